@@ -1,0 +1,99 @@
+#include "App/Format.h"
+
+#include <fmt/printf.h>
+
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kDigits = "0123456789";
+// Longer widths and precisions are refused, so that a pattern cannot ask for gigabytes.
+constexpr size_t kMaxDigits = 3;
+
+struct Conversion {
+    std::string_view text;  // all of it, from the "%" on
+    std::optional<size_t> position;
+    std::string style;  // flags, width and precision
+    char kind = 0;      // 0 when the text is no conversion
+};
+
+bool IsOneOf(char character, std::string_view set) {
+    return set.find(character) != std::string_view::npos;
+}
+
+std::string_view Take(std::string_view& rest, std::string_view set, size_t limit = std::string_view::npos) {
+    const std::string_view run = rest.substr(0, std::min(rest.find_first_not_of(set), limit));
+    rest.remove_prefix(run.size());
+    return run;
+}
+
+Conversion ReadConversion(std::string_view from) {
+    Conversion conversion;
+    std::string_view rest = from.substr(1);
+    if (rest.size() >= 2 && rest[1] == '$' && IsOneOf(rest[0], kDigits.substr(1))) {
+        conversion.position = rest[0] - '1';
+        rest.remove_prefix(2);
+    }
+    conversion.style += Take(rest, "-+ #0");
+    conversion.style += Take(rest, kDigits, kMaxDigits);
+    if (!Take(rest, ".", 1).empty()) (conversion.style += '.') += Take(rest, kDigits, kMaxDigits);
+    Take(rest, "hlqjzL", 2);
+    if (rest.empty() || !IsOneOf(rest[0], "diuxXocfFeEgGs")) return {.text = from.substr(0, 1)};
+    conversion.kind = rest[0];
+    conversion.text = from.substr(0, from.size() - rest.size() + 1);
+    return conversion;
+}
+
+std::optional<std::string> Convert(const Conversion& conversion, FormatArg::Integer number) {
+    const std::string pattern = "%" + conversion.style + "ll" + conversion.kind;
+    if (conversion.kind == 'c') return std::string(1, static_cast<char>(number.bits));
+    if (IsOneOf(conversion.kind, "di")) {
+        return fmt::sprintf(pattern, number.wide ? number.bits : int64_t{static_cast<int32_t>(number.bits)});
+    }
+    if (!IsOneOf(conversion.kind, "uxXo")) return std::nullopt;
+    const auto bits = static_cast<uint64_t>(number.bits);
+    return fmt::sprintf(pattern, number.wide ? bits : uint64_t{static_cast<uint32_t>(bits)});
+}
+
+std::optional<std::string> Convert(const Conversion& conversion, double number) {
+    if (!IsOneOf(conversion.kind, "fFeEgG")) return std::nullopt;
+    return fmt::sprintf("%" + conversion.style + conversion.kind, number);
+}
+
+std::optional<std::string> Convert(const Conversion& conversion, std::string_view text) {
+    if (conversion.kind != 's') return std::nullopt;
+    return fmt::sprintf("%" + conversion.style + "s", std::string(text).c_str());
+}
+
+std::optional<std::string> Convert(const Conversion& conversion, const FormatArg& arg) try {
+    return std::visit([&](auto value) { return Convert(conversion, value); }, arg.value);
+} catch (const fmt::format_error&) {
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+    std::string result;
+    size_t nextArg = 0;
+    std::string_view rest = pattern;
+    for (size_t percent; (percent = rest.find('%')) != std::string_view::npos;) {
+        result += rest.substr(0, percent);
+        rest.remove_prefix(percent);
+        if (rest.starts_with("%%")) {
+            result += '%';
+            rest.remove_prefix(2);
+            continue;
+        }
+        const Conversion conversion = ReadConversion(rest);
+        rest.remove_prefix(conversion.text.size());
+        std::optional<std::string> filled;
+        if (conversion.kind) {
+            const size_t index = conversion.position ? *conversion.position : nextArg++;
+            if (index < args.size()) filled = Convert(conversion, args[index]);
+        }
+        if (!filled) engine::reportMissing("format", pattern);
+        result += filled ? *filled : conversion.text;
+    }
+    return result += rest;
+}

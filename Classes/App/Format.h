@@ -1,0 +1,45 @@
+// The one checked formatter. Patterns come from data that a download can replace, so a conversion that does not
+// match its argument is written literally instead of being trusted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "Engine/Log.h"
+
+// One value for a pattern: an integer of any width, an enumerator, a real number or a text.
+struct FormatArg {
+    struct Integer {
+        int64_t bits;
+        bool wide;  // 64 bits; anything narrower converts as printf's promoted int does
+    };
+
+    template <class T>
+        requires std::is_integral_v<T> || std::is_enum_v<T>
+    FormatArg(T number) : value(Integer{static_cast<int64_t>(number), sizeof(T) > sizeof(int32_t)}) {}
+    FormatArg(double number) : value(number) {}
+    FormatArg(const char* text) : value(std::string_view(text ? text : "")) {}
+    FormatArg(std::string_view text) : value(text) {}
+    FormatArg(const std::string& text) : value(std::string_view(text)) {}
+
+    std::variant<Integer, double, std::string_view> value;
+};
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
+
+// Fills a printf-style pattern. Length modifiers are accepted and ignored, "%2$s" picks an argument by position,
+// and spare arguments are no fault.
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+    return FormatList(pattern, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+}
+
+template <class... Args>
+void Log(std::string_view pattern, const Args&... args) {
+    engine::log(Format(pattern, args...));
+}

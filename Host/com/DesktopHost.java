@@ -1,0 +1,65 @@
+package com;
+
+import java.util.HashMap;
+import java.util.Map;
+import java.util.Queue;
+import java.util.concurrent.ConcurrentLinkedQueue;
+import java.util.concurrent.locks.LockSupport;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+
+/** Loads the game's library, opens its window and runs its frames. */
+public final class DesktopHost {
+    private static final String USAGE = "Usage: emberhold --data DIR [--size WxH] [--config FILE]";
+    private static final Pattern SIZE = Pattern.compile("([1-9]\\d{2,3})x([1-9]\\d{2,3})");
+
+    private static final Map<String, String> options = new HashMap<>(Map.of("size", "1280x720"));
+    private static final Queue<Runnable> tasks = new ConcurrentLinkedQueue<>();
+
+    private DesktopHost() {}
+
+    public static void main(String[] arguments) {
+        readOptions(arguments);
+        Matcher size = SIZE.matcher(option("size"));
+        if (!size.matches() || option("data") == null) fail(USAGE);
+
+        System.loadLibrary("emberhold");
+        options.forEach(Renderer::setOption);
+        InvokeHelper.DoInit();
+        String failure = Renderer.start(Integer.parseInt(size.group(1)), Integer.parseInt(size.group(2)));
+        if (failure != null) fail(failure);
+        InvokeHelper.PavskInited();
+
+        runFrames();
+        Renderer.stop();
+        System.exit(0);
+    }
+
+    /** The value given as "--name value", or null. */
+    static String option(String name) { return options.get(name); }
+
+    /** Runs the task before the next frame, on the one thread that may call into the game. */
+    static void post(Runnable task) { tasks.add(task); }
+
+    private static void readOptions(String[] arguments) {
+        for (int i = 0; i < arguments.length; i += 2) {
+            if (!arguments[i].startsWith("--") || i + 1 == arguments.length) fail(USAGE);
+            options.put(arguments[i].substring(2), arguments[i + 1]);
+        }
+    }
+
+    private static void runFrames() {
+        long due = System.nanoTime();
+        do {
+            // A late frame is not made up for with a burst of early ones.
+            due = Math.max(due + (long) (Renderer.frameInterval() * 1e9), System.nanoTime());
+            for (long wait; (wait = due - System.nanoTime()) > 0;) LockSupport.parkNanos(wait);
+            for (Runnable task; (task = tasks.poll()) != null;) task.run();
+        } while (Renderer.frame());
+    }
+
+    private static void fail(String sentence) {
+        System.err.println(sentence);
+        System.exit(1);
+    }
+}

@@ -1,0 +1,61 @@
+#include "Support/Paths.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TemporaryFolder {
+    TemporaryFolder() {
+        std::string pattern = fs::temp_directory_path() / "emberhold-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+        path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+
+    fs::path path;
+};
+
+}  // namespace
+
+fs::path SourceDir() {
+    return SOURCE_DIR;
+}
+
+fs::path BuildDir() {
+    return BUILD_DIR;
+}
+
+fs::path ResourcesDir() {
+    return BuildDir() / "resources";
+}
+
+fs::path ShotsDir() {
+    const fs::path folder = BuildDir() / "shots";
+    fs::create_directories(folder);
+    return folder;
+}
+
+fs::path ScratchDir() {
+    static const TemporaryFolder folder;
+    return folder.path;
+}
+
+fs::path WriteFile(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
