@@ -1,0 +1,57 @@
+// Holds the running scene and moves it on, frame by frame. It needs no window until pixels are drawn.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Engine/Scene.h"
+
+namespace engine {
+
+class Director {
+public:
+    static Director& instance();
+
+    // 1024 x 768 until the runtime, or a test, sets it.
+    Size getWinSize() const { return m_winSize; }
+    void setWinSize(Size size) { m_winSize = size; }
+
+    // The old scene leaves and is cleaned up, and the new one enters, at once. Null leaves the stage empty.
+    void runScene(Scene* scene);
+    Scene* getRunningScene() const { return m_scene; }
+
+    void setFrameInterval(double seconds) { m_frameInterval = seconds; }
+    double getFrameInterval() const { return m_frameInterval; }
+    float getDeltaTime() const { return m_deltaTime; }
+    uint64_t getFrameCount() const { return m_frameCount; }
+
+    // While paused the scene is shown but nothing is ticked; the paused time is not made up for.
+    void pause() { m_paused = true; }
+    void resume();
+    bool isPaused() const { return m_paused; }
+
+    // Asks the frame loop to finish.
+    void end() { m_ended = true; }
+    bool hasEnded() const { return m_ended; }
+
+    // A whole frame of `dt` seconds without pixels or clock: tick, visit, drain. For tests that need no runtime.
+    void step(float dt);
+
+private:
+    friend class Runtime;
+
+    float measureDeltaTime();
+    void tick(float dt);
+    void visitScene(bool drawPixels);
+
+    Size m_winSize{1024, 768};
+    Ref<Scene> m_scene;
+    double m_frameInterval = 1.0 / 30;
+    float m_deltaTime = 0;
+    uint64_t m_frameCount = 0;
+    std::optional<int64_t> m_lastFrameTime;
+    bool m_paused = false;
+    bool m_ended = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Text in an outline font: shaped, in either direction, wrapped. White until tinted; anchored at its centre.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Node.h"
+#include "Engine/TextAlignment.h"
+#include "Engine/Texture.h"
+
+namespace engine {
+
+struct TextLayout;
+
+// The content size is right as soon as a setter returns; an empty text without dimensions measures (0, 0).
+class Label : public Node {
+public:
+    // An installed font that covers Latin, Turkish and Arabic. Any other name is a font file in the search paths.
+    static constexpr const char* kDefaultFont = "Arial";
+
+    explicit Label(std::string text = "", std::string fontName = kDefaultFont, float fontSize = 12,
+                   Size dimensions = {}, HAlign horizontal = HAlign::Left, VAlign vertical = VAlign::Top);
+    ~Label() override;
+
+    virtual void setString(const std::string& text);
+    virtual const std::string& getString() const { return m_text; }
+    void setFontName(const std::string& name);
+    const std::string& getFontName() const { return m_fontName; }
+    void setFontSize(float pixels);
+    float getFontSize() const { return m_fontSize; }
+    // A width above 0 wraps the text and a height above 0 cuts it; a 0 lets that side follow the text.
+    void setDimensions(const Size& dimensions);
+    const Size& getDimensions() const { return m_dimensions; }
+    void setHorizontalAlignment(HAlign align);
+    HAlign getHorizontalAlignment() const { return m_horizontal; }
+    void setVerticalAlignment(VAlign align);
+    VAlign getVerticalAlignment() const { return m_vertical; }
+    int getLineCount() const;
+
+    // The size that a label of this text would have.
+    static Size measure(const std::string& text, const std::string& fontName, float fontSize, float wrapWidth = 0);
+
+    void draw(Renderer& renderer) override;
+
+private:
+    void layOut();
+
+    std::string m_text;
+    std::string m_fontName;
+    float m_fontSize;
+    Size m_dimensions;
+    HAlign m_horizontal;
+    VAlign m_vertical;
+    std::unique_ptr<TextLayout> m_layout;
+    Ref<Texture> m_texture;  // made when first drawn
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// What nodes draw with. Consecutive shapes of one material go to the graphics card as one batch.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Engine/Color.h"
+#include "Engine/Geometry.h"
+#include "Engine/Texture.h"
+
+namespace engine {
+
+class Shader;
+
+struct Material {
+    Texture* texture = nullptr;      // null draws plain colour
+    const Shader* shader = nullptr;  // null is the standard one
+    BlendFunc blend = kNormalBlend;
+
+    bool operator==(const Material&) const = default;
+};
+
+struct Vertex {
+    Point position;
+    Point uv;  // fractions of the texture, from its top-left corner
+    Color4 color;
+};
+
+// All coordinates are those of the node being drawn.
+class Renderer {
+public:
+    // Draws a frame, or into a render texture: `target` is null for the window.
+    struct Pass {
+        Size size;
+        Texture* target = nullptr;
+        std::optional<Color4> clear = std::nullopt;
+        bool drawsPixels = true;
+    };
+
+    explicit Renderer(const Pass& pass);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    // False in a frame that only visits: nodes may then skip work that serves drawing alone.
+    bool drawsPixels() const { return m_pass.drawsPixels; }
+    const Transform& getTransform() const { return m_transform; }
+    void setTransform(const Transform& transform) { m_transform = transform; }
+
+    // `texels` is in pixels from the texture's top-left corner; a negative width or height mirrors.
+    void drawQuad(const Material& material, const Rect& area, const Rect& texels, Color4 color);
+    // A convex shape, or any that can be seen whole from its first vertex.
+    void drawFan(const Material& material, std::span<const Vertex> vertices);
+
+    // Plain shapes, in colours with straight alpha.
+    void fillRect(const Rect& area, Color4 color);
+    void fillPolygon(std::span<const Point> convexCorners, Color4 color);
+    void drawLine(Point from, Point to, Color4 color, float width = 1);
+
+    // Whatever `content` draws is cut to the upright box around `area`. Clips nest.
+    void clipToRect(const Rect& area, const std::function<void()>& content);
+    // The same for the shape that `stencil` draws with an alpha above the threshold (1 or more: its whole quads).
+    void clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
+                       const std::function<void()>& content);
+
+private:
+    Pass m_pass;
+    Transform m_transform;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// A picture that can be drawn. Its pixels go to the graphics card when it first is.
+#pragma once
+
+#include "Engine/Geometry.h"
+#include "Engine/Image.h"
+#include "Engine/Object.h"
+
+namespace engine {
+
+class Texture : public Object {
+public:
+    explicit Texture(Image image);
+    ~Texture() override;
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    Size getSize() const { return {m_width, m_height}; }
+    Rect getBounds() const { return {Point(), getSize()}; }
+
+    // Smooth by default; off shows the nearest texel, which keeps tiles from bleeding.
+    void setSmooth(bool smooth);
+
+private:
+    friend class Device;
+
+    int m_width;
+    int m_height;
+    Image m_pending;  // empty once uploaded
+    unsigned m_handle = 0;
+    bool m_smooth = true;
+    bool m_filterStale = true;
+};
+
+}  // namespace engine

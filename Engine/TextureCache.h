@@ -1,0 +1,33 @@
+// Shares the textures of picture files. The cache holds one reference to each.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "Engine/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    // Null for a missing or damaged picture, which is reported (`reportMissing`): to probe, ask `FileUtils::exists`.
+    Texture* load(const std::string& name);
+    // Null unless it is already loaded.
+    Texture* find(const std::string& name) const;
+    // Files a picture made in memory under a name.
+    Texture* add(const std::string& name, Image image);
+
+    void remove(const Texture* texture);
+    void remove(const std::string& name);
+    // Drops the textures that nothing else holds.
+    void removeUnused();
+    void removeAll();
+    size_t size() const { return m_textures.size(); }
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> m_textures;
+};
+
+}  // namespace engine
