@@ -1,0 +1,49 @@
+// The settings of this build: the edition, the operator's service addresses and the built-in keys.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+struct BuildSettings {
+    bool halvexEdition = false;  // the regional edition
+    int editionId = 1001;
+
+    // Services. "config.xml" may name others: see ClientConfig.cpp.
+    std::string loginServerAddress = "127.0.0.1";
+    std::string accountServiceUrl = "http://127.0.0.1:9380";
+    std::string promotionServiceUrl = "http://127.0.0.1:9380";
+    std::string translationServiceUrl = "http://127.0.0.1:9380";
+    std::string pushReportServiceUrl = "http://127.0.0.1:9380";
+
+    // Used in place of the configured addresses when "ServerControl" is 1.
+    std::string testServerConfigUrl = "http://127.0.0.1:9380/server_config.xml";
+    std::string testEventUrl = "http://127.0.0.1:9380/activities.xml";
+    std::string testEventUrlEx = "http://127.0.0.1:9380/activities_ex.xml";
+    std::string testGiftBagUrl = "http://127.0.0.1:9380/gift_bags.json?m_id=%s";
+
+    // The regional publisher's fixed pages.
+    std::string halvexHomeUrl = "http://127.0.0.1:9380/pages/home";
+    std::string halvexForumUrl = "http://127.0.0.1:9380/pages/forum";
+    std::string halvexEventUrl = "http://127.0.0.1:9380/pages/events";
+
+    // Keys that sign account requests, by edition id. An edition without a row signs with an empty key.
+    std::map<int, std::string> editionKeys = {
+        {1001, "5d0c7e41a9b3482f96e1c07b3a8d24f6"}, {1002, "b17f30c95e2a4d68a4c9f1e7062b85d3"},
+        {1003, "e84a61d20f7c49b5b3d82a5c917e06fa"}, {1004, "29c5f8b7d4e14a03875b6e0d1fa3c942"},
+        {1005, "7a3e92f06b5d41c8ae47d9c2853b10e6"}, {1006, "c6918d3b27f04e5a9d02b7e4f6a1538c"},
+        {1007, "40fb25ae8c6347d1b5e93c18a7d0f62b"},
+    };
+    // These editions bind device keys with their edition key, every other one with the default.
+    std::set<int> editionsBindingWithOwnKey = {1001, 1002, 1003, 1004, 1005, 1006};
+    std::string defaultBindKey = "93e7b0a45c1f4d26870ac5f3e9b2d418";
+
+    std::set<int> editionsReportingSocialEvents = {1001, 1002, 1003, 1004, 1005, 1006};
+    int editionCheckingBindOnExternalLogin = 1007;
+};
+
+// Writable so that a configuration file or a test can replace a value before it is used.
+BuildSettings& Settings();
+
+bool IsHalvexVersion();
+bool IsOvkIOSVersion();

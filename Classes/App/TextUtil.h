@@ -1,0 +1,32 @@
+// Splitting, replacing and reading numbers in texts; versions; addresses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Read like atoi and strtod: leading blanks are skipped, and a text without digits is 0. Integers saturate.
+int ToInt(std::string_view text);
+int64_t ToInt64(std::string_view text);
+float ToFloat(std::string_view text);
+
+// Empty pieces are kept, so an empty text gives one piece. An empty separator gives none.
+// The search goes on one character after each match: this is for one-character separators.
+std::vector<std::string> SplitStdString(std::string_view text, std::string_view separator);
+// SplitStdString, with each piece read by ToInt.
+std::vector<int> SplitInts(std::string_view text, std::string_view separator);
+
+// Also replaces the occurrences that a replacement forms, unless the replacement contains the searched text.
+std::string& Replace_all(std::string& text, std::string_view searched, std::string_view replacement);
+
+// 1234567 gives "1,234,567". Arabic always uses the comma.
+std::string FormatThousandsSeparator(int64_t value, char separator = ',');
+
+// A comparable number for a version "a.b.c": "2.3.5" gives 2300500.
+int Version_StrToInt(std::string_view version);
+
+// Percent-encodes a query value; a space becomes "+".
+std::string UrlEncode(std::string_view value);
+// Fills in "name=%s", or appends the parameter when the address has none of that name. The value is encoded.
+void UrlAddQueryParam(std::string& url, std::string_view name, std::string_view value);

@@ -1,0 +1,35 @@
+// Durations as the player reads them, and calendar arithmetic.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
+// The engine's time of day, counted from 1970.
+double NowMs();
+time_t NowSeconds();
+
+// The smallest unit shown; the duration is rounded up to it.
+enum class E_FormateTimeType { Day = 0, Hour = 1, Minute = 2, Second = 3 };
+
+// "1d1h1m1s", "1h00m05s"; empty for 0. In all three, a negative duration counts as 0.
+std::string FormateTime(int64_t seconds, E_FormateTimeType type = E_FormateTimeType::Second);
+// The leading units only (0 for all), without rounding: 3700 seconds in 2 units is "1h1m".
+std::string FormateTimeTrim(int64_t seconds, uint8_t unitLimit);
+// "01:01:01". Whole days are dropped, or with `withDays` counted into the hours.
+std::string FormateDateTime(int64_t seconds, bool withDays = false);
+
+// Local time minus GMT, in seconds.
+int Get_GmtOffset();
+// Reads "year-month-day hour:minute:second" as GMT; the time may be left out. Returns 0, or -1 for no date.
+int API_StringToTimeEX(std::string_view text, time_t& time);
+
+// These three work in the local time zone.
+bool IsSameDay(time_t a, time_t b);
+std::tm ConvertSecondToTm(time_t time);
+time_t ConvertTmToSecond(std::tm calendar);

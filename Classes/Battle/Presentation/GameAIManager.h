@@ -1,0 +1,19 @@
+// Walks the villagers and heroes about the city.
+#pragma once
+
+#include "App/GameState.h"
+
+class PlayerBase;
+
+class GameAIManager {
+public:
+    static GameAIManager* Instance();
+
+    static bool IsSceneBattle(E_Game_State state);
+
+    void AI(float dt);
+    void setPlayer(PlayerBase* player);
+    void setCurrHome(PlayerBase* player);
+    void initNPC();
+    void terminateAI();
+};

@@ -1,0 +1,9 @@
+// Uploads and downloads replays.
+#pragma once
+
+class VideoFileManager {
+public:
+    static VideoFileManager* Instance();
+
+    void RequestReupload();
+};

@@ -1,0 +1,11 @@
+// The battle simulation.
+#pragma once
+
+class SceneBattleProcessor {
+public:
+    static SceneBattleProcessor* Instance();
+
+    // One fixed step.
+    void Run();
+    int GetCurrFPS() const;
+};

@@ -1,0 +1,15 @@
+// The tutorial controller.
+#pragma once
+
+class StepManager {
+public:
+    static StepManager* Instance();
+
+    // A first-time step or a feature guide is running.
+    bool IsGuiding() const;
+    void checkStep();
+    void checkModuleStep();
+    // False when the game state does not allow it.
+    bool SetPause(bool paused);
+    void ResetAll();
+};

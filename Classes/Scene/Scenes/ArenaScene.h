@@ -1,0 +1,6 @@
+// The arena.
+#pragma once
+
+#include "Scene/Scenes/IScene.h"
+
+class ArenaScene : public IScene {};

@@ -1,0 +1,6 @@
+// The layout editor.
+#pragma once
+
+#include "Scene/Scenes/SelfScene.h"
+
+class EditScene : public SelfScene {};

@@ -1,0 +1,6 @@
+// The team-defence layout editor.
+#pragma once
+
+#include "Scene/Scenes/SelfScene.h"
+
+class GuardScene : public SelfScene {};

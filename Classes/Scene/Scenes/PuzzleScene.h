@@ -1,0 +1,6 @@
+// The sand-table map.
+#pragma once
+
+#include "Scene/Scenes/IScene.h"
+
+class PuzzleScene : public IScene {};

@@ -1,0 +1,6 @@
+// The team-defence room.
+#pragma once
+
+#include "Scene/Scenes/BaseScene.h"
+
+class TeamScene : public BaseScene {};

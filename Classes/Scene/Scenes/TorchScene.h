@@ -1,0 +1,9 @@
+// The scene of the battles between heroes alone.
+#pragma once
+
+#include "Scene/Scenes/IScene.h"
+
+class TorchScene : public IScene {
+public:
+    void ShowMapNode(int stage);
+};

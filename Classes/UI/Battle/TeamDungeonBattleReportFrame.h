@@ -1,0 +1,10 @@
+// The result of a team dungeon.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class TeamDungeonBattleReportFrame : public FormBase {
+public:
+    static TeamDungeonBattleReportFrame* Instance();
+    static TeamDungeonBattleReportFrame* m_pThis;
+};

@@ -1,0 +1,10 @@
+// The territory map.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class FortifiedWarMapFrame : public FormBase {
+public:
+    static FortifiedWarMapFrame* Instance();
+    static FortifiedWarMapFrame* m_pThis;
+};

@@ -1,0 +1,13 @@
+// The shop.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class ShopFrame : public FormBase {
+public:
+    static ShopFrame* Instance();
+    static ShopFrame* m_pThis;
+
+    void LoadConfig();
+    void RefreshCashShop();
+};

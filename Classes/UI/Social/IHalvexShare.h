@@ -1,0 +1,10 @@
+// Collects the shares that the host reports as finished (regional edition).
+#pragma once
+
+class IHalvexShare {
+public:
+    // Deals with the shares reported since the last call.
+    void ShareCompleted();
+};
+
+extern IHalvexShare* g_pIHalvexShare;

@@ -1,0 +1,6 @@
+// The base of the modal screens.
+#pragma once
+
+#include "UIKit/BaseFrame.h"
+
+class FormBase : public BaseFrame {};
