@@ -1,0 +1,149 @@
+// Visits, raids, the league, and what any battle reports.
+#pragma once
+
+#include "Net/Messages/Wire.h"
+
+enum class BattleReceiver : uint8_t { Battle = 1, Arena = 2 };
+
+struct [[gnu::packed]] PlunderEntry {
+    uint32_t buildingId;
+    uint32_t amount;  // since the previous report
+};
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_CHOOSEPLAYER {
+    static constexpr uint16_t kId = 1015;
+    MsgHead head;
+    int64_t targetId;
+};
+static_assert(sizeof(MSG_REQUEST_CHOOSEPLAYER) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_BATTLEPLAYER {
+    static constexpr uint16_t kId = 1017;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t targetId;
+    uint8_t reserved24[8];
+};
+static_assert(offsetof(MSG_REQUEST_BATTLEPLAYER, targetId) == 16 && sizeof(MSG_REQUEST_BATTLEPLAYER) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_FINISHBATTLE {
+    static constexpr uint16_t kId = 1019;
+    MsgHead head;
+    uint8_t reserved8[20];
+    uint8_t result;
+    uint8_t reserved29[3];
+};
+static_assert(offsetof(MSG_REQUEST_FINISHBATTLE, result) == 28 && sizeof(MSG_REQUEST_FINISHBATTLE) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_LEAGUEPLAYER {
+    static constexpr uint16_t kId = 1045;
+    MsgHead head;
+    int64_t userId;
+    uint8_t reserved16[8];
+    int32_t step;
+    uint8_t reserved28[4];
+};
+static_assert(offsetof(MSG_REQUEST_LEAGUEPLAYER, step) == 24 && sizeof(MSG_REQUEST_LEAGUEPLAYER) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_CLEANROBPLAYER {
+    static constexpr uint16_t kId = 1073;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_BATTLELOSING {
+    static constexpr uint16_t kId = 2000;
+    MsgHead head;
+    int32_t extra;
+    int32_t kind;
+    int32_t unitId;
+};
+static_assert(offsetof(MSG_REQUEST_BATTLELOSING, unitId) == 16 && sizeof(MSG_REQUEST_BATTLELOSING) == 20);
+
+struct [[gnu::packed]] MSG_REQUEST_DEFENDERBATTLELOSING {
+    static constexpr uint16_t kId = 2001;
+    MsgHead head;
+    int32_t extra;
+    int32_t kind;
+    int32_t unitId;
+};
+static_assert(offsetof(MSG_REQUEST_DEFENDERBATTLELOSING, unitId) == 16 &&
+              sizeof(MSG_REQUEST_DEFENDERBATTLELOSING) == 20);
+
+struct [[gnu::packed]] MSG_REQUEST_BATTLEDEATHAWARD {
+    static constexpr uint16_t kId = 2004;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_BATTLELAYHERO {
+    static constexpr uint16_t kId = 2007;
+    MsgHead head;
+    int32_t heroId;
+};
+static_assert(sizeof(MSG_REQUEST_BATTLELAYHERO) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_GETBATTLERESOURCE {
+    static constexpr uint16_t kId = 2008;
+    MsgHead head;
+    uint32_t count;
+    PlunderEntry entries[32];
+};
+static_assert(offsetof(MSG_REQUEST_GETBATTLERESOURCE, entries) == 12 && sizeof(MSG_REQUEST_GETBATTLERESOURCE) == 268);
+
+struct [[gnu::packed]] MSG_REQUEST_BEGINBATTLE {
+    static constexpr uint16_t kId = 2009;
+    MsgHead head;
+};
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_RESP_BATTLEPLAYER {
+    static constexpr uint16_t kId = 1018;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_FINISHBATTLE {
+    static constexpr uint16_t kId = 1020;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_BATTLEBASEHERO {
+    static constexpr uint16_t kId = 1044;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_LEAGUEPLAYER {
+    static constexpr uint16_t kId = 1046;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_BATTLE_SECTION {
+    static constexpr uint16_t kId = 2054;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_BATTLE_SPELL {
+    static constexpr uint16_t kId = 2055;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_BATTLE_REPLAY_MAGIC {
+    static constexpr uint16_t kId = 2056;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_BATTLE_REPLAY_COMMAND {
+    static constexpr uint16_t kId = 2057;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_BATTLE_OPERATION {
+    static constexpr uint16_t kId = 4602;
+    AnswerHead head;
+    uint32_t seed;
+    uint16_t reportMode;  // 1 when the client reports its operations
+    BattleReceiver receiver;
+    uint8_t reserved11[1];
+};
+static_assert(offsetof(MSG_RESP_BATTLE_OPERATION, receiver) == 10 && sizeof(MSG_RESP_BATTLE_OPERATION) == 12);

@@ -1,0 +1,85 @@
+// Dungeons (ectypes) and their sweeps.
+#pragma once
+
+#include "Net/Messages/Wire.h"
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_ECTYPEINFO {
+    static constexpr uint16_t kId = 1800;
+    MsgHead head;
+    uint32_t dungeonId;
+};
+static_assert(sizeof(MSG_REQUEST_ECTYPEINFO) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_ADDECTYPENUM {
+    static constexpr uint16_t kId = 1807;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_ECTYPECLEAN {
+    static constexpr uint16_t kId = 1810;
+    MsgHead head;
+    uint32_t dungeonId;
+    Packed<uint32_t> heroIds[6];
+};
+static_assert(offsetof(MSG_REQUEST_ECTYPECLEAN, heroIds) == 12 && sizeof(MSG_REQUEST_ECTYPECLEAN) == 36);
+
+struct [[gnu::packed]] MSG_REQUEST_CLEANHEROINFO {
+    static constexpr uint16_t kId = 1812;
+    MsgHead head;
+    uint32_t kind;
+};
+static_assert(sizeof(MSG_REQUEST_CLEANHEROINFO) == 12);
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_UPDATE_BUY_ECTYPE_NUM {
+    static constexpr uint16_t kId = 1069;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ECTYPEINFO {
+    static constexpr uint16_t kId = 1801;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_PASSECTYPE {
+    static constexpr uint16_t kId = 1803;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ECTYPEBUILDING {
+    static constexpr uint16_t kId = 1804;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ECTYPESOLDIER {
+    static constexpr uint16_t kId = 1805;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ECTYPEHERO {
+    static constexpr uint16_t kId = 1806;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ADDECTYPENUM {
+    static constexpr uint16_t kId = 1808;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ECTYPE_BUILDING_PLUS {
+    static constexpr uint16_t kId = 1809;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ECTYPE_CLEAN {
+    static constexpr uint16_t kId = 1811;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CLEAN_HERO_INFO {
+    static constexpr uint16_t kId = 1813;
+    AnswerHead head;
+};

@@ -1,0 +1,115 @@
+// Friends and player rankings.
+#pragma once
+
+#include "Net/Messages/Wire.h"
+
+constexpr int32_t kLeagueRankKind = 3;
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_PLAYERRANK {
+    static constexpr uint16_t kId = 1010;
+    MsgHead head;
+    int64_t userId;
+    int32_t kind;
+    int32_t page;
+};
+static_assert(offsetof(MSG_REQUEST_PLAYERRANK, page) == 20 && sizeof(MSG_REQUEST_PLAYERRANK) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_HALVEXFRIENDRANK {
+    static constexpr uint16_t kId = 1026;
+    MsgHead head;
+    int64_t userId;
+    FixedText<64> openId;
+    FixedText<256> accessToken;
+    uint8_t loginType;
+    uint8_t page;
+    uint8_t reserved338[6];
+};
+static_assert(offsetof(MSG_REQUEST_HALVEXFRIENDRANK, page) == 337 && sizeof(MSG_REQUEST_HALVEXFRIENDRANK) == 344);
+
+struct [[gnu::packed]] MSG_REQUEST_FRIENDSTATUS {
+    static constexpr uint16_t kId = 1208;
+    MsgHead head;
+    uint8_t reserved8[256];
+};
+static_assert(sizeof(MSG_REQUEST_FRIENDSTATUS) == 264);
+
+struct [[gnu::packed]] MSG_REQUEST_ADDFRIENDPRAISE {
+    static constexpr uint16_t kId = 1212;
+    MsgHead head;
+    int64_t userId;
+    int64_t friendId;
+};
+static_assert(offsetof(MSG_REQUEST_ADDFRIENDPRAISE, friendId) == 16 && sizeof(MSG_REQUEST_ADDFRIENDPRAISE) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_HALVEXFRIENDINFO {
+    static constexpr uint16_t kId = 1215;
+    MsgHead head;
+    int64_t friendId;
+};
+static_assert(sizeof(MSG_REQUEST_HALVEXFRIENDINFO) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_ADDFRIEND {
+    static constexpr uint16_t kId = 1221;
+    MsgHead head;
+    int32_t mode;
+    uint8_t reserved12[12];
+    int64_t friendId;
+};
+static_assert(offsetof(MSG_REQUEST_ADDFRIEND, friendId) == 24 && sizeof(MSG_REQUEST_ADDFRIEND) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_DEALADDFRIENDEXAUTH {
+    static constexpr uint16_t kId = 1223;
+    MsgHead head;
+    int32_t choice;
+    uint8_t reserved12[12];
+    int64_t applicantId;
+};
+static_assert(offsetof(MSG_REQUEST_DEALADDFRIENDEXAUTH, applicantId) == 24 &&
+              sizeof(MSG_REQUEST_DEALADDFRIENDEXAUTH) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_GETAPPLYFRIENDLIST {
+    static constexpr uint16_t kId = 1225;
+    MsgHead head;
+    uint8_t reserved8[176];
+};
+static_assert(sizeof(MSG_REQUEST_GETAPPLYFRIENDLIST) == 184);
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_RESP_RANKINFO {
+    static constexpr uint16_t kId = 1011;
+    AnswerHead head;
+    int32_t kind;
+};
+
+struct [[gnu::packed]] MSG_RESP_FRIENDRANK {
+    static constexpr uint16_t kId = 1027;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_FRIENDLIST {
+    static constexpr uint16_t kId = 1205;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_FRIENDSTATUS {
+    static constexpr uint16_t kId = 1209;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_HALVEXFRIENDINFO {
+    static constexpr uint16_t kId = 1216;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ADDFRIENDEX {
+    static constexpr uint16_t kId = 1222;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_GETAPPLYFRDLIST {
+    static constexpr uint16_t kId = 1226;
+    AnswerHead head;
+};

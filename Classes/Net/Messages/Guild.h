@@ -1,0 +1,415 @@
+// The guild (consortia): membership, buffs, boss, market and storage.
+#pragma once
+
+#include "Net/Messages/Wire.h"
+
+constexpr int32_t kNoGuild = -1;
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIAPROCLAIM {
+    static constexpr uint16_t kId = 2202;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t guildId;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIAPROCLAIM, guildId) == 16 && sizeof(MSG_REQUEST_CONSORTIAPROCLAIM) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_CREATECONSORTIA {
+    static constexpr uint16_t kId = 2204;
+    MsgHead head;
+    uint8_t reserved8[8];
+    TerminatedText<32> name;
+    TerminatedText<256> proclamation;
+    uint32_t minPower;
+    uint8_t bannerId;
+    uint8_t reserved309[3];
+};
+static_assert(offsetof(MSG_REQUEST_CREATECONSORTIA, bannerId) == 308 && sizeof(MSG_REQUEST_CREATECONSORTIA) == 312);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIAMEMBER {
+    static constexpr uint16_t kId = 2208;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t page;
+    int32_t guildId;
+    int32_t listKind;
+    uint8_t reserved28[4];
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIAMEMBER, listKind) == 24 && sizeof(MSG_REQUEST_CONSORTIAMEMBER) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_EDITCONSORTIA {
+    static constexpr uint16_t kId = 2210;
+    MsgHead head;
+    uint8_t reserved8[8];
+    uint32_t minPower;
+    uint8_t bannerId;
+    TerminatedText<256> proclamation;
+    uint8_t reserved277[3];
+};
+static_assert(offsetof(MSG_REQUEST_EDITCONSORTIA, proclamation) == 21 && sizeof(MSG_REQUEST_EDITCONSORTIA) == 280);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIAPRESENT {
+    static constexpr uint16_t kId = 2212;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t kind;
+    int32_t amount;
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIAPRESENT, amount) == 20 && sizeof(MSG_REQUEST_CONSORTIAPRESENT) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIADELMEMBER {
+    static constexpr uint16_t kId = 2214;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t memberId;
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIADELMEMBER, memberId) == 16 && sizeof(MSG_REQUEST_CONSORTIADELMEMBER) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIASETJOB {
+    static constexpr uint16_t kId = 2219;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t memberId;
+    int8_t job;
+    int8_t jobCopy;
+    uint8_t reserved26[6];
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIASETJOB, jobCopy) == 25 && sizeof(MSG_REQUEST_CONSORTIASETJOB) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIAGIVEN {
+    static constexpr uint16_t kId = 2221;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t memberId;
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIAGIVEN, memberId) == 16 && sizeof(MSG_REQUEST_CONSORTIAGIVEN) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_BUYBUFFERINFO {
+    static constexpr uint16_t kId = 2223;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_BUYBUFFERINFO) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_BUYBUFFER {
+    static constexpr uint16_t kId = 2225;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t kind;
+    int32_t buffId;
+    int32_t count;
+    uint8_t reserved28[4];
+};
+static_assert(offsetof(MSG_REQUEST_BUYBUFFER, count) == 24 && sizeof(MSG_REQUEST_BUYBUFFER) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_JOINCONSORTIA {
+    static constexpr uint16_t kId = 2228;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t guildId;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_JOINCONSORTIA, guildId) == 16 && sizeof(MSG_REQUEST_JOINCONSORTIA) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIAUPGRADE {
+    static constexpr uint16_t kId = 2230;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t kind;
+    int32_t buffId;
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIAUPGRADE, buffId) == 20 && sizeof(MSG_REQUEST_CONSORTIAUPGRADE) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_RANKCONSORTIA {
+    static constexpr uint16_t kId = 2241;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t listKind;
+    int32_t page;
+    TerminatedText<32> search;
+};
+static_assert(offsetof(MSG_REQUEST_RANKCONSORTIA, search) == 24 && sizeof(MSG_REQUEST_RANKCONSORTIA) == 56);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIAVOTEINFO {
+    static constexpr uint16_t kId = 2275;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t page;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIAVOTEINFO, page) == 16 && sizeof(MSG_REQUEST_CONSORTIAVOTEINFO) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIAVOTE {
+    static constexpr uint16_t kId = 2277;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t memberId;
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIAVOTE, memberId) == 16 && sizeof(MSG_REQUEST_CONSORTIAVOTE) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_OPENCONSORTIABOSS {
+    static constexpr uint16_t kId = 2282;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t bossId;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_OPENCONSORTIABOSS, bossId) == 16 && sizeof(MSG_REQUEST_OPENCONSORTIABOSS) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIABOSSINFO {
+    static constexpr uint16_t kId = 2284;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_CONSORTIABOSSINFO) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_ENTERCONSORTIABOSS {
+    static constexpr uint16_t kId = 2286;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_ENTERCONSORTIABOSS) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_REENTERCONSORTIABOSS {
+    static constexpr uint16_t kId = 2296;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_REENTERCONSORTIABOSS) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_ATTACKCONSORTIABOSSHP {
+    static constexpr uint16_t kId = 2288;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t damage;
+    int32_t bossId;
+};
+static_assert(offsetof(MSG_REQUEST_ATTACKCONSORTIABOSSHP, bossId) == 20 &&
+              sizeof(MSG_REQUEST_ATTACKCONSORTIABOSSHP) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIAAUTHUSER {
+    static constexpr uint16_t kId = 2290;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t page;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIAAUTHUSER, page) == 16 && sizeof(MSG_REQUEST_CONSORTIAAUTHUSER) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_DEALCONSORTIAAUTHUSER {
+    static constexpr uint16_t kId = 2292;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t applicantId;
+    int32_t accept;
+    uint8_t reserved28[4];
+};
+static_assert(offsetof(MSG_REQUEST_DEALCONSORTIAAUTHUSER, accept) == 24 &&
+              sizeof(MSG_REQUEST_DEALCONSORTIAAUTHUSER) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIABOSSSETTIME {
+    static constexpr uint16_t kId = 2298;
+    MsgHead head;
+    int64_t userId;
+    uint8_t bossId;
+    uint8_t halfHour;
+    uint8_t reserved18[6];
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIABOSSSETTIME, halfHour) == 17 &&
+              sizeof(MSG_REQUEST_CONSORTIABOSSSETTIME) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIASHOPINFO {
+    static constexpr uint16_t kId = 2300;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIASHOPBUYITEM {
+    static constexpr uint16_t kId = 2302;
+    MsgHead head;
+    uint8_t wholeTab;
+    uint8_t reserved9[3];
+    uint32_t tab;
+    uint32_t slot;
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIASHOPBUYITEM, slot) == 16 && sizeof(MSG_REQUEST_CONSORTIASHOPBUYITEM) == 20);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIASHOPREFRESHITEM {
+    static constexpr uint16_t kId = 2304;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_GETSTORGEMONEY {
+    static constexpr uint16_t kId = 2307;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_GETSTORGEMONEY) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_STORGEMONEY {
+    static constexpr uint16_t kId = 2309;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_STORGEMONEY) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIARENAME {
+    static constexpr uint16_t kId = 2311;
+    MsgHead head;
+    int64_t userId;
+    TerminatedText<32> name;
+};
+static_assert(offsetof(MSG_REQUEST_CONSORTIARENAME, name) == 16 && sizeof(MSG_REQUEST_CONSORTIARENAME) == 48);
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIAPROCLAIM {
+    static constexpr uint16_t kId = 2203;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CREATECONSORTIA {
+    static constexpr uint16_t kId = 2205;
+    AnswerHead head;
+    uint32_t result;
+    uint8_t reserved8[328];
+};
+static_assert(sizeof(MSG_RESP_CREATECONSORTIA) == 336);
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIAMYSELF {
+    static constexpr uint16_t kId = 2207;
+    AnswerHead head;
+    int32_t guildId;  // kNoGuild without one
+    uint8_t reserved8[496];
+};
+static_assert(sizeof(MSG_RESP_CONSORTIAMYSELF) == 504);
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIAMEMBER {
+    static constexpr uint16_t kId = 2209;
+    AnswerHead head;
+    uint8_t reserved4[668];
+};
+static_assert(sizeof(MSG_RESP_CONSORTIAMEMBER) == 672);
+
+struct [[gnu::packed]] MSG_RESP_EDITCONSORTIA {
+    static constexpr uint16_t kId = 2211;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIADELMEMBER {
+    static constexpr uint16_t kId = 2215;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIASETJOB {
+    static constexpr uint16_t kId = 2220;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_BUYBUFFERINFO {
+    static constexpr uint16_t kId = 2224;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_BUYBUFFER {
+    static constexpr uint16_t kId = 2226;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_JOINCONSORTIA {
+    static constexpr uint16_t kId = 2229;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_RANKCONSORTIA {
+    static constexpr uint16_t kId = 2242;
+    AnswerHead head;
+    uint8_t reserved4[948];
+};
+static_assert(sizeof(MSG_RESP_RANKCONSORTIA) == 952);
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIACHATBRO {
+    static constexpr uint16_t kId = 2257;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIAVOTEINFO {
+    static constexpr uint16_t kId = 2276;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIAVOTE {
+    static constexpr uint16_t kId = 2278;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSINFO {
+    static constexpr uint16_t kId = 2285;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ENTERCONSORTIABOSS {
+    static constexpr uint16_t kId = 2287;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIAAUTHUSER {
+    static constexpr uint16_t kId = 2291;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_DEALCONSORTIAAUTHUSER {
+    static constexpr uint16_t kId = 2293;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIAERROR {
+    static constexpr uint16_t kId = 2294;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSINFO_SELF {
+    static constexpr uint16_t kId = 2295;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSSETTIME {
+    static constexpr uint16_t kId = 2299;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_INFO {
+    static constexpr uint16_t kId = 2301;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_BUY_ITEM {
+    static constexpr uint16_t kId = 2303;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIASHOPREFRESHITEM {
+    static constexpr uint16_t kId = 2305;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CARAVAN_SYNC {
+    static constexpr uint16_t kId = 2306;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_GET_STORGE_MONEY {
+    static constexpr uint16_t kId = 2308;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_STORGE_MONEY {
+    static constexpr uint16_t kId = 2310;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIARENAME {
+    static constexpr uint16_t kId = 2312;
+    AnswerHead head;
+};

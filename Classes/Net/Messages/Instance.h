@@ -1,0 +1,164 @@
+// Defensive battles (instances) and the hero trial.
+#pragma once
+
+#include "Net/Messages/Wire.h"
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_INSTANCEINFO {
+    static constexpr uint16_t kId = 1830;
+    MsgHead head;
+    uint16_t instanceId;
+    uint8_t reserved10[1];
+    uint8_t continuing;
+};
+static_assert(offsetof(MSG_REQUEST_INSTANCEINFO, continuing) == 11 && sizeof(MSG_REQUEST_INSTANCEINFO) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_INSTANCEREWARD {
+    static constexpr uint16_t kId = 1835;
+    MsgHead head;
+    uint8_t choice;
+    uint8_t reserved9[3];
+};
+static_assert(sizeof(MSG_REQUEST_INSTANCEREWARD) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_INSTANCERANK {
+    static constexpr uint16_t kId = 1838;
+    MsgHead head;
+    int64_t userId;
+    uint32_t sequenceCopy;
+    uint16_t instanceId;
+    uint8_t reserved22[1];
+    uint8_t kind;
+};
+static_assert(offsetof(MSG_REQUEST_INSTANCERANK, kind) == 23 && sizeof(MSG_REQUEST_INSTANCERANK) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_HEROBATTLEINFO {
+    static constexpr uint16_t kId = 1840;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_STARTHEROBATTLE {
+    static constexpr uint16_t kId = 1842;
+    MsgHead head;
+    uint16_t level;
+    uint8_t reserved10[2];
+};
+static_assert(sizeof(MSG_REQUEST_STARTHEROBATTLE) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_HEROBATTLERANK {
+    static constexpr uint16_t kId = 1844;
+    MsgHead head;
+    int64_t userId;
+    uint16_t level;
+    uint16_t heroKind;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_HEROBATTLERANK, heroKind) == 18 && sizeof(MSG_REQUEST_HEROBATTLERANK) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_HEROBATTLEHERO {
+    static constexpr uint16_t kId = 1846;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_HEROBATTLEREWARD {
+    static constexpr uint16_t kId = 1849;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_INSTANCESTART {
+    static constexpr uint16_t kId = 1852;
+    MsgHead head;
+    uint16_t instanceId;
+    uint8_t reserved10[2];
+};
+static_assert(sizeof(MSG_REQUEST_INSTANCESTART) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_INSTANCECLEAN {
+    static constexpr uint16_t kId = 1854;
+    MsgHead head;
+    uint16_t instanceId;
+    uint8_t reserved10[2];
+    Packed<uint32_t> heroIds[6];
+};
+static_assert(offsetof(MSG_REQUEST_INSTANCECLEAN, heroIds) == 12 && sizeof(MSG_REQUEST_INSTANCECLEAN) == 36);
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_RESP_INSTANCEINFO {
+    static constexpr uint16_t kId = 1831;
+    AnswerHead head;
+    int32_t refreshSeconds;  // until an attempt comes back
+    uint16_t attempts;
+    uint16_t progress;
+    uint8_t result;
+    uint8_t reserved13[3];
+};
+static_assert(offsetof(MSG_RESP_INSTANCEINFO, result) == 12 && sizeof(MSG_RESP_INSTANCEINFO) == 16);
+
+struct [[gnu::packed]] MSG_RESP_INSTANCE_SOLDIER {
+    static constexpr uint16_t kId = 1832;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_INSTANCE_HERO {
+    static constexpr uint16_t kId = 1833;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_INSTANCE_STATUS {
+    static constexpr uint16_t kId = 1834;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_INSTANCE_REWARD {
+    static constexpr uint16_t kId = 1836;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_INSTANCE_RANK {
+    static constexpr uint16_t kId = 1839;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_HERO_INVADE_INFO {
+    static constexpr uint16_t kId = 1841;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_HERO_INVADE_START {
+    static constexpr uint16_t kId = 1843;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_HERO_INVADE_RANK {
+    static constexpr uint16_t kId = 1845;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_HERO_INVADE_HERO {
+    static constexpr uint16_t kId = 1847;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_HERO_INVADE_RESULT {
+    static constexpr uint16_t kId = 1848;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_HERO_INVADE_REWARD {
+    static constexpr uint16_t kId = 1850;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_INSTANCESTART {
+    static constexpr uint16_t kId = 1853;
+    AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[3];
+};
+
+struct [[gnu::packed]] MSG_RESP_INSTANCE_CLEAN {
+    static constexpr uint16_t kId = 1855;
+    AnswerHead head;
+};

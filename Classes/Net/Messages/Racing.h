@@ -1,0 +1,170 @@
+// The arena ladder.
+#pragma once
+
+#include "Net/Messages/Wire.h"
+
+struct [[gnu::packed]] RacingHeroEntry {
+    Packed<uint16_t> posyIds[4];
+    uint16_t baseId;
+    uint8_t level;
+    uint8_t cell;
+    uint8_t skillLevel;
+    uint8_t talentId;
+    uint8_t posyCount;
+    uint8_t hallowId;
+};
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_RACINGBATTLE {
+    static constexpr uint16_t kId = 1704;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t opponentId;
+};
+static_assert(offsetof(MSG_REQUEST_RACINGBATTLE, opponentId) == 16 && sizeof(MSG_REQUEST_RACINGBATTLE) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_RACINGAWARD {
+    static constexpr uint16_t kId = 1706;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_REPLAYINFO {
+    static constexpr uint16_t kId = 1710;
+    MsgHead head;
+    uint8_t reserved8[8];
+    uint32_t replayId;
+    int32_t kind;
+    int32_t part;
+    uint8_t reserved28[4];
+};
+static_assert(offsetof(MSG_REQUEST_REPLAYINFO, part) == 24 && sizeof(MSG_REQUEST_REPLAYINFO) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_RACINGBATTLEEND {
+    static constexpr uint16_t kId = 1711;
+    MsgHead head;
+    uint8_t reserved8[16];
+    int32_t result;
+    uint8_t reserved28[4];
+};
+static_assert(offsetof(MSG_REQUEST_RACINGBATTLEEND, result) == 24 && sizeof(MSG_REQUEST_RACINGBATTLEEND) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_BLAGRACINGNUM {
+    static constexpr uint16_t kId = 1718;
+    MsgHead head;
+    int64_t userId;
+    int64_t friendId;
+    uint32_t count;
+    uint8_t reserved28[4];
+};
+static_assert(offsetof(MSG_REQUEST_BLAGRACINGNUM, count) == 24 && sizeof(MSG_REQUEST_BLAGRACINGNUM) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_ACCEPTRACINGNUM {
+    static constexpr uint16_t kId = 1720;
+    MsgHead head;
+    int64_t userId;
+    int64_t friendId;
+    uint32_t count;
+    uint8_t reserved28[4];
+};
+static_assert(offsetof(MSG_REQUEST_ACCEPTRACINGNUM, count) == 24 && sizeof(MSG_REQUEST_ACCEPTRACINGNUM) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_NOTIFYFRIENDRACINGTIME {
+    static constexpr uint16_t kId = 1723;
+    MsgHead head;
+    int64_t friendId;
+    FixedText<64> title;
+    FixedText<256> text;
+    uint8_t kind;
+    uint8_t reserved337[7];
+};
+static_assert(offsetof(MSG_REQUEST_NOTIFYFRIENDRACINGTIME, kind) == 336 &&
+              sizeof(MSG_REQUEST_NOTIFYFRIENDRACINGTIME) == 344);
+
+struct [[gnu::packed]] MSG_REQUEST_RACINGINFO {
+    static constexpr uint16_t kId = 1735;
+    MsgHead head;
+    int64_t userId;
+    int32_t refresh;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_RACINGINFO, refresh) == 16 && sizeof(MSG_REQUEST_RACINGINFO) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_UPDATERACINGHERO3 {
+    static constexpr uint16_t kId = 1737;
+    MsgHead head;
+    uint8_t reserved8[47];
+    uint8_t count;
+    RacingHeroEntry heroes[6];
+};
+static_assert(offsetof(MSG_REQUEST_UPDATERACINGHERO3, heroes) == 56 && sizeof(MSG_REQUEST_UPDATERACINGHERO3) == 152);
+
+struct [[gnu::packed]] MSG_REQUEST_FRIENDRACINGINFO {
+    static constexpr uint16_t kId = 1739;
+    MsgHead head;
+    int64_t userId;
+    int64_t friendId;
+};
+static_assert(offsetof(MSG_REQUEST_FRIENDRACINGINFO, friendId) == 16 && sizeof(MSG_REQUEST_FRIENDRACINGINFO) == 24);
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_RESP_RACINGBATTLE {
+    static constexpr uint16_t kId = 1705;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_RACINGAWARD {
+    static constexpr uint16_t kId = 1707;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ADDRACINGNUM {
+    static constexpr uint16_t kId = 1713;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_RACINRANK {
+    static constexpr uint16_t kId = 1715;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_RACINGSNSFRIEND {
+    static constexpr uint16_t kId = 1717;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_BROADCASTRACINGTIME {
+    static constexpr uint16_t kId = 1722;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_RACINGBEGIN {
+    static constexpr uint16_t kId = 1734;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_RACINGINFO3 {
+    static constexpr uint16_t kId = 1736;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_RACINGHERO3 {
+    static constexpr uint16_t kId = 1738;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_FRIENDRACINGINFO3 {
+    static constexpr uint16_t kId = 1740;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_FIGHTINIT {
+    static constexpr uint16_t kId = 2050;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_FIGHTSECTION {
+    static constexpr uint16_t kId = 2051;
+    AnswerHead head;
+};

@@ -1,0 +1,324 @@
+// The sand table.
+#pragma once
+
+#include "Net/Messages/Wire.h"
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_CLEANSANDMONSTER {
+    static constexpr uint16_t kId = 1072;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_SANDTABLEPVPFIELD {
+    static constexpr uint16_t kId = 2101;
+    MsgHead head;
+    int8_t afterLevelUp;
+    uint8_t reserved9[7];
+    int64_t userId;
+    uint8_t reserved24[128];
+};
+static_assert(offsetof(MSG_REQUEST_SANDTABLEPVPFIELD, userId) == 16 && sizeof(MSG_REQUEST_SANDTABLEPVPFIELD) == 152);
+
+struct [[gnu::packed]] MSG_REQUEST_COLLECTPVPFIELD {
+    static constexpr uint16_t kId = 2103;
+    MsgHead head;
+    int64_t userId;
+    int64_t holderId;
+    uint8_t reserved24[8];
+};
+static_assert(offsetof(MSG_REQUEST_COLLECTPVPFIELD, holderId) == 16 && sizeof(MSG_REQUEST_COLLECTPVPFIELD) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_SANDTABLEPLAYER {
+    static constexpr uint16_t kId = 2107;
+    MsgHead head;
+    int64_t userId;
+    int64_t opponentId;
+};
+static_assert(offsetof(MSG_REQUEST_SANDTABLEPLAYER, opponentId) == 16 && sizeof(MSG_REQUEST_SANDTABLEPLAYER) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_ADDSPNUM {
+    static constexpr uint16_t kId = 2114;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_BACKTOSTARTPOINT {
+    static constexpr uint16_t kId = 2115;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_GAINSANDTABLEBUILDRES {
+    static constexpr uint16_t kId = 2119;
+    MsgHead head;
+    int32_t cellId;
+};
+static_assert(sizeof(MSG_REQUEST_GAINSANDTABLEBUILDRES) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_SANDTABLEBATTLE {
+    static constexpr uint16_t kId = 2120;
+    MsgHead head;
+    uint8_t monster;
+    uint8_t reserved9[3];
+};
+static_assert(sizeof(MSG_REQUEST_SANDTABLEBATTLE) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_SANDTABLEBATTLESNATCH {
+    static constexpr uint16_t kId = 2123;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_GETSANDTABLEEVENT {
+    static constexpr uint16_t kId = 2125;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_MOVEPLOTPOINT {
+    static constexpr uint16_t kId = 2127;
+    MsgHead head;
+    int32_t cellId;
+    uint32_t steps;
+};
+static_assert(offsetof(MSG_REQUEST_MOVEPLOTPOINT, steps) == 12 && sizeof(MSG_REQUEST_MOVEPLOTPOINT) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_UPGRADESANDTABLEBUILDING {
+    static constexpr uint16_t kId = 2129;
+    MsgHead head;
+    int32_t cellId;
+};
+static_assert(sizeof(MSG_REQUEST_UPGRADESANDTABLEBUILDING) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_SANDTABLEOWNERINFO {
+    static constexpr uint16_t kId = 2134;
+    MsgHead head;
+    int64_t userId;
+    uint8_t cellId;
+    uint8_t reserved17[7];
+};
+static_assert(offsetof(MSG_REQUEST_SANDTABLEOWNERINFO, cellId) == 16 && sizeof(MSG_REQUEST_SANDTABLEOWNERINFO) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_ADVANCEDEVENTTRIGGER {
+    static constexpr uint16_t kId = 2136;
+    MsgHead head;
+    uint8_t kind;
+    uint8_t reserved9[1];
+    uint16_t cellId;
+};
+static_assert(offsetof(MSG_REQUEST_ADVANCEDEVENTTRIGGER, cellId) == 10 &&
+              sizeof(MSG_REQUEST_ADVANCEDEVENTTRIGGER) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_CHESTOPEN {
+    static constexpr uint16_t kId = 2141;
+    MsgHead head;
+    uint8_t box;
+    uint8_t reserved9[3];
+};
+static_assert(sizeof(MSG_REQUEST_CHESTOPEN) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_RANDOMSHOPBUYITEM {
+    static constexpr uint16_t kId = 2143;
+    MsgHead head;
+    int32_t slot;
+};
+static_assert(sizeof(MSG_REQUEST_RANDOMSHOPBUYITEM) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_SANDTABLEBOSSHP {
+    static constexpr uint16_t kId = 2145;
+    MsgHead head;
+    int32_t hp;
+};
+static_assert(sizeof(MSG_REQUEST_SANDTABLEBOSSHP) == 12);
+
+struct [[gnu::packed]] MSG_REQUEST_BOSSINVITEFRIEND {
+    static constexpr uint16_t kId = 2148;
+    MsgHead head;
+    uint8_t reserved8[264];
+};
+static_assert(sizeof(MSG_REQUEST_BOSSINVITEFRIEND) == 272);
+
+struct [[gnu::packed]] MSG_REQUEST_STBOSSATTACK {
+    static constexpr uint16_t kId = 2150;
+    MsgHead head;
+    uint8_t mode;
+    uint8_t reserved9[15];
+    int64_t friendId;
+};
+static_assert(offsetof(MSG_REQUEST_STBOSSATTACK, friendId) == 24 && sizeof(MSG_REQUEST_STBOSSATTACK) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_BOSSFRIENDLINEUP {
+    static constexpr uint16_t kId = 2151;
+    MsgHead head;
+    uint8_t reserved8[16];
+    int64_t friendId;
+};
+static_assert(offsetof(MSG_REQUEST_BOSSFRIENDLINEUP, friendId) == 24 && sizeof(MSG_REQUEST_BOSSFRIENDLINEUP) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_SANDTABLEINFO {
+    static constexpr uint16_t kId = 2153;
+    MsgHead head;
+    int64_t userId;
+    uint16_t bossDataVersion;
+    uint8_t reserved18[6];
+};
+static_assert(offsetof(MSG_REQUEST_SANDTABLEINFO, bossDataVersion) == 16 && sizeof(MSG_REQUEST_SANDTABLEINFO) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_SANDSHOPINFO {
+    static constexpr uint16_t kId = 2154;
+    MsgHead head;
+};
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEPVPFIELD {
+    static constexpr uint16_t kId = 2102;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_COLLECTPVPFIELD {
+    static constexpr uint16_t kId = 2104;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEOWNERINFO {
+    static constexpr uint16_t kId = 2106;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEPLAYER {
+    static constexpr uint16_t kId = 2108;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_FINISHPVPFIELD {
+    static constexpr uint16_t kId = 2111;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_UPDATESANDTABLEESSENCE {
+    static constexpr uint16_t kId = 2112;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SP_INFO {
+    static constexpr uint16_t kId = 2113;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEBUILDINFO {
+    static constexpr uint16_t kId = 2116;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEVENT {
+    static constexpr uint16_t kId = 2117;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEECTYPE {
+    static constexpr uint16_t kId = 2118;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SAND_TABLE_BATTLE {
+    static constexpr uint16_t kId = 2121;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SAND_TABLE_BATTLE_RESULT {
+    static constexpr uint16_t kId = 2122;
+    AnswerHead head;
+    uint8_t reserved4[2];
+    uint8_t won;
+    uint8_t reserved7[33];
+    uint8_t kind;
+};
+static_assert(offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, kind) == 40);
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEBATTLESNATCH {
+    static constexpr uint16_t kId = 2124;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_GAINSANDTABLEBUILDRES {
+    static constexpr uint16_t kId = 2128;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_UPGRADESANDTABLERESBUILD {
+    static constexpr uint16_t kId = 2130;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_GETCURRENTEVENT {
+    static constexpr uint16_t kId = 2131;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SAND_TABLE_PVP {
+    static constexpr uint16_t kId = 2132;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_UPDATESANDTABLEOWNERINFO {
+    static constexpr uint16_t kId = 2133;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEADVANCEDEVENT {
+    static constexpr uint16_t kId = 2135;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER {
+    static constexpr uint16_t kId = 2137;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_UPDATECHESTINFO {
+    static constexpr uint16_t kId = 2138;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_UPDATEADVANCEDEVENT {
+    static constexpr uint16_t kId = 2139;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_UPDATERANDOMSHOPINFO {
+    static constexpr uint16_t kId = 2140;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CHESTOPEN {
+    static constexpr uint16_t kId = 2142;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SAND_TABLE_BOSS {
+    static constexpr uint16_t kId = 2144;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ADDATTACKBOSSNUM {
+    static constexpr uint16_t kId = 2146;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_UPDATESANDTABLEBOSSINFO {
+    static constexpr uint16_t kId = 2147;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEBOSSATTACKFRIENDINFO {
+    static constexpr uint16_t kId = 2149;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO {
+    static constexpr uint16_t kId = 2152;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_SANDSHOPINFO {
+    static constexpr uint16_t kId = 2155;
+    AnswerHead head;
+};

@@ -1,0 +1,296 @@
+// Team-defence rooms.
+#pragma once
+
+#include "Net/Messages/Role.h"
+#include "Net/Messages/Wire.h"
+
+struct [[gnu::packed]] TeamDefendPlacement {
+    uint8_t x;
+    uint8_t y;
+    uint8_t baseId;
+};
+
+// The client fills in only the hero's id; the server completes the copies that it returns.
+struct [[gnu::packed]] TeamDefendSeat {
+    uint8_t heroId;
+    uint8_t reserved1;
+    uint16_t baseId;
+    uint8_t level;
+    uint8_t skillLevel;
+    uint8_t talentId;
+    uint8_t posyCount;
+    uint8_t hallowId;
+    uint8_t reserved9;
+    Packed<uint16_t> posyIds[4];
+};
+
+struct [[gnu::packed]] TeamDefendTower {
+    uint8_t bindLevels[3];  // by hero quality
+    uint8_t heroCount;
+    uint8_t heroIds[3];
+};
+
+// One member's layout. Seats and towers follow the order of their buildings.
+struct [[gnu::packed]] TeamDefendBuilding {
+    uint8_t rotation;  // quarter turns
+    uint8_t count;
+    TeamDefendPlacement buildings[100];
+    TeamDefendSeat seats[6];
+    TeamDefendTower towers[9];
+    TeamDefendLevel levels[6];
+    uint8_t reserved485;
+};
+static_assert(sizeof(TeamDefendBuilding) == 486);
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDJOINROOM {
+    static constexpr uint16_t kId = 2700;
+    MsgHead head;
+    uint8_t reserved8[42];
+    uint16_t dungeonId;
+    TeamDefendBuilding layout;
+    uint8_t reserved538[6];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFENDJOINROOM, layout) == 52 && sizeof(MSG_REQUEST_TEAMDEFENDJOINROOM) == 544);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDCANCELJOINROOM {
+    static constexpr uint16_t kId = 2702;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_TEAMDEFENDCANCELJOINROOM) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDCHANGEBUILDING {
+    static constexpr uint16_t kId = 2705;
+    MsgHead head;
+    int64_t userId;
+    TeamDefendBuilding layout;
+    uint8_t reserved502[2];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFENDCHANGEBUILDING, layout) == 16 &&
+              sizeof(MSG_REQUEST_TEAMDEFENDCHANGEBUILDING) == 504);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDCHANGEPOSITION {
+    static constexpr uint16_t kId = 2707;
+    MsgHead head;
+    uint8_t reserved8[8];
+    uint8_t area;
+    uint8_t reserved17[7];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFENDCHANGEPOSITION, area) == 16 &&
+              sizeof(MSG_REQUEST_TEAMDEFENDCHANGEPOSITION) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDCHANGERATATE {
+    static constexpr uint16_t kId = 2709;
+    MsgHead head;
+    uint8_t reserved8[8];
+    uint8_t rotation;
+    uint8_t reserved17[7];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFENDCHANGERATATE, rotation) == 16 &&
+              sizeof(MSG_REQUEST_TEAMDEFENDCHANGERATATE) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDEXITROOM {
+    static constexpr uint16_t kId = 2711;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_TEAMDEFENDEXITROOM) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDCREATEROOM {
+    static constexpr uint16_t kId = 2713;
+    MsgHead head;
+    uint8_t reserved8[42];
+    uint16_t dungeonId;
+    TeamDefendBuilding layout;
+    uint8_t reserved538[6];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFENDCREATEROOM, layout) == 52 &&
+              sizeof(MSG_REQUEST_TEAMDEFENDCREATEROOM) == 544);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDINVITEPLAYER {
+    static constexpr uint16_t kId = 2715;
+    MsgHead head;
+    uint8_t reserved8[48];
+    uint32_t power;
+    uint8_t reserved60[4];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFENDINVITEPLAYER, power) == 56 &&
+              sizeof(MSG_REQUEST_TEAMDEFENDINVITEPLAYER) == 64);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDAGREEINVITEPLAYER {
+    static constexpr uint16_t kId = 2718;
+    MsgHead head;
+    uint8_t reserved8[40];
+    int32_t roomId;
+    uint8_t reserved52[2];
+    uint16_t dungeonId;
+    TeamDefendBuilding layout;
+    uint8_t reserved542[2];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFENDAGREEINVITEPLAYER, layout) == 56 &&
+              sizeof(MSG_REQUEST_TEAMDEFENDAGREEINVITEPLAYER) == 544);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDKICKPLAYER {
+    static constexpr uint16_t kId = 2720;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t memberId;
+    uint8_t reserved24[8];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFENDKICKPLAYER, memberId) == 16 &&
+              sizeof(MSG_REQUEST_TEAMDEFENDKICKPLAYER) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDROOMREADY {
+    static constexpr uint16_t kId = 2722;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_TEAMDEFENDROOMREADY) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDREWARD {
+    static constexpr uint16_t kId = 2731;
+    MsgHead head;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDBUILDINGLEVELUP {
+    static constexpr uint16_t kId = 2734;
+    MsgHead head;
+    uint8_t reserved8[8];
+    uint8_t baseId;
+    uint8_t reserved17[7];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFENDBUILDINGLEVELUP, baseId) == 16 &&
+              sizeof(MSG_REQUEST_TEAMDEFENDBUILDINGLEVELUP) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDBUILDINGLEVELUPSPEEDUP {
+    static constexpr uint16_t kId = 2736;
+    MsgHead head;
+};
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_JOIN_ROOM {
+    static constexpr uint16_t kId = 2701;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDENTERROOM {
+    static constexpr uint16_t kId = 2703;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDOTHERPLAYER {
+    static constexpr uint16_t kId = 2704;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDCHANGEBUILDING {
+    static constexpr uint16_t kId = 2706;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDCHANGEPOSITION {
+    static constexpr uint16_t kId = 2708;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDCHANGERATATE {
+    static constexpr uint16_t kId = 2710;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDEXITROOM {
+    static constexpr uint16_t kId = 2712;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDCREATEROOM {
+    static constexpr uint16_t kId = 2714;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDINVITEPLAYER {
+    static constexpr uint16_t kId = 2716;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_INVITATION {
+    static constexpr uint16_t kId = 2717;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER {
+    static constexpr uint16_t kId = 2719;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDKICKPLAYER {
+    static constexpr uint16_t kId = 2721;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDROOMREADY {
+    static constexpr uint16_t kId = 2723;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDSTART {
+    static constexpr uint16_t kId = 2724;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_BATTLE {
+    static constexpr uint16_t kId = 2725;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLEPLAYER {
+    static constexpr uint16_t kId = 2726;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLESOLDIER {
+    static constexpr uint16_t kId = 2727;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLEHERO {
+    static constexpr uint16_t kId = 2728;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_RESULT {
+    static constexpr uint16_t kId = 2730;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDREWARD {
+    static constexpr uint16_t kId = 2732;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDNUM {
+    static constexpr uint16_t kId = 2733;
+    AnswerHead head;
+    uint8_t entriesLeft;
+    uint8_t reserved5[3];
+    uint32_t refreshSeconds;
+};
+static_assert(sizeof(MSG_RESP_TEAMDEFENDNUM) == 12);
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBUILDINGLEVELUP {
+    static constexpr uint16_t kId = 2735;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBUILDINGLEVELUPSPEEDUP {
+    static constexpr uint16_t kId = 2737;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBUILDINGLEVELUPCOMPLETE {
+    static constexpr uint16_t kId = 2738;
+    AnswerHead head;
+};

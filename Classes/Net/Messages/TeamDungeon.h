@@ -1,0 +1,236 @@
+// Team-dungeon rooms.
+#pragma once
+
+#include "Net/Messages/Wire.h"
+
+struct [[gnu::packed]] RoomHeroEntry {
+    int32_t heroId;
+    uint8_t reserved4[12];
+    int32_t cell;
+    uint8_t reserved20[24];
+};
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_JOINROOM {
+    static constexpr uint16_t kId = 2600;
+    MsgHead head;
+    int64_t userId;
+    uint8_t reserved16[32];
+    uint16_t dungeonId;
+    uint8_t reserved50[1];
+    uint8_t count;
+    RoomHeroEntry heroes[9];
+};
+static_assert(offsetof(MSG_REQUEST_JOINROOM, heroes) == 52 && sizeof(MSG_REQUEST_JOINROOM) == 448);
+
+struct [[gnu::packed]] MSG_REQUEST_CANCELJOINROOM {
+    static constexpr uint16_t kId = 2602;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_CANCELJOINROOM) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_ROOMPLAYERLINEUP {
+    static constexpr uint16_t kId = 2604;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t memberId;
+};
+static_assert(offsetof(MSG_REQUEST_ROOMPLAYERLINEUP, memberId) == 16 && sizeof(MSG_REQUEST_ROOMPLAYERLINEUP) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_ROOMCHANGELINEUP {
+    static constexpr uint16_t kId = 2606;
+    MsgHead head;
+    uint8_t reserved8[408];
+};
+static_assert(sizeof(MSG_REQUEST_ROOMCHANGELINEUP) == 416);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDUNGEONCHANGEPOS {
+    static constexpr uint16_t kId = 2608;
+    MsgHead head;
+    int64_t userId;
+    uint8_t position;
+    uint8_t reserved17[7];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDUNGEONCHANGEPOS, position) == 16 &&
+              sizeof(MSG_REQUEST_TEAMDUNGEONCHANGEPOS) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDUNGEONEXITROOM {
+    static constexpr uint16_t kId = 2610;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_TEAMDUNGEONEXITROOM) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_CREATEROOM {
+    static constexpr uint16_t kId = 2612;
+    MsgHead head;
+    int64_t userId;
+    uint8_t reserved16[32];
+    uint16_t dungeonId;
+    uint8_t reserved50[1];
+    uint8_t count;
+    RoomHeroEntry heroes[9];
+};
+static_assert(offsetof(MSG_REQUEST_CREATEROOM, heroes) == 52 && sizeof(MSG_REQUEST_CREATEROOM) == 448);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDUNGEONINVITEPLAYER {
+    static constexpr uint16_t kId = 2614;
+    MsgHead head;
+    uint8_t reserved8[56];
+};
+static_assert(sizeof(MSG_REQUEST_TEAMDUNGEONINVITEPLAYER) == 64);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDUNGEONAGREEINVITE {
+    static constexpr uint16_t kId = 2617;
+    MsgHead head;
+    uint8_t reserved8[40];
+    int32_t roomId;
+    uint16_t dungeonId;
+    uint8_t reserved54[1];
+    uint8_t count;
+    RoomHeroEntry heroes[9];
+    uint8_t reserved452[4];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDUNGEONAGREEINVITE, heroes) == 56 &&
+              sizeof(MSG_REQUEST_TEAMDUNGEONAGREEINVITE) == 456);
+
+struct [[gnu::packed]] MSG_REQUEST_ROOMKICKPLAYER {
+    static constexpr uint16_t kId = 2619;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t memberId;
+    uint8_t reserved24[8];
+};
+static_assert(offsetof(MSG_REQUEST_ROOMKICKPLAYER, memberId) == 16 && sizeof(MSG_REQUEST_ROOMKICKPLAYER) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDUNGEONROOMREADY {
+    static constexpr uint16_t kId = 2621;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_TEAMDUNGEONROOMREADY) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMDUNGEONINFO {
+    static constexpr uint16_t kId = 2624;
+    MsgHead head;
+    uint8_t reserved8[8];
+};
+static_assert(sizeof(MSG_REQUEST_TEAMDUNGEONINFO) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_ROOMDUNGEONREWARD {
+    static constexpr uint16_t kId = 2631;
+    MsgHead head;
+};
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_RESP_ROOM_JOIN_ROOM {
+    static constexpr uint16_t kId = 2601;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_ENTER_ROOM {
+    static constexpr uint16_t kId = 2603;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_PLAYER_LINEUP {
+    static constexpr uint16_t kId = 2605;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_CHANGE_LINEUP {
+    static constexpr uint16_t kId = 2607;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_CHANGE_POSITION {
+    static constexpr uint16_t kId = 2609;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_EXIT_ROOM {
+    static constexpr uint16_t kId = 2611;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_CREATE_ROOM {
+    static constexpr uint16_t kId = 2613;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_INVITE_PLAYER {
+    static constexpr uint16_t kId = 2615;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_INVITATION {
+    static constexpr uint16_t kId = 2616;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_AGREE_INVITE {
+    static constexpr uint16_t kId = 2618;
+    AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[11];
+    int32_t roomId;
+    uint16_t dungeonId;
+};
+static_assert(offsetof(MSG_RESP_ROOM_AGREE_INVITE, dungeonId) == 20);
+
+struct [[gnu::packed]] MSG_RESP_ROOM_KICK_PLAYER {
+    static constexpr uint16_t kId = 2620;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_READY {
+    static constexpr uint16_t kId = 2622;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_START {
+    static constexpr uint16_t kId = 2623;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_INFO {
+    static constexpr uint16_t kId = 2625;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_BUILDING {
+    static constexpr uint16_t kId = 2626;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_SOLDIER {
+    static constexpr uint16_t kId = 2627;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_HERO {
+    static constexpr uint16_t kId = 2628;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_RESULT {
+    static constexpr uint16_t kId = 2630;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ROOMDUNGEONREWARD {
+    static constexpr uint16_t kId = 2632;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAMDUNGEONENTERNUM {
+    static constexpr uint16_t kId = 2633;
+    AnswerHead head;
+    uint8_t entriesLeft;
+    uint8_t reserved5[3];
+    uint32_t refreshSeconds;
+};
+static_assert(sizeof(MSG_RESP_TEAMDUNGEONENTERNUM) == 12);

@@ -1,0 +1,375 @@
+// The territory war and its strongholds (judian).
+#pragma once
+
+#include "Net/Messages/Wire.h"
+
+enum class TERRIROTY_RANK_TYPE : int32_t { Person = 1, Guild = 2, World = 3 };
+
+struct [[gnu::packed]] JudianHero {
+    uint8_t cell;  // 1 to 9
+    uint8_t heroId;
+    uint16_t baseId;
+    uint32_t exp;
+    uint32_t skillExp;
+    uint8_t talentId;
+    uint8_t reserved13[2];
+    uint8_t hasFought;  // `life` counts
+    uint8_t reserved16[24];
+    int32_t life;  // 0 when fallen
+    uint8_t reserved44[4];
+};
+
+struct [[gnu::packed]] JudianLineup {
+    uint8_t reserved0[8];
+    uint8_t nodeId;  // 0 at the guild's birth place
+    uint8_t state;
+    uint8_t count;
+    uint8_t team;
+    JudianHero heroes[9];
+};
+static_assert(sizeof(JudianLineup) == 444);
+
+// ---- Requests
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIATERRITORYSTATE {
+    static constexpr uint16_t kId = 3300;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_CONSORTIATERRITORYSTATE) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_FORTIFIEDBOSSINFO {
+    static constexpr uint16_t kId = 3302;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_FORTIFIEDBOSSINFO) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_ENTERFORTIFIEDBOSS {
+    static constexpr uint16_t kId = 3304;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_ENTERFORTIFIEDBOSS) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_ATTACKFORTIFIEDBOSS {
+    static constexpr uint16_t kId = 3306;
+    MsgHead head;
+    int64_t userId;
+    int32_t damage;
+    int32_t bossId;
+};
+static_assert(offsetof(MSG_REQUEST_ATTACKFORTIFIEDBOSS, bossId) == 20 && sizeof(MSG_REQUEST_ATTACKFORTIFIEDBOSS) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_JUDIANGETLINEUP {
+    static constexpr uint16_t kId = 3308;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_JUDIANGETLINEUP) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_JUDIANSETLINEUP {
+    static constexpr uint16_t kId = 3310;
+    MsgHead head;
+    int64_t userId;
+    uint8_t reserved16[40];
+    JudianLineup lineup;
+    uint8_t reserved500[4];
+};
+static_assert(offsetof(MSG_REQUEST_JUDIANSETLINEUP, lineup) == 56 && sizeof(MSG_REQUEST_JUDIANSETLINEUP) == 504);
+
+struct [[gnu::packed]] MSG_REQUEST_FORTIFIEDRANKINFO {
+    static constexpr uint16_t kId = 3314;
+    MsgHead head;
+    TERRIROTY_RANK_TYPE kind;
+    int32_t page;
+    uint32_t userIdLow;
+};
+static_assert(offsetof(MSG_REQUEST_FORTIFIEDRANKINFO, userIdLow) == 16 && sizeof(MSG_REQUEST_FORTIFIEDRANKINFO) == 20);
+
+struct [[gnu::packed]] MSG_REQUEST_FORTIFIEDREWARD {
+    static constexpr uint16_t kId = 3316;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_FORTIFIEDREWARD) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_TERRIROTYMAPMOVE {
+    static constexpr uint16_t kId = 3318;
+    MsgHead head;
+    int64_t userId;
+    int32_t team;
+    int32_t nodeId;
+    uint8_t reserved24[8];
+};
+static_assert(offsetof(MSG_REQUEST_TERRIROTYMAPMOVE, nodeId) == 20 && sizeof(MSG_REQUEST_TERRIROTYMAPMOVE) == 32);
+
+struct [[gnu::packed]] MSG_REQUEST_TERRIROTYBUILD {
+    static constexpr uint16_t kId = 3320;
+    MsgHead head;
+    int64_t userId;
+    uint16_t x;
+    uint16_t y;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_TERRIROTYBUILD, y) == 18 && sizeof(MSG_REQUEST_TERRIROTYBUILD) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_TERRITORYGATHER {
+    static constexpr uint16_t kId = 3322;
+    MsgHead head;
+    int64_t userId;
+    int32_t nodeId;
+    int32_t previousNodeId;
+    TerminatedText<46> text;
+    uint8_t reserved70[2];
+};
+static_assert(offsetof(MSG_REQUEST_TERRITORYGATHER, text) == 24 && sizeof(MSG_REQUEST_TERRITORYGATHER) == 72);
+
+struct [[gnu::packed]] MSG_REQUEST_GATHERINFO {
+    static constexpr uint16_t kId = 3324;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_GATHERINFO) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_BROKENHOLD {
+    static constexpr uint16_t kId = 3326;
+    MsgHead head;
+    int64_t userId;
+    int32_t nodeId;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_BROKENHOLD, nodeId) == 16 && sizeof(MSG_REQUEST_BROKENHOLD) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_JUDIANBATTLE {
+    static constexpr uint16_t kId = 3332;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int32_t nodeId;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_JUDIANBATTLE, nodeId) == 16 && sizeof(MSG_REQUEST_JUDIANBATTLE) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_FORTIFIEDREWARDLIST {
+    static constexpr uint16_t kId = 3334;
+    MsgHead head;
+    int64_t userId;
+    int32_t group;
+    uint32_t forModel;
+};
+static_assert(offsetof(MSG_REQUEST_FORTIFIEDREWARDLIST, forModel) == 20 &&
+              sizeof(MSG_REQUEST_FORTIFIEDREWARDLIST) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_STRONGHOLDINFO {
+    static constexpr uint16_t kId = 3336;
+    MsgHead head;
+    int64_t userId;
+    int32_t nodeId;
+    uint8_t reserved20[4];
+};
+static_assert(offsetof(MSG_REQUEST_STRONGHOLDINFO, nodeId) == 16 && sizeof(MSG_REQUEST_STRONGHOLDINFO) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_CONSORTIABRONID {
+    static constexpr uint16_t kId = 3338;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_CONSORTIABRONID) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_JUDIANBUFF {
+    static constexpr uint16_t kId = 3340;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_JUDIANBUFF) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_TERRIROTYHISTORYMAP {
+    static constexpr uint16_t kId = 3342;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_TERRIROTYHISTORYMAP) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_MAPHOLDINFO {
+    static constexpr uint16_t kId = 3344;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_MAPHOLDINFO) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_REVIVEJUDIANLINEUP {
+    static constexpr uint16_t kId = 3349;
+    MsgHead head;
+    uint32_t userIdLow;
+    int32_t team;
+};
+static_assert(offsetof(MSG_REQUEST_REVIVEJUDIANLINEUP, team) == 12 && sizeof(MSG_REQUEST_REVIVEJUDIANLINEUP) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_TEAMINFO {
+    static constexpr uint16_t kId = 3351;
+    MsgHead head;
+    int64_t userId;
+    int32_t nodeId;
+    int32_t page;
+};
+static_assert(offsetof(MSG_REQUEST_TEAMINFO, page) == 20 && sizeof(MSG_REQUEST_TEAMINFO) == 24);
+
+struct [[gnu::packed]] MSG_REQUEST_TERRIROTYMAP {
+    static constexpr uint16_t kId = 3356;
+    MsgHead head;
+    int64_t userId;
+};
+static_assert(sizeof(MSG_REQUEST_TERRIROTYMAP) == 16);
+
+struct [[gnu::packed]] MSG_REQUEST_BUYJUDIANSTA {
+    static constexpr uint16_t kId = 3358;
+    MsgHead head;
+};
+
+// ---- Answers
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIA_TERRITORY_STATE {
+    static constexpr uint16_t kId = 3301;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_JUDIANBOSSINFO {
+    static constexpr uint16_t kId = 3303;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_ENTERJUDIANBOSS {
+    static constexpr uint16_t kId = 3305;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_CENTERSERVER_ATTACKJUDIANBOSSHP {
+    static constexpr uint16_t kId = 3307;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_JUDIAN_GET_LINEUP {
+    static constexpr uint16_t kId = 3309;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_JUDIAN_SET_LINEUP {
+    static constexpr uint16_t kId = 3311;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRIROTY_RANKINFO {
+    static constexpr uint16_t kId = 3315;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD {
+    static constexpr uint16_t kId = 3317;
+    AnswerHead head;
+    int32_t result;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRIROTY_MAP_MOVE {
+    static constexpr uint16_t kId = 3319;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRIROTYBUILD {
+    static constexpr uint16_t kId = 3321;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRITORY_GATHER {
+    static constexpr uint16_t kId = 3323;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_GATHER_INFO {
+    static constexpr uint16_t kId = 3325;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_BROKEN_HOLD {
+    static constexpr uint16_t kId = 3327;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD_UPDATE {
+    static constexpr uint16_t kId = 3328;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRITORY_BATTLE_INFO {
+    static constexpr uint16_t kId = 3333;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD_LIST {
+    static constexpr uint16_t kId = 3335;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_STRONG_HOLD_INFO {
+    static constexpr uint16_t kId = 3337;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_CONSORTIA_BRONID {
+    static constexpr uint16_t kId = 3339;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_JUDIANBUFF {
+    static constexpr uint16_t kId = 3341;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRIROTY_HISTORY_MAP {
+    static constexpr uint16_t kId = 3343;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_MAP_HOLD_INFO {
+    static constexpr uint16_t kId = 3345;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_JUDIAN_STA {
+    static constexpr uint16_t kId = 3346;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_JUDIAN_MODIFY_STA {
+    static constexpr uint16_t kId = 3348;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_REVIVE_JUDIAN_LINE_UP {
+    static constexpr uint16_t kId = 3350;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TEAM_INFO {
+    static constexpr uint16_t kId = 3352;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_UPDATE_JUDIAN_STATUS {
+    static constexpr uint16_t kId = 3353;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_DB_RESP_UPDATE_JUDIAN_LINE {
+    static constexpr uint16_t kId = 3355;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_TERRIROTY_MAP {
+    static constexpr uint16_t kId = 3357;
+    AnswerHead head;
+};
+
+struct [[gnu::packed]] MSG_RESP_BUY_JUDIANSTA {
+    static constexpr uint16_t kId = 3359;
+    AnswerHead head;
+};
