@@ -25,7 +25,7 @@ enum class Currency : uint8_t {
     RainbowStone = 21,
 };
 
-enum class NameResult : uint8_t { Accepted = 0, Refused = 1, Taken = 4, IllegalCharacters = 5 };
+enum class NameResult : uint8_t { Accepted = 0, Refused = 1, Taken = 4, TooLong = 5 };
 
 struct [[gnu::packed]] TeamDefendLevel {
     uint8_t baseId;

@@ -1,0 +1,28 @@
+// The bag, item use, item shops and lotteries.
+#pragma once
+
+#include "Net/Messages/Fwd.h"
+
+class CItemMgr {
+public:
+    static CItemMgr* Instance();
+
+    void RespItemUseLimit(int limit);
+    void RespItemUseTimes(int times);
+    void SetExtraItemUses(int count);
+    void SetItemShopRefreshCreditNum(int shopKind, int count);
+    void CloseUseItemAlertFrame(int itemId);
+    void InitAllItem(const MSG_RESP_ITEMINFO& msg);
+    void UpdateOneItem(const MSG_RESP_UPDATE_ITEM& msg);
+    void RespGetGiftItem(const MSG_RESP_GETITEM_GIFT& msg);
+    void RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
+    void RespItemLotteryTime(const MSG_RESP_ITEMLOTTERYTIME& msg);
+    void RespShopItemInfo(const MSG_RESP_SHOPITEMINFO& msg);
+    void RespSpecialItemLottery(const MSG_RESP_SPECIALITEMLOTTERY& msg);
+    void RespSpecialItemInfo(const MSG_RESP_SPECIALITEMINFO& msg);
+    void RespAddItemGrid(const MSG_RESP_ADDITEMGRID& msg);
+    void RespUseItemInfo(const MSG_RESP_USE_ITEM_INFO& msg);
+    void RespGetGiftItemEx(const MSG_RESP_GETITEM_GIFTEX& msg);
+    void RespWaterShopItemInfo(const MSG_RESP_WATER_SHOPITEMINFO& msg);
+    void RespUpdateWaterShop(const MSG_RESP_UPDATE_WATER_SHOP& msg);
+};

@@ -1,0 +1,21 @@
+// The opponent in dungeons and the other battles that are not against a city.
+#pragma once
+
+#include "Model/PlayerBase.h"
+
+class DungePlayer : public PlayerBase {
+public:
+    void Update(float seconds);
+    void Server_RespDungenInfo(const MSG_RESP_ECTYPEINFO& msg);
+    void Server_RespDungenBuilding(const MSG_RESP_ECTYPEBUILDING& msg);
+    void Server_RespDungenSoldier(const MSG_RESP_ECTYPESOLDIER& msg);
+    void Server_RespDungenHero(const MSG_RESP_ECTYPEHERO& msg);
+    void Server_RespDungenBuildingPlus(const MSG_RESP_ECTYPE_BUILDING_PLUS& msg);
+    void Server_RespSandTablePvp(const MSG_RESP_SAND_TABLE_PVP& msg);
+    void Server_RespTeamDungeonInfo(const MSG_RESP_ROOM_DUNGEON_INFO& msg);
+    void Server_RespTeamDungeonBuilding(const MSG_RESP_ROOM_DUNGEON_BUILDING& msg);
+    void Server_RespTeamDungeonSoldier(const MSG_RESP_ROOM_DUNGEON_SOLDIER& msg);
+    void Server_RespTeamDungeonHero(const MSG_RESP_ROOM_DUNGEON_HERO& msg);
+};
+
+DungePlayer* GetDungePlayer();

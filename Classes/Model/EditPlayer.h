@@ -1,0 +1,19 @@
+// The layout editor's copy of the own city.
+#pragma once
+
+#include <vector>
+
+#include "Model/PlayerBase.h"
+
+class EditPlayer : public PlayerBase {
+public:
+    void Update(float seconds);
+    std::vector<Building*> GetEditBuildings() const;
+    int GetEditableCount() const;
+    void SetAwaitingAnswer(bool awaiting);
+    void Server_RespDelBuilding(const MSG_RESP_DELETEBUILDING& msg);
+    void Server_RespDelBuildingCompleted(const MSG_RESP_DELBUILDCOMPLETE& msg);
+    void Server_RespChangeBuildingPos(const MSG_RESP_CHANGEBUILDINGPOS& msg);
+};
+
+EditPlayer* GetEditPlayer();

@@ -1,0 +1,413 @@
+// The logged-in player. Each section below has a source file of its own in Model/Player/.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "Model/PlayerBase.h"
+
+class Player : public PlayerBase {
+public:
+    // ---- Life cycle
+
+    void Init();
+    void Update(float seconds);
+    void CheckNotify();
+
+    // ---- Role, clocks and balances
+
+    void SetServerTimeLong(int64_t seconds);
+    void SetServerTimeShort(int64_t seconds);
+    void SetServerTimeDiff(uint8_t hours);
+    void UpdateMoney(int money);
+    void UpdateCrystal(int crystal);
+    void SetMeritWealth(int amount);
+    void SetBlueEssence(uint32_t amount);
+    void SetRedEssence(uint32_t amount);
+    void SetConsumptiveScore(uint32_t score);
+    void SetNotifyConfig(uint64_t flags);
+    void SetOptionBits(int16_t bits);
+    void SetSpareRoleValues(int first, int second);
+    void SetBanRecord(const MSG_RESP_BANROLE& record);
+    void SetHalvexRoleName(const std::string& name);
+    int64_t GetServerTimeLong() const;
+    void Server_RespPresentationNotify(const MSG_RESP_PRESENTATIONNOTIFY& msg);
+    void Server_RespInitdailyData(const MSG_RESP_INITDAILYDATA& msg);
+
+    // ---- Purchases and offers
+
+    void SetShopStauts(uint8_t bits);
+    void SetMonthCardOverTime(uint32_t time);
+    void SetMonthLastClaimTime(uint32_t time);
+    void SetTotalChargeCredit(uint32_t credit);
+    void SetVipSandTimes(uint16_t times);
+    void SetVipRobTimes(uint16_t times);
+    void Server_RespChargeserverAmazon(const MSG_CHARGESERVER_AMAZON& msg);
+    void Server_RespChargeSucceedToPlayer(const MSG_RESP_CHARGESUCCEEDTOPLAYER& msg);
+    void Server_RespUpdateMonthCardStatus(const MSG_RESP_UPDATE_MONTHCARD& msg);
+    void Server_RespRefillpacksInfo(const MSG_RESP_REFILL_PACKS_INFO& msg);
+    void Server_RespRefillpacksBuyInfo(const MSG_RESP_UPDATE_PACKS_BUYTIMES& msg);
+    void Server_RespRefillpacksConfig(const MSG_RESP_REFILL_CONFIG& msg);
+    void Server_RespUpdatetotalChargeCredit(const MSG_RESP_UPDATETOTAL_CHARGE_CREDIT& msg);
+    void Server_RespDoGetGift(const MSG_BRASK_DO_GETGIFT_REQ& msg);
+
+    // ---- Chat and notices
+
+    void SetWorldChatFreeNum(int count);
+    void SetWorldChatCashNum(int count);
+    void Server_RespGmBulletin(const MSG_CHARGESERVER_GMBULLETIN& msg);
+    void Server_RespRespChat(const MSG_REQUEST_CHAT& msg);
+    void Server_RespGetWorldChat(const MSG_RESP_GETWORLDCHAT& msg);
+    void Server_RespVoiceChat(const MSG_REQUEST_VOICECHAT& msg);
+    void Server_RespVoiceChatEx(const MSG_RESP_VOICECHATEX& msg);
+    void Server_RespWorldChatInfo(const MSG_RESP_UPDATE_WORLDCHAT& msg);
+    void Server_RespNotice(const MSG_BRASK_DO_SEND_NOTICE_REQ& msg);
+    void Server_RespDelNotice(const MSG_BRASK_DO_DEL_NOTICE_REQ& msg);
+
+    // ---- Friends
+
+    void SetGiftsAcceptedToday(uint8_t count);
+    void Server_RespFriendList(const MSG_RESP_FRIENDLIST& msg);
+    void Server_RespFriendStatus(const MSG_RESP_FRIENDSTATUS& msg);
+    void Server_RespHalvexFriendInfo(const MSG_RESP_HALVEXFRIENDINFO& msg);
+    void Server_RespAddFriendEX(const MSG_RESP_ADDFRIENDEX& msg);
+    void Server_RespGetApplyFriendList(const MSG_RESP_GETAPPLYFRDLIST& msg);
+
+    // ---- Mail
+
+    void SetGoodsMailCount(uint8_t count);
+    void Server_RespEmailInfo(const MSG_RESP_EMAILINFO& msg);
+    void Server_RespReadEmail(const MSG_RESP_READEMAIL& msg);
+    void Server_RespGoodsEmail(const MSG_RESP_EMAILGOODS& msg);
+    void Server_RespNewEmailNotice(const MSG_RESP_NEWEMAILNOTICE& msg);
+    void Server_RespBattleEmailNotice(const MSG_RESP_BATTLEEMAILNOTICE& msg);
+    void Server_RespNoticeEmail(const MSG_RESP_NOTICEEMAIL& msg);
+    void Server_RespGoodsEmailInfo(const MSG_RESP_GOODSEMAILINFO& msg);
+
+    // ---- Tasks and awards
+
+    void SetCashReward(uint32_t bits);
+    void SetOnlineAward(uint8_t stage, uint8_t state, int seconds);
+    void ReflashOnlineAward();
+    void Server_RespAchievementInfo(const MSG_RESP_ACHIEVEMENTINFO& msg);
+    void Server_RespUpdateAchievementInfo(const MSG_RESP_UPDATEACHIEVEMENT& msg);
+    void Server_RespActiveTaskInfo(const MSG_RESP_ACTIVETASKINFO& msg);
+    void Server_RespUpdateActiveTask(const MSG_RESP_UPDATEACTIVETASK& msg);
+    void Server_RespActiveTaskComment(const MSG_RESP_ACTIVETASKCOMMENT& msg);
+    void Server_RespGainDailyAward(const MSG_RESP_GAINDAILYAWARD& msg);
+    void Server_RespGainOnlineAward(const MSG_RESP_GAINONLINEAWARD& msg);
+    void DonateSoldierTask(const MSG_RESP_DONATESOLDIERTASK& msg);
+
+    // ---- Buildings
+
+    void RespCancelBuild(int buildingId);
+    void Server_RespCreateBuilding(const MSG_RESP_CREATEBUILD& msg);
+    void Server_RespBuildingInfo(const MSG_RESP_BUILDINFO& msg);
+    void Server_RespBuildCompleted(const MSG_RESP_BUILDCOMPLETE& msg);
+    void Server_RespGainresBuilding(const MSG_RESP_GAINRESBUILDING& msg);
+    void Server_RespChangeBuilding(const MSG_RESP_CHANGEBUILDING& msg);
+    void Server_RespDelBuilding(const MSG_RESP_DELETEBUILDING& msg);
+    void Server_RespDelBuildingCompleted(const MSG_RESP_DELBUILDCOMPLETE& msg);
+    void Server_RespAddBuildingQueue(const MSG_RESP_ADDBUILDINGQUEUE& msg);
+    void Server_RespRepairBuildComplete(const MSG_RESP_REPAIRBUILDCOMPLETE& msg);
+    void Server_RespBuildingShoping(const MSG_RESP_BUILDINGSHOPING& msg);
+    void Server_RespUpgradeWall(const MSG_RESP_UPGRADEWALL& msg);
+    void Server_RespBuildingBindHero(const MSG_RESP_BUILDINGBINDHERO& msg);
+
+    // ---- Soldiers
+
+    void UpdateBarrackSpace();
+    void Server_RespSoldierInfo(const MSG_RESP_SOLDIERINFO& msg);
+    void Server_RespCreateSoldier(const MSG_RESP_CREATESOLDIER& msg);
+    void Server_RespCancelSoldier(const MSG_RESP_CANCELSOLDIER& msg);
+    void Server_RespSoldierCompleted(const MSG_RESP_SOLDIERCOMPLETE& msg);
+    void Server_RespBuildSoldier(const MSG_RESP_BUILDSOLDIERINFO& msg);
+    void Server_RespSoldierLevel(const MSG_RESP_SOLDIERLEVEL& msg);
+    void Server_RespUpgradeSoldier(const MSG_RESP_UPGRADESOLDIER& msg);
+    void Server_RespUpgradeSoldierComplete(const MSG_RESP_UPGRADESOLDIERCOMPLETE& msg);
+    void Server_RespDeleteSoldier(const MSG_RESP_DELETESOLDIER& msg);
+    void Server_RespBattleSoldierInfo(const MSG_RESP_BATTLESOLDIERINFO& msg);
+
+    // ---- Spells
+
+    void Server_RespUpgradeMagic(const MSG_RESP_UPGRADEMAGIC& msg);
+    void Server_RespUpgradeMagicCompleted(const MSG_RESP_UPGRADEMAGICCOMPLETE& msg);
+    void Server_RespMagicInfo(const MSG_RESP_MAGICINFO& msg);
+    void Server_RespBuyMagicProps(const MSG_RESP_BUYMAGICPROPS& msg);
+    void Server_RespSoldMagicProps(const MSG_RESP_SOLDMAGICPROPS& msg);
+
+    // ---- Heroes
+
+    void SetUnlockedHeroGridNum(int count);
+    int GetUnlockedHeroGridNum() const;
+    void SetHeroRecruitHonorNum(int count);
+    void SetLastFreeRecruitTime(int64_t serverTime);
+    void SetHeroRefreshTalentId(std::span<const uint8_t> talentIds);
+    void SetHallow(std::span<const uint8_t> hallowIds);
+    void SetHeroShrineLevel(int level);
+    void SetHeroShrinePower(int power);
+    void Server_RespHeroInfo(const MSG_RESP_HEROINFO& msg);
+    void Server_RespCreateHero(const MSG_RESP_CREATEHERO& msg);
+    void Server_RespSetHeroBase(const MSG_RESP_SETHEROBASE& msg);
+    void Server_RespUpgradeHero(const MSG_RESP_UPGRADEHERO& msg);
+    void Server_RespUpgradeHeroStar(const MSG_RESP_UPGRADEHEROSTAR& msg);
+    void Server_RespHeroClipExchange(const MSG_RESP_EXCHANGEHEROCHIP& msg);
+    void Server_RespAddHeroGrid(const MSG_RESP_ADDHEROGRID& msg);
+    void Server_RespTakeHero(const MSG_RESP_TAKEHERO& msg);
+    void Server_RespReviveHero(const MSG_RESP_RELIVEHERO& msg);
+    void Server_RestFreshTalent(const MSG_RESP_REFRESHHEROTALENT2& msg);
+    void Server_RespMosterAwardHeroExp(const MSG_RESP_MOSTERAWARDHEROEXP& msg);
+    void Server_RespExtendHeroinfo(const MSG_RESP_EXTENDHEROINFO& msg);
+    void Server_RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg);
+    void Server_RespComposeHeroPosy(const MSG_RESP_COMPOSEHEROPOSY& msg);
+    void Server_RespUpgradePosy(const MSG_RESP_UPGRADEPOSYLEVEL& msg);
+    void Server_RespMeltingHeroPosy(const MSG_RESP_SMELTHEROPOSY& msg);
+    void Server_RespCreateHeroEx(const MSG_RESP_CREATEHEROEX& msg);
+    void Server_RespHeroClipExchangeEx(const MSG_RESP_EXCHANGEHEROCHIPEX& msg);
+    void Server_RespUpgradeTalent(const MSG_RESP_HERO_TALENT_LEVEL_UP& msg);
+    void Server_RespHeroAwake(const MSG_RESP_HERO_AWAKE& msg);
+    void Server_RespHeroExtendInfo2(const MSG_RESP_EXTEND_HERO_INFO2& msg);
+    void Server_RespHeroClipBatchExchange(const MSG_RESP_EXCHANGEHEROCHIPEX2& msg);
+    void Server_RespSetHeroTotemBase(const MSG_RESP_SETHEROTOTEM& msg);
+    void Server_RespSellTalent(const MSG_RESP_SELL_TALENT& msg);
+    void Server_RespHeroHandbookInfo(const MSG_RESP_HEROHANDBOOK_INFO& msg);
+    void Server_RespClipExchangeHero(const MSG_RESP_CLIP_EXCHANGE_HERO& msg);
+    void Server_RespQueryHeroMemoryTalent(const MSG_RESP_QUERY_HERO_MEMORY_TALENT& msg);
+    void Server_RespAddMemoryLockNum(const MSG_RESP_ADD_MEMORY_LOCK_NUM& msg);
+    void Server_RespMemoryTalent(const MSG_RESP_MEMORY_TALENT& msg);
+    void Server_RespChangeMemoryTalent(const MSG_RESP_CHANGE_MEMORY_TALENT& msg);
+    void Server_RespDeleteMemoryTalent(const MSG_RESP_DELETE_MEMORY_TALENT& msg);
+    void UpgradeHeroExp(const MSG_RESP_UPGRADE_HEROEXP& msg);
+    void UpgradeHeroSkillExp(const MSG_RESP_UPGRADE_HEROSKILLEXP& msg);
+    void Server_RespHallowInfo(const MSG_RESP_HALLOW_INFO& msg);
+    void Server_RespHallowEquip(const MSG_RESP_HALLOW_EQUIP& msg);
+    void Server_RespHallowLevelUp(const MSG_RESP_HALLOW_LEVEL_UP& msg);
+    void Server_RespHallowUnlock(const MSG_RESP_HALLOW_UNLOCK& msg);
+    void Server_RespHeroShrine(const MSG_RESP_HERO_SHRINE& msg);
+    void Server_RespHeroActive(const MSG_RESP_HERO_ACTIVE& msg);
+    void Server_RespUpdateHeroShrine(const MSG_UPDATE_HERO_SHRINE& msg);
+
+    // ---- Jewels and the forge
+
+    void SetJewelryGridNum(int count);
+    void ClearEquipmentInfo();
+    void Server_RespJewelrySell(const MSG_RESP_JEWELRY_SELL& msg);
+    void Server_RespAddJewelryGird(const MSG_RESP_ADD_JEWELRY_GIRD& msg);
+    void Server_RespExchangeEquipmentClip(const MSG_RESP_EXCHANGEE_EQUIP& msg);
+    void Server_RespBattleHeroEquip(const MSG_RESP_BATTLE_HERO_EQUIP& msg);
+    void Server_RespJewelryInfo(const MSG_RESP_JEWELRY_INFO& msg);
+    void Server_RespUpdateForgedStatus(const MSG_UPDATE_FORGED_STATUS& msg);
+    void Server_RespUpdateJewelryInfo(const MSG_UPDATE_JEWELRY_INFO& msg);
+    void Server_RespJewelryOperate(const MSG_REP_JEWELRY_OPERATE& msg);
+    void Server_RespJewelryStatus(const MSG_RESP_JEWELRY_STATUS& msg);
+    void Server_RespJewelryForgeItems(const MSG_RESP_JEWELRY_IDS& msg);
+    void Server_RespUpdateJewelry(const MSG_RESP_UPDATE_JEWELRY& msg);
+    void Server_RespOneKeyForged(const MSG_RESP_ONEKEY_FORGED& msg);
+    void Server_RespJewelryEquip(const MSG_RESP_JEWELRY_EQUIP& msg);
+    void Server_RespJewelryUnequip(const MSG_RESP_JEWELRY_UNEQUIP& msg);
+    void Server_RespJewelryChange(const MSG_RESP_JEWELRY_CHANGE& msg);
+    void Server_RespJewelryAllUnequip(const MSG_RESP_JEWELRY_ALL_UNEQUIP& msg);
+    void Server_RespJewelryStrengh(const MSG_RESP_JEWELRY_STRENGH& msg);
+    void Server_RespHeroEquip(const MSG_RESP_HERO_EQUIP& msg);
+
+    // ---- Arena ladder
+
+    void SetRacingNum(int attemptsLeft);
+    void SetFreeRacingRefreshes(uint8_t count);
+    void Server_RespRacingBattle(const MSG_RESP_RACINGBATTLE& msg);
+    void Server_RespRacingAward(const MSG_RESP_RACINGAWARD& msg);
+    void Server_RespAddRacingNum(const MSG_RESP_ADDRACINGNUM& msg);
+    void Server_RespRacinRank(const MSG_RESP_RACINRANK& msg);
+    void InitRacingSNSFriends(const MSG_RESP_RACINGSNSFRIEND& msg);
+    void Server_RespBroadCastRacingTimes(const MSG_RESP_BROADCASTRACINGTIME& msg);
+    void Server_RespRacingInfo(const MSG_RESP_RACINGINFO3& msg);
+    void Server_RespRacingHero(const MSG_RESP_RACINGHERO3& msg);
+    void Server_RespFriendRacingInfo(const MSG_RESP_FRIENDRACINGINFO3& msg);
+    void Server_RespFightInit(const MSG_RESP_FIGHTINIT& msg);
+    void Server_RespFightSection(const MSG_RESP_FIGHTSECTION& msg);
+
+    // ---- Dungeons
+
+    void SetDungenBuyCount(uint32_t count);
+    void Server_RespDungenBuyCount(const MSG_UPDATE_BUY_ECTYPE_NUM& msg);
+    void Server_RespEctypeClean(const MSG_RESP_ECTYPE_CLEAN& msg);
+    void Server_RespCleanHeroInfo(const MSG_RESP_CLEAN_HERO_INFO& msg);
+
+    // ---- Defensive battles
+
+    void SetDefensiveBattleInfo(float refreshSeconds, uint16_t attempts, uint16_t progress);
+    void CreateDefensiveBattle(int mode);
+    void Server_RespInstanceClean(const MSG_RESP_INSTANCE_CLEAN& msg);
+
+    // ---- Raids and the league
+
+    void SetLeagueAttempts(uint8_t count);
+    void SetLeagueHonor(int honor);
+    void ClearBattleObj();
+    void Server_RespBattlePlayer(const MSG_RESP_BATTLEPLAYER& msg);
+    void Server_RespFinishBattle(const MSG_RESP_FINISHBATTLE& msg);
+    void Server_RespLeaguePlayer(const MSG_RESP_LEAGUEPLAYER& msg);
+
+    // ---- Team dungeon
+
+    void SetTeamDungeonEnterNum(int count);
+    void SetTeamDungeonRefreshTime(float seconds);
+    void RemoveRoomInvitationById(int roomId);
+    void Server_RespTeamDungeonInvitetation(const MSG_RESP_ROOM_INVITATION& msg);
+
+    // ---- Team defence
+
+    void Server_RespTeamDefendInvitation(const MSG_RESP_TEAM_DEFEND_INVITATION& msg);
+
+    // ---- Best of three
+
+    void Server_RespBest3RemainTime(const MSG_RESP_BEST3_REMAIN_TIME& msg);
+    void Server_RespBest3Info(const MSG_RESP_BEST3_INFO& msg);
+    void Server_RespBest3GetLineup(const MSG_RESP_BEST3_GET_LINEUP& msg);
+    void Server_RespBest3SetLineup(const MSG_RESP_BEST3_SET_LINEUP& msg);
+    void Server_RespBest3OpponentLineup(const MSG_RESP_BEST3_OPPONENT_LINEUP& msg);
+    void Server_RespBest3Refresh(const MSG_RESP_BEST3_REFRESH& msg);
+    void Server_RespBest3Ranking(const MSG_RESP_BEST3_RANKING& msg);
+    void Server_RespBest3BattleOpponent(const MSG_RESP_BEST3_BATTLE_OPPONENT& msg);
+    void Server_RespBest3BattleRound(const MSG_RESP_BEST3_BATTLE_ROUND& msg);
+    void Server_RespBest3BattleResult(const MSG_RESP_BEST3_BATTLE_RESULT& msg);
+    void Server_RespBest3WinRefresh(const MSG_RESP_BEST3_WIN_REFRESH& msg);
+    void Server_RespBest3Reward(const MSG_RESP_BEST3_REWARD& msg);
+    void Server_RespBest3Battle(const MSG_RESP_BEST3_BATTLE_WITH_LINEUP& msg);
+    void Server_RespBestSynNumber(const MSG_RESP_BEST3_SYN_NUMBER& msg);
+
+    // ---- Guild
+
+    void SetConsortiaBufNum(uint8_t buffId, uint8_t charges);
+    void SetGuildMoney(int amount);
+    void Server_RespConsortiaProclaim(const MSG_RESP_CONSORTIAPROCLAIM& msg);
+    void Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA& msg);
+    void SetConsortiaMySelf(const MSG_RESP_CONSORTIAMYSELF& msg);
+    void Server_RespConsortiaMember(const MSG_RESP_CONSORTIAMEMBER& msg);
+    void Server_RespEditConsortia(const MSG_RESP_EDITCONSORTIA& msg);
+    void Server_RespConsortiaDelMember(const MSG_RESP_CONSORTIADELMEMBER& msg);
+    void Server_RespConsortiaSetJob(const MSG_RESP_CONSORTIASETJOB& msg);
+    void Server_RespBuyBufferInfo(const MSG_RESP_BUYBUFFERINFO& msg);
+    void Server_RespBuyBuffer(const MSG_RESP_BUYBUFFER& msg);
+    void Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg);
+    void Server_RespRankConsortia(const MSG_RESP_RANKCONSORTIA& msg);
+    void Server_RespConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO& msg);
+    void Server_RespConsortiaVoteInfo(const MSG_RESP_CONSORTIAVOTEINFO& msg);
+    void Server_RespConsortiaVote(const MSG_RESP_CONSORTIAVOTE& msg);
+    void Server_RespConsortiaBossInfo(const MSG_RESP_CONSORTIABOSSINFO& msg);
+    void Server_RespEnterConsortiaBoss(const MSG_RESP_ENTERCONSORTIABOSS& msg);
+    void Server_RespConsortiaAuthUser(const MSG_RESP_CONSORTIAAUTHUSER& msg);
+    void Server_RespDealConsortiaAuthUser(const MSG_RESP_DEALCONSORTIAAUTHUSER& msg);
+    void Server_RespConsortiaError(const MSG_RESP_CONSORTIAERROR& msg);
+    void Server_RespConsortiaBossSelfInfo(const MSG_RESP_CONSORTIABOSSINFO_SELF& msg);
+    void Server_RespConsortiaBossSetTime(const MSG_RESP_CONSORTIABOSSSETTIME& msg);
+    void Server_RespConsortiaShopInfo(const MSG_RESP_CONSORTIA_SHOP_INFO& msg);
+    void Server_RespConsortiaShopBuyItem(const MSG_RESP_CONSORTIA_SHOP_BUY_ITEM& msg);
+    void Server_RespConsortiaShopRefreshItem(const MSG_RESP_CONSORTIASHOPREFRESHITEM& msg);
+    void Server_RespCaravanSync(const MSG_RESP_CARAVAN_SYNC& msg);
+    void Server_RespGetStorgeMoney(const MSG_RESP_GET_STORGE_MONEY& msg);
+    void Server_RespStorgeMoney(const MSG_RESP_STORGE_MONEY& msg);
+    void Server_RespConsortiaRename(const MSG_RESP_CONSORTIARENAME& msg);
+
+    // ---- Torch war
+
+    void Server_RespFlameInfo(const MSG_RESP_FLAME_INFO& msg);
+    void Server_RespFlameRank(const MSG_RESP_FLAME_RANK& msg);
+    void Server_RespFlameGrabHero(const MSG_RESP_FLAME_GRAB_HERO& msg);
+    void Server_RespFlameGrab(const MSG_RESP_FLAME_GRAB& msg);
+    void Server_RespFlameDefendList(const MSG_RESP_FLAME_DEFEND_LIST& msg);
+    void Server_RespFlameDefendHero(const MSG_RESP_FLAME_DEFEND_HERO& msg);
+    void Server_RespFlameDefend(const MSG_RESP_FLAME_DEFEND& msg);
+    void Server_RespFlameReward(const MSG_RESP_FLAME_REWARD& msg);
+    void Server_ResqFlameCount(const MSG_RESP_FLAME_COUNT& msg);
+
+    // ---- Guild battle
+
+    void Server_RespConsortiaBattleTime(const MSG_RESP_CONSORTIA_BATTLE_TIME& msg);
+    void Server_RespConsortiaBattleInfo(const MSG_RESP_CONSORTIA_BATTLE_INFO& msg);
+    void Server_RespConsortiaBattleRank(const MSG_RESP_CONSORTIA_BATTLE_RANK& msg);
+    void Server_RespConsortiaBattleMember(const MSG_RESP_CONSORTIA_BATTLE_MEMBER& msg);
+    void Server_RespConsortiaBattle(const MSG_RESP_CONSORTIA_BATTLE& msg);
+    void Server_RespConsortiaBattleResult(const MSG_RESP_CONSORTIA_BATTLE_RESULT& msg);
+    void Server_RespConsortiaBattleReward(const MSG_RESP_CONSORTIA_BATTLE_REWARD& msg);
+    void Server_RespConsortiaBattleInfoInactive(const MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE& msg);
+    void Server_RespConsortiaBattleRankInactive(const MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE& msg);
+
+    // ---- Territory war
+
+    void SetTerrirotyRewardFlag(uint32_t flags);
+    void SetJvdianScore(int score);
+    void SetJvdianKill(int kills);
+    void SetJvdianBattleSP(int stamina);
+    void SetJvdianSpRefreshEndTime(int64_t time);
+    void SetManualReliveTimes(uint16_t times);
+    void SetJvdianSpSupplyTimes(uint16_t times);
+    void Server_RespConsortiaTerritoryState(const MSG_RESP_CONSORTIA_TERRITORY_STATE& msg);
+    void Server_RespFortifiedBossInfo(const MSG_RESP_JUDIANBOSSINFO& msg);
+    void Server_RespEnterFortifiedBoss(const MSG_RESP_ENTERJUDIANBOSS& msg);
+    void Server_RespFortifiedBossReward(const MSG_CENTERSERVER_ATTACKJUDIANBOSSHP& msg);
+    void Server_RespJudianGetLineup(const MSG_RESP_JUDIAN_GET_LINEUP& msg);
+    void Server_RespJudianSetLineup(const MSG_RESP_JUDIAN_SET_LINEUP& msg);
+    void Sever_RespFortifiedRankInfo(const MSG_RESP_TERRIROTY_RANKINFO& msg);
+    void Server_RespFortifiedReward(const MSG_RESP_TERRIROTY_REWARD& msg);
+    void Server_RespTerrirotyMapMove(const MSG_RESP_TERRIROTY_MAP_MOVE& msg);
+    void Server_RespTerrirotyBuild(const MSG_RESP_TERRIROTYBUILD& msg);
+    void Server_RespTerritoryGather(const MSG_RESP_TERRITORY_GATHER& msg);
+    void Server_RespGatherInfo(const MSG_RESP_GATHER_INFO& msg);
+    void Server_RespBrokenHold(const MSG_RESP_BROKEN_HOLD& msg);
+    void Server_RespTerrirotyRewardUpdate(const MSG_RESP_TERRIROTY_REWARD_UPDATE& msg);
+    void Server_RespJuDianBattle(const MSG_RESP_TERRITORY_BATTLE_INFO& msg);
+    void Server_RespFortifiedRewardList(const MSG_RESP_TERRIROTY_REWARD_LIST& msg);
+    void Server_RespStrongHoldInfo(const MSG_RESP_STRONG_HOLD_INFO& msg);
+    void Server_RespConsortiaBronid(const MSG_RESP_CONSORTIA_BRONID& msg);
+    void Server_RespJudianbuff(const MSG_RESP_JUDIANBUFF& msg);
+    void Server_RespTerrirotyHistoryMap(const MSG_RESP_TERRIROTY_HISTORY_MAP& msg);
+    void Server_RespMapHoldInfo(const MSG_RESP_MAP_HOLD_INFO& msg);
+    void Server_RespJudianSta(const MSG_RESP_JUDIAN_STA& msg);
+    void Server_RespJudianModifySta(const MSG_RESP_JUDIAN_MODIFY_STA& msg);
+    void Server_RespReviveJudianLineUp(const MSG_RESP_REVIVE_JUDIAN_LINE_UP& msg);
+    void Server_RespTeamInfo(const MSG_RESP_TEAM_INFO& msg);
+    void Server_RespUpdateJudianStatus(const MSG_RESP_UPDATE_JUDIAN_STATUS& msg);
+    void Server_RespUpdateJudianLine(const MSG_DB_RESP_UPDATE_JUDIAN_LINE& msg);
+    void Server_RespTerrirotyMap(const MSG_RESP_TERRIROTY_MAP& msg);
+    void Server_RespBuyJudiansta(const MSG_RESP_BUY_JUDIANSTA& msg);
+
+    // ---- Sand table
+
+    void Server_RespSandTablePlayer(const MSG_RESP_SANDTABLEPLAYER& msg);
+    void Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& msg);
+    void Server_RespSandTableBattleResult(const MSG_RESP_SAND_TABLE_BATTLE_RESULT& msg);
+    void Server_RespSandTableBattleSnatch(const MSG_RESP_SANDTABLEBATTLESNATCH& msg);
+    void Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS& msg);
+
+    // ---- Items
+
+    void Server_RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
+
+    // ---- Activities
+
+    void SetLeavedDay(int days);
+    void Server_RespActiveInfo(const MSG_RESP_ACTIVE_INFO& msg);
+    void Server_RespActiveUserInfo(const MSG_RESP_ACTIVEUSERINFO& msg);
+    void Server_RespActiveReward(const MSG_RESP_ACTIVE_REWARD& msg);
+    void Server_RespCheckLuckbingo(const MSG_RESP_CHECK_LUCKBINGO& msg);
+    void Server_RespGetrewardLuckbingo(const MSG_RESP_GETREWARD_LUCKBINGO& msg);
+    void Server_RespUpdateLuckbingo(const MSG_RESP_UPDATE_LUCKBINGO& msg);
+    void Server_RespLampWishUpdateUserInfo(const MSG_RESP_UPDATE_LAMPWISH& msg);
+    void Server_RespLampWishGetReward(const MSG_RESP_GETREWARD_LAMPWISH& msg);
+    void Server_RespLampWish(const MSG_RESP_LAMP_WISH& msg);
+    void Server_RespLampWishRecord(const MSG_RESP_LAMPWISH_RECORD& msg);
+    void Server_RespLuckbingoUserinfo(const MSG_RESP_LUCKBINGO_USERINFO& msg);
+    void Server_RespLampWishUserInfo(const MSG_RESP_LAMPWISH_USERINFO& msg);
+    void Server_RespInputInviteCode(const MSG_RESP_INPUT_INVITE_CODE& msg);
+    void Server_RespInviteInfo(const MSG_RESP_INVITE_INFO& msg);
+    void Server_RespGetInviteReward(const MSG_RESP_GET_INVITE_REWARD& msg);
+    void Server_RespInviteCode(const MSG_RESP_INVITE_CODE& msg);
+    void Server_RespInviteActiveInfo(const MSG_RESP_INVITE_ACTIVE_INFO& msg);
+    void Server_RespRegressionInfo(const MSG_RESP_REGRESSIONINFO& msg);
+    void Server_RespGetRegressionReward(const MSG_RESP_GET_REGRESSION_REWARD& msg);
+    void Server_RespLampWish10(const MSG_RESP_LAMP_WISH_MULTI& msg);
+};
+
+Player* GetMainPlayer();

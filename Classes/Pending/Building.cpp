@@ -1,0 +1,5 @@
+#include "Model/Objects/Building.h"
+
+bool Building::IsMovable() const {
+    return {};
+}

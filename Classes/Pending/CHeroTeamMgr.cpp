@@ -1,0 +1,18 @@
+#include "Model/CHeroTeamMgr.h"
+
+const std::vector<int>* CHeroTeamMgr::GetHeroTeamInfo(int) const {
+    return {};
+}
+const std::vector<int>& CHeroTeamMgr::GetTeamDungeonTeam() {
+    static const std::vector<int> none;
+    return none;
+}
+bool CHeroTeamMgr::IsHeroInTeam(EType_Team, const Hero*) {
+    return {};
+}
+void CHeroTeamMgr::Server_RespSetHeroLineup(const MSG_RESP_SETHEROLINEUP&) {}
+
+CHeroTeamMgr* CHeroTeamMgr::Instance() {
+    static CHeroTeamMgr instance;
+    return &instance;
+}

@@ -1,0 +1,12 @@
+#include "Model/Player.h"
+
+void Player::SetWorldChatFreeNum(int) {}
+void Player::SetWorldChatCashNum(int) {}
+void Player::Server_RespGmBulletin(const MSG_CHARGESERVER_GMBULLETIN&) {}
+void Player::Server_RespRespChat(const MSG_REQUEST_CHAT&) {}
+void Player::Server_RespGetWorldChat(const MSG_RESP_GETWORLDCHAT&) {}
+void Player::Server_RespVoiceChat(const MSG_REQUEST_VOICECHAT&) {}
+void Player::Server_RespVoiceChatEx(const MSG_RESP_VOICECHATEX&) {}
+void Player::Server_RespWorldChatInfo(const MSG_RESP_UPDATE_WORLDCHAT&) {}
+void Player::Server_RespNotice(const MSG_BRASK_DO_SEND_NOTICE_REQ&) {}
+void Player::Server_RespDelNotice(const MSG_BRASK_DO_DEL_NOTICE_REQ&) {}

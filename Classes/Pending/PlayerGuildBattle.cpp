@@ -1,0 +1,11 @@
+#include "Model/Player.h"
+
+void Player::Server_RespConsortiaBattleTime(const MSG_RESP_CONSORTIA_BATTLE_TIME&) {}
+void Player::Server_RespConsortiaBattleInfo(const MSG_RESP_CONSORTIA_BATTLE_INFO&) {}
+void Player::Server_RespConsortiaBattleRank(const MSG_RESP_CONSORTIA_BATTLE_RANK&) {}
+void Player::Server_RespConsortiaBattleMember(const MSG_RESP_CONSORTIA_BATTLE_MEMBER&) {}
+void Player::Server_RespConsortiaBattle(const MSG_RESP_CONSORTIA_BATTLE&) {}
+void Player::Server_RespConsortiaBattleResult(const MSG_RESP_CONSORTIA_BATTLE_RESULT&) {}
+void Player::Server_RespConsortiaBattleReward(const MSG_RESP_CONSORTIA_BATTLE_REWARD&) {}
+void Player::Server_RespConsortiaBattleInfoInactive(const MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE&) {}
+void Player::Server_RespConsortiaBattleRankInactive(const MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE&) {}

@@ -1,0 +1,3 @@
+#include "Model/Player.h"
+
+void Player::Server_RespItemLottery(const MSG_RESP_ITEMLOTTERY&) {}
