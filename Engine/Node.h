@@ -88,7 +88,7 @@ public:
     // Lower z draws first, equal z in attach order, negative z behind the parent.
     virtual void addChild(Node* child, int zOrder, int tag);
     void addChild(Node* child, int zOrder);
-    void addChild(Node* child);
+    virtual void addChild(Node* child);
     // Clean-up ends the actions and timers of the child and its descendants; without it they only pause.
     virtual void removeChild(Node* child, bool cleanUp = true);
     void removeChildByTag(int tag, bool cleanUp = true);
