@@ -18,7 +18,7 @@ class SpriteFrame;
 
 namespace engine::actions {
 
-// Moves and jumps add up with whatever else moves the node meanwhile.
+// `moveBy` and `jumpBy` add up with whatever else moves the node meanwhile.
 IntervalAction* moveTo(float duration, Point position);
 IntervalAction* moveBy(float duration, Point offset);
 IntervalAction* jumpTo(float duration, Point position, float height, int jumps = 1);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Texture;
+
 class Director {
 public:
     static Director& instance();
@@ -42,7 +44,7 @@ private:
 
     float measureDeltaTime();
     void tick(float dt);
-    void visitScene(bool drawPixels);
+    void visitScene(bool drawPixels, Texture* target = nullptr);
 
     Size m_winSize{1024, 768};
     Ref<Scene> m_scene;

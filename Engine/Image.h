@@ -33,7 +33,14 @@ public:
     std::span<uint8_t> bytes() { return m_bytes; }
     std::span<const uint8_t> bytes() const { return m_bytes; }
 
+    // To and from the form that the graphics card works in.
+    void premultiply();
+    void unpremultiply();
+    void makeOpaque();
+
 private:
+    bool contains(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
+
     int m_width = 0;
     int m_height = 0;
     std::vector<uint8_t> m_bytes;

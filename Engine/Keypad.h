@@ -25,8 +25,6 @@ public:
     void pressMenu();
 
 private:
-    void tellAll(void (KeypadDelegate::*key)());
-
     std::vector<KeypadDelegate*> m_delegates;
 };
 

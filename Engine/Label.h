@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct TextLayout;
+class TextLayout;
 
 // The content size is right as soon as a setter returns; an empty text without dimensions measures (0, 0).
 class Label : public Node {
@@ -43,7 +43,14 @@ public:
     void draw(Renderer& renderer) override;
 
 private:
+    template <class T>
+    void relayOut(T& setting, const T& value) {
+        if (setting == value) return;
+        setting = value;
+        layOut();
+    }
     void layOut();
+    Size boxSize() const;
 
     std::string m_text;
     std::string m_fontName;

@@ -13,6 +13,8 @@ namespace engine {
 
 class Renderer;
 
+constexpr Point kCenterAnchor{0.5f, 0.5f};
+
 // Children are placed relative to their parent's lower-left corner. Rotation is clockwise, in degrees; a negative
 // scale mirrors. Where a setter has a virtual and a plain form, the plain one calls the virtual one: override that,
 // and bring the other back with `using Node::setPosition;`.
@@ -153,6 +155,12 @@ private:
     friend class Scheduler;
     static constexpr size_t kNotActing = SIZE_MAX;
 
+    template <class T>
+    void reshape(T& field, const T& value) {
+        field = value;
+        m_transformStale = true;
+    }
+    void sweepActions();
     void detach(Node* child, bool cleanUp);
     void stepActions(float dt);
     void updateTransform() const;
@@ -168,6 +176,7 @@ private:
     bool m_ignoreAnchor = false;
     bool m_visible = true;
     bool m_running = false;
+    bool m_leaving = false;  // inside the `onExit` of its removal
     bool m_childrenUnsorted = false;
     bool m_actionsPaused = true;
     bool m_steppingActions = false;

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Device;
 class Shader;
 
 struct Material {
@@ -45,7 +46,7 @@ public:
     ~Renderer();
 
     // False in a frame that only visits: nodes may then skip work that serves drawing alone.
-    bool drawsPixels() const { return m_pass.drawsPixels; }
+    bool drawsPixels() const { return m_device != nullptr; }
     const Transform& getTransform() const { return m_transform; }
     void setTransform(const Transform& transform) { m_transform = transform; }
 
@@ -66,7 +67,8 @@ public:
                        const std::function<void()>& content);
 
 private:
-    Pass m_pass;
+    Rect m_bounds;     // what can still be seen; quads outside are skipped
+    Device* m_device;  // null when no pixels are drawn
     Transform m_transform;
 };
 

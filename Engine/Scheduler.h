@@ -19,8 +19,8 @@ public:
     // Runs the task on the main thread in the next frame. Safe on any thread.
     static void post(std::function<void()> task);
 
-    // One frame: posted tasks, then actions, then timers in the order they were scheduled. Whatever a callback starts
-    // first runs in the next frame.
+    // One frame: posted tasks, then actions, then timers in the order they were scheduled. A timer that a callback
+    // schedules first runs in the next frame.
     void tick(float dt);
 
 private:
@@ -38,6 +38,9 @@ private:
     void runPosted();
     void runActions(float dt, size_t count);
     void runTimers(float dt, size_t count);
+    void fire(Object::Timer& timer);
+    void sweepTimers();
+    void sweepActors();
 
     std::vector<std::unique_ptr<Object::Timer>> m_timers;
     std::vector<Node*> m_actors;  // nodes with actions; null where one has gone

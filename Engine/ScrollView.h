@@ -38,6 +38,8 @@ public:
     Size getContentSize() const override { return m_container->getContentSize(); }
     using Node::addChild;
     void addChild(Node* child, int zOrder, int tag) override;
+    void removeChild(Node* child, bool cleanUp = true) override;
+    void removeAllChildren(bool cleanUp = true) override;
 
     void setDelegate(ScrollViewDelegate* delegate) { m_delegate = delegate; }
     ScrollViewDelegate* getDelegate() const { return m_delegate; }
@@ -103,6 +105,10 @@ private:
     void moveContainer(Point offset);
     Point withinLimits(Point offset) const;
     Point alongDirection(Point movement) const;
+    Point dampedPastLimits(Point movement, float share) const;
+    void didZoom();
+    void notify(void (ScrollView::*change)());
+    void restartGesture();
     void drag(Point point);
     void pinch();
     void pinchByWheel(Point location, float notches);
@@ -121,6 +127,7 @@ private:
     float m_dragThreshold = 6;
     float m_minZoom = 1;
     float m_maxZoom = 1;
+    int m_notifying = 0;  // depth of delegate calls
     bool m_dragging = false;
     bool m_touchMoved = false;
     bool m_bounces = true;

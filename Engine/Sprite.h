@@ -36,6 +36,8 @@ public:
 
     Texture* getTexture() const { return m_texture; }
     const Rect& getTextureRect() const { return m_rect; }
+    // The texture rectangle, with a negative side for each flip.
+    Rect getShownTexels() const;
     // Where the picture lies in the node: less than the content size for a trimmed frame.
     Rect getPictureArea() const;
     // Shifts the picture from the centre of the node, as a trimmed frame does.
@@ -54,8 +56,6 @@ public:
     void draw(Renderer& renderer) override;
 
 private:
-    friend class SpriteBatch;
-
     Ref<Texture> m_texture;
     Rect m_rect;
     Size m_untrimmedSize;

@@ -50,7 +50,7 @@ public:
     void onExit() override;
 
 private:
-    void insertPiece(std::string_view piece);
+    bool delegateInserts(std::string_view piece);
 
     TextFieldDelegate* m_delegate = nullptr;
     std::string m_entered;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Geometry.h"
@@ -75,7 +76,7 @@ private:
     void deliver(const Contact& contact, Phase phase) const;
     void finish(int finger, Phase phase);
 
-    std::vector<Entry> m_entries;
+    std::unordered_map<const TouchDelegate*, Entry> m_entries;
     std::vector<Contact> m_contacts;
     uint64_t m_nextSerial = 0;
     bool m_enabled = true;

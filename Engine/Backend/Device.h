@@ -1,0 +1,83 @@
+// The OpenGL side of drawing: batches quads, and owns all OpenGL state.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "Engine/Renderer.h"
+#include "Engine/Shader.h"
+
+namespace engine {
+
+// Positions are in the coordinates of the pass.
+class Device {
+public:
+    using Quad = std::array<Vertex, 4>;  // round the edge
+
+    struct Stencil {
+        enum class Mode { Off, Writing, Testing };
+
+        Mode mode = Mode::Off;
+        unsigned bit = 0;  // nested stencils take one bit each, from the lowest up
+        bool inverted = false;
+        float alphaThreshold = 1;
+    };
+
+    // Opens an offscreen surface when there is no window. Null without OpenGL, which is logged once.
+    static Device* acquire();
+
+    // Passes nest: a node may draw into a texture while the window is being drawn.
+    void beginPass(const Renderer::Pass& pass);
+    void endPass();
+
+    // The next quad of the batch, for the caller to fill.
+    Quad& addQuad(const Material& material) {
+        if (m_quadCount == kMaxQuads || material != m_material || m_quadCount == 0) startBatch(material);
+        return m_quads[m_quadCount++];
+    }
+
+    const std::optional<Rect>& getScissor() const { return m_surfaces.back().scissor; }
+    void setScissor(const std::optional<Rect>& area);
+    const Stencil& getStencil() const { return m_surfaces.back().stencil; }
+    void setStencil(const Stencil& stencil);
+    // Starts writing a stencil over a cleared bit.
+    void beginStencil(const Stencil& stencil);
+
+    // Premultiplied.
+    Image read(Texture& texture);
+    void destroy(Texture& texture);
+
+private:
+    static constexpr size_t kMaxQuads = 4096;
+
+    struct Surface {
+        Size size;
+        Size pixels;
+        unsigned framebuffer = 0;  // 0 is the window
+        unsigned stencilBuffer = 0;
+        std::optional<Rect> scissor;
+        Stencil stencil;
+    };
+
+    Device();
+
+    void startBatch(const Material& material);
+    void flush();
+    void bindTexture(Texture& texture);
+    void useShader(const Shader& shader);
+    void attachTarget(Surface& surface, Texture& target);
+    void applySurface() const;
+    void applyScissor() const;
+    void applyStencil() const;
+
+    std::vector<Quad> m_quads;
+    size_t m_quadCount = 0;
+    Material m_material;
+    Ref<Texture> m_batchTexture;  // keeps the material's texture alive until the batch is drawn
+    Ref<Texture> m_white;
+    const Shader* m_standardShader;
+    std::vector<Surface> m_surfaces;
+};
+
+}  // namespace engine

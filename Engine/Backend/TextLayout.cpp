@@ -1,0 +1,76 @@
+#include "Engine/Backend/TextLayout.h"
+
+#include <algorithm>
+
+#include "Engine/Backend/LineBreaks.h"
+#include "Engine/Utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestFont = 1;
+constexpr float kLargestFont = 512;
+
+bool isRightToLeftLetter(char32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+bool isLeftToRightLetter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c < 0x0590);
+}
+
+// The first letter decides, for all the lines of the paragraph.
+bool readsRightToLeft(std::u32string_view paragraph) {
+    for (const char32_t c : paragraph) {
+        if (isRightToLeftLetter(c)) return true;
+        if (isLeftToRightLetter(c)) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(const std::string& text, const std::string& fontName, float fontSize, float wrapWidth)
+    : m_font(text.empty() ? nullptr : Font::named(fontName)),
+      m_fontSize(fontSize > kSmallestFont ? std::min(fontSize, kLargestFont) : kSmallestFont) {
+    if (!m_font) return;
+    const std::u32string characters = decodeUtf8(text);
+    for (const std::u32string_view paragraph : splitParagraphs(characters)) addParagraph(paragraph, wrapWidth);
+
+    for (const auto& line : m_lines) m_size.width = std::max(m_size.width, std::ceil(line->width));
+    m_size.height = m_font->lineHeight(m_fontSize) * lineCount();
+}
+
+void TextLayout::addParagraph(std::u32string_view paragraph, float wrapWidth) {
+    const bool rightToLeft = readsRightToLeft(paragraph);
+    const auto whole = m_font->shape(paragraph, m_fontSize, rightToLeft);
+    if (wrapWidth <= 0 || whole->width <= wrapWidth) {
+        m_lines.push_back(whole);
+        return;
+    }
+    for (const std::u32string_view line : breakLines(paragraph, whole->advances, wrapWidth, WordBreak::WhenTooWide)) {
+        m_lines.push_back(m_font->shape(line, m_fontSize, rightToLeft));
+    }
+}
+
+int TextLayout::margin() const {
+    return static_cast<int>(m_fontSize / 4) + 1;
+}
+
+Image TextLayout::paint(Size box, HAlign horizontal, VAlign vertical) const {
+    const auto padded = [this](float side) {
+        return static_cast<int>(std::ceil(std::min<float>(side, Image::kMaxSide))) + 2 * margin();
+    };
+    Image image(padded(box.width), padded(box.height), Color4(kWhite, 0));
+    float top = std::round(std::max(0.0f, box.height - m_size.height) * leadingShare(vertical));
+    for (const auto& line : m_lines) {
+        const float baseline = top + m_font->ascent(m_fontSize);
+        if (baseline > box.height && &line != &m_lines.front()) break;
+        const float left = std::round((box.width - line->width) * leadingShare(horizontal));
+        m_font->paint(*line, m_fontSize, Point(left + margin(), baseline + margin()), image);
+        top += m_font->lineHeight(m_fontSize);
+    }
+    return image;
+}
+
+}  // namespace engine

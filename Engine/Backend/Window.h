@@ -1,0 +1,33 @@
+// The one window and its OpenGL context. Once made they last for the process, as textures and shaders rely on them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Engine/Geometry.h"
+#include "Engine/Runtime.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Window {
+public:
+    static Window& instance();
+
+    // Returns a sentence for the user when it fails.
+    std::optional<std::string> open(const RuntimeOptions& options);
+    bool isOpen() const { return m_window != nullptr; }
+    void hide();
+    void present();
+
+    // May differ from the director's size: a window manager can overrule the size asked for.
+    Size drawableSize() const;
+    // From the window's own coordinates, which count from the top.
+    Point toWorld(int x, int y) const;
+
+private:
+    SDL_Window* m_window = nullptr;
+};
+
+}  // namespace engine

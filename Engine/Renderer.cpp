@@ -1,0 +1,89 @@
+#include "Engine/Renderer.h"
+
+#include <algorithm>
+
+#include "Engine/Backend/Device.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned kLastStencilBit = 0x80;
+
+}  // namespace
+
+Renderer::Renderer(const Pass& pass)
+    : m_bounds(Point(), pass.size), m_device(pass.drawsPixels ? Device::acquire() : nullptr) {
+    if (m_device) m_device->beginPass(pass);
+}
+
+Renderer::~Renderer() {
+    if (m_device) m_device->endPass();
+}
+
+void Renderer::drawQuad(const Material& material, const Rect& area, const Rect& texels, Color4 color) {
+    if (!m_device || !m_transform.apply(area).intersects(m_bounds)) return;
+
+    const Size texture = material.texture ? material.texture->getSize() : Size(1, 1);
+    const float left = texels.minX() / texture.width;
+    const float right = texels.maxX() / texture.width;
+    const float top = texels.minY() / texture.height;
+    const float bottom = texels.maxY() / texture.height;
+    m_device->addQuad(material) = {{
+        {m_transform.apply(Point(area.minX(), area.minY())), {left, bottom}, color},
+        {m_transform.apply(Point(area.maxX(), area.minY())), {right, bottom}, color},
+        {m_transform.apply(Point(area.maxX(), area.maxY())), {right, top}, color},
+        {m_transform.apply(Point(area.minX(), area.maxY())), {left, top}, color},
+    }};
+}
+
+void Renderer::drawFan(const Material& material, std::span<const Vertex> vertices) {
+    if (!m_device) return;
+    // Two triangles of the fan make a quad; an odd last one repeats a corner.
+    for (size_t i = 1; i + 1 < vertices.size(); i += 2) {
+        Device::Quad& quad = m_device->addQuad(material);
+        quad = {vertices[0], vertices[i], vertices[i + 1], vertices[std::min(i + 2, vertices.size() - 1)]};
+        for (Vertex& corner : quad) corner.position = m_transform.apply(corner.position);
+    }
+}
+
+void Renderer::fillRect(const Rect& area, Color4 color) {
+    drawQuad({}, area, {}, color.premultiplied());
+}
+
+void Renderer::fillPolygon(std::span<const Point> convexCorners, Color4 color) {
+    const auto vertex = [&](size_t i) { return Vertex{convexCorners[i], {}, color.premultiplied()}; };
+    for (size_t i = 1; i + 1 < convexCorners.size(); ++i) drawFan({}, std::array{vertex(0), vertex(i), vertex(i + 1)});
+}
+
+void Renderer::drawLine(Point from, Point to, Color4 color, float width) {
+    const Point along = (to - from).normalized();
+    const Point aside = Point(-along.y, along.x) * (width / 2);
+    fillPolygon(std::array{from - aside, to - aside, to + aside, from + aside}, color);
+}
+
+void Renderer::clipToRect(const Rect& area, const std::function<void()>& content) {
+    if (!m_device) return content();
+    const std::optional<Rect> outerScissor = m_device->getScissor();
+    const Rect outerBounds = std::exchange(m_bounds, m_transform.apply(area).intersection(m_bounds));
+    m_device->setScissor(m_bounds);
+    content();
+    m_device->setScissor(outerScissor);
+    m_bounds = outerBounds;
+}
+
+void Renderer::clipToStencil(const std::function<void()>& stencil, float alphaThreshold, bool inverted,
+                             const std::function<void()>& content) {
+    using Mode = Device::Stencil::Mode;
+    if (!m_device) return content();
+    const Device::Stencil outer = m_device->getStencil();
+    if (outer.mode == Mode::Writing || outer.bit == kLastStencilBit) return content();
+
+    const unsigned bit = outer.mode == Mode::Off ? 1 : outer.bit * 2;
+    m_device->beginStencil({Mode::Writing, bit, inverted, alphaThreshold});
+    stencil();
+    m_device->setStencil({Mode::Testing, bit});
+    content();
+    m_device->setStencil(outer);
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "Engine/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "Engine/Application.h"
+#include "Engine/Backend/Device.h"
+#include "Engine/Backend/Events.h"
+#include "Engine/Backend/Window.h"
+#include "Engine/Clock.h"
+#include "Engine/Director.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "Engine/Touch.h"
+
+namespace engine {
+namespace {
+
+// Pacing is about the real display, so it never follows a driven clock.
+using WallClock = std::chrono::steady_clock;
+
+struct State {
+    Application::Factory factory;
+    std::unique_ptr<Application> application;
+    WallClock::time_point frameDue;
+    bool started = false;
+    bool inBackground = false;
+};
+
+State& state() {
+    static auto* instance = new State;
+    return *instance;
+}
+
+}  // namespace
+
+void Application::setFactory(Factory factory) {
+    state().factory = std::move(factory);
+}
+
+std::optional<std::string> Runtime::start(const RuntimeOptions& options) {
+    if (isStarted()) return "The game is already running.";
+    if (std::min(options.width, options.height) < 1 || std::max(options.width, options.height) > Image::kMaxSide) {
+        return "The window cannot have that size.";
+    }
+    if (!options.headless) {
+        if (auto error = Window::instance().open(options)) return error;
+    }
+
+    Director& director = Director::instance();
+    director.setWinSize({options.width, options.height});
+    director.m_ended = false;
+    state().started = true;
+    if (state().factory) state().application = state().factory();
+    if (application() && !application()->onLaunch()) {
+        stop();
+        return "The game could not start.";
+    }
+    director.m_lastFrameTime = Clock::steadyMicroseconds();
+    state().frameDue = WallClock::now();
+    return std::nullopt;
+}
+
+bool Runtime::isStarted() {
+    return state().started;
+}
+
+Application* Runtime::application() {
+    return state().application.get();
+}
+
+bool Runtime::frame(bool drawPixels) {
+    Director& director = Director::instance();
+    if (director.hasEnded()) return false;
+    if (Clock::isDriven()) Clock::advance(director.getFrameInterval());
+
+    Window& window = Window::instance();
+    if (window.isOpen()) pumpEvents(window);
+    director.tick(director.measureDeltaTime());
+
+    const bool draws = drawPixels && !state().inBackground;
+    director.visitScene(draws);
+    if (draws) window.present();
+    drainAutoreleased();
+    return !director.hasEnded();
+}
+
+void Runtime::waitForNextFrame() {
+    const std::chrono::duration<double> interval(Director::instance().getFrameInterval());
+    // A late frame is not made up for by hurrying the next ones.
+    auto& due = state().frameDue;
+    due = std::max(due + std::chrono::duration_cast<WallClock::duration>(interval), WallClock::now());
+    std::this_thread::sleep_until(due);
+}
+
+void Runtime::stop() {
+    if (!std::exchange(state().started, false)) return;
+    TouchDispatcher::instance().cancelAll();
+    Director::instance().end();
+    Director::instance().runScene(nullptr);
+    state().application.reset();
+    state().inBackground = false;
+    drainAutoreleased();
+    SpriteFrameCache::instance().removeAll();
+    TextureCache::instance().removeAll();
+    Window::instance().hide();
+}
+
+void Runtime::enterBackground() {
+    if (std::exchange(state().inBackground, true)) return;
+    TouchDispatcher::instance().cancelAll();
+    if (application()) application()->onEnterBackground();
+}
+
+void Runtime::enterForeground() {
+    if (std::exchange(state().inBackground, false) && application()) application()->onEnterForeground();
+}
+
+Image Runtime::capture() {
+    Device* device = Device::acquire();
+    if (!device) return {};
+
+    Director& director = Director::instance();
+    const Size size = director.getWinSize();
+    const auto target = makeRef<Texture>(Image(static_cast<int>(size.width), static_cast<int>(size.height)));
+    director.visitScene(true, target);
+    Image image = device->read(*target);
+    image.makeOpaque();
+    return image;
+}
+
+bool Runtime::saveScreenshot(const std::string& path) {
+    return capture().save(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "Engine/Texture.h"
+
+#include "Engine/Backend/Device.h"
+
+namespace engine {
+
+Texture::Texture(Image image) : m_width(image.width()), m_height(image.height()), m_pending(std::move(image)) {}
+
+Texture::~Texture() {
+    if (m_handle) Device::acquire()->destroy(*this);
+}
+
+void Texture::setSmooth(bool smooth) {
+    m_smooth = smooth;
+    m_filterStale = true;
+}
+
+}  // namespace engine
