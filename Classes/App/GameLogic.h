@@ -10,6 +10,7 @@
 #include "App/GameState.h"
 #include "App/LoadPipeline.h"
 #include "App/ServerConfig.h"
+#include "Data/Text.h"
 
 class GameObject;
 class PlayerBase;
@@ -107,6 +108,7 @@ private:
     bool _runInitStep();
     void _initServices();
 
+    static bool _isOlderThan(const std::string& version);
     void _prepareState(E_Game_State state);
     bool _enterHome();
     void _checkPopUps();
@@ -116,12 +118,13 @@ private:
     void _completeSrvInfo(const engine::HttpResponse& response);
     bool _readSrvInfo(const std::string& xml);
     void _followSrvInfo(const ServerConfig& config);
+    void _readCachedSrvInfo();
     void _connectNextLoginSrv(bool skipVersionCheck);
     void _connectLoginSrv(const std::string& address, int port, bool skipVersionCheck);
-    void _abandonLogin(int statusText);
+    void _abandonLogin(TextId status);
     void _finishRequestOVKID();
 
-    void _initLoad(bool withSpriteSheets);
+    void _initLoad(bool unused = false);
     void _resetWorld();
     void _initResourceInfo();
     bool _load_SpriteFrame(int& index);

@@ -69,3 +69,10 @@ template <class Value, class... Candidates>
 constexpr bool IsOneOf(Value value, Candidates... candidates) {
     return ((value == candidates) || ...);
 }
+
+// Whether the state is a battle against DungePlayer, as opposed to another player's city.
+constexpr bool HasDungeonOpponent(E_Game_State state) {
+    using enum E_Game_State;
+    return IsOneOf(state, Dungeon, GuildBoss, TeamDungeon, SandTableMonster, SandTablePlayer, SecondDungeon,
+                   SandTableBoss, Best3, TerritoryBoss, TerritoryBattle);
+}

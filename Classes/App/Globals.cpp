@@ -78,7 +78,10 @@ std::map<int64_t, std::set<int>> g_HeroLocks;
 int g_nLoginTime = 0;
 int g_nAppLastNoticeTime = 0;
 
-bool g_bShowHalvexLoginBtn = true;
+bool g_bShowHalvexLoginBtn = false;
+bool g_bHalvexNarvoBtn = true;
+bool g_bHalvexZubBtn = true;
+bool g_bHalvexReadyToLogin = false;
 bool g_bHalvex_InstallZub = false;
 bool g_bHalvex_InstallKiv = false;
 bool g_bHalvexVip = false;

@@ -152,7 +152,10 @@ extern int g_nAppLastNoticeTime;
 
 enum class HalvexNotice : uint8_t { None, ShowOnce, Shown };
 
-extern bool g_bShowHalvexLoginBtn;
+extern bool g_bShowHalvexLoginBtn;  // the host asks for the login buttons
+extern bool g_bHalvexNarvoBtn;      // which of the two may be shown
+extern bool g_bHalvexZubBtn;
+extern bool g_bHalvexReadyToLogin;  // the host has handed over the credentials: the next tick logs in
 extern bool g_bHalvex_InstallZub;
 extern bool g_bHalvex_InstallKiv;
 extern bool g_bHalvexVip;

@@ -23,7 +23,17 @@ enum class E_VersionState {
 
 class VersionManager {
 public:
+    // What the server configuration says of the application itself.
+    struct Published {
+        std::string newestVersion;
+        std::string requiredVersion;
+        std::string storeUrl;
+    };
+
     static VersionManager* Instance();
+
+    const Published& GetPublished() const { return m_published; }
+    void SetPublished(Published published) { m_published = std::move(published); }
 
     std::string GetVersion() const;
     E_VersionState GetState() const { return m_state; }
@@ -44,6 +54,7 @@ private:
     void _setState(E_VersionState state);
     std::string _archivePath() const;
 
+    Published m_published;
     std::string m_archiveName;
     std::string m_url;
     E_VersionState m_state = E_VersionState::NoAnswer;

@@ -15,6 +15,17 @@ public:
     void Update(float seconds);
     void CheckNotify();
 
+    // ---- Kept on the device, in "user.tp"
+
+    // An E_UserType: how the account was obtained.
+    void SetUserType(uint8_t type) { m_userType = type; }
+    uint8_t GetUserType() const { return m_userType; }
+    void SetUserName(const std::string& name) { m_userName = name; }
+    const std::string& GetUserName() const { return m_userName; }
+    // How the hero list is sorted.
+    void SetHeroMethod(uint8_t method) { m_heroMethod = method; }
+    uint8_t GetHeroMethod() const { return m_heroMethod; }
+
     // ---- Role, clocks and balances
 
     void SetServerTimeLong(int64_t seconds);
@@ -32,6 +43,7 @@ public:
     void SetBanRecord(const MSG_RESP_BANROLE& record);
     void SetHalvexRoleName(const std::string& name);
     int64_t GetServerTimeLong() const;
+    int64_t GetServerTimeShort() const;
     void Server_RespPresentationNotify(const MSG_RESP_PRESENTATIONNOTIFY& msg);
     void Server_RespInitdailyData(const MSG_RESP_INITDAILYDATA& msg);
 
@@ -408,6 +420,11 @@ public:
     void Server_RespRegressionInfo(const MSG_RESP_REGRESSIONINFO& msg);
     void Server_RespGetRegressionReward(const MSG_RESP_GET_REGRESSION_REWARD& msg);
     void Server_RespLampWish10(const MSG_RESP_LAMP_WISH_MULTI& msg);
+
+private:
+    uint8_t m_userType = 0;
+    std::string m_userName;
+    uint8_t m_heroMethod = 0;
 };
 
 Player* GetMainPlayer();

@@ -14,6 +14,9 @@ void Player::SetOptionBits(int16_t) {}
 void Player::SetSpareRoleValues(int, int) {}
 void Player::SetBanRecord(const MSG_RESP_BANROLE&) {}
 void Player::SetHalvexRoleName(const std::string&) {}
+int64_t Player::GetServerTimeShort() const {
+    return {};
+}
 int64_t Player::GetServerTimeLong() const {
     return {};
 }

@@ -3,4 +3,7 @@
 
 #include "Engine/Layer.h"
 
-class IMap : public engine::Layer {};
+class IMap : public engine::Layer {
+public:
+    virtual void ShowMapNode() = 0;
+};

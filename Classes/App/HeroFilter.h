@@ -1,0 +1,21 @@
+// The filter of the hero lists. A tap on its button raises the button's tag, which selects the next filter.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+class D_Canvas;
+
+enum class HeroFilterKind { All = 0, Awakened = 1, Purple = 2, Blue = 3, Green = 4 };
+
+// Wraps the button's tag round, and shows the picture of the filter that it selects.
+HeroFilterKind UpdateHeroFilterButton(D_Canvas* button);
+bool PassesHeroFilter(HeroFilterKind filter, uint16_t heroBaseId);
+
+// Removes from a list or vector of Hero pointers those that the button's filter does not keep.
+template <class Heroes>
+void HeroFilter(Heroes& heroes, D_Canvas* button) {
+    const HeroFilterKind filter = UpdateHeroFilterButton(button);
+    std::erase_if(heroes, [filter](const auto* hero) { return !PassesHeroFilter(filter, hero->GetBaseID()); });
+}

@@ -1,0 +1,5 @@
+#include "Scene/Scenes/BaseScene.h"
+
+void BaseScene::Reshow() {}
+
+void BaseScene::HideDefenseView(float seconds, bool ownBase) {}

@@ -1,0 +1,9 @@
+#include "UI/Battle/BattleReportFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+BattleReportFrame* g_pBattleReportFrame = nullptr;
+
+BattleReportFrame* BattleReportFrame::Instance() {
+    return GlobalFrame(g_pBattleReportFrame);
+}

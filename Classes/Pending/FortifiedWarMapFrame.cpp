@@ -1,0 +1,9 @@
+#include "UI/Guild/FortifiedWarMapFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+FortifiedWarMapFrame* FortifiedWarMapFrame::m_pThis = nullptr;
+
+FortifiedWarMapFrame* FortifiedWarMapFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}

@@ -1,0 +1,13 @@
+#include "UI/City/GameFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+GameFrame* GameFrame::m_pThis = nullptr;
+
+GameFrame* GameFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void GameFrame::UnExpandAll() {}
+
+void GameFrame::ReflashGiftBag() {}

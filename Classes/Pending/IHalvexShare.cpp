@@ -1,0 +1,5 @@
+#include "UI/Social/IHalvexShare.h"
+
+IHalvexShare* g_pIHalvexShare = nullptr;
+
+void IHalvexShare::ShareCompleted() {}

@@ -1,0 +1,7 @@
+#include "Scene/Scenes/IScene.h"
+
+IMap* IScene::GetMapLayer() {
+    return {};
+}
+
+void IScene::ResetAll() {}

@@ -1,0 +1,9 @@
+#include "UI/SandTable/SandTableMonsterBattleFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+SandTableMonsterBattleFrame* SandTableMonsterBattleFrame::m_pThis = nullptr;
+
+SandTableMonsterBattleFrame* SandTableMonsterBattleFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}

@@ -1,0 +1,9 @@
+#include "Scene/Scenes/SelfScene.h"
+
+int SelfScene::Init() {
+    return {};
+}
+
+bool SelfScene::LoadMap(int& piece) {
+    return true;
+}

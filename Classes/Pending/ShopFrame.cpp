@@ -1,0 +1,13 @@
+#include "UI/Shop/ShopFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+ShopFrame* ShopFrame::m_pThis = nullptr;
+
+ShopFrame* ShopFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void ShopFrame::LoadConfig() {}
+
+void ShopFrame::RefreshCashShop() {}

@@ -1,0 +1,20 @@
+#include "Guide/StepManager.h"
+
+StepManager* StepManager::Instance() {
+    static auto* instance = new StepManager;
+    return instance;
+}
+
+bool StepManager::IsGuiding() const {
+    return {};
+}
+
+void StepManager::checkStep() {}
+
+void StepManager::checkModuleStep() {}
+
+bool StepManager::SetPause(bool paused) {
+    return {};
+}
+
+void StepManager::ResetAll() {}

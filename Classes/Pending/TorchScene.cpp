@@ -1,0 +1,3 @@
+#include "Scene/Scenes/TorchScene.h"
+
+void TorchScene::ShowMapNode(int stage) {}
