@@ -3,7 +3,6 @@
 import fcntl
 import functools
 import hashlib
-import multiprocessing
 import os
 import pickle
 import runpy
@@ -15,6 +14,7 @@ from . import packs, registry
 from .assembly import Assembly
 from .registry import Cached, Products, SourceError
 from .texts import read_texts
+from .workers import in_parallel
 
 TOOLS = Path(__file__).resolve().parents[1]
 SOURCE_FOLDERS = ("Tables", "Layouts", "Art", "Scene", "Sound")
@@ -120,10 +120,10 @@ class Build:
     def _gather(self, sources):
         known = self._recall("products", {})
         stale = [source for source in sources if source not in known or not self._is_current(known[source])]
-        fresh = self._in_parallel(_run_source, [(source, self._root) for source in stale], maxtasksperchild=1)
+        fresh = in_parallel(_run_source, [(source, self._root) for source in stale], self._jobs)
         recipes = {key: recipe for products in fresh for key, recipe in products.recipes.items()}
-        self._in_parallel(_follow_recipe, [(self._cached(key), *recipe) for key, recipe in recipes.items()
-                                           if not self._cached(key).exists()])
+        in_parallel(_follow_recipe, [(self._cached(key), *recipe) for key, recipe in recipes.items()
+                                     if not self._cached(key).exists()], self._jobs)
         for source, products in zip(stale, fresh):
             products.recipes = dict.fromkeys(products.recipes)
             known[source] = products
@@ -133,20 +133,6 @@ class Build:
     def _is_current(self, products):
         return (all(_digest(path) == digest for path, digest in products.inputs.items())
                 and all(self._cached(key).exists() for key in products.recipes))
-
-    def _in_parallel(self, function, calls, **options):
-        if not calls:
-            return []
-        results, faults = [], []
-        with multiprocessing.get_context("fork").Pool(min(self._jobs, len(calls)), **options) as pool:
-            for pending in [pool.apply_async(function, arguments) for arguments in calls]:
-                try:
-                    results.append(pending.get())
-                except SourceError as error:
-                    faults.append(str(error))
-        if faults:
-            raise SourceError("\n".join(dict.fromkeys(faults)))
-        return results
 
     def _publish(self, wanted, written):
         """Writes what differs from the last run and removes what nothing makes any more."""

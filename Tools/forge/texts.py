@@ -6,8 +6,8 @@ from collections import namedtuple
 from .markup import E
 from .registry import Products, SourceError, current
 
-Language = namedtuple("Language", "id code title name")
-LANGUAGES = (Language(2, "en", "English", "English"), Language(15, "ar", "Arabic", "العربية"))
+Language = namedtuple("Language", "id code title name right_to_left")
+LANGUAGES = (Language(2, "en", "English", "English", False), Language(15, "ar", "Arabic", "العربية", True))
 
 _PLACEHOLDER = re.compile(r"%%|%[-+0#]*\d*(?:\.\d+)?(?:hh?|ll?)?[diuxXfgsc]")
 _ESCAPES = {"n": "\n", "s": " ", "|": "|", "\\": "\\"}

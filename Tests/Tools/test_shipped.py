@@ -1,0 +1,40 @@
+"""The game's own built resources."""
+
+import array
+import os
+import re
+import unittest
+import wave
+from pathlib import Path
+from xml.etree import ElementTree
+
+RESOURCES = Path(os.environ["EMBERHOLD_RESOURCES"])
+CODE = Path(__file__).resolve().parents[2] / "Classes"
+
+
+class ShippedTest(unittest.TestCase):
+    def test_no_source_refers_to_something_that_does_not_exist(self):
+        self.assertEqual(Path(f"{RESOURCES}.state/dangling.txt").read_text().splitlines(), [])
+
+    def test_every_picture_that_the_code_names_exists(self):
+        named = {name for path in CODE.rglob("*") if path.suffix in (".cpp", ".h")
+                 for name in re.findall(r'"((?:ui|icon|map)/[\w/.-]+\.(?:png|jpg|ccz))"', path.read_text())}
+        missing = [name for name in sorted(named)
+                   if not (RESOURCES / name).exists() and not (RESOURCES / f"{name}.pvr.ccz").exists()]
+        self.assertEqual(missing, [])
+
+    def test_sounds_are_audible_and_neither_start_end_nor_loop_with_a_click(self):
+        paths = {path for sound in ElementTree.parse(RESOURCES / "sound/sound.xml").iter("Sound")
+                 for path in sound.get("Path").split(";")}
+        self.assertTrue(paths)
+        for path in paths:
+            with self.subTest(path), wave.open(str(RESOURCES / path)) as reader:
+                samples = array.array("h", reader.readframes(reader.getnframes()))
+                self.assertGreater(max(samples), 3000)
+                self.assertLess(abs(samples[0] - samples[-1]), 1000)
+
+    def test_bitmap_fonts_have_proportional_letters(self):
+        listing = (RESOURCES / "font/font_1.fnt").read_text()
+        advances = {chr(int(code)): int(advance) for code, advance in re.findall(r"char id=(\d+).*xadvance=(\d+)", listing)}
+        self.assertLess(advances["i"] * 2, advances["W"])
+        self.assertEqual(len({advances[digit] for digit in "0123456789"}), 1)

@@ -1,0 +1,372 @@
+"""The language that screens are written in: `from forge.ui import *`. Resources/README.md is its guide."""
+
+from . import icons, skin
+from .boxes import Box, Control, Line, Setting, Stack, elements
+from .draw import rgb
+from .markup import E, flatten
+from .pictures import picture
+from .registry import SourceError, file, require
+
+DESIGN_SIZE = (1024, 768)
+_STRETCHED_SIZE = (1365, 900)  # as wide as a 16:9 window gets, and taller than any
+LEFT_TO_RIGHT_FOLDER, RIGHT_TO_LEFT_FOLDER = "ui/ltr/", "ui/rtl/"
+START, CENTRE, END = 0, 1, 2  # of a line of text; also top, middle and bottom
+
+# style -> (font size, colour on parchment, colour on a dark ground, outlined on a dark ground)
+TEXT_STYLES = {
+    "banner": (44, "#8A3220", "#FFD84F", True),
+    "title": (30, "#5A3418", "#FFF6DE", True),
+    "heading": (25, "#8A3220", "#FFD873", True),
+    "body": (21, "#46301E", "#FFF6DE", False),
+    "small": (17, "#705638", "#D5DCE6", False),
+    "good": (21, "#2B7420", "#9BE875", False),
+    "bad": (21, "#B62C1F", "#FF8A78", False),
+    "caption": (23, None, "#FFFFFF", True),
+    "number": (20, None, "#FFFFFF", True),
+    "tiny": (15, None, "#FFFFFF", True),
+}
+_LINE_HEIGHT = 1.35
+_TEXT_OUTLINE = "#2B1D16"
+_BUTTON_SIZE = (180, 62)
+_WINDOW_PAD, _WINDOW_HEAD = 32, 56
+
+
+# Groups: they arrange controls without becoming one
+
+
+def row(*children, **place):
+    return Line(True, *children, **place)
+
+
+def column(*children, **place):
+    return Line(False, *children, **place)
+
+
+def stack(*children, **place):
+    return Stack(*children, **place)
+
+
+def space(length=None, grow=1):
+    """A gap in a row or column; without a length it takes what is left."""
+    return Box(size=length, grow=grow)
+
+
+def grid(columns, *children, gap=10, **place):
+    cells = list(flatten(children))
+    cells += [Stack(w=cells[0].w, h=cells[0].h)] * (-len(cells) % columns)
+    return column((row(cells[at:at + columns], gap=gap) for at in range(0, len(cells), columns)), gap=gap, **place)
+
+
+# Pictures
+
+
+def _value(path):
+    return f"{{1,{path}}}"
+
+
+def art(name):
+    """The path of a picture: either a path already, or the name of an icon in the library."""
+    if "." in name:
+        return require(name)
+    return picture(f"ui/icon/{name}.png", icons.icon(name))
+
+
+def _sized(draw, rect, *variant):
+    """The path of a piece of skin, drawn for exactly this rectangle."""
+    width, height = round(rect.w), round(rect.h)
+    name = "_".join(map(str, (draw.__name__, *variant, f"{width}x{height}"))).replace("#", "")
+    return picture(f"ui/skin/{name}.png", draw(width, height, *variant))
+
+
+def _surface(name):
+    if name in skin.SURFACES:
+        return _value(picture(f"ui/skin/{name}.png", skin.SURFACES[name][0]))
+    return name and _value(require(name))
+
+
+def image(name=None, source=None, stretch=False, touch=False, flips=False, **place):
+    """A picture or icon, fitted unless `stretch`. One that `flips` is mirrored in a right-to-left language."""
+    def look(rect, setting):
+        return {"SizeMode": stretch, "Image": source and _value(art(source)), "Touch": touch or None,
+                "FlipX": "true" if flips and setting.right_to_left else None}
+
+    return Control("Image", name, look=look, **place)
+
+
+def icon(name=None, source=None, size=40, **options):
+    return image(name, source, size=size, **options)
+
+
+def skinned(name, draw, *variant, **place):
+    """An image drawn at its own size by a function such as `skin.button`."""
+    return Control("Image", name, look=lambda rect, _: {"Image": _value(_sized(draw, rect, *variant))}, **place)
+
+
+def rule(**place):
+    return skinned(None, skin.rule, **{"h": 8, **place})
+
+
+def shade(name="ShadeBg", **options):
+    """Dims the whole window behind a pop-up, and takes its taps."""
+    return image(name, "ui/res/shade.png", stretch=True,
+                 **{"size": (2400, 1600), "floating": True, "Touch": 2, "Zoom": 0, **options})
+
+
+# Containers
+
+
+def canvas(name, *children, surface=None, touch=False, **place):
+    """A container, and a step in its children's paths. `surface` is a name in `skin.SURFACES`, or a path."""
+    def look(rect, setting):
+        return {"Background": _surface(surface), "Touch": touch or None, "Zoom": 0}
+
+    place.setdefault("on_dark", skin.SURFACES[surface][1] if surface in skin.SURFACES else None)
+    return Control(place.pop("tag", "Canvas"), name, *children, look=look, **place)
+
+
+def panel(name, *children, surface="panel", pad=12, **place):
+    return canvas(name, *children, surface=surface, pad=pad, **place)
+
+
+def inset(name, *children, **place):
+    return panel(name, *children, **{"surface": "inset", **place})
+
+
+def slate(name, *children, **place):
+    return panel(name, *children, **{"surface": "slate", **place})
+
+
+def backed(surface, *children, pad=12, **place):
+    """A surface behind some controls that, unlike `panel`, adds no step to their paths."""
+    ground = canvas(None, surface=surface, floating=True)
+    group = stack(ground, children, pad=pad, **place)
+    _set_ground(group, ground.on_dark)
+    return group
+
+
+def _set_ground(group, on_dark):
+    for child in getattr(group, "children", ()):
+        if isinstance(child, Control) and child.on_dark is None:
+            child.on_dark = on_dark
+        _set_ground(child, on_dark)
+
+
+def listbox(name, *templates, horizontal=False, **place):
+    return Control("ListBox", name, *templates, ScrollViewDir=not horizontal, **place)
+
+
+def template(name, *children, **place):
+    """An item of a list: give it `h`, or `w` in a horizontal list. Its name may be empty."""
+    return canvas(name, *children, tag="Template", **place)
+
+
+def custom(name, layout_file, **place):
+    """A copy of a layout written with `cell`."""
+    require(LEFT_TO_RIGHT_FOLDER + layout_file)
+    return Control("Custom", name, File=layout_file, **place)
+
+
+# Text
+
+
+def _text(tag, name, style, align, valign, multiline, colour, font_size, text, sample, place):
+    size, on_light, on_dark, is_outlined = TEXT_STYLES[style]
+    size = font_size or size
+    if not multiline and not {"top", "bottom"} <= place.keys():
+        place.setdefault("h", round(size * _LINE_HEIGHT))
+
+    def look(rect, setting):
+        is_light = setting.on_dark or not on_light
+        outline = {"EnableBorder": "true", "BorderColor": rgb(_TEXT_OUTLINE), "BorderWidth": 1.5 if size > 17 else 1}
+        return {"Text": text or sample, "IsEditorText": "true" if sample else None, "FSize": size,
+                "Color": rgb(colour or (on_dark if is_light else on_light)), "Multline": multiline or None,
+                "TextAlignment": END - align if setting.right_to_left else align, "VTextAlignment": valign,
+                **(outline if is_light and is_outlined else {})}
+
+    return Control(tag, name, look=look, **place)
+
+
+def label(name, style="body", align=CENTRE, colour=None, font_size=None, text=None, sample=None, **place):
+    """One line, shrunk to fit. `text` is shown as it is; `sample` appears only in previews."""
+    return _text("Label", name, style, align, CENTRE, False, colour, font_size, text, sample, place)
+
+
+def paragraph(name, style="body", align=START, valign=START, colour=None, font_size=None, sample=None, tag="Label",
+              **place):
+    """Wrapped text. `tag` may also be "RichLabel" or "D_ScrollLabel"."""
+    return _text(tag, name, style, align, valign, True, colour, font_size, None, sample, place)
+
+
+def editbox(name, password=False, **place):
+    def look(rect, setting):
+        return {"Background": _surface("field"), "Padding": "{10,6}", "FSize": TEXT_STYLES["body"][0],
+                "Color": rgb(TEXT_STYLES["body"][1]), "Password": password or None, "Touch": 1}
+
+    return Control("EditBox", name, look=look, **{"h": 48, **place})
+
+
+# Things to tap
+
+
+def _tappable(name, children, size, place):
+    defaults = {} if "size" in place else {"w": size[0], "h": size[1]}
+    return canvas(name, children, touch=True, on_dark=True, **{**defaults, **place})
+
+
+def button(name, colour="green", *children, caption="Label", ground="ImgBkg", sample=None, **place):
+    """A canvas with the image `ground` and the label `caption` (None for no label). `w=None` fills the width."""
+    words = caption and label(caption, "caption", sample=sample, left=10, right=10, top=2, bottom=9)
+    return _tappable(name, [skinned(ground, skin.button, colour), words, children], _BUTTON_SIZE, {"Zoom": 1, **place})
+
+
+def price(amount="NumLabel", currency="ProduceImage", source="gold", **place):
+    """A currency icon and an amount, side by side."""
+    side = place.setdefault("h", 32)
+    return row(icon(currency, source, side), label(amount, "number", START, sample="1,250", h=side), gap=4, **place)
+
+
+def price_tag(name, amount="NumLabel", currency="ProduceImage", source="gold", **place):
+    """A price on a dark tag of its own."""
+    return canvas(name, price(amount, currency, source, left=4, right=8), surface="glass", **{"h": 36, **place})
+
+
+def price_button(name, colour="green", *children, amount="NumLabel", currency="ProduceImage", source="gold",
+                 caption=None, sample=None, **place):
+    """A button that shows a price, under a caption when one is named."""
+    words = caption and label(caption, "number", sample=sample, h=24)
+    cost = price(amount, currency, source, w=min(112, (place.get("w") or _BUTTON_SIZE[0]) - 16), h=30)
+    face = column(words, cost, gap=0, left=8, right=8, top=2, bottom=9)
+    return button(name, colour, face, children, caption=None, **{"h": 76 if caption else 62, **place})
+
+
+def icon_button(name, source, *children, colour="slate", caption=None, picture_name="Img", ground="ImgBkg", sample=None,
+                **place):
+    """A square button with an icon, and a caption along its foot when one is named."""
+    face = image(picture_name, source, left=8, right=8, top=6, bottom=22 if caption else 13)
+    words = caption and label(caption, "tiny", sample=sample, left=3, right=3, bottom=7)
+    return button(name, colour, face, words, children, caption=None, ground=ground, **{"size": 84, **place})
+
+
+def tab(name, *children, caption="Label", ground="Img", chosen="ImgSelected", sample=None, **place):
+    """A tab whose image `chosen` lies over `ground`; the screen hides the one that does not apply."""
+    words = label(caption, "number", sample=sample, left=8, right=8, top=8, bottom=2)
+    faces = [skinned(ground, skin.tab, False), chosen and skinned(chosen, skin.tab, True)]
+    return _tappable(name, [faces, words, children], (150, 50), place)
+
+
+def checkbox(name, size=40, **place):
+    def look(rect, setting):
+        return {"Background": _value(art("checkbox")), "Filler": _value(art("tick")), "FillerR_W": 0.9,
+                "FillerR_H": 0.9, "Touch": 1}
+
+    return Control("CheckBox", name, look=look, size=size, **place)
+
+
+# Figures
+
+
+def bar(name, colour="green", tag="ProgressEx", **place):
+    """A progress bar that fills in the reading direction. `tag` may also be "Progress"."""
+    def look(rect, setting):
+        direction = {"Direction": 1 if setting.right_to_left else 3}
+        if tag == "Progress":
+            fill = picture(f"ui/skin/fill_{colour}.png", skin.bar_fill(18, 18, colour).sized(18))
+            return {**direction, "Background": _surface("glass"), "ProgressImage": _value(fill), "MaxValue": 100}
+        return {**direction, "ProgressImage": _value(_sized(skin.bar_fill, rect, colour)), "MaxValue": 100,
+                "ProgressBackground2": _value(_sized(skin.bar_track, rect)),
+                "Offset": round(skin.bar_margin(rect.h) * skin.DENSITY)}
+
+    return Control(tag, name, look=look, **{"h": 26, **place})
+
+
+def meter(bar_name, label_name, colour="green", h=28, **place):
+    """A bar with a figure written over it."""
+    return stack(bar(bar_name, colour, h=h), label(label_name, "number" if h >= 28 else "tiny", sample="60/100", h=h),
+                 h=h, **place)
+
+
+def slot(name, *children, picture_name="ImgIcon", source=None, count=None, ground="ImgBkg", size=88, **place):
+    """A framed place for an item's picture, with the label `count` in its corner when one is named."""
+    well = image(ground, picture("ui/skin/slot.png", skin.slot()), stretch=True)
+    number = count and label(count, "number", END, sample="x12", left=6, right=8, bottom=3)
+    return canvas(name, well, image(picture_name, source, left=7, right=7, top=7, bottom=7), number, children,
+                  on_dark=True, size=size, **place)
+
+
+def badge(name="NumCanvas", count="NumLabel", ground="Img", **place):
+    """A red dot with a count, by default on the parent's top corner."""
+    return canvas(name, image(ground, "badge"), count and label(count, "tiny", sample="3", left=3, right=3),
+                  **{"size": 30, "top": -8, "right": -8, **place})
+
+
+def stars(pattern, count, size=28, first=1, **place):
+    """A row of stars named `pattern % first` and so on."""
+    return row((icon(pattern % (first + index), "star", size) for index in range(count)), gap=0, **place)
+
+
+# Whole layouts
+
+
+def _window_parts(width, title, close, ground=None):
+    banner = min(440, width - 150)
+    return [ground,
+            title and canvas("TitleBkgCanvs", skinned("TitleBkg", skin.ribbon), w=banner, h=68, top=-20),
+            title and label(title, "title", on_dark=True, sample="Title", w=banner - 110, h=44, top=-14),
+            close and icon(close, "close", 60, top=-14, right=-14, Touch=2)]
+
+
+def _window_content(children, title):
+    return stack(children, left=_WINDOW_PAD, right=_WINDOW_PAD, top=_WINDOW_HEAD if title else _WINDOW_PAD,
+                 bottom=_WINDOW_PAD)
+
+
+def window(name, width, height, *children, title="TitleLabel", close="CloseImg", **place):
+    """A pop-up inside a screen: a canvas that looks like a form."""
+    return canvas(name, _window_content(children, title), _window_parts(width, title, close), surface="window",
+                  **{"size": (width, height), "floating": True, "touch": True, **place})
+
+
+def layout(layout_file, *children, size=None, mirror=True, on_dark=True, **attributes):
+    """Registers a layout for both reading directions. Without a size it covers the window, whatever its shape."""
+    extent = {"W": size[0], "H": size[1]} if size else {"R_W": 1, "R_H": 1}
+    for folder, is_mirrored in ((LEFT_TO_RIGHT_FOLDER, False), (RIGHT_TO_LEFT_FOLDER, mirror)):
+        try:
+            controls = elements(stack(children), size or DESIGN_SIZE, size or _STRETCHED_SIZE, Setting(is_mirrored, on_dark))
+        except SourceError as error:
+            raise SourceError(f"{layout_file}: {error}") from None
+        file(folder + layout_file, E("Frame", {"Name": layout_file.removesuffix(".xml")}, extent, attributes, controls))
+    return layout_file
+
+
+def form(layout_file, width, height, *children, title="TitleLabel", close="CloseImg", **options):
+    """A framed window in the middle of a layout of the design size, which its screen centres.
+
+    It inherits "FrameBkgCanvs", the title and the close button from a base layout that all forms of its size share.
+    """
+    ground = canvas("FrameBkgCanvs", surface="window")
+    base = layout(f"form_{width}x{height}_{title or 'untitled'}_{close or 'fixed'}.xml",
+                  stack(_window_parts(width, title, close, ground), size=(width, height)), size=DESIGN_SIZE)
+    children = list(flatten(children))
+    content = _window_content([child for child in children if not child.floating], title)
+    return layout(layout_file, stack(content, size=(width, height)), [child for child in children if child.floating],
+                  size=DESIGN_SIZE, on_dark=False, Inherit=base, **options)
+
+
+def cell(layout_file, width, height, *children, on_dark=True):
+    """A reusable cell, drawn at width x height and scaled to whatever size `custom` gives it."""
+    for folder, is_mirrored in ((LEFT_TO_RIGHT_FOLDER, False), (RIGHT_TO_LEFT_FOLDER, True)):
+        controls = elements(stack(children), (width, height), (width, height), Setting(is_mirrored, on_dark))
+        for control in controls:
+            _make_proportional(control, width, height)
+        file(folder + layout_file, E("Frame", controls, Name=layout_file.removesuffix(".xml"), W=width, H=height))
+    return layout_file
+
+
+def _make_proportional(element, parent_width, parent_height):
+    width, height = int(element.attributes["W"]), int(element.attributes["H"])
+    wholes = {"W": parent_width, "X": parent_width, "H": parent_height, "Y": parent_height, "FSize": height}
+    for name, whole in wholes.items():
+        if name in element.attributes:
+            element.add({f"R_{name}": int(element.attributes.pop(name)) / whole})
+    for child in element.children:
+        _make_proportional(child, width, height)
