@@ -1,0 +1,357 @@
+#include <zlib.h>
+
+#include "Engine/BitmapLabel.h"
+#include "Engine/ClippingNode.h"
+#include "Engine/Label.h"
+#include "Engine/NineSlice.h"
+#include "Engine/ParticleSystem.h"
+#include "Engine/ProgressTimer.h"
+#include "Engine/RenderTexture.h"
+#include "Engine/Renderer.h"
+#include "Engine/Runtime.h"
+#include "Engine/ScrollView.h"
+#include "Engine/Shader.h"
+#include "Engine/SpriteBatch.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "Engine/Utf8.h"
+#include "EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+struct Probe {
+    int x, y;  // y up
+    Color3 color;
+};
+
+void expectPixels(const Image& image, std::initializer_list<Probe> probes) {
+    for (const auto& [x, y, wanted] : probes) {
+        const Color3 found = image.pixel(x, image.height() - 1 - y).rgb();
+        const int error =
+            std::max({std::abs(found.r - wanted.r), std::abs(found.g - wanted.g), std::abs(found.b - wanted.b)});
+        EXPECT_LE(error, 3) << "at " << x << ", " << y << ": " << testing::PrintToString(found);
+    }
+}
+
+void expectScreen(std::initializer_list<Probe> probes) {
+    expectPixels(Runtime::capture(), probes);
+}
+
+void fill(Image& image, const Rect& area, Color4 color) {
+    for (int y = area.minY(); y < area.maxY(); ++y) {
+        for (int x = area.minX(); x < area.maxX(); ++x) image.setPixel(x, y, color);
+    }
+}
+
+// Red and green above blue and white.
+Image quarters() {
+    Image image(40, 40, kWhite);
+    fill(image, {0, 0, 20, 20}, kRed);
+    fill(image, {20, 0, 20, 20}, kGreen);
+    fill(image, {0, 20, 20, 20}, kBlue);
+    return image;
+}
+
+Sprite* spriteOf(Image image, Point corner = {}) {
+    auto* sprite = make<Sprite>(make<Texture>(std::move(image)));
+    sprite->setAnchorPoint({});
+    sprite->setPosition(corner);
+    return sprite;
+}
+
+Sprite* block(Color4 color, const Rect& area) {
+    return spriteOf(Image(area.size.width, area.size.height, color), area.origin);
+}
+
+using DrawingTest = EngineTest;
+
+TEST_F(DrawingTest, SpritesAreUprightFlippedCutAndOrdered) {
+    scene->addChild(block(kYellow, {30, 30, 20, 20}), 1);
+    scene->addChild(spriteOf(quarters()));
+    Sprite* flipped = spriteOf(quarters(), {100, 0});
+    flipped->setFlipX(true);
+    scene->addChild(flipped);
+    Sprite* part = spriteOf(quarters(), {0, 100});
+    part->setTextureRect({20, 0, 20, 20});
+    scene->addChild(part);
+    expectScreen({{5, 35, kRed},
+                  {5, 5, kBlue},
+                  {25, 25, kGreen},
+                  {35, 35, kYellow},
+                  {105, 35, kGreen},
+                  {10, 110, kGreen},
+                  {25, 110, kBlack}});
+}
+
+TEST_F(DrawingTest, BlendsTintsAndGreys) {
+    auto* ground = add<ColorLayer>(Color4(0, 0, 200, 255));
+    Sprite* faded = block(kRed, {0, 0, 10, 10});
+    faded->setOpacity(128);
+    faded->addChild(block(kGreen, {0, 20, 10, 10}));
+    Sprite* tinted = block(kWhite, {40, 0, 10, 10});
+    tinted->setColor({10, 20, 30});
+    Sprite* grey = block(kRed, {60, 0, 10, 10});
+    grey->setShader(ShaderCache::instance().find(kGrayShader));
+    auto* glow = make<SpriteBatch>();
+    glow->setBlendFunc(kAdditiveBlend);
+    glow->addChild(block(kRed, {80, 0, 10, 10}));
+    for (Node* node : std::vector<Node*>{faded, block(Color4(kRed, 128), {20, 0, 10, 10}), tinted, grey, glow}) {
+        ground->addChild(node);
+    }
+    expectScreen({{5, 5, {128, 0, 100}},
+                  {5, 25, kGreen},
+                  {25, 5, {128, 0, 100}},
+                  {45, 5, {10, 20, 30}},
+                  {65, 5, {76, 76, 76}},
+                  {85, 5, {255, 0, 200}}});
+}
+
+TEST_F(DrawingTest, DrawsMoreSpritesThanOneBatchHolds) {
+    auto* dot = make<Texture>(Image(2, 2, kGreen));
+    for (int i = 0; i < 5000; ++i) add<Sprite>(dot)->setPosition(i % 100 * 2 + 1, i / 100 * 2 + 1);
+    expectScreen({{0, 0, kGreen}, {199, 99, kGreen}, {0, 100, kBlack}});
+}
+
+TEST_F(DrawingTest, StencilsNestAndInvert) {
+    Image leftHalf(200, 100);
+    fill(leftHalf, {0, 0, 100, 100}, kWhite);
+    auto* outer = add<ClippingNode>(spriteOf(leftHalf));
+    outer->setAlphaThreshold(0.05f);
+    auto* hole = make<ClippingNode>(block(kWhite, {40, 40, 20, 20}));
+    hole->setInverted(true);
+    hole->addChild(make<ColorLayer>(kGreen));
+    outer->addChild(hole);
+    outer->addChild(block(kBlue, {55, 55, 100, 5}));
+    scene->addChild(block(kRed, {180, 180, 20, 20}));
+    expectScreen({{10, 10, kGreen},
+                  {50, 50, kBlack},
+                  {150, 10, kBlack},
+                  {10, 150, kBlack},
+                  {57, 57, kBlue},
+                  {120, 57, kBlack},
+                  {190, 190, kRed}});
+}
+
+TEST_F(DrawingTest, ScrollViewsClipWithinEachOther) {
+    auto* outer = add<ScrollView>(Size(100, 50));
+    outer->setPosition(20, 20);
+    auto* inner = make<ScrollView>(Size(20, 500));
+    inner->addChild(make<ColorLayer>(kGreen));
+    outer->addChild(inner);
+    outer->addChild(block(kBlue, {90, 0, 100, 10}));
+    expectScreen(
+        {{20, 20, kGreen}, {39, 69, kGreen}, {40, 30, kBlack}, {30, 70, kBlack}, {119, 25, kBlue}, {120, 25, kBlack}});
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsCorners) {
+    Image frame(30, 30, kBlue);
+    fill(frame, {0, 0, 10, 10}, kRed);
+    fill(frame, {10, 10, 10, 10}, kGreen);
+    savePicture("frame.png", frame);
+    NineSlice* slice = NineSlice::fromFile("frame.png");
+    slice->setAnchorPoint({});
+    slice->setContentSize({100, 60});
+    scene->addChild(slice);
+    expectScreen({{8, 52, kRed},
+                  {20, 55, kBlue},
+                  {5, 45, kBlue},
+                  {20, 20, kGreen},
+                  {80, 40, kGreen},
+                  {95, 5, kBlue},
+                  {101, 5, kBlack}});
+}
+
+TEST_F(DrawingTest, ProgressSweepsClockwiseAndFillsFromTheLeft) {
+    const auto timer = [&](ProgressTimer::Type type, float x, bool reversed) {
+        auto* node = add<ProgressTimer>(spriteOf(quarters()), type);
+        node->setPosition(x + 20, 20);
+        node->setPercentage(30);
+        node->setReversed(reversed);
+    };
+    timer(ProgressTimer::Type::Radial, 0, false);
+    timer(ProgressTimer::Type::Radial, 50, true);
+    timer(ProgressTimer::Type::Bar, 100, false);
+    expectScreen({{38, 38, kGreen},
+                  {38, 17, kWhite},
+                  {30, 5, kBlack},
+                  {5, 35, kBlack},
+                  {55, 35, kRed},
+                  {85, 35, kBlack},
+                  {110, 5, kBlue},
+                  {114, 5, kBlack}});
+}
+
+TEST_F(DrawingTest, RendersIntoATextureAndSavesIt) {
+    add<ColorLayer>(kWhite);
+    auto* veil = add<RenderTexture>(Size(kSide, kSide));
+    veil->setPosition(100, 100);
+    Sprite* eraser = block(kWhite, {0, 0, 50, 50});
+    eraser->setBlendFunc({BlendFunc::kZero, BlendFunc::kOneMinusSourceAlpha});
+    veil->render(Color4(kBlack, 128), [&](Renderer& renderer) {
+        eraser->visit(renderer);
+        renderer.drawLine({0, 160}, {200, 160}, kRed, 32);
+    });
+    expectScreen({{25, 25, kWhite}, {100, 100, {127, 127, 127}}, {100, 160, kRed}});
+
+    ASSERT_TRUE(veil->saveToFile((ScratchDir() / "veil.jpg").string()));
+    EXPECT_TRUE(ReadFile(ScratchDir() / "veil.jpg").starts_with("\xFF\xD8"));
+    expectPixels(Image::load("veil.jpg").value(), {{100, 160, kRed}, {100, 60, kBlack}});
+}
+
+TEST_F(DrawingTest, SheetFramesKeepTheirTrimmedPlace) {
+    savePicture("ui/art.png", quarters());
+    WriteFile(ScratchDir() / "ui/set.plist", R"(<plist><dict><key>frames</key><dict><key>leaf</key><dict>
+        <key>frame</key><string>{{20,0},{20,20}}</string><key>offset</key><string>{-20,10}</string>
+        <key>rotated</key><false/><key>sourceSize</key><string>{60,40}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>art.png</string></dict></dict></plist>)");
+    ASSERT_TRUE(SpriteFrameCache::instance().addSheet("ui/set.plist"));
+    Sprite* leaf = Sprite::fromFrameName("leaf");
+    leaf->setAnchorPoint({});
+    scene->addChild(leaf);
+    EXPECT_EQ(leaf->getContentSize(), Size(60, 40));
+    expectScreen({{2, 38, kGreen}, {18, 22, kGreen}, {22, 30, kBlack}, {10, 18, kBlack}});
+
+    SpriteFrameCache::instance().removeSheet("ui/set.plist");
+    runFrames(1);
+    TextureCache::instance().removeUnused();
+    EXPECT_EQ(TextureCache::instance().size(), 1u);
+    leaf->removeFromParent();
+    TextureCache::instance().removeUnused();
+    EXPECT_EQ(TextureCache::instance().size(), 0u);
+}
+
+TEST_F(DrawingTest, ParticlesFlyAndTheEmitterLeaves) {
+    savePicture("dot.png", Image(4, 4, kWhite));
+    WriteFile(ScratchDir() / "jet.xml", R"(<Particles texture="dot.png" count="10" duration="0.03" life="1" angle="0"
+        speed="150" startColor="0 255 0 255" endColor="0 255 0 255"/>)");
+    ParticleSystem* jet = ParticleSystem::fromFile("jet.xml");
+    jet->setAutoRemoveOnFinish(true);
+    jet->setPosition(20, 100);
+    scene->addChild(jet);
+    runFrames(21);
+    jet->setPosition(0, 0);
+    EXPECT_EQ(jet->getParticleCount(), 10);
+    expectScreen({{120, 100, kGreen}, {20, 100, kBlack}});
+    runFrames(12);
+    EXPECT_EQ(scene->getChildCount(), 0);
+}
+
+std::string words(std::initializer_list<uint32_t> values) {
+    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(uint32_t)};
+}
+
+std::string ccz(const std::string& content) {
+    std::string packed(compressBound(content.size()), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
+             content.size());
+    return "CCZ!\0\0\0\2\0\0\0\0\0\0\0"s + static_cast<char>(content.size()) + packed.substr(0, size);
+}
+
+std::string pvr2(uint32_t width, uint32_t format, const std::string& pixels) {
+    return words({52, 1, width, 0, format, 0, 0, 0, 0, 0, 0}) + "PVR!" + words({1}) + pixels;
+}
+
+using PictureTest = EngineTest;
+
+TEST_F(PictureTest, IsRecognisedByItsContent) {
+    savePicture("plain.png", Image(1, 1, Color4(0x11, 0x22, 0x33, 0x44)));
+    const std::string pixel = "\x11\x22\x33\x44";
+    const std::string pvr3 = "PVR\3" + words({0}) + "rgba\x08\x08\x08\x08" + words({0, 0, 1, 1, 1, 1, 1, 1, 2}) + "md";
+    for (const std::string& bytes : {ReadFile(ScratchDir() / "plain.png"), ccz(pvr2(1, 0x12, pixel)),
+                                     ccz(pvr2(1, 0x10, "\x34\x12")), ccz(pvr3 + pixel)}) {
+        WriteFile(ScratchDir() / "any.pvr.ccz", bytes);
+        EXPECT_EQ(Image::load("any.pvr.ccz").value().pixel(0, 0), Color4(0x11, 0x22, 0x33, 0x44));
+    }
+}
+
+TEST_F(PictureTest, DamagedFilesAreReportedByName) {
+    savePicture("whole.png", quarters());
+    for (const std::string& bytes :
+         {""s, "<a><b>"s, ReadFile(ScratchDir() / "whole.png").substr(0, 60), "\xFF\xD8\xFF!"s, "CCZ!"s,
+          ccz(pvr2(2, 0x12, "four")), ccz(pvr2(1u << 31, 0x12, "four")), ccz(pvr2(1, 0x12, "four")).substr(0, 30)}) {
+        WriteFile(ScratchDir() / "bad", bytes);
+        EXPECT_EQ(Sprite::fromFile("bad"), nullptr);
+        EXPECT_EQ(BitmapLabel::fromFile("1", "bad"), nullptr);
+        EXPECT_EQ(ParticleSystem::fromFile("bad"), nullptr);
+        EXPECT_FALSE(SpriteFrameCache::instance().addSheet("bad"));
+        EXPECT_GT(Label::measure("text", "bad", 12).width, 0);
+        EXPECT_EQ(std::exchange(missing, {}), std::vector<std::string>(5, "bad"));
+    }
+}
+
+class TextTest : public EngineTest {
+protected:
+    // The left and right ends of each run of screen columns that hold ink.
+    std::vector<std::pair<int, int>> inkRuns(const std::string& text, Size box = {}, HAlign align = HAlign::Left) {
+        scene->removeAllChildren();
+        add<Label>(text, Label::kDefaultFont, 40, box, align)->setAnchorPoint({});
+        const Image screen = Runtime::capture();
+        std::vector<std::pair<int, int>> runs;
+        for (int x = 0; x < kSide; ++x) {
+            bool inked = false;
+            for (int y = kSide - 50; y < kSide; ++y) inked |= screen.pixel(x, y).r > 128;
+            if (!inked) continue;
+            if (runs.empty() || runs.back().second != x - 1) runs.emplace_back(x, x);
+            runs.back().second = x;
+        }
+        return runs;
+    }
+};
+
+TEST_F(TextTest, ArabicIsJoinedAndRunsFromTheRight) {
+    // A lone thin alef, then a word of three letters that join into one shape.
+    const auto runs = inkRuns("ا سلم");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_GT(runs[0].second - runs[0].first, 40);
+    EXPECT_LT(runs[1].second - runs[1].first, 10);
+}
+
+TEST_F(TextTest, AlignsInItsBox) {
+    EXPECT_LT(inkRuns("H", {150, 0}, HAlign::Left).front().first, 6);
+    EXPECT_GT(inkRuns("H", {150, 0}, HAlign::Right).back().second, 144);
+}
+
+TEST_F(TextTest, MeasuresAndWrapsAtOnce) {
+    auto* label = make<Label>("", Label::kDefaultFont, 20);
+    EXPECT_EQ(label->getContentSize(), Size());
+    label->setString("stone stone");
+    const Size two = label->getContentSize();
+    label->setString("stone stone stone\n\nwall");
+    label->setDimensions({two.width, 0});
+    EXPECT_EQ(label->getContentSize(), Size(two.width, two.height * 4));
+    label->setString("wall");
+    label->setDimensions({1, 0});
+    EXPECT_EQ(label->getLineCount(), 4);
+}
+
+TEST_F(TextTest, BitmapTextIsKernedWrappedAndAligned) {
+    savePicture("font/digits.png", quarters());
+    WriteFile(ScratchDir() / "font/digits.fnt",
+              "common lineHeight=30\r\npage id=0 file=\"digits.png\"\r\nchar id=32 xadvance=10\r\n"
+              "char id=49 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=24\r\n"
+              "char id=50 x=20 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=20\r\n"
+              "kerning first=49 second=50 amount=-4\r\n");
+    BitmapLabel* label = BitmapLabel::fromFile("12? 2", "font/digits.fnt", 0, HAlign::Right);
+    EXPECT_EQ(label->getContentSize(), Size(70, 30));
+    label->setLineWidth(30);
+    EXPECT_EQ(label->getContentSize(), Size(40, 60));
+    label->setAnchorPoint({});
+    scene->addChild(label);
+    expectScreen({{10, 55, kRed}, {30, 55, kBlack}, {30, 35, kGreen}, {10, 10, kBlack}, {30, 10, kGreen}});
+    label->setBreakAnywhere(true);
+    EXPECT_EQ(label->getContentSize().height, 90);
+}
+
+TEST(Utf8Test, ReplacesDamagedSequences) {
+    EXPECT_EQ(encodeUtf8(decodeUtf8("aş€😀")), "aş€😀");
+    EXPECT_THAT(decodeUtf8("\xC0\x80-\xE2\x82-\x80\xED\xA0\x80"),
+                ElementsAre(0xFFFD, '-', 0xFFFD, '-', 0xFFFD, 0xFFFD));
+}
+
+}  // namespace
+}  // namespace engine
