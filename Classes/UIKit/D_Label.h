@@ -1,0 +1,116 @@
+// A text in a box. A single line that is too wide shrinks to fit; a multi-line text wraps.
+#pragma once
+
+#include <string>
+
+#include "UIKit/D_Control.h"
+
+class D_CustomLabelTTF;
+class D_LabelBMFont;
+class D_TextBorder;
+
+class D_Label : public D_Control {
+public:
+    // Black, centred, and as high as the box.
+    D_Label(int width, int height);
+
+    // A label that cannot be seen only stores the text, unless forced.
+    virtual void SetText(const std::string& text, bool force = false);
+    const std::string& GetText() const { return m_text; }
+    // The size of the text as shown.
+    engine::Size getFontContentSize();
+    // Null until the text has been shown.
+    engine::Node* GetTextNode() const;
+
+    // In screen pixels; `setLabelFontSize` takes a design size.
+    void SetFontSize(float size);
+    float GetFontSize() const { return m_fontSize; }
+    void SetColor(engine::Color3 color);
+    void SetColor(int red, int green, int blue) { SetColor({red, green, blue}); }
+    engine::Color3 GetColor() const { return m_color; }
+    void SetTTFColor(engine::Color3 color);
+    void SetTTFColor(int red, int green, int blue) { SetTTFColor({red, green, blue}); }
+    engine::Color3 GetTTFColor() const { return m_ttfColor; }
+    void SetHorizontalAlignment(D_TextAlignmentH alignment);
+    D_TextAlignmentH GetHorizontalAlignment() const { return m_horizontal; }
+    void SetVerticalAlignment(D_TextAlignmentV alignment);
+    D_TextAlignmentV GetVerticalAlignment() const { return m_vertical; }
+    void SetMultline(bool multiLine);
+    bool IsMultline() const { return m_multiLine; }
+    // One of the numbered styles of `LabelUtils`.
+    void SetLabelStyle(int style);
+    int GetLabelStyle() const { return m_style; }
+
+    // Only a label that ignores the global font really draws in its bitmap font.
+    void SetBmpFont(const std::string& name, bool force = false);
+    const std::string& GetBmpFont() const { return m_bmpFontName; }
+    bool IsBmpFont() const;
+    void SetIgnorGlobalFont(bool ignore) { m_ignoreGlobalFont = ignore; }
+    void SetBmpAutoMultiLine(bool wrap);
+
+    void SetBorderVisible(bool visible);
+    bool IsBorderVisible() const { return m_borderVisible; }
+    // A width other than 0 also shows the border.
+    void SetBorderWidth(float width);
+    float GetBorderWidth() const { return m_borderWidth; }
+    void SetBorderColor(engine::Color3 color);
+    void SetBorderColor(int red, int green, int blue) { SetBorderColor({red, green, blue}); }
+    engine::Color3 GetBorderColor() const { return m_borderColor; }
+
+    // Borders are always opaque and no glow is drawn: these values are accepted and have no effect.
+    void SetBorderAlpha(float) {}
+    float GetBorderAlpha() const { return 1; }
+    void SetOutLightWidth(float) {}
+    void SetOutLightColor(int, int, int) {}
+    void SetOutLightAlpha(float) {}
+
+    // These act on the shown text, and do nothing before there is one.
+    void SetAlpha(float alpha);
+    void FadeIn(float seconds);
+    void StopFadeIn();
+    void FadeOut(float seconds);
+    void StopFadeOut();
+
+    // The copy has no text, and its textures are off.
+    D_Label* Clone() override;
+    void ReflashFont() override;
+    void ResetSize(int width, int height) override;
+    void releaseTexture() override;
+    void reloadTexture() override;
+
+protected:
+    // Stores the text; true when it is to be laid out now.
+    bool acceptText(const std::string& text, bool force);
+    // The lower-left corner of content of this size under the label's alignments.
+    engine::Point alignedOrigin(engine::Size content) const;
+    float bmpScale() const;
+
+    D_LabelBMFont* m_bmpNode = nullptr;
+
+private:
+    void makeTtfNode();
+    bool makeBmpNode(const std::string& file);
+    void attachTextNode(engine::Node* node);
+    void applyBorder();
+    void applyAlignment();
+    void placeText();
+    engine::Size ttfDimensions() const;
+
+    D_CustomLabelTTF* m_ttfNode = nullptr;
+    std::string m_text;
+    std::string m_bmpFontName;
+    D_TextAlignmentV m_vertical = D_TextAlignmentV::Center;
+    D_TextAlignmentH m_horizontal = D_TextAlignmentH::Center;
+    float m_bmpLineHeight = 1;
+    float m_fontSize = 0;
+    float m_designFontSize = 0;
+    engine::Color3 m_color;
+    engine::Color3 m_ttfColor;
+    engine::Color3 m_borderColor;
+    float m_borderWidth = 0;
+    int m_style = 0;
+    bool m_multiLine = false;
+    bool m_bmpAutoMultiLine = true;
+    bool m_borderVisible = false;
+    bool m_ignoreGlobalFont = false;
+};

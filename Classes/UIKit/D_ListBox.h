@@ -1,0 +1,139 @@
+// A scrolling list of canvases copied from templates. Removed items are pooled and come back, children and all, for
+// the next append; only the items in view make textures.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/ScrollView.h"
+#include "UIKit/D_Canvas.h"
+
+class D_ListBox : public D_Control, public engine::ScrollViewDelegate {
+public:
+    using Direction = engine::ScrollView::Direction;
+    using Templates = std::map<std::string, engine::Ref<D_Canvas>>;
+    using Items = std::vector<D_Canvas*>;
+
+    D_ListBox(int width, int height, Direction direction);
+    ~D_ListBox() override;
+
+    // The innermost list that holds the node, or null.
+    static D_ListBox* Around(const engine::Node* node);
+
+    // Under the canvas's name; most lists have one template, with the empty name.
+    void AddTemplate(D_Canvas* canvas);
+    D_Canvas* GetTemplate(const std::string& name = "") const;
+
+    // ---- Items. An index counts from the first appended.
+
+    // Null for an unknown template. Every append scrolls to the first item, whatever the flag.
+    D_Canvas* Append(bool scrollToFirst = true, const std::string& templateName = "");
+    // Replaces the items, then shows `offset` if it is to be kept and the first item otherwise.
+    bool Build(int count, bool keepOffset = false, engine::Point offset = {}, const std::string& templateName = "");
+    void Remove(int index);
+    void Remove(D_Canvas* item) { Remove(GetItemPos(item)); }
+    void RemoveAll();
+    int Count() const { return static_cast<int>(m_items.size()); }
+    D_Canvas* Data(int index) const;
+    // -1 for anything that is not an item.
+    int GetItemPos(const engine::Node* item) const;
+    // By place: from the bottom, or from the left.
+    const Items& GetItems() const { return m_items; }
+
+    Templates::const_iterator GetTemplateBegin() const { return m_templates.begin(); }
+    Templates::const_iterator GetTemplateEnd() const { return m_templates.end(); }
+    Items::const_iterator GetDataItemBegin() const { return m_items.begin(); }
+    Items::const_iterator GetDataItemEnd() const { return m_items.end(); }
+    Items::const_iterator GetFreeItemBegin() const { return m_freeItems.begin(); }
+    Items::const_iterator GetFreeItemEnd() const { return m_freeItems.end(); }
+
+    // ---- Scrolling
+
+    void setDirection(Direction direction);
+    Direction getDirection() const { return m_view->getDirection(); }
+    // Reversed, the first item is at the bottom, or at the right. Set before filling.
+    void SetVFillOrder(bool reversed) { m_fillsUpward = reversed; }
+    void SetHFillOrder(bool reversed) { m_fillsLeftward = reversed; }
+    // Lasts until the items next change.
+    void SetScrollEnabled(bool enabled);
+    void SetClippingToBounds(bool clips) { m_view->setClippingToBounds(clips); }
+    bool IsClippingToBounds() const { return m_view->isClippingToBounds(); }
+
+    engine::Point GetViewOffset() const { return m_view->getContentOffset(); }
+    engine::Point GetViewMinOffset() const;
+    engine::Point GetViewMaxOffset() const;
+    engine::Point GetViewFirstOffset() const;
+    engine::Point GetViewLastOffset() const;
+    // Never animated.
+    void AdjustViewOffset(engine::Point offset, bool animated = false);
+    // Brings the item to the bottom or left edge, as far as the list can scroll.
+    void AdjustViewAtPos(int index, bool animated = false);
+    void GotoFirstItem(bool animated = false);
+    void GotoLastItem(bool animated = false);
+
+    // The latest touch on the list was a tap; the latest touch was a drag; a finger holds the list now.
+    bool IsClicked() const { return m_clicked; }
+    bool IsDragged() const { return m_dragged; }
+    bool IsMoved() const { return m_view->isDragging(); }
+
+    using D_Control::AppendEvent;
+    void AppendEvent(D_UI_EvtType kind, const D_Callback& callback) override;
+    D_ListBox* Clone() override;
+    bool SetCanvas(D_Canvas* canvas) override;
+    void SetEnabled(bool enabled) override;
+    void SetEvtPriority(int priority) override;
+    void setRectTouch(const engine::Rect& rect) override;
+    void setVisible(bool visible) override;
+    void ResetSize(int width, int height) override;
+    void ReflashFont() override;
+    void releaseTexture() override;
+    void reloadTexture() override;
+
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void onEnter() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+    bool onWheel(engine::Point location, float notches) override;
+
+private:
+    struct MadeItem {
+        engine::Ref<D_Canvas> item;
+        engine::Ref<D_Canvas> source;
+    };
+
+    bool isVertical() const { return getDirection() == Direction::Vertical; }
+    // The first item lies at the top or at the right, so new ones go to the front of the storage.
+    bool fillsFromFarEnd() const { return isVertical() ? !m_fillsUpward : m_fillsLeftward; }
+    float along(engine::Point point) const { return isVertical() ? point.y : point.x; }
+    float along(engine::Size size) const { return isVertical() ? size.height : size.width; }
+    engine::Point onAxis(float distance) const;
+    engine::Point farEndOffset() const;
+    engine::Point clampedOffset(engine::Point offset) const;
+    int switchIndexOrder(int index) const;
+
+    D_Canvas* _appendItem(bool scrollToFirst, D_Canvas& source);
+    D_Canvas* takeItem(D_Canvas& source);
+    void recycle(D_Canvas& item);
+    void _updateItemPos();
+    void _updateContainerSize();
+    bool _isOutsideCell() const;
+    void updateWindow();
+    void applyScrollEnabled(bool enabled);
+
+    Templates m_templates;
+    std::map<const D_Canvas*, MadeItem> m_madeItems;
+    Items m_items;
+    Items m_freeItems;
+    D_Canvas* m_container;  // the items' canvas, for visibility and hit tests
+    engine::ScrollView* m_view;
+    engine::Point m_touchStart;
+    int m_windowStart = 0;  // storage indices of the items in view
+    int m_windowEnd = 0;
+    bool m_dragged = false;
+    bool m_clicked = false;
+    bool m_fillsUpward = false;
+    bool m_fillsLeftward = false;
+};
