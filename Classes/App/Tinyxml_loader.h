@@ -11,6 +11,9 @@ class TiXmlElement;
 
 using XmlDocumentPtr = std::unique_ptr<TiXmlDocument>;
 
+// Whether a downloaded copy of a table, the language list or a text file holds over the packaged one.
+extern bool g_bLoadDBFormTmp;
+
 // The one place where XML data files become documents. A file that cannot be read gives null; one
 // that cannot be parsed gives a document in its error state. Callers include <tinyxml.h>.
 class Tinyxml_loader {

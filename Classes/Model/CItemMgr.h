@@ -3,9 +3,14 @@
 
 #include "Net/Messages/Fwd.h"
 
+struct T_BagGridInfo;
+
 class CItemMgr {
 public:
     static CItemMgr* Instance();
+
+    // Called for each bag-slot record as the item table loads. The database keeps the record.
+    void AddItemGridInfo(const T_BagGridInfo* step);
 
     void RespItemUseLimit(int limit);
     void RespItemUseTimes(int times);

@@ -1,5 +1,6 @@
 #include "Model/CItemMgr.h"
 
+void CItemMgr::AddItemGridInfo(const T_BagGridInfo*) {}
 void CItemMgr::RespItemUseLimit(int) {}
 void CItemMgr::RespItemUseTimes(int) {}
 void CItemMgr::SetExtraItemUses(int) {}
