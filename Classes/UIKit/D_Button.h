@@ -31,6 +31,7 @@ public:
     void SetEnabled(bool enabled) override;
     void ResetSize(int width, int height) override;
     void setVisible(bool visible) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
     engine::Button* m_button;

@@ -43,6 +43,8 @@ public:
     D_Canvas* GetCanvas() const { return m_pCanvas; }
     // Refuses null.
     virtual bool SetCanvas(D_Canvas* canvas);
+    // For the canvas that lets the control go.
+    virtual void forgetCanvas() { m_pCanvas = nullptr; }
     // A new autoreleased control of the same kind and size, without name, events or position; null for kinds that
     // cannot copy themselves.
     virtual D_Control* Clone() { return nullptr; }
@@ -169,8 +171,6 @@ protected:
     bool m_bShowTextured = true;
 
 private:
-    friend class D_Canvas;
-
     bool isParentVisible() const;
     void runWhileShown(D_UI_EvtType kind);
     void runWhilePressed(D_UI_EvtType kind);

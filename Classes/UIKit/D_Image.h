@@ -74,7 +74,7 @@ private:
     void makePicture();
     void showPicture(engine::Sprite* picture);
     void removePicture();
-    void remakePicture();
+    void refreshPicture();
     void applyGray();
     void applySizeMode();
     void applyScale(float factor);
@@ -90,7 +90,6 @@ private:
     engine::Point m_baseScale{1, 1};
     std::optional<engine::Point> m_positionBeforePress;
     bool m_gray = false;
-    bool m_pictureIsGray = false;
     bool m_fromWritablePath = false;
     bool m_flipX = false;
     bool m_flipY = false;

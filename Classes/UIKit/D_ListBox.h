@@ -81,6 +81,7 @@ public:
     void AppendEvent(D_UI_EvtType kind, const D_Callback& callback) override;
     D_ListBox* Clone() override;
     bool SetCanvas(D_Canvas* canvas) override;
+    void forgetCanvas() override;
     void SetEnabled(bool enabled) override;
     void SetEvtPriority(int priority) override;
     void setRectTouch(const engine::Rect& rect) override;
@@ -109,6 +110,7 @@ private:
     bool fillsFromFarEnd() const { return isVertical() ? !m_fillsUpward : m_fillsLeftward; }
     float along(engine::Point point) const { return isVertical() ? point.y : point.x; }
     float along(engine::Size size) const { return isVertical() ? size.height : size.width; }
+    float lengthOf(const D_Canvas& item) const;
     engine::Point onAxis(float distance) const;
     engine::Point farEndOffset() const;
     engine::Point clampedOffset(engine::Point offset) const;
@@ -120,7 +122,8 @@ private:
     void _updateItemPos();
     void _updateContainerSize();
     bool _isOutsideCell() const;
-    void updateWindow();
+    std::pair<int, int> window() const;
+    void showOffset(engine::Point offset, bool animated);
     void applyScrollEnabled(bool enabled);
 
     Templates m_templates;
@@ -130,8 +133,6 @@ private:
     D_Canvas* m_container;  // the items' canvas, for visibility and hit tests
     engine::ScrollView* m_view;
     engine::Point m_touchStart;
-    int m_windowStart = 0;  // storage indices of the items in view
-    int m_windowEnd = 0;
     bool m_dragged = false;
     bool m_clicked = false;
     bool m_fillsUpward = false;

@@ -12,7 +12,6 @@ class ScrollLabel_ScrollView;
 class D_ScrollLabel : public D_Canvas {
 public:
     D_ScrollLabel(int width, int height);
-    ~D_ScrollLabel() override;
 
     // Autoreleased, with the label's size, look and text; the label itself is not used further. Null for null.
     static D_ScrollLabel* create(D_Label* label);
@@ -20,6 +19,7 @@ public:
 
     // Also scrolls back to the top.
     void SetText(const std::string& text, bool force = false);
+    const std::string& GetText() const;
     D_Label* GetInnerLabel() const { return m_label; }
     bool IsScrollable() const;
 

@@ -43,6 +43,7 @@ public:
 
 private:
     bool contains(const engine::Touch& touch) const;
+    void closeKeyboard();
     void makeCaret();
     void showCaret(bool show);
     void showText();

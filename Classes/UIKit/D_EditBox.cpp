@@ -1,0 +1,71 @@
+#include "UIKit/D_EditBox.h"
+
+#include "UIKit/Pictures.h"
+
+namespace {
+
+constexpr int kBackgroundZOrder = -1;
+
+}  // namespace
+
+D_EditBox::D_EditBox(int width, int height, int paddingX, int paddingY, float fontSize, bool password)
+    : D_Control(D_CtrlType::EditBox, width, height), m_padding(paddingX, paddingY) {
+    makeField(fontSize);
+    setPassword(password);
+}
+
+engine::Size D_EditBox::innerSize() const {
+    return {Width() - 2 * m_padding.x, Height() - 2 * m_padding.y};
+}
+
+void D_EditBox::makeField(float fontSize) {
+    const engine::Size size = innerSize();
+    Discard(m_field);
+    m_field = engine::make<D_TextField>(static_cast<int>(size.width), static_cast<int>(size.height), fontSize);
+    m_field->setPosition(m_padding);
+    m_field->setVisible(isVisible());
+    addChild(m_field);
+}
+
+void D_EditBox::SetBackground(const std::string& file) {
+    attachBackground(false);
+    std::string name = file;
+    m_background = engine::makeRef<D_Scale9Sprite>();
+    ShowPicture(*m_background, D_CtrlImgType::File, name);
+    m_background->setAnchorPoint({});
+    m_background->setContentSize(getContentSize());
+    attachBackground(isVisible());
+}
+
+void D_EditBox::attachBackground(bool attach) {
+    if (!m_background) return;
+    if (!attach) {
+        m_background->removeFromParent();
+    } else if (!m_background->getParent()) {
+        addChild(m_background, kBackgroundZOrder);
+    }
+}
+
+void D_EditBox::SetPadding(int x, int y) {
+    m_padding = {x, y};
+    m_field->SetBoxSize(innerSize());
+    m_field->setPosition(m_padding);
+}
+
+void D_EditBox::SetFontSize(int size) {
+    m_field->setFontSize(static_cast<float>(size));
+}
+
+void D_EditBox::ReSetSize(engine::Size size) {
+    setContentSize(size);
+    if (m_background) m_background->setContentSize(size);
+    const engine::Color3 color = GetColor();
+    makeField(0);
+    SetColor(color);
+}
+
+void D_EditBox::setVisible(bool visible) {
+    m_field->setVisible(visible);
+    attachBackground(visible);
+    D_Control::setVisible(visible);
+}

@@ -1,0 +1,387 @@
+#include "UIKit/D_ListBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "UIKit/ControlCopy.h"
+
+using engine::Point;
+using engine::Touch;
+
+namespace {
+
+constexpr float kDragDistance = 30;
+
+// Gets its touches from the list alone, which knows whether the list may be touched.
+class ListScrollView : public engine::ScrollView {
+public:
+    using ScrollView::ScrollView;
+
+protected:
+    void registerWithTouchDispatcher() override {}
+};
+
+void resetControls(D_Canvas& canvas) {
+    for (D_Control* control : D_Canvas::ControlList(canvas.GetControls())) {
+        control->RemoveAllEvent();
+        control->setVisible(true);
+        if (auto* inner = dynamic_cast<D_Canvas*>(control)) resetControls(*inner);
+    }
+}
+
+}  // namespace
+
+D_ListBox::D_ListBox(int width, int height, Direction direction)
+    : D_Control(D_CtrlType::ListBox, width, height),
+      m_container(engine::make<D_Canvas>(width, height)),
+      m_view(engine::make<ListScrollView>(engine::Size(width, height))) {
+    D_Control::SetEvtPriority(TouchPriority::kList);
+    m_view->setDirection(direction);
+    m_view->setDelegate(this);
+    m_container->addChild(m_view);
+    addChild(m_container);
+}
+
+D_ListBox::~D_ListBox() {
+    m_view->setDelegate(nullptr);
+    for (auto& [key, made] : m_madeItems) made.item->forgetCanvas();
+}
+
+D_ListBox* D_ListBox::Around(const engine::Node* node) {
+    for (Node* outer = node ? node->getParent() : nullptr; outer; outer = outer->getParent()) {
+        if (auto* list = dynamic_cast<D_ListBox*>(outer)) return list;
+    }
+    return nullptr;
+}
+
+void D_ListBox::AddTemplate(D_Canvas* canvas) {
+    if (!canvas) return;
+    canvas->SetShowTextured(false);
+    m_templates[canvas->GetName()] = canvas;
+}
+
+D_Canvas* D_ListBox::GetTemplate(const std::string& name) const {
+    const auto found = m_templates.find(name);
+    return found != m_templates.end() ? found->second.get() : nullptr;
+}
+
+// ---- Items
+
+D_Canvas* D_ListBox::Append(bool, const std::string& templateName) {
+    D_Canvas* source = GetTemplate(templateName);
+    if (!source) return nullptr;
+    return _appendItem(true, *source);
+}
+
+bool D_ListBox::Build(int count, bool keepOffset, Point offset, const std::string& templateName) {
+    D_Canvas* source = GetTemplate(templateName);
+    if (count < 0 || !source) return false;
+    RemoveAll();
+    for (int i = 0; i < count; ++i) _appendItem(false, *source);
+    if (keepOffset) {
+        AdjustViewOffset(offset);
+    } else {
+        GotoFirstItem();
+    }
+    return true;
+}
+
+D_Canvas* D_ListBox::takeItem(D_Canvas& source) {
+    const auto free =
+        std::ranges::find(m_freeItems, &source, [this](D_Canvas* item) { return m_madeItems[item].source.get(); });
+    if (free != m_freeItems.end()) {
+        D_Canvas* item = *free;
+        m_freeItems.erase(free);
+        return item;
+    }
+    auto* item = engine::make<D_Canvas>(source.Width(), source.Height());
+    m_madeItems[item] = {item, &source};
+    return item;
+}
+
+D_Canvas* D_ListBox::_appendItem(bool scrollToFirst, D_Canvas& source) {
+    D_Canvas* item = takeItem(source);
+    m_events.run(D_UI_EvtType::ItemAppended, item);
+
+    item->SetCanvas(m_container);
+    item->SetShowTextured(false);
+    item->SetBackground(source.GetBackgoundImgType(), source.GetBackgroundFile());
+    item->SetTouchEnable(source.IsTouchEnable());
+    item->SetZoomEnable(source.IsZoomEnable());
+    if (item->IsTouchEnable()) item->SetEvtPriority(TouchPriority::kCanvasChild);
+    m_items.insert(fillsFromFarEnd() ? m_items.begin() : m_items.end(), item);
+    m_view->addChild(item);
+    CopyControls(source, *item, CopyFor::ListItem);
+
+    _updateContainerSize();
+    _updateItemPos();
+    if (scrollToFirst) GotoFirstItem();
+    m_events.run(D_UI_EvtType::ItemAppended, item);
+    return item;
+}
+
+void D_ListBox::recycle(D_Canvas& item) {
+    m_events.run(D_UI_EvtType::ItemRemoved, &item);
+    if (std::erase(m_items, &item) == 0) return;  // a callback has removed it already
+    item.SetShowTextured(false);
+    item.RemoveAllEvent();
+    resetControls(item);
+    if (g_TextureAutoRelease) item.releaseTexture();
+    item.removeFromParent();
+    m_freeItems.push_back(&item);
+}
+
+void D_ListBox::Remove(int index) {
+    if (D_Canvas* item = Data(index)) recycle(*item);
+    _updateContainerSize();
+    _updateItemPos();
+    if (m_items.empty()) {
+        showOffset({}, false);
+    } else {
+        AdjustViewAtPos(std::min(index, Count() - 1));
+    }
+}
+
+void D_ListBox::RemoveAll() {
+    for (D_Canvas* item : Items(m_items)) recycle(*item);
+    _updateContainerSize();
+    showOffset({}, false);
+}
+
+int D_ListBox::switchIndexOrder(int index) const {
+    return fillsFromFarEnd() ? Count() - 1 - index : index;
+}
+
+D_Canvas* D_ListBox::Data(int index) const {
+    return index >= 0 && index < Count() ? m_items[switchIndexOrder(index)] : nullptr;
+}
+
+int D_ListBox::GetItemPos(const engine::Node* item) const {
+    const auto found = std::find(m_items.begin(), m_items.end(), item);
+    return found != m_items.end() ? switchIndexOrder(static_cast<int>(found - m_items.begin())) : -1;
+}
+
+// ---- Placement and scrolling
+
+Point D_ListBox::onAxis(float distance) const {
+    return isVertical() ? Point(0, distance) : Point(distance, 0);
+}
+
+float D_ListBox::lengthOf(const D_Canvas& item) const {
+    return along(engine::Size(item.Width(), item.Height()));
+}
+
+void D_ListBox::_updateItemPos() {
+    float distance = 0;
+    for (D_Canvas* item : m_items) {
+        item->setPosition(onAxis(distance));
+        distance += lengthOf(*item);
+    }
+}
+
+void D_ListBox::_updateContainerSize() {
+    float length = 0;
+    for (const D_Canvas* item : m_items) length += lengthOf(*item);
+    const engine::Size view = m_view->getViewSize();
+    m_view->setContentSize(isVertical() ? engine::Size(view.width, length) : engine::Size(length, view.height));
+    SetScrollEnabled(length >= along(view));
+}
+
+bool D_ListBox::_isOutsideCell() const {
+    return along(farEndOffset()) < 0;
+}
+
+Point D_ListBox::farEndOffset() const {
+    return onAxis(along(m_view->getViewSize()) - along(m_view->getContentSize()));
+}
+
+Point D_ListBox::GetViewMinOffset() const {
+    return _isOutsideCell() ? farEndOffset() : Point();
+}
+
+Point D_ListBox::GetViewMaxOffset() const {
+    return _isOutsideCell() ? Point() : farEndOffset();
+}
+
+Point D_ListBox::GetViewFirstOffset() const {
+    return fillsFromFarEnd() ? farEndOffset() : Point();
+}
+
+Point D_ListBox::GetViewLastOffset() const {
+    return fillsFromFarEnd() ? Point() : farEndOffset();
+}
+
+Point D_ListBox::clampedOffset(Point offset) const {
+    if (!_isOutsideCell()) return GetViewFirstOffset();
+    return onAxis(std::clamp(along(offset), along(farEndOffset()), 0.0f));
+}
+
+void D_ListBox::showOffset(Point offset, bool animated) {
+    m_view->stopScrolling();
+    m_view->setContentOffset(offset, animated);
+}
+
+void D_ListBox::AdjustViewOffset(Point offset, bool) {
+    showOffset(clampedOffset(offset), false);
+}
+
+void D_ListBox::AdjustViewAtPos(int index, bool animated) {
+    if (!_isOutsideCell()) {
+        GotoFirstItem(animated);
+    } else if (const D_Canvas* item = Data(index)) {
+        showOffset(clampedOffset(-item->getPosition()), animated);
+    }
+}
+
+void D_ListBox::GotoFirstItem(bool animated) {
+    showOffset(GetViewFirstOffset(), animated);
+}
+
+void D_ListBox::GotoLastItem(bool animated) {
+    showOffset(GetViewLastOffset(), animated);
+}
+
+void D_ListBox::setDirection(Direction direction) {
+    m_view->setDirection(direction);
+}
+
+void D_ListBox::SetScrollEnabled(bool enabled) {
+    if (m_bEnabled) applyScrollEnabled(enabled);
+}
+
+void D_ListBox::applyScrollEnabled(bool enabled) {
+    m_container->SetEnabled(enabled);
+    m_view->setTouchEnabled(enabled);
+}
+
+// The storage indices of the first and the last item in view.
+std::pair<int, int> D_ListBox::window() const {
+    if (!_isOutsideCell()) return {0, Count() - 1};
+    const float lowEdge = -along(GetViewOffset());
+    const float highEdge = lowEdge + along(m_view->getViewSize());
+    const auto farEdge = [this](int index) { return along(m_items[index]->getPosition()) + lengthOf(*m_items[index]); };
+    int first = 0;
+    while (first < Count() - 1 && farEdge(first) <= lowEdge) ++first;
+    int last = first;
+    while (last < Count() - 1 && farEdge(last) < highEdge) ++last;
+    return {first, last};
+}
+
+void D_ListBox::scrollViewDidScroll(engine::ScrollView*) {
+    const auto [first, last] = window();
+    for (int index = 0; index < Count(); ++index) m_items[index]->SetShowTextured(index >= first && index <= last);
+}
+
+// ---- As a control
+
+void D_ListBox::AppendEvent(D_UI_EvtType kind, const D_Callback& callback) {
+    m_events.append(kind, callback);
+}
+
+D_ListBox* D_ListBox::Clone() {
+    auto* copy = engine::make<D_ListBox>(Width(), Height(), getDirection());
+    copy->m_fillsUpward = m_fillsUpward;
+    copy->m_fillsLeftward = m_fillsLeftward;
+    for (const auto& [name, source] : m_templates) {
+        auto* canvas = engine::make<D_Canvas>(source->Width(), source->Height());
+        canvas->SetName(name);
+        copy->AddTemplate(canvas);
+        canvas->SetBackground(source->GetBackgoundImgType(), source->GetBackgroundFile());
+        CopyControls(*source, *canvas, CopyFor::ListItem);
+    }
+    return copy;
+}
+
+bool D_ListBox::SetCanvas(D_Canvas* canvas) {
+    return D_Control::SetCanvas(canvas) && m_container->SetCanvas(canvas);
+}
+
+void D_ListBox::forgetCanvas() {
+    D_Control::forgetCanvas();
+    m_container->forgetCanvas();
+}
+
+void D_ListBox::SetEnabled(bool enabled) {
+    m_bEnabled = enabled;
+    applyScrollEnabled(enabled);
+}
+
+void D_ListBox::SetEvtPriority(int priority) {
+    D_Control::SetEvtPriority(std::min(priority, TouchPriority::kList));
+}
+
+void D_ListBox::setRectTouch(const engine::Rect& rect) {
+    D_Control::setRectTouch(rect);
+    m_container->setRectTouch(rect);
+}
+
+void D_ListBox::setVisible(bool visible) {
+    m_container->setVisible(visible);
+    m_view->setVisible(visible);
+    D_Control::setVisible(visible);
+}
+
+void D_ListBox::ResetSize(int width, int height) {
+    D_Control::ResetSize(width, height);
+    m_container->ResetSize(width, height);
+    m_view->setViewSize({width, height});
+    _updateContainerSize();
+    _updateItemPos();
+    scrollViewDidScroll(m_view);
+}
+
+void D_ListBox::ReflashFont() {
+    for (D_Canvas* item : m_items) item->ReflashFont();
+}
+
+void D_ListBox::releaseTexture() {
+    if (!g_TextureAutoRelease) return;
+    for (D_Canvas* item : m_items) item->releaseTexture();
+    D_Control::releaseTexture();
+}
+
+void D_ListBox::reloadTexture() {
+    if (!IsVisibleEx()) return;
+    D_Control::reloadTexture();
+    for (D_Canvas* item : m_items) item->reloadTexture();
+}
+
+// ---- Touches
+
+void D_ListBox::onEnter() {
+    m_bTouchEnable = true;
+    m_bSwallowTouches = false;
+    D_Control::onEnter();
+}
+
+bool D_ListBox::onTouchBegan(const Touch& touch) {
+    if (!m_bTouchEnable || !IsVisibleEx()) return false;
+    m_dragged = false;
+    m_touchStart = touch.location;
+    if (!_isCanTouchBegan(touch)) return false;
+    m_clicked = true;
+    return !m_view->isTouchEnabled() || m_view->onTouchBegan(touch);
+}
+
+void D_ListBox::onTouchMoved(const Touch& touch) {
+    if (std::abs(along(touch.location - m_touchStart)) > kDragDistance) {
+        m_dragged = true;
+        m_clicked = false;
+    }
+    if (m_view->isTouchEnabled()) m_view->onTouchMoved(touch);
+}
+
+void D_ListBox::onTouchEnded(const Touch& touch) {
+    if (m_view->isTouchEnabled()) m_view->onTouchEnded(touch);
+    _touchUpEvt();
+}
+
+void D_ListBox::onTouchCancelled(const Touch& touch) {
+    m_clicked = false;
+    if (m_view->isTouchEnabled()) m_view->onTouchCancelled(touch);
+}
+
+bool D_ListBox::onWheel(Point location, float notches) {
+    if (!m_view->isTouchEnabled() || !IsVisibleEx() || !IsTouchInRectEx({.location = location})) return false;
+    return m_view->onWheel(location, notches);
+}

@@ -1,0 +1,195 @@
+#include "UIKit/D_TextField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "App/Globals.h"
+#include "Engine/Actions.h"
+#include "Engine/Image.h"
+#include "Engine/Sprite.h"
+#include "Engine/Texture.h"
+#include "UIKit/D_Types.h"
+
+namespace {
+
+constexpr float kLineHeightPerFontSize = 1.3f;
+constexpr int kCaretWidth = 4;
+constexpr float kCaretFadeSeconds = 0.25f;
+
+constexpr int kContinuationBits = 6;
+constexpr unsigned char kContinuationMask = 0x3F;
+
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The bytes of the character that this byte begins; 0 when it begins none that fits 16 bits, and so is not counted.
+size_t countedLength(char byte) {
+    const auto lead = static_cast<unsigned char>(byte);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC0 && lead < 0xE0) return 2;
+    return lead >= 0xE0 && lead < 0xF0 ? 3 : 0;
+}
+
+std::vector<std::string_view> countedCharacters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = countedLength(text[at]);
+        if (length > 0) characters.push_back(text.substr(at, length));
+        at += std::max<size_t>(length, 1);
+    }
+    return characters;
+}
+
+char16_t decodeCharacter(std::string_view bytes) {
+    const size_t length = countedLength(bytes.front());
+    unsigned code = static_cast<unsigned char>(bytes.front());
+    if (length > 1) code &= 0xFFu >> (length + 1);
+    for (const char byte : bytes.substr(1)) code = code << kContinuationBits | (byte & kContinuationMask);
+    return static_cast<char16_t>(code);
+}
+
+size_t nextBoundary(std::string_view text, size_t offset) {
+    do ++offset;
+    while (offset < text.size() && isContinuation(text[offset]));
+    return offset;
+}
+
+size_t boundaryAtOrBefore(std::string_view text, size_t offset) {
+    while (offset > 0 && offset < text.size() && isContinuation(text[offset])) --offset;
+    return offset;
+}
+
+}  // namespace
+
+D_TextField::D_TextField(int width, int height, float fontSize) : m_box(width, height), m_fixedBox(fontSize >= 1) {
+    setFontSize(m_fixedBox ? fontSize : std::trunc(m_box.height / kLineHeightPerFontSize));
+    setHorizontalAlignment(IsArial() ? engine::HAlign::Right : engine::HAlign::Left);
+    setVerticalAlignment(m_fixedBox ? engine::VAlign::Top : engine::VAlign::Bottom);
+    setAnchorPoint({});
+    setColor(engine::kBlack);
+    setDimensions(m_box);
+    setDelegate(this);
+    if (!m_fixedBox) makeCaret();
+}
+
+int D_TextField::Utf82Unicode(std::span<char16_t> out, std::string_view utf8) {
+    const std::vector characters = countedCharacters(utf8);
+    if (characters.size() > out.size()) return -1;
+    std::ranges::transform(characters, out.begin(), decodeCharacter);
+    return static_cast<int>(characters.size());
+}
+
+void D_TextField::makeCaret() {
+    using namespace engine::actions;
+    const engine::Image bar(kCaretWidth, std::max(1, static_cast<int>(getFontSize())), engine::kWhite);
+    m_caret = engine::make<engine::Sprite>(engine::make<engine::Texture>(bar));
+    m_caret->setAnchorPoint({IsArial() ? 1 : 0, 0.5f});
+    m_caret->setPosition(IsArial() ? m_box.width : 0, m_box.height / 2);
+    m_caret->runAction(repeatForever(sequence({fadeOut(kCaretFadeSeconds), fadeIn(kCaretFadeSeconds)})));
+    m_caret->setVisible(false);
+    addChild(m_caret);
+}
+
+void D_TextField::showCaret(bool show) {
+    if (m_caret) m_caret->setVisible(show);
+}
+
+void D_TextField::SetText(const std::string& text) {
+    const std::vector characters = countedCharacters(text);
+    const auto allowed = static_cast<size_t>(std::max(m_maxLength, 0));
+    m_text = characters.size() > allowed ? std::string(text.data(), characters[allowed].data()) : text;
+    m_scrollOffset = 0;
+    showText();
+}
+
+void D_TextField::SetEditEnable(bool enable) {
+    m_editEnabled = enable;
+    showCaret(enable);
+}
+
+void D_TextField::SetBoxSize(engine::Size size) {
+    m_box = size;
+    setDimensions(size);
+}
+
+void D_TextField::showText() {
+    if (m_fixedBox) {
+        setString(m_text);
+    } else {
+        scrollToEnd();
+    }
+    if (m_onChange) m_onChange(this);
+}
+
+void D_TextField::scrollToEnd() {
+    setDimensions({});
+    setString(m_text.substr(m_scrollOffset));
+    // The last character always stays in view: with nothing shown, nothing could be deleted.
+    while (getContentSize().width > m_box.width && nextBoundary(m_text, m_scrollOffset) < m_text.size()) {
+        m_scrollOffset = nextBoundary(m_text, m_scrollOffset);
+        setString(m_text.substr(m_scrollOffset));
+    }
+    const float shownWidth = getContentSize().width;
+    if (IsArial() || m_text.empty()) setDimensions(m_box);
+    m_caret->setPositionX(IsArial() ? std::max(0.0f, m_box.width - shownWidth) : shownWidth);
+}
+
+bool D_TextField::onTextFieldAttach(TextField*) {
+    showCaret(true);
+    return false;
+}
+
+bool D_TextField::onTextFieldDetach(TextField*) {
+    showCaret(false);
+    return false;
+}
+
+bool D_TextField::onTextFieldInsert(TextField*, std::string_view piece) {
+    if (std::ssize(countedCharacters(m_text)) >= m_maxLength) return true;
+    std::ranges::copy_if(piece, std::back_inserter(m_text),
+                         [this](char c) { return m_digitsOnly ? c >= '0' && c <= '9' : c != '\n'; });
+    showText();
+    return true;
+}
+
+bool D_TextField::onTextFieldDeleteBackward(TextField*, std::string_view last) {
+    m_text.resize(m_text.size() - std::min(last.size(), m_text.size()));
+    m_scrollOffset = boundaryAtOrBefore(m_text, m_scrollOffset - std::min(last.size(), m_scrollOffset));
+    showText();
+    return true;
+}
+
+void D_TextField::onEnter() {
+    engine::TouchDispatcher::instance().addDelegate(this, TouchPriority::kTextField, true);
+    TextField::onEnter();
+}
+
+void D_TextField::onExit() {
+    engine::TouchDispatcher::instance().removeDelegate(this);
+    TextField::onExit();
+}
+
+bool D_TextField::contains(const engine::Touch& touch) const {
+    return engine::Rect({}, m_box).contains(convertToAnchorSpace(touch.location));
+}
+
+bool D_TextField::onTouchBegan(const engine::Touch& touch) {
+    if (!isVisible() || !m_editEnabled) return false;
+    if (contains(touch)) return true;
+    closeKeyboard();
+    return false;
+}
+
+void D_TextField::onTouchEnded(const engine::Touch& touch) {
+    if (contains(touch)) {
+        attachKeyboard();
+    } else {
+        closeKeyboard();
+    }
+}
+
+void D_TextField::closeKeyboard() {
+    showCaret(false);
+    detachKeyboard();
+}
