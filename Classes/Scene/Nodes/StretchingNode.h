@@ -1,4 +1,4 @@
-// An animation that grows from the node to its target.
+// An animation that grows from the node to its target. Its frame offsets stand the picture on the node.
 #pragma once
 
 #include "Scene/Nodes/INode.h"
