@@ -10,6 +10,7 @@ namespace {
 constexpr jint kLocalReferences = 32;
 
 JavaVM* g_vm = nullptr;
+std::function<Result(const StaticMethod&, Arguments)> g_standInHost;
 
 // Frees every local reference made while it lives; the frame loop's native call may last a long time.
 class LocalFrame {
@@ -43,8 +44,12 @@ bool threw(JNIEnv* env) {
     return true;
 }
 
-template <class Result, class Invoke>
-Result call(const StaticMethod& method, Arguments arguments, Invoke invoke) {
+template <class Value, class Invoke>
+Value call(const StaticMethod& method, Arguments arguments, Invoke invoke) {
+    if (g_standInHost) {
+        const Result result = g_standInHost(method, arguments);
+        return std::holds_alternative<Value>(result) ? std::get<Value>(result) : Value{};
+    }
     JNIEnv* env = environment();
     if (!env) return {};
     const LocalFrame frame(env);
@@ -57,14 +62,18 @@ Result call(const StaticMethod& method, Arguments arguments, Invoke invoke) {
     }
     std::vector<jvalue> values;
     for (const Argument& argument : arguments) values.push_back(std::visit(ToJava{env}, argument));
-    Result result = invoke(env, owner, id, values.data());
-    return threw(env) ? Result{} : result;
+    Value value = invoke(env, owner, id, values.data());
+    return threw(env) ? Value{} : value;
 }
 
 }  // namespace
 
 void setJavaVM(JavaVM* vm) {
     g_vm = vm;
+}
+
+void setStandInHost(std::function<Result(const StaticMethod& method, Arguments arguments)> host) {
+    g_standInHost = std::move(host);
 }
 
 JNIEnv* environment() {

@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -36,5 +37,10 @@ struct StaticMethod {
     int callInt(Arguments arguments = {}) const;
     std::string callString(Arguments arguments = {}) const;
 };
+
+// Answers the calls in place of a Java host, so that tests run without one. A result of another type than the
+// method's counts as none. Empty removes it.
+using Result = std::variant<std::monostate, bool, int, std::string>;
+void setStandInHost(std::function<Result(const StaticMethod& method, Arguments arguments)> host);
 
 }  // namespace engine::jni

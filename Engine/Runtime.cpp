@@ -10,6 +10,7 @@
 #include "Engine/Backend/Window.h"
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
+#include "Engine/HttpClient.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Engine/Touch.h"
@@ -77,6 +78,7 @@ bool Runtime::frame(bool drawPixels) {
 
     Window& window = Window::instance();
     if (window.isOpen()) pumpEvents(window);
+    HttpClient::instance().poll();
     director.tick(director.measureDeltaTime());
 
     const bool draws = drawPixels && !state().inBackground;

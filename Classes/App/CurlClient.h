@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Object.h"
+
 struct CurlResponse;
 
 struct CurlRequest {
@@ -34,13 +36,11 @@ struct CurlResponse {
     std::string error;
 };
 
-class CurlClient {
+class CurlClient : public engine::Object {
 public:
     static CurlClient* getInstance();
     // Drops the waiting requests and abandons the running one.
     static void destroyInstance();
-
-    ~CurlClient();
 
     void send(CurlRequest request);
     void dispatchResponseCallbacks(float dt);

@@ -98,3 +98,8 @@ bool IsArial() {
 int WebOfferState::ToGmt(int serviceTime) const {
     return static_cast<int>(int64_t{serviceTime} - (timezone + skewTimezone) * kSecondsPerHour);
 }
+
+const char* LanguageCode() {
+    if (g_Lang == kLangTurkish) return "tr";
+    return g_Lang == kLangArabic ? "ar" : "en";
+}

@@ -29,6 +29,8 @@ extern int g_nDeviceKernelVersion;
 
 // True in Arabic: layouts run right to left.
 bool IsArial();
+// The current language as web services know it: "tr", "ar" or "en".
+const char* LanguageCode();
 
 // ---- Start-up and screens
 

@@ -3,21 +3,22 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class D_Control;
+
 // A notification's id is its kind plus an index that the caller chooses.
 enum class E_NotificationType {
-    General = 0,
-    Building = 100,
-    Soldier = 1000,
-    Magic = 2000,
-    Hero = 3000,
-    Resource = 10000,
-    Activity = 20000
+    ProtectionEnds = 0,
+    Barracks = 100,
+    SoldierUpgrade = 1000,
+    HeroRevival = 2000,
+    MagicUpgrade = 3000,
+    BuildingJob = 10000,
+    Production = 20000
 };
 
 struct NotifiInfo {
@@ -177,8 +178,6 @@ protected:
     ~PlatformImpl();
 
 private:
-    struct Mask;
-
     static inline std::string m_StrMacEx;
 
     // All by user id; the lists are in order of fire time.
@@ -187,6 +186,6 @@ private:
     std::map<int64_t, int> m_firedCounts;
     int64_t m_windowStartMs = 0;
 
-    std::unique_ptr<Mask> m_mask;
+    D_Control* m_mask = nullptr;  // held by the UI layer while it is shown
     std::string m_scoreUrl;
 };

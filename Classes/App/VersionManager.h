@@ -12,6 +12,7 @@ struct HttpResponse;
 
 enum class E_VersionState {
     NoAnswer = 0,
+    Verifying = 1,
     UpdateNeeded = 2,
     Valid = 3,
     Refused = 4,

@@ -71,6 +71,7 @@ public:
     void Server_RespGmBulletin(const MSG_CHARGESERVER_GMBULLETIN& msg);
     void Server_RespRespChat(const MSG_REQUEST_CHAT& msg);
     void Server_RespGetWorldChat(const MSG_RESP_GETWORLDCHAT& msg);
+    void SendVoiceChat(std::span<const uint8_t> voice, int seconds);
     void Server_RespVoiceChat(const MSG_REQUEST_VOICECHAT& msg);
     void Server_RespVoiceChatEx(const MSG_RESP_VOICECHATEX& msg);
     void Server_RespWorldChatInfo(const MSG_RESP_UPDATE_WORLDCHAT& msg);

@@ -11,3 +11,6 @@ LoginFrame* LoginFrame::Instance() {
 void LoginFrame::SetTips(const std::string& text) {}
 
 void LoginFrame::ShowHalvexBtn(bool show) {}
+
+void LoginFrame::Login_Halvex(const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&, int) {}

@@ -1,37 +1,17 @@
 // What the controller needs of the services around it. These are weak: a real definition takes over.
 #include <tinyxml.h>
 
-#include "App/AssetsManagerEx.h"
-#include "App/AuthManager.h"
-#include "App/ChannelEventMgr.h"
-#include "App/PlatformImpl.h"
 #include "App/Tinyxml_loader.h"
-#include "App/VersionManager.h"
 #include "Data/Records/Web.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Net/NetCenter/Instance.h"
 #include "Net/NetCenter/Login.h"
 #include "Net/NetCenter/Request.h"
+#include "Net/NetCenter/Role.h"
 #include "Net/NetMessage.h"
 #include "Scene/Nodes/ActionManager.h"
 
-[[gnu::weak]] std::string AssetsManagerEx::getVersion() {
-    return {};
-}
-[[gnu::weak]] void AssetsManagerEx::setVersion(std::string version) {}
-[[gnu::weak]] void AuthManager::CheckBindToOvkByKey() {}
-[[gnu::weak]] void AuthManager::HearbeatBindAccount(float dt) {}
-[[gnu::weak]] AuthManager* AuthManager::Instance() {
-    return {};
-}
-[[gnu::weak]] void AuthManager::RequestOVKIDByGuest(IdCallback onId) {}
-[[gnu::weak]] void AuthManager::RequestOVKIDByIOS(IdCallback onId) {}
-[[gnu::weak]] void AuthManager::RequestOVKIDByThird(IdCallback onId) {}
-[[gnu::weak]] void AuthManager::SetAccessKey(std::string key, bool keepTime) {}
-[[gnu::weak]] ChannelEventMgr* ChannelEventMgr::getInstance() {
-    return {};
-}
 [[gnu::weak]] std::optional<std::string> GetDecodeText(const TiXmlElement* element) {
     return {};
 }
@@ -56,62 +36,6 @@
 [[gnu::weak]] bool NetMessage::SendNetMessage(std::span<const uint8_t> message, bool sendNow, bool force) {
     return {};
 }
-[[gnu::weak]] void PlatformImpl::ApkExpansionFileExist(bool exists) {}
-[[gnu::weak]] void PlatformImpl::ExitGame() {}
-[[gnu::weak]] std::string PlatformImpl::GetAndroidId() {
-    return {};
-}
-[[gnu::weak]] int PlatformImpl::GetCurrentMemory() {
-    return {};
-}
-[[gnu::weak]] std::string PlatformImpl::GetHalvexChannelId() {
-    return {};
-}
-[[gnu::weak]] std::string PlatformImpl::GetHalvexRegisterChannelId() {
-    return {};
-}
-[[gnu::weak]] std::string PlatformImpl::GetImei() {
-    return {};
-}
-[[gnu::weak]] std::string PlatformImpl::GetMacAddress() {
-    return {};
-}
-[[gnu::weak]] void PlatformImpl::InitAF(int gameId) {}
-[[gnu::weak]] bool PlatformImpl::IsAmazon() {
-    return {};
-}
-[[gnu::weak]] bool PlatformImpl::IsDownApkExpansion() {
-    return {};
-}
-[[gnu::weak]] bool PlatformImpl::IsInstallNarvi() {
-    return {};
-}
-[[gnu::weak]] bool PlatformImpl::IsInstallZub() {
-    return {};
-}
-[[gnu::weak]] bool PlatformImpl::IsInstalled(std::string_view package) {
-    return {};
-}
-[[gnu::weak]] void PlatformImpl::Logout() {}
-[[gnu::weak]] std::string PlatformImpl::MobileInfo() {
-    return {};
-}
-[[gnu::weak]] int PlatformImpl::MobileKernelVersion() {
-    return {};
-}
-[[gnu::weak]] std::string PlatformImpl::MobileVersion() {
-    return {};
-}
-[[gnu::weak]] void PlatformImpl::RegGeTui(std::string_view userId) {}
-[[gnu::weak]] void PlatformImpl::RegistSDKUid(int userId) {}
-[[gnu::weak]] void PlatformImpl::RegisterGCM(std::string_view userId) {}
-[[gnu::weak]] PlatformImpl* PlatformImpl::getInstance() {
-    return {};
-}
-[[gnu::weak]] int PlatformImpl::getSysLanguage() {
-    return {};
-}
-[[gnu::weak]] void PlatformImpl::setLanguage(int language) {}
 [[gnu::weak]] void RequestActive() {}
 [[gnu::weak]] void RequestHeroBattleInfo() {}
 [[gnu::weak]] void RespConnectClose(const MSG_RESP_CONNECTCLOSE* closed) {}
@@ -158,15 +82,6 @@
     return {};
 }
 [[gnu::weak]] void Tinyxml_loader::resetDataLoadedFlag() {}
-[[gnu::weak]] std::string VersionManager::GetVersion() const {
-    return {};
-}
-[[gnu::weak]] VersionManager* VersionManager::Instance() {
-    return {};
-}
-[[gnu::weak]] bool VersionManager::UpdateFile() {
-    return {};
-}
 [[gnu::weak]] E_LinkState g_GameSrvConnetState{};
 [[gnu::weak]] uint8_t g_ReConnectNum{};
 [[gnu::weak]] double g_ReConnectWaitTime{};
@@ -174,3 +89,4 @@
 [[gnu::weak]] uint8_t g_btReConnectTime{};
 [[gnu::weak]] NetMessage* g_pNetMessage{};
 [[gnu::weak]] LoginTicket g_szCheckOutText{};
+[[gnu::weak]] void RequestHalvexCash() {}

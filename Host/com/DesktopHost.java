@@ -4,7 +4,6 @@ import java.util.HashMap;
 import java.util.Map;
 import java.util.Queue;
 import java.util.concurrent.ConcurrentLinkedQueue;
-import java.util.concurrent.locks.LockSupport;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -13,8 +12,9 @@ public final class DesktopHost {
     private static final String USAGE = "Usage: emberhold --data DIR [--size WxH] [--config FILE]";
     private static final Pattern SIZE = Pattern.compile("([1-9]\\d{2,3})x([1-9]\\d{2,3})");
 
-    private static final Map<String, String> options = new HashMap<>(Map.of("size", "1280x720"));
+    private static final Map<String, String> options = new HashMap<>(Map.of("size", "1280x720", "title", "Emberhold"));
     private static final Queue<Runnable> tasks = new ConcurrentLinkedQueue<>();
+    private static boolean exiting;
 
     private DesktopHost() {}
 
@@ -41,6 +41,9 @@ public final class DesktopHost {
     /** Runs the task before the next frame, on the one thread that may call into the game. */
     static void post(Runnable task) { tasks.add(task); }
 
+    /** Ends the program after this frame. */
+    static void exit() { exiting = true; }
+
     private static void readOptions(String[] arguments) {
         for (int i = 0; i < arguments.length; i += 2) {
             if (!arguments[i].startsWith("--") || i + 1 == arguments.length) fail(USAGE);
@@ -49,13 +52,10 @@ public final class DesktopHost {
     }
 
     private static void runFrames() {
-        long due = System.nanoTime();
-        do {
-            // A late frame is not made up for with a burst of early ones.
-            due = Math.max(due + (long) (Renderer.frameInterval() * 1e9), System.nanoTime());
-            for (long wait; (wait = due - System.nanoTime()) > 0;) LockSupport.parkNanos(wait);
+        while (!exiting && Renderer.frame()) {
+            Renderer.waitForNextFrame();
             for (Runnable task; (task = tasks.poll()) != null;) task.run();
-        } while (Renderer.frame());
+        }
     }
 
     private static void fail(String sentence) {

@@ -13,8 +13,10 @@ final class Renderer {
     /** Runs one frame. Returns false once the game has ended. */
     static native boolean frame();
 
-    /** The time between frames that the game asks for, in seconds. */
-    static native double frameInterval();
+    /** Sleeps until the next frame is due. */
+    static native void waitForNextFrame();
+
+    static native void setClipboard(String text);
 
     static native void stop();
 }

@@ -37,6 +37,10 @@ fs::path ResourcesDir() {
     return BuildDir() / "resources";
 }
 
+fs::path JavaHome() {
+    return JAVA_HOME;
+}
+
 fs::path ShotsDir() {
     const fs::path folder = BuildDir() / "shots";
     fs::create_directories(folder);

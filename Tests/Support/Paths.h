@@ -8,6 +8,7 @@
 std::filesystem::path SourceDir();
 std::filesystem::path BuildDir();
 std::filesystem::path ResourcesDir();
+std::filesystem::path JavaHome();
 
 // The folder for screenshots; made when missing.
 std::filesystem::path ShotsDir();

@@ -3,6 +3,7 @@
 
 class IHalvexShare {
 public:
+    void SetShareCompleted(int kind);
     // Deals with the shares reported since the last call.
     void ShareCompleted();
 };

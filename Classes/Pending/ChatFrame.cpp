@@ -1,0 +1,12 @@
+#include "UI/Social/ChatFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+ChatFrame* ChatFrame::m_pThis = nullptr;
+
+ChatFrame* ChatFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void ChatFrame::SetVoiceVolume(int) {}
+void ChatFrame::PlayVoiceEndCallback() {}

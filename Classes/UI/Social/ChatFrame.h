@@ -1,0 +1,13 @@
+// The chat panel that slides in from the side of the city.
+#pragma once
+
+#include "UIKit/BaseFrame.h"
+
+class ChatFrame : public BaseFrame {
+public:
+    static ChatFrame* Instance();
+    static ChatFrame* m_pThis;
+
+    void SetVoiceVolume(int level);
+    void PlayVoiceEndCallback();
+};

@@ -1,0 +1,53 @@
+package com;
+
+import com.sun.management.OperatingSystemMXBean;
+import java.io.IOException;
+import java.lang.ProcessBuilder.Redirect;
+import java.lang.management.ManagementFactory;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.attribute.PosixFilePermissions;
+import java.util.UUID;
+
+/** What the desktop itself can tell or do. */
+final class Desktop {
+    private Desktop() {}
+
+    /** Made once for a data folder. It opens the guest account, so only its owner may read it. Empty on failure. */
+    static String deviceKey() {
+        Path file = Path.of(DesktopHost.option("data"), "device.key");
+        try {
+            if (Files.notExists(file)) {
+                Files.createFile(
+                    file, PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rw-------")));
+            }
+            if (Files.size(file) == 0) Files.writeString(file, UUID.randomUUID().toString());
+            return Files.readString(file).strip();
+        } catch (IOException error) {
+            System.err.println("Cannot keep a device key in " + file);
+            return "";
+        }
+    }
+
+    static int kernelMajorVersion() {
+        return Integer.parseInt("0" + System.getProperty("os.version").replaceFirst("\\D.*", ""));
+    }
+
+    static int memoryKilobytes() {
+        long bytes = ManagementFactory.getPlatformMXBean(OperatingSystemMXBean.class).getTotalMemorySize();
+        return (int) Math.min(bytes / 1024, Integer.MAX_VALUE);
+    }
+
+    /** Web pages only: addresses come from servers, and the opener would just as well run a local file. */
+    static void browse(String url) {
+        if (!url.startsWith("http://") && !url.startsWith("https://")) return;
+        try {
+            new ProcessBuilder("xdg-open", url)
+                .redirectOutput(Redirect.DISCARD)
+                .redirectError(Redirect.DISCARD)
+                .start();
+        } catch (IOException error) {
+            System.err.println("Cannot open a browser: xdg-open is missing.");
+        }
+    }
+}
