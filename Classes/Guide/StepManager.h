@@ -12,4 +12,7 @@ public:
     // False when the game state does not allow it.
     bool SetPause(bool paused);
     void ResetAll();
+
+    void SetStep(int stepBits);
+    void SetGuideSub(int guideBits);
 };

@@ -44,7 +44,7 @@ public:
 
     // The next sequence id. While requests are being dropped no number is used up, unless `keep` is set.
     int GetSeqId(bool keep = false);
-    void SetSeqId(int sequence) { m_sequence = sequence; }
+    void SetSeqId(int sequence);
 
     // Queues a complete request. `sendNow` flushes the queue; `force` keeps the request even in the city during a
     // weak-network episode, where others are dropped. Login messages go out plain and at once.
@@ -81,6 +81,7 @@ private:
     bool isDroppingRequests() const;
     void tryRelogin();
     bool requeueAfter(int receivedSequence);
+    void endEpisode(E_LinkState state);
     void giveUpWeakNet();
 
     int m_sequence = 0;

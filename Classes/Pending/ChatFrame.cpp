@@ -10,3 +10,4 @@ ChatFrame* ChatFrame::Instance() {
 
 void ChatFrame::SetVoiceVolume(int) {}
 void ChatFrame::PlayVoiceEndCallback() {}
+void ChatFrame::updateWorldChat() {}

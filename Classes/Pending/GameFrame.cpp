@@ -11,3 +11,9 @@ GameFrame* GameFrame::Instance() {
 void GameFrame::UnExpandAll() {}
 
 void GameFrame::ReflashGiftBag() {}
+
+void GameFrame::ResetAll() {}
+
+void GameFrame::SetPlayerName(const std::string&) {}
+
+void GameFrame::UpdateRegressionCanvasVisible() {}

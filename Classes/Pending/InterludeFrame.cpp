@@ -11,3 +11,7 @@ InterludeFrame* InterludeFrame::Instance() {
 void InterludeFrame::Update(float dt) {}
 
 void InterludeFrame::PlayEnd() {}
+
+bool InterludeFrame::CheckIsBack() const {
+    return {};
+}

@@ -7,3 +7,7 @@ int SelfScene::Init() {
 bool SelfScene::LoadMap(int& piece) {
     return true;
 }
+
+void SelfScene::UpdateDefensiveBattleTip() {}
+
+void SelfScene::UpdateTeamDungeonTip() {}

@@ -18,3 +18,7 @@ bool StepManager::SetPause(bool paused) {
 }
 
 void StepManager::ResetAll() {}
+
+void StepManager::SetStep(int) {}
+
+void StepManager::SetGuideSub(int) {}

@@ -8,4 +8,7 @@ public:
     // Returns the number of pieces that LoadMap has to show.
     int Init();
     bool LoadMap(int& piece);
+
+    void UpdateDefensiveBattleTip();
+    void UpdateTeamDungeonTip();
 };

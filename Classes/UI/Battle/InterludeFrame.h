@@ -9,6 +9,8 @@ public:
 
     void Update(float dt);
     void PlayEnd();
+
+    bool CheckIsBack() const;
 };
 
 extern InterludeFrame* g_pInterludeFrame;

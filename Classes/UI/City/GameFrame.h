@@ -1,6 +1,8 @@
 // The city HUD.
 #pragma once
 
+#include <string>
+
 #include "UIKit/BaseFrame.h"
 
 class GameFrame : public BaseFrame {
@@ -10,4 +12,8 @@ public:
 
     void UnExpandAll();
     void ReflashGiftBag();
+
+    void ResetAll();
+    void SetPlayerName(const std::string& name);
+    void UpdateRegressionCanvasVisible();
 };

@@ -8,6 +8,7 @@ public:
     static ChatFrame* Instance();
     static ChatFrame* m_pThis;
 
+    void updateWorldChat();
     void SetVoiceVolume(int level);
     void PlayVoiceEndCallback();
 };

@@ -1,0 +1,11 @@
+#include "UI/Battle/ArenaFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+ArenaFrame* g_pArenaFrame = nullptr;
+
+ArenaFrame* ArenaFrame::Instance() {
+    return GlobalFrame(g_pArenaFrame);
+}
+
+void ArenaFrame::RespRacingBegin() {}

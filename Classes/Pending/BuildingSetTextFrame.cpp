@@ -1,0 +1,9 @@
+#include "UI/City/BuildingSetTextFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+BuildingSetTextFrame* BuildingSetTextFrame::m_pThis = nullptr;
+
+BuildingSetTextFrame* BuildingSetTextFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}

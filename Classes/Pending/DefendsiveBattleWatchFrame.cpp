@@ -1,0 +1,13 @@
+#include "UI/Battle/DefendsiveBattleWatchFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+DefendsiveBattleWatchFrame* g_pDefensiveBattleWatchFrame = nullptr;
+
+DefendsiveBattleWatchFrame* DefendsiveBattleWatchFrame::Instance() {
+    return GlobalFrame(g_pDefensiveBattleWatchFrame);
+}
+
+void DefendsiveBattleWatchFrame::RespInstanceStatus(const MSG_RESP_INSTANCE_STATUS&) {}
+
+void DefendsiveBattleWatchFrame::RespInstanceReward(const MSG_RESP_INSTANCE_REWARD&) {}

@@ -1,0 +1,15 @@
+#include "UI/Battle/DefensiveBattleFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+DefensiveBattleFrame* DefensiveBattleFrame::m_pThis = nullptr;
+
+DefensiveBattleFrame* DefensiveBattleFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void DefensiveBattleFrame::SetWaiting(bool) {}
+
+void DefensiveBattleFrame::UpdateBattleCount(int, int) {}
+
+void DefensiveBattleFrame::AppendRankItem(const MSG_RESP_INSTANCE_RANK&) {}

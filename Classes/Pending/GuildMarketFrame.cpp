@@ -1,0 +1,11 @@
+#include "UI/Guild/GuildMarketFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+GuildMarketFrame* GuildMarketFrame::m_pThis = nullptr;
+
+GuildMarketFrame* GuildMarketFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void GuildMarketFrame::UpdatePlayerInfoData(E_UpdatePlayerType) {}

@@ -1,0 +1,15 @@
+#include "UI/Battle/HeroBattleFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+HeroBattleFrame* HeroBattleFrame::m_pThis = nullptr;
+
+HeroBattleFrame* HeroBattleFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void HeroBattleFrame::RespHeroBattleInfo(const MSG_RESP_HERO_INVADE_INFO&) {}
+
+void HeroBattleFrame::RespHeroBattleStart(const MSG_RESP_HERO_INVADE_START&) {}
+
+void HeroBattleFrame::RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK&) {}

@@ -1,0 +1,13 @@
+#include "UI/Battle/HeroBattleWatchFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+HeroBattleWatchFrame* g_pHeroBattleWatchFrame = nullptr;
+
+HeroBattleWatchFrame* HeroBattleWatchFrame::Instance() {
+    return GlobalFrame(g_pHeroBattleWatchFrame);
+}
+
+void HeroBattleWatchFrame::RespHeroBattleResult(const MSG_RESP_HERO_INVADE_RESULT&) {}
+
+void HeroBattleWatchFrame::RespHeroBattleReward(const MSG_RESP_HERO_INVADE_REWARD&) {}

@@ -1,0 +1,11 @@
+#include "UI/Battle/LeagueFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+LeagueFrame* LeagueFrame::m_pThis = nullptr;
+
+LeagueFrame* LeagueFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void LeagueFrame::AppendItem(const MSG_RESP_RANKINFO&) {}

@@ -1,0 +1,15 @@
+#include "UI/Shop/RewardTaskFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+RewardTaskFrame* RewardTaskFrame::m_pThis = nullptr;
+
+RewardTaskFrame* RewardTaskFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void RewardTaskFrame::SetExtBattletaskInfo(const MSG_RESP_EXTBATTLETASKINFO&) {}
+
+void RewardTaskFrame::UpdateBattleTaskInfo(const MSG_RESP_UPDATEBATTLETASK&) {}
+
+void RewardTaskFrame::RemainTimeTaskAward(const MSG_RESP_REMAINTIMETASKAWARD&) {}

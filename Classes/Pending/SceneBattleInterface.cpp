@@ -1,0 +1,12 @@
+#include "Battle/SceneBattleInterface.h"
+
+SceneBattleInterface* SceneBattleInterface::Instance() {
+    static SceneBattleInterface instance;
+    return &instance;
+}
+
+void SceneBattleInterface::SetDefenderBattlePower(uint32_t, uint16_t) {}
+
+void SceneBattleInterface::SetBattleBaseHero(const MSG_RESP_BATTLEBASEHERO&) {}
+
+void SceneBattleInterface::SetBattleMode(const MSG_RESP_BATTLE_OPERATION&) {}

@@ -1,0 +1,11 @@
+#include "UI/Social/SocialFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+SocialFrame* SocialFrame::m_pThis = nullptr;
+
+SocialFrame* SocialFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void SocialFrame::AppendItemHalvexFriend(const MSG_RESP_FRIENDRANK&) {}

@@ -1,0 +1,15 @@
+// The HUD of a defensive battle.
+#pragma once
+
+#include "Net/Messages/Fwd.h"
+#include "UIKit/BaseFrame.h"
+
+class DefendsiveBattleWatchFrame : public BaseFrame {
+public:
+    static DefendsiveBattleWatchFrame* Instance();
+
+    void RespInstanceStatus(const MSG_RESP_INSTANCE_STATUS& msg);
+    void RespInstanceReward(const MSG_RESP_INSTANCE_REWARD& msg);
+};
+
+extern DefendsiveBattleWatchFrame* g_pDefensiveBattleWatchFrame;

@@ -1,0 +1,15 @@
+// The hero trial.
+#pragma once
+
+#include "Net/Messages/Fwd.h"
+#include "UIKit/FormBase.h"
+
+class HeroBattleFrame : public FormBase {
+public:
+    static HeroBattleFrame* Instance();
+    static HeroBattleFrame* m_pThis;
+
+    void RespHeroBattleInfo(const MSG_RESP_HERO_INVADE_INFO& msg);
+    void RespHeroBattleStart(const MSG_RESP_HERO_INVADE_START& msg);
+    void RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK& msg);
+};

@@ -1,0 +1,15 @@
+// The HUD of a hero trial.
+#pragma once
+
+#include "Net/Messages/Fwd.h"
+#include "UIKit/BaseFrame.h"
+
+class HeroBattleWatchFrame : public BaseFrame {
+public:
+    static HeroBattleWatchFrame* Instance();
+
+    void RespHeroBattleResult(const MSG_RESP_HERO_INVADE_RESULT& msg);
+    void RespHeroBattleReward(const MSG_RESP_HERO_INVADE_REWARD& msg);
+};
+
+extern HeroBattleWatchFrame* g_pHeroBattleWatchFrame;

@@ -1,0 +1,13 @@
+// The league.
+#pragma once
+
+#include "Net/Messages/Fwd.h"
+#include "UIKit/FormBase.h"
+
+class LeagueFrame : public FormBase {
+public:
+    static LeagueFrame* Instance();
+    static LeagueFrame* m_pThis;
+
+    void AppendItem(const MSG_RESP_RANKINFO& msg);
+};

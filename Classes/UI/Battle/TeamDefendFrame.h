@@ -1,0 +1,37 @@
+// The team defence and its room.
+#pragma once
+
+#include "Net/Messages/Fwd.h"
+#include "UIKit/FormBase.h"
+
+class TeamDefendFrame : public FormBase {
+public:
+    static TeamDefendFrame* Instance();
+    static TeamDefendFrame* m_pThis;
+
+    void Update(float seconds);
+    void SetTeamDefendEnterNum(int entries);
+    void SetTeamDefendRefreshTime(float seconds);
+    void SetTeamDefendLevel(int baseId, int level);
+    void SetTeamDefendLevelUp(int baseId, int secondsLeft);
+    void Server_RespTeamDefendJoinRoom(const MSG_RESP_TEAM_DEFEND_JOIN_ROOM& msg);
+    void Server_RespTeamDefendEnterRoom(const MSG_RESP_TEAMDEFENDENTERROOM& msg);
+    void Server_RespTeamDefendOtherPlayer(const MSG_RESP_TEAMDEFENDOTHERPLAYER& msg);
+    void Server_RespTeamDefendChangeBuilding(const MSG_RESP_TEAMDEFENDCHANGEBUILDING& msg);
+    void Server_RespTeamDefendChangePosition(const MSG_RESP_TEAMDEFENDCHANGEPOSITION& msg);
+    void Server_RespTeamDefendChangeRatate(const MSG_RESP_TEAMDEFENDCHANGERATATE& msg);
+    void Server_RespTeamDefendExitRoom(const MSG_RESP_TEAMDEFENDEXITROOM& msg);
+    void Server_RespTeamDefendCreateRoom(const MSG_RESP_TEAMDEFENDCREATEROOM& msg);
+    void Server_RespTeamDefendInvitePlayer(const MSG_RESP_TEAMDEFENDINVITEPLAYER& msg);
+    void Server_RespTeamDefendAgreeInvitePlayer(const MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER& msg);
+    void Server_RespTeamDefendKickPlayer(const MSG_RESP_TEAMDEFENDKICKPLAYER& msg);
+    void Server_RespTeamDefendRoomReady(const MSG_RESP_TEAMDEFENDROOMREADY& msg);
+    void Server_RespTeamDefendStart(const MSG_RESP_TEAMDEFENDSTART& msg);
+    void Server_RespTeamDefendBattle(const MSG_RESP_TEAM_DEFEND_BATTLE& msg);
+    void Server_RespTeamDefendBattlePlayer(const MSG_RESP_TEAMDEFENDBATTLEPLAYER& msg);
+    void Server_RespTeamDefendBattleSoldier(const MSG_RESP_TEAMDEFENDBATTLESOLDIER& msg);
+    void Server_RespTeamDefendBattleHero(const MSG_RESP_TEAMDEFENDBATTLEHERO& msg);
+    void Server_RespTeamDefendBuildingLevelUp(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUP& msg);
+    void Server_RespTeamDefendBuildingLevelUpSpeedUp(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPSPEEDUP& msg);
+    void Server_RespTeamDefendBuildingLevelUpComplete(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPCOMPLETE& msg);
+};

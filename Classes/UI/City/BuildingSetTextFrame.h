@@ -1,0 +1,10 @@
+// Edits the text on a sign.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class BuildingSetTextFrame : public FormBase {
+public:
+    static BuildingSetTextFrame* Instance();
+    static BuildingSetTextFrame* m_pThis;
+};

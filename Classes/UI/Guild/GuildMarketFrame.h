@@ -1,0 +1,13 @@
+// The guild market.
+#pragma once
+
+#include "Model/UpdatePlayerType.h"
+#include "UIKit/FormBase.h"
+
+class GuildMarketFrame : public FormBase {
+public:
+    static GuildMarketFrame* Instance();
+    static GuildMarketFrame* m_pThis;
+
+    void UpdatePlayerInfoData(E_UpdatePlayerType changed);
+};

@@ -1,0 +1,14 @@
+// The leaderboards.
+#pragma once
+
+#include "Net/Messages/Fwd.h"
+#include "UIKit/FormBase.h"
+
+class RankFrame : public FormBase {
+public:
+    static RankFrame* Instance();
+
+    void AppendItem(const MSG_RESP_RANKINFO& msg);
+};
+
+extern RankFrame* g_pRankFrame;

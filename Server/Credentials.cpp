@@ -1,0 +1,72 @@
+#include "Server/Credentials.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <system_error>
+
+#include "Encrypt/CMD5.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kAccessKeyBytes = 24;
+constexpr size_t kValidAccessKeys = 8;
+
+struct Credentials {
+    std::deque<std::string> accessKeyDigests;  // oldest first
+    std::set<std::string> deviceDigests;
+    SAVED_AS("credentials", accessKeyDigests, deviceDigests)
+};
+
+std::span<const uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+void fillWithSecret(std::span<uint8_t> bytes) {
+    if (getentropy(bytes.data(), bytes.size()) != 0)
+        throw std::system_error(errno, std::generic_category(), "getentropy");
+}
+
+bool isSameSecret(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+    if (a.size() != b.size()) return false;
+    unsigned difference = 0;
+    for (size_t i = 0; i < a.size(); ++i) difference |= a[i] ^ b[i];
+    return difference == 0;
+}
+
+bool isSameSecret(std::string_view a, std::string_view b) {
+    return isSameSecret(bytesOf(a), bytesOf(b));
+}
+
+std::string issueAccessKey(Account& account) {
+    uint8_t secret[kAccessKeyBytes];
+    fillWithSecret(secret);
+    const std::string key = saved::toHex(secret);
+    auto& digests = account.state<Credentials>().accessKeyDigests;
+    digests.push_back(CMD5::MDString(key));
+    if (digests.size() > kValidAccessKeys) digests.pop_front();
+    return key;
+}
+
+bool isAccessKeyOf(const Account& account, std::string_view key) {
+    return std::ranges::count(account.state<Credentials>().accessKeyDigests, CMD5::MDString(key)) != 0;
+}
+
+void bindDevice(Account& account, std::string_view deviceKey) {
+    account.state<Credentials>().deviceDigests.insert(CMD5::MDString(deviceKey));
+}
+
+Account* findByDevice(World& world, std::string_view deviceKey) {
+    const std::string digest = CMD5::MDString(deviceKey);
+    for (const Account& account : world.accounts()) {
+        if (account.state<Credentials>().deviceDigests.contains(digest)) return world.find(account.id());
+    }
+    return nullptr;
+}
+
+}  // namespace server

@@ -1,0 +1,32 @@
+// Which tutorial steps and feature guides the player has finished.
+#include "Net/Messages/Role.h"
+#include "Server/Feature.h"
+
+namespace server {
+namespace {
+
+constexpr int32_t kAllFinished = -1;
+
+struct GuideProgress {
+    int32_t stepBits = kAllFinished;
+    int32_t guideBits = kAllFinished;
+    SAVED_AS("guide", stepBits, guideBits)
+};
+
+void saveSteps(Account& account, const MSG_REQUEST_UPDATEGUIDE& request) {
+    account.state<GuideProgress>().stepBits = request.stepBits;
+}
+
+void saveGuides(Account& account, const MSG_REQUEST_UPDATEGUIDESUB& request) {
+    account.state<GuideProgress>().guideBits = request.guideBits;
+}
+
+void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
+    role.guideStep = owner.state<GuideProgress>().stepBits;
+    role.guideSub = owner.state<GuideProgress>().guideBits;
+}
+
+const auto kGuide = Feature().handles(saveSteps).handles(saveGuides).onRoleInfo(describe);
+
+}  // namespace
+}  // namespace server

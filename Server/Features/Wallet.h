@@ -1,0 +1,31 @@
+// The player's balances. The client hears of each change after the answers of the same request, as the new total,
+// so it ends up right whether or not it has done the sum itself.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+#include "Net/Messages/Role.h"
+#include "Server/Account.h"
+
+namespace server {
+
+constexpr int kLargestBalance = std::numeric_limits<int32_t>::max();
+
+struct Price {
+    Currency currency;
+    int64_t amount;
+};
+
+int balance(const Account& account, Currency currency);
+void setBalance(Account& account, Currency currency, int amount);
+
+// Adds what fits under `capacity` and answers how much that was.
+int earn(Account& account, Currency currency, int64_t amount, int capacity = kLargestBalance);
+
+// All or nothing. A negative price is refused.
+[[nodiscard]] bool spend(Account& account, Currency currency, int64_t amount);
+[[nodiscard]] bool spend(Account& account, std::initializer_list<Price> prices);
+
+}  // namespace server

@@ -1,0 +1,183 @@
+#include "Server/Gateway.h"
+
+#include "Server/Credentials.h"
+#include "Server/Log.h"
+#include "Server/Registry.h"
+
+namespace server {
+namespace {
+
+constexpr Time kTicketSeconds = 60;
+constexpr Time kAdmissionSeconds = 60;
+constexpr Time kReloginSeconds = 120;
+constexpr int kMessagesPerTurn = 256;  // so that one client's flood cannot starve the others
+constexpr uint32_t kReloginRefused = 1;
+
+struct [[gnu::packed]] AnyRequest {
+    static constexpr uint16_t kId = 0;
+    MsgHead head;
+};
+
+template <WireMessage Answer>
+void answer(Connection& connection, const Answer& message) {
+    connection.send(BytesOf(Stamped(message)));
+}
+
+}  // namespace
+
+Gateway::Gateway(World& world, uint16_t port) : m_world(world), m_listener(port) {
+    world.deliverThrough(std::bind_front(&Gateway::deliver, this));
+}
+
+std::vector<pollfd> Gateway::descriptors() const {
+    std::vector<pollfd> watched{{m_listener.descriptor(), POLLIN}};
+    for (const Client& client : m_clients) {
+        const short events = client.connection->hasUnsent() ? POLLIN | POLLOUT : POLLIN;
+        watched.push_back({client.connection->descriptor(), events});
+    }
+    return watched;
+}
+
+void Gateway::poll() {
+    while (auto connection = m_listener.accept()) m_clients.push_back({std::move(connection), m_world.now()});
+    for (Client& client : m_clients) serve(client);
+    dropStale();
+}
+
+void Gateway::serve(Client& client) {
+    client.connection->flush();
+    for (int served = 0; served < kMessagesPerTurn; ++served) {
+        const std::optional<MessageBuffer> message = client.connection->receive();
+        if (!message) return;
+        if (!client.user) {
+            admit(client, *message);
+        } else if (!handleRequest(*client.user, *message)) {
+            endSession(*client.user);
+        }
+    }
+}
+
+// ---- Logging in
+
+void Gateway::admit(Client& client, const MessageBuffer& message) {
+    switch (message.id()) {
+        case MSG_REQUEST_LOGINSERVER::kId: return issueTicket(client, message.as<MSG_REQUEST_LOGINSERVER>());
+        case MSG_REQUEST_GAMESERVERLOGIN::kId: return openSession(client, message.as<MSG_REQUEST_GAMESERVERLOGIN>());
+        case MSG_REQUEST_WEAKNETLOGIN::kId: return resumeSession(client, message.as<MSG_REQUEST_WEAKNETLOGIN>());
+        default:
+            log("dropping a client that sent request " + std::to_string(message.id()) + " before logging in");
+            client.connection->close();
+    }
+}
+
+void Gateway::issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request) {
+    const UserId user = request.userId;
+    bool accepted = false;
+    const bool checked = m_world.transact([&] {
+        const Account* account = m_world.find(user);
+        accepted = account && isAccessKeyOf(*account, request.accessKey.view());
+    });
+    if (!checked || !accepted) {
+        // A refusal makes the game forget its account, so our own failure must not look like one.
+        if (checked) answer(*client.connection, MSG_CLIENT_LOGINTOLRESP{.result = kLoginAccountRefused});
+        client.connection->close();
+        return;
+    }
+
+    Ticket& ticket = m_tickets[user];
+    fillWithSecret(ticket.bytes);
+    ticket.expiresAt = m_world.now() + kTicketSeconds;
+    answer(
+        *client.connection,
+        MSG_RESP_LOGINSERVERVALIDATE{
+            .port = port(), .address = kLoopback, .ticket = ticket.bytes, .hostName = kLoopback, .hostPort = port()});
+}
+
+void Gateway::openSession(Client& client, const MSG_REQUEST_GAMESERVERLOGIN& request) {
+    const UserId user = request.userId;
+    const auto ticket = m_tickets.find(user);
+    if (ticket == m_tickets.end() || ticket->second.expiresAt < m_world.now() ||
+        !isSameSecret(ticket->second.bytes, request.ticket)) {
+        return answer(*client.connection, MSG_RESP_GAMESERVERLOGIN{.result = GameLoginResult::BadTicket});
+    }
+    m_tickets.erase(ticket);
+    endSession(user);
+
+    Session& session = m_sessions[user];
+    fillWithSecret(session.linkKey);
+    session.cipher.InitializeK(session.linkKey);
+    session.connection = client.connection;
+    session.lastConnectedAt = m_world.now();
+    client.user = user;
+    answer(*client.connection, MSG_RESP_GAMESERVERLOGIN{.userId = user, .linkKey = session.linkKey});
+}
+
+void Gateway::resumeSession(Client& client, const MSG_REQUEST_WEAKNETLOGIN& request) {
+    const auto found = m_sessions.find(request.userId);
+    if (found == m_sessions.end() || !isSameSecret(found->second.linkKey, request.linkKey)) {
+        return answer(*client.connection, MSG_RESP_WEAKNETLOGIN{.result = kReloginRefused});
+    }
+
+    // What is still on its way through the old connection will be sent again, and must not count twice.
+    Session& session = found->second;
+    session.connection->close();
+    session.connection = client.connection;
+    client.user = found->first;
+    answer(*client.connection, MSG_RESP_WEAKNETLOGIN{.lastSequence = static_cast<int32_t>(session.lastSequence)});
+    for (const MessageBuffer& message : std::exchange(session.heldBack, {})) client.connection->send(message.bytes());
+}
+
+// ---- Sessions
+
+// False when the session cannot go on.
+bool Gateway::handleRequest(UserId user, MessageBuffer message) {
+    if (message.length() < sizeof(MsgHead)) return false;
+    Session& session = m_sessions.at(user);
+    session.cipher.DecryptBlocks(message.body());
+    session.lastSequence = std::max(session.lastSequence, uint32_t{message.as<AnyRequest>().head.sequence});
+    if (session.hasEntered) return m_world.transact([&] { runFeature(user, message); });
+
+    // The right id comes out of the cipher only when the client holds the link key.
+    if (message.id() != MSG_REQUEST_ENTERGAME::kId || message.as<MSG_REQUEST_ENTERGAME>().userId != user) return false;
+    session.hasEntered = true;
+    return m_world.transact([&] { m_world.logIn(*m_world.find(user)); });
+}
+
+void Gateway::runFeature(UserId user, const MessageBuffer& message) {
+    const auto handler = registry().requests.find(message.id());
+    if (handler != registry().requests.end()) return handler->second(*m_world.find(user), message);
+
+    log("unknown request " + std::to_string(message.id()));
+    if (const auto& report = m_world.options().onUnknownRequest) report(message.id());
+}
+
+void Gateway::deliver(UserId user, const MessageBuffer& message) {
+    const auto found = m_sessions.find(user);
+    if (found == m_sessions.end()) return;
+    Session& session = found->second;
+    session.connection->send(message.bytes());
+    if (!session.connection->isOpen()) session.heldBack.push_back(message);
+}
+
+void Gateway::endSession(UserId user) {
+    const auto ended = m_sessions.extract(user);
+    if (!ended) return;
+    ended.mapped().connection->close();
+    m_world.transact([&] { m_world.logOut(user); });
+}
+
+void Gateway::dropStale() {
+    const Time now = m_world.now();
+    m_clients.remove_if([now](const Client& client) {
+        return !client.connection->isOpen() || (!client.user && now - client.connectedAt > kAdmissionSeconds);
+    });
+
+    std::vector<UserId> abandoned;
+    for (auto& [user, session] : m_sessions) {
+        if (session.connection->isOpen()) session.lastConnectedAt = now;
+        if (now - session.lastConnectedAt > kReloginSeconds) abandoned.push_back(user);
+    }
+    for (const UserId user : abandoned) endSession(user);
+}
+
+}  // namespace server

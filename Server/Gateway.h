@@ -1,0 +1,73 @@
+// The login server and the game server on one port: admits clients, keeps their sessions across connections, and
+// hands their requests to the features.
+#pragma once
+
+#include <poll.h>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Encrypt/Langh.h"
+#include "Net/Messages/Login.h"
+#include "Server/Sockets.h"
+#include "Server/World.h"
+
+namespace server {
+
+class Gateway {
+public:
+    Gateway(World& world, uint16_t port);
+
+    uint16_t port() const { return m_listener.port(); }
+
+    // What to wait for until poll() has work.
+    std::vector<pollfd> descriptors() const;
+
+    // Serves everything that has arrived, without waiting.
+    void poll();
+
+private:
+    struct Client {
+        std::shared_ptr<Connection> connection;
+        Time connectedAt = 0;
+        std::optional<UserId> user;  // once admitted
+    };
+
+    struct Ticket {
+        LoginTicket bytes;
+        Time expiresAt;
+    };
+
+    // One login. It outlives its connection for a while, so that a relogin can take it up.
+    struct Session {
+        LinkKey linkKey{};
+        Langh cipher;
+        std::shared_ptr<Connection> connection;
+        uint32_t lastSequence = 0;
+        bool hasEntered = false;
+        Time lastConnectedAt = 0;
+        std::vector<MessageBuffer> heldBack;  // sent while there was no connection
+    };
+
+    void serve(Client& client);
+    void admit(Client& client, const MessageBuffer& message);
+    void issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request);
+    void openSession(Client& client, const MSG_REQUEST_GAMESERVERLOGIN& request);
+    void resumeSession(Client& client, const MSG_REQUEST_WEAKNETLOGIN& request);
+    bool handleRequest(UserId user, MessageBuffer message);
+    void runFeature(UserId user, const MessageBuffer& message);
+    void deliver(UserId user, const MessageBuffer& message);
+    void endSession(UserId user);
+    void dropStale();
+
+    World& m_world;
+    Listener m_listener;
+    std::list<Client> m_clients;
+    std::map<UserId, Ticket> m_tickets;
+    std::map<UserId, Session> m_sessions;
+};
+
+}  // namespace server

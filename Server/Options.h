@@ -1,0 +1,35 @@
+// How a server is set up.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace server {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr uint16_t kDefaultPort = 9339;
+constexpr uint16_t kDefaultWebPort = 9380;  // the one that the shipped config.xml names
+
+struct Options {
+    std::filesystem::path resources;  // the game's built files
+    std::filesystem::path data;       // where the database is kept
+
+    // 0 takes any free port; a running world's options hold the ones it got.
+    uint16_t port = 0;
+    uint16_t webPort = 0;
+
+    // With a start time the clock stands still until Server::setTime() moves it; without, it is the system's.
+    std::optional<int64_t> startTime;
+    std::optional<unsigned> seed;
+
+    // The game signs its account requests with this: the key of its edition.
+    std::string accountSigningKey = "5d0c7e41a9b3482f96e1c07b3a8d24f6";
+
+    // Told of each request that no feature handles, besides the log.
+    std::function<void(uint16_t id)> onUnknownRequest;
+};
+
+}  // namespace server

@@ -1,0 +1,29 @@
+// What a feature's web route receives and answers.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <json/value.h>
+
+namespace server {
+
+struct WebRequest {
+    std::string path;
+    std::map<std::string, std::string> values;  // of the query and of form fields and uploads, decoded
+    std::string body;
+
+    // Empty when absent.
+    std::string value(const std::string& name) const;
+};
+
+struct WebResponse {
+    std::string body;
+    std::string contentType = "text/plain";
+    int status = 200;
+
+    static WebResponse json(const Json::Value& value);
+    static WebResponse xml(std::string text);
+};
+
+}  // namespace server
