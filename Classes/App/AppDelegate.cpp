@@ -12,7 +12,7 @@
 #include "Engine/Director.h"
 #include "Engine/FileUtils.h"
 #include "Guide/PlayerGuide.h"
-#include "Pending/Toolkit.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 

@@ -18,13 +18,15 @@
 #include "Engine/FileUtils.h"
 #include "Model/Player.h"
 #include "Net/NetMessage.h"
-#include "Pending/Toolkit.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Nodes/ActionManager.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/City/LoginFrame.h"
 #include "UI/City/UpdateFrame.h"
+#include "UIKit/D_CustomCache.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -39,7 +41,7 @@ bool AreExpansionFilesPresent() {
 
 void PreloadFont(const char* file) {
     constexpr int kLabelSize = 10;
-    engine::makeRef<D_LabelBMP>(kLabelSize, kLabelSize, file);
+    engine::makeRef<D_Label>(kLabelSize, kLabelSize)->SetBmpFont(file);
 }
 
 void DeleteModeScenes() {

@@ -12,13 +12,13 @@
 #include "Model/Player.h"
 #include "Net/Messages/Login.h"
 #include "Net/NetCenter/Request.h"
-#include "Pending/Toolkit.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/City/LoadFrame.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // What the Java host calls: the native methods of com.InvokeHelper. All of them belong to the frame loop's thread.
 #include <algorithm>
 
+#include "App/AppDelegate.h"
 #include "App/AuthManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
@@ -30,6 +31,7 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     engine::jni::setJavaVM(vm);
+    engine::Application::setFactory([] { return std::make_unique<AppDelegate>(); });
     return JNI_VERSION_1_4;
 }
 
