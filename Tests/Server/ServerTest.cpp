@@ -1,0 +1,312 @@
+#include "Server/Server.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <random>
+
+#include "App/Format.h"
+#include "Net/Messages/Guild.h"
+#include "Server/Feature.h"
+#include "Server/Features/Wallet.h"
+#include "Server/Orchard.h"
+#include "Support/Hex.h"
+#include "Support/Paths.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::ThrowsMessage;
+
+void plant(Account& account, const PlantRequest& request) {
+    if (!spend(account, Currency::Credit, request.price)) return account.send(PlantAnswer{.refused = 1});
+    Orchard& orchard = account.state<Orchard>();
+    orchard.seeds.push_back(request.seed);
+    orchard.ripeAt = account.now() + Orchard::kGrowingSeconds;
+    account.send(PlantAnswer{});
+    if (request.seed < 0) throw std::runtime_error("bad seed");
+}
+
+void ripen(Account& account) {
+    Orchard& orchard = account.state<Orchard>();
+    if (!orchard.ripeAt || *orchard.ripeAt > account.now()) return;
+    orchard.ripeAt.reset();
+    ++orchard.harvests;
+    account.send(RipeNotice{});
+}
+
+const auto kOrchard =
+    Feature().handles(plant).onTime(ripen).onNewDay([](Account& account) { ++account.state<Orchard>().days; });
+
+class LocalServer : public testing::Test {
+protected:
+    Orchard orchard() {
+        Orchard copy;
+        server.withWorld([&](World& world) { copy = world.find(player.userId)->state<Orchard>(); });
+        return copy;
+    }
+
+    MSG_RESP_WEAKNETLOGIN relogIn(const LinkKey& key) {
+        player.connect();
+        player.sendPlain(BytesOf(Stamped(MSG_REQUEST_WEAKNETLOGIN{.userId = player.userId, .linkKey = key})));
+        return player.await<MSG_RESP_WEAKNETLOGIN>();
+    }
+
+    void pass(Time seconds) {
+        server.setTime(server.now() + seconds);
+        server.poll();
+    }
+
+    Server server{LocalServerOptions()};
+    WireClient player{server};
+};
+
+TEST_F(LocalServer, EndsTheLoginWithTheRoleRecord) {
+    const auto role = player.logInAsGuest();
+    EXPECT_EQ(role.userId, player.userId);
+    EXPECT_EQ(role.serverTimeLong, server.now());
+    EXPECT_EQ(role.serverTimeShort, 12 * 3600);
+    EXPECT_EQ(player.await<MSG_RESP_CONSORTIAMYSELF>().guildId, -1);
+    player.inbox.clear();
+    player.settle();
+    EXPECT_THAT(player.inboxIds(), IsEmpty());
+}
+
+TEST_F(LocalServer, RefusesWrongSignatureKeyAndTicket) {
+    EXPECT_FALSE(player.signUp("device", "another signing key"));
+    ASSERT_TRUE(player.signUp());
+    WireClient thief(server);
+    ASSERT_TRUE(thief.signUp("other device"));
+    for (const std::string& key : {thief.accessKey, std::string()}) {
+        thief.connect();
+        thief.sendPlain(BytesOf(Stamped(MSG_REQUEST_LOGINSERVER{.userId = player.userId, .accessKey = key})));
+        EXPECT_EQ(thief.await<MSG_CLIENT_LOGINTOLRESP>().result, 1);
+    }
+
+    LoginTicket ticket = player.fetchTicket();
+    EXPECT_EQ(player.presentTicket(thief.fetchTicket()), GameLoginResult::BadTicket);
+    EXPECT_EQ(player.presentTicket(ticket), GameLoginResult::Accepted);
+    const LinkKey firstKey = player.linkKey;
+    EXPECT_EQ(player.presentTicket(ticket), GameLoginResult::BadTicket) << "used before";
+    ticket = player.fetchTicket();
+    pass(61);
+    EXPECT_EQ(player.presentTicket(ticket), GameLoginResult::BadTicket) << "expired";
+
+    player.presentTicket(player.fetchTicket());
+    EXPECT_NE(player.linkKey, firstKey);
+    player.sendPlain(BytesOf(Stamped(MSG_REQUEST_ENTERGAME{.userId = player.userId})));
+    player.await<MSG_RESP_CONNECTCLOSE>();
+    EXPECT_THAT(player.inboxIds(), IsEmpty()) << "nothing for a client without the link key";
+}
+
+TEST_F(LocalServer, TakesASessionUpAgainOnlyWithItsLinkKey) {
+    player.logInAsGuest();
+    player.ask<PlantAnswer>(PlantRequest{});
+    pass(Orchard::kGrowingSeconds - 1);
+    EXPECT_NE(relogIn({}).result, 0u);
+    pass(1);
+
+    const auto accepted = relogIn(player.linkKey);
+    EXPECT_EQ(accepted.result, 0u);
+    EXPECT_EQ(accepted.lastSequence, 2);
+    EXPECT_NO_THROW(player.await<RipeNotice>()) << "held back while there was no connection";
+
+    player.connect();
+    server.poll(std::chrono::seconds(1));
+    pass(121);
+    EXPECT_NE(relogIn(player.linkKey).result, 0u);
+}
+
+TEST_F(LocalServer, ASecondLoginEndsTheFirst) {
+    player.logInAsGuest("phone,tablet");
+    WireClient second(server);
+    EXPECT_EQ(second.logInAsGuest("tablet").userId, player.userId);
+    EXPECT_NO_THROW(player.await<MSG_RESP_CONNECTCLOSE>());
+}
+
+TEST_F(LocalServer, ChecksNames) {
+    WireClient other(server);
+    other.logInAsGuest("other");
+    other.ask<MSG_RESP_CREATEROLE>(MSG_REQUEST_CREATEROLE{.name = "Ada"});
+    player.logInAsGuest();
+    const std::pair<const char*, NameResult> tries[] = {
+        {"", NameResult::Refused},     {"a\nb", NameResult::Refused},
+        {"\xD8", NameResult::Refused}, {"seventeen letters", NameResult::TooLong},
+        {"Ada", NameResult::Taken},    {"حارس القلعة", NameResult::Accepted},
+        {"Bea", NameResult::Refused}};
+    for (const auto& [name, expected] : tries) {
+        EXPECT_EQ(player.ask<MSG_RESP_CREATEROLE>(MSG_REQUEST_CREATEROLE{.name = name}).result, expected) << name;
+    }
+    EXPECT_EQ(player.logIn().name.view(), "حارس القلعة");
+}
+
+TEST_F(LocalServer, AnnouncesABalanceAfterTheAnswerAndNeverOverdraws) {
+    const int gems = player.logInAsGuest().credit;
+    player.inbox.clear();
+    for (const int price : {gems + 1, -5}) EXPECT_EQ(player.ask<PlantAnswer>(PlantRequest{.price = price}).refused, 1);
+    player.send(PlantRequest{.price = 30});
+    player.settle();
+    ASSERT_THAT(player.inboxIds(), ElementsAre(PlantAnswer::kId, 1006));
+    EXPECT_EQ(player.await<MSG_RESP_UPDATEMONEY>().value, gems - 30);
+
+    server.withWorld([&](World& world) {
+        Account& account = *world.find(player.userId);
+        EXPECT_FALSE(spend(account, {{Currency::Credit, 1}, {Currency::RainbowStone, 1}}));
+        EXPECT_EQ(earn(account, Currency::Credit, 100, gems), 30);
+    });
+}
+
+TEST_F(LocalServer, AFailingHandlerLeavesNoTrace) {
+    const int gems = player.logInAsGuest().credit;
+    player.send(PlantRequest{.seed = -1, .price = 10});
+    player.await<MSG_RESP_CONNECTCLOSE>();
+    EXPECT_THAT(player.inboxIds(), Not(Contains(PlantAnswer::kId)));
+    EXPECT_EQ(player.logIn().credit, gems);
+    EXPECT_THAT(orchard().seeds, IsEmpty());
+}
+
+TEST_F(LocalServer, JobsAndDaysPassWhileThePlayerIsAway) {
+    player.logInAsGuest();
+    player.ask<PlantAnswer>(PlantRequest{});
+    player.connect();
+    server.poll(std::chrono::seconds(1));
+    pass(121);
+    pass(3 * kSecondsPerDay);
+
+    player.logIn();
+    EXPECT_THAT(player.inboxIds(), Not(Contains(RipeNotice::kId)));
+    EXPECT_EQ(orchard().harvests, 1);
+    EXPECT_EQ(orchard().days, 1);
+    pass(kSecondsPerDay);
+    EXPECT_EQ(player.await<MSG_RESP_INITDAILYDATA>().timeLong, server.now());
+    EXPECT_EQ(orchard().days, 2);
+}
+
+TEST_F(LocalServer, DropsOnlyTheClientThatSendsRubbish) {
+    player.logInAsGuest();
+    WireClient vandal(server);
+    std::mt19937 dice(1);
+    for (const char* opening : {"0300 f601", "0104 f601", "0400 0000", "0800 eb03 @8", "0500 f601 00"}) {
+        vandal.connect();
+        vandal.sendPlain(Hex(opening));
+        EXPECT_NO_THROW(vandal.await<MSG_RESP_CONNECTCLOSE>()) << opening;
+    }
+    vandal.logInAsGuest("vandal");
+    for (int piece = 0; piece < 200; ++piece) {
+        std::vector<uint8_t> noise(1 + dice() % 40);
+        std::ranges::generate(noise, std::ref(dice));
+        vandal.sendPlain(noise);
+        server.poll();
+    }
+    EXPECT_NO_THROW(vandal.await<MSG_RESP_CONNECTCLOSE>());
+    EXPECT_NO_THROW(player.settle());
+}
+
+TEST(ServerStart, ReportsAnUnknownRequestAndDoesNotAnswerIt) {
+    std::vector<uint16_t> unknown;
+    Options options = LocalServerOptions();
+    options.onUnknownRequest = [&](uint16_t id) { unknown.push_back(id); };
+    Server server(options);
+    WireClient player(server);
+    player.logInAsGuest();
+    player.inbox.clear();
+    player.sendPlain(Hex("0800 0f27 @8"));
+    player.settle();
+    EXPECT_THAT(unknown, ElementsAre(9999));
+    EXPECT_THAT(player.inboxIds(), IsEmpty());
+}
+
+TEST(ServerStart, SaysWhatIsInUseAndLeavesAnUnreadableDatabaseAlone) {
+    const auto failsWith = [](const Options& options, const char* reason) {
+        EXPECT_THAT([&] { Server second(options); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    };
+    Server first(LocalServerOptions());
+    const auto webPort = static_cast<uint16_t>(std::stoi(first.webUrl().substr(first.webUrl().rfind(':') + 1)));
+    failsWith(LocalServerOptions(), "locked");
+    failsWith({.data = ScratchDir() / "second", .port = first.port()}, "cannot listen on port");
+    failsWith({.data = ScratchDir() / "second", .webPort = webPort}, "cannot listen on web port");
+
+    const std::string rubbish(5000, 'x');
+    const auto file = WriteFile(ScratchDir() / "damaged/accounts.db", rubbish);
+    failsWith({.data = file.parent_path()}, "cannot use the database");
+    EXPECT_EQ(ReadFile(file), rubbish);
+}
+
+TEST(ServerProgram, KeepsWhatItAnsweredWhenItIsKilled) {
+    const Options options = LocalServerOptions();
+    const std::string command =
+        Format("echo $$; exec '%s' --resources '%s' --data '%s' --port 0 --web-port 0",
+               (BuildDir() / "bin/emberhold-server").string(), options.resources.string(), options.data.string());
+    FILE* output = popen(command.c_str(), "r");
+    int process = 0;
+    uint16_t port = 0;
+    char webUrl[64];
+    ASSERT_EQ(fscanf(output, "%d login 127.0.0.1:%hu web %63s", &process, &port, webUrl), 3);
+    WireClient before(port, webUrl);
+    EXPECT_NO_THROW({
+        before.logInAsGuest();
+        before.ask<MSG_RESP_CREATEROLE>(MSG_REQUEST_CREATEROLE{.name = "Ada"});
+    });
+    kill(process, SIGKILL);
+    EXPECT_TRUE(WIFSIGNALED(pclose(output)));
+
+    Server restarted(options);
+    WireClient after(restarted);
+    after.userId = before.userId;
+    after.accessKey = before.accessKey;
+    EXPECT_EQ(after.logIn().name.view(), "Ada");
+    for (const auto& file : std::filesystem::directory_iterator(options.data)) {
+        EXPECT_THAT(ReadFile(file), Not(HasSubstr(before.accessKey)));
+    }
+}
+
+struct Nested {
+    std::string text;
+    std::array<double, 2> pair{};
+    SAVED_FIELDS(text, pair)
+    bool operator==(const Nested&) const = default;
+};
+
+struct Everything {
+    std::map<Currency, Nested> byKind;
+    std::set<uint64_t> flags;
+    TeamDefendLevel record{};
+    int addedLater = 7;
+    SAVED_FIELDS(byKind, flags, record, addedLater)
+};
+
+TEST(SavedState, SurvivesTheRoundTripAndDefaultsNewFields) {
+    const Everything written{{{Currency::Crystal, {"é", {0.5, -2}}}}, {1, UINT64_MAX}, {3, 200}, 9};
+    Json::Value stored = saved::write(written);
+    stored.removeMember("addedLater");
+    Everything read;
+    saved::read(stored, read);
+    EXPECT_EQ(read.byKind, written.byKind);
+    EXPECT_EQ(read.flags, written.flags);
+    EXPECT_EQ(read.record.level, 200);
+    EXPECT_EQ(read.addedLater, 7);
+}
+
+TEST(ServerTables, ReadsTheShippedTablesAndTheirLists) {
+    Tables shipped(ResourcesDir());
+    EXPECT_FALSE(shipped.get("Building.xml").rows.empty());
+    EXPECT_THROW(shipped.get("Missing.xml"), std::runtime_error);
+
+    WriteFile(ScratchDir() / "zt_data/T.xml", R"(<r><a ID="4" Gift="1,10;2,20"><l Cost="5"/></a></r>)");
+    Tables small(ScratchDir());
+    const Row* row = small.get("T.xml").find("ID", 4);
+    ASSERT_TRUE(row);
+    EXPECT_THAT(row->numberGroups("Gift"), ElementsAre(ElementsAre(1, 10), ElementsAre(2, 20)));
+    EXPECT_EQ(row->level(1)->number("Cost"), 5);
+    EXPECT_FALSE(row->level(0) || row->level(2));
+}
+
+}  // namespace
+}  // namespace server
