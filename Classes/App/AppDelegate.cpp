@@ -72,3 +72,7 @@ void AppDelegate::onEnterForeground() {
     engine::Director::instance().resume();
     if (AudioManager::Instance()->IsPlayBackgroundAudio()) engine::Audio::instance().resumeMusic();
 }
+
+void AppDelegate::Install() {
+    setFactory([] { return std::make_unique<AppDelegate>(); });
+}

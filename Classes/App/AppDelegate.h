@@ -5,6 +5,9 @@
 
 class AppDelegate : public engine::Application {
 public:
+    // Makes the engine start this application.
+    static void Install();
+
     AppDelegate();
     ~AppDelegate() override;
 

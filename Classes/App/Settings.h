@@ -27,6 +27,10 @@ struct BuildSettings {
     std::string halvexForumUrl = "http://127.0.0.1:9380/pages/forum";
     std::string halvexEventUrl = "http://127.0.0.1:9380/pages/events";
 
+    // The regional edition's login servers, for its first and its second messenger.
+    std::string halvexNarvoLoginServer = "127.0.0.1";
+    std::string halvexZubLoginServer = "127.0.0.1";
+
     // Keys that sign account requests, by edition id. An edition without a row signs with an empty key.
     std::map<int, std::string> editionKeys = {
         {1001, "5d0c7e41a9b3482f96e1c07b3a8d24f6"}, {1002, "b17f30c95e2a4d68a4c9f1e7062b85d3"},

@@ -10,4 +10,5 @@ public:
     static PlayerGuide* Instance();
 
     void Init(engine::Scene* scene);
+    void SetVisible(bool visible, bool force);
 };

@@ -5,6 +5,7 @@
 
 #include "Net/Messages/Fwd.h"
 
+class FormBase;
 class Hero;
 
 enum class EType_Team { Hero = 0, SandTable = 1, TeamDungeon = 2, Stronghold = 3, Any = 4 };
@@ -17,4 +18,5 @@ public:
     const std::vector<int>& GetTeamDungeonTeam();
     bool IsHeroInTeam(EType_Team kind, const Hero* hero);
     void Server_RespSetHeroLineup(const MSG_RESP_SETHEROLINEUP& msg);
+    void GotoTeamSetting(EType_Team kind, FormBase* owner);
 };

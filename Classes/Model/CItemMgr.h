@@ -3,6 +3,8 @@
 
 #include "Net/Messages/Fwd.h"
 
+#include <vector>
+
 struct T_BagGridInfo;
 
 class CItemMgr {
@@ -30,4 +32,9 @@ public:
     void RespGetGiftItemEx(const MSG_RESP_GETITEM_GIFTEX& msg);
     void RespWaterShopItemInfo(const MSG_RESP_WATER_SHOPITEMINFO& msg);
     void RespUpdateWaterShop(const MSG_RESP_UPDATE_WATER_SHOP& msg);
+    int CanUseItem(int itemId) const;
+    int GetItemCount(int itemId) const;
+    void SellItem(int itemId, int count);
+    void SetItemAwaitingConfirm(int itemId);
+    bool ConfirmUseFromAlert(const std::vector<int>& params);
 };

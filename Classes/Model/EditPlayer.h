@@ -14,6 +14,9 @@ public:
     void Server_RespDelBuilding(const MSG_RESP_DELETEBUILDING& msg);
     void Server_RespDelBuildingCompleted(const MSG_RESP_DELBUILDCOMPLETE& msg);
     void Server_RespChangeBuildingPos(const MSG_RESP_CHANGEBUILDINGPOS& msg);
+    void ExitEditMode();
+    void RemoveAllBuildings();
+    void ReloadCurrentLayout();
 };
 
 EditPlayer* GetEditPlayer();

@@ -7,6 +7,20 @@
 
 #include "Model/PlayerBase.h"
 
+struct NoticeInfo;
+
+// Where an attack or a visit was started, and so which screen comes back afterwards.
+enum class E_ChoosePlayerEntrance {
+    None = 0,
+    Mailbox = 1,
+    Rank = 2,
+    Guild = 4,
+    DefensiveBattle = 5,
+    HeroTrial = 7,
+    League = 8,
+    TorchWar = 9
+};
+
 class Player : public PlayerBase {
 public:
     // ---- Life cycle
@@ -421,6 +435,24 @@ public:
     void Server_RespRegressionInfo(const MSG_RESP_REGRESSIONINFO& msg);
     void Server_RespGetRegressionReward(const MSG_RESP_GET_REGRESSION_REWARD& msg);
     void Server_RespLampWish10(const MSG_RESP_LAMP_WISH_MULTI& msg);
+    bool HasConsortia() const;
+    int GetConsortiaId() const;
+    E_ChoosePlayerEntrance GetChoosePlayerEntrance() const;
+    void GoToBest3Racing();
+    const NoticeInfo* PickNoticeInfo();
+    void NoticeInfoPlayEnd(int noticeId);
+    const MSG_RESP_FINISHBATTLE* GetFinishBattle() const;
+    int GetFindBattleMoney() const;
+    void AttackDungen(int dungeonId);
+    void CancleBuilding(int buildingId);
+    void ChangeBuilding(int buildingId, uint16_t kind);
+    void DelBuilding(int buildingId, int flag);
+    void EnterConsortiaBoss(int flag);
+    void SoldMagicProps(int magicId);
+    int GetDefensiveBattleWave() const;
+    int GetLuckbingoStampCount() const;
+    std::string GetBanNotice() const;
+    std::string GetHalvexRoleName() const;
 
 private:
     uint8_t m_userType = 0;

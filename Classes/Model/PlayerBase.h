@@ -77,6 +77,11 @@ public:
     void Server_RespPassDungens(const MSG_RESP_PASSECTYPE& msg);
     void Server_RespAddEctypeNum(const MSG_RESP_ADDECTYPENUM& msg);
     const std::map<uint32_t, Hero*>& GetHeroes() const { return m_heroes; }
+    int GetMaxMoney() const;
+    int GetMaxCrystal() const;
+    int GetRainbowStone() const;
+    int GetHonorPoint() const;
+    uint32_t GetBattlePower() const;
 
 private:
     bool m_loggedIn = false;

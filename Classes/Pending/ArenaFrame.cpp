@@ -9,3 +9,7 @@ ArenaFrame* ArenaFrame::Instance() {
 }
 
 void ArenaFrame::RespRacingBegin() {}
+
+void ArenaFrame::Show(int status) {}
+
+void ArenaFrame::StartFight() {}

@@ -7,3 +7,5 @@ BattleReportFrame* g_pBattleReportFrame = nullptr;
 BattleReportFrame* BattleReportFrame::Instance() {
     return GlobalFrame(g_pBattleReportFrame);
 }
+
+void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {}

@@ -16,3 +16,5 @@ CHeroTeamMgr* CHeroTeamMgr::Instance() {
     static CHeroTeamMgr instance;
     return &instance;
 }
+
+void CHeroTeamMgr::GotoTeamSetting(EType_Team kind, FormBase* owner) {}

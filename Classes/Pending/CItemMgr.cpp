@@ -24,3 +24,19 @@ CItemMgr* CItemMgr::Instance() {
     static CItemMgr instance;
     return &instance;
 }
+
+int CItemMgr::CanUseItem(int itemId) const {
+    return {};
+}
+
+int CItemMgr::GetItemCount(int itemId) const {
+    return {};
+}
+
+void CItemMgr::SellItem(int itemId, int count) {}
+
+void CItemMgr::SetItemAwaitingConfirm(int itemId) {}
+
+bool CItemMgr::ConfirmUseFromAlert(const std::vector<int>& params) {
+    return {};
+}

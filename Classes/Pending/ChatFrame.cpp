@@ -11,3 +11,9 @@ ChatFrame* ChatFrame::Instance() {
 void ChatFrame::SetVoiceVolume(int) {}
 void ChatFrame::PlayVoiceEndCallback() {}
 void ChatFrame::updateWorldChat() {}
+
+void ChatFrame::Clear() {}
+
+void ChatFrame::deleteFriend() {}
+
+void ChatFrame::ClearSocialLine() {}

@@ -9,3 +9,7 @@ ComposeHeroPosyFrame* ComposeHeroPosyFrame::Instance() {
 }
 
 void ComposeHeroPosyFrame::ShowMeltingResult(const std::vector<uint16_t>&) {}
+
+void ComposeHeroPosyFrame::ShowForMelting(FormBase* owner) {}
+
+void ComposeHeroPosyFrame::Show(int tab) {}

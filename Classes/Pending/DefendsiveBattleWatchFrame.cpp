@@ -11,3 +11,5 @@ DefendsiveBattleWatchFrame* DefendsiveBattleWatchFrame::Instance() {
 void DefendsiveBattleWatchFrame::RespInstanceStatus(const MSG_RESP_INSTANCE_STATUS&) {}
 
 void DefendsiveBattleWatchFrame::RespInstanceReward(const MSG_RESP_INSTANCE_REWARD&) {}
+
+void DefendsiveBattleWatchFrame::EndBattle(bool abandoned) {}

@@ -16,3 +16,9 @@ EditPlayer* GetEditPlayer() {
     static EditPlayer instance;
     return &instance;
 }
+
+void EditPlayer::ExitEditMode() {}
+
+void EditPlayer::RemoveAllBuildings() {}
+
+void EditPlayer::ReloadCurrentLayout() {}

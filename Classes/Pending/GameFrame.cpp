@@ -17,3 +17,7 @@ void GameFrame::ResetAll() {}
 void GameFrame::SetPlayerName(const std::string&) {}
 
 void GameFrame::UpdateRegressionCanvasVisible() {}
+
+void GameFrame::ResetControl() {}
+
+void GameFrame::RefreshTipBtn(bool show) {}

@@ -11,3 +11,6 @@ PayAlertFrame* PayAlertFrame::Instance() {
 bool PayAlertFrame::IsShowing(E_PayAlertType action) const {
     return {};
 }
+
+void PayAlertFrame::DoPay(E_PayInfoType kind, int amount, E_PayAlertType action, const std::vector<int>& params,
+                          FormBase* owner, bool mutex, bool shade) {}

@@ -36,3 +36,23 @@ void PlayerBase::Server_RespBuildingChangeText(const MSG_RESP_BUILDING_SET_STR&)
 void PlayerBase::Server_RespBuildingText(const MSG_RESP_DECORATIONS&) {}
 void PlayerBase::Server_RespPassDungens(const MSG_RESP_PASSECTYPE&) {}
 void PlayerBase::Server_RespAddEctypeNum(const MSG_RESP_ADDECTYPENUM&) {}
+
+int PlayerBase::GetMaxMoney() const {
+    return {};
+}
+
+int PlayerBase::GetMaxCrystal() const {
+    return {};
+}
+
+int PlayerBase::GetRainbowStone() const {
+    return {};
+}
+
+int PlayerBase::GetHonorPoint() const {
+    return {};
+}
+
+uint32_t PlayerBase::GetBattlePower() const {
+    return {};
+}

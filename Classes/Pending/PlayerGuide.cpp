@@ -6,3 +6,5 @@ PlayerGuide* PlayerGuide::Instance() {
 }
 
 void PlayerGuide::Init(engine::Scene* scene) {}
+
+void PlayerGuide::SetVisible(bool visible, bool force) {}

@@ -72,3 +72,5 @@ void PuzzlePlayer::Server_RespBossInviteFirend(const MSG_RESP_SANDTABLEBOSSATTAC
 void PuzzlePlayer::Server_RespBossFriendLineUp(const MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO&) {}
 
 void PuzzlePlayer::Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO&) {}
+
+void PuzzlePlayer::ReplaceOldChest(bool replace) {}

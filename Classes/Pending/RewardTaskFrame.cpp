@@ -13,3 +13,7 @@ void RewardTaskFrame::SetExtBattletaskInfo(const MSG_RESP_EXTBATTLETASKINFO&) {}
 void RewardTaskFrame::UpdateBattleTaskInfo(const MSG_RESP_UPDATEBATTLETASK&) {}
 
 void RewardTaskFrame::RemainTimeTaskAward(const MSG_RESP_REMAINTIMETASKAWARD&) {}
+
+void RewardTaskFrame::DoDonateResource(int task) {}
+
+void RewardTaskFrame::DoGoOpenRewardTask() {}

@@ -11,3 +11,7 @@ ShopFrame* ShopFrame::Instance() {
 void ShopFrame::LoadConfig() {}
 
 void ShopFrame::RefreshCashShop() {}
+
+void ShopFrame::Show(int tab) {}
+
+void ShopFrame::RefreshBuildNum(bool recount) {}

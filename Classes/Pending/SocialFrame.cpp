@@ -9,3 +9,7 @@ SocialFrame* SocialFrame::Instance() {
 }
 
 void SocialFrame::AppendItemHalvexFriend(const MSG_RESP_FRIENDRANK&) {}
+
+void SocialFrame::DoExpand(bool expand) {}
+
+void SocialFrame::SetRefuseGiftFlag() {}

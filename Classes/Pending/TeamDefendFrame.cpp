@@ -57,3 +57,7 @@ void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUp(const MSG_RESP_TEAMDE
 void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUpSpeedUp(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPSPEEDUP&) {}
 
 void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUpComplete(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPCOMPLETE&) {}
+
+void TeamDefendFrame::Show(FormBase* owner) {}
+
+void TeamDefendFrame::SelectTab(int tab) {}

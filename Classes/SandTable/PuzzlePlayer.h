@@ -42,6 +42,7 @@ public:
     void Server_RespBossInviteFirend(const MSG_RESP_SANDTABLEBOSSATTACKFRIENDINFO& msg);
     void Server_RespBossFriendLineUp(const MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO& msg);
     void Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO& msg);
+    void ReplaceOldChest(bool replace);
 };
 
 PuzzlePlayer* GetPuzzlePlayer();

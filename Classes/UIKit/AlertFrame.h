@@ -7,12 +7,19 @@
 #include "UIKit/AlertType.h"
 #include "UIKit/FormBase.h"
 
+class ShadeFrame;
+struct HeroSlotOffer;
+
 class AlertFrame : public FormBase {
 public:
     static AlertFrame* Instance();
     static AlertFrame* m_pThis;
 
+    AlertFrame();
+    ~AlertFrame() override;
+
     using FormBase::Show;
+    // With the parameters and the owner of the previous alert. The kind that is open is not shown again.
     void Show(E_AlertType type, bool mutex = true, bool shade = true);
     void Show(E_AlertType type, const std::vector<int>& params, FormBase* owner = nullptr, bool mutex = true,
               bool shade = true);
@@ -26,6 +33,40 @@ public:
     void SetBtnLabel(const std::string& text);
     void SetGrayBtn(bool gray);
 
+    void Close(bool animate = true) override;
+    bool onBackMenuClick() override;
+
 private:
+    void _initUI() override;
+    void _closeClickEvt(D_Control* sender) override;
+    void _doClose() override;
+    void _clickEvt(D_Control* sender);
+    void _resetControls();
+    int _param(size_t index) const { return index < m_params.size() ? m_params[index] : 0; }
+
+    // AlertFrameTexts.cpp
+    void _describe();
+    std::string _message(TextId text) const;
+    void _showExtras();
+    void _showOffers(const char* second);
+    void _showSlotOffers();
+    void _updateMutlBtnData(const char* canvas, const HeroSlotOffer& offer);
+    void _startTimer(float seconds);
+    void _tick(float dt);
+    void _stopTimer();
+
+    // AlertFrameActions.cpp
+    void _confirm(const D_Control& button, FormBase* owner);
+    bool _confirmConnection();
+    bool _confirmCity(FormBase* owner);
+    bool _confirmHeroes(const D_Control& button, FormBase* owner);
+    bool _confirmSocial(FormBase* owner);
+    void _confirmRewards(const D_Control& button, FormBase* owner);
+    void _runCloseEffect();
+
+    std::vector<int> m_params;
+    FormBase* m_pOwner = nullptr;
+    engine::Ref<ShadeFrame> m_pShade;
+    float m_secondsLeft = 0;
     E_AlertType m_type = E_AlertType::None;
 };

@@ -5,6 +5,8 @@
 
 #include "UIKit/BaseFrame.h"
 
+class D_Control;
+
 enum class E_AnnounceType {
     None = 0,
     Maintenance = 1,
@@ -19,11 +21,18 @@ public:
     static AnnounceFrame* Instance();
     static AnnounceFrame* m_pThis;
 
+    AnnounceFrame();
+
     using BaseFrame::Show;
     void Show(E_AnnounceType type);
     void SetAnnounce(const std::string& text);
     E_AnnounceType GetType() const { return m_type; }
 
 private:
+    void _initUI() override;
+    void _initData() override;
+    void _clickEvt(D_Control* sender);
+    void _act(bool lastButton) const;
+
     E_AnnounceType m_type = E_AnnounceType::None;
 };

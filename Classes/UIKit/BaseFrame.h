@@ -1,23 +1,100 @@
-// The base of every screen.
+// The base of every screen. A screen owns one layout, which it builds when it is first shown:
+//
+//     ExampleFrame::ExampleFrame() : FormBase("example.xml", {.centered = true, .mutex = true}) {}
+//     void ExampleFrame::_initUI() { FormBase::_initUI(); ui().OnClick("OKCanvs", this, &ExampleFrame::_okClicked); }
+//     void ExampleFrame::_setText() { FormBase::_setText(); SetTitle(kTitle); }
+//     void ExampleFrame::_initData() { ui().SetNumber("Count", count()); }
 #pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 #include "Engine/Object.h"
 
+class Controls;
+class D_Frame;
+
+struct FrameTraits {
+    bool centered = false;
+    bool mutex = false;  // closes the previous mutex screen, and has the shared shade placed under it
+};
+
 class BaseFrame : public engine::Object {
 public:
+    explicit BaseFrame(std::string layoutFile = {}, FrameTraits traits = {});
+    ~BaseFrame() override;
+
     virtual void Show();
     virtual void Close(bool animate = true);
-    virtual bool IsShow() const;
+    virtual bool IsShow() const { return m_pFrame && m_shown; }
+    virtual bool IsMutex() const { return m_mutex; }
+    // Called each tick on the top screen, for work that is spread over frames.
+    virtual void LoadFrame() {}
     // Shows a screen again as it was, without its set-up.
     virtual void ShowFrame(int = 0);
     // True when the screen has dealt with the back key.
-    virtual bool onBackMenuClick();
+    virtual bool onBackMenuClick() { return false; }
+
+    // Null before the first showing.
+    D_Frame* GetFrame() const { return m_pFrame.get(); }
+    // The layout's controls; include "UIKit/Controls.h" to use them.
+    Controls ui() const;
+
+    bool WantsShade() const { return m_shade; }
+    void SetIgnoreAppendToFrameMgr(bool ignore) { m_registers = !ignore; }
+    void SetZOrder(int zOrder);
+    int GetZOrder() const { return m_zOrder; }
+    void Center();
+    void SetEnabled(bool enabled);
+
+    // Screens made later have higher numbers.
+    unsigned GetSerial() const { return m_serial; }
+
+protected:
+    // Once for each layout: finds controls and binds their events.
+    virtual void _initUI();
+    // At every showing.
+    virtual void _initData() {}
+    // Once for each layout, and when the font mode has changed.
+    virtual void _setText();
+
+    // Between these two, controls make no textures.
+    void _beginShow();
+    void _endShow();
+    void _reflashFont();
+    void _reloadUI();
+
+    // Whether another account has logged in since the last showing; valid until `_initData` has run.
+    bool _isOtherUser() const;
+    bool _isLayoutVisible() const;
+    void _register();
+    void _reveal();
+
+    std::unique_ptr<D_Frame> m_pFrame;
+    std::string m_layoutFile;
+    bool m_centered;
+    bool m_mutex;
+    bool m_shade = false;
+    bool m_shown = false;
+    bool m_registers = true;
 
 private:
-    bool m_shown = false;
+    void _dropLayout();
+
+    const unsigned m_serial;
+    bool m_initialised = false;
+    uint8_t m_textLanguage = 0;
+    bool m_textFontIsTtf = false;
+    int64_t m_lastUserId = 0;
+    int m_zOrder = 0;
 };
 
 // For a screen's slot, which is null until the screen is first used.
 inline bool IsShown(const BaseFrame* screen) {
     return screen && screen->IsShow();
+}
+
+inline void CloseIfPresent(BaseFrame* screen, bool animate = true) {
+    if (screen) screen->Close(animate);
 }

@@ -7,4 +7,11 @@ class CreateRoleFrame : public FormBase {
 public:
     static CreateRoleFrame* Instance();
     static CreateRoleFrame* m_pThis;
+
+    CreateRoleFrame();
+
+private:
+    void _initUI() override;
+    void _initData() override;
+    void _clickEvt(D_Control* sender);
 };

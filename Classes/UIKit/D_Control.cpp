@@ -275,3 +275,7 @@ void D_Control::onTouchEnded(const Touch& touch) {
 void D_Control::onTouchCancelled(const Touch&) {
     RestEvent();
 }
+
+bool D_Control::onWheel(engine::Point location, float) {
+    return m_bSwallowTouches && m_bTouchEnable && IsVisibleEx() && IsTouchInRectEx(engine::Touch(0, location));
+}

@@ -136,6 +136,8 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
+    // What would swallow a touch also keeps the wheel from the map behind it.
+    bool onWheel(engine::Point location, float notches) override;
 
 protected:
     static constexpr float kPressedScale = 0.85f;

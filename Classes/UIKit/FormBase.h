@@ -1,6 +1,43 @@
-// The base of the modal screens.
+// The base of the modal screens: a title, a close image, the shade, and a little pop on opening and closing.
 #pragma once
 
+#include "Data/Text.h"
 #include "UIKit/BaseFrame.h"
 
-class FormBase : public BaseFrame {};
+class D_Control;
+class D_Label;
+
+class FormBase : public BaseFrame {
+public:
+    explicit FormBase(std::string layoutFile = {}, FrameTraits traits = {});
+
+    // Does nothing while the form is shown.
+    void Show() override;
+    void Close(bool animate = true) override;
+    void ShowFrame(int = 0) override;
+    bool onBackMenuClick() override;
+
+    void SetTitle(const std::string& title);
+    void SetTitle(TextId title);
+
+protected:
+    void _initUI() override;
+    // The close image, and the back key.
+    virtual void _closeClickEvt(D_Control* sender);
+    // The form leaves the screen, after the closing animation if there is one.
+    virtual void _doClose();
+
+    // A layout may lack either.
+    D_Label* m_pTitleLabel = nullptr;
+    D_Control* m_pCloseImg = nullptr;
+    bool m_animateClose = true;
+    bool m_animateShow = true;
+
+private:
+    void _popIn();
+};
+
+// Brings back the form that led to a dialog, if there is one.
+inline void ReturnTo(FormBase* owner) {
+    if (owner) owner->ShowFrame(0);
+}

@@ -1,17 +1,47 @@
-// The layer of short messages that fade away.
+// The topmost layer: short messages that fade away, and the server's scrolling notice.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "Data/Text.h"
+#include "Engine/Color.h"
 #include "UIKit/BaseFrame.h"
+
+class D_Label;
 
 class MsgInfoFrame : public BaseFrame {
 public:
     static MsgInfoFrame* Instance();
     static MsgInfoFrame* m_pThis;
 
+    MsgInfoFrame();
+
     void ShowMsg(const std::string& text);
+    // Empty before the first.
+    std::string GetNewestMsg() const;
+
+    // An empty text, or no plays, stops the notice.
+    void ShowBulletin(const std::string& text, int plays, int pauseSeconds);
+    // Plays the notice that the player model picks, unless it is playing already.
+    void ReFlashBulletin();
+
+    bool onBackMenuClick() override { return true; }
+
+private:
+    void _initUI() override;
+    void _initData() override;
+    void _bulletinPlay();
+    void _bulletinPlayCompleted();
+    void _hideBulletin();
+
+    std::deque<D_Label*> m_lines;  // oldest first
+    engine::Color3 m_lineColor;
+    D_Label* m_pBulletinLabel = nullptr;
+    int m_playsLeft = 0;
+    int m_pauseSeconds = 0;
+    std::optional<int> m_noticeId;
 };
 
 void Toast(TextId text);

@@ -31,7 +31,7 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     engine::jni::setJavaVM(vm);
-    engine::Application::setFactory([] { return std::make_unique<AppDelegate>(); });
+    AppDelegate::Install();
     return JNI_VERSION_1_4;
 }
 

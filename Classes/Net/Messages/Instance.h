@@ -124,7 +124,13 @@ struct [[gnu::packed]] MSG_RESP_INSTANCE_RANK {
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_INFO {
     static constexpr uint16_t kId = 1841;
     AnswerHead head;
+    uint16_t attemptsLeft;
+    uint8_t reserved6[2];
+    uint32_t secondsToRefill;
+    uint16_t highestLevel;
+    uint8_t reserved14[2];
 };
+static_assert(offsetof(MSG_RESP_HERO_INVADE_INFO, highestLevel) == 12);
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_START {
     static constexpr uint16_t kId = 1843;

@@ -8,6 +8,9 @@ public:
     static ArenaFrame* Instance();
 
     void RespRacingBegin();
+    using FormBase::Show;
+    void Show(int status);
+    void StartFight();
 };
 
 extern ArenaFrame* g_pArenaFrame;

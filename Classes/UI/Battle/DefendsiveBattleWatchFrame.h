@@ -10,6 +10,7 @@ public:
 
     void RespInstanceStatus(const MSG_RESP_INSTANCE_STATUS& msg);
     void RespInstanceReward(const MSG_RESP_INSTANCE_REWARD& msg);
+    void EndBattle(bool abandoned);
 };
 
 extern DefendsiveBattleWatchFrame* g_pDefensiveBattleWatchFrame;

@@ -34,4 +34,7 @@ public:
     void Server_RespTeamDefendBuildingLevelUp(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUP& msg);
     void Server_RespTeamDefendBuildingLevelUpSpeedUp(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPSPEEDUP& msg);
     void Server_RespTeamDefendBuildingLevelUpComplete(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPCOMPLETE& msg);
+    using FormBase::Show;
+    void Show(FormBase* owner);
+    void SelectTab(int tab);
 };

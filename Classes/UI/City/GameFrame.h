@@ -16,4 +16,6 @@ public:
     void ResetAll();
     void SetPlayerName(const std::string& name);
     void UpdateRegressionCanvasVisible();
+    void ResetControl();
+    void RefreshTipBtn(bool show);
 };

@@ -6,6 +6,14 @@
 class OvkLoginFrame : public BaseFrame {
 public:
     static OvkLoginFrame* Instance();
+
+    OvkLoginFrame();
+
+    void Show() override;
+    bool IsTimeToClose() const;
+
+private:
+    int64_t m_shownAtMs = 0;
 };
 
 extern OvkLoginFrame* g_pOvkLoginFrame;

@@ -8,5 +8,14 @@ public:
     static VersionFrame* Instance();
     static VersionFrame* m_pThis;
 
+    VersionFrame();
+
     void Fresh();
+
+private:
+    void _initUI() override;
+    void _initData() override { Fresh(); }
+    void _showStatus(const char* text, bool offersDownload = false);
+    void _showExtraction();
+    void _tipClicked();
 };

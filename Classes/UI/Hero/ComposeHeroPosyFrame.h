@@ -12,4 +12,7 @@ public:
     static ComposeHeroPosyFrame* m_pThis;
 
     void ShowMeltingResult(const std::vector<uint16_t>& itemIds);
+    void ShowForMelting(FormBase* owner);
+    using FormBase::Show;
+    void Show(int tab);
 };

@@ -12,4 +12,6 @@ public:
     void SetExtBattletaskInfo(const MSG_RESP_EXTBATTLETASKINFO& msg);
     void UpdateBattleTaskInfo(const MSG_RESP_UPDATEBATTLETASK& msg);
     void RemainTimeTaskAward(const MSG_RESP_REMAINTIMETASKAWARD& msg);
+    void DoDonateResource(int task);
+    void DoGoOpenRewardTask();
 };

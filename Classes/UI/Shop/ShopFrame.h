@@ -10,4 +10,7 @@ public:
 
     void LoadConfig();
     void RefreshCashShop();
+    using FormBase::Show;
+    void Show(int tab);
+    void RefreshBuildNum(bool recount);
 };

@@ -11,4 +11,7 @@ public:
     void updateWorldChat();
     void SetVoiceVolume(int level);
     void PlayVoiceEndCallback();
+    void Clear();
+    void deleteFriend();
+    void ClearSocialLine();
 };

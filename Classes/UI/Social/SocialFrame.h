@@ -10,4 +10,6 @@ public:
     static SocialFrame* m_pThis;
 
     void AppendItemHalvexFriend(const MSG_RESP_FRIENDRANK& msg);
+    void DoExpand(bool expand);
+    void SetRefuseGiftFlag();
 };

@@ -1,0 +1,9 @@
+#include "UI/City/BarracksFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+BarracksFrame* g_pBarracksFrame = nullptr;
+
+BarracksFrame* BarracksFrame::Instance() {
+    return GlobalFrame(g_pBarracksFrame);
+}

@@ -1,0 +1,9 @@
+#include "UI/City/BuildUpgradeFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+BuildUpgradeFrame* g_pBuildUpgradeFrame = nullptr;
+
+BuildUpgradeFrame* BuildUpgradeFrame::Instance() {
+    return GlobalFrame(g_pBuildUpgradeFrame);
+}

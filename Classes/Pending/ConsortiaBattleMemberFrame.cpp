@@ -1,0 +1,9 @@
+#include "UI/Guild/ConsortiaBattleMemberFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+ConsortiaBattleMemberFrame* ConsortiaBattleMemberFrame::m_pThis = nullptr;
+
+ConsortiaBattleMemberFrame* ConsortiaBattleMemberFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}

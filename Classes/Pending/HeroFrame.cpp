@@ -1,0 +1,13 @@
+#include "UI/Hero/HeroFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+HeroFrame* HeroFrame::m_pThis = nullptr;
+
+HeroFrame* HeroFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void HeroFrame::DevourHeros() {}
+
+void HeroFrame::ShowHeroDevour() {}

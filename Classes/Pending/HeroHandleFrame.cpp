@@ -1,0 +1,13 @@
+#include "UI/Hero/HeroHandleFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+HeroHandleFrame* HeroHandleFrame::m_pThis = nullptr;
+
+HeroHandleFrame* HeroHandleFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void HeroHandleFrame::goShow(int heroId, int tab) {}
+
+void HeroHandleFrame::DevourItemForHero() {}

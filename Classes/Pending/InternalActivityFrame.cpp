@@ -1,0 +1,9 @@
+#include "UI/Shop/InternalActivityFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+InternalActivityFrame* InternalActivityFrame::m_pThis = nullptr;
+
+InternalActivityFrame* InternalActivityFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}

@@ -1,0 +1,9 @@
+#include "UI/Social/InvitationNotifysFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+InvitationNotifysFrame* InvitationNotifysFrame::m_pThis = nullptr;
+
+InvitationNotifysFrame* InvitationNotifysFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}

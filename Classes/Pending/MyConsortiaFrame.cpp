@@ -1,0 +1,11 @@
+#include "UI/Guild/MyConsortiaFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+MyConsortiaFrame* g_pMyConsortiaFrame = nullptr;
+
+MyConsortiaFrame* MyConsortiaFrame::Instance() {
+    return GlobalFrame(g_pMyConsortiaFrame);
+}
+
+void MyConsortiaFrame::Rename() {}

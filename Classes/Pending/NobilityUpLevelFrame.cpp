@@ -1,0 +1,9 @@
+#include "UI/Social/NobilityUpLevelFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+NobilityUpLevelFrame* g_pNobilityUpLevelFrame = nullptr;
+
+NobilityUpLevelFrame* NobilityUpLevelFrame::Instance() {
+    return GlobalFrame(g_pNobilityUpLevelFrame);
+}

@@ -1,0 +1,9 @@
+#include "UI/City/PropRoomFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+PropRoomFrame* g_pPropRoomFrame = nullptr;
+
+PropRoomFrame* PropRoomFrame::Instance() {
+    return GlobalFrame(g_pPropRoomFrame);
+}

@@ -1,0 +1,11 @@
+#include "UI/Battle/RacingFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+RacingFrame* g_pRacingFrame = nullptr;
+
+RacingFrame* RacingFrame::Instance() {
+    return GlobalFrame(g_pRacingFrame);
+}
+
+void RacingFrame::RefreshEnemy() {}

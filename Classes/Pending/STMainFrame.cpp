@@ -1,0 +1,13 @@
+#include "UI/SandTable/STMainFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+STMainFrame* STMainFrame::m_pThis = nullptr;
+
+STMainFrame* STMainFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void STMainFrame::ResetControl() {}
+
+void STMainFrame::RefreshTipBtn(bool show) {}

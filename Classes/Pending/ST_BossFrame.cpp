@@ -1,0 +1,9 @@
+#include "UI/SandTable/ST_BossFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+ST_BossFrame* ST_BossFrame::m_pThis = nullptr;
+
+ST_BossFrame* ST_BossFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}

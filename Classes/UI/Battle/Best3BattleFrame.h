@@ -1,0 +1,10 @@
+// The HUD of a best-of-three fight.
+#pragma once
+
+#include "UIKit/BaseFrame.h"
+
+class Best3BattleFrame : public BaseFrame {
+public:
+    static Best3BattleFrame* Instance();
+    static Best3BattleFrame* m_pThis;
+};

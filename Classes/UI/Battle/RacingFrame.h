@@ -1,0 +1,12 @@
+// The arena ladder.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class RacingFrame : public FormBase {
+public:
+    static RacingFrame* Instance();
+    void RefreshEnemy();
+};
+
+extern RacingFrame* g_pRacingFrame;

@@ -1,0 +1,11 @@
+// A building's figures, and its upgrade.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class BuildUpgradeFrame : public FormBase {
+public:
+    static BuildUpgradeFrame* Instance();
+};
+
+extern BuildUpgradeFrame* g_pBuildUpgradeFrame;

@@ -1,0 +1,10 @@
+// The HUD of a guild battle.
+#pragma once
+
+#include "UIKit/BaseFrame.h"
+
+class ConsortiaBattleWatchFrame : public BaseFrame {
+public:
+    static ConsortiaBattleWatchFrame* Instance();
+    static ConsortiaBattleWatchFrame* m_pThis;
+};

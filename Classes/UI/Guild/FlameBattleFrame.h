@@ -1,0 +1,10 @@
+// The HUD of a torch battle.
+#pragma once
+
+#include "UIKit/BaseFrame.h"
+
+class FlameBattleFrame : public BaseFrame {
+public:
+    static FlameBattleFrame* Instance();
+    static FlameBattleFrame* m_pThis;
+};

@@ -1,0 +1,10 @@
+// The territory war's boss.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class FortifiedBossFrame : public FormBase {
+public:
+    static FortifiedBossFrame* Instance();
+    static FortifiedBossFrame* m_pThis;
+};

@@ -1,0 +1,12 @@
+// The guild screen.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class MyConsortiaFrame : public FormBase {
+public:
+    static MyConsortiaFrame* Instance();
+    void Rename();
+};
+
+extern MyConsortiaFrame* g_pMyConsortiaFrame;

@@ -1,0 +1,12 @@
+// The list of heroes and a hero's page.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class HeroFrame : public FormBase {
+public:
+    static HeroFrame* Instance();
+    static HeroFrame* m_pThis;
+    void DevourHeros();
+    void ShowHeroDevour();
+};

@@ -1,0 +1,12 @@
+// Feeds a hero with books and other heroes.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class HeroHandleFrame : public FormBase {
+public:
+    static HeroHandleFrame* Instance();
+    static HeroHandleFrame* m_pThis;
+    void goShow(int heroId, int tab);
+    void DevourItemForHero();
+};

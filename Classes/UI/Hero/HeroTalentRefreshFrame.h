@@ -1,0 +1,12 @@
+// Draws a new talent for a hero.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class HeroTalentRefreshFrame : public FormBase {
+public:
+    static HeroTalentRefreshFrame* Instance();
+    static HeroTalentRefreshFrame* m_pThis;
+    bool DoReqRefreshTalent(int payment);
+    void DoReqRePlaceTalent();
+};

@@ -1,0 +1,12 @@
+// The HUD of the sand-table map.
+#pragma once
+
+#include "UIKit/BaseFrame.h"
+
+class STMainFrame : public BaseFrame {
+public:
+    static STMainFrame* Instance();
+    static STMainFrame* m_pThis;
+    void ResetControl();
+    void RefreshTipBtn(bool show);
+};

@@ -1,0 +1,10 @@
+// The gift packs on sale.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class GiftShopFrame : public FormBase {
+public:
+    static GiftShopFrame* Instance();
+    static GiftShopFrame* m_pThis;
+};

@@ -1,0 +1,11 @@
+// The HUD of a visit to another city.
+#pragma once
+
+#include "UIKit/BaseFrame.h"
+
+class VisitFrame : public BaseFrame {
+public:
+    static VisitFrame* Instance();
+};
+
+extern VisitFrame* g_pVisitFrame;

@@ -1,0 +1,142 @@
+#include "UIKit/BaseFrame.h"
+
+#include "App/Globals.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Model/Player.h"
+#include "Pending/Placeholder.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_LayoutSwitch.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+// Every screen shows these, so they keep their textures.
+constexpr const char* kSharedBackgrounds[] = {"FrameBkgCanvs.FrameBkg_L", "FrameBkgCanvs.FrameBkg_R",
+                                              "TitleBkgCanvs.TitleBkg_L", "TitleBkgCanvs.TitleBkg_R"};
+
+unsigned g_nScreensMade = 0;
+
+}  // namespace
+
+BaseFrame::BaseFrame(std::string layoutFile, FrameTraits traits)
+    : m_layoutFile(std::move(layoutFile)),
+      m_centered(traits.centered),
+      m_mutex(traits.mutex),
+      m_serial(++g_nScreensMade) {}
+
+BaseFrame::~BaseFrame() {
+    FrameManager::Instance()->ForgetFrame(this);
+    _dropLayout();
+}
+
+Controls BaseFrame::ui() const {
+    return Controls(m_pFrame.get());
+}
+
+void BaseFrame::Show() {
+    if (m_layoutFile.empty()) return ShowPlaceholder(*this);
+    _register();
+    if (!std::exchange(m_initialised, true)) {
+        _initUI();
+        if (m_centered) Center();
+        _setText();
+    }
+    if (m_textLanguage != g_Lang) {
+        _reloadUI();
+        if (m_centered) Center();
+    }
+    if (m_textLanguage != g_Lang || m_textFontIsTtf != g_IsFontTTF) {
+        _reflashFont();
+        _setText();
+    }
+    if (!m_pFrame) return;
+    _reveal();
+    _initData();
+    m_lastUserId = GetMainPlayer()->GetUserId();
+}
+
+void BaseFrame::Close(bool) {
+    m_shown = false;
+    if (m_pFrame) m_pFrame->SetVisible(false);
+}
+
+void BaseFrame::ShowFrame(int) {
+    if (m_shown || !m_pFrame) return;
+    if (!_isLayoutVisible()) {
+        _register();
+        _reveal();
+    }
+    m_shown = true;
+}
+
+void BaseFrame::SetZOrder(int zOrder) {
+    m_zOrder = zOrder;
+    if (m_pFrame) m_pFrame->ZOrder(zOrder);
+}
+
+void BaseFrame::Center() {
+    if (m_pFrame) m_pFrame->Center();
+}
+
+void BaseFrame::SetEnabled(bool enabled) {
+    if (m_pFrame) m_pFrame->SetEnabled(enabled);
+}
+
+void BaseFrame::_initUI() {
+    if (m_pFrame) return;
+    m_pFrame = FrameManager::Instance()->CreateFrame(m_layoutFile);
+    if (m_zOrder != 0) SetZOrder(m_zOrder);
+    for (const char* path : kSharedBackgrounds) {
+        if (D_Control* background = ui().FindOptional(path)) background->SetReleaseTexture(false);
+    }
+}
+
+void BaseFrame::_setText() {
+    m_textLanguage = g_Lang;
+    m_textFontIsTtf = g_IsFontTTF;
+    if (m_pFrame) D_LayoutSwitch::Instance()->SwitchLayout(m_layoutFile, m_pFrame.get());
+}
+
+void BaseFrame::_beginShow() {
+    g_bUiInit = true;
+}
+
+void BaseFrame::_endShow() {
+    g_bUiInit = false;
+    if (m_pFrame) m_pFrame->GetRoot()->reloadTexture();
+}
+
+void BaseFrame::_reflashFont() {
+    if (m_pFrame) m_pFrame->GetRoot()->ReflashFont();
+}
+
+void BaseFrame::_reloadUI() {
+    if (!m_pFrame) return;
+    _dropLayout();
+    _initUI();
+}
+
+bool BaseFrame::_isOtherUser() const {
+    return m_lastUserId != GetMainPlayer()->GetUserId();
+}
+
+bool BaseFrame::_isLayoutVisible() const {
+    return m_pFrame && m_pFrame->IsVisible();
+}
+
+void BaseFrame::_register() {
+    if (m_registers) FrameManager::Instance()->AppendShowFrame(this);
+}
+
+void BaseFrame::_reveal() {
+    m_pFrame->SetVisible(true);
+    m_pFrame->GetRoot()->reloadTexture();
+    m_shown = true;
+}
+
+void BaseFrame::_dropLayout() {
+    if (m_pFrame && !m_pFrame->GetSpriteSheet().empty()) {
+        engine::SpriteFrameCache::instance().removeSheet(m_pFrame->GetSpriteSheet());
+    }
+    m_pFrame.reset();
+}

@@ -1,0 +1,56 @@
+#include "UIKit/CreateRoleFrame.h"
+
+#include "App/Settings.h"
+#include "Model/Player.h"
+#include "Net/NetCenter/Role.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_EditBox.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kOk{1};
+constexpr TextId kTitle{70};
+constexpr TextId kNameIsEmpty{71};
+constexpr TextId kHint{34605};
+constexpr int kLongestName = 16;
+constexpr int kTopMargin = 20;  // high up, clear of an on-screen keyboard
+constexpr const char* kNameBox = "CanvasMain.NameEditBox";
+
+}  // namespace
+
+CreateRoleFrame* CreateRoleFrame::m_pThis = nullptr;
+
+CreateRoleFrame* CreateRoleFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+CreateRoleFrame::CreateRoleFrame() : FormBase("createRole.xml") {}
+
+void CreateRoleFrame::_initUI() {
+    FormBase::_initUI();
+    D_Control* ok = ui().OnClick("CanvasMain.CanvsOK", this, &CreateRoleFrame::_clickEvt);
+    auto* name = ui().Find<D_EditBox>(kNameBox);
+    if (!ok || !name) return;
+    ok->SetEvtPriority(TouchPriority::kButton);
+    name->SetEvtPriority(TouchPriority::kButton);
+    name->setInputMaxLength(kLongestName);
+    const engine::Size window = D_UI::GetScreenSize();
+    m_pFrame->SetPosition((window.width - m_pFrame->Width()) / 2, window.height - m_pFrame->Height() - kTopMargin);
+}
+
+void CreateRoleFrame::_initData() {
+    SetTitle(kTitle);
+    ui().SetTextId("CanvasMain.TxtLabel", kHint);
+    ui().SetVisible("CanvasMain.TxtLabel", false);
+    ui().SetTextId("CanvasMain.CanvsOK.Label", kOk);
+    ui().SetText(kNameBox, IsHalvexVersion() ? GetMainPlayer()->GetHalvexRoleName() : "");
+}
+
+// The answer closes the form, or says what is wrong with the name.
+void CreateRoleFrame::_clickEvt(D_Control*) {
+    const std::string name = ui().GetText(kNameBox);
+    name.empty() ? Toast(kNameIsEmpty) : RequestCreateRole(name);
+}

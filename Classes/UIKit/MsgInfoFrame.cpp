@@ -1,0 +1,127 @@
+#include "UIKit/MsgInfoFrame.h"
+
+#include <ranges>
+
+#include "App/Format.h"
+#include "App/ScreenUtil.h"
+#include "Engine/Actions.h"
+#include "Model/NoticeInfo.h"
+#include "Model/Player.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+using namespace engine::actions;
+
+namespace {
+
+constexpr int kAboveEverything = 9999;
+constexpr float kFadeSeconds = 3;
+constexpr float kPassSeconds = 30;
+constexpr const char* kBulletin = "BulletinCanvas";
+constexpr const char* kBulletinList = "BulletinCanvas.InfoListBox";
+constexpr const char* kPauseTimer = "pause";
+
+}  // namespace
+
+MsgInfoFrame* MsgInfoFrame::m_pThis = nullptr;
+
+MsgInfoFrame* MsgInfoFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+MsgInfoFrame::MsgInfoFrame() : BaseFrame("MsgInfo.xml") {
+    SetZOrder(kAboveEverything);
+}
+
+void MsgInfoFrame::_initUI() {
+    BaseFrame::_initUI();
+    m_lines.clear();
+    while (auto* line = ui().FindOptional<D_Label>(Format("MsgInfoCanvas.TipLabel_%d", m_lines.size() + 1))) {
+        setLabelBoarder(line);
+        m_lineColor = line->GetColor();
+        m_lines.push_back(line);
+    }
+    m_pBulletinLabel = nullptr;
+    ui().FillList(kBulletinList, 1,
+                  [this](Controls row, int) { m_pBulletinLabel = row.Find<D_Label>("LabelBulletin"); });
+    ui().SetVisible(kBulletin, false);
+}
+
+void MsgInfoFrame::_initData() {
+    m_noticeId.reset();
+    for (D_Label* line : m_lines) line->SetText("");
+}
+
+void MsgInfoFrame::ShowMsg(const std::string& text) {
+    if (!IsShow()) Show();
+    if (m_lines.empty()) return;
+    D_Label* newest = m_lines.front();
+    m_lines.pop_front();
+    m_lines.push_back(newest);
+    newest->SetText(text);
+    newest->StopFadeOut();
+    newest->SetColor(m_lineColor);
+    newest->FadeOut(kFadeSeconds);
+
+    int y = 0;
+    for (D_Label* line : std::views::reverse(m_lines)) {
+        line->setPosition(engine::Point(0, y));
+        y += newest->Height();
+    }
+}
+
+std::string MsgInfoFrame::GetNewestMsg() const {
+    return m_lines.empty() ? std::string() : m_lines.back()->GetText();
+}
+
+void MsgInfoFrame::ShowBulletin(const std::string& text, int plays, int pauseSeconds) {
+    if (!IsShow()) Show();
+    if (!m_pBulletinLabel) return;
+    _hideBulletin();
+    if (text.empty() || plays == 0) return;
+    m_playsLeft = plays;
+    m_pauseSeconds = pauseSeconds;
+    m_pBulletinLabel->SetText(text);
+    _bulletinPlay();
+}
+
+void MsgInfoFrame::ReFlashBulletin() {
+    const NoticeInfo* notice = GetMainPlayer()->PickNoticeInfo();
+    const std::optional<int> id = notice ? std::optional<int>(notice->id) : std::nullopt;
+    if (id == m_noticeId) return;
+    ShowBulletin(notice ? notice->text : "", 1, 0);
+    m_noticeId = id;
+}
+
+void MsgInfoFrame::_bulletinPlay() {
+    if (m_playsLeft-- < 1) {
+        if (const auto played = std::exchange(m_noticeId, std::nullopt)) GetMainPlayer()->NoticeInfoPlayEnd(*played);
+        return ReFlashBulletin();
+    }
+    ui().SetVisible(kBulletin, true);
+    const float listWidth = ui().Find(kBulletinList)->getContentSize().width;
+    const float distance = listWidth + m_pBulletinLabel->getFontContentSize().width;
+    m_pBulletinLabel->setPositionX(listWidth);
+    m_pBulletinLabel->runAction(
+        sequence({moveBy(kPassSeconds, {-distance, 0}), call([this] { _bulletinPlayCompleted(); })}));
+}
+
+void MsgInfoFrame::_bulletinPlayCompleted() {
+    _hideBulletin();
+    if (m_pauseSeconds < 1) return _bulletinPlay();
+    scheduleOnce(kPauseTimer, static_cast<float>(m_pauseSeconds), [this](float) { _bulletinPlay(); });
+}
+
+void MsgInfoFrame::_hideBulletin() {
+    unschedule(kPauseTimer);
+    m_pBulletinLabel->stopAllActions();
+    ui().SetVisible(kBulletin, false);
+}
+
+void Toast(TextId text) {
+    showTipInfo(GetTextInfo(text));
+}
+
+void showTipInfo(const std::string& text) {
+    MsgInfoFrame::Instance()->ShowMsg(text);
+}

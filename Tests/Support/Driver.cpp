@@ -1,0 +1,222 @@
+#include "Support/Driver.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "App/AppDelegate.h"
+#include "App/CurlClient.h"
+#include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "Engine/Clock.h"
+#include "Engine/Director.h"
+#include "Engine/FileUtils.h"
+#include "Engine/HttpClient.h"
+#include "Engine/Keypad.h"
+#include "Engine/LaunchOptions.h"
+#include "Engine/Runtime.h"
+#include "Engine/TextField.h"
+#include "Engine/Touch.h"
+#include "Model/Player.h"
+#include "Server/World.h"
+#include "Support/Paths.h"
+#include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
+#include "UIKit/MsgInfoFrame.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int64_t kStartTime = 1'800'000'000;  // 08:00 GMT, far from the daily reset
+constexpr unsigned kServerSeed = 1;
+constexpr int kFramesPerSecond = 30;
+constexpr double kSettleSeconds = 0.3;  // outlasts the pop of a form
+
+[[noreturn]] void Fail(const std::string& what, Driver::Place place) {
+    throw std::runtime_error(std::string(place.file_name()) + ":" + std::to_string(place.line()) + ": " + what);
+}
+
+server::Options ServerOptions(int64_t now) {
+    return {.resources = ResourcesDir(),
+            .data = ScratchDir() / "server",
+            .startTime = now,
+            .seed = kServerSeed,
+            .onUnknownRequest = [](uint16_t id) { ADD_FAILURE() << "the server does not know request " << id; }};
+}
+
+engine::TouchDispatcher& Touches() {
+    return engine::TouchDispatcher::instance();
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) {
+    const int64_t now = kStartTime + options.secondsLater;
+    engine::Clock::drive(now);
+    std::filesystem::create_directories(ScratchDir() / "server");
+    m_server = std::make_unique<server::Server>(ServerOptions(now));
+
+    const std::filesystem::path config = ScratchDir() / "config.xml";
+    m_server->writeConfig(config);
+    if (options.editConfig) {
+        std::string text = ReadFile(config);
+        options.editConfig(text);
+        WriteFile(config, text);
+    }
+    engine::setLaunchOption("config", config);
+    m_host.answer("getLanguage", options.language);
+    m_host.answer("getMacAddressEx", options.device);
+
+    // What the desktop host does, in its order.
+    engine::FileUtils::instance().setResourceRoot(ResourcesDir().string());
+    engine::FileUtils::instance().setWritablePath((ScratchDir() / options.device).string());
+    g_bFileUtilsInit = true;
+    AppDelegate::Install();
+    const auto failure = engine::Runtime::start({.width = options.width, .height = options.height, .headless = true});
+    if (failure) throw std::runtime_error(*failure);
+    GameLogic::Instance()->Pavsk_Inited();
+}
+
+Driver::~Driver() {
+    engine::Runtime::stop();
+}
+
+void Driver::frame() {
+    engine::Runtime::frame(false);
+    m_server->setTime(engine::Clock::seconds());
+    if (m_serverPaused) return;
+    m_server->poll();
+    awaitTransfers();
+}
+
+// HTTP takes real time, so the virtual clock stands still for it.
+void Driver::awaitTransfers() {
+    while (engine::HttpClient::instance().busy() || CurlClient::getInstance()->busy()) {
+        engine::HttpClient::instance().poll();
+        m_server->poll(1ms);
+        CurlClient::getInstance()->dispatchResponseCallbacks(0);
+    }
+}
+
+void Driver::run(double seconds) {
+    for (int count = 0; count < seconds * kFramesPerSecond; ++count) frame();
+}
+
+void Driver::waitUntil(const std::function<bool()>& done, double seconds, Place place) {
+    for (int count = 0; !done(); ++count) {
+        if (count > seconds * kFramesPerSecond) {
+            screenshot("stuck");
+            Fail("waited in vain; see build/shots/stuck.png", place);
+        }
+        frame();
+    }
+}
+
+void Driver::enterCity(const std::string& roleName) {
+    const auto atHome = [] { return GameLogic::Instance()->GetState() == E_Game_State::Home; };
+    waitUntil([&] { return atHome() || IsShown(CreateRoleFrame::m_pThis); });
+    run(kSettleSeconds);
+    if (IsShown(CreateRoleFrame::m_pThis)) {
+        tap(CreateRoleFrame::m_pThis, "CanvasMain.NameEditBox");
+        type(roleName);
+        tap(CreateRoleFrame::m_pThis, "CanvasMain.CanvsOK");
+    }
+    waitUntil([&] { return atHome() && !IsShown(CreateRoleFrame::m_pThis); });
+    run(2);
+}
+
+D_Control* Driver::find(const BaseFrame* screen, std::string_view path, Place place) {
+    if (!IsShown(screen)) Fail("the screen of " + std::string(path) + " is not shown", place);
+    D_Control* control = screen->ui().FindOptional(path);
+    if (!control) Fail("there is no " + std::string(path), place);
+    return control;
+}
+
+engine::Point Driver::centerOf(const D_Control* control) {
+    return control->convertToWorldSpace({control->Width() / 2.0f, control->Height() / 2.0f});
+}
+
+void Driver::tap(const BaseFrame* screen, std::string_view path, Place place) {
+    tap(find(screen, path, place), place);
+}
+
+void Driver::tap(const D_Control* control, Place place) {
+    const engine::Rect window({}, engine::Director::instance().getWinSize());
+    if (!control->IsVisibleEx() || !control->isRunning()) Fail(control->GetName() + " is hidden", place);
+    if (!window.contains(centerOf(control))) Fail(control->GetName() + " is outside the window", place);
+    tapAt(centerOf(control));
+}
+
+void Driver::tapAt(engine::Point point) {
+    holdAt(point, 1.0 / kFramesPerSecond);
+}
+
+void Driver::holdAt(engine::Point point, double seconds) {
+    Touches().press(point);
+    run(seconds);
+    Touches().lift(point);
+    run(kSettleSeconds);
+}
+
+void Driver::drag(engine::Point from, engine::Point to, double seconds) {
+    const int steps = std::max(1, static_cast<int>(seconds * kFramesPerSecond));
+    Touches().press(from);
+    for (int step = 1; step <= steps; ++step) {
+        frame();
+        Touches().move(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    frame();
+    Touches().lift(to);
+    run(kSettleSeconds);
+}
+
+void Driver::type(const std::string& text) {
+    engine::TextField* field = engine::TextField::focused();
+    if (!field) throw std::runtime_error("no text field has the focus");
+    field->insertText(text);
+    frame();
+}
+
+void Driver::pressBack() {
+    engine::Keypad::instance().pressBack();
+    run(kSettleSeconds);
+}
+
+std::string Driver::text(const BaseFrame* screen, std::string_view path) {
+    return screen->ui().GetText(path);
+}
+
+std::string Driver::toast() {
+    return MsgInfoFrame::Instance()->GetNewestMsg();
+}
+
+void Driver::screenshot(const std::string& name) {
+    EXPECT_TRUE(engine::Runtime::saveScreenshot(ShotsDir() / (name + ".png")));
+}
+
+void Driver::withAccount(const std::function<void(server::Account&)>& change) {
+    EXPECT_TRUE(m_server->withWorld([&](server::World& world) {
+        server::Account* account = world.find(GetMainPlayer()->GetUserId());
+        if (!account) throw std::runtime_error("the player has no account");
+        change(*account);
+    }));
+}
+
+void InNewProcess(const std::function<void()>& life) {
+    ScratchDir();  // made now, so that both processes share it
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            life();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0) << "a life of the game failed";
+}

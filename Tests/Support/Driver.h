@@ -1,0 +1,95 @@
+// Plays the real game, headless, against the real local server, on one virtual clock and with strict resources.
+//
+//     Driver game;
+//     game.enterCity();
+//     game.tap(GameFrame::Instance(), "ShopCanvs");
+//     game.waitUntil([] { return IsShown(ShopFrame::m_pThis); });
+//     game.screenshot("shop");
+//
+// A step that cannot be taken throws, which ends and fails the test. The game's singletons allow one Driver in a
+// process: see InNewProcess for a restart.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+
+#include "Engine/Geometry.h"
+#include "Server/Server.h"
+#include "Support/FakeHost.h"
+#include "Support/StrictResources.h"
+
+class BaseFrame;
+class D_Control;
+namespace server {
+class Account;
+}
+
+struct DriverOptions {
+    int width = 1024;
+    int height = 768;
+    std::string language = "en";  // as the device reports it
+    std::string device = "test-device";
+    int64_t secondsLater = 0;  // than the moment at which every journey starts
+    // May change the text of config.xml before the game reads it.
+    std::function<void(std::string&)> editConfig;
+};
+
+class Driver {
+public:
+    using Place = std::source_location;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    // ---- Time
+
+    void frame();
+    void run(double seconds);
+    void waitUntil(const std::function<bool()>& done, double seconds = 30, Place place = Place::current());
+
+    // Logs in, names a new role, and waits for the city.
+    void enterCity(const std::string& roleName = "Ada");
+
+    // ---- The player's hands. Touches go through the dispatcher, so a covered or hidden control gets none.
+
+    void tap(const BaseFrame* screen, std::string_view path, Place place = Place::current());
+    void tap(const D_Control* control, Place place = Place::current());
+    void tapAt(engine::Point point);
+    void holdAt(engine::Point point, double seconds);
+    void drag(engine::Point from, engine::Point to, double seconds = 0.4);
+    void type(const std::string& text);
+    void pressBack();
+
+    // ---- The player's eyes
+
+    static D_Control* find(const BaseFrame* screen, std::string_view path, Place place = Place::current());
+    static engine::Point centerOf(const D_Control* control);
+    static std::string text(const BaseFrame* screen, std::string_view path);
+    static std::string toast();
+    // Saved as build/shots/<name>.png.
+    void screenshot(const std::string& name);
+
+    // ---- Behind the scenes
+
+    server::Server& server() { return *m_server; }
+    // Looks at or changes the player's account on the server.
+    void withAccount(const std::function<void(server::Account&)>& change);
+    // A paused server takes and sends nothing, though its sockets stay open.
+    void pauseServer(bool paused) { m_serverPaused = paused; }
+    FakeHost& host() { return m_host; }
+    StrictResources& resources() { return m_resources; }
+
+private:
+    void awaitTransfers();
+
+    StrictResources m_resources;
+    FakeHost m_host;
+    std::unique_ptr<server::Server> m_server;
+    bool m_serverPaused = false;
+};
+
+// Runs one life of game and server in a process of its own, on this test's saved files. Use it before any Driver.
+void InNewProcess(const std::function<void()>& life);

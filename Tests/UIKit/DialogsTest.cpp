@@ -1,0 +1,141 @@
+// The screen manager and the shared dialogs, in the running game.
+#include <gmock/gmock.h>
+
+#include "App/GameLogic.h"
+#include "Engine/Director.h"
+#include "Support/Driver.h"
+#include "UI/City/LoadFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
+#include "UIKit/ExitFrame.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/HeroSlotOffers.h"
+#include "UIKit/MsgInfoFrame.h"
+#include "UIKit/ShadeFrame.h"
+
+namespace {
+
+struct SampleForm : FormBase {
+    explicit SampleForm(bool mutex) : FormBase("Exit.xml", {.centered = true, .mutex = mutex}) {}
+    void _initData() override { ++showings; }
+    int showings = 0;
+};
+
+class Dialogs : public testing::Test {
+protected:
+    Dialogs() { game.enterCity(); }
+    Driver game;
+    FrameManager& manager = *FrameManager::Instance();
+};
+
+}  // namespace
+
+TEST(FirstStart, LoadsAndAsksForAName) {
+    Driver game({.width = 1280, .height = 720});
+    game.waitUntil([] { return IsShown(g_pLoadFrame) || IsShown(CreateRoleFrame::m_pThis); });
+    game.run(0.5);
+    game.screenshot("start_first");
+    game.enterCity();
+    EXPECT_FALSE(IsShown(g_pLoadFrame));
+}
+
+TEST_F(Dialogs, AMutexFormReplacesTheOtherAndOnlyItKeepsTheShade) {
+    SampleForm first(true), second(true), loose(false);
+    first.Show();
+    first.Show();
+    EXPECT_EQ(first.showings, 1);
+    second.Show();
+    EXPECT_FALSE(first.IsShow());
+    EXPECT_TRUE(IsShown(g_pShadeFrame));
+    EXPECT_EQ(manager.GetTopFrame(), &second);
+
+    game.tap(&second, "CloseImg");
+    EXPECT_FALSE(second.GetFrame()->IsVisible());
+    EXPECT_FALSE(IsShown(g_pShadeFrame));
+
+    loose.Show();
+    EXPECT_FALSE(IsShown(g_pShadeFrame));
+    loose.Close();
+    EXPECT_NE(manager.GetTopFrame(), &loose) << "a closed form must not take the back key";
+    loose.Show();
+    game.run(1);
+    EXPECT_TRUE(loose.GetFrame()->IsVisible()) << "showing cuts the closing animation short";
+}
+
+TEST_F(Dialogs, AnAlertGivesWayToItsOwnerAgain) {
+    SampleForm owner(true);
+    AlertFrame* alert = AlertFrame::Instance();
+    for (const char* button : {"CanvasMain.SubMitCanvas", "CloseImg"}) {
+        owner.Show();
+        alert->Show("100% <b>plain</b>", &owner);
+        game.run(0.3);
+        EXPECT_FALSE(owner.IsShow());
+        EXPECT_EQ(game.text(alert, "CanvasMain.TipLabel"), "100% <b>plain</b>");
+        game.tap(alert, button);
+        EXPECT_FALSE(alert->IsShow());
+        EXPECT_TRUE(owner.IsShow());
+    }
+    EXPECT_EQ(owner.showings, 1);
+}
+
+TEST_F(Dialogs, EveryKindOfAlertHasItsTexts) {
+    AlertFrame* alert = AlertFrame::Instance();
+    for (int kind = 1; kind <= static_cast<int>(E_AlertType::FreeText); ++kind) {
+        for (const std::vector<int>& params : {std::vector{7}, {7, 91}, {7, 3, 68}}) {
+            alert->Show(E_AlertType::Blank);
+            alert->Show(static_cast<E_AlertType>(kind), params);
+            EXPECT_THAT(game.text(alert, "CanvasMain.TipLabel"), testing::Not(testing::HasSubstr("%"))) << kind;
+        }
+    }
+    alert->Show(E_AlertType::UnlockHeroSlots);
+    game.run(0.3);
+    game.screenshot("alert_slots");
+}
+
+TEST_F(Dialogs, TheCountDownEndsWithoutClosingTheAlert) {
+    AlertFrame* alert = AlertFrame::Instance();
+    alert->Show(E_AlertType::BountyRefreshCountdown, std::vector{90});
+    EXPECT_EQ(game.text(alert, "CanvasMain.TimeLabel"), "00:01:30");
+    game.run(92);
+    EXPECT_EQ(game.text(alert, "CanvasMain.TimeLabel"), "");
+    EXPECT_TRUE(alert->IsShow());
+}
+
+TEST_F(Dialogs, BackAsksBeforeLeavingTheGame) {
+    game.pressBack();
+    game.screenshot("exit");
+    game.tap(ExitFrame::m_pThis, "CancelCanvs");
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    game.pressBack();
+    game.tap(ExitFrame::m_pThis, "OKCanvs");
+    EXPECT_EQ(game.host().calls("ExitGame").size(), 1u);
+}
+
+TEST_F(Dialogs, ToastsStackAndTheBulletinPausesBetweenPasses) {
+    MsgInfoFrame* toasts = MsgInfoFrame::Instance();
+    for (const char* text : {"one", "two", "three", "four"}) toasts->ShowMsg(text);
+    EXPECT_EQ(game.text(toasts, "MsgInfoCanvas.TipLabel_1"), "four");
+    EXPECT_LT(game.find(toasts, "MsgInfoCanvas.TipLabel_1")->getPositionY(),
+              game.find(toasts, "MsgInfoCanvas.TipLabel_3")->getPositionY());
+
+    toasts->ShowBulletin("Hear ye", 2, 5);
+    for (const auto& [seconds, visible] : {std::pair{29, true}, {3, false}, {5, true}, {40, false}}) {
+        game.run(seconds);
+        EXPECT_EQ(game.find(toasts, "BulletinCanvas")->isVisible(), visible);
+    }
+}
+
+TEST(HeroSlotAlert, OffersAsManyAsItemsAndLockedSlotsAllow) {
+    const struct {
+        int items, locked, slots;
+        bool byItems, enabled;
+    } cases[] = {{0, 1, 9, false, false}, {0, 4, 4, false, true}, {1, 20, 9, false, true},
+                 {12, 20, 9, true, true}, {3, 20, 3, true, true}, {5, 2, 2, true, true}};
+    for (const auto& expected : cases) {
+        const auto [one, several] = HeroSlotOffers(expected.items, expected.locked);
+        EXPECT_EQ(one.byItems, expected.items > 0);
+        EXPECT_EQ(std::tie(several.slots, several.byItems, several.enabled),
+                  std::tie(expected.slots, expected.byItems, expected.enabled));
+    }
+}
