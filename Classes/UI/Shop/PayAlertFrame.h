@@ -1,17 +1,10 @@
 // The confirmation through which every spend passes.
 #pragma once
 
+#include <vector>
+
+#include "UI/Shop/PayAlertType.h"
 #include "UIKit/FormBase.h"
-
-enum class E_PayInfoType { Money = 1, Crystal = 2, Credit = 3, HeroClip = 5, GuildWealth = 7 };
-
-enum class E_PayAlertType {
-    AddHeroGrid = 14,
-    UpgradeWalls = 18,
-    AttackPlayer = 21,
-    OpenRewardTask = 33,
-    SandTableSnatchBattle = 38
-};
 
 class PayAlertFrame : public FormBase {
 public:
