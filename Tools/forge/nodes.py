@@ -19,7 +19,7 @@ TRAVELS, ATTACHED = 1, 3  # move types: how the battle brings a node to its targ
 
 _SUFFIX = ".pvr.ccz"  # the game adds it to the picture names of node files
 _NO_BLEND = (-1, -1)
-_BODY_IDS = 1_000_000  # the bodies of buildings with parts: this + 100 x id + level
+FIRST_BODY_ID = 1_000_000  # the bodies of buildings with parts: this + 100 x id + level
 _STILL_FRAME = 999
 
 
@@ -164,7 +164,7 @@ def building(node_id, pictures, cells, road=0, parts=(), muzzle=None, **listing)
                            for key, (x, y) in muzzles.items())))
     if not parts:
         return xml_node(node_id, 1, _still_statuses(node_id, drawings, listing), others, **listing)
-    body = still(_BODY_IDS + 100 * node_id + listing.get("level", 1), drawings)
+    body = still(FIRST_BODY_ID + 100 * node_id + listing.get("level", 1), drawings)
     return xml_node(node_id, 2, [_parts([(body, 0, 0)]), _parts(parts, centre)], others, **listing)
 
 
