@@ -508,7 +508,7 @@ void NormalMap::update(float dt) {
         if (child != m_upperShadows) m_advancing.emplace_back(static_cast<INode*>(child));
     }
     for (INode* node : m_advancing) {
-        if (!node->removed && node->getParent() == m_nodeLayer) advance(*node, dt);
+        if (!node->removed && !node->dead && node->getParent() == m_nodeLayer) advance(*node, dt);
     }
     m_advancing.clear();
     applyPendingChanges();

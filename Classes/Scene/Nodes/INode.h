@@ -133,12 +133,11 @@ public:
     engine::Ref<engine::Node> companion;  // the shadow, which follows the node's visibility
 
     // Kept by the battle presentation.
-    std::vector<int16_t> pathQueue;  // a ring of x, y pairs
-    uint8_t pathCapacity = 0;
-    uint8_t pathCount = 0;
-    int16_t pathLast = -1;
-    int8_t attackDirection = -1;
-    uint8_t pendingHpShows = 0;
+    std::vector<engine::Point> pathQueue;  // the points still to walk to, oldest first
+    int8_t attackDirection = -1;           // where a skill's shot is aimed; -1 none
+    float attackSpeedModifier = 0;         // the share by which its blows are shortened
+    bool dead = false;                     // the map neither shows nor advances it
+    engine::Ref<INode> remains;            // the grave that a revival takes away
 
 protected:
     static float inverseScale();
