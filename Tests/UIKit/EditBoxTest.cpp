@@ -1,0 +1,88 @@
+#include "App/Globals.h"
+#include "Engine/Utf8.h"
+#include "Toolkit.h"
+#include "UIKit/D_EditBox.h"
+
+using engine::TextField;
+
+namespace {
+
+class EditBoxes : public Toolkit {
+protected:
+    D_EditBox* focusedBox(const std::string& attributes = "") {
+        const Controls ui =
+            show("<EditBox Name='A' W='120' H='30' " + attributes + "/><Label Name='B' X='200' W='50' H='50'/>");
+        tap({60, 15});
+        return ui.Find<D_EditBox>("A");
+    }
+    static void type(std::string_view piece) { TextField::focused()->insertText(piece); }
+};
+
+TEST_F(EditBoxes, ATouchElsewhereClosesTheKeyboardAndGoesOn) {
+    D_EditBox* box = focusedBox();
+    EXPECT_EQ(TextField::focused(), box->GetTextField());
+    Controls(m_frame.get()).OnClick("B", &m_witness, &Witness::click);
+    tap({220, 20});
+    EXPECT_EQ(TextField::focused(), nullptr);
+    EXPECT_EQ(m_witness.events.size(), 1u);
+
+    box->SetEditEnable(false);
+    tap({60, 15});
+    EXPECT_EQ(TextField::focused(), nullptr);
+}
+
+TEST_F(EditBoxes, LengthAndDigitRules) {
+    D_EditBox* box = focusedBox("Password='1'");
+    box->setInputMaxLength(5);
+    box->SetNumberOnly(true);
+    for (const char* key : {"1", "x", "2", "\n", "3", "4", "5", "6"}) type(key);
+    EXPECT_EQ(box->GetText(), "12345");
+
+    box->setTextChangedHandler(&m_witness, &Witness::down);
+    box->SetText("");
+    type("123456");
+    EXPECT_EQ(box->GetText(), "123456");
+    box->SetText("aç€bcde");
+    EXPECT_EQ(box->GetText(), "aç€bc");
+    EXPECT_EQ(m_witness.events.size(), 3u);
+}
+
+TEST_F(EditBoxes, ALongLineScrollsByWholeCharactersAndBack) {
+    for (const uint8_t language : {kLangEnglish, kLangArabic}) {
+        g_Lang = language;
+        D_EditBox* box = focusedBox();
+        D_TextField* field = box->GetTextField();
+        const auto expectWholeEnd = [&] {
+            const std::string& shown = field->getString();
+            EXPECT_EQ(engine::encodeUtf8(engine::decodeUtf8(shown)), shown);
+            EXPECT_TRUE(box->GetText().ends_with(shown));
+            EXPECT_LE(engine::Label::measure(shown, "Arial", field->getFontSize()).width, 120);
+        };
+        const char* keys[] = {"ş", "a", "ب", "€", "😀"};
+        for (int i = 0; i < 30; ++i) {
+            type(keys[i % 5]);
+            expectWholeEnd();
+        }
+        EXPECT_LT(field->getString().size(), box->GetText().size());
+        for (int i = 0; i < 30; ++i) {
+            field->deleteBackward();
+            expectWholeEnd();
+        }
+        EXPECT_EQ(box->GetText(), "");
+    }
+}
+
+TEST_F(EditBoxes, AFixedBoxNeverScrolls) {
+    D_EditBox* box = focusedBox("Padding='{4,2}' FSize='20'");
+    type(std::string(60, 'w'));
+    EXPECT_EQ(box->GetTextField()->getString().size(), 60u);
+}
+
+TEST(TextFieldDecoding, CountsSixteenBitCharactersOnly) {
+    char16_t out[3];
+    EXPECT_EQ(D_TextField::Utf82Unicode(std::span(out, 0), "€"), -1);
+    ASSERT_EQ(D_TextField::Utf82Unicode(out, "a😀ş€"), 3);
+    EXPECT_TRUE(std::u16string_view(out, 3) == u"aş€");
+}
+
+}  // namespace

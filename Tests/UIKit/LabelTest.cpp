@@ -1,0 +1,166 @@
+#include "App/Globals.h"
+#include "Engine/Runtime.h"
+#include "Engine/Sprite.h"
+#include "Toolkit.h"
+#include "UIKit/D_RichLabel.h"
+#include "UIKit/D_ScrollLabel.h"
+#include "UIKit/D_TextNodes.h"
+
+using engine::Color3;
+using testing::ElementsAre;
+
+namespace {
+
+using Labels = Toolkit;
+
+std::vector<std::string> piecesOf(const D_RichLabel& label) {
+    std::vector<std::string> pieces;
+    for (const engine::Node* piece : label.GetPieces()) {
+        const auto* text = dynamic_cast<const engine::Label*>(piece);
+        pieces.push_back(text ? text->getString() : "[picture]");
+    }
+    return pieces;
+}
+
+TEST_F(Labels, ALineShrinksInStepsToFitAndIsPlacedByItsAlignment) {
+    const std::string text = "A rather long name";
+    const float width = engine::Label::measure(text, "Arial", 20).width;
+    auto* label = engine::make<D_Label>(static_cast<int>(width * 0.775f), 60);
+    label->SetFontSize(20);
+    label->SetHorizontalAlignment(D_TextAlignmentH::Right);
+    label->SetVerticalAlignment(D_TextAlignmentV::Top);
+    label->SetText(text);
+    EXPECT_NEAR(label->GetTextNode()->getScale(), 0.76, 1e-4);
+    EXPECT_NEAR(label->GetTextNode()->getBoundingBox().maxX(), label->Width(), 0.01);
+    EXPECT_NEAR(label->GetTextNode()->getBoundingBox().maxY(), 60, 0.01);
+
+    label->SetText("Short");
+    EXPECT_EQ(label->GetTextNode()->getScale(), 1);
+}
+
+TEST_F(Labels, AHiddenLabelShowsItsLatestTextWhenItComesBack) {
+    const Controls ui = show("<Canvas Name='Box' W='200' H='50'><Label Name='A' W='200' H='30' Text='Old'/></Canvas>");
+    auto* label = ui.Find<D_Label>("Box.A");
+    const auto shown = [label] { return static_cast<engine::Label*>(label->GetTextNode())->getString(); };
+    ui.SetVisible("Box", false);
+    label->SetText("New");
+    EXPECT_EQ(shown(), "Old");
+    ui.SetVisible("Box", true);
+    EXPECT_EQ(shown(), "New");
+    m_frame->SetVisible(false);
+    EXPECT_EQ(label->GetTextNode(), nullptr);
+}
+
+TEST_F(Labels, OutlinesAreDrawnAroundAllButBlackText) {
+    auto* label = show(R"(<Label Name='A' W='100' H='60' Text='H' Color='255,255,255' EnableBorder='true'
+                                 BorderColor='255,0,0' BorderWidth='3'/>)")
+                      .Find<D_Label>("A");
+    const auto outlinePixels = [] {
+        const engine::Image picture = engine::Runtime::capture();
+        int count = 0;
+        for (int i = 0; i < 100 * 60; ++i) count += pixelAt(picture, i % 100, i / 100) == kRed;
+        return count;
+    };
+    EXPECT_GT(outlinePixels(), 200);
+    label->SetColor(engine::kBlack);
+    EXPECT_EQ(outlinePixels(), 0);
+    label->SetColor(engine::kWhite);
+    EXPECT_EQ(outlinePixels(), 0);
+    label->SetBorderVisible(true);
+    EXPECT_GT(outlinePixels(), 200);
+}
+
+TEST_F(Labels, OnlyALabelThatIgnoresTheGlobalFontUsesItsBitmapFont) {
+    auto* label = engine::make<D_Label>(200, 25);
+    label->SetBmpFont("font_1.fnt", true);
+    label->SetText("120");
+    EXPECT_TRUE(dynamic_cast<D_CustomLabelTTF*>(label->GetTextNode()));
+
+    label->SetIgnorGlobalFont(true);
+    label->SetBmpFont("font_1.fnt", true);
+    EXPECT_TRUE(dynamic_cast<D_LabelBMFont*>(label->GetTextNode()));
+    EXPECT_EQ(label->getChildCount(), 1);
+    EXPECT_NEAR(label->getFontContentSize().height, 25, 0.01);
+
+    label->SetBmpFont("absent.fnt", true);
+    label->SetText("121");
+    EXPECT_TRUE(dynamic_cast<D_CustomLabelTTF*>(label->GetTextNode()));
+    EXPECT_THAT(takeReports(), ElementsAre("font absent.fnt"));
+}
+
+TEST_F(Labels, ArabicReordersBitmapTextAndAlignsParagraphsRight) {
+    const std::u32string text = U"abc (d) \u0627\u0628\u062A\n12 34";
+    EXPECT_TRUE(D_LabelBMFont::createLabelStr(text) == text);
+    g_Lang = kLangArabic;
+    EXPECT_TRUE(D_LabelBMFont::createLabelStr(text) == U"\u062A\u0628\u0627 (d) abc\n34 12");
+
+    const Controls ui = show(R"(<Label Name='Line' W='90' H='20' TextAlignment='0' Text='a'/>
+                                <Label Name='Story' W='90' H='20' TextAlignment='0' Multline='1' Text='a'/>)");
+    EXPECT_EQ(ui.Find<D_Label>("Line")->GetHorizontalAlignment(), D_TextAlignmentH::Left);
+    EXPECT_EQ(ui.Find<D_Label>("Story")->GetHorizontalAlignment(), D_TextAlignmentH::Right);
+}
+
+struct HalfSizeLabels : Toolkit {
+    HalfSizeLabels() : Toolkit({512, 384}) {}
+};
+
+TEST_F(HalfSizeLabels, StylesScaleAndLeaveAnEarlierBorder) {
+    g_FontFixed = 2;
+    auto* label = engine::make<D_Label>(100, 50);
+    label->SetLabelStyle(5);
+    for (const int style : {4, 0, 73, -1}) label->SetLabelStyle(style);
+    EXPECT_EQ(label->GetFontSize(), 18);
+    EXPECT_EQ(label->GetColor(), Color3(248, 224, 172));
+    EXPECT_TRUE(label->IsBorderVisible());
+    EXPECT_EQ(label->GetBorderColor(), Color3(88, 49, 31));
+
+    g_Lang = kLangArabic;
+    label->SetLabelStyle(72);
+    EXPECT_EQ(label->GetFontSize(), 13);
+    EXPECT_EQ(label->GetColor(), Color3(187, 187, 187));
+}
+
+TEST_F(Labels, RichTextBecomesOneRowOfPieces) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Costs <img src='bar.png'/> 300", {"Costs ", "[picture]", " 300"}},
+        {"one\r\ntwo<br>three", {"one", "two", "three"}},
+        {"&lt;img src='packed.png'/&gt;a&quot;b", {"[picture]", "a b"}},
+        {"kept<b>lost", {"kept"}},
+        {"", {}},
+    };
+    auto* label = show("<RichLabel Name='A' W='500' H='40' FSize='20' TextAlignment='2'/>").Find<D_RichLabel>("A");
+    for (const auto& [markup, pieces] : cases) {
+        label->SetText(markup);
+        ASSERT_EQ(piecesOf(*label), pieces) << markup;
+        if (pieces.empty()) continue;
+        EXPECT_NEAR(label->GetPieces().back()->getWorldBoundingBox().maxX(), 500, 0.01);
+    }
+}
+
+TEST_F(Labels, WhatAPlayerWroteIsNeverMarkup) {
+    const Controls ui = show("<RichLabel Name='A' W='500' H='40'/>");
+    const std::string name = "<img src='red.png'/> &lt;b&gt; &amp; 100%s";
+    ui.SetText("A", name);
+    EXPECT_THAT(piecesOf(*ui.Find<D_RichLabel>("A")), ElementsAre(name));
+}
+
+TEST_F(Labels, ALongTextScrollsFromItsTopAndShowsTheIndicatorUntilItsEnd) {
+    auto* label = show("<D_ScrollLabel Name='A' Y='100' W='200' H='100' FSize='20' Image='bar.png' Text='Short'/>")
+                      .Find<D_ScrollLabel>("A");
+    const auto text = [label] { return label->GetInnerLabel()->GetTextNode()->getWorldBoundingBox(); };
+    EXPECT_FALSE(label->IsScrollable());
+    EXPECT_FALSE(label->GetIndicator()->isVisible());
+    EXPECT_NEAR(text().maxY(), 200, 0.01);
+
+    label->SetText("1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_NEAR(text().maxY(), 200, 0.01);
+    EXPECT_TRUE(label->GetIndicator()->isVisible());
+    EXPECT_NE(label->GetIndicator()->GetSprite(), nullptr);
+
+    drag({50, 110}, {50, 700});
+    runFrames(30);
+    EXPECT_NEAR(text().minY(), 100, 0.01);
+    EXPECT_FALSE(label->GetIndicator()->isVisible());
+}
+
+}  // namespace
