@@ -14,7 +14,8 @@ class World;
 using UserId = int64_t;
 using Time = int64_t;  // seconds since 1970, on the server's clock
 
-constexpr Time kSecondsPerDay = 24 * 60 * 60;
+constexpr Time kSecondsPerHour = 60 * 60;
+constexpr Time kSecondsPerDay = 24 * kSecondsPerHour;
 
 class Account : public StateStore {
 public:

@@ -136,9 +136,6 @@ BUILDINGS = _by_key(
              ("Raised only by guilds that hold territory.", "لا تقيمها إلا الروابط التي تملك أرضًا.")),
 )
 
-# The least that a new city needs besides its heroes: without a store, it can hold none of that resource.
-STARTING_BUILDINGS = ("centre", "barracks", "gold_mine", "crystal_mine", "gold_store", "crystal_store", "watchtower")
-
 MELEE = 2
 SOLDIER_LEVELS = 6
 

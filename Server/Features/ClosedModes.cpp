@@ -1,6 +1,14 @@
 // The modes and offers that this server does not run. The game asks about them by itself and is told the truth:
 // no attempts, no progress, nothing on offer.
+#include "Net/Messages/Activity.h"
+#include "Net/Messages/Best3.h"
+#include "Net/Messages/Equipment.h"
+#include "Net/Messages/Hero.h"
 #include "Net/Messages/Instance.h"
+#include "Net/Messages/Item.h"
+#include "Net/Messages/SandTable.h"
+#include "Net/Messages/Task.h"
+#include "Net/Messages/Territory.h"
 #include "Server/Feature.h"
 
 namespace server {
@@ -11,7 +19,22 @@ void answerWithNothing(Account& account, const Request&) {
     account.send(Answer{});
 }
 
-const auto kClosedModes = Feature().handles(answerWithNothing<MSG_REQUEST_HEROBATTLEINFO, MSG_RESP_HERO_INVADE_INFO>);
+// No active task is ever set, so there is nothing to tick off.
+void ignoreTaskReport(Account&, const MSG_REQUEST_COMPLETEACTIVETASK&) {}
+
+const auto kClosedModes =
+    Feature()
+        .handles(answerWithNothing<MSG_REQUEST_HEROBATTLEINFO, MSG_RESP_HERO_INVADE_INFO>)
+        .handles(answerWithNothing<MSG_REQUEST_BEST3INFO, MSG_RESP_BEST3_INFO>)
+        .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>)
+        .handles(answerWithNothing<MSG_REQUEST_EQUIPMENTINFO, MSG_RESP_JEWELRY_INFO>)
+        .handles(answerWithNothing<MSG_REQUEST_HEROSHRINE, MSG_RESP_HERO_SHRINE>)
+        .handles(answerWithNothing<MSG_REQUEST_REGRESSIONINFO, MSG_RESP_REGRESSIONINFO>)
+        .handles(answerWithNothing<MSG_REQUEST_WATERSHOPITEM, MSG_RESP_WATER_SHOPITEMINFO>)
+        .handles(answerWithNothing<MSG_REQUEST_CONSORTIATERRITORYSTATE, MSG_RESP_CONSORTIA_TERRITORY_STATE>)
+        .handles(answerWithNothing<MSG_REQUEST_FORTIFIEDBOSSINFO, MSG_RESP_JUDIANBOSSINFO>)
+        .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>)
+        .handles(ignoreTaskReport);
 
 }  // namespace
 }  // namespace server

@@ -9,6 +9,8 @@
 namespace server {
 namespace {
 
+constexpr Price kStartingFunds[] = {{Currency::Money, 1000}, {Currency::Crystal, 1000}, {Currency::Credit, 500}};
+
 struct Wallet {
     std::map<Currency, int> balances;
     SAVED_AS("wallet", balances)
@@ -19,7 +21,7 @@ struct Unannounced {
 };
 
 void giveStartingFunds(Account& account) {
-    account.state<Wallet>().balances = {{Currency::Money, 1000}, {Currency::Crystal, 1000}, {Currency::Credit, 500}};
+    for (const auto& [currency, amount] : kStartingFunds) earn(account, currency, amount);
 }
 
 void announceChanges(Account& account) {
@@ -72,6 +74,11 @@ void setBalance(Account& account, Currency currency, int amount) {
     account.transient<Unannounced>().currencies.insert(currency);
 }
 
+void restateBalance(Account& account, Currency currency) {
+    account.state<Wallet>();  // counts as a change, so that the announcement runs
+    account.transient<Unannounced>().currencies.insert(currency);
+}
+
 int earn(Account& account, Currency currency, int64_t amount, int capacity) {
     const int held = balance(account, currency);
     const int64_t room = std::max<int64_t>(int64_t{capacity} - held, 0);
@@ -85,6 +92,7 @@ bool spend(Account& account, Currency currency, int64_t amount) {
 }
 
 bool spend(Account& account, std::initializer_list<Price> prices) {
+    for (const Price& price : prices) restateBalance(account, price.currency);
     std::map<Currency, int> remaining;
     for (const auto& [currency, amount] : prices) {
         int& left = remaining.try_emplace(currency, balance(account, currency)).first->second;

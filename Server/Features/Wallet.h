@@ -21,10 +21,13 @@ struct Price {
 int balance(const Account& account, Currency currency);
 void setBalance(Account& account, Currency currency, int amount);
 
+// Tells the client a balance even if it has not changed: it may have counted on a spend that was refused.
+void restateBalance(Account& account, Currency currency);
+
 // Adds what fits under `capacity` and answers how much that was.
 int earn(Account& account, Currency currency, int64_t amount, int capacity = kLargestBalance);
 
-// All or nothing. A negative price is refused.
+// All or nothing. A negative price is refused. Either way the client hears the balances.
 [[nodiscard]] bool spend(Account& account, Currency currency, int64_t amount);
 [[nodiscard]] bool spend(Account& account, std::initializer_list<Price> prices);
 

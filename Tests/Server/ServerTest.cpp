@@ -150,7 +150,10 @@ TEST_F(LocalServer, ChecksNames) {
 TEST_F(LocalServer, AnnouncesABalanceAfterTheAnswerAndNeverOverdraws) {
     const int gems = player.logInAsGuest().credit;
     player.inbox.clear();
-    for (const int price : {gems + 1, -5}) EXPECT_EQ(player.ask<PlantAnswer>(PlantRequest{.price = price}).refused, 1);
+    for (const int price : {gems + 1, -5}) {
+        EXPECT_EQ(player.ask<PlantAnswer>(PlantRequest{.price = price}).refused, 1);
+        EXPECT_EQ(player.await<MSG_RESP_UPDATEMONEY>().value, gems);
+    }
     player.send(PlantRequest{.price = 30});
     player.settle();
     ASSERT_THAT(player.inboxIds(), ElementsAre(PlantAnswer::kId, 1006));

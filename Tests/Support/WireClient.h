@@ -41,9 +41,9 @@ public:
     void sendPlain(std::span<const uint8_t> bytes);
 
     template <WireMessage Request>
-    void send(Request request) {
+    void send(Request request, uint16_t id = Request::kId) {
         request.head.sequence = ++sequence;
-        MessageBuffer message(BytesOf(Stamped(request)));
+        MessageBuffer message(BytesOf(Stamped(request, id)));
         m_cipher.EncryptBlocks(message.body());
         sendPlain(message.bytes());
     }

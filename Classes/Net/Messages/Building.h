@@ -11,6 +11,21 @@ struct [[gnu::packed]] BuildingPosEntry {
     uint8_t y;
 };
 
+struct [[gnu::packed]] BuildingEntry {
+    int32_t jobSeconds;
+    int32_t stored;  // a resource, or the hero of a hero site or totem (-1 for none)
+    uint16_t x;
+    uint16_t y;
+    uint16_t buildingId;
+    uint8_t baseId;
+    int8_t levelIndex;  // level - 1
+};
+
+struct [[gnu::packed]] MSG_DECORATIONS {
+    uint16_t buildingId;
+    FixedText<56> text;
+};
+
 // ---- Requests
 
 // Places a new building, or upgrades the one that `buildingId` names.
@@ -136,19 +151,33 @@ static_assert(offsetof(MSG_REQUEST_CHANGEBUILDINGSTR, text) == 10 && sizeof(MSG_
 struct [[gnu::packed]] MSG_RESP_CREATEBUILD {
     static constexpr uint16_t kId = 1301;
     AnswerHead head;
+    uint16_t baseId;
+    uint8_t reserved6[2];
+    int32_t levelIndex;  // of the level that stands now: -1 on a new site
+    int32_t buildingId;
+    int32_t jobSeconds;
+    uint16_t x;
+    uint16_t y;
 };
+static_assert(offsetof(MSG_RESP_CREATEBUILD, levelIndex) == 8 && sizeof(MSG_RESP_CREATEBUILD) == 24);
 
+// A city comes in one or more of these.
 struct [[gnu::packed]] MSG_RESP_BUILDINFO {
     static constexpr uint16_t kId = 1303;
     AnswerHead head;
-    uint8_t reserved4[4];
+    int16_t isLast;
+    int16_t count;
     int64_t userId;
+    BuildingEntry buildings[63];
 };
+static_assert(offsetof(MSG_RESP_BUILDINFO, buildings) == 16 && sizeof(MSG_RESP_BUILDINFO) == 1024);
 
 struct [[gnu::packed]] MSG_RESP_BUILDCOMPLETE {
     static constexpr uint16_t kId = 1304;
     AnswerHead head;
+    int32_t buildingId;
 };
+static_assert(sizeof(MSG_RESP_BUILDCOMPLETE) == 8);
 
 struct [[gnu::packed]] MSG_RESP_CANCELBUILD {
     static constexpr uint16_t kId = 1306;
@@ -171,12 +200,20 @@ static_assert(offsetof(MSG_RESP_BUILDMOVE, y) == 10 && sizeof(MSG_RESP_BUILDMOVE
 struct [[gnu::packed]] MSG_RESP_GAINRESBUILDING {
     static constexpr uint16_t kId = 1320;
     AnswerHead head;
+    int32_t buildingId;
+    int32_t stored;  // what the storages had no room for
 };
+static_assert(sizeof(MSG_RESP_GAINRESBUILDING) == 12);
 
 struct [[gnu::packed]] MSG_RESP_CHANGEBUILDING {
     static constexpr uint16_t kId = 1322;
     AnswerHead head;
+    int32_t buildingId;
+    uint16_t baseId;
+    uint8_t reserved10[2];
+    int32_t levelIndex;
 };
+static_assert(offsetof(MSG_RESP_CHANGEBUILDING, levelIndex) == 12 && sizeof(MSG_RESP_CHANGEBUILDING) == 16);
 
 struct [[gnu::packed]] MSG_RESP_FILLSTORAGECREDIT {
     static constexpr uint16_t kId = 1324;
@@ -188,32 +225,51 @@ struct [[gnu::packed]] MSG_RESP_FILLSTORAGECREDIT {
 struct [[gnu::packed]] MSG_RESP_DELETEBUILDING {
     static constexpr uint16_t kId = 1326;
     AnswerHead head;
+    int32_t buildingId;
+    int32_t jobSeconds;  // 0 when it is gone already
 };
+static_assert(sizeof(MSG_RESP_DELETEBUILDING) == 12);
 
 struct [[gnu::packed]] MSG_RESP_DELBUILDCOMPLETE {
     static constexpr uint16_t kId = 1327;
     AnswerHead head;
+    int32_t buildingId;
+    int32_t gems;  // found while clearing
 };
+static_assert(sizeof(MSG_RESP_DELBUILDCOMPLETE) == 12);
 
 struct [[gnu::packed]] MSG_RESP_ADDBUILDINGQUEUE {
     static constexpr uint16_t kId = 1329;
     AnswerHead head;
+    uint8_t queueMax;
+    uint8_t reserved5[3];
 };
+static_assert(sizeof(MSG_RESP_ADDBUILDINGQUEUE) == 8);
 
 struct [[gnu::packed]] MSG_RESP_REPAIRBUILDCOMPLETE {
     static constexpr uint16_t kId = 1330;
     AnswerHead head;
+    int32_t buildingId;
+    int32_t jobSeconds;
 };
+static_assert(sizeof(MSG_RESP_REPAIRBUILDCOMPLETE) == 12);
 
 struct [[gnu::packed]] MSG_RESP_BUILDINGSHOPING {
     static constexpr uint16_t kId = 1332;
     AnswerHead head;
+    int32_t result;  // 0 when bought
+    uint8_t reserved8[4];
+    int32_t protectionSeconds;
 };
+static_assert(offsetof(MSG_RESP_BUILDINGSHOPING, protectionSeconds) == 12 && sizeof(MSG_RESP_BUILDINGSHOPING) == 16);
 
 struct [[gnu::packed]] MSG_RESP_UPGRADEWALL {
     static constexpr uint16_t kId = 1334;
     AnswerHead head;
+    int32_t count;
+    Packed<uint16_t> wallIds[100];
 };
+static_assert(offsetof(MSG_RESP_UPGRADEWALL, wallIds) == 8 && sizeof(MSG_RESP_UPGRADEWALL) == 208);
 
 struct [[gnu::packed]] MSG_RESP_BUILDINGBINDHERO {
     static constexpr uint16_t kId = 1336;
@@ -225,7 +281,9 @@ struct [[gnu::packed]] MSG_RESP_BUILDINGBINDHERO {
 struct [[gnu::packed]] MSG_RESP_CHANGEBUILDINGPOS {
     static constexpr uint16_t kId = 1339;
     AnswerHead head;
+    int32_t result;  // 0 when accepted
 };
+static_assert(sizeof(MSG_RESP_CHANGEBUILDINGPOS) == 8);
 
 struct [[gnu::packed]] MSG_RESP_BUILDING_SET_STR {
     static constexpr uint16_t kId = 1341;
@@ -239,6 +297,10 @@ static_assert(sizeof(MSG_RESP_BUILDING_SET_STR) == 64);
 struct [[gnu::packed]] MSG_RESP_DECORATIONS {
     static constexpr uint16_t kId = 1342;
     AnswerHead head;
-    uint8_t reserved4[4];
+    uint8_t reserved4[2];
+    int16_t count;
     int64_t userId;
+    uint8_t reserved16[8];
+    MSG_DECORATIONS signs[17];
 };
+static_assert(offsetof(MSG_RESP_DECORATIONS, signs) == 24 && sizeof(MSG_DECORATIONS) == 58);

@@ -1,0 +1,16 @@
+// What gems buy in place of missing resources and of waiting. The game shows these same prices before it asks.
+#pragma once
+
+#include "Server/Features/Wallet.h"
+
+namespace server {
+
+int gemsForResource(int64_t amount);
+
+// The last five minutes are free.
+int gemsForTime(Time seconds);
+
+// Pays `price` and `extraGems`, or nothing. With `useGems`, gems make up for missing money or crystal.
+[[nodiscard]] bool pay(Account& account, Price price, bool useGems, int extraGems = 0);
+
+}  // namespace server
