@@ -238,9 +238,9 @@ class HeroLine:
         return [*self.grades, *([self.awakened] if self.awakened else [])]
 
     @property
-    def nodes(self):
-        """Every id has a node of its own; the grades may all look alike."""
-        return [hero_id + HERO_NODES for hero_id in self.ids]
+    def node(self):
+        """The later grades fall back to it, and the awakened form is its level 2."""
+        return self.first + HERO_NODES
 
     @property
     def fragment_item(self):

@@ -67,7 +67,7 @@ TEAM_DEFENCE_MAP = 13
 def stage(group, place, boss, power):
     return dict(BattlePower=curve(power, 1.2, STAGES_A_GROUP * (group - 1) + place), BossHeroBaseId=boss.first,
                 EffectId=SELECTION_EFFECTS + place, MapEffecId=ISLAND_NODES + group, ShadeIndex=0, ShadeIndex2=1,
-                MonsterEffectId=boss.nodes[0], MonsterEffectId2=boss.nodes[0])
+                MonsterEffectId=boss.node, MonsterEffectId2=boss.node)
 
 
 TEAM_DUNGEONS = ((("Golem's Hollow %d", "جوف الغولم %d"), BOSSES["golem"], 8), (("Wyrm's Furnace %d", "أتون الأفعوان %d"), BOSSES["wyrm"], 11))

@@ -23,6 +23,13 @@ class ShippedTest(unittest.TestCase):
                    if not (RESOURCES / name).exists() and not (RESOURCES / f"{name}.pvr.ccz").exists()]
         self.assertEqual(missing, [])
 
+    def test_every_picture_that_a_table_names_exists(self):
+        named = {(table.name, value) for table in Path(f"{RESOURCES}.state/plain/zt_data").glob("*.xml")
+                 for element in ElementTree.parse(table).iter() for value in element.attrib.values()
+                 if re.fullmatch(r"[\w.-]+/[\w/.-]+\.(png|jpg)", value)}
+        self.assertIn(("Hero.xml", "icon/hero/211_s.png"), named)
+        self.assertEqual(sorted(entry for entry in named if not (RESOURCES / entry[1]).exists()), [])
+
     def test_sounds_are_audible_and_neither_start_end_nor_loop_with_a_click(self):
         paths = {path for sound in ElementTree.parse(RESOURCES / "sound/sound.xml").iter("Sound")
                  for path in sound.get("Path").split(";")}

@@ -126,10 +126,14 @@ class Model:
         left, top, right, bottom = self.bounds()
         return canvas(moved(self.markup, 0, drop), left, top + drop, right, bottom + drop)
 
+    def still(self):
+        """Markup of the whole, with its moving parts at rest."""
+        return self.markup + self._stand_ins
+
     def icon(self, size):
         left, top, right, bottom = self.bounds()
         side = max(right - left, bottom - top, 110)
-        return Svg(size, size, self.markup + self._stand_ins, ((left + right - side) / 2, (top + bottom - side) / 2, side, side))
+        return Svg(size, size, self.still(), ((left + right - side) / 2, (top + bottom - side) / 2, side, side))
 
     # Flat things
 
