@@ -161,7 +161,7 @@ def barracks(m, s):
         m.block((-38, -42, 0), (40, 40, height + 52), s.fort)
         m.battlements((-38, -42, height + 52), 48, 48, s.fort, lambda: m.flag((-38, -42, height + 60), RED))
     else:
-        m.flag((-40, -44, 0), RED, 130)
+        m.flag((-30, 0, 70), RED, 56)
     m.block((0, 4, 0), (112, 76, height), s.house)
     m.gable((0, 4, height), (112, 76, 42), ROOF_RED, s.house, trim=s.trim)
     m.on_face(RIGHT, (56, 4, 0), door(28, 34))
@@ -173,7 +173,7 @@ def barracks(m, s):
         m.put((x, 56, 40), solid(polygon(0, -12, 4, 0, 0, 3, -4, 0), STEEL, 1, 1.4))
     m.beam((-22, 60, 16), (28, 60, 16), TIMBER, 4)
     if s.tier >= 2:
-        m.flag((58, 56, 0), RED, 62)
+        m.flag((62, -44, 0), RED, 84)
     m.barrel((46, 56, 0), 10)
 
 
@@ -316,8 +316,8 @@ def magic_tower(m, s):
     m.drum((0, 0, top), 21, 12, ROOF_BLUE, top_radius=34)
     prongs = "".join(solid(f"M{way * 24} 4Q{way * 56} -26 {way * 24} -62Q{way * 38} -28 {way * 14} -2Z", GOLD if s.tier else STEEL, 2, 2)
                      for way in (-1, 1))
-    orb = glow(0, -34, 46, SKY, 0.9) + solid(disc(0, -34, 17 + s.tier), SKY, 4, 2) + flat(polygon(3, -48, -8, -32, -1, -32, -3, -20, 8, -37, 1, -37), WHITE)
-    m.put((0, 0, top + 12), prongs + orb, 48, 80)
+    orb = solid(disc(0, -34, 17 + s.tier), SKY, 4, 2) + flat(polygon(3, -48, -8, -32, -1, -32, -3, -20, 8, -37, 1, -37), WHITE)
+    m.put((0, 0, top + 12), glow(0, -34, 46, SKY, 0.9) + prongs + orb, 48, 80)
     m.ring((0, 0, z), 58, 4, lambda place: m.shard(place, 18 + 7 * s.tier, SKY), "near")
     m.muzzle = project(0, 0, top + 46)
 
@@ -347,6 +347,18 @@ def wall(m, s):
         m.pyramid((0, 0, height + 6), (pier, pier, 28), cap, tiled=False)
     else:
         m.pyramid((0, 0, height), (pier, pier, 7), cap, 0.55, tiled=False)
+
+
+def wall_corner(m, s):
+    """A few pieces together, for the shop: one alone does not look like a wall."""
+    m.shadow(70)
+    m.block((-48, 0, 0), (70, 22, 38), s.stone)
+    m.block((0, -48, 0), (22, 70, 38), s.stone)
+    for distance in (-76, -53, -30):
+        m.block((distance, 0, 38), (14, 22, 10), s.stone.colour)
+        m.block((0, distance, 38), (22, 14, 10), s.stone.colour)
+    m.block(GROUND, (34, 34, 62), s.stone)
+    m.pyramid((0, 0, 62), (42, 42, 34), ROOF_RED)
 
 
 def arena(m, s):
@@ -517,7 +529,7 @@ def brazier(m, s):
 
 
 def statue(m, s):
-    z, bronze = plinth(m, 58), "#74B8A4"
+    z, bronze = plinth(m, 58), "#C9935A"
     m.block((0, 0, z), (38, 38, 26), MARBLE)
     m.on_face(LEFT, (0, 19, z + 8), outlined(box(-11, -11, 22, 11, 2), GOLD, 1.4))
     folds = stroke("M-8 4L-4 -36M6 5L4 -34", dark(bronze), 1.6)

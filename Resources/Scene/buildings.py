@@ -8,7 +8,7 @@ from Tables._roster import BUILDINGS, Kind
 
 RUINS, SCAFFOLDS = 200, 210  # a building's width is added
 TIERS = 4
-ICON_SIZE = 256
+ICON_SIZE, ICON_LEVEL, FULL = 256, 3, 3
 STATUSES = {Kind.WALL: 8, Kind.CRYSTAL_MINE: 4, Kind.GOLD_STORE: 4, Kind.CRYSTAL_STORE: 4}
 CHANGES_EVERY_LEVEL = (Kind.CENTRE, Kind.WALL)
 LEAVES_NO_RUIN = (Kind.BOMB, Kind.SNARE)
@@ -20,9 +20,9 @@ def tier(building, level):
     return (level - 1) * TIERS // building.levels
 
 
-def model(building, level, status=0):
+def model(building, level, status=0, design=None):
     drawn = Model()
-    getattr(designs, building.key)(drawn, designs.Style(level, tier(building, level), status))
+    (design or getattr(designs, building.key))(drawn, designs.Style(level, tier(building, level), status))
     return drawn
 
 
@@ -39,7 +39,7 @@ def declare(building, level):
                    ruins=None if building.kind in LEAVES_NO_RUIN else RUINS + building.width)
 
 
-WRITING = nodes.still(nodes.FIRST_BODY_ID, Svg(2, 2, ""))
+WRITING = nodes.still(nodes.FIRST_BODY_ID, Svg(2, 2, ""))  # a blank part that carries a sign's words
 
 for engine in (*CROSSBOW, *BALLISTA, *BOMBARD):
     nodes.turret(engine.node, engine.frames)
@@ -53,5 +53,5 @@ for building in BUILDINGS.values():
     for level in range(1, building.levels + 1):
         if level == 1 or building.kind in CHANGES_EVERY_LEVEL or tier(building, level) != tier(building, level - 1):
             declare(building, level)
-    shown = model(building, min(3, building.levels), {Kind.WALL: 5}.get(building.kind, STATUSES.get(building.kind, 1) - 1))
+    shown = model(building, min(ICON_LEVEL, building.levels), FULL, designs.wall_corner if building.kind is Kind.WALL else None)
     picture(building.picture, shown.icon(ICON_SIZE))

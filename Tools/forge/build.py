@@ -18,6 +18,7 @@ from .workers import in_parallel
 
 TOOLS = Path(__file__).resolve().parents[1]
 SOURCE_FOLDERS = ("Tables", "Layouts", "Art", "Scene", "Sound")
+BATCHES_A_JOB = 4  # several, so that one slow batch does not keep the other cores waiting
 
 
 @functools.cache
@@ -74,11 +75,16 @@ def _run_source(source, root):
     return products
 
 
-def _follow_recipe(target, origin, function, arguments):
-    try:
-        _write(target, function(*arguments))
-    except SourceError as error:
-        raise SourceError(f"{origin}: {error}") from None
+def _follow_recipes(*recipes):
+    """Many in one process: starting one costs far more than drawing a frame."""
+    faults = []
+    for target, origin, function, arguments in recipes:
+        try:
+            _write(target, function(*arguments))
+        except SourceError as error:
+            faults.append(f"{origin}: {error}")
+    if faults:
+        raise SourceError("\n".join(dict.fromkeys(faults)))
 
 
 class Build:
@@ -122,8 +128,9 @@ class Build:
         stale = [source for source in sources if source not in known or not self._is_current(known[source])]
         fresh = in_parallel(_run_source, [(source, self._root) for source in stale], self._jobs)
         recipes = {key: recipe for products in fresh for key, recipe in products.recipes.items()}
-        in_parallel(_follow_recipe, [(self._cached(key), *recipe) for key, recipe in recipes.items()
-                                     if not self._cached(key).exists()], self._jobs)
+        lacking = [(self._cached(key), *recipe) for key, recipe in recipes.items() if not self._cached(key).exists()]
+        batches = min(len(lacking), self._jobs * BATCHES_A_JOB)
+        in_parallel(_follow_recipes, [lacking[first::batches] for first in range(batches)], self._jobs)
         for source, products in zip(stale, fresh):
             products.recipes = dict.fromkeys(products.recipes)
             known[source] = products

@@ -1,12 +1,12 @@
 """Pictures and sprite sheets, drawn from SVG. All are PNG inside: the engine goes by content, not by name."""
 
 import math
-import subprocess
 from dataclasses import dataclass
 from pathlib import PurePosixPath
 
 from .markup import E, flatten
 from .registry import SourceError, cached, file, provide
+from .rsvg import rasterise
 
 _NAMESPACES = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
 _MAX_TEXTURE_SIDE = 4096
@@ -35,13 +35,6 @@ class Svg:
     def _markup(self, attributes, width, height):
         view = " ".join(map(str, self.view or (0, 0, self.width, self.height)))
         return f'<svg {attributes} width="{width}" height="{height}" viewBox="{view}">{self.body}</svg>'
-
-
-def rasterise(document):
-    result = subprocess.run(["rsvg-convert", "--unlimited"], input=document.encode(), capture_output=True)
-    if result.returncode:
-        raise SourceError("the drawing is not valid SVG: " + result.stderr.decode(errors="replace").strip())
-    return result.stdout
 
 
 def picture(paths, drawing):

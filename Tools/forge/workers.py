@@ -34,7 +34,7 @@ def in_parallel(function, calls, jobs):
             try:
                 results[index] = receiver.recv()
             except EOFError:
-                results[index] = SourceError(f"{calls[index][0]}: its process died")
+                results[index] = SourceError(f"{str(calls[index][0])[:200]}: its process died")
             receiver.close()
             process.join()
     faults = [str(result) for result in results if isinstance(result, SourceError)]
