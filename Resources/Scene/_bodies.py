@@ -133,7 +133,7 @@ class Person:
         if action == ATTACK and use is Use.DRAW:
             other = ((10, 4, -2, 2, 4, 5)[frame], -3 * side, 33)
         self._other_arm(puppet, -side, other)
-        puppet.put(self.HEAD, self._head(yaw, action), 28 if self.headgear else 21, nearer=2, middle=(0, -9 if self.headgear else 0))
+        puppet.put(self.HEAD, self._head(yaw, action), 28 if self.headgear else 21, nearer=4.5, middle=(0, -9 if self.headgear else 0))
         self._locks(puppet, swing)
         return puppet
 
@@ -203,7 +203,7 @@ class Person:
         elif self.locks == "braids":
             for side in SIDES:
                 for step in range(3):
-                    puppet.ball((1 + step, (14 + step) * side, 42 - 5.5 * step), 4 - 0.4 * step, self.hair, nearer=3 - step)
+                    puppet.ball((1 + step, (14 + step) * side, 42 - 5.5 * step), 4 - 0.4 * step, self.hair, nearer=5 - step)
 
     @functools.cache
     def _head(self, yaw, action):
