@@ -8,4 +8,5 @@ public:
     static SceneArenaInterface* Instance();
 
     void SetBattleMode(const MSG_RESP_BATTLE_OPERATION& msg);
+    void EndBattle(bool finished);
 };

@@ -5,6 +5,9 @@
 
 #include "Net/Messages/Fwd.h"
 
+enum class E_Game_State : int;
+struct MSG_DECORATIONS;
+
 class SceneBattleInterface {
 public:
     static SceneBattleInterface* Instance();
@@ -12,4 +15,7 @@ public:
     void SetDefenderBattlePower(uint32_t power, uint16_t plunderScale);
     void SetBattleBaseHero(const MSG_RESP_BATTLEBASEHERO& msg);
     void SetBattleMode(const MSG_RESP_BATTLE_OPERATION& msg);
+    void ClearBuildingText();
+    void PushBuildingText(const MSG_DECORATIONS& sign);
+    void Start(E_Game_State state);
 };

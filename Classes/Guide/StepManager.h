@@ -1,6 +1,8 @@
 // The tutorial controller.
 #pragma once
 
+class Building;
+
 class StepManager {
 public:
     static StepManager* Instance();
@@ -15,4 +17,7 @@ public:
 
     void SetStep(int stepBits);
     void SetGuideSub(int guideBits);
+    void OnBattlePowerChange();
+    void BuildCompleted(Building* building, bool announce);
+    bool IsStepRunning() const;
 };

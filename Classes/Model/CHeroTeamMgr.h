@@ -19,4 +19,6 @@ public:
     bool IsHeroInTeam(EType_Team kind, const Hero* hero);
     void Server_RespSetHeroLineup(const MSG_RESP_SETHEROLINEUP& msg);
     void GotoTeamSetting(EType_Team kind, FormBase* owner);
+    void Clear();
+    void Update(float dt);
 };

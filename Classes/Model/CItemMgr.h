@@ -37,4 +37,7 @@ public:
     void SellItem(int itemId, int count);
     void SetItemAwaitingConfirm(int itemId);
     bool ConfirmUseFromAlert(const std::vector<int>& params);
+    void Clear();
+    void update(int seconds);
+    void RespDailyRefresh(const MSG_RESP_INITDAILYDATA& msg);
 };

@@ -5,6 +5,9 @@
 
 class ChoosePlayer : public PlayerBase {
 public:
+    ChoosePlayer() : PlayerBase(PlayerView::Chosen) {}
+
+    void UpdatePlayerData(E_UpdatePlayerType changed) override;
     void Update(float seconds);
     bool IsAttackTarget() const;
     void Server_RespBuildingInfo(const MSG_RESP_BUILDINFO& msg);

@@ -5,6 +5,9 @@
 
 class DungePlayer : public PlayerBase {
 public:
+    DungePlayer() : PlayerBase(PlayerView::Dungeon) {}
+
+    void UpdatePlayerData(E_UpdatePlayerType changed) override;
     void Update(float seconds);
     void Server_RespDungenInfo(const MSG_RESP_ECTYPEINFO& msg);
     void Server_RespDungenBuilding(const MSG_RESP_ECTYPEBUILDING& msg);

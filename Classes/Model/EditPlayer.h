@@ -7,6 +7,9 @@
 
 class EditPlayer : public PlayerBase {
 public:
+    EditPlayer() : PlayerBase(PlayerView::Edit) {}
+
+    void UpdatePlayerData(E_UpdatePlayerType changed) override;
     void Update(float seconds);
     std::vector<Building*> GetEditBuildings() const;
     int GetEditableCount() const;

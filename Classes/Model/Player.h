@@ -2,12 +2,32 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 
 #include "Model/PlayerBase.h"
+#include "UI/Shop/PayAlertType.h"
 
+struct BuildingDepend;
 struct NoticeInfo;
+
+// The battle power at which each mode opens.
+inline uint32_t BATTLE_POWER_OPEN_MONSTER_ATTACK = 1500;
+inline uint32_t BATTLE_POWER_OPEN_HERO_TRIAL = 4000;
+inline uint32_t BATTLE_POWER_OPEN_EXPEDITION = 5000;
+inline uint32_t BATTLE_POWER_OPEN_TEAM_ATTACK = 7000;
+inline uint32_t BATTLE_POWER_OPEN_LOST_BATTLE_FIELD = 9000;
+inline uint32_t BATTLE_POWER_OPEN_LOST_REALM = 10000;
+inline uint32_t BATTLE_POWER_OPEN_TEAM_DEFEND = 20000;
+
+// A price, and what the player lacks of it.
+struct PayInfo {
+    E_PayInfoType kind = E_PayInfoType::Money;
+    int price = 0;
+    int balance = 0;  // after paying; 0 for gems
+    int gemsToMakeUp = 0;
+};
 
 // Where an attack or a visit was started, and so which screen comes back afterwards.
 enum class E_ChoosePlayerEntrance {
@@ -25,9 +45,41 @@ class Player : public PlayerBase {
 public:
     // ---- Life cycle
 
+    // Seconds left. The features set them; Update runs them down.
+    struct Countdowns {
+        float onlineAward = 0;
+        float defensiveBattleRefresh = 0;
+        float heroTrialRefresh = 0;
+        float guildCooldown = 0;
+        float rewardTaskRefresh = 0;
+        float teamDungeonRefresh = 0;
+        int teamDungeonInvitation = 0;
+        float sandTableShop = 0;
+        int64_t territoryActivity = 0;
+    };
+
+    Player() : PlayerBase(PlayerView::Own) {}
+
+    // Forgets the last login.
     void Init();
+    void ResetAll() override;
+    // About once a second while logged in.
     void Update(float seconds);
+    Countdowns& GetCountdowns() { return m_countdowns; }
+    float GetSTShopRemainTime() const { return m_countdowns.sandTableShop; }
+    // Asks the server for what the city's bubbles need.
+    void RequestTipBubbleNeedInfo();
     void CheckNotify();
+
+    // False, opening the screen that asks for one, while the player has no name.
+    bool CheckName();
+    bool CheckBattlePower(uint32_t required, bool tell) const;
+
+    // ---- Prices in gems
+
+    static int ProduceExchange(int amount, E_PayInfoType kind);
+    static int TimeExchange(int seconds);
+    static int SoldierTimeExchange(int seconds);
 
     // ---- Kept on the device, in "user.tp"
 
@@ -42,28 +94,43 @@ public:
 
     // ---- Role, clocks and balances
 
-    void SetServerTimeLong(int64_t seconds);
-    void SetServerTimeShort(int64_t seconds);
-    void SetServerTimeDiff(uint8_t hours);
+    void SetServerTimeLong(int64_t seconds) { m_serverTimeLong = seconds; }
+    int64_t GetServerTimeLong() const { return m_serverTimeLong; }
+    void SetServerTimeShort(int64_t seconds) { m_serverTimeShort = seconds; }
+    int64_t GetServerTimeShort() const { return m_serverTimeShort; }
+    void SetServerTimeDiff(uint8_t hours) { m_timeZoneSeconds = hours * 3600; }
+    int GetServerTimeDiff() const { return m_timeZoneSeconds; }
+
+    void UpdatePlayerData(E_UpdatePlayerType changed) override;
+    // These four also fill or empty the storages.
     void UpdateMoney(int money);
     void UpdateCrystal(int crystal);
-    void SetMeritWealth(int amount);
+    void ModifyMoney(int difference) override;
+    void ModifyCrystal(int difference) override;
+    void SetMeritWealth(int amount) { _change(m_meritWealth, amount, E_UpdatePlayerType::MeritWealth); }
+    int GetMeritWealth() const { return m_meritWealth; }
     void SetBlueEssence(uint32_t amount);
+    uint32_t GetBlueEssence() const { return m_blueEssence; }
     void SetRedEssence(uint32_t amount);
+    uint32_t GetRedEssence() const { return m_redEssence; }
     void SetConsumptiveScore(uint32_t score);
-    void SetNotifyConfig(uint64_t flags);
-    void SetOptionBits(int16_t bits);
-    void SetSpareRoleValues(int first, int second);
+    uint32_t GetConsumptiveScore() const { return m_consumptionScore; }
+
+    // One bit for each kind of device notification.
+    void SetNotifyConfig(uint64_t flags) { m_notifyConfig = flags; }
+    uint64_t GetNotifyConfig() const { return m_notifyConfig; }
+    void SetOptionBits(int16_t bits) { m_optionBits = bits; }
+    int16_t GetOptionBits() const { return m_optionBits; }
+    void SetSpareRoleValues(int first, int second) { m_spareRoleValues = {first, second}; }
     void SetBanRecord(const MSG_RESP_BANROLE& record);
     void SetHalvexRoleName(const std::string& name);
-    int64_t GetServerTimeLong() const;
-    int64_t GetServerTimeShort() const;
     void Server_RespPresentationNotify(const MSG_RESP_PRESENTATIONNOTIFY& msg);
     void Server_RespInitdailyData(const MSG_RESP_INITDAILYDATA& msg);
 
     // ---- Purchases and offers
 
     void SetShopStauts(uint8_t bits);
+    uint8_t GetShopStauts() const { return m_shopStatus; }
     void SetMonthCardOverTime(uint32_t time);
     void SetMonthLastClaimTime(uint32_t time);
     void SetTotalChargeCredit(uint32_t credit);
@@ -80,6 +147,7 @@ public:
 
     // ---- Chat and notices
 
+    void ClearWorldChatInfo();
     void SetWorldChatFreeNum(int count);
     void SetWorldChatCashNum(int count);
     void Server_RespGmBulletin(const MSG_CHARGESERVER_GMBULLETIN& msg);
@@ -103,6 +171,7 @@ public:
 
     // ---- Mail
 
+    void ClearEmail();
     void SetGoodsMailCount(uint8_t count);
     void Server_RespEmailInfo(const MSG_RESP_EMAILINFO& msg);
     void Server_RespReadEmail(const MSG_RESP_READEMAIL& msg);
@@ -128,6 +197,46 @@ public:
 
     // ---- Buildings
 
+    // Starts placing a new one on the map.
+    void CreateBuilding(uint16_t baseId);
+    void CancleBuilding(int buildingId);
+    void SpeedBuilding(int buildingId);
+    void ChangeBuilding(int buildingId, uint16_t kind);
+    void FillStorageCredit(int16_t kind, int amount);
+    void DelBuilding(int buildingId, int useGems);
+
+    bool CheckUpgradeBuilding(const Building* building) const;
+    bool CheckChangeBuilding(const Building* building) const;
+    // The first condition of that level that the city does not meet; null when it meets all.
+    const BuildingDepend* CheckBuildingDepend(const T_BuildLvlInfo* level) const;
+    // The level of the city centre that first allows this kind; 0 for none.
+    int GetLimitLvl(uint16_t baseId) const;
+    // How many builders are at work.
+    int GetBuildingQueueNum() const;
+    // The building whose builder is free soonest, and the seconds until then.
+    Building* GetMinSpeedBuilding() const;
+    int GetMinSpeedTime() const;
+    int GetAddQueueCredit() const;
+    PayInfo GetPayInfoBuilding(uint16_t baseId, uint16_t level) const;
+    int GetProductionMultiplier() const { return m_productionMultiplier; }
+    void SetProductionMultiplier(int multiplier) { m_productionMultiplier = multiplier; }
+
+    void PickUpGameObject(GameObject* object, bool moving) override;
+    bool GainresBuilding(Building* building, bool tapped) override;
+    void MoveEndGameObject(GameObject* object, uint16_t x, uint16_t y) override;
+    void ApplyBuildingAttri(int buildingId, bool add) override;
+    // Shows the building and picks it.
+    void MoveNodeByBuilding(Building* building);
+    // For a trap that a battle has used up.
+    void DestroyBuilding(int buildingId);
+    // A step of the loading.
+    bool LoadBuilding(int& done);
+    // Refresh the bubbles over one building, and over all.
+    void UpdateBuildingInfo(Building* building);
+    void UpdateBarrackSpace();
+    void RestNotifiProduceStore(const Building* building);
+    void InsertUpdateHeroTowerID(int buildingId) { m_towersToRefresh.insert(buildingId); }
+
     void RespCancelBuild(int buildingId);
     void Server_RespCreateBuilding(const MSG_RESP_CREATEBUILD& msg);
     void Server_RespBuildingInfo(const MSG_RESP_BUILDINFO& msg);
@@ -144,7 +253,7 @@ public:
 
     // ---- Soldiers
 
-    void UpdateBarrackSpace();
+    bool IsUpgradingSoldier() const;
     void Server_RespSoldierInfo(const MSG_RESP_SOLDIERINFO& msg);
     void Server_RespCreateSoldier(const MSG_RESP_CREATESOLDIER& msg);
     void Server_RespCancelSoldier(const MSG_RESP_CANCELSOLDIER& msg);
@@ -158,6 +267,7 @@ public:
 
     // ---- Spells
 
+    int GetMagicKindsHeld() const;
     void Server_RespUpgradeMagic(const MSG_RESP_UPGRADEMAGIC& msg);
     void Server_RespUpgradeMagicCompleted(const MSG_RESP_UPGRADEMAGICCOMPLETE& msg);
     void Server_RespMagicInfo(const MSG_RESP_MAGICINFO& msg);
@@ -166,6 +276,9 @@ public:
 
     // ---- Heroes
 
+    void ModifyMaxHeroNum(int difference);
+    bool HasPromotableHero() const;
+    void GetHeroShrineInfo();
     void SetUnlockedHeroGridNum(int count);
     int GetUnlockedHeroGridNum() const;
     void SetHeroRecruitHonorNum(int count);
@@ -217,6 +330,7 @@ public:
 
     // ---- Jewels and the forge
 
+    void GetJewelryInfo();
     void SetJewelryGridNum(int count);
     void ClearEquipmentInfo();
     void Server_RespJewelrySell(const MSG_RESP_JEWELRY_SELL& msg);
@@ -240,6 +354,7 @@ public:
 
     // ---- Arena ladder
 
+    int GetRacingNum() const;
     void SetRacingNum(int attemptsLeft);
     void SetFreeRacingRefreshes(uint8_t count);
     void Server_RespRacingBattle(const MSG_RESP_RACINGBATTLE& msg);
@@ -256,13 +371,16 @@ public:
 
     // ---- Dungeons
 
-    void SetDungenBuyCount(uint32_t count);
+    void SetDungenBuyCount(uint32_t count) { m_dungeonAttemptsBought = count; }
+    uint32_t GetDungenBuyCount() const { return m_dungeonAttemptsBought; }
     void Server_RespDungenBuyCount(const MSG_UPDATE_BUY_ECTYPE_NUM& msg);
     void Server_RespEctypeClean(const MSG_RESP_ECTYPE_CLEAN& msg);
     void Server_RespCleanHeroInfo(const MSG_RESP_CLEAN_HERO_INFO& msg);
 
     // ---- Defensive battles
 
+    int GetDefensiveBattleNum() const;
+    int GetHeroBattleNum() const;
     void SetDefensiveBattleInfo(float refreshSeconds, uint16_t attempts, uint16_t progress);
     void CreateDefensiveBattle(int mode);
     void Server_RespInstanceClean(const MSG_RESP_INSTANCE_CLEAN& msg);
@@ -278,8 +396,9 @@ public:
 
     // ---- Team dungeon
 
+    int GetTeamDungeonEnterNum() const;
     void SetTeamDungeonEnterNum(int count);
-    void SetTeamDungeonRefreshTime(float seconds);
+    void SetTeamDungeonRefreshTime(float seconds) { m_countdowns.teamDungeonRefresh = seconds; }
     void RemoveRoomInvitationById(int roomId);
     void Server_RespTeamDungeonInvitetation(const MSG_RESP_ROOM_INVITATION& msg);
 
@@ -289,6 +408,8 @@ public:
 
     // ---- Best of three
 
+    void GetBest3Info();
+    void ClearBest3Info();
     void Server_RespBest3RemainTime(const MSG_RESP_BEST3_REMAIN_TIME& msg);
     void Server_RespBest3Info(const MSG_RESP_BEST3_INFO& msg);
     void Server_RespBest3GetLineup(const MSG_RESP_BEST3_GET_LINEUP& msg);
@@ -306,11 +427,12 @@ public:
 
     // ---- Guild
 
+    int GetCaravanLeftRefreshTime() const;
     void SetConsortiaBufNum(uint8_t buffId, uint8_t charges);
     void SetGuildMoney(int amount);
     void Server_RespConsortiaProclaim(const MSG_RESP_CONSORTIAPROCLAIM& msg);
     void Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA& msg);
-    void SetConsortiaMySelf(const MSG_RESP_CONSORTIAMYSELF& msg);
+    void SetConsortiaMySelf(const MSG_RESP_CONSORTIAMYSELF& msg) override;
     void Server_RespConsortiaMember(const MSG_RESP_CONSORTIAMEMBER& msg);
     void Server_RespEditConsortia(const MSG_RESP_EDITCONSORTIA& msg);
     void Server_RespConsortiaDelMember(const MSG_RESP_CONSORTIADELMEMBER& msg);
@@ -339,6 +461,7 @@ public:
 
     // ---- Torch war
 
+    bool IsFlameFightVaild() const;
     void Server_RespFlameInfo(const MSG_RESP_FLAME_INFO& msg);
     void Server_RespFlameRank(const MSG_RESP_FLAME_RANK& msg);
     void Server_RespFlameGrabHero(const MSG_RESP_FLAME_GRAB_HERO& msg);
@@ -351,6 +474,9 @@ public:
 
     // ---- Guild battle
 
+    bool HasConsortiaBattleToFight() const;
+    void MyRequestConsortiaBattleTime();
+    void MyRequestConsortiaBattleInfo();
     void Server_RespConsortiaBattleTime(const MSG_RESP_CONSORTIA_BATTLE_TIME& msg);
     void Server_RespConsortiaBattleInfo(const MSG_RESP_CONSORTIA_BATTLE_INFO& msg);
     void Server_RespConsortiaBattleRank(const MSG_RESP_CONSORTIA_BATTLE_RANK& msg);
@@ -363,6 +489,7 @@ public:
 
     // ---- Territory war
 
+    void SetJvdianBrokenTimes(int times);
     void SetTerrirotyRewardFlag(uint32_t flags);
     void SetJvdianScore(int score);
     void SetJvdianKill(int kills);
@@ -402,6 +529,7 @@ public:
 
     // ---- Sand table
 
+    void GoToPuzzle();
     void Server_RespSandTablePlayer(const MSG_RESP_SANDTABLEPLAYER& msg);
     void Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& msg);
     void Server_RespSandTableBattleResult(const MSG_RESP_SAND_TABLE_BATTLE_RESULT& msg);
@@ -414,6 +542,8 @@ public:
 
     // ---- Activities
 
+    void ClearActiveInfo();
+    bool HasRegressionInfo() const;
     void SetLeavedDay(int days);
     void Server_RespActiveInfo(const MSG_RESP_ACTIVE_INFO& msg);
     void Server_RespActiveUserInfo(const MSG_RESP_ACTIVEUSERINFO& msg);
@@ -435,8 +565,6 @@ public:
     void Server_RespRegressionInfo(const MSG_RESP_REGRESSIONINFO& msg);
     void Server_RespGetRegressionReward(const MSG_RESP_GET_REGRESSION_REWARD& msg);
     void Server_RespLampWish10(const MSG_RESP_LAMP_WISH_MULTI& msg);
-    bool HasConsortia() const;
-    int GetConsortiaId() const;
     E_ChoosePlayerEntrance GetChoosePlayerEntrance() const;
     void GoToBest3Racing();
     const NoticeInfo* PickNoticeInfo();
@@ -444,9 +572,6 @@ public:
     const MSG_RESP_FINISHBATTLE* GetFinishBattle() const;
     int GetFindBattleMoney() const;
     void AttackDungen(int dungeonId);
-    void CancleBuilding(int buildingId);
-    void ChangeBuilding(int buildingId, uint16_t kind);
-    void DelBuilding(int buildingId, int flag);
     void EnterConsortiaBoss(int flag);
     void SoldMagicProps(int magicId);
     int GetDefensiveBattleWave() const;
@@ -455,6 +580,49 @@ public:
     std::string GetHalvexRoleName() const;
 
 private:
+    void _forgetFeatureTables();
+    void _requestGuildShopWhenDue();
+    void _resetVipStatus();
+    void _consortiaBattleUpdate(float seconds);
+    void _clearConsortiaBattleInfo();
+    void _heroUpdate(float seconds);
+    void _initHero();
+    void _refreshPromotionBadges();
+    void _refreshBoundHeroes(Building* tower);
+    void _best3Update(float seconds);
+    void _flameUpdate(float seconds);
+    void _chatUpdate(float seconds);
+    void _noticeUpdate();
+    void _racingUpdate(float seconds);
+    void _prosHouseUpdate(float seconds);
+    void _soldierUpdate(float seconds);
+    void _refreshTrainingTimes();
+    void _updateScreens(float seconds);
+    void _ModifyBuildingProduceStore(BuildingKind storageKind, int64_t amount);
+    void _buildingUpdate(float seconds);
+    void _buildingMoveEnd(Building* building, uint16_t x, uint16_t y);
+    Building* _newBuilding(uint16_t baseId, int buildingId, int level, uint16_t x, uint16_t y);
+    void _setLevel(Building* building, int level);
+    void _showNewLook(Building* building);
+    void _demolish(Building* building);
+
+    Countdowns m_countdowns;
+    int64_t m_serverTimeLong = 0;
+    int64_t m_serverTimeShort = 0;
+    int m_timeZoneSeconds = 0;
+    uint64_t m_notifyConfig = 0;
+    int16_t m_optionBits = 0;
+    std::array<int, 2> m_spareRoleValues{};
+    bool m_tipRequestPending = false;
+    uint8_t m_shopStatus = 0;
+    int m_meritWealth = 0;
+    uint32_t m_blueEssence = 0;
+    uint32_t m_redEssence = 0;
+    uint32_t m_consumptionScore = 0;
+    uint32_t m_dungeonAttemptsBought = 0;
+    int m_productionMultiplier = 1;
+    std::set<int> m_towersToRefresh;
+
     uint8_t m_userType = 0;
     std::string m_userName;
     uint8_t m_heroMethod = 0;

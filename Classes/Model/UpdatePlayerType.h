@@ -13,6 +13,7 @@ enum class E_UpdatePlayerType {
     StoredMoney = 9,
     StoredCrystal = 10,
     Honor = 11,
+    ShopStatus = 14,
     MeritWealth = 15,
     BlueEssence = 16,
     RedEssence = 17,

@@ -13,3 +13,7 @@ void ArenaFrame::RespRacingBegin() {}
 void ArenaFrame::Show(int status) {}
 
 void ArenaFrame::StartFight() {}
+
+void ArenaFrame::Update(float dt) {}
+
+void ArenaFrame::RemoveHero(int heroId) {}

@@ -9,3 +9,7 @@ BattleFrame* BattleFrame::Instance() {
 }
 
 void BattleFrame::EndBattleFromAlert() {}
+
+void BattleFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {}
+
+void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) {}

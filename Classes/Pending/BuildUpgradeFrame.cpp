@@ -7,3 +7,5 @@ BuildUpgradeFrame* g_pBuildUpgradeFrame = nullptr;
 BuildUpgradeFrame* BuildUpgradeFrame::Instance() {
     return GlobalFrame(g_pBuildUpgradeFrame);
 }
+
+void BuildUpgradeFrame::Reflash(int buildingId) {}

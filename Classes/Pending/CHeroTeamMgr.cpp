@@ -18,3 +18,7 @@ CHeroTeamMgr* CHeroTeamMgr::Instance() {
 }
 
 void CHeroTeamMgr::GotoTeamSetting(EType_Team kind, FormBase* owner) {}
+
+void CHeroTeamMgr::Clear() {}
+
+void CHeroTeamMgr::Update(float dt) {}

@@ -40,3 +40,9 @@ void CItemMgr::SetItemAwaitingConfirm(int itemId) {}
 bool CItemMgr::ConfirmUseFromAlert(const std::vector<int>& params) {
     return {};
 }
+
+void CItemMgr::Clear() {}
+
+void CItemMgr::update(int seconds) {}
+
+void CItemMgr::RespDailyRefresh(const MSG_RESP_INITDAILYDATA& msg) {}

@@ -17,3 +17,9 @@ void ChatFrame::Clear() {}
 void ChatFrame::deleteFriend() {}
 
 void ChatFrame::ClearSocialLine() {}
+
+bool ChatFrame::IsExpanded() const {
+    return {};
+}
+
+void ChatFrame::DoExpand(bool expand, int channel) {}

@@ -16,3 +16,5 @@ ChoosePlayer* GetChoosePlayer() {
     static ChoosePlayer instance;
     return &instance;
 }
+
+void ChoosePlayer::UpdatePlayerData(E_UpdatePlayerType) {}

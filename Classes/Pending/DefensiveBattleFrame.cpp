@@ -13,3 +13,5 @@ void DefensiveBattleFrame::SetWaiting(bool) {}
 void DefensiveBattleFrame::UpdateBattleCount(int, int) {}
 
 void DefensiveBattleFrame::AppendRankItem(const MSG_RESP_INSTANCE_RANK&) {}
+
+void DefensiveBattleFrame::Update() {}

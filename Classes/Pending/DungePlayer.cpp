@@ -16,3 +16,5 @@ DungePlayer* GetDungePlayer() {
     static DungePlayer instance;
     return &instance;
 }
+
+void DungePlayer::UpdatePlayerData(E_UpdatePlayerType) {}

@@ -22,3 +22,5 @@ void EditPlayer::ExitEditMode() {}
 void EditPlayer::RemoveAllBuildings() {}
 
 void EditPlayer::ReloadCurrentLayout() {}
+
+void EditPlayer::UpdatePlayerData(E_UpdatePlayerType) {}

@@ -7,3 +7,5 @@ EmailFrame* g_pEmailFrame = nullptr;
 EmailFrame* EmailFrame::Instance() {
     return GlobalFrame(g_pEmailFrame);
 }
+
+void EmailFrame::Update(float dt) {}

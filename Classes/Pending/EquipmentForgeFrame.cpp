@@ -11,3 +11,11 @@ EquipmentForgeFrame* EquipmentForgeFrame::Instance() {
 void EquipmentForgeFrame::Refresh() {}
 
 void EquipmentForgeFrame::ShowCreditAction(int worker) {}
+
+void EquipmentForgeFrame::UpdateCreditNumber() {}
+
+void EquipmentForgeFrame::UpdateBlueEssenceNumber() {}
+
+void EquipmentForgeFrame::UpdateStealNumber() {}
+
+void EquipmentForgeFrame::UpdateExchange() {}

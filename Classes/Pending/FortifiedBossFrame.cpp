@@ -7,3 +7,5 @@ FortifiedBossFrame* FortifiedBossFrame::m_pThis = nullptr;
 FortifiedBossFrame* FortifiedBossFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void FortifiedBossFrame::Update(float dt) {}

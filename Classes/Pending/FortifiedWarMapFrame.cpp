@@ -7,3 +7,5 @@ FortifiedWarMapFrame* FortifiedWarMapFrame::m_pThis = nullptr;
 FortifiedWarMapFrame* FortifiedWarMapFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void FortifiedWarMapFrame::Update(float dt) {}

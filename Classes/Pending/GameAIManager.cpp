@@ -18,3 +18,7 @@ void GameAIManager::setCurrHome(PlayerBase* player) {}
 void GameAIManager::initNPC() {}
 
 void GameAIManager::terminateAI() {}
+
+void GameAIManager::buildingMoved(int buildingId) {}
+
+void GameAIManager::barrackTouched(Building* barracks) {}

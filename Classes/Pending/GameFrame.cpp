@@ -21,3 +21,17 @@ void GameFrame::UpdateRegressionCanvasVisible() {}
 void GameFrame::ResetControl() {}
 
 void GameFrame::RefreshTipBtn(bool show) {}
+
+void GameFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {}
+
+void GameFrame::Update(float dt) {}
+
+void GameFrame::NobilityUpLevel(int level) {}
+
+void GameFrame::UpdateNobilityIcon() {}
+
+void GameFrame::UpdateFortifiedBuff() {}
+
+void GameFrame::ClearTip(int tip) {}
+
+void GameFrame::SetEditBtnEnable(bool enable) {}

@@ -7,3 +7,5 @@ GiftShopFrame* GiftShopFrame::m_pThis = nullptr;
 GiftShopFrame* GiftShopFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void GiftShopFrame::Update(float dt) {}

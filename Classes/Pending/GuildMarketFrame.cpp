@@ -9,3 +9,5 @@ GuildMarketFrame* GuildMarketFrame::Instance() {
 }
 
 void GuildMarketFrame::UpdatePlayerInfoData(E_UpdatePlayerType) {}
+
+void GuildMarketFrame::Update(float dt) {}

@@ -13,3 +13,7 @@ void HeroBattleFrame::RespHeroBattleInfo(const MSG_RESP_HERO_INVADE_INFO&) {}
 void HeroBattleFrame::RespHeroBattleStart(const MSG_RESP_HERO_INVADE_START&) {}
 
 void HeroBattleFrame::RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK&) {}
+
+void HeroBattleFrame::Update() {}
+
+void HeroBattleFrame::SetWaiting(bool waiting) {}

@@ -11,3 +11,7 @@ HeroFrame* HeroFrame::Instance() {
 void HeroFrame::DevourHeros() {}
 
 void HeroFrame::ShowHeroDevour() {}
+
+void HeroFrame::UpdateRecruitHonorValue() {}
+
+void HeroFrame::Update(float dt) {}

@@ -7,3 +7,5 @@ InternalActivityFrame* InternalActivityFrame::m_pThis = nullptr;
 InternalActivityFrame* InternalActivityFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void InternalActivityFrame::Update(float dt) {}

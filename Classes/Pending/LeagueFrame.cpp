@@ -9,3 +9,5 @@ LeagueFrame* LeagueFrame::Instance() {
 }
 
 void LeagueFrame::AppendItem(const MSG_RESP_RANKINFO&) {}
+
+void LeagueFrame::RemoveLeagueHero(int heroId) {}

@@ -9,3 +9,5 @@ MyConsortiaFrame* MyConsortiaFrame::Instance() {
 }
 
 void MyConsortiaFrame::Rename() {}
+
+void MyConsortiaFrame::Update(float dt) {}

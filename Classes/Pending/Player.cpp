@@ -1,21 +1,6 @@
 #include "Model/Player.h"
 
-void Player::Init() {}
-void Player::Update(float) {}
 void Player::CheckNotify() {}
-
-Player* GetMainPlayer() {
-    static Player instance;
-    return &instance;
-}
-
-bool Player::HasConsortia() const {
-    return {};
-}
-
-int Player::GetConsortiaId() const {
-    return {};
-}
 
 E_ChoosePlayerEntrance Player::GetChoosePlayerEntrance() const {
     return {};
@@ -39,12 +24,6 @@ int Player::GetFindBattleMoney() const {
 
 void Player::AttackDungen(int dungeonId) {}
 
-void Player::CancleBuilding(int buildingId) {}
-
-void Player::ChangeBuilding(int buildingId, uint16_t kind) {}
-
-void Player::DelBuilding(int buildingId, int flag) {}
-
 void Player::EnterConsortiaBoss(int flag) {}
 
 void Player::SoldMagicProps(int magicId) {}
@@ -64,3 +43,4 @@ std::string Player::GetBanNotice() const {
 std::string Player::GetHalvexRoleName() const {
     return {};
 }
+void Player::_forgetFeatureTables() {}

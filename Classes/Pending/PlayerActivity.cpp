@@ -21,3 +21,7 @@ void Player::Server_RespInviteActiveInfo(const MSG_RESP_INVITE_ACTIVE_INFO&) {}
 void Player::Server_RespRegressionInfo(const MSG_RESP_REGRESSIONINFO&) {}
 void Player::Server_RespGetRegressionReward(const MSG_RESP_GET_REGRESSION_REWARD&) {}
 void Player::Server_RespLampWish10(const MSG_RESP_LAMP_WISH_MULTI&) {}
+void Player::ClearActiveInfo() {}
+bool Player::HasRegressionInfo() const {
+    return {};
+}

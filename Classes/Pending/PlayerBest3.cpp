@@ -14,3 +14,6 @@ void Player::Server_RespBest3WinRefresh(const MSG_RESP_BEST3_WIN_REFRESH&) {}
 void Player::Server_RespBest3Reward(const MSG_RESP_BEST3_REWARD&) {}
 void Player::Server_RespBest3Battle(const MSG_RESP_BEST3_BATTLE_WITH_LINEUP&) {}
 void Player::Server_RespBestSynNumber(const MSG_RESP_BEST3_SYN_NUMBER&) {}
+void Player::_best3Update(float seconds) {}
+void Player::GetBest3Info() {}
+void Player::ClearBest3Info() {}

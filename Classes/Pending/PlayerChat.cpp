@@ -11,3 +11,6 @@ void Player::Server_RespWorldChatInfo(const MSG_RESP_UPDATE_WORLDCHAT&) {}
 void Player::Server_RespNotice(const MSG_BRASK_DO_SEND_NOTICE_REQ&) {}
 void Player::Server_RespDelNotice(const MSG_BRASK_DO_DEL_NOTICE_REQ&) {}
 void Player::SendVoiceChat(std::span<const uint8_t>, int) {}
+void Player::_chatUpdate(float seconds) {}
+void Player::_noticeUpdate() {}
+void Player::ClearWorldChatInfo() {}

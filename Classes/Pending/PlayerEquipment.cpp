@@ -20,3 +20,4 @@ void Player::Server_RespJewelryChange(const MSG_RESP_JEWELRY_CHANGE&) {}
 void Player::Server_RespJewelryAllUnequip(const MSG_RESP_JEWELRY_ALL_UNEQUIP&) {}
 void Player::Server_RespJewelryStrengh(const MSG_RESP_JEWELRY_STRENGH&) {}
 void Player::Server_RespHeroEquip(const MSG_RESP_HERO_EQUIP&) {}
+void Player::GetJewelryInfo() {}

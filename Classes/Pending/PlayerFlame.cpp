@@ -9,3 +9,7 @@ void Player::Server_RespFlameDefendHero(const MSG_RESP_FLAME_DEFEND_HERO&) {}
 void Player::Server_RespFlameDefend(const MSG_RESP_FLAME_DEFEND&) {}
 void Player::Server_RespFlameReward(const MSG_RESP_FLAME_REWARD&) {}
 void Player::Server_ResqFlameCount(const MSG_RESP_FLAME_COUNT&) {}
+void Player::_flameUpdate(float seconds) {}
+bool Player::IsFlameFightVaild() const {
+    return {};
+}

@@ -4,7 +4,6 @@ void Player::SetConsortiaBufNum(uint8_t, uint8_t) {}
 void Player::SetGuildMoney(int) {}
 void Player::Server_RespConsortiaProclaim(const MSG_RESP_CONSORTIAPROCLAIM&) {}
 void Player::Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA&) {}
-void Player::SetConsortiaMySelf(const MSG_RESP_CONSORTIAMYSELF&) {}
 void Player::Server_RespConsortiaMember(const MSG_RESP_CONSORTIAMEMBER&) {}
 void Player::Server_RespEditConsortia(const MSG_RESP_EDITCONSORTIA&) {}
 void Player::Server_RespConsortiaDelMember(const MSG_RESP_CONSORTIADELMEMBER&) {}
@@ -30,3 +29,10 @@ void Player::Server_RespCaravanSync(const MSG_RESP_CARAVAN_SYNC&) {}
 void Player::Server_RespGetStorgeMoney(const MSG_RESP_GET_STORGE_MONEY&) {}
 void Player::Server_RespStorgeMoney(const MSG_RESP_STORGE_MONEY&) {}
 void Player::Server_RespConsortiaRename(const MSG_RESP_CONSORTIARENAME&) {}
+void Player::SetConsortiaMySelf(const MSG_RESP_CONSORTIAMYSELF& msg) {
+    PlayerBase::SetConsortiaMySelf(msg);
+}
+void Player::_requestGuildShopWhenDue() {}
+int Player::GetCaravanLeftRefreshTime() const {
+    return {};
+}

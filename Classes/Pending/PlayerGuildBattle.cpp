@@ -9,3 +9,10 @@ void Player::Server_RespConsortiaBattleResult(const MSG_RESP_CONSORTIA_BATTLE_RE
 void Player::Server_RespConsortiaBattleReward(const MSG_RESP_CONSORTIA_BATTLE_REWARD&) {}
 void Player::Server_RespConsortiaBattleInfoInactive(const MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE&) {}
 void Player::Server_RespConsortiaBattleRankInactive(const MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE&) {}
+void Player::_consortiaBattleUpdate(float seconds) {}
+void Player::_clearConsortiaBattleInfo() {}
+bool Player::HasConsortiaBattleToFight() const {
+    return {};
+}
+void Player::MyRequestConsortiaBattleTime() {}
+void Player::MyRequestConsortiaBattleInfo() {}

@@ -50,3 +50,13 @@ void Player::Server_RespHallowUnlock(const MSG_RESP_HALLOW_UNLOCK&) {}
 void Player::Server_RespHeroShrine(const MSG_RESP_HERO_SHRINE&) {}
 void Player::Server_RespHeroActive(const MSG_RESP_HERO_ACTIVE&) {}
 void Player::Server_RespUpdateHeroShrine(const MSG_UPDATE_HERO_SHRINE&) {}
+void Player::Server_RespBuildingBindHero(const MSG_RESP_BUILDINGBINDHERO&) {}
+void Player::_heroUpdate(float seconds) {}
+void Player::_initHero() {}
+void Player::_refreshPromotionBadges() {}
+void Player::_refreshBoundHeroes(Building* tower) {}
+void Player::ModifyMaxHeroNum(int difference) {}
+bool Player::HasPromotableHero() const {
+    return {};
+}
+void Player::GetHeroShrineInfo() {}

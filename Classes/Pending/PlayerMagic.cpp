@@ -5,3 +5,7 @@ void Player::Server_RespUpgradeMagicCompleted(const MSG_RESP_UPGRADEMAGICCOMPLET
 void Player::Server_RespMagicInfo(const MSG_RESP_MAGICINFO&) {}
 void Player::Server_RespBuyMagicProps(const MSG_RESP_BUYMAGICPROPS&) {}
 void Player::Server_RespSoldMagicProps(const MSG_RESP_SOLDMAGICPROPS&) {}
+void Player::_prosHouseUpdate(float seconds) {}
+int Player::GetMagicKindsHeld() const {
+    return {};
+}

@@ -8,3 +8,4 @@ void Player::Server_RespNewEmailNotice(const MSG_RESP_NEWEMAILNOTICE&) {}
 void Player::Server_RespBattleEmailNotice(const MSG_RESP_BATTLEEMAILNOTICE&) {}
 void Player::Server_RespNoticeEmail(const MSG_RESP_NOTICEEMAIL&) {}
 void Player::Server_RespGoodsEmailInfo(const MSG_RESP_GOODSEMAILINFO&) {}
+void Player::ClearEmail() {}

@@ -13,3 +13,7 @@ void Player::Server_RespRacingHero(const MSG_RESP_RACINGHERO3&) {}
 void Player::Server_RespFriendRacingInfo(const MSG_RESP_FRIENDRACINGINFO3&) {}
 void Player::Server_RespFightInit(const MSG_RESP_FIGHTINIT&) {}
 void Player::Server_RespFightSection(const MSG_RESP_FIGHTSECTION&) {}
+void Player::_racingUpdate(float seconds) {}
+int Player::GetRacingNum() const {
+    return {};
+}

@@ -5,3 +5,4 @@ void Player::Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE&) {}
 void Player::Server_RespSandTableBattleResult(const MSG_RESP_SAND_TABLE_BATTLE_RESULT&) {}
 void Player::Server_RespSandTableBattleSnatch(const MSG_RESP_SANDTABLEBATTLESNATCH&) {}
 void Player::Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS&) {}
+void Player::GoToPuzzle() {}

@@ -1,6 +1,5 @@
 #include "Model/Player.h"
 
-void Player::SetShopStauts(uint8_t) {}
 void Player::SetMonthCardOverTime(uint32_t) {}
 void Player::SetMonthLastClaimTime(uint32_t) {}
 void Player::SetTotalChargeCredit(uint32_t) {}
@@ -14,3 +13,4 @@ void Player::Server_RespRefillpacksBuyInfo(const MSG_RESP_UPDATE_PACKS_BUYTIMES&
 void Player::Server_RespRefillpacksConfig(const MSG_RESP_REFILL_CONFIG&) {}
 void Player::Server_RespUpdatetotalChargeCredit(const MSG_RESP_UPDATETOTAL_CHARGE_CREDIT&) {}
 void Player::Server_RespDoGetGift(const MSG_BRASK_DO_GETGIFT_REQ&) {}
+void Player::_resetVipStatus() {}

@@ -74,3 +74,5 @@ void PuzzlePlayer::Server_RespBossFriendLineUp(const MSG_RESP_SANDTABLEINVITEFRI
 void PuzzlePlayer::Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO&) {}
 
 void PuzzlePlayer::ReplaceOldChest(bool replace) {}
+
+void PuzzlePlayer::ResetDailyPurchases() {}

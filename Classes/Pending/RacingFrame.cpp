@@ -9,3 +9,5 @@ RacingFrame* RacingFrame::Instance() {
 }
 
 void RacingFrame::RefreshEnemy() {}
+
+void RacingFrame::ReSetHonorPoint() {}

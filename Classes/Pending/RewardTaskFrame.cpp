@@ -17,3 +17,7 @@ void RewardTaskFrame::RemainTimeTaskAward(const MSG_RESP_REMAINTIMETASKAWARD&) {
 void RewardTaskFrame::DoDonateResource(int task) {}
 
 void RewardTaskFrame::DoGoOpenRewardTask() {}
+
+void RewardTaskFrame::Update() {}
+
+void RewardTaskFrame::OnMapBulletinBoardClick() {}

@@ -11,3 +11,5 @@ STMainFrame* STMainFrame::Instance() {
 void STMainFrame::ResetControl() {}
 
 void STMainFrame::RefreshTipBtn(bool show) {}
+
+void STMainFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {}

@@ -6,3 +6,5 @@ SceneArenaInterface* SceneArenaInterface::Instance() {
 }
 
 void SceneArenaInterface::SetBattleMode(const MSG_RESP_BATTLE_OPERATION&) {}
+
+void SceneArenaInterface::EndBattle(bool finished) {}

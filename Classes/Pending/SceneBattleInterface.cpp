@@ -10,3 +10,9 @@ void SceneBattleInterface::SetDefenderBattlePower(uint32_t, uint16_t) {}
 void SceneBattleInterface::SetBattleBaseHero(const MSG_RESP_BATTLEBASEHERO&) {}
 
 void SceneBattleInterface::SetBattleMode(const MSG_RESP_BATTLE_OPERATION&) {}
+
+void SceneBattleInterface::ClearBuildingText() {}
+
+void SceneBattleInterface::PushBuildingText(const MSG_DECORATIONS& sign) {}
+
+void SceneBattleInterface::Start(E_Game_State state) {}

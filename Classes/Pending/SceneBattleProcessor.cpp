@@ -10,3 +10,5 @@ void SceneBattleProcessor::Run() {}
 int SceneBattleProcessor::GetCurrFPS() const {
     return {};
 }
+
+void SceneBattleProcessor::EndBattle() {}

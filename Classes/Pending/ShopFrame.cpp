@@ -15,3 +15,9 @@ void ShopFrame::RefreshCashShop() {}
 void ShopFrame::Show(int tab) {}
 
 void ShopFrame::RefreshBuildNum(bool recount) {}
+
+void ShopFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {}
+
+bool ShopFrame::IsRelatedBuilding(int baseId) const {
+    return {};
+}

@@ -13,3 +13,7 @@ void SocialFrame::AppendItemHalvexFriend(const MSG_RESP_FRIENDRANK&) {}
 void SocialFrame::DoExpand(bool expand) {}
 
 void SocialFrame::SetRefuseGiftFlag() {}
+
+bool SocialFrame::IsExpanded() const {
+    return {};
+}

@@ -22,3 +22,11 @@ void StepManager::ResetAll() {}
 void StepManager::SetStep(int) {}
 
 void StepManager::SetGuideSub(int) {}
+
+void StepManager::OnBattlePowerChange() {}
+
+void StepManager::BuildCompleted(Building* building, bool announce) {}
+
+bool StepManager::IsStepRunning() const {
+    return {};
+}

@@ -61,3 +61,13 @@ void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUpComplete(const MSG_RES
 void TeamDefendFrame::Show(FormBase* owner) {}
 
 void TeamDefendFrame::SelectTab(int tab) {}
+
+void TeamDefendFrame::ClearData() {}
+
+int TeamDefendFrame::GetEnterNum() const {
+    return {};
+}
+
+const std::vector<BuildingBindHeroExpLevel>* TeamDefendFrame::GetBuildingBindHeroLevelInfo(int buildingId) const {
+    return {};
+}

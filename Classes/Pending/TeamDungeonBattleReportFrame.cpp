@@ -11,3 +11,5 @@ TeamDungeonBattleReportFrame* TeamDungeonBattleReportFrame::Instance() {
 void TeamDungeonBattleReportFrame::Show(const MSG_RESP_ROOM_DUNGEON_RESULT&) {}
 
 void TeamDungeonBattleReportFrame::ShowRespTeamDefendResult(const MSG_RESP_TEAM_DEFEND_RESULT&) {}
+
+void TeamDungeonBattleReportFrame::Update(float dt) {}

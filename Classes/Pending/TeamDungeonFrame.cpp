@@ -33,3 +33,5 @@ void TeamDungeonFrame::Server_RespRoomKickPlayer(const MSG_RESP_ROOM_KICK_PLAYER
 void TeamDungeonFrame::Server_RespTeamDungeonRoomReady(const MSG_RESP_ROOM_READY&) {}
 
 void TeamDungeonFrame::Server_RespTeamDungeonStart(const MSG_RESP_ROOM_START&) {}
+
+void TeamDungeonFrame::RefreshInviteButton() {}

@@ -1,3 +1,5 @@
 #include "Scene/Scenes/TorchScene.h"
 
 void TorchScene::ShowMapNode(int stage) {}
+void TorchScene::Init(int) {}
+void TorchScene::ResetAll() {}

@@ -43,6 +43,7 @@ public:
     void Server_RespBossFriendLineUp(const MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO& msg);
     void Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO& msg);
     void ReplaceOldChest(bool replace);
+    void ResetDailyPurchases();
 };
 
 PuzzlePlayer* GetPuzzlePlayer();

@@ -17,7 +17,7 @@ from .texts import read_texts
 from .workers import in_parallel
 
 TOOLS = Path(__file__).resolve().parents[1]
-SOURCE_FOLDERS = ("Tables", "Layouts", "Art", "Scene", "Sound")
+SOURCE_FOLDERS = ("Tables", "Layouts", "Art", "Scene", "Maps", "Sound")
 BATCHES_A_JOB = 4  # several, so that one slow batch does not keep the other cores waiting
 
 

@@ -3,6 +3,7 @@
 
 #include "App/GameState.h"
 
+class Building;
 class PlayerBase;
 
 class GameAIManager {
@@ -16,4 +17,6 @@ public:
     void setCurrHome(PlayerBase* player);
     void initNPC();
     void terminateAI();
+    void buildingMoved(int buildingId);
+    void barrackTouched(Building* barracks);
 };

@@ -8,4 +8,5 @@ public:
     // One fixed step.
     void Run();
     int GetCurrFPS() const;
+    void EndBattle();
 };

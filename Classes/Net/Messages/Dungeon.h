@@ -37,6 +37,7 @@ static_assert(sizeof(MSG_REQUEST_CLEANHEROINFO) == 12);
 struct [[gnu::packed]] MSG_UPDATE_BUY_ECTYPE_NUM {
     static constexpr uint16_t kId = 1069;
     AnswerHead head;
+    uint32_t boughtToday;
 };
 
 struct [[gnu::packed]] MSG_RESP_ECTYPEINFO {
@@ -44,10 +45,20 @@ struct [[gnu::packed]] MSG_RESP_ECTYPEINFO {
     AnswerHead head;
 };
 
+struct [[gnu::packed]] PassedDungeon {
+    uint16_t id;
+    uint8_t stars;
+    uint8_t reserved3;
+};
+
 struct [[gnu::packed]] MSG_RESP_PASSECTYPE {
     static constexpr uint16_t kId = 1803;
     AnswerHead head;
+    int32_t count;
+    uint8_t reserved8[8];
+    PassedDungeon dungeons[252];
 };
+static_assert(offsetof(MSG_RESP_PASSECTYPE, dungeons) == 16);
 
 struct [[gnu::packed]] MSG_RESP_ECTYPEBUILDING {
     static constexpr uint16_t kId = 1804;
@@ -67,6 +78,9 @@ struct [[gnu::packed]] MSG_RESP_ECTYPEHERO {
 struct [[gnu::packed]] MSG_RESP_ADDECTYPENUM {
     static constexpr uint16_t kId = 1808;
     AnswerHead head;
+    uint8_t attempts;
+    uint8_t reserved5[3];
+    uint32_t refreshSeconds;
 };
 
 struct [[gnu::packed]] MSG_RESP_ECTYPE_BUILDING_PLUS {

@@ -277,12 +277,45 @@ struct [[gnu::packed]] MSG_RESP_CREATECONSORTIA {
 };
 static_assert(sizeof(MSG_RESP_CREATECONSORTIA) == 336);
 
+struct [[gnu::packed]] TerritoryBuff {
+    int32_t id;
+    int32_t value;
+};
+
 struct [[gnu::packed]] MSG_RESP_CONSORTIAMYSELF {
     static constexpr uint16_t kId = 2207;
     AnswerHead head;
     int32_t guildId;  // kNoGuild without one
-    uint8_t reserved8[496];
+    uint8_t reserved8[8];
+    int64_t leaderId;
+    uint32_t power;
+    uint8_t reserved28[4];
+    FixedText<32> name;
+    FixedText<256> proclamation;
+    FixedText<32> leaderName;
+    uint8_t reserved352[4];
+    int32_t funds;
+    int32_t joinCondition;
+    uint16_t members;
+    uint16_t maxMembers;
+    uint8_t bannerId;
+    uint8_t level;
+    uint8_t vote;
+    uint8_t buffCount;
+    uint8_t buffIds[40];
+    uint8_t reserved412[2];
+    uint8_t bossOpen;
+    uint8_t reserved415[17];
+    int32_t torchCooldown;
+    uint8_t reserved436[12];
+    int32_t currentPoints;
+    int32_t territoryFlag;
+    uint8_t reserved456[4];
+    TerritoryBuff territoryBuffs[4];
+    uint8_t reserved492[12];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, bannerId) == 368 &&
+              offsetof(MSG_RESP_CONSORTIAMYSELF, currentPoints) == 448);
 static_assert(sizeof(MSG_RESP_CONSORTIAMYSELF) == 504);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIAMEMBER {

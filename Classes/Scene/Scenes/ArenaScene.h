@@ -3,4 +3,8 @@
 
 #include "Scene/Scenes/IScene.h"
 
-class ArenaScene : public IScene {};
+class ArenaScene : public IScene {
+public:
+    void Init(int mapId);
+    void ResetAll() override;
+};

@@ -3,4 +3,7 @@
 
 #include "Scene/Scenes/BaseScene.h"
 
-class BattleScene : public BaseScene {};
+class BattleScene : public BaseScene {
+public:
+    void Init(int mapId);
+};

@@ -3,4 +3,7 @@
 
 #include "Scene/Scenes/SelfScene.h"
 
-class EditScene : public SelfScene {};
+class EditScene : public SelfScene {
+public:
+    int Init() override;
+};

@@ -3,4 +3,7 @@
 
 #include "Scene/Scenes/SelfScene.h"
 
-class GuardScene : public SelfScene {};
+class GuardScene : public SelfScene {
+public:
+    int Init() override;
+};

@@ -3,4 +3,8 @@
 
 #include "Scene/Scenes/IScene.h"
 
-class PuzzleScene : public IScene {};
+class PuzzleScene : public IScene {
+public:
+    void Init(int mapId);
+    void ResetAll() override;
+};

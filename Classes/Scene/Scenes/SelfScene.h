@@ -1,14 +1,162 @@
-// The player's own city.
+// The player's own city. Each section below has a source file of its own in Scene/Scenes/SelfScene/.
 #pragma once
 
+#include <functional>
+
+#include "Data/Text.h"
 #include "Scene/Scenes/BaseScene.h"
+
+class D_Canvas;
+class D_Control;
+class D_Image;
+class D_Label;
+class PlayerBase;
+class WallNode;
+enum class BuildingKind;
+
+// The areas of the home map, and its decorations in the order of its file.
+enum class HomeArea {
+    Ground = 0,
+    MonsterCamp = 1,
+    BulletinBoard = 2,
+    TeamSite = 3,
+    SandTableGate = 4,
+    GuildMarket = 5
+};
+enum class HomeLandmark { MonsterCamp = 0, SandTableGate = 1, BulletinBoard = 2, TeamSite = 3, Bird = 4, Caravan = 5 };
 
 class SelfScene : public BaseScene {
 public:
-    // Returns the number of pieces that LoadMap has to show.
-    int Init();
-    bool LoadMap(int& piece);
+    SelfScene();
+    ~SelfScene() override;
 
+    // ---- The city
+
+    // Returns the number of pieces that LoadMap has to show.
+    virtual int Init();
+    bool LoadMap(int& piece);
+    void ResetAll() override;
+
+    void AddBuilding(Building* building, bool playEffect) override;
+    // After a change of level or kind.
+    void ReplaceBuilding(Building* building, INode* oldNode);
+    void ReplaceBatchBuilding(const std::vector<Building*>& walls);
+    // To the cell of its record.
+    void ReplaceNode(Building* building);
+    void UpdateSoldierLevel(int soldierId, int level);
+    // A screen or panel is open that takes the player's taps.
+    static bool IsCoveredByScreen();
+
+    // ---- Placing a new building
+
+    // An `x` of -1 leaves the place to the scene. Returns whether the place is free.
+    bool TestAddBuilding(int baseId, int area, int x, int y);
+    // Offers the next wall or trap beside the one built on that cell.
+    void ContinuouslyBuild(int baseId, int x, int y);
+    void DoBuildingCreate();
+    INode* GetTestAddNode() const { return m_placing; }
+
+    // ---- Picking and moving
+
+    // As if the player had tapped there.
+    void TouchMap(int area, int x, int y, INode* node) { MapTouched(area, x, y, node); }
+    void MoveNode(INode* node);
+    void NodeMoveEnd(bool withEffects);
+    void RefreshSelectedStatus(const Building* building);
+    // Picks the longer straight run through the selected wall.
+    void SelectAllWall();
+    // Returns whether the run fits there.
+    bool RotateSelected();
+    std::vector<Building*> GetWallArray() const;
+    // A null building removes the ellipse.
+    void SetEllipseBase(INode* node, const Building* building);
+
+    // ---- Indicators
+
+    void SetBuildingGainres(Building* building);
+    void UpdateBuildingProgress(Building* building);
+    void CreateHpProgress(INode* node, float maximum, float value);
+    void ModifyHpProgress(INode* node, float difference);
+    void RemoveHpProgress(INode* node);
+
+    // Each applies to one kind of building and ignores any other, and null. The first calls all that follow it.
+    void UpdateBuildingTips(Building* building);
+    void UpdateBarrackSpace(Building* building);
+    void UpdateHeroSiteSpace(Building* building);
+    void UpdateHeroUpgrade(Building* building);
+    void UpdatePropRoomSpace(Building* building);
+    void UpdateRacingFight(Building* building);
+    void UpdateTraining(Building* building);
+    void UpdateConsortiaBuilding(Building* building);
+
+    void UpdateChallengeConsoritaBoss(Building* building, bool open);
     void UpdateDefensiveBattleTip();
     void UpdateTeamDungeonTip();
+    void UpdateSandTableTip();
+    void UpdateCarvanTip();
+    void SetBulletinBoardStatus(int status);
+
+protected:
+    virtual void InitPlayer();
+    virtual void OnSelectAllWallEnd();
+    virtual void MapTouched(int area, int x, int y, INode* node);
+    virtual void OnMoveEnd(INode* node, bool deselect, bool* placed);
+    void OnMoveBegin(INode* node);
+    void OnNodeMoving(INode* node, bool valid);
+
+    PlayerBase* m_player = nullptr;
+    bool m_moveValid = true;
+
+private:
+    void OnMapEnter();
+    void OnEnterFrame(float dt);
+    void LaoYingMoveEnd(INode* bird);
+    INode* GetLandmark(HomeLandmark landmark) const;
+    void PlayUpdateAction(INode* node);
+
+    Cell FindCellPos(int baseId) const;
+    void InitBuildForm();
+    INode* EndPlacing();
+    void OnTestAddNodeChanged(bool free);
+    void OnBtnBuilding_OkClick(D_Control*) { DoBuildingCreate(); }
+    void OnBtnBuilding_CancelClick(D_Control*) { EndPlacing(); }
+
+    void PlayMoveEndAction(INode* node);
+    std::vector<INode*> WallRunThrough(INode* wall, Cell step) const;
+    void PutDownWallGroup(bool placed);
+    void MoveWallRecords(const std::vector<engine::Ref<INode>>& walls);
+
+    // ---- The sites around the city
+
+    // Both return whether the touch was theirs.
+    bool TouchSiteButtons(const INode* node, engine::Point point);
+    bool TouchSite(HomeArea site);
+    void AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, std::function<bool()> open);
+    void RemoveSiteButtons();
+
+    void _onImgCollectClick(D_Control* bubble);
+    bool _onImgCheckClick(D_Control*) { return !IsCoveredByScreen(); }
+    D_Canvas* MakeCollectBubble(const Building* mine);
+
+    struct SiteButton {
+        engine::Ref<INode> node;
+        std::function<bool()> open;  // false when the mode is still closed
+    };
+
+    int m_piecesShown = 0;
+    bool m_reshown = false;
+    float m_birdClock = 0;
+    std::vector<SiteButton> m_siteButtons;
+
+    engine::Ref<D_Canvas> m_buildForm;
+    D_Image* m_okImage = nullptr;
+    engine::Ref<INode> m_placing;
+
+    engine::Ref<WallNode> m_wallGroup;
+    engine::Ref<INode> m_wallToPickAgain;
+    bool m_puttingDownWalls = false;
+    bool m_moveEffects = true;
 };
+
+// The one that the scene manager holds.
+SelfScene* HomeScene();

@@ -3,4 +3,7 @@
 
 #include "Scene/Scenes/BaseScene.h"
 
-class TeamScene : public BaseScene {};
+class TeamScene : public BaseScene {
+public:
+    void Init(int mapId);
+};

@@ -5,5 +5,7 @@
 
 class TorchScene : public IScene {
 public:
+    void Init(int mapId);
+    void ResetAll() override;
     void ShowMapNode(int stage);
 };

@@ -11,6 +11,8 @@ public:
     using FormBase::Show;
     void Show(int status);
     void StartFight();
+    void Update(float dt);
+    void RemoveHero(int heroId);
 };
 
 extern ArenaFrame* g_pArenaFrame;

@@ -12,4 +12,5 @@ public:
     void SetWaiting(bool waiting);
     void UpdateBattleCount(int attempts, int refreshSeconds);
     void AppendRankItem(const MSG_RESP_INSTANCE_RANK& msg);
+    void Update();
 };

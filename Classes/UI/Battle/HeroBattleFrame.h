@@ -12,4 +12,6 @@ public:
     void RespHeroBattleInfo(const MSG_RESP_HERO_INVADE_INFO& msg);
     void RespHeroBattleStart(const MSG_RESP_HERO_INVADE_START& msg);
     void RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK& msg);
+    void Update();
+    void SetWaiting(bool waiting);
 };

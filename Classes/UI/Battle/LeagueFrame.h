@@ -10,4 +10,5 @@ public:
     static LeagueFrame* m_pThis;
 
     void AppendItem(const MSG_RESP_RANKINFO& msg);
+    void RemoveLeagueHero(int heroId);
 };

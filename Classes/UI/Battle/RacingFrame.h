@@ -7,6 +7,7 @@ class RacingFrame : public FormBase {
 public:
     static RacingFrame* Instance();
     void RefreshEnemy();
+    void ReSetHonorPoint();
 };
 
 extern RacingFrame* g_pRacingFrame;

@@ -4,6 +4,8 @@
 #include "Net/Messages/Fwd.h"
 #include "UIKit/FormBase.h"
 
+struct BuildingBindHeroExpLevel;
+
 class TeamDefendFrame : public FormBase {
 public:
     static TeamDefendFrame* Instance();
@@ -37,4 +39,7 @@ public:
     using FormBase::Show;
     void Show(FormBase* owner);
     void SelectTab(int tab);
+    void ClearData();
+    int GetEnterNum() const;
+    const std::vector<BuildingBindHeroExpLevel>* GetBuildingBindHeroLevelInfo(int buildingId) const;
 };

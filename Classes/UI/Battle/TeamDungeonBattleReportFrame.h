@@ -12,4 +12,5 @@ public:
     using FormBase::Show;
     void Show(const MSG_RESP_ROOM_DUNGEON_RESULT& msg);
     void ShowRespTeamDefendResult(const MSG_RESP_TEAM_DEFEND_RESULT& msg);
+    void Update(float dt);
 };

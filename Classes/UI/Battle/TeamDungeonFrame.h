@@ -22,4 +22,5 @@ public:
     void Server_RespRoomKickPlayer(const MSG_RESP_ROOM_KICK_PLAYER& msg);
     void Server_RespTeamDungeonRoomReady(const MSG_RESP_ROOM_READY& msg);
     void Server_RespTeamDungeonStart(const MSG_RESP_ROOM_START& msg);
+    void RefreshInviteButton();
 };

@@ -6,6 +6,7 @@
 class BuildUpgradeFrame : public FormBase {
 public:
     static BuildUpgradeFrame* Instance();
+    void Reflash(int buildingId);
 };
 
 extern BuildUpgradeFrame* g_pBuildUpgradeFrame;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Model/UpdatePlayerType.h"
 #include "UIKit/BaseFrame.h"
 
 class GameFrame : public BaseFrame {
@@ -18,4 +19,11 @@ public:
     void UpdateRegressionCanvasVisible();
     void ResetControl();
     void RefreshTipBtn(bool show);
+    void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);
+    void Update(float dt);
+    void NobilityUpLevel(int level);
+    void UpdateNobilityIcon();
+    void UpdateFortifiedBuff();
+    void ClearTip(int tip);
+    void SetEditBtnEnable(bool enable);
 };

@@ -7,4 +7,5 @@ class FortifiedBossFrame : public FormBase {
 public:
     static FortifiedBossFrame* Instance();
     static FortifiedBossFrame* m_pThis;
+    void Update(float dt);
 };

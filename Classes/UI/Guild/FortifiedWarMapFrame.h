@@ -7,4 +7,5 @@ class FortifiedWarMapFrame : public FormBase {
 public:
     static FortifiedWarMapFrame* Instance();
     static FortifiedWarMapFrame* m_pThis;
+    void Update(float dt);
 };

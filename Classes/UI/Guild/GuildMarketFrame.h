@@ -10,4 +10,5 @@ public:
     static GuildMarketFrame* m_pThis;
 
     void UpdatePlayerInfoData(E_UpdatePlayerType changed);
+    void Update(float dt);
 };

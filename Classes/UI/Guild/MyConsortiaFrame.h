@@ -7,6 +7,7 @@ class MyConsortiaFrame : public FormBase {
 public:
     static MyConsortiaFrame* Instance();
     void Rename();
+    void Update(float dt);
 };
 
 extern MyConsortiaFrame* g_pMyConsortiaFrame;

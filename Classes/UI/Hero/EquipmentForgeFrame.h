@@ -9,4 +9,8 @@ public:
     static EquipmentForgeFrame* m_pThis;
     void Refresh();
     void ShowCreditAction(int worker);
+    void UpdateCreditNumber();
+    void UpdateBlueEssenceNumber();
+    void UpdateStealNumber();
+    void UpdateExchange();
 };

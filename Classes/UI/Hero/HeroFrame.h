@@ -9,4 +9,6 @@ public:
     static HeroFrame* m_pThis;
     void DevourHeros();
     void ShowHeroDevour();
+    void UpdateRecruitHonorValue();
+    void Update(float dt);
 };

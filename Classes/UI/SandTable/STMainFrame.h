@@ -1,6 +1,7 @@
 // The HUD of the sand-table map.
 #pragma once
 
+#include "Model/UpdatePlayerType.h"
 #include "UIKit/BaseFrame.h"
 
 class STMainFrame : public BaseFrame {
@@ -9,4 +10,5 @@ public:
     static STMainFrame* m_pThis;
     void ResetControl();
     void RefreshTipBtn(bool show);
+    void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);
 };

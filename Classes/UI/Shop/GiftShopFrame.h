@@ -7,4 +7,5 @@ class GiftShopFrame : public FormBase {
 public:
     static GiftShopFrame* Instance();
     static GiftShopFrame* m_pThis;
+    void Update(float dt);
 };

@@ -7,4 +7,5 @@ class InternalActivityFrame : public FormBase {
 public:
     static InternalActivityFrame* Instance();
     static InternalActivityFrame* m_pThis;
+    void Update(float dt);
 };

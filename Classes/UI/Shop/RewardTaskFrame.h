@@ -14,4 +14,6 @@ public:
     void RemainTimeTaskAward(const MSG_RESP_REMAINTIMETASKAWARD& msg);
     void DoDonateResource(int task);
     void DoGoOpenRewardTask();
+    void Update();
+    void OnMapBulletinBoardClick();
 };

@@ -1,6 +1,7 @@
 // The shop.
 #pragma once
 
+#include "Model/UpdatePlayerType.h"
 #include "UIKit/FormBase.h"
 
 class ShopFrame : public FormBase {
@@ -13,4 +14,6 @@ public:
     using FormBase::Show;
     void Show(int tab);
     void RefreshBuildNum(bool recount);
+    void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);
+    bool IsRelatedBuilding(int baseId) const;
 };

@@ -14,4 +14,6 @@ public:
     void Clear();
     void deleteFriend();
     void ClearSocialLine();
+    bool IsExpanded() const;
+    void DoExpand(bool expand, int channel);
 };

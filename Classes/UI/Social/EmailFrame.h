@@ -6,6 +6,7 @@
 class EmailFrame : public FormBase {
 public:
     static EmailFrame* Instance();
+    void Update(float dt);
 };
 
 extern EmailFrame* g_pEmailFrame;

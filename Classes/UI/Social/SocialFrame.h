@@ -12,4 +12,5 @@ public:
     void AppendItemHalvexFriend(const MSG_RESP_FRIENDRANK& msg);
     void DoExpand(bool expand);
     void SetRefuseGiftFlag();
+    bool IsExpanded() const;
 };

@@ -1,0 +1,4 @@
+#include "Scene/Scenes/ArenaScene.h"
+
+void ArenaScene::Init(int) {}
+void ArenaScene::ResetAll() {}

@@ -1,0 +1,3 @@
+#include "Scene/Scenes/BattleScene.h"
+
+void BattleScene::Init(int) {}

@@ -1,5 +1,0 @@
-#include "Model/Objects/Building.h"
-
-bool Building::IsMovable() const {
-    return {};
-}

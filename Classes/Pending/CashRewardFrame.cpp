@@ -1,0 +1,11 @@
+#include "UI/Shop/CashRewardFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+CashRewardFrame* CashRewardFrame::m_pThis = nullptr;
+
+CashRewardFrame* CashRewardFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void CashRewardFrame::Update() {}

@@ -1,0 +1,11 @@
+#include "UI/Guild/ConsortiaBossFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+ConsortiaBossFrame* ConsortiaBossFrame::m_pThis = nullptr;
+
+ConsortiaBossFrame* ConsortiaBossFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void ConsortiaBossFrame::Update(float dt) {}

@@ -1,0 +1,5 @@
+#include "Scene/Scenes/EditScene.h"
+
+int EditScene::Init() {
+    return {};
+}

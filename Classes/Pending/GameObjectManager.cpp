@@ -1,8 +1,0 @@
-#include "Model/Objects/GameObjectManager.h"
-
-GameObjectManager* GameObjectManager::Instance() {
-    static GameObjectManager instance;
-    return &instance;
-}
-
-void GameObjectManager::DestoryObject(GameObject*) {}

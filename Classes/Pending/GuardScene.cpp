@@ -1,0 +1,5 @@
+#include "Scene/Scenes/GuardScene.h"
+
+int GuardScene::Init() {
+    return {};
+}

@@ -1,0 +1,11 @@
+#include "UI/Hero/HeroEquipmentFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+HeroEquipmentFrame* HeroEquipmentFrame::m_pThis = nullptr;
+
+HeroEquipmentFrame* HeroEquipmentFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void HeroEquipmentFrame::UpdateSteelNumber() {}

@@ -1,7 +1,0 @@
-#include "Scene/Scenes/IScene.h"
-
-IMap* IScene::GetMapLayer() {
-    return {};
-}
-
-void IScene::ResetAll() {}

@@ -1,0 +1,11 @@
+#include "UI/Shop/InternalActivityLamp.h"
+
+#include "UIKit/FrameManager.h"
+
+InternalActivityLamp* InternalActivityLamp::m_pThis = nullptr;
+
+InternalActivityLamp* InternalActivityLamp::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void InternalActivityLamp::Update(float dt) {}

@@ -1,0 +1,4 @@
+#include "Scene/Scenes/PuzzleScene.h"
+
+void PuzzleScene::Init(int) {}
+void PuzzleScene::ResetAll() {}

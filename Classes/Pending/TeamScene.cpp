@@ -1,0 +1,3 @@
+#include "Scene/Scenes/TeamScene.h"
+
+void TeamScene::Init(int) {}

@@ -1,0 +1,202 @@
+#include "App/AudioManager.h"
+#include "App/GameLogic.h"
+#include "App/Random.h"
+#include "App/Settings.h"
+#include "Engine/Director.h"
+#include "Model/Player.h"
+#include "Scene/Maps/AreaBase.h"
+#include "Scene/Maps/MapManager.h"
+#include "Scene/Nodes/NodeManager.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Scene/Scenes/WallNode.h"
+#include "UI/Social/ChatFrame.h"
+#include "UI/Social/SocialFrame.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr int kHomeMap = 7;
+constexpr float kScreensAcross = 2.2f;
+constexpr int kPiecesAtOnce = 5;
+constexpr int kUpgradeEffect = 20157;
+constexpr SoundId kUpgradeSound = 160;
+constexpr int kFirstSoldierNode = 5000;
+constexpr int kTipsThatStay[] = {10001, 10002, 10004};
+constexpr float kBirdGlideSeconds = 3;
+constexpr engine::Point kSkyCorners[] = {{1, 1}, {6800, 1}, {1, 5100}, {6800, 5100}};
+
+bool AtHome() {
+    return GameLogic::Instance()->GetState() == E_Game_State::Home;
+}
+
+}  // namespace
+
+SelfScene* HomeScene() {
+    return SceneManager::GetInstance()->GetSelfScene();
+}
+
+SelfScene::SelfScene() = default;
+
+SelfScene::~SelfScene() = default;
+
+void SelfScene::InitPlayer() {
+    m_player = GetMainPlayer();
+}
+
+int SelfScene::Init() {
+    if (m_map) return m_map->GetMapCount();
+    InitPlayer();
+    m_map = MapManager::GetInstance()->GetMap(kHomeMap, MapKind::Editable, false);
+    if (!m_map) return 0;
+    m_map->SetTouchEvent(std::bind_front(&SelfScene::MapTouched, this));
+    m_map->SetMoveNodeBeginEvent(std::bind_front(&SelfScene::OnMoveBegin, this));
+    m_map->SetMoveNodeEndEvent(std::bind_front(&SelfScene::OnMoveEnd, this));
+    m_map->SetNodeMovingEvent(std::bind_front(&SelfScene::OnNodeMoving, this));
+    m_map->SetTestAddNodeEvent([this](INode*, bool free) { OnTestAddNodeChanged(free); });
+    m_map->SetEnterFrameEvent(std::bind_front(&SelfScene::OnEnterFrame, this));
+    m_map->SetEnterEvent([this](IMap*) { OnMapEnter(); });
+    m_map->SetExitEvent([this](IMap*) {
+        EndPlacing();
+        SetSelectedStatus(nullptr, false);
+    });
+    m_map->SetZoomScale(
+        engine::Director::instance().getWinSize().width * kScreensAcross / static_cast<float>(m_map->GetMapWidth()), 0);
+    m_map->CameraMoveTo(m_map->GetMapWidth() / 2, m_map->GetMapHeight() / 2, 0);
+    InitDefenseInfo();
+    return m_map->GetMapCount();
+}
+
+bool SelfScene::LoadMap(int& piece) {
+    if (!m_map) return true;
+    if (m_piecesShown < m_map->GetMapCount()) {
+        m_map->LoadMap(kPiecesAtOnce);
+        piece = m_piecesShown += kPiecesAtOnce;
+        if (m_piecesShown < m_map->GetMapCount()) return false;
+    }
+    UpdateCarvanTip();
+    return true;
+}
+
+void SelfScene::ResetAll() {
+    EndPlacing();
+    if (m_player) m_player->PickUpGameObject(nullptr, false);
+    m_wallGroup.reset();
+    m_wallToPickAgain.reset();
+    m_siteButtons.clear();
+    BaseScene::ResetAll();
+}
+
+bool SelfScene::IsCoveredByScreen() {
+    return FrameManager::Instance()->IsShowPop() || (ChatFrame::m_pThis && ChatFrame::m_pThis->IsExpanded()) ||
+           (SocialFrame::m_pThis && SocialFrame::m_pThis->IsExpanded());
+}
+
+INode* SelfScene::GetLandmark(HomeLandmark landmark) const {
+    return m_map ? m_map->GetMapNode(static_cast<int>(landmark)) : nullptr;
+}
+
+// ---- Buildings
+
+void SelfScene::AddBuilding(Building* building, bool playEffect) {
+    BaseScene::AddBuilding(building, playEffect);
+    if (!building->node) return;
+    UpdateBuildingProgress(building);
+    if (playEffect && building->IsIdle()) PlayUpdateAction(building->node);
+    if (building->IsSign()) m_player->UpdateBuildingText(building->GetID());
+}
+
+void SelfScene::ReplaceBuilding(Building* building, INode* oldNode) {
+    const engine::Ref<INode> old = oldNode;
+    const bool wasSelected = old == m_selected;
+    const bool wasGrouped = m_wallGroup && old->getParent() == m_wallGroup;
+    if (wasSelected || wasGrouped) NodeMoveEnd(false);
+    const int status = std::max(0, old->status);
+    RemoveSpecialWall(old);
+    m_map->RemoveNode(old);
+
+    INode* node = MakeBuildingNode(building);
+    if (!m_map->AddNodeToCell(old->areaId, old->cellX, old->cellY, node, building)) return;
+    building->Is(BuildingKind::Wall) ? PlayWallStatus(node, status) : node->Play(status);
+    for (const int tag : kTipsThatStay) {
+        if (const engine::Ref<engine::Node> tip = old->getChildByTag(tag)) {
+            old->RemoveTip(tip);
+            node->AddTip(tip);
+        }
+    }
+    if (wasSelected) MoveNode(node);
+    PlayUpdateAction(node);
+    AudioManager::Instance()->PlayEffect(kUpgradeSound);
+}
+
+void SelfScene::ReplaceBatchBuilding(const std::vector<Building*>& walls) {
+    const Building* pivot = BuildingOf(m_wallToPickAgain);
+    NodeMoveEnd(false);
+    for (Building* wall : walls) {
+        if (wall->node) ReplaceBuilding(wall, wall->node);
+    }
+    if (!pivot || !pivot->node) return;
+    MoveNode(pivot->node);
+    SelectAllWall();
+}
+
+void SelfScene::ReplaceNode(Building* building) {
+    INode* node = building->node;
+    if (!node) return;
+    RemoveDefenseInfo(node, building);
+    m_map->ReplaceNode(node, building->GetPosX(), building->GetPosY());
+    AddDefenseInfo(node, building);
+}
+
+void SelfScene::PlayUpdateAction(INode* node) {
+    if (!AtHome()) return;
+    const NodeBaseInfo& base = FootprintOf(node);
+    const int size = base.width != 0 ? base.width : base.outerWidth;
+    PlayOnce(kUpgradeEffect, (size > 2) + (size > 4), PointOnFootprint(node, base.width != 0 ? base.width : base.roadX),
+             MapLayer::kSorted);
+}
+
+void SelfScene::UpdateSoldierLevel(int soldierId, int level) {
+    const int nodeId = kFirstSoldierNode + soldierId;
+    m_map->ForeachNode([=](INode* node) {
+        const NodeList* parts = node->GetNodeList();
+        for (INode* shown : parts ? *parts : NodeList{node}) {
+            if (NodeInfo* info = shown->GetNodeInfo(); info && info->id == nodeId)
+                NodeManager::GetInstance()->UpdateNodeLevel(shown, nodeId, level, info);
+        }
+    });
+}
+
+// ---- The bird
+
+void SelfScene::OnMapEnter() {
+    if (INode* bird = AtHome() ? GetLandmark(HomeLandmark::Bird) : nullptr) {
+        bird->setVisible(true);
+        bird->SetTarget(this);
+        bird->SetMoveEndEvent([this](INode* arrived) {
+            LaoYingMoveEnd(arrived);
+            return false;
+        });
+        LaoYingMoveEnd(bird);
+    }
+    if (!std::exchange(m_reshown, true)) Reshow();
+}
+
+void SelfScene::LaoYingMoveEnd(INode* bird) {
+    const size_t from = RandomIndex(std::size(kSkyCorners));
+    const engine::Point to = kSkyCorners[std::size(kSkyCorners) - 1 - from];
+    bird->setPosition(kSkyCorners[from]);
+    bird->MoveTo(0, to.x, to.y);
+}
+
+void SelfScene::OnEnterFrame(float dt) {
+    INode* bird = AtHome() ? GetLandmark(HomeLandmark::Bird) : nullptr;
+    if (bird && bird->GetNodeInfo() && (m_birdClock += dt) >= kBirdGlideSeconds) {
+        m_birdClock = 0;
+        // It flaps and glides by turns: gliding is a long hold on its second frame.
+        std::vector<int16_t>& holds = bird->GetNodeInfo()->frameHolds;
+        holds = holds.empty() ? std::vector<int16_t>{1, 3000} : std::vector<int16_t>{};
+    }
+    OnFrame(dt);
+}

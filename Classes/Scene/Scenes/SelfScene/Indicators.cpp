@@ -1,0 +1,336 @@
+#include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "App/ProgressManager.h"
+#include "App/TimeUtil.h"
+#include "Data/Records/Building.h"
+#include "Data/Records/Soldier.h"
+#include "Data/StaticDB.h"
+#include "Engine/Actions.h"
+#include "Model/LabelManager.h"
+#include "Model/Player.h"
+#include "Model/Reminder.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/NodeManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "UI/Battle/TeamDefendFrame.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_ProgressEx.h"
+
+using namespace engine::actions;
+
+namespace {
+
+enum Tag {
+    kPulse = 99,
+    kHealth = 200,
+    kBar = 250,
+    kBarLabel = 251,
+    kJob = 10001,
+    kCollect = 10002,
+    kTip = 10004,
+    kHeroTip = 10006,
+    kSandTableTip = 10007,
+    kGuildTip = 10008
+};
+
+constexpr TextId kPromotion{1805};
+constexpr TextId kNoHero{34069};
+constexpr TextId kRoomForSpells{34070};
+constexpr TextId kExplore{34370};
+constexpr TextId kBossOpen{36147};
+constexpr TextId kCanTrain{36188};
+constexpr TextId kCaravan{36233};
+constexpr TextId kBountyDone{40095};
+constexpr TextId kFull{60022};
+constexpr TextId kFight{60024};
+
+constexpr int kBarWidth = 166;
+constexpr int kBarHeight = 24;
+constexpr int kSecondsADay = 86400;
+constexpr int kBoardWithBounty = 3;
+constexpr int kBoardAtRest = 4;
+
+bool AtHome() {
+    return GameLogic::Instance()->GetState() == E_Game_State::Home;
+}
+
+int Scaled(float length) {
+    return static_cast<int>(length * NodeManager::GetInstance()->nodeScaleBase());
+}
+
+D_Image* AddImage(D_Canvas* canvas, const char* name, const char* picture, int width, int height, int bottom) {
+    auto* image = engine::make<D_Image>(width, height);
+    canvas->Append(image, name);
+    image->SetImage(picture);
+    image->setPosition(engine::Point((canvas->Width() - width) / 2, bottom));
+    return image;
+}
+
+void StyleLabel(D_Label* label, int size) {
+    label->SetBmpFont("font_1.fnt");
+    label->SetFontSize(static_cast<float>(size));
+    label->SetColor(255, 255, 255);
+    label->SetBorderWidth(2);
+}
+
+// ---- Speech bubbles
+
+D_Canvas* _createBulletinItem(TextId text) {
+    auto* bubble = engine::make<D_Canvas>(Scaled(128), Scaled(38 + 12));
+    bubble->setZOrder(10);
+    auto* label = engine::make<D_Label>(Scaled(128), Scaled(38));
+    StyleLabel(label, Scaled(g_FontFixed + 22.0f));
+    label->setPosition(engine::Point(0, Scaled(12)));
+    label->SetText(GetTextInfo(text), true);
+    AddImage(bubble, "Back", "ui/res/tip.png", static_cast<int>(label->getFontContentSize().width) + Scaled(20),
+             Scaled(38), Scaled(12));
+    AddImage(bubble, "Pointer", "ui/res/tip1.png", Scaled(26), Scaled(12), 0);
+    bubble->Append(label, "Text");
+    return bubble;
+}
+
+void ShowTip(INode* node, Tag tag, TextId text, bool shown) {
+    if (!node) return;
+    engine::Node* tip = node->getChildByTag(tag);
+    if (!tip && shown) {
+        tip = _createBulletinItem(text);
+        tip->setTag(tag);
+        node->AddTip(tip);
+    }
+    if (tip) tip->setVisible(shown);
+}
+
+bool Is(const Building* building, BuildingKind kind) {
+    return building && building->Is(kind);
+}
+
+// For the tips that call an idle building to work.
+void ShowIdleTip(const Building* building, TextId text, bool shown) {
+    ShowTip(building->node, kTip, text, shown && building->IsIdle() && AtHome());
+}
+
+int SpaceTakenIn(const Building* barracks) {
+    const auto& garrisons = GetMainPlayer()->GetSoldiersList();
+    const auto found = garrisons.find(barracks->GetID());
+    int space = 0;
+    if (found == garrisons.end()) return space;
+    for (const auto& [soldierId, housed] : found->second.kinds) {
+        if (const T_SoldierInfo* info = StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId)))
+            space += housed.count * info->Space;
+    }
+    return space;
+}
+
+// ---- Bars with a time
+
+struct TimeBar {
+    D_ProgressEx* bar = nullptr;
+    D_Label* label = nullptr;
+};
+
+TimeBar FindTimeBar(INode* node, Tag tag) {
+    const engine::Node* holder = node->getChildByTag(tag);
+    if (!holder) return {};
+    return {static_cast<D_ProgressEx*>(holder->getChildByTag(kBar)),
+            static_cast<D_Label*>(holder->getChildByTag(kBarLabel))};
+}
+
+TimeBar AddTimeBar(INode* node, Tag tag, int width, const char* background, const char* fill) {
+    const TimeBar made{ProgressManager::Instance()->CreateEx(width, kBarHeight), LabelManager::Instance()->Create()};
+    made.bar->SetProBackground2(D_CtrlImgType::File, background);
+    made.bar->SetContentImage(D_CtrlImgType::File, fill);
+    made.bar->SetDirection(IsArial() ? D_ProgressDir::Left : D_ProgressDir::Right);
+    made.label->ResetSize(width, 40);
+    StyleLabel(made.label, g_FontFixed + 40);
+
+    auto* holder = engine::make<engine::Node>();
+    const auto add = [holder](D_Control* part, int y, Tag partTag) {
+        part->setIgnoreAnchorForPosition(false);
+        part->setAnchorPoint({0.5f, 0});
+        part->setPosition(engine::Point(0, y));
+        part->setScale(1);
+        part->setVisible(true);
+        holder->addChild(part, 0, partTag);
+    };
+    add(made.bar, 0, kBar);
+    add(made.label, kBarHeight, kBarLabel);
+    holder->setTag(tag);
+    node->AddTip(holder);
+    return made;
+}
+
+void RemoveTimeBar(INode* node, Tag tag) {
+    const TimeBar shown = FindTimeBar(node, tag);
+    if (!shown.bar) return;
+    ProgressManager::Instance()->DestoryEx(shown.bar);
+    LabelManager::Instance()->Destory(shown.label);
+    node->RemoveTip(node->getChildByTag(tag));
+}
+
+}  // namespace
+
+// ---- Collecting
+
+void SelfScene::SetBuildingGainres(Building* building) {
+    INode* node = building->node;
+    if (!node || !building->IsMine()) return;
+    const bool hasRoom = building->Is(BuildingKind::MoneyMine) ? m_player->GetMoney() < m_player->GetMaxMoney()
+                                                               : m_player->GetCrystal() < m_player->GetMaxCrystal();
+    const bool shown = building->IsCollectable() && building->IsIdle() && hasRoom && AtHome();
+    engine::Node* bubble = node->getChildByTag(kCollect);
+    if (!bubble && shown) node->AddTip(bubble = MakeCollectBubble(building));
+    if (bubble) bubble->setVisible(shown);
+    if (!shown) return;
+
+    if (building->GetStored() == building->GetCapacity())
+        WithdrawReminder(E_NotificationType::Production, building->GetID());
+    if (bubble->getActionByTag(kPulse)) return;
+    bubble->setScale(1 / node->getScale());
+    bubble->runAction(tagged(kPulse, repeatForever(sequence({scaleBy(0.3f, 1.1f), scaleBy(0.3f, 1 / 1.1f)}))));
+}
+
+D_Canvas* SelfScene::MakeCollectBubble(const Building* mine) {
+    auto* bubble = engine::make<D_Canvas>(Scaled(97), Scaled(115));
+    bubble->setTag(kCollect);
+    auto* button = engine::make<D_Canvas>(bubble->Width(), bubble->Height());
+    bubble->Append(button, "CanvasItem");
+    AddImage(button, "ImgBkg", "ui/res/collect_bkg.png", button->Width(), button->Height(), 0);
+    const char* icon = mine->Is(BuildingKind::MoneyMine) ? "ui/res/money.png" : "ui/res/crystal.png";
+    AddImage(button, "CollectImg", icon, Scaled(70), Scaled(70), Scaled(30))->SetSizeMode(D_ImgSizeMode::Fit);
+    button->setTag(mine->GetID());
+    button->SetTouchEnable(true);
+    button->SetEvtPriority(1);
+    button->SetEventCheck(this, &SelfScene::_onImgCheckClick);
+    button->AppendEvent(D_UI_EvtType::Click, this, &SelfScene::_onImgCollectClick);
+    return bubble;
+}
+
+void SelfScene::_onImgCollectClick(D_Control* bubble) {
+    m_player->GainresBuilding(m_player->GetBuilding(bubble->getTag()), true);
+}
+
+// ---- Bars
+
+void SelfScene::UpdateBuildingProgress(Building* building) {
+    INode* node = building->node;
+    if (!node) return;
+    if (building->IsIdle()) return RemoveTimeBar(node, kJob);
+    if (!IsOneOf(GameLogic::Instance()->GetState(), E_Game_State::Home, E_Game_State::EditLayout)) return;
+    TimeBar shown = FindTimeBar(node, kJob);
+    if (!shown.bar)
+        shown = AddTimeBar(node, kJob, kBarWidth, "ui/res/pro3/pro_soldier_bkg.png.pvr.ccz",
+                           "ui/res/pro3/pro_soldier.png.pvr.ccz");
+
+    const auto left = static_cast<int>(std::abs(building->GetSpareTime()) + 0.5f);
+    shown.bar->SetMaximum(static_cast<int>(building->GetSpareTotalTime()));
+    shown.bar->SetContentValue(shown.bar->GetMaximum() - left);
+    shown.label->SetText(
+        left < 1 ? "0s"
+                 : FormateTime(left, left < kSecondsADay ? E_FormateTimeType::Second : E_FormateTimeType::Minute));
+}
+
+void SelfScene::CreateHpProgress(INode* node, float maximum, float value) {
+    if (node->getChildByTag(kHealth)) return;
+    const int width = std::max(kBarWidth, m_map->GetAreaInfo(0).cellWidth / 2);
+    const TimeBar shown = AddTimeBar(node, kHealth, width, "ui/res/pro3/pro_hero_bkg_2.png.pvr.ccz",
+                                     "ui/res/pro3/pro_hero_2.png.pvr.ccz");
+    shown.bar->SetMaximum(static_cast<int>(maximum));
+    shown.bar->SetContentValue(static_cast<int>(value));
+    ModifyHpProgress(node, 0);
+}
+
+void SelfScene::ModifyHpProgress(INode* node, float difference) {
+    const TimeBar shown = FindTimeBar(node, kHealth);
+    if (!shown.bar) return;
+    shown.bar->ModifyContentValue(static_cast<int>(difference));
+    shown.label->SetText(FormateTime(shown.bar->GetMaximum() - shown.bar->GetCurrentValue()));
+}
+
+void SelfScene::RemoveHpProgress(INode* node) {
+    RemoveTimeBar(node, kHealth);
+}
+
+// ---- Tips over buildings
+
+void SelfScene::UpdateBuildingTips(Building* building) {
+    UpdateBarrackSpace(building);
+    UpdateHeroSiteSpace(building);
+    UpdateHeroUpgrade(building);
+    UpdatePropRoomSpace(building);
+    UpdateRacingFight(building);
+    UpdateTraining(building);
+    UpdateConsortiaBuilding(building);
+}
+
+void SelfScene::UpdateBarrackSpace(Building* building) {
+    if (!Is(building, BuildingKind::Barracks) || !building->GetLvlInfo()) return;
+    ShowIdleTip(building, kFull, SpaceTakenIn(building) >= building->GetLvlInfo()->Soldiers_Total_Number);
+}
+
+void SelfScene::UpdateHeroSiteSpace(Building* building) {
+    if (Is(building, BuildingKind::HeroSite)) ShowIdleTip(building, kNoHero, building->GetStored() < 1);
+}
+
+void SelfScene::UpdateHeroUpgrade(Building* building) {
+    if (Is(building, BuildingKind::HeroHall))
+        ShowTip(building->node, kHeroTip, kPromotion, building->IsIdle() && GetMainPlayer()->HasPromotableHero());
+}
+
+void SelfScene::UpdatePropRoomSpace(Building* building) {
+    if (!Is(building, BuildingKind::PropsHouse) || !building->GetLvlInfo()) return;
+    ShowIdleTip(building, kRoomForSpells,
+                GetMainPlayer()->GetMagicKindsHeld() < building->GetLvlInfo()->MaxBuyMagicKind);
+}
+
+void SelfScene::UpdateRacingFight(Building* building) {
+    if (Is(building, BuildingKind::Arena)) ShowIdleTip(building, kFight, GetMainPlayer()->GetRacingNum() > 0);
+}
+
+void SelfScene::UpdateTraining(Building* building) {
+    if (!Is(building, BuildingKind::Training)) return;
+    ShowTip(building->node, kTip, kCanTrain,
+            AtHome() && !GetMainPlayer()->IsUpgradingSoldier() && GetMainPlayer()->IsSoldierNeedTraining());
+}
+
+void SelfScene::UpdateConsortiaBuilding(Building* building) {
+    const Player* player = GetMainPlayer();
+    if (!Is(building, BuildingKind::GuildHouse) || !player->HasConsortia()) return;
+    ShowTip(building->node, kGuildTip, kFight,
+            AtHome() && (player->IsFlameFightVaild() || player->HasConsortiaBattleToFight()));
+}
+
+void SelfScene::UpdateChallengeConsoritaBoss(Building* building, bool open) {
+    if (Is(building, BuildingKind::GuildHouse)) ShowTip(building->node, kTip, kBossOpen, open);
+}
+
+// ---- Tips over the sites
+
+void SelfScene::UpdateDefensiveBattleTip() {
+    const Player* player = GetMainPlayer();
+    ShowTip(GetLandmark(HomeLandmark::MonsterCamp), kTip, kFight,
+            AtHome() && (player->CheckCanEnterDefenviseBattle() || player->CheckCanEnterHeroBattle()));
+}
+
+void SelfScene::UpdateTeamDungeonTip() {
+    ShowTip(
+        GetLandmark(HomeLandmark::TeamSite), kTip, kFight,
+        AtHome() && (GetMainPlayer()->GetTeamDungeonEnterNum() > 0 || TeamDefendFrame::Instance()->GetEnterNum() > 0));
+}
+
+void SelfScene::UpdateSandTableTip() {
+    ShowTip(GetLandmark(HomeLandmark::SandTableGate), kSandTableTip, kExplore, true);
+}
+
+void SelfScene::UpdateCarvanTip() {
+    ShowTip(GetLandmark(HomeLandmark::Caravan), kTip, kCaravan, true);
+}
+
+void SelfScene::SetBulletinBoardStatus(int status) {
+    INode* board = GetLandmark(HomeLandmark::BulletinBoard);
+    if (!board || status == board->status) return;
+    if (status == -1) board->stop();
+    board->Play(status == -1 ? kBoardAtRest : status);
+    ShowTip(board, kTip, kBountyDone, status == kBoardWithBounty);
+}

@@ -1,0 +1,138 @@
+#include "App/Settings.h"
+#include "Data/Records/Building.h"
+#include "Data/StaticDB.h"
+#include "Guide/StepManager.h"
+#include "Model/Player.h"
+#include "Net/NetCenter/Building.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/NodeManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Image.h"
+
+namespace {
+
+constexpr int kStep = 2;
+constexpr Cell kAnywhere{-1, -1};
+constexpr uint32_t kPowerOfABeginner = 999;
+constexpr float kCameraSeconds = 0.2f;
+
+Cell NextWallCell(const DefenseGrid& grid, Cell built) {
+    // Opposite sides are neighbours in this list.
+    const Cell sides[] = {
+        {built.x - kStep, built.y}, {built.x + kStep, built.y}, {built.x, built.y - kStep}, {built.x, built.y + kStep}};
+    for (size_t side = 0; side < std::size(sides); ++side) {
+        if (grid.IsFree(sides[side]) && grid.IsWall(sides[side ^ 1])) return sides[side];
+    }
+    const auto free = std::ranges::find_if(sides, [&](Cell cell) { return grid.IsFree(cell); });
+    return free == std::end(sides) ? kAnywhere : *free;
+}
+
+Cell NextTrapCell(const DefenseGrid& grid, Cell built) {
+    for (const Cell cell : {Cell{built.x - kStep, built.y}, Cell{built.x + kStep, built.y}}) {
+        if (grid.IsFree(cell)) return cell;
+    }
+    return kAnywhere;
+}
+
+}  // namespace
+
+bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
+    Building sample;
+    sample.SetBaseID(static_cast<uint16_t>(baseId));
+    if (!m_map || !sample.GetBuildInfo()) return false;
+    EndPlacing();
+
+    Cell cell{x, y};
+    if (x == kAnywhere.x && (IsHalvexVersion() || GetMainPlayer()->GetBattlePower() <= kPowerOfABeginner)) {
+        cell = FindCellPos(baseId);
+        const engine::Point point = m_map->GetMapPositionByCell(area, cell.x, cell.y, true);
+        if (cell.x > 0) m_map->CameraMoveTo(static_cast<int>(point.x), static_cast<int>(point.y), kCameraSeconds);
+    }
+    m_placing = MakeBuildingNode(&sample);
+    const bool free = m_map->TestAddNodeToCell(area, cell.x, cell.y, m_placing, nullptr, false);
+    InitBuildForm();
+    OnTestAddNodeChanged(free);
+    m_placing->AddTip(m_buildForm);
+    m_player->PickUpGameObject(nullptr, false);
+    SetEllipseBase(m_placing, &sample);
+    return free;
+}
+
+// Searches in rings round the middle of the city.
+Cell SelfScene::FindCellPos(int baseId) const {
+    const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId));
+    const int size = info->Lattice1 + 2 * info->Lattice2;
+    const auto fits = [&](int left, int top) {
+        if (std::max(left, top) + size >= m_grid.size().x) return false;
+        for (int y = top; y < top + size; y += kStep) {
+            for (int x = left; x < left + size; x += kStep) {
+                if (!m_grid.IsFree({x, y}) || m_map->GetNodeByCell(0, x, y)) return false;
+            }
+        }
+        return true;
+    };
+    const Cell middle{m_grid.size().x / 2, m_grid.size().y / 2};
+    for (int radius = 0; middle.x - radius > 1; radius += kStep) {
+        for (int dy = radius; dy >= -radius; dy -= kStep) {
+            for (int dx = radius; dx >= -radius; dx -= kStep) {
+                const bool onRing = std::abs(dx) == radius || std::abs(dy) == radius;
+                if (onRing && fits(middle.x + dx, middle.y + dy))
+                    return {middle.x + dx + info->Lattice2, middle.y + dy + info->Lattice2};
+            }
+        }
+    }
+    return kAnywhere;
+}
+
+void SelfScene::InitBuildForm() {
+    if (m_buildForm) return;
+    m_buildForm = engine::makeRef<D_Canvas>(492, 204);
+    const auto addButton = [this](const char* name, const char* picture, float x,
+                                  void (SelfScene::*onClick)(D_Control*)) {
+        auto* button = engine::make<D_Image>(174, 158);
+        m_buildForm->Append(button, name);
+        button->SetImage(picture);
+        button->setPosition(x, 0);
+        button->SetTouchEnable(true);
+        button->AppendEvent(D_UI_EvtType::Click, this, onClick);
+        return button;
+    };
+    addButton("btn_cancel", "ui/res/building_cancle.png", 0, &SelfScene::OnBtnBuilding_CancelClick);
+    m_okImage = addButton("btn_ok", "ui/res/building_ok.png", 306, &SelfScene::OnBtnBuilding_OkClick);
+}
+
+void SelfScene::OnTestAddNodeChanged(bool free) {
+    m_okImage->SetGray(!free);
+    m_okImage->SetEnabled(free);
+}
+
+// The node that was being placed, alive to the end of the frame; or null.
+INode* SelfScene::EndPlacing() {
+    if (!m_placing) return nullptr;
+    SetEllipseBase(nullptr, nullptr);
+    m_buildForm->removeFromParent();
+    m_placing.reset();
+    return m_map->EndTestAddNode(false);
+}
+
+void SelfScene::DoBuildingCreate() {
+    INode* node = EndPlacing();
+    const auto baseId = static_cast<uint16_t>(node && node->GetNodeInfo() ? node->GetNodeInfo()->id : 0);
+    const T_BuildLvlInfo* level = StaticDB::Instance()->GetBuildLvlInfo(baseId, 1);
+    if (!level) return;
+    if (StepManager::Instance()->IsStepRunning()) return RequestCreateBuilding(baseId, node->cellX, node->cellY, 1);
+    const PayInfo pay = GetMainPlayer()->GetPayInfoBuilding(baseId, 1);
+    PayAlertFrame::DoPay(pay.kind, pay.price, E_PayAlertType::CreateBuilding,
+                         {baseId, level->Upgrade_Time, node->cellX, node->cellY});
+}
+
+void SelfScene::ContinuouslyBuild(int baseId, int x, int y) {
+    const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId));
+    const bool isWall = KindOf(info) == BuildingKind::Wall;
+    const bool isTrap = info && BuildingClass{info->Type} == BuildingClass::Trap && KindOf(info) != BuildingKind::Totem;
+    if (!isWall && !isTrap) return;
+    const Cell next = isWall ? NextWallCell(m_grid, {x, y}) : NextTrapCell(m_grid, {x, y});
+    TestAddBuilding(baseId, 0, next.x, next.y);
+}

@@ -1,0 +1,136 @@
+#include "App/Globals.h"
+#include "Engine/Actions.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/NodeManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
+#include "UI/Battle/HeroBattleFrame.h"
+#include "UI/Battle/TeamDefendFrame.h"
+#include "UI/Battle/TeamDungeonFrame.h"
+#include "UI/Guild/GuildMarketFrame.h"
+#include "UI/Shop/RewardTaskFrame.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr int kDefensiveBattleButton = 30131;
+constexpr int kHeroTrialButton = 30132;
+constexpr int kTeamDefendButton = 1641;
+constexpr int kTeamDungeonButton = 1642;
+constexpr TextId kDefensiveBattle{34476};
+constexpr TextId kHeroTrial{34281};
+constexpr TextId kTeamDefend{34594};
+constexpr TextId kTeamDungeon{34593};
+constexpr TextId kNeedsAGuild{36215};
+constexpr uint16_t kGuildHouse = 21;
+constexpr uint8_t kLanguageWithLongWords = 2;
+constexpr float kButtonOffset = 400;
+constexpr float kPopSeconds = 0.12f;
+
+D_Label* CreateButtonLabel(TextId text) {
+    const bool wraps = g_Lang == kLanguageWithLongWords && text == kTeamDefend;
+    auto* label = engine::make<D_Label>(wraps ? 160 : 240, 40);
+    label->SetMultline(wraps);
+    label->SetFontSize(g_FontFixed + 26.0f);
+    label->SetBmpFont("font_1.fnt");
+    label->SetColor(255, 255, 255);
+    label->SetBorderWidth(2);
+    label->SetText(GetTextInfo(text), true);
+    label->setIgnoreAnchorForPosition(false);
+    label->setAnchorPoint({0.5f, 0});
+    label->setPosition(0, -750);
+    label->setScale(2.5f);
+    label->runAction(engine::actions::scaleTo(kPopSeconds, 6));
+    return label;
+}
+
+D_Canvas* _createNumTipCanvas(int count) {
+    auto* badge = engine::make<D_Canvas>(40, 40);
+    auto* stone = engine::make<D_Image>(40, 40);
+    badge->Append(stone, "Stone");
+    stone->SetImage("ui/res/RoundStone.png");
+    auto* number = engine::make<D_Label>(40, 40);
+    badge->Append(number, "Number");
+    number->SetFontSize(g_FontFixed + 30.0f);
+    number->SetColor(255, 255, 255);
+    number->SetText(std::to_string(count), true);
+    badge->setPosition(248, 150);
+    badge->setScale(2.5f);
+    badge->runAction(engine::actions::scaleTo(kPopSeconds, 5.2f));
+    return badge;
+}
+
+template <class Frame>
+bool OpenAtPower(uint32_t required) {
+    if (!GetMainPlayer()->CheckBattlePower(required, true)) return false;
+    Frame::Instance()->Show();
+    return true;
+}
+
+bool OpenDefensiveBattle() {
+    if (!g_bMonsterAtk) showTipInfo(g_strMonsterTime);
+    return g_bMonsterAtk && OpenAtPower<DefensiveBattleFrame>(BATTLE_POWER_OPEN_MONSTER_ATTACK);
+}
+
+}  // namespace
+
+bool SelfScene::TouchSiteButtons(const INode* node, engine::Point point) {
+    if (m_siteButtons.empty()) return false;
+    for (const SiteButton& button : m_siteButtons) {
+        if (button.node != node && !m_map->NodeTouched(button.node, point)) continue;
+        if (!std::function(button.open)()) return true;
+        break;
+    }
+    RemoveSiteButtons();
+    return true;
+}
+
+bool SelfScene::TouchSite(HomeArea site) {
+    Player* player = GetMainPlayer();
+    switch (site) {
+        case HomeArea::MonsterCamp: {
+            if (!player->CheckName()) return true;
+            const bool battlesOpen = g_bMonsterAtk && player->CheckBattlePower(BATTLE_POWER_OPEN_MONSTER_ATTACK, false);
+            const bool trialsOpen = player->CheckBattlePower(BATTLE_POWER_OPEN_HERO_TRIAL, false);
+            AddSiteButton(site, kDefensiveBattleButton, kButtonOffset, kDefensiveBattle,
+                          battlesOpen ? player->GetDefensiveBattleNum() : 0, OpenDefensiveBattle);
+            AddSiteButton(site, kHeroTrialButton, -kButtonOffset, kHeroTrial,
+                          trialsOpen ? player->GetHeroBattleNum() : 0,
+                          [] { return OpenAtPower<HeroBattleFrame>(BATTLE_POWER_OPEN_HERO_TRIAL); });
+            return true;
+        }
+        case HomeArea::TeamSite:
+            AddSiteButton(site, kTeamDefendButton, kButtonOffset, kTeamDefend,
+                          TeamDefendFrame::Instance()->GetEnterNum(),
+                          [] { return OpenAtPower<TeamDefendFrame>(BATTLE_POWER_OPEN_TEAM_DEFEND); });
+            AddSiteButton(site, kTeamDungeonButton, -kButtonOffset, kTeamDungeon, player->GetTeamDungeonEnterNum(),
+                          [] { return OpenAtPower<TeamDungeonFrame>(BATTLE_POWER_OPEN_TEAM_ATTACK); });
+            return true;
+        case HomeArea::BulletinBoard: RewardTaskFrame::Instance()->OnMapBulletinBoardClick(); return true;
+        case HomeArea::SandTableGate: player->GoToPuzzle(); return true;
+        case HomeArea::GuildMarket:
+            player->HasConsortia() && player->GetBuildingByBaseId(kGuildHouse) ? GuildMarketFrame::Instance()->Show()
+                                                                               : Toast(kNeedsAGuild);
+            return true;
+        default: return false;
+    }
+}
+
+void SelfScene::AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count,
+                              std::function<bool()> open) {
+    INode* button = NodeManager::GetInstance()->GetNode(nodeId);
+    button->Play(0);
+    button->setPosition(m_map->GetMapPositionByCell(static_cast<int>(site), 3, 3, false) + engine::Point(offset, 0));
+    m_map->AddNode(button, nullptr, MapLayer::kAboveAll);
+    button->addChild(CreateButtonLabel(caption), 1);
+    if (count > 0) button->addChild(_createNumTipCanvas(count), 1);
+    m_siteButtons.push_back({button, std::move(open)});
+}
+
+void SelfScene::RemoveSiteButtons() {
+    for (const SiteButton& button : std::exchange(m_siteButtons, {})) m_map->RemoveNode(button.node);
+}

@@ -1,0 +1,11 @@
+// The guild boss.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class ConsortiaBossFrame : public FormBase {
+public:
+    static ConsortiaBossFrame* Instance();
+    static ConsortiaBossFrame* m_pThis;
+    void Update(float dt);
+};

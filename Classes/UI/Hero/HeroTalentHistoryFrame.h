@@ -1,0 +1,11 @@
+// A hero's remembered talents.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class HeroTalentHistoryFrame : public FormBase {
+public:
+    static HeroTalentHistoryFrame* Instance();
+    static HeroTalentHistoryFrame* m_pThis;
+    void Update(float dt);
+};
