@@ -145,6 +145,7 @@ bool PlayerBase::_addBuilding(Building* building, bool show) {
 
 void PlayerBase::_removeBuilding(Building* building) {
     if (building == m_picked) PickUpGameObject(nullptr, false);
+    _bindHeroBase(building, nullptr);
     if (BaseScene* scene = GetScene()) scene->RemoveBuilding(building);
     m_buildings.erase(building->GetID());
     GameObjectManager::Instance()->DestoryObject(building);
