@@ -22,6 +22,12 @@ int gemsForTime(Time seconds) {
     return static_cast<int>(full * (1 - kLargestDiscount * full / (full + kHalfDiscountAt)) + 1);
 }
 
+int gemsForTraining(Time seconds) {
+    const double hours = static_cast<double>(seconds) / 3600;
+    const double tenths = hours * 10;
+    return static_cast<int>(hours * 20 * (1 - 0.5 * tenths / (tenths + 500)) + 1);
+}
+
 bool pay(Account& account, Price price, bool useGems, int extraGems) {
     const bool isResource = price.currency == Currency::Money || price.currency == Currency::Crystal;
     const int64_t missing =

@@ -10,6 +10,9 @@ int gemsForResource(int64_t amount);
 // The last five minutes are free.
 int gemsForTime(Time seconds);
 
+// For soldiers in training: twice as dear, and never free.
+int gemsForTraining(Time seconds);
+
 // Pays `price` and `extraGems`, or nothing. With `useGems`, gems make up for missing money or crystal.
 [[nodiscard]] bool pay(Account& account, Price price, bool useGems, int extraGems = 0);
 

@@ -9,6 +9,7 @@
 // The groups of the item table.
 enum E_ItemKind : uint8_t {
     kItemKindBook = 0,
+    kItemKindPack = 2,
     kItemKindRune = 3,
     kItemKindHeroCard = 4,
     kItemKindJewel = 6,

@@ -26,6 +26,16 @@ struct [[gnu::packed]] MSG_DECORATIONS {
     FixedText<56> text;
 };
 
+// The heroes bound to one tower.
+struct [[gnu::packed]] MSG_BUILDINGBINDHERO {
+    uint16_t buildingId;
+    uint16_t reserved;
+    uint8_t count;
+    uint8_t heroIds[3];
+
+    std::span<const uint8_t> heroes() const { return {heroIds, std::min<size_t>(count, std::size(heroIds))}; }
+};
+
 // ---- Requests
 
 // Places a new building, or upgrades the one that `buildingId` names.
@@ -274,9 +284,13 @@ static_assert(offsetof(MSG_RESP_UPGRADEWALL, wallIds) == 8 && sizeof(MSG_RESP_UP
 struct [[gnu::packed]] MSG_RESP_BUILDINGBINDHERO {
     static constexpr uint16_t kId = 1336;
     AnswerHead head;
-    uint8_t reserved4[4];
+    int16_t count;
+    uint8_t reserved6[2];
     int64_t userId;
+    uint8_t reserved16[8];
+    MSG_BUILDINGBINDHERO towers[125];
 };
+static_assert(offsetof(MSG_RESP_BUILDINGBINDHERO, towers) == 24 && sizeof(MSG_RESP_BUILDINGBINDHERO) == 1024);
 
 struct [[gnu::packed]] MSG_RESP_CHANGEBUILDINGPOS {
     static constexpr uint16_t kId = 1339;

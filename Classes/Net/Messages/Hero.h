@@ -15,6 +15,57 @@ struct [[gnu::packed]] HeroLineupEntry {
     uint16_t reserved;
 };
 
+struct [[gnu::packed]] MSG_RESP_HEROINFO_TEMP {
+    int32_t exp;
+    uint32_t skillExp;
+    uint32_t revivalSeconds;
+    uint16_t baseId;
+    uint8_t heroId;
+    uint8_t talentId;
+};
+
+struct [[gnu::packed]] HeroExtendEntry {
+    uint8_t heroId;
+    uint8_t fellInLeague;
+    uint8_t teamSlot;  // 0 for none, else counted from 1 through teams of 20
+    uint8_t posyLevel;
+    Packed<uint16_t> posyIds[4];
+};
+
+struct [[gnu::packed]] HeroHallowEntry {
+    uint8_t heroId;
+    uint8_t hallowId;
+    uint8_t reserved[10];
+};
+
+struct [[gnu::packed]] HeroCardEntry {
+    uint16_t baseId;
+    uint16_t itemId;
+    uint16_t reserved;
+};
+
+struct [[gnu::packed]] ExchangedHero {
+    int32_t heroId;
+    uint16_t baseId;
+    uint16_t reserved6;
+    uint16_t talentId;
+    uint16_t reserved10;
+};
+
+struct [[gnu::packed]] HeroExpEntry {
+    int32_t heroId;
+    int32_t exp;
+};
+
+// The ways in which a hero can be got.
+struct [[gnu::packed]] HandbookEntry {
+    uint16_t baseId;
+    uint8_t forGems;
+    uint8_t fromEvents;
+    uint8_t forFragments;
+    uint8_t forRainbowStones;
+};
+
 // ---- Requests
 
 struct [[gnu::packed]] MSG_REQUEST_HEROINFO {
@@ -310,67 +361,123 @@ static_assert(offsetof(MSG_REQUEST_HEROACTIVE, itemIds) == 28 && sizeof(MSG_REQU
 struct [[gnu::packed]] MSG_RESP_HEROINFO {
     static constexpr uint16_t kId = 1501;
     AnswerHead head;
-    uint8_t reserved4[4];
+    int16_t count;
+    uint8_t reserved6[2];
     int64_t userId;
+    uint8_t reserved16[8];
+    MSG_RESP_HEROINFO_TEMP heroes[62];
 };
+static_assert(offsetof(MSG_RESP_HEROINFO, heroes) == 24 && sizeof(MSG_RESP_HEROINFO) == 1016);
 
 struct [[gnu::packed]] MSG_RESP_CREATEHERO {
     static constexpr uint16_t kId = 1503;
     AnswerHead head;
+    int16_t count;
+    uint8_t reserved6[2];
+    uint8_t drawKind;
+    uint8_t reserved9[3];
+    MSG_RESP_HEROINFO_TEMP heroes[10];
 };
+static_assert(offsetof(MSG_RESP_CREATEHERO, heroes) == 12 && sizeof(MSG_RESP_CREATEHERO) == 172);
 
 struct [[gnu::packed]] MSG_RESP_SETHEROBASE {
     static constexpr uint16_t kId = 1505;
     AnswerHead head;
+    int32_t buildingId;
+    int32_t heroId;
 };
+static_assert(offsetof(MSG_RESP_SETHEROBASE, heroId) == 8 && sizeof(MSG_RESP_SETHEROBASE) == 12);
 
 struct [[gnu::packed]] MSG_RESP_UPGRADEHERO {
     static constexpr uint16_t kId = 1507;
     AnswerHead head;
+    int32_t consumedCount;
+    Packed<int32_t> consumedIds[5];
+    int32_t exp;
+    uint32_t skillExp;
+    uint8_t reserved36[4];
+    uint16_t baseId;
+    uint8_t heroId;
+    uint8_t reserved43[1];
 };
+static_assert(offsetof(MSG_RESP_UPGRADEHERO, heroId) == 42 && sizeof(MSG_RESP_UPGRADEHERO) == 44);
 
 struct [[gnu::packed]] MSG_RESP_UPGRADEHEROSTAR {
     static constexpr uint16_t kId = 1509;
     AnswerHead head;
+    int32_t heroId;
+    int32_t baseId;
+    uint8_t consumedCount;
+    uint8_t reserved13[3];
+    Packed<uint32_t> consumedIds[5];
 };
+static_assert(offsetof(MSG_RESP_UPGRADEHEROSTAR, consumedIds) == 16 && sizeof(MSG_RESP_UPGRADEHEROSTAR) == 36);
 
 struct [[gnu::packed]] MSG_RESP_EXCHANGEHEROCHIP {
     static constexpr uint16_t kId = 1511;
     AnswerHead head;
+    int32_t heroId;
+    uint16_t baseId;
+    uint8_t reserved10[2];
+    uint16_t talentId;
+    uint8_t reserved14[2];
 };
+static_assert(offsetof(MSG_RESP_EXCHANGEHEROCHIP, talentId) == 12 && sizeof(MSG_RESP_EXCHANGEHEROCHIP) == 16);
 
 struct [[gnu::packed]] MSG_RESP_ADDHEROGRID {
     static constexpr uint16_t kId = 1513;
     AnswerHead head;
+    uint8_t unlockedSlots;
+    uint8_t reserved5[3];
 };
+static_assert(sizeof(MSG_RESP_ADDHEROGRID) == 8);
 
 struct [[gnu::packed]] MSG_RESP_TAKEHERO {
     static constexpr uint16_t kId = 1517;
     AnswerHead head;
+    uint16_t baseId;
+    uint8_t reserved6[2];
+    uint16_t talentId;
+    uint8_t reserved10[2];
+    int32_t heroId;
 };
+static_assert(offsetof(MSG_RESP_TAKEHERO, heroId) == 12 && sizeof(MSG_RESP_TAKEHERO) == 16);
 
 struct [[gnu::packed]] MSG_RESP_RELIVEHERO {
     static constexpr uint16_t kId = 1519;
     AnswerHead head;
+    int32_t heroId;
 };
+static_assert(sizeof(MSG_RESP_RELIVEHERO) == 8);
 
 struct [[gnu::packed]] MSG_RESP_REFRESHHEROTALENT2 {
     static constexpr uint16_t kId = 1521;
     AnswerHead head;
+    int32_t replaced;  // 1 when the hero took the slot's talent, else it was just rolled
+    int32_t heroId;
+    uint8_t talentId;
+    uint8_t slot;  // from 1
+    uint8_t reserved14[2];
 };
+static_assert(offsetof(MSG_RESP_REFRESHHEROTALENT2, slot) == 13 && sizeof(MSG_RESP_REFRESHHEROTALENT2) == 16);
 
 struct [[gnu::packed]] MSG_RESP_MOSTERAWARDHEROEXP {
     static constexpr uint16_t kId = 1522;
     AnswerHead head;
+    int32_t count;
+    HeroExpEntry heroes[127];
 };
+static_assert(offsetof(MSG_RESP_MOSTERAWARDHEROEXP, heroes) == 8 && sizeof(MSG_RESP_MOSTERAWARDHEROEXP) == 1024);
 
 struct [[gnu::packed]] MSG_RESP_EXTENDHEROINFO {
     static constexpr uint16_t kId = 1525;
     AnswerHead head;
-    uint8_t reserved4[972];
+    uint8_t reserved4[11];
+    uint8_t count;
+    HeroExtendEntry heroes[80];
     int64_t userId;
 };
-static_assert(offsetof(MSG_RESP_EXTENDHEROINFO, userId) == 976);
+static_assert(offsetof(MSG_RESP_EXTENDHEROINFO, userId) == 976 && sizeof(MSG_RESP_EXTENDHEROINFO) == 984);
 
 struct [[gnu::packed]] MSG_RESP_SETHEROLINEUP {
     static constexpr uint16_t kId = 1527;
@@ -380,69 +487,128 @@ struct [[gnu::packed]] MSG_RESP_SETHEROLINEUP {
 struct [[gnu::packed]] MSG_RESP_INLAYHEROPOSY {
     static constexpr uint16_t kId = 1530;
     AnswerHead head;
+    int32_t mode;  // 1 takes the rune out
+    int32_t heroId;
+    uint16_t posyId;
+    uint8_t reserved14[2];
+    int32_t slot;  // from 1
+    int32_t error;
 };
+static_assert(offsetof(MSG_RESP_INLAYHEROPOSY, error) == 20 && sizeof(MSG_RESP_INLAYHEROPOSY) == 24);
 
 struct [[gnu::packed]] MSG_RESP_COMPOSEHEROPOSY {
     static constexpr uint16_t kId = 1532;
     AnswerHead head;
+    int32_t result;
 };
+static_assert(sizeof(MSG_RESP_COMPOSEHEROPOSY) == 8);
 
 struct [[gnu::packed]] MSG_RESP_UPGRADEPOSYLEVEL {
     static constexpr uint16_t kId = 1534;
     AnswerHead head;
+    int32_t heroId;
+    uint8_t level;
+    uint8_t reserved9[3];
 };
+static_assert(offsetof(MSG_RESP_UPGRADEPOSYLEVEL, level) == 8 && sizeof(MSG_RESP_UPGRADEPOSYLEVEL) == 12);
 
 struct [[gnu::packed]] MSG_RESP_SMELTHEROPOSY {
     static constexpr uint16_t kId = 1537;
     AnswerHead head;
+    int32_t result;
+    uint8_t reserved8[4];
+    uint16_t itemId;
+    uint8_t reserved14[2];
 };
+static_assert(offsetof(MSG_RESP_SMELTHEROPOSY, itemId) == 12 && sizeof(MSG_RESP_SMELTHEROPOSY) == 16);
 
 struct [[gnu::packed]] MSG_RESP_CREATEHEROEX {
     static constexpr uint16_t kId = 1539;
     AnswerHead head;
+    int16_t count;
+    uint8_t reserved6[2];
+    uint8_t result;
+    uint8_t reserved9[1];
+    HeroCardEntry cards[10];
+    uint8_t reserved70[2];
 };
+static_assert(offsetof(MSG_RESP_CREATEHEROEX, cards) == 10 && sizeof(MSG_RESP_CREATEHEROEX) == 72);
 
 struct [[gnu::packed]] MSG_RESP_EXCHANGEHEROCHIPEX {
     static constexpr uint16_t kId = 1541;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[3];
+    uint16_t baseId;
+    uint8_t reserved10[2];
 };
+static_assert(offsetof(MSG_RESP_EXCHANGEHEROCHIPEX, baseId) == 8 && sizeof(MSG_RESP_EXCHANGEHEROCHIPEX) == 12);
 
 struct [[gnu::packed]] MSG_RESP_HERO_TALENT_LEVEL_UP {
     static constexpr uint16_t kId = 1543;
     AnswerHead head;
+    uint8_t result;
+    uint8_t heroId;
+    uint8_t talentId;
+    uint8_t reserved7[1];
 };
+static_assert(offsetof(MSG_RESP_HERO_TALENT_LEVEL_UP, talentId) == 6 && sizeof(MSG_RESP_HERO_TALENT_LEVEL_UP) == 8);
 
 struct [[gnu::packed]] MSG_RESP_HERO_AWAKE {
     static constexpr uint16_t kId = 1545;
     AnswerHead head;
+    uint8_t result;
+    uint8_t heroId;
+    uint8_t reserved6[1];
+    uint8_t consumedCount;
+    uint8_t consumedIds[10];
+    uint8_t reserved18[2];
 };
+static_assert(offsetof(MSG_RESP_HERO_AWAKE, consumedIds) == 8 && sizeof(MSG_RESP_HERO_AWAKE) == 20);
 
 struct [[gnu::packed]] MSG_RESP_EXTEND_HERO_INFO2 {
     static constexpr uint16_t kId = 1546;
     AnswerHead head;
     uint8_t reserved4[4];
     int64_t userId;
+    uint8_t count;
+    HeroHallowEntry heroes[80];
+    uint8_t reserved977[3];
 };
+static_assert(offsetof(MSG_RESP_EXTEND_HERO_INFO2, heroes) == 17 && sizeof(MSG_RESP_EXTEND_HERO_INFO2) == 980);
 
 struct [[gnu::packed]] MSG_RESP_EXCHANGEHEROCHIPEX2 {
     static constexpr uint16_t kId = 1549;
     AnswerHead head;
+    int32_t count;
+    ExchangedHero heroes[84];
 };
+static_assert(offsetof(MSG_RESP_EXCHANGEHEROCHIPEX2, heroes) == 8 && sizeof(MSG_RESP_EXCHANGEHEROCHIPEX2) == 1016);
 
 struct [[gnu::packed]] MSG_RESP_SETHEROTOTEM {
     static constexpr uint16_t kId = 1551;
     AnswerHead head;
+    int32_t buildingId;
+    int32_t heroId;
 };
+static_assert(offsetof(MSG_RESP_SETHEROTOTEM, heroId) == 8 && sizeof(MSG_RESP_SETHEROTOTEM) == 12);
 
 struct [[gnu::packed]] MSG_RESP_SELL_TALENT {
     static constexpr uint16_t kId = 1553;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[3];
+    Packed<int32_t> slots[10];  // from 1
 };
+static_assert(offsetof(MSG_RESP_SELL_TALENT, slots) == 8 && sizeof(MSG_RESP_SELL_TALENT) == 48);
 
 struct [[gnu::packed]] MSG_RESP_HEROHANDBOOK_INFO {
     static constexpr uint16_t kId = 1555;
     AnswerHead head;
+    int16_t count;
+    HandbookEntry entries[169];
 };
+static_assert(offsetof(MSG_RESP_HEROHANDBOOK_INFO, entries) == 6 && sizeof(MSG_RESP_HEROHANDBOOK_INFO) == 1020);
 
 struct [[gnu::packed]] MSG_RESP_SMELTHEROPOSYMULTI {
     static constexpr uint16_t kId = 1557;
@@ -455,62 +621,111 @@ static_assert(sizeof(MSG_RESP_SMELTHEROPOSYMULTI) == 48);
 struct [[gnu::packed]] MSG_RESP_CLIP_EXCHANGE_HERO {
     static constexpr uint16_t kId = 1559;
     AnswerHead head;
+    uint8_t reserved4[2];
+    uint8_t result;
+    uint8_t reserved7[1];
 };
+static_assert(offsetof(MSG_RESP_CLIP_EXCHANGE_HERO, result) == 6 && sizeof(MSG_RESP_CLIP_EXCHANGE_HERO) == 8);
 
 struct [[gnu::packed]] MSG_RESP_QUERY_HERO_MEMORY_TALENT {
     static constexpr uint16_t kId = 1561;
     AnswerHead head;
+    int32_t heroId;
+    uint8_t unlockedPlaces;
+    uint8_t talentIds[7];
 };
+static_assert(offsetof(MSG_RESP_QUERY_HERO_MEMORY_TALENT, talentIds) == 9 &&
+              sizeof(MSG_RESP_QUERY_HERO_MEMORY_TALENT) == 16);
 
 struct [[gnu::packed]] MSG_RESP_ADD_MEMORY_LOCK_NUM {
     static constexpr uint16_t kId = 1563;
     AnswerHead head;
+    int32_t heroId;
+    uint8_t unlockedPlaces;
+    uint8_t reserved9[3];
 };
+static_assert(offsetof(MSG_RESP_ADD_MEMORY_LOCK_NUM, unlockedPlaces) == 8 &&
+              sizeof(MSG_RESP_ADD_MEMORY_LOCK_NUM) == 12);
 
 struct [[gnu::packed]] MSG_RESP_MEMORY_TALENT {
     static constexpr uint16_t kId = 1565;
     AnswerHead head;
+    int32_t heroId;
+    uint8_t talentId;
+    uint8_t reserved9[3];
 };
+static_assert(offsetof(MSG_RESP_MEMORY_TALENT, talentId) == 8 && sizeof(MSG_RESP_MEMORY_TALENT) == 12);
 
 struct [[gnu::packed]] MSG_RESP_CHANGE_MEMORY_TALENT {
     static constexpr uint16_t kId = 1567;
     AnswerHead head;
+    int32_t heroId;
+    uint16_t talentId;
+    uint8_t reserved10[2];
 };
+static_assert(offsetof(MSG_RESP_CHANGE_MEMORY_TALENT, talentId) == 8 && sizeof(MSG_RESP_CHANGE_MEMORY_TALENT) == 12);
 
 struct [[gnu::packed]] MSG_RESP_DELETE_MEMORY_TALENT {
     static constexpr uint16_t kId = 1569;
     AnswerHead head;
+    int32_t heroId;
+    uint8_t talentId;
+    uint8_t reserved9[3];
 };
+static_assert(offsetof(MSG_RESP_DELETE_MEMORY_TALENT, talentId) == 8 && sizeof(MSG_RESP_DELETE_MEMORY_TALENT) == 12);
 
 struct [[gnu::packed]] MSG_RESP_UPGRADE_HEROEXP {
     static constexpr uint16_t kId = 2503;
     AnswerHead head;
+    int32_t heroId;
+    int32_t exp;
 };
+static_assert(offsetof(MSG_RESP_UPGRADE_HEROEXP, exp) == 8 && sizeof(MSG_RESP_UPGRADE_HEROEXP) == 12);
 
 struct [[gnu::packed]] MSG_RESP_UPGRADE_HEROSKILLEXP {
     static constexpr uint16_t kId = 2507;
     AnswerHead head;
+    int32_t heroId;
+    uint32_t skillExp;
 };
+static_assert(offsetof(MSG_RESP_UPGRADE_HEROSKILLEXP, skillExp) == 8 && sizeof(MSG_RESP_UPGRADE_HEROSKILLEXP) == 12);
 
 struct [[gnu::packed]] MSG_RESP_HALLOW_INFO {
     static constexpr uint16_t kId = 2901;
     AnswerHead head;
+    uint8_t count;
+    uint8_t hallowIds[25];
+    uint8_t reserved30[2];
 };
+static_assert(offsetof(MSG_RESP_HALLOW_INFO, hallowIds) == 5 && sizeof(MSG_RESP_HALLOW_INFO) == 32);
 
 struct [[gnu::packed]] MSG_RESP_HALLOW_EQUIP {
     static constexpr uint16_t kId = 2903;
     AnswerHead head;
+    uint8_t result;
+    uint8_t hallowId;
+    uint8_t count;
+    uint8_t heroIds[25];
 };
+static_assert(offsetof(MSG_RESP_HALLOW_EQUIP, heroIds) == 7 && sizeof(MSG_RESP_HALLOW_EQUIP) == 32);
 
 struct [[gnu::packed]] MSG_RESP_HALLOW_LEVEL_UP {
     static constexpr uint16_t kId = 2905;
     AnswerHead head;
+    uint8_t result;
+    uint8_t hallowId;  // the level that it leaves
+    uint8_t reserved6[2];
 };
+static_assert(offsetof(MSG_RESP_HALLOW_LEVEL_UP, hallowId) == 5 && sizeof(MSG_RESP_HALLOW_LEVEL_UP) == 8);
 
 struct [[gnu::packed]] MSG_RESP_HALLOW_UNLOCK {
     static constexpr uint16_t kId = 2907;
     AnswerHead head;
+    uint8_t result;
+    uint8_t hallowId;
+    uint8_t reserved6[2];
 };
+static_assert(offsetof(MSG_RESP_HALLOW_UNLOCK, hallowId) == 5 && sizeof(MSG_RESP_HALLOW_UNLOCK) == 8);
 
 struct [[gnu::packed]] MSG_RESP_HERO_SHRINE {
     static constexpr uint16_t kId = 3229;

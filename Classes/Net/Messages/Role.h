@@ -189,7 +189,7 @@ struct [[gnu::packed]] MSG_DBSERVER_ROLEINFO {
     uint8_t reserved313[2];
     uint8_t itemUseTimes;
     uint8_t reserved316[2];
-    uint8_t extraItemUses;
+    uint8_t unlockedBagSlots;
     uint8_t reserved319[17];
     int64_t serverTimeShort;  // seconds into the server's day
     uint32_t blueEssence;

@@ -54,7 +54,9 @@ struct [[gnu::packed]] MSG_RESP_REFILL_CONFIG {
 struct [[gnu::packed]] MSG_RESP_UPDATETOTAL_CHARGE_CREDIT {
     static constexpr uint16_t kId = 1074;
     AnswerHead head;
+    uint32_t total;
 };
+static_assert(sizeof(MSG_RESP_UPDATETOTAL_CHARGE_CREDIT) == 8);
 
 struct [[gnu::packed]] MSG_BRASK_DO_GETGIFT_REQ {
     static constexpr uint16_t kId = 5056;

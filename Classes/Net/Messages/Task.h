@@ -9,6 +9,12 @@ struct [[gnu::packed]] DonateSoldier {
     uint16_t count;
 };
 
+struct [[gnu::packed]] DonatedSoldiers {
+    uint16_t buildingId;
+    uint16_t soldierId;
+    uint16_t count;
+};
+
 // ---- Requests
 
 struct [[gnu::packed]] MSG_REQUEST_GAINACHIEVEAWARD {
@@ -163,4 +169,7 @@ struct [[gnu::packed]] MSG_RESP_REMAINTIMETASKAWARD {
 struct [[gnu::packed]] MSG_RESP_DONATESOLDIERTASK {
     static constexpr uint16_t kId = 1925;
     AnswerHead head;
+    int16_t count;
+    DonatedSoldiers soldiers[169];
 };
+static_assert(offsetof(MSG_RESP_DONATESOLDIERTASK, soldiers) == 6 && sizeof(MSG_RESP_DONATESOLDIERTASK) == 1020);

@@ -131,7 +131,7 @@ void applyItemsAndChat(Player& player, const Role& role) {
     items->RespItemUseLimit(role.itemUseLimit);
     items->SetItemShopRefreshCreditNum(kItemShopKind, role.itemShopRefreshes);
     items->RespItemUseTimes(role.itemUseTimes);
-    items->SetExtraItemUses(role.extraItemUses);
+    items->SetExtraItemUses(role.unlockedBagSlots);
     player.SetMeritWealth(role.meritWealth);
     player.SetHeroRefreshTalentId(role.rolledTalentIds);
     player.SetBlueEssence(role.blueEssence);

@@ -1,0 +1,169 @@
+#include "Server/Features/Heroes.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Server/Feature.h"
+#include "Server/Features/City.h"
+
+namespace server {
+namespace {
+
+constexpr int kFirstHeroes[] = {211, 503};
+constexpr int kMostHeroes = UINT8_MAX;
+
+struct Roster {
+    std::map<int, Hero> heroes;
+    int unlockedSlots = 0;
+    SAVED_AS("heroes", heroes, unlockedSlots)
+};
+
+const Row& heroTable(const Account& account) {
+    return account.world().table("Hero.xml");
+}
+
+// Fodder does not.
+bool fights(const Account& account, int baseId) {
+    const Row* kind = heroTable(account).find("Id", baseId);
+    return kind && kind->number("UnFight") == 0;
+}
+
+// The first row of each mark is its level 1.
+int drawTalent(World& world) {
+    std::map<int, int> firstOfMark;
+    for (const Row& talent : world.table("Talent.xml").rows)
+        firstOfMark.try_emplace(talent.number("Mark"), talent.number("Id"));
+    if (firstOfMark.empty()) return 0;
+    return std::next(firstOfMark.begin(), world.random(0, static_cast<int>(firstOfMark.size()) - 1))->second;
+}
+
+void giveFirstHeroes(Account& account) {
+    for (const int baseId : kFirstHeroes) addHero(account, baseId);
+}
+
+void buySlots(Account& account, const MSG_REQUEST_ADDHEROGRID& request) {
+    if (request.count == 0 || request.count > lockedHeroSlots(account)) return;
+    if (!spend(account, Currency::Credit, request.count * heroTable(account).number("TakeHeroCash")))
+        return restateBalance(account, Currency::Credit);
+    unlockHeroSlots(account, request.count);
+}
+
+// ---- Posts
+
+int markOf(const Account& account, int heroId) {
+    const auto hero = heroesOf(account).find(heroId);
+    const Row* kind = hero == heroesOf(account).end() ? nullptr : heroTable(account).find("Id", hero->second.baseId);
+    return kind ? kind->number("Mark") : 0;
+}
+
+// One character stands on at most one post of a kind.
+bool mayTakePost(Account& account, int heroId, BuildingKind kind) {
+    const Hero* hero = changeHero(account, heroId);
+    return hero && fights(account, hero->baseId) &&
+           std::ranges::none_of(std::views::values(buildingsOf(account)), [&](const Building& post) {
+               return kindOf(account, post) == kind && markOf(account, post.heroId) == markOf(account, heroId);
+           });
+}
+
+void announcePost(Account& account, const Building& post, int heroId) {
+    if (kindOf(account, post) == BuildingKind::Totem)
+        return account.send(MSG_RESP_SETHEROTOTEM{.buildingId = post.id, .heroId = heroId});
+    account.send(MSG_RESP_SETHEROBASE{.buildingId = post.id, .heroId = heroId});
+}
+
+template <class Request, BuildingKind Kind>
+void station(Account& account, const Request& request) {
+    const Building* post = findBuilding(account, request.buildingId);
+    if (!post || post->level == 0 || kindOf(account, *post) != Kind) return;
+    if (request.heroId != Building::kNoHero) {
+        if (!mayTakePost(account, request.heroId, Kind)) return;
+        for (const Building& former : std::views::values(buildingsOf(account))) {
+            if (former.heroId == request.heroId) announcePost(account, former, Building::kNoHero);
+        }
+    }
+    if (stationHero(account, post->id, request.heroId)) announcePost(account, *post, request.heroId);
+}
+
+// ---- Login
+
+void sendOwnHeroes(Account& account) {
+    sendHeroes(account, account);
+    // The game builds its teams when this arrives; a hero that it leaves out has no team and no runes.
+    account.send(MSG_RESP_EXTENDHEROINFO{.userId = account.id()});
+}
+
+void answerHeroes(Account& account, const MSG_REQUEST_HEROINFO&) {
+    sendOwnHeroes(account);
+}
+
+void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
+    role.unlockedHeroSlots = static_cast<uint8_t>(owner.state<Roster>().unlockedSlots);
+}
+
+const auto kHeroes = Feature()
+                         .handles(buySlots)
+                         .handles(station<MSG_REQUEST_SETHEROBASE, BuildingKind::HeroSite>)
+                         .handles(station<MSG_REQUEST_SETHEROTOTEMBASE, BuildingKind::Totem>)
+                         .handles(answerHeroes)
+                         .onCreate(giveFirstHeroes)
+                         .onLogin(LoginStep::Heroes, sendOwnHeroes)
+                         .onRoleInfo(describe);
+
+}  // namespace
+
+const std::map<int, Hero>& heroesOf(const Account& account) {
+    return account.state<Roster>().heroes;
+}
+
+Hero* changeHero(Account& account, int heroId) {
+    auto& heroes = account.state<Roster>().heroes;
+    const auto found = heroes.find(heroId);
+    return found == heroes.end() ? nullptr : &found->second;
+}
+
+MSG_RESP_HEROINFO_TEMP entryOf(const Account& account, const Hero& hero) {
+    return {.exp = hero.exp,
+            .skillExp = static_cast<uint32_t>(hero.skillExp),
+            .revivalSeconds = static_cast<uint32_t>(std::max<Time>(hero.revivesAt - account.now(), 0)),
+            .baseId = static_cast<uint16_t>(hero.baseId),
+            .heroId = static_cast<uint8_t>(hero.id),
+            .talentId = static_cast<uint8_t>(hero.talentId)};
+}
+
+int freeHeroSlots(const Account& account) {
+    const auto& [heroes, unlocked] = account.state<Roster>();
+    const int slots = std::min(totalOf(account, BuildingKind::HeroHall, "Hero_Max_Number") + unlocked, kMostHeroes);
+    return std::max(slots - static_cast<int>(heroes.size()), 0);
+}
+
+int lockedHeroSlots(const Account& account) {
+    return heroTable(account).number("MaxChargeHeroNum") - account.state<Roster>().unlockedSlots;
+}
+
+void unlockHeroSlots(Account& account, int count) {
+    const int unlocked = account.state<Roster>().unlockedSlots += count;
+    account.send(MSG_RESP_ADDHEROGRID{.unlockedSlots = static_cast<uint8_t>(unlocked)});
+}
+
+Hero& addHero(Account& account, int baseId) {
+    auto& heroes = account.state<Roster>().heroes;
+    int id = 1;
+    while (heroes.contains(id)) ++id;
+    if (id > kMostHeroes) throw std::runtime_error("no hero id is free");
+    return heroes[id] = {
+               .id = id, .baseId = baseId, .talentId = fights(account, baseId) ? drawTalent(account.world()) : 0};
+}
+
+void sendHeroes(Account& receiver, const Account& owner) {
+    std::vector<MSG_RESP_HEROINFO_TEMP> entries;
+    for (const Hero& hero : std::views::values(heroesOf(owner))) entries.push_back(entryOf(owner, hero));
+    std::span<const MSG_RESP_HEROINFO_TEMP> unsent = entries;
+    do {
+        MSG_RESP_HEROINFO page{.userId = owner.id()};
+        page.count = FillEntries(page.heroes, unsent);
+        unsent = unsent.subspan(page.count);
+        receiver.send(page);
+    } while (!unsent.empty());
+}
+
+}  // namespace server

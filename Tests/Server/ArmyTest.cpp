@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+
+#include "Net/Messages/Item.h"
+#include "Net/Messages/Magic.h"
+#include "Net/Messages/Shop.h"
+#include "Net/Messages/Soldier.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Soldiers.h"
+#include "Server/Features/Spells.h"
+#include "Server/Features/Vip.h"
+#include "Server/World.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum BaseId { kBarracks = 3, kSpellRoom = 12, kHeroSite = 15, kTraining = 16 };
+enum ItemId : uint16_t {
+    kGoldPouch = 10,
+    kHonorMedal = 14,
+    kHallCharter = 55,
+    kPatronsChest = 70,
+    kSettlersPack = 101
+};
+
+constexpr int kFootman = 1;  // 10 crystal and 2 seconds; a barracks of level 1 holds 20
+constexpr int kSpell = 3;    // 300 money, in a room of level 2
+
+class ServerArmy : public testing::Test {
+protected:
+    void SetUp() override {
+        player.logInAsGuest();
+        barracks = player.await<MSG_RESP_SOLDIERINFO>().buildingId;
+    }
+
+    template <class Question>
+    auto with(Question question) {
+        std::invoke_result_t<Question, Account&> answer{};
+        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
+        return answer;
+    }
+    int held(Currency currency) {
+        return with([&](Account& account) { return balance(account, currency); });
+    }
+    void give(Currency currency, int amount) {
+        with([&](Account& account) { return setBalance(account, currency, amount), true; });
+    }
+    int build(int baseId, int level) {
+        return with(
+            [&](Account& account) { return city::addBuilding(account, {.baseId = baseId, .level = level}).id; });
+    }
+    int housed() {
+        return with([&](Account& account) { return housedSoldiers(account, barracks, kFootman); });
+    }
+    bool bag(const Items& items) {
+        return with([&](Account& account) { return giveItems(account, items); });
+    }
+    int inBag(int itemId) {
+        return with([&](Account& account) { return itemCount(account, itemId); });
+    }
+    void pass(Time seconds) {
+        server.setTime(server.now() + seconds);
+        player.settle();
+    }
+    // The ids of what comes back, balances aside.
+    template <class Request>
+    std::vector<uint16_t> answersTo(const Request& request) {
+        player.settle();
+        player.inbox.clear();
+        player.send(request);
+        player.settle();
+        std::vector<uint16_t> ids = player.inboxIds();
+        std::erase(ids, MSG_RESP_UPDATEMONEY::kId);
+        return ids;
+    }
+    MSG_REQUEST_CREATESOLDIER order(uint8_t count, int soldierId = kFootman) const {
+        return {.buildingId = barracks, .soldierId = soldierId, .count = count};
+    }
+    static MSG_REQUEST_USEITEM use(uint16_t itemId, uint16_t count = 1) {
+        return {.count = 1, .items = {{itemId, count}}};
+    }
+    MSG_DBSERVER_ROLEINFO logInAgain() {
+        player.inbox.clear();
+        return player.logIn();
+    }
+
+    Server server{LocalServerOptions()};
+    WireClient player{server};
+    int barracks = 0;
+};
+
+TEST_F(ServerArmy, NewAccountGetsItsHeroesAndSoldiersOnce) {
+    logInAgain();
+    const auto heroes = player.await<MSG_RESP_HEROINFO>();
+    ASSERT_EQ(heroes.count, 2);
+    EXPECT_EQ(heroes.heroes[0].baseId, 211);
+    EXPECT_NE(heroes.heroes[0].talentId, 0);
+    EXPECT_EQ(heroes.heroes[1].baseId, 503);
+    EXPECT_EQ(heroes.heroes[1].talentId, 0);
+    const auto soldiers = player.await<MSG_RESP_SOLDIERINFO>();
+    EXPECT_TRUE(soldiers.isLast);
+    EXPECT_EQ(soldiers.soldiers[0].count, 5);
+    EXPECT_EQ(player.await<MSG_RESP_SOLDIERLEVEL>().upgradingId, -1);
+    EXPECT_EQ(player.await<MSG_RESP_MAGICINFO>().propCount, 0);
+    EXPECT_EQ(player.await<MSG_RESP_ITEMINFO>().count, 0);
+}
+
+TEST_F(ServerArmy, TrainingStopsAtAFullBarracksAndGoesOnWhenRoomIsMade) {
+    EXPECT_EQ(player.ask<MSG_RESP_CREATESOLDIER>(order(20)).seconds, 40);
+    EXPECT_EQ(held(Currency::Crystal), 800);
+    pass(3);
+    EXPECT_EQ(player.await<MSG_RESP_SOLDIERCOMPLETE>().buildingId, barracks);
+    EXPECT_EQ(housed(), 6);
+    EXPECT_EQ(
+        player.ask<MSG_RESP_BUILDSOLDIERINFO>(MSG_REQUEST_BUILDSOLDIERINFO{.buildingId = barracks}).queue[0].seconds,
+        37);
+    pass(100);
+    EXPECT_EQ(housed(), 20);
+    EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDSOLDIER{.buildingId = barracks}), IsEmpty());
+
+    player.ask<MSG_RESP_DELETESOLDIER>(MSG_REQUEST_DELETESOLDIER{.buildingId = barracks, .soldierId = kFootman});
+    pass(1);
+    EXPECT_EQ(housed(), 19);
+    pass(1);
+    EXPECT_EQ(housed(), 20);
+}
+
+TEST_F(ServerArmy, RefusesOrdersThatBreakARule) {
+    const MSG_REQUEST_CREATESOLDIER refused[] = {
+        order(0), order(21), order(1, 99), order(1, 16), {.buildingId = 1, .soldierId = kFootman, .count = 1}};
+    for (const auto& request : refused) EXPECT_THAT(answersTo(request), IsEmpty());
+    EXPECT_EQ(held(Currency::Crystal), 1000);
+
+    give(Currency::Crystal, 5);
+    MSG_REQUEST_CREATESOLDIER dear = order(1);
+    EXPECT_THAT(answersTo(dear), IsEmpty());
+    dear.useGems = true;
+    EXPECT_THAT(answersTo(dear), ElementsAre(1404));
+    EXPECT_EQ(held(Currency::Credit), 499);
+}
+
+TEST_F(ServerArmy, CancellingRefundsAndSpeedingUpCostsGems) {
+    player.ask<MSG_RESP_CREATESOLDIER>(order(4));
+    player.ask<MSG_RESP_CANCELSOLDIER>(MSG_REQUEST_CANCELSOLDIER{.buildingId = barracks, .soldierId = kFootman});
+    EXPECT_EQ(held(Currency::Crystal), 970);
+    const auto done = player.ask<MSG_RESP_SOLDIERINFO>(MSG_REQUEST_SPEEDSOLDIER{.buildingId = barracks});
+    EXPECT_EQ(done.mode, SoldierInfoMode::Finished);
+    EXPECT_EQ(done.soldiers[0].count, 3);
+    EXPECT_EQ(held(Currency::Credit), 499);
+    pass(10);
+    EXPECT_EQ(housed(), 8);
+}
+
+TEST_F(ServerArmy, UpgradesOneSoldierAtATimeInTheTrainingBuilding) {
+    const MSG_REQUEST_UPGRADESOLDIER upgrade{.soldierId = kFootman};
+    EXPECT_THAT(answersTo(upgrade), IsEmpty());
+    build(kTraining, 1);
+    EXPECT_EQ(player.ask<MSG_RESP_UPGRADESOLDIER>(upgrade).seconds, 20);
+    EXPECT_EQ(held(Currency::Money), 200);
+    EXPECT_THAT(answersTo(upgrade), IsEmpty());
+    EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDUPGRADESOLDIER{}), ElementsAre(1413));
+    EXPECT_EQ(held(Currency::Credit), 500);
+    EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDUPGRADESOLDIER{}), IsEmpty());
+}
+
+TEST_F(ServerArmy, FinishesEverythingWhileThePlayerIsAway) {
+    build(kTraining, 1);
+    build(kSpellRoom, 2);
+    player.ask<MSG_RESP_CREATESOLDIER>(order(10));
+    player.ask<MSG_RESP_UPGRADESOLDIER>(MSG_REQUEST_UPGRADESOLDIER{.soldierId = kFootman});
+    player.ask<MSG_RESP_UPGRADEMAGIC>(MSG_REQUEST_UPGRADEMAGIC{.magicId = kSpell});
+    server.withWorld([&](World& world) { world.logOut(player.userId); });
+    server.setTime(server.now() + 3600);
+
+    logInAgain();
+    EXPECT_EQ(player.await<MSG_RESP_SOLDIERINFO>().soldiers[0].count, 15);
+    EXPECT_EQ(player.await<MSG_RESP_SOLDIERLEVEL>().levels[0].levelIndex, 1);
+    EXPECT_EQ(player.await<MSG_RESP_MAGICINFO>().levels[0].levelIndex, 1);
+    for (const uint16_t id : {1407, 1409, 1413, 1602})
+        EXPECT_THAT(player.inboxIds(), testing::Not(testing::Contains(id)));
+}
+
+TEST_F(ServerArmy, HoldsOneChargeOfASpellAndBuysItBack) {
+    const MSG_REQUEST_BUYMAGICPROPS buy{.magicId = kSpell};
+    const MSG_REQUEST_SOLDMAGICPROPS sell{.magicId = kSpell};
+    EXPECT_THAT(answersTo(buy), IsEmpty());
+    build(kSpellRoom, 2);
+    EXPECT_THAT(answersTo(buy), ElementsAre(1606));
+    EXPECT_THAT(answersTo(buy), IsEmpty());
+    EXPECT_EQ(held(Currency::Money), 700);
+    EXPECT_THAT(answersTo(sell), ElementsAre(1609));
+    EXPECT_THAT(answersTo(sell), IsEmpty());
+    EXPECT_EQ(held(Currency::Money), 1000);
+}
+
+TEST_F(ServerArmy, OnlyAFighterTakesAHeroSiteAndOnlyOne) {
+    const int site = build(kHeroSite, 1);
+    const int other = build(kHeroSite, 1);
+    const auto post = [&](int buildingId, int heroId) {
+        return answersTo(MSG_REQUEST_SETHEROBASE{.buildingId = buildingId, .heroId = heroId});
+    };
+    EXPECT_THAT(post(site, 2), IsEmpty());
+    EXPECT_THAT(post(site, 9), IsEmpty());
+    EXPECT_THAT(post(barracks, 1), IsEmpty());
+    EXPECT_THAT(post(site, 1), ElementsAre(1505));
+    EXPECT_THAT(post(other, 1), IsEmpty());
+    EXPECT_THAT(post(site, -1), ElementsAre(1505));
+    EXPECT_THAT(post(other, 1), ElementsAre(1505));
+}
+
+TEST_F(ServerArmy, UsesAndSellsItemsButWastesNone) {
+    ASSERT_TRUE(bag({{kHonorMedal, 3}, {kGoldPouch, 1}}));
+    EXPECT_THAT(answersTo(use(kHonorMedal, 4)), IsEmpty());
+    EXPECT_THAT(answersTo(use(kHonorMedal, 2)), ElementsAre(2520, 2501));
+    EXPECT_EQ(held(Currency::Honor), 400);
+    EXPECT_THAT(answersTo(MSG_REQUEST_SELLITEM{.itemId = kHonorMedal, .count = 1}), ElementsAre(2520, 2501));
+    EXPECT_EQ(player.await<MSG_RESP_UPDATE_ITEM>().item.count, 0);
+    EXPECT_EQ(held(Currency::Money), 1200);
+
+    give(Currency::Money, with([](Account& account) { return storageCapacity(account, Currency::Money); }));
+    EXPECT_THAT(answersTo(use(kGoldPouch)), IsEmpty());
+    EXPECT_EQ(inBag(kGoldPouch), 1);
+}
+
+TEST_F(ServerArmy, OpensAPackOnlyWhenAllOfItFits) {
+    ASSERT_TRUE(bag({{kSettlersPack, 3}, {kPatronsChest, 1}, {kHallCharter, 3}, {1, 996}}));
+    EXPECT_THAT(answersTo(use(kSettlersPack, 2)), IsEmpty());
+    EXPECT_EQ(player.ask<MSG_RESP_GETITEM_GIFT>(use(kSettlersPack)).packsLeft, 2);
+    EXPECT_EQ(inBag(1), 998);
+
+    EXPECT_THAT(answersTo(use(kPatronsChest)), IsEmpty());
+    EXPECT_EQ(player.ask<MSG_RESP_ADDHEROGRID>(use(kHallCharter, 3)).unlockedSlots, 3);
+    EXPECT_EQ(player.ask<MSG_RESP_GETITEM_GIFT>(use(kPatronsChest)).heroes[0].heroId, 3);
+    EXPECT_EQ(with([](Account& account) { return freeHeroSlots(account); }), 0);
+}
+
+TEST_F(ServerArmy, BoughtBagSlotsComeBackAtLogin) {
+    player.ask<MSG_RESP_ADDITEMGRID>(MSG_REQUEST_ADDITEMGRID{});
+    EXPECT_EQ(player.ask<MSG_RESP_ADDITEMGRID>(MSG_REQUEST_ADDITEMGRID{}).unlockedSlots, 10);
+    EXPECT_EQ(held(Currency::Credit), 425);
+    EXPECT_EQ(BytesOf(logInAgain())[318], 10);
+}
+
+TEST_F(ServerArmy, VipPrivilegesFollowPurchasesAndReturnEachDay) {
+    const auto raid = [&] {
+        return with([](Account& account) { return usePrivilege(account, VipPrivilege::QuickRaid); });
+    };
+    EXPECT_FALSE(raid());
+    EXPECT_EQ(with([](Account& account) { return countPurchase(account, 100), vipLevel(account); }), 1);
+    EXPECT_EQ(player.await<MSG_RESP_UPDATETOTAL_CHARGE_CREDIT>().total, 100u);
+    EXPECT_TRUE(raid());
+    EXPECT_EQ(logInAgain().vipRobTimes, 1);
+    EXPECT_TRUE(raid());
+    EXPECT_FALSE(raid());
+    server.setTime(server.now() + kSecondsPerDay);
+    EXPECT_TRUE(raid());
+}
+
+}  // namespace
+}  // namespace server
