@@ -144,6 +144,7 @@ bool Gateway::handleRequest(UserId user, MessageBuffer message) {
 }
 
 void Gateway::runFeature(UserId user, const MessageBuffer& message) {
+    if (const auto& intercept = m_world.options().interceptRequest; intercept && intercept(message.bytes())) return;
     const auto handler = registry().requests.find(message.id());
     if (handler != registry().requests.end()) return handler->second(*m_world.find(user), message);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace server {
@@ -30,6 +31,8 @@ struct Options {
 
     // Told of each request that no feature handles, besides the log.
     std::function<void(uint16_t id)> onUnknownRequest;
+    // Sees each request first, and answers true to keep it from the features.
+    std::function<bool(std::span<const uint8_t> request)> interceptRequest;
 };
 
 }  // namespace server

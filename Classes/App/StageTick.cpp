@@ -27,6 +27,7 @@
 #include "Net/NetMessage.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "UI/Battle/InterludeFrame.h"
+#include "UI/City/GameFrame.h"
 #include "UI/City/LoginFrame.h"
 #include "UI/City/OvkLoginFrame.h"
 #include "UI/Social/IHalvexShare.h"
@@ -77,6 +78,7 @@ void ShowPendingPopUps() {
     if (!std::exchange(g_bDoCheckNotify, false) || FrameManager::Instance()->IsShowPop()) return;
     StepManager::Instance()->checkModuleStep();
     GetMainPlayer()->CheckNotify();
+    if (IsShown(GameFrame::m_pThis)) GameFrame::m_pThis->CheckPlayAchievementTask();
 }
 
 void TickReconnectCountdown() {

@@ -3,6 +3,8 @@
 
 class Building;
 
+class IGuideFrame;
+
 class StepManager {
 public:
     static StepManager* Instance();
@@ -20,4 +22,6 @@ public:
     void OnBattlePowerChange();
     void BuildCompleted(Building* building, bool announce);
     bool IsStepRunning() const;
+    void CheckGuideByFormShow(IGuideFrame* guide);
+    int GetCurGuide() const;
 };

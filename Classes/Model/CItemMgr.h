@@ -40,4 +40,5 @@ public:
     void Clear();
     void update(int seconds);
     void RespDailyRefresh(const MSG_RESP_INITDAILYDATA& msg);
+    void ReqRefreshShopItem(int shopKind);
 };

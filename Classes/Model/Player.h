@@ -9,7 +9,11 @@
 #include "Model/PlayerBase.h"
 #include "UI/Shop/PayAlertType.h"
 
+struct ActiveInfo;
+struct ActiveSchedule;
 struct BuildingDepend;
+struct InviteRewardInfo;
+struct InviteScheduleInfo;
 struct NoticeInfo;
 
 // The battle power at which each mode opens.
@@ -129,6 +133,8 @@ public:
 
     // ---- Purchases and offers
 
+    int GetVipLevel() const;
+    int64_t GetRefillpacksActivityEndTime() const;
     void SetShopStauts(uint8_t bits);
     uint8_t GetShopStauts() const { return m_shopStatus; }
     void SetMonthCardOverTime(uint32_t time);
@@ -171,6 +177,9 @@ public:
 
     // ---- Mail
 
+    int GetUnreadEmailCount() const;
+    int GetGoodsMailCount() const;
+    int GetHalvexEmailCount() const;
     void ClearEmail();
     void SetGoodsMailCount(uint8_t count);
     void Server_RespEmailInfo(const MSG_RESP_EMAILINFO& msg);
@@ -183,6 +192,12 @@ public:
 
     // ---- Tasks and awards
 
+    int GetAchievementsGainNum() const;
+    int GetRewardUncClaimedNum() const;
+    int GetRewardStatus(uint8_t kind) const;
+    bool IsMainTaskCompleted() const;
+    bool IsAllMainTaskFinished() const;
+    bool IsOnlineAwardFinished() const;
     void SetCashReward(uint32_t bits);
     void SetOnlineAward(uint8_t stage, uint8_t state, int seconds);
     void ReflashOnlineAward();
@@ -197,6 +212,7 @@ public:
 
     // ---- Buildings
 
+    void CreateEditMap();
     // Starts placing a new one on the map.
     void CreateBuilding(uint16_t baseId);
     void CancleBuilding(int buildingId);
@@ -253,6 +269,10 @@ public:
 
     // ---- Soldiers
 
+    void CreatSoldier(int buildingId, int soldierId, bool useGems, uint8_t count);
+    void SpeedSoldier(int buildingId);
+    void UpgradeSoldier(int soldierId);
+    void SpeedUpgradeSoldier();
     bool IsUpgradingSoldier() const;
     void Server_RespSoldierInfo(const MSG_RESP_SOLDIERINFO& msg);
     void Server_RespCreateSoldier(const MSG_RESP_CREATESOLDIER& msg);
@@ -267,6 +287,11 @@ public:
 
     // ---- Spells
 
+    void BuyMagicProps(int magicId);
+    void UpgradeMagic(int magicId);
+    void SpeedUpgradeMagic();
+    uint8_t GetMagicLevel(int magicId) const;
+    int GetUpgradeMagicId() const;
     int GetMagicKindsHeld() const;
     void Server_RespUpgradeMagic(const MSG_RESP_UPGRADEMAGIC& msg);
     void Server_RespUpgradeMagicCompleted(const MSG_RESP_UPGRADEMAGICCOMPLETE& msg);
@@ -276,6 +301,10 @@ public:
 
     // ---- Heroes
 
+    int GetFreeHeroCardNum() const;
+    int GetExchangableHeroTotalNum() const;
+    void CreateHeroByHeroClip(int clipId);
+    void SetRefreshHeroTalent(bool allowed);
     void ModifyMaxHeroNum(int difference);
     bool HasPromotableHero() const;
     void GetHeroShrineInfo();
@@ -354,6 +383,8 @@ public:
 
     // ---- Arena ladder
 
+    void GetRacingInfo();
+    void OpenRankRameBegin();
     int GetRacingNum() const;
     void SetRacingNum(int attemptsLeft);
     void SetFreeRacingRefreshes(uint8_t count);
@@ -387,6 +418,9 @@ public:
 
     // ---- Raids and the league
 
+    bool CheckBattle();
+    void AttackPlayer(int64_t userId, E_ChoosePlayerEntrance entrance);
+    int GetLeagueAttempts() const;
     void SetLeagueAttempts(uint8_t count);
     void SetLeagueHonor(int honor);
     void ClearBattleObj();
@@ -396,6 +430,8 @@ public:
 
     // ---- Team dungeon
 
+    void ClearTimeOutInvitationNotifys();
+    int GetRoomInvitationCount() const;
     int GetTeamDungeonEnterNum() const;
     void SetTeamDungeonEnterNum(int count);
     void SetTeamDungeonRefreshTime(float seconds) { m_countdowns.teamDungeonRefresh = seconds; }
@@ -404,10 +440,12 @@ public:
 
     // ---- Team defence
 
+    int GetTeamDefendInvitationCount() const;
     void Server_RespTeamDefendInvitation(const MSG_RESP_TEAM_DEFEND_INVITATION& msg);
 
     // ---- Best of three
 
+    int GetBest3BattleNum() const;
     void GetBest3Info();
     void ClearBest3Info();
     void Server_RespBest3RemainTime(const MSG_RESP_BEST3_REMAIN_TIME& msg);
@@ -427,6 +465,8 @@ public:
 
     // ---- Guild
 
+    int GetConsortiaAuthNum() const;
+    int GetCaravanLevel() const;
     int GetCaravanLeftRefreshTime() const;
     void SetConsortiaBufNum(uint8_t buffId, uint8_t charges);
     void SetGuildMoney(int amount);
@@ -461,6 +501,7 @@ public:
 
     // ---- Torch war
 
+    bool IsFlameHasReward() const;
     bool IsFlameFightVaild() const;
     void Server_RespFlameInfo(const MSG_RESP_FLAME_INFO& msg);
     void Server_RespFlameRank(const MSG_RESP_FLAME_RANK& msg);
@@ -474,6 +515,7 @@ public:
 
     // ---- Guild battle
 
+    bool IsConsortiaBattleHasReward() const;
     bool HasConsortiaBattleToFight() const;
     void MyRequestConsortiaBattleTime();
     void MyRequestConsortiaBattleInfo();
@@ -489,6 +531,12 @@ public:
 
     // ---- Territory war
 
+    bool CanBuildTerritory() const;
+    bool HasFortifiedBuff() const;
+    int64_t GetFortifiedBuffTime() const;
+    bool IsFirstJoinConsortiaTerritory() const;
+    int GetLeftJvdianSpSupplyTimes() const;
+    std::vector<std::pair<uint32_t, uint32_t>> GetLastFortifiedReward() const;
     void SetJvdianBrokenTimes(int times);
     void SetTerrirotyRewardFlag(uint32_t flags);
     void SetJvdianScore(int score);
@@ -542,6 +590,11 @@ public:
 
     // ---- Activities
 
+    int GetUnlaunchBet() const;
+    const std::map<uint32_t, ActiveInfo>& GetActiveInfos() const;
+    const ActiveSchedule* GetActiveSchedule(uint32_t activityId) const;
+    const InviteScheduleInfo* GetInviteScheduleInfo(uint8_t kind) const;
+    std::vector<InviteRewardInfo> GetInvitedScheduleRewardInfo() const;
     void ClearActiveInfo();
     bool HasRegressionInfo() const;
     void SetLeavedDay(int days);

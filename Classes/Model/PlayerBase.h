@@ -196,7 +196,7 @@ public:
     // What the scene asks and tells as the player handles buildings.
     virtual void PickUpGameObject(GameObject* object, bool moving);
     Building* GetPickedBuilding() const { return m_picked; }
-    bool IsMovingPicked() const { return m_movingPicked; }
+    bool IsWallRowPicked() const { return m_wallRowPicked; }
     virtual bool CheckBuildMove(const Building* building) const { return building && building->IsMovable(); }
     virtual bool GainresBuilding(Building* building, bool tapped) { return false; }
     virtual void MoveEndGameObject(GameObject* object, uint16_t x, uint16_t y) {}
@@ -338,7 +338,7 @@ private:
     uint8_t m_leagueLevel = 0;
 
     Building* m_picked = nullptr;
-    bool m_movingPicked = false;
+    bool m_wallRowPicked = false;
     std::map<int, std::string> m_buildingTexts;
     std::map<uint16_t, int> m_dungeonStars;
     std::map<uint16_t, int> m_dungeonsPassed;  // by chapter

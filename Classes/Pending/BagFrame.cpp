@@ -9,3 +9,7 @@ BagFrame* BagFrame::Instance() {
 }
 
 void BagFrame::updateShow() {}
+
+void BagFrame::goShow(int tab) {
+    Show();
+}

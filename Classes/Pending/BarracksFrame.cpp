@@ -7,3 +7,7 @@ BarracksFrame* g_pBarracksFrame = nullptr;
 BarracksFrame* BarracksFrame::Instance() {
     return GlobalFrame(g_pBarracksFrame);
 }
+
+void BarracksFrame::Show(int buildingId) {
+    Show();
+}

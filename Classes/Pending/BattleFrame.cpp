@@ -13,3 +13,5 @@ void BattleFrame::EndBattleFromAlert() {}
 void BattleFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {}
 
 void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) {}
+
+void BattleFrame::endBattle() {}

@@ -7,3 +7,7 @@ BuildEvolutionFrame* g_pBuildEvolutionFrame = nullptr;
 BuildEvolutionFrame* BuildEvolutionFrame::Instance() {
     return GlobalFrame(g_pBuildEvolutionFrame);
 }
+
+void BuildEvolutionFrame::Show(Building* building) {
+    Show();
+}

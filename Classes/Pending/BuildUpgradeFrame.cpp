@@ -9,3 +9,7 @@ BuildUpgradeFrame* BuildUpgradeFrame::Instance() {
 }
 
 void BuildUpgradeFrame::Reflash(int buildingId) {}
+
+void BuildUpgradeFrame::Show(Building* building, bool upgrade) {
+    Show();
+}

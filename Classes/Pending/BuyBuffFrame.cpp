@@ -7,3 +7,7 @@ BuyBuffFrame* g_pBuyBuffFrame = nullptr;
 BuyBuffFrame* BuyBuffFrame::Instance() {
     return GlobalFrame(g_pBuyBuffFrame);
 }
+
+void BuyBuffFrame::Show(Building* guildHouse) {
+    Show();
+}

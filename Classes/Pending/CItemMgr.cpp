@@ -46,3 +46,5 @@ void CItemMgr::Clear() {}
 void CItemMgr::update(int seconds) {}
 
 void CItemMgr::RespDailyRefresh(const MSG_RESP_INITDAILYDATA& msg) {}
+
+void CItemMgr::ReqRefreshShopItem(int shopKind) {}

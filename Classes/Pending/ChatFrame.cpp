@@ -16,10 +16,12 @@ void ChatFrame::Clear() {}
 
 void ChatFrame::deleteFriend() {}
 
-void ChatFrame::ClearSocialLine() {}
+void ChatFrame::ClearSocialLabelText() {}
 
 bool ChatFrame::IsExpanded() const {
     return {};
 }
 
 void ChatFrame::DoExpand(bool expand, int channel) {}
+
+void ChatFrame::SendWorldMsg() {}

@@ -12,4 +12,8 @@ void ComposeHeroPosyFrame::ShowMeltingResult(const std::vector<uint16_t>&) {}
 
 void ComposeHeroPosyFrame::ShowForMelting(FormBase* owner) {}
 
-void ComposeHeroPosyFrame::Show(int tab) {}
+void ComposeHeroPosyFrame::Show(FormBase* owner) {
+    Show();
+}
+
+void ComposeHeroPosyFrame::ChangeTab(int tab) {}

@@ -9,3 +9,5 @@ EmailFrame* EmailFrame::Instance() {
 }
 
 void EmailFrame::Update(float dt) {}
+
+void EmailFrame::ReflashGoodsEmailCount() {}

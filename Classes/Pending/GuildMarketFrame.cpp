@@ -11,3 +11,5 @@ GuildMarketFrame* GuildMarketFrame::Instance() {
 void GuildMarketFrame::UpdatePlayerInfoData(E_UpdatePlayerType) {}
 
 void GuildMarketFrame::Update(float dt) {}
+
+void GuildMarketFrame::DoBuyAllRareItems() {}

@@ -9,3 +9,9 @@ HeroEquipmentFrame* HeroEquipmentFrame::Instance() {
 }
 
 void HeroEquipmentFrame::UpdateSteelNumber() {}
+
+void HeroEquipmentFrame::Show(FormBase* owner) {
+    Show();
+}
+
+void HeroEquipmentFrame::ChangeTab(int tab) {}

@@ -15,3 +15,9 @@ void HeroFrame::ShowHeroDevour() {}
 void HeroFrame::UpdateRecruitHonorValue() {}
 
 void HeroFrame::Update(float dt) {}
+
+void HeroFrame::ShowHeroPosy() {
+    Show();
+}
+
+void HeroFrame::SetRefreshTalentMark() {}

@@ -9,3 +9,11 @@ InternalActivityFrame* InternalActivityFrame::Instance() {
 }
 
 void InternalActivityFrame::Update(float dt) {}
+
+void InternalActivityFrame::Show(bool fromCity, bool afterTutorial) {
+    Show();
+}
+
+int InternalActivityFrame::getActiveStatus(const ActiveInfo* activity, const ActiveSchedule* schedule) {
+    return {};
+}

@@ -7,3 +7,9 @@ InvitationNotifysFrame* InvitationNotifysFrame::m_pThis = nullptr;
 InvitationNotifysFrame* InvitationNotifysFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void InvitationNotifysFrame::Reflash() {}
+
+int InvitationNotifysFrame::GetFriendRequestCount() const {
+    return {};
+}

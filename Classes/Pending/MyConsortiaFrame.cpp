@@ -11,3 +11,7 @@ MyConsortiaFrame* MyConsortiaFrame::Instance() {
 void MyConsortiaFrame::Rename() {}
 
 void MyConsortiaFrame::Update(float dt) {}
+
+void MyConsortiaFrame::DoCreateConsortia() {}
+
+void MyConsortiaFrame::DoEditConsortia() {}

@@ -7,3 +7,5 @@ NobilityUpLevelFrame* g_pNobilityUpLevelFrame = nullptr;
 NobilityUpLevelFrame* NobilityUpLevelFrame::Instance() {
     return GlobalFrame(g_pNobilityUpLevelFrame);
 }
+
+void NobilityUpLevelFrame::Show(HalvexShowType kind, int id) {}

@@ -7,3 +7,9 @@ PropRoomFrame* g_pPropRoomFrame = nullptr;
 PropRoomFrame* PropRoomFrame::Instance() {
     return GlobalFrame(g_pPropRoomFrame);
 }
+
+void PropRoomFrame::Show(Building* room) {
+    Show();
+}
+
+void PropRoomFrame::FastMagicSupply() {}

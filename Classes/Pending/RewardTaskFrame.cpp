@@ -21,3 +21,7 @@ void RewardTaskFrame::DoGoOpenRewardTask() {}
 void RewardTaskFrame::Update() {}
 
 void RewardTaskFrame::OnMapBulletinBoardClick() {}
+
+void RewardTaskFrame::DoQuickFinishTask(int task) {}
+
+void RewardTaskFrame::DoRefreshbattletask() {}

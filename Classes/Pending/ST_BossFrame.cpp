@@ -7,3 +7,5 @@ ST_BossFrame* ST_BossFrame::m_pThis = nullptr;
 ST_BossFrame* ST_BossFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void ST_BossFrame::AttackBossByPay() {}

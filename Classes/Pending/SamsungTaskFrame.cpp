@@ -9,3 +9,5 @@ SamsungTaskFrame* SamsungTaskFrame::Instance() {
 }
 
 void SamsungTaskFrame::TaskCompleted() {}
+
+void SamsungTaskFrame::CheckIcoShow() {}

@@ -12,7 +12,9 @@ void ShopFrame::LoadConfig() {}
 
 void ShopFrame::RefreshCashShop() {}
 
-void ShopFrame::Show(int tab) {}
+void ShopFrame::Show(int tab) {
+    Show();
+}
 
 void ShopFrame::RefreshBuildNum(bool recount) {}
 

@@ -30,3 +30,9 @@ void StepManager::BuildCompleted(Building* building, bool announce) {}
 bool StepManager::IsStepRunning() const {
     return {};
 }
+
+void StepManager::CheckGuideByFormShow(IGuideFrame* guide) {}
+
+int StepManager::GetCurGuide() const {
+    return {};
+}

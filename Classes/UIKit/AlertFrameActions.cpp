@@ -204,7 +204,7 @@ bool AlertFrame::_confirmSocial(FormBase* owner) {
             break;
         case GuildInvitation:
             RequestInvite(player->GetConsortiaId(), "");
-            ChatFrame::Instance()->ClearSocialLine();
+            ChatFrame::Instance()->ClearSocialLabelText();
             break;
         case ConfirmAttack:
             if (_param(0) == kPlayerTarget) {
@@ -246,7 +246,10 @@ void AlertFrame::_runCloseEffect() {
         case DefenceLost: return DefendsiveBattleWatchFrame::Instance()->EndBattle(false);
         case ReturnHome:
         case BattleOverReturnHome: GameLogic::Instance()->SetGameState(E_Game_State::Home); return;
-        case MeltRune: m_pOwner = nullptr; return ComposeHeroPosyFrame::Instance()->Show(kRuneComposeTab);
+        case MeltRune:
+            m_pOwner = nullptr;
+            ComposeHeroPosyFrame::Instance()->Show(nullptr);
+            return ComposeHeroPosyFrame::Instance()->ChangeTab(kRuneComposeTab);
         default: return;
     }
 }

@@ -18,6 +18,7 @@
 #include "Engine/TextField.h"
 #include "Engine/Touch.h"
 #include "Model/Player.h"
+#include "Net/Messages/Login.h"
 #include "Server/World.h"
 #include "Support/Paths.h"
 #include "UIKit/Controls.h"
@@ -55,7 +56,9 @@ Driver::Driver(DriverOptions options) {
     const int64_t now = kStartTime + options.secondsLater;
     engine::Clock::drive(now);
     std::filesystem::create_directories(ScratchDir() / "server");
-    m_server = std::make_unique<server::Server>(ServerOptions(now));
+    server::Options serverOptions = ServerOptions(now);
+    serverOptions.interceptRequest = [this](std::span<const uint8_t> request) { return intercept(request); };
+    m_server = std::make_unique<server::Server>(std::move(serverOptions));
 
     const std::filesystem::path config = ScratchDir() / "config.xml";
     m_server->writeConfig(config);
@@ -124,6 +127,21 @@ void Driver::enterCity(const std::string& roleName) {
     }
     waitUntil([&] { return atHome() && !IsShown(CreateRoleFrame::m_pThis); });
     run(2);
+}
+
+std::vector<MessageBuffer> Driver::requestsOf(const std::function<void()>& deed) {
+    run(kSettleSeconds);
+    m_intercepted.emplace();
+    deed();
+    run(kSettleSeconds);
+    return *std::exchange(m_intercepted, std::nullopt);
+}
+
+bool Driver::intercept(std::span<const uint8_t> request) {
+    const MessageBuffer message(request);
+    if (!m_intercepted || message.id() == MSG_REQUEST_ACTIVE::kId) return false;
+    m_intercepted->push_back(message);
+    return true;
 }
 
 D_Control* Driver::find(const BaseFrame* screen, std::string_view path, Place place) {

@@ -13,10 +13,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <string>
+#include <vector>
 
 #include "Engine/Geometry.h"
+#include "Net/Messages/Wire.h"
 #include "Server/Server.h"
 #include "Support/FakeHost.h"
 #include "Support/StrictResources.h"
@@ -77,6 +80,8 @@ public:
     server::Server& server() { return *m_server; }
     // Looks at or changes the player's account on the server.
     void withAccount(const std::function<void(server::Account&)>& change);
+    // What the game sends because of `deed`. The server never sees it, so nothing is answered.
+    std::vector<MessageBuffer> requestsOf(const std::function<void()>& deed);
     // A paused server takes and sends nothing, though its sockets stay open.
     void pauseServer(bool paused) { m_serverPaused = paused; }
     FakeHost& host() { return m_host; }
@@ -84,11 +89,13 @@ public:
 
 private:
     void awaitTransfers();
+    bool intercept(std::span<const uint8_t> request);
 
     StrictResources m_resources;
     FakeHost m_host;
     std::unique_ptr<server::Server> m_server;
     bool m_serverPaused = false;
+    std::optional<std::vector<MessageBuffer>> m_intercepted;
 };
 
 // Runs one life of game and server in a process of its own, on this test's saved files. Use it before any Driver.

@@ -110,14 +110,14 @@ class Line(Stack):
 
 
 class Control(Box):
-    """One element of a layout. Keywords that start with a capital are written as its attributes.
+    """One element of a layout. Keywords that hold a capital are written as its attributes.
 
     `look(rect, setting)` gives the attributes that depend on its size or surroundings. With `mirror=False` its
     children keep their left-to-right places in a right-to-left language.
     """
 
     def __init__(self, tag, name, *children, look=None, pad=0, on_dark=None, mirror=True, **options):
-        self.attributes = {key: options.pop(key) for key in list(options) if key[0].isupper()}
+        self.attributes = {key: options.pop(key) for key in list(options) if not key.islower()}
         super().__init__(**options)
         self.tag, self.name, self.look, self.on_dark, self.mirror = tag, name, look, on_dark, mirror
         self.content = Stack(children, pad=pad)

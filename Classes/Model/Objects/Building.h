@@ -22,6 +22,7 @@ enum class BuildingKind {
     Training = 11,
     GuildHouse = 13,
     CrystalShop = 14,
+    EquipmentHouse = 15,
     ArrowTower = 102,
     MagicTower = 103,
     Wall = 104,

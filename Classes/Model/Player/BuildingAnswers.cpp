@@ -126,7 +126,7 @@ void Player::Server_RespBuildCompleted(const MSG_RESP_BUILDCOMPLETE& msg) {
         _showNewLook(building);
         const bool isCenter = building->Is(BuildingKind::CityCenter);
         if (isCenter || ShopFrame::Instance()->IsRelatedBuilding(kind)) ShopFrame::Instance()->RefreshBuildNum(true);
-        if (isCenter) GameFrame::Instance()->SetEditBtnEnable(building->GetLvl() >= kLevelThatOpensTheEditor);
+        if (isCenter) GameFrame::Instance()->ShowEditButton(building->GetLvl() >= kLevelThatOpensTheEditor);
         StepManager::Instance()->BuildCompleted(building, true);
     }
     UpdateBuildingInfo(building);

@@ -117,7 +117,7 @@ void PlayerBase::Server_RespBuildingText(const MSG_RESP_DECORATIONS& msg) {
 
 void PlayerBase::PickUpGameObject(GameObject* object, bool moving) {
     m_picked = dynamic_cast<Building*>(object);
-    m_movingPicked = moving;
+    m_wallRowPicked = moving;
 }
 
 void PlayerBase::_initBuilding() {

@@ -12,6 +12,7 @@ public:
     void EndBattleFromAlert();
     void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);
     void UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate);
+    void endBattle();
 };
 
 extern BattleFrame* g_pBattleFrame;

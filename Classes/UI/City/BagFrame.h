@@ -9,4 +9,5 @@ public:
     static BagFrame* m_pThis;
 
     void updateShow();
+    void goShow(int tab);
 };

@@ -6,6 +6,8 @@
 class BarracksFrame : public FormBase {
 public:
     static BarracksFrame* Instance();
+    using FormBase::Show;
+    void Show(int buildingId);
 };
 
 extern BarracksFrame* g_pBarracksFrame;

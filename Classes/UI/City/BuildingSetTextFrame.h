@@ -3,8 +3,13 @@
 
 #include "UIKit/FormBase.h"
 
+class Building;
+
 class BuildingSetTextFrame : public FormBase {
 public:
     static BuildingSetTextFrame* Instance();
     static BuildingSetTextFrame* m_pThis;
+    using FormBase::Show;
+    void Show(Building* sign);
+    void DoRequestChangeBuildingStr();
 };

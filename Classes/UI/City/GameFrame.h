@@ -1,29 +1,229 @@
-// The city HUD.
+// The display over the player's own city: balances, an entry to each feature, and the selected building's buttons.
+// Each section below has a source file of its own in GameFrame/.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "Model/UpdatePlayerType.h"
-#include "UIKit/BaseFrame.h"
+#include "UIKit/EffectSlot.h"
+#include "UIKit/PlayerInfoFrame.h"
 
-class GameFrame : public BaseFrame {
+class Building;
+class D_Control;
+
+enum class E_GameFrame_TipType {
+    Email = 1,
+    Achievement = 2,
+    CashReward = 3,
+    MainTask = 4,
+    Invitation = 6,
+    InvitationCount = 7,  // leaves the list of invitations alone
+};
+
+enum class E_BtnFuncType {
+    Info = 1,
+    Upgrade = 2,
+    Speed = 3,
+    Delete = 4,
+    Cancel = 5,
+    Function = 6,
+    Evolution = 7,
+    SelectRow = 8,
+    RotateRow = 9,
+    Collect = 10,
+    HeroRevive = 11,
+    HeroIn = 12,
+    Consortia = 13,
+    BuyBuff = 14,
+    ConsortiaBoss = 15,
+    HeroBook = 16,
+    League = 17,
+    ItemShop = 18,
+    CrestForge = 19,
+    HeroPosy = 20,
+    MagicSupply = 21,
+    Best3 = 22,
+    Hallow = 23,
+    HeroTotemIn = 24,
+    BuildingText = 25,
+    EquipForge = 26,
+    EquipUse = 27,
+    EquipUpgrade = 28,
+    EquipDepot = 29,
+    ConsortiaReward = 30,
+};
+
+class GameFrame : public PlayerInfoFrame {
 public:
+    static constexpr int kCountHere = -1;
+    // Where the tutorial hand can point.
+    static constexpr uint8_t kTipNobility = 0;
+    static constexpr uint8_t kTipHelp = 1;
+
     static GameFrame* Instance();
     static GameFrame* m_pThis;
 
-    void UnExpandAll();
-    void ReflashGiftBag();
+    GameFrame();
 
-    void ResetAll();
-    void SetPlayerName(const std::string& name);
-    void UpdateRegressionCanvasVisible();
-    void ResetControl();
-    void RefreshTipBtn(bool show);
-    void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);
+    // ---- Life cycle
+
+    void Show() override;
+    void Close(bool animate = true) override;
+    // The city has come into view.
+    void ShowCompleted();
     void Update(float dt);
-    void NobilityUpLevel(int level);
-    void UpdateNobilityIcon();
-    void UpdateFortifiedBuff();
+    // New role information has arrived.
+    void ResetAll();
+    // Closes the attack choice, the drawer and the building's buttons.
+    void ResetControl();
+    // Collapses the side panels.
+    void UnExpandAll();
+
+    // For the tutorial.
+    void HideAll();
+    void ShowAll();
+    void ShowControl(std::string_view path, bool show);
+    void GuideBtnTip(uint8_t tip);
     void ClearTip(int tip);
-    void SetEditBtnEnable(bool enable);
+
+    // ---- Entries
+
+    void ShowAttack();
+    void ShowEditButton(bool enable);
+    void UnLockMagic(uint32_t magicId);
+
+    // ---- Status
+
+    void UpdatePlayerInfoData(E_UpdatePlayerType kind, bool animate) override;
+    void SetPlayerName(const std::string& name);
+    void UpdateVipInfo();
+    void UpdateNobilityIcon();
+    void PlayNobilityEffect(bool play);
+    void SetShopNum(int count, bool = false);
+    void ReflashTip(E_GameFrame_TipType kind, int count = kCountHere);
+    void UpdateInteralActivityTipVisible();
+    void UpdateFriendInvitationTipVisible();
+    void UpdateHeroMapBubbleTip();
+
+    // ---- Offers
+
+    void ReflashGiftBag();
+    float GetGiftBagTime() const { return m_giftBagSeconds; }
+    void UpdateGiftShopIcon();
+    void UpdateGiftShopTipVisible(bool visible);
+    void UpdateGiftShopTime();
+    void UpdateFortifiedBuff();
+    void UpdateFortifiedBuffTime();
+    void UpdateRegressionCanvasVisible();
+    void ReflashOnlineAward();
+
+    // ---- Celebrations
+
+    void AchievementTaskCompleted(uint8_t taskId);
+    void NobilityUpLevel(int level);
+    void CheckPlayAchievementTask();
+
+    // ---- BuildingRow
+
+    void RefreshTipBtn(bool animate);
+    void _hideTipBtn(bool animate);
+    bool IsRefreshTipBtnShow() const;
+    const std::vector<E_BtnFuncType>& GetTipBtns() const { return m_row; }
+    void SetBtnFuncEffect(E_BtnFuncType button);
+    void UnSetBtnFuncEffect(E_BtnFuncType button);
+
+private:
+    using EffectPair = std::array<EffectSlot, 2>;
+
+    // Life cycle
+    void _initUI() override;
+    void _setText() override;
+    void _showSidePanels();
+    void _closeSidePanels();
+    void _showEditionControls();
+    bool _isVisible(std::string_view path) const;
+
+    // Entries
+    void _bindEntries();
+    void _entryClick(D_Control* sender);
+    void _attackClick();
+    void _findOpponentClick();
+    void _dungeonClick();
+    void _hiddenBtnClick();
+    void _editClick();
+    void _magicClick(D_Control* sender);
+    void _halvexBtnClick(D_Control* sender);
+    void _beginMenuClick();
+    void _showAttack(bool show);
+    void _showHiddenBtn(bool show);
+    static bool _canEditLayout();
+
+    // Status
+    void _showBattlePower();
+    void _showShield();
+    void _askForNameIfDue();
+    void _showBadge(std::string_view button, int count, std::string_view label = "NameLabel");
+
+    // Offers
+    void _countDownGiftBag(float dt);
+    void _showMainTask();
+
+    // Celebrations
+    bool _canCelebrate() const;
+    void _celebrateAchievement(int taskId);
+    void _celebrateNobility(int level);
+    void _flyIcon(D_Control* icon, engine::Point target, std::function<void()> onArrival);
+    void _stopCelebrations();
+
+    // BuildingRow
+    void _setBtnFunc();
+    void _setBtnTexts();
+    Controls _button(E_BtnFuncType button) const;
+    void _showBuildingTipBtn(Building* building, bool animate);
+    void _layOutRow(bool animate);
+    void _tipBtnShowCallback();
+    void _tipBtnHideCallback();
+    void _stopHighlights();
+    void _highlightRow();
+
+    // BuildingButtons
+    Controls _offer(E_BtnFuncType button);
+    void _offerButtons(Building& building);
+    void _offerJobButtons(Building& building);
+    void _offerOwnButtons(const Building& building);
+    void _offerFunction(const char* picture, int caption);
+    void _offerArenaButtons();
+    void _offerGuildButtons();
+    void _offerRemoval(const Building& building);
+
+    // BuildingActions
+    void _tipBtnUp(D_Control* sender);
+    void _tipBtnAnimEnd(E_BtnFuncType button);
+
+    std::vector<E_BtnFuncType> m_row;  // in display order
+    std::map<E_BtnFuncType, EffectSlot> m_highlights;
+    std::set<E_BtnFuncType> m_suppressedHighlights;
+
+    std::deque<int16_t> m_celebrations;  // an achievement's id, or minus a nobility level
+    std::vector<uint32_t> m_unlockedMagics;
+    std::optional<uint32_t> m_shownShield;
+    float m_giftBagSeconds = 0;
+    bool m_allHidden = false;
+
+    EffectSlot m_achievementEffect;
+    EffectSlot m_nobilityEffect;
+    EffectSlot m_activityEffect;
+    EffectSlot m_rankEffect;
+    EffectSlot m_heroMapEffect;
+    EffectPair m_onlineAwardEffects;
+    EffectPair m_giftBagEffects;
+    EffectPair m_nobilityAwardEffects;
+    std::array<EffectSlot, 3> m_attackEffects;
 };

@@ -11,4 +11,5 @@ public:
 
     void UpdatePlayerInfoData(E_UpdatePlayerType changed);
     void Update(float dt);
+    void DoBuyAllRareItems();
 };

@@ -8,6 +8,8 @@ public:
     static MyConsortiaFrame* Instance();
     void Rename();
     void Update(float dt);
+    void DoCreateConsortia();
+    void DoEditConsortia();
 };
 
 extern MyConsortiaFrame* g_pMyConsortiaFrame;

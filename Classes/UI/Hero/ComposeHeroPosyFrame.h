@@ -14,5 +14,6 @@ public:
     void ShowMeltingResult(const std::vector<uint16_t>& itemIds);
     void ShowForMelting(FormBase* owner);
     using FormBase::Show;
-    void Show(int tab);
+    void Show(FormBase* owner);
+    void ChangeTab(int tab);
 };

@@ -8,4 +8,7 @@ public:
     static HeroEquipmentFrame* Instance();
     static HeroEquipmentFrame* m_pThis;
     void UpdateSteelNumber();
+    using FormBase::Show;
+    void Show(FormBase* owner);
+    void ChangeTab(int tab);
 };

@@ -11,4 +11,6 @@ public:
     void ShowHeroDevour();
     void UpdateRecruitHonorValue();
     void Update(float dt);
+    void ShowHeroPosy();
+    void SetRefreshTalentMark();
 };

@@ -7,4 +7,5 @@ class ST_BossFrame : public FormBase {
 public:
     static ST_BossFrame* Instance();
     static ST_BossFrame* m_pThis;
+    void AttackBossByPay();
 };

@@ -3,9 +3,15 @@
 
 #include "UIKit/FormBase.h"
 
+struct ActiveInfo;
+struct ActiveSchedule;
+
 class InternalActivityFrame : public FormBase {
 public:
     static InternalActivityFrame* Instance();
     static InternalActivityFrame* m_pThis;
     void Update(float dt);
+    using FormBase::Show;
+    void Show(bool fromCity, bool afterTutorial);
+    static int getActiveStatus(const ActiveInfo* activity, const ActiveSchedule* schedule);
 };

@@ -16,4 +16,6 @@ public:
     void DoGoOpenRewardTask();
     void Update();
     void OnMapBulletinBoardClick();
+    void DoQuickFinishTask(int task);
+    void DoRefreshbattletask();
 };

@@ -9,4 +9,5 @@ public:
     static SamsungTaskFrame* m_pThis;
 
     void TaskCompleted();
+    void CheckIcoShow();
 };

@@ -13,7 +13,8 @@ public:
     void PlayVoiceEndCallback();
     void Clear();
     void deleteFriend();
-    void ClearSocialLine();
+    void ClearSocialLabelText();
     bool IsExpanded() const;
     void DoExpand(bool expand, int channel);
+    void SendWorldMsg();
 };

@@ -7,6 +7,7 @@ class EmailFrame : public FormBase {
 public:
     static EmailFrame* Instance();
     void Update(float dt);
+    void ReflashGoodsEmailCount();
 };
 
 extern EmailFrame* g_pEmailFrame;

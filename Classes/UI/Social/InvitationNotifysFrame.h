@@ -7,4 +7,6 @@ class InvitationNotifysFrame : public FormBase {
 public:
     static InvitationNotifysFrame* Instance();
     static InvitationNotifysFrame* m_pThis;
+    void Reflash();
+    int GetFriendRequestCount() const;
 };

@@ -1,0 +1,9 @@
+#include "UI/City/HelpFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+HelpFrame* HelpFrame::m_pThis = nullptr;
+
+HelpFrame* HelpFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}

@@ -1,0 +1,9 @@
+#include "UI/Hero/HeromapFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+HeromapFrame* HeromapFrame::m_pThis = nullptr;
+
+HeromapFrame* HeromapFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}

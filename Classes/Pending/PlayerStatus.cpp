@@ -1,0 +1,181 @@
+#include "Model/ActiveInfo.h"
+#include "Model/InviteInfo.h"
+#include "Model/Player.h"
+#include "Pending/Placeholder.h"
+
+int Player::GetVipLevel() const {
+    return {};
+}
+
+int64_t Player::GetRefillpacksActivityEndTime() const {
+    return {};
+}
+
+int Player::GetUnreadEmailCount() const {
+    return {};
+}
+
+int Player::GetGoodsMailCount() const {
+    return {};
+}
+
+int Player::GetHalvexEmailCount() const {
+    return {};
+}
+
+int Player::GetAchievementsGainNum() const {
+    return {};
+}
+
+int Player::GetRewardUncClaimedNum() const {
+    return {};
+}
+
+int Player::GetRewardStatus(uint8_t kind) const {
+    return {};
+}
+
+bool Player::IsMainTaskCompleted() const {
+    return {};
+}
+
+bool Player::IsAllMainTaskFinished() const {
+    return {};
+}
+
+bool Player::IsOnlineAwardFinished() const {
+    return {};
+}
+
+void Player::CreateEditMap() {
+    ToastNotAvailable();
+}
+
+void Player::CreatSoldier(int buildingId, int soldierId, bool useGems, uint8_t count) {}
+
+void Player::SpeedSoldier(int buildingId) {}
+
+void Player::UpgradeSoldier(int soldierId) {}
+
+void Player::SpeedUpgradeSoldier() {}
+
+void Player::BuyMagicProps(int magicId) {}
+
+void Player::UpgradeMagic(int magicId) {}
+
+void Player::SpeedUpgradeMagic() {}
+
+uint8_t Player::GetMagicLevel(int magicId) const {
+    return {};
+}
+
+int Player::GetUpgradeMagicId() const {
+    return {};
+}
+
+int Player::GetFreeHeroCardNum() const {
+    return {};
+}
+
+int Player::GetExchangableHeroTotalNum() const {
+    return {};
+}
+
+void Player::CreateHeroByHeroClip(int clipId) {}
+
+void Player::SetRefreshHeroTalent(bool allowed) {}
+
+void Player::GetRacingInfo() {
+    ToastNotAvailable();
+}
+
+void Player::OpenRankRameBegin() {
+    ToastNotAvailable();
+}
+
+bool Player::CheckBattle() {
+    return {};
+}
+
+void Player::AttackPlayer(int64_t userId, E_ChoosePlayerEntrance entrance) {
+    ToastNotAvailable();
+}
+
+int Player::GetLeagueAttempts() const {
+    return {};
+}
+
+void Player::ClearTimeOutInvitationNotifys() {}
+
+int Player::GetRoomInvitationCount() const {
+    return {};
+}
+
+int Player::GetTeamDefendInvitationCount() const {
+    return {};
+}
+
+int Player::GetBest3BattleNum() const {
+    return {};
+}
+
+int Player::GetConsortiaAuthNum() const {
+    return {};
+}
+
+int Player::GetCaravanLevel() const {
+    return {};
+}
+
+bool Player::IsFlameHasReward() const {
+    return {};
+}
+
+bool Player::IsConsortiaBattleHasReward() const {
+    return {};
+}
+
+bool Player::CanBuildTerritory() const {
+    return {};
+}
+
+bool Player::HasFortifiedBuff() const {
+    return {};
+}
+
+int64_t Player::GetFortifiedBuffTime() const {
+    return {};
+}
+
+bool Player::IsFirstJoinConsortiaTerritory() const {
+    return {};
+}
+
+int Player::GetLeftJvdianSpSupplyTimes() const {
+    return {};
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> Player::GetLastFortifiedReward() const {
+    return {};
+}
+
+int Player::GetUnlaunchBet() const {
+    return {};
+}
+
+const std::map<uint32_t, ActiveInfo>& Player::GetActiveInfos() const {
+    static const std::map<uint32_t, ActiveInfo> none;
+    return none;
+}
+
+const ActiveSchedule* Player::GetActiveSchedule(uint32_t activityId) const {
+    return {};
+}
+
+const InviteScheduleInfo* Player::GetInviteScheduleInfo(uint8_t kind) const {
+    return {};
+}
+
+std::vector<InviteRewardInfo> Player::GetInvitedScheduleRewardInfo() const {
+    return {};
+}

@@ -1,0 +1,11 @@
+#include "UI/SandTable/ST_EventShopFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+ST_EventShopFrame* ST_EventShopFrame::m_pThis = nullptr;
+
+ST_EventShopFrame* ST_EventShopFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+void ST_EventShopFrame::BuyItem(int slot) {}

@@ -1,0 +1,111 @@
+// A new achievement or title appears in the middle of the city display and flies to its button.
+#include "App/AudioManager.h"
+#include "App/Settings.h"
+#include "Data/Records/Reward.h"
+#include "Data/Records/Task.h"
+#include "Data/StaticDB.h"
+#include "Engine/Actions.h"
+#include "Guide/StepManager.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/GameFrame/Paths.h"
+#include "UI/Social/NobilityUpLevelFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
+
+using namespace city_hud;
+using namespace engine::actions;
+
+namespace {
+
+constexpr int kRaysEffect = 13;
+constexpr SoundId kSoundFanfare = 801;
+
+void ShowShareCard(HalvexShowType kind, int id) {
+    NobilityUpLevelFrame::Instance()->Show(kind, id);
+    AudioManager::Instance()->PlayEffect(kSoundFanfare);
+}
+
+engine::Point PlaceOnScreen(const D_Control* control) {
+    engine::Point place;
+    for (; control; control = control->GetCanvas()) place = place + control->getPosition();
+    return place;
+}
+
+}  // namespace
+
+bool GameFrame::_canCelebrate() const {
+    return IsShow() && !m_achievementEffect.IsRunning() && !IsShown(g_pNobilityUpLevelFrame) &&
+           !StepManager::Instance()->IsGuiding() && !FrameManager::Instance()->IsShowPop();
+}
+
+void GameFrame::AchievementTaskCompleted(uint8_t taskId) {
+    if (_canCelebrate()) return _celebrateAchievement(taskId);
+    if (std::ranges::find(m_celebrations, taskId) == m_celebrations.end()) m_celebrations.push_back(taskId);
+}
+
+void GameFrame::NobilityUpLevel(int level) {
+    if (_canCelebrate() && !m_nobilityEffect.IsRunning()) return _celebrateNobility(level);
+    m_celebrations.push_back(static_cast<int16_t>(-level));
+}
+
+void GameFrame::CheckPlayAchievementTask() {
+    if (m_celebrations.empty()) return ReflashTip(E_GameFrame_TipType::Achievement);
+    if (!_canCelebrate()) return;
+    const int entry = m_celebrations.front();
+    m_celebrations.pop_front();
+    entry < 0 ? _celebrateNobility(-entry) : _celebrateAchievement(entry);
+}
+
+void GameFrame::_celebrateAchievement(int taskId) {
+    const ExtendTaskInfo* task = StaticDB::Instance()->GetTaskInfo(static_cast<uint16_t>(taskId));
+    auto* icon = ui().Find<D_Image>(kAchievementFlyer);
+    if (!task || !icon) return CheckPlayAchievementTask();
+    if (IsHalvexVersion() && task->ShareID) return ShowShareCard(HalvexShowType::Achievement, taskId);
+    icon->SetImage(task->ImageIcon);
+    _flyIcon(icon, PlaceOnScreen(ui().Find(kAchievements)) - engine::Point(icon->Width() / 3.0f, icon->Height() / 3.0f),
+             [this] {
+                 m_achievementEffect.Stop();
+                 ReflashTip(E_GameFrame_TipType::Achievement);
+             });
+    m_achievementEffect.Restart(kRaysEffect, icon);
+}
+
+void GameFrame::_celebrateNobility(int level) {
+    if (IsHalvexVersion()) {
+        UpdateNobilityIcon();
+        return ShowShareCard(HalvexShowType::Nobility, level);
+    }
+    const T_NobilityInfo* nobility = StaticDB::Instance()->GetNobilityInfo(level);
+    auto* icon = ui().Find<D_Image>(kNobilityFlyer);
+    if (!nobility || !icon) return CheckPlayAchievementTask();
+    icon->SetImage(nobility->Icon);
+    _flyIcon(icon, PlaceOnScreen(ui().Find("ForceCanvs")) - engine::Point(icon->Width() / 3.0f, 0), [this] {
+        m_nobilityEffect.Stop();
+        UpdateNobilityIcon();
+    });
+    m_nobilityEffect.Restart(kRaysEffect, icon);
+}
+
+void GameFrame::_flyIcon(D_Control* icon, engine::Point target, std::function<void()> onArrival) {
+    const engine::Size screen = D_UI::GetScreenSize();
+    icon->stopAllActions();
+    icon->setVisible(true);
+    icon->setPosition({(screen.width - icon->Width()) / 2, (screen.height - icon->Height()) / 2});
+    icon->setScale(2);
+    icon->setOpacity(0);
+    icon->runAction(
+        sequence({fadeIn(0.5f), delay(0.5f), spawn({fadeOut(1), moveTo(1, target), scaleBy(0.5f, 1 / 3.0f)}), hide(),
+                  call(std::move(onArrival)), call([this] { CheckPlayAchievementTask(); })}));
+}
+
+void GameFrame::_stopCelebrations() {
+    m_achievementEffect.Stop();
+    m_nobilityEffect.Stop();
+    for (const char* path : {kAchievementFlyer, kNobilityFlyer}) {
+        D_Control* icon = ui().Find(path);
+        if (!icon) continue;
+        icon->stopAllActions();
+        icon->setVisible(false);
+    }
+}

@@ -1,0 +1,272 @@
+// Setting the city display up, showing and closing it, and lending it to the tutorial.
+#include "App/Globals.h"
+#include "App/ScreenUtil.h"
+#include "App/TimeUtil.h"
+#include "Guide/GuideFrameMainTask.h"
+#include "Guide/StepManager.h"
+#include "Model/Player.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Nodes/NodeManager.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/GameFrame/Paths.h"
+#include "UI/Shop/NoticeEmailFrame.h"
+#include "UI/Shop/SamsungTaskFrame.h"
+#include "UI/Shop/ShopFrame.h"
+#include "UI/Social/ChatFrame.h"
+#include "UI/Social/SocialFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+using namespace city_hud;
+
+namespace {
+
+constexpr int kActivityEffect = 84;
+constexpr int kRankEffect = 26;
+constexpr int kHandNode = 20103;
+constexpr int kNoTip = -1;
+constexpr float kNameFontGrowth = 4;
+constexpr TextId kEdit{36021};
+
+constexpr std::pair<const char*, TextId> kCaptions[] = {
+    {"CanvasAttack.AttackCanvs.TxtLabel", 16},
+    {"CanvasShop.ShopCanvs.TxtLabel", 1607},
+    {"CanvasAttack.AttackCanvasPop.AttackCanvas_1.NameLabel", 37209},
+    {"CanvasAttack.AttackCanvasPop.AttackCanvas_2.NameLabel", 37210},
+    {"CashRewardCanvas.TxtLabel", 98101},
+    {"NewActivityExCanvas.TxtLabel", 98102},
+    {"GiftShopCanvas.TxtLabel", 98103},
+    {"HiddenBtnCanvas.HelpCanvas.TxtLabel", 98104},
+    {"HiddenBtnCanvas.HeroCanvas.TxtLabel", 98105},
+    {"HiddenBtnCanvas.HeroShrineCanvas.TxtLabel", 98106},
+};
+
+constexpr const char* kHiddenAtFirst[] = {"GiftBagCanvas",
+                                          "RegressionCanvas",
+                                          "MagicCanvas",
+                                          "InvititionCanvas",
+                                          "FortifiedBuffCanvas",
+                                          "SamsungTaskCanvas",
+                                          "GiftShopCanvas.ImgBk",
+                                          "HiddenBtnCanvas.HeroCanvas.NumCanvas",
+                                          "CanvasShop.ShopCanvs.NumCanvas",
+                                          kAttackPop,
+                                          kDrawer,
+                                          kAchievementFlyer,
+                                          kNobilityFlyer};
+
+// "13:05"
+std::string ClockText(int64_t serverTime) {
+    const std::string withSeconds = FormateDateTime(serverTime);
+    return withSeconds.substr(0, withSeconds.rfind(':'));
+}
+
+}  // namespace
+
+GameFrame* GameFrame::m_pThis = nullptr;
+
+GameFrame* GameFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GameFrame::GameFrame() : PlayerInfoFrame("main.xml") {
+    SetBtnFuncEffect(E_BtnFuncType::Speed);
+}
+
+void GameFrame::_initUI() {
+    PlayerInfoFrame::_initUI();
+    _bindEntries();
+    _setBtnFunc();
+    for (const char* path : kHiddenAtFirst) ui().SetVisible(path, false);
+    for (const char* path : {"VipRewardCanvas", "OnlineAwardCanvas"}) ui().SetVisible(path, IsHalvexVersion());
+    ui().SetTag("CanvasTip", kNoTip);
+    if (auto* name = ui().Find<D_Label>("ForceCanvs.NameLabel")) {
+        if (g_Lang != kLangEnglish) {
+            name->SetFontSize(name->GetFontSize() + kNameFontGrowth);
+        } else if (!name->IsBmpFont()) {
+            name->SetBmpFont("font_1.fnt");
+        }
+    }
+}
+
+void GameFrame::_setText() {
+    PlayerInfoFrame::_setText();
+    for (const auto& [path, text] : kCaptions) {
+        ui().SetTextId(path, text);
+        if (auto* label = ui().FindOptional<D_Label>(path)) setLabelBoarder(label);
+    }
+    if (IsHalvexVersion()) ui().Optional().SetTextId("EditHomeCanvas.TxtLabel", kEdit);
+    _setBtnTexts();
+}
+
+bool GameFrame::_isVisible(std::string_view path) const {
+    const D_Control* control = ui().FindOptional(path);
+    return control && control->isVisible();
+}
+
+void GameFrame::Show() {
+    PlayerInfoFrame::Show();
+    if (!IsShow()) return;
+    Player* player = GetMainPlayer();
+    ShopFrame::Instance()->RefreshBuildNum(true);
+    SetPlayerName(player->GetName());
+    using enum E_UpdatePlayerType;
+    for (const auto kind : {BattlePower, MaxMoney, MaxCrystal, Money, Crystal, Credit, RainbowStone, BuildQueue, Honor})
+        UpdatePlayerInfoData(kind, false);
+    UpdateVipInfo();
+    UpdateNobilityIcon();
+    UpdateGiftShopIcon();
+    UpdateInteralActivityTipVisible();
+    UpdateRegressionCanvasVisible();
+    UpdateHeroMapBubbleTip();
+
+    _hideTipBtn(false);
+    _showSidePanels();
+    player->RequestTipBubbleNeedInfo();
+    ResetControl();
+    _showBadge(kMailbox, 0);
+    _showBadge(kAchievements, 0);
+    m_shownShield.reset();
+    ReflashGiftBag();
+    Update(0);
+    ShowCompleted();
+    _showEditionControls();
+
+    m_allHidden && !StepManager::Instance()->IsStepRunning() ? ShowAll() : SamsungTaskFrame::Instance()->CheckIcoShow();
+    if (IsHalvexVersion()) StepManager::Instance()->CheckGuideByFormShow(GuideFrameMainTask::Instance());
+    ShowEditButton(_canEditLayout());
+    m_activityEffect.Start(kActivityEffect, ui().Find(kActivities));
+    m_rankEffect.Start(kRankEffect, ui().Find(kRankings));
+}
+
+void GameFrame::ShowCompleted() {
+    if (!m_pFrame) return;
+    ui().SetVisible(kAchievementFlyer, false);
+    m_achievementEffect.Stop();
+    CheckPlayAchievementTask();
+    using enum E_GameFrame_TipType;
+    for (const auto kind : {Email, CashReward, Invitation}) ReflashTip(kind);
+    m_nobilityEffect.Stop();
+    for (EffectSlot& effect : m_onlineAwardEffects) effect.Stop();
+    _askForNameIfDue();
+    if (!FrameManager::Instance()->IsShowPop()) NoticeEmailFrame::Instance()->Show();
+    ReflashOnlineAward();
+}
+
+void GameFrame::Close(bool) {
+    _stopHighlights();
+    _stopCelebrations();
+    for (EffectSlot& effect : m_onlineAwardEffects) effect.Stop();
+    for (EffectSlot& effect : m_giftBagEffects) effect.Stop();
+    m_activityEffect.Stop();
+    m_rankEffect.Stop();
+    if (IsShow()) _closeSidePanels();
+    PlayerInfoFrame::Close(false);
+}
+
+void GameFrame::Update(float dt) {
+    if (!m_pFrame) return;
+    Player* player = GetMainPlayer();
+    ui().SetText("ServerTimeLabel", ClockText(player->GetServerTimeShort()));
+    _showShield();
+    ReflashOnlineAward();
+    player->ClearTimeOutInvitationNotifys();
+    ReflashTip(E_GameFrame_TipType::Invitation);
+    _countDownGiftBag(dt);
+    UpdateGiftShopTime();
+    UpdateFortifiedBuffTime();
+}
+
+void GameFrame::ResetAll() {
+    _stopHighlights();
+    m_highlights.clear();
+    m_suppressedHighlights.clear();
+    m_row.clear();
+    m_celebrations.clear();
+    m_unlockedMagics.clear();
+    ui().SetVisible("MagicCanvas", false);
+    if (IsHalvexVersion()) ui().SetVisible("OnlineAwardCanvas", true);
+    ui().SetText(kBuildingTitle, "");
+}
+
+void GameFrame::ResetControl() {
+    _showAttack(false);
+    _showHiddenBtn(false);
+    _hideTipBtn(false);
+}
+
+// ---- The side panels
+
+void GameFrame::_showSidePanels() {
+    ChatFrame::Instance()->Show();
+    if (IsHalvexVersion()) SocialFrame::Instance()->Show();
+}
+
+void GameFrame::_closeSidePanels() {
+    CloseIfPresent(ChatFrame::m_pThis);
+    if (IsHalvexVersion()) CloseIfPresent(SocialFrame::m_pThis);
+}
+
+void GameFrame::UnExpandAll() {
+    if (ChatFrame::m_pThis) ChatFrame::m_pThis->DoExpand(false, 0);
+    if (IsHalvexVersion() && SocialFrame::m_pThis) SocialFrame::m_pThis->DoExpand(false);
+}
+
+void GameFrame::_showEditionControls() {
+    ui().SetVisible("ForceCanvs.HalvexVip", IsHalvexVersion() && g_bHalvexVip);
+    if (IsHalvexVersion()) return _showMainTask();
+    for (const char* path : {"MainTaskCanvas", "VipRewardCanvas", "OnlineAwardCanvas"}) ui().SetVisible(path, false);
+}
+
+// ---- For the tutorial
+
+void GameFrame::HideAll() {
+    if (!m_pFrame) return;
+    for (D_Control* control : m_pFrame->GetRoot()->GetControls()) control->setVisible(false);
+    _closeSidePanels();
+    m_allHidden = true;
+}
+
+void GameFrame::ShowAll() {
+    if (!m_pFrame) return;
+    for (D_Control* control : m_pFrame->GetRoot()->GetControls()) control->setVisible(true);
+    for (const char* path :
+         {kAchievementFlyer, kNobilityFlyer, kDrawer, "MagicCanvas", "InvititionCanvas", "SamsungTaskCanvas"})
+        ui().SetVisible(path, false);
+    ShowEditButton(_canEditLayout());
+    RefreshTipBtn(false);
+    ReflashGiftBag();
+    UpdateRegressionCanvasVisible();
+    _showSidePanels();
+    _showEditionControls();
+    m_allHidden = false;
+    SamsungTaskFrame::Instance()->CheckIcoShow();
+}
+
+void GameFrame::ShowControl(std::string_view path, bool show) {
+    ui().Optional().SetVisible(path, show);
+}
+
+void GameFrame::GuideBtnTip(uint8_t tip) {
+    if (tip != kTipNobility && tip != kTipHelp) return;
+    const D_Control* target = ui().Find(tip == kTipNobility ? kNobilityIcon : "HiddenBtnCanvas.HelpCanvas");
+    D_Control* holder = ui().Find("CanvasTip");
+    INode* hand = target && holder ? NodeManager::GetInstance()->GetNode(kHandNode) : nullptr;
+    if (!hand) return;
+    // A hidden canvas has let go of its controls' nodes, so the way up is through the canvases.
+    engine::Point centre(target->Width() / 2.0f, target->Height() / 2.0f);
+    for (const D_Control* step = target; step; step = step->GetCanvas()) centre = centre + step->getPosition();
+    hand->setPosition(centre);
+    hand->Play(0);
+    hand->PlayWithoutMap();
+    holder->removeAllChildren();
+    holder->addChild(hand);
+    holder->setTag(tip);
+}
+
+void GameFrame::ClearTip(int tip) {
+    D_Control* holder = ui().Find("CanvasTip");
+    if (!holder || holder->getTag() != tip) return;
+    holder->removeAllChildren();
+    holder->setTag(kNoTip);
+}

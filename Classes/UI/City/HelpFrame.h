@@ -1,0 +1,10 @@
+// The help centre.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class HelpFrame : public FormBase {
+public:
+    static HelpFrame* Instance();
+    static HelpFrame* m_pThis;
+};

@@ -1,0 +1,10 @@
+// The hub of the guild's activities.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class ConsortiaActivityFrame : public FormBase {
+public:
+    static ConsortiaActivityFrame* Instance();
+    static ConsortiaActivityFrame* m_pThis;
+};

@@ -1,0 +1,10 @@
+// The rewards of a returning player.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class RegressionFrame : public FormBase {
+public:
+    static RegressionFrame* Instance();
+    static RegressionFrame* m_pThis;
+};

@@ -1,0 +1,75 @@
+"""The parts that the heads-up displays share."""
+
+from forge import icons, picture, skin
+from forge.draw import GOLD, INK, WHITE, box, dark, disc, flat, graded, light, stroke
+from forge.ui import *
+
+MARGIN = 12
+_GAUGE_WIDTH, _PURSE_WIDTH = 224, 168
+
+
+def medallion(width, height, colour="slate"):
+    """A round ground with a gold rim."""
+    colour = skin.COLOURS.get(colour, colour)
+    x, y, radius = width / 2, height / 2 - 1, min(width, height) / 2 - 3
+    face = disc(x, y, radius - 4)
+    return skin.drawing(width, height, flat(disc(x, y + 3, radius + 1), INK, 0.3)
+                        + graded(disc(x, y, radius), light(GOLD), GOLD, dark(GOLD)) + stroke(disc(x, y, radius), INK, 2.2)
+                        + graded(face, light(colour, 0.25), colour, dark(colour, 0.3)) + stroke(face, dark(GOLD, 0.6), 1.5)
+                        + flat(disc(x, y - radius * 0.45, radius * 0.55, radius * 0.3), WHITE, 0.12))
+
+
+def plaque(width, height):
+    """A dark, gold-edged ground for a figure."""
+    outline = box(1.5, 1.5, width - 3, height - 3, min(14, height / 2 - 2))
+    return skin.drawing(width, height, flat(outline, "#1A212B", 0.78) + stroke(outline, INK, 3)
+                        + stroke(outline, GOLD, 1.2, 0.75))
+
+
+def drawn_small(name, *variant):
+    """An icon that stays smooth at about 24 points, where the library's large picture turns grainy."""
+    return picture(f"ui/icon/{name}_small.png", icons.icon(name, *variant, size=48))
+
+
+def counter(count="NameLabel", **place):
+    """The badge "NumCanvas", by default on the parent's top corner."""
+    return badge(count=count, **{"size": 28, "top": -4, "right": -4, **place})
+
+
+def round_button(name, source, *children, size=60, colour="slate", caption=None, **place):
+    """An icon on a medallion, with a caption across its foot when one is named."""
+    words = caption and label(caption, "tiny", sample="Caption", left=-10, right=-10, bottom=-7)
+    return canvas(name, skinned("Ground", medallion, colour), icon("Img", source, round(size * 0.68)), words, children,
+                  touch=True, Zoom=1, size=size, **place)
+
+
+def plus(**place):
+    return icon("BtnImg", "plus", 32, touch=True, RectTouch="-6,-6,44,44", **{"left": 2, **place})
+
+
+def _gauge(name, bar_name, colour, source):
+    return canvas(name,
+                  label("MaxLabel", "tiny", START, font_size=14, sample="Max:5,000", left=8, right=52, top=0),
+                  bar(bar_name, colour, h=30, left=0, right=22, bottom=2),
+                  label("Label", "number", END, sample="1,250", h=30, left=10, right=54, bottom=2),
+                  icon("Image", source, 48, right=0, bottom=-4), size=(_GAUGE_WIDTH, 50))
+
+
+def _purse(name, source, can_buy, **place):
+    return canvas(name, skinned(None, plaque, h=32, left=0, right=20), can_buy and plus() or None,
+                  label("Label", "number", END, sample="250", left=36, right=50), icon("Image", source, 42, right=3),
+                  size=(_PURSE_WIDTH, 42), **place)
+
+
+def resource_bar(gems=True, rainbow_stones=False, honour=False, can_buy=False):
+    """"PlayerBaseInfo", which a PlayerInfoFrame keeps up to date: money and crystal, then the chosen purses.
+
+    It hangs in the window's top end corner, 224 wide and 104 high plus 42 a purse.
+    """
+    purses = [(name, source, buyable) for name, source, buyable, wanted in (
+        ("CashCanvs", "gem", can_buy, gems), ("RainbowStoneCanvs", "rainbow_stone", can_buy, rainbow_stones),
+        ("HonorCanvs", "honour", False, honour)) if wanted]
+    gauges = column(_gauge("MoneyCanvs", "ProMoney", "gold", "gold"), _gauge("CrystalCanvs", "ProCrystal", "purple", "crystal"), gap=0)
+    return canvas("PlayerBaseInfo", canvas("AttrCanvs", gauges, h=100, top=0),
+                  (_purse(*purse, top=104 + 42 * place, right=0) for place, purse in enumerate(purses)),
+                  size=(_GAUGE_WIDTH, 104 + 42 * len(purses)), top=4, right=MARGIN)

@@ -1,0 +1,161 @@
+"""The display over the player's own city, and the dialog that confirms a spend.
+
+The middle of both side edges stays free for the tabs of the chat and social panels.
+"""
+
+from forge import skin
+from forge.ui import *
+from Layouts._hud import MARGIN, counter, drawn_small, medallion, plaque, plus, resource_bar, round_button
+
+BIG_BUTTON = 112
+
+
+def player_plate():
+    return [canvas("ForceCanvs", skinned(None, plaque, h=64, left=34, right=0),
+                   skinned("BkImg", medallion, "blue", size=82, left=0), icon("Image", None, 58, left=12),
+                   label("NameLabel", "number", START, font_size=17, sample="Ada", h=30, left=90, right=12, top=12),
+                   icon(None, drawn_small("attack"), 24, left=88, bottom=15),
+                   label("ForceLabel", "number", START, colour="#FFD873", sample="1 250", left=116, right=76, bottom=13),
+                   icon("HalvexVip", "crown", 30, left=-2, top=-2), size=(270, 82), left=MARGIN, top=6),
+            canvas("VipCanvs", skinned(None, skin.button, "purple"), icon(None, drawn_small("crown"), 22, left=6, top=2),
+                   label("VipLabel", "tiny", font_size=17, sample="0", left=28, right=6, top=2),
+                   touch=True, Zoom=1, size=(60, 30), left=MARGIN + 202, top=45)]
+
+
+def status(name, source, **place):
+    return canvas(name, skinned(None, plaque, h=34, left=20, right=0), icon("Image", source, 46, left=0),
+                  label("Label", "number", sample="2/2", left=48, right=38), plus(left=None, right=2), size=(168, 46), top=8, **place)
+
+
+def offer(name, source, *children, place, colour="slate", caption="TxtLabel"):
+    across, down = place
+    return round_button(name, source, children, size=64, colour=colour, caption=caption, left=MARGIN + 9 + 84 * across,
+                        top=98 + 78 * down)
+
+
+def bubble():
+    return icon("ImgBk", drawn_small("warning"), 26, top=-4, right=-6)
+
+
+def count_down(name):
+    return label(name, "tiny", colour="#FFD873", sample="2h10m", left=-10, right=-10, bottom=-24)
+
+
+def offers():
+    return [offer("CashRewardCanvas", "calendar", counter(), icon("TipImg", drawn_small("warning"), 26, top=-4, left=-6), place=(0, 0)),
+            offer("NewActivityExCanvas", "flag", bubble(), place=(0, 1)),
+            canvas("GiftShopCanvas", label("TxtLabel", "tiny", left=-10, right=-10, bottom=-7, zOrder=1), count_down("Label"),
+                   icon("ImgBk", drawn_small("warning"), 26, top=-4, right=-6, zOrder=1), touch=True, Zoom=1, size=64, left=MARGIN + 9, top=254),
+            offer("GiftBagCanvas", "gift", place=(1, 0), colour="purple", caption="TimeLabel"),
+            offer("SamsungTaskCanvas", "quest", place=(1, 1), caption=None),
+            round_button("MainTaskCanvas", "ui/res/main/MainTask.png", size=64, left=MARGIN + 93, top=254),
+            offer("OnlineAwardCanvas", "hourglass", place=(2, 0), caption="TimeLabel"),
+            offer("VipRewardCanvas", "crown", place=(2, 1), caption=None),
+            offer("InvititionCanvas", "friends", bubble(), place=(2, 2), caption=None),
+            offer("MagicCanvas", "potion", place=(3, 0), caption=None),
+            round_button("RegressionCanvas", "pouch", size=64, colour="green", left=15, bottom=232),
+            round_button("FortifiedBuffCanvas", "guild", size=64, colour="purple", caption="Label", left=126, bottom=232)]
+
+
+def big_button(name, source, colour, *children, **place):
+    return button(name, colour, image("Img", source, left=16, right=16, top=6, bottom=34),
+                  label("TxtLabel", "caption", left=8, right=8, bottom=10), children, caption=None, size=BIG_BUTTON, bottom=0, **place)
+
+
+def attack_choice(name, source, colour, *children):
+    return button(name, colour, icon("Img", source, 72, top=8), label("NameLabel", "number", left=8, right=8, top=80),
+                  children, caption=None, size=(136, 152))
+
+
+def attack_corner():
+    search_price = price_tag("MoneyCanvas", "Label", w=104, h=32, bottom=13)
+    choices = row(attack_choice("AttackCanvas_1", "ui/res/main/attack_player.png", "red", search_price),
+                  attack_choice("AttackCanvas_2", "ui/res/main/attack_dungen.png", "blue"), gap=8)
+    return canvas("CanvasAttack", big_button("AttackCanvs", "attack", "red", left=0),
+                  round_button("AchievementsCanvas", "star", counter(), size=56, left=0, bottom=BIG_BUTTON + 6),
+                  round_button("SettingsCanvas", "settings", size=56, left=58, bottom=BIG_BUTTON + 6),
+                  canvas("AttackCanvasPop", choices, surface="slate", size=(308, 178), left=BIG_BUTTON + 12, bottom=0),
+                  size=(450, 200), left=MARGIN, bottom=MARGIN)
+
+
+def shop_corner():
+    upper = MARGIN + BIG_BUTTON + 66
+    return [canvas("CanvasShop", big_button("ShopCanvs", "shop", "gold", counter("Label", top=-8, right=-6), right=0),
+                   round_button("EmailCanvas", "mail", counter(), size=56, right=0, bottom=BIG_BUTTON + 6),
+                   round_button("RankCanvas", "trophy", size=56, right=58, bottom=BIG_BUTTON + 6),
+                   size=(120, 180), right=MARGIN, bottom=MARGIN),
+            round_button("RoomCanvas", "friends", counter(), size=56, right=MARGIN, bottom=upper),
+            round_button("EditHomeCanvas", "home", size=56, caption="TxtLabel", right=MARGIN + 58, bottom=upper)]
+
+
+def drawer():
+    def entry(name, source, *children):
+        return icon_button(name, source, children, colour="blue", caption="TxtLabel", size=(96, 88))
+
+    entries = row(entry("HelpCanvas", "help"), entry("HeroCanvas", "book", counter(None)), entry("HeroShrineCanvas", "flame"), gap=8)
+    return [button("ShowHiddenBtn", "slate", icon("Img", drawn_small("up"), 28, top=5), caption=None, size=(88, 46), bottom=MARGIN),
+            canvas("HiddenBtnCanvas", entries, surface="slate", size=(334, 114), bottom=-12)]
+
+
+# The row's spacing is a multiple of a button's width, so each face overhangs a narrower canvas.
+FACE, OVERHANG, BUTTON_HEIGHT = 88, 12, 92
+
+
+def context_button(name, source, *children, colour="slate"):
+    face = stack(skinned("FrameImg", skin.button, colour), icon("BtnImage", source, 54, top=7),
+                 label("NameLabel", "tiny", left=7, right=7, bottom=9), children, left=-OVERHANG, right=-OVERHANG)
+    return canvas(name, face, touch=True, Zoom=1, RectTouch=f"{-OVERHANG},0,{FACE},{BUTTON_HEIGHT}",
+                  size=(FACE - 2 * OVERHANG, BUTTON_HEIGHT), left=0, bottom=0)
+
+
+def cost(source, currency="ProduceImage"):
+    """A price on a tag over a button's top edge."""
+    return stack(skinned("PriceBkg", plaque), icon(currency, drawn_small(source), 22, left=4),
+                 label("NumLabel", "tiny", font_size=16, left=26, right=7), size=(FACE + 6, 28), top=-24)
+
+
+def cost_canvas(name, source):
+    return canvas(name, cost(source), size=(FACE, BUTTON_HEIGHT))
+
+
+def hero_head():
+    return canvas("HeadCanvs", image("Img"), size=56, top=6)
+
+
+def context_row():
+    buttons = [
+        context_button("InfoBtn", "info"),
+        context_button("UpgradeBtn", "upgrade", cost_canvas("UpgradeCanvas", "gold"), colour="green"),
+        context_button("SpeedBtn", "fast", cost("gem"), colour="green"),
+        context_button("DelBtn", "ui/res/main/blast.png", label("NumLabel", "number", left=0, right=0, top=-26), colour="red"),
+        context_button("CancleBtn", "cross"),
+        context_button("FunctionBtn", None, hero_head(), counter(), colour="blue"),
+        context_button("EvolutionBtn", "tower", colour="purple"),
+        context_button("SelectRowBtn", "move"),
+        context_button("RotateRowBtn", "refresh"),
+        context_button("CollectBtn", None, colour="blue"),
+        context_button("HeroReviveBtn", "heart", cost_canvas("ProduceCanvas", "gem"), colour="green"),
+        context_button("HeroTotemInBtn", "hero", hero_head(), colour="blue"),
+        context_button("BuildingTextBtn", "quill", cost_canvas("CostCanvas", "crystal"), colour="blue")]
+    buttons += [context_button(name, source, counter(), colour="blue") for name, source in (
+        ("ConsortiaBtn", "guild"), ("ConsortiaBossBtn", "boss"), ("LeagueBtn", "laurel"), ("Best3Btn", "token"),
+        ("ConsortiaRewardBtn", "chest_open"))]
+    buttons += [context_button(name, source, colour="blue") for name, source in (
+        ("HeroInBtn", "hero"), ("BuyBuffBtn", "bolt"), ("HeroBookBtn", "book"), ("ItemShopBtn", "shop"),
+        ("CrestForgeBtn", "build"), ("HeroPosyBtn", "rune"), ("MagicSupplyBtn", "refresh"), ("HallowBtn", "orb"),
+        ("EquiForgeBtn", "ingot"), ("EquiUseBtn", "ring"), ("EquiUpgadeBtn", "amulet"), ("EquidepotBtn", "chest"))]
+    return canvas("ButtomCanvas", label("ButtomTitleLabel", "title", font_size=26, size=(600, 38), h=38, top=0), buttons, h=170, bottom=0)
+
+
+layout("main.xml",
+       player_plate(), resource_bar(rainbow_stones=True, honour=True, can_buy=True),
+       status("FarmerCanvs", "build", left=296), status("ProtectCanvas", "shield", right=296),
+       label("ServerTimeLabel", "tiny", font_size=17, w=80, top=20),
+       offers(), attack_corner(), shop_corner(), drawer(), context_row(),
+       icon("ImageAchievementPlay", None, 96), icon("ImageNobilityIconPlay", None, 96), canvas("CanvasTip"))
+
+form("PayAlert.xml", 620, 360, canvas(
+    "CanvasMain",
+    paragraph("TipLabel", align=CENTRE, valign=CENTRE, left=12, right=12, top=0, bottom=106),
+    label("TimeLabel", "heading", h=34, bottom=72),
+    price_button("SubMitCanvas", source="gem", w=220, bottom=4)))

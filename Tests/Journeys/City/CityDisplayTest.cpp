@@ -1,0 +1,241 @@
+// The display over the player's city.
+#include <gmock/gmock.h>
+
+#include "Model/Player.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
+#include "UIKit/ExitFrame.h"
+
+namespace {
+
+using enum E_BtnFuncType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr uint16_t kCentre = 1, kAltar = 2, kBarracks = 3, kGoldMine = 4, kWatchtower = 8, kWall = 9, kArena = 11;
+constexpr uint16_t kArrowTower = 17, kGuildHouse = 21, kJewelHouse = 26, kBomb = 30, kSign = 40, kOak = 50, kTotem = 76;
+constexpr const char* kAttackPop = "CanvasAttack.AttackCanvasPop";
+
+class CityDisplay : public testing::Test {
+protected:
+    explicit CityDisplay(DriverOptions options = {}) : game(std::move(options)) {
+        game.enterCity();
+        hud = GameFrame::Instance();
+        player = GetMainPlayer();
+    }
+    ~CityDisplay() override { player->PickUpGameObject(nullptr, false); }
+
+    bool visible(std::string_view path) const { return Driver::find(hud, path)->IsVisibleEx(); }
+    std::string text(std::string_view path) const { return Driver::text(hud, path); }
+
+    // Selects a building that need not stand in the city.
+    void pick(uint16_t kind, uint8_t level, int jobSeconds = 0) {
+        sample.SetBaseID(kind);
+        sample.SetLvl(level);
+        sample.StartJob(jobSeconds);
+        player->PickUpGameObject(&sample, false);
+        game.run(0.4);
+    }
+
+    Driver game;
+    GameFrame* hud = nullptr;
+    Player* player = nullptr;
+    Building sample;
+};
+
+struct Window {
+    const char* name;
+    DriverOptions options;
+};
+
+struct CityDisplayLook : CityDisplay, testing::WithParamInterface<Window> {
+    CityDisplayLook() : CityDisplay(GetParam().options) {}
+};
+
+}  // namespace
+
+TEST_F(CityDisplay, FollowsThePlayersFigures) {
+    EXPECT_EQ(text("ProtectCanvas.Label"), "None");
+    EXPECT_THAT(text("ServerTimeLabel"), testing::MatchesRegex("[0-9][0-9]:0[01]"));
+    game.withAccount([](server::Account& account) { setBalance(account, Currency::Credit, 12345); });
+    game.waitUntil([&] { return text("PlayerBaseInfo.CashCanvs.Label") == "12,345"; });
+
+    player->SetProtectEndTime(2 * 3600);
+    EXPECT_THAT(text("ProtectCanvas.Label"), HasSubstr("2h"));
+    player->SetBuildingQueueMax(5);
+    player->GetCityCenter()->StartJob(60);
+    hud->UpdatePlayerInfoData(E_UpdatePlayerType::BuildQueue, false);
+    EXPECT_EQ(text("FarmerCanvs.Label"), "4/5");
+    EXPECT_FALSE(visible("FarmerCanvs.BtnImg"));
+
+    hud->ReflashTip(E_GameFrame_TipType::Achievement, 3);
+    EXPECT_EQ(text("CanvasAttack.AchievementsCanvas.NumCanvas.NameLabel"), "3");
+    hud->ReflashTip(E_GameFrame_TipType::Invitation, 3);  // always counted afresh
+    EXPECT_FALSE(visible("RoomCanvas.NumCanvas"));
+}
+
+TEST_F(CityDisplay, TheRankingsAskANamelessPlayerForAName) {
+    player->SetName("");
+    game.tap(hud, "CanvasShop.RankCanvas");
+    EXPECT_TRUE(IsShown(CreateRoleFrame::m_pThis));
+}
+
+TEST_F(CityDisplay, TheAttackChoiceTheDrawerAndTheBuildingRowReplaceOneAnother) {
+    pick(kBarracks, 1);
+    game.tap(hud, "CanvasAttack.AttackCanvs");
+    EXPECT_TRUE(visible(kAttackPop));
+    EXPECT_FALSE(hud->IsRefreshTipBtnShow());
+    EXPECT_EQ(player->GetPickedBuilding(), nullptr);
+    game.tap(hud, "CanvasAttack.AttackCanvs");
+    EXPECT_FALSE(visible(kAttackPop));
+
+    game.tap(hud, "CanvasAttack.AttackCanvs");
+    game.tap(hud, "ShowHiddenBtn");
+    game.run(0.4);
+    EXPECT_TRUE(visible("HiddenBtnCanvas"));
+    EXPECT_FALSE(visible(kAttackPop) || visible("ShowHiddenBtn"));
+
+    pick(kBarracks, 1);
+    EXPECT_FALSE(visible("HiddenBtnCanvas") || visible("ShowHiddenBtn"));
+    player->PickUpGameObject(nullptr, false);
+    game.run(0.4);
+    EXPECT_FALSE(hud->IsRefreshTipBtnShow());
+    EXPECT_TRUE(visible("ShowHiddenBtn"));
+
+    game.tap(hud, "EditHomeCanvas");
+    EXPECT_THAT(Driver::toast(), HasSubstr("level 6"));
+}
+
+TEST_F(CityDisplay, EachBuildingGetsItsButtons) {
+    struct Case {
+        uint16_t kind;
+        uint8_t level;
+        int jobSeconds;
+        std::vector<E_BtnFuncType> buttons;
+    };
+    const Case cases[] = {
+        {kCentre, 1, 0, {Info, Upgrade}},
+        {kCentre, 8, 0, {Info}},
+        {kAltar, 1, 0, {Info, Upgrade, Function, HeroBook, HeroPosy}},
+        {kBarracks, 0, 60, {Info, Cancel, Speed}},
+        {kBarracks, 1, 60, {Info, Cancel, Speed, Function}},
+        {kBarracks, 1, -60, {Info}},
+        {kGoldMine, 1, 0, {Info, Upgrade, Collect}},
+        {kWatchtower, 8, 0, {Info, Evolution}},
+        {kArrowTower, 1, 0, {Info, Upgrade, HeroIn}},
+        {kWall, 1, 0, {Info, SelectRow, Upgrade}},
+        {kArena, 1, 0, {Info, Function, League, Best3}},
+        {kGuildHouse, 1, 0, {Info, Consortia}},
+        {kJewelHouse, 1, 0, {Info, EquipForge, EquipUse, EquipUpgrade, EquipDepot}},
+        {kTotem, 1, 0, {Info, Upgrade, HeroTotemIn}},
+        {kBomb, 1, 0, {Info, Delete}},
+        {kSign, 1, 0, {Delete, BuildingText}},
+        {kOak, 1, 0, {Delete}},
+        {kOak, 1, 10, {}},
+    };
+    for (const Case& test : cases) {
+        pick(test.kind, test.level, test.jobSeconds);
+        EXPECT_EQ(hud->GetTipBtns(), test.buttons) << "building " << test.kind << ", level " << int{test.level};
+    }
+}
+
+TEST_F(CityDisplay, TheButtonsActOnTheSelectedBuilding) {
+    sample.SetID(77);
+    player->SetCredit(100);
+    pick(kBarracks, 1, 3960);
+    EXPECT_EQ(text("ButtomCanvas.ButtomTitleLabel"), "Barracks (Level 1)");
+    EXPECT_EQ(text("ButtomCanvas.SpeedBtn.NumLabel"), "11");
+    game.tap(hud, "ButtomCanvas.SpeedBtn");
+    EXPECT_TRUE(PayAlertFrame::Instance()->IsShowing(E_PayAlertType::SpeedBuilding));
+    game.pressBack();
+
+    pick(kBarracks, 1, 300);
+    EXPECT_EQ(text("ButtomCanvas.SpeedBtn.NumLabel"), "Free");
+    game.tap(hud, "ButtomCanvas.CancleBtn");
+    EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::CancelBuilding));
+    game.pressBack();
+
+    player->SetMoney(0);
+    player->SetCrystal(0);
+    pick(kOak, 1);
+    EXPECT_EQ(hud->ui().Find<D_Label>("ButtomCanvas.DelBtn.NumLabel")->GetColor(), engine::Color3(255, 0, 0));
+    game.tap(hud, "ButtomCanvas.DelBtn");
+    EXPECT_TRUE(PayAlertFrame::Instance()->IsShowing(E_PayAlertType::RemoveBuilding));
+}
+
+TEST_F(CityDisplay, CelebrationsWaitForAPopUpAndThenPlayOnceEach) {
+    ExitFrame::Instance()->Show();
+    hud->AchievementTaskCompleted(1);
+    hud->AchievementTaskCompleted(1);
+    hud->NobilityUpLevel(2);
+    game.run(0.5);
+    EXPECT_FALSE(visible("ImageAchievementPlay"));
+
+    ExitFrame::Instance()->Close();
+    game.waitUntil([&] { return visible("ImageAchievementPlay"); });
+    game.run(0.7);
+    game.screenshot("city_display_achievement");
+    game.waitUntil([&] { return !visible("ImageAchievementPlay"); }, 1.5);
+    EXPECT_TRUE(visible("ImageNobilityIconPlay"));
+    game.run(2.2);
+    EXPECT_FALSE(visible("ImageAchievementPlay") || visible("ImageNobilityIconPlay"));
+}
+
+TEST_F(CityDisplay, TheTutorialHidesItAndGetsItBackAsItWas) {
+    const auto shownControls = [&] {
+        std::vector<std::string> names;
+        for (const auto& control : hud->GetFrame()->GetRoot()->GetControls()) {
+            if (control->isVisible()) names.push_back(control->GetName());
+        }
+        return names;
+    };
+    const auto before = shownControls();
+    hud->HideAll();
+    hud->ShowControl("CanvasShop", true);
+    hud->ShowControl("NoSuchControl", true);
+    EXPECT_THAT(shownControls(), ElementsAre("CanvasShop"));
+    hud->ShowAll();
+    EXPECT_EQ(shownControls(), before);
+
+    const auto& hands = Driver::find(hud, "CanvasTip")->getChildren();
+    hud->GuideBtnTip(GameFrame::kTipHelp);
+    hud->GuideBtnTip(GameFrame::kTipNobility);
+    hud->ClearTip(GameFrame::kTipHelp);
+    EXPECT_EQ(hands.size(), 1u);
+    game.screenshot("city_display_hand");
+    hud->ClearTip(GameFrame::kTipNobility);
+    EXPECT_THAT(hands, IsEmpty());
+}
+
+TEST_P(CityDisplayLook, IsPictured) {
+    const std::string name = std::string("city_display_") + GetParam().name;
+    hud->SetPlayerName(GetParam().options.language == "ar" ? "ليلى" : "Ada of Emberhold");
+    hud->SetShopNum(12);
+    game.tap(hud, "CanvasAttack.AttackCanvs");
+    game.screenshot(name + "_attack");
+    game.tap(hud, "ShowHiddenBtn");
+    game.run(0.4);
+    game.screenshot(name + "_drawer");
+    pick(kAltar, 1, 5000);
+    game.screenshot(name + "_building");
+    for (const char* button : {"InfoBtn", "HeroPosyBtn"}) {
+        const D_Control* face = Driver::find(hud, std::string("ButtomCanvas.") + button + ".FrameImg");
+        for (const char* corner : {"CanvasAttack.AttackCanvs", "CanvasShop.ShopCanvs"}) {
+            const D_Control* other = Driver::find(hud, corner);
+            EXPECT_GE(2 * std::abs(Driver::centerOf(face).x - Driver::centerOf(other).x),
+                      face->Width() + other->Width());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CityDisplayLook,
+                         testing::Values(Window{"1024", {}}, Window{"1280", {.width = 1280, .height = 720}},
+                                         Window{"1024_ar", {.language = "ar"}},
+                                         Window{"1280_ar", {.width = 1280, .height = 720, .language = "ar"}}),
+                         [](const auto& window) { return window.param.name; });
