@@ -125,7 +125,7 @@ def hero_head():
 def context_row():
     buttons = [
         context_button("InfoBtn", "info"),
-        context_button("UpgradeBtn", "upgrade", cost_canvas("UpgradeCanvas", "gold"), colour="green"),
+        context_button("UpgradeBtn", "upgrade", cost_canvas("UpgradeCanvas", "gold"), colour="gold"),
         context_button("SpeedBtn", "fast", cost("gem"), colour="green"),
         context_button("DelBtn", "ui/res/main/blast.png", label("NumLabel", "number", left=0, right=0, top=-26), colour="red"),
         context_button("CancleBtn", "cross"),

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "Model/Player.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
@@ -41,6 +43,19 @@ protected:
         sample.StartJob(jobSeconds);
         player->PickUpGameObject(&sample, false);
         game.run(0.4);
+    }
+
+    // Taps the first building of a kind that is clear of the window's edges, a little below its top corner.
+    Building* tapBuilding(uint16_t kind) {
+        for (const auto& [id, building] : player->GetBuildingList()) {
+            const engine::Point place =
+                building->node->getParent()->convertToWorldSpace(building->node->getPosition() - engine::Point(0, 24));
+            if (building->GetBaseID() != kind || !engine::Rect({100, 180}, {820, 480}).contains(place)) continue;
+            game.tapAt(place);
+            game.run(0.5);
+            break;
+        }
+        return player->GetPickedBuilding();
     }
 
     Driver game;
@@ -167,6 +182,41 @@ TEST_F(CityDisplay, TheButtonsActOnTheSelectedBuilding) {
     EXPECT_EQ(hud->ui().Find<D_Label>("ButtomCanvas.DelBtn.NumLabel")->GetColor(), engine::Color3(255, 0, 0));
     game.tap(hud, "ButtomCanvas.DelBtn");
     EXPECT_TRUE(PayAlertFrame::Instance()->IsShowing(E_PayAlertType::RemoveBuilding));
+}
+
+TEST_F(CityDisplay, ATreeIsClearedByABuilderWhoIsHiredForGems) {
+    game.tap(hud, "FarmerCanvs.BtnImg");
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.waitUntil([&] { return text("FarmerCanvs.Label") == "3/3"; });
+
+    const Building* oak = tapBuilding(kOak);
+    ASSERT_NE(oak, nullptr);
+    const int id = oak->GetID();
+    game.screenshot("city_display_obstacle");
+    game.tap(hud, "ButtomCanvas.DelBtn");
+    game.waitUntil([&] { return text("FarmerCanvs.Label") == "2/3"; });
+    game.waitUntil([&] { return !player->GetBuilding(id); }, 120);
+    game.waitUntil([&] { return text("FarmerCanvs.Label") == "3/3" && !hud->IsRefreshTipBtnShow(); });
+}
+
+TEST_F(CityDisplay, ARowOfWallsIsPricedAsOne) {
+    const Building* wall = tapBuilding(kWall);
+    ASSERT_TRUE(wall && wall->Is(BuildingKind::Wall));
+    const int single = std::stoi(text("ButtomCanvas.UpgradeBtn.UpgradeCanvas.NumLabel"));
+    game.tap(hud, "ButtomCanvas.SelectRowBtn");
+    game.run(0.5);
+    game.screenshot("city_display_wall_row");
+    EXPECT_THAT(hud->GetTipBtns(), ElementsAre(RotateRow, Upgrade));
+    const auto walls = static_cast<int>(HomeScene()->GetWallArray().size());
+    EXPECT_GT(walls, 1);
+    EXPECT_EQ(text("ButtomCanvas.UpgradeBtn.UpgradeCanvas.NumLabel"), std::to_string(walls * single));
+
+    player->SetMoney(walls * single);
+    game.tap(hud, "ButtomCanvas.UpgradeBtn");
+    const auto sent = game.requestsOf([&] { game.tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas"); });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id(), 1333);
+    EXPECT_EQ(sent[0].bytes()[8], walls);
 }
 
 TEST_F(CityDisplay, CelebrationsWaitForAPopUpAndThenPlayOnceEach) {
