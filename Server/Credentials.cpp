@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -18,8 +19,16 @@ constexpr size_t kValidAccessKeys = 8;
 struct Credentials {
     std::deque<std::string> accessKeyDigests;  // oldest first
     std::set<std::string> deviceDigests;
-    SAVED_AS("credentials", accessKeyDigests, deviceDigests)
+    std::map<std::string, std::string> identityDigests;  // by provider
+    SAVED_AS("credentials", accessKeyDigests, deviceDigests, identityDigests)
 };
+
+Account* findAccount(World& world, const std::function<bool(const Credentials&)>& matches) {
+    for (const Account& account : world.accounts()) {
+        if (matches(account.state<Credentials>())) return world.find(account.id());
+    }
+    return nullptr;
+}
 
 std::span<const uint8_t> bytesOf(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -57,16 +66,35 @@ bool isAccessKeyOf(const Account& account, std::string_view key) {
     return std::ranges::count(account.state<Credentials>().accessKeyDigests, CMD5::MDString(key)) != 0;
 }
 
+Account* findByAccessKey(World& world, std::string_view key) {
+    const std::string digest = CMD5::MDString(key);
+    return findAccount(world,
+                       [&](const Credentials& held) { return std::ranges::count(held.accessKeyDigests, digest) != 0; });
+}
+
 void bindDevice(Account& account, std::string_view deviceKey) {
     account.state<Credentials>().deviceDigests.insert(CMD5::MDString(deviceKey));
 }
 
 Account* findByDevice(World& world, std::string_view deviceKey) {
     const std::string digest = CMD5::MDString(deviceKey);
-    for (const Account& account : world.accounts()) {
-        if (account.state<Credentials>().deviceDigests.contains(digest)) return world.find(account.id());
-    }
-    return nullptr;
+    return findAccount(world, [&](const Credentials& held) { return held.deviceDigests.contains(digest); });
+}
+
+bool bindProvider(Account& account, const std::string& provider, std::string_view identity) {
+    return account.state<Credentials>().identityDigests.emplace(provider, CMD5::MDString(identity)).second;
+}
+
+bool hasAnyProvider(const Account& account) {
+    return !account.state<Credentials>().identityDigests.empty();
+}
+
+Account* findByProvider(World& world, const std::string& provider, std::string_view identity) {
+    const std::string digest = CMD5::MDString(identity);
+    return findAccount(world, [&](const Credentials& held) {
+        const auto found = held.identityDigests.find(provider);
+        return found != held.identityDigests.end() && found->second == digest;
+    });
 }
 
 }  // namespace server

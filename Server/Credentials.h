@@ -20,8 +20,14 @@ bool isSameSecret(std::string_view a, std::string_view b);
 // A new key that logs in to the account. The few newest stay valid, one for each device in use.
 std::string issueAccessKey(Account& account);
 bool isAccessKeyOf(const Account& account, std::string_view key);
+Account* findByAccessKey(World& world, std::string_view key);
 
 void bindDevice(Account& account, std::string_view deviceKey);
 Account* findByDevice(World& world, std::string_view deviceKey);
+
+// An account has at most one identity at each provider: false when it has one already.
+bool bindProvider(Account& account, const std::string& provider, std::string_view identity);
+bool hasAnyProvider(const Account& account);
+Account* findByProvider(World& world, const std::string& provider, std::string_view identity);
 
 }  // namespace server

@@ -12,7 +12,6 @@
 namespace server {
 namespace {
 
-constexpr int kNotFound = 404;
 constexpr int kInternalError = 500;
 
 std::string webUrlAt(uint16_t port) {
@@ -39,7 +38,7 @@ struct Server::Parts {
 
     WebResponse serveWeb(const WebRequest& request) {
         const WebRoute* route = findRoute(request.path);
-        if (!route) return {.status = kNotFound};
+        if (!route) return {.status = kHttpNotFound};
         const std::lock_guard lock(mutex);
         WebResponse response;
         if (!world.transact([&] { response = (*route)(world, request); })) return {.status = kInternalError};

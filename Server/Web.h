@@ -8,6 +8,9 @@
 
 namespace server {
 
+constexpr int kHttpOk = 200;
+constexpr int kHttpNotFound = 404;
+
 struct WebRequest {
     std::string path;
     std::map<std::string, std::string> values;  // of the query and of form fields and uploads, decoded
@@ -20,7 +23,7 @@ struct WebRequest {
 struct WebResponse {
     std::string body;
     std::string contentType = "text/plain";
-    int status = 200;
+    int status = kHttpOk;
 
     static WebResponse json(const Json::Value& value);
     static WebResponse xml(std::string text);

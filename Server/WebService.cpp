@@ -49,7 +49,8 @@ WebResponse WebResponse::xml(std::string text) {
 WebService::WebService(uint16_t port, Handler handler) : m_http(std::make_unique<httplib::Server>()) {
     const auto serve = [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         const WebResponse result = handler(toWebRequest(request));
-        response.status = result.status;
+        // Left unset, the status becomes 206 when a range was asked for.
+        if (result.status != kHttpOk) response.status = result.status;
         response.set_content(result.body, result.contentType.c_str());
     };
     m_http->Get(".*", serve).Post(".*", serve);

@@ -18,6 +18,10 @@ add_compile_options(-ffp-contract=off -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports overlaps inside std::string's operator+ that cannot happen.
     add_compile_options(-Wno-restrict)
+    # Its optimiser also imagines overruns there, and unset strings inside a std::variant that holds a number.
+    if(NOT CMAKE_CXX_FLAGS MATCHES "-O0")
+        add_compile_options(-Wno-array-bounds -Wno-maybe-uninitialized)
+    endif()
 endif()
 
 add_link_options(-fuse-ld=mold LINKER:--no-as-needed)

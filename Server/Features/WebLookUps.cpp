@@ -1,0 +1,79 @@
+// What the game looks up beside its link: offers, translations, and the pages that it opens in a browser.
+#include <json/reader.h>
+
+#include "Server/Feature.h"
+
+namespace server {
+namespace {
+
+struct GemPack {
+    int id;
+    const char* name;
+    int gems;
+    int freeGems;
+    const char* dollars;
+    const char* yuan;
+};
+
+constexpr GemPack kGemPacks[] = {
+    {10201, "Pouch of Gems", 230, 0, "1.99", "12"},
+    {10202, "Purse of Gems", 600, 50, "4.99", "30"},
+    {10203, "Casket of Gems", 1200, 200, "9.99", "68"},
+    {10204, "Chest of Gems", 2400, 600, "19.99", "128"},
+};
+
+constexpr const char* kNoActivities = "<Root><isOpen>0</isOpen><ActivityReport/></Root>";
+constexpr const char* kNoGiftBags = R"({"IsOpen": 0, "Giftbag": []})";
+constexpr const char* kNoPromotion = R"({"error": 1, "result": {}})";
+constexpr const char* kReceipt = R"({"error": 0})";
+constexpr const char* kPage =
+    "<!DOCTYPE html><title>Emberhold</title><h1>Emberhold</h1>"
+    "<p>You are playing on a server of your own. It has no forum, store or support desk.</p>";
+
+WebRoute always(const char* body, const char* contentType) {
+    return [=](World&, const WebRequest&) { return WebResponse{body, contentType}; };
+}
+
+WebResponse listGemPacks(World&, const WebRequest&) {
+    Json::Value products(Json::arrayValue);
+    for (const GemPack& pack : kGemPacks) {
+        Json::Value& product = products.append(Json::objectValue);
+        product["pc_id"] = std::to_string(pack.id);
+        product["pc_name"] = pack.name;
+        product["pc_point"] = std::to_string(pack.gems);
+        product["pc_free_point"] = pack.freeGems;
+        product["pc_flag"] = "0";
+        product["pcc_price_usd"] = pack.dollars;
+        product["pcc_price_rmb"] = pack.yuan;
+    }
+    return WebResponse::json(products);
+}
+
+// Every text comes back as it is, as if it were in the wanted language already.
+WebResponse translate(World&, const WebRequest& request) {
+    Json::Value texts;
+    Json::Value answer;
+    if (!Json::Reader().parse(request.value("texts"), texts) || !texts.isArray()) {
+        answer["error"] = "texts must be an array";
+        return WebResponse::json(answer);
+    }
+    for (const Json::Value& text : texts) {
+        Json::Value& translation = answer["data"].append(Json::objectValue);
+        translation["t"] = text;
+        translation["l"] = request.value("target");
+    }
+    return WebResponse::json(answer);
+}
+
+const auto kWebLookUps = Feature()
+                             .serves("/cash_shop.json", listGemPacks)
+                             .serves("/activities.xml", always(kNoActivities, "application/xml"))
+                             .serves("/activities_ex.xml", always(kNoActivities, "application/xml"))
+                             .serves("/gift_bags.json", always(kNoGiftBags, "application/json"))
+                             .serves("/app-install/client-api.php", always(kNoPromotion, "application/json"))
+                             .serves("/api/set_msg_opened.php", always(kReceipt, "application/json"))
+                             .serves("/api/translate.php", translate)
+                             .serves("/pages/", always(kPage, "text/html"));
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,62 @@
+// An application of one node that prints whatever reaches it from the Java host.
+#include <cmath>
+#include <iostream>
+
+#include "Engine/Application.h"
+#include "Engine/Director.h"
+#include "Engine/Jni.h"
+#include "Engine/Layer.h"
+
+namespace {
+
+void Tell(const std::string& event) {
+    std::cout << "probe: " << event << std::endl;
+}
+
+void Tell(const std::string& event, engine::Point place) {
+    Tell(event + " " + std::to_string(std::lround(place.x)) + " " + std::to_string(std::lround(place.y)));
+}
+
+class Pad : public engine::Layer {
+public:
+    Pad() { setTouchEnabled(true); }
+
+    void onEnter() override {
+        Layer::onEnter();
+        scheduleOnce("running", 0.1f, [](float) { Tell("running"); });
+    }
+    bool onTouchBegan(const engine::Touch& touch) override {
+        Tell("began", touch.location);
+        return true;
+    }
+    void onTouchEnded(const engine::Touch& touch) override { Tell("ended", touch.location); }
+    bool onWheel(engine::Point, float notches) override {
+        Tell(notches > 0 ? "wheel up" : "wheel down");
+        return true;
+    }
+};
+
+class Probe : public engine::Application {
+    bool onLaunch() override {
+        auto* scene = engine::make<engine::Scene>();
+        scene->addChild(engine::make<Pad>());
+        engine::Director::instance().runScene(scene);
+        Tell("launch");
+        return true;
+    }
+};
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void Java_com_InvokeHelper_DoInit(JNIEnv*, jclass) {
+    engine::Application::setFactory([] { return std::make_unique<Probe>(); });
+    Tell("DoInit");
+}
+
+JNIEXPORT void Java_com_InvokeHelper_PavskInited(JNIEnv*, jclass) {
+    Tell("PavskInited");
+}
+
+}  // extern "C"
