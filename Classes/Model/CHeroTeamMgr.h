@@ -21,4 +21,5 @@ public:
     void GotoTeamSetting(EType_Team kind, FormBase* owner);
     void Clear();
     void Update(float dt);
+    void InitHeroTeam();
 };

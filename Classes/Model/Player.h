@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <list>
 #include <span>
 #include <string>
 
@@ -14,7 +14,23 @@ struct ActiveSchedule;
 struct BuildingDepend;
 struct InviteRewardInfo;
 struct InviteScheduleInfo;
+struct BindJewelryInfo;
+struct BuildSoldier;
+struct HeroJewelry;
+struct HeroPostState;
+struct HeroState;
+struct JewelryBonus;
+struct JewelryInfo;
+struct JewelryState;
+struct MSG_BUILDINGBINDHERO;
+struct MSG_RESP_HEROINFO_TEMP;
 struct NoticeInfo;
+struct SoldierDepend;
+struct SoldierState;
+struct SpellState;
+struct TalentMemory;
+struct TalentState;
+struct VipState;
 
 // The battle power at which each mode opens.
 inline uint32_t BATTLE_POWER_OPEN_MONSTER_ATTACK = 1500;
@@ -45,6 +61,8 @@ enum class E_ChoosePlayerEntrance {
     TorchWar = 9
 };
 
+enum class HeroPost { Site = 0, Totem = 1 };
+
 class Player : public PlayerBase {
 public:
     // ---- Life cycle
@@ -62,7 +80,8 @@ public:
         int64_t territoryActivity = 0;
     };
 
-    Player() : PlayerBase(PlayerView::Own) {}
+    Player();
+    ~Player() override;
 
     // Forgets the last login.
     void Init();
@@ -133,22 +152,18 @@ public:
 
     // ---- Purchases and offers
 
-    int GetVipLevel() const;
     int64_t GetRefillpacksActivityEndTime() const;
     void SetShopStauts(uint8_t bits);
     uint8_t GetShopStauts() const { return m_shopStatus; }
     void SetMonthCardOverTime(uint32_t time);
     void SetMonthLastClaimTime(uint32_t time);
-    void SetTotalChargeCredit(uint32_t credit);
-    void SetVipSandTimes(uint16_t times);
-    void SetVipRobTimes(uint16_t times);
+    int GetMonthCardLeftDays() const;
     void Server_RespChargeserverAmazon(const MSG_CHARGESERVER_AMAZON& msg);
     void Server_RespChargeSucceedToPlayer(const MSG_RESP_CHARGESUCCEEDTOPLAYER& msg);
     void Server_RespUpdateMonthCardStatus(const MSG_RESP_UPDATE_MONTHCARD& msg);
     void Server_RespRefillpacksInfo(const MSG_RESP_REFILL_PACKS_INFO& msg);
     void Server_RespRefillpacksBuyInfo(const MSG_RESP_UPDATE_PACKS_BUYTIMES& msg);
     void Server_RespRefillpacksConfig(const MSG_RESP_REFILL_CONFIG& msg);
-    void Server_RespUpdatetotalChargeCredit(const MSG_RESP_UPDATETOTAL_CHARGE_CREDIT& msg);
     void Server_RespDoGetGift(const MSG_BRASK_DO_GETGIFT_REQ& msg);
 
     // ---- Chat and notices
@@ -208,7 +223,6 @@ public:
     void Server_RespActiveTaskComment(const MSG_RESP_ACTIVETASKCOMMENT& msg);
     void Server_RespGainDailyAward(const MSG_RESP_GAINDAILYAWARD& msg);
     void Server_RespGainOnlineAward(const MSG_RESP_GAINONLINEAWARD& msg);
-    void DonateSoldierTask(const MSG_RESP_DONATESOLDIERTASK& msg);
 
     // ---- Buildings
 
@@ -251,7 +265,6 @@ public:
     void UpdateBuildingInfo(Building* building);
     void UpdateBarrackSpace();
     void RestNotifiProduceStore(const Building* building);
-    void InsertUpdateHeroTowerID(int buildingId) { m_towersToRefresh.insert(buildingId); }
 
     void RespCancelBuild(int buildingId);
     void Server_RespCreateBuilding(const MSG_RESP_CREATEBUILD& msg);
@@ -265,121 +278,260 @@ public:
     void Server_RespRepairBuildComplete(const MSG_RESP_REPAIRBUILDCOMPLETE& msg);
     void Server_RespBuildingShoping(const MSG_RESP_BUILDINGSHOPING& msg);
     void Server_RespUpgradeWall(const MSG_RESP_UPGRADEWALL& msg);
-    void Server_RespBuildingBindHero(const MSG_RESP_BUILDINGBINDHERO& msg);
 
     // ---- Soldiers
 
+    const SoldierState& GetSoldierState() const { return *m_soldiers; }
     void CreatSoldier(int buildingId, int soldierId, bool useGems, uint8_t count);
+    void CancelSoldier(int buildingId, int soldierId);
     void SpeedSoldier(int buildingId);
     void UpgradeSoldier(int soldierId);
     void SpeedUpgradeSoldier();
+    // The first prerequisite that is not met; null when all are.
+    const SoldierDepend* CheckSoldierDepend(const T_SoldierInfo* info) const;
+    int64_t GetHousedSoldierSpace(int buildingId) const;
+    int64_t _getSoldierNum(int buildingId) const;
+    // Room to house one more.
+    bool CheckSoldierSpace(int buildingId, int soldierId) const;
+    bool CheckCompletedSoldierNum(int buildingId) const;
+    // Room to queue one more; those housed do not count.
+    bool CheckCreateSoldierNum(int buildingId, int soldierId) const;
+    // Room to house the whole queue.
+    bool CheckSpeedSoldier(int buildingId) const;
+    // Null for an empty queue.
+    const std::list<BuildSoldier>* GetBuildSoldierList(int buildingId) const;
+    // Renews the reminder for the end of the building's queue.
+    void RestNotifiBarracks(int buildingId);
+    const std::map<int, T_CompleteSoldierInfo>* GetCompleteSoldier(int buildingId) const;
+    int GetHousedSoldierCount() const;
     bool IsUpgradingSoldier() const;
-    void Server_RespSoldierInfo(const MSG_RESP_SOLDIERINFO& msg);
+    void _recordBattleLostSoldier(int soldierId, int buildingId);
+    // After a battle: takes the figures of the fallen off the map, or gives the soldiers back.
+    void DeadBattleRecordLostSoldier();
+    void ReviveBattleRecordLostSoldier();
+    void Server_RespBuildSoldier(const MSG_RESP_BUILDSOLDIERINFO& msg);
     void Server_RespCreateSoldier(const MSG_RESP_CREATESOLDIER& msg);
     void Server_RespCancelSoldier(const MSG_RESP_CANCELSOLDIER& msg);
+    void Server_RespSoldierInfo(const MSG_RESP_SOLDIERINFO& msg);
     void Server_RespSoldierCompleted(const MSG_RESP_SOLDIERCOMPLETE& msg);
-    void Server_RespBuildSoldier(const MSG_RESP_BUILDSOLDIERINFO& msg);
+    void Server_RespDeleteSoldier(const MSG_RESP_DELETESOLDIER& msg);
+    void DonateSoldierTask(const MSG_RESP_DONATESOLDIERTASK& msg);
     void Server_RespSoldierLevel(const MSG_RESP_SOLDIERLEVEL& msg);
     void Server_RespUpgradeSoldier(const MSG_RESP_UPGRADESOLDIER& msg);
     void Server_RespUpgradeSoldierComplete(const MSG_RESP_UPGRADESOLDIERCOMPLETE& msg);
-    void Server_RespDeleteSoldier(const MSG_RESP_DELETESOLDIER& msg);
     void Server_RespBattleSoldierInfo(const MSG_RESP_BATTLESOLDIERINFO& msg);
 
     // ---- Spells
 
-    void BuyMagicProps(int magicId);
-    void UpgradeMagic(int magicId);
-    void SpeedUpgradeMagic();
-    uint8_t GetMagicLevel(int magicId) const;
+    const SpellState& GetSpellState() const { return *m_spells; }
+    int GetMagicLevel(int magicId) const;
     int GetUpgradeMagicId() const;
     int GetMagicKindsHeld() const;
+    bool IsMagicExist(int magicId) const;
+    PayInfo GetBuyMagicPropsPayInfo(uint16_t magicId) const;
+    PayInfo GetUpgradeMagicPropsPayInfo(uint16_t magicId) const;
+    void UpgradeMagic(int magicId);
+    void SpeedUpgradeMagic();
+    void BuyMagicProps(int magicId);
+    void SoldMagicProps(int magicId);
+    void ReflashPropRoomSpace();
+    // A cast in battle: uses up the charge and reports it.
+    void UsingMagic(int magicId);
+    void Server_RespMagicInfo(const MSG_RESP_MAGICINFO& msg);
     void Server_RespUpgradeMagic(const MSG_RESP_UPGRADEMAGIC& msg);
     void Server_RespUpgradeMagicCompleted(const MSG_RESP_UPGRADEMAGICCOMPLETE& msg);
-    void Server_RespMagicInfo(const MSG_RESP_MAGICINFO& msg);
     void Server_RespBuyMagicProps(const MSG_RESP_BUYMAGICPROPS& msg);
     void Server_RespSoldMagicProps(const MSG_RESP_SOLDMAGICPROPS& msg);
 
     // ---- Heroes
 
-    int GetFreeHeroCardNum() const;
-    int GetExchangableHeroTotalNum() const;
-    void CreateHeroByHeroClip(int clipId);
-    void SetRefreshHeroTalent(bool allowed);
+    const HeroState& GetHeroState() const { return *m_roster; }
+    int GetHeroGridCount() const;
+    int GetEmptyHeroGridNum() const;
+    int GetMaxHeroGridNum() const;
+    void SetMaxHeroNum(int count);
     void ModifyMaxHeroNum(int difference);
-    bool HasPromotableHero() const;
-    void GetHeroShrineInfo();
-    void SetUnlockedHeroGridNum(int count);
     int GetUnlockedHeroGridNum() const;
-    void SetHeroRecruitHonorNum(int count);
-    void SetLastFreeRecruitTime(int64_t serverTime);
-    void SetHeroRefreshTalentId(std::span<const uint8_t> talentIds);
-    void SetHallow(std::span<const uint8_t> hallowIds);
-    void SetHeroShrineLevel(int level);
-    void SetHeroShrinePower(int power);
+    void SetUnlockedHeroGridNum(int count);
+    void ModifyUnlockedHeroGridNum(int difference);
+    bool CanUnlockHeroGrid() const;
+    // Makes the hero, or overwrites the one with that id.
+    Hero* SetHeroListData(const MSG_RESP_HEROINFO_TEMP& entry);
+    // False for fodder, and while a hero of the same character stands on such a post.
+    bool IsCanFightHero(const Hero* hero, HeroPost post) const;
+    bool HasPromotableHero() const;
+    void _recordBattleLostHero(uint16_t heroId);
+    void DeadBattleRecordLostHero();
+    void Server_RespAddHeroGrid(const MSG_RESP_ADDHEROGRID& msg);
     void Server_RespHeroInfo(const MSG_RESP_HEROINFO& msg);
-    void Server_RespCreateHero(const MSG_RESP_CREATEHERO& msg);
-    void Server_RespSetHeroBase(const MSG_RESP_SETHEROBASE& msg);
+    void Server_RespExtendHeroinfo(const MSG_RESP_EXTENDHEROINFO& msg);
+    void Server_RespHeroExtendInfo2(const MSG_RESP_EXTEND_HERO_INFO2& msg);
     void Server_RespUpgradeHero(const MSG_RESP_UPGRADEHERO& msg);
     void Server_RespUpgradeHeroStar(const MSG_RESP_UPGRADEHEROSTAR& msg);
-    void Server_RespHeroClipExchange(const MSG_RESP_EXCHANGEHEROCHIP& msg);
-    void Server_RespAddHeroGrid(const MSG_RESP_ADDHEROGRID& msg);
-    void Server_RespTakeHero(const MSG_RESP_TAKEHERO& msg);
-    void Server_RespReviveHero(const MSG_RESP_RELIVEHERO& msg);
-    void Server_RestFreshTalent(const MSG_RESP_REFRESHHEROTALENT2& msg);
-    void Server_RespMosterAwardHeroExp(const MSG_RESP_MOSTERAWARDHEROEXP& msg);
-    void Server_RespExtendHeroinfo(const MSG_RESP_EXTENDHEROINFO& msg);
-    void Server_RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg);
-    void Server_RespComposeHeroPosy(const MSG_RESP_COMPOSEHEROPOSY& msg);
-    void Server_RespUpgradePosy(const MSG_RESP_UPGRADEPOSYLEVEL& msg);
-    void Server_RespMeltingHeroPosy(const MSG_RESP_SMELTHEROPOSY& msg);
-    void Server_RespCreateHeroEx(const MSG_RESP_CREATEHEROEX& msg);
-    void Server_RespHeroClipExchangeEx(const MSG_RESP_EXCHANGEHEROCHIPEX& msg);
-    void Server_RespUpgradeTalent(const MSG_RESP_HERO_TALENT_LEVEL_UP& msg);
     void Server_RespHeroAwake(const MSG_RESP_HERO_AWAKE& msg);
-    void Server_RespHeroExtendInfo2(const MSG_RESP_EXTEND_HERO_INFO2& msg);
+    void Server_RespMosterAwardHeroExp(const MSG_RESP_MOSTERAWARDHEROEXP& msg);
+    void UpgradeHeroExp(const MSG_RESP_UPGRADE_HEROEXP& msg);
+    void UpgradeHeroSkillExp(const MSG_RESP_UPGRADE_HEROSKILLEXP& msg);
+    void Server_RespReviveHero(const MSG_RESP_RELIVEHERO& msg);
+
+    // ---- Recruiting
+
+    // Whether recruits go into the bag as cards.
+    bool RecruitsAsCards() const { return m_heroMethod != 0; }
+    void SetHeroRecruitHonorNum(int count);
+    void SetLastFreeRecruitTime(int64_t serverTime);
+    // 1 until the free recruit of the day is taken.
+    int GetFreeHeroCardNum() const;
+    int GetNextFreeHeroCardTime() const;
+    // These two alert the player when the hero slots do not suffice.
+    bool _isCanCreateHeroByCredit(uint8_t count) const;
+    bool _isCanCreateHeroByHonor(uint8_t count) const;
+    int GetExchangableHeroNumByClipId(int itemId) const;
+    int GetExchangableHeroNum(int baseId) const;
+    int GetExchangableHeroTotalNum() const;
+    void CreateHeroByCredit(uint8_t count);
+    void CreateHeroByHonor(uint8_t count);
+    void CreateHeroByRainbowStone();
+    void CreatePosyByRainbowStone();
+    void CreateHeroByHeroClip(int kind);
+    void CreateBatchHeroByHeroClip(int kind, int count);
+    void Server_RespCreateHero(const MSG_RESP_CREATEHERO& msg);
+    void Server_RespCreateHeroEx(const MSG_RESP_CREATEHEROEX& msg);
+    void Server_RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
+    void Server_RespTakeHero(const MSG_RESP_TAKEHERO& msg);
+    void Server_RespHeroClipExchange(const MSG_RESP_EXCHANGEHEROCHIP& msg);
+    void Server_RespHeroClipExchangeEx(const MSG_RESP_EXCHANGEHEROCHIPEX& msg);
     void Server_RespHeroClipBatchExchange(const MSG_RESP_EXCHANGEHEROCHIPEX2& msg);
-    void Server_RespSetHeroTotemBase(const MSG_RESP_SETHEROTOTEM& msg);
-    void Server_RespSellTalent(const MSG_RESP_SELL_TALENT& msg);
-    void Server_RespHeroHandbookInfo(const MSG_RESP_HEROHANDBOOK_INFO& msg);
     void Server_RespClipExchangeHero(const MSG_RESP_CLIP_EXCHANGE_HERO& msg);
+
+    // ---- Talents
+
+    const TalentState& GetTalentState() const { return *m_talents; }
+    // Whether another roll may be started.
+    void SetRefreshHeroTalent(bool mayRoll);
+    void SetHeroRefreshTalentId(std::span<const uint8_t> talentIds);
+    std::span<const uint8_t> GetHeroRefreshTalentId() const;
+    // Slots count from 1; another is ignored.
+    void UpdateHeroRefreshTalentId(uint8_t talentId, int slot);
+    int GetTelentMemoryMaxLimitGridNum() const;
+    const TalentMemory* GetMemoryTalentInfo(int heroId) const;
+    int GetUnlockGridNum(int heroId) const;
+    int GetLockGridNum(int heroId) const;
+    int GetEmptyMemoryGridNum(int heroId) const;
+    bool IsTalentStored(int heroId, int talentId) const;
+    void Server_RestFreshTalent(const MSG_RESP_REFRESHHEROTALENT2& msg);
+    void Server_RespSellTalent(const MSG_RESP_SELL_TALENT& msg);
+    void Server_RespUpgradeTalent(const MSG_RESP_HERO_TALENT_LEVEL_UP& msg);
     void Server_RespQueryHeroMemoryTalent(const MSG_RESP_QUERY_HERO_MEMORY_TALENT& msg);
     void Server_RespAddMemoryLockNum(const MSG_RESP_ADD_MEMORY_LOCK_NUM& msg);
     void Server_RespMemoryTalent(const MSG_RESP_MEMORY_TALENT& msg);
-    void Server_RespChangeMemoryTalent(const MSG_RESP_CHANGE_MEMORY_TALENT& msg);
     void Server_RespDeleteMemoryTalent(const MSG_RESP_DELETE_MEMORY_TALENT& msg);
-    void UpgradeHeroExp(const MSG_RESP_UPGRADE_HEROEXP& msg);
-    void UpgradeHeroSkillExp(const MSG_RESP_UPGRADE_HEROSKILLEXP& msg);
+    void Server_RespChangeMemoryTalent(const MSG_RESP_CHANGE_MEMORY_TALENT& msg);
+
+    // ---- Runes
+
+    void DoRequestUpgradePosy(int heroId);
+    void DoRequestInlayHeroPosy(int mode, int heroId, int posyId, int slot);
+    void DoRequestComposeHeroPosy(int posyId);
+    void DoRequestMeltingHeroPosy(int firstPosyId, int secondPosyId);
+    void Server_RespUpgradePosy(const MSG_RESP_UPGRADEPOSYLEVEL& msg);
+    void Server_RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg);
+    void Server_RespComposeHeroPosy(const MSG_RESP_COMPOSEHEROPOSY& msg);
+    void Server_RespMeltingHeroPosy(const MSG_RESP_SMELTHEROPOSY& msg);
+
+    // ---- Hallows
+
+    const std::vector<uint8_t>& GetHallow() const { return m_hallows; }
+    void SetHallow(std::span<const uint8_t> hallowIds);
     void Server_RespHallowInfo(const MSG_RESP_HALLOW_INFO& msg);
     void Server_RespHallowEquip(const MSG_RESP_HALLOW_EQUIP& msg);
     void Server_RespHallowLevelUp(const MSG_RESP_HALLOW_LEVEL_UP& msg);
     void Server_RespHallowUnlock(const MSG_RESP_HALLOW_UNLOCK& msg);
-    void Server_RespHeroShrine(const MSG_RESP_HERO_SHRINE& msg);
-    void Server_RespHeroActive(const MSG_RESP_HERO_ACTIVE& msg);
-    void Server_RespUpdateHeroShrine(const MSG_UPDATE_HERO_SHRINE& msg);
 
-    // ---- Jewels and the forge
+    // ---- Hero sites, totems, towers and the handbook
+
+    // An unknown hero empties the post.
+    void SetHeroBase(int buildingId, int heroId);
+    void SetHeroTotemBase(int buildingId, int heroId, int mode);
+    const MSG_BUILDINGBINDHERO* GeBuildingBindHero(int buildingId) const;
+    void InsertUpdateHeroTowerID(int buildingId);
+    // Refreshes the towers that InsertUpdateHeroTowerID has noted.
+    void ReflashHeroTower();
+    void Server_RespSetHeroBase(const MSG_RESP_SETHEROBASE& msg);
+    void Server_RespSetHeroTotemBase(const MSG_RESP_SETHEROTOTEM& msg);
+    void Server_RespBuildingBindHero(const MSG_RESP_BUILDINGBINDHERO& msg);
+    void Server_RespHeroHandbookInfo(const MSG_RESP_HEROHANDBOOK_INFO& msg);
+
+    // ---- Jewels
 
     void GetJewelryInfo();
-    void SetJewelryGridNum(int count);
+    const JewelryInfo* GetJewelryInfo(int jewelId) const;
+    const std::vector<JewelryInfo>& GetJewelryInfoVector() const;
+    int GetJewelryInfoCount() const;
     void ClearEquipmentInfo();
-    void Server_RespJewelrySell(const MSG_RESP_JEWELRY_SELL& msg);
-    void Server_RespAddJewelryGird(const MSG_RESP_ADD_JEWELRY_GIRD& msg);
-    void Server_RespExchangeEquipmentClip(const MSG_RESP_EXCHANGEE_EQUIP& msg);
-    void Server_RespBattleHeroEquip(const MSG_RESP_BATTLE_HERO_EQUIP& msg);
+    void SetJewelryGridNum(int count);
+    int GetJewelryGridNum() const;
+    int GetJewelryGridMaxNum() const;
+    bool CheckCanInsertJewelry(int jewelId, int count) const;
+    const HeroJewelry* GetHeroJewelry(int heroId) const;
+    const std::vector<BindJewelryInfo>& GetBindJewelryInfo() const;
+    int GetHeroBindJewlryNum(int heroId) const;
+    // Summed by property, in the order in which they first occur.
+    std::vector<JewelryBonus> GetHeroEquiAdditionAttrb(int heroId) const;
+    std::vector<HeroJewelry> GetUserBattleHeroJewelryVector(int64_t userId) const;
+    const HeroJewelry* GetUserBattleHeroJewelry(int64_t userId, int heroId) const;
+    void ClearHeroEquipmentBindInfo();
     void Server_RespJewelryInfo(const MSG_RESP_JEWELRY_INFO& msg);
-    void Server_RespUpdateForgedStatus(const MSG_UPDATE_FORGED_STATUS& msg);
-    void Server_RespUpdateJewelryInfo(const MSG_UPDATE_JEWELRY_INFO& msg);
-    void Server_RespJewelryOperate(const MSG_REP_JEWELRY_OPERATE& msg);
-    void Server_RespJewelryStatus(const MSG_RESP_JEWELRY_STATUS& msg);
-    void Server_RespJewelryForgeItems(const MSG_RESP_JEWELRY_IDS& msg);
     void Server_RespUpdateJewelry(const MSG_RESP_UPDATE_JEWELRY& msg);
-    void Server_RespOneKeyForged(const MSG_RESP_ONEKEY_FORGED& msg);
+    void Server_RespAddJewelryGird(const MSG_RESP_ADD_JEWELRY_GIRD& msg);
+    void Server_RespJewelrySell(const MSG_RESP_JEWELRY_SELL& msg);
     void Server_RespJewelryEquip(const MSG_RESP_JEWELRY_EQUIP& msg);
-    void Server_RespJewelryUnequip(const MSG_RESP_JEWELRY_UNEQUIP& msg);
     void Server_RespJewelryChange(const MSG_RESP_JEWELRY_CHANGE& msg);
+    void Server_RespJewelryUnequip(const MSG_RESP_JEWELRY_UNEQUIP& msg);
     void Server_RespJewelryAllUnequip(const MSG_RESP_JEWELRY_ALL_UNEQUIP& msg);
     void Server_RespJewelryStrengh(const MSG_RESP_JEWELRY_STRENGH& msg);
     void Server_RespHeroEquip(const MSG_RESP_HERO_EQUIP& msg);
+    void Server_RespBattleHeroEquip(const MSG_RESP_BATTLE_HERO_EQUIP& msg);
+
+    // ---- The forge
+
+    bool IsUnlockForgeWorker(int index) const;
+    int GetHighForgeWorkerIndex() const;
+    void SetForgeWorkerStatus(int index, int status);
+    int GetForgeEquipmentCount() const;
+    // 0 for an empty place.
+    int GetForgeEquipmentID(int place) const;
+    void Server_RespJewelryStatus(const MSG_RESP_JEWELRY_STATUS& msg);
+    void Server_RespUpdateForgedStatus(const MSG_UPDATE_FORGED_STATUS& msg);
+    void Server_RespOneKeyForged(const MSG_RESP_ONEKEY_FORGED& msg);
+    void Server_RespExchangeEquipmentClip(const MSG_RESP_EXCHANGEE_EQUIP& msg);
+    void Server_RespJewelryForgeItems(const MSG_RESP_JEWELRY_IDS& msg);
+    void Server_RespJewelryOperate(const MSG_REP_JEWELRY_OPERATE& msg);
+    void Server_RespUpdateJewelryInfo(const MSG_UPDATE_JEWELRY_INFO& msg);
+
+    // ---- VIP
+
+    int GetVipLevel() const;
+    // Answers the level.
+    int SetTotalChargeCredit(uint32_t total);
+    uint32_t GetTotalChargeCredit() const;
+    void SetVipRobTimes(uint16_t times);
+    uint16_t GetVipRobTimes() const;
+    // Stays between 0 and the day's allowance.
+    void ModifyVipRobTimes(int difference);
+    void SetVipSandTimes(uint16_t times);
+    uint16_t GetVipSandTimes() const;
+    void ModifyVipSandTimes(int difference);
+    void Server_RespUpdatetotalChargeCredit(const MSG_RESP_UPDATETOTAL_CHARGE_CREDIT& msg);
+
+    // ---- The hero shrine
+
+    void GetHeroShrineInfo();
+    void SetHeroShrineLevel(int level);
+    void SetHeroShrinePower(int power);
+    void Server_RespHeroShrine(const MSG_RESP_HERO_SHRINE& msg);
+    void Server_RespHeroActive(const MSG_RESP_HERO_ACTIVE& msg);
+    void Server_RespUpdateHeroShrine(const MSG_UPDATE_HERO_SHRINE& msg);
 
     // ---- Arena ladder
 
@@ -584,10 +736,6 @@ public:
     void Server_RespSandTableBattleSnatch(const MSG_RESP_SANDTABLEBATTLESNATCH& msg);
     void Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS& msg);
 
-    // ---- Items
-
-    void Server_RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
-
     // ---- Activities
 
     int GetUnlaunchBet() const;
@@ -626,30 +774,22 @@ public:
     int GetFindBattleMoney() const;
     void AttackDungen(int dungeonId);
     void EnterConsortiaBoss(int flag);
-    void SoldMagicProps(int magicId);
     int GetDefensiveBattleWave() const;
     int GetLuckbingoStampCount() const;
     std::string GetBanNotice() const;
     std::string GetHalvexRoleName() const;
 
 private:
+    void _forgetArmy();
     void _forgetFeatureTables();
     void _requestGuildShopWhenDue();
-    void _resetVipStatus();
     void _consortiaBattleUpdate(float seconds);
     void _clearConsortiaBattleInfo();
-    void _heroUpdate(float seconds);
-    void _initHero();
-    void _refreshPromotionBadges();
-    void _refreshBoundHeroes(Building* tower);
     void _best3Update(float seconds);
     void _flameUpdate(float seconds);
     void _chatUpdate(float seconds);
     void _noticeUpdate();
     void _racingUpdate(float seconds);
-    void _prosHouseUpdate(float seconds);
-    void _soldierUpdate(float seconds);
-    void _refreshTrainingTimes();
     void _updateScreens(float seconds);
     void _ModifyBuildingProduceStore(BuildingKind storageKind, int64_t amount);
     void _buildingUpdate(float seconds);
@@ -658,6 +798,59 @@ private:
     void _setLevel(Building* building, int level);
     void _showNewLook(Building* building);
     void _demolish(Building* building);
+
+    // Soldiers
+    BuildSoldier* _getBuildSoldier(int buildingId, int soldierId);
+    int _secondsPerSoldier(int buildingId, int soldierId) const;
+    void _reflashSingleBuildTime(Building* barracks);
+    void _deleteBuildSoldierByList(int buildingId, int soldierId, bool finished);
+    void _soldierUpdate(float dt);
+    void _refreshBarracksFrame();
+    void _queueChanged(int buildingId);
+    T_CompleteSoldierInfo* _findHoused(int buildingId, int soldierId);
+    T_CompleteSoldierInfo& _housed(int buildingId, int soldierId);
+    void _houseTrained(int buildingId, int soldierId, int count);
+    bool _dismissHoused(int buildingId, int soldierId, int count);
+    void _addSoldierNode(int buildingId, int soldierId, int count);
+    void _removeSoldierNode(int buildingId, int soldierId, int count);
+    bool _load_Soldier(int& done);
+    void _refreshTrainingFrame();
+    void _setSoldierUpgrade(int soldierId, int seconds);
+    void _soldierUpgradeChanged();
+
+    // Spells
+    void _prosHouseUpdate(float dt);
+    void _propsChanged();
+
+    // Heroes
+    void _initHero();
+    void _applyJewelry(Hero* hero) const;
+    void _consumeHero(int heroId);
+    void _reFlashCanPromotion();
+    void _refreshHeroFrame();
+    void _awaken(Hero* hero);
+    void _doDeadHero(int heroId);
+    void _reviveHero(int heroId);
+    void _heroUpdate(float dt);
+
+    // Recruiting
+    bool _checkRoomForHeroes(int count) const;
+    void _drawHeroes(uint8_t drawKind, uint8_t count) const;
+    void _drawShown();
+    void _welcomeHero(int heroId, uint16_t baseId, uint16_t talentId);
+
+    // Hero sites, totems, towers and the handbook
+    void _reFlashBuildingBindHeros(Building* tower);
+    void _refreshTower(int buildingId);
+
+    // Jewels
+    void _wearJewel(int heroId, int slot, int jewelId);
+    void _equipJewel(int heroId, int jewelId, bool wear);
+    void _rebuildWornJewels();
+
+    // VIP
+    void _updateVipMonthAdditonTimes(bool cardStarted);
+    void _resetVipStatus();
 
     Countdowns m_countdowns;
     int64_t m_serverTimeLong = 0;
@@ -674,7 +867,15 @@ private:
     uint32_t m_consumptionScore = 0;
     uint32_t m_dungeonAttemptsBought = 0;
     int m_productionMultiplier = 1;
-    std::set<int> m_towersToRefresh;
+
+    std::unique_ptr<SoldierState> m_soldiers;
+    std::unique_ptr<SpellState> m_spells;
+    std::unique_ptr<HeroState> m_roster;
+    std::unique_ptr<TalentState> m_talents;
+    std::unique_ptr<HeroPostState> m_heroPosts;
+    std::unique_ptr<JewelryState> m_jewelry;
+    std::unique_ptr<VipState> m_vip;
+    std::vector<uint8_t> m_hallows;
 
     uint8_t m_userType = 0;
     std::string m_userName;

@@ -14,3 +14,5 @@ INode* ActionPlayer::GetHeroNode(const Hero*, bool) {
 }
 void ActionPlayer::RegisterRole(INode*) {}
 void ActionPlayer::PlayAction(INode*, ActionType, NodeDir, int, bool) {}
+
+void ActionPlayer::SetNodePosiont(INode*, int, int, NodeDir) {}

@@ -13,3 +13,5 @@ void BagFrame::updateShow() {}
 void BagFrame::goShow(int tab) {
     Show();
 }
+
+void BagFrame::newShow() {}

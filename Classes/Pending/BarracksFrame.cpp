@@ -11,3 +11,7 @@ BarracksFrame* BarracksFrame::Instance() {
 void BarracksFrame::Show(int buildingId) {
     Show();
 }
+
+void BarracksFrame::Refresh(bool rebuild) {}
+
+void BarracksFrame::Update(float dt) {}

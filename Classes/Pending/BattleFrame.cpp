@@ -15,3 +15,5 @@ void BattleFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate)
 void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) {}
 
 void BattleFrame::endBattle() {}
+
+void BattleFrame::UpdateFastAttactBtn() {}

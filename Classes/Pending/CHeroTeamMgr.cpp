@@ -22,3 +22,5 @@ void CHeroTeamMgr::GotoTeamSetting(EType_Team kind, FormBase* owner) {}
 void CHeroTeamMgr::Clear() {}
 
 void CHeroTeamMgr::Update(float dt) {}
+
+void CHeroTeamMgr::InitHeroTeam() {}

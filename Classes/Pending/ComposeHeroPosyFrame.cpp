@@ -17,3 +17,5 @@ void ComposeHeroPosyFrame::Show(FormBase* owner) {
 }
 
 void ComposeHeroPosyFrame::ChangeTab(int tab) {}
+
+void ComposeHeroPosyFrame::Refresh() {}

@@ -15,3 +15,5 @@ void DefensiveBattleFrame::UpdateBattleCount(int, int) {}
 void DefensiveBattleFrame::AppendRankItem(const MSG_RESP_INSTANCE_RANK&) {}
 
 void DefensiveBattleFrame::Update() {}
+
+void DefensiveBattleFrame::UpdateAddTimeBtn() {}

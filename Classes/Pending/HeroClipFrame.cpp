@@ -9,3 +9,5 @@ HeroClipFrame* HeroClipFrame::Instance() {
 }
 
 void HeroClipFrame::UpdateHeroClip() {}
+
+void HeroClipFrame::RespHeroClipExchange(uint16_t baseId) {}

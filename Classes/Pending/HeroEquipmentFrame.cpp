@@ -15,3 +15,5 @@ void HeroEquipmentFrame::Show(FormBase* owner) {
 }
 
 void HeroEquipmentFrame::ChangeTab(int tab) {}
+
+void HeroEquipmentFrame::Refresh(Change change, const std::vector<int>& values) {}

@@ -21,3 +21,17 @@ void HeroFrame::ShowHeroPosy() {
 }
 
 void HeroFrame::SetRefreshTalentMark() {}
+
+void HeroFrame::Refresh() {}
+
+void HeroFrame::RefreshHeroTalent() {}
+
+void HeroFrame::MainCanvas_AddHeroGrid() {}
+
+void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHERO& msg) {}
+
+void HeroFrame::RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg) {}
+
+void HeroFrame::RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {}
+
+void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHEROEX& msg) {}

@@ -11,3 +11,11 @@ HeroHallowFrame* HeroHallowFrame::Instance() {
 void HeroHallowFrame::Show(FormBase* owner) {
     Show();
 }
+
+void HeroHallowFrame::Refresh() {}
+
+void HeroHallowFrame::RespHallowEquip(const MSG_RESP_HALLOW_EQUIP& msg) {}
+
+void HeroHallowFrame::RespHallowLevelUp(uint8_t levelId) {}
+
+void HeroHallowFrame::RespHallowUnlock(const MSG_RESP_HALLOW_UNLOCK& msg) {}

@@ -11,3 +11,13 @@ HeroHandleFrame* HeroHandleFrame::Instance() {
 void HeroHandleFrame::goShow(int heroId, int tab) {}
 
 void HeroHandleFrame::DevourItemForHero() {}
+
+int HeroHandleFrame::GetTab() const {
+    return {};
+}
+
+void HeroHandleFrame::RespUpgradeHeroExp() {}
+
+void HeroHandleFrame::RespUpgradeHeroSkillExp() {}
+
+void HeroHandleFrame::RespUpgradeHeroStar() {}

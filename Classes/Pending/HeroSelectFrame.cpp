@@ -11,3 +11,5 @@ HeroSelectFrame* HeroSelectFrame::Instance() {
 void HeroSelectFrame::goShow(int tab) {
     Show();
 }
+
+void HeroSelectFrame::RefreshBookNum() {}

@@ -9,3 +9,5 @@ HeroShrineFrame* HeroShrineFrame::Instance() {
 }
 
 void HeroShrineFrame::ActiveHeroPower() {}
+
+void HeroShrineFrame::ShowMain() {}

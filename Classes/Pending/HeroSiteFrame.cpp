@@ -11,3 +11,5 @@ HeroSiteFrame* HeroSiteFrame::Instance() {
 void HeroSiteFrame::Show(Building* site) {
     Show();
 }
+
+void HeroSiteFrame::Refresh() {}

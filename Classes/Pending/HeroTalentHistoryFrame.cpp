@@ -9,3 +9,5 @@ HeroTalentHistoryFrame* HeroTalentHistoryFrame::Instance() {
 }
 
 void HeroTalentHistoryFrame::Update(float dt) {}
+
+void HeroTalentHistoryFrame::Refresh() {}

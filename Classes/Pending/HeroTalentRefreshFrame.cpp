@@ -13,3 +13,17 @@ bool HeroTalentRefreshFrame::DoReqRefreshTalent(int payment) {
 }
 
 void HeroTalentRefreshFrame::DoReqRePlaceTalent() {}
+
+void HeroTalentRefreshFrame::AddTalentItem(int talentId, int slot) {}
+
+void HeroTalentRefreshFrame::ConfirmReqRefreshCostType() {}
+
+void HeroTalentRefreshFrame::RefreshHeroTalent() {}
+
+void HeroTalentRefreshFrame::RespSaleTalent() {}
+
+void HeroTalentRefreshFrame::SetRefreshEnable(bool enable) {}
+
+void HeroTalentRefreshFrame::UpdateRefreshBtn() {}
+
+void HeroTalentRefreshFrame::UpdateTalent(int heroId) {}

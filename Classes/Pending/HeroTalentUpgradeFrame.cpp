@@ -9,3 +9,5 @@ HeroTalentUpgradeFrame* HeroTalentUpgradeFrame::Instance() {
 }
 
 void HeroTalentUpgradeFrame::DoReqUpgradeHeroTalent() {}
+
+void HeroTalentUpgradeFrame::RespUpgradeTalent(const MSG_RESP_HERO_TALENT_LEVEL_UP& msg) {}

@@ -11,3 +11,5 @@ HeroTotemFrame* HeroTotemFrame::Instance() {
 void HeroTotemFrame::Show(Building* totem) {
     Show();
 }
+
+void HeroTotemFrame::Refresh(Building* totem) {}

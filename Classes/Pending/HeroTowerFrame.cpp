@@ -11,3 +11,5 @@ HeroTowerFrame* HeroTowerFrame::Instance() {
 void HeroTowerFrame::Show(Building* tower) {
     Show();
 }
+
+void HeroTowerFrame::Refresh(Building* tower) {}

@@ -7,3 +7,5 @@ HeromapFrame* HeromapFrame::m_pThis = nullptr;
 HeromapFrame* HeromapFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void HeromapFrame::RespHeroHandbookInfo(const MSG_RESP_HEROHANDBOOK_INFO& msg) {}

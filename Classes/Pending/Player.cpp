@@ -26,8 +26,6 @@ void Player::AttackDungen(int dungeonId) {}
 
 void Player::EnterConsortiaBoss(int flag) {}
 
-void Player::SoldMagicProps(int magicId) {}
-
 int Player::GetDefensiveBattleWave() const {
     return {};
 }

@@ -3,10 +3,6 @@
 #include "Model/Player.h"
 #include "Pending/Placeholder.h"
 
-int Player::GetVipLevel() const {
-    return {};
-}
-
 int64_t Player::GetRefillpacksActivityEndTime() const {
     return {};
 }
@@ -50,40 +46,6 @@ bool Player::IsOnlineAwardFinished() const {
 void Player::CreateEditMap() {
     ToastNotAvailable();
 }
-
-void Player::CreatSoldier(int buildingId, int soldierId, bool useGems, uint8_t count) {}
-
-void Player::SpeedSoldier(int buildingId) {}
-
-void Player::UpgradeSoldier(int soldierId) {}
-
-void Player::SpeedUpgradeSoldier() {}
-
-void Player::BuyMagicProps(int magicId) {}
-
-void Player::UpgradeMagic(int magicId) {}
-
-void Player::SpeedUpgradeMagic() {}
-
-uint8_t Player::GetMagicLevel(int magicId) const {
-    return {};
-}
-
-int Player::GetUpgradeMagicId() const {
-    return {};
-}
-
-int Player::GetFreeHeroCardNum() const {
-    return {};
-}
-
-int Player::GetExchangableHeroTotalNum() const {
-    return {};
-}
-
-void Player::CreateHeroByHeroClip(int clipId) {}
-
-void Player::SetRefreshHeroTalent(bool allowed) {}
 
 void Player::GetRacingInfo() {
     ToastNotAvailable();

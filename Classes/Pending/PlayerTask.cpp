@@ -10,4 +10,3 @@ void Player::Server_RespUpdateActiveTask(const MSG_RESP_UPDATEACTIVETASK&) {}
 void Player::Server_RespActiveTaskComment(const MSG_RESP_ACTIVETASKCOMMENT&) {}
 void Player::Server_RespGainDailyAward(const MSG_RESP_GAINDAILYAWARD&) {}
 void Player::Server_RespGainOnlineAward(const MSG_RESP_GAINONLINEAWARD&) {}
-void Player::DonateSoldierTask(const MSG_RESP_DONATESOLDIERTASK&) {}

@@ -13,3 +13,9 @@ void PropRoomFrame::Show(Building* room) {
 }
 
 void PropRoomFrame::FastMagicSupply() {}
+
+void PropRoomFrame::Refresh(bool fully) {}
+
+void PropRoomFrame::Update(float dt) {}
+
+void PropRoomFrame::RecordUseMagic(int magicId) {}

@@ -76,3 +76,23 @@ void PuzzlePlayer::Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO&) {}
 void PuzzlePlayer::ReplaceOldChest(bool replace) {}
 
 void PuzzlePlayer::ResetDailyPurchases() {}
+
+bool PuzzlePlayer::WasEverOpened() const {
+    return {};
+}
+
+uint8_t PuzzlePlayer::GetLevel() const {
+    return {};
+}
+
+uint32_t PuzzlePlayer::GetExp() const {
+    return {};
+}
+
+int PuzzlePlayer::GetSP() const {
+    return {};
+}
+
+int PuzzlePlayer::GetSPBuyTimes() const {
+    return {};
+}

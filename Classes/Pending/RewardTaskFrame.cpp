@@ -25,3 +25,5 @@ void RewardTaskFrame::OnMapBulletinBoardClick() {}
 void RewardTaskFrame::DoQuickFinishTask(int task) {}
 
 void RewardTaskFrame::DoRefreshbattletask() {}
+
+void RewardTaskFrame::RefreshAllMatter() {}

@@ -7,3 +7,5 @@ SandTableMonsterFrame* SandTableMonsterFrame::m_pThis = nullptr;
 SandTableMonsterFrame* SandTableMonsterFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void SandTableMonsterFrame::UpdateFastAttactBtn() {}

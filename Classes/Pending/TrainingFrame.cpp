@@ -7,3 +7,7 @@ TrainingFrame* g_pTrainingFrame = nullptr;
 TrainingFrame* TrainingFrame::Instance() {
     return GlobalFrame(g_pTrainingFrame);
 }
+
+void TrainingFrame::Refresh() {}
+
+void TrainingFrame::Update(float dt) {}

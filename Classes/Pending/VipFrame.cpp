@@ -7,3 +7,5 @@ VipFrame* VipFrame::m_pThis = nullptr;
 VipFrame* VipFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void VipFrame::Refresh() {}

@@ -44,6 +44,11 @@ public:
     void Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO& msg);
     void ReplaceOldChest(bool replace);
     void ResetDailyPurchases();
+    bool WasEverOpened() const;
+    uint8_t GetLevel() const;
+    uint32_t GetExp() const;
+    int GetSP() const;
+    int GetSPBuyTimes() const;
 };
 
 PuzzlePlayer* GetPuzzlePlayer();

@@ -104,7 +104,7 @@ constexpr AlertRow kRows[] = {
 std::string UseItemQuestion(TextId question, int itemId) {
     if (itemId == kConfirmedChestItem) return GetTextInfo(kOpenChestQuestion);
     const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(itemId);
-    const int held = CItemMgr::Instance()->GetItemCount(itemId);
+    const int held = CItemMgr::Instance()->GetItemNumByID(itemId);
     return item && held > 0 ? Format(GetTextInfo(question), GetTextInfo(item->NameId), held) : "";
 }
 

@@ -90,6 +90,11 @@ int Hero::GetPower() const {
     return static_cast<int>(training * quality + speed + static_cast<float>(GetTalentBattlePower()));
 }
 
+int Hero::GetFullRevivalSeconds() const {
+    constexpr int kSlowRevivalLevel = 40;
+    return m_level * (m_level < kSlowRevivalLevel ? 10 : 15);
+}
+
 bool Hero::IsCanPromotion() const {
     const T_HeroAwakeInfo* awakening = StaticDB::Instance()->GetHeroAwarkInfo(GetBaseID());
     if (awakening && m_level >= awakening->LevelNeed) return true;

@@ -50,6 +50,8 @@ public:
     int GetMaxHP() const;
     int GetPower() const;
     bool IsCanPromotion() const;
+    // Before the hero hall shortens it.
+    int GetFullRevivalSeconds() const;
 
     // ---- Posts; a building id of 0 means none
 

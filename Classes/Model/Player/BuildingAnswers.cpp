@@ -65,7 +65,7 @@ void Player::Server_RespBuildingInfo(const MSG_RESP_BUILDINFO& msg) {
     if (msg.isLast != 1) return;
     GameLogic::Instance()->RegisterLoad(E_LoadSetup::Buildings, this, &Player::LoadBuilding, GetBuildingCount());
     UpdatePlayerData(E_UpdatePlayerType::BuildQueue);
-    _refreshPromotionBadges();
+    _reFlashCanPromotion();
 }
 
 void Player::Server_RespCreateBuilding(const MSG_RESP_CREATEBUILD& msg) {
@@ -77,7 +77,7 @@ void Player::Server_RespCreateBuilding(const MSG_RESP_CREATEBUILD& msg) {
         building->StartJob(msg.jobSeconds);
         if (changed && building->IsIdle()) {
             _showNewLook(building);
-            _refreshTrainingTimes();
+            _reflashSingleBuildTime(building);
         }
         HomeScene()->UpdateBuildingProgress(building);
         UpdateBuildingInfo(building);
@@ -130,7 +130,7 @@ void Player::Server_RespBuildCompleted(const MSG_RESP_BUILDCOMPLETE& msg) {
         StepManager::Instance()->BuildCompleted(building, true);
     }
     UpdateBuildingInfo(building);
-    _refreshTrainingTimes();
+    _reflashSingleBuildTime(building);
     UpdatePlayerData(E_UpdatePlayerType::BuildQueue);
     if (IsShown(g_pBuildUpgradeFrame)) g_pBuildUpgradeFrame->Reflash(building->GetID());
     AnnounceOpenings(building);
@@ -166,7 +166,7 @@ void Player::Server_RespChangeBuilding(const MSG_RESP_CHANGEBUILDING& msg) {
     if (!tower || !StaticDB::Instance()->GetBuildInfo(msg.baseId)) return;
     tower->SetBaseID(msg.baseId);
     _setLevel(tower, _sum(msg.levelIndex, 1));
-    _refreshBoundHeroes(tower);
+    _refreshTower(tower->GetID());
     _showNewLook(tower);
     RefreshHudButtons();
 }

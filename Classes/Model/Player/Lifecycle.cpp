@@ -7,6 +7,13 @@
 #include "Model/CHeroTeamMgr.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
+#include "Model/Player/HeroPosts.h"
+#include "Model/Player/Heroes.h"
+#include "Model/Player/Jewelry.h"
+#include "Model/Player/Soldiers.h"
+#include "Model/Player/Spells.h"
+#include "Model/Player/Talents.h"
+#include "Model/Player/Vip.h"
 #include "Model/Reminder.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Role.h"
@@ -101,6 +108,22 @@ Player* GetMainPlayer() {
     return player;
 }
 
+Player::Player() : PlayerBase(PlayerView::Own), m_roster(std::make_unique<HeroState>()) {
+    _forgetArmy();
+}
+
+Player::~Player() = default;
+
+void Player::_forgetArmy() {
+    m_soldiers = std::make_unique<SoldierState>();
+    m_spells = std::make_unique<SpellState>();
+    m_talents = std::make_unique<TalentState>();
+    m_heroPosts = std::make_unique<HeroPostState>();
+    m_jewelry = std::make_unique<JewelryState>();
+    m_vip = std::make_unique<VipState>();
+    m_hallows.clear();
+}
+
 void Player::Init() {
     g_WeakNetSwitch = false;
     m_optionBits = 0;
@@ -110,14 +133,13 @@ void Player::Init() {
     m_notifyConfig = kAllNotifications;
     m_productionMultiplier = 1;
     m_countdowns = {};
-    m_towersToRefresh.clear();
 
+    _forgetArmy();
     _forgetFeatureTables();
     ClearEmail();
     ClearBattleObj();
     ClearBest3Info();
     _clearConsortiaBattleInfo();
-    ClearEquipmentInfo();
     ClearActiveInfo();
     SetMonthCardOverTime(0);
     ResetAll();

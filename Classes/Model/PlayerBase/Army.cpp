@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kDirections = 8;
 constexpr int kFlyingMoveType = 2;
-constexpr int kSlowRevivalLevel = 40;
-
-// Seconds that a fallen hero of this level needs.
-int RevivalSeconds(int level) {
-    return level * (level < kSlowRevivalLevel ? 10 : 15);
-}
 
 }  // namespace
 
@@ -98,7 +92,7 @@ void PlayerBase::_showHeroOnSite(Building* site, Hero* hero) {
     map->AddNode(figure, hero,
                  hero->GetHeroInfo()->Move_Type == kFlyingMoveType ? MapLayer::kFlying : MapLayer::kSorted);
     if (hero->revivalSeconds <= 0) return;
-    const auto whole = static_cast<float>(RevivalSeconds(hero->GetLvl()));
+    const auto whole = static_cast<float>(hero->GetFullRevivalSeconds());
     HomeScene()->CreateHpProgress(figure, whole, whole - hero->revivalSeconds);
     map->ReorderNode(figure, site->node->getZOrder() + 1);
 }

@@ -31,7 +31,6 @@ using Role = MSG_DBSERVER_ROLEINFO;
 
 constexpr int kCreditNotYetKnown = -2;  // the regional edition asks its platform for the balance
 constexpr int kDailyRacingAttempts = 5;
-constexpr int kItemShopKind = 11;
 constexpr float kPlunderScaleUnit = 10000.0f;
 
 void applyProgress(PlayerBase& view, const Role& role) {
@@ -129,9 +128,9 @@ void finishLogin(Player& player, const Role& role) {
 void applyItemsAndChat(Player& player, const Role& role) {
     CItemMgr* items = CItemMgr::Instance();
     items->RespItemUseLimit(role.itemUseLimit);
-    items->SetItemShopRefreshCreditNum(kItemShopKind, role.itemShopRefreshes);
+    items->SetItemShopRefreshCreditNum(PROPS_SHOP_TYPE::Item, role.itemShopRefreshes);
     items->RespItemUseTimes(role.itemUseTimes);
-    items->SetExtraItemUses(role.unlockedBagSlots);
+    items->SetUnlockedItemGridNum(role.unlockedBagSlots);
     player.SetMeritWealth(role.meritWealth);
     player.SetHeroRefreshTalentId(role.rolledTalentIds);
     player.SetBlueEssence(role.blueEssence);

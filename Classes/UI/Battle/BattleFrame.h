@@ -13,6 +13,7 @@ public:
     void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);
     void UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate);
     void endBattle();
+    void UpdateFastAttactBtn();
 };
 
 extern BattleFrame* g_pBattleFrame;

@@ -13,4 +13,5 @@ public:
     void UpdateBattleCount(int attempts, int refreshSeconds);
     void AppendRankItem(const MSG_RESP_INSTANCE_RANK& msg);
     void Update();
+    void UpdateAddTimeBtn();
 };

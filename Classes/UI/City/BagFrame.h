@@ -10,4 +10,5 @@ public:
 
     void updateShow();
     void goShow(int tab);
+    void newShow();
 };

@@ -8,6 +8,8 @@ public:
     static BarracksFrame* Instance();
     using FormBase::Show;
     void Show(int buildingId);
+    void Refresh(bool rebuild);
+    void Update(float dt);
 };
 
 extern BarracksFrame* g_pBarracksFrame;

@@ -11,6 +11,9 @@ public:
     using FormBase::Show;
     void Show(Building* room);
     void FastMagicSupply();
+    void Refresh(bool fully);
+    void Update(float dt);
+    void RecordUseMagic(int magicId);
 };
 
 extern PropRoomFrame* g_pPropRoomFrame;

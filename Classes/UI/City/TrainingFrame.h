@@ -6,6 +6,8 @@
 class TrainingFrame : public FormBase {
 public:
     static TrainingFrame* Instance();
+    void Refresh();
+    void Update(float dt);
 };
 
 extern TrainingFrame* g_pTrainingFrame;

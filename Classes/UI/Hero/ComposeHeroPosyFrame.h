@@ -16,4 +16,5 @@ public:
     using FormBase::Show;
     void Show(FormBase* owner);
     void ChangeTab(int tab);
+    void Refresh();
 };

@@ -8,6 +8,7 @@ public:
     static HeroClipFrame* Instance();
 
     void UpdateHeroClip();
+    void RespHeroClipExchange(uint16_t baseId);
 };
 
 extern HeroClipFrame* g_pHeroClipFrame;

@@ -1,6 +1,7 @@
 // The list of heroes and a hero's page.
 #pragma once
 
+#include "Net/Messages/Fwd.h"
 #include "UIKit/FormBase.h"
 
 class HeroFrame : public FormBase {
@@ -13,4 +14,11 @@ public:
     void Update(float dt);
     void ShowHeroPosy();
     void SetRefreshTalentMark();
+    void Refresh();
+    void RefreshHeroTalent();
+    void MainCanvas_AddHeroGrid();
+    void RespRecruitHero(const MSG_RESP_CREATEHERO& msg);
+    void RespRecruitHero(const MSG_RESP_CREATEHEROEX& msg);
+    void RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg);
+    void RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
 };

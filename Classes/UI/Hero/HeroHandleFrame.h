@@ -9,4 +9,8 @@ public:
     static HeroHandleFrame* m_pThis;
     void goShow(int heroId, int tab);
     void DevourItemForHero();
+    int GetTab() const;
+    void RespUpgradeHeroExp();
+    void RespUpgradeHeroSkillExp();
+    void RespUpgradeHeroStar();
 };

@@ -8,4 +8,5 @@ public:
     static HeroSelectFrame* Instance();
     static HeroSelectFrame* m_pThis;
     void goShow(int tab);
+    void RefreshBookNum();
 };

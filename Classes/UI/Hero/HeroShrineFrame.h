@@ -8,4 +8,5 @@ public:
     static HeroShrineFrame* Instance();
     static HeroShrineFrame* m_pThis;
     void ActiveHeroPower();
+    void ShowMain();
 };

@@ -11,4 +11,5 @@ public:
     static HeroSiteFrame* m_pThis;
     using FormBase::Show;
     void Show(Building* site);
+    void Refresh();
 };

@@ -8,4 +8,5 @@ public:
     static HeroTalentHistoryFrame* Instance();
     static HeroTalentHistoryFrame* m_pThis;
     void Update(float dt);
+    void Refresh();
 };

@@ -9,4 +9,11 @@ public:
     static HeroTalentRefreshFrame* m_pThis;
     bool DoReqRefreshTalent(int payment);
     void DoReqRePlaceTalent();
+    void AddTalentItem(int talentId, int slot);
+    void ConfirmReqRefreshCostType();
+    void RefreshHeroTalent();
+    void RespSaleTalent();
+    void SetRefreshEnable(bool enable);
+    void UpdateRefreshBtn();
+    void UpdateTalent(int heroId);
 };

@@ -11,4 +11,5 @@ public:
     static HeroTotemFrame* m_pThis;
     using FormBase::Show;
     void Show(Building* totem);
+    void Refresh(Building* totem);
 };

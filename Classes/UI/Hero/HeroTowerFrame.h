@@ -11,4 +11,5 @@ public:
     static HeroTowerFrame* m_pThis;
     using FormBase::Show;
     void Show(Building* tower);
+    void Refresh(Building* tower);
 };

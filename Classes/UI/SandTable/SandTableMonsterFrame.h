@@ -7,4 +7,5 @@ class SandTableMonsterFrame : public FormBase {
 public:
     static SandTableMonsterFrame* Instance();
     static SandTableMonsterFrame* m_pThis;
+    void UpdateFastAttactBtn();
 };

@@ -201,7 +201,7 @@ void PayAlertFrame::_runAction() {
         case FillStorageByItem: player.FillStorageCredit(static_cast<int16_t>(p[0]), p[2]); break;
         case BuyProtection: RequestBuildingShoping(0, p[0]); break;
         case ItemLottery: RequestItemLottery(p[0]); break;
-        case RefreshItemShop: CItemMgr::Instance()->ReqRefreshShopItem(p[2]); break;
+        case RefreshItemShop: CItemMgr::Instance()->ReqRefreshShopItem(PROPS_SHOP_TYPE{p[2]}); break;
         case AddItemGrid: RequestAddItemGrid(); break;
         case AddJewelryGrid: RequestAddJewelryGird(); break;
 

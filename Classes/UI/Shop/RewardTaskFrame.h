@@ -18,4 +18,5 @@ public:
     void OnMapBulletinBoardClick();
     void DoQuickFinishTask(int task);
     void DoRefreshbattletask();
+    void RefreshAllMatter();
 };

@@ -7,4 +7,5 @@ class VipFrame : public FormBase {
 public:
     static VipFrame* Instance();
     static VipFrame* m_pThis;
+    void Refresh();
 };

@@ -1,3 +1,0 @@
-#include "Model/Player.h"
-
-void Player::Server_RespItemLottery(const MSG_RESP_ITEMLOTTERY&) {}

@@ -1,0 +1,11 @@
+// A hero's jewel slots.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+class HeroEquipmentDetailFrame : public FormBase {
+public:
+    static HeroEquipmentDetailFrame* Instance();
+    static HeroEquipmentDetailFrame* m_pThis;
+    void Refresh();
+};
