@@ -20,7 +20,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict)
     # Its optimiser also imagines overruns there, and unset strings inside a std::variant that holds a number.
     if(NOT CMAKE_CXX_FLAGS MATCHES "-O0")
-        add_compile_options(-Wno-array-bounds -Wno-maybe-uninitialized)
+        add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
     endif()
 endif()
 
