@@ -5,6 +5,7 @@
 
 #include "Net/Messages/Fwd.h"
 
+class INode;
 enum class E_Game_State : int;
 struct MSG_DECORATIONS;
 
@@ -18,4 +19,7 @@ public:
     void ClearBuildingText();
     void PushBuildingText(const MSG_DECORATIONS& sign);
     void Start(E_Game_State state);
+    int PlayerCastMagic(int magicId, int level, int x, int y);
+    void CastMagicFromPlayer(INode* node, int skillId);
+    void StopMagicFromPlayer(INode* node, int skillId);
 };

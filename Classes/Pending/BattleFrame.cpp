@@ -17,3 +17,6 @@ void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) 
 void BattleFrame::endBattle() {}
 
 void BattleFrame::UpdateFastAttactBtn() {}
+void BattleFrame::MagicPlayBegin(int magicId) {}
+
+void BattleFrame::MagicPlayEnd() {}

@@ -16,3 +16,11 @@ void SceneBattleInterface::ClearBuildingText() {}
 void SceneBattleInterface::PushBuildingText(const MSG_DECORATIONS& sign) {}
 
 void SceneBattleInterface::Start(E_Game_State state) {}
+
+int SceneBattleInterface::PlayerCastMagic(int magicId, int level, int x, int y) {
+    return {};
+}
+
+void SceneBattleInterface::CastMagicFromPlayer(INode* node, int skillId) {}
+
+void SceneBattleInterface::StopMagicFromPlayer(INode* node, int skillId) {}

@@ -4,9 +4,8 @@ from forge import Svg, picture, skin
 from forge.draw import *
 from forge.icons import emit
 
-for name, track, colour in (("pro_soldier", "pro_soldier_bkg", "green"), ("pro_hero_2", "pro_hero_bkg_2", "blue")):
-    picture(f"ui/res/pro3/{track}.png.pvr.ccz", skin.bar_track(166, 24))
-    picture(f"ui/res/pro3/{name}.png.pvr.ccz", skin.bar_fill(166, 24, colour))
+picture("ui/res/pro3/pro_hero_bkg_2.png.pvr.ccz", skin.bar_track(166, 24))
+picture("ui/res/pro3/pro_hero_2.png.pvr.ccz", skin.bar_fill(166, 24, "blue"))
 
 # Stands for the guild's banner until that has arrived.
 picture([f"ui/res/Consortia/consortia_loading_{language}.png" for language in ("EN", "al", "tuerqi")], Svg(100, 100, solid(

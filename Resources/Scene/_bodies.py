@@ -347,10 +347,14 @@ class Wisp:
         return puppet
 
 
+GRAVE = 230  # the node that a fallen figure leaves
+
+
 def declare(node_id, body, speed, level=1):
     def muzzle(direction):
         x, y, _ = Puppet(YAWS[direction]).see(body.muzzle)
         return x * body.scale, y * body.scale
 
     return nodes.figure(node_id, lambda action, direction, phase: body.pose(YAWS[direction], action, phase).frame(), FRAMES,
-                        FLYING_DELAYS if body.flies else DELAYS, speed, round(40 * body.scale), muzzle, level=level)
+                        FLYING_DELAYS if body.flies else DELAYS, speed, round(40 * body.scale), muzzle, level=level,
+                        ruins=GRAVE)

@@ -38,6 +38,8 @@ _SHARE_OF_ATTACK = 1
 _FAR = 16
 
 ON_SELF = dict(Cast_Type=_CAST_SELF, Target_Type=Side.FRIENDS)
+# The caster is seen to strike, and the hits show when the skill's effect lands.
+WOUND_UP = dict(Action=1)
 
 
 def mark(first, index):

@@ -92,8 +92,13 @@ def register_skill(family_mark, path, level_count, icon, colour, name, about, va
     return skills.family(say, family_mark, name, picture(path, icons.tile(icon, colour)), about, level_count, values, attributes)
 
 
-SKILL_MARKS = {key: register_skill(skills.mark(skills.HERO_MARKS, index), f"icon/skill/{key}.png", SKILL_LEVELS, *skill)
-               for index, (key, skill) in enumerate(SKILLS.items())}
+def wound_up(attributes):
+    return lambda **numbers: attributes(**numbers) | skills.WOUND_UP
+
+
+SKILL_MARKS = {key: register_skill(skills.mark(skills.HERO_MARKS, index), f"icon/skill/{key}.png", SKILL_LEVELS, *skill,
+                                   wound_up(attributes))
+               for index, (key, (*skill, attributes)) in enumerate(SKILLS.items())}
 
 
 # ---- Grades

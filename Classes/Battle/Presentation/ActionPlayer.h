@@ -19,7 +19,6 @@ class BufferLooks;
 class Hero;
 class Soldier;
 class UnitBars;
-struct T_SkillInfo;
 
 // 0 is down, then clockwise: 2 left, 4 up, 6 right. Negative when unset.
 using NodeDir = int;
@@ -138,6 +137,13 @@ private:
         int hp = 0;
         int rage = kNoRage;
         std::unique_ptr<UnitBars> bars;
+        std::vector<int> delayedHeals;  // they would have overflowed the bar
+    };
+
+    // A revival that came before the picture of the death.
+    struct Revival {
+        engine::Ref<INode> node;
+        int hp = 0;
     };
 
     // The results that wait for a node to finish its wind-up.
@@ -170,7 +176,7 @@ private:
     void stand(INode* node);
     NodeDir aim(INode* node, INode* target);
     void windUp(INode* node, NodeDir facing, bool withSound);
-    void queueSkill(const ActionRecord& record, INode* target, bool windsUp);
+    void queueSkill(const ActionRecord& record, bool windsUp);
     void showCalledHero(INode* totem, int heroBaseId, NodeDir facing);
     bool bindHurtToCast(const HurtData& hit, int cast);
     ActionData* waitingCast(int cast) const;
@@ -183,14 +189,12 @@ private:
     void ShowActinResult(const ActionRecord& record);
 
     HpData* hpDataOf(INode* node);
-    UnitBars* barsOf(INode* node);
     ShowResult ShowActinResult2(INode* node, int value, int detail, HitKind hitKind);
     ShowResult showHeal(INode* node, int heal);
     void PlayDelayModifyHp(INode* node);
     void showDeath(INode* node, bool ownSide);
 
     float m_speedFactor = 1;
-    float m_halfCellHeight = 0;
 
     std::set<int> m_areaTypes;            // node ids
     std::set<int> m_multiSkills;          // marks
@@ -207,6 +211,5 @@ private:
     std::deque<SpecilSkillInfo> m_specialCasts;
 
     std::unordered_map<INode*, HpData> m_hpData;
-    std::unordered_map<INode*, std::deque<int>> m_delayedHeals;  // of registered nodes
-    std::multimap<engine::Ref<INode>, int, std::less<INode*>> m_reviveQueue;
+    std::vector<Revival> m_reviveQueue;
 };

@@ -55,6 +55,12 @@ private:
 class Magic : public GameObject {
 public:
     Magic() : GameObject(E_GameObjectType::Magic) {}
+
+    void SetLvl(int level) { m_level = level; }
+    int GetLvl() const { return m_level; }
+
+private:
+    int m_level = 0;
 };
 
 class Corpse : public GameObject {};

@@ -14,6 +14,8 @@ public:
     void UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate);
     void endBattle();
     void UpdateFastAttactBtn();
+    void MagicPlayBegin(int magicId);
+    void MagicPlayEnd();
 };
 
 extern BattleFrame* g_pBattleFrame;
