@@ -44,6 +44,14 @@ TEST_F(SpellShow, EveryShippedSpellRunsItsTimeAndLeavesNothing) {
     }
 }
 
+TEST_F(SpellShow, WhatFallsPlaysItsListWhereItLands) {
+    constexpr int kMeteors = 9, kBlast = 25012;
+    cast(kMeteors);
+    ASSERT_GT(runUntil([&] { return !nodesOnMap(kBlast).empty(); }, 1), 0);
+    EXPECT_NEAR(nodesOnMap(kBlast)[0]->getPositionX(), at(0, 0).x, 160);
+    EXPECT_NEAR(nodesOnMap(kBlast)[0]->getPositionY(), at(0, 0).y, 80);
+}
+
 TEST_F(SpellShow, TheNodeFollowsTheCastAnimationUnlessAReplayHasBegun) {
     spells->AddMagic(kMending, 99, 100, 100);
     EXPECT_EQ(nodeCount(), 0);

@@ -85,7 +85,7 @@ protected:
             ++cell;
         }
 
-        for (int moment = 0; const float wait : {0.08f, 0.2f, 0.4f, 1.0f}) {
+        for (int moment = 0; const float wait : {0.03f, 0.06f, 0.2f, 0.4f, 1.0f}) {
             run(wait);
             const Image shot = Runtime::capture();
             ASSERT_FALSE(shot.isEmpty());
