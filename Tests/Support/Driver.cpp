@@ -116,17 +116,19 @@ void Driver::waitUntil(const std::function<bool()>& done, double seconds, Place 
     }
 }
 
-void Driver::enterCity(const std::string& roleName) {
-    const auto atHome = [] { return GameLogic::Instance()->GetState() == E_Game_State::Home; };
-    waitUntil([&] { return atHome() || IsShown(CreateRoleFrame::m_pThis); });
+void Driver::enterCity() {
+    waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    run(kSettleSeconds + 2);
+}
+
+void Driver::giveName(const std::string& name) {
+    waitUntil([] { return IsShown(CreateRoleFrame::m_pThis); });
     run(kSettleSeconds);
-    if (IsShown(CreateRoleFrame::m_pThis)) {
-        tap(CreateRoleFrame::m_pThis, "CanvasMain.NameEditBox");
-        type(roleName);
-        tap(CreateRoleFrame::m_pThis, "CanvasMain.CanvsOK");
-    }
-    waitUntil([&] { return atHome() && !IsShown(CreateRoleFrame::m_pThis); });
-    run(2);
+    tap(CreateRoleFrame::m_pThis, "CanvasMain.NameEditBox");
+    type(name);
+    tap(CreateRoleFrame::m_pThis, "CanvasMain.CanvsOK");
+    waitUntil([] { return !IsShown(CreateRoleFrame::m_pThis); });
+    run(kSettleSeconds);
 }
 
 std::vector<MessageBuffer> Driver::requestsOf(const std::function<void()>& deed) {

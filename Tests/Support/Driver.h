@@ -53,8 +53,10 @@ public:
     void run(double seconds);
     void waitUntil(const std::function<bool()>& done, double seconds = 30, Place place = Place::current());
 
-    // Logs in, names a new role, and waits for the city.
-    void enterCity(const std::string& roleName = "Ada");
+    // Logs in and waits for the city. A new player has no name until something asks for one.
+    void enterCity();
+    // Answers the form that asks for it.
+    void giveName(const std::string& name);
 
     // ---- The player's hands. Touches go through the dispatcher, so a covered or hidden control gets none.
 

@@ -31,9 +31,9 @@ protected:
 
 }  // namespace
 
-TEST(FirstStart, LoadsAndAsksForAName) {
+TEST(FirstStart, ShowsTheLoadingScreenAndThenTheCity) {
     Driver game({.width = 1280, .height = 720});
-    game.waitUntil([] { return IsShown(g_pLoadFrame) || IsShown(CreateRoleFrame::m_pThis); });
+    game.waitUntil([] { return IsShown(g_pLoadFrame); });
     game.run(0.5);
     game.screenshot("start_first");
     game.enterCity();

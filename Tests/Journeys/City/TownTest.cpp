@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "App/GameLogic.h"
+#include "Data/Records/Building.h"
+#include "Model/Player.h"
+#include "Net/NetCenter/Building.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/DefenseView.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Support/Driver.h"
+#include "UIKit/D_Canvas.h"
+
+namespace {
+
+constexpr int kVillagerNode = 6001;
+constexpr int kCollectBubble = 10002;
+constexpr int kJobBar = 10001;
+constexpr uint16_t kWatchtower = 8;
+
+IMap& Map() {
+    return *HomeScene()->GetMapLayer();
+}
+Building* The(BuildingKind kind) {
+    return GetMainPlayer()->FindBuilding(kind);
+}
+Cell CellOf(const Building* building) {
+    return {building->GetPosX(), building->GetPosY()};
+}
+engine::Point OnScreen(Cell cell) {
+    return Map().GetScenePoint(cell.x, cell.y);
+}
+
+engine::Point MiddleOf(const Building* building) {
+    const int half = building->GetBuildInfo()->Lattice1 / 2;
+    return OnScreen({building->GetPosX() + half, building->GetPosY() + half});
+}
+
+std::vector<INode*> Villagers() {
+    std::vector<INode*> found;
+    Map().ForeachNode([&](INode* node) {
+        if (node->GetNodeInfo() && node->GetNodeInfo()->id == kVillagerNode) found.push_back(node);
+    });
+    return found;
+}
+
+std::vector<uint8_t> Grid() {
+    const DefenseGrid& grid = HomeScene()->GetGrid();
+    return {grid.data(), grid.data() + grid.size().x * grid.size().y};
+}
+
+Building* WallAt(Cell cell) {
+    Building* building = BuildingOf(Map().GetNodeByCell(0, cell.x, cell.y));
+    return building && building->Is(BuildingKind::Wall) ? building : nullptr;
+}
+
+// The corner of the starting wall that is nearest to the viewer.
+Cell FrontCorner() {
+    Cell front;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        if (building->Is(BuildingKind::Wall) && CellOf(building).x + CellOf(building).y > front.x + front.y)
+            front = CellOf(building);
+    }
+    return front;
+}
+
+void UpgradeTheKeep(Driver& game) {
+    game.withAccount([](server::Account& account) { server::store(account, Currency::Money, 1'000'000); });
+    RequestUpgradeBuilding(The(BuildingKind::CityCenter)->GetID(), 0);
+    game.waitUntil([] { return !The(BuildingKind::CityCenter)->IsIdle(); });
+}
+
+class Town : public testing::Test {
+protected:
+    Town() { game.enterCity(); }
+
+    void dragBy(const Building* building, Cell cells) {
+        const engine::Point from = MiddleOf(building);
+        game.drag(from, from + OnScreen({40 + cells.x, 40 + cells.y}) - OnScreen({40, 40}));
+    }
+
+    void tapOn(const Building* building) {
+        game.tapAt(MiddleOf(building));
+        game.run(0.5);
+    }
+
+    void tapEmptyGround() {
+        game.tapAt(OnScreen({28, 28}));
+        game.run(0.5);
+    }
+
+    void expectServerAgrees() {
+        game.withAccount([](server::Account& account) {
+            for (const auto& [id, saved] : server::buildingsOf(account)) {
+                const Building* shown = GetMainPlayer()->GetBuilding(id);
+                ASSERT_TRUE(shown && shown->node) << id;
+                EXPECT_EQ(CellOf(shown), (Cell{saved.x, saved.y})) << id;
+                EXPECT_EQ((Cell{shown->node->cellX, shown->node->cellY}), CellOf(shown)) << id;
+                EXPECT_EQ(Map().GetNodeByCell(0, saved.x, saved.y), shown->node) << id;
+            }
+        });
+    }
+
+    Driver game{{.width = 1280, .height = 720}};
+};
+
+TEST_F(Town, VillagersStrollWithoutTreadingOnBuildings) {
+    std::set<std::pair<int, int>> trodden;
+    for (int second = 0; second < 120; ++second) {
+        game.run(1);
+        for (const INode* villager : Villagers()) {
+            const Cell cell = Map().GetCellPosition(static_cast<int>(villager->getPositionX()),
+                                                    static_cast<int>(villager->getPositionY()));
+            trodden.emplace(cell.x, cell.y);
+            const auto deepInside = [&](int dx, int dy) {
+                return HomeScene()->GetCellValue(cell.x + dx, cell.y + dy) >= DefenseGrid::kCore;
+            };
+            EXPECT_FALSE(deepInside(-1, -1) && deepInside(1, 1) && deepInside(-1, 1) && deepInside(1, -1));
+        }
+        EXPECT_LE(Villagers().size(), 8u);
+    }
+    EXPECT_GT(trodden.size(), 10u);
+    game.screenshot("city");
+}
+
+TEST_F(Town, PanningAndZoomingStayInsideTheMap) {
+    for (const float zoom : {0.01f, 0.5f, 9.0f}) {
+        Map().SetZoomScale(zoom, 0);
+        for (const engine::Point to : {engine::Point(1250, 700), engine::Point(30, 20)}) {
+            for (int pulls = 0; pulls < 14; ++pulls) game.drag({640, 360}, to, 0.1);
+            for (engine::Point corner : {engine::Point(0, 0), engine::Point(1280, 720)}) {
+                Map().ScenePointToMapPoint(corner);
+                EXPECT_TRUE(corner.x > -2 && corner.y > -2 && corner.x < Map().GetMapWidth() + 2 &&
+                            corner.y < Map().GetMapHeight() + 2)
+                    << zoom;
+            }
+        }
+    }
+}
+
+TEST_F(Town, AMineIsCollectedUntilTheStorageIsFull) {
+    Building* mine = The(BuildingKind::MoneyMine);
+    const auto bubbleShows = [&] {
+        return mine->node->getChildByTag(kCollectBubble) && mine->node->getChildByTag(kCollectBubble)->isVisible();
+    };
+    game.waitUntil(bubbleShows, 7200);
+    game.screenshot("city_collect_bubble");
+    const int before = GetMainPlayer()->GetMoney();
+    const int stored = mine->GetStored();
+    game.tap(static_cast<D_Canvas*>(mine->node->getChildByTag(kCollectBubble))->GetControl("CanvasItem"));
+    game.screenshot("city_collected");
+    game.run(1);
+    EXPECT_NEAR(GetMainPlayer()->GetMoney(), before + stored, 3);
+    EXPECT_FALSE(bubbleShows());
+
+    game.waitUntil(bubbleShows, 7200);
+    game.withAccount([](server::Account& account) { server::store(account, Currency::Money, 1'000'000); });
+    game.run(2);
+    EXPECT_FALSE(bubbleShows());
+    tapOn(mine);
+    EXPECT_EQ(GetMainPlayer()->GetPickedBuilding(), mine);
+    EXPECT_GT(mine->GetStored(), 0);
+}
+
+TEST_F(Town, ABuildingMovesOnlyOntoFreeGround) {
+    Building* mine = The(BuildingKind::MoneyMine);
+    const Cell start = CellOf(mine);
+    const Cell taken = CellOf(The(BuildingKind::MoneyStorage));
+    const std::vector<uint8_t> gridBefore = Grid();
+
+    tapOn(mine);
+    ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), mine);
+    dragBy(mine, {taken.x - start.x, taken.y - start.y});
+    game.screenshot("city_move_refused");
+    tapEmptyGround();
+    EXPECT_EQ(CellOf(mine), start);
+    EXPECT_EQ(Grid(), gridBefore);
+    expectServerAgrees();
+
+    tapOn(mine);
+    dragBy(mine, {-6, 0});
+    game.screenshot("city_moved");
+    EXPECT_EQ(CellOf(mine), (Cell{start.x - 6, start.y}));
+    expectServerAgrees();
+    dragBy(mine, {6, 0});
+    EXPECT_EQ(Grid(), gridBefore);
+}
+
+TEST_F(Town, ANewBuildingIsPlacedBuiltAndFinished) {
+    UpgradeTheKeep(game);
+    game.waitUntil([] { return The(BuildingKind::CityCenter)->GetLvl() == 2; }, 600);
+    const int towers = GetMainPlayer()->GetBuildingNumByID(kWatchtower);
+    GetMainPlayer()->CreateBuilding(kWatchtower);
+    game.run(0.5);
+    INode* site = HomeScene()->GetTestAddNode();
+    ASSERT_TRUE(site);
+    const Cell cell{site->cellX, site->cellY};
+    game.screenshot("city_placing");
+    const auto form =
+        std::ranges::find_if(site->getChildren(), [](engine::Node* child) { return dynamic_cast<D_Canvas*>(child); });
+    game.tap(static_cast<D_Canvas*>(*form)->GetControl("btn_ok"));
+    game.waitUntil([&] { return GetMainPlayer()->GetBuildingNumByID(kWatchtower) == towers + 1; });
+
+    Building* tower = BuildingOf(Map().GetNodeByCell(0, cell.x, cell.y));
+    ASSERT_TRUE(tower);
+    EXPECT_TRUE(tower->node->getChildByTag(kJobBar));
+    game.run(2);
+    game.screenshot("city_building");
+    game.waitUntil([&] { return tower->GetLvl() == 1; }, 600);
+    EXPECT_FALSE(tower->node->getChildByTag(kJobBar));
+    expectServerAgrees();
+}
+
+TEST_F(Town, WallsJoinAndARowIsTurnedAndMoved) {
+    const Cell corner = FrontCorner();
+    const Cell inRow{corner.x, corner.y - 6};
+    EXPECT_EQ(WallAt(corner)->node->status, 5) << "joins both ways, with a post";
+    EXPECT_EQ(WallAt(inRow)->node->status, 2) << "joins the one behind";
+    const auto wallCells = [] {
+        return std::ranges::count_if(
+            Grid(), [](uint8_t value) { return value >= DefenseGrid::kWall && value < DefenseGrid::kCore; });
+    };
+    const auto cellsBefore = wallCells();
+
+    Building* pivot = WallAt(inRow);
+    tapOn(pivot);
+    ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), pivot);
+    HomeScene()->SelectAllWall();
+    const std::vector<Building*> row = HomeScene()->GetWallArray();
+    ASSERT_GT(row.size(), 3u);
+    game.run(0.5);
+    EXPECT_FALSE(HomeScene()->RotateSelected()) << "the keep is in the way";
+    game.screenshot("city_wall_turned");
+    tapEmptyGround();
+    EXPECT_EQ(WallAt(inRow), pivot);
+    expectServerAgrees();
+
+    tapOn(pivot);
+    HomeScene()->SelectAllWall();
+    game.run(0.5);
+    HomeScene()->RotateSelected();
+    dragBy(pivot, {0, -22});
+    game.screenshot("city_wall_moved");
+    for (const Building* wall : row) EXPECT_EQ(wall->GetPosY(), inRow.y - 22);
+    EXPECT_EQ(pivot->node->status, 3) << "joins the one to its left";
+    EXPECT_EQ(wallCells(), cellsBefore);
+    expectServerAgrees();
+}
+
+TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
+    tapOn(GetMainPlayer()->GetBuildingByBaseId(kWatchtower));
+    game.screenshot("city_range");
+
+    const INode* camp = Map().GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
+    Map().CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
+    const engine::Point place = camp->convertToWorldSpace({});
+    game.tapAt(place);
+    game.giveName("Ada");
+    game.tapAt(place);
+    game.run(0.5);
+    EXPECT_EQ(GetMainPlayer()->GetPickedBuilding(), nullptr);
+    game.screenshot("city_camp");
+    game.tapAt(place - engine::Point(400 * Map().GetZoomScale(), 0));
+    EXPECT_NE(Driver::toast().find("4000"), std::string::npos) << Driver::toast();
+}
+
+TEST(TownRestart, KeepsTheCityFinishesItsJobsAndShowsItToNobodyElse) {
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        ASSERT_FALSE(GetMainPlayer()->CheckName());
+        game.giveName("Ada");
+        UpgradeTheKeep(game);
+    });
+    InNewProcess([] {
+        Driver game({.secondsLater = 3600});
+        game.enterCity();
+        EXPECT_EQ(GetMainPlayer()->GetName(), "Ada");
+        EXPECT_EQ(The(BuildingKind::CityCenter)->GetLvl(), 2);
+        EXPECT_TRUE(The(BuildingKind::CityCenter)->IsIdle());
+    });
+    InNewProcess([] {
+        Driver game({.device = "another-device", .secondsLater = 3700});
+        game.enterCity();
+        EXPECT_EQ(GetMainPlayer()->GetName(), "");
+        EXPECT_EQ(The(BuildingKind::CityCenter)->GetLvl(), 1);
+    });
+}
+
+}  // namespace
