@@ -352,10 +352,10 @@ def form(layout_file, width, height, *children, title="TitleLabel", close="Close
                   size=DESIGN_SIZE, on_dark=False, Inherit=base, **options)
 
 
-def cell(layout_file, width, height, *children, on_dark=True):
+def cell(layout_file, width, height, *children, mirror=True, on_dark=True):
     """A reusable cell, drawn at width x height and scaled to whatever size `custom` gives it."""
     for folder, is_mirrored in ((LEFT_TO_RIGHT_FOLDER, False), (RIGHT_TO_LEFT_FOLDER, True)):
-        controls = elements(stack(children), (width, height), (width, height), Setting(is_mirrored, on_dark))
+        controls = elements(stack(children), (width, height), (width, height), Setting(is_mirrored and mirror, on_dark))
         for control in controls:
             _make_proportional(control, width, height)
         file(folder + layout_file, E("Frame", controls, Name=layout_file.removesuffix(".xml"), W=width, H=height))

@@ -1,0 +1,63 @@
+"""The cells that many screens place: portraits of heroes and soldiers, and items in a bag, a shop or a reward."""
+
+from forge import Svg, picture, skin
+from forge.draw import CREAM, GOLD, box, disc, solid, stroke
+from forge.icons import emit
+from forge.ui import *
+
+WELL = picture("ui/skin/slot.png", skin.slot())
+CHOSEN = picture("ui/skin/chosen_cell.png", Svg(100, 100, stroke(box(4, 4, 92, 92, 12), GOLD, 7) + stroke(box(4, 4, 92, 92, 12), CREAM, 3)))
+INSIDE = dict(left=8, right=8, top=8, bottom=8)
+
+
+def portrait(name, big=False, is_hero=True):
+    corner = 40 if big else 32
+    stars = canvas("StarCanvs", image("StarImg", "star"), image("AwakeImg"), label("StarLabel", "tiny", sample="3"),
+                   size=corner, left=0, top=0)
+    if big:
+        level = canvas("LvlCanvs", row(label("LvlLabel", "number", END, sample="12"), label(None, "number", text="/", w=12),
+                                       label("MaxLvlLabel", "number", START, sample="40"), gap=0), h=28, bottom=38, mirror=False)
+    else:
+        level = canvas("LvlCanvs", label("LvlLabel", "tiny", END, sample="Lv 12"), h=22, left=8, right=9, bottom=4)
+    marks = [stars, image("CareerImg", size=corner - 4, right=2, top=2),
+             label("NameLabel", "number" if big else "tiny", left=8, right=8, bottom=10 if big else 22)]
+    return canvas(name, image("HeadBkImg", stretch=True), image("LightImg", stretch=True), image("IconImg", **INSIDE),
+                  marks if is_hero else None, level,
+                  image("SelImg", CHOSEN, stretch=True))
+
+
+def head(layout_file, width, height, big=False):
+    cell(layout_file, width, height, image("EmpytBkg", WELL, stretch=True), portrait("HeroCanvas", big),
+         portrait("SoliderCanvas", big, is_hero=False))
+
+
+head("HeroHeadBig.xml", 180, 230, big=True)
+for name in ("HeroHeadMid", "HeroHeadNorm", "HeroHeadSmal", "HeroHeadNS", "HeroSoliderHeadMid", "HeroSoliderHeadNorm"):
+    head(name + ".xml", 100, 100)
+
+
+def goods(**place):
+    """An item in its quality's frame, or a rune with its level and its slot."""
+    return stack(image("ImgBkg", WELL, stretch=True), image("Quality", stretch=True), image("ImgIcon", **INSIDE),
+                 image("PosyIcon", **INSIDE), image("PosImg", size=30, right=3, top=3),
+                 image("LvlImg", "badge", size=28, left=3, top=3), label("LvlLabel", "tiny", sample="3", w=28, h=28, left=3, top=3), **place)
+
+
+def count(name, **place):
+    return label(name, "number", END, sample="12", left=8, right=9, **place)
+
+
+cell("ItemCanvas.xml", 100, 100, goods(), canvas("LabelBk", surface="glass", h=24, left=7, right=6, bottom=6), count("LabelNum", bottom=4),
+     badge("PointCanvas", count=None, size=24, top=-4, right=-4))
+cell("RewardItemCanvas.xml", 100, 100, canvas("ItemCanvs", goods(), count("LabelNum", bottom=4)))
+# The price is placed by the cell's code, from the left in every language.
+cell("ShopItemCanvas.xml", 180, 150, goods(size=108, top=0), label("LabelCount", "number", END, sample="5", w=90, top=76),
+     canvas("LabelBk", surface="well", w=140, h=38, bottom=0), icon("ImgCoin", "gold", 32, left=32, bottom=3),
+     label("LabelNum", "number", START, sample="250", w=80, h=38, left=70, bottom=0), mirror=False)
+
+emit("icon/Posy/000.png", "rune", "#8A8F98", 0)
+for slot_number in range(1, 5):
+    for suffix, columns in (("", (30, 70)), ("-arb", (70, 30))):
+        pips = [(x, y) for y in (30, 70) for x in columns]
+        picture(f"ui/res/hero/posy_pos_{slot_number}{suffix}.png", Svg(100, 100, "".join(
+            solid(disc(x, y, 17), GOLD if number == slot_number else "#5A6472") for number, (x, y) in enumerate(pips, 1))))
