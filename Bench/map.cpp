@@ -19,6 +19,7 @@ constexpr int kStanding = 10;
 constexpr int kWalking = 20;
 constexpr int kNodes = 1000;
 constexpr int kMovingInTen = 3;
+constexpr float kShortestWalk = 50;
 constexpr int kWarmUpFrames = 30;
 constexpr int kFrames = 300;
 constexpr float kFrameSeconds = 1.0f / 30;
@@ -62,7 +63,8 @@ private:
     }
 
     bool sendOff(INode* node) {
-        const engine::Point goal = randomPlace();
+        engine::Point goal = randomPlace();
+        while (goal.distanceTo(node->getPosition()) < kShortestWalk) goal = randomPlace();
         node->Play(kWalking);
         node->MoveTo(1, goal.x, goal.y);
         return true;

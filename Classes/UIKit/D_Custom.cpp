@@ -1,7 +1,9 @@
 #include "UIKit/D_Custom.h"
 
+#include "App/ScreenUtil.h"
 #include "UIKit/ControlCopy.h"
 #include "UIKit/D_CustomCache.h"
+#include "UIKit/D_Label.h"
 
 D_Custom::D_Custom(int width, int height, std::string templateFile)
     : D_Canvas(D_CtrlType::Custom, width, height), m_templateFile(std::move(templateFile)) {}
@@ -12,6 +14,13 @@ D_Custom* D_Custom::Clone() {
     cloneProperty(copy);
     cloneChildren(copy);
     return copy;
+}
+
+void D_Custom::outlineLabels(const D_Canvas& canvas) {
+    for (D_Control* control : canvas.GetControls()) {
+        if (auto* label = dynamic_cast<D_Label*>(control); label && !label->IsBorderVisible()) setLabelBoarder(label);
+        if (const auto* inner = dynamic_cast<D_Canvas*>(control)) outlineLabels(*inner);
+    }
 }
 
 void D_Custom::cloneChildren(D_Custom* copy) const {

@@ -16,6 +16,8 @@ public:
 protected:
     // Copies what a cell class adds.
     virtual void cloneProperty(D_Custom* copy) {}
+    // A copied label has lost its outline, which text over a picture needs.
+    static void outlineLabels(const D_Canvas& canvas);
     void cloneChildren(D_Custom* copy) const;
 
 private:

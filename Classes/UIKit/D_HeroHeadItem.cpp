@@ -104,6 +104,7 @@ void D_HeroHeadItem::OnlyShowHeroBg(int quality) {
 
 void D_HeroHeadItem::show(Shown shown) {
     m_shown = std::move(shown);
+    outlineLabels(*this);
     const bool soldier = m_shown.soldierId != kNone;
     const bool hero = m_shown.heroId != kNone || m_shown.quality != kNone;
     const Controls cell = Controls(this).Optional();

@@ -59,6 +59,7 @@ void D_ItemCanvas::SetEquipment(uint32_t equipmentId, int flags) {
 
 void D_ItemCanvas::show(const GoodsLook& look, uint32_t held, int flags) {
     InitUI();
+    outlineLabels(*this);
     m_flags = flags;
     look.Show(this, (flags & kIcon) || !look.known, flags & kFrame);
     for (const char* part : {"LabelBk", "LabelNum"}) Controls(this).SetVisible(part, flags & kCount);

@@ -23,6 +23,7 @@ void D_RewardItemCanvas::SetEquipment(uint32_t equipmentId) {
 }
 
 void D_RewardItemCanvas::show(const GoodsLook& look) {
+    outlineLabels(*this);
     const Controls parts = Controls(this).In("ItemCanvs");
     parts.SetVisible("LabelNum", false);
     look.Show(parts, true, true);

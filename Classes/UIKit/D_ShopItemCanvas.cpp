@@ -87,6 +87,7 @@ void D_ShopItemCanvas::SetEquipmentIndex(int index, int flags) {
 
 void D_ShopItemCanvas::show(const GoodsLook& look, const Offer& offer, int flags) {
     m_built = true;
+    outlineLabels(*this);
     const Controls ui(this);
     const bool priced = look.known && (flags & kPrice);
     look.Show(ui, flags & kIcon, flags & kIcon);

@@ -12,15 +12,15 @@ INSIDE = dict(left=8, right=8, top=8, bottom=8)
 
 def portrait(name, big=False, is_hero=True):
     corner = 40 if big else 32
-    stars = canvas("StarCanvs", image("StarImg", "star"), image("AwakeImg"), label("StarLabel", "tiny", sample="3"),
-                   size=corner, left=0, top=0)
+    stars = canvas("StarCanvs", image("StarImg", "star", h=corner, top=0), label("StarLabel", "tiny", sample="3", h=corner, top=1),
+                   image("AwakeImg", top=corner - 4), w=corner, h=2 * corner - 4, left=0, top=0)
     if big:
         level = canvas("LvlCanvs", row(label("LvlLabel", "number", END, sample="12"), label(None, "number", text="/", w=12),
                                        label("MaxLvlLabel", "number", START, sample="40"), gap=0), h=28, bottom=38, mirror=False)
     else:
         level = canvas("LvlCanvs", label("LvlLabel", "tiny", END, sample="Lv 12"), h=22, left=8, right=9, bottom=4)
     marks = [stars, image("CareerImg", size=corner - 4, right=2, top=2),
-             label("NameLabel", "number" if big else "tiny", left=8, right=8, bottom=10 if big else 22)]
+             label("NameLabel", "number" if big else "tiny", left=16, right=16, bottom=14 if big else 22)]
     return canvas(name, image("HeadBkImg", stretch=True), image("LightImg", stretch=True), image("IconImg", **INSIDE),
                   marks if is_hero else None, level,
                   image("SelImg", CHOSEN, stretch=True))

@@ -2,6 +2,7 @@
 #include <tinyxml.h>
 
 #include "Engine/Director.h"
+#include "Engine/Runtime.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/SceneXml.h"
 #include "SceneFixture.h"
@@ -83,6 +84,8 @@ protected:
 TEST_F(UIEffect, EveryKindPlaysToItsEndAndLeavesNothing) {
     useOwnTable();
     constexpr float kEndless = 3;
+    target->setPosition(300, 300);
+    const Image blank = Runtime::capture();
     const std::pair<int, float> lives[] = {
         {kOrbit, kEndless}, {kOnce, 1},      {kCircle, kEndless}, {kFrameFor1s, 1}, {kSweep, 0.5},
         {kStepped, 0.5},    {kLoopFor1s, 1}, {kLoopOn, kEndless}, {kOwnClock, 0.5}, {kLingering, 1.5}};
@@ -90,7 +93,7 @@ TEST_F(UIEffect, EveryKindPlaysToItsEndAndLeavesNothing) {
         SCOPED_TRACE(id);
         const int key = player().PlayEffect(id, target);
         run(0.25);
-        EXPECT_GT(target->getChildCount() + scene->getChildCount(), 1);
+        EXPECT_FALSE(std::ranges::equal(Runtime::capture().bytes(), blank.bytes())) << "it draws nothing";
         float seconds = 0.25;
         for (; seconds < kEndless && player().IsPlaying(key); seconds += kFrame) step();
         EXPECT_NEAR(seconds, life, 0.13);

@@ -40,6 +40,20 @@ TEST(FirstStart, ShowsTheLoadingScreenAndThenTheCity) {
     EXPECT_FALSE(IsShown(g_pLoadFrame));
 }
 
+TEST_F(Dialogs, ALongArabicNameIsCutBetweenLetters) {
+    CreateRoleFrame::Instance()->Show();
+    game.run(0.5);
+    std::string fifteenLetters;
+    for (int i = 0; i < 15; ++i) fifteenLetters += "ب";
+    game.tap(CreateRoleFrame::m_pThis, "CanvasMain.NameEditBox");
+    game.type(fifteenLetters + "ب");
+    const auto sent = game.requestsOf([&] { game.tap(CreateRoleFrame::m_pThis, "CanvasMain.CanvsOK"); });
+    ASSERT_EQ(sent.size(), 1u);
+    const auto bytes = sent[0].bytes();
+    ASSERT_EQ(bytes.size(), 56u);
+    EXPECT_EQ(std::string(bytes.begin() + 16, bytes.begin() + 48), fifteenLetters + std::string(2, '\0'));
+}
+
 TEST_F(Dialogs, AMutexFormReplacesTheOtherAndOnlyItKeepsTheShade) {
     SampleForm first(true), second(true), loose(false);
     first.Show();
