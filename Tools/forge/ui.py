@@ -352,6 +352,13 @@ def form(layout_file, width, height, *children, title="TitleLabel", close="Close
                   size=DESIGN_SIZE, on_dark=False, Inherit=base, **options)
 
 
+def fitted_form(layout_file, width, height, *children, title="TitleLabel", close="CloseImg"):
+    """A framed window in a layout of its own size, for a screen that places it by its edges."""
+    ground = canvas("FrameBkgCanvs", surface="window", touch=True)
+    return layout(layout_file, _window_parts(width, title, close, ground), _window_content(children, title),
+                  size=(width, height), on_dark=False)
+
+
 def cell(layout_file, width, height, *children, mirror=True, on_dark=True):
     """A reusable cell, drawn at width x height and scaled to whatever size `custom` gives it."""
     for folder, is_mirrored in ((LEFT_TO_RIGHT_FOLDER, False), (RIGHT_TO_LEFT_FOLDER, True)):
