@@ -1,0 +1,65 @@
+// Converting a tower into another kind.
+#include <gtest/gtest.h>
+
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City/CityState.h"
+#include "Support/Driver.h"
+#include "UI/City/BuildEvolutionFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/Controls.h"
+
+namespace {
+
+constexpr uint16_t kWatchtower = 8;
+
+void RaiseTheWatchtower(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    const int id = GetMainPlayer()->GetBuildingByBaseId(kWatchtower)->GetID();
+    game.withAccount([&](server::Account& account) { server::city::changeBuilding(account, id)->level = 3; });
+    game.run(1);
+}
+
+void ConvertIt(const DriverOptions& options) {
+    InNewProcess([&] { RaiseTheWatchtower(options); });
+    Driver game(options);
+    game.enterCity();
+    const Building* tower = GetMainPlayer()->GetBuildingByBaseId(kWatchtower);
+    const int id = tower->GetID();
+    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(tower->GetPosX() + 1, tower->GetPosY() + 1));
+    game.run(1);
+    game.tap(GameFrame::Instance(), "ButtomCanvas.EvolutionBtn");
+    game.run(0.5);
+    BuildEvolutionFrame* form = g_pBuildEvolutionFrame;
+    ASSERT_TRUE(IsShown(form));
+    game.screenshot("conversion_" + options.language);
+
+    const Controls offer = Controls(form->ui().Find<D_ListBox>("CanvasMain.ItemsListBox")->Data(1)).In("CanvasItem");
+    game.tap(offer.Find("ImgInfo"));
+    EXPECT_EQ(Driver::text(form, "CanvasInfo.CanvsTop.LabelName"), offer.GetText("NameLabel"));
+    game.screenshot("conversion_details_" + options.language);
+    game.tap(form, "BackImg");
+
+    const int target = offer.Root()->getTag();
+    game.tap(offer.Root());
+    game.run(0.5);
+    EXPECT_FALSE(form->IsShow());
+    ASSERT_TRUE(PayAlertFrame::Instance()->IsShowing(E_PayAlertType::ChangeBuilding));
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.waitUntil([&] { return GetMainPlayer()->GetBuilding(id)->GetBaseID() == target; });
+}
+
+}  // namespace
+
+TEST(Conversion, AWatchtowerBecomesTheChosenKindWithGemsForTheMissingGold) {
+    ConvertIt({});
+}
+
+TEST(Conversion, TheSameInArabic) {
+    ConvertIt({.width = 1280, .height = 720, .language = "ar"});
+}
