@@ -62,6 +62,7 @@ enum class E_ChoosePlayerEntrance {
 };
 
 enum class HeroPost { Site = 0, Totem = 1 };
+struct RacingEnemyInfo3;
 
 class Player : public PlayerBase {
 public:
@@ -548,6 +549,7 @@ public:
     void Server_RespBroadCastRacingTimes(const MSG_RESP_BROADCASTRACINGTIME& msg);
     void Server_RespRacingInfo(const MSG_RESP_RACINGINFO3& msg);
     void Server_RespRacingHero(const MSG_RESP_RACINGHERO3& msg);
+    RacingEnemyInfo3 GetFriendRacingEnemy() const;
     void Server_RespFriendRacingInfo(const MSG_RESP_FRIENDRACINGINFO3& msg);
     void Server_RespFightInit(const MSG_RESP_FIGHTINIT& msg);
     void Server_RespFightSection(const MSG_RESP_FIGHTSECTION& msg);
@@ -576,6 +578,10 @@ public:
     void SetLeagueAttempts(uint8_t count);
     void SetLeagueHonor(int honor);
     void ClearBattleObj();
+    void CheckFinishAttack();
+    void FinishAttack(uint8_t result);
+    int GetBattleSoldierLevel(int soldierId) const;
+    void BattleByFPS(int step);
     void Server_RespBattlePlayer(const MSG_RESP_BATTLEPLAYER& msg);
     void Server_RespFinishBattle(const MSG_RESP_FINISHBATTLE& msg);
     void Server_RespLeaguePlayer(const MSG_RESP_LEAGUEPLAYER& msg);

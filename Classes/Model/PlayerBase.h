@@ -255,6 +255,9 @@ public:
     float GetFortifiedBuffNum(int buffId) const;
     // Draws the banner, or the sign of an open boss, over the guild house.
     void UpdateConsortiaBuilding();
+    virtual void BattleLosingSoldier(int soldierId, int barracksId);
+    virtual void BattleLosingHero(int heroId);
+    virtual void BattleLosingBuilding(int buildingId, int fullHp);
 
 protected:
     // Wraps, as the server's numbers do.

@@ -17,3 +17,13 @@ void ArenaFrame::StartFight() {}
 void ArenaFrame::Update(float dt) {}
 
 void ArenaFrame::RemoveHero(int heroId) {}
+
+E_ARANA_STATUS ArenaFrame::GetStatus() const {
+    return {};
+}
+
+void ArenaFrame::InitProgressMax(int side, int hp) {}
+
+void ArenaFrame::SetProgress(int side, int hp) {}
+
+void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {}

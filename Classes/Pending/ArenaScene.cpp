@@ -2,3 +2,7 @@
 
 void ArenaScene::Init(int) {}
 void ArenaScene::ResetAll() {}
+
+Building* ArenaScene::GetMainBuilding(int side) {
+    return {};
+}

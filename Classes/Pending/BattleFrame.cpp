@@ -20,3 +20,10 @@ void BattleFrame::UpdateFastAttactBtn() {}
 void BattleFrame::MagicPlayBegin(int magicId) {}
 
 void BattleFrame::MagicPlayEnd() {}
+E_BattleStatus BattleFrame::GetStatus() const {
+    return {};
+}
+
+void BattleFrame::SetDamageStar(int percent, int stars) {}
+
+void BattleFrame::RequestFinishBattle() {}

@@ -7,3 +7,5 @@ ConsortiaBattleWatchFrame* ConsortiaBattleWatchFrame::m_pThis = nullptr;
 ConsortiaBattleWatchFrame* ConsortiaBattleWatchFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void ConsortiaBattleWatchFrame::SetDamageStar(int percent, int stars) {}

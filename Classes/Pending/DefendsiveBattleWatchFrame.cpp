@@ -13,3 +13,11 @@ void DefendsiveBattleWatchFrame::RespInstanceStatus(const MSG_RESP_INSTANCE_STAT
 void DefendsiveBattleWatchFrame::RespInstanceReward(const MSG_RESP_INSTANCE_REWARD&) {}
 
 void DefendsiveBattleWatchFrame::EndBattle(bool abandoned) {}
+
+void DefendsiveBattleWatchFrame::BattleBegin(int units) {}
+
+void DefendsiveBattleWatchFrame::MonsterSoldierDead(int soldierId) {}
+
+void DefendsiveBattleWatchFrame::MonsterHeroDead(int heroId) {}
+
+void DefendsiveBattleWatchFrame::RequestFinishBattle() {}

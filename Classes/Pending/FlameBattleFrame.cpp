@@ -7,3 +7,5 @@ FlameBattleFrame* FlameBattleFrame::m_pThis = nullptr;
 FlameBattleFrame* FlameBattleFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void FlameBattleFrame::BattleEnd(bool won) {}

@@ -11,3 +11,11 @@ HeroBattleWatchFrame* HeroBattleWatchFrame::Instance() {
 void HeroBattleWatchFrame::RespHeroBattleResult(const MSG_RESP_HERO_INVADE_RESULT&) {}
 
 void HeroBattleWatchFrame::RespHeroBattleReward(const MSG_RESP_HERO_INVADE_REWARD&) {}
+
+void HeroBattleWatchFrame::BattleBegin(int units) {}
+
+void HeroBattleWatchFrame::MonsterSoldierDead(int soldierId) {}
+
+void HeroBattleWatchFrame::MonsterHeroDead(int heroId) {}
+
+void HeroBattleWatchFrame::RequestFinishBattle() {}

@@ -1,4 +1,5 @@
 #include "Model/Player.h"
+#include "Net/Messages/Racing.h"
 
 void Player::SetRacingNum(int) {}
 void Player::SetFreeRacingRefreshes(uint8_t) {}
@@ -15,5 +16,8 @@ void Player::Server_RespFightInit(const MSG_RESP_FIGHTINIT&) {}
 void Player::Server_RespFightSection(const MSG_RESP_FIGHTSECTION&) {}
 void Player::_racingUpdate(float seconds) {}
 int Player::GetRacingNum() const {
+    return {};
+}
+RacingEnemyInfo3 Player::GetFriendRacingEnemy() const {
     return {};
 }

@@ -11,3 +11,5 @@ RacingFrame* RacingFrame::Instance() {
 void RacingFrame::RefreshEnemy() {}
 
 void RacingFrame::ReSetHonorPoint() {}
+
+void RacingFrame::GetRacingEnemyInfo(RacingEnemyInfo3& opponent) const {}

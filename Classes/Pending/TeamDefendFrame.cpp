@@ -1,5 +1,6 @@
 #include "UI/Battle/TeamDefendFrame.h"
 
+#include "Battle/BattleHost.h"
 #include "UIKit/FrameManager.h"
 
 TeamDefendFrame* TeamDefendFrame::m_pThis = nullptr;
@@ -70,4 +71,9 @@ int TeamDefendFrame::GetEnterNum() const {
 
 const std::vector<BuildingBindHeroExpLevel>* TeamDefendFrame::GetBuildingBindHeroLevelInfo(int buildingId) const {
     return {};
+}
+
+const std::vector<MonsterRush>& TeamDefendFrame::GetMonsterRushes() const {
+    static const std::vector<MonsterRush> none;
+    return none;
 }

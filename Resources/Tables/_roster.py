@@ -147,7 +147,7 @@ class Soldier:
     space: int
     hp: int
     attack: int
-    interval: int  # milliseconds between blows
+    interval: int  # milliseconds between blows, in whole turns of 200
     range: int
     speed: int  # map units a second
     blow: Blow
@@ -183,7 +183,7 @@ SOLDIERS = _by_key(
     Soldier(11, "raider", 1, 130, 30, 800, MELEE, 240, Blow.BLADE, Armour.LIGHT, Prefers.RESOURCES, Layer.GROUND,
             ("footman", 2), ("Raider", "نهّاب"),
             ("Runs straight for the mines and stores.", "يركض مباشرة نحو المناجم والمخازن.")),
-    Soldier(12, "sapper", 2, 200, 70, 1500, MELEE, 200, Blow.SIEGE, Armour.LIGHT, Prefers.WALLS, Layer.GROUND,
+    Soldier(12, "sapper", 2, 200, 75, 1600, MELEE, 200, Blow.SIEGE, Armour.LIGHT, Prefers.WALLS, Layer.GROUND,
             ("archer", 2), ("Sapper", "نقّاب"),
             ("Opens a wall in a few blows.", "يفتح ثغرة في السور بضربات قليلة.")),
     Soldier(13, "ironclad", 5, 1700, 75, 1600, MELEE, 110, Blow.BLADE, Armour.HEAVY, Prefers.DEFENCES, Layer.GROUND,
@@ -192,7 +192,7 @@ SOLDIERS = _by_key(
     Soldier(14, "adept", 3, 260, 125, 1400, 7, 140, Blow.MAGIC, Armour.WARDED, Prefers.ANYTHING, Layer.GROUND,
             ("archer", 3), ("Ember Adept", "ساحر الجمر"),
             ("Hurls fire that melts heavy armour.", "يقذف نارًا تصهر الدروع الثقيلة.")),
-    Soldier(15, "griffin", 4, 620, 105, 1100, MELEE, 210, Blow.BLADE, Armour.LIGHT, Prefers.DEFENCES, Layer.AIR,
+    Soldier(15, "griffin", 4, 620, 115, 1200, MELEE, 210, Blow.BLADE, Armour.LIGHT, Prefers.DEFENCES, Layer.AIR,
             ("raider", 3), ("Griffin", "الغرفين"),
             ("Flies over walls to tear at the towers.", "يحلّق فوق الأسوار لينقضّ على الأبراج.")),
     Soldier(16, "drake", 10, 2300, 330, 1800, 5, 130, Blow.MAGIC, Armour.WARDED, Prefers.ANYTHING, Layer.AIR,

@@ -9,6 +9,8 @@ from Tables._common import Layer, Prefers, levels
 HERO_MARKS, TALENT_MARKS, RUNE_MARKS, HALLOW_MARKS, SPELL_MARKS, BUILDING_MARKS, TERRITORY_MARKS = range(1001, 8001, 1000)
 _MARK_STEP = 20
 WHOLE_BATTLE = 3600
+# Units act five times a second, so more attack speed counts only once it saves a whole turn: this much, for a hero.
+LEAST_HASTE = 25
 
 
 class When(IntEnum):

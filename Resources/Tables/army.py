@@ -61,7 +61,7 @@ SPELL_RULES = {
     "firebird": ("wing", ORANGE, "fire",
                  ("A bird of flame that you steer. It burns what lies below for {damage} damage a second.",
                   "طائر من لهب توجّهه بنفسك، يحرق ما تحته بضرر {damage} في الثانية."), rising(damage=(90, 40)),
-                 lambda spell, damage: around(spell.radius, 8) | fixed(damage // 2) | repeats(spell.seconds, 0.5), _DAMAGE_PAGE),
+                 lambda spell, damage: around(spell.radius, 8) | fixed(damage * 2 // 5) | repeats(spell.seconds, 0.4), _DAMAGE_PAGE),
     "arrow_storm": ("bow", EARTH, "arrow",
                     ("Arrows rain on an area for {damage} damage a second.", "تنهمر السهام على منطقة بضرر {damage} في الثانية."),
                     rising(damage=(90, 40)),
@@ -84,8 +84,8 @@ SPELL_RULES = {
     "whirlwind": ("refresh", BLUE, "swing",
                   ("Draw its path with your finger. It grinds even walls for {damage} damage a second.",
                    "ارسم مسارها بإصبعك. تطحن حتى الأسوار بضرر {damage} في الثانية."), rising(damage=(200, 70)),
-                  lambda spell, damage: around(spell.radius, 12, Reaches.EVERYTHING) | fixed(damage // 2)
-                  | repeats(spell.seconds, 0.5), _DAMAGE_PAGE),
+                  lambda spell, damage: around(spell.radius, 12, Reaches.EVERYTHING) | fixed(damage * 2 // 5)
+                  | repeats(spell.seconds, 0.4), _DAMAGE_PAGE),
     "meteors": ("flame", PURPLE, "explosion",
                 ("Meteors smash everything in an area for {damage} damage a second.",
                  "تحطّم النيازك كل ما في المنطقة بضرر {damage} في الثانية."), rising(damage=(450, 160)),

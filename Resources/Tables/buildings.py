@@ -127,13 +127,13 @@ def duties(building, level):
         case Kind.WATCHTOWER:
             return gun(level, 42, 1000, 13, Blow.PIERCING) | dict(Building_Evolution=evolutions(building, level))
         case Kind.ARROW_TOWER:
-            return gun(level, 44, 700, 16, Blow.PIERCING) | dict(Attack_Favorite=Prefers.FLYERS,
+            return gun(level, 50, 800, 16, Blow.PIERCING) | dict(Attack_Favorite=Prefers.FLYERS,
                                                                 Building_Evolution=evolutions(building, level))
         case Kind.CANNON_TOWER:
             return gun(level, 70, 3000, 17, Blow.SIEGE, Layer.GROUND) | dict(
                 Defense_Range2=4, AOE_Type=2, AOE_Range=3, AOE_Number=8, Building_Evolution=evolutions(building, level))
         case Kind.MAGIC_TOWER:
-            return gun(level, 30, 1500, 10, Blow.MAGIC) | dict(AOE_Type=1, AOE_Number=4,
+            return gun(level, 32, 1600, 10, Blow.MAGIC) | dict(AOE_Type=1, AOE_Number=4,
                                                               Building_Evolution=evolutions(building, level))
         case Kind.BOMB:
             return dict(Defense_Attack=260, Defense_Attack_Type=Blow.PLAIN, Defense_Range=4, Defense_Range2=1,
@@ -229,7 +229,7 @@ BINDING_EXP = (5, 40, 120, 300, 700, 1500, 3000)
 
 _ATTACK = (("Attack +{n}%", "الهجوم +{n}٪"), lambda level: 6 * level, lambda n: dict(Defense_Attack=n))
 _HEALTH = (("Hit points +{n}%", "نقاط الحياة +{n}٪"), lambda level: 10 * level, lambda n: dict(Defense_Hp=n))
-_SPEED = (("Attack speed +{n}%", "سرعة الهجوم +{n}٪"), lambda level: 7 * level, lambda n: dict(Defense_Attack_Speed=n))
+_SPEED = (("Attack speed +{n}%", "سرعة الهجوم +{n}٪"), lambda level: 23 + 11 * level, lambda n: dict(Defense_Attack_Speed=n))
 _SALVO = (("{n}% chance of a second shell", "فرصة {n}٪ لقذيفة ثانية"), lambda level: 10 * level,
           lambda n: dict(Fired_2Shots=n, Shells_Number=2))
 _CHILL = (("Numbing Bolt, level {n}", "صاعقة مخدِّرة، المستوى {n}"), lambda level: level,

@@ -18,7 +18,7 @@ RUNES = (
      lambda n: passive(attack=n)),
     (GREEN, ("Rune of Life", "رمز الحياة"), ("Full set: hit points +{n}%.", "الطقم الكامل: نقاط الحياة +{n}٪."), rising(n=(8, 5)),
      lambda n: passive(max_hp=n)),
-    (SKY, ("Rune of Wind", "رمز الريح"), ("Full set: attack speed +{n}%.", "الطقم الكامل: سرعة الهجوم +{n}٪."), rising(n=(6, 4)),
+    (SKY, ("Rune of Wind", "رمز الريح"), ("Full set: attack speed +{n}%.", "الطقم الكامل: سرعة الهجوم +{n}٪."), rising(n=(skills.LEAST_HASTE, 7)),
      lambda n: passive(attack_speed=n)),
     (PURPLE, ("Rune of Thorns", "رمز الشوك"), ("Full set: returns {n}% of damage.", "الطقم الكامل: يردّ {n}٪ من الضرر."),
      rising(n=(5, 3)), lambda n: passive(reflect=n)),

@@ -106,7 +106,7 @@ table("Judian_boss.xml", [
 TERRAINS = (
     ("attack", 10, RED, "attack", ("Ember Fields: attack +%s%%", "حقول الجمر: الهجوم +%s٪")),
     ("max_hp", 15, GREEN, "heart", ("Old Forest: hit points +%s%%", "الغابة العتيقة: نقاط الحياة +%s٪")),
-    ("attack_speed", 10, SKY, "wing", ("High Winds: attack speed +%s%%", "الرياح العاتية: سرعة الهجوم +%s٪")),
+    ("attack_speed", skills.LEAST_HASTE, SKY, "wing", ("High Winds: attack speed +%s%%", "الرياح العاتية: سرعة الهجوم +%s٪")),
     ("rage_gain", 20, PURPLE, "bolt", ("Storm Peaks: rage gain +%s%%", "قمم العواصف: كسب الغضب +%s٪")),
 )
 

@@ -109,8 +109,8 @@ BUILDS = {
     Career.WARRIOR: Build(1500, 110, 1000, 180, 500, "sword", "sword"),
     Career.GUARDIAN: Build(2400, 75, 1200, 150, 1200, "smash", "shield"),
     Career.MARKSMAN: Build(950, 115, 1000, 170, 0, "arrow", "bow"),
-    Career.MAGE: Build(900, 135, 1250, 160, 0, "magic", "staff"),
-    Career.HEALER: Build(1050, 70, 900, 160, 200, "magic", "heal"),
+    Career.MAGE: Build(900, 130, 1200, 160, 0, "magic", "staff"),
+    Career.HEALER: Build(1050, 78, 1000, 160, 200, "magic", "heal"),
 }
 STRENGTH = (1, 1.35, 1.8)  # by quality
 FED_EXP = (40, 200, 1000)
@@ -177,7 +177,15 @@ table("HeroSkillLevels.xml", [E("Level", Exp=curve(100, 2.2, level) if level < S
 table("HeroAwake.xml", [E("Awake", Id=line.grades[-1], NextId=line.awakened, LevelNeed=LEVELS_A_STAR * STARS,
                           ItemNeed=[AWAKENING_STONE, 20], HeroNeed=[line.first, 1], OtherNeed=[1, 2000], HeroChipInstead=1500)
                         for line in AWAKENING_LINES], root=E("Awakenings", ExpBackItem=GREAT_TOME, ExpBackBase=50000))
-table("Herototem.xml", [E("Totem", Id=hero_id, Mark=SKILL_MARKS[line.key]) for line in HEROES.values() for hero_id in line.ids])
+
+# A skill that only helps its caster would be wasted on a totem, so those heroes' spirits strike instead.
+SELF_HELPERS = ("bram", "nyx", "oakheart")
+SPIRIT_STRIKE = register_skill(
+    skills.mark(skills.HERO_MARKS, len(SKILLS)), "icon/skill/spirit.png", SKILL_LEVELS, "bolt", PURPLE, ("Spirit Strike", "ضربة الروح"),
+    ("Deals {power}% damage to the target and 2 foes near it.", "تُلحق ضررًا بنسبة {power}٪ بالهدف وعدوّين قربه."),
+    rising(power=(220, 30)), lambda power: at_target(3, 2) | strikes(power))
+table("Herototem.xml", [E("Totem", Id=hero_id, Mark=SPIRIT_STRIKE if line.key in SELF_HELPERS else SKILL_MARKS[line.key])
+                        for line in HEROES.values() for hero_id in line.ids])
 
 
 # ---- Recruiting
@@ -206,7 +214,7 @@ TALENTS = (
     ("heart", PINK, ("Vigour", "العنفوان"), ("Hit points +{n}%.", "نقاط الحياة +{n}٪."), rising(n=(10, 5)), lambda n: passive(max_hp=n)),
     ("armour", IRON, ("Stone Skin", "جلد الصخر"), ("Takes {n}% less damage.", "يتلقى ضررًا أقل بنسبة {n}٪."), rising(n=(6, 3)),
      lambda n: passive(damage_taken=-n)),
-    ("boots", SKY, ("Haste", "العجلة"), ("Attacks and moves {n}% faster.", "يهاجم ويتحرك أسرع بنسبة {n}٪."), rising(n=(8, 4)),
+    ("boots", SKY, ("Haste", "العجلة"), ("Attacks and moves {n}% faster.", "يهاجم ويتحرك أسرع بنسبة {n}٪."), rising(n=(skills.LEAST_HASTE, 6)),
      lambda n: passive(attack_speed=n, move_speed=n)),
     ("potion", PURPLE, ("Blood Thirst", "التعطّش"), ("Heals by {n}% of the damage dealt.", "يُشفى بنسبة {n}٪ من الضرر الذي يُلحقه."),
      rising(n=(6, 3)), lambda n: passive(life_steal=n)),

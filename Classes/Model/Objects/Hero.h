@@ -14,11 +14,11 @@ public:
 
     // Handed unchanged to the battle record of a stronghold fight.
     struct StrongholdBonuses {
-        int32_t first = 0;
-        int32_t second = 0;
-        uint8_t third = 0;
-        int32_t fourth = 0;
-        int32_t fifth = 0;
+        int32_t hp = 0;
+        int32_t mp = 0;
+        uint8_t hasState = 0;   // whether `hp` and `mp` hold
+        int32_t reduction = 0;  // ten-thousandths, as is the boost
+        int32_t boost = 0;
     };
 
     Hero() : Creature(E_GameObjectType::Hero) {}

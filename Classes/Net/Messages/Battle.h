@@ -96,6 +96,39 @@ struct [[gnu::packed]] MSG_REQUEST_BEGINBATTLE {
     MsgHead head;
 };
 
+// One thing that the player did in a battle.
+struct [[gnu::packed]] OperationEntry {
+    // With what `id`, `x` and `y` hold. In the arena the kind is the hero's line-up cell instead.
+    enum Kind : uint8_t {
+        kSoldierDropped = 3,  // static id, cell
+        kHeroDropped = 4,     // unique id, cell
+        kSpellCast = 5,       // skill id, map position
+        kTrialWave = 13,      // step
+        kDefensiveWave = 14,  // step
+        kSpellMoved = 15,     // slot, map position
+    };
+    static constexpr uint8_t kKindMask = 0x0F;
+    static constexpr uint8_t kLastOfFrame = 0x10;
+
+    uint16_t id;
+    uint16_t x;
+    uint16_t y;
+    uint8_t kindAndMarks;
+    uint8_t reserved7;
+};
+
+// A stretch of a battle, from which the server can run it too. Only the used entries are sent.
+struct [[gnu::packed]] MSG_REQUEST_CLIENT_OPERATION {
+    static constexpr uint16_t kId = 4603;
+    MsgHead head;
+    uint8_t busyFrames[20];  // a bit for each frame that has entries, lowest first
+    uint16_t checkSum;
+    uint8_t frames;
+    uint8_t count;
+    OperationEntry entries[50];
+};
+static_assert(offsetof(MSG_REQUEST_CLIENT_OPERATION, entries) == 32 && sizeof(MSG_REQUEST_CLIENT_OPERATION) == 432);
+
 // ---- Answers
 
 struct [[gnu::packed]] MSG_RESP_BATTLEPLAYER {
@@ -108,9 +141,12 @@ struct [[gnu::packed]] MSG_RESP_FINISHBATTLE {
     AnswerHead head;
 };
 
+// The heroes that may join this attack.
 struct [[gnu::packed]] MSG_RESP_BATTLEBASEHERO {
     static constexpr uint16_t kId = 1044;
     AnswerHead head;
+    uint8_t count;
+    uint8_t heroIds[255];
 };
 
 struct [[gnu::packed]] MSG_RESP_LEAGUEPLAYER {

@@ -20,6 +20,7 @@ struct [[gnu::packed]] BuildingEntry {
     uint8_t baseId;
     int8_t levelIndex;  // level - 1
 };
+using MSG_RESP_BUILDINFO_TEMP = BuildingEntry;
 
 struct [[gnu::packed]] MSG_DECORATIONS {
     uint16_t buildingId;

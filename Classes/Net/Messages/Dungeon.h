@@ -3,6 +3,23 @@
 
 #include "Net/Messages/Wire.h"
 
+struct [[gnu::packed]] EctypeBuilding {
+    int32_t stored;  // resources, or the id of the hero that it holds
+    uint16_t buildingId;
+    uint16_t x;
+    uint16_t y;
+    uint8_t levelIndex;  // 0 for level 1
+    uint8_t baseId;
+};
+static_assert(sizeof(EctypeBuilding) == 12);
+
+// What the heroes bound to a tower amount to.
+struct [[gnu::packed]] EctypeBuildingPlus {
+    uint16_t buildingId;
+    uint8_t levels[3];  // by hero quality; 0 for none
+    uint8_t reserved5;
+};
+
 // ---- Requests
 
 struct [[gnu::packed]] MSG_REQUEST_ECTYPEINFO {
@@ -86,7 +103,10 @@ struct [[gnu::packed]] MSG_RESP_ADDECTYPENUM {
 struct [[gnu::packed]] MSG_RESP_ECTYPE_BUILDING_PLUS {
     static constexpr uint16_t kId = 1809;
     AnswerHead head;
+    uint16_t count;
+    EctypeBuildingPlus entries[169];
 };
+static_assert(offsetof(MSG_RESP_ECTYPE_BUILDING_PLUS, entries) == 6 && sizeof(EctypeBuildingPlus) == 6);
 
 struct [[gnu::packed]] MSG_RESP_ECTYPE_CLEAN {
     static constexpr uint16_t kId = 1811;

@@ -96,15 +96,43 @@ struct [[gnu::packed]] MSG_RESP_INSTANCEINFO {
 };
 static_assert(offsetof(MSG_RESP_INSTANCEINFO, result) == 12 && sizeof(MSG_RESP_INSTANCEINFO) == 16);
 
+struct [[gnu::packed]] WaveSoldiers {
+    uint8_t baseId;
+    uint8_t level;
+    uint16_t count;
+};
+
+// The last of these sets the announced waves loose.
 struct [[gnu::packed]] MSG_RESP_INSTANCE_SOLDIER {
     static constexpr uint16_t kId = 1832;
     AnswerHead head;
+    uint8_t reserved4;
+    uint8_t wave;
+    uint8_t moreFollow;
+    uint8_t count;
+    WaveSoldiers groups[254];
+};
+static_assert(offsetof(MSG_RESP_INSTANCE_SOLDIER, groups) == 8);
+
+struct [[gnu::packed]] InstanceHeroEntry {
+    uint16_t baseId;
+    uint16_t talentId;
+    uint8_t skillLevel;
+    uint8_t level;
+    uint8_t heroId;
+    uint8_t reserved7;
 };
 
 struct [[gnu::packed]] MSG_RESP_INSTANCE_HERO {
     static constexpr uint16_t kId = 1833;
     AnswerHead head;
+    uint8_t reserved4;
+    uint8_t wave;
+    uint8_t continues;  // 0 forgets what was announced before
+    uint8_t count;
+    InstanceHeroEntry heroes[127];
 };
+static_assert(offsetof(MSG_RESP_INSTANCE_HERO, heroes) == 8 && sizeof(InstanceHeroEntry) == 8);
 
 struct [[gnu::packed]] MSG_RESP_INSTANCE_STATUS {
     static constexpr uint16_t kId = 1834;
@@ -142,10 +170,27 @@ struct [[gnu::packed]] MSG_RESP_HERO_INVADE_RANK {
     AnswerHead head;
 };
 
+struct [[gnu::packed]] InvaderEntry {
+    uint8_t heroId;
+    uint8_t group;  // heroes of one group arrive together
+    uint16_t baseId;
+    uint8_t level;
+    uint8_t reserved5;
+    uint8_t skillLevel;
+    uint8_t reserved7;
+    uint8_t talentId;
+    uint8_t reserved9;
+};
+
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_HERO {
     static constexpr uint16_t kId = 1847;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5;
+    uint16_t count;
+    InvaderEntry heroes[101];
 };
+static_assert(offsetof(MSG_RESP_HERO_INVADE_HERO, heroes) == 8 && sizeof(InvaderEntry) == 10);
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_RESULT {
     static constexpr uint16_t kId = 1848;

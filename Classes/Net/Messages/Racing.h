@@ -14,6 +14,19 @@ struct [[gnu::packed]] RacingHeroEntry {
     uint8_t hallowId;
 };
 
+// An opponent in the arena.
+struct [[gnu::packed]] RacingEnemyInfo3 {
+    int64_t userId;
+    int32_t battlePower;
+    int32_t rank;  // -1 for the tutorial's sparring partner
+    int16_t portraitHeroId;
+    uint8_t heroCount;
+    uint8_t reserved19;
+    FixedText<32> name;
+    RacingHeroEntry heroes[6];
+};
+static_assert(offsetof(RacingEnemyInfo3, heroes) == 52 && sizeof(RacingEnemyInfo3) == 148);
+
 // ---- Requests
 
 struct [[gnu::packed]] MSG_REQUEST_RACINGBATTLE {

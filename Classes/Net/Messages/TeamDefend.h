@@ -42,6 +42,16 @@ struct [[gnu::packed]] TeamDefendBuilding {
 };
 static_assert(sizeof(TeamDefendBuilding) == 486);
 
+// Heroes of one kind in a wave, with the ids from `firstId` on.
+struct [[gnu::packed]] WaveHeroes {
+    uint16_t firstId;
+    uint16_t baseId;
+    uint8_t level;
+    uint8_t skillLevel;
+    uint8_t talentId;
+    uint8_t count;
+};
+
 // ---- Requests
 
 struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDJOINROOM {

@@ -4,6 +4,8 @@
 #include "Model/UpdatePlayerType.h"
 #include "UIKit/BaseFrame.h"
 
+enum class E_BattleStatus { Prepare = 0, Fighting = 1, FinishRequested = 2, Ended = 3 };
+
 class BattleFrame : public BaseFrame {
 public:
     static BattleFrame* Instance();
@@ -16,6 +18,9 @@ public:
     void UpdateFastAttactBtn();
     void MagicPlayBegin(int magicId);
     void MagicPlayEnd();
+    E_BattleStatus GetStatus() const;
+    void SetDamageStar(int percent, int stars);
+    void RequestFinishBattle();
 };
 
 extern BattleFrame* g_pBattleFrame;

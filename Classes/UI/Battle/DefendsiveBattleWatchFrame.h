@@ -11,6 +11,10 @@ public:
     void RespInstanceStatus(const MSG_RESP_INSTANCE_STATUS& msg);
     void RespInstanceReward(const MSG_RESP_INSTANCE_REWARD& msg);
     void EndBattle(bool abandoned);
+    void BattleBegin(int units);
+    void MonsterSoldierDead(int soldierId);
+    void MonsterHeroDead(int heroId);
+    void RequestFinishBattle();
 };
 
 extern DefendsiveBattleWatchFrame* g_pDefensiveBattleWatchFrame;

@@ -10,6 +10,10 @@ public:
 
     void RespHeroBattleResult(const MSG_RESP_HERO_INVADE_RESULT& msg);
     void RespHeroBattleReward(const MSG_RESP_HERO_INVADE_REWARD& msg);
+    void BattleBegin(int units);
+    void MonsterSoldierDead(int soldierId);
+    void MonsterHeroDead(int heroId);
+    void RequestFinishBattle();
 };
 
 extern HeroBattleWatchFrame* g_pHeroBattleWatchFrame;

@@ -6,6 +6,8 @@
 
 struct BuildingBindHeroExpLevel;
 
+struct MonsterRush;
+
 class TeamDefendFrame : public FormBase {
 public:
     static TeamDefendFrame* Instance();
@@ -42,4 +44,5 @@ public:
     void ClearData();
     int GetEnterNum() const;
     const std::vector<BuildingBindHeroExpLevel>* GetBuildingBindHeroLevelInfo(int buildingId) const;
+    const std::vector<MonsterRush>& GetMonsterRushes() const;
 };

@@ -7,4 +7,5 @@ class ConsortiaBattleWatchFrame : public BaseFrame {
 public:
     static ConsortiaBattleWatchFrame* Instance();
     static ConsortiaBattleWatchFrame* m_pThis;
+    void SetDamageStar(int percent, int stars);
 };

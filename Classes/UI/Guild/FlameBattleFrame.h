@@ -7,4 +7,5 @@ class FlameBattleFrame : public BaseFrame {
 public:
     static FlameBattleFrame* Instance();
     static FlameBattleFrame* m_pThis;
+    void BattleEnd(bool won);
 };
