@@ -1,0 +1,241 @@
+#include "UI/Shop/ShopFrame.h"
+
+#include <algorithm>
+
+#include "App/AudioManager.h"
+#include "App/Format.h"
+#include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "App/PlatformImpl.h"
+#include "App/TextUtil.h"
+#include "Engine/Actions.h"
+#include "Model/Player.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+using namespace engine::actions;
+
+namespace {
+
+constexpr TextId kShopTitle{1607};
+constexpr int kFingerMaskPriority = -10;
+constexpr int kCountSteps = 50;
+constexpr float kCountInterval = 0.02f;
+constexpr float kPulseSeconds = 0.3f;
+constexpr float kPulseScale = 1.1f;
+
+std::string TabPath(int place) {
+    return Format("MainCanvas.MainCanvas_%d", place);
+}
+
+}  // namespace
+
+ShopFrame* ShopFrame::m_pThis = nullptr;
+
+ShopFrame* ShopFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+ShopFrame::ShopFrame() : FormBase("shop.xml", {.centered = true, .mutex = true}) {}
+
+bool ShopFrame::LoadConfig() {
+    if (m_loaded) return true;
+    std::optional<ShopTabs> tabs = ReadShopConfig();
+    m_loaded = tabs.has_value();
+    m_tabs = std::move(tabs).value_or(ShopTabs());
+    return m_loaded;
+}
+
+void ShopFrame::RefreshAll() {
+    m_loaded = false;
+    RefreshBuildNum(true);
+}
+
+void ShopFrame::_initUI() {
+    FormBase::_initUI();
+    if (!m_pFrame) return;
+    for (const char* path : {"BackImg", "FreeGemImg", "FingerMask"})
+        _aboveShade(ui().OnClick(path, this, &ShopFrame::_ctrlClick));
+    if (D_Control* mask = ui().Find("FingerMask")) mask->SetEvtPriority(kFingerMaskPriority);
+    int place = 0;
+    for (const auto& [type, tab] : m_tabs) {
+        const Controls card = ui().Optional().In(TabPath(++place));
+        _aboveShade(card.OnClick("", this, &ShopFrame::_mainListClick, type));
+        card.SetImage("ItemImage", tab.icon);
+        card.SetVisible("NumCanvas", false);
+    }
+}
+
+void ShopFrame::_initData() {
+    if (m_pFinger) m_pFinger->removeFromParent();
+    m_pFinger = nullptr;
+    ui().SetVisible("FingerMask", false);
+}
+
+void ShopFrame::_setText() {
+    FormBase::_setText();
+    SetTitle(kShopTitle);
+    ui().SetImage("FreeGemImg", IsArial() ? "ui/res/shop/free_ar.png" : "ui/res/shop/free.png");
+    int place = 0;
+    for (const auto& [type, tab] : m_tabs) ui().Optional().In(TabPath(++place)).SetTextId("NameLabel", tab.nameId);
+}
+
+void ShopFrame::Show(int tab) {
+    if (!LoadConfig()) return;
+    FormBase::Show();
+    if (!IsShow()) return;
+    _openTab(tab, true);
+    GameLogic::Instance()->CheckShopInfoInfo();
+}
+
+void ShopFrame::ShowMonthCard() {
+    Show(kShopTreasure);
+    ui().SetVisible("FingerMask", true);
+    _showMonthcardFinger();
+}
+
+void ShopFrame::ShowBuilding(int baseId) {
+    LoadConfig();
+    for (const auto& [type, tab] : m_tabs) {
+        const auto found = std::ranges::find(tab.buildings, baseId);
+        if (type == kShopTabs || found == tab.buildings.end()) continue;
+        Show(type);
+        return _scrollTo("SubCanvas.SubListBox", static_cast<int>(found - tab.buildings.begin()));
+    }
+}
+
+void ShopFrame::_scrollTo(const char* listName, int row) {
+    auto* list = ui().Find<D_ListBox>(listName);
+    const D_Canvas* item = list ? list->Data(row) : nullptr;
+    if (!item) return;
+    const float centred = (list->Width() - item->Width()) / 2.0f - item->getPosition().x;
+    list->AdjustViewOffset({centred, list->GetViewOffset().y});
+}
+
+bool ShopFrame::onBackMenuClick() {
+    if (m_tab == kShopTabs) return FormBase::onBackMenuClick();
+    _ctrlClick(ui().Find("BackImg"));
+    return true;
+}
+
+const T_ShopData* ShopFrame::_currentTab() const {
+    const auto found = m_tabs.find(static_cast<uint8_t>(m_tab));
+    return m_tab == kShopTabs || found == m_tabs.end() ? nullptr : &found->second;
+}
+
+void ShopFrame::_openTab(int tab, bool full) {
+    m_tab = tab;
+    SetTitle(_currentTab() ? _currentTab()->nameId : kShopTitle);
+    _refreshShopSubData(full);
+}
+
+void ShopFrame::_refreshShopSubData(bool full) {
+    if (full) {
+        const Player& player = *GetMainPlayer();
+        _showBalance("ButtomCanvas.MoneyCanvas.Label", player.GetMoney(), false);
+        _showBalance("ButtomCanvas.CrystalCanvas.Label", player.GetCrystal(), false);
+        _showBalance("ButtomCanvas.CashCanvas.Label", player.GetCredit(), false);
+        RefreshBuildNum(false);
+    }
+    const bool onTabs = m_tab == kShopTabs;
+    ui().SetVisible("MainCanvas", onTabs);
+    ui().SetVisible("FreeGemImg", onTabs && g_bTapJoy);
+    ui().SetVisible("SubCanvas", !onTabs);
+    ui().SetVisible("BackImg", !onTabs);
+    _listGoods(false);
+}
+
+void ShopFrame::_listGoods(bool keepOffset) {
+    m_packCells.clear();
+    m_pMonthCardCell = nullptr;
+    m_buildingsPending = false;
+    const T_ShopData* tab = _currentTab();
+    ui().SetVisible("SubCanvas.SubListBox", tab && m_tab != kShopTreasure);
+    ui().SetVisible("SubCanvas.SubListBox_1", tab && m_tab == kShopTreasure);
+    if (!tab) return;
+    if (m_tab == kShopTreasure) return _listTreasures(*tab, keepOffset);
+    if (m_tab == kShopProtection) return _listProtection(*tab, keepOffset);
+    _show_Building();
+}
+
+// The shade appears after the form, and so would win a tap against a control of the usual priority.
+void ShopFrame::_aboveShade(D_Control* control) {
+    if (control) control->SetEvtPriority(TouchPriority::kButton);
+}
+
+void ShopFrame::_playClick() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+}
+
+void ShopFrame::_mainListClick(D_Control* sender) {
+    _playClick();
+    _openTab(sender->getTag(), false);
+}
+
+void ShopFrame::_subListClick(D_Control* sender) {
+    _playClick();
+    const T_ShopData* tab = _currentTab();
+    const int tag = sender->getTag();
+    if (!tab) return;
+    if (m_tab != kShopTreasure && m_tab != kShopProtection) return _buyBuilding(static_cast<uint16_t>(tag));
+    if (tag < 0 || tag >= std::ssize(tab->goods)) return;
+    const T_PayData good = tab->goods[tag];
+    if (m_tab == kShopTreasure) return _buyTreasure(good);
+    PayAlertFrame::DoPay(E_PayInfoType::Credit, static_cast<int>(good.price), E_PayAlertType::BuyProtection,
+                         {tag, static_cast<int>(good.value)});
+    Close();
+}
+
+void ShopFrame::_ctrlClick(D_Control* sender) {
+    _playClick();
+    if (sender == ui().Find("BackImg")) return _openTab(kShopTabs, false);
+    if (sender == ui().Find("FingerMask")) return _initData();
+    PlatformImpl::getInstance()->TapjoyLink(std::to_string(GetMainPlayer()->GetUserId()));
+}
+
+void ShopFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {
+    using enum E_UpdatePlayerType;
+    const Player& player = *GetMainPlayer();
+    if (changed == Credit) _showBalance("ButtomCanvas.CashCanvas.Label", player.GetCredit(), false);
+    if (changed == Money) _showBalance("ButtomCanvas.MoneyCanvas.Label", player.GetMoney(), animate);
+    if (changed == Crystal) _showBalance("ButtomCanvas.CrystalCanvas.Label", player.GetCrystal(), animate);
+    if (IsShow() && (m_tab == kShopTreasure || m_tab == kShopProtection)) _listGoods(true);
+}
+
+// Each label counts on a timer named after its path.
+void ShopFrame::_showBalance(const std::string& path, int balance, bool animate) {
+    D_Control* label = ui().Find(path);
+    if (!label) return;
+    unschedule(path);
+    label->stopAllActions();
+    label->setScale(1);
+    const int from = ToInt(ui().GetText(path));
+    if (!animate || from == balance) return ui().SetNumber(path, balance);
+
+    const int evenStep = (balance - from) / kCountSteps;
+    const int step = evenStep != 0 ? evenStep : balance > from ? 1 : -1;
+    label->runAction(repeatForever(sequence({scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1)})));
+    schedule(path, kCountInterval, [this, path, balance, step](float) {
+        const int next = ToInt(ui().GetText(path)) + step;
+        if (step > 0 ? next < balance : next > balance) return ui().SetNumber(path, next);
+        _showBalance(std::string(path), balance, false);
+    });
+}
+
+void ShopFrame::RefreshBuildNum(bool recount) {
+    LoadConfig();
+    int total = 0;
+    int place = 0;
+    for (const auto& [type, tab] : m_tabs) {
+        if (type < kShopEconomy || type > kShopDecoration) continue;
+        const auto count = std::ranges::count_if(tab.buildings, [this](uint16_t id) { return _countsForBadge(id); });
+        total += static_cast<int>(count);
+        if (!IsShow()) continue;
+        const Controls card = ui().Optional().In(TabPath(++place));
+        card.SetVisible("NumCanvas", count > 0);
+        card.SetNumber("NumCanvas.Label", count);
+    }
+    GameFrame::Instance()->SetShopNum(total, recount);
+}

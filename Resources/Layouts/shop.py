@@ -1,0 +1,69 @@
+"""The shop: its page of tabs, the cards of buildings and shields, and the two rows of treasures."""
+
+from forge import skin
+from forge.ui import *
+
+PRICE = dict(amount="ProduceLabel", left=22, right=22, bottom=20)
+
+
+def card(name, colour, *children, **place):
+    return canvas(name, skinned("ImageBkg", skin.button, colour), *children, touch=True, **place)
+
+
+def heading(name="NameLabel"):
+    return label(name, "caption", left=10, right=10, top=12, h=32)
+
+
+def words(name, **place):
+    return paragraph(name, "tiny", CENTRE, CENTRE, font_size=18, left=12, right=12, **place)
+
+
+def tab_card(number, colour):
+    return card(f"MainCanvas_{number}", colour, icon("ItemImage", None, 150, top=16),
+                label("NameLabel", "caption", left=10, right=10, bottom=20, h=36),
+                badge(count="Label", size=38, top=8, right=8), w=280)
+
+
+def building_card():
+    face = card("ItemCreateCanvas", "blue", heading(), icon("ItemImage", None, 190, top=66),
+                icon("InfoImage", "ui/res/btn_info.png", 40, top=46, right=10),
+                words("TipLabel", top=262, h=84), words("TipLabel_1", top=262, h=84),
+                icon("TimeImage", "clock", 28, left=16, bottom=68),
+                label("TimeLabel", "number", START, left=48, w=96, h=28, bottom=68),
+                label("NumLabel", "number", w=60, h=28, right=12, bottom=68), price_tag("ProduceCanvs", **PRICE))
+    back = card("ItemInfoCanvas", "slate", heading(), words("ContentLabel", top=52, bottom=24))
+    return canvas("ItemCanvas_1", face, back, left=4, right=4)
+
+
+def treasure_cell(name):
+    pack = card("ItemCreateCanvas_1", "purple", icon("ItemImage", None, 104, top=60),
+                canvas("Canvs_Left", heading("Label"), label("Label_Src", "tiny", w=60, h=20, top=42),
+                       skinned("redLine", skin.bar_fill, "red", w=52, h=4, top=50)),
+                canvas("Canvs_Right", column(label("Label_1", "number"), label("Label_2", "tiny"), gap=0),
+                       w=56, h=50, top=84, right=8),
+                icon("ImageHot", None, 44, left=8, top=8), icon("InfoImage", "ui/res/btn_info.png", 36, top=8, right=8),
+                canvas("TipCanvs", label("TipLabel", "tiny"), surface="glass", left=14, right=14, h=26, bottom=58),
+                canvas("ProduceCanvs_Buttom", label("ProduceLabel", "number"), surface="glass", h=36, left=22, right=22,
+                       bottom=20))
+    good = card("ItemCreateCanvas_2", "blue", icon("ItemImage", None, 100, top=68),
+                canvas("Canvs_Top", heading("Label_1"), label("Label_2", "tiny", left=10, right=10, top=42, h=24)),
+                icon("ImageLimit", None, 44, left=8, top=70), label("NumLabel", "number", w=50, h=28, right=10, bottom=60),
+                price_tag("ProduceCanvs_Buttom", source="gem", **PRICE))
+    return canvas(name, pack, good)
+
+
+def balance(name, source):
+    return price_tag(name, amount="Label", source=source, w=190)
+
+
+form("shop.xml", 980, 690,
+     canvas("MainCanvas", column(row(tab_card(1, "green"), tab_card(2, "red"), tab_card(3, "gold"), gap=16),
+                                 row(tab_card(4, "purple"), tab_card(5, "blue"), gap=16), gap=16), bottom=68),
+     canvas("SubCanvas",
+            listbox("SubListBox", template("", building_card(), w=236), horizontal=True),
+            listbox("SubListBox_1", template("", column(treasure_cell("ItemCanvas_1"), treasure_cell("ItemCanvas_2"),
+                                                        gap=8, left=4, right=4), w=212), horizontal=True), bottom=68),
+     canvas("ButtomCanvas", row(balance("MoneyCanvas", "gold"), balance("CrystalCanvas", "crystal"),
+                                balance("CashCanvas", "gem"), gap=16), left=80, right=80, h=56, bottom=0),
+     image("BackImg", "back", flips=True, size=56, left=0, bottom=0), icon("FreeGemImg", None, 56, right=0, bottom=0),
+     canvas("FingerMask"))
