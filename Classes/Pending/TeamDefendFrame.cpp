@@ -77,3 +77,7 @@ const std::vector<MonsterRush>& TeamDefendFrame::GetMonsterRushes() const {
     static const std::vector<MonsterRush> none;
     return none;
 }
+
+const Building* TeamDefendFrame::GetUpgradeBuilding() const {
+    return {};
+}

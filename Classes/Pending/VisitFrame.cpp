@@ -7,3 +7,5 @@ VisitFrame* g_pVisitFrame = nullptr;
 VisitFrame* VisitFrame::Instance() {
     return GlobalFrame(g_pVisitFrame);
 }
+
+void VisitFrame::RefreshTipBtn() {}

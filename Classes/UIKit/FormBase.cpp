@@ -104,3 +104,8 @@ void FormBase::SetTitle(const std::string& title) {
 void FormBase::SetTitle(TextId title) {
     SetTitle(GetTextInfo(title));
 }
+
+D_Control* OverShade(D_Control* control) {
+    if (control) control->SetEvtPriority(TouchPriority::kButton);
+    return control;
+}

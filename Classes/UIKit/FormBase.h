@@ -37,6 +37,9 @@ private:
     void _popIn();
 };
 
+// The shade takes the touches of every control that keeps a canvas child's priority. Returns its argument, even null.
+D_Control* OverShade(D_Control* control);
+
 // Brings back the form that led to a dialog, if there is one.
 inline void ReturnTo(FormBase* owner) {
     if (owner) owner->ShowFrame(0);

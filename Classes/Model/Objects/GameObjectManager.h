@@ -22,6 +22,7 @@ public:
 
     // 1 when the record was alive; anything else, null included, is ignored and gives 0.
     int DestoryObject(GameObject* object);
+    bool IsAlive(GameObject* object) const { return m_live.contains(object); }
 
 private:
     template <class Record>

@@ -4,6 +4,7 @@
 #include "Net/Messages/Fwd.h"
 #include "UIKit/FormBase.h"
 
+class Building;
 struct BuildingBindHeroExpLevel;
 
 struct MonsterRush;
@@ -45,4 +46,5 @@ public:
     int GetEnterNum() const;
     const std::vector<BuildingBindHeroExpLevel>* GetBuildingBindHeroLevelInfo(int buildingId) const;
     const std::vector<MonsterRush>& GetMonsterRushes() const;
+    const Building* GetUpgradeBuilding() const;
 };

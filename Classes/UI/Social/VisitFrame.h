@@ -6,6 +6,7 @@
 class VisitFrame : public BaseFrame {
 public:
     static VisitFrame* Instance();
+    void RefreshTipBtn();
 };
 
 extern VisitFrame* g_pVisitFrame;

@@ -12,6 +12,9 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Support/Driver.h"
+#include "UI/City/BuildUpgradeFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 
 namespace {
@@ -265,6 +268,48 @@ TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
     game.screenshot("city_camp");
     game.tapAt(place - engine::Point(400 * Map().GetZoomScale(), 0));
     EXPECT_NE(Driver::toast().find("4000"), std::string::npos) << Driver::toast();
+}
+
+TEST_F(Town, AnUpgradeIsOfferedOnlyWhenItsConditionsAreMet) {
+    const std::string info = "CanvasMain.CanvsTop.InfoCanvs.";
+    const auto openUpgradeOf = [&](BuildingKind kind) {
+        tapOn(The(kind));
+        game.tap(GameFrame::Instance(), "ButtomCanvas.UpgradeBtn");
+        game.run(0.5);
+        ASSERT_TRUE(IsShown(g_pBuildUpgradeFrame));
+    };
+    openUpgradeOf(BuildingKind::Barracks);
+    game.screenshot("upgrade_barracks");
+    EXPECT_FALSE(Driver::find(g_pBuildUpgradeFrame, info + "CanvasUpgrade.UpgradeBtn")->IsVisibleEx());
+    EXPECT_EQ(Driver::text(g_pBuildUpgradeFrame, info + "UpgradeLabelTip"), "Requires a level 2 Ember Keep");
+    const auto soldiers = [] { return GetMainPlayer()->GetSoldiersList().begin()->second.kinds.begin()->second.count; };
+    const int before = soldiers();
+    game.tap(Controls(g_pBuildUpgradeFrame->ui().Find<D_ListBox>("CanvasMain.ButtomCanvas.ListBoxSoldier")->Data(0))
+                 .Find("ItemCanvas.ImgCancel"));
+    game.waitUntil([&] { return soldiers() == before - 1; });
+    game.pressBack();
+    game.run(0.5);
+
+    game.withAccount([](server::Account& account) { server::store(account, Currency::Money, 1'000'000); });
+    openUpgradeOf(BuildingKind::CityCenter);
+    game.screenshot("upgrade_keep");
+    const int price = std::stoi(Driver::text(g_pBuildUpgradeFrame, info + "CanvasUpgrade.UpgradeBtn.NumLabel"));
+    game.tap(g_pBuildUpgradeFrame, info + "CanvasUpgrade.UpgradeBtn");
+    game.waitUntil([] { return The(BuildingKind::CityCenter)->GetLvl() == 2; }, 600);
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), GetMainPlayer()->GetMaxMoney() - price);
+    EXPECT_FALSE(IsShown(g_pBuildUpgradeFrame));
+}
+
+TEST_F(Town, ATowerShowsItsBoundHeroes) {
+    Building* tower = GetMainPlayer()->GetBuildingByBaseId(kWatchtower);
+    tower->SetBaseID(17);
+    tower->SetLvl(3);
+    BuildUpgradeFrame::Instance()->Show(tower, false);
+    game.run(0.5);
+    game.tap(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.CanvasHeroBind.CanvsBlue");
+    game.screenshot("upgrade_tower");
+    EXPECT_EQ(Driver::text(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.CanvasHeroBind.CanvasPop.LabelCur"),
+              "No hero is bound here yet.");
 }
 
 TEST(TownRestart, KeepsTheCityFinishesItsJobsAndShowsItToNobodyElse) {
