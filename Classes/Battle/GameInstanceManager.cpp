@@ -1,5 +1,7 @@
 #include "Battle/GameInstanceManager.h"
 
+#include <span>
+
 #include "Battle/SceneBattleInterface.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Battle/Waves.h"

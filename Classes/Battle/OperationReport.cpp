@@ -1,5 +1,7 @@
 #include "Battle/OperationReport.h"
 
+#include <utility>
+
 #include "Battle/BattleHost.h"
 
 void OperationReport::Add(uint8_t kind, int id, point place) {

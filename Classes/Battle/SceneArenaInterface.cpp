@@ -1,5 +1,7 @@
 #include "Battle/SceneArenaInterface.h"
 
+#include <algorithm>
+
 #include "Battle/BattleHost.h"
 #include "Battle/HeroData.h"
 #include "Battle/Simulation/AStarWalk.h"

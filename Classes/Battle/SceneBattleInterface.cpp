@@ -1,5 +1,7 @@
 #include "Battle/SceneBattleInterface.h"
 
+#include <span>
+
 #include "Battle/BattleHost.h"
 #include "Battle/HeroData.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"

@@ -1,5 +1,8 @@
 // How the attackers of SceneBattleProcessor, and the defending heroes that have no site, find their targets.
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "Battle/Simulation/AStarWalk.h"
 #include "Battle/Simulation/BaseObjectArea.h"

@@ -1,5 +1,9 @@
 #include "Battle/Simulation/BattleEvents.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/Replay/VideoEntries.h"

@@ -1,4 +1,7 @@
 // How SceneBattleProcessor books what falls and what is plundered.
+#include <algorithm>
+#include <cmath>
+
 #include "Battle/SceneBattleInterface.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
 

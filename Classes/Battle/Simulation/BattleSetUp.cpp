@@ -1,4 +1,8 @@
 // How SceneBattleProcessor gives units their starting values.
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"

@@ -1,4 +1,8 @@
 // How the garrisons and the sited heroes of SceneBattleProcessor guard their ground, and idle when it is quiet.
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 #include "Battle/Simulation/AStarWalk.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
 

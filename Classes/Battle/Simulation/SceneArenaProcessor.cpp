@@ -1,5 +1,9 @@
 #include "Battle/Simulation/SceneArenaProcessor.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "Battle/SceneArenaInterface.h"
 #include "Battle/Simulation/AStarWalk.h"
 #include "Battle/Simulation/SceneArenaRoad.h"

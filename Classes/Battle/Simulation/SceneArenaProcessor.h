@@ -1,6 +1,7 @@
 // The arena's simulation: heroes walk fixed roads, fight what they meet, and the first base to fall decides.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "Battle/Simulation/BattleField.h"

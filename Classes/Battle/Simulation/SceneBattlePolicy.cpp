@@ -2,6 +2,7 @@
 #include "Battle/Simulation/SceneBattlePolicy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Battle/Simulation/Region.h"
 #include "Data/Lookup.h"

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "Battle/Simulation/BattleTypes.h"
 #include "Engine/Geometry.h"

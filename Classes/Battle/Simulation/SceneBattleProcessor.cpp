@@ -1,6 +1,8 @@
 // The loop of a battle: its start, its steps and its end.
 #include "Battle/Simulation/SceneBattleProcessor.h"
 
+#include <utility>
+
 #include "App/TimeUtil.h"
 #include "Battle/SceneBattleInterface.h"
 #include "Battle/Simulation/AStarWalk.h"

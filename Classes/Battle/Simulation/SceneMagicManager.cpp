@@ -2,6 +2,7 @@
 #include "Battle/Simulation/SceneMagicManager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Battle/Simulation/AStarWalk.h"
 #include "Battle/Simulation/CastType.h"

@@ -1,5 +1,7 @@
 #include "Battle/Simulation/SceneMap.h"
 
+#include <utility>
+
 #include "Data/Lookup.h"
 #include "Scene/SceneXml.h"
 

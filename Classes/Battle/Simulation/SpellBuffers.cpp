@@ -1,5 +1,7 @@
 // The lasting effects that the spells of SceneMagicManager leave on units.
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "Battle/Simulation/AStarWalk.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"

@@ -1,5 +1,6 @@
 // Whom a spell of SceneMagicManager strikes, and what a strike does.
 #include <algorithm>
+#include <utility>
 
 #include "Battle/Simulation/AStarWalk.h"
 #include "Battle/Simulation/CastType.h"

@@ -1,5 +1,6 @@
 // The searches of SceneBattlePolicy.
 #include <cmath>
+#include <functional>
 
 #include "Battle/Simulation/AStarWalk.h"
 #include "Battle/Simulation/BaseObjectArea.h"

@@ -1,0 +1,179 @@
+// Battles on the game's own tables.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Data/Records/Hero.h"
+#include "Data/Records/Magic.h"
+#include "Data/Records/Skill.h"
+#include "Data/Records/Soldier.h"
+#include "Data/StaticDB.h"
+#include "RecordedBattle.h"
+
+namespace {
+
+constexpr int kKeep = 1, kMine = 4, kWatchtower = 8, kWall = 9, kTotem = 76;
+constexpr int kFootman = 1, kKessa = 211;
+
+class ShippedBattles : public testing::Test {
+protected:
+    ShippedBattles() { LoadShippedTables(); }
+
+    static ZT_Hero_Data HeroOf(int staticId, int uniqueId = 1) {
+        return {.staticId = uint16_t(staticId), .uniqueId = uint16_t(uniqueId), .level = 10, .skillLevel = 1};
+    }
+    static std::vector<int> CheckSums(const RecordedBattle::Outcome& outcome) {
+        std::vector<int> sums;
+        for (const MSG_REQUEST_CLIENT_OPERATION& report : outcome.reports) sums.push_back(report.checkSum);
+        return sums;
+    }
+    // The first grade of every line that fights.
+    std::vector<const T_HeroInfo*> fighters() {
+        std::vector<const T_HeroInfo*> lines;
+        for (const auto& [id, hero] : db.GetHeroes())
+            if (id == hero.Mark && !hero.UnFight) lines.push_back(&hero);
+        return lines;
+    }
+
+    StaticDB& db = *StaticDB::Instance();
+};
+
+TEST_F(ShippedBattles, RecordedBattlesComeOutAsRecordedEveryTime) {
+    ASSERT_FALSE(RecordedBattle::Files().empty());
+    for (const std::filesystem::path& file : RecordedBattle::Files()) {
+        RecordedBattle battle(file);
+        const uint64_t hash = battle.play().hash;
+        if (std::getenv("EMBERHOLD_RECORD")) battle.record(hash);
+        EXPECT_EQ(hash, battle.recordedHash()) << file << ": after a deliberate change, see the README beside it";
+        EXPECT_EQ(battle.play().hash, hash) << file << " differs the second time";
+    }
+}
+
+TEST_F(ShippedBattles, AServerCanRunABattleFromItsReports) {
+    for (const std::filesystem::path& file : RecordedBattle::Files()) {
+        const RecordedBattle battle(file);
+        const RecordedBattle::Outcome played = battle.play();
+        std::vector<RecordedBattle::Operation> reported = RecordedBattle::OperationsOf(played.reports);
+        const RecordedBattle::Outcome rerun = battle.play(reported);
+        EXPECT_EQ(CheckSums(rerun), CheckSums(played)) << file;
+        EXPECT_EQ(rerun.hash, played.hash) << file;
+        reported.front().place.x += 4;
+        EXPECT_NE(CheckSums(battle.play(reported)), CheckSums(played)) << file;
+    }
+}
+
+TEST_F(ShippedBattles, TheRecordedBattlesUseAllOfTheData) {
+    std::set<int> buildings, soldiers, heroLines, families, bufferKinds;
+    for (const std::filesystem::path& file : RecordedBattle::Files()) {
+        RecordedBattle::Outcome outcome = RecordedBattle(file).play();
+        buildings.merge(outcome.buildings);
+        soldiers.merge(outcome.soldiers);
+        for (const int id : outcome.heroes) heroLines.insert(db.GetHeroInfo(id)->Mark);
+        for (const int id : outcome.skills) {
+            families.insert(db.GetSkillInfo(id)->Mark);
+            bufferKinds.insert(db.GetSkillInfo(id)->BufferType.begin(), db.GetSkillInfo(id)->BufferType.end());
+        }
+    }
+    for (const auto& [id, row] : db.GetBuildings())
+        EXPECT_TRUE(row.Type == 2 || row.Type == 3 || buildings.contains(id)) << "building " << id;
+    for (const auto& [id, row] : db.GetSoldiers()) EXPECT_TRUE(soldiers.contains(id)) << "soldier " << id;
+    for (const T_HeroInfo* line : fighters()) EXPECT_TRUE(heroLines.contains(line->Mark)) << "hero " << line->Id;
+    for (const auto& [id, row] : db.GetMagics())
+        EXPECT_TRUE(families.contains(row.Levels.front().SkillID)) << "spell " << id;
+    for (const auto& [id, row] : db.GetSkills())
+        for (const int kind : row.BufferType) EXPECT_TRUE(bufferKinds.contains(kind)) << "buffer kind " << kind;
+}
+
+TEST_F(ShippedBattles, TheCityAndDungeonMapsFillTheGrid) {
+    for (const int mapId : {5, 7}) {
+        const CBaseAreaInfo* area = SceneMap::Instance()->GetAreaInfo(mapId);
+        ASSERT_TRUE(area) << mapId;
+        EXPECT_THAT((std::array{area->cellsX, area->cellsY}), testing::Each(kGridSize)) << mapId;
+    }
+}
+
+TEST_F(ShippedBattles, EverySkillDoesSomething) {
+    std::set<int> neverCast;
+    for (const auto& [id, hero] : db.GetHeroes())
+        if (hero.UnFight) neverCast.insert(hero.Skill1);
+    for (const auto& [id, skill] : db.GetSkills()) {
+        if (neverCast.contains(skill.Mark)) continue;
+        Battleground ground;
+        const point place = ground.centreOf({21, 20});
+        ground.battle.PushDefenderHero(HeroOf(kKessa), nullptr)->setPosition(place.x, place.y);
+        ground.start();
+        CBaseSoldier& caster = ground.drop(HeroOf(kKessa), {20, 20});
+        caster.DamageHP(500);
+        const uint64_t before = ground.fingerprint();
+        for (int attempt = 0; attempt < 200 && ground.fingerprint() == before; ++attempt)
+            ground.battle.GetMagicManager().CastMagicFromSystem(id, true, caster,
+                                                                static_cast<E_Battle_State>(skill.Condition));
+        EXPECT_NE(ground.fingerprint(), before) << "skill " << id;
+    }
+}
+
+// Units act five times a second, so a shorter interval counts only when it saves a whole turn.
+TEST_F(ShippedBattles, IntervalsAreWholeTurnsAndEveryHasteSavesOne) {
+    constexpr int kTurn = 200;
+    for (const auto& [id, row] : db.GetSoldiers()) EXPECT_EQ(row.Attack_Speed % kTurn, 0) << "soldier " << id;
+    for (const auto& [id, row] : db.GetBuildings())
+        EXPECT_EQ(row.Levels.front().Defense_Attack_Speed % kTurn, 0) << "building " << id;
+    for (const T_HeroInfo* hero : fighters()) EXPECT_EQ(hero->Attack_Speed % kTurn, 0) << "hero " << hero->Id;
+    for (const auto& [id, skill] : db.GetSkills()) {
+        EXPECT_EQ(skill.MagicHeartbeatTime % kTurn, 0) << "skill " << id;
+        for (size_t index = 0; index < skill.BufferType.size(); ++index) {
+            if (static_cast<BufferKind>(skill.BufferType[index]) != BufferKind::AttackSpeed ||
+                skill.BufferValue[index] < 0)
+                continue;
+            for (const T_HeroInfo* hero : fighters())
+                ASSERT_LE(hero->Attack_Speed * 100 / (100 + skill.BufferValue[index]), hero->Attack_Speed - kTurn)
+                    << "skill " << id;
+        }
+    }
+}
+
+TEST_F(ShippedBattles, EveryHerosTotemHurtsIntrudersOrHelpsDefenders) {
+    for (const T_HeroInfo* hero : fighters()) {
+        if (db.GetBuildingTotem(hero->Id) == 0) continue;
+        Battleground ground;
+        ground.build(kKeep, {70, 70});
+        ZT_Hero_Data spirit = HeroOf(hero->Id);
+        spirit.siteBuilding = ground.build(kTotem, {20, 20}, 1, spirit.uniqueId).unitId;
+        ground.battle.PushHeroBindBuild(spirit, nullptr);
+        CBaseSoldier& friendly = *ground.battle.PushDefenderHero(HeroOf(kKessa, 2), nullptr);
+        friendly.setPosition(ground.centreOf({18, 20}).x, ground.centreOf({18, 20}).y);
+        ground.start();
+        friendly.SetCurrHP(1);
+        const CBaseSoldier& intruder = ground.drop(kFootman, {22, 20});
+        ground.run(kStepsPerTurn);
+        EXPECT_TRUE(intruder.GetCurrHP() < intruder.GetMaxHP() || friendly.GetCurrHP() > 1 ||
+                    friendly.spell.damageTakenFactor < 1)
+            << hero->Id;
+    }
+}
+
+TEST_F(ShippedBattles, AFirstBarracksOfAnyKindOrAnyHeroTakesAWalledHamletInTime) {
+    const auto raid = [](const std::function<void(Battleground&)>& attack) {
+        Battleground ground;
+        ground.build(kKeep, {39, 39});
+        ground.build(kMine, {28, 40});
+        ground.build(kWatchtower, {50, 40});
+        ground.wallIn(kWall, {36, 36}, {46, 46});
+        ground.start();
+        attack(ground);
+        return ground.runUntil([&] { return ground.hasEnded(); }) > 0;
+    };
+    for (const auto& [id, row] : db.GetSoldiers()) {
+        const T_SoldierInfo& kind = row;
+        EXPECT_TRUE(raid([&](Battleground& ground) {
+            for (int space = kind.Space; space <= 20; space += kind.Space) ground.drop(kind.Id, {15, 35 + space / 2});
+        })) << "soldier "
+            << id;
+    }
+    for (const T_HeroInfo* hero : fighters())
+        EXPECT_TRUE(raid([&](Battleground& ground) {
+            ground.drop(HeroOf(hero->Id), {15, 40});
+        })) << "hero "
+            << hero->Id;
+}
+
+}  // namespace
