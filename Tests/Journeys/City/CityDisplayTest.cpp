@@ -101,6 +101,17 @@ TEST_F(CityDisplay, TheRankingsAskANamelessPlayerForAName) {
     EXPECT_TRUE(IsShown(CreateRoleFrame::m_pThis));
 }
 
+TEST_F(CityDisplay, TakesNoTapsThroughAFormsShade) {
+    game.tap(hud, "CanvasShop.ShopCanvs");
+    game.run(0.5);
+    game.tap(hud, "CanvasAttack.AttackCanvs");
+    EXPECT_FALSE(visible(kAttackPop));
+    game.pressBack();
+    game.run(1);
+    game.tap(hud, "CanvasAttack.AttackCanvs");
+    EXPECT_TRUE(visible(kAttackPop));
+}
+
 TEST_F(CityDisplay, TheAttackChoiceTheDrawerAndTheBuildingRowReplaceOneAnother) {
     pick(kBarracks, 1);
     game.tap(hud, "CanvasAttack.AttackCanvs");

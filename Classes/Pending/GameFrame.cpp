@@ -1,1 +1,0 @@
-#include "UI/City/GameFrame.h"
