@@ -57,12 +57,12 @@ void ShopFrame::_initUI() {
     FormBase::_initUI();
     if (!m_pFrame) return;
     for (const char* path : {"BackImg", "FreeGemImg", "FingerMask"})
-        _aboveShade(ui().OnClick(path, this, &ShopFrame::_ctrlClick));
+        OverShade(ui().OnClick(path, this, &ShopFrame::_ctrlClick));
     if (D_Control* mask = ui().Find("FingerMask")) mask->SetEvtPriority(kFingerMaskPriority);
     int place = 0;
     for (const auto& [type, tab] : m_tabs) {
         const Controls card = ui().Optional().In(TabPath(++place));
-        _aboveShade(card.OnClick("", this, &ShopFrame::_mainListClick, type));
+        OverShade(card.OnClick("", this, &ShopFrame::_mainListClick, type));
         card.SetImage("ItemImage", tab.icon);
         card.SetVisible("NumCanvas", false);
     }
@@ -161,10 +161,6 @@ void ShopFrame::_listGoods(bool keepOffset) {
 }
 
 // The shade appears after the form, and so would win a tap against a control of the usual priority.
-void ShopFrame::_aboveShade(D_Control* control) {
-    if (control) control->SetEvtPriority(TouchPriority::kButton);
-}
-
 void ShopFrame::_playClick() {
     AudioManager::Instance()->PlayEffect(kSoundClick);
 }

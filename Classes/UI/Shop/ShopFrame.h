@@ -52,7 +52,6 @@ private:
     void _scrollTo(const char* listName, int row);
     const T_ShopData* _currentTab() const;
     static void _playClick();
-    static void _aboveShade(D_Control* control);
 
     // ShopFrameBuildings.cpp
     void _show_Building();

@@ -152,7 +152,7 @@ void ShopFrame::_fillBuilding(Controls card, uint16_t id, const std::string& ico
     const std::optional<std::string> obstacle = _obstacleTo(id);
 
     const Controls face = card.In("ItemCreateCanvas");
-    _aboveShade(face.OnClick("", this, &ShopFrame::_subListClick, id));
+    OverShade(face.OnClick("", this, &ShopFrame::_subListClick, id));
     if (D_Control* info = face.OnClick("InfoImage", this, &ShopFrame::_listInfoClick, id)) {
         info->SetEvtPriority(TouchPriority::kList);  // before the card that it lies on
     }
@@ -171,7 +171,7 @@ void ShopFrame::_fillBuilding(Controls card, uint16_t id, const std::string& ico
     for (const char* picture : {"ItemImage", "ImageBkg", "InfoImage"}) face.SetGray(picture, obstacle.has_value());
 
     const Controls back = card.In("ItemInfoCanvas");
-    _aboveShade(back.OnClick("", this, &ShopFrame::_listInfoClick, id));
+    OverShade(back.OnClick("", this, &ShopFrame::_listInfoClick, id));
     back.SetGray("ImageBkg", obstacle.has_value());
 }
 

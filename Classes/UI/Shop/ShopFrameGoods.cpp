@@ -117,7 +117,7 @@ void ShopFrame::_listTreasures(const T_ShopData& tab, bool keepOffset) {
         half.SetVisible("ItemCreateCanvas_1", isPack);
         half.SetVisible("ItemCreateCanvas_2", !isPack);
         const Controls cell = half.In(isPack ? "ItemCreateCanvas_1" : "ItemCreateCanvas_2");
-        _aboveShade(cell.OnClick("", this, &ShopFrame::_subListClick, listed[place]));
+        OverShade(cell.OnClick("", this, &ShopFrame::_subListClick, listed[place]));
         cell.SetImage("ItemImage", good.icon);
         isPack ? _fillGemPack(cell, good) : _fillTreasure(cell, good);
     };
@@ -166,7 +166,7 @@ void ShopFrame::_showMonthCardState(Controls cell) {
     // Its button must come before the cell itself.
     m_pMonthCardCell->SetEvtPriority(TouchPriority::kCanvasChild);
     if (!cell.Find("InfoImage")->IsVisibleEx())
-        _aboveShade(cell.OnClick("InfoImage", this, &ShopFrame::_onMonthcardInfoClicked));
+        OverShade(cell.OnClick("InfoImage", this, &ShopFrame::_onMonthcardInfoClicked));
     cell.SetVisible("InfoImage", true);
     cell.SetVisible("TipCanvs", true);
     cell.SetText("TipCanvs.TipLabel",
@@ -244,7 +244,7 @@ void ShopFrame::_listProtection(const T_ShopData& tab, bool keepOffset) {
         const int days = static_cast<int>(shield.value), gems = static_cast<int>(shield.price);
         row.SetVisible("ItemCanvas_1.ItemInfoCanvas", false);
         const Controls face = row.In("ItemCanvas_1.ItemCreateCanvas");
-        _aboveShade(face.OnClick("", this, &ShopFrame::_subListClick, index));
+        OverShade(face.OnClick("", this, &ShopFrame::_subListClick, index));
         for (const char* unused : {"NumLabel", "InfoImage", "TipLabel_1"}) face.SetVisible(unused, false);
         for (const char* used : {"", "TipLabel"}) face.SetVisible(used, true);
         face.SetGray("ImageBkg", false);
