@@ -1,0 +1,48 @@
+// What a finished battle was, for the features that keep a record of it, such as the mailbox. The rules of raids and
+// dungeon battles themselves are in Battle/.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Server/Account.h"
+
+namespace server {
+
+// As the client's battle types number them.
+enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3 };
+
+struct BattleLoss {
+    int id = 0;  // a soldier's static id, or a hero's id
+    int count = 0;
+};
+
+struct FinishedBattle {
+    uint32_t battleId = 0;  // the report id that the attack's answer gave; 0 for a dungeon
+    BattleKind kind = BattleKind::Raid;
+    UserId attacker = 0;
+    int64_t opponent = 0;  // a player's or rival's user id, or the dungeon's id
+    std::string opponentName;
+    uint8_t result = 0;  // the destruction percent, with bit 7 when the city centre fell
+    int percent = 0;
+    int stars = 0;  // 0 is a defeat
+    int money = 0;  // the loot that reached the attacker
+    int crystal = 0;
+    std::vector<BattleLoss> soldiersLost;  // by soldier kind
+    std::vector<int> heroesFallen;         // by hero id
+    Time at = 0;
+};
+
+// Percent and stars of a result byte, as the client counts them.
+int percentOf(uint8_t result);
+int starsOf(uint8_t result);
+
+// Registers a listener that is told of every battle that the player has finished, after the client has had its
+// answer and within the same transaction:
+//     const auto kFiling = onBattleFinished(fileReport);
+using BattleHook = std::function<void(Account& attacker, const FinishedBattle& battle)>;
+bool onBattleFinished(BattleHook hook);
+
+}  // namespace server
