@@ -22,6 +22,10 @@ struct HeroState;
 struct JewelryBonus;
 struct JewelryInfo;
 struct JewelryState;
+struct MailState;
+struct MSG_RESP_EMAILINFO_TEMP;
+struct MSG_RESP_GOODSEMAILINFO_TEMP;
+struct MSG_RESP_NOTICEEMAIL_TEMP;
 struct MSG_BUILDINGBINDHERO;
 struct MSG_RESP_HEROINFO_TEMP;
 struct NoticeInfo;
@@ -193,6 +197,15 @@ public:
 
     // ---- Mail
 
+    // Asks for the page that is due.
+    void RequestEmail();
+    // The battle reports in the order in which they came.
+    const std::vector<MSG_RESP_EMAILINFO_TEMP>& GetEmailList() const;
+    const MSG_RESP_EMAILINFO_TEMP* GetEmailInfo(int mailId) const;
+    const MSG_RESP_GOODSEMAILINFO_TEMP* GetGoodsEmailInfo(int mailId) const;
+    const std::map<int, MSG_RESP_GOODSEMAILINFO_TEMP>& GetGoodsEmails() const;
+    // The notice screen takes them as it shows them.
+    std::list<MSG_RESP_NOTICEEMAIL_TEMP>& GetNoticeEmails();
     int GetUnreadEmailCount() const;
     int GetGoodsMailCount() const;
     int GetHalvexEmailCount() const;
@@ -585,6 +598,10 @@ public:
     void Server_RespBattlePlayer(const MSG_RESP_BATTLEPLAYER& msg);
     void Server_RespFinishBattle(const MSG_RESP_FINISHBATTLE& msg);
     void Server_RespLeaguePlayer(const MSG_RESP_LEAGUEPLAYER& msg);
+    void VisitPlayer(int64_t userId, E_ChoosePlayerEntrance entrance);
+    // The report under which the running battle is recorded; 0 for none.
+    void _setCurReportId(int reportId) { m_curReportId = reportId; }
+    int GetCurReportId() const { return m_curReportId; }
 
     // ---- Team dungeon
 
@@ -881,6 +898,8 @@ private:
     std::unique_ptr<HeroPostState> m_heroPosts;
     std::unique_ptr<JewelryState> m_jewelry;
     std::unique_ptr<VipState> m_vip;
+    std::unique_ptr<MailState> m_mail;
+    int m_curReportId = 0;
     std::vector<uint8_t> m_hallows;
 
     uint8_t m_userType = 0;

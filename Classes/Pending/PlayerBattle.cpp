@@ -12,3 +12,4 @@ int Player::GetBattleSoldierLevel(int) const {
     return 1;
 }
 void Player::BattleByFPS(int) {}
+void Player::VisitPlayer(int64_t, E_ChoosePlayerEntrance) {}

@@ -10,6 +10,7 @@
 #include "Model/Player/HeroPosts.h"
 #include "Model/Player/Heroes.h"
 #include "Model/Player/Jewelry.h"
+#include "Model/Player/Mail.h"
 #include "Model/Player/Soldiers.h"
 #include "Model/Player/Spells.h"
 #include "Model/Player/Talents.h"
@@ -108,7 +109,8 @@ Player* GetMainPlayer() {
     return player;
 }
 
-Player::Player() : PlayerBase(PlayerView::Own), m_roster(std::make_unique<HeroState>()) {
+Player::Player()
+    : PlayerBase(PlayerView::Own), m_roster(std::make_unique<HeroState>()), m_mail(std::make_unique<MailState>()) {
     _forgetArmy();
 }
 
@@ -137,6 +139,7 @@ void Player::Init() {
     _forgetArmy();
     _forgetFeatureTables();
     ClearEmail();
+    m_curReportId = 0;
     ClearBattleObj();
     ClearBest3Info();
     _clearConsortiaBattleInfo();

@@ -106,6 +106,13 @@ static_assert(sizeof(MSG_REQUEST_HALVEXCASH) == 16);
 
 // ---- Answers
 
+// The bits of the role's `optionBits`.
+namespace RoleOption {
+constexpr int16_t kBattlesRecorded = 0x02;
+constexpr int16_t kMailReplays = 0x04;
+constexpr int16_t kArenaReplays = 0x08;
+}  // namespace RoleOption
+
 // The own role, as the last message of a login, or the owner of a city that is visited or attacked.
 struct [[gnu::packed]] MSG_DBSERVER_ROLEINFO {
     static constexpr uint16_t kId = 507;
@@ -124,7 +131,7 @@ struct [[gnu::packed]] MSG_DBSERVER_ROLEINFO {
     uint32_t logoutTime;
     uint8_t reserved88[4];
     uint16_t plunderScale;  // ten-thousandths; other players only
-    int16_t optionBits;
+    int16_t optionBits;  // RoleOption
     uint8_t refuseGift;
     uint8_t levelIndex;  // level - 1
     uint8_t blocked;

@@ -1,0 +1,19 @@
+// The mail that the player model keeps: the battle reports paged in from the server, the mails with something to
+// take, and the notices that pop up by themselves.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <vector>
+
+#include "Net/Messages/Mail.h"
+
+struct MailState {
+    std::vector<MSG_RESP_EMAILINFO_TEMP> mails;  // in the order of arrival
+    uint16_t page = 0;
+    int unread = 0;
+    int goodsCount = 0;
+    std::map<int, MSG_RESP_GOODSEMAILINFO_TEMP> goods;  // by mail id
+    std::list<MSG_RESP_NOTICEEMAIL_TEMP> notices;
+};
