@@ -574,6 +574,10 @@ public:
     void Server_RespDungenBuyCount(const MSG_UPDATE_BUY_ECTYPE_NUM& msg);
     void Server_RespEctypeClean(const MSG_RESP_ECTYPE_CLEAN& msg);
     void Server_RespCleanHeroInfo(const MSG_RESP_CLEAN_HERO_INFO& msg);
+    // True when the heroes last chosen for a sweep of this kind (E_SweepType) are known; otherwise asks for them.
+    bool DoRequestCleanHeroInfo(uint8_t kind);
+    // Those heroes, by id; empty for another kind.
+    std::vector<int>& GetCleanHeroes(int kind);
 
     // ---- Defensive battles
 
@@ -889,6 +893,8 @@ private:
     uint32_t m_redEssence = 0;
     uint32_t m_consumptionScore = 0;
     uint32_t m_dungeonAttemptsBought = 0;
+    std::array<std::vector<int>, 2> m_cleanHeroes;  // by sweep kind, from 1
+    uint8_t m_cleanHeroesKnown = 0;                 // bit n: the list of kind n has arrived
     int m_productionMultiplier = 1;
 
     std::unique_ptr<SoldierState> m_soldiers;

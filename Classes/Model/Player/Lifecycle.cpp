@@ -132,6 +132,8 @@ void Player::Init() {
     m_tipRequestPending = true;
     m_meritWealth = 0;
     m_blueEssence = m_redEssence = m_dungeonAttemptsBought = 0;
+    m_cleanHeroes = {};
+    m_cleanHeroesKnown = 0;
     m_notifyConfig = kAllNotifications;
     m_productionMultiplier = 1;
     m_countdowns = {};

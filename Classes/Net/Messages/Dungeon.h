@@ -108,12 +108,34 @@ struct [[gnu::packed]] MSG_RESP_ECTYPE_BUILDING_PLUS {
 };
 static_assert(offsetof(MSG_RESP_ECTYPE_BUILDING_PLUS, entries) == 6 && sizeof(EctypeBuildingPlus) == 6);
 
+struct [[gnu::packed]] CleanHeroExperience {
+    uint8_t heroId;
+    uint8_t reserved1[3];
+    int32_t experience;
+};
+
+// A dungeon sweep. The count of heroes doubles as the flag that they earned experience.
 struct [[gnu::packed]] MSG_RESP_ECTYPE_CLEAN {
     static constexpr uint16_t kId = 1811;
     AnswerHead head;
+    uint8_t result;  // 0 when swept
+    uint8_t count;
+    uint16_t dungeonId;
+    int32_t heroClips;
+    uint8_t reserved12[4];
+    CleanHeroExperience heroes[10];
 };
+static_assert(offsetof(MSG_RESP_ECTYPE_CLEAN, heroes) == 16 && sizeof(MSG_RESP_ECTYPE_CLEAN) == 96);
 
+// The heroes last sent on a sweep of a kind (1 dungeon, 2 defensive battle); 0 for an empty place.
 struct [[gnu::packed]] MSG_RESP_CLEAN_HERO_INFO {
     static constexpr uint16_t kId = 1813;
     AnswerHead head;
+    uint8_t result;  // 0 when known
+    uint8_t reserved5[3];
+    uint8_t kind;
+    uint8_t reserved9[3];
+    int32_t heroIds[6];
 };
+static_assert(offsetof(MSG_RESP_CLEAN_HERO_INFO, kind) == 8 && offsetof(MSG_RESP_CLEAN_HERO_INFO, heroIds) == 12 &&
+              sizeof(MSG_RESP_CLEAN_HERO_INFO) == 36);
