@@ -17,6 +17,9 @@ public:
     void Server_RespHeroInfo(const MSG_RESP_HEROINFO& msg);
     void Server_RespExtendHeroinfo(const MSG_RESP_EXTENDHEROINFO& msg);
     void Server_RespExtendHeroinfo2(const MSG_RESP_EXTEND_HERO_INFO2& msg);
+    // The heroes of a team-defence battle.
+    const std::vector<Hero*>& GetTeamDungeHeroes() const;
+    Hero* getTeamDungeHero(int heroId) const;
 };
 
 ChoosePlayer* GetChoosePlayer();

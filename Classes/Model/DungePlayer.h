@@ -19,6 +19,13 @@ public:
     void Server_RespTeamDungeonBuilding(const MSG_RESP_ROOM_DUNGEON_BUILDING& msg);
     void Server_RespTeamDungeonSoldier(const MSG_RESP_ROOM_DUNGEON_SOLDIER& msg);
     void Server_RespTeamDungeonHero(const MSG_RESP_ROOM_DUNGEON_HERO& msg);
+    // The boss's hit points before this battle, and the damage dealt to the guild boss.
+    int GetBossHP() const;
+    int GetBossAttackHP() const;
+    // The heroes of a team battle, and the heroes the battle fights with; the first of those is a territory boss.
+    const std::vector<Hero*>& GetTeamDungeHeroes() const;
+    Hero* getTeamDungeHero(int heroId) const;
+    const std::map<int, Hero*>& GetBattleHeroMap() const;
 };
 
 DungePlayer* GetDungePlayer();

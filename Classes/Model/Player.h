@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "Model/BattleObjects.h"
 #include "Model/PlayerBase.h"
 #include "UI/Shop/PayAlertType.h"
 
@@ -216,6 +217,9 @@ public:
     void Server_RespGoodsEmail(const MSG_RESP_EMAILGOODS& msg);
     void Server_RespNewEmailNotice(const MSG_RESP_NEWEMAILNOTICE& msg);
     void Server_RespBattleEmailNotice(const MSG_RESP_BATTLEEMAILNOTICE& msg);
+    // The attacks reported while the player was away, at most ten.
+    const std::vector<BattleNotice>& GetBattleNotices() const;
+    void ClearBattleNotices();
     void Server_RespNoticeEmail(const MSG_RESP_NOTICEEMAIL& msg);
     void Server_RespGoodsEmailInfo(const MSG_RESP_GOODSEMAILINFO& msg);
 
@@ -591,12 +595,38 @@ public:
 
     bool CheckBattle();
     void AttackPlayer(int64_t userId, E_ChoosePlayerEntrance entrance);
+    // With `next`, uses one of the free changes of opponent.
+    void AttackLeague(bool next);
     int GetLeagueAttempts() const;
     void SetLeagueAttempts(uint8_t count);
     void SetLeagueHonor(int honor);
+    int GetLeagueRewardHonor() const;
+    int GetLeagueRewardIntegral() const;
+    // Bit 1: the league's hero limit is reached; bit 2: a hero of the same kind is out. 0 when it may be laid.
+    int LeagueCheckSendHero(int heroId) const;
     void ClearBattleObj();
+    // The soldier kinds, heroes and buffs that the running battle may still lay or use; spells are in SpellState.
+    const std::map<uint16_t, T_BattleSoldierInfo>& GetBattleSoldiers() const;
+    const std::vector<Hero*>& GetBattleHeroes() const;
+    const std::map<int, BattleBuff>& GetBattleBuffs() const;
+    // The guild spells of a guild-boss battle, by magic id: their levels.
+    const std::map<int, int>& GetConsortiaMagics() const;
+    int GetBossMagicLevel(uint8_t magicId) const;
+    void ResetConsortiaMagicNum();
+    void UsingConsortiaMagic(int magicId);
+    void UsingBuff(int buffId);
+    void BattleLayHero(int heroId);
+    // Tells the server that the fight has begun.
+    void Beginbattle();
+    // 0 when no battle request is waiting for its answer.
+    void SetBattleRequestInFlight(int kind);
     void CheckFinishAttack();
-    void FinishAttack(uint8_t result);
+    // False when no finish may be sent now.
+    bool FinishAttack(uint8_t result);
+    static WinFlag GetWinFlag(uint8_t result);
+    int GetFortifiedBossDamage() const;
+    // The player's place on the arena ladder, 0 without one.
+    int GetRacingRank() const;
     int GetBattleSoldierLevel(int soldierId) const;
     void BattleByFPS(int step);
     void Server_RespBattlePlayer(const MSG_RESP_BATTLEPLAYER& msg);

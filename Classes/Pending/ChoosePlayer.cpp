@@ -18,3 +18,11 @@ ChoosePlayer* GetChoosePlayer() {
 }
 
 void ChoosePlayer::UpdatePlayerData(E_UpdatePlayerType) {}
+
+const std::vector<Hero*>& ChoosePlayer::GetTeamDungeHeroes() const {
+    static const std::vector<Hero*> none;
+    return none;
+}
+Hero* ChoosePlayer::getTeamDungeHero(int) const {
+    return nullptr;
+}

@@ -7,3 +7,5 @@ ConsortiaActivityFrame* ConsortiaActivityFrame::m_pThis = nullptr;
 ConsortiaActivityFrame* ConsortiaActivityFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void ConsortiaActivityFrame::ReturnFortifiedFrame() {}

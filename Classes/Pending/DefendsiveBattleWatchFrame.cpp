@@ -21,3 +21,5 @@ void DefendsiveBattleWatchFrame::MonsterSoldierDead(int soldierId) {}
 void DefendsiveBattleWatchFrame::MonsterHeroDead(int heroId) {}
 
 void DefendsiveBattleWatchFrame::RequestFinishBattle() {}
+
+void DefendsiveBattleWatchFrame::ReturnHome() {}

@@ -17,3 +17,11 @@ void DefensiveBattleFrame::AppendRankItem(const MSG_RESP_INSTANCE_RANK&) {}
 void DefensiveBattleFrame::Update() {}
 
 void DefensiveBattleFrame::UpdateAddTimeBtn() {}
+
+bool DefensiveBattleFrame::IsWaiting() const {
+    return false;
+}
+bool DefensiveBattleFrame::HasCurrentBattle() const {
+    return false;
+}
+void DefensiveBattleFrame::SetResume(bool) {}

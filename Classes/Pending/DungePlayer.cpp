@@ -18,3 +18,21 @@ DungePlayer* GetDungePlayer() {
 }
 
 void DungePlayer::UpdatePlayerData(E_UpdatePlayerType) {}
+
+int DungePlayer::GetBossHP() const {
+    return 0;
+}
+int DungePlayer::GetBossAttackHP() const {
+    return 0;
+}
+const std::vector<Hero*>& DungePlayer::GetTeamDungeHeroes() const {
+    static const std::vector<Hero*> none;
+    return none;
+}
+Hero* DungePlayer::getTeamDungeHero(int) const {
+    return nullptr;
+}
+const std::map<int, Hero*>& DungePlayer::GetBattleHeroMap() const {
+    static const std::map<int, Hero*> none;
+    return none;
+}

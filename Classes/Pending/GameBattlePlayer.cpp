@@ -55,3 +55,6 @@ std::map<uint16_t, uint16_t>& GameBattlePlayer::GetMovedGameObject() {
 }
 void GameBattlePlayer::PackageBattleMsg(uint16_t) {}
 void GameBattlePlayer::ClearBattleMsg() {}
+
+void GameBattlePlayer::SetGameVideoPlayerX(int) {}
+void GameBattlePlayer::Quit() {}

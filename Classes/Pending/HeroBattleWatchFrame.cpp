@@ -19,3 +19,5 @@ void HeroBattleWatchFrame::MonsterSoldierDead(int soldierId) {}
 void HeroBattleWatchFrame::MonsterHeroDead(int heroId) {}
 
 void HeroBattleWatchFrame::RequestFinishBattle() {}
+
+void HeroBattleWatchFrame::ReturnHome() {}

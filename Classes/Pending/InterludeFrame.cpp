@@ -8,10 +8,16 @@ InterludeFrame* InterludeFrame::Instance() {
     return GlobalFrame(g_pInterludeFrame);
 }
 
-void InterludeFrame::Update(float dt) {}
-
+InterludeFrame::InterludeFrame() = default;
+void InterludeFrame::PlayStart(uint32_t, FormBase*) {}
+void InterludeFrame::PlayStart(uint16_t, const SActionData&, uint32_t) {}
+void InterludeFrame::PlayStartJvdianWar(FormBase*) {}
+void InterludeFrame::PlayStartHistoryJvdianWar(FormBase*) {}
+void InterludeFrame::Update(float) {}
 void InterludeFrame::PlayEnd() {}
-
-bool InterludeFrame::CheckIsBack() const {
-    return {};
+bool InterludeFrame::CheckIsBack() {
+    return false;
+}
+void InterludeFrame::_initUI() {
+    BaseFrame::_initUI();
 }

@@ -6,3 +6,5 @@ VideoFileManager* VideoFileManager::Instance() {
 }
 
 void VideoFileManager::RequestReupload() {}
+
+void VideoFileManager::RequestBreakoff() {}

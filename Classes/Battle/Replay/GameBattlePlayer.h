@@ -46,4 +46,8 @@ public:
     void PushVideoSpell(const MSG_BATTLE_SPELL& msg);
     void PushVideoMagic(const MSG_BATTLE_REPLAY_MAGIC& msg);
     void PushVideoCommand(const MSG_BATTLE_REPLAY_COMMAND& msg);
+    // 1, 2 or 4 times as fast.
+    void SetGameVideoPlayerX(int speed);
+    // Leaves the playback.
+    void Quit();
 };

@@ -6,4 +6,6 @@ public:
     static VideoFileManager* Instance();
 
     void RequestReupload();
+    // Stops a download that is under way.
+    void RequestBreakoff();
 };

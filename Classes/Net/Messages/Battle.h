@@ -91,6 +91,20 @@ struct [[gnu::packed]] MSG_REQUEST_GETBATTLERESOURCE {
 };
 static_assert(offsetof(MSG_REQUEST_GETBATTLERESOURCE, entries) == 12 && sizeof(MSG_REQUEST_GETBATTLERESOURCE) == 268);
 
+// One soldier kind laid since the previous report.
+struct [[gnu::packed]] LaidSoldierEntry {
+    uint16_t soldierId;
+    uint16_t count;
+};
+
+struct [[gnu::packed]] MSG_REQUEST_BATTLELAYSOLDIERS {
+    static constexpr uint16_t kId = 2010;
+    MsgHead head;
+    uint32_t count;
+    LaidSoldierEntry entries[30];
+};
+static_assert(offsetof(MSG_REQUEST_BATTLELAYSOLDIERS, entries) == 12 && sizeof(MSG_REQUEST_BATTLELAYSOLDIERS) == 132);
+
 struct [[gnu::packed]] MSG_REQUEST_BEGINBATTLE {
     static constexpr uint16_t kId = 2009;
     MsgHead head;
@@ -136,10 +150,30 @@ struct [[gnu::packed]] MSG_RESP_BATTLEPLAYER {
     AnswerHead head;
 };
 
+// The outcome of a battle. The detail lists what both sides used: sections split by ";" (the defender's units,
+// the attacker's units, spells, buffs), entries by "#", and an entry is "id" or "id,count".
 struct [[gnu::packed]] MSG_RESP_FINISHBATTLE {
     static constexpr uint16_t kId = 1020;
     AnswerHead head;
+    uint8_t result;  // destruction percent, and bit 7 when the main building fell
+    uint8_t refused;
+    uint8_t heroCount;
+    uint8_t reserved7[5];
+    int32_t experienceFlag;
+    int32_t money;
+    int32_t crystal;
+    int32_t experience;
+    int32_t honor;
+    int32_t heroClips;
+    int32_t leaguePoints;
+    FixedText<248> detail;
+    uint8_t heroIds[10];
+    uint16_t leagueHonor;
+    Packed<int32_t> heroExperience[10];
 };
+static_assert(offsetof(MSG_RESP_FINISHBATTLE, experienceFlag) == 12 && offsetof(MSG_RESP_FINISHBATTLE, detail) == 40 &&
+              offsetof(MSG_RESP_FINISHBATTLE, heroIds) == 288 && offsetof(MSG_RESP_FINISHBATTLE, leagueHonor) == 298 &&
+              offsetof(MSG_RESP_FINISHBATTLE, heroExperience) == 300 && sizeof(MSG_RESP_FINISHBATTLE) == 340);
 
 // The heroes that may join this attack.
 struct [[gnu::packed]] MSG_RESP_BATTLEBASEHERO {

@@ -209,7 +209,19 @@ struct [[gnu::packed]] MSG_RESP_INSTANCESTART {
     uint8_t reserved5[3];
 };
 
+struct [[gnu::packed]] InstanceCleanReward {
+    enum Kind : uint32_t { kMoney = 0, kCrystal = 1, kExperience = 2, kHeroClips = 3 };
+    uint32_t kind;
+    int32_t amount;
+};
+
+// A defensive-battle sweep.
 struct [[gnu::packed]] MSG_RESP_INSTANCE_CLEAN {
     static constexpr uint16_t kId = 1855;
     AnswerHead head;
+    uint8_t result;  // 0 when swept
+    uint8_t reserved5;
+    uint16_t battleId;
+    InstanceCleanReward rewards[10];
 };
+static_assert(offsetof(MSG_RESP_INSTANCE_CLEAN, rewards) == 8 && sizeof(MSG_RESP_INSTANCE_CLEAN) == 88);

@@ -82,10 +82,16 @@ struct [[gnu::packed]] MSG_RESP_EMAILINFO {
 };
 static_assert(offsetof(MSG_RESP_EMAILINFO, entries) == 8 && sizeof(MSG_RESP_EMAILINFO) == 1016);
 
+// A mailed battle report; the detail is that of MSG_RESP_FINISHBATTLE.
 struct [[gnu::packed]] MSG_RESP_READEMAIL {
     static constexpr uint16_t kId = 1106;
     AnswerHead head;
+    int32_t mailId;
+    uint8_t result;  // the attacker's, as in MSG_RESP_FINISHBATTLE
+    uint8_t reserved9[3];
+    FixedText<248> detail;
 };
+static_assert(offsetof(MSG_RESP_READEMAIL, detail) == 12 && sizeof(MSG_RESP_READEMAIL) == 260);
 
 struct [[gnu::packed]] MSG_RESP_EMAILGOODS {
     static constexpr uint16_t kId = 1108;
@@ -103,10 +109,21 @@ struct [[gnu::packed]] MSG_RESP_NEWEMAILNOTICE {
 };
 static_assert(sizeof(MSG_RESP_NEWEMAILNOTICE) == 8);
 
+// An attack on the player's city while they were away.
+struct [[gnu::packed]] BattleNoticeEntry {
+    FixedText<32> attackerName;
+    int32_t battlePower;
+    int32_t secondsAgo;
+};
+
 struct [[gnu::packed]] MSG_RESP_BATTLEEMAILNOTICE {
     static constexpr uint16_t kId = 1114;
     AnswerHead head;
+    int32_t count;
+    BattleNoticeEntry entries[10];
 };
+static_assert(sizeof(BattleNoticeEntry) == 40 && offsetof(MSG_RESP_BATTLEEMAILNOTICE, entries) == 8 &&
+              sizeof(MSG_RESP_BATTLEEMAILNOTICE) == 408);
 
 // A notice that pops up by itself.
 struct [[gnu::packed]] MSG_RESP_NOTICEEMAIL_TEMP {

@@ -243,10 +243,19 @@ struct [[gnu::packed]] MSG_RESP_ENTERJUDIANBOSS {
     AnswerHead head;
 };
 
+// The end of a fight with the territory boss.
 struct [[gnu::packed]] MSG_CENTERSERVER_ATTACKJUDIANBOSSHP {
     static constexpr uint16_t kId = 3307;
     AnswerHead head;
+    uint8_t bossId;
+    uint8_t reserved5[19];
+    uint8_t result;  // 1 when the boss fell
+    uint8_t reserved25[3];
+    int32_t damage;
+    int32_t record;  // above 0 when this fight set the guild's best
 };
+static_assert(offsetof(MSG_CENTERSERVER_ATTACKJUDIANBOSSHP, result) == 24 &&
+              offsetof(MSG_CENTERSERVER_ATTACKJUDIANBOSSHP, damage) == 28 && sizeof(MSG_CENTERSERVER_ATTACKJUDIANBOSSHP) == 36);
 
 struct [[gnu::packed]] MSG_RESP_JUDIAN_GET_LINEUP {
     static constexpr uint16_t kId = 3309;

@@ -1,26 +1,157 @@
-// The HUD of attacks, dungeons and replays.
+// The HUD of attacks, dungeons, bosses, the league, team battles and replays: the opponent and the loot, the
+// count-down, the stars, and the lists of units and spells that the player lays on the map.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
 #include "Model/UpdatePlayerType.h"
-#include "UIKit/BaseFrame.h"
+#include "UIKit/PlayerInfoFrame.h"
+
+class D_Control;
+class Hero;
+class PlayerBase;
+struct T_BuffInfo;
+enum class E_GameObjectType;
 
 enum class E_BattleStatus { Prepare = 0, Fighting = 1, FinishRequested = 2, Ended = 3 };
 
-class BattleFrame : public BaseFrame {
+// What the selected list entry lays; also the results of SendSoldier.
+enum class E_BattleFrame_SelecteType { None = -1, Soldier = 0, Hero = 1, Spell = 2, Buff = 3, GuildSpell = 4 };
+
+class BattleFrame : public PlayerInfoFrame {
 public:
     static BattleFrame* Instance();
+
+    BattleFrame();
+
+    void Close(bool animate = true) override;
+    bool onBackMenuClick() override { return false; }
+    bool isAlwayRight() const override { return false; }
+
     // The "end battle" alert has closed: shows the result of a finished battle, and otherwise resets the opponent,
     // the villagers and the recorder and goes home.
     void EndBattleFromAlert();
-    void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);
-    void UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate);
-    void endBattle();
-    void UpdateFastAttactBtn();
+
+    // ---- Laying units
+
+    // A tap on the battle map, in map units. -1 when refused, else what was laid.
+    int SendSoldier(int* x, int* y);
+    // A scripted deployment, without a selection.
+    void SendSoldierByFps(E_GameObjectType kind, int id, int* x, int* y);
+    void SelectItem(D_Control* cell, E_BattleFrame_SelecteType type);
+    void InitTeamSoldiers();
+    void AddBossId(int bossUnitId, int heroId);
+    void ClearBossId();
+    void HeroDead(int heroId);
+    void InitHeroHp(uint32_t heroId, int maxHp);
+    void ModifyHeroHp(uint32_t heroId, int maxHp, int hp);
     void MagicPlayBegin(int magicId);
     void MagicPlayEnd();
-    E_BattleStatus GetStatus() const;
-    void SetDamageStar(int percent, int stars);
+
+    // ---- The course of the battle
+
+    void Update(float dt);
+    void SetStatus(E_BattleStatus status);
+    E_BattleStatus GetStatus() const { return m_status; }
+    bool IsBattleBegun() const { return m_battleBegun; }
     void RequestFinishBattle();
+    void CheckBattle(bool forced);
+    void UpdateRob();
+    void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) override;
+    void UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate);
+    void SetDamageStar(int percent, int stars);
+    void endBattle();
+    void UpdateFastAttactBtn();
+
+protected:
+    void _initUI() override;
+    void _initData() override;
+    void _setText() override;
+
+private:
+    struct Boss {
+        uint16_t unitId;
+        uint16_t heroId;
+    };
+    struct Tally {
+        uint16_t soldierId = 0;
+        uint16_t count = 0;
+    };
+
+    void _initRightTop();
+    void _initSoldier();
+    void _initMagic();
+    void _initBosses();
+    void _updateBosses();
+    void _updateFortified();
+    void _padUnits();
+    void _fillHeroCell(D_Control* cell, const Hero& hero, bool usable);
+    void _fillEmptyCell(D_Control* cell);
+    void _retire(D_Control* cell);
+    void _setSelected(D_Control* cell, bool on);
+    void _changeSelCanvas(D_Control* cell);
+    void _autoSelectNext();
+    void _heroClick(D_Control* sender);
+    void _soldierClick(D_Control* sender);
+    void _spellClick(D_Control* sender);
+    void _buffClick(D_Control* sender);
+    void _guildSpellClick(D_Control* sender);
+    void _btnClick(D_Control* sender);
+    void _endClicked();
+    void _nextClicked();
+    void _speedClicked();
+    void _fastAttackClicked();
+    void _playBossMagic(int magicId);
+    void _clearBossMagic();
+    void _coolDownSameKind(int magicId, bool guildSpells, float seconds);
+    void _coolDownEnded(D_Control* timer);
+    void _removeSpellCell(int id, bool buff);
+    int _laySoldier(int soldierId, int x, int y, bool counted);
+    int _layHero(int heroId, int x, int y);
+    int _castSpell(int magicId, int x, int y);
+    int _useBuff(int buffId, int x, int y);
+    int _castGuildSpell(int magicId, int x, int y);
+    bool _refuseNoDrop(int x, int y);
+    void _startOnFirstUnit();
+    void _sendBattlelaySoldiers();
+    void _countLoot(float dt);
+    void _stepLoot(bool money);
+    void _showCountDown();
+    void _showDefeatHonor();
+    void _returnHome();
+    D_Control* _unitCell(int tag, int headTag) const;
+
+    E_BattleStatus m_status = E_BattleStatus::Ended;
+    float m_countdown = 0;
+    bool m_battleBegun = false;
+    D_Control* m_selectedCell = nullptr;
+    E_BattleFrame_SelecteType m_selectType = E_BattleFrame_SelecteType::None;
+    PlayerBase* m_defender = nullptr;
+    std::map<uint32_t, Hero*> m_heroPool;
+    std::map<uint16_t, int> m_soldierPool;
+    std::map<uint16_t, Tally> m_laidTally;
+    std::map<uint16_t, uint16_t> m_spellPool;
+    std::map<uint16_t, uint16_t> m_guildSpellPool;
+    std::map<int, const T_BuffInfo*> m_buffPool;
+    std::map<int, D_Control*> m_spellCells;
+    std::map<int, D_Control*> m_buffCells;
+    float m_plunderBonus = 0;
+    uint8_t m_damagePercent = 0;
+    uint8_t m_stars = 0;
+    std::vector<Boss> m_bossList;
+    int m_bossSpellEffect = -1;
+    int m_replaySpeed = 1;
+    float m_battleTime = 0;
+    float m_lastReportTime = 0;
+    std::array<bool, 3> m_pendingMarks{};
+    int m_moneyStep = 0;
+    int m_crystalStep = 0;
+    int m_shownMoney = 0;
+    int m_shownCrystal = 0;
+    float m_lootClock = 0;
 };
 
 extern BattleFrame* g_pBattleFrame;

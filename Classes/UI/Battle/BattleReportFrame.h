@@ -1,5 +1,10 @@
-// The result of a battle.
+// The outcome of a battle, a mailed battle report or a sweep: victory or defeat, the rewards, what both sides used,
+// and the way back to where the battle was started, or to the next sweep.
 #pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
 
 #include "Net/Messages/Fwd.h"
 #include "UIKit/FormBase.h"
@@ -7,8 +12,62 @@
 class BattleReportFrame : public FormBase {
 public:
     static BattleReportFrame* Instance();
+
+    // The sections of a battle detail: "id,count" entries split by "#", sections by ";".
+    struct DetailEntry {
+        int id = 0;
+        int count = 1;
+    };
+    using DetailSection = std::vector<DetailEntry>;
+    static std::vector<DetailSection> ParseBattleDetail(std::string_view detail);
+    // The money that the next sweep of a dungeon costs.
+    static int SweepPrice(int moneyReward, int dungeonKind);
+
+    BattleReportFrame();
+
     using FormBase::Show;
-    void Show(const MSG_RESP_FINISHBATTLE& result, bool again);
+    void Close(bool animate = true) override;
+    bool onBackMenuClick() override { return true; }
+
+    // The end of a defensive-battle run (defeat 0 won, 1 lost).
+    virtual void Show(int defeat, int experience, int money, int crystal, int heroClips);
+    virtual void Show(const MSG_RESP_FINISHBATTLE& result, bool again);
+    virtual void Show(const MSG_RESP_READEMAIL& report);
+    void ShowDungeonCleanInfo(const MSG_RESP_ECTYPE_CLEAN& sweep);
+    void ShowInstanceCleanInfo(const MSG_RESP_INSTANCE_CLEAN& sweep);
+    void ShowFortifiedBossBattleInfo(const MSG_CENTERSERVER_ATTACKJUDIANBOSSHP& fight);
+
+    bool IsFromMail() const { return m_fromMail; }
+    int GetSweepKind() const { return m_sweepKind; }
+
+protected:
+    void _initUI() override;
+    void _initData() override;
+    void _setText() override;
+
+private:
+    static constexpr int kEffects = 5;
+
+    void _open();
+    void _chooseTitle();
+    void _title(const char* name);
+    void _victory(int stars, bool starEffects, bool music);
+    void _defeat(bool music);
+    void _playEffect(const char* path, int effectId);
+    void _stopEffects(int upTo = kEffects);
+    void _pulseHeroClips(int clips);
+    void _setBattleInfo(std::string_view detail, bool fromMail);
+    void _addDetailCells(const char* list, const DetailSection& section, int kind, bool fromMail);
+    void _exitClicked();
+    void _sweepClicked();
+    void _leaveSweep();
+
+    D_Control* m_titleCanvas = nullptr;
+    bool m_fromMail = false;
+    int m_sweepKind = 0;
+    std::array<int, kEffects> m_effects{-1, -1, -1, -1, -1};
+    int m_shownMoney = 0;
+    int m_shownCrystal = 0;
 };
 
 extern BattleReportFrame* g_pBattleReportFrame;

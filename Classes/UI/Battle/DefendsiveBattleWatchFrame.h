@@ -15,6 +15,8 @@ public:
     void MonsterSoldierDead(int soldierId);
     void MonsterHeroDead(int heroId);
     void RequestFinishBattle();
+    // Leaves the result for the city.
+    void ReturnHome();
 };
 
 extern DefendsiveBattleWatchFrame* g_pDefensiveBattleWatchFrame;

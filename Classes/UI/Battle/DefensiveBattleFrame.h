@@ -10,6 +10,12 @@ public:
     static DefensiveBattleFrame* m_pThis;
 
     void SetWaiting(bool waiting);
+    // A start or sweep request is waiting for its answer.
+    bool IsWaiting() const;
+    // The chosen battle exists in the tables.
+    bool HasCurrentBattle() const;
+    // Opens again by itself once the player is back with a new attempt.
+    void SetResume(bool resume);
     void UpdateBattleCount(int attempts, int refreshSeconds);
     void AppendRankItem(const MSG_RESP_INSTANCE_RANK& msg);
     void Update();

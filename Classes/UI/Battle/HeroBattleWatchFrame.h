@@ -14,6 +14,8 @@ public:
     void MonsterSoldierDead(int soldierId);
     void MonsterHeroDead(int heroId);
     void RequestFinishBattle();
+    // Leaves the result for the city.
+    void ReturnHome();
 };
 
 extern HeroBattleWatchFrame* g_pHeroBattleWatchFrame;

@@ -7,4 +7,7 @@ class ConsortiaActivityFrame : public FormBase {
 public:
     static ConsortiaActivityFrame* Instance();
     static ConsortiaActivityFrame* m_pThis;
+
+    // Back from a territory battle: the hub on the territory war.
+    static void ReturnFortifiedFrame();
 };
