@@ -34,6 +34,7 @@ const std::map<int, MSG_RESP_GOODSEMAILINFO_TEMP>& Player::GetGoodsEmails() cons
 std::list<MSG_RESP_NOTICEEMAIL_TEMP>& Player::GetNoticeEmails() {
     static std::list<MSG_RESP_NOTICEEMAIL_TEMP> none;
     return none;
+}
 const std::vector<BattleNotice>& Player::GetBattleNotices() const {
     static const std::vector<BattleNotice> none;
     return none;
