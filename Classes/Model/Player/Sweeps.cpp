@@ -38,7 +38,9 @@ void Player::Server_RespCleanHeroInfo(const MSG_RESP_CLEAN_HERO_INFO& msg) {
         m_cleanHeroesKnown |= KnownBit(msg.kind);
         std::vector<int>& heroes = m_cleanHeroes[msg.kind - 1];
         heroes.clear();
-        std::ranges::copy_if(msg.heroIds, std::back_inserter(heroes), [](int id) { return id != 0; });
+        for (const int32_t id : msg.heroIds) {
+            if (id != 0) heroes.push_back(id);
+        }
     }
     SweepSetting::Instance()->ShowFrame(true);
 }

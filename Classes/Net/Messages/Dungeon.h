@@ -135,7 +135,7 @@ struct [[gnu::packed]] MSG_RESP_CLEAN_HERO_INFO {
     uint8_t reserved5[3];
     uint8_t kind;
     uint8_t reserved9[3];
-    int32_t heroIds[6];
+    Packed<int32_t> heroIds[6];
 };
 static_assert(offsetof(MSG_RESP_CLEAN_HERO_INFO, kind) == 8 && offsetof(MSG_RESP_CLEAN_HERO_INFO, heroIds) == 12 &&
               sizeof(MSG_RESP_CLEAN_HERO_INFO) == 36);

@@ -1,0 +1,129 @@
+"""What holds each dungeon: the server sends these buildings, garrisons and heroes when a battle there begins.
+
+A camp is laid out in blocks of ten cells around its keep. Places are the upper corners of the outer footprints, in
+cells of the dungeon map; the table holds the upper corner of the solid footprint, as the city's does. Buildings are
+numbered from 1 in the order of their rows, and garrisons and heroes name them by that number.
+"""
+
+from forge import E, table
+from Tables._roster import BUILDINGS, HEROES, SOLDIERS
+from Tables.dungeons import DUNGEONS
+
+BLOCK = 10
+ORIGIN = 37  # the keep's block spans 37 to 46, with the keep itself at 38
+# The first dungeon keeps to the south-east, so that the map's middle (41, 41) is open for the first drop.
+FIRST_ORIGIN = 47
+
+# Blocks by their distance from the keep, nearest first.
+RING_ONE = ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, 1), (-1, -1), (1, -1))
+RING_TWO = ((2, 0), (0, 2), (-2, 0), (0, -2), (2, 1), (1, 2), (-2, 1), (-1, 2), (-2, -1), (-1, -2), (2, -1), (1, -2),
+            (2, 2), (-2, 2), (-2, -2), (2, -2))
+
+TOWERS = ("watchtower", "arrow_tower", "cannon_tower", "magic_tower")
+ECONOMY = ("gold_mine", "crystal_mine", "gold_store", "crystal_store")
+# Lines of heroes that defend each chapter, by quality.
+DEFENDERS = {1: ("bram", "wren", "pip", "maren"), 2: ("torvald", "isolde", "nyx", "oakheart", "fennick"),
+             3: ("aldric", "zahra", "liora", "ragna", "vyrax")}
+# Which of a tower's bound heroes it has, by its kind: ballistas take kind 0, bombards 1, storm spires 2.
+BOUND_KIND = {"arrow_tower": 0, "cannon_tower": 1, "magic_tower": 2}
+
+
+def capped(key, level):
+    return max(1, min(BUILDINGS[key].levels, level))
+
+
+class Camp:
+    def __init__(self, origin):
+        self.origin, self.rows, self.garrisons, self.heroes, self.bound = origin, [], [], [], []
+
+    def corner(self, block):
+        bx, by = block
+        return self.origin + BLOCK * bx, self.origin + BLOCK * by
+
+    def put(self, key, x, y, level=1, stored=0):
+        building = BUILDINGS[key]
+        self.rows.append(E("Building", Id=building.id, X=x + building.road, Y=y + building.road,
+                           Level=capped(key, level), Stored=stored or None))
+        return len(self.rows)
+
+    def in_block(self, key, block, level=1, stored=0):
+        """A building centred in its block."""
+        x, y = self.corner(block)
+        margin = (BLOCK - BUILDINGS[key].outer_width) // 2
+        return self.put(key, x + margin, y + margin, level, stored)
+
+    def walls(self, level):
+        """A ring around the keep's block, open to the south."""
+        low, high = self.origin - 2, self.origin + BLOCK
+        for x in range(low, high + 1, 2):
+            for y in range(low, high + 1, 2):
+                on_ring = x in (low, high) or y in (low, high)
+                gate = y == high and x in (self.origin + 2, self.origin + 4, self.origin + 6)
+                if on_ring and not gate:
+                    self.put("wall", x, y, level)
+
+    def trap(self, key, block):
+        x, y = self.corner(block)
+        self.put(key, x + BLOCK - 2, y + BLOCK - 2)
+
+
+def soldiers_of(dungeon):
+    """The barracks' garrison: (soldier key, count). The first dungeons keep theirs small."""
+    n = dungeon.id
+    garrison = [("footman", 2 + n // 2)]
+    if n >= 3:
+        garrison.append(("archer", 1 + n // 3))
+    if n >= 8:
+        garrison.append(("raider", n // 4))
+    if n >= 12:
+        garrison.append(("adept", n // 6))
+    if n >= 17:
+        garrison.append(("ironclad", n // 8))
+    if n >= 21:
+        garrison.append(("griffin", n // 10))
+    return garrison
+
+
+def layout(dungeon):
+    n, boost = dungeon.id, 1 if dungeon.elite else 0
+    camp = Camp(FIRST_ORIGIN if n == 1 else ORIGIN)
+    level = 1 + n // 3 + boost
+    camp.in_block("centre", (0, 0), level)
+    blocks = list(RING_ONE + RING_TWO) if n > 1 else [(1, 0), (0, 1), (1, 1)]
+
+    barracks = camp.in_block("barracks", blocks.pop(0), 1 + n // 4)
+    soldier_level = min(6, 1 + n // 5 + boost)
+    for key, count in soldiers_of(dungeon):
+        camp.garrisons.append(E("Soldier", Building=barracks, Id=SOLDIERS[key].id, Count=count, Level=soldier_level))
+
+    economy = ECONOMY[:2] if n == 1 else ECONOMY[:2 + min(2, n // 2)]
+    for key in economy:
+        camp.in_block(key, blocks.pop(0), level, stored=150 * n)
+
+    towers = min(7, n // 2 + boost)
+    for i in range(towers):
+        kinds = TOWERS[:1 + min(3, n // 6)]
+        key = kinds[i % len(kinds)]
+        tower = camp.in_block(key, blocks.pop(0), 1 + n // 4 + boost)
+        if n >= 16 and key in BOUND_KIND:
+            levels = [0, 0, 0]
+            levels[BOUND_KIND[key]] = n
+            camp.bound.append(E("TowerHeroes", Building=tower, Levels=levels))
+
+    lines = DEFENDERS[dungeon.chapter]
+    for i in range(0 if n < 4 else 1 + n // 10 + boost):
+        site = camp.in_block("hero_site", blocks.pop(0), 1 + n // 4)
+        line = HEROES[lines[(n + i) % len(lines)]]
+        camp.heroes.append(E("Hero", Id=i + 1, BaseId=line.first, Level=2 * n + 4 * boost, SkillLevel=1 + n // 8,
+                             Building=site))
+
+    if n >= 3:
+        camp.walls(1 + n // 4)
+    # Traps count towards a camp's total, so an unfired one keeps the third star away: none in the first dungeons.
+    traps = [] if n < 6 else ["bomb"] * (1 + n // 8) + (["snare"] * (n // 10))
+    for key, block in zip(traps, RING_TWO[::-1]):
+        camp.trap(key, block)
+    return E("Dungeon", camp.rows, camp.garrisons, camp.heroes, camp.bound, ID=dungeon.id)
+
+
+table("DungenLayout.xml", [layout(dungeon) for dungeon in DUNGEONS], unique="ID")
