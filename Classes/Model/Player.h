@@ -36,6 +36,9 @@ struct SpellState;
 struct TalentMemory;
 struct TalentState;
 struct VipState;
+struct BattleState;
+struct T_FPSItem;
+enum class E_BattleType : int;
 
 // The battle power at which each mode opens.
 inline uint32_t BATTLE_POWER_OPEN_MONSTER_ATTACK = 1500;
@@ -59,11 +62,14 @@ enum class E_ChoosePlayerEntrance {
     None = 0,
     Mailbox = 1,
     Rank = 2,
+    Chat = 3,
     Guild = 4,
     DefensiveBattle = 5,
+    Social = 6,
     HeroTrial = 7,
     League = 8,
-    TorchWar = 9
+    TorchWar = 9,
+    GuildBattle = 11
 };
 
 enum class HeroPost { Site = 0, Totem = 1 };
@@ -637,6 +643,22 @@ public:
     void _setCurReportId(int reportId) { m_curReportId = reportId; }
     int GetCurReportId() const { return m_curReportId; }
 
+    // ---- Battle entries. Each does nothing while another battle request waits for its answer.
+
+    bool CheckHeroBattle();
+    void AttackSandTableMonster(int monsterId);
+    void FastAttackSandTableMonster();
+    void AttackSandTablePlayer(int64_t userId);
+    void AttackSandTableBoss(uint8_t bossKind, int64_t userId);
+    void AttackConsortiaBattle(int64_t userId);
+    int GetBattleRequestInFlight() const;
+    // Counts the losses of the running battle; `kind` is 0 soldier, 1 hero, 2 building.
+    void BattleLosing(int kind, int id, int extra) override;
+    // The placements of a scripted battle, one "frame;id;x;y;kind" a line after a header line.
+    void InitBattleFPSInfo(const std::string& file);
+    // Null without placements for that frame.
+    const std::vector<T_FPSItem>* GetBattleFPSInfo(int frame) const;
+
     // ---- Team dungeon
 
     void ClearTimeOutInvitationNotifys();
@@ -905,6 +927,12 @@ private:
     void _equipJewel(int heroId, int jewelId, bool wear);
     void _rebuildWornJewels();
 
+    // Battles
+    void _prepareBattleEntry(PlayerBase& opponent, E_BattleType kind);
+    void _initBattleSoldiers(int mode);
+    bool _checkBattleEnd(bool withSpells) const;
+    void _showEntryRefusal(int result) const;
+
     // VIP
     void _updateVipMonthAdditonTimes(bool cardStarted);
     void _resetVipStatus();
@@ -936,6 +964,7 @@ private:
     std::unique_ptr<VipState> m_vip;
     std::unique_ptr<MailState> m_mail;
     int m_curReportId = 0;
+    std::unique_ptr<BattleState> m_battle;
     std::vector<uint8_t> m_hallows;
 
     uint8_t m_userType = 0;

@@ -136,6 +136,7 @@ public:
     int GetCurrentBattlePower() const { return m_currentBattlePower; }
     // Of an attacked city: 5 for an equal, and at most 20.
     int GetOpponentStrength() const { return m_opponentStrength; }
+    void SetOpponentStrength(int strength) { m_opponentStrength = strength; }
     const T_NobilityInfo* GetNobilibyInfo() const;
     void SetNobilityGainAward(uint8_t taken);
     uint8_t GetNobilityGainAward() const { return m_nobilityAwardTaken; }
@@ -143,6 +144,7 @@ public:
     void SetProtectEndTime(uint32_t seconds) override;
     uint32_t GetProtectEndTime() const override { return static_cast<uint32_t>(int64_t(m_protectionSeconds)); }
     virtual void SetPlunderSacle(float scale) { m_plunderScale = scale; }
+    float GetPlunderSacle() const { return m_plunderScale; }
     void SetDailyLogin(uint8_t days, uint8_t awardState);
     uint8_t GetLoginDays() const { return m_loginDays; }
     uint8_t GetDailyAwardState() const { return m_dailyAwardState; }
@@ -255,6 +257,8 @@ public:
     float GetFortifiedBuffNum(int buffId) const;
     // Draws the banner, or the sign of an open boss, over the guild house.
     void UpdateConsortiaBuilding();
+    // Tells the server what this side has lost; `kind` is 0 soldier, 1 hero, 2 building.
+    virtual void BattleLosing(int kind, int id, int extra);
     virtual void BattleLosingSoldier(int soldierId, int barracksId);
     virtual void BattleLosingHero(int heroId);
     virtual void BattleLosingBuilding(int buildingId, int fullHp);

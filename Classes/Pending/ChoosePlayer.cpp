@@ -1,9 +1,14 @@
 #include "Model/ChoosePlayer.h"
 
 void ChoosePlayer::Update(float) {}
-bool ChoosePlayer::IsAttackTarget() const {
-    return {};
+ChoosePlayer::~ChoosePlayer() = default;
+void ChoosePlayer::ResetAll() {
+    PlayerBase::ResetAll();
 }
+void ChoosePlayer::SetPlunderSacle(float scale) {
+    PlayerBase::SetPlunderSacle(scale);
+}
+void ChoosePlayer::PickUpGameObject(GameObject*, bool) {}
 void ChoosePlayer::Server_RespBuildingInfo(const MSG_RESP_BUILDINFO&) {}
 void ChoosePlayer::Server_RespBuildingBindHero(const MSG_RESP_BUILDINGBINDHERO&) {}
 void ChoosePlayer::Server_RespSoldierInfo(const MSG_RESP_SOLDIERINFO&) {}
@@ -19,10 +24,6 @@ ChoosePlayer* GetChoosePlayer() {
 
 void ChoosePlayer::UpdatePlayerData(E_UpdatePlayerType) {}
 
-const std::vector<Hero*>& ChoosePlayer::GetTeamDungeHeroes() const {
-    static const std::vector<Hero*> none;
-    return none;
-}
 Hero* ChoosePlayer::getTeamDungeHero(int) const {
     return nullptr;
 }

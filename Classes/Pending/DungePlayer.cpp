@@ -19,15 +19,9 @@ DungePlayer* GetDungePlayer() {
 
 void DungePlayer::UpdatePlayerData(E_UpdatePlayerType) {}
 
-int DungePlayer::GetBossHP() const {
-    return 0;
-}
-int DungePlayer::GetBossAttackHP() const {
-    return 0;
-}
-const std::vector<Hero*>& DungePlayer::GetTeamDungeHeroes() const {
-    static const std::vector<Hero*> none;
-    return none;
+DungePlayer::~DungePlayer() = default;
+void DungePlayer::ResetAll() {
+    PlayerBase::ResetAll();
 }
 Hero* DungePlayer::getTeamDungeHero(int) const {
     return nullptr;

@@ -7,9 +7,3 @@ bool PlayerBase::CheckCanEnterDefenviseBattle() const {
 bool PlayerBase::CheckCanEnterHeroBattle() const {
     return {};
 }
-
-void PlayerBase::BattleLosingSoldier(int soldierId, int barracksId) {}
-
-void PlayerBase::BattleLosingHero(int heroId) {}
-
-void PlayerBase::BattleLosingBuilding(int buildingId, int fullHp) {}

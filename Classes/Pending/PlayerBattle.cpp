@@ -10,6 +10,7 @@ void Player::CheckFinishAttack() {}
 bool Player::FinishAttack(uint8_t) {
     return false;
 }
+void Player::BattleLosing(int, int, int) {}
 int Player::GetBattleSoldierLevel(int) const {
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "Model/CHeroTeamMgr.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
+#include "Model/Player/Battle.h"
 #include "Model/Player/HeroPosts.h"
 #include "Model/Player/Heroes.h"
 #include "Model/Player/Jewelry.h"
@@ -110,7 +111,10 @@ Player* GetMainPlayer() {
 }
 
 Player::Player()
-    : PlayerBase(PlayerView::Own), m_roster(std::make_unique<HeroState>()), m_mail(std::make_unique<MailState>()) {
+    : PlayerBase(PlayerView::Own),
+      m_roster(std::make_unique<HeroState>()),
+      m_mail(std::make_unique<MailState>()),
+      m_battle(std::make_unique<BattleState>()) {
     _forgetArmy();
 }
 

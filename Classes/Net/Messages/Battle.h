@@ -146,9 +146,20 @@ static_assert(offsetof(MSG_REQUEST_CLIENT_OPERATION, entries) == 32 && sizeof(MS
 // ---- Answers
 
 struct [[gnu::packed]] MSG_RESP_BATTLEPLAYER {
+    // 0 found; 1 nobody to attack; 2 the target is shielded; 3 too poor for the search.
+    enum Result : int32_t { kFound = 0, kNobody = 1, kShielded = 2, kTooPoor = 3 };
     static constexpr uint16_t kId = 1018;
     AnswerHead head;
+    int32_t result;
+    int64_t targetId;
+    uint8_t reserved16[12];
+    uint32_t reportId;  // under which the battle is recorded
+    FixedText<32> guildName;
+    uint8_t guildBanner;
+    uint8_t reserved65[3];
 };
+static_assert(offsetof(MSG_RESP_BATTLEPLAYER, reportId) == 28 && offsetof(MSG_RESP_BATTLEPLAYER, guildName) == 32 &&
+              offsetof(MSG_RESP_BATTLEPLAYER, guildBanner) == 64 && sizeof(MSG_RESP_BATTLEPLAYER) == 68);
 
 // The outcome of a battle. The detail lists what both sides used: sections split by ";" (the defender's units,
 // the attacker's units, spells, buffs), entries by "#", and an entry is "id" or "id,count".

@@ -57,10 +57,14 @@ struct [[gnu::packed]] MSG_UPDATE_BUY_ECTYPE_NUM {
     uint32_t boughtToday;
 };
 
+// The last of a dungeon's set-up: the battle may begin.
 struct [[gnu::packed]] MSG_RESP_ECTYPEINFO {
     static constexpr uint16_t kId = 1801;
     AnswerHead head;
+    uint16_t dungeonId;
+    uint8_t reserved6[2];
 };
+static_assert(sizeof(MSG_RESP_ECTYPEINFO) == 8);
 
 struct [[gnu::packed]] PassedDungeon {
     uint16_t id;
@@ -77,20 +81,53 @@ struct [[gnu::packed]] MSG_RESP_PASSECTYPE {
 };
 static_assert(offsetof(MSG_RESP_PASSECTYPE, dungeons) == 16);
 
+// A dungeon's buildings come in one or more of these.
 struct [[gnu::packed]] MSG_RESP_ECTYPEBUILDING {
     static constexpr uint16_t kId = 1804;
     AnswerHead head;
+    int16_t isLast;
+    int16_t count;
+    EctypeBuilding buildings[84];
+};
+static_assert(offsetof(MSG_RESP_ECTYPEBUILDING, buildings) == 8 && sizeof(MSG_RESP_ECTYPEBUILDING) == 1016);
+
+struct [[gnu::packed]] EctypeSoldier {
+    uint16_t buildingId;
+    int16_t soldierId;
+    uint16_t count;
+    uint8_t level;
+    uint8_t reserved7;
 };
 
+// The garrisons of a dungeon, which need their buildings to stand.
 struct [[gnu::packed]] MSG_RESP_ECTYPESOLDIER {
     static constexpr uint16_t kId = 1805;
     AnswerHead head;
+    uint8_t reserved4[2];
+    int16_t count;
+    EctypeSoldier soldiers[127];
+};
+static_assert(offsetof(MSG_RESP_ECTYPESOLDIER, soldiers) == 8 && sizeof(EctypeSoldier) == 8 &&
+              sizeof(MSG_RESP_ECTYPESOLDIER) == 1024);
+
+struct [[gnu::packed]] EctypeHero {
+    int16_t siteBuildingId;
+    uint16_t baseId;
+    uint8_t level;
+    uint8_t heroId;
+    uint8_t skillLevelIndex;  // 0 for level 1
+    uint8_t reserved7;
 };
 
+// A dungeon's heroes, which stand on its hero sites.
 struct [[gnu::packed]] MSG_RESP_ECTYPEHERO {
     static constexpr uint16_t kId = 1806;
     AnswerHead head;
+    int32_t count;
+    EctypeHero heroes[20];
 };
+static_assert(offsetof(MSG_RESP_ECTYPEHERO, heroes) == 8 && sizeof(EctypeHero) == 8 &&
+              sizeof(MSG_RESP_ECTYPEHERO) == 168);
 
 struct [[gnu::packed]] MSG_RESP_ADDECTYPENUM {
     static constexpr uint16_t kId = 1808;
