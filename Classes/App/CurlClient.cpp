@@ -6,7 +6,6 @@
 namespace {
 
 constexpr long kConnectTimeoutSeconds = 30;
-constexpr long kTransferTimeoutSeconds = 60;
 constexpr int kStatusOk = 200;
 
 CurlClient* g_pCurlClient = nullptr;
@@ -39,7 +38,7 @@ CurlResponse Transfer(CurlRequest request, int gameId, const std::stop_token& st
 
     CURLRaii transfer(response.request.url, stop);
     transfer.Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    transfer.Set(CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+    transfer.Set(CURLOPT_TIMEOUT, response.request.timeoutSeconds);
     transfer.SetHeaders(response.request.headers);
     transfer.OnBody(AppendTo(response.body));
     transfer.OnHeader(AppendTo(response.headers));

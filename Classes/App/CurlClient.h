@@ -22,6 +22,7 @@ struct CurlRequest {
     std::vector<std::string> headers;  // whole lines
     std::string filePath;              // sent by MultipartPost
     std::string formField;             // the name of the part that carries the file
+    long timeoutSeconds = 60;          // for the whole transfer
     std::function<void(const CurlResponse&)> onResponse;
 };
 

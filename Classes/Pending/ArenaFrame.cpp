@@ -27,3 +27,7 @@ void ArenaFrame::InitProgressMax(int side, int hp) {}
 void ArenaFrame::SetProgress(int side, int hp) {}
 
 void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {}
+
+void ArenaFrame::SetHeroPos(Hero*, int, int) {}
+
+void ArenaFrame::SetSendHeroInfo(int, int, int) {}

@@ -7,14 +7,6 @@ int64_t Player::GetRefillpacksActivityEndTime() const {
     return {};
 }
 
-int Player::GetUnreadEmailCount() const {
-    return {};
-}
-
-int Player::GetGoodsMailCount() const {
-    return {};
-}
-
 int Player::GetHalvexEmailCount() const {
     return {};
 }

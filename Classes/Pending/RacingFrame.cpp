@@ -13,3 +13,5 @@ void RacingFrame::RefreshEnemy() {}
 void RacingFrame::ReSetHonorPoint() {}
 
 void RacingFrame::GetRacingEnemyInfo(RacingEnemyInfo3& opponent) const {}
+
+void RacingFrame::ReplayBack(int) {}

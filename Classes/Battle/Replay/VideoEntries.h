@@ -102,3 +102,96 @@ struct [[gnu::packed]] MSG_BATTLE_REPLAY_COMMAND_SINGLE {
     int8_t bytes[4] = {0, 0, kNoCell, kNoCell};
 };
 static_assert(sizeof(MSG_BATTLE_REPLAY_COMMAND_SINGLE) == 8);
+
+// A player's spell node moved; the entry carries its own frame.
+struct [[gnu::packed]] MSG_MAGIC_MOVING_SINGLE {
+    uint16_t frame = 0;
+    uint16_t guid = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+};
+static_assert(sizeof(MSG_MAGIC_MOVING_SINGLE) == 8);
+
+// ---- The records of a replay file. Entry i of a container belongs to frame `base` + `offsets[i]`.
+
+template <class Entry, size_t Capacity>
+struct [[gnu::packed]] VideoContainer {
+    static constexpr size_t kCapacity = Capacity;
+    using EntryType = Entry;
+
+    uint16_t base = 0;
+    uint8_t count = 0;
+    uint8_t offsets[Capacity]{};
+    Entry entries[Capacity]{};
+};
+
+using MSG_BATTLE_INIT_ = VideoContainer<MSG_BATTLE_INIT_SINGLE, 37>;
+using MSG_BATTLE_SECTION_ = VideoContainer<MSG_BATTLE_SECTION_SINGLE, 29>;
+using MSG_BATTLE_SPELL_ = VideoContainer<MSG_BATTLE_SPELL_SINGLE, 25>;
+using MSG_BATTLE_REPLAY_COMMAND_ = VideoContainer<MSG_BATTLE_REPLAY_COMMAND_SINGLE, 101>;
+static_assert(offsetof(MSG_BATTLE_INIT_, entries) == 40 && sizeof(MSG_BATTLE_INIT_) == 928);
+static_assert(offsetof(MSG_BATTLE_SECTION_, entries) == 32 && sizeof(MSG_BATTLE_SECTION_) == 1076);
+static_assert(offsetof(MSG_BATTLE_SPELL_, entries) == 28 && sizeof(MSG_BATTLE_SPELL_) == 728);
+static_assert(offsetof(MSG_BATTLE_REPLAY_COMMAND_, entries) == 104 && sizeof(MSG_BATTLE_REPLAY_COMMAND_) == 912);
+
+struct [[gnu::packed]] MSG_BATTLE_REPLAY_MAGIC_ {
+    static constexpr size_t kCapacity = 30;
+    using EntryType = MSG_MAGIC_MOVING_SINGLE;
+    static constexpr uint8_t kMark = 0x40;
+
+    uint16_t zero = 0;
+    uint8_t mark = kMark;
+    uint8_t count = 0;
+    MSG_MAGIC_MOVING_SINGLE entries[kCapacity]{};
+};
+static_assert(offsetof(MSG_BATTLE_REPLAY_MAGIC_, entries) == 4 && sizeof(MSG_BATTLE_REPLAY_MAGIC_) == 244);
+
+struct [[gnu::packed]] MSG_BATTLE_DECORATIONS_ {
+    static constexpr size_t kCapacity = 10;
+    using EntryType = MSG_BATTLE_DECORATIONS_SINGLE;
+
+    uint16_t base = 0;
+    uint8_t count = 0;
+    uint8_t offsets[kCapacity]{};
+    uint8_t zero = 0;
+    MSG_BATTLE_DECORATIONS_SINGLE entries[kCapacity]{};
+};
+static_assert(offsetof(MSG_BATTLE_DECORATIONS_, entries) == 14 && sizeof(MSG_BATTLE_DECORATIONS_) == 594);
+
+// The last record: what a reader checks the file against.
+struct [[gnu::packed]] _VIDEO_FOOT_ {
+    static constexpr uint16_t kMark = 55555;
+
+    uint16_t mark = kMark;
+    uint16_t records = 0;  // before the foot
+    uint16_t frames = 0;
+};
+static_assert(sizeof(_VIDEO_FOOT_) == 6);
+
+// The first bytes of a replay file, plain or compressed.
+struct [[gnu::packed]] _VIDEO_HEAD_ {
+    static constexpr uint16_t kMagic = 0xFACE;
+    static constexpr uint16_t kVersion = 10211;
+    static constexpr uint16_t kHeadValue = 200;
+    static constexpr uint8_t kArenaReplay = 0, kBattleReplay = 1;
+
+    uint16_t magic = kMagic;
+    uint8_t kind = kArenaReplay;
+    uint8_t one = 1;
+    uint16_t value = kHeadValue;
+    uint16_t version = kVersion;
+    uint32_t created = 0;  // seconds since 1970
+};
+static_assert(sizeof(_VIDEO_HEAD_) == 12);
+
+// A record opens with its tag: the kind in the high four bits, and bit 0 set when a length follows.
+namespace video_tag {
+constexpr uint8_t kPartial = 0x01;
+constexpr uint8_t kInit = 0x10;
+constexpr uint8_t kSection = 0x20;
+constexpr uint8_t kSpell = 0x30;
+constexpr uint8_t kMagic = 0x40;
+constexpr uint8_t kCommand = 0x50;
+constexpr uint8_t kDecorations = 0x60;
+constexpr uint8_t kFoot = 0xF0;
+}  // namespace video_tag

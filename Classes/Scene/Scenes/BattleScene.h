@@ -10,4 +10,6 @@ public:
     int GetCellValueByPosion(int x, int y, bool byPosition) const;
     // Casts a spell or a buff at a map position.
     void AddMagic(int magicId, int level, int x, int y);
+    // The puff where a unit enters.
+    void PlaySendSoldierEffect(int x, int y);
 };

@@ -3,6 +3,8 @@
 
 #include "UIKit/FormBase.h"
 
+class Hero;
+
 enum class E_ARANA_STATUS { None = 0, Placement = 1, Prepare = 2, Fight = 3, Result = 4, Replay = 5 };
 
 class ArenaFrame : public FormBase {
@@ -18,6 +20,9 @@ public:
     E_ARANA_STATUS GetStatus() const;
     void InitProgressMax(int side, int hp);
     void SetProgress(int side, int hp);
+    // A replay's hero: its figure placed, and its entry announced; side 0 is the player's.
+    void SetHeroPos(Hero* hero, int x, int y);
+    void SetSendHeroInfo(int side, int heroId, int level);
     void BattleEnd(int honour, int result, bool showHonour);
 };
 

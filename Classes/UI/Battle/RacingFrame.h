@@ -11,6 +11,8 @@ public:
     void RefreshEnemy();
     void ReSetHonorPoint();
     void GetRacingEnemyInfo(RacingEnemyInfo3& opponent) const;
+    // 0: a replay has ended; 1: it could not be fetched.
+    void ReplayBack(int failed);
 };
 
 extern RacingFrame* g_pRacingFrame;

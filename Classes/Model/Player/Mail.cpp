@@ -1,0 +1,131 @@
+#include "Model/Player/Mail.h"
+
+#include <algorithm>
+
+#include "App/GameLogic.h"
+#include "Model/Player.h"
+#include "Net/NetCenter/Mail.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/NoticeEmailFrame.h"
+#include "UI/Social/EmailFrame.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kBagFull{91003};
+constexpr TextId kTakenLastOfKind{34241};
+
+void reflashMailBadge() {
+    if (GameFrame::m_pThis) GameFrame::m_pThis->ReflashTip(E_GameFrame_TipType::Email);
+}
+
+}  // namespace
+
+int Player::GetUnreadEmailCount() const {
+    return m_mail->unread;
+}
+
+int Player::GetGoodsMailCount() const {
+    return m_mail->goodsCount;
+}
+
+void Player::SetGoodsMailCount(uint8_t count) {
+    m_mail->goodsCount = count;
+}
+
+const std::vector<MSG_RESP_EMAILINFO_TEMP>& Player::GetEmailList() const {
+    return m_mail->mails;
+}
+
+const MSG_RESP_EMAILINFO_TEMP* Player::GetEmailInfo(int mailId) const {
+    const auto found =
+        std::ranges::find_if(m_mail->mails, [mailId](const MSG_RESP_EMAILINFO_TEMP& mail) { return mail.mailId == mailId; });
+    return found == m_mail->mails.end() ? nullptr : &*found;
+}
+
+const MSG_RESP_GOODSEMAILINFO_TEMP* Player::GetGoodsEmailInfo(int mailId) const {
+    const auto found = m_mail->goods.find(mailId);
+    return found == m_mail->goods.end() ? nullptr : &found->second;
+}
+
+const std::map<int, MSG_RESP_GOODSEMAILINFO_TEMP>& Player::GetGoodsEmails() const {
+    return m_mail->goods;
+}
+
+std::list<MSG_RESP_NOTICEEMAIL_TEMP>& Player::GetNoticeEmails() {
+    return m_mail->notices;
+}
+
+void Player::RequestEmail() {
+    RequestEmailInfo(m_mail->page);
+}
+
+void Player::ClearEmail() {
+    m_mail->mails.clear();
+    m_mail->page = 0;
+    m_mail->goodsCount = 0;
+    m_mail->goods.clear();
+    if (g_pEmailFrame) g_pEmailFrame->ResetAll();
+}
+
+void Player::Server_RespNewEmailNotice(const MSG_RESP_NEWEMAILNOTICE& msg) {
+    m_mail->unread = static_cast<int>(std::min<uint32_t>(msg.count, INT32_MAX));
+    reflashMailBadge();
+}
+
+void Player::Server_RespEmailInfo(const MSG_RESP_EMAILINFO& msg) {
+    if (msg.page != m_mail->page) return;
+    const auto entries = Received(msg, msg.entries, msg.count);
+    // The next page is asked for before this one is taken in.
+    if (m_mail->mails.size() + entries.size() < msg.total) {
+        ++m_mail->page;
+        RequestEmailInfo(m_mail->page);
+    }
+    for (const MSG_RESP_EMAILINFO_TEMP& mail : entries) {
+        m_mail->mails.push_back(mail);
+        if (g_pEmailFrame) g_pEmailFrame->AppendItem(mail);
+        if (mail.read == 0) --m_mail->unread;
+    }
+    m_mail->unread = std::max(m_mail->unread, 0);
+    reflashMailBadge();
+}
+
+void Player::Server_RespGoodsEmailInfo(const MSG_RESP_GOODSEMAILINFO& msg) {
+    for (const MSG_RESP_GOODSEMAILINFO_TEMP& goods : Received(msg, msg.entries, msg.count))
+        m_mail->goods.try_emplace(goods.mailId, goods);
+    m_mail->goodsCount = msg.goodsMailCount;
+    reflashMailBadge();
+    if (g_pEmailFrame) g_pEmailFrame->ReflashGoodsItems();
+}
+
+void Player::Server_RespGoodsEmail(const MSG_RESP_EMAILGOODS& msg) {
+    if (msg.result == MSG_RESP_EMAILGOODS::kBagFull) return Toast(kBagFull);
+    if (msg.result != MSG_RESP_EMAILGOODS::kTaken && msg.result != MSG_RESP_EMAILGOODS::kTakenLastOfKind) return;
+    const int mailId = static_cast<int>(msg.mailId);
+    if (m_mail->goods.erase(mailId) > 0) {
+        m_mail->goodsCount = static_cast<int>(m_mail->goods.size());
+        if (g_pEmailFrame) g_pEmailFrame->RemoveGoodsItem(mailId);
+        reflashMailBadge();
+    }
+    if (msg.result == MSG_RESP_EMAILGOODS::kTakenLastOfKind) Toast(kTakenLastOfKind);
+}
+
+void Player::Server_RespNoticeEmail(const MSG_RESP_NOTICEEMAIL& msg) {
+    for (const MSG_RESP_NOTICEEMAIL_TEMP& notice : Received(msg, msg.entries, msg.count))
+        m_mail->notices.push_back(notice);
+    if (GameLogic::Instance()->GetState() == E_Game_State::Home && !FrameManager::Instance()->IsShowPop())
+        NoticeEmailFrame::Instance()->Show();
+}
+
+void Player::Server_RespReadEmail(const MSG_RESP_READEMAIL& msg) {
+    if (!g_pEmailFrame) return;
+    if (GameLogic::Instance()->GetState() == E_Game_State::Replay) {
+        if (g_pBattleFrame) g_pBattleFrame->Close(false);
+    } else if (!IsShown(g_pEmailFrame)) {
+        return;
+    }
+    BattleReportFrame::Instance()->Show(msg);
+}
