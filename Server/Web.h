@@ -15,9 +15,11 @@ struct WebRequest {
     std::string path;
     std::map<std::string, std::string> values;  // of the query and of form fields and uploads, decoded
     std::string body;
+    std::map<std::string, std::string> fileNames;  // of the uploads, by form field, as the sender gave them
 
     // Empty when absent.
     std::string value(const std::string& name) const;
+    std::string fileName(const std::string& field) const;
 };
 
 struct WebResponse {

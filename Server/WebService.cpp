@@ -15,7 +15,10 @@ constexpr size_t kLargestUpload = 8 << 20;
 
 WebRequest toWebRequest(const httplib::Request& request) {
     WebRequest result{request.path, {request.params.begin(), request.params.end()}, request.body};
-    for (const auto& [name, part] : request.files) result.values[name] = part.content;
+    for (const auto& [name, part] : request.files) {
+        result.values[name] = part.content;
+        if (!part.filename.empty()) result.fileNames[name] = part.filename;
+    }
     return result;
 }
 
@@ -36,6 +39,11 @@ uint16_t bindPort(httplib::Server& http, uint16_t port) {
 std::string WebRequest::value(const std::string& name) const {
     const auto found = values.find(name);
     return found == values.end() ? std::string() : found->second;
+}
+
+std::string WebRequest::fileName(const std::string& field) const {
+    const auto found = fileNames.find(field);
+    return found == fileNames.end() ? std::string() : found->second;
 }
 
 WebResponse WebResponse::json(const Json::Value& value) {

@@ -55,6 +55,7 @@ private:
     void _goodsItemClick(D_Control* button);
     void _socialClick(D_Control* button);
     void _initGoodsList();
+    void _appendRow(const MSG_RESP_EMAILINFO_TEMP& mail);
     void _fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mail);
     void _appendGoodsItem(const MSG_RESP_GOODSEMAILINFO_TEMP& goods);
     void _showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILINFO_TEMP& goods);

@@ -1,0 +1,511 @@
+#include "UI/Social/EmailFrame.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "App/AudioManager.h"
+#include "App/Format.h"
+#include "App/Globals.h"
+#include "App/Settings.h"
+#include "App/TimeUtil.h"
+#include "Battle/Replay/VideoFileManager.h"
+#include "Data/Records/Equipment.h"
+#include "Data/Records/Item.h"
+#include "Data/StaticDB.h"
+#include "Engine/Actions.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Net/Messages/Role.h"
+#include "Net/NetCenter/Mail.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
+
+EmailFrame* g_pEmailFrame = nullptr;
+
+namespace {
+
+constexpr TextId kHeroCount{198};
+constexpr TextId kVisit{1206};
+constexpr TextId kAttack{1207};
+constexpr TextId kNotEnoughMoney{1508};
+constexpr TextId kNoTroops{1509};
+constexpr TextId kBattleReports{1512};
+constexpr TextId kMailTime{1513};
+constexpr TextId kChallengesYou{31340};
+constexpr TextId kNextReset{31341};
+constexpr TextId kClaim{34049};
+constexpr TextId kDefenceHeld{34104};
+constexpr TextId kDefenceLost{34105};
+constexpr TextId kReplayFailed{34132};
+constexpr TextId kAccept{34180};
+constexpr TextId kNoHeroAltar{34219};
+constexpr TextId kGifts{34240};
+constexpr TextId kExpires{34242};
+constexpr TextId kHeroJoins{34258};
+constexpr TextId kNoItemHouse{34377};
+constexpr TextId kItemForBag{34561};
+constexpr TextId kAcceptedToday{37046};
+constexpr TextId kTooManyChallenges{37072};
+constexpr TextId kFriends{37074};
+constexpr TextId kNoJewelHouse{38298};
+
+constexpr int kReplayScene = 7;
+constexpr uint32_t kInterludeBackDelay = 6;
+constexpr int kSecondsADay = 86400;
+constexpr int kOffersADay = 5;
+constexpr int kChallengesAllowed = 4;
+constexpr float kMenuPop = 1.06f;
+constexpr float kMenuPopSeconds = 0.1f;
+constexpr int kMenuPriority = -7;
+constexpr uint8_t kTimeUnits = 1;
+constexpr int kEntranceMailbox = static_cast<int>(E_ChoosePlayerEntrance::Mailbox);
+
+constexpr engine::Color3 kLostColour{250, 0, 0};
+constexpr engine::Color3 kHeldColour{102, 255, 0};
+constexpr uint8_t kGreyStar = 100, kLitStar = 255;
+
+constexpr const char* kTabs[] = {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3"};
+constexpr const char* kPages[] = {"EMailCanvss", "SocialCanvs", "GoodsCanvas"};
+constexpr size_t kMailTab = 0, kSocialTab = 1, kGoodsTab = 2;
+constexpr const char* kBattleList = "EMailCanvss.CanvasMain.BattleListBox";
+constexpr const char* kMenu = "EMailCanvss.CanvasMenu";
+constexpr const char* kGoodsList = "GoodsCanvas.CanvasMain.GoodsListBox";
+constexpr const char* kSocialList = "SocialCanvs.CanvasMain.ListBox";
+constexpr const char* kSocialInfo = "SocialCanvs.CanvasMain.SocialInfoCanvs";
+
+// Tab looks: the label styles of the chosen tab and of the others.
+constexpr int kChosenStyle = 71, kOtherStyle = 11, kOtherCountStyle = 72;
+
+constexpr uint16_t kHeroAltar = 2, kItemHouse = 25, kJewelHouse = 26;  // building ids
+
+// The pictures of a gift's five amounts, in their order.
+constexpr const char* kResourcePictures[] = {"icon/shop/4_2_2.png", "icon/shop/4_1_2.png",
+                                             "ui/res/main/main_honor.png", "ui/res/hero_clip.png",
+                                             "icon/shop/4_3_2.png"};
+constexpr const char* kQualityFrames[] = {"", "ui/res/bag/green_quality.png", "ui/res/bag/blue_quality.png",
+                                          "ui/res/bag/purple_quality.png", "ui/res/bag/org_quality.png"};
+constexpr int kRunesKind = 3;
+
+void Click() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+}
+
+std::string Loss(int amount) {
+    return amount > 0 ? Format("-%d", amount) : "0";
+}
+
+// The player's building of that kind, when it stands at level 1 or above.
+bool HasBuilding(uint16_t baseId) {
+    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
+    return building && building->GetLvl() >= 1;
+}
+
+std::string ExpiryText(uint32_t sent) {
+    const time_t expiry = static_cast<time_t>(sent) + MSG_RESP_GOODSEMAILINFO_TEMP::kLifeSeconds;
+    std::tm local{};
+    localtime_r(&expiry, &local);
+    std::string text = Format("%s %d-%d-%d", GetTextInfo(kExpires), local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    text += Format(local.tm_hour < 10 ? " 0%d" : " %d", local.tm_hour);
+    text += Format(local.tm_min < 10 ? ":0%d" : ":%d", local.tm_min);
+    return text;
+}
+
+}  // namespace
+
+EmailFrame* EmailFrame::Instance() {
+    return GlobalFrame(g_pEmailFrame);
+}
+
+EmailFrame::EmailFrame() : FormBase("email.xml", {.centered = true, .mutex = true}) {}
+
+// ---- Building
+
+void EmailFrame::_initUI() {
+    FormBase::_initUI();
+    const Controls form = ui();
+    m_tabs.clear();
+    for (const char* tab : kTabs) m_tabs.push_back(OverShade(form.OnClick(tab, this, &EmailFrame::_tabClick)));
+    m_socialBadge = form.Find("CanvasTab_2.NumCanvas");
+    m_mailPage = form.Find(kPages[kMailTab]);
+    m_mailList = form.Find<D_ListBox>(kBattleList);
+    m_menu = form.Find(kMenu);
+    m_visitButton = OverShade(form.In(kMenu).OnClick("CanvasVisit", this, &EmailFrame::_menuClick));
+    m_attackButton = OverShade(form.In(kMenu).OnClick("CanvasAttack", this, &EmailFrame::_menuClick));
+    if (!m_mailList || !m_menu || !m_visitButton || !m_attackButton) return;
+    for (D_Control* button : {m_visitButton, m_attackButton}) button->SetEvtPriority(kMenuPriority);
+    OverShade(form.OnClick(kBattleList, this, &EmailFrame::_listClick));
+    m_socialPage = form.Find(kPages[kSocialTab]);
+    m_socialList = form.Find<D_ListBox>(kSocialList);
+    m_socialInfo = form.Find(kSocialInfo);
+    m_countdownLabel = form.In(kSocialInfo).Find("TimeCanvs.NumLabel");
+    m_goodsPage = form.Find(kPages[kGoodsTab]);
+    m_goodsList = form.Find<D_ListBox>(kGoodsList);
+    for (D_ListBox* list : {m_mailList, m_socialList, m_goodsList}) OverShade(list);
+
+    for (const MSG_RESP_EMAILINFO_TEMP& mail : GetMainPlayer()->GetEmailList()) {
+        if (m_mails.contains(mail.mailId)) _appendRow(m_mails[mail.mailId]);
+    }
+
+    form.SetVisible(kMenu, false);
+    form.Optional().SetVisible("TitleBkgCanvs", false);
+    if (m_pTitleLabel) m_pTitleLabel->setVisible(false);
+    for (const char* tab : kTabs) form.SetVisible(tab, true);
+    if (!IsHalvexVersion()) {
+        form.SetVisible(kPages[kSocialTab], false);
+        form.SetVisible(kTabs[kSocialTab], false);
+        if (m_tabs[kSocialTab] && m_tabs[kGoodsTab]) m_tabs[kGoodsTab]->setPosition(m_tabs[kSocialTab]->getPosition());
+    }
+}
+
+void EmailFrame::_setText() {
+    FormBase::_setText();
+    const Controls form = ui();
+    form.In(kMenu).SetTextId("CanvasVisit.Label", kVisit);
+    form.In(kMenu).SetTextId("CanvasAttack.Label", kAttack);
+    form.SetTextId("CanvasTab_1.Label", kBattleReports);
+    form.SetTextId("CanvasTab_2.Label", kFriends);
+    form.SetTextId("CanvasTab_3.Label", kGifts);
+    form.SetText("CanvasTab_1.Label_1", "");
+    form.SetText("CanvasTab_2.Label_1", "");
+    if (IsHalvexVersion()) {
+        const Controls info = form.In(kSocialInfo);
+        info.SetTextId("AcceptCanvs.TxtLabel", kAcceptedToday);
+        info.SetTextId("TimeCanvs.TxtLabel", kNextReset);
+    }
+    SetTitle(kBattleReports);
+}
+
+void EmailFrame::_initData() {
+    ui().SetVisible(kMenu, false);
+    if (IsHalvexVersion()) _reflashSocialNum();
+    if (m_mailList && m_mailList->Count() == 0) GetMainPlayer()->RequestEmail();
+    ReflashGoodsEmailCount();
+    m_countdown = static_cast<float>(kSecondsADay - GetMainPlayer()->GetServerTimeShort());
+    Update(0);
+    if (!m_goodsListReady) {
+        _selectTab(kMailTab);
+        _initGoodsList();
+    } else {
+        _selectTab(m_tab);
+    }
+}
+
+void EmailFrame::_closeClickEvt(D_Control* sender) {
+    if (!IsShow()) return;
+    FormBase::_closeClickEvt(sender);
+    if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
+}
+
+void EmailFrame::ResetAll() {
+    if (!m_goodsListReady) return;
+    if (m_mailList) m_mailList->RemoveAll();
+    m_mails.clear();
+    if (m_goodsList) m_goodsList->RemoveAll();
+    m_goodsListReady = false;
+}
+
+// ---- Tabs
+
+void EmailFrame::_tabClick(D_Control* tab) {
+    Click();
+    const auto found = std::ranges::find(m_tabs, tab);
+    if (found != m_tabs.end()) _selectTab(static_cast<size_t>(found - m_tabs.begin()));
+}
+
+void EmailFrame::_selectTab(size_t index) {
+    m_tab = index;
+    const Controls form = ui();
+    for (size_t tab = 0; tab < std::size(kTabs); ++tab) {
+        const Controls look = form.In(kTabs[tab]);
+        const bool chosen = tab == index;
+        look.SetVisible("ImgSelected", chosen);
+        look.SetVisible("Img", !chosen);
+        look.SetStyle("Label", chosen ? kChosenStyle : kOtherStyle);
+        look.SetStyle("Label_1", chosen ? kChosenStyle : kOtherCountStyle);
+        const bool present = tab != kSocialTab || IsHalvexVersion();
+        form.SetVisible(kPages[tab], chosen && present);
+    }
+    if (index == kSocialTab) _reflashSocialList();
+    if (index == kGoodsTab) _initGoodsList();
+}
+
+// ---- Battle reports
+
+void EmailFrame::AppendItem(const MSG_RESP_EMAILINFO_TEMP& mail) {
+    m_mails[mail.mailId] = mail;
+    _appendRow(mail);
+}
+
+void EmailFrame::_appendRow(const MSG_RESP_EMAILINFO_TEMP& mail) {
+    // Before the form is first built, the rows wait in the store.
+    if (!m_mailList) return;
+    D_Canvas* row = m_mailList->Append(false);
+    if (!row) return;
+    row->setTag(mail.mailId);
+    _fillMailRow(row, mail);
+}
+
+void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mail) {
+    const Controls item = Controls(row).In("ItemCanvas");
+    const WinFlag result = Player::GetWinFlag(mail.result);
+    const bool lost = result.stars >= 1;
+    item.SetImage("BkgCanvs.BkgImg_L", lost ? "ui/res/info_bk3.png" : "ui/res/info_bk2.png");
+    item.SetVisible("DefenseCanvas.ImgBkg", lost);
+    item.SetTextId("DefenseCanvas.Label", lost ? kDefenceLost : kDefenceHeld);
+    item.SetColor("DefenseCanvas.Label", lost ? kLostColour : kHeldColour);
+
+    for (int star = 1; star <= 3; ++star) {
+        const std::string path = Format("StarCanvas.ImgStar_%d", star);
+        const bool grey = result.stars < star;
+        item.SetGray(path, grey);
+        if (D_Control* picture = item.Find(path)) picture->setOpacity(grey ? kGreyStar : kLitStar);
+    }
+    item.SetText("StarCanvas.LabelDamage", Format("%d%%", result.percent));
+
+    OverShade(item.OnClick("ReportCanvas", this, &EmailFrame::_reportBtnClick, mail.mailId));
+    item.SetTextId("ReportCanvas.Label", kBattleReports);
+    OverShade(item.OnClick("CenterCanvas", this, &EmailFrame::_itemClick, mail.mailId));
+    item.SetText("CenterCanvas.TopCanvas.NameLabel", mail.attackerName.str());
+    const int64_t ago = std::max<int64_t>(GetMainPlayer()->GetServerTimeLong() - mail.time, 0);
+    item.SetText("CenterCanvas.LabelTime", Format(GetTextInfo(kMailTime), FormateTimeTrim(ago, kTimeUnits)));
+    item.SetText("MoneyCanvas.LabelNum", Loss(mail.moneyLost));
+    item.SetText("CrystalCanvas.LabelNum", Loss(mail.crystalLost));
+
+    const bool replays = (GetMainPlayer()->GetOptionBits() & RoleOption::kMailReplays) != 0;
+    D_Control* play = OverShade(item.OnClick("ImgPlay", this, &EmailFrame::_replayBtnClick, mail.mailId));
+    item.SetGray("ImgPlay", !replays);
+    if (play) play->SetTouchEnable(replays);
+}
+
+void EmailFrame::_listClick(D_Control*) {
+    ui().SetVisible(kMenu, false);
+    m_target = kNoTarget;
+}
+
+void EmailFrame::_itemClick(D_Control* centre) {
+    const auto mail = m_mails.find(centre->getTag());
+    if (mail == m_mails.end() || !m_menu) return;
+    m_target = mail->second.attackerId;
+    if (m_menu->isVisible()) {
+        m_menu->setVisible(false);
+        return;
+    }
+    const D_Control* top = Controls(centre).FindOptional("TopCanvas");
+    const D_Control* anchor = top ? top : centre;
+    const engine::Size size = anchor->getContentSize();
+    const engine::Point world = anchor->convertToWorldSpace({size.width / 2, size.height / 4});
+    m_menu->setPosition(m_menu->getParent()->convertToNodeSpace(world));
+    m_menu->setVisible(true);
+    m_menu->setScale(1);
+    using namespace engine::actions;
+    m_menu->runAction(sequence({scaleBy(kMenuPopSeconds, kMenuPop), scaleBy(kMenuPopSeconds, 1 / kMenuPop)}));
+}
+
+void EmailFrame::_menuClick(D_Control* button) {
+    Player& player = *GetMainPlayer();
+    const auto lowHalf = static_cast<int>(static_cast<uint32_t>(m_target));
+    if (button == m_visitButton) {
+        player.VisitPlayer(m_target, E_ChoosePlayerEntrance::Mailbox);
+        return Close();
+    }
+    if (!player.CheckBattle()) return Toast(kNoTroops);
+    const int cost = player.GetFindBattleMoney();
+    if (player.GetMoney() < cost) return Toast(kNotEnoughMoney);
+    if (player.GetProtectEndTime() != 0) {
+        AlertFrame::Instance()->Show(E_AlertType::ConfirmAttack, {1, lowHalf}, this, true, true);
+    } else {
+        PayAlertFrame::DoPay(E_PayInfoType::Money, cost, E_PayAlertType::AttackPlayer, {lowHalf, kEntranceMailbox},
+                             nullptr, true, true);
+    }
+}
+
+void EmailFrame::_reportBtnClick(D_Control* button) {
+    RequestReadEmail(button->getTag());
+}
+
+void EmailFrame::_replayBtnClick(D_Control* button) {
+    if (!IsShow()) return;
+    const auto mail = m_mails.find(button->getTag());
+    if (mail == m_mails.end()) return;
+    Close(false);
+    InterludeFrame::Instance()->PlayStart(kInterludeBackDelay, this);
+    SceneManager::GetInstance()->InitBattleScene(kReplayScene);
+    m_replayMailId = mail->first;
+    VideoFileManager::Instance()->RequestDownload(mail->second.replayId, VideoFileManager::kFromMailbox);
+}
+
+void EmailFrame::ReplayBack(int failed) {
+    if (failed != 0) {
+        InterludeFrame::Instance()->PlayEnd();
+        ShowFrame(0);
+        return Toast(kReplayFailed);
+    }
+    RequestReadEmail(m_replayMailId);
+}
+
+// ---- Gifts
+
+void EmailFrame::ReflashGoodsEmailCount() {
+    ui().Optional().SetText("CanvasTab_3.Label_1",
+                            Format("%d/%d", GetMainPlayer()->GetGoodsMailCount(), kGoodsMailLimit));
+}
+
+void EmailFrame::_initGoodsList() {
+    if (GetMainPlayer()->GetGoodsMailCount() > 0 && !m_goodsListReady) RequestGoodsEmailInfo();
+    m_goodsListReady = true;
+}
+
+void EmailFrame::ReflashGoodsItems() {
+    if (!m_goodsList) return;
+    m_goodsList->RemoveAll();
+    for (const auto& [id, goods] : GetMainPlayer()->GetGoodsEmails()) _appendGoodsItem(goods);
+    ReflashGoodsEmailCount();
+}
+
+void EmailFrame::RemoveGoodsItem(int mailId) {
+    if (!m_goodsList) return;
+    for (int index = 0; index < m_goodsList->Count(); ++index) {
+        if (m_goodsList->Data(index)->getTag() != mailId) continue;
+        m_goodsList->Remove(index);
+        break;
+    }
+    ReflashGoodsEmailCount();
+}
+
+void EmailFrame::_appendGoodsItem(const MSG_RESP_GOODSEMAILINFO_TEMP& goods) {
+    using Goods = MSG_RESP_GOODSEMAILINFO_TEMP;
+    if (goods.kind < Goods::kResources || goods.kind > Goods::kEquipment) return;
+    D_Canvas* row = m_goodsList->Append(false);
+    if (!row) return;
+    row->setTag(goods.mailId);
+    const Controls item = Controls(row).In("ItemCanvas");
+    OverShade(item.OnClick("RewardCanvs", this, &EmailFrame::_goodsItemClick, goods.mailId));
+    item.SetTextId("RewardCanvs.Label", kClaim);
+    item.SetText("LabelComment", goods.comment.str());
+    _showGoodsAttachment(row, goods);
+    item.SetText("TimeLabel", ExpiryText(goods.sent));
+}
+
+void EmailFrame::_showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILINFO_TEMP& goods) {
+    using Goods = MSG_RESP_GOODSEMAILINFO_TEMP;
+    const Controls item = Controls(row).In("ItemCanvas");
+    const std::string_view comment = goods.comment.view();
+    const auto code = comment.empty() ? 0 : static_cast<uint8_t>(comment.front());
+    const bool hero = goods.kind == Goods::kHero || code == Goods::kCommentHero;
+    item.SetVisible("ProduceCanvs", !hero);
+    item.SetVisible("HeroCanvas", hero);
+    const Controls produce = item.In("ProduceCanvs");
+    if (hero) {
+        if (auto* head = item.Find<D_HeroHeadItem>("HeroCanvas.HeroHead")) {
+            head->ClearItem();
+            head->SetHeroId(goods.values[0]);
+        }
+        item.SetText("HeroCanvas.LabelNum", Format(GetTextInfo(kHeroCount), 1));
+        if (code == Goods::kCommentHero) item.SetTextId("LabelComment", kHeroJoins);
+        return;
+    }
+    const auto showPicture = [&](const std::string& picture, const std::string& count) {
+        produce.SetVisible("Slot.ProduceImg", !picture.empty());
+        produce.SetImage("Slot.ProduceImg", picture);
+        produce.SetText("Slot.LabelNum", count);
+    };
+    if (goods.kind == Goods::kResources) {
+        produce.SetVisible("QualityImg", false);
+        const auto first = std::ranges::find_if(goods.values, [](int32_t amount) { return amount > 0; });
+        if (first == std::end(goods.values)) return showPicture("", "0");
+        return showPicture(kResourcePictures[first - std::begin(goods.values)], Format("%d", int32_t(*first)));
+    }
+    const int count = goods.values[4];
+    if (goods.kind == Goods::kItem) {
+        if (code == Goods::kCommentItem) item.SetTextId("LabelComment", kItemForBag);
+        const auto itemId = static_cast<uint16_t>(goods.values[0] & 0xFFFF);
+        const T_ItemInfo* info = StaticDB::Instance()->GetItemDBInfo(itemId);
+        if (!info) {
+            produce.SetVisible("QualityImg", false);
+            return showPicture("", "");
+        }
+        if (info->TypeId == kRunesKind) {
+            produce.SetVisible("QualityImg", false);
+            const T_EquipmentLvlInfo* rune = StaticDB::Instance()->GetEquipmentLvlInfo(itemId);
+            return showPicture(rune ? Format("icon/Posy/%d.png", rune->Icon) : info->GetIcon(), Format("x%d", count));
+        }
+        _setItemQualityEffect(row, info->Quality);
+        return showPicture(info->GetIcon(), Format("x%d", count));
+    }
+    const T_EquipmentProperty* equipment =
+        StaticDB::Instance()->GetEquipmentProperty(static_cast<uint32_t>(goods.values[0]));
+    if (!equipment) {
+        produce.SetVisible("QualityImg", false);
+        return showPicture("", "");
+    }
+    _setItemQualityEffect(row, equipment->Quality);
+    showPicture(equipment->GetIcon(), Format("x%d", count));
+}
+
+void EmailFrame::_setItemQualityEffect(D_Control* row, int quality) {
+    const Controls produce = Controls(row).In("ItemCanvas.ProduceCanvs");
+    const bool framed = quality >= 1 && quality < std::ssize(kQualityFrames);
+    produce.SetVisible("QualityImg", framed);
+    produce.SetImage("QualityImg", framed ? kQualityFrames[quality] : "");
+}
+
+void EmailFrame::_goodsItemClick(D_Control* button) {
+    using Goods = MSG_RESP_GOODSEMAILINFO_TEMP;
+    const int mailId = button->getTag();
+    const Goods* goods = GetMainPlayer()->GetGoodsEmailInfo(mailId);
+    if (!goods) return;
+    struct Need {
+        uint8_t kind;
+        uint16_t building;
+        TextId missing;
+    };
+    constexpr Need kNeeds[] = {{Goods::kHero, kHeroAltar, kNoHeroAltar},
+                               {Goods::kItem, kItemHouse, kNoItemHouse},
+                               {Goods::kEquipment, kJewelHouse, kNoJewelHouse}};
+    for (const Need& need : kNeeds) {
+        if (goods->kind == need.kind && !HasBuilding(need.building)) return Toast(need.missing);
+    }
+    RequestEmailGoods(mailId);
+}
+
+// ---- Friends' challenges, in the regional edition
+
+void EmailFrame::_reflashSocialList() {
+    if (!m_socialList) return;
+    m_socialList->RemoveAll();
+    m_friendRows.clear();
+}
+
+void EmailFrame::_reflashSocialNum() {
+    const Controls info = ui().In(kSocialInfo);
+    info.SetText("AcceptCanvs.NumLabel", Format("%d/%d", 0, kOffersADay));
+    if (m_socialBadge) m_socialBadge->setVisible(false);
+}
+
+void EmailFrame::_socialClick(D_Control*) {
+    if (GetMainPlayer()->GetRacingNum() > kChallengesAllowed) Toast(kTooManyChallenges);
+}
+
+void EmailFrame::ReflashHalvexFriendInfo(const MSG_RESP_HALVEXFRIENDINFO*) {}
+
+void EmailFrame::ReflashHalvexFriendFace(const MSG_RESP_HALVEXFRIENDINFO*) {}
+
+void EmailFrame::Update(float dt) {
+    if (!IsShow()) return;
+    if (m_countdown < dt) {
+        m_countdown += kSecondsADay;
+        _reflashSocialList();
+        _reflashSocialNum();
+    }
+    m_countdown -= dt;
+    if (m_countdownLabel && IsHalvexVersion())
+        Controls(m_countdownLabel).SetText("", FormateDateTime(static_cast<int64_t>(m_countdown)));
+}
