@@ -1,0 +1,119 @@
+// The bag, the gift packs that open in it, the reward reveal, and the item shop's lottery.
+#include <gtest/gtest.h>
+
+#include "Model/CItemMgr.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Net/Messages/ItemRules.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/BagFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
+#include "UI/Shop/ItemInfoAlertFrame.h"
+#include "UI/Shop/ItemShopFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ItemCanvas.h"
+
+namespace {
+
+constexpr int kGoldPouch = 10;
+constexpr int kTome = 2;
+constexpr int kNameScroll = 48;
+constexpr int kSettlersPack = 101;
+constexpr int kBuildersPack = 102;
+
+// A new city with an item house beside its keep, and a few things in the bag.
+void SetUpTheHouse(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::Building house;
+        house.baseId = kItemHouseId;
+        house.level = 1;
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        house.x = centre.x;
+        house.y = centre.y;
+        while (!server::city::standsFree(account, house)) ++house.x;
+        server::city::addBuilding(account, house);
+        EXPECT_TRUE(server::giveItems(account, {{kGoldPouch, 30}, {kTome, 3}, {kNameScroll, 1}, {kSettlersPack, 12},
+                                                {kBuildersPack, 1}}));
+    });
+    game.run(1);
+}
+
+class Bag : public testing::Test {
+protected:
+    void enter(DriverOptions options = {}) {
+        m_options = options;
+        InNewProcess([&] { SetUpTheHouse(options); });
+        game = std::make_unique<Driver>(options);
+        game->enterCity();
+    }
+
+    void tap(const BaseFrame* screen, std::string_view path) {
+        game->tap(screen, path);
+        game->run(0.5);
+    }
+
+    void openBag() {
+        const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouseId);
+        ASSERT_TRUE(house);
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
+        game->run(1);
+        tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+        bag = BagFrame::m_pThis;
+        ASSERT_TRUE(IsShown(bag));
+    }
+
+    // The cell of the grid that shows the item.
+    D_ItemCanvas* cellOf(uint16_t itemId) {
+        auto* list = bag->ui().Find<D_ListBox>("Body.Grid.ListBoxItem");
+        for (int row = 0; list && row < list->Count(); ++row) {
+            for (int column = 1; column <= 4; ++column) {
+                auto* cell = Controls(list->Data(row)).Find<D_ItemCanvas>("CanvasItem_" + std::to_string(column));
+                if (cell && cell->isVisible() && cell->GetItemId() == itemId) return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    void select(uint16_t itemId) {
+        D_ItemCanvas* cell = cellOf(itemId);
+        ASSERT_TRUE(cell) << itemId;
+        game->tap(cell);
+        game->run(0.3);
+        ASSERT_EQ(bag->GetSelectedItem(), itemId);
+    }
+
+    std::string shot(const std::string& name) { return name + "_" + m_options.language + "_" + std::to_string(m_options.width); }
+
+    DriverOptions m_options;
+    std::unique_ptr<Driver> game;
+    BagFrame* bag = nullptr;
+};
+
+TEST_F(Bag, SellingAStackPaysForEveryItem) {
+    enter();
+    openBag();
+    game->screenshot(shot("bag"));
+    select(kGoldPouch);
+    const int64_t moneyBefore = GetMainPlayer()->GetMoney();
+    tap(bag, "Body.InfoCanvas.SellCanvas");
+    ASSERT_TRUE(bag->ui().Find("CanvasPop")->isVisible());
+    tap(bag, "CanvasPop.CanvasMain.tomaxBtn");
+    EXPECT_EQ(Driver::text(bag, "CanvasPop.CanvasMain.haveNum"), "30");
+    game->screenshot(shot("bag_sell"));
+    tap(bag, "CanvasPop.CanvasMain.ComfirmBtn");
+    game->waitUntil([] { return CItemMgr::Instance()->GetItemNumByID(kGoldPouch) == 0; });
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyBefore + 30 * 100);
+    ASSERT_TRUE(IsShown(ItemInfoAlertFrame::m_pThis));
+    game->screenshot(shot("bag_sold"));
+}
+
+}  // namespace
