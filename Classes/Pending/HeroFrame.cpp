@@ -35,3 +35,5 @@ void HeroFrame::RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg) {}
 void HeroFrame::RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {}
 
 void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHEROEX& msg) {}
+
+void HeroFrame::ChangeTab(int tab, int part) {}

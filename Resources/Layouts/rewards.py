@@ -28,9 +28,9 @@ def exit_button(name="ExitBtn", colour="red", **place):
 
 
 CELLS = canvas("AllItem", grid(5, *(custom(f"CanvasItem_{number}", "GetRewardCell.xml", size=(130, 150)) for number in range(1, 11)),
-                               gap=14), size=(720, 320), top=250)
+                               gap=14), size=(720, 320), top=330)
 
-INFO = window("ItemInfoAlert", 560, 330, canvas("CanvasMain", column(
+INFO = window("ItemInfoAlert", 560, 290, canvas("CanvasMain", column(
     row(custom("CanvasItem", "ItemCanvas.xml", size=96), custom("HeroHead", "HeroHeadNorm.xml", size=96),
         column(label("NameLabel", "heading", START, sample="Pouch of Gold"),
                row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "number", START, sample="12", w=70),
@@ -39,8 +39,8 @@ INFO = window("ItemInfoAlert", 560, 330, canvas("CanvasMain", column(
     paragraph("HeroTipLabel", "small", sample="Strikes the nearest foe."), gap=8)), zOrder=100)
 
 layout("GetReward.xml",
-       canvas("FrameCa", touch=True),
-       canvas("BoxCa", canvas("EffectCa", size=60), image("ImgBox", "ui/res/getreward/box.png", size=220), size=(240, 240), top=260),
+       canvas("FrameCa", image(None, "ui/res/shade.png", stretch=True), touch=True),
+       canvas("BoxCa", canvas("EffectCa", size=60), image("ImgBox", "ui/res/getreward/box.png", size=220), size=(240, 240), top=110),
        CELLS,
        exit_button(bottom=40),
        canvas("ShopExitCa", row(button("BuyBtn", "gold", price(source="gem", w=110, left=20), label("TimesLabel", "caption", sample="x1", w=60, right=14),

@@ -13,6 +13,8 @@ public:
     void UpdateRecruitHonorValue();
     void Update(float dt);
     void ShowHeroPosy();
+    // A page of the hero screen, and a part of that page.
+    void ChangeTab(int tab, int part);
     void SetRefreshTalentMark();
     void Refresh();
     void RefreshHeroTalent();

@@ -80,6 +80,12 @@ const std::map<int, const char*> kResourceIcons{
     {4, "ui/res/hero_clip.png"},    {7, "ui/res/itemshop/exploit.png"},
 };
 
+// The cells and buttons lie over the whole-screen canvas, whose tap closes the details.
+D_Control* OverFrame(D_Control* control) {
+    if (control) control->SetEvtPriority(TouchPriority::kList - 1);
+    return control;
+}
+
 void Click() {
     AudioManager::Instance()->PlayEffect(kSoundClick);
 }
@@ -233,19 +239,20 @@ void GetRewardFrame::_initUI() {
     for (int number = 1; number <= kCells + 1; ++number) {
         auto* cell = ui().In("AllItem").FindOptional<D_RewardItemCanvas>(Format("CanvasItem_%d", number));
         if (!cell) break;
-        OverShade(Controls(cell).OnClick("", this, &GetRewardFrame::_goShowItemInfo, number - 1));
+        OverFrame(Controls(cell).OnClick("", this, &GetRewardFrame::_goShowItemInfo, number - 1));
         m_cells.push_back(cell);
         m_slots.push_back(cell->getPosition());
     }
     if (D_Control* box = ui().Find("BoxCa")) m_boxPosition = box->getPosition();
-    OverShade(ui().OnClick(kExit, this, &GetRewardFrame::_exitClick));
+    OverFrame(ui().OnClick(kExit, this, &GetRewardFrame::_exitClick));
     for (const char* canvas : {kShopExit, kUseExit, kMultExit})
-        OverShade(ui().In(canvas).OnClick(kExit, this, &GetRewardFrame::_exitClick));
-    OverShade(ui().In(kShopExit).OnClick("BuyBtn", this, &GetRewardFrame::_buyAgainClick));
-    OverShade(ui().In(kUseExit).OnClick("ContinueBtn", this, &GetRewardFrame::_continueClick));
-    OverShade(ui().In(kMultExit).OnClick("BtnOnce", this, &GetRewardFrame::_openOnceClick));
-    OverShade(ui().In(kMultExit).OnClick("BtnMult", this, &GetRewardFrame::_openMultClick));
-    OverShade(ui().In(kInfo).OnClick("CloseImg", this, &GetRewardFrame::_hideItemInfo));
+        OverFrame(ui().In(canvas).OnClick(kExit, this, &GetRewardFrame::_exitClick));
+    OverFrame(ui().In(kShopExit).OnClick("BuyBtn", this, &GetRewardFrame::_buyAgainClick));
+    OverFrame(ui().In(kUseExit).OnClick("ContinueBtn", this, &GetRewardFrame::_continueClick));
+    OverFrame(ui().In(kMultExit).OnClick("BtnOnce", this, &GetRewardFrame::_openOnceClick));
+    OverFrame(ui().In(kMultExit).OnClick("BtnMult", this, &GetRewardFrame::_openMultClick));
+    OverFrame(ui().In(kInfo).OnClick("CloseImg", this, &GetRewardFrame::_hideItemInfo));
+    if (D_Control* info = ui().Find(kInfo)) info->SetEvtPriority(TouchPriority::kList);
     ui().SetVisible("ShadeBg", false);
 }
 

@@ -1,6 +1,7 @@
 // The bag, the gift packs that open in it, the reward reveal, and the item shop's lottery.
 #include <gtest/gtest.h>
 
+#include "App/Settings.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -114,6 +115,81 @@ TEST_F(Bag, SellingAStackPaysForEveryItem) {
     EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyBefore + 30 * 100);
     ASSERT_TRUE(IsShown(ItemInfoAlertFrame::m_pThis));
     game->screenshot(shot("bag_sold"));
+}
+
+TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
+    enter({.width = 1280, .height = 720, .language = "ar"});
+    openBag();
+    select(kSettlersPack);
+    tap(bag, "Body.InfoCanvas.GoCanvas");
+    EXPECT_EQ(Driver::text(bag, "CanvasPop.CanvasOpenGift.haveNum"), "x12");
+    game->screenshot(shot("bag_open_packs"));
+    tap(bag, "CanvasPop.CanvasOpenGift.BtnMult");
+
+    GetRewardFrame* reward = GetRewardFrame::m_pThis;
+    game->waitUntil([&] { return reward && reward->GetState() == GetRewardFrame::State::AllShown; });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 2);
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(1), 20);  // two small tomes in each
+    game->screenshot(shot("reward_packs"));
+    tap(reward, "AllItem.CanvasItem_1");
+    ASSERT_TRUE(reward->ui().Find("ItemInfoAlert")->isVisible());
+    game->screenshot(shot("reward_details"));
+    game->pressBack();
+    game->run(0.3);
+    EXPECT_FALSE(reward->ui().Find("ItemInfoAlert")->isVisible());
+    EXPECT_TRUE(reward->IsShow());
+
+    tap(reward, "MultGiftExitCa.BtnOnce");
+    game->waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 1);
+    ASSERT_TRUE(Driver::find(reward, "UseExitCa")->IsVisibleEx());  // one left cannot be opened in bulk
+    tap(reward, "UseExitCa.ExitBtn");
+    game->waitUntil([&] { return IsShown(bag) && !reward->IsShow(); });
+}
+
+TEST_F(Bag, TheNameScrollRenames) {
+    enter();
+    openBag();
+    select(kNameScroll);
+    tap(bag, "Body.InfoCanvas.GoCanvas");
+    ASSERT_TRUE(Driver::find(bag, "CanvasPop.CanvasChangeName")->IsVisibleEx());
+    game->tapAt(Driver::centerOf(Driver::find(bag, "CanvasPop.CanvasChangeName.NameEditBox")));
+    game->type("Lady Ember");
+    game->screenshot(shot("bag_rename"));
+    tap(bag, "CanvasPop.CanvasChangeName.CanvsOK");
+    game->waitUntil([] { return GetMainPlayer()->GetName() == "Lady Ember"; });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kNameScroll), 0);
+}
+
+TEST_F(Bag, TheLotteryDrawsForFreeThenForGems) {
+    enter();
+    Settings().halvexEdition = true;  // the only edition with the lottery; its login differs, so it starts here
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouseId);
+    game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
+    game->run(1);
+    tap(GameFrame::Instance(), "ButtomCanvas.ItemShopBtn");
+    ItemShopFrame* shop = ItemShopFrame::m_pThis;
+    ASSERT_TRUE(IsShown(shop));
+    EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Lottery);
+    game->waitUntil([] { return CItemMgr::Instance()->GetLotteryTime() == 0; });
+    game->run(1.5);
+    game->screenshot(shot("lottery"));
+    const size_t held = CItemMgr::Instance()->GetItems().size();
+    tap(shop, "LotteryCanvas.OnceCanvs.BtnCanvs");
+
+    GetRewardFrame* reward = GetRewardFrame::m_pThis;
+    game->waitUntil([&] { return reward && reward->GetState() == GetRewardFrame::State::AllShown; });
+    EXPECT_FALSE(shop->IsShow());
+    game->screenshot(shot("lottery_reward"));
+    EXPECT_GT(CItemMgr::Instance()->GetLotteryTime(), 0);
+    const int gems = GetMainPlayer()->GetCredit();
+    tap(reward, "ShopExitCa.BuyBtn");
+    game->waitUntil([&] { return GetMainPlayer()->GetCredit() == gems - 50; });
+    game->waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
+    EXPECT_GE(CItemMgr::Instance()->GetItems().size(), held);
+    tap(reward, "ShopExitCa.ExitBtn");
+    game->waitUntil([&] { return IsShown(shop) && !reward->IsShow(); });
+    Settings().halvexEdition = false;
 }
 
 }  // namespace
