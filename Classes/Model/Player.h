@@ -17,6 +17,7 @@ struct InviteRewardInfo;
 struct InviteScheduleInfo;
 struct BindJewelryInfo;
 struct BuildSoldier;
+struct GuildBuffState;
 struct HeroJewelry;
 struct HeroPostState;
 struct HeroState;
@@ -700,6 +701,11 @@ public:
     int GetCaravanLevel() const;
     int GetCaravanLeftRefreshTime() const;
     void SetConsortiaBufNum(uint8_t buffId, uint8_t charges);
+    // The guild buff on sale to members (0 for none) and how many are left of it.
+    uint32_t GetBuyBuffId() const;
+    uint32_t GetBuyBuffAmount() const;
+    // The charges of each guild buff that the player has bought, in buff order.
+    const GuildBuffState& GetGuildBuffs() const { return *m_guildBuffs; }
     void SetGuildMoney(int amount);
     void Server_RespConsortiaProclaim(const MSG_RESP_CONSORTIAPROCLAIM& msg);
     void Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA& msg);
@@ -957,6 +963,7 @@ private:
 
     std::unique_ptr<SoldierState> m_soldiers;
     std::unique_ptr<SpellState> m_spells;
+    std::unique_ptr<GuildBuffState> m_guildBuffs;
     std::unique_ptr<HeroState> m_roster;
     std::unique_ptr<TalentState> m_talents;
     std::unique_ptr<HeroPostState> m_heroPosts;

@@ -15,3 +15,5 @@ void MyConsortiaFrame::Update(float dt) {}
 void MyConsortiaFrame::DoCreateConsortia() {}
 
 void MyConsortiaFrame::DoEditConsortia() {}
+
+void MyConsortiaFrame::Reflash(int what) {}

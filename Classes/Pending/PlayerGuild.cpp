@@ -1,6 +1,5 @@
 #include "Model/Player.h"
 
-void Player::SetConsortiaBufNum(uint8_t, uint8_t) {}
 void Player::SetGuildMoney(int) {}
 void Player::Server_RespConsortiaProclaim(const MSG_RESP_CONSORTIAPROCLAIM&) {}
 void Player::Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA&) {}
@@ -8,8 +7,6 @@ void Player::Server_RespConsortiaMember(const MSG_RESP_CONSORTIAMEMBER&) {}
 void Player::Server_RespEditConsortia(const MSG_RESP_EDITCONSORTIA&) {}
 void Player::Server_RespConsortiaDelMember(const MSG_RESP_CONSORTIADELMEMBER&) {}
 void Player::Server_RespConsortiaSetJob(const MSG_RESP_CONSORTIASETJOB&) {}
-void Player::Server_RespBuyBufferInfo(const MSG_RESP_BUYBUFFERINFO&) {}
-void Player::Server_RespBuyBuffer(const MSG_RESP_BUYBUFFER&) {}
 void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA&) {}
 void Player::Server_RespRankConsortia(const MSG_RESP_RANKCONSORTIA&) {}
 void Player::Server_RespConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO&) {}

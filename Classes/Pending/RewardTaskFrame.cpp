@@ -27,3 +27,11 @@ void RewardTaskFrame::DoQuickFinishTask(int task) {}
 void RewardTaskFrame::DoRefreshbattletask() {}
 
 void RewardTaskFrame::RefreshAllMatter() {}
+
+int RewardTaskFrame::GetNeedNum(const std::string&, bool, bool) {
+    return -1;
+}
+
+bool RewardTaskFrame::GetNormalRewardTask(int, ExtBattleTask&) const {
+    return false;
+}

@@ -8,6 +8,7 @@
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
+#include "Model/Player/GuildBuffs.h"
 #include "Model/Player/HeroPosts.h"
 #include "Model/Player/Heroes.h"
 #include "Model/Player/Jewelry.h"
@@ -123,6 +124,7 @@ Player::~Player() = default;
 void Player::_forgetArmy() {
     m_soldiers = std::make_unique<SoldierState>();
     m_spells = std::make_unique<SpellState>();
+    m_guildBuffs = std::make_unique<GuildBuffState>();
     m_talents = std::make_unique<TalentState>();
     m_heroPosts = std::make_unique<HeroPostState>();
     m_jewelry = std::make_unique<JewelryState>();

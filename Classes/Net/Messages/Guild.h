@@ -340,15 +340,31 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIASETJOB {
     AnswerHead head;
 };
 
+// The guild buff on sale to members.
 struct [[gnu::packed]] MSG_RESP_BUYBUFFERINFO {
     static constexpr uint16_t kId = 2224;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint32_t buffId;  // 0 for none
+    uint32_t amount;  // left on sale
 };
+static_assert(offsetof(MSG_RESP_BUYBUFFERINFO, amount) == 20 && sizeof(MSG_RESP_BUYBUFFERINFO) == 24);
+
+enum class BuyBufferKind : uint32_t { GuildResearch = 0, MemberCharge = 1 };
+enum class BuyBufferResult : uint32_t { Bought = 0, SoldOut = 1 };
 
 struct [[gnu::packed]] MSG_RESP_BUYBUFFER {
     static constexpr uint16_t kId = 2226;
     AnswerHead head;
+    BuyBufferResult result;
+    uint8_t reserved8[8];
+    BuyBufferKind kind;
+    uint32_t buffId;  // the one now on sale
+    uint8_t reserved24[4];
+    uint32_t amount;  // left on sale
 };
+static_assert(offsetof(MSG_RESP_BUYBUFFER, buffId) == 20 && offsetof(MSG_RESP_BUYBUFFER, amount) == 28 &&
+              sizeof(MSG_RESP_BUYBUFFER) == 32);
 
 struct [[gnu::packed]] MSG_RESP_JOINCONSORTIA {
     static constexpr uint16_t kId = 2229;

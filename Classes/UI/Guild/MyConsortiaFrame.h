@@ -10,6 +10,8 @@ public:
     void Update(float dt);
     void DoCreateConsortia();
     void DoEditConsortia();
+    // Redraws what a change touches, by a code that the guild's answers give.
+    void Reflash(int what);
 };
 
 extern MyConsortiaFrame* g_pMyConsortiaFrame;

@@ -1,0 +1,88 @@
+#include "Model/Player/GuildBuffs.h"
+
+#include <algorithm>
+
+#include "Data/Records/Guild.h"
+#include "Data/StaticDB.h"
+#include "Model/Lookup.h"
+#include "Model/Player.h"
+#include "Net/Messages/Guild.h"
+#include "UI/City/BuyBuffFrame.h"
+#include "UI/Guild/MyConsortiaFrame.h"
+#include "UI/Social/ChatFrame.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kBought{36126};
+constexpr TextId kSoldOut{36128};
+constexpr int kRefreshOffer = 1;
+constexpr int kRefreshAll = 0;
+constexpr int kGuildBuffsChanged = 4;
+
+void RefreshShop(int what) {
+    if (IsShown(g_pBuyBuffFrame)) g_pBuyBuffFrame->Refresh(what);
+}
+
+void RefreshGuildScreen(int what) {
+    if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->Reflash(what);
+}
+
+}  // namespace
+
+uint32_t Player::GetBuyBuffId() const {
+    return m_guildBuffs->onSaleId;
+}
+
+uint32_t Player::GetBuyBuffAmount() const {
+    return m_guildBuffs->onSaleAmount;
+}
+
+void Player::SetConsortiaBufNum(uint8_t buffId, uint8_t charges) {
+    if (buffId == 0) return;
+    T_ConsortiaBufNumInfo& held = m_guildBuffs->held[buffId];
+    held.buffId = buffId;
+    held.SetNum(charges);
+    if (charges == 0) m_guildBuffs->held.erase(buffId);
+}
+
+// The guild sells the level of a research that it owns, which may be newer than the one the server names.
+void Player::Server_RespBuyBufferInfo(const MSG_RESP_BUYBUFFERINFO& msg) {
+    m_guildBuffs->onSaleId = msg.buffId;
+    m_guildBuffs->onSaleAmount = msg.amount;
+    StaticDB& db = *StaticDB::Instance();
+    const T_BuffInfo* offered = msg.buffId ? db.GetBuffInfo(static_cast<int>(msg.buffId)) : nullptr;
+    if (offered && HasConsortia()) {
+        const MSG_RESP_CONSORTIAMYSELF& guild = GetConsortia();
+        for (const uint8_t owned : Received(guild, guild.buffIds, guild.buffCount)) {
+            const T_BuffInfo* other = db.GetBuffInfo(owned);
+            if (other && other->GroupID == offered->GroupID && owned != offered->ID) m_guildBuffs->onSaleId = owned;
+        }
+    }
+    RefreshShop(kRefreshOffer);
+}
+
+void Player::Server_RespBuyBuffer(const MSG_RESP_BUYBUFFER& msg) {
+    m_guildBuffs->onSaleId = msg.buffId;
+    m_guildBuffs->onSaleAmount = msg.amount;
+    if (msg.result == BuyBufferResult::SoldOut) {
+        if (IsShown(g_pMyConsortiaFrame)) Toast(kSoldOut);
+        return RefreshGuildScreen(kGuildBuffsChanged);
+    }
+    if (msg.result != BuyBufferResult::Bought) return;
+    Toast(kBought);
+    if (msg.kind == BuyBufferKind::MemberCharge) {
+        const auto buffId = static_cast<uint8_t>(msg.buffId);
+        const auto held = m_guildBuffs->held.find(buffId);
+        const int charges = held == m_guildBuffs->held.end() ? 0 : held->second.count;
+        T_ConsortiaBufNumInfo& entry = m_guildBuffs->held[buffId];
+        entry.buffId = buffId;
+        entry.SetNum(charges + 1);
+        return RefreshShop(kRefreshAll);
+    }
+    if (msg.kind != BuyBufferKind::GuildResearch) return;
+    if (const T_BuffInfo* buff = StaticDB::Instance()->GetBuffInfo(static_cast<int>(msg.buffId)))
+        SetGuildMoney(std::max(0, GetConsortia().funds - buff->CostMoney));
+    if (ChatFrame::m_pThis) ChatFrame::m_pThis->updateWorldChat();
+    RefreshGuildScreen(kGuildBuffsChanged);
+}

@@ -1,0 +1,450 @@
+#include "UI/City/BarracksFrame.h"
+
+#include <cmath>
+
+#include "App/AudioManager.h"
+#include "App/Format.h"
+#include "App/Globals.h"
+#include "App/TimeUtil.h"
+#include "Data/Records/Building.h"
+#include "Data/Records/Soldier.h"
+#include "Data/StaticDB.h"
+#include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Model/Player/Soldiers.h"
+#include "Net/NetCenter/Task.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/SoldierPages.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+namespace page = soldier_page;
+
+constexpr TextId kHousing{1106};
+constexpr TextId kTotal{1102};
+constexpr TextId kFinishNow{1105};
+constexpr TextId kBarracksTitle{60018};
+constexpr TextId kQueueFull{60019};
+constexpr TextId kNoRoomToFinish{60020};
+constexpr TextId kTapOrHold{60017};
+constexpr TextId kLevels{60015};
+constexpr TextId kRatiosTitle{60209};
+
+constexpr uint16_t kBarracksId = 3;
+constexpr uint8_t kTrainingSubType = 11;
+constexpr int kSoldierInfoTask = 178;
+
+constexpr const char* kTop = "CanvasMain.CanvasTop";
+constexpr const char* kTotalCanvas = "CanvasMain.CanvasTop.CanvasTotal";
+constexpr const char* kKinds = "CanvasMain.CanvasSoldier.ListBoxSoldier";
+constexpr const char* kQueue = "CanvasMain.CanvasTop.CanvasPro.ListBoxPro";
+
+void Click() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+}
+
+Player& Me() {
+    return *GetMainPlayer();
+}
+
+const T_SoldierInfo* SoldierInfo(int soldierId) {
+    return StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
+}
+
+const T_SoldierLvlInfo* LevelOf(int soldierId) {
+    return StaticDB::Instance()->GetSoldierLvlInfo(static_cast<uint8_t>(soldierId), Me().GetSoldierLevel(soldierId));
+}
+
+bool HasTrainingYard() {
+    for (const auto& [id, building] : Me().GetBuildingList()) {
+        if (building->GetBuildInfo() && building->GetBuildInfo()->SubType == kTrainingSubType) return true;
+    }
+    return false;
+}
+
+bool IsGuideRunning() {
+    return StepManager::Instance()->IsStepRunning();
+}
+
+std::string TimeText(double seconds) {
+    return FormateTime(static_cast<int64_t>(seconds), E_FormateTimeType::Second);
+}
+
+// The time spent on the soldier in training: never below 0 nor above one soldier's time, also when the model lags.
+double SpentOnFirst(const BuildSoldier& entry) {
+    const double spent = static_cast<double>(entry.count) * entry.secondsEach - entry.secondsLeft;
+    return spent < 0 || spent > entry.secondsEach ? entry.secondsEach : spent;
+}
+
+// A button inside a cell that takes taps of its own comes first.
+D_Control* OverCell(D_Control* button) {
+    if (button) button->SetEvtPriority(TouchPriority::kButton - 1);
+    return button;
+}
+
+D_Control* CellOf(Controls row) {
+    return row.Find("ItemCanvas");
+}
+
+}  // namespace
+
+BarracksFrame* g_pBarracksFrame = nullptr;
+
+BarracksFrame* BarracksFrame::Instance() {
+    return GlobalFrame(g_pBarracksFrame);
+}
+
+BarracksFrame::BarracksFrame() : FormBase("barracks.xml", {.centered = true, .mutex = true}) {}
+
+void BarracksFrame::Show(int buildingId) {
+    m_buildingId = buildingId;
+    IsShow() ? _initData() : Show();
+}
+
+int BarracksFrame::_capacity() const {
+    const Building* barracks = Me().GetBuilding(m_buildingId);
+    return barracks && barracks->GetLvlInfo() ? barracks->GetLvlInfo()->Soldiers_Total_Number : 0;
+}
+
+bool BarracksFrame::onBackMenuClick() {
+    if (ui().Find("CanvasInfo") && ui().Find("CanvasInfo")->isVisible()) {
+        _showMainPage();
+        return true;
+    }
+    return FormBase::onBackMenuClick();
+}
+
+// ---- Set-up
+
+void BarracksFrame::_initUI() {
+    FormBase::_initUI();
+    OverCell(ui().OnClick("BackImg", this, &BarracksFrame::_btnClick));
+    OverShade(ui().OnClick("NextCanvs", this, &BarracksFrame::_nextClickEvt));
+    OverShade(ui().In(kTotalCanvas).OnClick("CanvasSpeed", this, &BarracksFrame::_speedClickEvt));
+    if (D_Control* info = OverShade(ui().OnClick("CanvasInfo", this, &BarracksFrame::_btnClick))) info->SetZoomEnable(false);
+    const Controls left = ui().In(page::kLeft);
+    OverCell(left.In("AtrCanvs").OnClick("AtrNextImg", this, &BarracksFrame::_btnClick));
+    left.In("AtrCanvs").SetTag("AtrNextImg", 0);
+    left.In("AtrCanvs").SetVisible("AtrNextImg", false);
+    OverCell(left.OnClick("ImageAttackType", this, &BarracksFrame::_typeClickEvt));
+    OverCell(left.OnClick("ImageDenfenseType", this, &BarracksFrame::_typeClickEvt));
+    for (int armour = 1; armour <= page::kRatioCount; ++armour) {
+        OverCell(ui().In(page::kRatios).OnClick(Format("ImageAttackRatio_%d", armour), this,
+                                                  &BarracksFrame::_typeClickEvt, armour));
+    }
+    _hidePopUp();
+}
+
+void BarracksFrame::_setText() {
+    FormBase::_setText();
+    ui().In(kTotalCanvas).SetTextId("LabelSpeed", kFinishNow);
+    ui().In(kTotalCanvas).SetTextId("LabelTotal", kTotal);
+    ui().In(kTop).SetTextId("LabelTip", kTapOrHold);
+    ui().In(kTop).SetTextId("LabelSpaceTag", kHousing);
+    ui().In(page::kRatios).SetTextId("NameLabel", kRatiosTitle);
+}
+
+void BarracksFrame::_initData() {
+    const D_ListBox* kinds = ui().Find<D_ListBox>(kKinds);
+    Refresh(!kinds || kinds->Count() == 0);
+    if (D_ListBox* list = ui().Find<D_ListBox>(kKinds)) list->SetScrollEnabled(!IsGuideRunning());
+    _showMainPage();
+    const int barracksOwned = Me().GetBuildingNumByID(kBarracksId);
+    ui().SetTag("NextCanvs", barracksOwned);
+    ui().SetVisible("NextCanvs", barracksOwned > 1);
+}
+
+// ---- Filling
+
+void BarracksFrame::Refresh(bool rebuild) {
+    if (!GetFrame()) return;
+    _hidePopUp();
+    // A refresh leaves the pressed flag alone: an order it follows may belong to a press that is still going on.
+    _refreshQueue();
+    _refreshKinds(rebuild);
+}
+
+void BarracksFrame::_refreshQueue() {
+    const Controls top = ui().In(kTop);
+    ui().In(kTotalCanvas).SetGray("CanvasSpeed.ImgBkg", !Me().CheckSpeedSoldier(m_buildingId));
+    static const std::list<BuildSoldier> kNone;
+    const std::list<BuildSoldier>* found = Me().GetBuildSoldierList(m_buildingId);
+    const std::list<BuildSoldier>& queue = found ? *found : kNone;
+
+    std::vector<const BuildSoldier*> shown;
+    for (const BuildSoldier& entry : queue) {
+        if (!SoldierInfo(entry.soldierId)) break;
+        shown.push_back(&entry);
+    }
+    m_queuedSpace = 0;
+    int64_t seconds = 0;
+    ui().FillList(kQueue, shown, [&](Controls row, const BuildSoldier* entry) {
+        const T_SoldierInfo& soldier = *SoldierInfo(entry->soldierId);
+        const bool first = m_queuedSpace == 0 && entry == shown.front();
+        m_queuedSpace += entry->count * soldier.Space;
+        seconds = static_cast<int64_t>(std::floor(static_cast<double>(seconds) + entry->secondsLeft));
+        row.SetImage("ItemCanvas.ImgSoldier", soldier.Icon_s);
+        row.SetText("ItemCanvas.LabelNum", Format("%d", entry->count));
+        OverShade(row.OnClick("ItemCanvas", this, &BarracksFrame::_cancelClickEvt, entry->soldierId));
+        OverCell(row.OnClick("ItemCanvas.ImgCancel", this, &BarracksFrame::_cancelClickEvt, entry->soldierId));
+        const double spent = static_cast<double>(entry->count) * entry->secondsEach - entry->secondsLeft;
+        row.SetProgress("ItemCanvas.ProCreate", static_cast<int>(spent), entry->secondsEach);
+        row.SetText("ItemCanvas.ProCreateLabel", TimeText(entry->secondsEach - spent));
+        row.SetVisible("ItemCanvas.ProCreate", first);
+        row.SetVisible("ItemCanvas.ProCreateLabel", first);
+    });
+
+    const int capacity = _capacity();
+    m_title = Format(GetTextInfo(kBarracksTitle), m_queuedSpace, capacity);
+    if (!ui().Find("CanvasInfo") || !ui().Find("CanvasInfo")->isVisible()) SetTitle(m_title);
+    m_heldSpace = static_cast<int>(Me().GetHousedSoldierSpace(m_buildingId));
+    top.SetText("LabelSpace", Format("%d/%d", m_heldSpace + m_queuedSpace, capacity));
+
+    const bool working = !shown.empty();
+    if (working) {
+        ui().In(kTotalCanvas).SetText("CanvasSpeed.NumLabel",
+                                      Format("%d", Player::SoldierTimeExchange(static_cast<int>(seconds))));
+        ui().In(kTotalCanvas).SetText("LabelTotalNum", TimeText(static_cast<double>(seconds)));
+    }
+    top.SetVisible("CanvasTotal", working);
+    top.SetVisible("CanvasPro", working);
+}
+
+void BarracksFrame::_refreshKinds(bool rebuild) {
+    std::vector<const T_SoldierInfo*> open;
+    m_locked.clear();
+    for (const auto& [id, soldier] : StaticDB::Instance()->GetSoldiers())
+        (Me().CheckSoldierDepend(&soldier) ? m_locked : open).push_back(&soldier);
+    if (rebuild) {
+        std::vector<const T_SoldierInfo*> all = open;
+        all.insert(all.end(), m_locked.begin(), m_locked.end());
+        ui().FillList(kKinds, all, [&](Controls row, const T_SoldierInfo* soldier) {
+            D_Control* cell = CellOf(row);
+            if (!cell) return;
+            cell->setTag(soldier->Id);
+            OverShade(row.On(D_UI_EvtType::TouchDown, "ItemCanvas", this, &BarracksFrame::_kindPressedDownEvt));
+            OverShade(row.On(D_UI_EvtType::KeptPressed, "ItemCanvas", this, &BarracksFrame::_kindKeptPressedEvt));
+            OverShade(row.OnClick("ItemCanvas", this, &BarracksFrame::_kindClickEvt));
+            OverCell(row.OnClick("ItemCanvas.ImgInfoCanvas", this, &BarracksFrame::_infoClickEvt, soldier->Id));
+            row.SetImage("ItemCanvas.ImgSoldier", soldier->Icon_s);
+            const bool locked = Me().CheckSoldierDepend(soldier) != nullptr;
+            row.SetText("ItemCanvas.LabelNum", "");
+            _fillKind(cell, *soldier, locked);
+        });
+        return;
+    }
+    const D_ListBox* list = ui().Find<D_ListBox>(kKinds);
+    for (int index = 0; list && index < list->Count(); ++index) {
+        D_Control* cell = CellOf(Controls(static_cast<D_Control*>(list->Data(index))));
+        const T_SoldierInfo* soldier = cell ? SoldierInfo(cell->getTag()) : nullptr;
+        if (soldier) _fillKind(cell, *soldier, Me().CheckSoldierDepend(soldier) != nullptr);
+    }
+}
+
+void BarracksFrame::_fillKind(D_Control* cell, const T_SoldierInfo& soldier, bool locked) {
+    const Controls view(cell);
+    const int level = Me().GetSoldierLevel(soldier.Id);
+    const T_SoldierLvlInfo* record = LevelOf(soldier.Id);
+    view.SetText("LabelCrys", Format("%d", record ? record->BuildCrystal : 0));
+    view.SetVisible("ImageCrys", true);
+    view.SetVisible("LabelCrys", true);
+    const SoldierDepend* need = Me().CheckSoldierDepend(&soldier);
+    if (need) {
+        view.SetText("LabelTip", page::Requirement(*need));
+    } else {
+        view.SetText("LabelNum", Format("%d", level));
+    }
+    _lockSoldier(cell, locked || !Me().CheckCreateSoldierNum(m_buildingId, soldier.Id));
+}
+
+void BarracksFrame::_lockSoldier(D_Control* cell, bool locked) {
+    const Controls view(cell);
+    view.SetGray("ImgSoldier", locked);
+    view.SetGray("ImgBkg", locked);
+    view.SetGray("ImgInfoCanvas.ImgInfo", locked);
+    view.SetGray("ImageCrys", locked);
+    const bool hasLevel = !view.GetText("LabelNum").empty();
+    view.SetVisible("ImageLvl", hasLevel);
+    view.SetVisible("LabelNum", hasLevel);
+    if (hasLevel) view.SetGray("ImageLvl", locked);
+    view.SetVisible("LabelTip", locked && Me().CheckSoldierDepend(SoldierInfo(cell->getTag())) != nullptr);
+}
+
+void BarracksFrame::Update(float) {
+    if (!IsShow()) return;
+    const std::list<BuildSoldier>* queue = Me().GetBuildSoldierList(m_buildingId);
+    if (!queue || queue->empty()) return;
+    double seconds = 0;
+    for (const BuildSoldier& entry : *queue) seconds += entry.secondsLeft;
+    ui().In(kTotalCanvas).SetText("LabelTotalNum", TimeText(std::ceil(seconds)));
+    ui().In(kTotalCanvas).SetText("CanvasSpeed.NumLabel",
+                                  Format("%d", Player::SoldierTimeExchange(static_cast<int>(std::floor(seconds)))));
+    const D_ListBox* list = ui().Find<D_ListBox>(kQueue);
+    if (!list || list->Count() == 0) return;
+    const BuildSoldier& first = queue->front();
+    const int spent = static_cast<int>(SpentOnFirst(first));
+    const Controls cell = Controls(static_cast<D_Control*>(list->Data(0))).In("ItemCanvas");
+    cell.SetProgress("ProCreate", spent, first.secondsEach);
+    cell.SetText("ProCreateLabel", TimeText(first.secondsEach - spent));
+}
+
+// ---- Orders
+
+bool BarracksFrame::_checkCreateSoldier(int soldierId) {
+    const T_SoldierInfo* soldier = SoldierInfo(soldierId);
+    if (!soldier) return false;
+    if (const SoldierDepend* need = Me().CheckSoldierDepend(soldier)) {
+        showTipInfo(page::Requirement(*need));
+        if (HasTrainingYard()) AlertFrame::Instance()->Show(E_AlertType::GoToTraining, std::vector<int>{}, this);
+        return false;
+    }
+    if (!Me().CheckCreateSoldierNum(m_buildingId, soldierId)) {
+        Toast(kQueueFull);
+        return false;
+    }
+    return true;
+}
+
+void BarracksFrame::_order(int soldierId, int count) {
+    const T_SoldierLvlInfo* level = LevelOf(soldierId);
+    if (!level) return;
+    PayAlertFrame::DoPay(E_PayInfoType::Crystal, level->BuildCrystal * count, E_PayAlertType::CreateSoldier,
+                         {m_buildingId, soldierId, count}, this);
+}
+
+void BarracksFrame::_kindPressedDownEvt(D_Control*) {
+    m_pressed = false;
+}
+
+void BarracksFrame::_kindClickEvt(D_Control* cell) {
+    if (std::exchange(m_pressed, false)) return;
+    Click();
+    const int soldierId = cell->getTag();
+    if (!_checkCreateSoldier(soldierId)) return;
+    int count = 1;
+    const T_SoldierInfo* soldier = SoldierInfo(soldierId);
+    const int used = m_queuedSpace + m_heldSpace;
+    if (IsGuideRunning() && soldier->Space > 0 && _capacity() > used) count = (_capacity() - used) / soldier->Space;
+    _order(soldierId, std::max(count, 1));
+}
+
+void BarracksFrame::_kindKeptPressedEvt(D_Control* cell) {
+    const D_ListBox* list = D_ListBox::Around(cell);
+    if (list && list->IsDragged()) return;
+    Click();
+    m_pressed = true;
+    if (_checkCreateSoldier(cell->getTag())) _order(cell->getTag(), 1);
+}
+
+void BarracksFrame::_cancelClickEvt(D_Control* control) {
+    Click();
+    Me().CancelSoldier(m_buildingId, control->getTag());
+}
+
+void BarracksFrame::_speedClickEvt() {
+    Click();
+    if (!Me().CheckSpeedSoldier(m_buildingId)) return Toast(kNoRoomToFinish);
+    const int gems = std::atoi(ui().In(kTotalCanvas).GetText("CanvasSpeed.NumLabel").c_str());
+    PayAlertFrame::DoPay(E_PayInfoType::Credit, gems, E_PayAlertType::SpeedSoldier, {m_buildingId}, this);
+}
+
+void BarracksFrame::_nextClickEvt() {
+    Click();
+    Building* first = nullptr;
+    Building* next = nullptr;
+    bool passed = false;
+    for (const auto& [id, building] : Me().GetBuildingList()) {
+        if (building->GetBaseID() != kBarracksId) continue;
+        if (!first) first = building;
+        if (passed && !next) next = building;
+        if (id == m_buildingId) passed = true;
+    }
+    Building* chosen = next ? next : first;
+    if (!chosen) return;
+    Me().MoveNodeByBuilding(chosen);
+    m_buildingId = chosen->GetID();
+    _initData();
+    if (GameFrame::m_pThis) GameFrame::m_pThis->ResetControl();
+}
+
+// ---- The figures of a kind
+
+void BarracksFrame::_infoClickEvt(D_Control* info) {
+    if (!IsGuideRunning()) ShowSoldier(info->getTag());
+}
+
+void BarracksFrame::ShowSoldier(int soldierId) {
+    if (!IsShow()) return;
+    ui().In(page::kRight).FillList("DefenseListBox", 0, [](Controls, int) {});
+    const int level = Me().GetSoldierLevel(soldierId);
+    const T_SoldierInfo* soldier = SoldierInfo(soldierId);
+    const T_SoldierLvlInfo* record = LevelOf(soldierId);
+    if (!soldier || !record) return;
+    const std::string& name = GetTextInfo(soldier->NameId);
+    SetTitle(Format("%s %s", name, Format(GetTextInfo(kLevels), level, level + 1)));
+    const Controls left = ui().In(page::kLeft);
+    left.SetImage("InfoImage", soldier->Icon);
+    left.SetText("NameLabel", name);
+    const Controls first = left.In("AtrCanvs.AtrCanvs_1");
+    first.SetNumber("AtkNumLabel", record->Attack);
+    first.SetNumber("HpNumLabel", record->HP);
+    first.SetNumber("CrystalNumLabel", record->BuildCrystal);
+    const Controls second = left.In("AtrCanvs.AtrCanvs_2");
+    second.SetNumber("RoquetNumLabel", record->Roquet);
+    second.SetNumber("DodgeNumLabel", record->Dodge);
+    second.SetNumber("CritNumLabel", record->Crit);
+    second.SetNumber("HitNumLabel", record->Hit_DMG);
+    second.SetNumber("TenacityNumLabel", record->Tenacity);
+    page::ShowFigures(ui().In(page::kRight), page::Figures(*soldier, *record, false));
+    page::ShowTypes(ui(), *soldier, m_ratios);
+
+    ui().SetVisible("CanvasInfo", true);
+    ui().SetVisible("CanvasMain", false);
+    ui().SetVisible("BackImg", true);
+    ui().SetVisible("NextCanvs", false);
+    RequesCompleteActiveTask(kSoldierInfoTask);
+    left.In("AtrCanvs").SetTag("AtrNextImg", 0);
+    left.In("AtrCanvs").SetVisible("AtrNextImg", true);
+    page::ShowAttributeHalf(ui());
+}
+
+void BarracksFrame::_showMainPage() {
+    ui().SetVisible("CanvasInfo", false);
+    ui().SetVisible("CanvasMain", true);
+    ui().SetVisible("BackImg", false);
+    const D_ListBox* queue = ui().Find<D_ListBox>(kQueue);
+    if (!queue || queue->Count() == 0) {
+        ui().In(kTop).SetVisible("CanvasTotal", false);
+        ui().In(kTop).SetVisible("CanvasPro", false);
+    }
+    D_Control* next = ui().Find("NextCanvs");
+    ui().SetVisible("NextCanvs", next && next->getTag() > 1);
+    SetTitle(m_title);
+}
+
+void BarracksFrame::_btnClick(D_Control* sender) {
+    _hidePopUp();
+    if (sender->GetName() == "BackImg") return _showMainPage();
+    if (sender->GetName() == "AtrNextImg") page::ToggleAttributeHalf(ui());
+}
+
+void BarracksFrame::_typeClickEvt(D_Control* picture) {
+    Click();
+    page::PopUp(ui(), picture, page::TypeWords(picture, m_ratios), true);
+}
+
+void BarracksFrame::_hidePopUp() {
+    ui().SetVisible("CanvasPop", false);
+}
+
+void BarracksFrame::_closeClickEvt(D_Control* sender) {
+    FormBase::_closeClickEvt(sender);
+    if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(true);
+}

@@ -1,0 +1,115 @@
+#include "UI/City/SoldierPages.h"
+
+#include <cmath>
+
+#include "App/Format.h"
+#include "Battle/Simulation/ParaManager.h"
+#include "Data/Records/Soldier.h"
+#include "Data/StaticDB.h"
+#include "Engine/Actions.h"
+
+namespace soldier_page {
+namespace {
+
+constexpr TextId kSeconds{1825};
+constexpr TextId kNeeds{60501};
+constexpr TextId kBlowNames{60100};
+constexpr TextId kArmourNames{60105};
+constexpr TextId kAgainstArmour{60110};
+constexpr TextId kTargetNames{60121};
+constexpr TextId kLayerNames{60130};
+constexpr TextId kBlowIs{60134};
+constexpr TextId kArmourIs{60135};
+constexpr TextId kFavourite{60204};
+constexpr TextId kHits{60205};
+constexpr TextId kSpace{60206};
+constexpr TextId kTrainingTime{60207};
+constexpr TextId kMoveSpeed{60208};
+
+constexpr const char* kAttackType = "ImageAttackType";
+constexpr const char* kArmourType = "ImageDenfenseType";
+constexpr float kPulseScale = 1.06f;
+constexpr float kPulseSeconds = 0.1f;
+
+TextId Offset(TextId base, int by) {
+    return base + by;
+}
+
+}  // namespace
+
+std::string Requirement(const SoldierDepend& need) {
+    const T_SoldierInfo* other = StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(need.SoldierId));
+    return Format(GetTextInfo(kNeeds), other ? GetTextInfo(other->NameId) : std::string(), need.Level);
+}
+
+std::vector<Figure> Figures(const T_SoldierInfo& soldier, const T_SoldierLvlInfo& level, bool spelledSeconds) {
+    return {
+        {kFavourite, GetTextInfo(Offset(kTargetNames, soldier.Attack_Favorite))},
+        {kHits, GetTextInfo(Offset(kLayerNames, soldier.Attack_Target))},
+        {kSpace, Format("%d", soldier.Space)},
+        {kTrainingTime, spelledSeconds ? Format("%d%s", level.BuildTime, GetTextInfo(kSeconds))
+                                       : Format("%ds", level.BuildTime)},
+        {kMoveSpeed, Format("%d", soldier.Move_Speed)},
+    };
+}
+
+void ShowFigures(Controls list, const std::vector<Figure>& figures) {
+    list.FillList("DefenseListBox", figures, [](Controls row, const Figure& figure) {
+        row.SetTextId("ItemTypeLabel", figure.name);
+        row.SetText("ItemValueLabel", figure.value);
+    });
+}
+
+void ShowTypes(Controls frame, const T_SoldierInfo& soldier, std::map<int, int>& ratios) {
+    const Controls left = frame.In(kLeft);
+    left.SetImage(kAttackType, Format("ui/res/soldier/attack_type_%d.png", soldier.Attack_Type));
+    left.SetTag(kAttackType, soldier.Attack_Type);
+    left.SetImage(kArmourType, Format("ui/res/soldier/denfense_type_%d.png", soldier.Defense_Type));
+    left.SetTag(kArmourType, soldier.Defense_Type);
+    ratios.clear();
+    for (int armour = 1; armour <= kRatioCount; ++armour) {
+        ratios[armour] = static_cast<int>(ParaManager::Instance()->GetAttackRatio(soldier.Attack_Type, armour) * 100);
+        frame.In(kRatios).SetText(Format("LabelAttackRatio_%d", armour), "");
+    }
+}
+
+void ShowAttributeHalf(Controls frame) {
+    const Controls half = frame.In(kLeft).In("AtrCanvs");
+    D_Control* arrow = half.Find("AtrNextImg");
+    if (!arrow) return;
+    const bool second = arrow->getTag() == 1;
+    half.SetVisible("AtrCanvs_1", !second);
+    half.SetVisible("AtrCanvs_2", second);
+    arrow->setRotation(second ? 180.f : 0.f);
+}
+
+void ToggleAttributeHalf(Controls frame) {
+    D_Control* arrow = frame.In(kLeft).In("AtrCanvs").Find("AtrNextImg");
+    if (!arrow) return;
+    arrow->setTag(arrow->getTag() == 1 ? 0 : 1);
+    ShowAttributeHalf(frame);
+}
+
+std::string TypeWords(const D_Control* picture, const std::map<int, int>& ratios) {
+    const int tag = picture->getTag();
+    if (picture->GetName() == kAttackType) return Format(GetTextInfo(kBlowIs), GetTextInfo(Offset(kBlowNames, tag)));
+    if (picture->GetName() == kArmourType) return Format(GetTextInfo(kArmourIs), GetTextInfo(Offset(kArmourNames, tag)));
+    const auto percent = ratios.find(tag);
+    return Format(GetTextInfo(Offset(kAgainstArmour, tag)), percent == ratios.end() ? 0 : percent->second);
+}
+
+void PopUp(Controls frame, const D_Control* beside, const std::string& words, bool pulse) {
+    using namespace engine::actions;
+    D_Control* pop = frame.Find("CanvasPop");
+    if (!pop || !beside) return;
+    frame.In("CanvasPop").SetText("Label", words);
+    const engine::Point world = beside->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point shift(beside->Width() / 4.f - pop->Width() / 2.f, beside->Height() / 2.f);
+    pop->setPosition(pop->getParent()->convertToNodeSpace(world) + shift);
+    pop->setVisible(true);
+    pop->stopAllActions();
+    pop->setScale(1);
+    if (pulse) pop->runAction(sequence({scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1)}));
+}
+
+}  // namespace soldier_page

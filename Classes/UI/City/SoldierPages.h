@@ -1,0 +1,43 @@
+// What the barracks and the drill yard show alike of a kind of soldier: its blow, its armour, how its blow does against
+// each armour, and its figures.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Data/Text.h"
+#include "UIKit/Controls.h"
+
+struct T_SoldierInfo;
+struct T_SoldierLvlInfo;
+struct SoldierDepend;
+
+namespace soldier_page {
+
+inline constexpr const char* kLeft = "CanvasInfo.CanvasLeft";
+inline constexpr const char* kRight = "CanvasInfo.InfoCanvsRight_Buttom";
+inline constexpr const char* kRatios = "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio";
+inline constexpr int kRatioCount = 5;
+
+struct Figure {
+    TextId name;
+    std::string value;
+};
+
+// "Needs the archer at level 2".
+std::string Requirement(const SoldierDepend& need);
+// The rows of the figures list. The training time reads "12s", or in Arabic with the word for seconds.
+std::vector<Figure> Figures(const T_SoldierInfo& soldier, const T_SoldierLvlInfo& level, bool spelledSeconds);
+void ShowFigures(Controls list, const std::vector<Figure>& figures);
+// The blow and armour pictures, and the percent of each armour that `ratios` keeps for their pop-ups.
+void ShowTypes(Controls frame, const T_SoldierInfo& soldier, std::map<int, int>& ratios);
+// "AtrNextImg" flips between the two halves of the figures.
+void ShowAttributeHalf(Controls frame);
+void ToggleAttributeHalf(Controls frame);
+// The words behind a type picture or a ratio picture.
+std::string TypeWords(const D_Control* picture, const std::map<int, int>& ratios);
+// Beside the control, in the form's own space.
+void PopUp(Controls frame, const D_Control* beside, const std::string& words, bool pulse);
+
+}  // namespace soldier_page

@@ -1,0 +1,40 @@
+"""The barracks: the kinds to train, the queue, and a kind's figures."""
+
+from forge import skin
+from forge.ui import *
+from Layouts._army import attribute_page, pop_up, soldier_cell
+
+queued = template("", canvas("ItemCanvas",
+                             skinned("ImgBkg", skin.button, "slate"),
+                             image("ImgSoldier", None, size=76, top=6),
+                             icon("ImgCancel", "cross", 30, touch=True, top=2, right=2),
+                             label("LabelNum", "number", END, sample="x3", h=24, right=8, top=62),
+                             bar("ProCreate", "green", h=18, left=8, right=8, bottom=28),
+                             label("ProCreateLabel", "tiny", sample="12s", h=20, bottom=6),
+                             touch=True, size=(100, 136)), w=106)
+
+kind = template("", soldier_cell(
+    canvas("ImgInfoCanvas", icon("ImgInfo", "info", 34), touch=True, size=40, top=4, right=4),
+    backed("glass", row(icon("ImageCrys", "crystal", 26), label("LabelCrys", "number", START, sample="120", h=26), gap=4, h=26),
+           pad=2, h=32, left=10, right=10, bottom=10)), w=136)
+
+top = canvas("CanvasTop",
+             label("LabelTip", "body", START, left=0, right=360, top=0, h=30),
+             row(label("LabelSpaceTag", "body", END, w=120), label("LabelSpace", "heading", START, sample="12/20", w=100),
+                 gap=8, w=228, right=0, top=0, h=30),
+             canvas("CanvasPro", backed("inset", listbox("ListBoxPro", queued, horizontal=True, left=6, right=6, top=6, bottom=6)),
+                    left=0, right=230, top=36, bottom=0),
+             canvas("CanvasTotal",
+                    label("LabelTotal", "small", w=210, top=0, h=24),
+                    label("LabelTotalNum", "heading", sample="1m20s", w=210, top=24, h=32),
+                    label("LabelSpeed", "small", w=210, top=62, h=24),
+                    price_button("CanvasSpeed", "gold", source="gem", w=190, top=88),
+                    w=216, right=0, top=36, bottom=0),
+             h=200, top=0)
+
+form("barracks.xml", 940, 660,
+     canvas("CanvasMain", top, canvas("CanvasSoldier", listbox("ListBoxSoldier", kind, horizontal=True), top=212, right=76)),
+     attribute_page(),
+     icon_button("NextCanvs", "next", size=64, right=0, top=260),
+     image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0),
+     pop_up())

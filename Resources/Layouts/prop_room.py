@@ -1,0 +1,49 @@
+"""The spell workshop: the bottles held, every spell with its price, and a spell's figures and upgrade."""
+
+from forge import skin
+from forge.ui import *
+
+bottle = template("", canvas("CanvasItem",
+                             image("BottleImg", "ui/res/magic/magic_bottle.png", size=92, top=4),
+                             image("IconImg", None, size=52, top=40),
+                             icon("ImgCancel", "cross", 30, touch=True, top=0, right=0),
+                             label("LabelLvl", "tiny", sample="Level 3", left=0, right=0, bottom=0, h=20),
+                             size=(104, 118)), w=112)
+
+spell = template("", canvas("CanvasItem",
+                            skinned("BackImg", skin.button, "purple"),
+                            label("Name", "caption", sample="Firebird", left=8, right=8, top=8, h=28),
+                            image("IconImg", None, size=96, top=40),
+                            icon("LvlUpImg", "ui/res/btn_upgrade.png", 40, touch=True, top=40, right=6),
+                            row(label("LvlLabel", "tiny", END, w=30), label("LvlNum", "number", START, sample="3", w=30),
+                                gap=4, w=70, h=24, left=6, top=40),
+                            paragraph("LabelMsg", "tiny", CENTRE, CENTRE, left=8, right=8, top=92, h=48),
+                            canvas("CanvasProduce", row(icon("ImgProduce", "gold", 26), label("PayNumLabel", "number", START, sample="1,250"), gap=4, left=8),
+                                   surface="glass", h=32, left=12, right=12, bottom=14),
+                            label("LabelTime", "number", sample="2m05s", h=28, left=12, right=12, bottom=16),
+                            touch=True, size=(160, 206)), w=168)
+
+figure = template("", label("ItemTypeLabel", "body", START, left=10, w=250), label("ItemValueLabel", "body", END, right=10, w=200), h=34)
+
+info = canvas("CanvasInfo",
+              canvas("CanvsTop",
+                     column(slot("CanvasItem", picture_name="IconImg", size=140), label("LabelName", "heading", h=34),
+                            label("LabelLvl", "body", h=28), gap=6, w=200, left=0, top=0),
+                     backed("inset", listbox("InfoListBox", figure), left=220, right=0, top=0, h=200),
+                     canvas("CanvasUpgrade",
+                            label("TimeLabelTip", "small", START, left=0, w=200, top=0, h=26),
+                            label("TimeLabel", "heading", START, sample="2m05s", left=0, w=200, top=26, h=32),
+                            price_button("UpgradeBtn", "green", w=200, right=220, top=6),
+                            price_button("FinishBtn", "gold", source="gem", w=200, right=0, top=6),
+                            left=220, right=0, top=212, h=76),
+                     top=0, h=290),
+              inset("ContentCanvs", paragraph("ContentLabel", "body", left=12, right=12, top=8, bottom=8), top=300, bottom=64))
+
+form("PropRoom.xml", 940, 660,
+     canvas("CanvasMain",
+            canvas("CanvasTop", label("TipName", "heading", START, left=0, right=0, top=0, h=32),
+                   backed("inset", listbox("ListBoxMagic", bottle, horizontal=True, left=6, right=6, top=4, bottom=4), top=36, bottom=0),
+                   top=0, h=166),
+            canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True), top=178)),
+     info,
+     image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))

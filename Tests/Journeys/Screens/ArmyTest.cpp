@@ -1,0 +1,217 @@
+// Raising an army: the barracks, the drill yard and the spell workshop, reached by taps from the city.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Model/Player/Soldiers.h"
+#include "Model/Player/Spells.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Support/Driver.h"
+#include "UI/City/BarracksFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/PropRoomFrame.h"
+#include "UI/City/TrainingFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kFootman = 1;
+constexpr uint16_t kSpellRoom = 12;
+constexpr uint16_t kDrillYard = 16;
+constexpr const char* kKinds = "CanvasMain.CanvasSoldier.ListBoxSoldier";
+
+// A drill yard and a spell workshop of level 2 beside the keep.
+void BuildTheArmyYards(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        for (const auto& [baseId, level] : {std::pair<uint16_t, uint8_t>{kDrillYard, 1}, {kSpellRoom, 2}}) {
+            server::Building yard;
+            yard.baseId = baseId;
+            yard.level = level;
+            const server::Building& centre = server::buildingsOf(account).begin()->second;
+            yard.x = centre.x;
+            yard.y = centre.y + 6;
+            while (!server::city::standsFree(account, yard)) ++yard.x;
+            server::city::addBuilding(account, yard);
+        }
+        server::store(account, Currency::Crystal, 5000);
+        server::store(account, Currency::Money, 50000);
+    });
+    game.run(1);
+}
+
+Building* The(BuildingKind kind) {
+    return GetMainPlayer()->FindBuilding(kind);
+}
+
+int Queued(int barracksId) {
+    int count = 0;
+    if (const auto* queue = GetMainPlayer()->GetBuildSoldierList(barracksId)) {
+        for (const BuildSoldier& entry : *queue) count += entry.count;
+    }
+    return count;
+}
+
+int Housed(int barracksId, int soldierId) {
+    const auto* housed = GetMainPlayer()->GetCompleteSoldier(barracksId);
+    return housed && housed->contains(soldierId) ? housed->at(soldierId).count : 0;
+}
+
+class Army : public testing::Test {
+protected:
+    explicit Army(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { BuildTheArmyYards(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    // Picks the building on the map, then taps its own button in the row.
+    void enter(BuildingKind kind) {
+        const Building* building = The(kind);
+        ASSERT_TRUE(building);
+        const int half = building->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+        game->run(0.5);
+    }
+
+    D_Control* kindCell(int index) {
+        auto* list = dynamic_cast<D_ListBox*>(Driver::find(BarracksFrame::Instance(), kKinds));
+        return Controls(static_cast<D_Control*>(list->Data(index))).Find("ItemCanvas");
+    }
+
+    void close(FormBase* form) {
+        game->tap(form, "CloseImg");
+        game->run(0.5);
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct ArabicArmy : Army {
+    ArabicArmy() : Army({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+}  // namespace
+
+TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
+    enter(BuildingKind::Barracks);
+    BarracksFrame* barracks = BarracksFrame::Instance();
+    ASSERT_TRUE(IsShown(barracks));
+    const int barracksId = barracks->GetBuildingId();
+    const int capacity = The(BuildingKind::Barracks)->GetLvlInfo()->Soldiers_Total_Number;
+    game->screenshot("army_barracks_empty");
+
+    D_Control* footman = kindCell(0);
+    ASSERT_EQ(footman->getTag(), kFootman);
+    game->holdAt(Driver::centerOf(footman), 5);
+    game->run(0.5);
+    // One soldier per repetition until the queue is full; the release orders none, whatever the barracks holds.
+    EXPECT_EQ(Queued(barracksId), capacity);
+    EXPECT_THAT(Driver::toast(), HasSubstr("no room"));
+    EXPECT_FALSE(IsShown(PayAlertFrame::Instance()));
+    game->screenshot("army_barracks_full");
+
+    // Soldiers leave the queue for the barracks one at a time, and a tap on a full queue adds none.
+    const int army = Queued(barracksId) + Housed(barracksId, kFootman);
+    game->tap(footman);
+    game->run(0.5);
+    EXPECT_EQ(Queued(barracksId) + Housed(barracksId, kFootman), army);
+    for (int step = 0; step < 2; ++step) {
+        const int housed = Housed(barracksId, kFootman);
+        game->waitUntil([&] { return Housed(barracksId, kFootman) > housed; }, 30);
+        EXPECT_EQ(Housed(barracksId, kFootman), housed + 1);
+        EXPECT_EQ(Queued(barracksId) + Housed(barracksId, kFootman), army);
+    }
+    game->screenshot("army_barracks_training");
+
+    game->tap(Controls(footman).Find("ImgInfoCanvas"));
+    game->run(0.5);
+    EXPECT_TRUE(Driver::find(barracks, "CanvasInfo")->isVisible());
+    game->screenshot("army_barracks_figures");
+    game->tap(barracks, "BackImg");
+    game->run(0.3);
+    EXPECT_TRUE(Driver::find(barracks, "CanvasMain")->isVisible());
+}
+
+TEST_F(Army, AKindIsUpgradedInTheDrillYard) {
+    enter(BuildingKind::Training);
+    TrainingFrame* yard = TrainingFrame::Instance();
+    ASSERT_TRUE(IsShown(yard));
+    game->screenshot("army_training");
+    game->tap(yard, "CanvasMain.CanvasSoldier.Soldier_1");
+    game->run(0.5);
+    game->screenshot("army_training_figures");
+    game->tap(yard, "CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn");
+    game->waitUntil([] { return GetMainPlayer()->IsUpgradingSoldier(); }, 5);
+    game->run(1);
+    EXPECT_TRUE(Driver::find(yard, "CanvasInfo.InfoCanvsRight_Buttom.CanvasTopUpgrade")->isVisible());
+    game->screenshot("army_training_upgrading");
+    game->waitUntil([] { return GetMainPlayer()->GetSoldierLevel(kFootman) == 2; }, 600);
+    game->run(0.5);
+    EXPECT_FALSE(GetMainPlayer()->IsUpgradingSoldier());
+    EXPECT_TRUE(Driver::find(yard, "CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn")->isVisible());
+    game->tap(yard, "BackImg");
+    game->run(0.3);
+    EXPECT_EQ(Driver::text(yard, "CanvasMain.CanvasSoldier.Soldier_1.LabelNum"), "2");
+}
+
+TEST_F(Army, TwoSpellsAreBottledInARowAndAThirdFindsNoBottle) {
+    enter(BuildingKind::PropsHouse);
+    PropRoomFrame* room = PropRoomFrame::Instance();
+    ASSERT_TRUE(IsShown(room));
+    game->screenshot("army_spells_empty");
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(room, "CanvasMain.CanvasMagic.ListBoxMagicInfo"));
+    const auto spell = [&](int index) {
+        return Controls(static_cast<D_Control*>(list->Data(index))).Find("CanvasItem");
+    };
+    const int first = spell(0)->getTag();
+    const int second = spell(1)->getTag();
+    game->tap(spell(0));
+    game->waitUntil([] { return GetMainPlayer()->GetMagicKindsHeld() == 1; }, 5);
+    game->tap(spell(1));
+    game->waitUntil([] { return GetMainPlayer()->GetMagicKindsHeld() == 2; }, 5);
+    EXPECT_EQ(GetMainPlayer()->GetSpellState().props, (std::vector{first, second}));
+    game->screenshot("army_spells_bottled");
+
+    game->tap(spell(2));
+    game->run(0.5);
+    EXPECT_THAT(Driver::toast(), HasSubstr("level 3"));
+    EXPECT_EQ(GetMainPlayer()->GetMagicKindsHeld(), 2);
+
+    game->tap(Controls(spell(0)).Find("LvlUpImg"));
+    game->run(0.5);
+    game->screenshot("army_spell_page");
+}
+
+TEST_F(ArabicArmy, EveryScreenOfTheArmyHasItsWordsAndPictures) {
+    enter(BuildingKind::Barracks);
+    game->tap(kindCell(0));
+    game->run(0.5);
+    game->screenshot("army_barracks_" + suffix());
+    game->tap(Controls(kindCell(1)).Find("ImgInfoCanvas"));
+    game->tap(BarracksFrame::Instance(), "CanvasInfo.CanvasLeft.ImageAttackType");
+    game->screenshot("army_barracks_figures_" + suffix());
+    close(BarracksFrame::Instance());
+    enter(BuildingKind::Training);
+    game->screenshot("army_training_" + suffix());
+    game->tap(TrainingFrame::Instance(), "CanvasMain.CanvasSoldier.Soldier_12");
+    game->run(0.5);
+    game->screenshot("army_training_figures_" + suffix());
+    close(TrainingFrame::Instance());
+    enter(BuildingKind::PropsHouse);
+    game->screenshot("army_spells_" + suffix());
+}
