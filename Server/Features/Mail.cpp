@@ -8,6 +8,7 @@
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
 #include "Server/Features/Battle.h"
+#include "Server/Features/Mail.h"
 #include "Server/Features/Wallet.h"
 #include "Server/Files.h"
 
@@ -211,4 +212,10 @@ const auto kMail = Feature()
 const bool kFiling = onBattleFinished(fileReport);
 
 }  // namespace
+
+void mailResources(Account& account, const std::string& comment, const std::array<int, 5>& amounts) {
+    Mailbox& box = account.state<Mailbox>();
+    box.gifts.push_back({.mailId = ++box.lastMailId, .comment = comment, .values = amounts, .sent = account.now()});
+}
+
 }  // namespace server

@@ -319,7 +319,7 @@ bool VideoFileManager::RequestReadVideo(const std::string& name) {
     _VIDEO_HEAD_ head{};
     const bool headRight = file.size() >= sizeof head && (std::memcpy(&head, file.data(), sizeof head), true) &&
                            head.magic == _VIDEO_HEAD_::kMagic && head.version >= kOldestVersion;
-    if (!headRight || !_readRecords({reinterpret_cast<const uint8_t*>(file.data()), file.size()})) {
+    if (!headRight || !ReadRecords({reinterpret_cast<const uint8_t*>(file.data()), file.size()})) {
         // Refused for what it holds: fetched again next time.
         DelFile(path);
         return false;
@@ -366,10 +366,11 @@ bool readContainer(RecordReader& reader, bool partial, void (GameBattlePlayer::*
 
 }  // namespace
 
-bool VideoFileManager::_readRecords(std::span<const uint8_t> file) {
+bool VideoFileManager::ReadRecords(std::span<const uint8_t> file) {
     GameBattlePlayer& recorder = *GameBattlePlayer::Instance();
     recorder.Reset();
     _VIDEO_HEAD_ head{};
+    if (file.size() < sizeof head) return false;
     std::memcpy(&head, file.data(), sizeof head);
     recorder.PushVideoHead(head.value);
 

@@ -59,6 +59,9 @@ public:
     const std::list<std::string>& GetRetryList() const { return m_retries; }
     const std::map<std::string, int>& GetUploadFailures() const { return m_failures; }
 
+    // Hands the records of a whole plain file, head and foot included, to the recorder. False, with the recorder
+    // reset, when the file is damaged.
+    static bool ReadRecords(std::span<const uint8_t> file);
     // The compressed form of a whole file; empty when a piece does not compress.
     static std::string Compress(std::span<const uint8_t> file, uint32_t now);
     // The file of a compressed form; false when a chunk is cut short or does not inflate.
@@ -71,7 +74,6 @@ private:
     void _uploadComplete(const CurlResponse& response, const std::string& name);
     void _downloadComplete(const CurlResponse& response, const std::string& name);
     void _tellOrigin(bool failed) const;
-    bool _readRecords(std::span<const uint8_t> file);
     std::string _path(const std::string& name) const;
 
     std::FILE* m_file = nullptr;

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "Net/Messages/Mail.h"
+#include "Net/Messages/Role.h"
+#include "Server/Features/Battle/Outcome.h"
+#include "Server/Features/Mail.h"
+#include "Server/Features/Wallet.h"
+#include "Server/World.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+
+class ServerMail : public testing::Test {
+protected:
+    void SetUp() override { role = player.logInAsGuest(); }
+
+    void change(const std::function<void(Account&)>& deed) {
+        EXPECT_TRUE(server.withWorld([&](World& world) { deed(*world.find(player.userId)); }));
+        player.settle();
+    }
+    void raid(uint32_t battleId, uint8_t result, int money) {
+        change([&](Account& account) {
+            battle::tellFinished(account, {.battleId = battleId,
+                                           .opponent = 77,
+                                           .opponentName = "Rival",
+                                           .result = result,
+                                           .money = money,
+                                           .crystal = 5,
+                                           .soldiersLost = {{1, 3}},
+                                           .at = account.now()});
+        });
+    }
+    template <class Answer, class Request>
+    Answer ask(const Request& request) {
+        player.settle();
+        player.inbox.clear();
+        return player.ask<Answer>(request);
+    }
+    uint32_t unread() {
+        player.settle();
+        uint32_t count = 0;
+        for (const MessageBuffer& message : player.inbox)
+            if (message.id() == MSG_RESP_NEWEMAILNOTICE::kId) count = message.as<MSG_RESP_NEWEMAILNOTICE>().count;
+        return count;
+    }
+    httplib::Client web() {
+        httplib::Client client(server.webUrl());
+        return client;
+    }
+
+    Server server{LocalServerOptions()};
+    WireClient player{server};
+    MSG_DBSERVER_ROLEINFO role{};
+};
+
+TEST_F(ServerMail, ARaidIsFiledAsAReportThatPagesInNewestFirst) {
+    EXPECT_EQ(role.optionBits & (RoleOption::kBattlesRecorded | RoleOption::kMailReplays),
+              RoleOption::kBattlesRecorded | RoleOption::kMailReplays);
+    for (uint32_t battle = 1; battle <= 11; ++battle) raid(battle, 0x80 | 60, static_cast<int>(battle * 10));
+    EXPECT_EQ(unread(), 11u);
+
+    const auto first = ask<MSG_RESP_EMAILINFO>(MSG_REQUEST_EMAILINFO{.page = 0});
+    EXPECT_EQ(first.count, 9);
+    EXPECT_EQ(first.total, 11);
+    EXPECT_EQ(first.entries[0].replayId, 11u);
+    EXPECT_EQ(first.entries[0].attackerName.view(), "Rival");
+    EXPECT_EQ(first.entries[0].attackerId, 77);
+    EXPECT_EQ(first.entries[0].moneyLost, 110);
+    EXPECT_EQ(first.entries[0].crystalLost, 5);
+    EXPECT_EQ(first.entries[0].result, 0x80 | 60);
+    EXPECT_EQ(first.entries[0].read, 0);
+    const auto second = ask<MSG_RESP_EMAILINFO>(MSG_REQUEST_EMAILINFO{.page = 1});
+    EXPECT_EQ(second.page, 1);
+    EXPECT_EQ(second.count, 2);
+    EXPECT_EQ(second.entries[1].replayId, 1u);
+
+    const auto report = ask<MSG_RESP_READEMAIL>(MSG_REQUEST_READEMAIL{.mailId = first.entries[0].mailId});
+    EXPECT_EQ(report.mailId, first.entries[0].mailId);
+    EXPECT_EQ(report.detail.view(), ";1,3;;");
+    EXPECT_EQ(unread(), 10u);
+    EXPECT_EQ(ask<MSG_RESP_EMAILINFO>(MSG_REQUEST_EMAILINFO{.page = 0}).entries[0].read, 1);
+}
+
+TEST_F(ServerMail, GiftsComeInMessagesOfThreeAndAreClaimedOnce) {
+    change([](Account& account) {
+        for (int gift = 1; gift <= 4; ++gift) mailResources(account, "Thanks", {100 * gift, 0, 0, 0, 0});
+        setBalance(account, Currency::Money, 0);
+    });
+    player.inbox.clear();
+    player.send(MSG_REQUEST_GOODSEMAILINFO{});
+    player.settle();
+    std::vector<int> counts;
+    int mailId = 0;
+    for (const MessageBuffer& message : player.inbox) {
+        if (message.id() != MSG_RESP_GOODSEMAILINFO::kId) continue;
+        const auto& gifts = message.as<MSG_RESP_GOODSEMAILINFO>();
+        counts.push_back(gifts.count);
+        EXPECT_EQ(gifts.goodsMailCount, 4);
+        if (!mailId) mailId = gifts.entries[1].mailId;
+    }
+    EXPECT_THAT(counts, ElementsAre(3, 1));
+
+    const auto claimed = ask<MSG_RESP_EMAILGOODS>(MSG_REQUEST_EMAILGOODS{.mailId = mailId});
+    EXPECT_EQ(claimed.result, MSG_RESP_EMAILGOODS::kTaken);
+    EXPECT_EQ(claimed.mailId, static_cast<uint32_t>(mailId));
+    int money = 0;
+    change([&](Account& account) { money = balance(account, Currency::Money); });
+    EXPECT_EQ(money, 200);
+    player.inbox.clear();
+    player.send(MSG_REQUEST_EMAILGOODS{.mailId = mailId});
+    player.settle();
+    EXPECT_THAT(player.inboxIds(), testing::Not(testing::Contains(MSG_RESP_EMAILGOODS::kId)));
+}
+
+TEST_F(ServerMail, TheReplayServiceKeepsWhatIsUploadedUnderItsOwnName) {
+    const std::string replay = "\xce\xfa\x00\x01 a packed replay";
+    httplib::Client client = web();
+    const httplib::MultipartFormDataItems form = {{"g_id", "1001", "", ""},
+                                                   {"video", replay, "t_42.gz", "application/octet-stream"}};
+    const auto upload = client.Post("/replays/upload?g_id=1001", form);
+    ASSERT_TRUE(upload);
+    EXPECT_EQ(upload->status, 200);
+    const auto download = client.Get("/replays/download?video=t_42.gz&g_id=1001");
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->status, 200);
+    EXPECT_EQ(download->body, replay);
+
+    for (const char* name : {"../t_42.gz", "t_42", "t_4x.gz", "42.gz/.."}) {
+        const auto refused = client.Post("/replays/upload", httplib::MultipartFormDataItems{{"video", replay, name, ""}});
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 404) << name;
+        const auto missing = client.Get("/replays/download", httplib::Params{{"video", name}}, httplib::Headers{});
+        ASSERT_TRUE(missing);
+        EXPECT_EQ(missing->status, 404) << name;
+    }
+    EXPECT_EQ(client.Get("/replays/download?video=t_43.gz")->status, 404);
+}
+
+}  // namespace
+}  // namespace server
