@@ -1,0 +1,219 @@
+"""The campaign map, its chapters' maps, and the choice of heroes for a sweep."""
+
+import math
+import random
+
+from forge import E, Svg, file, picture
+from forge.draw import (BLUE, EARTH, GOLD, GRASS, INK, PARCHMENT, SLATE, STONE, TIMBER, WHITE, box, dark, disc, flat,
+                        glow, graded, light, polygon, solid, star, stroke)
+from forge import icons
+from forge.icons import small
+from forge.ui import *
+
+glyph = icons.art
+from Tables.dungeons import CHAPTERS, DUNGEONS
+
+MAP_W, MAP_H = 1500, 420
+NODE_W, NODE_H, NODE_PIN = 150, 170, 86   # a node's pin lies 75 points in and NODE_PIN up from its foot
+LOCK_W, LOCK_H, LOCK_PIN = 90, 110, 75
+DOT = 14
+
+# ---- Pictures
+
+ASH, FROST, CINDER = "#8C8178", "#DCE9F2", "#D8572A"
+LANDS = {1: (GRASS, "#4E8A35", "#3F7FB8"), 2: (FROST, "#9FB7C9", "#6FA2C8"), 3: ("#9A8576", "#6B5A4E", CINDER)}
+
+
+def banner(colour, elite, greyed=False):
+    """A campaign flag on its pole: red for a plain dungeon, purple with a skull for an elite one."""
+    cloth = "#7D7468" if greyed else colour
+    pole = solid(box(22, 14, 8, 96, 3), TIMBER, 2, 2)
+    flag = solid(polygon(30, 18, 92, 26, 78, 44, 94, 62, 30, 66), cloth, 4, 3)
+    mark = small(glyph("skull" if elite else "sword"), 58, 42, 0.3)
+    base = solid(disc(26, 110, 22, 9), STONE, 2, 2)
+    return Svg(110, 124, flat(disc(30, 114, 30, 10), INK, 0.3) + base + pole + flag + mark)
+
+
+picture("ui/res/dunge/dunge_flag.png", banner("#C2503A", False))
+picture("ui/res/dunge/dunge_elite_flag.png", banner("#8A4FC8", True))
+picture("ui/res/dunge/dunge_flag2.png", banner("#C2503A", False, greyed=True))
+picture("ui/res/dunge/dunge_elite_flag2.png", banner("#8A4FC8", True, greyed=True))
+picture("ui/res/dunge/unlock_path.png", Svg(24, 24, solid(disc(12, 12, 9), GOLD, 2, 2)))
+picture("ui/res/dunge/lock_path.png", Svg(24, 24, flat(disc(12, 12, 8), INK, 0.45)))
+picture("ui/res/dunge/shine.png", Svg(160, 80, glow(80, 40, 76, GOLD, 0.75, 34)))
+picture("ui/res/dunge/lock_elite.png", Svg(64, 64, solid(disc(32, 32, 28), "#8A4FC8", 3, 3) + small(glyph("lock"), 32, 32, 0.42)))
+picture("ui/res/dunge/difficulty.png", Svg(64, 64, solid(star(32, 32, 28), "#8A4FC8", 3, 3)))
+picture("ui/res/dunge/nopass.png", Svg(64, 64, small(glyph("forbidden"), 32, 32, 0.6)))
+
+
+def door(stone, colour, closed):
+    """A chapter's gate: timber for the first chapter, stone for the harder ones."""
+    frame = solid(box(14, 20, 172, 200, 20), STONE if stone else TIMBER, 6, 4)
+    leaf = solid(box(34, 46, 132, 174, 60 if stone else 12), "#6A6A72" if closed else colour, 5, 3)
+    bands = "".join(solid(box(34, y, 132, 10), dark(TIMBER), 2, 2) for y in (80, 150)) if not stone else ""
+    ring = solid(disc(100, 136, 10), GOLD, 2, 2)
+    lock = small(glyph("lock"), 100, 120, 0.55) if closed else ""
+    return Svg(200, 230, flat(disc(100, 222, 96, 8), INK, 0.3) + frame + leaf + bands + ring + lock)
+
+
+# An open chapter shows its own little scene (its "Icon"); a closed one its gate.
+picture("icon/dunge/0.png", door(False, STONE, True))
+picture("icon/dunge/0_0.png", door(True, STONE, True))
+picture("icon/dunge/000.png", door(True, CINDER, True))
+
+
+# ---- Chapter maps: where each dungeon stands, and the paths between them
+
+def places(chapter):
+    dungeons = [d for d in DUNGEONS if d.chapter == chapter]
+    return [(d.id, 120 + i * 180, 150 + (110 if i % 2 else 0) + 30 * math.sin(i + chapter)) for i, d in enumerate(dungeons)]
+
+
+def path_points(a, b, count=6):
+    (_, x0, y0), (_, x1, y1) = a, b
+    bend = 40 if (x0 + y0) % 2 else -40
+    points = []
+    for i in range(1, count + 1):
+        t = i / (count + 1)
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + bend * math.sin(math.pi * t)
+        points.append((round(x - DOT / 2), round(y - DOT / 2)))  # a dot is placed by its lower-left corner
+    return points
+
+
+def land(chapter):
+    """A map of the chapter's country, drawn with y going down; the game places nodes with y going up."""
+    ground, shade, water = LANDS[chapter]
+    dice = random.Random(chapter)
+    markup = graded(box(0, 0, MAP_W, MAP_H, 24), light(ground, 0.15), ground)
+    river = " ".join(f"{'M' if i == 0 else 'L'}{x} {y}" for i, (x, y) in
+                     enumerate((x, 40 + 0.55 * x + 40 * math.sin(x / 140)) for x in range(0, MAP_W + 1, 60)))
+    markup += stroke(river, water, 26, 0.8) + stroke(river, light(water, 0.4), 8, 0.6)
+    for _ in range(60):
+        x, y = dice.uniform(20, MAP_W - 20), dice.uniform(20, MAP_H - 20)
+        if chapter == 1:
+            markup += solid(disc(x, y, dice.uniform(14, 24)), shade, 3, 2)
+        elif chapter == 2:
+            size = dice.uniform(20, 34)
+            markup += solid(polygon(x - size, y + size * 0.6, x, y - size, x + size, y + size * 0.6), light(STONE, 0.3), 3, 2)
+        else:
+            size = dice.uniform(16, 30)
+            markup += solid(polygon(x - size, y + size * 0.5, x, y - size, x + size, y + size * 0.5), shade, 3, 2)
+            markup += flat(disc(x, y - size * 0.8, size * 0.25), CINDER, 0.8)
+    return markup + stroke(box(3, 3, MAP_W - 6, MAP_H - 6, 22), dark(EARTH), 6)
+
+
+for chapter in range(1, len(CHAPTERS) + 1):
+    picture(f"ui/res/dunge/map_{chapter}.png", Svg(MAP_W, MAP_H, land(chapter)))
+    nodes = places(chapter)
+    map_file = E("DungenMap",
+                 E("Nodes", [E("Node", ID=i, X=round(x), Y=round(y)) for i, x, y in nodes]),
+                 E("Paths", [E("Path", [E("Point", XX=px, YY=py) for px, py in path_points(a, b)], Id0=a[0], Id1=b[0])
+                             for a, b in zip(nodes, nodes[1:])]))
+    for folder in (LEFT_TO_RIGHT_FOLDER, RIGHT_TO_LEFT_FOLDER):
+        file(f"{folder}dungen_{chapter}.xml", map_file)
+
+
+# ---- The campaign screen
+
+def attempts():
+    return canvas("CanvasTop", row(
+        icon(None, "flag", 34), label("LabelNum", "heading", START, sample="15", w=50),
+        icon(None, "hourglass", 30), label("LabelTime", "body", START, sample="00:03:59"),
+        icon("ImgAdd", "plus", 40, touch=True),
+        canvas("StarCanvas", row(icon(None, "star", 32), label("LabelNum", "heading", START, sample="72"), gap=4), w=120),
+        gap=8, left=12, right=12), surface="inset", touch=True, h=56, w=560, left=0)
+
+
+CHAPTER_CELL = template("", canvas("CanvasItem",
+    canvas("WoodDoor", image("ImgBkg", "icon/dunge/1.png"), left=14, right=14, top=14, h=200),
+    canvas("StoneDoor", image("ImgBkg", "icon/dunge/2.png"), left=14, right=14, top=14, h=200),
+    label("LabelName", "heading", sample="The Greenmarch", left=8, right=8, h=36, bottom=58),
+    label("NotOpen", "bad", sample="Not open yet", left=8, right=8, h=30, bottom=18),
+    canvas("BattleNumCanvas", row(icon(None, "sword", 28), label("LabelNum", "heading", START, sample="3/8"), gap=4, w=110),
+           h=34, bottom=14),
+    canvas("EliteNumCanvas", row(icon(None, "skull", 28), label("LabelNum", "heading", START, sample="3/8"), gap=4, w=110),
+           h=34, bottom=14),
+    surface="slate", touch=True, left=10, right=10, top=6, bottom=6), w=300)
+
+LIST_PAGE = canvas("CanvasMain", column(
+    attempts(),
+    row(label("LabelDungen", "heading", END, sample="Normal"), label("LabelDungenNum", "heading", START, sample="(3/24)"), gap=8, h=34),
+    listbox("ListBoxDungen", CHAPTER_CELL, horizontal=True),
+    canvas("CanvasTip", label("LabelTip", "small", START, sample="Win a dungeon to open the next."),
+           label("LabelTipTag", "small", END, w=200, right=0), h=30),
+    gap=8), top=64)
+
+STARS = canvas("CanvasStar", row(*(icon(f"ImgStar_{i}", "star", 34) for i in (1, 2, 3)), gap=0, w=110), h=36, bottom=0)
+NODE = canvas("CanvasItemNode",
+              image("ImageDungeShine", "ui/res/dunge/shine.png", stretch=True, w=140, h=60, bottom=NODE_PIN - 40),
+              image("ImageDungeFlag", "ui/res/dunge/dunge_flag.png", w=110, h=124, bottom=NODE_PIN - 20),
+              icon("ImageDifficulty", "ui/res/dunge/difficulty.png", 34, top=4, right=8),
+              icon("ImageNoPass", "ui/res/dunge/nopass.png", 34, top=4, left=8),
+              STARS, size=(NODE_W, NODE_H), left=0, top=0)
+LOCKED = canvas("CanvasItemNodeLock",
+                image("ImageDungeFlag", "ui/res/dunge/dunge_flag2.png", w=80, h=90, bottom=LOCK_PIN - 70),
+                icon("ImageDungeLock", "lock", 40, bottom=LOCK_PIN - 60, right=0),
+                icon("ImageDungeLock2", "ui/res/dunge/lock_elite.png", 40, bottom=LOCK_PIN - 60, right=0),
+                icon("ImageDifficulty", "ui/res/dunge/difficulty.png", 30, top=0, left=0),
+                size=(LOCK_W, LOCK_H), left=0, top=0)
+
+
+def reward(name, source):
+    return price_tag(name, amount="LabelNum", source=source, w=126)
+
+
+BOTTOM = canvas("ButtomCanvas", row(
+    reward("MoneyCanvas", "gold"), reward("CrystalCanvas", "crystal"), reward("CashCanvas", "honour"),
+    reward("HeroClipCanvas", "ui/res/hero_clip.png"), space(),
+    button("CanvasAttack", "red", w=160),
+    price_button("CanvasClean", caption="Label", sample="Sweep", w=170),
+    gap=8, left=12, right=12), surface="inset", h=92, bottom=0)
+
+SUB_PAGE = canvas("CanvasSub",
+                  NODE, LOCKED,
+                  canvas("MapBkgCanvas", image("Img", "ui/res/dunge/map_1.png", stretch=True), size=(MAP_W, MAP_H), left=0, top=0),
+                  image("ImageLineNode", "ui/res/dunge/unlock_path.png", stretch=True, size=DOT, left=0, top=0),
+                  listbox("ListBoxSub", template("", w=MAP_W), horizontal=True, h=MAP_H, top=62),
+                  BOTTOM)
+
+form("DungenMain.xml", 980, 700,
+     row(*(tab(f"CanvasTab_{i}", sample="Normal", w=170) for i in (1, 2, 3)), gap=8, h=54, top=0, w=530),
+     stack(LIST_PAGE, SUB_PAGE),
+     icon("BackImg", "back", 54, touch=True, top=0, left=0))
+
+
+# ---- The sweep's heroes
+
+# The hero filter's faces: all heroes, awakened ones, then by quality.
+for kind, (mark, colour) in enumerate((("hero", SLATE), ("crown", GOLD), ("hero", "#8A4FC8"), ("hero", BLUE), ("hero", GRASS))):
+    face = solid(box(3, 3, 144, 48, 14), colour, 4, 3) + small(glyph(mark), 75, 27, 0.42)
+    picture(f"ui/res/herotag/herotag_{kind}.png", Svg(150, 54, face))
+
+def chosen_slot(name):
+    return canvas(name, image("BkImg", WELL_PICTURE, stretch=True),
+                  custom("HeroHead", "HeroHeadNorm.xml", size=100, top=0),
+                  icon("TalentIconImg", "star", 30, top=0, right=0),
+                  label("SkillLvl", "tiny", sample="3/5", h=22, bottom=0),
+                  touch=True, size=(104, 128))
+
+
+WELL_PICTURE = "ui/skin/slot.png"
+
+form("SweepSetting.xml", 900, 640,
+     canvas("CanvsMain", canvas("CanvasPage", column(
+         canvas("CanvsTop", row(
+             listbox("SelectedListBox", template("", row(chosen_slot("HeroCanvs_1"), chosen_slot("HeroCanvs_2"), gap=8), w=224),
+                     horizontal=True, grow=3),
+             canvas("CanvasRight", column(
+                 label("NumLabel", "heading", sample="(3/6)", h=36),
+                 paragraph("DesLabel", "small", CENTRE, sample="Choose the heroes that go on the sweep."),
+                 button("CanvasStart", "green", sample="Sweep", w=180, h=62),
+                 gap=6), w=230), gap=12), surface="inset", pad=10, h=170),
+         canvas("CanvsBottom", listbox("HeroListBox", template("", canvas("HeroCanvs",
+             custom("HeroHead", "HeroHeadNorm.xml", size=110),
+             icon("selectedImg", "tick", 44, top=0, right=0),
+             touch=True, size=(116, 116)), w=126), horizontal=True, top=6, bottom=6), surface="inset", pad=8),
+         canvas("FilterCanvs", canvas("FilterBtn", image("BkgImg", "ui/res/herotag/herotag_0.png", stretch=True), touch=True,
+                                      size=(150, 54), right=0), h=56),
+         gap=10), top=60)),
+     icon("BackImg", "back", 54, touch=True, top=0, left=0))
