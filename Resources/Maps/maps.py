@@ -1,11 +1,10 @@
-"""The maps, and their list."""
+"""The home map, which attacks are fought on too, and the dungeons' map."""
 
-from forge import E, file
 from forge.draw import GRASS
-from Maps._land import TILE_GRID, Land
+from Maps._land import FLYING, SORTED, Land
 from Scene.landmarks import BIRD, BULLETIN_BOARD, CARAVAN, MONSTER_CAMP, SAND_TABLE_GATE, TEAM_CAMP
-
-SORTED, FLYING = 1, 2
+from Scene.outposts import HAYSTACK, HOME_BANNERS, LOG_PILE, ROCKS, SIGNPOST, WELL
+from Scene.wayside import BRAZIER
 
 
 def home():
@@ -15,9 +14,14 @@ def home():
     for x, y in sites:
         land.clearing(x, y, 520)
     land.pond(760, -1640, 560)
+    land.clearing(0, 1700, 420)
     land.forest()
-    return land.write(sites, [(MONSTER_CAMP, camp, SORTED), (SAND_TABLE_GATE, gate, SORTED), (BULLETIN_BOARD, board, SORTED),
-                              (TEAM_CAMP, allies, SORTED), (BIRD, (-3399, -2549), FLYING), (CARAVAN, market, SORTED)])
+    # The scenes know the first six by their place in this list, and hide the thirteenth in battle.
+    landmarks = [(MONSTER_CAMP, camp, SORTED), (SAND_TABLE_GATE, gate, SORTED), (BULLETIN_BOARD, board, SORTED),
+                 (TEAM_CAMP, allies, SORTED), (BIRD, (-3399, -2549), FLYING), (CARAVAN, market, SORTED)]
+    wayside = [(HAYSTACK, (-2250, 1150), SORTED), (WELL, (-200, 1750), SORTED), (SIGNPOST, (1500, -1280), SORTED),
+               (LOG_PILE, (2200, -700), SORTED), (ROCKS, (1250, -1900), SORTED), (BRAZIER, (200, 1640), SORTED)]
+    return land.write(sites, landmarks + wayside + [(HOME_BANNERS, (0, 1780), SORTED)], number=7)
 
 
 def wilds():
@@ -25,8 +29,8 @@ def wilds():
     land.meadow()
     land.pond(-1900, -1150, 520)
     land.forest()
-    return land.write()
+    return land.write(number=5)
 
 
-file("xml/map/MapList.xml", E("MapList", E("Maps", *(
-    E("Map", Id=number, Type=TILE_GRID, Name=make.__name__, FileName=make()) for number, make in ((5, wilds), (7, home))))))
+home()
+wilds()

@@ -1,13 +1,21 @@
 // Battles on the game's own tables.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
+#include "Battle/SceneArenaInterface.h"
+#include "Battle/Simulation/SceneArenaProcessor.h"
+#include "Battle/Simulation/SceneArenaRoad.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Magic.h"
 #include "Data/Records/Skill.h"
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
+#include "Engine/Node.h"
+#include "Model/Objects/GameObjectManager.h"
+#include "Model/Objects/Hero.h"
 #include "RecordedBattle.h"
+#include "Scene/Nodes/INode.h"
 
 namespace {
 
@@ -83,8 +91,8 @@ TEST_F(ShippedBattles, TheRecordedBattlesUseAllOfTheData) {
         for (const int kind : row.BufferType) EXPECT_TRUE(bufferKinds.contains(kind)) << "buffer kind " << kind;
 }
 
-TEST_F(ShippedBattles, TheCityAndDungeonMapsFillTheGrid) {
-    for (const int mapId : {5, 7}) {
+TEST_F(ShippedBattles, TheBattleMapsFillTheGrid) {
+    for (const int mapId : {5, 6, 7, 8, 11, 14, 15, 16}) {
         const CBaseAreaInfo* area = SceneMap::Instance()->GetAreaInfo(mapId);
         ASSERT_TRUE(area) << mapId;
         EXPECT_THAT((std::array{area->cellsX, area->cellsY}), testing::Each(kGridSize)) << mapId;
@@ -174,6 +182,46 @@ TEST_F(ShippedBattles, AFirstBarracksOfAnyKindOrAnyHeroTakesAWalledHamletInTime)
             ground.drop(HeroOf(hero->Id), {15, 40});
         })) << "hero "
             << hero->Id;
+}
+
+// Three heroes, one on each of the arena's roads, against a weak one on the middle road: they come through and take
+// the defender's keep.
+TEST_F(ShippedBattles, AnArenaFightRunsOnTheShippedFieldAndRoads) {
+    constexpr int kArena = 6, kMiddle = 0, kRoads = 3, kAttacker = 0, kDefender = 1;
+    Battleground host(5, true);
+    SceneArenaProcessor& arena = *SceneArenaProcessor::Instance();
+    SceneArenaInterface& front = *SceneArenaInterface::Instance();
+    front.SetBattleMode({.seed = 5, .reportMode = 1});
+    arena.InitRegionInfo(kArena);
+    std::vector<engine::Ref<INode>> nodes;
+    const auto hero = [&](int id, int level, int side, int road) {
+        const CBaseArenaCellInfo* zone = SceneMap::Instance()->GetArenaCell(side, road);
+        const point place = WholePoint(arena.GetStage().GetMapPositionByCell({zone->x + 1, zone->y + 1}));
+        nodes.emplace_back(engine::make<INode>())->setPosition(place.x, place.y);
+        ::Hero* model = GameObjectManager::Instance()->CreateHero(kKessa);
+        model->SetID(id);
+        model->SetLvl(level);
+        return std::pair(nodes.back().get(), model);
+    };
+    for (int road = 0; road < kRoads; ++road) {
+        const auto [node, model] = hero(road + 1, 20, kAttacker, road);
+        front.AddAttackerHero(node, model, road);
+    }
+    const auto [node, model] = hero(1, 1, kDefender, kMiddle);
+    front.AddDefenderHero(node, model, kMiddle);
+    front.StartBattle();
+
+    const CBaseArenaCellInfo& zone = *SceneMap::Instance()->GetArenaCell(kDefender, kMiddle);
+    const point start = arena.GetStage().GetNodeCellPostion(*arena.GetPolicy().GetBattleHero(Camp::Defender, 1));
+    EXPECT_TRUE(start.x >= zone.x && start.x < zone.x + zone.w && start.y >= zone.y && start.y < zone.y + zone.w);
+    while (!arena.ResumeBattle() && arena.GetCurrFPS() < 5400) continue;
+    EXPECT_LT(arena.GetCurrFPS(), 5400) << "a keep falls";
+    EXPECT_THAT(host.told, testing::ElementsAre(Format("arena %d 1", SceneArenaRoad::Instance()->GetHonor(true))));
+    EXPECT_EQ(host.arenaBar[kDefender], 0);
+    EXPECT_GT(host.arenaBar[kAttacker], 0);
+    EXPECT_EQ(SceneArenaRoad::Instance()->GetHonor(true), 12);
+    ASSERT_FALSE(host.reports.empty());
+    EXPECT_EQ(host.reports[0].count, kRoads);
 }
 
 }  // namespace

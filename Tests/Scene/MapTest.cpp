@@ -2,7 +2,9 @@
 #include "App/Format.h"
 #include "Engine/Director.h"
 #include "Engine/Runtime.h"
+#include "Battle/Simulation/SceneMap.h"
 #include "Scene/Maps/MapManager.h"
+#include "Scene/SceneXml.h"
 #include "SceneFixture.h"
 #include "Support/Paths.h"
 
@@ -370,19 +372,153 @@ TEST_F(Map, ANewBuildingTakesItsCellsOnlyWhenCommitted) {
 
 // ---- The game's own maps
 
-using ShippedMaps = SceneTest;
+class ShippedMaps : public SceneTest {
+protected:
+    static constexpr int kSheetColumns = 4, kShrink = 4;
 
-TEST_F(ShippedMaps, HaveAllTheirPicturesAndDecorations) {
-    for (const int id : {5, 7}) {
-        const Ref<IMap> map = MapManager::GetInstance()->GetMap(id, MapKind::Plain, true);
-        ASSERT_TRUE(map) << id;
+    ShippedMaps() : sheet(kSheetColumns * 1024 / kShrink, 3 * 768 / kShrink, {102, 117, 138, 255}) {}
+
+    // The whole map, with its decorations, as the scene that shows it places them.
+    Ref<IMap> open(int id) {
+        Ref<IMap> map = MapManager::GetInstance()->GetMap(id, MapKind::Plain, true);
+        if (!map) return nullptr;
         scene->addChild(map);
         map->ShowMapNode();
         map->SetZoomScale(0, 0);
+        map->CameraMoveTo(map->GetMapWidth() / 2, map->GetMapHeight() / 2, 0);
+        return map;
+    }
+
+    void shoot(const std::string& name) {
         step();
-        EXPECT_TRUE(Runtime::saveScreenshot(ShotsDir() / Format("map_%d.png", id)));
+        EXPECT_TRUE(Runtime::saveScreenshot(ShotsDir() / (name + ".png")));
+        const Image shot = Runtime::capture();
+        const int place = shots++, left = place % kSheetColumns * shot.width() / kShrink;
+        const int top = place / kSheetColumns * shot.height() / kShrink;
+        for (int y = 0; y < shot.height() / kShrink; ++y)
+            for (int x = 0; x < shot.width() / kShrink; ++x)
+                sheet.setPixel(left + x, top + y, shot.pixel(x * kShrink + kShrink / 2, y * kShrink + kShrink / 2));
+    }
+
+    // The keeps and the line-up zones, where the arena's scene puts them.
+    static void placeArena(IMap& map) {
+        for (const int side : {0, 1}) {
+            const CBaseArenaBuildInfo* keep = SceneMap::Instance()->GetArenaBuildInfo(side);
+            ASSERT_TRUE(keep) << side;
+            INode* node = NodeManager::GetInstance()->GetNode(keep->nodeId, keep->level);
+            node->Play(0);
+            EXPECT_TRUE(map.AddNodeToCell(0, keep->x, keep->y, node, nullptr)) << side;
+            for (const int road : {0, 1, 2}) {
+                const CBaseArenaCellInfo* zone = SceneMap::Instance()->GetArenaCell(side, road);
+                ASSERT_TRUE(zone) << side << " " << road;
+                INode* mark = NodeManager::GetInstance()->GetNode(zone->nodeId);
+                mark->Play(0);
+                mark->setPosition(map.GetMapPositionByCell(0, zone->x + zone->w / 2, zone->y + zone->w / 2, false));
+                map.AddNode(mark, nullptr, -1);
+            }
+        }
+    }
+
+    // The board of the sand table, with the piece of each cell's ring, laid as its scene lays them.
+    static void placeSandTable(IMap& map) {
+        const XmlDocumentPtr file = scene_xml::load("map", MapManager::GetInstance()->GetMapInfo(9)->fileName);
+        ASSERT_TRUE(file);
+        const TiXmlElement* cell = file->RootElement()->FirstChildElement("cell");
+        const TiXmlElement* puzzles = file->RootElement()->FirstChildElement("puzzles");
+        ASSERT_TRUE(cell && puzzles);
+        const AreaInfo& grid = map.GetAreaInfo(0);
+        const int side = scene_xml::integer(cell, "w");
+        const Point step(grid.cellWidth * side, grid.cellHeight * side);
+        std::map<int, const TiXmlElement*> pieces;
+        for (const TiXmlElement* piece : XmlChildren(puzzles)) pieces[scene_xml::integer(piece, "id")] = piece;
+        auto* board = make<Node>();
+        constexpr int kCells = 81, kFirstPiece = 101;
+        constexpr int kSides[4][4] = {{0, 1, 1, -1}, {1, 0, -1, -1}, {0, -1, -1, 1}, {-1, 0, 1, 1}};
+        for (int id = 0; id < kCells; ++id) {
+            int odd = static_cast<int>(std::sqrt(id));
+            odd -= odd % 2 == 0 ? 1 : 0;
+            const int ring = id == 0 ? 0 : (odd + 2) / 2, along = id == 0 ? 0 : id - odd * odd;
+            const int* way = kSides[id == 0 ? 0 : along / (odd + 1)];
+            const int place = id == 0 ? 0 : along % (odd + 1);
+            const Point at(way[0] * step.x * ring + way[2] * step.x / 2 * place,
+                           way[1] * step.y * ring + way[3] * step.y / 2 * place);
+            const TiXmlElement* piece = pieces.at(kFirstPiece + ring);
+            Sprite* sprite = Sprite::fromFile(
+                XmlAttribute(puzzles, "filename"),
+                Rect(scene_xml::integer(piece, "x"), scene_xml::integer(piece, "y"), scene_xml::integer(piece, "w"),
+                     scene_xml::integer(piece, "h")));
+            ASSERT_TRUE(sprite);
+            sprite->setPosition(at + Point(scene_xml::integer(piece, "ox"), scene_xml::integer(piece, "oy") + step.y / 2));
+            board->addChild(sprite, static_cast<int>(-at.y));
+        }
+        map.AddAreaBase(board);
+    }
+
+    Image sheet;
+    int shots = 0;
+};
+
+TEST_F(ShippedMaps, EveryMapHasItsPicturesDecorationsAndGrids) {
+    // Map, areas, and whether battles are simulated on it.
+    const struct {
+        int id;
+        int areas;
+        bool battle;
+    } maps[] = {{5, 1, true},  {6, 1, true},   {7, 6, true},   {8, 1, true},   {9, 1, false},  {11, 1, true},
+                {12, 1, false}, {13, 16, false}, {14, 1, true}, {15, 1, true}, {16, 1, true}};
+    constexpr int kMostCells = 127, kFarthest = 12800;
+    for (const auto& [id, areas, battle] : maps) {
+        SCOPED_TRACE(id);
+        const Ref<IMap> map = open(id);
+        ASSERT_TRUE(map);
+        EXPECT_LE(std::max(map->GetMapWidth(), map->GetMapHeight()), kFarthest);
+        int found = 0;
+        for (int area = 0; area < 20; ++area) {
+            const AreaInfo& grid = map->GetAreaInfo(area);
+            if (grid.cellsX == 0) continue;
+            ++found;
+            EXPECT_LE(std::max(grid.cellsX, grid.cellsY), kMostCells);
+            EXPECT_TRUE(grid.positionX > 0 && grid.positionX < map->GetMapWidth() && grid.positionY > 0 &&
+                        grid.positionY < map->GetMapHeight());
+        }
+        EXPECT_EQ(found, areas);
+        if (battle) {
+            EXPECT_THAT(SceneMap::Instance()->GetAreaInfo(id), testing::NotNull());
+        }
+        if (id == 6) placeArena(*map);
+        if (id == 9) placeSandTable(*map);
+        if (id == 13) {
+            for (int position = 0; position < areas; ++position) {
+                INode* mark = NodeManager::GetInstance()->GetNode(20344);
+                mark->Play(0);
+                mark->setPosition(map->GetAreaInfo(position).positionX, map->GetAreaInfo(position).positionY);
+                map->AddNode(mark, nullptr, MapLayer::kGround);
+            }
+        }
+        shoot(Format("map_%d", id));
         map->removeFromParent();
     }
+    EXPECT_TRUE(sheet.save((ShotsDir() / "maps_sheet.png").string()));
+}
+
+TEST_F(ShippedMaps, BattlesOnTheHomeMapFurlItsBannersAndTheTerritoryShowsItsGround) {
+    constexpr int kHomeOnly = 12, kFurled = 4, kTerritoryMap = 16, kStandard = 1, kGrounds = 4;
+    const Ref<IMap> home = open(7);
+    INode* banners = home->GetMapNode(kHomeOnly);
+    ASSERT_TRUE(banners);
+    EXPECT_TRUE(banners->GetNodeInfo()->findStatus(kFurled));
+    banners->stop();
+    banners->Play(kFurled);
+    banners->setVisible(false);
+    home->SetZoomScale(0.32f, 0);
+    home->CameraMoveTo(3400, 3500, 0);
+    shoot("battle_ground_7");
+    home->removeFromParent();
+
+    const Ref<IMap> territory = open(kTerritoryMap);
+    INode* standard = territory->GetMapNode(kStandard);
+    ASSERT_TRUE(standard);
+    for (int ground = 1; ground <= kGrounds; ++ground) EXPECT_TRUE(standard->GetNodeInfo()->findStatus(ground - 1));
 }
 
 }  // namespace
