@@ -46,7 +46,7 @@ def page(name, *children):
 
 
 def mail_tab(name, *children):
-    return tab(name, label("Label_1", "tiny", sample="0/40", h=20, bottom=-18), *children, w=200)
+    return tab(name, label("Label_1", "tiny", END, sample="0/40", w=60, right=12, top=8, bottom=2), *children, w=220)
 
 
 form("email.xml", 960, 640,

@@ -145,7 +145,7 @@ void claimGift(Account& account, const MSG_REQUEST_EMAILGOODS& request) {
     const auto found = std::ranges::find(box.gifts, request.mailId, &Gift::mailId);
     if (found == box.gifts.end()) return;
     if (found->kind == MSG_RESP_GOODSEMAILINFO_TEMP::kResources) {
-        constexpr Currency kOrder[] = {Currency::Money, Currency::Crystal, Currency::Honor, Currency::HeroClip,
+        constexpr Currency kOrder[] = {Currency::Crystal, Currency::Money, Currency::Honor, Currency::HeroClip,
                                        Currency::Credit};
         for (size_t index = 0; index < std::size(kOrder); ++index) {
             if (found->values[index] > 0) earn(account, kOrder[index], found->values[index]);

@@ -8,7 +8,7 @@
 
 namespace server {
 
-// A gift of gold, crystal, honour, hero clips and gems, in that order, for the player to claim.
+// A gift of crystal, gold, honour, hero clips and gems, in that order, for the player to claim.
 void mailResources(Account& account, const std::string& comment, const std::array<int, 5>& amounts);
 
 }  // namespace server

@@ -88,7 +88,7 @@ TEST_F(ServerMail, ARaidIsFiledAsAReportThatPagesInNewestFirst) {
 TEST_F(ServerMail, GiftsComeInMessagesOfThreeAndAreClaimedOnce) {
     change([](Account& account) {
         for (int gift = 1; gift <= 4; ++gift) mailResources(account, "Thanks", {100 * gift, 0, 0, 0, 0});
-        setBalance(account, Currency::Money, 0);
+        setBalance(account, Currency::Crystal, 0);
     });
     player.inbox.clear();
     player.send(MSG_REQUEST_GOODSEMAILINFO{});
@@ -108,7 +108,7 @@ TEST_F(ServerMail, GiftsComeInMessagesOfThreeAndAreClaimedOnce) {
     EXPECT_EQ(claimed.result, MSG_RESP_EMAILGOODS::kTaken);
     EXPECT_EQ(claimed.mailId, static_cast<uint32_t>(mailId));
     int money = 0;
-    change([&](Account& account) { money = balance(account, Currency::Money); });
+    change([&](Account& account) { money = balance(account, Currency::Crystal); });
     EXPECT_EQ(money, 200);
     player.inbox.clear();
     player.send(MSG_REQUEST_EMAILGOODS{.mailId = mailId});

@@ -146,7 +146,7 @@ static_assert(offsetof(MSG_RESP_NOTICEEMAIL, entries) == 8 && sizeof(MSG_RESP_NO
 struct [[gnu::packed]] MSG_RESP_GOODSEMAILINFO_TEMP {
     // What `kind` says that `values` hold.
     enum Kind : uint8_t {
-        kResources = 4,  // five amounts
+        kResources = 4,  // crystal, gold, honour, hero clips, gems
         kHero = 5,       // the hero's id
         kItem = 6,       // the item's id, then the count in the last value
         kEquipment = 7,  // the property's id, then the count in the last value

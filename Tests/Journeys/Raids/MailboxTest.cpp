@@ -1,0 +1,83 @@
+// The mailbox, opened from the city: the reports of raids with their replays, and gifts to claim.
+#include <gmock/gmock.h>
+
+#include "App/Format.h"
+#include "Model/Player.h"
+#include "Server/Features/Battle/Outcome.h"
+#include "Server/Features/Mail.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Social/EmailFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr const char* kMailButton = "CanvasShop.EmailCanvas";
+constexpr const char* kReports = "EMailCanvss.CanvasMain.BattleListBox";
+constexpr const char* kGifts = "GoodsCanvas.CanvasMain.GoodsListBox";
+
+D_ListBox* List(const char* path) {
+    return EmailFrame::Instance()->ui().Find<D_ListBox>(path);
+}
+
+// Two raids and a gift wait in the mailbox at the next login.
+void FillTheMailbox(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        for (const auto& [battle, result, rival] :
+             {std::tuple{41u, 0x80 | 72, "Ashen Keep"}, std::tuple{42u, 30, "Moss Hollow"}})
+            server::battle::tellFinished(account, {.battleId = battle,
+                                                   .opponent = 900 + battle,
+                                                   .opponentName = rival,
+                                                   .result = static_cast<uint8_t>(result),
+                                                   .money = 1200,
+                                                   .crystal = 0,
+                                                   .at = account.now() - 3600});
+        server::mailResources(account, "For the harvest feast", {0, 250, 0, 0, 0});
+    });
+}
+
+void ReadTheMailbox(const DriverOptions& options) {
+    const std::string size = Format("%s_%dx%d", options.language, options.width, options.height);
+    Driver game({.width = options.width, .height = options.height, .language = options.language, .secondsLater = 60});
+    game.enterCity();
+    game.waitUntil([] { return GetMainPlayer()->GetUnreadEmailCount() == 2; });
+    game.tap(GameFrame::Instance(), kMailButton);
+    game.waitUntil([] { return IsShown(g_pEmailFrame) && List(kReports)->Count() == 2; });
+
+    const Controls first = Controls(List(kReports)->Data(0)).In("ItemCanvas");
+    EXPECT_EQ(first.GetText("CenterCanvas.TopCanvas.NameLabel"), "Moss Hollow");
+    EXPECT_EQ(first.GetText("StarCanvas.LabelDamage"), "30%");
+    EXPECT_EQ(first.GetText("MoneyCanvas.LabelNum"), "-1200");
+    EXPECT_EQ(first.GetText("CrystalCanvas.LabelNum"), "0");
+    EXPECT_EQ(Controls(List(kReports)->Data(1)).In("ItemCanvas").GetText("StarCanvas.LabelDamage"), "72%");
+    EXPECT_EQ(Driver::text(EmailFrame::Instance(), "CanvasTab_3.Label_1"), "1/40");
+    game.screenshot("mailbox_reports_" + size);
+
+    game.tap(EmailFrame::Instance(), "CanvasTab_3");
+    game.waitUntil([] { return List(kGifts)->Count() == 1; });
+    const Controls gift = Controls(List(kGifts)->Data(0)).In("ItemCanvas");
+    EXPECT_EQ(gift.GetText("ProduceCanvs.Slot.LabelNum"), "250");
+    EXPECT_EQ(gift.GetText("LabelComment"), "For the harvest feast");
+    game.screenshot("mailbox_gifts_" + size);
+    const int money = GetMainPlayer()->GetMoney();
+    game.tap(gift.Find("RewardCanvs"));
+    game.waitUntil([] { return List(kGifts)->Count() == 0; });
+    game.waitUntil([&] { return GetMainPlayer()->GetMoney() == money + 250; });
+    EXPECT_EQ(Driver::text(EmailFrame::Instance(), "CanvasTab_3.Label_1"), "0/40");
+}
+
+class Mailbox : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(Mailbox, ListsTheReportsOfRaidsAndTheGiftsToClaim) {
+    InNewProcess([] { FillTheMailbox(GetParam()); });
+    InNewProcess([] { ReadTheMailbox(GetParam()); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Mailbox,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
+
+}  // namespace
