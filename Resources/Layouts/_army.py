@@ -12,13 +12,13 @@ def figure(icon_name, value, gain=None):
     return row(icon(None, icon_name, 30), label(value, "body", START, sample="1,250", w=90), *extra, gap=8, h=32)
 
 
-def soldier_cell(*extra, name="ItemCanvas", size=(128, 168), **place):
+def soldier_cell(*extra, name="ItemCanvas", size=(128, 168), portrait=104, **place):
     """A kind of soldier with its level, which the screen greys out when locked."""
     return canvas(name,
                   skinned("ImgBkg", skin.button, "blue"),
-                  image("ImgSoldier", None, size=104, top=8),
+                  image("ImgSoldier", None, size=portrait, top=8),
                   icon("ImageLvl", "star", 36, top=4, left=4), label("LabelNum", "tiny", sample="3", size=36, top=4, left=4),
-                  paragraph("LabelTip", "tiny", CENTRE, CENTRE, left=6, right=6, top=40, h=60),
+                  paragraph("LabelTip", "tiny", CENTRE, CENTRE, left=6, right=6, top=portrait // 2 - 22, h=60),
                   *extra, touch=True, size=size, **place)
 
 

@@ -32,7 +32,7 @@ top = canvas("CanvasTop",
                     w=216, right=0, top=36, bottom=0),
              h=200, top=0)
 
-form("barracks.xml", 940, 660,
+form("barracks.xml", 940, 570,
      canvas("CanvasMain", top, canvas("CanvasSoldier", listbox("ListBoxSoldier", kind, horizontal=True), top=212, right=76)),
      attribute_page(),
      icon_button("NextCanvs", "next", size=64, right=0, top=260),

@@ -4,11 +4,11 @@ from forge import skin
 from forge.ui import *
 
 bottle = template("", canvas("CanvasItem",
-                             image("BottleImg", "ui/res/magic/magic_bottle.png", size=92, top=4),
-                             image("IconImg", None, size=52, top=40),
+                             image("BottleImg", "ui/res/magic/magic_bottle.png", size=88, top=0),
+                             image("IconImg", None, size=44, top=40),
                              icon("ImgCancel", "cross", 30, touch=True, top=0, right=0),
-                             label("LabelLvl", "tiny", sample="Level 3", left=0, right=0, bottom=0, h=20),
-                             size=(104, 118)), w=112)
+                             label("LabelLvl", "tiny", sample="Level 3", left=0, right=0, bottom=0, h=22),
+                             size=(104, 114)), w=112)
 
 spell = template("", canvas("CanvasItem",
                             skinned("BackImg", skin.button, "purple"),
@@ -39,11 +39,11 @@ info = canvas("CanvasInfo",
                      top=0, h=290),
               inset("ContentCanvs", paragraph("ContentLabel", "body", left=12, right=12, top=8, bottom=8), top=300, bottom=64))
 
-form("PropRoom.xml", 940, 660,
+form("PropRoom.xml", 940, 620,
      canvas("CanvasMain",
             canvas("CanvasTop", label("TipName", "heading", START, left=0, right=0, top=0, h=32),
                    backed("inset", listbox("ListBoxMagic", bottle, horizontal=True, left=6, right=6, top=4, bottom=4), top=36, bottom=0),
-                   top=0, h=166),
-            canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True), top=178)),
+                   top=0, h=178),
+            canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True), top=190)),
      info,
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))

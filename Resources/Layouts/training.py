@@ -5,37 +5,30 @@ from forge.ui import *
 from Layouts._army import attribute_page, pop_up, soldier_cell
 from Tables._roster import SOLDIERS
 
-CELL = (112, 150)
-COLUMN_LEFT = (10, 290, 570)
-ROW_TOP = 44
-ROW_STEP = (152, 152, 152)
-
-
-def depth(soldier):
-    return 0 if not soldier.needs else 1 + depth(SOLDIERS[soldier.needs[0]])
+CELL = (150, 124)
+COLUMN_LEFT = (40, 320, 600)
+ROW_TOP, ROW_STEP = 40, 128
+ARROW = 40
+# (column, row) of each kind: a kind stands to the right of the one that unlocks it.
+PLACES = {"footman": (0, 0.5), "raider": (1, 0), "griffin": (2, 0), "ironclad": (1, 1),
+          "archer": (0, 2.5), "sapper": (1, 2), "adept": (1, 3), "drake": (2, 3)}
 
 
 def tree():
-    """Each column holds one depth of the tree, children below their parent's row."""
-    places, rows = {}, [0, 0, 0]
-    for soldier in SOLDIERS.values():
-        level = depth(soldier)
-        places[soldier.key] = (COLUMN_LEFT[level] + 130 * (rows[level] % 2), ROW_TOP + 76 * rows[level])
-        rows[level] += 1
-    return places
+    return {key: (COLUMN_LEFT[column], ROW_TOP + row * ROW_STEP) for key, (column, row) in PLACES.items()}
 
 
 def kind_canvas(soldier, place):
     left, top = place
     return soldier_cell(label("LabelName", "tiny", sample="Footman", left=4, right=4, bottom=8, h=22),
-                        name=f"Soldier_{soldier.id}", size=CELL, left=left, top=top)
+                        name=f"Soldier_{soldier.id}", size=CELL, portrait=84, left=left, top=top)
 
 
 def arrow(soldier, places):
     if not soldier.needs:
         return None
-    (x, y), (px, py) = places[soldier.key], places[soldier.needs[0]]
-    return icon(f"ImageArrow_{soldier.id}", "next", 36, left=(x + px + CELL[0]) / 2 - 18, top=(y + py + CELL[1]) / 2 - 18)
+    (x, y), (px, _) = places[soldier.key], places[soldier.needs[0]]
+    return icon(f"ImageArrow_{soldier.id}", "next", ARROW, flips=True, left=(x + px + CELL[0] - ARROW) / 2, top=y + (CELL[1] - ARROW) / 2)
 
 
 places = tree()

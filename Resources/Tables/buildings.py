@@ -123,7 +123,7 @@ def duties(building, level):
         case Kind.HERO_SITE:
             return dict(HeroAddin=4 * level, Defense_Range=12 + level // 2)
         case Kind.GUILD_HOUSE:
-            return dict(Soldiers_Total_Number=20)
+            return dict(Soldiers_Total_Number=20, MaxBuyMagicKind=2)
         case Kind.WATCHTOWER:
             return gun(level, 42, 1000, 13, Blow.PIERCING) | dict(Building_Evolution=evolutions(building, level))
         case Kind.ARROW_TOWER:

@@ -161,6 +161,8 @@ void BuyBuffFrame::_initData() {
         view.SetText("InfoCanvas.NumLabel", Format("%d", held.count));
         view.SetTextId("InfoCanvas.LevelLabel", kLevel);
         view.SetText("InfoCanvas.LevelNumLabel", Format("%d", buff->Level));
+        view.SetVisible("InfoCanvas.LevelLabel", true);
+        view.SetVisible("InfoCanvas.LevelNumLabel", true);
         view.SetImage("CanvasIcon.IconImg", buff->ImageIcon);
         view.SetVisible("CanvasIcon", true);
         view.SetTag("InfoImg", buff->ID);

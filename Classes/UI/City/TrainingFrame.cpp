@@ -32,7 +32,6 @@ constexpr int kUnlockedEffect = 20;
 constexpr float kBadgeDrop = 0.8f;
 constexpr float kGainGap = 2;
 constexpr float kFiguresAtTop = 30;
-constexpr float kFiguresArabic = 50;
 constexpr engine::Color3 kRed(255, 0, 0);
 constexpr engine::Color3 kWhite(255, 255, 255);
 
@@ -265,13 +264,17 @@ void TrainingFrame::_reflashSoldierInfo() {
         first.SetText(gain, Format(arabic ? "%d +" : "+ %d", then - now));
         auto* number = first.Find<D_Label>(value);
         D_Control* added = first.Find(gain);
-        if (number && added) added->setPositionX(number->getPositionX() + number->getFontContentSize().width + kGainGap);
+        if (!number || !added) return;
+        // Beside the written figure: after it, or before it where the text runs from the right.
+        const float written = number->getFontContentSize().width;
+        added->setPositionX(arabic ? number->getPositionX() + number->Width() - written - kGainGap - added->Width()
+                                   : number->getPositionX() + written + kGainGap);
     };
     show("AtkNumLabel", "AtkAddLabel", now->Attack, next ? next->Attack : 0);
     show("HpNumLabel", "HpAddLabel", now->HP, next ? next->HP : 0);
     show("CrystalNumLabel", "CrystalAddLabel", now->BuildCrystal, next ? next->BuildCrystal : 0);
     if (D_Control* figures = left.In("AtrCanvs").Find("AtrCanvs_1"))
-        figures->setPositionX(next ? (arabic ? kFiguresArabic * UiScale() : 0) : kFiguresAtTop * UiScale());
+        figures->setPositionX(next ? 0 : (arabic ? -kFiguresAtTop : kFiguresAtTop) * UiScale());
     const Controls second = left.In("AtrCanvs.AtrCanvs_2");
     second.SetNumber("RoquetNumLabel", now->Roquet);
     second.SetNumber("DodgeNumLabel", now->Dodge);
