@@ -18,6 +18,7 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
+#include "Net/Messages/Soldier.h"
 
 namespace {
 
@@ -214,4 +215,40 @@ TEST_F(ArabicArmy, EveryScreenOfTheArmyHasItsWordsAndPictures) {
     close(TrainingFrame::Instance());
     enter(BuildingKind::PropsHouse);
     game->screenshot("army_spells_" + suffix());
+}
+
+TEST_F(Army, ALongPressOrdersOnePerRepetitionAndItsReleaseOrdersNone) {
+    enter(BuildingKind::Barracks);
+    D_Control* footman = kindCell(0);
+    // The server never sees these, so the queue stays empty and every repetition may order.
+    const auto sent = game->requestsOf([&] { game->holdAt(Driver::centerOf(footman), 0.5); });
+    EXPECT_EQ(std::ranges::count(sent, MSG_REQUEST_CREATESOLDIER::kId, &MessageBuffer::id), 3);
+
+    // Against the server each accepted order refreshes the form during the press, and still the release orders none.
+    const int barracksId = BarracksFrame::Instance()->GetBuildingId();
+    // The last repetition comes at 0.45 s, and its answer before the release.
+    game->holdAt(Driver::centerOf(footman), 0.54);
+    game->run(0.3);
+    EXPECT_EQ(Queued(barracksId), 3);
+}
+
+TEST_F(Army, TheWorkshopOfANewPlayerCountsItsOwnBottles) {
+    enter(BuildingKind::PropsHouse);
+    PropRoomFrame* room = PropRoomFrame::Instance();
+    ASSERT_TRUE(IsShown(room));
+    room->RecordUseMagic(4);
+    EXPECT_EQ(room->GetUseRecords(), std::vector{4});
+    close(room);
+
+    // Another account on this device: its records start empty, and the room it opens is remembered.
+    Player& player = *GetMainPlayer();
+    player.SetUserId(player.GetUserId() + 1);
+    enter(BuildingKind::PropsHouse);
+    EXPECT_TRUE(room->GetUseRecords().empty());
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(room, "CanvasMain.CanvasMagic.ListBoxMagicInfo"));
+    const auto spell = [&](int index) { return Controls(static_cast<D_Control*>(list->Data(index))).Find("CanvasItem"); };
+    game->tap(spell(0));
+    game->waitUntil([] { return GetMainPlayer()->GetMagicKindsHeld() == 1; }, 5);
+    game->tap(spell(1));
+    game->waitUntil([] { return GetMainPlayer()->GetMagicKindsHeld() == 2; }, 5);
 }
