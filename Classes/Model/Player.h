@@ -632,6 +632,11 @@ public:
     bool FinishAttack(uint8_t result);
     static WinFlag GetWinFlag(uint8_t result);
     int GetFortifiedBossDamage() const;
+    // The territory-war map, and that of the last war, as the interlude waits for them.
+    void RequestJvdianPrepareMsg();
+    void RequestHistoryJvdianPrepareMsg();
+    bool CheckJvdianPrepareMsgFinished() const;
+    bool CheckHistoryJvdianPrepareMsgFinished() const;
     // The player's place on the arena ladder, 0 without one.
     int GetRacingRank() const;
     int GetBattleSoldierLevel(int soldierId) const;
@@ -972,6 +977,7 @@ private:
     std::unique_ptr<MailState> m_mail;
     int m_curReportId = 0;
     std::unique_ptr<BattleState> m_battle;
+    std::vector<BattleNotice> m_battleNotices;
     std::vector<uint8_t> m_hallows;
 
     uint8_t m_userType = 0;

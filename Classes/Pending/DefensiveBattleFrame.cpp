@@ -25,3 +25,5 @@ bool DefensiveBattleFrame::HasCurrentBattle() const {
     return false;
 }
 void DefensiveBattleFrame::SetResume(bool) {}
+void DefensiveBattleFrame::_startClean() {}
+void DefensiveBattleFrame::_startFight() {}

@@ -9,3 +9,6 @@ FortifiedWarMapFrame* FortifiedWarMapFrame::Instance() {
 }
 
 void FortifiedWarMapFrame::Update(float dt) {}
+
+void FortifiedWarMapFrame::ShowMap() {}
+void FortifiedWarMapFrame::ShowHistoryMap() {}

@@ -7,3 +7,5 @@ HelpFrame* HelpFrame::m_pThis = nullptr;
 HelpFrame* HelpFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void HelpFrame::ShowTab(int) {}

@@ -17,3 +17,5 @@ void HeroBattleFrame::RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK&) {}
 void HeroBattleFrame::Update() {}
 
 void HeroBattleFrame::SetWaiting(bool waiting) {}
+
+void HeroBattleFrame::_startFight() {}

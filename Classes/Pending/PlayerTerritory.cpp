@@ -37,3 +37,12 @@ void Player::Server_RespUpdateJudianLine(const MSG_DB_RESP_UPDATE_JUDIAN_LINE&) 
 void Player::Server_RespTerrirotyMap(const MSG_RESP_TERRIROTY_MAP&) {}
 void Player::Server_RespBuyJudiansta(const MSG_RESP_BUY_JUDIANSTA&) {}
 void Player::SetJvdianBrokenTimes(int times) {}
+
+void Player::RequestJvdianPrepareMsg() {}
+void Player::RequestHistoryJvdianPrepareMsg() {}
+bool Player::CheckJvdianPrepareMsgFinished() const {
+    return false;
+}
+bool Player::CheckHistoryJvdianPrepareMsgFinished() const {
+    return false;
+}

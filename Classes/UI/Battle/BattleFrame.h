@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Model/UpdatePlayerType.h"
@@ -81,48 +82,62 @@ private:
         uint16_t count = 0;
     };
 
+    // Set-up and lists
     void _initRightTop();
     void _initSoldier();
     void _initMagic();
     void _initBosses();
-    void _updateBosses();
-    void _updateFortified();
+    D_Control* _appendUnit();
+    D_Control* _appendSpell(int id, const std::string& icon, int kind);
     void _padUnits();
-    void _fillHeroCell(D_Control* cell, const Hero& hero, bool usable);
-    void _fillEmptyCell(D_Control* cell);
-    void _retire(D_Control* cell);
+    void _fillHeroCell(D_Control* item, const Hero& hero, bool usable);
+    void _fillEmptyCell(D_Control* item);
+    D_Control* _unitCell(int tag, int headTag) const;
+    void _removeSpellCell(int id, bool buff);
+    bool _spellListEmpty() const;
+
+    // Selection
     void _setSelected(D_Control* cell, bool on);
     void _changeSelCanvas(D_Control* cell);
     void _autoSelectNext();
+    void _retire(D_Control* item);
+    bool _listClicked(D_Control* sender, const char* list) const;
     void _heroClick(D_Control* sender);
     void _soldierClick(D_Control* sender);
     void _spellClick(D_Control* sender);
     void _buffClick(D_Control* sender);
     void _guildSpellClick(D_Control* sender);
+
+    // Laying
+    bool _refuseNoDrop(int x, int y);
+    void _startOnFirstUnit();
+    bool _placeSoldier(int soldierId, int x, int y);
+    int _laySoldier(int soldierId, int x, int y, bool counted);
+    int _layHero(int heroId, int x, int y, bool fromTap);
+    int _castSpell(int magicId, int x, int y, bool fromTap);
+    int _useBuff(int buffId, int x, int y, bool fromTap);
+    int _castGuildSpell(int magicId, int x, int y);
+    void _coolDownSameKind(int magicId, bool guildSpells);
+    void _coolDownEnded(D_Control* timer);
+    void _playBossMagic(int magicId);
+    void _clearBossMagic();
+
+    // The course of the battle
+    void _updateBosses();
+    void _updateFortified();
+    void _sendBattlelaySoldiers();
+    void _showCountDown();
+    void _lastSeconds();
+    void _showDefeatHonor();
+    void _stepLoot();
+    void _stopLoot();
+    void _gain(int sum, bool money);
     void _btnClick(D_Control* sender);
     void _endClicked();
     void _nextClicked();
     void _speedClicked();
     void _fastAttackClicked();
-    void _playBossMagic(int magicId);
-    void _clearBossMagic();
-    void _coolDownSameKind(int magicId, bool guildSpells, float seconds);
-    void _coolDownEnded(D_Control* timer);
-    void _removeSpellCell(int id, bool buff);
-    int _laySoldier(int soldierId, int x, int y, bool counted);
-    int _layHero(int heroId, int x, int y);
-    int _castSpell(int magicId, int x, int y);
-    int _useBuff(int buffId, int x, int y);
-    int _castGuildSpell(int magicId, int x, int y);
-    bool _refuseNoDrop(int x, int y);
-    void _startOnFirstUnit();
-    void _sendBattlelaySoldiers();
-    void _countLoot(float dt);
-    void _stepLoot(bool money);
-    void _showCountDown();
-    void _showDefeatHonor();
-    void _returnHome();
-    D_Control* _unitCell(int tag, int headTag) const;
+    void _goHome();
 
     E_BattleStatus m_status = E_BattleStatus::Ended;
     float m_countdown = 0;
@@ -151,7 +166,7 @@ private:
     int m_crystalStep = 0;
     int m_shownMoney = 0;
     int m_shownCrystal = 0;
-    float m_lootClock = 0;
+    int m_fortifiedRecord = 0;
 };
 
 extern BattleFrame* g_pBattleFrame;

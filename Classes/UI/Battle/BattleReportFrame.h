@@ -20,8 +20,6 @@ public:
     };
     using DetailSection = std::vector<DetailEntry>;
     static std::vector<DetailSection> ParseBattleDetail(std::string_view detail);
-    // The money that the next sweep of a dungeon costs.
-    static int SweepPrice(int moneyReward, int dungeonKind);
 
     BattleReportFrame();
 
@@ -58,6 +56,7 @@ private:
     void _pulseHeroClips(int clips);
     void _setBattleInfo(std::string_view detail, bool fromMail);
     void _addDetailCells(const char* list, const DetailSection& section, int kind, bool fromMail);
+    void _showResources(int money, int crystal, int experience, int honor);
     void _exitClicked();
     void _sweepClicked();
     void _leaveSweep();

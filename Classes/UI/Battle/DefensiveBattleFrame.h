@@ -16,6 +16,9 @@ public:
     bool HasCurrentBattle() const;
     // Opens again by itself once the player is back with a new attempt.
     void SetResume(bool resume);
+    // Start the sweep or the fight once an attempt is there.
+    void _startClean();
+    void _startFight();
     void UpdateBattleCount(int attempts, int refreshSeconds);
     void AppendRankItem(const MSG_RESP_INSTANCE_RANK& msg);
     void Update();

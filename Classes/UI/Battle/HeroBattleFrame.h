@@ -14,4 +14,6 @@ public:
     void RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK& msg);
     void Update();
     void SetWaiting(bool waiting);
+    // Starts the fight once an attempt is there.
+    void _startFight();
 };

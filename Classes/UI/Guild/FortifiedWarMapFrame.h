@@ -8,4 +8,7 @@ public:
     static FortifiedWarMapFrame* Instance();
     static FortifiedWarMapFrame* m_pThis;
     void Update(float dt);
+    // Opens on the running war, or on the last one.
+    void ShowMap();
+    void ShowHistoryMap();
 };

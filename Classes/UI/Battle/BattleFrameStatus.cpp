@@ -1,0 +1,504 @@
+// The battle HUD's status machine, its count-downs, the loot panel and the reports to the server, the stars, the
+// quick rob, the next opponent, the playback speed, and every way out of a battle.
+#include "App/Format.h"
+#include "App/TimeUtil.h"
+#include "Battle/Presentation/GameAIManager.h"
+#include "Battle/Replay/GameBattlePlayer.h"
+#include "Battle/SceneBattleInterface.h"
+#include "Battle/Simulation/SceneBattlePolicy.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
+#include "Data/Records/Reward.h"
+#include "Data/StaticDB.h"
+#include "Engine/Actions.h"
+#include "Guide/StepManager.h"
+#include "Model/ChoosePlayer.h"
+#include "Model/DungePlayer.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/Battle.h"
+#include "Net/NetCenter/Battle.h"
+#include "Net/NetMessage.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleFrameParts.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DungenMainFrame.h"
+#include "UI/Guide/GuideFrameBattle.h"
+#include "UI/Guild/ConsortiaActivityFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UI/Social/EmailFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/MsgInfoFrame.h"
+
+using namespace engine::actions;
+using namespace battle_hud;
+
+namespace {
+
+constexpr float kLootStepSeconds = 0.02f;
+constexpr int kLootSteps = 50;
+constexpr int kMoneyCountTag = 0x4C01;
+constexpr int kCrystalCountTag = 0x4C02;
+constexpr float kLastSeconds = 3;
+constexpr int kStrengthPrivilege = 1;
+constexpr int kUnitReportEntries = 30;
+constexpr int kPlunderEntries = 32;
+constexpr const char* kMoneyLoot = "CanvasRightTop.MoneyCanvas.LabelNum";
+constexpr const char* kCrystalLoot = "CanvasRightTop.CrystalCanvas.LabelNum";
+constexpr const char* kDigit = "CanvasCenter.CanvasTime.LabelTime_1";
+
+bool Guiding() {
+    return StepManager::Instance()->IsGuiding();
+}
+
+int Rounded(float seconds) {
+    return static_cast<int>(seconds + 0.5f);
+}
+
+}  // namespace
+
+// ---- Status
+
+void BattleFrame::SetStatus(E_BattleStatus status) {
+    using enum E_BattleStatus;
+    if (status == m_status) return;
+    const E_BattleStatus previous = m_status;
+    m_status = status;
+    const Controls view = ui();
+    const E_Game_State state = State();
+    switch (status) {
+        case Prepare:
+            view.SetTextId("CanvasCenter.CanvasTime.LabelTip", kPrepareTip);
+            view.SetVisible("CanvasNext", IsOneOf(g_BattleType, E_BattleType::FindOpponent, E_BattleType::League));
+            view.SetVisible("CanvasDamage", false);
+            m_countdown = kPrepareSeconds;
+            Update(0);
+            return;
+        case Fighting:
+            m_countdown = state == E_Game_State::TerritoryBoss ? kTerritoryBossSeconds : kFightSeconds;
+            GetMainPlayer()->Beginbattle();
+            view.SetTextId("CanvasCenter.CanvasTime.LabelTip", kFightTip);
+            view.SetVisible("CanvasNext", false);
+            view.SetVisible("CanvasCenter.BtnFastAttack", false);
+            m_battleBegun = true;
+            if (!IsOneOf(state, E_Game_State::GuildBoss, E_Game_State::TeamDungeon, E_Game_State::TeamDefendBattle,
+                         E_Game_State::TerritoryBoss)) {
+                view.SetVisible("CanvasDamage", true);
+                SceneBattleProcessor::Instance()->StartREC();
+            }
+            Update(0);
+            if (IsShown(PayAlertFrame::m_pThis)) PayAlertFrame::m_pThis->Close(false);
+            return;
+        case FinishRequested:
+            if (!GetMainPlayer()->FinishAttack(0)) {
+                m_status = previous;
+                return;
+            }
+            if (previous == Fighting) SceneBattleProcessor::Instance()->EndBattle();
+            else m_status = Ended;
+            return;
+        case Ended: return;
+    }
+}
+
+void BattleFrame::RequestFinishBattle() {
+    if (IsShow()) SetStatus(E_BattleStatus::FinishRequested);
+}
+
+// ---- The tick
+
+void BattleFrame::_showCountDown() {
+    ui().SetText("CanvasCenter.CanvasTime.LabelTime", FormateTime(Rounded(m_countdown), E_FormateTimeType::Second));
+}
+
+void BattleFrame::_lastSeconds() {
+    const Controls view = ui();
+    D_Control* digit = view.Find(kDigit);
+    if (!digit) return;
+    digit->stopAllActions();
+    view.SetVisible(kDigit, true);
+    view.SetText(kDigit, Format("%d", Rounded(m_countdown)));
+    digit->setScale(1);
+    digit->setOpacity(255);
+    digit->runAction(spawn({scaleBy(0.6f, 2.0f), fadeOut(1.0f)}));
+}
+
+void BattleFrame::Update(float dt) {
+    using enum E_BattleStatus;
+    const Controls view = ui();
+    if (State() == E_Game_State::Replay) {
+        m_countdown = std::max(0.0f, m_countdown - dt * static_cast<float>(m_replaySpeed));
+        _showCountDown();
+        return;
+    }
+    if (IsShown(GuideFrameBattle::m_pThis) || m_status == FinishRequested || m_status == Ended) return;
+    _updateBosses();
+    _updateFortified();
+    if (D_Control* time = view.Find("CanvasCenter.CanvasTime.LabelTime")) time->stopAllActions();
+    if (m_countdown <= dt) {
+        if (D_Control* digit = view.Find(kDigit)) digit->stopAllActions();
+        view.SetVisible(kDigit, false);
+        if (m_status == Prepare) {
+            SetStatus(Fighting);  // the fight starts by itself
+        } else if (m_status == Fighting) {
+            SetStatus(FinishRequested);  // the time is up
+            return;
+        }
+    } else {
+        m_countdown -= dt;
+    }
+    _showCountDown();
+    if (m_countdown <= kLastSeconds) _lastSeconds();
+    UpdateRob();
+    m_battleTime += dt;
+    CheckBattle(false);
+}
+
+// ---- Reports
+
+void BattleFrame::CheckBattle(bool forced) {
+    if (m_battleTime - m_lastReportTime < kReportEvery && !forced) return;
+    if (!std::ranges::any_of(m_pendingMarks, [](bool mark) { return mark; })) return;
+    if (!Guiding()) _sendBattlelaySoldiers();
+    m_pendingMarks = {};
+    m_lastReportTime = m_battleTime;
+}
+
+// A kind beyond what one message holds waits for the next report.
+void BattleFrame::_sendBattlelaySoldiers() {
+    if (m_status == E_BattleStatus::Prepare || Guiding()) return;
+    auto msg = Stamped<MSG_REQUEST_BATTLELAYSOLDIERS>();
+    for (auto& [kind, tally] : m_laidTally) {
+        if (tally.count == 0) continue;
+        if (msg.count == kUnitReportEntries) {
+            m_pendingMarks[0] = true;
+            break;
+        }
+        msg.entries[msg.count++] = {tally.soldierId, tally.count};
+        tally.count = 0;
+    }
+    if (msg.count == 0) return;
+    msg.head.sequence = static_cast<uint32_t>(NetMessage::Instance()->GetSeqId(false));
+    NetMessage::Instance()->SendNetMessage(msg, false, false);
+}
+
+void BattleFrame::_gain(int sum, bool money) {
+    Player& player = *GetMainPlayer();
+    if (money) m_defender->ModifyStorageMoney(-sum);
+    else m_defender->ModifyStorageCrystal(-sum);
+    const auto gain = static_cast<int>(static_cast<float>(sum) + static_cast<float>(sum) * m_plunderBonus);
+    const int now = money ? player.GetMoney() : player.GetCrystal();
+    const int cap = money ? player.GetMaxMoney() : player.GetMaxCrystal();
+    if (gain + now < cap) {
+        if (money) player.ModifyMoney(gain);
+        else player.ModifyCrystal(gain);
+    } else if (money) {
+        player.UpdateMoney(cap);
+    } else {
+        player.UpdateCrystal(cap);
+    }
+}
+
+// Plunder beyond what one message holds is still counted here; the server learns of the first entries only.
+void BattleFrame::UpdateRob() {
+    const E_Game_State state = State();
+    if (m_status == E_BattleStatus::Prepare || IsOneOf(state, E_Game_State::GuildBoss, E_Game_State::TerritoryBoss))
+        return;
+    SceneBattleProcessor* battle = SceneBattleProcessor::Instance();
+    const auto& money = battle->GetRobMoney();
+    const auto& crystal = battle->GetRobCrystal();
+    if (money.empty() && crystal.empty()) return;
+    auto msg = Stamped<MSG_REQUEST_GETBATTLERESOURCE>();
+    int moneySum = 0;
+    int crystalSum = 0;
+    for (const auto* tally : {&money, &crystal}) {
+        for (const auto& [building, amount] : *tally) {
+            (tally == &money ? moneySum : crystalSum) += amount;
+            if (msg.count < kPlunderEntries)
+                msg.entries[msg.count++] = {static_cast<uint32_t>(building), static_cast<uint32_t>(amount)};
+        }
+    }
+    if (moneySum <= 0 && crystalSum <= 0) return;
+    if (!SceneBattleInterface::Instance()->GetSceneBattleMode()) RequesGetbattleResource(msg);
+    battle->ClearRobResource();
+    if (!m_defender) return;
+    if (moneySum > 0) _gain(moneySum, true);
+    if (crystalSum > 0) _gain(crystalSum, false);
+}
+
+// ---- The loot panel
+
+void BattleFrame::_initRightTop() {
+    using enum E_Game_State;
+    const Controls view = ui();
+    const Controls panel = view.In("CanvasRightTop");
+    const E_Game_State state = State();
+    if (IsOneOf(state, GuildBoss, TerritoryBoss)) {
+        view.SetVisible("CanvasRightTop", false);
+        return;
+    }
+    view.SetVisible("CanvasRightTop", true);
+    panel.SetText("LabelName", m_defender ? m_defender->GetName() : std::string());
+    const bool nameOnly = IsTeamBattle(state);
+    for (const char* part : {"MoneyCanvas", "CrystalCanvas", "LabelLoot"}) panel.SetVisible(part, !nameOnly);
+    panel.SetVisible("HonorCanvas", !nameOnly && state != League);
+    panel.SetVisible("DefeatHonorCanvas", false);
+    panel.SetVisible("DefeatHonorCanvas.LabelDefeat", false);
+    if (nameOnly) return;
+    if (state == League) {
+        panel.SetTextId("LabelLoot", kLeagueLoot);
+        panel.SetImage("MoneyCanvas.ImagePro", "ui/res/main/main_honor.png");
+        panel.SetNumber("MoneyCanvas.LabelNum", GetMainPlayer()->GetLeagueRewardHonor());
+        panel.SetImage("CrystalCanvas.ImagePro", "ui/res/itemshop/exploit.png");
+        panel.SetNumber("CrystalCanvas.LabelNum", GetMainPlayer()->GetLeagueRewardIntegral());
+        return;
+    }
+    panel.SetTextId("LabelLoot", kLoot);
+    panel.SetImage("MoneyCanvas.ImagePro", "ui/res/money.png");
+    panel.SetImage("CrystalCanvas.ImagePro", "ui/res/crystal.png");
+    _stopLoot();
+    UpdatePlayerStorage(E_UpdatePlayerType::StoredMoney, false);
+    UpdatePlayerStorage(E_UpdatePlayerType::StoredCrystal, false);
+    UpdatePlayerStorage(E_UpdatePlayerType::Honor, false);
+    if (!IsOneOf(state, Dungeon, SecondDungeon)) _showDefeatHonor();
+}
+
+void BattleFrame::_showDefeatHonor() {
+    const Controls panel = ui().In("CanvasRightTop");
+    const int rank = GetMainPlayer()->GetRacingRank();
+    panel.SetVisible("DefeatHonorCanvas", rank > 0);
+    panel.SetVisible("DefeatHonorCanvas.LabelDefeat", rank > 0);
+    if (rank <= 0 || !m_defender) return;
+    const bool weaker = m_defender->GetBattlePower() < GetMainPlayer()->GetBattlePower();
+    const bool given = g_BattleType == E_BattleType::AttackPlayer;
+    const double factor = given ? (weaker ? 0.1 : 0.05) : (weaker ? 0.2 : 0.1);
+    panel.SetNumber("DefeatHonorCanvas.LabelNum", -static_cast<int>(StaticDB::Instance()->GetRacingAwardValue(rank) * factor));
+}
+
+void BattleFrame::_stopLoot() {
+    const Controls view = ui();
+    for (const auto& [path, tag] : {std::pair{kMoneyLoot, kMoneyCountTag}, std::pair{kCrystalLoot, kCrystalCountTag}})
+        if (D_Control* label = view.FindOptional(path)) label->stopActionByTag(tag);
+    m_moneyStep = 0;
+    m_crystalStep = 0;
+}
+
+void BattleFrame::_stepLoot() {
+    const Controls view = ui();
+    if (!m_defender) return _stopLoot();
+    const auto step = [&](int& shown, int& stepSize, int target, const char* path, int tag) {
+        if (stepSize == 0) return;
+        shown = stepSize > 0 ? std::min(shown + stepSize, target) : std::max(shown + stepSize, target);
+        view.SetNumber(path, shown);
+        if (shown != target) return;
+        stepSize = 0;
+        if (D_Control* label = view.FindOptional(path)) label->stopActionByTag(tag);
+    };
+    step(m_shownMoney, m_moneyStep, m_defender->GetStorageMoney(), kMoneyLoot, kMoneyCountTag);
+    step(m_shownCrystal, m_crystalStep, m_defender->GetStorageCrystal(), kCrystalLoot, kCrystalCountTag);
+}
+
+void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) {
+    using enum E_UpdatePlayerType;
+    if (!m_defender || State() == E_Game_State::League) return;
+    const Controls view = ui();
+    if (changed == StoredMoney || changed == StoredCrystal) {
+        const bool money = changed == StoredMoney;
+        const int target = money ? m_defender->GetStorageMoney() : m_defender->GetStorageCrystal();
+        int& shown = money ? m_shownMoney : m_shownCrystal;
+        int& stepSize = money ? m_moneyStep : m_crystalStep;
+        const char* path = money ? kMoneyLoot : kCrystalLoot;
+        if (!animate) {
+            shown = target;
+            view.SetNumber(path, target);
+            return;
+        }
+        if (shown == target) return;
+        const int difference = target - shown;
+        const bool running = stepSize != 0;
+        stepSize = difference / kLootSteps != 0 ? difference / kLootSteps : (difference > 0 ? 1 : -1);
+        if (running) return;
+        if (D_Control* label = view.Find(path))
+            label->runAction(tagged(money ? kMoneyCountTag : kCrystalCountTag,
+                                    repeatForever(sequence({delay(kLootStepSeconds), call([this] { _stepLoot(); })}))));
+        return;
+    }
+    if (changed == Honor)
+        view.SetNumber("CanvasRightTop.HonorCanvas.LabelNum",
+                       g_BattleType == E_BattleType::AttackPlayer ? 0 : m_defender->GetHonorPoint());
+}
+
+void BattleFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {
+    PlayerInfoFrame::UpdatePlayerInfoData(changed, animate);
+}
+
+// ---- Stars
+
+void BattleFrame::SetDamageStar(int percent, int stars) {
+    if (!IsShow()) return;
+    const Controls view = ui();
+    view.SetText("CanvasDamage.LabelDamage", Format("%d%%", percent));
+    for (int star = 1; star <= 3; ++star) {
+        if (stars < star || m_stars >= star) continue;
+        const std::string path = Format("%s.ImageStar_%d", kStars, star);
+        D_Control* picture = view.Find(path);
+        if (!picture) continue;
+        picture->setVisible(true);
+        picture->setOpacity(255);
+        picture->setScale(2.0f);
+        picture->runAction(spawn({scaleBy(0.3f, 0.5f), fadeIn(0.2f)}));
+    }
+    m_damagePercent = static_cast<uint8_t>(std::clamp(percent, 0, 100));
+    m_stars = static_cast<uint8_t>(std::clamp(stars, 0, 3));
+}
+
+// ---- Bosses
+
+void BattleFrame::_updateBosses() {
+    if (State() != E_Game_State::TeamDungeon) return;
+    const Controls view = ui();
+    SceneBattlePolicy& policy = SceneBattleProcessor::Instance()->GetPolicy();
+    for (size_t index = 0; index < m_bossList.size(); ++index) {
+        const std::string canvas = Format("CanvasBosses.CanvasBoss_%d", static_cast<int>(index));
+        const CBaseSoldier* boss = policy.GetBattleBossHero(m_bossList[index].unitId);
+        if (boss) {
+            view.SetProgress(canvas + ".ProgressHp", boss->GetCurrHP(), boss->GetMaxHP());
+            view.SetVisible(canvas + ".ImgDead", boss->GetIsDead());
+        } else {
+            view.SetProgress(canvas + ".ProgressHp", 0, 1);
+            view.SetVisible(canvas + ".ImgDead", true);
+        }
+    }
+}
+
+void BattleFrame::_updateFortified() {
+    if (State() != E_Game_State::TerritoryBoss) return;
+    const auto& heroes = GetDungePlayer()->GetBattleHeroMap();
+    if (heroes.empty() || !heroes.begin()->second) return;
+    const Controls view = ui();
+    const CBaseSoldier* boss = SceneBattleProcessor::Instance()->GetPolicy().GetBattleBossHero(heroes.begin()->second->GetID());
+    const int before = GetDungePlayer()->GetBossHP();
+    int damage = 0;
+    if (!boss) damage = before + GetMainPlayer()->GetFortifiedBossDamage();
+    else if (boss->GetSheildHP() < 1) damage = before - boss->GetCurrHP();
+    else damage = boss->GetSheidCostHP();
+    view.SetText("CanvasFortified.LabelDamage", Format(GetTextInfo(kThisDamage), damage));
+    if (damage > m_fortifiedRecord) {
+        m_fortifiedRecord = damage;
+        view.SetText("CanvasFortified.LabelMaxDamage", Format(GetTextInfo(kBestDamage), damage));
+    }
+}
+
+// ---- Quick rob
+
+void BattleFrame::UpdateFastAttactBtn() {
+    const Controls button = ui().In("CanvasCenter.BtnFastAttack");
+    Player& player = *GetMainPlayer();
+    const T_VipInfo* vip = StaticDB::Instance()->GetVipInfo(player.GetVipLevel());
+    const int uses = vip ? player.GetVipRobTimes() : 0;
+    bool tooStrong = false;
+    const uint32_t power = player.GetBattlePower();
+    if (vip && player.GetCurrentBattlePower() > 0 && power > 0) {
+        const auto limit = std::ranges::find(vip->Privileges, kStrengthPrivilege, &T_VipPrivilege::type);
+        if (limit != vip->Privileges.end())
+            tooStrong = static_cast<uint32_t>(limit->param1) < GetChoosePlayer()->GetBattlePower() * 1000u / power;
+    }
+    if (D_Control* root = button.Root()) root->SetTouchEnable(true);
+    button.SetVisible("TipLabel", tooStrong);
+    button.SetText("Label", Format(GetTextInfo(kQuickRobsLeft), uses));
+    button.SetGray("BkImg", uses < 1 || tooStrong);
+}
+
+void BattleFrame::_fastAttackClicked() {
+    const Controls button = ui().In("CanvasCenter.BtnFastAttack");
+    auto* ground = button.Find<D_Image>("BkImg");
+    if (ground && ground->IsGray() && GetMainPlayer()->GetVipRobTimes() < 1) return Toast(kNoQuickRob);
+    if (D_Control* tip = button.Find("TipLabel"); tip && tip->isVisible()) return Toast(kTooStrong);
+    if (ground && ground->IsGray()) return Toast(kNoQuickRob);
+    if (D_Control* root = button.Root()) root->SetTouchEnable(false);
+    m_status = E_BattleStatus::Fighting;
+    m_battleBegun = true;
+    Close(false);
+    m_battleBegun = true;
+    RequestCleanRobPlayer();
+    GetMainPlayer()->ModifyVipRobTimes(-1);
+}
+
+// ---- Buttons
+
+void BattleFrame::_btnClick(D_Control* sender) {
+    const std::string& name = sender ? sender->GetName() : std::string();
+    if (name == "BtnEndBattle") return _endClicked();
+    if (name == "CanvasNext") return _nextClicked();
+    if (name == "BtnSpeed") return _speedClicked();
+    if (name == "BtnFastAttack") return _fastAttackClicked();
+}
+
+void BattleFrame::_nextClicked() {
+    if (State() == E_Game_State::League) {
+        endBattle();
+        GetMainPlayer()->AttackLeague(true);
+        return;
+    }
+    if (!GetMainPlayer()->CheckBattle()) return Toast(kNoTroops);
+    PayAlertFrame::DoPay(E_PayInfoType::Money, GetMainPlayer()->GetFindBattleMoney(), E_PayAlertType::AttackNextPlayer, {},
+                         nullptr, true, true);
+}
+
+void BattleFrame::_speedClicked() {
+    m_replaySpeed = m_replaySpeed == 1 ? 2 : m_replaySpeed == 2 ? 4 : 1;
+    GameBattlePlayer::Instance()->SetGameVideoPlayerX(m_replaySpeed);
+    ui().SetText("BtnSpeed.Label", Format("%d", m_replaySpeed));
+}
+
+void BattleFrame::_goHome() {
+    GameLogic::Instance()->SetGameState(E_Game_State::Home);
+    GameAIManager::Instance()->setCurrHome(GetMainPlayer());
+    GameBattlePlayer::Instance()->Reset();
+}
+
+void BattleFrame::_endClicked() {
+    using enum E_Game_State;
+    const E_Game_State state = State();
+    if (state == Replay) {
+        GameLogic::Instance()->SetGameState(Home);
+        GameAIManager::Instance()->setCurrHome(GetMainPlayer());
+        GameBattlePlayer::Instance()->Quit();
+        ReturnTo(g_pEmailFrame);
+        return;
+    }
+    SetStatus(E_BattleStatus::FinishRequested);
+    if (m_battleBegun) return;  // the finish answer opens the result
+    m_status = E_BattleStatus::Ended;
+    if (m_defender) m_defender->ResetAll();
+    if (IsOneOf(state, Dungeon, SecondDungeon)) {
+        GameLogic::Instance()->SetGameState(GameLogic::Instance()->GetPreviousState());
+        GameAIManager::Instance()->setCurrHome(GetMainPlayer());
+        GameBattlePlayer::Instance()->Reset();
+        DungenMainFrame::Instance()->ShowFrame(0);
+        return;
+    }
+    _goHome();
+    if (state == TerritoryBoss) ConsortiaActivityFrame::ReturnFortifiedFrame();
+}
+
+void BattleFrame::endBattle() {
+    if (!IsShow()) return;
+    if (m_defender) m_defender->ResetAll();
+    m_status = E_BattleStatus::Ended;
+    Close(false);
+    GameAIManager::Instance()->endBattle();
+}
+
+void BattleFrame::EndBattleFromAlert() {
+    if (m_battleBegun) {
+        if (const MSG_RESP_FINISHBATTLE* result = GetMainPlayer()->GetFinishBattle())
+            BattleReportFrame::Instance()->Show(*result, false);
+        return;
+    }
+    m_status = E_BattleStatus::Ended;
+    if (m_defender) m_defender->ResetAll();
+    GameLogic::Instance()->SetGameState(E_Game_State::Home);
+    GameAIManager::Instance()->initNPC();
+    GameBattlePlayer::Instance()->Reset();
+}

@@ -1,0 +1,622 @@
+#include "UI/Battle/BattleReportFrame.h"
+
+#include <charconv>
+#include <map>
+
+#include "App/AudioManager.h"
+#include "App/Format.h"
+#include "App/GameLogic.h"
+#include "Battle/Presentation/GameAIManager.h"
+#include "Battle/Replay/GameBattlePlayer.h"
+#include "Data/Records/Dungeon.h"
+#include "Data/Records/Guild.h"
+#include "Data/Records/Hero.h"
+#include "Data/Records/Magic.h"
+#include "Data/Records/Soldier.h"
+#include "Data/Records/Territory.h"
+#include "Data/StaticDB.h"
+#include "Engine/Actions.h"
+#include "Guide/StepManager.h"
+#include "Model/CItemMgr.h"
+#include "Model/DungePlayer.h"
+#include "Model/FunctionHelp.h"
+#include "Model/Player.h"
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/Dungeon.h"
+#include "Net/Messages/Instance.h"
+#include "Net/Messages/Mail.h"
+#include "Net/Messages/Territory.h"
+#include "Scene/Effects/UIEffectPlayer.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/DefendsiveBattleWatchFrame.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
+#include "UI/Battle/DungenMainFrame.h"
+#include "UI/Battle/HeroBattleWatchFrame.h"
+#include "UI/Battle/SweepSetting.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guild/ConsortiaActivityFrame.h"
+#include "UI/Guild/ConsortiaBossFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UI/Social/EmailFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/Prices.h"
+
+BattleReportFrame* g_pBattleReportFrame = nullptr;
+
+namespace {
+
+constexpr TextId kExit{67};
+constexpr TextId kHeroCount{192};
+constexpr TextId kDamageDealt{1007};
+constexpr TextId kDefenders{1505};
+constexpr TextId kAttackers{1506};
+constexpr TextId kRevengeTip{914};
+constexpr TextId kDungeonCleared{31225};
+constexpr TextId kBossBeaten{31480};
+constexpr TextId kBossStood{31482};
+constexpr TextId kDefenceWon{31478};
+constexpr TextId kDefenceLost{31479};
+constexpr TextId kSweepAgain{34552};
+constexpr TextId kRecord{34733};
+constexpr TextId kRecordTip{34734};
+constexpr TextId kBossFell{36165};
+constexpr TextId kBossSurvived{36166};
+constexpr TextId kLeagueResult{44212};
+
+constexpr SoundId kMusicWon = 801;
+constexpr SoundId kMusicLost = 802;
+constexpr int kDefeatEffect = 12;
+constexpr int kVictoryEffect = 8;
+constexpr int kGuildBossVictory = 101;
+constexpr int kArenaVictory = 100;
+constexpr int kStarEffects[] = {29, 30, 31};
+constexpr int kRevengeMail = 8;
+constexpr int kMinimumSections = 3;
+constexpr int kRewardKinds = 100;
+constexpr uint16_t kAttemptItem = 56;
+constexpr engine::Color3 kHeroCountColour{247, 219, 150};
+constexpr int kPulseTag = 0x5EED;
+
+// The kinds of entry in the detail's sections.
+enum class Detail { Units, Spells, Buffs };
+constexpr Detail kSectionKinds[] = {Detail::Units, Detail::Units, Detail::Spells, Detail::Buffs};
+
+constexpr const char* kRes = "CanvasCenter.CanvasRes";
+constexpr const char* kLeftList = "CanvasLeft.ListBoxBattle";
+constexpr const char* kRightList = "CanvasRight.ListBoxBattle";
+constexpr const char* kTitles[] = {"CanvasCenter.CanvasTitle_1", "CanvasCenter.CanvasTitle_2", "CanvasCenter.CanvasTitle_3",
+                                   "CanvasCenter.CanvasTitle_4", "CanvasCenter.CanvasTitle_5", "CanvasCenter.CanvasTitle_6"};
+
+std::string Res(const char* part) {
+    return std::string(kRes) + "." + part;
+}
+
+std::string Number(const char* canvas) {
+    return Res(canvas) + ".LabelNum";
+}
+
+E_Game_State State() {
+    return GameLogic::Instance()->GetState();
+}
+
+bool InDungeon(E_Game_State state) {
+    return IsOneOf(state, E_Game_State::Dungeon, E_Game_State::SecondDungeon);
+}
+
+int VictoryEffect(E_Game_State state) {
+    if (state == E_Game_State::GuildBoss) return kGuildBossVictory;
+    if (state == E_Game_State::ArenaBattle) return kArenaVictory;
+    return kVictoryEffect;
+}
+
+void EmptyLists(const Controls& view) {
+    for (const char* path : {kLeftList, kRightList})
+        if (auto* list = view.Find<D_ListBox>(path)) list->RemoveAll();
+}
+
+void Click() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+}
+
+std::optional<int> ParseNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+BattleReportFrame* BattleReportFrame::Instance() {
+    return GlobalFrame(g_pBattleReportFrame);
+}
+
+// An entry without numbers ends its section; an entry of exactly two numbers has a count.
+std::vector<BattleReportFrame::DetailSection> BattleReportFrame::ParseBattleDetail(std::string_view detail) {
+    std::vector<DetailSection> sections;
+    if (detail.empty()) return sections;
+    for (std::string_view text : Split(detail, ';')) {
+        DetailSection& section = sections.emplace_back();
+        if (text.empty()) continue;
+        for (std::string_view entryText : Split(text, '#')) {
+            std::vector<int> numbers;
+            for (std::string_view part : Split(entryText, ','))
+                if (const auto number = ParseNumber(part)) numbers.push_back(*number);
+            if (numbers.empty()) break;
+            section.push_back({numbers[0], numbers.size() == 2 ? numbers[1] : 1});
+        }
+    }
+    return sections;
+}
+
+BattleReportFrame::BattleReportFrame() : FormBase("BattleReport.xml", {.centered = true, .mutex = true}) {}
+
+void BattleReportFrame::_initUI() {
+    FormBase::_initUI();
+    const Controls view = ui();
+    for (const char* exit : {"ExitBtn", "CleanCanvs.ExitBtn"}) OverShade(view.OnClick(exit, this, &BattleReportFrame::_exitClicked));
+    for (const char* sweep : {"CleanCanvs.CleanBtn", "CleanCanvs.CleanFreeBtn"})
+        OverShade(view.OnClick(sweep, this, &BattleReportFrame::_sweepClicked));
+    view.SetVisible("HalvexCanvs", false);
+}
+
+void BattleReportFrame::_setText() {
+    FormBase::_setText();
+    const Controls view = ui();
+    view.SetTextId("CanvasLeft.LabelTitle", kDefenders);
+    view.SetTextId("CanvasRight.LabelTitle", kAttackers);
+    for (const char* exit : {"ExitBtn.Label", "CleanCanvs.ExitBtn.Label"}) view.SetTextId(exit, kExit);
+    view.SetTextId("CanvasCenter.CanvasTitle_3.LabelDamageText", kDamageDealt);
+    for (const char* sweep : {"CleanCanvs.CleanBtn.Label", "CleanCanvs.CleanFreeBtn.Label"}) view.SetTextId(sweep, kSweepAgain);
+    view.SetTextId("CanvasCenter.AttackTipLabel", kRevengeTip);
+}
+
+void BattleReportFrame::_initData() {
+    const Controls view = ui();
+    const E_Game_State state = State();
+    const bool sideless = IsOneOf(state, E_Game_State::DefensiveBattle, E_Game_State::HeroTrial, E_Game_State::TerritoryBoss) ||
+                          m_sweepKind == 2;
+    for (const char* part : {"CanvasLeft", "CanvasRight"}) view.SetVisible(part, !sideless);
+    for (const char* part : {"LabelMoneyAdd", "LabelCrystalAdd"}) view.SetVisible(Res(part), !sideless);
+    for (const char* part : {"CanvasHonor", "CanvasHeroClip", "CanvasMoney", "CanvasCrystal", "CanvasExp"})
+        view.SetVisible(Res(part), true);
+    view.SetVisible(kRes, true);
+    view.SetVisible(Res("CanvasIntegra"), false);
+    view.SetVisible("ExitBtn", true);
+    for (const char* title : kTitles) view.SetVisible(title, false);
+    _chooseTitle();
+    view.SetVisible(Res("CanvasExp.HalvexVip"), false);
+    view.SetVisible("CleanCanvs", false);
+    view.SetVisible("CanvasCenter.AttackTipLabel", false);
+}
+
+void BattleReportFrame::_chooseTitle() {
+    using enum E_Game_State;
+    const Controls view = ui();
+    const E_Game_State state = State();
+    const auto hide = [&](std::initializer_list<const char*> parts) {
+        for (const char* part : parts) view.SetVisible(Res(part), false);
+    };
+    const char* title = nullptr;
+    if (IsOneOf(state, DefensiveBattle, HeroTrial) || m_sweepKind == 2) {
+        title = kTitles[0];
+    } else if (IsOneOf(state, Dungeon, SecondDungeon, TeamDungeon, TeamDefendBattle)) {
+        title = kTitles[1];
+        hide({"CanvasHonor"});
+    } else if (state == GuildBoss) {
+        title = kTitles[2];
+        view.SetVisible(kRes, false);
+    } else if (state == AttackPlayer) {
+        title = kTitles[3];
+        hide({"CanvasHeroClip"});
+    } else if (state == League) {
+        title = kTitles[3];
+        hide({"CanvasMoney", "CanvasCrystal", "CanvasHeroClip", "CanvasExp"});
+        view.SetVisible(Res("CanvasIntegra"), true);
+    } else if (state == TerritoryBoss) {
+        title = kTitles[5];
+        view.SetVisible(kRes, false);
+    } else {
+        hide({"CanvasHeroClip", "CanvasIntegra"});
+    }
+    m_titleCanvas = title ? view.Find(title) : nullptr;
+    if (m_titleCanvas) m_titleCanvas->setVisible(true);
+}
+
+void BattleReportFrame::_title(const char* name) {
+    m_titleCanvas = ui().Find(name);
+    for (const char* title : kTitles) ui().SetVisible(title, title == name);
+}
+
+void BattleReportFrame::_open() {
+    _stopEffects();
+    if (!IsShow()) Show();
+    else _initData();
+}
+
+void BattleReportFrame::_playEffect(const char* path, int effectId) {
+    for (int& slot : m_effects) {
+        if (slot != UIEffectPlayer::kNotPlayed) continue;
+        slot = UIEffectPlayer::GetInstance()->PlayEffect(effectId, ui().Find(path));
+        return;
+    }
+}
+
+void BattleReportFrame::_stopEffects(int upTo) {
+    for (int index = 0; index < upTo; ++index) {
+        UIEffectPlayer::GetInstance()->StopEffect(m_effects[index]);
+        m_effects[index] = UIEffectPlayer::kNotPlayed;
+    }
+}
+
+void BattleReportFrame::_victory(int stars, bool starEffects, bool music) {
+    const Controls view = ui();
+    view.SetVisible("CanvasWinFlag.ImageWinBkg", false);
+    view.SetVisible("CanvasWinFlag.CanvasPlay", true);
+    _playEffect("CanvasWinFlag.CanvasPlay", VictoryEffect(State()));
+    if (starEffects)
+        for (int star = 0; star < std::min(stars, 3); ++star) _playEffect("CanvasWinFlag.CanvasPlay", kStarEffects[star]);
+    if (music) AudioManager::Instance()->PlayBackground(kMusicWon, false);
+}
+
+void BattleReportFrame::_defeat(bool music) {
+    const Controls view = ui();
+    view.SetVisible("CanvasWinFlag.CanvasPlay", false);
+    view.SetVisible("CanvasWinFlag.ImageWinBkg", true);
+    _playEffect("CanvasWinFlag.ImageWinBkg", kDefeatEffect);
+    if (music) AudioManager::Instance()->PlayBackground(kMusicLost, false);
+}
+
+void BattleReportFrame::_pulseHeroClips(int clips) {
+    const Controls view = ui();
+    view.SetNumber(Number("CanvasHeroClip"), clips);
+    D_Control* picture = view.Find(Res("CanvasHeroClip.ImagePro"));
+    if (!picture) return;
+    picture->stopActionByTag(kPulseTag);
+    picture->setScale(1);
+    if (clips > 0)
+        picture->runAction(engine::actions::tagged(
+            kPulseTag, engine::actions::repeatForever(engine::actions::sequence({engine::actions::scaleTo(0.5f, 1.2f), engine::actions::scaleTo(0.5f, 1)}))));
+}
+
+void BattleReportFrame::_showResources(int money, int crystal, int experience, int honor) {
+    const Controls view = ui();
+    view.SetNumber(Number("CanvasMoney"), money);
+    view.SetNumber(Number("CanvasCrystal"), crystal);
+    view.SetNumber(Number("CanvasExp"), experience);
+    view.SetNumber(Number("CanvasHonor"), honor);
+    m_shownMoney = money;
+    m_shownCrystal = crystal;
+}
+
+void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
+    using enum E_Game_State;
+    const E_Game_State state = State();
+    if (state == TerritoryBoss) return;
+    m_fromMail = false;
+    m_sweepKind = 0;
+    _open();
+    const Controls view = ui();
+    EmptyLists(view);
+    view.SetVisible(Number("CanvasExp"), true);
+    CloseIfPresent(g_pBattleFrame);
+    view.SetVisible("CanvasWinFlag", true);
+    view.SetVisible(Res("LabelMoneyAdd"), false);
+    view.SetVisible(Res("LabelCrystalAdd"), false);
+
+    if (state == League) {
+        view.SetNumber(Number("CanvasHonor"), result.leagueHonor);
+        view.SetNumber(Number("CanvasIntegra"), result.leaguePoints);
+    } else {
+        _showResources(result.money, result.crystal, result.experience, result.honor);
+        if (InDungeon(state)) _pulseHeroClips(result.heroClips);
+        else view.SetVisible(Res("CanvasHeroClip"), false);
+    }
+
+    const WinFlag flag = Player::GetWinFlag(result.result);
+    const bool won = flag.stars > 0;
+    if (won) _victory(flag.stars, true, true);
+    else _defeat(true);
+
+    const Controls title(m_titleCanvas);
+    const std::string percent = Format("%d%%", flag.percent);
+    if (InDungeon(state)) {
+        const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(static_cast<uint16_t>(GetDungePlayer()->GetUserId()));
+        title.SetVisible("LabelTitle", won);
+        title.SetVisible("LabelContent", won);
+        title.SetVisible("LabelDamage", !won);
+        if (won) {
+            title.SetTextId("LabelTitle", kDungeonCleared);
+            title.SetText("LabelContent", dungeon ? dungeon->GetName() : std::string());
+        } else {
+            title.SetText("LabelDamage", percent);
+        }
+    } else if (state == GuildBoss) {
+        const T_ConsortiaBoss* boss = StaticDB::Instance()->GetConsortiaBossInfo(static_cast<uint8_t>(GetDungePlayer()->GetUserId()));
+        title.SetText("LabelTitle", boss ? GetTextInfo(boss->NameID) : std::string());
+        title.SetTextId("LabelContent", won ? kBossBeaten : kBossStood);
+        title.SetNumber("LabelDamage", GetDungePlayer()->GetBossAttackHP());
+    } else if (state == AttackPlayer) {
+        title.SetVisible("LabelTitle", false);
+        title.SetVisible("LabelDamage", !won);
+        if (!won) title.SetText("LabelDamage", percent);
+    } else if (state == League) {
+        title.SetTextId("LabelTitle", kLeagueResult);
+        title.SetVisible("LabelDamage", false);
+    }
+    (void)again;
+    _setBattleInfo(result.detail.view(), false);
+}
+
+void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
+    m_fromMail = true;
+    m_sweepKind = 0;
+    _open();
+    const Controls view = ui();
+    EmptyLists(view);
+    CloseIfPresent(GameFrame::m_pThis);
+    CloseIfPresent(g_pEmailFrame);
+    view.SetVisible("CanvasCenter", true);
+    view.SetVisible("CanvasWinFlag", true);
+    view.SetVisible(Res("LabelMoneyAdd"), false);
+    view.SetVisible(Res("LabelCrystalAdd"), false);
+
+    const MSG_RESP_EMAILINFO_TEMP* mail = GetMainPlayer()->GetEmailInfo(report.mailId);
+    view.SetNumber(Number("CanvasMoney"), mail ? -mail->moneyLost : 0);
+    view.SetNumber(Number("CanvasCrystal"), mail ? -mail->crystalLost : 0);
+    view.SetVisible(Number("CanvasExp"), false);
+    view.SetText(Number("CanvasHonor"), "0");
+    view.SetText(Number("CanvasHeroClip"), "0");
+
+    const WinFlag flag = Player::GetWinFlag(report.result);
+    if (flag.stars > 0) {
+        _defeat(false);
+        AudioManager::Instance()->PlayEffect(kMusicLost);
+        view.SetVisible("CanvasCenter.AttackTipLabel", mail && mail->kind == kRevengeMail);
+    } else {
+        _victory(0, false, false);
+        AudioManager::Instance()->PlayEffect(kMusicWon);
+    }
+    _setBattleInfo(report.detail.view(), true);
+}
+
+void BattleReportFrame::Show(int defeat, int experience, int money, int crystal, int heroClips) {
+    _open();
+    const Controls view = ui();
+    view.SetVisible("CanvasLeft", false);
+    view.SetVisible("CanvasRight", false);
+    view.SetVisible("CanvasWinFlag", true);
+    _showResources(money, crystal, experience, 0);
+    _pulseHeroClips(heroClips);
+    const std::string name = GetMainPlayer()->GetDefensiveBattleName(GetMainPlayer()->GetDefensiveBattleWave());
+    Controls(m_titleCanvas).SetText("LabelTitle", Format(GetTextInfo(defeat ? kDefenceLost : kDefenceWon), name));
+    if (defeat) _defeat(true);
+    else _victory(3, true, true);
+}
+
+void BattleReportFrame::ShowDungeonCleanInfo(const MSG_RESP_ECTYPE_CLEAN& sweep) {
+    const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(sweep.dungeonId);
+    if (sweep.result != 0 || !dungeon) return;
+    m_sweepKind = 1;
+    m_fromMail = false;
+    _open();
+    const Controls view = ui();
+    view.SetTag("CleanCanvs.CleanBtn", sweep.dungeonId);
+    _title(kTitles[1]);
+    view.SetVisible("CanvasLeft", false);
+    view.SetVisible("CanvasRight", false);
+    view.SetVisible("CleanCanvs", true);
+    view.SetVisible("CleanCanvs.CleanBtn", true);
+    view.SetVisible("CleanCanvs.CleanFreeBtn", false);
+    view.SetVisible("ExitBtn", false);
+    view.SetVisible("CanvasWinFlag", true);
+    CloseIfPresent(GameFrame::m_pThis);
+    CloseIfPresent(DungenMainFrame::m_pThis);
+
+    const Controls title(m_titleCanvas);
+    title.SetTextId("LabelTitle", kDungeonCleared);
+    title.SetText("LabelContent", dungeon->GetName());
+    title.SetVisible("LabelTitle", true);
+    title.SetVisible("LabelContent", true);
+    title.SetVisible("LabelDamage", false);
+
+    view.SetVisible(Res("CanvasHonor"), true);
+    _showResources(dungeon->Gold, dungeon->Crystal, sweep.count ? dungeon->CleanExp : 0, dungeon->Honor);
+    _pulseHeroClips(sweep.heroClips);
+    const int price = DungenMainFrame::SweepPrice(sweep.dungeonId);
+    ShowPrice(view, "CleanCanvs.CleanBtn.NumLabel", price, GetMainPlayer()->GetMoney() >= price);
+    _victory(3, true, true);
+}
+
+void BattleReportFrame::ShowInstanceCleanInfo(const MSG_RESP_INSTANCE_CLEAN& sweep) {
+    if (sweep.result != 0) return;
+    std::array<int, kRewardKinds> sums{};
+    for (const InstanceCleanReward& reward : Received(sweep, sweep.rewards))
+        if (reward.kind < kRewardKinds) sums[reward.kind] += reward.amount;  // other kinds are not shown here
+    _stopEffects();
+    CloseIfPresent(GameFrame::m_pThis);
+    CloseIfPresent(DefensiveBattleFrame::m_pThis);
+    if (IsShow()) FormBase::Close(false);
+    m_sweepKind = 2;
+    Show(0, sums[InstanceCleanReward::kExperience], sums[InstanceCleanReward::kMoney], sums[InstanceCleanReward::kCrystal],
+         sums[InstanceCleanReward::kHeroClips]);
+    const Controls view = ui();
+    view.SetVisible("CleanCanvs", true);
+    view.SetVisible("CleanCanvs.CleanBtn", false);
+    view.SetVisible("CleanCanvs.CleanFreeBtn", true);
+    view.SetVisible("ExitBtn", false);
+}
+
+void BattleReportFrame::ShowFortifiedBossBattleInfo(const MSG_CENTERSERVER_ATTACKJUDIANBOSSHP& fight) {
+    const T_FortifiedBoss* boss = StaticDB::Instance()->GetFortifiedBossInfo(fight.bossId);
+    if (State() != E_Game_State::TerritoryBoss || !boss) return;
+    m_fromMail = false;
+    m_sweepKind = 0;
+    _open();
+    const Controls view = ui();
+    EmptyLists(view);
+    CloseIfPresent(g_pBattleFrame);
+    view.SetVisible("CanvasWinFlag", true);
+    const Controls title(m_titleCanvas);
+    title.SetText("LabelLevelName", GetTextInfo(boss->NameID));
+    const bool fell = fight.result == 1;
+    title.SetTextId("LabelLevelResult", fell ? kBossFell : kBossSurvived);
+    if (fell) _victory(3, true, true);
+    else _defeat(true);
+    title.SetTextId("LabelHurt", kDamageDealt);
+    title.SetNumber("LabelHurtValue", fight.damage);
+    const bool record = fight.record > 0;
+    for (const char* part : {"LabelRecord", "Img", "LabelNum", "LabelRecordTip"}) title.SetVisible(part, record);
+    if (record) {
+        title.SetTextId("LabelRecord", kRecord);
+        title.SetNumber("LabelNum", fight.record);
+        title.SetTextId("LabelRecordTip", kRecordTip);
+    }
+    view.SetVisible("ExitBtn", true);
+    view.SetVisible("CleanCanvs", false);
+}
+
+void BattleReportFrame::_setBattleInfo(std::string_view detail, bool fromMail) {
+    const std::vector<DetailSection> sections = ParseBattleDetail(detail);
+    if (static_cast<int>(sections.size()) < kMinimumSections) return;
+    for (size_t index = 0; index < sections.size() && index < std::size(kSectionKinds); ++index) {
+        const bool left = (index == 0) == fromMail;
+        _addDetailCells(left ? kLeftList : kRightList, sections[index], static_cast<int>(kSectionKinds[index]), fromMail);
+    }
+}
+
+void BattleReportFrame::_addDetailCells(const char* listPath, const DetailSection& section, int kind, bool fromMail) {
+    auto* list = ui().Find<D_ListBox>(listPath);
+    if (!list) return;
+    StaticDB* tables = StaticDB::Instance();
+    for (const DetailEntry& entry : section) {
+        const auto id = static_cast<uint16_t>(entry.id);
+        const T_HeroInfo* hero = kind == static_cast<int>(Detail::Units) ? tables->GetHeroInfo(id) : nullptr;
+        const T_SoldierInfo* soldier = kind == static_cast<int>(Detail::Units) && !hero ? tables->GetSoldierInfo(id) : nullptr;
+        const T_MagicInfo* magic = kind == static_cast<int>(Detail::Spells) ? tables->GetMagicInfo(id) : nullptr;
+        const T_BuffInfo* buff = kind == static_cast<int>(Detail::Buffs) ? tables->GetBuffInfo(entry.id) : nullptr;
+        if (!hero && !soldier && !magic && !buff) continue;
+        const Controls cell(list->Append());
+        const bool unit = hero || soldier;
+        cell.SetVisible("HeroHead", unit);
+        cell.SetVisible("LabelNum", unit);
+        cell.SetVisible("ImgDead", unit);
+        cell.SetVisible("MagicCanvs", !unit);
+        if (auto* head = cell.Find<D_HeroHeadItem>("HeroHead")) {
+            head->ClearItem();
+            if (hero) head->SetHeroInfo(hero);
+            if (soldier) head->SetSoldierInfo(soldier);
+        }
+        if (hero) {
+            cell.SetText("LabelNum", Format(GetTextInfo(kHeroCount), entry.count));
+            cell.SetColor("LabelNum", kHeroCountColour);
+        } else if (soldier) {
+            cell.SetText("LabelNum", Format("x%d", entry.count));
+            cell.SetColor("LabelNum", engine::Color3(255, 255, 255));
+        }
+        if (magic) cell.SetImage("MagicCanvs.ImgMagic", magic->ImageIcon);
+        if (buff) {
+            cell.SetImage("MagicCanvs.ImgMagic", buff->ImageIcon);
+            if (!fromMail && buff->ResourcesAddition > 0) {
+                const Controls view = ui();
+                view.SetText(Res("LabelMoneyAdd"), Format("+%d", buff->ResourcesAddition * m_shownMoney / 100));
+                view.SetText(Res("LabelCrystalAdd"), Format("+%d", buff->ResourcesAddition * m_shownCrystal / 100));
+                view.SetVisible(Res("LabelMoneyAdd"), true);
+                view.SetVisible(Res("LabelCrystalAdd"), true);
+            }
+        }
+    }
+}
+
+void BattleReportFrame::_sweepClicked() {
+    Click();
+    if (m_sweepKind == 1) {
+        const int dungeonId = ui().Find("CleanCanvs.CleanBtn") ? ui().Find("CleanCanvs.CleanBtn")->getTag() : 0;
+        if (GetMainPlayer()->GetEctypeNum() > 0) {
+            const int price = DungenMainFrame::SweepPrice(static_cast<uint16_t>(dungeonId));
+            if (GetMainPlayer()->GetMoney() >= price) {
+                SweepSetting::Instance()->StartSweep();
+            } else {
+                PayAlertFrame::DoPay(E_PayInfoType::Money, price, E_PayAlertType::EctypeClean, {dungeonId},
+                                     DungenMainFrame::Instance(), true, true);
+            }
+            return;
+        }
+        Close(true);
+        DungenMainFrame::Instance()->SetEnabled(true);
+        GameFrame::Instance()->Show();
+        FunctionHelp::WantToDo(FHELP_TYPE::RefreshDungenTime, DungenMainFrame::Instance());
+        return;
+    }
+    if (m_sweepKind != 2) return;
+    DefensiveBattleFrame* choice = DefensiveBattleFrame::Instance();
+    if (choice->IsWaiting()) return;
+    if (GetMainPlayer()->GetDefensiveBattleNum() > 0) {
+        if (choice->HasCurrentBattle()) SweepSetting::Instance()->StartSweep();
+        return;
+    }
+    Close(true);
+    GameFrame::Instance()->Show();
+    if (CItemMgr::Instance()->CanUseItem(kAttemptItem)) {
+        choice->SetResume(true);
+        FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, kAttemptItem, nullptr);
+    } else {
+        choice->ShowFrame(0);
+    }
+}
+
+void BattleReportFrame::_leaveSweep() {
+    const int kind = m_sweepKind;
+    Close(true);
+    GameFrame::Instance()->Show();
+    if (kind == 1) DungenMainFrame::Instance()->ShowFrame(0);
+    else DefensiveBattleFrame::Instance()->ShowFrame(0);
+}
+
+void BattleReportFrame::_exitClicked() {
+    using enum E_Game_State;
+    Click();
+    _stopEffects(4);
+    if (m_sweepKind != 0) return _leaveSweep();
+    const E_Game_State state = State();
+    Close(true);
+    if (state == DefensiveBattle) return DefendsiveBattleWatchFrame::Instance()->ReturnHome();
+    if (state == HeroTrial) return HeroBattleWatchFrame::Instance()->ReturnHome();
+    if (m_fromMail) {
+        if (state == Replay) {
+            GameLogic::Instance()->SetGameState(Home);
+            GameAIManager::Instance()->setCurrHome(GetMainPlayer());
+            GameBattlePlayer::Instance()->Quit();
+        }
+        GameFrame::Instance()->Show();
+        ReturnTo(g_pEmailFrame);
+        return;
+    }
+    if (g_pBattleFrame) g_pBattleFrame->SetStatus(E_BattleStatus::Ended);
+    GameLogic::Instance()->SetGameState(Home);
+    GameAIManager::Instance()->setCurrHome(GetMainPlayer());
+    if (state == GuildBoss) return ReturnTo(ConsortiaBossFrame::Instance());
+    if (state == TerritoryBoss) return ConsortiaActivityFrame::ReturnFortifiedFrame();
+    StepManager::Instance()->checkStep();
+    if (!StepManager::Instance()->IsGuiding() && InDungeon(state)) DungenMainFrame::Instance()->ShowRefreshFrame();
+}
+
+void BattleReportFrame::Close(bool animate) {
+    FormBase::Close(false);
+    (void)animate;
+    _stopEffects();
+    m_sweepKind = 0;
+}

@@ -1,0 +1,170 @@
+"""The screens a battle is played through: the HUD, the interlude before it, the result after it, and the notices of
+the attacks on the city while the player was away."""
+
+from forge import skin
+from forge.ui import *
+from Layouts._hud import MARGIN, drawn_small, medallion, plaque, resource_bar
+
+UNIT = (84, 104)
+SPELL = 76
+
+
+def unit_cell():
+    """A soldier kind or a hero: a head with a count or a level, a health bar and the mark of the fallen."""
+    return template("", canvas("ItemCanvas", custom("HeroHead", "HeroHeadNorm.xml", size=80, top=0),
+                               bar("ProgressHp", "green", h=14, left=4, right=4, bottom=2),
+                               icon("ImgDead", "skull", 44, top=18), touch=True, size=(UNIT[0] - 4, UNIT[1])), w=UNIT[0])
+
+
+def spell_cell():
+    return template("", canvas(None, skinned(None, medallion, "purple", size=SPELL),
+                               icon("ImgMagic", None, 52), icon("ImageSelected", "ui/res/heroTower/ring.png", SPELL),
+                               Control("TimerImage", "CDTimer", size=SPELL - 8), size=SPELL), w=SPELL + 8, touch=True)
+
+
+def loot(name, source):
+    return canvas(name, skinned(None, plaque, h=30, left=18, right=0), icon("ImagePro", source, 36, left=0),
+                  label("LabelNum", "number", END, sample="12,500", left=40, right=10), size=(200, 36))
+
+
+def right_top():
+    return canvas("CanvasRightTop", skinned(None, plaque),
+                  column(label("LabelName", "number", START, font_size=20, sample="Brannoch", h=30),
+                         label("LabelLoot", "tiny", START, colour="#FFD873", sample="Loot available", h=22),
+                         loot("MoneyCanvas", "ui/res/money.png"), loot("CrystalCanvas", "ui/res/crystal.png"),
+                         loot("HonorCanvas", "ui/res/main/main_honor.png"),
+                         canvas("DefeatHonorCanvas", loot(None, "ui/res/main/main_honor.png"),
+                                label("LabelDefeat", "tiny", START, sample="If you lose", w=110, h=20, left=44, top=-14),
+                                size=(200, 36)),
+                         gap=4, left=12, right=12, top=8, bottom=8),
+                  size=(236, 236), top=116, right=MARGIN)
+
+
+def damage():
+    starry = canvas("CanvasStar", (icon(f"ImageStar{n}", "star", 40, left=44 * (n - 1)) for n in (1, 2, 3)),
+                    (icon(f"ImageStar_{n}", "star", 40, left=44 * (n - 1)) for n in (1, 2, 3)), size=(128, 40), top=0)
+    return canvas("CanvasDamage", skinned(None, plaque), starry,
+                  label("LabelDamage", "number", font_size=26, sample="100%", h=34, bottom=4),
+                  size=(150, 90), top=8, left=MARGIN)
+
+
+def centre():
+    time = canvas("CanvasTime", label("LabelTip", "tiny", sample="Battle ends in", h=22, top=0),
+                  label("LabelTime", "number", font_size=30, sample="2m59s", h=40, top=20),
+                  label("LabelTime_1", "number", font_size=72, sample="3", size=(120, 90), top=60),
+                  size=(240, 150), top=0)
+    end = button("BtnEndBattle", "red", sample="End battle", size=(170, 56), bottom=0, left=0)
+    fast = button("BtnFastAttack", "gold", image("BkImg", None, stretch=True),
+                  label("TipLabel", "tiny", colour="#FFD873", sample="Too strong", left=-20, right=-20, top=-20, h=20),
+                  sample="Quick raid (3)", size=(170, 56), bottom=0, right=0)
+    return canvas("CanvasCenter", time, end, fast, size=(380, 210), top=6)
+
+
+def bosses():
+    return canvas("CanvasBosses", row((canvas(f"CanvasBoss_{n}", custom("HeroHead", "HeroHeadSmal.xml", size=54, top=0),
+                                              bar("ProgressHp", "red", h=12, bottom=0), icon("ImgDead", "skull", 32, top=10),
+                                              size=(56, 70)) for n in range(5)), gap=6),
+                  size=(304, 70), top=104, left=MARGIN)
+
+
+layout("Battle.xml",
+       resource_bar(gems=False),
+       right_top(), damage(), centre(), bosses(),
+       canvas("CanvasFortified", skinned(None, plaque),
+              column(label("LabelDamage", "number", START, sample="Damage 12,000"), label("LabelMaxDamage", "tiny", START, sample="Best 30,000"),
+                     left=12, right=12, top=6, bottom=6), size=(300, 74), top=104, left=MARGIN),
+       canvas("CanvasFortifiedTip", paragraph("LabelFortifiedTip", "small", sample="Strike the boss before time runs out."),
+              surface="slate", size=(300, 64), top=184, left=MARGIN),
+       canvas("CanvasMagicPlay", icon("ImageMagic", None, 120, top=0),
+              label("LabelName", "heading", on_dark=True, sample="Guild storm", h=36, top=124),
+              paragraph("LabelDes", "small", align=CENTRE, sample="Lightning strikes the boss.", h=48, top=160),
+              size=(420, 210)),
+       button("BtnSpeed", "blue", icon(None, drawn_small("fast"), 28, left=12), label("Label", "number", sample="4", left=44, right=10),
+              caption=None, size=(100, 56), bottom=MARGIN + 200, right=MARGIN),
+       button("CanvasNext", "gold", label("LabelNext", "caption", sample="Next", h=30, top=6),
+              icon("ProduceImage", "ui/res/money.png", 28, left=18, bottom=10),
+              label("LabelNum", "number", START, sample="1,500", left=50, right=10, bottom=10, h=28),
+              label("LabelNum_1", "number", sample="5/5", h=28, bottom=10),
+              caption=None, size=(170, 90), bottom=MARGIN + 200, right=MARGIN),
+       canvas("CanvasMagic", listbox("ListBoxMagic", spell_cell(), horizontal=True), size=(700, SPELL + 8),
+              bottom=MARGIN + UNIT[1] + 14),
+       canvas("CanvasSoldier", skinned(None, plaque), listbox("ListBoxSoldier", unit_cell(), horizontal=True, left=8, right=8, top=4, bottom=4),
+              size=(700, UNIT[1] + 8), bottom=MARGIN))
+
+layout("interlude_new.xml",
+       image("BkImg", "ui/res/load_bk.png", stretch=True, Touch=2),
+       canvas("LogoCanvs", image("BackImg", "ui/res/logo.png", size=(520, 103), top=0), size=(520, 110), top=120),
+       image("LogoImg", "ui/res/interlude/00.png", size=120),
+       label("LoadLabel", "number", START, font_size=26, sample="Loading....", size=(180, 40), bottom=200, left=460),
+       button("CanvasBack", "slate", icon("Img", "back", 40, left=14), icon("ImgArrow", drawn_small("back"), 24, right=14),
+              caption=None, size=(110, 60), top=MARGIN, left=MARGIN),
+       mirror=True)
+
+
+def detail_cell():
+    return template("", canvas(None, custom("HeroHead", "HeroHeadSmal.xml", size=72, top=0),
+                               canvas("MagicCanvs", skinned(None, medallion, "purple", size=64), icon("ImgMagic", None, 44), size=64, top=4),
+                               label("LabelNum", "number", sample="x12", h=22, bottom=0), icon("ImgDead", "skull", 26, top=0, right=0),
+                               size=(78, 98)), w=82)
+
+
+def side(name):
+    return inset(name, label("LabelTitle", "heading", sample="Attackers", h=30, top=4),
+                 listbox("ListBoxBattle", detail_cell(), horizontal=True, left=6, right=6, top=34, bottom=4), h=142)
+
+
+def reward(name, source, number_sample="12,500"):
+    return canvas(name, icon("ImagePro", source, 40, left=0), label("LabelNum", "heading", START, sample=number_sample, left=46),
+                  size=(170, 44))
+
+
+def title(number, *parts):
+    return canvas(f"CanvasTitle_{number}", column(*parts, gap=2), h=112, top=0)
+
+
+TITLES = [
+    title(1, label("LabelTitle", "title", h=38, sample="The fourth wave held")),
+    title(2, label("LabelTitle", "title", h=38, sample="Dungeon cleared"), label("LabelContent", "heading", h=28, sample="Goblin Hollow"),
+          label("LabelDamage", "title", font_size=36, h=38, sample="64%")),
+    title(3, label("LabelTitle", "title", h=38, sample="Iron Warden"), label("LabelContent", "heading", h=28, sample="The boss fell"),
+          row(label("LabelDamageText", "body", END, sample="Damage"), label("LabelDamage", "heading", START, sample="125,000"), gap=8)),
+    title(4, label("LabelTitle", "title", h=38, sample="League battle"), label("LabelDamage", "title", font_size=36, h=38, sample="64%")),
+    title(5, label("LabelTitle", "title", h=38, sample="Battle")),
+    title(6, row(label("LabelLevelName", "heading", END, sample="Stone Colossus"), label("LabelLevelResult", "good", START, sample="has fallen"), gap=8, h=34),
+          row(label("LabelHurt", "body", END, sample="Damage"), label("LabelHurtValue", "heading", START, sample="125,000"), gap=8, h=30),
+          row(label("LabelRecord", "body", END, sample="Best"), icon("Img", "trophy", 26), label("LabelNum", "heading", START, sample="300,000"),
+              label("LabelRecordTip", "small", START, sample="A new record"), gap=6, h=30)),
+]
+
+RESOURCES = canvas("CanvasRes", grid(3, reward("CanvasMoney", "ui/res/money.png"), reward("CanvasCrystal", "ui/res/crystal.png"),
+                                     reward("CanvasExp", "experience", "1,250"), reward("CanvasHonor", "ui/res/main/main_honor.png", "24"),
+                                     reward("CanvasHeroClip", "ui/res/hero_clip.png", "3"),
+                                     reward("CanvasIntegra", "ui/res/itemshop/exploit.png", "40"), gap=8),
+                   icon("HalvexVip", "crown", 24, top=0, left=140),
+                   label("LabelMoneyAdd", "good", START, sample="+1,250", size=(90, 24), left=120, top=-14),
+                   label("LabelCrystalAdd", "good", START, sample="+400", size=(90, 24), left=298, top=-14),
+                   h=104, top=114)
+
+form("BattleReport.xml", 960, 700, canvas("CanvasMain", column(
+    canvas("CanvasWinFlag", image("ImageWinBkg", "ui/res/battle/defeat.png", size=92),
+           canvas("CanvasPlay", image(None, "ui/res/battle/victory.png", size=92), size=92), h=92),
+    canvas("CanvasCenter", TITLES, RESOURCES, label("AttackTipLabel", "bad", sample="They will be back for revenge.", h=26, bottom=0), h=248),
+    side("CanvasLeft"), side("CanvasRight"), gap=4, bottom=70),
+    button("ExitBtn", "green", sample="OK", size=(200, 62), bottom=0),
+    canvas("HalvexCanvs", button("ShareBtn", "blue", sample="Share", size=(200, 62), left=0),
+           button("ExitBtn", "green", sample="OK", size=(200, 62), right=0), size=(430, 62), bottom=0),
+    canvas("CleanCanvs", price_button("CleanBtn", "gold", sample="Sweep again", w=220, left=0),
+           button("CleanFreeBtn", "gold", sample="Sweep again", size=(220, 62), left=0),
+           button("ExitBtn", "green", sample="OK", size=(200, 62), right=0), size=(460, 66), bottom=0)),
+    title=None, close=None)
+
+NOTICE = template("", canvas("ItemCanvas", row(
+    label("NameLabel", "heading", START, sample="Brannoch the Bold", grow=2),
+    canvas("PowerCanvas", icon(None, drawn_small("attack"), 24, left=0), label("LabelNum", "body", START, sample="12,500", left=30), w=150),
+    label("TimeLabel", "body", END, sample="3h ago", grow=1.3), left=14, right=14), surface="card", bottom=6), h=58)
+
+form("BattleNotice.xml", 700, 500, canvas("CanvasMain", canvas("CanvsTop", canvas("InfoCanvs",
+    row(label("NameLabel", "heading", START, sample="Attacker", grow=2), label("ContentLabel", "heading", END, sample="Battle power / when", grow=2),
+        h=34, top=0, left=14, right=14),
+    inset(None, listbox("NoticedListBox", NOTICE, left=6, right=6, top=6, bottom=6), top=40)), bottom=80),
+    button("OkBtn", "green", sample="OK", size=(200, 62), bottom=0)))
