@@ -19,6 +19,8 @@ public:
     // False on a visit.
     bool IsAttackTarget() const { return m_mode == Mode::Battle; }
     void SetAttackTarget(bool attacked) { m_mode = attacked ? Mode::Battle : Mode::Visit; }
+    // The guild of the attacked city, which its role record does not carry.
+    void SetGuildIdentity(const std::string& name, uint8_t bannerId);
     // The defenders of a team defence; null for another id.
     const std::vector<Hero*>& GetTeamDungeHeroes() const { return m_teamDefenders; }
     Hero* getTeamDungeHero(int heroId) const;

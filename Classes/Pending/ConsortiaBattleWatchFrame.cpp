@@ -9,3 +9,15 @@ ConsortiaBattleWatchFrame* ConsortiaBattleWatchFrame::Instance() {
 }
 
 void ConsortiaBattleWatchFrame::SetDamageStar(int percent, int stars) {}
+
+E_BattleStatus ConsortiaBattleWatchFrame::GetStatus() const {
+    return E_BattleStatus::Prepare;
+}
+
+void ConsortiaBattleWatchFrame::HeroDead(int) {}
+
+void ConsortiaBattleWatchFrame::Update(float) {}
+
+int ConsortiaBattleWatchFrame::SendSoldier(int*, int*) {
+    return 0;
+}

@@ -9,3 +9,5 @@ ConsortiaBossFrame* ConsortiaBossFrame::Instance() {
 }
 
 void ConsortiaBossFrame::Update(float dt) {}
+
+void ConsortiaBossFrame::StartEnterTime() {}

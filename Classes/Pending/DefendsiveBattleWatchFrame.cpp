@@ -23,3 +23,9 @@ void DefendsiveBattleWatchFrame::MonsterHeroDead(int heroId) {}
 void DefendsiveBattleWatchFrame::RequestFinishBattle() {}
 
 void DefendsiveBattleWatchFrame::ReturnHome() {}
+
+E_BattleStatus DefendsiveBattleWatchFrame::GetStatus() const {
+    return E_BattleStatus::Prepare;
+}
+
+void DefendsiveBattleWatchFrame::Update(float) {}

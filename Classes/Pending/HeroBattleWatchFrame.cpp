@@ -21,3 +21,9 @@ void HeroBattleWatchFrame::MonsterHeroDead(int heroId) {}
 void HeroBattleWatchFrame::RequestFinishBattle() {}
 
 void HeroBattleWatchFrame::ReturnHome() {}
+
+E_BattleStatus HeroBattleWatchFrame::GetStatus() const {
+    return E_BattleStatus::Prepare;
+}
+
+void HeroBattleWatchFrame::Update(float) {}

@@ -7,3 +7,7 @@ JuDianBattleFrame* JuDianBattleFrame::m_pThis = nullptr;
 JuDianBattleFrame* JuDianBattleFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void JuDianBattleFrame::BattleRoundEnd() {}
+
+void JuDianBattleFrame::Update(float) {}

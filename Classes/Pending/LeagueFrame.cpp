@@ -11,3 +11,7 @@ LeagueFrame* LeagueFrame::Instance() {
 void LeagueFrame::AppendItem(const MSG_RESP_RANKINFO&) {}
 
 void LeagueFrame::RemoveLeagueHero(int heroId) {}
+
+int LeagueFrame::GetSelectedStep() const {
+    return 0;
+}

@@ -2,9 +2,6 @@
 
 void Player::CheckNotify() {}
 
-E_ChoosePlayerEntrance Player::GetChoosePlayerEntrance() const {
-    return {};
-}
 
 void Player::GoToBest3Racing() {}
 
@@ -14,17 +11,9 @@ const NoticeInfo* Player::PickNoticeInfo() {
 
 void Player::NoticeInfoPlayEnd(int noticeId) {}
 
-const MSG_RESP_FINISHBATTLE* Player::GetFinishBattle() const {
-    return {};
-}
 
-int Player::GetFindBattleMoney() const {
-    return {};
-}
 
-void Player::AttackDungen(int dungeonId) {}
 
-void Player::EnterConsortiaBoss(int flag) {}
 
 int Player::GetDefensiveBattleWave() const {
     return {};

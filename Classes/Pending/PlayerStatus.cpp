@@ -47,17 +47,6 @@ void Player::OpenRankRameBegin() {
     ToastNotAvailable();
 }
 
-bool Player::CheckBattle() {
-    return {};
-}
-
-void Player::AttackPlayer(int64_t userId, E_ChoosePlayerEntrance entrance) {
-    ToastNotAvailable();
-}
-
-int Player::GetLeagueAttempts() const {
-    return {};
-}
 
 void Player::ClearTimeOutInvitationNotifys() {}
 

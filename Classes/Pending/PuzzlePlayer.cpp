@@ -96,3 +96,5 @@ int PuzzlePlayer::GetSP() const {
 int PuzzlePlayer::GetSPBuyTimes() const {
     return {};
 }
+
+void PuzzlePlayer::ConfirmAttackBoss(int64_t) {}

@@ -7,3 +7,5 @@ SandTableMonsterBattleFrame* SandTableMonsterBattleFrame::m_pThis = nullptr;
 SandTableMonsterBattleFrame* SandTableMonsterBattleFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void SandTableMonsterBattleFrame::Update(float) {}

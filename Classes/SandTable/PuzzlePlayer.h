@@ -42,6 +42,8 @@ public:
     void Server_RespBossInviteFirend(const MSG_RESP_SANDTABLEBOSSATTACKFRIENDINFO& msg);
     void Server_RespBossFriendLineUp(const MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO& msg);
     void Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO& msg);
+    // One free attack on the world boss with this friend's line-up is used, and the friend rests.
+    void ConfirmAttackBoss(int64_t friendId);
     void ReplaceOldChest(bool replace);
     void ResetDailyPurchases();
     bool WasEverOpened() const;

@@ -33,4 +33,5 @@ struct BattleState {
     int scriptHeader = -1;
     uint8_t leagueAttempts = 0;
     int leagueHonor = 0;
+    uint16_t defensiveBattleLevel = 0;  // of the last defensive battle swept
 };

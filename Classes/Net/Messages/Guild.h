@@ -398,10 +398,16 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSINFO {
     AnswerHead head;
 };
 
+// The guild's boss may be fought; its hero record has come as a dungeon hero before this.
 struct [[gnu::packed]] MSG_RESP_ENTERCONSORTIABOSS {
     static constexpr uint16_t kId = 2287;
     AnswerHead head;
+    int32_t bossHp;  // what is left of it
+    uint8_t reserved8[8];
+    uint8_t bossId;
+    uint8_t reserved17[3];
 };
+static_assert(offsetof(MSG_RESP_ENTERCONSORTIABOSS, bossId) == 16 && sizeof(MSG_RESP_ENTERCONSORTIABOSS) == 20);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIAAUTHUSER {
     static constexpr uint16_t kId = 2291;

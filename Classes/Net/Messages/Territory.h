@@ -238,10 +238,16 @@ struct [[gnu::packed]] MSG_RESP_JUDIANBOSSINFO {
     AnswerHead head;
 };
 
+// The territory's boss may be fought; its hero record has come as a dungeon hero before this.
 struct [[gnu::packed]] MSG_RESP_ENTERJUDIANBOSS {
     static constexpr uint16_t kId = 3305;
     AnswerHead head;
+    int32_t bossHp;  // what is left of it
+    uint8_t reserved8[8];
+    uint8_t bossId;
+    uint8_t reserved17[3];
 };
+static_assert(offsetof(MSG_RESP_ENTERJUDIANBOSS, bossId) == 16 && sizeof(MSG_RESP_ENTERJUDIANBOSS) == 20);
 
 // The end of a fight with the territory boss.
 struct [[gnu::packed]] MSG_CENTERSERVER_ATTACKJUDIANBOSSHP {

@@ -1,15 +1,36 @@
-// A city or dungeon under attack, or on a visit.
+// A city or dungeon under attack, or on a visit. Its defence grid tells the HUD where troops may land, taps lay them,
+// and the battle presentation runs on its frames.
 #pragma once
 
 #include "Scene/Scenes/BaseScene.h"
 
 class BattleScene : public BaseScene {
 public:
+    static constexpr uint8_t kOutsideEveryArea = 255;
+
     void Init(int mapId);
+
+    void ResetAll() override;
+    void Reshow() override;
+    // Also drawn, without a share of the grid, where its cell is taken.
+    void AddBuilding(Building* building, bool playEffect) override;
+
+    // The defence byte under a point of the map, 255 outside every area and 0 at its edges. A point off the grid's
+    // corner is moved to the middle of its cell.
+    uint8_t GetCellValueByPosion(int* x, int* y, bool clamp) const;
     // Above 0 where the player may lay nothing; `byPosition` takes map units rather than a cell.
     int GetCellValueByPosion(int x, int y, bool byPosition) const;
-    // Casts a spell or a buff at a map position.
-    void AddMagic(int magicId, int level, int x, int y);
-    // The puff where a unit enters.
     void PlaySendSoldierEffect(int x, int y);
+    void AddMagic(int magicId, int level, int x, int y);
+    void AddMagicForReplay(int magicId, int level, int x, int y);
+    INode* AddMagicNodeForReplay(int magicId, int level, int x, int y);
+
+private:
+    void MapTouched(int area, int x, int y, INode* node);
+    void MapTouchDown(int x, int y);
+    void OnMapEnter();
+    void OnEnterFrame(float dt);
+
+    int m_mapId = 0;
+    bool m_skipNextReshow = false;
 };

@@ -7,4 +7,6 @@ class Best3BattleFrame : public BaseFrame {
 public:
     static Best3BattleFrame* Instance();
     static Best3BattleFrame* m_pThis;
+    // Once a second while shown.
+    void Update(float dt);
 };

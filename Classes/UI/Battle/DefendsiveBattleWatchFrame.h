@@ -1,6 +1,7 @@
 // The HUD of a defensive battle.
 #pragma once
 
+#include "UI/Battle/BattleFrame.h"
 #include "Net/Messages/Fwd.h"
 #include "UIKit/BaseFrame.h"
 
@@ -15,6 +16,9 @@ public:
     void MonsterSoldierDead(int soldierId);
     void MonsterHeroDead(int heroId);
     void RequestFinishBattle();
+    E_BattleStatus GetStatus() const;
+    // Once a second while shown.
+    void Update(float dt);
     // Leaves the result for the city.
     void ReturnHome();
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Net/Messages/Fwd.h"
+#include "UI/Battle/BattleFrame.h"
 #include "UIKit/BaseFrame.h"
 
 class HeroBattleWatchFrame : public BaseFrame {
@@ -14,6 +15,9 @@ public:
     void MonsterSoldierDead(int soldierId);
     void MonsterHeroDead(int heroId);
     void RequestFinishBattle();
+    E_BattleStatus GetStatus() const;
+    // Once a second while shown.
+    void Update(float dt);
     // Leaves the result for the city.
     void ReturnHome();
 };

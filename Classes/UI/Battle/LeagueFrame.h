@@ -11,4 +11,6 @@ public:
 
     void AppendItem(const MSG_RESP_RANKINFO& msg);
     void RemoveLeagueHero(int heroId);
+    // The opponent that the player has picked.
+    int GetSelectedStep() const;
 };

@@ -8,4 +8,6 @@ public:
     static ConsortiaBossFrame* Instance();
     static ConsortiaBossFrame* m_pThis;
     void Update(float dt);
+    // The count-down until the boss may be fought again.
+    void StartEnterTime();
 };

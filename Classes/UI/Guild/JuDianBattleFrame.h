@@ -7,4 +7,7 @@ class JuDianBattleFrame : public BaseFrame {
 public:
     static JuDianBattleFrame* Instance();
     static JuDianBattleFrame* m_pThis;
+    // Once a second while shown.
+    void Update(float dt);
+    void BattleRoundEnd();
 };

@@ -7,4 +7,6 @@ class SandTableMonsterBattleFrame : public BaseFrame {
 public:
     static SandTableMonsterBattleFrame* Instance();
     static SandTableMonsterBattleFrame* m_pThis;
+    // Once a second while shown.
+    void Update(float dt);
 };

@@ -1,0 +1,420 @@
+#include "Model/DungePlayer.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "App/GameLogic.h"
+#include "App/Random.h"
+#include "Battle/Presentation/ActionPlayer.h"
+#include "Battle/Presentation/GameAIManager.h"
+#include "Battle/SceneBattleInterface.h"
+#include "Battle/Simulation/CBaseBuilding.h"
+#include "Battle/Simulation/CBaseSoldier.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
+#include "Data/Records/Building.h"
+#include "Data/Records/Dungeon.h"
+#include "Data/Records/Guild.h"
+#include "Data/Records/Soldier.h"
+#include "Data/Records/Territory.h"
+#include "Data/StaticDB.h"
+#include "Guide/StepManager.h"
+#include "Model/Objects/GameObjectManager.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/Dungeon.h"
+#include "Net/Messages/Guild.h"
+#include "Net/Messages/Territory.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Nodes/NodeManager.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/TorchScene.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/Best3BattleFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/Guild/JuDianBattleFrame.h"
+#include "UI/SandTable/SandTableMonsterBattleFrame.h"
+
+namespace {
+
+using enum E_Game_State;
+
+constexpr int kDungeonMap = 5;
+constexpr int kSoldierNodeBase = 5000;
+constexpr int kFacings = 8;
+constexpr int kTargetMarker = 20103;
+constexpr float kTargetMarkerScale = 2.0f;
+constexpr uint16_t kNoDefenderPower = 0;
+constexpr uint16_t kWholePlunder = 10000;
+constexpr int kBossSiteId = 15;
+constexpr int kBossBuildingId = 1;
+constexpr int kBossLevelIndex = 4;
+constexpr uint8_t kDungeonTypesOfFirstKind = 1;  // types 0 and 1 are played in state 9, the others in 27
+
+// The torch-scene maps of the hero battles.
+constexpr int kSandTableMap = 8;
+constexpr int kSandTablePvpMap = 11;
+constexpr int kSandTableBossMap = 14;
+constexpr int kBest3Map = 15;
+constexpr int kTerritoryMap = 16;
+
+// The bound-hero kind of a tower; none for a tower that takes no bound heroes.
+std::optional<uint8_t> BindingKindOf(const Building& tower) {
+    switch (tower.GetKind()) {
+        case BuildingKind::MagicTower: return 2;
+        case BuildingKind::CannonTower: return 1;
+        case BuildingKind::ArrowTower: return 0;
+        default: return std::nullopt;
+    }
+}
+
+IMap* BattleMap() {
+    BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
+    return scene ? scene->GetMapLayer() : nullptr;
+}
+
+// No battle starts: the way in is closed again.
+void CallOffEntry() {
+    InterludeFrame::Instance()->PlayEnd();
+    GetMainPlayer()->SetBattleRequestInFlight(0);
+}
+
+void StandFacing(INode* node, int facing) {
+    ActionPlayer::GetInstance()->PlayAction(node, ActionType::Stand, static_cast<NodeDir>(facing), 0, true);
+}
+
+}  // namespace
+
+DungePlayer* GetDungePlayer() {
+    static DungePlayer instance;
+    return &instance;
+}
+
+DungePlayer::~DungePlayer() = default;
+
+void DungePlayer::ResetAll() {
+    SceneManager::GetInstance()->DeleteBattleScene();
+    SceneManager::GetInstance()->DeleteTorchScene();
+    PlayerBase::ResetAll();
+    m_bossDamage = 0;
+    m_bossMaxHp = 0;
+    _forgetQueues();
+}
+
+void DungePlayer::_forgetQueues() {
+    m_attackers.clear();
+    m_defenders.clear();
+    m_boss.clear();
+    m_monsters.clear();
+}
+
+void DungePlayer::Update(float seconds) {
+    if (IsShown(g_pBattleFrame)) g_pBattleFrame->Update(seconds);
+    if (IsShown(SandTableMonsterBattleFrame::m_pThis)) SandTableMonsterBattleFrame::m_pThis->Update(seconds);
+    if (IsShown(Best3BattleFrame::m_pThis)) Best3BattleFrame::m_pThis->Update(seconds);
+    if (IsShown(JuDianBattleFrame::m_pThis)) JuDianBattleFrame::m_pThis->Update(seconds);
+}
+
+void DungePlayer::UpdatePlayerData(E_UpdatePlayerType changed) {
+    if (!IsShown(g_pBattleFrame)) return;
+    g_pBattleFrame->UpdatePlayerInfoData(changed, true);
+    g_pBattleFrame->UpdatePlayerStorage(changed, true);
+}
+
+Hero* DungePlayer::getTeamDungeHero(int heroId) const {
+    const auto found = std::ranges::find(m_teamDungeonHeroes, static_cast<uint32_t>(heroId), &Hero::GetID);
+    return found == m_teamDungeonHeroes.end() ? nullptr : *found;
+}
+
+const std::map<int, Hero*>& DungePlayer::GetBattleHeroMap() const {
+    m_battleHeroes.clear();
+    for (const auto& [id, hero] : m_heroes) m_battleHeroes.emplace(static_cast<int>(id), hero);
+    return m_battleHeroes;
+}
+
+Hero* DungePlayer::GetFirstHero() const {
+    return m_heroes.empty() ? nullptr : m_heroes.begin()->second;
+}
+
+std::list<Hero*>& DungePlayer::_queue(Queue queue) {
+    switch (queue) {
+        case Queue::Attackers: return m_attackers;
+        case Queue::Defenders: return m_defenders;
+        case Queue::Boss: return m_boss;
+        case Queue::Monsters: break;
+    }
+    return m_monsters;
+}
+
+const std::list<Hero*>& DungePlayer::GetQueue(Queue queue) const {
+    return const_cast<DungePlayer*>(this)->_queue(queue);
+}
+
+int DungePlayer::GetWaitingEnterHeroCount() const {
+    const auto waiting = m_attackers.size() + m_defenders.size();
+    if (GameLogic::Instance()->GetState() == SandTableBoss) return static_cast<int>(waiting + m_boss.size() + m_monsters.size());
+    return static_cast<int>(waiting);
+}
+
+// ---- Dungeons: heroes, soldiers, buildings, towers, then the go-ahead
+
+Building* DungePlayer::_makeBuilding(const EctypeBuilding& record) {
+    Building* building = GameObjectManager::Instance()->CreateBuilding(record.baseId);
+    if (!building) return nullptr;
+    building->SetPos(record.x, record.y);
+    building->SetID(record.buildingId);
+    building->SetLvl(static_cast<uint8_t>(record.levelIndex + 1));
+    building->SetStored(record.stored);
+    SceneBattleProcessor::Instance()->PushDungeonBuilding(record, building);
+    return building;
+}
+
+void DungePlayer::_countStorages() {
+    SetPlunderSacle(1.0f);
+    int money = 0;
+    int crystal = 0;
+    for (const Building* building : std::views::values(m_buildings)) {
+        if (!building->GetBuildInfo()) break;
+        switch (building->GetKind()) {
+            case BuildingKind::MoneyMine:
+            case BuildingKind::MoneyStorage: money += building->GetStored(); break;
+            case BuildingKind::CrystalMine:
+            case BuildingKind::CrystalStorage: crystal += building->GetStored(); break;
+            default: break;
+        }
+    }
+    ModifyStorageMoney(money);
+    ModifyStorageCrystal(crystal);
+}
+
+void DungePlayer::Server_RespDungenHero(const MSG_RESP_ECTYPEHERO& msg) {
+    _initHero();
+    for (const EctypeHero& entry : Received(msg, msg.heroes, msg.count)) {
+        Hero* hero = GameObjectManager::Instance()->CreateHero(entry.baseId);
+        if (!hero) continue;
+        hero->SetID(entry.heroId);
+        hero->SetLvl(entry.level);
+        hero->SetSiteBuildingId(entry.siteBuildingId);
+        hero->SetSkillLvl(entry.skillLevelIndex + 1);
+        if (Hero* former = std::exchange(m_heroes[entry.heroId], hero))
+            GameObjectManager::Instance()->DestoryObject(former);
+    }
+}
+
+void DungePlayer::Server_RespDungenSoldier(const MSG_RESP_ECTYPESOLDIER& msg) {
+    for (const EctypeSoldier& entry : Received(msg, msg.soldiers, msg.count)) {
+        m_soldierLevels[entry.soldierId] = entry.level;
+        m_garrisons[entry.buildingId].kinds[entry.soldierId] = {.soldierId = static_cast<uint16_t>(entry.soldierId),
+                                                                .count = entry.count};
+        _addSoldierNodes(entry.buildingId, entry.soldierId, entry.count);
+    }
+}
+
+void DungePlayer::_addSoldierNodes(int buildingId, int soldierId, int count) {
+    const Building* barracks = GetBuilding(buildingId);
+    const T_SoldierInfo* info = StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
+    IMap* map = BattleMap();
+    if (!barracks || !info || !map || !map->GetNodeByData(barracks) || count < 1) return;
+    const uint8_t level = GetSoldierLevel(soldierId);
+    for (int i = 0; i < count; ++i) {
+        INode* figure = NodeManager::GetInstance()->GetNode(kSoldierNodeBase + soldierId, level);
+        if (!figure) return;
+        ActionPlayer::GetInstance()->RegisterRole(figure);
+        Soldier* soldier = GameObjectManager::Instance()->CreateSoldier(info->Id);
+        soldier->SetBuildingId(buildingId);
+        GameLogic::Instance()->PushNodeObjectCache(soldier);
+        m_garrisons[buildingId].figures.push_back(soldier);
+        int facing = static_cast<int>(RandomIndex(kFacings));
+        if (const CBaseSoldier* unit = SceneBattleProcessor::Instance()->PushSoldier(
+                static_cast<uint16_t>(buildingId), static_cast<uint16_t>(soldierId), level, soldier)) {
+            figure->setPosition(engine::Point(unit->GetPosX(), unit->GetPosY()));
+            facing = unit->facing;
+        }
+        map->AddNode(figure, soldier, info->Move_Type, info->Move_Speed);
+        StandFacing(figure, facing);
+    }
+}
+
+void DungePlayer::Server_RespDungenBuilding(const MSG_RESP_ECTYPEBUILDING& msg) {
+    SceneManager::GetInstance()->InitBattleScene(kDungeonMap);
+    SceneBattleProcessor::Instance()->InitRegionInfo(kDungeonMap);
+    for (const EctypeBuilding& record : Received(msg, msg.buildings, msg.count)) {
+        Building* building = _makeBuilding(record);
+        if (building && !_addBuilding(building, true)) GameObjectManager::Instance()->DestoryObject(building);
+    }
+    if (msg.isLast == 1) _countStorages();
+}
+
+void DungePlayer::Server_RespDungenBuildingPlus(const MSG_RESP_ECTYPE_BUILDING_PLUS& msg) {
+    for (const EctypeBuildingPlus& entry : Received(msg, msg.entries, msg.count)) {
+        Building* tower = GetBuilding(entry.buildingId);
+        if (!tower || tower->GetClass() != BuildingClass::Defence) break;
+        const std::optional<uint8_t> kind = BindingKindOf(*tower);
+        if (!kind) continue;
+        std::vector<BuildingBindHeroExpLevel>& levels = m_boundHeroLevels[tower->GetID()];
+        levels.clear();
+        for (uint8_t quality = 0; quality < std::size(entry.levels); ++quality) {
+            if (entry.levels[quality] > 0) levels.emplace_back().SetLevel(*kind, quality, entry.levels[quality]);
+        }
+        _reFlashBuildingBindHerosNode(tower);
+    }
+    SceneBattleProcessor::Instance()->GetRegion().AddBuildingBindHeroLevel(msg);
+}
+
+void DungePlayer::Server_RespDungenInfo(const MSG_RESP_ECTYPEINFO& msg) {
+    const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(msg.dungeonId);
+    if (!dungeon || !SceneManager::GetInstance()->GetBattleScene()) return CallOffEntry();
+    for (Hero* hero : std::views::values(m_heroes)) {
+        Building* site = GetBuilding(hero->GetSiteBuildingId());
+        if (!site) continue;
+        _bindHeroBase(site, hero);
+        SceneBattleInterface::Instance()->PushDungeonHero(hero, site->GetID());
+    }
+    SetName(dungeon->GetName());
+    SetUserId(msg.dungeonId);
+    SetOpponentStrength(dungeon->Honor);
+    if (InterludeFrame::Instance()->CheckIsBack()) return;
+    InterludeFrame::Instance()->PlayEnd();
+    SceneBattleInterface::Instance()->SetDefenderBattlePower(kNoDefenderPower, kWholePlunder);
+    GameLogic::Instance()->SetGameState(dungeon->Type <= kDungeonTypesOfFirstKind ? Dungeon : SecondDungeon);
+    GameAIManager::Instance()->setCurrHome(this);
+    if (StepManager::Instance()->IsStepRunning()) {
+        SceneManager::GetInstance()->GetBattleScene()->AddPointAction(kTargetMarker, -1, -1, kTargetMarkerScale);
+    }
+}
+
+// ---- The guild's boss and the territory's
+
+bool DungePlayer::_enterBoss(int bossCell, int bossHp, int bossMaxHp, int bossTalent) {
+    SceneManager::GetInstance()->InitBattleScene(kDungeonMap);
+    SceneBattleProcessor::Instance()->InitRegionInfo(kDungeonMap);
+    _initBuilding();
+    Hero* boss = GetFirstHero();
+    IMap* map = BattleMap();
+    Building* site = GameObjectManager::Instance()->CreateBuilding(kBossSiteId);
+    if (!boss || !map || !site) {
+        if (site) GameObjectManager::Instance()->DestoryObject(site);
+        return false;
+    }
+    const auto x = static_cast<uint16_t>(bossCell >> 16);
+    const auto y = static_cast<uint16_t>(bossCell & 0xFFFF);
+    site->SetID(kBossBuildingId);
+    site->SetPos(x, y);
+    site->SetLvl(kBossLevelIndex);
+    site->SetStored(1);
+    m_buildings.emplace(site->GetID(), site);
+    m_bossHp = bossHp;
+    const EctypeBuilding record{.stored = 1,
+                                .buildingId = kBossBuildingId,
+                                .x = x,
+                                .y = y,
+                                .levelIndex = kBossLevelIndex,
+                                .baseId = kBossSiteId};
+    if (CBaseBuilding* unit = SceneBattleProcessor::Instance()->PushDungeonBuilding(record, site)) unit->SetShow(false);
+
+    boss->isBoss = true;
+    boss->SetTalentID(static_cast<uint16_t>(bossTalent));
+    if (INode* figure = ActionPlayer::GetInstance()->GetHeroNode(boss, true)) {
+        ActionPlayer::GetInstance()->RegisterRole(figure);
+        StandFacing(figure, static_cast<int>(RandomIndex(kFacings)));
+        figure->setPosition(map->GetMapPositionByCell(0, x, y, true));
+        map->AddNode(figure, boss);
+    }
+    boss->SetSiteBuildingId(kBossBuildingId);
+    if (CBaseSoldier* unit = SceneBattleInterface::Instance()->PushDefenderHero(boss, kBossBuildingId)) {
+        unit->SetMaxHP_A(bossMaxHp);
+        unit->SetCurrHP(bossHp);
+        unit->presetHp = true;
+    }
+    return true;
+}
+
+void DungePlayer::Server_RespEnterConsortiaBoss(const MSG_RESP_ENTERCONSORTIABOSS& msg) {
+    const T_ConsortiaBoss* record = StaticDB::Instance()->GetConsortiaBossInfo(msg.bossId);
+    const Hero* boss = GetFirstHero();
+    const int talent = boss ? boss->GetSiteBuildingId() : 0;
+    if (!record || !_enterBoss((record->PosX << 16) | record->PosY, msg.bossHp, record->HP, talent)) return CallOffEntry();
+    SetName(GetTextInfo(record->NameID));
+    SetUserId(record->ID);
+    SetOpponentStrength(record->Honor);
+    if (InterludeFrame::Instance()->CheckIsBack()) return;
+    InterludeFrame::Instance()->PlayEnd();
+    SceneBattleInterface::Instance()->SetDefenderBattlePower(kNoDefenderPower, kWholePlunder);
+    GameLogic::Instance()->SetGameState(GuildBoss);
+    GameAIManager::Instance()->setCurrHome(this);
+}
+
+void DungePlayer::Server_RespEnterFortifiedBoss(const MSG_RESP_ENTERJUDIANBOSS& msg) {
+    const T_FortifiedBoss* record = StaticDB::Instance()->GetFortifiedBossInfo(msg.bossId);
+    const Hero* boss = GetFirstHero();
+    const int talent = boss ? boss->GetSiteBuildingId() : 0;
+    if (!record || !_enterBoss((record->PosX << 16) | record->PosY, msg.bossHp, record->HP, talent)) return CallOffEntry();
+    if (CBaseSoldier* unit = SceneBattleProcessor::Instance()->GetPolicy().GetBattleBossHero(GetFirstHero()->GetID()))
+        unit->InitSheildHP(GetMainPlayer()->GetFortifiedBossDamage());
+    SetName(GetTextInfo(record->NameID));
+    SetUserId(record->id);
+    SetOpponentStrength(0);
+    if (InterludeFrame::Instance()->CheckIsBack()) return;
+    InterludeFrame::Instance()->PlayEnd();
+    SceneBattleInterface::Instance()->SetDefenderBattlePower(kNoDefenderPower, kWholePlunder);
+    GameLogic::Instance()->SetGameState(TerritoryBoss);
+    GameAIManager::Instance()->setCurrHome(this);
+}
+
+// ---- Heroes that enter the hero battles one call at a time
+
+namespace {
+
+struct Entry {
+    int side;  // of the torch scene: 0 attackers, 1 defenders
+    bool defends;
+    int facing;
+};
+
+constexpr Entry kAttackerEntry{0, false, 3};
+constexpr Entry kDefenderEntry{1, true, 7};
+constexpr Entry kAllyEntry{1, false, 7};
+
+void Enter(std::list<Hero*>& queue, int mapId, Entry entry, bool boss = false) {
+    if (queue.empty()) return;
+    Hero* hero = queue.front();
+    queue.pop_front();
+    TorchScene* scene = SceneManager::GetInstance()->GetTorchScene(mapId);
+    INode* node = scene->AddHeroEx(hero, entry.side);
+    if (!node) return;
+    CBaseSoldier* unit = entry.defends ? SceneBattleInterface::Instance()->PushDefenderHero(hero, 0)
+                                       : SceneBattleInterface::Instance()->PushAttackerHero(node, hero);
+    if (!unit) return;
+    unit->setPosition(node->getPositionX(), node->getPositionY());
+    unit->facing = static_cast<uint8_t>(entry.facing);
+    if (!boss) return;
+    unit->SetMaxHP_A(GetDungePlayer()->GetBossMaxHP());
+    unit->SetCurrHP(GetDungePlayer()->GetBossHP());
+    unit->presetHp = true;
+}
+
+}  // namespace
+
+void DungePlayer::DoHeroEnter() {
+    const int mapId = GameLogic::Instance()->GetState() == SandTablePlayer ? kSandTablePvpMap : kSandTableMap;
+    Enter(m_defenders, mapId, kDefenderEntry);
+    Enter(m_attackers, mapId, kAttackerEntry);
+}
+
+void DungePlayer::DoSandTableBossEnter() {
+    if (!m_defenders.empty()) return Enter(m_defenders, kSandTableBossMap, kAllyEntry);
+    if (!m_attackers.empty()) return Enter(m_attackers, kSandTableBossMap, kAttackerEntry);
+    if (!m_boss.empty()) return Enter(m_boss, kSandTableBossMap, kDefenderEntry, true);
+    Enter(m_monsters, kSandTableBossMap, kDefenderEntry);
+}
+
+void DungePlayer::DoBest3HeroEnter() {
+    if (!m_defenders.empty()) return Enter(m_defenders, kBest3Map, kDefenderEntry);
+    Enter(m_attackers, kBest3Map, kAttackerEntry);
+}
+
+void DungePlayer::DoJuDianHeroEnter() {
+    if (!m_defenders.empty()) return Enter(m_defenders, kTerritoryMap, kDefenderEntry);
+    Enter(m_attackers, kTerritoryMap, kAttackerEntry);
+}

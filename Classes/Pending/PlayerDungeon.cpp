@@ -1,3 +1,0 @@
-#include "Model/Player.h"
-
-void Player::Server_RespEctypeClean(const MSG_RESP_ECTYPE_CLEAN&) {}
