@@ -1,5 +1,8 @@
+#include "Engine/Director.h"
+#include "Engine/Runtime.h"
 #include "Scene/Effects/X3DSimulator.h"
 #include "SceneFixture.h"
+#include "Support/Paths.h"
 
 using namespace engine;
 
@@ -31,4 +34,26 @@ TEST_F(TiltBackground, DriftsWithTheTiltUpToItsReach) {
     creater->RelaseNode(4);
     EXPECT_NE(creater->CreateNode(4), background.get());
     EXPECT_EQ(creater->CreateNode(5), nullptr);
+}
+
+TEST_F(TiltBackground, TheShippedOneHasItsLayersAndDrawsThem) {
+    Director::instance().setWinSize({1024, 768});
+    const Ref<X3DSimulator> background = X3DSimulatorCreater::GetInstance()->CreateNode(1);
+    ASSERT_TRUE(background);
+    background->setPosition(512, 384);
+    scene->addChild(background);
+    const Node* content = background->getChildren()[0];
+    std::vector<const Node*> layers;
+    for (int tag = X3DSimulator::kFirstLayerTag; const Node* layer = content->getChildByTag(tag); ++tag) {
+        EXPECT_GT(layer->getChildCount(), 0);
+        layers.push_back(layer);
+    }
+    ASSERT_GE(layers.size(), 2);
+    Accelerometer::instance().setReading({0.5f, 0.5f});
+    run(4);
+    // Nearer layers go farther.
+    for (size_t near = 1; near < layers.size(); ++near)
+        EXPECT_GT(layers[near]->getPositionX(), layers[near - 1]->getPositionX());
+    EXPECT_GT(layers[0]->getPositionX(), 0);
+    EXPECT_TRUE(Runtime::saveScreenshot(ShotsDir() / "tilt_background.png"));
 }

@@ -1,6 +1,10 @@
 // The effects that screens play on their controls.
 #include <tinyxml.h>
 
+#include <set>
+
+#include "App/Format.h"
+
 #include "Engine/Director.h"
 #include "Engine/Runtime.h"
 #include "Scene/Effects/UIEffectPlayer.h"
@@ -182,17 +186,45 @@ TEST_F(UIEffect, CleaningAfterTheScreensAreFreedEndsEverythingSilently) {
     EXPECT_EQ(scene->getChildCount(), 0);
 }
 
-TEST_F(UIEffect, EveryShippedEffectPlaysWithItsPictures) {
+// Every kind that the game ships, from its own table and nodes: it draws, ends by itself when its row says so or is
+// stopped, and leaves nothing behind.
+TEST_F(UIEffect, EveryShippedEffectDrawsAndEndsAndEveryKindIsShipped) {
+    enum { kCorners = 4, kAutoStop = 6 + kCorners, kDuration, kLifeSeconds = 3 + kCorners };
+    constexpr float kLongest = 6;
     const XmlDocumentPtr table = scene_xml::load("effect table", "xml/act/UIEffect.xml");
-    ASSERT_THAT(scene_xml::entries(*table), testing::Not(testing::IsEmpty()));
+    ASSERT_TRUE(table);
+    target->setPosition(400, 300);
+    const Image blank = Runtime::capture();
+    std::set<int> kinds;
     for (const TiXmlElement* entry : scene_xml::entries(*table)) {
-        const int id = scene_xml::integer(entry, "Id");
+        std::vector<float> values;
+        for (const TiXmlAttribute* value = entry->FirstAttribute(); value; value = value->Next())
+            values.push_back(static_cast<float>(value->DoubleValue()));
+        values.resize(kCorners + 25);
+        const int id = static_cast<int>(values[0]), kind = static_cast<int>(values[1]);
+        SCOPED_TRACE(Format("effect %d of kind %d", id, kind));
+        kinds.insert(kind);
+        const bool timed = values[kAutoStop] == 0 && values[kDuration] > 0;
+        const bool loops = kind == 1 || kind == 3 || kind == 4 || kind == 7 || kind == 8;
+        const bool ends = kind == 5 || (kind == 4 && values[kLifeSeconds] > 0) ||
+                          (kind != 1 && kind != 3 && kind != 4 && values[kAutoStop] == 0 && (timed || !loops));
         const int key = player().PlayEffect(id, target);
-        EXPECT_GT(target->getChildCount(), 0) << id;
-        run(1);
+        ASSERT_NE(key, UIEffectPlayer::kNotPlayed);
+        run(0.125);
+        EXPECT_FALSE(std::ranges::equal(Runtime::capture().bytes(), blank.bytes())) << "it draws nothing";
+        float seconds = 0.125;
+        for (; seconds < kLongest && player().IsPlaying(key); seconds += kFrame) step();
+        EXPECT_EQ(seconds < kLongest, ends);
+        if (timed) {
+            EXPECT_NEAR(seconds, values[kDuration], 0.1);
+        }
         player().StopEffect(key);
-        EXPECT_EQ(target->getChildCount(), 0) << id;
+        run(0.1);
+        EXPECT_EQ(target->getChildCount(), 0);
+        EXPECT_EQ(scene->getChildCount(), 1);
+        EXPECT_TRUE(std::ranges::equal(Runtime::capture().bytes(), blank.bytes())) << "it leaves something";
     }
+    EXPECT_THAT(kinds, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
 }
 
 }  // namespace
