@@ -271,7 +271,9 @@ void BuyBuffFrame::_infoClickEvt(D_Control* info) {
     });
 }
 
+// The tabs belong to the main page, and the detail page lies where they stand.
 void BuyBuffFrame::_showPage(bool detail) {
+    ui().SetVisible("CanvasTab_1", !detail);
     ui().SetVisible("CanvasInfo", detail);
     ui().SetVisible("CanvasMain", !detail);
     ui().SetVisible("BackImg", detail);
