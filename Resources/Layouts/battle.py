@@ -17,14 +17,14 @@ def unit_cell():
 
 
 def spell_cell():
-    return template("", canvas(None, skinned(None, medallion, "purple", size=SPELL),
-                               icon("ImgMagic", None, 52), icon("ImageSelected", "ui/res/heroTower/ring.png", SPELL),
-                               Control("TimerImage", "CDTimer", size=SPELL - 8), size=SPELL), w=SPELL + 8, touch=True)
+    return template("", skinned(None, medallion, "purple", size=SPELL), icon("ImgMagic", None, 52),
+                    icon("ImageSelected", "ui/res/heroTower/ring.png", SPELL), Control("TimerImage", "CDTimer", size=SPELL - 8),
+                    w=SPELL + 8, touch=True)
 
 
-def loot(name, source):
+def loot(name, source, *extra):
     return canvas(name, skinned(None, plaque, h=30, left=18, right=0), icon("ImagePro", source, 36, left=0),
-                  label("LabelNum", "number", END, sample="12,500", left=40, right=10), size=(200, 36))
+                  label("LabelNum", "number", END, sample="12,500", left=40, right=10), extra, size=(200, 36))
 
 
 def right_top():
@@ -33,9 +33,8 @@ def right_top():
                          label("LabelLoot", "tiny", START, colour="#FFD873", sample="Loot available", h=22),
                          loot("MoneyCanvas", "ui/res/money.png"), loot("CrystalCanvas", "ui/res/crystal.png"),
                          loot("HonorCanvas", "ui/res/main/main_honor.png"),
-                         canvas("DefeatHonorCanvas", loot(None, "ui/res/main/main_honor.png"),
-                                label("LabelDefeat", "tiny", START, sample="If you lose", w=110, h=20, left=44, top=-14),
-                                size=(200, 36)),
+                         loot("DefeatHonorCanvas", "ui/res/main/main_honor.png",
+                              label("LabelDefeat", "tiny", START, sample="If you lose", w=110, h=20, left=44, top=-14)),
                          gap=4, left=12, right=12, top=8, bottom=8),
                   size=(236, 236), top=116, right=MARGIN)
 
@@ -54,9 +53,9 @@ def centre():
                   label("LabelTime_1", "number", font_size=72, sample="3", size=(120, 90), top=60),
                   size=(240, 150), top=0)
     end = button("BtnEndBattle", "red", sample="End battle", size=(170, 56), bottom=0, left=0)
-    fast = button("BtnFastAttack", "gold", image("BkImg", None, stretch=True),
+    fast = button("BtnFastAttack", "gold",
                   label("TipLabel", "tiny", colour="#FFD873", sample="Too strong", left=-20, right=-20, top=-20, h=20),
-                  sample="Quick raid (3)", size=(170, 56), bottom=0, right=0)
+                  ground="BkImg", sample="Quick raid (3)", size=(170, 56), bottom=0, right=0)
     return canvas("CanvasCenter", time, end, fast, size=(380, 210), top=6)
 
 
@@ -102,10 +101,9 @@ layout("interlude_new.xml",
 
 
 def detail_cell():
-    return template("", canvas(None, custom("HeroHead", "HeroHeadSmal.xml", size=72, top=0),
-                               canvas("MagicCanvs", skinned(None, medallion, "purple", size=64), icon("ImgMagic", None, 44), size=64, top=4),
-                               label("LabelNum", "number", sample="x12", h=22, bottom=0), icon("ImgDead", "skull", 26, top=0, right=0),
-                               size=(78, 98)), w=82)
+    return template("", custom("HeroHead", "HeroHeadSmal.xml", size=72, top=0),
+                    canvas("MagicCanvs", skinned(None, medallion, "purple", size=64), icon("ImgMagic", None, 44), size=64, top=4),
+                    label("LabelNum", "number", font_size=15, sample="x12", h=22, left=-4, right=-4, bottom=0), icon("ImgDead", "skull", 26, top=0, right=4), w=86)
 
 
 def side(name):
@@ -113,9 +111,9 @@ def side(name):
                  listbox("ListBoxBattle", detail_cell(), horizontal=True, left=6, right=6, top=34, bottom=4), h=142)
 
 
-def reward(name, source, number_sample="12,500"):
+def reward(name, source, number_sample="12,500", *extra):
     return canvas(name, icon("ImagePro", source, 40, left=0), label("LabelNum", "heading", START, sample=number_sample, left=46),
-                  size=(170, 44))
+                  extra, size=(170, 44))
 
 
 def title(number, *parts):
@@ -137,15 +135,14 @@ TITLES = [
 ]
 
 RESOURCES = canvas("CanvasRes", grid(3, reward("CanvasMoney", "ui/res/money.png"), reward("CanvasCrystal", "ui/res/crystal.png"),
-                                     reward("CanvasExp", "experience", "1,250"), reward("CanvasHonor", "ui/res/main/main_honor.png", "24"),
+                                     reward("CanvasExp", "experience", "1,250", icon("HalvexVip", "crown", 22, top=-6, left=24)), reward("CanvasHonor", "ui/res/main/main_honor.png", "24"),
                                      reward("CanvasHeroClip", "ui/res/hero_clip.png", "3"),
                                      reward("CanvasIntegra", "ui/res/itemshop/exploit.png", "40"), gap=8),
-                   icon("HalvexVip", "crown", 24, top=0, left=140),
                    label("LabelMoneyAdd", "good", START, sample="+1,250", size=(90, 24), left=120, top=-14),
                    label("LabelCrystalAdd", "good", START, sample="+400", size=(90, 24), left=298, top=-14),
                    h=104, top=114)
 
-form("BattleReport.xml", 960, 700, canvas("CanvasMain", column(
+form("BattleReport.xml", 960, 700, stack(column(
     canvas("CanvasWinFlag", image("ImageWinBkg", "ui/res/battle/defeat.png", size=92),
            canvas("CanvasPlay", image(None, "ui/res/battle/victory.png", size=92), size=92), h=92),
     canvas("CanvasCenter", TITLES, RESOURCES, label("AttackTipLabel", "bad", sample="They will be back for revenge.", h=26, bottom=0), h=248),
@@ -153,7 +150,7 @@ form("BattleReport.xml", 960, 700, canvas("CanvasMain", column(
     button("ExitBtn", "green", sample="OK", size=(200, 62), bottom=0),
     canvas("HalvexCanvs", button("ShareBtn", "blue", sample="Share", size=(200, 62), left=0),
            button("ExitBtn", "green", sample="OK", size=(200, 62), right=0), size=(430, 62), bottom=0),
-    canvas("CleanCanvs", price_button("CleanBtn", "gold", sample="Sweep again", w=220, left=0),
+    canvas("CleanCanvs", price_button("CleanBtn", "gold", caption="Label", sample="Sweep again", w=220, left=0),
            button("CleanFreeBtn", "gold", sample="Sweep again", size=(220, 62), left=0),
            button("ExitBtn", "green", sample="OK", size=(200, 62), right=0), size=(460, 66), bottom=0)),
     title=None, close=None)
@@ -166,5 +163,5 @@ NOTICE = template("", canvas("ItemCanvas", row(
 form("BattleNotice.xml", 700, 500, canvas("CanvasMain", canvas("CanvsTop", canvas("InfoCanvs",
     row(label("NameLabel", "heading", START, sample="Attacker", grow=2), label("ContentLabel", "heading", END, sample="Battle power / when", grow=2),
         h=34, top=0, left=14, right=14),
-    inset(None, listbox("NoticedListBox", NOTICE, left=6, right=6, top=6, bottom=6), top=40)), bottom=80),
+    backed("inset", listbox("NoticedListBox", NOTICE), pad=6, top=40)), bottom=80),
     button("OkBtn", "green", sample="OK", size=(200, 62), bottom=0)))

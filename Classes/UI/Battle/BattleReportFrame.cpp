@@ -111,6 +111,12 @@ int VictoryEffect(E_Game_State state) {
     return kVictoryEffect;
 }
 
+// A loss keeps its minus sign in front when the texts run right to left.
+std::string Loss(int amount) {
+    constexpr const char* kLeftToRightMark = "\u200E";
+    return amount > 0 ? kLeftToRightMark + std::string("-") + std::to_string(amount) : "0";
+}
+
 void EmptyLists(const Controls& view) {
     for (const char* path : {kLeftList, kRightList})
         if (auto* list = view.Find<D_ListBox>(path)) list->RemoveAll();
@@ -375,8 +381,8 @@ void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
     view.SetVisible(Res("LabelCrystalAdd"), false);
 
     const MSG_RESP_EMAILINFO_TEMP* mail = GetMainPlayer()->GetEmailInfo(report.mailId);
-    view.SetNumber(Number("CanvasMoney"), mail ? -mail->moneyLost : 0);
-    view.SetNumber(Number("CanvasCrystal"), mail ? -mail->crystalLost : 0);
+    view.SetText(Number("CanvasMoney"), Loss(mail ? mail->moneyLost : 0));
+    view.SetText(Number("CanvasCrystal"), Loss(mail ? mail->crystalLost : 0));
     view.SetVisible(Number("CanvasExp"), false);
     view.SetText(Number("CanvasHonor"), "0");
     view.SetText(Number("CanvasHeroClip"), "0");
@@ -433,7 +439,8 @@ void BattleReportFrame::ShowDungeonCleanInfo(const MSG_RESP_ECTYPE_CLEAN& sweep)
     title.SetVisible("LabelContent", true);
     title.SetVisible("LabelDamage", false);
 
-    view.SetVisible(Res("CanvasHonor"), true);
+    for (const char* part : {"CanvasHonor", "CanvasHeroClip"}) view.SetVisible(Res(part), true);
+    view.SetVisible(Res("CanvasIntegra"), false);
     _showResources(dungeon->Gold, dungeon->Crystal, sweep.count ? dungeon->CleanExp : 0, dungeon->Honor);
     _pulseHeroClips(sweep.heroClips);
     const int price = DungenMainFrame::SweepPrice(sweep.dungeonId);

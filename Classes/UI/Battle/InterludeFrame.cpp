@@ -15,6 +15,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/FortifiedWarMapFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Types.h"
 #include "UIKit/FormBase.h"
 #include "UIKit/FrameManager.h"
 
@@ -31,6 +32,9 @@ constexpr float kFadeIn = 0.15f;
 constexpr float kFadeOut = 0.3f;
 constexpr float kBackUsableAtOnce = -1;
 constexpr const char* kLoading = "Loading";
+// The interlude lies over the city's display, which must not take the taps meant for it.
+constexpr int kBlockTouches = TouchPriority::kTextField + 1;
+constexpr int kBackTouches = TouchPriority::kTextField;
 
 std::string Picture(int index) {
     return Format("ui/res/interlude/0%d.png", index);
@@ -60,11 +64,15 @@ void InterludeFrame::_initUI() {
     BaseFrame::_initUI();
     SetZOrder(kZOrder);
     const Controls view = ui();
-    view.Find("BkImg");
+    if (D_Control* ground = view.Find("BkImg")) {
+        ground->SetTouchEnable(true);
+        ground->SetSwallowTouches(true);
+        ground->SetEvtPriority(kBlockTouches);
+    }
     view.Find("LogoCanvs.BackImg");
     view.Find("LogoImg");
     view.Find<D_Label>("LoadLabel");
-    view.OnClick("CanvasBack", this, &InterludeFrame::_backBtnClick);
+    if (D_Control* back = view.OnClick("CanvasBack", this, &InterludeFrame::_backBtnClick)) back->SetEvtPriority(kBackTouches);
 }
 
 void InterludeFrame::_begin(FormBase* returnForm) {
