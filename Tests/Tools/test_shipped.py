@@ -45,3 +45,17 @@ class ShippedTest(unittest.TestCase):
         advances = {chr(int(code)): int(advance) for code, advance in re.findall(r"char id=(\d+).*xadvance=(\d+)", listing)}
         self.assertLess(advances["i"] * 2, advances["W"])
         self.assertEqual(len({advances[digit] for digit in "0123456789"}), 1)
+
+    def test_bitmap_fonts_hold_everything_that_the_game_writes_in_them(self):
+        # Labels that follow the global font mode are drawn by the typeface as soon as a bitmap font is first set, so
+        # only the battle's floating numbers and bitmap-font controls of a layout use these fonts; the numbers are
+        # "MISS" or signed figures, and no layout has such a control, so no Arabic letter is ever set in them.
+        def characters(font):
+            return {chr(int(code)) for code in re.findall(r"char id=(\d+)", (RESOURCES / f"font/{font}.fnt").read_text())}
+
+        figures = set("+-0123456789")
+        self.assertLessEqual(figures | set("MIS"), characters("font_1"))
+        for font in ("hurt", "cure", "crit"):
+            self.assertLessEqual(figures, characters(font), font)
+        layouts = [path for path in (RESOURCES / "ui").rglob("*.xml") if "LabelBMP" in path.read_text()]
+        self.assertEqual(layouts, [])
