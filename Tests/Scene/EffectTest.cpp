@@ -1,5 +1,8 @@
 #include "App/Format.h"
 #include "Engine/ClippingNode.h"
+#include "Engine/Sprite.h"
+#include "Engine/Texture.h"
+#include "Scene/SceneXml.h"
 #include "Scene/Effects/EffectPlayer2.h"
 #include "Scene/Effects/EffectTool.h"
 #include "Scene/Nodes/ActionManager.h"
@@ -275,6 +278,50 @@ TEST_F(Effects, AMaskEndsWithItsChild) {
     EXPECT_EQ(clipper.getContentSize(), Size(20, 40));
     EXPECT_EQ(secondsToEnd(), 1);
     EXPECT_EQ(ends, 1);
+}
+
+// Every effect of the game's files, on a node of its own: it changes the node, and it ends unless a step repeats.
+TEST_F(Effects, EveryShippedEffectPlaysToItsEnd) {
+    enum Step { kRepeatScale = 13, kRepeatFade, kPulseFade, kPulseScale, kRepeatRotate, kShake, kRepeatMove = 20 };
+    constexpr size_t kPulseCount = 4, kDamping = 3;
+    const XmlDocumentPtr list = scene_xml::load("effect list", "xml/effect/EffectList.xml");
+    ASSERT_TRUE(list);
+    int played = 0;
+    for (const TiXmlElement* group : XmlChildren(list->RootElement())) {
+        const int groupId = scene_xml::integer(group, "Id");
+        const XmlDocumentPtr file = scene_xml::load("effect file", "xml/effect/" + std::string(XmlAttribute(group, "fn")));
+        ASSERT_TRUE(file) << groupId;
+        for (const TiXmlElement* entry : XmlChildren(file->RootElement()->FirstChildElement())) {
+            const int id = scene_xml::integer(entry, "Id");
+            SCOPED_TRACE(Format("effect %d/%d", groupId, id));
+            const EP_SettingsList* settings = player().GetSettingsList(groupId, id);
+            ASSERT_TRUE(settings);
+            const bool repeats = std::ranges::any_of(settings->steps, [](const EP_Settings& step) {
+                return step.type == kRepeatScale || step.type == kRepeatFade || step.type == kPulseFade ||
+                       step.type == kRepeatRotate || step.type == kRepeatMove ||
+                       (step.type == kPulseScale && step.parameters.at(kPulseCount) == 0) ||
+                       (step.type == kShake && step.parameters.at(kDamping) >= 1);
+            });
+            const auto node = makeRef<Node>();
+            node->addChild(make<Sprite>(make<Texture>(Image(20, 20, {255, 255, 255, 255}))));
+            scene->addChild(node);
+            const auto look = [&] {
+                return std::tuple(node->getPosition(), node->getScaleX(), node->getRotation(), node->getOpacity());
+            };
+            const auto before = look();
+            const int endsBefore = ends;
+            player().Play(node, groupId, id, [this](int) { ++ends; });
+            step();
+            EXPECT_NE(look(), before) << "it changes nothing at once";
+            const float left = secondsToEnd(6);
+            EXPECT_EQ(left >= 0, !repeats);
+            EXPECT_EQ(ends - endsBefore, repeats ? 0 : 1);
+            player().Stop(node);
+            node->removeFromParent();
+            ++played;
+        }
+    }
+    EXPECT_GT(played, 0);
 }
 
 }  // namespace
