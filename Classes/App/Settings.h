@@ -42,6 +42,11 @@ struct BuildSettings {
     std::set<int> editionsBindingWithOwnKey = {1001, 1002, 1003, 1004, 1005, 1006};
     std::string defaultBindKey = "93e7b0a45c1f4d26870ac5f3e9b2d418";
 
+    // The settings offer a choice of language in this edition only when it has more than one, and these editions
+    // open the platform's own forum.
+    int editionWithOneLanguageUnlessMore = 1007;
+    std::set<int> editionsWithPlatformForum = {1005, 1006};
+
     std::set<int> editionsReportingSocialEvents = {1001, 1002, 1003, 1004, 1005, 1006};
     int editionCheckingBindOnExternalLogin = 1007;
 };

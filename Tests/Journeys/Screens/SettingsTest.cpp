@@ -1,0 +1,160 @@
+// The settings: music and language survive a restart, a change of language reloads the screens mirrored, and the
+// help, feedback and notice pages answer.
+#include <gtest/gtest.h>
+
+#include "App/AudioManager.h"
+#include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "Model/Player.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/HelpFrame.h"
+#include "UI/City/HonorInfoFrame.h"
+#include "UI/City/LangFrame.h"
+#include "UI/City/SettingFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
+#include "UIKit/Controls.h"
+
+namespace {
+
+constexpr uint8_t kArabic = 15;
+constexpr uint8_t kEnglish = 2;
+constexpr const char* kMain = "SettingCanvas.MainCanvas";
+
+void OpenSettings(Driver& game) {
+    game.tap(GameFrame::Instance(), "CanvasAttack.SettingsCanvas");
+    game.run(0.5);
+    ASSERT_TRUE(IsShown(g_pSettingFrame));
+}
+
+std::string Shot(const std::string& name, const Driver& game, const DriverOptions& options) {
+    return name + "_" + (g_Lang == kArabic ? "ar" : "en") + "_" + std::to_string(options.width);
+}
+
+// Taps the language of the list that has this name.
+void ChooseLanguage(Driver& game, const std::string& name) {
+    auto* list = g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.MainCanvas.LanListCanvs.LangListBox");
+    ASSERT_TRUE(list);
+    for (int index = 0; index < list->Count(); ++index) {
+        const Controls item = Controls(list->Data(index)).In("ItemCanvs");
+        if (item.GetText("NameLabel") != name) continue;
+        game.tap(item.Root());
+        return;
+    }
+    FAIL() << name << " is not offered";
+}
+
+TEST(Settings, MusicOffAndArabicSurviveARestartAndTheScreensMirror) {
+    const DriverOptions options{};
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        OpenSettings(game);
+        EXPECT_EQ(Driver::text(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs.TxtLabel"), "On");
+        game.tap(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs");
+        EXPECT_FALSE(AudioManager::Instance()->IsPlayBackgroundAudio());
+        EXPECT_EQ(Driver::text(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs.TxtLabel"), "Off");
+        game.tap(g_pSettingFrame, "SettingCanvas.MainCanvas.MidCanvs.LangCanvs");
+        game.run(0.3);
+        game.screenshot(Shot("settings_languages", game, options));
+
+        game.pressBack();
+        game.run(0.5);
+
+        // The language changes while a reveal plays its effects.
+        GetRewardFrame::Instance()->GoShowItems({{10, 3}, {2, 1}}, GetRewardShowType::Plain, nullptr);
+        game.run(1.3);
+        ASSERT_EQ(GetRewardFrame::m_pThis->GetState(), GetRewardFrame::State::Revealing);
+        GameLogic::Instance()->LangChange(kArabic);
+        game.waitUntil([] { return IsShown(GameFrame::m_pThis); });
+        game.run(1);
+        ASSERT_TRUE(IsArial());
+        OpenSettings(game);
+        EXPECT_EQ(Driver::text(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs.TxtLabel"), "إيقاف");
+        // Mirrored: the music switch, first in a reading from the right, lies right of the sound switch.
+        const Controls main = g_pSettingFrame->ui().In(kMain);
+        EXPECT_GT(Driver::centerOf(main.Find("MusicCanvs")).x, Driver::centerOf(main.Find("SoundCanvs")).x);
+        game.screenshot(Shot("settings", game, options));
+    });
+    InNewProcess([&] {
+        const DriverOptions wide{.width = 1280, .height = 720};
+        Driver game(wide);
+        game.enterCity();
+        EXPECT_EQ(g_Lang, kArabic);
+        EXPECT_FALSE(AudioManager::Instance()->IsPlayBackgroundAudio());
+        OpenSettings(game);
+        game.screenshot(Shot("settings", game, wide));
+        game.tap(g_pSettingFrame, "SettingCanvas.MainCanvas.MidCanvs.LangCanvs");
+        game.run(0.3);
+        ChooseLanguage(game, "English");
+        game.waitUntil([] { return g_Lang == kEnglish && IsShown(GameFrame::m_pThis); });
+        OpenSettings(game);
+        game.screenshot(Shot("settings", game, wide));
+    });
+}
+
+TEST(Settings, NoticesFeedbackAndHelp) {
+    Driver game;
+    game.enterCity();
+    OpenSettings(game);
+    SettingFrame* settings = g_pSettingFrame;
+
+    // The notices tab: all off shows no all-check; one on shows it and is sent.
+    game.tap(settings, "CanvasTab_2");
+    game.run(0.3);
+    const auto* allCheck = Driver::find(settings, "PushConfCanvas.SACanvs.CheckCanvas.CheckImg");
+    if (settings->GetNotifyConfig() != 0) {
+        game.tap(settings, "PushConfCanvas.SACanvs");  // all off
+        game.run(0.3);
+    }
+    EXPECT_EQ(settings->GetNotifyConfig(), 0u);
+    EXPECT_FALSE(allCheck->isVisible());
+    auto* list = settings->ui().Find<D_ListBox>("PushConfCanvas.List.PushListBox");
+    ASSERT_EQ(list->Count(), 6);
+    game.tap(Controls(list->Data(1)).Find("ItemCanvs_2"));
+    game.run(0.3);
+    EXPECT_EQ(settings->GetNotifyConfig(), uint64_t{1} << 3);
+    EXPECT_TRUE(allCheck->isVisible());
+    game.screenshot("settings_notices_en_1024");
+    game.tap(settings, "CanvasTab_1");
+    game.run(0.3);
+
+    // Feedback and help are pages of their own; back returns to the main page.
+    settings->SetFrameTab(E_SettingFrameTab::Feedback);
+    game.run(0.3);
+    game.tapAt(Driver::centerOf(Driver::find(settings, "SettingCanvas.FeedBackCanvs.ContentEdit")));
+    const std::string feedback = "Lovely walls. " + std::string(100, 'x') + " نهاية";
+    game.type(feedback);
+    const auto sent = game.requestsOf([&] { game.tap(settings, "SettingCanvas.FeedBackCanvs.SendCanvs"); });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id(), 1115);
+    EXPECT_EQ(sent[0].length(), 304);
+    game.screenshot("settings_feedback_en_1024");
+    game.tap(settings, "BackImg");
+    EXPECT_EQ(settings->GetFrameTab(), E_SettingFrameTab::Main);
+
+    settings->SetFrameTab(E_SettingFrameTab::Help);
+    game.run(0.3);
+    EXPECT_GT(settings->ui().Find<D_ListBox>("SettingCanvas.HelpCanvs.List.LangListBox")->Count(), 0);
+    game.screenshot("settings_help_en_1024");
+    settings->SetFrameTab(E_SettingFrameTab::SocialAccount);
+    game.run(0.3);
+    game.tap(settings, "BackImg");
+    EXPECT_EQ(settings->GetFrameTab(), E_SettingFrameTab::AndroidAccount);
+    game.screenshot("settings_account_en_1024");
+}
+
+TEST(Settings, TheLanguagePickerMarksTheCurrentLanguage) {
+    Driver game;
+    game.enterCity();
+    LangFrame::Instance()->Show();  // nothing opens it in this edition
+    game.run(0.5);
+    auto* list = LangFrame::m_pThis->ui().Find<D_ListBox>("Box.List.LangListBox");
+    ASSERT_EQ(list->Count(), 16);
+    EXPECT_FALSE(Controls(list->Data(kEnglish - 1)).Find("ItemCanvs")->IsTouchEnable());
+    EXPECT_TRUE(Controls(list->Data(kArabic - 1)).Find("ItemCanvs")->IsTouchEnable());
+    EXPECT_EQ(Controls(list->Data(0)).GetText("ItemCanvs.LangLabel"), "CN");
+    game.screenshot("language_picker_en_1024");
+}
+
+}  // namespace
