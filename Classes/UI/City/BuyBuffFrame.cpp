@@ -8,12 +8,14 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Guild.h"
 #include "Data/StaticDB.h"
+#include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Player.h"
 #include "Model/Player/GuildBuffs.h"
 #include "Net/NetCenter/Guild.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Guide/GuideFrameConsortiaBuff.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
@@ -82,6 +84,7 @@ void BuyBuffFrame::Show(Building* guildHouse) {
     IsShow() ? _initData() : Show();
     _showPage(false);
     RequestBuyBufferInfo();
+    StepManager::Instance()->CheckGuideByFormShow(GuideFrameConsortiaBuff::Instance());
 }
 
 void BuyBuffFrame::Refresh(int what) {

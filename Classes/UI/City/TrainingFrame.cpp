@@ -8,8 +8,10 @@
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
 #include "Model/Player/Soldiers.h"
+#include "Guide/StepManager.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "UI/City/SoldierPages.h"
+#include "UI/Guide/GuideFrameTraining.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
@@ -83,6 +85,7 @@ void TrainingFrame::Show() {
     ui().SetVisible("BackImg", false);
     ui().SetVisible("CanvasMain", true);
     SetTitle(kTitle);
+    StepManager::Instance()->CheckGuideByFormShow(GuideFrameTraining::Instance());
 }
 
 bool TrainingFrame::_isInfoShown() const {

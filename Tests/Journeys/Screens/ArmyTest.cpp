@@ -16,6 +16,7 @@
 #include "UI/City/PropRoomFrame.h"
 #include "UI/City/TrainingFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 #include "Net/Messages/Soldier.h"
@@ -139,9 +140,19 @@ TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
     }
     game->screenshot("army_barracks_training");
 
+    // A kind whose prerequisite is unmet sends the player to the drill yard.
+    game->tap(kindCell(2));
+    EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::GoToTraining));
+    game->tap(AlertFrame::Instance(), "CloseImg");
+    game->run(0.5);
+
     game->tap(Controls(footman).Find("ImgInfoCanvas"));
     game->run(0.5);
     EXPECT_TRUE(Driver::find(barracks, "CanvasInfo")->isVisible());
+    game->tap(barracks, "CanvasInfo.CanvasLeft.AtrCanvs.AtrNextImg");
+    EXPECT_TRUE(Driver::find(barracks, "CanvasInfo.CanvasLeft.AtrCanvs.AtrCanvs_2")->isVisible());
+    game->tap(barracks, "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio.ImageAttackRatio_2");
+    EXPECT_EQ(Driver::text(barracks, "CanvasPop.Label"), "Against heavy armour: 100%");
     game->screenshot("army_barracks_figures");
     game->tap(barracks, "BackImg");
     game->run(0.3);
@@ -192,6 +203,14 @@ TEST_F(Army, TwoSpellsAreBottledInARowAndAThirdFindsNoBottle) {
     game->run(0.5);
     EXPECT_THAT(Driver::toast(), HasSubstr("level 3"));
     EXPECT_EQ(GetMainPlayer()->GetMagicKindsHeld(), 2);
+
+    // With a full purse selling a bottle back asks first.
+    GetMainPlayer()->SetMoney(GetMainPlayer()->GetMaxMoney());
+    auto* bottles = dynamic_cast<D_ListBox*>(Driver::find(room, "CanvasMain.CanvasTop.ListBoxMagic"));
+    game->tap(Controls(static_cast<D_Control*>(bottles->Data(0))).Find("CanvasItem.ImgCancel"));
+    EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::SellSpell));
+    game->tap(AlertFrame::Instance(), "CloseImg");
+    game->run(0.5);
 
     game->tap(Controls(spell(0)).Find("LvlUpImg"));
     game->run(0.5);

@@ -1,0 +1,6 @@
+#include "UI/Guide/GuideFrameTraining.h"
+
+GuideFrameTraining* GuideFrameTraining::Instance() {
+    static GuideFrameTraining guide;
+    return &guide;
+}
