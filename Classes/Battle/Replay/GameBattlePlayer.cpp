@@ -298,12 +298,10 @@ void GameBattlePlayer::playInit(const MSG_BATTLE_INIT_SINGLE& entry, int frame) 
         const auto text = m_buildingTexts.find(entry.guid);
         if (text != m_buildingTexts.end()) BaseScene::UpdateBuildingText(building, text->second);
     } else if (kind == kMagic) {
-        MagicPlayer& magic = *MagicPlayer::GetInstance();
-        if (side == kPlayerCastSide) {
-            magic.AddMagicForReplay(entry.staticId, entry.level, entry.x, entry.y);
-            return;
-        }
-        node = magic.AddMagicNodeForReplay(entry.staticId, entry.level, entry.x, entry.y);
+        BattleScene* scene = battleScene();
+        if (!scene) return;
+        if (side == kPlayerCastSide) return scene->AddMagicForReplay(entry.staticId, entry.level, entry.x, entry.y);
+        node = scene->AddMagicNodeForReplay(entry.staticId, entry.level, entry.x, entry.y);
     }
     if (!node) return;
     PushGameObjectINode(entry.guid, node);

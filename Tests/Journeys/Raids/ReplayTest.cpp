@@ -1,0 +1,187 @@
+// A raid watched again from the mailbox after a restart: at each speed the same buildings fall, a second viewing
+// downloads nothing, and a damaged replay is refused.
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <set>
+
+#include "App/Format.h"
+#include "App/GameLogic.h"
+#include "App/Storage.h"
+#include "Battle/Replay/GameBattlePlayer.h"
+#include "Battle/Replay/VideoFileManager.h"
+#include "Model/Player.h"
+#include "Net/Messages/Role.h"
+#include "Scene/Nodes/INode.h"
+#include "Server/Features/Battle/Outcome.h"
+#include "Server/World.h"
+#include "Support/Battleground.h"
+#include "Support/Driver.h"
+#include "Support/Paths.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Social/EmailFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr uint32_t kReportId = 42;
+constexpr int kKeep = 1, kMine = 4, kFootman = 1;
+constexpr const char* kMailButton = "CanvasShop.EmailCanvas";
+constexpr const char* kReports = "EMailCanvss.CanvasMain.BattleListBox";
+constexpr int kBuildingKind = 2;
+
+class RecordedGround : public Battleground {
+    Showing GetShowing() const override { return Showing::Fight; }
+};
+
+namespace fs = std::filesystem;
+
+fs::path RaidFile() {
+    return ScratchDir() / "raid.gz";
+}
+
+// A raid of the simulation on the game's own tables, recorded as the game records one, with its result.
+void FightARaid() {
+    LoadShippedTables();
+    GetMainPlayer()->_setCurReportId(kReportId);
+    GetMainPlayer()->SetOptionBits(RoleOption::kBattlesRecorded);
+    RecordedGround ground;
+    ground.build(kKeep, {40, 40});
+    ground.build(kMine, {30, 44});
+    ground.build(kMine, {48, 34});
+    ground.start();
+    for (int index = 0; index < 8; ++index) ground.drop(kFootman, {20 + index, 20});
+    ASSERT_GT(ground.runUntil([&] { return ground.hasEnded(); }), 0);
+    uint8_t result = 0;
+    for (const std::string& said : ground.told)
+        if (said.starts_with("stars ")) result = static_cast<uint8_t>(std::stoi(said.substr(6)));
+    for (const auto& file : fs::directory_iterator(fs::path(GetWritablePath()) / "UP"))
+        WriteFile(RaidFile(), ReadFile(file.path()));
+    WriteFile(ScratchDir() / "raid.result", std::to_string(result));
+}
+
+fs::path ServiceCopy(Driver& game) {
+    fs::path folder;
+    game.withAccount([&](server::Account& account) { folder = account.world().options().data / "replays"; });
+    return folder / (VideoFileManager::NameOf(kReportId) + ".gz");
+}
+
+fs::path DownloadedCopy() {
+    return fs::path(GetWritablePath()) / "DOWN" / VideoFileManager::NameOf(kReportId);
+}
+
+void FileTheRaid() {
+    Driver game;
+    game.enterCity();
+    const std::string replay = ReadFile(RaidFile());
+    ASSERT_FALSE(replay.empty());
+    httplib::Client service(game.server().webUrl());
+    const std::string name = ServiceCopy(game).filename().string();
+    const auto sent = service.Post("/replays/upload", httplib::MultipartFormDataItems{{"video", replay, name, ""}});
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->status, 200);
+    const auto result = static_cast<uint8_t>(std::stoi(ReadFile(ScratchDir() / "raid.result")));
+    game.withAccount([&](server::Account& account) {
+        server::battle::tellFinished(account, {.battleId = kReportId,
+                                               .opponent = 901,
+                                               .opponentName = "Moss Hollow",
+                                               .result = result,
+                                               .money = 500,
+                                               .at = account.now()});
+    });
+}
+
+D_ListBox* Reports() {
+    return EmailFrame::Instance()->ui().Find<D_ListBox>(kReports);
+}
+
+void OpenTheMailbox(Driver& game) {
+    game.tap(GameFrame::Instance(), kMailButton);
+    game.waitUntil([] { return IsShown(g_pEmailFrame) && Reports()->Count() == 1; });
+}
+
+void TapPlay(Driver& game) {
+    game.tap(Controls(Reports()->Data(0)).In("ItemCanvas").Find("ImgPlay"));
+}
+
+// The buildings that fell in a whole viewing, by guid.
+std::set<int> Watch(Driver& game, int speed, const std::string& shot) {
+    GameBattlePlayer& player = *GameBattlePlayer::Instance();
+    game.waitUntil([&] { return player.GetVideoPlaying(); });
+    for (int taps = speed == 4 ? 2 : speed == 2 ? 1 : 0; taps > 0; --taps) game.tap(BattleFrame::Instance(), "BtnSpeed");
+    EXPECT_EQ(static_cast<int>(player.GetGameVideoPlayerX()), speed);
+    std::set<int> fallen;
+    bool shown = false;
+    game.waitUntil(
+        [&] {
+            for (uint16_t guid = 1; guid < 200; ++guid) {
+                INode* node = player.GetGameObjectINode(guid);
+                const GameObject* object = node ? ObjectOf(node) : nullptr;
+                if (node && node->dead && object && object->GetType() == E_GameObjectType::Building) fallen.insert(guid);
+            }
+            if (!shown && player.GetPlayFrame() > player.GetEndFrame() / 2) {
+                game.screenshot(shot);
+                shown = true;
+            }
+            return !player.GetVideoPlaying();
+        },
+        240);
+    return fallen;
+}
+
+// The report follows the replay, and leads back to the mailbox.
+void BackToTheMailbox(Driver& game, const std::string& shot) {
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); });
+    game.screenshot(shot);
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] {
+        return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(g_pEmailFrame) &&
+               Reports()->Count() == 1;
+    });
+}
+
+TEST(Replay, ARaidIsWatchedAgainFromTheMailboxAtEachSpeed) {
+    InNewProcess(FightARaid);
+    InNewProcess(FileTheRaid);
+    InNewProcess([] {
+        Driver game({.secondsLater = 120});
+        game.enterCity();
+        OpenTheMailbox(game);
+        TapPlay(game);
+        const std::set<int> atOne = Watch(game, 1, "replay_x1");
+        EXPECT_FALSE(atOne.empty());
+        EXPECT_TRUE(fs::exists(DownloadedCopy()));
+        BackToTheMailbox(game, "replay_report");
+
+        // Watched before, it is read where it lies: the service's copy, now damaged, is never fetched.
+        WriteFile(ServiceCopy(game), "damaged");
+        for (int speed : {2, 4}) {
+            TapPlay(game);
+            EXPECT_EQ(Watch(game, speed, Format("replay_x%d", speed)), atOne);
+            BackToTheMailbox(game, "replay_report");
+        }
+    });
+    InNewProcess([] {
+        Driver game({.secondsLater = 240});
+        game.enterCity();
+        std::string damaged = ReadFile(DownloadedCopy());
+        ASSERT_GT(damaged.size(), 100u);
+        damaged.resize(damaged.size() - 3);  // the foot cut short
+        WriteFile(DownloadedCopy(), damaged);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            OpenTheMailbox(game);
+            TapPlay(game);
+            game.waitUntil([] { return IsShown(g_pEmailFrame) && Driver::toast() == "The replay could not be fetched."; });
+            EXPECT_FALSE(GameBattlePlayer::Instance()->GetVideoPlaying());
+            EXPECT_FALSE(fs::exists(DownloadedCopy()));
+            game.screenshot("replay_refused");
+            game.tap(EmailFrame::Instance(), "CloseImg");
+        }
+    });
+}
+
+}  // namespace
