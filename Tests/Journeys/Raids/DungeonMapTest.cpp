@@ -8,6 +8,7 @@
 #include "UI/Battle/DungenMainFrame.h"
 #include "UI/Battle/SweepSetting.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -142,16 +143,88 @@ TEST_F(DungeonMap, AThreeStarDungeonIsSweptWithTheChosenHeroes) {
     game.withAccount([&](server::Account& account) { exp = server::heroesOf(account).at(hero).exp; });
     EXPECT_EQ(exp, 150) << "the chosen hero went";
     EXPECT_THAT(GetMainPlayer()->GetCleanHeroes(1), ElementsAre(hero));
+
+    // A hero that is upgraded leaves the choice, and the next sweep from the result goes without them.
+    SweepSetting::Instance()->RemoveHero(hero);
+    const auto again = game.requestsOf([] { SweepSetting::Instance()->StartSweep(); });
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].as<MSG_REQUEST_ECTYPECLEAN>().dungeonId, 1u);
+    EXPECT_EQ(again[0].as<MSG_REQUEST_ECTYPECLEAN>().heroIds[0], 0u);
+}
+
+TEST_F(DungeonMap, ASweepThatThePlayerCannotPayForIsOfferedForGems) {
+    winFirstDungeon(3);
+    openMap();
+    openChapter(0);
+    GetMainPlayer()->SetMoney(kFirstSweepPrice - 1);
+    game.tap(Node(1));
+    const auto* price = Driver::find(Map(), "CanvasSub.ButtomCanvas.CanvasClean.NumLabel");
+    EXPECT_EQ(static_cast<const D_Label*>(price)->GetColor(), engine::Color3(255, 0, 0)) << "red below the price";
+    game.tap(Map(), "CanvasSub.ButtomCanvas.CanvasClean");
+    EXPECT_TRUE(IsShown(PayAlertFrame::m_pThis));
+    EXPECT_FALSE(IsShown(SweepSetting::m_pThis));
+    game.pressBack();
+
+    GetMainPlayer()->SetMoney(kFirstSweepPrice);
+    game.tap(Node(2));
+    game.tap(Node(1));
+    EXPECT_EQ(static_cast<const D_Label*>(price)->GetColor(), engine::Color3(192, 154, 0));
+}
+
+TEST_F(DungeonMap, ASweepTakesSixHeroesAtMostAndOneOfEachKind) {
+    winFirstDungeon(3);
+    // Seen by the screen only: nothing is sent.
+    int id = 100;
+    for (const int baseId : {201, 221, 231, 241, 311, 321, 212}) GetMainPlayer()->AddHero(++id, baseId, 0, 0, 0);
+    openMap();
+    openChapter(0);
+    game.tap(Node(1));
+    game.tap(Map(), "CanvasSub.ButtomCanvas.CanvasClean");
+    game.waitUntil([] { return IsShown(SweepSetting::m_pThis); });
+    auto* heroes = dynamic_cast<D_ListBox*>(Driver::find(SweepSetting::m_pThis, kHeroList));
+    ASSERT_EQ(heroes->Count(), 8);
+    std::vector<std::string> toasts;
+    for (int row = 0; row < heroes->Count(); ++row) {
+        heroes->AdjustViewAtPos(row);
+        game.run(0.2);
+        game.tap(Controls(heroes->Data(row)).Find("HeroCanvs"));
+        toasts.push_back(Driver::toast());
+    }
+    EXPECT_EQ(Driver::text(SweepSetting::m_pThis, "CanvsMain.CanvasPage.CanvsTop.CanvasRight.NumLabel"), "(6/6)");
+    EXPECT_TRUE(std::ranges::count(toasts, "No more than six heroes can go on a sweep.") >= 1);
+    EXPECT_TRUE(std::ranges::count(toasts, "A hero of that kind is already going.") >= 1);
 }
 
 TEST_F(ArabicDungeonMap, TheMapMirrors) {
+    winFirstDungeon(3);
     openMap();
     game.screenshot("dungeon_chapters_ar");
     openChapter(0);
     game.tap(Node(1));
     // Nodes are placed from the right.
     EXPECT_GT(Node(1)->getPosition().x, Node(2)->getPosition().x);
+    EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.HeroClipCanvas.LabelNum"), "2 - 0");
     game.screenshot("dungeon_map_ar");
+    game.tap(Map(), "CanvasSub.ButtomCanvas.CanvasClean");
+    game.waitUntil([] { return IsShown(SweepSetting::m_pThis); });
+    auto* heroes = dynamic_cast<D_ListBox*>(Driver::find(SweepSetting::m_pThis, kHeroList));
+    game.tap(Controls(heroes->Data(0)).Find("HeroCanvs"));
+    game.screenshot("sweep_heroes_ar");
+}
+
+struct WideDungeonMap : DungeonMap {
+    WideDungeonMap() : DungeonMap({.width = 1280, .height = 720}) {}
+};
+
+TEST_F(WideDungeonMap, TheMapAndTheSweepFitAWideWindow) {
+    winFirstDungeon(3);
+    openMap();
+    openChapter(0);
+    game.tap(Node(1));
+    game.screenshot("dungeon_map_wide");
+    game.tap(Map(), "CanvasSub.ButtomCanvas.CanvasClean");
+    game.waitUntil([] { return IsShown(SweepSetting::m_pThis); });
+    game.screenshot("sweep_heroes_wide");
 }
 
 }  // namespace
