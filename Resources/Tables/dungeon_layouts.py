@@ -7,7 +7,7 @@ numbered from 1 in the order of their rows, and garrisons and heroes name them b
 
 from forge import E, table
 from Tables._roster import BUILDINGS, HEROES, SOLDIERS
-from Tables.dungeons import DUNGEONS
+from Tables.dungeons import DUNGEONS, SCRIPTED_DUNGEON, Dungeon
 
 BLOCK = 10
 ORIGIN = 37  # the keep's block spans 37 to 46, with the keep itself at 38
@@ -85,8 +85,8 @@ def soldiers_of(dungeon):
 
 
 def layout(dungeon):
-    n, boost = dungeon.id, 1 if dungeon.elite else 0
-    camp = Camp(FIRST_ORIGIN if n == 1 else ORIGIN)
+    n, boost = dungeon.id, 1 if dungeon.elite and dungeon.id != SCRIPTED_DUNGEON else 0
+    camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN)
     level = 1 + n // 3 + boost
     camp.in_block("centre", (0, 0), level)
     blocks = list(RING_ONE + RING_TWO) if n > 1 else [(1, 0), (0, 1), (1, 1)]
@@ -126,4 +126,6 @@ def layout(dungeon):
     return E("Dungeon", camp.rows, camp.garrisons, camp.heroes, camp.bound, ID=dungeon.id)
 
 
-table("DungenLayout.xml", [layout(dungeon) for dungeon in DUNGEONS], unique="ID")
+# The tutorial's dungeon is laid out as the first one.
+SCRIPTED = Dungeon(SCRIPTED_DUNGEON, 1, ("", ""))
+table("DungenLayout.xml", [layout(dungeon) for dungeon in (SCRIPTED, *DUNGEONS)], unique="ID")

@@ -19,6 +19,7 @@ constexpr int kThreeStars = 3;
 constexpr int kMostSweepHeroes = 6;
 constexpr int kSweepKinds = 2;  // dungeons, and the defensive battle's instances
 constexpr int kDungeonSweep = 1;
+constexpr int kScriptedDungeon = 0;
 
 enum class Refused : uint8_t { None = 0, Unknown = 1 };
 
@@ -245,8 +246,9 @@ Rewards payRewards(Account& account, const Row& dungeon, std::span<const int> he
 }
 
 // A defeat leaves no record: the client counts a dungeon as passed once it has one.
+// Nor does the tutorial's dungeon, which belongs to no count of the chapters.
 void recordStars(Account& account, int dungeonId, int stars) {
-    if (stars <= 0) return;
+    if (stars <= 0 || dungeonId == kScriptedDungeon) return;
     Campaign& campaign = campaignOf(account);
     const auto [entry, added] = campaign.stars.try_emplace(dungeonId, stars);
     if (!added && entry->second >= stars) return;

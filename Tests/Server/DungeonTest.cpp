@@ -94,7 +94,7 @@ TEST_F(ServerDungeons, LayoutsHoldWhatTheirBattlesNeed) {
     server.withWorld([&](World& world) {
         first = dungeonLayout(world, 1);
         EXPECT_EQ(dungeonLayout(world, 99), nullptr);
-        for (int id = 1; id <= 24; ++id) {
+        for (int id = 0; id <= 24; ++id) {
             const DungeonLayout* layout = dungeonLayout(world, id);
             ASSERT_NE(layout, nullptr) << id;
             EXPECT_EQ(layout->buildings.front().baseId, 1) << "a keep first in " << id;
@@ -159,6 +159,8 @@ TEST_F(ServerDungeons, AVictoryOpensTheNextDungeonAndPaysItsRewards) {
     EXPECT_EQ(passes.dungeons[0].stars, 2);
     EXPECT_EQ(mayAttack(2), DungeonRefusal::None);
 
+    // The tutorial's dungeon counts in no chapter, so it leaves no record.
+    finish(0, 3);
     // Fewer stars later keep the best.
     finish(1, 1);
     player.inbox.clear();

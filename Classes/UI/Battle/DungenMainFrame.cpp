@@ -122,8 +122,16 @@ int DungenMainFrame::SweepPrice(uint16_t dungeonId) {
 // ---- Showing
 
 void DungenMainFrame::ShowDungeon(E_DungenGroupTab tab) {
-    if (GetMainPlayer()->GetUserId() != static_cast<int64_t>(m_lastUser) || !m_lastUserKnown) m_tab = tab;
-    if (m_tab != E_DungenGroupTab::SubMap) m_tab = tab;
+    // For the player of last time the last view stays.
+    const auto user = static_cast<uint64_t>(GetMainPlayer()->GetUserId());
+    if (!m_lastUserKnown || user != m_lastUser) {
+        m_lastUser = user;
+        m_lastUserKnown = true;
+        m_groupId = 0;
+        m_selectedDungeon = 0;
+        m_subMapOffset = {};
+        m_tab = tab;
+    }
     IsShow() ? _initData() : Show();
 }
 
