@@ -26,6 +26,10 @@ struct Options {
     std::optional<int64_t> startTime;
     std::optional<unsigned> seed;
 
+    // 1 has the game report every operation of a battle, which this server only keeps; 0 has it report its losses
+    // and its loot, by which the server settles the battle.
+    uint16_t battleReportMode = 0;
+
     // The game signs its account requests with this: the key of its edition.
     std::string accountSigningKey = "5d0c7e41a9b3482f96e1c07b3a8d24f6";
 

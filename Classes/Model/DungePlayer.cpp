@@ -264,7 +264,7 @@ void DungePlayer::Server_RespDungenBuildingPlus(const MSG_RESP_ECTYPE_BUILDING_P
 
 void DungePlayer::Server_RespDungenInfo(const MSG_RESP_ECTYPEINFO& msg) {
     const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(msg.dungeonId);
-    if (!dungeon || !SceneManager::GetInstance()->GetBattleScene()) return CallOffEntry();
+    if (msg.refused != 0 || !dungeon || !SceneManager::GetInstance()->GetBattleScene()) return CallOffEntry();
     for (Hero* hero : std::views::values(m_heroes)) {
         Building* site = GetBuilding(hero->GetSiteBuildingId());
         if (!site) continue;

@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "Net/Messages/Building.h"
 
 #include "Server/Features/Wallet.h"
 #include "Server/Tables.h"
@@ -75,6 +78,13 @@ bool stationHero(Account& account, int buildingId, int heroId);
 
 // The buildings and sign texts of `owner`, for their own client or for a visitor's.
 void sendCity(Account& receiver, const Account& owner);
+
+// The buildings as the client sees them, with the balances spread over the storages.
+std::vector<BuildingEntry> buildingEntriesOf(const Account& owner);
+
+// A shield that keeps attackers away; the player's own attack ends it.
+bool isProtected(const Account& account);
+void endProtection(Account& account);
 
 // Registers a listener for buildings that reach a level or become another kind; it runs after the client is told:
 //     const auto kListening = onBuildingCompleted(unlockSoldiers);

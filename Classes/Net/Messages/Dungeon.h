@@ -62,9 +62,10 @@ struct [[gnu::packed]] MSG_RESP_ECTYPEINFO {
     static constexpr uint16_t kId = 1801;
     AnswerHead head;
     uint16_t dungeonId;
-    uint8_t reserved6[2];
+    uint8_t refused;  // 0 when the battle may begin: else unknown, locked, or out of attempts
+    uint8_t reserved7;
 };
-static_assert(sizeof(MSG_RESP_ECTYPEINFO) == 8);
+static_assert(offsetof(MSG_RESP_ECTYPEINFO, refused) == 6 && sizeof(MSG_RESP_ECTYPEINFO) == 8);
 
 struct [[gnu::packed]] PassedDungeon {
     uint16_t id;

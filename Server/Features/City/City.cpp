@@ -209,6 +209,18 @@ bool stationHero(Account& account, int buildingId, int heroId) {
     return true;
 }
 
+std::vector<BuildingEntry> buildingEntriesOf(const Account& owner) {
+    return entriesOf(owner);
+}
+
+bool isProtected(const Account& account) {
+    return account.state<City>().protectedUntil > account.now();
+}
+
+void endProtection(Account& account) {
+    if (isProtected(account)) account.state<City>().protectedUntil = account.now();
+}
+
 void sendCity(Account& receiver, const Account& owner) {
     sendBuildings(receiver, owner);
     sendSigns(receiver, owner);

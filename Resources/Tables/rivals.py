@@ -1,0 +1,80 @@
+"""The rival cities that a search finds, weakest first: their layouts, garrisons, heroes and what their storages hold.
+
+The server sends them as it sends a player's city. Places are the upper corners of the solid footprints, in cells of
+the home map; buildings are numbered from 1 in the order of their rows, and garrisons and heroes name them by that
+number.
+"""
+
+from forge import E, table
+from Tables._roster import BUILDINGS, HEROES, SOLDIERS
+
+BLOCK = 10
+ORIGIN = 37
+RING = ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, 1), (-1, -1), (1, -1), (2, 0), (0, 2), (-2, 0), (0, -2),
+        (2, 1), (1, 2), (-2, 1), (-1, 2), (-2, -1), (-1, -2), (2, -1), (1, -2))
+
+RIVALS = (
+    ("Hob of the Hollow", 1), ("Mother Gorse", 1), ("Sir Tumble", 2), ("The Miller's Boys", 2),
+    ("Captain Rook", 3), ("Lady Vesper", 3), ("Brother Ash", 4), ("The Salt Baron", 5),
+    ("Queen Marrow", 6), ("Warlord Kest", 7),
+)
+
+TOWERS = ("watchtower", "arrow_tower", "cannon_tower", "magic_tower")
+DEFENDERS = ("bram", "wren", "torvald", "isolde", "aldric", "zahra")
+
+
+def capped(key, level):
+    return max(1, min(BUILDINGS[key].levels, level))
+
+
+class City:
+    def __init__(self):
+        self.rows, self.garrisons, self.heroes = [], [], []
+
+    def put(self, key, block, level, stored=0):
+        building = BUILDINGS[key]
+        bx, by = block
+        margin = (BLOCK - building.outer_width) // 2
+        x, y = ORIGIN + BLOCK * bx + margin, ORIGIN + BLOCK * by + margin
+        self.rows.append(E("Building", Id=building.id, X=x + building.road, Y=y + building.road,
+                           Level=capped(key, level), Stored=stored or None))
+        return len(self.rows)
+
+    def walls(self, level):
+        low, high = ORIGIN - 2, ORIGIN + BLOCK
+        for x in range(low, high + 1, 2):
+            for y in range(low, high + 1, 2):
+                gate = y == high and x in (ORIGIN + 2, ORIGIN + 4, ORIGIN + 6)
+                if (x in (low, high) or y in (low, high)) and not gate:
+                    wall = BUILDINGS["wall"]
+                    self.rows.append(E("Building", Id=wall.id, X=x + wall.road, Y=y + wall.road,
+                                       Level=capped("wall", level)))
+
+
+def rival(number, name, level):
+    """The n-th rival, counted from 1: each holds more, and guards it better, than the one before."""
+    city, blocks = City(), list(RING)
+    city.put("centre", (0, 0), level)
+    hoard = 400 * number * number + 600
+    for key in ("gold_store", "crystal_store"):
+        city.put(key, blocks.pop(0), level, stored=hoard)
+    for key in ("gold_mine", "crystal_mine"):
+        city.put(key, blocks.pop(0), level, stored=hoard // 4)
+    barracks = city.put("barracks", blocks.pop(0), 1 + level // 2)
+    garrison = [("footman", 1 + number)] + ([("archer", number // 2)] if number >= 3 else [])
+    for key, count in garrison:
+        city.garrisons.append(E("Soldier", Building=barracks, Id=SOLDIERS[key].id, Count=count,
+                                Level=min(3, 1 + number // 4)))
+    for i in range(1 + number // 2):
+        city.put(TOWERS[i % min(len(TOWERS), 1 + number // 3)], blocks.pop(0), 1 + number // 3)
+    if number >= 4:
+        site = city.put("hero_site", blocks.pop(0), 1 + number // 4)
+        line = HEROES[DEFENDERS[(number - 4) % len(DEFENDERS)]]
+        city.heroes.append(E("Hero", Id=1, BaseId=line.first, Level=3 * number, Building=site))
+    if number >= 3:
+        city.walls(1 + number // 4)
+    power = 300 * number + 150 * number * number
+    return E("Rival", city.rows, city.garrisons, city.heroes, Id=number, Name=name, Level=level, Power=power)
+
+
+table("Rivals.xml", [rival(number, name, level) for number, (name, level) in enumerate(RIVALS, 1)], unique="Id")

@@ -1,0 +1,575 @@
+// Raids on the rival cities and on other players, visits, and dungeon battles: what the game is sent to set a battle
+// up, and how the server settles it. The server does not fight the battle itself: it takes the game's reports of
+// what fell and what was plundered, bounded by what the opponent had.
+#include <algorithm>
+#include <map>
+#include <ranges>
+#include <set>
+
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/Building.h"
+#include "Net/Messages/Dungeon.h"
+#include "Net/Messages/Equipment.h"
+#include "Net/Messages/Hero.h"
+#include "Net/Messages/Role.h"
+#include "Net/Messages/Soldier.h"
+#include "Server/Feature.h"
+#include "Server/Features/Battle/Outcome.h"
+#include "Server/Features/City.h"
+#include "Server/Features/Dungeons.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Soldiers.h"
+#include "Server/Features/Spells.h"
+#include "Server/Features/Wallet.h"
+
+namespace server {
+namespace {
+
+constexpr UserId kFirstRivalId = 9'000'000'000;  // rival n is kFirstRivalId + n, beyond every account
+constexpr uint16_t kRivalPlunderScale = 5000;    // ten-thousandths of what a storage holds
+constexpr uint16_t kPlayerPlunderScale = 2000;
+constexpr uint16_t kWholePlunder = 10000;
+constexpr int kSearchPriceBase = 50;
+constexpr int kSearchPricePerPower = 100;
+constexpr int kSearchPriceMost = 500;
+constexpr int kExperiencePerPercent = 2;  // for each hero that fought in a raid
+constexpr uint8_t kCentreFell = 0x80;
+constexpr int kRazed = 100;
+constexpr double kRounding = 0.00001;
+
+enum LossKind { kSoldier = 0, kHero = 1, kBuilding = 2, kSpell = 3 };
+enum class Class { Ordinary = 0, Defence = 1, Decoration = 2, Obstacle = 3, Trap = 4 };
+enum SubType { kCentre = 1, kBarracks = 3, kMoneyMine = 4, kCrystalMine = 5, kMoneyStore = 6, kCrystalStore = 7 };
+constexpr int kWallSubType = 4;
+
+// Which rival the next search finds.
+struct RaidBook {
+    int nextRival = 0;  // counted from 0, weakest first
+    SAVED_AS("raids", nextRival)
+};
+
+// The world's count of battles, which names their reports.
+struct BattleNumbers {
+    uint32_t last = 0;
+    SAVED_AS("battleNumbers", last)
+};
+
+// A city as the attacker's game is sent it.
+struct CityView {
+    UserId id = 0;
+    std::string name;
+    int level = 1;
+    uint32_t power = 0;
+    uint16_t plunderScale = kWholePlunder;
+    std::vector<BuildingEntry> buildings;
+    std::map<int, std::vector<SoldierCount>> garrisons;  // by barracks
+    std::vector<SoldierLevelEntry> levels;
+    std::vector<MSG_RESP_HEROINFO_TEMP> heroes;
+};
+
+// What a building of the opponent counts for.
+struct Target {
+    int fullHp = 0;
+    bool counts = false;  // towards the destruction
+    bool centre = false;
+    int money = 0;  // what may be plundered from it
+    int crystal = 0;
+};
+
+// The battle under way; a session has at most one.
+struct RunningBattle {
+    bool active = false;
+    BattleKind kind = BattleKind::Raid;
+    int64_t opponent = 0;
+    bool opponentIsPlayer = false;
+    std::string opponentName;
+    uint32_t battleId = 0;
+    uint16_t mode = 0;
+    std::map<int, Target> buildings;  // by id
+    std::set<int> destroyed;
+    std::map<int, int> plunderedMoney;  // by building
+    std::map<int, int> plunderedCrystal;
+    std::map<int, int> soldiersLost;  // by kind
+    std::map<int, int> soldiersLaid;  // by kind, from the operation reports
+    std::vector<int> heroesFallen;
+    std::vector<int> heroesLaid;
+};
+
+bool isIn(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+// ---- Tables
+
+const Row* rivalRow(World& world, int number) {
+    return world.table("Rivals.xml").find("Id", number);
+}
+
+int rivalCount(World& world) {
+    return static_cast<int>(world.table("Rivals.xml").rows.size());
+}
+
+Target targetOf(World& world, int baseId, int level, int stored, uint16_t plunderScale) {
+    const Row* kind = world.table("Building.xml").find("Id", baseId);
+    const Row* row = kind ? kind->level(level) : nullptr;
+    if (!row || level <= 0) return {};
+    const auto type = static_cast<Class>(kind->number("Type"));
+    const int subType = kind->number("SubType");
+    Target target{.fullHp = row->number("Defense_Hp"),
+                  .counts = (type == Class::Ordinary || type == Class::Defence || type == Class::Trap) &&
+                            !(type == Class::Defence && subType == kWallSubType),
+                  .centre = type == Class::Ordinary && subType == kCentre};
+    if (type != Class::Ordinary) return target;
+    const int share = static_cast<int>(int64_t{std::max(stored, 0)} * plunderScale / kWholePlunder);
+    if (subType == kMoneyMine || subType == kMoneyStore) target.money = share;
+    if (subType == kCrystalMine || subType == kCrystalStore) target.crystal = share;
+    return target;
+}
+
+// ---- The cities
+
+CityView rivalView(World& world, int number) {
+    const Row& row = *rivalRow(world, number);
+    CityView view{.id = kFirstRivalId + number,
+                  .name = row.text("Name"),
+                  .level = row.number("Level"),
+                  .power = static_cast<uint32_t>(row.number("Power")),
+                  .plunderScale = kRivalPlunderScale};
+    std::map<int, int> heroAt;  // building number -> hero id
+    for (const Row& hero : row.rows) {
+        if (hero.name != "Hero") continue;
+        heroAt[hero.number("Building")] = hero.number("Id");
+        view.heroes.push_back({.exp = 0,
+                               .baseId = static_cast<uint16_t>(hero.number("BaseId")),
+                               .heroId = static_cast<uint8_t>(hero.number("Id"))});
+    }
+    int number_ = 0;
+    for (const Row& building : row.rows) {
+        if (building.name != "Building") continue;
+        ++number_;
+        const auto held = heroAt.find(number_);
+        view.buildings.push_back({.stored = held != heroAt.end() ? held->second : building.number("Stored"),
+                                  .x = static_cast<uint16_t>(building.number("X")),
+                                  .y = static_cast<uint16_t>(building.number("Y")),
+                                  .buildingId = static_cast<uint16_t>(number_),
+                                  .baseId = static_cast<uint8_t>(building.number("Id")),
+                                  .levelIndex = static_cast<int8_t>(building.number("Level") - 1)});
+    }
+    std::map<int, int> levels;
+    for (const Row& soldier : row.rows) {
+        if (soldier.name != "Soldier") continue;
+        view.garrisons[soldier.number("Building")].push_back(
+            {static_cast<uint16_t>(soldier.number("Id")), static_cast<uint16_t>(soldier.number("Count"))});
+        levels[soldier.number("Id")] = soldier.number("Level");
+    }
+    for (const auto& [soldierId, level] : levels)
+        view.levels.push_back({static_cast<uint16_t>(soldierId), static_cast<uint8_t>(level - 1)});
+    return view;
+}
+
+CityView playerView(Account& owner) {
+    CityView view{.id = owner.id(),
+                  .name = nameOf(owner),
+                  .level = highestLevel(owner, BuildingKind::Centre),
+                  .power = static_cast<uint32_t>(balance(owner, Currency::BattlePower)),
+                  .plunderScale = kPlayerPlunderScale,
+                  .buildings = buildingEntriesOf(owner)};
+    for (const Hero& hero : std::views::values(heroesOf(owner))) view.heroes.push_back(entryOf(owner, hero));
+    for (const Row& kind : owner.world().table("Soldier.xml").rows) {
+        const int soldierId = kind.number("Id");
+        view.levels.push_back({static_cast<uint16_t>(soldierId), static_cast<uint8_t>(soldierLevel(owner, soldierId) - 1)});
+        for (const auto& [id, building] : buildingsOf(owner)) {
+            if (kindOf(owner, building) != BuildingKind::Barracks) continue;
+            if (const int count = housedSoldiers(owner, id, soldierId); count > 0)
+                view.garrisons[id].push_back({static_cast<uint16_t>(soldierId), static_cast<uint16_t>(count)});
+        }
+    }
+    return view;
+}
+
+// In the order that the game needs: heroes before the sites that they stand on, levels before the soldiers,
+// buildings before their garrisons, and the role last, which starts the battle or the visit.
+void sendView(Account& receiver, const CityView& view) {
+    receiver.send(MSG_RESP_HERO_EQUIP{.isLast = 1, .isFirst = 1, .userId = view.id});
+    std::span<const MSG_RESP_HEROINFO_TEMP> heroes = view.heroes;
+    do {
+        MSG_RESP_HEROINFO page{.userId = view.id};
+        page.count = FillEntries(page.heroes, heroes);
+        heroes = heroes.subspan(page.count);
+        receiver.send(page);
+    } while (!heroes.empty());
+    receiver.send(MSG_RESP_EXTENDHEROINFO{.userId = view.id}, kEnemyExtendHeroInfoId);
+    receiver.send(MSG_RESP_EXTEND_HERO_INFO2{.userId = view.id}, kEnemyExtendHeroInfo2Id);
+    MSG_RESP_SOLDIERLEVEL levels{.userId = view.id, .upgradingId = -1};
+    levels.count = FillEntries(levels.levels, view.levels);
+    receiver.send(levels);
+    std::span<const BuildingEntry> buildings = view.buildings;
+    do {
+        MSG_RESP_BUILDINFO page{.userId = view.id};
+        page.count = FillEntries(page.buildings, buildings);
+        buildings = buildings.subspan(page.count);
+        page.isLast = buildings.empty();
+        receiver.send(page);
+    } while (!buildings.empty());
+    for (const auto& [barracks, soldiers] : view.garrisons) {
+        MSG_RESP_SOLDIERINFO garrison{.buildingId = static_cast<uint16_t>(barracks), .userId = view.id};
+        garrison.count = FillEntries(garrison.soldiers, soldiers);
+        receiver.send(garrison);
+    }
+    receiver.send(MSG_RESP_BUILDINGBINDHERO{.userId = view.id});
+    receiver.send(MSG_RESP_DECORATIONS{.userId = view.id});
+    receiver.send(MSG_DBSERVER_ROLEINFO{.userId = view.id,
+                                        .name = view.name,
+                                        .plunderScale = view.plunderScale,
+                                        .levelIndex = static_cast<uint8_t>(std::max(view.level - 1, 0)),
+                                        .battlePower = view.power});
+}
+
+// ---- Setting a battle up
+
+uint32_t nextBattleId(World& world) {
+    return ++world.state<BattleNumbers>().last;
+}
+
+std::vector<int> heroesOnSites(const Account& account) {
+    std::vector<int> heroes;
+    for (const Building& building : std::views::values(buildingsOf(account))) {
+        if (kindOf(account, building) != BuildingKind::HeroSite || building.heroId == Building::kNoHero) continue;
+        const auto hero = heroesOf(account).find(building.heroId);
+        if (hero != heroesOf(account).end() && hero->second.revivesAt <= account.now()) heroes.push_back(hero->first);
+    }
+    return heroes;
+}
+
+// The battle's seed and reporting mode, and the heroes that may join it.
+void sendBattleKeys(Account& account, const RunningBattle& battle) {
+    account.send(MSG_RESP_BATTLE_OPERATION{.seed = static_cast<uint32_t>(account.world().random(1, INT32_MAX)),
+                                           .reportMode = battle.mode,
+                                           .receiver = BattleReceiver::Battle});
+    MSG_RESP_BATTLEBASEHERO allowed{};
+    allowed.count = FillEntries(allowed.heroIds, heroesOnSites(account));
+    account.send(allowed);
+}
+
+RunningBattle& running(Account& account) {
+    return account.transient<RunningBattle>();
+}
+
+RunningBattle begin(Account& account, BattleKind kind, int64_t opponent, std::string name) {
+    return {.active = true,
+            .kind = kind,
+            .opponent = opponent,
+            .opponentName = std::move(name),
+            .mode = account.world().options().battleReportMode};
+}
+
+void aimAt(RunningBattle& battle, World& world, const CityView& view) {
+    for (const BuildingEntry& entry : view.buildings)
+        battle.buildings[entry.buildingId] =
+            targetOf(world, entry.baseId, entry.levelIndex + 1, entry.stored, view.plunderScale);
+}
+
+int searchPrice(const Account& account) {
+    const double power = balance(account, Currency::BattlePower);
+    return std::min(kSearchPriceMost, static_cast<int>(power / kSearchPricePerPower + kSearchPriceBase));
+}
+
+void refuseAttack(Account& account, MSG_RESP_BATTLEPLAYER::Result result) {
+    account.send(MSG_RESP_BATTLEPLAYER{.result = result});
+}
+
+// A search pays for and finds the next rival; a target names a player, or a rival to strike again.
+void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
+    World& world = account.world();
+    CityView view;
+    if (request.targetId == -1) {
+        if (rivalCount(world) == 0) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody);
+        if (!spend(account, Currency::Money, searchPrice(account)))
+            return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kTooPoor);
+        int& next = account.state<RaidBook>().nextRival;
+        next %= rivalCount(world);
+        view = rivalView(world, next + 1);
+        next = (next + 1) % rivalCount(world);
+    } else if (const int64_t number = request.targetId - kFirstRivalId; number >= 1 && number <= rivalCount(world)) {
+        view = rivalView(world, static_cast<int>(number));
+    } else {
+        Account* target = request.targetId == account.id() ? nullptr : world.find(request.targetId);
+        if (!target) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody);
+        if (isProtected(*target)) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kShielded);
+        view = playerView(*target);
+    }
+
+    endProtection(account);
+    RunningBattle battle =
+        begin(account, request.targetId == -1 ? BattleKind::Raid : BattleKind::Revenge, view.id, view.name);
+    battle.opponentIsPlayer = view.id < kFirstRivalId;
+    battle.battleId = nextBattleId(world);
+    aimAt(battle, world, view);
+    account.send(MSG_RESP_BATTLEPLAYER{.result = MSG_RESP_BATTLEPLAYER::kFound,
+                                       .targetId = view.id,
+                                       .reportId = battle.battleId});
+    sendBattleKeys(account, battle);
+    sendView(account, view);
+    running(account) = std::move(battle);
+}
+
+void visit(Account& account, const MSG_REQUEST_CHOOSEPLAYER& request) {
+    World& world = account.world();
+    if (const int64_t number = request.targetId - kFirstRivalId; number >= 1 && number <= rivalCount(world))
+        return sendView(account, rivalView(world, static_cast<int>(number)));
+    Account* owner = request.targetId == account.id() ? nullptr : world.find(request.targetId);
+    // Without a city to show, the game's own role record ends the visit's interlude at home.
+    if (!owner) return account.send(world.roleInfo(account));
+    sendView(account, playerView(*owner));
+}
+
+// 1806, 1804, 1805, 1809 and 1801: heroes, buildings, garrisons, tower heroes, and the go-ahead.
+void sendDungeon(Account& account, const DungeonLayout& layout) {
+    MSG_RESP_ECTYPEHERO heroes{};
+    std::vector<EctypeHero> entries;
+    for (const DungeonHero& hero : layout.heroes)
+        entries.push_back({.siteBuildingId = static_cast<int16_t>(hero.siteBuildingId),
+                           .baseId = static_cast<uint16_t>(hero.baseId),
+                           .level = static_cast<uint8_t>(hero.level),
+                           .heroId = static_cast<uint8_t>(hero.heroId),
+                           .skillLevelIndex = static_cast<uint8_t>(std::max(hero.skillLevel - 1, 0))});
+    heroes.count = FillEntries(heroes.heroes, entries);
+    account.send(heroes);
+
+    std::span<const EctypeBuilding> buildings = layout.buildings;
+    do {
+        MSG_RESP_ECTYPEBUILDING page{};
+        page.count = FillEntries(page.buildings, buildings);
+        buildings = buildings.subspan(page.count);
+        page.isLast = buildings.empty();
+        account.send(page);
+    } while (!buildings.empty());
+
+    std::vector<EctypeSoldier> soldiers;
+    for (const DungeonSoldiers& group : layout.soldiers)
+        soldiers.push_back({.buildingId = static_cast<uint16_t>(group.buildingId),
+                            .soldierId = static_cast<int16_t>(group.soldierId),
+                            .count = static_cast<uint16_t>(group.count),
+                            .level = static_cast<uint8_t>(group.level)});
+    MSG_RESP_ECTYPESOLDIER garrisons{};
+    garrisons.count = FillEntries(garrisons.soldiers, soldiers);
+    account.send(garrisons);
+
+    MSG_RESP_ECTYPE_BUILDING_PLUS towers{};
+    towers.count = std::min<uint16_t>(static_cast<uint16_t>(layout.towerHeroes.size()), std::size(towers.entries));
+    std::copy_n(layout.towerHeroes.begin(), towers.count, towers.entries);
+    account.send(towers);
+    account.send(MSG_RESP_ECTYPEINFO{.dungeonId = static_cast<uint16_t>(layout.dungeonId)});
+}
+
+void attackDungeon(Account& account, const MSG_REQUEST_ECTYPEINFO& request) {
+    const auto dungeonId = static_cast<int>(std::min<uint32_t>(request.dungeonId, UINT16_MAX));
+    const DungeonLayout* layout = dungeonLayout(account.world(), dungeonId);
+    const DungeonRefusal refusal = layout ? mayAttackDungeon(account, dungeonId) : DungeonRefusal::Unknown;
+    if (refusal != DungeonRefusal::None) {
+        return account.send(MSG_RESP_ECTYPEINFO{.dungeonId = static_cast<uint16_t>(dungeonId),
+                                                .refused = static_cast<uint8_t>(refusal)});
+    }
+    RunningBattle battle = begin(account, BattleKind::Dungeon, dungeonId, {});
+    for (const EctypeBuilding& entry : layout->buildings)
+        battle.buildings[entry.buildingId] =
+            targetOf(account.world(), entry.baseId, entry.levelIndex + 1, entry.stored, kWholePlunder);
+    sendBattleKeys(account, battle);
+    sendDungeon(account, *layout);
+    running(account) = std::move(battle);
+}
+
+// ---- During the battle
+
+// A soldier whose barracks is not known is taken from the one that holds the most of that kind.
+bool loseSoldier(Account& account, int soldierId, int barracksId) {
+    if (takeSoldiers(account, barracksId, soldierId, 1)) return true;
+    int fullest = 0;
+    int most = 0;
+    for (const auto& [id, building] : buildingsOf(account)) {
+        const int count = kindOf(account, building) == BuildingKind::Barracks ? housedSoldiers(account, id, soldierId) : 0;
+        if (count > most) most = count, fullest = id;
+    }
+    return most > 0 && takeSoldiers(account, fullest, soldierId, 1);
+}
+
+void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
+    RunningBattle& battle = running(account);
+    if (request.kind == kSpell) {
+        // A charge is used up whether or not a battle is known to run: the spell has been cast.
+        if (!takeSpell(account, request.unitId)) return;
+        return;
+    }
+    if (!battle.active || battle.mode != 0) return;
+    if (request.kind == kSoldier && loseSoldier(account, request.unitId, request.extra)) {
+        ++battle.soldiersLost[request.unitId];
+    } else if (request.kind == kHero && heroesOf(account).contains(request.unitId) &&
+               !isIn(battle.heroesFallen, request.unitId)) {
+        battle.heroesFallen.push_back(request.unitId);
+    }
+}
+
+void defenderLoss(Account& account, const MSG_REQUEST_DEFENDERBATTLELOSING& request) {
+    RunningBattle& battle = running(account);
+    if (!battle.active || battle.mode != 0 || request.kind != kBuilding) return;
+    if (battle.buildings.contains(request.extra)) battle.destroyed.insert(request.extra);
+}
+
+void heroLaid(Account& account, const MSG_REQUEST_BATTLELAYHERO& request) {
+    RunningBattle& battle = running(account);
+    if (!battle.active || !isIn(heroesOnSites(account), request.heroId)) return;
+    if (!isIn(battle.heroesLaid, request.heroId)) battle.heroesLaid.push_back(request.heroId);
+}
+
+// Each building gives at most its share, however often or much the game reports.
+void plunder(Account& account, const MSG_REQUEST_GETBATTLERESOURCE& request) {
+    RunningBattle& battle = running(account);
+    if (!battle.active || battle.mode != 0) return;
+    for (const PlunderEntry& entry : Received(request, request.entries, request.count)) {
+        const auto target = battle.buildings.find(static_cast<int>(entry.buildingId));
+        if (target == battle.buildings.end()) continue;
+        const int64_t amount = entry.amount;
+        if (target->second.money > 0) {
+            int& taken = battle.plunderedMoney[target->first];
+            taken = static_cast<int>(std::min<int64_t>(target->second.money, taken + amount));
+        } else if (target->second.crystal > 0) {
+            int& taken = battle.plunderedCrystal[target->first];
+            taken = static_cast<int>(std::min<int64_t>(target->second.crystal, taken + amount));
+        }
+    }
+}
+
+void operations(Account& account, const MSG_REQUEST_CLIENT_OPERATION& report) {
+    RunningBattle& battle = running(account);
+    if (!battle.active || battle.mode != 1) return;
+    for (const OperationEntry& entry : Received(report, report.entries, report.count)) {
+        const int kind = entry.kindAndMarks & OperationEntry::kKindMask;
+        if (kind == OperationEntry::kSoldierDropped) ++battle.soldiersLaid[entry.id];
+        if (kind == OperationEntry::kHeroDropped && !isIn(battle.heroesLaid, entry.id))
+            battle.heroesLaid.push_back(entry.id);
+    }
+}
+
+// The game says that the fight has begun; nothing here depends on it.
+void beginBattle(Account&, const MSG_REQUEST_BEGINBATTLE&) {}
+
+// ---- The end
+
+uint8_t resultOf(const RunningBattle& battle) {
+    int64_t total = 0;
+    int64_t destroyed = 0;
+    bool centreFell = false;
+    for (const auto& [id, target] : battle.buildings) {
+        if (!target.counts) continue;
+        total += target.fullHp;
+        if (!battle.destroyed.contains(id)) continue;
+        destroyed += target.fullHp;
+        centreFell = centreFell || target.centre;
+    }
+    const int percent = total == 0 ? kRazed
+                                   : static_cast<int>((static_cast<double>(destroyed) / total + kRounding) * kRazed);
+    return static_cast<uint8_t>(std::min(percent, kRazed) | (centreFell ? kCentreFell : 0));
+}
+
+int sum(const std::map<int, int>& amounts) {
+    int total = 0;
+    for (const int amount : std::views::values(amounts)) total += amount;
+    return total;
+}
+
+// In reporting mode the server does not know who came back, so every soldier laid counts as spent.
+void spendLaidSoldiers(Account& account, RunningBattle& battle) {
+    for (const auto& [soldierId, count] : battle.soldiersLaid) {
+        for (int i = 0; i < count && loseSoldier(account, soldierId, -1); ++i) ++battle.soldiersLost[soldierId];
+    }
+}
+
+void takeFromDefender(World& world, const RunningBattle& battle, int money, int crystal) {
+    Account* defender = battle.opponentIsPlayer ? world.find(battle.opponent) : nullptr;
+    if (!defender) return;
+    setBalance(*defender, Currency::Money, std::max(balance(*defender, Currency::Money) - money, 0));
+    setBalance(*defender, Currency::Crystal, std::max(balance(*defender, Currency::Crystal) - crystal, 0));
+}
+
+// Detail sections: the defender's units; the attacker's units; spells; buffs.
+std::string detailOf(const RunningBattle& battle) {
+    std::string attackers;
+    for (const auto& [soldierId, count] : battle.soldiersLost) {
+        if (!attackers.empty()) attackers += '#';
+        attackers += std::to_string(soldierId) + ',' + std::to_string(count);
+    }
+    return ";" + attackers + ";;";
+}
+
+void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
+    RunningBattle& battle = running(account);
+    // A finish without a battle, or a second one, changes nothing.
+    if (!battle.active) return;
+    if (battle.mode == 1) spendLaidSoldiers(account, battle);
+
+    const uint8_t result = resultOf(battle);
+    const int stars = starsOf(result);
+    MSG_RESP_FINISHBATTLE answer{.result = result, .detail = detailOf(battle)};
+    int money = store(account, Currency::Money, sum(battle.plunderedMoney));
+    int crystal = store(account, Currency::Crystal, sum(battle.plunderedCrystal));
+    takeFromDefender(account.world(), battle, money, crystal);
+
+    std::vector<std::pair<int, int>> experience;  // hero id, new total
+    if (battle.kind == BattleKind::Dungeon) {
+        const DungeonOutcome outcome =
+            finishDungeonBattle(account, static_cast<int>(battle.opponent), stars, battle.heroesLaid);
+        money += outcome.money;
+        crystal += outcome.crystal;
+        answer.honor = outcome.honor;
+        answer.heroClips = outcome.heroClips;
+        for (const DungeonOutcome::HeroExperience& hero : outcome.heroes) experience.emplace_back(hero.heroId, hero.exp);
+    } else {
+        for (const int heroId : battle.heroesLaid) {
+            if (Hero* hero = changeHero(account, heroId)) {
+                hero->exp += percentOf(result) * kExperiencePerPercent;
+                experience.emplace_back(heroId, hero->exp);
+            }
+        }
+    }
+    answer.money = money;
+    answer.crystal = crystal;
+    answer.experienceFlag = experience.empty() ? 0 : 1;
+    for (const auto& [heroId, total] : experience) {
+        if (answer.heroCount == std::size(answer.heroIds)) break;
+        answer.heroIds[answer.heroCount] = static_cast<uint8_t>(heroId);
+        answer.heroExperience[answer.heroCount++] = total;
+    }
+    account.send(answer);
+
+    FinishedBattle finished{.battleId = battle.battleId,
+                            .kind = battle.kind,
+                            .attacker = account.id(),
+                            .opponent = battle.opponent,
+                            .opponentName = battle.opponentName,
+                            .result = result,
+                            .percent = percentOf(result),
+                            .stars = stars,
+                            .money = money,
+                            .crystal = crystal,
+                            .heroesFallen = battle.heroesFallen,
+                            .at = account.now()};
+    for (const auto& [soldierId, count] : battle.soldiersLost) finished.soldiersLost.push_back({soldierId, count});
+    battle = {};
+    battle::tellFinished(account, finished);
+}
+
+const auto kBattles = Feature()
+                          .handles(attack)
+                          .handles(visit)
+                          .handles(attackDungeon)
+                          .handles(ownLoss)
+                          .handles(defenderLoss)
+                          .handles(heroLaid)
+                          .handles(plunder)
+                          .handles(operations)
+                          .handles(beginBattle)
+                          .handles(finish);
+
+}  // namespace
+}  // namespace server

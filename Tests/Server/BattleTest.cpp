@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/Dungeon.h"
+#include "Net/Messages/Magic.h"
+#include "Net/Messages/Role.h"
+#include "Net/Messages/Soldier.h"
+#include "Server/Features/Battle.h"
+#include "Server/Features/City.h"
+#include "Server/Features/Soldiers.h"
+#include "Server/Features/Wallet.h"
+#include "Server/World.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kFootman = 1;
+constexpr uint16_t kMailNotice = 1112;  // the mailbox files each attack
+constexpr int64_t kSearch = -1;
+constexpr int64_t kFirstRival = 9'000'000'001;
+// Rival n's gold store, its building 2, holds 400 n^2 + 600, half of which may be taken.
+int GoldShareOf(int64_t rival) {
+    const int64_t n = rival - kFirstRival + 1;
+    return static_cast<int>((400 * n * n + 600) / 2);
+}
+constexpr uint32_t kRivalGoldStore = 2;
+constexpr int kMostBuildings = 200;
+constexpr uint8_t kRazedWithCentre = 100 | 0x80;
+
+std::vector<FinishedBattle> g_finished;
+const auto kListening = onBattleFinished([](Account&, const FinishedBattle& battle) { g_finished.push_back(battle); });
+
+Options WithReportMode(uint16_t mode) {
+    Options options = LocalServerOptions();
+    options.battleReportMode = mode;
+    return options;
+}
+
+class ServerBattle : public testing::Test {
+protected:
+    explicit ServerBattle(uint16_t mode = 0) : server(WithReportMode(mode)) {}
+
+    void SetUp() override {
+        g_finished.clear();
+        player.logInAsGuest();
+        barracks = player.await<MSG_RESP_SOLDIERINFO>().buildingId;
+        give(Currency::Money, 1000);
+    }
+
+    template <class Question>
+    auto with(Question question) {
+        std::invoke_result_t<Question, Account&> answer{};
+        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
+        return answer;
+    }
+    int held(Currency currency) {
+        return with([&](Account& account) { return balance(account, currency); });
+    }
+    void give(Currency currency, int amount) {
+        with([&](Account& account) { return setBalance(account, currency, amount), true; });
+    }
+    int housed() {
+        return with([&](Account& account) { return housedSoldiers(account, barracks, kFootman); });
+    }
+    // The ids of what comes back, balances aside.
+    template <class Request>
+    std::vector<uint16_t> answersTo(const Request& request) {
+        player.settle();
+        player.inbox.clear();
+        player.send(request);
+        player.settle();
+        std::vector<uint16_t> ids = player.inboxIds();
+        std::erase_if(ids, [](uint16_t id) { return id == MSG_RESP_UPDATEMONEY::kId || id == kMailNotice; });
+        return ids;
+    }
+    void destroyAll() {
+        for (int id = 1; id <= kMostBuildings; ++id)
+            player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = id, .kind = 2, .unitId = 1});
+    }
+
+    Server server;
+    WireClient player{server};
+    int barracks = 0;
+};
+
+TEST(BattleResult, PercentAndStarsAsTheGameCountsThem) {
+    const struct {
+        uint8_t result;
+        int percent;
+        int stars;
+    } cases[] = {{0x80 | 60, 60, 2}, {60, 60, 1}, {0x80 | 40, 40, 0}, {100, 100, 3}, {90, 90, 2}, {89, 89, 1}, {49, 49, 0}};
+    for (const auto& [result, percent, stars] : cases) {
+        EXPECT_EQ(percentOf(result), percent) << int{result};
+        EXPECT_EQ(starsOf(result), stars) << int{result};
+    }
+}
+
+TEST_F(ServerBattle, ASearchPaysAndSendsTheNextRivalInTheOrderThatTheGameNeeds) {
+    const int price = std::min(500, held(Currency::BattlePower) / 100 + 50);
+    EXPECT_THAT(answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch}),
+                ElementsAre(1018, 4602, 1044, 3625, 1501, 1535, 1547, 1410, 1303, 1401, 1336, 1342, 507));
+    EXPECT_EQ(held(Currency::Money), 1000 - price);
+    MSG_RESP_BATTLEPLAYER found{};
+    MSG_DBSERVER_ROLEINFO rival{};
+    for (const MessageBuffer& message : player.inbox) {
+        if (message.id() == MSG_RESP_BATTLEPLAYER::kId) found = message.as<MSG_RESP_BATTLEPLAYER>();
+        if (message.id() == MSG_DBSERVER_ROLEINFO::kId) rival = message.as<MSG_DBSERVER_ROLEINFO>();
+    }
+    EXPECT_EQ(found.result, 0);
+    EXPECT_EQ(found.targetId, kFirstRival);
+    EXPECT_GT(found.reportId, 0u);
+    EXPECT_EQ(rival.userId, kFirstRival);
+    EXPECT_EQ(rival.name.view(), "Hob of the Hollow");
+    EXPECT_EQ(rival.plunderScale, 5000);
+
+    answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
+    for (const MessageBuffer& message : player.inbox) {
+        if (message.id() == MSG_DBSERVER_ROLEINFO::kId) {
+            EXPECT_EQ(message.as<MSG_DBSERVER_ROLEINFO>().name.view(), "Mother Gorse");
+        }
+    }
+}
+
+TEST_F(ServerBattle, RefusesAnAttackWithoutMoneyOrTarget) {
+    const struct {
+        int64_t target;
+        int money;
+        int32_t result;
+    } cases[] = {{kSearch, 0, MSG_RESP_BATTLEPLAYER::kTooPoor},
+                 {0, 1000, MSG_RESP_BATTLEPLAYER::kNobody},
+                 {12345678, 1000, MSG_RESP_BATTLEPLAYER::kNobody}};
+    for (const auto& [target, money, result] : cases) {
+        give(Currency::Money, money);
+        const int64_t id = target == 0 ? player.userId : target;
+        EXPECT_THAT(answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = id}), ElementsAre(1018)) << target;
+        EXPECT_EQ(player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().result, result) << target;
+        EXPECT_EQ(held(Currency::Money), money);
+    }
+}
+
+TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
+    answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
+    const int64_t rival = player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().targetId;
+    const int share = GoldShareOf(rival);
+    const int money = held(Currency::Money);
+    const int before = housed();
+    player.send(MSG_REQUEST_BEGINBATTLE{});
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = -1, .kind = 0, .unitId = kFootman});
+    // Reported twice and more than it holds: a store gives its share once.
+    MSG_REQUEST_GETBATTLERESOURCE loot{.count = 2, .entries = {{kRivalGoldStore, 400}, {kRivalGoldStore, 50'000}}};
+    player.send(loot);
+    destroyAll();
+
+    EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), ElementsAre(1020));
+    const auto result = player.inbox.front().as<MSG_RESP_FINISHBATTLE>();
+    EXPECT_EQ(result.result, kRazedWithCentre);
+    EXPECT_EQ(result.money, share);
+    EXPECT_EQ(result.detail.view(), ";1,2;;");
+    EXPECT_EQ(held(Currency::Money), money + share);
+    EXPECT_EQ(housed(), before - 2);
+
+    ASSERT_EQ(g_finished.size(), 1u);
+    EXPECT_EQ(g_finished[0].stars, 3);
+    EXPECT_EQ(g_finished[0].opponent, rival);
+    EXPECT_EQ(g_finished[0].money, share);
+    EXPECT_THAT(g_finished[0].soldiersLost, ElementsAre(testing::Field(&BattleLoss::count, 2)));
+
+    // A second finish, and losses after it, change nothing.
+    EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), IsEmpty());
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
+    player.settle();
+    EXPECT_EQ(housed(), before - 2);
+    EXPECT_EQ(g_finished.size(), 1u);
+}
+
+TEST_F(ServerBattle, AStrayFinishIsIgnored) {
+    EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), IsEmpty());
+    EXPECT_TRUE(g_finished.empty());
+}
+
+TEST_F(ServerBattle, ALeftBattleScoresNothing) {
+    answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
+    answersTo(MSG_REQUEST_FINISHBATTLE{});
+    const auto result = player.inbox.front().as<MSG_RESP_FINISHBATTLE>();
+    EXPECT_EQ(result.result, 0);
+    EXPECT_EQ(result.money, 0);
+    ASSERT_EQ(g_finished.size(), 1u);
+    EXPECT_EQ(g_finished[0].stars, 0);
+}
+
+TEST_F(ServerBattle, ADungeonBattleComesInTheOrderThatTheGameNeeds) {
+    EXPECT_THAT(answersTo(MSG_REQUEST_ECTYPEINFO{.dungeonId = 1}), ElementsAre(4602, 1044, 1806, 1804, 1805, 1809, 1801));
+    const auto& go = player.inbox.back().as<MSG_RESP_ECTYPEINFO>();
+    EXPECT_EQ(go.dungeonId, 1);
+    EXPECT_EQ(go.refused, 0);
+
+    EXPECT_THAT(answersTo(MSG_REQUEST_ECTYPEINFO{.dungeonId = 999}), ElementsAre(1801));
+    EXPECT_NE(player.inbox.back().as<MSG_RESP_ECTYPEINFO>().refused, 0);
+}
+
+class ServerBattleReported : public ServerBattle {
+protected:
+    ServerBattleReported() : ServerBattle(1) {}
+};
+
+TEST_F(ServerBattleReported, EverySoldierLaidIsSpentAndLossReportsAreNotCounted) {
+    answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
+    EXPECT_EQ(player.inbox[1].as<MSG_RESP_BATTLE_OPERATION>().reportMode, 1);
+    const int before = housed();
+    MSG_REQUEST_CLIENT_OPERATION report{.frames = 1, .count = 2};
+    report.entries[0] = {.id = kFootman, .x = 3, .y = 4, .kindAndMarks = OperationEntry::kSoldierDropped};
+    report.entries[1] = {.id = kFootman, .x = 3, .y = 5, .kindAndMarks = OperationEntry::kSoldierDropped | 0x10};
+    player.send(report);
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
+    EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), ElementsAre(1020));
+    EXPECT_EQ(housed(), before - 2);
+}
+
+}  // namespace
+}  // namespace server
