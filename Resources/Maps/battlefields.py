@@ -47,7 +47,7 @@ field("highland", 11, "#7DAF55", "#3D7D3A", [
 
 field("frostfield", 14, "#DCE8EE", "#3E6E5A", [
     (ROCKS, (-1500, 650), SORTED), (ROCKS, (1400, -700), SORTED), (BRAZIER, (-1900, -300), SORTED), (BRAZIER, (1900, 300), SORTED)],
-    trees=snowy_woods("#3E6E5A"), patches=[(-600, 200, 500, WHITE, 0.6), (700, -300, 560, WHITE, 0.6)])
+    trees=snowy_woods("#3E6E5A"), patches=[(-600, 200, 500, WHITE, 0.3), (700, -300, 560, WHITE, 0.3)])
 
 # The best of three: the banners of the first bout stand from the start, those of the later ones are raised by stage.
 field("tourney", 15, "#80B050", "#3F8B3C", [

@@ -454,6 +454,20 @@ protected:
         map.AddAreaBase(board);
     }
 
+    // The camera on the rectangle that the arena's file names, as its scene first shows it.
+    void frameArena(IMap& map) {
+        const XmlDocumentPtr file = scene_xml::load("map", MapManager::GetInstance()->GetMapInfo(6)->fileName);
+        const TiXmlElement* view = file->RootElement()->FirstChildElement("view");
+        ASSERT_TRUE(view);
+        const Size window = Director::instance().getWinSize();
+        const float zoom = std::max(window.width / scene_xml::integer(view, "w"), window.height / scene_xml::integer(view, "h"));
+        map.SetZoomScale(zoom, 0);
+        map.CameraMoveTo(static_cast<int>(scene_xml::integer(view, "x") + window.width / zoom / 2),
+                         static_cast<int>(scene_xml::integer(view, "y") - window.height / zoom / 2), 0);
+        step();
+        EXPECT_TRUE(Runtime::saveScreenshot(ShotsDir() / "map_6_view.png"));
+    }
+
     Image sheet;
     int shots = 0;
 };
@@ -496,6 +510,7 @@ TEST_F(ShippedMaps, EveryMapHasItsPicturesDecorationsAndGrids) {
             }
         }
         shoot(Format("map_%d", id));
+        if (id == 6) frameArena(*map);
         map->removeFromParent();
     }
     EXPECT_TRUE(sheet.save((ShotsDir() / "maps_sheet.png").string()));
