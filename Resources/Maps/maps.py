@@ -19,8 +19,8 @@ def home():
     # The scenes know the first six by their place in this list, and hide the thirteenth in battle.
     landmarks = [(MONSTER_CAMP, camp, SORTED), (SAND_TABLE_GATE, gate, SORTED), (BULLETIN_BOARD, board, SORTED),
                  (TEAM_CAMP, allies, SORTED), (BIRD, (-3399, -2549), FLYING), (CARAVAN, market, SORTED)]
-    wayside = [(HAYSTACK, (-2250, 1150), SORTED), (WELL, (-200, 1750), SORTED), (SIGNPOST, (1500, -1280), SORTED),
-               (LOG_PILE, (2200, -700), SORTED), (ROCKS, (1250, -1900), SORTED), (BRAZIER, (200, 1640), SORTED)]
+    wayside = [(HAYSTACK, (-2250, 420), SORTED), (WELL, (-200, 1750), SORTED), (SIGNPOST, (1250, -900), SORTED),
+               (LOG_PILE, (2500, -250), SORTED), (ROCKS, (-1100, -1050), SORTED), (BRAZIER, (200, 1640), SORTED)]
     return land.write(sites, landmarks + wayside + [(HOME_BANNERS, (0, 1780), SORTED)], number=7)
 
 
