@@ -51,6 +51,15 @@ D_Control* RestingIcon(Controls gauge) {
 
 }  // namespace
 
+void PlayerInfoFrame::YieldToShade(D_Control* control) {
+    constexpr int kPastTheShade = TouchPriority::kCanvasChild - TouchPriority::kButton + 1;
+    if (control->GetEvtPriority() <= TouchPriority::kCanvasChild)
+        control->SetEvtPriority(control->GetEvtPriority() + kPastTheShade);
+    if (const auto* canvas = dynamic_cast<D_Canvas*>(control)) {
+        for (D_Control* child : canvas->GetControls()) YieldToShade(child);
+    }
+}
+
 void PlayerInfoFrame::_initUI() {
     BaseFrame::_initUI();
     for (const Gauge* gauge : {&kMoney, &kCrystal}) {

@@ -4,6 +4,7 @@
 #include "Model/UpdatePlayerType.h"
 #include "UIKit/BaseFrame.h"
 
+class D_Control;
 class D_Image;
 
 class PlayerInfoFrame : public BaseFrame {
@@ -17,6 +18,9 @@ public:
     virtual void UpdatePlayerInfoData(E_UpdatePlayerType kind, bool animate);
 
 protected:
+    // Equal priorities go to whoever came first, so a display would take taps through a form's shade.
+    static void YieldToShade(D_Control* control);
+
     void _initUI() override;
     void _initData() override;
 

@@ -88,6 +88,9 @@ void BattleFrame::_initUI() {
         view.SetGray(path, true);
         if (D_Control* picture = view.Find(path)) picture->setOpacity(200);
     }
+    if (auto* name = view.Find<D_Label>("CanvasRightTop.LabelName"); name && g_Lang == kLangEnglish && !name->IsBmpFont())
+        name->SetBmpFont("font_1.fnt");
+    YieldToShade(view.Root());
     NC::AddListener(NC::Cmd::HeroHpSet, this, &BattleFrame::InitHeroHp);
     NC::AddListener(NC::Cmd::HeroHpChanged, this, &BattleFrame::ModifyHeroHp);
 }

@@ -199,7 +199,7 @@ void BattleFrame::_gain(int sum, bool money) {
     }
 }
 
-// Plunder beyond what one message holds is still counted here; the server learns of the first entries only.
+// Plunder from more buildings than one message holds goes out in further messages.
 void BattleFrame::UpdateRob() {
     const E_Game_State state = State();
     if (m_status == E_BattleStatus::Prepare || IsOneOf(state, E_Game_State::GuildBoss, E_Game_State::TerritoryBoss))
@@ -208,18 +208,20 @@ void BattleFrame::UpdateRob() {
     const auto& money = battle->GetRobMoney();
     const auto& crystal = battle->GetRobCrystal();
     if (money.empty() && crystal.empty()) return;
-    auto msg = Stamped<MSG_REQUEST_GETBATTLERESOURCE>();
+    std::vector<MSG_REQUEST_GETBATTLERESOURCE> reports(1, Stamped<MSG_REQUEST_GETBATTLERESOURCE>());
     int moneySum = 0;
     int crystalSum = 0;
     for (const auto* tally : {&money, &crystal}) {
         for (const auto& [building, amount] : *tally) {
             (tally == &money ? moneySum : crystalSum) += amount;
-            if (msg.count < kPlunderEntries)
-                msg.entries[msg.count++] = {static_cast<uint32_t>(building), static_cast<uint32_t>(amount)};
+            if (reports.back().count == kPlunderEntries) reports.push_back(Stamped<MSG_REQUEST_GETBATTLERESOURCE>());
+            MSG_REQUEST_GETBATTLERESOURCE& report = reports.back();
+            report.entries[report.count++] = {static_cast<uint32_t>(building), static_cast<uint32_t>(amount)};
         }
     }
     if (moneySum <= 0 && crystalSum <= 0) return;
-    if (!SceneBattleInterface::Instance()->GetSceneBattleMode()) RequesGetbattleResource(msg);
+    if (!SceneBattleInterface::Instance()->GetSceneBattleMode())
+        for (const MSG_REQUEST_GETBATTLERESOURCE& report : reports) RequesGetbattleResource(report);
     battle->ClearRobResource();
     if (!m_defender) return;
     if (moneySum > 0) _gain(moneySum, true);

@@ -73,16 +73,6 @@ GameFrame::GameFrame() : PlayerInfoFrame("main.xml") {
     SetBtnFuncEffect(E_BtnFuncType::Speed);
 }
 
-// Equal priorities go to whoever came first, so the display would take taps through a form's shade.
-static void YieldToShade(D_Control* control) {
-    constexpr int kPastTheShade = TouchPriority::kCanvasChild - TouchPriority::kButton + 1;
-    if (control->GetEvtPriority() <= TouchPriority::kCanvasChild)
-        control->SetEvtPriority(control->GetEvtPriority() + kPastTheShade);
-    if (const auto* canvas = dynamic_cast<D_Canvas*>(control)) {
-        for (D_Control* child : canvas->GetControls()) YieldToShade(child);
-    }
-}
-
 void GameFrame::_initUI() {
     PlayerInfoFrame::_initUI();
     _bindEntries();
