@@ -97,6 +97,8 @@ protected:
         game->run(0.5);
     }
 
+    void lookAtEveryScreen();
+
     std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
 
     DriverOptions options;
@@ -105,6 +107,12 @@ protected:
 
 struct ArabicArmy : Army {
     ArabicArmy() : Army({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+struct WideArmy : Army {
+    WideArmy() : Army({.width = 1280, .height = 720}) {}
+};
+struct SquareArabicArmy : Army {
+    SquareArabicArmy() : Army({.language = "ar"}) {}
 };
 
 }  // namespace
@@ -217,7 +225,8 @@ TEST_F(Army, TwoSpellsAreBottledInARowAndAThirdFindsNoBottle) {
     game->screenshot("army_spell_page");
 }
 
-TEST_F(ArabicArmy, EveryScreenOfTheArmyHasItsWordsAndPictures) {
+// Strict resources fail this on a missing text or picture, or a wording that does not fit its arguments.
+void Army::lookAtEveryScreen() {
     enter(BuildingKind::Barracks);
     game->tap(kindCell(0));
     game->run(0.5);
@@ -234,6 +243,18 @@ TEST_F(ArabicArmy, EveryScreenOfTheArmyHasItsWordsAndPictures) {
     close(TrainingFrame::Instance());
     enter(BuildingKind::PropsHouse);
     game->screenshot("army_spells_" + suffix());
+}
+
+TEST_F(ArabicArmy, EveryScreenOfTheArmyHasItsWordsAndPictures) {
+    lookAtEveryScreen();
+}
+
+TEST_F(WideArmy, EveryScreenOfTheArmyFitsAWideWindow) {
+    lookAtEveryScreen();
+}
+
+TEST_F(SquareArabicArmy, EveryScreenOfTheArmyFitsInArabic) {
+    lookAtEveryScreen();
 }
 
 TEST_F(Army, ALongPressOrdersOnePerRepetitionAndItsReleaseOrdersNone) {
