@@ -1,0 +1,47 @@
+// The guild buff on sale and the charges that the player holds.
+#include "Model/Player/GuildBuffs.h"
+
+#include "Data/Text.h"
+#include "ModelFixture.h"
+#include "Net/Messages/Guild.h"
+#include "Support/Driver.h"
+
+namespace {
+
+constexpr uint32_t kShieldDrill = 21;
+
+using GuildBuffs = ModelTest;
+
+int Charges(const Player& player, int buffId) {
+    const auto& held = player.GetGuildBuffs().held;
+    return held.contains(buffId) ? held.at(buffId).count : 0;
+}
+
+}  // namespace
+
+TEST_F(GuildBuffs, AChargeBoughtAddsOneAndASoldOutAnswerOnlyTellsWhatIsLeft) {
+    const MSG_RESP_BUYBUFFER bought{.result = BuyBufferResult::Bought,
+                                    .kind = BuyBufferKind::MemberCharge,
+                                    .buffId = kShieldDrill,
+                                    .amount = 3};
+    Receive(bought);
+    Receive(bought);
+    EXPECT_EQ(Charges(player, kShieldDrill), 2);
+    EXPECT_EQ(Driver::toast(), GetTextInfo(36126));
+    EXPECT_EQ(player.GetBuyBuffAmount(), 3u);
+
+    Receive(MSG_RESP_BUYBUFFER{.result = BuyBufferResult::SoldOut,
+                               .kind = BuyBufferKind::MemberCharge,
+                               .buffId = kShieldDrill,
+                               .amount = 0});
+    EXPECT_EQ(Charges(player, kShieldDrill), 2);
+    EXPECT_EQ(player.GetBuyBuffAmount(), 0u);
+}
+
+TEST_F(GuildBuffs, NoChargesMeansNoEntryAndBuffZeroIsNoBuff) {
+    player.SetConsortiaBufNum(kShieldDrill, 5);
+    player.SetConsortiaBufNum(0, 5);
+    EXPECT_EQ(player.GetGuildBuffs().held.size(), 1u);
+    player.SetConsortiaBufNum(kShieldDrill, 0);
+    EXPECT_TRUE(player.GetGuildBuffs().held.empty());
+}
