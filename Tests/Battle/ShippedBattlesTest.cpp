@@ -224,4 +224,28 @@ TEST_F(ShippedBattles, AnArenaFightRunsOnTheShippedFieldAndRoads) {
     EXPECT_EQ(host.reports[0].count, kRoads);
 }
 
+// Each road leaves the attacker's keep, passes the zones of its number on both sides, and ends at the defender's keep.
+TEST_F(ShippedBattles, TheArenaRoadsJoinTheKeepsThroughTheirZones) {
+    constexpr int kArena = 6, kRoads = 3, kAttacker = 0, kDefender = 1, kBehind = 3, kKeepWidth = 6;
+    SceneArenaProcessor& arena = *SceneArenaProcessor::Instance();
+    arena.InitRegionInfo(kArena);
+    const auto cellOf = [&](point place) { return arena.GetStage().GetCellPosition(place); };
+    const auto inside = [](point cell, int x, int y, int side) {
+        return cell.x >= x && cell.x < x + side && cell.y >= y && cell.y < y + side;
+    };
+    for (int road = 0; road < kRoads; ++road) {
+        SCOPED_TRACE(road);
+        const std::vector<point>& points = SceneArenaRoad::Instance()->GetArenaRoad(road);
+        ASSERT_GT(points.size(), 2 * kBehind + 1);
+        for (const int side : {kAttacker, kDefender}) {
+            const CBaseArenaBuildInfo& keep = *SceneMap::Instance()->GetArenaBuildInfo(side);
+            const CBaseArenaCellInfo& zone = *SceneMap::Instance()->GetArenaCell(side, road);
+            const point end = cellOf(side == kAttacker ? points.front() : points.back());
+            const point start = cellOf(side == kAttacker ? points[kBehind] : points[points.size() - 1 - kBehind]);
+            EXPECT_TRUE(inside(end, keep.x, keep.y, kKeepWidth)) << side;
+            EXPECT_TRUE(inside(start, zone.x, zone.y, zone.w)) << side;
+        }
+    }
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 // The map layers: files, cells, depth, the camera, and placing by hand, with touches sent through the dispatcher.
+#include <set>
+
 #include "App/Format.h"
 #include "Engine/Director.h"
 #include "Engine/Runtime.h"
@@ -534,6 +536,27 @@ TEST_F(ShippedMaps, BattlesOnTheHomeMapFurlItsBannersAndTheTerritoryShowsItsGrou
     INode* standard = territory->GetMapNode(kStandard);
     ASSERT_TRUE(standard);
     for (int ground = 1; ground <= kGrounds; ++ground) EXPECT_TRUE(standard->GetNodeInfo()->findStatus(ground - 1));
+}
+
+// Heroes of both sides enter the hero-only fields at six points each, all on the field and apart.
+TEST_F(ShippedMaps, TheHeroFieldsHaveSixEntriesASide) {
+    constexpr int kEntries = 6, kCells = 84;
+    for (const int id : {8, 11, 14, 15, 16}) {
+        SCOPED_TRACE(id);
+        const XmlDocumentPtr file = scene_xml::load("map", MapManager::GetInstance()->GetMapInfo(id)->fileName);
+        ASSERT_TRUE(file);
+        std::map<int, std::set<int>> numbers;
+        std::set<std::pair<int, int>> cells;
+        for (const TiXmlElement* entry : XmlChildren(file->RootElement()->FirstChildElement("base2"))) {
+            const int x = scene_xml::integer(entry, "x"), y = scene_xml::integer(entry, "y");
+            numbers[scene_xml::integer(entry, "Type")].insert(scene_xml::integer(entry, "Id"));
+            EXPECT_TRUE(cells.emplace(x, y).second);
+            EXPECT_TRUE(x > 1 && x < kCells - 1 && y > 1 && y < kCells - 1);
+        }
+        const std::set<int> all{0, 1, 2, 3, 4, 5};
+        EXPECT_EQ(numbers, (std::map<int, std::set<int>>{{0, all}, {1, all}}));
+        EXPECT_EQ(cells.size(), 2u * kEntries);
+    }
 }
 
 }  // namespace
