@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
@@ -286,23 +287,35 @@ void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mai
 }
 
 void EmailFrame::_listClick(D_Control*) {
+    // The list hears a tap on a row before the row does: the row must know whether this tap found the menu open.
+    m_menuOpenAtTap = m_menu && m_menu->isVisible();
+    scheduleOnce(&EmailFrame::_forgetTap, 0);
     ui().SetVisible(kMenu, false);
     m_target = kNoTarget;
+}
+
+void EmailFrame::_forgetTap(float) {
+    m_menuOpenAtTap = false;
 }
 
 void EmailFrame::_itemClick(D_Control* centre) {
     const auto mail = m_mails.find(centre->getTag());
     if (mail == m_mails.end() || !m_menu) return;
     m_target = mail->second.attackerId;
-    if (m_menu->isVisible()) {
+    if (m_menu->isVisible() || std::exchange(m_menuOpenAtTap, false)) {
         m_menu->setVisible(false);
         return;
     }
-    const D_Control* top = Controls(centre).FindOptional("TopCanvas");
-    const D_Control* anchor = top ? top : centre;
-    const engine::Size size = anchor->getContentSize();
-    const engine::Point world = anchor->convertToWorldSpace({size.width / 2, size.height / 4});
-    m_menu->setPosition(m_menu->getParent()->convertToNodeSpace(world));
+    // Over the row's report button, so that the name stays in view.
+    const D_Control* row = centre->getParent() ? dynamic_cast<const D_Control*>(centre->getParent()) : nullptr;
+    const D_Control* button = row ? Controls(const_cast<D_Control*>(row)).FindOptional("ReportCanvas") : nullptr;
+    const D_Control* anchor = button ? button : centre;
+    const engine::Point middle = m_menu->getParent()->convertToNodeSpace(
+        anchor->convertToWorldSpace({anchor->Width() / 2.0f, anchor->Height() / 2.0f}));
+    m_menu->setScale(1);
+    // A floating canvas is placed by its centre less half its size.
+    const auto width = static_cast<float>(m_menu->Width()), height = static_cast<float>(m_menu->Height());
+    m_menu->setPosition({middle.x - 0.75f * width, middle.y - 0.75f * height});
     m_menu->setVisible(true);
     m_menu->setScale(1);
     using namespace engine::actions;

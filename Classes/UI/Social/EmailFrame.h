@@ -48,6 +48,7 @@ private:
     void _selectTab(size_t index);
     void _tabClick(D_Control* tab);
     void _listClick(D_Control* sender);
+    void _forgetTap(float);
     void _itemClick(D_Control* centre);
     void _menuClick(D_Control* button);
     void _reportBtnClick(D_Control* button);
@@ -83,6 +84,7 @@ private:
     int m_replayMailId = 0;
     float m_countdown = 0;
     bool m_goodsListReady = false;
+    bool m_menuOpenAtTap = false;
     size_t m_tab = 0;
 };
 

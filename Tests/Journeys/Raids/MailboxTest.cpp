@@ -6,6 +6,7 @@
 #include "Server/Features/Battle/Outcome.h"
 #include "Server/Features/Mail.h"
 #include "Support/Driver.h"
+#include "UI/Battle/BattleReportFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UIKit/Controls.h"
@@ -55,6 +56,25 @@ void ReadTheMailbox(const DriverOptions& options) {
     EXPECT_EQ(Controls(List(kReports)->Data(1)).In("ItemCanvas").GetText("StarCanvas.LabelDamage"), "72%");
     EXPECT_EQ(Driver::text(EmailFrame::Instance(), "CanvasTab_3.Label_1"), "1/40");
     game.screenshot("mailbox_reports_" + size);
+
+    // A tap on the attacker offers a visit or a revenge; a second tap, or one elsewhere, takes the offer away.
+    D_Control* menu = EmailFrame::Instance()->ui().Find("EMailCanvss.CanvasMenu");
+    game.tap(first.Find("CenterCanvas"));
+    game.waitUntil([&] { return menu->isVisible(); });
+    EXPECT_EQ(EmailFrame::Instance()->GetTarget(), 942);
+    game.screenshot("mailbox_menu_" + size);
+    game.tap(first.Find("CenterCanvas"));
+    game.waitUntil([&] { return !menu->isVisible(); });
+    game.tap(first.Find("CenterCanvas"));
+    game.waitUntil([&] { return menu->isVisible(); });
+    game.tap(Controls(List(kReports)->Data(1)).In("ItemCanvas").Find("StarCanvas"));
+    game.waitUntil([&] { return !menu->isVisible() && EmailFrame::Instance()->GetTarget() == EmailFrame::kNoTarget; });
+
+    // The report opens over the city, and leads back to the mailbox.
+    game.tap(first.Find("ReportCanvas"));
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); });
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return IsShown(g_pEmailFrame); });
 
     game.tap(EmailFrame::Instance(), "CanvasTab_3");
     game.waitUntil([] { return List(kGifts)->Count() == 1; });
