@@ -58,6 +58,7 @@ Driver::Driver(DriverOptions options) {
     std::filesystem::create_directories(ScratchDir() / "server");
     server::Options serverOptions = ServerOptions(now);
     serverOptions.interceptRequest = [this](std::span<const uint8_t> request) { return intercept(request); };
+    serverOptions.battleReportMode = options.battleReportMode;
     m_server = std::make_unique<server::Server>(std::move(serverOptions));
 
     const std::filesystem::path config = ScratchDir() / "config.xml";

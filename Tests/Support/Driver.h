@@ -38,6 +38,7 @@ struct DriverOptions {
     int64_t secondsLater = 0;  // than the moment at which every journey starts
     // May change the text of config.xml before the game reads it.
     std::function<void(std::string&)> editConfig;
+    uint16_t battleReportMode = 0;  // of the local server
 };
 
 class Driver {

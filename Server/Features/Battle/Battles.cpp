@@ -451,8 +451,9 @@ void operations(Account& account, const MSG_REQUEST_CLIENT_OPERATION& report) {
     }
 }
 
-// The game says that the fight has begun; nothing here depends on it.
+// The game says that the fight has begun, and tells of the soldiers laid so far; what fell is reported apart.
 void beginBattle(Account&, const MSG_REQUEST_BEGINBATTLE&) {}
+void soldiersLaid(Account&, const MSG_REQUEST_BATTLELAYSOLDIERS&) {}
 
 // ---- The end
 
@@ -569,6 +570,7 @@ const auto kBattles = Feature()
                           .handles(plunder)
                           .handles(operations)
                           .handles(beginBattle)
+                          .handles(soldiersLaid)
                           .handles(finish);
 
 }  // namespace

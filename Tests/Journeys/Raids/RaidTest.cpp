@@ -1,0 +1,132 @@
+// A raid on a rival city: found by a search, fought by taps on the battle map, and settled at home.
+#include <gmock/gmock.h>
+
+#include "App/GameLogic.h"
+#include "Engine/Director.h"
+#include "Model/ChoosePlayer.h"
+#include "Model/Player.h"
+#include "Net/Messages/Battle.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Server/Features/Soldiers.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+
+namespace {
+
+constexpr int kFootman = 1;
+constexpr int kLaid = 3;
+constexpr double kLongestBattle = 240;
+
+struct Army {
+    int housed = 0;  // footmen, as the game and the server each count them
+    int money = 0;
+};
+
+class Raid : public testing::TestWithParam<DriverOptions> {
+protected:
+    Raid() : game(GetParam()) { game.enterCity(); }
+
+    Army onServer() {
+        Army army;
+        game.withAccount([&](server::Account& account) {
+            army.money = server::balance(account, Currency::Money);
+            for (const auto& [barracks, garrison] : GetMainPlayer()->GetSoldiersList())
+                army.housed += server::housedSoldiers(account, barracks, kFootman);
+        });
+        return army;
+    }
+    static Army inGame() {
+        Army army{.money = GetMainPlayer()->GetMoney()};
+        for (const auto& [barracks, garrison] : GetMainPlayer()->GetSoldiersList()) {
+            const auto kind = garrison.kinds.find(kFootman);
+            if (kind != garrison.kinds.end()) army.housed += kind->second.count;
+        }
+        return army;
+    }
+
+    // A point of the map, on the screen, where a soldier may land: outside the red rings and off the map's edges.
+    static std::optional<engine::Point> DropPoint() {
+        BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
+        IMap* map = scene->GetMapLayer();
+        const engine::Size window = engine::Director::instance().getWinSize();
+        const AreaInfo& area = map->GetAreaInfo(0);
+        for (int y = area.cellsY / 2; y < area.cellsY - 3; ++y) {
+            for (int x = area.cellsX / 2; x < area.cellsX - 3; ++x) {
+                const engine::Point point = map->GetScenePoint(x, y);
+                const bool onScreen = point.x > 80 && point.y > 160 && point.x < window.width - 80 &&
+                                      point.y < window.height - 80;
+                if (onScreen && scene->GetCellValue(x, y) == 0) return point;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::string Shot(const std::string& name) {
+        const DriverOptions& options = GetParam();
+        return name + "_" + options.language + std::to_string(options.width) + "_mode" +
+               std::to_string(options.battleReportMode);
+    }
+
+    void raid() {
+        // As the attack button does: the army is mustered first.
+        ASSERT_TRUE(GetMainPlayer()->CheckBattle());
+        GetMainPlayer()->AttackPlayer(-1, E_ChoosePlayerEntrance::None);
+        game.waitUntil([] {
+            return GameLogic::Instance()->GetState() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame) &&
+                   !IsShown(g_pInterludeFrame);
+        });
+        EXPECT_FALSE(GetChoosePlayer()->GetBuildingList().empty());
+        game.screenshot(Shot("raid_prepare"));
+
+        const std::optional<engine::Point> drop = DropPoint();
+        ASSERT_TRUE(drop);
+        for (int i = 0; i < kLaid; ++i) game.tapAt(*drop);
+        EXPECT_EQ(g_pBattleFrame->GetStatus(), E_BattleStatus::Fighting) << "the first soldier starts the fight";
+        game.run(6);
+        game.screenshot(Shot("raid_fighting"));
+        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+        game.screenshot(Shot("raid_result"));
+        game.tap(g_pBattleReportFrame, "ExitBtn");
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    }
+
+    Driver game;
+};
+
+TEST_P(Raid, TheLootArrivesAndTheFallenStayBehind) {
+    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, 600); });
+    game.waitUntil([] { return GetMainPlayer()->GetMoney() == 600; });
+    const Army before = onServer();
+    ASSERT_GE(before.housed, kLaid);
+
+    raid();
+    game.run(2);
+    const Army after = onServer();
+    const Army shown = inGame();
+    const MSG_RESP_FINISHBATTLE& result = *GetMainPlayer()->GetFinishBattle();
+    const int searchPrice = GetMainPlayer()->GetFindBattleMoney();
+    EXPECT_LT(shown.housed, before.housed) << "soldiers fell";
+    EXPECT_GE(shown.housed, before.housed - kLaid) << "only laid soldiers can fall";
+    EXPECT_GT(shown.money, before.money - searchPrice) << "the footmen plundered something";
+    if (GetParam().battleReportMode == 0) {
+        EXPECT_EQ(shown.money, after.money) << "the game and the server agree on the loot";
+        EXPECT_EQ(shown.housed, after.housed) << "and on the soldiers left";
+        EXPECT_EQ(after.money, before.money - searchPrice + result.money);
+    } else {
+        // Reporting every operation, the game reports no losses or loot: the server, which does not fight the
+        // battle, takes every soldier laid and pays no loot of its own.
+        EXPECT_EQ(after.housed, before.housed - kLaid);
+        EXPECT_EQ(after.money, before.money - searchPrice);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Raid,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.battleReportMode = 1}));
+
+}  // namespace
