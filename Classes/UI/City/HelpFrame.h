@@ -1,13 +1,31 @@
-// The help centre.
+// The help centre: on four tabs, short advice on growing stronger, most with a button that leads to the screen concerned.
 #pragma once
 
 #include "UIKit/FormBase.h"
+
+enum class E_HelpFrameTab { Growth = 1, Defence = 2, Heroes = 3, Resources = 4 };
 
 class HelpFrame : public FormBase {
 public:
     static HelpFrame* Instance();
     static HelpFrame* m_pThis;
 
+    HelpFrame();
+
+    void Show() override;
     // Opens on a tab of `E_HelpFrameTab`.
     void ShowTab(int tab);
+
+    E_HelpFrameTab GetTab() const { return m_tab; }
+
+private:
+    void _initUI() override;
+    void _setText() override;
+    void _setFrameTab(E_HelpFrameTab tab);
+    void _tabBtnClick(D_Control* sender);
+    void _goBtnClickEvt(D_Control* sender);
+    void _go(int tab, int tag);
+    void _hallows();
+
+    E_HelpFrameTab m_tab = E_HelpFrameTab::Growth;
 };

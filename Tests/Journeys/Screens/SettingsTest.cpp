@@ -10,6 +10,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/City/HelpFrame.h"
 #include "UI/City/HonorInfoFrame.h"
+#include "UI/City/InfoFrame.h"
 #include "UI/City/LangFrame.h"
 #include "UI/City/SettingFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
@@ -155,6 +156,57 @@ TEST(Settings, TheLanguagePickerMarksTheCurrentLanguage) {
     EXPECT_TRUE(Controls(list->Data(kArabic - 1)).Find("ItemCanvs")->IsTouchEnable());
     EXPECT_EQ(Controls(list->Data(0)).GetText("ItemCanvs.LangLabel"), "CN");
     game.screenshot("language_picker_en_1024");
+}
+
+TEST(HelpCentre, TabsListTheAdviceAndAClosedSiegeOnlyTellsItsTime) {
+    const DriverOptions options{.width = 1280, .height = 720, .language = "ar"};
+    Driver game(options);
+    game.enterCity();
+    game.tap(GameFrame::Instance(), "ShowHiddenBtn");
+    game.run(0.4);
+    game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HelpCanvas");
+    game.run(0.5);
+    HelpFrame* help = HelpFrame::m_pThis;
+    ASSERT_TRUE(IsShown(help));
+    EXPECT_EQ(help->GetTab(), E_HelpFrameTab::Growth);
+    game.screenshot("help_ar_1280");
+    game.tap(help, "CanvasTab_4");
+    game.run(0.3);
+    EXPECT_EQ(help->GetTab(), E_HelpFrameTab::Resources);
+    EXPECT_FALSE(Driver::find(help, "ListBox_1")->IsVisibleEx());
+
+    // Entry 8 of the last tab leads to the monster siege, which is closed.
+    auto* list = help->ui().Find<D_ListBox>("ListBox_4");
+    g_bMonsterAtk = false;
+    g_strMonsterTime = "The monsters come at dusk.";
+    for (int row = 0; row < list->Count(); ++row) {
+        D_Control* go = Controls(list->Data(row)).Find("GoBtn");
+        if (go->getTag() != 8) continue;
+        game.tap(go);
+        EXPECT_EQ(Driver::toast(), g_strMonsterTime);
+        EXPECT_TRUE(help->IsShow());
+    }
+    game.screenshot("help_resources_ar_1280");
+}
+
+TEST(HonourAndInfo, ExplainAndReturnToTheirOwner) {
+    Driver game;
+    game.enterCity();
+    game.tap(GameFrame::Instance(), "PlayerBaseInfo.HonorCanvs.Image");
+    game.run(0.5);
+    ASSERT_TRUE(IsShown(HonorInfoFrame::m_pThis));
+    game.screenshot("honour_en_1024");
+    game.tap(HonorInfoFrame::m_pThis, "CloseImg");
+    game.run(0.5);
+    EXPECT_FALSE(HonorInfoFrame::m_pThis->IsShow());
+
+    OpenSettings(game);
+    InfoFrame::Instance()->Show(E_InfoType::Protection, g_pSettingFrame);  // nothing opens it in this edition
+    game.run(0.5);
+    game.screenshot("info_en_1024");
+    game.tap(InfoFrame::m_pThis, "CloseImg");
+    game.run(0.5);
+    EXPECT_TRUE(IsShown(g_pSettingFrame));
 }
 
 }  // namespace
