@@ -2,28 +2,12 @@
 #include <json/reader.h>
 
 #include "Server/Feature.h"
+#include "Server/Features/Products.h"
 
 namespace server {
 namespace {
 
-struct GemPack {
-    int id;
-    const char* name;
-    int gems;
-    int freeGems;
-    const char* dollars;
-    const char* yuan;
-};
-
-constexpr GemPack kGemPacks[] = {
-    {10201, "Pouch of Gems", 230, 0, "1.99", "12"},
-    {10202, "Purse of Gems", 600, 50, "4.99", "30"},
-    {10203, "Casket of Gems", 1200, 200, "9.99", "68"},
-    {10204, "Chest of Gems", 2400, 600, "19.99", "128"},
-};
-
 constexpr const char* kNoActivities = "<Root><isOpen>0</isOpen><ActivityReport/></Root>";
-constexpr const char* kNoGiftBags = R"({"IsOpen": 0, "Giftbag": []})";
 constexpr const char* kNoPromotion = R"({"error": 1, "result": {}})";
 constexpr const char* kReceipt = R"({"error": 0})";
 constexpr const char* kPage =
@@ -69,7 +53,6 @@ const auto kWebLookUps = Feature()
                              .serves("/cash_shop.json", listGemPacks)
                              .serves("/activities.xml", always(kNoActivities, "application/xml"))
                              .serves("/activities_ex.xml", always(kNoActivities, "application/xml"))
-                             .serves("/gift_bags.json", always(kNoGiftBags, "application/json"))
                              .serves("/app-install/client-api.php", always(kNoPromotion, "application/json"))
                              .serves("/api/set_msg_opened.php", always(kReceipt, "application/json"))
                              .serves("/api/translate.php", translate)

@@ -1,6 +1,9 @@
 // The bag, the gift packs that open in it, the reward reveal, and the item shop's lottery.
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <jni.h>
 
+#include "App/AuthManager.h"
 #include "App/Settings.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
@@ -15,11 +18,16 @@
 #include "UI/City/BagFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
+#include "UI/Shop/GiftBagFrame.h"
+#include "UI/Shop/ShopConfig.h"
+#include "UI/Shop/ShopFrame.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
+
+extern "C" JNIEXPORT void Java_com_InvokeHelper_onVerifyPurchaseBack(JNIEnv*, jclass, jint ok, jint value);
 
 namespace {
 
@@ -92,6 +100,20 @@ protected:
         ASSERT_EQ(bag->GetSelectedItem(), itemId);
     }
 
+    // What the desktop host does with a purchase: the local server grants it, and the game hears back.
+    void completePurchase() {
+        const std::vector<FakeHost::Call>& calls = game->host().calls("buyItem");
+        ASSERT_FALSE(calls.empty());
+        const FakeHost::Call& order = calls.back();
+        ASSERT_GE(order.size(), 2u);
+        httplib::Client store(game->server().webUrl());
+        const auto answer = store.Get("/store?product=" + order[0] + "&payload=" + order[1] +
+                                      "&access_key=" + AuthManager::Instance()->GetAccessKey());
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200) << answer->body;
+        Java_com_InvokeHelper_onVerifyPurchaseBack(nullptr, nullptr, answer->status == 200 ? 1 : 0, std::stoi(order[0]));
+    }
+
     std::string shot(const std::string& name) { return name + "_" + m_options.language + "_" + std::to_string(m_options.width); }
 
     DriverOptions m_options;
@@ -115,6 +137,39 @@ TEST_F(Bag, SellingAStackPaysForEveryItem) {
     EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyBefore + 30 * 100);
     ASSERT_TRUE(IsShown(ItemInfoAlertFrame::m_pThis));
     game->screenshot(shot("bag_sold"));
+}
+
+TEST_F(Bag, GemsAndAGiftBagComeFromTheLocalStore) {
+    enter();
+    const int gems = GetMainPlayer()->GetCredit();
+    game->tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+    game->run(0.5);
+    ShopFrame* shop = ShopFrame::m_pThis;
+    tap(shop, "MainCanvas.MainCanvas_" + std::to_string(kShopTreasure));
+    auto* treasures = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+    ASSERT_TRUE(treasures && treasures->Count() > 0);
+    game->tap(Controls(treasures->Data(0)).Find("ItemCanvas_1.ItemCreateCanvas_1"));
+    completePurchase();
+    game->waitUntil([&] { return GetMainPlayer()->GetCredit() == gems + 230; });
+    tap(shop, "CloseImg");
+
+    game->waitUntil([] { return Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
+    tap(GameFrame::Instance(), "GiftBagCanvas");
+    GiftBagFrame* bag = GiftBagFrame::m_pThis;
+    ASSERT_TRUE(IsShown(bag));
+    EXPECT_EQ(Driver::text(bag, "MainCanvas.ButtomCanvas.BtnCanvas.Label_2"), "USD: 4.99");
+    auto* goods = bag->ui().Find<D_ListBox>("MainCanvas.Goods.ListBox");
+    ASSERT_EQ(goods->Count(), 2);  // the gems and three packs
+    tap(bag, "MainCanvas.Goods.ListBox");
+    game->tap(Controls(goods->Data(0)).Find("ItemCanvas_2.ItemCanvas"));
+    game->run(0.5);
+    EXPECT_TRUE(Controls(goods->Data(0)).Find("ItemCanvas_2.InfoCanvas")->isVisible());
+    game->screenshot(shot("gift_bag"));
+    const int packs = CItemMgr::Instance()->GetItemNumByID(kSettlersPack);
+    tap(bag, "MainCanvas.ButtomCanvas.BtnCanvas");
+    completePurchase();
+    game->waitUntil([&] { return CItemMgr::Instance()->GetItemNumByID(kSettlersPack) == packs + 5; });
+    game->waitUntil([] { return !Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
 }
 
 TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {

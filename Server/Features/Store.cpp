@@ -1,0 +1,114 @@
+// The local store. The desktop host has no platform store: it asks this server to grant a purchase, for free, with the
+// player's access key, and on success tells the game, which hears of the gems here (1007) and of its balance.
+#include <json/value.h>
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+#include <set>
+
+#include "Net/Messages/Shop.h"
+#include "Server/Credentials.h"
+#include "Server/Feature.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/Products.h"
+#include "Server/Features/Wallet.h"
+
+namespace server {
+namespace {
+
+constexpr int kHttpForbidden = 403;
+constexpr int kHttpConflict = 409;
+constexpr Time kGiftBagOpenedBefore = 3600;
+constexpr Time kGiftBagLasts = 3 * 24 * 3600;
+constexpr int kItemKind = 7;
+
+struct Purchases {
+    std::set<int> giftBags;  // bought once each
+    SAVED_AS("purchases", giftBags)
+};
+
+int numberOf(const std::string& text) {
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+std::string gmt(Time seconds) {
+    const std::time_t time = seconds;
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+WebResponse refused(int status, const char* why) {
+    return {why, "text/plain", status};
+}
+
+void announce(Account& account, int gems, const char* dollars) {
+    MSG_RESP_CHARGESUCCEEDTOPLAYER paid{.count = gems};
+    paid.price = std::stof(dollars);
+    account.send(paid);
+}
+
+// The gift bag on offer, unless this player has bought it.
+WebResponse listGiftBags(World& world, const WebRequest& request) {
+    Account* account = world.find(numberOf(request.value("m_id")));
+    Json::Value answer;
+    const bool open = account && !account->state<Purchases>().giftBags.contains(kGiftBag.id);
+    answer["IsOpen"] = open ? 1 : 0;
+    answer["Giftbag"] = Json::Value(Json::arrayValue);
+    if (!open) return WebResponse::json(answer);
+    answer["StartTime"] = gmt(world.now() - kGiftBagOpenedBefore);
+    answer["EndTime"] = gmt(world.now() + kGiftBagLasts);
+    answer["skew_timezone"] = 0;
+    Json::Value& offer = answer["Giftbag"].append(Json::objectValue);
+    offer["pc_id"] = kGiftBag.id;
+    offer["NameId"] = kGiftBag.nameTextId;
+    offer["OriginalPrice"] = kGiftBag.crossedOutDollars;
+    offer["Discount"] = "-50%";
+    std::string contents;
+    for (const auto& [itemId, count] : kGiftBag.items)
+        contents += (contents.empty() ? "" : ",") + std::to_string(kItemKind) + ":" + std::to_string(itemId) + ":" +
+                    std::to_string(count);
+    offer["Config"] = contents;
+    Json::Value& product = offer["pc_config"];
+    product["pc_id"] = std::to_string(kGiftBag.id);
+    product["pc_name"] = "Gift bag";
+    product["pc_point"] = std::to_string(kGiftBag.gems);
+    product["pc_free_point"] = 0;
+    product["pc_flag"] = "0";
+    product["pcc_price_usd"] = kGiftBag.dollars;
+    product["pcc_price_cfg"] = std::string("USD:") + kGiftBag.dollars;
+    return WebResponse::json(answer);
+}
+
+WebResponse grant(World& world, const WebRequest& request) {
+    Account* account = findByAccessKey(world, request.value("access_key"));
+    if (!account || request.value("payload") != std::to_string(account->id()))
+        return refused(kHttpForbidden, "unknown buyer");
+    const int product = numberOf(request.value("product"));
+    const auto pack = std::ranges::find(kGemPacks, product, &GemPack::id);
+    if (pack != std::end(kGemPacks)) {
+        earn(*account, Currency::Credit, pack->gems + pack->freeGems);
+        announce(*account, pack->gems + pack->freeGems, pack->dollars);
+        return {"granted"};
+    }
+    if (product != kGiftBag.id) return refused(kHttpNotFound, "unknown product");
+    std::set<int>& bought = account->state<Purchases>().giftBags;
+    if (bought.contains(product)) return refused(kHttpConflict, "bought already");
+    Items items;
+    for (const auto& [itemId, count] : kGiftBag.items) items[itemId] += count;
+    if (!giveItems(*account, items)) return refused(kHttpConflict, "the bag is full");
+    bought.insert(product);
+    earn(*account, Currency::Credit, kGiftBag.gems);
+    announce(*account, kGiftBag.gems, kGiftBag.dollars);
+    return {"granted"};
+}
+
+const auto kStore = Feature().serves("/store", grant).serves("/gift_bags.json", listGiftBags);
+
+}  // namespace
+}  // namespace server
