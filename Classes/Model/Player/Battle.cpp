@@ -251,6 +251,7 @@ void Player::BattleLayHero(int heroId) {
 }
 
 void Player::Server_RespBattlePlayer(const MSG_RESP_BATTLEPLAYER& msg) {
+    if (m_battle->requestInFlight == kNoRequest) return;  // the player went back from the interlude
     SetProtectEndTime(0);
     m_battle->requestInFlight = kNoRequest;
     if (msg.result != MSG_RESP_BATTLEPLAYER::kFound) {

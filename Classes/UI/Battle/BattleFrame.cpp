@@ -567,7 +567,6 @@ int BattleFrame::_laySoldier(int soldierId, int x, int y, bool counted) {
     Tally& tally = m_laidTally[kind];
     tally.soldierId = kind;
     ++tally.count;
-    m_pendingMarks[0] = true;
     _startOnFirstUnit();
     if (D_Control* item = _unitCell(soldierId, kSoldierHead)) {
         if (auto* head = View(item).FindOptional<D_HeroHeadItem>("HeroHead")) head->SetNumber(left->second);

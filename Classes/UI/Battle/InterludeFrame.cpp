@@ -81,6 +81,7 @@ void InterludeFrame::_begin(FormBase* returnForm) {
     m_actionData = {};
     Show();
     m_backPressed = false;
+    m_undone = false;
     m_returnForm = returnForm;
     m_backElapsed = 0;
     _startLoop();
@@ -246,7 +247,12 @@ void InterludeFrame::_backBtnClick() {
     m_backPressed = true;
     if (!IsReplay(GameLogic::Instance()->GetState())) AbandonBattle();
     GameAIManager::Instance()->setCurrHome(nullptr);
-    if (!m_returnForm) return;  // the answer undoes the battle through CheckIsBack
+    if (!m_returnForm) {
+        // The answer may never come: the player goes home now, and an answer that still comes is undone.
+        _undoBattleStart(false);
+        m_undone = true;
+        return;
+    }
     FormBase* form = m_returnForm;
     PlayEnd();
     Close(false);
@@ -254,15 +260,21 @@ void InterludeFrame::_backBtnClick() {
     form->ShowFrame(0);
 }
 
-bool InterludeFrame::CheckIsBack() {
-    if (!IsShow() || !m_backPressed) return false;
-    PlayEnd();
+void InterludeFrame::_undoBattleStart(bool abandon) {
+    if (IsShow()) PlayEnd();
     SceneBattleInterface::Instance()->ClearOperationData();
     SceneBattleProcessor::Instance()->EndBattle();
-    if (!IsReplay(GameLogic::Instance()->GetState())) AbandonBattle();
+    if (abandon && !IsReplay(GameLogic::Instance()->GetState())) AbandonBattle();
     SceneManager::GetInstance()->DeleteBattleScene();
     GameAIManager::Instance()->setCurrHome(nullptr);
     GameLogic::Instance()->SetGameState(E_Game_State::Home);
     GameAIManager::Instance()->setCurrHome(GetMainPlayer());
+}
+
+// Every answer to the request that the player went back from is refused, until the next start.
+bool InterludeFrame::CheckIsBack() {
+    if (!m_backPressed) return false;
+    if (!m_undone) _undoBattleStart(true);
+    m_undone = true;
     return true;
 }

@@ -33,7 +33,7 @@ public:
     void PlayStartJvdianWar(FormBase* returnForm);
     void PlayStartHistoryJvdianWar(FormBase* returnForm);
     void PlayEnd();
-    // True when the player went back while it showed: the battle start is undone and the game is home again.
+    // True after the player went back, until the next start: the battle start is undone and the game is home again.
     bool CheckIsBack();
     void Update(float dt);
 
@@ -50,6 +50,7 @@ private:
     void _startLoop();
     void _showBack(float delaySeconds);
     void _backBtnClick();
+    void _undoBattleStart(bool abandon);
     void _playStopCallback();
     void _runPendingAction();
 
@@ -61,6 +62,7 @@ private:
     float m_backDelay = 0;
     float m_backElapsed = 0;
     bool m_backPressed = false;
+    bool m_undone = false;  // the battle start that the player went back from is undone
     FormBase* m_returnForm = nullptr;
     WaitMode m_waitMode = WaitMode::None;
     uint16_t m_pendingAction = kNoAction;

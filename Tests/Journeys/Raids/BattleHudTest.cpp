@@ -1,0 +1,104 @@
+// Raids through the battle HUD: the interlude before one, and a raid from the search to the loot at home.
+#include <gmock/gmock.h>
+
+#include "App/Format.h"
+#include "App/GameLogic.h"
+#include "App/TimeUtil.h"
+#include "Model/Player.h"
+#include "Support/Driver.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UIKit/AlertFrame.h"
+
+namespace {
+
+constexpr const char* kAttack = "CanvasAttack.AttackCanvs";
+constexpr const char* kSearch = "CanvasAttack.AttackCanvasPop.AttackCanvas_1";
+
+E_Game_State State() {
+    return GameLogic::Instance()->GetState();
+}
+
+void Search(Driver& game) {
+    game.tap(GameFrame::Instance(), kAttack);
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), kSearch);
+}
+
+std::string Size(const DriverOptions& options) {
+    return Format("%s_%dx%d", options.language, options.width, options.height);
+}
+
+class Raids : public testing::TestWithParam<DriverOptions> {
+protected:
+    Raids() : game(GetParam()) { game.enterCity(); }
+    Driver game;
+};
+
+}  // namespace
+
+TEST_P(Raids, BackLeavesTheInterludeOfAServerThatDoesNotAnswer) {
+    game.pauseServer(true);
+    Search(game);
+    game.run(1);
+    InterludeFrame* interlude = InterludeFrame::Instance();
+    ASSERT_TRUE(interlude->IsShow());
+    game.run(6);
+    game.screenshot("raid_interlude_" + Size(GetParam()));
+    game.tap(interlude, "CanvasBack");
+    game.run(1);
+    EXPECT_FALSE(interlude->IsShow());
+    EXPECT_EQ(State(), E_Game_State::Home);
+    EXPECT_TRUE(IsShown(GameFrame::m_pThis));
+
+    // The answer comes after all: it starts no battle.
+    game.pauseServer(false);
+    game.run(3);
+    EXPECT_EQ(State(), E_Game_State::Home);
+    EXPECT_FALSE(IsShown(g_pBattleFrame));
+    game.screenshot("raid_back_home_" + Size(GetParam()));
+}
+
+TEST_P(Raids, PayForTheNextRivalFightAndCarryTheLootHome) {
+    const std::string size = Size(GetParam());
+    Search(game);
+    game.waitUntil([] { return State() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame); });
+    BattleFrame* hud = BattleFrame::Instance();
+    const int moneyBefore = GetMainPlayer()->GetMoney();
+    const int price = GetMainPlayer()->GetFindBattleMoney();
+    game.run(5);
+    // Affordable, the next rival needs no confirmation: this battle ends and the search starts again.
+    game.tap(hud, "CanvasNext");
+    EXPECT_FALSE(hud->IsShow());
+    game.waitUntil([] { return IsShown(g_pBattleFrame); });
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyBefore - price);
+    EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Prepare);
+    EXPECT_EQ(Driver::text(hud, "CanvasCenter.CanvasTime.LabelTime"), FormateTime(30, E_FormateTimeType::Second));
+    game.screenshot("raid_prepare_" + size);
+
+    game.run(31);  // the count-down starts the fight
+    EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Fighting);
+    const int soldiers = GetMainPlayer()->GetBattleSoldiers().begin()->second.count;
+    for (int i = 0; i < soldiers; ++i) {
+        game.tapAt({GetParam().width * 0.12f, GetParam().height * 0.55f});
+        game.run(0.3);
+    }
+    game.run(8);
+    game.screenshot("raid_fighting_" + size);
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+    game.run(1);
+    game.screenshot("raid_result_" + size);
+    const int looted = GetMainPlayer()->GetMoney();
+    game.tap(BattleReportFrame::Instance(), "ExitBtn");
+    game.waitUntil([] { return State() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
+    EXPECT_GE(GetMainPlayer()->GetMoney(), looted);
+    EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, Raids,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         [](const testing::TestParamInfo<DriverOptions>& info) {
+                             return info.param.language + "_" + std::to_string(info.param.width);
+                         });
