@@ -121,9 +121,13 @@ protected:
 TEST_F(Campaign, TheFirstDungeonFallsWithThreeStarsAndIsSweptTwice) {
     openFirstChapter();
     game.tap(Node(1));
+    // The interlude stays while the server prepares the dungeon.
+    game.pauseServer(true);
     game.tap(Node(1));  // the second tap attacks
-    EXPECT_TRUE(IsShown(InterludeFrame::Instance()) || State() == E_Game_State::Dungeon);
-    if (IsShown(InterludeFrame::Instance())) game.screenshot("campaign_interlude");
+    EXPECT_TRUE(IsShown(InterludeFrame::Instance()));
+    EXPECT_FALSE(IsShown(Map()));
+    game.screenshot("campaign_interlude");
+    game.pauseServer(false);
     game.waitUntil([] { return State() == E_Game_State::Dungeon && IsShown(BattleFrame::Instance()); });
     game.run(1);
     game.screenshot("campaign_prepare");
