@@ -1,0 +1,160 @@
+// Battle entries, their answers and results, the opponent's city and dungeon, and the battle map's drop zones.
+#include "App/GameLogic.h"
+#include "Data/Records/Building.h"
+#include "Model/ChoosePlayer.h"
+#include "Model/DungePlayer.h"
+#include "Model/ModelFixture.h"
+#include "Model/Objects/Hero.h"
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/Building.h"
+#include "Net/Messages/Dungeon.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
+
+namespace {
+
+using BattleEntry = ModelTest;
+
+constexpr int64_t kRival = 9'000'000'001;
+constexpr int kDungeonMap = 5;
+
+std::vector<uint16_t> IdsOf(const std::vector<MessageBuffer>& messages) {
+    std::vector<uint16_t> ids;
+    for (const MessageBuffer& message : messages) ids.push_back(message.id());
+    return ids;
+}
+
+TEST_F(BattleEntry, AnAttackIsSentOnceAndNeverOnTheOwnCity) {
+    EXPECT_TRUE(IdsOf(game.requestsOf([&] { player.AttackPlayer(player.GetUserId(), {}); })).empty());
+    const auto requests = game.requestsOf([&] {
+        player.AttackPlayer(kRival, E_ChoosePlayerEntrance::Mailbox);
+        player.AttackPlayer(kRival, E_ChoosePlayerEntrance::Mailbox);
+        player.AttackDungen(1);
+    });
+    EXPECT_THAT(IdsOf(requests), testing::ElementsAre(MSG_REQUEST_BATTLEPLAYER::kId));
+    EXPECT_EQ(requests[0].as<MSG_REQUEST_BATTLEPLAYER>().targetId, kRival);
+    EXPECT_EQ(player.GetChoosePlayerEntrance(), E_ChoosePlayerEntrance::Mailbox);
+    EXPECT_EQ(g_BattleType, E_BattleType::AttackPlayer);
+}
+
+TEST_F(BattleEntry, ARefusedAttackEndsTheRequestInFlight) {
+    game.requestsOf([&] { player.AttackPlayer(kRival, {}); });
+    ASSERT_NE(player.GetBattleRequestInFlight(), 0);
+    Receive(MSG_RESP_BATTLEPLAYER{.result = MSG_RESP_BATTLEPLAYER::kShielded});
+    EXPECT_EQ(player.GetBattleRequestInFlight(), 0);
+    EXPECT_EQ(Driver::toast(), GetTextInfo(1510));
+}
+
+TEST_F(BattleEntry, TheSearchPriceGrowsWithBattlePowerUpToItsCap) {
+    for (const auto& [power, price] : {std::pair{0u, 50}, {2'550u, 75}, {45'000u, 500}, {900'000u, 500}}) {
+        player.SetBattlePower(power);
+        EXPECT_EQ(player.GetFindBattleMoney(), price) << power;
+    }
+}
+
+TEST_F(BattleEntry, TheResultGivesExperienceOnlyToTheHeroesThatItCounts) {
+    Hero* first = player.GetHeroById(1);
+    Hero* second = player.GetHeroById(2);
+    ASSERT_TRUE(first && second);
+    const int secondExp = second->GetExp();
+    MSG_RESP_FINISHBATTLE result{.result = 100, .heroCount = 2, .experienceFlag = 1};
+    result.heroIds[0] = 1;
+    result.heroIds[1] = 2;
+    result.heroExperience[0] = 480;
+    result.heroExperience[1] = 0;  // none given: the hero keeps what it had
+    Receive(result);
+    EXPECT_EQ(first->GetExp(), 480);
+    EXPECT_EQ(second->GetExp(), secondExp);
+    EXPECT_EQ(player.GetFinishBattle()->result, 100);
+
+    // A count beyond the array, or a message cut before the experience, changes no one.
+    result.heroCount = 200;
+    result.heroExperience[0] = 999;
+    Receive(result, offsetof(MSG_RESP_FINISHBATTLE, heroExperience));
+    EXPECT_EQ(first->GetExp(), 480);
+}
+
+TEST_F(BattleEntry, TheAttackedCityKeepsLevelsWithinItsTableAndWaitsOnRunningJobs) {
+    MSG_RESP_BUILDINFO city{.isLast = 1, .count = 3, .userId = kRival};
+    city.buildings[0] = {.jobSeconds = 0, .stored = 0, .x = 40, .y = 40, .buildingId = 1, .baseId = 1, .levelIndex = 90};
+    city.buildings[1] = {.jobSeconds = 10, .stored = 0, .x = 50, .y = 40, .buildingId = 2, .baseId = 6, .levelIndex = -1};
+    city.buildings[2] = {.jobSeconds = 0, .stored = 0, .x = 30, .y = 40, .buildingId = 3, .baseId = 250, .levelIndex = 0};
+    Receive(city);
+    const Building* centre = GetChoosePlayer()->GetBuilding(1);
+    const Building* store = GetChoosePlayer()->GetBuilding(2);
+    ASSERT_TRUE(centre && store);
+    EXPECT_EQ(centre->GetLvl(), centre->GetBuildInfo()->LevelCount) << "a level beyond the table is its highest";
+    EXPECT_TRUE(centre->IsIdle());
+    EXPECT_EQ(store->GetLvl(), 0);
+    EXPECT_FALSE(store->IsIdle());
+    EXPECT_EQ(GetChoosePlayer()->GetBuilding(3), nullptr) << "an unknown kind is skipped";
+
+    // Records beyond the count, or beyond what arrived, are not read.
+    MSG_RESP_BUILDINFO more = city;
+    more.count = 60;
+    for (int i = 0; i < 3; ++i) more.buildings[i].buildingId = static_cast<uint16_t>(10 + i);
+    Receive(more, offsetof(MSG_RESP_BUILDINFO, buildings) + sizeof(BuildingEntry) + 5);
+    EXPECT_NE(GetChoosePlayer()->GetBuilding(10), nullptr);
+    EXPECT_EQ(GetChoosePlayer()->GetBuilding(11), nullptr);
+}
+
+TEST_F(BattleEntry, ADungeonWithoutItsStageRowStartsNoBattle) {
+    game.requestsOf([&] { player.AttackDungen(1); });
+    ASSERT_NE(player.GetBattleRequestInFlight(), 0);
+    SceneManager::GetInstance()->InitBattleScene(kDungeonMap);
+    Receive(MSG_RESP_ECTYPEINFO{.dungeonId = 999});
+    EXPECT_EQ(player.GetBattleRequestInFlight(), 0);
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+
+    game.requestsOf([&] { player.AttackDungen(1); });
+    Receive(MSG_RESP_ECTYPEINFO{.dungeonId = 1, .refused = 3});
+    EXPECT_EQ(player.GetBattleRequestInFlight(), 0) << "a refusal ends the request too";
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+}
+
+TEST_F(BattleEntry, ADungeonStageStartsTheStateOfItsType) {
+    for (const auto& [dungeonId, state] : {std::pair{1, E_Game_State::Dungeon}, {9, E_Game_State::SecondDungeon}}) {
+        SceneManager::GetInstance()->InitBattleScene(kDungeonMap);
+        Receive(MSG_RESP_ECTYPEINFO{.dungeonId = static_cast<uint16_t>(dungeonId)});
+        EXPECT_EQ(GameLogic::Instance()->GetState(), state) << dungeonId;
+        EXPECT_EQ(GetDungePlayer()->GetUserId(), dungeonId);
+        GameLogic::Instance()->SetGameState(E_Game_State::Home);
+    }
+}
+
+TEST_F(BattleEntry, ATowerBindingEndsAtAMissingBuildingButTheBattleGetsThemAll) {
+    SceneManager::GetInstance()->InitBattleScene(kDungeonMap);
+    MSG_RESP_ECTYPEBUILDING camp{.isLast = 1, .count = 2};
+    camp.buildings[0] = {.stored = 0, .buildingId = 1, .x = 40, .y = 40, .levelIndex = 0, .baseId = 19};
+    camp.buildings[1] = {.stored = 0, .buildingId = 3, .x = 50, .y = 40, .levelIndex = 0, .baseId = 19};
+    Receive(camp);
+    MSG_RESP_ECTYPE_BUILDING_PLUS towers{.count = 3};
+    towers.entries[0] = {.buildingId = 1, .levels = {0, 0, 4}};
+    towers.entries[1] = {.buildingId = 2, .levels = {0, 0, 5}};  // no such building: the walk ends here
+    towers.entries[2] = {.buildingId = 3, .levels = {0, 0, 6}};
+    Receive(towers);
+    ASSERT_NE(GetDungePlayer()->GetBuildingBindHeroLevelInfo(1), nullptr);
+    EXPECT_EQ(GetDungePlayer()->GetBuildingBindHeroLevelInfo(1)->size(), 1u);
+    EXPECT_EQ(GetDungePlayer()->GetBuildingBindHeroLevelInfo(3), nullptr);
+}
+
+TEST_F(BattleEntry, TheDropZoneEndsTwoCellsFromTheEdgeAndNothingLiesOutsideTheAreas) {
+    BattleScene* scene = SceneManager::GetInstance()->InitBattleScene(7);
+    IMap* map = scene->GetMapLayer();
+    const AreaInfo& area = map->GetAreaInfo(0);
+    const auto valueAt = [&](int x, int y) {
+        engine::Point point = map->GetMapPositionByCell(0, x, y, true);
+        int px = static_cast<int>(point.x);
+        int py = static_cast<int>(point.y);
+        return scene->GetCellValueByPosion(&px, &py, false);
+    };
+    EXPECT_EQ(valueAt(1, 20), 0);
+    EXPECT_EQ(valueAt(20, area.cellsY - 2), 0);
+    EXPECT_EQ(valueAt(area.cellsX / 2, area.cellsY / 2), scene->GetCellValue(area.cellsX / 2, area.cellsY / 2));
+    int farX = -100000;
+    int farY = -100000;
+    EXPECT_EQ(scene->GetCellValueByPosion(&farX, &farY, false), BattleScene::kOutsideEveryArea);
+}
+
+}  // namespace
