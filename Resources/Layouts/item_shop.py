@@ -7,13 +7,17 @@ def shop_tab(number):
     return tab(f"CanvasTab_{number}", w=200, h=58)
 
 
-def goods_row():
-    cells = row(*(custom(f"ItemCanvas_{number}", "ShopItemCanvas.xml", size=(180, 150)) for number in (1, 2)), gap=16, w=376, left=0)
-    scores = canvas("CanvasCrystal", row(*(canvas(f"CanvasItem_{number}", column(
+def score(number, left):
+    return canvas(f"CanvasItem_{number}", column(
         label("LabelCurrent", "heading", sample="Score 50"),
         row(label("LabelOld", "small", END, sample="50"), icon("Img", "next", 26), label("LabelNew", "good", START, sample="60"), gap=6),
-        label("LabelTip", "small", sample="Opens at keep level 4"), gap=0), w=180) for number in (1, 2)), gap=16), w=376, right=0)
-    return template("", row(cells, scores, gap=0), h=160)
+        label("LabelTip", "small", sample="More at keep level 4"), gap=0), w=150, h=120, left=left)
+
+
+def goods_row():
+    """Two offers a row, each with its crystal score beside it on the crystal tab."""
+    cells = [custom(f"ItemCanvas_{number}", "ShopItemCanvas.xml", size=(180, 150), left=left) for number, left in ((1, 90), (2, 520))]
+    return template("", stack(*cells, canvas("CanvasCrystal", score(1, 280), score(2, 710))), h=160)
 
 
 LOTTERY = canvas("LotteryCanvas", row(

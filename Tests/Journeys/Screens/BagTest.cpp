@@ -244,7 +244,52 @@ TEST_F(Bag, TheLotteryDrawsForFreeThenForGems) {
     EXPECT_GE(CItemMgr::Instance()->GetItems().size(), held);
     tap(reward, "ShopExitCa.ExitBtn");
     game->waitUntil([&] { return IsShown(shop) && !reward->IsShow(); });
+
+    // The merit shop refuses what the player cannot pay for.
+    tap(shop, "CanvasTab_2");
+    EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Merit);
+    auto* goods = shop->ui().Find<D_ListBox>("SubCanvas.Goods.SubListBox_1");
+    ASSERT_TRUE(goods && goods->Count() > 0);
+    game->screenshot(shot("merit_shop"));
+    game->tap(Controls(goods->Data(0)).Find("ItemCanvas_1"));
+    game->run(0.5);
+    ASSERT_TRUE(Driver::find(shop, "CanvasPop")->IsVisibleEx());
+    game->screenshot(shot("merit_shop_offer"));
+    const auto sent = game->requestsOf([&] { game->tap(shop, "CanvasPop.CanvasMain.ComfirmBtn"); });
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(Driver::toast(), "You have too little merit.");
     Settings().halvexEdition = false;
+}
+
+TEST(BagCounts, HoldingMinusTakesBigStepsWhileTheCountIsLarge) {
+    const std::pair<int, int> steps[] = {{600, 550}, {501, 451}, {500, 480}, {101, 81}, {100, 95}, {6, 1}, {3, 1}, {1, 1}};
+    for (const auto& [count, next] : steps) EXPECT_EQ(BagCountAfterHeldMinus(count), next) << count;
+}
+
+TEST_F(Bag, ClosingTheRevealLeavesNoOpenedPackInTheBag) {
+    enter();
+    GetRewardFrame* reward = GetRewardFrame::Instance();
+    const auto opened = [](uint16_t pack, uint16_t left) {
+        MSG_RESP_GETITEM_GIFT gift{};
+        gift.head = {sizeof gift, MSG_RESP_GETITEM_GIFT::kId};
+        gift.packId = pack;
+        gift.packsLeft = left;
+        gift.itemCount = 30;  // more than the message holds: only ten are read
+        for (ItemInfo& item : gift.items) item = {1, 1};
+        return gift;
+    };
+    reward->GoShowItem(opened(kSettlersPack, 11));
+    reward->GoShowItem(opened(kBuildersPack, 0));
+    reward->GoShowItem(opened(kSettlersPack, 10));
+    game->run(0.5);
+    ASSERT_EQ(reward->GetState(), GetRewardFrame::State::Revealing);
+    EXPECT_EQ(reward->QueuedSets(), 2u);
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 11);
+    game->pressBack();
+    game->run(0.5);
+    EXPECT_FALSE(reward->IsShow());
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kBuildersPack), 0);
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 10);
 }
 
 }  // namespace
