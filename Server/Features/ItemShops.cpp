@@ -20,6 +20,7 @@ constexpr int kFreeDraw = 0;
 constexpr int kOneDraw = 1;
 constexpr int kTenDraws = 2;
 constexpr int kDrawsOfTen = 10;
+constexpr int kRuneGroup = 3;
 constexpr int kRefreshPriceList = 2;  // of the bounty price table, which also prices the shop's refreshes
 // The groups that the shops sell and the lottery gives: books, supplies and packs.
 constexpr int kSoldGroups[] = {0, 1, 2};
@@ -193,9 +194,29 @@ void askSpecialItems(Account& account, const MSG_REQUEST_SPECIALITEMINFO&) {
     sendSpecialItems(account);
 }
 
+// A rune for rainbow stones. A refused draw answers with no rune, which lets the game enable its button again.
+void drawRune(Account& account) {
+    int stones = 0;
+    for (const Row& value : account.world().table("Global.xml").rows)
+        if (value.text("Key") == "item_rainbow") stones = value.number("Value");
+    std::vector<const Row*> runes;
+    for (const Row& group : itemTable(account).rows)
+        if (group.number("TypeId") == kRuneGroup)
+            for (const Row& item : group.rows) runes.push_back(&item);
+    MSG_RESP_ITEMLOTTERY answer{.kind = kRuneLotteryKind};
+    const int runeId = pick(account, runes);
+    if (runeId != 0 && stones > 0 && balance(account, Currency::RainbowStone) >= stones &&
+        giveItems(account, {{runeId, 1}}) && spend(account, Currency::RainbowStone, stones)) {
+        const ItemInfo drawn[] = {{static_cast<uint16_t>(runeId), 1}};
+        answer.count = FillEntries(answer.items, drawn);
+    }
+    account.send(answer);
+}
+
 // A refused draw still answers with the time, which lets the game enable its buttons again.
 void draw(Account& account, const MSG_REQUEST_ITEMLOTTERY& request) {
-    if (request.kind != kFreeDraw && request.kind != kOneDraw && request.kind != kTenDraws) return;
+    if (request.kind == kRuneLotteryKind) return drawRune(account);
+    if (request.kind != kFreeDraw && request.kind != kOneDraw && request.kind != kTenDraws) return sendLotteryTime(account);
     ItemShops& shops = account.state<ItemShops>();
     const Row& table = itemTable(account);
     const int draws = request.kind == kTenDraws ? kDrawsOfTen : 1;

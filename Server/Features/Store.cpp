@@ -108,7 +108,13 @@ WebResponse grant(World& world, const WebRequest& request) {
     return {"granted"};
 }
 
-const auto kStore = Feature().serves("/store", grant).serves("/gift_bags.json", listGiftBags);
+// The refill packs are not sold here: the answer says that none is on offer.
+void answerPackInfo(Account& account, const MSG_REQUEST_GIFTINFO&) {
+    account.send(MSG_RESP_REFILL_PACKS_INFO{});
+}
+
+const auto kStore =
+    Feature().serves("/store", grant).serves("/gift_bags.json", listGiftBags).handles(answerPackInfo);
 
 }  // namespace
 }  // namespace server

@@ -1,0 +1,79 @@
+// The local store and the item lottery, through the wire and the web as the host and the game use them.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "Net/Messages/Item.h"
+#include "Net/Messages/Shop.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/Wallet.h"
+#include "Server/World.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+class Store : public testing::Test {
+protected:
+    void SetUp() override { player.logInAsGuest(); }
+
+    int gems() {
+        int held = 0;
+        EXPECT_TRUE(server.withWorld([&](World& world) { held = balance(*world.find(player.userId), Currency::Credit); }));
+        return held;
+    }
+    int held(int itemId) {
+        int count = 0;
+        EXPECT_TRUE(server.withWorld([&](World& world) { count = itemCount(*world.find(player.userId), itemId); }));
+        return count;
+    }
+    int buy(const std::string& product, const std::string& key) {
+        httplib::Client store(server.webUrl());
+        const auto answer =
+            store.Get("/store?product=" + product + "&payload=" + std::to_string(player.userId) + "&access_key=" + key);
+        return answer ? answer->status : 0;
+    }
+
+    Server server{LocalServerOptions()};
+    WireClient player{server};
+};
+
+TEST_F(Store, GrantsOnlyWithTheBuyersKeyAndTheGiftBagOnlyOnce) {
+    const int before = gems();
+    EXPECT_EQ(buy("10201", "not-the-key"), 403);
+    EXPECT_EQ(buy("99999", player.accessKey), 404);
+    EXPECT_EQ(gems(), before);
+
+    EXPECT_EQ(buy("10201", player.accessKey), 200);
+    EXPECT_EQ(player.await<MSG_RESP_CHARGESUCCEEDTOPLAYER>().count, 230);
+    EXPECT_EQ(gems(), before + 230);
+
+    EXPECT_EQ(buy("10301", player.accessKey), 200);
+    EXPECT_EQ(held(101), 5);
+    EXPECT_EQ(buy("10301", player.accessKey), 409);
+    EXPECT_EQ(held(101), 5);
+}
+
+TEST_F(Store, EveryDrawIsAnsweredAndARefusedOneCostsNothing) {
+    player.settle();
+    player.inbox.clear();
+    player.send(MSG_REQUEST_ITEMLOTTERY{.kind = 0});
+    const auto free = player.await<MSG_RESP_ITEMLOTTERY>();
+    EXPECT_EQ(free.count, 1);
+    EXPECT_GT(player.await<MSG_RESP_ITEMLOTTERYTIME>().seconds, 0);
+
+    // The free draw is spent: asking again only restates the wait.
+    player.send(MSG_REQUEST_ITEMLOTTERY{.kind = 0});
+    EXPECT_GT(player.await<MSG_RESP_ITEMLOTTERYTIME>().seconds, 0);
+
+    const int before = gems();
+    player.send(MSG_REQUEST_ITEMLOTTERY{.kind = 2});
+    EXPECT_EQ(player.await<MSG_RESP_ITEMLOTTERY>().count, 10);
+    EXPECT_EQ(gems(), before - 450);
+
+    // Without rainbow stones the rune draw answers with nothing.
+    player.send(MSG_REQUEST_ITEMLOTTERY{.kind = kRuneLotteryKind});
+    EXPECT_EQ(player.await<MSG_RESP_ITEMLOTTERY>().count, 0);
+}
+
+}  // namespace
+}  // namespace server
