@@ -24,6 +24,7 @@ struct HeroState;
 struct JewelryBonus;
 struct JewelryInfo;
 struct JewelryState;
+struct CurlResponse;
 struct MailState;
 struct MSG_RESP_EMAILINFO_TEMP;
 struct MSG_RESP_GOODSEMAILINFO_TEMP;
@@ -214,6 +215,10 @@ public:
     const std::map<int, MSG_RESP_GOODSEMAILINFO_TEMP>& GetGoodsEmails() const;
     // The notice screen takes them as it shows them.
     std::list<MSG_RESP_NOTICEEMAIL_TEMP>& GetNoticeEmails();
+    // Asks the server for a messenger friend that it does not know yet, and answers null meanwhile.
+    const MSG_RESP_HALVEXFRIENDINFO* GetHalvexFriendInfo(int64_t userId);
+    void _downFriendFace_HV();
+    void _downCompleteFriendFace_HV(const CurlResponse& response);
     int GetUnreadEmailCount() const;
     int GetGoodsMailCount() const;
     int GetHalvexEmailCount() const;

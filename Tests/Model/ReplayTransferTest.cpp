@@ -1,4 +1,4 @@
-// Replays on their way to and from the replay service: the requests, the retries, and the failures that the mailbox
+// Replays on their way to and from the replay service, and messenger friends' faces: the requests, the retries, and the failures that the mailbox
 // hears of.
 #include <filesystem>
 
@@ -7,6 +7,7 @@
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/Replay/VideoFileManager.h"
 #include "Model/ModelFixture.h"
+#include "Net/Messages/Friend.h"
 #include "Support/FakeWeb.h"
 #include "Support/Paths.h"
 
@@ -75,6 +76,26 @@ TEST_F(ReplayTransfers, AFailedUploadIsTriedAgainLater) {
     EXPECT_EQ(to("/push").size(), 2u);
     EXPECT_TRUE(files.GetUploadFailures().empty());
     EXPECT_TRUE(files.GetRetryList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReplayTransfers, AMessengerFriendsFaceIsFetchedOnceAndKeptByItsKind) {
+    g_btHalvexLoginType = 2;
+    web.serve("/faces/77/46", std::string("\x89PNG\r\n\x1a\n", 8) + "pixels");
+    MSG_RESP_HALVEXFRIENDINFO info{.userId = 77, .nickname = std::string(40, 'n'), .faceUrl = web.url("/faces/77")};
+    Receive(info);
+    const fs::path face = fs::path(GetWritablePath()) / "Face/77_46_46.png";
+    game.waitUntil([&] { return fs::exists(face); });
+    EXPECT_EQ(ReadFile(face), std::string("\x89PNG\r\n\x1a\n", 8) + "pixels");
+    ASSERT_NE(player.GetHalvexFriendInfo(77), nullptr);
+    EXPECT_EQ(player.GetHalvexFriendInfo(77)->nickname.view(), std::string(32, 'n'));
+
+    Receive(info);  // cached: not fetched again
+    game.run(2);
+    EXPECT_EQ(to("/faces/").size(), 1u);
 }
 
 }  // namespace

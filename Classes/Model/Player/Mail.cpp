@@ -1,9 +1,17 @@
 #include "Model/Player/Mail.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <utility>
 
+#include "App/CurlClient.h"
+#include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "App/Storage.h"
 #include "Model/Player.h"
+#include "Net/NetCenter/Friend.h"
 #include "Net/NetCenter/Mail.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -128,4 +136,88 @@ void Player::Server_RespReadEmail(const MSG_RESP_READEMAIL& msg) {
         return;
     }
     BattleReportFrame::Instance()->Show(msg);
+}
+
+// ---- Messenger friends of the regional edition, and their faces
+
+namespace {
+
+constexpr int kFaceTimeoutSeconds = 3;
+constexpr const char* kFaceFolder = "Face/";
+constexpr const char* kFaceKinds[] = {".jpg", ".png", ".bmp", ".gif"};
+constexpr size_t kKindBytes = 10;
+
+// Login types 1 and 3 have faces of 40 points, the others of 46.
+bool smallFaces() {
+    return g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3;
+}
+
+std::string faceName(int64_t userId) {
+    return Format(smallFaces() ? "%s%s%lld_40_40" : "%s%s%lld_46_46", GetWritablePath(), kFaceFolder,
+                  static_cast<long long>(userId));
+}
+
+// By the first bytes of the picture.
+const char* faceKind(std::string_view bytes) {
+    std::string start;
+    for (char byte : bytes.substr(0, kKindBytes))
+        if (byte != '\0') start += byte;
+    if (start.find("png") != std::string::npos || start.find("PNG") != std::string::npos) return "png";
+    if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xD8)
+        return "jpg";
+    if (start.find("GIF") != std::string::npos) return "gif";
+    return "bmp";
+}
+
+}  // namespace
+
+const MSG_RESP_HALVEXFRIENDINFO* Player::GetHalvexFriendInfo(int64_t userId) {
+    const auto found = m_mail->friends.find(userId);
+    if (found != m_mail->friends.end()) return &found->second;
+    RequestHalvexFriendInfo(userId);
+    return nullptr;
+}
+
+void Player::Server_RespHalvexFriendInfo(const MSG_RESP_HALVEXFRIENDINFO& msg) {
+    const MSG_RESP_HALVEXFRIENDINFO& info = m_mail->friends[msg.userId] = msg;
+    if (std::ranges::find(m_mail->faceQueue, msg.userId) != m_mail->faceQueue.end()) return;
+    const std::string name = faceName(msg.userId);
+    const bool cached = std::ranges::any_of(kFaceKinds, [&](const char* kind) {
+        std::error_code ignored;
+        return std::filesystem::exists(name + kind, ignored);
+    });
+    if (!cached) {
+        m_mail->faceQueue.push_back(msg.userId);
+        _downFriendFace_HV();
+    }
+    if (IsShown(g_pEmailFrame)) g_pEmailFrame->ReflashHalvexFriendInfo(&info);
+}
+
+void Player::_downFriendFace_HV() {
+    if (m_mail->faceFetching != 0 || m_mail->faceQueue.empty()) return;
+    const int64_t userId = m_mail->faceQueue.front();
+    m_mail->faceQueue.pop_front();
+    const MSG_RESP_HALVEXFRIENDINFO* info = GetHalvexFriendInfo(userId);
+    if (!info) return;
+    m_mail->faceFetching = userId;
+    CurlRequest request{.url = info->faceUrl.str() + (smallFaces() ? "/40" : "/46"),
+                        .kind = CurlRequest::Kind::Get,
+                        .timeoutSeconds = kFaceTimeoutSeconds,
+                        .onResponse = [](const CurlResponse& response) {
+                            GetMainPlayer()->_downCompleteFriendFace_HV(response);
+                        }};
+    CurlClient::getInstance()->send(std::move(request));
+}
+
+void Player::_downCompleteFriendFace_HV(const CurlResponse& response) {
+    const int64_t userId = std::exchange(m_mail->faceFetching, 0);
+    if (!response.succeeded) {
+        engine::log("response failed");
+    } else if (!response.body.empty() && CreateFolder("Face")) {
+        const std::string file = faceName(userId) + "." + faceKind(response.body);
+        std::ofstream(file, std::ios::binary).write(response.body.data(), static_cast<std::streamsize>(response.body.size()));
+        const auto info = m_mail->friends.find(userId);
+        if (info != m_mail->friends.end() && IsShown(g_pEmailFrame)) g_pEmailFrame->ReflashHalvexFriendFace(&info->second);
+    }
+    _downFriendFace_HV();
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <map>
 #include <vector>
 
+#include "Net/Messages/Friend.h"
 #include "Net/Messages/Mail.h"
 
 struct MailState {
@@ -16,4 +18,8 @@ struct MailState {
     int goodsCount = 0;
     std::map<int, MSG_RESP_GOODSEMAILINFO_TEMP> goods;  // by mail id
     std::list<MSG_RESP_NOTICEEMAIL_TEMP> notices;
+    // Messenger friends, and the faces still to fetch.
+    std::map<int64_t, MSG_RESP_HALVEXFRIENDINFO> friends;
+    std::deque<int64_t> faceQueue;
+    int64_t faceFetching = 0;
 };

@@ -99,10 +99,21 @@ struct [[gnu::packed]] MSG_RESP_FRIENDSTATUS {
     AnswerHead head;
 };
 
+// A messenger friend of the regional edition, kept whole.
 struct [[gnu::packed]] MSG_RESP_HALVEXFRIENDINFO {
     static constexpr uint16_t kId = 1216;
     AnswerHead head;
+    uint8_t status;  // not 0: nothing to show
+    uint8_t reserved5;
+    uint16_t offerValue;  // passed on when the friend's challenge is accepted
+    uint8_t reserved8[8];
+    int64_t userId;
+    uint8_t reserved24[40];
+    FixedText<32> nickname;  // at most 31 characters show
+    FixedText<384> faceUrl;
 };
+static_assert(offsetof(MSG_RESP_HALVEXFRIENDINFO, userId) == 16 && offsetof(MSG_RESP_HALVEXFRIENDINFO, nickname) == 64 &&
+              offsetof(MSG_RESP_HALVEXFRIENDINFO, faceUrl) == 96 && sizeof(MSG_RESP_HALVEXFRIENDINFO) == 480);
 
 struct [[gnu::packed]] MSG_RESP_ADDFRIENDEX {
     static constexpr uint16_t kId = 1222;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <utility>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/Settings.h"
+#include "App/Storage.h"
 #include "App/TimeUtil.h"
 #include "Battle/Replay/VideoFileManager.h"
 #include "Data/Records/Equipment.h"
@@ -16,6 +18,7 @@
 #include "Engine/Actions.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Net/Messages/Friend.h"
 #include "Net/Messages/Role.h"
 #include "Net/NetCenter/Mail.h"
 #include "Scene/Scenes/SceneManager.h"
@@ -94,6 +97,7 @@ constexpr const char* kResourcePictures[] = {"icon/shop/4_2_2.png", "icon/shop/4
 constexpr const char* kQualityFrames[] = {"", "ui/res/bag/green_quality.png", "ui/res/bag/blue_quality.png",
                                           "ui/res/bag/purple_quality.png", "ui/res/bag/org_quality.png"};
 constexpr int kRunesKind = 3;
+constexpr size_t kNicknameShown = 31;
 
 void Click() {
     AudioManager::Instance()->PlayEffect(kSoundClick);
@@ -507,9 +511,35 @@ void EmailFrame::_socialClick(D_Control*) {
     if (GetMainPlayer()->GetRacingNum() > kChallengesAllowed) Toast(kTooManyChallenges);
 }
 
-void EmailFrame::ReflashHalvexFriendInfo(const MSG_RESP_HALVEXFRIENDINFO*) {}
+void EmailFrame::ReflashHalvexFriendInfo(const MSG_RESP_HALVEXFRIENDINFO* info) {
+    if (!info || info->status != 0) return;
+    for (const auto& [row, userId] : m_friendRows) {
+        if (userId != info->userId) continue;
+        const Controls item(row);
+        item.SetText("NameLabel", std::string(CutUtf8(info->nickname.view(), kNicknameShown)));
+        item.SetVisible("NameLabel", true);
+        return;
+    }
+}
 
-void EmailFrame::ReflashHalvexFriendFace(const MSG_RESP_HALVEXFRIENDINFO*) {}
+void EmailFrame::ReflashHalvexFriendFace(const MSG_RESP_HALVEXFRIENDINFO* info) {
+    if (!info) return;
+    const std::string face = _cachedFace(info->userId);
+    if (face.empty()) return;
+    for (const auto& [row, userId] : m_friendRows)
+        if (userId == info->userId) Controls(row).SetImage("FaceCanvs.FaceImg", face);
+}
+
+std::string EmailFrame::_cachedFace(int64_t userId) {
+    const bool small = g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3;
+    const std::string name =
+        Format(small ? "%s%s%lld_40_40" : "%s%s%lld_46_46", GetWritablePath(), "Face/", static_cast<long long>(userId));
+    for (const char* kind : {".jpg", ".png"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(name + kind, ignored)) return name + kind;
+    }
+    return {};
+}
 
 void EmailFrame::Update(float dt) {
     if (!IsShow()) return;

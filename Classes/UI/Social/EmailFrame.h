@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Net/Messages/Mail.h"
@@ -62,6 +63,7 @@ private:
     void _showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILINFO_TEMP& goods);
     static void _setItemQualityEffect(D_Control* row, int quality);
     void _reflashSocialList();
+    static std::string _cachedFace(int64_t userId);
     void _reflashSocialNum();
 
     std::vector<D_Control*> m_tabs;
