@@ -63,21 +63,21 @@ TEST_P(Raids, BackLeavesTheInterludeOfAServerThatDoesNotAnswer) {
 
 TEST_P(Raids, PayForTheNextRivalFightAndCarryTheLootHome) {
     const std::string size = Size(GetParam());
+    const int moneyAtHome = GetMainPlayer()->GetMoney();
     Search(game);
     game.waitUntil([] { return State() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame); });
     BattleFrame* hud = BattleFrame::Instance();
-    const int moneyBefore = GetMainPlayer()->GetMoney();
     const int price = GetMainPlayer()->GetFindBattleMoney();
     game.run(5);
     // Affordable, the next rival needs no confirmation: this battle ends and the search starts again.
     game.tap(hud, "CanvasNext");
     EXPECT_FALSE(hud->IsShow());
     game.waitUntil([] { return IsShown(g_pBattleFrame); });
-    EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyBefore - price);
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Prepare);
     EXPECT_EQ(Driver::text(hud, "CanvasCenter.CanvasTime.LabelTime"), FormateTime(30, E_FormateTimeType::Second));
     game.screenshot("raid_prepare_" + size);
 
+    const int housed = GetMainPlayer()->GetHousedSoldierCount();
     game.run(31);  // the count-down starts the fight
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Fighting);
     const int soldiers = GetMainPlayer()->GetBattleSoldiers().begin()->second.count;
@@ -90,10 +90,14 @@ TEST_P(Raids, PayForTheNextRivalFightAndCarryTheLootHome) {
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
     game.run(1);
     game.screenshot("raid_result_" + size);
-    const int looted = GetMainPlayer()->GetMoney();
+    const int plunder = std::stoi(Driver::text(BattleReportFrame::Instance(), "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"));
+    EXPECT_GT(plunder, 0);
     game.tap(BattleReportFrame::Instance(), "ExitBtn");
     game.waitUntil([] { return State() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
-    EXPECT_GE(GetMainPlayer()->GetMoney(), looted);
+    game.run(2);
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyAtHome - 2 * price + plunder);  // two searches
+    EXPECT_LT(GetMainPlayer()->GetHousedSoldierCount(), housed);  // the fallen are gone
+    game.screenshot("raid_home_" + size);
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Ended);
 }
 
