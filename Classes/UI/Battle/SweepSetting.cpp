@@ -134,7 +134,6 @@ void SweepSetting::_initData() {
     if (user != m_lastUser) m_choiceLoaded = false;
     m_lastUser = user;
     if (!m_choiceLoaded) m_heroListFresh = false;
-    m_chosenListFresh = false;
     if (auto* filter = ui().Find<D_Canvas>(kFilter)) filter->setTag(0);
     if (!m_choiceLoaded) InitHeros();
     _intiHeroCanvas();

@@ -63,6 +63,5 @@ private:
     std::vector<uint32_t> m_requestHeroes;
     bool m_choiceLoaded = false;
     bool m_heroListFresh = false;
-    bool m_chosenListFresh = false;
     uint64_t m_lastUser = 0;
 };
