@@ -4,6 +4,7 @@
 #include "App/GameLogic.h"
 #include "Engine/Director.h"
 #include "Model/ChoosePlayer.h"
+#include "Model/DungePlayer.h"
 #include "Model/Player.h"
 #include "Net/Messages/Battle.h"
 #include "Scene/Maps/IMap.h"
@@ -123,6 +124,30 @@ TEST_P(Raid, TheLootArrivesAndTheFallenStayBehind) {
         EXPECT_EQ(after.housed, before.housed - kLaid);
         EXPECT_EQ(after.money, before.money - searchPrice);
     }
+}
+
+// The first dungeon, fought the same way: its stars are kept and the next dungeon opens.
+TEST_P(Raid, ADungeonBattleKeepsItsStars) {
+    if (GetParam().battleReportMode != 0 || GetParam().language != "en") GTEST_SKIP() << "once is enough";
+    ASSERT_TRUE(GetMainPlayer()->CheckBattle());
+    GetMainPlayer()->AttackDungen(1);
+    game.waitUntil([] {
+        return GameLogic::Instance()->GetState() == E_Game_State::Dungeon && IsShown(g_pBattleFrame) &&
+               !IsShown(g_pInterludeFrame);
+    });
+    EXPECT_EQ(GetDungePlayer()->GetUserId(), 1);
+    EXPECT_FALSE(GetDungePlayer()->GetBuildingList().empty());
+    const std::optional<engine::Point> drop = DropPoint();
+    ASSERT_TRUE(drop);
+    for (int i = 0; i < kLaid; ++i) game.tapAt(*drop);
+    game.run(6);
+    game.screenshot(Shot("dungeon_fighting"));
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+    const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
+    EXPECT_EQ(GetMainPlayer()->GetDungensStar(1), stars);
+    EXPECT_EQ(GetMainPlayer()->GetEctypeNum(), 14) << "the battle took an attempt";
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Raid,
