@@ -261,6 +261,28 @@ TEST_F(Bag, TheLotteryDrawsForFreeThenForGems) {
     Settings().halvexEdition = false;
 }
 
+TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
+    enter({.width = 1280, .height = 720, .language = "ar"});
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouseId);
+    game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
+    game->run(1);
+    tap(GameFrame::Instance(), "ButtomCanvas.ItemShopBtn");
+    ItemShopFrame* shop = ItemShopFrame::m_pThis;
+    ASSERT_TRUE(IsShown(shop));
+    EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Merit);
+    game->screenshot(shot("merit_shop"));
+    tap(shop, "CanvasTab_3");
+    EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Crystal);
+    game->waitUntil([] { return CItemMgr::Instance()->GetCrystalShopScore() >= 0; });
+    game->screenshot(shot("crystal_shop"));
+    tap(shop, "CloseImg");
+
+    game->waitUntil([] { return Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
+    tap(GameFrame::Instance(), "GiftBagCanvas");
+    ASSERT_TRUE(IsShown(GiftBagFrame::m_pThis));
+    game->screenshot(shot("gift_bag"));
+}
+
 TEST(BagCounts, HoldingMinusTakesBigStepsWhileTheCountIsLarge) {
     const std::pair<int, int> steps[] = {{600, 550}, {501, 451}, {500, 480}, {101, 81}, {100, 95}, {6, 1}, {3, 1}, {1, 1}};
     for (const auto& [count, next] : steps) EXPECT_EQ(BagCountAfterHeldMinus(count), next) << count;

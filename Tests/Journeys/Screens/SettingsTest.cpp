@@ -189,13 +189,13 @@ TEST(HelpCentre, TabsListTheAdviceAndAClosedSiegeOnlyTellsItsTime) {
     game.screenshot("help_resources_ar_1280");
 }
 
-TEST(HonourAndInfo, ExplainAndReturnToTheirOwner) {
-    Driver game;
+void ExplainHonourAndInfo(const DriverOptions& options) {
+    Driver game(options);
     game.enterCity();
     game.tap(GameFrame::Instance(), "PlayerBaseInfo.HonorCanvs.Image");
     game.run(0.5);
     ASSERT_TRUE(IsShown(HonorInfoFrame::m_pThis));
-    game.screenshot("honour_en_1024");
+    game.screenshot(Shot("honour", game, options));
     game.tap(HonorInfoFrame::m_pThis, "CloseImg");
     game.run(0.5);
     EXPECT_FALSE(HonorInfoFrame::m_pThis->IsShow());
@@ -203,10 +203,18 @@ TEST(HonourAndInfo, ExplainAndReturnToTheirOwner) {
     OpenSettings(game);
     InfoFrame::Instance()->Show(E_InfoType::Protection, g_pSettingFrame);  // nothing opens it in this edition
     game.run(0.5);
-    game.screenshot("info_en_1024");
+    game.screenshot(Shot("info", game, options));
     game.tap(InfoFrame::m_pThis, "CloseImg");
     game.run(0.5);
     EXPECT_TRUE(IsShown(g_pSettingFrame));
+}
+
+TEST(HonourAndInfo, ExplainAndReturnToTheirOwner) {
+    ExplainHonourAndInfo({});
+}
+
+TEST(HonourAndInfo, ReadFromTheRightInArabic) {
+    ExplainHonourAndInfo({.width = 1280, .height = 720, .language = "ar"});
 }
 
 }  // namespace
