@@ -10,6 +10,7 @@ from Tables._roster import BUILDINGS, HEROES, SOLDIERS
 from Tables.dungeons import DUNGEONS, SCRIPTED_DUNGEON, Dungeon
 
 BLOCK = 10
+GRADE_LEVELS = 10
 ORIGIN = 37  # the keep's block spans 37 to 46, with the keep itself at 38
 # The first dungeon keeps to the south-east, so that the map's middle (41, 41) is open for the first drop.
 FIRST_ORIGIN = 47
@@ -114,7 +115,10 @@ def layout(dungeon):
     for i in range(0 if n < 4 else 1 + n // 10 + boost):
         site = camp.in_block("hero_site", blocks.pop(0), 1 + n // 4)
         line = HEROES[lines[(n + i) % len(lines)]]
-        camp.heroes.append(E("Hero", Id=i + 1, BaseId=line.first, Level=2 * n + 4 * boost, SkillLevel=1 + n // 8,
+        level = 2 * n + 4 * boost
+        # A grade holds ten levels more than the one before it.
+        grade = min(line.stars, max(1, -(-level // GRADE_LEVELS)))
+        camp.heroes.append(E("Hero", Id=i + 1, BaseId=line.grade(grade), Level=level, SkillLevel=1 + n // 8,
                              Building=site))
 
     if n >= 3:

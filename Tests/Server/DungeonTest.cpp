@@ -100,8 +100,12 @@ TEST_F(ServerDungeons, LayoutsHoldWhatTheirBattlesNeed) {
             EXPECT_EQ(layout->buildings.front().baseId, 1) << "a keep first in " << id;
             for (const DungeonSoldiers& garrison : layout->soldiers)
                 EXPECT_EQ(layout->buildings.at(garrison.buildingId - 1).baseId, kBarracks) << id;
-            for (const DungeonHero& hero : layout->heroes)
+            for (const DungeonHero& hero : layout->heroes) {
                 EXPECT_EQ(layout->buildings.at(hero.siteBuildingId - 1).baseId, 15) << id;
+                const Row* kind = world.table("Hero.xml").find("Id", hero.baseId);
+                ASSERT_NE(kind, nullptr) << hero.baseId;
+                EXPECT_LE(hero.level, kind->number("MaxLvl")) << "within its grade in " << id;
+            }
             heroesSeen += static_cast<int>(layout->heroes.size());
         }
     });
