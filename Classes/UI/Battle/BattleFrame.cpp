@@ -90,6 +90,10 @@ void BattleFrame::_initUI() {
     }
     if (auto* name = view.Find<D_Label>("CanvasRightTop.LabelName"); name && g_Lang == kLangEnglish && !name->IsBmpFont())
         name->SetBmpFont("font_1.fnt");
+    // The spells' list stands over the units' list, at the same place across.
+    D_Control* units = view.Find("CanvasSoldier");
+    if (D_Control* spells = view.Find("CanvasMagic"); spells && units)
+        spells->setPosition(engine::Point(units->getPosition().x, spells->getPosition().y));
     YieldToShade(view.Root());
     NC::AddListener(NC::Cmd::HeroHpSet, this, &BattleFrame::InitHeroHp);
     NC::AddListener(NC::Cmd::HeroHpChanged, this, &BattleFrame::ModifyHeroHp);

@@ -477,7 +477,7 @@ void BattleFrame::_endClicked() {
         GameLogic::Instance()->SetGameState(GameLogic::Instance()->GetPreviousState());
         GameAIManager::Instance()->setCurrHome(GetMainPlayer());
         GameBattlePlayer::Instance()->Reset();
-        DungenMainFrame::Instance()->ShowFrame(0);
+        DungenMainFrame::Instance()->ShowRefreshFrame();
         return;
     }
     _goHome();

@@ -9,8 +9,11 @@
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
+#include "Model/DungePlayer.h"
 #include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DungenMainFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/D_Control.h"
 
 namespace {
 
@@ -25,6 +28,11 @@ void Search(Driver& game) {
     game.tap(GameFrame::Instance(), kAttack);
     game.run(0.5);
     game.tap(GameFrame::Instance(), kSearch);
+}
+
+bool Visible(const BaseFrame* screen, std::string_view path) {
+    const D_Control* control = Driver::find(screen, path);
+    return control && control->IsVisibleEx();
 }
 
 std::string Size(const DriverOptions& options) {
@@ -99,6 +107,26 @@ TEST_P(Raids, PayForTheNextRivalFightAndCarryTheLootHome) {
     EXPECT_LT(GetMainPlayer()->GetHousedSoldierCount(), housed);  // the fallen are gone
     game.screenshot("raid_home_" + size);
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Ended);
+}
+
+TEST_P(Raids, ADungeonLeftWhileScoutingGoesBackToTheMapWithoutAResult) {
+    GetMainPlayer()->AttackDungen(1);
+    game.waitUntil([] { return State() == E_Game_State::Dungeon && IsShown(g_pBattleFrame); });
+    BattleFrame* hud = BattleFrame::Instance();
+    EXPECT_EQ(Driver::text(hud, "CanvasRightTop.LabelName"), GetDungePlayer()->GetName());
+    EXPECT_FALSE(Visible(hud, "CanvasNext"));
+    EXPECT_FALSE(Visible(hud, "CanvasCenter.BtnFastAttack"));
+    EXPECT_FALSE(Visible(hud, "CanvasRightTop.DefeatHonorCanvas"));
+    game.run(10);
+    game.screenshot("raid_dungeon_" + Size(GetParam()));
+    EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Prepare);
+
+    game.tap(hud, "CanvasCenter.BtnEndBattle");
+    game.waitUntil([] { return State() == E_Game_State::Home && IsShown(DungenMainFrame::m_pThis); });
+    EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Ended);
+    EXPECT_FALSE(IsShown(g_pBattleFrame));
+    game.run(3);
+    EXPECT_FALSE(IsShown(g_pBattleReportFrame));
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Raids,
