@@ -1,0 +1,129 @@
+// The siege of the battle benchmark, fought in the game and drawn at 1280 x 720: 200 attackers, from all four sides,
+// against a city of 100 buildings inside 250 walls.
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include "App/GameLogic.h"
+#include "App/Random.h"
+#include "Battle/Presentation/ActionPlayer.h"
+#include "Battle/SceneBattleInterface.h"
+#include "Bench/Report.h"
+#include "Data/Records/Soldier.h"
+#include "Data/StaticDB.h"
+#include "Engine/Runtime.h"
+#include "Model/ChoosePlayer.h"
+#include "Model/Objects/GameObjectManager.h"
+#include "Model/Objects/Soldier.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Nodes/NodeManager.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/World.h"
+#include "Support/Driver.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+
+namespace {
+
+constexpr int kAttackers = 200;
+constexpr int kBuildings = 100;
+constexpr int kWalls = 250;
+constexpr int kWall = 9;
+constexpr int kCityLevel = 7;
+constexpr int kTroopLevel = 4;
+constexpr int kFrames = 300;
+constexpr int kSoldierNodeBase = 5000;
+const DriverOptions kWindow{.width = 1280, .height = 720};
+
+// Rows of mines, stores, towers and barracks, with lines of walls between them, as in the battle benchmark.
+void BuildCity(server::Account& city) {
+    constexpr int kKinds[] = {4, 6, 8, 5, 7, 17, 4, 18, 5, 6, 19, 7, 3};
+    constexpr int kAcross = 10;
+    auto& buildings = city.state<server::city::City>().buildings;
+    buildings.clear();
+    const auto place = [&](int baseId, int x, int y, int level) {
+        const server::Building building{.baseId = baseId, .level = level, .x = x, .y = y};
+        if (server::city::standsFree(city, building)) server::city::addBuilding(city, building);
+    };
+    place(1, 40, 40, kCityLevel);
+    for (int index = 0; std::ssize(buildings) < kBuildings && index < 400; ++index)
+        place(kKinds[index % std::size(kKinds)], 13 + index % kAcross * 6, 13 + index / kAcross % kAcross * 6, kCityLevel);
+    for (int x = 9; x <= 73 && std::ssize(buildings) < kBuildings + kWalls; x += 2) {
+        place(kWall, x, 9, kCityLevel);
+        place(kWall, x, 73, kCityLevel);
+        place(kWall, 9, x, kCityLevel);
+        place(kWall, 73, x, kCityLevel);
+    }
+    for (int x = 23; x < 73 && std::ssize(buildings) < kBuildings + kWalls; x += 12)
+        for (int y = 11; y < 73 && std::ssize(buildings) < kBuildings + kWalls; y += 2) place(kWall, x, y, kCityLevel);
+}
+
+// As the HUD lays a soldier, at a cell of the map's edge.
+void Drop(int soldierId, int cellX, int cellY) {
+    IMap* map = SceneManager::GetInstance()->GetBattleScene()->GetMapLayer();
+    const T_SoldierInfo* info = StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
+    INode* node = NodeManager::GetInstance()->GetNode(kSoldierNodeBase + soldierId, kTroopLevel);
+    if (!info || !node) return;
+    ActionPlayer::GetInstance()->RegisterRole(node);
+    ActionPlayer::GetInstance()->PlayAction(node, ActionType::Stand, static_cast<int>(RandomIndex(8)), 0, true);
+    node->setPosition(map->GetMapPositionByCell(0, cellX, cellY, true));
+    auto* soldier = dynamic_cast<::Soldier*>(
+        GameObjectManager::Instance()->CreateObject(E_GameObjectType::Soldier, static_cast<uint16_t>(soldierId)));
+    GameLogic::Instance()->PushNodeObjectCache(soldier);
+    map->AddNode(node, soldier, info->Move_Type, info->Move_Speed);
+    SceneBattleInterface::Instance()->AddAttackerSoldier(node, soldier);
+}
+
+void DropArmy() {
+    constexpr int kKinds[] = {1, 2, 1, 2, 11, 12, 13, 14, 15, 16};
+    for (int index = 0; index < kAttackers; ++index) {
+        const int along = 8 + index / 4 * 68 / (kAttackers / 4);
+        const int sides[4][2] = {{3, along}, {80, along}, {along, 3}, {along, 80}};
+        Drop(kKinds[index / 4 % std::size(kKinds)], sides[index % 4][0], sides[index % 4][1]);
+    }
+}
+
+TEST(Bench, Raid) {
+    Driver game(kWindow);
+    game.enterCity();
+    int64_t target = 0;
+    game.withAccount([&](server::Account& account) {
+        server::Account& city = account.world().createAccount();
+        BuildCity(city);
+        target = city.id();
+    });
+    GetMainPlayer()->AttackPlayer(target, E_ChoosePlayerEntrance::None);
+    game.waitUntil([] {
+        return GameLogic::Instance()->GetState() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame) &&
+               !IsShown(g_pInterludeFrame);
+    });
+    ASSERT_GE(GetChoosePlayer()->GetBuildingList().size(), size_t{kBuildings});
+    g_pBattleFrame->SetStatus(E_BattleStatus::Fighting);
+    DropArmy();
+    game.run(1);
+
+    // The battle and its presentation alone, then with every frame drawn, as the battle goes on.
+    const auto frames = [](bool draw) {
+        std::vector<double> samples;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            samples.push_back(MillisecondsOf([draw] {
+                engine::Runtime::frame(draw);
+                if (draw) glFinish();
+            }));
+        }
+        return samples;
+    };
+    const std::vector<double> undrawn = frames(false);
+    const std::vector<double> drawn = frames(true);
+    game.screenshot("bench_raid");
+    Report report;
+    report.atMost("raid.frame_without_drawing_95th", Percentile(undrawn, 0.95), "ms", 33);
+    report.atMost("raid.frame_with_software_gl_95th", Percentile(drawn, 0.95), "ms", 33);
+    report.atMost("raid.frame_with_software_gl_median", Percentile(drawn, 0.5), "ms", 33);
+    EXPECT_EQ(report.exitCode(), 0);
+}
+
+}  // namespace
