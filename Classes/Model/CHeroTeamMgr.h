@@ -19,6 +19,8 @@ public:
     bool IsHeroInTeam(EType_Team kind, const Hero* hero);
     void Server_RespSetHeroLineup(const MSG_RESP_SETHEROLINEUP& msg);
     void GotoTeamSetting(EType_Team kind, FormBase* owner);
+    // Only the sand-table home teams open with a hero chosen.
+    void GotoTeamSettingWithHero(EType_Team kind, unsigned short heroId, FormBase* owner);
     void Clear();
     void Update(float dt);
     void InitHeroTeam();

@@ -24,3 +24,5 @@ void CHeroTeamMgr::Clear() {}
 void CHeroTeamMgr::Update(float dt) {}
 
 void CHeroTeamMgr::InitHeroTeam() {}
+
+void CHeroTeamMgr::GotoTeamSettingWithHero(EType_Team kind, unsigned short heroId, FormBase* owner) {}

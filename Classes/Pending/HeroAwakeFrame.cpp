@@ -9,3 +9,7 @@ HeroAwakeFrame* HeroAwakeFrame::Instance() {
 }
 
 void HeroAwakeFrame::RespHeroAwake(const MSG_RESP_HERO_AWAKE& msg) {}
+
+void HeroAwakeFrame::Show(Hero*) {
+    Show();
+}

@@ -9,3 +9,7 @@ HeroEquipmentDetailFrame* HeroEquipmentDetailFrame::Instance() {
 }
 
 void HeroEquipmentDetailFrame::Refresh() {}
+
+void HeroEquipmentDetailFrame::Show(int) {
+    Show();
+}

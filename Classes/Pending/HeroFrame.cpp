@@ -1,39 +1,61 @@
+#include "Pending/Placeholder.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UIKit/Controls.h"
 
-#include "UIKit/FrameManager.h"
+bool HeroFrame::_showDevourPage() {
+    ToastNotAvailable();
+    return false;
+}
 
-HeroFrame* HeroFrame::m_pThis = nullptr;
-
-HeroFrame* HeroFrame::Instance() {
-    return GlobalFrame(m_pThis);
+bool HeroFrame::_showPromotionPage() {
+    ToastNotAvailable();
+    return false;
 }
 
 void HeroFrame::DevourHeros() {}
 
-void HeroFrame::ShowHeroDevour() {}
+void HeroFrame::ShowHeroDevour() {
+    ToastNotAvailable();
+}
+
+void HeroFrame::ShowHeroPosy() {
+    if (!IsShow()) ToastNotAvailable();
+}
+
+void HeroFrame::SetRefreshTalentMark() {}
+
+void HeroFrame::RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg) {}
+
+// Recruiting.
+
+// Until recruiting opens, its buttons stay off the grid page.
+void HeroFrame::_recruitInitUI() {
+    for (const char* button : {"CashRecruitCanvs", "HonorRecruitCanvs", "ClipCanvs", "MethodCanvs"})
+        ui().SetVisible(std::string("HeroMainCanvs.") + button, false);
+}
+
+void HeroFrame::_updateCreateMethodBtn() {}
+
+void HeroFrame::_showHeroHVRecruit() {
+    ToastNotAvailable();
+}
+
+void HeroFrame::_showHeroRecruit(int tab) {
+    ToastNotAvailable();
+}
 
 void HeroFrame::UpdateRecruitHonorValue() {}
 
 void HeroFrame::Update(float dt) {}
 
-void HeroFrame::ShowHeroPosy() {
-    Show();
-}
-
-void HeroFrame::SetRefreshTalentMark() {}
-
-void HeroFrame::Refresh() {}
-
-void HeroFrame::RefreshHeroTalent() {}
-
-void HeroFrame::MainCanvas_AddHeroGrid() {}
-
 void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHERO& msg) {}
-
-void HeroFrame::RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg) {}
-
-void HeroFrame::RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {}
 
 void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHEROEX& msg) {}
 
-void HeroFrame::ChangeTab(int tab, int part) {}
+void HeroFrame::RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {}
+
+void HeroFrame::GuideRecruitHero() {}
+
+D_Control* HeroFrame::GetRecruitHVTypeListItem(int row) {
+    return nullptr;
+}

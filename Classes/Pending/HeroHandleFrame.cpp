@@ -21,3 +21,9 @@ void HeroHandleFrame::RespUpgradeHeroExp() {}
 void HeroHandleFrame::RespUpgradeHeroSkillExp() {}
 
 void HeroHandleFrame::RespUpgradeHeroStar() {}
+
+void HeroHandleFrame::DirectGoShow(int heroId, int tab) {
+    Show();
+}
+
+void HeroHandleFrame::SetDevourEnterWay(int way) {}

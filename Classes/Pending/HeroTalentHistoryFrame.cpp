@@ -11,3 +11,7 @@ HeroTalentHistoryFrame* HeroTalentHistoryFrame::Instance() {
 void HeroTalentHistoryFrame::Update(float dt) {}
 
 void HeroTalentHistoryFrame::Refresh() {}
+
+void HeroTalentHistoryFrame::Show(int) {
+    Show();
+}

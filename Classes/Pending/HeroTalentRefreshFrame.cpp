@@ -27,3 +27,7 @@ void HeroTalentRefreshFrame::SetRefreshEnable(bool enable) {}
 void HeroTalentRefreshFrame::UpdateRefreshBtn() {}
 
 void HeroTalentRefreshFrame::UpdateTalent(int heroId) {}
+
+void HeroTalentRefreshFrame::Show(int) {
+    Show();
+}

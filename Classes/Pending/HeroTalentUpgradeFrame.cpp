@@ -11,3 +11,7 @@ HeroTalentUpgradeFrame* HeroTalentUpgradeFrame::Instance() {
 void HeroTalentUpgradeFrame::DoReqUpgradeHeroTalent() {}
 
 void HeroTalentUpgradeFrame::RespUpgradeTalent(const MSG_RESP_HERO_TALENT_LEVEL_UP& msg) {}
+
+void HeroTalentUpgradeFrame::Show(int, FormBase*) {
+    Show();
+}

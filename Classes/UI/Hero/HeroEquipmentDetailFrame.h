@@ -7,5 +7,7 @@ class HeroEquipmentDetailFrame : public FormBase {
 public:
     static HeroEquipmentDetailFrame* Instance();
     static HeroEquipmentDetailFrame* m_pThis;
+    using FormBase::Show;
+    void Show(int heroId);
     void Refresh();
 };

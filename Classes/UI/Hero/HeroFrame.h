@@ -1,26 +1,144 @@
-// The list of heroes and a hero's page.
+// The list of heroes and a hero's page, with the pages that recruit, feed and promote them.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "Net/Messages/Fwd.h"
+#include "UIKit/EffectSlot.h"
 #include "UIKit/FormBase.h"
+
+class Controls;
+class D_Control;
+class D_ListBox;
+class Hero;
+struct T_HeroInfo;
+
+// The pages of the hero screen.
+enum E_HeroFrameTab {
+    E_HeroFrameTab_Main = 0,
+    E_HeroFrameTab_Recruit = 1,
+    E_HeroFrameTab_RecruitHonor = 2,
+    E_HeroFrameTab_Devour = 3,
+    E_HeroFrameTab_Info = 4,
+    E_HeroFrameTab_Promotion = 5,
+    E_HeroFrameTab_RecruitList = 6,
+};
+
+// Each returns true when the first hero goes before the second.
+bool SortHero(const Hero* first, const Hero* second);
+bool SortHeroSkill(const Hero* first, const Hero* second);
+bool SortUnFightHero(const Hero* first, const Hero* second);
+
+// The span of one level and how far into it a hero (or its skill) has come.
+struct LevelSpan {
+    int progress = 0;
+    int span = 0;
+};
+// `threshold(k)` is the experience that ends level k; `isLast` tells whether `level` is the last one.
+LevelSpan LevelSpanOf(int level, int exp, bool isLast, const std::function<int(int)>& threshold);
 
 class HeroFrame : public FormBase {
 public:
     static HeroFrame* Instance();
     static HeroFrame* m_pThis;
-    void DevourHeros();
-    void ShowHeroDevour();
-    void UpdateRecruitHonorValue();
-    void Update(float dt);
-    void ShowHeroPosy();
-    // A page of the hero screen, and a part of that page.
-    void ChangeTab(int tab, int part);
-    void SetRefreshTalentMark();
+
+    HeroFrame();
+
+    void Show() override;
+    void Close(bool animate = true) override;
+    bool onBackMenuClick() override;
+
+    // A page of the hero screen; `keepFilter` keeps the grid's last filter when it is the grid.
+    void ChangeTab(int tab, int keepFilter);
+    void ShowHeroInfo(Hero* hero);
+    void DirectShowHeroInfo(Hero* hero);
+    void ShowHeroAtrPage(int heroId);
+    void ShowBackFromHallow();
     void Refresh();
     void RefreshHeroTalent();
     void MainCanvas_AddHeroGrid();
+    Hero* GetCurHero() const { return m_curHero; }
+    int GetCurTab() const { return m_curTab; }
+    int GetGridFilter() const { return m_gridFilter; }
+
+    // Feeding, promotion and runes.
+    void DevourHeros();
+    void ShowHeroDevour();
+    void ShowHeroPosy();
+    void RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg);
+    void SetRefreshTalentMark();
+
+    // Recruiting.
+    void Update(float dt);
+    void UpdateRecruitHonorValue();
     void RespRecruitHero(const MSG_RESP_CREATEHERO& msg);
     void RespRecruitHero(const MSG_RESP_CREATEHEROEX& msg);
-    void RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg);
     void RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
+    void GuideRecruitHero();
+    D_Control* GetRecruitHVTypeListItem(int row);
+
+protected:
+    void _initUI() override;
+    void _initData() override;
+    void _setText() override;
+    void _closeClickEvt(D_Control* sender) override;
+    void _doClose() override;
+
+private:
+    // Feeding and promotion draw their pages here; false leaves the screen as it was.
+    bool _showDevourPage();
+    bool _showPromotionPage();
+    void _initHero(Hero* hero);
+    void _stopHeroEffects();
+    void _devour_changeTab(int subTab);
+    void _markTab(int subTab);
+    bool _initMainHeroListBox(int filter);
+    void _startRow(Controls row);
+    void _showHeroCell(D_Control* cell, const Hero* hero);
+    void _showEmptyCell(D_Control* cell);
+    void _showBuyCell(D_Control* cell);
+    void _saveGridOffset();
+    void _showHeroInfo(bool show, bool keepSubPage);
+    void _showTalentPanel(bool playEffects, bool emptyForUnFight);
+    void _markSkillIcon(int which);
+    void _tabBtnClick(D_Control* tab);
+    void _clickMainHeroListEvt(D_Control* cell);
+    void _backClick();
+    void _heroPageClick(D_Control* sender);
+    void _switchHero(D_Control* arrow);
+    void _toggleLock();
+    void _openPost(D_Control* icon);
+    void _skillIconClick();
+    void _talentIconClick();
+
+    // Recruiting.
+    void _recruitInitUI();
+    void _recruitClick(D_Control* sender);
+    void _updateCreateMethodBtn();
+    void _showHeroHVRecruit();
+    void _showHeroRecruit(int tab);
+    void _resetRevealSlots();
+    void _clickRecuitListRecuitBtn(D_Control* button);
+    bool _checkHeroGridNum(int count);
+    void _updateBuldingCanvas();
+    void _showOnceFree(int free);
+    void _showOncePriced();
+    void _reveal(int slot, uint16_t baseId, const std::string& cardIcon);
+
+    Hero* m_curHero = nullptr;
+    int m_curTab = E_HeroFrameTab_Main;
+    int m_gridFilter = -1;
+    int m_subTab = 0;
+    float m_gridOffset = 0;
+    int64_t m_gridUser = 0;
+    int m_rememberedPosyKind = 0;
+    std::vector<EffectSlot> m_starMarks;
+    EffectSlot m_promoteEffect;
+    EffectSlot m_talentEffects[3];
+
+    uint8_t m_recruitKind = 0;
+    uint16_t m_lastTopHero = 0;
+    const T_HeroInfo* m_guideHero = nullptr;
+    EffectSlot m_revealEffects[3][3];
 };

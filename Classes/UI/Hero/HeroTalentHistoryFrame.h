@@ -7,6 +7,8 @@ class HeroTalentHistoryFrame : public FormBase {
 public:
     static HeroTalentHistoryFrame* Instance();
     static HeroTalentHistoryFrame* m_pThis;
+    using FormBase::Show;
+    void Show(int heroId);
     void Update(float dt);
     void Refresh();
 };

@@ -7,6 +7,8 @@ class HeroTalentRefreshFrame : public FormBase {
 public:
     static HeroTalentRefreshFrame* Instance();
     static HeroTalentRefreshFrame* m_pThis;
+    using FormBase::Show;
+    void Show(int heroId);
     bool DoReqRefreshTalent(int payment);
     void DoReqRePlaceTalent();
     void AddTalentItem(int talentId, int slot);

@@ -1,0 +1,871 @@
+#include "UI/Hero/HeroFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "App/AudioManager.h"
+#include "App/Format.h"
+#include "App/Globals.h"
+#include "App/UserSettings.h"
+#include "App/Xml.h"
+#include "Data/TableRegistry.h"
+#include "Data/Records/Equipment.h"
+#include "Data/Records/Hero.h"
+#include "Data/Records/HeroGrowth.h"
+#include "Data/Records/Skill.h"
+#include "Data/StaticDB.h"
+#include "Guide/StepManager.h"
+#include "Model/CHeroTeamMgr.h"
+#include "Model/FunctionHelp.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Model/Player/Jewelry.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroAwakeFrame.h"
+#include "UI/Hero/HeroEquipmentDetailFrame.h"
+#include "UI/Hero/HeroHallowFrame.h"
+#include "UI/Hero/HeroHandleFrame.h"
+#include "UI/Hero/HeroSiteFrame.h"
+#include "UI/Hero/HeroTalentHistoryFrame.h"
+#include "UI/Hero/HeroTalentRefreshFrame.h"
+#include "UI/Hero/HeroTalentUpgradeFrame.h"
+#include "UI/Hero/HeroTotemFrame.h"
+#include "UI/Hero/HeroTowerFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kNoHeroAltar{34219};
+constexpr TextId kHeroesTitle{10002};
+constexpr TextId kTabAll{42022};
+constexpr TextId kTabTop{34046};
+constexpr TextId kTabRare{34045};
+constexpr TextId kTabCommon{34044};
+constexpr TextId kTabSkill{60123};
+constexpr TextId kTabAttributes{34582};
+constexpr TextId kTabRunes{41115};
+constexpr TextId kTabHallow{34562};
+constexpr TextId kPromote{1805};
+constexpr TextId kAwaken{34546};
+constexpr TextId kSkillUpgrade{99};
+constexpr TextId kTalentRefresh{34298};
+constexpr TextId kTalentUpgrade{52};
+constexpr TextId kTalentMemory{34781};
+constexpr TextId kGoHallow{40060};
+constexpr TextId kTenacity{34574};
+constexpr TextId kHit{34573};
+constexpr TextId kCrit{34572};
+constexpr TextId kDodge{34571};
+constexpr TextId kRoquet{34570};
+constexpr TextId kHallowNotEquipped{34577};
+constexpr TextId kHallowTitle{34575};
+constexpr TextId kHallowNeedsAwakening{34576};
+constexpr TextId kHallowOnlyTop{34578};
+constexpr TextId kSkillChosen{31359};
+constexpr TextId kTalentChosen{31360};
+constexpr TextId kTalentTip{34368};
+constexpr TextId kNoneOfQuality{34547};
+constexpr TextId kNeedPower{34549};
+constexpr TextId kNoJewelHouse{38298};
+constexpr TextId kNotPosted{34595};
+constexpr TextId kGoJewels{71000};
+
+constexpr uint16_t kHeroAltar = 2;
+constexpr uint16_t kJewelHouse = 26;
+constexpr uint32_t kRunePower = 10000;
+constexpr int kRuneTab = 2;
+constexpr int kHallowTab = 3;
+constexpr int kTabs = 4;
+constexpr int kStarEffects[] = {17, 18};
+constexpr int kPromoteEffect = 45;
+constexpr int kTalentEffectIds[] = {14, 15, 16};
+constexpr int kEmptyCellTag = 0;
+constexpr int kBuyCellTag = -1;
+
+constexpr const char* kGrid = "HeroMainCanvs";
+constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
+constexpr const char* kPage = "HeroInfoCanvs";
+constexpr const char* kLeft = "HeroInfoCanvs.LeftCanvs";
+constexpr const char* kBase = "HeroInfoCanvs.RightCanvs.BaseInfoCanvs";
+constexpr const char* kAtr = "HeroInfoCanvs.RightCanvs.HeroInfoAtrCanvs";
+constexpr const char* kHallow = "HeroInfoCanvs.RightCanvs.HallowCanvs";
+constexpr const char* kPosts = "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs";
+constexpr const char* kCells[] = {"HeroCanvs_1", "HeroCanvs_2"};
+
+std::string TabPath(int index) {
+    return Format("CanvasTab_%d", index + 1);
+}
+
+void Click() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+}
+
+bool HasBuilding(uint16_t baseId) {
+    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
+    return building && building->GetLvl() >= 1;
+}
+
+// The player's heroes that the tables know, in the order of the hero screens.
+std::vector<Hero*> SortedHeroes() {
+    std::vector<Hero*> heroes;
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
+        if (hero && hero->GetHeroInfo()) heroes.push_back(hero);
+    std::ranges::stable_sort(heroes, SortHero);
+    return heroes;
+}
+
+int SkillLevelCount() {
+    static const int count = [] {
+        const XmlDocumentPtr table = OpenDataFile("zt_data/HeroSkillLevels.xml");
+        return table ? static_cast<int>(XmlChildren(table->RootElement()).size()) : 0;
+    }();
+    return count;
+}
+
+D_HeroHeadItem* HeadOf(Controls cell) {
+    return cell.FindOptional<D_HeroHeadItem>("HeadCanvs");
+}
+
+}  // namespace
+
+// ---- Orders
+
+bool SortHero(const Hero* first, const Hero* second) {
+    const T_HeroInfo& a = *first->GetHeroInfo();
+    const T_HeroInfo& b = *second->GetHeroInfo();
+    if (a.Awake != b.Awake) return a.Awake > b.Awake;
+    if (a.Quality != b.Quality) return a.Quality > b.Quality;
+    if (first->GetLvl() != second->GetLvl()) return first->GetLvl() > second->GetLvl();
+    if (a.UnFight != b.UnFight) return !a.UnFight;
+    return a.Id < b.Id;
+}
+
+bool SortHeroSkill(const Hero* first, const Hero* second) {
+    const T_HeroInfo& a = *first->GetHeroInfo();
+    const T_HeroInfo& b = *second->GetHeroInfo();
+    if (first->GetSkillLvl() != second->GetSkillLvl()) return first->GetSkillLvl() > second->GetSkillLvl();
+    if (a.Quality != b.Quality) return a.Quality > b.Quality;
+    if (first->GetLvl() != second->GetLvl()) return first->GetLvl() > second->GetLvl();
+    if (a.UnFight != b.UnFight) return !a.UnFight;
+    return a.Id < b.Id;
+}
+
+bool SortUnFightHero(const Hero* first, const Hero* second) {
+    const uint16_t a = first->GetHeroInfo()->Id;
+    const uint16_t b = second->GetHeroInfo()->Id;
+    if (a != b) return a < b;
+    return first->GetLvl() < second->GetLvl();
+}
+
+LevelSpan LevelSpanOf(int level, int exp, bool isLast, const std::function<int(int)>& threshold) {
+    if (level < 2) return {exp, threshold(level)};
+    if (!isLast) return {exp - threshold(level - 1), threshold(level) - threshold(level - 1)};
+    const int full = threshold(level - 1) - threshold(level - 2);
+    return {full, full};
+}
+
+// ---- The screen
+
+HeroFrame* HeroFrame::m_pThis = nullptr;
+
+HeroFrame* HeroFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+HeroFrame::HeroFrame() : FormBase("hero.xml", {.centered = true, .mutex = true}) {}
+
+void HeroFrame::Show() {
+    if (IsShow()) return;
+    if (!HasBuilding(kHeroAltar)) return Toast(kNoHeroAltar);
+    FormBase::Show();
+}
+
+void HeroFrame::Close(bool animate) {
+    FormBase::Close(animate);
+}
+
+void HeroFrame::_initUI() {
+    FormBase::_initUI();
+    OverShade(ui().OnClick("BackImg", this, &HeroFrame::_backClick));
+    for (int index = 0; index < kTabs; ++index)
+        OverShade(ui().OnClick(TabPath(index), this, &HeroFrame::_tabBtnClick, index));
+    const Controls left = ui().In(kLeft);
+    OverShade(left.OnClick("UpgradeCanvs", this, &HeroFrame::_heroPageClick));
+    OverShade(left.OnClick("PreImg", this, &HeroFrame::_switchHero, 0));
+    OverShade(left.OnClick("NextImg", this, &HeroFrame::_switchHero, 1));
+    OverShade(left.OnClick("LockImg", this, &HeroFrame::_heroPageClick));
+    OverShade(left.OnClick("AtrCanvs.AtrCanvs_1.AddExpCanvs", this, &HeroFrame::_heroPageClick));
+    for (const char* post : {"TowerIconImg", "SiteIconImg", "TotemIconImg", "SandTableIconImg", "TeamDefendIconImg"})
+        OverShade(ui().In(kPosts).OnClick(post, this, &HeroFrame::_heroPageClick));
+    const Controls base = ui().In(kBase);
+    OverShade(base.OnClick("SkillInfoCanvs.UpgradeCanvs", this, &HeroFrame::_heroPageClick));
+    OverShade(base.OnClick("SkillChangeCanvs.SkillInfoCanvs.IconImg", this, &HeroFrame::_heroPageClick));
+    OverShade(base.OnClick("SkillChangeCanvs.TalentCanvs.IconImg", this, &HeroFrame::_heroPageClick));
+    for (const char* button : {"RefreshCanvs", "SmallRefreshCanvs", "UpgradeCanvs", "SmallMemoryCanvs", "MemoryCanvs"})
+        OverShade(base.In("TalentCanvs").OnClick(button, this, &HeroFrame::_heroPageClick));
+    OverShade(ui().In(kAtr).OnClick("CanvasGoEqui", this, &HeroFrame::_heroPageClick));
+    OverShade(ui().In(kHallow).OnClick("TopCanvs.GoHallowCanvs", this, &HeroFrame::_heroPageClick));
+    ui().SetVisible("HeroInfoCanvs.SeparateCanvs", false);
+    _recruitInitUI();
+}
+
+void HeroFrame::_setText() {
+    FormBase::_setText();
+    ui().In(kLeft).SetTextId("UpgradeCanvs.Label", kPromote);
+    const Controls base = ui().In(kBase);
+    base.SetTextId("SkillInfoCanvs.UpgradeCanvs.UpgradeLabel", kSkillUpgrade);
+    base.SetTextId("TalentCanvs.RefreshCanvs.RefreshLabel", kTalentRefresh);
+    base.SetTextId("TalentCanvs.SmallRefreshCanvs.RefreshLabel", kTalentRefresh);
+    base.SetTextId("TalentCanvs.UpgradeCanvs.RefreshLabel", kTalentUpgrade);
+    base.SetTextId("TalentCanvs.SmallMemoryCanvs.RefreshLabel", kTalentMemory);
+    base.SetTextId("TalentCanvs.MemoryCanvs.RefreshLabel", kTalentMemory);
+    base.SetTextId("InfoBkg.SelectNameLabel", kSkillChosen);
+    const Controls atr = ui().In(kAtr);
+    atr.SetTextId("CanvasGoEqui.Label", kGoJewels);
+    const Controls bottom = atr.In("BottomCanvs");
+    bottom.SetTextId("Tenacity", kTenacity);
+    bottom.SetTextId("Hit", kHit);
+    bottom.SetTextId("Crit", kCrit);
+    bottom.SetTextId("Dodge", kDodge);
+    bottom.SetTextId("Roquet", kRoquet);
+    const Controls top = ui().In(kHallow).In("TopCanvs");
+    top.SetTextId("GoHallowCanvs.Label", kGoHallow);
+    top.SetTextId("TipCanvs_1.Tip", kHallowNotEquipped);
+    top.SetTextId("TipCanvs_2.Tip_1", kHallowTitle);
+}
+
+void HeroFrame::_initData() {
+    const int64_t user = GetMainPlayer()->GetUserId();
+    if (std::exchange(m_gridUser, user) != user) m_gridOffset = 0;
+    m_recruitKind = 0;
+    SetTitle(kHeroesTitle);
+    ChangeTab(E_HeroFrameTab_Main, false);
+    _updateCreateMethodBtn();
+}
+
+void HeroFrame::_initHero(Hero* hero) {
+    if (hero != m_curHero) m_rememberedPosyKind = 0;
+    m_curHero = hero;
+}
+
+void HeroFrame::_stopHeroEffects() {
+    for (EffectSlot& mark : m_starMarks) mark.Stop();
+    m_starMarks.clear();
+    m_promoteEffect.Stop();
+    for (EffectSlot& effect : m_talentEffects) effect.Stop();
+}
+
+// ---- Pages
+
+void HeroFrame::ChangeTab(int tab, int keepFilter) {
+    if (tab < E_HeroFrameTab_Main || tab > E_HeroFrameTab_RecruitList || !GetFrame()) return;
+    if (tab == E_HeroFrameTab_Devour && !_showDevourPage()) return;
+    if (tab == E_HeroFrameTab_Promotion && !_showPromotionPage()) return;
+    m_curTab = tab;
+    _stopHeroEffects();
+    const bool grid = tab == E_HeroFrameTab_Main;
+    if (!grid && ui().Find(kGrid)->isVisible()) _saveGridOffset();
+    ui().SetVisible(kGrid, false);
+    ui().SetVisible("HeroRecruitHVCanvs", tab == E_HeroFrameTab_RecruitList);
+    ui().SetVisible("HeroRecruiCanvs", false);
+    ui().SetVisible("SkillBackImg", false);
+    _showHeroInfo(tab == E_HeroFrameTab_Info, false);
+    switch (tab) {
+        case E_HeroFrameTab_Main: {
+            for (int index = 0; index < kTabs; ++index) ui().SetVisible(TabPath(index), true);
+            ui().SetVisible("TitleBkgCanvs", false);
+            if (m_pTitleLabel) m_pTitleLabel->setVisible(false);
+            const TextId labels[] = {kTabAll, kTabTop, kTabRare, kTabCommon};
+            for (int index = 0; index < kTabs; ++index) ui().SetTextId(TabPath(index) + ".Label", labels[index]);
+            ui().SetVisible("CanvasTab_1.Label_1", true);
+            for (int index = 1; index < kTabs; ++index) ui().SetVisible(TabPath(index) + ".Label_1", false);
+            ui().SetText("CanvasTab_1.Label_1",
+                         Format("%d/%d", static_cast<int>(GetMainPlayer()->GetHeroes().size()),
+                                GetMainPlayer()->GetHeroGridCount()));
+            _devour_changeTab(keepFilter && m_gridFilter >= 0 ? m_gridFilter : 0);
+            break;
+        }
+        case E_HeroFrameTab_Recruit:
+        case E_HeroFrameTab_RecruitHonor: _showHeroRecruit(tab); break;
+        case E_HeroFrameTab_RecruitList: _showHeroHVRecruit(); break;
+        default: break;
+    }
+    if (tab != E_HeroFrameTab_Main && tab != E_HeroFrameTab_Info) {
+        for (int index = 0; index < kTabs; ++index) ui().SetVisible(TabPath(index), false);
+        ui().SetVisible("TitleBkgCanvs", true);
+        if (m_pTitleLabel) m_pTitleLabel->setVisible(true);
+        ui().SetVisible("BackImg", true);
+    }
+}
+
+void HeroFrame::_devour_changeTab(int subTab) {
+    if (m_curTab == E_HeroFrameTab_Main) {
+        ui().SetVisible(kHallow, false);
+        ui().SetVisible(kAtr, false);
+        ui().SetVisible(kBase, true);
+        if (!_initMainHeroListBox(subTab)) return Toast(kNoneOfQuality);
+    } else if (m_curTab == E_HeroFrameTab_Info) {
+        if (subTab == kRuneTab && GetMainPlayer()->GetBattlePower() < kRunePower)
+            return showTipInfo(Format(GetTextInfo(kNeedPower), kRunePower));
+        ui().SetVisible(kBase, false);
+        const bool runes = subTab == kRuneTab;
+        ui().SetVisible("HeroInfoCanvs.LeftCanvs.AtrCanvs", !runes);
+        ui().SetVisible(kPosts, !runes);
+        ui().SetVisible("HeroInfoCanvs.HeroPosyCanvs", runes);
+        ui().SetVisible("HeroInfoCanvs.LeftCanvs.AtrCanvs.PosyAtrCanvs", runes);
+        ui().SetVisible("HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1", !runes);
+        if (runes) {
+            ui().SetVisible(kHallow, false);
+            ui().SetVisible(kAtr, false);
+            ShowHeroPosy();
+        } else if (subTab == 0) {
+            ui().SetVisible(kBase, true);
+            ui().SetVisible(kAtr, false);
+            _markSkillIcon(ui().In(kBase).Find("SkillInfoCanvs")->isVisible() ? 0 : 1);
+        } else if (subTab == 1) {
+            ui().SetVisible(kAtr, true);
+        }
+    }
+    m_subTab = subTab;
+    _markTab(subTab);
+}
+
+void HeroFrame::_markTab(int subTab) {
+    for (int index = 0; index < kTabs; ++index) {
+        const Controls tab = ui().In(TabPath(index));
+        const bool chosen = tab.Root()->getTag() == subTab;
+        tab.SetVisible("ImgSelected", chosen);
+        tab.SetVisible("Img", !chosen);
+        const int style = chosen ? LabelUtils::kSelectedTabStyle : LabelUtils::kPlainTabStyle;
+        tab.SetStyle("Label", style);
+        tab.SetStyle("Label_1", style);
+    }
+}
+
+void HeroFrame::_tabBtnClick(D_Control* tab) {
+    Click();
+    const int tag = tab->getTag();
+    if (m_curTab == E_HeroFrameTab_Info && tag == kRuneTab && GetMainPlayer()->GetBattlePower() < kRunePower)
+        return showTipInfo(Format(GetTextInfo(kNeedPower), kRunePower));
+    ui().SetVisible(kAtr, false);
+    ui().SetVisible(kHallow, false);
+    if (m_curTab == E_HeroFrameTab_Main) {
+        m_gridOffset = 0;
+        return _devour_changeTab(tag);
+    }
+    if (m_curTab == E_HeroFrameTab_Info) {
+        if (tag == kHallowTab) {
+            ui().SetVisible(kBase, false);
+            ui().SetVisible(kHallow, true);
+        }
+        return _devour_changeTab(tag);
+    }
+    if (m_curHero && (tag == 0 || tag == 1)) HeroHandleFrame::Instance()->DirectGoShow(m_curHero->GetID(), tag);
+}
+
+// ---- The grid
+
+void HeroFrame::_saveGridOffset() {
+    if (auto* list = ui().FindOptional<D_ListBox>(kList)) m_gridOffset = list->GetViewOffset().x;
+}
+
+bool HeroFrame::_initMainHeroListBox(int filter) {
+    std::vector<Hero*> heroes;
+    for (Hero* hero : SortedHeroes()) {
+        const uint8_t quality = hero->GetHeroInfo()->Quality;
+        if (filter == 0 || (filter == 1 && quality == 2) || (filter == 2 && quality == 1) || (filter == 3 && quality == 0))
+            heroes.push_back(hero);
+    }
+    if (filter != 0 && heroes.empty()) return false;
+    auto* list = ui().Find<D_ListBox>(kList);
+    if (filter != m_gridFilter || list->Count() == 0) {
+        m_gridOffset = 0;
+        if (IsArial()) {
+            list->Build(0);
+            m_gridOffset = list->GetViewMinOffset().x;
+        }
+    }
+    m_gridFilter = filter;
+    _stopHeroEffects();
+    ui().SetVisible("BackImg", false);
+    ui().SetVisible(kGrid, true);
+
+    Player& player = *GetMainPlayer();
+    const int empty = filter == 0 ? player.GetEmptyHeroGridNum() : 0;
+    const bool buy = filter == 0 && player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum;
+    const int cells = static_cast<int>(heroes.size()) + empty + (buy ? 1 : 0);
+    list->Build((cells + 1) / 2, false, engine::Point(m_gridOffset, 0));
+    for (int row = 0; row < list->Count(); ++row) _startRow(Controls(list->Data(row)));
+    for (int index = 0; index < cells; ++index) {
+        D_Control* cell = Controls(list->Data(index / 2)).Find(kCells[index % 2]);
+        if (index < std::ssize(heroes)) {
+            _showHeroCell(cell, heroes[index]);
+        } else if (index < std::ssize(heroes) + empty) {
+            _showEmptyCell(cell);
+        } else {
+            _showBuyCell(cell);
+        }
+    }
+    return true;
+}
+
+void HeroFrame::_startRow(Controls row) {
+    for (const char* cell : kCells) {
+        row.SetVisible(cell, false);
+        OverShade(row.OnClick(cell, this, &HeroFrame::_clickMainHeroListEvt));
+    }
+}
+
+void HeroFrame::_showHeroCell(D_Control* cell, const Hero* hero) {
+    const Controls parts(cell);
+    cell->setVisible(true);
+    cell->setTag(static_cast<int>(hero->GetID()));
+    if (D_HeroHeadItem* head = HeadOf(parts)) {
+        head->SetHero(hero);
+        head->SetStar(hero->GetHeroInfo()->Star);
+        head->SetLevelCanvasVisible(true);
+        head->SetStarCanvasVisible(true);
+        head->SetCareerCanvasVisible(false);
+        head->SetNameCanvasVisible(false);
+        if (hero->IsCanPromotion()) {
+            for (const int effect : kStarEffects) m_starMarks.emplace_back().Start(effect, head->GetStarImage());
+        }
+    }
+    if (!m_curHero) _initHero(const_cast<Hero*>(hero));
+    parts.SetVisible("LockImg", false);
+    const T_SkillInfo* talent = hero->GetHeroInfo()->UnFight
+                                    ? nullptr
+                                    : StaticDB::Instance()->GetSkillInfo(hero->GetTalentSkillId());
+    parts.SetVisible("CareerImg", talent != nullptr);
+    parts.SetImage("CareerImg", talent ? talent->Icon : "");
+    parts.SetVisible("HeroLockImg", hero->IsLocked());
+}
+
+void HeroFrame::_showEmptyCell(D_Control* cell) {
+    const Controls parts(cell);
+    cell->setVisible(true);
+    cell->setTag(kEmptyCellTag);
+    if (D_HeroHeadItem* head = HeadOf(parts)) {
+        head->ClearItem();
+        head->SetLevelCanvasVisible(false);
+        head->SetStarCanvasVisible(false);
+        head->SetCareerCanvasVisible(false);
+    }
+    parts.SetVisible("LockImg", false);
+    parts.SetVisible("HeroLockImg", false);
+    parts.SetImage("CareerImg", "");
+    parts.SetVisible("CareerImg", false);
+}
+
+void HeroFrame::_showBuyCell(D_Control* cell) {
+    _showEmptyCell(cell);
+    cell->setTag(kBuyCellTag);
+    Controls(cell).SetVisible("LockImg", true);
+}
+
+void HeroFrame::_clickMainHeroListEvt(D_Control* cell) {
+    auto* list = ui().Find<D_ListBox>(kList);
+    if (list->IsDragged()) return;
+    Click();
+    if (cell->getTag() > 0) return ShowHeroInfo(GetMainPlayer()->GetHeroById(cell->getTag()));
+    if (cell->getTag() < 0) FunctionHelp::WantToDo(FHELP_TYPE::UnlockHeroGrid, this);
+}
+
+void HeroFrame::MainCanvas_AddHeroGrid() {
+    if (!IsShow() || m_gridFilter != 0 || !ui().Find("CanvasTab_1")->isVisible()) return;
+    Player& player = *GetMainPlayer();
+    ui().SetText("CanvasTab_1.Label_1",
+                 Format("%d/%d", static_cast<int>(player.GetHeroes().size()), player.GetHeroGridCount()));
+    auto* list = ui().Find<D_ListBox>(kList);
+    if (list->Count() == 0) return;
+    const bool more = player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum;
+    const Controls last(list->Data(list->Count() - 1));
+    if (last.Find(kCells[1])->isVisible()) {
+        _showEmptyCell(last.Find(kCells[1]));
+        if (!more) return;
+        const Controls row(list->Append(false));
+        _startRow(row);
+        _showBuyCell(row.Find(kCells[0]));
+        list->GotoLastItem();
+    } else {
+        _showEmptyCell(last.Find(kCells[0]));
+        if (more) _showBuyCell(last.Find(kCells[1]));
+    }
+}
+
+// ---- The hero page
+
+void HeroFrame::ShowHeroInfo(Hero* hero) {
+    if (!hero) return;
+    _initHero(hero);
+    ChangeTab(E_HeroFrameTab_Info, false);
+}
+
+void HeroFrame::DirectShowHeroInfo(Hero* hero) {
+    if (!hero || IsShow()) return;
+    GetFrame() ? ShowFrame(0) : Show();
+    if (!IsShow()) return;
+    _initHero(hero);
+    ChangeTab(E_HeroFrameTab_Info, false);
+}
+
+void HeroFrame::ShowHeroAtrPage(int heroId) {
+    Hero* hero = GetMainPlayer()->GetHeroById(heroId);
+    if (!hero) return;
+    if (!HasBuilding(kHeroAltar)) return Toast(kNoHeroAltar);
+    if (!IsShow()) GetFrame() ? ShowFrame(0) : Show();
+    ShowHeroInfo(hero);
+    _devour_changeTab(1);
+}
+
+void HeroFrame::ShowBackFromHallow() {
+    if (!GetFrame()) return;
+    ShowFrame(0);
+    _showHeroInfo(true, true);
+    ui().SetVisible(kBase, false);
+    ui().SetVisible(kHallow, true);
+}
+
+void HeroFrame::Refresh() {
+    if (!IsShow()) return;
+    if (m_curTab == E_HeroFrameTab_Info) return _showHeroInfo(true, true);
+    StepManager::Instance()->checkModuleStep();
+}
+
+void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
+    ui().SetVisible(kPage, show && m_curHero);
+    if (!show || !m_curHero) return;
+    const Hero& hero = *m_curHero;
+    const T_HeroInfo& info = *hero.GetHeroInfo();
+    StaticDB& db = *StaticDB::Instance();
+
+    const TextId labels[] = {kTabSkill, kTabAttributes, kTabRunes, kTabHallow};
+    for (int index = 0; index < kTabs; ++index) {
+        ui().SetVisible(TabPath(index), true);
+        ui().SetTextId(TabPath(index) + ".Label", labels[index]);
+        ui().SetVisible(TabPath(index) + ".Label_1", false);
+    }
+    ui().SetVisible("SkillBackImg", false);
+    ui().SetVisible("TitleBkgCanvs", false);
+    if (m_pTitleLabel) m_pTitleLabel->setVisible(false);
+    ui().SetVisible("BackImg", true);
+
+    const Controls left = ui().In(kLeft);
+    if (auto* head = left.FindOptional<D_HeroHeadItem>("HeadCanvs")) {
+        head->SetHero(&hero);
+        head->SetStar(info.Star);
+        head->SetName(GetTextInfo(info.NameID).c_str());
+        head->SetLevelCanvasVisible(true);
+        head->SetNameCanvasVisible(true);
+        head->SetStarCanvasVisible(true);
+        head->SetCareerCanvasVisible(false);
+    }
+    m_promoteEffect.Restart(kPromoteEffect, left.Find("UpgradeCanvs"));
+
+    int attack = hero.GetAttack();
+    int hp = hero.GetMaxHP();
+    for (const JewelryBonus& bonus : GetMainPlayer()->GetHeroEquiAdditionAttrb(static_cast<int>(hero.GetID()))) {
+        if (bonus.property == 0) attack = hero.GetAttack() + static_cast<int>(bonus.value);
+        if (bonus.property == 1) hp = hero.GetMaxHP() + static_cast<int>(bonus.value);
+    }
+    const Controls figures = ui().In(kAtr).In("AtrCanvs_2");
+    figures.SetNumber("AtkNumLabel", attack);
+    figures.SetNumber("HpNumLabel", hp);
+    figures.SetNumber("AtkSpeedNumLabel", info.Attack_Speed ? info.Attack_Speed : 1000);
+    figures.SetNumber("MoveSpeedNumLabel", info.Move_Speed);
+
+    left.SetImage("LockImg", hero.IsLocked() ? "ui/res/hero/hero_lock.png" : "ui/res/hero/hero_unlock.png");
+
+    const Controls promote = left.In("UpgradeCanvs");
+    if (!hero.IsCanPromotion()) {
+        promote.SetVisible("", false);
+        m_promoteEffect.Stop();
+    } else if (db.GetHeroAwarkInfo(info.Id)) {
+        promote.SetVisible("", true);
+        promote.SetTextId("Label", kAwaken);
+        promote.Root()->setTag(1);
+    } else if (hero.GetLvl() == info.MaxLvl && info.NextID != 0) {
+        promote.SetVisible("", true);
+        promote.SetTextId("Label", kPromote);
+        promote.Root()->setTag(0);
+    } else {
+        promote.SetVisible("", false);
+        m_promoteEffect.Stop();
+    }
+
+    const Controls base = ui().In(kBase);
+    if (const T_SkillInfo* skill = db.GetSkillInfo(hero.GetSkillID())) {
+        const int count = SkillLevelCount();
+        base.SetVisible("SkillInfoCanvs.UpgradeCanvs", !info.UnFight);
+        base.SetImage("SkillChangeCanvs.SkillInfoCanvs.IconImg", skill->Icon);
+        base.SetTextId("SkillInfoCanvs.NameLabel", skill->NameId);
+        base.SetTextId("SkillInfoCanvs.CommentLabel", skill->TextId);
+        base.SetText("SkillChangeCanvs.SkillInfoCanvs.SkillLvl", Format("%d/%d", static_cast<int>(skill->Lvl), count));
+        base.SetVisible("SkillChangeCanvs.SkillInfoCanvs.SkillLvl", !info.UnFight);
+        const int level = hero.GetSkillLvl();
+        const LevelSpan span = LevelSpanOf(level, static_cast<int>(hero.GetSkillExp()), level >= count, [&](int k) {
+            return static_cast<int>(db.GetHeroSkillUpgradeExp(info.Id, static_cast<uint8_t>(k)));
+        });
+        base.SetProgress("SkillInfoCanvs.ProgressExp", span.progress, span.span);
+        base.SetText("SkillInfoCanvs.ExpNumLabel", Format("%d/%d", span.progress, span.span));
+    }
+
+    _showTalentPanel(false, true);
+    const T_SkillInfo* talent = info.UnFight ? nullptr : db.GetSkillInfo(hero.GetTalentSkillId());
+    const Controls talents = base.In("TalentCanvs");
+    if (!talent) {
+        for (const char* button : {"RefreshCanvs", "SmallRefreshCanvs", "UpgradeCanvs"}) talents.SetVisible(button, false);
+        talents.SetVisible("MemoryCanvs", false);
+        talents.SetVisible("SmallMemoryCanvs", false);
+    } else {
+        const bool upgradable = db.GetTalentUpgradeInfo(hero.GetTalentID()) != nullptr;
+        talents.SetVisible("RefreshCanvs", !upgradable);
+        talents.SetVisible("MemoryCanvs", !upgradable);
+        talents.SetVisible("SmallRefreshCanvs", upgradable);
+        talents.SetVisible("UpgradeCanvs", upgradable);
+        talents.SetVisible("SmallMemoryCanvs", upgradable);
+    }
+
+    const LevelSpan span = LevelSpanOf(hero.GetLvl(), hero.GetExp(),
+                                       db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(hero.GetLvl())) == 0,
+                                       [&](int k) { return static_cast<int>(db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(k))); });
+    const Controls exp = left.In("AtrCanvs.AtrCanvs_1");
+    exp.SetText("ExpNumLabel", Format("%d/%d", span.progress, span.span));
+    exp.SetProgress("ProgressExp", span.progress, span.span);
+
+    const Controls bottom = ui().In(kAtr).In("BottomCanvs");
+    bottom.SetNumber("TenacityValue", info.Tenacity);
+    bottom.SetNumber("HitValue", info.Hit_DMG);
+    bottom.SetNumber("CritValue", info.Crit);
+    bottom.SetNumber("DodgeValue", info.Dodge);
+    bottom.SetNumber("RoquetValue", info.Roquet);
+
+    const Controls top = ui().In(kHallow).In("TopCanvs");
+    const auto hallowTip = [&](TextId tip) {
+        top.SetVisible("InfoCanvs", false);
+        top.SetVisible("TipCanvs_1", false);
+        top.SetVisible("TipCanvs_2", true);
+        top.SetText("TipCanvs_2.Tip_1", "");
+        top.SetTextId("TipCanvs_2.Tip_2", tip);
+        top.SetVisible("GoHallowCanvs", false);
+    };
+    if (info.Quality == 2 && !info.UnFight) {
+        if (info.Awake == 0) {
+            hallowTip(kHallowNeedsAwakening);
+        } else {
+            const T_Hallow* hallow = db.GetHallowInfoByEqpt(hero.GetHallowId());
+            const HallowEquipment* slot = db.GetHallowEqptInfo(hero.GetHallowId());
+            top.SetVisible("InfoCanvs", hallow && slot);
+            top.SetVisible("TipCanvs_1", !(hallow && slot));
+            if (hallow && slot) {
+                top.SetImage("InfoCanvs.IconImg", hallow->Icon);
+                top.SetText("InfoCanvs.NameLabel", Format("%s Lv %d", GetTextInfo(hallow->NameId), static_cast<int>(slot->Level)));
+                top.SetTextId("InfoCanvs.CommentLabel", slot->Desc);
+            }
+            top.SetVisible("TipCanvs_2", false);
+            top.SetVisible("GoHallowCanvs", true);
+        }
+    } else {
+        hallowTip(kHallowOnlyTop);
+    }
+
+    const Controls posts = ui().In(kPosts);
+    const bool tower = hero.GetBindBuildingId() != 0;
+    const bool site = hero.GetSiteBuildingId() != 0;
+    const bool totem = hero.GetTotemBuildingId() != 0;
+    const bool sand = CHeroTeamMgr::Instance()->IsHeroInTeam(EType_Team::SandTable, &hero);
+    const bool defend = CHeroTeamMgr::Instance()->IsHeroInTeam(EType_Team::TeamDungeon, &hero);
+    posts.SetVisible("TowerIconImg", tower);
+    posts.SetVisible("SiteIconImg", site);
+    posts.SetVisible("TotemIconImg", totem);
+    posts.SetVisible("SandTableIconImg", sand);
+    posts.SetVisible("TeamDefendIconImg", defend);
+    if (tower || site || totem || sand || defend) {
+        posts.SetText("TipLabel", "");
+    } else {
+        posts.SetTextId("TipLabel", kNotPosted);
+    }
+
+    if (keepSubPage) {
+        if (m_subTab == kRuneTab) ShowHeroPosy();
+    } else {
+        ui().SetVisible(kHallow, false);
+        _skillIconClick();
+        _devour_changeTab(0);
+    }
+}
+
+void HeroFrame::RefreshHeroTalent() {
+    _showTalentPanel(true, false);
+}
+
+void HeroFrame::_showTalentPanel(bool playEffects, bool emptyForUnFight) {
+    for (EffectSlot& effect : m_talentEffects) effect.Stop();
+    if (!m_curHero || !ui().Find(kPage)->isVisible()) return;
+    const bool unFight = m_curHero->GetHeroInfo()->UnFight;
+    const T_SkillInfo* talent =
+        emptyForUnFight && unFight ? nullptr : StaticDB::Instance()->GetSkillInfo(m_curHero->GetTalentSkillId());
+    const Controls base = ui().In(kBase);
+    D_Control* skillIcon = base.Find("SkillChangeCanvs.SkillInfoCanvs");
+    if (!talent) {
+        skillIcon->setVisible(true);
+        _markSkillIcon(0);
+        base.SetVisible("TalentCanvs", false);
+        base.SetVisible("SkillInfoCanvs", true);
+        base.SetVisible("SkillChangeCanvs.TalentCanvs", false);
+        base.SetTextId("InfoBkg.SelectNameLabel", kSkillChosen);
+        base.SetImage("SkillChangeCanvs.TalentCanvs.IconImg", "");
+        for (const char* label : {"TalentCanvs.NameLabel", "TalentCanvs.CommentLabel", "TalentCanvs.TipLabel",
+                                  "SkillChangeCanvs.TalentCanvs.SkillLvl"})
+            base.SetText(label, "");
+        return;
+    }
+    skillIcon->setVisible(true);
+    base.SetVisible("SkillChangeCanvs.TalentCanvs", true);
+    base.SetImage("SkillChangeCanvs.TalentCanvs.IconImg", talent->Icon);
+    base.SetTextId("TalentCanvs.NameLabel", talent->NameId);
+    base.SetTextId("TalentCanvs.CommentLabel", talent->TextId);
+    base.SetTextId("TalentCanvs.TipLabel", kTalentTip);
+    const T_TalentInfo* line = StaticDB::Instance()->GetTalentInfo(m_curHero->GetTalentID());
+    base.SetText("SkillChangeCanvs.TalentCanvs.SkillLvl",
+                 Format("%d/%d", static_cast<int>(talent->Lvl),
+                        static_cast<int>(line ? StaticDB::Instance()->GetTalentMaxLvl(line->Mark) : 0)));
+    if (playEffects) {
+        D_Control* icon = base.Find("SkillChangeCanvs.TalentCanvs.IconImg");
+        for (int index = 0; index < 3; ++index) m_talentEffects[index].Start(kTalentEffectIds[index], icon);
+    }
+}
+
+void HeroFrame::_markSkillIcon(int which) {
+    const Controls change = ui().In(kBase).In("SkillChangeCanvs");
+    change.SetVisible("SkillInfoCanvs.SelSkillCanvs", which == 0);
+    change.SetVisible("TalentCanvs.SelTalentCanvs", which == 1);
+}
+
+void HeroFrame::_skillIconClick() {
+    const Controls base = ui().In(kBase);
+    base.SetVisible("TalentCanvs", false);
+    base.SetVisible("SkillInfoCanvs", true);
+    base.SetTextId("InfoBkg.SelectNameLabel", kSkillChosen);
+    _markSkillIcon(0);
+}
+
+void HeroFrame::_talentIconClick() {
+    if (!m_curHero || m_curHero->GetHeroInfo()->UnFight) return;
+    const Controls base = ui().In(kBase);
+    base.SetVisible("TalentCanvs", true);
+    base.SetVisible("SkillInfoCanvs", false);
+    base.SetTextId("InfoBkg.SelectNameLabel", kTalentChosen);
+    _markSkillIcon(1);
+}
+
+void HeroFrame::_heroPageClick(D_Control* sender) {
+    Click();
+    if (!m_curHero) return;
+    const int heroId = static_cast<int>(m_curHero->GetID());
+    const std::string& name = sender->GetName();
+    const Controls left = ui().In(kLeft);
+    const Controls base = ui().In(kBase);
+    if (sender == base.Find("SkillInfoCanvs.UpgradeCanvs")) {
+        HeroHandleFrame::Instance()->SetDevourEnterWay(0);
+        return ChangeTab(E_HeroFrameTab_Devour, false);
+    }
+    if (sender == left.Find("UpgradeCanvs")) {
+        if (sender->getTag() == 0) return ChangeTab(E_HeroFrameTab_Promotion, false);
+        if (sender->getTag() == 1) HeroAwakeFrame::Instance()->Show(m_curHero);
+        return;
+    }
+    if (sender == base.Find("SkillChangeCanvs.SkillInfoCanvs.IconImg")) return _skillIconClick();
+    if (sender == base.Find("SkillChangeCanvs.TalentCanvs.IconImg")) return _talentIconClick();
+    if (name == "RefreshCanvs" || name == "SmallRefreshCanvs") return HeroTalentRefreshFrame::Instance()->Show(heroId);
+    if (sender == base.Find("TalentCanvs.UpgradeCanvs")) return HeroTalentUpgradeFrame::Instance()->Show(heroId, nullptr);
+    if (name == "SmallMemoryCanvs" || name == "MemoryCanvs") return HeroTalentHistoryFrame::Instance()->Show(heroId);
+    if (name == "AddExpCanvs") return HeroHandleFrame::Instance()->goShow(heroId, 0);
+    if (name == "CanvasGoEqui") {
+        if (!HasBuilding(kJewelHouse)) return Toast(kNoJewelHouse);
+        return HeroEquipmentDetailFrame::Instance()->Show(heroId);
+    }
+    if (name == "GoHallowCanvs") return HeroHallowFrame::Instance()->Show(this);
+    if (name == "LockImg") return _toggleLock();
+    if (name == "SandTableIconImg")
+        return CHeroTeamMgr::Instance()->GotoTeamSettingWithHero(EType_Team::SandTable, m_curHero->GetID(), nullptr);
+    if (name == "TeamDefendIconImg") return CHeroTeamMgr::Instance()->GotoTeamSetting(EType_Team::TeamDungeon, nullptr);
+    _openPost(sender);
+}
+
+void HeroFrame::_openPost(D_Control* icon) {
+    const std::string& name = icon->GetName();
+    const Hero& hero = *m_curHero;
+    const int id = name == "TowerIconImg"  ? hero.GetBindBuildingId()
+                   : name == "SiteIconImg" ? hero.GetSiteBuildingId()
+                                           : hero.GetTotemBuildingId();
+    Building* building = GetMainPlayer()->GetBuilding(id);
+    if (!building) return;
+    if (name == "TowerIconImg") return HeroTowerFrame::Instance()->Show(building);
+    if (name == "SiteIconImg") return HeroSiteFrame::Instance()->Show(building);
+    HeroTotemFrame::Instance()->Show(building);
+}
+
+void HeroFrame::_switchHero(D_Control* arrow) {
+    Click();
+    const std::vector<Hero*> heroes = SortedHeroes();
+    const auto found = std::ranges::find(heroes, m_curHero);
+    if (found == heroes.end()) return;
+    const auto index = found - heroes.begin();
+    const auto count = std::ssize(heroes);
+    _initHero(heroes[(index + (arrow->getTag() == 1 ? 1 : count - 1)) % count]);
+    Refresh();
+}
+
+void HeroFrame::_toggleLock() {
+    Hero& hero = *m_curHero;
+    std::set<int>& locked = g_mapUserCasheData[GetMainPlayer()->GetUserId()].lockedHeroes;
+    hero.SetLocked(!hero.IsLocked());
+    hero.IsLocked() ? (void)locked.insert(static_cast<int>(hero.GetID())) : (void)locked.erase(static_cast<int>(hero.GetID()));
+    ui().In(kLeft).SetImage("LockImg", hero.IsLocked() ? "ui/res/hero/hero_lock.png" : "ui/res/hero/hero_unlock.png");
+    SaveLocalFile();
+}
+
+// ---- Back and close
+
+void HeroFrame::_backClick() {
+    Click();
+    _stopHeroEffects();
+    if (ui().Find("HeroRecruiCanvs")->isVisible())
+        return ChangeTab(ui().Find("HeroRecruiCanvs.RecruitCanvs.HonorCanvs.HonorOnceCanvs")->isVisible()
+                             ? E_HeroFrameTab_Main
+                             : E_HeroFrameTab_RecruitList,
+                         false);
+    if (m_curTab == E_HeroFrameTab_Devour || m_curTab == E_HeroFrameTab_Promotion)
+        return ChangeTab(E_HeroFrameTab_Info, false);
+    ChangeTab(E_HeroFrameTab_Main, true);
+}
+
+bool HeroFrame::onBackMenuClick() {
+    if (ui().Find("SkillBackImg")->isVisible()) return true;
+    if (ui().Find("BackImg")->isVisible()) {
+        _backClick();
+        return true;
+    }
+    return FormBase::onBackMenuClick();
+}
+
+void HeroFrame::_closeClickEvt(D_Control* sender) {
+    FormBase::_closeClickEvt(sender);
+    if (IsShown(PayAlertFrame::m_pThis)) PayAlertFrame::m_pThis->Close();
+    if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
+    _stopHeroEffects();
+}
+
+void HeroFrame::_doClose() {
+    FormBase::_doClose();
+    _saveGridOffset();
+}

@@ -1,0 +1,192 @@
+"""The hero screen: the grid of heroes with the recruit buttons, a hero's page, and the recruit pages."""
+
+from forge import Svg, picture, skin
+from forge.draw import BLUE, GOLD, GREEN, PURPLE, RED, disc, solid
+from forge.icons import art, emit, rays
+from forge.ui import *
+
+for number, colour in enumerate((GREEN, PURPLE, BLUE, GOLD), start=1):
+    picture(f"ui/res/hero/draw_card_bg{number}.png", Svg(100, 130, rays(colour, 0.35, 90, 14) + solid(disc(50, 50, 26), colour)))
+for name, source in (("post_tower", ("bow",)), ("post_site", ("shield", GREEN)), ("post_totem", ("orb", PURPLE)),
+                     ("post_sand", ("flag",)), ("post_defend", ("shield", RED))):
+    emit(f"ui/res/hero/{name}.png", *source, size=64)
+picture("ui/res/hero/recruit_light.png", Svg(100, 100, rays(GOLD, 0.5, 50, 16)))
+
+HEAD = 100
+
+
+def hero_cell(name):
+    return canvas(name, custom("HeadCanvs", "HeroHeadSmal.xml", size=HEAD, top=0),
+                  image("CareerImg", size=30, right=2, top=2), image("HeroLockImg", "ui/res/hero/hero_lock.png", size=28, left=4, top=36),
+                  image("LockImg", "ui/res/hero/hero_lock.png", size=50), touch=True, size=(HEAD, HEAD))
+
+
+def hero_tab(number):
+    return canvas(f"CanvasTab_{number}", skinned("Img", skin.tab, False), skinned("ImgSelected", skin.tab, True),
+                  label("Label", "number", sample="Legendary", h=30, left=8, right=8, top=6),
+                  label("Label_1", "tiny", sample="12/20", h=20, left=8, right=8, bottom=6),
+                  touch=True, w=150, h=62, Tag=number - 1)
+
+
+def big_button(name, *children):
+    return canvas(name, image("BkImg", "ui/res/button/btn_264_184.png", stretch=True),
+                  label("BigTxtLabel", "caption", h=40, top=24, left=10, right=10),
+                  label("SmallTxtLabel", "tiny", h=26, bottom=20, left=10, right=10), *children, touch=True, size=(200, 120))
+
+
+GRID = canvas("HeroMainCanvs",
+              inset("HeroListBoxCanvs",
+                    listbox("HeroListBox", template("", column(hero_cell("HeroCanvs_1"), hero_cell("HeroCanvs_2"), gap=14), w=112),
+                            horizontal=True, left=8, right=8, top=10, bottom=10),
+                    left=0, right=220, top=0, bottom=0),
+              column(big_button("CashRecruitCanvs", badge(size=30, top=4, right=4)), big_button("HonorRecruitCanvs"), big_button("ClipCanvs"),
+                     canvas("MethodCanvs", image("BkImg", "ui/res/button/btn_264_184.png", stretch=True),
+                            image("OptImg1", "cross", size=30, left=10), image("OptImg2", "tick", size=30, left=10),
+                            label("TipLabel", "tiny", left=44, right=6), touch=True, size=(200, 56)),
+                     gap=10, w=204, right=0, top=0),
+              top=72, bottom=0)
+
+SKILL_ICON = 76
+
+
+def skill_icon(name, mark):
+    return canvas(name, image("IconImg", size=SKILL_ICON, top=0, touch=True), image(mark, "ui/skin/chosen_cell.png", size=SKILL_ICON + 8, top=-4),
+                  label("SkillLvl", "tiny", sample="3/10", h=20, bottom=0), size=(SKILL_ICON + 8, SKILL_ICON + 24))
+
+
+def small_button(name, caption="RefreshLabel", colour="blue", w=150):
+    return button(name, colour, caption=caption, w=w, h=50)
+
+
+BASE_INFO = canvas("BaseInfoCanvs",
+                   canvas("InfoBkg", label("SelectNameLabel", "heading", h=30), h=30, top=0),
+                   canvas("SkillChangeCanvs", row(skill_icon("SkillInfoCanvs", "SelSkillCanvs"), skill_icon("TalentCanvs", "SelTalentCanvs"),
+                                                  gap=20, w=220), h=100, top=34),
+                   canvas("SkillInfoCanvs",
+                          label("NameLabel", "heading", START, h=30, top=0, left=10, right=10),
+                          meter("ProgressExp", "ExpNumLabel", h=24, top=36, left=10, right=10),
+                          paragraph("CommentLabel", "small", top=66, bottom=60, left=10, right=10),
+                          button("UpgradeCanvs", "green", caption="UpgradeLabel", w=180, h=50, bottom=4),
+                          top=140, bottom=0),
+                   canvas("TalentCanvs",
+                          label("NameLabel", "heading", START, h=30, top=0, left=10, right=10),
+                          label("TipLabel", "good", START, h=24, top=32, left=10, right=10),
+                          paragraph("CommentLabel", "small", top=60, bottom=60, left=10, right=10),
+                          row(small_button("RefreshCanvs"), small_button("MemoryCanvs", colour="purple"), gap=12, w=312, h=50, bottom=4),
+                          row(small_button("SmallRefreshCanvs", w=100), small_button("UpgradeCanvs", colour="green", w=100),
+                              small_button("SmallMemoryCanvs", colour="purple", w=100), gap=6, w=312, h=50, bottom=4),
+                          top=140, bottom=0),
+                   left=0, right=0, top=0, bottom=0)
+
+
+def figure(caption, value):
+    return row(label(caption, "small", START, grow=2), label(value, "number", END, sample="1200"), h=30)
+
+
+def big_figure(source, value):
+    return row(icon(None, source, 30), label(value, "heading", START, sample="12000"), gap=8, h=36)
+
+
+ATTRIBUTES = canvas("HeroInfoAtrCanvs",
+                    canvas("AtrCanvs_2", grid(2, big_figure("sword", "AtkNumLabel"), big_figure("heart", "HpNumLabel"),
+                                              big_figure("hourglass", "AtkSpeedNumLabel"), big_figure("boots", "MoveSpeedNumLabel"),
+                                              gap=6, left=10, right=10, top=6), h=90, top=0),
+                    backed("inset", canvas("BottomCanvs", column(figure("Tenacity", "TenacityValue"), figure("Hit", "HitValue"),
+                                                                 figure("Crit", "CritValue"), figure("Dodge", "DodgeValue"),
+                                                                 figure("Roquet", "RoquetValue"), gap=2, left=10, right=10, top=4)),
+                           top=96, bottom=64),
+                    button("CanvasGoEqui", "gold", caption="Label", w=200, h=50, bottom=4),
+                    left=0, right=0, top=0, bottom=0)
+
+HALLOW = canvas("HallowCanvs",
+                canvas("TopCanvs",
+                       canvas("InfoCanvs", icon("IconImg", "orb", 80, left=10, top=0), label("NameLabel", "heading", START, h=30, left=100, right=10, top=4),
+                              paragraph("CommentLabel", "small", left=100, right=10, top=40, bottom=0), h=130, top=0),
+                       canvas("TipCanvs_1", paragraph("Tip", "body", CENTRE), h=130, top=0),
+                       canvas("TipCanvs_2", label("Tip_1", "heading", h=30, top=0), paragraph("Tip_2", "body", CENTRE, top=36), h=130, top=0),
+                       button("GoHallowCanvs", "purple", w=200, h=50, bottom=4),
+                       top=0, bottom=0),
+                left=0, right=0, top=0, bottom=0)
+
+POSTS = canvas("PostionCanvs",
+               row(*(icon(name, f"ui/res/hero/{source}.png", 44, touch=True) for name, source in (
+                   ("TowerIconImg", "post_tower"), ("SiteIconImg", "post_site"), ("TotemIconImg", "post_totem"),
+                   ("SandTableIconImg", "post_sand"), ("TeamDefendIconImg", "post_defend"))), gap=6, w=250, h=44, top=0),
+               label("TipLabel", "small", h=44, top=0), h=46)
+
+LEFT = canvas("LeftCanvs",
+              custom("HeadCanvs", "HeroHeadBig.xml", size=(180, 230), top=0),
+              icon("PreImg", "back", 48, touch=True, left=0, top=90, Tag=0),
+              icon("NextImg", "next", 48, touch=True, right=0, top=90, Tag=1),
+              icon("LockImg", "ui/res/hero/hero_unlock.png", 44, touch=True, right=0, top=0),
+              button("UpgradeCanvs", "gold", w=180, h=48, top=236),
+              canvas("AtrCanvs", canvas("AtrCanvs_1", meter("ProgressExp", "ExpNumLabel", h=28, left=0, right=56, top=6),
+                                        icon_button("AddExpCanvs", "plus", size=44, right=0, top=0), h=44, top=0),
+                     canvas("PosyAtrCanvs", h=44, top=0), h=44, top=292),
+              canvas("PostionWrap", POSTS, h=46, top=344), w=270, left=0, top=0, bottom=0)
+
+HERO_PAGE = canvas("HeroInfoCanvs", LEFT,
+                   inset("RightCanvs", BASE_INFO, ATTRIBUTES, HALLOW, left=286, right=0, top=0, bottom=0),
+                   canvas("HeroPosyCanvs", left=286, right=0, top=0, bottom=0),
+                   canvas("SeparateCanvs", left=286, right=0, top=0, bottom=0),
+                   top=72, bottom=0)
+
+
+def offer_row():
+    return template("", canvas("Offer", image("BkImg", "ui/res/hero/draw_card_bg1.png", stretch=True),
+                               label("GainsLabel", "caption", h=30, top=10, left=6, right=6),
+                               paragraph("TitleLabel", "caption", CENTRE, top=44, bottom=120, left=8, right=8),
+                               label("FreeTipLabel", "caption", h=24, bottom=72, left=4, right=4),
+                               canvas("BtnCanvs", image("BkgImg", "ui/res/button/btn_245_77.png", stretch=True),
+                                      row(icon("CashImg", "ui/res/cash_cangray.png", 30), label("Label", "caption", START, sample="300", w=70), gap=4, w=110),
+                                      label("Label2", "caption", left=6, right=6), touch=True, h=56, left=10, right=10, bottom=10),
+                               surface="slate", left=4, right=4, top=4, bottom=4), w=200)
+
+
+RECRUIT_LIST = canvas("HeroRecruitHVCanvs",
+                      label("HeroTipLabel", "body", h=30, top=0),
+                      listbox("HeroRecruitListBox", offer_row(), horizontal=True, w=816, top=36, bottom=50),
+                      canvas("Best3Canvs", row(icon(None, "laurel", 30), label("Label", "heading", START, sample="120"), gap=6, w=160), h=40, bottom=4),
+                      top=72, bottom=0)
+
+
+def draw_button(name, *children, **place):
+    return canvas(name, image("BkImg", "ui/res/button/btn_337_107.png", stretch=True),
+                  label("TimesLabel", "caption", h=30, top=6, left=10, w=50), label("DrawTipLabel", "caption", top=6, h=30, left=60, right=10),
+                  *children, touch=True, **{"size": (300, 100), **place})
+
+
+RECRUIT = canvas("HeroRecruiCanvs",
+                 label("TipName", "heading", h=30, left=10, right=10, top=0),
+                 label("HeroTipLabel", "body", h=26, top=32, left=10, right=10),
+                 canvas("HonorCanvs", row(icon(None, "honour", 30), label("Label", "heading", START, sample="1200"), gap=6, w=160), h=36, top=60, right=10, w=170),
+                 image("LightImg", "ui/res/hero/recruit_light.png", size=200, top=110),
+                 canvas("InfoCanvs",
+                        row(custom("RecruitInfo_1", "HeroHeadBig.xml", size=(150, 192)), custom("RecruitInfo_2", "HeroHeadBig.xml", size=(150, 192)),
+                            custom("RecruitInfo_3", "HeroHeadBig.xml", size=(150, 192)), gap=40, w=530, h=192),
+                        custom("PosyItem", "ItemCanvas.xml", size=120),
+                        image("HeroImgPlay_1", size=90, left=30, top=40), image("HeroImgPlay_2", size=90, top=40), image("HeroImgPlay_3", size=90, right=30, top=40),
+                        h=200, top=100, left=0, right=0),
+                 canvas("BuildingCanvs", icon("Img", "icon/shop/2_2.png", 76, touch=True, top=0), label("Label", "tiny", h=22, bottom=0),
+                        size=(110, 100), top=100, right=0),
+                 canvas("RecruitCanvs",
+                        canvas("CashCanvs", row(
+                            draw_button("OnceCanvs",
+                                        canvas("CostCanvs", row(icon("CashImg", "ui/res/cash_cangray.png", 34), label("NumLabel", "caption", START, sample="300", w=80), gap=4, w=124), h=40, bottom=24),
+                                        label("TipLabel", "caption", h=36, bottom=24, left=10, right=10),
+                                        label("FreeTipLabel", "tiny", h=22, bottom=2, left=10, right=10),
+                                        label("FreeCrystalTipLabel", "tiny", h=22, bottom=2, left=10, right=10)),
+                            draw_button("MultCanvs",
+                                        row(icon("CashImg", "ui/res/cash_cangray.png", 34), label("NumLabel", "caption", START, sample="900", w=80), gap=4, w=124, h=40, bottom=24)),
+                            gap=40, w=640, h=100)),
+                        canvas("HonorCanvs", draw_button("HonorOnceCanvs", row(icon(None, "honour", 34), label("NumLabel", "caption", START, sample="300", w=80), gap=4, w=124, h=40, bottom=24), top=0),
+                               canvas("HonorTipCanvs", label("TipLabel", "small"), h=26, bottom=0)),
+                        h=130, bottom=0),
+                 top=72, bottom=0)
+
+form("hero.xml", 980, 680,
+     canvas("TitleBkgCanvs", image(None, "ui/res/hero/hero_title.png", stretch=True), w=320, h=50, top=0),
+     row(*(hero_tab(number) for number in range(1, 5)), gap=6, h=64, top=0, left=0, right=80),
+     GRID, HERO_PAGE, RECRUIT_LIST, RECRUIT,
+     image("SkillBackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0),
+     image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))

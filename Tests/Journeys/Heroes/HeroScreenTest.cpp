@@ -1,0 +1,245 @@
+// The hero screen, reached from the hero altar: the grid, its filters, a hero's page, switching and locking.
+#include <gmock/gmock.h>
+
+#include "App/Globals.h"
+#include "Data/Records/Building.h"
+#include "Data/Records/Hero.h"
+#include "Data/StaticDB.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint16_t kHeroAltar = 2;
+constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
+constexpr int kExtraHeroes[] = {209, 739, 482};
+
+// An altar beside the keep, and a few more heroes than a new account has.
+void RaiseTheAltar(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::Building altar;
+        altar.baseId = kHeroAltar;
+        altar.level = 1;
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        altar.x = centre.x;
+        altar.y = centre.y + 6;
+        while (!server::city::standsFree(account, altar)) ++altar.x;
+        server::city::addBuilding(account, altar);
+        for (const int baseId : kExtraHeroes) server::addHero(account, baseId);
+    });
+    game.run(1);
+}
+
+HeroFrame* Screen() {
+    return HeroFrame::Instance();
+}
+
+D_ListBox* Grid() {
+    return dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+}
+
+// The tags of the grid's visible cells, in order: a hero id, 0 for a free cell, -1 for the cell that buys one.
+std::vector<int> CellTags() {
+    std::vector<int> tags;
+    for (int row = 0; row < Grid()->Count(); ++row) {
+        for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
+            D_Control* cell = Controls(static_cast<D_Control*>(Grid()->Data(row))).Find(name);
+            if (cell->isVisible()) tags.push_back(cell->getTag());
+        }
+    }
+    return tags;
+}
+
+D_Control* CellOf(int heroId) {
+    for (int row = 0; row < Grid()->Count(); ++row) {
+        for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
+            D_Control* cell = Controls(static_cast<D_Control*>(Grid()->Data(row))).Find(name);
+            if (cell->isVisible() && cell->getTag() == heroId) return cell;
+        }
+    }
+    return nullptr;
+}
+
+bool Visible(const char* path) {
+    return Driver::find(Screen(), path)->isVisibleInTree();
+}
+
+class HeroScreen : public testing::Test {
+protected:
+    explicit HeroScreen(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { RaiseTheAltar(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    void openFromTheAltar() {
+        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
+        ASSERT_TRUE(altar);
+        const int half = altar->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(Screen()));
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    void lookAtThePages() {
+        openFromTheAltar();
+        game->screenshot("heroes_grid_" + suffix());
+        game->tap(CellOf(CellTags().front()));
+        game->run(0.5);
+        game->screenshot("heroes_page_" + suffix());
+        game->tap(Screen(), "CanvasTab_2");
+        game->run(0.3);
+        game->screenshot("heroes_attributes_" + suffix());
+        game->tap(Screen(), "CanvasTab_4");
+        game->run(0.3);
+        game->screenshot("heroes_hallow_" + suffix());
+    }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct WideArabicHeroScreen : HeroScreen {
+    WideArabicHeroScreen() : HeroScreen({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+struct WideHeroScreen : HeroScreen {
+    WideHeroScreen() : HeroScreen({.width = 1280, .height = 720}) {}
+};
+struct SquareArabicHeroScreen : HeroScreen {
+    SquareArabicHeroScreen() : HeroScreen({.language = "ar"}) {}
+};
+
+}  // namespace
+
+TEST_F(HeroScreen, TheGridListsHeroesInOrderThenFreeCellsThenTheCellThatBuysOne) {
+    openFromTheAltar();
+    Player& player = *GetMainPlayer();
+    std::vector<Hero*> heroes;
+    for (Hero* hero : std::views::values(player.GetHeroes())) heroes.push_back(hero);
+    std::ranges::stable_sort(heroes, SortHero);
+
+    std::vector<int> expected;
+    for (const Hero* hero : heroes) expected.push_back(static_cast<int>(hero->GetID()));
+    expected.insert(expected.end(), player.GetEmptyHeroGridNum(), 0);
+    if (player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum) expected.push_back(-1);
+    EXPECT_EQ(CellTags(), expected);
+    EXPECT_EQ(Driver::text(Screen(), "CanvasTab_1.Label_1"),
+              std::to_string(heroes.size()) + "/" + std::to_string(player.GetHeroGridCount()));
+    // Higher quality first, whatever the ids.
+    for (size_t i = 1; i < heroes.size(); ++i)
+        EXPECT_GE(heroes[i - 1]->GetHeroInfo()->Quality, heroes[i]->GetHeroInfo()->Quality);
+    EXPECT_FALSE(Visible("BackImg"));
+}
+
+TEST_F(HeroScreen, AQualityFilterListsOnlyThatQualityAndAnEmptyOneKeepsTheGrid) {
+    openFromTheAltar();
+    std::map<int, std::vector<int>> byQuality;
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) byQuality[hero->GetHeroInfo()->Quality].push_back(hero->GetID());
+    for (const auto& [tab, quality] : {std::pair{"CanvasTab_2", 2}, {"CanvasTab_3", 1}, {"CanvasTab_4", 0}}) {
+        const std::vector<int> before = CellTags();
+        game->tap(Screen(), tab);
+        game->run(0.2);
+        if (byQuality[quality].empty()) {
+            EXPECT_THAT(Driver::toast(), HasSubstr("No hero of this quality")) << tab;
+            EXPECT_EQ(CellTags(), before) << tab;
+        } else {
+            std::vector<int> shown = CellTags();
+            std::ranges::sort(shown);
+            std::vector<int> wanted = byQuality[quality];
+            std::ranges::sort(wanted);
+            EXPECT_EQ(shown, wanted) << tab;
+            EXPECT_EQ(Screen()->GetGridFilter(), quality == 2 ? 1 : quality == 1 ? 2 : 3);
+        }
+    }
+}
+
+TEST_F(HeroScreen, TheHeroPageSwitchesRoundTheSortedListAndBackKeepsTheFilter) {
+    openFromTheAltar();
+    std::vector<Hero*> heroes;
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) heroes.push_back(hero);
+    std::ranges::stable_sort(heroes, SortHero);
+
+    game->tap(CellOf(static_cast<int>(heroes.front()->GetID())));
+    game->run(0.5);
+    ASSERT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_Info);
+    EXPECT_TRUE(Visible("HeroInfoCanvs"));
+    EXPECT_TRUE(Visible("BackImg"));
+    EXPECT_EQ(Driver::text(Screen(), "CanvasTab_1.Label"), "Cards");
+    EXPECT_EQ(Screen()->GetCurHero(), heroes.front());
+    EXPECT_EQ(Driver::text(Screen(), "HeroInfoCanvs.RightCanvs.HeroInfoAtrCanvs.AtrCanvs_2.AtkNumLabel"),
+              std::to_string(heroes.front()->GetAttack()));
+
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.PreImg");
+    EXPECT_EQ(Screen()->GetCurHero(), heroes.back());
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.NextImg");
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.NextImg");
+    EXPECT_EQ(Screen()->GetCurHero(), heroes[1]);
+
+    game->tap(Screen(), "CanvasTab_2");
+    EXPECT_TRUE(Visible("HeroInfoCanvs.RightCanvs.HeroInfoAtrCanvs"));
+    EXPECT_FALSE(Visible("HeroInfoCanvs.RightCanvs.BaseInfoCanvs"));
+    game->tap(Screen(), "CanvasTab_3");
+    EXPECT_THAT(Driver::toast(), HasSubstr("battle power of 10000"));
+
+    game->tap(Screen(), "BackImg");
+    EXPECT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_Main);
+    game->tap(Screen(), "CanvasTab_4");
+    game->tap(CellOf(CellTags().front()));
+    game->tap(Screen(), "BackImg");
+    EXPECT_EQ(Screen()->GetGridFilter(), 3);
+    game->tap(Screen(), "CloseImg");
+    game->run(0.5);
+    openFromTheAltar();
+    EXPECT_EQ(Screen()->GetGridFilter(), 0);
+}
+
+TEST_F(HeroScreen, ALockIsMarkedInTheGridAndOutlivesARestart) {
+    openFromTheAltar();
+    const int heroId = CellTags().front();
+    game->tap(CellOf(heroId));
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.LockImg");
+    EXPECT_TRUE(GetMainPlayer()->GetHeroById(heroId)->IsLocked());
+    EXPECT_FALSE(GetMainPlayer()->GetHeroById(heroId)->CanBeConsumed());
+    game->tap(Screen(), "BackImg");
+    EXPECT_TRUE(Controls(CellOf(heroId)).Find("HeroLockImg")->isVisible());
+    game.reset();
+
+    InNewProcess([&] {
+        Driver again(options);
+        again.enterCity();
+        EXPECT_TRUE(GetMainPlayer()->GetHeroById(heroId)->IsLocked());
+    });
+}
+
+TEST_F(HeroScreen, LooksRightOnASquareWindowInEnglish) {
+    lookAtThePages();
+}
+TEST_F(WideHeroScreen, LooksRightOnAWideWindowInEnglish) {
+    lookAtThePages();
+}
+TEST_F(WideArabicHeroScreen, LooksRightOnAWideWindowInArabic) {
+    lookAtThePages();
+}
+TEST_F(SquareArabicHeroScreen, LooksRightOnASquareWindowInArabic) {
+    lookAtThePages();
+}
