@@ -155,8 +155,10 @@ void EmailFrame::_initUI() {
     m_goodsList = form.Find<D_ListBox>(kGoodsList);
     for (D_ListBox* list : {m_mailList, m_socialList, m_goodsList}) OverShade(list);
 
+    // Pages that came before the form existed are in the player's list.
     for (const MSG_RESP_EMAILINFO_TEMP& mail : GetMainPlayer()->GetEmailList()) {
-        if (m_mails.contains(mail.mailId)) _appendRow(m_mails[mail.mailId]);
+        m_mails.try_emplace(mail.mailId, mail);
+        _appendRow(m_mails[mail.mailId]);
     }
 
     form.SetVisible(kMenu, false);
