@@ -35,10 +35,6 @@ bool Player::IsOnlineAwardFinished() const {
     return {};
 }
 
-void Player::CreateEditMap() {
-    ToastNotAvailable();
-}
-
 void Player::GetRacingInfo() {
     ToastNotAvailable();
 }

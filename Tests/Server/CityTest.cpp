@@ -272,6 +272,19 @@ TEST_F(ServerCity, TakesAnArrangementWholeOrNotAtAll) {
     EXPECT_EQ(first(kGoldMine).y, store.y);
 }
 
+TEST_F(ServerCity, RefusesAnArrangementThatPlacesOneBuildingTwice) {
+    const Building mine = first(kGoldMine);
+    const BuildingPosEntry here{static_cast<uint16_t>(mine.id), static_cast<uint8_t>(mine.x), static_cast<uint8_t>(mine.y)};
+    const BuildingPosEntry there{static_cast<uint16_t>(mine.id), static_cast<uint8_t>(mine.x - 2),
+                                 static_cast<uint8_t>(mine.y)};
+    const MSG_REQUEST_CHANGEBUILDINGPOS request{.part = 1, .partCount = 1, .count = 2, .entries = {here, there}};
+    EXPECT_NE(player->ask<MSG_RESP_CHANGEBUILDINGPOS>(request).result, 0);
+    EXPECT_EQ(first(kGoldMine).x, mine.x);
+    const MSG_REQUEST_CHANGEBUILDINGPOS once{.part = 1, .partCount = 1, .count = 1, .entries = {there}};
+    EXPECT_EQ(player->ask<MSG_RESP_CHANGEBUILDINGPOS>(once).result, 0);
+    EXPECT_EQ(first(kGoldMine).x, mine.x - 2);
+}
+
 TEST_F(ServerCity, UpgradesEachWallOfARowOnceAndNothingElse) {
     const std::vector<Building> walls = all(kWall);
     MSG_REQUEST_UPGRADEWALL request{.count = 5000};

@@ -21,6 +21,7 @@ public:
     SelfScene* GetSelfScene();
     ArenaScene* GetArenaScene();
     EditScene* GetEditScene();
+    bool HasEditScene() const { return m_edit != nullptr; }
     GuardScene* GetGuardScene();
     TeamScene* GetTeamScene();
     PuzzleScene* GetPuzzleScene();

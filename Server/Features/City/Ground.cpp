@@ -80,9 +80,11 @@ bool isSound(const Account& account, const std::map<int, Building>& buildings) {
 // The pages of an arrangement that have arrived so far, by building id.
 struct Arrangement {
     std::map<int, BuildingPosEntry> places;
+    bool placesOneTwice = false;
 };
 
 bool adopt(Account& account, const Arrangement& arrangement) {
+    if (arrangement.placesOneTwice) return false;
     std::map<int, Building> buildings = buildingsOf(account);
     for (const auto& [id, place] : arrangement.places) {
         const auto found = buildings.find(id);
@@ -99,7 +101,7 @@ void rearrange(Account& account, const MSG_REQUEST_CHANGEBUILDINGPOS& request) {
     Arrangement& arrangement = account.transient<Arrangement>();
     if (request.part <= 1) arrangement = {};
     for (const BuildingPosEntry& place : Received(request, request.entries, request.count)) {
-        arrangement.places[place.buildingId] = place;
+        arrangement.placesOneTwice |= !arrangement.places.emplace(place.buildingId, place).second;
     }
     if (request.part < request.partCount) return;
     account.send(MSG_RESP_CHANGEBUILDINGPOS{.result = !adopt(account, std::exchange(arrangement, {}))});

@@ -1,5 +1,0 @@
-#include "Scene/Scenes/EditScene.h"
-
-int EditScene::Init() {
-    return {};
-}
