@@ -22,7 +22,7 @@ using enumITEM_TYPEID = uint8_t;  // an E_ItemKind
 
 enum class PROPS_SHOP_TYPE { Item = 11, Best3 = 12, Crystal = 14 };
 
-enum class ERROR_MULT_OPENGIFT { None, NoPacks, NotInBulk, HeroSlotsFull, BagFull, StackFull, BagAtLargest };
+enum class ERROR_MULT_OPENGIFT { None, NoPacks, NotInBulk, HeroSlotsFull, BagFull, StackFull, BagAtLargest, EquipmentBagFull };
 
 enum class ItemUseError {
     None = 0,

@@ -20,6 +20,7 @@
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/GiftBagFrame.h"
 #include "UI/Shop/ShopConfig.h"
+#include "UI/Shop/RewardRoom.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
@@ -281,6 +282,23 @@ TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
     tap(GameFrame::Instance(), "GiftBagCanvas");
     ASSERT_TRUE(IsShown(GiftBagFrame::m_pThis));
     game->screenshot(shot("gift_bag"));
+}
+
+TEST_F(Bag, RewardsAreCheckedForRoomAndForTheirBuildings) {
+    enter();
+    using enum ERROR_MULT_OPENGIFT;
+    EXPECT_EQ(checkEnoughBag({{kGoldPouch, 969}, {3001, 5000}}), None);  // gems take no slot
+    EXPECT_EQ(checkEnoughBag({{kGoldPouch, 970}}), StackFull);
+    std::vector<ItemInfo> manyKinds;
+    for (uint16_t itemId : {3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 49, 50, 51, 52, 53, 54, 55, 56, 57,
+                            67, 71, 72, 73, 86, 87, 88, 89, 91, 92, 97, 104, 105, 106})
+        manyKinds.push_back({itemId, 1});
+    ASSERT_GT(std::ssize(manyKinds), CItemMgr::Instance()->GetEmptyItemGridNum());
+    EXPECT_EQ(checkEnoughBag(manyKinds), BagFull);
+    EXPECT_EQ(getOpenErrorTip(BagFull), 34616);
+    EXPECT_EQ(getOpenErrorTip(NoPacks), 0);
+    EXPECT_FALSE(hasBuilding());  // the item house stands, the jewel house not
+    EXPECT_EQ(Driver::toast(), "Build the jewel house first.");
 }
 
 TEST(BagCounts, HoldingMinusTakesBigStepsWhileTheCountIsLarge) {

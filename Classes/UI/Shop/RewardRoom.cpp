@@ -1,0 +1,70 @@
+#include "UI/Shop/RewardRoom.h"
+
+#include <map>
+
+#include "Data/Records/Item.h"
+#include "Model/Lookup.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Model/Player/Jewelry.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr uint16_t kItemHouse = 25;
+constexpr uint16_t kJewelHouse = 26;
+constexpr TextId kNoItemHouse{34377};
+constexpr TextId kNoJewelHouse{38298};
+constexpr uint16_t kGemsItem = 3001;  // gems are no item of the bag
+constexpr int kEquipmentGroup = 6;
+
+const std::map<ERROR_MULT_OPENGIFT, TextId> kTips{
+    {ERROR_MULT_OPENGIFT::HeroSlotsFull, 34617}, {ERROR_MULT_OPENGIFT::BagFull, 34616},
+    {ERROR_MULT_OPENGIFT::StackFull, 34624},     {ERROR_MULT_OPENGIFT::BagAtLargest, 42058},
+    {ERROR_MULT_OPENGIFT::EquipmentBagFull, 878},
+};
+
+bool Built(uint16_t baseId) {
+    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
+    return building && building->GetLvl() != 0;
+}
+
+}  // namespace
+
+bool hasBuilding() {
+    if (!Built(kItemHouse)) {
+        Toast(kNoItemHouse);
+        return false;
+    }
+    if (!Built(kJewelHouse)) {
+        Toast(kNoJewelHouse);
+        return false;
+    }
+    return true;
+}
+
+ERROR_MULT_OPENGIFT checkEnoughBag(const std::vector<ItemInfo>& items) {
+    const Player& player = *GetMainPlayer();
+    CItemMgr& bag = *CItemMgr::Instance();
+    int bagRewards = 0;
+    int equipmentRewards = 0;
+    for (const ItemInfo& reward : items) {
+        if (reward.itemId == kGemsItem) continue;
+        const T_ItemInfo* item = CItemMgr::GetItemDBInfo(reward.itemId);
+        const bool equipment = item && item->TypeId == kEquipmentGroup;
+        const JewelryInfo* jewel = equipment ? player.GetJewelryInfo(reward.itemId) : nullptr;
+        const int held = equipment ? (jewel ? jewel->count : 0) : bag.GetItemNumByID(reward.itemId);
+        if (item && held + reward.count > item->StackNum) return ERROR_MULT_OPENGIFT::StackFull;
+        ++(equipment ? equipmentRewards : bagRewards);
+    }
+    if (bag.GetEmptyItemGridNum() < bagRewards)
+        return bag.CanUnlockItemGrid() ? ERROR_MULT_OPENGIFT::BagFull : ERROR_MULT_OPENGIFT::BagAtLargest;
+    if (player.GetJewelryGridNum() - player.GetJewelryInfoCount() < equipmentRewards)
+        return ERROR_MULT_OPENGIFT::EquipmentBagFull;
+    return ERROR_MULT_OPENGIFT::None;
+}
+
+TextId getOpenErrorTip(ERROR_MULT_OPENGIFT code) {
+    const TextId* tip = FindIn(kTips, code);
+    return tip ? *tip : TextId{0};
+}
