@@ -85,6 +85,7 @@ private:
     double m_connectedAt = 0;
 
     double m_unspentSeconds = 0;
+    double m_sinceWeakNetCheck = 0;  // ms of frames since the weak link was last looked at
     std::function<void()> m_onMapReplaced;
 };
 

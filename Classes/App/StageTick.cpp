@@ -290,8 +290,13 @@ void Stage::_battleAI(float dt) {
     if (GetMainPlayer()->IsLogined()) GameAIManager::Instance()->AI(dt);
 }
 
+// The weak link is looked at about once a second, and is told all the time since it was last looked at.
 void Stage::_pumpNetwork(double frameGapMs, bool checkWeakNet) {
-    if (checkWeakNet) g_pNetMessage->CheckWeakNet(static_cast<int>(frameGapMs));
+    m_sinceWeakNetCheck += frameGapMs;
+    if (checkWeakNet) {
+        g_pNetMessage->CheckWeakNet(static_cast<int>(m_sinceWeakNetCheck));
+        m_sinceWeakNetCheck = 0;
+    }
     const int messages = static_cast<int>(frameGapMs * kMessagesPerSecond / kSecondMs);
     g_pNetMessage->NetMessageProcess(std::clamp(messages, 1, kMostMessagesPerFrame));
 }

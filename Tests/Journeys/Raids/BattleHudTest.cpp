@@ -129,6 +129,22 @@ TEST_P(Raids, ADungeonLeftWhileScoutingGoesBackToTheMapWithoutAResult) {
     EXPECT_FALSE(IsShown(g_pBattleReportFrame));
 }
 
+TEST_P(Raids, ALinkLostMidBattleEndsInTheAlertAndACleanNewLogin) {
+    Search(game);
+    game.waitUntil([] { return State() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame); });
+    game.run(31);  // the count-down starts the fight
+    ASSERT_EQ(BattleFrame::Instance()->GetStatus(), E_BattleStatus::Fighting);
+    game.pauseServer(true);
+    game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::LinkLost); }, 120);
+    game.screenshot("raid_link_lost_" + Size(GetParam()));
+    game.pauseServer(false);
+    game.tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.enterCity();
+    EXPECT_EQ(State(), E_Game_State::Home);
+    EXPECT_FALSE(IsShown(g_pBattleFrame));
+    EXPECT_FALSE(InterludeFrame::Instance()->IsShow());
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, Raids,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
                          [](const testing::TestParamInfo<DriverOptions>& info) {
