@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "App/Format.h"
@@ -16,6 +17,11 @@
 #include "Scene/Nodes/INode.h"
 #include "Server/Features/Battle/Outcome.h"
 #include "Server/World.h"
+#include "Engine/Director.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "UI/Battle/InterludeFrame.h"
 #include "Support/Battleground.h"
 #include "Support/Driver.h"
 #include "Support/Paths.h"
@@ -70,8 +76,8 @@ fs::path ServiceCopy(Driver& game) {
     return folder / (VideoFileManager::NameOf(kReportId) + ".gz");
 }
 
-fs::path DownloadedCopy() {
-    return fs::path(GetWritablePath()) / "DOWN" / VideoFileManager::NameOf(kReportId);
+fs::path DownloadedCopy(uint32_t reportId = kReportId) {
+    return fs::path(GetWritablePath()) / "DOWN" / VideoFileManager::NameOf(reportId);
 }
 
 void FileTheRaid() {
@@ -181,6 +187,64 @@ TEST(Replay, ARaidIsWatchedAgainFromTheMailboxAtEachSpeed) {
             game.screenshot("replay_refused");
             game.tap(EmailFrame::Instance(), "CloseImg");
         }
+    });
+}
+
+// ---- The same with a raid fought by taps on the battle map
+
+// A point of the battle map, on the screen, where a soldier may land.
+std::optional<engine::Point> DropPoint() {
+    BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
+    IMap* map = scene->GetMapLayer();
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const AreaInfo& area = map->GetAreaInfo(0);
+    for (int y = area.cellsY / 2; y < area.cellsY - 3; ++y) {
+        for (int x = area.cellsX / 2; x < area.cellsX - 3; ++x) {
+            const engine::Point point = map->GetScenePoint(x, y);
+            const bool onScreen =
+                point.x > 80 && point.y > 160 && point.x < window.width - 80 && point.y < window.height - 80;
+            if (onScreen && scene->GetCellValue(x, y) == 0) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+void RaidByTaps() {
+    Driver game;
+    game.enterCity();
+    ASSERT_TRUE(GetMainPlayer()->CheckBattle());
+    GetMainPlayer()->AttackPlayer(-1, E_ChoosePlayerEntrance::None);
+    game.waitUntil([] {
+        return GameLogic::Instance()->GetState() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame) &&
+               !IsShown(g_pInterludeFrame);
+    });
+    const int reportId = GetMainPlayer()->GetCurReportId();
+    ASSERT_NE(reportId, 0);
+    const std::optional<engine::Point> drop = DropPoint();
+    ASSERT_TRUE(drop);
+    for (int soldier = 0; soldier < 3; ++soldier) game.tapAt(*drop);
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    // Recorded, packed and sent to the replay service.
+    const fs::path sent = ServiceCopy(game).parent_path() / (VideoFileManager::NameOf(reportId) + ".gz");
+    game.waitUntil([&] { return fs::exists(sent); });
+    EXPECT_FALSE(fs::exists(fs::path(GetWritablePath()) / ("UP/" + VideoFileManager::NameOf(reportId) + ".gz")));
+    WriteFile(ScratchDir() / "raid.report", std::to_string(reportId));
+}
+
+TEST(Replay, ARaidFoughtByTapsIsRecordedFiledAndWatchedAgain) {
+    InNewProcess(RaidByTaps);
+    InNewProcess([] {
+        Driver game({.secondsLater = 120});
+        game.enterCity();
+        OpenTheMailbox(game);
+        const auto& report = g_pEmailFrame->GetStoredMails().begin()->second;
+        EXPECT_EQ(std::to_string(report.replayId), ReadFile(ScratchDir() / "raid.report"));
+        TapPlay(game);
+        Watch(game, 1, "replay_of_a_raid");
+        EXPECT_TRUE(fs::exists(DownloadedCopy(report.replayId)));
+        BackToTheMailbox(game, "replay_of_a_raid_report");
     });
 }
 
