@@ -22,7 +22,9 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/Dungeon.h"
+#include "Model/Player/Jewelry.h"
 #include "Net/Messages/Guild.h"
+#include "Net/Messages/SandTable.h"
 #include "Net/Messages/Territory.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -417,4 +419,95 @@ void DungePlayer::DoBest3HeroEnter() {
 void DungePlayer::DoJuDianHeroEnter() {
     if (!m_defenders.empty()) return Enter(m_defenders, kTerritoryMap, kDefenderEntry);
     Enter(m_attackers, kTerritoryMap, kAttackerEntry);
+}
+
+// ---- The sand table's hero battles
+
+namespace {
+
+Hero* MonsterOf(const ::SandTableMonster& record) {
+    Hero* hero = GameObjectManager::Instance()->CreateHero(record.baseId);
+    if (!hero) return nullptr;
+    hero->SetID(record.heroId);
+    hero->SetLvl(record.level);
+    hero->SetSkillLvl(record.skillLevelIndex + 1);
+    hero->SetTalentID(record.talentId);
+    return hero;
+}
+
+Hero* HeroOf(const SandTableHero& record, int64_t owner) {
+    Hero* hero = GameObjectManager::Instance()->CreateHero(record.baseId);
+    if (!hero) return nullptr;
+    hero->SetID(record.heroId);
+    hero->SetHallowId(record.hallowId);
+    hero->SetLvl(record.level);
+    hero->SetSkillLvl(record.skillLevel);
+    hero->SetTalentID(record.talentId);
+    Hero::Posys posys;
+    std::ranges::copy(record.posyIds, posys.begin());
+    hero->SetPosyInfo(record.posyLevel, posys);
+    hero->SetPlayerId(owner);
+    if (const HeroJewelry* jewels = GetMainPlayer()->GetUserBattleHeroJewelry(owner, record.heroId))
+        hero->SetJewelryInfo(jewels->jewelIds);
+    return hero;
+}
+
+}  // namespace
+
+bool DungePlayer::_keep(Hero* hero, Queue queue) {
+    if (!hero) return false;
+    if (!m_heroes.emplace(hero->GetID(), hero).second) {
+        // Two heroes of one battle with the same id: the later one cannot be told apart, and stays out.
+        GameObjectManager::Instance()->DestoryObject(hero);
+        return false;
+    }
+    _queue(queue).push_back(hero);
+    return true;
+}
+
+void DungePlayer::_prepareHeroBattle(int regionKind) {
+    ResetAll();
+    SceneBattleProcessor::Instance()->EndBattle();
+    SceneBattleProcessor::Instance()->InitRegionInfo(regionKind);
+}
+
+void DungePlayer::Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& msg) {
+    if (msg.result != 0) return;
+    _prepareHeroBattle(kSandTableMap);
+    for (const ::SandTableMonster& record : Received(msg, msg.monsters, msg.monsterCount))
+        _keep(MonsterOf(record), Queue::Defenders);
+    for (const SandTableHero& record : Received(msg, msg.heroes, msg.heroCount))
+        _keep(HeroOf(record, GetMainPlayer()->GetUserId()), Queue::Attackers);
+    GameLogic::Instance()->SetGameState(E_Game_State::SandTableMonster);
+}
+
+void DungePlayer::Server_RespSandTablePvp(const MSG_RESP_SAND_TABLE_PVP& msg) {
+    _prepareHeroBattle(kSandTableMap);
+    for (const SandTableHero& record : Received(msg, msg.opponents, msg.opponentCount))
+        _keep(HeroOf(record, msg.opponentId), Queue::Defenders);
+    for (const SandTableHero& record : Received(msg, msg.own, msg.ownCount))
+        _keep(HeroOf(record, GetMainPlayer()->GetUserId()), Queue::Attackers);
+    GameLogic::Instance()->SetGameState(SandTablePlayer);
+}
+
+void DungePlayer::Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS& msg) {
+    _prepareHeroBattle(kSandTableBossMap);
+    Hero* boss = MonsterOf({.heroId = msg.bossId,
+                            .baseId = msg.bossBaseId,
+                            .level = msg.bossLevel,
+                            .skillLevelIndex = msg.bossSkillLevelIndex,
+                            .talentId = msg.bossTalentId});
+    if (!boss) return;
+    boss->isBoss = true;
+    if (!_keep(boss, Queue::Boss)) return;
+    for (const ::SandTableMonster& record : Received(msg, msg.monsters, msg.monsterCount))
+        _keep(MonsterOf(record), Queue::Monsters);
+    for (const SandTableHero& record : Received(msg, msg.allies, msg.allyCount))
+        _keep(HeroOf(record, msg.allyId), Queue::Defenders);
+    for (const SandTableHero& record : Received(msg, msg.own, msg.ownCount))
+        _keep(HeroOf(record, GetMainPlayer()->GetUserId()), Queue::Attackers);
+    m_bossHp = msg.bossHp;
+    m_bossMaxHp = msg.bossMaxHp;
+    SetUserId(msg.bossId);
+    GameLogic::Instance()->SetGameState(SandTableBoss);
 }

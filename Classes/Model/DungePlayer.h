@@ -69,6 +69,9 @@ private:
     // The boss of the guild or the territory; false when the hero map holds no boss.
     bool _enterBoss(int bossCell, int bossHp, int bossMaxHp, int bossTalent);
     void _forgetQueues();
+    // Into the hero map and a queue; false, destroying it, for a hero whose id is taken.
+    bool _keep(Hero* hero, Queue queue);
+    void _prepareHeroBattle(int regionKind);
 
     int m_battleSceneKind = kDefaultBattleScene;
     int m_bossHp = 0;

@@ -1,8 +1,5 @@
 #include "Model/DungePlayer.h"
 
-void DungePlayer::Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE&) {}
-void DungePlayer::Server_RespSandTablePvp(const MSG_RESP_SAND_TABLE_PVP&) {}
-void DungePlayer::Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS&) {}
 void DungePlayer::Server_RespTeamDungeonInfo(const MSG_RESP_ROOM_DUNGEON_INFO&) {}
 void DungePlayer::Server_RespTeamDungeonBuilding(const MSG_RESP_ROOM_DUNGEON_BUILDING&) {}
 void DungePlayer::Server_RespTeamDungeonSoldier(const MSG_RESP_ROOM_DUNGEON_SOLDIER&) {}

@@ -9,3 +9,6 @@ SandTableMonsterBattleFrame* SandTableMonsterBattleFrame::Instance() {
 }
 
 void SandTableMonsterBattleFrame::Update(float) {}
+
+void SandTableMonsterBattleFrame::ShowBattleReport(const MSG_RESP_SAND_TABLE_BATTLE_RESULT&) {}
+void SandTableMonsterBattleFrame::ShowBattleSnatchReport(const MSG_RESP_SAND_TABLE_BATTLE_RESULT&) {}

@@ -8,6 +8,7 @@
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
 #include "Net/Messages/Dungeon.h"
+#include "Net/Messages/SandTable.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
@@ -155,6 +156,33 @@ TEST_F(BattleEntry, TheDropZoneEndsTwoCellsFromTheEdgeAndNothingLiesOutsideTheAr
     int farX = -100000;
     int farY = -100000;
     EXPECT_EQ(scene->GetCellValueByPosion(&farX, &farY, false), BattleScene::kOutsideEveryArea);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleEntry, TheWorldBossAndItsMonstersWaitBesideTheHeroes) {
+    MSG_RESP_SAND_TABLE_BOSS fight{.bossMaxHp = 9000,
+                                   .bossHp = 7000,
+                                   .bossId = 40,
+                                   .bossBaseId = 441,
+                                   .bossLevel = 30,
+                                   .monsterCount = 2,
+                                   .allyCount = 0,
+                                   .ownCount = 200};  // more than the record holds
+    fight.monsters[0] = {.heroId = 41, .baseId = 211, .level = 5};
+    fight.monsters[1] = {.heroId = 42, .baseId = 211, .level = 5};
+    fight.own[0] = {.heroId = 1, .baseId = 211, .level = 3, .skillLevel = 1};
+    Receive(fight);
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::SandTableBoss);
+    const DungePlayer& boss = *GetDungePlayer();
+    EXPECT_EQ(boss.GetBossHP(), 7000);
+    EXPECT_EQ(boss.GetBossMaxHP(), 9000);
+    EXPECT_EQ(boss.GetQueue(DungePlayer::Queue::Boss).size(), 1u);
+    EXPECT_EQ(boss.GetQueue(DungePlayer::Queue::Monsters).size(), 2u);
+    EXPECT_EQ(boss.GetQueue(DungePlayer::Queue::Attackers).size(), 1u) << "empty records are no heroes";
+    EXPECT_EQ(boss.GetWaitingEnterHeroCount(), 4);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 #include "Model/Player/Battle.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <ranges>
 #include <sstream>
 
 #include "App/CmdMgr.h"
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/GameState.h"
 #include "App/Storage.h"
@@ -19,6 +22,7 @@
 #include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
+#include "Data/StaticDB_ST.h"
 #include "Guide/StepManager.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
@@ -29,11 +33,13 @@
 #include "Data/Records/Dungeon.h"
 #include "Net/Messages/Dungeon.h"
 #include "Net/Messages/Instance.h"
+#include "Net/Messages/SandTable.h"
 #include "Net/NetCenter/Battle.h"
 #include "Net/NetCenter/Dungeon.h"
 #include "Net/NetCenter/Guild.h"
 #include "Net/NetCenter/GuildBattle.h"
 #include "Net/NetCenter/SandTable.h"
+#include "Net/NetCenter/Task.h"
 #include "Net/NetCenter/Territory.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "Scene/Scenes/SceneManager.h"
@@ -48,6 +54,7 @@
 #include "UI/Guild/ConsortiaBattleWatchFrame.h"
 #include "UI/Guild/ConsortiaBossFrame.h"
 #include "UI/Guild/JuDianBattleFrame.h"
+#include "UI/SandTable/SandTableMonsterBattleFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UI/Social/RankFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -204,7 +211,7 @@ void Player::FastAttackSandTableMonster() {
     if (m_battle->requestInFlight != kNoRequest) return;
     _prepareBattleEntry(*GetChoosePlayer(), E_BattleType::SandTableMonster);
     GetDungePlayer()->ResetAll();
-    GameLogic::Instance()->SetGameState(SandTableMonster);
+    GameLogic::Instance()->SetGameState(E_Game_State::SandTableMonster);
     RequestCleanSandMonster();
     ModifyVipSandTimes(-1);
 }
@@ -360,7 +367,7 @@ void Player::BattleLosing(int kind, int id, int extra) {
         }
     } else if (kind == kHeroLost) {
         std::erase_if(m_battle->heroes, [id](const Hero* hero) { return static_cast<int>(hero->GetID()) == id; });
-        const bool keepsHeroes = IsOneOf(state, GuildBoss, League, TorchDefence, TeamDungeon, SandTableMonster,
+        const bool keepsHeroes = IsOneOf(state, GuildBoss, League, TorchDefence, TeamDungeon, E_Game_State::SandTableMonster,
                                          SandTablePlayer, SandTableBoss, TeamDefendBattle, Best3, TerritoryBoss,
                                          TerritoryBattle);
         if (!IsTutorialBattle() && FindBuilding(BuildingKind::HeroHall) && !keepsHeroes) {
@@ -581,4 +588,66 @@ void Player::BattleByFPS(int frame) {
         g_pBattleFrame->SendSoldierByFps(static_cast<E_GameObjectType>(kind), item.id, &item.x, &item.y);
     }
     m_battle->script.erase(found);
+}
+
+// ---- The sand table
+
+namespace {
+
+constexpr TextId kNeedsBattlePower{34549};
+constexpr TextId kSandTableOwnerAway{34315};
+constexpr TextId kSandTableOwnerShielded{34316};
+constexpr int kEnteredSandTable = 29;  // the active task of the day
+constexpr size_t kSnatchResultLength = 44;
+
+}  // namespace
+
+void Player::GoToPuzzle() {
+    const int floor = StaticDB_ST::Instance()->GetSTPowerLimit();
+    if (GetBattlePower() < static_cast<uint32_t>(std::max(floor, 0))) {
+        MsgInfoFrame::Instance()->ShowMsg(Format(GetTextInfo(kNeedsBattlePower), floor));
+        return;
+    }
+    GameLogic::Instance()->SetGameState(SandTableMap);
+    RequesCompleteActiveTask(kEnteredSandTable);
+}
+
+void Player::Server_RespSandTablePlayer(const MSG_RESP_SANDTABLEPLAYER& msg) {
+    m_curReportId = 0;
+    m_battle->requestInFlight = kNoRequest;
+    if (msg.result == 1) return Toast(kSandTableOwnerAway);
+    if (msg.result == 2) return Toast(kSandTableOwnerShielded);
+    if (msg.result != 0) return;
+    SceneManager::GetInstance()->InitBattleScene(kBattleMap);
+    SceneBattleProcessor::Instance()->InitRegionInfo(kBattleMap);
+    GetChoosePlayer()->SetAttackTarget(true);
+}
+
+void Player::Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& msg) {
+    m_battle->requestInFlight = kNoRequest;
+    GetDungePlayer()->Server_RespSandTableBattle(msg);
+}
+
+void Player::Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS& msg) {
+    m_battle->requestInFlight = kNoRequest;
+    GetDungePlayer()->Server_RespSandTableBoss(msg);
+}
+
+void Player::Server_RespSandTableBattleResult(const MSG_RESP_SAND_TABLE_BATTLE_RESULT& msg) {
+    m_battle->requestInFlight = kNoRequest;
+    SandTableMonsterBattleFrame::Instance()->ShowBattleReport(msg);
+}
+
+// A snatch is shown as a won battle, with what it brought in the places of the battle result.
+void Player::Server_RespSandTableBattleSnatch(const MSG_RESP_SANDTABLEBATTLESNATCH& msg) {
+    if (msg.result != 0) return;
+    std::array<uint8_t, kSnatchResultLength> result{};
+    const AnswerHead head{.length = kSnatchResultLength, .id = MSG_RESP_SAND_TABLE_BATTLE_RESULT::kId};
+    std::memcpy(result.data(), &head, sizeof head);
+    result[offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, won)] = 1;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&msg);
+    const size_t from = offsetof(MSG_RESP_SANDTABLEBATTLESNATCH, gained);
+    std::copy(bytes + from, bytes + sizeof msg, result.begin() + from);
+    const MessageBuffer local(result);
+    SandTableMonsterBattleFrame::Instance()->ShowBattleSnatchReport(local.as<MSG_RESP_SAND_TABLE_BATTLE_RESULT>());
 }

@@ -183,10 +183,47 @@ struct [[gnu::packed]] MSG_RESP_SANDTABLEOWNERINFO {
     AnswerHead head;
 };
 
+// The answer to an attack on another player's sand-table field.
 struct [[gnu::packed]] MSG_RESP_SANDTABLEPLAYER {
     static constexpr uint16_t kId = 2108;
     AnswerHead head;
+    uint32_t result;  // 0 when the battle may begin
+    int64_t ownerId;
 };
+static_assert(offsetof(MSG_RESP_SANDTABLEPLAYER, ownerId) == 8 && sizeof(MSG_RESP_SANDTABLEPLAYER) == 16);
+
+// A monster of the sand table's hero battles.
+struct [[gnu::packed]] SandTableMonster {
+    uint8_t heroId;
+    uint8_t reserved1;
+    uint16_t baseId;
+    uint8_t level;
+    uint8_t skillLevelIndex;  // 0 for level 1
+    uint8_t talentId;
+    uint8_t reserved7;
+    uint16_t x;
+    uint8_t reserved10[2];
+    uint16_t y;
+    uint8_t reserved14[2];
+};
+static_assert(sizeof(SandTableMonster) == 16);
+
+// A player's hero in the sand table's hero battles.
+struct [[gnu::packed]] SandTableHero {
+    uint8_t heroId;
+    uint8_t hallowId;
+    uint16_t baseId;
+    uint8_t level;
+    uint8_t skillLevel;
+    uint8_t talentId;
+    uint8_t posyLevel;
+    Packed<uint16_t> posyIds[4];
+    uint16_t x;
+    uint8_t reserved18[2];
+    uint16_t y;
+    uint8_t reserved22[2];
+};
+static_assert(sizeof(SandTableHero) == 24);
 
 struct [[gnu::packed]] MSG_RESP_FINISHPVPFIELD {
     static constexpr uint16_t kId = 2111;
@@ -218,10 +255,18 @@ struct [[gnu::packed]] MSG_RESP_SANDTABLEECTYPE {
     AnswerHead head;
 };
 
+// A fight with the monsters of a sand-table cell.
 struct [[gnu::packed]] MSG_RESP_SAND_TABLE_BATTLE {
     static constexpr uint16_t kId = 2121;
     AnswerHead head;
+    uint8_t result;  // 0 when the battle may begin
+    uint8_t reserved5;
+    uint8_t monsterCount;
+    uint8_t heroCount;
+    SandTableMonster monsters[9];
+    SandTableHero heroes[9];
 };
+static_assert(offsetof(MSG_RESP_SAND_TABLE_BATTLE, heroes) == 152 && sizeof(MSG_RESP_SAND_TABLE_BATTLE) == 368);
 
 struct [[gnu::packed]] MSG_RESP_SAND_TABLE_BATTLE_RESULT {
     static constexpr uint16_t kId = 2122;
@@ -233,10 +278,19 @@ struct [[gnu::packed]] MSG_RESP_SAND_TABLE_BATTLE_RESULT {
 };
 static_assert(offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, kind) == 40);
 
+// A snatch on the sand table: the game makes a battle result of it.
 struct [[gnu::packed]] MSG_RESP_SANDTABLEBATTLESNATCH {
     static constexpr uint16_t kId = 2124;
     AnswerHead head;
+    uint8_t result;  // 0 when it came off
+    uint8_t reserved5[3];
+    uint32_t gained;
+    uint16_t itemId;
+    uint8_t count;
+    uint8_t reserved15;
+    uint8_t detail[24];
 };
+static_assert(offsetof(MSG_RESP_SANDTABLEBATTLESNATCH, detail) == 16 && sizeof(MSG_RESP_SANDTABLEBATTLESNATCH) == 40);
 
 struct [[gnu::packed]] MSG_RESP_GAINSANDTABLEBUILDRES {
     static constexpr uint16_t kId = 2128;
@@ -253,10 +307,21 @@ struct [[gnu::packed]] MSG_RESP_GETCURRENTEVENT {
     AnswerHead head;
 };
 
+// A fight with another player's heroes on the sand table.
 struct [[gnu::packed]] MSG_RESP_SAND_TABLE_PVP {
     static constexpr uint16_t kId = 2132;
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t opponentId;
+    uint8_t reserved16[32];
+    uint8_t opponentCount;
+    uint8_t ownCount;
+    uint8_t reserved50[2];
+    SandTableHero opponents[9];
+    SandTableHero own[9];
 };
+static_assert(offsetof(MSG_RESP_SAND_TABLE_PVP, opponents) == 52 && offsetof(MSG_RESP_SAND_TABLE_PVP, own) == 268 &&
+              sizeof(MSG_RESP_SAND_TABLE_PVP) == 484);
 
 struct [[gnu::packed]] MSG_RESP_UPDATESANDTABLEOWNERINFO {
     static constexpr uint16_t kId = 2133;
@@ -293,10 +358,35 @@ struct [[gnu::packed]] MSG_RESP_CHESTOPEN {
     AnswerHead head;
 };
 
+// A fight with the sand table's world boss, beside an ally's heroes.
 struct [[gnu::packed]] MSG_RESP_SAND_TABLE_BOSS {
     static constexpr uint16_t kId = 2144;
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t allyId;
+    uint8_t reserved16[32];
+    int32_t bossMaxHp;
+    int32_t bossHp;
+    uint8_t bossId;
+    uint8_t reserved57;
+    uint16_t bossBaseId;
+    uint8_t bossLevel;
+    uint8_t bossSkillLevelIndex;
+    uint8_t bossTalentId;
+    uint8_t reserved63;
+    int32_t bossX;
+    int32_t bossY;
+    uint8_t monsterCount;
+    uint8_t allyCount;
+    uint8_t ownCount;
+    uint8_t reserved75;
+    SandTableMonster monsters[9];
+    SandTableHero allies[9];
+    SandTableHero own[9];
 };
+static_assert(offsetof(MSG_RESP_SAND_TABLE_BOSS, bossId) == 56 && offsetof(MSG_RESP_SAND_TABLE_BOSS, monsters) == 76 &&
+              offsetof(MSG_RESP_SAND_TABLE_BOSS, allies) == 220 && offsetof(MSG_RESP_SAND_TABLE_BOSS, own) == 436 &&
+              sizeof(MSG_RESP_SAND_TABLE_BOSS) == 652);
 
 struct [[gnu::packed]] MSG_RESP_ADDATTACKBOSSNUM {
     static constexpr uint16_t kId = 2146;
