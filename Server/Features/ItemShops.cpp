@@ -6,6 +6,7 @@
 #include "Net/Messages/ItemRules.h"
 #include "Server/Feature.h"
 #include "Server/Features/Bag.h"
+#include "Server/Features/ItemShops.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -267,4 +268,19 @@ const auto kItemShops = Feature()
                             .onNewDay(newDay);
 
 }  // namespace
+}  // namespace server
+
+namespace server {
+
+bool takeCrystalShopPick(Account& account) {
+    int scoreForOne = 0;
+    for (const Row& value : account.world().table("Global.xml").rows)
+        if (value.text("Key") == "watershop_maxscore") scoreForOne = value.number("Value");
+    ItemShops& shops = account.state<ItemShops>();
+    if (scoreForOne <= 0 || shops.crystalScore < scoreForOne) return false;
+    shops.crystalScore -= scoreForOne;
+    account.send(MSG_RESP_UPDATE_WATER_SHOP{.score = shops.crystalScore});
+    return true;
+}
+
 }  // namespace server

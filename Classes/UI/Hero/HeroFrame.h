@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "Engine/Geometry.h"
 #include "Net/Messages/Fwd.h"
 #include "UIKit/EffectSlot.h"
 #include "UIKit/FormBase.h"
@@ -124,7 +125,10 @@ private:
     void _updateBuldingCanvas();
     void _showOnceFree(int free);
     void _showOncePriced();
+    void _showRecruitButtons();
+    void _showHonorPrice();
     void _reveal(int slot, uint16_t baseId, const std::string& cardIcon);
+    void _flyRevealImage(int slot, uint16_t baseId, const std::string& cardIcon);
 
     Hero* m_curHero = nullptr;
     int m_curTab = E_HeroFrameTab_Main;
@@ -141,4 +145,5 @@ private:
     uint16_t m_lastTopHero = 0;
     const T_HeroInfo* m_guideHero = nullptr;
     EffectSlot m_revealEffects[3][3];
+    engine::Point m_revealPlaces[3];
 };

@@ -1,0 +1,186 @@
+// Recruiting from the hero screen: the free draw of the day with its reveal and its count-down, and what a draw costs.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "App/TimeUtil.h"
+#include "Data/StaticDB.h"
+#include "Data/Records/Hero.h"
+#include "Model/CItemMgr.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/Hero.h"
+#include "Net/Messages/Item.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr uint16_t kHeroAltar = 2;
+constexpr const char* kOnce = "HeroRecruiCanvs.RecruitCanvs.CashCanvs.OnceCanvs";
+
+void RaiseTheAltar(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::Building altar;
+        altar.baseId = kHeroAltar;
+        altar.level = 1;
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        altar.x = centre.x;
+        altar.y = centre.y + 6;
+        while (!server::city::standsFree(account, altar)) ++altar.x;
+        server::city::addBuilding(account, altar);
+    });
+    game.run(1);
+}
+
+HeroFrame* Screen() {
+    return HeroFrame::Instance();
+}
+
+D_Control* OfferButton(int row) {
+    return Controls(Screen()->GetRecruitHVTypeListItem(row)).Find("Offer.BtnCanvs");
+}
+
+std::string OfferText(int row, const char* path) {
+    return Controls(Screen()->GetRecruitHVTypeListItem(row)).In("Offer").GetText(path);
+}
+
+class Recruit : public testing::Test {
+protected:
+    explicit Recruit(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { RaiseTheAltar(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    void openTheList() {
+        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
+        ASSERT_TRUE(altar);
+        const int half = altar->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(Screen()));
+        game->tap(Screen(), "HeroMainCanvs.CashRecruitCanvs");
+        game->run(0.3);
+        ASSERT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_RecruitList);
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct WideArabicRecruit : Recruit {
+    WideArabicRecruit() : Recruit({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+void FreeDrawWithItsRevealAndCountDown(Driver& game, const std::string& suffix) {
+    Player& player = *GetMainPlayer();
+    EXPECT_TRUE(Driver::find(Screen(), "HeroMainCanvs.CashRecruitCanvs.NumCanvas")->isVisible());
+    game.tap(Screen(), "HeroMainCanvs.CashRecruitCanvs");
+    game.run(0.3);
+    game.screenshot("heroes_recruit_list_" + suffix);
+    ASSERT_GT(player.GetFreeHeroCardNum(), 0);
+    EXPECT_THAT(OfferText(2, "BtnCanvs.Label2"), HasSubstr("1"));
+    EXPECT_FALSE(Controls(OfferButton(2)).Find("Label")->isVisible());
+
+    const size_t before = player.GetHeroes().size();
+    const int credit = player.GetCredit();
+    game.tap(OfferButton(2));
+    game.waitUntil([&] { return player.GetHeroes().size() == before + 1; });
+    game.run(0.4);
+    game.screenshot("heroes_recruit_reveal_" + suffix);
+    game.run(1.5);
+    EXPECT_EQ(player.GetCredit(), credit);
+    EXPECT_EQ(player.GetFreeHeroCardNum(), 0);
+
+    // The middle slot shows the new hero, and the draw's button its price and the time until the next free one.
+    const Hero* drawn = nullptr;
+    for (const Hero* hero : std::views::values(player.GetHeroes())) if (!drawn || hero->GetID() > drawn->GetID()) drawn = hero;
+    auto* head = dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), "HeroRecruiCanvs.InfoCanvs.RecruitInfo_2"));
+    EXPECT_EQ(head->GetHeroId(), drawn->GetBaseID());
+    EXPECT_FALSE(Driver::find(Screen(), "HeroRecruiCanvs.InfoCanvs.RecruitInfo_1")->isVisible());
+    const std::string countDown = Driver::text(Screen(), std::string(kOnce) + ".FreeTipLabel");
+    EXPECT_THAT(countDown, HasSubstr(FormateTime(player.GetNextFreeHeroCardTime(), E_FormateTimeType::Second)));
+    EXPECT_TRUE(Driver::find(Screen(), std::string(kOnce) + ".CostCanvs")->isVisible());
+    EXPECT_EQ(Driver::text(Screen(), std::string(kOnce) + ".CostCanvs.NumLabel"),
+              std::to_string(StaticDB::Instance()->GetHeroSettings().NeedCash));
+    game.run(2);
+    EXPECT_NE(Driver::text(Screen(), std::string(kOnce) + ".FreeTipLabel"), countDown);
+    game.screenshot("heroes_recruit_countdown_" + suffix);
+}
+
+}  // namespace
+
+TEST_F(Recruit, TheFreeDrawOfTheDayIsRevealedAndCountsDownToTheNext) {
+    openTheList();
+    game->tap(Screen(), "BackImg");
+    FreeDrawWithItsRevealAndCountDown(*game, suffix());
+}
+
+TEST_F(WideArabicRecruit, TheFreeDrawOfTheDayIsRevealedAndCountsDownToTheNext) {
+    openTheList();
+    game->tap(Screen(), "BackImg");
+    FreeDrawWithItsRevealAndCountDown(*game, suffix());
+}
+
+TEST_F(Recruit, ACrystalShopPickDrawsWithoutCreditOnceTheFreeDrawIsGone) {
+    Player& player = *GetMainPlayer();
+    player.SetLastFreeRecruitTime(player.GetServerTimeLong());
+    player.SetCredit(0);
+    CItemMgr::Instance()->RespUpdateWaterShop(MSG_RESP_UPDATE_WATER_SHOP{.score = 500});
+    ASSERT_EQ(CItemMgr::Instance()->GetCrystalShopPickHeroCount(), 1);
+    openTheList();
+    EXPECT_THAT(OfferText(2, "FreeTipLabel"), HasSubstr("1"));
+
+    const auto sent = game->requestsOf([&] { game->tap(OfferButton(2)); });
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].id(), MSG_REQUEST_CREATEHERO::kId);
+    EXPECT_EQ(sent[0].as<MSG_REQUEST_CREATEHERO>().drawKind, 3u);
+    EXPECT_FALSE(AlertFrame::Instance()->IsShow());
+}
+
+TEST_F(Recruit, WithoutCreditOrAFreeDrawTheSingleDrawAsksForGemsAndSendsNothing) {
+    Player& player = *GetMainPlayer();
+    player.SetLastFreeRecruitTime(player.GetServerTimeLong());
+    player.SetCredit(0);
+    openTheList();
+    EXPECT_EQ(OfferText(2, "BtnCanvs.Label"), std::to_string(StaticDB::Instance()->GetHeroSettings().NeedCash));
+    EXPECT_TRUE(game->requestsOf([&] { game->tap(OfferButton(2)); }).empty());
+    EXPECT_TRUE(AlertFrame::Instance()->IsShow());
+}
+
+TEST_F(Recruit, ThreeForGemsFillAllSlotsAndCostThreePrices) {
+    Player& player = *GetMainPlayer();
+    const int price = StaticDB::Instance()->GetHeroSettings().NeedCash;
+    game->withAccount([&](server::Account& account) { server::setBalance(account, Currency::Credit, 3 * price + 7); });
+    game->run(0.5);
+    openTheList();
+    const size_t before = player.GetHeroes().size();
+    game->tap(OfferButton(3));
+    game->waitUntil([&] { return player.GetHeroes().size() == before + 3; });
+    game->run(2);
+    EXPECT_EQ(player.GetCredit(), 7);
+    for (const char* slot : {"RecruitInfo_1", "RecruitInfo_2", "RecruitInfo_3"})
+        EXPECT_NE(dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot))->GetHeroId(), 0) << slot;
+    game->screenshot("heroes_recruit_three");
+}
