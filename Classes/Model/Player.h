@@ -11,6 +11,13 @@
 #include "UI/Shop/PayAlertType.h"
 
 struct ActiveInfo;
+struct ChatState;
+struct FriendChatUserInfo;
+struct FriendState;
+struct GuildBattleState;
+struct GuildState;
+struct HomePopupState;
+struct T_USER_VOICECHAT_LIST;
 struct ActiveSchedule;
 struct BuildingDepend;
 struct InviteRewardInfo;
@@ -162,6 +169,9 @@ public:
     void SetBanRecord(const MSG_RESP_BANROLE& record);
     void SetHalvexRoleName(const std::string& name);
     void Server_RespPresentationNotify(const MSG_RESP_PRESENTATIONNOTIFY& msg);
+    // A purchase to confirm at home, by the value that the purchase-success message names.
+    void QueuePurchaseConfirmation(int value);
+    const HomePopupState& GetHomePopups() const { return *m_homePopups; }
     void Server_RespInitdailyData(const MSG_RESP_INITDAILYDATA& msg);
 
     // ---- Purchases and offers
@@ -194,6 +204,20 @@ public:
     void Server_RespWorldChatInfo(const MSG_RESP_UPDATE_WORLDCHAT& msg);
     void Server_RespNotice(const MSG_BRASK_DO_SEND_NOTICE_REQ& msg);
     void Server_RespDelNotice(const MSG_BRASK_DO_DEL_NOTICE_REQ& msg);
+    // Sends the line as it stands.
+    void DoChat(int channel, const std::string& text, int64_t targetId);
+    void GetWorldChat();
+    // Null before the first piece from that sender.
+    const T_USER_VOICECHAT_LIST* GetUserVoiceMsg(int64_t userId) const;
+    // The pieces of one voice message, in order; null when it is not kept.
+    const std::list<MSG_REQUEST_VOICECHAT>* GetVoiceMsg(uint32_t msgId) const;
+    void DelVoiceMsg(uint32_t msgId);
+    // The room form of a piece in the plain form; `plain` keeps its head.
+    static void MsgVoiceChatExConvert(const MSG_RESP_VOICECHATEX& room, MSG_REQUEST_VOICECHAT& plain);
+    void NoticeInfoPlayDel(int noticeId);
+    // Whether the notice may be shown now.
+    bool _noticeCheckTime(const NoticeInfo* notice) const;
+    const ChatState& GetChatState() const { return *m_chat; }
 
     // ---- Friends
 
@@ -203,6 +227,19 @@ public:
     void Server_RespHalvexFriendInfo(const MSG_RESP_HALVEXFRIENDINFO& msg);
     void Server_RespAddFriendEX(const MSG_RESP_ADDFRIENDEX& msg);
     void Server_RespGetApplyFriendList(const MSG_RESP_GETAPPLYFRDLIST& msg);
+    // In arrival order.
+    const std::vector<FriendChatUserInfo>& GetFriendList() const;
+    const FriendState& GetFriendState() const { return *m_friends; }
+    bool IsFriend(int64_t userId) const;
+    // True, telling the player, when no further friend fits.
+    bool FriendSizeIsMax() const;
+    // Mode 0 adds, any other removes. 1 when the request was sent.
+    int Addfriend(int mode, int64_t userId);
+    int RespDeleteFriend(int64_t userId);
+    void InviteTeamDefend(int64_t userId);
+    void InviteTeamDungeon(int64_t userId);
+    void GainCashReward(uint8_t kind);
+    void CompletedCashReward(uint8_t kind);
 
     // ---- Mail
 
@@ -745,6 +782,13 @@ public:
     void Server_RespGetStorgeMoney(const MSG_RESP_GET_STORGE_MONEY& msg);
     void Server_RespStorgeMoney(const MSG_RESP_STORGE_MONEY& msg);
     void Server_RespConsortiaRename(const MSG_RESP_CONSORTIARENAME& msg);
+    // Seconds until the player may join a guild again; the guild screen counts them down.
+    float GetJoinConsortiaCoolTime() const;
+    void SetJoinConsortiaCoolTime(float seconds);
+    // The text fields of the guild record, each cut to its field and kept terminated.
+    void SetConsortiaName(std::string_view name);
+    void SetConsortiaProclamation(std::string_view text);
+    void SetConsortiaLeaderName(std::string_view name);
 
     // ---- Torch war
 
@@ -766,6 +810,34 @@ public:
     bool HasConsortiaBattleToFight() const;
     void MyRequestConsortiaBattleTime();
     void MyRequestConsortiaBattleInfo();
+    // Claims the season's reward when there is one.
+    void MyRequestConsortiaBattleReward();
+    void MyRequestConsortiaBattleInfoInactive();
+    const GuildBattleState& GetConsortiaBattle() const { return *m_guildBattle; }
+    bool IsConsortiaBattleInit() const;
+    bool IsConsortiaBattleStart() const;
+    bool IsConsortiaBattleNotStart() const;
+    bool IsCBClientCoolTime() const;
+    bool IsHaveCBQualification() const;
+    bool IsConsortiaBattleValid() const;
+    bool IsLastSeasonNoRanking() const;
+    bool IsLastSeasonHaveCBQualification() const;
+    void RecoverConsortiaBattleTime();
+    // The last season's page that lists the player, else the guild's first page.
+    const MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE* GetSelfLastSeasonRankInfo() const;
+    const MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE* GetLastSeasonRankInfo(int guildId, int page) const;
+    enum CB_ERROR : int {
+        CB_ERROR_NO_GUILD_BATTLE = 1,
+        CB_ERROR_NOT_QUALIFIED = 2,
+        CB_ERROR_NOT_MEMBER = 3,
+        CB_ERROR_NO_OPPONENT = 4,
+        CB_ERROR_NO_RANK = 5,
+        CB_ERROR_PROTECTED = 6,
+        CB_ERROR_IN_BATTLE = 7,
+        CB_ERROR_WINS_FULL = 8,
+        CB_ERROR_ATTACKED = 9,
+        CB_ERROR_REWARD = 10,
+    };
     void Server_RespConsortiaBattleTime(const MSG_RESP_CONSORTIA_BATTLE_TIME& msg);
     void Server_RespConsortiaBattleInfo(const MSG_RESP_CONSORTIA_BATTLE_INFO& msg);
     void Server_RespConsortiaBattleRank(const MSG_RESP_CONSORTIA_BATTLE_RANK& msg);
@@ -880,6 +952,10 @@ private:
     void _requestGuildShopWhenDue();
     void _consortiaBattleUpdate(float seconds);
     void _clearConsortiaBattleInfo();
+    void _clearConsortiaBattleInactiveInfo();
+    void _handleCBError(int error);
+    void _leaveConsortia();
+    void _moveChargesToOwnedLevels();
     void _best3Update(float seconds);
     void _flameUpdate(float seconds);
     void _chatUpdate(float seconds);
@@ -984,6 +1060,11 @@ private:
     std::unique_ptr<BattleState> m_battle;
     std::vector<BattleNotice> m_battleNotices;
     std::vector<uint8_t> m_hallows;
+    std::unique_ptr<ChatState> m_chat;
+    std::unique_ptr<FriendState> m_friends;
+    std::unique_ptr<GuildState> m_guildState;
+    std::unique_ptr<GuildBattleState> m_guildBattle;
+    std::unique_ptr<HomePopupState> m_homePopups;
 
     uint8_t m_userType = 0;
     std::string m_userName;

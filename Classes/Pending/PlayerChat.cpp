@@ -14,3 +14,17 @@ void Player::SendVoiceChat(std::span<const uint8_t>, int) {}
 void Player::_chatUpdate(float seconds) {}
 void Player::_noticeUpdate() {}
 void Player::ClearWorldChatInfo() {}
+void Player::DoChat(int, const std::string&, int64_t) {}
+void Player::GetWorldChat() {}
+const T_USER_VOICECHAT_LIST* Player::GetUserVoiceMsg(int64_t) const {
+    return {};
+}
+const std::list<MSG_REQUEST_VOICECHAT>* Player::GetVoiceMsg(uint32_t) const {
+    return {};
+}
+void Player::DelVoiceMsg(uint32_t) {}
+void Player::MsgVoiceChatExConvert(const MSG_RESP_VOICECHATEX&, MSG_REQUEST_VOICECHAT&) {}
+void Player::NoticeInfoPlayDel(int) {}
+bool Player::_noticeCheckTime(const NoticeInfo*) const {
+    return {};
+}

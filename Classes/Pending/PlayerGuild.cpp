@@ -33,3 +33,12 @@ void Player::_requestGuildShopWhenDue() {}
 int Player::GetCaravanLeftRefreshTime() const {
     return {};
 }
+float Player::GetJoinConsortiaCoolTime() const {
+    return {};
+}
+void Player::SetJoinConsortiaCoolTime(float) {}
+void Player::SetConsortiaName(std::string_view) {}
+void Player::SetConsortiaProclamation(std::string_view) {}
+void Player::SetConsortiaLeaderName(std::string_view) {}
+void Player::_leaveConsortia() {}
+void Player::_moveChargesToOwnedLevels() {}

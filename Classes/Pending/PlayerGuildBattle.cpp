@@ -16,3 +16,38 @@ bool Player::HasConsortiaBattleToFight() const {
 }
 void Player::MyRequestConsortiaBattleTime() {}
 void Player::MyRequestConsortiaBattleInfo() {}
+void Player::MyRequestConsortiaBattleReward() {}
+void Player::MyRequestConsortiaBattleInfoInactive() {}
+bool Player::IsConsortiaBattleInit() const {
+    return {};
+}
+bool Player::IsConsortiaBattleStart() const {
+    return {};
+}
+bool Player::IsConsortiaBattleNotStart() const {
+    return {};
+}
+bool Player::IsCBClientCoolTime() const {
+    return {};
+}
+bool Player::IsHaveCBQualification() const {
+    return {};
+}
+bool Player::IsConsortiaBattleValid() const {
+    return {};
+}
+bool Player::IsLastSeasonNoRanking() const {
+    return {};
+}
+bool Player::IsLastSeasonHaveCBQualification() const {
+    return {};
+}
+void Player::RecoverConsortiaBattleTime() {}
+const MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE* Player::GetSelfLastSeasonRankInfo() const {
+    return {};
+}
+const MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE* Player::GetLastSeasonRankInfo(int, int) const {
+    return {};
+}
+void Player::_clearConsortiaBattleInactiveInfo() {}
+void Player::_handleCBError(int) {}

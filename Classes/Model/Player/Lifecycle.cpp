@@ -8,6 +8,11 @@
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
+#include "Model/Player/Chat.h"
+#include "Model/Player/Friends.h"
+#include "Model/Player/GuildBattle.h"
+#include "Model/Player/GuildState.h"
+#include "Model/Player/HomePopups.h"
 #include "Model/Player/GuildBuffs.h"
 #include "Model/Player/HeroPosts.h"
 #include "Model/Player/Heroes.h"
@@ -115,7 +120,12 @@ Player::Player()
     : PlayerBase(PlayerView::Own),
       m_roster(std::make_unique<HeroState>()),
       m_mail(std::make_unique<MailState>()),
-      m_battle(std::make_unique<BattleState>()) {
+      m_battle(std::make_unique<BattleState>()),
+      m_chat(std::make_unique<ChatState>()),
+      m_friends(std::make_unique<FriendState>()),
+      m_guildState(std::make_unique<GuildState>()),
+      m_guildBattle(std::make_unique<GuildBattleState>()),
+      m_homePopups(std::make_unique<HomePopupState>()) {
     _forgetArmy();
 }
 

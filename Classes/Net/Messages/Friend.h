@@ -89,10 +89,27 @@ struct [[gnu::packed]] MSG_RESP_FRIENDRANK {
     AnswerHead head;
 };
 
+// A friend, as the friend list sends and the player model keeps it.
+struct [[gnu::packed]] FriendChatUserInfo {
+    TerminatedText<64> name;
+    int64_t userId;
+    uint32_t power;
+    uint8_t reserved76[4];
+};
+static_assert(sizeof(FriendChatUserInfo) == 80);
+
+constexpr uint8_t kFriendsJustAdded = 2;
+
 struct [[gnu::packed]] MSG_RESP_FRIENDLIST {
     static constexpr uint16_t kId = 1205;
     AnswerHead head;
+    uint8_t count;
+    uint8_t kind;  // kFriendsJustAdded: the entries are new friends
+    uint8_t reserved6[10];
+    FriendChatUserInfo entries[10];
+    uint8_t status[10];  // of entry i
 };
+static_assert(offsetof(MSG_RESP_FRIENDLIST, status) == 816 && sizeof(MSG_RESP_FRIENDLIST) == 826);
 
 struct [[gnu::packed]] MSG_RESP_FRIENDSTATUS {
     static constexpr uint16_t kId = 1209;

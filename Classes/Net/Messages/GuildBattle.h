@@ -74,47 +74,124 @@ static_assert(offsetof(MSG_REQUEST_CONSORTIABATTLERANKINACTIVE, page) == 20 &&
 
 // ---- Answers
 
+// The season's clock and the player's unclaimed reward.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_TIME {
     static constexpr uint16_t kId = 3101;
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t userId;
+    uint32_t rewardMark[2];  // either word non-zero: a reward waits
+    uint32_t secondsLeft;    // until the season starts, or ends
+    uint8_t started;
+    uint8_t reserved29[3];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_TIME, started) == 28 && sizeof(MSG_RESP_CONSORTIA_BATTLE_TIME) == 32);
 
+constexpr size_t kBeatenOpponentsMax = 10;
+
+// The player's record of the running season.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_INFO {
     static constexpr uint16_t kId = 3103;
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t userId;
+    uint8_t reserved16[4];
+    uint32_t score;
+    uint8_t reserved24[4];
+    uint8_t disqualified;  // 0 qualified
+    uint8_t wins;
+    uint8_t beatenCount;
+    uint8_t reserved31;
+    Packed<int64_t> beaten[kBeatenOpponentsMax];
+    uint8_t reserved112[192];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_INFO, beaten) == 32 && sizeof(MSG_RESP_CONSORTIA_BATTLE_INFO) == 304);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_RANK {
     static constexpr uint16_t kId = 3105;
     AnswerHead head;
+    uint8_t reserved4[16];
+    uint8_t error;
+    uint8_t reserved21[1003];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_RANK, error) == 20 && sizeof(MSG_RESP_CONSORTIA_BATTLE_RANK) == 1024);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_MEMBER {
     static constexpr uint16_t kId = 3107;
     AnswerHead head;
+    uint8_t reserved4[16];
+    uint8_t error;
+    uint8_t reserved21[1003];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_MEMBER, error) == 20 &&
+              sizeof(MSG_RESP_CONSORTIA_BATTLE_MEMBER) == 1024);
 
+// The answer to an attack: kind 0 grants it.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE {
     static constexpr uint16_t kId = 3109;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t opponentId;
+    uint32_t watchValue;
+    uint8_t kind;
+    uint8_t reserved29[3];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE, kind) == 28 && sizeof(MSG_RESP_CONSORTIA_BATTLE) == 32);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_RESULT {
     static constexpr uint16_t kId = 3110;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint8_t won;
+    uint8_t scored;
+    uint8_t reserved18[2];
+    uint32_t scoreGained;
+    uint8_t reserved24[8];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_RESULT, scoreGained) == 20 &&
+              sizeof(MSG_RESP_CONSORTIA_BATTLE_RESULT) == 32);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_REWARD {
     static constexpr uint16_t kId = 3113;
     AnswerHead head;
+    uint8_t result;  // 0 granted, 1 refused
+    uint8_t reserved5[59];
 };
+static_assert(sizeof(MSG_RESP_CONSORTIA_BATTLE_REWARD) == 64);
 
+// The player's record of the last season.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE {
     static constexpr uint16_t kId = 3116;
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t userId;
+    uint8_t reserved16[8];
+    uint8_t state;  // 0 qualified, 4 no ranking, else disqualified
+    uint8_t reserved25[199];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE, state) == 24 &&
+              sizeof(MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE) == 224);
+constexpr size_t kLastSeasonRecordKept = 220;
 
+struct [[gnu::packed]] CBRankMember {
+    int64_t userId;
+    uint8_t reserved8[40];
+};
+static_assert(sizeof(CBRankMember) == 48);
+
+constexpr size_t kCBRankPageSize = 10;
+
+// One page of the last season's ranking of a guild's members.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE {
     static constexpr uint16_t kId = 3118;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint32_t guildId;
+    uint8_t code;  // 0 a page, 1 no ranking
+    uint8_t page;  // from 0
+    uint8_t memberCount;
+    uint8_t reserved23;
+    CBRankMember members[kCBRankPageSize];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE, members) == 24 &&
+              sizeof(MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE) == 504);
