@@ -25,3 +25,22 @@ bool ChatFrame::IsExpanded() const {
 void ChatFrame::DoExpand(bool expand, int channel) {}
 
 void ChatFrame::SendWorldMsg() {}
+
+void ChatFrame::Update(float) {}
+void ChatFrame::Server_RespChat(const MSG_REQUEST_CHAT&) {}
+void ChatFrame::RespGetWorldChat(const MSG_RESP_GETWORLDCHAT&) {}
+void ChatFrame::SetVoiceErr(int) {}
+bool ChatFrame::IsDisableUser(int64_t) const {
+    return {};
+}
+void ChatFrame::Server_RespVoiceChat(int, const MSG_REQUEST_VOICECHAT*) {}
+void ChatFrame::Server_ConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO&) {}
+void ChatFrame::AppendFriendItem(const FriendChatUserInfo&) {}
+void ChatFrame::Server_RespFriendStatus(const MSG_RESP_FRIENDSTATUS&) {}
+void ChatFrame::Server_RespAddFriendEX(const MSG_RESP_ADDFRIENDEX&) {}
+uint8_t ChatFrame::GetVoiceChannel() const {
+    return {};
+}
+int64_t ChatFrame::GetPrivateUserId() const {
+    return -1;
+}

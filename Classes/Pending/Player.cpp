@@ -5,11 +5,6 @@ void Player::CheckNotify() {}
 
 void Player::GoToBest3Racing() {}
 
-const NoticeInfo* Player::PickNoticeInfo() {
-    return {};
-}
-
-void Player::NoticeInfoPlayEnd(int noticeId) {}
 
 
 
