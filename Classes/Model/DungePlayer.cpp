@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Random.h"
 #include "Battle/Presentation/ActionPlayer.h"
@@ -15,6 +16,7 @@
 #include "Data/Records/Dungeon.h"
 #include "Data/Records/Guild.h"
 #include "Data/Records/Soldier.h"
+#include "Data/Records/TeamModes.h"
 #include "Data/Records/Territory.h"
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
@@ -25,6 +27,7 @@
 #include "Model/Player/Jewelry.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/SandTable.h"
+#include "Net/Messages/TeamDungeon.h"
 #include "Net/Messages/Territory.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -510,4 +513,117 @@ void DungePlayer::Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS& msg) 
     m_bossMaxHp = msg.bossMaxHp;
     SetUserId(msg.bossId);
     GameLogic::Instance()->SetGameState(SandTableBoss);
+}
+
+// ---- Team dungeons: heroes, soldiers, buildings, then the members' heroes and the go-ahead
+
+void DungePlayer::Server_RespTeamDungeonHero(const MSG_RESP_ROOM_DUNGEON_HERO& msg) {
+    _initHero();
+    for (const RoomDungeonHero& entry : Received(msg, msg.heroes, msg.count)) {
+        Hero* hero = GameObjectManager::Instance()->CreateHero(entry.baseId);
+        if (!hero) continue;
+        hero->SetID(entry.heroId);
+        hero->SetLvl(entry.level);
+        hero->SetSiteBuildingId(entry.siteBuildingId);
+        hero->SetSkillLvl(entry.skillLevelIndex + 1);
+        hero->SetTalentID(entry.talentId);
+        if (Hero* former = std::exchange(m_heroes[entry.heroId], hero))
+            GameObjectManager::Instance()->DestoryObject(former);
+    }
+}
+
+void DungePlayer::Server_RespTeamDungeonSoldier(const MSG_RESP_ROOM_DUNGEON_SOLDIER& msg) {
+    for (const EctypeSoldier& entry : Received(msg, msg.soldiers, msg.count)) {
+        m_soldierLevels[entry.soldierId] = entry.level;
+        m_garrisons[entry.buildingId].kinds[entry.soldierId] = {.soldierId = static_cast<uint16_t>(entry.soldierId),
+                                                                .count = entry.count};
+        _addSoldierNodes(entry.buildingId, entry.soldierId, entry.count);
+    }
+}
+
+void DungePlayer::Server_RespTeamDungeonBuilding(const MSG_RESP_ROOM_DUNGEON_BUILDING& msg) {
+    SceneManager::GetInstance()->InitBattleScene(m_battleSceneKind);
+    SceneBattleProcessor::Instance()->InitRegionInfo(kDungeonMap);
+    for (const EctypeBuilding& record : Received(msg, msg.buildings, msg.count)) {
+        Building* building = GameObjectManager::Instance()->CreateBuilding(record.baseId);
+        if (!building) continue;
+        building->SetPos(record.x, record.y);
+        building->SetID(record.buildingId);
+        building->SetLvl(static_cast<uint8_t>(record.levelIndex + 1));
+        building->SetStored(record.stored);
+        CBaseBuilding* unit = SceneBattleProcessor::Instance()->PushDungeonBuilding(record, building);
+        // A hero site only guards its hero, unseen.
+        if (building->Is(BuildingKind::HeroSite)) {
+            if (unit) unit->SetShow(false);
+            if (!m_buildings.emplace(building->GetID(), building).second)
+                GameObjectManager::Instance()->DestoryObject(building);
+        } else if (!_addBuilding(building, true)) {
+            GameObjectManager::Instance()->DestoryObject(building);
+        }
+    }
+    if (msg.isLast == 1) _countStorages();
+}
+
+void DungePlayer::Server_RespTeamDungeonInfo(const MSG_RESP_ROOM_DUNGEON_INFO& msg) {
+    if (msg.result != 0) return;
+    const T_TeamDungeonInfo* dungeon = StaticDB::Instance()->GetTeamDungeonInfo(msg.dungeonId);
+    BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
+    if (!dungeon || !scene || !scene->GetMapLayer()) return CallOffEntry();
+    if (g_pBattleFrame) g_pBattleFrame->ClearBossId();
+    for (Hero* hero : std::views::values(m_heroes)) {
+        Building* site = GetBuilding(hero->GetSiteBuildingId());
+        if (!site) continue;
+        _bindHeroBase(site, hero);
+        SceneBattleInterface::Instance()->PushDefenderHero(hero, site->GetID());
+        if (g_pBattleFrame && dungeon->BossHeroBaseId.contains(hero->GetBaseID()))
+            g_pBattleFrame->AddBossId(static_cast<int>(hero->GetID()), hero->GetBaseID());
+    }
+    SetUserId(msg.dungeonId);
+    SetName(Format(GetTextInfo(dungeon->NameID), msg.dungeonId % 10));
+    SetOpponentStrength(0);
+    if (InterludeFrame::Instance()->CheckIsBack()) return;
+    InterludeFrame::Instance()->PlayEnd();
+    SceneBattleInterface::Instance()->ClearBuildingText();
+    SceneBattleInterface::Instance()->SetDefenderBattlePower(kNoDefenderPower, kWholePlunder);
+    GameLogic::Instance()->SetGameState(TeamDungeon);
+    GameAIManager::Instance()->setCurrHome(this);
+    m_teamDungeonHeroes.clear();
+
+    IMap* map = scene->GetMapLayer();
+    std::optional<engine::Point> camera;
+    for (const RoomMemberHero& entry : Received(msg, msg.heroes, msg.heroCount)) {
+        Hero* hero = GameObjectManager::Instance()->CreateHero(entry.baseId);
+        if (!hero) continue;
+        INode* node = ActionPlayer::GetInstance()->GetHeroNodeByHeroBaseId(entry.baseId, true);
+        if (!node) {
+            GameObjectManager::Instance()->DestoryObject(hero);
+            continue;
+        }
+        ActionPlayer::GetInstance()->RegisterRole(node);
+        StandFacing(node, static_cast<int>(RandomIndex(kFacings)));
+        node->setPosition(engine::Point(static_cast<float>(entry.x), static_cast<float>(entry.y)));
+        scene->HideDefenseView(2.0f, false);
+        hero->SetID(static_cast<uint32_t>(entry.heroId));
+        hero->SetTalentID(entry.talentId);
+        hero->SetSkillExp(entry.skillExp);
+        hero->SetLvl(entry.level);
+        Hero::Posys posys;
+        std::ranges::copy(entry.posyIds, posys.begin());
+        hero->SetPosyInfo(entry.posyLevel, posys);
+        hero->SetHallowId(entry.hallowId);
+        hero->SetPlayerId(entry.ownerId);
+        if (const HeroJewelry* jewels = GetMainPlayer()->GetUserBattleHeroJewelry(entry.ownerId, entry.heroId))
+            hero->SetJewelryInfo(jewels->jewelIds);
+        m_teamDungeonHeroes.push_back(hero);
+        GameLogic::Instance()->PushNodeObjectCache(hero);
+        map->AddNode(node, hero);
+        SceneBattleInterface::Instance()->TeamDungeonAddAttackerHero(node, hero);
+        if (!camera && entry.ownerId == GetMainPlayer()->GetUserId()) camera = node->getPosition();
+    }
+    if (camera) {
+        const Cell cell = map->GetCellPosition(static_cast<int>(camera->x), static_cast<int>(camera->y));
+        const engine::Point target = map->GetRandomPositionByCell(0, cell.x, cell.y);
+        map->CameraMoveTo(static_cast<int>(target.x), static_cast<int>(target.y), 0.5f);
+    }
+    if (g_pBattleFrame) g_pBattleFrame->InitTeamSoldiers();
 }

@@ -9,6 +9,7 @@
 #include "Net/Messages/Building.h"
 #include "Net/Messages/Dungeon.h"
 #include "Net/Messages/SandTable.h"
+#include "Net/Messages/TeamDungeon.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
@@ -111,6 +112,12 @@ TEST_F(BattleEntry, ADungeonWithoutItsStageRowStartsNoBattle) {
     game.requestsOf([&] { player.AttackDungen(1); });
     Receive(MSG_RESP_ECTYPEINFO{.dungeonId = 1, .refused = 3});
     EXPECT_EQ(player.GetBattleRequestInFlight(), 0) << "a refusal ends the request too";
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+
+    // The same for a team dungeon that the tables do not hold.
+    player.SetBattleRequestInFlight(2);
+    Receive(MSG_RESP_ROOM_DUNGEON_INFO{.dungeonId = 999, .heroCount = 1});
+    EXPECT_EQ(player.GetBattleRequestInFlight(), 0);
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
 }
 

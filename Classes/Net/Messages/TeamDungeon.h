@@ -1,6 +1,7 @@
 // Team-dungeon rooms.
 #pragma once
 
+#include "Net/Messages/Dungeon.h"
 #include "Net/Messages/Wire.h"
 
 struct [[gnu::packed]] RoomHeroEntry {
@@ -196,25 +197,78 @@ struct [[gnu::packed]] MSG_RESP_ROOM_START {
     AnswerHead head;
 };
 
+// A hero of a room member, where it enters the team dungeon.
+struct [[gnu::packed]] RoomMemberHero {
+    int64_t ownerId;
+    int32_t heroId;
+    uint16_t baseId;
+    uint16_t level;
+    uint32_t skillExp;
+    uint8_t talentId;
+    uint8_t posyLevel;
+    Packed<uint16_t> posyIds[4];
+    uint8_t hallowId;
+    uint8_t reserved31;
+    int32_t x;  // on the map, in points
+    int32_t y;
+};
+static_assert(sizeof(RoomMemberHero) == 40);
+
+// The last of a team dungeon's set-up: the members' heroes, and the go-ahead.
 struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_INFO {
     static constexpr uint16_t kId = 2625;
     AnswerHead head;
+    uint8_t result;  // 0 when the battle may begin
+    uint8_t reserved5[11];
+    uint16_t dungeonId;
+    uint8_t reserved18[6];
+    uint8_t heroCount;
+    uint8_t reserved25[7];
+    RoomMemberHero heroes[24];
 };
+static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_INFO, dungeonId) == 16 && offsetof(MSG_RESP_ROOM_DUNGEON_INFO, heroes) == 32 &&
+              sizeof(MSG_RESP_ROOM_DUNGEON_INFO) == 992);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_BUILDING {
     static constexpr uint16_t kId = 2626;
     AnswerHead head;
+    uint8_t isLast;
+    uint8_t count;
+    uint8_t reserved6[2];
+    EctypeBuilding buildings[84];
 };
+static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_BUILDING, buildings) == 8 && sizeof(MSG_RESP_ROOM_DUNGEON_BUILDING) == 1016);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_SOLDIER {
     static constexpr uint16_t kId = 2627;
     AnswerHead head;
+    uint8_t reserved4[2];
+    uint16_t count;
+    EctypeSoldier soldiers[127];
 };
+static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_SOLDIER, soldiers) == 8 && sizeof(MSG_RESP_ROOM_DUNGEON_SOLDIER) == 1024);
 
+struct [[gnu::packed]] RoomDungeonHero {
+    uint8_t heroId;
+    uint8_t reserved1;
+    uint16_t baseId;
+    uint8_t level;
+    uint8_t skillLevelIndex;  // 0 for level 1
+    uint8_t talentId;
+    uint8_t reserved7;
+    int16_t siteBuildingId;
+};
+static_assert(sizeof(RoomDungeonHero) == 10);
+
+// The defenders of a team dungeon, who stand on its hero sites.
 struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_HERO {
     static constexpr uint16_t kId = 2628;
     AnswerHead head;
+    uint8_t count;
+    uint8_t reserved5;
+    RoomDungeonHero heroes[20];
 };
+static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_HERO, heroes) == 6 && sizeof(MSG_RESP_ROOM_DUNGEON_HERO) == 206);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_RESULT {
     static constexpr uint16_t kId = 2630;
