@@ -61,7 +61,14 @@ Audio::Device* Audio::device() {
 int Audio::playEffect(const std::string& file, bool loop) {
     if (!device()) return kNoEffect;
     Chunk& chunk = m_device->effects[file];
-    if (!chunk) chunk.reset(Mix_LoadWAV_RW(openStream(file), SDL_TRUE));
+    if (!chunk) {
+        // The mixer leaves the stream open when it recognises no format, so the stream is closed here, once the
+        // whole sound has been decoded or refused.
+        if (SDL_RWops* stream = openStream(file)) {
+            chunk.reset(Mix_LoadWAV_RW(stream, SDL_FALSE));
+            SDL_RWclose(stream);
+        }
+    }
     if (!chunk) {
         reportMissing("sound", file);
         return kNoEffect;

@@ -5,10 +5,12 @@
 #include "App/Platform/HostMethods.h"
 #include "App/PlatformImpl.h"
 #include "Support/Paths.h"
+#include "Support/Sanitizers.h"
 
 namespace {
 
 JNIEnv* StartJava() {
+    CheckLeaksBeforeJava();
     void* library = dlopen((JavaHome() / "lib/server/libjvm.so").c_str(), RTLD_NOW);
     if (!library) return nullptr;
     std::string classPath = "-Djava.class.path=" + (BuildDir() / "lib/host.jar").string();

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "Support/Paths.h"
+#include "Support/Sanitizers.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ public:
         if (pipe(ends) != 0 || (m_id = fork()) < 0) throw std::runtime_error("cannot start " + words[0]);
         if (m_id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
+            PrepareJavaChild();
             dup2(ends[1], STDOUT_FILENO);
             dup2(ends[1], STDERR_FILENO);
             execvp(arguments[0], arguments.data());

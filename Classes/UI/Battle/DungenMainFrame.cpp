@@ -62,7 +62,6 @@ constexpr int kOtherTabStyle = 72;
 constexpr engine::Color3 kClosedName{107, 114, 127};
 constexpr engine::Color3 kAffordable{192, 154, 0};
 constexpr engine::Color3 kTooDear{255, 0, 0};
-constexpr engine::Color3 kWhite{255, 255, 255};
 constexpr uint8_t kGreyStarOpacity = 200;
 constexpr int kThreeStars = 3;
 

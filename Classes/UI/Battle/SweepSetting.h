@@ -22,6 +22,7 @@ public:
     using FormBase::Show;
     // Opens on the choice last made for this kind, once it is known.
     void Show(E_SweepType kind, FormBase* returnForm, int targetId);
+    using FormBase::ShowFrame;
     // Shows the form, optionally with every hero taken down first.
     void ShowFrame(bool takeDown);
     // Sweeps again with the heroes chosen, without showing the form.
