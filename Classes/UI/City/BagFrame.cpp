@@ -60,7 +60,6 @@ constexpr TextId kSameName{901};
 constexpr TextId kOpenOne{34612};
 constexpr TextId kOpenSeveral{34613};
 constexpr TextId kNeedsHeroAltar{34219};
-constexpr TextId kBountyCoolingDown{42021};
 
 constexpr E_BagFrameTab kTabs[] = {E_BagFrameTab::All, E_BagFrameTab::Books, E_BagFrameTab::Packs,
                                    E_BagFrameTab::Runes, E_BagFrameTab::Cards};
@@ -71,7 +70,6 @@ constexpr int kCardsGroupAlso = 7;
 constexpr int kRuneGroup = 3;
 constexpr uint16_t kHeroAltar = 2;
 constexpr int kFragmentBase = 30000;
-constexpr int kNoMark = -1;
 constexpr int kLockedCell = -2;
 constexpr int kFreeCell = -3;
 constexpr float kPopSeconds = 0.1f;

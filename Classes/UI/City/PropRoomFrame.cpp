@@ -40,7 +40,6 @@ constexpr TextId kNoRoom{40100};
 
 constexpr uint16_t kPropRoomId = 12;
 constexpr engine::Color3 kRed(255, 0, 0);
-constexpr engine::Color3 kWhite(255, 255, 255);
 constexpr engine::Color3 kGoldText(255, 224, 128);
 constexpr const char* kHeld = "CanvasMain.CanvasTop";
 constexpr const char* kSpells = "CanvasMain.CanvasMagic.ListBoxMagicInfo";

@@ -71,8 +71,6 @@ constexpr int kNoticeColumns = 2;
 constexpr uint8_t kLanguageWithPlatformForum = 7;
 constexpr uint8_t kLanguageWithoutLiveSupport = 3;
 constexpr float kValueGap = 4;
-constexpr float kSelectedLabelDrop = 101;
-constexpr float kPlainLabelDrop = 92;
 
 constexpr const char* kMain = "SettingCanvas.MainCanvas";
 constexpr const char* kLangList = "SettingCanvas.MainCanvas.LanListCanvs";

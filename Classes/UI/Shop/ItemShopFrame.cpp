@@ -49,7 +49,6 @@ constexpr TextId kSpecialItems{42073};
 constexpr TextId kRestock{42901};  // 34158 already reads "Use"
 constexpr TextId kSellsOnce{42069};
 constexpr TextId kScore{31901};
-constexpr TextId kScoreTip{31904};
 constexpr TextId kInfoTitle{42063};
 constexpr TextId kHeld{42026};
 
