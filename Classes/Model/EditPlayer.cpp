@@ -2,6 +2,7 @@
 
 #include "App/GameLogic.h"
 #include "App/UserLocalData.h"
+#include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/Presentation/GameAIManager.h"
 #include "Data/Records/Building.h"
 #include "Model/LabelManager.h"
@@ -17,7 +18,6 @@
 #include "Scene/Scenes/WallNode.h"
 #include "UI/City/EditFrame.h"
 #include "UIKit/MsgInfoFrame.h"
-#include "Battle/Presentation/ActionPlayer.h"
 
 namespace {
 
@@ -264,12 +264,10 @@ bool EditPlayer::UpdateSelfScene(int index) {
 }
 
 void EditPlayer::ExitEditMode() {
-    const int chosen = Hud() ? Hud()->GetHomeLayoutIndex() : m_layoutIndex;
     SetHomeLayoutIndex(m_layoutIndex);
     UserLocalData::Instance()->FlushData(kHomeLayouts);
     UpdateSelfScene(GetHomeLayoutIndex());
     RequestChangeBuildingPos2(GetHomeLayoutIndex());
-    (void)chosen;
     if (Hud()) Hud()->Close(false);
     ResetAll();
     ClearEditBuildingData();
