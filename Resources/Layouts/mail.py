@@ -1,6 +1,8 @@
 """The mailbox: battle reports with their replays, friends' challenges, and gifts to claim."""
 
+from forge import skin
 from forge.ui import *
+from forge.ui import _tappable
 
 BATTLE_ROW = template("", canvas(
     "ItemCanvas",
@@ -45,12 +47,16 @@ def page(name, *children):
     return canvas(name, canvas("CanvasMain", *children, surface="inset"), top=70)
 
 
-def mail_tab(name, *children):
-    return tab(name, label("Label_1", "tiny", END, sample="0/40", w=60, right=12, top=8, bottom=2), *children, w=220)
+def mail_tab(name, *children, counted=False):
+    """A tab whose caption keeps clear of the count in its corner, when it has one."""
+    words = label("Label", "number", left=8, right=76 if counted else 8, top=8, bottom=2)
+    count = label("Label_1", "tiny", END, sample="0/40", w=60, right=12, top=8, bottom=2)
+    faces = [skinned("Img", skin.tab, False), skinned("ImgSelected", skin.tab, True)]
+    return _tappable(name, [faces, words, count, *children], (150, 50), {"w": 220})
 
 
 form("email.xml", 960, 640,
-     row(mail_tab("CanvasTab_1"), mail_tab("CanvasTab_2", badge(count="NameLabel")), mail_tab("CanvasTab_3"),
+     row(mail_tab("CanvasTab_1"), mail_tab("CanvasTab_2", badge(count="NameLabel")), mail_tab("CanvasTab_3", counted=True),
          gap=14, h=54, top=6, left=20),
      canvas("EMailCanvss",
             canvas("CanvasMain", listbox("BattleListBox", BATTLE_ROW, left=6, right=6, top=6, bottom=6), surface="inset"),
