@@ -122,14 +122,6 @@ std::vector<Hero*> SortedHeroes() {
     return heroes;
 }
 
-int SkillLevelCount() {
-    static const int count = [] {
-        const XmlDocumentPtr table = OpenDataFile("zt_data/HeroSkillLevels.xml");
-        return table ? static_cast<int>(XmlChildren(table->RootElement()).size()) : 0;
-    }();
-    return count;
-}
-
 D_HeroHeadItem* HeadOf(Controls cell) {
     return cell.FindOptional<D_HeroHeadItem>("HeadCanvs");
 }
@@ -137,6 +129,15 @@ D_HeroHeadItem* HeadOf(Controls cell) {
 }  // namespace
 
 // ---- Orders
+
+int HeroSkillLevelCount() {
+    static const int count = [] {
+        const XmlDocumentPtr table = OpenDataFile("zt_data/HeroSkillLevels.xml");
+        return table ? static_cast<int>(XmlChildren(table->RootElement()).size()) : 0;
+    }();
+    return count;
+}
+
 
 bool SortHero(const Hero* first, const Hero* second) {
     const T_HeroInfo& a = *first->GetHeroInfo();
@@ -603,7 +604,7 @@ void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
 
     const Controls base = ui().In(kBase);
     if (const T_SkillInfo* skill = db.GetSkillInfo(hero.GetSkillID())) {
-        const int count = SkillLevelCount();
+        const int count = HeroSkillLevelCount();
         base.SetVisible("SkillInfoCanvs.UpgradeCanvs", !info.UnFight);
         base.SetImage("SkillChangeCanvs.SkillInfoCanvs.IconImg", skill->Icon);
         base.SetTextId("SkillInfoCanvs.NameLabel", skill->NameId);

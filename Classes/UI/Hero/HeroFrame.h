@@ -31,6 +31,9 @@ bool SortHero(const Hero* first, const Hero* second);
 bool SortHeroSkill(const Hero* first, const Hero* second);
 bool SortUnFightHero(const Hero* first, const Hero* second);
 
+// The rows of the hero skill-level table: the number of skill levels.
+int HeroSkillLevelCount();
+
 // The span of one level and how far into it a hero (or its skill) has come.
 struct LevelSpan {
     int progress = 0;

@@ -1,0 +1,249 @@
+#include "UI/Hero/HeroSiteFrame.h"
+
+#include <algorithm>
+
+#include "App/AudioManager.h"
+#include "App/Format.h"
+#include "App/GameLogic.h"
+#include "App/HeroFilter.h"
+#include "Data/Records/Equipment.h"
+#include "Data/Records/Hero.h"
+#include "Data/Records/HeroGrowth.h"
+#include "Data/Records/Skill.h"
+#include "Data/StaticDB.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/GameObjectManager.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Model/Player/Jewelry.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr TextId kTitle{10015};
+constexpr TextId kPower{34261};
+constexpr TextId kAttack{1007};
+constexpr TextId kHitPoints{1001};
+constexpr TextId kAttackSpeed{34120};
+constexpr TextId kMoveSpeed{34034};
+constexpr TextId kHeroes{10002};
+constexpr uint16_t kCitySite = 15;
+constexpr int kTopQuality = 2;
+constexpr uint32_t kRuneSetPower = 9999;
+
+constexpr const char* kTop = "CanvasMain.TopCanvs";
+constexpr const char* kAtr = "CanvasMain.TopCanvs.AtrCanvs";
+constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
+constexpr const char* kFilter = "CanvasMain.FilterCanvs.FilterBtn";
+
+void Click() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+}
+
+bool InCity() {
+    return GameLogic::Instance()->GetState() == E_Game_State::Home;
+}
+
+}  // namespace
+
+HeroSiteFrame* HeroSiteFrame::m_pThis = nullptr;
+
+HeroSiteFrame* HeroSiteFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+HeroSiteFrame::HeroSiteFrame() : FormBase("heroSite.xml", {.centered = true, .mutex = true}) {}
+
+void HeroSiteFrame::Show(Building* site) {
+    m_building = site;
+    if (auto* filter = ui().FindOptional<D_Canvas>(kFilter)) filter->setTag(0);
+    IsShow() ? _initData() : Show();
+}
+
+void HeroSiteFrame::_initUI() {
+    FormBase::_initUI();
+    OverShade(ui().In(kTop).OnClick("HeroCanvas", this, &HeroSiteFrame::_stationedClick));
+    OverShade(ui().In(kTop).OnClick("HeroAltarBtn", this, &HeroSiteFrame::_altarClick));
+    OverShade(ui().In(kTop).OnClick("SwitchImg", this, &HeroSiteFrame::_switchClick));
+    OverShade(ui().OnClick(kFilter, this, &HeroSiteFrame::_filterClick));
+    ui().Find(kFilter)->setTag(0);
+}
+
+void HeroSiteFrame::_setText() {
+    FormBase::_setText();
+    SetTitle(kTitle);
+    const Controls atr = ui().In(kAtr);
+    atr.SetTextId("PowerLabel", kPower);
+    atr.SetTextId("AtkLabel", kAttack);
+    atr.SetTextId("HpLabel", kHitPoints);
+    atr.SetTextId("AtkSpeedLabel", kAttackSpeed);
+    atr.SetTextId("MoveSpeedLabel", kMoveSpeed);
+    ui().In(kTop).SetTextId("HeroAltarBtn.Label", kHeroes);
+}
+
+void HeroSiteFrame::_initData() {
+    if (m_building && !GameObjectManager::Instance()->IsAlive(m_building)) m_building = nullptr;
+    ui().In(kTop).SetVisible("HeroAltarBtn", InCity());
+    m_justShown = true;
+    Refresh();
+    m_justShown = false;
+}
+
+Hero* HeroSiteFrame::_stationed() const {
+    if (!m_building || m_building->GetStored() <= 0) return nullptr;
+    return GetMainPlayer()->GetHeroById(static_cast<uint32_t>(m_building->GetStored()));
+}
+
+void HeroSiteFrame::Refresh() {
+    if (!IsShow() && !m_justShown) return;
+    _setHeroInfo();
+    _initHeroList();
+}
+
+void HeroSiteFrame::_setHeroInfo() {
+    const Hero* hero = _stationed();
+    const Controls top = ui().In(kTop);
+    const Controls atr = ui().In(kAtr);
+    auto* head = top.FindOptional<D_HeroHeadItem>("HeroCanvas.HeroHead");
+    top.Find("HeroCanvas")->setTag(hero ? static_cast<int>(hero->GetID()) : 0);
+    for (const char* label : {"AtkNumLabel", "HpNumLabel", "AtkSpeedNumLabel", "MoveSpeedNumLabel", "PowerNumLabel",
+                              "SkillInfoCanvs.SkillLvl", "TalentCanvs.SkillLvl"})
+        atr.SetText(label, "");
+    atr.SetImage("SkillInfoCanvs.IconImg", "");
+    atr.SetImage("TalentCanvs.IconImg", "");
+    top.SetVisible("HallowImg", false);
+    top.SetVisible("PosyImg", false);
+    if (!hero) {
+        if (head) head->ClearItem();
+        return;
+    }
+    const T_HeroInfo& info = *hero->GetHeroInfo();
+    StaticDB& db = *StaticDB::Instance();
+    if (head) {
+        head->SetHero(hero);
+        head->SetStar(info.Star);
+        head->SetName(GetTextInfo(info.NameID).c_str());
+        head->SetLevelCanvasVisible(true);
+        head->SetStarCanvasVisible(true);
+        head->SetNameCanvasVisible(true);
+    }
+    int attack = hero->GetAttack();
+    int hp = hero->GetMaxHP();
+    for (const JewelryBonus& bonus : GetMainPlayer()->GetHeroEquiAdditionAttrb(static_cast<int>(hero->GetID()))) {
+        if (bonus.property == 0) attack = hero->GetAttack() + static_cast<int>(bonus.value);
+        if (bonus.property == 1) hp = hero->GetMaxHP() + static_cast<int>(bonus.value);
+    }
+    atr.SetNumber("AtkNumLabel", attack);
+    atr.SetNumber("HpNumLabel", hp);
+    atr.SetNumber("AtkSpeedNumLabel", info.Attack_Speed ? info.Attack_Speed : 1000);
+    atr.SetNumber("MoveSpeedNumLabel", info.Move_Speed);
+    atr.SetNumber("PowerNumLabel", hero->GetPower());
+    if (const T_SkillInfo* skill = db.GetSkillInfo(hero->GetSkillID())) {
+        atr.SetImage("SkillInfoCanvs.IconImg", skill->Icon);
+        atr.SetText("SkillInfoCanvs.SkillLvl", Format("%d/%d", hero->GetSkillLvl(), HeroSkillLevelCount()));
+    }
+    if (const T_SkillInfo* talent = db.GetSkillInfo(hero->GetTalentSkillId())) {
+        const T_TalentInfo* line = db.GetTalentInfo(hero->GetTalentID());
+        atr.SetImage("TalentCanvs.IconImg", talent->Icon);
+        atr.SetText("TalentCanvs.SkillLvl", Format("%d/%d", static_cast<int>(talent->Lvl),
+                                                   static_cast<int>(line ? db.GetTalentMaxLvl(line->Mark) : 0)));
+    }
+    if (info.Quality == kTopQuality && !info.UnFight && info.Awake > 0) {
+        const T_Hallow* hallow = db.GetHallowInfoByEqpt(hero->GetHallowId());
+        if (hallow && db.GetHallowEqptInfo(hero->GetHallowId())) {
+            top.SetVisible("HallowImg", true);
+            top.SetImage("HallowImg", hallow->Icon);
+        }
+    }
+    const Hero::Posys& posys = hero->GetPosys();
+    const T_EquipmentLvlInfo* first = posys[0] ? db.GetEquipmentLvlInfo(posys[0]) : nullptr;
+    const bool oneSet = first && std::ranges::all_of(posys, [&](uint16_t posy) {
+        const T_EquipmentLvlInfo* rune = posy ? db.GetEquipmentLvlInfo(posy) : nullptr;
+        return rune && rune->GroupNumber == first->GroupNumber;
+    });
+    if (oneSet && GetMainPlayer()->GetBattlePower() > kRuneSetPower) {
+        top.SetVisible("PosyImg", true);
+        top.SetImage("PosyImg", Format("icon/Posy/%d.png", static_cast<int>(first->GroupNumber)));
+    }
+}
+
+void HeroSiteFrame::_initHeroList() {
+    Player& player = *GetMainPlayer();
+    const Hero* here = _stationed();
+    std::vector<Hero*> heroes;
+    for (Hero* hero : std::views::values(player.GetHeroes())) {
+        if (!hero->GetHeroInfo() || hero->GetHeroInfo()->UnFight) continue;
+        if (hero->GetBindBuildingId() != 0 || hero->GetTotemBuildingId() != 0) continue;
+        heroes.push_back(hero);
+    }
+    std::ranges::stable_sort(heroes, SortHero);
+    HeroFilter(heroes, ui().Find<D_Canvas>(kFilter));
+    int chosen = -1;
+    D_ListBox* list = ui().FillList(kList, heroes, [&](Controls row, Hero* hero) {
+        D_Control* cell = row.Find("HeroCanvs");
+        cell->setTag(static_cast<int>(hero->GetID()));
+        const bool isHere = hero == here;
+        const bool sameLine = here && hero->GetHeroInfo()->Mark == here->GetHeroInfo()->Mark;
+        const bool enabled = player.IsCanFightHero(hero, HeroPost::Site) || isHere || sameLine;
+        if (auto* head = row.FindOptional<D_HeroHeadItem>("HeroCanvs.HeroHead")) {
+            head->SetHero(hero);
+            head->SetStar(hero->GetHeroInfo()->Star);
+            head->SetLevelCanvasVisible(true);
+            head->SetStarCanvasVisible(true);
+            head->SetSelected(isHere);
+            head->SetGray(!enabled);
+        }
+        if (isHere) chosen = Controls::RowIndex(cell);
+        row.SetVisible("HeroCanvs.DeadImg", hero->revivalSeconds > 0);
+        cell->SetTouchEnable(enabled);
+        if (enabled) OverShade(row.OnClick("HeroCanvs", this, &HeroSiteFrame::_heroClick));
+    });
+    if (list && chosen >= 0 && m_justShown) list->AdjustViewAtPos(chosen);
+}
+
+void HeroSiteFrame::_heroClick(D_Control* cell) {
+    auto* list = ui().Find<D_ListBox>(kList);
+    if (list->IsDragged() || !m_building || !InCity()) return;
+    Click();
+    const Hero* here = _stationed();
+    const int heroId = cell->getTag();
+    GetMainPlayer()->SetHeroBase(m_building->GetID(), here && static_cast<int>(here->GetID()) == heroId ? 0 : heroId);
+}
+
+void HeroSiteFrame::_stationedClick() {
+    Click();
+    if (m_building && _stationed() && InCity()) GetMainPlayer()->SetHeroBase(m_building->GetID(), 0);
+}
+
+void HeroSiteFrame::_altarClick() {
+    Click();
+    Hero* hero = _stationed();
+    HeroFrame* heroes = HeroFrame::Instance();
+    heroes->GetFrame() ? heroes->ShowFrame(0) : heroes->Show();
+    if (hero && heroes->IsShow()) heroes->ShowHeroInfo(hero);
+}
+
+void HeroSiteFrame::_switchClick() {
+    Click();
+    if (!m_building) return;
+    std::vector<Building*> sites;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+        if (building->GetBaseID() == kCitySite) sites.push_back(building);
+    const auto found = std::ranges::find(sites, m_building);
+    if (sites.empty() || found == sites.end()) return;
+    Building* next = std::next(found) == sites.end() ? sites.front() : *std::next(found);
+    GetMainPlayer()->MoveNodeByBuilding(next);
+    Show(next);
+}
+
+void HeroSiteFrame::_filterClick() {
+    Click();
+    D_Control* filter = ui().Find(kFilter);
+    filter->setTag(filter->getTag() + 1);
+    _initHeroList();
+}

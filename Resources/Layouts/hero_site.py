@@ -1,0 +1,35 @@
+"""The hero site: the hero stationed there with its figures, and the heroes that may take its place."""
+
+from forge.ui import *
+
+
+def figure(caption, value, source):
+    return row(icon(None, source, 28), label(caption, "small", START, grow=2), label(value, "number", END, sample="12000"), gap=6, h=32)
+
+
+def skill(name):
+    return canvas(name, image("IconImg", size=64, top=0), label("SkillLvl", "tiny", sample="3/10", h=20, bottom=0), size=(70, 88))
+
+
+STATIONED = canvas("TopCanvs",
+                   canvas("HeroCanvas", custom("HeroHead", "HeroHeadBig.xml", size=(150, 192)), touch=True, size=(150, 192), left=10, top=0),
+                   canvas("AtrCanvs",
+                          column(figure("PowerLabel", "PowerNumLabel", "attack"), figure("AtkLabel", "AtkNumLabel", "sword"),
+                                 figure("HpLabel", "HpNumLabel", "heart"), figure("AtkSpeedLabel", "AtkSpeedNumLabel", "hourglass"),
+                                 figure("MoveSpeedLabel", "MoveSpeedNumLabel", "boots"), gap=2, w=330, left=0, top=0),
+                          row(skill("SkillInfoCanvs"), skill("TalentCanvs"), gap=10, w=150, right=0, top=0),
+                          left=176, right=10, top=0, h=170),
+                   icon("HallowImg", "orb", 44, left=176, bottom=0),
+                   icon("PosyImg", "icon/Posy/000.png", 44, left=226, bottom=0),
+                   button("HeroAltarBtn", "blue", w=180, h=50, right=10, bottom=0),
+                   icon("SwitchImg", "next", 48, touch=True, right=200, bottom=0),
+                   h=210, top=0)
+
+form("heroSite.xml", 860, 600, canvas("CanvasMain",
+     STATIONED,
+     canvas("ListBoxCanvs", backed("inset", listbox("HeroListBox", template("", canvas("HeroCanvs",
+         custom("HeroHead", "HeroHeadNorm.xml", size=104), icon("DeadImg", "hourglass", 40, right=0, top=0),
+         touch=True, size=(108, 108)), w=118), horizontal=True, left=6, right=6, top=6, bottom=6)), top=222, bottom=62),
+     canvas("FilterCanvs", canvas("FilterBtn", image("BkgImg", "ui/res/herotag/herotag_0.png", stretch=True), touch=True,
+                                  size=(150, 54), right=0), h=56, bottom=0),
+     top=60))

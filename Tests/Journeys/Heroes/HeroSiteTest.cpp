@@ -1,0 +1,150 @@
+// Stationing a hero on a hero site, from the site's own button in the city; the post outlives a restart.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Data/Records/Hero.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeroSiteFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr uint16_t kHeroAltar = 2;
+constexpr uint16_t kHeroSite = 15;
+constexpr int kSameLineAsFirst = 212;  // the next grade of hero 211
+constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
+
+void RaiseASite(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        for (const int baseId : {kHeroAltar, kHeroSite}) {
+            server::Building building;
+            building.baseId = baseId;
+            building.level = 1;
+            const server::Building& centre = server::buildingsOf(account).begin()->second;
+            building.x = centre.x;
+            building.y = centre.y + 6;
+            while (!server::city::standsFree(account, building)) ++building.x;
+            server::city::addBuilding(account, building);
+        }
+        server::addHero(account, 209);
+        server::addHero(account, kSameLineAsFirst);
+    });
+    game.run(1);
+}
+
+HeroSiteFrame* Screen() {
+    return HeroSiteFrame::Instance();
+}
+
+D_Control* CellOf(int heroId) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+    for (int row = 0; row < list->Count(); ++row) {
+        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("HeroCanvs");
+        if (cell->getTag() == heroId) return cell;
+    }
+    return nullptr;
+}
+
+Hero* HeroOfBase(int baseId) {
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
+        if (hero->GetBaseID() == baseId) return hero;
+    return nullptr;
+}
+
+class HeroSite : public testing::Test {
+protected:
+    explicit HeroSite(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { RaiseASite(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    void openTheSite() {
+        const Building* site = GetMainPlayer()->GetBuildingByBaseId(kHeroSite);
+        ASSERT_TRUE(site);
+        const int half = site->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(site->GetPosX() + half, site->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(Screen()));
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    void stationAndLook() {
+        openTheSite();
+        game->screenshot("heroes_site_empty_" + suffix());
+        Hero* hero = HeroOfBase(211);
+        ASSERT_TRUE(hero);
+        game->tap(CellOf(static_cast<int>(hero->GetID())));
+        game->waitUntil([&] { return hero->GetSiteBuildingId() != 0; });
+        game->run(0.5);
+        game->screenshot("heroes_site_" + suffix());
+    }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct WideArabicHeroSite : HeroSite {
+    WideArabicHeroSite() : HeroSite({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+}  // namespace
+
+TEST_F(HeroSite, AStationedHeroShowsOnItsPageAndBlocksItsLineUntilItLeaves) {
+    stationAndLook();
+    Hero* first = HeroOfBase(211);
+    Hero* sameLine = HeroOfBase(kSameLineAsFirst);
+    const Building* site = GetMainPlayer()->GetBuildingByBaseId(kHeroSite);
+    EXPECT_EQ(first->GetSiteBuildingId(), site->GetID());
+    EXPECT_FALSE(first->CanBeConsumed());
+    EXPECT_EQ(Driver::text(Screen(), "CanvasMain.TopCanvs.AtrCanvs.AtkNumLabel"), std::to_string(first->GetAttack()));
+    // Another grade of the same line may only replace it here.
+    EXPECT_TRUE(CellOf(static_cast<int>(sameLine->GetID()))->IsTouchEnable());
+
+    game->tap(Screen(), "CanvasMain.TopCanvs.HeroAltarBtn");
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(HeroFrame::Instance()));
+    EXPECT_EQ(HeroFrame::Instance()->GetCurHero(), first);
+    EXPECT_TRUE(Driver::find(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SiteIconImg")->isVisible());
+    game->tap(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SiteIconImg");
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(Screen()));
+
+    game->tap(Screen(), "CanvasMain.TopCanvs.HeroCanvas");
+    game->waitUntil([&] { return first->GetSiteBuildingId() == 0; });
+    EXPECT_EQ(Screen()->GetBuilding()->GetStored(), -1);
+}
+
+TEST_F(HeroSite, AStationedHeroIsStillThereAfterARestart) {
+    stationAndLook();
+    const int heroId = static_cast<int>(HeroOfBase(211)->GetID());
+    game.reset();
+    InNewProcess([&] {
+        Driver again(options);
+        again.enterCity();
+        const Building* site = GetMainPlayer()->GetBuildingByBaseId(kHeroSite);
+        EXPECT_EQ(site->GetStored(), heroId);
+        EXPECT_EQ(GetMainPlayer()->GetHeroById(heroId)->GetSiteBuildingId(), site->GetID());
+    });
+}
+
+TEST_F(WideArabicHeroSite, LooksRightOnAWideWindowInArabic) {
+    stationAndLook();
+}
