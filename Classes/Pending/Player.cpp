@@ -25,4 +25,3 @@ std::string Player::GetBanNotice() const {
 std::string Player::GetHalvexRoleName() const {
     return {};
 }
-void Player::_forgetFeatureTables() {}

@@ -2,6 +2,8 @@
 #include "App/CmdMgr.h"
 #include "Model/ModelFixture.h"
 #include "Net/Messages/Dungeon.h"
+#include "Model/Player/GuildBuffs.h"
+#include "Net/Messages/Mail.h"
 #include "Net/Messages/Role.h"
 #include "Server/Features/Gems.h"
 
@@ -91,6 +93,23 @@ TEST_F(PlayerState, ForgetsCityAndHeroesButNotItsName) {
     EXPECT_EQ(player.GetMaxMoney(), 0);
     EXPECT_EQ(player.GetConsortiaId(), -2);
     EXPECT_EQ(player.GetName(), "Ada");
+}
+
+TEST_F(PlayerState, ForgetsMailBattlesAndGuildBuffsOfTheLastLogin) {
+    Receive(MSG_RESP_NEWEMAILNOTICE{.count = 4});
+    player.SetLeagueAttempts(3);
+    player.SetConsortiaBufNum(2, 5);
+    player.SetEctypeRefreshTime(100);
+    player.SetDungenBuyCount(2);
+    ASSERT_EQ(player.GetUnreadEmailCount(), 4);
+    ASSERT_EQ(player.GetLeagueAttempts(), 3);
+
+    player.Init();
+    EXPECT_EQ(player.GetUnreadEmailCount(), 0);
+    EXPECT_EQ(player.GetLeagueAttempts(), 0);
+    EXPECT_TRUE(player.GetGuildBuffs().held.empty());
+    EXPECT_EQ(player.GetEctypeRefreshTime(), 0u);
+    EXPECT_EQ(player.GetDungenBuyCount(), 0u);
 }
 
 }  // namespace

@@ -142,6 +142,14 @@ void Player::_forgetArmy() {
     m_hallows.clear();
 }
 
+// What the features learnt during the previous login; the screens that show it are emptied with it.
+void Player::_forgetFeatureTables() {
+    *m_mail = {};
+    *m_battle = {};
+    m_battleNotices.clear();
+    m_curReportId = 0;
+}
+
 void Player::Init() {
     g_WeakNetSwitch = false;
     m_optionBits = 0;
