@@ -9,3 +9,10 @@ ConsortiaActivityFrame* ConsortiaActivityFrame::Instance() {
 }
 
 void ConsortiaActivityFrame::ReturnFortifiedFrame() {}
+
+void ConsortiaActivityFrame::Reflash(int, bool) {}
+void ConsortiaActivityFrame::InitConsortiaBossInfo(const MSG_RESP_CONSORTIABOSSINFO&) {}
+void ConsortiaActivityFrame::Update(float) {}
+int ConsortiaActivityFrame::GetActivity() const {
+    return {};
+}

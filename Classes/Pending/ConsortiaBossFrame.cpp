@@ -11,3 +11,7 @@ ConsortiaBossFrame* ConsortiaBossFrame::Instance() {
 void ConsortiaBossFrame::Update(float dt) {}
 
 void ConsortiaBossFrame::StartEnterTime() {}
+
+void ConsortiaBossFrame::InitConsortiaBossInfo(const MSG_RESP_CONSORTIABOSSINFO&) {}
+void ConsortiaBossFrame::UpdateBossSelfInfo(const MSG_RESP_CONSORTIABOSSINFO_SELF&) {}
+void ConsortiaBossFrame::DoRequestConsortiaBossInfo() {}

@@ -1,6 +1,5 @@
 #include "Model/Player.h"
 
-void Player::CheckNotify() {}
 
 
 void Player::GoToBest3Racing() {}

@@ -2,5 +2,3 @@
 
 void Player::SetBanRecord(const MSG_RESP_BANROLE&) {}
 void Player::SetHalvexRoleName(const std::string&) {}
-void Player::Server_RespPresentationNotify(const MSG_RESP_PRESENTATIONNOTIFY&) {}
-void Player::QueuePurchaseConfirmation(int) {}

@@ -58,9 +58,6 @@ int Player::GetBest3BattleNum() const {
     return {};
 }
 
-int Player::GetConsortiaAuthNum() const {
-    return {};
-}
 
 int Player::GetCaravanLevel() const {
     return {};

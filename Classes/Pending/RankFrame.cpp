@@ -9,3 +9,6 @@ RankFrame* RankFrame::Instance() {
 }
 
 void RankFrame::AppendItem(const MSG_RESP_RANKINFO&) {}
+
+void RankFrame::AppendItemConsortia(const MSG_RESP_RANKCONSORTIA&) {}
+void RankFrame::AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER&) {}

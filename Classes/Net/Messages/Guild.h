@@ -272,9 +272,22 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIAPROCLAIM {
 struct [[gnu::packed]] MSG_RESP_CREATECONSORTIA {
     static constexpr uint16_t kId = 2205;
     AnswerHead head;
-    uint32_t result;
-    uint8_t reserved8[328];
+    uint32_t result;  // 0 created
+    uint8_t reserved8[8];
+    int32_t guildId;
+    FixedText<32> name;
+    FixedText<256> proclamation;
+    int32_t joinCondition;
+    uint8_t bannerId;
+    uint8_t reserved313[3];
+    uint32_t guildValue352;  // the guild record's value at 352
+    uint32_t guildValue420;  // the guild record's value at 420
+    uint32_t caravanExp;
+    uint32_t caravanLevel;
+    uint8_t reserved332[4];
 };
+static_assert(offsetof(MSG_RESP_CREATECONSORTIA, name) == 20 && offsetof(MSG_RESP_CREATECONSORTIA, bannerId) == 312 &&
+              offsetof(MSG_RESP_CREATECONSORTIA, caravanLevel) == 328);
 static_assert(sizeof(MSG_RESP_CREATECONSORTIA) == 336);
 
 struct [[gnu::packed]] TerritoryBuff {
@@ -293,7 +306,7 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIAMYSELF {
     FixedText<32> name;
     FixedText<256> proclamation;
     FixedText<32> leaderName;
-    uint8_t reserved352[4];
+    uint32_t value352;
     int32_t funds;
     int32_t joinCondition;
     uint16_t members;
@@ -303,14 +316,17 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIAMYSELF {
     uint8_t vote;
     uint8_t buffCount;
     uint8_t buffIds[40];
-    uint8_t reserved412[2];
+    uint8_t flag412;
+    uint8_t flag413;
     uint8_t bossOpen;
-    uint8_t reserved415[17];
+    uint8_t reserved415[5];
+    uint32_t value420;
+    uint8_t reserved424[8];
     int32_t torchCooldown;
     uint8_t reserved436[12];
     int32_t currentPoints;
     int32_t territoryFlag;
-    uint8_t reserved456[4];
+    uint32_t holdsBroken;
     TerritoryBuff territoryBuffs[4];
     uint8_t reserved492[12];
 };
@@ -328,16 +344,19 @@ static_assert(sizeof(MSG_RESP_CONSORTIAMEMBER) == 672);
 struct [[gnu::packed]] MSG_RESP_EDITCONSORTIA {
     static constexpr uint16_t kId = 2211;
     AnswerHead head;
+    uint32_t result;
 };
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIADELMEMBER {
     static constexpr uint16_t kId = 2215;
     AnswerHead head;
+    uint32_t reason;
 };
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIASETJOB {
     static constexpr uint16_t kId = 2220;
     AnswerHead head;
+    uint32_t result;
 };
 
 // The guild buff on sale to members.
@@ -369,18 +388,59 @@ static_assert(offsetof(MSG_RESP_BUYBUFFER, buffId) == 20 && offsetof(MSG_RESP_BU
 struct [[gnu::packed]] MSG_RESP_JOINCONSORTIA {
     static constexpr uint16_t kId = 2229;
     AnswerHead head;
+    uint32_t result;  // 0 asked, 3 too soon after leaving one
+    uint8_t reserved8[8];
+    int32_t cooldownSeconds;
 };
+static_assert(offsetof(MSG_RESP_JOINCONSORTIA, cooldownSeconds) == 16 && sizeof(MSG_RESP_JOINCONSORTIA) == 20);
 
 struct [[gnu::packed]] MSG_RESP_RANKCONSORTIA {
     static constexpr uint16_t kId = 2242;
     AnswerHead head;
-    uint8_t reserved4[948];
+    uint8_t reserved4[12];
+    uint32_t listKind;  // 0, 1 leaderboard; 2 guild ranking; 3 search; 4 territory ranking
+    uint8_t reserved20[932];
 };
 static_assert(sizeof(MSG_RESP_RANKCONSORTIA) == 952);
 
+// Something changed in the guild; every member hears of it.
 struct [[gnu::packed]] MSG_RESP_CONSORTIACHATBRO {
     static constexpr uint16_t kId = 2257;
     AnswerHead head;
+    int32_t guildId;
+    int64_t subjectId;
+    int64_t newLeaderId;
+    FixedText<32> name;  // the member's, or the guild's new one
+    FixedText<32> leaderName;
+    FixedText<256> proclamation;
+    int32_t value344;
+    int32_t funds;
+    int32_t joinCondition;
+    uint8_t kind;  // E_ConsortiaChatBro
+    uint8_t bannerId;
+    uint8_t level;
+    uint8_t reserved359;
+    uint8_t buffId;
+    uint8_t reserved361;
+    uint8_t vote;
+    uint8_t reserved363;
+};
+static_assert(offsetof(MSG_RESP_CONSORTIACHATBRO, proclamation) == 88 &&
+              offsetof(MSG_RESP_CONSORTIACHATBRO, kind) == 356 && offsetof(MSG_RESP_CONSORTIACHATBRO, vote) == 362 &&
+              sizeof(MSG_RESP_CONSORTIACHATBRO) == 364);
+
+enum E_ConsortiaChatBro : uint8_t {
+    CHATBRO_JOINED = 0,
+    CHATBRO_LEFT = 1,
+    CHATBRO_JOB = 2,
+    CHATBRO_EDITED = 3,
+    CHATBRO_LEADER = 4,
+    CHATBRO_LEVEL_UP = 5,
+    CHATBRO_BUFF = 6,
+    CHATBRO_BOSS_OPEN = 7,
+    CHATBRO_BOSS_CLOSED = 8,
+    CHATBRO_VOTE = 9,
+    CHATBRO_RENAMED = 13,
 };
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIAVOTEINFO {
@@ -412,16 +472,21 @@ static_assert(offsetof(MSG_RESP_ENTERCONSORTIABOSS, bossId) == 16 && sizeof(MSG_
 struct [[gnu::packed]] MSG_RESP_CONSORTIAAUTHUSER {
     static constexpr uint16_t kId = 2291;
     AnswerHead head;
+    uint8_t reserved4[16];
+    uint32_t count;  // requests waiting
 };
+static_assert(offsetof(MSG_RESP_CONSORTIAAUTHUSER, count) == 20);
 
 struct [[gnu::packed]] MSG_RESP_DEALCONSORTIAAUTHUSER {
     static constexpr uint16_t kId = 2293;
     AnswerHead head;
+    uint32_t result;
 };
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIAERROR {
     static constexpr uint16_t kId = 2294;
     AnswerHead head;
+    uint32_t code;
 };
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSINFO_SELF {
@@ -467,4 +532,9 @@ struct [[gnu::packed]] MSG_RESP_STORGE_MONEY {
 struct [[gnu::packed]] MSG_RESP_CONSORTIARENAME {
     static constexpr uint16_t kId = 2312;
     AnswerHead head;
+    uint32_t result;  // 0 renamed
+    int64_t renamerId;
+    int32_t guildId;
+    FixedText<32> name;
 };
+static_assert(offsetof(MSG_RESP_CONSORTIARENAME, name) == 20 && sizeof(MSG_RESP_CONSORTIARENAME) == 52);

@@ -1,0 +1,406 @@
+// The player's guild between logins: its answers, its broadcasts and what the player holds of it.
+#include "Model/Player/GuildState.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "App/CmdMgr.h"
+#include "App/GameLogic.h"
+#include "Data/Records/Guild.h"
+#include "Data/Records/Territory.h"
+#include "Data/StaticDB.h"
+#include "Model/DungePlayer.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Model/Player/Battle.h"
+#include "Model/Player/GuildBuffs.h"
+#include "Net/Messages/Guild.h"
+#include "Net/NetCenter/Territory.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/City/BuyBuffFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guild/ConsortiaActivityFrame.h"
+#include "UI/Guild/ConsortiaBattleMemberFrame.h"
+#include "UI/Guild/ConsortiaBossFrame.h"
+#include "UI/Guild/FlameFrame.h"
+#include "UI/Guild/FortifiedRankFrame.h"
+#include "UI/Guild/MyConsortiaFrame.h"
+#include "UI/Social/ChatFrame.h"
+#include "UI/Social/RankFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr uint16_t kTerritoryBuilding = 119;
+
+// The guild screen's refresh codes.
+constexpr int kRefreshAll = 1;
+constexpr int kRefreshMembers = 2;
+constexpr int kRefreshEdited = 3;
+constexpr int kRefreshGuild = 4;
+constexpr int kRefreshOwnJob = 5;
+constexpr int kRefreshRequests = 6;
+constexpr int kRefreshName = 7;
+constexpr int kRefreshNothingKnown = -1;
+
+void ToastOf(const std::map<uint32_t, int>& texts, uint32_t code) {
+    if (const auto text = texts.find(code); text != texts.end()) Toast(TextId{text->second});
+}
+
+void RefreshGuildScreen(int what) {
+    if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->Reflash(what);
+}
+
+void UpdateFortifiedBuff() {
+    if (GameFrame::m_pThis) GameFrame::m_pThis->UpdateFortifiedBuff();
+}
+
+// Copies a text into a field of the guild record; the last byte stays 0.
+template <size_t Width>
+void SetText(FixedText<Width>& field, std::string_view text) {
+    field = FixedText<Width>(CutUtf8(text, Width - 1));
+}
+
+const T_BuffInfo* Buff(int id) {
+    return id ? StaticDB::Instance()->GetBuffInfo(id) : nullptr;
+}
+
+}  // namespace
+
+float Player::GetJoinConsortiaCoolTime() const {
+    return m_guildState->joinCooldown;
+}
+
+void Player::SetJoinConsortiaCoolTime(float seconds) {
+    m_guildState->joinCooldown = seconds;
+}
+
+int Player::GetConsortiaAuthNum() const {
+    return static_cast<int>(m_guildState->pendingRequests);
+}
+
+void Player::SetGuildMoney(int amount) {
+    m_guild->funds = amount;
+}
+
+void Player::SetConsortiaName(std::string_view name) {
+    SetText(m_guild->name, name);
+}
+
+void Player::SetConsortiaProclamation(std::string_view text) {
+    SetText(m_guild->proclamation, text);
+}
+
+void Player::SetConsortiaLeaderName(std::string_view name) {
+    SetText(m_guild->leaderName, name);
+}
+
+void Player::SetConsortiaMySelf(const MSG_RESP_CONSORTIAMYSELF& msg) {
+    PlayerBase::SetConsortiaMySelf(msg);
+    // A sender may fill a text field to its end; the record keeps each one terminated.
+    SetConsortiaName(msg.name.view());
+    SetConsortiaProclamation(msg.proclamation.view());
+    SetConsortiaLeaderName(msg.leaderName.view());
+    if (m_guild->guildId == kNoGuild) return;
+    _moveChargesToOwnedLevels();
+    if (const T_FortifiedConfig* territory = StaticDB::Instance()->GetFortifiedConfig())
+        SetJvdianBrokenTimes(territory->broken_times - static_cast<int>(msg.holdsBroken));
+    RefreshGuildScreen(kRefreshAll);
+}
+
+// Charges and the buff on sale follow the guild to the newer level of a research.
+void Player::_moveChargesToOwnedLevels() {
+    const auto owned = std::span(m_guild->buffIds).first(std::min<size_t>(m_guild->buffCount, std::size(m_guild->buffIds)));
+    for (const uint8_t ownedId : owned) {
+        const T_BuffInfo* ownedBuff = Buff(ownedId);
+        if (!ownedBuff) continue;
+        auto& held = m_guildBuffs->held;
+        for (auto entry = held.begin(); entry != held.end();) {
+            const T_BuffInfo* heldBuff = Buff(entry->first);
+            if (entry->first == ownedId || !heldBuff || heldBuff->GroupID != ownedBuff->GroupID) {
+                ++entry;
+                continue;
+            }
+            const int charges = entry->second.count;
+            entry = held.erase(entry);
+            T_ConsortiaBufNumInfo& moved = held[ownedId];
+            moved.buffId = ownedId;
+            moved.SetNum(moved.count + charges);
+        }
+        const T_BuffInfo* onSale = Buff(static_cast<int>(m_guildBuffs->onSaleId));
+        if (onSale && onSale->GroupID == ownedBuff->GroupID && m_guildBuffs->onSaleId != ownedId)
+            m_guildBuffs->onSaleId = ownedId;
+    }
+}
+
+void Player::Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA& msg) {
+    if (msg.result != 0) {
+        return ToastOf({{1, 36030}, {2, 36031}, {3, 36032}, {4, 36033}, {5, 36034}, {6, 36035}}, msg.result);
+    }
+    Toast(TextId{36029});
+    MSG_RESP_CONSORTIAMYSELF& guild = *m_guild;
+    guild.guildId = msg.guildId;
+    guild.leaderId = GetUserId();
+    guild.power = GetBattlePower();
+    std::ranges::fill(guild.reserved28, 0);
+    SetConsortiaName(msg.name.view());
+    SetConsortiaProclamation(msg.proclamation.view());
+    SetConsortiaLeaderName(GetName());
+    guild.joinCondition = msg.joinCondition;
+    guild.bannerId = msg.bannerId;
+    guild.value352 = msg.guildValue352;
+    guild.value420 = msg.guildValue420;
+    guild.funds = 0;
+    guild.members = 1;
+    guild.level = 0;
+    const T_ConsortiaLevelInfo* level = StaticDB::Instance()->GetConsortiaLvlInfo(1);
+    guild.maxMembers = static_cast<uint16_t>(level ? level->LeaguerNum : 0);
+    guild.buffCount = 0;
+    guild.flag412 = guild.flag413 = 0;
+    RefreshGuildScreen(kRefreshAll);
+    RequestConsortiaTerritoryState();
+    RequestFortifiedBossInfo();
+    UpdateConsortiaBuilding();
+    UpdateFortifiedBuff();
+}
+
+void Player::Server_RespConsortiaAuthUser(const MSG_RESP_CONSORTIAAUTHUSER& msg) {
+    m_guildState->pendingRequests = msg.count;
+    if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->Server_RespConsortiaAuthUser(msg);
+}
+
+void Player::Server_RespDealConsortiaAuthUser(const MSG_RESP_DEALCONSORTIAAUTHUSER& msg) {
+    switch (msg.result) {
+        case 0: m_guildState->pendingRequests = 0; break;
+        case 1: return Toast(TextId{36037});
+        case 2: Toast(TextId{36177}); break;
+        default: return;
+    }
+    RefreshGuildScreen(kRefreshRequests);
+}
+
+void Player::Server_RespRankConsortia(const MSG_RESP_RANKCONSORTIA& msg) {
+    switch (msg.listKind) {
+        case 0:
+        case 1:
+            if (IsShown(g_pRankFrame)) g_pRankFrame->AppendItemConsortia(msg);
+            break;
+        case 2:
+            if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->AppendItems_Rank(msg);
+            break;
+        case 3:
+            if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->AppendItems_Search(msg);
+            break;
+        case 4:
+            if (IsShown(FortifiedRankFrame::m_pThis)) FortifiedRankFrame::m_pThis->AppendItemConsortia(msg);
+            break;
+        default: break;
+    }
+}
+
+void Player::Server_RespConsortiaProclaim(const MSG_RESP_CONSORTIAPROCLAIM& msg) {
+    if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->SetProclaim(msg);
+}
+
+void Player::Server_RespEditConsortia(const MSG_RESP_EDITCONSORTIA& msg) {
+    ToastOf({{0, 36040}, {1, 36041}, {2, 36035}}, msg.result);
+}
+
+void Player::Server_RespConsortiaMember(const MSG_RESP_CONSORTIAMEMBER& msg) {
+    if (IsShown(g_pMyConsortiaFrame))
+        g_pMyConsortiaFrame->AppendItems_Member(msg);
+    else if (IsShown(g_pRankFrame))
+        g_pRankFrame->AppendItemConsortia_Member(msg);
+    else if (IsShown(FortifiedRankFrame::m_pThis))
+        FortifiedRankFrame::m_pThis->AppendItemConsortia_Member(msg);
+}
+
+void Player::Server_RespConsortiaVote(const MSG_RESP_CONSORTIAVOTE& msg) {
+    if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->Server_RespConsortiaVote(msg);
+}
+
+void Player::Server_RespConsortiaVoteInfo(const MSG_RESP_CONSORTIAVOTEINFO& msg) {
+    if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->AppendItems_Vote(msg);
+}
+
+void Player::Server_RespConsortiaDelMember(const MSG_RESP_CONSORTIADELMEMBER& msg) {
+    ToastOf({{1, 36170}, {2, 36169}, {3, 44045}, {4, 34603}}, msg.reason);
+    UpdateFortifiedBuff();
+}
+
+void Player::Server_RespConsortiaSetJob(const MSG_RESP_CONSORTIASETJOB& msg) {
+    ToastOf({{1, 36181}}, msg.result);
+}
+
+void Player::Server_RespConsortiaError(const MSG_RESP_CONSORTIAERROR& msg) {
+    ToastOf({{1, 34245}}, msg.code);
+}
+
+void Player::Server_RespConsortiaRename(const MSG_RESP_CONSORTIARENAME& msg) {
+    if (msg.result != 0) return ToastOf({{1, 36030}, {2, 36031}}, msg.result);
+    if (!HasConsortia() || msg.guildId != m_guild->guildId) return;
+    SetConsortiaName(msg.name.view());
+    RefreshGuildScreen(kRefreshName);
+    UpdateConsortiaBuilding();
+    if (msg.renamerId == m_guild->leaderId) Toast(TextId{34442});
+}
+
+void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
+    switch (msg.result) {
+        case 0:
+            Toast(TextId{36176});
+            NC::Notify(NC::Cmd::GuildJoined);
+            break;
+        case 1: Toast(TextId{36037}); break;
+        case 2: Toast(TextId{36038}); break;
+        case 3:
+            Toast(TextId{36039});
+            if (g_pMyConsortiaFrame) {
+                m_guildState->joinCooldown = static_cast<float>(msg.cooldownSeconds);
+                g_pMyConsortiaFrame->Update(0);
+            }
+            break;
+        default: break;
+    }
+}
+
+// The player is no longer a member: the guild's things go, and so do its screens.
+void Player::_leaveConsortia() {
+    if (m_guild->territoryFlag == 1)
+        if (Building* territory = GetBuildingByBaseId(kTerritoryBuilding)) DelBuilding(territory->GetID(), 0);
+    m_guild->guildId = kNoGuild;
+    m_guild->buffCount = 0;
+    m_guild->level = 0;
+    m_guild->currentPoints = 0;
+    m_guildBuffs->held.clear();
+    m_battle->buffs.clear();
+    CloseIfPresent(g_pMyConsortiaFrame);
+    UpdateConsortiaBuilding();
+    CloseIfPresent(ConsortiaActivityFrame::m_pThis);
+    CloseIfPresent(FlameFrame::m_pThis);
+    CloseIfPresent(ConsortiaBossFrame::m_pThis);
+    if (GameLogic::Instance()->GetState() == E_Game_State::TorchDefence)
+        AlertFrame::Instance()->Show(E_AlertType::BattleOverReturnHome);
+    CloseIfPresent(ConsortiaBattleMemberFrame::m_pThis);
+}
+
+void Player::Server_RespConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO& msg) {
+    m_guild->funds = msg.funds;
+    ChatFrame::Instance()->Server_ConsortiaChatBro(msg);
+    const bool aboutMe = msg.subjectId == GetUserId();
+    int refresh = kRefreshNothingKnown;
+    switch (msg.kind) {
+        case CHATBRO_JOINED:
+            ++m_guild->members;
+            refresh = kRefreshMembers;
+            break;
+        case CHATBRO_LEFT:
+            if (aboutMe) {
+                _leaveConsortia();
+                refresh = kRefreshAll;
+            } else {
+                if (m_guild->members > 0) --m_guild->members;
+                refresh = kRefreshMembers;
+            }
+            break;
+        case CHATBRO_JOB: refresh = aboutMe ? kRefreshOwnJob : kRefreshGuild; break;
+        case CHATBRO_EDITED:
+            m_guild->joinCondition = msg.joinCondition;
+            m_guild->bannerId = msg.bannerId;
+            SetConsortiaProclamation(msg.proclamation.view());
+            refresh = kRefreshEdited;
+            break;
+        case CHATBRO_LEADER:
+            m_guild->leaderId = msg.newLeaderId;
+            SetConsortiaLeaderName(msg.leaderName.view());
+            m_guild->vote = 0;
+            refresh = kRefreshMembers;
+            break;
+        case CHATBRO_LEVEL_UP: {
+            m_guild->level = msg.level;
+            const T_ConsortiaLevelInfo* level = StaticDB::Instance()->GetConsortiaLvlInfo(msg.level + 1);
+            if (level) m_guild->maxMembers = static_cast<uint16_t>(level->LeaguerNum);
+            refresh = kRefreshGuild;
+            break;
+        }
+        case CHATBRO_BUFF: {
+            // A newer level replaces the older one of its group; the buff on sale and the charges follow it.
+            refresh = kRefreshGuild;
+            const T_BuffInfo* bought = Buff(msg.buffId);
+            if (!bought) break;
+            const size_t count = std::min<size_t>(m_guild->buffCount, std::size(m_guild->buffIds));
+            bool replaced = false;
+            for (size_t index = 0; index < count; ++index) {
+                const T_BuffInfo* listed = Buff(m_guild->buffIds[index]);
+                if (listed && listed->GroupID == bought->GroupID && m_guild->buffIds[index] != msg.buffId) {
+                    m_guild->buffIds[index] = msg.buffId;
+                    replaced = true;
+                }
+            }
+            const bool listed = std::ranges::find(std::span(m_guild->buffIds).first(count), msg.buffId) !=
+                                std::span(m_guild->buffIds).first(count).end();
+            // Nothing is appended to a full list.
+            if (!replaced && !listed && count < std::size(m_guild->buffIds)) {
+                m_guild->buffIds[count] = msg.buffId;
+                m_guild->buffCount = static_cast<uint8_t>(count + 1);
+            }
+            const T_BuffInfo* onSale = Buff(static_cast<int>(m_guildBuffs->onSaleId));
+            if (onSale && onSale->GroupID == bought->GroupID && m_guildBuffs->onSaleId != msg.buffId) {
+                m_guildBuffs->onSaleId = msg.buffId;
+                if (IsShown(g_pBuyBuffFrame)) g_pBuyBuffFrame->Refresh(1);
+            }
+            _moveChargesToOwnedLevels();
+            break;
+        }
+        case CHATBRO_BOSS_OPEN:
+        case CHATBRO_BOSS_CLOSED:
+            if (IsShown(ConsortiaBossFrame::m_pThis)) ConsortiaBossFrame::m_pThis->DoRequestConsortiaBossInfo();
+            if (AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::EnterGuildBoss))
+                AlertFrame::m_pThis->Close();
+            m_guild->bossOpen = msg.kind == CHATBRO_BOSS_OPEN;
+            UpdateConsortiaBuilding();
+            if (IsShown(ConsortiaActivityFrame::m_pThis)) ConsortiaActivityFrame::m_pThis->Reflash(1);
+            return;
+        case CHATBRO_VOTE:
+            if (aboutMe) m_guild->vote = msg.vote;
+            refresh = kRefreshMembers;
+            break;
+        case CHATBRO_RENAMED:
+            SetConsortiaName(msg.name.view());
+            UpdateConsortiaBuilding();
+            refresh = kRefreshName;
+            break;
+        default: break;
+    }
+    RefreshGuildScreen(refresh);
+}
+
+
+// ---- The guild boss
+
+void Player::Server_RespConsortiaBossInfo(const MSG_RESP_CONSORTIABOSSINFO& msg) {
+    ConsortiaBossFrame::Instance()->InitConsortiaBossInfo(msg);
+    ConsortiaActivityFrame::Instance()->InitConsortiaBossInfo(msg);
+}
+
+void Player::Server_RespConsortiaBossSelfInfo(const MSG_RESP_CONSORTIABOSSINFO_SELF& msg) {
+    ConsortiaBossFrame::Instance()->UpdateBossSelfInfo(msg);
+}
+
+void Player::Server_RespConsortiaBossSetTime(const MSG_RESP_CONSORTIABOSSSETTIME&) {
+    if (IsShown(ConsortiaBossFrame::m_pThis)) ConsortiaBossFrame::m_pThis->DoRequestConsortiaBossInfo();
+}
+
+void Player::Server_RespEnterConsortiaBoss(const MSG_RESP_ENTERCONSORTIABOSS& msg) {
+    SetBattleRequestInFlight(0);
+    if (msg.bossHp != 0) {
+        _initBattleSoldiers(1);
+        GetDungePlayer()->Server_RespEnterConsortiaBoss(msg);
+        return;
+    }
+    InterludeFrame::Instance()->PlayEnd();
+    m_guild->flag413 = 0;
+    ConsortiaBossFrame::Instance()->Show();
+    UpdateConsortiaBuilding();
+}

@@ -1,0 +1,16 @@
+// The territory war's ranking of guilds and of a guild's members.
+#pragma once
+
+#include "UIKit/FormBase.h"
+
+struct MSG_RESP_CONSORTIAMEMBER;
+struct MSG_RESP_RANKCONSORTIA;
+
+class FortifiedRankFrame : public FormBase {
+public:
+    static FortifiedRankFrame* Instance();
+    static FortifiedRankFrame* m_pThis;
+
+    void AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg);
+    void AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER& msg);
+};
