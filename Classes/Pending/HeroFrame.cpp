@@ -1,20 +1,9 @@
 #include "Pending/Placeholder.h"
 #include "UI/Hero/HeroFrame.h"
 
-bool HeroFrame::_showDevourPage() {
-    ToastNotAvailable();
-    return false;
-}
-
 bool HeroFrame::_showPromotionPage() {
     ToastNotAvailable();
     return false;
-}
-
-void HeroFrame::DevourHeros() {}
-
-void HeroFrame::ShowHeroDevour() {
-    ToastNotAvailable();
 }
 
 void HeroFrame::ShowHeroPosy() {

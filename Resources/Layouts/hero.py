@@ -1,4 +1,4 @@
-"""The hero screen: the grid of heroes with the recruit buttons, a hero's page, and the recruit pages."""
+"""The hero screen: the grid of heroes with the recruit buttons, a hero's page, its feeding page, and the recruit pages."""
 
 from forge import Svg, picture, skin
 from forge.draw import BLUE, GOLD, GREEN, PURPLE, RED, disc, solid
@@ -11,6 +11,7 @@ for name, source in (("post_tower", ("bow",)), ("post_site", ("shield", GREEN)),
                      ("post_sand", ("flag",)), ("post_defend", ("shield", RED))):
     emit(f"ui/res/hero/{name}.png", *source, size=64)
 picture("ui/res/hero/recruit_light.png", Svg(100, 100, rays(GOLD, 0.5, 50, 16)))
+emit("ui/res/hero/feed_exp.png", "star", GOLD, size=40)
 
 HEAD = 100
 
@@ -132,6 +133,39 @@ HERO_PAGE = canvas("HeroInfoCanvs", LEFT,
                    top=72, bottom=0)
 
 
+def feeding_slot():
+    return template("", canvas("ItemCanvs", image("BkImg", picture("ui/skin/slot.png", skin.slot()), stretch=True),
+                               custom("HeadCanvs", "HeroHeadSmal.xml", size=80), touch=True, size=(84, 84)), w=90)
+
+
+DEVOUR = canvas("HeroDevourCanvs",
+                panel("InfoCanvs",
+                      custom("HeroCanvs", "HeroHeadSmal.xml", size=HEAD, left=0, top=0),
+                      canvas("SkillCanvs",
+                             image("SkillImg", size=64, left=0, top=0),
+                             label("SkillName", "heading", START, h=30, left=74, right=0, top=0),
+                             label("SkillLvl", "number", START, sample="3/10", h=26, left=74, w=90, top=34),
+                             label("ExpAddNumLabel", "good", END, sample="+120", h=26, left=170, right=0, top=34),
+                             meter("ProgressExp", "ExpNumLabel", h=28, left=0, right=0, top=70),
+                             left=HEAD + 14, right=0, top=0, h=100),
+                      label("SlotsTip", "small", START, h=24, left=0, right=0, top=118),
+                      listbox("DevourListBox", feeding_slot(), horizontal=True, h=90, left=0, right=0, top=146),
+                      row(button("QuickAddCanvs", "blue", caption="Label", ground="BkgImg", w=170, h=54),
+                          button("UpgradeCanvs", "green", caption="Label", ground="BkgImg", w=170, h=54),
+                          gap=14, w=354, h=54, right=0, bottom=0),
+                      w=480, left=0, top=0, bottom=0),
+                inset("ChoiceCanvs",
+                      label("ChoiceTip", "heading", h=30, top=0),
+                      listbox("HeroListBox",
+                              template("", canvas("HeroCanvs", custom("HeadCanvs", "HeroHeadSmal.xml", size=96, left=8),
+                                                  icon(None, "ui/res/hero/feed_exp.png", 30, left=116),
+                                                  label("ExpLabel", "heading", START, sample="+1200", left=152, right=8),
+                                                  touch=True, h=100, left=0, right=0), h=106),
+                              left=0, right=0, top=36, bottom=0),
+                      left=490, right=0, top=0, bottom=0),
+                top=72, bottom=0)
+
+
 def offer_row():
     return template("", canvas("Offer", image("BkImg", "ui/res/hero/draw_card_bg1.png", stretch=True),
                                label("GainsLabel", "caption", h=30, top=10, left=6, right=6),
@@ -187,6 +221,6 @@ RECRUIT = canvas("HeroRecruiCanvs",
 form("hero.xml", 980, 680,
      canvas("TitleBkgCanvs", image(None, "ui/res/hero/hero_title.png", stretch=True), w=320, h=50, top=0),
      row(*(hero_tab(number) for number in range(1, 5)), gap=6, h=64, top=0, left=0, right=80),
-     GRID, HERO_PAGE, RECRUIT_LIST, RECRUIT,
+     GRID, HERO_PAGE, DEVOUR, RECRUIT_LIST, RECRUIT,
      image("SkillBackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0),
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))

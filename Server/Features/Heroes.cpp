@@ -154,6 +154,15 @@ Hero& addHero(Account& account, int baseId) {
                .id = id, .baseId = baseId, .talentId = fights(account, baseId) ? drawTalent(account.world()) : 0};
 }
 
+bool heroInUse(const Account& account, int heroId) {
+    return std::ranges::any_of(std::views::values(buildingsOf(account)),
+                               [&](const Building& post) { return post.heroId == heroId; });
+}
+
+void removeHero(Account& account, int heroId) {
+    account.state<Roster>().heroes.erase(heroId);
+}
+
 void sendHeroes(Account& receiver, const Account& owner) {
     std::vector<MSG_RESP_HEROINFO_TEMP> entries;
     for (const Hero& hero : std::views::values(heroesOf(owner))) entries.push_back(entryOf(owner, hero));

@@ -32,6 +32,11 @@ void unlockHeroSlots(Account& account, int count);
 // A hero of level 1 with a talent of level 1. The caller checks the slots and tells the client.
 Hero& addHero(Account& account, int baseId);
 
+// Whether the hero stands on a post and so may not be consumed.
+bool heroInUse(const Account& account, int heroId);
+// Takes a consumed hero off the roster; the caller tells the client.
+void removeHero(Account& account, int heroId);
+
 // The heroes of `owner`, for their own client or for a visitor's.
 void sendHeroes(Account& receiver, const Account& owner);
 

@@ -190,6 +190,7 @@ void HeroFrame::Show() {
 }
 
 void HeroFrame::Close(bool animate) {
+    _stopDevourAnim();
     FormBase::Close(animate);
 }
 
@@ -215,6 +216,7 @@ void HeroFrame::_initUI() {
     OverShade(ui().In(kAtr).OnClick("CanvasGoEqui", this, &HeroFrame::_heroPageClick));
     OverShade(ui().In(kHallow).OnClick("TopCanvs.GoHallowCanvs", this, &HeroFrame::_heroPageClick));
     ui().SetVisible("HeroInfoCanvs.SeparateCanvs", false);
+    _devourInitUI();
     _recruitInitUI();
 }
 
@@ -241,6 +243,7 @@ void HeroFrame::_setText() {
     top.SetTextId("GoHallowCanvs.Label", kGoHallow);
     top.SetTextId("TipCanvs_1.Tip", kHallowNotEquipped);
     top.SetTextId("TipCanvs_2.Tip_1", kHallowTitle);
+    _devourSetText();
 }
 
 void HeroFrame::_initData() {
@@ -270,6 +273,7 @@ void HeroFrame::ChangeTab(int tab, int keepFilter) {
     if (tab < E_HeroFrameTab_Main || tab > E_HeroFrameTab_RecruitList || !GetFrame()) return;
     if (tab == E_HeroFrameTab_Devour && !_showDevourPage()) return;
     if (tab == E_HeroFrameTab_Promotion && !_showPromotionPage()) return;
+    if (m_curTab == E_HeroFrameTab_Devour) _hideDevourPage();
     m_curTab = tab;
     _stopHeroEffects();
     const bool grid = tab == E_HeroFrameTab_Main;
@@ -297,6 +301,7 @@ void HeroFrame::ChangeTab(int tab, int keepFilter) {
         case E_HeroFrameTab_Recruit:
         case E_HeroFrameTab_RecruitHonor: _showHeroRecruit(tab); break;
         case E_HeroFrameTab_RecruitList: _showHeroHVRecruit(); break;
+        case E_HeroFrameTab_Devour: return _devourEnter();
         default: break;
     }
     if (tab != E_HeroFrameTab_Main && tab != E_HeroFrameTab_Info) {
@@ -538,6 +543,7 @@ void HeroFrame::ShowBackFromHallow() {
 void HeroFrame::Refresh() {
     if (!IsShow()) return;
     if (m_curTab == E_HeroFrameTab_Info) return _showHeroInfo(true, true);
+    if (m_curTab == E_HeroFrameTab_Devour) return _devourRefresh();
     StepManager::Instance()->checkModuleStep();
 }
 
@@ -777,6 +783,7 @@ void HeroFrame::_heroPageClick(D_Control* sender) {
     const Controls base = ui().In(kBase);
     if (sender == base.Find("SkillInfoCanvs.UpgradeCanvs")) {
         HeroHandleFrame::Instance()->SetDevourEnterWay(0);
+        SetDevourEnterWay(0);
         return ChangeTab(E_HeroFrameTab_Devour, false);
     }
     if (sender == left.Find("UpgradeCanvs")) {
@@ -851,7 +858,10 @@ void HeroFrame::_backClick() {
 }
 
 bool HeroFrame::onBackMenuClick() {
-    if (ui().Find("SkillBackImg")->isVisible()) return true;
+    if (ui().Find("SkillBackImg")->isVisible()) {
+        _devourBackClick();
+        return true;
+    }
     if (ui().Find("BackImg")->isVisible()) {
         _backClick();
         return true;

@@ -68,7 +68,16 @@ public:
 
     // Feeding, promotion and runes.
     void DevourHeros();
+    void DevourHerosGuide();
     void ShowHeroDevour();
+    void DirectShowHeroDevour(Hero* hero);
+    // 0 when the feeding page was entered from the hero page, 1 from the hero picker.
+    void SetDevourEnterWay(unsigned char way) { m_devourEnterWay = way; }
+    // `forced` takes the tap even when the list did not take it as a click.
+    void ClickDevourHeroChoiceList(D_Control* cell, bool forced);
+    int GetDevourEmptyPosCount() const;
+    void RefreshDevourAddExpLabel();
+    void CheckDeleteDevourListBoxHero();
     void ShowHeroPosy();
     void RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg);
     void SetRefreshTalentMark();
@@ -116,6 +125,27 @@ private:
     void _skillIconClick();
     void _talentIconClick();
 
+    // Feeding.
+    void _devourInitUI();
+    void _devourSetText();
+    void _devourEnter();
+    void _devourRefresh();
+    void _hideDevourPage();
+    void _devour_setCurHeroInfo(bool reset);
+    void _devourChoose(D_Control* cell);
+    void _clickDevourHeroChoiceList(D_Control* cell);
+    void _clickDevourHeroListEvt(D_Control* slot);
+    void _devourQuickAdd();
+    void _devourFeedClick();
+    void _devourBackClick();
+    void _freeDevourSlot(D_Control* slot);
+    void _updateDevorUpgradeBtnStatus();
+    void _devour_heroUpgradeAnim(float dt);
+    void _stopDevourAnim();
+    int _devourValue(const Hero* material) const;
+    std::vector<D_Control*> _devourSlots() const;
+    std::vector<D_Control*> _devourCandidates() const;
+
     // Recruiting.
     void _recruitInitUI();
     void _recruitClick(D_Control* sender);
@@ -143,6 +173,14 @@ private:
     std::vector<EffectSlot> m_starMarks;
     EffectSlot m_promoteEffect;
     EffectSlot m_talentEffects[3];
+
+    unsigned char m_devourEnterWay = 0;
+    std::vector<uint32_t> m_devourRequest;
+    bool m_devourAnimating = false;
+    int m_devourShownLevel = 0;
+    int m_devourShownProgress = 0;
+    int m_devourShownSpan = 0;
+    EffectSlot m_devourSkillEffect;
 
     uint8_t m_recruitKind = 0;
     uint16_t m_lastTopHero = 0;

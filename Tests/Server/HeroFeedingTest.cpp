@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "Net/Messages/Hero.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/World.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+constexpr int kHeroSite = 15;
+
+// A new account owns hero 1 (line 211) and hero 2 (fodder 503, worth 300).
+class ServerHeroFeeding : public testing::Test {
+protected:
+    void SetUp() override {
+        player.logInAsGuest();
+        player.settle();
+    }
+
+    template <class Question>
+    auto with(Question question) {
+        std::invoke_result_t<Question, Account&> answer{};
+        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
+        return answer;
+    }
+    int add(int baseId) {
+        return with([&](Account& account) { return addHero(account, baseId).id; });
+    }
+    bool owns(int heroId) {
+        return with([&](Account& account) { return heroesOf(account).contains(heroId); });
+    }
+    MSG_RESP_UPGRADEHERO feed(uint32_t heroId, std::vector<uint32_t> materials) {
+        MSG_REQUEST_UPGRADEHERO request{.heroId = heroId, .count = static_cast<int32_t>(materials.size())};
+        for (size_t i = 0; i < materials.size() && i < 5; ++i) request.materialIds[i] = materials[i];
+        player.settle();
+        player.inbox.clear();
+        return player.ask<MSG_RESP_UPGRADEHERO>(request);
+    }
+
+    Server server{LocalServerOptions()};
+    WireClient player{server};
+};
+
+TEST_F(ServerHeroFeeding, FeedingAddsEachMaterialsWorthAndTwiceForTheSameCharacter) {
+    const int sameLine = add(212);  // worth 80, of the same character
+    const MSG_RESP_UPGRADEHERO answer = feed(1, {2, static_cast<uint32_t>(sameLine)});
+    EXPECT_EQ(answer.heroId, 1);
+    EXPECT_EQ(answer.baseId, 211);
+    EXPECT_EQ(answer.skillExp, 300u + 2 * 80u);
+    ASSERT_EQ(answer.consumedCount, 2);
+    EXPECT_EQ(static_cast<int>(answer.consumedIds[0]), 2);
+    EXPECT_EQ(static_cast<int>(answer.consumedIds[1]), sameLine);
+    EXPECT_FALSE(owns(2));
+    EXPECT_FALSE(owns(sameLine));
+    EXPECT_EQ(with([](Account& account) { return heroesOf(account).at(1).skillExp; }), 460);
+}
+
+TEST_F(ServerHeroFeeding, ARefusalConsumesNothingAndRestatesTheHero) {
+    const int posted = add(501);
+    with([&](Account& account) {
+        const int site = city::addBuilding(account, {.baseId = kHeroSite, .level = 1}).id;
+        return stationHero(account, site, posted);
+    });
+    const struct {
+        const char* why;
+        std::vector<uint32_t> materials;
+    } cases[] = {
+        {"a material on a post", {2, static_cast<uint32_t>(posted)}},
+        {"the fed hero itself", {1}},
+        {"a material twice", {2, 2}},
+        {"an unknown material", {2, 99}},
+        {"no material", {}},
+    };
+    for (const auto& [why, materials] : cases) {
+        const MSG_RESP_UPGRADEHERO answer = feed(1, materials);
+        EXPECT_EQ(answer.consumedCount, 0) << why;
+        EXPECT_EQ(answer.skillExp, 0u) << why;
+        EXPECT_TRUE(owns(2)) << why;
+    }
+    EXPECT_TRUE(owns(posted));
+    EXPECT_EQ(feed(2, {1}).consumedCount, 0) << "fodder has no skill to train";
+    EXPECT_TRUE(owns(1));
+}
+
+}  // namespace
+}  // namespace server
