@@ -21,3 +21,5 @@ void ConsortiaBattleWatchFrame::Update(float) {}
 int ConsortiaBattleWatchFrame::SendSoldier(int*, int*) {
     return 0;
 }
+
+void ConsortiaBattleWatchFrame::RespConsortiaBattleResult(const MSG_RESP_CONSORTIA_BATTLE_RESULT&) {}

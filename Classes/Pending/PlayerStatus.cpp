@@ -67,9 +67,6 @@ bool Player::IsFlameHasReward() const {
     return {};
 }
 
-bool Player::IsConsortiaBattleHasReward() const {
-    return {};
-}
 
 bool Player::CanBuildTerritory() const {
     return {};

@@ -80,7 +80,7 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_TIME {
     AnswerHead head;
     uint8_t reserved4[4];
     int64_t userId;
-    uint32_t rewardMark[2];  // either word non-zero: a reward waits
+    Packed<uint32_t> rewardMark[2];  // either word non-zero: a reward waits
     uint32_t secondsLeft;    // until the season starts, or ends
     uint8_t started;
     uint8_t reserved29[3];

@@ -4,6 +4,8 @@
 #include "UI/Battle/BattleFrame.h"
 #include "UIKit/BaseFrame.h"
 
+struct MSG_RESP_CONSORTIA_BATTLE_RESULT;
+
 class ConsortiaBattleWatchFrame : public BaseFrame {
 public:
     static ConsortiaBattleWatchFrame* Instance();
@@ -15,4 +17,5 @@ public:
     void HeroDead(int heroId);
     // Lays a unit where the map was tapped: 1 soldier, 2 hero, else nothing.
     int SendSoldier(int* x, int* y);
+    void RespConsortiaBattleResult(const MSG_RESP_CONSORTIA_BATTLE_RESULT& msg);
 };
