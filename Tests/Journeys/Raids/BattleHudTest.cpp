@@ -4,6 +4,7 @@
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/TimeUtil.h"
+#include "Engine/Director.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleFrame.h"
@@ -14,6 +15,7 @@
 #include "UI/Battle/DungenMainFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/D_Control.h"
+#include "UIKit/D_Frame.h"
 
 namespace {
 
@@ -33,6 +35,41 @@ void Search(Driver& game) {
 bool Visible(const BaseFrame* screen, std::string_view path) {
     const D_Control* control = Driver::find(screen, path);
     return control && control->IsVisibleEx();
+}
+
+// The scene's nodes in the order they are drawn, as a visit draws them: children below zero first, then the node.
+void InDrawingOrder(engine::Node& node, std::vector<const engine::Node*>& order) {
+    if (!node.isVisible()) return;
+    node.sortChildren();
+    const std::vector<engine::Node*> children = node.getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) InDrawingOrder(*children[i], order);
+    order.push_back(&node);
+    for (; i < children.size(); ++i) InDrawingOrder(*children[i], order);
+}
+
+bool Within(const engine::Node* node, const engine::Node* root) {
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+
+// The parts of the screen that are drawn after the first shade: whatever lies over the dim layer.
+std::vector<std::string> OverTheShade(const BaseFrame* screen) {
+    std::vector<const engine::Node*> order;
+    InDrawingOrder(*engine::Director::instance().getRunningScene(), order);
+    const auto isShade = [](const engine::Node* node) {
+        const auto* canvas = dynamic_cast<const D_Control*>(node);
+        return canvas && canvas->GetName() == "shade" && !dynamic_cast<const D_Control*>(node->getParent());
+    };
+    const auto shade = std::ranges::find_if(order, isShade);
+    if (shade == order.end()) return {"(no shade is drawn)"};
+    std::vector<std::string> over;
+    for (auto node = shade; node != order.end(); ++node) {
+        const auto* control = dynamic_cast<const D_Control*>(*node);
+        if (Within(*node, screen->GetFrame()->GetRoot())) over.push_back(control ? control->GetName() : "?");
+    }
+    return over;
 }
 
 std::string Size(const DriverOptions& options) {
@@ -137,6 +174,7 @@ TEST_P(Raids, ALinkLostMidBattleEndsInTheAlertAndACleanNewLogin) {
     game.pauseServer(true);
     game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::LinkLost); }, 120);
     game.screenshot("raid_link_lost_" + Size(GetParam()));
+    EXPECT_THAT(OverTheShade(BattleFrame::Instance()), testing::IsEmpty()) << "the HUD lies under the alert's dim layer";
     game.pauseServer(false);
     game.tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
     game.enterCity();
