@@ -80,7 +80,6 @@ constexpr const char* kRecruitPage = "HeroRecruiCanvs";
 constexpr const char* kOnce = "HeroRecruiCanvs.RecruitCanvs.CashCanvs.OnceCanvs";
 constexpr const char* kMult = "HeroRecruiCanvs.RecruitCanvs.CashCanvs.MultCanvs";
 constexpr const char* kHonorOnce = "HeroRecruiCanvs.RecruitCanvs.HonorCanvs.HonorOnceCanvs";
-constexpr const char* kBuilding = "HeroRecruiCanvs.BuildingCanvs";
 constexpr const char* kInfo = "HeroRecruiCanvs.InfoCanvs";
 constexpr const char* kGemIcon = "ui/res/cash_cangray.png";
 constexpr const char* kStoneIcon = "ui/res/rainbowStone.png";
