@@ -29,6 +29,7 @@ const PlayerInfoFrame::Gauge PlayerInfoFrame::kCrystal = {"PlayerBaseInfo.AttrCa
 namespace {
 
 constexpr TextId kUnknownAmount{37055};
+constexpr TextId kMaximum{76000};  // "Max:%s"
 constexpr float kBorderWidth = 2;
 constexpr float kCountTickSeconds = 0.02f;
 constexpr int kCountTicks = 50;
@@ -126,6 +127,6 @@ void PlayerInfoFrame::_showFigure(const Gauge& gauge, int figure) {
 
 void PlayerInfoFrame::_showMaximum(const Gauge& gauge) {
     const Controls view = ui().Optional().In(gauge.canvas);
-    view.SetText("MaxLabel", Format("Max:%s", FormatThousandsSeparator(gauge.maximum())));
+    view.SetText("MaxLabel", Format(GetTextInfo(kMaximum), FormatThousandsSeparator(gauge.maximum())));
     view.SetProgress(gauge.bar, gauge.amount(), gauge.maximum());
 }

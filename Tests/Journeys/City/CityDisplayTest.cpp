@@ -278,6 +278,8 @@ TEST_P(CityDisplayLook, IsPictured) {
     const std::string name = std::string("city_display_") + GetParam().name;
     hud->SetPlayerName(GetParam().options.language == "ar" ? "ليلى" : "Ada of Emberhold");
     hud->SetShopNum(12);
+    const std::string maximum = text("PlayerBaseInfo.AttrCanvs.MoneyCanvs.MaxLabel");
+    EXPECT_EQ(maximum.starts_with("Max:"), GetParam().options.language != "ar") << maximum;
     game.tap(hud, "CanvasAttack.AttackCanvs");
     game.screenshot(name + "_attack");
     game.tap(hud, "ShowHiddenBtn");
