@@ -210,8 +210,7 @@ void HeroFrame::_devour_setCurHeroInfo(bool reset) {
     const T_SkillInfo* skill = db.GetSkillInfo(m_curHero->GetSkillID());
     if (!skill) return;
     if (!reset) {
-        m_devourAnimating = true;
-        schedule(&HeroFrame::_devour_heroUpgradeAnim);
+        if (!std::exchange(m_devourAnimating, true)) schedule(&HeroFrame::_devour_heroUpgradeAnim);
         return;
     }
     const int count = SkillLevelRows();
