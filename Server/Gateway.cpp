@@ -1,5 +1,8 @@
 #include "Server/Gateway.h"
 
+#include <filesystem>
+#include <string_view>
+
 #include "Server/Credentials.h"
 #include "Server/Log.h"
 #include "Server/Registry.h"
@@ -12,6 +15,23 @@ constexpr Time kAdmissionSeconds = 60;
 constexpr Time kReloginSeconds = 120;
 constexpr int kMessagesPerTurn = 256;  // so that one client's flood cannot starve the others
 constexpr uint32_t kReloginRefused = 1;
+constexpr uint8_t kUpdateNeeded = 1;
+constexpr std::string_view kArchivePrefix = "update-";
+
+// As the game numbers its versions: minor and patch compare like decimals, so 1.4.0 is 1400000 and 1.12.3 1120300.
+int64_t versionNumber(std::string_view version) {
+    int64_t parts[3] = {};
+    for (int64_t& part : parts) {
+        const size_t dot = version.find('.');
+        for (const char digit : version.substr(0, dot)) {
+            if (digit < '0' || digit > '9' || part > 100'000) return -1;
+            part = part * 10 + (digit - '0');
+        }
+        version = dot == std::string_view::npos ? std::string_view() : version.substr(dot + 1);
+    }
+    const auto scaled = [](int64_t part) { return part < 10 ? part * 100 : part < 100 ? part * 10 : part; };
+    return parts[0] * 1'000'000 + scaled(parts[1]) * 1'000 + scaled(parts[2]);
+}
 
 struct [[gnu::packed]] AnyRequest {
     static constexpr uint16_t kId = 0;
@@ -84,6 +104,14 @@ void Gateway::issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request
         return;
     }
 
+    // Before the ticket, so that the game fetches the archive before it goes on to the game server.
+    const std::string archive = updateArchiveFor(user, request.clientVersion);
+    if (!archive.empty()) {
+        const std::string url =
+            "http://" + std::string(kLoopback) + ":" + std::to_string(m_world.options().webPort) + "/downloads/" + archive;
+        answer(*client.connection, MSG_RESP_VERSION_VALID{.result = kUpdateNeeded, .url = url});
+    }
+
     Ticket& ticket = m_tickets[user];
     fillWithSecret(ticket.bytes);
     ticket.expiresAt = m_world.now() + kTicketSeconds;
@@ -91,6 +119,20 @@ void Gateway::issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request
         *client.connection,
         MSG_RESP_LOGINSERVERVALIDATE{
             .port = port(), .address = kLoopback, .ticket = ticket.bytes, .hostName = kLoopback, .hostPort = port()});
+}
+
+// An archive of data files for the clients of one version is "update-<version>.zip" in the downloads folder. Each
+// account is offered it once while the server runs: the game keeps its files, but not what it fetched.
+std::string Gateway::updateArchiveFor(UserId user, int32_t clientVersion) {
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(m_world.options().data / "downloads", missing)) {
+        const std::string stem = file.path().stem().string();
+        if (!file.is_regular_file() || file.path().extension() != ".zip" || !stem.starts_with(kArchivePrefix)) continue;
+        if (versionNumber(std::string_view(stem).substr(kArchivePrefix.size())) != clientVersion) continue;
+        const std::string name = file.path().filename().string();
+        if (m_offeredArchives.insert({user, name}).second) return name;
+    }
+    return {};
 }
 
 void Gateway::openSession(Client& client, const MSG_REQUEST_GAMESERVERLOGIN& request) {

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Encrypt/Langh.h"
@@ -56,6 +58,7 @@ private:
     void admit(Client& client, const MessageBuffer& message);
     void issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request);
     void openSession(Client& client, const MSG_REQUEST_GAMESERVERLOGIN& request);
+    std::string updateArchiveFor(UserId user, int32_t clientVersion);
     void resumeSession(Client& client, const MSG_REQUEST_WEAKNETLOGIN& request);
     bool handleRequest(UserId user, MessageBuffer message);
     void runFeature(UserId user, const MessageBuffer& message);
@@ -68,6 +71,7 @@ private:
     std::list<Client> m_clients;
     std::map<UserId, Ticket> m_tickets;
     std::map<UserId, Session> m_sessions;
+    std::set<std::pair<UserId, std::string>> m_offeredArchives;
 };
 
 }  // namespace server

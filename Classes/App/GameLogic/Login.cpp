@@ -271,6 +271,9 @@ void GameLogic::_connectLoginSrv(const std::string& address, int port, bool skip
 
 void GameLogic::ConnectGameSrv() {
     if (m_conSrvStep != E_ConSrvStep::LoginServer) return;
+    // With an update archive on its way, the version panel goes on once its files are in place.
+    using enum E_VersionState;
+    if (IsOneOf(VersionManager::Instance()->GetState(), UpdateNeeded, Downloading, Extracting)) return;
     g_ReConnectNum = 0;
     m_conSrvStep = E_ConSrvStep::GameServer;
     ShowStatus(kTextConnectingGame);

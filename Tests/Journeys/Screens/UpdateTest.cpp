@@ -9,6 +9,7 @@
 
 #include "App/AssetsManagerEx.h"
 #include "App/GameLogic.h"
+#include "App/VersionManager.h"
 #include "Engine/FileUtils.h"
 #include "Engine/TextureCache.h"
 #include "Support/Archive.h"
@@ -16,6 +17,7 @@
 #include "Support/Paths.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/UpdateFrame.h"
+#include "UI/City/VersionFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
 #include "Engine/Sprite.h"
@@ -71,3 +73,29 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Update,
                          [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
 
 }  // namespace
+
+// An archive of data files for this very version: the panel offers it at login, a tap fetches it, its listed files
+// land beside the game's data and the login goes on into the city.
+TEST(VersionPanel, AnArchiveIsOfferedAtLoginFetchedUnpackedAndThenTheGameGoesOn) {
+    const std::string list = R"(<Files><Row File="fresh.xml"/><Row File="absent.xml"/><Row/></Files>)";
+    WriteFile(ScratchDir() / "server/downloads/update-1.4.0.zip",
+              ZipOf({{"info.xml", list}, {"fresh.xml", "<Root/>"}, {"stray.xml", "<Root/>"}}));
+    WriteFile(ScratchDir() / "server/downloads/update-1.3.0.zip", ZipOf({{"info.xml", "<Files/>"}}));
+
+    Driver game;
+    game.waitUntil([] { return IsShown(VersionFrame::m_pThis); });
+    game.run(0.5);
+    EXPECT_EQ(Driver::text(VersionFrame::m_pThis, "TipCanvs.TipLabel"), "Please Download");
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Login) << "the login waits for the archive";
+    game.screenshot("update_archive_en_1024");
+
+    game.tap(VersionFrame::m_pThis, "TipCanvs");
+    game.enterCity();
+    EXPECT_FALSE(IsShown(VersionFrame::m_pThis));
+    EXPECT_EQ(VersionManager::Instance()->GetState(), E_VersionState::Finished);
+    EXPECT_EQ(VersionManager::Instance()->GetExtractedCount(), 2);
+    const std::filesystem::path unpacked = engine::FileUtils::instance().writablePath() + "tmp";
+    EXPECT_EQ(ReadFile(unpacked / "fresh.xml"), "<Root/>");
+    EXPECT_FALSE(std::filesystem::exists(unpacked / "stray.xml")) << "only the listed files";
+    EXPECT_FALSE(std::filesystem::exists(engine::FileUtils::instance().writablePath() + "update-1.4.0.zip"));
+}
