@@ -1,0 +1,125 @@
+// Placing a hero on the totem from the totem's button in the city: the skill that it casts, capped by the totem's level.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Data/Records/Hero.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroTotemFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr uint16_t kTotem = 76;
+constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
+constexpr const char* kInfo = "CanvasMain.HeroCanvas.InfoBkg.";
+
+void RaiseATotem(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::Building totem;
+        totem.baseId = kTotem;
+        totem.level = 1;
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        totem.x = centre.x;
+        totem.y = centre.y + 6;
+        while (!server::city::standsFree(account, totem)) ++totem.x;
+        server::city::addBuilding(account, totem);
+        server::changeHero(account, server::addHero(account, 209).id)->skillExp = 100000;
+    });
+    game.run(1);
+}
+
+HeroTotemFrame* Screen() {
+    return HeroTotemFrame::Instance();
+}
+
+D_Control* CellOf(int heroId) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+    for (int row = 0; row < list->Count(); ++row) {
+        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("HeroCanvs");
+        if (cell->getTag() == heroId) return cell;
+    }
+    return nullptr;
+}
+
+class HeroTotem : public testing::Test {
+protected:
+    explicit HeroTotem(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { RaiseATotem(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    Hero* placeTheBestSkilled() {
+        const Building* totem = GetMainPlayer()->GetBuildingByBaseId(kTotem);
+        if (!totem) throw std::runtime_error("no totem");
+        const int half = totem->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(totem->GetPosX() + half, totem->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas.HeroTotemInBtn");
+        game->run(0.5);
+        if (!IsShown(Screen())) throw std::runtime_error("no totem screen");
+        game->screenshot("heroes_totem_empty_" + suffix());
+        Hero* best = nullptr;
+        for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
+            if (!hero->GetHeroInfo()->UnFight && (!best || hero->GetSkillLvl() > best->GetSkillLvl())) best = hero;
+        game->tap(CellOf(static_cast<int>(best->GetID())));
+        game->waitUntil([&] { return best->GetTotemBuildingId() != 0; });
+        game->run(0.5);
+        game->screenshot("heroes_totem_" + suffix());
+        return best;
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct WideArabicHeroTotem : HeroTotem {
+    WideArabicHeroTotem() : HeroTotem({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+}  // namespace
+
+TEST_F(HeroTotem, APlacedHeroCastsItsSkillAtNoMoreThanTheTotemsLevelAndStaysAfterARestart) {
+    Hero* hero = placeTheBestSkilled();
+    ASSERT_GT(hero->GetSkillLvl(), 1);
+    EXPECT_EQ(Driver::text(Screen(), std::string(kInfo) + "HeroSkillLvl"), "1");
+    EXPECT_EQ(Driver::text(Screen(), std::string(kInfo) + "BuildingSkillLvl"), "/1");
+    EXPECT_TRUE(Controls(CellOf(static_cast<int>(hero->GetID()))).Find("ChoiceImg")->isVisible());
+    EXPECT_FALSE(hero->CanBeConsumed());
+    const int heroId = static_cast<int>(hero->GetID());
+    game.reset();
+
+    InNewProcess([&] {
+        Driver again(options);
+        again.enterCity();
+        const Building* totem = GetMainPlayer()->GetBuildingByBaseId(kTotem);
+        EXPECT_EQ(totem->GetStored(), heroId);
+        EXPECT_EQ(GetMainPlayer()->GetHeroById(heroId)->GetTotemBuildingId(), totem->GetID());
+    });
+}
+
+TEST_F(HeroTotem, TappingThePlacedHeroEmptiesTheTotem) {
+    Hero* hero = placeTheBestSkilled();
+    game->tap(Screen(), "CanvasMain.HeroCanvas.HeroCanvsTop");
+    game->waitUntil([&] { return hero->GetTotemBuildingId() == 0; });
+    EXPECT_TRUE(Driver::find(Screen(), "CanvasMain.HeroCanvas.LabelTip")->isVisible());
+}
+
+TEST_F(WideArabicHeroTotem, LooksRightOnAWideWindowInArabic) {
+    placeTheBestSkilled();
+    EXPECT_EQ(Driver::text(Screen(), std::string(kInfo) + "BuildingSkillLvl"), "1/");
+}
