@@ -21,10 +21,6 @@ std::string folderOf(const std::string& path) {
     return slash == path.npos ? "./" : path.substr(0, slash + 1);
 }
 
-int frameLength(const LayoutElement& root, const char* relative, const char* absolute, float window) {
-    return static_cast<int>(root.has(relative) ? root.real(relative) * window : root.scaled(absolute));
-}
-
 }  // namespace
 
 D_Frame::D_Frame(std::string name)
@@ -84,7 +80,7 @@ void D_Frame::loadRoot(const TiXmlElement& xml, bool fromParent) {
         createWithFile(*this, parent);
     } else {
         const engine::Size window = D_UI::GetScreenSize();
-        SetSize(frameLength(root, "R_W", "W", window.width), frameLength(root, "R_H", "H", window.height));
+        SetSize(root.wholeLength("R_W", "W", window.width), root.wholeLength("R_H", "H", window.height));
     }
     if (const std::string sheet = root.text("res"); !sheet.empty()) {
         D_UI::AddSpriteFramesWithFile(sheet);

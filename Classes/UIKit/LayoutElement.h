@@ -40,6 +40,8 @@ public:
     std::vector<D_ImageValue> images(const char* name) const;
 
     Geometry geometry(int parentWidth, int parentHeight) const;
+    // A whole layout's length: a share of `whole` when `relative` is given, else `absolute` on the screen.
+    int wholeLength(const char* relative, const char* absolute, float whole) const;
 
 private:
     struct Axis;

@@ -1,4 +1,5 @@
 #include "App/Globals.h"
+#include "Support/Paths.h"
 #include "Toolkit.h"
 #include "UIKit/D_CustomCache.h"
 #include "UIKit/D_LayoutSwitch.h"
@@ -149,6 +150,28 @@ TEST_F(Layouts, VariantsMoveControlsOnlyWhenArabicComesOrGoes) {
         }
         EXPECT_EQ(first->getPosition(), Point());
         EXPECT_EQ(otherRow.Find("Name")->getPosition(), Point());
+    }
+}
+
+// A whole layout's size is bounded like a control's, whatever number its file holds; the folder keeps the layouts
+// that the fuzzer found breaking the reader.
+TEST_F(Layouts, AWholeLayoutsSizeStaysBoundedAndFoundOnesLoad) {
+    const std::pair<const char*, engine::Size> cases[] = {
+        {"W='2147483647' H='-2147483648'", {1000000, -1000000}},
+        {"R_W='1e300' R_H='nan'", {1000000, 0}},
+        {"W='300' R_H='0.5'", {300, 384}},
+    };
+    for (const auto& [attributes, size] : cases) {
+        const auto frame = load("ui/whole.xml", std::string("<Frame Name='Whole' ") + attributes + "/>");
+        ASSERT_NE(frame, nullptr) << attributes;
+        EXPECT_EQ(frame->GetRoot()->getContentSize(), size) << attributes;
+    }
+    for (const auto& found : std::filesystem::directory_iterator(SourceDir() / "Tests/Fuzz/Found/layouts")) {
+        if (const auto frame = load("ui/found.xml", ReadFile(found.path()))) {
+            EXPECT_LE(std::abs(frame->GetRoot()->getContentSize().width), 1000000) << found.path();
+            EXPECT_LE(std::abs(frame->GetRoot()->getContentSize().height), 1000000) << found.path();
+        }
+        takeReports();
     }
 }
 
