@@ -4,6 +4,9 @@
 #include "App/GameLogic.h"
 #include "Engine/Director.h"
 #include "Support/Driver.h"
+#include "Model/Player.h"
+#include "Model/Player/Chat.h"
+#include "Net/Messages/Chat.h"
 #include "UI/City/LoadFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
@@ -124,6 +127,37 @@ TEST_F(Dialogs, BackAsksBeforeLeavingTheGame) {
     game.pressBack();
     game.tap(ExitFrame::m_pThis, "OKCanvs");
     EXPECT_EQ(game.host().calls("ExitGame").size(), 1u);
+}
+
+// The strip remembers which notice it plays, so a notice deleted meanwhile costs no other notice a play.
+TEST_F(Dialogs, ANoticeDeletedWhileItScrollsChargesNoOtherNotice) {
+    Player& player = *GetMainPlayer();
+    MsgInfoFrame* toasts = MsgInfoFrame::Instance();
+    const auto now = static_cast<uint32_t>(player.GetServerTimeLong());
+    const auto notice = [](uint32_t id, uint32_t from, std::string_view text) {
+        return MSG_BRASK_DO_SEND_NOTICE_REQ{
+            .notice = {.startTime = from, .endTime = UINT32_MAX, .noticeId = id, .playsLeft = 2, .text = text}};
+    };
+    const auto playsOf = [&](uint32_t id) {
+        for (const MsgNoticeInfo& queued : player.GetChatState().notices)
+            if (queued.noticeId == id) return static_cast<int>(queued.playsLeft);
+        return 0;
+    };
+    const auto bulletin = [&] { return game.find(toasts, "BulletinCanvas")->isVisible(); };
+
+    player.Server_RespNotice(notice(1, 0, "first"));
+    player.Server_RespNotice(notice(2, now + 40, "second"));
+    game.run(10);
+    ASSERT_TRUE(bulletin());
+    player.Server_RespDelNotice(MSG_BRASK_DO_DEL_NOTICE_REQ{.noticeId = 1});
+    game.run(25);
+    EXPECT_FALSE(bulletin()) << "nothing else may play yet";
+    EXPECT_EQ(playsOf(2), 2);
+
+    game.run(8);
+    EXPECT_TRUE(bulletin());
+    game.run(30);
+    EXPECT_EQ(playsOf(2), 1) << "its own pass is counted once";
 }
 
 TEST_F(Dialogs, ToastsStackAndTheBulletinPausesBetweenPasses) {
