@@ -16,6 +16,7 @@
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
+#include "UIKit/AlertFrame.h"
 
 namespace {
 
@@ -148,6 +149,19 @@ TEST_P(Raid, ADungeonBattleKeepsItsStars) {
     EXPECT_EQ(GetMainPlayer()->GetEctypeNum(), 14) << "the battle took an attempt";
     game.tap(g_pBattleReportFrame, "ExitBtn");
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+}
+
+// A battle that the server refuses to settle ends in an alert; before the first soldier it leads home.
+TEST_P(Raid, TheBattleEndAlertLeadsHomeBeforeTheFight) {
+    ASSERT_TRUE(GetMainPlayer()->CheckBattle());
+    GetMainPlayer()->AttackPlayer(-1, E_ChoosePlayerEntrance::None);
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    ASSERT_FALSE(g_pBattleFrame->IsBattleBegun());
+    AlertFrame::Instance()->Show(E_AlertType::EndBattle);
+    game.run(0.3);
+    game.tap(AlertFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    EXPECT_FALSE(IsShown(g_pBattleReportFrame));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Raid,
