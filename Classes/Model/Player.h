@@ -36,6 +36,7 @@ struct MailState;
 struct MSG_RESP_EMAILINFO_TEMP;
 struct MSG_RESP_GOODSEMAILINFO_TEMP;
 struct MSG_RESP_NOTICEEMAIL_TEMP;
+struct WoodInfo;
 struct MSG_BUILDINGBINDHERO;
 struct MSG_RESP_HEROINFO_TEMP;
 struct NoticeInfo;
@@ -784,6 +785,10 @@ public:
     void Server_RespConsortiaRename(const MSG_RESP_CONSORTIARENAME& msg);
     // Seconds until the player may join a guild again; the guild screen counts them down.
     float GetJoinConsortiaCoolTime() const;
+    // The guild market's goods as last sent.
+    const MSG_RESP_CONSORTIA_SHOP_INFO& GetConsortiaShopInfo() const;
+    uint32_t GetConsortiaStorgeMoney() const;
+    int GetCaravanExp() const;
     void SetJoinConsortiaCoolTime(float seconds);
     // The text fields of the guild record, each cut to its field and kept terminated.
     void SetConsortiaName(std::string_view name);
@@ -956,6 +961,8 @@ private:
     void _handleCBError(int error);
     void _leaveConsortia();
     void _moveChargesToOwnedLevels();
+    // Marks the listed goods (numbers from 1) sold and takes the handled numbers off the list.
+    void _updateConsortiaShopSaleState(std::list<uint32_t>& numbers, WoodInfo (&goods)[15]);
     void _best3Update(float seconds);
     void _flameUpdate(float seconds);
     void _chatUpdate(float seconds);

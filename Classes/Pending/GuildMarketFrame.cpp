@@ -13,3 +13,6 @@ void GuildMarketFrame::UpdatePlayerInfoData(E_UpdatePlayerType) {}
 void GuildMarketFrame::Update(float dt) {}
 
 void GuildMarketFrame::DoBuyAllRareItems() {}
+
+void GuildMarketFrame::Refresh() {}
+void GuildMarketFrame::MarketExpChanged(int, int, int) {}

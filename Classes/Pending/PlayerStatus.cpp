@@ -59,9 +59,6 @@ int Player::GetBest3BattleNum() const {
 }
 
 
-int Player::GetCaravanLevel() const {
-    return {};
-}
 
 bool Player::IsFlameHasReward() const {
     return {};

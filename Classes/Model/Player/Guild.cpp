@@ -158,6 +158,8 @@ void Player::Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA& msg) {
     guild.maxMembers = static_cast<uint16_t>(level ? level->LeaguerNum : 0);
     guild.buffCount = 0;
     guild.flag412 = guild.flag413 = 0;
+    m_guildState->caravanExp = static_cast<int>(msg.caravanExp);
+    m_guildState->caravanLevel = static_cast<int>(msg.caravanLevel);
     RefreshGuildScreen(kRefreshAll);
     RequestConsortiaTerritoryState();
     RequestFortifiedBossInfo();

@@ -3,7 +3,13 @@
 
 #include <cstdint>
 
+#include "Net/Messages/Guild.h"
+
 struct GuildState {
     uint32_t pendingRequests = 0;  // join requests waiting for a decision
     float joinCooldown = 0;        // seconds until the player may join again
+    MSG_RESP_CONSORTIA_SHOP_INFO market{};
+    uint32_t storageMoney = 0;
+    int caravanLevel = 0;
+    int caravanExp = 0;
 };

@@ -499,15 +499,41 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSSETTIME {
     AnswerHead head;
 };
 
+// One of the goods of the guild market.
+struct [[gnu::packed]] WoodInfo {
+    uint8_t kind;
+    uint8_t sold;  // 1 sold
+    uint16_t itemId;
+    uint32_t count;
+    uint32_t price;
+    uint32_t priceKind;
+    int32_t caravanExp;
+};
+static_assert(sizeof(WoodInfo) == 20);
+
+constexpr size_t kMarketGoods = 15;
+
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_INFO {
     static constexpr uint16_t kId = 2301;
     AnswerHead head;
+    uint8_t result;  // 0 accepted
+    uint8_t reserved5[11];
+    int64_t refreshAsked;  // the refresh already asked for; kept by the game
+    int64_t nextRefresh;   // server time
+    WoodInfo goods[3][kMarketGoods];  // common, rare, reward
+    uint8_t reserved932[4];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_SHOP_INFO, goods) == 32 && sizeof(MSG_RESP_CONSORTIA_SHOP_INFO) == 936);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_BUY_ITEM {
     static constexpr uint16_t kId = 2303;
     AnswerHead head;
+    uint32_t result;  // 0 bought
+    uint32_t listKind;
+    Packed<uint32_t> numbers[kMarketGoods];  // from 1, ending at the first 0
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_SHOP_BUY_ITEM, numbers) == 12 &&
+              sizeof(MSG_RESP_CONSORTIA_SHOP_BUY_ITEM) == 72);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIASHOPREFRESHITEM {
     static constexpr uint16_t kId = 2305;
@@ -517,17 +543,32 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIASHOPREFRESHITEM {
 struct [[gnu::packed]] MSG_RESP_CARAVAN_SYNC {
     static constexpr uint16_t kId = 2306;
     AnswerHead head;
+    uint32_t level;
+    uint32_t exp;
 };
+static_assert(sizeof(MSG_RESP_CARAVAN_SYNC) == 12);
 
+// A withdrawal from the guild's storage.
 struct [[gnu::packed]] MSG_RESP_GET_STORGE_MONEY {
     static constexpr uint16_t kId = 2308;
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t userId;
+    uint8_t reserved16[4];
+    uint32_t storage;
+    uint32_t money;  // the player's, after it
 };
+static_assert(offsetof(MSG_RESP_GET_STORGE_MONEY, money) == 24 && sizeof(MSG_RESP_GET_STORGE_MONEY) == 28);
 
+// A payment into the guild's storage.
 struct [[gnu::packed]] MSG_RESP_STORGE_MONEY {
     static constexpr uint16_t kId = 2310;
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t userId;
+    uint32_t storage;
 };
+static_assert(offsetof(MSG_RESP_STORGE_MONEY, storage) == 16 && sizeof(MSG_RESP_STORGE_MONEY) == 20);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIARENAME {
     static constexpr uint16_t kId = 2312;

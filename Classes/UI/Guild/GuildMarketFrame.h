@@ -12,4 +12,7 @@ public:
     void UpdatePlayerInfoData(E_UpdatePlayerType changed);
     void Update(float dt);
     void DoBuyAllRareItems();
+    // Shows the goods list anew.
+    void Refresh();
+    void MarketExpChanged(int level, int exp, int oldExp);
 };
