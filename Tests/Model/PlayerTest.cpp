@@ -2,7 +2,9 @@
 #include "App/CmdMgr.h"
 #include "Model/ModelFixture.h"
 #include "Net/Messages/Dungeon.h"
+#include "Model/Player/Chat.h"
 #include "Model/Player/GuildBuffs.h"
+#include "Net/Messages/Chat.h"
 #include "Net/Messages/Mail.h"
 #include "Net/Messages/Role.h"
 #include "Server/Features/Gems.h"
@@ -95,12 +97,14 @@ TEST_F(PlayerState, ForgetsCityAndHeroesButNotItsName) {
     EXPECT_EQ(player.GetName(), "Ada");
 }
 
-TEST_F(PlayerState, ForgetsMailBattlesAndGuildBuffsOfTheLastLogin) {
+TEST_F(PlayerState, ForgetsMailBattlesNoticesAndGuildBuffsOfTheLastLogin) {
     Receive(MSG_RESP_NEWEMAILNOTICE{.count = 4});
     player.SetLeagueAttempts(3);
     player.SetConsortiaBufNum(2, 5);
     player.SetEctypeRefreshTime(100);
     player.SetDungenBuyCount(2);
+    player.Server_RespNotice({.notice = {.endTime = UINT32_MAX, .noticeId = 1, .playsLeft = 1, .text = "old news"}});
+    ASSERT_EQ(player.GetChatState().notices.size(), 1u);
     ASSERT_EQ(player.GetUnreadEmailCount(), 4);
     ASSERT_EQ(player.GetLeagueAttempts(), 3);
 
@@ -110,6 +114,7 @@ TEST_F(PlayerState, ForgetsMailBattlesAndGuildBuffsOfTheLastLogin) {
     EXPECT_TRUE(player.GetGuildBuffs().held.empty());
     EXPECT_EQ(player.GetEctypeRefreshTime(), 0u);
     EXPECT_EQ(player.GetDungenBuyCount(), 0u);
+    EXPECT_TRUE(player.GetChatState().notices.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
 #include "Model/Player/Chat.h"
+#include "Model/Player/Chat.h"
 #include "Model/Player/Friends.h"
 #include "Model/Player/GuildBattle.h"
 #include "Model/Player/GuildState.h"
@@ -146,6 +147,7 @@ void Player::_forgetArmy() {
 void Player::_forgetFeatureTables() {
     *m_mail = {};
     *m_battle = {};
+    *m_chat = {};
     m_battleNotices.clear();
     m_curReportId = 0;
 }
