@@ -3,6 +3,7 @@
 
 #include "Net/Messages/Building.h"
 #include "Server/Feature.h"
+#include "Server/Features/Bag.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Gems.h"
 #include "Server/Text.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kShieldTab = 5;
 constexpr Price kSignTextPrice{Currency::Crystal, 100000};
+constexpr int kGoodsTab = 4;
+constexpr int kNameCardKind = 3;  // of a refill request, whose amount is then the card's id
 constexpr Currency kRefills[] = {Currency::Money, Currency::Crystal};  // by the request's kind
 
 void hireBuilder(Account& account, const MSG_REQUEST_ADDBUILDINGQUEUE&) {
@@ -36,8 +39,29 @@ void buyShield(Account& account, const MSG_REQUEST_BUILDINGSHOPING& request) {
     account.send(MSG_RESP_BUILDINGSHOPING{.protectionSeconds = static_cast<int32_t>(until - account.now())});
 }
 
+// The shop's name card of this id: (id, unused, gems, count); empty when the shop has none.
+std::vector<int> nameCard(const Account& account, int id) {
+    const Row* tab = account.world().table("Shop_config.xml").find("Type", kGoodsTab);
+    for (const Row& good : tab ? tab->rows : std::vector<Row>()) {
+        std::vector<int> card = good.has("Buy_NameCard") ? good.numbers("Buy_NameCard") : std::vector<int>();
+        if (card.size() == 4 && card[0] == id) return card;
+    }
+    return {};
+}
+
+// Paid for only when the bag takes it.
+void buyNameCard(Account& account, int id) {
+    const std::vector<int> card = nameCard(account, id);
+    if (card.empty() || card[2] < 0 || balance(account, Currency::Credit) < card[2] ||
+        !giveItems(account, {{card[0], card[3]}}) || !spend(account, Currency::Credit, card[2])) {
+        return refusePurchase(account);
+    }
+    account.send(MSG_RESP_FILLSTORAGECREDIT{});
+}
+
 // Only what fits is bought and paid for.
 void refill(Account& account, const MSG_REQUEST_FILLSTORAGECREDIT& request) {
+    if (request.kind == kNameCardKind) return buyNameCard(account, request.amount);
     if (request.kind < 0 || request.kind >= std::ssize(kRefills)) return refusePurchase(account);
     const Currency currency = kRefills[request.kind];
     const int amount = std::min(int{request.amount}, storageCapacity(account, currency) - balance(account, currency));

@@ -3,6 +3,8 @@
 #include <httplib.h>
 #include <jni.h>
 
+#include <optional>
+
 #include "App/AuthManager.h"
 #include "App/Settings.h"
 #include "Model/CItemMgr.h"
@@ -20,6 +22,7 @@
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/GiftBagFrame.h"
 #include "UI/Shop/ShopConfig.h"
+#include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/RewardRoom.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
@@ -138,6 +141,37 @@ TEST_F(Bag, SellingAStackPaysForEveryItem) {
     EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyBefore + 30 * 100);
     ASSERT_TRUE(IsShown(ItemInfoAlertFrame::m_pThis));
     game->screenshot(shot("bag_sold"));
+}
+
+TEST_F(Bag, ANameScrollFromTheShopIsPaidForInGemsAndLandsInTheBag) {
+    constexpr uint16_t kNameScroll = 48;
+    enter();
+    GetMainPlayer()->SetName("Ada");  // only a named player is offered one
+    game->tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+    game->run(0.5);
+    ShopFrame* shop = ShopFrame::m_pThis;
+    tap(shop, "MainCanvas.MainCanvas_" + std::to_string(kShopTreasure));
+    auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+    std::optional<Controls> scroll;
+    for (int row = 0; list && row < list->Count() && !scroll; ++row) {
+        for (const char* half : {"ItemCanvas_1", "ItemCanvas_2"}) {
+            const Controls cell = Controls(list->Data(row)).In(half).In("ItemCreateCanvas_2");
+            if (cell.Find("")->IsVisibleEx() && cell.GetText("Canvs_Top.Label_1") == "Name Scroll") scroll = cell;
+        }
+        if (scroll) list->AdjustViewAtPos(row);
+    }
+    ASSERT_TRUE(scroll);
+    game->run(0.5);
+
+    const int gems = GetMainPlayer()->GetCredit();
+    const int held = CItemMgr::Instance()->GetItemNumByID(kNameScroll);
+    game->tap(scroll->Find(""));
+    game->run(0.5);
+    if (PayAlertFrame::Instance()->IsShowing(E_PayAlertType::FillStorageByItem))
+        tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game->waitUntil([&] { return CItemMgr::Instance()->GetItemNumByID(kNameScroll) == held + 1; });
+    EXPECT_EQ(GetMainPlayer()->GetCredit(), gems - 200);
+    game->screenshot(shot("shop_name_scroll"));
 }
 
 TEST_F(Bag, GemsAndAGiftBagComeFromTheLocalStore) {
