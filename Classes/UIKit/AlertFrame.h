@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UIKit/AlertType.h"
+#include "UIKit/CountDown.h"
 #include "UIKit/FormBase.h"
 
 class ShadeFrame;
@@ -52,7 +53,6 @@ private:
     void _showSlotOffers();
     void _updateMutlBtnData(const char* canvas, const HeroSlotOffer& offer);
     void _startTimer(float seconds);
-    void _tick(float dt);
     void _stopTimer();
 
     // AlertFrameActions.cpp
@@ -67,6 +67,6 @@ private:
     std::vector<int> m_params;
     FormBase* m_pOwner = nullptr;
     engine::Ref<ShadeFrame> m_pShade;
-    float m_secondsLeft = 0;
+    CountDown m_countDown{*this, "countDown"};
     E_AlertType m_type = E_AlertType::None;
 };

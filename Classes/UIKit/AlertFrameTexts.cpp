@@ -212,20 +212,12 @@ void AlertFrame::_updateMutlBtnData(const char* canvas, const HeroSlotOffer& off
 }
 
 void AlertFrame::_startTimer(float seconds) {
-    m_secondsLeft = seconds;
-    schedule(&AlertFrame::_tick, 1);
-    _tick(0);
-}
-
-void AlertFrame::_tick(float dt) {
-    m_secondsLeft -= dt;
-    const int seconds = static_cast<int>(std::ceil(m_secondsLeft));
-    if (seconds < 1) return _stopTimer();
-    ui().SetText("CanvasMain.TimeLabel", FormateDateTime(seconds));
+    m_countDown.Start(
+        seconds, [this](int left) { ui().SetText("CanvasMain.TimeLabel", FormateDateTime(left)); },
+        [this] { _stopTimer(); });
 }
 
 void AlertFrame::_stopTimer() {
-    m_secondsLeft = 0;
+    m_countDown.Stop();
     ui().SetText("CanvasMain.TimeLabel", "");
-    unschedule(&AlertFrame::_tick);
 }

@@ -216,24 +216,18 @@ void PayAlertFrame::_doClose() {
 
 void PayAlertFrame::_startTimer(float seconds) {
     _stopTimer();
-    m_secondsLeft = seconds;
-    schedule(&PayAlertFrame::_updateTimer, 1.0f);
-    _updateTimer(0);
-}
-
-void PayAlertFrame::_updateTimer(float dt) {
-    m_secondsLeft -= dt;
-    if (m_secondsLeft > 0)
-        return ui().SetText("CanvasMain.TimeLabel", FormateDateTime(static_cast<int64_t>(std::ceil(m_secondsLeft))));
-    _stopTimer();
-    Close(false);
-    AlertFrame::Instance()->Show(E_AlertType::EnterGuildBoss, std::vector<int>{});
+    m_countDown.Start(
+        seconds, [this](int left) { ui().SetText("CanvasMain.TimeLabel", FormateDateTime(left)); },
+        [this] {
+            _stopTimer();
+            Close(false);
+            AlertFrame::Instance()->Show(E_AlertType::EnterGuildBoss, std::vector<int>{});
+        });
 }
 
 void PayAlertFrame::_stopTimer() {
-    m_secondsLeft = 0;
+    m_countDown.Stop();
     ui().SetText("CanvasMain.TimeLabel", "");
-    unschedule(&PayAlertFrame::_updateTimer);
 }
 
 // ---- Statistics

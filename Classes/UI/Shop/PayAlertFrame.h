@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UI/Shop/PayAlertType.h"
+#include "UIKit/CountDown.h"
 #include "UIKit/FormBase.h"
 
 class ShadeFrame;
@@ -56,7 +57,6 @@ private:
     void _confirm();
     void _doClose() override;
     void _startTimer(float seconds);
-    void _updateTimer(float dt);
     void _stopTimer();
     // Hero clips and guild wealth cannot be made up with gems.
     bool _isPricedInGems() const;
@@ -83,7 +83,7 @@ private:
     std::vector<int> m_params;
     FormBase* m_pOwner = nullptr;
     bool m_finishesWork = false;  // the price includes ending a job early
-    float m_secondsLeft = 0;
+    CountDown m_countDown{*this, "guildBossWait"};
     // The guild market as it was when the player was asked.
     int m_marketHour = 0;
     int m_caravanLevel = 0;
