@@ -29,6 +29,7 @@ private:
     unsigned m_handle = 0;
     bool m_smooth = true;
     bool m_filterStale = true;
+    bool m_opaque = false;  // every texel fully covers what lies beneath; known once uploaded
 };
 
 }  // namespace engine

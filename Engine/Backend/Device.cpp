@@ -84,9 +84,17 @@ bool isBlendFactor(uint32_t factor) {
            (factor >= BlendFunc::kSourceColor && factor <= BlendFunc::kOneMinusDestinationColor);
 }
 
-void applyBlend(BlendFunc blend) {
-    if (!isBlendFactor(blend.source) || !isBlendFactor(blend.destination)) blend = kNormalBlend;
-    glBlendFunc(blend.source, blend.destination);
+BlendFunc effectiveBlend(BlendFunc blend) {
+    if (!isBlendFactor(blend.source) || !isBlendFactor(blend.destination)) return kNormalBlend;
+    return blend;
+}
+
+bool isOpaque(const Image& image) {
+    const std::span<const uint8_t> bytes = image.bytes();
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) {
+        if (bytes[alpha] != 255) return false;
+    }
+    return !bytes.empty();
 }
 
 bool openSurface() {
@@ -143,6 +151,7 @@ void Device::beginPass(const Renderer::Pass& pass) {
 void Device::attachTarget(Surface& surface, Texture& target) {
     surface.pixels = target.getSize();
     bindTexture(target);
+    target.m_opaque = false;  // what is drawn into it may leave holes
     glGenRenderbuffers(1, &surface.stencilBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, surface.stencilBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.m_width, target.m_height);
@@ -225,13 +234,31 @@ void Device::startBatch(const Material& material) {
 
 void Device::flush() {
     if (m_quadCount == 0) return;
-    useShader(m_material.shader ? *m_material.shader : *m_standardShader);
+    const Shader& shader = m_material.shader ? *m_material.shader : *m_standardShader;
+    useShader(shader);
     bindTexture(*m_batchTexture);
-    applyBlend(m_material.blend);
+    applyBlend(shader);
     glBufferData(GL_ARRAY_BUFFER, m_quadCount * sizeof(Quad), m_quads.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quadCount * kQuadTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
     m_quadCount = 0;
     m_batchTexture.reset();
+}
+
+// Blending an opaque picture in the standard way only reproduces it, so such a batch skips reading what lies
+// beneath, which is most of the cost of filling pixels without a graphics card.
+void Device::applyBlend(const Shader& shader) {
+    const BlendFunc blend = effectiveBlend(m_material.blend);
+    const bool covers =
+        &shader == m_standardShader && m_batchTexture->m_opaque &&
+        (blend == kNormalBlend || blend == BlendFunc{BlendFunc::kSourceAlpha, BlendFunc::kOneMinusSourceAlpha}) &&
+        std::all_of(m_quads.begin(), m_quads.begin() + static_cast<ptrdiff_t>(m_quadCount), [](const Quad& quad) {
+            return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
+        });
+    if (covers == m_blending) {
+        m_blending = !covers;
+        setEnabled(GL_BLEND, m_blending);
+    }
+    if (m_blending) glBlendFunc(blend.source, blend.destination);
 }
 
 void Device::useShader(const Shader& shader) {
@@ -257,6 +284,7 @@ void Device::bindTexture(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, texture.m_handle);
     if (isNew) {
         Image image = std::exchange(texture.m_pending, {});
+        texture.m_opaque = isOpaque(image);
         image.premultiply();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.bytes().data());

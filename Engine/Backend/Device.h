@@ -65,6 +65,7 @@ private:
     void startBatch(const Material& material);
     void flush();
     void bindTexture(Texture& texture);
+    void applyBlend(const Shader& shader);
     void useShader(const Shader& shader);
     void attachTarget(Surface& surface, Texture& target);
     void applySurface() const;
@@ -78,6 +79,7 @@ private:
     Ref<Texture> m_white;
     const Shader* m_standardShader;
     std::vector<Surface> m_surfaces;
+    bool m_blending = true;
 };
 
 }  // namespace engine
