@@ -91,9 +91,15 @@ SharedState& Shared() {
 
 std::optional<IndexFile> g_scenePack;
 
+// The parser steps over a whole UTF-8 sequence once it sees its first byte, so a text that ends inside one would take
+// it past the terminator. The zeros after the text keep every such step inside the buffer.
+constexpr size_t kLongestUtf8Sequence = 4;
+
 XmlDocumentPtr Parse(const char* text, TiXmlEncoding encoding) {
+    std::string padded(text);
+    padded.append(kLongestUtf8Sequence, '\0');
     auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(text, nullptr, encoding);
+    document->Parse(padded.c_str(), nullptr, encoding);
     return document;
 }
 

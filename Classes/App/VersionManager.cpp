@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "App/Stage.h"
+#include "App/Tinyxml_loader.h"
 #include "App/Storage.h"
 #include "Engine/FileUtils.h"
 #include "Engine/HttpClient.h"
@@ -86,10 +87,9 @@ bool VersionManager::_readFileList() {
     if (!archive) return false;
     if (!archive->contains(kFileList)) return true;
 
-    TiXmlDocument list;
-    list.Parse(archive->read(kFileList).value_or("").c_str());
-    if (list.Error() || !list.RootElement()) return false;
-    for (auto* row = list.RootElement()->FirstChildElement(); row; row = row->NextSiblingElement()) {
+    const XmlDocumentPtr list = Tinyxml_loader::LoadTiXmlCodumentOnData(archive->read(kFileList).value_or("").c_str());
+    if (!Tinyxml_loader::IsUsable(list)) return false;
+    for (auto* row = list->RootElement()->FirstChildElement(); row; row = row->NextSiblingElement()) {
         if (const char* file = row->Attribute("File")) m_files.emplace_back(file);
     }
     return std::ranges::all_of(m_files, engine::staysInFolder);
