@@ -1,6 +1,7 @@
 #include "UI/Hero/HeroTotemFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
@@ -95,11 +96,12 @@ void HeroTotemFrame::_initData() {
     SetTitle(Format(GetTextInfo(kNameAndLevel), GetTextInfo(m_building->GetBuildInfo()->NameId), m_building->GetLvl()));
     _hidePop();
     if (D_Control* stage = ui().Find("CanvasMain.HeroCanvas.BuildingCanvas")) {
-        stage->removeAllChildren();
+        if (m_buildingPicture) std::exchange(m_buildingPicture, {})->removeFromParent();
         if (engine::Node* picture = ActionPlayer::GetInstance()->GetNodeWithShadow(m_building->GetBaseID(), m_building->GetLvl())) {
             picture->setScale(picture->getScale() * 0.6f * D_UI::Instance()->GetScale());
             picture->setPosition(engine::Point(stage->Width() / 2, stage->Height() / 2));
             stage->addChild(picture);
+            m_buildingPicture = picture;
         }
     }
     _setHeroInfo();

@@ -1,11 +1,15 @@
 // Chooses the hero of a totem.
 #pragma once
 
+#include "Engine/Object.h"
 #include "UIKit/FormBase.h"
 
 class Building;
 class D_Control;
 class Hero;
+namespace engine {
+class Node;
+}
 
 class HeroTotemFrame : public FormBase {
 public:
@@ -35,4 +39,6 @@ private:
     void _filterClick();
 
     Building* m_building = nullptr;
+    // Only this picture leaves the stage when the totem changes: the stage control also holds its own background.
+    engine::Ref<engine::Node> m_buildingPicture;
 };
