@@ -29,9 +29,9 @@ struct Army {
     int money = 0;
 };
 
-class Raid : public testing::TestWithParam<DriverOptions> {
+class RaidGame : public testing::Test {
 protected:
-    Raid() : game(GetParam()) { game.enterCity(); }
+    explicit RaidGame(const DriverOptions& options) : options(options), game(options) { game.enterCity(); }
 
     Army onServer() {
         Army army;
@@ -68,8 +68,7 @@ protected:
         return std::nullopt;
     }
 
-    static std::string Shot(const std::string& name) {
-        const DriverOptions& options = GetParam();
+    std::string Shot(const std::string& name) const {
         return name + "_" + options.language + std::to_string(options.width) + "_mode" +
                std::to_string(options.battleReportMode);
     }
@@ -97,7 +96,20 @@ protected:
         game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
     }
 
+    const DriverOptions options;
     Driver game;
+};
+
+// In each window, language and reporting mode.
+class Raid : public RaidGame, public testing::WithParamInterface<DriverOptions> {
+protected:
+    Raid() : RaidGame(GetParam()) {}
+};
+
+// The dungeon's own rules need one window, language and mode.
+class FirstDungeon : public RaidGame {
+protected:
+    FirstDungeon() : RaidGame({}) {}
 };
 
 TEST_P(Raid, TheLootArrivesAndTheFallenStayBehind) {
@@ -128,8 +140,7 @@ TEST_P(Raid, TheLootArrivesAndTheFallenStayBehind) {
 }
 
 // The first dungeon, fought the same way: its stars are kept and the next dungeon opens.
-TEST_P(Raid, ADungeonBattleKeepsItsStars) {
-    if (GetParam().battleReportMode != 0 || GetParam().language != "en") GTEST_SKIP() << "once is enough";
+TEST_F(FirstDungeon, KeepsItsStarsAndTakesAnAttempt) {
     ASSERT_TRUE(GetMainPlayer()->CheckBattle());
     GetMainPlayer()->AttackDungen(1);
     game.waitUntil([] {
