@@ -15,6 +15,7 @@
 #include "Data/StaticDB.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
+#include "Model/Objects/TowerBinding.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
 #include "Net/Messages/Building.h"
@@ -36,16 +37,6 @@ namespace {
 
 constexpr int kSoldierNodeBase = 5000;
 constexpr int kFacings = 8;
-
-// The bound-hero kind of a tower, by its "SubType"; none for another.
-std::optional<uint8_t> BindingKindOf(const Building& tower) {
-    switch (tower.GetKind()) {
-        case BuildingKind::MagicTower: return 2;
-        case BuildingKind::CannonTower: return 1;
-        case BuildingKind::ArrowTower: return 0;
-        default: return std::nullopt;
-    }
-}
 
 BattleScene* BattleSceneWithMap() {
     BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();

@@ -22,6 +22,7 @@
 #include "Guide/StepManager.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
+#include "Model/Objects/TowerBinding.h"
 #include "Model/Player.h"
 #include "Net/Messages/Dungeon.h"
 #include "Model/Player/Jewelry.h"
@@ -63,16 +64,6 @@ constexpr int kSandTablePvpMap = 11;
 constexpr int kSandTableBossMap = 14;
 constexpr int kBest3Map = 15;
 constexpr int kTerritoryMap = 16;
-
-// The bound-hero kind of a tower; none for a tower that takes no bound heroes.
-std::optional<uint8_t> BindingKindOf(const Building& tower) {
-    switch (tower.GetKind()) {
-        case BuildingKind::MagicTower: return 2;
-        case BuildingKind::CannonTower: return 1;
-        case BuildingKind::ArrowTower: return 0;
-        default: return std::nullopt;
-    }
-}
 
 IMap* BattleMap() {
     BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();

@@ -7,6 +7,7 @@
 #include "Guide/StepManager.h"
 #include "Model/Lookup.h"
 #include "Model/Objects/Hero.h"
+#include "Model/Objects/TowerBinding.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Hero.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -15,16 +16,6 @@
 #include "UI/Hero/HeroTotemFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Hero/HeromapFrame.h"
-
-namespace {
-
-// The tower's key in the table of bindings.
-uint8_t BindingKindOf(const Building* tower) {
-    if (tower->Is(BuildingKind::MagicTower)) return 2;
-    return tower->Is(BuildingKind::CannonTower) ? 1 : 0;
-}
-
-}  // namespace
 
 // ---- Hero sites and totems
 
@@ -74,7 +65,7 @@ void Player::_reFlashBuildingBindHeros(Building* tower) {
         const uint8_t quality = hero->GetHeroInfo()->Quality;
         BuildingBindHeroExpLevel* level = FindBy(levels, quality, &BuildingBindHeroExpLevel::heroKind);
         if (!level) level = &levels.emplace_back();
-        level->SetExp(BindingKindOf(tower), quality,
+        level->SetExp(BindingKindOf(*tower).value_or(0), quality,
                       level->exp + StaticDB::Instance()->GetHeroBindBuildingExp(hero->GetSkillLvl(), hero->GetLvl()));
     }
 }
