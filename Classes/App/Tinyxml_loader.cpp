@@ -85,8 +85,23 @@ struct SharedState {
 };
 
 SharedState& Shared() {
-    static auto* state = new SharedState;  // never destroyed: the detached thread may outlive main()
+    static auto* state = new SharedState;
     return *state;
+}
+
+// The one loader thread, joined before the next one starts and at exit, so that no load is still running while the
+// program tears down.
+struct Worker {
+    std::thread thread;
+    ~Worker() { join(); }
+    void join() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+Worker& TheWorker() {
+    static Worker worker;
+    return worker;
 }
 
 std::optional<IndexFile> g_scenePack;
@@ -151,8 +166,10 @@ XmlDocumentPtr Tinyxml_loader::LoadTiXmlCodumentThread(const std::string& path, 
         if (auto finished = Shared().finished.extract(id)) return std::move(finished.mapped());
         Shared().busy = true;
     }
+    Worker& worker = TheWorker();
+    worker.join();  // the last load has handed its document over, so this returns at once
     try {
-        std::thread(LoadAndHandOver, path, notify, id).detach();
+        worker.thread = std::thread(LoadAndHandOver, path, notify, id);
     } catch (const std::system_error&) {
         LoadAndHandOver(path, notify, id);
     }

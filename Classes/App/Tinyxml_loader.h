@@ -28,7 +28,7 @@ public:
     // A text held in memory, such as a web answer; null for a null text.
     static XmlDocumentPtr LoadTiXmlCodumentOnData(const char* text);
 
-    // Loads on a background thread, one document at a time: poll with the same id until it arrives.
+    // Loads on a background thread, one document at a time: poll with the same id until it arrives. Main thread only.
     static XmlDocumentPtr LoadTiXmlCodumentThread(const std::string& path, bool notify, int id);
 
     // Entries of the scene pack "xml/sb.data". Main thread only.
