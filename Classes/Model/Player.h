@@ -43,6 +43,8 @@ struct NoticeInfo;
 struct SoldierDepend;
 struct SoldierState;
 struct SpellState;
+struct RefillState;
+struct T_RefillpacksGroup;
 struct TalentMemory;
 struct TalentState;
 struct VipState;
@@ -177,7 +179,14 @@ public:
 
     // ---- Purchases and offers
 
+    // Seconds until the refill-pack offer ends, on the server's clock.
     int64_t GetRefillpacksActivityEndTime() const;
+    // Seconds until the next refill packs arrive; `open` tells whether any will.
+    int64_t GetRefillpacksArriveTime(bool& open) const;
+    const T_RefillpacksGroup& GetRefillpacksGroup() const;
+    uint16_t GetRefillpacksGroupID() const;
+    // Times the pack of the current group was bought; 0 when never.
+    int GetBuyRefillpacks(unsigned int packId) const;
     void SetShopStauts(uint8_t bits);
     uint8_t GetShopStauts() const { return m_shopStatus; }
     void SetMonthCardOverTime(uint32_t time);
@@ -638,7 +647,9 @@ public:
     int GetDefensiveBattleNum() const;
     int GetHeroBattleNum() const;
     void SetDefensiveBattleInfo(float refreshSeconds, uint16_t attempts, uint16_t progress);
+    // Copies the own city into the battle view; mode 0 is the defensive battle, 1 the hero trial.
     void CreateDefensiveBattle(int mode);
+    void DefendsiveBattleRespRoleInfo(const MSG_DBSERVER_ROLEINFO& msg, int mode);
     void Server_RespInstanceClean(const MSG_RESP_INSTANCE_CLEAN& msg);
 
     // ---- Raids and the league
@@ -1072,6 +1083,7 @@ private:
     std::unique_ptr<GuildState> m_guildState;
     std::unique_ptr<GuildBattleState> m_guildBattle;
     std::unique_ptr<HomePopupState> m_homePopups;
+    std::unique_ptr<RefillState> m_refill;
 
     uint8_t m_userType = 0;
     std::string m_userName;

@@ -3,10 +3,6 @@
 #include "Model/Player.h"
 #include "Pending/Placeholder.h"
 
-int64_t Player::GetRefillpacksActivityEndTime() const {
-    return {};
-}
-
 int Player::GetHalvexEmailCount() const {
     return {};
 }

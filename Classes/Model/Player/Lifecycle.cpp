@@ -19,6 +19,7 @@
 #include "Model/Player/Heroes.h"
 #include "Model/Player/Jewelry.h"
 #include "Model/Player/Mail.h"
+#include "Model/Player/Refill.h"
 #include "Model/Player/Soldiers.h"
 #include "Model/Player/Spells.h"
 #include "Model/Player/Talents.h"
@@ -126,7 +127,8 @@ Player::Player()
       m_friends(std::make_unique<FriendState>()),
       m_guildState(std::make_unique<GuildState>()),
       m_guildBattle(std::make_unique<GuildBattleState>()),
-      m_homePopups(std::make_unique<HomePopupState>()) {
+      m_homePopups(std::make_unique<HomePopupState>()),
+      m_refill(std::make_unique<RefillState>()) {
     _forgetArmy();
 }
 
@@ -148,6 +150,7 @@ void Player::_forgetFeatureTables() {
     *m_mail = {};
     *m_battle = {};
     *m_chat = {};
+    *m_refill = {};
     m_battleNotices.clear();
     m_curReportId = 0;
 }
