@@ -354,4 +354,10 @@ DungeonOutcome finishDungeonBattle(Account& account, int dungeonId, int stars, s
     return {paid.money, paid.crystal, paid.honor, paid.heroClips, std::move(paid.heroes)};
 }
 
+int dungeonStarTotal(const Account& account) {
+    int total = 0;
+    for (const int stars : std::views::values(account.state<Campaign>().stars)) total += std::max(stars, 0);
+    return total;
+}
+
 }  // namespace server

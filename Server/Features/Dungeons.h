@@ -62,4 +62,7 @@ struct DungeonOutcome {
 // client hears of the stars, attempts and balances.
 DungeonOutcome finishDungeonBattle(Account& account, int dungeonId, int stars, std::span<const int> heroIds);
 
+// The stars won in all dungeons together.
+int dungeonStarTotal(const Account& account);
+
 }  // namespace server

@@ -84,12 +84,33 @@ void station(Account& account, const Request& request) {
     if (stationHero(account, post->id, request.heroId)) announcePost(account, *post, request.heroId);
 }
 
+std::vector<HeroKeeper>& keepers() {
+    static std::vector<HeroKeeper> all;
+    return all;
+}
+
 // ---- Login
+
+// The game builds its teams when this arrives; a hero that it leaves out has no team and no runes.
+void sendExtendedHeroes(Account& account) {
+    std::vector<HeroExtendEntry> entries;
+    for (const int heroId : std::views::keys(heroesOf(account))) {
+        HeroExtendEntry& entry = entries.emplace_back(HeroExtendEntry{.heroId = static_cast<uint8_t>(heroId)});
+        for (const HeroKeeper& keeper : keepers())
+            if (keeper.describe) keeper.describe(account, heroId, entry);
+    }
+    std::span<const HeroExtendEntry> unsent = entries;
+    do {
+        MSG_RESP_EXTENDHEROINFO page{.userId = account.id()};
+        page.count = FillEntries(page.heroes, unsent);
+        unsent = unsent.subspan(page.count);
+        account.send(page);
+    } while (!unsent.empty());
+}
 
 void sendOwnHeroes(Account& account) {
     sendHeroes(account, account);
-    // The game builds its teams when this arrives; a hero that it leaves out has no team and no runes.
-    account.send(MSG_RESP_EXTENDHEROINFO{.userId = account.id()});
+    sendExtendedHeroes(account);
 }
 
 void answerHeroes(Account& account, const MSG_REQUEST_HEROINFO&) {
@@ -154,13 +175,36 @@ Hero& addHero(Account& account, int baseId) {
                .id = id, .baseId = baseId, .talentId = fights(account, baseId) ? drawTalent(account.world()) : 0};
 }
 
+bool keepHeroes(HeroKeeper keeper) {
+    keepers().push_back(std::move(keeper));
+    return true;
+}
+
 bool heroInUse(const Account& account, int heroId) {
     return std::ranges::any_of(std::views::values(buildingsOf(account)),
-                               [&](const Building& post) { return post.heroId == heroId; });
+                               [&](const Building& post) { return post.heroId == heroId; }) ||
+           std::ranges::any_of(keepers(), [&](const HeroKeeper& keeper) {
+               return keeper.holds && keeper.holds(account, heroId);
+           });
 }
 
 void removeHero(Account& account, int heroId) {
+    if (!heroesOf(account).contains(heroId)) return;
+    for (const HeroKeeper& keeper : keepers())
+        if (keeper.release) keeper.release(account, heroId);
     account.state<Roster>().heroes.erase(heroId);
+}
+
+int heroLevel(const Account& account, const Hero& hero) {
+    const Row* kind = heroTable(account).find("Id", hero.baseId);
+    if (!kind) return 0;
+    const int highest = std::max(kind->number("MaxLvl"), 1);
+    int level = 1;
+    for (const Row& row : account.world().table("HeroLevels.xml").rows) {
+        const int threshold = row.number("Exp");
+        if (threshold != 0 && hero.exp >= threshold) level = std::min(level + 1, highest);
+    }
+    return level;
 }
 
 void sendHeroes(Account& receiver, const Account& owner) {

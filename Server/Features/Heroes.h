@@ -1,6 +1,7 @@
 // The player's roster of heroes, and the slots that limit it.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "Net/Messages/Hero.h"
@@ -32,10 +33,22 @@ void unlockHeroSlots(Account& account, int count);
 // A hero of level 1 with a talent of level 1. The caller checks the slots and tells the client.
 Hero& addHero(Account& account, int baseId);
 
-// Whether the hero stands on a post and so may not be consumed.
+// What another feature keeps of a hero: while `holds` is true the hero may not be consumed; `release` runs as the hero
+// leaves the roster (what it wore goes back to the bag); `describe` adds its part to the hero's login entry. Any may be
+// empty. Register from a namespace-scope constant: `const bool kKept = keepHeroes({...});`.
+struct HeroKeeper {
+    std::function<bool(const Account&, int heroId)> holds;
+    std::function<void(Account&, int heroId)> release;
+    std::function<void(const Account&, int heroId, HeroExtendEntry&)> describe;
+};
+bool keepHeroes(HeroKeeper keeper);
+
+// Whether the hero stands on a post or is held by another feature, and so may not be consumed.
 bool heroInUse(const Account& account, int heroId);
-// Takes a consumed hero off the roster; the caller tells the client.
+// Takes a consumed hero off the roster and gives back what it wore; the caller tells the client.
 void removeHero(Account& account, int heroId);
+// The level that the hero's experience gives, within its kind's highest; 0 for an unknown kind.
+int heroLevel(const Account& account, const Hero& hero);
 
 // The heroes of `owner`, for their own client or for a visitor's.
 void sendHeroes(Account& receiver, const Account& owner);

@@ -6,6 +6,7 @@
 #include "Server/Feature.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
+#include "Server/Features/HeroBooks.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 
@@ -136,6 +137,7 @@ bool consume(Account& account, ItemInfo items, ItemUseKind kind) {
 }
 
 void use(Account& account, const MSG_REQUEST_USEITEM& request) {
+    if (request.useKind == kUseExpBooks || request.useKind == kUseSkillBooks) return feedBooks(account, request);
     const ItemUseKind kind =
         request.useKind == static_cast<int>(ItemUseKind::Batch) ? ItemUseKind::Batch : ItemUseKind::One;
     for (const ItemInfo& items : Received(request, request.items, request.count)) {

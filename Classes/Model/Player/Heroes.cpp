@@ -212,8 +212,12 @@ void Player::Server_RespUpgradeHero(const MSG_RESP_UPGRADEHERO& msg) {
 }
 
 void Player::Server_RespUpgradeHeroStar(const MSG_RESP_UPGRADEHEROSTAR& msg) {
-    Toast(kPromoted);
-    if (Hero* hero = GetHeroById(msg.heroId)) hero->SetBaseID(static_cast<uint16_t>(msg.baseId));
+    // A refused promotion comes back with the hero unchanged.
+    Hero* hero = GetHeroById(msg.heroId);
+    if (hero && hero->GetBaseID() != msg.baseId) {
+        Toast(kPromoted);
+        hero->SetBaseID(static_cast<uint16_t>(msg.baseId));
+    }
     for (const uint32_t heroId : Received(msg, msg.consumedIds, msg.consumedCount))
         _consumeHero(static_cast<int>(heroId));
     _refreshHeroFrame();

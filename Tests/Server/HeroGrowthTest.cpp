@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "Net/Messages/Hero.h"
+#include "Net/Messages/Item.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Dungeons.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Wallet.h"
+#include "Server/World.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+constexpr int kHeroSite = 15;
+constexpr int kLevel10Exp = 3890;
+constexpr int kLevel90Exp = 1647570;  // the experience that ends level 89
+constexpr int kHeartEmber = 89;
+constexpr int kChronicle = 3;
+constexpr int kPrimer = 1;     // 500 experience
+constexpr int kFirstRune = 1111;  // family 1, slot 1, level 1
+constexpr int kSecondSlotRune = 1121;
+
+// A new account owns hero 1 (211: one star, highest level 10) and hero 2 (fodder 503).
+class ServerHeroGrowth : public testing::Test {
+protected:
+    void SetUp() override {
+        player.logInAsGuest();
+        player.settle();
+    }
+
+    template <class Question>
+    auto with(Question question) {
+        std::invoke_result_t<Question, Account&> answer{};
+        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
+        return answer;
+    }
+    int add(int baseId, int exp = 0) {
+        return with([&](Account& account) {
+            Hero& hero = addHero(account, baseId);
+            hero.exp = exp;
+            return hero.id;
+        });
+    }
+    Hero hero(int heroId) {
+        return with([&](Account& account) { return heroesOf(account).contains(heroId) ? heroesOf(account).at(heroId) : Hero{}; });
+    }
+    void setBalances(std::initializer_list<std::pair<Currency, int>> balances) {
+        for (const auto& [currency, amount] : balances)
+            with([&](Account& account) { return setBalance(account, currency, amount), true; });
+    }
+    int balanceOf(Currency currency) {
+        return with([&](Account& account) { return balance(account, currency); });
+    }
+    void give(int itemId, int count) {
+        EXPECT_TRUE(with([&](Account& account) { return giveItems(account, {{itemId, count}}); }));
+    }
+    int held(int itemId) {
+        return with([&](Account& account) { return itemCount(account, itemId); });
+    }
+    void post(int heroId) {
+        with([&](Account& account) {
+            const int site = city::addBuilding(account, {.baseId = kHeroSite, .level = 1}).id;
+            return stationHero(account, site, heroId);
+        });
+    }
+    void winDungeons(int count) {
+        with([&](Account& account) {
+            for (int dungeon = 1; dungeon <= count; ++dungeon) finishDungeonBattle(account, dungeon, 3, {});
+            return true;
+        });
+    }
+    template <class Answer, class Request>
+    Answer ask(const Request& request) {
+        player.settle();
+        player.inbox.clear();
+        return player.ask<Answer>(request);
+    }
+
+    Server server{LocalServerOptions()};
+    WireClient player{server};
+};
+
+TEST_F(ServerHeroGrowth, APromotionAtTheHighestLevelTakesMoneyAndGivesTheNextStar) {
+    const struct {
+        const char* why;
+        int exp;
+        int money;
+        int honour;
+        int dungeons;
+    } refusals[] = {
+        {"short of dungeon stars", kLevel10Exp, 2000, 100, 1},
+        {"below the highest level", kLevel10Exp - 1, 2000, 100, 2},
+        {"short of money", kLevel10Exp, 1499, 100, 2},
+        {"short of honour", kLevel10Exp, 2000, 99, 2},
+    };
+    for (const auto& [why, exp, money, honour, dungeons] : refusals) {
+        const int id = add(211, exp);
+        winDungeons(dungeons);  // which pays money and honour
+        setBalances({{Currency::Money, money}, {Currency::Honor, honour}});
+        const auto answer = ask<MSG_RESP_UPGRADEHEROSTAR>(MSG_REQUEST_UPGRADEHEROSTAR{.heroId = id});
+        EXPECT_EQ(answer.heroId, id) << why;
+        EXPECT_EQ(answer.baseId, 211) << why;
+        EXPECT_EQ(hero(id).baseId, 211) << why;
+        EXPECT_EQ(balanceOf(Currency::Money), money) << why;
+    }
+    const int id = add(211, kLevel10Exp);
+    setBalances({{Currency::Money, 2000}, {Currency::Honor, 100}});
+    const auto answer = ask<MSG_RESP_UPGRADEHEROSTAR>(MSG_REQUEST_UPGRADEHEROSTAR{.heroId = id});
+    EXPECT_EQ(answer.baseId, 212);
+    EXPECT_EQ(answer.consumedCount, 0);
+    EXPECT_EQ(hero(id).baseId, 212);
+    EXPECT_EQ(balanceOf(Currency::Money), 500);
+    EXPECT_EQ(balanceOf(Currency::Honor), 100) << "honour is only shown";
+}
+
+TEST_F(ServerHeroGrowth, AwakeningConsumesItsPriceAndRefundsTheSurplusExperience) {
+    const int id = add(449, kLevel90Exp + 60000);
+    const int posted = add(441);
+    const int material = add(442);
+    post(posted);
+    give(kHeartEmber, 20);
+    setBalances({{Currency::RedEssence, 2000}});
+    MSG_REQUEST_HERO_AWAKE request{.heroId = static_cast<uint8_t>(id), .materialCount = 1};
+    request.materialIds[0] = static_cast<uint8_t>(posted);
+    EXPECT_EQ(ask<MSG_RESP_HERO_AWAKE>(request).result, 1) << "a hero on a post is never consumed";
+    EXPECT_EQ(hero(posted).baseId, 441);
+
+    request.materialIds[0] = static_cast<uint8_t>(material);
+    const auto answer = ask<MSG_RESP_HERO_AWAKE>(request);
+    EXPECT_EQ(answer.result, 0);
+    ASSERT_EQ(answer.consumedCount, 1);
+    EXPECT_EQ(answer.consumedIds[0], material);
+    EXPECT_EQ(hero(id).baseId, 10449);
+    EXPECT_EQ(hero(id).exp, 0);
+    EXPECT_EQ(hero(material).id, 0);
+    EXPECT_EQ(held(kHeartEmber), 0);
+    EXPECT_EQ(balanceOf(Currency::RedEssence), 0);
+    EXPECT_EQ(held(kChronicle), 2) << "60000 above the threshold, 50000 a book, rounded up";
+}
+
+TEST_F(ServerHeroGrowth, HeroClipsStandInForAMissingHeroAndTooFewAreRefused) {
+    const int id = add(449, kLevel90Exp);
+    give(kHeartEmber, 20);
+    setBalances({{Currency::RedEssence, 2000}, {Currency::HeroClip, 1499}});
+    const MSG_REQUEST_HERO_AWAKE request{.heroId = static_cast<uint8_t>(id), .clipCount = 1};
+    EXPECT_EQ(ask<MSG_RESP_HERO_AWAKE>(request).result, 1);
+    EXPECT_EQ(ask<MSG_RESP_HERO_AWAKE>(MSG_REQUEST_HERO_AWAKE{.heroId = static_cast<uint8_t>(id)}).result, 1)
+        << "the missing hero is not replaced";
+    setBalances({{Currency::HeroClip, 1500}});
+    EXPECT_EQ(ask<MSG_RESP_HERO_AWAKE>(request).result, 0);
+    EXPECT_EQ(balanceOf(Currency::HeroClip), 0);
+    EXPECT_EQ(hero(id).baseId, 10449);
+}
+
+TEST_F(ServerHeroGrowth, BooksRaiseExperienceOnlyWhenAllOfThemAreHeld) {
+    give(kPrimer, 3);
+    MSG_REQUEST_USEITEM request{.target = 1, .useKind = 1, .count = 1};
+    request.items[0] = {static_cast<uint16_t>(kPrimer), 4};
+    player.send(request);
+    player.settle();
+    EXPECT_EQ(hero(1).exp, 0);
+    EXPECT_EQ(held(kPrimer), 3);
+    request.items[0].count = 2;
+    EXPECT_EQ(ask<MSG_RESP_UPGRADE_HEROEXP>(request).exp, 1000);
+    EXPECT_EQ(held(kPrimer), 1);
+    request.useKind = 4;
+    request.items[0].count = 1;
+    player.send(request);
+    player.settle();
+    EXPECT_EQ(held(kPrimer), 1) << "an experience book does not train the skill";
+}
+
+TEST_F(ServerHeroGrowth, ARuneBoardTakesRunesOfItsSlotAndKeepsItsHeroFromBeingConsumed) {
+    const int id = add(214);
+    give(kFirstRune, 1);
+    give(kSecondSlotRune, 1);
+    const auto inlay = [&](int mode, int rune, int slot) {
+        return ask<MSG_RESP_INLAYHEROPOSY>(MSG_REQUEST_INLAYHEROPOSY{.mode = mode, .heroId = id, .posyId = rune, .slot = slot});
+    };
+    EXPECT_EQ(inlay(0, kFirstRune, 1).error, 1) << "the board is locked";
+    setBalances({{Currency::Crystal, 8000}, {Currency::BlueEssence, 1000}});
+    EXPECT_EQ(ask<MSG_RESP_UPGRADEPOSYLEVEL>(MSG_REQUEST_UPGRADEPOSY{.heroId = id}).level, 1);
+    EXPECT_EQ(balanceOf(Currency::Crystal), 0);
+    EXPECT_EQ(inlay(0, kSecondSlotRune, 1).error, 1) << "a rune of the second slot";
+    EXPECT_EQ(inlay(0, kFirstRune, 1).error, 0);
+    EXPECT_EQ(held(kFirstRune), 0);
+
+    MSG_REQUEST_UPGRADEHERO feeding{.heroId = 1, .count = 1};
+    feeding.materialIds[0] = static_cast<uint32_t>(id);
+    EXPECT_EQ(ask<MSG_RESP_UPGRADEHERO>(feeding).consumedCount, 0);
+    EXPECT_EQ(hero(id).id, id);
+
+    player.inbox.clear();
+    player.send(MSG_REQUEST_HEROINFO{});
+    const auto extended = player.await<MSG_RESP_EXTENDHEROINFO>();
+    const auto entries = std::span(extended.heroes, extended.count);
+    const auto entry = std::ranges::find(entries, static_cast<uint8_t>(id), &HeroExtendEntry::heroId);
+    ASSERT_NE(entry, entries.end());
+    EXPECT_EQ(entry->posyLevel, 1);
+    EXPECT_EQ(static_cast<uint16_t>(entry->posyIds[0]), kFirstRune);
+
+    const auto out = inlay(1, 0, 1);
+    EXPECT_EQ(out.error, 0);
+    EXPECT_EQ(out.posyId, kFirstRune);
+    EXPECT_EQ(held(kFirstRune), 1);
+    EXPECT_EQ(ask<MSG_RESP_UPGRADEHERO>(feeding).consumedCount, 1);
+}
+
+}  // namespace
+}  // namespace server
