@@ -1,4 +1,5 @@
-// What the local store sells for real money, which here costs nothing: gem packs, and the timed gift bag.
+// What the local store sells for real money, which here costs nothing: gem packs, the timed gift bag and the refill
+// packs.
 #pragma once
 
 #include <utility>
@@ -33,5 +34,25 @@ struct GiftBag {
 };
 
 inline constexpr GiftBag kGiftBag{10301, 42930, 300, "4.99", "9.99", {{101, 5}, {102, 2}, {103, 1}}};
+
+// A refill pack: gems and up to five kinds of item, bought a few times while its group is on offer.
+struct RefillPack {
+    int id;  // also the store's product id
+    int nameTextId;
+    int limit;
+    int gems;
+    int worth;  // in gems, as the shop shows it
+    int cents;
+    std::pair<int, int> items[5];  // item id, count; an id of 0 ends the list
+};
+
+// One group is on offer at a time; a new one, with the counts reset, arrives every week.
+inline constexpr int kRefillWeekSeconds = 7 * 24 * 3600;
+inline constexpr RefillPack kRefillPacks[] = {
+    {10401, 86001, 3, 100, 500, 199, {{101, 3}, {1, 5}}},
+    {10402, 86002, 2, 300, 1400, 499, {{102, 2}, {101, 2}, {10, 5}}},
+    {10403, 86003, 1, 600, 3000, 999, {{103, 3}, {2, 3}, {1, 10}, {101, 5}, {102, 1}}},
+    {10404, 86004, 1, 1500, 7000, 1999, {{108, 1}, {104, 2}, {105, 2}}},
+};
 
 }  // namespace server

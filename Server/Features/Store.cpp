@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <ctime>
+#include <map>
 #include <set>
 
 #include "Net/Messages/Shop.h"
@@ -25,7 +26,9 @@ constexpr int kItemKind = 7;
 
 struct Purchases {
     std::set<int> giftBags;  // bought once each
-    SAVED_AS("purchases", giftBags)
+    int64_t refillWeek = 0;  // the week that the counts below belong to
+    std::map<int, int> refillsBought;  // by pack id
+    SAVED_AS("purchases", giftBags, refillWeek, refillsBought)
 };
 
 int numberOf(const std::string& text) {
@@ -85,6 +88,8 @@ WebResponse listGiftBags(World& world, const WebRequest& request) {
     return WebResponse::json(answer);
 }
 
+WebResponse grantRefillPack(Account& account, const RefillPack& pack);
+
 WebResponse grant(World& world, const WebRequest& request) {
     Account* account = findByAccessKey(world, request.value("access_key"));
     if (!account || request.value("payload") != std::to_string(account->id()))
@@ -96,6 +101,8 @@ WebResponse grant(World& world, const WebRequest& request) {
         announce(*account, pack->gems + pack->freeGems, pack->dollars);
         return {"granted"};
     }
+    const auto refill = std::ranges::find(kRefillPacks, product, &RefillPack::id);
+    if (refill != std::end(kRefillPacks)) return grantRefillPack(*account, *refill);
     if (product != kGiftBag.id) return refused(kHttpNotFound, "unknown product");
     std::set<int>& bought = account->state<Purchases>().giftBags;
     if (bought.contains(product)) return refused(kHttpConflict, "bought already");
@@ -105,16 +112,87 @@ WebResponse grant(World& world, const WebRequest& request) {
     bought.insert(product);
     earn(*account, Currency::Credit, kGiftBag.gems);
     announce(*account, kGiftBag.gems, kGiftBag.dollars);
+    account->send(MSG_BRASK_DO_GETGIFT_REQ{.userId = account->id(), .giftBagId = static_cast<uint32_t>(product), .granted = 1});
     return {"granted"};
 }
 
-// The refill packs are not sold here: the answer says that none is on offer.
-void answerPackInfo(Account& account, const MSG_REQUEST_GIFTINFO&) {
-    account.send(MSG_RESP_REFILL_PACKS_INFO{});
+// ---- Refill packs
+
+int64_t refillWeekOf(Time now) {
+    return now / kRefillWeekSeconds;
 }
 
-const auto kStore =
-    Feature().serves("/store", grant).serves("/gift_bags.json", listGiftBags).handles(answerPackInfo);
+int16_t refillGroupOf(int64_t week) {
+    return static_cast<int16_t>(week % 30000 + 1);
+}
+
+// The counts of this week, those of an earlier week being forgotten.
+std::map<int, int>& refillsBought(Account& account) {
+    Purchases& purchases = account.state<Purchases>();
+    if (purchases.refillWeek != refillWeekOf(account.now())) {
+        purchases.refillWeek = refillWeekOf(account.now());
+        purchases.refillsBought.clear();
+    }
+    return purchases.refillsBought;
+}
+
+void sendRefillOffer(Account& account) {
+    const int64_t week = refillWeekOf(account.now());
+    MSG_RESP_REFILL_CONFIG offer{};
+    offer.groupId = refillGroupOf(week);
+    offer.endTime = static_cast<uint32_t>((week + 1) * kRefillWeekSeconds);
+    offer.arriveTime = static_cast<int32_t>(offer.endTime);
+    for (const RefillPack& pack : kRefillPacks) {
+        RefillPackRecord& record = offer.packs[offer.count++];
+        record = {.nameTextId = static_cast<uint32_t>(pack.nameTextId),
+                  .limit = static_cast<uint32_t>(pack.limit),
+                  .order = static_cast<uint32_t>(offer.count),
+                  .packId = pack.id,
+                  .gems = pack.gems,
+                  .worth = static_cast<uint32_t>(pack.worth),
+                  .cents = static_cast<uint32_t>(pack.cents)};
+        for (size_t at = 0; at < std::size(pack.items); ++at)
+            record.items[at] = {pack.items[at].first, pack.items[at].second};
+    }
+    account.send(offer);
+
+    MSG_RESP_REFILL_PACKS_INFO bought{.groupId = offer.groupId};
+    int listed = 0;
+    for (const auto& [packId, times] : refillsBought(account)) {
+        if (listed < static_cast<int>(std::size(bought.packs))) bought.packs[listed++] = {packId, times};
+    }
+    account.send(bought);
+}
+
+// The client asks once the next packs are due.
+void answerPackInfo(Account& account, const MSG_REQUEST_GIFTINFO&) {
+    sendRefillOffer(account);
+}
+
+WebResponse grantRefillPack(Account& account, const RefillPack& pack) {
+    int& bought = refillsBought(account)[pack.id];
+    if (bought >= pack.limit) return refused(kHttpConflict, "sold out");
+    Items items;
+    for (const auto& [itemId, count] : pack.items) {
+        if (itemId != 0) items[itemId] += count;
+    }
+    if (!giveItems(account, items)) return refused(kHttpConflict, "the bag is full");
+    ++bought;
+    earn(account, Currency::Credit, pack.gems);
+    account.send(MSG_RESP_UPDATE_PACKS_BUYTIMES{.groupId = static_cast<uint32_t>(refillGroupOf(refillWeekOf(account.now()))),
+                                                .packId = static_cast<uint32_t>(pack.id),
+                                                .times = static_cast<uint16_t>(bought)});
+    const std::string dollars = std::to_string(pack.cents / 100) + "." + std::to_string(pack.cents % 100 / 10) +
+                                std::to_string(pack.cents % 10);
+    announce(account, pack.gems, dollars.c_str());
+    return {"granted"};
+}
+
+const auto kStore = Feature()
+                        .serves("/store", grant)
+                        .serves("/gift_bags.json", listGiftBags)
+                        .handles(answerPackInfo)
+                        .onLogin(LoginStep::Late, sendRefillOffer);
 
 }  // namespace
 }  // namespace server

@@ -52,6 +52,6 @@ private:
     void _closePopInfo();
 
     int m_buyingPackId = 0;
-    std::string m_countDown;  // at most 25 characters
+    std::string m_countDown;
     bool m_infoRequested = false;
 };

@@ -21,6 +21,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/GiftBagFrame.h"
+#include "UI/Shop/GiftShopFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/RewardRoom.h"
@@ -40,12 +41,13 @@ constexpr int kTome = 2;
 constexpr int kNameScroll = 48;
 constexpr int kSettlersPack = 101;
 constexpr int kBuildersPack = 102;
+constexpr uint8_t kJewelHouseId = 26;
 
 // A new city with an item house beside its keep, and a few things in the bag.
-void SetUpTheHouse(const DriverOptions& options) {
+void SetUpTheHouse(const DriverOptions& options, bool jewelHouse) {
     Driver game(options);
     game.enterCity();
-    game.withAccount([](server::Account& account) {
+    game.withAccount([jewelHouse](server::Account& account) {
         server::Building house;
         house.baseId = kItemHouseId;
         house.level = 1;
@@ -54,6 +56,12 @@ void SetUpTheHouse(const DriverOptions& options) {
         house.y = centre.y;
         while (!server::city::standsFree(account, house)) ++house.x;
         server::city::addBuilding(account, house);
+        if (jewelHouse) {  // with the item house, what rewards of items need
+            server::Building jewels = house;
+            jewels.baseId = kJewelHouseId;
+            while (!server::city::standsFree(account, jewels)) ++jewels.x;
+            server::city::addBuilding(account, jewels);
+        }
         EXPECT_TRUE(server::giveItems(account, {{kGoldPouch, 30}, {kTome, 3}, {kNameScroll, 1}, {kSettlersPack, 12},
                                                 {kBuildersPack, 1}}));
     });
@@ -62,9 +70,9 @@ void SetUpTheHouse(const DriverOptions& options) {
 
 class Bag : public testing::Test {
 protected:
-    void enter(DriverOptions options = {}) {
+    void enter(DriverOptions options = {}, bool jewelHouse = false) {
         m_options = options;
-        InNewProcess([&] { SetUpTheHouse(options); });
+        InNewProcess([&] { SetUpTheHouse(options, jewelHouse); });
         game = std::make_unique<Driver>(options);
         game->enterCity();
     }
@@ -207,6 +215,56 @@ TEST_F(Bag, GemsAndAGiftBagComeFromTheLocalStore) {
     game->waitUntil([] { return !Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
 }
 
+TEST_F(Bag, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce) {
+    enter({}, true);
+    game->waitUntil([] { return GetMainPlayer()->GetRefillpacksActivityEndTime() > 0; });
+    tap(GameFrame::Instance(), "GiftShopCanvas");
+    GiftShopFrame* shop = GiftShopFrame::m_pThis;
+    ASSERT_TRUE(IsShown(shop));
+    auto* packs = shop->ui().Find<D_ListBox>("CanvasGift.ListBox");
+    ASSERT_EQ(packs->Count(), 4);
+    const auto title = [&](int row) { return Controls(packs->Data(row)).GetText("GiftItem.LabelTitle"); };
+    EXPECT_EQ(title(0), "Settler's Crate");  // the cheapest first
+    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.CanvasBtn.Label"), "USD:1.99");
+    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), "Left to buy: 3");
+    EXPECT_TRUE(Driver::text(shop, "LabelUpdate").starts_with("New packs in: "));
+    game->screenshot(shot("gift_shop"));
+
+    game->tap(Controls(packs->Data(0)).Find("GiftItem.CanvasItems.ItemCanvs_2"));
+    game->run(0.5);
+    ASSERT_TRUE(shop->ui().Find("ItemInfoAlert")->isVisible());
+    EXPECT_EQ(Driver::text(shop, "ItemInfoAlert.CanvasMain.NameLabel"), "Settler's Pack");
+    EXPECT_EQ(Driver::text(shop, "ItemInfoAlert.CanvasMain.haveNum"), "12");
+    game->screenshot(shot("gift_shop_item"));
+    tap(shop, "ItemInfoAlert.CloseImg");
+    EXPECT_FALSE(shop->ui().Find("ItemInfoAlert")->isVisible());
+
+    const int gems = GetMainPlayer()->GetCredit();
+    game->tap(Controls(packs->Data(0)).Find("GiftItem.CanvasBtn"));
+    completePurchase();
+    GetRewardFrame* reward = nullptr;
+    game->waitUntil([&] {
+        reward = GetRewardFrame::m_pThis;
+        return reward && reward->GetState() == GetRewardFrame::State::AllShown;
+    });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 15);
+    EXPECT_EQ(GetMainPlayer()->GetCredit(), gems + 100);
+    game->screenshot(shot("gift_shop_reward"));
+    tap(reward, "ExitBtn");
+    game->waitUntil([&] { return !reward->IsShow(); });
+    if (!IsShown(shop)) tap(GameFrame::Instance(), "GiftShopCanvas");
+    ASSERT_TRUE(IsShown(shop));
+    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), "Left to buy: 2");
+    tap(shop, "CloseImg");
+
+    openBag();
+    select(kSettlersPack);
+    tap(bag, "Body.InfoCanvas.GoCanvas");
+    tap(bag, "CanvasPop.CanvasOpenGift.BtnMult");
+    game->waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 5);
+}
+
 TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     enter({.width = 1280, .height = 720, .language = "ar"});
     openBag();
@@ -316,6 +374,17 @@ TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
     tap(GameFrame::Instance(), "GiftBagCanvas");
     ASSERT_TRUE(IsShown(GiftBagFrame::m_pThis));
     game->screenshot(shot("gift_bag"));
+    tap(GiftBagFrame::m_pThis, "CloseImg");
+
+    tap(GameFrame::Instance(), "GiftShopCanvas");
+    ASSERT_TRUE(IsShown(GiftShopFrame::m_pThis));
+    auto* packs = GiftShopFrame::m_pThis->ui().Find<D_ListBox>("CanvasGift.ListBox");
+    ASSERT_EQ(packs->Count(), 4);
+    game->screenshot(shot("gift_shop"));
+    game->tap(Controls(packs->Data(1)).Find("GiftItem.CanvasItems.ItemCanvs_1"));
+    game->run(0.5);
+    ASSERT_TRUE(GiftShopFrame::m_pThis->ui().Find("ItemInfoAlert")->isVisible());
+    game->screenshot(shot("gift_shop_item"));
 }
 
 TEST_F(Bag, RewardsAreCheckedForRoomAndForTheirBuildings) {
