@@ -1,28 +1,17 @@
 #include "Model/CHeroTeamMgr.h"
 
-const std::vector<int>* CHeroTeamMgr::GetHeroTeamInfo(int) const {
-    return {};
-}
-const std::vector<int>& CHeroTeamMgr::GetTeamDungeonTeam() {
-    static const std::vector<int> none;
+#include "Net/Messages/Territory.h"
+
+// The territory war's line-ups and nodes are not kept by the player yet.
+const std::map<int, JudianLineup>& CHeroTeamMgr::_lineups() {
+    static const std::map<int, JudianLineup> none;
     return none;
 }
-bool CHeroTeamMgr::IsHeroInTeam(EType_Team, const Hero*) {
+
+bool CHeroTeamMgr::_isBirthPlace(int) {
     return {};
 }
-void CHeroTeamMgr::Server_RespSetHeroLineup(const MSG_RESP_SETHEROLINEUP&) {}
 
-CHeroTeamMgr* CHeroTeamMgr::Instance() {
-    static CHeroTeamMgr instance;
-    return &instance;
+bool CHeroTeamMgr::_isContested(int) {
+    return {};
 }
-
-void CHeroTeamMgr::GotoTeamSetting(EType_Team kind, FormBase* owner) {}
-
-void CHeroTeamMgr::Clear() {}
-
-void CHeroTeamMgr::Update(float dt) {}
-
-void CHeroTeamMgr::InitHeroTeam() {}
-
-void CHeroTeamMgr::GotoTeamSettingWithHero(EType_Team kind, unsigned short heroId, FormBase* owner) {}

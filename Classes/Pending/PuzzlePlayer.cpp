@@ -15,6 +15,8 @@ void PuzzlePlayer::Update(float dt) {}
 
 void PuzzlePlayer::ResetAll() {}
 
+void PuzzlePlayer::SetHeroLineup() {}
+
 void PuzzlePlayer::OnEnterForeground() {}
 
 void PuzzlePlayer::OnEnterBackground() {}

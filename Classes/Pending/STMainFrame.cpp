@@ -10,6 +10,8 @@ STMainFrame* STMainFrame::Instance() {
 
 void STMainFrame::ResetControl() {}
 
+void STMainFrame::RefreshHeroTeamNum() {}
+
 void STMainFrame::RefreshTipBtn(bool show) {}
 
 void STMainFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {}

@@ -10,6 +10,8 @@ TeamDungeonFrame* TeamDungeonFrame::Instance() {
 
 void TeamDungeonFrame::Update(float) {}
 
+void TeamDungeonFrame::RefreshDungeonUIButton() {}
+
 void TeamDungeonFrame::Server_RespJoinRoom(const MSG_RESP_ROOM_JOIN_ROOM&) {}
 
 void TeamDungeonFrame::Server_RespEnterRoom(const MSG_RESP_ROOM_ENTER_ROOM&) {}

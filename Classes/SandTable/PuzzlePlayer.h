@@ -12,6 +12,8 @@ public:
 
     void Update(float dt);
     void ResetAll();
+    // The hero team changed on the server.
+    void SetHeroLineup();
     void OnEnterForeground();
     void OnEnterBackground();
     void OnExit();

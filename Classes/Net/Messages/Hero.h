@@ -482,7 +482,13 @@ static_assert(offsetof(MSG_RESP_EXTENDHEROINFO, userId) == 976 && sizeof(MSG_RES
 struct [[gnu::packed]] MSG_RESP_SETHEROLINEUP {
     static constexpr uint16_t kId = 1527;
     AnswerHead head;
+    uint8_t result;  // 0 when the team was taken
+    uint8_t team;
+    uint8_t count;
+    uint8_t reserved7[1];
+    HeroLineupEntry entries[20];
 };
+static_assert(offsetof(MSG_RESP_SETHEROLINEUP, entries) == 8 && sizeof(MSG_RESP_SETHEROLINEUP) == 88);
 
 struct [[gnu::packed]] MSG_RESP_INLAYHEROPOSY {
     static constexpr uint16_t kId = 1530;

@@ -23,4 +23,6 @@ public:
     void Server_RespTeamDungeonRoomReady(const MSG_RESP_ROOM_READY& msg);
     void Server_RespTeamDungeonStart(const MSG_RESP_ROOM_START& msg);
     void RefreshInviteButton();
+    // After the team-dungeon team changed.
+    void RefreshDungeonUIButton();
 };

@@ -11,4 +11,6 @@ public:
     void ResetControl();
     void RefreshTipBtn(bool show);
     void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);
+    // The count of heroes in the hero team.
+    void RefreshHeroTeamNum();
 };

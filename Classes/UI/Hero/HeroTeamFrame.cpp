@@ -1,0 +1,553 @@
+#include "UI/Hero/HeroTeamFrame.h"
+
+#include <algorithm>
+#include <ranges>
+#include <set>
+
+#include "App/AudioManager.h"
+#include "App/Format.h"
+#include "Battle/Presentation/ActionPlayer.h"
+#include "Data/Records/Hero.h"
+#include "Engine/Actions.h"
+#include "Model/CHeroTeamMgr.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Scene/Effects/UIEffectPlayer.h"
+#include "Scene/Maps/ShadowBase.h"
+#include "Scene/Nodes/INode.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Social/InvitationNotifysFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kRemove{56};
+constexpr TextId kReset{60308};
+constexpr TextId kSave{34246};
+constexpr TextId kMakeActive{34619};
+constexpr TextId kTitle{34618};
+constexpr TextId kActive{34620};
+constexpr TextId kInactive{34621};
+constexpr TextId kEmptyTeam{34445};
+constexpr engine::Color3 kActiveColour{156, 208, 15};
+constexpr engine::Color3 kInactiveColour{174, 173, 173};
+
+constexpr int kBkgEffect = 66;
+constexpr int kSelectEffects[] = {74, 75};
+constexpr int kTeams = CHeroTeamMgr::kSandTableTeams;
+constexpr int kCells = CHeroTeamMgr::kCells;
+constexpr int kMostHeroes = 5;
+constexpr int kCellTags = 100;
+constexpr int kStand = 10;  // standing, facing down
+constexpr int kFigureTag = 7001;
+constexpr int kFigureZ = 11;
+constexpr float kFigureScale = 0.55f;
+constexpr float kGridScale = 1.2f;
+constexpr float kGridLift = 0.18f;
+constexpr float kListHeadScale = 1.0f;
+constexpr float kChosenHeadScale = 1.1f;
+
+constexpr const char* kListCanvas = "HeroTeamListCanvas";
+constexpr const char* kSubCanvas = "HeroTeamListCanvas.HeroTeamListSubCanvas";
+constexpr const char* kTemplate = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeamCanvas_1";
+constexpr const char* kGrid = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1";
+constexpr const char* kList = "ListBoxHero";
+constexpr const char* kPower = "CanvasTop.LabelHeroTeamPower";
+
+void Click() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+}
+
+const Hero* OwnHero(int heroId) {
+    return heroId > 0 ? GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId)) : nullptr;
+}
+
+int MarkOf(const Hero* hero) {
+    return hero && hero->GetHeroInfo() ? hero->GetHeroInfo()->Mark : 0;
+}
+
+bool Fights(const Hero* hero) {
+    return hero->GetHeroInfo() && !hero->GetHeroInfo()->UnFight;
+}
+
+// The heroes of a team that still exist, with their characters.
+struct TeamMarks {
+    int heroes = 0;
+    std::multiset<int> marks;
+};
+
+TeamMarks MarksOf(const std::vector<int>& team) {
+    TeamMarks result;
+    for (const int id : team) {
+        if (const Hero* hero = OwnHero(id)) {
+            ++result.heroes;
+            result.marks.insert(MarkOf(hero));
+        }
+    }
+    return result;
+}
+
+bool MarksRepeat(const TeamMarks& team) {
+    return std::ranges::any_of(team.marks, [&](int mark) { return team.marks.count(mark) > 1; });
+}
+
+void SetButtonEnabled(D_Control* button, bool enabled) {
+    if (!button) return;
+    button->SetTouchEnable(enabled);
+    Controls(button).SetGray("ImgBkg", !enabled);
+}
+
+}  // namespace
+
+HeroTeamFrame* HeroTeamFrame::m_pThis = nullptr;
+
+HeroTeamFrame* HeroTeamFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+HeroTeamFrame::HeroTeamFrame() : FormBase("HeroTeamFrame.xml", {.centered = true}) {
+    for (std::vector<int>& team : m_teams) team.assign(kCells, 0);
+}
+
+void HeroTeamFrame::Show(uint16_t heroId, FormBase* owner) {
+    m_showTab = E_HeroTeamFrameTab_HomeSet;
+    m_openOnHero = heroId;
+    IsShow() ? _initData() : Show();
+    m_owner = owner;
+}
+
+void HeroTeamFrame::ShowTeamDungeonTeam(FormBase* owner) {
+    m_showTab = E_HeroTeamFrameTab_TeamDungeon;
+    IsShow() ? _initData() : Show();
+    m_owner = owner;
+}
+
+void HeroTeamFrame::ShowFriendTeam(int64_t friendId, FormBase* owner) {
+    m_showTab = E_HeroTeamFrameTab_Friend;
+    m_friendId = friendId;
+    IsShow() ? _initData() : Show();
+    m_owner = owner;
+}
+
+void HeroTeamFrame::_initUI() {
+    FormBase::_initUI();
+    const Controls view = ui();
+    OverShade(view.OnClick(kListCanvas, this, &HeroTeamFrame::_btnClick));
+    OverShade(view.OnClick(kSubCanvas, this, &HeroTeamFrame::_btnClick));
+    for (const char* button : {"BtnLastTeam", "BtnNextTeam", "BtnCanvas.BtnReset", "BtnCanvas.BtnClearCell",
+                               "BtnCanvas.BtnSave", "BtnClose"})
+        OverShade(view.OnClick(button, this, &HeroTeamFrame::_btnClick));
+    view.SetVisible(kTemplate, false);
+    if (!view.FindOptional<D_Canvas>(kGrid)) {
+        auto* grid = view.Find<D_Canvas>(kTemplate)->Clone();
+        view.Find<D_Canvas>(kSubCanvas)->Append(grid, "HeroTeam1");
+        grid->setVisible(true);
+        const Controls cells = view.In(kGrid);
+        cells.SetVisible("Bkg", false);
+        for (int cell = 0; cell < kCells; ++cell) {
+            const Controls one = cells.In(Format("CellCanvas.Cell%d", cell));
+            one.SetVisible("TouchArea.ImgBack", false);
+            one.SetVisible("TouchArea.Label", false);
+            OverShade(one.OnClick("TouchArea", this, &HeroTeamFrame::_cellClick, kCellTags + cell));
+        }
+    }
+}
+
+void HeroTeamFrame::_setText() {
+    FormBase::_setText();
+    const Controls view = ui();
+    view.SetTextId("BtnCanvas.BtnClearCell.Label", kRemove);
+    view.SetTextId("BtnCanvas.BtnReset.Label", kReset);
+    view.SetTextId("BtnCanvas.BtnSave.Label", kSave);
+    view.SetTextId("CanvasHomeSet.LabelTitle", kTitle);
+    SetTitle(kTitle);
+}
+
+void HeroTeamFrame::_initData() {
+    if (IsShown(InvitationNotifysFrame::m_pThis)) InvitationNotifysFrame::m_pThis->Close();
+    if (GameFrame::m_pThis) GameFrame::m_pThis->_hideTipBtn(false);
+    UIEffectPlayer::GetInstance()->StopEffect(m_bkgEffect);
+    m_bkgEffect = UIEffectPlayer::GetInstance()->PlayEffect(kBkgEffect, ui().Find("Bkg"));
+    CHeroTeamMgr::Instance()->ClearReqUpdateTeamWays();
+    m_pending.clear();
+    ChangeTab(m_showTab);
+}
+
+void HeroTeamFrame::ChangeTab(E_HeroTeamFrameTab tab) {
+    m_tab = tab;
+    const Controls view = ui();
+    for (const char* part : {"BtnLastTeam", "BtnNextTeam", "CanvasHomeSet", kList, "BtnCanvas"}) view.SetVisible(part, false);
+    if (tab == E_HeroTeamFrameTab_Friend) {
+        m_selectedCell = 0;
+        return _initFriendTeam();
+    }
+    m_selectedListCell = nullptr;
+    m_selectedCell = 0;
+    m_teamNumber = 1;
+    m_dirty = false;
+    view.SetVisible(kList, true);
+    view.SetVisible("BtnCanvas", true);
+    if (tab == E_HeroTeamFrameTab_TeamDungeon) {
+        view.SetTextId("BtnCanvas.BtnSave.Label", kSave);
+        for (std::vector<int>& team : m_teams) team.assign(kCells, 0);
+        const std::vector<int>& dungeon = CHeroTeamMgr::Instance()->GetTeamDungeonTeam();
+        std::copy_n(dungeon.begin(), std::min<size_t>(dungeon.size(), kCells), m_teams[0].begin());
+        m_activeIndex = m_shownIndex = 0;
+    } else {
+        view.SetVisible("CanvasHomeSet", true);
+        view.SetTextId("BtnCanvas.BtnSave.Label", kMakeActive);
+        _initHomeTeamSetData();
+        _updateHomeTeamSetUI();
+    }
+    InitListBoxHero();
+    InitHeroTeam();
+    RefreshListBoxHero();
+    RefreshAllHeroTeam();
+    RefreshHeroTeam(1);
+}
+
+void HeroTeamFrame::_initHomeTeamSetData() {
+    CHeroTeamMgr& teams = *CHeroTeamMgr::Instance();
+    m_activeIndex = std::clamp(teams.GetEnableTeamId(EType_Team::SandTable) - 1, 0, kTeams - 1);
+    for (int index = 0; index < kTeams; ++index) {
+        const std::vector<int>* team = teams.GetSandTableHomeTeam(index);
+        m_teams[index].assign(kCells, 0);
+        if (team) std::copy_n(team->begin(), std::min<size_t>(team->size(), kCells), m_teams[index].begin());
+    }
+    m_shownIndex = m_activeIndex;
+    if (m_openOnHero != 0) {
+        for (int index = 0; index < kTeams; ++index) {
+            if (std::ranges::count(m_teams[index], m_openOnHero) > 0) {
+                m_shownIndex = index;
+                break;
+            }
+        }
+    }
+    m_openOnHero = 0;
+}
+
+void HeroTeamFrame::_updateHomeTeamSetUI() {
+    const Controls view = ui();
+    view.SetVisible("BtnLastTeam", true);
+    view.SetVisible("BtnNextTeam", true);
+    view.SetText("CanvasHomeSet.LabelTeam", Format("%d/%d", m_shownIndex + 1, kTeams));
+    const bool active = m_shownIndex == m_activeIndex;
+    view.SetTextId("CanvasHomeSet.LabelActive", active ? kActive : kInactive);
+    view.SetColor("CanvasHomeSet.LabelActive", active ? kActiveColour : kInactiveColour);
+    SetButtonEnabled(view.Find("BtnCanvas.BtnSave"), !active);
+}
+
+void HeroTeamFrame::RespMsgSetHeroLineup(const MSG_RESP_SETHEROLINEUP&) {
+    if (IsShow()) ChangeTab(E_HeroTeamFrameTab_HomeSet);
+}
+
+const std::vector<int>* HeroTeamFrame::GetHeroTeamInfo(int team) const {
+    return team == 1 ? &m_teams[m_shownIndex] : nullptr;
+}
+
+void HeroTeamFrame::SetHero(int heroId, int team, int cell) {
+    if (team != 1 || cell < 0 || cell >= kCells) return;
+    _shownTeam()[cell] = heroId;
+    m_dirty = true;
+    RefreshHeroTeam(team);
+    PushUpdateCurrentHeroTeamRequest();
+}
+
+void HeroTeamFrame::ClearCell() {
+    if (m_selectedCell == 0) return;
+    SetHero(0, m_selectedCell / kCellTags, m_selectedCell % kCellTags);
+    m_selectedCell = 0;
+    RefreshHeroTeam(1);
+    RefreshListBoxHero();
+}
+
+void HeroTeamFrame::ResetHeroTeam() {
+    m_selectedCell = 0;
+    _shownTeam().assign(kCells, 0);
+    m_dirty = true;
+    PushUpdateCurrentHeroTeamRequest();
+    RefreshHeroTeam(1);
+    RefreshListBoxHero();
+}
+
+void HeroTeamFrame::SetHeroTeamUpdateFlag(bool dirty) {
+    m_dirty = dirty;
+}
+
+void HeroTeamFrame::PushUpdateCurrentHeroTeamRequest() {
+    if (!m_dirty) return;
+    MSG_REQUEST_SETHEROLINEUP request{.team = 1};
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int id = _shownTeam()[cell];
+        if (id != 0)
+            request.entries[request.count++] = {.heroId = static_cast<uint8_t>(id), .cell = static_cast<uint8_t>(cell)};
+    }
+    m_pending[m_shownIndex] = request;
+}
+
+void HeroTeamFrame::CommitUpdateHeroTeam(bool explicitSave) {
+    for (const auto& [index, request] : m_pending) {
+        if (request.count > kMostHeroes || index != m_activeIndex) continue;
+        std::vector<int> heroes;
+        for (const HeroLineupEntry& entry : std::span(request.entries).first(request.count)) heroes.push_back(entry.heroId);
+        if (MarksRepeat(MarksOf(heroes))) continue;
+        CHeroTeamMgr::Instance()->RequestUpdateHeroTeam(request, explicitSave ? EReqWay_UpdateTeam::Save : EReqWay_UpdateTeam::Other);
+    }
+    m_pending.clear();
+    m_dirty = false;
+}
+
+// ---- The grid
+
+D_Control* HeroTeamFrame::_cell(int cell) const {
+    return ui().Find(Format("%s.CellCanvas.Cell%d", kGrid, cell));
+}
+
+void HeroTeamFrame::InitHeroTeam() {
+    m_teamNumber = 1;
+    const Controls view = ui();
+    auto* grid = view.Find<D_Canvas>(kGrid);
+    auto* list = view.Find(kListCanvas);
+    const D_Control* model = view.Find(kTemplate);
+    grid->setScale(kGridScale);
+    grid->setPositionY(kGridLift * static_cast<float>(grid->Height()));
+    for (int cell = 0; cell < kCells; ++cell) Controls(_cell(cell)).Find("TouchArea")->SetTouchEnable(true);
+    D_Control* sub = view.Find(kSubCanvas);
+    sub->setPositionX(static_cast<float>(list->Width()) / 2 - kGridScale * static_cast<float>(model->Width()) / 2);
+}
+
+void HeroTeamFrame::RefreshAllHeroTeam() {
+    RefreshHeroTeam(1);
+}
+
+void HeroTeamFrame::_showHeroIn(int cell, const Hero* hero) {
+    D_Control* picture = Controls(_cell(cell)).Find("ImgHero");
+    picture->removeChildByTag(kFigureTag);
+    INode* figure = hero ? ActionPlayer::GetInstance()->GetHeroNode(hero, false) : nullptr;
+    if (!figure) return;
+    figure->PlayWithoutMap();
+    figure->Play(kStand);
+    auto* shadows = engine::make<ShadowBase>();
+    shadows->AddShadow(figure, 0, 0);
+    auto* holder = engine::make<engine::Node>();
+    holder->addChild(shadows, kFigureZ - 1);
+    holder->addChild(figure, kFigureZ);
+    holder->setScale(kFigureScale * figure->getScale() * D_UI::Instance()->GetScale());
+    holder->setPosition(static_cast<float>(picture->Width()) / 2, static_cast<float>(picture->Height()) / 2);
+    picture->addChild(holder, kFigureZ, kFigureTag);
+}
+
+void HeroTeamFrame::RefreshHeroTeam(int team) {
+    if (m_tab == E_HeroTeamFrameTab_Friend || team != 1 || !ui()) return;
+    _stopSelectEffects();
+    int power = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const Controls one(_cell(cell));
+        auto* frame = one.Find<D_Image>("CellImg");
+        if (!m_cellsRecorded) {
+            const std::string& file = frame->GetImage().name;
+            m_emptyCellImage[cell] = file;
+            m_heroCellImage[cell] = file.size() >= 4 ? file.substr(0, file.size() - 4) + "_d.png" : file;
+            m_cellY[cell] = one.Find("TouchArea")->getPositionY();
+        }
+        const Hero* hero = OwnHero(_shownTeam()[cell]);
+        if (hero) power += hero->GetPower();
+        _showHeroIn(cell, hero);
+        frame->SetImage(hero ? m_heroCellImage[cell] : m_emptyCellImage[cell]);
+        const bool selected = m_selectedCell == team * kCellTags + cell;
+        one.SetVisible("SelectImg", selected);
+        if (!selected) one.Find("TouchArea")->setPositionY(m_cellY[cell]);
+    }
+    m_cellsRecorded = true;
+    ui().SetText(kPower, Format("%d", power));
+}
+
+void HeroTeamFrame::_stopSelectEffects() {
+    for (int& effect : m_selectEffects) {
+        UIEffectPlayer::GetInstance()->StopEffect(effect);
+        effect = UIEffectPlayer::kNotPlayed;
+    }
+}
+
+void HeroTeamFrame::_playSelectEffects(int cell) {
+    D_Control* picture = Controls(_cell(cell)).Find("ImgHero");
+    for (int index = 0; index < 2; ++index)
+        m_selectEffects[index] = UIEffectPlayer::GetInstance()->PlayEffect(kSelectEffects[index], picture);
+}
+
+// ---- The list of heroes
+
+void HeroTeamFrame::InitListBoxHero() {
+    std::vector<Hero*> heroes;
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
+        if (Fights(hero)) heroes.push_back(hero);
+    std::ranges::stable_sort(heroes, SortHero);
+    m_selectedListCell = nullptr;
+    ui().FillList(kList, heroes, [&](Controls row, Hero* hero) {
+        D_Control* cell = row.Find("ItemCanvas");
+        cell->setTag(static_cast<int>(hero->GetID()));
+        cell->SetTouchEnable(true);
+        cell->setScale(kListHeadScale);
+        row.SetVisible("ItemCanvas.ImgBkg1", false);
+        if (auto* head = row.FindOptional<D_HeroHeadItem>("ItemCanvas.HeadCanvs")) {
+            head->SetHero(hero);
+            head->SetStar(hero->GetHeroInfo()->Star);
+            head->SetStarCanvasVisible(true);
+            head->SetLevelCanvasVisible(true);
+            head->SetSelected(false);
+        }
+        OverShade(row.OnClick("ItemCanvas", this, &HeroTeamFrame::_heroSelectClick));
+    });
+}
+
+D_Control* HeroTeamFrame::_listCellOf(int heroId) const {
+    auto* list = ui().Find<D_ListBox>(kList);
+    for (int index = 0; index < list->Count(); ++index) {
+        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(index))).Find("ItemCanvas");
+        if (cell->getTag() == heroId) return cell;
+    }
+    return nullptr;
+}
+
+bool HeroTeamFrame::_listCellEnabled(const D_Control* cell) const {
+    return cell && cell->IsTouchEnable();
+}
+
+void HeroTeamFrame::RefreshListBoxHero() {
+    if (!ui()) return;
+    const TeamMarks team = MarksOf(m_teams[m_shownIndex]);
+    auto* list = ui().Find<D_ListBox>(kList);
+    for (int index = 0; index < list->Count(); ++index) {
+        const Controls row(static_cast<D_Control*>(list->Data(index)));
+        D_Control* cell = row.Find("ItemCanvas");
+        const bool enabled = team.heroes < kMostHeroes && !team.marks.contains(MarkOf(OwnHero(cell->getTag())));
+        cell->SetTouchEnable(enabled);
+        if (auto* head = row.FindOptional<D_HeroHeadItem>("ItemCanvas.HeadCanvs")) head->SetGray(!enabled);
+    }
+}
+
+void HeroTeamFrame::_heroSelectClick(D_Control* cell) {
+    if (ui().Find<D_ListBox>(kList)->IsDragged()) return;
+    Click();
+    if (m_selectedListCell) {
+        if (auto* head = Controls(m_selectedListCell).FindOptional<D_HeroHeadItem>("HeadCanvs")) head->SetSelected(false);
+        m_selectedListCell->setScale(kListHeadScale);
+    }
+    m_selectedListCell = cell;
+    if (auto* head = Controls(cell).FindOptional<D_HeroHeadItem>("HeadCanvs")) head->SetSelected(true);
+    cell->setScale(kChosenHeadScale);
+    m_selectedCell = 0;
+    RefreshHeroTeam(1);
+}
+
+void HeroTeamFrame::_cellClick(D_Control* touchArea) {
+    const int previous = m_selectedCell;
+    const int cell = touchArea->getTag() - kCellTags;
+    if (cell < 0 || cell >= kCells) return;
+    m_selectedCell = m_teamNumber * kCellTags + cell;
+    if (m_selectedCell != previous)
+        touchArea->runAction(engine::actions::sequence({engine::actions::moveBy(0.12f, {0, -20}), engine::actions::moveBy(0.007f, {0, 10})}));
+    if (m_selectedListCell) {
+        if (!_listCellEnabled(m_selectedListCell)) return;
+        SetHero(m_selectedListCell->getTag(), m_teamNumber, cell);
+        m_selectedListCell->SetTouchEnable(false);
+        if (auto* head = Controls(m_selectedListCell).FindOptional<D_HeroHeadItem>("HeadCanvs")) head->SetSelected(false);
+        m_selectedListCell->setScale(kListHeadScale);
+        m_selectedListCell = nullptr;
+        RefreshListBoxHero();
+        RefreshHeroTeam(1);
+        return _playSelectEffects(cell);
+    }
+    if (previous == 0) {
+        RefreshListBoxHero();
+        return RefreshHeroTeam(1);
+    }
+    const int from = previous % kCellTags;
+    if (_shownTeam()[from] != 0) {
+        if (from != cell) {
+            const int moved = _shownTeam()[from];
+            const int there = _shownTeam()[cell];
+            SetHero(there, m_teamNumber, from);
+            SetHero(moved, m_teamNumber, cell);
+        }
+        m_selectedCell = 0;
+        touchArea->runAction(engine::actions::sequence({engine::actions::moveBy(0.12f, {0, -20}), engine::actions::moveBy(0.08f, {0, 20})}));
+    }
+    RefreshListBoxHero();
+    RefreshHeroTeam(1);
+    _playSelectEffects(cell);
+}
+
+void HeroTeamFrame::_btnClick(D_Control* sender) {
+    Click();
+    const std::string& name = sender->GetName();
+    if (name == "BtnLastTeam" || name == "BtnNextTeam") {
+        m_shownIndex = (m_shownIndex + (name == "BtnLastTeam" ? kTeams - 1 : 1)) % kTeams;
+        m_selectedCell = 0;
+        RefreshListBoxHero();
+        RefreshHeroTeam(1);
+        return _updateHomeTeamSetUI();
+    }
+    if (name == "BtnClearCell") return ClearCell();
+    if (name == "BtnReset") return ResetHeroTeam();
+    if (name == "BtnClose") {
+        _stopSelectEffects();
+        return Close(true);
+    }
+    if (name == "BtnSave" && m_tab == E_HeroTeamFrameTab_HomeSet) {
+        m_activeIndex = m_shownIndex;
+        m_dirty = true;
+        PushUpdateCurrentHeroTeamRequest();
+        CommitUpdateHeroTeam(true);
+        const std::vector<std::vector<int>> teams(std::begin(m_teams), std::end(m_teams));
+        CHeroTeamMgr::Instance()->UpdateTeam(EType_Team::SandTable, &teams, false);
+        _updateHomeTeamSetUI();
+    } else if (name == "BtnSave" && m_tab == E_HeroTeamFrameTab_TeamDungeon) {
+        if (std::ranges::none_of(m_teams[0], [](int id) { return id > 0; })) {
+            Toast(kEmptyTeam);
+        } else {
+            const std::vector<std::vector<int>> teams(std::begin(m_teams), std::end(m_teams));
+            CHeroTeamMgr::Instance()->UpdateTeam(EType_Team::TeamDungeon, &teams, true);
+        }
+    }
+    m_selectedCell = 0;
+    RefreshHeroTeam(1);
+}
+
+bool HeroTeamFrame::onBackMenuClick() {
+    if (!IsShow()) return FormBase::onBackMenuClick();
+    _stopSelectEffects();
+    Close(true);
+    return true;
+}
+
+void HeroTeamFrame::_doClose() {
+    UIEffectPlayer::GetInstance()->StopEffect(m_bkgEffect);
+    m_bkgEffect = UIEffectPlayer::kNotPlayed;
+    _stopSelectEffects();
+    FormBase::_doClose();
+    if (m_tab == E_HeroTeamFrameTab_HomeSet) {
+        CommitUpdateHeroTeam(false);
+        const std::vector<std::vector<int>> teams(std::begin(m_teams), std::end(m_teams));
+        CHeroTeamMgr::Instance()->UpdateTeam(EType_Team::SandTable, &teams, true);
+    }
+    if (FormBase* owner = std::exchange(m_owner, nullptr)) {
+        owner->ShowFrame(0);
+        if (GameFrame::m_pThis) GameFrame::m_pThis->_hideTipBtn(false);
+    }
+}
+
+// ---- A friend's team
+
+void HeroTeamFrame::_initFriendTeam() {
+    // The sand table does not keep friends' line-ups yet, so there is nothing to show.
+    Close(false);
+}
