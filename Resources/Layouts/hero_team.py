@@ -42,13 +42,13 @@ HEROES = backed("inset", listbox("ListBoxHero", template("", canvas("ItemCanvas"
 HOME_SET = canvas("CanvasHomeSet",
                   row(label("LabelTitle", "heading", START, sample="Home team"), label("LabelTeam", "heading", sample="1/3", w=60),
                       label("LabelActive", "good", END, sample="Active team"), gap=10),
-                  h=34, left=10, right=370, top=0)
+                  h=34, left=10, right=360, top=0)
 
 form("HeroTeamFrame.xml", 860, 600,
      canvas("Bkg", surface="inset", left=60, right=210, top=44, bottom=70),
      HOME_SET,
      canvas("CanvasTop", row(icon(None, "attack", 30), label("LabelHeroTeamPower", "heading", START, sample="12000"), gap=8, w=200),
-            h=36, right=150, top=0),
+            w=200, h=36, right=150, top=0),
      canvas("HeroTeamListCanvas", canvas("HeroTeamListSubCanvas", GRID, touch=True, w=3 * CELL_W + 8, left=0, top=0, bottom=0),
             touch=True, left=60, right=210, top=44, bottom=70),
      icon("BtnLastTeam", "back", 48, touch=True, left=6, top=220),

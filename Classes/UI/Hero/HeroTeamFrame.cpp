@@ -23,6 +23,7 @@
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_Types.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -37,6 +38,7 @@ constexpr TextId kTitle{34618};
 constexpr TextId kActive{34620};
 constexpr TextId kInactive{34621};
 constexpr TextId kEmptyTeam{34445};
+constexpr TextId kFormTitle{82000};
 constexpr engine::Color3 kActiveColour{156, 208, 15};
 constexpr engine::Color3 kInactiveColour{174, 173, 173};
 
@@ -156,7 +158,9 @@ void HeroTeamFrame::_initUI() {
             const Controls one = cells.In(Format("CellCanvas.Cell%d", cell));
             one.SetVisible("TouchArea.ImgBack", false);
             one.SetVisible("TouchArea.Label", false);
-            OverShade(one.OnClick("TouchArea", this, &HeroTeamFrame::_cellClick, kCellTags + cell));
+            // Over the grid's own backdrops, which clear the choice.
+            if (D_Control* area = one.OnClick("TouchArea", this, &HeroTeamFrame::_cellClick, kCellTags + cell))
+                area->SetEvtPriority(TouchPriority::kList);
         }
     }
 }
@@ -168,7 +172,7 @@ void HeroTeamFrame::_setText() {
     view.SetTextId("BtnCanvas.BtnReset.Label", kReset);
     view.SetTextId("BtnCanvas.BtnSave.Label", kSave);
     view.SetTextId("CanvasHomeSet.LabelTitle", kTitle);
-    SetTitle(kTitle);
+    SetTitle(kFormTitle);
 }
 
 void HeroTeamFrame::_initData() {

@@ -1,0 +1,177 @@
+// The hero team editor, reached from a hero's page: a second home team is filled and made the active one, which the
+// server then holds; after a restart it is still the team.
+#include <gmock/gmock.h>
+
+#include "App/Format.h"
+#include "Data/Records/Building.h"
+#include "Data/Text.h"
+#include "Model/CHeroTeamMgr.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/Hero.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeroTeamFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint16_t kHeroAltar = 2;
+constexpr int kStarter = 1;  // line 211
+constexpr int kOtherLines[] = {209, 739};
+constexpr const char* kGrid = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
+constexpr const char* kTeamCell = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas.Cell%d.TouchArea";
+
+// An altar, two heroes of other lines, and a hero team that holds the starter in the middle cell.
+void PrepareTheCity(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::Building altar;
+        altar.baseId = kHeroAltar;
+        altar.level = 1;
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        altar.x = centre.x;
+        altar.y = centre.y + 6;
+        while (!server::city::standsFree(account, altar)) ++altar.x;
+        server::city::addBuilding(account, altar);
+        for (const int baseId : kOtherLines) server::addHero(account, baseId);
+    });
+    game.run(1);
+    CHeroTeamMgr::Instance()->RequestUpdateHeroTeam(
+        MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = kStarter, .cell = 4}}}, EReqWay_UpdateTeam::Other);
+    game.waitUntil([] { return GetMainPlayer()->GetHeroById(kStarter)->GetHeroTeamId() == 1; });
+}
+
+HeroTeamFrame* Editor() {
+    return HeroTeamFrame::Instance();
+}
+
+int IdOfLine(int baseId) {
+    for (const Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
+        if (hero->GetBaseID() == baseId) return static_cast<int>(hero->GetID());
+    return 0;
+}
+
+D_Control* ListCellOf(int heroId) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Editor(), "ListBoxHero"));
+    for (int row = 0; row < list->Count(); ++row) {
+        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("ItemCanvas");
+        if (cell->getTag() == heroId) return cell;
+    }
+    return nullptr;
+}
+
+class HeroTeam : public testing::Test {
+protected:
+    explicit HeroTeam(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { PrepareTheCity(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    void openFromTheStartersPage() {
+        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
+        ASSERT_TRUE(altar);
+        const int half = altar->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(HeroFrame::Instance()));
+        auto* grid = dynamic_cast<D_ListBox*>(Driver::find(HeroFrame::Instance(), kGrid));
+        D_Control* starter = nullptr;
+        for (int row = 0; row < grid->Count() && !starter; ++row) {
+            for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
+                D_Control* cell = Controls(static_cast<D_Control*>(grid->Data(row))).Find(name);
+                if (cell->isVisible() && cell->getTag() == kStarter) starter = cell;
+            }
+        }
+        ASSERT_TRUE(starter);
+        game->tap(starter);
+        game->run(0.5);
+        game->tap(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SandTableIconImg");
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(Editor()));
+    }
+
+    void place(int heroId, int cell) {
+        ASSERT_TRUE(ListCellOf(heroId));
+        game->tap(ListCellOf(heroId));
+        game->run(0.2);
+        game->tap(Editor(), Format(kTeamCell, cell));
+        game->run(0.3);
+    }
+
+    void fillTheSecondTeamAndMakeItActive() {
+        openFromTheStartersPage();
+        EXPECT_EQ(Editor()->GetShownIndex(), 0) << "the team that holds the hero";
+        EXPECT_EQ(Editor()->GetActiveIndex(), 0);
+        EXPECT_THAT(*Editor()->GetHeroTeamInfo(1), ElementsAre(0, 0, 0, 0, kStarter, 0, 0, 0, 0));
+        EXPECT_FALSE(ListCellOf(kStarter)->IsTouchEnable()) << "one hero of a line";
+        game->screenshot("heroes_team_active_" + suffix());
+
+        game->tap(Editor(), "BtnNextTeam");
+        game->run(0.3);
+        EXPECT_EQ(Driver::text(Editor(), "CanvasHomeSet.LabelTeam"), "2/3");
+        EXPECT_EQ(Driver::text(Editor(), "CanvasHomeSet.LabelActive"), GetTextInfo(34621));
+        place(IdOfLine(209), 3);
+        place(kStarter, 5);
+        // The cell just filled stays chosen, so the next tap moves its hero to an empty cell.
+        game->tap(Editor(), Format(kTeamCell, 8));
+        game->run(0.3);
+        EXPECT_THAT(*Editor()->GetHeroTeamInfo(1), ElementsAre(0, 0, 0, IdOfLine(209), 0, 0, 0, 0, kStarter));
+        game->screenshot("heroes_team_edited_" + suffix());
+
+        game->tap(Editor(), "BtnCanvas.BtnSave");
+        game->waitUntil([] { return Driver::toast() == GetTextInfo(34622); });
+        EXPECT_EQ(Editor()->GetActiveIndex(), 1);
+        EXPECT_EQ(Driver::text(Editor(), "CanvasHomeSet.LabelActive"), GetTextInfo(34620));
+        EXPECT_THAT(*CHeroTeamMgr::Instance()->GetHeroTeamInfo(1), ElementsAre(0, 0, 0, IdOfLine(209), 0, 0, 0, 0, kStarter));
+        game->screenshot("heroes_team_saved_" + suffix());
+    }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct WideArabicHeroTeam : HeroTeam {
+    WideArabicHeroTeam() : HeroTeam({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+}  // namespace
+
+TEST_F(HeroTeam, ASecondHomeTeamBecomesTheServersTeamAndStaysAfterARestart) {
+    fillTheSecondTeamAndMakeItActive();
+    const int other = IdOfLine(209);
+    game->tap(Editor(), "BtnClose");
+    game->run(1);
+    EXPECT_FALSE(IsShown(Editor()));
+    game.reset();
+    InNewProcess([&] {
+        Driver again(options);
+        again.enterCity();
+        CHeroTeamMgr& teams = *CHeroTeamMgr::Instance();
+        EXPECT_THAT(*teams.GetHeroTeamInfo(1), ElementsAre(0, 0, 0, other, 0, 0, 0, 0, kStarter));
+        EXPECT_EQ(GetMainPlayer()->GetHeroById(other)->GetHeroTeamPosId(), 3);
+        EXPECT_EQ(teams.GetEnableTeamId(EType_Team::SandTable), 2);
+        EXPECT_THAT(*teams.GetSandTableHomeTeam(0), ElementsAre(0, 0, 0, 0, kStarter, 0, 0, 0, 0));
+        EXPECT_FALSE(GetMainPlayer()->GetHeroById(other)->CanBeConsumed());
+    });
+}
+
+TEST_F(WideArabicHeroTeam, LooksRightOnAWideWindowInArabic) {
+    fillTheSecondTeamAndMakeItActive();
+}
