@@ -606,6 +606,9 @@ public:
     void GetHeroShrineInfo();
     void SetHeroShrineLevel(int level);
     void SetHeroShrinePower(int power);
+    // How far jewels may be strengthened.
+    int GetHeroShrineLevel() const;
+    int GetHeroShrinePower() const;
     void Server_RespHeroShrine(const MSG_RESP_HERO_SHRINE& msg);
     void Server_RespHeroActive(const MSG_RESP_HERO_ACTIVE& msg);
     void Server_RespUpdateHeroShrine(const MSG_UPDATE_HERO_SHRINE& msg);

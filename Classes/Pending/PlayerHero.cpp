@@ -1,7 +1,5 @@
 #include "Model/Player.h"
 
-void Player::SetHeroShrineLevel(int) {}
-void Player::SetHeroShrinePower(int) {}
 void Player::Server_RespHeroShrine(const MSG_RESP_HERO_SHRINE&) {}
 void Player::Server_RespHeroActive(const MSG_RESP_HERO_ACTIVE&) {}
 void Player::Server_RespUpdateHeroShrine(const MSG_UPDATE_HERO_SHRINE&) {}

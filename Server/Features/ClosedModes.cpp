@@ -2,7 +2,6 @@
 // no attempts, no progress, nothing on offer.
 #include "Net/Messages/Activity.h"
 #include "Net/Messages/Best3.h"
-#include "Net/Messages/Equipment.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Instance.h"
 #include "Net/Messages/Item.h"
@@ -27,7 +26,6 @@ const auto kClosedModes =
         .handles(answerWithNothing<MSG_REQUEST_HEROBATTLEINFO, MSG_RESP_HERO_INVADE_INFO>)
         .handles(answerWithNothing<MSG_REQUEST_BEST3INFO, MSG_RESP_BEST3_INFO>)
         .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>)
-        .handles(answerWithNothing<MSG_REQUEST_EQUIPMENTINFO, MSG_RESP_JEWELRY_INFO>)
         .handles(answerWithNothing<MSG_REQUEST_HEROSHRINE, MSG_RESP_HERO_SHRINE>)
         .handles(answerWithNothing<MSG_REQUEST_REGRESSIONINFO, MSG_RESP_REGRESSIONINFO>)
         .handles(answerWithNothing<MSG_REQUEST_CONSORTIATERRITORYSTATE, MSG_RESP_CONSORTIA_TERRITORY_STATE>)

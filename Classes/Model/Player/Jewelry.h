@@ -43,4 +43,7 @@ struct JewelryState {
     std::map<int, HeroJewelry> heroes;  // by hero id
     std::vector<BindJewelryInfo> worn;
     std::map<int64_t, std::vector<HeroJewelry>> opponents;  // by user id
+    // The hero shrine, whose level limits how far a jewel may be strengthened.
+    int shrineLevel = 0;
+    int shrinePower = 0;
 };
