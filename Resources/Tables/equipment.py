@@ -90,7 +90,7 @@ SMITHS = ((("Apprentice", "المتدرّب"), GREEN), (("Journeyman", "الصا
 table("Jewelryextraction.xml",
       [E("Worker", ID=number, NameID=say(*name), Face=picture(f"icon/forge/{number}.png", icons.tile("build", colour)),
          Consume=curve(500, 2.2, number), Diamond=curve(10, 2.2, number)) for number, (name, colour) in enumerate(SMITHS, 1)],
-      root=E("Forge", mingrid=30, maxgrid=100, Unlock=50, Armor=10, Helmet=20, Bracers=30, shoes=40))
+      root=E("Forge", mingrid=30, maxgrid=100, Unlock=50, Armor=1, Helmet=3, Bracers=6, shoes=9))
 table("Debrisexchange.xml", [E("Offer", JewelryID=jewel_id(slot, quality, 1), Num=curve(40, 4, quality - 1))
                              for quality in (3, 4) for slot in levels(len(GEAR_SLOTS))])
 

@@ -80,6 +80,14 @@ bool isHero(const Account& account, int heroId) {
     return heroId > 0 && heroesOf(account).contains(heroId);
 }
 
+// The hero's level opens the slots one by one.
+bool slotIsOpen(const Account& account, int heroId, int slot) {
+    static constexpr const char* kOpeningLevels[kSlots] = {"Armor", "Helmet", "Bracers", "shoes"};
+    const auto hero = heroesOf(account).find(heroId);
+    return hero != heroesOf(account).end() &&
+           heroLevel(account, hero->second) >= settings(account).number(kOpeningLevels[slot]);
+}
+
 HeroJewelryEntry entryOf(const Account& account, int heroId, const Worn& worn) {
     const auto hero = heroesOf(account).find(heroId);
     HeroJewelryEntry entry{.baseId = static_cast<uint16_t>(hero->second.baseId), .heroId = static_cast<uint16_t>(heroId)};
@@ -95,7 +103,8 @@ void equip(Account& account, const MSG_REQUEST_JEWELRYEQUI& request) {
     MSG_RESP_JEWELRY_EQUIP reply{.result = kRefused, .heroId = heroId, .jewelId = jewelId};
     const Row* jewel = jewelRow(account, jewelId);
     const int slot = jewel ? slotOf(*jewel) : -1;
-    if (slot < 0 || !isHero(account, heroId) || slotsOf(account, heroId)[slot] != 0 || !takeJewel(account, jewelId))
+    if (slot < 0 || !isHero(account, heroId) || !slotIsOpen(account, heroId, slot) || slotsOf(account, heroId)[slot] != 0 ||
+        !takeJewel(account, jewelId))
         return account.send(reply);
     slotsOf(account, heroId)[slot] = jewelId;
     reply.result = kAccepted;

@@ -21,21 +21,30 @@ constexpr int kHelm = 5211;
 constexpr int kRune = 1111;
 constexpr int kRuneNext = 1112;
 constexpr int kOtherRune = 1121;
+constexpr int kSeasoned = 100000;  // experience past the highest level of any hero
 
-// A new account owns hero 1 (line 211) and hero 2 (fodder 503), and 30 jewel cells.
+// A new account owns hero 1 (line 211) and hero 2 (fodder 503), and 30 jewel cells. Slots open at levels 1, 3, 6 and 9.
 class ServerJewels : public testing::Test {
 protected:
-    void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
-    }
-
     template <class Question>
     auto with(Question question) {
         std::invoke_result_t<Question, Account&> answer{};
         EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
         return answer;
     }
+    void SetUp() override {
+        player.logInAsGuest();
+        player.settle();
+        with([](Account& account) { return changeHero(account, 1)->exp = kSeasoned; });
+    }
+    int seasoned(int baseId) {
+        return with([&](Account& account) {
+            Hero& hero = addHero(account, baseId);
+            hero.exp = kSeasoned;
+            return hero.id;
+        });
+    }
+
     void give(int jewelId, int count = 1) {
         ASSERT_TRUE(with([&](Account& account) { return giveJewels(account, jewelId, count); }));
     }
@@ -103,18 +112,25 @@ TEST_F(ServerJewels, WearingChangingAndTakingOffMoveJewelsBetweenTheBagAndTheSlo
 
 TEST_F(ServerJewels, RefusalsChangeNothing) {
     give(kArmour);
+    give(kHelm);
+    const int newcomer = with([](Account& account) { return addHero(account, 209).id; });
     const struct {
         const char* why;
         MSG_REQUEST_JEWELRYEQUI request;
     } cases[] = {
-        {"a jewel not in the bag", {.jewelId = kHelm, .heroId = 1}},
+        {"a jewel not in the bag", {.jewelId = kOtherArmour, .heroId = 1}},
+        {"a slot that the hero's level has not opened", {.jewelId = kHelm, .heroId = newcomer}},
         {"an unknown jewel", {.jewelId = 42, .heroId = 1}},
         {"an unknown hero", {.jewelId = kArmour, .heroId = 77}},
     };
     for (const auto& [why, request] : cases) {
         EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(request).result, 1) << why;
         EXPECT_EQ(held(kArmour), 1) << why;
+        EXPECT_EQ(held(kHelm), 1) << why;
     }
+    EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kArmour, .heroId = newcomer}).result, 0)
+        << "the first slot is open from level 1";
+    give(kArmour);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_UNEQUIP>(MSG_REQUEST_JEWELRYUNEQUIP{.jewelId = kArmour, .heroId = 1}).result, 1);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_UNEQUIP>(MSG_REQUEST_JEWELRYUNEQUIP{.jewelId = 0, .heroId = 1}).result, 1);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_CHANGE>(MSG_REQUEST_JEWELRYCHANGE{.jewelId = kArmour, .heroId = 1}).result, 1)
@@ -191,7 +207,7 @@ TEST_F(ServerJewels, SellingPaysBlueEssenceAndCellsCostAFifthOfTheUnlockPriceEac
 }
 
 TEST_F(ServerJewels, AConsumedHeroGivesItsJewelsBackToTheBag) {
-    const int material = with([](Account& account) { return addHero(account, 501).id; });
+    const int material = seasoned(209);
     give(kArmour);
     give(kHelm);
     ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kArmour, .heroId = material});
