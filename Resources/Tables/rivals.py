@@ -50,6 +50,14 @@ class City:
                     self.rows.append(E("Building", Id=wall.id, X=x + wall.road, Y=y + wall.road,
                                        Level=capped("wall", level)))
 
+    def keg(self, block):
+        """A powder keg in the middle of a block left open, where raiders like to land."""
+        keg = BUILDINGS["bomb"]
+        bx, by = block
+        middle = (BLOCK - keg.width) // 2
+        self.rows.append(E("Building", Id=keg.id, X=ORIGIN + BLOCK * bx + middle, Y=ORIGIN + BLOCK * by + middle,
+                           Level=capped("bomb", 1)))
+
 
 def rival(number, name, level):
     """The n-th rival, counted from 1: each holds more, and guards it better, than the one before."""
@@ -71,8 +79,9 @@ def rival(number, name, level):
         site = city.put("hero_site", blocks.pop(0), 1 + number // 4)
         line = HEROES[DEFENDERS[(number - 4) % len(DEFENDERS)]]
         city.heroes.append(E("Hero", Id=1, BaseId=line.first, Level=3 * number, Building=site))
-    if number >= 3:
+    if number >= 2:
         city.walls(1 + number // 4)
+        city.keg(blocks.pop(0))
     power = 300 * number + 150 * number * number
     return E("Rival", city.rows, city.garrisons, city.heroes, Id=number, Name=name, Level=level, Power=power)
 

@@ -8,6 +8,7 @@
 #include "App/CurlClient.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
+#include "Engine/Accelerometer.h"
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
 #include "Engine/FileUtils.h"
@@ -190,6 +191,10 @@ void Driver::drag(engine::Point from, engine::Point to, double seconds) {
     frame();
     Touches().lift(to);
     run(kSettleSeconds);
+}
+
+void Driver::tilt(float x, float y) {
+    engine::Accelerometer::instance().setReading({.x = x, .y = y});
 }
 
 void Driver::type(const std::string& text) {

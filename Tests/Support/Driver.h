@@ -66,6 +66,9 @@ public:
     void tapAt(engine::Point point);
     void holdAt(engine::Point point, double seconds);
     void drag(engine::Point from, engine::Point to, double seconds = 0.4);
+    // Holds the device tilted, in units of gravity (x grows as the right edge dips, y as the top edge dips), from the
+    // next frame until the next tilt; tilt(0, 0) lays it flat.
+    void tilt(float x, float y);
     void type(const std::string& text);
     void pressBack();
 

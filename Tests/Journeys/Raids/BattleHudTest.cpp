@@ -1,5 +1,10 @@
-// Raids through the battle HUD: the interlude before one, and a raid from the search to the loot at home.
+// Raids through the battle HUD: the interlude before one, and a raid from the search, through a wall, a trap and a
+// steered spell, to the loot at home.
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <optional>
+#include <ranges>
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
@@ -16,6 +21,24 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/D_Control.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/Controls.h"
+#include "UI/City/PropRoomFrame.h"
+#include "Battle/Presentation/MagicNodeInfo.h"
+#include "Battle/Presentation/MagicPlayer.h"
+#include "Battle/Simulation/SceneBattlePolicy.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
+#include "Model/ChoosePlayer.h"
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player/Spells.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Wallet.h"
 
 namespace {
 
@@ -106,43 +129,192 @@ TEST_P(Raids, BackLeavesTheInterludeOfAServerThatDoesNotAnswer) {
     game.screenshot("raid_back_home_" + Size(GetParam()));
 }
 
-TEST_P(Raids, PayForTheNextRivalFightAndCarryTheLootHome) {
+// ---- The next rival: a Keep behind a ring of walls, and a powder keg on open ground
+
+constexpr int kFirebird = 3;
+constexpr int kKeg = 30;
+constexpr int kGoldMine = 4;
+constexpr int kWorkshop = 12;
+
+// A spell workshop that bottles the firebird, and the money to fill it and to search twice.
+void BuildAWorkshop(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::Building workshop;
+        workshop.baseId = kWorkshop;
+        workshop.level = 2;
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        workshop.x = centre.x;
+        workshop.y = centre.y + 6;
+        while (!server::city::standsFree(account, workshop)) ++workshop.x;
+        server::city::addBuilding(account, workshop);
+        server::store(account, Currency::Money, 2000);
+    });
+    game.run(1);
+}
+
+class RivalRaid : public testing::TestWithParam<DriverOptions> {
+protected:
+    RivalRaid() {
+        InNewProcess([] { BuildAWorkshop(GetParam()); });
+        game.emplace(GetParam());
+        game->enterCity();
+    }
+
+    // Picks the workshop on the home map, opens it and bottles a firebird.
+    void bottleAFirebird() {
+        const Building* workshop = GetMainPlayer()->FindBuilding(BuildingKind::PropsHouse);
+        ASSERT_TRUE(workshop);
+        const int half = workshop->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(workshop->GetPosX() + half, workshop->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+        game->waitUntil([] { return IsShown(PropRoomFrame::Instance()); });
+        auto* list = PropRoomFrame::Instance()->ui().Find<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
+        D_Control* firebird = nullptr;
+        for (int row = 0; row < list->Count(); ++row) {
+            D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("CanvasItem");
+            if (cell->getTag() == kFirebird) firebird = cell;
+        }
+        ASSERT_TRUE(firebird);
+        game->tap(firebird);
+        game->waitUntil([] { return GetMainPlayer()->GetSpellState().props == std::vector{kFirebird}; });
+        game->tap(PropRoomFrame::Instance(), "CloseImg");
+        game->waitUntil([] { return !IsShown(PropRoomFrame::Instance()); });
+    }
+
+    std::optional<Driver> game;
+};
+
+BattleScene& Battlefield() {
+    return *SceneManager::GetInstance()->GetBattleScene();
+}
+
+SceneBattlePolicy& Sides() {
+    return SceneBattleProcessor::Instance()->GetPolicy();
+}
+
+// The cell in the middle of the first building of this kind in the rival's city.
+Cell MiddleOf(int baseId) {
+    for (const Building* building : std::views::values(GetChoosePlayer()->GetBuildingList())) {
+        if (building->GetBaseID() != baseId) continue;
+        const int half = building->GetBuildInfo()->Lattice1 / 2;
+        return {building->GetPosX() + half, building->GetPosY() + half};
+    }
+    ADD_FAILURE() << "the rival has no building " << baseId;
+    return {};
+}
+
+// On the screen, the nearest cell to `aim` where a soldier may land.
+engine::Point LandingNear(Cell aim) {
+    for (int reach = 0; reach < 12; ++reach) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) == reach && Battlefield().GetCellValue(aim.x + dx, aim.y + dy) == 0)
+                    return Battlefield().GetMapLayer()->GetScenePoint(aim.x + dx, aim.y + dy);
+            }
+        }
+    }
+    ADD_FAILURE() << "no place to land near " << aim.x << ", " << aim.y;
+    return {};
+}
+
+D_Control* SpellCell(int magicId) {
+    auto* list = BattleFrame::Instance()->ui().Find<D_ListBox>("CanvasMagic.ListBoxMagic");
+    for (int row = 0; list && row < list->Count(); ++row) {
+        auto* cell = static_cast<D_Control*>(list->Data(row));
+        if (cell->getTag() == magicId) return Controls(cell).Find("ImgMagic");
+    }
+    return nullptr;
+}
+
+MagicNodeInfo* Firebird() {
+    return MagicPlayer::GetInstance()->GetMagicNodeInfo(kFirebird, 1);
+}
+
+// Tilts the device towards `goal`, a place of the map, harder the farther the bird has to go, until it is there.
+// The simulation's spell follows the bird.
+void SteerTheFirebird(Driver& game, engine::Point goal, const std::string& shot) {
+    constexpr float kFullTiltDistance = 150;  // map units
+    for (int step = 0; step < 25 && Firebird(); ++step) {
+        const engine::Point way = goal - Firebird()->node->getPosition();
+        game.tilt(std::clamp(way.x / kFullTiltDistance, -1.f, 1.f), std::clamp(way.y / kFullTiltDistance, -1.f, 1.f));
+        game.run(0.2);
+        if (step == 8) game.screenshot(shot);
+    }
+    game.tilt(0, 0);
+}
+
+TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     const std::string size = Size(GetParam());
+    bottleAFirebird();
     const int moneyAtHome = GetMainPlayer()->GetMoney();
-    Search(game);
-    game.waitUntil([] { return State() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame); });
+    Search(*game);
+    game->waitUntil([] { return State() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame); });
     BattleFrame* hud = BattleFrame::Instance();
     const int price = GetMainPlayer()->GetFindBattleMoney();
-    game.run(5);
+    game->run(5);
     // Affordable, the next rival needs no confirmation: this battle ends and the search starts again.
-    game.tap(hud, "CanvasNext");
+    game->tap(hud, "CanvasNext");
     EXPECT_FALSE(hud->IsShow());
-    game.waitUntil([] { return IsShown(g_pBattleFrame); });
+    game->waitUntil([] { return IsShown(g_pBattleFrame); });
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Prepare);
     EXPECT_EQ(Driver::text(hud, "CanvasCenter.CanvasTime.LabelTime"), FormateTime(30, E_FormateTimeType::Second));
-    game.screenshot("raid_prepare_" + size);
+    ASSERT_TRUE(SpellCell(kFirebird)) << "the bottled firebird is ready";
+    game->screenshot("raid_prepare_" + size);
 
     const int housed = GetMainPlayer()->GetHousedSoldierCount();
-    game.run(31);  // the count-down starts the fight
+    game->run(31);  // the count-down starts the fight
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Fighting);
+    const size_t walls = Sides().GetWallList(Camp::Defender).size();
+    ASSERT_GT(walls, 0u);
+    ASSERT_EQ(Sides().GetTrapObjectNum(), 1);
+
+    // One footman lands beside the keg, which goes off under him.
+    const Cell keg = MiddleOf(kKeg);
+    game->tapAt(LandingNear({keg.x + 4, keg.y - 2}));
+    game->waitUntil([] { return Sides().GetTrapObjectNum() == 0; }, 10);
+    game->run(0.2);
+    game->screenshot("raid_keg_" + size);
+
+    // The others land by the ring's corner, and break through it for the Keep.
     const int soldiers = GetMainPlayer()->GetBattleSoldiers().begin()->second.count;
     for (int i = 0; i < soldiers; ++i) {
-        game.tapAt({GetParam().width * 0.12f, GetParam().height * 0.55f});
-        game.run(0.3);
+        game->tapAt(LandingNear({keg.x - 3, keg.y + 3}));
+        game->run(0.3);
     }
-    game.run(8);
-    game.screenshot("raid_fighting_" + size);
-    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
-    game.run(1);
-    game.screenshot("raid_result_" + size);
+    game->waitUntil([&] { return Sides().GetWallList(Camp::Defender).size() < walls; }, 60);
+    game->run(0.3);
+    game->screenshot("raid_breach_" + size);
+
+    // The firebird is cast beside the gold mine and steered onto it.
+    const Cell mine = MiddleOf(kGoldMine);
+    game->tap(SpellCell(kFirebird));
+    game->tapAt(Battlefield().GetMapLayer()->GetScenePoint(mine.x + 6, mine.y + 6));
+    game->waitUntil([] { return Firebird() != nullptr; }, 5);
+    const engine::Point goal = Battlefield().GetMapLayer()->GetMapPositionByCell(0, mine.x, mine.y, true);
+    const engine::Point cast = Firebird()->node->getPosition();
+    SteerTheFirebird(*game, goal, "raid_firebird_" + size);
+    ASSERT_TRUE(Firebird()) << "the bird still burns";
+    const engine::Point reached = Firebird()->node->getPosition();
+    EXPECT_LT(reached.distanceTo(goal), 10) << "from " << cast.distanceTo(goal) << " map units away";
+    const point spell = SceneBattleProcessor::Instance()->GetMagicManager().GetMagicPosition(0);
+    const engine::Point burning(spell.x, spell.y);
+    EXPECT_LT(burning.distanceTo(goal), 10) << "the spell burns where the bird flies";
+
+    game->waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+    game->run(1);
+    game->screenshot("raid_result_" + size);
     const int plunder = std::stoi(Driver::text(BattleReportFrame::Instance(), "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"));
     EXPECT_GT(plunder, 0);
-    game.tap(BattleReportFrame::Instance(), "ExitBtn");
-    game.waitUntil([] { return State() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
-    game.run(2);
+    game->tap(BattleReportFrame::Instance(), "ExitBtn");
+    game->waitUntil([] { return State() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
+    game->run(2);
     EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyAtHome - 2 * price + plunder);  // two searches
     EXPECT_LT(GetMainPlayer()->GetHousedSoldierCount(), housed);  // the fallen are gone
-    game.screenshot("raid_home_" + size);
+    EXPECT_TRUE(GetMainPlayer()->GetSpellState().props.empty()) << "the bottle is spent";
+    game->screenshot("raid_home_" + size);
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Ended);
 }
 
@@ -182,6 +354,12 @@ TEST_P(Raids, ALinkLostMidBattleEndsInTheAlertAndACleanNewLogin) {
     EXPECT_FALSE(IsShown(g_pBattleFrame));
     EXPECT_FALSE(InterludeFrame::Instance()->IsShow());
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, RivalRaid,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         [](const testing::TestParamInfo<DriverOptions>& info) {
+                             return info.param.language + "_" + std::to_string(info.param.width);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Displays, Raids,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
