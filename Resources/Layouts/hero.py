@@ -4,6 +4,7 @@ from forge import Svg, picture, skin
 from forge.draw import BLUE, GOLD, GREEN, PURPLE, RED, disc, solid
 from forge.icons import art, emit, rays
 from forge.ui import *
+from Layouts._hero_growth import POSY, POSY_FIGURES, POSY_LIST, PROMOTION
 
 for number, colour in enumerate((GREEN, PURPLE, BLUE, GOLD), start=1):
     picture(f"ui/res/hero/draw_card_bg{number}.png", Svg(100, 130, rays(colour, 0.35, 90, 14) + solid(disc(50, 50, 26), colour)))
@@ -123,12 +124,12 @@ LEFT = canvas("LeftCanvs",
               button("UpgradeCanvs", "gold", w=180, h=48, top=236),
               canvas("AtrCanvs", canvas("AtrCanvs_1", meter("ProgressExp", "ExpNumLabel", h=28, left=0, right=56, top=6),
                                         icon_button("AddExpCanvs", "plus", size=44, right=0, top=0), h=44, top=0),
-                     canvas("PosyAtrCanvs", h=44, top=0), h=44, top=292),
+                     POSY_FIGURES, h=44, top=292),
               canvas("PostionWrap", POSTS, h=46, top=344), w=270, left=0, top=0, bottom=0)
 
 HERO_PAGE = canvas("HeroInfoCanvs", LEFT,
                    inset("RightCanvs", BASE_INFO, ATTRIBUTES, HALLOW, left=286, right=0, top=0, bottom=0),
-                   canvas("HeroPosyCanvs", left=286, right=0, top=0, bottom=0),
+                   POSY, POSY_LIST,
                    canvas("SeparateCanvs", left=286, right=0, top=0, bottom=0),
                    top=72, bottom=0)
 
@@ -221,6 +222,6 @@ RECRUIT = canvas("HeroRecruiCanvs",
 form("hero.xml", 980, 680,
      canvas("TitleBkgCanvs", image(None, "ui/res/hero/hero_title.png", stretch=True), w=320, h=50, top=0),
      row(*(hero_tab(number) for number in range(1, 5)), gap=6, h=64, top=0, left=0, right=80),
-     GRID, HERO_PAGE, DEVOUR, RECRUIT_LIST, RECRUIT,
+     GRID, HERO_PAGE, DEVOUR, PROMOTION, RECRUIT_LIST, RECRUIT,
      image("SkillBackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0),
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))

@@ -216,6 +216,8 @@ void HeroFrame::_initUI() {
     OverShade(ui().In(kAtr).OnClick("CanvasGoEqui", this, &HeroFrame::_heroPageClick));
     OverShade(ui().In(kHallow).OnClick("TopCanvs.GoHallowCanvs", this, &HeroFrame::_heroPageClick));
     ui().SetVisible("HeroInfoCanvs.SeparateCanvs", false);
+    _promotionInitUI();
+    _posyInitUI();
     _devourInitUI();
     _recruitInitUI();
 }
@@ -244,6 +246,8 @@ void HeroFrame::_setText() {
     top.SetTextId("TipCanvs_1.Tip", kHallowNotEquipped);
     top.SetTextId("TipCanvs_2.Tip_1", kHallowTitle);
     _devourSetText();
+    _promotionSetText();
+    _posySetText();
 }
 
 void HeroFrame::_initData() {
@@ -265,6 +269,8 @@ void HeroFrame::_stopHeroEffects() {
     m_starMarks.clear();
     m_promoteEffect.Stop();
     for (EffectSlot& effect : m_talentEffects) effect.Stop();
+    _stopPromotionEffects();
+    m_posyCenterEffect.Stop();
 }
 
 // ---- Pages
@@ -274,6 +280,7 @@ void HeroFrame::ChangeTab(int tab, int keepFilter) {
     if (tab == E_HeroFrameTab_Devour && !_showDevourPage()) return;
     if (tab == E_HeroFrameTab_Promotion && !_showPromotionPage()) return;
     if (m_curTab == E_HeroFrameTab_Devour) _hideDevourPage();
+    if (m_curTab == E_HeroFrameTab_Promotion && tab != E_HeroFrameTab_Promotion) _hidePromotionPage();
     m_curTab = tab;
     _stopHeroEffects();
     const bool grid = tab == E_HeroFrameTab_Main;
@@ -302,6 +309,7 @@ void HeroFrame::ChangeTab(int tab, int keepFilter) {
         case E_HeroFrameTab_RecruitHonor: _showHeroRecruit(tab); break;
         case E_HeroFrameTab_RecruitList: _showHeroHVRecruit(); break;
         case E_HeroFrameTab_Devour: return _devourEnter();
+        case E_HeroFrameTab_Promotion: _promotion_setCurHeroInfo(); break;
         default: break;
     }
     if (tab != E_HeroFrameTab_Main && tab != E_HeroFrameTab_Info) {
@@ -323,7 +331,7 @@ void HeroFrame::_devour_changeTab(int subTab) {
             return showTipInfo(Format(GetTextInfo(kNeedPower), kRunePower));
         ui().SetVisible(kBase, false);
         const bool runes = subTab == kRuneTab;
-        ui().SetVisible("HeroInfoCanvs.LeftCanvs.AtrCanvs", !runes);
+        if (!runes) _showPosyItemList(false, 0);
         ui().SetVisible(kPosts, !runes);
         ui().SetVisible("HeroInfoCanvs.HeroPosyCanvs", runes);
         ui().SetVisible("HeroInfoCanvs.LeftCanvs.AtrCanvs.PosyAtrCanvs", runes);
@@ -331,7 +339,7 @@ void HeroFrame::_devour_changeTab(int subTab) {
         if (runes) {
             ui().SetVisible(kHallow, false);
             ui().SetVisible(kAtr, false);
-            ShowHeroPosy();
+            _showPosyInfo();
         } else if (subTab == 0) {
             ui().SetVisible(kBase, true);
             ui().SetVisible(kAtr, false);
@@ -544,6 +552,7 @@ void HeroFrame::Refresh() {
     if (!IsShow()) return;
     if (m_curTab == E_HeroFrameTab_Info) return _showHeroInfo(true, true);
     if (m_curTab == E_HeroFrameTab_Devour) return _devourRefresh();
+    if (m_curTab == E_HeroFrameTab_Promotion) return _promotion_setCurHeroInfo();
     StepManager::Instance()->checkModuleStep();
 }
 
@@ -702,7 +711,7 @@ void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
     }
 
     if (keepSubPage) {
-        if (m_subTab == kRuneTab) ShowHeroPosy();
+        if (m_subTab == kRuneTab) _showPosyInfo();
     } else {
         ui().SetVisible(kHallow, false);
         _skillIconClick();

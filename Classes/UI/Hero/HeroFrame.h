@@ -146,6 +146,33 @@ private:
     std::vector<D_Control*> _devourSlots() const;
     std::vector<D_Control*> _devourCandidates() const;
 
+    // Promotion, a page of its own.
+    void _promotionInitUI();
+    void _promotionSetText();
+    void _hidePromotionPage();
+    void _promotion_setCurHeroInfo();
+    void _promotionClick();
+    void _stopPromotionEffects();
+
+    // The rune board, a sub-page of the hero page.
+    void _posyInitUI();
+    void _posySetText();
+    void _showPosyInfo();
+    void _clearPosySelection();
+    void _posyBackgroundClick();
+    void _posySlotClick(D_Control* slot);
+    void _selectPosySlot(D_Control* slot);
+    void _posyMenuClick(D_Control* item);
+    void _takeOffPosys();
+    void _closePosyPop();
+    void _showPosyItemList(bool show, int position);
+    void _posyListClick(D_Control* cell);
+    void _showPosyItemInfo(bool show, int posyId);
+    void _posyUpgradeClick();
+    void _posyMeltClick();
+    int _preferredPosyKind();
+    bool _isPosyPageShown() const;
+
     // Recruiting.
     void _recruitInitUI();
     void _recruitClick(D_Control* sender);
@@ -173,6 +200,11 @@ private:
     std::vector<EffectSlot> m_starMarks;
     EffectSlot m_promoteEffect;
     EffectSlot m_talentEffects[3];
+    EffectSlot m_promotionHeadEffects[2];
+    EffectSlot m_promotionStarEffects[2];
+    EffectSlot m_promotionTapEffect;
+    EffectSlot m_posyCenterEffect;
+    D_Control* m_selectedPosySlot = nullptr;
 
     unsigned char m_devourEnterWay = 0;
     std::vector<uint32_t> m_devourRequest;

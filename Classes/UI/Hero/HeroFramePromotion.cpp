@@ -1,0 +1,185 @@
+// The promotion page of the hero screen: the hero beside what it becomes at its next star, the requirements, and the
+// promote button.
+#include "App/AudioManager.h"
+#include "App/Format.h"
+#include "App/HeroImages.h"
+#include "Data/Records/Hero.h"
+#include "Data/StaticDB.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Model/Player/Jewelry.h"
+#include "Net/NetCenter/Hero.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kGrade{34071};
+constexpr TextId kAttack{1007};
+constexpr TextId kLife{1001};
+constexpr TextId kAttackSpeed{34120};
+constexpr TextId kMoveSpeed{34034};
+constexpr TextId kConsume{34122};
+constexpr TextId kPromote{1805};
+constexpr TextId kUnmet{31229};
+
+constexpr int kFineGlow = 32;
+constexpr int kAwakenedGlow = 85;
+constexpr int kTopGlow = 33;
+constexpr int kTopSparkle = 38;
+constexpr int kStarEffects[] = {17, 18};
+constexpr int kPromoteBurst = 52;
+constexpr int kPromotable = 0;
+constexpr int kUnmetTag = -1;
+constexpr int kDefaultAttackSpeed = 1000;
+
+constexpr const char* kPromotion = "HeroPromotionCanvs";
+constexpr const char* kAtr = "HeroPromotionCanvs.InfoCanvs.AtrCanvs";
+constexpr const char* kTerms = "HeroPromotionCanvs.InfoCanvs.TermCanvs";
+constexpr const char* kHead = "HeroPromotionCanvs.InfoCanvs.HeroCanvs";
+
+struct Bonus {
+    int attack = 0;
+    int hp = 0;
+};
+
+// The last bonus of a kind counts.
+Bonus JewelBonus(const Hero& hero) {
+    Bonus bonus;
+    for (const JewelryBonus& entry : GetMainPlayer()->GetHeroEquiAdditionAttrb(static_cast<int>(hero.GetID()))) {
+        if (entry.property == 0) bonus.attack = static_cast<int>(entry.value);
+        if (entry.property == 1) bonus.hp = static_cast<int>(entry.value);
+    }
+    return bonus;
+}
+
+// Met requirements are yellow, unmet ones red.
+bool ShowRequirement(const Controls& terms, const char* label, int needed, int held) {
+    terms.SetNumber(label, needed);
+    terms.SetColor(label, held < needed ? engine::kRed : engine::kYellow);
+    return held >= needed;
+}
+
+}  // namespace
+
+void HeroFrame::_promotionInitUI() {
+    OverShade(ui().OnClick(std::string(kTerms) + ".UpgradeCanvs", this, &HeroFrame::_promotionClick));
+    ui().SetVisible(kPromotion, false);
+}
+
+void HeroFrame::_promotionSetText() {
+    const Controls atr = ui().In(kAtr);
+    atr.SetTextId("GradeCanvs.Label", kGrade);
+    atr.SetTextId("AttackCanvs.Label", kAttack);
+    atr.SetTextId("LifeCanvs.Label", kLife);
+    atr.SetTextId("AtkSpeedCanvs.Label", kAttackSpeed);
+    atr.SetTextId("MoveSpeedCanvs.Label", kMoveSpeed);
+    const Controls terms = ui().In(kTerms);
+    terms.SetTextId("Consume", kConsume);
+    terms.SetTextId("UpgradeCanvs.Label", kPromote);
+}
+
+bool HeroFrame::_showPromotionPage() {
+    if (!m_curHero || !m_curHero->GetHeroInfo()) return false;
+    ui().SetVisible("BackImg", true);
+    ui().SetVisible(kPromotion, true);
+    return true;
+}
+
+void HeroFrame::_hidePromotionPage() {
+    _stopPromotionEffects();
+    ui().SetVisible(kPromotion, false);
+}
+
+void HeroFrame::_stopPromotionEffects() {
+    for (EffectSlot& effect : m_promotionHeadEffects) effect.Stop();
+    for (EffectSlot& effect : m_promotionStarEffects) effect.Stop();
+}
+
+void HeroFrame::_promotion_setCurHeroInfo() {
+    _stopPromotionEffects();
+    if (!m_curHero || !m_curHero->GetHeroInfo()) return;
+    const Hero& hero = *m_curHero;
+    const T_HeroInfo& info = *hero.GetHeroInfo();
+    if (auto* head = ui().FindOptional<D_HeroHeadItem>(kHead)) {
+        head->SetHeroInfo(&info);
+        head->SetName(GetTextInfo(info.NameID).c_str());
+        head->SetLevel(hero.GetLvl());
+        head->SetNameCanvasVisible(true);
+        head->SetLevelCanvasVisible(true);
+        head->SetStarCanvasVisible(true);
+        head->SetCareerCanvasVisible(false);
+        if (info.Quality == 1) {
+            m_promotionHeadEffects[0].Start(kFineGlow, head->GetHeroBg());
+        } else if (info.Quality == 2 && info.Awake > 0) {
+            m_promotionHeadEffects[0].Start(kAwakenedGlow, head->GetHeroBg());
+        } else if (info.Quality == 2) {
+            m_promotionHeadEffects[0].Start(kTopGlow, head->GetHeroBg());
+            m_promotionHeadEffects[1].Start(kTopSparkle, head->GetHeroIcon());
+        }
+    }
+
+    const Controls atr = ui().In(kAtr);
+    atr.SetImage("StarCanvs.CurAwakeImg", GetHeroAwakeResources(info.Awake));
+    atr.SetVisible("StarCanvs.CurAwakeImg", info.Awake > 0);
+    atr.SetNumber("StarCanvs.CurNum", info.Star);
+    const Bonus bonus = JewelBonus(hero);
+    atr.SetText("GradeCanvs.CurNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(info.MaxLvl)));
+    atr.SetNumber("AttackCanvs.CurNum", hero.GetAttack() + bonus.attack);
+    atr.SetNumber("LifeCanvs.CurNum", hero.GetMaxHP() + bonus.hp);
+    atr.SetNumber("AtkSpeedCanvs.CurNum", info.Attack_Speed);
+    atr.SetNumber("MoveSpeedCanvs.CurNum", info.Move_Speed);
+
+    const Controls terms = ui().In(kTerms);
+    const T_HeroInfo* next = info.NextID ? StaticDB::Instance()->GetHeroInfo(info.NextID) : nullptr;
+    if (!next) {
+        atr.SetVisible("StarCanvs.NewAwakeImg", false);
+        for (const char* label : {"StarCanvs.NewNum", "GradeCanvs.NewNum", "AttackCanvs.NewNum", "LifeCanvs.NewNum",
+                                  "AtkSpeedCanvs.NewNum", "MoveSpeedCanvs.NewNum"})
+            atr.SetText(label, "");
+        for (const char* label : {"MoneyLabel", "HonorLabel", "StarLabel"}) terms.SetText(label, "");
+        terms.SetEnabled("UpgradeCanvs", false);
+        terms.SetGray("UpgradeCanvs.BkgImg", true);
+        return;
+    }
+    terms.SetEnabled("UpgradeCanvs", true);
+    terms.SetGray("UpgradeCanvs.BkgImg", false);
+    atr.SetImage("StarCanvs.NewAwakeImg", GetHeroAwakeResources(next->Awake));
+    atr.SetVisible("StarCanvs.NewAwakeImg", next->Awake > 0);
+    atr.SetNumber("StarCanvs.NewNum", next->Star);
+    const int grown = hero.GetLvl() - 1;
+    atr.SetText("GradeCanvs.NewNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(next->MaxLvl)));
+    atr.SetNumber("AttackCanvs.NewNum", next->Attack + grown * next->Attack_Grow + bonus.attack);
+    atr.SetNumber("LifeCanvs.NewNum", next->HP + grown * next->HP_Grow + bonus.hp);
+    atr.SetNumber("AtkSpeedCanvs.NewNum", next->Attack_Speed ? next->Attack_Speed : kDefaultAttackSpeed);
+    atr.SetNumber("MoveSpeedCanvs.NewNum", next->Move_Speed);
+
+    const Player& player = *GetMainPlayer();
+    ShowRequirement(terms, "MoneyLabel", info.NeedGold, player.GetMoney());
+    const bool honour = ShowRequirement(terms, "HonorLabel", info.NeedHonor, player.GetHonorPoint());
+    const bool stars = ShowRequirement(terms, "StarLabel", info.DungeonStar, player.GetDungensStarSum());
+    const bool level = hero.GetLvl() >= info.MaxLvl;
+    // Below the highest level the button greys but still answers, to say why it cannot promote.
+    if (!level) {
+        terms.SetGray("UpgradeCanvs.BkgImg", true);
+    } else {
+        D_Control* star = atr.Find("StarCanvs.CurImg");
+        for (int index = 0; index < 2; ++index) m_promotionStarEffects[index].Start(kStarEffects[index], star);
+    }
+    terms.Find("UpgradeCanvs")->setTag(honour && stars && level ? kPromotable : kUnmetTag);
+}
+
+void HeroFrame::_promotionClick() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+    if (!m_curHero || !m_curHero->GetHeroInfo()) return;
+    if (ui().In(kTerms).Find("UpgradeCanvs")->getTag() == kUnmetTag) return Toast(kUnmet);
+    const T_HeroInfo& info = *m_curHero->GetHeroInfo();
+    const int heroId = static_cast<int>(m_curHero->GetID());
+    if (GetMainPlayer()->GetMoney() < info.NeedGold)
+        return PayAlertFrame::DoPay(E_PayInfoType::Money, info.NeedGold, E_PayAlertType::UpgradeHeroStar, {heroId}, this);
+    RequestUpgradeHeroStar(heroId);
+    if (auto* head = ui().FindOptional<D_HeroHeadItem>(kHead)) m_promotionTapEffect.Restart(kPromoteBurst, head->GetHeroIcon());
+}

@@ -1,0 +1,231 @@
+// Growing heroes from their page: the promotion page, the rune board, books and awakening.
+#include <gmock/gmock.h>
+
+#include "App/Globals.h"
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/Role.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Dungeons.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint16_t kHeroAltar = 2;
+constexpr int kHeroSite = 15;
+constexpr int kLevel10Exp = 3890;
+constexpr int kLevel90Exp = 1647570;
+constexpr int kRune = 1111;  // slot 1, level 1
+constexpr int kHeartEmber = 89;
+constexpr int kPrimer = 1;
+constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
+constexpr const char* kTerms = "HeroPromotionCanvs.InfoCanvs.TermCanvs";
+constexpr const char* kBoard = "HeroInfoCanvs.HeroPosyCanvs";
+
+// Ids follow those of a new account (1 and 2), in the order the set-up adds them.
+struct Roster {
+    int promoted = 3;   // 211 at its highest level
+    int runes = 4;      // 214, of four stars
+    int awakened = 5;   // 449 at level 90
+    int posted = 6;     // 441 on a hero site
+    int locked = 7;     // 442, that the player locks
+    int material = 8;   // 443
+};
+
+void place(server::Account& account, server::Building building) {
+    const server::Building& centre = server::buildingsOf(account).begin()->second;
+    building.x = centre.x;
+    building.y = centre.y + 6;
+    while (!server::city::standsFree(account, building)) ++building.x;
+    server::city::addBuilding(account, building);
+}
+
+void Prepare(const DriverOptions& options) {
+    const Roster roster;
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([&](server::Account& account) {
+        place(account, {.baseId = kHeroAltar, .level = 1});
+        place(account, {.baseId = kHeroSite, .level = 1});
+        server::addHero(account, 211).exp = kLevel10Exp;
+        server::addHero(account, 214);
+        server::addHero(account, 449).exp = kLevel90Exp + 60000;
+        for (const int baseId : {441, 442, 443}) server::addHero(account, baseId);
+        for (const auto& [id, building] : server::buildingsOf(account))
+            if (building.baseId == kHeroSite) server::stationHero(account, id, roster.posted);
+        server::finishDungeonBattle(account, 1, 3, {});
+        server::finishDungeonBattle(account, 2, 3, {});
+        server::setBalance(account, Currency::Money, 5000);
+        server::setBalance(account, Currency::Honor, 500);
+        server::setBalance(account, Currency::Crystal, 20000);
+        server::setBalance(account, Currency::BlueEssence, 5000);
+        server::setBalance(account, Currency::RedEssence, 2000);
+        server::setBalance(account, Currency::BattlePower, 20000);
+        EXPECT_TRUE(server::giveItems(account, {{kRune, 2}, {kHeartEmber, 20}, {kPrimer, 10}}));
+    });
+    game.run(1);
+}
+
+HeroFrame* Screen() {
+    return HeroFrame::Instance();
+}
+
+D_Control* CellOf(int heroId) {
+    auto* grid = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+    for (int row = 0; row < grid->Count(); ++row) {
+        for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
+            D_Control* cell = Controls(static_cast<D_Control*>(grid->Data(row))).Find(name);
+            if (cell->isVisible() && cell->getTag() == heroId) return cell;
+        }
+    }
+    return nullptr;
+}
+
+bool Visible(const std::string& path) {
+    return Driver::find(Screen(), path)->isVisibleInTree();
+}
+
+class HeroGrowth : public testing::Test {
+protected:
+    explicit HeroGrowth(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { Prepare(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    void openHero(int heroId) {
+        if (!IsShown(Screen())) {
+            const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
+            ASSERT_TRUE(altar);
+            const int half = altar->GetBuildInfo()->Lattice1 / 2;
+            game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
+            game->run(0.5);
+            game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+            game->run(0.5);
+            ASSERT_TRUE(IsShown(Screen()));
+        }
+        D_Control* cell = CellOf(heroId);
+        ASSERT_TRUE(cell) << heroId;
+        game->tap(cell);
+        game->run(0.5);
+        ASSERT_EQ(Screen()->GetCurHero(), GetMainPlayer()->GetHeroById(heroId));
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    void lookAtThePages() {
+        openHero(roster.promoted);
+        game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.UpgradeCanvs");
+        game->run(0.5);
+        game->screenshot("heroes_promotion_" + suffix());
+        game->tap(Screen(), "BackImg");
+        game->tap(Screen(), "BackImg");
+        openHero(roster.runes);
+        game->tap(Screen(), "CanvasTab_3");
+        game->run(0.3);
+        game->tap(Screen(), std::string(kBoard) + ".CanvsBottom.UpgradeCanvs");
+        game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetPosyLevel() == 1; });
+        game->tap(Screen(), std::string(kBoard) + ".CanvsTop.ItemCanvs_1");
+        game->run(0.3);
+        game->screenshot("heroes_runes_" + suffix());
+    }
+
+    const Roster roster;
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct WideArabicHeroGrowth : HeroGrowth {
+    WideArabicHeroGrowth() : HeroGrowth({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+struct WideHeroGrowth : HeroGrowth {
+    WideHeroGrowth() : HeroGrowth({.width = 1280, .height = 720}) {}
+};
+struct SquareArabicHeroGrowth : HeroGrowth {
+    SquareArabicHeroGrowth() : HeroGrowth({.language = "ar"}) {}
+};
+
+}  // namespace
+
+TEST_F(HeroGrowth, APromotionShowsTheNextStarAndRaisesTheHero) {
+    openHero(roster.promoted);
+    ASSERT_TRUE(Visible("HeroInfoCanvs.LeftCanvs.UpgradeCanvs"));
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.UpgradeCanvs");
+    game->run(0.3);
+    ASSERT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_Promotion);
+    EXPECT_TRUE(Visible("HeroPromotionCanvs"));
+    EXPECT_EQ(Driver::text(Screen(), "HeroPromotionCanvs.InfoCanvs.AtrCanvs.StarCanvs.CurNum"), "1");
+    EXPECT_EQ(Driver::text(Screen(), "HeroPromotionCanvs.InfoCanvs.AtrCanvs.StarCanvs.NewNum"), "2");
+    EXPECT_EQ(Driver::text(Screen(), "HeroPromotionCanvs.InfoCanvs.AtrCanvs.GradeCanvs.NewNum"), "10/20");
+    EXPECT_EQ(Driver::text(Screen(), std::string(kTerms) + ".MoneyLabel"), "1500");
+    EXPECT_EQ(Driver::text(Screen(), std::string(kTerms) + ".StarLabel"), "6");
+
+    game->tap(Screen(), std::string(kTerms) + ".UpgradeCanvs");
+    game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.promoted)->GetBaseID() == 212; });
+    game->run(0.3);
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), 3500);
+    EXPECT_EQ(Driver::text(Screen(), "HeroPromotionCanvs.InfoCanvs.AtrCanvs.StarCanvs.CurNum"), "2");
+    game->tap(Screen(), std::string(kTerms) + ".UpgradeCanvs");
+    EXPECT_THAT(Driver::toast(), HasSubstr("Not every requirement"));
+    game->tap(Screen(), "BackImg");
+    EXPECT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_Info);
+    EXPECT_FALSE(Visible("HeroPromotionCanvs"));
+}
+
+TEST_F(HeroGrowth, ARuneGoesIntoAnUnlockedBoardAndComesOffAgain) {
+    openHero(roster.runes);
+    game->tap(Screen(), "CanvasTab_3");
+    game->run(0.3);
+    ASSERT_TRUE(Visible(kBoard));
+    EXPECT_THAT(Driver::text(Screen(), std::string(kBoard) + ".CanvsBottom.TipLabel"), HasSubstr("Upgrade the board"));
+    game->tap(Screen(), std::string(kBoard) + ".CanvsBottom.UpgradeCanvs");
+    game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetPosyLevel() == 1; });
+    game->run(0.3);
+
+    game->tap(Screen(), std::string(kBoard) + ".CanvsTop.ItemCanvs_1");
+    game->run(0.3);
+    ASSERT_TRUE(Visible("HeroInfoCanvs.PosyListCanvs"));
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), "HeroInfoCanvs.PosyListCanvs.ListBoxPosy"));
+    ASSERT_EQ(list->Count(), 1);
+    D_Control* rune = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvas_1");
+    EXPECT_EQ(rune->getTag(), kRune);
+    game->tap(rune);
+    game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetPosyIdByIndex(0) == kRune; });
+    game->run(0.3);
+    EXPECT_EQ(Driver::text(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.PosyAtrCanvs.AttackAddLabel"), "+8");
+    EXPECT_FALSE(GetMainPlayer()->GetHeroById(roster.runes)->CanBeConsumed());
+    game->screenshot("heroes_rune_inlaid");
+
+    game->tap(Screen(), std::string(kBoard) + ".CanvsTop.ItemCanvs_1");
+    game->run(0.3);
+    ASSERT_TRUE(Visible(std::string(kBoard) + ".CanvasItemMenu"));
+    game->tap(Screen(), std::string(kBoard) + ".CanvasItemMenu.CanvasUnInlay");
+    game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetPosyIdByIndex(0) == 0; });
+}
+
+TEST_F(HeroGrowth, LooksRightOnASquareWindowInEnglish) {
+    lookAtThePages();
+}
+TEST_F(WideHeroGrowth, LooksRightOnAWideWindowInEnglish) {
+    lookAtThePages();
+}
+TEST_F(WideArabicHeroGrowth, LooksRightOnAWideWindowInArabic) {
+    lookAtThePages();
+}
+TEST_F(SquareArabicHeroGrowth, LooksRightOnASquareWindowInArabic) {
+    lookAtThePages();
+}
