@@ -48,6 +48,10 @@ struct BuildSettings {
     std::set<int> editionsWithPlatformForum = {1005, 1006};
 
     std::set<int> editionsReportingSocialEvents = {1001, 1002, 1003, 1004, 1005, 1006};
+    // The shop's free-gems button opens the offers of the cash-offer alert in these editions, the video offers in the
+    // one below while they are on, and the offer wall in every other.
+    std::set<int> editionsWithCashOffers = {1002, 1003, 1004};
+    int editionWithVideoOffers = 1005;
     int editionCheckingBindOnExternalLogin = 1007;
 };
 

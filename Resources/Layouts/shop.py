@@ -42,6 +42,7 @@ def treasure_cell(name):
                 canvas("Canvs_Right", column(label("Label_1", "number"), label("Label_2", "tiny"), gap=0),
                        w=56, h=50, top=84, right=8),
                 icon("ImageHot", None, 44, left=8, top=8), icon("InfoImage", "ui/res/btn_info.png", 36, top=8, right=8),
+                label("FitstTopupBonusLabel", "good", sample="x2 on the first purchase", h=22, left=10, right=10, top=172),
                 canvas("TipCanvs", label("TipLabel", "tiny"), surface="glass", left=14, right=14, h=26, bottom=58),
                 canvas("ProduceCanvs_Buttom", label("ProduceLabel", "number"), surface="glass", h=36, left=22, right=22,
                        bottom=20))
@@ -50,6 +51,12 @@ def treasure_cell(name):
                 icon("ImageLimit", None, 44, left=8, top=70), label("NumLabel", "number", w=50, h=28, right=10, bottom=60),
                 price_tag("ProduceCanvs_Buttom", source="gem", **PRICE))
     return canvas(name, pack, good)
+
+
+# The web shop: two lines, each of two words that the layout keeps apart.
+WEB_SHOP = button("ArabMvpCanvas", "gold", column(row(label("Label1", "caption", END, sample="Web"), label("Label2", "caption", START, sample="shop"), gap=6),
+                                                  row(label("Label3", "tiny", END, sample="better"), label("Label4", "tiny", START, sample="offers"), gap=4),
+                                                  gap=0, left=8, right=8, top=0, bottom=5), caption=None, w=170, h=56)
 
 
 def balance(name, source):
@@ -64,6 +71,8 @@ form("shop.xml", 980, 690,
             listbox("SubListBox_1", template("", column(treasure_cell("ItemCanvas_1"), treasure_cell("ItemCanvas_2"),
                                                         gap=8, left=4, right=4), w=212), horizontal=True), bottom=68),
      canvas("ButtomCanvas", row(balance("MoneyCanvas", "gold"), balance("CrystalCanvas", "crystal"),
-                                balance("CashCanvas", "gem"), gap=16), left=80, right=80, h=56, bottom=0),
+                                balance("CashCanvas", "gem"), stack(WEB_SHOP, icon_button("ChatCanvas", "scroll", size=56),
+                                                                    icon_button("MvpCanvas", "gem_pile", size=56), w=170),
+                                gap=10), left=70, right=70, h=56, bottom=0),
      image("BackImg", "back", flips=True, size=56, left=0, bottom=0), icon("FreeGemImg", None, 56, right=0, bottom=0),
      canvas("FingerMask"))

@@ -2,9 +2,13 @@
 // packs.
 #pragma once
 
+#include <string>
 #include <utility>
 
 namespace server {
+
+// How the shop tags a product.
+enum class ProductFlag { None = 0, Hot = 3, New = 4 };
 
 struct GemPack {
     int id;
@@ -13,14 +17,19 @@ struct GemPack {
     int freeGems;
     const char* dollars;
     const char* yuan;
+    const char* rials;  // for the edition that sells in rial
+    ProductFlag flag = ProductFlag::None;
 };
 
 // In the order of the shop's gem offers, whose product ids "CashShopSeq" of config.xml lists.
 inline constexpr GemPack kGemPacks[] = {
-    {10201, "Pouch of Gems", 230, 0, "1.99", "12"},      {10202, "Purse of Gems", 600, 0, "4.99", "30"},
-    {10203, "Casket of Gems", 1300, 0, "9.99", "68"},    {10204, "Chest of Gems", 2800, 0, "19.99", "128"},
-    {10205, "Hoard of Gems", 7500, 0, "49.99", "328"},   {10206, "Handful of Gems", 300, 0, "2.99", "18"},
-    {10207, "Pinch of Gems", 100, 0, "0.99", "6"},
+    {10201, "Pouch of Gems", 230, 0, "1.99", "12", "839000"},
+    {10202, "Purse of Gems", 600, 0, "4.99", "30", "2099000"},
+    {10203, "Casket of Gems", 1300, 0, "9.99", "68", "4199000", ProductFlag::Hot},
+    {10204, "Chest of Gems", 2800, 280, "19.99", "128", "8399000"},
+    {10205, "Hoard of Gems", 7500, 1500, "49.99", "328", "20999000", ProductFlag::New},
+    {10206, "Handful of Gems", 300, 0, "2.99", "18", "1259000"},
+    {10207, "Pinch of Gems", 100, 0, "0.99", "6", "419000"},
 };
 
 // One offer, which each account may buy once: gems and some gift packs of the item table.
@@ -45,6 +54,12 @@ struct RefillPack {
     int cents;
     std::pair<int, int> items[5];  // item id, count; an id of 0 ends the list
 };
+
+// "4.99" for 499.
+inline std::string dollarsOf(int cents) {
+    const std::string hundredths = std::to_string(100 + cents % 100);
+    return std::to_string(cents / 100) + "." + hundredths.substr(1);
+}
 
 // One group is on offer at a time; a new one, with the counts reset, arrives every week.
 inline constexpr int kRefillWeekSeconds = 7 * 24 * 3600;

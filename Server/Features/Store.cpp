@@ -182,9 +182,7 @@ WebResponse grantRefillPack(Account& account, const RefillPack& pack) {
     account.send(MSG_RESP_UPDATE_PACKS_BUYTIMES{.groupId = static_cast<uint32_t>(refillGroupOf(refillWeekOf(account.now()))),
                                                 .packId = static_cast<uint32_t>(pack.id),
                                                 .times = static_cast<uint16_t>(bought)});
-    const std::string dollars = std::to_string(pack.cents / 100) + "." + std::to_string(pack.cents % 100 / 10) +
-                                std::to_string(pack.cents % 10);
-    announce(account, pack.gems, dollars.c_str());
+    announce(account, pack.gems, dollarsOf(pack.cents).c_str());
     return {"granted"};
 }
 

@@ -1,6 +1,8 @@
 // What the game looks up beside its link: offers, translations, and the pages that it opens in a browser.
 #include <json/reader.h>
 
+#include <string>
+
 #include "Server/Feature.h"
 #include "Server/Features/Products.h"
 
@@ -26,9 +28,23 @@ WebResponse listGemPacks(World&, const WebRequest&) {
         product["pc_name"] = pack.name;
         product["pc_point"] = std::to_string(pack.gems);
         product["pc_free_point"] = pack.freeGems;
-        product["pc_flag"] = "0";
+        product["pc_flag"] = std::to_string(static_cast<int>(pack.flag));
         product["pcc_price_usd"] = pack.dollars;
         product["pcc_price_rmb"] = pack.yuan;
+        product["pcc_price_cfg"] = std::string("USD:") + pack.dollars + "|IRR:" + pack.rials;
+    }
+    // The refill packs too, so that an edition that prices them by the list finds them.
+    for (const RefillPack& pack : kRefillPacks) {
+        Json::Value& product = products.append(Json::objectValue);
+        const std::string dollars = dollarsOf(pack.cents);
+        product["pc_id"] = std::to_string(pack.id);
+        product["pc_name"] = "Refill pack";
+        product["pc_point"] = std::to_string(pack.gems);
+        product["pc_free_point"] = 0;
+        product["pc_flag"] = "0";
+        product["pcc_price_usd"] = dollars;
+        product["pcc_price_rmb"] = std::to_string(pack.cents * 7 / 100);
+        product["pcc_price_cfg"] = "USD:" + dollars + "|IRR:" + std::to_string(int64_t{pack.cents} * 4200);
     }
     return WebResponse::json(products);
 }

@@ -7,11 +7,14 @@
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "App/PlatformImpl.h"
+#include "App/AuthManager.h"
+#include "App/Settings.h"
 #include "App/TextUtil.h"
 #include "Engine/Actions.h"
 #include "Model/Player.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -20,6 +23,9 @@ using namespace engine::actions;
 namespace {
 
 constexpr TextId kShopTitle{1607};
+constexpr TextId kWebShopLines[] = {716, 717, 718, 719};
+constexpr const char* kWebShop = "ButtomCanvas.ArabMvpCanvas";
+constexpr const char* kWebShopPath = "/project/shop/";
 constexpr int kFingerMaskPriority = -10;
 constexpr int kCountSteps = 50;
 constexpr float kCountInterval = 0.02f;
@@ -56,8 +62,10 @@ void ShopFrame::RefreshAll() {
 void ShopFrame::_initUI() {
     FormBase::_initUI();
     if (!m_pFrame) return;
-    for (const char* path : {"BackImg", "FreeGemImg", "FingerMask"})
+    for (const char* path : {"BackImg", "FreeGemImg", "FingerMask", "ButtomCanvas.ChatCanvas", "ButtomCanvas.MvpCanvas",
+                             kWebShop})
         OverShade(ui().OnClick(path, this, &ShopFrame::_ctrlClick));
+    for (const char* path : {"ButtomCanvas.ChatCanvas", "ButtomCanvas.MvpCanvas", kWebShop}) ui().SetVisible(path, false);
     if (D_Control* mask = ui().Find("FingerMask")) mask->SetEvtPriority(kFingerMaskPriority);
     int place = 0;
     for (const auto& [type, tab] : m_tabs) {
@@ -78,6 +86,8 @@ void ShopFrame::_setText() {
     FormBase::_setText();
     SetTitle(kShopTitle);
     ui().SetImage("FreeGemImg", IsArial() ? "ui/res/shop/free_ar.png" : "ui/res/shop/free.png");
+    for (size_t line = 0; line < std::size(kWebShopLines); ++line)
+        ui().In(kWebShop).SetTextId(Format("Label%d", line + 1), kWebShopLines[line]);
     int place = 0;
     for (const auto& [type, tab] : m_tabs) ui().Optional().In(TabPath(++place)).SetTextId("NameLabel", tab.nameId);
 }
@@ -86,6 +96,8 @@ void ShopFrame::Show(int tab) {
     if (!LoadConfig()) return;
     FormBase::Show();
     if (!IsShow()) return;
+    ui().SetVisible("ButtomCanvas.MvpCanvas", false);
+    ui().SetVisible(kWebShop, g_bCashShowFlag);
     _openTab(tab, true);
     GameLogic::Instance()->CheckShopInfoInfo();
 }
@@ -188,7 +200,24 @@ void ShopFrame::_ctrlClick(D_Control* sender) {
     _playClick();
     if (sender == ui().Find("BackImg")) return _openTab(kShopTabs, false);
     if (sender == ui().Find("FingerMask")) return _initData();
+    if (sender == ui().Find("FreeGemImg")) return _openOffers();
+    if (sender == ui().Find(kWebShop) || sender == ui().Find("ButtomCanvas.MvpCanvas")) return _openWebShop();
+}
+
+void ShopFrame::_openOffers() {
+    const BuildSettings& settings = Settings();
+    if (settings.editionsWithCashOffers.contains(g_GameID))
+        return AlertFrame::Instance()->Show(E_AlertType::CashOffers, std::vector<int>(), this);
+    if (g_GameID == settings.editionWithVideoOffers && g_bVideoOfferShowFlag)
+        return AlertFrame::Instance()->Show(E_AlertType::VideoOffers, std::vector<int>(), this);
     PlatformImpl::getInstance()->TapjoyLink(std::to_string(GetMainPlayer()->GetUserId()));
+}
+
+// The web shop signs the player in with the account service's key, so it is sent only to that page.
+void ShopFrame::_openWebShop() {
+    if (g_WPshopUrl.empty()) return;
+    PlatformImpl::getInstance()->OpenGrowserSkip(Format("%s%s?g_id=%d&signed_key=%s", g_WPshopUrl, kWebShopPath, g_GameID,
+                                                        UrlEncode(AuthManager::Instance()->GetAccessKey())));
 }
 
 void ShopFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {

@@ -48,6 +48,9 @@ private:
     void _mainListClick(D_Control* sender);
     void _subListClick(D_Control* sender);
     void _ctrlClick(D_Control* sender);
+    void _openOffers();
+    void _openWebShop();
+    void _strikeThrough(Controls cell);
     void _showBalance(const std::string& path, int balance, bool animate);
     void _scrollTo(const char* listName, int row);
     const T_ShopData* _currentTab() const;

@@ -31,6 +31,8 @@ constexpr TextId kGiftAlreadyBought{10305};
 constexpr TextId kAllBuildersHired{34267};
 constexpr TextId kSpecialPackPrice{34366};
 
+constexpr int kRialLanguage = 17;  // the edition that sells in Iranian rial
+constexpr float kStrikeOverhang = 2;
 constexpr int kSpecialPack = 10250;
 constexpr int kGemsOfReplacedPack = 230;
 constexpr int kMonthCard = 13098;
@@ -86,6 +88,20 @@ bool IsListed(const T_PayData& good) {
     if (!g_bShowGemBuy) return false;
     if (good.id == kSpecialPack) return SpecialPackOnSale();
     return !(SpecialPackOnSale() && Product(good.id) && Product(good.id)->Points == kGemsOfReplacedPack);
+}
+
+std::string Separated(int64_t amount) {
+    std::string digits = std::to_string(amount < 0 ? -amount : amount);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    return amount < 0 ? "-" + digits : digits;
+}
+
+// The edition that sells in rial shows tomans, the stored rials divided by ten.
+std::string PriceOf(const T_CashShopInfo& product) {
+    const auto rials = product.PriceList.find("IRR");
+    if (g_Lang == kRialLanguage && rials != product.PriceList.end())
+        return Format("%s T", Separated(static_cast<int64_t>(rials->second / 10)));
+    return Format("USD: %.2f", product.Price);
 }
 
 std::string TagPicture(const char* name, const char* usualPrefix = "") {
@@ -144,6 +160,7 @@ void ShopFrame::_fillGemPack(Controls cell, const T_PayData& pack) {
 }
 
 void ShopFrame::_show_CashShop(Controls cell, const T_CashShopInfo& product) {
+    for (const char* unused : {"FitstTopupBonusLabel", "TipCanvs", "InfoImage"}) cell.SetVisible(unused, false);
     const bool hasBonus = product.FreePoints >= 1 && product.Points > 0;
     for (const char* part : {"Canvs_Right", "Canvs_Left.Label_Src", "Canvs_Left.redLine"})
         cell.SetVisible(part, hasBonus);
@@ -151,13 +168,22 @@ void ShopFrame::_show_CashShop(Controls cell, const T_CashShopInfo& product) {
         cell.SetNumber("Canvs_Left.Label_Src", product.Points);
         cell.SetText("Canvs_Right.Label_1", Format("%d%%", std::lround(product.FreePoints * 100.0 / product.Points)));
         cell.SetTextId("Canvs_Right.Label_2", kBonus);
+        _strikeThrough(cell);
     }
     cell.SetVisible("ImageHot", product.Flag == kFlagHot || product.Flag == kFlagNew);
     cell.SetImage("ImageHot", product.Flag == kFlagHot ? TagPicture("hot", "en_") : TagPicture("NEW"));
     cell.SetNumber("Canvs_Left.Label", int64_t{product.Points} + product.FreePoints);
-    cell.SetText(kPrice,
-                 product.Id == kSpecialPack ? GetTextInfo(kSpecialPackPrice) : Format("USD: %.2f", product.Price));
+    cell.SetText(kPrice, product.Id == kSpecialPack ? GetTextInfo(kSpecialPackPrice) : PriceOf(product));
     if (product.Id == kMonthCard) _showMonthCardState(cell);
+}
+
+// The old amount is struck through, a little wider than its text.
+void ShopFrame::_strikeThrough(Controls cell) {
+    auto* amount = cell.Find<D_Label>("Canvs_Left.Label_Src");
+    D_Control* line = cell.Find("Canvs_Left.redLine");
+    if (!amount || !line || line->Width() <= 0) return;
+    const float width = amount->getFontContentSize().width + kStrikeOverhang;
+    line->setScaleX(width / line->Width());
 }
 
 void ShopFrame::_showMonthCardState(Controls cell) {
@@ -246,7 +272,8 @@ void ShopFrame::_listProtection(const T_ShopData& tab, bool keepOffset) {
         const Controls face = row.In("ItemCanvas_1.ItemCreateCanvas");
         OverShade(face.OnClick("", this, &ShopFrame::_subListClick, index));
         for (const char* unused : {"NumLabel", "InfoImage", "TipLabel_1"}) face.SetVisible(unused, false);
-        for (const char* used : {"", "TipLabel"}) face.SetVisible(used, true);
+        face.Optional().SetVisible("CanvasImage", false);
+        for (const char* used : {"", "TipLabel", "TimeImage", "TimeLabel"}) face.SetVisible(used, true);
         face.SetGray("ImageBkg", false);
         face.SetTextId("NameLabel", shield.nameId);
         face.SetImage("ItemImage", shield.icon);

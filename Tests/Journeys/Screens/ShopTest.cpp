@@ -1,11 +1,15 @@
 // Browsing the shop and buying from it.
 #include <gtest/gtest.h>
 
+#include "App/AuthManager.h"
+#include "App/Globals.h"
+#include "App/Settings.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 
 namespace {
@@ -58,6 +62,46 @@ TEST_F(Shop, BackReturnsToTheTabsAndAShieldAsksForGems) {
     tap(card(0).Find("ItemCreateCanvas"));
     EXPECT_FALSE(shop->IsShow());
     EXPECT_TRUE(PayAlertFrame::Instance()->IsShowing(E_PayAlertType::BuyProtection));
+}
+
+TEST_F(Shop, GemPacksShowTheirTagsAndBonusAndTheOtherButtonsLeaveTheGame) {
+    openTab(kShopTreasure);
+    auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+    // Two packs a column: the hot casket, then the chest with its bonus.
+    const Controls casket = Controls(list->Data(1)).In("ItemCanvas_1.ItemCreateCanvas_1");
+    const Controls chest = Controls(list->Data(1)).In("ItemCanvas_2.ItemCreateCanvas_1");
+    EXPECT_TRUE(casket.Find("ImageHot")->IsVisibleEx());
+    EXPECT_FALSE(casket.Find("Canvs_Right")->IsVisibleEx());
+    EXPECT_TRUE(chest.Find("Canvs_Right")->IsVisibleEx());
+    EXPECT_EQ(chest.GetText("Canvs_Right.Label_1"), "10%");
+    EXPECT_EQ(chest.GetText("Canvs_Left.Label"), "3080");
+    EXPECT_EQ(chest.GetText("ProduceCanvs_Buttom.ProduceLabel"), "USD: 19.99");
+    EXPECT_FALSE(chest.Find("FitstTopupBonusLabel")->isVisible());
+    game.screenshot("shop_gem_packs");
+    game.pressBack();
+    tap(Driver::find(shop, "CloseImg"));
+
+    g_bTapJoy = g_bCashShowFlag = true;
+    tap(Driver::find(GameFrame::Instance(), "CanvasShop.ShopCanvs"));
+    game.screenshot("shop_offers");
+    tap(Driver::find(shop, "FreeGemImg"));
+    ASSERT_EQ(game.host().calls("tapjoyLink").size(), 1u);
+
+    Settings().editionsWithCashOffers.insert(g_GameID);
+    tap(Driver::find(shop, "FreeGemImg"));
+    EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::CashOffers));
+    Settings().editionsWithCashOffers.erase(g_GameID);
+    game.pressBack();
+    game.run(0.5);
+    if (!shop->IsShow()) tap(Driver::find(GameFrame::Instance(), "CanvasShop.ShopCanvs"));
+
+    tap(Driver::find(shop, "ButtomCanvas.ArabMvpCanvas"));
+    const auto& pages = game.host().calls("openBrowserSkip");
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& key = AuthManager::Instance()->GetAccessKey();
+    ASSERT_FALSE(key.empty());
+    EXPECT_THAT(pages[0][0], testing::HasSubstr("/pages/shop/project/shop/?g_id=1001&signed_key=" + key + "&"));
+    g_bTapJoy = g_bCashShowFlag = false;
 }
 
 }  // namespace
