@@ -9,6 +9,7 @@
 #include "Server/Features/HeroBooks.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Talents.h"
 
 namespace server {
 namespace {
@@ -115,8 +116,10 @@ bool unpack(Account& account, ItemInfo packs, const Contents& contents) {
 
 // ---- Requests
 
-bool applyEffect(Account& account, const Row& item, int count) {
+bool applyEffect(Account& account, const Row& item, int count, int target) {
     const ItemEffect effect{item.number("ItemType")};
+    if (effect == ItemEffect::TalentRefresh || effect == ItemEffect::LuckyTalent)
+        return count == 1 && rollTalent(account, target, effect == ItemEffect::LuckyTalent);
     if (kUseCurrencies.contains(effect))
         return gain(account, kUseCurrencies.at(effect), int64_t{count} * item.number("Data"));
     if (effect != ItemEffect::HeroSlot || count > lockedHeroSlots(account)) return false;
@@ -124,13 +127,13 @@ bool applyEffect(Account& account, const Row& item, int count) {
     return true;
 }
 
-bool consume(Account& account, ItemInfo items, ItemUseKind kind) {
+bool consume(Account& account, ItemInfo items, ItemUseKind kind, int target) {
     const Row* item = heldItem(account, items);
     if (!item) return false;
     if (const std::optional<Contents> contents = contentsOf(account, *item, items.count)) {
         if (!unpack(account, items, *contents)) return false;
     } else {
-        if (!applyEffect(account, *item, items.count)) return false;
+        if (!applyEffect(account, *item, items.count, target)) return false;
         account.send(MSG_RESP_USE_ITEM_INFO{.used = items, .kind = kind});
     }
     return takeItem(account, items.itemId, items.count);
@@ -141,7 +144,7 @@ void use(Account& account, const MSG_REQUEST_USEITEM& request) {
     const ItemUseKind kind =
         request.useKind == static_cast<int>(ItemUseKind::Batch) ? ItemUseKind::Batch : ItemUseKind::One;
     for (const ItemInfo& items : Received(request, request.items, request.count)) {
-        if (!consume(account, items, kind)) return;
+        if (!consume(account, items, kind, request.target)) return;
     }
 }
 

@@ -18,12 +18,14 @@ enum class ItemEffect {
     SteelClips = 9,
     Plain11 = 11,
     Plain12 = 12,
+    TalentRefresh = 51,  // on a hero: a talent is rolled for it
     HeroSlot = 55,
     NeedsBagSlot = 59,
     BlueEssence = 60,
     RedEssence = 61,
     SandTableExp = 62,
     SandTableStamina = 63,
+    LuckyTalent = 66,  // on a hero: a better talent is rolled for it
     HeroCard = 101,
     HeroCard104 = 104,
     HeroCard106 = 106,
