@@ -19,7 +19,6 @@ int Player::GetBossMagicLevel(uint8_t) const {
 }
 void Player::ResetConsortiaMagicNum() {}
 void Player::UsingConsortiaMagic(int) {}
-void Player::UsingBuff(int) {}
 int Player::GetFortifiedBossDamage() const {
     return 0;
 }

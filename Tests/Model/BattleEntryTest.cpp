@@ -4,6 +4,13 @@
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
 #include "Model/ModelFixture.h"
+#include "Model/Player/GuildBuffs.h"
+#include "Net/Messages/Guild.h"
+#include "Net/NetMessage.h"
+#include "Support/Hex.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "Data/Records/Guild.h"
+#include "Data/StaticDB.h"
 #include "Model/Objects/Hero.h"
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
@@ -190,6 +197,72 @@ TEST_F(BattleEntry, TheWorldBossAndItsMonstersWaitBesideTheHeroes) {
     EXPECT_EQ(boss.GetQueue(DungePlayer::Queue::Monsters).size(), 2u);
     EXPECT_EQ(boss.GetQueue(DungePlayer::Queue::Attackers).size(), 1u) << "empty records are no heroes";
     EXPECT_EQ(boss.GetWaitingEnterHeroCount(), 4);
+}
+
+std::vector<int> BuffIds(const Player& player) {
+    std::vector<int> ids;
+    for (const auto& [id, buff] : player.GetBattleBuffs()) ids.push_back(id);
+    return ids;
+}
+
+// Bought guild buffs go into battle; each use takes a charge and tells the server, whatever charges are left.
+TEST_F(BattleEntry, BoughtBuffsEnterTheBattleAndEachUseTakesACharge) {
+    constexpr int kDeepPockets = 11, kShieldDrill = 21, kUnknown = 99;
+    player.SetConsortiaBufNum(kDeepPockets, 1);
+    player.SetConsortiaBufNum(kShieldDrill, 2);
+    player.SetConsortiaBufNum(kUnknown, 3);
+    ASSERT_TRUE(player.CheckBattle());
+    EXPECT_THAT(BuffIds(player), testing::ElementsAre(kDeepPockets, kShieldDrill))
+        << "a buff without a record stays at home";
+    EXPECT_EQ(player.GetBattleBuffs().at(kDeepPockets).info->ResourcesAddition, 4);
+
+    const auto used = game.requestsOf([&] { player.UsingBuff(kShieldDrill); });
+    ASSERT_EQ(used.size(), 1u);
+    const std::span<const uint8_t> sent = used[0].bytes().subspan(8);  // past the head and its sequence number
+    EXPECT_EQ(used[0].id(), 2000);
+    EXPECT_EQ(std::vector(sent.begin(), sent.end()), Hex("ffffffff 03000000 15000000"));
+    EXPECT_FALSE(player.GetBattleBuffs().contains(kShieldDrill));
+    EXPECT_EQ(player.GetGuildBuffs().held.at(kShieldDrill).count, 1);
+
+    // The last charge goes with its entry; a buff that is not held is only forgotten by the battle.
+    EXPECT_EQ(game.requestsOf([&] { player.UsingBuff(kDeepPockets); }).size(), 1u);
+    EXPECT_FALSE(player.GetGuildBuffs().held.contains(kDeepPockets));
+    EXPECT_TRUE(game.requestsOf([&] { player.UsingBuff(kDeepPockets); }).empty());
+    ASSERT_TRUE(player.CheckBattle());
+    EXPECT_THAT(BuffIds(player), testing::ElementsAre(kShieldDrill));
+}
+
+// The guild boss answers from the first hero of the dungeon heroes sent before it; without one no battle starts.
+TEST_F(BattleEntry, TheGuildBossStartsOnlyWithItsHero) {
+    const T_ConsortiaBoss& boss = *StaticDB::Instance()->GetConsortiaBossInfo(1);
+    const auto enter = [] {
+        // Boss 1 with 250,000 hit points left.
+        NetMessage::Instance()->Dispatch(MessageBuffer(Hex("1400 ef08 90d00300 @16 01 @20")));
+    };
+    game.requestsOf([&] { player.EnterConsortiaBoss(1); });
+    ASSERT_NE(player.GetBattleRequestInFlight(), 0);
+    ASSERT_TRUE(InterludeFrame::Instance()->IsShow());
+    Receive(MSG_RESP_ECTYPEHERO{.count = 0});
+    enter();
+    game.run(1);
+    EXPECT_EQ(player.GetBattleRequestInFlight(), 0);
+    EXPECT_FALSE(InterludeFrame::Instance()->IsShow()) << "the interlude ends";
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+
+    game.requestsOf([&] { player.EnterConsortiaBoss(1); });
+    MSG_RESP_ECTYPEHERO hero{.count = 1};
+    hero.heroes[0] = {.siteBuildingId = 7, .baseId = static_cast<uint16_t>(boss.HeroID), .level = 20, .heroId = 1};
+    Receive(hero);
+    enter();
+    game.run(0.5);
+    EXPECT_EQ(player.GetBattleRequestInFlight(), 0);
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::GuildBoss);
+    DungePlayer& opponent = *GetDungePlayer();
+    EXPECT_EQ(opponent.GetBossHP(), 250'000);
+    ASSERT_TRUE(opponent.GetFirstHero());
+    EXPECT_TRUE(opponent.GetFirstHero()->isBoss);
+    EXPECT_EQ(opponent.GetFirstHero()->GetTalentID(), 7) << "the talent rides in the site building's field";
+    EXPECT_EQ(opponent.GetUserId(), 1);
 }
 
 }  // namespace

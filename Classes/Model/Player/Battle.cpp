@@ -20,6 +20,7 @@
 #include "Battle/Simulation/CBaseSoldier.h"
 #include "Battle/Simulation/SceneBattlePolicy.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
+#include "Data/Records/Guild.h"
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
 #include "Data/StaticDB_ST.h"
@@ -28,6 +29,7 @@
 #include "Model/DungePlayer.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Model/Player/GuildBuffs.h"
 #include "Model/Player/Heroes.h"
 #include "Model/Player/Spells.h"
 #include "Data/Records/Dungeon.h"
@@ -323,6 +325,10 @@ void Player::_initBattleSoldiers(int mode) {
             const int level = GetMagicLevel(spellId);
             m_battle->spells[spellId] = {static_cast<uint16_t>(spellId), static_cast<uint16_t>(level)};
             m_spells->inBattle[spellId] = level;
+        }
+        for (const auto& [buffId, held] : m_guildBuffs->held) {
+            const T_BuffInfo* info = held.count > 0 ? StaticDB::Instance()->GetBuffInfo(buffId) : nullptr;
+            if (info) m_battle->buffs[info->ID] = {.id = info->ID, .info = info};
         }
     }
     for (Hero* hero : std::views::values(m_heroes)) {

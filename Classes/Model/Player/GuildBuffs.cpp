@@ -5,7 +5,10 @@
 #include "Data/Records/Guild.h"
 #include "Data/StaticDB.h"
 #include "Model/Lookup.h"
+#include "Guide/StepManager.h"
 #include "Model/Player.h"
+#include "Model/Player/Battle.h"
+#include "Net/NetCenter/Battle.h"
 #include "Net/Messages/Guild.h"
 #include "UI/City/BuyBuffFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
@@ -19,6 +22,7 @@ constexpr TextId kSoldOut{36128};
 constexpr int kRefreshOffer = 1;
 constexpr int kRefreshAll = 0;
 constexpr int kGuildBuffsChanged = 4;
+constexpr int kLossOfBuff = 3;
 
 void RefreshShop(int what) {
     if (IsShown(g_pBuyBuffFrame)) g_pBuyBuffFrame->Refresh(what);
@@ -44,6 +48,16 @@ void Player::SetConsortiaBufNum(uint8_t buffId, uint8_t charges) {
     held.buffId = buffId;
     held.SetNum(charges);
     if (charges == 0) m_guildBuffs->held.erase(buffId);
+}
+
+// A charge used in battle is reported, except in the tutorial's scripted battle; the battle forgets the buff either way.
+void Player::UsingBuff(int buffId) {
+    if (const auto held = m_guildBuffs->held.find(buffId); held != m_guildBuffs->held.end()) {
+        held->second.SetNum(held->second.count - 1);
+        if (held->second.count <= 0) m_guildBuffs->held.erase(held);
+        if (!StepManager::Instance()->IsStepRunning()) RequesBattleLosing(kLossOfBuff, buffId, -1);
+    }
+    m_battle->buffs.erase(buffId);
 }
 
 // The guild sells the level of a research that it owns, which may be newer than the one the server names.

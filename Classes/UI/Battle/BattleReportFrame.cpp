@@ -50,8 +50,8 @@ namespace {
 constexpr TextId kExit{67};
 constexpr TextId kHeroCount{192};
 constexpr TextId kDamageDealt{1007};
-constexpr TextId kDefenders{1505};
-constexpr TextId kAttackers{1506};
+constexpr TextId kOwnSide{1505};  // the left list: the attacker's in a battle result, the defender's in a mailed one
+constexpr TextId kOtherSide{1506};
 constexpr TextId kRevengeTip{914};
 constexpr TextId kDungeonCleared{31225};
 constexpr TextId kBossBeaten{31480};
@@ -182,8 +182,8 @@ void BattleReportFrame::_initUI() {
 void BattleReportFrame::_setText() {
     FormBase::_setText();
     const Controls view = ui();
-    view.SetTextId("CanvasLeft.LabelTitle", kDefenders);
-    view.SetTextId("CanvasRight.LabelTitle", kAttackers);
+    view.SetTextId("CanvasLeft.LabelTitle", kOwnSide);
+    view.SetTextId("CanvasRight.LabelTitle", kOtherSide);
     for (const char* exit : {"ExitBtn.Label", "CleanCanvs.ExitBtn.Label"}) view.SetTextId(exit, kExit);
     view.SetTextId("CanvasCenter.CanvasTitle_3.LabelDamageText", kDamageDealt);
     for (const char* sweep : {"CleanCanvs.CleanBtn.Label", "CleanCanvs.CleanFreeBtn.Label"}) view.SetTextId(sweep, kSweepAgain);

@@ -38,7 +38,9 @@ constexpr uint8_t kCentreFell = 0x80;
 constexpr int kRazed = 100;
 constexpr double kRounding = 0.00001;
 
-enum LossKind { kSoldier = 0, kHero = 1, kBuilding = 2, kSpell = 3 };
+enum LossKind { kSoldier = 0, kHero = 1, kBuilding = 2 };
+// What the attacker's own loss reports also tell of: a bottled spell cast, or a guild buff used.
+enum UseKind { kSpellCast = 2, kBuffUsed = 3 };
 enum class Class { Ordinary = 0, Defence = 1, Decoration = 2, Obstacle = 3, Trap = 4 };
 enum SubType { kCentre = 1, kBarracks = 3, kMoneyMine = 4, kCrystalMine = 5, kMoneyStore = 6, kCrystalStore = 7 };
 constexpr int kWallSubType = 4;
@@ -396,11 +398,13 @@ bool loseSoldier(Account& account, int soldierId, int barracksId) {
 
 void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
     RunningBattle& battle = running(account);
-    if (request.kind == kSpell) {
+    if (request.kind == kSpellCast) {
         // A charge is used up whether or not a battle is known to run: the spell has been cast.
         if (!takeSpell(account, request.unitId)) return;
         return;
     }
+    // Guild buffs are neither sold nor kept here, so there is no charge to take.
+    if (request.kind == kBuffUsed) return;
     if (!battle.active || battle.mode != 0) return;
     if (request.kind == kSoldier && loseSoldier(account, request.unitId, request.extra)) {
         ++battle.soldiersLost[request.unitId];

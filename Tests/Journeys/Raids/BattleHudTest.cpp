@@ -38,6 +38,7 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Spells.h"
 #include "Server/Features/Wallet.h"
 
 namespace {
@@ -308,12 +309,17 @@ TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     game->screenshot("raid_result_" + size);
     const int plunder = std::stoi(Driver::text(BattleReportFrame::Instance(), "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"));
     EXPECT_GT(plunder, 0);
+    auto* ownSide = BattleReportFrame::Instance()->ui().Find<D_ListBox>("CanvasLeft.ListBoxBattle");
+    EXPECT_EQ(ownSide->Count(), 1) << "the fallen footmen are listed on the player's side";
     game->tap(BattleReportFrame::Instance(), "ExitBtn");
     game->waitUntil([] { return State() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
     game->run(2);
     EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyAtHome - 2 * price + plunder);  // two searches
     EXPECT_LT(GetMainPlayer()->GetHousedSoldierCount(), housed);  // the fallen are gone
     EXPECT_TRUE(GetMainPlayer()->GetSpellState().props.empty()) << "the bottle is spent";
+    game->withAccount([](server::Account& account) {
+        EXPECT_FALSE(server::takeSpell(account, kFirebird)) << "on the server too";
+    });
     game->screenshot("raid_home_" + size);
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Ended);
 }
