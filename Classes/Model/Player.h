@@ -612,6 +612,8 @@ public:
     void Server_RespHeroShrine(const MSG_RESP_HERO_SHRINE& msg);
     void Server_RespHeroActive(const MSG_RESP_HERO_ACTIVE& msg);
     void Server_RespUpdateHeroShrine(const MSG_UPDATE_HERO_SHRINE& msg);
+    // The line's extra uses, keyed by the name of its heroes; 0 for a line never offered.
+    int GetHeroAdditionTimes(int heroKey) const;
 
     // ---- Arena ladder
 
@@ -649,6 +651,8 @@ public:
 
     int GetDefensiveBattleNum() const;
     int GetHeroBattleNum() const;
+    // The highest hero trial passed.
+    uint32_t GetHeroTrialProgress() const;
     void SetDefensiveBattleInfo(float refreshSeconds, uint16_t attempts, uint16_t progress);
     // Copies the own city into the battle view; mode 0 is the defensive battle, 1 the hero trial.
     void CreateDefensiveBattle(int mode);

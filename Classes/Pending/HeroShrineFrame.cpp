@@ -11,3 +11,7 @@ HeroShrineFrame* HeroShrineFrame::Instance() {
 void HeroShrineFrame::ActiveHeroPower() {}
 
 void HeroShrineFrame::ShowMain() {}
+
+void HeroShrineFrame::UpdateShrine() {}
+
+void HeroShrineFrame::UpdateHeros() {}

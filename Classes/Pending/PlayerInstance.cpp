@@ -8,3 +8,6 @@ int Player::GetDefensiveBattleNum() const {
 int Player::GetHeroBattleNum() const {
     return {};
 }
+uint32_t Player::GetHeroTrialProgress() const {
+    return {};
+}

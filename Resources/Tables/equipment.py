@@ -85,7 +85,7 @@ def gear_rows():
 table("JewelryProperties.xml", gear_rows())
 
 SMITHS = ((("Apprentice", "المتدرّب"), GREEN), (("Journeyman", "الصانع"), BLUE), (("Master Smith", "كبير الحدّادين"), PURPLE),
-          (("Ember Smith", "حدّاد الجمر"), ORANGE))
+          (("Ember Smith", "حدّاد الجمر"), ORANGE), (("Forge Master", "سيّد المسبك"), GOLD))
 
 table("Jewelryextraction.xml",
       [E("Worker", ID=number, NameID=say(*name), Face=picture(f"icon/forge/{number}.png", icons.tile("build", colour)),

@@ -79,6 +79,7 @@ void Player::Server_RespOneKeyForged(const MSG_RESP_ONEKEY_FORGED& msg) {
 }
 
 void Player::Server_RespExchangeEquipmentClip(const MSG_RESP_EXCHANGEE_EQUIP& msg) {
+    if (msg.result != 0) return;
     if (Forge()) Forge()->Refresh();
     if (StaticDB::Instance()->GetEquipmentProperty(msg.jewelId)) Toast(kExchanged);
 }

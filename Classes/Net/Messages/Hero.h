@@ -733,17 +733,43 @@ struct [[gnu::packed]] MSG_RESP_HALLOW_UNLOCK {
 };
 static_assert(offsetof(MSG_RESP_HALLOW_UNLOCK, hallowId) == 5 && sizeof(MSG_RESP_HALLOW_UNLOCK) == 8);
 
+// How often a line of heroes has been offered at the shrine.
+struct [[gnu::packed]] ShrineEntry {
+    int32_t heroKey;  // the name of the line
+    int16_t uses;
+    uint8_t reserved6[2];
+};
+static_assert(sizeof(ShrineEntry) == 8);
+
+// One page of the shrine's table; pages count from 1.
 struct [[gnu::packed]] MSG_RESP_HERO_SHRINE {
     static constexpr uint16_t kId = 3229;
     AnswerHead head;
+    int16_t count;
+    int16_t page;
+    uint8_t reserved8[8];
+    ShrineEntry entries[125];
 };
+static_assert(offsetof(MSG_RESP_HERO_SHRINE, page) == 6 && offsetof(MSG_RESP_HERO_SHRINE, entries) == 16 &&
+              sizeof(MSG_RESP_HERO_SHRINE) == 1016);
 
+// The heroes offered up for a line, which leave the roster.
 struct [[gnu::packed]] MSG_RESP_HERO_ACTIVE {
     static constexpr uint16_t kId = 3231;
     AnswerHead head;
+    int32_t count;
+    int32_t heroKey;
+    int16_t uses;
+    uint8_t reserved14[2];
+    Packed<int32_t> heroIds[3];
 };
+static_assert(offsetof(MSG_RESP_HERO_ACTIVE, uses) == 12 && offsetof(MSG_RESP_HERO_ACTIVE, heroIds) == 16 &&
+              sizeof(MSG_RESP_HERO_ACTIVE) == 28);
 
 struct [[gnu::packed]] MSG_UPDATE_HERO_SHRINE {
     static constexpr uint16_t kId = 3232;
     AnswerHead head;
+    int32_t level;
+    int32_t power;
 };
+static_assert(offsetof(MSG_UPDATE_HERO_SHRINE, power) == 8 && sizeof(MSG_UPDATE_HERO_SHRINE) == 12);

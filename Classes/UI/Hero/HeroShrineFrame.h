@@ -9,4 +9,6 @@ public:
     static HeroShrineFrame* m_pThis;
     void ActiveHeroPower();
     void ShowMain();
+    void UpdateShrine();
+    void UpdateHeros();
 };
