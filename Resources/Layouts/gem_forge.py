@@ -1,7 +1,11 @@
 """The forge: five smiths, the tray of twelve forged pieces, the one-key buttons, and the clip exchange page."""
 
 from forge import picture, skin
+from forge.draw import GOLD
+from forge.icons import emit
 from forge.ui import *
+
+CLIPS = emit("ui/res/equip_clip.png", "ingot", GOLD, size=96)
 
 CARD = picture("ui/skin/forge_smith.png", skin.slot())
 
@@ -63,9 +67,9 @@ def offer(number):
 
 EXCHANGE = canvas("SubCanvas",
                   icon("ImgBack", "back", 48, touch=True, left=0, top=0),
-                  inset("Offers", listbox("SubListBox", template("ListRow", row(offer(1), offer(2), gap=60), h=136),
+                  inset("Offers", listbox("SubListBox", template("", row(offer(1), offer(2), gap=60), h=136),
                                           left=6, right=6, top=6, bottom=6), w=420, top=56, bottom=64),
-                  canvas("BottomCanvas", canvas("MoneyCanvas", row(icon(None, "ui/res/steel_clip.png", 34),
+                  canvas("BottomCanvas", canvas("MoneyCanvas", row(icon(None, CLIPS, 34),
                                                                     label("Label", "number", START, sample="12345"), gap=6),
                                                 w=200), h=50, bottom=6),
                   top=56, bottom=8, left=8, right=8)
@@ -110,7 +114,7 @@ POP = window("CanvasPop", 560, 420,
                             gap=4), gap=12, h=100),
                  paragraph("TipLabel", "body", sample="Hit Points+300\nDodge+60", h=110),
                  paragraph("SkillLabel", "small", sample="Gear from the forge.", h=44), space())),
-             button("ComfirmBtn", "green", row(icon(None, "ui/res/steel_clip.png", 30), label("NumLabel", "caption", START, sample="160"),
+             button("ComfirmBtn", "green", row(icon(None, CLIPS, 30), label("NumLabel", "caption", START, sample="160"),
                                                gap=6, left=40, right=20),
                     caption=None, w=220, h=60, bottom=16),
              zOrder=100)

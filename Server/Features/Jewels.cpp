@@ -9,6 +9,7 @@
 #include "Net/Messages/Equipment.h"
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
+#include "Server/Features/Forge.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 
@@ -243,6 +244,7 @@ void sendBag(Account& account, const MSG_REQUEST_EQUIPMENTINFO&) {
         unsent = unsent.subspan(page.count);
         account.send(page);
     } while (!unsent.empty());
+    sendForge(account);
 }
 
 void sendWorn(Account& account) {

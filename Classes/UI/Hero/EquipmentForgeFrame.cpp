@@ -21,6 +21,7 @@
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_Types.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -100,6 +101,12 @@ void Click() {
     AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
+// A pop-up's shade lies over the form's controls, its ground over the shade, and its controls over both.
+D_Control* OverPopShade(D_Control* control) {
+    if (control) control->SetEvtPriority(TouchPriority::kList - 1);
+    return control;
+}
+
 Player& Me() {
     return *GetMainPlayer();
 }
@@ -156,7 +163,7 @@ void EquipmentForgeFrame::_initUI() {
     FormBase::_initUI();
     const Controls form = ui();
     form.SetImage(kShade, "ui/res/shade.png");
-    form.OnClick(kShade, this, &EquipmentForgeFrame::_shadeClick);
+    OverShade(form.OnClick(kShade, this, &EquipmentForgeFrame::_shadeClick));
     const Controls works = form.In(kWorks);
     for (int index = 0; index < kWorkers; ++index)
         OverShade(works.OnClick(WorkerPath(index), this, &EquipmentForgeFrame::_workerClick, index));
@@ -175,21 +182,23 @@ void EquipmentForgeFrame::_initUI() {
     OverShade(buttons.OnClick("CanvasSale", this, &EquipmentForgeFrame::_sellAllClick));
     OverShade(buttons.OnClick("CanvasShop", this, &EquipmentForgeFrame::_shopClick));
     OverShade(buttons.OnClick("CanvasExchange", this, &EquipmentForgeFrame::_exchangeClick));
+    for (const char* name : {kAlert1, kAlert2, kPop})
+        if (D_Control* ground = form.Find(name)) ground->SetEvtPriority(TouchPriority::kList);
     const Controls alert1 = form.In(kAlert1);
-    alert1.OnClick("CanvasMain1.CanvasOk", this, &EquipmentForgeFrame::_okClick);
-    alert1.OnClick("CanvasMain1.CanvasSell", this, &EquipmentForgeFrame::_sellConfirmClick);
-    alert1.OnClick("CloseImg", this, &EquipmentForgeFrame::_shadeClick);
+    OverPopShade(alert1.OnClick("CanvasMain1.CanvasOk", this, &EquipmentForgeFrame::_okClick));
+    OverPopShade(alert1.OnClick("CanvasMain1.CanvasSell", this, &EquipmentForgeFrame::_sellConfirmClick));
+    OverPopShade(alert1.OnClick("CloseImg", this, &EquipmentForgeFrame::_shadeClick));
     for (int option = 1; option <= 2; ++option)
-        alert1.OnClick(Format("CanvasMain2.CanvasOption%d.CanvasBtn", option), this,
-                       &EquipmentForgeFrame::_forgeOptionClick, option);
-    alert1.OnClick("CanvasMain2.CanvasForge", this, &EquipmentForgeFrame::_startOneKeyForge);
+        OverPopShade(alert1.OnClick(Format("CanvasMain2.CanvasOption%d.CanvasBtn", option), this,
+                                    &EquipmentForgeFrame::_forgeOptionClick, option));
+    OverPopShade(alert1.OnClick("CanvasMain2.CanvasForge", this, &EquipmentForgeFrame::_startOneKeyForge));
     const Controls alert2 = form.In(kAlert2);
     for (int option = 1; option <= 3; ++option)
-        alert2.OnClick(Format("CanvasOption%d.CanvasBtn", option), this, &EquipmentForgeFrame::_sellOptionClick, option);
-    alert2.OnClick("CanvasSell", this, &EquipmentForgeFrame::_sellAllConfirmClick);
-    alert2.OnClick("CloseImg", this, &EquipmentForgeFrame::_shadeClick);
-    form.In(kPop).OnClick("ComfirmBtn", this, &EquipmentForgeFrame::_exchangeConfirmClick);
-    form.In(kPop).OnClick("CloseImg", this, &EquipmentForgeFrame::_shadeClick);
+        OverPopShade(alert2.OnClick(Format("CanvasOption%d.CanvasBtn", option), this, &EquipmentForgeFrame::_sellOptionClick, option));
+    OverPopShade(alert2.OnClick("CanvasSell", this, &EquipmentForgeFrame::_sellAllConfirmClick));
+    OverPopShade(alert2.OnClick("CloseImg", this, &EquipmentForgeFrame::_shadeClick));
+    OverPopShade(form.In(kPop).OnClick("ComfirmBtn", this, &EquipmentForgeFrame::_exchangeConfirmClick));
+    OverPopShade(form.In(kPop).OnClick("CloseImg", this, &EquipmentForgeFrame::_shadeClick));
     OverShade(form.OnClick(std::string(kSub) + ".ImgBack", this, &EquipmentForgeFrame::_backClick));
 }
 
@@ -416,7 +425,10 @@ void EquipmentForgeFrame::_runLabelAction(D_Control* origin, D_Control* parent, 
     const engine::Point centre =
         origin->convertToWorldSpace({origin->Width() / 2.0f, origin->Height() / 2.0f});
     const engine::Point here = parent->convertToNodeSpace(centre);
-    label->setPosition({here.x - label->Width() / 2.0f, here.y - label->Height() / 2.0f});
+    // Kept inside the form, so that a label over an outer smith is not cut by the window's edge.
+    const float left = std::clamp(here.x - label->Width() / 2.0f, 0.0f,
+                                  std::max(0.0f, static_cast<float>(parent->Width() - label->Width())));
+    label->setPosition({left, here.y - label->Height() / 2.0f});
     parent->addChild(label, 50);
     m_floating.push_back(label);
     label->runAction(engine::actions::sequence({engine::actions::moveBy(kRiseSeconds, {0, kRise * scale}),
