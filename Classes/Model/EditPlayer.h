@@ -102,3 +102,5 @@ EditPlayer* GetEditPlayer();
 // The messages that a visit to the city would bring, made locally: 60 buildings or 17 sign texts to a message.
 std::vector<MSG_RESP_BUILDINFO> MakeLocalBuildingMessages(const PlayerBase& owner);
 std::vector<MSG_RESP_DECORATIONS> MakeLocalSignMessages(const PlayerBase& owner);
+// The role record that a visit to the owner's city would bring, with the fields that a local copy needs.
+MSG_DBSERVER_ROLEINFO MakeLocalRoleInfo(const PlayerBase& owner);

@@ -1,7 +1,6 @@
 #include "Model/Player.h"
 
 void Player::SetDefensiveBattleInfo(float, uint16_t, uint16_t) {}
-void Player::CreateDefensiveBattle(int) {}
 int Player::GetDefensiveBattleNum() const {
     return {};
 }

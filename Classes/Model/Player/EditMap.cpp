@@ -62,6 +62,26 @@ std::vector<MSG_RESP_DECORATIONS> MakeLocalSignMessages(const PlayerBase& owner)
     return messages;
 }
 
+MSG_DBSERVER_ROLEINFO MakeLocalRoleInfo(const PlayerBase& owner) {
+    MSG_DBSERVER_ROLEINFO role{};
+    role.head.length = 560;
+    role.head.id = MSG_DBSERVER_ROLEINFO::kId;
+    role.userId = owner.GetUserId();
+    role.name = owner.GetName();
+    role.credit = owner.GetCredit();
+    role.money = owner.GetMoney();
+    role.honor = owner.GetHonorPoint();
+    role.crystal = owner.GetCrystal();
+    role.exp = owner.GetExp();
+    role.muteTime = owner.GetMutetime();
+    role.logoutTime = owner.GetLogoutTime();
+    role.levelIndex = static_cast<uint8_t>(owner.GetLevel() - 1);
+    role.battlePower = owner.GetBattlePower();
+    role.buildQueueMax = owner.GetBuildingQueueMax();
+    role.plunderScale = 0;
+    return role;
+}
+
 void Player::CreateEditMap() {
     EditPlayer* editor = GetEditPlayer();
     editor->ResetAll();
@@ -77,22 +97,7 @@ void Player::CreateEditMap() {
     for (const MSG_RESP_DECORATIONS& msg : signs) editor->Server_RespBuildingText(msg);
     editor->SetEditableCount(editable);
 
-    MSG_DBSERVER_ROLEINFO role{};
-    role.head.length = 560;
-    role.head.id = MSG_DBSERVER_ROLEINFO::kId;
-    role.userId = GetUserId();
-    role.name = GetName();
-    role.credit = GetCredit();
-    role.money = GetMoney();
-    role.honor = GetHonorPoint();
-    role.crystal = GetCrystal();
-    role.exp = GetExp();
-    role.muteTime = GetMutetime();
-    role.logoutTime = GetLogoutTime();
-    role.levelIndex = static_cast<uint8_t>(GetLevel() - 1);
-    role.battlePower = GetBattlePower();
-    role.buildQueueMax = GetBuildingQueueMax();
-    role.plunderScale = 0;
+    const MSG_DBSERVER_ROLEINFO role = MakeLocalRoleInfo(*this);
 
     if (role.userId != GetUserId()) return;
     editor->TakeIdentity(role);
