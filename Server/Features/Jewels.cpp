@@ -98,6 +98,19 @@ HeroJewelryEntry entryOf(const Account& account, int heroId, const Worn& worn) {
 
 // ---- Requests
 
+// The new counts go before the answer, so that the screens it refreshes see them.
+void announceChanges(Account& account) {
+    for (const int jewelId : std::exchange(account.transient<UnannouncedJewels>().jewelIds, {})) {
+        account.send(MSG_RESP_UPDATE_JEWELRY{.jewelId = jewelId, .count = static_cast<uint16_t>(jewelCount(account, jewelId))});
+    }
+}
+
+template <class Answer>
+void answer(Account& account, const Answer& reply) {
+    announceChanges(account);
+    account.send(reply);
+}
+
 void equip(Account& account, const MSG_REQUEST_JEWELRYEQUI& request) {
     const int heroId = request.heroId;
     const int jewelId = request.jewelId;
@@ -106,10 +119,10 @@ void equip(Account& account, const MSG_REQUEST_JEWELRYEQUI& request) {
     const int slot = jewel ? slotOf(*jewel) : -1;
     if (slot < 0 || !isHero(account, heroId) || !slotIsOpen(account, heroId, slot) || slotsOf(account, heroId)[slot] != 0 ||
         !takeJewel(account, jewelId))
-        return account.send(reply);
+        return answer(account, reply);
     slotsOf(account, heroId)[slot] = jewelId;
     reply.result = kAccepted;
-    account.send(reply);
+    answer(account, reply);
 }
 
 // The worn jewel of the new one's slot goes back to the bag: all or nothing.
@@ -119,17 +132,17 @@ void change(Account& account, const MSG_REQUEST_JEWELRYCHANGE& request) {
     MSG_RESP_JEWELRY_CHANGE reply{.result = kRefused, .heroId = heroId, .jewelId = jewelId};
     const Row* jewel = jewelRow(account, jewelId);
     const int slot = jewel ? slotOf(*jewel) : -1;
-    if (slot < 0 || !isHero(account, heroId) || jewelCount(account, jewelId) < 1) return account.send(reply);
+    if (slot < 0 || !isHero(account, heroId) || jewelCount(account, jewelId) < 1) return answer(account, reply);
     const int old = slotsOf(account, heroId)[slot];
-    if (old == 0 || old == jewelId) return account.send(reply);
+    if (old == 0 || old == jewelId) return answer(account, reply);
     (void)takeJewel(account, jewelId);
     if (!giveJewels(account, old)) {
         setCount(account, jewelId, jewelCount(account, jewelId) + 1);
-        return account.send(reply);
+        return answer(account, reply);
     }
     slotsOf(account, heroId)[slot] = jewelId;
     reply.result = kAccepted;
-    account.send(reply);
+    answer(account, reply);
 }
 
 void unequip(Account& account, const MSG_REQUEST_JEWELRYUNEQUIP& request) {
@@ -138,10 +151,10 @@ void unequip(Account& account, const MSG_REQUEST_JEWELRYUNEQUIP& request) {
     MSG_RESP_JEWELRY_UNEQUIP reply{.result = kRefused, .heroId = heroId, .jewelId = jewelId};
     Worn* worn = isHero(account, heroId) && jewelId != 0 ? wornBy(account, heroId) : nullptr;
     int* slot = worn ? std::ranges::find(*worn, jewelId) : nullptr;
-    if (!worn || slot == worn->end() || !giveJewels(account, jewelId)) return account.send(reply);
+    if (!worn || slot == worn->end() || !giveJewels(account, jewelId)) return answer(account, reply);
     *slot = 0;
     reply.result = kAccepted;
-    account.send(reply);
+    answer(account, reply);
 }
 
 // All or nothing: the bag must take every one of them.
@@ -149,16 +162,16 @@ void unequipAll(Account& account, const MSG_REQUEST_JEWELRYALLUNEQUIP& request) 
     const int heroId = request.heroId;
     MSG_RESP_JEWELRY_ALL_UNEQUIP reply{.result = kRefused, .heroId = heroId};
     Worn* worn = isHero(account, heroId) ? wornBy(account, heroId) : nullptr;
-    if (!worn || std::ranges::count(*worn, 0) == kSlots) return account.send(reply);
+    if (!worn || std::ranges::count(*worn, 0) == kSlots) return answer(account, reply);
     const std::map<int, int> before = account.state<JewelBag>().jewels;
     for (const int jewelId : *worn) {
         if (jewelId == 0 || giveJewels(account, jewelId)) continue;
         for (const int each : *worn) setCount(account, each, before.contains(each) ? before.at(each) : 0);
-        return account.send(reply);
+        return answer(account, reply);
     }
     worn->fill(0);
     reply.result = kAccepted;
-    account.send(reply);
+    answer(account, reply);
 }
 
 // A jewel of the bag (hero 0) or a worn one becomes its next level, for steel clips.
@@ -169,21 +182,21 @@ void strengthen(Account& account, const MSG_REQUEST_JEWELRYSTRENGH& request) {
     const Row* jewel = jewelRow(account, jewelId);
     const int nextId = jewel ? jewel->number("NextlevelID") : 0;
     const Row* next = jewelRow(account, nextId);
-    if (!jewel || !next || nextId == jewelId) return account.send(reply);
+    if (!jewel || !next || nextId == jewelId) return answer(account, reply);
     Worn* worn = nullptr;
     if (heroId != 0) {
         worn = isHero(account, heroId) ? wornBy(account, heroId) : nullptr;
         const int slot = slotOf(*jewel);
-        if (!worn || slot < 0 || (*worn)[slot] != jewelId || slotOf(*next) != slot) return account.send(reply);
+        if (!worn || slot < 0 || (*worn)[slot] != jewelId || slotOf(*next) != slot) return answer(account, reply);
     } else if (jewelCount(account, jewelId) < 1) {
-        return account.send(reply);
+        return answer(account, reply);
     }
     const int held = jewelCount(account, jewelId);
     if (!worn) {
         (void)takeJewel(account, jewelId);
         if (!giveJewels(account, nextId)) {
             setCount(account, jewelId, held);
-            return account.send(reply);
+            return answer(account, reply);
         }
     }
     if (!spend(account, Currency::SteelClip, jewel->number("Consume"))) {
@@ -191,12 +204,12 @@ void strengthen(Account& account, const MSG_REQUEST_JEWELRYSTRENGH& request) {
             setCount(account, nextId, jewelCount(account, nextId) - 1);
             setCount(account, jewelId, held);
         }
-        return account.send(reply);
+        return answer(account, reply);
     }
     if (worn) (*worn)[slotOf(*jewel)] = nextId;
     reply.result = kAccepted;
     reply.newJewelId = nextId;
-    account.send(reply);
+    answer(account, reply);
 }
 
 // Paid in blue essence when the jewel names a price in it, else in steel clips.
@@ -212,7 +225,7 @@ void sell(Account& account, const MSG_REQUEST_JEWELRYSELL& request) {
     if (price.amount < 0) return;
     setCount(account, jewelId, held - count);
     earn(account, price.currency, price.amount);
-    account.send(MSG_RESP_JEWELRY_SELL{.jewelId = jewelId, .count = count});
+    answer(account, MSG_RESP_JEWELRY_SELL{.jewelId = jewelId, .count = count});
 }
 
 // Five cells at a time, fewer at the end; the price is a fifth of "Unlock" for each.
@@ -220,15 +233,15 @@ void buyCells(Account& account, const MSG_REQUEST_ADDJEWELRYGIRD&) {
     const int open = jewelCells(account);
     const int added = std::min(kCellsPerPurchase, mostCells(account) - open);
     MSG_RESP_ADD_JEWELRY_GIRD reply{.result = kRefused, .slots = open};
-    if (added <= 0) return account.send(reply);
+    if (added <= 0) return answer(account, reply);
     if (!spend(account, Currency::Credit, int64_t{added} * (settings(account).number("Unlock") / kCellsPerPurchase))) {
         restateBalance(account, Currency::Credit);
-        return account.send(reply);
+        return answer(account, reply);
     }
     account.state<JewelBag>().boughtCells += added;
     reply.result = kAccepted;
     reply.slots = jewelCells(account);
-    account.send(reply);
+    answer(account, reply);
 }
 
 // The bag, in pages.
@@ -266,12 +279,6 @@ void sendWorn(Account& account) {
 
 void sendWornOnRequest(Account& account, const MSG_REQUEST_HEROEQUIP&) {
     sendWorn(account);
-}
-
-void announceChanges(Account& account) {
-    for (const int jewelId : std::exchange(account.transient<UnannouncedJewels>().jewelIds, {})) {
-        account.send(MSG_RESP_UPDATE_JEWELRY{.jewelId = jewelId, .count = static_cast<uint16_t>(jewelCount(account, jewelId))});
-    }
 }
 
 void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {

@@ -1,0 +1,235 @@
+// Jewels and runes: the bag, wearing and strengthening a jewel, selling one; composing, inlaying and melting runes.
+#include <gmock/gmock.h>
+
+#include "App/Format.h"
+
+#include "Data/Records/Building.h"
+#include "Model/CItemMgr.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Model/Player/Jewelry.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Jewels.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/BagFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/ComposeHeroPosyFrame.h"
+#include "UI/Hero/HeroEquipmentDetailFrame.h"
+#include "UI/Hero/HeroEquipmentFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
+#include "UI/Shop/ItemInfoAlertFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr uint16_t kJewelHouse = 26;
+constexpr uint16_t kItemHouse = 25;
+constexpr int kKessa = 1;           // line 211, of a new account
+constexpr int kSeasoned = 200;      // experience of level 3: the armour and helm slots are open, the bracers not
+constexpr int kArmour = 5111;       // bronze, level 1: 10 steel clips to strengthen, sells for 150 blue essence
+constexpr int kArmourNext = 5112;
+constexpr int kHelm = 5211;
+constexpr int kMoonBracers = 5331;  // purple
+constexpr int kSunBoots = 5441;     // orange
+constexpr int kShrineLevel = 5;
+constexpr int kRune = 1111;         // Might, north, level 1
+constexpr int kRuneNext = 1112;
+constexpr int kLifeRune = 1211;
+
+void place(server::Account& account, uint16_t baseId) {
+    const server::Building& centre = server::buildingsOf(account).begin()->second;
+    server::Building building{.baseId = baseId, .level = 1};
+    building.x = centre.x;
+    building.y = centre.y + 6;
+    while (!server::city::standsFree(account, building)) ++building.x;
+    server::city::addBuilding(account, building);
+}
+
+void FurnishTheForge(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        place(account, kJewelHouse);
+        place(account, kItemHouse);
+        server::changeHero(account, kKessa)->exp = kSeasoned;
+        for (const auto& [jewelId, count] : {std::pair{kArmour, 3}, {kHelm, 1}, {kMoonBracers, 1}, {kSunBoots, 2}})
+            EXPECT_TRUE(server::giveJewels(account, jewelId, count));
+        EXPECT_TRUE(server::giveItems(account, {{kRune, 7}, {kLifeRune, 2}}));
+        server::setBalance(account, Currency::SteelClip, 500);
+        server::setBalance(account, Currency::RedEssence, 1000);
+        server::setBalance(account, Currency::BlueEssence, 40000);
+    });
+    game.run(1);
+}
+
+HeroEquipmentFrame* Jewels() {
+    return HeroEquipmentFrame::Instance();
+}
+
+std::vector<D_Control*> CellsIn(const BaseFrame* screen, const char* path, int columns, const char* pattern, int first = 1) {
+    std::vector<D_Control*> cells;
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(screen, path));
+    for (int row = 0; list && row < list->Count(); ++row)
+        for (int column = 0; column < columns; ++column) {
+            D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).FindOptional(Format(pattern, column + first));
+            if (cell && cell->isVisible()) cells.push_back(cell);
+        }
+    return cells;
+}
+
+D_Control* CellWithTag(const std::vector<D_Control*>& cells, int tag) {
+    for (D_Control* cell : cells)
+        if (cell->getTag() == tag) return cell;
+    return nullptr;
+}
+
+int HeldJewels(int jewelId) {
+    const JewelryInfo* held = GetMainPlayer()->GetJewelryInfo(jewelId);
+    return held ? held->count : 0;
+}
+
+class JewelsAndRunes : public testing::Test {
+protected:
+    explicit JewelsAndRunes(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { FurnishTheForge(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+        game->waitUntil([] { return GetMainPlayer()->GetJewelryInfoCount() > 0; });
+        // The shrine, which limits strengthening, is raised elsewhere.
+        GetMainPlayer()->SetHeroShrineLevel(kShrineLevel);
+    }
+
+    void tapBuilding(uint16_t baseId, const char* button) {
+        const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
+        ASSERT_TRUE(building);
+        const int half = building->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), button);
+        game->run(0.5);
+    }
+
+    void tap(const BaseFrame* screen, std::string_view path) {
+        game->tap(screen, path);
+        game->run(0.4);
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+TEST_F(JewelsAndRunes, TheBagSellsAndStrengthensJewels) {
+    tapBuilding(kJewelHouse, "ButtomCanvas.EquidepotBtn");
+    ASSERT_TRUE(IsShown(Jewels()));
+    EXPECT_EQ(Jewels()->GetCurrentTab(), HeroEquipmentFrame::Bag);
+    EXPECT_EQ(Driver::text(Jewels(), "CanvasTab_3.NumLabel"), "4/30");
+    // Orange before purple before green; then empty cells to 30 and the cell that buys more.
+    const std::vector<D_Control*> cells = CellsIn(Jewels(), "BagCanvs.EquListBox", 4, "ItemCanvas_%d");
+    ASSERT_EQ(cells.size(), 31u);
+    EXPECT_EQ(cells[0]->getTag(), kSunBoots);
+    EXPECT_EQ(cells[1]->getTag(), kMoonBracers);
+    EXPECT_EQ(cells[30]->getTag(), -2);
+    game->screenshot("jewels_bag_" + suffix());
+
+    game->tap(CellWithTag(cells, kArmour));
+    tap(Jewels(), "BagCanvs.InfoCanvas.BtnSell");
+    EXPECT_TRUE(Driver::find(Jewels(), "PopCanvas")->isVisible());
+    tap(Jewels(), "PopCanvas.CanvasMain.plusBtn");
+    EXPECT_EQ(Driver::text(Jewels(), "PopCanvas.CanvasMain.haveNum"), "2");
+    EXPECT_EQ(Driver::text(Jewels(), "PopCanvas.CanvasMain.ValueCanvs.NumLabel"), "300");
+    game->screenshot("jewels_sell_" + suffix());
+    tap(Jewels(), "PopCanvas.CanvasMain.ComfirmBtn");
+    game->waitUntil([] { return HeldJewels(kArmour) == 1; });
+    game->run(0.5);
+    EXPECT_EQ(GetMainPlayer()->GetBlueEssence(), 40300u);
+    if (IsShown(ItemInfoAlertFrame::m_pThis)) tap(ItemInfoAlertFrame::m_pThis, "CanvasInfo.ComfirmBtn");
+
+    // The bag's strengthen button leads to the upgrade tab with the same jewel chosen.
+    game->tap(CellWithTag(CellsIn(Jewels(), "BagCanvs.EquListBox", 4, "ItemCanvas_%d"), kArmour));
+    tap(Jewels(), "BagCanvs.InfoCanvas.BtnUpgrade");
+    EXPECT_EQ(Jewels()->GetCurrentTab(), HeroEquipmentFrame::Upgrade);
+    EXPECT_EQ(Driver::text(Jewels(), "UpgradeCanvs.UpgradePanel.UpgInfoCanvs.CostMaterialCanvas.Label"), "10");
+    game->screenshot("jewels_upgrade_" + suffix());
+    tap(Jewels(), "UpgradeCanvs.UpgradePanel.UpgInfoCanvs.BtnUpgrade");
+    game->waitUntil([] { return HeldJewels(kArmourNext) == 1; });
+    game->run(0.5);
+    EXPECT_EQ(HeldJewels(kArmour), 0);
+    EXPECT_EQ(GetMainPlayer()->GetSteelClip(), 490);
+    EXPECT_EQ(Driver::text(Jewels(), "UpgradeCanvs.UpgradePanel.AttCanvs.LvLabel1"), "Level 2");
+}
+
+HeroEquipmentDetailFrame* Slots() {
+    return HeroEquipmentDetailFrame::Instance();
+}
+
+std::array<uint32_t, 4> Worn(int heroId) {
+    const HeroJewelry* worn = GetMainPlayer()->GetHeroJewelry(heroId);
+    return worn ? worn->jewelIds : std::array<uint32_t, 4>{};
+}
+
+TEST_F(JewelsAndRunes, AHeroWearsStrengthensAndTakesOffJewels) {
+    tapBuilding(kJewelHouse, "ButtomCanvas.EquiUseBtn");
+    ASSERT_TRUE(IsShown(Jewels()));
+    EXPECT_EQ(Jewels()->GetCurrentTab(), HeroEquipmentFrame::Heroes);
+    D_Control* kessa = CellWithTag(CellsIn(Jewels(), "HeroListCanvs.HeroListBox", 3, "HeroCanvs_%d", 0), kKessa);
+    ASSERT_TRUE(kessa);
+    EXPECT_FALSE(Controls(kessa).Find("NumCanvs")->isVisible()) << "wears nothing yet";
+    game->screenshot("jewels_heroes_" + suffix());
+    game->tap(kessa);
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(Slots()));
+
+    // Level 3 opens the armour and helm slots; the bracers ask for level 6.
+    EXPECT_EQ(Driver::text(Slots(), "PageCanvs.InfoCanvs.ItemCanvs.Item3.TipLabel"), "Needs\nLevel 6");
+    tap(Slots(), "PageCanvs.InfoCanvs.ItemCanvs.Item1");
+    ASSERT_TRUE(Driver::find(Slots(), "PageCanvs.EquListCanvs")->isVisible());
+    const std::vector<D_Control*> armours = CellsIn(Slots(), "PageCanvs.EquListCanvs.EquListBox", 2, "ItemCanvas_%d");
+    ASSERT_EQ(armours.size(), 1u);
+    game->screenshot("jewels_slot_list_" + suffix());
+    game->tap(armours.front());
+    game->waitUntil([] { return Worn(kKessa)[0] == kArmour; });
+    tap(Slots(), "PageCanvs.InfoCanvs.ItemCanvs.Item2");
+    game->tap(CellsIn(Slots(), "PageCanvs.EquListCanvs.EquListBox", 2, "ItemCanvas_%d").front());
+    game->waitUntil([] { return Worn(kKessa)[1] == kHelm; });
+    game->run(0.5);
+    EXPECT_EQ(HeldJewels(kArmour), 2);
+    EXPECT_EQ(HeldJewels(kHelm), 0);
+    EXPECT_EQ(Driver::text(Slots(), "PageCanvs.InfoCanvs.ItemCanvs.Item1.LvLabel"), "Level 1");
+    game->screenshot("jewels_slots_" + suffix());
+
+    // The menu of the worn armour leads to strengthening it on the hero.
+    tap(Slots(), "PageCanvs.InfoCanvs.ItemCanvs.Item1");
+    ASSERT_TRUE(Driver::find(Slots(), "CanvasItemMenu")->isVisible());
+    game->screenshot("jewels_slot_menu_" + suffix());
+    tap(Slots(), "CanvasItemMenu.CanvasUpgrade");
+    ASSERT_TRUE(IsShown(Jewels()));
+    EXPECT_EQ(Jewels()->GetCurrentTab(), HeroEquipmentFrame::Upgrade);
+    tap(Jewels(), "UpgradeCanvs.UpgradePanel.UpgInfoCanvs.BtnUpgrade");
+    game->waitUntil([] { return Worn(kKessa)[0] == kArmourNext; });
+    game->run(0.5);
+    EXPECT_EQ(HeldJewels(kArmour), 2) << "the worn one grew";
+    game->withAccount([](server::Account& account) { EXPECT_TRUE(server::wearsJewels(account, kKessa)); });
+
+    // Back on the hero, everything comes off again.
+    tap(Jewels(), "BackImg");
+    ASSERT_TRUE(IsShown(Slots()));
+    tap(Slots(), "PageCanvs.InfoCanvs.ItemCanvs.Item2");
+    tap(Slots(), "CanvasItemMenu.CanvasUnloadAll");
+    game->waitUntil([] { return Worn(kKessa) == std::array<uint32_t, 4>{}; });
+    game->run(0.5);
+    EXPECT_EQ(HeldJewels(kArmourNext), 1);
+    EXPECT_EQ(HeldJewels(kHelm), 1);
+}
+
+}  // namespace
