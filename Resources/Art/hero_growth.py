@@ -10,3 +10,7 @@ emit("ui/res/hero/posy_center_1.png", "orb", STONE, size=120)
 emit("ui/res/hero/posy_center_2.png", "orb", ORANGE, size=120)
 picture("ui/res/hero/posy_line.png", Svg(12, 12, solid(disc(6, 6, 5), GOLD)))
 
+
+# The book form: the experience mark over its disc.
+emit("ui/res/task/3.png", "experience", size=64)
+picture("ui/res/task/face_bkg.png", Svg(64, 64, solid(disc(32, 32, 30), STONE)))

@@ -7,18 +7,18 @@ ATTRIBUTES = (("GradeCanvs", "5/10"), ("AttackCanvs", "1200"), ("LifeCanvs", "12
               ("MoveSpeedCanvs", "180"))
 
 
-def compared(name, sample):
-    return row(label("Label", "small", START, w=150), label("CurNum", "number", END, sample=sample, w=110),
-               icon(None, "next", 26, flips=True), label("NewNum", "good", START, sample=sample, w=110), gap=10, h=34)
+def compared(name, sample, width):
+    return row(label("Label", "small", START, w=width), label("CurNum", "number", END, sample=sample, w=110),
+               icon("Arrow", "next", 26, flips=True), label("NewNum", "good", START, sample=sample, w=110), gap=10, h=34)
 
 
-def comparison(name="AtrCanvs", **place):
+def comparison(name="AtrCanvs", width=150, **place):
     """The hero now and at its next grade, side by side."""
-    star = row(space(150), image("CurAwakeImg", size=34), label("CurNum", "number", END, sample="9", w=40),
+    star = row(space(width), image("CurAwakeImg", size=34), label("CurNum", "number", END, sample="9", w=40),
                icon("CurImg", "star", 34), icon(None, "next", 26, flips=True), image("NewAwakeImg", size=34),
                label("NewNum", "good", START, sample="9", w=40), icon(None, "star", 34), gap=8, h=40)
     return inset(name, column(canvas("StarCanvs", star, h=40),
-                              *(canvas(canvas_name, compared(canvas_name, sample), h=34) for canvas_name, sample in ATTRIBUTES),
+                              *(canvas(canvas_name, compared(canvas_name, sample, width), h=34) for canvas_name, sample in ATTRIBUTES),
                               gap=8, left=10, right=10, top=10), **place)
 
 

@@ -232,7 +232,8 @@ void Player::Server_RespHeroAwake(const MSG_RESP_HERO_AWAKE& msg) {
         if (Hero* hero = GetHeroById(msg.heroId)) _awaken(hero);
         _reFlashCanPromotion();
     }
-    if (IsShown(HeroAwakeFrame::m_pThis)) HeroAwakeFrame::m_pThis->RespHeroAwake(msg);
+    // The screen waits for every answer, also one that comes after it was closed.
+    if (HeroAwakeFrame::m_pThis) HeroAwakeFrame::m_pThis->RespHeroAwake(msg);
 }
 
 void Player::_awaken(Hero* hero) {

@@ -3,6 +3,7 @@
 
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
+#include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -17,7 +18,9 @@
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroAwakeFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeroHandleFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -215,6 +218,93 @@ TEST_F(HeroGrowth, ARuneGoesIntoAnUnlockedBoardAndComesOffAgain) {
     ASSERT_TRUE(Visible(std::string(kBoard) + ".CanvasItemMenu"));
     game->tap(Screen(), std::string(kBoard) + ".CanvasItemMenu.CanvasUnInlay");
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetPosyIdByIndex(0) == 0; });
+}
+
+TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsThePromotion) {
+    HeroHandleFrame* books = HeroHandleFrame::Instance();
+    openHero(roster.runes);
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1.AddExpCanvs");
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(books));
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(books, "HeroDevourCanvs.ChoiceCanvs.BookListBox"));
+    ASSERT_GE(list->Count(), 1);
+    D_Control* primer = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvs");
+    ASSERT_EQ(primer->getTag(), kPrimer);
+    game->tap(primer);
+    game->tap(primer);
+    EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"), "+1000");
+    EXPECT_EQ(Controls(primer).GetText("NumLabel"), "x8");
+    game->screenshot("heroes_books_" + suffix());
+    game->tap(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
+    game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetExp() == 1000; });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kPrimer), 8);
+    EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel")->isVisible());
+
+    game->tap(books, "BackImg");
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(Screen()));
+    game->tap(Screen(), "BackImg");
+    openHero(roster.promoted);
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1.AddExpCanvs");
+    game->run(0.5);
+    EXPECT_TRUE(Driver::find(books, "HeroDevourCanvs.PromotionCanvs")->isVisibleInTree());
+    EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs")->isVisible());
+    game->tap(books, "HeroDevourCanvs.PromotionCanvs.BtnPromotion");
+    game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.promoted)->GetBaseID() == 212; });
+}
+
+TEST_F(HeroGrowth, AwakeningConsumesOnlyAFreeHeroOfTheCharacterAndEndsItsWaitEvenWhenClosed) {
+    HeroAwakeFrame* awake = HeroAwakeFrame::Instance();
+    openHero(roster.locked);
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.LockImg");
+    ASSERT_TRUE(GetMainPlayer()->GetHeroById(roster.locked)->IsLocked());
+    game->tap(Screen(), "BackImg");
+    openHero(roster.awakened);
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.UpgradeCanvs");
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(awake));
+    EXPECT_EQ(Driver::text(awake, "HeroAwakeCanvs.TermCanvs.HeroCanvs.Label"), "0/1");
+    EXPECT_FALSE(Driver::find(awake, "HeroAwakeCanvs.TermCanvs.AwakeCanvs")->IsEnabled());
+
+    game->tap(awake, "HeroAwakeCanvs.TermCanvs.HeroCanvs");
+    game->run(1.5);
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(awake, "HeroAwakeCanvs.HeroListCanvs.HeroListBox"));
+    std::vector<int> tags;
+    std::map<int, D_Control*> cells;
+    for (int row = 0; row < list->Count(); ++row)
+        for (const char* name : {"HeroCanvs1", "HeroCanvs2"}) {
+            D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find(name);
+            if (!cell->isVisible()) continue;
+            tags.push_back(cell->getTag());
+            cells[cell->getTag()] = cell;
+        }
+    const int material = 2 * HeroAwakeFrame::kKindStep + roster.material;
+    EXPECT_THAT(tags, testing::ElementsAre(0, HeroAwakeFrame::kKindStep + 20441, material))
+        << "the clips, the character's card, and the one hero neither posted nor locked";
+    game->tap(cells[material]);
+    EXPECT_EQ(Driver::text(awake, "HeroAwakeCanvs.TermCanvs.HeroCanvs.Label"), "1/1");
+    game->tap(cells[0]);
+    EXPECT_EQ(Driver::text(awake, "HeroAwakeCanvs.TermCanvs.HeroCanvs.Label"), "1/1") << "nothing more is missing";
+    game->screenshot("heroes_awake_materials_" + suffix());
+
+    game->tap(awake, "HeroAwakeCanvs.TermCanvs.AwakeCanvs");
+    game->run(0.3);
+    ASSERT_TRUE(Driver::find(awake, "CanvasPop")->isVisible());
+    EXPECT_EQ(Driver::text(awake, "CanvasPop.CanvasMain.ItemNum"), "2");
+    game->screenshot("heroes_awake_confirm_" + suffix());
+    game->pauseServer(true);
+    game->tap(awake, "CanvasPop.CanvasMain.SubMitCanvas");
+    EXPECT_TRUE(awake->IsPending());
+    game->tap(awake, "BackImg");
+    game->run(0.5);
+    EXPECT_FALSE(IsShown(awake));
+    game->pauseServer(false);
+    game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.awakened)->GetBaseID() == 10449; });
+    EXPECT_FALSE(awake->IsPending()) << "the answer ends the wait of a closed screen";
+    EXPECT_FALSE(GetMainPlayer()->GetHeroById(roster.material));
+    EXPECT_TRUE(GetMainPlayer()->GetHeroById(roster.posted));
+    EXPECT_TRUE(GetMainPlayer()->GetHeroById(roster.locked));
+    EXPECT_EQ(GetMainPlayer()->GetHeroById(roster.awakened)->GetExp(), 0);
 }
 
 TEST_F(HeroGrowth, LooksRightOnASquareWindowInEnglish) {
