@@ -1,10 +1,4 @@
-// An activity that the server runs for a time.
+// An activity that the server runs for a time, and the player's progress in it, kept as they came.
 #pragma once
 
-#include <cstdint>
-
-struct ActiveSchedule;
-
-struct ActiveInfo {
-    uint32_t id = 0;
-};
+#include "Net/Messages/Activity.h"

@@ -24,8 +24,9 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Objects/TowerBinding.h"
 #include "Model/Player.h"
-#include "Net/Messages/Dungeon.h"
 #include "Model/Player/Jewelry.h"
+#include "Net/Messages/Best3.h"
+#include "Net/Messages/Dungeon.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/SandTable.h"
 #include "Net/Messages/TeamDungeon.h"
@@ -96,6 +97,8 @@ void DungePlayer::ResetAll() {
     m_bossDamage = 0;
     m_bossMaxHp = 0;
     _forgetQueues();
+    *m_best3Battle = Stamped<MSG_RESP_BEST3_BATTLE_WITH_LINEUP>();
+    *m_best3Opponent = Stamped<MSG_RESP_BEST3_BATTLE_OPPONENT>();
 }
 
 void DungePlayer::_forgetQueues() {
@@ -149,7 +152,8 @@ const std::list<Hero*>& DungePlayer::GetQueue(Queue queue) const {
 
 int DungePlayer::GetWaitingEnterHeroCount() const {
     const auto waiting = m_attackers.size() + m_defenders.size();
-    if (GameLogic::Instance()->GetState() == SandTableBoss) return static_cast<int>(waiting + m_boss.size() + m_monsters.size());
+    if (GameLogic::Instance()->GetState() == SandTableBoss)
+        return static_cast<int>(waiting + m_boss.size() + m_monsters.size());
     return static_cast<int>(waiting);
 }
 
@@ -330,7 +334,8 @@ void DungePlayer::Server_RespEnterConsortiaBoss(const MSG_RESP_ENTERCONSORTIABOS
     const T_ConsortiaBoss* record = StaticDB::Instance()->GetConsortiaBossInfo(msg.bossId);
     const Hero* boss = GetFirstHero();
     const int talent = boss ? boss->GetSiteBuildingId() : 0;
-    if (!record || !_enterBoss((record->PosX << 16) | record->PosY, msg.bossHp, record->HP, talent)) return CallOffEntry();
+    if (!record || !_enterBoss((record->PosX << 16) | record->PosY, msg.bossHp, record->HP, talent))
+        return CallOffEntry();
     SetName(GetTextInfo(record->NameID));
     SetUserId(record->ID);
     SetOpponentStrength(record->Honor);
@@ -345,7 +350,8 @@ void DungePlayer::Server_RespEnterFortifiedBoss(const MSG_RESP_ENTERJUDIANBOSS& 
     const T_FortifiedBoss* record = StaticDB::Instance()->GetFortifiedBossInfo(msg.bossId);
     const Hero* boss = GetFirstHero();
     const int talent = boss ? boss->GetSiteBuildingId() : 0;
-    if (!record || !_enterBoss((record->PosX << 16) | record->PosY, msg.bossHp, record->HP, talent)) return CallOffEntry();
+    if (!record || !_enterBoss((record->PosX << 16) | record->PosY, msg.bossHp, record->HP, talent))
+        return CallOffEntry();
     if (CBaseSoldier* unit = SceneBattleProcessor::Instance()->GetPolicy().GetBattleBossHero(GetFirstHero()->GetID()))
         unit->InitSheildHP(GetMainPlayer()->GetFortifiedBossDamage());
     SetName(GetTextInfo(record->NameID));

@@ -2,18 +2,22 @@
 // territory bosses and the sand table. Heroes wait in queues until the battle's HUD lets them in.
 #pragma once
 
+#include <array>
 #include <list>
+#include <memory>
 
 #include "Model/PlayerBase.h"
 
 struct EctypeBuilding;
+struct Best3LineupTeam;
+struct JudianLineupView;
 
 class DungePlayer : public PlayerBase {
 public:
     // 1 attackers, 2 defenders (the ally's heroes against the world boss), 3 the world boss, 4 its monsters.
     enum class Queue { Attackers = 1, Defenders = 2, Boss = 3, Monsters = 4 };
 
-    DungePlayer() : PlayerBase(PlayerView::Dungeon) {}
+    DungePlayer();
     ~DungePlayer() override;
 
     void UpdatePlayerData(E_UpdatePlayerType changed) override;
@@ -59,6 +63,21 @@ public:
     void Server_RespTeamDungeonSoldier(const MSG_RESP_ROOM_DUNGEON_SOLDIER& msg);
     void Server_RespTeamDungeonHero(const MSG_RESP_ROOM_DUNGEON_HERO& msg);
 
+    // ---- Best of three: the battle answer, the opponent's teams and each round after the first
+    void Server_RespBest3Battle(const MSG_RESP_BEST3_BATTLE_WITH_LINEUP& msg);
+    void Server_RespBest3BattleOpponent(const MSG_RESP_BEST3_BATTLE_OPPONENT& msg);
+    void Server_RespBest3BattleRound(const MSG_RESP_BEST3_BATTLE_ROUND& msg);
+    // The messages as they came; null before the first.
+    const MSG_RESP_BEST3_BATTLE_WITH_LINEUP* GetBest3Battle() const { return m_best3Battle.get(); }
+    const MSG_RESP_BEST3_BATTLE_OPPONENT* GetBest3BattleOpponent() const { return m_best3Opponent.get(); }
+
+    // ---- A stronghold battle watched
+    void Server_RespJuDianBattleInfo(const MSG_RESP_TERRITORY_BATTLE_INFO& msg);
+    // The battle as its HUD reads it; the bytes after the kept ones are zero.
+    const MSG_RESP_TERRITORY_BATTLE_INFO& GetJuDianBattleInfo() const { return *m_judianBattle; }
+    void SetShowJuDianBattleId(uint64_t battleId) { m_shownJudianBattle = battleId; }
+    uint64_t GetShowJuDianBattleId() const { return m_shownJudianBattle; }
+
 private:
     static constexpr int kDefaultBattleScene = 5;
 
@@ -72,6 +91,9 @@ private:
     // Into the hero map and a queue; false, destroying it, for a hero whose id is taken.
     bool _keep(Hero* hero, Queue queue);
     void _prepareHeroBattle(int regionKind);
+    // The round's team of one side into its queue: the opponent's cells count from 11.
+    void _makeBest3Team(const Best3LineupTeam& team, int64_t owner, bool opponent);
+    void _makeJuDianSide(const JudianLineupView& side, bool defenders, int shrineId);
 
     int m_battleSceneKind = kDefaultBattleScene;
     int m_bossHp = 0;
@@ -84,6 +106,10 @@ private:
     std::list<Hero*> m_defenders;
     std::list<Hero*> m_boss;
     std::list<Hero*> m_monsters;
+    std::unique_ptr<MSG_RESP_BEST3_BATTLE_WITH_LINEUP> m_best3Battle;
+    std::unique_ptr<MSG_RESP_BEST3_BATTLE_OPPONENT> m_best3Opponent;
+    std::unique_ptr<MSG_RESP_TERRITORY_BATTLE_INFO> m_judianBattle;
+    uint64_t m_shownJudianBattle = 0;
 };
 
 DungePlayer* GetDungePlayer();

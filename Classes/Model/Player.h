@@ -10,7 +10,16 @@
 #include "Model/PlayerBase.h"
 #include "UI/Shop/PayAlertType.h"
 
+struct AchievementTask;
 struct ActiveInfo;
+struct Best3Lineup;
+struct Best3State;
+struct LampWishState;
+struct LuckBingoConfig;
+struct LuckBingoState;
+struct MSG_RESP_ACTIVETASKCOMMENT_TEMP;
+struct OfferState;
+struct TaskState;
 struct ChatState;
 struct FriendChatUserInfo;
 struct FriendState;
@@ -205,6 +214,8 @@ public:
     void ClearWorldChatInfo();
     void SetWorldChatFreeNum(int count);
     void SetWorldChatCashNum(int count);
+    int GetWorldChatFreeNum() const;
+    int GetWorldChatCashNum() const;
     void Server_RespGmBulletin(const MSG_CHARGESERVER_GMBULLETIN& msg);
     void Server_RespRespChat(const MSG_REQUEST_CHAT& msg);
     void Server_RespGetWorldChat(const MSG_RESP_GETWORLDCHAT& msg);
@@ -240,6 +251,7 @@ public:
     // In arrival order.
     const std::vector<FriendChatUserInfo>& GetFriendList() const;
     const FriendState& GetFriendState() const { return *m_friends; }
+    void Server_RespDealAddFriendEXAuth(const MSG_RESP_DEALADDFRIENDEXAUTH& msg);
     bool IsFriend(int64_t userId) const;
     // True, telling the player, when no further friend fits.
     bool FriendSizeIsMax() const;
@@ -284,6 +296,14 @@ public:
 
     // ---- Tasks and awards
 
+    void GainAchievementAward(int id);
+    // Null for an achievement that the server has not sent.
+    const AchievementTask* GetAchievementTask(int id) const;
+    const AchievementTask& GetMainTask() const;
+    const AchievementTask* GetActiveTask(int id) const;
+    // The task of the first description, by key, of that kind.
+    const AchievementTask* GetActiveTaskByMarkId(int mark) const;
+    const MSG_RESP_ACTIVETASKCOMMENT_TEMP* GetActiveTaskCommentInfo(int key) const;
     int GetAchievementsGainNum() const;
     int GetRewardUncClaimedNum() const;
     int GetRewardStatus(uint8_t kind) const;
@@ -743,9 +763,34 @@ public:
 
     // ---- Best of three
 
+    // What each reaction to a refused best-of-three request is.
+    enum BEST3_ERROR : int {
+        BEST3_ERROR_CLOSE = 1,
+        BEST3_ERROR_LINEUP = 2,
+        BEST3_ERROR_OPPONENT = 3,
+        BEST3_ERROR_NO_REFRESH = 4,
+        BEST3_ERROR_RANKING = 5,
+        BEST3_ERROR_NO_ATTEMPT = 6,
+    };
+    // Attempts used today.
     int GetBest3BattleNum() const;
+    const Best3State& GetBest3State() const { return *m_best3; }
+    // The player's three teams.
+    const Best3Lineup& GetBest3Lineup() const;
+    // Opens the ladder, or the team editor while a team is empty; false when the player may not play yet.
+    bool GoToBest3Racing();
+    // Asks for the season; its answer then only updates the data.
     void GetBest3Info();
     void ClearBest3Info();
+    // False, telling the player, when today's refreshes are used up.
+    bool ReqBest3Refresh();
+    // -1 while the teams are not loaded, else how many of the three are empty.
+    int GetBest3EmptyLineup() const;
+    // False when a hero had to be taken out of the teams; they are kept (and, with `save`, stored) only when none had.
+    bool SetBest3Lineup(const Best3Lineup* lineup, bool save);
+    void MakeBest3LineupValid();
+    // Team i goes to place order[i].
+    void AttackBest3Player(long long opponentId, const int* order, int count);
     void Server_RespBest3RemainTime(const MSG_RESP_BEST3_REMAIN_TIME& msg);
     void Server_RespBest3Info(const MSG_RESP_BEST3_INFO& msg);
     void Server_RespBest3GetLineup(const MSG_RESP_BEST3_GET_LINEUP& msg);
@@ -956,8 +1001,23 @@ public:
     void Server_RespRegressionInfo(const MSG_RESP_REGRESSIONINFO& msg);
     void Server_RespGetRegressionReward(const MSG_RESP_GET_REGRESSION_REWARD& msg);
     void Server_RespLampWish10(const MSG_RESP_LAMP_WISH_MULTI& msg);
+    uint32_t GetMonthCardOverTime() const;
+    uint32_t GetMonthLastClaimTime() const;
+    // True when the month card runs and today's award has not been taken.
+    bool CainClaimMonthCardAward() const;
+    const ActiveInfo* GetActiveInfo(uint32_t activityId) const;
+    int GetActiveRewardCount(uint32_t activityId) const;
+    const LuckBingoState& GetLuckBingoState() const;
+    const LuckBingoConfig& GetLuckBingoConfig() const;
+    bool IsLuckBingoBigRewardReady() const;
+    bool IsLuckBingoRewardReady() const;
+    bool ShouldShowLuckBingoTipBubble() const;
+    const LampWishState& getLampWishUserInfo() const;
+    // The price of one more wish.
+    int getAddWishCharge() const;
+    // Watches the battle over a territory node; -1 watches the node last watched again.
+    void ViewJudian(int nodeId, int buffId);
     E_ChoosePlayerEntrance GetChoosePlayerEntrance() const;
-    void GoToBest3Racing();
     const NoticeInfo* PickNoticeInfo();
     void NoticeInfoPlayEnd(int noticeId);
     const MSG_RESP_FINISHBATTLE* GetFinishBattle() const;
@@ -982,6 +1042,11 @@ private:
     // Marks the listed goods (numbers from 1) sold and takes the handled numbers off the list.
     void _updateConsortiaShopSaleState(std::list<uint32_t>& numbers, WoodInfo (&goods)[15]);
     void _best3Update(float seconds);
+    bool _checkBest3LineupValid(Best3Lineup& lineup, int teams) const;
+    void _saveBest3Lineup();
+    void _readBest3Lineup();
+    void _handleBest3Error(int error);
+    void _openBest3Teams();
     void _flameUpdate(float seconds);
     void _chatUpdate(float seconds);
     void _noticeUpdate();
@@ -1091,6 +1156,10 @@ private:
     std::unique_ptr<GuildBattleState> m_guildBattle;
     std::unique_ptr<HomePopupState> m_homePopups;
     std::unique_ptr<RefillState> m_refill;
+    std::unique_ptr<OfferState> m_offers;
+    std::unique_ptr<TaskState> m_tasks;
+    std::unique_ptr<Best3State> m_best3;
+    int m_viewedJudianNode = 0;
 
     uint8_t m_userType = 0;
     std::string m_userName;

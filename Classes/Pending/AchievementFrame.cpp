@@ -7,3 +7,5 @@ AchievementFrame* g_pAchievementFrame = nullptr;
 AchievementFrame* AchievementFrame::Instance() {
     return GlobalFrame(g_pAchievementFrame);
 }
+
+void AchievementFrame::Refresh() {}

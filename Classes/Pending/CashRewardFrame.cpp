@@ -9,3 +9,7 @@ CashRewardFrame* CashRewardFrame::Instance() {
 }
 
 void CashRewardFrame::Update() {}
+
+void CashRewardFrame::Refresh() {}
+
+void CashRewardFrame::RefreshPage2() {}

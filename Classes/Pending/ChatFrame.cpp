@@ -38,6 +38,7 @@ void ChatFrame::Server_ConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO&) {}
 void ChatFrame::AppendFriendItem(const FriendChatUserInfo&) {}
 void ChatFrame::Server_RespFriendStatus(const MSG_RESP_FRIENDSTATUS&) {}
 void ChatFrame::Server_RespAddFriendEX(const MSG_RESP_ADDFRIENDEX&) {}
+void ChatFrame::Server_RespDealAddFriendEXAuth(const MSG_RESP_DEALADDFRIENDEXAUTH&) {}
 uint8_t ChatFrame::GetVoiceChannel() const {
     return {};
 }

@@ -17,3 +17,5 @@ void InternalActivityFrame::Show(bool fromCity, bool afterTutorial) {
 int InternalActivityFrame::getActiveStatus(const ActiveInfo* activity, const ActiveSchedule* schedule) {
     return {};
 }
+
+void InternalActivityFrame::UpdateActivityInfo() {}

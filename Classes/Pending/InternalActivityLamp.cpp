@@ -9,3 +9,9 @@ InternalActivityLamp* InternalActivityLamp::Instance() {
 }
 
 void InternalActivityLamp::Update(float dt) {}
+
+void InternalActivityLamp::UpdateFrame() {}
+
+void InternalActivityLamp::AppendRecord(const LampWishRecord*, int, int) {}
+
+void InternalActivityLamp::ShowItems(const std::vector<ItemInfo>&) {}

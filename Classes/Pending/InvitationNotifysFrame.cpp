@@ -13,3 +13,5 @@ void InvitationNotifysFrame::Reflash() {}
 int InvitationNotifysFrame::GetFriendRequestCount() const {
     return {};
 }
+
+void InvitationNotifysFrame::Server_RespGetApplyFriendList(const MSG_RESP_GETAPPLYFRDLIST&) {}

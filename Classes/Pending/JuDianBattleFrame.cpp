@@ -11,3 +11,7 @@ JuDianBattleFrame* JuDianBattleFrame::Instance() {
 void JuDianBattleFrame::BattleRoundEnd() {}
 
 void JuDianBattleFrame::Update(float) {}
+
+void JuDianBattleFrame::BattleInit() {}
+
+void JuDianBattleFrame::ShowBattleReport(const MSG_RESP_TERRITORY_BATTLE_INFO*) {}

@@ -7,3 +7,5 @@ MainTaskFrame* MainTaskFrame::m_pThis = nullptr;
 MainTaskFrame* MainTaskFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void MainTaskFrame::Refresh() {}

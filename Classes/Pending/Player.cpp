@@ -1,14 +1,5 @@
 #include "Model/Player.h"
 
-
-
-void Player::GoToBest3Racing() {}
-
-
-
-
-
-
 int Player::GetDefensiveBattleWave() const {
     return {};
 }

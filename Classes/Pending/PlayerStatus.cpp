@@ -7,27 +7,11 @@ int Player::GetHalvexEmailCount() const {
     return {};
 }
 
-int Player::GetAchievementsGainNum() const {
-    return {};
-}
-
-int Player::GetRewardUncClaimedNum() const {
-    return {};
-}
-
-int Player::GetRewardStatus(uint8_t kind) const {
-    return {};
-}
-
 bool Player::IsMainTaskCompleted() const {
     return {};
 }
 
 bool Player::IsAllMainTaskFinished() const {
-    return {};
-}
-
-bool Player::IsOnlineAwardFinished() const {
     return {};
 }
 
@@ -39,7 +23,6 @@ void Player::OpenRankRameBegin() {
     ToastNotAvailable();
 }
 
-
 void Player::ClearTimeOutInvitationNotifys() {}
 
 int Player::GetRoomInvitationCount() const {
@@ -50,16 +33,9 @@ int Player::GetTeamDefendInvitationCount() const {
     return {};
 }
 
-int Player::GetBest3BattleNum() const {
-    return {};
-}
-
-
-
 bool Player::IsFlameHasReward() const {
     return {};
 }
-
 
 bool Player::CanBuildTerritory() const {
     return {};
@@ -86,15 +62,6 @@ std::vector<std::pair<uint32_t, uint32_t>> Player::GetLastFortifiedReward() cons
 }
 
 int Player::GetUnlaunchBet() const {
-    return {};
-}
-
-const std::map<uint32_t, ActiveInfo>& Player::GetActiveInfos() const {
-    static const std::map<uint32_t, ActiveInfo> none;
-    return none;
-}
-
-const ActiveSchedule* Player::GetActiveSchedule(uint32_t activityId) const {
     return {};
 }
 

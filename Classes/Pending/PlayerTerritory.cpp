@@ -21,7 +21,6 @@ void Player::Server_RespTerritoryGather(const MSG_RESP_TERRITORY_GATHER&) {}
 void Player::Server_RespGatherInfo(const MSG_RESP_GATHER_INFO&) {}
 void Player::Server_RespBrokenHold(const MSG_RESP_BROKEN_HOLD&) {}
 void Player::Server_RespTerrirotyRewardUpdate(const MSG_RESP_TERRIROTY_REWARD_UPDATE&) {}
-void Player::Server_RespJuDianBattle(const MSG_RESP_TERRITORY_BATTLE_INFO&) {}
 void Player::Server_RespFortifiedRewardList(const MSG_RESP_TERRIROTY_REWARD_LIST&) {}
 void Player::Server_RespStrongHoldInfo(const MSG_RESP_STRONG_HOLD_INFO&) {}
 void Player::Server_RespConsortiaBronid(const MSG_RESP_CONSORTIA_BRONID&) {}

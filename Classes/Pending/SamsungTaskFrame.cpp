@@ -11,3 +11,5 @@ SamsungTaskFrame* SamsungTaskFrame::Instance() {
 void SamsungTaskFrame::TaskCompleted() {}
 
 void SamsungTaskFrame::CheckIcoShow() {}
+
+void SamsungTaskFrame::Refresh() {}

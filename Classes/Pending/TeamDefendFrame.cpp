@@ -81,3 +81,7 @@ const std::vector<MonsterRush>& TeamDefendFrame::GetMonsterRushes() const {
 const Building* TeamDefendFrame::GetUpgradeBuilding() const {
     return {};
 }
+
+int TeamDefendFrame::GetTeamDefendPowerByUserId(int64_t) const {
+    return 0;
+}

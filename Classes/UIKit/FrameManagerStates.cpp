@@ -143,7 +143,7 @@ void ReturnFrom(E_Game_State previous) {
         case FriendArena: return SocialFrame::Instance()->DoExpand(true);
         case League: return LeagueFrame::Instance()->Show();
         case TorchDefence: return ReturnToTorchWar(kTorchDefenceTab);
-        case Best3: return GetMainPlayer()->GoToBest3Racing();
+        case Best3: GetMainPlayer()->GoToBest3Racing(); return;
         case GuildBattle: return ReturnTo(ConsortiaBattleMemberFrame::Instance());
         default: return;
     }

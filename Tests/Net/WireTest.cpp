@@ -52,7 +52,7 @@ TEST(CheckedReader, CutsTextsBetweenCharacters) {
 TEST(HandlerTable, HasOneRowForEachAnswer) {
     std::set<uint16_t> ids;
     for (const MsgHandlerEntry& row : g_MsgHandlerTable) EXPECT_TRUE(ids.insert(row.id).second) << row.id;
-    EXPECT_EQ(ids.size(), 396u);
+    EXPECT_EQ(ids.size(), 397u);
 }
 
 TEST(HandlerTable, WidensTheOlderGuildList) {

@@ -18,4 +18,5 @@ struct FriendState {
     std::vector<FriendChatUserInfo> friends;  // in arrival order
     std::map<int64_t, uint8_t> status;        // by user id
     uint8_t giftsAcceptedToday = 0;
+    std::map<uint8_t, E_CASHREWARD_STATUS> cashRewards;  // by reward kind
 };

@@ -8,21 +8,23 @@
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
-#include "Model/Player/Chat.h"
+#include "Model/Player/Best3.h"
 #include "Model/Player/Chat.h"
 #include "Model/Player/Friends.h"
 #include "Model/Player/GuildBattle.h"
-#include "Model/Player/GuildState.h"
-#include "Model/Player/HomePopups.h"
 #include "Model/Player/GuildBuffs.h"
+#include "Model/Player/GuildState.h"
 #include "Model/Player/HeroPosts.h"
 #include "Model/Player/Heroes.h"
+#include "Model/Player/HomePopups.h"
 #include "Model/Player/Jewelry.h"
 #include "Model/Player/Mail.h"
 #include "Model/Player/Refill.h"
+#include "Model/Player/Offers.h"
 #include "Model/Player/Soldiers.h"
 #include "Model/Player/Spells.h"
 #include "Model/Player/Talents.h"
+#include "Model/Player/Tasks.h"
 #include "Model/Player/Vip.h"
 #include "Model/Reminder.h"
 #include "Net/Messages/Guild.h"
@@ -128,7 +130,10 @@ Player::Player()
       m_guildState(std::make_unique<GuildState>()),
       m_guildBattle(std::make_unique<GuildBattleState>()),
       m_homePopups(std::make_unique<HomePopupState>()),
-      m_refill(std::make_unique<RefillState>()) {
+      m_refill(std::make_unique<RefillState>()),
+      m_offers(std::make_unique<OfferState>()),
+      m_tasks(std::make_unique<TaskState>()),
+      m_best3(std::make_unique<Best3State>()) {
     _forgetArmy();
 }
 
@@ -151,6 +156,10 @@ void Player::_forgetFeatureTables() {
     *m_battle = {};
     *m_chat = {};
     *m_refill = {};
+    *m_friends = {};
+    *m_offers = {};
+    *m_tasks = {};
+    *m_best3 = {};
     m_battleNotices.clear();
     m_curReportId = 0;
 }

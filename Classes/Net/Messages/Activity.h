@@ -3,6 +3,76 @@
 
 #include "Net/Messages/Wire.h"
 
+// One reward tier of an activity.
+struct [[gnu::packed]] ActiveRewardInfo {
+    uint32_t threshold;  // 0 for an unused tier
+    Packed<uint32_t> itemIds[10];
+    Packed<uint32_t> counts[10];
+    uint32_t boxIcon;
+};
+static_assert(sizeof(ActiveRewardInfo) == 88);
+
+// An activity as the server describes it; the activity screens read it.
+struct [[gnu::packed]] ActiveInfo {
+    uint32_t id;
+    uint8_t reserved4[20];
+    uint32_t endTime;
+    uint8_t reserved28[4];
+    ActiveRewardInfo tiers[10];
+    uint32_t bestItem;
+    uint32_t bestHero;
+    uint8_t reserved920[4];
+    uint32_t kind;
+};
+static_assert(offsetof(ActiveInfo, tiers) == 32 && offsetof(ActiveInfo, kind) == 924 && sizeof(ActiveInfo) == 928);
+
+// The player's progress in one activity.
+struct [[gnu::packed]] ActiveSchedule {
+    uint32_t activityId;
+    uint32_t progress;
+    uint32_t claimed;
+};
+static_assert(sizeof(ActiveSchedule) == 12);
+
+// The lucky-bingo card of the activity of kind 4.
+struct [[gnu::packed]] LuckBingoConfig {
+    uint8_t moneyKind;
+    uint8_t reserved1[3];
+    int32_t moneyAmount;
+    uint8_t reserved8[40];  // read by the bingo screen
+};
+static_assert(sizeof(LuckBingoConfig) == 48);
+
+// The player's bingo card.
+struct [[gnu::packed]] LuckBingoState {
+    uint8_t bigRewardTaken;
+    uint8_t reserved1[7];
+    int32_t freeChances;
+    Packed<int32_t> grid[4][4];  // 0: the cell is not stamped
+    Packed<int32_t> linesTaken[20];
+};
+static_assert(offsetof(LuckBingoState, grid) == 12 && offsetof(LuckBingoState, linesTaken) == 76 &&
+              sizeof(LuckBingoState) == 156);
+
+// One line of the lamp-wish log.
+struct [[gnu::packed]] LampWishRecord {
+    uint16_t itemId;  // 0 ends the page
+    uint8_t reserved2[2];
+    uint32_t count;
+    uint32_t time;  // seconds since 1970
+    uint8_t reserved12[4];
+};
+static_assert(sizeof(LampWishRecord) == 16);
+
+// Ten reward sets: the leading non-zero item ids of each, with their counts.
+struct [[gnu::packed]] ActiveRewardSet {
+    Packed<int32_t> itemIds[10];
+    Packed<int32_t> counts[10];
+};
+static_assert(sizeof(ActiveRewardSet) == 80);
+
+constexpr uint32_t kLuckBingoActivity = 4;
+
 // ---- Requests
 
 struct [[gnu::packed]] MSG_REQUEST_ACTIVEINFO {
@@ -106,20 +176,34 @@ static_assert(offsetof(MSG_REQUEST_LAMPWISH10, count) == 12 && sizeof(MSG_REQUES
 
 // ---- Answers
 
+// One of the messages of a batch; the activity screens read the rest.
 struct [[gnu::packed]] MSG_RESP_ACTIVE_INFO {
     static constexpr uint16_t kId = 3501;
+    static constexpr uint8_t kFirst = 0, kLast = 2;
     AnswerHead head;
+    uint8_t batchPosition;
+    uint8_t reserved5[3];
+    ActiveInfo activity;      // id 0: none in this message
+    ActiveSchedule schedule;  // activity id 0: none
+    LuckBingoConfig bingo;    // for the activity of kind 4
+    int16_t wishCharge;       // 0: unchanged
+    uint8_t reserved998[2];
 };
+static_assert(offsetof(MSG_RESP_ACTIVE_INFO, activity) == 8 && offsetof(MSG_RESP_ACTIVE_INFO, schedule) == 936 &&
+              offsetof(MSG_RESP_ACTIVE_INFO, bingo) == 948 && offsetof(MSG_RESP_ACTIVE_INFO, wishCharge) == 996 &&
+              sizeof(MSG_RESP_ACTIVE_INFO) == 1000);
 
 struct [[gnu::packed]] MSG_RESP_ACTIVEUSERINFO {
     static constexpr uint16_t kId = 3502;
     AnswerHead head;
+    ActiveSchedule schedule;
 };
+static_assert(sizeof(MSG_RESP_ACTIVEUSERINFO) == 16);
 
 struct [[gnu::packed]] MSG_RESP_ACTIVE_REWARD {
     static constexpr uint16_t kId = 3504;
     AnswerHead head;
-    uint8_t reserved4[800];
+    ActiveRewardSet sets[10];
     uint8_t result;
 };
 static_assert(offsetof(MSG_RESP_ACTIVE_REWARD, result) == 804);
@@ -132,22 +216,35 @@ struct [[gnu::packed]] MSG_RESP_CHECK_LUCKBINGO {
 struct [[gnu::packed]] MSG_RESP_GETREWARD_LUCKBINGO {
     static constexpr uint16_t kId = 3508;
     AnswerHead head;
+    uint32_t itemId;
+    uint32_t count;
+    uint8_t result;
 };
+static_assert(offsetof(MSG_RESP_GETREWARD_LUCKBINGO, result) == 12 && sizeof(MSG_RESP_GETREWARD_LUCKBINGO) == 13);
 
 struct [[gnu::packed]] MSG_RESP_UPDATE_LUCKBINGO {
     static constexpr uint16_t kId = 3509;
     AnswerHead head;
+    LuckBingoState state;
+};
+static_assert(sizeof(MSG_RESP_UPDATE_LUCKBINGO) == 160);
+
+// The lamp wish's state, which the lamp screen reads.
+struct [[gnu::packed]] LampWishState {
+    uint8_t bytes[16];
 };
 
 struct [[gnu::packed]] MSG_RESP_UPDATE_LAMPWISH {
     static constexpr uint16_t kId = 3510;
     AnswerHead head;
+    LampWishState state;
 };
+static_assert(sizeof(MSG_RESP_UPDATE_LAMPWISH) == 20);
 
 struct [[gnu::packed]] MSG_RESP_GETREWARD_LAMPWISH {
     static constexpr uint16_t kId = 3512;
     AnswerHead head;
-    uint8_t reserved4[800];
+    ActiveRewardSet sets[10];
     uint8_t result;
 };
 static_assert(offsetof(MSG_RESP_GETREWARD_LAMPWISH, result) == 804);
@@ -156,23 +253,40 @@ struct [[gnu::packed]] MSG_RESP_LAMP_WISH {
     static constexpr uint16_t kId = 3514;
     AnswerHead head;
     uint8_t result;
+    uint8_t reserved5[3];
+    int16_t itemId;
+    uint8_t reserved10[2];
+    uint32_t count;
 };
+static_assert(offsetof(MSG_RESP_LAMP_WISH, itemId) == 8 && offsetof(MSG_RESP_LAMP_WISH, count) == 12 &&
+              sizeof(MSG_RESP_LAMP_WISH) == 16);
 
 struct [[gnu::packed]] MSG_RESP_LAMPWISH_RECORD {
     static constexpr uint16_t kId = 3516;
     AnswerHead head;
     uint8_t result;
+    uint8_t reserved5[3];
+    uint32_t page;
+    uint8_t reserved12[4];
+    LampWishRecord records[10];
 };
+static_assert(offsetof(MSG_RESP_LAMPWISH_RECORD, records) == 16 && sizeof(MSG_RESP_LAMPWISH_RECORD) == 176);
 
 struct [[gnu::packed]] MSG_RESP_LUCKBINGO_USERINFO {
     static constexpr uint16_t kId = 3517;
     AnswerHead head;
+    uint8_t reserved4[4];
+    LuckBingoState state;
 };
+static_assert(offsetof(MSG_RESP_LUCKBINGO_USERINFO, state) == 8 && sizeof(MSG_RESP_LUCKBINGO_USERINFO) == 164);
 
 struct [[gnu::packed]] MSG_RESP_LAMPWISH_USERINFO {
     static constexpr uint16_t kId = 3518;
     AnswerHead head;
+    uint8_t reserved4[4];
+    LampWishState state;
 };
+static_assert(offsetof(MSG_RESP_LAMPWISH_USERINFO, state) == 8 && sizeof(MSG_RESP_LAMPWISH_USERINFO) == 24);
 
 struct [[gnu::packed]] MSG_RESP_INPUT_INVITE_CODE {
     static constexpr uint16_t kId = 3520;
@@ -216,4 +330,8 @@ struct [[gnu::packed]] MSG_RESP_LAMP_WISH_MULTI {
     static constexpr uint16_t kId = 3534;
     AnswerHead head;
     uint8_t result;
+    uint8_t reserved5[3];
+    Packed<int32_t> itemIds[10];
+    Packed<int32_t> counts[10];
 };
+static_assert(offsetof(MSG_RESP_LAMP_WISH_MULTI, counts) == 48 && sizeof(MSG_RESP_LAMP_WISH_MULTI) == 88);

@@ -129,13 +129,23 @@ struct [[gnu::packed]] MSG_RESP_HALVEXFRIENDINFO {
     FixedText<32> nickname;  // at most 31 characters show
     FixedText<384> faceUrl;
 };
-static_assert(offsetof(MSG_RESP_HALVEXFRIENDINFO, userId) == 16 && offsetof(MSG_RESP_HALVEXFRIENDINFO, nickname) == 64 &&
+static_assert(offsetof(MSG_RESP_HALVEXFRIENDINFO, userId) == 16 &&
+              offsetof(MSG_RESP_HALVEXFRIENDINFO, nickname) == 64 &&
               offsetof(MSG_RESP_HALVEXFRIENDINFO, faceUrl) == 96 && sizeof(MSG_RESP_HALVEXFRIENDINFO) == 480);
 
 struct [[gnu::packed]] MSG_RESP_ADDFRIENDEX {
     static constexpr uint16_t kId = 1222;
     AnswerHead head;
 };
+
+struct [[gnu::packed]] MSG_RESP_DEALADDFRIENDEXAUTH {
+    static constexpr uint16_t kId = 1224;
+    AnswerHead head;
+    int32_t result;  // 0 accepted, 1 refused
+    uint8_t reserved8[16];
+    int64_t applicantId;
+};
+static_assert(offsetof(MSG_RESP_DEALADDFRIENDEXAUTH, applicantId) == 24 && sizeof(MSG_RESP_DEALADDFRIENDEXAUTH) == 32);
 
 struct [[gnu::packed]] MSG_RESP_GETAPPLYFRDLIST {
     static constexpr uint16_t kId = 1226;

@@ -34,7 +34,12 @@ static_assert(offsetof(MSG_RESP_CHARGESUCCEEDTOPLAYER, price) == 16);
 struct [[gnu::packed]] MSG_RESP_UPDATE_MONTHCARD {
     static constexpr uint16_t kId = 1055;
     AnswerHead head;
+    uint32_t endTime;  // server times
+    uint32_t lastClaimTime;
+    uint8_t reserved12[4];
+    int64_t userId;
 };
+static_assert(offsetof(MSG_RESP_UPDATE_MONTHCARD, userId) == 16 && sizeof(MSG_RESP_UPDATE_MONTHCARD) == 24);
 
 struct [[gnu::packed]] RefillPackBought {
     int32_t packId;

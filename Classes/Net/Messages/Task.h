@@ -110,15 +110,34 @@ static_assert(sizeof(MSG_REQUEST_GOSENDGETTASK) == 12);
 
 // ---- Answers
 
+// An achievement, the main task or an active task, as the server counts it.
+struct [[gnu::packed]] AchievementTask {
+    uint32_t progress;
+    uint8_t id;
+    uint8_t stage;
+    uint8_t finished;
+    uint8_t claimed;
+};
+static_assert(sizeof(AchievementTask) == 8);
+
+// Achievements have ids below this; the main task is sent under this id and above.
+constexpr uint8_t kFirstMainTaskId = 100;
+
 struct [[gnu::packed]] MSG_RESP_ACHIEVEMENTINFO {
     static constexpr uint16_t kId = 1901;
     AnswerHead head;
+    int32_t count;
+    uint8_t reserved8[8];
+    AchievementTask tasks[126];
 };
+static_assert(offsetof(MSG_RESP_ACHIEVEMENTINFO, tasks) == 16 && sizeof(MSG_RESP_ACHIEVEMENTINFO) == 1024);
 
 struct [[gnu::packed]] MSG_RESP_UPDATEACHIEVEMENT {
     static constexpr uint16_t kId = 1904;
     AnswerHead head;
+    AchievementTask task;
 };
+static_assert(offsetof(MSG_RESP_UPDATEACHIEVEMENT, task) == 4 && sizeof(MSG_RESP_UPDATEACHIEVEMENT) == 12);
 
 struct [[gnu::packed]] MSG_RESP_GAINCASHAWARD {
     static constexpr uint16_t kId = 1906;
@@ -129,22 +148,58 @@ struct [[gnu::packed]] MSG_RESP_GAINCASHAWARD {
 struct [[gnu::packed]] MSG_RESP_ACTIVETASKINFO {
     static constexpr uint16_t kId = 1907;
     AnswerHead head;
+    int32_t count;
+    uint8_t reserved8[8];
+    AchievementTask tasks[126];
 };
+static_assert(offsetof(MSG_RESP_ACTIVETASKINFO, tasks) == 16 && sizeof(MSG_RESP_ACTIVETASKINFO) == 1024);
 
 struct [[gnu::packed]] MSG_RESP_UPDATEACTIVETASK {
     static constexpr uint16_t kId = 1909;
     AnswerHead head;
+    AchievementTask task;
 };
+static_assert(offsetof(MSG_RESP_UPDATEACTIVETASK, task) == 4 && sizeof(MSG_RESP_UPDATEACTIVETASK) == 12);
+
+// What an active task asks and gives, kept as it came.
+struct [[gnu::packed]] MSG_RESP_ACTIVETASKCOMMENT_TEMP {
+    uint8_t reserved0[32];
+    FixedText<128> comment;
+    uint32_t target;
+    int32_t gems;
+    int32_t heroClips;
+    int32_t honor;
+    uint8_t hidden;
+    uint8_t sortOrder;
+    uint8_t taskId;  // the key under which it is kept
+    uint8_t mark;    // the kind of task
+    int32_t blueCrystal;
+    int32_t redCrystal;
+    uint8_t reserved188[12];
+};
+static_assert(offsetof(MSG_RESP_ACTIVETASKCOMMENT_TEMP, target) == 160 &&
+              offsetof(MSG_RESP_ACTIVETASKCOMMENT_TEMP, taskId) == 178 &&
+              offsetof(MSG_RESP_ACTIVETASKCOMMENT_TEMP, redCrystal) == 184 &&
+              sizeof(MSG_RESP_ACTIVETASKCOMMENT_TEMP) == 200);
+
+// A task of this kind doubles what the buildings produce.
+constexpr uint8_t kDoubleProductionTask = 21;
 
 struct [[gnu::packed]] MSG_RESP_ACTIVETASKCOMMENT {
     static constexpr uint16_t kId = 1910;
     AnswerHead head;
+    int32_t count;
+    MSG_RESP_ACTIVETASKCOMMENT_TEMP comments[5];
 };
+static_assert(offsetof(MSG_RESP_ACTIVETASKCOMMENT, comments) == 8 && sizeof(MSG_RESP_ACTIVETASKCOMMENT) == 1008);
 
 struct [[gnu::packed]] MSG_RESP_GAINDAILYAWARD {
     static constexpr uint16_t kId = 1913;
     AnswerHead head;
+    uint8_t loginDays;
+    uint8_t claimedToday;  // 1: today's award is taken
 };
+static_assert(sizeof(MSG_RESP_GAINDAILYAWARD) == 6);
 
 struct [[gnu::packed]] MSG_RESP_EXTBATTLETASKINFO {
     static constexpr uint16_t kId = 1914;
@@ -159,7 +214,13 @@ struct [[gnu::packed]] MSG_RESP_UPDATEBATTLETASK {
 struct [[gnu::packed]] MSG_RESP_GAINONLINEAWARD {
     static constexpr uint16_t kId = 1919;
     AnswerHead head;
+    uint32_t result;  // 0 granted, 1 and 2 refused
+    uint8_t stage;
+    uint8_t state;
+    uint8_t reserved10[2];
+    uint32_t secondsCounted;
 };
+static_assert(offsetof(MSG_RESP_GAINONLINEAWARD, secondsCounted) == 12 && sizeof(MSG_RESP_GAINONLINEAWARD) == 16);
 
 struct [[gnu::packed]] MSG_RESP_REMAINTIMETASKAWARD {
     static constexpr uint16_t kId = 1922;

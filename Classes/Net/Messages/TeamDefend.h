@@ -54,6 +54,20 @@ struct [[gnu::packed]] WaveHeroes {
 
 // ---- Requests
 
+// Asks a friend into the player's team-defence room; sent as it stands, not through a request function.
+struct [[gnu::packed]] MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND {
+    static constexpr uint16_t kId = 2739;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t userId;
+    uint8_t reserved24[40];
+    uint32_t power;  // the inviter's team-defence power
+    uint8_t reserved68[4];
+};
+static_assert(offsetof(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND, userId) == 16 &&
+              offsetof(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND, power) == 64 &&
+              sizeof(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND) == 72);
+
 struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDJOINROOM {
     static constexpr uint16_t kId = 2700;
     MsgHead head;

@@ -13,6 +13,16 @@ struct [[gnu::packed]] RoomHeroEntry {
 
 // ---- Requests
 
+// Asks a friend into the player's team-dungeon room; sent as it stands, not through a request function.
+struct [[gnu::packed]] MSG_REQUEST_ROOM_INVITE_FRIEND {
+    static constexpr uint16_t kId = 2634;
+    MsgHead head;
+    uint8_t reserved8[8];
+    int64_t userId;
+    uint8_t reserved24[48];
+};
+static_assert(offsetof(MSG_REQUEST_ROOM_INVITE_FRIEND, userId) == 16 && sizeof(MSG_REQUEST_ROOM_INVITE_FRIEND) == 72);
+
 struct [[gnu::packed]] MSG_REQUEST_JOINROOM {
     static constexpr uint16_t kId = 2600;
     MsgHead head;
@@ -226,8 +236,8 @@ struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_INFO {
     uint8_t reserved25[7];
     RoomMemberHero heroes[24];
 };
-static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_INFO, dungeonId) == 16 && offsetof(MSG_RESP_ROOM_DUNGEON_INFO, heroes) == 32 &&
-              sizeof(MSG_RESP_ROOM_DUNGEON_INFO) == 992);
+static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_INFO, dungeonId) == 16 &&
+              offsetof(MSG_RESP_ROOM_DUNGEON_INFO, heroes) == 32 && sizeof(MSG_RESP_ROOM_DUNGEON_INFO) == 992);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_BUILDING {
     static constexpr uint16_t kId = 2626;
@@ -237,7 +247,8 @@ struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_BUILDING {
     uint8_t reserved6[2];
     EctypeBuilding buildings[84];
 };
-static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_BUILDING, buildings) == 8 && sizeof(MSG_RESP_ROOM_DUNGEON_BUILDING) == 1016);
+static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_BUILDING, buildings) == 8 &&
+              sizeof(MSG_RESP_ROOM_DUNGEON_BUILDING) == 1016);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_SOLDIER {
     static constexpr uint16_t kId = 2627;

@@ -5,19 +5,25 @@
 
 enum class TERRIROTY_RANK_TYPE : int32_t { Person = 1, Guild = 2, World = 3 };
 
+// A hero of a territory-war team, as the line-up messages and the stronghold battles carry it.
 struct [[gnu::packed]] JudianHero {
-    uint8_t cell;  // 1 to 9
+    uint8_t cell;  // 1 to 9 on the 3 x 3 grid
     uint8_t heroId;
     uint16_t baseId;
-    uint32_t exp;
+    int32_t exp;
     uint32_t skillExp;
     uint8_t talentId;
-    uint8_t reserved13[2];
-    uint8_t hasFought;  // `life` counts
-    uint8_t reserved16[24];
-    int32_t life;  // 0 when fallen
-    uint8_t reserved44[4];
+    uint8_t posyLevel;
+    uint8_t hallowId;
+    uint8_t hasFought;  // 1: `life` is what the hero has left; cleared by a revive
+    Packed<uint16_t> posyIds[4];
+    Packed<uint32_t> jewels[4];
+    int32_t life;  // with `hasFought`, 0 marks a fallen hero
+    uint16_t secondLife;
+    uint8_t reserved46[2];
 };
+static_assert(offsetof(JudianHero, hasFought) == 15 && offsetof(JudianHero, jewels) == 24 &&
+              offsetof(JudianHero, life) == 40 && sizeof(JudianHero) == 48);
 
 struct [[gnu::packed]] JudianLineup {
     uint8_t reserved0[8];
@@ -261,7 +267,8 @@ struct [[gnu::packed]] MSG_CENTERSERVER_ATTACKJUDIANBOSSHP {
     int32_t record;  // above 0 when this fight set the guild's best
 };
 static_assert(offsetof(MSG_CENTERSERVER_ATTACKJUDIANBOSSHP, result) == 24 &&
-              offsetof(MSG_CENTERSERVER_ATTACKJUDIANBOSSHP, damage) == 28 && sizeof(MSG_CENTERSERVER_ATTACKJUDIANBOSSHP) == 36);
+              offsetof(MSG_CENTERSERVER_ATTACKJUDIANBOSSHP, damage) == 28 &&
+              sizeof(MSG_CENTERSERVER_ATTACKJUDIANBOSSHP) == 36);
 
 struct [[gnu::packed]] MSG_RESP_JUDIAN_GET_LINEUP {
     static constexpr uint16_t kId = 3309;
@@ -314,10 +321,50 @@ struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD_UPDATE {
     AnswerHead head;
 };
 
+// One side of a stronghold battle.
+struct [[gnu::packed]] JudianLineupView {
+    uint8_t reserved0[9];  // read by the battle's HUD
+    uint8_t debuffLevel;
+    uint8_t heroCount;  // at most 5
+    uint8_t reserved11;
+    JudianHero heroes[5];
+
+    JudianLineupView() : reserved0{}, debuffLevel(0), heroCount(0), reserved11(0), heroes{} {}
+};
+static_assert(offsetof(JudianLineupView, heroes) == 12 && sizeof(JudianLineupView) == 252);
+
+// A whole battle over a stronghold, or its report.
 struct [[gnu::packed]] MSG_RESP_TERRITORY_BATTLE_INFO {
     static constexpr uint16_t kId = 3333;
+    // What the battle view keeps of it.
+    static constexpr size_t kKept = 698;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint32_t hudValue;
+    uint32_t randomSeed;
+    FixedText<32> names[2];         // attacker, defender
+    FixedText<32> guildNames[2];    // attacker, defender
+    Packed<uint32_t> hudValues[4];  // the last two, like the guild names, stay from the battle when its report comes
+    JudianLineupView attackers;
+    uint8_t reserved420[4];
+    JudianLineupView defenders;
+    uint8_t reserved676[4];
+    uint8_t isReport;
+    uint8_t reserved681[7];
+    uint64_t battleId;
+    uint8_t attackerShrine;
+    uint8_t defenderShrine;
+    uint8_t reserved698[6];
 };
+static_assert(offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, randomSeed) == 20 &&
+              offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, guildNames) == 88 &&
+              offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, hudValues) == 152 &&
+              offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, attackers) == 168 &&
+              offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, defenders) == 424 &&
+              offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, isReport) == 680 &&
+              offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, battleId) == 688 &&
+              offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, defenderShrine) == 697 &&
+              sizeof(MSG_RESP_TERRITORY_BATTLE_INFO) == 704);
 
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD_LIST {
     static constexpr uint16_t kId = 3335;

@@ -78,13 +78,18 @@ void RespAddFriendEX(const MSG_RESP_ADDFRIENDEX& msg) {
     GetMainPlayer()->Server_RespAddFriendEX(msg);
 }
 
+void RespDealAddFriendEXAuth(const MSG_RESP_DEALADDFRIENDEXAUTH& msg) {
+    GetMainPlayer()->Server_RespDealAddFriendEXAuth(msg);
+}
+
 void RespGetApplyFriendList(const MSG_RESP_GETAPPLYFRDLIST& msg) {
     GetMainPlayer()->Server_RespGetApplyFriendList(msg);
 }
 
 constexpr MsgHandlerEntry kRows[] = {
-    Row<RespPlayerRankInfo>(),   Row<RespHalvexFriendRank>(), Row<RespFriendList>(),         Row<RespFriendStatus>(),
-    Row<RespHalvexFriendInfo>(), Row<RespAddFriendEX>(),      Row<RespGetApplyFriendList>(),
+    Row<RespPlayerRankInfo>(),      Row<RespHalvexFriendRank>(),   Row<RespFriendList>(),
+    Row<RespFriendStatus>(),        Row<RespHalvexFriendInfo>(),   Row<RespAddFriendEX>(),
+    Row<RespDealAddFriendEXAuth>(), Row<RespGetApplyFriendList>(),
 };
 
 }  // namespace

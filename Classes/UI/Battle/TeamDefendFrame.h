@@ -12,6 +12,8 @@ struct MonsterRush;
 class TeamDefendFrame : public FormBase {
 public:
     static TeamDefendFrame* Instance();
+    // The team-defence power of the player's own place in the room; 0 without one.
+    int GetTeamDefendPowerByUserId(int64_t userId) const;
     static TeamDefendFrame* m_pThis;
 
     void Update(float seconds);

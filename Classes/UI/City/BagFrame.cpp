@@ -523,7 +523,7 @@ void BagFrame::_useElsewhere(const T_ItemInfo& item) {
             if (!player.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_DEFEND, true)) return;
             Close(false);
             return TeamDefendFrame::Instance()->Show();
-        case 67: return player.GoToBest3Racing();
+        case 67: player.GoToBest3Racing(); return;
         case 69: return ConsortiaActivityFrame::Instance()->Show();
         case 108:
             if (StaticDB::Instance()->GetHeromapInfoByHeroId(item.Id - kFragmentBase))

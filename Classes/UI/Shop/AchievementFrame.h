@@ -6,6 +6,7 @@
 class AchievementFrame : public FormBase {
 public:
     static AchievementFrame* Instance();
+    void Refresh();
 };
 
 extern AchievementFrame* g_pAchievementFrame;

@@ -8,4 +8,6 @@ public:
     static CashRewardFrame* Instance();
     static CashRewardFrame* m_pThis;
     void Update();
+    void Refresh();
+    void RefreshPage2();
 };

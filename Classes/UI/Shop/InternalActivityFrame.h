@@ -11,6 +11,7 @@ public:
     static InternalActivityFrame* Instance();
     static InternalActivityFrame* m_pThis;
     void Update(float dt);
+    void UpdateActivityInfo();
     using FormBase::Show;
     void Show(bool fromCity, bool afterTutorial);
     static int getActiveStatus(const ActiveInfo* activity, const ActiveSchedule* schedule);

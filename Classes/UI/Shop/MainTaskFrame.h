@@ -7,4 +7,5 @@ class MainTaskFrame : public FormBase {
 public:
     static MainTaskFrame* Instance();
     static MainTaskFrame* m_pThis;
+    void Refresh();
 };

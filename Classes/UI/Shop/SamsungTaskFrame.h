@@ -10,4 +10,5 @@ public:
 
     void TaskCompleted();
     void CheckIcoShow();
+    void Refresh();
 };

@@ -9,6 +9,7 @@ struct FriendChatUserInfo;
 struct MSG_REQUEST_CHAT;
 struct MSG_REQUEST_VOICECHAT;
 struct MSG_RESP_ADDFRIENDEX;
+struct MSG_RESP_DEALADDFRIENDEXAUTH;
 struct MSG_RESP_CONSORTIACHATBRO;
 struct MSG_RESP_FRIENDSTATUS;
 struct MSG_RESP_GETWORLDCHAT;
@@ -40,6 +41,7 @@ public:
     void AppendFriendItem(const FriendChatUserInfo& info);
     void Server_RespFriendStatus(const MSG_RESP_FRIENDSTATUS& msg);
     void Server_RespAddFriendEX(const MSG_RESP_ADDFRIENDEX& msg);
+    void Server_RespDealAddFriendEXAuth(const MSG_RESP_DEALADDFRIENDEXAUTH& msg);
     // The channel that the next recorded clip goes to (E_VoiceChannel).
     uint8_t GetVoiceChannel() const;
     // The private partner; negative without one.

@@ -195,6 +195,9 @@ TEST_F(Bag, GemsAndAGiftBagComeFromTheLocalStore) {
     completePurchase();
     game->waitUntil([&] { return GetMainPlayer()->GetCredit() == gems + 230; });
     tap(shop, "CloseImg");
+    // Back home, the purchase is confirmed.
+    game->waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CountNotice); });
+    tap(AlertFrame::m_pThis, "CloseImg");
 
     game->waitUntil([] { return Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
     tap(GameFrame::Instance(), "GiftBagCanvas");
@@ -252,7 +255,12 @@ TEST_F(Bag, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce) {
     game->screenshot(shot("gift_shop_reward"));
     tap(reward, "ExitBtn");
     game->waitUntil([&] { return !reward->IsShow(); });
-    if (!IsShown(shop)) tap(GameFrame::Instance(), "GiftShopCanvas");
+    if (!IsShown(shop)) {
+        // Back home, the purchase is confirmed first.
+        game->waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CountNotice); });
+        tap(AlertFrame::m_pThis, "CloseImg");
+        tap(GameFrame::Instance(), "GiftShopCanvas");
+    }
     ASSERT_TRUE(IsShown(shop));
     EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), "Left to buy: 2");
     tap(shop, "CloseImg");

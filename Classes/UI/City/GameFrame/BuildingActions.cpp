@@ -142,7 +142,7 @@ void GameFrame::_tipBtnAnimEnd(E_BtnFuncType button) {
         case MagicSupply:
             if (g_pPropRoomFrame) g_pPropRoomFrame->FastMagicSupply();
             return;
-        case Best3: return player->GoToBest3Racing();
+        case Best3: player->GoToBest3Racing(); return;
         case Hallow: return HeroHallowFrame::Instance()->Show(nullptr);
         case HeroTotemIn: return HeroTotemFrame::Instance()->Show(building);
         case BuildingText: return BuildingSetTextFrame::Instance()->Show(building);

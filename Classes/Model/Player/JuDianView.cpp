@@ -1,0 +1,34 @@
+// Watching the battle over a territory stronghold.
+#include "App/GameState.h"
+#include "Battle/SceneBattleInterface.h"
+#include "Model/ChoosePlayer.h"
+#include "Model/DungePlayer.h"
+#include "Model/Player.h"
+#include "Model/Player/Battle.h"
+#include "Net/NetCenter/Territory.h"
+
+namespace {
+
+constexpr int kJuDianRequest = 10;
+constexpr int kLastNode = -1;
+constexpr uint64_t kNoBattleShown = UINT64_MAX;
+
+}  // namespace
+
+void Player::ViewJudian(int nodeId, int buffId) {
+    if (m_battle->requestInFlight != BattleState::kNoRequest) return;
+    _prepareBattleEntry(*GetChoosePlayer(), E_BattleType::TerritoryBattle);
+    if (nodeId != kLastNode) {
+        m_viewedJudianNode = nodeId;
+        (void)buffId;
+        GetDungePlayer()->SetShowJuDianBattleId(kNoBattleShown);
+    }
+    RequestJuDianBattle(m_viewedJudianNode);
+    m_battle->requestInFlight = kJuDianRequest;
+    m_battle->entrance = 0;
+}
+
+void Player::Server_RespJuDianBattle(const MSG_RESP_TERRITORY_BATTLE_INFO& msg) {
+    m_battle->requestInFlight = BattleState::kNoRequest;
+    GetDungePlayer()->Server_RespJuDianBattleInfo(msg);
+}

@@ -1,0 +1,183 @@
+// Achievements, the main task, the active tasks and the online award of the regional edition.
+#include "Model/Player/Tasks.h"
+
+#include "App/CmdMgr.h"
+#include "App/Format.h"
+#include "App/Globals.h"
+#include "Data/Records/Reward.h"
+#include "Data/Records/Task.h"
+#include "Data/StaticDB.h"
+#include "Data/Text.h"
+#include "Model/Player.h"
+#include "Net/NetCenter/Task.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/AchievementFrame.h"
+#include "UI/Shop/CashRewardFrame.h"
+#include "UI/Shop/MainTaskFrame.h"
+#include "UI/Shop/OnlineAwardFrame.h"
+#include "UI/Shop/SamsungTaskFrame.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kOnlineAwardRefused{31683};
+constexpr TextId kOnlineAwardUnavailable{91003};
+constexpr uint32_t kOnlineAwardGranted = 0, kOnlineAwardTooEarly = 1, kOnlineAwardGone = 2;
+constexpr uint8_t kOnlineStageTaken = 1;
+
+bool Claimable(const AchievementTask& task) {
+    return task.finished != 0 && task.claimed == 0;
+}
+
+// A task that the tables know and do not hide.
+bool Shown(int id) {
+    const ExtendTaskInfo* info = StaticDB::Instance()->GetTaskInfo(static_cast<uint16_t>(id));
+    return info && info->Hide == 0;
+}
+
+void RefreshHudTip(E_GameFrame_TipType kind, int count = GameFrame::kCountHere) {
+    if (GameFrame::m_pThis) GameFrame::m_pThis->ReflashTip(kind, count);
+}
+
+void RefreshTaskScreens() {
+    if (IsShown(CashRewardFrame::m_pThis)) CashRewardFrame::m_pThis->Refresh();
+    RefreshHudTip(E_GameFrame_TipType::CashReward);
+}
+
+}  // namespace
+
+// ---- Achievements and the main task
+
+void Player::GainAchievementAward(int id) {
+    RequestGainAchieveAward(id);
+}
+
+const AchievementTask* Player::GetAchievementTask(int id) const {
+    const auto found = m_tasks->achievements.find(id);
+    return found == m_tasks->achievements.end() ? nullptr : &found->second;
+}
+
+const AchievementTask& Player::GetMainTask() const {
+    return m_tasks->mainTask;
+}
+
+int Player::GetAchievementsGainNum() const {
+    int count = 0;
+    for (const auto& [id, task] : m_tasks->achievements)
+        if (Claimable(task) && Shown(id)) ++count;
+    return count;
+}
+
+void Player::Server_RespAchievementInfo(const MSG_RESP_ACHIEVEMENTINFO& msg) {
+    int claimable = 0;
+    for (const AchievementTask& task : Received(msg, msg.tasks, msg.count)) {
+        if (task.id >= kFirstMainTaskId) {
+            m_tasks->mainTask = task;
+            continue;
+        }
+        m_tasks->achievements[task.id] = task;
+        if (Claimable(task)) ++claimable;
+    }
+    if (g_pAchievementFrame) g_pAchievementFrame->Refresh();
+    RefreshHudTip(E_GameFrame_TipType::Achievement, claimable);
+    RefreshHudTip(E_GameFrame_TipType::CashReward);
+    RefreshHudTip(E_GameFrame_TipType::MainTask);
+    if (IsShown(SamsungTaskFrame::m_pThis)) SamsungTaskFrame::m_pThis->CheckIcoShow();
+}
+
+void Player::Server_RespUpdateAchievementInfo(const MSG_RESP_UPDATEACHIEVEMENT& msg) {
+    const AchievementTask& task = msg.task;
+    if (task.id >= kFirstMainTaskId) {
+        m_tasks->mainTask = task;
+        RefreshHudTip(E_GameFrame_TipType::MainTask);
+        MainTaskFrame::Instance()->Refresh();
+        return;
+    }
+    const auto stored = m_tasks->achievements.find(task.id);
+    const AchievementTask before = stored == m_tasks->achievements.end() ? AchievementTask{} : stored->second;
+    const bool stateChanged = before.finished != task.finished || before.claimed != task.claimed;
+    const bool changed = stateChanged || before.stage != task.stage;
+    m_tasks->achievements[task.id] = task;
+
+    if (g_pAchievementFrame) g_pAchievementFrame->Refresh();
+    const bool newlyDone = Claimable(task) && Shown(task.id);
+    if (GameFrame::m_pThis && stateChanged && newlyDone) GameFrame::m_pThis->AchievementTaskCompleted(task.id);
+    CashRewardFrame::Instance()->Refresh();
+    RefreshHudTip(E_GameFrame_TipType::Achievement);
+    RefreshHudTip(E_GameFrame_TipType::CashReward);
+    SamsungTaskFrame::Instance()->Refresh();
+    if (changed && newlyDone) {
+        NC::Notify(NC::Cmd::AchievementFinished,
+                   Format("fb_content_id:%d&fb_level:%d", static_cast<int>(task.id), static_cast<int>(task.stage)));
+    }
+}
+
+// ---- Active tasks
+
+const AchievementTask* Player::GetActiveTask(int id) const {
+    const auto found = m_tasks->activeTasks.find(id);
+    return found == m_tasks->activeTasks.end() ? nullptr : &found->second;
+}
+
+const AchievementTask* Player::GetActiveTaskByMarkId(int mark) const {
+    for (const auto& [key, comment] : m_tasks->comments)
+        if (comment.mark == mark) return GetActiveTask(key);
+    return nullptr;
+}
+
+const MSG_RESP_ACTIVETASKCOMMENT_TEMP* Player::GetActiveTaskCommentInfo(int key) const {
+    const auto found = m_tasks->comments.find(key);
+    return found == m_tasks->comments.end() ? nullptr : &found->second;
+}
+
+void Player::Server_RespActiveTaskInfo(const MSG_RESP_ACTIVETASKINFO& msg) {
+    m_tasks->activeTasks.clear();
+    for (const AchievementTask& task : Received(msg, msg.tasks, msg.count)) m_tasks->activeTasks[task.id] = task;
+    RefreshTaskScreens();
+}
+
+void Player::Server_RespUpdateActiveTask(const MSG_RESP_UPDATEACTIVETASK& msg) {
+    m_tasks->activeTasks[msg.task.id] = msg.task;
+    RefreshTaskScreens();
+}
+
+void Player::Server_RespActiveTaskComment(const MSG_RESP_ACTIVETASKCOMMENT& msg) {
+    for (const MSG_RESP_ACTIVETASKCOMMENT_TEMP& comment : Received(msg, msg.comments, msg.count)) {
+        m_tasks->comments[comment.taskId] = comment;
+        if (comment.mark == kDoubleProductionTask) SetProductionMultiplier(2);
+    }
+    RefreshTaskScreens();
+}
+
+// ---- The online award, of the regional edition
+
+void Player::SetOnlineAward(uint8_t stage, uint8_t state, int seconds) {
+    m_tasks->onlineStage = stage;
+    m_tasks->onlineState = state;
+    m_tasks->onlineSeconds = seconds;
+}
+
+bool Player::IsOnlineAwardFinished() const {
+    return m_tasks->onlineAward == nullptr;
+}
+
+void Player::ReflashOnlineAward() {
+    if (!IsHalvexVersion()) return;
+    m_countdowns.onlineAward = 0;
+    m_tasks->onlineAward = StaticDB::Instance()->GetOnlineAwardInfo(m_tasks->onlineStage);
+    if (const T_OnlineAwardInfo* award = m_tasks->onlineAward; award && m_tasks->onlineSeconds < award->Time)
+        m_countdowns.onlineAward = static_cast<float>(award->Time - m_tasks->onlineSeconds);
+    if (GameFrame::m_pThis) GameFrame::m_pThis->ReflashOnlineAward();
+}
+
+void Player::Server_RespGainOnlineAward(const MSG_RESP_GAINONLINEAWARD& msg) {
+    if (msg.result == kOnlineAwardGone) return Toast(kOnlineAwardUnavailable);
+    if (msg.result == kOnlineAwardTooEarly) Toast(kOnlineAwardRefused);
+    if (msg.result == kOnlineAwardGranted) {
+        const int stage = msg.state == kOnlineStageTaken ? msg.stage : msg.stage - 1;
+        if (const T_OnlineAwardInfo* award = StaticDB::Instance()->GetOnlineAwardInfo(stage))
+            OnlineAwardFrame::Instance()->Show(GetTextInfo(award->TextID));
+    }
+    SetOnlineAward(msg.stage, msg.state, static_cast<int>(msg.secondsCounted));
+    ReflashOnlineAward();
+}

@@ -1,0 +1,19 @@
+#include "UI/Shop/LuckyBinggoFrame.h"
+
+#include "UIKit/FrameManager.h"
+
+LuckyBinggoFrame* LuckyBinggoFrame::s_pInst = nullptr;
+
+LuckyBinggoFrame* LuckyBinggoFrame::Instance() {
+    return GlobalFrame(s_pInst);
+}
+
+void LuckyBinggoFrame::Refresh() {}
+
+void LuckyBinggoFrame::UpdateGetMoneyTypReward(int, int) {}
+
+void LuckyBinggoFrame::UpdateGetItemReward(int, int) {}
+
+int LuckyBinggoFrame::GetGiftSlostStatus(int, const int[][4], const int*) {
+    return 0;
+}
