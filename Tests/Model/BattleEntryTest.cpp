@@ -6,6 +6,8 @@
 #include "Model/ModelFixture.h"
 #include "Model/Player/GuildBuffs.h"
 #include "Net/Messages/Guild.h"
+#include "Net/Messages/Territory.h"
+#include "Data/Records/Territory.h"
 #include "Net/NetMessage.h"
 #include "Support/Hex.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -262,6 +264,34 @@ TEST_F(BattleEntry, TheGuildBossStartsOnlyWithItsHero) {
     ASSERT_TRUE(opponent.GetFirstHero());
     EXPECT_TRUE(opponent.GetFirstHero()->isBoss);
     EXPECT_EQ(opponent.GetFirstHero()->GetTalentID(), 7) << "the talent rides in the site building's field";
+    EXPECT_EQ(opponent.GetUserId(), 1);
+}
+
+// The territory's boss is entered the same way; its answer is the stronghold's own.
+TEST_F(BattleEntry, TheTerritoryBossStartsOnlyWithItsHero) {
+    const T_FortifiedBoss& record = *StaticDB::Instance()->GetFortifiedBossInfo(1);
+    DungePlayer& opponent = *GetDungePlayer();
+    const auto enter = [&] {
+        opponent.Server_RespEnterFortifiedBoss(MessageBuffer(Hex("1400 e90c 40420f00 @16 01 @20")).as<MSG_RESP_ENTERJUDIANBOSS>());
+    };
+    player.SetBattleRequestInFlight(3);
+    InterludeFrame::Instance()->PlayStart(0, nullptr);
+    game.run(0.5);
+    opponent.Server_RespDungenHero(Stamped(MSG_RESP_ECTYPEHERO{.count = 0}));
+    enter();
+    game.run(1);
+    EXPECT_EQ(player.GetBattleRequestInFlight(), 0);
+    EXPECT_FALSE(InterludeFrame::Instance()->IsShow());
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+
+    MSG_RESP_ECTYPEHERO hero{.count = 1};
+    hero.heroes[0] = {.baseId = static_cast<uint16_t>(record.HeroID), .level = 30, .heroId = 1};
+    opponent.Server_RespDungenHero(Stamped(hero));
+    InterludeFrame::Instance()->PlayStart(0, nullptr);
+    game.run(0.5);
+    enter();
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::TerritoryBoss);
+    EXPECT_EQ(opponent.GetBossHP(), 1'000'000);
     EXPECT_EQ(opponent.GetUserId(), 1);
 }
 
