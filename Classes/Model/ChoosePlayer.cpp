@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "App/GameLogic.h"
+#include "App/GameState.h"
 #include "App/Random.h"
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/SceneBattleInterface.h"
@@ -12,6 +13,7 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Soldier.h"
+#include "Data/Records/TeamModes.h"
 #include "Data/StaticDB.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
@@ -22,6 +24,8 @@
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Soldier.h"
+#include "Net/Messages/Dungeon.h"
+#include "Net/Messages/TeamDefend.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Nodes/NodeManager.h"
@@ -30,6 +34,7 @@
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
 #include "UI/Battle/HeroBattleWatchFrame.h"
+#include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Guild/ConsortiaBattleWatchFrame.h"
 #include "UI/Social/VisitFrame.h"
 
@@ -37,6 +42,14 @@ namespace {
 
 constexpr int kSoldierNodeBase = 5000;
 constexpr int kFacings = 8;
+constexpr int kTeamDefendMap = 7;
+
+// The level that a member's layout gives a kind of building; 0 when it names none.
+int LevelIn(const TeamDefendBuilding& layout, uint8_t baseId) {
+    for (const TeamDefendLevel& entry : layout.levels)
+        if (entry.baseId == baseId && baseId != 0) return entry.level;
+    return 0;
+}
 
 BattleScene* BattleSceneWithMap() {
     BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
@@ -240,4 +253,94 @@ void ChoosePlayer::Server_RespBuildingBindHero(const MSG_RESP_BUILDINGBINDHERO& 
         _reFlashBuildingBindHerosNode(tower);
     }
     if (IsAttackTarget() && !towers.empty()) SceneBattleProcessor::Instance()->GetRegion().Server_RespBuildingBindHero(msg);
+}
+
+// ---- A team-defence city, put together from the room's layouts
+
+void ChoosePlayer::CreateTeamDefendBattle() {
+    SceneManager::GetInstance()->InitBattleScene(kTeamDefendMap);
+    SceneBattleProcessor::Instance()->InitRegionInfo(kTeamDefendMap);
+    ResetAll();
+    m_boundHeroLevels.clear();
+    m_teamDefenders.clear();
+    TeamDefendFrame& room = *TeamDefendFrame::Instance();
+    if (const T_TeamDefendInfo* stage = StaticDB::Instance()->GetTeamDefendInfo(room.GetRoomDungeonId()))
+        SetName(GetTextInfo(stage->NameID));
+    m_mode = Mode::Battle;
+
+    MSG_RESP_ECTYPE_BUILDING_PLUS towerLevels = Stamped<MSG_RESP_ECTYPE_BUILDING_PLUS>();
+    towerLevels.count = 0;
+    uint16_t number = 0;  // across the members, whether or not a building can be made
+    for (const MSG_RESP_TEAMDEFENDBATTLEPLAYER& member : room.GetMembersBattleData()) {
+        const TeamDefendBuilding& layout = member.layout;
+        const auto seats = Received(member, layout.seats);
+        const auto towers = Received(member, layout.towers);
+        size_t nextSeat = 0;
+        size_t nextTower = 0;
+        for (const TeamDefendPlacement& placement : Received(member, layout.buildings, layout.count)) {
+            const uint16_t id = ++number;
+            Building* building = GameObjectManager::Instance()->CreateBuilding(placement.baseId);
+            if (!building) continue;
+            const int level = LevelIn(layout, placement.baseId);
+            building->SetPos(placement.x, placement.y);
+            building->SetLvl(static_cast<uint8_t>(level));
+            building->SetID(id);
+            building->StartJob(0);
+            building->SetStored(0);
+            if (!_addBuilding(building, true)) {
+                GameObjectManager::Instance()->DestoryObject(building);
+                continue;
+            }
+            const BuildingEntry record{.x = placement.x,
+                                       .y = placement.y,
+                                       .buildingId = id,
+                                       .baseId = placement.baseId,
+                                       .levelIndex = static_cast<int8_t>(level - 1)};
+            SceneBattleProcessor::Instance()->PushDefenderBuilding(record, building);
+            if (building->Is(BuildingKind::HeroSite) && nextSeat < seats.size()) {
+                _seatTeamDefender(*building, seats[nextSeat++], member.userId);
+            } else if (const std::optional<uint8_t> kind = BindingKindOf(*building); kind && nextTower < towers.size()) {
+                const TeamDefendTower& tower = towers[nextTower++];
+                if (tower.heroCount == 0 || towerLevels.count >= std::size(towerLevels.entries)) continue;
+                std::vector<BuildingBindHeroExpLevel>& levels = m_boundHeroLevels[id];
+                EctypeBuildingPlus& entry = towerLevels.entries[towerLevels.count++];
+                entry.buildingId = id;
+                for (uint8_t quality = 0; quality < std::size(tower.bindLevels); ++quality) {
+                    entry.levels[quality] = tower.bindLevels[quality];
+                    if (tower.bindLevels[quality] > 0) levels.emplace_back().SetLevel(*kind, quality, tower.bindLevels[quality]);
+                }
+                _reFlashBuildingBindHerosNode(building);
+            }
+        }
+    }
+    if (towerLevels.count > 0) SceneBattleProcessor::Instance()->GetRegion().AddBuildingBindHeroLevel(towerLevels);
+    SceneBattleInterface::Instance()->ClearBuildingText();
+    GameLogic::Instance()->SetGameState(E_Game_State::TeamDefendBattle);
+    SceneBattleInterface::Instance()->Start(E_Game_State::TeamDefendBattle);
+    if (g_pBattleFrame) g_pBattleFrame->InitTeamSoldiers();
+}
+
+// The hero of a member's seat defends from the site that it stands on.
+void ChoosePlayer::_seatTeamDefender(Building& site, const TeamDefendSeat& seat, int64_t owner) {
+    if (seat.heroId == 0) return;
+    Hero* hero = GameObjectManager::Instance()->CreateHero(seat.baseId);
+    if (!hero) return;
+    hero->SetID(seat.heroId);
+    hero->SetLvl(seat.level);
+    hero->SetSkillLvl(seat.skillLevel);
+    hero->SetTalentID(seat.talentId);
+    Hero::Posys posys{};
+    for (size_t slot = 0; slot < posys.size() && slot < std::size(seat.posyIds); ++slot) posys[slot] = seat.posyIds[slot];
+    hero->SetPosyInfo(seat.posyCount, posys);
+    hero->SetHallowId(seat.hallowId);
+    hero->SetPlayerId(owner);
+    if (const HeroJewelry* jewels = GetMainPlayer()->GetUserBattleHeroJewelry(owner, seat.heroId))
+        hero->SetJewelryInfo(jewels->jewelIds);
+    if (Hero* former = std::exchange(m_heroes[seat.heroId], hero)) {
+        std::erase(m_teamDefenders, former);
+        GameObjectManager::Instance()->DestoryObject(former);
+    }
+    m_teamDefenders.push_back(hero);
+    _bindHeroBase(&site, hero);
+    SceneBattleInterface::Instance()->PushDefenderHero(hero, site.GetID());
 }

@@ -4,6 +4,8 @@
 
 #include "Model/PlayerBase.h"
 
+struct TeamDefendSeat;
+
 class ChoosePlayer : public PlayerBase {
 public:
     ChoosePlayer() : PlayerBase(PlayerView::Chosen) {}
@@ -38,6 +40,7 @@ private:
     enum class Mode { Visit = 0, Battle = 1 };
 
     void _addSoldierNodes(int buildingId, int soldierId, int count);
+    void _seatTeamDefender(Building& site, const TeamDefendSeat& seat, int64_t owner);
 
     Mode m_mode = Mode::Visit;
     std::vector<Hero*> m_teamDefenders;

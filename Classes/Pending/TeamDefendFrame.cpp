@@ -47,7 +47,9 @@ void TeamDefendFrame::Server_RespTeamDefendStart(const MSG_RESP_TEAMDEFENDSTART&
 
 void TeamDefendFrame::Server_RespTeamDefendBattle(const MSG_RESP_TEAM_DEFEND_BATTLE&) {}
 
-void TeamDefendFrame::Server_RespTeamDefendBattlePlayer(const MSG_RESP_TEAMDEFENDBATTLEPLAYER&) {}
+int TeamDefendFrame::GetRoomDungeonId() const {
+    return 0;
+}
 
 void TeamDefendFrame::Server_RespTeamDefendBattleSoldier(const MSG_RESP_TEAMDEFENDBATTLESOLDIER&) {}
 

@@ -7,6 +7,10 @@
 #include "Model/Player/GuildBuffs.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Territory.h"
+#include "Battle/Simulation/SceneBattlePolicy.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/TowerBinding.h"
 #include "Data/Records/Territory.h"
 #include "Net/NetMessage.h"
 #include "Support/Hex.h"
@@ -293,6 +297,39 @@ TEST_F(BattleEntry, TheTerritoryBossStartsOnlyWithItsHero) {
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::TerritoryBoss);
     EXPECT_EQ(opponent.GetBossHP(), 1'000'000);
     EXPECT_EQ(opponent.GetUserId(), 1);
+}
+
+// A team-defence city is put together from the members' parts that the room kept: buildings numbered across the
+// members, the levels of their layouts, the heroes on their sites and the levels bound to their towers.
+TEST_F(BattleEntry, ATeamDefenceCityIsBuiltFromTheMembersLayouts) {
+    // Member 77: a hero post at (40, 40), a building of no kind, and a ballista tower at (50, 40); the post seats hero
+    // 5 (line 211, level 10, skill 2); the tower binds level 2 of the first quality; the posts stand at level 2, the
+    // towers at 3.
+    NetMessage::Instance()->Dispatch(MessageBuffer(Hex("e802 a60a @8 4d00000000000000 00 03 28280f 1e1efa 322811 "
+                                                        "@318 05 00 d300 0a 02 00 00 00 00 @426 02 00 00 01 05 00 00 "
+                                                        "@489 0f02 1103 @744")));
+    ChoosePlayer& city = *GetChoosePlayer();
+    city.CreateTeamDefendBattle();
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::TeamDefendBattle);
+    EXPECT_TRUE(city.IsAttackTarget());
+    ASSERT_TRUE(city.GetBuilding(1) && city.GetBuilding(3));
+    EXPECT_EQ(city.GetBuilding(1)->GetLvl(), 2);
+    EXPECT_EQ(city.GetBuilding(2), nullptr) << "the unknown building still took its number";
+    EXPECT_EQ(city.GetBuilding(3)->GetLvl(), 3);
+
+    ASSERT_EQ(city.GetTeamDungeHeroes().size(), 1u);
+    const Hero& defender = *city.GetTeamDungeHeroes().front();
+    EXPECT_EQ(defender.GetID(), 5u);
+    EXPECT_EQ(defender.GetLvl(), 10);
+    EXPECT_EQ(defender.GetPlayerId(), 77);
+    EXPECT_EQ(city.getTeamDungeHero(5), &defender);
+    EXPECT_EQ(SceneBattleProcessor::Instance()->GetPolicy().GetHeroList(Camp::Defender).size(), 1u);
+
+    const auto* bound = city.GetBuildingBindHeroLevelInfo(3);
+    ASSERT_TRUE(bound);
+    ASSERT_EQ(bound->size(), 1u);
+    EXPECT_EQ(bound->front().heroKind, 0);
+    EXPECT_EQ(bound->front().buildingKind, 0) << "a ballista binds the first kind";
 }
 
 }  // namespace

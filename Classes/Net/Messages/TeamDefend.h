@@ -270,10 +270,16 @@ struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_BATTLE {
     AnswerHead head;
 };
 
+// One member's part of the defended city: their layout, with the heroes on its sites and the levels of its towers.
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLEPLAYER {
     static constexpr uint16_t kId = 2726;
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t userId;
+    TeamDefendBuilding layout;
+    uint8_t reserved502[242];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDBATTLEPLAYER, layout) == 16 && sizeof(MSG_RESP_TEAMDEFENDBATTLEPLAYER) == 744);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLESOLDIER {
     static constexpr uint16_t kId = 2727;

@@ -1,7 +1,10 @@
 // The team defence and its room.
 #pragma once
 
+#include <vector>
+
 #include "Net/Messages/Fwd.h"
+#include "Net/Messages/TeamDefend.h"
 #include "UIKit/FormBase.h"
 
 class Building;
@@ -49,4 +52,11 @@ public:
     const std::vector<BuildingBindHeroExpLevel>* GetBuildingBindHeroLevelInfo(int buildingId) const;
     const std::vector<MonsterRush>& GetMonsterRushes() const;
     const Building* GetUpgradeBuilding() const;
+
+    // What the battle is built from: the room's dungeon, and each member's part of the city, whole as received.
+    int GetRoomDungeonId() const;
+    const std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER>& GetMembersBattleData() const { return m_membersBattleData; }
+
+private:
+    std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> m_membersBattleData;  // in the order of arrival
 };

@@ -1,3 +1,0 @@
-#include "Model/ChoosePlayer.h"
-
-void ChoosePlayer::CreateTeamDefendBattle() {}
