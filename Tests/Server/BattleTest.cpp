@@ -151,6 +151,9 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     player.send(MSG_REQUEST_BEGINBATTLE{});
     player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
     player.send(MSG_REQUEST_BATTLELOSING{.extra = -1, .kind = 0, .unitId = kFootman});
+    // The first rival houses two footmen: a third that falls is not counted.
+    for (int fallen = 0; fallen < 3; ++fallen)
+        player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = 5, .kind = 0, .unitId = kFootman});
     // Reported twice and more than it holds: a store gives its share once.
     MSG_REQUEST_GETBATTLERESOURCE loot{.count = 2, .entries = {{kRivalGoldStore, 400}, {kRivalGoldStore, 50'000}}};
     player.send(loot);
@@ -160,7 +163,7 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     const auto result = player.inbox.front().as<MSG_RESP_FINISHBATTLE>();
     EXPECT_EQ(result.result, kRazedWithCentre);
     EXPECT_EQ(result.money, share);
-    EXPECT_EQ(result.detail.view(), ";1,2;;");
+    EXPECT_EQ(result.detail.view(), "1,2;1,2;;") << "the rival's fallen, then the raider's";
     EXPECT_EQ(held(Currency::Money), money + share);
     EXPECT_EQ(housed(), before - 2);
 

@@ -93,6 +93,8 @@ struct RunningBattle {
     std::map<int, int> plunderedMoney;  // by building
     std::map<int, int> plunderedCrystal;
     std::map<int, int> soldiersLost;  // by kind
+    std::map<int, int> defendersHeld;  // the opponent's garrison, by kind
+    std::map<int, int> defendersLost;  // by kind, at most what was held
     std::map<int, int> soldiersLaid;  // by kind, from the operation reports
     std::vector<int> heroesFallen;
     std::vector<int> heroesLaid;
@@ -270,6 +272,8 @@ void aimAt(RunningBattle& battle, World& world, const CityView& view) {
     for (const BuildingEntry& entry : view.buildings)
         battle.buildings[entry.buildingId] =
             targetOf(world, entry.baseId, entry.levelIndex + 1, entry.stored, view.plunderScale);
+    for (const std::vector<SoldierCount>& garrison : std::views::values(view.garrisons))
+        for (const SoldierCount& soldiers : garrison) battle.defendersHeld[soldiers.soldierId] += soldiers.count;
 }
 
 int searchPrice(const Account& account) {
@@ -416,8 +420,12 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
 
 void defenderLoss(Account& account, const MSG_REQUEST_DEFENDERBATTLELOSING& request) {
     RunningBattle& battle = running(account);
-    if (!battle.active || battle.mode != 0 || request.kind != kBuilding) return;
-    if (battle.buildings.contains(request.extra)) battle.destroyed.insert(request.extra);
+    if (!battle.active || battle.mode != 0) return;
+    if (request.kind == kBuilding && battle.buildings.contains(request.extra)) battle.destroyed.insert(request.extra);
+    if (request.kind == kSoldier) {
+        int& lost = battle.defendersLost[request.unitId];
+        lost = std::min(lost + 1, battle.defendersHeld[request.unitId]);
+    }
 }
 
 void heroLaid(Account& account, const MSG_REQUEST_BATTLELAYHERO& request) {
@@ -497,14 +505,20 @@ void takeFromDefender(World& world, const RunningBattle& battle, int money, int 
     setBalance(*defender, Currency::Crystal, std::max(balance(*defender, Currency::Crystal) - crystal, 0));
 }
 
+// A detail section: "kind,count" for each kind that fell, joined by '#'.
+std::string fallenOf(const std::map<int, int>& lost) {
+    std::string section;
+    for (const auto& [soldierId, count] : lost) {
+        if (count <= 0) continue;
+        if (!section.empty()) section += '#';
+        section += std::to_string(soldierId) + ',' + std::to_string(count);
+    }
+    return section;
+}
+
 // Detail sections: the defender's units; the attacker's units; spells; buffs.
 std::string detailOf(const RunningBattle& battle) {
-    std::string attackers;
-    for (const auto& [soldierId, count] : battle.soldiersLost) {
-        if (!attackers.empty()) attackers += '#';
-        attackers += std::to_string(soldierId) + ',' + std::to_string(count);
-    }
-    return ";" + attackers + ";;";
+    return fallenOf(battle.defendersLost) + ";" + fallenOf(battle.soldiersLost) + ";;";
 }
 
 void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
