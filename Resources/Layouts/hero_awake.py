@@ -24,7 +24,7 @@ TERMS = panel("TermCanvs",
               row(custom("CanvasItem", "ItemCanvas.xml", size=70), label("ItemLabel", "number", START, sample="20", w=80), gap=10, h=74, top=0),
               row(icon(None, "essence", 40), label("CrystalLabel", "number", START, sample="2000", w=110), gap=10, h=44, top=84),
               canvas("HeroCanvs", image(None, "ui/skin/slot.png", stretch=True), image("HeadImg", size=70, left=6),
-                     label("Label", "number", START, sample="1/1", left=90, right=6), touch=True, h=82, top=140),
+                     label("Label", "number", START, sample="1/1", left=90, right=6), touch=True, w=220, h=82, top=140),
               button("AwakeCanvs", "gold", ground="BkgImg", w=200, h=56, bottom=0),
               w=270, right=0, top=0, bottom=0)
 

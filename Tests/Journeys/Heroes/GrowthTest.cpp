@@ -21,6 +21,7 @@
 #include "UI/Hero/HeroAwakeFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroHandleFrame.h"
+#include "UI/Hero/HeroSelectFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -32,7 +33,9 @@ constexpr uint16_t kHeroAltar = 2;
 constexpr int kHeroSite = 15;
 constexpr int kLevel10Exp = 3890;
 constexpr int kLevel90Exp = 1647570;
-constexpr int kRune = 1111;  // slot 1, level 1
+constexpr int kRune = 1111;  // family 1, slot 1, level 1
+constexpr int kOtherRune = 1211;
+constexpr int kThirdRune = 1311;
 constexpr int kHeartEmber = 89;
 constexpr int kPrimer = 1;
 constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
@@ -78,7 +81,7 @@ void Prepare(const DriverOptions& options) {
         server::setBalance(account, Currency::BlueEssence, 5000);
         server::setBalance(account, Currency::RedEssence, 2000);
         server::setBalance(account, Currency::BattlePower, 20000);
-        EXPECT_TRUE(server::giveItems(account, {{kRune, 2}, {kHeartEmber, 20}, {kPrimer, 10}}));
+        EXPECT_TRUE(server::giveItems(account, {{kRune, 2}, {kOtherRune, 1}, {kThirdRune, 1}, {kHeartEmber, 20}, {kPrimer, 10}}));
     });
     game.run(1);
 }
@@ -110,15 +113,20 @@ protected:
         game->enterCity();
     }
 
+    // One of the altar's buttons.
+    void useTheAltar(const std::string& button) {
+        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
+        ASSERT_TRUE(altar);
+        const int half = altar->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas." + button);
+        game->run(0.5);
+    }
+
     void openHero(int heroId) {
         if (!IsShown(Screen())) {
-            const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
-            ASSERT_TRUE(altar);
-            const int half = altar->GetBuildInfo()->Lattice1 / 2;
-            game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
-            game->run(0.5);
-            game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
-            game->run(0.5);
+            useTheAltar("FunctionBtn");
             ASSERT_TRUE(IsShown(Screen()));
         }
         D_Control* cell = CellOf(heroId);
@@ -145,6 +153,33 @@ protected:
         game->tap(Screen(), std::string(kBoard) + ".CanvsTop.ItemCanvs_1");
         game->run(0.3);
         game->screenshot("heroes_runes_" + suffix());
+        game->tap(Screen(), "CanvasTab_1");
+        game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1.AddExpCanvs");
+        game->run(0.5);
+        game->screenshot("heroes_books_" + suffix());
+        game->tap(HeroHandleFrame::Instance(), "CloseImg");
+        game->run(0.5);
+
+        useTheAltar("HeroBookBtn");
+        ASSERT_TRUE(IsShown(HeroSelectFrame::Instance()));
+        game->screenshot("heroes_picker_" + suffix());
+        auto* heroes = dynamic_cast<D_ListBox*>(Driver::find(HeroSelectFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
+        game->tap(Controls(static_cast<D_Control*>(heroes->Data(0))).Find("HeroCanvs_1"));
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(HeroHandleFrame::Instance()));
+        game->tap(HeroHandleFrame::Instance(), "BackImg");
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(HeroSelectFrame::Instance())) << "back leads to the picker it came from";
+        game->tap(HeroSelectFrame::Instance(), "CloseImg");
+        game->run(0.5);
+
+        openHero(roster.awakened);
+        game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.UpgradeCanvs");
+        game->run(0.5);
+        game->screenshot("heroes_awake_" + suffix());
+        game->tap(HeroAwakeFrame::Instance(), "HeroAwakeCanvs.TermCanvs.HeroCanvs");
+        game->run(0.5);
+        game->screenshot("heroes_awake_list_" + suffix());
     }
 
     const Roster roster;
@@ -203,11 +238,23 @@ TEST_F(HeroGrowth, ARuneGoesIntoAnUnlockedBoardAndComesOffAgain) {
     game->run(0.3);
     ASSERT_TRUE(Visible("HeroInfoCanvs.PosyListCanvs"));
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), "HeroInfoCanvs.PosyListCanvs.ListBoxPosy"));
-    ASSERT_EQ(list->Count(), 1);
+    ASSERT_EQ(list->Count(), 2) << "three kinds of rune for the slot, two a row";
+    EXPECT_FALSE(Controls(static_cast<D_Control*>(list->Data(1))).Find("ItemCanvas_2")->isVisible());
+    D_Control* third = Controls(static_cast<D_Control*>(list->Data(1))).Find("ItemCanvas_1");
+    EXPECT_EQ(third->getTag(), kThirdRune);
+    game->tap(third);
+    game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetPosyIdByIndex(0) == kThirdRune; });
+    game->run(0.3);
+    game->tap(Screen(), std::string(kBoard) + ".CanvsTop.ItemCanvs_1");
+    game->run(0.3);
+    game->tap(Screen(), std::string(kBoard) + ".CanvasItemMenu.CanvasChange");
+    game->run(0.3);
+    ASSERT_EQ(list->Count(), 1) << "the rune worn is no longer in the bag";
     D_Control* rune = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvas_1");
     EXPECT_EQ(rune->getTag(), kRune);
     game->tap(rune);
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetPosyIdByIndex(0) == kRune; });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kThirdRune), 1) << "the rune replaced went back to the bag";
     game->run(0.3);
     EXPECT_EQ(Driver::text(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.PosyAtrCanvs.AttackAddLabel"), "+8");
     EXPECT_FALSE(GetMainPlayer()->GetHeroById(roster.runes)->CanBeConsumed());
