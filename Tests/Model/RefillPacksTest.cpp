@@ -1,8 +1,10 @@
-// The refill packs on offer and what the player has bought of them.
+// The refill packs on offer and what the player has bought of them, and the web gift bag once it is granted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "App/Globals.h"
+#include "Data/StaticDB.h"
 #include "Model/Player/Refill.h"
 #include "Model/ModelFixture.h"
 #include "Net/Messages/Shop.h"
@@ -92,6 +94,19 @@ TEST(RefillPackOrder, PacksWithPurchasesLeftComeFirstAndTheCheapestFirst) {
     EXPECT_EQ(packs[0].pack, &one);
     EXPECT_EQ(packs[1].pack, &ten);
     EXPECT_EQ(packs[2].pack, &five);
+}
+
+TEST_F(RefillPacks, AGrantedGiftBagLeavesTheOffersOnlyForItsOwnPlayer) {
+    game.waitUntil([] { return StaticDB::Instance()->GetCurGiftBagInfo() != nullptr; });
+    const int bag = StaticDB::Instance()->GetCurGiftBagInfo()->Id;
+    Receive(MSG_BRASK_DO_GETGIFT_REQ{.userId = player.GetUserId() + 1, .giftBagId = static_cast<uint32_t>(bag), .granted = 1});
+    Receive(MSG_BRASK_DO_GETGIFT_REQ{.userId = player.GetUserId(), .giftBagId = static_cast<uint32_t>(bag), .granted = 0});
+    EXPECT_TRUE(StaticDB::Instance()->GetCurGiftBagInfo());
+    EXPECT_TRUE(g_bGiftBagData.open);
+
+    Receive(MSG_BRASK_DO_GETGIFT_REQ{.userId = player.GetUserId(), .giftBagId = static_cast<uint32_t>(bag), .granted = 1});
+    EXPECT_FALSE(StaticDB::Instance()->GetCurGiftBagInfo());
+    EXPECT_FALSE(g_bGiftBagData.open);
 }
 
 }  // namespace
