@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "App/Globals.h"
+#include "Data/Records/Web.h"
 #include "Data/StaticDB.h"
 #include "Model/Player/Refill.h"
 #include "Model/ModelFixture.h"
