@@ -1,0 +1,63 @@
+// The guild's messages as the wire brings them: the own record with a full name field, a member joining and
+// leaving, and a request to join that is granted.
+#include "App/CmdMgr.h"
+#include "Model/ModelFixture.h"
+#include "Net/Messages/Guild.h"
+#include "Support/Hex.h"
+
+namespace {
+
+using GuildWire = ModelTest;
+
+void Feed(const std::string& hex) {
+    NetMessage::Instance()->Dispatch(MessageBuffer(Hex(hex)));
+}
+
+std::string Le64(uint64_t value) {
+    std::string hex;
+    for (int i = 0; i < 8; ++i, value >>= 8) {
+        constexpr char kDigits[] = "0123456789abcdef";
+        hex += kDigits[value >> 4 & 0xF];
+        hex += kDigits[value & 0xF];
+    }
+    return hex + " ";
+}
+
+// Guild 31 led by user 5: a name that fills its 32 bytes, 900 in funds, 8 of 20 members, level 1.
+const std::string kOwnRecord = "f801 9f08 1f000000 @16 0500000000000000 @32 " + std::string(64, 'e') +
+                               " @356 84030000 @364 0800 1400 @369 01 @504";
+
+}  // namespace
+
+TEST_F(GuildWire, TheOwnRecordKeepsAFullNameCutAndTerminated) {
+    Feed(kOwnRecord);
+    ASSERT_TRUE(player.HasConsortia());
+    EXPECT_EQ(player.GetConsortiaId(), 31);
+    EXPECT_EQ(player.GetConsortia().leaderId, 5);
+    EXPECT_EQ(player.GetConsortia().name.view(), std::string(31, '\xee'));
+    EXPECT_EQ(player.GetConsortia().funds, 900);
+    EXPECT_EQ(player.GetConsortia().members, 8);
+    EXPECT_EQ(player.GetConsortia().maxMembers, 20);
+}
+
+TEST_F(GuildWire, AMemberJoiningAndLeavingIsCountedAndTheFundsFollow) {
+    Feed(kOwnRecord);
+    const std::string other = Le64(player.GetUserId() + 1);
+    Feed("6c01 d108 1f000000 " + other + "@348 b6030000 @356 00 @364");
+    EXPECT_EQ(player.GetConsortia().members, 9);
+    EXPECT_EQ(player.GetConsortia().funds, 950);
+    Feed("6c01 d108 1f000000 " + other + "@348 b6030000 @356 01 @364");
+    EXPECT_EQ(player.GetConsortia().members, 8);
+    Feed("6c01 d108 1f000000 " + Le64(player.GetUserId()) + "@348 b6030000 @356 01 @364");
+    EXPECT_FALSE(player.HasConsortia()) << "the player left";
+}
+
+TEST_F(GuildWire, AGrantedRequestToJoinIsPosted) {
+    int joined = 0;
+    NC::AddListener(NC::Cmd::GuildJoined, [&] { ++joined; });
+    Feed("1400 b508 03000000 @16 58020000");
+    EXPECT_EQ(joined, 0);
+    Feed("1400 b508 00000000 @20");
+    EXPECT_EQ(joined, 1);
+    NC::CmdMgr::GetInstance()->RemoveListeners(NC::Cmd::GuildJoined);
+}

@@ -1,0 +1,67 @@
+// Watching a battle over a territory stronghold: its heroes from the whole battle message, once per battle.
+#include "App/GameLogic.h"
+#include "Model/DungePlayer.h"
+#include "Model/ModelFixture.h"
+#include "Model/Objects/Hero.h"
+#include "Net/Messages/Territory.h"
+#include "Support/Hex.h"
+
+namespace {
+
+using testing::ElementsAre;
+using JuDian = ModelTest;
+
+void Feed(const std::string& hex) {
+    NetMessage::Instance()->Dispatch(MessageBuffer(Hex(hex)));
+}
+
+std::vector<int> Queue(DungePlayer::Queue queue) {
+    std::vector<int> ids;
+    for (const Hero* hero : GetDungePlayer()->GetQueue(queue)) ids.push_back(static_cast<int>(hero->GetID()));
+    return ids;
+}
+
+// Battle 5 from seed 42. Defenders: 1 fell in an earlier bout, 2 has not fought, 3 has 500 left. One attacker,
+// though the count says nine.
+std::string Battle(const std::string& id = "05", const std::string& attackers = "09",
+                   const std::string& report = "00") {
+    return "c002 050d @20 2a000000 @88 4f616b @178 " + attackers + " @180 010be700 @434 03 @436 0101c900 @451 01 " +
+           "@484 0202d300 @532 0303dd00 @547 01 @572 f4010000 @680 " + report + " @688 " + id + " @704";
+}
+
+}  // namespace
+
+TEST_F(JuDian, TheWatchRequestGoesOutOnceAndItsAnswerClosesIt) {
+    const auto asked = game.requestsOf([&] {
+        player.ViewJudian(7, 1);
+        player.ViewJudian(8, 1);
+    });
+    ASSERT_EQ(asked.size(), 1u) << "one request at a time";
+    EXPECT_EQ(asked[0].id(), 3332);
+    EXPECT_EQ(asked[0].bytes()[16], 7);
+    Feed(Battle());
+    EXPECT_EQ(game.requestsOf([&] { player.ViewJudian(-1, 0); }).at(0).bytes()[16], 7) << "the node watched last";
+}
+
+TEST_F(JuDian, ABattleIsSetUpOnceWithoutItsFallenAndAReportChangesOnlyTheCopy) {
+    Feed(Battle());
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::TerritoryBattle);
+    EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(2, 3));
+    EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(11));
+    const Hero* standing = GetDungePlayer()->GetQueue(DungePlayer::Queue::Defenders).back();
+    EXPECT_EQ(standing->strongholdBonuses.hp, 500);
+    EXPECT_EQ(standing->strongholdBonuses.hasState, 1);
+    EXPECT_GT(standing->GetPosX(), 0);
+
+    Feed(Battle("05", "00"));
+    EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(11)) << "the same battle again";
+
+    Feed(Battle("06", "00", "01"));
+    EXPECT_EQ(GetDungePlayer()->GetJuDianBattleInfo().isReport, 1);
+    EXPECT_EQ(GetDungePlayer()->GetJuDianBattleInfo().battleId, 6u);
+    EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(11)) << "a report builds nothing";
+
+    Feed(Battle("06", "00"));
+    EXPECT_TRUE(Queue(DungePlayer::Queue::Attackers).empty()) << "the next battle";
+    EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(2, 3));
+}
