@@ -108,6 +108,10 @@ bool giveItems(Account& account, const Items& items) {
     return true;
 }
 
+void announceItems(Account& account) {
+    announceChanges(account);
+}
+
 bool takeItem(Account& account, int itemId, int count) {
     const int held = itemCount(account, itemId);
     if (count <= 0 || count > held) return false;

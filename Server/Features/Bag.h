@@ -18,4 +18,7 @@ int itemCount(const Account& account, int itemId);
 [[nodiscard]] bool giveItems(Account& account, const Items& items);
 [[nodiscard]] bool takeItem(Account& account, int itemId, int count = 1);
 
+// Tells the client the new counts at once, ahead of an answer whose screens read them.
+void announceItems(Account& account);
+
 }  // namespace server

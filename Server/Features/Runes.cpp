@@ -66,6 +66,7 @@ void compose(Account& account, const MSG_REQUEST_COMPOSEHEROPOSY& request) {
         (void)giveItems(account, {{itemId, kComposedFrom}});
         return account.send(refusal);
     }
+    announceItems(account);
     account.send(MSG_RESP_COMPOSEHEROPOSY{.result = 0});
 }
 
@@ -121,6 +122,7 @@ Melting melt(Account& account, std::span<const std::pair<int, int>> pairs) {
 void meltOne(Account& account, const MSG_REQUEST_MELTINGHEROPOSY& request) {
     const std::pair<int, int> pair{request.firstPosyId, request.secondPosyId};
     const Melting melting = melt(account, std::span(&pair, 1));
+    announceItems(account);
     account.send(MSG_RESP_SMELTHEROPOSY{
         .result = melting.result,
         .itemId = static_cast<uint16_t>(melting.gained.empty() ? 0 : melting.gained.front())});
@@ -136,6 +138,7 @@ void meltMany(Account& account, const MSG_REQUEST_SMELTHEROPOSYMULTI& request) {
         pairs.emplace_back(first, second);
     }
     const Melting melting = melt(account, pairs);
+    announceItems(account);
     MSG_RESP_SMELTHEROPOSYMULTI reply{.result = melting.result};
     for (size_t index = 0; index < melting.gained.size() && index < std::size(reply.itemIds); ++index)
         reply.itemIds[index] = static_cast<uint16_t>(melting.gained[index]);

@@ -27,6 +27,7 @@
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -44,6 +45,7 @@ constexpr int kShrineLevel = 5;
 constexpr int kRune = 1111;         // Might, north, level 1
 constexpr int kRuneNext = 1112;
 constexpr int kLifeRune = 1211;
+constexpr uint8_t kRuneGroup = 3;
 
 void place(server::Account& account, uint16_t baseId) {
     const server::Building& centre = server::buildingsOf(account).begin()->second;
@@ -230,6 +232,63 @@ TEST_F(JewelsAndRunes, AHeroWearsStrengthensAndTakesOffJewels) {
     game->run(0.5);
     EXPECT_EQ(HeldJewels(kArmourNext), 1);
     EXPECT_EQ(HeldJewels(kHelm), 1);
+}
+
+ComposeHeroPosyFrame* Runes() {
+    return ComposeHeroPosyFrame::Instance();
+}
+
+int HeldRunes(int runeId) {
+    return CItemMgr::Instance()->GetItemNumByID(static_cast<uint16_t>(runeId));
+}
+
+TEST_F(JewelsAndRunes, RunesComposeAndMeltFromTheBag) {
+    tapBuilding(kItemHouse, "ButtomCanvas.FunctionBtn");
+    BagFrame* bag = BagFrame::m_pThis;
+    ASSERT_TRUE(IsShown(bag));
+    D_Control* rune = nullptr;
+    for (D_Control* cell : CellsIn(bag, "Body.Grid.ListBoxItem", 4, "CanvasItem_%d"))
+        if (auto* item = dynamic_cast<D_ItemCanvas*>(cell); item && item->GetItemId() == kRune) rune = cell;
+    ASSERT_TRUE(rune);
+    game->tap(rune);
+    tap(bag, "Body.InfoCanvas.GoCanvas");
+    ASSERT_TRUE(IsShown(Runes()));
+    EXPECT_EQ(Runes()->GetCurrentTab(), ComposeHeroPosyFrame::kMeltingTab);
+
+    // Four of seven fill the compose slots; the result costs 75 red essence.
+    tap(Runes(), "CanvasTab_2");
+    const std::vector<D_Control*> composable = CellsIn(Runes(), "MainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d");
+    ASSERT_EQ(composable.size(), 2u);
+    game->tap(CellWithTag(composable, kRune));
+    game->run(0.3);
+    EXPECT_THAT(Runes()->GetComposeSlots(), testing::Each(kRune));
+    EXPECT_EQ(Driver::text(Runes(), "MainCanvs.CanvsTop.ComposeCanvs.NumLabel"), "75");
+    game->screenshot("runes_compose_" + suffix());
+    tap(Runes(), "MainCanvs.CanvsTop.ComposeCanvs");
+    game->waitUntil([] { return HeldRunes(kRuneNext) == 1; });
+    game->run(2.5);
+    EXPECT_EQ(HeldRunes(kRune), 3);
+    EXPECT_EQ(GetMainPlayer()->GetRedEssence(), 925u);
+    EXPECT_THAT(Runes()->GetComposeSlots(), testing::ElementsAre(kRune, kRune, kRune, 0)) << "three left: no result";
+
+    // Two pairs of level 1 melt without asking, for 15000 blue essence each.
+    tap(Runes(), "CanvasTab_1");
+    for (const int runeId : {kRune, kRune, kLifeRune, kLifeRune}) {
+        game->tap(CellWithTag(CellsIn(Runes(), "MeltingMainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"), runeId));
+        game->run(1);
+    }
+    ASSERT_TRUE(Runes()->GetMeltingSlots().at(1).IsFull());
+    EXPECT_EQ(Driver::text(Runes(), "MeltingMainCanvs.CanvsTop.ComposeCanvs.NumLabel"), "30000");
+    game->screenshot("runes_melting_" + suffix());
+    tap(Runes(), "MeltingMainCanvs.CanvsTop.ComposeCanvs");
+    game->waitUntil([] { return IsShown(GetRewardFrame::m_pThis); });
+    game->run(1);
+    EXPECT_EQ(GetMainPlayer()->GetBlueEssence(), 10000u);
+    int runes = 0;
+    for (const ItemInfo& held : CItemMgr::Instance()->GetItemByTypeID(kRuneGroup)) runes += held.count;
+    EXPECT_EQ(runes, 4) << "six runes, less two pairs, and a rune for each pair";
+    EXPECT_FALSE(Runes()->GetMeltingSlots().at(0).IsFull());
+    game->screenshot("runes_melted_" + suffix());
 }
 
 }  // namespace
