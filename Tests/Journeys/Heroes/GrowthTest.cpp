@@ -267,6 +267,17 @@ TEST_F(HeroGrowth, ARuneGoesIntoAnUnlockedBoardAndComesOffAgain) {
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetPosyIdByIndex(0) == 0; });
 }
 
+TEST_F(HeroGrowth, TheAltarsRuneButtonOpensTheBoardOfTheFirstHero) {
+    useTheAltar("HeroPosyBtn");
+    ASSERT_TRUE(IsShown(Screen()));
+    std::vector<Hero*> heroes;
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) heroes.push_back(hero);
+    std::ranges::stable_sort(heroes, SortHero);
+    EXPECT_EQ(Screen()->GetCurHero(), heroes.front());
+    EXPECT_TRUE(Visible(kBoard));
+    EXPECT_TRUE(Visible("HeroInfoCanvs.LeftCanvs.AtrCanvs.PosyAtrCanvs"));
+}
+
 TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsThePromotion) {
     HeroHandleFrame* books = HeroHandleFrame::Instance();
     openHero(roster.runes);
@@ -287,9 +298,18 @@ TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsTheP
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kPrimer), 8);
     EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel")->isVisible());
 
+    game->tap(books, "CanvasTab_3");
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(Screen()));
+    EXPECT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_Devour);
+    game->tap(Screen(), "CanvasTab_1");
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(books)) << "the feeding page's first tab leads back to the books";
+    EXPECT_EQ(books->GetTab(), 0);
     game->tap(books, "BackImg");
     game->run(0.5);
     ASSERT_TRUE(IsShown(Screen()));
+    EXPECT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_Info);
     game->tap(Screen(), "BackImg");
     openHero(roster.promoted);
     game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1.AddExpCanvs");
