@@ -255,9 +255,18 @@ TEST_F(BattleEntry, TheGuildBossStartsOnlyWithItsHero) {
     EXPECT_FALSE(InterludeFrame::Instance()->IsShow()) << "the interlude ends";
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
 
-    game.requestsOf([&] { player.EnterConsortiaBoss(1); });
+    // A boss that the tables do not hold starts nothing either, even with its hero.
     MSG_RESP_ECTYPEHERO hero{.count = 1};
     hero.heroes[0] = {.siteBuildingId = 7, .baseId = static_cast<uint16_t>(boss.HeroID), .level = 20, .heroId = 1};
+    game.requestsOf([&] { player.EnterConsortiaBoss(1); });
+    Receive(hero);
+    NetMessage::Instance()->Dispatch(MessageBuffer(Hex("1400 ef08 90d00300 @16 63 @20")));  // boss 99
+    game.run(1);
+    EXPECT_EQ(player.GetBattleRequestInFlight(), 0);
+    EXPECT_FALSE(InterludeFrame::Instance()->IsShow());
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+
+    game.requestsOf([&] { player.EnterConsortiaBoss(1); });
     Receive(hero);
     enter();
     game.run(0.5);
