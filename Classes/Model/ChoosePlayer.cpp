@@ -299,7 +299,8 @@ void ChoosePlayer::CreateTeamDefendBattle() {
             SceneBattleProcessor::Instance()->PushDefenderBuilding(record, building);
             if (building->Is(BuildingKind::HeroSite) && nextSeat < seats.size()) {
                 _seatTeamDefender(*building, seats[nextSeat++], member.userId);
-            } else if (const std::optional<uint8_t> kind = BindingKindOf(*building); kind && nextTower < towers.size()) {
+            } else if (const std::optional<uint8_t> kind = BindingKindOf(*building);
+                       kind && nextTower < towers.size()) {
                 const TeamDefendTower& tower = towers[nextTower++];
                 if (tower.heroCount == 0 || towerLevels.count >= std::size(towerLevels.entries)) continue;
                 std::vector<BuildingBindHeroExpLevel>& levels = m_boundHeroLevels[id];
@@ -307,7 +308,8 @@ void ChoosePlayer::CreateTeamDefendBattle() {
                 entry.buildingId = id;
                 for (uint8_t quality = 0; quality < std::size(tower.bindLevels); ++quality) {
                     entry.levels[quality] = tower.bindLevels[quality];
-                    if (tower.bindLevels[quality] > 0) levels.emplace_back().SetLevel(*kind, quality, tower.bindLevels[quality]);
+                    if (tower.bindLevels[quality] > 0)
+                        levels.emplace_back().SetLevel(*kind, quality, tower.bindLevels[quality]);
                 }
                 _reFlashBuildingBindHerosNode(building);
             }
@@ -330,7 +332,8 @@ void ChoosePlayer::_seatTeamDefender(Building& site, const TeamDefendSeat& seat,
     hero->SetSkillLvl(seat.skillLevel);
     hero->SetTalentID(seat.talentId);
     Hero::Posys posys{};
-    for (size_t slot = 0; slot < posys.size() && slot < std::size(seat.posyIds); ++slot) posys[slot] = seat.posyIds[slot];
+    for (size_t slot = 0; slot < posys.size() && slot < std::size(seat.posyIds); ++slot)
+        posys[slot] = seat.posyIds[slot];
     hero->SetPosyInfo(seat.posyCount, posys);
     hero->SetHallowId(seat.hallowId);
     hero->SetPlayerId(owner);

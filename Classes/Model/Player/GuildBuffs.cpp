@@ -50,7 +50,8 @@ void Player::SetConsortiaBufNum(uint8_t buffId, uint8_t charges) {
     if (charges == 0) m_guildBuffs->held.erase(buffId);
 }
 
-// A charge used in battle is reported, except in the tutorial's scripted battle; the battle forgets the buff either way.
+// A charge used in battle is reported, except in the tutorial's scripted battle; the battle forgets the buff in any
+// case.
 void Player::UsingBuff(int buffId) {
     if (const auto held = m_guildBuffs->held.find(buffId); held != m_guildBuffs->held.end()) {
         held->second.SetNum(held->second.count - 1);

@@ -279,7 +279,8 @@ struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLEPLAYER {
     TeamDefendBuilding layout;
     uint8_t reserved502[242];
 };
-static_assert(offsetof(MSG_RESP_TEAMDEFENDBATTLEPLAYER, layout) == 16 && sizeof(MSG_RESP_TEAMDEFENDBATTLEPLAYER) == 744);
+static_assert(offsetof(MSG_RESP_TEAMDEFENDBATTLEPLAYER, layout) == 16 &&
+              sizeof(MSG_RESP_TEAMDEFENDBATTLEPLAYER) == 744);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLESOLDIER {
     static constexpr uint16_t kId = 2727;

@@ -212,7 +212,8 @@ engine::Point LandingNear(Cell aim) {
     for (int reach = 0; reach < 12; ++reach) {
         for (int dy = -reach; dy <= reach; ++dy) {
             for (int dx = -reach; dx <= reach; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) == reach && Battlefield().GetCellValue(aim.x + dx, aim.y + dy) == 0)
+                const bool onTheRing = std::max(std::abs(dx), std::abs(dy)) == reach;
+                if (onTheRing && Battlefield().GetCellValue(aim.x + dx, aim.y + dy) == 0)
                     return Battlefield().GetMapLayer()->GetScenePoint(aim.x + dx, aim.y + dy);
             }
         }
