@@ -67,6 +67,8 @@ void Player::Server_RespRefillpacksConfig(const MSG_RESP_REFILL_CONFIG& msg) {
         }
         group.packs[pack.packId] = std::move(pack);
     }
+    // The packs that were due have come: the shop may ask again when the next ones are.
+    if (GiftShopFrame::m_pThis) GiftShopFrame::m_pThis->SetReqestInfo(false);
 }
 
 void Player::Server_RespRefillpacksInfo(const MSG_RESP_REFILL_PACKS_INFO& msg) {
