@@ -180,3 +180,15 @@ TEST_F(Best3, EachRoundSetsUpItsOwnTeamsAndARoundBeyondTheThirdSetsUpNone) {
     Feed("1000 030b 010001 @8 28000000 0a000000");
     EXPECT_EQ(player.GetBest3State().info.score, score + 40);
 }
+
+TEST_F(Best3, TheModeOpensAtItsBattlePowerAndFirstAsksForTheSeason) {
+    player.SetBattlePower(8999);
+    EXPECT_TRUE(game.requestsOf([&] { EXPECT_FALSE(player.GoToBest3Racing()); }).empty());
+    EXPECT_EQ(Driver::toast(), "You need a battle power of 9000.");
+
+    player.SetBattlePower(9000);
+    std::vector<uint16_t> ids;
+    for (const MessageBuffer& sent : game.requestsOf([&] { EXPECT_TRUE(player.GoToBest3Racing()); }))
+        ids.push_back(sent.id());
+    EXPECT_THAT(ids, ElementsAre(2801, 2805, 2803)) << "the time left, the teams that the device lacks, the season";
+}
