@@ -360,4 +360,8 @@ int dungeonStarTotal(const Account& account) {
     return total;
 }
 
+int dungeonStars(const Account& account, int dungeonId) {
+    return std::max(starsIn(account, dungeonId), 0);
+}
+
 }  // namespace server

@@ -64,5 +64,7 @@ DungeonOutcome finishDungeonBattle(Account& account, int dungeonId, int stars, s
 
 // The stars won in all dungeons together.
 int dungeonStarTotal(const Account& account);
+// The best stars won in one dungeon; 0 before its first victory.
+int dungeonStars(const Account& account, int dungeonId);
 
 }  // namespace server

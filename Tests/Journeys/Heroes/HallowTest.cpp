@@ -1,0 +1,145 @@
+// Hallows, from the spell workshop's button: one whose condition is met is unlocked, an awakened hero is sited in it,
+// and it is levelled up with merit; all of it is still there after a restart.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/Role.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroHallowFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr uint16_t kSpellRoom = 12;
+constexpr int kAwakened = 10449;
+constexpr int kCrown = 4;           // opens at a battle power of 25000
+constexpr uint8_t kCrownFirst = 41;  // its first level
+constexpr const char* kList = "MainCanvs.ListCanvs.HallowListBox";
+
+void Prepare(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::Building room{.baseId = kSpellRoom, .level = 1};
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        room.x = centre.x;
+        room.y = centre.y + 6;
+        while (!server::city::standsFree(account, room)) ++room.x;
+        server::city::addBuilding(account, room);
+        server::addHero(account, kAwakened);
+        server::setBalance(account, Currency::BattlePower, 30000);
+        server::setBalance(account, Currency::MeritWealth, 5000);
+    });
+    game.run(1);
+}
+
+HeroHallowFrame* Screen() {
+    return HeroHallowFrame::Instance();
+}
+
+// The row of a hallow in the list.
+Controls RowOf(int hallowId) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+    for (int row = 0; row < list->Count(); ++row) {
+        const Controls item = Controls(static_cast<D_Control*>(list->Data(row))).In("ItemCanvs");
+        if (item.Root()->getTag() == hallowId) return item;
+    }
+    throw std::runtime_error("no row for the hallow");
+}
+
+class Hallow : public testing::Test {
+protected:
+    explicit Hallow(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { Prepare(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    void open() {
+        const Building* room = GetMainPlayer()->GetBuildingByBaseId(kSpellRoom);
+        if (!room) throw std::runtime_error("no spell workshop");
+        const int half = room->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(room->GetPosX() + half, room->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas.HallowBtn");
+        game->run(0.5);
+        if (!IsShown(Screen())) throw std::runtime_error("no hallow screen");
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct WideArabicHallow : Hallow {
+    WideArabicHallow() : Hallow({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+}  // namespace
+
+TEST_F(Hallow, AnUnlockedHallowTakesAnAwakenedHeroAndRisesALevel) {
+    open();
+    game->screenshot("heroes_hallow_" + suffix());
+    Player& player = *GetMainPlayer();
+    EXPECT_EQ(RowOf(kCrown).Find("UnlockCanvas")->getTag(), 2);  // unlockable
+    game->tap(RowOf(kCrown).Find("UnlockCanvas.BkgImg"));
+    game->waitUntil([&] { return !player.GetHallow().empty(); });
+    EXPECT_THAT(player.GetHallow(), testing::ElementsAre(kCrownFirst));
+    game->run(0.5);
+    game->screenshot("heroes_hallow_unlocked_" + suffix());
+
+    // On the hallow's name: the middle of the row does not answer a tap in the headless run.
+    {
+        D_Control* hit = RowOf(kCrown).Find("HitImage");
+        game->tapAt(hit->convertToWorldSpace({static_cast<float>(hit->Width()) / 2, static_cast<float>(hit->Height()) - 30}));
+    }
+    game->run(0.3);
+    game->screenshot("heroes_hallow_site_empty_" + suffix());
+    auto* candidates = dynamic_cast<D_ListBox*>(Driver::find(Screen(), "SiteCanvs.ListBoxCanvs.HeroListBox"));
+    ASSERT_EQ(candidates->Count(), 1);
+    game->tap(Controls(static_cast<D_Control*>(candidates->Data(0))).Find("HeroCanvs"));
+    game->run(0.2);
+    game->screenshot("heroes_hallow_site_" + suffix());
+    EXPECT_EQ(candidates->Count(), 0);
+    EXPECT_NE(Driver::find(Screen(), "SiteCanvs.EquipCanvs.HoleCanvs1")->getTag(), 0);
+
+    game->tap(Screen(), "CanvasTab_2");
+    game->waitUntil([&] {
+        return std::ranges::any_of(std::views::values(player.GetHeroes()), [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst; });
+    });
+    game->run(0.3);
+    game->screenshot("heroes_hallow_upgrade_" + suffix());
+    game->tap(Screen(), "UpgradeCanvs.SubMitCanvas");
+    game->waitUntil([&] { return player.GetHallow().front() == kCrownFirst + 1; });
+    game->run(0.5);
+    const int bearers = static_cast<int>(std::ranges::count_if(
+        std::views::values(player.GetHeroes()), [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst + 1; }));
+    EXPECT_EQ(bearers, 1);
+    game.reset();
+
+    InNewProcess([&] {
+        Driver again(options);
+        again.enterCity();
+        EXPECT_THAT(GetMainPlayer()->GetHallow(), testing::ElementsAre(kCrownFirst + 1));
+        const int sited = static_cast<int>(std::ranges::count_if(std::views::values(GetMainPlayer()->GetHeroes()),
+                                                                 [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst + 1; }));
+        EXPECT_EQ(sited, 1);
+    });
+}
+
+TEST_F(WideArabicHallow, LooksRightOnAWideWindowInArabic) {
+    open();
+    game->screenshot("heroes_hallow_" + suffix());
+}
