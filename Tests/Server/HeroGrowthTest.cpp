@@ -20,6 +20,7 @@ constexpr int kLevel90Exp = 1647570;  // the experience that ends level 89
 constexpr int kHeartEmber = 89;
 constexpr int kChronicle = 3;
 constexpr int kPrimer = 1;     // 500 experience
+constexpr int kCard211 = 20211;
 constexpr int kFirstRune = 1111;  // family 1, slot 1, level 1
 constexpr int kSecondSlotRune = 1121;
 
@@ -171,6 +172,11 @@ TEST_F(ServerHeroGrowth, BooksRaiseExperienceOnlyWhenAllOfThemAreHeld) {
     player.send(request);
     player.settle();
     EXPECT_EQ(held(kPrimer), 1) << "an experience book does not train the skill";
+
+    give(kCard211, 1);
+    request.items[0] = {static_cast<uint16_t>(kCard211), 1};
+    EXPECT_EQ(ask<MSG_RESP_UPGRADE_HEROSKILLEXP>(request).skillExp, 80u) << "twice the card's 40 for the same character";
+    EXPECT_EQ(held(kCard211), 0);
 }
 
 TEST_F(ServerHeroGrowth, ARuneBoardTakesRunesOfItsSlotAndKeepsItsHeroFromBeingConsumed) {

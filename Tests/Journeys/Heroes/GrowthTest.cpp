@@ -38,6 +38,7 @@ constexpr int kOtherRune = 1211;
 constexpr int kThirdRune = 1311;
 constexpr int kHeartEmber = 89;
 constexpr int kPrimer = 1;
+constexpr int kSparkJar = 4;  // 20 skill experience
 constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
 constexpr const char* kTerms = "HeroPromotionCanvs.InfoCanvs.TermCanvs";
 constexpr const char* kBoard = "HeroInfoCanvs.HeroPosyCanvs";
@@ -81,7 +82,7 @@ void Prepare(const DriverOptions& options) {
         server::setBalance(account, Currency::BlueEssence, 5000);
         server::setBalance(account, Currency::RedEssence, 2000);
         server::setBalance(account, Currency::BattlePower, 20000);
-        EXPECT_TRUE(server::giveItems(account, {{kRune, 2}, {kOtherRune, 1}, {kThirdRune, 1}, {kHeartEmber, 20}, {kPrimer, 10}}));
+        EXPECT_TRUE(server::giveItems(account, {{kRune, 2}, {kOtherRune, 1}, {kThirdRune, 1}, {kHeartEmber, 20}, {kPrimer, 10}, {kSparkJar, 5}}));
     });
     game.run(1);
 }
@@ -297,6 +298,18 @@ TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsTheP
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetExp() == 1000; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kPrimer), 8);
     EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel")->isVisible());
+
+    game->tap(books, "CanvasTab_2");
+    game->run(0.3);
+    EXPECT_EQ(books->GetTab(), 1);
+    ASSERT_EQ(list->Count(), 1) << "only the skill books held";
+    D_Control* jar = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvs");
+    ASSERT_EQ(jar->getTag(), kSparkJar);
+    game->tap(jar);
+    EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"), "+20");
+    game->tap(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
+    game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetSkillExp() == 20; });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSparkJar), 4);
 
     game->tap(books, "CanvasTab_3");
     game->run(0.5);
