@@ -264,6 +264,7 @@ TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Prepare);
     EXPECT_EQ(Driver::text(hud, "CanvasCenter.CanvasTime.LabelTime"), FormateTime(30, E_FormateTimeType::Second));
     ASSERT_TRUE(SpellCell(kFirebird)) << "the bottled firebird is ready";
+    game->waitUntil([] { return !InterludeFrame::Instance()->IsShow(); });
     game->screenshot("raid_prepare_" + size);
 
     const int housed = GetMainPlayer()->GetHousedSoldierCount();
