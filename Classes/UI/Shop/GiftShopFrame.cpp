@@ -232,8 +232,10 @@ void GiftShopFrame::_buyGift(int packId) {
     if (packId == 0 || userId <= 0) return;
     const std::string product = std::to_string(packId), user = std::to_string(userId);
     if (!IsHalvexVersion()) return PlatformImpl::getInstance()->BuyItem(product, user);
+    // The store's list prices it; a pack that the list lacks keeps the price that the server gave.
     const T_CashShopInfo* record = StaticDB::Instance()->GetCashShopInfo(packId);
-    const float price = record ? record->Price : 0;
+    const auto pack = GetMainPlayer()->GetRefillpacksGroup().packs.find(static_cast<uint32_t>(packId));
+    const float price = record ? record->Price : pack != GetMainPlayer()->GetRefillpacksGroup().packs.end() ? pack->second.Price() : 0;
     PlatformImpl::getInstance()->BuyHalvexItem(product, user, static_cast<int>(std::floor(price + 0.5f)));
 }
 
