@@ -14,7 +14,7 @@ for kind, colour in enumerate((SLATE, *QUALITY.values())):
     picture(f"ui/res/equipment/equitag_{kind}.png", Svg(150, 54, face))
 
 def equipment_tab(number):
-    return tab(f"CanvasTab_{number}", label("NumLabel", "tiny", sample="(12/30)", h=18, bottom=2), sample="Strengthen",
+    return tab(f"CanvasTab_{number}", label("NumLabel", "tiny", END, sample="12/30", w=70, h=20, right=6, top=-12), sample="Strengthen",
                w=170, h=58)
 
 

@@ -10,7 +10,7 @@ def jewel_slot(number):
     return canvas(f"Item{number}", image("BgImg", "ui/res/bag/noitem.png", stretch=True), image("IconImg", size=SLOT - 24),
                   image("QualityImg", "ui/res/bag/green_quality.png", stretch=True), icon("AddImg", "plus", 40, right=4, bottom=4),
                   label("LvLabel", "tiny", START, sample="Level 5", h=20, left=8, right=8, top=6),
-                  paragraph("TipLabel", "caption", CENTRE, valign=CENTRE, sample="Needs\nLevel 9", left=4, right=4, top=24, bottom=4),
+                  paragraph("TipLabel", "tiny", CENTRE, valign=CENTRE, sample="Needs\nLevel 9", left=4, right=4, top=24, bottom=4),
                   touch=True, size=(SLOT, SLOT))
 
 
@@ -23,7 +23,7 @@ HERO = canvas("HeroCanvs",
 
 LIST = canvas("EquListCanvs",
               backed("inset", listbox("EquListBox", template("", row(jewel_cell("ItemCanvas_1"), jewel_cell("ItemCanvas_2"), gap=30),
-                                                             h=106), left=4, right=4, top=4, bottom=4), top=0, bottom=64),
+                                                             h=106), left=4, right=4, top=4, bottom=4), top=62, bottom=64),
               canvas("FilterBtn", image("ImgBkg", "ui/res/herotag/herotag_0.png", stretch=True), touch=True, size=(150, 54),
                      bottom=0),
               w=300, left=0, top=0, bottom=0)

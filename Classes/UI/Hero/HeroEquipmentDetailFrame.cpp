@@ -41,7 +41,6 @@ constexpr const char* kGreySlots[] = {"ui/res/equipment/Armor_gray.png", "ui/res
                                       "ui/res/equipment/Bracers_gray.png", "ui/res/equipment/shoes_gray.png"};
 
 // The page takes the taps that miss its controls, so those lie over it; the menu and the pop-up lie over everything.
-constexpr int kBackPriority = TouchPriority::kButton;
 constexpr int kOverPagePriority = TouchPriority::kList;
 constexpr int kShadePriority = -7;
 constexpr int kPopPriority = -8;
@@ -120,7 +119,8 @@ void HeroEquipmentDetailFrame::_initUI() {
     FormBase::_initUI();
     if (!m_pFrame) return;
     OverShade(ui().OnClick(kPage, this, &HeroEquipmentDetailFrame::_closeMenu));
-    if (D_Control* back = ui().OnClick("BackImg", this, &HeroEquipmentDetailFrame::_backClick)) back->SetEvtPriority(kBackPriority);
+    OverPage(ui().OnClick("BackImg", this, &HeroEquipmentDetailFrame::_backClick));
+    OverPage(m_pCloseImg);
     const Controls hero = ui().In(kHero);
     OverPage(hero.OnClick("PreImg", this, &HeroEquipmentDetailFrame::_previousClick));
     OverPage(hero.OnClick("NextImg", this, &HeroEquipmentDetailFrame::_nextClick));

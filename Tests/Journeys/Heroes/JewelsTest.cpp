@@ -127,6 +127,54 @@ protected:
 
     std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
 
+    // Every page of the three screens, with something on it.
+    void lookAround() {
+        tapBuilding(kItemHouse, "ButtomCanvas.FunctionBtn");
+        BagFrame* bag = BagFrame::m_pThis;
+        ASSERT_TRUE(IsShown(bag));
+        for (D_Control* cell : CellsIn(bag, "Body.Grid.ListBoxItem", 4, "CanvasItem_%d"))
+            if (auto* item = dynamic_cast<D_ItemCanvas*>(cell); item && item->GetItemId() == kRune) game->tap(cell);
+        tap(bag, "Body.InfoCanvas.GoCanvas");
+        ASSERT_TRUE(IsShown(ComposeHeroPosyFrame::Instance()));
+        for (const int runeId : {kRune, kRune, kLifeRune}) {
+            game->tap(CellWithTag(CellsIn(ComposeHeroPosyFrame::Instance(), "MeltingMainCanvs.PosyListCanvs.ListBoxPosy", 2,
+                                          "ItemCanvas_%d"), runeId));
+            game->run(1);
+        }
+        game->screenshot("runes_melting_" + suffix());
+        tap(ComposeHeroPosyFrame::Instance(), "CanvasTab_2");
+        game->tap(CellWithTag(CellsIn(ComposeHeroPosyFrame::Instance(), "MainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"),
+                              kRune));
+        game->run(0.3);
+        game->screenshot("runes_compose_" + suffix());
+        tap(ComposeHeroPosyFrame::Instance(), "CloseImg");
+        game->run(1);
+
+        tapBuilding(kJewelHouse, "ButtomCanvas.EquidepotBtn");
+        ASSERT_TRUE(IsShown(Jewels()));
+        game->screenshot("jewels_bag_" + suffix());
+        tap(Jewels(), "BagCanvs.InfoCanvas.BtnSell");
+        game->screenshot("jewels_sell_" + suffix());
+        tap(Jewels(), "PopCanvas.CloseImg");
+        tap(Jewels(), "CanvasTab_2");
+        game->screenshot("jewels_upgrade_" + suffix());
+        tap(Jewels(), "CanvasTab_1");
+        game->screenshot("jewels_heroes_" + suffix());
+        game->tap(CellWithTag(CellsIn(Jewels(), "HeroListCanvs.HeroListBox", 3, "HeroCanvs_%d", 0), kKessa));
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(HeroEquipmentDetailFrame::Instance()));
+        tap(HeroEquipmentDetailFrame::Instance(), "PageCanvs.InfoCanvs.ItemCanvs.Item1");
+        game->screenshot("jewels_slot_list_" + suffix());
+        game->tap(CellsIn(HeroEquipmentDetailFrame::Instance(), "PageCanvs.EquListCanvs.EquListBox", 2, "ItemCanvas_%d").front());
+        game->waitUntil([] { return GetMainPlayer()->GetHeroBindJewlryNum(kKessa) == 1; });
+        game->run(0.5);
+        tap(HeroEquipmentDetailFrame::Instance(), "PageCanvs.InfoCanvs.ItemCanvs.Item1");
+        game->screenshot("jewels_slot_menu_" + suffix());
+        tap(HeroEquipmentDetailFrame::Instance(), "CanvasItemMenu.CanvasInfo");
+        game->screenshot("jewels_slot_info_" + suffix());
+        tap(HeroEquipmentDetailFrame::Instance(), "CanvasPop.CanvasMain.ComfirmBtn");
+    }
+
     DriverOptions options;
     std::optional<Driver> game;
 };
@@ -232,6 +280,29 @@ TEST_F(JewelsAndRunes, AHeroWearsStrengthensAndTakesOffJewels) {
     game->run(0.5);
     EXPECT_EQ(HeldJewels(kArmourNext), 1);
     EXPECT_EQ(HeldJewels(kHelm), 1);
+}
+
+struct WideJewels : JewelsAndRunes {
+    WideJewels() : JewelsAndRunes({.width = 1280, .height = 720}) {}
+};
+struct WideArabicJewels : JewelsAndRunes {
+    WideArabicJewels() : JewelsAndRunes({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+struct SquareArabicJewels : JewelsAndRunes {
+    SquareArabicJewels() : JewelsAndRunes({.language = "ar"}) {}
+};
+
+TEST_F(JewelsAndRunes, LooksRightOnASquareWindowInEnglish) {
+    lookAround();
+}
+TEST_F(WideJewels, LooksRightOnAWideWindowInEnglish) {
+    lookAround();
+}
+TEST_F(WideArabicJewels, LooksRightOnAWideWindowInArabic) {
+    lookAround();
+}
+TEST_F(SquareArabicJewels, LooksRightOnASquareWindowInArabic) {
+    lookAround();
 }
 
 ComposeHeroPosyFrame* Runes() {
