@@ -20,6 +20,19 @@ struct LuckBingoState;
 struct MSG_RESP_ACTIVETASKCOMMENT_TEMP;
 struct OfferState;
 struct TaskState;
+struct MSG_REQUEST_UPDATERACINGHERO3;
+struct ConsortiaBronInfo;
+struct FlameState;
+struct HoldSimInfo;
+struct JudianHero;
+struct JudianLineup;
+struct JvdianBuffInfo;
+struct RacingState;
+struct SJvdainGatherInfo;
+struct SJvdainStatus;
+struct SJvdianTeamInfo;
+struct SJvdianTeamMove;
+struct TerritoryState;
 struct ChatState;
 struct FriendChatUserInfo;
 struct FriendState;
@@ -654,6 +667,21 @@ public:
     void Server_RespFriendRacingInfo(const MSG_RESP_FRIENDRACINGINFO3& msg);
     void Server_RespFightInit(const MSG_RESP_FIGHTINIT& msg);
     void Server_RespFightSection(const MSG_RESP_FIGHTSECTION& msg);
+    const RacingState& GetRacingState() const { return *m_racing; }
+    void RacingBattle(int64_t userId);
+    void RacingAward();
+    // Asks the server to start the ladder fight; its answer (1734) marks the fight as begun.
+    void RacingBattleBegin();
+    void Server_RespRacingBegin(const MSG_RESP_RACINGBEGIN& msg);
+    // A ladder fight that never began counts as lost.
+    void RacingBattleEnd(int8_t result);
+    void RacingReport();
+    // The defence line-up: grid position by hero "Mark".
+    void GetRacingDefHeroPos(std::map<int, int>& positions) const;
+    void UpdateRacingDefHeroPos(const MSG_REQUEST_UPDATERACINGHERO3& request);
+    void UpdateRacingHero(const MSG_REQUEST_UPDATERACINGHERO3& request);
+    void DoRequestAcceptRacingNum(int64_t friendId, uint8_t count);
+    void RequestPlayerRankInfo(int kind, int page);
 
     // ---- Dungeons
 
@@ -692,6 +720,8 @@ public:
     int GetLeagueRewardIntegral() const;
     // Bit 1: the league's hero limit is reached; bit 2: a hero of the same kind is out. 0 when it may be laid.
     int LeagueCheckSendHero(int heroId) const;
+    // The heroes that fight the league battle, sorted.
+    const std::vector<Hero*>& GetLeagueHeroes() const;
     void ClearBattleObj();
     // The soldier kinds, heroes and buffs that the running battle may still lay or use; spells are in SpellState.
     const std::map<uint16_t, T_BattleSoldierInfo>& GetBattleSoldiers() const;
@@ -862,6 +892,10 @@ public:
 
     bool IsFlameHasReward() const;
     bool IsFlameFightVaild() const;
+    const FlameState& GetFlameState() const { return *m_flame; }
+    void DoFlameDefend(int torchId, int64_t userId, int slot);
+    void DoRequestFlameGrab(int torchId, int target);
+    void DoRequestFlameDefendResult(int8_t won);
     void Server_RespFlameInfo(const MSG_RESP_FLAME_INFO& msg);
     void Server_RespFlameRank(const MSG_RESP_FLAME_RANK& msg);
     void Server_RespFlameGrabHero(const MSG_RESP_FLAME_GRAB_HERO& msg);
@@ -961,6 +995,91 @@ public:
     void Server_RespUpdateJudianLine(const MSG_DB_RESP_UPDATE_JUDIAN_LINE& msg);
     void Server_RespTerrirotyMap(const MSG_RESP_TERRIROTY_MAP& msg);
     void Server_RespBuyJudiansta(const MSG_RESP_BUY_JUDIANSTA& msg);
+    const TerritoryState& GetTerritory() const { return *m_territory; }
+    void SaveNextJoinConsortiaTerritoryTime();
+    void SetNextJoinConsortiaTerritoryTime(int64_t time);
+
+    // The activity and the stronghold boss chain.
+    uint32_t GetFortifiedStatus() const;
+    int64_t GetFortifiedActivityTime() const;
+    int GetFortifiedBossID() const;
+    uint32_t GetFortifiedBossHP() const;
+    bool IsKillFortifiedBoss() const;
+    // Percent of the current boss beaten; 0 for an unknown boss.
+    int GetFortifiedBossProgress() const;
+    int GetFortifiedGroupID() const;
+    uint32_t GetTerrirotyRewardFlag() const;
+    // Stamina and the daily allowances.
+    int GetJvdianBattleSP() const;
+    void ModefyJvdianBattleSP(int difference);
+    int64_t GetJvdianSpLeftRefreshTime() const;
+    int GetJvdianScore() const;
+    int GetJvdianKill() const;
+    int GetJvdianBrokenTimes() const;
+    // Stored as the count bought plus one.
+    int GetManualReliveTimes() const;
+    int GetLeftManualReliveTimes() const;
+    int GetJvdianSpSupplyTimes() const;
+    void SetIsInJvdianWarScene(bool open);
+    bool IsInJvdianWarScene() const;
+
+    // The war map.
+    void OnJvdianOccupyTimeout(int nodeId);
+    // Null while no map is held.
+    const MSG_RESP_TERRIROTY_MAP* GetTerrirotyCurrentMap() const;
+    const MSG_RESP_TERRIROTY_MAP& GetTERRIROTY_MAP() const;
+    const MSG_RESP_TERRIROTY_HISTORY_MAP* GetTerrirotyHistoryMap() const;
+    const HoldSimInfo* GetHoldSimInfo(int nodeId) const;
+    std::map<uint32_t, HoldSimInfo>::const_iterator GetHoldSimInfoBegin() const;
+    std::map<uint32_t, HoldSimInfo>::const_iterator GetHoldSimInfoEnd() const;
+    // Snapshots of the nodes in order, up to the first unknown one.
+    std::list<SJvdainStatus> GetJvdianStatusList(const std::vector<int>& nodeIds) const;
+    const std::vector<ConsortiaBronInfo>& GetConsortiaBronInfoVector() const;
+    const ConsortiaBronInfo* GetConsortiaBronInfo(uint32_t guildId) const;
+    const ConsortiaBronInfo* GetConsortiaBronInfoByBornId(int nodeId) const;
+    const ConsortiaBronInfo* GetConsortiaBronInfoByFlagId(int flagId) const;
+    std::string GetMyJvdianFlagImg() const;
+    int GetMyJvdianFlagId() const;
+    int GetMyBornJvdianId() const;
+    bool IsMyBornJvdianId(int nodeId) const;
+    bool IsBornHole(int nodeId) const;
+    bool IsMyBronHole(int nodeId) const;
+    std::string GetBornJvdianConsortiaName(uint32_t guildId) const;
+    // From 1.
+    const JvdianBuffInfo* GetJvdianBuffInfo(int index) const;
+    int GetJvdainGatherInfoNum() const;
+    const SJvdainGatherInfo* GetJvdainGatherInfo(uint32_t nodeId) const;
+    uint32_t GetEarliestJvdainGatherJvdianId() const;
+    void RemoveJvdainGatherInfo(uint32_t nodeId);
+    float GetConsortiaTotalSpeed(uint32_t guildId) const;
+    // Whether a troop of the player's guild may pass between two neighbouring nodes.
+    bool CheckJvdianPathEable(int fromId, int toId) const;
+    bool CheckJvdianPathEable(const HoldSimInfo* from, const HoldSimInfo* to) const;
+    bool CheckCanArrivedNode(int nodeId) const;
+    // Empty when no node of the route has changed hands; else the text that says so.
+    std::string CheckWaylistStatusChange(const std::list<SJvdainStatus>& route) const;
+
+    // Line-ups, routes and armies.
+    const std::map<int, JudianLineup>& GetJudianLineupMap() const;
+    const JudianLineup* GetJudianLineup(int team) const;
+    const JudianHero* GetJudianHero(int heroId) const;
+    bool IsJudianLineupHeroDied(int heroId) const;
+    int GetJvdianHeroPower(const JudianHero& hero) const;
+    int GetRetriveJvdianHeroTeamCost(int team) const;
+    int _getJvdianOneHeroRetriveCost(const JudianHero& hero, int awakeLevel, float factor) const;
+    void AddJvdianTroopMoveWay(int team, int destination, const std::vector<int>& nodeIds);
+    void AddJvdianTroopMoveWay(int team, int destination, const std::list<SJvdainStatus>& route);
+    // The next step of the team's route; false, with both ids -1, when none is left.
+    bool GetJvdianTroopNextMoveWay(int team, int& from, int& to, bool pop);
+    bool IsTroopMoveInQueue(int team) const;
+    bool IsSameDestTroopMoveInQueue(int team, int nodeId) const;
+    bool IsJvdianTroopArrived(int team, int nodeId) const;
+    const SJvdianTeamMove* GetJvdianTeamMove(int team) const;
+    void RemoveJvdainTroopMove(int team);
+    void ClearJvdainTroopMove();
+    std::string CheckWaylistStatusChange(int team) const;
+    const SJvdianTeamInfo* GetJvdianTeamInfo(uint32_t nodeId) const;
+    void RequestJvdianTeamInfo(int page, int nodeId);
 
     // ---- Sand table
 
@@ -1160,6 +1279,9 @@ private:
     std::unique_ptr<TaskState> m_tasks;
     std::unique_ptr<Best3State> m_best3;
     int m_viewedJudianNode = 0;
+    std::unique_ptr<TerritoryState> m_territory;
+    std::unique_ptr<FlameState> m_flame;
+    std::unique_ptr<RacingState> m_racing;
 
     uint8_t m_userType = 0;
     std::string m_userName;

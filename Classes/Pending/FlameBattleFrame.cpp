@@ -9,3 +9,5 @@ FlameBattleFrame* FlameBattleFrame::Instance() {
 }
 
 void FlameBattleFrame::BattleEnd(bool won) {}
+void FlameBattleFrame::SetFlameDefendInfo(const MSG_RESP_FLAME_DEFEND*) {}
+void FlameBattleFrame::Update(float) {}

@@ -9,3 +9,6 @@ FortifiedArmyStatusFrame* FortifiedArmyStatusFrame::Instance() {
 }
 
 void FortifiedArmyStatusFrame::Update(float dt) {}
+void FortifiedArmyStatusFrame::Refresh(ERefreshType, const void*) {}
+void FortifiedArmyStatusFrame::UpdateStrongHoldInfo(const MSG_RESP_STRONG_HOLD_INFO&) {}
+void FortifiedArmyStatusFrame::UpdateJvdianTeamList(const SJvdianTeamInfo&) {}

@@ -9,3 +9,4 @@ FortifiedBossFrame* FortifiedBossFrame::Instance() {
 }
 
 void FortifiedBossFrame::Update(float dt) {}
+void FortifiedBossFrame::UpdateBossHP() {}

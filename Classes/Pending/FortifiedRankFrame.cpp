@@ -10,3 +10,4 @@ FortifiedRankFrame* FortifiedRankFrame::Instance() {
 
 void FortifiedRankFrame::AppendItemConsortia(const MSG_RESP_RANKCONSORTIA&) {}
 void FortifiedRankFrame::AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER&) {}
+void FortifiedRankFrame::AppendItem(const MSG_RESP_TERRIROTY_RANKINFO&) {}

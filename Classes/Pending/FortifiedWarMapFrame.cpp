@@ -12,3 +12,6 @@ void FortifiedWarMapFrame::Update(float dt) {}
 
 void FortifiedWarMapFrame::ShowMap() {}
 void FortifiedWarMapFrame::ShowHistoryMap() {}
+void FortifiedWarMapFrame::Refresh(RefreshType, const void*) {}
+void FortifiedWarMapFrame::StartMoveAction(int, int, int) {}
+void FortifiedWarMapFrame::OnMoveActionEnd(int) {}

@@ -15,3 +15,6 @@ void LeagueFrame::RemoveLeagueHero(int heroId) {}
 int LeagueFrame::GetSelectedStep() const {
     return 0;
 }
+std::vector<Hero*> LeagueFrame::GetSelectedHeroes() const {
+    return {};
+}

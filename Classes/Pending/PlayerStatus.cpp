@@ -15,13 +15,7 @@ bool Player::IsAllMainTaskFinished() const {
     return {};
 }
 
-void Player::GetRacingInfo() {
-    ToastNotAvailable();
-}
 
-void Player::OpenRankRameBegin() {
-    ToastNotAvailable();
-}
 
 void Player::ClearTimeOutInvitationNotifys() {}
 
@@ -33,9 +27,6 @@ int Player::GetTeamDefendInvitationCount() const {
     return {};
 }
 
-bool Player::IsFlameHasReward() const {
-    return {};
-}
 
 bool Player::CanBuildTerritory() const {
     return {};
@@ -45,21 +36,9 @@ bool Player::HasFortifiedBuff() const {
     return {};
 }
 
-int64_t Player::GetFortifiedBuffTime() const {
-    return {};
-}
 
-bool Player::IsFirstJoinConsortiaTerritory() const {
-    return {};
-}
 
-int Player::GetLeftJvdianSpSupplyTimes() const {
-    return {};
-}
 
-std::vector<std::pair<uint32_t, uint32_t>> Player::GetLastFortifiedReward() const {
-    return {};
-}
 
 int Player::GetUnlaunchBet() const {
     return {};

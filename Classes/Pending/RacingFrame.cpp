@@ -15,3 +15,7 @@ void RacingFrame::ReSetHonorPoint() {}
 void RacingFrame::GetRacingEnemyInfo(RacingEnemyInfo3& opponent) const {}
 
 void RacingFrame::ReplayBack(int) {}
+void RacingFrame::Show(const MSG_RESP_RACINGINFO3*) {}
+void RacingFrame::UpdateRacingNum(const MSG_RESP_ADDRACINGNUM&) {}
+void RacingFrame::SetRacingRewardTime(int) {}
+void RacingFrame::Update(float) {}

@@ -29,6 +29,7 @@ struct BattleState {
     std::map<int, BattleBuff> buffs;
     std::vector<Hero*> heroes;
     std::vector<int> laidHeroes;
+    std::vector<Hero*> leagueHeroes;  // those fighting the league battle, sorted
     std::map<int, std::vector<T_FPSItem>> script;  // by frame
     int scriptHeader = -1;
     uint8_t leagueAttempts = 0;

@@ -10,6 +10,7 @@
 #include "Model/Player/Battle.h"
 #include "Model/Player/Best3.h"
 #include "Model/Player/Chat.h"
+#include "Model/Player/Flame.h"
 #include "Model/Player/Friends.h"
 #include "Model/Player/GuildBattle.h"
 #include "Model/Player/GuildBuffs.h"
@@ -19,12 +20,14 @@
 #include "Model/Player/HomePopups.h"
 #include "Model/Player/Jewelry.h"
 #include "Model/Player/Mail.h"
-#include "Model/Player/Refill.h"
 #include "Model/Player/Offers.h"
+#include "Model/Player/Racing.h"
+#include "Model/Player/Refill.h"
 #include "Model/Player/Soldiers.h"
 #include "Model/Player/Spells.h"
 #include "Model/Player/Talents.h"
 #include "Model/Player/Tasks.h"
+#include "Model/Player/Territory.h"
 #include "Model/Player/Vip.h"
 #include "Model/Reminder.h"
 #include "Net/Messages/Guild.h"
@@ -133,7 +136,10 @@ Player::Player()
       m_refill(std::make_unique<RefillState>()),
       m_offers(std::make_unique<OfferState>()),
       m_tasks(std::make_unique<TaskState>()),
-      m_best3(std::make_unique<Best3State>()) {
+      m_best3(std::make_unique<Best3State>()),
+      m_territory(std::make_unique<TerritoryState>()),
+      m_flame(std::make_unique<FlameState>()),
+      m_racing(std::make_unique<RacingState>()) {
     _forgetArmy();
 }
 
@@ -160,6 +166,9 @@ void Player::_forgetFeatureTables() {
     *m_offers = {};
     *m_tasks = {};
     *m_best3 = {};
+    *m_territory = {};
+    *m_flame = {};
+    *m_racing = {};
     m_battleNotices.clear();
     m_curReportId = 0;
 }

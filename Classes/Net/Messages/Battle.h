@@ -197,7 +197,10 @@ struct [[gnu::packed]] MSG_RESP_BATTLEBASEHERO {
 struct [[gnu::packed]] MSG_RESP_LEAGUEPLAYER {
     static constexpr uint16_t kId = 1046;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t opponentId;  // -1: no opponent found
 };
+static_assert(offsetof(MSG_RESP_LEAGUEPLAYER, opponentId) == 16 && sizeof(MSG_RESP_LEAGUEPLAYER) == 24);
 
 struct [[gnu::packed]] MSG_BATTLE_SECTION {
     static constexpr uint16_t kId = 2054;

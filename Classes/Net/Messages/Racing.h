@@ -125,57 +125,144 @@ static_assert(offsetof(MSG_REQUEST_FRIENDRACINGINFO, friendId) == 16 && sizeof(M
 struct [[gnu::packed]] MSG_RESP_RACINGBATTLE {
     static constexpr uint16_t kId = 1705;
     AnswerHead head;
+    uint32_t result;  // 0 the fight may start
+    uint8_t reserved8[8];
+    uint32_t reportId;
+    uint8_t reserved20[4];
+    int64_t opponentId;
 };
+static_assert(offsetof(MSG_RESP_RACINGBATTLE, opponentId) == 24 && sizeof(MSG_RESP_RACINGBATTLE) == 32);
 
 struct [[gnu::packed]] MSG_RESP_RACINGAWARD {
     static constexpr uint16_t kId = 1707;
     AnswerHead head;
+    int32_t secondsToReward;
 };
+static_assert(sizeof(MSG_RESP_RACINGAWARD) == 8);
 
 struct [[gnu::packed]] MSG_RESP_ADDRACINGNUM {
     static constexpr uint16_t kId = 1713;
     AnswerHead head;
+    uint32_t attemptsLeft;
 };
+static_assert(sizeof(MSG_RESP_ADDRACINGNUM) == 8);
 
 struct [[gnu::packed]] MSG_RESP_RACINRANK {
     static constexpr uint16_t kId = 1715;
     AnswerHead head;
+    uint32_t rank;
 };
+static_assert(sizeof(MSG_RESP_RACINRANK) == 8);
 
+constexpr int kRacingFriendsMax = 30;
+
+// The ladder friends, and the friends who offer extra challenges.
 struct [[gnu::packed]] MSG_RESP_RACINGSNSFRIEND {
     static constexpr uint16_t kId = 1717;
     AnswerHead head;
+    uint8_t friendCount;
+    uint8_t offerCount;
+    uint8_t reserved6[10];
+    Packed<int64_t> friendIds[kRacingFriendsMax];
+    Packed<int64_t> offeringIds[kRacingFriendsMax];
+    uint8_t offers[kRacingFriendsMax];  // challenges offered, one per offering friend
+    uint8_t reserved526[2];
 };
+static_assert(offsetof(MSG_RESP_RACINGSNSFRIEND, offeringIds) == 256 &&
+              offsetof(MSG_RESP_RACINGSNSFRIEND, offers) == 496 && sizeof(MSG_RESP_RACINGSNSFRIEND) == 528);
 
 struct [[gnu::packed]] MSG_RESP_BROADCASTRACINGTIME {
     static constexpr uint16_t kId = 1722;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t friendId;
+    uint8_t offered;
+    uint8_t reserved25[7];
 };
+static_assert(offsetof(MSG_RESP_BROADCASTRACINGTIME, offered) == 24 && sizeof(MSG_RESP_BROADCASTRACINGTIME) == 32);
 
+// The server confirms that the ladder fight has begun.
 struct [[gnu::packed]] MSG_RESP_RACINGBEGIN {
     static constexpr uint16_t kId = 1734;
     AnswerHead head;
 };
 
+// Sent as it stands: only its head is filled.
+struct [[gnu::packed]] MSG_REQUEST_RACINGBATTLEBEGIN {
+    static constexpr uint16_t kId = 1724;
+    MsgHead head;
+    uint8_t reserved8[24];
+};
+static_assert(sizeof(MSG_REQUEST_RACINGBATTLEBEGIN) == 32);
+
+struct [[gnu::packed]] RacingOpponentSlot {
+    RacingEnemyInfo3 enemy;
+    uint8_t reserved148[4];
+};
+
+struct [[gnu::packed]] RacingReportInfo {
+    uint32_t reportId;
+    int32_t attacker;  // 1 when the player attacked
+    uint32_t ageSeconds;
+    uint8_t reserved12[4];
+    int32_t placesChanged;
+    FixedText<32> otherName;
+};
+static_assert(sizeof(RacingReportInfo) == 52);
+
 struct [[gnu::packed]] MSG_RESP_RACINGINFO3 {
     static constexpr uint16_t kId = 1736;
     AnswerHead head;
+    uint32_t rank;
+    uint32_t secondsToHonour;
+    int32_t honourPerHour;
+    uint8_t attemptsLeft;
+    uint8_t reserved17;
+    uint8_t opponentCount;  // up to 5
+    uint8_t reportCount;
+    uint32_t secondsToAttempt;
+    uint8_t reserved24[8];
+    RacingOpponentSlot opponents[5];
+    RacingReportInfo reports[4];
+    uint8_t reserved1000[24];
 };
+static_assert(offsetof(MSG_RESP_RACINGINFO3, opponents) == 32 && offsetof(MSG_RESP_RACINGINFO3, reports) == 792 &&
+              sizeof(MSG_RESP_RACINGINFO3) == 1024);
 
+struct [[gnu::packed]] RacingHeroPosition {
+    uint16_t baseId;
+    uint8_t reserved2;
+    uint8_t cell;
+    uint8_t reserved4[12];
+};
+static_assert(sizeof(RacingHeroPosition) == 16);
+
+// The defence line-up, by static hero.
 struct [[gnu::packed]] MSG_RESP_RACINGHERO3 {
     static constexpr uint16_t kId = 1738;
     AnswerHead head;
+    int32_t count;
+    uint8_t reserved8[16];
+    RacingHeroPosition heroes[6];
 };
+static_assert(offsetof(MSG_RESP_RACINGHERO3, heroes) == 24 && sizeof(MSG_RESP_RACINGHERO3) == 120);
 
 struct [[gnu::packed]] MSG_RESP_FRIENDRACINGINFO3 {
     static constexpr uint16_t kId = 1740;
     AnswerHead head;
+    uint8_t reserved4[11];
+    uint8_t result;  // 0 the fight may start
+    RacingEnemyInfo3 enemy;
+    uint8_t reserved164[12];
 };
+static_assert(offsetof(MSG_RESP_FRIENDRACINGINFO3, enemy) == 16 && sizeof(MSG_RESP_FRIENDRACINGINFO3) == 176);
 
 struct [[gnu::packed]] MSG_RESP_FIGHTINIT {
     static constexpr uint16_t kId = 2050;
     AnswerHead head;
+    uint8_t data[9];
 };
+static_assert(sizeof(MSG_RESP_FIGHTINIT) == 13);
 
 struct [[gnu::packed]] MSG_RESP_FIGHTSECTION {
     static constexpr uint16_t kId = 2051;

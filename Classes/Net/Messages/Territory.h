@@ -35,6 +35,30 @@ struct [[gnu::packed]] JudianLineup {
 };
 static_assert(sizeof(JudianLineup) == 444);
 
+// The state of one stronghold node, as the map pages carry it.
+struct [[gnu::packed]] HoldSimInfo {
+    uint32_t id;
+    uint32_t owner;        // guild id, 0 for none
+    uint32_t secondGuild;  // the guild contesting it, or holding it for passage
+    uint32_t openTime;     // server time from which the owner's neighbours may pass
+    uint8_t timedOut;      // set here when the occupation timer ran out
+    uint8_t state;         // 2 contested
+    uint8_t reserved18[2];
+};
+static_assert(offsetof(HoldSimInfo, state) == 17 && sizeof(HoldSimInfo) == 20);
+
+struct [[gnu::packed]] TerritoryGuildEntry {
+    TerminatedText<32> name;
+    int32_t score;
+    uint32_t guildId;
+};
+static_assert(sizeof(TerritoryGuildEntry) == 40);
+
+struct [[gnu::packed]] TerritoryRewardPair {
+    uint32_t itemId;
+    uint32_t count;
+};
+
 // ---- Requests
 
 struct [[gnu::packed]] MSG_REQUEST_CONSORTIATERRITORYSTATE {
@@ -237,12 +261,25 @@ struct [[gnu::packed]] MSG_REQUEST_BUYJUDIANSTA {
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_TERRITORY_STATE {
     static constexpr uint16_t kId = 3301;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint8_t state;  // 0 none, 1 and 2 the two phases
+    uint8_t reserved17[7];
+    int64_t endTime;  // server time
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_TERRITORY_STATE, endTime) == 24 &&
+              sizeof(MSG_RESP_CONSORTIA_TERRITORY_STATE) == 32);
 
 struct [[gnu::packed]] MSG_RESP_JUDIANBOSSINFO {
     static constexpr uint16_t kId = 3303;
     AnswerHead head;
+    uint32_t bossHp;
+    uint8_t reserved8[8];
+    uint32_t damage;
+    uint8_t bossId;
+    uint8_t killed;
+    uint8_t reserved22[2];
 };
+static_assert(offsetof(MSG_RESP_JUDIANBOSSINFO, killed) == 21 && sizeof(MSG_RESP_JUDIANBOSSINFO) == 24);
 
 // The territory's boss may be fought; its hero record has come as a dungeon hero before this.
 struct [[gnu::packed]] MSG_RESP_ENTERJUDIANBOSS {
@@ -273,12 +310,19 @@ static_assert(offsetof(MSG_CENTERSERVER_ATTACKJUDIANBOSSHP, result) == 24 &&
 struct [[gnu::packed]] MSG_RESP_JUDIAN_GET_LINEUP {
     static constexpr uint16_t kId = 3309;
     AnswerHead head;
+    uint8_t reserved4[12];
+    JudianLineup lineup;
 };
+static_assert(offsetof(MSG_RESP_JUDIAN_GET_LINEUP, lineup) == 16 && sizeof(MSG_RESP_JUDIAN_GET_LINEUP) == 460);
 
 struct [[gnu::packed]] MSG_RESP_JUDIAN_SET_LINEUP {
     static constexpr uint16_t kId = 3311;
     AnswerHead head;
+    uint8_t result;  // 0 saved
+    uint8_t reserved5[11];
+    JudianLineup lineup;
 };
+static_assert(offsetof(MSG_RESP_JUDIAN_SET_LINEUP, lineup) == 16 && sizeof(MSG_RESP_JUDIAN_SET_LINEUP) == 460);
 
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_RANKINFO {
     static constexpr uint16_t kId = 3315;
@@ -289,12 +333,20 @@ struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD {
     static constexpr uint16_t kId = 3317;
     AnswerHead head;
     int32_t result;
+    TerritoryRewardPair items[5];
+    int32_t amount3001;  // of item 3001
 };
+static_assert(offsetof(MSG_RESP_TERRIROTY_REWARD, amount3001) == 48 && sizeof(MSG_RESP_TERRIROTY_REWARD) == 52);
 
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_MAP_MOVE {
     static constexpr uint16_t kId = 3319;
     AnswerHead head;
+    uint32_t result;
+    uint8_t reserved8[8];
+    int32_t team;
+    int32_t nodeId;  // reached
 };
+static_assert(offsetof(MSG_RESP_TERRIROTY_MAP_MOVE, nodeId) == 20 && sizeof(MSG_RESP_TERRIROTY_MAP_MOVE) == 24);
 
 struct [[gnu::packed]] MSG_RESP_TERRIROTYBUILD {
     static constexpr uint16_t kId = 3321;
@@ -304,22 +356,44 @@ struct [[gnu::packed]] MSG_RESP_TERRIROTYBUILD {
 struct [[gnu::packed]] MSG_RESP_TERRITORY_GATHER {
     static constexpr uint16_t kId = 3323;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[11];
+    uint32_t nodeId;
+    int32_t previousNodeId;  // 0 or less: none
+    uint8_t reserved24[4];
+    FixedText<48> name;
+};
+static_assert(offsetof(MSG_RESP_TERRITORY_GATHER, name) == 28 && sizeof(MSG_RESP_TERRITORY_GATHER) == 76);
+
+struct [[gnu::packed]] TerritoryGatherEntry {
+    int32_t nodeId;
+    FixedText<48> name;
 };
 
 struct [[gnu::packed]] MSG_RESP_GATHER_INFO {
     static constexpr uint16_t kId = 3325;
     AnswerHead head;
+    uint8_t reserved4[12];
+    TerritoryGatherEntry entries[3];
 };
+static_assert(offsetof(MSG_RESP_GATHER_INFO, entries) == 16 && sizeof(MSG_RESP_GATHER_INFO) == 172);
 
 struct [[gnu::packed]] MSG_RESP_BROKEN_HOLD {
     static constexpr uint16_t kId = 3327;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[11];
+    uint32_t nodeId;
+    uint32_t openTime;
 };
+static_assert(offsetof(MSG_RESP_BROKEN_HOLD, openTime) == 20 && sizeof(MSG_RESP_BROKEN_HOLD) == 24);
 
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD_UPDATE {
     static constexpr uint16_t kId = 3328;
     AnswerHead head;
+    uint32_t rewardFlag;  // 1 once the season reward was taken
 };
+static_assert(sizeof(MSG_RESP_TERRIROTY_REWARD_UPDATE) == 8);
 
 // One side of a stronghold battle.
 struct [[gnu::packed]] JudianLineupView {
@@ -366,72 +440,177 @@ static_assert(offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, randomSeed) == 20 &&
               offsetof(MSG_RESP_TERRITORY_BATTLE_INFO, defenderShrine) == 697 &&
               sizeof(MSG_RESP_TERRITORY_BATTLE_INFO) == 704);
 
+// One rank range of the season rewards.
+struct [[gnu::packed]] TerritoryRewardRow {
+    int32_t minRank;
+    int32_t maxRank;
+    TerritoryRewardPair items[5];
+    int32_t amount3001;  // of item 3001
+};
+static_assert(sizeof(TerritoryRewardRow) == 52);
+
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD_LIST {
     static constexpr uint16_t kId = 3335;
     AnswerHead head;
+    uint8_t reserved4[16];
+    uint32_t pageKind;  // 1: the rows of the last season, for the model
+    TerritoryRewardRow rows[15];
 };
+static_assert(offsetof(MSG_RESP_TERRIROTY_REWARD_LIST, rows) == 24 && sizeof(MSG_RESP_TERRIROTY_REWARD_LIST) == 804);
 
 struct [[gnu::packed]] MSG_RESP_STRONG_HOLD_INFO {
     static constexpr uint16_t kId = 3337;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int32_t nodeId;
+    int32_t secondNodeId;
+    int32_t level;
+    uint32_t owner;     // occupier guild
+    uint32_t openTime;  // end of the progress
+    int32_t battleSeconds;
+    uint8_t state;
+    uint8_t timedOut;  // the progress flag
+    FixedText<34> ownerName;
+    uint32_t secondGuild;  // the attacker
 };
+static_assert(offsetof(MSG_RESP_STRONG_HOLD_INFO, state) == 40 &&
+              offsetof(MSG_RESP_STRONG_HOLD_INFO, ownerName) == 42 &&
+              offsetof(MSG_RESP_STRONG_HOLD_INFO, secondGuild) == 76 && sizeof(MSG_RESP_STRONG_HOLD_INFO) == 80);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BRONID {
     static constexpr uint16_t kId = 3339;
     AnswerHead head;
+    uint8_t reserved4[12];
+    Packed<uint32_t> guildIds[4];
+    Packed<uint32_t> bornNodeIds[4];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIA_BRONID, bornNodeIds) == 32 && sizeof(MSG_RESP_CONSORTIA_BRONID) == 48);
 
 struct [[gnu::packed]] MSG_RESP_JUDIANBUFF {
     static constexpr uint16_t kId = 3341;
     AnswerHead head;
+    uint8_t reserved4[12];
+    Packed<uint32_t> firstValues[3];  // of buffs 2 to 4; buff 1 has none
+    Packed<uint32_t> secondValues[4];
+};
+static_assert(offsetof(MSG_RESP_JUDIANBUFF, secondValues) == 28 && sizeof(MSG_RESP_JUDIANBUFF) == 44);
+
+struct [[gnu::packed]] TerritoryHistoryGuild {
+    uint32_t guildId;
+    int32_t score;
+    FixedText<65> name;
+    uint8_t rewardGroup;  // sent with the reward-list request
+    uint8_t bornNodeId;
+    uint8_t reserved75[33];
+};
+static_assert(offsetof(TerritoryHistoryGuild, rewardGroup) == 73 && sizeof(TerritoryHistoryGuild) == 108);
+
+struct [[gnu::packed]] TerritoryHistoryNode {
+    uint32_t nodeId;
+    uint32_t owner;
 };
 
+// The map of the last season.
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_HISTORY_MAP {
     static constexpr uint16_t kId = 3343;
     AnswerHead head;
+    uint32_t result;
+    int64_t held;  // non-zero when there is a last season
+    uint32_t seasonValue;
+    int32_t guildRank;  // of the player's guild
+    TerritoryHistoryNode nodes[63];
+    TerritoryHistoryGuild guilds[4];
 };
+static_assert(offsetof(MSG_RESP_TERRIROTY_HISTORY_MAP, guildRank) == 20 &&
+              offsetof(MSG_RESP_TERRIROTY_HISTORY_MAP, guilds) == 528 && sizeof(MSG_RESP_TERRIROTY_HISTORY_MAP) == 960);
 
 struct [[gnu::packed]] MSG_RESP_MAP_HOLD_INFO {
     static constexpr uint16_t kId = 3345;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint8_t pageKind;  // 1 first page, 2 last page
+    uint8_t reserved17[3];
+    HoldSimInfo nodes[32];  // up to the first id 0
 };
+static_assert(offsetof(MSG_RESP_MAP_HOLD_INFO, nodes) == 20 && sizeof(MSG_RESP_MAP_HOLD_INFO) == 660);
 
 struct [[gnu::packed]] MSG_RESP_JUDIAN_STA {
     static constexpr uint16_t kId = 3346;
     AnswerHead head;
+    int32_t stamina;
+    int32_t refreshSeconds;  // until the next refresh
 };
+static_assert(sizeof(MSG_RESP_JUDIAN_STA) == 12);
 
 struct [[gnu::packed]] MSG_RESP_JUDIAN_MODIFY_STA {
     static constexpr uint16_t kId = 3348;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int32_t stamina;
 };
+static_assert(offsetof(MSG_RESP_JUDIAN_MODIFY_STA, stamina) == 16 && sizeof(MSG_RESP_JUDIAN_MODIFY_STA) == 20);
 
 struct [[gnu::packed]] MSG_RESP_REVIVE_JUDIAN_LINE_UP {
     static constexpr uint16_t kId = 3350;
     AnswerHead head;
+    uint32_t result;
+    uint8_t reserved8[4];
+    int32_t team;
+};
+static_assert(offsetof(MSG_RESP_REVIVE_JUDIAN_LINE_UP, team) == 12 && sizeof(MSG_RESP_REVIVE_JUDIAN_LINE_UP) == 16);
+
+// One army standing on a node.
+struct [[gnu::packed]] TerritoryArmyEntry {
+    uint8_t bytes[100];
 };
 
 struct [[gnu::packed]] MSG_RESP_TEAM_INFO {
     static constexpr uint16_t kId = 3352;
     AnswerHead head;
+    uint32_t nodeId;
+    uint8_t reserved8[8];
+    uint32_t value16;
+    uint16_t value20;
+    uint16_t value22;
+    FixedText<32> firstText;
+    FixedText<32> secondText;
+    TerritoryArmyEntry armies[9];
+    uint8_t count;
+    uint8_t reserved989[3];
 };
+static_assert(offsetof(MSG_RESP_TEAM_INFO, armies) == 88 && offsetof(MSG_RESP_TEAM_INFO, count) == 988 &&
+              sizeof(MSG_RESP_TEAM_INFO) == 992);
 
 struct [[gnu::packed]] MSG_RESP_UPDATE_JUDIAN_STATUS {
     static constexpr uint16_t kId = 3353;
     AnswerHead head;
+    uint32_t nodeId;
 };
+static_assert(sizeof(MSG_RESP_UPDATE_JUDIAN_STATUS) == 8);
 
+// A team of the player's moved or changed.
 struct [[gnu::packed]] MSG_DB_RESP_UPDATE_JUDIAN_LINE {
     static constexpr uint16_t kId = 3355;
     AnswerHead head;
+    uint8_t reserved4[12];
+    JudianLineup lineup;
 };
+static_assert(offsetof(MSG_DB_RESP_UPDATE_JUDIAN_LINE, lineup) == 16 && sizeof(MSG_DB_RESP_UPDATE_JUDIAN_LINE) == 460);
 
+// The running war: the four guilds.
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_MAP {
     static constexpr uint16_t kId = 3357;
     AnswerHead head;
+    uint32_t result;
+    int64_t userId;  // non-zero while a map is held
+    int64_t seasonValue;
+    TerritoryGuildEntry guilds[4];
 };
+static_assert(offsetof(MSG_RESP_TERRIROTY_MAP, guilds) == 24 && sizeof(MSG_RESP_TERRIROTY_MAP) == 184);
 
 struct [[gnu::packed]] MSG_RESP_BUY_JUDIANSTA {
     static constexpr uint16_t kId = 3359;
     AnswerHead head;
+    uint32_t result;
 };
+static_assert(sizeof(MSG_RESP_BUY_JUDIANSTA) == 8);

@@ -74,7 +74,8 @@ void RespBroadCastRacingTimes(const MSG_RESP_BROADCASTRACINGTIME& msg) {
     GetMainPlayer()->Server_RespBroadCastRacingTimes(msg);
 }
 
-void RespRacingBegin(const MSG_RESP_RACINGBEGIN&) {
+void RespRacingBegin(const MSG_RESP_RACINGBEGIN& msg) {
+    GetMainPlayer()->Server_RespRacingBegin(msg);
     if (g_pArenaFrame) g_pArenaFrame->RespRacingBegin();
 }
 

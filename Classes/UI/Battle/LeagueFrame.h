@@ -4,6 +4,10 @@
 #include "Net/Messages/Fwd.h"
 #include "UIKit/FormBase.h"
 
+#include <vector>
+
+class Hero;
+
 class LeagueFrame : public FormBase {
 public:
     static LeagueFrame* Instance();
@@ -13,4 +17,6 @@ public:
     void RemoveLeagueHero(int heroId);
     // The opponent that the player has picked.
     int GetSelectedStep() const;
+    // The heroes the player has picked for the fight.
+    std::vector<Hero*> GetSelectedHeroes() const;
 };

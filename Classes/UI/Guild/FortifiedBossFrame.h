@@ -8,4 +8,6 @@ public:
     static FortifiedBossFrame* Instance();
     static FortifiedBossFrame* m_pThis;
     void Update(float dt);
+    // Redraws the boss's hit points while shown.
+    void UpdateBossHP();
 };

@@ -5,6 +5,7 @@
 
 struct MSG_RESP_CONSORTIAMEMBER;
 struct MSG_RESP_RANKCONSORTIA;
+struct MSG_RESP_TERRIROTY_RANKINFO;
 
 class FortifiedRankFrame : public FormBase {
 public:
@@ -13,4 +14,5 @@ public:
 
     void AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg);
     void AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER& msg);
+    void AppendItem(const MSG_RESP_TERRIROTY_RANKINFO& msg);
 };
