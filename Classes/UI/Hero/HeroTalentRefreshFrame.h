@@ -21,7 +21,8 @@ public:
 
     HeroTalentRefreshFrame();
 
-    using FormBase::Show;
+    // Without a hero, as from the bag: the first hero in the hero screen's order.
+    void Show() override { Show(0); }
     void Show(int heroId);
     // True when the request brings the screen back by itself.
     bool DoReqRefreshTalent(int payment);

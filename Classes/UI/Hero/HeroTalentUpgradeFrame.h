@@ -15,7 +15,8 @@ public:
 
     HeroTalentUpgradeFrame();
 
-    using FormBase::Show;
+    // Without a hero or owner, as from the bag.
+    void Show() override { Show(0, nullptr); }
     // `owner`, when given, is shown again on closing. Without an upgradable hero the hero screen is shown instead.
     void Show(int heroId, FormBase* owner);
     void upgradeTalent(int heroId);
