@@ -82,7 +82,7 @@ void Prepare(const DriverOptions& options) {
         server::setBalance(account, Currency::BlueEssence, 5000);
         server::setBalance(account, Currency::RedEssence, 2000);
         server::setBalance(account, Currency::BattlePower, 20000);
-        EXPECT_TRUE(server::giveItems(account, {{kRune, 2}, {kOtherRune, 1}, {kThirdRune, 1}, {kHeartEmber, 20}, {kPrimer, 10}, {kSparkJar, 5}}));
+        EXPECT_TRUE(server::giveItems(account, {{kRune, 2}, {kOtherRune, 1}, {kThirdRune, 1}, {kHeartEmber, 20}, {kPrimer, 100}, {kSparkJar, 5}}));
     });
     game.run(1);
 }
@@ -292,11 +292,11 @@ TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsTheP
     game->tap(primer);
     game->tap(primer);
     EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"), "+1000");
-    EXPECT_EQ(Controls(primer).GetText("NumLabel"), "x8");
+    EXPECT_EQ(Controls(primer).GetText("NumLabel"), "x98");
     game->screenshot("heroes_books_" + suffix());
     game->tap(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetExp() == 1000; });
-    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kPrimer), 8);
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kPrimer), 98);
     EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel")->isVisible());
 
     game->tap(books, "CanvasTab_2");
@@ -385,6 +385,29 @@ TEST_F(HeroGrowth, AwakeningConsumesOnlyAFreeHeroOfTheCharacterAndEndsItsWaitEve
     EXPECT_TRUE(GetMainPlayer()->GetHeroById(roster.posted));
     EXPECT_TRUE(GetMainPlayer()->GetHeroById(roster.locked));
     EXPECT_EQ(GetMainPlayer()->GetHeroById(roster.awakened)->GetExp(), 0);
+}
+
+// A held cell repeats every 0.15 s: a third of what is left while 30 or more are, then ten.
+TEST_F(HeroGrowth, KeepingABookPressedChoosesFasterAndStopsAtWhatIsHeld) {
+    HeroHandleFrame* books = HeroHandleFrame::Instance();
+    openHero(roster.runes);
+    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1.AddExpCanvs");
+    game->run(0.5);
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(books, "HeroDevourCanvs.ChoiceCanvs.BookListBox"));
+    D_Control* primer = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvs");
+    const auto added = [&] { return Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"); };
+    game->holdAt(Driver::centerOf(primer), 0.2);
+    EXPECT_EQ(added(), "+17000") << "33 by the one repeat, one more by the tap";
+    game->holdAt(Driver::centerOf(primer), 0.8);
+    EXPECT_EQ(Controls(primer).GetText("NumLabel"), "x0") << "22, 14, 10, 10 and 10 more: all that is held";
+    EXPECT_EQ(added(), "+50000");
+    EXPECT_THAT(Driver::toast(), HasSubstr("no more of this book"));
+
+    auto* chosen = dynamic_cast<D_ListBox*>(Driver::find(books, "HeroDevourCanvs.InfoCanvs.DevourListBox"));
+    D_Control* cell = Controls(static_cast<D_Control*>(chosen->Data(0))).Find("ItemCanvs");
+    ASSERT_EQ(cell->getTag(), kPrimer);
+    game->holdAt(Driver::centerOf(cell), 0.2);
+    EXPECT_EQ(Controls(cell).GetText("NumLabel"), "x66") << "a third of the 100 chosen, and one by the tap";
 }
 
 TEST_F(HeroGrowth, LooksRightOnASquareWindowInEnglish) {
