@@ -26,7 +26,6 @@ const auto kClosedModes =
         .handles(answerWithNothing<MSG_REQUEST_HEROBATTLEINFO, MSG_RESP_HERO_INVADE_INFO>)
         .handles(answerWithNothing<MSG_REQUEST_BEST3INFO, MSG_RESP_BEST3_INFO>)
         .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>)
-        .handles(answerWithNothing<MSG_REQUEST_HEROSHRINE, MSG_RESP_HERO_SHRINE>)
         .handles(answerWithNothing<MSG_REQUEST_REGRESSIONINFO, MSG_RESP_REGRESSIONINFO>)
         .handles(answerWithNothing<MSG_REQUEST_CONSORTIATERRITORYSTATE, MSG_RESP_CONSORTIA_TERRITORY_STATE>)
         .handles(answerWithNothing<MSG_REQUEST_FORTIFIEDBOSSINFO, MSG_RESP_JUDIANBOSSINFO>)

@@ -1,0 +1,114 @@
+// The hero shrine, from the city's drawer: its main page waits for the handbook, and two duplicates of a line are
+// offered up on its activation page; the line's power stays risen after a restart.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Hero.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Server/Features/Heroes.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroShrineFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr int kLine = 441;       // of quality 2, three of them
+constexpr int kStronger = 443;   // its third star
+constexpr int kLineName = 102220;
+constexpr const char* kList = "CanvasMain.HeroListBoxCanvs.HeroListBox";
+constexpr const char* kMatters = "CanvasUpgrade.ListBoxCanvs.HeroListBox";
+
+void Prepare(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::addHero(account, kStronger);
+        server::addHero(account, kLine);
+        server::addHero(account, kLine);
+    });
+    game.run(1);
+}
+
+HeroShrineFrame* Screen() {
+    return HeroShrineFrame::Instance();
+}
+
+int LineHeroes() {
+    return static_cast<int>(std::ranges::count_if(std::views::values(GetMainPlayer()->GetHeroes()), [](const Hero* hero) {
+        return static_cast<int>(hero->GetHeroInfo()->NameID) == kLineName;
+    }));
+}
+
+class Shrine : public testing::Test {
+protected:
+    explicit Shrine(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { Prepare(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    void open() {
+        game->tap(GameFrame::Instance(), "ShowHiddenBtn");
+        game->run(0.4);
+        game->tap(GameFrame::Instance(), "HiddenBtnCanvas.HeroShrineCanvas");
+        game->waitUntil([] { return IsShown(Screen()) && Driver::find(Screen(), "CanvasMain")->isVisible(); });
+        game->run(0.5);
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct WideArabicShrine : Shrine {
+    WideArabicShrine() : Shrine({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+}  // namespace
+
+TEST_F(Shrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
+    open();
+    game->screenshot("heroes_shrine_" + suffix());
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+    ASSERT_GT(list->Count(), 0);
+    // Owned lines come first: the line's strongest hero stands for it.
+    game->tap(Controls(static_cast<D_Control*>(list->Data(0))).Find("HeroCanvs_1"));
+    game->run(0.3);
+    ASSERT_TRUE(Driver::find(Screen(), "CanvasUpgrade")->isVisible());
+    auto* matters = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kMatters));
+    ASSERT_EQ(matters->Count(), 2);  // the two weaker ones
+    for (int row = 0; row < 2; ++row) game->tap(Controls(static_cast<D_Control*>(matters->Data(row))).Find("HeroCanvs"));
+    game->run(0.2);
+    game->screenshot("heroes_shrine_offer_" + suffix());
+    EXPECT_FALSE(Driver::find(Screen(), "CanvasUpgrade.RightCanvs.CanvasInit")->isVisible());
+
+    game->tap(Screen(), "CanvasUpgrade.UpdatePowerBtn");
+    game->run(0.3);
+    game->tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game->waitUntil([] { return LineHeroes() == 1; });
+    game->run(0.5);
+    game->screenshot("heroes_shrine_offered_" + suffix());
+    EXPECT_EQ(GetMainPlayer()->GetHeroAdditionTimes(kLineName), 2);
+    EXPECT_GT(GetMainPlayer()->GetHeroShrinePower(), 0);
+    game.reset();
+
+    InNewProcess([&] {
+        Driver again(options);
+        again.enterCity();
+        again.run(1);
+        EXPECT_EQ(LineHeroes(), 1);
+        EXPECT_EQ(GetMainPlayer()->GetHeroAdditionTimes(kLineName), 2);
+    });
+}
+
+TEST_F(WideArabicShrine, LooksRightOnAWideWindowInArabic) {
+    open();
+    game->screenshot("heroes_shrine_" + suffix());
+    game->tap(Screen(), "CanvasMain.ImgHelp");
+    game->run(0.3);
+    game->screenshot("heroes_shrine_rules_" + suffix());
+}
