@@ -23,6 +23,7 @@
 #include "UI/Hero/ComposeHeroPosyFrame.h"
 #include "UI/Hero/HeroEquipmentDetailFrame.h"
 #include "UI/Hero/HeroEquipmentFrame.h"
+#include "UI/Hero/HeroFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr uint16_t kJewelHouse = 26;
 constexpr uint16_t kItemHouse = 25;
+constexpr uint16_t kHeroAltar = 2;
+constexpr int kRuneWearer = 3;      // 214, of four stars, added after the new account's two
 constexpr int kKessa = 1;           // line 211, of a new account
 constexpr int kSeasoned = 200;      // experience of level 3: the armour and helm slots are open, the bracers not
 constexpr int kArmour = 5111;       // bronze, level 1: 10 steel clips to strengthen, sells for 150 blue essence
@@ -56,12 +59,18 @@ void place(server::Account& account, uint16_t baseId) {
     server::city::addBuilding(account, building);
 }
 
-void FurnishTheForge(const DriverOptions& options) {
+void FurnishTheForge(const DriverOptions& options, bool runeBoard) {
     Driver game(options);
     game.enterCity();
-    game.withAccount([](server::Account& account) {
+    game.withAccount([runeBoard](server::Account& account) {
         place(account, kJewelHouse);
         place(account, kItemHouse);
+        if (runeBoard) {
+            place(account, kHeroAltar);
+            EXPECT_EQ(server::addHero(account, 214).id, kRuneWearer);
+            server::setBalance(account, Currency::Crystal, 20000);
+            server::setBalance(account, Currency::BattlePower, 20000);
+        }
         server::changeHero(account, kKessa)->exp = kSeasoned;
         for (const auto& [jewelId, count] : {std::pair{kArmour, 3}, {kHelm, 1}, {kMoonBracers, 1}, {kSunBoots, 2}})
             EXPECT_TRUE(server::giveJewels(account, jewelId, count));
@@ -101,8 +110,8 @@ int HeldJewels(int jewelId) {
 
 class JewelsAndRunes : public testing::Test {
 protected:
-    explicit JewelsAndRunes(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { FurnishTheForge(this->options); });
+    explicit JewelsAndRunes(DriverOptions options = {}, bool runeBoard = false) : options(std::move(options)) {
+        InNewProcess([&] { FurnishTheForge(this->options, runeBoard); });
         game.emplace(this->options);
         game->enterCity();
         game->waitUntil([] { return GetMainPlayer()->GetJewelryInfoCount() > 0; });
@@ -360,6 +369,51 @@ TEST_F(JewelsAndRunes, RunesComposeAndMeltFromTheBag) {
     EXPECT_EQ(runes, 4) << "six runes, less two pairs, and a rune for each pair";
     EXPECT_FALSE(Runes()->GetMeltingSlots().at(0).IsFull());
     game->screenshot("runes_melted_" + suffix());
+}
+
+D_Control* HeroCellOf(int heroId) {
+    for (D_Control* cell : CellsIn(HeroFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox", 2, "HeroCanvs_%d"))
+        if (cell->getTag() == heroId) return cell;
+    return nullptr;
+}
+
+// With a hero of four stars, a hero altar and the battle power that the rune board asks for.
+struct RuneBoard : JewelsAndRunes {
+    RuneBoard() : JewelsAndRunes({}, true) {}
+};
+
+// From the hero's rune board to the rune screen and back: the rune that is left after composing goes on the board.
+TEST_F(RuneBoard, ARuneLeftAfterComposingIsInlaidOnTheBoard) {
+    constexpr const char* kBoard = "HeroInfoCanvs.HeroPosyCanvs";
+    tapBuilding(kHeroAltar, "ButtomCanvas.FunctionBtn");
+    ASSERT_TRUE(IsShown(HeroFrame::Instance()));
+    D_Control* cell = HeroCellOf(kRuneWearer);
+    ASSERT_TRUE(cell);
+    game->tap(cell);
+    game->run(0.5);
+    tap(HeroFrame::Instance(), "CanvasTab_3");
+    tap(HeroFrame::Instance(), std::string(kBoard) + ".CanvsBottom.UpgradeCanvs");
+    game->waitUntil([] { return GetMainPlayer()->GetHeroById(kRuneWearer)->GetPosyLevel() == 1; });
+    game->run(0.3);
+    tap(HeroFrame::Instance(), std::string(kBoard) + ".CanvsTop.MeltigCanvs");
+    ASSERT_TRUE(IsShown(Runes()));
+    EXPECT_TRUE(Driver::find(Runes(), "BackImg")->isVisible());
+
+    tap(Runes(), "CanvasTab_2");
+    game->tap(CellWithTag(CellsIn(Runes(), "MainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"), kRune));
+    game->run(0.3);
+    tap(Runes(), "MainCanvs.CanvsTop.ComposeCanvs");
+    game->waitUntil([] { return HeldRunes(kRuneNext) == 1; });
+    game->run(0.5);
+    tap(Runes(), "BackImg");
+    ASSERT_TRUE(IsShown(HeroFrame::Instance()));
+
+    tap(HeroFrame::Instance(), std::string(kBoard) + ".CanvsTop.ItemCanvs_1");
+    D_Control* rune = CellWithTag(CellsIn(HeroFrame::Instance(), "HeroInfoCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"), kRune);
+    ASSERT_TRUE(rune) << "a rune of level 1 fits a board of level 1";
+    game->tap(rune);
+    game->waitUntil([] { return GetMainPlayer()->GetHeroById(kRuneWearer)->GetPosyIdByIndex(0) == kRune; });
+    EXPECT_EQ(HeldRunes(kRune), 2) << "seven, less four composed and one inlaid";
 }
 
 }  // namespace
