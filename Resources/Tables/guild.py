@@ -4,12 +4,13 @@ from forge import E, icons, picture, table
 from forge.draw import BLUE, EARTH, GOLD, GREEN, IRON, ORANGE, PINK, PURPLE, RED, SKY
 from Tables import _skills as skills
 from Tables._common import MINUTE, Wordings, curve, levels
-from Tables._roster import BOSSES, SPELLS
+from Tables._roster import BOSSES, SPELLS, Spell, Visual
 
 say = Wordings(108000)
 
 GUILD_LEVELS = 8
 RESEARCH_LEVELS = 5
+RESEARCH_STEP = 4  # percent gained with each level of a research
 BOSS_CELL = dict(PosX=41, PosY=41)
 
 
@@ -23,6 +24,10 @@ def guild_levels():
                 ImageIcon=icon)
 
 
+# The spell that a bought Shield Drill casts where it is laid: its troops take the research's share less damage there.
+SHIELD_DRILL = Spell(20, "shield_drill", Visual.PLAIN, 0, 20, 8, ("Shield Drill", "تدريب التروس"), levels=RESEARCH_LEVELS)
+BUFF_MAGIC = {"LowerHurt": SHIELD_DRILL.id}
+
 # field, drawing, colour, name, description
 RESEARCH = (
     ("ResourcesAddition", "gold_pile", EARTH, ("Deep Pockets", "جيوب عميقة"), ("Raids bring {n}% more loot.", "تزيد غنائم الغارات {n}٪.")),
@@ -34,9 +39,9 @@ def research():
     for group, (field, drawing, colour, name, about) in enumerate(RESEARCH, 1):
         icon = picture(f"icon/guild/research_{group}.png", icons.tile(drawing, colour))
         for level in levels(RESEARCH_LEVELS):
-            yield E("Buff", {field: 4 * level}, ID=10 * group + level, Level=level, GroupID=group, FrontID=level, MagicID=0,
-                    UpgradeMoney=curve(1000, 2.2, level), CostMoney=100 * level, Num=5, Buy_PersonalMoney=20 * level,
-                    NameID=say(*name), TextId=say(*about, n=4 * level), ImageIcon=icon)
+            yield E("Buff", {field: RESEARCH_STEP * level}, ID=10 * group + level, Level=level, GroupID=group, FrontID=level,
+                    MagicID=BUFF_MAGIC.get(field, 0), UpgradeMoney=curve(1000, 2.2, level), CostMoney=100 * level, Num=5,
+                    Buy_PersonalMoney=20 * level, NameID=say(*name), TextId=say(*about, n=RESEARCH_STEP * level), ImageIcon=icon)
 
 
 TITLES = ((0, ("Recruit", "مجنّد")), (100, ("Companion", "رفيق")), (500, ("Veteran", "محارب قديم")), (2000, ("Patron", "راعٍ")),

@@ -6,6 +6,7 @@
 #include "Battle/Simulation/SceneArenaProcessor.h"
 #include "Battle/Simulation/SceneArenaRoad.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Guild.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Magic.h"
 #include "Data/Records/Skill.h"
@@ -246,6 +247,29 @@ TEST_F(ShippedBattles, TheArenaRoadsJoinTheKeepsThroughTheirZones) {
             EXPECT_TRUE(inside(start, zone.x, zone.y, zone.w)) << side;
         }
     }
+}
+
+// A Shield Drill bought from the guild casts its spell where it is laid: the troops in the ring take the drill's share
+// less of a tower's fire.
+TEST_F(ShippedBattles, AShieldDrillsRingLessensTheBlowsOfATower) {
+    const T_BuffInfo& drill = *db.GetBuffInfo(25);  // the fifth level: 20% less
+    ASSERT_EQ(drill.LowerHurt, 20);
+    const T_MagicLvlInfo* spell = db.GetMagicLvlInfo(static_cast<uint8_t>(drill.MagicID), drill.Level);
+    ASSERT_TRUE(spell);
+    ASSERT_TRUE(db.GetMagicInfo(static_cast<uint16_t>(drill.MagicID))->Hide) << "the workshop does not sell it";
+    const auto damageTaken = [&](bool drilled) {
+        Battleground ground;
+        ground.build(kWatchtower, {40, 40});
+        ground.start();
+        CBaseSoldier& footman = ground.drop(kFootman, {40, 50});
+        if (drilled) ground.frontEnd.CastMagic(spell->SkillID, ground.centreOf({40, 48}), nullptr);
+        ground.run(6 * kStepsPerSecond);
+        EXPECT_TRUE(footman.HasHP());
+        return footman.GetMaxHP() - footman.GetCurrHP();
+    };
+    const int plain = damageTaken(false);
+    ASSERT_GT(plain, 0);
+    EXPECT_NEAR(damageTaken(true), plain * 0.8, 3) << "each blow is rounded on its own";
 }
 
 }  // namespace
