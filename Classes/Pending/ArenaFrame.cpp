@@ -31,3 +31,5 @@ void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {}
 void ArenaFrame::SetHeroPos(Hero*, int, int) {}
 
 void ArenaFrame::SetSendHeroInfo(int, int, int) {}
+
+void ArenaFrame::SendHero(int, int, const CellTypeInfo*) {}

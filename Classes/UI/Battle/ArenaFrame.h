@@ -4,6 +4,7 @@
 #include "UIKit/FormBase.h"
 
 class Hero;
+struct CellTypeInfo;
 
 enum class E_ARANA_STATUS { None = 0, Placement = 1, Prepare = 2, Fight = 3, Result = 4, Replay = 5 };
 
@@ -24,6 +25,8 @@ public:
     void SetHeroPos(Hero* hero, int x, int y);
     void SetSendHeroInfo(int side, int heroId, int level);
     void BattleEnd(int honour, int result, bool showHonour);
+    // A tap at a map point inside a zone of the arena.
+    void SendHero(int x, int y, const CellTypeInfo* zone);
 };
 
 extern ArenaFrame* g_pArenaFrame;
