@@ -32,6 +32,7 @@ constexpr int kStarter = 1;
 constexpr int kFifthLevel = 15;  // kind 1, level 5 of 8
 constexpr int kTopLevel = 18;
 constexpr int kPearl = 88;
+constexpr int kBattlePowerPerLevel = 20;
 constexpr const char* kGrid = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
 constexpr const char* kTalentPanel = "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.TalentCanvs";
 constexpr const char* kOk = "CanvasMain.SubMitCanvas";
@@ -156,6 +157,7 @@ protected:
         HeroTalentUpgradeFrame* upgrade = HeroTalentUpgradeFrame::Instance();
         ASSERT_TRUE(IsShown(upgrade));
         game->screenshot("heroes_talent_upgrade_" + suffix());
+        const int power = Starter()->GetPower();
         for (int next = kFifthLevel + 1; next <= kTopLevel; ++next) {
             game->tap(upgrade, "TalentCanvs.UpgradeCanvs.UpgradeCanvs");
             game->run(0.3);
@@ -165,6 +167,7 @@ protected:
             game->run(0.5);
         }
         EXPECT_TRUE(Driver::find(upgrade, "TalentCanvs.UpgradeCanvs.UpgradeCanvs.MaxTxt")->isVisible());
+        EXPECT_EQ(Starter()->GetPower() - power, 3 * kBattlePowerPerLevel) << "a talent's battle power is 20 a level";
         game->screenshot("heroes_talent_top_" + suffix());
         game->tap(upgrade, "BackImg");
         game->run(0.5);
