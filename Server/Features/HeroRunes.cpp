@@ -82,8 +82,11 @@ bool inlay(Account& account, const MSG_REQUEST_INLAYHEROPOSY& request, int& posy
         !fits(account, *board, slot, request.posyId))
         return false;
     if (!takeItem(account, request.posyId)) return false;
-    // The rune taken out needs room; without it the new one goes back and nothing changes.
-    if (replacing && !giveItems(account, {{held, 1}})) return giveItems(account, {{request.posyId, 1}}) && false;
+    if (replacing && !giveItems(account, {{held, 1}})) {
+        // No room for the rune taken out: the new one goes back where it came from, and nothing changes.
+        (void)giveItems(account, {{request.posyId, 1}});
+        return false;
+    }
     held = request.posyId;
     return true;
 }
