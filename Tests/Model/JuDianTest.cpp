@@ -1,5 +1,6 @@
 // Watching a battle over a territory stronghold: its heroes from the whole battle message, once per battle.
 #include "App/GameLogic.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Model/DungePlayer.h"
 #include "Model/ModelFixture.h"
 #include "Model/Objects/Hero.h"
@@ -32,14 +33,19 @@ std::string Battle(const std::string& id = "05", const std::string& attackers = 
 }  // namespace
 
 TEST_F(JuDian, TheWatchRequestGoesOutOnceAndItsAnswerClosesIt) {
+    // The guild's buff choices: the second holds buffs 3 and 7.
+    Feed("2c00 0d0d @16 03000000 04000000 05000000 06000000 07000000 08000000 09000000");
     const auto asked = game.requestsOf([&] {
-        player.ViewJudian(7, 1);
+        player.ViewJudian(7, 2);
         player.ViewJudian(8, 1);
     });
     ASSERT_EQ(asked.size(), 1u) << "one request at a time";
     EXPECT_EQ(asked[0].id(), 3332);
     EXPECT_EQ(asked[0].bytes()[16], 7);
+    EXPECT_EQ(SceneBattleProcessor::Instance()->GetTerritoryBuff(), 3);
+    EXPECT_EQ(SceneBattleProcessor::Instance()->GetTerritoryRewardBuff(), 7);
     Feed(Battle());
+    EXPECT_EQ(SceneBattleProcessor::Instance()->GetTerritoryBuff(), 3) << "kept when the last battle ends";
     EXPECT_EQ(game.requestsOf([&] { player.ViewJudian(-1, 0); }).at(0).bytes()[16], 7) << "the node watched last";
 }
 

@@ -109,6 +109,7 @@ void SceneBattleProcessor::EndBattle() {
     SetLeagueHeroAddin(0, 0);
     SetTerritoryStartTime(0);
     SetTerritoryBuff(0);
+    SetTerritoryRewardBuff(0);
 }
 
 // ---- Steps

@@ -43,6 +43,9 @@ public:
     // Every hero gets this buff's skill. EndBattle forgets it.
     void SetTerritoryBuff(int buffId) { m_territoryBuff = buffId; }
     int GetTerritoryBuff() const { return m_territoryBuff; }
+    // The buff that a stronghold's holder gains, which the stronghold battle's HUD shows beside the territory buff.
+    void SetTerritoryRewardBuff(int buffId) { m_territoryRewardBuff = buffId; }
+    int GetTerritoryRewardBuff() const { return m_territoryRewardBuff; }
     void SetTerritoryStartTime(time_t now) { m_territoryStart = now; }
     // Whether the attacker's heroes count in the comparison of strength.
     static bool AddAttackerHeroPower(E_Game_State state);
@@ -190,4 +193,5 @@ private:
     int16_t m_leagueHpPercent = 0;
     time_t m_territoryStart = 0;
     int m_territoryBuff = 0;
+    int m_territoryRewardBuff = 0;
 };

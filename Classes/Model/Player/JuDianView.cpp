@@ -1,10 +1,12 @@
 // Watching the battle over a territory stronghold.
 #include "App/GameState.h"
 #include "Battle/SceneBattleInterface.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
+#include "Model/Player/Territory.h"
 #include "Net/NetCenter/Territory.h"
 
 namespace {
@@ -20,7 +22,10 @@ void Player::ViewJudian(int nodeId, int buffId) {
     _prepareBattleEntry(*GetChoosePlayer(), E_BattleType::TerritoryBattle);
     if (nodeId != kLastNode) {
         m_viewedJudianNode = nodeId;
-        (void)buffId;
+        if (const JvdianBuffInfo* buffs = GetJvdianBuffInfo(buffId)) {
+            SceneBattleProcessor::Instance()->SetTerritoryBuff(static_cast<int>(buffs->first));
+            SceneBattleProcessor::Instance()->SetTerritoryRewardBuff(static_cast<int>(buffs->second));
+        }
         GetDungePlayer()->SetShowJuDianBattleId(kNoBattleShown);
     }
     RequestJuDianBattle(m_viewedJudianNode);
