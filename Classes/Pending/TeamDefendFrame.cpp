@@ -87,3 +87,10 @@ const Building* TeamDefendFrame::GetUpgradeBuilding() const {
 int TeamDefendFrame::GetTeamDefendPowerByUserId(int64_t) const {
     return 0;
 }
+
+bool TeamDefendFrame::CheckSetPos(int) const {
+    return false;
+}
+void TeamDefendFrame::SelectRoomPos(int) {}
+void TeamDefendFrame::SetSelBuilding(Building*) {}
+void TeamDefendFrame::NodeOnMoveEnd(Building*) {}

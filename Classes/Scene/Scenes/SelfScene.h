@@ -103,18 +103,18 @@ protected:
     virtual void OnMoveEnd(INode* node, bool deselect, bool* placed);
     void OnMoveBegin(INode* node);
     void OnNodeMoving(INode* node, bool valid);
+    void OnEnterFrame(float dt);
+    void PlayUpdateAction(INode* node);
+    Cell FindCellPos(int baseId) const;
 
     PlayerBase* m_player = nullptr;
     bool m_moveValid = true;
 
 private:
     void OnMapEnter();
-    void OnEnterFrame(float dt);
     void LaoYingMoveEnd(INode* bird);
     INode* GetLandmark(HomeLandmark landmark) const;
-    void PlayUpdateAction(INode* node);
 
-    Cell FindCellPos(int baseId) const;
     void InitBuildForm();
     INode* EndPlacing();
     void OnTestAddNodeChanged(bool free);

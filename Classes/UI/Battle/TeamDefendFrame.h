@@ -15,6 +15,12 @@ struct MonsterRush;
 class TeamDefendFrame : public FormBase {
 public:
     static TeamDefendFrame* Instance();
+    // Whether the player may take that position of the room.
+    bool CheckSetPos(int position) const;
+    void SelectRoomPos(int position);
+    // The building picked in the layout editor; null for none.
+    void SetSelBuilding(Building* building);
+    void NodeOnMoveEnd(Building* building);
     // The team-defence power of the player's own place in the room; 0 without one.
     int GetTeamDefendPowerByUserId(int64_t userId) const;
     static TeamDefendFrame* m_pThis;

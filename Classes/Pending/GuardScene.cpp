@@ -1,5 +1,0 @@
-#include "Scene/Scenes/GuardScene.h"
-
-int GuardScene::Init() {
-    return {};
-}

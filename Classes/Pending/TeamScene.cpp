@@ -1,3 +1,0 @@
-#include "Scene/Scenes/TeamScene.h"
-
-void TeamScene::Init(int) {}
