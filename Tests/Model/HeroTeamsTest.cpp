@@ -117,4 +117,35 @@ TEST_F(HeroTeams, AWarTeamIsSentWithItsCellsCountedFromOne) {
     EXPECT_FALSE(teams.IsWarHeroTeamDirty(2));
 }
 
+TEST_F(HeroTeams, WarTeamsFollowTheirLineupsAndAFallenOneRevivesInADay) {
+    player.SetServerTimeLong(10'000);
+    player.SetServerTimeShort(4'000);
+    for (uint8_t team = 0; team < CHeroTeamMgr::kWarTeams; ++team) {
+        MSG_RESP_JUDIAN_GET_LINEUP answer{};
+        answer.lineup.team = team;
+        if (team == 1) {  // in a fight, both heroes down; one claims the cell 12, off the grid
+            answer.lineup.nodeId = 9;
+            answer.lineup.state = 1;
+            answer.lineup.count = 2;
+            answer.lineup.heroes[0] = {.cell = 3, .heroId = 7, .hasFought = 1, .life = 0};
+            answer.lineup.heroes[1] = {.cell = 12, .heroId = 8, .hasFought = 1, .life = 0};
+        }
+        if (team == 2) {  // at home and untouched
+            answer.lineup.count = 1;
+            answer.lineup.heroes[0] = {.cell = 1, .heroId = 8};
+        }
+        Receive(answer);
+    }
+    ASSERT_TRUE(teams.GetWarHeroTeamInfo(1));
+    EXPECT_THAT(*teams.GetWarHeroTeamInfo(1), ElementsAre(0, 0, 7, 0, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(teams.GetWarTeamStatus(1));
+    EXPECT_EQ(teams.GetWarTeamStatus(1)->state, 4);
+    EXPECT_EQ(teams.GetWarTeamRevivalLeftTime(1), 10'000 - 4'000 + 86'400 - 10'000);
+    player.SetServerTimeLong(10'000 + 86'400);
+    EXPECT_EQ(teams.GetWarTeamRevivalLeftTime(1), 0);
+    EXPECT_EQ(teams.GetWarTeamStatus(2)->state, 0);
+    EXPECT_EQ(teams.GetWarTeamRevivalLeftTime(2), 0);
+    EXPECT_EQ(teams.GetJvdianFirstEmptyTeamId(), 0) << "team 0 has no hero";
+}
+
 }  // namespace
