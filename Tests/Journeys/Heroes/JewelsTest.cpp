@@ -114,6 +114,8 @@ protected:
         InNewProcess([&] { FurnishTheForge(this->options, runeBoard); });
         game.emplace(this->options);
         game->enterCity();
+        // Battle power past 500 asks the player for a name first.
+        if (runeBoard) game->giveName("Runa");
         game->waitUntil([] { return GetMainPlayer()->GetJewelryInfoCount() > 0; });
         // The shrine, which limits strengthening, is raised elsewhere.
         GetMainPlayer()->SetHeroShrineLevel(kShrineLevel);
