@@ -39,6 +39,7 @@ struct FriendState;
 struct GuildBattleState;
 struct GuildState;
 struct HomePopupState;
+struct InvitationState;
 struct T_USER_VOICECHAT_LIST;
 struct ActiveSchedule;
 struct BuildingDepend;
@@ -789,6 +790,8 @@ public:
     // ---- Team defence
 
     int GetTeamDefendInvitationCount() const;
+    // Nothing for an unknown room.
+    void RemoveTeamDefendInvitationById(int roomId);
     void Server_RespTeamDefendInvitation(const MSG_RESP_TEAM_DEFEND_INVITATION& msg);
 
     // ---- Best of three
@@ -1100,6 +1103,7 @@ public:
     void ClearActiveInfo();
     bool HasRegressionInfo() const;
     void SetLeavedDay(int days);
+    int GetLeavedDay() const;
     void Server_RespActiveInfo(const MSG_RESP_ACTIVE_INFO& msg);
     void Server_RespActiveUserInfo(const MSG_RESP_ACTIVEUSERINFO& msg);
     void Server_RespActiveReward(const MSG_RESP_ACTIVE_REWARD& msg);
@@ -1282,6 +1286,7 @@ private:
     std::unique_ptr<TerritoryState> m_territory;
     std::unique_ptr<FlameState> m_flame;
     std::unique_ptr<RacingState> m_racing;
+    std::unique_ptr<InvitationState> m_invitations;
 
     uint8_t m_userType = 0;
     std::string m_userName;

@@ -17,15 +17,8 @@ bool Player::IsAllMainTaskFinished() const {
 
 
 
-void Player::ClearTimeOutInvitationNotifys() {}
 
-int Player::GetRoomInvitationCount() const {
-    return {};
-}
 
-int Player::GetTeamDefendInvitationCount() const {
-    return {};
-}
 
 
 bool Player::CanBuildTerritory() const {
@@ -40,9 +33,6 @@ bool Player::HasFortifiedBuff() const {
 
 
 
-int Player::GetUnlaunchBet() const {
-    return {};
-}
 
 const InviteScheduleInfo* Player::GetInviteScheduleInfo(uint8_t kind) const {
     return {};

@@ -7,3 +7,5 @@ RegressionFrame* RegressionFrame::m_pThis = nullptr;
 RegressionFrame* RegressionFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void RegressionFrame::Refresh() {}

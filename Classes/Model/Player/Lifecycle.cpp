@@ -18,6 +18,7 @@
 #include "Model/Player/HeroPosts.h"
 #include "Model/Player/Heroes.h"
 #include "Model/Player/HomePopups.h"
+#include "Model/Player/Invitations.h"
 #include "Model/Player/Jewelry.h"
 #include "Model/Player/Mail.h"
 #include "Model/Player/Offers.h"
@@ -139,7 +140,8 @@ Player::Player()
       m_best3(std::make_unique<Best3State>()),
       m_territory(std::make_unique<TerritoryState>()),
       m_flame(std::make_unique<FlameState>()),
-      m_racing(std::make_unique<RacingState>()) {
+      m_racing(std::make_unique<RacingState>()),
+      m_invitations(std::make_unique<InvitationState>()) {
     _forgetArmy();
 }
 
@@ -184,6 +186,7 @@ void Player::Init() {
     m_notifyConfig = kAllNotifications;
     m_productionMultiplier = 1;
     m_countdowns = {};
+    *m_invitations = {};
 
     _forgetArmy();
     _forgetFeatureTables();

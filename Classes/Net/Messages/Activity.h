@@ -315,16 +315,25 @@ struct [[gnu::packed]] MSG_RESP_INVITE_ACTIVE_INFO {
     AnswerHead head;
 };
 
+// The returning player's rewards: from which day on, and for how many days.
 struct [[gnu::packed]] MSG_RESP_REGRESSIONINFO {
     static constexpr uint16_t kId = 3530;
     AnswerHead head;
+    int32_t firstRewardDay;
+    int32_t rewardDays;
+    uint8_t rest[48];
 };
+static_assert(offsetof(MSG_RESP_REGRESSIONINFO, rewardDays) == 8 && sizeof(MSG_RESP_REGRESSIONINFO) == 60);
 
 struct [[gnu::packed]] MSG_RESP_GET_REGRESSION_REWARD {
     static constexpr uint16_t kId = 3532;
     AnswerHead head;
     uint8_t result;
+    uint8_t reserved5[3];
+    Packed<int32_t> itemIds[6];
+    Packed<int32_t> counts[6];
 };
+static_assert(offsetof(MSG_RESP_GET_REGRESSION_REWARD, counts) == 32 && sizeof(MSG_RESP_GET_REGRESSION_REWARD) == 56);
 
 struct [[gnu::packed]] MSG_RESP_LAMP_WISH_MULTI {
     static constexpr uint16_t kId = 3534;

@@ -240,10 +240,17 @@ struct [[gnu::packed]] MSG_RESP_TEAMDEFENDINVITEPLAYER {
     AnswerHead head;
 };
 
+// An invitation to a team defence's room, which the player keeps for three minutes.
 struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_INVITATION {
     static constexpr uint16_t kId = 2717;
     AnswerHead head;
+    uint8_t details[52];  // who invites, to what
+    uint32_t roomId;
+    uint8_t reserved60[8];
+    int32_t expiry;  // device seconds; the player model fills it in
 };
+static_assert(offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, roomId) == 56 &&
+              offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, expiry) == 68 && sizeof(MSG_RESP_TEAM_DEFEND_INVITATION) == 72);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER {
     static constexpr uint16_t kId = 2719;

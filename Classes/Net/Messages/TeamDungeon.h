@@ -177,10 +177,17 @@ struct [[gnu::packed]] MSG_RESP_ROOM_INVITE_PLAYER {
     AnswerHead head;
 };
 
+// An invitation to a team dungeon's room, which the player keeps for three minutes.
 struct [[gnu::packed]] MSG_RESP_ROOM_INVITATION {
     static constexpr uint16_t kId = 2616;
     AnswerHead head;
+    uint8_t details[52];  // who invites, to what
+    uint32_t roomId;
+    uint8_t reserved60[8];
+    int32_t expiry;  // device seconds; the player model fills it in
 };
+static_assert(offsetof(MSG_RESP_ROOM_INVITATION, roomId) == 56 && offsetof(MSG_RESP_ROOM_INVITATION, expiry) == 68 &&
+              sizeof(MSG_RESP_ROOM_INVITATION) == 72);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_AGREE_INVITE {
     static constexpr uint16_t kId = 2618;

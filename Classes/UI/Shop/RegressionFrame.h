@@ -7,4 +7,6 @@ class RegressionFrame : public FormBase {
 public:
     static RegressionFrame* Instance();
     static RegressionFrame* m_pThis;
+    // Redraws the reward days, while shown.
+    void Refresh();
 };
