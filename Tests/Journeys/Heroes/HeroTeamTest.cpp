@@ -5,6 +5,7 @@
 #include "App/Format.h"
 #include "Data/Records/Building.h"
 #include "Data/Text.h"
+#include "App/UserLocalData.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -82,7 +83,7 @@ protected:
 
     std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
 
-    void openFromTheStartersPage() {
+    void openFromTheStartersPage(const std::string& post = "SandTableIconImg") {
         const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
         ASSERT_TRUE(altar);
         const int half = altar->GetBuildInfo()->Lattice1 / 2;
@@ -102,7 +103,7 @@ protected:
         ASSERT_TRUE(starter);
         game->tap(starter);
         game->run(0.5);
-        game->tap(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SandTableIconImg");
+        game->tap(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs." + post);
         game->run(0.5);
         ASSERT_TRUE(IsShown(Editor()));
     }
@@ -169,6 +170,27 @@ TEST_F(HeroTeam, ASecondHomeTeamBecomesTheServersTeamAndStaysAfterARestart) {
         EXPECT_EQ(teams.GetEnableTeamId(EType_Team::SandTable), 2);
         EXPECT_THAT(*teams.GetSandTableHomeTeam(0), ElementsAre(0, 0, 0, 0, kStarter, 0, 0, 0, 0));
         EXPECT_FALSE(GetMainPlayer()->GetHeroById(other)->CanBeConsumed());
+    });
+}
+
+TEST_F(HeroTeam, TheTeamDungeonTeamIsKeptOnTheDevice) {
+    const std::vector<std::vector<int>> starterAlone = {{kStarter}};
+    CHeroTeamMgr::Instance()->UpdateTeam(EType_Team::TeamDungeon, &starterAlone, true);
+    openFromTheStartersPage("TeamDefendIconImg");
+    EXPECT_EQ(Editor()->GetTab(), E_HeroTeamFrameTab_TeamDungeon);
+    EXPECT_FALSE(Driver::find(Editor(), "CanvasHomeSet")->isVisible());
+    const int other = IdOfLine(209);
+    place(other, 2);
+    game->tap(Editor(), "BtnCanvas.BtnSave");
+    game->waitUntil([] { return Driver::toast() == GetTextInfo(34251); });
+    game->screenshot("heroes_team_dungeon_" + suffix());
+    game->tap(Editor(), "BtnClose");
+    game->run(1);
+    game.reset();
+    InNewProcess([&] {
+        Driver again(options);
+        again.enterCity();
+        EXPECT_THAT(CHeroTeamMgr::Instance()->GetTeamDungeonTeam(), ElementsAre(kStarter, 0, other, 0, 0, 0, 0, 0, 0));
     });
 }
 
