@@ -16,8 +16,8 @@ def jewel_slot(number):
 
 HERO = canvas("HeroCanvs",
               custom("HeroHead", "HeroHeadBig.xml", size=(180, 230), top=0),
-              icon("PreImg", "back", 56, touch=True, left=0, top=90),
-              icon("NextImg", "next", 56, touch=True, right=0, top=90),
+              icon("PreImg", "back", 56, touch=True, flips=True, left=0, top=90),
+              icon("NextImg", "next", 56, touch=True, flips=True, right=0, top=90),
               button("CanvasGoHeroAtr", "blue", sample="Hero", w=220, h=56, bottom=0),
               w=300, left=0, top=0, bottom=0)
 
@@ -54,5 +54,5 @@ POP = window("CanvasPop", 520, 460, canvas("CanvasMain", column(
 
 form("HeroEquipmentDetail.xml", 900, 620,
      canvas("PageCanvs", HERO, LIST, INFO, touch=True),
-     icon("BackImg", "back", 54, touch=True, left=0, top=0),
+     icon("BackImg", "back", 54, touch=True, flips=True, left=0, top=0),
      MENU, shade(zOrder=99), POP)

@@ -53,7 +53,7 @@ COMPOSE_TOP = canvas("CanvsTop",
                      row(*(rune_cell(f"ItemCanvas_{n}", count=False, touch=False) for n in range(1, 5)), gap=20, w=428, h=RUNE,
                          left=20, top=0),
                      [line(f"LineImg_{n}", left=20 + n * (RUNE + 20) + RUNE // 2 - 12, top=RUNE + 4) for n in range(1, 4)],
-                     image("LineImg_4", "ui/res/hero/posy_melting_line1.png", size=(90, 48), left=470, top=RUNE // 2 - 24),
+                     image("LineImg_4", "ui/res/hero/posy_melting_line1.png", size=(90, 48), flips=True, left=470, top=RUNE // 2 - 24),
                      rune_cell("ItemCanvas_5", size=110, count=False, touch=False, left=580, top=0),
                      price_on("ComposeCanvs", "ui/res/redCrystal.png", "Combine", width=210, right=0, top=40),
                      h=160, top=0)
@@ -78,5 +78,5 @@ MELTING = canvas("MeltingMainCanvs", MELTING_TOP, stack(rune_list(560), top=RUNE
 
 form("ComposeHeroPosy.xml", 980, 680,
      row(*(tab(f"CanvasTab_{n}", sample="Combine", w=190, h=58, Tag=n - 1) for n in (1, 2)), gap=10, w=390, h=58, top=0),
-     icon("BackImg", "back", 54, touch=True, left=0, top=2),
+     icon("BackImg", "back", 54, touch=True, flips=True, left=0, top=2),
      MAIN, MELTING)
