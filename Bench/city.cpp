@@ -50,7 +50,12 @@ TEST(Bench, City) {
     for (int frame = 0; GameLogic::Instance()->GetState() != E_Game_State::Home; ++frame) {
         ASSERT_LT(frame, 10'000);
         const bool loading = GameLogic::Instance()->GetState() == E_Game_State::Loading;
-        const double took = MillisecondsOf([&] { game.frame(); });
+        // Drawn, as the player sees the loading screen: the first drawing of a picture sends it to the graphics card.
+        const double took = MillisecondsOf([&] {
+            game.frame();
+            engine::Runtime::draw();
+            glFinish();
+        });
         if (loading) longestLoadingFrame = std::max(longestLoadingFrame, took);
     }
     game.run(5);

@@ -119,6 +119,12 @@ void Runtime::enterForeground() {
     if (std::exchange(state().inBackground, false) && application()) application()->onEnterForeground();
 }
 
+void Runtime::draw() {
+    if (state().inBackground || !Device::acquire()) return;
+    Director::instance().visitScene(true);
+    Window::instance().present();
+}
+
 Image Runtime::capture() {
     Device* device = Device::acquire();
     if (!device) return {};

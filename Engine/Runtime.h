@@ -36,6 +36,8 @@ public:
     static void enterBackground();
     static void enterForeground();
 
+    // Draws the scene as it stands into the window, without ticking, as the drawing half of a frame would.
+    static void draw();
     // Draws the scene as it stands, without ticking. Works without `start` too; empty when there is no OpenGL.
     static Image capture();
     // PNG, or JPEG for a path ending in ".jpg".

@@ -1,5 +1,9 @@
 #include "Engine/TextureCache.h"
 
+#include <chrono>
+
+#include "Engine/Backend/Device.h"
+
 namespace engine {
 
 TextureCache& TextureCache::instance() {
@@ -20,6 +24,18 @@ Texture* TextureCache::find(const std::string& name) const {
 
 Texture* TextureCache::add(const std::string& name, Image image) {
     return m_textures[name] = makeRef<Texture>(std::move(image));
+}
+
+bool TextureCache::uploadFor(double milliseconds) {
+    Device* device = Device::existing();
+    if (!device) return false;
+    const auto start = std::chrono::steady_clock::now();
+    const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double, std::milli>(milliseconds));
+    for (const auto& [name, texture] : m_textures) {
+        if (device->upload(*texture) && std::chrono::steady_clock::now() >= due) return true;
+    }
+    return false;
 }
 
 void TextureCache::remove(const Texture* texture) {

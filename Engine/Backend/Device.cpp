@@ -108,9 +108,25 @@ bool openSurface() {
 
 }  // namespace
 
+namespace {
+
+Device* g_device = nullptr;
+
+}  // namespace
+
 Device* Device::acquire() {
-    static Device* device = openSurface() ? new Device : nullptr;
+    static Device* device = g_device = openSurface() ? new Device : nullptr;
     return device;
+}
+
+Device* Device::existing() {
+    return g_device;
+}
+
+bool Device::upload(Texture& texture) {
+    if (texture.m_handle) return false;
+    bindTexture(texture);
+    return true;
 }
 
 Device::Device()

@@ -26,6 +26,8 @@ public:
 
     // Opens an offscreen surface when there is no window. Null without OpenGL, which is logged once.
     static Device* acquire();
+    // The device once something has been drawn, or null: never opens a surface.
+    static Device* existing();
 
     // Passes nest: a node may draw into a texture while the window is being drawn.
     void beginPass(const Renderer::Pass& pass);
@@ -43,6 +45,9 @@ public:
     void setStencil(const Stencil& stencil);
     // Starts writing a stencil over a cleared bit.
     void beginStencil(const Stencil& stencil);
+
+    // Sends a picture to the graphics card ahead of its first drawing; false when it is there already.
+    bool upload(Texture& texture);
 
     // Premultiplied.
     Image read(Texture& texture);

@@ -224,6 +224,26 @@ TEST_F(DrawingTest, SheetFramesKeepTheirTrimmedPlace) {
     EXPECT_EQ(TextureCache::instance().size(), 0u);
 }
 
+TEST_F(DrawingTest, PicturesGoToTheCardAheadOfTheirFirstDrawing) {
+    savePicture("ui/art.png", quarters());
+    savePicture("ui/red.png", Image(8, 8, kRed));
+    TextureCache& cache = TextureCache::instance();
+    ASSERT_TRUE(cache.load("ui/art.png"));
+    ASSERT_TRUE(cache.load("ui/red.png"));
+    EXPECT_FALSE(cache.uploadFor(1000)) << "nothing has been drawn yet";
+
+    expectScreen({{2, 2, kBlack}});
+    // With no time to spare, one picture a call still goes.
+    EXPECT_TRUE(cache.uploadFor(0));
+    EXPECT_TRUE(cache.uploadFor(0));
+    EXPECT_FALSE(cache.uploadFor(0));
+
+    Sprite* art = Sprite::fromFile("ui/art.png");
+    art->setAnchorPoint({});
+    scene->addChild(art);
+    expectScreen({{2, 38, kRed}, {38, 38, kGreen}, {2, 2, kBlue}, {38, 2, kWhite}});
+}
+
 TEST_F(DrawingTest, ParticlesFlyAndTheEmitterLeaves) {
     savePicture("dot.png", Image(4, 4, kWhite));
     WriteFile(ScratchDir() / "jet.xml", R"(<Particles texture="dot.png" count="10" duration="0.03" life="1" angle="0"

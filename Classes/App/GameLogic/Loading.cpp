@@ -6,6 +6,7 @@
 #include "Battle/Presentation/GameAIManager.h"
 #include "Data/StaticDB.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "Guide/StepManager.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
@@ -22,6 +23,8 @@
 #include "UIKit/FrameManager.h"
 
 namespace {
+
+constexpr double kUploadMillisecondsPerFrame = 10;
 
 void ShowProgress(int percent) {
     if (g_pLoadFrame) g_pLoadFrame->SetProgressCur(percent);
@@ -62,6 +65,8 @@ void GameLogic::RegisterLoad(E_LoadSetup kind, LoadStep step, int total) {
 
 bool GameLogic::LoadGame() {
     const bool complete = m_loading.RunPass();
+    // What the steps loaded goes to the graphics card a little each frame, not all in the city's first one.
+    engine::TextureCache::instance().uploadFor(kUploadMillisecondsPerFrame);
     ShowProgress(m_loading.GetProgress());
     if (!complete) return false;
 

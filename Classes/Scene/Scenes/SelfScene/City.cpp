@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kHomeMap = 7;
 constexpr float kScreensAcross = 2.2f;
-constexpr int kPiecesAtOnce = 5;
+constexpr int kPiecesAtOnce = 3;  // a piece of ground is a large picture to decode
 constexpr int kUpgradeEffect = 20157;
 constexpr SoundId kUpgradeSound = 160;
 constexpr int kFirstSoldierNode = 5000;
