@@ -159,15 +159,34 @@ int DungePlayer::GetWaitingEnterHeroCount() const {
 
 // ---- Dungeons: heroes, soldiers, buildings, towers, then the go-ahead
 
-Building* DungePlayer::_makeBuilding(const EctypeBuilding& record) {
+DungePlayer::MadeBuilding DungePlayer::_makeBuilding(const EctypeBuilding& record) {
     Building* building = GameObjectManager::Instance()->CreateBuilding(record.baseId);
-    if (!building) return nullptr;
+    if (!building) return {nullptr, nullptr};
     building->SetPos(record.x, record.y);
     building->SetID(record.buildingId);
     building->SetLvl(static_cast<uint8_t>(record.levelIndex + 1));
     building->SetStored(record.stored);
-    SceneBattleProcessor::Instance()->PushDungeonBuilding(record, building);
-    return building;
+    return {building, SceneBattleProcessor::Instance()->PushDungeonBuilding(record, building)};
+}
+
+Hero* DungePlayer::_takeHero(int heroId, uint16_t baseId, uint8_t level, int siteBuildingId, uint8_t skillLevelIndex) {
+    Hero* hero = GameObjectManager::Instance()->CreateHero(baseId);
+    if (!hero) return nullptr;
+    hero->SetID(heroId);
+    hero->SetLvl(level);
+    hero->SetSiteBuildingId(siteBuildingId);
+    hero->SetSkillLvl(skillLevelIndex + 1);
+    if (Hero* former = std::exchange(m_heroes[heroId], hero)) GameObjectManager::Instance()->DestoryObject(former);
+    return hero;
+}
+
+void DungePlayer::_takeSoldiers(std::span<const EctypeSoldier> soldiers) {
+    for (const EctypeSoldier& entry : soldiers) {
+        m_soldierLevels[entry.soldierId] = entry.level;
+        m_garrisons[entry.buildingId].kinds[entry.soldierId] = {.soldierId = static_cast<uint16_t>(entry.soldierId),
+                                                                .count = entry.count};
+        _addSoldierNodes(entry.buildingId, entry.soldierId, entry.count);
+    }
 }
 
 void DungePlayer::_countStorages() {
@@ -190,25 +209,12 @@ void DungePlayer::_countStorages() {
 
 void DungePlayer::Server_RespDungenHero(const MSG_RESP_ECTYPEHERO& msg) {
     _initHero();
-    for (const EctypeHero& entry : Received(msg, msg.heroes, msg.count)) {
-        Hero* hero = GameObjectManager::Instance()->CreateHero(entry.baseId);
-        if (!hero) continue;
-        hero->SetID(entry.heroId);
-        hero->SetLvl(entry.level);
-        hero->SetSiteBuildingId(entry.siteBuildingId);
-        hero->SetSkillLvl(entry.skillLevelIndex + 1);
-        if (Hero* former = std::exchange(m_heroes[entry.heroId], hero))
-            GameObjectManager::Instance()->DestoryObject(former);
-    }
+    for (const EctypeHero& entry : Received(msg, msg.heroes, msg.count))
+        _takeHero(entry.heroId, entry.baseId, entry.level, entry.siteBuildingId, entry.skillLevelIndex);
 }
 
 void DungePlayer::Server_RespDungenSoldier(const MSG_RESP_ECTYPESOLDIER& msg) {
-    for (const EctypeSoldier& entry : Received(msg, msg.soldiers, msg.count)) {
-        m_soldierLevels[entry.soldierId] = entry.level;
-        m_garrisons[entry.buildingId].kinds[entry.soldierId] = {.soldierId = static_cast<uint16_t>(entry.soldierId),
-                                                                .count = entry.count};
-        _addSoldierNodes(entry.buildingId, entry.soldierId, entry.count);
-    }
+    _takeSoldiers(Received(msg, msg.soldiers, msg.count));
 }
 
 void DungePlayer::_addSoldierNodes(int buildingId, int soldierId, int count) {
@@ -240,7 +246,7 @@ void DungePlayer::Server_RespDungenBuilding(const MSG_RESP_ECTYPEBUILDING& msg) 
     SceneManager::GetInstance()->InitBattleScene(kDungeonMap);
     SceneBattleProcessor::Instance()->InitRegionInfo(kDungeonMap);
     for (const EctypeBuilding& record : Received(msg, msg.buildings, msg.count)) {
-        Building* building = _makeBuilding(record);
+        Building* building = _makeBuilding(record).building;
         if (building && !_addBuilding(building, true)) GameObjectManager::Instance()->DestoryObject(building);
     }
     if (msg.isLast == 1) _countStorages();
@@ -517,38 +523,21 @@ void DungePlayer::Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS& msg) 
 void DungePlayer::Server_RespTeamDungeonHero(const MSG_RESP_ROOM_DUNGEON_HERO& msg) {
     _initHero();
     for (const RoomDungeonHero& entry : Received(msg, msg.heroes, msg.count)) {
-        Hero* hero = GameObjectManager::Instance()->CreateHero(entry.baseId);
-        if (!hero) continue;
-        hero->SetID(entry.heroId);
-        hero->SetLvl(entry.level);
-        hero->SetSiteBuildingId(entry.siteBuildingId);
-        hero->SetSkillLvl(entry.skillLevelIndex + 1);
-        hero->SetTalentID(entry.talentId);
-        if (Hero* former = std::exchange(m_heroes[entry.heroId], hero))
-            GameObjectManager::Instance()->DestoryObject(former);
+        if (Hero* hero = _takeHero(entry.heroId, entry.baseId, entry.level, entry.siteBuildingId, entry.skillLevelIndex))
+            hero->SetTalentID(entry.talentId);
     }
 }
 
 void DungePlayer::Server_RespTeamDungeonSoldier(const MSG_RESP_ROOM_DUNGEON_SOLDIER& msg) {
-    for (const EctypeSoldier& entry : Received(msg, msg.soldiers, msg.count)) {
-        m_soldierLevels[entry.soldierId] = entry.level;
-        m_garrisons[entry.buildingId].kinds[entry.soldierId] = {.soldierId = static_cast<uint16_t>(entry.soldierId),
-                                                                .count = entry.count};
-        _addSoldierNodes(entry.buildingId, entry.soldierId, entry.count);
-    }
+    _takeSoldiers(Received(msg, msg.soldiers, msg.count));
 }
 
 void DungePlayer::Server_RespTeamDungeonBuilding(const MSG_RESP_ROOM_DUNGEON_BUILDING& msg) {
     SceneManager::GetInstance()->InitBattleScene(m_battleSceneKind);
     SceneBattleProcessor::Instance()->InitRegionInfo(kDungeonMap);
     for (const EctypeBuilding& record : Received(msg, msg.buildings, msg.count)) {
-        Building* building = GameObjectManager::Instance()->CreateBuilding(record.baseId);
+        const auto [building, unit] = _makeBuilding(record);
         if (!building) continue;
-        building->SetPos(record.x, record.y);
-        building->SetID(record.buildingId);
-        building->SetLvl(static_cast<uint8_t>(record.levelIndex + 1));
-        building->SetStored(record.stored);
-        CBaseBuilding* unit = SceneBattleProcessor::Instance()->PushDungeonBuilding(record, building);
         // A hero site only guards its hero, unseen.
         if (building->Is(BuildingKind::HeroSite)) {
             if (unit) unit->SetShow(false);

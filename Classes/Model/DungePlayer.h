@@ -5,10 +5,13 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <span>
 
 #include "Model/PlayerBase.h"
 
 struct EctypeBuilding;
+struct EctypeSoldier;
+class CBaseBuilding;
 struct Best3LineupTeam;
 struct JudianLineupView;
 
@@ -82,7 +85,16 @@ private:
     static constexpr int kDefaultBattleScene = 5;
 
     std::list<Hero*>& _queue(Queue queue);
-    Building* _makeBuilding(const EctypeBuilding& record);
+    struct MadeBuilding {
+        Building* building;
+        CBaseBuilding* unit;  // the battle's side of it; null where the battle has none
+    };
+    // Placed in the battle too; the building is null for a kind the tables lack.
+    MadeBuilding _makeBuilding(const EctypeBuilding& record);
+    // Made from a dungeon's record; it stands in for any earlier hero of its number. Null for an unknown kind.
+    Hero* _takeHero(int heroId, uint16_t baseId, uint8_t level, int siteBuildingId, uint8_t skillLevelIndex);
+    // The levels, the garrisons and their figures.
+    void _takeSoldiers(std::span<const EctypeSoldier> soldiers);
     void _countStorages();
     void _addSoldierNodes(int buildingId, int soldierId, int count);
     // The boss of the guild or the territory; false when the hero map holds no boss.

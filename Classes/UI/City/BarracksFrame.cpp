@@ -54,14 +54,6 @@ Player& Me() {
     return *GetMainPlayer();
 }
 
-const T_SoldierInfo* SoldierInfo(int soldierId) {
-    return StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
-}
-
-const T_SoldierLvlInfo* LevelOf(int soldierId) {
-    return StaticDB::Instance()->GetSoldierLvlInfo(static_cast<uint8_t>(soldierId), Me().GetSoldierLevel(soldierId));
-}
-
 bool HasTrainingYard() {
     for (const auto& [id, building] : Me().GetBuildingList()) {
         if (building->GetBuildInfo() && building->GetBuildInfo()->SubType == kTrainingSubType) return true;
@@ -129,16 +121,8 @@ void BarracksFrame::_initUI() {
     OverShade(ui().OnClick("NextCanvs", this, &BarracksFrame::_nextClickEvt));
     OverShade(ui().In(kTotalCanvas).OnClick("CanvasSpeed", this, &BarracksFrame::_speedClickEvt));
     if (D_Control* info = OverShade(ui().OnClick("CanvasInfo", this, &BarracksFrame::_btnClick))) info->SetZoomEnable(false);
-    const Controls left = ui().In(page::kLeft);
-    OverCell(left.In("AtrCanvs").OnClick("AtrNextImg", this, &BarracksFrame::_btnClick));
-    left.In("AtrCanvs").SetTag("AtrNextImg", 0);
-    left.In("AtrCanvs").SetVisible("AtrNextImg", false);
-    OverCell(left.OnClick("ImageAttackType", this, &BarracksFrame::_typeClickEvt));
-    OverCell(left.OnClick("ImageDenfenseType", this, &BarracksFrame::_typeClickEvt));
-    for (int armour = 1; armour <= page::kRatioCount; ++armour) {
-        OverCell(ui().In(page::kRatios).OnClick(Format("ImageAttackRatio_%d", armour), this,
-                                                  &BarracksFrame::_typeClickEvt, armour));
-    }
+    page::BindPictures(ui(), this, &BarracksFrame::_typeClickEvt, &BarracksFrame::_btnClick, OverCell);
+    ui().In(page::kLeft).In("AtrCanvs").SetVisible("AtrNextImg", false);
     _hidePopUp();
 }
 
@@ -180,13 +164,13 @@ void BarracksFrame::_refreshQueue() {
 
     std::vector<const BuildSoldier*> shown;
     for (const BuildSoldier& entry : queue) {
-        if (!SoldierInfo(entry.soldierId)) break;
+        if (!page::Info(entry.soldierId)) break;
         shown.push_back(&entry);
     }
     m_queuedSpace = 0;
     int64_t seconds = 0;
     ui().FillList(kQueue, shown, [&](Controls row, const BuildSoldier* entry) {
-        const T_SoldierInfo& soldier = *SoldierInfo(entry->soldierId);
+        const T_SoldierInfo& soldier = *page::Info(entry->soldierId);
         const bool first = m_queuedSpace == 0 && entry == shown.front();
         m_queuedSpace += entry->count * soldier.Space;
         seconds = static_cast<int64_t>(std::floor(static_cast<double>(seconds) + entry->secondsLeft));
@@ -243,7 +227,7 @@ void BarracksFrame::_refreshKinds(bool rebuild) {
     const D_ListBox* list = ui().Find<D_ListBox>(kKinds);
     for (int index = 0; list && index < list->Count(); ++index) {
         D_Control* cell = CellOf(Controls(static_cast<D_Control*>(list->Data(index))));
-        const T_SoldierInfo* soldier = cell ? SoldierInfo(cell->getTag()) : nullptr;
+        const T_SoldierInfo* soldier = cell ? page::Info(cell->getTag()) : nullptr;
         if (soldier) _fillKind(cell, *soldier, Me().CheckSoldierDepend(soldier) != nullptr);
     }
 }
@@ -251,7 +235,7 @@ void BarracksFrame::_refreshKinds(bool rebuild) {
 void BarracksFrame::_fillKind(D_Control* cell, const T_SoldierInfo& soldier, bool locked) {
     const Controls view(cell);
     const int level = Me().GetSoldierLevel(soldier.Id);
-    const T_SoldierLvlInfo* record = LevelOf(soldier.Id);
+    const T_SoldierLvlInfo* record = page::LevelNow(soldier.Id);
     view.SetText("LabelCrys", Format("%d", record ? record->BuildCrystal : 0));
     view.SetVisible("ImageCrys", true);
     view.SetVisible("LabelCrys", true);
@@ -274,7 +258,7 @@ void BarracksFrame::_lockSoldier(D_Control* cell, bool locked) {
     view.SetVisible("ImageLvl", hasLevel);
     view.SetVisible("LabelNum", hasLevel);
     if (hasLevel) view.SetGray("ImageLvl", locked);
-    view.SetVisible("LabelTip", locked && Me().CheckSoldierDepend(SoldierInfo(cell->getTag())) != nullptr);
+    view.SetVisible("LabelTip", locked && Me().CheckSoldierDepend(page::Info(cell->getTag())) != nullptr);
 }
 
 void BarracksFrame::Update(float) {
@@ -298,7 +282,7 @@ void BarracksFrame::Update(float) {
 // ---- Orders
 
 bool BarracksFrame::_checkCreateSoldier(int soldierId) {
-    const T_SoldierInfo* soldier = SoldierInfo(soldierId);
+    const T_SoldierInfo* soldier = page::Info(soldierId);
     if (!soldier) return false;
     if (const SoldierDepend* need = Me().CheckSoldierDepend(soldier)) {
         showTipInfo(page::Requirement(*need));
@@ -313,7 +297,7 @@ bool BarracksFrame::_checkCreateSoldier(int soldierId) {
 }
 
 void BarracksFrame::_order(int soldierId, int count) {
-    const T_SoldierLvlInfo* level = LevelOf(soldierId);
+    const T_SoldierLvlInfo* level = page::LevelNow(soldierId);
     if (!level) return;
     PayAlertFrame::DoPay(E_PayInfoType::Crystal, level->BuildCrystal * count, E_PayAlertType::CreateSoldier,
                          {m_buildingId, soldierId, count}, this);
@@ -329,7 +313,7 @@ void BarracksFrame::_kindClickEvt(D_Control* cell) {
     const int soldierId = cell->getTag();
     if (!_checkCreateSoldier(soldierId)) return;
     int count = 1;
-    const T_SoldierInfo* soldier = SoldierInfo(soldierId);
+    const T_SoldierInfo* soldier = page::Info(soldierId);
     const int used = m_queuedSpace + m_heldSpace;
     if (IsGuideRunning() && soldier->Space > 0 && _capacity() > used) count = (_capacity() - used) / soldier->Space;
     _order(soldierId, std::max(count, 1));
@@ -384,8 +368,8 @@ void BarracksFrame::ShowSoldier(int soldierId) {
     if (!IsShow()) return;
     ui().In(page::kRight).FillList("DefenseListBox", 0, [](Controls, int) {});
     const int level = Me().GetSoldierLevel(soldierId);
-    const T_SoldierInfo* soldier = SoldierInfo(soldierId);
-    const T_SoldierLvlInfo* record = LevelOf(soldierId);
+    const T_SoldierInfo* soldier = page::Info(soldierId);
+    const T_SoldierLvlInfo* record = page::LevelNow(soldierId);
     if (!soldier || !record) return;
     const std::string& name = GetTextInfo(soldier->NameId);
     SetTitle(Format("%s %s", name, Format(GetTextInfo(kLevels), level, level + 1)));

@@ -14,6 +14,7 @@
 #include "Model/Player/Soldiers.h"
 #include "Net/NetCenter/Task.h"
 #include "UI/City/BarracksFrame.h"
+#include "UI/City/SoldierPages.h"
 #include "UI/Shop/RewardTaskFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
@@ -47,13 +48,8 @@ Player& Me() {
     return *GetMainPlayer();
 }
 
-const T_SoldierInfo* SoldierInfo(int soldierId) {
-    return StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
-}
-
 int DonateValue(int soldierId) {
-    const T_SoldierLvlInfo* level =
-        StaticDB::Instance()->GetSoldierLvlInfo(static_cast<uint8_t>(soldierId), Me().GetSoldierLevel(soldierId));
+    const T_SoldierLvlInfo* level = soldier_page::LevelNow(soldierId);
     return level ? level->donate_Value : 0;
 }
 
@@ -167,7 +163,7 @@ void DraughtFrame::refreshMatterList(bool rebuild) {
     if (rebuild) {
         std::vector<const T_SoldierInfo*> kinds;
         for (const int kind : m_kinds) {
-            if (const T_SoldierInfo* soldier = SoldierInfo(kind)) kinds.push_back(soldier);
+            if (const T_SoldierInfo* soldier = soldier_page::Info(kind)) kinds.push_back(soldier);
         }
         ui().In(kHeld).FillList("ListBoxSoldier", kinds, [this](Controls row, const T_SoldierInfo* soldier) {
             const Controls cell = row.In("ItemCanvas");
@@ -216,7 +212,7 @@ void DraughtFrame::refreshDrughList(bool rebuild) {
         cell.SetTag("ImgCancel", kind);
         cell.SetEnabled("ImgCancel", used);
         if (!used) continue;
-        const T_SoldierInfo* soldier = SoldierInfo(kind);
+        const T_SoldierInfo* soldier = soldier_page::Info(kind);
         cell.SetImage("ImgSoldier", soldier ? soldier->Icon_s : std::string());
         cell.SetText("LabelNum", Format("X%d", picked[index]->count));
         m_pending += picked[index]->count * DonateValue(kind);

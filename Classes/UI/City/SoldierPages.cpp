@@ -7,6 +7,7 @@
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
+#include "Model/Player.h"
 
 namespace soldier_page {
 namespace {
@@ -36,6 +37,15 @@ TextId Offset(TextId base, int by) {
 }
 
 }  // namespace
+
+const T_SoldierInfo* Info(int soldierId) {
+    return StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
+}
+
+const T_SoldierLvlInfo* LevelNow(int soldierId) {
+    return StaticDB::Instance()->GetSoldierLvlInfo(static_cast<uint8_t>(soldierId),
+                                                   GetMainPlayer()->GetSoldierLevel(soldierId));
+}
 
 std::string Requirement(const SoldierDepend& need) {
     const T_SoldierInfo* other = StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(need.SoldierId));

@@ -20,6 +20,25 @@ inline constexpr const char* kRight = "CanvasInfo.InfoCanvsRight_Buttom";
 inline constexpr const char* kRatios = "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio";
 inline constexpr int kRatioCount = 5;
 
+// Null for a kind the tables lack.
+const T_SoldierInfo* Info(int soldierId);
+// The record of the level the player's soldiers of this kind have reached.
+const T_SoldierLvlInfo* LevelNow(int soldierId);
+
+// Binds the blow and armour pictures and the armour ratio pictures (tagged 1 to kRatioCount) to `onType`, and the
+// flip between the figures' halves to `onFlip`, starting on the first half; `raise` sets their touch level.
+template <class Frame>
+void BindPictures(Controls frame, Frame* target, void (Frame::*onType)(D_Control*),
+                  void (Frame::*onFlip)(D_Control*), D_Control* (*raise)(D_Control*)) {
+    const Controls left = frame.In(kLeft);
+    raise(left.OnClick("ImageAttackType", target, onType));
+    raise(left.OnClick("ImageDenfenseType", target, onType));
+    for (int armour = 1; armour <= kRatioCount; ++armour)
+        raise(frame.In(kRatios).OnClick("ImageAttackRatio_" + std::to_string(armour), target, onType, armour));
+    raise(left.In("AtrCanvs").OnClick("AtrNextImg", target, onFlip));
+    left.In("AtrCanvs").SetTag("AtrNextImg", 0);
+}
+
 struct Figure {
     TextId name;
     std::string value;

@@ -49,10 +49,6 @@ Player& Me() {
     return *GetMainPlayer();
 }
 
-const T_SoldierInfo* SoldierInfo(int soldierId) {
-    return StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
-}
-
 const T_SoldierLvlInfo* LevelRecord(int soldierId, int level) {
     return StaticDB::Instance()->GetSoldierLvlInfo(static_cast<uint8_t>(soldierId), static_cast<uint8_t>(level));
 }
@@ -113,19 +109,11 @@ void TrainingFrame::_initUI() {
         ui().In(kKinds).In(name).SetImage("ImgSoldier", soldier.Icon_s);
         m_kinds[soldier.Id] = canvas;
     }
-    const Controls left = ui().In(page::kLeft);
-    OverShade(left.OnClick("ImageAttackType", this, &TrainingFrame::_typeClickEvt));
-    OverShade(left.OnClick("ImageDenfenseType", this, &TrainingFrame::_typeClickEvt));
-    for (int armour = 1; armour <= page::kRatioCount; ++armour) {
-        OverShade(ui().In(page::kRatios).OnClick(Format("ImageAttackRatio_%d", armour), this,
-                                                  &TrainingFrame::_typeClickEvt, armour));
-    }
+    page::BindPictures(ui(), this, &TrainingFrame::_typeClickEvt, &TrainingFrame::_btnClick, OverShade);
     OverShade(ui().In(page::kRight).OnClick("UpgradeBtn", this, &TrainingFrame::_upgradeClickEvt));
     OverShade(ui().In(kPageBadge).OnClick("CanvasSpeed", this, &TrainingFrame::_upgradeClickEvt));
     OverShade(ui().In(kBadge).OnClick("CanvasSpeed", this, &TrainingFrame::_btnClick));
     OverShade(ui().OnClick("BackImg", this, &TrainingFrame::_btnClick));
-    OverShade(left.In("AtrCanvs").OnClick("AtrNextImg", this, &TrainingFrame::_btnClick));
-    left.In("AtrCanvs").SetTag("AtrNextImg", 0);
     ui().SetVisible("CanvasPop", false);
 }
 
@@ -158,7 +146,7 @@ void TrainingFrame::_initData() {
     }
 
     for (const auto& [soldierId, canvas] : m_kinds) {
-        const T_SoldierInfo* soldier = SoldierInfo(soldierId);
+        const T_SoldierInfo* soldier = page::Info(soldierId);
         if (!soldier) continue;
         const Controls view(canvas);
         view.SetText("LabelName", GetTextInfo(soldier->NameId));
@@ -240,7 +228,7 @@ void TrainingFrame::ShowSoldierInfo(int soldierId) {
 }
 
 void TrainingFrame::_reflashSoldierInfo() {
-    const T_SoldierInfo* soldier = m_shownId > 0 ? SoldierInfo(m_shownId) : nullptr;
+    const T_SoldierInfo* soldier = m_shownId > 0 ? page::Info(m_shownId) : nullptr;
     const int level = Me().GetSoldierLevel(m_shownId);
     const T_SoldierLvlInfo* now = soldier ? LevelRecord(m_shownId, level) : nullptr;
     if (!now) return;
