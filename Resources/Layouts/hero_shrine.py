@@ -27,8 +27,8 @@ BOTTOM = panel("CanvasBottom", column(
         button("EquipmentBag", "blue", sample="Vault", w=150, h=54), gap=10, h=56), gap=4), h=190, bottom=0)
 
 MAIN = canvas("CanvasMain",
-              canvas("HeroListBoxCanvs", backed("inset", listbox("HeroListBox", ROW, left=6, right=6, top=6, bottom=6)), top=0, bottom=200),
-              icon("ImgHelp", "help", 44, touch=True, right=0, top=-52),
+              canvas("HeroListBoxCanvs", backed("inset", listbox("HeroListBox", ROW, left=6, right=6, top=6, bottom=6)), top=50, bottom=200),
+              icon("ImgHelp", "help", 44, touch=True, right=0, top=0),
               BOTTOM, top=64, bottom=8, left=10, right=10)
 
 

@@ -110,5 +110,9 @@ TEST_F(WideArabicShrine, LooksRightOnAWideWindowInArabic) {
     game->screenshot("heroes_shrine_" + suffix());
     game->tap(Screen(), "CanvasMain.ImgHelp");
     game->run(0.3);
+    EXPECT_TRUE(Driver::find(Screen(), "HelpCanvs")->isVisible());
     game->screenshot("heroes_shrine_rules_" + suffix());
+    game->tapAt({20, 20});  // the shade, beside the rules
+    game->run(0.2);
+    EXPECT_FALSE(Driver::find(Screen(), "HelpCanvs")->isVisible());
 }
