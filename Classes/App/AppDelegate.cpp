@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 
 #include "App/AudioManager.h"
+#include "App/CurlClient.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -46,6 +47,8 @@ AppDelegate::AppDelegate() {
 }
 
 AppDelegate::~AppDelegate() {
+    // Its worker thread is joined here, so that nothing still runs while the program ends.
+    CurlClient::destroyInstance();
     AudioManager::Release();
     engine::Audio::instance().end();
 }

@@ -26,7 +26,7 @@ constexpr TextId kSaved{34251};
 constexpr TextId kTeamTaken{34622};
 constexpr int kHeroTeam = 1;
 constexpr int64_t kRevivalSeconds = 86400;
-constexpr uint8_t kContested = 2;
+[[maybe_unused]] constexpr uint8_t kContested = 2;
 
 enum WarState : uint8_t { IdleAtHome = 0, AtHome = 1, OnNode = 2, OnContestedNode = 3, Fallen = 4 };
 

@@ -16,6 +16,7 @@ public:
     ~GuardScene() override;
 
     int Init() override;
+    using SelfScene::AddBuilding;
     // At (column, row) of the layout, or at a free place for a column below 0. False when it finds no room.
     bool AddBuilding(Building* building, bool animate, int column, int row);
     void RemoveBuilding(Building* building) override;
