@@ -42,6 +42,7 @@ constexpr TextId kSellsFor{42027};
 constexpr TextId kSell{42083};
 constexpr TextId kSellTitle{38229};
 constexpr TextId kYouGet{42086};
+constexpr TextId kMax{80002};
 constexpr TextId kHelpTitle{34599};
 constexpr TextId kHelp[] = {TextId{894}, TextId{895}, TextId{896}, TextId{897}, TextId{898}, TextId{899}};
 
@@ -254,6 +255,7 @@ void HeroEquipmentFrame::_setText() {
     const Controls pop = ui().In(kPop);
     pop.SetTextId("TitleLabel", kSellTitle);
     pop.SetTextId("CanvasMain.ComfirmBtn.Label", kSell);
+    pop.SetTextId("CanvasMain.tomaxBtn.Label", kMax);
     pop.SetText("CanvasMain.ValueCanvs.TipLabel", Format(GetTextInfo(kYouGet), ""));
     const Controls rules = ui().In(kHelpPop).In("RuleCanvs");
     rules.SetTextId("SelectNameLabel", kHelpTitle);
