@@ -29,11 +29,12 @@ Texture* TextureCache::add(const std::string& name, Image image) {
 bool TextureCache::uploadFor(double milliseconds) {
     Device* device = Device::existing();
     if (!device) return false;
-    const auto start = std::chrono::steady_clock::now();
-    const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    const auto due = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                  std::chrono::duration<double, std::milli>(milliseconds));
     for (const auto& [name, texture] : m_textures) {
-        if (device->upload(*texture) && std::chrono::steady_clock::now() >= due) return true;
+        if (Device::isUploaded(*texture)) continue;
+        if (std::chrono::steady_clock::now() >= due) return true;
+        device->upload(*texture);
     }
     return false;
 }

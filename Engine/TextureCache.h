@@ -19,8 +19,8 @@ public:
     // Files a picture made in memory under a name.
     Texture* add(const std::string& name, Image image);
 
-    // Sends pictures that were loaded but not yet drawn to the graphics card, for about this long, so that the frame
-    // that first shows them need not. Does nothing before the first drawn frame. False when none is left.
+    // Sends pictures that were loaded but not yet drawn to the graphics card while this much time is left, so that
+    // the frame that first shows them need not. Does nothing before the first drawn frame. False when none is left.
     bool uploadFor(double milliseconds);
 
     void remove(const Texture* texture);

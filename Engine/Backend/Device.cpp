@@ -123,10 +123,8 @@ Device* Device::existing() {
     return g_device;
 }
 
-bool Device::upload(Texture& texture) {
-    if (texture.m_handle) return false;
-    bindTexture(texture);
-    return true;
+void Device::upload(Texture& texture) {
+    if (!isUploaded(texture)) bindTexture(texture);
 }
 
 Device::Device()

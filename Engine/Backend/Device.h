@@ -46,8 +46,9 @@ public:
     // Starts writing a stencil over a cleared bit.
     void beginStencil(const Stencil& stencil);
 
-    // Sends a picture to the graphics card ahead of its first drawing; false when it is there already.
-    bool upload(Texture& texture);
+    // Sends a picture to the graphics card ahead of its first drawing; nothing when it is there already.
+    void upload(Texture& texture);
+    static bool isUploaded(const Texture& texture) { return texture.m_handle != 0; }
 
     // Premultiplied.
     Image read(Texture& texture);

@@ -233,10 +233,9 @@ TEST_F(DrawingTest, PicturesGoToTheCardAheadOfTheirFirstDrawing) {
     EXPECT_FALSE(cache.uploadFor(1000)) << "nothing has been drawn yet";
 
     expectScreen({{2, 2, kBlack}});
-    // With no time to spare, one picture a call still goes.
-    EXPECT_TRUE(cache.uploadFor(0));
-    EXPECT_TRUE(cache.uploadFor(0));
-    EXPECT_FALSE(cache.uploadFor(0));
+    EXPECT_TRUE(cache.uploadFor(0)) << "no time, so both are left";
+    EXPECT_FALSE(cache.uploadFor(1000));
+    EXPECT_FALSE(cache.uploadFor(0)) << "none is left";
 
     Sprite* art = Sprite::fromFile("ui/art.png");
     art->setAnchorPoint({});

@@ -1,5 +1,8 @@
 // The way from the game-server login to the city, behind the loading screen.
 #include "App/GameLogic.h"
+
+#include <chrono>
+
 #include "App/TextUtil.h"
 #include "App/Tinyxml_loader.h"
 #include "App/Xml.h"
@@ -24,7 +27,7 @@
 
 namespace {
 
-constexpr double kUploadMillisecondsPerFrame = 10;
+constexpr double kLoadingFrameMilliseconds = 25;  // of work, before the frame is drawn
 
 void ShowProgress(int percent) {
     if (g_pLoadFrame) g_pLoadFrame->SetProgressCur(percent);
@@ -64,9 +67,12 @@ void GameLogic::RegisterLoad(E_LoadSetup kind, LoadStep step, int total) {
 }
 
 bool GameLogic::LoadGame() {
+    const auto start = std::chrono::steady_clock::now();
     const bool complete = m_loading.RunPass();
-    // What the steps loaded goes to the graphics card a little each frame, not all in the city's first one.
-    engine::TextureCache::instance().uploadFor(kUploadMillisecondsPerFrame);
+    // What the steps loaded goes to the graphics card in what is left of the frame's time, rather than all in the
+    // city's first frame.
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    engine::TextureCache::instance().uploadFor(kLoadingFrameMilliseconds - spent.count());
     ShowProgress(m_loading.GetProgress());
     if (!complete) return false;
 
