@@ -1,0 +1,298 @@
+#include "UI/Hero/HeroTowerFrame.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "App/AudioManager.h"
+#include "App/Format.h"
+#include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "App/HeroFilter.h"
+#include "Battle/Presentation/ActionPlayer.h"
+#include "Data/Records/Building.h"
+#include "Data/Records/Hero.h"
+#include "Data/Records/HeroGrowth.h"
+#include "Data/StaticDB.h"
+#include "Engine/Actions.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/GameObjectManager.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Objects/TowerBinding.h"
+#include "Model/Player.h"
+#include "Net/Messages/Building.h"
+#include "Net/NetCenter/Building.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/D_TimerImage.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr TextId kNameAndLevel{61};
+constexpr TextId kLevel{74};
+constexpr TextId kBoundHeroes{34145};
+constexpr TextId kNoBoundHero{34146};
+constexpr TextId kNextLevel{34147};
+constexpr TextId kBindTip{34131};
+constexpr E_BtnFuncType kTowerButtonEffect = E_BtnFuncType::HeroIn;
+constexpr size_t kMostBound = 3;
+constexpr int kTopBallLevel = 7;
+
+constexpr const char* kTop = "CanvasMain.HeroCanvas";
+constexpr const char* kPop = "CanvasMain.HeroCanvas.CanvasPop";
+constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
+constexpr const char* kFilter = "CanvasMain.FilterCanvs.FilterBtn";
+constexpr const char* kSlots[] = {"HeroCanvsTop", "HeroCanvsCenter", "HeroCanvsBottom"};
+constexpr const char* kBalls[] = {"CanvsGreen", "CanvsBlue", "CanvsPurple"};
+
+void Click() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+}
+
+bool InCity() {
+    return GameLogic::Instance()->GetState() == E_Game_State::Home;
+}
+
+engine::Color3 QualityColour(int quality) {
+    switch (quality) {
+        case 1: return {27, 252, 255};
+        case 2: return {249, 97, 255};
+        default: return {166, 255, 27};
+    }
+}
+
+// What the hero adds to the ball of its quality.
+int BindExp(const Hero& hero) {
+    return StaticDB::Instance()->GetHeroBindBuildingExp(hero.GetSkillLvl(), hero.GetLvl());
+}
+
+void ShowHead(Controls cell, const Hero& hero) {
+    if (auto* head = cell.FindOptional<D_HeroHeadItem>("HeroHead")) {
+        head->setVisible(true);
+        head->SetHero(&hero);
+        head->SetLevelCanvasVisible(true);
+        head->SetCareer(hero.GetHeroInfo()->Career);
+        head->SetCareerCanvasVisible(true);
+    }
+    cell.SetVisible("AddLabel", true);
+    // The sign leads in either direction of writing.
+    cell.SetText("AddLabel", Format(IsArial() ? "\u200e+%d" : "+%d", BindExp(hero)));
+    cell.SetColor("AddLabel", QualityColour(hero.GetHeroInfo()->Quality));
+}
+
+const BuildingBindHeroExpLevel* BallOf(const Building& tower, int ball) {
+    const auto* bound = GetMainPlayer()->GetBuildingBindHeroLevelInfo(tower.GetID());
+    if (!bound) return nullptr;
+    const auto found = std::ranges::find(*bound, ball, &BuildingBindHeroExpLevel::heroKind);
+    return found == bound->end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+HeroTowerFrame* HeroTowerFrame::m_pThis = nullptr;
+
+HeroTowerFrame* HeroTowerFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+HeroTowerFrame::HeroTowerFrame() : FormBase("heroTower.xml", {.centered = true, .mutex = true}) {}
+
+void HeroTowerFrame::Show(Building* tower) {
+    m_building = tower;
+    if (GameFrame::m_pThis) GameFrame::m_pThis->UnSetBtnFuncEffect(kTowerButtonEffect);
+    if (auto* filter = ui().FindOptional<D_Canvas>(kFilter)) filter->setTag(0);
+    IsShow() ? _initData() : Show();
+}
+
+void HeroTowerFrame::_initUI() {
+    FormBase::_initUI();
+    const Controls top = ui().In(kTop);
+    for (const char* slot : kSlots) OverShade(top.OnClick(slot, this, &HeroTowerFrame::_boundClick));
+    for (int ball = 0; ball < static_cast<int>(std::size(kBalls)); ++ball) {
+        top.Find(kBalls[ball])->setTag(ball);
+        D_Control* image = top.In(kBalls[ball]).Find("BallImg");
+        image->setTag(ball);
+        OverShade(top.In(kBalls[ball]).OnClick("BallImg", this, &HeroTowerFrame::_ballClick));
+    }
+    OverShade(ui().OnClick(kPop, this, &HeroTowerFrame::_hidePop));
+    OverShade(ui().OnClick(kFilter, this, &HeroTowerFrame::_filterClick));
+    ui().Find(kFilter)->setTag(0);
+}
+
+void HeroTowerFrame::_setText() {
+    FormBase::_setText();
+    ui().In(kTop).SetTextId("LabelTip", kBindTip);
+    ui().In(kPop).SetTextId("LabelTipNext", kNextLevel);
+}
+
+void HeroTowerFrame::_initData() {
+    if (m_building && !GameObjectManager::Instance()->IsAlive(m_building)) m_building = nullptr;
+    if (!m_building) return;
+    SetTitle(Format(GetTextInfo(kNameAndLevel), GetTextInfo(m_building->GetBuildInfo()->NameId), m_building->GetLvl()));
+    _hidePop();
+    if (D_Control* stage = ui().Find("CanvasMain.HeroCanvas.BuildingCanvas")) {
+        if (m_buildingPicture) std::exchange(m_buildingPicture, {})->removeFromParent();
+        if (engine::Node* picture =
+                ActionPlayer::GetInstance()->GetNodeWithShadow(m_building->GetBaseID(), m_building->GetLvl())) {
+            picture->setScale(picture->getScale() * 0.5f * D_UI::Instance()->GetScale());
+            picture->setPosition(engine::Point(stage->Width() / 2, stage->Height() / 2));
+            stage->addChild(picture);
+            m_buildingPicture = picture;
+        }
+    }
+    m_colour = BindingKindOf(*m_building).value_or(0);
+    const Controls top = ui().In(kTop);
+    for (size_t ball = 0; ball < std::size(kBalls); ++ball)
+        top.In(kBalls[ball]).SetImage("BallImg", Format("ui/res/heroTower/ball_%d_%d.png", m_colour, static_cast<int>(ball)));
+    _initHeroList();
+    _setBoundHeroes();
+    _initBindHeroLevelInfo(false);
+}
+
+void HeroTowerFrame::Refresh(Building* tower) {
+    if (!IsShow() || tower != m_building) return;
+    _hidePop();
+    _initHeroList();
+    _setBoundHeroes();
+    _initBindHeroLevelInfo(true);
+}
+
+std::vector<int> HeroTowerFrame::_boundIds() const {
+    std::vector<int> ids;
+    const MSG_BUILDINGBINDHERO* binding = m_building ? GetMainPlayer()->GeBuildingBindHero(m_building->GetID()) : nullptr;
+    if (!binding) return ids;
+    for (const uint8_t heroId : binding->heroes())
+        if (GetMainPlayer()->GetHeroById(heroId)) ids.push_back(heroId);
+    return ids;
+}
+
+void HeroTowerFrame::_setBoundHeroes() {
+    const std::vector<int> bound = _boundIds();
+    const Controls top = ui().In(kTop);
+    for (size_t slot = 0; slot < std::size(kSlots); ++slot) {
+        const Controls cell = top.In(kSlots[slot]);
+        const Hero* hero = slot < bound.size() ? GetMainPlayer()->GetHeroById(bound[slot]) : nullptr;
+        cell.Root()->setTag(hero ? static_cast<int>(hero->GetID()) : 0);
+        cell.Root()->SetTouchEnable(hero != nullptr);
+        if (hero) {
+            ShowHead(cell, *hero);
+        } else {
+            cell.SetVisible("HeroHead", false);
+            cell.SetVisible("AddLabel", false);
+        }
+    }
+}
+
+void HeroTowerFrame::_initHeroList() {
+    std::vector<Hero*> heroes;
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) {
+        if (!hero->GetHeroInfo() || hero->GetHeroInfo()->UnFight) continue;
+        if (hero->GetSiteBuildingId() != 0 || hero->GetBindBuildingId() != 0 || hero->GetTotemBuildingId() != 0) continue;
+        heroes.push_back(hero);
+    }
+    std::ranges::stable_sort(heroes, SortHero);
+    HeroFilter(heroes, ui().Find<D_Canvas>(kFilter));
+    ui().FillList(kList, heroes, [&](Controls row, Hero* hero) {
+        D_Control* cell = row.Find("HeroCanvs");
+        cell->setTag(static_cast<int>(hero->GetID()));
+        ShowHead(row.In("HeroCanvs"), *hero);
+        OverShade(row.OnClick("HeroCanvs", this, &HeroTowerFrame::_heroClick));
+    });
+}
+
+void HeroTowerFrame::_initBindHeroLevelInfo(bool animated) {
+    if (!m_building) return;
+    const Controls top = ui().In(kTop);
+    for (int index = 0; index < static_cast<int>(std::size(kBalls)); ++index) {
+        const BuildingBindHeroExpLevel* entry = BallOf(*m_building, index);
+        const int level = entry && entry->levelInfo ? entry->levelInfo->Level : 0;
+        const T_BuildingBindHeroLevelInfo* next = StaticDB::Instance()->GetBuildingBindHeroLevelInfoNext(
+            static_cast<uint8_t>(m_colour), static_cast<uint8_t>(index), static_cast<uint8_t>(level));
+        const Controls ball = top.In(kBalls[index]);
+        ball.SetText("ExpLabel", Format("%d/%d", entry ? static_cast<int>(entry->exp) : 0, next ? next->Exp : 0));
+        const float percent = level * 100.0f / kTopBallLevel;
+        if (auto* ring = ball.FindOptional<D_TimerImage>("RingImg")) {
+            ring->stopAllActions();
+            if (animated && level != m_ballLevels[index]) {
+                ring->runAction(engine::actions::progressTo(0.3f, percent));
+            } else {
+                ring->setPercentage(percent);
+            }
+        }
+        m_ballLevels[index] = level;
+    }
+}
+
+void HeroTowerFrame::_send(const std::vector<int>& heroIds) {
+    if (!m_building || !InCity()) return;
+    std::vector<uint32_t> ids(heroIds.begin(), heroIds.end());
+    RequestBuildingBindHero(m_building->GetID(), ids);
+}
+
+void HeroTowerFrame::_heroClick(D_Control* cell) {
+    if (ui().Find<D_ListBox>(kList)->IsDragged()) return;
+    Click();
+    _hidePop();
+    std::vector<int> bound = _boundIds();
+    const int heroId = cell->getTag();
+    if (bound.size() >= kMostBound || std::ranges::find(bound, heroId) != bound.end()) return;
+    const Hero* hero = GetMainPlayer()->GetHeroById(heroId);
+    if (!hero || hero->GetSiteBuildingId() != 0 || hero->GetTotemBuildingId() != 0 || hero->GetBindBuildingId() != 0) return;
+    bound.push_back(heroId);
+    _send(bound);
+}
+
+void HeroTowerFrame::_boundClick(D_Control* slot) {
+    Click();
+    _hidePop();
+    std::vector<int> bound = _boundIds();
+    if (std::erase(bound, slot->getTag()) == 0) return;
+    _send(bound);
+}
+
+void HeroTowerFrame::_ballClick(D_Control* image) {
+    using namespace engine::actions;
+    if (!m_building) return;
+    Click();
+    const int index = image->getTag();
+    D_Control* ball = ui().In(kTop).Find(kBalls[index]);
+    D_Control* pop = ui().Find(kPop);
+    pop->setVisible(true);
+    // The ball sits in a row of its own: place the pop-up in the space of its parent.
+    const engine::Point corner = pop->getParent()->convertToNodeSpace(ball->convertToWorldSpace(engine::Point(0, 0)));
+    pop->setPosition(corner + engine::Point((ball->Width() - pop->Width()) / 2, ball->Height() * 2 / 3));
+    pop->stopAllActions();
+    pop->setScale(1);
+    pop->runAction(sequence({scaleTo(0.1f, 1.06f), scaleTo(0.1f, 1)}));
+
+    const BuildingBindHeroExpLevel* entry = BallOf(*m_building, index);
+    const T_BuildingBindHeroLevelInfo* reached = entry ? entry->levelInfo : nullptr;
+    const Controls panel = ui().In(kPop);
+    panel.SetText("LabelTip",
+                  Format("%s(%s)", GetTextInfo(kBoundHeroes), Format(GetTextInfo(kLevel), reached ? reached->Level : 0)));
+    if (reached) {
+        panel.SetTextId("LabelCur", reached->TextId);
+        panel.SetTextId("LabelNext", reached->NameId);
+    } else {
+        const T_BuildingBindHeroLevelInfo* first = StaticDB::Instance()->GetBuildingBindHeroLevelInfoNext(
+            static_cast<uint8_t>(m_colour), static_cast<uint8_t>(index), 0);
+        panel.SetTextId("LabelCur", kNoBoundHero);
+        panel.SetTextId("LabelNext", first ? first->TextId : TextId{});
+    }
+}
+
+void HeroTowerFrame::_hidePop() {
+    ui().SetVisible(kPop, false);
+}
+
+void HeroTowerFrame::_filterClick() {
+    Click();
+    D_Control* filter = ui().Find(kFilter);
+    filter->setTag(filter->getTag() + 1);
+    _initHeroList();
+}

@@ -1,0 +1,200 @@
+// Binding a hero to a tower, from the tower's own button in the city: the ball of the hero's quality fills, the
+// binding outlives a restart, and in the next battle the tower's hit points have risen by the ball's bonus.
+#include <gmock/gmock.h>
+
+#include "Battle/Simulation/CBaseBuilding.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
+#include "Data/Records/Building.h"
+#include "Data/Records/Hero.h"
+#include "Data/Records/HeroGrowth.h"
+#include "Data/StaticDB.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/Building.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroTowerFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr uint16_t kArrowTower = 17;
+constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
+constexpr const char* kTop = "CanvasMain.HeroCanvas";
+
+void RaiseATower(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::Building building;
+        building.baseId = kArrowTower;
+        building.level = 1;
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        building.x = centre.x;
+        building.y = centre.y + 6;
+        while (!server::city::standsFree(account, building)) ++building.x;
+        server::city::addBuilding(account, building);
+        for (const int baseId : {209, 212, 221}) server::addHero(account, baseId);
+    });
+    game.run(1);
+}
+
+HeroTowerFrame* Screen() {
+    return HeroTowerFrame::Instance();
+}
+
+D_Control* CellOf(int heroId) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+    for (int row = 0; row < list->Count(); ++row) {
+        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("HeroCanvs");
+        if (cell->getTag() == heroId) return cell;
+    }
+    return nullptr;
+}
+
+Hero* HeroOfBase(int baseId) {
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
+        if (hero->GetBaseID() == baseId) return hero;
+    return nullptr;
+}
+
+std::vector<int> BoundTo(const Building& tower) {
+    std::vector<int> ids;
+    if (const MSG_BUILDINGBINDHERO* binding = GetMainPlayer()->GeBuildingBindHero(tower.GetID()))
+        for (const uint8_t id : binding->heroes()) ids.push_back(id);
+    return ids;
+}
+
+class HeroTower : public testing::Test {
+protected:
+    explicit HeroTower(DriverOptions options = {}) : options(std::move(options)) {
+        InNewProcess([&] { RaiseATower(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    Building* tower() const { return GetMainPlayer()->GetBuildingByBaseId(kArrowTower); }
+
+    void openTheTower() {
+        ASSERT_TRUE(tower());
+        const int half = tower()->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(tower()->GetPosX() + half, tower()->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), "ButtomCanvas.HeroInBtn");
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(Screen()));
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    void bindAndLook() {
+        openTheTower();
+        game->screenshot("heroes_tower_empty_" + suffix());
+        Hero* hero = HeroOfBase(211);
+        ASSERT_TRUE(hero);
+        ASSERT_TRUE(CellOf(static_cast<int>(hero->GetID())));
+        game->tap(CellOf(static_cast<int>(hero->GetID())));
+        game->waitUntil([&] { return hero->GetBindBuildingId() != 0; });
+        game->run(0.5);
+        game->tap(Screen(), std::string(kTop) + ".CanvsGreen.BallImg");
+        game->run(0.5);
+        game->screenshot("heroes_tower_" + suffix());
+        game->tap(Screen(), std::string(kTop) + ".CanvasPop");
+        game->run(0.3);
+    }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct WideArabicHeroTower : HeroTower {
+    WideArabicHeroTower() : HeroTower({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+}  // namespace
+
+TEST_F(HeroTower, ABoundHeroFillsItsBallLeavesTheListAndIsSpared) {
+    bindAndLook();
+    Hero* first = HeroOfBase(211);
+    const int firstId = static_cast<int>(first->GetID());
+    EXPECT_EQ(first->GetBindBuildingId(), tower()->GetID());
+    EXPECT_FALSE(first->CanBeConsumed());
+    EXPECT_EQ(CellOf(firstId), nullptr);
+    EXPECT_EQ(CellOf(static_cast<int>(HeroOfBase(503)->GetID())), nullptr);  // fodder never fights
+    EXPECT_EQ(Driver::find(Screen(), std::string(kTop) + ".HeroCanvsTop")->getTag(), firstId);
+    const int exp = StaticDB::Instance()->GetHeroBindBuildingExp(first->GetSkillLvl(), first->GetLvl());
+    EXPECT_EQ(Driver::text(Screen(), std::string(kTop) + ".HeroCanvsTop.AddLabel"), "+" + std::to_string(exp));
+    EXPECT_THAT(Driver::text(Screen(), std::string(kTop) + ".CanvsGreen.ExpLabel"),
+                testing::StartsWith(std::to_string(exp) + "/"));
+
+    // Three at most: with the tower full, a fourth hero is not sent.
+    for (const int baseId : {209, 212}) {
+        const int heroId = static_cast<int>(HeroOfBase(baseId)->GetID());
+        game->tap(CellOf(heroId));
+        game->waitUntil([&] { return GetMainPlayer()->GetHeroById(heroId)->GetBindBuildingId() != 0; });
+    }
+    ASSERT_EQ(BoundTo(*tower()).size(), 3u);
+    const int fourth = static_cast<int>(HeroOfBase(221)->GetID());
+    ASSERT_TRUE(CellOf(fourth));
+    game->tap(CellOf(fourth));
+    game->run(1);
+    EXPECT_EQ(BoundTo(*tower()).size(), 3u);
+    EXPECT_EQ(GetMainPlayer()->GetHeroById(fourth)->GetBindBuildingId(), 0);
+
+    // Tapping a bound hero lets it go; the others keep their order.
+    game->tap(Screen(), std::string(kTop) + ".HeroCanvsTop");
+    game->waitUntil([&] { return first->GetBindBuildingId() == 0; });
+    EXPECT_EQ(BoundTo(*tower()).size(), 2u);
+    EXPECT_TRUE(CellOf(firstId));
+}
+
+TEST_F(HeroTower, ABindingIsStillThereAfterARestartAndStrengthensTheTowerInBattle) {
+    bindAndLook();
+    // Three heroes of one quality together reach the ball's first level.
+    std::vector<int> bound{static_cast<int>(HeroOfBase(211)->GetID())};
+    for (const int baseId : {209, 212}) {
+        const int heroId = static_cast<int>(HeroOfBase(baseId)->GetID());
+        game->tap(CellOf(heroId));
+        game->waitUntil([&] { return GetMainPlayer()->GetHeroById(heroId)->GetBindBuildingId() != 0; });
+        bound.push_back(heroId);
+    }
+    const int towerId = tower()->GetID();
+    game.reset();
+    InNewProcess([&] {
+        Driver again(options);
+        again.enterCity();
+        again.run(1);
+        Player& player = *GetMainPlayer();
+        const Building* tower = player.GetBuilding(towerId);
+        ASSERT_TRUE(tower);
+        EXPECT_EQ(BoundTo(*tower), bound);
+        for (const int heroId : bound) {
+            const Hero* hero = player.GetHeroById(heroId);
+            ASSERT_TRUE(hero);
+            EXPECT_EQ(hero->GetBindBuildingId(), towerId);
+        }
+        const auto* levels = player.GetBuildingBindHeroLevelInfo(towerId);
+        ASSERT_TRUE(levels && levels->size() == 1);
+        const T_BuildingBindHeroLevelInfo* ball = levels->front().levelInfo;
+        ASSERT_TRUE(ball);
+        ASSERT_GT(ball->Defense_Hp, 0);
+
+        player.CreateDefensiveBattle(0);
+        again.run(1);
+        CBaseBuilding* fighting = SceneBattleProcessor::Instance()->GetRegion().GetBaseBuilding(towerId);
+        ASSERT_TRUE(fighting);
+        const int plain = tower->GetLvlInfo()->Defense_Hp;
+        EXPECT_EQ(fighting->GetMaxHP(), static_cast<int>(plain * (ball->Defense_Hp * 0.01 + 1)));
+    });
+}
+
+TEST_F(WideArabicHeroTower, LooksRightOnAWideWindowInArabic) {
+    bindAndLook();
+}
