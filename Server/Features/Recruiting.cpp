@@ -1,9 +1,12 @@
 // Recruiting heroes: one free draw a day, the picks that the crystal shop's score pays for, draws for gems (one or
 // three), for honour at a price that rises with each, and for rainbow stones. A draw that the player cannot pay, or
-// whose heroes would not fit, is refused and answered with no hero.
+// whose heroes would not fit, is refused and answered with no hero. A player who recruits cards gets each drawn hero's
+// card in the bag instead.
 #include <ctime>
+#include <functional>
 
 #include "Server/Feature.h"
+#include "Server/Features/Bag.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/ItemShops.h"
 #include "Server/Features/Wallet.h"
@@ -110,13 +113,20 @@ void refuse(Account& account, uint32_t kind, int count) {
     answer(account, kind == kFreeDraw ? 1 : answerKind(kind, count), {});
 }
 
-void recruit(Account& account, const MSG_REQUEST_CREATEHERO& request) {
-    const int count = request.count;
-    const uint32_t kind = request.drawKind;
+// The hero card of a line: the item that becomes that hero when it is used.
+int cardOf(const Account& account, int baseId) {
+    const Row* cards = account.world().table("HeroMatchProps.xml").level(1);
+    const Row* card = cards ? cards->find("Id", baseId) : nullptr;
+    return card ? card->number("PropsId") : 0;
+}
+
+// Draws `count` lines for the draw and takes its price; an empty list when the draw is unknown, cannot be paid, or
+// gives nothing. `fits` tells whether the drawn lines have room, before anything is paid.
+std::vector<int> draw(Account& account, uint32_t kind, int count, const std::function<bool(const std::vector<int>&)>& fits) {
     const bool single = count == 1;
     const bool known = (kind == kGemDraw && count >= 1 && count <= kMostGemDraws) ||
                        ((kind == kHonorDraw || kind == kFreeDraw || kind == kCrystalShopDraw || kind == kRainbowDraw) && single);
-    if (!known || freeHeroSlots(account) < count) return refuse(account, kind, count);
+    if (!known) return {};
 
     const bool rainbow = kind == kRainbowDraw;
     const auto byQuality = drawable(account, rainbow);
@@ -130,40 +140,81 @@ void recruit(Account& account, const MSG_REQUEST_CREATEHERO& request) {
                                      return row && row->number("Quality") > 0;
                                  });
         const int baseId = drawOne(account, byQuality, odds, lastOfThree ? 1 : 0);
-        if (baseId == 0) return refuse(account, kind, count);
+        if (baseId == 0) return {};
         baseIds.push_back(baseId);
     }
+    if (!fits(baseIds)) return {};
 
     Recruits& recruits = account.state<Recruits>();
-    uint8_t answeredKind = answerKind(kind, count);
     switch (kind) {
         case kFreeDraw:
-            if (!freeDrawLeft(account)) return answer(account, answeredKind, {});
+            if (!freeDrawLeft(account)) return {};
             recruits.lastFreeDraw = account.now();
             break;
         case kCrystalShopDraw:
-            if (!takeCrystalShopPick(account)) return answer(account, answeredKind, {});
+            if (!takeCrystalShopPick(account)) return {};
             break;
         case kGemDraw:
             if (!spend(account, Currency::Credit, int64_t{count} * account.world().table("Hero.xml").number("NeedCash")))
-                return answer(account, answeredKind, {});
+                return {};
             break;
         case kHonorDraw: {
             const int price = honorPrice(account, recruits.honorDraws + 1);
-            if (price < 0 || !spend(account, Currency::Honor, price)) return answer(account, answeredKind, {});
+            if (price < 0 || !spend(account, Currency::Honor, price)) return {};
             ++recruits.honorDraws;
             break;
         }
         case kRainbowDraw: {
             const int stones = globalValue(account, "hero_rainbow");
-            if (stones <= 0 || !spend(account, Currency::RainbowStone, stones)) return answer(account, answeredKind, {});
+            if (stones <= 0 || !spend(account, Currency::RainbowStone, stones)) return {};
             break;
         }
-        default: return answer(account, answeredKind, {});
+        default: return {};
     }
+    return baseIds;
+}
+
+void recruit(Account& account, const MSG_REQUEST_CREATEHERO& request) {
+    const int count = request.count;
+    const uint32_t kind = request.drawKind;
+    if (freeHeroSlots(account) < count) return refuse(account, kind, count);
+    const std::vector<int> baseIds = draw(account, kind, count, [](const std::vector<int>&) { return true; });
+    if (baseIds.empty()) return refuse(account, kind, count);
     std::vector<int> drawn;
     for (const int baseId : baseIds) drawn.push_back(addHero(account, baseId).id);
-    answer(account, answeredKind, drawn);
+    answer(account, answerKind(kind, count), drawn);
+}
+
+// The same draws, for a player who recruits hero cards into the bag instead of heroes.
+void recruitCards(Account& account, const MSG_REQUEST_CREATEHEROEX& request) {
+    constexpr uint8_t kRefused = 1;
+    constexpr uint8_t kBagFull = 2;
+    Items cards;
+    bool given = false;
+    uint8_t result = kRefused;
+    const std::vector<int> baseIds = draw(account, request.drawKind, request.count, [&](const std::vector<int>& drawn) {
+        cards.clear();
+        for (const int baseId : drawn) {
+            const int card = cardOf(account, baseId);
+            if (card == 0) return false;
+            ++cards[card];
+        }
+        // Given ahead of the price, so that a full bag costs nothing; taken back below if the price is not paid.
+        given = giveItems(account, cards);
+        if (!given) result = kBagFull;
+        return given;
+    });
+    if (baseIds.empty()) {
+        if (given)
+            for (const auto& [card, count] : cards) (void)takeItem(account, card, count);
+        return account.send(MSG_RESP_CREATEHEROEX{.result = result});
+    }
+    MSG_RESP_CREATEHEROEX answer{};
+    std::vector<HeroCardEntry> entries;
+    for (const int baseId : baseIds)
+        entries.push_back({.baseId = static_cast<uint16_t>(baseId), .itemId = static_cast<uint16_t>(cardOf(account, baseId))});
+    answer.count = FillEntries(answer.cards, entries);
+    account.send(answer);
 }
 
 void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
@@ -171,7 +222,7 @@ void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
     role.recruitHonor = owner.state<Recruits>().honorDraws;
 }
 
-const auto kRecruiting = Feature().handles(recruit).onRoleInfo(describe);
+const auto kRecruiting = Feature().handles(recruit).handles(recruitCards).onRoleInfo(describe);
 
 }  // namespace
 }  // namespace server

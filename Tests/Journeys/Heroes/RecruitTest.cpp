@@ -11,6 +11,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Item.h"
+#include "Net/Messages/ItemRules.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
@@ -33,18 +34,22 @@ using testing::SizeIs;
 constexpr uint16_t kHeroAltar = 2;
 constexpr const char* kOnce = "HeroRecruiCanvs.RecruitCanvs.CashCanvs.OnceCanvs";
 
-void RaiseTheAltar(const DriverOptions& options) {
+// With the bag's building too, for the draws that fill the bag.
+void RaiseTheAltar(const DriverOptions& options, bool withBag = false) {
     Driver game(options);
     game.enterCity();
-    game.withAccount([](server::Account& account) {
-        server::Building altar;
-        altar.baseId = kHeroAltar;
-        altar.level = 1;
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        altar.x = centre.x;
-        altar.y = centre.y + 6;
-        while (!server::city::standsFree(account, altar)) ++altar.x;
-        server::city::addBuilding(account, altar);
+    game.withAccount([&](server::Account& account) {
+        for (const int baseId : {int{kHeroAltar}, int{kItemHouseId}}) {
+            if (baseId == kItemHouseId && !withBag) continue;
+            server::Building building;
+            building.baseId = baseId;
+            building.level = 1;
+            const server::Building& centre = server::buildingsOf(account).begin()->second;
+            building.x = centre.x;
+            building.y = centre.y + 6;
+            while (!server::city::standsFree(account, building)) ++building.x;
+            server::city::addBuilding(account, building);
+        }
     });
     game.run(1);
 }
@@ -63,8 +68,8 @@ std::string OfferText(int row, const char* path) {
 
 class Recruit : public testing::Test {
 protected:
-    explicit Recruit(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { RaiseTheAltar(this->options); });
+    explicit Recruit(DriverOptions options = {}, bool withBag = false) : options(std::move(options)) {
+        InNewProcess([&] { RaiseTheAltar(this->options, withBag); });
         game.emplace(this->options);
         game->enterCity();
     }
@@ -87,6 +92,10 @@ protected:
 
     DriverOptions options;
     std::optional<Driver> game;
+};
+
+struct CardRecruit : Recruit {
+    CardRecruit() : Recruit({}, true) {}
 };
 
 struct WideArabicRecruit : Recruit {
@@ -183,4 +192,29 @@ TEST_F(Recruit, ThreeForGemsFillAllSlotsAndCostThreePrices) {
     for (const char* slot : {"RecruitInfo_1", "RecruitInfo_2", "RecruitInfo_3"})
         EXPECT_NE(dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot))->GetHeroId(), 0) << slot;
     game->screenshot("heroes_recruit_three");
+}
+
+TEST_F(CardRecruit, WithTheCardSwitchOnThreeForGemsPutThreeHeroCardsInTheBag) {
+    Player& player = *GetMainPlayer();
+    const int price = StaticDB::Instance()->GetHeroSettings().NeedCash;
+    game->withAccount([&](server::Account& account) { server::setBalance(account, Currency::Credit, 3 * price + 7); });
+    game->run(0.5);
+    player.SetHeroMethod(1);  // the switch of the recruit page, kept on the device
+    openTheList();
+    const size_t heroes = player.GetHeroes().size();
+    const auto cardsHeld = [] {
+        int held = 0;
+        for (const uint16_t card : {20201, 20211, 20221, 20231, 20241, 20311, 20321, 20331, 20411, 20431, 20441, 20481,
+                                    20491, 20731, 20741})
+            held += CItemMgr::Instance()->GetItemNumByID(card);
+        return held;
+    };
+    game->tap(OfferButton(3));
+    game->waitUntil([&] { return cardsHeld() == 3; });
+    game->run(2);
+    EXPECT_EQ(player.GetHeroes().size(), heroes);
+    EXPECT_EQ(player.GetCredit(), 7);
+    for (const char* slot : {"RecruitInfo_1", "RecruitInfo_2", "RecruitInfo_3"})
+        EXPECT_NE(dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot))->GetHeroId(), 0) << slot;
+    game->screenshot("heroes_recruit_cards");
 }
