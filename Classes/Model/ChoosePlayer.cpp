@@ -17,6 +17,7 @@
 #include "Data/StaticDB.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
+#include "Model/Objects/NewBuilding.h"
 #include "Model/Objects/TowerBinding.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
@@ -123,11 +124,8 @@ Hero* ChoosePlayer::getTeamDungeHero(int heroId) const {
 
 void ChoosePlayer::Server_RespBuildingInfo(const MSG_RESP_BUILDINFO& msg) {
     for (const BuildingEntry& entry : Received(msg, msg.buildings, msg.count)) {
-        Building* building = GameObjectManager::Instance()->CreateBuilding(entry.baseId);
+        Building* building = NewBuilding(entry.baseId, entry.buildingId, entry.levelIndex + 1, entry.x, entry.y);
         if (!building) continue;
-        building->SetPos(entry.x, entry.y);
-        building->SetLvl(static_cast<uint8_t>(std::clamp<int>(entry.levelIndex + 1, 0, building->GetBuildInfo()->LevelCount)));
-        building->SetID(entry.buildingId);
         building->StartJob(entry.jobSeconds);
         building->SetStored(entry.stored);
         if (!_addBuilding(building, true)) {
@@ -279,12 +277,9 @@ void ChoosePlayer::CreateTeamDefendBattle() {
         size_t nextTower = 0;
         for (const TeamDefendPlacement& placement : Received(member, layout.buildings, layout.count)) {
             const uint16_t id = ++number;
-            Building* building = GameObjectManager::Instance()->CreateBuilding(placement.baseId);
-            if (!building) continue;
             const int level = LevelIn(layout, placement.baseId);
-            building->SetPos(placement.x, placement.y);
-            building->SetLvl(static_cast<uint8_t>(level));
-            building->SetID(id);
+            Building* building = NewBuilding(placement.baseId, id, level, placement.x, placement.y);
+            if (!building) continue;
             building->StartJob(0);
             building->SetStored(0);
             if (!_addBuilding(building, true)) {

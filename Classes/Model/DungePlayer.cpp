@@ -22,6 +22,7 @@
 #include "Guide/StepManager.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
+#include "Model/Objects/NewBuilding.h"
 #include "Model/Objects/TowerBinding.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
@@ -160,11 +161,8 @@ int DungePlayer::GetWaitingEnterHeroCount() const {
 // ---- Dungeons: heroes, soldiers, buildings, towers, then the go-ahead
 
 DungePlayer::MadeBuilding DungePlayer::_makeBuilding(const EctypeBuilding& record) {
-    Building* building = GameObjectManager::Instance()->CreateBuilding(record.baseId);
+    Building* building = NewBuilding(record.baseId, record.buildingId, record.levelIndex + 1, record.x, record.y);
     if (!building) return {nullptr, nullptr};
-    building->SetPos(record.x, record.y);
-    building->SetID(record.buildingId);
-    building->SetLvl(static_cast<uint8_t>(record.levelIndex + 1));
     building->SetStored(record.stored);
     return {building, SceneBattleProcessor::Instance()->PushDungeonBuilding(record, building)};
 }

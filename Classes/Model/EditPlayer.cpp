@@ -7,6 +7,7 @@
 #include "Data/Records/Building.h"
 #include "Model/LabelManager.h"
 #include "Model/Objects/GameObjectManager.h"
+#include "Model/Objects/NewBuilding.h"
 #include "Model/Player.h"
 #include "Net/Messages/Building.h"
 #include "Net/Messages/Role.h"
@@ -279,12 +280,8 @@ void EditPlayer::ExitEditMode() {
 
 void EditPlayer::Server_RespBuildingInfo(const MSG_RESP_BUILDINFO& msg) {
     for (const BuildingEntry& entry : Received(msg, msg.buildings, msg.count)) {
-        Building* building = GameObjectManager::Instance()->CreateBuilding(entry.baseId);
+        Building* building = NewBuilding(entry.baseId, entry.buildingId, entry.levelIndex + 1, entry.x, entry.y);
         if (!building) continue;
-        building->SetPos(entry.x, entry.y);
-        building->SetLvl(static_cast<uint8_t>(
-            std::clamp<int>(entry.levelIndex + 1, 0, building->GetBuildInfo()->LevelCount)));
-        building->SetID(entry.buildingId);
         building->StartJob(entry.jobSeconds);
         if (!_addBuilding(building, true)) {
             GameObjectManager::Instance()->DestoryObject(building);

@@ -1,5 +1,10 @@
 #include "Model/Objects/GameObjectManager.h"
 
+#include "Model/Objects/NewBuilding.h"
+
+#include <algorithm>
+
+#include "Data/Records/Building.h"
 #include "Data/StaticDB.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -43,4 +48,13 @@ Hero* GameObjectManager::CreateHero(uint16_t baseId) {
 
 int GameObjectManager::DestoryObject(GameObject* object) {
     return static_cast<int>(m_live.erase(object));
+}
+
+Building* NewBuilding(uint16_t baseId, int buildingId, int level, uint16_t x, uint16_t y) {
+    Building* building = GameObjectManager::Instance()->CreateBuilding(baseId);
+    if (!building) return nullptr;
+    building->SetID(buildingId);
+    building->SetPos(x, y);
+    building->SetLvl(static_cast<uint8_t>(std::clamp<int>(level, 0, building->GetBuildInfo()->LevelCount)));
+    return building;
 }

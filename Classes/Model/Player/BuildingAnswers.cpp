@@ -7,6 +7,7 @@
 #include "Guide/StepManager.h"
 #include "Model/LabelManager.h"
 #include "Model/Objects/GameObjectManager.h"
+#include "Model/Objects/NewBuilding.h"
 #include "Model/Player.h"
 #include "Model/Reminder.h"
 #include "Net/Messages/Building.h"
@@ -44,12 +45,7 @@ void AnnounceOpenings(const Building* finished) {
 
 // Null for an unknown kind or an id already held. The caller adds it.
 Building* Player::_newBuilding(uint16_t baseId, int buildingId, int level, uint16_t x, uint16_t y) {
-    Building* building = GetBuilding(buildingId) ? nullptr : GameObjectManager::Instance()->CreateBuilding(baseId);
-    if (!building) return nullptr;
-    building->SetID(buildingId);
-    building->SetPos(x, y);
-    building->SetLvl(static_cast<uint8_t>(std::clamp<int>(level, 0, building->GetBuildInfo()->LevelCount)));
-    return building;
+    return GetBuilding(buildingId) ? nullptr : NewBuilding(baseId, buildingId, level, x, y);
 }
 
 void Player::Server_RespBuildingInfo(const MSG_RESP_BUILDINFO& msg) {

@@ -1,2 +1,0 @@
-#include "Model/Player.h"
-
