@@ -14,6 +14,7 @@
 #include "Net/NetCenter/Equipment.h"
 #include "UI/Hero/HeroEquipmentFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
@@ -85,7 +86,7 @@ void FillBonusRows(const Controls& list, const std::vector<JewelryBonus>& bonuse
     list.FillList("", bonuses, [](Controls row, const JewelryBonus& bonus) {
         const auto index = static_cast<size_t>(bonus.property);
         if (index < std::size(kAttributeNames)) row.SetTextId("NameLabel", kAttributeNames[index]);
-        row.SetText("ValueLabel", Format("+%d", static_cast<int>(bonus.value)));
+        row.SetText("ValueLabel", SignedFigure("+%d", static_cast<int>(bonus.value)));
     });
 }
 

@@ -16,6 +16,7 @@
 #include "UI/Hero/HeroEquipmentDetailFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroShrineFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
@@ -173,16 +174,16 @@ void FillJewelAttributes(const Controls& list, const T_EquipmentProperty& jewel,
         if (next) {
             const auto same = std::ranges::find(next->Properties, kind, &T_EquipmentProperty::Bonus::Kind);
             if (same != next->Properties.end())
-                gain = Format("+%d", static_cast<int>(same->Value) - static_cast<int>(value));
+                gain = SignedFigure("+%d", static_cast<int>(same->Value) - static_cast<int>(value));
         }
         lines.push_back({kAttributeNames[index], static_cast<int>(value), gain});
     }
-    if (jewel.Skill != 0) lines.push_back({kSkillLevel, jewel.Skill_Lv, next ? Format("+%d", next->Skill_Lv - jewel.Skill_Lv) : ""});
+    if (jewel.Skill != 0) lines.push_back({kSkillLevel, jewel.Skill_Lv, next ? SignedFigure("+%d", next->Skill_Lv - jewel.Skill_Lv) : ""});
     const bool skillRow = jewel.Skill != 0;
     list.FillList("", lines, [&](Controls row, const Line& line) {
         row.SetTextId("NameLabel", line.name);
         const bool isSkill = skillRow && &line == &lines.back();
-        row.SetText("ValueLabel", isSkill ? Format("%d", line.value) : Format("+%d", line.value));
+        row.SetText("ValueLabel", isSkill ? Format("%d", line.value) : SignedFigure("+%d", line.value));
         row.SetText("ValueLabel2", line.gain);
     });
 }
@@ -808,7 +809,7 @@ void HeroEquipmentFrame::_showGain(int jewelId, int count) {
     const int amount = (inEssence ? jewel->Sellbluecrystal : jewel->Sell) * count;
     D_Control* label = ui().In(kDetail).Find("TotalMaterialCanvas.Label2");
     if (!label) return;
-    ui().In(kDetail).SetText("TotalMaterialCanvas.Label2", Format("+%d", amount));
+    ui().In(kDetail).SetText("TotalMaterialCanvas.Label2", SignedFigure("+%d", amount));
     // The tip names its resources by kind; steel clips have none, and the flying gain tells of them.
     if (inEssence) ItemInfoAlertFrame::Instance()->ShowGetTip(kBlueEssenceGain, amount, this);
     Fly(label);

@@ -17,6 +17,7 @@
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroHandleFrame.h"
 #include "UI/Hero/HeroSelectFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -195,7 +196,7 @@ void HeroFrame::_devour_setCurHeroInfo(bool reset) {
             head->SetNameCanvasVisible(false);
             head->SetGray(false);
         }
-        row.SetText("HeroCanvs.ExpLabel", Format("+%d", _devourValue(hero)));
+        row.SetText("HeroCanvs.ExpLabel", SignedFigure("+%d", _devourValue(hero)));
     });
     if (D_HeroHeadItem* head = ui().In(kDevour).FindOptional<D_HeroHeadItem>("InfoCanvs.HeroCanvs")) {
         head->SetHero(m_curHero);
@@ -341,7 +342,7 @@ int HeroFrame::GetDevourEmptyPosCount() const {
 void HeroFrame::RefreshDevourAddExpLabel() {
     int total = 0;
     for (const D_Control* slot : _devourSlots()) total += _devourValue(HeroOf(slot));
-    ui().In(kSkill).SetText("ExpAddNumLabel", Format("+%d", total));
+    ui().In(kSkill).SetText("ExpAddNumLabel", SignedFigure("+%d", total));
 }
 
 void HeroFrame::CheckDeleteDevourListBoxHero() {

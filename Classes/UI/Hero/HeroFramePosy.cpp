@@ -18,6 +18,7 @@
 #include "Model/Player.h"
 #include "UI/Hero/ComposeHeroPosyFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
@@ -240,8 +241,8 @@ void HeroFrame::_showPosyInfo() {
     const Controls figures = ui().In(kPosyAtr);
     figures.SetNumber("AttackLabel", board ? board->Attack : 0);
     figures.SetNumber("HpLabel", board ? board->Hp : 0);
-    figures.SetText("AttackAddLabel", Format("+%d", attack));
-    figures.SetText("HpAddLabel", Format("+%d", hp));
+    figures.SetText("AttackAddLabel", SignedFigure("+%d", attack));
+    figures.SetText("HpAddLabel", SignedFigure("+%d", hp));
     figures.SetVisible("AttackAddLabel", attack > 0);
     figures.SetVisible("HpAddLabel", hp > 0);
 

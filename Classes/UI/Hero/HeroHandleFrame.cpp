@@ -16,6 +16,7 @@
 #include "Net/NetCenter/Item.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroSelectFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
@@ -288,13 +289,13 @@ void HeroHandleFrame::refreshExpAddNumLabel() {
     const T_HeroInfo& info = *hero.GetHeroInfo();
     StaticDB& db = *StaticDB::Instance();
     const Controls skill = ui().In(kSkill);
-    skill.SetText("ExpAddNumLabel", Format("+%d", m_addedExp));
+    skill.SetText("ExpAddNumLabel", SignedFigure("+%d", m_addedExp));
     skill.SetVisible("ExpAddNumLabel", m_addedExp > 0);
     if (m_tab != kSkillTab) {
         const int exp = hero.GetExp() + m_addedExp;
         const int level = db.GetHeroLevel(hero.GetBaseID(), static_cast<uint32_t>(exp));
         m_levelsGained = level - hero.GetLvl();
-        skill.SetText("LvAddNumLabel", Format("+%d", m_levelsGained));
+        skill.SetText("LvAddNumLabel", SignedFigure("+%d", m_levelsGained));
         skill.SetVisible("LvAddNumLabel", m_levelsGained > 0);
         if (hero.GetLvl() >= info.MaxLvl) return;
         const int shownLevel = level == info.MaxLvl ? level - 1 : level;
@@ -406,7 +407,7 @@ void HeroHandleFrame::refreshSelectMatter() {
         if (!shown) continue;
         const T_ItemInfo* book = CItemMgr::GetItemDBInfo(next->itemId);
         if (auto* icon = cell.FindOptional<D_ItemCanvas>("IconImg")) icon->SetItem(next->itemId, kCellStyle);
-        cell.SetText("AddNumLabel", Format("+%d", book ? _bookValue(*book) : 0));
+        cell.SetText("AddNumLabel", SignedFigure("+%d", book ? _bookValue(*book) : 0));
         cell.SetText("NumLabel", Format("x%u", static_cast<unsigned>(next->count)));
         ++next;
     }
@@ -426,7 +427,7 @@ void HeroHandleFrame::RefreshChoiceMatter() {
         row.On(D_UI_EvtType::KeptPressed, "ItemCanvs", this, &HeroHandleFrame::btnAddBookKeep);
         cell->setTag(book->Id);
         if (auto* icon = row.FindOptional<D_ItemCanvas>("ItemCanvs.IconImg")) icon->SetItem(book->Id, kCellStyle);
-        row.SetText("ItemCanvs.AddNumLabel", Format("+%d", _bookValue(*book)));
+        row.SetText("ItemCanvs.AddNumLabel", SignedFigure("+%d", _bookValue(*book)));
         const auto entry = std::ranges::find(m_choice, book->Id, &ItemInfo::itemId);
         const int chosen = entry == m_choice.end() ? 0 : entry->count;
         row.SetText("ItemCanvs.NumLabel", Format("x%u", static_cast<unsigned>(std::max(Held(book->Id) - chosen, 0))));

@@ -18,6 +18,7 @@
 #include "Net/NetCenter/Hero.h"
 #include "UI/Hero/HeroEquipmentFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -82,9 +83,9 @@ std::string SlotPath(int slot) {
 // A bonus in hundredths of a percent, with no more decimals than it needs.
 std::string BonusText(int bonus) {
     const double percent = bonus / 100.0;
-    if (bonus % 100 == 0) return Format("+%0.0f%%", percent);
-    if (bonus % 10 == 0) return Format("+%0.1f%%", percent);
-    return Format("+%0.2f%%", percent);
+    if (bonus % 100 == 0) return SignedFigure("+%0.0f%%", percent);
+    if (bonus % 10 == 0) return SignedFigure("+%0.1f%%", percent);
+    return SignedFigure("+%0.2f%%", percent);
 }
 
 int LineOf(const Hero& hero) {

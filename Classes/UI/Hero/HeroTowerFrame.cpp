@@ -23,6 +23,7 @@
 #include "Net/NetCenter/Building.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -80,8 +81,7 @@ void ShowHead(Controls cell, const Hero& hero) {
         head->SetCareerCanvasVisible(true);
     }
     cell.SetVisible("AddLabel", true);
-    // The sign leads in either direction of writing.
-    cell.SetText("AddLabel", Format(IsArial() ? "\u200e+%d" : "+%d", BindExp(hero)));
+    cell.SetText("AddLabel", SignedFigure("+%d", BindExp(hero)));
     cell.SetColor("AddLabel", QualityColour(hero.GetHeroInfo()->Quality));
 }
 

@@ -195,6 +195,8 @@ TEST_F(HeroTower, ABindingIsStillThereAfterARestartAndStrengthensTheTowerInBattl
     });
 }
 
-TEST_F(WideArabicHeroTower, LooksRightOnAWideWindowInArabic) {
+TEST_F(WideArabicHeroTower, LooksRightOnAWideWindowInArabicWithTheSignInFront) {
     bindAndLook();
+    // A left-to-right mark keeps "+2" from turning into "2+".
+    EXPECT_THAT(Driver::text(Screen(), std::string(kTop) + ".HeroCanvsTop.AddLabel"), testing::StartsWith("\u200E+"));
 }
