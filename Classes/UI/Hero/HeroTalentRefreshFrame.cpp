@@ -236,17 +236,9 @@ void HeroTalentRefreshFrame::_addHeroList() {
     HeroFilter(heroes, ui().Find<D_Canvas>(kFilter));
     int chosen = -1;
     D_ListBox* list = ui().FillList(kHeroList, heroes, [&](Controls row, Hero* hero) {
-        D_Control* cell = row.Find("HeroCanvs");
-        cell->setTag(static_cast<int>(hero->GetID()));
         const bool current = static_cast<int>(hero->GetID()) == m_heroId;
+        D_Control* cell = ShowTalentHeroCell(row, *hero, current);
         if (current) chosen = Controls::RowIndex(cell);
-        if (auto* head = row.FindOptional<D_HeroHeadItem>("HeroCanvs.HeadCanvs")) {
-            head->SetHero(hero);
-            head->SetStar(hero->GetHeroInfo()->Star);
-            head->SetLevelCanvasVisible(true);
-            head->SetStarCanvasVisible(true);
-            head->SetSelected(current);
-        }
         Prioritised(row.OnClick("HeroCanvs", this, &HeroTalentRefreshFrame::_heroClick), kOverMain);
     });
     if (list && chosen >= 0) list->AdjustViewAtPos(std::max(chosen - 4, 0));
@@ -257,12 +249,7 @@ void HeroTalentRefreshFrame::_heroClick(D_Control* cell) {
     Click();
     if (cell->getTag() == m_heroId) return;
     m_heroId = cell->getTag();
-    auto* list = ui().Find<D_ListBox>(kHeroList);
-    for (int index = 0; index < list->Count(); ++index) {
-        const Controls row(static_cast<D_Control*>(list->Data(index)));
-        if (auto* head = row.FindOptional<D_HeroHeadItem>("HeroCanvs.HeadCanvs"))
-            head->SetSelected(row.Find("HeroCanvs")->getTag() == m_heroId);
-    }
+    MarkTalentHero(*ui().Find<D_ListBox>(kHeroList), m_heroId);
     _showHead();
     _showCurrentTalent();
     ui().SetVisible(kUpgradeBtn, _upgradable());

@@ -179,17 +179,9 @@ void HeroTalentUpgradeFrame::_addUpgradeHeroList() {
     const std::vector<Hero*> heroes = UpgradableHeroes();
     int chosen = -1;
     D_ListBox* list = ui().FillList(kList, heroes, [&](Controls row, Hero* hero) {
-        D_Control* cell = row.Find("HeroCanvs");
-        cell->setTag(static_cast<int>(hero->GetID()));
         const bool current = static_cast<int>(hero->GetID()) == m_heroId;
+        D_Control* cell = ShowTalentHeroCell(row, *hero, current);
         if (current) chosen = Controls::RowIndex(cell);
-        if (auto* head = row.FindOptional<D_HeroHeadItem>("HeroCanvs.HeadCanvs")) {
-            head->SetHero(hero);
-            head->SetStar(hero->GetHeroInfo()->Star);
-            head->SetLevelCanvasVisible(true);
-            head->SetStarCanvasVisible(true);
-            head->SetSelected(current);
-        }
         Prioritised(row.OnClick("HeroCanvs", this, &HeroTalentUpgradeFrame::_heroClick), kOverMain);
     });
     if (list && chosen >= 0) list->AdjustViewAtPos(std::max(chosen - 4, 0));
@@ -200,12 +192,7 @@ void HeroTalentUpgradeFrame::_heroClick(D_Control* cell) {
     Click();
     if (cell->getTag() == m_heroId) return;
     m_heroId = cell->getTag();
-    auto* list = ui().Find<D_ListBox>(kList);
-    for (int index = 0; index < list->Count(); ++index) {
-        const Controls row(static_cast<D_Control*>(list->Data(index)));
-        if (auto* head = row.FindOptional<D_HeroHeadItem>("HeroCanvs.HeadCanvs"))
-            head->SetSelected(row.Find("HeroCanvs")->getTag() == m_heroId);
-    }
+    MarkTalentHero(*ui().Find<D_ListBox>(kList), m_heroId);
     _showHead();
     _showHeroUpgradeTalent();
 }

@@ -11,6 +11,8 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
 
 const T_SkillInfo* TalentSkill(int talentId) {
     const T_TalentInfo* talent = talentId > 0 ? StaticDB::Instance()->GetTalentInfo(static_cast<uint16_t>(talentId)) : nullptr;
@@ -62,4 +64,25 @@ void BackToHeroScreen(FormBase* from, Hero* hero) {
         return;
     }
     heroes->GetFrame() ? heroes->ShowFrame(0) : heroes->Show();
+}
+
+D_Control* ShowTalentHeroCell(const Controls& row, Hero& hero, bool current) {
+    D_Control* cell = row.Find("HeroCanvs");
+    cell->setTag(static_cast<int>(hero.GetID()));
+    if (auto* head = row.FindOptional<D_HeroHeadItem>("HeroCanvs.HeadCanvs")) {
+        head->SetHero(&hero);
+        head->SetStar(hero.GetHeroInfo()->Star);
+        head->SetLevelCanvasVisible(true);
+        head->SetStarCanvasVisible(true);
+        head->SetSelected(current);
+    }
+    return cell;
+}
+
+void MarkTalentHero(D_ListBox& list, int heroId) {
+    for (int index = 0; index < list.Count(); ++index) {
+        const Controls row(static_cast<D_Control*>(list.Data(index)));
+        if (auto* head = row.FindOptional<D_HeroHeadItem>("HeroCanvs.HeadCanvs"))
+            head->SetSelected(row.Find("HeroCanvs")->getTag() == heroId);
+    }
 }

@@ -25,5 +25,11 @@ std::vector<Hero*> TalentHeroes();
 // `heroId` when the player has it and it takes talents, else the first of TalentHeroes(); null when none.
 Hero* TalentHeroOr(int heroId, const std::vector<Hero*>& heroes);
 
+// One cell of a talent screen's hero list: "HeroCanvs" tagged with the hero, its head with level and stars, marked
+// when `current`. Returns the cell.
+D_Control* ShowTalentHeroCell(const Controls& row, Hero& hero, bool current);
+// Marks the head of `heroId`'s cell in such a list, and unmarks the others.
+void MarkTalentHero(class D_ListBox& list, int heroId);
+
 // Back to the hero screen, on the hero's page when there is one.
 void BackToHeroScreen(class FormBase* from, Hero* hero);
