@@ -1,6 +1,7 @@
 // The dark veil under a modal form. It takes the touches that miss the form.
 #pragma once
 
+#include "Engine/Node.h"
 #include "UIKit/BaseFrame.h"
 #include "UIKit/D_Callback.h"
 
@@ -28,6 +29,9 @@ private:
 
 // Null until loading has made it.
 extern ShadeFrame* g_pShadeFrame;
+
+// Whether the node belongs to a screen drawn under the shown shared shade, which shuts such screens off from touches.
+bool IsUnderSharedShade(const engine::Node& node);
 
 inline void HideSharedShade() {
     CloseIfPresent(g_pShadeFrame);

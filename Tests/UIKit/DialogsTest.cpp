@@ -3,6 +3,7 @@
 
 #include "App/GameLogic.h"
 #include "Engine/Director.h"
+#include "Engine/TextField.h"
 #include "Support/Driver.h"
 #include "Model/Player.h"
 #include "Model/Player/Chat.h"
@@ -10,6 +11,7 @@
 #include "UI/City/LoadFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_EditBox.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/ExitFrame.h"
 #include "UIKit/FrameManager.h"
@@ -55,6 +57,25 @@ TEST_F(Dialogs, ALongArabicNameIsCutBetweenLetters) {
     const auto bytes = sent[0].bytes();
     ASSERT_EQ(bytes.size(), 56u);
     EXPECT_EQ(std::string(bytes.begin() + 16, bytes.begin() + 48), fifteenLetters + std::string(2, '\0'));
+}
+
+TEST_F(Dialogs, AScreenLeftUnderTheShadeTakesNoTapsMeantForTheFormOnTop) {
+    CreateRoleFrame::Instance()->Show();
+    game.run(0.5);
+    static_cast<D_EditBox*>(Driver::find(CreateRoleFrame::m_pThis, "CanvasMain.NameEditBox"))->SetText("Ashwin");
+    SampleForm top(true);
+    top.Show();
+    game.run(0.5);
+    ASSERT_TRUE(IsShown(CreateRoleFrame::m_pThis));
+    ASSERT_TRUE(IsShown(g_pShadeFrame));
+    // The name box's field and the button are raised over the shade, but the form on top hides them.
+    for (const char* path : {"CanvasMain.NameEditBox", "CanvasMain.CanvsOK"}) {
+        EXPECT_THAT(game.requestsOf([&] { game.tap(CreateRoleFrame::m_pThis, path); }), testing::IsEmpty()) << path;
+        EXPECT_EQ(engine::TextField::focused(), nullptr) << path;
+    }
+    top.Close(false);
+    game.run(0.5);
+    EXPECT_THAT(game.requestsOf([&] { game.tap(CreateRoleFrame::m_pThis, "CanvasMain.CanvsOK"); }), testing::SizeIs(1));
 }
 
 TEST_F(Dialogs, AMutexFormReplacesTheOtherAndOnlyItKeepsTheShade) {

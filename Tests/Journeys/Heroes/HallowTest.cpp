@@ -100,10 +100,11 @@ TEST_F(Hallow, AnUnlockedHallowTakesAnAwakenedHeroAndRisesALevel) {
     game->run(0.5);
     game->screenshot("heroes_hallow_unlocked_" + suffix());
 
-    // On the hallow's name: the middle of the row does not answer a tap in the headless run.
+    // In the middle of the row.
     {
         D_Control* hit = RowOf(kCrown).Find("HitImage");
-        game->tapAt(hit->convertToWorldSpace({static_cast<float>(hit->Width()) / 2, static_cast<float>(hit->Height()) - 30}));
+        const engine::Point at = hit->convertToWorldSpace({hit->Width() / 2.0f, hit->Height() / 2.0f});
+        game->tapAt(at);
     }
     game->run(0.3);
     game->screenshot("heroes_hallow_site_empty_" + suffix());
