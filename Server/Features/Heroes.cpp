@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <span>
 
 #include "Server/Feature.h"
 #include "Server/Features/City.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kFirstHeroes[] = {211, 503};
 constexpr int kMostHeroes = UINT8_MAX;
+constexpr int kDefaultPace = 1000;  // what an empty "Move_Speed" reads as
 
 struct Roster {
     std::map<int, Hero> heroes;
@@ -207,16 +209,75 @@ int heroLevel(const Account& account, const Hero& hero) {
     return level;
 }
 
-void sendHeroes(Account& receiver, const Account& owner) {
-    std::vector<MSG_RESP_HEROINFO_TEMP> entries;
-    for (const Hero& hero : std::views::values(heroesOf(owner))) entries.push_back(entryOf(owner, hero));
-    std::span<const MSG_RESP_HEROINFO_TEMP> unsent = entries;
+namespace {
+
+void sendEntries(Account& receiver, UserId owner, std::span<const MSG_RESP_HEROINFO_TEMP> unsent) {
     do {
-        MSG_RESP_HEROINFO page{.userId = owner.id()};
+        MSG_RESP_HEROINFO page{.userId = owner};
         page.count = FillEntries(page.heroes, unsent);
         unsent = unsent.subspan(page.count);
         receiver.send(page);
     } while (!unsent.empty());
+}
+
+// The skill level that the hero's skill experience reaches; the thresholds grow with the hero's quality.
+int skillLevel(const Account& account, const Row& kind, const Hero& hero) {
+    const Row& levels = account.world().table("HeroSkillLevels.xml");
+    const double factors[] = {1.0, levels.real("Quality_Blue"), levels.real("Quality_Purple")};
+    const int quality = kind.number("Quality");
+    const bool known = quality >= 0 && quality < static_cast<int>(std::size(factors));
+    int level = 1;
+    for (const Row& row : levels.rows) {
+        const double scaled = known ? row.number("Exp") * factors[quality] : 0.0;
+        const auto threshold = static_cast<uint32_t>(std::clamp(scaled, 0.0, 1.0 * UINT32_MAX));
+        if (threshold == 0) break;
+        if (static_cast<uint32_t>(hero.skillExp) >= threshold) ++level;
+    }
+    return level;
+}
+
+// Skills are rows of one family ("Mark") by level; the lowest id of a family and level counts.
+bool hasSkill(const Account& account, int family, int level) {
+    const Row* found = nullptr;
+    for (const Row& skill : account.world().table("Skill.xml").rows) {
+        if (skill.number("Mark") != family || skill.number("Lvl") != level) continue;
+        if (!found || skill.number("Id") < found->number("Id")) found = &skill;
+    }
+    return found != nullptr;
+}
+
+}  // namespace
+
+void sendHeroes(Account& receiver, const Account& owner) {
+    std::vector<MSG_RESP_HEROINFO_TEMP> entries;
+    for (const Hero& hero : std::views::values(heroesOf(owner))) entries.push_back(entryOf(owner, hero));
+    sendEntries(receiver, owner.id(), entries);
+}
+
+void sendHeroes(Account& account, const std::vector<int>& heroIds) {
+    std::vector<MSG_RESP_HEROINFO_TEMP> entries;
+    for (const int heroId : heroIds) {
+        const auto hero = heroesOf(account).find(heroId);
+        if (hero != heroesOf(account).end()) entries.push_back(entryOf(account, hero->second));
+    }
+    if (!entries.empty()) sendEntries(account, account.id(), entries);
+}
+
+// Training (skill and level), quality and pace, and the talent; each step is rounded to single precision.
+int heroPower(const Account& account, const Hero& hero) {
+    const Row* kind = heroTable(account).find("Id", hero.baseId);
+    if (!kind) return 0;
+    const Row* talent = hero.talentId == 0 ? nullptr : account.world().table("Talent.xml").find("Id", hero.talentId);
+    const int talentPower = talent ? talent->number("BattlePower") : 0;
+    const int skill = skillLevel(account, *kind, hero);
+    if (!hasSkill(account, kind->number("Skill1"), skill)) return 0;
+    const int level = heroLevel(account, hero);
+    const int pace = kind->number("Move_Speed") != 0 ? kind->number("Move_Speed") : kDefaultPace;
+    const auto training = static_cast<float>(kind->number("SkillLv_Type") * skill +
+                                             kind->number("Lv_Type") * level * kind->number("Lv_Kind") / 100.0);
+    const auto quality = static_cast<float>(kind->number("Quality_Kind") * kind->real("Quality_Type") / 100.0);
+    const auto speed = static_cast<float>(pace / 180.0 * level * kind->number("Speed_Type"));
+    return static_cast<int>(training * quality + speed + static_cast<float>(talentPower));
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "Net/Messages/Hero.h"
 #include "Server/Account.h"
@@ -52,5 +53,14 @@ int heroLevel(const Account& account, const Hero& hero);
 
 // The heroes of `owner`, for their own client or for a visitor's.
 void sendHeroes(Account& receiver, const Account& owner);
+// Only these heroes, to their owner.
+void sendHeroes(Account& account, const std::vector<int>& heroIds);
+
+// What the hero adds to the battle power, rounded as the game rounds it on its hero screens.
+int heroPower(const Account& account, const Hero& hero);
+
+// Heroes who fell in a battle lie down for a time that grows with their level and that the hero hall shortens; gems
+// raise them at once. Tells the client.
+void heroesFell(Account& account, const std::vector<int>& heroIds);
 
 }  // namespace server

@@ -74,6 +74,10 @@ void setBalance(Account& account, Currency currency, int amount) {
     account.transient<Unannounced>().currencies.insert(currency);
 }
 
+void announceBalances(Account& account) {
+    announceChanges(account);
+}
+
 void restateBalance(Account& account, Currency currency) {
     account.state<Wallet>();  // counts as a change, so that the announcement runs
     account.transient<Unannounced>().currencies.insert(currency);

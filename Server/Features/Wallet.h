@@ -23,6 +23,9 @@ void setBalance(Account& account, Currency currency, int amount);
 
 // Tells the client a balance even if it has not changed: it may have counted on a spend that was refused.
 void restateBalance(Account& account, Currency currency);
+// Sends the balances changed since they were last sent, now rather than after the answers; for a change made after
+// the answers, where the announcement may have passed.
+void announceBalances(Account& account);
 
 // Adds what fits under `capacity` and answers how much that was.
 int earn(Account& account, Currency currency, int64_t amount, int capacity = kLargestBalance);

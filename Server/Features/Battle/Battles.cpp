@@ -560,6 +560,7 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
         answer.heroExperience[answer.heroCount++] = total;
     }
     account.send(answer);
+    heroesFell(account, battle.heroesFallen);
 
     FinishedBattle finished{.battleId = battle.battleId,
                             .kind = battle.kind,
