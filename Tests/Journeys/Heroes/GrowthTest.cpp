@@ -10,6 +10,8 @@
 #include "Net/Messages/Role.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
@@ -66,6 +68,8 @@ void Prepare(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([&](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         place(account, {.baseId = kHeroAltar, .level = 1});
         place(account, {.baseId = kHeroSite, .level = 1});
         server::addHero(account, 211).exp = kLevel10Exp;
@@ -81,7 +85,7 @@ void Prepare(const DriverOptions& options) {
         server::setBalance(account, Currency::Crystal, 20000);
         server::setBalance(account, Currency::BlueEssence, 5000);
         server::setBalance(account, Currency::RedEssence, 2000);
-        server::setBalance(account, Currency::BattlePower, 20000);
+        server::setPower(account, server::PowerSource::Buildings, 20000);  // the heroes add theirs
         EXPECT_TRUE(server::giveItems(account, {{kRune, 2}, {kOtherRune, 1}, {kThirdRune, 1}, {kHeartEmber, 20}, {kPrimer, 100}, {kSparkJar, 5}}));
     });
     game.run(1);

@@ -9,6 +9,8 @@
 #include "Net/Messages/Role.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
@@ -31,6 +33,8 @@ void Prepare(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         server::Building room{.baseId = kSpellRoom, .level = 1};
         const server::Building& centre = server::buildingsOf(account).begin()->second;
         room.x = centre.x;
@@ -38,7 +42,7 @@ void Prepare(const DriverOptions& options) {
         while (!server::city::standsFree(account, room)) ++room.x;
         server::city::addBuilding(account, room);
         server::addHero(account, kAwakened);
-        server::setBalance(account, Currency::BattlePower, 30000);
+        server::setPower(account, server::PowerSource::Buildings, 30000);  // the heroes add theirs
         server::setBalance(account, Currency::MeritWealth, 5000);
     });
     game.run(1);

@@ -8,6 +8,7 @@
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
@@ -27,6 +28,8 @@ void RaiseATotem(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         server::Building totem;
         totem.baseId = kTotem;
         totem.level = 1;

@@ -11,6 +11,8 @@
 #include "Model/Player/Jewelry.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
@@ -63,13 +65,15 @@ void FurnishTheForge(const DriverOptions& options, bool runeBoard) {
     Driver game(options);
     game.enterCity();
     game.withAccount([runeBoard](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         place(account, kJewelHouse);
         place(account, kItemHouse);
         if (runeBoard) {
             place(account, kHeroAltar);
             EXPECT_EQ(server::addHero(account, 214).id, kRuneWearer);
             server::setBalance(account, Currency::Crystal, 20000);
-            server::setBalance(account, Currency::BattlePower, 20000);
+            server::setPower(account, server::PowerSource::Buildings, 20000);  // the heroes add theirs
         }
         server::changeHero(account, kKessa)->exp = kSeasoned;
         for (const auto& [jewelId, count] : {std::pair{kArmour, 3}, {kHelm, 1}, {kMoonBracers, 1}, {kSunBoots, 2}})
@@ -114,8 +118,6 @@ protected:
         InNewProcess([&] { FurnishTheForge(this->options, runeBoard); });
         game.emplace(this->options);
         game->enterCity();
-        // Battle power past 500 asks the player for a name first.
-        if (runeBoard) game->giveName("Runa");
         game->waitUntil([] { return GetMainPlayer()->GetJewelryInfoCount() > 0; });
         // The shrine, which limits strengthening, is raised elsewhere.
         GetMainPlayer()->SetHeroShrineLevel(kShrineLevel);
