@@ -5,6 +5,7 @@
 #include "Data/Records/Hero.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/Heroes.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
@@ -25,6 +26,8 @@ void Prepare(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         server::addHero(account, kStronger);
         server::addHero(account, kLine);
         server::addHero(account, kLine);
