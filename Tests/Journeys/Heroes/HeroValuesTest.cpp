@@ -19,6 +19,7 @@
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
@@ -52,6 +53,8 @@ void PrepareTheCity(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         for (const int baseId : {kHeroAltar, kTotem}) {
             server::Building building;
             building.baseId = baseId;
