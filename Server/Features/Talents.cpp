@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSlots = 10;
 constexpr int kMemoryPlaces = 7;
-constexpr int kWeakLevel = 3;
+[[maybe_unused]] constexpr int kWeakLevel = 3;
 constexpr int kMemoryPriceType = 4;
 constexpr uint8_t kRefused = 1;
 constexpr uint8_t kLacksMaterials = 3;

@@ -98,12 +98,13 @@ void ShowRune(const Controls& cell, uint16_t id) {
 
 void GrayRune(const Controls& cell, bool gray) {
     for (const char* part : {"ItemImg", "PosImg", "LvlImg"}) cell.SetGray(part, gray);
-    cell.Root()->SetTouchEnable(!gray);
+    if (D_Control* root = cell.Root()) root->SetTouchEnable(!gray);
 }
 
 void Enable(const Controls& button, bool enabled) {
     button.SetGray("ImgBkg", !enabled);
-    button.Root()->SetTouchEnable(enabled);
+    // An answer can arrive before the screen has ever been shown, when it has no controls yet.
+    if (D_Control* root = button.Root()) root->SetTouchEnable(enabled);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ constexpr int kBagEffect = 26;
 constexpr int kStrongerEffect = 106;
 constexpr int kPayStatistic = 1001;
 constexpr int kMenuGap = 0;
-constexpr float kTipGap = 10;
+[[maybe_unused]] constexpr float kTipGap = 10;
 constexpr engine::Color3 kRed{255, 0, 0};
 constexpr engine::Color3 kWhite{255, 255, 255};
 
