@@ -4,6 +4,7 @@
 #include "Engine/NineSlice.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/FormCover.h"
 #include "UIKit/Pictures.h"
 #include "UIKit/ShadeFrame.h"
 
@@ -259,6 +260,7 @@ bool D_Control::_isCanTouchBegan(const Touch& touch) {
     if (!m_bTouchEnable || !m_bEnabled || !IsVisibleEx() || !IsTouchInRectEx(touch)) return false;
     // Raised over the shade, a control of a screen left under it would still take taps meant for the form on top.
     if (IsUnderSharedShade(*this)) return false;
+    if (IsCoveredByLaterForm(*this, touch.location)) return false;
     return !m_EventCheck || m_EventCheck(this);
 }
 

@@ -31,6 +31,31 @@ TEST_F(EditBoxes, ATouchElsewhereClosesTheKeyboardAndGoesOn) {
     EXPECT_EQ(TextField::focused(), nullptr);
 }
 
+// The field is asked before every button; a form shown above it still keeps the taps that land on it.
+TEST_F(EditBoxes, AFormAboveTakesTheTapsOnItsArea) {
+    const Controls below = show("<EditBox Name='A' W='300' H='30'/>");
+    const std::unique_ptr<D_Frame> above =
+        load("above.xml", "<Frame Name='Above' W='100' H='100'><Button Name='Go' W='100' H='30' Priority='-5'/></Frame>");
+    above->SetSize(100, 100);
+    above->SetVisible(true);
+    above->GetRoot()->reloadTexture();
+    runFrames(1);
+    Controls(above.get()).OnClick("Go", &m_witness, &Witness::click);
+
+    tap({60, 15});
+    EXPECT_EQ(m_witness.take(), std::vector<std::string>{"click"});
+    EXPECT_EQ(TextField::focused(), nullptr);
+
+    tap({200, 15});  // beside the form above
+    EXPECT_EQ(TextField::focused(), below.Find<D_EditBox>("A")->GetTextField());
+    EXPECT_TRUE(m_witness.take().empty());
+
+    above->SetVisible(false);
+    tap({60, 15});
+    EXPECT_EQ(TextField::focused(), below.Find<D_EditBox>("A")->GetTextField());
+    EXPECT_TRUE(m_witness.take().empty());
+}
+
 TEST_F(EditBoxes, LengthAndDigitRules) {
     D_EditBox* box = focusedBox("Password='1'");
     box->setInputMaxLength(5);
