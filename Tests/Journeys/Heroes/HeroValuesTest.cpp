@@ -1,4 +1,4 @@
-// A grown hero on a site, another on the totem, a saved team: the next dungeon's hero has the values that the hero
+// A grown hero on a site, another on the totem, a third on a tower, a saved team: the next dungeon's hero has the values that the hero
 // tables give for its level, and after a restart the posts and the team are still there.
 #include <gmock/gmock.h>
 
@@ -14,6 +14,7 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Net/Messages/Building.h"
 #include "Net/Messages/Hero.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/BattleScene.h"
@@ -32,6 +33,7 @@
 #include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Hero/HeroTeamFrame.h"
 #include "UI/Hero/HeroTotemFrame.h"
+#include "UI/Hero/HeroTowerFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -42,7 +44,9 @@ using testing::Contains;
 constexpr uint16_t kHeroAltar = 2;
 constexpr uint16_t kTotem = 76;
 constexpr int kStarter = 1;      // line 211
+constexpr uint16_t kArrowTower = 17;
 constexpr int kTotemLine = 209;  // another line
+constexpr int kTowerLine = 221;  // a third line
 constexpr int kStarterExp = 4000;
 constexpr const char* kSiteList = "CanvasMain.ListBoxCanvs.HeroListBox";
 constexpr const char* kTeamCell = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas.Cell%d.TouchArea";
@@ -55,7 +59,7 @@ void PrepareTheCity(const DriverOptions& options) {
     game.withAccount([](server::Account& account) {
         // Its heroes lift the battle power past 500, where the game would ask for a name first.
         server::giveName(account, "Tester");
-        for (const int baseId : {kHeroAltar, kTotem}) {
+        for (const int baseId : {kHeroAltar, kTotem, kArrowTower}) {
             server::Building building;
             building.baseId = baseId;
             building.level = 1;
@@ -66,6 +70,7 @@ void PrepareTheCity(const DriverOptions& options) {
             server::city::addBuilding(account, building);
         }
         server::addHero(account, kTotemLine);
+        server::addHero(account, kTowerLine);
         server::changeHero(account, kStarter)->exp = kStarterExp;
     });
     game.run(1);
@@ -174,6 +179,20 @@ protected:
         game->run(0.5);
     }
 
+    void bindToTheTower(int heroId) {
+        const Building* tower = GetMainPlayer()->GetBuildingByBaseId(kArrowTower);
+        ASSERT_TRUE(tower);
+        tapBuilding(*tower, "ButtomCanvas.HeroInBtn");
+        ASSERT_TRUE(IsShown(HeroTowerFrame::Instance()));
+        ASSERT_TRUE(CellIn(HeroTowerFrame::Instance(), kSiteList, "HeroCanvs", heroId));
+        game->tap(CellIn(HeroTowerFrame::Instance(), kSiteList, "HeroCanvs", heroId));
+        game->waitUntil([heroId] { return GetMainPlayer()->GetHeroById(heroId)->GetBindBuildingId() != 0; });
+        game->run(0.5);
+        game->screenshot("heroes_values_tower");
+        game->tap(HeroTowerFrame::Instance(), "CloseImg");
+        game->run(0.5);
+    }
+
     void attackTheFirstDungeon() {
         game->tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
         game->tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_2");
@@ -198,7 +217,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HeroValues, APostedHeroFightsWithItsTableValuesAndItsPostsAndTeamOutliveARestart) {
+TEST_F(HeroValues, APostedHeroFightsWithItsTableValuesAndThePostsAndTeamOutliveARestart) {
     const Hero& starter = *GetMainPlayer()->GetHeroById(kStarter);
     ASSERT_GT(starter.GetLvl(), 1) << "grown, so that its level shows in its values";
     ASSERT_FALSE(starter.HasPosys());
@@ -207,6 +226,9 @@ TEST_F(HeroValues, APostedHeroFightsWithItsTableValuesAndItsPostsAndTeamOutliveA
     stationTheStarter();
     saveTheStartersTeam(totemHero);
     placeOnTheTotem(totemHero);
+    const int towerHero = IdOfLine(kTowerLine);
+    bindToTheTower(towerHero);
+    const int towerId = GetMainPlayer()->GetHeroById(towerHero)->GetBindBuildingId();
     const int siteId = starter.GetSiteBuildingId();
     const int totemId = GetMainPlayer()->GetHeroById(totemHero)->GetTotemBuildingId();
     const int team = starter.GetHeroTeamId();
@@ -242,6 +264,10 @@ TEST_F(HeroValues, APostedHeroFightsWithItsTableValuesAndItsPostsAndTeamOutliveA
         EXPECT_EQ(player.GetBuilding(siteId)->GetStored(), kStarter);
         EXPECT_EQ(player.GetHeroById(totemHero)->GetTotemBuildingId(), totemId);
         EXPECT_EQ(player.GetBuildingByBaseId(kTotem)->GetStored(), totemHero);
+        EXPECT_EQ(player.GetHeroById(towerHero)->GetBindBuildingId(), towerId);
+        const MSG_BUILDINGBINDHERO* binding = player.GeBuildingBindHero(towerId);
+        ASSERT_TRUE(binding);
+        EXPECT_THAT(binding->heroes(), testing::ElementsAre(towerHero));
         EXPECT_EQ(player.GetHeroById(kStarter)->GetHeroTeamId(), team);
         EXPECT_EQ(player.GetHeroById(kStarter)->GetHeroTeamPosId(), kTeamCellOfStarter);
         EXPECT_EQ(player.GetHeroById(totemHero)->GetHeroTeamId(), team);
