@@ -36,9 +36,11 @@ def counter(count="NameLabel", **place):
     return badge(count=count, **{"size": 28, "top": -4, "right": -4, **place})
 
 
-def round_button(name, source, *children, size=60, colour="slate", caption=None, **place):
-    """An icon on a medallion, with a caption across its foot when one is named."""
-    words = caption and label(caption, "tiny", sample="Caption", left=-10, right=-10, bottom=-7)
+def round_button(name, source, *children, size=60, colour="slate", caption=None, caption_z=0, **place):
+    """An icon on a medallion, with a caption across its foot when one is named; a caption_z above 1 keeps it over
+    the glints that an effect circles around the button."""
+    words = caption and label(caption, "tiny", sample="Caption", left=-10, right=-10, bottom=-7,
+                              **({"zOrder": caption_z} if caption_z else {}))
     return canvas(name, skinned("Ground", medallion, colour), icon("Img", source, round(size * 0.68)), words, children,
                   touch=True, Zoom=1, size=size, **place)
 

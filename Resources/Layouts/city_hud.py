@@ -8,6 +8,7 @@ from forge.ui import *
 from Layouts._hud import MARGIN, counter, drawn_small, medallion, plaque, plus, resource_bar, round_button
 
 BIG_BUTTON = 112
+OVER_GLINTS = 2  # a count-down caption stays readable above the glints circling its button
 
 
 def player_plate():
@@ -27,9 +28,10 @@ def status(name, source, **place):
                   label("Label", "number", sample="2/2", left=48, right=38), plus(left=None, right=2), size=(168, 46), top=8, **place)
 
 
-def offer(name, source, *children, place, colour="slate", caption="TxtLabel"):
+def offer(name, source, *children, place, colour="slate", caption="TxtLabel", caption_z=0):
     across, down = place
-    return round_button(name, source, children, size=64, colour=colour, caption=caption, left=MARGIN + 9 + 84 * across,
+    return round_button(name, source, children, size=64, colour=colour, caption=caption, caption_z=caption_z,
+                        left=MARGIN + 9 + 84 * across,
                         top=98 + 78 * down)
 
 
@@ -46,10 +48,10 @@ def offers():
             offer("NewActivityExCanvas", "flag", bubble(), place=(0, 1)),
             canvas("GiftShopCanvas", label("TxtLabel", "tiny", left=-10, right=-10, bottom=-7, zOrder=1), count_down("Label"),
                    icon("ImgBk", drawn_small("warning"), 26, top=-4, right=-6, zOrder=1), touch=True, Zoom=1, size=64, left=MARGIN + 9, top=254),
-            offer("GiftBagCanvas", "gift", place=(1, 0), colour="purple", caption="TimeLabel"),
+            offer("GiftBagCanvas", "gift", place=(1, 0), colour="purple", caption="TimeLabel", caption_z=OVER_GLINTS),
             offer("SamsungTaskCanvas", "quest", place=(1, 1), caption=None),
             round_button("MainTaskCanvas", "ui/res/main/MainTask.png", size=64, left=MARGIN + 93, top=254),
-            offer("OnlineAwardCanvas", "hourglass", place=(2, 0), caption="TimeLabel"),
+            offer("OnlineAwardCanvas", "hourglass", place=(2, 0), caption="TimeLabel", caption_z=OVER_GLINTS),
             offer("VipRewardCanvas", "crown", place=(2, 1), caption=None),
             offer("InvititionCanvas", "friends", bubble(), place=(2, 2), caption=None),
             offer("MagicCanvas", "potion", place=(3, 0), caption=None),

@@ -200,6 +200,7 @@ TEST_F(Bag, GemsAndAGiftBagComeFromTheLocalStore) {
     tap(AlertFrame::m_pThis, "CloseImg");
 
     game->waitUntil([] { return Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
+    game->screenshot(shot("hud_gift_bag"));
     tap(GameFrame::Instance(), "GiftBagCanvas");
     GiftBagFrame* bag = GiftBagFrame::m_pThis;
     ASSERT_TRUE(IsShown(bag));
@@ -379,6 +380,7 @@ TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
     tap(shop, "CloseImg");
 
     game->waitUntil([] { return Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
+    game->screenshot(shot("hud_gift_bag"));
     tap(GameFrame::Instance(), "GiftBagCanvas");
     ASSERT_TRUE(IsShown(GiftBagFrame::m_pThis));
     game->screenshot(shot("gift_bag"));
