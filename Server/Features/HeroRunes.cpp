@@ -65,10 +65,10 @@ bool fits(const Account& account, const Board& board, int slot, int itemId) {
 }
 
 bool inlay(Account& account, const MSG_REQUEST_INLAYHEROPOSY& request, int& posyId) {
+    // The slot is checked before it is counted from 0, so that no number the client sends can overflow.
+    if (request.slot < 1 || request.slot > kSlots) return false;
     const int slot = request.slot - 1;
-    Board* board = changeHero(account, request.heroId) && slot >= 0 && slot < kSlots
-                       ? &account.state<RuneBoards>().boards[request.heroId]
-                       : nullptr;
+    Board* board = changeHero(account, request.heroId) ? &account.state<RuneBoards>().boards[request.heroId] : nullptr;
     if (!board) return false;
     int& held = board->runes[static_cast<size_t>(slot)];
     if (request.mode == kTakeOut) {
