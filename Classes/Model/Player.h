@@ -48,6 +48,7 @@ struct InviteScheduleInfo;
 struct BindJewelryInfo;
 struct BuildSoldier;
 struct GuildBuffState;
+struct T_ConsortiaMagicInfo;
 struct HeroJewelry;
 struct HeroPostState;
 struct HeroState;
@@ -728,8 +729,9 @@ public:
     const std::map<uint16_t, T_BattleSoldierInfo>& GetBattleSoldiers() const;
     const std::vector<Hero*>& GetBattleHeroes() const;
     const std::map<int, BattleBuff>& GetBattleBuffs() const;
-    // The guild spells of a guild-boss battle, by magic id: their levels.
-    const std::map<int, int>& GetConsortiaMagics() const;
+    // The guild spells of a guild-boss battle, by magic id.
+    const std::map<uint8_t, T_ConsortiaMagicInfo>& GetConsortiaMagics() const;
+    const T_ConsortiaMagicInfo* GetBossMagic(uint8_t magicId) const;
     int GetBossMagicLevel(uint8_t magicId) const;
     void ResetConsortiaMagicNum();
     void UsingConsortiaMagic(int magicId);
@@ -893,7 +895,7 @@ public:
 
     // ---- Torch war
 
-    bool IsFlameHasReward() const;
+    bool IsFlameHaveReward() const;
     bool IsFlameFightVaild() const;
     const FlameState& GetFlameState() const { return *m_flame; }
     void DoFlameDefend(int torchId, int64_t userId, int slot);
@@ -1161,6 +1163,7 @@ private:
     void _clearConsortiaBattleInactiveInfo();
     void _handleCBError(int error);
     void _leaveConsortia();
+    void _reloadTorchCooldown();
     void _moveChargesToOwnedLevels();
     // Marks the listed goods (numbers from 1) sold and takes the handled numbers off the list.
     void _updateConsortiaShopSaleState(std::list<uint32_t>& numbers, WoodInfo (&goods)[15]);

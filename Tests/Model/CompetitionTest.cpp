@@ -29,7 +29,7 @@ TEST_F(Competition, TorchCountersAreTenLessTheUsedAndTheFightNeedsATorch) {
     const int64_t me = player.GetUserId();
     Receive(MSG_RESP_FLAME_INFO{.userId = me, .torchId = 2, .rewardMark = 1});
     EXPECT_TRUE(player.IsFlameFightVaild());
-    EXPECT_TRUE(player.IsFlameHasReward());
+    EXPECT_TRUE(player.IsFlameHaveReward());
     Receive(MSG_RESP_FLAME_GRAB{.result = 5, .grabsUsed = 10, .grabCooldown = 30});
     EXPECT_EQ(player.GetFlameState().grabsLeft, 0) << "counted whatever the result";
     EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{44006}));
@@ -41,7 +41,7 @@ TEST_F(Competition, TorchCountersAreTenLessTheUsedAndTheFightNeedsATorch) {
     EXPECT_EQ(player.GetFlameState().grabsLeft, 7);
     Receive(MSG_RESP_FLAME_INFO{.userId = me, .torchId = -1});
     EXPECT_FALSE(player.IsFlameFightVaild()) << "the guild holds no torch";
-    EXPECT_FALSE(player.IsFlameHasReward());
+    EXPECT_FALSE(player.IsFlameHaveReward());
     Receive(MSG_RESP_FLAME_INFO{.userId = me, .openSeconds = 20, .torchId = 1});
     EXPECT_FALSE(player.IsFlameFightVaild()) << "the torch cools down";
 }

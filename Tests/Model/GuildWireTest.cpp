@@ -1,7 +1,12 @@
 // The guild's messages as the wire brings them: the own record with a full name field, a member joining and
-// leaving, and a request to join that is granted.
+// leaving, and a request to join that is granted; and the guild magics of a guild-boss battle.
 #include "App/CmdMgr.h"
+#include "Data/Records/Guild.h"
+#include "Data/StaticDB.h"
 #include "Model/ModelFixture.h"
+#include "Model/Player/Flame.h"
+#include "Model/Player/GuildBuffs.h"
+#include "Net/Messages/Battle.h"
 #include "Net/Messages/Guild.h"
 #include "Support/Hex.h"
 
@@ -28,6 +33,40 @@ const std::string kOwnRecord = "f801 9f08 1f000000 @16 0500000000000000 @32 " + 
                                " @356 84030000 @364 0800 1400 @369 01 @504";
 
 }  // namespace
+
+TEST_F(GuildWire, TheOwnRecordReloadsTheTorchCoolDownOnlyForAGuild) {
+    Feed("f801 9f08 ffffffff @432 2c010000 @504");
+    EXPECT_EQ(player.GetFlameState().torchCooldown, 0) << "no guild";
+    Feed(kOwnRecord.substr(0, kOwnRecord.size() - 4) + "@432 2c010000 @504");
+    ASSERT_TRUE(player.HasConsortia());
+    EXPECT_EQ(player.GetFlameState().torchCooldown, 300);
+}
+
+TEST_F(GuildWire, GuildMagicsHaveOneChargeABattleAndReportEachUse) {
+    EXPECT_EQ(player.GetBossMagic(1), nullptr);
+    const std::vector<uint8_t>& ids = StaticDB::Instance()->GetConsortiaSettings().MagicIds;
+    ASSERT_FALSE(ids.empty());
+    const uint8_t magic = ids.front();
+    EXPECT_EQ(player.GetBossMagicLevel(magic), 1) << "held by nobody";
+
+    player.ResetConsortiaMagicNum();
+    ASSERT_EQ(player.GetConsortiaMagics().size(), ids.size());
+    ASSERT_NE(player.GetBossMagic(magic), nullptr);
+    EXPECT_EQ(player.GetBossMagic(magic)->count, 1);
+    EXPECT_EQ(player.GetBossMagic(magic)->level, 1);
+
+    const auto used = game.requestsOf([&] {
+        player.UsingConsortiaMagic(magic);
+        player.UsingConsortiaMagic(magic);
+    });
+    EXPECT_EQ(player.GetBossMagic(magic)->count, 0) << "not below 0";
+    ASSERT_EQ(used.size(), 2u);
+    EXPECT_EQ(used[0].as<MSG_REQUEST_BATTLELOSING>().kind, 4);
+    EXPECT_EQ(used[0].as<MSG_REQUEST_BATTLELOSING>().unitId, magic);
+
+    player.ResetConsortiaMagicNum();
+    EXPECT_EQ(player.GetBossMagic(magic)->count, 1) << "the next battle";
+}
 
 TEST_F(GuildWire, TheOwnRecordKeepsAFullNameCutAndTerminated) {
     Feed(kOwnRecord);

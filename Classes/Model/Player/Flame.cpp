@@ -51,7 +51,7 @@ bool Player::IsFlameFightVaild() const {
     return m_flame->torchCooldown < kReady && m_flame->grabsLeft > 0 && m_flame->record.torchId != -1;
 }
 
-bool Player::IsFlameHasReward() const {
+bool Player::IsFlameHaveReward() const {
     return m_flame->record.userId != 0 && m_flame->record.userId == GetUserId() && m_flame->record.rewardMark == 1;
 }
 

@@ -13,6 +13,7 @@
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
+#include "Model/Player/Flame.h"
 #include "Model/Player/GuildBuffs.h"
 #include "Net/Messages/Guild.h"
 #include "Net/NetCenter/Territory.h"
@@ -25,6 +26,7 @@
 #include "UI/Guild/FlameFrame.h"
 #include "UI/Guild/FortifiedRankFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/RankFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -103,10 +105,16 @@ void Player::SetConsortiaMySelf(const MSG_RESP_CONSORTIAMYSELF& msg) {
     SetConsortiaProclamation(msg.proclamation.view());
     SetConsortiaLeaderName(msg.leaderName.view());
     if (m_guild->guildId == kNoGuild) return;
+    _reloadTorchCooldown();
     _moveChargesToOwnedLevels();
     if (const T_FortifiedConfig* territory = StaticDB::Instance()->GetFortifiedConfig())
         SetJvdianBrokenTimes(territory->broken_times - static_cast<int>(msg.holdsBroken));
     RefreshGuildScreen(kRefreshAll);
+}
+
+// The guild record carries the torch's cool-down, which the torch war counts down.
+void Player::_reloadTorchCooldown() {
+    m_flame->torchCooldown = static_cast<float>(std::max(0, m_guild->torchCooldown));
 }
 
 // Charges and the buff on sale follow the guild to the newer level of a research.
@@ -160,6 +168,7 @@ void Player::Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA& msg) {
     guild.flag412 = guild.flag413 = 0;
     m_guildState->caravanExp = static_cast<int>(msg.caravanExp);
     m_guildState->caravanLevel = static_cast<int>(msg.caravanLevel);
+    _reloadTorchCooldown();
     RefreshGuildScreen(kRefreshAll);
     RequestConsortiaTerritoryState();
     RequestFortifiedBossInfo();
@@ -358,6 +367,8 @@ void Player::Server_RespConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO& msg) {
         case CHATBRO_BOSS_OPEN:
         case CHATBRO_BOSS_CLOSED:
             if (IsShown(ConsortiaBossFrame::m_pThis)) ConsortiaBossFrame::m_pThis->DoRequestConsortiaBossInfo();
+            if (PayAlertFrame::m_pThis && PayAlertFrame::m_pThis->IsShowing(E_PayAlertType::EnterConsortiaBoss))
+                PayAlertFrame::m_pThis->Close();
             if (AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::EnterGuildBoss))
                 AlertFrame::m_pThis->Close();
             m_guild->bossOpen = msg.kind == CHATBRO_BOSS_OPEN;

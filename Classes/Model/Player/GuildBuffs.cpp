@@ -23,6 +23,7 @@ constexpr int kRefreshOffer = 1;
 constexpr int kRefreshAll = 0;
 constexpr int kGuildBuffsChanged = 4;
 constexpr int kLossOfBuff = 3;
+constexpr int kLossOfGuildMagic = 4;
 
 void RefreshShop(int what) {
     if (IsShown(g_pBuyBuffFrame)) g_pBuyBuffFrame->Refresh(what);
@@ -59,6 +60,36 @@ void Player::UsingBuff(int buffId) {
         if (!StepManager::Instance()->IsStepRunning()) RequesBattleLosing(kLossOfBuff, buffId, -1);
     }
     m_battle->buffs.erase(buffId);
+}
+
+// Every guild magic is cast once a battle. The first reset makes one record for each guild magic of the tables.
+void Player::ResetConsortiaMagicNum() {
+    auto& magics = m_guildBuffs->magics;
+    if (magics.empty()) {
+        for (const uint8_t id : StaticDB::Instance()->GetConsortiaSettings().MagicIds)
+            magics.try_emplace(id, T_ConsortiaMagicInfo{.count = 1, .magicId = id, .level = 1});
+    }
+    for (auto& [id, magic] : magics) magic.count = 1;
+}
+
+void Player::UsingConsortiaMagic(int magicId) {
+    const auto found = m_guildBuffs->magics.find(static_cast<uint8_t>(magicId));
+    if (found == m_guildBuffs->magics.end()) return;
+    if (found->second.count > 0) --found->second.count;
+    if (!StepManager::Instance()->IsStepRunning()) RequesBattleLosing(kLossOfGuildMagic, magicId, -1);
+}
+
+const T_ConsortiaMagicInfo* Player::GetBossMagic(uint8_t magicId) const {
+    return FindIn(m_guildBuffs->magics, magicId);
+}
+
+int Player::GetBossMagicLevel(uint8_t magicId) const {
+    const T_ConsortiaMagicInfo* magic = GetBossMagic(magicId);
+    return magic ? magic->level : 1;
+}
+
+const std::map<uint8_t, T_ConsortiaMagicInfo>& Player::GetConsortiaMagics() const {
+    return m_guildBuffs->magics;
 }
 
 // The guild sells the level of a research that it owns, which may be newer than the one the server names.

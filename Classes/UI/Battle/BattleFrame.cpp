@@ -22,6 +22,7 @@
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Model/Player/GuildBuffs.h"
 #include "Model/Player/Spells.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Maps/IMap.h"
@@ -352,12 +353,12 @@ void BattleFrame::_initMagic() {
     StaticDB* tables = StaticDB::Instance();
     if (state == GuildBoss) {
         player.ResetConsortiaMagicNum();
-        for (const auto& [id, level] : player.GetConsortiaMagics()) {
-            const T_MagicInfo* info = tables->GetMagicInfo(static_cast<uint16_t>(id));
+        for (const auto& [id, magic] : player.GetConsortiaMagics()) {
+            const T_MagicInfo* info = tables->GetMagicInfo(id);
             D_Control* cell = info ? _appendSpell(id, info->ImageIcon, kGuildSpellKind) : nullptr;
             if (!cell) continue;
             View(cell).OnClick("", this, &BattleFrame::_guildSpellClick);
-            m_guildSpellPool[static_cast<uint16_t>(id)] = static_cast<uint16_t>(level);
+            m_guildSpellPool[id] = magic.level;
             m_spellCells[id] = cell;
         }
         return;

@@ -72,7 +72,7 @@ bool HasFreeRecruitToShow() {
 }
 
 bool HasGuildEvent(const Player& player) {
-    return player.IsFlameFightVaild() || player.IsFlameHasReward() || player.HasConsortiaBattleToFight() ||
+    return player.IsFlameFightVaild() || player.IsFlameHaveReward() || player.HasConsortiaBattleToFight() ||
            player.IsConsortiaBattleHasReward() || player.IsFirstJoinConsortiaTerritory();
 }
 
