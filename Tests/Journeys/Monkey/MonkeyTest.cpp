@@ -76,8 +76,8 @@ public:
     void escape() {
         restoreLink();
         for (int tries = 0; tries < kEscapeTries && !AtHome(); ++tries) {
-            if (IsShown(CreateRoleFrame::m_pThis)) {
-                // A name is the one question that has to be answered.
+            if (IsShown(CreateRoleFrame::m_pThis) && FrameManager::Instance()->GetTopFrame() == CreateRoleFrame::m_pThis) {
+                // A name is the one question that has to be answered, once nothing lies over it.
                 m_game.tap(CreateRoleFrame::m_pThis, "CanvasMain.NameEditBox");
                 if (engine::TextField::focused()) m_game.type("Monkey" + std::to_string(tries));
                 m_game.tap(CreateRoleFrame::m_pThis, "CanvasMain.CanvsOK");
