@@ -118,14 +118,14 @@ void TorchScene::PlaySendSoldierEffect(int x, int y) {
     INode* node = NodeManager::GetInstance()->GetNode(kEntryEffect, 1);
     if (!node) return;
     node->SetTarget(this);
-    node->SetPlayStopEvent(std::bind_front(&TorchScene::_onSendSoldierPlayEnd, this));
+    node->SetPlayStopEvent(std::bind_front(&TorchScene::OnSendSoldierPlayEnd, this));
     node->setPosition(engine::Point(static_cast<float>(x), static_cast<float>(y + 1)));
     node->Play(0, 0, false);
     m_map->AddNode(node, nullptr, MapLayer::kSorted, 0);
     AudioManager::Instance()->PlayEffect(kEntrySound);
 }
 
-bool TorchScene::_onSendSoldierPlayEnd(INode* node) {
+bool TorchScene::OnSendSoldierPlayEnd(INode* node) {
     if (m_map) m_map->RemoveNode(node);
     return true;
 }

@@ -34,7 +34,7 @@ public:
 
 private:
     void _readMapFile(int mapId);
-    bool _onSendSoldierPlayEnd(INode* node);
+    bool OnSendSoldierPlayEnd(INode* node);
     // The hero at a map point, walking on its own layer.
     void _place(INode* node, Hero* hero, engine::Point point);
 
