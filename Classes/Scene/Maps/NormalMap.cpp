@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "App/Format.h"
 #include "App/Random.h"
@@ -21,6 +22,13 @@
 using scene_xml::integer;
 
 namespace {
+
+// Lower on the ground draws later. A place far off the map, which only bad data names, gets the nearest depth there is
+// rather than one that overflows.
+int ClampedDepth(double depth) {
+    if (!std::isfinite(depth)) return 0;
+    return static_cast<int>(std::clamp(depth, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
+}
 
 constexpr int kAreaBaseDepth = -2;
 constexpr int kSceneBaseDepth = -1;
@@ -302,7 +310,8 @@ engine::Point NormalMap::GetMapPositionByBase(int area, int x, int y, const Node
     const float cellHeight = GetAreaInfo(area).cellHeight;
     // The middle of the footprint decides; a node without one lies behind whatever stands on its path.
     const float sortY = base.width != 0 ? top.y - base.width * cellHeight / 2 : top.y + cellHeight * base.roadX - 1;
-    *depth = m_ground.width * (m_ground.height - static_cast<int>(sortY)) + static_cast<int>(top.x);
+    const double rowsBelow = m_ground.height - std::trunc(double{sortY});
+    *depth = ClampedDepth(static_cast<double>(m_ground.width) * rowsBelow + std::trunc(double{top.x}));
     return top + engine::Point(base.offsetX, base.offsetY);
 }
 
@@ -342,7 +351,7 @@ void NormalMap::RemoveNodeBase(INode* node) {
 // ---- Nodes
 
 int NormalMap::depthAt(engine::Point point) const {
-    return static_cast<int>((m_ground.height - point.y) * static_cast<float>(m_ground.width) + point.x);
+    return ClampedDepth((m_ground.height - point.y) * static_cast<float>(m_ground.width) + point.x);
 }
 
 void NormalMap::AddNode(INode* node, NodeData* data, int layerKind, float speed) {
