@@ -49,6 +49,18 @@ TEST_F(GuildBattle, ASeasonChangeDropsTheRecordAtZeroAndTheTimesAtTheFloor) {
     EXPECT_FLOAT_EQ(player.GetConsortiaBattle().countdown, floor) << "and the count-down stays there";
 }
 
+TEST_F(GuildBattle, ThereIsAFightToGoToWhileTheSeasonRunsAndBattlesAreLeft) {
+    const int64_t me = player.GetUserId();
+    EXPECT_FALSE(player.HasConsortiaBattleToFight());
+    Receive(MSG_RESP_CONSORTIA_BATTLE_TIME{.userId = me, .secondsLeft = 100, .started = 0});
+    EXPECT_FALSE(player.HasConsortiaBattleToFight()) << "not started";
+    Receive(MSG_RESP_CONSORTIA_BATTLE_TIME{.userId = me, .secondsLeft = 100, .started = 1});
+    Receive(MSG_RESP_CONSORTIA_BATTLE_INFO{.userId = me, .wins = static_cast<uint8_t>(MaxWins() - 1)});
+    EXPECT_TRUE(player.HasConsortiaBattleToFight());
+    Receive(MSG_RESP_CONSORTIA_BATTLE_INFO{.userId = me, .wins = static_cast<uint8_t>(MaxWins())});
+    EXPECT_FALSE(player.HasConsortiaBattleToFight()) << "no battle left";
+}
+
 TEST_F(GuildBattle, ARewardIsClaimedWhenEitherWordOfItsMarkIsSet) {
     const int64_t me = player.GetUserId();
     Receive(MSG_RESP_CONSORTIA_BATTLE_TIME{.userId = me, .rewardMark = {0, 5}, .secondsLeft = 100});

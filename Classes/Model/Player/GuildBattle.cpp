@@ -113,6 +113,11 @@ bool Player::IsConsortiaBattleValid() const {
     return IsConsortiaBattleInit() && IsConsortiaBattleStart() && IsHaveCBQualification();
 }
 
+// The guild house shows a fight to go to while the season runs and the player has battles left.
+bool Player::HasConsortiaBattleToFight() const {
+    return IsConsortiaBattleStart() && m_guildBattle->info.wins < MaxWins();
+}
+
 bool Player::IsConsortiaBattleHasReward() const {
     const auto& time = m_guildBattle->time;
     return time.userId != 0 && (time.rewardMark[0] != 0 || time.rewardMark[1] != 0);

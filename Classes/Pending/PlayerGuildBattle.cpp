@@ -1,5 +1,0 @@
-#include "Model/Player.h"
-
-bool Player::HasConsortiaBattleToFight() const {
-    return {};
-}
