@@ -15,6 +15,7 @@
 #include "Data/Records/Soldier.h"
 #include "Data/Records/TeamModes.h"
 #include "Data/StaticDB.h"
+#include "Model/LineupHero.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Objects/NewBuilding.h"
@@ -165,9 +166,7 @@ void ChoosePlayer::Server_RespExtendHeroinfo(const MSG_RESP_EXTENDHEROINFO& msg)
         Hero* hero = GetHeroById(entry.heroId);
         if (!hero) continue;
         hero->fellInLeague = entry.fellInLeague != 0;
-        Hero::Posys posys;
-        std::ranges::copy(entry.posyIds, posys.begin());
-        hero->SetPosyInfo(entry.posyLevel, posys);
+        hero->SetPosyInfo(entry.posyLevel, PosysOf(entry.posyIds));
         if (const HeroJewelry* jewels = GetMainPlayer()->GetUserBattleHeroJewelry(GetUserId(), entry.heroId))
             hero->SetJewelryInfo(jewels->jewelIds);
     }
@@ -326,14 +325,7 @@ void ChoosePlayer::_seatTeamDefender(Building& site, const TeamDefendSeat& seat,
     hero->SetLvl(seat.level);
     hero->SetSkillLvl(seat.skillLevel);
     hero->SetTalentID(seat.talentId);
-    Hero::Posys posys{};
-    for (size_t slot = 0; slot < posys.size() && slot < std::size(seat.posyIds); ++slot)
-        posys[slot] = seat.posyIds[slot];
-    hero->SetPosyInfo(seat.posyCount, posys);
-    hero->SetHallowId(seat.hallowId);
-    hero->SetPlayerId(owner);
-    if (const HeroJewelry* jewels = GetMainPlayer()->GetUserBattleHeroJewelry(owner, seat.heroId))
-        hero->SetJewelryInfo(jewels->jewelIds);
+    DressLineupHero(*hero, owner, seat.posyCount, seat.posyIds, seat.hallowId);
     if (Hero* former = std::exchange(m_heroes[seat.heroId], hero)) {
         std::erase(m_teamDefenders, former);
         GameObjectManager::Instance()->DestoryObject(former);

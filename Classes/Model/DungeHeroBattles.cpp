@@ -8,10 +8,9 @@
 #include "Data/Records/Competition.h"
 #include "Data/StaticDB.h"
 #include "Model/DungePlayer.h"
+#include "Model/LineupHero.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
-#include "Model/Player.h"
-#include "Model/Player/Jewelry.h"
 #include "Net/Messages/Best3.h"
 #include "Net/Messages/Territory.h"
 #include "Scene/Scenes/SceneManager.h"
@@ -76,13 +75,7 @@ void DungePlayer::_makeBest3Team(const Best3LineupTeam& team, int64_t owner, boo
             GameObjectManager::Instance()->DestoryObject(hero);
             continue;
         }
-        Hero::Posys posys;
-        std::ranges::copy(entry.posyIds, posys.begin());
-        hero->SetPosyInfo(entry.posyLevel, posys);
-        hero->SetHallowId(entry.hallowId);
-        hero->SetPlayerId(owner);
-        if (const HeroJewelry* jewels = GetMainPlayer()->GetUserBattleHeroJewelry(owner, entry.heroId))
-            hero->SetJewelryInfo(jewels->jewelIds);
+        DressLineupHero(*hero, owner, entry.posyLevel, entry.posyIds, entry.hallowId);
         _keep(hero, opponent ? Queue::Defenders : Queue::Attackers);
     }
 }
@@ -132,9 +125,7 @@ void DungePlayer::_makeJuDianSide(const JudianLineupView& side, bool defenders, 
             GameObjectManager::Instance()->DestoryObject(hero);
             continue;
         }
-        Hero::Posys posys;
-        std::ranges::copy(entry.posyIds, posys.begin());
-        hero->SetPosyInfo(entry.posyLevel, posys);
+        hero->SetPosyInfo(entry.posyLevel, PosysOf(entry.posyIds));
         hero->SetHallowId(entry.hallowId);
         hero->strongholdBonuses = {.hp = entry.life,
                                    .mp = entry.secondLife,

@@ -20,12 +20,12 @@
 #include "Data/Records/Territory.h"
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
+#include "Model/LineupHero.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Objects/NewBuilding.h"
 #include "Model/Objects/TowerBinding.h"
 #include "Model/Player.h"
-#include "Model/Player/Jewelry.h"
 #include "Net/Messages/Best3.h"
 #include "Net/Messages/Dungeon.h"
 #include "Net/Messages/Guild.h"
@@ -443,16 +443,10 @@ Hero* HeroOf(const SandTableHero& record, int64_t owner) {
     Hero* hero = GameObjectManager::Instance()->CreateHero(record.baseId);
     if (!hero) return nullptr;
     hero->SetID(record.heroId);
-    hero->SetHallowId(record.hallowId);
     hero->SetLvl(record.level);
     hero->SetSkillLvl(record.skillLevel);
     hero->SetTalentID(record.talentId);
-    Hero::Posys posys;
-    std::ranges::copy(record.posyIds, posys.begin());
-    hero->SetPosyInfo(record.posyLevel, posys);
-    hero->SetPlayerId(owner);
-    if (const HeroJewelry* jewels = GetMainPlayer()->GetUserBattleHeroJewelry(owner, record.heroId))
-        hero->SetJewelryInfo(jewels->jewelIds);
+    DressLineupHero(*hero, owner, record.posyLevel, record.posyIds, record.hallowId);
     return hero;
 }
 
@@ -591,13 +585,7 @@ void DungePlayer::Server_RespTeamDungeonInfo(const MSG_RESP_ROOM_DUNGEON_INFO& m
         hero->SetTalentID(entry.talentId);
         hero->SetSkillExp(entry.skillExp);
         hero->SetLvl(entry.level);
-        Hero::Posys posys;
-        std::ranges::copy(entry.posyIds, posys.begin());
-        hero->SetPosyInfo(entry.posyLevel, posys);
-        hero->SetHallowId(entry.hallowId);
-        hero->SetPlayerId(entry.ownerId);
-        if (const HeroJewelry* jewels = GetMainPlayer()->GetUserBattleHeroJewelry(entry.ownerId, entry.heroId))
-            hero->SetJewelryInfo(jewels->jewelIds);
+        DressLineupHero(*hero, entry.ownerId, entry.posyLevel, entry.posyIds, entry.hallowId);
         m_teamDungeonHeroes.push_back(hero);
         GameLogic::Instance()->PushNodeObjectCache(hero);
         map->AddNode(node, hero);

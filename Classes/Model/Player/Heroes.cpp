@@ -11,6 +11,7 @@
 #include "Data/Records/HeroGrowth.h"
 #include "Data/StaticDB.h"
 #include "Model/CHeroTeamMgr.h"
+#include "Model/LineupHero.h"
 #include "Model/Lookup.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
@@ -150,9 +151,7 @@ void Player::Server_RespExtendHeroinfo(const MSG_RESP_EXTENDHEROINFO& msg) {
     for (const HeroExtendEntry& entry : Received(msg, msg.heroes, msg.count)) {
         Hero* hero = GetHeroById(entry.heroId);
         if (!hero) continue;
-        Hero::Posys posys;
-        std::ranges::copy(entry.posyIds, posys.begin());
-        hero->SetPosyInfo(entry.posyLevel, posys);
+        hero->SetPosyInfo(entry.posyLevel, PosysOf(entry.posyIds));
         hero->fellInLeague = entry.fellInLeague != 0;
         SetTeamSlot(hero, entry.teamSlot);
         _applyJewelry(hero);
