@@ -43,12 +43,18 @@ def count_down(name):
     return label(name, "tiny", colour="#FFD873", sample="2h10m", left=-10, right=-10, bottom=-24)
 
 
+def gift_bag_count_down():
+    """Days count down to the minute, which Arabic spells out in words: two lines under the button, not one shrunk."""
+    return paragraph("TimeLabel", "tiny", align=CENTRE, sample="3d00h00m", left=-20, right=-20, bottom=-46, h=44,
+                     zOrder=OVER_GLINTS)
+
+
 def offers():
     return [offer("CashRewardCanvas", "calendar", counter(), icon("TipImg", drawn_small("warning"), 26, top=-4, left=-6), place=(0, 0)),
             offer("NewActivityExCanvas", "flag", bubble(), place=(0, 1)),
             canvas("GiftShopCanvas", label("TxtLabel", "tiny", left=-10, right=-10, bottom=-7, zOrder=1), count_down("Label"),
                    icon("ImgBk", drawn_small("warning"), 26, top=-4, right=-6, zOrder=1), touch=True, Zoom=1, size=64, left=MARGIN + 9, top=254),
-            offer("GiftBagCanvas", "gift", place=(1, 0), colour="purple", caption="TimeLabel", caption_z=OVER_GLINTS),
+            offer("GiftBagCanvas", "gift", gift_bag_count_down(), place=(1, 0), colour="purple", caption=None),
             offer("SamsungTaskCanvas", "quest", place=(1, 1), caption=None),
             round_button("MainTaskCanvas", "ui/res/main/MainTask.png", size=64, left=MARGIN + 93, top=254),
             offer("OnlineAwardCanvas", "hourglass", place=(2, 0), caption="TimeLabel", caption_z=OVER_GLINTS),
