@@ -2,10 +2,10 @@
 
 #include "UIKit/FrameManager.h"
 
-DefensiveBattleFrame* DefensiveBattleFrame::m_pThis = nullptr;
+DefensiveBattleFrame* DefensiveBattleFrame::s_pThis = nullptr;
 
 DefensiveBattleFrame* DefensiveBattleFrame::Instance() {
-    return GlobalFrame(m_pThis);
+    return GlobalFrame(s_pThis);
 }
 
 void DefensiveBattleFrame::SetWaiting(bool) {}

@@ -2,10 +2,10 @@
 
 #include "UIKit/FrameManager.h"
 
-HeroBattleFrame* HeroBattleFrame::m_pThis = nullptr;
+HeroBattleFrame* HeroBattleFrame::s_pThis = nullptr;
 
 HeroBattleFrame* HeroBattleFrame::Instance() {
-    return GlobalFrame(m_pThis);
+    return GlobalFrame(s_pThis);
 }
 
 void HeroBattleFrame::RespHeroBattleInfo(const MSG_RESP_HERO_INVADE_INFO&) {}

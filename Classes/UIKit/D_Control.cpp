@@ -6,7 +6,6 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FormCover.h"
 #include "UIKit/Pictures.h"
-#include "UIKit/ShadeFrame.h"
 
 using engine::Touch;
 using engine::TouchDispatcher;
@@ -259,7 +258,6 @@ bool D_Control::IsTouchInRectEx(const Touch& touch) const {
 bool D_Control::_isCanTouchBegan(const Touch& touch) {
     if (!m_bTouchEnable || !m_bEnabled || !IsVisibleEx() || !IsTouchInRectEx(touch)) return false;
     // Raised over the shade, a control of a screen left under it would still take taps meant for the form on top.
-    if (IsUnderSharedShade(*this)) return false;
     if (IsCoveredByLaterForm(*this, touch.location)) return false;
     return !m_EventCheck || m_EventCheck(this);
 }

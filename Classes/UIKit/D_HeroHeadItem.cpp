@@ -14,13 +14,20 @@ using namespace engine::actions;
 namespace {
 
 constexpr const char* lg_HeroHeadBig = "HeroHeadBig.xml";
-const D_CustomRegistration regMeD_HeroHeadItem(&D_HeroHeadItem::createInstance,
-                                               {lg_HeroHeadBig, "HeroHeadMid.xml", "HeroHeadNorm.xml",
-                                                "HeroHeadSmal.xml", "HeroHeadNS.xml", "HeroSoliderHeadMid.xml",
-                                                "HeroSoliderHeadNorm.xml"});
+
+// Binds the seven hero head templates to this cell before any layout is read.
+struct CRegist_D_HeroHeadItem : D_CustomRegistration {
+    CRegist_D_HeroHeadItem()
+        : D_CustomRegistration(&D_HeroHeadItem::createInstance,
+                               {lg_HeroHeadBig, "HeroHeadMid.xml", "HeroHeadNorm.xml", "HeroHeadSmal.xml",
+                                "HeroHeadNS.xml", "HeroSoliderHeadMid.xml", "HeroSoliderHeadNorm.xml"}) {}
+};
+const CRegist_D_HeroHeadItem regMeD_HeroHeadItem;
 
 constexpr TextId kLevelText = 193;
-constexpr int kCareers = 5;
+// By career, from 1.
+constexpr const char* kCareerIcons[] = {"icon/Career/1.png", "icon/Career/2.png", "icon/Career/3.png",
+                                        "icon/Career/4.png", "icon/Career/5.png"};
 enum Quality { kGreen, kBlue, kPurple };
 enum Effect { kBlueFrame = 32, kPurpleFrame = 33, kPurplePortrait = 38, kAwakenedFrame = 85 };
 constexpr engine::Color3 kNameColors[] = {{113, 247, 86}, {82, 188, 255}, {222, 86, 247}};
@@ -113,86 +120,95 @@ void D_HeroHeadItem::show(Shown shown) {
     cell.SetVisible("EmpytBkg", !soldier && !hero);
 
     SetHeroIconVisible(true);
-    showPortrait();
-    SetStarCanvasVisible(m_starsOn);
-    SetLevelCanvasVisible(m_levelOn);
-    SetNameCanvasVisible(m_nameOn);
-    SetCareerCanvasVisible(m_careerOn);
-    parts().SetVisible("SelImg", m_shown.selected);
+    parts().SetVisible("StarCanvs", m_starsOn);
+    parts().SetVisible("LvlCanvs", m_levelOn);
+    parts().SetVisible("NameLabel", m_nameOn);
+    parts().SetVisible("CareerImg", m_careerOn);
+    _updateData(kAllParts);
+}
+
+void D_HeroHeadItem::_updateData(unsigned changed) {
+    if (changed & (kStarPart | kAwakePart)) showStars();
+    if (changed & kPortraitPart) showPortrait();
+    if (changed & (kLevelPart | kMaxLevelPart | kNumberPart)) showLevel();
+    if (changed & kNamePart) showName();
+    if (changed & kCareerPart) showCareer();
+    if (changed & kGrayPart) showGray();
+    if (changed & kSelectedPart) parts().SetVisible("SelImg", m_shown.selected);
 }
 
 // ---- Single values
 
 void D_HeroHeadItem::SetStar(int star) {
     m_shown.star = star;
-    showStars();
+    _updateData(kStarPart);
 }
 
 void D_HeroHeadItem::SetLevel(int level) {
     m_shown.level = level;
     m_shown.number = kNone;
-    showLevel();
+    _updateData(kLevelPart | kNumberPart);
 }
 
 void D_HeroHeadItem::SetMaxLevel(int level) {
     m_shown.maxLevel = level;
-    showLevel();
+    _updateData(kMaxLevelPart);
 }
 
 void D_HeroHeadItem::SetAwake(int awake) {
     m_shown.awake = awake;
-    showStars();
+    _updateData(kAwakePart);
 }
 
 void D_HeroHeadItem::SetCareer(int career) {
     m_shown.career = career;
-    showCareer();
+    _updateData(kCareerPart);
 }
 
 void D_HeroHeadItem::SetNumber(int number) {
     m_shown.number = number;
-    showLevel();
+    _updateData(kNumberPart);
 }
 
 void D_HeroHeadItem::SetName(const char* name) {
     if (!name) return;
     m_shown.name = name;
-    showName();
+    _updateData(kNamePart);
 }
 
 void D_HeroHeadItem::SetHeroIconFile(const std::string& file) {
     m_shown.icon = file;
-    showPortrait();
+    _updateData(kPortraitPart);
 }
 
 void D_HeroHeadItem::SetGray(bool gray) {
-    if (std::exchange(m_shown.gray, gray) != gray) showGray();
+    if (std::exchange(m_shown.gray, gray) != gray) _updateData(kGrayPart);
 }
 
 void D_HeroHeadItem::SetSelected(bool selected) {
-    if (std::exchange(m_shown.selected, selected) != selected) parts().SetVisible("SelImg", selected);
+    if (std::exchange(m_shown.selected, selected) != selected) _updateData(kSelectedPart);
 }
 
 // ---- Switches
 
 void D_HeroHeadItem::SetStarCanvasVisible(bool visible) {
     parts().SetVisible("StarCanvs", m_starsOn = visible);
-    showStars();
+    _updateData(kStarPart | kAwakePart);
 }
 
 void D_HeroHeadItem::SetLevelCanvasVisible(bool visible) {
     parts().SetVisible("LvlCanvs", m_levelOn = visible);
-    showLevel();
+    _updateData(kLevelPart | kMaxLevelPart);
 }
 
 void D_HeroHeadItem::SetNameCanvasVisible(bool visible) {
     parts().SetVisible("NameLabel", m_nameOn = visible);
-    showName();
+    _updateData(kNamePart);
 }
 
 void D_HeroHeadItem::SetCareerCanvasVisible(bool visible) {
     parts().SetVisible("CareerImg", m_careerOn = visible);
-    showCareer();
+    _updateData(kCareerPart);
 }
 
 void D_HeroHeadItem::SetHeroIconVisible(bool visible) {
@@ -238,7 +254,12 @@ void D_HeroHeadItem::showName() {
 
 void D_HeroHeadItem::showCareer() {
     if (!m_careerOn) return;
-    parts().SetImage("CareerImg", m_shown.career <= kCareers ? IfPositive("icon/Career/%d.png", m_shown.career) : "");
+    const int career = m_shown.career;
+    if (career < 0) {
+        parts().SetImage("CareerImg", "");
+    } else if (career >= 1 && career <= std::ssize(kCareerIcons)) {
+        parts().SetImage("CareerImg", kCareerIcons[career - 1]);
+    }
     showGray();
 }
 

@@ -84,7 +84,24 @@ private:
         std::string icon;  // of the cell's size
     };
 
+    // What `_updateData` refreshes; bit 1 is not used.
+    enum Part : unsigned {
+        kStarPart = 1u << 0,
+        kLevelPart = 1u << 2,
+        kMaxLevelPart = 1u << 3,
+        kAwakePart = 1u << 4,
+        kNamePart = 1u << 5,
+        kPortraitPart = 1u << 6,  // the icon, its frame, their effects and the glow
+        kCareerPart = 1u << 7,
+        kGrayPart = 1u << 8,
+        kSelectedPart = 1u << 9,
+        kNumberPart = 1u << 10,
+        kAllParts = ~(1u << 1),
+    };
+
     void cloneProperty(D_Custom* copy) override;
+    // Refreshes the parts named; each leaves alone a part that the screen has not switched on.
+    void _updateData(unsigned changed);
     // The hero's or the soldier's canvas. The smaller templates leave parts out.
     Controls parts();
     D_Image* image(std::string_view path) { return parts().FindOptional<D_Image>(path); }

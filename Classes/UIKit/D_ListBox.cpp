@@ -111,13 +111,18 @@ D_Canvas* D_ListBox::_appendItem(bool scrollToFirst, D_Canvas& source) {
     if (item->IsTouchEnable()) item->SetEvtPriority(TouchPriority::kCanvasChild);
     m_items.insert(fillsFromFarEnd() ? m_items.begin() : m_items.end(), item);
     m_view->addChild(item);
-    CopyControls(source, *item, CopyFor::ListItem);
+    _appendSub(*item, source);
 
     _updateContainerSize();
     _updateItemPos();
     if (scrollToFirst) GotoFirstItem();
     m_events.run(D_UI_EvtType::ItemAppended, item);
     return item;
+}
+
+// A reused item already holds its controls; only those that it lacks are copied.
+void D_ListBox::_appendSub(D_Canvas& item, const D_Canvas& source) {
+    CopyControls(source, item, CopyFor::ListItem);
 }
 
 void D_ListBox::recycle(D_Canvas& item) {
@@ -287,7 +292,7 @@ D_ListBox* D_ListBox::Clone() {
         canvas->SetName(name);
         copy->AddTemplate(canvas);
         canvas->SetBackground(source->GetBackgoundImgType(), source->GetBackgroundFile());
-        CopyControls(*source, *canvas, CopyFor::ListItem);
+        _appendSub(*canvas, *source);
     }
     return copy;
 }

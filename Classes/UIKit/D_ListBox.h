@@ -117,6 +117,8 @@ private:
     int switchIndexOrder(int index) const;
 
     D_Canvas* _appendItem(bool scrollToFirst, D_Canvas& source);
+    // Gives an item copies of the template's controls, textures off and with their touch-down and click callbacks.
+    static void _appendSub(D_Canvas& item, const D_Canvas& source);
     D_Canvas* takeItem(D_Canvas& source);
     void recycle(D_Canvas& item);
     void _updateItemPos();

@@ -10,7 +10,6 @@
 #include "Engine/Texture.h"
 #include "UIKit/D_Types.h"
 #include "UIKit/FormCover.h"
-#include "UIKit/ShadeFrame.h"
 
 namespace {
 
@@ -180,7 +179,7 @@ bool D_TextField::onTouchBegan(const engine::Touch& touch) {
     if (!isVisible() || !m_editEnabled) return false;
     // Its priority puts it before every other control, so a field of a screen under the shade, or under a later form,
     // would take the taps meant for the form on top.
-    if (contains(touch) && !IsUnderSharedShade(*this) && !IsCoveredByLaterForm(*this, touch.location)) return true;
+    if (contains(touch) && !IsCoveredByLaterForm(*this, touch.location)) return true;
     closeKeyboard();
     return false;
 }

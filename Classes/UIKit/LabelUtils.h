@@ -14,21 +14,31 @@ public:
     // Styles run from 1 to 72; any other number, or a null label, changes nothing.
     static void SetLabelStyle(D_Label* label, int style);
 
-    // `SetLabelStyle1` to `SetLabelStyle72`.
+    // Each style by its own name, for screens that always use the same one.
     // clang-format off
-#define LABEL_STYLE(n) static void SetLabelStyle##n(D_Label* label) { SetLabelStyle(label, n); }
-    LABEL_STYLE(1) LABEL_STYLE(2) LABEL_STYLE(3) LABEL_STYLE(4) LABEL_STYLE(5) LABEL_STYLE(6)
-    LABEL_STYLE(7) LABEL_STYLE(8) LABEL_STYLE(9) LABEL_STYLE(10) LABEL_STYLE(11) LABEL_STYLE(12)
-    LABEL_STYLE(13) LABEL_STYLE(14) LABEL_STYLE(15) LABEL_STYLE(16) LABEL_STYLE(17) LABEL_STYLE(18)
-    LABEL_STYLE(19) LABEL_STYLE(20) LABEL_STYLE(21) LABEL_STYLE(22) LABEL_STYLE(23) LABEL_STYLE(24)
-    LABEL_STYLE(25) LABEL_STYLE(26) LABEL_STYLE(27) LABEL_STYLE(28) LABEL_STYLE(29) LABEL_STYLE(30)
-    LABEL_STYLE(31) LABEL_STYLE(32) LABEL_STYLE(33) LABEL_STYLE(34) LABEL_STYLE(35) LABEL_STYLE(36)
-    LABEL_STYLE(37) LABEL_STYLE(38) LABEL_STYLE(39) LABEL_STYLE(40) LABEL_STYLE(41) LABEL_STYLE(42)
-    LABEL_STYLE(43) LABEL_STYLE(44) LABEL_STYLE(45) LABEL_STYLE(46) LABEL_STYLE(47) LABEL_STYLE(48)
-    LABEL_STYLE(49) LABEL_STYLE(50) LABEL_STYLE(51) LABEL_STYLE(52) LABEL_STYLE(53) LABEL_STYLE(54)
-    LABEL_STYLE(55) LABEL_STYLE(56) LABEL_STYLE(57) LABEL_STYLE(58) LABEL_STYLE(59) LABEL_STYLE(60)
-    LABEL_STYLE(61) LABEL_STYLE(62) LABEL_STYLE(63) LABEL_STYLE(64) LABEL_STYLE(65) LABEL_STYLE(66)
-    LABEL_STYLE(67) LABEL_STYLE(68) LABEL_STYLE(69) LABEL_STYLE(70) LABEL_STYLE(71) LABEL_STYLE(72)
-#undef LABEL_STYLE
+    static void SetLabelStyle1(D_Label*); static void SetLabelStyle2(D_Label*); static void SetLabelStyle3(D_Label*);
+    static void SetLabelStyle4(D_Label*); static void SetLabelStyle5(D_Label*); static void SetLabelStyle6(D_Label*);
+    static void SetLabelStyle7(D_Label*); static void SetLabelStyle8(D_Label*); static void SetLabelStyle9(D_Label*);
+    static void SetLabelStyle10(D_Label*); static void SetLabelStyle11(D_Label*); static void SetLabelStyle12(D_Label*);
+    static void SetLabelStyle13(D_Label*); static void SetLabelStyle14(D_Label*); static void SetLabelStyle15(D_Label*);
+    static void SetLabelStyle16(D_Label*); static void SetLabelStyle17(D_Label*); static void SetLabelStyle18(D_Label*);
+    static void SetLabelStyle19(D_Label*); static void SetLabelStyle20(D_Label*); static void SetLabelStyle21(D_Label*);
+    static void SetLabelStyle22(D_Label*); static void SetLabelStyle23(D_Label*); static void SetLabelStyle24(D_Label*);
+    static void SetLabelStyle25(D_Label*); static void SetLabelStyle26(D_Label*); static void SetLabelStyle27(D_Label*);
+    static void SetLabelStyle28(D_Label*); static void SetLabelStyle29(D_Label*); static void SetLabelStyle30(D_Label*);
+    static void SetLabelStyle31(D_Label*); static void SetLabelStyle32(D_Label*); static void SetLabelStyle33(D_Label*);
+    static void SetLabelStyle34(D_Label*); static void SetLabelStyle35(D_Label*); static void SetLabelStyle36(D_Label*);
+    static void SetLabelStyle37(D_Label*); static void SetLabelStyle38(D_Label*); static void SetLabelStyle39(D_Label*);
+    static void SetLabelStyle40(D_Label*); static void SetLabelStyle41(D_Label*); static void SetLabelStyle42(D_Label*);
+    static void SetLabelStyle43(D_Label*); static void SetLabelStyle44(D_Label*); static void SetLabelStyle45(D_Label*);
+    static void SetLabelStyle46(D_Label*); static void SetLabelStyle47(D_Label*); static void SetLabelStyle48(D_Label*);
+    static void SetLabelStyle49(D_Label*); static void SetLabelStyle50(D_Label*); static void SetLabelStyle51(D_Label*);
+    static void SetLabelStyle52(D_Label*); static void SetLabelStyle53(D_Label*); static void SetLabelStyle54(D_Label*);
+    static void SetLabelStyle55(D_Label*); static void SetLabelStyle56(D_Label*); static void SetLabelStyle57(D_Label*);
+    static void SetLabelStyle58(D_Label*); static void SetLabelStyle59(D_Label*); static void SetLabelStyle60(D_Label*);
+    static void SetLabelStyle61(D_Label*); static void SetLabelStyle62(D_Label*); static void SetLabelStyle63(D_Label*);
+    static void SetLabelStyle64(D_Label*); static void SetLabelStyle65(D_Label*); static void SetLabelStyle66(D_Label*);
+    static void SetLabelStyle67(D_Label*); static void SetLabelStyle68(D_Label*); static void SetLabelStyle69(D_Label*);
+    static void SetLabelStyle70(D_Label*); static void SetLabelStyle71(D_Label*); static void SetLabelStyle72(D_Label*);
     // clang-format on
 };

@@ -1,7 +1,5 @@
 #include "UIKit/ShadeFrame.h"
 
-#include <algorithm>
-
 #include "Engine/Actions.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
@@ -55,18 +53,4 @@ void ShadeFrame::SetClickCallback(const D_Callback& onTap, int priority) {
 
 void ShadeFrame::_btnClick(D_Control* sender) {
     if (m_onTap) m_onTap(sender);
-}
-
-bool IsUnderSharedShade(const engine::Node& node) {
-    if (!IsShown(g_pShadeFrame) || !g_pShadeFrame->GetFrame()) return false;
-    const engine::Node* shade = g_pShadeFrame->GetFrame()->GetRoot();
-    const engine::Node* layer = shade->getParent();
-    if (!layer) return false;
-    const engine::Node* root = &node;
-    while (root && root->getParent() != layer) root = root->getParent();
-    if (!root || root == shade) return false;
-    if (root->getZOrder() != shade->getZOrder()) return root->getZOrder() < shade->getZOrder();
-    // Equal z-orders draw in attach order.
-    const auto& screens = layer->getChildren();
-    return std::ranges::find(screens, root) < std::ranges::find(screens, shade);
 }

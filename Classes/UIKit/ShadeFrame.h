@@ -30,9 +30,6 @@ private:
 // Null until loading has made it.
 extern ShadeFrame* g_pShadeFrame;
 
-// Whether the node belongs to a screen drawn under the shown shared shade, which shuts such screens off from touches.
-bool IsUnderSharedShade(const engine::Node& node);
-
 inline void HideSharedShade() {
     CloseIfPresent(g_pShadeFrame);
 }

@@ -49,7 +49,7 @@ void TellScreens() {
     if (IsShown(BagFrame::m_pThis)) BagFrame::m_pThis->newShow();
     if (IsShown(HeroTalentRefreshFrame::m_pThis)) HeroTalentRefreshFrame::m_pThis->UpdateRefreshBtn();
     if (IsShown(RewardTaskFrame::m_pThis)) RewardTaskFrame::m_pThis->RefreshAllMatter();
-    if (IsShown(DefensiveBattleFrame::m_pThis)) DefensiveBattleFrame::m_pThis->UpdateAddTimeBtn();
+    if (IsShown(DefensiveBattleFrame::s_pThis)) DefensiveBattleFrame::s_pThis->UpdateAddTimeBtn();
     GameFrame::Instance()->UpdateHeroMapBubbleTip();
 }
 

@@ -105,8 +105,8 @@ void UpdateIfShown(Frame* screen, float seconds) {
 }
 
 void ResetScreens() {
-    if (DefensiveBattleFrame::m_pThis) DefensiveBattleFrame::m_pThis->SetWaiting(false);
-    if (HeroBattleFrame::m_pThis) HeroBattleFrame::m_pThis->SetWaiting(false);
+    if (DefensiveBattleFrame::s_pThis) DefensiveBattleFrame::s_pThis->SetWaiting(false);
+    if (HeroBattleFrame::s_pThis) HeroBattleFrame::s_pThis->SetWaiting(false);
     if (GameFrame::m_pThis) GameFrame::m_pThis->ClearTip(kEveryTip);
     if (AppPromotionFrame::m_pThis) AppPromotionFrame::m_pThis->SetAutoShow(false);
     if (TeamDefendFrame::m_pThis) TeamDefendFrame::m_pThis->ClearData();
@@ -249,8 +249,8 @@ void Player::_updateScreens(float seconds) {
         if (GetEctypeNum() == StaticDB::Instance()->GetDungenNum()) m_dungeonRefreshSeconds = 0;
         UpdateIfMade(DungenMainFrame::m_pThis, seconds);
     }
-    if (RunDown(m_countdowns.defensiveBattleRefresh, seconds)) UpdateIfMade(DefensiveBattleFrame::m_pThis);
-    if (RunDown(m_countdowns.heroTrialRefresh, seconds)) UpdateIfMade(HeroBattleFrame::m_pThis);
+    if (RunDown(m_countdowns.defensiveBattleRefresh, seconds)) UpdateIfMade(DefensiveBattleFrame::s_pThis);
+    if (RunDown(m_countdowns.heroTrialRefresh, seconds)) UpdateIfMade(HeroBattleFrame::s_pThis);
     if (RunDown(m_countdowns.teamDungeonRefresh, seconds)) UpdateIfMade(TeamDungeonFrame::m_pThis, 0.0f);
     if (RunDown(m_countdowns.rewardTaskRefresh, seconds)) RewardTaskFrame::Instance()->Update();
     if (int& left = m_countdowns.teamDungeonInvitation; left > 0) {

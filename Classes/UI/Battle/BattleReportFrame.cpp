@@ -455,7 +455,7 @@ void BattleReportFrame::ShowInstanceCleanInfo(const MSG_RESP_INSTANCE_CLEAN& swe
         if (reward.kind < kRewardKinds) sums[reward.kind] += reward.amount;  // other kinds are not shown here
     _stopEffects();
     CloseIfPresent(GameFrame::m_pThis);
-    CloseIfPresent(DefensiveBattleFrame::m_pThis);
+    CloseIfPresent(DefensiveBattleFrame::s_pThis);
     if (IsShow()) FormBase::Close(false);
     m_sweepKind = 2;
     Show(0, sums[InstanceCleanReward::kExperience], sums[InstanceCleanReward::kMoney], sums[InstanceCleanReward::kCrystal],

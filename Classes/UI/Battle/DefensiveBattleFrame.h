@@ -7,7 +7,7 @@
 class DefensiveBattleFrame : public FormBase {
 public:
     static DefensiveBattleFrame* Instance();
-    static DefensiveBattleFrame* m_pThis;
+    static DefensiveBattleFrame* s_pThis;
 
     void SetWaiting(bool waiting);
     // A start or sweep request is waiting for its answer.

@@ -7,7 +7,7 @@
 class HeroBattleFrame : public FormBase {
 public:
     static HeroBattleFrame* Instance();
-    static HeroBattleFrame* m_pThis;
+    static HeroBattleFrame* s_pThis;
 
     void RespHeroBattleInfo(const MSG_RESP_HERO_INVADE_INFO& msg);
     void RespHeroBattleStart(const MSG_RESP_HERO_INVADE_START& msg);
