@@ -11,7 +11,7 @@
 #include "Server/Features/Spells.h"
 #include "Server/Features/Vip.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -31,50 +31,23 @@ enum ItemId : uint16_t {
 constexpr int kFootman = 1;  // 10 crystal and 2 seconds; a barracks of level 1 holds 20
 constexpr int kSpell = 3;    // 300 money, in a room of level 2
 
-class ServerArmy : public testing::Test {
+class ServerArmy : public AccountTest {
 protected:
     void SetUp() override {
-        player.logInAsGuest();
+        AccountTest::SetUp();
         barracks = player.await<MSG_RESP_SOLDIERINFO>().buildingId;
     }
 
-    template <class Question>
-    auto with(Question question) {
-        std::invoke_result_t<Question, Account&> answer{};
-        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
-        return answer;
-    }
-    int held(Currency currency) {
-        return with([&](Account& account) { return balance(account, currency); });
-    }
-    void give(Currency currency, int amount) {
-        with([&](Account& account) { return setBalance(account, currency, amount), true; });
-    }
-    int build(int baseId, int level) {
-        return with(
-            [&](Account& account) { return city::addBuilding(account, {.baseId = baseId, .level = level}).id; });
-    }
     int housed() {
         return with([&](Account& account) { return housedSoldiers(account, barracks, kFootman); });
     }
     bool bag(const Items& items) {
         return with([&](Account& account) { return giveItems(account, items); });
     }
-    int inBag(int itemId) {
-        return with([&](Account& account) { return itemCount(account, itemId); });
-    }
-    void pass(Time seconds) {
-        server.setTime(server.now() + seconds);
-        player.settle();
-    }
     // The ids of what comes back, balances aside.
     template <class Request>
     std::vector<uint16_t> answersTo(const Request& request) {
-        player.settle();
-        player.inbox.clear();
-        player.send(request);
-        player.settle();
-        std::vector<uint16_t> ids = player.inboxIds();
+        std::vector<uint16_t> ids = AccountTest::answersTo(request);
         std::erase(ids, MSG_RESP_UPDATEMONEY::kId);
         return ids;
     }
@@ -89,8 +62,6 @@ protected:
         return player.logIn();
     }
 
-    Server server{LocalServerOptions()};
-    WireClient player{server};
     int barracks = 0;
 };
 
@@ -112,7 +83,7 @@ TEST_F(ServerArmy, NewAccountGetsItsHeroesAndSoldiersOnce) {
 
 TEST_F(ServerArmy, TrainingStopsAtAFullBarracksAndGoesOnWhenRoomIsMade) {
     EXPECT_EQ(player.ask<MSG_RESP_CREATESOLDIER>(order(20)).seconds, 40);
-    EXPECT_EQ(held(Currency::Crystal), 800);
+    EXPECT_EQ(balanceOf(Currency::Crystal), 800);
     pass(3);
     EXPECT_EQ(player.await<MSG_RESP_SOLDIERCOMPLETE>().buildingId, barracks);
     EXPECT_EQ(housed(), 6);
@@ -134,24 +105,24 @@ TEST_F(ServerArmy, RefusesOrdersThatBreakARule) {
     const MSG_REQUEST_CREATESOLDIER refused[] = {
         order(0), order(21), order(1, 99), order(1, 16), {.buildingId = 1, .soldierId = kFootman, .count = 1}};
     for (const auto& request : refused) EXPECT_THAT(answersTo(request), IsEmpty());
-    EXPECT_EQ(held(Currency::Crystal), 1000);
+    EXPECT_EQ(balanceOf(Currency::Crystal), 1000);
 
-    give(Currency::Crystal, 5);
+    setBalanceOf(Currency::Crystal, 5);
     MSG_REQUEST_CREATESOLDIER dear = order(1);
     EXPECT_THAT(answersTo(dear), IsEmpty());
     dear.useGems = true;
     EXPECT_THAT(answersTo(dear), ElementsAre(1404));
-    EXPECT_EQ(held(Currency::Credit), 499);
+    EXPECT_EQ(balanceOf(Currency::Credit), 499);
 }
 
 TEST_F(ServerArmy, CancellingRefundsAndSpeedingUpCostsGems) {
     player.ask<MSG_RESP_CREATESOLDIER>(order(4));
     player.ask<MSG_RESP_CANCELSOLDIER>(MSG_REQUEST_CANCELSOLDIER{.buildingId = barracks, .soldierId = kFootman});
-    EXPECT_EQ(held(Currency::Crystal), 970);
+    EXPECT_EQ(balanceOf(Currency::Crystal), 970);
     const auto done = player.ask<MSG_RESP_SOLDIERINFO>(MSG_REQUEST_SPEEDSOLDIER{.buildingId = barracks});
     EXPECT_EQ(done.mode, SoldierInfoMode::Finished);
     EXPECT_EQ(done.soldiers[0].count, 3);
-    EXPECT_EQ(held(Currency::Credit), 499);
+    EXPECT_EQ(balanceOf(Currency::Credit), 499);
     pass(10);
     EXPECT_EQ(housed(), 8);
 }
@@ -161,10 +132,10 @@ TEST_F(ServerArmy, UpgradesOneSoldierAtATimeInTheTrainingBuilding) {
     EXPECT_THAT(answersTo(upgrade), IsEmpty());
     build(kTraining, 1);
     EXPECT_EQ(player.ask<MSG_RESP_UPGRADESOLDIER>(upgrade).seconds, 20);
-    EXPECT_EQ(held(Currency::Money), 200);
+    EXPECT_EQ(balanceOf(Currency::Money), 200);
     EXPECT_THAT(answersTo(upgrade), IsEmpty());
     EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDUPGRADESOLDIER{}), ElementsAre(1413));
-    EXPECT_EQ(held(Currency::Credit), 500);
+    EXPECT_EQ(balanceOf(Currency::Credit), 500);
     EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDUPGRADESOLDIER{}), IsEmpty());
 }
 
@@ -192,10 +163,10 @@ TEST_F(ServerArmy, HoldsOneChargeOfASpellAndBuysItBack) {
     build(kSpellRoom, 2);
     EXPECT_THAT(answersTo(buy), ElementsAre(1606));
     EXPECT_THAT(answersTo(buy), IsEmpty());
-    EXPECT_EQ(held(Currency::Money), 700);
+    EXPECT_EQ(balanceOf(Currency::Money), 700);
     EXPECT_THAT(answersTo(sell), ElementsAre(1609));
     EXPECT_THAT(answersTo(sell), IsEmpty());
-    EXPECT_EQ(held(Currency::Money), 1000);
+    EXPECT_EQ(balanceOf(Currency::Money), 1000);
 }
 
 TEST_F(ServerArmy, OnlyAFighterTakesAHeroSiteAndOnlyOne) {
@@ -217,21 +188,21 @@ TEST_F(ServerArmy, UsesAndSellsItemsButWastesNone) {
     ASSERT_TRUE(bag({{kHonorMedal, 3}, {kGoldPouch, 1}}));
     EXPECT_THAT(answersTo(use(kHonorMedal, 4)), IsEmpty());
     EXPECT_THAT(answersTo(use(kHonorMedal, 2)), ElementsAre(2520, 2501));
-    EXPECT_EQ(held(Currency::Honor), 400);
+    EXPECT_EQ(balanceOf(Currency::Honor), 400);
     EXPECT_THAT(answersTo(MSG_REQUEST_SELLITEM{.itemId = kHonorMedal, .count = 1}), ElementsAre(2520, 2501));
     EXPECT_EQ(player.await<MSG_RESP_UPDATE_ITEM>().item.count, 0);
-    EXPECT_EQ(held(Currency::Money), 1200);
+    EXPECT_EQ(balanceOf(Currency::Money), 1200);
 
-    give(Currency::Money, with([](Account& account) { return storageCapacity(account, Currency::Money); }));
+    setBalanceOf(Currency::Money, with([](Account& account) { return storageCapacity(account, Currency::Money); }));
     EXPECT_THAT(answersTo(use(kGoldPouch)), IsEmpty());
-    EXPECT_EQ(inBag(kGoldPouch), 1);
+    EXPECT_EQ(held(kGoldPouch), 1);
 }
 
 TEST_F(ServerArmy, OpensAPackOnlyWhenAllOfItFits) {
     ASSERT_TRUE(bag({{kSettlersPack, 3}, {kPatronsChest, 1}, {kHallCharter, 3}, {1, 996}}));
     EXPECT_THAT(answersTo(use(kSettlersPack, 2)), IsEmpty());
     EXPECT_EQ(player.ask<MSG_RESP_GETITEM_GIFT>(use(kSettlersPack)).packsLeft, 2);
-    EXPECT_EQ(inBag(1), 998);
+    EXPECT_EQ(held(1), 998);
 
     EXPECT_THAT(answersTo(use(kPatronsChest)), IsEmpty());
     EXPECT_EQ(player.ask<MSG_RESP_ADDHEROGRID>(use(kHallCharter, 3)).unlockedSlots, 3);
@@ -242,7 +213,7 @@ TEST_F(ServerArmy, OpensAPackOnlyWhenAllOfItFits) {
 TEST_F(ServerArmy, BoughtBagSlotsComeBackAtLogin) {
     player.ask<MSG_RESP_ADDITEMGRID>(MSG_REQUEST_ADDITEMGRID{});
     EXPECT_EQ(player.ask<MSG_RESP_ADDITEMGRID>(MSG_REQUEST_ADDITEMGRID{}).unlockedSlots, 10);
-    EXPECT_EQ(held(Currency::Credit), 425);
+    EXPECT_EQ(balanceOf(Currency::Credit), 425);
     EXPECT_EQ(BytesOf(logInAgain())[318], 10);
 }
 

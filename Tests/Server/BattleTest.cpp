@@ -10,7 +10,7 @@
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -40,40 +40,24 @@ Options WithReportMode(uint16_t mode) {
     return options;
 }
 
-class ServerBattle : public testing::Test {
+class ServerBattle : public AccountTest {
 protected:
-    explicit ServerBattle(uint16_t mode = 0) : server(WithReportMode(mode)) {}
+    explicit ServerBattle(uint16_t mode = 0) : AccountTest(WithReportMode(mode)) {}
 
     void SetUp() override {
         g_finished.clear();
-        player.logInAsGuest();
+        AccountTest::SetUp();
         barracks = player.await<MSG_RESP_SOLDIERINFO>().buildingId;
-        give(Currency::Money, 1000);
+        setBalanceOf(Currency::Money, 1000);
     }
 
-    template <class Question>
-    auto with(Question question) {
-        std::invoke_result_t<Question, Account&> answer{};
-        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
-        return answer;
-    }
-    int held(Currency currency) {
-        return with([&](Account& account) { return balance(account, currency); });
-    }
-    void give(Currency currency, int amount) {
-        with([&](Account& account) { return setBalance(account, currency, amount), true; });
-    }
     int housed() {
         return with([&](Account& account) { return housedSoldiers(account, barracks, kFootman); });
     }
     // The ids of what comes back, balances aside.
     template <class Request>
     std::vector<uint16_t> answersTo(const Request& request) {
-        player.settle();
-        player.inbox.clear();
-        player.send(request);
-        player.settle();
-        std::vector<uint16_t> ids = player.inboxIds();
+        std::vector<uint16_t> ids = AccountTest::answersTo(request);
         std::erase_if(ids, [](uint16_t id) { return id == MSG_RESP_UPDATEMONEY::kId || id == kMailNotice; });
         return ids;
     }
@@ -82,8 +66,6 @@ protected:
             player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = id, .kind = 2, .unitId = 1});
     }
 
-    Server server;
-    WireClient player{server};
     int barracks = 0;
 };
 
@@ -100,10 +82,10 @@ TEST(BattleResult, PercentAndStarsAsTheGameCountsThem) {
 }
 
 TEST_F(ServerBattle, ASearchPaysAndSendsTheNextRivalInTheOrderThatTheGameNeeds) {
-    const int price = std::min(500, held(Currency::BattlePower) / 100 + 50);
+    const int price = std::min(500, balanceOf(Currency::BattlePower) / 100 + 50);
     EXPECT_THAT(answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch}),
                 ElementsAre(1018, 4602, 1044, 3625, 1501, 1535, 1547, 1410, 1303, 1401, 1336, 1342, 507));
-    EXPECT_EQ(held(Currency::Money), 1000 - price);
+    EXPECT_EQ(balanceOf(Currency::Money), 1000 - price);
     MSG_RESP_BATTLEPLAYER found{};
     MSG_DBSERVER_ROLEINFO rival{};
     for (const MessageBuffer& message : player.inbox) {
@@ -134,11 +116,11 @@ TEST_F(ServerBattle, RefusesAnAttackWithoutMoneyOrTarget) {
                  {0, 1000, MSG_RESP_BATTLEPLAYER::kNobody},
                  {12345678, 1000, MSG_RESP_BATTLEPLAYER::kNobody}};
     for (const auto& [target, money, result] : cases) {
-        give(Currency::Money, money);
+        setBalanceOf(Currency::Money, money);
         const int64_t id = target == 0 ? player.userId : target;
         EXPECT_THAT(answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = id}), ElementsAre(1018)) << target;
         EXPECT_EQ(player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().result, result) << target;
-        EXPECT_EQ(held(Currency::Money), money);
+        EXPECT_EQ(balanceOf(Currency::Money), money);
     }
 }
 
@@ -146,7 +128,7 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
     const int64_t rival = player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().targetId;
     const int share = GoldShareOf(rival);
-    const int money = held(Currency::Money);
+    const int money = balanceOf(Currency::Money);
     const int before = housed();
     player.send(MSG_REQUEST_BEGINBATTLE{});
     player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
@@ -164,7 +146,7 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     EXPECT_EQ(result.result, kRazedWithCentre);
     EXPECT_EQ(result.money, share);
     EXPECT_EQ(result.detail.view(), "1,2;1,2;;") << "the rival's fallen, then the raider's";
-    EXPECT_EQ(held(Currency::Money), money + share);
+    EXPECT_EQ(balanceOf(Currency::Money), money + share);
     EXPECT_EQ(housed(), before - 2);
 
     ASSERT_EQ(g_finished.size(), 1u);

@@ -5,7 +5,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -14,47 +14,27 @@ constexpr int kLine = 211;   // a common line, in exchange group 0
 constexpr int kPrice = 30;   // its price in hero clips
 constexpr int kCard = 20211;
 
-class ServerClipShop : public testing::Test {
+class ServerClipShop : public AccountTest {
 protected:
     void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
-        change([](Account& account) { unlockHeroSlots(account, 5); });  // there is no hero hall
+        AccountTest::SetUp();
+        with([](Account& account) { unlockHeroSlots(account, 5); });  // there is no hero hall
     }
 
-    template <class Change>
-    void change(Change&& what) {
-        EXPECT_TRUE(server.withWorld([&](World& world) { what(*world.find(player.userId)); }));
-    }
-    template <class Read>
-    int read(Read&& what) {
-        int value = -1;
-        EXPECT_TRUE(server.withWorld([&](World& world) { value = what(*world.find(player.userId)); }));
-        return value;
-    }
-    int clips() {
-        return read([](Account& account) { return balance(account, Currency::HeroClip); });
-    }
+    int clips() { return balanceOf(Currency::HeroClip); }
     int heroes() {
-        return read([](Account& account) { return static_cast<int>(heroesOf(account).size()); });
+        return with([](Account& account) { return static_cast<int>(heroesOf(account).size()); });
     }
-    int cards() {
-        return read([](Account& account) { return itemCount(account, kCard); });
-    }
+    int cards() { return held(kCard); }
 
     template <class Answer>
     Answer order(uint32_t asCards, int kind, int count) {
-        player.settle();
-        player.inbox.clear();
-        return player.ask<Answer>(MSG_REQUEST_BATCHEXCHANGEHEROCHIP{.asCards = asCards, .kind = kind, .count = count});
+        return ask<Answer>(MSG_REQUEST_BATCHEXCHANGEHEROCHIP{.asCards = asCards, .kind = kind, .count = count});
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(ServerClipShop, ABatchOfHeroesCostsItsPriceEachAndArrivesWithTheirIds) {
-    change([](Account& account) { setBalance(account, Currency::HeroClip, 3 * kPrice + 5); });
+    with([](Account& account) { setBalance(account, Currency::HeroClip, 3 * kPrice + 5); });
     const int before = heroes();
     const auto answer = order<MSG_RESP_EXCHANGEHEROCHIPEX2>(0, kLine, 3);
     ASSERT_EQ(answer.count, 3);
@@ -74,13 +54,13 @@ TEST_F(ServerClipShop, AnOrderThatCannotBePaidOrHasNoRoomOrNoPriceIsRefusedWhole
         int kind;
         int count;
     };
-    const int slots = read([](Account& account) { return freeHeroSlots(account); });
+    const int slots = with([](Account& account) { return freeHeroSlots(account); });
     for (const Case& refused : {Case{"too few clips", 2 * kPrice - 1, kLine, 2},
                                 Case{"more than the free slots", 100 * kPrice, kLine, slots + 1},
                                 Case{"a hero no group offers", 100 * kPrice, 12345, 1},
                                 Case{"no hero at all", 100 * kPrice, kLine, 0},
                                 Case{"a negative count", 100 * kPrice, kLine, -3}}) {
-        change([&](Account& account) { setBalance(account, Currency::HeroClip, refused.clips); });
+        with([&](Account& account) { setBalance(account, Currency::HeroClip, refused.clips); });
         const int before = heroes();
         EXPECT_EQ(order<MSG_RESP_EXCHANGEHEROCHIPEX>(0, refused.kind, refused.count).result, 1) << refused.what;
         EXPECT_EQ(heroes(), before) << refused.what;
@@ -89,7 +69,7 @@ TEST_F(ServerClipShop, AnOrderThatCannotBePaidOrHasNoRoomOrNoPriceIsRefusedWhole
 }
 
 TEST_F(ServerClipShop, InCardModeTheCardsGoToTheBagAndAFullStackCostsNothing) {
-    change([](Account& account) { setBalance(account, Currency::HeroClip, 4 * kPrice); });
+    with([](Account& account) { setBalance(account, Currency::HeroClip, 4 * kPrice); });
     const int before = heroes();
     EXPECT_EQ(order<MSG_RESP_EXCHANGEHEROCHIPEX>(1, kLine, 3).result, 0);
     EXPECT_EQ(cards(), 3);
@@ -100,18 +80,18 @@ TEST_F(ServerClipShop, InCardModeTheCardsGoToTheBagAndAFullStackCostsNothing) {
     EXPECT_EQ(cards(), 3);
     EXPECT_EQ(clips(), kPrice);
 
-    change([](Account& account) { EXPECT_TRUE(giveItems(account, {{kCard, 999 - 3}})); });
+    with([](Account& account) { EXPECT_TRUE(giveItems(account, {{kCard, 999 - 3}})); });
     EXPECT_EQ(order<MSG_RESP_EXCHANGEHEROCHIPEX>(1, kLine, 1).result, 2);
     EXPECT_EQ(clips(), kPrice);
 }
 
 TEST_F(ServerClipShop, TheSingleFormsBuyOneHeroOrOneCard) {
-    change([](Account& account) { setBalance(account, Currency::HeroClip, 2 * kPrice); });
+    with([](Account& account) { setBalance(account, Currency::HeroClip, 2 * kPrice); });
     player.settle();
     player.inbox.clear();
     const auto hero = player.ask<MSG_RESP_EXCHANGEHEROCHIP>(MSG_REQUEST_EXCHANGEHEROCHIP{.kind = kLine});
     EXPECT_EQ(hero.baseId, kLine);
-    EXPECT_TRUE(read([&](Account& account) { return heroesOf(account).contains(hero.heroId) ? 1 : 0; }));
+    EXPECT_TRUE(with([&](Account& account) { return heroesOf(account).contains(hero.heroId) ? 1 : 0; }));
     player.settle();
     player.inbox.clear();
     EXPECT_EQ(player.ask<MSG_RESP_EXCHANGEHEROCHIPEX>(MSG_REQUEST_EXCHANGEHEROCHIPEX{.kind = kLine}).result, 0);

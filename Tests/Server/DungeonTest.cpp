@@ -6,7 +6,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -19,22 +19,8 @@ constexpr Time kAttemptSeconds = 240;  // "CD"
 constexpr int kFirstSweepPrice = 400;  // half of the first dungeon's 800 money
 constexpr int kBarracks = 3;
 
-class ServerDungeons : public testing::Test {
+class ServerDungeons : public AccountTest {
 protected:
-    void SetUp() override { role = player.logInAsGuest(); }
-
-    template <class Question>
-    auto with(Question question) {
-        std::invoke_result_t<Question, Account&> answer{};
-        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
-        return answer;
-    }
-    int held(Currency currency) {
-        return with([&](Account& account) { return balance(account, currency); });
-    }
-    void give(Currency currency, int amount) {
-        with([&](Account& account) { return setBalance(account, currency, amount), true; });
-    }
     DungeonRefusal mayAttack(int dungeonId) {
         return with([&](Account& account) { return mayAttackDungeon(account, dungeonId); });
     }
@@ -49,10 +35,6 @@ protected:
     int expOf(int heroId) {
         return with([&](Account& account) { return heroesOf(account).at(heroId).exp; });
     }
-    void pass(Time seconds) {
-        server.setTime(server.now() + seconds);
-        player.settle();
-    }
     // The last attempts the client heard of.
     MSG_RESP_ADDECTYPENUM lastAttempts() {
         player.settle();
@@ -62,13 +44,6 @@ protected:
         }
         player.inbox.clear();
         return last;
-    }
-    // Answers to this request, not to an earlier one.
-    template <class Answer, class Request>
-    Answer ask(const Request& request) {
-        player.settle();
-        player.inbox.clear();
-        return player.ask<Answer>(request);
     }
     MSG_RESP_ECTYPE_CLEAN sweep(uint16_t dungeonId, std::vector<uint32_t> heroes) {
         MSG_REQUEST_ECTYPECLEAN request{.dungeonId = dungeonId};
@@ -82,10 +57,6 @@ protected:
         std::erase(ids, 0);
         return answer.result == 0 ? ids : std::vector<int>{-1};
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
-    MSG_DBSERVER_ROLEINFO role{};
 };
 
 TEST_F(ServerDungeons, LayoutsHoldWhatTheirBattlesNeed) {
@@ -142,7 +113,7 @@ TEST_F(ServerDungeons, AVictoryOpensTheNextDungeonAndPaysItsRewards) {
     EXPECT_EQ(mayAttack(99), DungeonRefusal::Unknown);
 
     const int hero = firstHero();
-    const int crystal = held(Currency::Crystal);
+    const int crystal = balanceOf(Currency::Crystal);
     const DungeonOutcome lost = finish(1, 0, {hero});
     EXPECT_EQ(lost.crystal, 0);
     EXPECT_EQ(mayAttack(2), DungeonRefusal::Locked);
@@ -152,7 +123,7 @@ TEST_F(ServerDungeons, AVictoryOpensTheNextDungeonAndPaysItsRewards) {
     const DungeonOutcome won = finish(1, 2, {hero, hero, 250});
     EXPECT_EQ(won.honor, 40);
     EXPECT_EQ(won.heroClips, 2);
-    EXPECT_EQ(held(Currency::Crystal), crystal + won.crystal);
+    EXPECT_EQ(balanceOf(Currency::Crystal), crystal + won.crystal);
     EXPECT_GT(won.crystal, 0);
     ASSERT_EQ(won.heroes.size(), 1u) << "each owned hero once";
     EXPECT_EQ(won.heroes[0].exp, 150);
@@ -178,17 +149,17 @@ TEST_F(ServerDungeons, NoBattleWithoutAttemptsUntilMoreAreBought) {
     for (int i = 0; i < kAttempts; ++i) finish(1, 0);
     EXPECT_EQ(mayAttack(1), DungeonRefusal::NoAttempts);
 
-    const int gems = held(Currency::Credit);
+    const int gems = balanceOf(Currency::Credit);
     const auto bought = ask<MSG_RESP_ADDECTYPENUM>(MSG_REQUEST_ADDECTYPENUM{});
     EXPECT_EQ(bought.attempts, kAttempts);
     EXPECT_EQ(bought.refreshSeconds, 0u);
     EXPECT_EQ(player.await<MSG_UPDATE_BUY_ECTYPE_NUM>().boughtToday, 1u);
-    EXPECT_EQ(held(Currency::Credit), gems - 20);
+    EXPECT_EQ(balanceOf(Currency::Credit), gems - 20);
     EXPECT_EQ(mayAttack(1), DungeonRefusal::None);
 
     // Full attempts are not sold again.
     EXPECT_EQ(ask<MSG_RESP_ADDECTYPENUM>(MSG_REQUEST_ADDECTYPENUM{}).attempts, kAttempts);
-    EXPECT_EQ(held(Currency::Credit), gems - 20);
+    EXPECT_EQ(balanceOf(Currency::Credit), gems - 20);
 }
 
 TEST_F(ServerDungeons, SweepsNeedThreeStarsAndPayLikeAVictory) {
@@ -197,8 +168,8 @@ TEST_F(ServerDungeons, SweepsNeedThreeStarsAndPayLikeAVictory) {
     finish(1, 3);
     EXPECT_EQ(sweepHeroes(1), std::vector<int>{});
 
-    give(Currency::Money, 1000);
-    const int crystal = held(Currency::Crystal);
+    setBalanceOf(Currency::Money, 1000);
+    const int crystal = balanceOf(Currency::Crystal);
     const auto swept = sweep(1, {250, static_cast<uint32_t>(hero)});
     EXPECT_EQ(swept.result, 0);
     EXPECT_EQ(swept.dungeonId, 1);
@@ -206,25 +177,25 @@ TEST_F(ServerDungeons, SweepsNeedThreeStarsAndPayLikeAVictory) {
     ASSERT_EQ(swept.count, 1) << "only the heroes that the player owns";
     EXPECT_EQ(swept.heroes[0].heroId, hero);
     EXPECT_EQ(swept.heroes[0].experience, 150);
-    EXPECT_GT(held(Currency::Crystal), crystal);
+    EXPECT_GT(balanceOf(Currency::Crystal), crystal);
     EXPECT_EQ(lastAttempts().attempts, kAttempts - 2);
     EXPECT_EQ(sweepHeroes(1), std::vector<int>{hero});
     EXPECT_EQ(sweepHeroes(2), std::vector<int>{});
     EXPECT_EQ(sweepHeroes(3), std::vector<int>{-1});
 
     // Without heroes named, the last choice goes again; short of money, gems make up for it.
-    give(Currency::Money, 0);
-    const int gems = held(Currency::Credit);
+    setBalanceOf(Currency::Money, 0);
+    const int gems = balanceOf(Currency::Credit);
     const auto paidInGems = sweep(1, {});
     EXPECT_EQ(paidInGems.result, 0);
     ASSERT_EQ(paidInGems.count, 1);
     EXPECT_EQ(paidInGems.heroes[0].heroId, hero);
-    EXPECT_LT(held(Currency::Credit), gems);
+    EXPECT_LT(balanceOf(Currency::Credit), gems);
 
-    give(Currency::Credit, 0);
-    give(Currency::Money, kFirstSweepPrice - 1);
+    setBalanceOf(Currency::Credit, 0);
+    setBalanceOf(Currency::Money, kFirstSweepPrice - 1);
     EXPECT_EQ(sweep(1, {}).result, 1);
-    EXPECT_EQ(held(Currency::Money), kFirstSweepPrice - 1);
+    EXPECT_EQ(balanceOf(Currency::Money), kFirstSweepPrice - 1);
 }
 
 }  // namespace

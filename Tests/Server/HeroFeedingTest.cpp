@@ -5,7 +5,7 @@
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -13,39 +13,20 @@ namespace {
 constexpr int kHeroSite = 15;
 
 // A new account owns hero 1 (line 211) and hero 2 (fodder 503, worth 300).
-class ServerHeroFeeding : public testing::Test {
+class ServerHeroFeeding : public AccountTest {
 protected:
-    void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
-    }
-
-    template <class Question>
-    auto with(Question question) {
-        std::invoke_result_t<Question, Account&> answer{};
-        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
-        return answer;
-    }
-    int add(int baseId) {
-        return with([&](Account& account) { return addHero(account, baseId).id; });
-    }
     bool owns(int heroId) {
         return with([&](Account& account) { return heroesOf(account).contains(heroId); });
     }
     MSG_RESP_UPGRADEHERO feed(uint32_t heroId, std::vector<uint32_t> materials) {
         MSG_REQUEST_UPGRADEHERO request{.heroId = heroId, .count = static_cast<int32_t>(materials.size())};
         for (size_t i = 0; i < materials.size() && i < 5; ++i) request.materialIds[i] = materials[i];
-        player.settle();
-        player.inbox.clear();
-        return player.ask<MSG_RESP_UPGRADEHERO>(request);
+        return ask<MSG_RESP_UPGRADEHERO>(request);
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(ServerHeroFeeding, FeedingAddsEachMaterialsWorthAndTwiceForTheSameCharacter) {
-    const int sameLine = add(212);  // worth 80, of the same character
+    const int sameLine = newHero(212);  // worth 80, of the same character
     const MSG_RESP_UPGRADEHERO answer = feed(1, {2, static_cast<uint32_t>(sameLine)});
     EXPECT_EQ(answer.heroId, 1);
     EXPECT_EQ(answer.baseId, 211);
@@ -59,11 +40,9 @@ TEST_F(ServerHeroFeeding, FeedingAddsEachMaterialsWorthAndTwiceForTheSameCharact
 }
 
 TEST_F(ServerHeroFeeding, ARefusalConsumesNothingAndRestatesTheHero) {
-    const int posted = add(501);
-    with([&](Account& account) {
-        const int site = city::addBuilding(account, {.baseId = kHeroSite, .level = 1}).id;
-        return stationHero(account, site, posted);
-    });
+    const int posted = newHero(501);
+    const int site = build(kHeroSite, 1);
+    with([&](Account& account) { return stationHero(account, site, posted); });
     const struct {
         const char* why;
         std::vector<uint32_t> materials;

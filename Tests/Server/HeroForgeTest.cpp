@@ -7,7 +7,7 @@
 #include "Server/Features/Jewels.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -16,40 +16,17 @@ constexpr int kApprentice = 1;  // the first smith's id, 500 blue essence a forg
 constexpr int kForgeMaster = 5;  // the fifth, 230 gems a forge while the hammer has not reached him
 
 // A new account, with blue essence and gems for the forge, merit for the hallows.
-class ServerHeroForge : public testing::Test {
+class ServerHeroForge : public AccountTest {
 protected:
     void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
-        change([](Account& account) {
+        AccountTest::SetUp();
+        with([](Account& account) {
             setBalance(account, Currency::BlueEssence, 100000);
             setBalance(account, Currency::Credit, 1000);
             setBalance(account, Currency::MeritWealth, 5000);
             setBalance(account, Currency::BattlePower, 30000);
         });
     }
-
-    template <class Question>
-    auto with(Question question) {
-        std::invoke_result_t<Question, Account&> answer{};
-        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
-        return answer;
-    }
-    void change(const std::function<void(Account&)>& what) {
-        EXPECT_TRUE(server.withWorld([&](World& world) { what(*world.find(player.userId)); }));
-    }
-    int balanceOf(Currency currency) {
-        return with([&](Account& account) { return balance(account, currency); });
-    }
-    template <class Answer, class Request>
-    Answer ask(const Request& request) {
-        player.settle();
-        player.inbox.clear();
-        return player.ask<Answer>(request);
-    }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(ServerHeroForge, ASmithForgesForEssenceAndTheTrayStopsAtTwelve) {
@@ -105,7 +82,7 @@ TEST_F(ServerHeroForge, SellingAllAnswersEachOldPlace) {
 TEST_F(ServerHeroForge, ClipsBuyAnOfferedJewelOrNothing) {
     constexpr int kOffered = 5131;  // a moonsilver cuirass, 160 clips
     EXPECT_EQ(ask<MSG_RESP_EXCHANGEE_EQUIP>(MSG_REQUEST_EXCHANGEEQUIPMENTCLIP{.jewelId = kOffered}).result, 1);
-    change([](Account& account) { setBalance(account, Currency::EquipClip, 200); });
+    with([](Account& account) { setBalance(account, Currency::EquipClip, 200); });
     EXPECT_EQ(ask<MSG_RESP_EXCHANGEE_EQUIP>(MSG_REQUEST_EXCHANGEEQUIPMENTCLIP{.jewelId = 5111}).result, 1);  // not offered
     EXPECT_EQ(ask<MSG_RESP_EXCHANGEE_EQUIP>(MSG_REQUEST_EXCHANGEEQUIPMENTCLIP{.jewelId = kOffered}).result, 0);
     EXPECT_EQ(balanceOf(Currency::EquipClip), 40);

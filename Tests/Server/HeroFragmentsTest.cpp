@@ -3,7 +3,7 @@
 #include "Net/Messages/Hero.h"
 #include "Server/Features/Bag.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -13,29 +13,12 @@ constexpr int kFragment = 30000 + kLine;
 constexpr int kCard = 20211;            // the line's hero card
 constexpr int kNeeded = 50;             // "suipian_hero"
 
-class ServerHeroFragments : public testing::Test {
+class ServerHeroFragments : public AccountTest {
 protected:
-    void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
-    }
-
-    int held(int itemId) {
-        int count = -1;
-        EXPECT_TRUE(server.withWorld([&](World& world) { count = itemCount(*world.find(player.userId), itemId); }));
-        return count;
-    }
-    void give(int itemId, int count) {
-        EXPECT_TRUE(server.withWorld([&](World& world) { EXPECT_TRUE(giveItems(*world.find(player.userId), {{itemId, count}})); }));
-    }
     uint8_t join(int baseId) {
-        player.settle();
-        player.inbox.clear();
-        return player.ask<MSG_RESP_CLIP_EXCHANGE_HERO>(MSG_REQUEST_CLIPEXCHANGEHERO{.baseId = static_cast<uint16_t>(baseId)}).result;
+        return ask<MSG_RESP_CLIP_EXCHANGE_HERO>(MSG_REQUEST_CLIPEXCHANGEHERO{.baseId = static_cast<uint16_t>(baseId)})
+            .result;
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(ServerHeroFragments, EnoughFragmentsBecomeTheLinesHeroCardAndFewerChangeNothing) {

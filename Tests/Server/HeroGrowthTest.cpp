@@ -9,7 +9,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -25,26 +25,8 @@ constexpr int kFirstRune = 1111;  // family 1, slot 1, level 1
 constexpr int kSecondSlotRune = 1121;
 
 // A new account owns hero 1 (211: one star, highest level 10) and hero 2 (fodder 503).
-class ServerHeroGrowth : public testing::Test {
+class ServerHeroGrowth : public AccountTest {
 protected:
-    void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
-    }
-
-    template <class Question>
-    auto with(Question question) {
-        std::invoke_result_t<Question, Account&> answer{};
-        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
-        return answer;
-    }
-    int add(int baseId, int exp = 0) {
-        return with([&](Account& account) {
-            Hero& hero = addHero(account, baseId);
-            hero.exp = exp;
-            return hero.id;
-        });
-    }
     Hero hero(int heroId) {
         return with([&](Account& account) { return heroesOf(account).contains(heroId) ? heroesOf(account).at(heroId) : Hero{}; });
     }
@@ -52,20 +34,9 @@ protected:
         for (const auto& [currency, amount] : balances)
             with([&](Account& account) { return setBalance(account, currency, amount), true; });
     }
-    int balanceOf(Currency currency) {
-        return with([&](Account& account) { return balance(account, currency); });
-    }
-    void give(int itemId, int count) {
-        EXPECT_TRUE(with([&](Account& account) { return giveItems(account, {{itemId, count}}); }));
-    }
-    int held(int itemId) {
-        return with([&](Account& account) { return itemCount(account, itemId); });
-    }
     void post(int heroId) {
-        with([&](Account& account) {
-            const int site = city::addBuilding(account, {.baseId = kHeroSite, .level = 1}).id;
-            return stationHero(account, site, heroId);
-        });
+        const int site = build(kHeroSite, 1);
+        with([&](Account& account) { return stationHero(account, site, heroId); });
     }
     void winDungeons(int count) {
         with([&](Account& account) {
@@ -73,15 +44,6 @@ protected:
             return true;
         });
     }
-    template <class Answer, class Request>
-    Answer ask(const Request& request) {
-        player.settle();
-        player.inbox.clear();
-        return player.ask<Answer>(request);
-    }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(ServerHeroGrowth, APromotionAtTheHighestLevelTakesMoneyAndGivesTheNextStar) {
@@ -98,7 +60,7 @@ TEST_F(ServerHeroGrowth, APromotionAtTheHighestLevelTakesMoneyAndGivesTheNextSta
         {"short of honour", kLevel10Exp, 2000, 99, 2},
     };
     for (const auto& [why, exp, money, honour, dungeons] : refusals) {
-        const int id = add(211, exp);
+        const int id = newHero(211, exp);
         winDungeons(dungeons);  // which pays money and honour
         setBalances({{Currency::Money, money}, {Currency::Honor, honour}});
         const auto answer = ask<MSG_RESP_UPGRADEHEROSTAR>(MSG_REQUEST_UPGRADEHEROSTAR{.heroId = id});
@@ -107,7 +69,7 @@ TEST_F(ServerHeroGrowth, APromotionAtTheHighestLevelTakesMoneyAndGivesTheNextSta
         EXPECT_EQ(hero(id).baseId, 211) << why;
         EXPECT_EQ(balanceOf(Currency::Money), money) << why;
     }
-    const int id = add(211, kLevel10Exp);
+    const int id = newHero(211, kLevel10Exp);
     setBalances({{Currency::Money, 2000}, {Currency::Honor, 100}});
     const auto answer = ask<MSG_RESP_UPGRADEHEROSTAR>(MSG_REQUEST_UPGRADEHEROSTAR{.heroId = id});
     EXPECT_EQ(answer.baseId, 212);
@@ -118,9 +80,9 @@ TEST_F(ServerHeroGrowth, APromotionAtTheHighestLevelTakesMoneyAndGivesTheNextSta
 }
 
 TEST_F(ServerHeroGrowth, AwakeningConsumesItsPriceAndRefundsTheSurplusExperience) {
-    const int id = add(449, kLevel90Exp + 60000);
-    const int posted = add(441);
-    const int material = add(442);
+    const int id = newHero(449, kLevel90Exp + 60000);
+    const int posted = newHero(441);
+    const int material = newHero(442);
     post(posted);
     give(kHeartEmber, 20);
     setBalances({{Currency::RedEssence, 2000}});
@@ -143,7 +105,7 @@ TEST_F(ServerHeroGrowth, AwakeningConsumesItsPriceAndRefundsTheSurplusExperience
 }
 
 TEST_F(ServerHeroGrowth, HeroClipsStandInForAMissingHeroAndTooFewAreRefused) {
-    const int id = add(449, kLevel90Exp);
+    const int id = newHero(449, kLevel90Exp);
     give(kHeartEmber, 20);
     setBalances({{Currency::RedEssence, 2000}, {Currency::HeroClip, 1499}});
     const MSG_REQUEST_HERO_AWAKE request{.heroId = static_cast<uint8_t>(id), .clipCount = 1};
@@ -180,7 +142,7 @@ TEST_F(ServerHeroGrowth, BooksRaiseExperienceOnlyWhenAllOfThemAreHeld) {
 }
 
 TEST_F(ServerHeroGrowth, ARuneBoardTakesRunesOfItsSlotAndKeepsItsHeroFromBeingConsumed) {
-    const int id = add(214);
+    const int id = newHero(214);
     give(kFirstRune, 1);
     give(kSecondSlotRune, 1);
     const auto inlay = [&](int mode, int rune, int slot) {

@@ -6,7 +6,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -16,22 +16,9 @@ constexpr int kLevel40Exp = 164270;   // the experience that ends level 39
 constexpr int kFirstHero = 1;         // 211, of level 1
 constexpr int kTallHero = 214;        // reaches level 40
 
-class ServerHeroRevival : public testing::Test {
+class ServerHeroRevival : public AccountTest {
 protected:
-    void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
-    }
-
-    template <class Question>
-    auto with(Question question) {
-        std::invoke_result_t<Question, Account&> answer{};
-        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
-        return answer;
-    }
-    void buildHall(int level) {
-        with([&](Account& account) { return city::addBuilding(account, {.baseId = kHeroHall, .level = level}).id; });
-    }
+    void buildHall(int level) { build(kHeroHall, level); }
     // The seconds that the hero lies down, as the server counts them and as the client hears them.
     std::pair<Time, uint32_t> fall(int heroId) {
         player.settle();
@@ -50,9 +37,6 @@ protected:
         }
         return {down, told};
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(ServerHeroRevival, AFallenHeroLiesDownByItsLevelLessWhatTheHallTakesOff) {
@@ -61,37 +45,29 @@ TEST_F(ServerHeroRevival, AFallenHeroLiesDownByItsLevelLessWhatTheHallTakesOff) 
     buildHall(1);
     EXPECT_EQ(fall(kFirstHero), (std::pair<Time, uint32_t>(5, 5))) << "10 x level 1 x (1 - 48%)";
 
-    const int tall = with([&](Account& account) {
-        Hero& hero = addHero(account, kTallHero);
-        hero.exp = kLevel40Exp;
-        return hero.id;
-    });
+    const int tall = newHero(kTallHero, kLevel40Exp);
     EXPECT_EQ(fall(tall).first, 312) << "15 x level 40 x (1 - 48%)";
 }
 
 TEST_F(ServerHeroRevival, GemsRaiseAFallenHeroAndOnlyAFallenOne) {
     buildHall(1);
     const auto revive = [&](int heroId) {
-        player.settle();
-        player.inbox.clear();
-        player.send(MSG_REQUEST_REVIVEHERO{.heroId = static_cast<uint32_t>(heroId)});
-        player.settle();
-        return player.inboxIds();
+        return answersTo(MSG_REQUEST_REVIVEHERO{.heroId = static_cast<uint32_t>(heroId)});
     };
-    const auto gems = [&] { return with([](Account& account) { return balance(account, Currency::Credit); }); };
+    const auto gems = [&] { return balanceOf(Currency::Credit); };
 
-    with([](Account& account) { return setBalance(account, Currency::Credit, 25), true; });
+    setBalanceOf(Currency::Credit, 25);
     EXPECT_THAT(revive(kFirstHero), testing::Not(testing::Contains(MSG_RESP_RELIVEHERO::kId))) << "standing";
     EXPECT_EQ(gems(), 25);
 
     fall(kFirstHero);
-    with([](Account& account) { return setBalance(account, Currency::Credit, 9), true; });
+    setBalanceOf(Currency::Credit, 9);
     EXPECT_THAT(revive(kFirstHero), testing::AllOf(testing::Not(testing::Contains(MSG_RESP_RELIVEHERO::kId)),
                                                    testing::Contains(MSG_RESP_UPDATEMONEY::kId)))
         << "short of gems, the balance is restated";
     EXPECT_GT(with([](Account& account) { return heroesOf(account).at(kFirstHero).revivesAt; }), 0);
 
-    with([](Account& account) { return setBalance(account, Currency::Credit, 25), true; });
+    setBalanceOf(Currency::Credit, 25);
     EXPECT_THAT(revive(kFirstHero), testing::Contains(MSG_RESP_RELIVEHERO::kId));
     EXPECT_EQ(gems(), 15);
     EXPECT_EQ(with([](Account& account) { return heroesOf(account).at(kFirstHero).revivesAt; }), 0);

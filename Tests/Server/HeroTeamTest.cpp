@@ -4,28 +4,16 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Teams.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
 
 // A new account owns hero 1 (line 211) and hero 2 (fodder 503).
-class ServerHeroTeam : public testing::Test {
+class ServerHeroTeam : public AccountTest {
 protected:
-    void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
-    }
-
-    int add(int baseId) {
-        int id = 0;
-        EXPECT_TRUE(server.withWorld([&](World& world) { id = addHero(*world.find(player.userId), baseId).id; }));
-        return id;
-    }
     int slotOf(int heroId) {
-        int slot = -1;
-        EXPECT_TRUE(server.withWorld([&](World& world) { slot = teamSlotOf(*world.find(player.userId), heroId); }));
-        return slot;
+        return with([&](Account& account) { return teamSlotOf(account, heroId); });
     }
     MSG_RESP_SETHEROLINEUP save(std::vector<HeroLineupEntry> entries, uint8_t team = 1) {
         MSG_REQUEST_SETHEROLINEUP request{.team = team, .count = static_cast<uint8_t>(entries.size())};
@@ -33,13 +21,10 @@ protected:
         player.inbox.clear();
         return player.ask<MSG_RESP_SETHEROLINEUP>(request);
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(ServerHeroTeam, ATeamIsTakenWholeAndTheHeroesCannotBeConsumed) {
-    const int other = add(209);
+    const int other = newHero(209);
     const MSG_RESP_SETHEROLINEUP answer = save({{.heroId = 1, .cell = 4}, {.heroId = static_cast<uint8_t>(other), .cell = 0}});
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.team, 1);
@@ -58,7 +43,7 @@ TEST_F(ServerHeroTeam, ATeamIsTakenWholeAndTheHeroesCannotBeConsumed) {
 }
 
 TEST_F(ServerHeroTeam, ABrokenTeamIsRefusedAndTheOldOneRestated) {
-    const int sameLine = add(212);
+    const int sameLine = newHero(212);
     ASSERT_EQ(save({{.heroId = 1, .cell = 2}}).result, 0);
     const std::vector<std::vector<HeroLineupEntry>> broken = {
         {{.heroId = 2, .cell = 0}},                                  // fodder does not fight
@@ -75,7 +60,8 @@ TEST_F(ServerHeroTeam, ABrokenTeamIsRefusedAndTheOldOneRestated) {
     }
     EXPECT_NE(save({{.heroId = 1, .cell = 0}}, 2).result, 0) << "only team 1 is kept";
     std::vector<HeroLineupEntry> six;
-    for (uint8_t cell = 0; cell < 6; ++cell) six.push_back({.heroId = static_cast<uint8_t>(add(209 + 2 * cell)), .cell = cell});
+    for (uint8_t cell = 0; cell < 6; ++cell)
+        six.push_back({.heroId = static_cast<uint8_t>(newHero(209 + 2 * cell)), .cell = cell});
     EXPECT_NE(save(six).result, 0) << "at most five";
     EXPECT_EQ(slotOf(1), 3);
 }

@@ -7,7 +7,7 @@
 #include "Server/Features/Jewels.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -24,38 +24,19 @@ constexpr int kOtherRune = 1121;
 constexpr int kSeasoned = 100000;  // experience past the highest level of any hero
 
 // A new account owns hero 1 (line 211) and hero 2 (fodder 503), and 30 jewel cells. Slots open at levels 1, 3, 6 and 9.
-class ServerJewels : public testing::Test {
+class ServerJewels : public AccountTest {
 protected:
-    template <class Question>
-    auto with(Question question) {
-        std::invoke_result_t<Question, Account&> answer{};
-        EXPECT_TRUE(server.withWorld([&](World& world) { answer = question(*world.find(player.userId)); }));
-        return answer;
-    }
     void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
+        AccountTest::SetUp();
         with([](Account& account) { return changeHero(account, 1)->exp = kSeasoned; });
     }
-    int seasoned(int baseId) {
-        return with([&](Account& account) {
-            Hero& hero = addHero(account, baseId);
-            hero.exp = kSeasoned;
-            return hero.id;
-        });
-    }
+    int seasoned(int baseId) { return newHero(baseId, kSeasoned); }
 
-    void give(int jewelId, int count = 1) {
+    void giveJewel(int jewelId, int count = 1) {
         ASSERT_TRUE(with([&](Account& account) { return giveJewels(account, jewelId, count); }));
     }
-    int held(int jewelId) {
+    int jewelsHeld(int jewelId) {
         return with([&](Account& account) { return jewelCount(account, jewelId); });
-    }
-    void fund(Currency currency, int amount) {
-        with([&](Account& account) { return (setBalance(account, currency, amount), 0); });
-    }
-    int balanceOf(Currency currency) {
-        return with([&](Account& account) { return balance(account, currency); });
     }
     // Fills every free cell with kinds that the tests do not use.
     void fillTheBag() {
@@ -66,12 +47,6 @@ protected:
             return 0;
         });
     }
-    template <class Answer, class Request>
-    Answer ask(const Request& request) {
-        player.settle();
-        player.inbox.clear();
-        return player.ask<Answer>(request);
-    }
     std::array<uint32_t, 4> wornBy(int heroId) {
         player.inbox.clear();
         player.send(MSG_REQUEST_HEROEQUIP{});
@@ -80,39 +55,36 @@ protected:
             if (entry.heroId == heroId) return {entry.jewelIds[0], entry.jewelIds[1], entry.jewelIds[2], entry.jewelIds[3]};
         return {};
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(ServerJewels, WearingChangingAndTakingOffMoveJewelsBetweenTheBagAndTheSlots) {
-    give(kArmour, 2);
-    give(kOtherArmour);
-    give(kHelm);
+    giveJewel(kArmour, 2);
+    giveJewel(kOtherArmour);
+    giveJewel(kHelm);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kArmour, .heroId = 1}).result, 0);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kHelm, .heroId = 1}).result, 0);
-    EXPECT_EQ(held(kArmour), 1);
-    EXPECT_EQ(held(kHelm), 0);
+    EXPECT_EQ(jewelsHeld(kArmour), 1);
+    EXPECT_EQ(jewelsHeld(kHelm), 0);
     EXPECT_THAT(wornBy(1), testing::ElementsAre(kArmour, kHelm, 0, 0));
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kArmour, .heroId = 1}).result, 1)
         << "the slot is taken";
 
     const auto changed = ask<MSG_RESP_JEWELRY_CHANGE>(MSG_REQUEST_JEWELRYCHANGE{.jewelId = kOtherArmour, .heroId = 1});
     EXPECT_EQ(changed.result, 0);
-    EXPECT_EQ(held(kArmour), 2);
-    EXPECT_EQ(held(kOtherArmour), 0);
+    EXPECT_EQ(jewelsHeld(kArmour), 2);
+    EXPECT_EQ(jewelsHeld(kOtherArmour), 0);
     EXPECT_THAT(wornBy(1), testing::ElementsAre(kOtherArmour, kHelm, 0, 0));
 
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_UNEQUIP>(MSG_REQUEST_JEWELRYUNEQUIP{.jewelId = kHelm, .heroId = 1}).result, 0);
-    EXPECT_EQ(held(kHelm), 1);
+    EXPECT_EQ(jewelsHeld(kHelm), 1);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_ALL_UNEQUIP>(MSG_REQUEST_JEWELRYALLUNEQUIP{.heroId = 1}).result, 0);
-    EXPECT_EQ(held(kOtherArmour), 1);
+    EXPECT_EQ(jewelsHeld(kOtherArmour), 1);
     EXPECT_THAT(wornBy(1), testing::ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(ServerJewels, RefusalsChangeNothing) {
-    give(kArmour);
-    give(kHelm);
+    giveJewel(kArmour);
+    giveJewel(kHelm);
     const int newcomer = with([](Account& account) { return addHero(account, 209).id; });
     const struct {
         const char* why;
@@ -125,22 +97,22 @@ TEST_F(ServerJewels, RefusalsChangeNothing) {
     };
     for (const auto& [why, request] : cases) {
         EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(request).result, 1) << why;
-        EXPECT_EQ(held(kArmour), 1) << why;
-        EXPECT_EQ(held(kHelm), 1) << why;
+        EXPECT_EQ(jewelsHeld(kArmour), 1) << why;
+        EXPECT_EQ(jewelsHeld(kHelm), 1) << why;
     }
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kArmour, .heroId = newcomer}).result, 0)
         << "the first slot is open from level 1";
-    give(kArmour);
+    giveJewel(kArmour);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_UNEQUIP>(MSG_REQUEST_JEWELRYUNEQUIP{.jewelId = kArmour, .heroId = 1}).result, 1);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_UNEQUIP>(MSG_REQUEST_JEWELRYUNEQUIP{.jewelId = 0, .heroId = 1}).result, 1);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_CHANGE>(MSG_REQUEST_JEWELRYCHANGE{.jewelId = kArmour, .heroId = 1}).result, 1)
         << "nothing to change";
-    EXPECT_EQ(held(kArmour), 1);
+    EXPECT_EQ(jewelsHeld(kArmour), 1);
 }
 
 TEST_F(ServerJewels, AFullBagRefusesWhatWouldOverfillIt) {
-    give(kArmour, 2);
-    give(kHelm);
+    giveJewel(kArmour, 2);
+    giveJewel(kHelm);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kArmour, .heroId = 1}).result, 0);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kHelm, .heroId = 1}).result, 0);
     fillTheBag();
@@ -148,29 +120,29 @@ TEST_F(ServerJewels, AFullBagRefusesWhatWouldOverfillIt) {
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_UNEQUIP>(MSG_REQUEST_JEWELRYUNEQUIP{.jewelId = kHelm, .heroId = 1}).result, 1);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_ALL_UNEQUIP>(MSG_REQUEST_JEWELRYALLUNEQUIP{.heroId = 1}).result, 1);
     EXPECT_THAT(wornBy(1), testing::ElementsAre(kArmour, kHelm, 0, 0));
-    EXPECT_EQ(held(kHelm), 0);
-    EXPECT_EQ(held(kArmour), 1);
+    EXPECT_EQ(jewelsHeld(kHelm), 0);
+    EXPECT_EQ(jewelsHeld(kArmour), 1);
 
     // A stack that stays below 1000 takes one more without a cell.
-    give(kArmour, 997);
-    fund(Currency::SteelClip, 100);
+    giveJewel(kArmour, 997);
+    setBalanceOf(Currency::SteelClip, 100);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_STRENGH>(MSG_REQUEST_JEWELRYSTRENGH{.heroId = 0, .jewelId = kArmour}).result, 1)
         << "the next level needs a cell of its own";
-    EXPECT_EQ(held(kArmour), 998);
+    EXPECT_EQ(jewelsHeld(kArmour), 998);
     EXPECT_EQ(balanceOf(Currency::SteelClip), 100);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_UNEQUIP>(MSG_REQUEST_JEWELRYUNEQUIP{.jewelId = kArmour, .heroId = 1}).result, 0);
-    EXPECT_EQ(held(kArmour), 999);
+    EXPECT_EQ(jewelsHeld(kArmour), 999);
 }
 
 TEST_F(ServerJewels, StrengtheningTurnsAJewelIntoItsNextLevelForSteelClips) {
-    give(kArmour, 2);
-    fund(Currency::SteelClip, 25);
+    giveJewel(kArmour, 2);
+    setBalanceOf(Currency::SteelClip, 25);
     const auto inBag = ask<MSG_RESP_JEWELRY_STRENGH>(MSG_REQUEST_JEWELRYSTRENGH{.heroId = 0, .jewelId = kArmour});
     EXPECT_EQ(inBag.result, 0);
     EXPECT_EQ(inBag.oldJewelId, kArmour);
     EXPECT_EQ(inBag.newJewelId, kArmourNext);
-    EXPECT_EQ(held(kArmour), 1);
-    EXPECT_EQ(held(kArmourNext), 1);
+    EXPECT_EQ(jewelsHeld(kArmour), 1);
+    EXPECT_EQ(jewelsHeld(kArmourNext), 1);
     EXPECT_EQ(balanceOf(Currency::SteelClip), 15);
 
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kArmour, .heroId = 1}).result, 0);
@@ -178,38 +150,38 @@ TEST_F(ServerJewels, StrengtheningTurnsAJewelIntoItsNextLevelForSteelClips) {
     EXPECT_EQ(worn.result, 0);
     EXPECT_EQ(worn.heroId, 1);
     EXPECT_THAT(wornBy(1), testing::ElementsAre(kArmourNext, 0, 0, 0));
-    EXPECT_EQ(held(kArmourNext), 1);
+    EXPECT_EQ(jewelsHeld(kArmourNext), 1);
     EXPECT_EQ(balanceOf(Currency::SteelClip), 5);
 
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_STRENGH>(MSG_REQUEST_JEWELRYSTRENGH{.heroId = 0, .jewelId = kArmourNext}).result, 1)
         << "20 steel clips are needed";
-    EXPECT_EQ(held(kArmourNext), 1);
+    EXPECT_EQ(jewelsHeld(kArmourNext), 1);
     EXPECT_EQ(ask<MSG_RESP_JEWELRY_STRENGH>(MSG_REQUEST_JEWELRYSTRENGH{.heroId = 0, .jewelId = 5115}).result, 1)
         << "the top level";
 }
 
 TEST_F(ServerJewels, SellingPaysBlueEssenceAndCellsCostAFifthOfTheUnlockPriceEach) {
-    give(kArmour, 3);
+    giveJewel(kArmour, 3);
     const int essence = balanceOf(Currency::BlueEssence);
     const auto sold = ask<MSG_RESP_JEWELRY_SELL>(MSG_REQUEST_JEWELRYSELL{.jewelId = kArmour, .count = 2});
     EXPECT_EQ(sold.count, 2);
-    EXPECT_EQ(held(kArmour), 1);
+    EXPECT_EQ(jewelsHeld(kArmour), 1);
     EXPECT_EQ(balanceOf(Currency::BlueEssence), essence + 300);
 
-    fund(Currency::Credit, 60);
+    setBalanceOf(Currency::Credit, 60);
     const auto bought = ask<MSG_RESP_ADD_JEWELRY_GIRD>(MSG_REQUEST_ADDJEWELRYGIRD{});
     EXPECT_EQ(bought.result, 0);
     EXPECT_EQ(bought.slots, 35);
     EXPECT_EQ(balanceOf(Currency::Credit), 10);
-    fund(Currency::Credit, 49);
+    setBalanceOf(Currency::Credit, 49);
     EXPECT_EQ(ask<MSG_RESP_ADD_JEWELRY_GIRD>(MSG_REQUEST_ADDJEWELRYGIRD{}).result, 1);
     EXPECT_EQ(with([](Account& account) { return jewelCells(account); }), 35);
 }
 
 TEST_F(ServerJewels, AConsumedHeroGivesItsJewelsBackToTheBag) {
     const int material = seasoned(209);
-    give(kArmour);
-    give(kHelm);
+    giveJewel(kArmour);
+    giveJewel(kHelm);
     ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kArmour, .heroId = material});
     ask<MSG_RESP_JEWELRY_EQUIP>(MSG_REQUEST_JEWELRYEQUI{.jewelId = kHelm, .heroId = material});
     fillTheBag();
@@ -220,8 +192,8 @@ TEST_F(ServerJewels, AConsumedHeroGivesItsJewelsBackToTheBag) {
     player.send(feed);
     EXPECT_EQ(player.await<MSG_RESP_JEWELRY_ALL_UNEQUIP>().heroId, material);
     EXPECT_EQ(player.await<MSG_RESP_UPGRADEHERO>().consumedCount, 1);
-    EXPECT_EQ(held(kArmour), 1);
-    EXPECT_EQ(held(kHelm), 1);
+    EXPECT_EQ(jewelsHeld(kArmour), 1);
+    EXPECT_EQ(jewelsHeld(kHelm), 1);
     EXPECT_THAT(wornBy(material), testing::ElementsAre(0, 0, 0, 0));
 }
 
@@ -237,7 +209,7 @@ protected:
 
 TEST_F(ServerRunes, FourRunesComposeIntoOneOfTheNextLevelForRedEssence) {
     hold(kRune, 5);
-    fund(Currency::RedEssence, 100);
+    setBalanceOf(Currency::RedEssence, 100);
     EXPECT_EQ(ask<MSG_RESP_COMPOSEHEROPOSY>(MSG_REQUEST_COMPOSEHEROPOSY{.posyId = kRune}).result, 0);
     EXPECT_EQ(runes(kRune), 1);
     EXPECT_EQ(runes(kRuneNext), 1);
@@ -253,7 +225,7 @@ TEST_F(ServerRunes, PairsOfOneLevelMeltIntoNewRunesForBlueEssence) {
     hold(kRune, 3);
     hold(kOtherRune, 1);
     hold(kRuneNext, 1);
-    fund(Currency::BlueEssence, 30000);
+    setBalanceOf(Currency::BlueEssence, 30000);
     MSG_REQUEST_SMELTHEROPOSYMULTI request{};
     for (const auto& [index, id] : {std::pair{0, kRune}, {1, kRune}, {2, kRune}, {3, kOtherRune}})
         request.posyIds[index] = static_cast<uint16_t>(id);
@@ -282,7 +254,7 @@ TEST_F(ServerRunes, PairsOfOneLevelMeltIntoNewRunesForBlueEssence) {
     hold(1212, 2);
     hold(1313, 1);
     for (const auto& [why, first, second, essence] : refusals) {
-        fund(Currency::BlueEssence, essence);
+        setBalanceOf(Currency::BlueEssence, essence);
         const int before = runes(first);
         const auto answer = ask<MSG_RESP_SMELTHEROPOSY>(MSG_REQUEST_MELTINGHEROPOSY{.firstPosyId = first, .secondPosyId = second});
         EXPECT_NE(answer.result, 0) << why;

@@ -7,17 +7,15 @@
 #include "Server/Features/Mail.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
 
 using testing::ElementsAre;
 
-class ServerMail : public testing::Test {
+class ServerMail : public AccountTest {
 protected:
-    void SetUp() override { role = player.logInAsGuest(); }
-
     void change(const std::function<void(Account&)>& deed) {
         EXPECT_TRUE(server.withWorld([&](World& world) { deed(*world.find(player.userId)); }));
         player.settle();
@@ -34,12 +32,6 @@ protected:
                                            .at = account.now()});
         });
     }
-    template <class Answer, class Request>
-    Answer ask(const Request& request) {
-        player.settle();
-        player.inbox.clear();
-        return player.ask<Answer>(request);
-    }
     uint32_t unread() {
         player.settle();
         uint32_t count = 0;
@@ -51,10 +43,6 @@ protected:
         httplib::Client client(server.webUrl());
         return client;
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
-    MSG_DBSERVER_ROLEINFO role{};
 };
 
 TEST_F(ServerMail, ARaidIsFiledAsAReportThatPagesInNewestFirst) {

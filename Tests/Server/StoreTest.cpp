@@ -7,34 +7,20 @@
 #include "Server/Features/Bag.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
 
-class Store : public testing::Test {
+class Store : public AccountTest {
 protected:
-    void SetUp() override { player.logInAsGuest(); }
-
-    int gems() {
-        int held = 0;
-        EXPECT_TRUE(server.withWorld([&](World& world) { held = balance(*world.find(player.userId), Currency::Credit); }));
-        return held;
-    }
-    int held(int itemId) {
-        int count = 0;
-        EXPECT_TRUE(server.withWorld([&](World& world) { count = itemCount(*world.find(player.userId), itemId); }));
-        return count;
-    }
+    int gems() { return balanceOf(Currency::Credit); }
     int buy(const std::string& product, const std::string& key) {
         httplib::Client store(server.webUrl());
         const auto answer =
             store.Get("/store?product=" + product + "&payload=" + std::to_string(player.userId) + "&access_key=" + key);
         return answer ? answer->status : 0;
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(Store, GrantsOnlyWithTheBuyersKeyAndTheGiftBagOnlyOnce) {

@@ -6,7 +6,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
-#include "Support/WireClient.h"
+#include "Support/AccountTest.h"
 
 namespace server {
 namespace {
@@ -16,39 +16,15 @@ constexpr int kPearl = 88;
 constexpr int kRefreshPrice = 300;
 
 // A new account owns hero 1 (line 211) and hero 2 (fodder 503). Talent ids are 10 x kind + level, to level 8.
-class ServerTalents : public testing::Test {
+class ServerTalents : public AccountTest {
 protected:
-    void SetUp() override {
-        player.logInAsGuest();
-        player.settle();
-    }
-
-    template <class Deed>
-    void with(Deed deed) {
-        EXPECT_TRUE(server.withWorld([&](World& world) { deed(*world.find(player.userId)); }));
-    }
     int talentOf(int heroId) {
-        int talent = 0;
-        with([&](Account& account) { talent = heroesOf(account).at(heroId).talentId; });
-        return talent;
+        return with([&](Account& account) { return heroesOf(account).at(heroId).talentId; });
     }
-    int gems() {
-        int gems = 0;
-        with([&](Account& account) { gems = balance(account, Currency::Credit); });
-        return gems;
-    }
-    template <class Answer, class Request>
-    Answer ask(const Request& request) {
-        player.settle();
-        player.inbox.clear();
-        return player.ask<Answer>(request);
-    }
+    int gems() { return balanceOf(Currency::Credit); }
     MSG_RESP_REFRESHHEROTALENT2 roll(uint32_t heroId = 1) {
         return ask<MSG_RESP_REFRESHHEROTALENT2>(MSG_REQUEST_REFRESHHEROTALENT{.heroId = heroId});
     }
-
-    Server server{LocalServerOptions()};
-    WireClient player{server};
 };
 
 TEST_F(ServerTalents, RollsFillTheTenSlotsForGemsAndAHeroTakesOne) {
