@@ -121,6 +121,8 @@ void Stage::keyBackClicked() {
     if (IsAnswerRequired()) return;
 
     if (GameFrame::m_pThis) GameFrame::m_pThis->UnExpandAll();
+    // The question to quit lies over everything, even over a city shown after it, as when loading ends beneath it.
+    if (IsShown(ExitFrame::m_pThis) && ExitFrame::m_pThis->onBackMenuClick()) return;
     BaseFrame* top = FrameManager::Instance()->GetTopFrame();
     if (!top || !top->onBackMenuClick()) ExitFrame::Instance()->Show(E_ExitFrameType::QuitGame);
 }

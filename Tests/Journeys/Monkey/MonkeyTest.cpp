@@ -63,11 +63,11 @@ public:
     Monkey(Driver& game, unsigned seed) : m_game(game), m_random(seed) {}
 
     void play(int actions) {
-        for (int done = 1; done <= actions; ++done) {
+        for (m_done = 1; m_done <= actions; ++m_done) {
             act();
             if (const BaseFrame* top = FrameManager::Instance()->GetTopFrame(); IsShown(top))
                 m_screens.insert(typeid(*top).name());
-            if (done % kActionsBetweenEscapes == 0) escape();
+            if (m_done % kActionsBetweenEscapes == 0) escape();
         }
         escape();
     }
@@ -76,7 +76,8 @@ public:
     void escape() {
         restoreLink();
         for (int tries = 0; tries < kEscapeTries && !AtHome(); ++tries) {
-            if (IsShown(CreateRoleFrame::m_pThis) && FrameManager::Instance()->GetTopFrame() == CreateRoleFrame::m_pThis) {
+            if (IsShown(CreateRoleFrame::m_pThis) &&
+                FrameManager::Instance()->GetTopFrame() == CreateRoleFrame::m_pThis) {
                 // A name is the one question that has to be answered, once nothing lies over it.
                 m_game.tap(CreateRoleFrame::m_pThis, "CanvasMain.NameEditBox");
                 if (engine::TextField::focused()) m_game.type("Monkey" + std::to_string(tries));
@@ -93,7 +94,8 @@ public:
         if (!AtHome()) {
             m_game.screenshot("monkey-stuck");
             const BaseFrame* top = FrameManager::Instance()->GetTopFrame();
-            throw std::runtime_error(std::string("the back key does not lead home; the top screen is ") +
+            throw std::runtime_error("after " + std::to_string(m_done) +
+                                     " actions the back key does not lead home; the top screen is " +
                                      (top ? typeid(*top).name() : "none") + ", the link " +
                                      std::to_string(g_GameSrvConnetState) + " (see build/shots/monkey-stuck.png)");
         }
@@ -101,8 +103,8 @@ public:
 
 private:
     void tapAWayOut() {
-        static const std::set<std::string> kWaysOut = {"CanvasBack", "CloseCanvs", "BtnClose", "CloseImg",
-                                                       "ReturnCanvs", "CancelBtn", "CancelCanvs", "ImgCancel"};
+        static const std::set<std::string> kWaysOut = {"CanvasBack",  "CloseCanvs", "BtnClose",    "CloseImg",
+                                                       "ReturnCanvs", "CancelBtn",  "CancelCanvs", "ImgCancel"};
         for (D_Control* control : touchable()) {
             if (kWaysOut.contains(control->GetName())) return tap(Driver::centerOf(control));
         }
@@ -112,7 +114,8 @@ private:
         if (ExitFrame::m_pThis && ExitFrame::m_pThis->IsShow()) {
             // Its confirmation ends the program; a player who did not mean it goes back.
             m_game.pressBack();
-            ASSERT_FALSE(ExitFrame::m_pThis->IsShow()) << "the back key does not close the question to quit";
+            ASSERT_FALSE(ExitFrame::m_pThis->IsShow())
+                << "after " << m_done << " actions the back key does not close the question to quit";
             return;
         }
         const int roll = std::uniform_int_distribution(0, 999)(m_random);
@@ -189,6 +192,7 @@ private:
     Driver& m_game;
     std::mt19937 m_random;
     std::unique_ptr<INetClient> m_stalled;
+    int m_done = 0;
 };
 
 void ExpectBalancesOfTheServer(Driver& game) {
