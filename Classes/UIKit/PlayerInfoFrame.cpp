@@ -19,10 +19,10 @@ struct PlayerInfoFrame::Gauge {
     int (*maximum)();
 };
 
-const PlayerInfoFrame::Gauge PlayerInfoFrame::kMoney = {"PlayerBaseInfo.AttrCanvs.MoneyCanvs", "ProMoney",
+const PlayerInfoFrame::Gauge PlayerInfoFrame::kMoney = {"MoneyCanvs", "ProMoney",
                                                         []() -> int { return GetMainPlayer()->GetMoney(); },
                                                         []() -> int { return GetMainPlayer()->GetMaxMoney(); }};
-const PlayerInfoFrame::Gauge PlayerInfoFrame::kCrystal = {"PlayerBaseInfo.AttrCanvs.CrystalCanvs", "ProCrystal",
+const PlayerInfoFrame::Gauge PlayerInfoFrame::kCrystal = {"CrystalCanvs", "ProCrystal",
                                                           []() -> int { return GetMainPlayer()->GetCrystal(); },
                                                           []() -> int { return GetMainPlayer()->GetMaxCrystal(); }};
 
@@ -61,11 +61,19 @@ void PlayerInfoFrame::YieldToShade(D_Control* control) {
     }
 }
 
+std::string PlayerInfoFrame::_gaugePath(const char* canvas) const {
+    return std::string("PlayerBaseInfo.AttrCanvs.") + canvas;
+}
+
+Controls PlayerInfoFrame::_gauge(const Gauge& gauge) const {
+    return ui().Optional().In(_gaugePath(gauge.canvas));
+}
+
 void PlayerInfoFrame::_initUI() {
     BaseFrame::_initUI();
     for (const Gauge* gauge : {&kMoney, &kCrystal}) {
         for (const char* name : {"Label", "MaxLabel"}) {
-            D_Label* label = ui().Optional().In(gauge->canvas).Find<D_Label>(name);
+            D_Label* label = _gauge(*gauge).Find<D_Label>(name);
             if (!label) continue;
             setLabelBoarder(label);
             label->SetBorderWidth(kBorderWidth);
@@ -96,7 +104,7 @@ void PlayerInfoFrame::UpdatePlayerInfoData(E_UpdatePlayerType kind, bool animate
 }
 
 void PlayerInfoFrame::_showAmount(const Gauge& gauge, bool animate) {
-    const Controls view = ui().Optional().In(gauge.canvas);
+    const Controls view = _gauge(gauge);
     const D_Control* label = view.Find("Label");
     if (!animate || !IsShow() || !label || !view.Root()->IsVisibleEx()) return _showFigure(gauge, gauge.amount());
 
@@ -108,25 +116,25 @@ void PlayerInfoFrame::_showAmount(const Gauge& gauge, bool animate) {
 }
 
 void PlayerInfoFrame::_countUp(const Gauge& gauge, int step) {
-    const D_Control* label = ui().Optional().In(gauge.canvas).Find("Label");
+    const D_Control* label = _gauge(gauge).Find("Label");
     if (!label || label->getTag() == gauge.amount()) return _stopCountUp(gauge);
     _showFigure(gauge, label->getTag() + std::clamp(gauge.amount() - label->getTag(), -step, step));
 }
 
 void PlayerInfoFrame::_stopCountUp(const Gauge& gauge) {
-    RestingIcon(ui().Optional().In(gauge.canvas));
+    RestingIcon(_gauge(gauge));
     unschedule(gauge.canvas);
 }
 
 void PlayerInfoFrame::_showFigure(const Gauge& gauge, int figure) {
-    const Controls view = ui().Optional().In(gauge.canvas);
+    const Controls view = _gauge(gauge);
     view.SetText("Label", FormatThousandsSeparator(figure));
     view.SetTag("Label", figure);
     view.SetProgress(gauge.bar, figure, gauge.maximum());
 }
 
 void PlayerInfoFrame::_showMaximum(const Gauge& gauge) {
-    const Controls view = ui().Optional().In(gauge.canvas);
+    const Controls view = _gauge(gauge);
     view.SetText("MaxLabel", Format(GetTextInfo(kMaximum), FormatThousandsSeparator(gauge.maximum())));
     view.SetProgress(gauge.bar, gauge.amount(), gauge.maximum());
 }

@@ -1,9 +1,12 @@
 // The base of the HUDs that show the resource bar "PlayerBaseInfo". A layout may leave out any of its parts.
 #pragma once
 
+#include <string>
+
 #include "Model/UpdatePlayerType.h"
 #include "UIKit/BaseFrame.h"
 
+class Controls;
 class D_Control;
 class D_Image;
 
@@ -23,10 +26,13 @@ protected:
 
     void _initUI() override;
     void _initData() override;
+    // Where the money ("MoneyCanvs") or crystal ("CrystalCanvs") gauge lies in the layout.
+    virtual std::string _gaugePath(const char* canvas) const;
 
 private:
     struct Gauge;
 
+    Controls _gauge(const Gauge& gauge) const;
     void _showAmount(const Gauge& gauge, bool animate);
     void _showFigure(const Gauge& gauge, int figure);
     void _showMaximum(const Gauge& gauge);

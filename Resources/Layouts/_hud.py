@@ -63,15 +63,17 @@ def _purse(name, source, can_buy, **place):
                   size=(_PURSE_WIDTH, 42), **place)
 
 
-def resource_bar(gems=True, rainbow_stones=False, honour=False, can_buy=False):
+def resource_bar(gems=True, rainbow_stones=False, honour=False, can_buy=False, gauge_prefix=""):
     """"PlayerBaseInfo", which a PlayerInfoFrame keeps up to date: money and crystal, then the chosen purses.
 
-    It hangs in the window's top end corner, 224 wide and 104 high plus 42 a purse.
+    It hangs in the window's top end corner, 224 wide and 104 high plus 42 a purse. A screen that names its gauges
+    otherwise gives their prefix.
     """
     purses = [(name, source, buyable) for name, source, buyable, wanted in (
         ("CashCanvs", "gem", can_buy, gems), ("RainbowStoneCanvs", "rainbow_stone", can_buy, rainbow_stones),
         ("HonorCanvs", "honour", False, honour)) if wanted]
-    gauges = column(_gauge("MoneyCanvs", "ProMoney", "gold", "gold"), _gauge("CrystalCanvs", "ProCrystal", "purple", "crystal"), gap=0)
+    gauges = column(_gauge(gauge_prefix + "MoneyCanvs", "ProMoney", "gold", "gold"),
+                    _gauge(gauge_prefix + "CrystalCanvs", "ProCrystal", "purple", "crystal"), gap=0)
     return canvas("PlayerBaseInfo", canvas("AttrCanvs", gauges, h=100, top=0),
                   (_purse(*purse, top=104 + 42 * place, right=0) for place, purse in enumerate(purses)),
                   size=(_GAUGE_WIDTH, 104 + 42 * len(purses)), top=4, right=MARGIN)
