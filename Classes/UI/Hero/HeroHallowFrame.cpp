@@ -152,8 +152,8 @@ void HeroHallowFrame::_initUI() {
     OverShade(form.OnClick("BackImg", this, &HeroHallowFrame::_backClick));
     const Controls equip = form.In(kEquip);
     for (int hole = 0; hole < kHoles; ++hole) OverShade(equip.OnClick(HolePath(hole), this, &HeroHallowFrame::_slotClick));
-    OverShade(form.In(kInfo).OnClick("PreImg", this, &HeroHallowFrame::_pageClick));
-    OverShade(form.In(kInfo).OnClick("NextImg", this, &HeroHallowFrame::_pageClick));
+    for (D_Control* button : m_levelPager.Bind(form.In(kInfo), "PreImg", "NextImg", this, &HeroHallowFrame::_pageClick))
+        OverShade(button);
     OverShade(form.In(kUpgradePage).OnClick("SubMitCanvas", this, &HeroHallowFrame::_levelUpClick));
 }
 
@@ -479,13 +479,7 @@ void HeroHallowFrame::_drawSite() {
         head->SetStarCanvasVisible(true);
         OverShade(row.OnClick("HeroCanvs", this, &HeroHallowFrame::_candidateClick));
     });
-    const int place = _chosenPlace();
-    const Controls info = ui().In(kInfo);
-    info.SetVisible("PreImg", place >= 1);
-    if (place >= 1) info.SetTag("PreImg", place - 1);
-    const bool next = place >= 0 && place + 1 < std::ssize(m_entries) && IsOwnedEntry(m_entries[place + 1]);
-    info.SetVisible("NextImg", next);
-    if (next) info.SetTag("NextImg", place + 1);
+    m_levelPager.SetPage(_chosenPlace(), static_cast<int>(std::ranges::count_if(m_entries, IsOwnedEntry)));
 }
 
 void HeroHallowFrame::_candidateClick(D_Control* sender) {
@@ -510,9 +504,9 @@ void HeroHallowFrame::_slotClick(D_Control* sender) {
     _drawSite();
 }
 
-void HeroHallowFrame::_pageClick(D_Control* sender) {
+void HeroHallowFrame::_pageClick() {
     Click();
-    const int place = sender->getTag();
+    const int place = m_levelPager.GetPage();
     if (place < 0 || place >= std::ssize(m_entries)) return;
     _requestHallowEquip();
     m_levelId = LevelOf(m_entries[place]);

@@ -10,6 +10,7 @@
 #include "Net/Messages/Fwd.h"
 #include "UIKit/EffectSlot.h"
 #include "UIKit/FormBase.h"
+#include "UIKit/Pager.h"
 
 class D_Control;
 class Hero;
@@ -60,12 +61,13 @@ private:
     void _unlockClick(D_Control* sender);
     void _candidateClick(D_Control* sender);
     void _slotClick(D_Control* sender);
-    void _pageClick(D_Control* sender);
+    void _pageClick();
     void _levelUpClick();
 
     std::vector<int> m_entries;
     E_HallowFrameTab m_tab = E_HallowFrameTab::List;
     int m_levelId = 0;
+    Pager m_levelPager;  // through the owned hallows, which lead the entries
     FormBase* m_owner = nullptr;
     bool m_listBuilt = false;
     std::vector<Hero*> m_opened;

@@ -144,9 +144,11 @@ void HeroTeamFrame::_initUI() {
     const Controls view = ui();
     OverShade(view.OnClick(kListCanvas, this, &HeroTeamFrame::_btnClick));
     OverShade(view.OnClick(kSubCanvas, this, &HeroTeamFrame::_btnClick));
-    for (const char* button : {"BtnLastTeam", "BtnNextTeam", "BtnCanvas.BtnReset", "BtnCanvas.BtnClearCell",
-                               "BtnCanvas.BtnSave", "BtnClose"})
+    for (const char* button : {"BtnCanvas.BtnReset", "BtnCanvas.BtnClearCell", "BtnCanvas.BtnSave", "BtnClose"})
         OverShade(view.OnClick(button, this, &HeroTeamFrame::_btnClick));
+    for (D_Control* button : m_teamPager.Bind(view, "BtnLastTeam", "BtnNextTeam", this, &HeroTeamFrame::_showTeam,
+                                              {.ends = Pager::Ends::Wrap, .label = "CanvasHomeSet.LabelTeam"}))
+        OverShade(button);
     view.SetVisible(kTemplate, false);
     if (!view.FindOptional<D_Canvas>(kGrid)) {
         auto* grid = view.Find<D_Canvas>(kTemplate)->Clone();
@@ -240,9 +242,7 @@ void HeroTeamFrame::_initHomeTeamSetData() {
 
 void HeroTeamFrame::_updateHomeTeamSetUI() {
     const Controls view = ui();
-    view.SetVisible("BtnLastTeam", true);
-    view.SetVisible("BtnNextTeam", true);
-    view.SetText("CanvasHomeSet.LabelTeam", Format("%d/%d", m_shownIndex + 1, kTeams));
+    m_teamPager.SetPage(m_shownIndex, kTeams);
     const bool active = m_shownIndex == m_activeIndex;
     view.SetTextId("CanvasHomeSet.LabelActive", active ? kActive : kInactive);
     view.SetColor("CanvasHomeSet.LabelActive", active ? kActiveColour : kInactiveColour);
@@ -490,16 +490,18 @@ void HeroTeamFrame::_cellClick(D_Control* touchArea) {
     _playSelectEffects(cell);
 }
 
+void HeroTeamFrame::_showTeam() {
+    Click();
+    m_shownIndex = m_teamPager.GetPage();
+    m_selectedCell = 0;
+    RefreshListBoxHero();
+    RefreshHeroTeam(1);
+    _updateHomeTeamSetUI();
+}
+
 void HeroTeamFrame::_btnClick(D_Control* sender) {
     Click();
     const std::string& name = sender->GetName();
-    if (name == "BtnLastTeam" || name == "BtnNextTeam") {
-        m_shownIndex = (m_shownIndex + (name == "BtnLastTeam" ? kTeams - 1 : 1)) % kTeams;
-        m_selectedCell = 0;
-        RefreshListBoxHero();
-        RefreshHeroTeam(1);
-        return _updateHomeTeamSetUI();
-    }
     if (name == "BtnClearCell") return ClearCell();
     if (name == "BtnReset") return ResetHeroTeam();
     if (name == "BtnClose") {

@@ -9,6 +9,7 @@
 
 #include "Net/Messages/Hero.h"
 #include "UIKit/FormBase.h"
+#include "UIKit/Pager.h"
 
 class D_Control;
 
@@ -64,6 +65,7 @@ private:
     void _heroSelectClick(D_Control* cell);
     void _cellClick(D_Control* touchArea);
     void _btnClick(D_Control* sender);
+    void _showTeam();
     void _stopSelectEffects();
     void _playSelectEffects(int cell);
     void _showHeroIn(int cell, const class Hero* hero);
@@ -79,6 +81,7 @@ private:
     std::vector<int> m_teams[3];
     int m_activeIndex = 0;
     int m_shownIndex = 0;
+    Pager m_teamPager;
     int m_teamNumber = 1;
     int m_selectedCell = 0;  // team number x 100 + cell, 0 for none
     D_Control* m_selectedListCell = nullptr;
