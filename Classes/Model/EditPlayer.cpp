@@ -325,9 +325,13 @@ void EditPlayer::Server_RespDelBuildingCompleted(const MSG_RESP_DELBUILDCOMPLETE
         if (Hud() && Hud()->IsShow()) Hud()->RefreshTipBtn(false);
     }
     ActionPlayer::GetInstance()->PlayCollectAction(building->node, msg.gems);
-    LabelManager::Instance()->FloatGain(building->node, msg.gems, kGemColor, [this, building, id = int{msg.buildingId}] {
-        if (GetBuilding(id) == building) _removeAtOnce(building);
-    });
+    LabelManager::Instance()->FloatGain(
+        building->node, msg.gems, kGemColor,
+        [this, building, id = int{msg.buildingId}] { _callBackDelteBuilding(building, id); });
+}
+
+void EditPlayer::_callBackDelteBuilding(Building* building, int buildingId) {
+    if (GetBuilding(buildingId) == building) _removeAtOnce(building);
 }
 
 void EditPlayer::Server_RespChangeBuildingPos(const MSG_RESP_CHANGEBUILDINGPOS& msg) {

@@ -87,6 +87,8 @@ private:
     };
 
     void _removeAtOnce(Building* building);
+    // The end of a demolition's gain: the building goes unless it has gone already.
+    void _callBackDelteBuilding(Building* building, int buildingId);
 
     BuildingNode* m_placing = nullptr;
     bool m_modified = false;

@@ -339,6 +339,8 @@ public:
     // ---- Buildings
 
     void CreateEditMap();
+    // The owner's identity into the editor's copy, which then opens.
+    void EditMapRespRoleInfo(const MSG_DBSERVER_ROLEINFO& msg);
     // Starts placing a new one on the map.
     void CreateBuilding(uint16_t baseId);
     void CancleBuilding(int buildingId);

@@ -28,6 +28,10 @@ void RewardTaskFrame::DoRefreshbattletask() {}
 
 void RewardTaskFrame::RefreshAllMatter() {}
 
+bool RewardTaskFrame::CanUseRefreshCDCard() const {
+    return false;
+}
+
 int RewardTaskFrame::GetNeedNum(const std::string&, bool, bool) {
     return -1;
 }

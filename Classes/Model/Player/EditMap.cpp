@@ -97,10 +97,13 @@ void Player::CreateEditMap() {
     for (const MSG_RESP_DECORATIONS& msg : signs) editor->Server_RespBuildingText(msg);
     editor->SetEditableCount(editable);
 
-    const MSG_DBSERVER_ROLEINFO role = MakeLocalRoleInfo(*this);
+    EditMapRespRoleInfo(MakeLocalRoleInfo(*this));
+}
 
-    if (role.userId != GetUserId()) return;
-    editor->TakeIdentity(role);
+void Player::EditMapRespRoleInfo(const MSG_DBSERVER_ROLEINFO& msg) {
+    if (msg.userId != GetUserId()) return;
+    EditPlayer* editor = GetEditPlayer();
+    editor->TakeIdentity(msg);
     editor->SaveHomeLayout(editor->GetHomeLayoutIndex());
     GameLogic::Instance()->SetGameState(E_Game_State::EditLayout);
     GameAIManager::Instance()->setCurrHome(editor);

@@ -1,6 +1,7 @@
 // The sand table.
 #pragma once
 
+#include "Net/Messages/Item.h"
 #include "Net/Messages/Wire.h"
 
 // ---- Requests
@@ -302,10 +303,14 @@ struct [[gnu::packed]] MSG_RESP_UPGRADESANDTABLERESBUILD {
     AnswerHead head;
 };
 
+// The rewards of a sand-table event; the answer is as long as its items.
 struct [[gnu::packed]] MSG_RESP_GETCURRENTEVENT {
     static constexpr uint16_t kId = 2131;
     AnswerHead head;
+    int16_t count;
+    ItemInfo items[10];
 };
+static_assert(offsetof(MSG_RESP_GETCURRENTEVENT, items) == 6 && sizeof(MSG_RESP_GETCURRENTEVENT) == 46);
 
 // A fight with another player's heroes on the sand table.
 struct [[gnu::packed]] MSG_RESP_SAND_TABLE_PVP {

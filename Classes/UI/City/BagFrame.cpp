@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
+#include <ranges>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Equipment.h"
+#include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
 #include "Model/Lookup.h"
 #include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/ItemRules.h"
 #include "Net/Messages/Role.h"
@@ -25,11 +29,13 @@
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/Guild/ConsortiaActivityFrame.h"
 #include "UI/Hero/ComposeHeroPosyFrame.h"
+#include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroSelectFrame.h"
 #include "UI/Hero/HeroTalentRefreshFrame.h"
 #include "UI/Hero/HeroTalentUpgradeFrame.h"
 #include "UI/Hero/HeroViewerFrame.h"
 #include "UI/Shop/RewardTaskFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -60,10 +66,14 @@ constexpr TextId kSameName{901};
 constexpr TextId kOpenOne{34612};
 constexpr TextId kOpenSeveral{34613};
 constexpr TextId kNeedsHeroAltar{34219};
+constexpr TextId kBountyCoolingDown{42021};
 
 constexpr E_BagFrameTab kTabs[] = {E_BagFrameTab::All, E_BagFrameTab::Books, E_BagFrameTab::Packs,
                                    E_BagFrameTab::Runes, E_BagFrameTab::Cards};
-constexpr int kCellsARow = 4;
+constexpr const char* kTabButtons[] = {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3", "CanvasTab_4", "CanvasTab_5"};
+constexpr const char* kRowCells[] = {"CanvasItem_1", "CanvasItem_2", "CanvasItem_3", "CanvasItem_4"};
+constexpr int kCellsARow = std::ssize(kRowCells);
+static_assert(std::size(kTabButtons) == std::size(kTabs) && std::size(kTabLabels) == std::size(kTabs));
 constexpr int kItemCellFlags = 15;
 constexpr int kPopCellFlags = 7;
 constexpr int kCardsGroupAlso = 7;
@@ -134,8 +144,8 @@ int NewListOfGroup(int group) {
     return -1;
 }
 
-std::string TabPath(int index) {
-    return Format("CanvasTab_%d", index + 1);
+const char* TabPath(int index) {
+    return kTabButtons[index];
 }
 
 std::string DescriptionOf(const T_ItemInfo& item, int64_t value) {
@@ -161,7 +171,7 @@ int BagCountAfterHeldMinus(int count) {
     return std::max(count - step, 1);
 }
 
-std::vector<SortItemInfo> BagItemsOfTab(E_BagFrameTab tab) {
+std::vector<SortItemInfo> BagFrame::calcOneTypeItem(E_BagFrameTab tab, bool sort) {
     std::vector<SortItemInfo> items;
     for (const auto& [itemId, held] : CItemMgr::Instance()->GetItems()) {
         if (held.count == 0) continue;
@@ -170,6 +180,7 @@ std::vector<SortItemInfo> BagItemsOfTab(E_BagFrameTab tab) {
         if (!record && tab != E_BagFrameTab::All) continue;
         items.push_back({itemId, held.count, record ? record->ItemType : -1});
     }
+    if (!sort) return items;
     std::ranges::sort(items, [](const SortItemInfo& a, const SortItemInfo& b) {
         const bool aKnown = a.kind != -1;
         const bool bKnown = b.kind != -1;
@@ -195,7 +206,7 @@ void BagFrame::goShow(int scrollToEnd) {
     m_tab = E_BagFrameTab::NotShown;
     Show();
     if (!IsShow()) return;
-    _showHaveNewTab();
+    showHaveNewTab();
     ChangeTab(E_BagFrameTab::All);
 }
 
@@ -204,14 +215,14 @@ void BagFrame::newShow() {
     if (!IsShow()) return;
     if (m_tab == E_BagFrameTab::NotShown) m_tab = E_BagFrameTab::All;
     _autoSetSelectItem();
-    _showHaveNewTab();
+    showHaveNewTab();
     _markTab(m_tab);
-    _selectOneTypeItem(true);
-    _hideHaveNewTab(m_tab);
+    selectOneTypeItem(true);
+    hideHaveNewTab(m_tab);
 }
 
 void BagFrame::updateShow() {
-    if (IsShow()) _selectOneTypeItem(true);
+    if (IsShow()) selectOneTypeItem(true);
 }
 
 void BagFrame::ShowFrame(int value) {
@@ -300,14 +311,14 @@ void BagFrame::_tabClick(D_Control* sender) {
 }
 
 void BagFrame::ChangeTab(E_BagFrameTab tab) {
-    if (tab != E_BagFrameTab::All && BagItemsOfTab(tab).empty()) return Toast(kEmptyTab);
+    if (tab != E_BagFrameTab::All && calcOneTypeItem(tab, false).empty()) return Toast(kEmptyTab);
     m_tab = tab;
     m_selected = 0;
     m_selectedKind = -1;
     m_offset = {-1, 0};
     _markTab(tab);
-    _selectOneTypeItem(false);
-    _hideHaveNewTab(tab);
+    selectOneTypeItem(false);
+    hideHaveNewTab(tab);
     _closePop();
 }
 
@@ -321,13 +332,15 @@ void BagFrame::_markTab(E_BagFrameTab tab) {
     }
 }
 
-void BagFrame::_selectOneTypeItem(bool keepOffset) {
-    m_items = BagItemsOfTab(m_tab);
+void BagFrame::selectOneTypeItem(bool keepOffset) {
+    m_items = calcOneTypeItem(m_tab);
     CItemMgr& bag = *CItemMgr::Instance();
     const int items = static_cast<int>(m_items.size());
-    const Controls tab = ui().In(TabPath(static_cast<int>(std::ranges::find(kTabs, m_tab) - std::begin(kTabs))));
-    tab.SetText("NumLabel", m_tab == E_BagFrameTab::All ? Format("(%d/%d)", items, bag.GetItemGridNum())
-                                                        : Format("(%d)", items));
+    const auto shown = std::ranges::find(kTabs, m_tab);
+    if (shown == std::end(kTabs)) return;
+    ui().In(TabPath(static_cast<int>(shown - std::begin(kTabs))))
+        .SetText("NumLabel",
+                 m_tab == E_BagFrameTab::All ? Format("(%d/%d)", items, bag.GetItemGridNum()) : Format("(%d)", items));
     int cells = items;
     if (m_tab == E_BagFrameTab::All) cells += bag.GetEmptyItemGridNum() + (bag.CanUnlockItemGrid() ? 1 : 0);
     if (m_selected == 0 && !m_items.empty()) _select(m_items.front().itemId);
@@ -351,7 +364,7 @@ void BagFrame::_fillRow(Controls row, int index) {
     const int listNumber = NewListOf(m_tab);
     for (int column = 0; column < kCellsARow; ++column) {
         const int place = index * kCellsARow + column;
-        auto* cell = row.Find<D_ItemCanvas>(Format("CanvasItem_%d", column + 1));
+        auto* cell = row.Find<D_ItemCanvas>(kRowCells[column]);
         if (!cell) continue;
         cell->InitUI();
         cell->setVisible(true);
@@ -440,7 +453,7 @@ void BagFrame::_confirmSelectItem() {
 
 void BagFrame::_autoSetSelectItem() {
     if (m_selected != 0 && CItemMgr::Instance()->GetItemNumByID(m_selected) > 0) return;
-    const std::vector<SortItemInfo> items = BagItemsOfTab(m_tab);
+    const std::vector<SortItemInfo> items = calcOneTypeItem(m_tab);
     const int vanishedKind = m_selectedKind;
     uint16_t chosen = 0;
     for (const SortItemInfo& entry : items)
@@ -451,7 +464,7 @@ void BagFrame::_autoSetSelectItem() {
 
 // ---- New items
 
-void BagFrame::_showHaveNewTab() {
+void BagFrame::showHaveNewTab() {
     for (auto& list : m_newItems) list.clear();
     for (const uint16_t itemId : CItemMgr::Instance()->GetNewItems()) {
         const T_ItemInfo* item = CItemMgr::GetItemDBInfo(itemId);
@@ -466,7 +479,7 @@ void BagFrame::_showHaveNewTab() {
     }
 }
 
-void BagFrame::_hideHaveNewTab(E_BagFrameTab tab) {
+void BagFrame::hideHaveNewTab(E_BagFrameTab tab) {
     const int list = NewListOf(tab);
     if (list < 0) return;
     ui().In(TabPath(list + 1)).SetVisible("NumCanvas", false);
@@ -501,11 +514,20 @@ void BagFrame::_useElsewhere(const T_ItemInfo& item) {
         case 0:
         case 1: return HeroSelectFrame::Instance()->goShow(item.ItemType);
         case 51:
-        case 66: return altarBuilt ? HeroTalentRefreshFrame::Instance()->Show() : Toast(kNeedsHeroAltar);
+        case 66:
+            if (!altarBuilt) return Toast(kNeedsHeroAltar);
+            if (const int hero = _getDefaultHeroID(); hero != 0) HeroTalentRefreshFrame::Instance()->Show(hero);
+            return;
         case 65: return altarBuilt ? HeroTalentUpgradeFrame::Instance()->Show() : Toast(kNeedsHeroAltar);
         case 52: return DungenMainFrame::Instance()->Show();
         case 53:
-        case 54: return RewardTaskFrame::Instance()->OnMapBulletinBoardClick();
+            if (RewardTaskFrame::Instance()->CanUseRefreshCDCard()) return Toast(kBountyCoolingDown);
+            return RewardTaskFrame::Instance()->OnMapBulletinBoardClick();
+        case 54:
+            if (!RewardTaskFrame::Instance()->CanUseRefreshCDCard()) return Toast(kBountyCoolingDown);
+            return AlertFrame::Instance()->Show(E_AlertType::BountyRefreshCountdown,
+                                                std::vector{static_cast<int>(player.GetCountdowns().rewardTaskRefresh)},
+                                                this);
         case 56:
             if (!g_bMonsterAtk) return showTipInfo(g_strMonsterTime);
             if (player.CheckBattlePower(BATTLE_POWER_OPEN_MONSTER_ATTACK, true))
@@ -531,6 +553,14 @@ void BagFrame::_useElsewhere(const T_ItemInfo& item) {
             return;
         default: return;
     }
+}
+
+int BagFrame::_getDefaultHeroID() {
+    std::vector<Hero*> heroes;
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
+        if (hero->GetHeroInfo() && !hero->GetHeroInfo()->UnFight) heroes.push_back(hero);
+    if (heroes.empty()) return 0;
+    return static_cast<int>(std::ranges::min(heroes, SortHero)->GetID());
 }
 
 // ---- The pop-up

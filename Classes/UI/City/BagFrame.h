@@ -23,9 +23,6 @@ struct SortItemInfo {
 // The count after the minus button has been held for one more repetition: big steps while the count is large.
 int BagCountAfterHeldMinus(int count);
 
-// The items of a tab, as the bag lists them: by kind, records missing last, then by id.
-std::vector<SortItemInfo> BagItemsOfTab(E_BagFrameTab tab);
-
 class BagFrame : public FormBase {
 public:
     static BagFrame* Instance();
@@ -45,6 +42,9 @@ public:
     void ShowFrame(int = 0) override;
     bool onBackMenuClick() override;
 
+    // The items of a tab, as the bag lists them: by kind, records missing last, then by id.
+    static std::vector<SortItemInfo> calcOneTypeItem(E_BagFrameTab tab, bool sort = true);
+
     E_BagFrameTab GetTab() const { return m_tab; }
     uint16_t GetSelectedItem() const { return m_selected; }
     int GetPopCount() const { return m_count; }
@@ -59,19 +59,21 @@ private:
     void _doClose() override;
 
     void _tabClick(D_Control* sender);
-    void _selectOneTypeItem(bool keepOffset);
+    void selectOneTypeItem(bool keepOffset);
     void _fillRow(class Controls row, int index);
     void _cellClick(D_Control* sender);
     void _lockClick();
     void _select(uint16_t itemId);
     void _confirmSelectItem();
     void _autoSetSelectItem();
-    void _showHaveNewTab();
-    void _hideHaveNewTab(E_BagFrameTab tab);
+    void showHaveNewTab();
+    void hideHaveNewTab(E_BagFrameTab tab);
     void _markTab(E_BagFrameTab tab);
 
     void _doGoUp();
     void _useElsewhere(const struct T_ItemInfo& item);
+    // The hero that the talent screens open on from here; 0 when no hero can fight.
+    static int _getDefaultHeroID();
     void _doSellUp();
     void _openPop(PopMode mode);
     void _openUsePop();

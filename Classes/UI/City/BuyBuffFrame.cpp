@@ -1,5 +1,6 @@
 #include "UI/City/BuyBuffFrame.h"
 
+#include <iterator>
 #include <ranges>
 
 #include "App/AudioManager.h"
@@ -41,7 +42,9 @@ constexpr TextId kWealth{36154};
 constexpr TextId kNoRoom{36158};
 constexpr TextId kNeverOpens{36160};
 
-constexpr int kSlots = 3;
+constexpr const char* kSlotPaths[] = {"CanvasMain.CanvasItems.CanvasItem_1", "CanvasMain.CanvasItems.CanvasItem_2",
+                                      "CanvasMain.CanvasItems.CanvasItem_3"};
+constexpr int kSlots = std::ssize(kSlotPaths);
 constexpr int kRedrawOffer = 1;
 constexpr int kMemberCharge = 1;
 constexpr engine::Color3 kSecondTabColour(255, 241, 203);
@@ -60,8 +63,9 @@ const T_BuffInfo* BuffInfo(int buffId) {
     return buffId > 0 ? StaticDB::Instance()->GetBuffInfo(buffId) : nullptr;
 }
 
-std::string SlotPath(int slot) {
-    return Format("CanvasMain.CanvasItems.CanvasItem_%d", slot);
+// Slots count from 1.
+const char* SlotPath(int slot) {
+    return kSlotPaths[slot - 1];
 }
 
 void ShowTab(Controls tab, bool chosen) {

@@ -104,6 +104,10 @@ int EditFrame::MakeKey(uint16_t baseId, int level) {
     return baseId * 1000 + (level == 0 ? 1 : level) % 1000;
 }
 
+bool EditFrame::SortBuilding(const BuildingNode* a, const BuildingNode* b) {
+    return a->sortId < b->sortId || (a->sortId == b->sortId && a->level < b->level);
+}
+
 int EditFrame::MakeSortId(const Building* building) {
     int kind = 0;
     switch (building->GetClass()) {
@@ -273,9 +277,7 @@ void EditFrame::SetRefreshStatus(bool enabled, bool sort) {
 void EditFrame::RefreshListBox(bool sort) {
     if (!m_refreshes || !GetFrame()) return;
     if (sort) {
-        std::ranges::stable_sort(m_list, [](const BuildingNode* a, const BuildingNode* b) {
-            return a->sortId < b->sortId || (a->sortId == b->sortId && a->level < b->level);
-        });
+        std::ranges::stable_sort(m_list, &EditFrame::SortBuilding);
     }
     ui().FillList(kList, m_list, [this](Controls item, const BuildingNode* group) {
         item.OnClick("ItemCanvas", this, &EditFrame::_clickListEvt, group->Key());

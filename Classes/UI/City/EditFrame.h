@@ -43,6 +43,8 @@ public:
 
     static int MakeKey(uint16_t baseId, int level);
     static int MakeSortId(const Building* building);
+    // The list's order: by kind of building, then by level.
+    static bool SortBuilding(const BuildingNode* a, const BuildingNode* b);
 
     // The context buttons of the editor's picked building, or none.
     void RefreshTipBtn(bool animate);

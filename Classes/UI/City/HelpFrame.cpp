@@ -1,6 +1,7 @@
 #include "UI/City/HelpFrame.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
@@ -41,7 +42,8 @@ constexpr TextId kNotInGuild{40601};
 constexpr TextId kNoGuildHouse{40090};
 constexpr int kHelpOpenedTask = 179;
 constexpr int kHelpTip = 1;
-constexpr int kTabs = 4;
+constexpr const char* kLists[] = {"ListBox_1", "ListBox_2", "ListBox_3", "ListBox_4"};  // one a tab
+constexpr int kTabs = std::ssize(kLists);
 constexpr uint16_t kSpellRoom = 12;
 constexpr uint16_t kArena = 11;
 constexpr uint16_t kGuildHouse = 21;
@@ -51,8 +53,8 @@ std::string TabPath(int tab) {
     return Format("CanvasTab_%d", tab);
 }
 
-std::string ListPath(int tab) {
-    return Format("ListBox_%d", tab);
+const char* ListPath(int tab) {
+    return kLists[tab - 1];
 }
 
 // Any other level lands on the last tab.

@@ -1,7 +1,6 @@
 #include "UI/City/HonorInfoFrame.h"
 
 #include "App/AudioManager.h"
-#include "App/Format.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -10,10 +9,16 @@ namespace {
 constexpr TextId kTitle{23};
 constexpr TextId kEarning{786};
 constexpr TextId kEarningAbout{788};
-constexpr TextId kEarningWays[] = {789, 790, 791};
+// A way to earn or spend honour, in its canvas.
+struct Way {
+    const char* canvas;
+    TextId text;
+};
+
+constexpr Way kEarningWays[] = {{"CanvasMethod_1", 789}, {"CanvasMethod_2", 790}, {"CanvasMethod_3", 791}};
 constexpr TextId kSpending{787};
 constexpr TextId kSpendingAbout{792};
-constexpr TextId kSpendingWays[] = {793, 794};
+constexpr Way kSpendingWays[] = {{"CanvasMethod_1", 793}, {"CanvasMethod_2", 794}};
 
 }  // namespace
 
@@ -41,13 +46,11 @@ void HonorInfoFrame::_setText() {
     const Controls left = ui().In("LeftCanvas");
     left.SetTextId("LabelGetWay", kEarning);
     left.SetTextId("LabelMethod", kEarningAbout);
-    for (int index = 0; index < std::ssize(kEarningWays); ++index)
-        left.SetTextId(Format("CanvasMethod_%d.LabelMethod", index + 1), kEarningWays[index]);
+    for (const Way& way : kEarningWays) left.In(way.canvas).SetTextId("LabelMethod", way.text);
     const Controls right = ui().In("RightCanvas");
     right.SetTextId("LabelGetWay", kSpending);
     right.SetTextId("LabelMethod", kSpendingAbout);
-    for (int index = 0; index < std::ssize(kSpendingWays); ++index)
-        right.SetTextId(Format("CanvasMethod_%d.LabelMethod", index + 1), kSpendingWays[index]);
+    for (const Way& way : kSpendingWays) right.In(way.canvas).SetTextId("LabelMethod", way.text);
 }
 
 void HonorInfoFrame::_closeClickEvt(D_Control* sender) {

@@ -1,6 +1,7 @@
 #include "UI/City/SettingFrame.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "App/AudioManager.h"
@@ -67,7 +68,8 @@ const std::map<E_UserType, LoginLook> kLoginLooks{
     {E_UserType::Facebook, {749, 776}}, {E_UserType::GameCenter, {750, 775}}, {E_UserType::Google, {751, 777}}};
 
 constexpr int kNotices = 12;
-constexpr int kNoticeColumns = 2;
+constexpr const char* kNoticeItems[] = {"ItemCanvs_1", "ItemCanvs_2"};  // the columns of a row
+constexpr int kNoticeColumns = std::ssize(kNoticeItems);
 constexpr uint8_t kLanguageWithPlatformForum = 7;
 constexpr uint8_t kLanguageWithoutLiveSupport = 3;
 constexpr float kValueGap = 4;
@@ -592,7 +594,7 @@ void SettingFrame::_fillPushList() {
     ui().FillList(kPushList, kNotices / kNoticeColumns, [&](Controls row, int index) {
         for (int column = 0; column < kNoticeColumns; ++column) {
             const int notice = index * kNoticeColumns + column;
-            const Controls item = row.In(Format("ItemCanvs_%d", column + 1));
+            const Controls item = row.In(kNoticeItems[column]);
             OverShade(item.OnClick("", this, &SettingFrame::_pushItemClick, notice + 1));
             item.SetVisible("CheckCanvas.CheckImg", (m_notices >> notice) & 1);
             item.SetTextId("TitleLabel", notice < kNotices - 1 ? TextId(kFirstNotice + notice) : kLastNotice);
@@ -615,8 +617,7 @@ void SettingFrame::_pushAllClick() {
     const bool on = !(all && all->isVisible());
     auto* list = ui().Find<D_ListBox>(kPushList);
     for (int row = 0; list && row < list->Count(); ++row)
-        for (int column = 1; column <= kNoticeColumns; ++column)
-            Controls(list->Data(row)).In(Format("ItemCanvs_%d", column)).SetVisible("CheckCanvas.CheckImg", on);
+        for (const char* item : kNoticeItems) Controls(list->Data(row)).In(item).SetVisible("CheckCanvas.CheckImg", on);
     _sendNotices();
 }
 
@@ -626,7 +627,7 @@ void SettingFrame::_sendNotices() {
     auto* list = ui().Find<D_ListBox>(kPushList);
     for (int row = 0; list && row < list->Count(); ++row) {
         for (int column = 0; column < kNoticeColumns; ++column) {
-            const Controls item = Controls(list->Data(row)).In(Format("ItemCanvs_%d", column + 1));
+            const Controls item = Controls(list->Data(row)).In(kNoticeItems[column]);
             if (!item.Root() || !item.Root()->isVisible()) continue;
             const D_Control* check = item.Find("CheckCanvas.CheckImg");
             if (check && check->isVisible()) notices |= uint64_t{1} << (row * kNoticeColumns + column);

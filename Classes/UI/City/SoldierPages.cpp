@@ -38,6 +38,10 @@ TextId Offset(TextId base, int by) {
 
 }  // namespace
 
+std::string RatioPicture(int armour) {
+    return Format("ImageAttackRatio_%d", armour);
+}
+
 const T_SoldierInfo* Info(int soldierId) {
     return StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
 }

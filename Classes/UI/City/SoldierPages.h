@@ -20,6 +20,9 @@ inline constexpr const char* kRight = "CanvasInfo.InfoCanvsRight_Buttom";
 inline constexpr const char* kRatios = "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio";
 inline constexpr int kRatioCount = 5;
 
+// The picture of armour `armour` (1 to kRatioCount) among the blow's ratios.
+std::string RatioPicture(int armour);
+
 // Null for a kind the tables lack.
 const T_SoldierInfo* Info(int soldierId);
 // The record of the level the player's soldiers of this kind have reached.
@@ -34,7 +37,7 @@ void BindPictures(Controls frame, Frame* target, void (Frame::*onType)(D_Control
     raise(left.OnClick("ImageAttackType", target, onType));
     raise(left.OnClick("ImageDenfenseType", target, onType));
     for (int armour = 1; armour <= kRatioCount; ++armour)
-        raise(frame.In(kRatios).OnClick("ImageAttackRatio_" + std::to_string(armour), target, onType, armour));
+        raise(frame.In(kRatios).OnClick(RatioPicture(armour), target, onType, armour));
     raise(left.In("AtrCanvs").OnClick("AtrNextImg", target, onFlip));
     left.In("AtrCanvs").SetTag("AtrNextImg", 0);
 }

@@ -6,15 +6,16 @@
 #include "App/TimeUtil.h"
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
+#include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Model/Player/Soldiers.h"
-#include "Guide/StepManager.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "UI/City/SoldierPages.h"
 #include "UI/Guide/GuideFrameTraining.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
@@ -34,6 +35,7 @@ constexpr int kUnlockedEffect = 20;
 constexpr float kBadgeDrop = 0.8f;
 constexpr float kGainGap = 2;
 constexpr float kFiguresAtTop = 30;
+constexpr float kValueGap = 15;  // between a figure and its name, where the text runs from the right
 constexpr engine::Color3 kRed(255, 0, 0);
 constexpr engine::Color3 kWhite(255, 255, 255);
 
@@ -289,7 +291,18 @@ void TrainingFrame::_reflashSoldierInfo() {
         right.SetVisible("CanvasTopUpgrade", true);
     }
     page::ShowFigures(right, figures);
+    if (auto* rows = IsArial() ? right.Find<D_ListBox>("DefenseListBox") : nullptr)
+        for (int row = 0; row < rows->Count(); ++row) setLabelX1(Controls(rows->Data(row)));
     page::ShowTypes(ui(), *soldier, m_ratios);
+}
+
+void TrainingFrame::setLabelX1(Controls row) {
+    auto* name = row.Find<D_Label>("ItemTypeLabel");
+    auto* value = row.Find<D_Label>("ItemValueLabel");
+    if (!name || !value) return;
+    const float nameStarts = name->getPositionX() + name->Width() - name->getFontContentSize().width;
+    value->SetHorizontalAlignment(D_TextAlignmentH::Right);
+    value->setPositionX(nameStarts - kValueGap * UiScale() - value->Width());
 }
 
 // ---- Taps

@@ -24,6 +24,8 @@ private:
 
     void _setNeedTime(float seconds);
     void _reflashSoldierInfo();
+    // Where the text runs from the right: a figure stands just before its name.
+    static void setLabelX1(class Controls row);
     void _stopEffects();
     bool _isInfoShown() const;
 

@@ -16,6 +16,7 @@
 #include "Model/CItemMgr.h"
 #include "Model/Lookup.h"
 #include "Model/Player.h"
+#include "Net/Messages/SandTable.h"
 #include "Net/NetCenter/Item.h"
 #include "UI/City/BagFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
@@ -24,8 +25,8 @@
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_Label.h"
-#include "UIKit/D_UI.h"
 #include "UIKit/D_RewardItemCanvas.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
 using namespace engine::actions;
@@ -159,6 +160,14 @@ void GetRewardFrame::GoShowSepcialItemLottery(const MSG_RESP_SPECIALITEMLOTTERY&
     _queue(std::move(set));
 }
 
+void GetRewardFrame::GoShowSTEventItem(const MSG_RESP_GETCURRENTEVENT& msg) {
+    m_owner = nullptr;
+    RewardItems set;
+    set.items = FirstOf(Received(msg, msg.items, msg.count), kCells);
+    set.kind = GetRewardShowType::SandTableEvent;
+    _queue(std::move(set));
+}
+
 void GetRewardFrame::GoShowItems(const std::vector<ItemInfo>& items, GetRewardShowType kind, FormBase* owner) {
     m_owner = owner;
     if (items.empty()) return;
@@ -235,13 +244,11 @@ void GetRewardFrame::_initUI() {
     if (!m_pFrame) return;
     OverShade(ui().OnClick("FrameCa", this, &GetRewardFrame::_hideItemInfo));
     m_cells.clear();
-    m_slots.clear();
     for (int number = 1; number <= kCells + 1; ++number) {
         auto* cell = ui().In("AllItem").FindOptional<D_RewardItemCanvas>(Format("CanvasItem_%d", number));
         if (!cell) break;
         OverFrame(Controls(cell).OnClick("", this, &GetRewardFrame::_goShowItemInfo, number - 1));
-        m_cells.push_back(cell);
-        m_slots.push_back(cell->getPosition());
+        m_cells.push_back({number - 1, cell->getPosition(), cell});
     }
     if (D_Control* box = ui().Find("BoxCa")) m_boxPosition = box->getPosition();
     OverFrame(ui().OnClick(kExit, this, &GetRewardFrame::_exitClick));
@@ -294,10 +301,10 @@ void GetRewardFrame::_initBox() {
         if (D_Control* button = ui().Find(path)) button->SetTouchEnable(true);
     ui().SetVisible("AllItem", false);
     _hideItemInfo();
-    for (int number = 0; number < std::ssize(m_cells); ++number) _resetCell(number);
+    for (const GiftItemUI& cell : m_cells) cell.RestUI();
 
     if (std::ssize(m_cells) != kCells) return;
-    const auto at = [&](int slot) { return m_slots[slot - 1]; };
+    const auto at = [&](int slot) { return m_cells[slot - 1].position; };
     std::vector<engine::Point> targets;
     switch (m_set.layoutCount) {
         case 1: targets = {Mid(at(1), at(10))}; break;
@@ -313,19 +320,22 @@ void GetRewardFrame::_initBox() {
             for (int slot = 1; slot <= std::min(m_set.layoutCount, kCells); ++slot) targets.push_back(at(slot));
     }
     for (int number = 0; number < std::ssize(targets); ++number)
-        m_flying.push_back({number, targets[number], m_cells[number]});
+        m_flying.push_back({number, targets[number], m_cells[number].cell});
 }
 
-void GetRewardFrame::_resetCell(int number) {
-    D_RewardItemCanvas* cell = m_cells[number];
+void GetRewardFrame::GiftItemUI::RestUI() const {
     cell->stopAllActions();
-    cell->setPosition(m_slots[number]);
+    cell->setPosition(position);
     cell->setRotation(0);
     cell->setScale(1);
     cell->SetTouchEnable(false);
-    cell->setVisible(false);
+    SetVisiable(false);
     Controls(cell).SetVisible("LabelName", false);
     Controls(cell).SetText("LabelName", "");
+}
+
+void GetRewardFrame::GiftItemUI::SetVisiable(bool visible) const {
+    cell->setVisible(visible);
 }
 
 void GetRewardFrame::_boxFlyEnd() {
@@ -353,7 +363,7 @@ void GetRewardFrame::_showNextItem(const GiftItemUI& flying) {
     if (entry >= m_set.resourceEnd) return;
     D_RewardItemCanvas* cell = flying.cell;
     const Controls parts(cell);
-    cell->setVisible(true);
+    flying.SetVisiable(true);
     cell->setTag(flying.number);
     for (const char* path : {"ItemCanvs", "HeroCanvs", "ResCanvs"}) parts.SetVisible(path, false);
 
@@ -404,18 +414,18 @@ void GetRewardFrame::_showNextItem(const GiftItemUI& flying) {
     const engine::Point start = grid ? engine::Point(static_cast<float>(static_cast<int>(grid->Width() / 2)) -
                                                          cell->Width() * kFlyStartScale * 0.5f,
                                                      static_cast<float>(static_cast<int>(grid->Height())) + 10 * scale)
-                                     : flying.target;
+                                     : flying.position;
     cell->setPosition(start);
     cell->setRotation(-180);
     cell->setScale(kFlyStartScale);
     const int number = flying.number;
-    cell->runAction(sequence({spawn({rotateTo(kFlySeconds, 0), moveTo(kFlySeconds, flying.target),
-                                     scaleTo(kFlySeconds, 1)}),
-                              call([this, number] { _itemFlyEnd(number); })}));
+    cell->runAction(
+        sequence({spawn({rotateTo(kFlySeconds, 0), moveTo(kFlySeconds, flying.position), scaleTo(kFlySeconds, 1)}),
+                  call([this, number] { _itemFlyEnd(number); })}));
 }
 
 void GetRewardFrame::_itemFlyEnd(int number) {
-    D_RewardItemCanvas* cell = m_cells[number];
+    D_RewardItemCanvas* cell = m_cells[number].cell;
     const Controls parts(cell);
     parts.SetVisible("LabelName", true);
     if (number < m_set.itemEnd) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Geometry.h"
+#include "Net/Messages/Fwd.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Item.h"
 #include "UIKit/EffectSlot.h"
@@ -56,6 +57,7 @@ public:
     void GoShowItem(const MSG_RESP_GETITEM_GIFT& msg);
     void GoShowItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
     void GoShowSepcialItemLottery(const MSG_RESP_SPECIALITEMLOTTERY& msg);
+    void GoShowSTEventItem(const MSG_RESP_GETCURRENTEVENT& msg);
     void GoShowItems(const std::vector<ItemInfo>& items, GetRewardShowType kind, FormBase* owner);
     void GoShowItemsAry(const std::vector<std::vector<ItemInfo>>& lists);
     void GoShowLampWishItems(const std::vector<ItemInfo>& items);
@@ -70,10 +72,15 @@ public:
     size_t QueuedSets() const { return m_queue.size(); }
 
 private:
+    // One reward cell. In the screen's own list `position` is where the cell rests; a flying copy lands there.
     struct GiftItemUI {
         int number = -1;
-        engine::Point target;
+        engine::Point position;
         D_RewardItemCanvas* cell = nullptr;
+
+        // Back to rest: still, in its place, hidden and untouchable, its name hidden and empty.
+        void RestUI() const;
+        void SetVisiable(bool visible) const;
     };
 
     void _initUI() override;
@@ -91,7 +98,6 @@ private:
     void _showNextItem(const GiftItemUI& flying);
     void _itemFlyEnd(int number);
     void _flyAllItemsEnd();
-    void _resetCell(int number);
     void _stopEffects();
     void _play(int effectId, engine::Node* target);
 
@@ -105,8 +111,7 @@ private:
     void _goShowItemInfo(D_Control* sender);
     void _hideItemInfo();
 
-    std::vector<D_RewardItemCanvas*> m_cells;
-    std::vector<engine::Point> m_slots;
+    std::vector<GiftItemUI> m_cells;
     std::deque<GiftItemUI> m_flying;
     std::deque<RewardItems> m_queue;
     std::deque<std::vector<ItemInfo>> m_pendingLists;

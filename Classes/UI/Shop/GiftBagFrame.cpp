@@ -13,6 +13,7 @@
 #include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
+#include "Net/Messages/Wire.h"
 #include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
@@ -167,8 +168,11 @@ void GiftBagFrame::_fillCell(Controls cell, int place) {
 void GiftBagFrame::_itemClick(D_Control* sender) {
     if (auto* list = ui().Find<D_ListBox>(kList); list && list->IsMoved()) return;
     Click();
-    D_Control* cell = sender->getParent() ? dynamic_cast<D_Control*>(sender->getParent()) : nullptr;
-    if (!cell) return;
+    if (auto* cell = sender->getParent() ? dynamic_cast<D_Control*>(sender->getParent()) : nullptr)
+        ShowGiftBagItemInfo(cell, static_cast<uint16_t>(sender->getTag()));
+}
+
+void GiftBagFrame::ShowGiftBagItemInfo(D_Control* cell, uint16_t itemId) {
     const Controls both(cell);
     D_Control* face = both.Find("ItemCanvas");
     D_Control* back = both.Find("InfoCanvas");
@@ -178,12 +182,12 @@ void GiftBagFrame::_itemClick(D_Control* sender) {
     D_Control* growing = backShown ? face : back;
     if (!backShown && back->getTag() != 1) {
         back->setTag(1);  // described once
-        const T_ItemInfo* item = CItemMgr::GetItemDBInfo(static_cast<uint16_t>(sender->getTag()));
+        const T_ItemInfo* item = CItemMgr::GetItemDBInfo(itemId);
         const Controls words(back);
         words.SetText("NameLabel", item ? GetTextInfo(item->NameId) : std::string());
         const std::string text = item ? item->GetText() : std::string();
         const std::string about = text.find("%d") != std::string::npos ? Format(text, item->Data) : text;
-        words.SetText("ContentLabel", about.substr(0, kLongestDescription));
+        words.SetText("ContentLabel", std::string(CutUtf8(about, kLongestDescription)));
     }
     shrinking->runAction(sequence({scaleTo(kFlipSeconds, 0, 1),
                                    call([this, shrinking, growing] { _listItemRotationEndEvt(shrinking, growing); })}));

@@ -1,6 +1,8 @@
 // The timed gift bag: one offer for real money, with its contents, its crossed-out and sale prices and the time left.
 #pragma once
 
+#include <cstdint>
+
 #include "UIKit/FormBase.h"
 
 struct T_GiftBagInfo;
@@ -22,6 +24,8 @@ private:
     void _initData() override;
     void _fillCell(class Controls cell, int place);
     void _itemClick(D_Control* sender);
+    // Turns a content cell over, to its item's name and description or back to its picture.
+    void ShowGiftBagItemInfo(D_Control* cell, uint16_t itemId);
     void _listItemRotationEndEvt(D_Control* shrunk, D_Control* grown);
     void _btnClick();
 

@@ -1,6 +1,7 @@
 #include "UI/Shop/ItemShopFrame.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "App/AudioManager.h"
 #include "App/CmdMgr.h"
@@ -70,6 +71,9 @@ constexpr engine::Color3 kWhite{255, 255, 255};
 
 constexpr const char* kPop = "CanvasPop";
 constexpr const char* kList = "SubCanvas.Goods.SubListBox_1";
+// The two goods of a row, and their scores in the crystal shop.
+constexpr const char* kRowGoods[] = {"ItemCanvas_1", "ItemCanvas_2"};
+constexpr const char* kRowScores[] = {"CanvasItem_1", "CanvasItem_2"};
 constexpr const char* kBottom = "SubCanvas.BottomCanvas";
 constexpr const char* kCrystal = "SubCanvas.BottomCanvas.CrystalCanvas";
 constexpr const char* kOnce = "LotteryCanvas.OnceCanvs";
@@ -270,9 +274,9 @@ void ItemShopFrame::_addMatterList() {
         crystal && count % 2 == 0 && StaticDB::Instance()->GetNextUnlockCrystalShopLevel(CentreLevel()) >= 1;
     const int rows = (count + 1) / 2 + (unlockRow ? 1 : 0);
     ui().FillList(kList, rows, [&](Controls row, int index) {
-        for (int column = 0; column < 2; ++column) {
+        for (int column = 0; column < std::ssize(kRowGoods); ++column) {
             const int place = index * 2 + column;
-            auto* cell = row.Find<D_ShopItemCanvas>(Format("ItemCanvas_%d", column + 1));
+            auto* cell = row.Find<D_ShopItemCanvas>(kRowGoods[column]);
             if (!cell) continue;
             const ShopItem* entry = place < count ? &(*entries)[place] : nullptr;
             const bool shown = entry && CItemMgr::GetItemDBInfo(entry->itemId);
@@ -281,7 +285,7 @@ void ItemShopFrame::_addMatterList() {
                 cell->SetItemIndex(static_cast<int>(shop), place, kGoodsCellFlags);
                 OverShade(Controls(cell).OnClick("", this, &ItemShopFrame::_doBuyUp, entry->slot));
             }
-            const Controls score = row.In("CanvasCrystal").In(Format("CanvasItem_%d", column + 1));
+            const Controls score = row.In("CanvasCrystal").In(kRowScores[column]);
             score.SetVisible("", crystal && (place < count || column == 0));
             if (crystal) _refreshItemScore(score, place);
         }

@@ -217,12 +217,14 @@ void PayAlertFrame::_doClose() {
 void PayAlertFrame::_startTimer(float seconds) {
     _stopTimer();
     m_countDown.Start(
-        seconds, [this](int left) { ui().SetText("CanvasMain.TimeLabel", FormateDateTime(left)); },
-        [this] {
-            _stopTimer();
-            Close(false);
-            AlertFrame::Instance()->Show(E_AlertType::EnterGuildBoss, std::vector<int>{});
-        });
+        seconds, [this](int left) { _updateTimer(left); }, [this] { _updateTimer(0); });
+}
+
+void PayAlertFrame::_updateTimer(int secondsLeft) {
+    if (secondsLeft > 0) return ui().SetText("CanvasMain.TimeLabel", FormateDateTime(secondsLeft));
+    _stopTimer();
+    Close(false);
+    AlertFrame::Instance()->Show(E_AlertType::EnterGuildBoss, std::vector<int>{});
 }
 
 void PayAlertFrame::_stopTimer() {

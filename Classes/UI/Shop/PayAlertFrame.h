@@ -57,6 +57,8 @@ private:
     void _confirm();
     void _doClose() override;
     void _startTimer(float seconds);
+    // Shows the wait; when none is left the dialog gives way to the free entry.
+    void _updateTimer(int secondsLeft);
     void _stopTimer();
     // Hero clips and guild wealth cannot be made up with gems.
     bool _isPricedInGems() const;

@@ -30,6 +30,8 @@ public:
     void DoQuickFinishTask(int task);
     void DoRefreshbattletask();
     void RefreshAllMatter();
+    // While a task set is over and its cool-down runs, a refresh card may shorten it.
+    bool CanUseRefreshCDCard() const;
 
     // The amount that a task's formula asks; -1 for a text that is no formula.
     static int GetNeedNum(const std::string& need, bool byTaskCount = false, bool byTime = false);
