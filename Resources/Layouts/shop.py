@@ -4,10 +4,13 @@ from forge import skin
 from forge.ui import *
 
 PRICE = dict(amount="ProduceLabel", left=22, right=22, bottom=20)
+CARD_GROUND, GOOD_GROUND = "ui/res/shop/SubNode_bk_2.png", "ui/res/shop/SubNode_bk_3.png"
+TAG = dict(w=88, h=35, left=4, top=166)  # between the picture and the price
 
 
-def card(name, colour, *children, **place):
-    return canvas(name, skinned("ImageBkg", skin.button, colour), *children, touch=True, **place)
+def card(name, colour, *children, ground=None, **place):
+    """`ground` names the background picture where the code sets it again."""
+    return canvas(name, skinned("ImageBkg", skin.button, colour, path=ground), *children, touch=True, **place)
 
 
 def heading(name="NameLabel"):
@@ -30,8 +33,9 @@ def building_card():
                 words("TipLabel", top=262, h=84), words("TipLabel_1", top=262, h=84),
                 icon("TimeImage", "clock", 28, left=16, bottom=68),
                 label("TimeLabel", "number", START, left=48, w=96, h=28, bottom=68),
-                label("NumLabel", "number", w=60, h=28, right=12, bottom=68), price_tag("ProduceCanvs", **PRICE))
-    back = card("ItemInfoCanvas", "slate", heading(), words("ContentLabel", top=52, bottom=24))
+                label("NumLabel", "number", w=60, h=28, right=12, bottom=68), price_tag("ProduceCanvs", **PRICE),
+                ground=CARD_GROUND)
+    back = card("ItemInfoCanvas", "blue", heading(), words("ContentLabel", top=52, bottom=24), ground=CARD_GROUND)
     return canvas("ItemCanvas_1", face, back, left=4, right=4)
 
 
@@ -41,15 +45,15 @@ def treasure_cell(name):
                        skinned("redLine", skin.bar_fill, "red", w=52, h=4, top=50)),
                 canvas("Canvs_Right", column(label("Label_1", "number"), label("Label_2", "tiny"), gap=0),
                        w=56, h=50, top=84, right=8),
-                icon("ImageHot", None, 44, left=8, top=8), icon("InfoImage", "ui/res/btn_info.png", 36, top=8, right=8),
+                image("ImageHot", **TAG), icon("InfoImage", "ui/res/btn_info.png", 36, top=8, right=8),
                 label("FitstTopupBonusLabel", "good", sample="x2 on the first purchase", h=22, left=10, right=10, top=172),
                 canvas("TipCanvs", label("TipLabel", "tiny"), surface="glass", left=14, right=14, h=26, bottom=58),
                 canvas("ProduceCanvs_Buttom", label("ProduceLabel", "number"), surface="glass", h=36, left=22, right=22,
                        bottom=20))
     good = card("ItemCreateCanvas_2", "blue", icon("ItemImage", None, 100, top=68),
                 canvas("Canvs_Top", heading("Label_1"), label("Label_2", "tiny", left=10, right=10, top=42, h=24)),
-                icon("ImageLimit", None, 44, left=8, top=70), label("NumLabel", "number", w=50, h=28, right=10, bottom=60),
-                price_tag("ProduceCanvs_Buttom", source="gem", **PRICE))
+                image("ImageLimit", **TAG), label("NumLabel", "number", w=50, h=28, right=10, bottom=60),
+                price_tag("ProduceCanvs_Buttom", source="gem", **PRICE), ground=GOOD_GROUND)
     return canvas(name, pack, good)
 
 

@@ -97,9 +97,13 @@ def icon(name=None, source=None, size=40, **options):
     return image(name, source, size=size, **options)
 
 
-def skinned(name, draw, *variant, **place):
-    """An image drawn at its own size by a function such as `skin.button`."""
-    return Control("Image", name, look=lambda rect, _: {"Image": _value(_sized(draw, rect, *variant))}, **place)
+def skinned(name, draw, *variant, path=None, **place):
+    """An image drawn at its own size by a function such as `skin.button`; under `path` when code names it."""
+    def look(rect, _):
+        drawn = picture(path, draw(round(rect.w), round(rect.h), *variant)) if path else _sized(draw, rect, *variant)
+        return {"Image": _value(drawn)}
+
+    return Control("Image", name, look=look, **place)
 
 
 def rule(**place):

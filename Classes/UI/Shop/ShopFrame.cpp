@@ -1,6 +1,7 @@
 #include "UI/Shop/ShopFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
@@ -23,7 +24,9 @@ using namespace engine::actions;
 namespace {
 
 constexpr TextId kShopTitle{1607};
-constexpr TextId kWebShopLines[] = {716, 717, 718, 719};
+// The web shop's button: two lines of two words.
+constexpr std::pair<const char*, TextId> kWebShopWords[] = {
+    {"Label1", 716}, {"Label2", 717}, {"Label3", 718}, {"Label4", 719}};
 constexpr const char* kWebShop = "ButtomCanvas.ArabMvpCanvas";
 constexpr const char* kWebShopPath = "/project/shop/";
 constexpr int kFingerMaskPriority = -10;
@@ -86,8 +89,7 @@ void ShopFrame::_setText() {
     FormBase::_setText();
     SetTitle(kShopTitle);
     ui().SetImage("FreeGemImg", IsArial() ? "ui/res/shop/free_ar.png" : "ui/res/shop/free.png");
-    for (size_t line = 0; line < std::size(kWebShopLines); ++line)
-        ui().In(kWebShop).SetTextId(Format("Label%d", line + 1), kWebShopLines[line]);
+    for (const auto& [label, text] : kWebShopWords) ui().In(kWebShop).SetTextId(label, text);
     int place = 0;
     for (const auto& [type, tab] : m_tabs) ui().Optional().In(TabPath(++place)).SetTextId("NameLabel", tab.nameId);
 }

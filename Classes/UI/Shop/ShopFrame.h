@@ -38,6 +38,8 @@ public:
 private:
     static constexpr engine::Color3 kPriceColor{230, 230, 230};
     static constexpr engine::Color3 kTooDearColor{255, 0, 0};
+    // The ground of a building's or a shield's card, both faces.
+    static constexpr const char* kCardGround = "ui/res/shop/SubNode_bk_2.png";
 
     void _initUI() override;
     void _initData() override;

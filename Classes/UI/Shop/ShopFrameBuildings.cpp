@@ -168,10 +168,12 @@ void ShopFrame::_fillBuilding(Controls card, uint16_t id, const std::string& ico
     face.SetVisible("TipLabel", false);
     face.SetVisible("TipLabel_1", obstacle.has_value());
     face.SetText("TipLabel_1", obstacle.value_or(""));
+    face.SetImage("ImageBkg", kCardGround);
     for (const char* picture : {"ItemImage", "ImageBkg", "InfoImage"}) face.SetGray(picture, obstacle.has_value());
 
     const Controls back = card.In("ItemInfoCanvas");
     OverShade(back.OnClick("", this, &ShopFrame::_listInfoClick, id));
+    back.SetImage("ImageBkg", kCardGround);
     back.SetGray("ImageBkg", obstacle.has_value());
 }
 

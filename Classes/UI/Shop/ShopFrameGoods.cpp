@@ -44,6 +44,7 @@ constexpr uint8_t kFlagHot = 3, kFlagNew = 4;
 constexpr int kRefillMoney = 0, kRefillCrystal = 1, kRefillGift = 2, kRefillNameCard = 3;
 constexpr engine::Color3 kOfferColor{218, 27, 1}, kRunningColor{0, 210, 20};
 constexpr const char* kPrice = "ProduceCanvs_Buttom.ProduceLabel";
+constexpr const char* kGoodGround = "ui/res/shop/SubNode_bk_3.png";
 
 struct Offer {
     int amount = 0;
@@ -104,9 +105,18 @@ std::string PriceOf(const T_CashShopInfo& product) {
     return Format("USD: %.2f", product.Price);
 }
 
-std::string TagPicture(const char* name, const char* usualPrefix = "") {
-    const char* prefix = IsArial() ? "ar_" : g_Lang == kLangTurkish ? "tr_" : usualPrefix;
-    return std::string("ui/res/shop/") + prefix + name + ".png";
+// A tag says its word in the language shown; Turkish has its own pictures, which ship with its texts.
+struct TagPictures {
+    const char* arabic;
+    const char* turkish;
+    const char* others;
+};
+constexpr TagPictures kHotTag{"ui/res/shop/ar_hot.png", "ui/res/shop/tr_hot.png", "ui/res/shop/en_hot.png"};
+constexpr TagPictures kNewTag{"ui/res/shop/ar_NEW.png", "ui/res/shop/tr_NEW.png", "ui/res/shop/NEW.png"};
+constexpr TagPictures kLimitTag{"ui/res/shop/ar_LIMIT.png", "ui/res/shop/tr_LIMIT.png", "ui/res/shop/LIMIT.png"};
+
+const char* InLanguage(const TagPictures& tag) {
+    return IsArial() ? tag.arabic : g_Lang == kLangTurkish ? tag.turkish : tag.others;
 }
 
 void HandToStore(const T_PayData& pack) {
@@ -171,7 +181,8 @@ void ShopFrame::_show_CashShop(Controls cell, const T_CashShopInfo& product) {
         _strikeThrough(cell);
     }
     cell.SetVisible("ImageHot", product.Flag == kFlagHot || product.Flag == kFlagNew);
-    cell.SetImage("ImageHot", product.Flag == kFlagHot ? TagPicture("hot", "en_") : TagPicture("NEW"));
+    if (product.Flag == kFlagHot || product.Flag == kFlagNew)
+        cell.SetImage("ImageHot", InLanguage(product.Flag == kFlagHot ? kHotTag : kNewTag));
     cell.SetNumber("Canvs_Left.Label", int64_t{product.Points} + product.FreePoints);
     cell.SetText(kPrice, product.Id == kSpecialPack ? GetTextInfo(kSpecialPackPrice) : PriceOf(product));
     if (product.Id == kMonthCard) _showMonthCardState(cell);
@@ -232,13 +243,14 @@ void ShopFrame::RefreshCashShop() {
 void ShopFrame::_fillTreasure(Controls cell, const T_PayData& good) {
     const Player& player = *GetMainPlayer();
     const Offer offer = OfferOf(good);
+    cell.SetImage("ImageBkg", kGoodGround);
     cell.SetTextId("Canvs_Top.Label_1", good.nameId);
     cell.SetText("Canvs_Top.Label_2", Format(GetTextInfo(good.textId), offer.amount));
     cell.SetVisible("Canvs_Top.Label_2", good.isGift || !offer.soldOut);
     cell.SetNumber(kPrice, offer.gems);
     cell.SetColor(kPrice, offer.gems > player.GetCredit() ? kTooDearColor : kPriceColor);
     cell.SetVisible("ImageLimit", good.isGift && !offer.soldOut);
-    if (good.isGift) cell.SetImage("ImageLimit", TagPicture("LIMIT"));
+    if (good.isGift) cell.SetImage("ImageLimit", InLanguage(kLimitTag));
     cell.SetVisible("NumLabel", good.goods == Goods::Builder);
     cell.SetText("NumLabel", Format("%d/%d", player.GetBuildingQueueMax(), kMostBuilders));
     for (const char* picture : {"ImageBkg", "ItemImage"}) cell.SetGray(picture, offer.soldOut);
@@ -274,6 +286,7 @@ void ShopFrame::_listProtection(const T_ShopData& tab, bool keepOffset) {
         for (const char* unused : {"NumLabel", "InfoImage", "TipLabel_1"}) face.SetVisible(unused, false);
         face.Optional().SetVisible("CanvasImage", false);
         for (const char* used : {"", "TipLabel", "TimeImage", "TimeLabel"}) face.SetVisible(used, true);
+        face.SetImage("ImageBkg", kCardGround);
         face.SetGray("ImageBkg", false);
         face.SetTextId("NameLabel", shield.nameId);
         face.SetImage("ItemImage", shield.icon);

@@ -11,6 +11,8 @@
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
@@ -103,5 +105,64 @@ TEST_F(Shop, GemPacksShowTheirTagsAndBonusAndTheOtherButtonsLeaveTheGame) {
     EXPECT_THAT(pages[0][0], testing::HasSubstr("/pages/shop/project/shop/?g_id=1001&signed_key=" + key + "&"));
     g_bTapJoy = g_bCashShowFlag = false;
 }
+
+// Every tab of the shop at another size and language, with the tags in the words of that language.
+class ShopLooks : public testing::TestWithParam<DriverOptions> {};
+
+// The picture shown by the first visible tag among the treasures.
+std::string FirstTag(ShopFrame* shop, const char* cellName, const char* tagName) {
+    auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+    for (int row = 0; row < list->Count(); ++row) {
+        for (const char* half : {"ItemCanvas_1", "ItemCanvas_2"}) {
+            const auto* tag = Controls(list->Data(row)).In(half).In(cellName).Find<D_Image>(tagName);
+            if (tag && tag->IsVisibleEx()) return tag->GetImage().name;
+        }
+    }
+    return "";
+}
+
+TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
+    const DriverOptions& options = GetParam();
+    Driver game(options);
+    game.enterCity();
+    ShopFrame* shop = ShopFrame::Instance();
+    const auto shot = [&](const std::string& name) {
+        game.screenshot(name + "_" + options.language + "_" + std::to_string(options.width));
+    };
+    game.tap(Driver::find(GameFrame::Instance(), "CanvasShop.ShopCanvs"));
+    game.run(0.5);
+    shot("shop_tabs");
+    const std::pair<int, const char*> tabs[] = {{kShopEconomy, "shop_economy"},     {kShopMilitary, "shop_military"},
+                                                {kShopDecoration, "shop_decoration"}, {kShopTreasure, "shop_treasure"},
+                                                {kShopProtection, "shop_protection"}};
+    for (const auto& [tab, name] : tabs) {
+        game.tap(Driver::find(shop, "MainCanvas.MainCanvas_" + std::to_string(tab)));
+        game.run(0.5);
+        ASSERT_TRUE(Driver::find(shop, "SubCanvas")->IsVisibleEx()) << name;
+        shot(name);
+        if (tab == kShopTreasure) {
+            const std::string prefix = options.language == "ar" ? "ui/res/shop/ar_" : "ui/res/shop/";
+            EXPECT_EQ(FirstTag(shop, "ItemCreateCanvas_1", "ImageHot"),
+                      prefix + (options.language == "ar" ? "hot.png" : "en_hot.png"));
+            auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+            list->GotoLastItem();
+            game.run(0.5);
+            shot("shop_treasure_end");
+        }
+        game.pressBack();
+        game.run(0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopLooks,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
+                                         DriverOptions{.width = 1600, .height = 900, .language = "ar"},
+                                         DriverOptions{.width = 800, .height = 600}),
+                         [](const auto& info) {
+                             const DriverOptions& options = info.param;
+                             return options.language + std::to_string(options.width) + "x" +
+                                    std::to_string(options.height);
+                         });
 
 }  // namespace
