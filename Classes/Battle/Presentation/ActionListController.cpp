@@ -214,7 +214,7 @@ void ActionListController::PlayFreeAction(int heroBaseId, float x, float y, int 
     INode* hero = ActionPlayer::GetInstance()->GetHeroNodeByHeroBaseId(heroBaseId, true);
     if (!hero) return;
     hero->SetTarget(this);
-    hero->SetPlayStopEvent(current_scene::remove);
+    hero->SetPlayStopEvent(&ActionListController::OnNodeActionEnd);
     hero->setPosition(x, y);
     ActionPlayer::GetInstance()->PlayAction(hero, ActionType::Attack, facing, 0, false);
     current_scene::addAtDepth(hero, depth);
@@ -343,6 +343,10 @@ void ActionListController::send(const PlayingAction& track, INode* node) const {
         to = track.path->from + kFacingSteps[std::clamp<int>(node->direction, 0, facing::kCount - 1)];
     }
     node->MoveTo(m_speedFactor, to.x, to.y);
+}
+
+bool ActionListController::OnNodeActionEnd(INode* hero) {
+    return current_scene::remove(hero);
 }
 
 bool ActionListController::OnActionEnd(const Track& track, INode* node) {

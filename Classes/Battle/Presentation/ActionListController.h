@@ -108,6 +108,8 @@ private:
     Path pathOf(const PlayingAction& track) const;
     void send(const PlayingAction& track, INode* node) const;
     bool OnActionEnd(const Track& track, INode* node);
+    // A hero's free action has been played.
+    static bool OnNodeActionEnd(INode* hero);
 
     float m_speedFactor = 1;
     engine::Size m_halfCell;

@@ -50,12 +50,6 @@ bool remove(INode* node) {
     return false;
 }
 
-void playOnceAndRemove(INode* node) {
-    node->SetTarget(node);
-    node->SetPlayStopEvent(remove);
-    node->Play(0, 0, false);
-}
-
 }  // namespace current_scene
 
 INode* MakeKnownNode(int nodeId, int level) {

@@ -20,8 +20,6 @@ void add(INode* node, int layerKind);
 void addAtDepth(INode* node, int depth);
 // Takes the node off whichever map it is on. Fits a node's handlers.
 bool remove(INode* node);
-// Plays the node's status 0 once, and then removes it.
-void playOnceAndRemove(INode* node);
 
 }  // namespace current_scene
 

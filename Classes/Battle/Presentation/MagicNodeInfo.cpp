@@ -16,13 +16,26 @@ using engine::Point;
 
 namespace {
 
-// Plays a node once at a place of the map.
-void Drop(int nodeId, Point place, float rotation, int layerKind) {
+// What a spell leaves behind is taken off the map once it has played.
+bool OnParticleEnd(INode* particle) {
+    return current_scene::remove(particle);
+}
+bool OnTraceNodeEnd(INode* trace) {
+    return current_scene::remove(trace);
+}
+bool OnType3PlayEnd(INode* impact) {
+    return current_scene::remove(impact);
+}
+
+// Plays a node once at a place of the map; the handler takes it away.
+void Drop(int nodeId, Point place, float rotation, int layerKind, NodeHandler onEnd) {
     INode* node = MakeKnownNode(nodeId);
     if (!node) return;
     node->setPosition(place);
     node->setRotation(rotation);
-    current_scene::playOnceAndRemove(node);
+    node->SetTarget(node);
+    node->SetPlayStopEvent(std::move(onEnd));
+    node->Play(0, 0, false);
     current_scene::add(node, layerKind);
 }
 
@@ -51,7 +64,7 @@ private:
     }
 
     void AddParticle() const {
-        Drop(whole(kParticleNode), node->getPosition(), node->getRotation(), MapLayer::kFlying);
+        Drop(whole(kParticleNode), node->getPosition(), node->getRotation(), MapLayer::kFlying, OnParticleEnd);
     }
 
     float m_particleTimer = 0;
@@ -109,7 +122,8 @@ public:
         if (row.p[kTraceNode] > 0 && (m_traceTimer -= dt) <= 0) {
             m_traceTimer = row.p[kTraceInterval];
             if (now != before)
-                Drop(whole(kTraceNode), now + Point(row.p[kTraceX], row.p[kTraceY]), 0, MapLayer::kSorted);
+                Drop(whole(kTraceNode), now + Point(row.p[kTraceX], row.p[kTraceY]), 0, MapLayer::kSorted,
+                     OnTraceNodeEnd);
         }
         for (INode* follower : satellites) follower->setPosition(now + followerOffset());
     }
@@ -278,7 +292,7 @@ private:
     static bool OnType3MoveEnd(const MagicInfo& spell, INode* drop) {
         const auto id = [&spell](Parameter parameter) { return static_cast<int>(spell.p[parameter]); };
         const Point place = drop->getPosition();
-        if (id(kImpactNode) > 1) Drop(id(kImpactNode), place, drop->getRotation(), MapLayer::kFlying);
+        if (id(kImpactNode) > 1) Drop(id(kImpactNode), place, drop->getRotation(), MapLayer::kFlying, OnType3PlayEnd);
         drop->SetTarget(nullptr);
         current_scene::remove(drop);
         ActionListController::GetInstance()->PlayFreeAction(id(kLandingList), place.x, place.y, id(kLandingDepth),

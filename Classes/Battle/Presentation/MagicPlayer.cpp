@@ -256,8 +256,9 @@ void MagicPlayer::setAccelerometerEnabled(bool on) {
 void MagicPlayer::AddRenderPath() {
     if (m_replaying || m_pathLayer) return;
     m_pathLayer = engine::makeRef<PathRender>();
-    m_pathLayer->SetRendMoveEvent(std::bind_front(&MagicPlayer::OnRenderMove, this));
-    m_pathLayer->SetRendMoveEndEvent(std::bind_front(&MagicPlayer::OnRenderMoveEnd, this));
+    m_pathLayer->SetTarge(this);
+    m_pathLayer->SetRendMoveEvent(&MagicPlayer::OnRenderMove);
+    m_pathLayer->SetRendMoveEndEvent(&MagicPlayer::OnRenderMoveEnd);
     Stage::Instance()->addChild(m_pathLayer, kPathLayerZOrder);
 }
 

@@ -11,9 +11,17 @@ class PathRender : public engine::Layer {
 public:
     PathRender();
 
+    // The object whose member functions hear the stroke: set it before them.
+    void SetTarge(void* target) { m_target = target; }
     // Screen coordinates.
-    void SetRendMoveEvent(std::function<void(float x, float y)> handler) { m_onMove = std::move(handler); }
-    void SetRendMoveEndEvent(std::function<void()> handler) { m_onMoveEnd = std::move(handler); }
+    template <class Target>
+    void SetRendMoveEvent(void (Target::*handler)(float x, float y)) {
+        m_onMove = std::bind_front(handler, static_cast<Target*>(m_target));
+    }
+    template <class Target>
+    void SetRendMoveEndEvent(void (Target::*handler)()) {
+        m_onMoveEnd = std::bind_front(handler, static_cast<Target*>(m_target));
+    }
 
     void StartRender() { m_rendering = true; }
     // The stroke stays until the finger lifts.
@@ -34,6 +42,7 @@ private:
 
     engine::RenderTexture* const m_surface;
     const engine::Ref<engine::Sprite> m_brush;
+    void* m_target = nullptr;
     bool m_rendering = false;
     std::optional<engine::Point> m_last;
     std::function<void(float, float)> m_onMove;

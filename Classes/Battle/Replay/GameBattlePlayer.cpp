@@ -127,35 +127,31 @@ INode* GameBattlePlayer::GetGameObjectINode(uint16_t guid) const {
 
 // ---- Loading
 
-namespace {
-
 template <class Container, class List>
-void spread(std::map<int, T_GameVideo>& frames, const Container& record, List T_GameVideo::*list) {
+void GameBattlePlayer::PushVideo(const Container& record, List T_GameVideo::*list) {
     const size_t count = std::min<size_t>(record.count, Container::kCapacity);
     for (size_t index = 0; index < count; ++index)
-        (frames[record.base + record.offsets[index]].*list).push_back(record.entries[index]);
+        (m_frames[record.base + record.offsets[index]].*list).push_back(record.entries[index]);
 }
 
-}  // namespace
-
 void GameBattlePlayer::PushVideoInit(const MSG_BATTLE_INIT_& record) {
-    spread(m_frames, record, &T_GameVideo::inits);
+    PushVideo(record, &T_GameVideo::inits);
 }
 
 void GameBattlePlayer::PushVideoBuildingText(const MSG_BATTLE_DECORATIONS_& record) {
-    spread(m_frames, record, &T_GameVideo::texts);
+    PushVideo(record, &T_GameVideo::texts);
 }
 
 void GameBattlePlayer::PushVideoSection(const MSG_BATTLE_SECTION_& record) {
-    spread(m_frames, record, &T_GameVideo::sections);
+    PushVideo(record, &T_GameVideo::sections);
 }
 
 void GameBattlePlayer::PushVideoSpell(const MSG_BATTLE_SPELL_& record) {
-    spread(m_frames, record, &T_GameVideo::spells);
+    PushVideo(record, &T_GameVideo::spells);
 }
 
 void GameBattlePlayer::PushVideoCommand(const MSG_BATTLE_REPLAY_COMMAND_& record) {
-    spread(m_frames, record, &T_GameVideo::commands);
+    PushVideo(record, &T_GameVideo::commands);
 }
 
 void GameBattlePlayer::PushVideoMagic(const MSG_BATTLE_REPLAY_MAGIC_& record) {

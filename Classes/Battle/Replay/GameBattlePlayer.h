@@ -47,6 +47,8 @@ public:
     void GameVideoBegin(E_Game_State state);
     void SetCurrFPS(uint16_t step);
     void ResetIndexGuid();
+    // The guid of the next object recorded.
+    uint16_t GetObjectGuid() { return ++m_guidCounter; }
     // A player's spell is recorded under the guid and the static id of its node's game object, if it has a node.
     MSG_BATTLE_INIT_SINGLE* AddGameObjectData(const CBaseObject* unit, uint32_t value, uint8_t level, uint32_t status);
     // Gives the entry a new guid.
@@ -112,6 +114,9 @@ private:
     void noteSetUp();
     void writeFrames(uint16_t limit);
     void VideoPlay();
+    // Loading a container: entry i goes to frame base + offset i, in container order.
+    template <class Container, class List>
+    void PushVideo(const Container& record, List T_GameVideo::*list);
     void playInit(const MSG_BATTLE_INIT_SINGLE& entry, int frame);
     void SectionVideo(const MSG_BATTLE_SECTION_SINGLE& entry);
     void SpellVideo(const MSG_BATTLE_SPELL_SINGLE& entry);

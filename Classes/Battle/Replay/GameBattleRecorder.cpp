@@ -137,7 +137,7 @@ MSG_BATTLE_INIT_SINGLE* GameBattlePlayer::AddGameObjectData(const CBaseObject* u
 MSG_BATTLE_INIT_SINGLE* GameBattlePlayer::AddGameObjectData(const MSG_BATTLE_INIT_SINGLE& entry) {
     noteSetUp();
     MSG_BATTLE_INIT_SINGLE& stored = recordFrame().inits.emplace_back(entry);
-    stored.guid = ++m_guidCounter;
+    stored.guid = GetObjectGuid();
     return &stored;
 }
 

@@ -23,7 +23,7 @@ public:
     virtual void RemoveBase(INode* node) {}
 
     // Called every frame while the scene is on the stage.
-    void SetEnterFrameEvent(std::function<void(float)> handler) { m_onFrame = std::move(handler); }
+    void SetEnterFrameCallback(std::function<void(float)> handler) { m_onFrame = std::move(handler); }
 
 protected:
     engine::Ref<IMap> m_map;

@@ -32,7 +32,7 @@ Scene* Built(engine::Ref<Scene>& slot, MapId... mapId) {
 // For a scene in which battles are shown.
 template <class Scene>
 Scene* BuiltForBattle(engine::Ref<Scene>& slot, int mapId) {
-    if (!slot) Built(slot, mapId)->SetEnterFrameEvent([](float dt) { ActionPlayer::GetInstance()->OnSchedule(dt); });
+    if (!slot) Built(slot, mapId)->SetEnterFrameCallback([](float dt) { ActionPlayer::GetInstance()->OnSchedule(dt); });
     return slot;
 }
 
