@@ -527,7 +527,7 @@ void NormalMap::advance(INode& node, float dt) {
     const engine::Size reach = ShownSize(node);
     const engine::Rect box(node.getPositionX() - reach.width, node.getPositionY() - reach.height, 2 * reach.width,
                            2 * reach.height);
-    node.setVisible(reach.width == 0 || box.intersects(m_viewRect));
+    node.setVisible(!node.concealed && (reach.width == 0 || box.intersects(m_viewRect)));
     SAME_NAME::ActionManager::GetInstance()->UpdateNodeFrame(&node, dt);
     if (!node.moveRecord || node.removed) return;
     if (float& wait = node.moveRecord->wait; wait > 0) {

@@ -129,6 +129,7 @@ public:
     int8_t areaX = 0;
     int8_t areaY = 0;
     bool removed = false;
+    bool concealed = false;  // the map does not show it: a trap that lies unseen until it goes off
     std::unique_ptr<MoveRecord> moveRecord;
     engine::Ref<engine::Node> companion;  // the shadow, which follows the node's visibility
 

@@ -26,7 +26,6 @@ constexpr int kDropEffect = 20141;
 constexpr SoundId kDropSound{4};
 constexpr int kEdgeCells = 2;
 constexpr int kFarEdgeCells = 3;
-constexpr int kTrapType = 4;
 
 // The HUD's answers to a tap that laid a soldier or a hero, and the guild battle's.
 constexpr int kLaidSoldier = 0;
@@ -52,12 +51,16 @@ void BattleScene::Init(int mapId) {
     InitDefenseInfo();
 }
 
+// Traps lie unseen until they go off, and then their blast shows; a totem stands in the open with its hero.
+bool BattleScene::IsHiddenTrap(const Building& building) {
+    return building.GetClass() == BuildingClass::Trap && !building.Is(BuildingKind::Totem);
+}
+
 void BattleScene::AddBuilding(Building* building, bool) {
     if (!building || !m_map) return;
     INode* node = MakeBuildingNode(building);
     if (!node) return;
-    if (building->GetBuildInfo() && building->GetBuildInfo()->Type != kTrapType) node->Play(0);
-    WriteShownLevel(node, building);
+    node->concealed = IsHiddenTrap(*building);
     if (m_map->AddNodeToCell(0, building->GetPosX(), building->GetPosY(), node, building)) {
         AddDefenseInfo(node, building);
         return;

@@ -14,6 +14,8 @@ public:
     void Reshow() override;
     // Also drawn, without a share of the grid, where its cell is taken.
     void AddBuilding(Building* building, bool playEffect) override;
+    // Whether the building stays out of sight until it goes off.
+    static bool IsHiddenTrap(const Building& building);
 
     // The defence byte under a point of the map, 255 outside every area and 0 at its edges. A point off the grid's
     // corner is moved to the middle of its cell.

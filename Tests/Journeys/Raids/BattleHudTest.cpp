@@ -33,6 +33,7 @@
 #include "Model/Objects/Building.h"
 #include "Model/Player/Spells.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -207,6 +208,12 @@ Cell MiddleOf(int baseId) {
     return {};
 }
 
+const Building* RivalBuilding(int baseId) {
+    for (const Building* building : std::views::values(GetChoosePlayer()->GetBuildingList()))
+        if (building->GetBaseID() == baseId) return building;
+    return nullptr;
+}
+
 // On the screen, the nearest cell to `aim` where a soldier may land.
 engine::Point LandingNear(Cell aim) {
     for (int reach = 0; reach < 12; ++reach) {
@@ -266,6 +273,9 @@ TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     ASSERT_TRUE(SpellCell(kFirebird)) << "the bottled firebird is ready";
     game->waitUntil([] { return !InterludeFrame::Instance()->IsShow(); });
     game->screenshot("raid_prepare_" + size);
+    const Building* hiddenKeg = RivalBuilding(kKeg);
+    ASSERT_TRUE(hiddenKeg && hiddenKeg->node);
+    EXPECT_FALSE(hiddenKeg->node->isVisible()) << "a scout sees no trap";
 
     const int housed = GetMainPlayer()->GetHousedSoldierCount();
     game->run(31);  // the count-down starts the fight
@@ -273,6 +283,7 @@ TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     const size_t walls = Sides().GetWallList(Camp::Defender).size();
     ASSERT_GT(walls, 0u);
     ASSERT_EQ(Sides().GetTrapObjectNum(), 1);
+    EXPECT_FALSE(hiddenKeg->node->isVisible()) << "nor does a raider, until it goes off";
 
     // One footman lands beside the keg, which goes off under him.
     const Cell keg = MiddleOf(kKeg);
