@@ -1,5 +1,5 @@
 // The mailbox: a report of each battle that the player has fought, so that it can be read and watched again, and
-// gifts to claim. Beside it, the replay service keeps the replay files that the game uploads and downloads.
+// gifts to claim. Nobody raids the player here, so every report is of the player's own attack, and says so. Beside it, the replay service keeps the replay files that the game uploads and downloads.
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -68,7 +68,8 @@ MSG_RESP_EMAILINFO_TEMP entryOf(const Report& report) {
             .replayId = report.battleId,
             .kind = report.kind,
             .read = report.read,
-            .result = report.result};
+            .result = report.result,
+            .ownAttack = 1};
 }
 
 // "defender's units;attacker's units;spells;buffs", as the report screen reads them.

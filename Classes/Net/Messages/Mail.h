@@ -66,10 +66,12 @@ struct [[gnu::packed]] MSG_RESP_EMAILINFO_TEMP {
     uint8_t kind;       // 8: the attacker came back for revenge
     uint8_t read;       // 0 until the report has been opened
     uint8_t result;     // the destruction in percent and the stars, as Player::GetWinFlag splits them
-    uint8_t reserved111;
+    // 1: the player attacked the named city, and the amounts are loot; 0: the named player attacked the player's city
+    uint8_t ownAttack;
 };
 static_assert(offsetof(MSG_RESP_EMAILINFO_TEMP, attackerId) == 72 && offsetof(MSG_RESP_EMAILINFO_TEMP, crystalLost) == 100 &&
-              offsetof(MSG_RESP_EMAILINFO_TEMP, read) == 109 && sizeof(MSG_RESP_EMAILINFO_TEMP) == 112);
+              offsetof(MSG_RESP_EMAILINFO_TEMP, read) == 109 && offsetof(MSG_RESP_EMAILINFO_TEMP, ownAttack) == 111 &&
+              sizeof(MSG_RESP_EMAILINFO_TEMP) == 112);
 
 // One page of the battle reports.
 struct [[gnu::packed]] MSG_RESP_EMAILINFO {

@@ -1,5 +1,6 @@
 #include "UI/Battle/BattleReportFrame.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -364,7 +365,7 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         title.SetVisible("LabelDamage", false);
     }
     (void)again;
-    _setBattleInfo(result.detail.view(), false);
+    _setBattleInfo(result.detail.view(), false, false);
 }
 
 void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
@@ -380,23 +381,27 @@ void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
     view.SetVisible(Res("LabelMoneyAdd"), false);
     view.SetVisible(Res("LabelCrystalAdd"), false);
 
+    // A report of the player's own raid reads as the raid's result did: the loot won, the player's side on the left.
     const MSG_RESP_EMAILINFO_TEMP* mail = GetMainPlayer()->GetEmailInfo(report.mailId);
-    view.SetText(Number("CanvasMoney"), Loss(mail ? mail->moneyLost : 0));
-    view.SetText(Number("CanvasCrystal"), Loss(mail ? mail->crystalLost : 0));
+    const bool ownAttack = mail && mail->ownAttack == 1;
+    const int money = mail ? mail->moneyLost : 0;
+    const int crystal = mail ? mail->crystalLost : 0;
+    view.SetText(Number("CanvasMoney"), ownAttack ? std::to_string(std::max(money, 0)) : Loss(money));
+    view.SetText(Number("CanvasCrystal"), ownAttack ? std::to_string(std::max(crystal, 0)) : Loss(crystal));
     view.SetVisible(Number("CanvasExp"), false);
     view.SetText(Number("CanvasHonor"), "0");
     view.SetText(Number("CanvasHeroClip"), "0");
 
-    const WinFlag flag = Player::GetWinFlag(report.result);
-    if (flag.stars > 0) {
+    const bool attackerWon = Player::GetWinFlag(report.result).stars > 0;
+    if (attackerWon != ownAttack) {
         _defeat(false);
         AudioManager::Instance()->PlayEffect(kMusicLost);
-        view.SetVisible("CanvasCenter.AttackTipLabel", mail && mail->kind == kRevengeMail);
+        view.SetVisible("CanvasCenter.AttackTipLabel", !ownAttack && mail && mail->kind == kRevengeMail);
     } else {
         _victory(0, false, false);
         AudioManager::Instance()->PlayEffect(kMusicWon);
     }
-    _setBattleInfo(report.detail.view(), true);
+    _setBattleInfo(report.detail.view(), true, !ownAttack);
 }
 
 void BattleReportFrame::Show(int defeat, int experience, int money, int crystal, int heroClips) {
@@ -496,11 +501,11 @@ void BattleReportFrame::ShowFortifiedBossBattleInfo(const MSG_CENTERSERVER_ATTAC
     view.SetVisible("CleanCanvs", false);
 }
 
-void BattleReportFrame::_setBattleInfo(std::string_view detail, bool fromMail) {
+void BattleReportFrame::_setBattleInfo(std::string_view detail, bool fromMail, bool defence) {
     const std::vector<DetailSection> sections = ParseBattleDetail(detail);
     if (static_cast<int>(sections.size()) < kMinimumSections) return;
     for (size_t index = 0; index < sections.size() && index < std::size(kSectionKinds); ++index) {
-        const bool left = (index == 0) == fromMail;
+        const bool left = (index == 0) == defence;
         _addDetailCells(left ? kLeftList : kRightList, sections[index], static_cast<int>(kSectionKinds[index]), fromMail);
     }
 }

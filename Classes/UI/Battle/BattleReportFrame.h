@@ -54,7 +54,8 @@ private:
     void _playEffect(const char* path, int effectId);
     void _stopEffects(int upTo = kEffects);
     void _pulseHeroClips(int clips);
-    void _setBattleInfo(std::string_view detail, bool fromMail);
+    // A defence's report puts the defender's side, the player's own, on the left.
+    void _setBattleInfo(std::string_view detail, bool fromMail, bool defence);
     void _addDetailCells(const char* list, const DetailSection& section, int kind, bool fromMail);
     void _showResources(int money, int crystal, int experience, int honor);
     void _exitClicked();

@@ -24,6 +24,7 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
@@ -47,6 +48,8 @@ constexpr TextId kNextReset{31341};
 constexpr TextId kClaim{34049};
 constexpr TextId kDefenceHeld{34104};
 constexpr TextId kDefenceLost{34105};
+constexpr TextId kRaidWon{95000};
+constexpr TextId kRaidLost{95001};
 constexpr TextId kReplayFailed{34132};
 constexpr TextId kNoHeroAltar{34219};
 constexpr TextId kGifts{34240};
@@ -102,7 +105,11 @@ void Click() {
 }
 
 std::string Loss(int amount) {
-    return amount > 0 ? Format("-%d", amount) : "0";
+    return amount > 0 ? SignedFigure("-%d", amount) : "0";
+}
+
+std::string Gain(int amount) {
+    return amount > 0 ? SignedFigure("+%d", amount) : "0";
 }
 
 // The player's building of that kind, when it stands at level 1 or above.
@@ -260,11 +267,14 @@ void EmailFrame::_appendRow(const MSG_RESP_EMAILINFO_TEMP& mail) {
 
 void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mail) {
     const Controls item = Controls(row).In("ItemCanvas");
+    // The stars are the attacker's: a defence holds without any, and the player's own raid needs one to be won.
     const WinFlag result = Player::GetWinFlag(mail.result);
-    const bool lost = result.stars >= 1;
+    const bool ownAttack = mail.ownAttack == 1;
+    const bool lost = ownAttack ? result.stars < 1 : result.stars >= 1;
     item.SetImage("BkgCanvs.BkgImg_L", lost ? "ui/res/info_bk3.png" : "ui/res/info_bk2.png");
     item.SetVisible("DefenseCanvas.ImgBkg", lost);
-    item.SetTextId("DefenseCanvas.Label", lost ? kDefenceLost : kDefenceHeld);
+    if (ownAttack) item.SetTextId("DefenseCanvas.Label", lost ? kRaidLost : kRaidWon);
+    else item.SetTextId("DefenseCanvas.Label", lost ? kDefenceLost : kDefenceHeld);
     item.SetColor("DefenseCanvas.Label", lost ? kLostColour : kHeldColour);
 
     for (int star = 1; star <= 3; ++star) {
@@ -281,8 +291,9 @@ void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mai
     item.SetText("CenterCanvas.TopCanvas.NameLabel", mail.attackerName.str());
     const int64_t ago = std::max<int64_t>(GetMainPlayer()->GetServerTimeLong() - mail.time, 0);
     item.SetText("CenterCanvas.LabelTime", Format(GetTextInfo(kMailTime), FormateTimeTrim(ago, kTimeUnits)));
-    item.SetText("MoneyCanvas.LabelNum", Loss(mail.moneyLost));
-    item.SetText("CrystalCanvas.LabelNum", Loss(mail.crystalLost));
+    const auto amount = ownAttack ? Gain : Loss;
+    item.SetText("MoneyCanvas.LabelNum", amount(mail.moneyLost));
+    item.SetText("CrystalCanvas.LabelNum", amount(mail.crystalLost));
 
     const bool replays = (GetMainPlayer()->GetOptionBits() & RoleOption::kMailReplays) != 0;
     D_Control* play = OverShade(item.OnClick("ImgPlay", this, &EmailFrame::_replayBtnClick, mail.mailId));

@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "Data/Text.h"
 #include "Model/Player.h"
 #include "Server/Features/Battle/Outcome.h"
 #include "Server/Features/Mail.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UI/Social/EmailFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
@@ -51,9 +53,14 @@ void ReadTheMailbox(const DriverOptions& options) {
     const Controls first = Controls(List(kReports)->Data(0)).In("ItemCanvas");
     EXPECT_EQ(first.GetText("CenterCanvas.TopCanvas.NameLabel"), "Moss Hollow");
     EXPECT_EQ(first.GetText("StarCanvas.LabelDamage"), "30%");
-    EXPECT_EQ(first.GetText("MoneyCanvas.LabelNum"), "-1200");
+    // The player's own raids: the loot is a gain, and stars win the raid, as its result said.
+    EXPECT_EQ(first.GetText("MoneyCanvas.LabelNum"), SignedFigure("+%d", 1200));
     EXPECT_EQ(first.GetText("CrystalCanvas.LabelNum"), "0");
-    EXPECT_EQ(Controls(List(kReports)->Data(1)).In("ItemCanvas").GetText("StarCanvas.LabelDamage"), "72%");
+    EXPECT_EQ(first.GetText("DefenseCanvas.Label"), GetTextInfo(TextId{95001}));
+    const Controls second = Controls(List(kReports)->Data(1)).In("ItemCanvas");
+    EXPECT_EQ(second.GetText("StarCanvas.LabelDamage"), "72%");
+    EXPECT_EQ(second.GetText("DefenseCanvas.Label"), GetTextInfo(TextId{95000}));
+    EXPECT_FALSE(second.Find("DefenseCanvas.ImgBkg")->isVisible()) << "a won raid is not marked as a loss";
     EXPECT_EQ(Driver::text(EmailFrame::Instance(), "CanvasTab_3.Label_1"), "1/40");
     game.screenshot("mailbox_reports_" + size);
 
@@ -71,8 +78,11 @@ void ReadTheMailbox(const DriverOptions& options) {
     game.waitUntil([&] { return !menu->isVisible() && EmailFrame::Instance()->GetTarget() == EmailFrame::kNoTarget; });
 
     // The report opens over the city, and leads back to the mailbox.
-    game.tap(first.Find("ReportCanvas"));
+    game.tap(second.Find("ReportCanvas"));
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); });
+    EXPECT_TRUE(Driver::find(g_pBattleReportFrame, "CanvasWinFlag.CanvasPlay")->isVisible()) << "the won raid's report shows a victory";
+    EXPECT_EQ(Driver::text(g_pBattleReportFrame, "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"), "1200");
+    game.screenshot("mailbox_report_" + size);
     game.tap(g_pBattleReportFrame, "ExitBtn");
     game.waitUntil([] { return IsShown(g_pEmailFrame); });
 
