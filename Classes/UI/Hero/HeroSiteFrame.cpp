@@ -2,23 +2,20 @@
 
 #include <algorithm>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
-#include "App/HeroFilter.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/HeroGrowth.h"
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
 #include "Model/Objects/Building.h"
-#include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/D_Canvas.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
@@ -39,11 +36,6 @@ constexpr uint32_t kRuneSetPower = 9999;
 constexpr const char* kTop = "CanvasMain.TopCanvs";
 constexpr const char* kAtr = "CanvasMain.TopCanvs.AtrCanvs";
 constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
-constexpr const char* kFilter = "CanvasMain.FilterCanvs.FilterBtn";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 bool InCity() {
     return GameLogic::Instance()->GetState() == E_Game_State::Home;
@@ -57,21 +49,13 @@ HeroSiteFrame* HeroSiteFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-HeroSiteFrame::HeroSiteFrame() : FormBase("heroSite.xml", {.centered = true, .mutex = true}) {}
-
-void HeroSiteFrame::Show(Building* site) {
-    m_building = site;
-    if (auto* filter = ui().FindOptional<D_Canvas>(kFilter)) filter->setTag(0);
-    IsShow() ? _initData() : Show();
-}
+HeroSiteFrame::HeroSiteFrame() : HeroPostFrame("heroSite.xml") {}
 
 void HeroSiteFrame::_initUI() {
-    FormBase::_initUI();
+    HeroPostFrame::_initUI();
     OverShade(ui().In(kTop).OnClick("HeroCanvas", this, &HeroSiteFrame::_stationedClick));
     OverShade(ui().In(kTop).OnClick("HeroAltarBtn", this, &HeroSiteFrame::_altarClick));
     OverShade(ui().In(kTop).OnClick("SwitchImg", this, &HeroSiteFrame::_switchClick));
-    OverShade(ui().OnClick(kFilter, this, &HeroSiteFrame::_filterClick));
-    ui().Find(kFilter)->setTag(0);
 }
 
 void HeroSiteFrame::_setText() {
@@ -87,16 +71,11 @@ void HeroSiteFrame::_setText() {
 }
 
 void HeroSiteFrame::_initData() {
-    if (m_building && !GameObjectManager::Instance()->IsAlive(m_building)) m_building = nullptr;
+    _keepBuilding();
     ui().In(kTop).SetVisible("HeroAltarBtn", InCity());
     m_justShown = true;
     Refresh();
     m_justShown = false;
-}
-
-Hero* HeroSiteFrame::_stationed() const {
-    if (!m_building || m_building->GetStored() <= 0) return nullptr;
-    return GetMainPlayer()->GetHeroById(static_cast<uint32_t>(m_building->GetStored()));
 }
 
 void HeroSiteFrame::Refresh() {
@@ -106,7 +85,7 @@ void HeroSiteFrame::Refresh() {
 }
 
 void HeroSiteFrame::_setHeroInfo() {
-    const Hero* hero = _stationed();
+    const Hero* hero = _postedHero();
     const Controls top = ui().In(kTop);
     const Controls atr = ui().In(kAtr);
     auto* head = top.FindOptional<D_HeroHeadItem>("HeroCanvas.HeroHead");
@@ -173,23 +152,16 @@ void HeroSiteFrame::_setHeroInfo() {
 }
 
 void HeroSiteFrame::_initHeroList() {
-    Player& player = *GetMainPlayer();
-    const Hero* here = _stationed();
-    std::vector<Hero*> heroes;
-    for (Hero* hero : std::views::values(player.GetHeroes())) {
-        if (!hero->GetHeroInfo() || hero->GetHeroInfo()->UnFight) continue;
-        if (hero->GetBindBuildingId() != 0 || hero->GetTotemBuildingId() != 0) continue;
-        heroes.push_back(hero);
-    }
-    std::ranges::stable_sort(heroes, SortHero);
-    HeroFilter(heroes, ui().Find<D_Canvas>(kFilter));
+    const Hero* here = _postedHero();
+    // A hero on a tower or a totem stays there.
+    const std::vector<Hero*> heroes = _candidates(
+        [](const Hero& hero) { return hero.GetBindBuildingId() != 0 || hero.GetTotemBuildingId() != 0; }, SortHero);
     int chosen = -1;
     D_ListBox* list = ui().FillList(kList, heroes, [&](Controls row, Hero* hero) {
         D_Control* cell = row.Find("HeroCanvs");
         cell->setTag(static_cast<int>(hero->GetID()));
         const bool isHere = hero == here;
-        const bool sameLine = here && hero->GetHeroInfo()->Mark == here->GetHeroInfo()->Mark;
-        const bool enabled = player.IsCanFightHero(hero, HeroPost::Site) || isHere || sameLine;
+        const bool enabled = _mayChoose(*hero, HeroPost::Site);
         if (auto* head = row.FindOptional<D_HeroHeadItem>("HeroCanvs.HeroHead")) {
             head->SetHero(hero);
             head->SetStar(hero->GetHeroInfo()->Star);
@@ -209,27 +181,25 @@ void HeroSiteFrame::_initHeroList() {
 void HeroSiteFrame::_heroClick(D_Control* cell) {
     auto* list = ui().Find<D_ListBox>(kList);
     if (list->IsDragged() || !m_building || !InCity()) return;
-    Click();
-    const Hero* here = _stationed();
-    const int heroId = cell->getTag();
-    GetMainPlayer()->SetHeroBase(m_building->GetID(), here && static_cast<int>(here->GetID()) == heroId ? 0 : heroId);
+    PlayClick();
+    GetMainPlayer()->SetHeroBase(m_building->GetID(), _heroToPost(cell->getTag()));
 }
 
 void HeroSiteFrame::_stationedClick() {
-    Click();
-    if (m_building && _stationed() && InCity()) GetMainPlayer()->SetHeroBase(m_building->GetID(), 0);
+    PlayClick();
+    if (m_building && _postedHero() && InCity()) GetMainPlayer()->SetHeroBase(m_building->GetID(), 0);
 }
 
 void HeroSiteFrame::_altarClick() {
-    Click();
-    Hero* hero = _stationed();
+    PlayClick();
+    Hero* hero = _postedHero();
     HeroFrame* heroes = HeroFrame::Instance();
     heroes->GetFrame() ? heroes->ShowFrame(0) : heroes->Show();
     if (hero && heroes->IsShow()) heroes->ShowHeroInfo(hero);
 }
 
 void HeroSiteFrame::_switchClick() {
-    Click();
+    PlayClick();
     if (!m_building) return;
     std::vector<Building*> sites;
     for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
@@ -239,11 +209,4 @@ void HeroSiteFrame::_switchClick() {
     Building* next = std::next(found) == sites.end() ? sites.front() : *std::next(found);
     GetMainPlayer()->MoveNodeByBuilding(next);
     Show(next);
-}
-
-void HeroSiteFrame::_filterClick() {
-    Click();
-    D_Control* filter = ui().Find(kFilter);
-    filter->setTag(filter->getTag() + 1);
-    _initHeroList();
 }

@@ -1,39 +1,33 @@
 // Chooses the hero of a hero site.
 #pragma once
 
-#include "UIKit/FormBase.h"
+#include "UI/Hero/HeroPostFrame.h"
 
 class Building;
 class D_Control;
 class Hero;
 
-class HeroSiteFrame : public FormBase {
+class HeroSiteFrame : public HeroPostFrame {
 public:
     static HeroSiteFrame* Instance();
     static HeroSiteFrame* m_pThis;
 
     HeroSiteFrame();
 
-    using FormBase::Show;
-    void Show(Building* site);
     void Refresh();
-    Building* GetBuilding() const { return m_building; }
 
 protected:
     void _initUI() override;
     void _initData() override;
     void _setText() override;
+    void _initHeroList() override;
 
 private:
-    Hero* _stationed() const;
     void _setHeroInfo();
-    void _initHeroList();
     void _heroClick(D_Control* cell);
     void _stationedClick();
     void _altarClick();
     void _switchClick();
-    void _filterClick();
 
-    Building* m_building = nullptr;
     bool m_justShown = false;
 };

@@ -1,21 +1,16 @@
 #include "UI/Hero/HeroTowerFrame.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
-#include "App/HeroFilter.h"
-#include "Battle/Presentation/ActionPlayer.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/HeroGrowth.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Model/Objects/Building.h"
-#include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Objects/TowerBinding.h"
 #include "Model/Player.h"
@@ -24,12 +19,11 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/SignedFigure.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/D_Canvas.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_TimerImage.h"
-#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -41,19 +35,15 @@ constexpr TextId kNoBoundHero{34146};
 constexpr TextId kNextLevel{34147};
 constexpr TextId kBindTip{34131};
 constexpr E_BtnFuncType kTowerButtonEffect = E_BtnFuncType::HeroIn;
+constexpr float kPictureScale = 0.5f;
 constexpr size_t kMostBound = 3;
 constexpr int kTopBallLevel = 7;
 
 constexpr const char* kTop = "CanvasMain.HeroCanvas";
 constexpr const char* kPop = "CanvasMain.HeroCanvas.CanvasPop";
 constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
-constexpr const char* kFilter = "CanvasMain.FilterCanvs.FilterBtn";
 constexpr const char* kSlots[] = {"HeroCanvsTop", "HeroCanvsCenter", "HeroCanvsBottom"};
 constexpr const char* kBalls[] = {"CanvsGreen", "CanvsBlue", "CanvsPurple"};
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 bool InCity() {
     return GameLogic::Instance()->GetState() == E_Game_State::Home;
@@ -100,17 +90,15 @@ HeroTowerFrame* HeroTowerFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-HeroTowerFrame::HeroTowerFrame() : FormBase("heroTower.xml", {.centered = true, .mutex = true}) {}
+HeroTowerFrame::HeroTowerFrame() : HeroPostFrame("heroTower.xml") {}
 
 void HeroTowerFrame::Show(Building* tower) {
-    m_building = tower;
     if (GameFrame::m_pThis) GameFrame::m_pThis->UnSetBtnFuncEffect(kTowerButtonEffect);
-    if (auto* filter = ui().FindOptional<D_Canvas>(kFilter)) filter->setTag(0);
-    IsShow() ? _initData() : Show();
+    HeroPostFrame::Show(tower);
 }
 
 void HeroTowerFrame::_initUI() {
-    FormBase::_initUI();
+    HeroPostFrame::_initUI();
     const Controls top = ui().In(kTop);
     for (const char* slot : kSlots) OverShade(top.OnClick(slot, this, &HeroTowerFrame::_boundClick));
     for (int ball = 0; ball < static_cast<int>(std::size(kBalls)); ++ball) {
@@ -120,8 +108,6 @@ void HeroTowerFrame::_initUI() {
         OverShade(top.In(kBalls[ball]).OnClick("BallImg", this, &HeroTowerFrame::_ballClick));
     }
     OverShade(ui().OnClick(kPop, this, &HeroTowerFrame::_hidePop));
-    OverShade(ui().OnClick(kFilter, this, &HeroTowerFrame::_filterClick));
-    ui().Find(kFilter)->setTag(0);
 }
 
 void HeroTowerFrame::_setText() {
@@ -131,20 +117,10 @@ void HeroTowerFrame::_setText() {
 }
 
 void HeroTowerFrame::_initData() {
-    if (m_building && !GameObjectManager::Instance()->IsAlive(m_building)) m_building = nullptr;
-    if (!m_building) return;
+    if (!_keepBuilding()) return;
     SetTitle(Format(GetTextInfo(kNameAndLevel), GetTextInfo(m_building->GetBuildInfo()->NameId), m_building->GetLvl()));
     _hidePop();
-    if (D_Control* stage = ui().Find("CanvasMain.HeroCanvas.BuildingCanvas")) {
-        if (m_buildingPicture) std::exchange(m_buildingPicture, {})->removeFromParent();
-        if (engine::Node* picture =
-                ActionPlayer::GetInstance()->GetNodeWithShadow(m_building->GetBaseID(), m_building->GetLvl())) {
-            picture->setScale(picture->getScale() * 0.5f * D_UI::Instance()->GetScale());
-            picture->setPosition(engine::Point(stage->Width() / 2, stage->Height() / 2));
-            stage->addChild(picture);
-            m_buildingPicture = picture;
-        }
-    }
+    _showBuildingPicture(kPictureScale);
     m_colour = BindingKindOf(*m_building).value_or(0);
     const Controls top = ui().In(kTop);
     for (size_t ball = 0; ball < std::size(kBalls); ++ball)
@@ -189,14 +165,12 @@ void HeroTowerFrame::_setBoundHeroes() {
 }
 
 void HeroTowerFrame::_initHeroList() {
-    std::vector<Hero*> heroes;
-    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) {
-        if (!hero->GetHeroInfo() || hero->GetHeroInfo()->UnFight) continue;
-        if (hero->GetSiteBuildingId() != 0 || hero->GetBindBuildingId() != 0 || hero->GetTotemBuildingId() != 0) continue;
-        heroes.push_back(hero);
-    }
-    std::ranges::stable_sort(heroes, SortHero);
-    HeroFilter(heroes, ui().Find<D_Canvas>(kFilter));
+    // A hero that holds any post stays there, this tower's own included.
+    const std::vector<Hero*> heroes = _candidates(
+        [](const Hero& hero) {
+            return hero.GetSiteBuildingId() != 0 || hero.GetBindBuildingId() != 0 || hero.GetTotemBuildingId() != 0;
+        },
+        SortHero);
     ui().FillList(kList, heroes, [&](Controls row, Hero* hero) {
         D_Control* cell = row.Find("HeroCanvs");
         cell->setTag(static_cast<int>(hero->GetID()));
@@ -236,7 +210,7 @@ void HeroTowerFrame::_send(const std::vector<int>& heroIds) {
 
 void HeroTowerFrame::_heroClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(kList)->IsDragged()) return;
-    Click();
+    PlayClick();
     _hidePop();
     std::vector<int> bound = _boundIds();
     const int heroId = cell->getTag();
@@ -248,7 +222,7 @@ void HeroTowerFrame::_heroClick(D_Control* cell) {
 }
 
 void HeroTowerFrame::_boundClick(D_Control* slot) {
-    Click();
+    PlayClick();
     _hidePop();
     std::vector<int> bound = _boundIds();
     if (std::erase(bound, slot->getTag()) == 0) return;
@@ -258,7 +232,7 @@ void HeroTowerFrame::_boundClick(D_Control* slot) {
 void HeroTowerFrame::_ballClick(D_Control* image) {
     using namespace engine::actions;
     if (!m_building) return;
-    Click();
+    PlayClick();
     const int index = image->getTag();
     D_Control* ball = ui().In(kTop).Find(kBalls[index]);
     D_Control* pop = ui().Find(kPop);
@@ -288,11 +262,4 @@ void HeroTowerFrame::_ballClick(D_Control* image) {
 
 void HeroTowerFrame::_hidePop() {
     ui().SetVisible(kPop, false);
-}
-
-void HeroTowerFrame::_filterClick() {
-    Click();
-    D_Control* filter = ui().Find(kFilter);
-    filter->setTag(filter->getTag() + 1);
-    _initHeroList();
 }

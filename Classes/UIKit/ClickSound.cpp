@@ -1,0 +1,7 @@
+#include "UIKit/ClickSound.h"
+
+#include "App/AudioManager.h"
+
+void PlayClick() {
+    AudioManager::Instance()->PlayEffect(kSoundClick);
+}
