@@ -225,6 +225,17 @@ TEST_F(Map, OrdersByDepthAsNodesWalkAndHidesWhatIsOutOfSight) {
     EXPECT_FALSE(flyer->isVisible());
 }
 
+TEST_F(Map, ANodeFarOffTheMapSortsAtTheFarEndWithoutOverflowing) {
+    open();
+    INode* building = hutAt(21, 21);
+    INode* farFront = walkerAt({0, -1e12f});
+    INode* farBack = walkerAt({0, 1e12f});
+    INode* farFlyer = walkerAt({0, -1e12f}, MapLayer::kFlying);
+    EXPECT_GT(farFront->getZOrder(), building->getZOrder());
+    EXPECT_LT(farBack->getZOrder(), building->getZOrder());
+    EXPECT_GT(farFlyer->getZOrder(), building->getZOrder());
+}
+
 TEST_F(Map, AJumpLeavesItsShadowOnTheGround) {
     open();
     INode* walker = walkerAt({2000, 1000});

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Dungeon.h"
 #include "Net/Messages/Magic.h"
@@ -114,13 +116,23 @@ TEST_F(ServerBattle, RefusesAnAttackWithoutMoneyOrTarget) {
         int32_t result;
     } cases[] = {{kSearch, 0, MSG_RESP_BATTLEPLAYER::kTooPoor},
                  {0, 1000, MSG_RESP_BATTLEPLAYER::kNobody},
-                 {12345678, 1000, MSG_RESP_BATTLEPLAYER::kNobody}};
+                 {12345678, 1000, MSG_RESP_BATTLEPLAYER::kNobody},
+                 {std::numeric_limits<int64_t>::min(), 1000, MSG_RESP_BATTLEPLAYER::kNobody},
+                 {std::numeric_limits<int64_t>::max(), 1000, MSG_RESP_BATTLEPLAYER::kNobody}};
     for (const auto& [target, money, result] : cases) {
         setBalanceOf(Currency::Money, money);
         const int64_t id = target == 0 ? player.userId : target;
         EXPECT_THAT(answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = id}), ElementsAre(1018)) << target;
         EXPECT_EQ(player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().result, result) << target;
         EXPECT_EQ(balanceOf(Currency::Money), money);
+    }
+}
+
+TEST_F(ServerBattle, AVisitToAnIdOfNobodyEndsAtHome) {
+    for (const int64_t target : {int64_t{12345678}, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+        answersTo(MSG_REQUEST_CHOOSEPLAYER{.targetId = target});
+        ASSERT_EQ(player.inbox.size(), 1u) << target;
+        EXPECT_EQ(player.inbox.front().as<MSG_DBSERVER_ROLEINFO>().userId, player.userId) << target;
     }
 }
 

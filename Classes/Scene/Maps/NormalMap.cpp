@@ -25,9 +25,12 @@ namespace {
 
 // Lower on the ground draws later. A place far off the map, which only bad data names, gets the nearest depth there is
 // rather than one that overflows.
+// A node far off the map still sorts behind or before all others, with room left for the offsets added to a depth
+// (the layer's z base, the flying layer's top depth).
 int ClampedDepth(double depth) {
+    constexpr double kFarthest = std::numeric_limits<int>::max() / 4;
     if (!std::isfinite(depth)) return 0;
-    return static_cast<int>(std::clamp(depth, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
+    return static_cast<int>(std::clamp(depth, -kFarthest, kFarthest));
 }
 
 constexpr int kAreaBaseDepth = -2;

@@ -114,6 +114,12 @@ int rivalCount(World& world) {
     return static_cast<int>(world.table("Rivals.xml").rows.size());
 }
 
+// The rival that a target id names, from 1, or 0 when it names none (any id a client sends is compared, not subtracted).
+int rivalNumber(World& world, UserId targetId) {
+    if (targetId <= kFirstRivalId || targetId > kFirstRivalId + rivalCount(world)) return 0;
+    return static_cast<int>(targetId - kFirstRivalId);
+}
+
 Target targetOf(World& world, int baseId, int level, int stored, uint16_t plunderScale) {
     const Row* kind = world.table("Building.xml").find("Id", baseId);
     const Row* row = kind ? kind->level(level) : nullptr;
@@ -297,8 +303,8 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
         next %= rivalCount(world);
         view = rivalView(world, next + 1);
         next = (next + 1) % rivalCount(world);
-    } else if (const int64_t number = request.targetId - kFirstRivalId; number >= 1 && number <= rivalCount(world)) {
-        view = rivalView(world, static_cast<int>(number));
+    } else if (const int number = rivalNumber(world, request.targetId)) {
+        view = rivalView(world, number);
     } else {
         Account* target = request.targetId == account.id() ? nullptr : world.find(request.targetId);
         if (!target) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody);
@@ -322,8 +328,7 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
 
 void visit(Account& account, const MSG_REQUEST_CHOOSEPLAYER& request) {
     World& world = account.world();
-    if (const int64_t number = request.targetId - kFirstRivalId; number >= 1 && number <= rivalCount(world))
-        return sendView(account, rivalView(world, static_cast<int>(number)));
+    if (const int number = rivalNumber(world, request.targetId)) return sendView(account, rivalView(world, number));
     Account* owner = request.targetId == account.id() ? nullptr : world.find(request.targetId);
     // Without a city to show, the game's own role record ends the visit's interlude at home.
     if (!owner) return account.send(world.roleInfo(account));
