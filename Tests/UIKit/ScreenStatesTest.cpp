@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "App/CmdMgr.h"
 #include "App/GameState.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleFrame.h"
@@ -84,9 +85,13 @@ const StateRow kStates[] = {
 
 class ScreenStates : public testing::TestWithParam<StateRow> {
 protected:
-    ScreenStates() { game.enterCity(); }
+    ScreenStates() {
+        game.enterCity();
+        NC::AddListener(NC::Cmd::BackToLogin, [this] { ++backToLogin; });
+    }
     Driver game;
     SampleForm form;
+    int backToLogin = 0;
 };
 
 }  // namespace
@@ -108,6 +113,7 @@ TEST_P(ScreenStates, OpenAndCloseTheScreensOfTheirState) {
     }
     EXPECT_EQ(IsShown(GameFrame::m_pThis), row.cityStays) << "the city screen";
     EXPECT_EQ(IsShown(g_pShadeFrame), row.shadeStays) << "the shade";
+    EXPECT_EQ(backToLogin, row.state == Login ? 1 : 0) << "the game hears of a return to the login once";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ScreenStates, testing::ValuesIn(kStates),
