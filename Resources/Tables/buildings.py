@@ -6,8 +6,10 @@ from Sound.library import SOUND
 from Tables import _skills as skills
 from Tables._common import HOUR, Armour, Blow, Layer, Prefers, Wordings, curve, entries, grown, levels, tidy
 from Tables._roster import BUILDINGS, CENTRE_LEVELS, DECORATION, ECONOMY, MILITARY, Kind
+from Tables.items import GIFTS
 
 say = Wordings(100000)
+say_pack = Wordings(96000)  # the gift packs that the shop sells once each
 
 SPECIALISTS = ("arrow_tower", "cannon_tower", "magic_tower")
 SPECIALISE_AT = 3
@@ -179,6 +181,8 @@ table("Building.xml", map(building_row, BUILDINGS.values()), root=E("Buildings",
 GEM_PACKS = ((1.99, 230), (4.99, 600), (9.99, 1300), (19.99, 2800), (49.99, 7500), (2.99, 300), (0.99, 100))
 STORE_SHARES = ((0.1, ("A tenth of your stores", "عُشر مخازنك")), (0.5, ("Half of your stores", "نصف مخازنك")),
                 (1, ("Fill your stores", "املأ مخازنك")))
+# gift pack id (as the bag's gift table numbers it), how it counts (0 or 1), gems, packs
+SHOP_PACKS = ((1, 0, 60, 1), (2, 1, 90, 1), (3, 1, 120, 1), (4, 0, 150, 1))
 SHIELDS = ((1, 50, ("Day Shield", "درع يوم")), (2, 90, ("Two-Day Shield", "درع يومين")), (7, 280, ("Week Shield", "درع أسبوع")))
 
 
@@ -205,6 +209,11 @@ def treasures():
                     Icon=shop_icon(f"4_{number}_{size}", *drawing))
     yield E("Good", Buy_Famer=1, NameId2=say("Builder", "بنّاء"), TextId=say("One more job at a time", "عمل إضافي في الوقت نفسه"),
             Icon=shop_icon("4_builder", "build"))
+    for pack_id, kind, gems, packs in SHOP_PACKS:
+        colour, _, name, _ = GIFTS[pack_id]
+        yield E("Good", Buy_GiftBag=[pack_id, kind, gems, packs], NameId2=say_pack(*name),
+                TextId=say_pack("%d pack, once only", "%d حزمة، مرة واحدة فقط"),
+                Icon=shop_icon(f"4_gift_{pack_id}", "gift", colour))
     yield E("Good", Buy_NameCard=[48, 0, 200, 1], NameId2=say("Name Scroll", "لفافة الاسم"),
             TextId=say("Change your name", "غيّر اسمك"), Icon=shop_icon("4_name", "quill"))
 

@@ -346,6 +346,27 @@ TEST_F(ServerCity, SellsBuildersShieldsAndResources) {
     EXPECT_EQ(role.buildQueueMax, 5);
 }
 
+TEST_F(ServerCity, SellsEachGiftPackOnceAndTellsEveryRefillWhichAreGone) {
+    constexpr int kGiftPack = 2, kSettlers = 1, kBuilders = 2, kNotForSale = 8;
+    give(Currency::Credit, 1000);
+    const auto buy = [&](int pack) {
+        return player->ask<MSG_RESP_FILLSTORAGECREDIT>(
+            MSG_REQUEST_FILLSTORAGECREDIT{.kind = kGiftPack, .amount = pack});
+    };
+    EXPECT_EQ(buy(kSettlers).shopStatus, 0b01);
+    EXPECT_EQ(held(Currency::Credit), 1000 - 60);
+    EXPECT_TRUE(isRefused(MSG_REQUEST_FILLSTORAGECREDIT{.kind = kGiftPack, .amount = kSettlers})) << "sold out";
+    EXPECT_TRUE(isRefused(MSG_REQUEST_FILLSTORAGECREDIT{.kind = kGiftPack, .amount = kNotForSale}));
+    EXPECT_TRUE(isRefused(MSG_REQUEST_FILLSTORAGECREDIT{.kind = kGiftPack, .amount = 0}));
+    EXPECT_EQ(buy(kBuilders).shopStatus, 0b11);
+    EXPECT_EQ(
+        player->ask<MSG_RESP_FILLSTORAGECREDIT>(MSG_REQUEST_FILLSTORAGECREDIT{.kind = 0, .amount = 100}).shopStatus,
+        0b11)
+        << "a refill keeps the packs sold out";
+    restartAfter(0);
+    EXPECT_EQ(role.shopStatus, 0b11);
+}
+
 TEST_F(ServerCity, KeepsASignTextThatFillsItsField) {
     setLevel(kCentre, 3);
     give(Currency::Money, 5000);

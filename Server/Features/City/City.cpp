@@ -89,6 +89,7 @@ void sendOwnCity(Account& account) {
 void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
     role.buildQueueMax = static_cast<uint8_t>(builderCount(owner));
     role.protectionSeconds = static_cast<uint32_t>(std::max<Time>(owner.state<City>().protectedUntil - owner.now(), 0));
+    role.shopStatus = owner.state<City>().giftPacksBought;
 }
 
 const auto kCity = Feature().onCreate(foundCity).onLogin(LoginStep::Buildings, sendOwnCity).onRoleInfo(describe);

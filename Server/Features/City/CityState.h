@@ -10,7 +10,8 @@ struct City {
     int lastId = 0;
     int buildersBought = 0;
     Time protectedUntil = 0;
-    SAVED_AS("city", buildings, lastId, buildersBought, protectedUntil)
+    uint8_t giftPacksBought = 0;  // bit n: the shop's gift pack n + 1, which sells once
+    SAVED_AS("city", buildings, lastId, buildersBought, protectedUntil, giftPacksBought)
 };
 
 // The table's "Type".

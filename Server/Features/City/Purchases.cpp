@@ -14,7 +14,9 @@ namespace {
 constexpr int kShieldTab = 5;
 constexpr Price kSignTextPrice{Currency::Crystal, 100000};
 constexpr int kGoodsTab = 4;
+constexpr int kGiftPackKind = 2;  // of a refill request, whose amount is then the pack's id
 constexpr int kNameCardKind = 3;  // of a refill request, whose amount is then the card's id
+constexpr int kGiftPacks = 8;     // one bit each in the shop's status
 constexpr Currency kRefills[] = {Currency::Money, Currency::Crystal};  // by the request's kind
 
 void hireBuilder(Account& account, const MSG_REQUEST_ADDBUILDINGQUEUE&) {
@@ -39,35 +41,65 @@ void buyShield(Account& account, const MSG_REQUEST_BUILDINGSHOPING& request) {
     account.send(MSG_RESP_BUILDINGSHOPING{.protectionSeconds = static_cast<int32_t>(until - account.now())});
 }
 
-// The shop's name card of this id: (id, unused, gems, count); empty when the shop has none.
-std::vector<int> nameCard(const Account& account, int id) {
+// The shop's good of this id that `attribute` prices as (id, kind, gems, count); empty when the shop has none.
+std::vector<int> goodsOf(const Account& account, const char* attribute, int id) {
     const Row* tab = account.world().table("Shop_config.xml").find("Type", kGoodsTab);
     for (const Row& good : tab ? tab->rows : std::vector<Row>()) {
-        std::vector<int> card = good.has("Buy_NameCard") ? good.numbers("Buy_NameCard") : std::vector<int>();
-        if (card.size() == 4 && card[0] == id) return card;
+        std::vector<int> terms = good.has(attribute) ? good.numbers(attribute) : std::vector<int>();
+        if (terms.size() == 4 && terms[0] == id) return terms;
     }
     return {};
 }
 
+// Every answer to a refill carries which gift packs are sold out, or the shop would offer them again.
+void answerRefill(Account& account) {
+    account.send(MSG_RESP_FILLSTORAGECREDIT{.shopStatus = account.state<City>().giftPacksBought});
+}
+
+// The item that opens into gift pack `id`; 0 when there is none.
+int packItem(const Account& account, int id) {
+    for (const Row& group : account.world().table("ZTitem.xml").rows) {
+        for (const Row& item : group.rows) {
+            if (item.has("GiftId") && item.number("GiftId") == id) return item.number("Id");
+        }
+    }
+    return 0;
+}
+
+// Once each, and paid for only when the bag takes it.
+void buyGiftPack(Account& account, int id) {
+    const std::vector<int> pack = goodsOf(account, "Buy_GiftBag", id);
+    uint8_t& bought = account.state<City>().giftPacksBought;
+    const int item = pack.empty() ? 0 : packItem(account, id);
+    if (item == 0 || id < 1 || id > kGiftPacks || (bought >> (id - 1) & 1) || pack[2] < 0 || pack[3] < 1 ||
+        balance(account, Currency::Credit) < pack[2] || !giveItems(account, {{item, pack[3]}}) ||
+        !spend(account, Currency::Credit, pack[2])) {
+        return refusePurchase(account);
+    }
+    bought |= static_cast<uint8_t>(1 << (id - 1));
+    answerRefill(account);
+}
+
 // Paid for only when the bag takes it.
 void buyNameCard(Account& account, int id) {
-    const std::vector<int> card = nameCard(account, id);
+    const std::vector<int> card = goodsOf(account, "Buy_NameCard", id);
     if (card.empty() || card[2] < 0 || balance(account, Currency::Credit) < card[2] ||
         !giveItems(account, {{card[0], card[3]}}) || !spend(account, Currency::Credit, card[2])) {
         return refusePurchase(account);
     }
-    account.send(MSG_RESP_FILLSTORAGECREDIT{});
+    answerRefill(account);
 }
 
 // Only what fits is bought and paid for.
 void refill(Account& account, const MSG_REQUEST_FILLSTORAGECREDIT& request) {
+    if (request.kind == kGiftPackKind) return buyGiftPack(account, request.amount);
     if (request.kind == kNameCardKind) return buyNameCard(account, request.amount);
     if (request.kind < 0 || request.kind >= std::ssize(kRefills)) return refusePurchase(account);
     const Currency currency = kRefills[request.kind];
     const int amount = std::min(int{request.amount}, storageCapacity(account, currency) - balance(account, currency));
     if (amount <= 0 || !spend(account, Currency::Credit, gemsForResource(amount))) return refusePurchase(account);
     store(account, currency, amount);
-    account.send(MSG_RESP_FILLSTORAGECREDIT{});
+    answerRefill(account);
 }
 
 bool isSign(const Account& account, const Building& building) {

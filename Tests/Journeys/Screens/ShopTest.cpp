@@ -4,6 +4,7 @@
 #include "App/AuthManager.h"
 #include "App/Globals.h"
 #include "App/Settings.h"
+#include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
@@ -106,6 +107,47 @@ TEST_F(Shop, GemPacksShowTheirTagsAndBonusAndTheOtherButtonsLeaveTheGame) {
     g_bTapJoy = g_bCashShowFlag = false;
 }
 
+TEST_F(Shop, AGiftPackSellsOnceAndLandsInTheBag) {
+    constexpr uint16_t kSettlersPack = 101;
+    openTab(kShopTreasure);
+    auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+    const auto findPack = [&] {
+        for (int row = 0; row < list->Count(); ++row) {
+            for (const char* half : {"ItemCanvas_1", "ItemCanvas_2"}) {
+                const Controls cell = Controls(list->Data(row)).In(half).In("ItemCreateCanvas_2");
+                if (cell.Find("")->IsVisibleEx() && cell.GetText("Canvs_Top.Label_1") == "Settler's Pack") {
+                    list->AdjustViewAtPos(row);
+                    return cell;
+                }
+            }
+        }
+        return Controls(static_cast<D_Control*>(nullptr));
+    };
+    Controls pack = findPack();
+    ASSERT_TRUE(pack);
+    game.run(0.5);
+    EXPECT_TRUE(pack.Find("ImageLimit")->IsVisibleEx());
+    EXPECT_EQ(pack.Find<D_Image>("ImageLimit")->GetImage().name, "ui/res/shop/LIMIT.png");
+    game.screenshot("shop_gift_pack");
+
+    const int gems = GetMainPlayer()->GetCredit();
+    tap(pack.Find(""));
+    ASSERT_TRUE(PayAlertFrame::Instance()->IsShowing(E_PayAlertType::FillStorage));
+    tap(Driver::find(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas"));
+    game.waitUntil([] { return CItemMgr::Instance()->GetItemNumByID(kSettlersPack) == 1; });
+    game.waitUntil([] { return (GetMainPlayer()->GetShopStauts() & 1) != 0; });
+    EXPECT_EQ(GetMainPlayer()->GetCredit(), gems - 60);
+
+    game.run(0.5);
+    pack = findPack();
+    ASSERT_TRUE(pack);
+    EXPECT_FALSE(pack.Find("ImageLimit")->IsVisibleEx()) << "sold out";
+    const auto again = game.requestsOf([&] { tap(pack.Find("")); });
+    EXPECT_TRUE(again.empty());
+    EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{10305}));
+    game.screenshot("shop_gift_pack_bought");
+}
+
 // Every tab of the shop at another size and language, with the tags in the words of that language.
 class ShopLooks : public testing::TestWithParam<DriverOptions> {};
 
@@ -144,6 +186,7 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
             const std::string prefix = options.language == "ar" ? "ui/res/shop/ar_" : "ui/res/shop/";
             EXPECT_EQ(FirstTag(shop, "ItemCreateCanvas_1", "ImageHot"),
                       prefix + (options.language == "ar" ? "hot.png" : "en_hot.png"));
+            EXPECT_EQ(FirstTag(shop, "ItemCreateCanvas_2", "ImageLimit"), prefix + "LIMIT.png");
             auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
             list->GotoLastItem();
             game.run(0.5);
