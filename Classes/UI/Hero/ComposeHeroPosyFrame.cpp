@@ -15,6 +15,7 @@
 #include "Net/NetCenter/Hero.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
@@ -57,10 +58,6 @@ constexpr const char* kMelting = "MeltingMainCanvs";
 constexpr const char* kMeltingTop = "MeltingMainCanvs.CanvsTop";
 constexpr const char* kMeltingList = "MeltingMainCanvs.PosyListCanvs";
 constexpr const char* kResult = "MeltingMainCanvs.ResultCanvs";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 const T_EquipmentLvlInfo* RuneOf(uint16_t id) {
     return id ? StaticDB::Instance()->GetEquipmentLvlInfo(id) : nullptr;
@@ -215,7 +212,7 @@ bool ComposeHeroPosyFrame::onBackMenuClick() {
 }
 
 void ComposeHeroPosyFrame::_backClick() {
-    Click();
+    PlayClick();
     Close(false);
     ReturnTo(std::exchange(m_owner, nullptr));
 }
@@ -223,7 +220,7 @@ void ComposeHeroPosyFrame::_backClick() {
 // ---- Tabs
 
 void ComposeHeroPosyFrame::_tabClick(D_Control* tab) {
-    Click();
+    PlayClick();
     ChangeTab(tab->getTag());
 }
 
@@ -300,12 +297,12 @@ void ComposeHeroPosyFrame::_initPosyItemList(int filter, bool keepOffset) {
 }
 
 void ComposeHeroPosyFrame::_composeFilterClick(D_Control* button) {
-    Click();
+    PlayClick();
     _initPosyItemList(button->getTag());
 }
 
 void ComposeHeroPosyFrame::_composeCellClick(D_Control* cell) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     _selectRune(static_cast<uint16_t>(cell->getTag()));
 }
 
@@ -442,7 +439,7 @@ void ComposeHeroPosyFrame::_MeltinginitPosyItemList(int filter, bool keepOffset)
 }
 
 void ComposeHeroPosyFrame::_meltingFilterClick(D_Control* button) {
-    Click();
+    PlayClick();
     _MeltinginitPosyItemList(button->getTag());
 }
 
@@ -452,7 +449,7 @@ void ComposeHeroPosyFrame::_meltingCellClick(D_Control* cell) {
     SCrestMetadata& entry = found->second;
     if (!_hasEmptySlot()) return showTipInfo(kNoEmptySlot);
     if (m_top[0] && m_top[1]) m_top = {};
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     const T_EquipmentLvlInfo* rune = RuneOf(entry.id);
     if (!rune) return;
     for (int set = 0; set < 2; ++set) {
@@ -592,7 +589,7 @@ void ComposeHeroPosyFrame::_returnSlot(SSlotMetadata& slot) {
 }
 
 void ComposeHeroPosyFrame::_slotClick(D_Control* cell) {
-    Click();
+    PlayClick();
     int index = cell->getTag();
     if (m_target >= 0 && !m_slots[m_target].IsFull()) {
         _returnSlot(m_slots[m_target]);
@@ -612,7 +609,7 @@ void ComposeHeroPosyFrame::_slotClick(D_Control* cell) {
 }
 
 void ComposeHeroPosyFrame::_topClick(D_Control* cell) {
-    Click();
+    PlayClick();
     const int index = std::clamp(cell->getTag(), 0, 1);
     ShowRune(Controls(cell), 0);
     if (m_target >= 0) {
@@ -690,7 +687,7 @@ void ComposeHeroPosyFrame::_meltClick() {
         total += StaticDB::Instance()->GetHeroPosyMeltingBlueEssence(rune->Lvl);
         asks = asks || rune->Lvl > kAsksAbove;
     }
-    Click();
+    PlayClick();
     if (GetMainPlayer()->GetBlueEssence() < static_cast<uint32_t>(total)) return Toast(kNoBlueEssence);
     if (asks) {
         m_keepState = true;  // the alert brings this screen back with its pairs, to send them or to go on choosing

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Equipment.h"
@@ -16,6 +15,7 @@
 #include "Net/NetCenter/Equipment.h"
 #include "UI/Hero/HeroEquipmentFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -96,10 +96,6 @@ constexpr const char* kPop = "CanvasPop";
 constexpr const char* kShade = "ShadeBg";
 constexpr const char* kSub = "SubCanvas";
 constexpr const char* kOffers = "SubCanvas.Offers.SubListBox";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 // A pop-up's shade lies over the form's controls, its ground over the shade, and its controls over both.
 D_Control* OverPopShade(D_Control* control) {
@@ -630,7 +626,7 @@ int EquipmentForgeFrame::_affordableGemForges() const {
 }
 
 void EquipmentForgeFrame::_oneKeyForgeClick() {
-    Click();
+    PlayClick();
     _closeMenus();
     if (Me().GetForgeEquipmentCount() >= kTrayPlaces) return Toast(kTrayFull);
     _showPopup(kAlert1);
@@ -660,7 +656,7 @@ void EquipmentForgeFrame::_showForgeOptions() {
 }
 
 void EquipmentForgeFrame::_forgeOptionClick(D_Control* sender) {
-    Click();
+    PlayClick();
     m_forgeOption = sender->getTag();
     _showForgeOptions();
 }
@@ -688,7 +684,7 @@ void EquipmentForgeFrame::_startOneKeyForge() {
 }
 
 void EquipmentForgeFrame::_collectAllClick() {
-    Click();
+    PlayClick();
     _closeMenus();
     const Player& me = Me();
     if (me.GetForgeEquipmentCount() == 0) return;
@@ -711,7 +707,7 @@ void EquipmentForgeFrame::_collectAllClick() {
 }
 
 void EquipmentForgeFrame::_sellAllClick() {
-    Click();
+    PlayClick();
     _closeMenus();
     if (Me().GetForgeEquipmentCount() == 0) return;
     _showPopup(kAlert2);
@@ -724,7 +720,7 @@ void EquipmentForgeFrame::_showSaleOptions() {
 }
 
 void EquipmentForgeFrame::_sellOptionClick(D_Control* sender) {
-    Click();
+    PlayClick();
     m_saleOption = sender->getTag();
     _showSaleOptions();
 }
@@ -736,7 +732,7 @@ void EquipmentForgeFrame::_sellAllConfirmClick() {
 }
 
 void EquipmentForgeFrame::_shopClick() {
-    Click();
+    PlayClick();
     _closeMenus();
     HeroEquipmentFrame::Instance()->Show(this);
     HeroEquipmentFrame::Instance()->ChangeTab(kShopTab);
@@ -749,7 +745,7 @@ void EquipmentForgeFrame::_shadeClick() {
 // ---- The exchange page
 
 void EquipmentForgeFrame::_exchangeClick() {
-    Click();
+    PlayClick();
     _closeMenus();
     ui().SetVisible(kMain, false);
     ui().SetVisible(kSub, true);
@@ -778,13 +774,13 @@ void EquipmentForgeFrame::_fillExchangeList() {
 }
 
 void EquipmentForgeFrame::_backClick() {
-    Click();
+    PlayClick();
     _refreshMain();
 }
 
 void EquipmentForgeFrame::_offerClick(D_Control* sender) {
     if (auto* list = ui().FindOptional<D_ListBox>(kOffers); list && list->IsDragged()) return;
-    Click();
+    PlayClick();
     const T_DebrisExchange* offer = StaticDB::Instance()->GetDebrisExchange(sender->getTag());
     const T_EquipmentProperty* jewel = offer ? Jewel(static_cast<int>(offer->JewelryID)) : nullptr;
     const Controls pop = ui().In(kPop);
@@ -811,7 +807,7 @@ void EquipmentForgeFrame::_offerClick(D_Control* sender) {
 }
 
 void EquipmentForgeFrame::_exchangeConfirmClick(D_Control* sender) {
-    Click();
+    PlayClick();
     const T_DebrisExchange* offer = StaticDB::Instance()->GetDebrisExchange(sender->getTag());
     if (!offer || Me().GetEquipClip() < offer->Num) return;
     if (!Me().CheckCanInsertJewelry(static_cast<int>(offer->JewelryID), 1)) return Toast(kBagFull);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/HeroImages.h"
@@ -19,6 +18,7 @@
 #include "Model/Player/Jewelry.h"
 #include "Net/NetCenter/Hero.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -68,10 +68,6 @@ constexpr const char* kListBox = "HeroAwakeCanvs.HeroListCanvs.HeroListBox";
 constexpr const char* kPop = "CanvasPop";
 constexpr const char* kRows[] = {"GradeCanvs", "AttackCanvs", "LifeCanvs", "AtkSpeedCanvs", "MoveSpeedCanvs"};
 constexpr const char* kCells[] = {"HeroCanvs1", "HeroCanvs2"};
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 struct Bonus {
     int attack = 0;
@@ -275,7 +271,7 @@ void HeroAwakeFrame::_changeTab(int tab) {
 }
 
 void HeroAwakeFrame::_tabClick(D_Control*) {
-    Click();
+    PlayClick();
     _changeTab(ui().Find(kList)->isVisible() ? 0 : 1);
 }
 
@@ -377,7 +373,7 @@ void HeroAwakeFrame::_refreshOtherCells(D_Control* changed) {
 
 void HeroAwakeFrame::_materialClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(kListBox)->IsDragged()) return;
-    Click();
+    PlayClick();
     const T_HeroAwakeInfo* record = _record();
     if (!record) return;
     const int kind = cell->getTag() / kKindStep;
@@ -413,7 +409,7 @@ void HeroAwakeFrame::_materialClick(D_Control* cell) {
 // ---- Awakening
 
 void HeroAwakeFrame::_awakeClick() {
-    Click();
+    PlayClick();
     if (!m_hero) return;
     m_request = {};
     m_request.heroId = static_cast<uint8_t>(m_hero->GetID());
@@ -451,7 +447,7 @@ void HeroAwakeFrame::_showConfirm(bool show) {
 }
 
 void HeroAwakeFrame::_closeConfirm() {
-    Click();
+    PlayClick();
     _showConfirm(false);
 }
 
@@ -516,7 +512,7 @@ void HeroAwakeFrame::_stopEffects() {
 // ---- Leaving
 
 void HeroAwakeFrame::_backClick() {
-    Click();
+    PlayClick();
     Hero* hero = m_hero;
     if (hero && IsShown(HeroFrame::m_pThis)) {
         Close(false);

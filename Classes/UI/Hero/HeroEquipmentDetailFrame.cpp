@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
@@ -15,6 +14,7 @@
 #include "UI/Hero/HeroEquipmentFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/SignedFigure.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
@@ -60,10 +60,6 @@ constexpr const char* kListPage = "PageCanvs.EquListCanvs";
 constexpr const char* kList = "PageCanvs.EquListCanvs.EquListBox";
 constexpr const char* kMenu = "CanvasItemMenu";
 constexpr const char* kPop = "CanvasPop";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 const T_EquipmentProperty* JewelOf(int jewelId) {
     return jewelId > 0 ? StaticDB::Instance()->GetEquipmentProperty(static_cast<uint32_t>(jewelId)) : nullptr;
@@ -248,7 +244,7 @@ void HeroEquipmentDetailFrame::_updateEquiSlot(SEquiSlot& slot, int jewelId) {
 }
 
 void HeroEquipmentDetailFrame::_onEquiSlotClicked(D_Control* canvas) {
-    Click();
+    PlayClick();
     _closeMenu();
     const int index = std::clamp(canvas->getTag(), 0, 3);
     m_slotIndex = index;
@@ -302,7 +298,7 @@ void HeroEquipmentDetailFrame::_loadEquiList(int quality, int slotIndex) {
 }
 
 void HeroEquipmentDetailFrame::_filterClick(D_Control* button) {
-    Click();
+    PlayClick();
     static constexpr int kNext[] = {4, -1, 1, 2, 3};  // after -1, 1, 2, 3 and 4: -1, 4, 3, 2, 1, -1
     const int at = button->getTag() == -1 ? 0 : std::clamp(button->getTag(), 1, 4);
     const int quality = kNext[at];
@@ -313,7 +309,7 @@ void HeroEquipmentDetailFrame::_filterClick(D_Control* button) {
 }
 
 void HeroEquipmentDetailFrame::_listCellClick(D_Control* cell) {
-    Click();
+    PlayClick();
     if (m_slotIndex < 0) return;
     const int jewelId = cell->getTag();
     m_slots[m_slotIndex].jewelId == 0 ? RequestJewelryEqui(m_heroId, jewelId) : RequestJewelryChange(m_heroId, jewelId);
@@ -342,7 +338,7 @@ void HeroEquipmentDetailFrame::_openMenu(const SEquiSlot& slot) {
 }
 
 void HeroEquipmentDetailFrame::_upgradeClick() {
-    Click();
+    PlayClick();
     _closeMenu();
     if (m_slotIndex < 0) return;
     const int jewelId = m_slots[m_slotIndex].jewelId;
@@ -354,7 +350,7 @@ void HeroEquipmentDetailFrame::_upgradeClick() {
 }
 
 void HeroEquipmentDetailFrame::_unInlayClick() {
-    Click();
+    PlayClick();
     _closeMenu();
     if (m_slotIndex < 0) return;
     const int jewelId = m_slots[m_slotIndex].jewelId;
@@ -363,7 +359,7 @@ void HeroEquipmentDetailFrame::_unInlayClick() {
 }
 
 void HeroEquipmentDetailFrame::_changeClick() {
-    Click();
+    PlayClick();
     _closeMenu();
     if (m_slotIndex < 0) return;
     m_listSlot = m_slotIndex;
@@ -372,7 +368,7 @@ void HeroEquipmentDetailFrame::_changeClick() {
 }
 
 void HeroEquipmentDetailFrame::_infoClick() {
-    Click();
+    PlayClick();
     _closeMenu();
     const T_EquipmentProperty* jewel = m_slotIndex >= 0 ? JewelOf(m_slots[m_slotIndex].jewelId) : nullptr;
     if (!jewel) return;
@@ -390,7 +386,7 @@ void HeroEquipmentDetailFrame::_infoClick() {
 }
 
 void HeroEquipmentDetailFrame::_unloadAllClick() {
-    Click();
+    PlayClick();
     _closeMenu();
     const Player& player = *GetMainPlayer();
     for (const SEquiSlot& slot : m_slots)
@@ -406,7 +402,7 @@ void HeroEquipmentDetailFrame::_closeInfo() {
 // ---- Leaving
 
 void HeroEquipmentDetailFrame::_backClick() {
-    Click();
+    PlayClick();
     const int tab = m_rememberedTab < 0 ? HeroEquipmentFrame::Heroes : m_rememberedTab;
     HeroEquipmentFrame* jewels = HeroEquipmentFrame::Instance();
     Close(false);
@@ -415,20 +411,20 @@ void HeroEquipmentDetailFrame::_backClick() {
 }
 
 void HeroEquipmentDetailFrame::_goHeroClick() {
-    Click();
+    PlayClick();
     _closeMenu();
     HeroFrame::Instance()->ShowHeroAtrPage(m_heroId);
 }
 
 void HeroEquipmentDetailFrame::_previousClick() {
-    Click();
+    PlayClick();
     _closeMenu();
     const int previous = HeroEquipmentFrame::m_pThis ? HeroEquipmentFrame::m_pThis->GetPreviousHeroIdx(m_heroId) : -1;
     if (previous > 0) _setHeroIdx(previous);
 }
 
 void HeroEquipmentDetailFrame::_nextClick() {
-    Click();
+    PlayClick();
     _closeMenu();
     const int next = HeroEquipmentFrame::m_pThis ? HeroEquipmentFrame::m_pThis->GetNextHeroIdx(m_heroId) : -1;
     if (next > 0) _setHeroIdx(next);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
@@ -19,6 +18,7 @@
 #include "UI/Hero/SignedFigure.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
@@ -78,10 +78,6 @@ constexpr const char* kPages[] = {kHeroPage, kUpgradePage, kBagPage};
 // Texts of the bonuses, by JewelryProperty.
 constexpr TextId kAttributeNames[] = {TextId{1006},  TextId{1001},  TextId{34570}, TextId{34571},
                                       TextId{34572}, TextId{34574}, TextId{34573}};
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 const T_EquipmentProperty* JewelOf(int jewelId) {
     return jewelId > 0 ? StaticDB::Instance()->GetEquipmentProperty(static_cast<uint32_t>(jewelId)) : nullptr;
@@ -294,7 +290,7 @@ void HeroEquipmentFrame::_doClose() {
 }
 
 void HeroEquipmentFrame::_backClick() {
-    Click();
+    PlayClick();
     Close(false);
     ReturnTo(std::exchange(m_owner, nullptr));
 }
@@ -309,7 +305,7 @@ void HeroEquipmentFrame::UpdateSteelNumber() {
 // ---- Tabs
 
 void HeroEquipmentFrame::_tabClick(D_Control* tab) {
-    Click();
+    PlayClick();
     ChangeTab(tab->getTag());
 }
 
@@ -444,7 +440,7 @@ void HeroEquipmentFrame::_loadHeroList(int filter) {
 }
 
 void HeroEquipmentFrame::_heroFilterClick(D_Control* button) {
-    Click();
+    PlayClick();
     static constexpr int kNext[] = {3, 0, 1, 2, -1};  // after -1, 0, 1, 2 and 3: -1, 3, 2, 1, 0, -1
     const int filter = kNext[std::clamp(button->getTag() + 1, 0, 4)];
     button->setTag(filter);
@@ -453,7 +449,7 @@ void HeroEquipmentFrame::_heroFilterClick(D_Control* button) {
 }
 
 void HeroEquipmentFrame::_heroCellClick(D_Control* cell) {
-    Click();
+    PlayClick();
     const int heroId = cell->getTag();
     Close(false);
     HeroEquipmentDetailFrame::Instance()->Show(heroId);
@@ -556,7 +552,7 @@ void HeroEquipmentFrame::_loadEquiList(int quality) {
 }
 
 void HeroEquipmentFrame::_qualityClick(D_Control* button) {
-    Click();
+    PlayClick();
     _pressQuality(std::clamp(button->getTag(), 0, 4));
 }
 
@@ -569,7 +565,7 @@ void HeroEquipmentFrame::_pressQuality(int index) {
 }
 
 void HeroEquipmentFrame::_upgradeCellClick(D_Control* cell) {
-    Click();
+    PlayClick();
     _selectUpgradeCell(cell);
 }
 
@@ -643,7 +639,7 @@ void HeroEquipmentFrame::_loadTopCanvasInfo(int jewelId, int heroId) {
 }
 
 void HeroEquipmentFrame::_upgradeClick() {
-    Click();
+    PlayClick();
     if (!m_upgradeSelected) return;
     const SJewelrySortMeta selected = *m_upgradeSelected;
     const T_EquipmentProperty* jewel = JewelOf(selected.jewelId);
@@ -655,7 +651,7 @@ void HeroEquipmentFrame::_upgradeClick() {
 }
 
 void HeroEquipmentFrame::_wearerClick() {
-    Click();
+    PlayClick();
     if (!m_upgradeSelected || m_upgradeSelected->heroId <= 0) return;
     const int heroId = m_upgradeSelected->heroId;
     m_owner = nullptr;
@@ -664,7 +660,7 @@ void HeroEquipmentFrame::_wearerClick() {
 }
 
 void HeroEquipmentFrame::_shrineClick() {
-    Click();
+    PlayClick();
     m_owner = nullptr;
     Close();
     HeroShrineFrame::Instance()->ShowMain();
@@ -712,7 +708,7 @@ void HeroEquipmentFrame::_selectFirstBagJewel() {
 }
 
 void HeroEquipmentFrame::_bagFilterClick(D_Control* button) {
-    Click();
+    PlayClick();
     static constexpr int kNext[] = {4, -1, 1, 2, 3};  // after -1, 1, 2, 3 and 4: -1, 4, 3, 2, 1, -1
     const int at = button->getTag() == -1 ? 0 : std::clamp(button->getTag(), 1, 4);
     const int filter = kNext[at];
@@ -728,7 +724,7 @@ void HeroEquipmentFrame::_bagCellClick(D_Control* cell) {
     if (!cell) return _clearBagDetail();
     const int tag = cell->getTag();
     if (tag == kBuyCells) {
-        Click();
+        PlayClick();
         const Player& player = *GetMainPlayer();
         const int count = std::min(kCellsPerPurchase, player.GetJewelryGridMaxNum() - player.GetJewelryGridNum());
         const int price = count * (StaticDB::Instance()->GetForgeSettings().Unlock / kCellsPerPurchase);
@@ -790,7 +786,7 @@ void HeroEquipmentFrame::_loadBagItemDetail(int jewelId) {
 }
 
 void HeroEquipmentFrame::_bagUpgradeClick() {
-    Click();
+    PlayClick();
     const int jewelId = m_bagSelected;
     if (jewelId <= 0) return;
     ChangeTab(Upgrade);
@@ -798,7 +794,7 @@ void HeroEquipmentFrame::_bagUpgradeClick() {
 }
 
 void HeroEquipmentFrame::_sellClick() {
-    Click();
+    PlayClick();
     if (m_bagSelected > 0 && JewelOf(m_bagSelected)) _openSell();
 }
 
@@ -850,25 +846,25 @@ void HeroEquipmentFrame::_updateSellCount() {
 }
 
 void HeroEquipmentFrame::_minusClick() {
-    Click();
+    PlayClick();
     if (m_sellCount > 1) --m_sellCount;
     _updateSellCount();
 }
 
 void HeroEquipmentFrame::_plusClick() {
-    Click();
+    PlayClick();
     if (m_sellCount < m_sellHeld) ++m_sellCount;
     _updateSellCount();
 }
 
 void HeroEquipmentFrame::_toMaxClick() {
-    Click();
+    PlayClick();
     m_sellCount = std::max(m_sellHeld, 1);
     _updateSellCount();
 }
 
 void HeroEquipmentFrame::_confirmSellClick() {
-    Click();
+    PlayClick();
     const int jewelId = ui().Find(kPop)->getTag();
     _closePops();
     if (jewelId >= 1) RequestJewelrySell(jewelId, m_sellCount);
@@ -879,7 +875,7 @@ void HeroEquipmentFrame::_closePops() {
 }
 
 void HeroEquipmentFrame::_helpClick() {
-    Click();
+    PlayClick();
     ui().SetVisible("ShadeBg", true);
     ui().SetVisible(kHelpPop, true);
 }

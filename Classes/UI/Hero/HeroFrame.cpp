@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/UserSettings.h"
@@ -33,6 +32,7 @@
 #include "UI/Hero/HeroTotemFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
@@ -102,10 +102,6 @@ constexpr const char* kCells[] = {"HeroCanvs_1", "HeroCanvs_2"};
 
 std::string TabPath(int index) {
     return Format("CanvasTab_%d", index + 1);
-}
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
 bool HasBuilding(uint16_t baseId) {
@@ -365,7 +361,7 @@ void HeroFrame::_markTab(int subTab) {
 }
 
 void HeroFrame::_tabBtnClick(D_Control* tab) {
-    Click();
+    PlayClick();
     const int tag = tab->getTag();
     if (m_curTab == E_HeroFrameTab_Info && tag == kRuneTab && GetMainPlayer()->GetBattlePower() < kRunePower)
         return showTipInfo(Format(GetTextInfo(kNeedPower), kRunePower));
@@ -488,7 +484,7 @@ void HeroFrame::_showBuyCell(D_Control* cell) {
 void HeroFrame::_clickMainHeroListEvt(D_Control* cell) {
     auto* list = ui().Find<D_ListBox>(kList);
     if (list->IsDragged()) return;
-    Click();
+    PlayClick();
     if (cell->getTag() > 0) return ShowHeroInfo(GetMainPlayer()->GetHeroById(cell->getTag()));
     if (cell->getTag() < 0) FunctionHelp::WantToDo(FHELP_TYPE::UnlockHeroGrid, this);
 }
@@ -784,7 +780,7 @@ void HeroFrame::_talentIconClick() {
 }
 
 void HeroFrame::_heroPageClick(D_Control* sender) {
-    Click();
+    PlayClick();
     if (!m_curHero) return;
     const int heroId = static_cast<int>(m_curHero->GetID());
     const std::string& name = sender->GetName();
@@ -832,7 +828,7 @@ void HeroFrame::_openPost(D_Control* icon) {
 }
 
 void HeroFrame::_switchHero(D_Control* arrow) {
-    Click();
+    PlayClick();
     const std::vector<Hero*> heroes = SortedHeroes();
     const auto found = std::ranges::find(heroes, m_curHero);
     if (found == heroes.end()) return;
@@ -854,7 +850,7 @@ void HeroFrame::_toggleLock() {
 // ---- Back and close
 
 void HeroFrame::_backClick() {
-    Click();
+    PlayClick();
     _stopHeroEffects();
     if (ui().Find("HeroRecruiCanvs")->isVisible())
         return ChangeTab(ui().Find("HeroRecruiCanvs.RecruitCanvs.HonorCanvs.HonorOnceCanvs")->isVisible()

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Xml.h"
 #include "Data/TableRegistry.h"
@@ -19,6 +18,7 @@
 #include "UI/Hero/HeroSelectFrame.h"
 #include "UI/Hero/SignedFigure.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
@@ -46,10 +46,6 @@ constexpr const char* kDevour = "HeroDevourCanvs";
 constexpr const char* kSkill = "HeroDevourCanvs.InfoCanvs.SkillCanvs";
 constexpr const char* kSlots = "HeroDevourCanvs.InfoCanvs.DevourListBox";
 constexpr const char* kCandidates = "HeroDevourCanvs.ChoiceCanvs.HeroListBox";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 int SkillLevelRows() {
     static const int count = [] {
@@ -264,7 +260,7 @@ void HeroFrame::ClickDevourHeroChoiceList(D_Control* cell, bool forced) {
     auto* list = ui().Find<D_ListBox>(kCandidates);
     if (!forced && list->IsDragged()) return;
     if (!HeroOf(cell)) return;
-    Click();
+    PlayClick();
     _devourChoose(cell);
     RefreshDevourAddExpLabel();
     _updateDevorUpgradeBtnStatus();
@@ -299,7 +295,7 @@ void HeroFrame::_devourChoose(D_Control* cell) {
 
 void HeroFrame::_clickDevourHeroListEvt(D_Control* slot) {
     if (m_devourAnimating || ui().Find<D_ListBox>(kSlots)->IsDragged()) return;
-    Click();
+    PlayClick();
     if (!HeroOf(slot)) return;
     for (D_Control* cell : _devourCandidates()) {
         if (cell->getTag() != slot->getTag()) continue;
@@ -320,7 +316,7 @@ void HeroFrame::_freeDevourSlot(D_Control* slot) {
 }
 
 void HeroFrame::_devourQuickAdd() {
-    Click();
+    PlayClick();
     const std::vector<D_Control*> cells = _devourCandidates();
     const int limit = std::min(GetDevourEmptyPosCount(), static_cast<int>(cells.size()));
     std::vector<D_Control*> taken;
@@ -371,7 +367,7 @@ void HeroFrame::_updateDevorUpgradeBtnStatus() {
 // ---- Feeding
 
 void HeroFrame::_devourFeedClick() {
-    Click();
+    PlayClick();
     m_devourRequest.clear();
     bool asks = false;
     for (const D_Control* slot : _devourSlots()) {
@@ -450,7 +446,7 @@ void HeroFrame::_stopDevourAnim() {
 // ---- Back
 
 void HeroFrame::_devourBackClick() {
-    Click();
+    PlayClick();
     if (m_devourEnterWay == 0) return ChangeTab(E_HeroFrameTab_Info, false);
     if (m_devourEnterWay == 1) HeroSelectFrame::Instance()->goShow(1);
 }

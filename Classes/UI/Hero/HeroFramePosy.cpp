@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Equipment.h"
@@ -20,6 +19,7 @@
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/SignedFigure.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_Types.h"
@@ -71,10 +71,6 @@ constexpr const char* kLeft = "HeroInfoCanvs.LeftCanvs";
 constexpr const char* kPosyAtr = "HeroInfoCanvs.LeftCanvs.AtrCanvs.PosyAtrCanvs";
 constexpr const char* kMenuItems[] = {"CanvasUnInlay", "CanvasChange", "CanvasInfo", "CanvasUnloadAll"};
 constexpr const char* kListCells[] = {"ItemCanvas_1", "ItemCanvas_2"};
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 const T_EquipmentLvlInfo* RuneOf(uint16_t itemId) {
     return itemId ? StaticDB::Instance()->GetEquipmentLvlInfo(itemId) : nullptr;
@@ -259,7 +255,7 @@ void HeroFrame::_showPosyInfo() {
 // ---- Slots and their menu
 
 void HeroFrame::_posySlotClick(D_Control* slot) {
-    Click();
+    PlayClick();
     if (!m_curHero) return;
     const bool empty = !RuneOf(m_curHero->GetPosyIdByIndex(slot->getTag()));
     if (m_selectedPosySlot) {
@@ -291,7 +287,7 @@ void HeroFrame::_selectPosySlot(D_Control* slot) {
 }
 
 void HeroFrame::_posyMenuClick(D_Control* item) {
-    Click();
+    PlayClick();
     D_Control* menu = ui().Find(kMenu);
     menu->setVisible(false);
     _showPosyItemInfo(false, 0);
@@ -376,7 +372,7 @@ void HeroFrame::_showPosyItemList(bool show, int position) {
 
 void HeroFrame::_posyListClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(std::string(kList) + ".ListBoxPosy")->IsDragged()) return;
-    Click();
+    PlayClick();
     _showPosyItemInfo(false, 0);
     if (!m_curHero || !m_selectedPosySlot) return;
     const T_InscriptionLvlInfo* board = BoardOf(*m_curHero, 0);
@@ -439,12 +435,12 @@ void HeroFrame::_posyUpgradeClick() {
     const int heroId = static_cast<int>(m_curHero->GetID());
     if (player.GetCrystal() < next->Crystal)
         return PayAlertFrame::DoPay(E_PayInfoType::Crystal, next->Crystal, E_PayAlertType::UpgradePosy, {heroId}, this);
-    Click();
+    PlayClick();
     GetMainPlayer()->DoRequestUpgradePosy(heroId);
 }
 
 void HeroFrame::_posyMeltClick() {
-    Click();
+    PlayClick();
     if (GetMainPlayer()->GetBattlePower() < kRunePower) return showTipInfo(Format(GetTextInfo(kNeedPower), kRunePower));
     ComposeHeroPosyFrame::Instance()->Show(this);
     ComposeHeroPosyFrame::Instance()->ChangeTab(0);

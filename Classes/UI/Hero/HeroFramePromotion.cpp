@@ -1,6 +1,5 @@
 // The promotion page of the hero screen: the hero beside what it becomes at its next star, the requirements, and the
 // promote button.
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/HeroImages.h"
 #include "Data/Records/Hero.h"
@@ -11,6 +10,7 @@
 #include "Net/NetCenter/Hero.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -173,7 +173,7 @@ void HeroFrame::_promotion_setCurHeroInfo() {
 }
 
 void HeroFrame::_promotionClick() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     if (!m_curHero || !m_curHero->GetHeroInfo()) return;
     if (ui().In(kTerms).Find("UpgradeCanvs")->getTag() == kUnmetTag) return Toast(kUnmet);
     const T_HeroInfo& info = *m_curHero->GetHeroInfo();

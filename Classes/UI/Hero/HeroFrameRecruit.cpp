@@ -21,6 +21,7 @@
 #include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -85,10 +86,6 @@ constexpr const char* kGemIcon = "ui/res/cash_cangray.png";
 constexpr const char* kStoneIcon = "ui/res/rainbowStone.png";
 const engine::Color3 kRed(255, 0, 0);
 const engine::Color3 kWhite(255, 255, 255);
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 // The first recruit of the tutorial shows no price.
 bool InRecruitGuide() {
@@ -177,7 +174,7 @@ void HeroFrame::_updateCreateMethodBtn() {
 // ---- Taps
 
 void HeroFrame::_recruitClick(D_Control* sender) {
-    Click();
+    PlayClick();
     const std::string& name = sender->GetName();
     Player& player = *GetMainPlayer();
     const bool rainbow = m_recruitKind >= kRuneByRainbow;
@@ -306,7 +303,7 @@ D_Control* HeroFrame::GetRecruitHVTypeListItem(int row) {
 }
 
 void HeroFrame::_clickRecuitListRecuitBtn(D_Control* button) {
-    Click();
+    PlayClick();
     Player& player = *GetMainPlayer();
     const auto openPage = [this](uint8_t kind) {
         m_recruitKind = kind;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Equipment.h"
@@ -19,6 +18,7 @@
 #include "UI/Battle/HeroBattleFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Social/NobilityFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_Label.h"
@@ -68,10 +68,6 @@ constexpr const char* kInfo = "SiteCanvs.InfoCanvas";
 constexpr const char* kEquip = "SiteCanvs.EquipCanvs";
 constexpr const char* kCandidates = "SiteCanvs.ListBoxCanvs.HeroListBox";
 constexpr const char* kUpgradePage = "UpgradeCanvs";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 StaticDB& Db() {
     return *StaticDB::Instance();
@@ -280,13 +276,13 @@ void HeroHallowFrame::ChangeTab(E_HallowFrameTab tab) {
 }
 
 void HeroHallowFrame::_tabClick(D_Control* sender) {
-    Click();
+    PlayClick();
     _requestHallowEquip();
     ChangeTab(static_cast<E_HallowFrameTab>(sender->getTag()));
 }
 
 void HeroHallowFrame::_backClick() {
-    Click();
+    PlayClick();
     if (m_tab == E_HallowFrameTab::List && m_owner) {
         FormBase* owner = std::exchange(m_owner, nullptr);
         Close(false);
@@ -407,13 +403,13 @@ void HeroHallowFrame::_initHallowEqptCanvas(const HallowEquipment* level, D_Cont
 
 void HeroHallowFrame::_hitClick(D_Control* sender) {
     if (auto* list = ui().FindOptional<D_ListBox>(kList); list && list->IsDragged()) return;
-    Click();
+    PlayClick();
     m_levelId = sender->getTag();
     ChangeTab(E_HallowFrameTab::Site);
 }
 
 void HeroHallowFrame::_unlockClick(D_Control* sender) {
-    Click();
+    PlayClick();
     auto* list = ui().Find<D_ListBox>(kList);
     const int row = Controls::RowIndex(sender);
     if (row < 0 || row >= list->Count()) return;
@@ -484,7 +480,7 @@ void HeroHallowFrame::_drawSite() {
 
 void HeroHallowFrame::_candidateClick(D_Control* sender) {
     if (auto* list = ui().FindOptional<D_ListBox>(kCandidates); list && list->IsDragged()) return;
-    Click();
+    PlayClick();
     const HallowEquipment* level = Db().GetHallowEqptInfo(static_cast<uint8_t>(m_levelId));
     if (!level || !level->Hallow) return;
     if (std::ssize(m_sited) >= level->Hallow->MaxEquippedNumber) return Toast(kHallowFull);
@@ -496,7 +492,7 @@ void HeroHallowFrame::_candidateClick(D_Control* sender) {
 }
 
 void HeroHallowFrame::_slotClick(D_Control* sender) {
-    Click();
+    PlayClick();
     const auto found = std::ranges::find_if(m_sited, [&](Hero* hero) { return static_cast<int>(hero->GetID()) == sender->getTag(); });
     if (sender->getTag() == 0 || found == m_sited.end()) return;
     m_candidates.push_back(*found);
@@ -505,7 +501,7 @@ void HeroHallowFrame::_slotClick(D_Control* sender) {
 }
 
 void HeroHallowFrame::_pageClick() {
-    Click();
+    PlayClick();
     const int place = m_levelPager.GetPage();
     if (place < 0 || place >= std::ssize(m_entries)) return;
     _requestHallowEquip();
@@ -559,7 +555,7 @@ void HeroHallowFrame::_drawUpgrade() {
 }
 
 void HeroHallowFrame::_levelUpClick() {
-    Click();
+    PlayClick();
     RequestHallowLevelUp(static_cast<uint8_t>(m_levelId));
     ui().In(kUpgradePage).SetEnabled("SubMitCanvas", false);
 }

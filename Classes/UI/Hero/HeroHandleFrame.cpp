@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
@@ -19,6 +18,7 @@
 #include "UI/Hero/SignedFigure.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -65,10 +65,6 @@ constexpr const char* kSkill = "HeroDevourCanvs.InfoCanvs.SkillCanvs";
 constexpr const char* kChosen = "HeroDevourCanvs.InfoCanvs.DevourListBox";
 constexpr const char* kBookList = "HeroDevourCanvs.ChoiceCanvs.BookListBox";
 constexpr const char* kPromotion = "HeroDevourCanvs.PromotionCanvs";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 std::string TabPath(int index) {
     return Format("CanvasTab_%d", index + 1);
@@ -335,7 +331,7 @@ bool HeroHandleFrame::_listDragged(const char* path) const {
 
 void HeroHandleFrame::btnAddBookClick(D_Control* cell) {
     if (_listDragged(kBookList)) return;
-    Click();
+    PlayClick();
     _addBook(cell, false);
 }
 
@@ -367,7 +363,7 @@ void HeroHandleFrame::_addBook(D_Control* cell, bool fast) {
 }
 
 void HeroHandleFrame::btnCancleBookClick(D_Control* cell) {
-    Click();
+    PlayClick();
     const auto itemId = static_cast<uint16_t>(cell->getTag());
     const auto entry = std::ranges::find(m_choice, itemId, &ItemInfo::itemId);
     if (itemId == 0 || entry == m_choice.end() || entry->count == 0) return;
@@ -486,7 +482,7 @@ void HeroHandleFrame::_showPromotion() {
 
 void HeroHandleFrame::_useClick() {
     if (!GetFrame()) return;
-    Click();
+    PlayClick();
     const bool dear = std::ranges::any_of(m_choice, [](const ItemInfo& entry) {
         const T_ItemInfo* book = CItemMgr::GetItemDBInfo(entry.itemId);
         return entry.count > 0 && book && book->Quality > kDearBook;
@@ -514,7 +510,7 @@ void HeroHandleFrame::DevourItemForHero() {
 }
 
 void HeroHandleFrame::_promotionClick() {
-    Click();
+    PlayClick();
     if (!m_hero || !m_hero->GetHeroInfo()) return;
     D_Control* button = ui().In(kPromotion).Find("BtnPromotion");
     if (button->getTag() == kUnmetTag) return Toast(kUnmet);
@@ -530,7 +526,7 @@ void HeroHandleFrame::_promotionClick() {
 }
 
 void HeroHandleFrame::_tabBtnClick(D_Control* tab) {
-    Click();
+    PlayClick();
     const int tag = tab->getTag();
     if (tag == m_drawnTab) return;
     if (tag == kFeedingTab) {
@@ -546,7 +542,7 @@ void HeroHandleFrame::_tabBtnClick(D_Control* tab) {
 
 void HeroHandleFrame::_backClick() {
     if (!GetFrame()) return;
-    Click();
+    PlayClick();
     _resetBars();
     _stopEffects();
     Hero* hero = m_hero;
@@ -565,7 +561,7 @@ bool HeroHandleFrame::onBackMenuClick() {
 }
 
 void HeroHandleFrame::_closeClickEvt(D_Control* sender) {
-    Click();
+    PlayClick();
     _resetBars();
     _stopEffects();
     Close(true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Hero.h"
@@ -13,6 +12,7 @@
 #include "Model/Player.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroHandleFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -114,7 +114,7 @@ void HeroSelectFrame::_showCell(D_Control* cell, const Hero* hero) {
 
 void HeroSelectFrame::_heroClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(kList)->IsDragged()) return;
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     if (cell->getTag() > 0) HeroHandleFrame::Instance()->goShow(cell->getTag(), m_kind);
 }
 

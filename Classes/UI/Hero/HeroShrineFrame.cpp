@@ -4,7 +4,6 @@
 #include <ranges>
 #include <set>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Hero.h"
@@ -20,6 +19,7 @@
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/SignedFigure.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -67,10 +67,6 @@ constexpr const char* kRight = "CanvasUpgrade.RightCanvs";
 constexpr const char* kMatters = "CanvasUpgrade.ListBoxCanvs.HeroListBox";
 constexpr const char* kHelp = "HelpCanvs";
 constexpr const char* kShade = "ShadeBg";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 StaticDB& Db() {
     return *StaticDB::Instance();
@@ -305,7 +301,7 @@ void HeroShrineFrame::_initShrineInfo() {
 }
 
 void HeroShrineFrame::_bagClick() {
-    Click();
+    PlayClick();
     if (!BuildingStands(kForge)) return;
     HeroEquipmentFrame::Instance()->Show(this);
     HeroEquipmentFrame::Instance()->ChangeTab(kVaultTab);
@@ -315,7 +311,7 @@ void HeroShrineFrame::_entryClick(D_Control* sender) {
     if (auto* list = ui().FindOptional<D_ListBox>(kList); list && list->IsDragged()) return;
     const int entry = sender->getTag();
     if (entry < 0 || entry >= std::ssize(m_owned)) return;
-    Click();
+    PlayClick();
     m_selected = m_owned[entry];
     _showUpgradeFrame();
 }
@@ -428,7 +424,7 @@ void HeroShrineFrame::_updateChangedMatter() {
 
 void HeroShrineFrame::_matterClick(D_Control* sender) {
     if (auto* list = ui().FindOptional<D_ListBox>(kMatters); list && list->IsDragged()) return;
-    Click();
+    PlayClick();
     const int most = Db().GetHeroExcitationMaxLevel();
     if (_lineUses() >= most) return;
     const int material = sender->getTag();
@@ -451,7 +447,7 @@ void HeroShrineFrame::_matterClick(D_Control* sender) {
 }
 
 void HeroShrineFrame::_slotClick(D_Control* sender) {
-    Click();
+    PlayClick();
     const int slot = sender->getTag();
     if (slot < 0 || slot >= kSlots || m_slots[slot] == kEmpty) return;
     const int material = std::exchange(m_slots[slot], kEmpty);
@@ -511,7 +507,7 @@ void HeroShrineFrame::_layOutBonus(D_Control* panel, bool changed) {
 }
 
 void HeroShrineFrame::_activateClick() {
-    Click();
+    PlayClick();
     if (_filledSlots() == 0) return;
     AlertFrame::Instance()->Show(E_AlertType::ActivateShrine, std::vector<int>{}, this);
 }
@@ -532,7 +528,7 @@ void HeroShrineFrame::ActiveHeroPower() {
 }
 
 void HeroShrineFrame::_altarClick() {
-    Click();
+    PlayClick();
     if (!BuildingStands(kHeroAltar)) return Toast(kNoAltar);
     HeroFrame* heroes = HeroFrame::Instance();
     heroes->GetFrame() ? heroes->ShowFrame(0) : heroes->Show();
@@ -540,14 +536,14 @@ void HeroShrineFrame::_altarClick() {
 }
 
 void HeroShrineFrame::_switchClick() {
-    Click();
+    PlayClick();
     _showMain();
 }
 
 // ---- Rules
 
 void HeroShrineFrame::_helpClick() {
-    Click();
+    PlayClick();
     if (auto* list = ui().FindOptional<D_ListBox>(kList)) list->SetTouchEnable(false);
     if (m_pCloseImg) m_pCloseImg->SetTouchEnable(false);
     ui().SetVisible(kShade, true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Skill.h"
@@ -15,6 +14,7 @@
 #include "Net/NetCenter/Hero.h"
 #include "UI/Hero/TalentLook.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_Types.h"
@@ -54,10 +54,6 @@ constexpr const char* kList = "MainCanvs.ListBoxTalent";
 constexpr const char* kReplaceBtn = "MainCanvs.BottomCanvs.ReplaceCanvs";
 constexpr const char* kRemoveBtn = "MainCanvs.BottomCanvs.RemoveCanvs";
 constexpr const char* kConfirm = "PopCanvas.ComfirmBtn";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 void SetButtonEnabled(D_Control* button, bool enabled) {
     if (!button) return;
@@ -228,7 +224,7 @@ void HeroTalentHistoryFrame::_select(D_Control* cell) {
 
 void HeroTalentHistoryFrame::_cellClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(kList)->IsDragged()) return;
-    Click();
+    PlayClick();
     _select(cell);
     if (cell->getTag() == -kLockedCell) _buyPlace();
 }
@@ -243,7 +239,7 @@ void HeroTalentHistoryFrame::_buyPlace() {
 }
 
 void HeroTalentHistoryFrame::_storeClick() {
-    Click();
+    PlayClick();
     const Player& player = *GetMainPlayer();
     if (m_talentId <= 0 || TalentLevel(m_talentId) != TalentTopLevel(m_talentId)) return Toast(kNotTop);
     if (player.IsTalentStored(m_heroId, m_talentId)) return Toast(kStoredAlready);
@@ -252,7 +248,7 @@ void HeroTalentHistoryFrame::_storeClick() {
 }
 
 void HeroTalentHistoryFrame::_replaceClick() {
-    Click();
+    PlayClick();
     if (!m_selected || m_selected->getTag() <= 0) return;
     const int chosen = m_selected->getTag();
     if (GetMainPlayer()->IsTalentStored(m_heroId, m_talentId))
@@ -263,7 +259,7 @@ void HeroTalentHistoryFrame::_replaceClick() {
 }
 
 void HeroTalentHistoryFrame::_removeClick() {
-    Click();
+    PlayClick();
     if (!m_selected || m_selected->getTag() <= 0) return;
     const T_SkillInfo* skill = TalentSkill(m_selected->getTag());
     _openBox(BoxMode::Remove, Format(GetTextInfo(kForget), skill ? GetTextInfo(skill->NameId) : ""));
@@ -281,7 +277,7 @@ void HeroTalentHistoryFrame::_openBox(BoxMode mode, const std::string& text) {
 }
 
 void HeroTalentHistoryFrame::_confirmClick() {
-    Click();
+    PlayClick();
     if (!m_selected || m_selected->getTag() <= 0) return;
     const auto chosen = static_cast<uint8_t>(m_selected->getTag());
     SetButtonEnabled(ui().Find(kReplaceBtn), false);
@@ -292,7 +288,7 @@ void HeroTalentHistoryFrame::_confirmClick() {
 }
 
 void HeroTalentHistoryFrame::_closeBoxClick() {
-    Click();
+    PlayClick();
     _closeBox();
 }
 
@@ -313,7 +309,7 @@ void HeroTalentHistoryFrame::Update(float dt) {
 }
 
 void HeroTalentHistoryFrame::_backClick() {
-    Click();
+    PlayClick();
     if (ui().Find("PopCanvas")->isVisible()) return _closeBox();
     BackToHeroScreen(this, _hero());
 }

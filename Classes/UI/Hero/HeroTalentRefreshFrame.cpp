@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "App/AudioManager.h"
 #include "App/CmdMgr.h"
 #include "App/Format.h"
 #include "App/HeroFilter.h"
@@ -21,6 +20,7 @@
 #include "UI/Hero/TalentLook.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -87,10 +87,6 @@ constexpr const char* kHeroList = "MainCanvs.ChoiceCanvs.HeroListBox";
 constexpr const char* kFilter = "MainCanvs.ChoiceCanvs.FilterBtn";
 constexpr const char* kPool = "MainCanvs.ListBoxTalent";
 constexpr const char* kMenu = "MenuCanvas";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 int ItemsHeld(int itemId) {
     return CItemMgr::Instance()->CanUseItem(static_cast<uint16_t>(itemId));
@@ -246,7 +242,7 @@ void HeroTalentRefreshFrame::_addHeroList() {
 
 void HeroTalentRefreshFrame::_heroClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(kHeroList)->IsDragged()) return;
-    Click();
+    PlayClick();
     if (cell->getTag() == m_heroId) return;
     m_heroId = cell->getTag();
     MarkTalentHero(*ui().Find<D_ListBox>(kHeroList), m_heroId);
@@ -257,7 +253,7 @@ void HeroTalentRefreshFrame::_heroClick(D_Control* cell) {
 }
 
 void HeroTalentRefreshFrame::_filterClick() {
-    Click();
+    PlayClick();
     D_Control* filter = ui().Find(kFilter);
     filter->setTag(filter->getTag() + 1);
     _addHeroList();
@@ -393,7 +389,7 @@ bool HeroTalentRefreshFrame::DoReqRefreshTalent(int payment) {
 }
 
 void HeroTalentRefreshFrame::_refreshEvt() {
-    Click();
+    PlayClick();
     if (!GetMainPlayer()->GetTalentState().mayRoll) return;
     const bool cards = ItemsHeld(kRefreshItem) > 0;
     if (!cards && GetMainPlayer()->GetCredit() < RefreshPrice()) return Toast(kNoGems);
@@ -409,7 +405,7 @@ void HeroTalentRefreshFrame::_refreshEvt() {
 }
 
 void HeroTalentRefreshFrame::_fuDaiEvt() {
-    Click();
+    PlayClick();
     if (!GetMainPlayer()->GetTalentState().mayRoll) return;
     if (ItemsHeld(kLuckyBag) == 0) {
         const T_ItemInfo* bag = StaticDB::Instance()->GetItemDBInfo(kLuckyBag);
@@ -468,7 +464,7 @@ void HeroTalentRefreshFrame::_openSalePanel(int tag, int title, int worth) {
 }
 
 void HeroTalentRefreshFrame::_menuClick(D_Control* button) {
-    Click();
+    PlayClick();
     const std::string& name = button->GetName();
     const Controls view = ui();
     const int talent = m_selected / kSlotFactor;
@@ -509,7 +505,7 @@ void HeroTalentRefreshFrame::_menuClick(D_Control* button) {
 }
 
 void HeroTalentRefreshFrame::_replaceConfirmClick() {
-    Click();
+    PlayClick();
     const Hero* hero = _hero();
     if (hero && TalentSkill(hero->GetTalentID())) AlertFrame::Instance()->Show(E_AlertType::ReplaceTalent, std::vector<int>{}, this);
 }
@@ -521,7 +517,7 @@ void HeroTalentRefreshFrame::DoReqRePlaceTalent() {
 }
 
 void HeroTalentRefreshFrame::_popConfirmClick() {
-    Click();
+    PlayClick();
     if (ui().Find("PopCanvas2")->getTag() != kDetailTag) DoReqSaleTalent();
     _closePopups();
 }
@@ -559,12 +555,12 @@ void HeroTalentRefreshFrame::_flameClicked(D_Control* sender) {
 }
 
 void HeroTalentRefreshFrame::_upgradeClick() {
-    Click();
+    PlayClick();
     HeroTalentUpgradeFrame::Instance()->Show(m_heroId, this);
 }
 
 void HeroTalentRefreshFrame::_backClick() {
-    Click();
+    PlayClick();
     BackToHeroScreen(this, _hero());
 }
 

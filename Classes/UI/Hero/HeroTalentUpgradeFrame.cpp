@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "App/AudioManager.h"
 #include "App/CmdMgr.h"
 #include "App/Format.h"
 #include "Data/Records/Hero.h"
@@ -18,6 +17,7 @@
 #include "UI/Hero/TalentLook.h"
 #include "UI/Shop/ItemShopFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_ListBox.h"
@@ -47,10 +47,6 @@ constexpr const char* kTalents = "TalentCanvs";
 constexpr const char* kButton = "TalentCanvs.UpgradeCanvs.UpgradeCanvs";
 constexpr const char* kShopBtn = "TalentCanvs.UpgradeCanvs.ShopCanvs";
 constexpr const char* kList = "ChoiceCanvs.HeroListBox";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 const T_TalentUpgradeInfo* StepOf(const Hero* hero) {
     return hero ? StaticDB::Instance()->GetTalentUpgradeInfo(static_cast<uint16_t>(hero->GetTalentID())) : nullptr;
@@ -189,7 +185,7 @@ void HeroTalentUpgradeFrame::_addUpgradeHeroList() {
 
 void HeroTalentUpgradeFrame::_heroClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(kList)->IsDragged()) return;
-    Click();
+    PlayClick();
     if (cell->getTag() == m_heroId) return;
     m_heroId = cell->getTag();
     MarkTalentHero(*ui().Find<D_ListBox>(kList), m_heroId);
@@ -198,7 +194,7 @@ void HeroTalentUpgradeFrame::_heroClick(D_Control* cell) {
 }
 
 void HeroTalentUpgradeFrame::_upgradeEvt() {
-    Click();
+    PlayClick();
     const T_TalentUpgradeInfo* step = StepOf(_hero());
     if (!step) return Toast(kTopReached);
     if (CItemMgr::Instance()->GetItemNumByID(step->Item) < step->Need) {
@@ -233,12 +229,12 @@ void HeroTalentUpgradeFrame::UpdatePlayData(unsigned score) {
 }
 
 void HeroTalentUpgradeFrame::_shopClick() {
-    Click();
+    PlayClick();
     ItemShopFrame::Instance()->Show(E_ItemShopFrameTab::Best3, this);
 }
 
 void HeroTalentUpgradeFrame::_backClick() {
-    Click();
+    PlayClick();
     if (FormBase* owner = m_owner) {
         Close(false);
         return owner->ShowFrame(0);

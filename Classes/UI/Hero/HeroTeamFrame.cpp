@@ -4,7 +4,6 @@
 #include <ranges>
 #include <set>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Data/Records/Hero.h"
@@ -18,6 +17,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Social/InvitationNotifysFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -63,10 +63,6 @@ constexpr const char* kTemplate = "HeroTeamListCanvas.HeroTeamListSubCanvas.Hero
 constexpr const char* kGrid = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1";
 constexpr const char* kList = "ListBoxHero";
 constexpr const char* kPower = "CanvasTop.LabelHeroTeamPower";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 const Hero* OwnHero(int heroId) {
     return heroId > 0 ? GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId)) : nullptr;
@@ -440,7 +436,7 @@ void HeroTeamFrame::RefreshListBoxHero() {
 
 void HeroTeamFrame::_heroSelectClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(kList)->IsDragged()) return;
-    Click();
+    PlayClick();
     if (m_selectedListCell) {
         if (auto* head = Controls(m_selectedListCell).FindOptional<D_HeroHeadItem>("HeadCanvs")) head->SetSelected(false);
         m_selectedListCell->setScale(kListHeadScale);
@@ -491,7 +487,7 @@ void HeroTeamFrame::_cellClick(D_Control* touchArea) {
 }
 
 void HeroTeamFrame::_showTeam() {
-    Click();
+    PlayClick();
     m_shownIndex = m_teamPager.GetPage();
     m_selectedCell = 0;
     RefreshListBoxHero();
@@ -500,7 +496,7 @@ void HeroTeamFrame::_showTeam() {
 }
 
 void HeroTeamFrame::_btnClick(D_Control* sender) {
-    Click();
+    PlayClick();
     const std::string& name = sender->GetName();
     if (name == "BtnClearCell") return ClearCell();
     if (name == "BtnReset") return ResetHeroTeam();
