@@ -6,7 +6,6 @@
 #include <map>
 #include <ranges>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Equipment.h"
@@ -36,6 +35,7 @@
 #include "UI/Hero/HeroViewerFrame.h"
 #include "UI/Shop/RewardTaskFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -115,10 +115,6 @@ enum class BagUse { Nowhere = 0, InBag = 1, Elsewhere = 2 };
 D_Control* OverPopShade(D_Control* control) {
     if (control) control->SetEvtPriority(TouchPriority::kList - 1);
     return control;
-}
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
 bool TabTakes(E_BagFrameTab tab, int group) {
@@ -306,7 +302,7 @@ void BagFrame::_doClose() {
 // ---- Tabs and the grid
 
 void BagFrame::_tabClick(D_Control* sender) {
-    Click();
+    PlayClick();
     ChangeTab(static_cast<E_BagFrameTab>(sender->getTag()));
 }
 
@@ -394,14 +390,14 @@ void BagFrame::_fillRow(Controls row, int index) {
 void BagFrame::_cellClick(D_Control* sender) {
     const int tag = sender->getTag();
     if (tag <= 0) return;
-    Click();
+    PlayClick();
     _select(static_cast<uint16_t>(tag));
     if (auto* cell = dynamic_cast<D_ItemCanvas*>(sender)) cell->SetPointCanvasVisible(false);
     _confirmSelectItem();
 }
 
 void BagFrame::_lockClick() {
-    Click();
+    PlayClick();
     CItemMgr::Instance()->ReqUnLockItemGrid(this);
 }
 
@@ -490,7 +486,7 @@ void BagFrame::hideHaveNewTab(E_BagFrameTab tab) {
 // ---- The action button
 
 void BagFrame::_doGoUp() {
-    Click();
+    PlayClick();
     const T_ItemInfo* item = HeldRecord(m_selected);
     if (!item) return;
     CItemMgr& bag = *CItemMgr::Instance();
@@ -596,7 +592,7 @@ void BagFrame::_closePop() {
 }
 
 void BagFrame::_doSellUp() {
-    Click();
+    PlayClick();
     const T_ItemInfo* item = HeldRecord(m_selected);
     if (!item || CItemMgr::Instance()->CheckBatchSoldItem(item->Id, true) <= 0) return;
     _openPop(PopMode::Sell);
@@ -675,7 +671,7 @@ void BagFrame::_updateItemSold() {
 }
 
 void BagFrame::_minusClick() {
-    Click();
+    PlayClick();
     m_count = std::max(m_count - 1, 1);
     _updateItemSold();
 }
@@ -686,7 +682,7 @@ void BagFrame::_minusHeld() {
 }
 
 void BagFrame::_plusClick() {
-    Click();
+    PlayClick();
     m_count = std::min(m_count + 1, std::max(_popMaximum(), 1));
     _updateItemSold();
 }
@@ -697,7 +693,7 @@ void BagFrame::_plusHeld() {
 }
 
 void BagFrame::_toMaxClick() {
-    Click();
+    PlayClick();
     const int most = _popMaximum();
     if (m_mode == PopMode::OpenPacks || most <= 0 || m_count <= 0) return _closePop();
     m_count = most;
@@ -705,7 +701,7 @@ void BagFrame::_toMaxClick() {
 }
 
 void BagFrame::_confirmClick() {
-    Click();
+    PlayClick();
     _closePop();
     if (m_selected == 0 || m_count <= 0) return;
     const auto count = static_cast<uint16_t>(m_count);
@@ -714,20 +710,20 @@ void BagFrame::_confirmClick() {
 }
 
 void BagFrame::_openOnceClick() {
-    Click();
+    PlayClick();
     _closePop();
     if (m_selected != 0) CItemMgr::Instance()->BatchOpenGift(m_selected, 1);
 }
 
 void BagFrame::_openMultClick(D_Control* sender) {
-    Click();
+    PlayClick();
     _closePop();
     if (m_selected != 0 && sender->getTag() > 0)
         CItemMgr::Instance()->BatchOpenGift(m_selected, static_cast<uint16_t>(sender->getTag()));
 }
 
 void BagFrame::_renameClick() {
-    Click();
+    PlayClick();
     const auto* box = ui().In(kName).Find<D_EditBox>("NameEditBox");
     const std::string name = box ? box->GetText() : std::string();
     if (name.empty() || name == m_lastName) return;

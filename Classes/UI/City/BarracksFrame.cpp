@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
@@ -18,6 +17,7 @@
 #include "UI/City/SoldierPages.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
@@ -45,10 +45,6 @@ constexpr const char* kTop = "CanvasMain.CanvasTop";
 constexpr const char* kTotalCanvas = "CanvasMain.CanvasTop.CanvasTotal";
 constexpr const char* kKinds = "CanvasMain.CanvasSoldier.ListBoxSoldier";
 constexpr const char* kQueue = "CanvasMain.CanvasTop.CanvasPro.ListBoxPro";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 Player& Me() {
     return *GetMainPlayer();
@@ -309,7 +305,7 @@ void BarracksFrame::_kindPressedDownEvt(D_Control*) {
 
 void BarracksFrame::_kindClickEvt(D_Control* cell) {
     if (std::exchange(m_pressed, false)) return;
-    Click();
+    PlayClick();
     const int soldierId = cell->getTag();
     if (!_checkCreateSoldier(soldierId)) return;
     int count = 1;
@@ -322,25 +318,25 @@ void BarracksFrame::_kindClickEvt(D_Control* cell) {
 void BarracksFrame::_kindKeptPressedEvt(D_Control* cell) {
     const D_ListBox* list = D_ListBox::Around(cell);
     if (list && list->IsDragged()) return;
-    Click();
+    PlayClick();
     m_pressed = true;
     if (_checkCreateSoldier(cell->getTag())) _order(cell->getTag(), 1);
 }
 
 void BarracksFrame::_cancelClickEvt(D_Control* control) {
-    Click();
+    PlayClick();
     Me().CancelSoldier(m_buildingId, control->getTag());
 }
 
 void BarracksFrame::_speedClickEvt() {
-    Click();
+    PlayClick();
     if (!Me().CheckSpeedSoldier(m_buildingId)) return Toast(kNoRoomToFinish);
     const int gems = std::atoi(ui().In(kTotalCanvas).GetText("CanvasSpeed.NumLabel").c_str());
     PayAlertFrame::DoPay(E_PayInfoType::Credit, gems, E_PayAlertType::SpeedSoldier, {m_buildingId}, this);
 }
 
 void BarracksFrame::_nextClickEvt() {
-    Click();
+    PlayClick();
     Building* first = nullptr;
     Building* next = nullptr;
     bool passed = false;
@@ -420,7 +416,7 @@ void BarracksFrame::_btnClick(D_Control* sender) {
 }
 
 void BarracksFrame::_typeClickEvt(D_Control* picture) {
-    Click();
+    PlayClick();
     page::PopUp(ui(), picture, page::TypeWords(picture, m_ratios), true);
 }
 

@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/TimeUtil.h"
@@ -24,6 +23,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Social/VisitFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_TimerImage.h"
@@ -82,10 +82,6 @@ struct HeroBonus {
 
 bool InTeamDefendEditor() {
     return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit;
-}
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
 std::string Duration(int seconds) {
@@ -399,7 +395,7 @@ void BuildUpgradeFrame::_showTeamDefendPrice(const Building& building) {
 // ---- Taps
 
 void BuildUpgradeFrame::_upgradeClickEvt() {
-    Click();
+    PlayClick();
     if (!_building() || !m_next) return;
     if (const BuildingDepend* missing = GetMainPlayer()->CheckBuildingDepend(m_next))
         return showTipInfo(Requirement(*missing));
@@ -412,7 +408,7 @@ void BuildUpgradeFrame::_upgradeClickEvt() {
 }
 
 void BuildUpgradeFrame::_teamDefendUpgradeClickEvt() {
-    Click();
+    PlayClick();
     if (!_building()) return;
     const Building* upgrading = TeamDefendFrame::Instance()->GetUpgradeBuilding();
     if (upgrading && upgrading->GetBaseID() != m_building->GetBaseID()) return Toast(kAnotherIsUpgrading);
@@ -420,14 +416,14 @@ void BuildUpgradeFrame::_teamDefendUpgradeClickEvt() {
 }
 
 void BuildUpgradeFrame::_teamDefendSpeedClickEvt() {
-    Click();
+    PlayClick();
     if (_building())
         PayAlertFrame::DoPay(E_PayInfoType::Credit, Player::TimeExchange(static_cast<int>(m_building->GetSpareTime())),
                              E_PayAlertType::SpeedBuilding);
 }
 
 void BuildUpgradeFrame::_dismissClickEvt(D_Control* cross) {
-    Click();
+    PlayClick();
     if (_building()) RequestDeleteSoldier(m_building->GetID(), cross->getTag());
 }
 

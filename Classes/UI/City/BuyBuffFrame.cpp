@@ -3,7 +3,6 @@
 #include <iterator>
 #include <ranges>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
@@ -18,6 +17,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/GuideFrameConsortiaBuff.h"
 #include "UI/Guild/MyConsortiaFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -50,10 +50,6 @@ constexpr int kMemberCharge = 1;
 constexpr engine::Color3 kSecondTabColour(255, 241, 203);
 constexpr const char* kOffer = "CanvasMain.CanvasTop";
 constexpr const char* kDetail = "CanvasInfo.CanvsTop";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 Player& Me() {
     return *GetMainPlayer();
@@ -228,7 +224,7 @@ void BuyBuffFrame::_initBuyBufferInfo() {
 // ---- Taps
 
 void BuyBuffFrame::_buyClickEvt() {
-    Click();
+    PlayClick();
     const T_BuffInfo* buff = BuffInfo(static_cast<int>(Me().GetBuyBuffId()));
     if (!buff) return;
     if (_heldTotal() >= _space()) return Toast(kNoRoom);
@@ -238,23 +234,23 @@ void BuyBuffFrame::_buyClickEvt() {
 }
 
 void BuyBuffFrame::_returnClickEvt() {
-    Click();
+    PlayClick();
     Close();
     MyConsortiaFrame::Instance()->Show();
 }
 
 void BuyBuffFrame::_backClickEvt() {
-    Click();
+    PlayClick();
     _showPage(false);
 }
 
 void BuyBuffFrame::_tabClickEvt(D_Control* tab) {
-    Click();
+    PlayClick();
     if (tab->getTag() == 2) Toast(kLeadersOnly);
 }
 
 void BuyBuffFrame::_infoClickEvt(D_Control* info) {
-    Click();
+    PlayClick();
     const Controls detail = ui().In(kDetail);
     detail.FillList("InfoListBox", 0, [](Controls, int) {});
     const T_BuffInfo* buff = BuffInfo(info->getTag());

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
@@ -16,6 +15,7 @@
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/SoldierPages.h"
 #include "UI/Shop/RewardTaskFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
@@ -39,10 +39,6 @@ constexpr int kNeededByDefault = 1000;
 constexpr const char* kHeld = "CanvasMain.CanvasSoldier";
 constexpr const char* kSelect = "CanvasMain.CanvasSelect";
 constexpr const char* kProgress = "CanvasMain.CanvasSelect.SkillCanvs";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 Player& Me() {
     return *GetMainPlayer();
@@ -235,7 +231,7 @@ void DraughtFrame::refreshDonateCa() {
 // ---- Taps
 
 void DraughtFrame::_pickClickEvt(D_Control* cell) {
-    Click();
+    PlayClick();
     _pick(cell->getTag());
 }
 
@@ -254,7 +250,7 @@ void DraughtFrame::_pick(int soldierId) {
 }
 
 void DraughtFrame::_unpickClickEvt(D_Control* cell) {
-    Click();
+    PlayClick();
     const auto pick = m_picks.find(cell->getTag());
     if (pick == m_picks.end() || pick->second.count == 0) return;
     --pick->second.count;
@@ -263,7 +259,7 @@ void DraughtFrame::_unpickClickEvt(D_Control* cell) {
 }
 
 void DraughtFrame::_donateClickEvt() {
-    Click();
+    PlayClick();
     std::vector<DonateSoldier> sent;
     for (const auto& [kind, pick] : m_picks) {
         if (pick.count > 0) sent.push_back(pick);
@@ -279,7 +275,7 @@ void DraughtFrame::_donateClickEvt() {
 }
 
 void DraughtFrame::_barracksClickEvt() {
-    Click();
+    PlayClick();
     const std::vector<const Building*> all = AllBarracks();
     if (all.empty()) return;
     const Building* roomiest = nullptr;

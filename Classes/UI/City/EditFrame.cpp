@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Battle/Presentation/ActionPlayer.h"
@@ -14,6 +13,7 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
@@ -314,7 +314,7 @@ void EditFrame::_refreshMark() {
 }
 
 void EditFrame::_clickListEvt(D_Control* item) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     BuildingNode* group = GetGroup(item->getTag());
     Editor()->SetPlacingBuilding(Editor()->GetPlacingBuilding() == group ? nullptr : group);
     if (Editor()->GetPlacingBuilding()) _setRemoveMode(false);
@@ -362,7 +362,7 @@ void EditFrame::ClearData() {
 
 void EditFrame::_btnClick(D_Control* button) {
     if (!button) return;
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     const std::string& name = button->GetName();
     if (name == "CanvasExit") {
         if (!Editor()->CheckCanLeaveEditMode()) return;
@@ -393,7 +393,7 @@ void EditFrame::_setRemoveMode(bool on) {
 }
 
 void EditFrame::_homeLayoutClick(D_Control* canvas) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     const int index = canvas->getTag();
     if (Editor()->IsAwaitingAnswer() || index == m_layoutIndex) return;
     if (Editor()->IsModified()) return AlertFrame::Instance()->Show(E_AlertType::LayoutNotice);
@@ -508,7 +508,7 @@ void EditFrame::_hideTipBtn(bool animate) {
 }
 
 void EditFrame::_tipBtnUp(D_Control* button) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     Building* building = Editor()->GetPickedBuilding();
     if (!building) return;
     switch (E_EditBtnFuncType{button->getTag()}) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Help.h"
@@ -27,6 +26,7 @@
 #include "UI/Shop/ShopFrame.h"
 #include "UI/Shop/VipFrame.h"
 #include "UI/Social/NobilityFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -118,7 +118,7 @@ void HelpFrame::_setText() {
 void HelpFrame::_tabBtnClick(D_Control* sender) {
     const auto tab = static_cast<E_HelpFrameTab>(sender->getTag());
     if (tab == m_tab) return;
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     _setFrameTab(tab);
 }
 
@@ -134,7 +134,7 @@ void HelpFrame::_setFrameTab(E_HelpFrameTab tab) {
 }
 
 void HelpFrame::_goBtnClickEvt(D_Control* sender) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     _go(static_cast<int>(m_tab), sender->getTag());
 }
 

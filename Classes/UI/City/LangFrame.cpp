@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "App/AudioManager.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FormBase.h"
 #include "UIKit/FrameManager.h"
@@ -56,7 +56,7 @@ void LangFrame::_markCurrent() {
 }
 
 void LangFrame::_langClick(D_Control* sender) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     const auto language = static_cast<uint8_t>(sender->getTag());
     if (g_bAmazonLanguage) g_Lang = language;
     GameLogic::Instance()->LangChange(language);
@@ -64,6 +64,6 @@ void LangFrame::_langClick(D_Control* sender) {
 }
 
 void LangFrame::_closeClick() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     Close();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
@@ -17,6 +16,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -56,10 +56,6 @@ constexpr double kLeastGain = 0.005;
 D_Control* OverCell(D_Control* button) {
     if (button) button->SetEvtPriority(TouchPriority::kButton - 1);
     return button;
-}
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
 Player& Me() {
@@ -375,7 +371,7 @@ void PropRoomFrame::_showMainPage() {
 // ---- Taps
 
 void PropRoomFrame::_buyClickEvt(D_Control* cell) {
-    Click();
+    PlayClick();
     const int magicId = cell->getTag();
     const T_MagicInfo* spell = MagicInfo(magicId);
     const T_MagicLvlInfo* level = LevelOf(magicId);
@@ -390,7 +386,7 @@ void PropRoomFrame::_buyClickEvt(D_Control* cell) {
 }
 
 void PropRoomFrame::_sellClickEvt(D_Control* cross) {
-    Click();
+    PlayClick();
     const int magicId = cross->getTag();
     const T_MagicLvlInfo* level = LevelOf(magicId);
     if (level && Me().GetMoney() + level->Gold > Me().GetMaxMoney())
@@ -399,12 +395,12 @@ void PropRoomFrame::_sellClickEvt(D_Control* cross) {
 }
 
 void PropRoomFrame::_infoClickEvt(D_Control* arrow) {
-    Click();
+    PlayClick();
     _showMagicInfo(arrow->getTag());
 }
 
 void PropRoomFrame::_upgradeClickEvt() {
-    Click();
+    PlayClick();
     if (Upgrading() > 0) {
         const int gems = Player::TimeExchange(static_cast<int>(Me().GetSpellState().upgradeSeconds));
         return PayAlertFrame::DoPay(E_PayInfoType::Credit, gems, E_PayAlertType::SpeedUpgradeMagic, {0}, this);
@@ -417,14 +413,14 @@ void PropRoomFrame::_upgradeClickEvt() {
 }
 
 void PropRoomFrame::_finishClickEvt() {
-    Click();
+    PlayClick();
     if (Upgrading() <= 0) return;
     const int gems = Player::TimeExchange(static_cast<int>(Me().GetSpellState().upgradeSeconds));
     PayAlertFrame::DoPay(E_PayInfoType::Credit, gems, E_PayAlertType::SpeedUpgradeMagic, {1}, this);
 }
 
 void PropRoomFrame::_backClickEvt() {
-    Click();
+    PlayClick();
     _showMainPage();
 }
 

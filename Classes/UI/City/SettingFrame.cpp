@@ -22,6 +22,7 @@
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/SocialFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Label.h"
@@ -96,10 +97,6 @@ const std::map<E_SettingFrameTab, const char*> kPages{
 D_Control* OverPage(D_Control* control) {
     if (control) control->SetEvtPriority(TouchPriority::kList - 1);
     return control;
-}
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
 std::string UserIdText() {
@@ -257,7 +254,7 @@ void SettingFrame::ShowFrame(int value) {
 
 // Every control but the lists' own closes the open list.
 void SettingFrame::_click() {
-    Click();
+    PlayClick();
     _hideLangList();
 }
 
@@ -339,7 +336,7 @@ void SettingFrame::_langInit() {
 }
 
 void SettingFrame::_langListClick() {
-    Click();
+    PlayClick();
     D_Control* list = ui().Find(kLangList);
     if (!list) return;
     ui().SetVisible(kContact, false);
@@ -363,7 +360,7 @@ void SettingFrame::_hideLangList() {
 }
 
 void SettingFrame::_langChosen(D_Control* sender) {
-    Click();
+    PlayClick();
     const auto language = static_cast<uint8_t>(sender->getTag());
     Close(false);
     GameLogic::Instance()->LangChange(language);
@@ -396,7 +393,7 @@ void SettingFrame::_forumClick() {
 }
 
 void SettingFrame::_contactClick() {
-    Click();
+    PlayClick();
     ui().SetVisible(kLangList, false);
     D_Control* menu = ui().Find(kContact);
     if (menu) menu->setVisible(!menu->isVisible());

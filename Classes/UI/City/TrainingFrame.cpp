@@ -1,6 +1,5 @@
 #include "UI/City/TrainingFrame.h"
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
@@ -13,6 +12,7 @@
 #include "UI/City/SoldierPages.h"
 #include "UI/Guide/GuideFrameTraining.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
@@ -42,10 +42,6 @@ constexpr engine::Color3 kWhite(255, 255, 255);
 constexpr const char* kKinds = "CanvasMain.CanvasSoldier";
 constexpr const char* kBadge = "CanvasMain.CanvasTopUpgrade";
 constexpr const char* kPageBadge = "CanvasInfo.InfoCanvsRight_Buttom.CanvasTopUpgrade";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 Player& Me() {
     return *GetMainPlayer();
@@ -308,12 +304,12 @@ void TrainingFrame::setLabelX1(Controls row) {
 // ---- Taps
 
 void TrainingFrame::_kindClickEvt(D_Control* canvas) {
-    Click();
+    PlayClick();
     ShowSoldierInfo(canvas->getTag());
 }
 
 void TrainingFrame::_upgradeClickEvt(D_Control* sender) {
-    Click();
+    PlayClick();
     if (sender->GetName() == "UpgradeBtn") {
         const T_SoldierLvlInfo* now = LevelRecord(m_shownId, Me().GetSoldierLevel(m_shownId));
         if (now)
@@ -328,11 +324,11 @@ void TrainingFrame::_btnClick(D_Control* sender) {
     ui().SetVisible("CanvasPop", false);
     if (!sender) return;
     if (sender->GetName() == "CanvasSpeed") {
-        Click();
+        PlayClick();
         const int gems = Player::TimeExchange(static_cast<int>(Me().GetSoldierState().upgradeSeconds));
         return PayAlertFrame::DoPay(E_PayInfoType::Credit, gems, E_PayAlertType::SpeedUpgradeSoldier, {}, this);
     }
-    Click();
+    PlayClick();
     if (sender->GetName() == "BackImg") {
         _stopEffects();
         ui().SetVisible("CanvasMain", true);

@@ -1,5 +1,4 @@
 // What the selected building's buttons do.
-#include "App/AudioManager.h"
 #include "Data/Records/Building.h"
 #include "Data/StaticDB.h"
 #include "Model/Objects/Hero.h"
@@ -31,6 +30,7 @@
 #include "UI/Shop/ItemShopFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 
 namespace {
@@ -103,7 +103,7 @@ void OpenEquipment(EquipmentTab tab) {
 }  // namespace
 
 void GameFrame::_tipBtnUp(D_Control* sender) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     _tipBtnAnimEnd(E_BtnFuncType{sender->getTag()});
 }
 

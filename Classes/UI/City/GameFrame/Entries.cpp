@@ -1,5 +1,4 @@
 // The city display's buttons that lead elsewhere, the attack choice and the drawer.
-#include "App/AudioManager.h"
 #include "App/Settings.h"
 #include "Engine/Actions.h"
 #include "Guide/StepManager.h"
@@ -31,6 +30,7 @@
 #include "UI/Social/InvitationNotifysFrame.h"
 #include "UI/Social/NobilityFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -113,10 +113,6 @@ constexpr Entry kEntries[] = {
     {"VipCanvs", Open<VipFrame>, true},
     {"FortifiedBuffCanvas", Open<FortifiedBuffFrame>, true},
 };
-
-void PlayClick() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 }  // namespace
 
