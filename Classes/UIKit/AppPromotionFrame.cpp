@@ -1,6 +1,5 @@
 #include "UIKit/AppPromotionFrame.h"
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -11,6 +10,7 @@
 #include "Engine/HttpClient.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -77,7 +77,7 @@ void AppPromotionFrame::_initData() {
 }
 
 void AppPromotionFrame::_clickEvt(D_Control*) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     Close(true);
     PlatformImpl::getInstance()->OpenGrowserSkip(g_AppPromotionInfo.clickUrl);
 }

@@ -1,9 +1,9 @@
 #include "UIKit/FormBase.h"
 
-#include "App/AudioManager.h"
 #include "App/Globals.h"
 #include "Engine/Actions.h"
 #include "Guide/StepManager.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/ShadeFrame.h"
@@ -87,7 +87,7 @@ void FormBase::_initUI() {
 }
 
 void FormBase::_closeClickEvt(D_Control*) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     Close(true);
 }
 

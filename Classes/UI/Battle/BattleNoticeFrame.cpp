@@ -1,6 +1,5 @@
 #include "UI/Battle/BattleNoticeFrame.h"
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Settings.h"
@@ -9,6 +8,7 @@
 #include "Model/Player.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "UI/City/HelpFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -77,7 +77,7 @@ void BattleNoticeFrame::_initData() {
 }
 
 void BattleNoticeFrame::_clickEvt() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     if (IsHalvexVersion()) {
         Close(false);
         HelpFrame::Instance()->ShowTab(kHelpTab);

@@ -39,6 +39,7 @@
 #include "UI/Guild/ConsortiaBossFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Social/EmailFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FrameManager.h"
@@ -121,10 +122,6 @@ std::string Loss(int amount) {
 void EmptyLists(const Controls& view) {
     for (const char* path : {kLeftList, kRightList})
         if (auto* list = view.Find<D_ListBox>(path)) list->RemoveAll();
-}
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
 std::optional<int> ParseNumber(std::string_view text) {
@@ -554,7 +551,7 @@ void BattleReportFrame::_addDetailCells(const char* listPath, const DetailSectio
 }
 
 void BattleReportFrame::_sweepClicked() {
-    Click();
+    PlayClick();
     if (m_sweepKind == 1) {
         const int dungeonId = ui().Find("CleanCanvs.CleanBtn") ? ui().Find("CleanCanvs.CleanBtn")->getTag() : 0;
         if (GetMainPlayer()->GetEctypeNum() > 0) {
@@ -600,7 +597,7 @@ void BattleReportFrame::_leaveSweep() {
 
 void BattleReportFrame::_exitClicked() {
     using enum E_Game_State;
-    Click();
+    PlayClick();
     _stopEffects(4);
     if (m_sweepKind != 0) return _leaveSweep();
     const E_Game_State state = State();

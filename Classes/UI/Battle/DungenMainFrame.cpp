@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
@@ -19,6 +18,7 @@
 #include "UI/Battle/SweepSetting.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/ControlCopy.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_UI.h"
@@ -70,10 +70,6 @@ constexpr engine::Point kNodePin{75, 86};
 constexpr engine::Point kLockPin{45, 75};
 
 constexpr float kSelectedScale = 1.2f;
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 bool IsClosedForever(int groupId) {
     return groupId >= kFirstClosedGroup && groupId <= kLastClosedGroup;
@@ -162,7 +158,7 @@ void DungenMainFrame::_doClose() {
 
 bool DungenMainFrame::onBackMenuClick() {
     if (m_tab != E_DungenGroupTab::SubMap) return FormBase::onBackMenuClick();
-    Click();
+    PlayClick();
     _backToList();
     return true;
 }
@@ -333,21 +329,21 @@ void DungenMainFrame::_update() {
 }
 
 void DungenMainFrame::_tabClick(D_Control* tab) {
-    Click();
+    PlayClick();
     const auto chosen = static_cast<E_DungenGroupTab>(tab->getTag());
     if (chosen != m_tab) _changeTab(chosen);
 }
 
 void DungenMainFrame::_listClick(D_Control* cell) {
     if (auto* list = D_ListBox::Around(cell); list && !list->IsClicked()) return;
-    Click();
+    PlayClick();
     m_groupId = static_cast<uint16_t>(cell->getTag());
     m_selectedDungeon = 0;
     _changeTab(E_DungenGroupTab::SubMap);
 }
 
 void DungenMainFrame::_leadToMoreAttempts() {
-    Click();
+    PlayClick();
     FunctionHelp::WantToDo(FHELP_TYPE::RefreshDungenTime, this);
 }
 
@@ -488,7 +484,7 @@ void DungenMainFrame::_addNodes(D_Canvas& map, float scale, float width) {
 
 // A drag of the map is no click: the list tells its controls.
 void DungenMainFrame::_itemClick(D_Control* node) {
-    Click();
+    PlayClick();
     const auto dungeonId = static_cast<uint16_t>(node->getTag());
     if (dungeonId == m_selectedDungeon && node == m_selectedNode) return _doAttack();
     _selectDungen(dungeonId, node);
@@ -537,7 +533,7 @@ void DungenMainFrame::_refreshSweepPrice() {
 }
 
 void DungenMainFrame::_doAttack() {
-    Click();
+    PlayClick();
     Player& player = *GetMainPlayer();
     if (m_selectedDungeon == 0) return;
     if (!player.CheckBattle()) return Toast(kNoTroops);
@@ -548,7 +544,7 @@ void DungenMainFrame::_doAttack() {
 }
 
 void DungenMainFrame::_doSweep() {
-    Click();
+    PlayClick();
     Player& player = *GetMainPlayer();
     if (player.GetDungensStar(m_selectedDungeon) < kThreeStars) return;
     if (player.GetEctypeNum() <= 0) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/HeroFilter.h"
 #include "Data/Records/Hero.h"
@@ -13,6 +12,7 @@
 #include "Model/Player.h"
 #include "Net/NetCenter/Dungeon.h"
 #include "Net/NetCenter/Instance.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FrameManager.h"
@@ -34,10 +34,6 @@ constexpr const char* kFilter = "CanvsMain.CanvasPage.FilterCanvs.FilterBtn";
 constexpr const char* kSlotNames[] = {"HeroCanvs_1", "HeroCanvs_2"};
 constexpr int kSlotRows = 10;
 constexpr int kSlotsPerRow = 2;
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 const T_HeroInfo* InfoOf(const Hero* hero) {
     return hero ? StaticDB::Instance()->GetHeroInfo(hero->GetBaseID()) : nullptr;
@@ -280,7 +276,7 @@ void SweepSetting::RemoveHero(int heroId) {
 
 void SweepSetting::_listBoxClickEvt(D_Control* cell) {
     if (auto* list = D_ListBox::Around(cell); list && !list->IsClicked()) return;
-    Click();
+    PlayClick();
     const int heroId = cell->getTag();
     if (m_chosen.contains(heroId)) return _removeHero(heroId);
     if (Hero* hero = OwnHero(heroId); _isUsable(hero)) _addHero(hero, cell);
@@ -289,19 +285,19 @@ void SweepSetting::_listBoxClickEvt(D_Control* cell) {
 void SweepSetting::_slotClickEvt(D_Control* slot) {
     if (auto* list = D_ListBox::Around(slot); list && !list->IsClicked()) return;
     if (slot->getTag() == 0 || !m_chosen.contains(slot->getTag())) return;
-    Click();
+    PlayClick();
     _removeHero(slot->getTag());
 }
 
 void SweepSetting::_filterClickEvt(D_Control* button) {
-    Click();
+    PlayClick();
     m_heroListFresh = false;
     button->setTag(button->getTag() + 1);
     _intiHeroCanvas();
 }
 
 void SweepSetting::_startClickEvt() {
-    Click();
+    PlayClick();
     if (!GetMainPlayer()->CheckName()) return;
     if (m_chosen.empty()) return Toast(kNoHeroChosen);
     Close();
@@ -323,7 +319,7 @@ void SweepSetting::StartSweep() {
 }
 
 void SweepSetting::_backClickEvt() {
-    Click();
+    PlayClick();
     FormBase* returnTo = m_returnForm;
     Close();
     ReturnTo(returnTo);

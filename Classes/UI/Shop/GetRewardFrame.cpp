@@ -20,6 +20,7 @@
 #include "Net/NetCenter/Item.h"
 #include "UI/City/BagFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_CustomCache.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -85,10 +86,6 @@ const std::map<int, const char*> kResourceIcons{
 D_Control* OverFrame(D_Control* control) {
     if (control) control->SetEvtPriority(TouchPriority::kList - 1);
     return control;
-}
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
 void Pop(D_Control* control) {
@@ -517,7 +514,7 @@ void GetRewardFrame::_stopEffects() {
 // ---- Leaving
 
 void GetRewardFrame::_exitClick() {
-    Click();
+    PlayClick();
     m_state = State::Idle;
     if (!m_queue.empty()) return _showRewardItems();
     if (!m_pendingLists.empty()) {
@@ -593,7 +590,7 @@ bool GetRewardFrame::onBackMenuClick() {
 
 void GetRewardFrame::_buyAgainClick() {
     if (!IsDraw(m_set.kind)) return _exitClick();
-    Click();
+    PlayClick();
     CItemMgr& bag = *CItemMgr::Instance();
     if (bag.CheckBagGridIsFull(1, ItemShopFrame::Instance())) return;
     const bool ten = m_set.kind == GetRewardShowType::TenDraws;
@@ -609,7 +606,7 @@ void GetRewardFrame::_buyAgainClick() {
 
 void GetRewardFrame::_continueClick() {
     if (m_set.kind != GetRewardShowType::Pack || m_set.packId == 0 || m_set.packsLeft == 0) return _exitClick();
-    Click();
+    PlayClick();
     CItemMgr& bag = *CItemMgr::Instance();
     if (const ItemUseError error = bag.CheckUseItemValid(m_set.packId); error != ItemUseError::None) {
         Close(false);
@@ -621,7 +618,7 @@ void GetRewardFrame::_continueClick() {
 }
 
 void GetRewardFrame::_openOnceClick() {
-    Click();
+    PlayClick();
     for (const char* path : {"MultGiftExitCa.BtnOnce", "MultGiftExitCa.BtnMult"})
         if (D_Control* button = ui().Find(path)) button->SetTouchEnable(false);
     if (m_set.packId == 0 || m_set.packsLeft == 0) return _exitClick();
@@ -630,7 +627,7 @@ void GetRewardFrame::_openOnceClick() {
 }
 
 void GetRewardFrame::_openMultClick(D_Control* sender) {
-    Click();
+    PlayClick();
     for (const char* path : {"MultGiftExitCa.BtnOnce", "MultGiftExitCa.BtnMult"})
         if (D_Control* button = ui().Find(path)) button->SetTouchEnable(false);
     if (m_set.packId == 0 || m_set.packsLeft == 0 || sender->getTag() <= 0) return _exitClick();

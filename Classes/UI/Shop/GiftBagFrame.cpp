@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/PlatformImpl.h"
@@ -15,6 +14,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/Wire.h"
 #include "UI/City/GameFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/FrameManager.h"
@@ -73,10 +73,6 @@ std::string PriceIn(PriceForm form, float amount) {
         case PriceForm::Tenths: return Format("%s %s", Separated(static_cast<int64_t>(amount / 10)), currency);
     }
     return {};
-}
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
 }  // namespace
@@ -167,7 +163,7 @@ void GiftBagFrame::_fillCell(Controls cell, int place) {
 
 void GiftBagFrame::_itemClick(D_Control* sender) {
     if (auto* list = ui().Find<D_ListBox>(kList); list && list->IsMoved()) return;
-    Click();
+    PlayClick();
     if (auto* cell = sender->getParent() ? dynamic_cast<D_Control*>(sender->getParent()) : nullptr)
         ShowGiftBagItemInfo(cell, static_cast<uint16_t>(sender->getTag()));
 }
@@ -202,7 +198,7 @@ void GiftBagFrame::_listItemRotationEndEvt(D_Control* shrunk, D_Control* grown) 
 }
 
 void GiftBagFrame::_btnClick() {
-    Click();
+    PlayClick();
     const D_Control* buy = ui().Find(kBuy);
     const int64_t userId = GetMainPlayer()->GetUserId();
     if (!buy || buy->getTag() == 0 || userId <= 0) return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/PlatformImpl.h"
@@ -19,6 +18,7 @@
 #include "Net/NetCenter/Shop.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/RewardRoom.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_UI.h"
@@ -50,10 +50,6 @@ constexpr int kPopDepth = 100;
 
 constexpr const char* kList = "CanvasGift.ListBox";
 constexpr const char* kPop = "ItemInfoAlert";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 // Above the pop-up's shade, which lies above the form's own controls.
 D_Control* OverPopShade(D_Control* control) {
@@ -204,7 +200,7 @@ void GiftShopFrame::_fillPack(Controls row, const T_GIFTCOUNT& entry) {
 }
 
 void GiftShopFrame::_buyGiftEvt(D_Control* sender) {
-    Click();
+    PlayClick();
     if (!hasBuilding()) return;
     const int packId = sender->getTag();
     if (packId == -1) return;
@@ -240,7 +236,7 @@ void GiftShopFrame::_buyGift(int packId) {
 }
 
 void GiftShopFrame::_showItemInfoEvt(D_Control* sender) {
-    Click();
+    PlayClick();
     if (auto* list = ui().Find<D_ListBox>(kList); list && list->IsMoved()) return;
     if (sender->getTag() != -1) _showItemInfo(sender->getTag());
 }

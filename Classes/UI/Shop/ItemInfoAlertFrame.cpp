@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Data/Records/Item.h"
@@ -11,6 +10,7 @@
 #include "Model/Lookup.h"
 #include "Net/Messages/Item.h"
 #include "UI/City/BagFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/FrameManager.h"
@@ -30,10 +30,6 @@ constexpr float kPopScale = 1.06f;
 const std::map<int, TextId> kGainTexts{{1, 42081}, {2, 42082}, {3, 42033}, {4, 42032}, {5, 42126}, {6, 42125}};
 constexpr int kGemsKind = 7;
 constexpr TextId kGotGems{42184};
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 }  // namespace
 
@@ -136,7 +132,7 @@ void ItemInfoAlertFrame::enableContinueBtn(bool enabled) {
 }
 
 void ItemInfoAlertFrame::_doContinueEvt() {
-    Click();
+    PlayClick();
     if (m_itemId == 0) return Close();
     CItemMgr& bag = *CItemMgr::Instance();
     if (const ItemUseError error = bag.CheckUseItemValid(m_itemId); error != ItemUseError::None) {
@@ -148,12 +144,12 @@ void ItemInfoAlertFrame::_doContinueEvt() {
 }
 
 void ItemInfoAlertFrame::_doSubMitEvt() {
-    Click();
+    PlayClick();
     Close();
 }
 
 void ItemInfoAlertFrame::_doComFirmUp() {
-    Click();
+    PlayClick();
     Close();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "App/AudioManager.h"
 #include "App/CmdMgr.h"
 #include "App/Format.h"
 #include "App/Globals.h"
@@ -18,6 +17,7 @@
 #include "Net/NetCenter/Item.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_Label.h"
@@ -86,10 +86,6 @@ PROPS_SHOP_TYPE ShopOf(E_ItemShopFrameTab tab) {
 
 std::string TabPath(int index) {
     return Format("CanvasTab_%d", index + 1);
-}
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
 }
 
 // Above the pop-up's shade, which lies above the form's own controls.
@@ -217,7 +213,7 @@ void ItemShopFrame::OnCMDSetGS2Login() {
 // ---- Tabs
 
 void ItemShopFrame::_tabBtnClick(D_Control* sender) {
-    Click();
+    PlayClick();
     ChangeTab(E_ItemShopFrameTab{sender->getTag()});
 }
 
@@ -360,7 +356,7 @@ int ItemShopFrame::_getPayingCapacity() const {
 }
 
 void ItemShopFrame::_jumpToPickHero() {
-    Click();
+    PlayClick();
     const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
     if (!altar || altar->GetLvl() < 1) return Toast(kNeedsHeroAltar);
     HeroFrame::Instance()->Show();
@@ -368,7 +364,7 @@ void ItemShopFrame::_jumpToPickHero() {
 }
 
 void ItemShopFrame::_doRefreshUp() {
-    Click();
+    PlayClick();
     const PROPS_SHOP_TYPE shop = ShopOf(m_tab);
     const int used = CItemMgr::Instance()->GetRefreshCreditNum(shop);
     if (used >= kRefreshLimit) return;
@@ -382,7 +378,7 @@ void ItemShopFrame::_doRefreshUp() {
 void ItemShopFrame::_doBuyUp(D_Control* sender) {
     if (_popShown()) return _hideItemInfo();
     if (auto* list = ui().Find<D_ListBox>(kList); list && list->IsMoved()) return;
-    Click();
+    PlayClick();
     const PROPS_SHOP_TYPE shop = ShopOf(m_tab);
     CItemMgr& items = *CItemMgr::Instance();
     const ShopItem* entry = items.GetShopItemByIndex(shop, static_cast<uint16_t>(sender->getTag()));
@@ -394,7 +390,7 @@ void ItemShopFrame::_doBuyUp(D_Control* sender) {
 }
 
 void ItemShopFrame::_doConfirmUp() {
-    Click();
+    PlayClick();
     _hideItemInfo();
     if (m_selectedSlot < 0) return;
     const PROPS_SHOP_TYPE shop = ShopOf(m_tab);
@@ -493,7 +489,7 @@ void ItemShopFrame::_showItemLottery() {
 }
 
 void ItemShopFrame::_doBuyOnce() {
-    Click();
+    PlayClick();
     CItemMgr& items = *CItemMgr::Instance();
     if (items.CheckBagGridIsFull(1, this)) return;
     if (items.GetLotteryTime() != 0) return FunctionHelp::WantToDo(FHELP_TYPE::PayAlertOnceLottery, this);
@@ -507,7 +503,7 @@ void ItemShopFrame::_doBuyOnce() {
 }
 
 void ItemShopFrame::_doBuyMulti() {
-    Click();
+    PlayClick();
     if (!CItemMgr::Instance()->CheckBagGridIsFull(1, this)) FunctionHelp::WantToDo(FHELP_TYPE::PayAlertTenLottery, this);
 }
 

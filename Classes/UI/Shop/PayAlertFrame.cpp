@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "App/AudioManager.h"
 #include "App/CmdMgr.h"
 #include "App/Format.h"
 #include "App/GameState.h"
@@ -12,6 +11,7 @@
 #include "Model/Player.h"
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -168,13 +168,13 @@ void PayAlertFrame::SetTip(const std::string& text) {
 }
 
 void PayAlertFrame::_closeClickEvt(D_Control*) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     ReturnTo(m_pOwner);
     Close(false);
 }
 
 void PayAlertFrame::_clickEvt() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     _confirm();
     Close(false);
 }

@@ -30,6 +30,7 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/RewardTaskFrame.h"
 #include "UI/Social/ChatFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -216,7 +217,7 @@ void PayAlertFrame::_runAction() {
         case ReviveHero: RequestReviveHero(p[0]); break;
         case UpgradeHeroStar: RequestUpgradeHeroStar(p[0]); break;
         case UpgradePosy:
-            AudioManager::Instance()->PlayEffect(kSoundClick);
+            PlayClick();
             RequestUpgradePosy(p[0], true);
             break;
         case AddMemoryLock: RequestAddMemoryLockNum(p[0]); break;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -16,6 +15,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -175,17 +175,13 @@ void ShopFrame::_listGoods(bool keepOffset) {
 }
 
 // The shade appears after the form, and so would win a tap against a control of the usual priority.
-void ShopFrame::_playClick() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
-
 void ShopFrame::_mainListClick(D_Control* sender) {
-    _playClick();
+    PlayClick();
     _openTab(sender->getTag(), false);
 }
 
 void ShopFrame::_subListClick(D_Control* sender) {
-    _playClick();
+    PlayClick();
     const T_ShopData* tab = _currentTab();
     const int tag = sender->getTag();
     if (!tab) return;
@@ -199,7 +195,7 @@ void ShopFrame::_subListClick(D_Control* sender) {
 }
 
 void ShopFrame::_ctrlClick(D_Control* sender) {
-    _playClick();
+    PlayClick();
     if (sender == ui().Find("BackImg")) return _openTab(kShopTabs, false);
     if (sender == ui().Find("FingerMask")) return _initData();
     if (sender == ui().Find("FreeGemImg")) return _openOffers();

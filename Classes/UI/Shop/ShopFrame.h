@@ -56,7 +56,6 @@ private:
     void _showBalance(const std::string& path, int balance, bool animate);
     void _scrollTo(const char* listName, int row);
     const T_ShopData* _currentTab() const;
-    static void _playClick();
 
     // ShopFrameBuildings.cpp
     void _show_Building();

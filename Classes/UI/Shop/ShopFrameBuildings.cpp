@@ -7,6 +7,7 @@
 #include "Engine/Actions.h"
 #include "Model/Player.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/MsgInfoFrame.h"
 
@@ -178,7 +179,7 @@ void ShopFrame::_fillBuilding(Controls card, uint16_t id, const std::string& ico
 }
 
 void ShopFrame::_listInfoClick(D_Control* sender) {
-    _playClick();
+    PlayClick();
     const auto* list = ui().Find<D_ListBox>("SubCanvas.SubListBox");
     const Controls card = Controls(list->Data(Controls::RowIndex(sender))).In("ItemCanvas_1");
     D_Control* from = card.Find("ItemCreateCanvas");

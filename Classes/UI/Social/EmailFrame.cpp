@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/Settings.h"
@@ -27,6 +26,7 @@
 #include "UI/Hero/SignedFigure.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_UI.h"
@@ -99,10 +99,6 @@ constexpr const char* kQualityFrames[] = {"", "ui/res/bag/green_quality.png", "u
                                           "ui/res/bag/purple_quality.png", "ui/res/bag/org_quality.png"};
 constexpr int kRunesKind = 3;
 constexpr size_t kNicknameShown = 31;
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 std::string Loss(int amount) {
     return amount > 0 ? SignedFigure("-%d", amount) : "0";
@@ -227,7 +223,7 @@ void EmailFrame::ResetAll() {
 // ---- Tabs
 
 void EmailFrame::_tabClick(D_Control* tab) {
-    Click();
+    PlayClick();
     const auto found = std::ranges::find(m_tabs, tab);
     if (found != m_tabs.end()) _selectTab(static_cast<size_t>(found - m_tabs.begin()));
 }

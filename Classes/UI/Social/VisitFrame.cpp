@@ -1,6 +1,5 @@
 #include "UI/Social/VisitFrame.h"
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -15,6 +14,7 @@
 #include "Model/Player.h"
 #include "Net/NetCenter/Friend.h"
 #include "UI/Social/HalvexPromptFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -122,7 +122,7 @@ void VisitFrame::_showLike() {
 }
 
 void VisitFrame::_btnClick(D_Control* button) {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
+    PlayClick();
     if (button->GetName() == "CanvasExit") return _goHome();
     if (button->GetName() == kLike) _like();
 }
