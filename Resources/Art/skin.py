@@ -16,9 +16,13 @@ def on_button(colour, name, width, height):
 
 
 # Buttons
-for width, height in ((234, 82), (245, 77), (249, 97), (264, 184), (337, 107)):
+for width, height in ((245, 77), (264, 184), (337, 107)):
     picture(f"ui/res/button/btn_{width}_{height}.png", skin.button(width * 0.8, height * 0.8, "green"))
     picture(f"ui/res/button/btn_{width}_{height}_blue.png", skin.button(width * 0.8, height * 0.8, "blue"))
+# The shard shop's tabs: plain, and the bigger chosen one; blue ones while heroes arrive as cards.
+for suffix, plain in (("", "slate"), ("_blue", "blue")):
+    picture(f"ui/res/button/btn_234_82{suffix}.png", skin.button(234 * 0.8, 82 * 0.8, plain))
+    picture(f"ui/res/button/btn_249_97{suffix}.png", skin.button(249 * 0.8, 97 * 0.8, "gold"))
 picture("ui/res/button/btn_168_66.png", skin.button(168, 66, "gold"))
 picture("ui/res/button/btn_red_245_77.png", skin.button(196, 62, "red"))
 for name, colour in (("gray", "grey"), ("green", "green")):  # also used as nine-slices, so one pixel a point

@@ -59,7 +59,9 @@ std::vector<Hero*> sellHeroes(Account& account, int baseId, int count) {
 }
 
 ExchangedHero entryOf(const Hero& hero) {
-    return {.heroId = hero.id, .baseId = static_cast<uint16_t>(hero.baseId), .talentId = static_cast<uint16_t>(hero.talentId)};
+    return {.heroId = hero.id,
+            .baseId = static_cast<uint16_t>(hero.baseId),
+            .talentId = static_cast<uint16_t>(hero.talentId)};
 }
 
 void buyOne(Account& account, const MSG_REQUEST_EXCHANGEHEROCHIP& request) {

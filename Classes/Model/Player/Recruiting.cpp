@@ -198,7 +198,7 @@ void Player::Server_RespHeroClipBatchExchange(const MSG_RESP_EXCHANGEHEROCHIPEX2
 }
 
 void Player::Server_RespClipExchangeHero(const MSG_RESP_CLIP_EXCHANGE_HERO& msg) {
-    if (msg.result != 0) return;
-    Toast(kFragmentsJoined);
+    if (msg.result == 0) Toast(kFragmentsJoined);
+    // Also after a refusal, which leaves the exchange button waiting for an answer.
     if (IsShown(HeroViewerFrame::m_pThis)) HeroViewerFrame::m_pThis->Reflash();
 }

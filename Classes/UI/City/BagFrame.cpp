@@ -544,8 +544,10 @@ void BagFrame::_useElsewhere(const T_ItemInfo& item) {
         case 67: player.GoToBest3Racing(); return;
         case 69: return ConsortiaActivityFrame::Instance()->Show();
         case 108:
-            if (StaticDB::Instance()->GetHeromapInfoByHeroId(item.Id - kFragmentBase))
-                HeroViewerFrame::Instance()->Show();
+            if (const T_HeromapInfo* line = StaticDB::Instance()->GetHeromapInfoByHeroId(item.Id - kFragmentBase)) {
+                HeroViewerFrame::Instance()->Show(line->FirstId, this);
+                HeroViewerFrame::Instance()->ChangeTab(1);
+            }
             return;
         default: return;
     }

@@ -1,0 +1,225 @@
+// The hero handbook and the shard shop: from the city's drawer the handbook lists a line whose fragments are all there
+// first, its page exchanges them for the line's hero card, and from the handbook the hero screen leads on to the shard
+// shop, where two heroes are bought at once. What was bought is still there after a restart.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Hero.h"
+#include "Data/StaticDB.h"
+#include "Model/CItemMgr.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/ItemRules.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroClipFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeroViewerFrame.h"
+#include "UI/Hero/HeromapFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr int kLine = 211;  // common, so listed on the third tab
+constexpr uint16_t kFragment = 30000 + kLine;
+constexpr uint16_t kCard = 20211;
+constexpr int kFragmentsNeeded = 50;
+constexpr int kLegendaryPrice = 1200;
+constexpr int kShardsLeft = 150;
+constexpr uint16_t kHeroAltar = 2;
+
+void Prepare(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Tester");
+        for (const int baseId : {int{kHeroAltar}, int{kItemHouseId}}) {
+            server::Building building;
+            building.baseId = baseId;
+            building.level = 1;
+            const server::Building& centre = server::buildingsOf(account).begin()->second;
+            building.x = centre.x;
+            building.y = centre.y + 6;
+            while (!server::city::standsFree(account, building)) ++building.x;
+            server::city::addBuilding(account, building);
+        }
+        EXPECT_TRUE(server::giveItems(account, {{kFragment, kFragmentsNeeded}}));
+        server::setBalance(account, Currency::HeroClip, 2 * kLegendaryPrice + kShardsLeft);
+    });
+    game.run(1);
+}
+
+Controls Row(const BaseFrame* screen, const char* list, int index) {
+    auto* rows = dynamic_cast<D_ListBox*>(Driver::find(screen, list));
+    return rows && index < rows->Count() ? Controls(static_cast<D_Control*>(rows->Data(index))) : Controls();
+}
+
+class Handbook : public testing::Test {
+protected:
+    explicit Handbook(DriverOptions options = {.width = 1280, .height = 720}) : options(std::move(options)) {
+        InNewProcess([&] { Prepare(this->options); });
+        game.emplace(this->options);
+        game->enterCity();
+    }
+
+    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
+
+    void fragmentsBecomeTheLinesCard();
+    void twoHeroesAreBoughtWithShards();
+
+    DriverOptions options;
+    std::optional<Driver> game;
+};
+
+struct ArabicHandbook : Handbook {
+    ArabicHandbook() : Handbook({.language = "ar"}) {}
+};
+
+void Handbook::fragmentsBecomeTheLinesCard() {
+    game->tap(GameFrame::Instance(), "ShowHiddenBtn");
+    game->run(0.4);
+    game->tap(GameFrame::Instance(), "HiddenBtnCanvas.HeroCanvas");
+    HeromapFrame* handbook = HeromapFrame::Instance();
+    // The list waits for the server's word on how each line is obtained, then opens on the legendary heroes.
+    game->waitUntil([&] { return IsShown(handbook) && Row(handbook, "HeroListBox", 0); });
+    game->run(0.5);
+    game->screenshot("heroes_handbook_" + suffix());
+    EXPECT_TRUE(Driver::find(handbook, "CanvasTab_1.ImgSelected")->isVisible());
+
+    game->tap(handbook, "CanvasTab_3");
+    game->run(0.3);
+    const Controls first = Row(handbook, "HeroListBox", 0);
+    ASSERT_TRUE(first);
+    // The line whose fragments are complete comes first, marked; the others follow unmarked.
+    const int lastOfLine = StaticDB::Instance()->GetHeromapInfoByHeroId(kLine)->LastId;
+    EXPECT_EQ(first.Root()->getTag(), lastOfLine);
+    EXPECT_TRUE(first.Find("InfoCanvs.NumCanvas")->isVisible());
+    EXPECT_FALSE(Row(handbook, "HeroListBox", 1).Find("InfoCanvs.NumCanvas")->isVisible());
+    EXPECT_EQ(handbook->GetPreviousHeroId(lastOfLine), -1);
+    game->screenshot("heroes_handbook_common_" + suffix());
+
+    game->tap(first.Find("InfoCanvs"));
+    HeroViewerFrame* viewer = HeroViewerFrame::Instance();
+    game->waitUntil([&] { return IsShown(viewer); });
+    game->run(0.5);
+    game->screenshot("heroes_viewer_" + suffix());
+    EXPECT_TRUE(Driver::find(viewer, "HeroInfoAtrCanvs")->isVisible());
+    EXPECT_FALSE(Driver::find(viewer, "HeroHeadCanvas.AwakeImg")->isVisible());
+    // The first row has nothing before it.
+    EXPECT_FALSE(Driver::find(viewer, "LeftCanvs.PreImg")->IsEnabled());
+    EXPECT_TRUE(Driver::find(viewer, "LeftCanvs.NextImg")->IsEnabled());
+    const std::string firstLevel = Driver::text(viewer, "HeroInfoAtrCanvs.SkillCanvs.SkillLvLabel");
+    game->tap(viewer, "HeroInfoAtrCanvs.SkillCanvs.NextLvBtn");
+    game->run(0.2);
+    EXPECT_NE(Driver::text(viewer, "HeroInfoAtrCanvs.SkillCanvs.SkillLvLabel"), firstLevel);
+    game->tap(viewer, "HeroInfoAtrCanvs.AtrCanvs.MoreBtn");
+    game->run(0.2);
+    EXPECT_TRUE(Driver::find(viewer, "HeroInfoAtrCanvs.AtrCanvs.AtrCanvs_2")->isVisible());
+    game->screenshot("heroes_viewer_more_" + suffix());
+
+    game->tap(viewer, "CanvasTab_2");
+    game->run(0.3);
+    EXPECT_EQ(Driver::text(viewer, "OriginCanvs.ExchangeCanvs.NumLabel"), "50/50");
+    EXPECT_TRUE(Driver::find(viewer, "CanvasTab_2.NumCanvas")->isVisible());
+    game->screenshot("heroes_viewer_fragments_" + suffix());
+    game->tap(viewer, "OriginCanvs.ExchangeCanvs.ExchangeBtn");
+    game->waitUntil([] { return CItemMgr::Instance()->GetItemNumByID(kCard) == 1; });
+    game->run(0.3);
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kFragment), 0);
+    EXPECT_EQ(Driver::text(viewer, "OriginCanvs.ExchangeCanvs.NumLabel"), "0/50");
+    EXPECT_FALSE(Driver::find(viewer, "OriginCanvs.ExchangeCanvs.ExchangeBtn")->IsEnabled());
+
+    game->tap(viewer, "BackImg");
+    game->waitUntil([&] { return IsShown(handbook) && !IsShown(viewer); });
+    game->run(0.4);
+    // Nothing is left to exchange, so no line is marked any more.
+    EXPECT_FALSE(Row(handbook, "HeroListBox", 0).Find("InfoCanvs.NumCanvas")->isVisible());
+}
+
+void Handbook::twoHeroesAreBoughtWithShards() {
+    HeromapFrame* handbook = HeromapFrame::Instance();
+    game->tap(handbook, "BottonCanvs.HeroAlasCanvas");
+    HeroFrame* heroes = HeroFrame::Instance();
+    game->waitUntil([&] { return IsShown(heroes) && !IsShown(handbook); });
+    game->run(0.4);
+    game->tap(heroes, "HeroMainCanvs.ClipCanvs");
+    HeroClipFrame* shop = HeroClipFrame::Instance();
+    game->waitUntil([&] { return IsShown(shop); });
+    game->run(0.5);
+    EXPECT_EQ(Driver::text(shop, "HeroCanvs.ClipLabel"), std::to_string(2 * kLegendaryPrice + kShardsLeft));
+    EXPECT_TRUE(Driver::find(shop, "ExChangeCanvs.Type_1.BkgImg2")->isVisible());
+    game->screenshot("heroes_shards_" + suffix());
+
+    // A card turns over to its skill and back.
+    const Controls offer = Row(shop, "HeroListBox", 0);
+    ASSERT_TRUE(offer);
+    game->tap(offer.Find("InfoCanvs.InfoImg"));
+    game->run(0.5);
+    EXPECT_TRUE(offer.Find("InfoCanvs.SkillCanvs")->isVisible());
+    EXPECT_FALSE(offer.Find("InfoCanvs.HeroCanvs")->isVisible());
+    game->screenshot("heroes_shards_skill_" + suffix());
+    game->tap(offer.Find("InfoCanvs.SkillCanvs"));
+    game->run(0.5);
+    EXPECT_TRUE(offer.Find("InfoCanvs.HeroCanvs")->isVisible());
+
+    const int kind = offer.Find("InfoCanvs")->getTag();
+    game->tap(offer.Find("InfoCanvs"));
+    game->run(0.4);
+    ASSERT_TRUE(Driver::find(shop, "CanvasPop")->isVisible());
+    EXPECT_EQ(Driver::text(shop, "CanvasPop.CanvasMain.haveNum"), "1");
+    EXPECT_FALSE(Driver::find(shop, "CanvasPop.CanvasMain.minusBtn")->IsEnabled());
+    game->tap(shop, "CanvasPop.CanvasMain.plusBtn");
+    game->run(0.2);
+    // Shards for two legendary heroes, and room for more.
+    EXPECT_EQ(Driver::text(shop, "CanvasPop.CanvasMain.haveNum"), "2");
+    EXPECT_FALSE(Driver::find(shop, "CanvasPop.CanvasMain.plusBtn")->IsEnabled());
+    EXPECT_EQ(Driver::text(shop, "CanvasPop.CanvasMain.ComfirmBtn.MoneyLabel"), std::to_string(2 * kLegendaryPrice));
+    game->screenshot("heroes_shards_order_" + suffix());
+
+    Player& player = *GetMainPlayer();
+    const auto owned = [&] {
+        return std::ranges::count_if(std::views::values(player.GetHeroes()),
+                                     [&](const Hero* hero) { return hero->GetBaseID() == kind; });
+    };
+    ASSERT_EQ(owned(), 0);
+    game->tap(shop, "CanvasPop.CanvasMain.ComfirmBtn");
+    game->waitUntil([&] { return owned() == 2; });
+    game->run(0.5);
+    EXPECT_FALSE(Driver::find(shop, "CanvasPop")->isVisible());
+    EXPECT_EQ(player.GetHeroClip(), kShardsLeft);
+    EXPECT_EQ(Driver::text(shop, "HeroCanvs.ClipLabel"), std::to_string(kShardsLeft));
+    game->screenshot("heroes_shards_bought_" + suffix());
+
+    game->tap(shop, "BackImg");
+    game->waitUntil([&] { return IsShown(heroes) && !IsShown(shop); });
+    game.reset();
+
+    InNewProcess([&] {
+        Driver again(options);
+        again.enterCity();
+        again.run(1);
+        EXPECT_EQ(std::ranges::count_if(std::views::values(GetMainPlayer()->GetHeroes()),
+                                        [&](const Hero* hero) { return hero->GetBaseID() == kind; }),
+                  2);
+        EXPECT_EQ(GetMainPlayer()->GetHeroClip(), kShardsLeft);
+        EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kCard), 1);
+    });
+}
+
+}  // namespace
+
+TEST_F(Handbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
+    fragmentsBecomeTheLinesCard();
+    twoHeroesAreBoughtWithShards();
+}
+
+TEST_F(ArabicHandbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
+    fragmentsBecomeTheLinesCard();
+    twoHeroesAreBoughtWithShards();
+}
