@@ -187,8 +187,12 @@ private:
     void _showOncePriced();
     void _showRecruitButtons();
     void _showHonorPrice();
-    void _reveal(int slot, uint16_t baseId, const std::string& cardIcon);
-    void _flyRevealImage(int slot, uint16_t baseId, const std::string& cardIcon);
+    void _reveal(int slot, uint16_t baseId);
+    // The slot's image appears where it was laid out, as the hero's card or a trail of sparks, then flies into the
+    // page's building.
+    void _playHeroAnimStep1(int slot, uint16_t baseId);
+    void _playHeroAnimStep2(int slot);
+    static std::string _getHeroItemIcon(uint16_t baseId);
 
     Hero* m_curHero = nullptr;
     int m_curTab = E_HeroFrameTab_Main;

@@ -1,18 +1,21 @@
 // The recruit pages of the hero screen: the buttons of the grid page, the list of four offers, and the page that
 // draws and reveals the heroes.
 #include <algorithm>
+#include <map>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/TimeUtil.h"
 #include "App/UserSettings.h"
 #include "Data/Records/Hero.h"
+#include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Engine/ParticleSystem.h"
 #include "Guide/StepManager.h"
 #include "Model/CItemMgr.h"
 #include "Model/FunctionHelp.h"
+#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "Model/Player/Heroes.h"
 #include "Net/Messages/Hero.h"
@@ -529,7 +532,7 @@ void HeroFrame::_resetRevealSlots() {
     }
 }
 
-void HeroFrame::_reveal(int slot, uint16_t baseId, const std::string& cardIcon) {
+void HeroFrame::_reveal(int slot, uint16_t baseId) {
     using namespace engine::actions;
     const Controls info = ui().In(kInfo);
     const T_HeroInfo* record = StaticDB::Instance()->GetHeroInfo(baseId);
@@ -555,10 +558,19 @@ void HeroFrame::_reveal(int slot, uint16_t baseId, const std::string& cardIcon) 
             head->HeroIconRunAction(sequence({delay(0.2f), fadeIn(0.8f)}));
         }
     }
-    _flyRevealImage(slot, baseId, cardIcon);
+    _playHeroAnimStep1(slot, baseId);
 }
 
-void HeroFrame::_flyRevealImage(int slot, uint16_t baseId, const std::string& cardIcon) {
+// The picture of a hero card: the jars of the fodder heroes, else the card that the hero matches.
+std::string HeroFrame::_getHeroItemIcon(uint16_t baseId) {
+    static const std::map<uint16_t, uint16_t> kFodderItems{{501, 4}, {502, 5}, {503, 6}, {504, 97}};
+    const uint16_t* fodder = FindIn(kFodderItems, baseId);
+    const uint16_t itemId = fodder ? *fodder : CItemMgr::Instance()->GetHeroPropMatchItemID(baseId);
+    const T_ItemInfo* item = itemId ? CItemMgr::GetItemDBInfo(itemId) : nullptr;
+    return item ? item->GetIcon() : "";
+}
+
+void HeroFrame::_playHeroAnimStep1(int slot, uint16_t baseId) {
     using namespace engine::actions;
     const Controls info = ui().In(kInfo);
     D_Control* image = info.Find(SlotName("HeroImgPlay", slot));
@@ -569,13 +581,12 @@ void HeroFrame::_flyRevealImage(int slot, uint16_t baseId, const std::string& ca
     image->setPosition(m_revealPlaces[slot]);
     image->setScale(0);
     image->setOpacity(255);
-    const bool asCard = GetMainPlayer()->RecruitsAsCards() && baseId > 0;
-    std::vector<engine::IntervalAction*> first;
-    if (asCard) {
-        info.SetImage(SlotName("HeroImgPlay", slot), cardIcon);
-        first = {delay(0.3f), show(), scaleTo(0.2f, 1), delay(0.2f)};
+    std::vector<engine::IntervalAction*> steps;
+    if (GetMainPlayer()->RecruitsAsCards() && baseId > 0) {
+        info.SetImage(SlotName("HeroImgPlay", slot), _getHeroItemIcon(baseId));
+        steps = {delay(0.3f), show(), scaleTo(0.2f, 1), delay(0.2f)};
     } else {
-        first = {delay(0.6f), show(), call([image] {
+        steps = {delay(0.6f), show(), call([image] {
                      image->setScale(1);
                      if (engine::ParticleSystem* particle = engine::ParticleSystem::fromFile("animation/particle/21036.xml")) {
                          particle->setPosition(engine::Point(image->Width() / 2, image->Height() / 2));
@@ -583,32 +594,40 @@ void HeroFrame::_flyRevealImage(int slot, uint16_t baseId, const std::string& ca
                      }
                  })};
     }
+    steps.push_back(call([this, slot] { _playHeroAnimStep2(slot); }));
+    image->runAction(sequence(steps));
+}
+
+void HeroFrame::_playHeroAnimStep2(int slot) {
+    using namespace engine::actions;
+    D_Control* image = ui().In(kInfo).Find(SlotName("HeroImgPlay", slot));
     D_Control* target = ui().Find("HeroRecruiCanvs.BuildingCanvs.Img");
     D_Control* infoCanvas = ui().Find(kInfo);
+    if (!image || !target || !infoCanvas) return;
     const engine::Point end = infoCanvas->convertToNodeSpace(target->convertToWorldSpace(engine::Point())) +
                               engine::Point(0, 6 * D_UI::Instance()->GetScale());
     const bool particle = !GetMainPlayer()->RecruitsAsCards() || m_recruitKind == kRuneByRainbow;
     D_Control* light = ui().In(kRecruitPage).FindOptional<D_Control>("LightImg");
-    first.push_back(spawn({moveTo(0.4f, end), scaleTo(0.4f, 0.65f)}));
+    std::vector<engine::IntervalAction*> steps{spawn({moveTo(0.4f, end), scaleTo(0.4f, 0.65f)})};
     if (particle) {
-        first.push_back(delay(0.4f));
-        first.push_back(call([image] {
+        steps.push_back(delay(0.4f));
+        steps.push_back(call([image] {
             if (auto* system = dynamic_cast<engine::ParticleSystem*>(image->getChildByTag(kParticleTag))) {
                 system->stopEmitting();
                 system->setVisible(false);
             }
         }));
     } else {
-        first.push_back(fadeOut(0.3f));
+        steps.push_back(fadeOut(0.3f));
     }
     if (light && slot == kLightSlot) {
-        first.push_back(call([light] {
+        steps.push_back(call([light] {
             light->stopAllActions();
             light->setOpacity(255);
             light->runAction(sequence({delay(0.4f), show(), rotateBy(0.3f, 12), spawn({fadeOut(0.2f), rotateBy(0.2f, 8)}), hide()}));
         }));
     }
-    image->runAction(sequence(first));
+    image->runAction(sequence(steps));
 }
 
 void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHERO& msg) {
@@ -623,7 +642,7 @@ void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHERO& msg) {
     }
     for (int index = 0; index < count; ++index) {
         const int slot = count == 1 ? 1 : index;
-        _reveal(slot, msg.heroes[index].baseId, "");
+        _reveal(slot, msg.heroes[index].baseId);
     }
     Player& player = *GetMainPlayer();
     if (msg.drawKind == kAnswerHonor) {
@@ -664,7 +683,7 @@ void HeroFrame::RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {
             m_revealEffects[1][0].Start(kRuneEffect, head->GetHeroBg());
             m_revealEffects[1][1].Start(kTopHeroEffect, head);
         }
-        _flyRevealImage(1, 0, "");
+        _playHeroAnimStep1(1, 0);
     }
     _showRecruitButtons();
 }
@@ -678,7 +697,7 @@ void HeroFrame::GuideRecruitHero() {
     _resetRevealSlots();
     ui().In(kInfo).SetVisible("RecruitInfo_1", false);
     ui().In(kInfo).SetVisible("RecruitInfo_3", false);
-    if (m_guideHero) _reveal(1, m_guideHero->Id, "");
+    if (m_guideHero) _reveal(1, m_guideHero->Id);
     _showRecruitButtons();
     AudioManager::Instance()->PlayEffect(kSoundRecruit);
 }

@@ -5,6 +5,7 @@
 #include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
 #include "Data/Records/Hero.h"
+#include "Data/Records/Item.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -24,6 +25,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -211,6 +213,17 @@ TEST_F(CardRecruit, WithTheCardSwitchOnThreeForGemsPutThreeHeroCardsInTheBag) {
     };
     game->tap(OfferButton(3));
     game->waitUntil([&] { return cardsHeld() == 3; });
+    game->run(0.45);
+    // Each drawn hero flies into the building as its card.
+    for (const char* slot : {"1", "2", "3"}) {
+        const auto* head = dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.RecruitInfo_") + slot));
+        const auto* flying = dynamic_cast<D_Image*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.HeroImgPlay_") + slot));
+        const uint16_t card = CItemMgr::Instance()->GetHeroPropMatchItemID(static_cast<uint16_t>(head->GetHeroId()));
+        ASSERT_TRUE(flying && card) << slot;
+        EXPECT_TRUE(flying->isVisible()) << slot;
+        EXPECT_EQ(flying->GetImage().name, CItemMgr::GetItemDBInfo(card)->GetIcon()) << slot;
+    }
+    game->screenshot("heroes_recruit_cards_flying");
     game->run(2);
     EXPECT_EQ(player.GetHeroes().size(), heroes);
     EXPECT_EQ(player.GetCredit(), 7);
