@@ -381,6 +381,14 @@ TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
 
     game->waitUntil([] { return Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
     game->screenshot(shot("hud_gift_bag"));
+    {
+        // Days spelt out in Arabic words take two lines, at full size.
+        auto* countDown = static_cast<D_Label*>(Driver::find(GameFrame::Instance(), "GiftBagCanvas.TimeLabel"));
+        const engine::Node* text = countDown->GetTextNode();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->getScale(), 1.0f);
+        EXPECT_LE(text->getContentSize().height, countDown->getContentSize().height);
+    }
     tap(GameFrame::Instance(), "GiftBagCanvas");
     ASSERT_TRUE(IsShown(GiftBagFrame::m_pThis));
     game->screenshot(shot("gift_bag"));
