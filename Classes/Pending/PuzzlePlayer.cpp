@@ -13,7 +13,9 @@ void PuzzlePlayer::Release() {}
 
 void PuzzlePlayer::Update(float dt) {}
 
-void PuzzlePlayer::ResetAll() {}
+void PuzzlePlayer::ResetAll() {
+    m_mapOwnerInfo.clear();
+}
 
 void PuzzlePlayer::SetHeroLineup() {}
 
@@ -29,7 +31,7 @@ void PuzzlePlayer::Server_RespSandTablePvpField(const MSG_RESP_SANDTABLEPVPFIELD
 
 void PuzzlePlayer::Server_RespCollectPvpField(const MSG_RESP_COLLECTPVPFIELD&) {}
 
-void PuzzlePlayer::Server_RespSandTableOwnerInfo(const MSG_RESP_SANDTABLEOWNERINFO&) {}
+void PuzzlePlayer::_refreshOwnerScreen(int64_t) {}
 
 void PuzzlePlayer::Server_RespFinishPvpField(const MSG_RESP_FINISHPVPFIELD&) {}
 

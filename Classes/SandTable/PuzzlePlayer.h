@@ -1,8 +1,12 @@
 // The sand-table controller.
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include "Model/UpdatePlayerType.h"
 #include "Net/Messages/Fwd.h"
+#include "Net/Messages/SandTable.h"
 
 class PuzzlePlayer {
 public:
@@ -48,11 +52,19 @@ public:
     void ConfirmAttackBoss(int64_t friendId);
     void ReplaceOldChest(bool replace);
     void ResetDailyPurchases();
+    // The last description of that owner of a held field; null when none has come.
+    const MSG_RESP_SANDTABLEOWNERINFO* GetSandTableOwnerInfo(int64_t userId) const;
     bool WasEverOpened() const;
     uint8_t GetLevel() const;
     uint32_t GetExp() const;
     int GetSP() const;
     int GetSPBuyTimes() const;
+
+private:
+    // The held-field screen shows the owner anew, when it shows a field of theirs.
+    void _refreshOwnerScreen(int64_t ownerId);
+
+    std::map<int64_t, MSG_RESP_SANDTABLEOWNERINFO> m_mapOwnerInfo;
 };
 
 PuzzlePlayer* GetPuzzlePlayer();

@@ -182,6 +182,25 @@ TEST_F(BattleEntry, TheDropZoneEndsTwoCellsFromTheEdgeAndNothingLiesOutsideTheAr
 
 namespace {
 
+// The holder of a field is named in the battle against them only when the field's screen has learnt who it is.
+TEST_F(BattleEntry, AnAttackOnAHeldFieldNamesItsKnownHolder) {
+    const ChoosePlayer& opponent = *GetChoosePlayer();
+    const auto attack = [&](int64_t holder) {
+        game.requestsOf([&] { player.AttackSandTablePlayer(holder); });
+        ASSERT_EQ(player.GetBattleRequestInFlight(), 1);
+        Receive(MSG_RESP_SANDTABLEPLAYER{.result = 0, .ownerId = holder});
+        EXPECT_EQ(player.GetBattleRequestInFlight(), 0);
+        EXPECT_TRUE(opponent.IsAttackTarget());
+    };
+    Receive(MSG_RESP_SANDTABLEOWNERINFO{.ownerId = kRival, .name = std::string(32, 'n'), .guildName = "Thorn Pact"});
+    const std::string before = opponent.GetName();
+    attack(kRival + 1);
+    EXPECT_EQ(opponent.GetName(), before) << "an unknown holder is not named";
+    attack(kRival);
+    EXPECT_EQ(opponent.GetName(), std::string(32, 'n')) << "a name may fill its field";
+    EXPECT_EQ(opponent.GetConsortia().name.str(), "Thorn Pact");
+}
+
 TEST_F(BattleEntry, TheWorldBossAndItsMonstersWaitBesideTheHeroes) {
     MSG_RESP_SAND_TABLE_BOSS fight{.bossMaxHp = 9000,
                                    .bossHp = 7000,

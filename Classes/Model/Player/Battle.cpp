@@ -34,6 +34,7 @@
 #include "Model/Player/Spells.h"
 #include "Data/Records/Dungeon.h"
 #include "Net/Messages/Dungeon.h"
+#include "Net/Messages/Guild.h"
 #include "Net/Messages/Instance.h"
 #include "Net/Messages/SandTable.h"
 #include "Net/NetCenter/Battle.h"
@@ -44,6 +45,7 @@
 #include "Net/NetCenter/Task.h"
 #include "Net/NetCenter/Territory.h"
 #include "SandTable/PuzzlePlayer.h"
+#include "UI/SandTable/STL_SrResBuildFrame.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -624,9 +626,16 @@ void Player::Server_RespSandTablePlayer(const MSG_RESP_SANDTABLEPLAYER& msg) {
     if (msg.result == 1) return Toast(kSandTableOwnerAway);
     if (msg.result == 2) return Toast(kSandTableOwnerShielded);
     if (msg.result != 0) return;
+    STL_SrResBuildFrame::Instance()->Close(false);
     SceneManager::GetInstance()->InitBattleScene(kBattleMap);
     SceneBattleProcessor::Instance()->InitRegionInfo(kBattleMap);
-    GetChoosePlayer()->SetAttackTarget(true);
+    ChoosePlayer& opponent = *GetChoosePlayer();
+    opponent.SetAttackTarget(true);
+    // The field's holder is known from its screen; the city to attack does not carry the name.
+    const MSG_RESP_SANDTABLEOWNERINFO* owner = GetPuzzlePlayer()->GetSandTableOwnerInfo(msg.ownerId);
+    if (!owner) return;
+    opponent.SetGuildIdentity(owner->guildName.str(), opponent.GetConsortia().bannerId);
+    opponent.SetName(owner->name.str());
 }
 
 void Player::Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& msg) {

@@ -179,10 +179,18 @@ struct [[gnu::packed]] MSG_RESP_COLLECTPVPFIELD {
     AnswerHead head;
 };
 
+// Who holds a field of the sand table that players fight over, as the field's screen and an attack on it show them.
 struct [[gnu::packed]] MSG_RESP_SANDTABLEOWNERINFO {
     static constexpr uint16_t kId = 2106;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t ownerId;
+    FixedText<32> name;
+    FixedText<32> guildName;
+    uint8_t reserved88[8];
 };
+static_assert(offsetof(MSG_RESP_SANDTABLEOWNERINFO, ownerId) == 16 && offsetof(MSG_RESP_SANDTABLEOWNERINFO, name) == 24 &&
+              offsetof(MSG_RESP_SANDTABLEOWNERINFO, guildName) == 56 && sizeof(MSG_RESP_SANDTABLEOWNERINFO) == 96);
 
 // The answer to an attack on another player's sand-table field.
 struct [[gnu::packed]] MSG_RESP_SANDTABLEPLAYER {
