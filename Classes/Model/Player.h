@@ -685,6 +685,8 @@ public:
     void UpdateRacingDefHeroPos(const MSG_REQUEST_UPDATERACINGHERO3& request);
     void UpdateRacingHero(const MSG_REQUEST_UPDATERACINGHERO3& request);
     void DoRequestAcceptRacingNum(int64_t friendId, uint8_t count);
+    // A new day: no friend's offer is left, and none has been accepted.
+    void ResetRacingOffers();
     void RequestPlayerRankInfo(int kind, int page);
 
     // ---- Dungeons

@@ -194,6 +194,12 @@ void Player::DoRequestAcceptRacingNum(int64_t friendId, uint8_t count) {
     RefreshOfferBadge();
 }
 
+void Player::ResetRacingOffers() {
+    m_racing->offers.clear();
+    m_racing->offersAccepted = 0;
+    RefreshOfferBadge();
+}
+
 void Player::OpenRankRameBegin() {
     RankFrame::Instance()->Show();
 }

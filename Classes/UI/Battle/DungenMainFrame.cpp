@@ -452,10 +452,12 @@ void DungenMainFrame::_addNodes(D_Canvas& map, float scale, float width) {
                 return;
             const int stars = player.GetDungensStar(dungeon.ID);
             look.SetVisible("CanvasStar", stars > 0);
-            for (int star = 1; star <= kThreeStars; ++star) {
-                const std::string path = Format("CanvasStar.ImgStar_%d", star);
-                look.SetGray(path, star > stars);
-                if (auto* image = look.FindOptional<D_Image>(path)) image->setOpacity(star > stars ? kGreyStarOpacity : 255);
+            constexpr const char* kStars[kThreeStars] = {"CanvasStar.ImgStar_1", "CanvasStar.ImgStar_2",
+                                                         "CanvasStar.ImgStar_3"};
+            for (int star = 1; const char* path : kStars) {
+                const bool grey = star++ > stars;
+                look.SetGray(path, grey);
+                if (auto* image = look.FindOptional<D_Image>(path)) image->setOpacity(grey ? kGreyStarOpacity : 255);
             }
             node->SetTouchEnable(true);
             node->SetZoomEnable(false);

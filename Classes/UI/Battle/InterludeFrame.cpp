@@ -24,7 +24,6 @@ InterludeFrame* g_pInterludeFrame = nullptr;
 namespace {
 
 constexpr int kZOrder = 5;
-constexpr int kPictures = 8;
 constexpr float kPictureSeconds = 0.15f;
 constexpr float kDotSeconds = 0.3f;
 constexpr size_t kLongestText = 11;  // "Loading" and four dots
@@ -36,8 +35,13 @@ constexpr const char* kLoading = "Loading";
 constexpr int kBlockTouches = TouchPriority::kTextField + 1;
 constexpr int kBackTouches = TouchPriority::kTextField;
 
-std::string Picture(int index) {
-    return Format("ui/res/interlude/0%d.png", index);
+// The loop of the loading picture.
+constexpr const char* kPictureLoop[] = {"ui/res/interlude/00.png", "ui/res/interlude/01.png", "ui/res/interlude/02.png",
+                                        "ui/res/interlude/03.png", "ui/res/interlude/04.png", "ui/res/interlude/05.png",
+                                        "ui/res/interlude/06.png", "ui/res/interlude/07.png"};
+
+const char* Picture(int index) {
+    return kPictureLoop[index];
 }
 
 bool IsReplay(E_Game_State state) {
@@ -162,7 +166,7 @@ void InterludeFrame::Update(float dt) {
     m_frameTimer -= dt;
     if (m_frameTimer <= 0) {
         view.SetImage("LogoImg", Picture(m_frameIndex));
-        if (++m_frameIndex >= kPictures) {
+        if (++m_frameIndex >= static_cast<int>(std::size(kPictureLoop))) {
             m_frameIndex = 0;
             ++m_loopCount;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <ranges>
 #include <utility>
 
 #include "App/Format.h"
@@ -17,6 +18,7 @@
 #include "Engine/Actions.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Model/Player/Racing.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Role.h"
 #include "Net/NetCenter/Mail.h"
@@ -58,6 +60,8 @@ constexpr TextId kHeroJoins{34258};
 constexpr TextId kNoItemHouse{34377};
 constexpr TextId kItemForBag{34561};
 constexpr TextId kAcceptedToday{37046};
+constexpr TextId kAccept{34180};
+constexpr TextId kChallengesYou{31340};
 constexpr TextId kTooManyChallenges{37072};
 constexpr TextId kFriends{37074};
 constexpr TextId kNoJewelHouse{38298};
@@ -99,6 +103,10 @@ constexpr const char* kQualityFrames[] = {"", "ui/res/bag/green_quality.png", "u
                                           "ui/res/bag/purple_quality.png", "ui/res/bag/org_quality.png"};
 constexpr int kRunesKind = 3;
 constexpr size_t kNicknameShown = 31;
+constexpr const char* kDefaultFace = "ui/res/halvex/face.png";
+// The network a friend came from: the messenger's own logins, or the other.
+constexpr const char* kMessengerMark = "ui/res/halvex/zub1.png";
+constexpr const char* kNetworkMark = "ui/res/halvex/kiv1.png";
 
 std::string Loss(int amount) {
     return amount > 0 ? SignedFigure("-%d", amount) : "0";
@@ -273,9 +281,9 @@ void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mai
     else item.SetTextId("DefenseCanvas.Label", lost ? kDefenceLost : kDefenceHeld);
     item.SetColor("DefenseCanvas.Label", lost ? kLostColour : kHeldColour);
 
-    for (int star = 1; star <= 3; ++star) {
-        const std::string path = Format("StarCanvas.ImgStar_%d", star);
-        const bool grey = result.stars < star;
+    constexpr const char* kStars[] = {"StarCanvas.ImgStar_1", "StarCanvas.ImgStar_2", "StarCanvas.ImgStar_3"};
+    for (int star = 1; const char* path : kStars) {
+        const bool grey = result.stars < star++;
         item.SetGray(path, grey);
         if (D_Control* picture = item.Find(path)) picture->setOpacity(grey ? kGreyStar : kLitStar);
     }
@@ -502,20 +510,67 @@ void EmailFrame::_goodsItemClick(D_Control* button) {
 
 // ---- Friends' challenges, in the regional edition
 
+// One row for each friend who offers a challenge, in the order of their ids.
 void EmailFrame::_reflashSocialList() {
     if (!m_socialList) return;
     m_socialList->RemoveAll();
     m_friendRows.clear();
+    const RacingState& racing = GetMainPlayer()->GetRacingState();
+    const bool canAccept = racing.offersAccepted < kOffersADay;
+    const bool messenger = g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3;
+    int position = 0;
+    for (const int64_t userId : std::views::keys(racing.offers)) {
+        D_Canvas* canvas = m_socialList->Append(false);
+        D_Control* item = canvas ? Controls(canvas).FindOptional("ItemCanvas") : nullptr;
+        if (!item) return;
+        const Controls row(item);
+        item->setTag(position++);
+        m_friendRows[item] = userId;
+        D_Control* accept = OverShade(row.OnClick("AcceptCanvs", this, &EmailFrame::_socialClick));
+        row.SetTextId("AcceptCanvs.Label", kAccept);
+        row.SetTextId("ContentLabel", kChallengesYou);
+        if (accept) accept->SetTouchEnable(canAccept);
+        row.SetGray("AcceptCanvs.ImgBkg", !canAccept);
+        const std::string face = _cachedFace(userId);
+        row.SetImage("FaceCanvs.FaceImg", face.empty() ? kDefaultFace : face);
+        row.SetImage("FaceTypeImg", messenger ? kMessengerMark : kNetworkMark);
+        const MSG_RESP_HALVEXFRIENDINFO* info = GetMainPlayer()->GetHalvexFriendInfo(userId);
+        row.SetVisible("NameLabel", info != nullptr);
+        if (info) row.SetText("NameLabel", std::string(CutUtf8(info->nickname.view(), kNicknameShown)));
+    }
 }
 
 void EmailFrame::_reflashSocialNum() {
-    const Controls info = ui().In(kSocialInfo);
-    info.SetText("AcceptCanvs.NumLabel", Format("%d/%d", 0, kOffersADay));
-    if (m_socialBadge) m_socialBadge->setVisible(false);
+    const RacingState& racing = GetMainPlayer()->GetRacingState();
+    ui().In(kSocialInfo).SetText("AcceptCanvs.NumLabel", Format("%d/%d", racing.offersAccepted, kOffersADay));
+    if (!m_socialBadge) return;
+    m_socialBadge->setVisible(!racing.offers.empty());
+    Controls(m_socialBadge).SetText("NameLabel", Format("%d", static_cast<int>(racing.offers.size())));
 }
 
-void EmailFrame::_socialClick(D_Control*) {
-    if (GetMainPlayer()->GetRacingNum() > kChallengesAllowed) Toast(kTooManyChallenges);
+void EmailFrame::_socialClick(D_Control* accept) {
+    if (GetMainPlayer()->GetRacingNum() > kChallengesAllowed) return Toast(kTooManyChallenges);
+    const auto row = std::ranges::find_if(m_friendRows, [accept](const auto& entry) {
+        return Controls(entry.first).FindOptional("AcceptCanvs") == accept;
+    });
+    if (row == m_friendRows.end()) return;
+    D_Control* item = row->first;
+    const MSG_RESP_HALVEXFRIENDINFO* info = GetMainPlayer()->GetHalvexFriendInfo(row->second);
+    if (!info) return;
+    GetMainPlayer()->DoRequestAcceptRacingNum(row->second, static_cast<uint8_t>(info->offerValue));
+    _reflashSocialNum();
+    m_friendRows.erase(row);
+    for (int index = 0; index < m_socialList->Count(); ++index) {
+        if (Controls(m_socialList->Data(index)).FindOptional("ItemCanvas") != item) continue;
+        m_socialList->Remove(index);
+        break;
+    }
+    if (GetMainPlayer()->GetRacingState().offersAccepted < kOffersADay) return;
+    for (const auto& [remaining, userId] : m_friendRows) {
+        const Controls left(remaining);
+        if (D_Control* button = left.FindOptional("AcceptCanvs")) button->SetTouchEnable(false);
+        left.SetGray("AcceptCanvs.ImgBkg", true);
+    }
 }
 
 void EmailFrame::ReflashHalvexFriendInfo(const MSG_RESP_HALVEXFRIENDINFO* info) {
@@ -552,8 +607,11 @@ void EmailFrame::Update(float dt) {
     if (!IsShow()) return;
     if (m_countdown < dt) {
         m_countdown += kSecondsADay;
-        _reflashSocialList();
-        _reflashSocialNum();
+        if (!GetMainPlayer()->GetRacingState().offers.empty()) {
+            GetMainPlayer()->ResetRacingOffers();
+            _reflashSocialList();
+            _reflashSocialNum();
+        }
     }
     m_countdown -= dt;
     if (m_countdownLabel && IsHalvexVersion())

@@ -2,11 +2,17 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "App/Globals.h"
+#include "App/Settings.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
 #include "Server/Features/Battle/Outcome.h"
 #include "Server/Features/Mail.h"
+#include "Net/Messages/Friend.h"
+#include "Net/Messages/Racing.h"
+#include "Net/NetMessage.h"
 #include "Support/Driver.h"
+#include "Support/FakeWeb.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/SignedFigure.h"
@@ -104,6 +110,50 @@ class Mailbox : public testing::TestWithParam<DriverOptions> {};
 TEST_P(Mailbox, ListsTheReportsOfRaidsAndTheGiftsToClaim) {
     InNewProcess([] { FillTheMailbox(GetParam()); });
     InNewProcess([] { ReadTheMailbox(GetParam()); });
+}
+
+// As if the server had sent it.
+template <WireMessage Answer>
+void Receive(const Answer& answer) {
+    NetMessage::Instance()->Dispatch(MessageBuffer(BytesOf(Stamped(answer))));
+}
+
+// In the regional edition, the second tab lists the friends who offer a ladder challenge; five are taken a day.
+TEST(MailboxFriends, OffersAreTakenUpToFiveADay) {
+    constexpr int64_t kFirstFriend = 7001;
+    constexpr int kFriends = 6;
+    constexpr const char* kOffers = "SocialCanvs.CanvasMain.ListBox";
+    Driver game;
+    game.enterCity();
+    Settings().halvexEdition = true;
+    g_btHalvexLoginType = 1;
+    FakeWeb web;
+    GetMainPlayer()->SetRacingNum(0);
+    for (int64_t id = kFirstFriend; id < kFirstFriend + kFriends; ++id) {
+        const std::string name = Format("Friend %d", static_cast<int>(id - kFirstFriend + 1));
+        Receive(MSG_RESP_HALVEXFRIENDINFO{.offerValue = 2, .userId = id, .nickname = name, .faceUrl = web.url("/faces")});
+        Receive(MSG_RESP_BROADCASTRACINGTIME{.friendId = id, .offered = 1});
+    }
+    game.tap(GameFrame::Instance(), kMailButton);
+    game.waitUntil([] { return IsShown(g_pEmailFrame); });
+    game.tap(EmailFrame::Instance(), "CanvasTab_2");
+    game.waitUntil([&] { return List(kOffers)->Count() == kFriends; });
+    const auto row = [&](int index) { return Controls(List(kOffers)->Data(index)).In("ItemCanvas"); };
+    EXPECT_EQ(row(0).GetText("NameLabel"), "Friend 1");
+    EXPECT_EQ(Driver::text(EmailFrame::Instance(), "CanvasTab_2.NumCanvas.NameLabel"), "6");
+    game.screenshot("mailbox_friends_en_1024x768");
+
+    for (int taken = 1; taken <= 5; ++taken) {
+        const auto sent = game.requestsOf([&] { game.tap(row(0).Find("AcceptCanvs")); });
+        EXPECT_EQ(sent.size(), 1u) << "the challenge is taken";
+        EXPECT_EQ(List(kOffers)->Count(), kFriends - taken);
+    }
+    EXPECT_EQ(Driver::text(EmailFrame::Instance(), "SocialCanvs.CanvasMain.SocialInfoCanvs.AcceptCanvs.NumLabel"), "5/5");
+    EXPECT_EQ(row(0).GetText("NameLabel"), "Friend 6");
+    EXPECT_FALSE(row(0).Find("AcceptCanvs")->IsTouchEnable()) << "the sixth waits for tomorrow";
+    game.screenshot("mailbox_friends_taken_en_1024x768");
+    Settings().halvexEdition = false;
+    g_btHalvexLoginType = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Mailbox,
