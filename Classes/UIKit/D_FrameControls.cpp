@@ -70,7 +70,7 @@ D_Control* loadButton(const Blueprint& element) {
 
 D_Control* loadEditBox(const Blueprint& element) {
     const bool password = element.integer("Password") == 1;
-    const auto scaled = [](const std::string& number) { return static_cast<int>(ToInt(number) * uiScale()); };
+    const auto scaled = [](const std::string& number) { return LayoutElement::ScaledLength(ToInt(number)); };
     std::vector<std::string> padding;
     D_EditBox* box =
         SplitWithForm(element.text("Padding"), padding)

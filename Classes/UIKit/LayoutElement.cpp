@@ -59,6 +59,10 @@ float LayoutElement::scaled(const char* name) const {
     return static_cast<float>(integer(name)) * D_UI::Instance()->GetScale();
 }
 
+int LayoutElement::ScaledLength(int designPoints) {
+    return truncated(double{static_cast<float>(designPoints) * D_UI::Instance()->GetScale()});
+}
+
 int LayoutElement::wholeLength(const char* relative, const char* absolute, float whole) const {
     return truncated(has(relative) ? real(relative) * whole : scaled(absolute));
 }

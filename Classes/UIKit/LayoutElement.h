@@ -31,6 +31,8 @@ public:
     bool isTrue(const char* name) const { return text(name) == "true"; }
     // A length in design points, on the screen.
     float scaled(const char* name) const;
+    // A length in design points, on the screen, held to what a layout can use.
+    static int ScaledLength(int designPoints);
     std::optional<engine::Color3> color(const char* name) const;
     // "{kind,name}"
     std::optional<D_ImageValue> image(const char* name) const;
