@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "App/GameLogic.h"
 #include "App/HeroFilter.h"
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Data/Records/Hero.h"
@@ -89,4 +90,8 @@ void HeroPostFrame::_showBuildingPicture(float scale) {
     picture->setPosition(engine::Point(stage->Width() / 2, stage->Height() / 2));
     stage->addChild(picture);
     m_buildingPicture = picture;
+}
+
+bool HeroPostFrame::_inCity() {
+    return GameLogic::Instance()->GetState() == E_Game_State::Home;
 }

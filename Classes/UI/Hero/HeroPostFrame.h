@@ -42,6 +42,8 @@ protected:
     int _heroToPost(int tappedId) const;
     // The building, as it stands at its level, in the middle of the screen's stage.
     void _showBuildingPicture(float scale);
+    // Posts change only in the player's own city, not while it is visited or fought over.
+    static bool _inCity();
 
     Building* m_building = nullptr;
 

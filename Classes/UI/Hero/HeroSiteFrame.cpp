@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "App/Format.h"
-#include "App/GameLogic.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/HeroGrowth.h"
@@ -37,10 +36,6 @@ constexpr const char* kTop = "CanvasMain.TopCanvs";
 constexpr const char* kAtr = "CanvasMain.TopCanvs.AtrCanvs";
 constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
 
-bool InCity() {
-    return GameLogic::Instance()->GetState() == E_Game_State::Home;
-}
-
 }  // namespace
 
 HeroSiteFrame* HeroSiteFrame::m_pThis = nullptr;
@@ -72,7 +67,7 @@ void HeroSiteFrame::_setText() {
 
 void HeroSiteFrame::_initData() {
     _keepBuilding();
-    ui().In(kTop).SetVisible("HeroAltarBtn", InCity());
+    ui().In(kTop).SetVisible("HeroAltarBtn", _inCity());
     m_justShown = true;
     Refresh();
     m_justShown = false;
@@ -180,14 +175,14 @@ void HeroSiteFrame::_initHeroList() {
 
 void HeroSiteFrame::_heroClick(D_Control* cell) {
     auto* list = ui().Find<D_ListBox>(kList);
-    if (list->IsDragged() || !m_building || !InCity()) return;
+    if (list->IsDragged() || !m_building || !_inCity()) return;
     PlayClick();
     GetMainPlayer()->SetHeroBase(m_building->GetID(), _heroToPost(cell->getTag()));
 }
 
 void HeroSiteFrame::_stationedClick() {
     PlayClick();
-    if (m_building && _postedHero() && InCity()) GetMainPlayer()->SetHeroBase(m_building->GetID(), 0);
+    if (m_building && _postedHero() && _inCity()) GetMainPlayer()->SetHeroBase(m_building->GetID(), 0);
 }
 
 void HeroSiteFrame::_altarClick() {

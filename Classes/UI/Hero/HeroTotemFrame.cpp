@@ -1,7 +1,6 @@
 #include "UI/Hero/HeroTotemFrame.h"
 
 #include "App/Format.h"
-#include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
@@ -31,10 +30,6 @@ constexpr const char* kTop = "CanvasMain.HeroCanvas";
 constexpr const char* kInfo = "CanvasMain.HeroCanvas.InfoBkg";
 constexpr const char* kPop = "CanvasMain.HeroSkillCanvas";
 constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
-
-bool InCity() {
-    return GameLogic::Instance()->GetState() == E_Game_State::Home;
-}
 
 // The skill that the totem casts with this hero, at the smaller of the hero's skill level and the totem's level.
 const T_SkillInfo* TotemSkill(const Hero& hero, const Building& totem, int* level) {
@@ -157,13 +152,13 @@ void HeroTotemFrame::_heroClick(D_Control* cell) {
     if (list->IsDragged() || !m_building) return;
     PlayClick();
     _hidePop();
-    if (!InCity()) return;
+    if (!_inCity()) return;
     GetMainPlayer()->SetHeroTotemBase(m_building->GetID(), _heroToPost(cell->getTag()), 1);
 }
 
 void HeroTotemFrame::_placedClick() {
     PlayClick();
-    if (m_building && _postedHero() && InCity()) GetMainPlayer()->SetHeroTotemBase(m_building->GetID(), 0, 1);
+    if (m_building && _postedHero() && _inCity()) GetMainPlayer()->SetHeroTotemBase(m_building->GetID(), 0, 1);
 }
 
 void HeroTotemFrame::_skillClick() {

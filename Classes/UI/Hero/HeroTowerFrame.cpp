@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "App/Format.h"
-#include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
@@ -44,10 +43,6 @@ constexpr const char* kPop = "CanvasMain.HeroCanvas.CanvasPop";
 constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
 constexpr const char* kSlots[] = {"HeroCanvsTop", "HeroCanvsCenter", "HeroCanvsBottom"};
 constexpr const char* kBalls[] = {"CanvsGreen", "CanvsBlue", "CanvsPurple"};
-
-bool InCity() {
-    return GameLogic::Instance()->GetState() == E_Game_State::Home;
-}
 
 engine::Color3 QualityColour(int quality) {
     switch (quality) {
@@ -203,7 +198,7 @@ void HeroTowerFrame::_initBindHeroLevelInfo(bool animated) {
 }
 
 void HeroTowerFrame::_send(const std::vector<int>& heroIds) {
-    if (!m_building || !InCity()) return;
+    if (!m_building || !_inCity()) return;
     std::vector<uint32_t> ids(heroIds.begin(), heroIds.end());
     RequestBuildingBindHero(m_building->GetID(), ids);
 }
