@@ -20,7 +20,10 @@ INode::INode() {
     setScale(NodeManager::GetInstance()->nodeScaleBase());
 }
 
-INode::~INode() = default;
+// A record may outlive the node that showed it, as when a reload clears the map before the records.
+INode::~INode() {
+    if (data && data->node == this) data->node = nullptr;
+}
 
 void INode::setVisible(bool visible) {
     if (visible == isVisible()) return;

@@ -103,8 +103,9 @@ public:
 
 private:
     void tapAWayOut() {
-        static const std::set<std::string> kWaysOut = {"CanvasBack",  "CloseCanvs", "BtnClose",    "CloseImg",
-                                                       "ReturnCanvs", "CancelBtn",  "CancelCanvs", "ImgCancel"};
+        static const std::set<std::string> kWaysOut = {"CanvasBack",  "CloseCanvs",  "BtnClose",
+                                                       "CloseImg",    "ReturnCanvs", "CancelBtn",
+                                                       "CancelCanvs", "ImgCancel",   "ExitBtn"};
         for (D_Control* control : touchable()) {
             if (kWaysOut.contains(control->GetName())) return tap(Driver::centerOf(control));
         }
