@@ -28,14 +28,14 @@ constexpr const char* kButtons[] = {kOkButton,
                                     "CanvasMain.MulBtnCanvas.SubmitCanvas_1.BtnCanvas",
                                     "CanvasMain.MulBtnCanvas.SubmitCanvas_2.BtnCanvas"};
 
+}  // namespace
+
 // There is no game to go back to behind these.
-bool DismissingLeavesTheGame(E_AlertType type) {
+bool AlertFrame::DismissingLeavesTheGame() const {
     using enum E_AlertType;
-    return IsOneOf(type, LinkLost, LoginFailed, LoginRefused, AccountBanned, IdleTooLong, LoginForbidden,
+    return IsOneOf(m_type, LinkLost, LoginFailed, LoginRefused, AccountBanned, IdleTooLong, LoginForbidden,
                    HalvexLoginFailed, ReconnectCountdown, ReloadForUpdate);
 }
-
-}  // namespace
 
 AlertFrame* AlertFrame::m_pThis = nullptr;
 
@@ -140,7 +140,7 @@ void AlertFrame::_closeClickEvt(D_Control* sender) {
     if (m_type == E_AlertType::SessionExpired || (m_type == E_AlertType::LinkLost && IsHalvexVersion())) {
         return GameLogic::Instance()->LogoutToLoginScreen();
     }
-    if (DismissingLeavesTheGame(m_type)) return GameLogic::Instance()->Exit();
+    if (DismissingLeavesTheGame()) return GameLogic::Instance()->Exit();
     if (m_type == E_AlertType::FeedHeroItems) HeroHandleFrame::Instance()->goShow(_param(0), _param(1));
     if (m_type == E_AlertType::ReplaceChest) GetPuzzlePlayer()->ReplaceOldChest(false);
     FormBase::_closeClickEvt(sender);

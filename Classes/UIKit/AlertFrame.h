@@ -29,6 +29,8 @@ public:
     // The kind last shown, whether or not it is still open.
     E_AlertType GetType() const { return m_type; }
     bool IsShowing(E_AlertType type) const { return IsShow() && m_type == type; }
+    // True for the alerts with no game behind them, which the close image and the back key end.
+    bool DismissingLeavesTheGame() const;
 
     void SetTip(const std::string& text);
     void SetBtnLabel(const std::string& text);

@@ -21,6 +21,7 @@
 #include "Net/NetMessage.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Control.h"
 #include "UIKit/ExitFrame.h"
@@ -76,8 +77,10 @@ public:
     void escape() {
         restoreLink();
         for (int tries = 0; tries < kEscapeTries && !AtHome(); ++tries) {
-            if (IsShown(CreateRoleFrame::m_pThis) &&
-                FrameManager::Instance()->GetTopFrame() == CreateRoleFrame::m_pThis) {
+            if (LeavingEndsTheGame()) {
+                answerTheAlert();
+            } else if (IsShown(CreateRoleFrame::m_pThis) &&
+                       FrameManager::Instance()->GetTopFrame() == CreateRoleFrame::m_pThis) {
                 // A name is the one question that has to be answered, once nothing lies over it.
                 m_game.tap(CreateRoleFrame::m_pThis, "CanvasMain.NameEditBox");
                 if (engine::TextField::focused()) m_game.type("Monkey" + std::to_string(tries));
@@ -111,7 +114,19 @@ private:
         }
     }
 
+    // Dismissed, an alert with no game behind it ends the program; a player who wants to play on answers it.
+    static bool LeavingEndsTheGame() {
+        return IsShown(AlertFrame::m_pThis) && AlertFrame::m_pThis->DismissingLeavesTheGame();
+    }
+
+    void answerTheAlert() {
+        D_Control* ok = Driver::find(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+        if (ok->IsVisibleEx() && ok->IsEnabled()) return tap(Driver::centerOf(ok));
+        m_game.run(1);
+    }
+
     void act() {
+        if (LeavingEndsTheGame()) return answerTheAlert();
         if (ExitFrame::m_pThis && ExitFrame::m_pThis->IsShow()) {
             // Its confirmation ends the program; a player who did not mean it goes back.
             m_game.pressBack();
