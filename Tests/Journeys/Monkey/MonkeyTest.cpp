@@ -86,11 +86,15 @@ public:
                 if (engine::TextField::focused()) m_game.type("Monkey" + std::to_string(tries));
                 m_game.tap(CreateRoleFrame::m_pThis, "CanvasMain.CanvsOK");
             } else {
-                // At home the back key asks whether to quit, and a second one takes the question back.
+                // The back key asks whether to quit where there is nothing to go back to, as at home or in a
+                // battle; a second one takes the question back.
                 const BaseFrame* before = FrameManager::Instance()->GetTopFrame();
                 m_game.pressBack();
-                // A screen that keeps the back key to itself shows a way out of its own.
-                if (FrameManager::Instance()->GetTopFrame() == before && !AtHome()) tapAWayOut();
+                const bool askedToQuit = before != ExitFrame::m_pThis && IsShown(ExitFrame::m_pThis);
+                if (askedToQuit) m_game.pressBack();
+                // A screen that keeps the back key to itself, or gives it to that question, shows a way out of
+                // its own.
+                if ((askedToQuit || FrameManager::Instance()->GetTopFrame() == before) && !AtHome()) tapAWayOut();
             }
             m_game.run(1);
         }
@@ -106,9 +110,9 @@ public:
 
 private:
     void tapAWayOut() {
-        static const std::set<std::string> kWaysOut = {"CanvasBack",  "CloseCanvs",  "BtnClose",
-                                                       "CloseImg",    "ReturnCanvs", "CancelBtn",
-                                                       "CancelCanvs", "ImgCancel",   "ExitBtn"};
+        static const std::set<std::string> kWaysOut = {"CanvasBack",  "CloseCanvs",  "BtnClose",    "CloseImg",
+                                                       "ReturnCanvs", "CancelBtn",   "CancelCanvs", "ImgCancel",
+                                                       "ExitBtn",     "BtnEndBattle"};
         for (D_Control* control : touchable()) {
             if (kWaysOut.contains(control->GetName())) return tap(Driver::centerOf(control));
         }
