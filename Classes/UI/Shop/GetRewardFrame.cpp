@@ -19,6 +19,9 @@
 #include "Net/Messages/SandTable.h"
 #include "Net/NetCenter/Item.h"
 #include "UI/City/BagFrame.h"
+#include "UI/Hero/EquipmentForgeFrame.h"
+#include "UI/Shop/FriendInvitationFrame.h"
+#include "UI/Shop/InternalActivityLamp.h"
 #include "UI/Shop/ItemShopFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -547,6 +550,9 @@ void GetRewardFrame::_closeEnd() {
         case GetRewardShowType::SpecialDraw: return ItemShopFrame::Instance()->Show();
         case GetRewardShowType::Pack:
         case GetRewardShowType::PackInBulk: return BagFrame::Instance()->newShow();
+        case GetRewardShowType::LampWish: return InternalActivityLamp::Instance()->ShowFrame(0);
+        case GetRewardShowType::FriendInvite: return FriendInvitationFrame::Instance()->Show();
+        case GetRewardShowType::Equipment: return EquipmentForgeFrame::Instance()->ShowFrame(0);
         default: return;
     }
 }

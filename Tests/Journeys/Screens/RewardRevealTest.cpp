@@ -44,4 +44,16 @@ TEST(RewardReveal, ASandTableEventShowsTheItemsThatArrivedAndNoMore) {
     EXPECT_EQ(ShownCells(reward), 0) << "a negative count holds nothing";
 }
 
+// Closing an invitation's rewards goes back to the referral screen, which this edition lacks and says so.
+TEST(RewardReveal, AnInvitationsRewardsReturnToTheReferralScreen) {
+    Driver game;
+    game.enterCity();
+    GetRewardFrame* reward = GetRewardFrame::Instance();
+    reward->GoShowFriendInviteItems({{.itemId = 1, .count = 1}});
+    game.waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
+    game.tap(reward, "ExitBtn");
+    game.waitUntil([&] { return !reward->IsShow(); });
+    EXPECT_EQ(Driver::toast(), "Not available yet");
+}
+
 }  // namespace
