@@ -148,6 +148,10 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     // The first rival houses two footmen: a third that falls is not counted.
     for (int fallen = 0; fallen < 3; ++fallen)
         player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = 5, .kind = 0, .unitId = kFootman});
+    // Nobody holds a guild buff here, so a reported Deep Pockets adds nothing: the game, which counts only the buffs
+    // it holds, shows the same loot.
+    constexpr int kDeepPockets = 11;
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = -1, .kind = 3, .unitId = kDeepPockets});
     // Reported twice and more than it holds: a store gives its share once.
     MSG_REQUEST_GETBATTLERESOURCE loot{.count = 2, .entries = {{kRivalGoldStore, 400}, {kRivalGoldStore, 50'000}}};
     player.send(loot);
