@@ -119,11 +119,15 @@ void Receive(const Answer& answer) {
 }
 
 // In the regional edition, the second tab lists the friends who offer a ladder challenge; five are taken a day.
-TEST(MailboxFriends, OffersAreTakenUpToFiveADay) {
+class MailboxFriends : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(MailboxFriends, OffersAreTakenUpToFiveADay) {
     constexpr int64_t kFirstFriend = 7001;
     constexpr int kFriends = 6;
     constexpr const char* kOffers = "SocialCanvs.CanvasMain.ListBox";
-    Driver game;
+    const DriverOptions& options = GetParam();
+    const std::string size = Format("%s_%dx%d", options.language, options.width, options.height);
+    Driver game(options);
     game.enterCity();
     Settings().halvexEdition = true;
     g_btHalvexLoginType = 1;
@@ -141,7 +145,7 @@ TEST(MailboxFriends, OffersAreTakenUpToFiveADay) {
     const auto row = [&](int index) { return Controls(List(kOffers)->Data(index)).In("ItemCanvas"); };
     EXPECT_EQ(row(0).GetText("NameLabel"), "Friend 1");
     EXPECT_EQ(Driver::text(EmailFrame::Instance(), "CanvasTab_2.NumCanvas.NameLabel"), "6");
-    game.screenshot("mailbox_friends_en_1024x768");
+    game.screenshot("mailbox_friends_" + size);
 
     for (int taken = 1; taken <= 5; ++taken) {
         const auto sent = game.requestsOf([&] { game.tap(row(0).Find("AcceptCanvs")); });
@@ -151,10 +155,14 @@ TEST(MailboxFriends, OffersAreTakenUpToFiveADay) {
     EXPECT_EQ(Driver::text(EmailFrame::Instance(), "SocialCanvs.CanvasMain.SocialInfoCanvs.AcceptCanvs.NumLabel"), "5/5");
     EXPECT_EQ(row(0).GetText("NameLabel"), "Friend 6");
     EXPECT_FALSE(row(0).Find("AcceptCanvs")->IsTouchEnable()) << "the sixth waits for tomorrow";
-    game.screenshot("mailbox_friends_taken_en_1024x768");
+    game.screenshot("mailbox_friends_taken_" + size);
     Settings().halvexEdition = false;
     g_btHalvexLoginType = 0;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MailboxFriends,
+                         testing::Values(DriverOptions{}, DriverOptions{.language = "ar"}),
+                         [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Mailbox,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
