@@ -15,7 +15,7 @@ def quality_tabs(count, width, badged=()):
 
 # ---- The handbook
 
-HANDBOOK_ENTRY = canvas("InfoCanvs", custom("HeroCanvs", "HeroHeadBig.xml", size=CARD, top=4), badge(count=None, top=0, right=0),
+HANDBOOK_ENTRY = canvas("InfoCanvs", custom("HeroCanvs", "HeroHeadBig.xml", size=CARD, top=4), badge(count=None, top=0, left=0),
                         touch=True, size=(CARD[0] + 10, CARD[1] + 10))
 
 form("heroMap.xml", 900, 560,

@@ -8,6 +8,7 @@
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Net/Messages/Hero.h"
 #include "Net/Messages/ItemRules.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int kLine = 211;  // common, so listed on the third tab
+constexpr int kClosedLine = 201;  // another common line
 constexpr uint16_t kFragment = 30000 + kLine;
 constexpr uint16_t kCard = 20211;
 constexpr int kFragmentsNeeded = 50;
@@ -92,8 +94,18 @@ void Handbook::fragmentsBecomeTheLinesCard() {
     game->screenshot("heroes_handbook_" + suffix());
     EXPECT_TRUE(Driver::find(handbook, "CanvasTab_1.ImgSelected")->isVisible());
 
+    // A line that the server says cannot be obtained is left out, whatever the tables say.
+    MSG_RESP_HEROHANDBOOK_INFO closed{};
+    closed.head.length = sizeof(closed);
+    closed.count = 1;
+    closed.entries[0] = {.baseId = kClosedLine};
+    GetMainPlayer()->Server_RespHeroHandbookInfo(closed);
+
     game->tap(handbook, "CanvasTab_3");
     game->run(0.3);
+    auto* rows = dynamic_cast<D_ListBox*>(Driver::find(handbook, "HeroListBox"));
+    const int closedLast = StaticDB::Instance()->GetHeromapInfoByHeroId(kClosedLine)->LastId;
+    for (int row = 0; row < rows->Count(); ++row) EXPECT_NE(Row(handbook, "HeroListBox", row).Root()->getTag(), closedLast);
     const Controls first = Row(handbook, "HeroListBox", 0);
     ASSERT_TRUE(first);
     // The line whose fragments are complete comes first, marked; the others follow unmarked.
