@@ -288,7 +288,10 @@ void HeroViewerFrame::_exchangeClick() {
 
 void HeroViewerFrame::_backClick() {
     Click();
+    FormBase* owner = m_owner;
     Close(false);
+    if (owner) return ReturnTo(owner);
+    HeromapFrame::Instance()->Show();
 }
 
 bool HeroViewerFrame::onBackMenuClick() {
@@ -296,9 +299,8 @@ bool HeroViewerFrame::onBackMenuClick() {
     return true;
 }
 
+// Closed by another screen as well as by going back; only going back returns to where the page was opened from.
 void HeroViewerFrame::_doClose() {
     FormBase::_doClose();
-    FormBase* owner = std::exchange(m_owner, nullptr);
-    if (owner) return ReturnTo(owner);
-    HeromapFrame::Instance()->Show();
+    m_owner = nullptr;
 }

@@ -3,19 +3,24 @@
 // shop, where two heroes are bought at once. What was bought is still there after a restart.
 #include <gmock/gmock.h>
 
+#include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
 #include "Model/CItemMgr.h"
+#include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/ItemRules.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "UI/City/BagFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -23,11 +28,12 @@
 #include "UI/Hero/HeromapFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
 
-constexpr int kLine = 211;  // common, so listed on the third tab
+constexpr int kLine = 211;        // common, so listed on the third tab
 constexpr int kClosedLine = 201;  // another common line
 constexpr uint16_t kFragment = 30000 + kLine;
 constexpr uint16_t kCard = 20211;
@@ -83,6 +89,10 @@ struct ArabicHandbook : Handbook {
     ArabicHandbook() : Handbook({.language = "ar"}) {}
 };
 
+struct FragmentInTheBag : Handbook {
+    FragmentInTheBag() : Handbook({}) {}
+};
+
 void Handbook::fragmentsBecomeTheLinesCard() {
     game->tap(GameFrame::Instance(), "ShowHiddenBtn");
     game->run(0.4);
@@ -105,7 +115,8 @@ void Handbook::fragmentsBecomeTheLinesCard() {
     game->run(0.3);
     auto* rows = dynamic_cast<D_ListBox*>(Driver::find(handbook, "HeroListBox"));
     const int closedLast = StaticDB::Instance()->GetHeromapInfoByHeroId(kClosedLine)->LastId;
-    for (int row = 0; row < rows->Count(); ++row) EXPECT_NE(Row(handbook, "HeroListBox", row).Root()->getTag(), closedLast);
+    for (int row = 0; row < rows->Count(); ++row)
+        EXPECT_NE(Row(handbook, "HeroListBox", row).Root()->getTag(), closedLast);
     const Controls first = Row(handbook, "HeroListBox", 0);
     ASSERT_TRUE(first);
     // The line whose fragments are complete comes first, marked; the others follow unmarked.
@@ -234,4 +245,38 @@ TEST_F(Handbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
 TEST_F(ArabicHandbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
     fragmentsBecomeTheLinesCard();
     twoHeroesAreBoughtWithShards();
+}
+
+TEST_F(FragmentInTheBag, OpensItsLinesPageOnTheFragmentsAndGoesBackToTheBag) {
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouseId);
+    ASSERT_TRUE(house);
+    const int half = house->GetBuildInfo()->Lattice1 / 2;
+    game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + half, house->GetPosY() + half));
+    game->run(0.5);
+    game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+    BagFrame* bag = BagFrame::m_pThis;
+    game->waitUntil([&] { return IsShown(bag); });
+    game->run(0.4);
+    D_Control* fragment = nullptr;
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(bag, "Body.Grid.ListBoxItem"));
+    for (int row = 0; list && row < list->Count(); ++row)
+        for (int column = 1; column <= 4; ++column) {
+            auto* cell = Controls(static_cast<D_Control*>(list->Data(row)))
+                             .FindOptional<D_ItemCanvas>("CanvasItem_" + std::to_string(column));
+            if (cell && cell->isVisible() && cell->GetItemId() == kFragment) fragment = cell;
+        }
+    ASSERT_TRUE(fragment);
+    game->tap(fragment);
+    game->run(0.2);
+    game->tap(bag, "Body.InfoCanvas.GoCanvas");
+    HeroViewerFrame* viewer = HeroViewerFrame::Instance();
+    game->waitUntil([&] { return IsShown(viewer); });
+    game->run(0.4);
+    EXPECT_TRUE(Driver::find(viewer, "OriginCanvs")->isVisible());
+    EXPECT_FALSE(Driver::find(viewer, "LeftCanvs.PreImg")->isVisible());
+    EXPECT_EQ(Driver::text(viewer, "OriginCanvs.ExchangeCanvs.NumLabel"), "50/50");
+    game->screenshot("heroes_viewer_from_bag");
+    game->tap(viewer, "BackImg");
+    game->waitUntil([&] { return IsShown(bag) && !IsShown(viewer); });
+    EXPECT_FALSE(IsShown(HeromapFrame::m_pThis));
 }
