@@ -1,0 +1,68 @@
+#include "Support/Program.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "Support/Sanitizers.h"
+
+Program::Program(std::vector<std::string> words, const std::filesystem::path& log) {
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    int ends[2] = {-1, -1};  // read, write
+    const bool opened = log.empty() ? pipe(ends) == 0
+                                    : (ends[1] = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600)) >= 0;
+    if (!opened || (m_id = fork()) < 0) throw std::runtime_error("cannot start " + words[0]);
+    if (m_id == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        PrepareJavaChild();
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        if (ends[0] >= 0) close(ends[0]);
+        close(ends[1]);
+        execvp(arguments[0], arguments.data());
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    m_output = ends[0];
+}
+
+Program::~Program() {
+    if (m_id > 0) {
+        kill(m_id, SIGTERM);
+        wait();
+    }
+    if (m_output >= 0) close(m_output);
+}
+
+std::string Program::readLine(std::string_view start) {
+    std::string line;
+    if (m_output < 0) return line;
+    for (char letter; read(m_output, &letter, 1) == 1;) {
+        if (letter != '\n') {
+            line += letter;
+        } else if (line.starts_with(start)) {
+            return line.substr(start.size());
+        } else {
+            line.clear();
+        }
+    }
+    return "";
+}
+
+int Program::wait() {
+    if (m_id > 0) waitpid(std::exchange(m_id, 0), &m_status, 0);
+    return m_status;
+}
+
+bool Program::isRunning() {
+    if (m_id > 0 && waitpid(m_id, &m_status, WNOHANG) == m_id) m_id = 0;
+    return m_id > 0;
+}

@@ -1,0 +1,32 @@
+// A child program that lives no longer than this object, and whose output can be read.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Program {
+public:
+    // The first word is looked up on PATH. A Java program gets the sanitizers' runtime when this test has one.
+    // Its output goes to `log` when one is named, and otherwise into a pipe that readLine() reads.
+    explicit Program(std::vector<std::string> words, const std::filesystem::path& log = {});
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    // Ends it with SIGTERM, unless it has already been waited for.
+    ~Program();
+
+    // The rest of the next line that starts like this; empty once the output has ended.
+    std::string readLine(std::string_view start = "");
+
+    // Its status as waitpid tells it.
+    int wait();
+    bool isRunning();
+
+private:
+    pid_t m_id = 0;
+    int m_status = -1;
+    int m_output = -1;
+};
