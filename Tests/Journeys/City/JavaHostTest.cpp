@@ -5,7 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <fstream>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -30,8 +30,8 @@ using engine::Image;
 constexpr auto kPatience = 180s;
 constexpr auto kLook = 100ms;  // between two screenshots while waiting
 
-// The local server, served on a thread of its own. It can be held still from the moment its first account exists
-// until the test lets it go.
+// The local server, served on a thread of its own, which also runs the test's looks into the world between two
+// polls. It can be held still from the moment its first account exists until the test lets it go.
 class LocalServer {
 public:
     explicit LocalServer(const std::filesystem::path& data)
@@ -41,10 +41,10 @@ public:
                     .interceptRequest = [this](std::span<const uint8_t> request) { return see(request); }}) {
         m_serving = std::thread([this] {
             while (!m_stopping) {
-                const std::lock_guard lock(m_serverMutex);
                 m_server.poll(20ms);
+                runLooks();
                 if (m_holdAtFirstAccount && hasAccount()) {
-                    std::unique_lock held(m_seenMutex);
+                    std::unique_lock held(m_mutex);
                     m_holding = true;
                     m_released.wait(held, [this] { return !m_holding; });
                 }
@@ -61,33 +61,49 @@ public:
 
     void holdAtFirstAccount() { m_holdAtFirstAccount = true; }
     bool isHolding() {
-        const std::lock_guard lock(m_seenMutex);
+        const std::lock_guard lock(m_mutex);
         return m_holding;
     }
     void release() {
         m_holdAtFirstAccount = false;
-        const std::lock_guard lock(m_seenMutex);
+        const std::lock_guard lock(m_mutex);
         m_holding = false;
         m_released.notify_all();
     }
 
     // How many requests of this kind have arrived.
     int seen(uint16_t id) {
-        const std::lock_guard lock(m_seenMutex);
+        const std::lock_guard lock(m_mutex);
         return static_cast<int>(std::ranges::count(m_seen, id));
     }
 
+    // Waits for the server's thread to run it; not while the server is held.
     void withWorld(const std::function<void(server::World&)>& look) {
-        const std::lock_guard lock(m_serverMutex);
-        EXPECT_TRUE(m_server.withWorld(look));
+        std::promise<void> done;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_looks.emplace_back([&] {
+                EXPECT_TRUE(m_server.withWorld(look));
+                done.set_value();
+            });
+        }
+        done.get_future().wait();
     }
 
 private:
     bool see(std::span<const uint8_t> request) {
-        const uint16_t id = MessageBuffer(request).id();
-        const std::lock_guard lock(m_seenMutex);
-        m_seen.push_back(id);
+        const std::lock_guard lock(m_mutex);
+        m_seen.push_back(MessageBuffer(request).id());
         return false;
+    }
+
+    void runLooks() {
+        std::vector<std::function<void()>> looks;
+        {
+            const std::lock_guard lock(m_mutex);
+            looks.swap(m_looks);
+        }
+        for (const auto& look : looks) look();
     }
 
     bool hasAccount() {
@@ -97,15 +113,15 @@ private:
     }
 
     server::Server m_server;
-    std::mutex m_serverMutex;
     std::thread m_serving;
     std::atomic<bool> m_stopping = false;
     std::atomic<bool> m_holdAtFirstAccount = false;
 
-    std::mutex m_seenMutex;
+    std::mutex m_mutex;  // for what follows
     std::condition_variable m_released;
-    std::vector<uint16_t> m_seen;
     bool m_holding = false;
+    std::vector<uint16_t> m_seen;
+    std::vector<std::function<void()>> m_looks;
 };
 
 // A virtual display of its own, on a number that nobody else uses, whose screen is kept in a file.
