@@ -31,9 +31,14 @@ public:
     // which reads `GetPage()`. Returns the two buttons, to raise over the shade.
     template <class Screen, class Method>
     std::array<D_Control*, 2> Bind(const Controls& controls, std::string_view previous, std::string_view next,
-                                   Screen* screen, Method onTurn, Look look = {}) {
+                                   Screen* screen, Method onTurn, Look look) {
         m_onTurn = D_Callback(screen, onTurn);
         return bind(controls, previous, next, std::move(look));
+    }
+    template <class Screen, class Method>
+    std::array<D_Control*, 2> Bind(const Controls& controls, std::string_view previous, std::string_view next,
+                                   Screen* screen, Method onTurn) {
+        return Bind(controls, previous, next, screen, onTurn, Look{});
     }
 
     // The page stays where it was when it still exists, else goes to the nearest end. None is shown for 0 pages.
