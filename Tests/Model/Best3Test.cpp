@@ -1,4 +1,6 @@
 // The best-of-three season, the player's teams as the rules keep them, the order of attack, and each round's heroes.
+#include <limits>
+
 #include "App/GameLogic.h"
 #include "Data/Text.h"
 #include "Model/DungePlayer.h"
@@ -179,6 +181,10 @@ TEST_F(Best3, EachRoundSetsUpItsOwnTeamsAndARoundBeyondTheThirdSetsUpNone) {
     const int score = player.GetBest3State().info.score;
     Feed("1000 030b 010001 @8 28000000 0a000000");
     EXPECT_EQ(player.GetBest3State().info.score, score + 40);
+    // Gains past what a score holds stop at its largest.
+    Feed("1000 030b 010001 @8 ffffff7f 0a000000");
+    Feed("1000 030b 010001 @8 ffffff7f 0a000000");
+    EXPECT_EQ(player.GetBest3State().info.score, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Best3, TheModeOpensAtItsBattlePowerAndFirstAsksForTheSeason) {

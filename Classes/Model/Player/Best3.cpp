@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "App/Arithmetic.h"
 #include "App/Format.h"
 #include "App/GameState.h"
 #include "App/UserLocalData.h"
@@ -373,5 +374,5 @@ void Player::Server_RespBest3BattleRound(const MSG_RESP_BEST3_BATTLE_ROUND& msg)
 void Player::Server_RespBest3BattleResult(const MSG_RESP_BEST3_BATTLE_RESULT& msg) {
     m_battle->requestInFlight = BattleState::kNoRequest;
     Best3BattleFrame::Instance()->ShowBattleReport(&msg);
-    m_best3->info.score += msg.scoreGained;
+    m_best3->info.score = SaturatingAdd(m_best3->info.score, msg.scoreGained);
 }
