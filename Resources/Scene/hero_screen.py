@@ -18,5 +18,6 @@ centred(2, SPARKLE, scale=0.6, depth=-1)
 centred(3, SPARKLE, scale=0.9, depth=-1)
 framing(4, ORBITING_GLINT, 2)
 centred(27, STARBURST)
+centred(34, SPARKLE, scale=1.4)     # and, in the regional edition, a wider sparkle
 TRAIL = nodes.particle_system(21036, twinkle(YELLOW), count=40, life="0.5 0.2", angle="90 180", speed="30 20", x="0 10", y="0 10",
                               startSize="18 6", endSize="2 0")

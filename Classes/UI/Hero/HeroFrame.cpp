@@ -5,6 +5,7 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "App/Settings.h"
 #include "App/UserSettings.h"
 #include "App/Xml.h"
 #include "Data/TableRegistry.h"
@@ -32,6 +33,7 @@
 #include "UI/Hero/HeroTotemFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UI/Social/HalvexShareFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -186,6 +188,7 @@ void HeroFrame::Show() {
 }
 
 void HeroFrame::Close(bool animate) {
+    if (IsHalvexVersion() && IsShown(HalvexShareFrame::m_pThis)) HalvexShareFrame::m_pThis->Close();
     _stopDevourAnim();
     FormBase::Close(animate);
 }

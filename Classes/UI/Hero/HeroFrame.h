@@ -176,6 +176,9 @@ private:
     // Recruiting.
     void _recruitInitUI();
     void _recruitClick(D_Control* sender);
+    void _recruitAgainClick();
+    void _recruitShareClick();
+    void _recruitInfoClick();
     void _updateCreateMethodBtn();
     void _showHeroHVRecruit();
     void _showHeroRecruit(int tab);

@@ -6,6 +6,7 @@
 #include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/TimeUtil.h"
+#include "App/Settings.h"
 #include "App/UserSettings.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
@@ -23,6 +24,7 @@
 #include "UI/City/BagFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Social/HalvexShareFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -72,6 +74,11 @@ constexpr uint8_t kAnswerHonor = 3;
 constexpr uint8_t kAnswerFree = 5;
 constexpr int kTopQuality = 2;
 constexpr int kTopHeroEffect = 27;
+constexpr int kEditionTopHeroEffect = 34;
+constexpr TextId kDrawAgain{31337};
+constexpr TextId kShare{34182};
+constexpr TextId kShareHero{37051};
+constexpr const char* kEditionButtons = "HeroRecruiCanvs.RecruitCanvs.HalvexCashCanvs";
 constexpr int kRuneEffect = 4;
 constexpr int kParticleTag = 1001;
 constexpr int kLightSlot = 1;
@@ -141,6 +148,12 @@ void HeroFrame::_recruitInitUI() {
     for (const char* button : {"RecruitCanvs.CashCanvs.OnceCanvs", "RecruitCanvs.CashCanvs.MultCanvs",
                                "RecruitCanvs.HonorCanvs.HonorOnceCanvs", "BuildingCanvs.Img"})
         OverShade(page.OnClick(button, this, &HeroFrame::_recruitClick));
+    const Controls edition = ui().In(kEditionButtons);
+    OverShade(edition.OnClick("AgainCanvs", this, &HeroFrame::_recruitAgainClick));
+    OverShade(edition.OnClick("ShareCanvs", this, &HeroFrame::_recruitShareClick));
+    edition.SetTextId("AgainCanvs.BigTxtLabel", kDrawAgain);
+    edition.SetTextId("ShareCanvs.Label", kShare);
+    if (IsHalvexVersion()) OverShade(page.OnClick("InfoCanvs", this, &HeroFrame::_recruitInfoClick));
     page.SetVisible("InfoCanvs.PosyItem", false);
     for (int slot = 0; slot < 3; ++slot) {
         D_Control* image = page.In("InfoCanvs").Find(SlotName("HeroImgPlay", slot));
@@ -219,6 +232,42 @@ void HeroFrame::_recruitClick(D_Control* sender) {
         }
         ChangeTab(E_HeroFrameTab_Main, false);
     }
+}
+
+// ---- The regional edition
+
+void HeroFrame::_recruitAgainClick() {
+    PlayClick();
+    Player& player = *GetMainPlayer();
+    switch (m_recruitKind) {
+        case kCreditOne:
+            if (_checkHeroGridNum(1)) player.CreateHeroByCredit(1);
+            return;
+        case kCreditThree:
+            if (_checkHeroGridNum(3)) player.CreateHeroByCredit(3);
+            return;
+        case kRuneByRainbow:
+            if (player.GetBuildingNumByID(kItemHouse) < 1) return Toast(kNoItemHouse);
+            if (!CItemMgr::Instance()->CheckBagGridIsFull(1, this)) player.CreatePosyByRainbowStone();
+            return;
+        case kHeroByRainbow:
+            if (_checkHeroGridNum(1)) player.CreateHeroByRainbowStone();
+            return;
+        default: return;
+    }
+}
+
+void HeroFrame::_recruitShareClick() {
+    PlayClick();
+    const T_HeroInfo* hero = StaticDB::Instance()->GetHeroInfo(m_lastTopHero);
+    if (!hero) return;
+    HalvexShareFrame::Instance()->Show(Format(GetTextInfo(kShareHero), GetTextInfo(hero->NameID)), E_HalvexShareTextType::Hero,
+                                       this);
+}
+
+void HeroFrame::_recruitInfoClick() {
+    PlayClick();
+    ChangeTab(E_HeroFrameTab_RecruitList, false);
 }
 
 bool HeroFrame::_checkHeroGridNum(int count) {
@@ -367,7 +416,7 @@ void HeroFrame::_showOncePriced() {
     once.SetVisible("CostCanvs", true);
     once.SetVisible("TipLabel", false);
     once.SetImage("CostCanvs.CashImg", kGemIcon);
-    once.SetNumber("CostCanvs.NumLabel", Price());
+    if (!IsHalvexVersion()) once.SetNumber("CostCanvs.NumLabel", Price());
     ShowAffordable(once, "CostCanvs.NumLabel", credit >= Price());
 }
 
@@ -384,8 +433,11 @@ void HeroFrame::_showHeroRecruit(int tab) {
     page.SetVisible("HonorCanvs", honor);
     page.SetVisible("RecruitCanvs.CashCanvs", !honor);
     page.SetVisible("RecruitCanvs.HonorCanvs", honor);
-    ui().SetVisible(kOnce, !honor);
-    ui().SetVisible(kMult, !honor);
+    // The regional edition replaces the draw buttons with its own two.
+    const bool edition = IsHalvexVersion();
+    ui().SetVisible(kOnce, !honor && !edition);
+    ui().SetVisible(kMult, !honor && !edition);
+    ui().SetVisible(kEditionButtons, !honor && edition);
     ui().SetVisible(kHonorOnce, honor);
     if (honor) {
         page.SetVisible("HeroTipLabel", true);
@@ -416,6 +468,14 @@ void HeroFrame::_showHonorPrice() {
 
 void HeroFrame::_showRecruitButtons() {
     Player& player = *GetMainPlayer();
+    if (IsHalvexVersion()) {
+        // Drawing again and sharing wait for a legendary hero.
+        const Controls edition = ui().In(kEditionButtons);
+        edition.SetEnabled("AgainCanvs", m_lastTopHero != 0);
+        edition.SetGray("AgainCanvs.BkImg", m_lastTopHero == 0);
+        edition.SetEnabled("ShareCanvs", m_lastTopHero != 0);
+        edition.SetGray("ShareCanvs.ImgBkg", m_lastTopHero == 0);
+    }
     const bool cards = player.RecruitsAsCards();
     const Controls once = ui().In(kOnce);
     const Controls mult = ui().In(kMult);
@@ -437,7 +497,7 @@ void HeroFrame::_showRecruitButtons() {
         once.SetVisible("FreeCrystalTipLabel", Picks() > 0);
         if (Picks() > 0) once.SetText("FreeCrystalTipLabel", Format(GetTextInfo(kCrystalPicks), Picks()));
         once.SetText("TimesLabel", "x1");
-        mult.SetNumber("NumLabel", 3 * Price());
+        if (!IsHalvexVersion()) mult.SetNumber("NumLabel", 3 * Price());
         mult.SetImage("CashImg", kGemIcon);
         mult.SetText("TimesLabel", "x3");
         mult.SetVisible("DrawTipLabel", true);
@@ -549,6 +609,7 @@ void HeroFrame::_reveal(int slot, uint16_t baseId) {
         m_revealEffects[slot][0].Start(record->Quality + 2, head->GetHeroBg());
         if (record->Quality == kTopQuality && !record->UnFight) {
             m_revealEffects[slot][1].Start(kTopHeroEffect, head);
+            if (IsHalvexVersion()) m_revealEffects[slot][2].Start(kEditionTopHeroEffect, head);
             m_lastTopHero = baseId;
         }
         if (engine::Node* icon = head->GetHeroIcon()) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
+#include "App/Settings.h"
 #include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
 #include "Data/Records/Hero.h"
@@ -100,6 +101,11 @@ struct CardRecruit : Recruit {
     CardRecruit() : Recruit({}, true) {}
 };
 
+struct RegionalRecruit : Recruit {
+    RegionalRecruit() { Settings().halvexEdition = true; }
+    ~RegionalRecruit() override { Settings().halvexEdition = false; }
+};
+
 struct WideArabicRecruit : Recruit {
     WideArabicRecruit() : Recruit({.width = 1280, .height = 720, .language = "ar"}) {}
 };
@@ -123,6 +129,7 @@ void FreeDrawWithItsRevealAndCountDown(Driver& game, const std::string& suffix) 
     game.run(1.5);
     EXPECT_EQ(player.GetCredit(), credit);
     EXPECT_EQ(player.GetFreeHeroCardNum(), 0);
+    EXPECT_FALSE(Driver::find(Screen(), "HeroRecruiCanvs.RecruitCanvs.HalvexCashCanvs")->isVisible());
 
     // The middle slot shows the new hero, and the draw's button its price and the time until the next free one.
     const Hero* drawn = nullptr;
@@ -230,4 +237,26 @@ TEST_F(CardRecruit, WithTheCardSwitchOnThreeForGemsPutThreeHeroCardsInTheBag) {
     for (const char* slot : {"RecruitInfo_1", "RecruitInfo_2", "RecruitInfo_3"})
         EXPECT_NE(dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot))->GetHeroId(), 0) << slot;
     game->screenshot("heroes_recruit_cards");
+}
+
+TEST_F(RegionalRecruit, DrawsAgainAndSharesOnlyAfterALegendaryHero) {
+    openTheList();
+    Player& player = *GetMainPlayer();
+    const size_t before = player.GetHeroes().size();
+    game->tap(OfferButton(2));
+    game->waitUntil([&] { return player.GetHeroes().size() == before + 1; });
+    game->run(2);
+    const char* buttons = "HeroRecruiCanvs.RecruitCanvs.HalvexCashCanvs";
+    EXPECT_TRUE(Driver::find(Screen(), buttons)->isVisible());
+    EXPECT_FALSE(Driver::find(Screen(), kOnce)->isVisible());
+    const Hero* drawn = nullptr;
+    for (const Hero* hero : std::views::values(player.GetHeroes())) if (!drawn || hero->GetID() > drawn->GetID()) drawn = hero;
+    const bool legendary = drawn->GetHeroInfo()->Quality == 2;
+    EXPECT_EQ(Driver::find(Screen(), std::string(buttons) + ".AgainCanvs")->IsEnabled(), legendary);
+    EXPECT_EQ(Driver::find(Screen(), std::string(buttons) + ".ShareCanvs")->IsEnabled(), legendary);
+    game->screenshot("heroes_recruit_regional");
+    // The drawn heroes lead back to the list of draws.
+    game->tap(Screen(), "HeroRecruiCanvs.InfoCanvs");
+    game->run(0.3);
+    EXPECT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_RecruitList);
 }
