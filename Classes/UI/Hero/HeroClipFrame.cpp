@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Settings.h"
 #include "Data/Records/Hero.h"
@@ -18,6 +17,7 @@
 #include "UI/City/BagFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -65,10 +65,6 @@ struct TabLook {
 };
 constexpr TabLook kHeroLook{"ui/res/button/btn_234_82.png", "ui/res/button/btn_249_97.png"};
 constexpr TabLook kCardLook{"ui/res/button/btn_234_82_blue.png", "ui/res/button/btn_249_97_blue.png"};
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 std::string TabPath(int tab) {
     return Format("ExChangeCanvs.Type_%d", tab + 1);
@@ -266,13 +262,13 @@ bool HeroClipFrame::_listTapped() const {
 }
 
 void HeroClipFrame::_tabClick(D_Control* tab) {
-    Click();
+    PlayClick();
     _changeTab(tab->getTag());
 }
 
 void HeroClipFrame::_infoClick(D_Control* info) {
     if (!_listTapped()) return;
-    Click();
+    PlayClick();
     const Controls entry = _entryOf(info);
     D_Control* skill = entry.FindOptional("SkillCanvs");
     if (!skill) return;
@@ -291,7 +287,7 @@ void HeroClipFrame::_infoClick(D_Control* info) {
 
 void HeroClipFrame::_skillClick(D_Control* skill) {
     if (!_listTapped()) return;
-    Click();
+    PlayClick();
     const Controls entry = _entryOf(skill);
     Flip(skill, entry.FindOptional("HeroCanvs"));
     entry.SetVisible("InfoImg", true);
@@ -313,7 +309,7 @@ int HeroClipFrame::_room(int kind) const {
 
 void HeroClipFrame::_heroClick(D_Control* entry) {
     if (!_listTapped()) return;
-    Click();
+    PlayClick();
     const int kind = entry->getTag();
     Player& player = *GetMainPlayer();
     if (!InCardMode()) {
@@ -410,7 +406,7 @@ void HeroClipFrame::_setCount(int count) {
 }
 
 void HeroClipFrame::_minusClick() {
-    Click();
+    PlayClick();
     _setCount(m_exchange.count - 1);
 }
 
@@ -419,7 +415,7 @@ void HeroClipFrame::_minusHeld() {
 }
 
 void HeroClipFrame::_plusClick() {
-    Click();
+    PlayClick();
     _setCount(m_exchange.count + 1);
 }
 
@@ -428,24 +424,24 @@ void HeroClipFrame::_plusHeld() {
 }
 
 void HeroClipFrame::_toMaxClick() {
-    Click();
+    PlayClick();
     _setCount(m_exchange.maximum);
 }
 
 void HeroClipFrame::_confirmClick() {
-    Click();
+    PlayClick();
     if (m_exchange.count > 0) GetMainPlayer()->CreateBatchHeroByHeroClip(m_exchange.kind, m_exchange.count);
     _closePop();
     m_exchange = {};
 }
 
 void HeroClipFrame::_closePopClick() {
-    Click();
+    PlayClick();
     _closePop();
 }
 
 void HeroClipFrame::_backClick() {
-    Click();
+    PlayClick();
     HeroFrame* heroes = HeroFrame::Instance();
     heroes->GetFrame() ? heroes->ShowFrame(0) : heroes->Show();
     Close(true);

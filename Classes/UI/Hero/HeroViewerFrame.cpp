@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "App/AudioManager.h"
 #include "App/Format.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Skill.h"
@@ -12,6 +11,7 @@
 #include "Model/Player.h"
 #include "Net/NetCenter/Hero.h"
 #include "UI/Hero/HeromapFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -50,10 +50,6 @@ constexpr const char* kHead = "HeroHeadCanvas";
 constexpr const char* kSkill = "HeroInfoAtrCanvs.SkillCanvs";
 constexpr const char* kFigures = "HeroInfoAtrCanvs.AtrCanvs";
 constexpr const char* kExchangePanel = "OriginCanvs.ExchangeCanvs";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 std::string TabPath(int tab) {
     return Format("CanvasTab_%d", tab + 1);
@@ -241,19 +237,19 @@ void HeroViewerFrame::ChangeTab(int tab) {
 }
 
 void HeroViewerFrame::_tabClick(D_Control* tab) {
-    Click();
+    PlayClick();
     ChangeTab(tab->getTag());
 }
 
 void HeroViewerFrame::_stepClick(D_Control* arrow) {
-    Click();
+    PlayClick();
     const HeromapFrame* handbook = HeromapFrame::Instance();
     const int heroId = arrow->getTag() < 0 ? handbook->GetPreviousHeroId(m_lastId) : handbook->GetNextHeroId(m_lastId);
     if (heroId > 0) Show(heroId, nullptr);
 }
 
 void HeroViewerFrame::_skillLevelClick(D_Control* button) {
-    Click();
+    PlayClick();
     const int level = m_skillLevel + button->getTag();
     if (level < 1 || level > UINT8_MAX) return;
     if (!StaticDB::Instance()->GetSkillInfo(static_cast<uint16_t>(m_skillId), static_cast<uint8_t>(level))) return;
@@ -262,7 +258,7 @@ void HeroViewerFrame::_skillLevelClick(D_Control* button) {
 }
 
 void HeroViewerFrame::_awakeClick() {
-    Click();
+    PlayClick();
     const int other = m_lastId <= kAwakenedIdOffset ? m_lastId + kAwakenedIdOffset : m_lastId - kAwakenedIdOffset;
     const T_HeromapInfo* line = StaticDB::Instance()->GetHeromapInfoByHeroId(other);
     if (!line) return;
@@ -271,7 +267,7 @@ void HeroViewerFrame::_awakeClick() {
 }
 
 void HeroViewerFrame::_moreClick() {
-    Click();
+    PlayClick();
     const Controls figures = ui().In(kFigures);
     const bool minorShown = figures.Find("AtrCanvs_2")->isVisible();
     figures.SetVisible("AtrCanvs_1", minorShown);
@@ -279,7 +275,7 @@ void HeroViewerFrame::_moreClick() {
 }
 
 void HeroViewerFrame::_exchangeClick() {
-    Click();
+    PlayClick();
     if (!HasItemHouse()) return Toast(kNoItemHouse);
     if (CItemMgr::Instance()->CheckHeroPropsIsFull(m_firstId, 1, this)) return Toast(kNoRoom);
     ui().In(kExchangePanel).SetEnabled("ExchangeBtn", false);
@@ -287,7 +283,7 @@ void HeroViewerFrame::_exchangeClick() {
 }
 
 void HeroViewerFrame::_backClick() {
-    Click();
+    PlayClick();
     FormBase* owner = m_owner;
     Close(false);
     if (owner) return ReturnTo(owner);

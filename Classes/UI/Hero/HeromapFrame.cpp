@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "App/AudioManager.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
@@ -10,6 +9,7 @@
 #include "Net/NetCenter/Hero.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroViewerFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
@@ -31,10 +31,6 @@ constexpr int kTopQuality = 2;
 constexpr int kAwakenedIdOffset = 10000;
 constexpr int kFragmentItemBase = 30000;
 constexpr const char* kList = "HeroListBox";
-
-void Click() {
-    AudioManager::Instance()->PlayEffect(kSoundClick);
-}
 
 int Unawakened(int heroId) {
     return heroId > kAwakenedIdOffset ? heroId - kAwakenedIdOffset : heroId;
@@ -166,25 +162,25 @@ int HeromapFrame::GetNextHeroId(int heroId) const {
 }
 
 void HeromapFrame::_tabClick(D_Control* tab) {
-    Click();
+    PlayClick();
     ChangeTab(tab->getTag());
 }
 
 void HeromapFrame::_entryClick(D_Control* entry) {
     if (auto* list = ui().FindOptional<D_ListBox>(kList); list && list->IsDragged()) return;
-    Click();
+    PlayClick();
     HeroViewerFrame::Instance()->Show(entry->getTag(), nullptr);
 }
 
 void HeromapFrame::_recruitClick() {
-    Click();
+    PlayClick();
     HeroFrame* heroes = HeroFrame::Instance();
     heroes->Show();
     if (heroes->IsShow()) heroes->ChangeTab(E_HeroFrameTab_RecruitList, 0);
 }
 
 void HeromapFrame::_heroesClick() {
-    Click();
+    PlayClick();
     HeroFrame* heroes = HeroFrame::Instance();
     heroes->Show();
     if (heroes->IsShow()) heroes->ChangeTab(E_HeroFrameTab_Main, 0);
