@@ -31,9 +31,12 @@
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/City/TrainingFrame.h"
+#include "UI/Hero/HeroFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
@@ -86,16 +89,22 @@ protected:
         return HomeMap().GetScenePoint(building->GetPosX() + half, building->GetPosY() + half);
     }
 
-    // Brings a building into view and picks it.
+    // Brings a building into view and picks it. A figure that stands in front of it takes the tap, so another
+    // place of its footprint is tried then.
     void pick(const Building* building) {
         bringIntoView([building] { return MiddleOf(building); });
-        game.tapAt(MiddleOf(building));
-        game.run(0.5);
-        ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), building);
+        const int width = building->GetBuildInfo()->Lattice1;
+        for (const auto& [dx, dy] : {std::pair{width / 2, width / 2}, {1, 1}, {width - 1, width - 1}, {1, width - 1}}) {
+            game.tapAt(HomeMap().GetScenePoint(building->GetPosX() + dx, building->GetPosY() + dy));
+            game.run(0.5);
+            if (GetMainPlayer()->GetPickedBuilding() == building) return;
+        }
+        FAIL() << "the building cannot be picked";
     }
 
-    void enter(BuildingKind kind) {
-        pick(The(kind));
+    void enter(BuildingKind kind) { enter(The(kind)); }
+    void enter(const Building* building) {
+        pick(building);
         game.tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
         game.run(0.5);
     }
@@ -132,17 +141,59 @@ protected:
         return count;
     }
 
-    // Fills the barracks with footmen and waits until all are trained.
-    void train() {
-        enter(BuildingKind::Barracks);
-        ASSERT_TRUE(IsShown(BarracksFrame::Instance()));
-        auto* kinds = BarracksFrame::Instance()->ui().Find<D_ListBox>("CanvasMain.CanvasSoldier.ListBoxSoldier");
-        D_Control* footman = Controls(static_cast<D_Control*>(kinds->Data(0))).Find("ItemCanvas");
-        game.holdAt(Driver::centerOf(footman), 4);
-        shot("training");
-        const int capacity = The(BuildingKind::Barracks)->GetLvlInfo()->Soldiers_Total_Number;
+    static std::vector<const Building*> AllBarracks() {
+        std::vector<const Building*> found;
+        for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+            if (building->Is(BuildingKind::Barracks)) found.push_back(building);
+        return found;
+    }
+
+    // Fills every barracks with footmen and waits until all are trained.
+    void train(const std::string& milestone = "training") {
+        int capacity = 0;
+        for (const Building* barracks : AllBarracks()) {
+            enter(barracks);
+            ASSERT_TRUE(IsShown(BarracksFrame::Instance()));
+            auto* kinds = BarracksFrame::Instance()->ui().Find<D_ListBox>("CanvasMain.CanvasSoldier.ListBoxSoldier");
+            D_Control* footman = Controls(static_cast<D_Control*>(kinds->Data(0))).Find("ItemCanvas");
+            game.holdAt(Driver::centerOf(footman), 4);
+            shot(milestone);
+            capacity += barracks->GetLvlInfo()->Soldiers_Total_Number;
+            game.tap(BarracksFrame::Instance(), "CloseImg");
+            game.run(0.5);
+        }
         game.waitUntil([&] { return housed() >= capacity; }, kLongestJob);
-        game.tap(BarracksFrame::Instance(), "CloseImg");
+    }
+
+    void recruit() {
+        enter(BuildingKind::HeroHall);
+        ASSERT_TRUE(IsShown(HeroFrame::Instance()));
+        game.tap(HeroFrame::Instance(), "HeroMainCanvs.CashRecruitCanvs");
+        game.run(0.5);
+        shot("recruit_offers");
+        const size_t before = GetMainPlayer()->GetHeroes().size();
+        const int gems = GetMainPlayer()->GetCredit();
+        game.tap(Controls(HeroFrame::Instance()->GetRecruitHVTypeListItem(2)).Find("Offer.BtnCanvs"));
+        game.waitUntil([&] { return GetMainPlayer()->GetHeroes().size() == before + 1; });
+        // The new hero lifts the battle power past the point where the game asks for a name.
+        game.giveName("Ada");
+        shot("recruited");
+        EXPECT_EQ(GetMainPlayer()->GetCredit(), gems) << "the first draw of the day is free";
+        game.run(2);
+        game.tap(HeroFrame::Instance(), "CloseImg");
+        game.run(0.5);
+    }
+
+    void upgradeTheFootman() {
+        enter(BuildingKind::Training);
+        ASSERT_TRUE(IsShown(TrainingFrame::Instance()));
+        game.tap(TrainingFrame::Instance(), "CanvasMain.CanvasSoldier.Soldier_1");
+        game.run(0.5);
+        game.tap(TrainingFrame::Instance(), "CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn");
+        game.waitUntil([] { return GetMainPlayer()->IsUpgradingSoldier(); });
+        shot("drill");
+        game.waitUntil([] { return GetMainPlayer()->GetSoldierLevel(1) == 2; }, kLongestJob);
+        game.tap(TrainingFrame::Instance(), "CloseImg");
         game.run(0.5);
     }
 
@@ -284,8 +335,56 @@ protected:
         game.run(0.5);
     }
 
+    static Controls ShopCard(int row) {
+        return Controls(ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox")->Data(row)).In("ItemCanvas_1");
+    }
+
+    // Buys a building in the shop, places it where the game suggests and waits until it stands.
+    Building* build(uint16_t baseId, int tab) {
+        const int before = GetMainPlayer()->GetBuildingNumByID(baseId);
+        game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+        game.waitUntil([] { return IsShown(ShopFrame::Instance()); });
+        game.run(0.5);
+        game.tap(ShopFrame::Instance(), "MainCanvas.MainCanvas_" + std::to_string(tab));
+        game.run(0.5);
+        auto* cards = ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox");
+        int row = 0;
+        while (row < cards->Count() && ShopCard(row).Find("ItemCreateCanvas")->getTag() != baseId) ++row;
+        EXPECT_LT(row, cards->Count()) << baseId;
+        if (row == cards->Count()) return nullptr;
+        // The row of cards is wider than the window: it is dragged until the card shows.
+        const D_Control* list = cards;
+        for (int pull = 0; pull < 8; ++pull) {
+            const float off = Driver::centerOf(ShopCard(row).Find("ItemCreateCanvas")).x - Driver::centerOf(list).x;
+            if (std::abs(off) < list->Width() * 0.35f) break;
+            const engine::Point middle = Driver::centerOf(list);
+            const float step = std::clamp(off, -300.0f, 300.0f);
+            game.drag(middle + engine::Point(step / 2, 0), middle - engine::Point(step / 2, 0));
+        }
+        game.tap(ShopCard(row).Find("ItemCreateCanvas"));
+        game.waitUntil([] { return !IsShown(ShopFrame::Instance()) && HomeScene()->GetTestAddNode(); });
+        game.run(0.5);
+        INode* site = HomeScene()->GetTestAddNode();
+        const Cell cell{site->cellX, site->cellY};
+        bringIntoView([site] { return site->convertToWorldSpace({}); });
+        const auto form = std::ranges::find_if(site->getChildren(),
+                                               [](engine::Node* child) { return dynamic_cast<D_Canvas*>(child); });
+        EXPECT_NE(form, site->getChildren().end());
+        if (form == site->getChildren().end()) return nullptr;
+        game.tap(static_cast<D_Canvas*>(*form)->GetControl("btn_ok"));
+        game.waitUntil([&] { return GetMainPlayer()->GetBuildingNumByID(baseId) == before + 1; });
+        Building* built = BuildingOf(HomeMap().GetNodeByCell(0, cell.x, cell.y));
+        EXPECT_TRUE(built);
+        if (!built) return nullptr;
+        game.waitUntil([built] { return built->GetLvl() == 1 && built->IsIdle(); }, kLongestJob);
+        game.run(0.5);
+        return built;
+    }
+
     Driver game{{.width = 1280, .height = 720}};
 };
+
+constexpr uint16_t kAltar = 2, kBarracks = 3, kDrillYard = 16;
 
 TEST_F(FirstHour, FromAnEmptyCityToAWatchedRaid) {
     shot("city");
@@ -300,6 +399,8 @@ TEST_F(FirstHour, FromAnEmptyCityToAWatchedRaid) {
 
     upgrade(The(BuildingKind::CityCenter));
     shot("keep_2");
+    build(kDrillYard, kShopMilitary);
+    shot("drill_yard");
 
     for (int dungeon = 2; dungeon <= 7; ++dungeon) {
         train();
@@ -307,11 +408,25 @@ TEST_F(FirstHour, FromAnEmptyCityToAWatchedRaid) {
         ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
         closeTheCampaign();
     }
-    shot("campaign_cleared");
 
+    upgrade(The(BuildingKind::CityCenter));
+    shot("keep_3");
+    build(kAltar, kShopMilitary);
+    build(kBarracks, kShopMilitary);
+    shot("built_up");
+    recruit();
+
+    // The keep took nearly all the gold: a raid brings some back, and the drill yard spends it.
     train();
     raidARival();
     watchTheRaid();
+    upgradeTheFootman();
+
+    train("training_two");
+    openTheCampaign();
+    EXPECT_GT(attackDungeon(8), 0);
+    shot("campaign_cleared");
+    closeTheCampaign();
     shot("home");
 }
 
