@@ -204,6 +204,18 @@ TEST_F(ServerBattle, ADungeonBattleComesInTheOrderThatTheGameNeeds) {
     EXPECT_NE(player.inbox.back().as<MSG_RESP_ECTYPEINFO>().refused, 0);
 }
 
+TEST_F(ServerBattle, ADungeonResultListsTheGarrisonThatFell) {
+    answersTo(MSG_REQUEST_ECTYPEINFO{.dungeonId = 1});
+    // The first dungeon's barracks houses two footmen: a third that falls is not counted.
+    for (int fallen = 0; fallen < 3; ++fallen)
+        player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = 2, .kind = 0, .unitId = kFootman});
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
+    answersTo(MSG_REQUEST_FINISHBATTLE{});
+    const auto result = std::ranges::find_if(player.inbox, [](const auto& answer) { return answer.id() == MSG_RESP_FINISHBATTLE::kId; });
+    ASSERT_NE(result, player.inbox.end());
+    EXPECT_EQ(result->template as<MSG_RESP_FINISHBATTLE>().detail.view(), "1,2;1,1;;") << "the garrison's fallen, then the raider's";
+}
+
 class ServerBattleReported : public ServerBattle {
 protected:
     ServerBattleReported() : ServerBattle(1) {}

@@ -386,6 +386,8 @@ void attackDungeon(Account& account, const MSG_REQUEST_ECTYPEINFO& request) {
     for (const EctypeBuilding& entry : layout->buildings)
         battle.buildings[entry.buildingId] =
             targetOf(account.world(), entry.baseId, entry.levelIndex + 1, entry.stored, kWholePlunder);
+    // So that the result can list the garrison's fallen.
+    for (const DungeonSoldiers& group : layout->soldiers) battle.defendersHeld[group.soldierId] += group.count;
     sendBattleKeys(account, battle);
     sendDungeon(account, *layout);
     running(account) = std::move(battle);
