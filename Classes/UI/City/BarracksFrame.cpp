@@ -277,7 +277,7 @@ void BarracksFrame::Update(float) {
 
 // ---- Orders
 
-bool BarracksFrame::_checkCreateSoldier(int soldierId) {
+bool BarracksFrame::_checkCreateSoldier(int soldierId, bool inHold) {
     const T_SoldierInfo* soldier = page::Info(soldierId);
     if (!soldier) return false;
     if (const SoldierDepend* need = Me().CheckSoldierDepend(soldier)) {
@@ -286,7 +286,7 @@ bool BarracksFrame::_checkCreateSoldier(int soldierId) {
         return false;
     }
     if (!Me().CheckCreateSoldierNum(m_buildingId, soldierId)) {
-        Toast(kQueueFull);
+        if (!(inHold && std::exchange(m_refusedInHold, true))) Toast(kQueueFull);
         return false;
     }
     return true;
@@ -301,6 +301,7 @@ void BarracksFrame::_order(int soldierId, int count) {
 
 void BarracksFrame::_kindPressedDownEvt(D_Control*) {
     m_pressed = false;
+    m_refusedInHold = false;
 }
 
 void BarracksFrame::_kindClickEvt(D_Control* cell) {
@@ -320,7 +321,7 @@ void BarracksFrame::_kindKeptPressedEvt(D_Control* cell) {
     if (list && list->IsDragged()) return;
     PlayClick();
     m_pressed = true;
-    if (_checkCreateSoldier(cell->getTag())) _order(cell->getTag(), 1);
+    if (_checkCreateSoldier(cell->getTag(), true)) _order(cell->getTag(), 1);
 }
 
 void BarracksFrame::_cancelClickEvt(D_Control* control) {

@@ -34,7 +34,8 @@ private:
     void _refreshKinds(bool rebuild);
     void _fillKind(D_Control* cell, const T_SoldierInfo& soldier, bool locked);
     void _lockSoldier(D_Control* cell, bool locked);
-    bool _checkCreateSoldier(int soldierId);
+    // A refusal is told once in a hold, not once a repetition.
+    bool _checkCreateSoldier(int soldierId, bool inHold = false);
     void _order(int soldierId, int count);
 
     void _kindPressedDownEvt(D_Control* cell);
@@ -54,6 +55,7 @@ private:
     int m_heldSpace = 0;
     std::string m_title;
     bool m_pressed = false;
+    bool m_refusedInHold = false;
     std::vector<const T_SoldierInfo*> m_locked;
     std::map<int, int> m_ratios;
 };
