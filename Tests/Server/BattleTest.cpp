@@ -211,9 +211,11 @@ TEST_F(ServerBattle, ADungeonResultListsTheGarrisonThatFell) {
         player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = 2, .kind = 0, .unitId = kFootman});
     player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
     answersTo(MSG_REQUEST_FINISHBATTLE{});
-    const auto result = std::ranges::find_if(player.inbox, [](const auto& answer) { return answer.id() == MSG_RESP_FINISHBATTLE::kId; });
+    const auto result = std::ranges::find_if(
+        player.inbox, [](const auto& answer) { return answer.id() == MSG_RESP_FINISHBATTLE::kId; });
     ASSERT_NE(result, player.inbox.end());
-    EXPECT_EQ(result->template as<MSG_RESP_FINISHBATTLE>().detail.view(), "1,2;1,1;;") << "the garrison's fallen, then the raider's";
+    EXPECT_EQ(result->template as<MSG_RESP_FINISHBATTLE>().detail.view(), "1,2;1,1;;")
+        << "the garrison's fallen, then the raider's";
 }
 
 class ServerBattleReported : public ServerBattle {

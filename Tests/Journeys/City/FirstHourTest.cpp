@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -12,7 +13,6 @@
 #include "Data/Records/Building.h"
 #include "Engine/Director.h"
 #include "Engine/Node.h"
-#include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -23,6 +23,7 @@
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -33,11 +34,11 @@
 #include "UI/City/GameFrame.h"
 #include "UI/City/TrainingFrame.h"
 #include "UI/Hero/HeroFrame.h"
-#include "UI/Social/EmailFrame.h"
 #include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UI/Social/EmailFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_ListBox.h"
@@ -84,6 +85,17 @@ protected:
         }
     }
 
+    // Drags a list that is wider than the window until the item that `item` gives lies in its middle part.
+    void scrollTo(const D_Control* list, const std::function<D_Control*()>& item) {
+        for (int pull = 0; pull < 8; ++pull) {
+            const float off = Driver::centerOf(item()).x - Driver::centerOf(list).x;
+            if (std::abs(off) < list->Width() * 0.3f) return;
+            const engine::Point middle = Driver::centerOf(list);
+            const float step = std::clamp(off, -300.0f, 300.0f);
+            game.drag(middle + engine::Point(step / 2, 0), middle - engine::Point(step / 2, 0));
+        }
+    }
+
     static engine::Point MiddleOf(const Building* building) {
         const int half = building->GetBuildInfo()->Lattice1 / 2;
         return HomeMap().GetScenePoint(building->GetPosX() + half, building->GetPosY() + half);
@@ -119,7 +131,8 @@ protected:
         game.waitUntil([building] { return !building->IsIdle(); });
         game.run(0.3);
         EXPECT_FALSE(IsShown(g_pBuildUpgradeFrame));
-        game.waitUntil([building, level] { return building->GetLvl() == level + 1 && building->IsIdle(); }, kLongestJob);
+        game.waitUntil([building, level] { return building->GetLvl() == level + 1 && building->IsIdle(); },
+                       kLongestJob);
     }
 
     void collect(Building* mine) {
@@ -206,8 +219,8 @@ protected:
         for (int y = area.cellsY / 2; y < area.cellsY - 3; ++y) {
             for (int x = area.cellsX / 2; x < area.cellsX - 3; ++x) {
                 const engine::Point point = map->GetScenePoint(x, y);
-                const bool inside = point.x > 120 && point.y > 180 && point.x < window.width - 120 &&
-                                    point.y < window.height - 140;
+                const bool inside =
+                    point.x > 120 && point.y > 180 && point.x < window.width - 120 && point.y < window.height - 140;
                 if (inside && scene->GetCellValue(x, y) == 0) return point;
             }
         }
@@ -262,15 +275,7 @@ protected:
 
     // From the campaign's map, back on it. Returns the stars.
     int attackDungeon(int dungeonId) {
-        // The chapter's map is wider than the window: it is dragged until the dungeon's flag shows.
-        D_Control* map = Driver::find(campaign(), "CanvasSub.ListBoxSub");
-        for (int pull = 0; pull < 6; ++pull) {
-            const float off = Driver::centerOf(dungeonNode(dungeonId)).x - Driver::centerOf(map).x;
-            if (std::abs(off) < map->Width() * 0.3f) break;
-            const engine::Point middle = Driver::centerOf(map);
-            const float step = std::clamp(off, -300.0f, 300.0f);
-            game.drag(middle + engine::Point(step / 2, 0), middle - engine::Point(step / 2, 0));
-        }
+        scrollTo(Driver::find(campaign(), "CanvasSub.ListBoxSub"), [&] { return dungeonNode(dungeonId); });
         game.tap(dungeonNode(dungeonId));
         game.tap(dungeonNode(dungeonId));  // the second tap attacks
         const int stars = fight("dungeon_" + std::to_string(dungeonId));
@@ -336,7 +341,8 @@ protected:
     }
 
     static Controls ShopCard(int row) {
-        return Controls(ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox")->Data(row)).In("ItemCanvas_1");
+        return Controls(ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox")->Data(row))
+            .In("ItemCanvas_1");
     }
 
     // Buys a building in the shop, places it where the game suggests and waits until it stands.
@@ -352,15 +358,7 @@ protected:
         while (row < cards->Count() && ShopCard(row).Find("ItemCreateCanvas")->getTag() != baseId) ++row;
         EXPECT_LT(row, cards->Count()) << baseId;
         if (row == cards->Count()) return nullptr;
-        // The row of cards is wider than the window: it is dragged until the card shows.
-        const D_Control* list = cards;
-        for (int pull = 0; pull < 8; ++pull) {
-            const float off = Driver::centerOf(ShopCard(row).Find("ItemCreateCanvas")).x - Driver::centerOf(list).x;
-            if (std::abs(off) < list->Width() * 0.35f) break;
-            const engine::Point middle = Driver::centerOf(list);
-            const float step = std::clamp(off, -300.0f, 300.0f);
-            game.drag(middle + engine::Point(step / 2, 0), middle - engine::Point(step / 2, 0));
-        }
+        scrollTo(cards, [row] { return ShopCard(row).Find("ItemCreateCanvas"); });
         game.tap(ShopCard(row).Find("ItemCreateCanvas"));
         game.waitUntil([] { return !IsShown(ShopFrame::Instance()) && HomeScene()->GetTestAddNode(); });
         game.run(0.5);
@@ -428,6 +426,15 @@ TEST_F(FirstHour, FromAnEmptyCityToAWatchedRaid) {
     shot("campaign_cleared");
     closeTheCampaign();
     shot("home");
+
+    // All of it earned by play: what the game shows is what the server holds.
+    game.run(2);
+    game.withAccount([](server::Account& account) {
+        EXPECT_EQ(server::balance(account, Currency::Money), GetMainPlayer()->GetMoney());
+        EXPECT_EQ(server::balance(account, Currency::Crystal), GetMainPlayer()->GetCrystal());
+        EXPECT_EQ(server::balance(account, Currency::Credit), GetMainPlayer()->GetCredit());
+    });
+    EXPECT_GT(GetMainPlayer()->GetDungensStar(8), 0) << "the first chapter is cleared";
 }
 
 }  // namespace
