@@ -43,7 +43,8 @@ struct InvitationState;
 struct T_USER_VOICECHAT_LIST;
 struct ActiveSchedule;
 struct BuildingDepend;
-struct InviteRewardInfo;
+struct InviteActiveInfo;
+struct InviteNewReward;
 struct InviteScheduleInfo;
 struct BindJewelryInfo;
 struct BuildSoldier;
@@ -138,6 +139,8 @@ public:
     void Update(float seconds);
     Countdowns& GetCountdowns() { return m_countdowns; }
     float GetSTShopRemainTime() const { return m_countdowns.sandTableShop; }
+    // Blue essence collected from `amount`, with the guild's territory bonus.
+    int GetEssenceProduct(int amount) const;
     // Asks the server for what the city's bubbles need.
     void RequestTipBubbleNeedInfo();
     void CheckNotify();
@@ -588,7 +591,9 @@ public:
     int GetJewelryGridMaxNum() const;
     bool CheckCanInsertJewelry(int jewelId, int count) const;
     const HeroJewelry* GetHeroJewelry(int heroId) const;
-    const std::vector<BindJewelryInfo>& GetBindJewelryInfo() const;
+    // The worn jewels, each with the hero that wears it.
+    const BindJewelryInfo* GetBindJewelryInfoBegin() const;
+    const BindJewelryInfo* GetBindJewelryInfoEnd() const;
     int GetHeroBindJewlryNum(int heroId) const;
     // Summed by property, in the order in which they first occur.
     std::vector<JewelryBonus> GetHeroEquiAdditionAttrb(int heroId) const;
@@ -931,6 +936,8 @@ public:
     bool IsCBClientCoolTime() const;
     bool IsHaveCBQualification() const;
     bool IsConsortiaBattleValid() const;
+    // The attacks left today, 0 while the guild battle is not the player's to fight.
+    int GetGuildWarLeftBattleNumber() const;
     bool IsLastSeasonNoRanking() const;
     bool IsLastSeasonHaveCBQualification() const;
     void RecoverConsortiaBattleTime();
@@ -1104,8 +1111,20 @@ public:
     int GetUnlaunchBet() const;
     const std::map<uint32_t, ActiveInfo>& GetActiveInfos() const;
     const ActiveSchedule* GetActiveSchedule(uint32_t activityId) const;
+    // ---- Friend invitations
+
+    // Does nothing: the invitation data come by themselves after the login.
+    void GetFriendInviteInfo();
+    const std::string& GetInviteCode() const;
+    int GetInvitePlayerNumber() const;
+    bool IsGetInvitedReward() const;
+    int64_t GetFriendInvitionTime() const;
+    // The progress of one reward task kind, null for a kind the server did not report.
     const InviteScheduleInfo* GetInviteScheduleInfo(uint8_t kind) const;
-    std::vector<InviteRewardInfo> GetInvitedScheduleRewardInfo() const;
+    // The reward tasks, up to the first of kind 0.
+    std::vector<InviteActiveInfo> GetInvitedScheduleRewardInfo() const;
+    // What entering a friend's code gives, for index 0 to 4; null beyond.
+    const InviteNewReward* GetNewInvitedRewardInfo(int index) const;
     void ClearActiveInfo();
     bool HasRegressionInfo() const;
     void SetLeavedDay(int days);

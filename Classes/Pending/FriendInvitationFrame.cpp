@@ -7,3 +7,5 @@ FriendInvitationFrame* FriendInvitationFrame::m_pThis = nullptr;
 FriendInvitationFrame* FriendInvitationFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
+
+void FriendInvitationFrame::Refresh() {}

@@ -1,5 +1,4 @@
 #include "Model/ActiveInfo.h"
-#include "Model/InviteInfo.h"
 #include "Model/Player.h"
 #include "Pending/Placeholder.h"
 
@@ -15,29 +14,10 @@ bool Player::IsAllMainTaskFinished() const {
     return {};
 }
 
-
-
-
-
-
-
 bool Player::CanBuildTerritory() const {
     return {};
 }
 
 bool Player::HasFortifiedBuff() const {
-    return {};
-}
-
-
-
-
-
-
-const InviteScheduleInfo* Player::GetInviteScheduleInfo(uint8_t kind) const {
-    return {};
-}
-
-std::vector<InviteRewardInfo> Player::GetInvitedScheduleRewardInfo() const {
     return {};
 }

@@ -15,6 +15,7 @@ void PuzzlePlayer::Update(float dt) {}
 
 void PuzzlePlayer::ResetAll() {
     m_mapOwnerInfo.clear();
+    m_friendLines.clear();
 }
 
 void PuzzlePlayer::SetHeroLineup() {}
@@ -72,8 +73,6 @@ void PuzzlePlayer::Server_RespAttackBossNum(const MSG_RESP_ADDATTACKBOSSNUM&) {}
 void PuzzlePlayer::Server_RespUpdateBossInfo(const MSG_RESP_UPDATESANDTABLEBOSSINFO&) {}
 
 void PuzzlePlayer::Server_RespBossInviteFirend(const MSG_RESP_SANDTABLEBOSSATTACKFRIENDINFO&) {}
-
-void PuzzlePlayer::Server_RespBossFriendLineUp(const MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO&) {}
 
 void PuzzlePlayer::Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO&) {}
 

@@ -46,7 +46,10 @@ public:
     void Server_RespAttackBossNum(const MSG_RESP_ADDATTACKBOSSNUM& msg);
     void Server_RespUpdateBossInfo(const MSG_RESP_UPDATESANDTABLEBOSSINFO& msg);
     void Server_RespBossInviteFirend(const MSG_RESP_SANDTABLEBOSSATTACKFRIENDINFO& msg);
+    // Keeps the friend's line-up, replacing an older one, and shows it while the boss screen is up.
     void Server_RespBossFriendLineUp(const MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO& msg);
+    // The line-up last received for this friend, or null.
+    const MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO* GetFrdLine(int64_t friendId) const;
     void Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO& msg);
     // One free attack on the world boss with this friend's line-up is used, and the friend rests.
     void ConfirmAttackBoss(int64_t friendId);
@@ -65,6 +68,7 @@ private:
     void _refreshOwnerScreen(int64_t ownerId);
 
     std::map<int64_t, MSG_RESP_SANDTABLEOWNERINFO> m_mapOwnerInfo;
+    std::map<int64_t, MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO> m_friendLines;  // by user id
 };
 
 PuzzlePlayer* GetPuzzlePlayer();

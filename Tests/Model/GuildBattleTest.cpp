@@ -55,10 +55,15 @@ TEST_F(GuildBattle, ThereIsAFightToGoToWhileTheSeasonRunsAndBattlesAreLeft) {
     Receive(MSG_RESP_CONSORTIA_BATTLE_TIME{.userId = me, .secondsLeft = 100, .started = 0});
     EXPECT_FALSE(player.HasConsortiaBattleToFight()) << "not started";
     Receive(MSG_RESP_CONSORTIA_BATTLE_TIME{.userId = me, .secondsLeft = 100, .started = 1});
+    EXPECT_EQ(player.GetGuildWarLeftBattleNumber(), 0) << "no record yet";
     Receive(MSG_RESP_CONSORTIA_BATTLE_INFO{.userId = me, .wins = static_cast<uint8_t>(MaxWins() - 1)});
     EXPECT_TRUE(player.HasConsortiaBattleToFight());
+    EXPECT_EQ(player.GetGuildWarLeftBattleNumber(), 1);
     Receive(MSG_RESP_CONSORTIA_BATTLE_INFO{.userId = me, .wins = static_cast<uint8_t>(MaxWins())});
     EXPECT_FALSE(player.HasConsortiaBattleToFight()) << "no battle left";
+    EXPECT_EQ(player.GetGuildWarLeftBattleNumber(), 0);
+    Receive(MSG_RESP_CONSORTIA_BATTLE_INFO{.userId = me, .disqualified = 1});
+    EXPECT_EQ(player.GetGuildWarLeftBattleNumber(), 0) << "not qualified";
 }
 
 TEST_F(GuildBattle, ARewardIsClaimedWhenEitherWordOfItsMarkIsSet) {

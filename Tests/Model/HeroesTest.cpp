@@ -146,13 +146,15 @@ TEST_F(Heroes, WornJewelsStayInStepWithTheHero) {
     Receive(MSG_RESP_JEWELRY_EQUIP{.heroId = 1, .jewelId = jewel});
     Receive(MSG_RESP_JEWELRY_STRENGH{.heroId = 1, .oldJewelId = jewel, .newJewelId = better});
     EXPECT_THAT(starter->GetJewelrys(), ElementsAre(0, better, 0, 0));
-    EXPECT_THAT(player.GetBindJewelryInfo(), ElementsAre(BindJewelryInfo{better, 1}));
+    EXPECT_THAT(std::vector(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd()),
+                ElementsAre(BindJewelryInfo{better, 1}));
     EXPECT_FALSE(player.GetHeroEquiAdditionAttrb(1).empty());
     Receive(MSG_RESP_JEWELRY_CHANGE{.heroId = 1, .jewelId = jewel});
-    EXPECT_THAT(player.GetBindJewelryInfo(), ElementsAre(BindJewelryInfo{jewel, 1}));
+    EXPECT_THAT(std::vector(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd()),
+                ElementsAre(BindJewelryInfo{jewel, 1}));
     Receive(MSG_RESP_JEWELRY_ALL_UNEQUIP{.heroId = 1});
     EXPECT_FALSE(starter->HasJewelry());
-    EXPECT_THAT(player.GetBindJewelryInfo(), IsEmpty());
+    EXPECT_THAT(std::vector(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd()), IsEmpty());
 }
 
 TEST_F(Heroes, OpponentsJewelsComeInPages) {

@@ -33,11 +33,12 @@ TEST_F(JewelBag, TakesOnlyTheEntriesThatArrived) {
 // The server gives back what a consumed hero wore, and says so after the hero has gone.
 TEST_F(JewelBag, ATakeOffAllForAHeroThatHasGoneClearsWhatItWore) {
     Receive(MSG_RESP_JEWELRY_EQUIP{.heroId = 2, .jewelId = 5111});
-    EXPECT_THAT(player.GetBindJewelryInfo(), ElementsAre(BindJewelryInfo{5111, 2}));
+    EXPECT_THAT(std::vector(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd()),
+                ElementsAre(BindJewelryInfo{5111, 2}));
     player.RemoveHeroByID(2);
     const uint8_t takeOffAll[] = {12, 0, 0x25, 0x0E, 0, 0, 0, 0, 2, 0, 0, 0};
     NetMessage::Instance()->Dispatch(MessageBuffer(takeOffAll));
-    EXPECT_THAT(player.GetBindJewelryInfo(), IsEmpty());
+    EXPECT_THAT(std::vector(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd()), IsEmpty());
     EXPECT_EQ(player.GetHeroBindJewlryNum(2), 0);
 }
 

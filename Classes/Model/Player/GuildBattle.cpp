@@ -113,6 +113,10 @@ bool Player::IsConsortiaBattleValid() const {
     return IsConsortiaBattleInit() && IsConsortiaBattleStart() && IsHaveCBQualification();
 }
 
+int Player::GetGuildWarLeftBattleNumber() const {
+    return IsConsortiaBattleValid() ? MaxWins() - m_guildBattle->info.wins : 0;
+}
+
 // The guild house shows a fight to go to while the season runs and the player has battles left.
 bool Player::HasConsortiaBattleToFight() const {
     return IsConsortiaBattleStart() && m_guildBattle->info.wins < MaxWins();

@@ -1,11 +1,13 @@
-// The room invitations that a player holds for three minutes, the team-dungeon entries, and the returning player's
-// reward days.
+// The room invitations that a player holds for three minutes, the team-dungeon entries, the returning player's
+// reward days, and the friend-invitation programme.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "Net/Messages/Activity.h"
 #include "Net/Messages/TeamDefend.h"
 #include "Net/Messages/TeamDungeon.h"
 
@@ -23,4 +25,13 @@ struct InvitationState {
         bytes.fill(0xFF);
         return bytes;
     }();
+
+    // Friend invitations, as received
+    std::string inviteCode;
+    int invitedPlayers = 0;
+    bool invitedRewardTaken = false;
+    int64_t invitationTime = 0;
+    std::vector<InviteScheduleInfo> schedule;
+    std::vector<InviteNewReward> newRewards;
+    std::vector<InviteActiveInfo> tasks;
 };

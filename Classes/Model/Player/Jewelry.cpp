@@ -30,7 +30,7 @@ HeroJewelry FromWire(const HeroJewelryEntry& entry) {
     return worn;
 }
 
-void RefreshBagScreen(HeroEquipmentFrame::Change change, const std::vector<int>& values) {
+void RefreshBagScreen(HeroEquipmentFrame::ERefrshType change, const std::vector<int>& values) {
     if (IsShown(HeroEquipmentFrame::m_pThis)) HeroEquipmentFrame::m_pThis->Refresh(change, values);
 }
 
@@ -97,11 +97,11 @@ void Player::Server_RespAddJewelryGird(const MSG_RESP_ADD_JEWELRY_GIRD& msg) {
     if (msg.result != 0) return;
     const auto added = static_cast<int>(int64_t{msg.slots} - m_jewelry->bagSlots);
     SetJewelryGridNum(msg.slots);
-    RefreshBagScreen(HeroEquipmentFrame::Change::SlotsAdded, {added});
+    RefreshBagScreen(HeroEquipmentFrame::ERefrshType::SlotsAdded, {added});
 }
 
 void Player::Server_RespJewelrySell(const MSG_RESP_JEWELRY_SELL& msg) {
-    RefreshBagScreen(HeroEquipmentFrame::Change::Sold, {msg.jewelId, msg.count});
+    RefreshBagScreen(HeroEquipmentFrame::ERefrshType::Sold, {msg.jewelId, msg.count});
 }
 
 // ---- What heroes wear
@@ -110,8 +110,12 @@ const HeroJewelry* Player::GetHeroJewelry(int heroId) const {
     return FindIn(m_jewelry->heroes, heroId);
 }
 
-const std::vector<BindJewelryInfo>& Player::GetBindJewelryInfo() const {
-    return m_jewelry->worn;
+const BindJewelryInfo* Player::GetBindJewelryInfoBegin() const {
+    return m_jewelry->worn.data();
+}
+
+const BindJewelryInfo* Player::GetBindJewelryInfoEnd() const {
+    return m_jewelry->worn.data() + m_jewelry->worn.size();
 }
 
 int Player::GetHeroBindJewlryNum(int heroId) const {
@@ -203,7 +207,7 @@ void Player::Server_RespJewelryStrengh(const MSG_RESP_JEWELRY_STRENGH& msg) {
         std::ranges::replace(m_jewelry->worn, BindJewelryInfo{msg.oldJewelId, heroId},
                              BindJewelryInfo{jewelId, heroId});
     }
-    RefreshBagScreen(HeroEquipmentFrame::Change::Strengthened, {heroId, jewelId, msg.oldJewelId});
+    RefreshBagScreen(HeroEquipmentFrame::ERefrshType::Strengthened, {heroId, jewelId, msg.oldJewelId});
 }
 
 void Player::_rebuildWornJewels() {

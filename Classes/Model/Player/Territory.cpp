@@ -3,6 +3,7 @@
 #include "Model/Player/Territory.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "App/GameState.h"
 #include "Data/Records/Territory.h"
@@ -140,6 +141,14 @@ bool Player::IsFirstJoinConsortiaTerritory() const {
     if (war.status == 2) return war.bossId != settings.FirstBossId || progress >= 100;
     if (war.status == 1) return war.bossId != settings.LastBossId || progress != 100;
     return false;
+}
+
+// The bonus is in ten-thousandths; dividing last keeps whole products exact.
+int Player::GetEssenceProduct(int amount) const {
+    constexpr int kEssenceBuff = 102;
+    constexpr double kWhole = 10000;
+    const double bonus = GetFortifiedBuffNum(kEssenceBuff);
+    return static_cast<int>(std::trunc(static_cast<double>(amount) * (kWhole + bonus) / kWhole));
 }
 
 int64_t Player::GetFortifiedBuffTime() const {

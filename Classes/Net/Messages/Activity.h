@@ -288,32 +288,103 @@ struct [[gnu::packed]] MSG_RESP_LAMPWISH_USERINFO {
 };
 static_assert(offsetof(MSG_RESP_LAMPWISH_USERINFO, state) == 8 && sizeof(MSG_RESP_LAMPWISH_USERINFO) == 24);
 
+// The invitation programme's rewards. Kind 1 is credit, which the screens show as the item 3001.
+constexpr uint8_t kInviteCreditKind = 1;
+constexpr uint16_t kInviteCreditItem = 3001;
+
+constexpr size_t kInviteTaskCount = 10;
+constexpr size_t kInviteTaskRewards = 6;
+constexpr size_t kInviteNewRewards = 6;  // of which the screens show the first five
+constexpr size_t kInviteCodeWidth = 10;
+
+// What a new player gets for entering a friend's code.
+struct [[gnu::packed]] InviteNewReward {
+    uint8_t kind;
+    uint8_t reserved1;
+    uint16_t count;
+    uint16_t itemId;
+};
+static_assert(sizeof(InviteNewReward) == 6);
+
+// The progress of the friends whom the player invited, by reward task kind.
+struct [[gnu::packed]] InviteScheduleInfo {
+    uint8_t kind;  // 0 for an unused entry
+    uint8_t reserved1[3];
+    int32_t progress;
+    int32_t claimed;  // the threshold of the highest reward taken
+};
+static_assert(offsetof(InviteScheduleInfo, claimed) == 8 && sizeof(InviteScheduleInfo) == 12);
+
+struct [[gnu::packed]] InviteTaskReward {
+    uint32_t threshold;  // the progress that earns it; 0 for none
+    uint8_t kind;
+    uint8_t reserved5;
+    uint16_t count;
+    uint16_t itemId;
+    uint8_t reserved10[2];
+};
+static_assert(offsetof(InviteTaskReward, itemId) == 8 && sizeof(InviteTaskReward) == 12);
+
+// One reward task: six rewards earned as the invited friends' progress in the task's kind grows.
+struct [[gnu::packed]] InviteActiveInfo {
+    uint8_t kind;  // 0 ends the list
+    uint8_t reserved1[3];
+    InviteTaskReward rewards[kInviteTaskRewards];
+};
+static_assert(offsetof(InviteActiveInfo, rewards) == 4 && sizeof(InviteActiveInfo) == 76);
+
+struct [[gnu::packed]] InviteGainedItem {
+    uint16_t count;
+    uint16_t itemId;  // 0 ends the list
+    uint8_t reserved4[2];
+};
+static_assert(sizeof(InviteGainedItem) == 6);
+
 struct [[gnu::packed]] MSG_RESP_INPUT_INVITE_CODE {
     static constexpr uint16_t kId = 3520;
     AnswerHead head;
-    uint8_t result;
+    uint8_t result;  // 0 when the code was taken
+    uint8_t reserved5[3];
+    InviteGainedItem items[10];
 };
+static_assert(offsetof(MSG_RESP_INPUT_INVITE_CODE, items) == 8 && sizeof(MSG_RESP_INPUT_INVITE_CODE) == 68);
 
 struct [[gnu::packed]] MSG_RESP_INVITE_INFO {
     static constexpr uint16_t kId = 3522;
     AnswerHead head;
+    int32_t invitedPlayers;
+    Packed<uint32_t> rewardTaken[2];  // the new player's reward is taken when either is not 0
+    InviteScheduleInfo schedule[kInviteTaskCount];
 };
+static_assert(offsetof(MSG_RESP_INVITE_INFO, schedule) == 16 && sizeof(MSG_RESP_INVITE_INFO) == 136);
 
 struct [[gnu::packed]] MSG_RESP_GET_INVITE_REWARD {
     static constexpr uint16_t kId = 3524;
     AnswerHead head;
-    uint8_t result;
+    uint8_t result;  // 0 when the reward was given
+    uint8_t reserved5;
+    InviteNewReward rewards[kInviteTaskRewards];
 };
+static_assert(offsetof(MSG_RESP_GET_INVITE_REWARD, rewards) == 6 && sizeof(MSG_RESP_GET_INVITE_REWARD) == 42);
 
 struct [[gnu::packed]] MSG_RESP_INVITE_CODE {
     static constexpr uint16_t kId = 3526;
     AnswerHead head;
+    FixedText<kInviteCodeWidth> code;
+    uint8_t reserved14[2];
 };
+static_assert(offsetof(MSG_RESP_INVITE_CODE, code) == 4 && sizeof(MSG_RESP_INVITE_CODE) == 16);
 
 struct [[gnu::packed]] MSG_RESP_INVITE_ACTIVE_INFO {
     static constexpr uint16_t kId = 3528;
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t invitationTime;  // seconds since 1970: when the programme ends
+    InviteNewReward newRewards[kInviteNewRewards];
+    InviteActiveInfo tasks[kInviteTaskCount];
 };
+static_assert(offsetof(MSG_RESP_INVITE_ACTIVE_INFO, newRewards) == 16 &&
+              offsetof(MSG_RESP_INVITE_ACTIVE_INFO, tasks) == 52 && sizeof(MSG_RESP_INVITE_ACTIVE_INFO) == 812);
 
 // The returning player's rewards: from which day on, and for how many days.
 struct [[gnu::packed]] MSG_RESP_REGRESSIONINFO {

@@ -416,10 +416,31 @@ struct [[gnu::packed]] MSG_RESP_SANDTABLEBOSSATTACKFRIENDINFO {
     AnswerHead head;
 };
 
+// One hero of a friend's line-up, with what its figures need.
+struct [[gnu::packed]] FriendLineupHero {
+    int32_t exp;
+    uint32_t skillExp;
+    uint16_t baseId;
+    uint8_t talentId;
+    uint8_t teamSlot;  // 0 for none, else counted from 1 through teams of 20
+};
+static_assert(sizeof(FriendLineupHero) == 12);
+
+constexpr size_t kFriendLineupHeroes = 20;
+
+// A friend's line-up, for the world boss.
 struct [[gnu::packed]] MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO {
     static constexpr uint16_t kId = 2152;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t friendId;
+    uint8_t heroCount;
+    uint8_t reserved25[3];
+    FriendLineupHero heroes[kFriendLineupHeroes];
+    uint8_t reserved268[12];
 };
+static_assert(offsetof(MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO, heroes) == 28 &&
+              sizeof(MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO) == 280);
 
 struct [[gnu::packed]] MSG_RESP_SANDSHOPINFO {
     static constexpr uint16_t kId = 2155;

@@ -67,6 +67,7 @@ constexpr const char* kHeroPage = "HeroListCanvs";
 constexpr const char* kUpgradePage = "UpgradeCanvs";
 constexpr const char* kBagPage = "BagCanvs";
 constexpr const char* kHeroList = "HeroListCanvs.HeroListBox";
+constexpr const char* kHeroCells[] = {"HeroCanvs_0", "HeroCanvs_1", "HeroCanvs_2"};  // the cells of a row
 constexpr const char* kUpgradeList = "UpgradeCanvs.EquListCanvs.ListBoxPosy";
 constexpr const char* kBagList = "BagCanvs.EquListBox";
 constexpr const char* kPanel = "UpgradeCanvs.UpgradePanel";
@@ -142,6 +143,10 @@ bool SortJewwlryWithLevel(const SJewelrySortMeta& first, const SJewelrySortMeta&
     return first.level > second.level;
 }
 
+bool SortHeroWithJewwlryNum(const Hero* first, const Hero* second) {
+    return first->GetJewelryCount() > second->GetJewelryCount();
+}
+
 void MergeAndSortJewelry(std::vector<SJewelrySortMeta>& result, JewelryLists& lists, bool clear) {
     if (clear) result.clear();
     for (std::vector<SJewelrySortMeta>& list : lists) {
@@ -156,7 +161,8 @@ std::string JewelQualityFrame(int quality) {
     return quality >= 1 && quality <= 4 ? kFrames[quality - 1] : "";
 }
 
-void FillJewelAttributes(const Controls& list, const T_EquipmentProperty& jewel, const T_EquipmentProperty* next) {
+void HeroEquipmentFrame::_loadEquiAttrib(const Controls& list, const T_EquipmentProperty& jewel,
+                                         const T_EquipmentProperty* next) {
     struct Line {
         TextId name;
         int value = 0;
@@ -268,7 +274,7 @@ void HeroEquipmentFrame::_initData() {
 
 void HeroEquipmentFrame::ShowFrame(int flag) {
     FormBase::ShowFrame(flag);
-    Refresh(Change::Redraw, {});
+    Refresh(ERefrshType::Redraw, {});
 }
 
 bool HeroEquipmentFrame::onBackMenuClick() {
@@ -346,11 +352,11 @@ void HeroEquipmentFrame::_writeBagCount() {
     ui().In(kBagPage).SetText("NumLabel", count);
 }
 
-void HeroEquipmentFrame::Refresh(Change change, const std::vector<int>& values) {
+void HeroEquipmentFrame::Refresh(ERefrshType change, const std::vector<int>& values) {
     if (!IsShow()) return;
     _writeBagCount();
     switch (change) {
-        case Change::Redraw:
+        case ERefrshType::Redraw:
             if (m_tab == Heroes) return _loadHeroList(ui().In(kHeroPage).Find("FilterBtn")->getTag());
             if (m_tab == Upgrade) {
                 const std::optional<SJewelrySortMeta> selected = m_upgradeSelected;
@@ -361,14 +367,14 @@ void HeroEquipmentFrame::Refresh(Change change, const std::vector<int>& values) 
             _loadBagEquilist(m_bagFilter);
             if (m_bagSelected > 0 && _findCell(kBagList, m_bagSelected, 0)) return _bagCellClick(_findCell(kBagList, m_bagSelected, 0));
             return _selectFirstBagJewel();
-        case Change::Sold:
+        case ERefrshType::Sold:
             if (m_tab != Bag) return;
             m_bagSelected = 0;
             _loadBagEquilist(m_bagFilter);
             _selectFirstBagJewel();
             if (values.size() >= 2) _showGain(values[0], values[1]);
             return;
-        case Change::Strengthened:
+        case ERefrshType::Strengthened:
             if (m_tab != Upgrade) return;
             m_upgradeEffect.Stop();
             if (D_Control* icon = ui().In(kPanel).Find("EquItem.IconImg"))
@@ -384,7 +390,7 @@ void HeroEquipmentFrame::Refresh(Change change, const std::vector<int>& values) 
             }
             ui().In(kPanel).SetText("TotalMaterialCanvas.Label", Format("%d", GetMainPlayer()->GetSteelClip()));
             return;
-        case Change::SlotsAdded: {
+        case ERefrshType::SlotsAdded: {
             if (m_tab != Bag) return;
             const int selected = m_bagSelected;
             _loadBagEquilist(m_bagFilter);
@@ -412,16 +418,14 @@ void HeroEquipmentFrame::_loadHeroList(int filter) {
     std::vector<Hero*> heroes;
     for (std::vector<Hero*>& bucket : buckets) {
         std::ranges::sort(bucket, SortHero);
-        std::ranges::stable_sort(bucket, [](const Hero* first, const Hero* second) {
-            return first->GetJewelryCount() > second->GetJewelryCount();
-        });
+        std::ranges::stable_sort(bucket, SortHeroWithJewwlryNum);
         heroes.insert(heroes.end(), bucket.begin(), bucket.end());
     }
     m_heroOrder.clear();
     const int rows = (static_cast<int>(heroes.size()) + 2) / 3;
     ui().FillList(kHeroList, rows, [&](Controls row, int index) {
         for (int column = 0; column < 3; ++column) {
-            const std::string name = Format("HeroCanvs_%d", column);
+            const char* name = kHeroCells[column];
             const size_t at = static_cast<size_t>(index * 3 + column);
             const bool used = at < heroes.size();
             row.SetVisible(name, used);
@@ -526,7 +530,7 @@ void HeroEquipmentFrame::_loadEquiList(int quality) {
     const auto takes = [&](const T_EquipmentProperty* jewel) { return jewel && (quality == -1 || jewel->Quality == quality); };
     std::vector<SJewelrySortMeta> entries;
     JewelryLists lists;
-    for (const BindJewelryInfo& worn : player.GetBindJewelryInfo()) {
+    for (const BindJewelryInfo& worn : std::span(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd())) {
         const T_EquipmentProperty* jewel = JewelOf(worn.jewelId);
         if (takes(jewel)) FillJewwlryVector(jewel->Quality, {worn.jewelId, 1, jewel->Enhancedlevel, worn.heroId}, lists);
     }
@@ -616,7 +620,7 @@ void HeroEquipmentFrame::_loadTopCanvasInfo(int jewelId, int heroId) {
     const int nextLevel = next ? next->Enhancedlevel : level;
     panel.SetText("AttCanvs.LvLabel1", LevelText(level));
     panel.SetText("AttCanvs.LvLabel2", LevelText(nextLevel));
-    FillJewelAttributes(panel.In("AttCanvs.AttListBox"), *jewel, next);
+    _loadEquiAttrib(panel.In("AttCanvs.AttListBox"), *jewel, next);
 
     const bool shrineAllows = player.GetHeroShrineLevel() >= nextLevel;
     const bool affordable = next && player.GetSteelClip() >= jewel->Consume;
@@ -758,7 +762,7 @@ void HeroEquipmentFrame::_loadBagItemDetail(int jewelId) {
     m_sellHeld = held;
     const Controls detail = ui().In(kDetail);
     const Player& player = *GetMainPlayer();
-    FillJewelAttributes(detail.In("AttCanvas.AttListBox"), *jewel, nullptr);
+    _loadEquiAttrib(detail.In("AttCanvas.AttListBox"), *jewel, nullptr);
     detail.SetVisible("ItemCanvas.IconImg", true);
     detail.SetImage("ItemCanvas.IconImg", jewel->GetIcon());
     detail.SetImage("ItemCanvas.QualityImg", JewelQualityFrame(jewel->Quality));

@@ -12,6 +12,7 @@
 
 class Controls;
 class D_Control;
+class Hero;
 struct T_EquipmentProperty;
 
 // One entry of a jewel list. Jewel 0 is an empty bag cell, -2 the cell that buys more; hero 0 means in the bag.
@@ -31,17 +32,17 @@ void FillJewwlryVector(int quality, const SJewelrySortMeta& entry, JewelryLists&
 // Orange before purple before blue before green, higher levels first, and otherwise in the order met.
 void MergeAndSortJewelry(std::vector<SJewelrySortMeta>& result, JewelryLists& lists, bool clear);
 bool SortJewwlryWithLevel(const SJewelrySortMeta& first, const SJewelrySortMeta& second);
+// A hero that wears more jewels goes first.
+bool SortHeroWithJewwlryNum(const Hero* first, const Hero* second);
 
 // The picture that frames an item of this quality; empty for another quality.
 std::string JewelQualityFrame(int quality);
-// The "+%d" rows of a jewel's bonuses, compared with the next level when one is given.
-void FillJewelAttributes(const Controls& list, const T_EquipmentProperty& jewel, const T_EquipmentProperty* next);
 
 class HeroEquipmentFrame : public FormBase {
 public:
     enum ETabType { Heroes = 0, Upgrade = 1, Bag = 2 };
     // The values: for a sale (jewel, count), for a strengthening (hero, new jewel, old jewel), else (slots).
-    enum class Change { Redraw, Sold, Strengthened, SlotsAdded };
+    enum class ERefrshType { Redraw, Sold, Strengthened, SlotsAdded };
 
     static HeroEquipmentFrame* Instance();
     static HeroEquipmentFrame* m_pThis;
@@ -52,7 +53,7 @@ public:
     using FormBase::Show;
     void Show(FormBase* owner);
     void ChangeTab(int tab);
-    void Refresh(Change change, const std::vector<int>& values);
+    void Refresh(ERefrshType change, const std::vector<int>& values);
     void ShowFrame(int = 0) override;
     bool onBackMenuClick() override;
 
@@ -113,6 +114,9 @@ private:
     void _showGain(int jewelId, int count);
 
     void _initEquiItemData(const Controls& cell, const SJewelrySortMeta& entry);
+    // The "+%d" rows of a jewel's bonuses, compared with the next level when one is given.
+    static void _loadEquiAttrib(const Controls& list, const T_EquipmentProperty& jewel,
+                                const T_EquipmentProperty* next);
     void _backClick();
 
     int m_tab = Heroes;

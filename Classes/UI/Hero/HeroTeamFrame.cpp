@@ -9,8 +9,10 @@
 #include "Data/Records/Hero.h"
 #include "Engine/Actions.h"
 #include "Model/CHeroTeamMgr.h"
+#include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "SandTable/PuzzlePlayer.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Maps/ShadowBase.h"
 #include "Scene/Nodes/INode.h"
@@ -47,6 +49,7 @@ constexpr int kSelectEffects[] = {74, 75};
 constexpr int kTeams = CHeroTeamMgr::kSandTableTeams;
 constexpr int kCells = CHeroTeamMgr::kCells;
 constexpr int kMostHeroes = 5;
+constexpr int kTeamSlotsPerTeam = 20;  // a team slot code counts through teams of 20
 constexpr int kCellTags = 100;
 constexpr int kStand = 10;  // standing, facing down
 constexpr int kFigureTag = 7001;
@@ -60,6 +63,7 @@ constexpr float kChosenHeadScale = 1.1f;
 constexpr const char* kListCanvas = "HeroTeamListCanvas";
 constexpr const char* kSubCanvas = "HeroTeamListCanvas.HeroTeamListSubCanvas";
 constexpr const char* kTemplate = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeamCanvas_1";
+constexpr const char* kGridName = "HeroTeam%d";  // with the team number; the grid has one team page
 constexpr const char* kGrid = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1";
 constexpr const char* kList = "ListBoxHero";
 constexpr const char* kPower = "CanvasTop.LabelHeroTeamPower";
@@ -148,7 +152,7 @@ void HeroTeamFrame::_initUI() {
     view.SetVisible(kTemplate, false);
     if (!view.FindOptional<D_Canvas>(kGrid)) {
         auto* grid = view.Find<D_Canvas>(kTemplate)->Clone();
-        view.Find<D_Canvas>(kSubCanvas)->Append(grid, "HeroTeam1");
+        view.Find<D_Canvas>(kSubCanvas)->Append(grid, Format(kGridName, 1));
         grid->setVisible(true);
         const Controls cells = view.In(kGrid);
         cells.SetVisible("Bkg", false);
@@ -349,15 +353,10 @@ void HeroTeamFrame::RefreshHeroTeam(int team) {
     if (m_tab == E_HeroTeamFrameTab_Friend || team != 1 || !ui()) return;
     _stopSelectEffects();
     int power = 0;
+    _recordCells();
     for (int cell = 0; cell < kCells; ++cell) {
         const Controls one(_cell(cell));
         auto* frame = one.Find<D_Image>("CellImg");
-        if (!m_cellsRecorded) {
-            const std::string& file = frame->GetImage().name;
-            m_emptyCellImage[cell] = file;
-            m_heroCellImage[cell] = file.size() >= 4 ? file.substr(0, file.size() - 4) + "_d.png" : file;
-            m_cellY[cell] = one.Find("TouchArea")->getPositionY();
-        }
         const Hero* hero = OwnHero(_shownTeam()[cell]);
         if (hero) power += hero->GetPower();
         _showHeroIn(cell, hero);
@@ -366,8 +365,19 @@ void HeroTeamFrame::RefreshHeroTeam(int team) {
         one.SetVisible("SelectImg", selected);
         if (!selected) one.Find("TouchArea")->setPositionY(m_cellY[cell]);
     }
-    m_cellsRecorded = true;
     ui().SetText(kPower, Format("%d", power));
+}
+
+// The pictures and places of the cells as laid out, before anything changes them.
+void HeroTeamFrame::_recordCells() {
+    if (std::exchange(m_cellsRecorded, true)) return;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const Controls one(_cell(cell));
+        const std::string& file = one.Find<D_Image>("CellImg")->GetImage().name;
+        m_emptyCellImage[cell] = file;
+        m_heroCellImage[cell] = file.size() >= 4 ? file.substr(0, file.size() - 4) + "_d.png" : file;
+        m_cellY[cell] = one.Find("TouchArea")->getPositionY();
+    }
 }
 
 void HeroTeamFrame::_stopSelectEffects() {
@@ -404,7 +414,7 @@ void HeroTeamFrame::InitListBoxHero() {
             head->SetLevelCanvasVisible(true);
             head->SetSelected(false);
         }
-        OverShade(row.OnClick("ItemCanvas", this, &HeroTeamFrame::_heroSelectClick));
+        OverShade(row.OnClick("ItemCanvas", this, &HeroTeamFrame::_btnHeroSelectClick));
     });
 }
 
@@ -434,7 +444,7 @@ void HeroTeamFrame::RefreshListBoxHero() {
     }
 }
 
-void HeroTeamFrame::_heroSelectClick(D_Control* cell) {
+void HeroTeamFrame::_btnHeroSelectClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(kList)->IsDragged()) return;
     PlayClick();
     if (m_selectedListCell) {
@@ -549,7 +559,40 @@ void HeroTeamFrame::_doClose() {
 
 // ---- A friend's team
 
+// Read only: the heroes are made for the drawing and go again at once.
 void HeroTeamFrame::_initFriendTeam() {
-    // The sand table does not keep friends' line-ups yet, so there is nothing to show.
-    Close(false);
+    const MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO* line = GetPuzzlePlayer()->GetFrdLine(m_friendId);
+    if (!line) return Close(false);
+    InitHeroTeam();
+    _recordCells();
+    for (int cell = 0; cell < kCells; ++cell) {
+        const Controls one(_cell(cell));
+        one.SetVisible("TouchArea.ImgBack", false);
+        one.Find("TouchArea")->SetTouchEnable(false);
+    }
+    std::vector<Hero*> heroes;
+    for (const FriendLineupHero& entry : Received(*line, line->heroes, line->heroCount)) {
+        Hero* hero = GameObjectManager::Instance()->CreateHero(entry.baseId);
+        if (!hero) continue;
+        hero->SetExp(entry.exp);
+        hero->SetSkillExp(entry.skillExp);
+        hero->SetTalentID(entry.talentId);
+        if (entry.teamSlot > 0)
+            hero->SetHeroTeamId((entry.teamSlot - 1) / kTeamSlotsPerTeam + 1, (entry.teamSlot - 1) % kTeamSlotsPerTeam);
+        heroes.push_back(hero);
+    }
+    int power = 0;
+    for (const Hero* hero : heroes) power += hero->GetPower();
+    for (int cell = 0; cell < kCells; ++cell) {
+        const auto placed = std::ranges::find_if(
+            heroes, [&](const Hero* hero) { return hero->GetHeroTeamId() == 1 && hero->GetHeroTeamPosId() == cell; });
+        const Hero* hero = placed == heroes.end() ? nullptr : *placed;
+        const Controls one(_cell(cell));
+        _showHeroIn(cell, hero);
+        one.Find<D_Image>("CellImg")->SetImage(hero ? m_heroCellImage[cell] : m_emptyCellImage[cell]);
+        one.SetVisible("SelectImg", false);
+        one.Find("TouchArea")->setPositionY(m_cellY[cell]);
+    }
+    ui().SetText(kPower, Format("%d", power));
+    for (Hero* hero : heroes) GameObjectManager::Instance()->DestoryObject(hero);
 }

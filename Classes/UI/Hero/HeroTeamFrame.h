@@ -62,10 +62,11 @@ private:
     void _initHomeTeamSetData();
     void _updateHomeTeamSetUI();
     void _initFriendTeam();
-    void _heroSelectClick(D_Control* cell);
+    void _btnHeroSelectClick(D_Control* cell);
     void _cellClick(D_Control* touchArea);
     void _btnClick(D_Control* sender);
     void _showTeam();
+    void _recordCells();
     void _stopSelectEffects();
     void _playSelectEffects(int cell);
     void _showHeroIn(int cell, const class Hero* hero);

@@ -7,4 +7,6 @@ class FriendInvitationFrame : public FormBase {
 public:
     static FriendInvitationFrame* Instance();
     static FriendInvitationFrame* m_pThis;
+    // Closes the code window and the pop-ups and redraws the main page, while shown.
+    void Refresh();
 };

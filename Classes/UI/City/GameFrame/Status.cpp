@@ -6,8 +6,8 @@
 #include "Data/Records/Reward.h"
 #include "Engine/UserDefault.h"
 #include "Model/ActiveInfo.h"
-#include "Model/InviteInfo.h"
 #include "Model/Player.h"
+#include "Net/Messages/Activity.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Shop/InternalActivityFrame.h"
@@ -37,9 +37,10 @@ bool HasActivityReward(const Player& player) {
 }
 
 bool HasInvitationReward(const Player& player) {
-    return std::ranges::any_of(player.GetInvitedScheduleRewardInfo(), [&](const InviteRewardInfo& rewards) {
-        const InviteScheduleInfo* schedule = player.GetInviteScheduleInfo(rewards.kind);
-        return schedule && std::ranges::any_of(rewards.steps, [&](int step) {
+    return std::ranges::any_of(player.GetInvitedScheduleRewardInfo(), [&](const InviteActiveInfo& task) {
+        const InviteScheduleInfo* schedule = player.GetInviteScheduleInfo(task.kind);
+        return schedule && std::ranges::any_of(task.rewards, [&](const InviteTaskReward& reward) {
+                   const int64_t step = reward.threshold;
                    return step > schedule->claimed && step < schedule->progress;
                });
     });
