@@ -161,6 +161,8 @@ int DungePlayer::GetWaitingEnterHeroCount() const {
 // ---- Dungeons: heroes, soldiers, buildings, towers, then the go-ahead
 
 DungePlayer::MadeBuilding DungePlayer::_makeBuilding(const EctypeBuilding& record) {
+    // A number already taken is refused before the battle holds a unit of it, which would outlive the building.
+    if (m_buildings.contains(record.buildingId)) return {nullptr, nullptr};
     Building* building = NewBuilding(record.baseId, record.buildingId, record.levelIndex + 1, record.x, record.y);
     if (!building) return {nullptr, nullptr};
     building->SetStored(record.stored);

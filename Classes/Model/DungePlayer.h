@@ -89,7 +89,7 @@ private:
         Building* building;
         CBaseBuilding* unit;  // the battle's side of it; null where the battle has none
     };
-    // Placed in the battle too; the building is null for a kind the tables lack.
+    // Placed in the battle too; the building is null for a kind the tables lack or a number already taken.
     MadeBuilding _makeBuilding(const EctypeBuilding& record);
     // Made from a dungeon's record; it stands in for any earlier hero of its number. Null for an unknown kind.
     Hero* _takeHero(int heroId, uint16_t baseId, uint8_t level, int siteBuildingId, uint8_t skillLevelIndex);

@@ -1,4 +1,7 @@
 // Battle entries, their answers and results, the opponent's city and dungeon, and the battle map's drop zones.
+#include <algorithm>
+#include <ranges>
+
 #include "App/GameLogic.h"
 #include "Data/Records/Building.h"
 #include "Model/ChoosePlayer.h"
@@ -8,6 +11,7 @@
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Territory.h"
 #include "Battle/Simulation/SceneBattlePolicy.h"
+#include "Battle/Simulation/CBaseBuilding.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/TowerBinding.h"
@@ -158,6 +162,32 @@ TEST_F(BattleEntry, ATowerBindingEndsAtAMissingBuildingButTheBattleGetsThemAll) 
     ASSERT_NE(GetDungePlayer()->GetBuildingBindHeroLevelInfo(1), nullptr);
     EXPECT_EQ(GetDungePlayer()->GetBuildingBindHeroLevelInfo(1)->size(), 1u);
     EXPECT_EQ(GetDungePlayer()->GetBuildingBindHeroLevelInfo(3), nullptr);
+}
+
+// A number that a dungeon's answer repeats stays with its first building, and the battle holds only buildings that
+// the player keeps.
+template <class Answer>
+void ExpectASecondRecordOfANumberRefused(uint16_t number) {
+    SceneManager::GetInstance()->InitBattleScene(kDungeonMap);
+    Answer camp{.isLast = 1, .count = 2};
+    camp.buildings[0] = {.stored = 0, .buildingId = number, .x = 40, .y = 40, .levelIndex = 0, .baseId = 19};
+    camp.buildings[1] = {.stored = 0, .buildingId = number, .x = 50, .y = 40, .levelIndex = 0, .baseId = 19};
+    NetMessage::Instance()->Dispatch(MessageBuffer(BytesOf(Stamped(camp))));
+    const DungePlayer& dungeon = *GetDungePlayer();
+    ASSERT_NE(dungeon.GetBuilding(number), nullptr);
+    EXPECT_EQ(dungeon.GetBuilding(number)->GetPosX(), 40);
+    const auto kept = std::views::values(dungeon.GetBuildingList());
+    int units = 0;
+    for (const CBaseBuilding* unit : SceneBattleProcessor::Instance()->GetRegion().GetBuildingList()) {
+        EXPECT_NE(std::ranges::find(kept, unit->GetGameObject()), kept.end());
+        units += unit->GetGameObject() == dungeon.GetBuilding(number);
+    }
+    EXPECT_EQ(units, 1);
+}
+
+TEST_F(BattleEntry, ADungeonsRepeatedBuildingNumberIsRefusedBeforeTheBattleHoldsIt) {
+    ExpectASecondRecordOfANumberRefused<MSG_RESP_ECTYPEBUILDING>(1);
+    ExpectASecondRecordOfANumberRefused<MSG_RESP_ROOM_DUNGEON_BUILDING>(2);
 }
 
 TEST_F(BattleEntry, TheDropZoneEndsTwoCellsFromTheEdgeAndNothingLiesOutsideTheAreas) {
