@@ -13,6 +13,7 @@
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/SceneBattleInterface.h"
 #include "Bench/Report.h"
+#include "Bench/Support/Troops.h"
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
 #include "Engine/Runtime.h"
@@ -37,7 +38,6 @@ constexpr int kRounds = 20;
 constexpr int kFirstMeasuredRound = 2;  // the first round loads what every later one reuses
 constexpr int kAttackers = 24;
 constexpr int kTroopLevel = 1;
-constexpr int kSoldierNodeBase = 5000;
 constexpr int kDrawnFrames = 30;
 constexpr double kCitySeconds = 3;
 constexpr double kFightSeconds = 8;
@@ -66,29 +66,15 @@ void Watch(Driver& game, double seconds) {
     }
 }
 
-// As the HUD lays a soldier, at a cell of the map's edge; the server, which houses fewer, ignores the extra losses.
-void Drop(int soldierId, int cellX, int cellY) {
-    IMap* map = SceneManager::GetInstance()->GetBattleScene()->GetMapLayer();
-    const T_SoldierInfo* info = StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
-    INode* node = NodeManager::GetInstance()->GetNode(kSoldierNodeBase + soldierId, kTroopLevel);
-    if (!info || !node) return;
-    ActionPlayer::GetInstance()->RegisterRole(node);
-    ActionPlayer::GetInstance()->PlayAction(node, ActionType::Stand, static_cast<int>(RandomIndex(8)), 0, true);
-    node->setPosition(map->GetMapPositionByCell(0, cellX, cellY, true));
-    auto* soldier = dynamic_cast<::Soldier*>(
-        GameObjectManager::Instance()->CreateObject(E_GameObjectType::Soldier, static_cast<uint16_t>(soldierId)));
-    GameLogic::Instance()->PushNodeObjectCache(soldier);
-    map->AddNode(node, soldier, info->Move_Type, info->Move_Speed);
-    SceneBattleInterface::Instance()->AddAttackerSoldier(node, soldier);
-}
-
 void Fight(Driver& game, int64_t rival) {
     GetMainPlayer()->AttackPlayer(rival, E_ChoosePlayerEntrance::None);
     game.waitUntil(
         [] { return InState(E_Game_State::AttackPlayer) && IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
     g_pBattleFrame->SetStatus(E_BattleStatus::Fighting);
     constexpr int kKinds[] = {1, 2, 11, 12};
-    for (int index = 0; index < kAttackers; ++index) Drop(kKinds[index % std::size(kKinds)], 3 + index % 2, 20 + index);
+    // The server, which houses fewer, ignores the extra losses.
+    for (int index = 0; index < kAttackers; ++index)
+        DropSoldier(kKinds[index % std::size(kKinds)], kTroopLevel, 3 + index % 2, 20 + index);
     Watch(game, kFightSeconds);
     game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
     game.waitUntil([] { return IsShown(g_pBattleReportFrame) || InState(E_Game_State::Home); });

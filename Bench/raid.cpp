@@ -8,6 +8,7 @@
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/SceneBattleInterface.h"
 #include "Bench/Report.h"
+#include "Bench/Support/Troops.h"
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
 #include "Engine/Runtime.h"
@@ -35,7 +36,6 @@ constexpr int kWall = 9;
 constexpr int kCityLevel = 7;
 constexpr int kTroopLevel = 4;
 constexpr int kFrames = 300;
-constexpr int kSoldierNodeBase = 5000;
 const DriverOptions kWindow{.width = 1280, .height = 720};
 
 // Rows of mines, stores, towers and barracks, with lines of walls between them, as in the battle benchmark.
@@ -61,28 +61,12 @@ void BuildCity(server::Account& city) {
         for (int y = 11; y < 73 && std::ssize(buildings) < kBuildings + kWalls; y += 2) place(kWall, x, y, kCityLevel);
 }
 
-// As the HUD lays a soldier, at a cell of the map's edge.
-void Drop(int soldierId, int cellX, int cellY) {
-    IMap* map = SceneManager::GetInstance()->GetBattleScene()->GetMapLayer();
-    const T_SoldierInfo* info = StaticDB::Instance()->GetSoldierInfo(static_cast<uint16_t>(soldierId));
-    INode* node = NodeManager::GetInstance()->GetNode(kSoldierNodeBase + soldierId, kTroopLevel);
-    if (!info || !node) return;
-    ActionPlayer::GetInstance()->RegisterRole(node);
-    ActionPlayer::GetInstance()->PlayAction(node, ActionType::Stand, static_cast<int>(RandomIndex(8)), 0, true);
-    node->setPosition(map->GetMapPositionByCell(0, cellX, cellY, true));
-    auto* soldier = dynamic_cast<::Soldier*>(
-        GameObjectManager::Instance()->CreateObject(E_GameObjectType::Soldier, static_cast<uint16_t>(soldierId)));
-    GameLogic::Instance()->PushNodeObjectCache(soldier);
-    map->AddNode(node, soldier, info->Move_Type, info->Move_Speed);
-    SceneBattleInterface::Instance()->AddAttackerSoldier(node, soldier);
-}
-
 void DropArmy() {
     constexpr int kKinds[] = {1, 2, 1, 2, 11, 12, 13, 14, 15, 16};
     for (int index = 0; index < kAttackers; ++index) {
         const int along = 8 + index / 4 * 68 / (kAttackers / 4);
         const int sides[4][2] = {{3, along}, {80, along}, {along, 3}, {along, 80}};
-        Drop(kKinds[index / 4 % std::size(kKinds)], sides[index % 4][0], sides[index % 4][1]);
+        DropSoldier(kKinds[index / 4 % std::size(kKinds)], kTroopLevel, sides[index % 4][0], sides[index % 4][1]);
     }
 }
 
