@@ -67,7 +67,7 @@ def bosses():
 
 
 layout("Battle.xml",
-       resource_bar(gems=False),
+       resource_bar(gems=False, gauge_prefix="Self"),
        right_top(), damage(), centre(), bosses(),
        canvas("CanvasFortified", skinned(None, plaque),
               column(label("LabelDamage", "number", START, sample="Damage 12,000"), label("LabelMaxDamage", "tiny", START, sample="Best 30,000"),

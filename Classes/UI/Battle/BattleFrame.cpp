@@ -76,6 +76,10 @@ BattleFrame* BattleFrame::Instance() {
 
 BattleFrame::BattleFrame() : PlayerInfoFrame("Battle.xml") {}
 
+std::string BattleFrame::_gaugePath(const char* canvas) const {
+    return std::string("PlayerBaseInfo.AttrCanvs.Self") + canvas;
+}
+
 void BattleFrame::_initUI() {
     PlayerInfoFrame::_initUI();
     const Controls view = ui();
@@ -193,7 +197,9 @@ void BattleFrame::_initData() {
         _initMagic();
         _initSoldier();
     }
-    view.SetVisible("PlayerBaseInfo", !IsOneOf(state, Replay, GuildBoss, League, TeamDungeon, TeamDefendBattle, TerritoryBoss));
+    const bool homeGauges = !IsOneOf(state, Replay, GuildBoss, League, TeamDungeon, TeamDefendBattle, TerritoryBoss);
+    for (const char* gauge : {"PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs", "PlayerBaseInfo.AttrCanvs.SelfCrystalCanvs"})
+        view.SetVisible(gauge, homeGauges);
     UpdateFastAttactBtn();
 }
 

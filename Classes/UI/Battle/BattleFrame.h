@@ -71,6 +71,7 @@ protected:
     void _initUI() override;
     void _initData() override;
     void _setText() override;
+    std::string _gaugePath(const char* canvas) const override;
 
 private:
     struct Boss {

@@ -24,6 +24,10 @@ void PrintTo(const Look& look, std::ostream* out) {
     *out << "state " << static_cast<int>(look.state);
 }
 
+// The player's own money and crystal on the resource bar.
+constexpr const char* kMoneyGauge = "PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs";
+constexpr const char* kCrystalGauge = "PlayerBaseInfo.AttrCanvs.SelfCrystalCanvs";
+
 bool Visible(std::string_view path) {
     const D_Control* control = Driver::find(BattleFrame::Instance(), path);
     return control && control->IsVisibleEx();
@@ -43,7 +47,10 @@ TEST_P(HudLooks, TheHudSetsUpTheLookOfItsState) {
         EXPECT_EQ(BattleFrame::Instance()->GetStatus(), *look.status);
     }
     for (const std::string& path : look.shown) EXPECT_TRUE(Visible(path)) << path << " is shown";
-    for (const std::string& path : look.hidden) EXPECT_FALSE(Visible(path)) << path << " is hidden";
+    for (const std::string& path : look.hidden) {
+        EXPECT_NE(Driver::find(BattleFrame::Instance(), path), nullptr) << path << " is in the layout";
+        EXPECT_FALSE(Visible(path)) << path << " is hidden";
+    }
     game.screenshot(Format("hud_look_%d", static_cast<int>(look.state)));
 }
 
@@ -55,26 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A guild boss: no loot to win and no home gauges; soldiers and spells are laid as in a raid.
         Look{GuildBoss, Prepare, {"CanvasSoldier", "CanvasMagic", "CanvasCenter.BtnEndBattle"},
-             {"CanvasRightTop", "PlayerBaseInfo", "BtnSpeed", "CanvasNext", "CanvasBosses", "CanvasFortified"}},
+             {"CanvasRightTop", kMoneyGauge, kCrystalGauge, "BtnSpeed", "CanvasNext", "CanvasBosses", "CanvasFortified"}},
         // The league wins honour and points, not money, and changes its opponent for free a few times.
         Look{League, Prepare, {"CanvasRightTop.MoneyCanvas", "CanvasRightTop.CrystalCanvas", "CanvasNext",
                                "CanvasNext.LabelNum_1"},
-             {"CanvasRightTop.HonorCanvas", "CanvasNext.ProduceImage", "CanvasNext.LabelNum", "PlayerBaseInfo",
+             {"CanvasRightTop.HonorCanvas", "CanvasNext.ProduceImage", "CanvasNext.LabelNum", kMoneyGauge, kCrystalGauge,
               "BtnSpeed", "CanvasFortified"}},
         // Team battles fight at once, show their opponent's name alone and lay no spells.
         Look{TeamDungeon, Fighting, {"CanvasSoldier", "CanvasRightTop.LabelName", "CanvasBosses"},
              {"CanvasMagic", "CanvasDamage", "CanvasNext", "CanvasRightTop.MoneyCanvas", "CanvasRightTop.LabelLoot",
-              "PlayerBaseInfo"}},
+              kMoneyGauge, kCrystalGauge}},
         Look{TeamDefendBattle, Fighting, {"CanvasSoldier", "CanvasRightTop.LabelName"},
              {"CanvasMagic", "CanvasDamage", "CanvasNext", "CanvasRightTop.MoneyCanvas", "CanvasBosses",
-              "PlayerBaseInfo"}},
+              kMoneyGauge, kCrystalGauge}},
         // The territory boss counts the damage done against the best so far.
         Look{TerritoryBoss, Prepare, {"CanvasFortified", "CanvasFortified.LabelMaxDamage", "CanvasFortifiedTip",
                                       "CanvasSoldier"},
-             {"CanvasRightTop", "PlayerBaseInfo", "CanvasBosses", "CanvasNext"}},
+             {"CanvasRightTop", kMoneyGauge, kCrystalGauge, "CanvasBosses", "CanvasNext"}},
         // A playback lays nothing: it offers its speed and a way out. Its status follows the recorded events.
         Look{Replay, std::nullopt, {"BtnSpeed", "CanvasCenter.BtnEndBattle"},
-             {"CanvasSoldier", "CanvasMagic", "CanvasRightTop", "PlayerBaseInfo", "CanvasFortified"}}),
+             {"CanvasSoldier", "CanvasMagic", "CanvasRightTop", kMoneyGauge, kCrystalGauge, "CanvasFortified"}}),
     [](const testing::TestParamInfo<Look>& info) { return std::to_string(static_cast<int>(info.param.state)); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/D_Control.h"
 
 namespace {
 
@@ -82,6 +83,11 @@ protected:
                    !IsShown(g_pInterludeFrame);
         });
         EXPECT_FALSE(GetChoosePlayer()->GetBuildingList().empty());
+        for (const char* gauge : {"PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs", "PlayerBaseInfo.AttrCanvs.SelfCrystalCanvs"}) {
+            const D_Control* shown = Driver::find(g_pBattleFrame, gauge);
+            EXPECT_TRUE(shown && shown->IsVisibleEx()) << "a raid shows the raider's own " << gauge;
+            EXPECT_FALSE(Driver::text(g_pBattleFrame, std::string(gauge) + ".Label").empty()) << gauge;
+        }
         game.screenshot(Shot("raid_prepare"));
 
         const std::optional<engine::Point> drop = DropPoint();
