@@ -63,7 +63,7 @@ UPGRADE = canvas("CanvasUpgrade",
 
 HELP = canvas("HelpCanvs", window("RuleCanvs", 620, 460,
                                   label("SelectNameLabel", "heading", sample="Rules", h=36, top=10),
-                                  paragraph("LabelTip", "body", tag="D_ScrollLabel", sample="Offer heroes of a line.", left=24, right=24,
+                                  paragraph("SkillScrollLabTip", "body", tag="D_ScrollLabel", sample="Offer heroes of a line.", left=24, right=24,
                                             top=56, bottom=24),
                                   title=None, close=None), zOrder=100)
 

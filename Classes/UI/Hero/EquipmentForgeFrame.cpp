@@ -79,6 +79,7 @@ constexpr float kGrid = 0.8f;
 constexpr engine::Color3 kRed{255, 0, 0};
 constexpr engine::Color3 kWhite{255, 255, 255};
 constexpr engine::Color3 kGreen{0, 255, 0};
+constexpr const char* kSaleOptionCanvases[] = {"CanvasOption1", "CanvasOption2", "CanvasOption3"};  // tags 1 to 3
 constexpr const char* kEssenceIcon = "ui/res/blueCrystal.png";
 constexpr const char* kGemIcon = "ui/res/cash_cangray.png";
 constexpr const char* kSteelIcon = "ui/res/steel_clip.png";
@@ -162,10 +163,10 @@ void EquipmentForgeFrame::_initUI() {
     OverShade(form.OnClick(kShade, this, &EquipmentForgeFrame::_shadeClick));
     const Controls works = form.In(kWorks);
     for (int index = 0; index < kWorkers; ++index)
-        OverShade(works.OnClick(WorkerPath(index), this, &EquipmentForgeFrame::_workerClick, index));
+        OverShade(works.OnClick(WorkerPath(index), this, &EquipmentForgeFrame::onClickWorkerEvt, index));
     const Controls items = form.In(kItems);
     for (int place = 0; place < kTrayPlaces; ++place) {
-        OverShade(items.OnClick(PlacePath(place), this, &EquipmentForgeFrame::_itemClick, place));
+        OverShade(items.OnClick(PlacePath(place), this, &EquipmentForgeFrame::onClickItemEvt, place));
         if (D_Control* cell = items.FindOptional(PlacePath(place) + ".CanvasItem")) cell->setScale(kGrid);
     }
     OverShade(form.OnClick(std::string(kMenu1) + ".CanvasCollect", this, &EquipmentForgeFrame::_collectClick));
@@ -190,7 +191,8 @@ void EquipmentForgeFrame::_initUI() {
     OverPopShade(alert1.OnClick("CanvasMain2.CanvasForge", this, &EquipmentForgeFrame::_startOneKeyForge));
     const Controls alert2 = form.In(kAlert2);
     for (int option = 1; option <= 3; ++option)
-        OverPopShade(alert2.OnClick(Format("CanvasOption%d.CanvasBtn", option), this, &EquipmentForgeFrame::_sellOptionClick, option));
+        OverPopShade(alert2.OnClick(std::string(kSaleOptionCanvases[option - 1]) + ".CanvasBtn", this,
+                                    &EquipmentForgeFrame::_sellOptionClick, option));
     OverPopShade(alert2.OnClick("CanvasSell", this, &EquipmentForgeFrame::_sellAllConfirmClick));
     OverPopShade(alert2.OnClick("CloseImg", this, &EquipmentForgeFrame::_shadeClick));
     OverPopShade(form.In(kPop).OnClick("ComfirmBtn", this, &EquipmentForgeFrame::_exchangeConfirmClick));
@@ -216,7 +218,7 @@ void EquipmentForgeFrame::_setText() {
     form.SetTextId(std::string(kAlert1) + ".CanvasMain2.CanvasForge.LabelCrystal", kPaidInEssence);
     form.SetTextId(std::string(kAlert2) + ".TitleLabel", kSellAll);
     for (int option = 1; option <= 3; ++option)
-        form.SetTextId(Format("%s.CanvasOption%d.InfoLabel", kAlert2, option), kSaleOptions[option - 1]);
+        form.SetTextId(Format("%s.%s.InfoLabel", kAlert2, kSaleOptionCanvases[option - 1]), kSaleOptions[option - 1]);
     form.SetTextId(std::string(kAlert2) + ".CanvasSell.Label", kSell);
     form.SetTextId(std::string(kPop) + ".TitleLabel", kDetails);
     form.SetTextId(std::string(kPop) + ".CanvasMain.ShowNumLabel", kHeld);
@@ -249,20 +251,20 @@ void EquipmentForgeFrame::_refreshMain() {
     ui().SetVisible(kSub, false);
     _closePopups();
     _closeMenus();
-    _initItemList();
-    _initWorkerList();
+    initItemList();
+    initWorkerList();
 }
 
 void EquipmentForgeFrame::UpdateBlueEssenceNumber() {
     if (!IsShow()) return;
     ui().In(kResources).SetNumber("CurrencyLabel1", Me().GetBlueEssence());
-    _initWorkerList();
+    initWorkerList();
 }
 
 void EquipmentForgeFrame::UpdateCreditNumber() {
     if (!IsShow()) return;
     ui().In(kResources).SetNumber("CurrencyLabel2", Me().GetCredit());
-    _initWorkerList();
+    initWorkerList();
 }
 
 void EquipmentForgeFrame::UpdateStealNumber() {
@@ -274,11 +276,11 @@ void EquipmentForgeFrame::UpdateExchange() {
 }
 
 void EquipmentForgeFrame::RefreshItems() {
-    if (IsShow()) _initItemList();
+    if (IsShow()) initItemList();
 }
 
 void EquipmentForgeFrame::RefreshWorkers() {
-    if (IsShow()) _initWorkerList();
+    if (IsShow()) initWorkerList();
 }
 
 int EquipmentForgeFrame::GetLastTouchWorkerIndex() const {
@@ -287,7 +289,7 @@ int EquipmentForgeFrame::GetLastTouchWorkerIndex() const {
 
 // ---- Workers
 
-void EquipmentForgeFrame::_initWorkerList() {
+void EquipmentForgeFrame::initWorkerList() {
     if (!GetFrame()) return;
     const Player& me = Me();
     const Controls works = ui().In(kWorks);
@@ -322,7 +324,7 @@ void EquipmentForgeFrame::_initWorkerList() {
         works.SetVisible(Format("Arrow%d", arrow), me.IsUnlockForgeWorker(arrow - 1));
 }
 
-void EquipmentForgeFrame::_workerClick(D_Control* sender) {
+void EquipmentForgeFrame::onClickWorkerEvt(D_Control* sender) {
     const int index = sender->getTag();
     const T_EquipmentExtraction* worker = Worker(index);
     _closeMenus();
@@ -345,7 +347,7 @@ void EquipmentForgeFrame::_workerClick(D_Control* sender) {
 void EquipmentForgeFrame::ShowCreditAction(int worker) {
     ShowFrame(0);
     if (worker == 1) {
-        if (D_Control* fifth = ui().In(kWorks).FindOptional(WorkerPath(kBestWorker))) _workerClick(fifth);
+        if (D_Control* fifth = ui().In(kWorks).FindOptional(WorkerPath(kBestWorker))) onClickWorkerEvt(fifth);
     } else if (worker == kGemOption) {
         _startOneKeyForge();
     }
@@ -373,12 +375,12 @@ void EquipmentForgeFrame::DoActionAfterForge(int jewelId, int place, int nextWor
     if (labelWorker < 0 || labelWorker >= kWorkers) return;
     const T_EquipmentExtraction* next = Worker(nextWorker);
     if (next && jewel) {
-        _runLabelAction(ui().In(kWorks).Find(WorkerPath(labelWorker)), ui().Find(kMain),
+        runLabelAction(ui().In(kWorks).Find(WorkerPath(labelWorker)), ui().Find(kMain),
                         Format(GetTextInfo(kForged), GetTextInfo(jewel->NameID), GetTextInfo(next->NameID)),
                         kForgedLabelWidth);
     }
     if (!keepWorkers && nextWorker != kNoWorker) _moveWorkers(nextWorker);
-    _initWorkerList();
+    initWorkerList();
 }
 
 void EquipmentForgeFrame::DoActionAfterForge(int jewelId, int place, int nextWorker, float delay, bool keepWorkers) {
@@ -402,15 +404,15 @@ void EquipmentForgeFrame::_update(float dt) {
 }
 
 // What is still queued takes effect at once, without its show.
-void EquipmentForgeFrame::_autoFinishAction(bool closing) {
+void EquipmentForgeFrame::autoFinishAction(bool closing) {
     for (const ForgeResult& result : std::exchange(m_queue, {}))
         if (!result.keepWorkers && result.nextWorker != kNoWorker) _moveWorkers(result.nextWorker);
     _removeFloatingLabels();
     unschedule(&EquipmentForgeFrame::_update);
-    if (!closing) _initWorkerList();
+    if (!closing) initWorkerList();
 }
 
-void EquipmentForgeFrame::_runLabelAction(D_Control* origin, D_Control* parent, const std::string& text, int width) {
+void EquipmentForgeFrame::runLabelAction(D_Control* origin, D_Control* parent, const std::string& text, int width) {
     if (!origin || !parent) return;
     const float scale = D_UI::Instance()->GetScale();
     auto* label = engine::make<D_Label>(static_cast<int>(width * scale), static_cast<int>(kLabelHeight * scale));
@@ -457,7 +459,7 @@ void EquipmentForgeFrame::_showJewel(D_Control* cell, const T_EquipmentProperty&
     place.SetTextId("ItemName", jewel.NameID);
 }
 
-void EquipmentForgeFrame::_initItemList() {
+void EquipmentForgeFrame::initItemList() {
     if (!GetFrame()) return;
     const Player& me = Me();
     const Controls items = ui().In(kItems);
@@ -487,7 +489,7 @@ void EquipmentForgeFrame::_showPopup(const char* name) {
     ui().SetVisible(name, true);
 }
 
-void EquipmentForgeFrame::_itemClick(D_Control* sender) {
+void EquipmentForgeFrame::onClickItemEvt(D_Control* sender) {
     const int place = sender->getTag();
     m_menuPlace = place;
     _closeMenus();
@@ -511,7 +513,7 @@ void EquipmentForgeFrame::_collectClick(D_Control* sender) {
     _closeMenus();
     if (!Me().CheckCanInsertJewelry(Me().GetForgeEquipmentID(place), 1)) return Toast(kBagFull);
     RequestEquipmentOperate(1, place);
-    _autoFinishAction(false);
+    autoFinishAction(false);
 }
 
 void EquipmentForgeFrame::_detailClick(D_Control* sender) {
@@ -557,7 +559,7 @@ void EquipmentForgeFrame::_okClick() {
 void EquipmentForgeFrame::_sellConfirmClick(D_Control* sender) {
     _closePopups();
     RequestEquipmentOperate(2, sender->getTag());
-    _autoFinishAction(false);
+    autoFinishAction(false);
 }
 
 void EquipmentForgeFrame::CollectItem(int place) {
@@ -591,7 +593,7 @@ void EquipmentForgeFrame::SellItem(int place) {
     const T_EquipmentProperty* jewel = Jewel(Me().GetForgeEquipmentID(place));
     if (!jewel || place < 0 || place >= kTrayPlaces) return;
     const bool essence = SellsForEssence(*jewel);
-    _runLabelAction(ui().In(kItems).Find(PlacePath(place)), ui().Find(kMain),
+    runLabelAction(ui().In(kItems).Find(PlacePath(place)), ui().Find(kMain),
                     Format(GetTextInfo(kOneGain), GetTextInfo(essence ? kBlueEssence : kSteelClips),
                            essence ? jewel->Sellbluecrystal : jewel->Sell),
                     kGainLabelWidth);
@@ -613,7 +615,7 @@ void EquipmentForgeFrame::SellItems(const std::vector<bool>& places) {
         text = Format(GetTextInfo(kOneKindGained), GetTextInfo(kBlueEssence), essence);
     else if (steel > 0)
         text = Format(GetTextInfo(kOneKindGained), GetTextInfo(kSteelClips), steel);
-    if (!text.empty()) _runLabelAction(ui().Find(kItems), ui().Find(kMain), text, kGainsLabelWidth);
+    if (!text.empty()) runLabelAction(ui().Find(kItems), ui().Find(kMain), text, kGainsLabelWidth);
 }
 
 // ---- One-key buttons
@@ -703,7 +705,7 @@ void EquipmentForgeFrame::_collectAllClick() {
     }
     if (wearableMet && !fits) return Toast(kBagFull);
     RequestOneKeyGet();
-    _autoFinishAction(false);
+    autoFinishAction(false);
 }
 
 void EquipmentForgeFrame::_sellAllClick() {
@@ -716,7 +718,8 @@ void EquipmentForgeFrame::_sellAllClick() {
 
 void EquipmentForgeFrame::_showSaleOptions() {
     const Controls alert = ui().In(kAlert2);
-    for (int option = 1; option <= 3; ++option) alert.SetVisible(Format("CanvasOption%d.CanvasBtn.Icon", option), option == m_saleOption);
+    for (int option = 1; option <= 3; ++option)
+        alert.SetVisible(std::string(kSaleOptionCanvases[option - 1]) + ".CanvasBtn.Icon", option == m_saleOption);
 }
 
 void EquipmentForgeFrame::_sellOptionClick(D_Control* sender) {
@@ -728,7 +731,7 @@ void EquipmentForgeFrame::_sellOptionClick(D_Control* sender) {
 void EquipmentForgeFrame::_sellAllConfirmClick() {
     _closePopups();
     RequestOneKeySale(static_cast<uint8_t>(m_saleOption));
-    _autoFinishAction(false);
+    autoFinishAction(false);
 }
 
 void EquipmentForgeFrame::_shopClick() {
@@ -824,7 +827,7 @@ void EquipmentForgeFrame::_closeClickEvt(D_Control* sender) {
 
 void EquipmentForgeFrame::Close(bool animate) {
     _removeFlyingCopies();
-    _autoFinishAction(true);
+    autoFinishAction(true);
     FormBase::Close(animate);
 }
 

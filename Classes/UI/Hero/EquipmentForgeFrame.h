@@ -62,22 +62,22 @@ private:
 
     bool _onExchangePage() const;
     void _refreshMain();
-    void _initWorkerList();
-    void _initItemList();
+    void initWorkerList();
+    void initItemList();
     void _closeMenus();
     void _closePopups();
     void _moveWorkers(int nextWorker);
-    void _autoFinishAction(bool closing);
+    void autoFinishAction(bool closing);
     void _update(float dt);
-    void _runLabelAction(D_Control* origin, D_Control* parent, const std::string& text, int width);
+    void runLabelAction(D_Control* origin, D_Control* parent, const std::string& text, int width);
     void _removeFloatingLabels();
     void _removeFlyingCopies();
     void _showJewel(D_Control* cell, const T_EquipmentProperty& jewel) const;
     void _showPopup(const char* name);
     int _affordableGemForges() const;
 
-    void _workerClick(D_Control* sender);
-    void _itemClick(D_Control* sender);
+    void onClickWorkerEvt(D_Control* sender);
+    void onClickItemEvt(D_Control* sender);
     void _collectClick(D_Control* sender);
     void _detailClick(D_Control* sender);
     void _saleClick(D_Control* sender);

@@ -718,6 +718,16 @@ void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
     }
 }
 
+void HeroFrame::SetRefreshTalentMark() {
+    m_reopenTalentRefresh = !IsShown(HeroTalentRefreshFrame::m_pThis);
+}
+
+void HeroFrame::ShowFrame(int flag) {
+    FormBase::ShowFrame(flag);
+    if (!std::exchange(m_reopenTalentRefresh, false) || !m_curHero || IsShown(HeroTalentRefreshFrame::m_pThis)) return;
+    HeroTalentRefreshFrame::Instance()->Show(static_cast<int>(m_curHero->GetID()));
+}
+
 void HeroFrame::RefreshHeroTalent() {
     _showTalentPanel(true, false);
 }

@@ -80,7 +80,10 @@ public:
     void CheckDeleteDevourListBoxHero();
     void ShowHeroPosy();
     void RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg);
+    // After a talent card was used from a confirmation: the talent refresh opens again with the next showing.
     void SetRefreshTalentMark();
+    void ForgetRefreshTalentMark() { m_reopenTalentRefresh = false; }
+    void ShowFrame(int flag = 0) override;
 
     // Recruiting.
     void Update(float dt);
@@ -198,6 +201,7 @@ private:
     static std::string _getHeroItemIcon(uint16_t baseId);
 
     Hero* m_curHero = nullptr;
+    bool m_reopenTalentRefresh = false;
     int m_curTab = E_HeroFrameTab_Main;
     int m_gridFilter = -1;
     int m_subTab = 0;

@@ -73,8 +73,10 @@ StaticDB& Db() {
     return *StaticDB::Instance();
 }
 
+constexpr const char* kHoleNames[] = {"HoleCanvs1", "HoleCanvs2", "HoleCanvs3", "HoleCanvs4", "HoleCanvs5", "HoleCanvs6"};
+
 std::string HolePath(int hole) {
-    return Format("HoleCanvs%d", hole + 1);
+    return kHoleNames[hole];
 }
 
 const HallowEquipment* FirstLevel(const T_Hallow& hallow) {
@@ -90,7 +92,9 @@ bool IsOwnedEntry(int entry) {
     return entry < kLocked;
 }
 
-bool ConditionMet(const T_Hallow& hallow) {
+}  // namespace
+
+bool HeroHallowFrame::_checkHallowStatus(const T_Hallow& hallow) {
     const Player& player = *GetMainPlayer();
     const auto needed = static_cast<int64_t>(hallow.UnlockNumber);
     switch (hallow.UnlockId) {
@@ -101,6 +105,8 @@ bool ConditionMet(const T_Hallow& hallow) {
         default: return false;
     }
 }
+
+namespace {
 
 std::vector<Hero*> SortedHeroes(std::vector<Hero*> heroes) {
     std::ranges::stable_sort(heroes, SortHero);
@@ -185,7 +191,8 @@ void HeroHallowFrame::_initHallowData() {
     for (const auto& [id, hallow] : Db().GetHallows()) {
         const HallowEquipment* first = FirstLevel(hallow);
         if (!first || std::ranges::count(ownedHallows, id) > 0) continue;
-        (ConditionMet(hallow) ? unlockable : locked).push_back((ConditionMet(hallow) ? kUnlockable : kLocked) + first->Id);
+        const bool met = _checkHallowStatus(hallow);
+        (met ? unlockable : locked).push_back((met ? kUnlockable : kLocked) + first->Id);
     }
     m_entries = owned;
     m_entries.insert(m_entries.end(), unlockable.begin(), unlockable.end());
@@ -203,10 +210,10 @@ void HeroHallowFrame::RespHallowEquip(const MSG_RESP_HALLOW_EQUIP&) {
     Refresh();
 }
 
-void HeroHallowFrame::RespHallowLevelUp(uint8_t levelId) {
+void HeroHallowFrame::RespHallowLevelUp(uint8_t newLevelId) {
     if (!IsShow()) return;
     _initHallowData();
-    m_levelId = levelId;
+    m_levelId = newLevelId;
     m_listBuilt = false;
     ChangeTab(m_tab);
     D_Control* effects = ui().In(kUpgradePage).Find("CurrentCanvs.EffectCanvas");

@@ -15,6 +15,7 @@
 class D_Control;
 class Hero;
 struct HallowEquipment;
+struct T_Hallow;
 
 enum class E_HallowFrameTab { List = 0, Site = 1, Upgrade = 2 };
 
@@ -30,7 +31,7 @@ public:
     bool onBackMenuClick() override;
     void Refresh();
     void RespHallowEquip(const MSG_RESP_HALLOW_EQUIP& msg);
-    void RespHallowLevelUp(uint8_t levelId);
+    void RespHallowLevelUp(uint8_t newLevelId);
     void RespHallowUnlock(const MSG_RESP_HALLOW_UNLOCK& msg);
     void ChangeTab(E_HallowFrameTab tab);
 
@@ -43,6 +44,8 @@ protected:
 private:
     enum Look { kOwned = 0, kNotOwned = 1, kNext = 2, kSiteInfo = 3 };
 
+    // Whether the unlock condition of a hallow not owned is met.
+    static bool _checkHallowStatus(const T_Hallow& hallow);
     void _initHallowData();
     void _buildList();
     void _drawRow(D_Control* item, int entry);

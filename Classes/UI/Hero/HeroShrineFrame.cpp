@@ -26,6 +26,7 @@
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_Types.h"
+#include "UIKit/D_ScrollLabel.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -67,6 +68,10 @@ constexpr const char* kRight = "CanvasUpgrade.RightCanvs";
 constexpr const char* kMatters = "CanvasUpgrade.ListBoxCanvs.HeroListBox";
 constexpr const char* kHelp = "HelpCanvs";
 constexpr const char* kShade = "ShadeBg";
+constexpr const char* kRuleText = "HelpCanvs.RuleCanvs.SkillScrollLabTip";
+constexpr const char* kMoreBelow = "ui/res/hero/sign_down.png";
+constexpr int kMoreBelowWidth = 18;
+constexpr int kMoreBelowHeight = 12;
 
 StaticDB& Db() {
     return *StaticDB::Instance();
@@ -77,7 +82,7 @@ std::string SlotPath(int slot) {
 }
 
 // A bonus in hundredths of a percent, with no more decimals than it needs.
-std::string BonusText(int bonus) {
+std::string _setFloatString(int bonus) {
     const double percent = bonus / 100.0;
     if (bonus % 100 == 0) return SignedFigure("+%0.0f%%", percent);
     if (bonus % 10 == 0) return SignedFigure("+%0.1f%%", percent);
@@ -96,18 +101,33 @@ int BoostedPower(const Hero& hero) {
     return static_cast<int>(hero.GetPower() * (1 + LineBonus(hero) / 10000.0));
 }
 
-bool GreaterPower(const Hero* a, const Hero* b) {
+bool greater_power(const Hero* a, const Hero* b) {
     return a->GetPower() > b->GetPower();
 }
 
 // Less by battle power, then stars, awakening, level and experience.
-bool LesserHero(const Hero* a, const Hero* b) {
+bool greater_hero(const Hero* a, const Hero* b) {
     const auto key = [](const Hero* hero) {
         const T_HeroInfo& info = *hero->GetHeroInfo();
         return std::tuple(hero->GetPower(), static_cast<int>(info.Star), static_cast<int>(info.Awake), hero->GetLvl(),
                           hero->GetExp());
     };
     return key(a) < key(b);
+}
+
+// The caption and the bonus of the activations so far; answers that bonus.
+int ShowCurrentBonus(const Controls& panel, int uses) {
+    panel.SetTextId("LabelPow", kOffer);
+    const int bonus = Db().GetHeroExcitationFight(uses);
+    panel.SetText("LabelBase", bonus == 0 ? "0%" : _setFloatString(bonus));
+    panel.SetText("LabelMax", Format("(%s)", GetTextInfo(kMax)));
+    return bonus;
+}
+
+void EnableActivation(const Controls& form, bool enabled) {
+    const Controls button = form.In(std::string(kUpgrade) + ".UpdatePowerBtn");
+    button.Root()->SetEnabled(enabled);
+    button.SetGray("BkgImg", !enabled);
 }
 
 bool BuildingStands(uint16_t baseId) {
@@ -158,6 +178,9 @@ void HeroShrineFrame::_initUI() {
         if (D_Control* head = right.FindOptional(SlotPath(slot) + ".HeadCanvs")) head->setScale(0.8f);
     }
     if (D_Control* rules = form.FindOptional(std::string(kHelp) + ".RuleCanvs")) rules->SetEvtPriority(TouchPriority::kList);
+    // The rules are longer than their box: they scroll, with a mark below while there is more to read.
+    if (auto* rules = form.FindOptional<D_ScrollLabel>(kRuleText))
+        rules->SetScrollableIndicatorImage(kMoreBelow, kMoreBelowWidth, kMoreBelowHeight, D_ImgSizeMode::Stretch);
     for (const char* page : {kMain, kUpgrade, kHelp, kShade}) form.SetVisible(page, false);
 }
 
@@ -172,11 +195,11 @@ void HeroShrineFrame::_setText() {
     form.SetTextId(std::string(kHelp) + ".RuleCanvs.SelectNameLabel", kRules);
     std::string rules;
     for (const TextId text : kRuleTexts) rules += (rules.empty() ? "" : "\n\n") + GetTextInfo(text);
-    form.SetText(std::string(kHelp) + ".RuleCanvs.LabelTip", rules);
+    if (auto* label = form.FindOptional<D_ScrollLabel>(kRuleText)) label->SetText(rules);
 }
 
 void HeroShrineFrame::_initData() {
-    if (m_handbookReceived) return _showMain();
+    if (m_handbookReceived) return showMain();
     RequestHeroHandBookInfo();
 }
 
@@ -187,22 +210,22 @@ bool HeroShrineFrame::_onUpgradePage() const {
 
 void HeroShrineFrame::ShowMain() {
     m_handbookReceived = true;
-    if (IsShow()) _showMain();
+    if (IsShow()) showMain();
 }
 
 void HeroShrineFrame::UpdateShrine() {
-    if (IsShow()) _initShrineInfo();
+    if (IsShow()) initShrineInfo();
 }
 
 void HeroShrineFrame::UpdateHeros() {
     if (!IsShow()) return;
-    if (!_onUpgradePage()) return _initHeroList();
+    if (!_onUpgradePage()) return initHeroList();
     const Player& player = *GetMainPlayer();
-    if (!m_selected || !player.GetHeroById(static_cast<uint32_t>(m_selected->GetID()))) return _showMain();
+    if (!m_selected || !player.GetHeroById(static_cast<uint32_t>(m_selected->GetID()))) return showMain();
     _drawSelectedHero();
     m_slots.fill(kEmpty);
-    _setUpgradeData();
-    _initBottomMatterList();
+    setUpgradeData();
+    initBottomMatterList();
     const Controls right = ui().In(kRight);
     const char* panel = right.Find("CanvasChange")->isVisible() ? "CanvasChange.CanvasLight" : "CanvasInit.CanvasLight";
     m_light.Restart(kLightEffect, right.Find(panel));
@@ -210,16 +233,16 @@ void HeroShrineFrame::UpdateHeros() {
 
 // ---- The main page
 
-void HeroShrineFrame::_showMain() {
+void HeroShrineFrame::showMain() {
     m_light.Stop();
     ui().SetVisible(kMain, true);
     ui().SetVisible(kUpgrade, false);
     SetTitle(kTitle);
-    _initHeroList();
-    _initShrineInfo();
+    initHeroList();
+    initShrineInfo();
 }
 
-void HeroShrineFrame::_initHeroList() {
+void HeroShrineFrame::initHeroList() {
     const Player& player = *GetMainPlayer();
     std::set<TextId> lines;
     m_owned.clear();
@@ -233,7 +256,7 @@ void HeroShrineFrame::_initHeroList() {
         Hero* best = nullptr;
         if (const std::set<uint16_t>* kinds = Db().GetHeroIDsByName(first->NameID)) {
             for (Hero* hero : std::views::values(player.GetHeroes()))
-                if (kinds->contains(hero->GetBaseID()) && (!best || LesserHero(best, hero))) best = hero;
+                if (kinds->contains(hero->GetBaseID()) && (!best || greater_hero(best, hero))) best = hero;
         }
         if (best) {
             m_owned.push_back(best);
@@ -241,7 +264,7 @@ void HeroShrineFrame::_initHeroList() {
             m_unowned.push_back(first);
         }
     }
-    std::ranges::stable_sort(m_owned, GreaterPower);
+    std::ranges::stable_sort(m_owned, greater_power);
     const int entries = static_cast<int>(m_owned.size() + m_unowned.size());
     ui().FillList(kList, (entries + 1) / 2, [&](Controls row, int index) {
         for (int side = 0; side < 2; ++side) {
@@ -260,7 +283,7 @@ void HeroShrineFrame::_initHeroList() {
                 cell.SetVisible("ImgPower", true);
                 cell.SetText("LabelPower", Format("%d", BoostedPower(*hero)));
                 const int bonus = LineBonus(*hero);
-                cell.SetText("LabelAdd", bonus > 0 ? BonusText(bonus) : "+0%");
+                cell.SetText("LabelAdd", bonus > 0 ? _setFloatString(bonus) : "+0%");
             } else {
                 const T_HeroInfo* info = m_unowned[entry - m_owned.size()];
                 cell.Root()->SetTouchEnable(false);
@@ -279,7 +302,7 @@ void HeroShrineFrame::_initHeroList() {
     });
 }
 
-void HeroShrineFrame::_initShrineInfo() {
+void HeroShrineFrame::initShrineInfo() {
     const Player& player = *GetMainPlayer();
     const Controls bottom = ui().In(kBottom);
     const int level = player.GetHeroShrineLevel();
@@ -313,19 +336,19 @@ void HeroShrineFrame::_entryClick(D_Control* sender) {
     if (entry < 0 || entry >= std::ssize(m_owned)) return;
     PlayClick();
     m_selected = m_owned[entry];
-    _showUpgradeFrame();
+    showUpgradeFrame();
 }
 
 // ---- The activation page
 
-void HeroShrineFrame::_showUpgradeFrame() {
+void HeroShrineFrame::showUpgradeFrame() {
     ui().SetVisible(kMain, false);
     ui().SetVisible(kUpgrade, true);
     SetTitle(kOffer);
     m_slots.fill(kEmpty);
     _drawSelectedHero();
-    _setUpgradeData();
-    _initBottomMatterList();
+    setUpgradeData();
+    initBottomMatterList();
 }
 
 void HeroShrineFrame::_drawSelectedHero() {
@@ -350,7 +373,7 @@ int HeroShrineFrame::_usesOf(int material) const {
     return static_cast<int>(std::ranges::count(m_slots, material));
 }
 
-void HeroShrineFrame::_initBottomMatterList() {
+void HeroShrineFrame::initBottomMatterList() {
     const Player& player = *GetMainPlayer();
     m_cards.clear();
     m_heroes.clear();
@@ -364,7 +387,7 @@ void HeroShrineFrame::_initBottomMatterList() {
         }
         for (Hero* hero : std::views::values(player.GetHeroes()))
             if (kinds->contains(hero->GetBaseID()) && MayBeOffered(hero, m_selected)) m_heroes.push_back(hero);
-        std::ranges::stable_sort(m_heroes, LesserHero);
+        std::ranges::stable_sort(m_heroes, greater_hero);
     }
     std::vector<int> cells;
     for (int card = 0; card < std::ssize(m_cards); ++card)
@@ -387,10 +410,10 @@ void HeroShrineFrame::_initBottomMatterList() {
             ShowHeadOf(head, m_heroes[material - m_cards.size()], true);
         }
     });
-    _updateChangedMatter();
+    updateChangedMatter();
 }
 
-void HeroShrineFrame::_updateChangedMatter() {
+void HeroShrineFrame::updateChangedMatter() {
     if (auto* list = ui().FindOptional<D_ListBox>(kMatters)) {
         for (int row = 0; row < list->Count(); ++row) {
             const Controls cell = Controls(static_cast<D_Control*>(list->Data(row))).In("HeroCanvs");
@@ -439,11 +462,11 @@ void HeroShrineFrame::_matterClick(D_Control* sender) {
         *empty = material;
     }
     if (isCard && _usesOf(material) >= m_cards[material].count) {
-        _initBottomMatterList();
+        initBottomMatterList();
     } else {
-        _updateChangedMatter();
+        updateChangedMatter();
     }
-    _setUpgradeData();
+    setUpgradeData();
 }
 
 void HeroShrineFrame::_slotClick(D_Control* sender) {
@@ -452,35 +475,38 @@ void HeroShrineFrame::_slotClick(D_Control* sender) {
     if (slot < 0 || slot >= kSlots || m_slots[slot] == kEmpty) return;
     const int material = std::exchange(m_slots[slot], kEmpty);
     const bool wasLastUse = material < std::ssize(m_cards) && _usesOf(material) + 1 >= m_cards[material].count;
-    wasLastUse ? _initBottomMatterList() : _updateChangedMatter();
-    _setUpgradeData();
+    wasLastUse ? initBottomMatterList() : updateChangedMatter();
+    setUpgradeData();
 }
 
-void HeroShrineFrame::_setUpgradeData() {
-    const int uses = _lineUses();
+// The bonus panel: what the line's activations give now, and with the filled slots, what they would give.
+void HeroShrineFrame::setUpgradeData() {
     const int filled = _filledSlots();
-    const int most = Db().GetHeroExcitationMaxLevel();
     const Controls right = ui().In(kRight);
     right.SetVisible("CanvasInit", filled == 0);
     right.SetVisible("CanvasChange", filled > 0);
-    const Controls panel = right.In(filled == 0 ? "CanvasInit" : "CanvasChange");
-    panel.SetTextId("LabelPow", kOffer);
-    const int bonus = Db().GetHeroExcitationFight(uses);
-    panel.SetText("LabelBase", bonus == 0 ? "0%" : BonusText(bonus));
-    panel.SetText("LabelMax", Format("(%s)", GetTextInfo(kMax)));
-    const Controls button = ui().In(std::string(kUpgrade) + ".UpdatePowerBtn");
-    if (filled == 0) {
-        panel.SetColor("LabelBase", bonus == kFullBonus ? kGreen : kWhite);
-        panel.SetVisible("LabelMax", uses >= most);
-        button.Root()->SetEnabled(false);
-        button.SetGray("BkgImg", true);
-    } else {
-        panel.SetText("LabelAdd", BonusText(Db().GetHeroExcitationFight(uses + filled)));
-        panel.SetVisible("LabelMax", uses + filled >= most);
-        button.Root()->SetEnabled(true);
-        button.SetGray("BkgImg", false);
-    }
-    _layOutBonus(panel.Root(), filled > 0);
+    filled == 0 ? initUpgradeData() : updateUpgradeData();
+}
+
+void HeroShrineFrame::initUpgradeData() {
+    const int uses = _lineUses();
+    const Controls panel = ui().In(kRight).In("CanvasInit");
+    const int bonus = ShowCurrentBonus(panel, uses);
+    panel.SetColor("LabelBase", bonus == kFullBonus ? kGreen : kWhite);
+    panel.SetVisible("LabelMax", uses >= Db().GetHeroExcitationMaxLevel());
+    EnableActivation(ui(), false);
+    _layOutBonus(panel.Root(), false);
+}
+
+void HeroShrineFrame::updateUpgradeData() {
+    const int uses = _lineUses();
+    const int filled = _filledSlots();
+    const Controls panel = ui().In(kRight).In("CanvasChange");
+    ShowCurrentBonus(panel, uses);
+    panel.SetText("LabelAdd", _setFloatString(Db().GetHeroExcitationFight(uses + filled)));
+    panel.SetVisible("LabelMax", uses + filled >= Db().GetHeroExcitationMaxLevel());
+    EnableActivation(ui(), true);
+    _layOutBonus(panel.Root(), true);
 }
 
 // The values follow their captions with a small gap, from the right in a right-to-left layout.
@@ -537,7 +563,7 @@ void HeroShrineFrame::_altarClick() {
 
 void HeroShrineFrame::_switchClick() {
     PlayClick();
-    _showMain();
+    showMain();
 }
 
 // ---- Rules
@@ -559,7 +585,7 @@ void HeroShrineFrame::_shadeClick() {
 
 bool HeroShrineFrame::onBackMenuClick() {
     if (_onUpgradePage()) {
-        _showMain();
+        showMain();
         return true;
     }
     return FormBase::onBackMenuClick();

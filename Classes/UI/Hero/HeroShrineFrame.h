@@ -43,14 +43,16 @@ private:
     static constexpr int kEmpty = -1;
 
     bool _onUpgradePage() const;
-    void _showMain();
-    void _initHeroList();
-    void _initShrineInfo();
-    void _showUpgradeFrame();
+    void showMain();
+    void initHeroList();
+    void initShrineInfo();
+    void showUpgradeFrame();
     void _drawSelectedHero();
-    void _initBottomMatterList();
-    void _updateChangedMatter();
-    void _setUpgradeData();
+    void initBottomMatterList();
+    void updateChangedMatter();
+    void setUpgradeData();
+    void initUpgradeData();
+    void updateUpgradeData();
     void _layOutBonus(D_Control* panel, bool changed);
     int _usesOf(int slotIndex) const;
     int _filledSlots() const;

@@ -16,6 +16,7 @@
 #include "Model/Player.h"
 #include "Model/Player/Talents.h"
 #include "Net/NetCenter/Hero.h"
+#include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroTalentUpgradeFrame.h"
 #include "UI/Hero/TalentLook.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -203,6 +204,7 @@ void HeroTalentRefreshFrame::_initData() {
 
 void HeroTalentRefreshFrame::ShowFrame(int flag) {
     FormBase::ShowFrame(flag);
+    if (HeroFrame::m_pThis) HeroFrame::m_pThis->ForgetRefreshTalentMark();  // it is open again already
     if (!_hero()) return;
     _showHead();
     UpdateTalent(0);

@@ -79,6 +79,7 @@ Hero* HeroTalentUpgradeFrame::_hero() const {
 }
 
 void HeroTalentUpgradeFrame::Show(int heroId, FormBase* owner) {
+    m_page = E_HeroTalentFrameTab_Upgrade;
     m_owner = owner;
     const std::vector<Hero*> heroes = UpgradableHeroes();
     Hero* hero = TalentHeroOr(heroId, heroes);
@@ -124,8 +125,8 @@ void HeroTalentUpgradeFrame::_setText() {
 
 void HeroTalentUpgradeFrame::_initData() {
     const Controls talents = ui().In(kTalents);
-    talents.SetVisible("ReplaceCanvs", false);
-    talents.SetVisible("UpgradeCanvs", true);
+    talents.SetVisible("ReplaceCanvs", m_page == E_HeroTalentFrameTab_Replace);
+    talents.SetVisible("UpgradeCanvs", m_page == E_HeroTalentFrameTab_Upgrade);
     talents.SetTextId("NewCanvs.Title", kUpgradedTitle);
     _showHeroUpgradeTalent();
     _showHead();

@@ -8,6 +8,9 @@
 class D_Control;
 class Hero;
 
+// The pages of the talent forms; the upgrade form always shows the upgrade.
+enum E_HeroTalentFrameTab { E_HeroTalentFrameTab_Replace = 0, E_HeroTalentFrameTab_Upgrade = 1 };
+
 class HeroTalentUpgradeFrame : public FormBase {
 public:
     static HeroTalentUpgradeFrame* Instance();
@@ -46,6 +49,7 @@ private:
     void _backClick();
 
     int m_heroId = 0;
+    E_HeroTalentFrameTab m_page = E_HeroTalentFrameTab_Upgrade;
     FormBase* m_owner = nullptr;
     unsigned m_score = 0;
     EffectSlot m_effects[3];

@@ -11,6 +11,8 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/Hero.h"
+#include "Net/NetCenter/SandTable.h"
+#include "SandTable/PuzzlePlayer.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
@@ -21,6 +23,7 @@
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroTeamFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -144,6 +147,31 @@ protected:
         game->screenshot("heroes_team_saved_" + suffix());
     }
 
+    // The world boss borrows a friend's team; here the server's own team of the player stands in for the friend's.
+    void lookAtAFriendsTeam() {
+        const int64_t friendId = GetMainPlayer()->GetUserId();
+        RequestBossFriendLineUp(friendId);
+        game->waitUntil([&] { return GetPuzzlePlayer()->GetFrdLine(friendId) != nullptr; });
+        Editor()->ShowFriendTeam(friendId, nullptr);
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(Editor()));
+        EXPECT_EQ(Editor()->GetTab(), E_HeroTeamFrameTab_Friend);
+        for (const char* hidden : {"ListBoxHero", "BtnCanvas", "CanvasHomeSet", "BtnLastTeam"})
+            EXPECT_FALSE(Driver::find(Editor(), hidden)->isVisible()) << hidden;
+        EXPECT_EQ(Driver::text(Editor(), "CanvasTop.LabelHeroTeamPower"),
+                  Format("%d", GetMainPlayer()->GetHeroById(kStarter)->GetPower()));
+        const std::string cell = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas.Cell%d";
+        const auto pictureOf = [&](int index) {
+            return dynamic_cast<D_Image*>(Driver::find(Editor(), Format(cell, index) + ".CellImg"))->GetImage().name;
+        };
+        EXPECT_NE(pictureOf(4), pictureOf(3)) << "the starter stands in the middle";
+        EXPECT_FALSE(Driver::find(Editor(), Format(cell, 4) + ".TouchArea")->IsTouchEnable()) << "only to look at";
+        game->screenshot("heroes_team_friend_" + suffix());
+        game->tap(Editor(), "BtnClose");
+        game->run(1);
+        EXPECT_FALSE(IsShown(Editor()));
+    }
+
     DriverOptions options;
     std::optional<Driver> game;
 };
@@ -196,4 +224,12 @@ TEST_F(HeroTeam, TheTeamDungeonTeamIsKeptOnTheDevice) {
 
 TEST_F(WideArabicHeroTeam, LooksRightOnAWideWindowInArabic) {
     fillTheSecondTeamAndMakeItActive();
+}
+
+TEST_F(HeroTeam, AFriendsTeamIsShownAsTheServerKeepsIt) {
+    lookAtAFriendsTeam();
+}
+
+TEST_F(WideArabicHeroTeam, AFriendsTeamLooksRightOnAWideWindowInArabic) {
+    lookAtAFriendsTeam();
 }

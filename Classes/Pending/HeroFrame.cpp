@@ -1,4 +1,0 @@
-#include "Pending/Placeholder.h"
-#include "UI/Hero/HeroFrame.h"
-
-void HeroFrame::SetRefreshTalentMark() {}
