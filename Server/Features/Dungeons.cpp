@@ -351,7 +351,8 @@ DungeonOutcome finishDungeonBattle(Account& account, int dungeonId, int stars, s
     sendAttempts(account);
     if (stars == 0) return {};
     Rewards paid = payRewards(account, *dungeon, heroIds);
-    return {paid.money, paid.crystal, paid.honor, paid.heroClips, std::move(paid.heroes)};
+    const int experience = paid.heroes.empty() ? 0 : dungeon->number("CleanExp");
+    return {paid.money, paid.crystal, paid.honor, paid.heroClips, experience, std::move(paid.heroes)};
 }
 
 int dungeonStarTotal(const Account& account) {

@@ -50,6 +50,7 @@ struct DungeonOutcome {
     int crystal = 0;
     int honor = 0;
     int heroClips = 0;
+    int experience = 0;  // what each hero that fought gained
     struct HeroExperience {
         int heroId = 0;
         int exp = 0;

@@ -127,6 +127,8 @@ TEST_F(ServerDungeons, AVictoryOpensTheNextDungeonAndPaysItsRewards) {
     EXPECT_GT(won.crystal, 0);
     ASSERT_EQ(won.heroes.size(), 1u) << "each owned hero once";
     EXPECT_EQ(won.heroes[0].exp, 150);
+    EXPECT_EQ(won.experience, 150) << "as the result shows it";
+    EXPECT_EQ(lost.experience, 0);
     EXPECT_EQ(expOf(hero), 150);
     const auto passes = player.await<MSG_RESP_PASSECTYPE>();
     ASSERT_EQ(passes.count, 1);

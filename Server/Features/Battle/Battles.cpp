@@ -549,12 +549,15 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
         crystal += outcome.crystal;
         answer.honor = outcome.honor;
         answer.heroClips = outcome.heroClips;
+        answer.experience = outcome.experience;
         for (const DungeonOutcome::HeroExperience& hero : outcome.heroes) experience.emplace_back(hero.heroId, hero.exp);
     } else {
+        const int gained = percentOf(result) * kExperiencePerPercent;
         for (const int heroId : battle.heroesLaid) {
             if (Hero* hero = changeHero(account, heroId)) {
-                hero->exp += percentOf(result) * kExperiencePerPercent;
+                hero->exp += gained;
                 experience.emplace_back(heroId, hero->exp);
+                answer.experience = gained;
             }
         }
     }
