@@ -112,7 +112,8 @@ def layout(dungeon):
             camp.bound.append(E("TowerHeroes", Building=tower, Levels=levels))
 
     lines = DEFENDERS[dungeon.chapter]
-    for i in range(0 if n < 4 else 1 + n // 10 + boost):
+    # A second hero on an elite camp waits for the second chapter: the first one's army has but one hero to match.
+    for i in range(0 if n < 4 else 1 + n // 10 + (boost if dungeon.chapter > 1 else 0)):
         site = camp.in_block("hero_site", blocks.pop(0), 1 + n // 4)
         line = HEROES[lines[(n + i) % len(lines)]]
         level = 2 * n + 4 * boost
