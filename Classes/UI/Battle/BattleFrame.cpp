@@ -433,8 +433,9 @@ void BattleFrame::_autoSelectNext() {
     if (IsTeamBattle(State())) return;
     auto* list = ui().Find<D_ListBox>(kUnitList);
     if (!list) return;
-    for (D_Canvas* row : list->GetItems()) {
-        D_Control* item = View(row).FindOptional("ItemCanvas");
+    // In the list's own order, which a right-to-left list shows from the right.
+    for (int index = 0; index < list->Count(); ++index) {
+        D_Control* item = View(list->Data(index)).FindOptional("ItemCanvas");
         if (!item || item->getTag() == kEmptyCell) return;
         if (!item->IsTouchEnable()) continue;
         auto* head = View(item).FindOptional<D_HeroHeadItem>("HeroHead");
@@ -797,8 +798,8 @@ void BattleFrame::HeroDead(int heroId) {
                          : state == E_Game_State::TeamDefendBattle ? GetChoosePlayer()->getTeamDungeHero(heroId)
                                                                     : GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId));
     D_Control* filler = nullptr;
-    for (D_Canvas* other : list->GetItems()) {
-        D_Control* candidate = View(other).FindOptional("ItemCanvas");
+    for (int other = 0; other < list->Count(); ++other) {
+        D_Control* candidate = View(list->Data(other)).FindOptional("ItemCanvas");
         if (candidate && candidate->getTag() == kEmptyCell) {
             filler = candidate;
             break;
