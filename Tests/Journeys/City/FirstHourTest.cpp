@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Data/Records/Building.h"
@@ -62,13 +63,15 @@ IMap& HomeMap() {
     return *HomeScene()->GetMapLayer();
 }
 
-class FirstHour : public testing::Test {
+// In a wide window in English, and in the design's window in Arabic, laid out from right to left.
+class FirstHour : public testing::TestWithParam<DriverOptions> {
 protected:
     FirstHour() { game.enterCity(); }
 
     void shot(const std::string& milestone) {
         game.run(0.5);
-        game.screenshot("firsthour_" + milestone);
+        const DriverOptions& options = GetParam();
+        game.screenshot(Format("firsthour_%s%d_%s", options.language, options.width, milestone));
     }
 
     // Drags the map until the point that `where` gives lies well inside the window.
@@ -210,7 +213,8 @@ protected:
         game.run(0.5);
     }
 
-    // A point of the battle map, in the window, where a soldier may land.
+    // A point of the battle map, in the window, where a soldier may land: the first free one from the middle of the
+    // map along its rows, which is where the camps open to the player.
     static std::optional<engine::Point> DropPoint() {
         BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
         IMap* map = scene->GetMapLayer();
@@ -379,12 +383,12 @@ protected:
         return built;
     }
 
-    Driver game{{.width = 1280, .height = 720}};
+    Driver game{GetParam()};
 };
 
 constexpr uint16_t kAltar = 2, kBarracks = 3, kDrillYard = 16;
 
-TEST_F(FirstHour, FromAnEmptyCityToAWatchedRaid) {
+TEST_P(FirstHour, FromAnEmptyCityToAWatchedRaid) {
     shot("city");
     collect(The(BuildingKind::MoneyMine));
     shot("collected");
@@ -435,6 +439,15 @@ TEST_F(FirstHour, FromAnEmptyCityToAWatchedRaid) {
         EXPECT_EQ(server::balance(account, Currency::Credit), GetMainPlayer()->GetCredit());
     });
     EXPECT_GT(GetMainPlayer()->GetDungensStar(8), 0) << "the first chapter is cleared";
+    for (const Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) {
+        if (hero->GetSiteBuildingId() != 0) {
+            EXPECT_GT(hero->GetLvl(), 1) << "every posted hero fought";
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, FirstHour,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
 
 }  // namespace
