@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "App/Arithmetic.h"
 #include "App/GameLogic.h"
 #include "App/GameState.h"
 #include "App/Random.h"
@@ -103,12 +104,12 @@ void ChoosePlayer::SetPlunderSacle(float scale) {
     int crystal = 0;
     for (const Building* building : std::views::values(m_buildings)) {
         if (!building->GetBuildInfo()) break;
-        const auto share = static_cast<int>(static_cast<float>(building->GetStored()) * scale);
+        const int share = SaturatingCast<int>(static_cast<float>(building->GetStored()) * scale);
         switch (building->GetKind()) {
             case BuildingKind::MoneyMine:
-            case BuildingKind::MoneyStorage: money = static_cast<int>(static_cast<float>(money) + share); break;
+            case BuildingKind::MoneyStorage: money = SaturatingAdd(money, share); break;
             case BuildingKind::CrystalMine:
-            case BuildingKind::CrystalStorage: crystal = static_cast<int>(static_cast<float>(crystal) + share); break;
+            case BuildingKind::CrystalStorage: crystal = SaturatingAdd(crystal, share); break;
             default: break;
         }
     }

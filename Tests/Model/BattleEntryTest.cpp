@@ -118,6 +118,22 @@ TEST_F(BattleEntry, TheAttackedCityKeepsLevelsWithinItsTableAndWaitsOnRunningJob
     EXPECT_EQ(GetChoosePlayer()->GetBuilding(11), nullptr);
 }
 
+TEST_F(BattleEntry, TheAttackersShareOfTheStoragesStopsAtTheLargestSum) {
+    MSG_RESP_BUILDINFO city{.isLast = 1, .count = 3, .userId = kRival};
+    city.buildings[0] = {.jobSeconds = 0, .stored = 1000, .x = 40, .y = 40, .buildingId = 1, .baseId = 6, .levelIndex = 0};
+    city.buildings[1] = {.jobSeconds = 0, .stored = 2'000'000'000, .x = 50, .y = 40, .buildingId = 2, .baseId = 6, .levelIndex = 0};
+    city.buildings[2] = {.jobSeconds = 0, .stored = 2'000'000'000, .x = 30, .y = 40, .buildingId = 3, .baseId = 6, .levelIndex = 0};
+    Receive(city);
+    ChoosePlayer& rival = *GetChoosePlayer();
+    rival.SetPlunderSacle(65535 / 10000.0f);  // the largest scale that an answer can carry
+    EXPECT_EQ(rival.GetStorageMoney(), INT32_MAX);
+    EXPECT_EQ(rival.GetBuildingStorage(1), 6553);
+    EXPECT_EQ(rival.GetBuildingStorage(2), INT32_MAX);
+    rival.SetPlunderSacle(0.5f);
+    EXPECT_EQ(rival.GetBuildingStorage(1), 500);
+    EXPECT_EQ(rival.GetBuildingStorage(2), 1'000'000'000);
+}
+
 TEST_F(BattleEntry, ADungeonWithoutItsStageRowStartsNoBattle) {
     game.requestsOf([&] { player.AttackDungen(1); });
     ASSERT_NE(player.GetBattleRequestInFlight(), 0);

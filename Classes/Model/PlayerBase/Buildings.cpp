@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "App/Arithmetic.h"
 #include "Battle/SceneBattleInterface.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/HeroGrowth.h"
@@ -80,7 +81,7 @@ int PlayerBase::GetBuildingStorage(int buildingId) const {
     if (!building || building->GetKind() < BuildingKind::MoneyMine ||
         building->GetKind() > BuildingKind::CrystalStorage)
         return 0;
-    return static_cast<int>(static_cast<float>(building->GetStored()) * m_plunderScale);
+    return SaturatingCast<int>(static_cast<float>(building->GetStored()) * m_plunderScale);
 }
 
 uint8_t PlayerBase::GetBuildingCreditQueueNum() const {
