@@ -1,5 +1,6 @@
 package com;
 
+import java.nio.file.Path;
 import java.util.HashMap;
 import java.util.Map;
 import java.util.Queue;
@@ -49,6 +50,8 @@ public final class DesktopHost {
             if (!arguments[i].startsWith("--") || i + 1 == arguments.length) fail(USAGE);
             options.put(arguments[i].substring(2), arguments[i + 1]);
         }
+        // The game opens files from its own folders, so a file named on the command line is found from where the user stands.
+        options.computeIfPresent("config", (name, file) -> Path.of(file).toAbsolutePath().toString());
     }
 
     private static void runFrames() {

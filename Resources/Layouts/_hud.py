@@ -50,8 +50,9 @@ def plus(**place):
 
 
 def _gauge(name, bar_name, colour, source):
+    # The maximum stands over the amount, by the icon: the start of the bar slips under a form's edge.
     return canvas(name,
-                  label("MaxLabel", "tiny", START, font_size=14, sample="Max:5,000", left=8, right=52, top=0),
+                  label("MaxLabel", "tiny", END, font_size=14, sample="Max:5,000", left=8, right=52, top=0),
                   bar(bar_name, colour, h=30, left=0, right=22, bottom=2),
                   label("Label", "number", END, sample="1,250", h=30, left=10, right=54, bottom=2),
                   icon("Image", source, 48, right=0, bottom=-4), size=(_GAUGE_WIDTH, 50))

@@ -40,7 +40,8 @@ def bubble():
 
 
 def count_down(name):
-    return label(name, "tiny", colour="#FFD873", sample="2h10m", left=-10, right=-10, bottom=-24)
+    """Under a button by the window's edge: it reaches inward, as Arabic spells the units out in words."""
+    return label(name, "tiny", colour="#FFD873", sample="2h10m", left=-2, right=-18, bottom=-24)
 
 
 def gift_bag_count_down():

@@ -330,6 +330,12 @@ TEST_F(TextTest, ArabicIsJoinedAndRunsFromTheRight) {
     EXPECT_LT(runs[1].second - runs[1].first, 10);
 }
 
+TEST_F(TextTest, ASignAfterALeftToRightMarkStaysInFront) {
+    const auto inFront = inkRuns("-1200");
+    EXPECT_NE(inFront, inkRuns("1200-"));
+    EXPECT_EQ(inkRuns("\u200E-1200"), inFront);
+}
+
 TEST_F(TextTest, AlignsInItsBox) {
     EXPECT_LT(inkRuns("H", {150, 0}, HAlign::Left).front().first, 6);
     EXPECT_GT(inkRuns("H", {150, 0}, HAlign::Right).back().second, 144);

@@ -385,7 +385,7 @@ void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
     const int crystal = mail ? mail->crystalLost : 0;
     view.SetText(Number("CanvasMoney"), ownAttack ? std::to_string(std::max(money, 0)) : Loss(money));
     view.SetText(Number("CanvasCrystal"), ownAttack ? std::to_string(std::max(crystal, 0)) : Loss(crystal));
-    view.SetVisible(Number("CanvasExp"), false);
+    view.SetVisible(Res("CanvasExp"), false);  // a mail tells no experience
     view.SetText(Number("CanvasHonor"), "0");
     view.SetText(Number("CanvasHeroClip"), "0");
 

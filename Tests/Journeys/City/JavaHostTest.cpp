@@ -273,9 +273,11 @@ protected:
         setenv("JAVA_TOOL_OPTIONS", (std::string("-Duser.language=") + GetParam().language).c_str(), 1);
     }
 
+    // Started from the scratch folder, as a user starts it from theirs: the configuration is named relative to it.
     void startHost() {
+        std::filesystem::current_path(folder);
         host.emplace(std::vector<std::string>{BuildDir() / "bin/emberhold", "--size", size(), "--data", folder / "game",
-                                              "--config", folder / "config.xml"},
+                                              "--config", "config.xml"},
                      folder / "host.log");
     }
 

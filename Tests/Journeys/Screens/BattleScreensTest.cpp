@@ -138,6 +138,7 @@ TEST_P(BattleScreens, AMailedReportShowsTheLossesAndTheSidesSwapped) {
     EXPECT_TRUE(Visible(screen, "CanvasWinFlag.ImageWinBkg"));  // the city fell: the defender lost
     EXPECT_FALSE(Visible(screen, "CanvasWinFlag.CanvasPlay"));
     EXPECT_TRUE(Visible(screen, "CanvasCenter.AttackTipLabel"));
+    EXPECT_FALSE(Visible(screen, "CanvasCenter.CanvasRes.CanvasExp"));  // no experience icon without its figure
     EXPECT_EQ(Rows(screen, "CanvasLeft.ListBoxBattle"), 1);   // the player's own defenders
     EXPECT_EQ(Rows(screen, "CanvasRight.ListBoxBattle"), 4);  // two soldier kinds, a hero and a spell
     game.screenshot(shot("battle_mail_report"));
