@@ -3,6 +3,7 @@
 
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -42,21 +43,13 @@ struct Roster {
     int precious = 7;  // 504, that asks first
 };
 
-void place(server::Account& account, server::Building building) {
-    const server::Building& centre = server::buildingsOf(account).begin()->second;
-    building.x = centre.x;
-    building.y = centre.y + 6;
-    while (!server::city::standsFree(account, building)) ++building.x;
-    server::city::addBuilding(account, building);
-}
-
 void RaiseTheAltar(const DriverOptions& options) {
     const Roster roster;
     Driver game(options);
     game.enterCity();
     game.withAccount([&](server::Account& account) {
-        place(account, {.baseId = kHeroAltar, .level = 1});
-        place(account, {.baseId = kHeroSite, .level = 1});
+        PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
+        PlaceBesideTheKeep(account, {.baseId = kHeroSite, .level = 1});
         for (const int baseId : {501, 501, 502, 209, 504}) server::addHero(account, baseId);
         for (const auto& [id, building] : server::buildingsOf(account))
             if (building.baseId == kHeroSite) server::stationHero(account, id, roster.posted);
@@ -94,16 +87,6 @@ bool HeadOfCandidateIsGray(int heroId) {
     return head && head->IsGray();
 }
 
-D_Control* GridCellOf(int heroId) {
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
-    for (int row = 0; row < list->Count(); ++row)
-        for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
-            D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find(name);
-            if (cell->isVisible() && cell->getTag() == heroId) return cell;
-        }
-    return nullptr;
-}
-
 class Feeding : public testing::Test {
 protected:
     explicit Feeding(DriverOptions options = {}) : options(std::move(options)) {
@@ -112,19 +95,10 @@ protected:
         game->enterCity();
     }
 
-    void openHeroes() {
-        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
-        ASSERT_TRUE(altar);
-        const int half = altar->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
-        game->run(0.5);
-        ASSERT_TRUE(IsShown(Screen()));
-    }
+    void openHeroes() { ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game)); }
 
     void openFeedingOf(int heroId) {
-        game->tap(GridCellOf(heroId));
+        game->tap(HeroGridCell(heroId));
         game->run(0.3);
         game->tap(Screen(), kSkillButton);
         game->run(0.3);
@@ -154,7 +128,7 @@ protected:
 
 TEST_F(Feeding, HeroesInUseAreNeverOfferedAndTheFeedTrainsTheSkill) {
     openHeroes();
-    game->tap(GridCellOf(roster.fighter));
+    game->tap(HeroGridCell(roster.fighter));
     game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.LockImg");
     ASSERT_TRUE(GetMainPlayer()->GetHeroById(roster.fighter)->IsLocked());
     game->tap(Screen(), "BackImg");

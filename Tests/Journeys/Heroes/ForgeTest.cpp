@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
@@ -26,12 +27,7 @@ void RaiseTheForge(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
-        server::Building forge{.baseId = kForge, .level = 1};
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        forge.x = centre.x;
-        forge.y = centre.y + 6;
-        while (!server::city::standsFree(account, forge)) ++forge.x;
-        server::city::addBuilding(account, forge);
+        PlaceBesideTheKeep(account, {.baseId = kForge, .level = 1});
         server::setBalance(account, Currency::BlueEssence, kEssence);
     });
     game.run(1);
@@ -50,13 +46,7 @@ protected:
     }
 
     void open() {
-        const Building* forge = GetMainPlayer()->GetBuildingByBaseId(kForge);
-        if (!forge) throw std::runtime_error("no forge");
-        const int half = forge->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(forge->GetPosX() + half, forge->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.EquiForgeBtn");
-        game->run(0.5);
+        TapBuildingButton(*game, kForge, "ButtomCanvas.EquiForgeBtn");
         if (!IsShown(Screen())) throw std::runtime_error("no forge screen");
     }
 

@@ -3,6 +3,7 @@
 
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -10,13 +11,13 @@
 #include "Net/Messages/Role.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
-#include "Server/Features/Power.h"
-#include "Server/Features/Role.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
@@ -41,7 +42,6 @@ constexpr int kThirdRune = 1311;
 constexpr int kHeartEmber = 89;
 constexpr int kPrimer = 1;
 constexpr int kSparkJar = 4;  // 20 skill experience
-constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
 constexpr const char* kTerms = "HeroPromotionCanvs.InfoCanvs.TermCanvs";
 constexpr const char* kBoard = "HeroInfoCanvs.HeroPosyCanvs";
 
@@ -55,14 +55,6 @@ struct Roster {
     int material = 8;   // 443
 };
 
-void place(server::Account& account, server::Building building) {
-    const server::Building& centre = server::buildingsOf(account).begin()->second;
-    building.x = centre.x;
-    building.y = centre.y + 6;
-    while (!server::city::standsFree(account, building)) ++building.x;
-    server::city::addBuilding(account, building);
-}
-
 void Prepare(const DriverOptions& options) {
     const Roster roster;
     Driver game(options);
@@ -70,8 +62,8 @@ void Prepare(const DriverOptions& options) {
     game.withAccount([&](server::Account& account) {
         // Its heroes lift the battle power past 500, where the game would ask for a name first.
         server::giveName(account, "Tester");
-        place(account, {.baseId = kHeroAltar, .level = 1});
-        place(account, {.baseId = kHeroSite, .level = 1});
+        PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
+        PlaceBesideTheKeep(account, {.baseId = kHeroSite, .level = 1});
         server::addHero(account, 211).exp = kLevel10Exp;
         server::addHero(account, 214);
         server::addHero(account, 449).exp = kLevel90Exp + 60000;
@@ -95,17 +87,6 @@ HeroFrame* Screen() {
     return HeroFrame::Instance();
 }
 
-D_Control* CellOf(int heroId) {
-    auto* grid = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
-    for (int row = 0; row < grid->Count(); ++row) {
-        for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
-            D_Control* cell = Controls(static_cast<D_Control*>(grid->Data(row))).Find(name);
-            if (cell->isVisible() && cell->getTag() == heroId) return cell;
-        }
-    }
-    return nullptr;
-}
-
 bool Visible(const std::string& path) {
     return Driver::find(Screen(), path)->isVisibleInTree();
 }
@@ -119,25 +100,10 @@ protected:
     }
 
     // One of the altar's buttons.
-    void useTheAltar(const std::string& button) {
-        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
-        ASSERT_TRUE(altar);
-        const int half = altar->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas." + button);
-        game->run(0.5);
-    }
+    void useTheAltar(const std::string& button) { TapBuildingButton(*game, kHeroAltar, "ButtomCanvas." + button); }
 
     void openHero(int heroId) {
-        if (!IsShown(Screen())) {
-            useTheAltar("FunctionBtn");
-            ASSERT_TRUE(IsShown(Screen()));
-        }
-        D_Control* cell = CellOf(heroId);
-        ASSERT_TRUE(cell) << heroId;
-        game->tap(cell);
-        game->run(0.5);
+        ASSERT_NO_FATAL_FAILURE(OpenTheHeroPage(*game, heroId));
         ASSERT_EQ(Screen()->GetCurHero(), GetMainPlayer()->GetHeroById(heroId));
     }
 

@@ -3,17 +3,18 @@
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/Role.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
-#include "Server/Features/Power.h"
-#include "Server/Features/Role.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
@@ -35,12 +36,7 @@ void Prepare(const DriverOptions& options) {
     game.withAccount([](server::Account& account) {
         // Its heroes lift the battle power past 500, where the game would ask for a name first.
         server::giveName(account, "Tester");
-        server::Building room{.baseId = kSpellRoom, .level = 1};
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        room.x = centre.x;
-        room.y = centre.y + 6;
-        while (!server::city::standsFree(account, room)) ++room.x;
-        server::city::addBuilding(account, room);
+        PlaceBesideTheKeep(account, {.baseId = kSpellRoom, .level = 1});
         server::addHero(account, kAwakened);
         server::setPower(account, server::PowerSource::Buildings, 30000);  // the heroes add theirs
         server::setBalance(account, Currency::MeritWealth, 5000);
@@ -71,13 +67,7 @@ protected:
     }
 
     void open() {
-        const Building* room = GetMainPlayer()->GetBuildingByBaseId(kSpellRoom);
-        if (!room) throw std::runtime_error("no spell workshop");
-        const int half = room->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(room->GetPosX() + half, room->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.HallowBtn");
-        game->run(0.5);
+        TapBuildingButton(*game, kSpellRoom, "ButtomCanvas.HallowBtn");
         if (!IsShown(Screen())) throw std::runtime_error("no hallow screen");
     }
 

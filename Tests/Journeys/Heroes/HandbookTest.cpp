@@ -6,6 +6,7 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -48,14 +49,7 @@ void Prepare(const DriverOptions& options) {
     game.withAccount([](server::Account& account) {
         server::giveName(account, "Tester");
         for (const int baseId : {int{kHeroAltar}, int{kItemHouseId}}) {
-            server::Building building;
-            building.baseId = baseId;
-            building.level = 1;
-            const server::Building& centre = server::buildingsOf(account).begin()->second;
-            building.x = centre.x;
-            building.y = centre.y + 6;
-            while (!server::city::standsFree(account, building)) ++building.x;
-            server::city::addBuilding(account, building);
+            PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
         }
         EXPECT_TRUE(server::giveItems(account, {{kFragment, kFragmentsNeeded}}));
         server::setBalance(account, Currency::HeroClip, 2 * kLegendaryPrice + kShardsLeft);

@@ -5,6 +5,7 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -33,14 +34,7 @@ void RaiseTheAltar(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
-        server::Building altar;
-        altar.baseId = kHeroAltar;
-        altar.level = 1;
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        altar.x = centre.x;
-        altar.y = centre.y + 6;
-        while (!server::city::standsFree(account, altar)) ++altar.x;
-        server::city::addBuilding(account, altar);
+        PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
         for (const int baseId : kExtraHeroes) server::addHero(account, baseId);
     });
     game.run(1);
@@ -66,16 +60,6 @@ std::vector<int> CellTags() {
     return tags;
 }
 
-D_Control* CellOf(int heroId) {
-    for (int row = 0; row < Grid()->Count(); ++row) {
-        for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
-            D_Control* cell = Controls(static_cast<D_Control*>(Grid()->Data(row))).Find(name);
-            if (cell->isVisible() && cell->getTag() == heroId) return cell;
-        }
-    }
-    return nullptr;
-}
-
 bool Visible(const char* path) {
     return Driver::find(Screen(), path)->isVisibleInTree();
 }
@@ -88,23 +72,14 @@ protected:
         game->enterCity();
     }
 
-    void openFromTheAltar() {
-        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
-        ASSERT_TRUE(altar);
-        const int half = altar->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
-        game->run(0.5);
-        ASSERT_TRUE(IsShown(Screen()));
-    }
+    void openFromTheAltar() { ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game)); }
 
     std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
 
     void lookAtThePages() {
         openFromTheAltar();
         game->screenshot("heroes_grid_" + suffix());
-        game->tap(CellOf(CellTags().front()));
+        game->tap(HeroGridCell(CellTags().front()));
         game->run(0.5);
         game->screenshot("heroes_page_" + suffix());
         game->tap(Screen(), "CanvasTab_2");
@@ -179,7 +154,7 @@ TEST_F(HeroScreen, TheHeroPageSwitchesRoundTheSortedListAndBackKeepsTheFilter) {
     for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) heroes.push_back(hero);
     std::ranges::stable_sort(heroes, SortHero);
 
-    game->tap(CellOf(static_cast<int>(heroes.front()->GetID())));
+    game->tap(HeroGridCell(static_cast<int>(heroes.front()->GetID())));
     game->run(0.5);
     ASSERT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_Info);
     EXPECT_TRUE(Visible("HeroInfoCanvs"));
@@ -204,7 +179,7 @@ TEST_F(HeroScreen, TheHeroPageSwitchesRoundTheSortedListAndBackKeepsTheFilter) {
     game->tap(Screen(), "BackImg");
     EXPECT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_Main);
     game->tap(Screen(), "CanvasTab_4");
-    game->tap(CellOf(CellTags().front()));
+    game->tap(HeroGridCell(CellTags().front()));
     game->tap(Screen(), "BackImg");
     EXPECT_EQ(Screen()->GetGridFilter(), 3);
     game->tap(Screen(), "CloseImg");
@@ -216,12 +191,12 @@ TEST_F(HeroScreen, TheHeroPageSwitchesRoundTheSortedListAndBackKeepsTheFilter) {
 TEST_F(HeroScreen, ALockIsMarkedInTheGridAndOutlivesARestart) {
     openFromTheAltar();
     const int heroId = CellTags().front();
-    game->tap(CellOf(heroId));
+    game->tap(HeroGridCell(heroId));
     game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.LockImg");
     EXPECT_TRUE(GetMainPlayer()->GetHeroById(heroId)->IsLocked());
     EXPECT_FALSE(GetMainPlayer()->GetHeroById(heroId)->CanBeConsumed());
     game->tap(Screen(), "BackImg");
-    EXPECT_TRUE(Controls(CellOf(heroId)).Find("HeroLockImg")->isVisible());
+    EXPECT_TRUE(Controls(HeroGridCell(heroId)).Find("HeroLockImg")->isVisible());
     game.reset();
 
     InNewProcess([&] {

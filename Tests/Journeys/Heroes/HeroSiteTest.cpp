@@ -3,6 +3,7 @@
 
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -24,21 +25,13 @@ namespace {
 constexpr uint16_t kHeroAltar = 2;
 constexpr uint16_t kHeroSite = 15;
 constexpr int kSameLineAsFirst = 212;  // the next grade of hero 211
-constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
 
 void RaiseASite(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
         for (const int baseId : {kHeroAltar, kHeroSite}) {
-            server::Building building;
-            building.baseId = baseId;
-            building.level = 1;
-            const server::Building& centre = server::buildingsOf(account).begin()->second;
-            building.x = centre.x;
-            building.y = centre.y + 6;
-            while (!server::city::standsFree(account, building)) ++building.x;
-            server::city::addBuilding(account, building);
+            PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
         }
         server::addHero(account, 209);
         server::addHero(account, kSameLineAsFirst);
@@ -50,21 +43,6 @@ HeroSiteFrame* Screen() {
     return HeroSiteFrame::Instance();
 }
 
-D_Control* CellOf(int heroId) {
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
-    for (int row = 0; row < list->Count(); ++row) {
-        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("HeroCanvs");
-        if (cell->getTag() == heroId) return cell;
-    }
-    return nullptr;
-}
-
-Hero* HeroOfBase(int baseId) {
-    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
-        if (hero->GetBaseID() == baseId) return hero;
-    return nullptr;
-}
-
 class HeroSite : public testing::Test {
 protected:
     explicit HeroSite(DriverOptions options = {}) : options(std::move(options)) {
@@ -74,13 +52,7 @@ protected:
     }
 
     void openTheSite() {
-        const Building* site = GetMainPlayer()->GetBuildingByBaseId(kHeroSite);
-        ASSERT_TRUE(site);
-        const int half = site->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(site->GetPosX() + half, site->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
-        game->run(0.5);
+        TapBuildingButton(*game, kHeroSite, "ButtomCanvas.FunctionBtn");
         ASSERT_TRUE(IsShown(Screen()));
     }
 
@@ -89,9 +61,9 @@ protected:
     void stationAndLook() {
         openTheSite();
         game->screenshot("heroes_site_empty_" + suffix());
-        Hero* hero = HeroOfBase(211);
+        Hero* hero = HeroOfLine(211);
         ASSERT_TRUE(hero);
-        game->tap(CellOf(static_cast<int>(hero->GetID())));
+        game->tap(PostListCell(Screen(), static_cast<int>(hero->GetID())));
         game->waitUntil([&] { return hero->GetSiteBuildingId() != 0; });
         game->run(0.5);
         game->screenshot("heroes_site_" + suffix());
@@ -109,14 +81,14 @@ struct WideArabicHeroSite : HeroSite {
 
 TEST_F(HeroSite, AStationedHeroShowsOnItsPageAndBlocksItsLineUntilItLeaves) {
     stationAndLook();
-    Hero* first = HeroOfBase(211);
-    Hero* sameLine = HeroOfBase(kSameLineAsFirst);
+    Hero* first = HeroOfLine(211);
+    Hero* sameLine = HeroOfLine(kSameLineAsFirst);
     const Building* site = GetMainPlayer()->GetBuildingByBaseId(kHeroSite);
     EXPECT_EQ(first->GetSiteBuildingId(), site->GetID());
     EXPECT_FALSE(first->CanBeConsumed());
     EXPECT_EQ(Driver::text(Screen(), "CanvasMain.TopCanvs.AtrCanvs.AtkNumLabel"), std::to_string(first->GetAttack()));
     // Another grade of the same line may only replace it here.
-    EXPECT_TRUE(CellOf(static_cast<int>(sameLine->GetID()))->IsTouchEnable());
+    EXPECT_TRUE(PostListCell(Screen(), static_cast<int>(sameLine->GetID()))->IsTouchEnable());
 
     game->tap(Screen(), "CanvasMain.TopCanvs.HeroAltarBtn");
     game->run(0.5);
@@ -134,7 +106,7 @@ TEST_F(HeroSite, AStationedHeroShowsOnItsPageAndBlocksItsLineUntilItLeaves) {
 
 TEST_F(HeroSite, AStationedHeroIsStillThereAfterARestart) {
     stationAndLook();
-    const int heroId = static_cast<int>(HeroOfBase(211)->GetID());
+    const int heroId = static_cast<int>(HeroOfLine(211)->GetID());
     game.reset();
     InNewProcess([&] {
         Driver again(options);

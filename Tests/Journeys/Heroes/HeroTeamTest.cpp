@@ -3,9 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "App/UserLocalData.h"
 #include "Data/Records/Building.h"
 #include "Data/Text.h"
-#include "App/UserLocalData.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -33,7 +34,6 @@ using testing::ElementsAre;
 constexpr uint16_t kHeroAltar = 2;
 constexpr int kStarter = 1;  // line 211
 constexpr int kOtherLines[] = {209, 739};
-constexpr const char* kGrid = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
 constexpr const char* kTeamCell = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas.Cell%d.TouchArea";
 
 // An altar, two heroes of other lines, and a hero team that holds the starter in the middle cell.
@@ -41,14 +41,7 @@ void PrepareTheCity(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
-        server::Building altar;
-        altar.baseId = kHeroAltar;
-        altar.level = 1;
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        altar.x = centre.x;
-        altar.y = centre.y + 6;
-        while (!server::city::standsFree(account, altar)) ++altar.x;
-        server::city::addBuilding(account, altar);
+        PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
         for (const int baseId : kOtherLines) server::addHero(account, baseId);
     });
     game.run(1);
@@ -87,25 +80,8 @@ protected:
     std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
 
     void openFromTheStartersPage(const std::string& post = "SandTableIconImg") {
-        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
-        ASSERT_TRUE(altar);
-        const int half = altar->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
-        game->run(0.5);
-        ASSERT_TRUE(IsShown(HeroFrame::Instance()));
-        auto* grid = dynamic_cast<D_ListBox*>(Driver::find(HeroFrame::Instance(), kGrid));
-        D_Control* starter = nullptr;
-        for (int row = 0; row < grid->Count() && !starter; ++row) {
-            for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
-                D_Control* cell = Controls(static_cast<D_Control*>(grid->Data(row))).Find(name);
-                if (cell->isVisible() && cell->getTag() == kStarter) starter = cell;
-            }
-        }
-        ASSERT_TRUE(starter);
-        game->tap(starter);
-        game->run(0.5);
+        ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
+        ASSERT_NO_FATAL_FAILURE(OpenTheHeroPage(*game, kStarter));
         game->tap(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs." + post);
         game->run(0.5);
         ASSERT_TRUE(IsShown(Editor()));

@@ -3,15 +3,16 @@
 
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
-#include "Server/Features/Role.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroTotemFrame.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr uint16_t kTotem = 76;
-constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
 constexpr const char* kInfo = "CanvasMain.HeroCanvas.InfoBkg.";
 
 void RaiseATotem(const DriverOptions& options) {
@@ -30,14 +30,7 @@ void RaiseATotem(const DriverOptions& options) {
     game.withAccount([](server::Account& account) {
         // Its heroes lift the battle power past 500, where the game would ask for a name first.
         server::giveName(account, "Tester");
-        server::Building totem;
-        totem.baseId = kTotem;
-        totem.level = 1;
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        totem.x = centre.x;
-        totem.y = centre.y + 6;
-        while (!server::city::standsFree(account, totem)) ++totem.x;
-        server::city::addBuilding(account, totem);
+        PlaceBesideTheKeep(account, {.baseId = kTotem, .level = 1});
         server::changeHero(account, server::addHero(account, 209).id)->skillExp = 100000;
     });
     game.run(1);
@@ -45,15 +38,6 @@ void RaiseATotem(const DriverOptions& options) {
 
 HeroTotemFrame* Screen() {
     return HeroTotemFrame::Instance();
-}
-
-D_Control* CellOf(int heroId) {
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
-    for (int row = 0; row < list->Count(); ++row) {
-        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("HeroCanvs");
-        if (cell->getTag() == heroId) return cell;
-    }
-    return nullptr;
 }
 
 class HeroTotem : public testing::Test {
@@ -65,19 +49,13 @@ protected:
     }
 
     Hero* placeTheBestSkilled() {
-        const Building* totem = GetMainPlayer()->GetBuildingByBaseId(kTotem);
-        if (!totem) throw std::runtime_error("no totem");
-        const int half = totem->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(totem->GetPosX() + half, totem->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.HeroTotemInBtn");
-        game->run(0.5);
+        TapBuildingButton(*game, kTotem, "ButtomCanvas.HeroTotemInBtn");
         if (!IsShown(Screen())) throw std::runtime_error("no totem screen");
         game->screenshot("heroes_totem_empty_" + suffix());
         Hero* best = nullptr;
         for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
             if (!hero->GetHeroInfo()->UnFight && (!best || hero->GetSkillLvl() > best->GetSkillLvl())) best = hero;
-        game->tap(CellOf(static_cast<int>(best->GetID())));
+        game->tap(PostListCell(Screen(), static_cast<int>(best->GetID())));
         game->waitUntil([&] { return best->GetTotemBuildingId() != 0; });
         game->run(0.5);
         game->screenshot("heroes_totem_" + suffix());
@@ -101,7 +79,7 @@ TEST_F(HeroTotem, APlacedHeroCastsItsSkillAtNoMoreThanTheTotemsLevelAndStaysAfte
     ASSERT_GT(hero->GetSkillLvl(), 1);
     EXPECT_EQ(Driver::text(Screen(), std::string(kInfo) + "HeroSkillLvl"), "1");
     EXPECT_EQ(Driver::text(Screen(), std::string(kInfo) + "BuildingSkillLvl"), "/1");
-    EXPECT_TRUE(Controls(CellOf(static_cast<int>(hero->GetID()))).Find("ChoiceImg")->isVisible());
+    EXPECT_TRUE(Controls(PostListCell(Screen(), static_cast<int>(hero->GetID()))).Find("ChoiceImg")->isVisible());
     EXPECT_FALSE(hero->CanBeConsumed());
     const int heroId = static_cast<int>(hero->GetID());
     game.reset();

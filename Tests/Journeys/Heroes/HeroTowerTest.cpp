@@ -8,6 +8,7 @@
 #include "Data/Records/Hero.h"
 #include "Data/Records/HeroGrowth.h"
 #include "Data/StaticDB.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -26,21 +27,13 @@
 namespace {
 
 constexpr uint16_t kArrowTower = 17;
-constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
 constexpr const char* kTop = "CanvasMain.HeroCanvas";
 
 void RaiseATower(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
-        server::Building building;
-        building.baseId = kArrowTower;
-        building.level = 1;
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        building.x = centre.x;
-        building.y = centre.y + 6;
-        while (!server::city::standsFree(account, building)) ++building.x;
-        server::city::addBuilding(account, building);
+        PlaceBesideTheKeep(account, {.baseId = kArrowTower, .level = 1});
         for (const int baseId : {209, 212, 221}) server::addHero(account, baseId);
     });
     game.run(1);
@@ -48,21 +41,6 @@ void RaiseATower(const DriverOptions& options) {
 
 HeroTowerFrame* Screen() {
     return HeroTowerFrame::Instance();
-}
-
-D_Control* CellOf(int heroId) {
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
-    for (int row = 0; row < list->Count(); ++row) {
-        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("HeroCanvs");
-        if (cell->getTag() == heroId) return cell;
-    }
-    return nullptr;
-}
-
-Hero* HeroOfBase(int baseId) {
-    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
-        if (hero->GetBaseID() == baseId) return hero;
-    return nullptr;
 }
 
 std::vector<int> BoundTo(const Building& tower) {
@@ -83,12 +61,7 @@ protected:
     Building* tower() const { return GetMainPlayer()->GetBuildingByBaseId(kArrowTower); }
 
     void openTheTower() {
-        ASSERT_TRUE(tower());
-        const int half = tower()->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(tower()->GetPosX() + half, tower()->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.HeroInBtn");
-        game->run(0.5);
+        ASSERT_NO_FATAL_FAILURE(TapBuildingButton(*game, kArrowTower, "ButtomCanvas.HeroInBtn"));
         ASSERT_TRUE(IsShown(Screen()));
     }
 
@@ -97,10 +70,10 @@ protected:
     void bindAndLook() {
         openTheTower();
         game->screenshot("heroes_tower_empty_" + suffix());
-        Hero* hero = HeroOfBase(211);
+        Hero* hero = HeroOfLine(211);
         ASSERT_TRUE(hero);
-        ASSERT_TRUE(CellOf(static_cast<int>(hero->GetID())));
-        game->tap(CellOf(static_cast<int>(hero->GetID())));
+        ASSERT_TRUE(PostListCell(Screen(), static_cast<int>(hero->GetID())));
+        game->tap(PostListCell(Screen(), static_cast<int>(hero->GetID())));
         game->waitUntil([&] { return hero->GetBindBuildingId() != 0; });
         game->run(0.5);
         game->tap(Screen(), std::string(kTop) + ".CanvsGreen.BallImg");
@@ -122,12 +95,12 @@ struct WideArabicHeroTower : HeroTower {
 
 TEST_F(HeroTower, ABoundHeroFillsItsBallLeavesTheListAndIsSpared) {
     bindAndLook();
-    Hero* first = HeroOfBase(211);
+    Hero* first = HeroOfLine(211);
     const int firstId = static_cast<int>(first->GetID());
     EXPECT_EQ(first->GetBindBuildingId(), tower()->GetID());
     EXPECT_FALSE(first->CanBeConsumed());
-    EXPECT_EQ(CellOf(firstId), nullptr);
-    EXPECT_EQ(CellOf(static_cast<int>(HeroOfBase(503)->GetID())), nullptr);  // fodder never fights
+    EXPECT_EQ(PostListCell(Screen(), firstId), nullptr);
+    EXPECT_EQ(PostListCell(Screen(), static_cast<int>(HeroOfLine(503)->GetID())), nullptr);  // fodder never fights
     EXPECT_EQ(Driver::find(Screen(), std::string(kTop) + ".HeroCanvsTop")->getTag(), firstId);
     const int exp = StaticDB::Instance()->GetHeroBindBuildingExp(first->GetSkillLvl(), first->GetLvl());
     EXPECT_EQ(Driver::text(Screen(), std::string(kTop) + ".HeroCanvsTop.AddLabel"), "+" + std::to_string(exp));
@@ -136,14 +109,14 @@ TEST_F(HeroTower, ABoundHeroFillsItsBallLeavesTheListAndIsSpared) {
 
     // Three at most: with the tower full, a fourth hero is not sent.
     for (const int baseId : {209, 212}) {
-        const int heroId = static_cast<int>(HeroOfBase(baseId)->GetID());
-        game->tap(CellOf(heroId));
+        const int heroId = static_cast<int>(HeroOfLine(baseId)->GetID());
+        game->tap(PostListCell(Screen(), heroId));
         game->waitUntil([&] { return GetMainPlayer()->GetHeroById(heroId)->GetBindBuildingId() != 0; });
     }
     ASSERT_EQ(BoundTo(*tower()).size(), 3u);
-    const int fourth = static_cast<int>(HeroOfBase(221)->GetID());
-    ASSERT_TRUE(CellOf(fourth));
-    game->tap(CellOf(fourth));
+    const int fourth = static_cast<int>(HeroOfLine(221)->GetID());
+    ASSERT_TRUE(PostListCell(Screen(), fourth));
+    game->tap(PostListCell(Screen(), fourth));
     game->run(1);
     EXPECT_EQ(BoundTo(*tower()).size(), 3u);
     EXPECT_EQ(GetMainPlayer()->GetHeroById(fourth)->GetBindBuildingId(), 0);
@@ -152,16 +125,16 @@ TEST_F(HeroTower, ABoundHeroFillsItsBallLeavesTheListAndIsSpared) {
     game->tap(Screen(), std::string(kTop) + ".HeroCanvsTop");
     game->waitUntil([&] { return first->GetBindBuildingId() == 0; });
     EXPECT_EQ(BoundTo(*tower()).size(), 2u);
-    EXPECT_TRUE(CellOf(firstId));
+    EXPECT_TRUE(PostListCell(Screen(), firstId));
 }
 
 TEST_F(HeroTower, ABindingIsStillThereAfterARestartAndStrengthensTheTowerInBattle) {
     bindAndLook();
     // Three heroes of one quality together reach the ball's first level.
-    std::vector<int> bound{static_cast<int>(HeroOfBase(211)->GetID())};
+    std::vector<int> bound{static_cast<int>(HeroOfLine(211)->GetID())};
     for (const int baseId : {209, 212}) {
-        const int heroId = static_cast<int>(HeroOfBase(baseId)->GetID());
-        game->tap(CellOf(heroId));
+        const int heroId = static_cast<int>(HeroOfLine(baseId)->GetID());
+        game->tap(PostListCell(Screen(), heroId));
         game->waitUntil([&] { return GetMainPlayer()->GetHeroById(heroId)->GetBindBuildingId() != 0; });
         bound.push_back(heroId);
     }

@@ -2,6 +2,7 @@
 // tables give for its level, and after a restart the posts and the team are still there.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/GameState.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
@@ -9,7 +10,7 @@
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
 #include "Engine/Node.h"
-#include "App/Format.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -20,10 +21,10 @@
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
-#include "Server/Features/Role.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -48,7 +49,6 @@ constexpr uint16_t kArrowTower = 17;
 constexpr int kTotemLine = 209;  // another line
 constexpr int kTowerLine = 221;  // a third line
 constexpr int kStarterExp = 4000;
-constexpr const char* kSiteList = "CanvasMain.ListBoxCanvs.HeroListBox";
 constexpr const char* kTeamCell = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas.Cell%d.TouchArea";
 constexpr int kTeamCellOfStarter = 4;
 constexpr int kTeamCellOfJoining = 2;
@@ -60,14 +60,7 @@ void PrepareTheCity(const DriverOptions& options) {
         // Its heroes lift the battle power past 500, where the game would ask for a name first.
         server::giveName(account, "Tester");
         for (const int baseId : {kHeroAltar, kTotem, kArrowTower}) {
-            server::Building building;
-            building.baseId = baseId;
-            building.level = 1;
-            const server::Building& centre = server::buildingsOf(account).begin()->second;
-            building.x = centre.x;
-            building.y = centre.y + 6;
-            while (!server::city::standsFree(account, building)) ++building.x;
-            server::city::addBuilding(account, building);
+            PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
         }
         server::addHero(account, kTotemLine);
         server::addHero(account, kTowerLine);
@@ -120,21 +113,12 @@ protected:
         game->enterCity();
     }
 
-    void tapBuilding(const Building& building, const std::string& button) {
-        const int half = building.GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(
-            HomeScene()->GetMapLayer()->GetScenePoint(building.GetPosX() + half, building.GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), button);
-        game->run(0.5);
-    }
-
     void stationTheStarter() {
         const Building* site = GetMainPlayer()->FindBuilding(BuildingKind::HeroSite);
         ASSERT_TRUE(site);
-        tapBuilding(*site, "ButtomCanvas.FunctionBtn");
+        TapBuildingButton(*game, *site, "ButtomCanvas.FunctionBtn");
         ASSERT_TRUE(IsShown(HeroSiteFrame::Instance()));
-        game->tap(CellIn(HeroSiteFrame::Instance(), kSiteList, "HeroCanvs", kStarter));
+        game->tap(PostListCell(HeroSiteFrame::Instance(), kStarter));
         game->waitUntil([] { return GetMainPlayer()->GetHeroById(kStarter)->GetSiteBuildingId() != 0; });
         game->run(0.5);
     }
@@ -169,9 +153,9 @@ protected:
     void placeOnTheTotem(int heroId) {
         const Building* totem = GetMainPlayer()->GetBuildingByBaseId(kTotem);
         ASSERT_TRUE(totem);
-        tapBuilding(*totem, "ButtomCanvas.HeroTotemInBtn");
+        TapBuildingButton(*game, *totem, "ButtomCanvas.HeroTotemInBtn");
         ASSERT_TRUE(IsShown(HeroTotemFrame::Instance()));
-        game->tap(CellIn(HeroTotemFrame::Instance(), kSiteList, "HeroCanvs", heroId));
+        game->tap(PostListCell(HeroTotemFrame::Instance(), heroId));
         game->waitUntil([heroId] { return GetMainPlayer()->GetHeroById(heroId)->GetTotemBuildingId() != 0; });
         game->run(0.5);
         game->screenshot("heroes_values_totem");
@@ -182,10 +166,10 @@ protected:
     void bindToTheTower(int heroId) {
         const Building* tower = GetMainPlayer()->GetBuildingByBaseId(kArrowTower);
         ASSERT_TRUE(tower);
-        tapBuilding(*tower, "ButtomCanvas.HeroInBtn");
+        TapBuildingButton(*game, *tower, "ButtomCanvas.HeroInBtn");
         ASSERT_TRUE(IsShown(HeroTowerFrame::Instance()));
-        ASSERT_TRUE(CellIn(HeroTowerFrame::Instance(), kSiteList, "HeroCanvs", heroId));
-        game->tap(CellIn(HeroTowerFrame::Instance(), kSiteList, "HeroCanvs", heroId));
+        ASSERT_TRUE(PostListCell(HeroTowerFrame::Instance(), heroId));
+        game->tap(PostListCell(HeroTowerFrame::Instance(), heroId));
         game->waitUntil([heroId] { return GetMainPlayer()->GetHeroById(heroId)->GetBindBuildingId() != 0; });
         game->run(0.5);
         game->screenshot("heroes_values_tower");

@@ -4,6 +4,7 @@
 #include "App/Format.h"
 
 #include "Data/Records/Building.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -11,13 +12,13 @@
 #include "Model/Player/Jewelry.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
-#include "Server/Features/Power.h"
-#include "Server/Features/Role.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Jewels.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "UI/City/BagFrame.h"
@@ -52,25 +53,16 @@ constexpr int kRuneNext = 1112;
 constexpr int kLifeRune = 1211;
 constexpr uint8_t kRuneGroup = 3;
 
-void place(server::Account& account, uint16_t baseId) {
-    const server::Building& centre = server::buildingsOf(account).begin()->second;
-    server::Building building{.baseId = baseId, .level = 1};
-    building.x = centre.x;
-    building.y = centre.y + 6;
-    while (!server::city::standsFree(account, building)) ++building.x;
-    server::city::addBuilding(account, building);
-}
-
 void FurnishTheForge(const DriverOptions& options, bool runeBoard) {
     Driver game(options);
     game.enterCity();
     game.withAccount([runeBoard](server::Account& account) {
         // Its heroes lift the battle power past 500, where the game would ask for a name first.
         server::giveName(account, "Tester");
-        place(account, kJewelHouse);
-        place(account, kItemHouse);
+        PlaceBesideTheKeep(account, {.baseId = kJewelHouse, .level = 1});
+        PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
         if (runeBoard) {
-            place(account, kHeroAltar);
+            PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
             EXPECT_EQ(server::addHero(account, 214).id, kRuneWearer);
             server::setBalance(account, Currency::Crystal, 20000);
             server::setPower(account, server::PowerSource::Buildings, 20000);  // the heroes add theirs
@@ -123,16 +115,6 @@ protected:
         GetMainPlayer()->SetHeroShrineLevel(kShrineLevel);
     }
 
-    void tapBuilding(uint16_t baseId, const char* button) {
-        const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
-        ASSERT_TRUE(building);
-        const int half = building->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), button);
-        game->run(0.5);
-    }
-
     void tap(const BaseFrame* screen, std::string_view path) {
         game->tap(screen, path);
         game->run(0.4);
@@ -142,7 +124,7 @@ protected:
 
     // Every page of the three screens, with something on it.
     void lookAround() {
-        tapBuilding(kItemHouse, "ButtomCanvas.FunctionBtn");
+        TapBuildingButton(*game, kItemHouse, "ButtomCanvas.FunctionBtn");
         BagFrame* bag = BagFrame::m_pThis;
         ASSERT_TRUE(IsShown(bag));
         for (D_Control* cell : CellsIn(bag, "Body.Grid.ListBoxItem", 4, "CanvasItem_%d"))
@@ -163,7 +145,7 @@ protected:
         tap(ComposeHeroPosyFrame::Instance(), "CloseImg");
         game->run(1);
 
-        tapBuilding(kJewelHouse, "ButtomCanvas.EquidepotBtn");
+        TapBuildingButton(*game, kJewelHouse, "ButtomCanvas.EquidepotBtn");
         ASSERT_TRUE(IsShown(Jewels()));
         game->screenshot("jewels_bag_" + suffix());
         tap(Jewels(), "BagCanvs.InfoCanvas.BtnSell");
@@ -193,7 +175,7 @@ protected:
 };
 
 TEST_F(JewelsAndRunes, TheBagSellsAndStrengthensJewels) {
-    tapBuilding(kJewelHouse, "ButtomCanvas.EquidepotBtn");
+    TapBuildingButton(*game, kJewelHouse, "ButtomCanvas.EquidepotBtn");
     ASSERT_TRUE(IsShown(Jewels()));
     EXPECT_EQ(Jewels()->GetCurrentTab(), HeroEquipmentFrame::Bag);
     EXPECT_EQ(Driver::text(Jewels(), "CanvasTab_3.NumLabel"), "4/30");
@@ -242,7 +224,7 @@ std::array<uint32_t, 4> Worn(int heroId) {
 }
 
 TEST_F(JewelsAndRunes, AHeroWearsStrengthensAndTakesOffJewels) {
-    tapBuilding(kJewelHouse, "ButtomCanvas.EquiUseBtn");
+    TapBuildingButton(*game, kJewelHouse, "ButtomCanvas.EquiUseBtn");
     ASSERT_TRUE(IsShown(Jewels()));
     EXPECT_EQ(Jewels()->GetCurrentTab(), HeroEquipmentFrame::Heroes);
     D_Control* kessa = CellWithTag(CellsIn(Jewels(), "HeroListCanvs.HeroListBox", 3, "HeroCanvs_%d", 0), kKessa);
@@ -327,7 +309,7 @@ int HeldRunes(int runeId) {
 }
 
 TEST_F(JewelsAndRunes, RunesComposeAndMeltFromTheBag) {
-    tapBuilding(kItemHouse, "ButtomCanvas.FunctionBtn");
+    TapBuildingButton(*game, kItemHouse, "ButtomCanvas.FunctionBtn");
     BagFrame* bag = BagFrame::m_pThis;
     ASSERT_TRUE(IsShown(bag));
     D_Control* rune = nullptr;
@@ -389,7 +371,7 @@ struct RuneBoard : JewelsAndRunes {
 // From the hero's rune board to the rune screen and back: the rune that is left after composing goes on the board.
 TEST_F(RuneBoard, ARuneLeftAfterComposingIsInlaidOnTheBoard) {
     constexpr const char* kBoard = "HeroInfoCanvs.HeroPosyCanvs";
-    tapBuilding(kHeroAltar, "ButtomCanvas.FunctionBtn");
+    TapBuildingButton(*game, kHeroAltar, "ButtomCanvas.FunctionBtn");
     ASSERT_TRUE(IsShown(HeroFrame::Instance()));
     D_Control* cell = HeroCellOf(kRuneWearer);
     ASSERT_TRUE(cell);

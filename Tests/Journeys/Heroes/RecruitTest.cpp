@@ -1,12 +1,13 @@
 // Recruiting from the hero screen: the free draw of the day with its reveal and its count-down, and what a draw costs.
 #include <gmock/gmock.h>
 
-#include "Data/Records/Building.h"
 #include "App/Settings.h"
 #include "App/TimeUtil.h"
-#include "Data/StaticDB.h"
+#include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
+#include "Data/StaticDB.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -44,14 +45,7 @@ void RaiseTheAltar(const DriverOptions& options, bool withBag = false) {
     game.withAccount([&](server::Account& account) {
         for (const int baseId : {int{kHeroAltar}, int{kItemHouseId}}) {
             if (baseId == kItemHouseId && !withBag) continue;
-            server::Building building;
-            building.baseId = baseId;
-            building.level = 1;
-            const server::Building& centre = server::buildingsOf(account).begin()->second;
-            building.x = centre.x;
-            building.y = centre.y + 6;
-            while (!server::city::standsFree(account, building)) ++building.x;
-            server::city::addBuilding(account, building);
+            PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
         }
     });
     game.run(1);
@@ -78,14 +72,7 @@ protected:
     }
 
     void openTheList() {
-        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
-        ASSERT_TRUE(altar);
-        const int half = altar->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
-        game->run(0.5);
-        ASSERT_TRUE(IsShown(Screen()));
+        ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
         game->tap(Screen(), "HeroMainCanvs.CashRecruitCanvs");
         game->run(0.3);
         ASSERT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_RecruitList);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -33,7 +34,6 @@ constexpr int kFifthLevel = 15;  // kind 1, level 5 of 8
 constexpr int kTopLevel = 18;
 constexpr int kPearl = 88;
 constexpr int kBattlePowerPerLevel = 20;
-constexpr const char* kGrid = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
 constexpr const char* kTalentPanel = "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.TalentCanvs";
 constexpr const char* kOk = "CanvasMain.SubMitCanvas";
 
@@ -41,14 +41,7 @@ void PrepareTheCity(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
-        server::Building altar;
-        altar.baseId = kHeroAltar;
-        altar.level = 1;
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        altar.x = centre.x;
-        altar.y = centre.y + 6;
-        while (!server::city::standsFree(account, altar)) ++altar.x;
-        server::city::addBuilding(account, altar);
+        PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
         server::changeHero(account, kStarter)->talentId = kFifthLevel;
         server::setBalance(account, Currency::Credit, 5000);
         server::setBalance(account, Currency::HeroClip, 1000);
@@ -83,25 +76,7 @@ protected:
     void openTheStartersTalent() {
         HeroFrame* heroes = HeroFrame::Instance();
         if (!IsShown(heroes)) {
-            const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
-            ASSERT_TRUE(altar);
-            const int half = altar->GetBuildInfo()->Lattice1 / 2;
-            game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half));
-            game->run(0.5);
-            game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
-            game->run(0.5);
-            ASSERT_TRUE(IsShown(heroes));
-            auto* grid = dynamic_cast<D_ListBox*>(Driver::find(heroes, kGrid));
-            D_Control* starter = nullptr;
-            for (int row = 0; row < grid->Count() && !starter; ++row) {
-                for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
-                    D_Control* cell = Controls(static_cast<D_Control*>(grid->Data(row))).Find(name);
-                    if (cell->isVisible() && cell->getTag() == kStarter) starter = cell;
-                }
-            }
-            ASSERT_TRUE(starter);
-            game->tap(starter);
-            game->run(0.5);
+            ASSERT_NO_FATAL_FAILURE(OpenTheHeroPage(*game, kStarter));
         }
         game->tap(heroes, "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs.TalentCanvs.IconImg");
         game->run(0.3);

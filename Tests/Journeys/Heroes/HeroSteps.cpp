@@ -1,0 +1,91 @@
+#include "Journeys/Heroes/HeroSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <ranges>
+
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr uint16_t kHeroAltar = 2;
+constexpr int kRowsBelowTheKeep = 6;
+constexpr const char* kGrid = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
+constexpr const char* kGridCells[] = {"HeroCanvs_1", "HeroCanvs_2"};
+constexpr const char* kPostList = "CanvasMain.ListBoxCanvs.HeroListBox";
+
+}  // namespace
+
+void PlaceBesideTheKeep(server::Account& account, server::Building building) {
+    const server::Building& centre = server::buildingsOf(account).begin()->second;
+    building.x = centre.x;
+    building.y = centre.y + kRowsBelowTheKeep;
+    while (!server::city::standsFree(account, building)) ++building.x;
+    server::city::addBuilding(account, building);
+}
+
+void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button) {
+    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
+    ASSERT_TRUE(building) << "no building of kind " << baseId;
+    TapBuildingButton(game, *building, button);
+}
+
+void TapBuildingButton(Driver& game, const Building& building, const std::string& button) {
+    const int half = building.GetBuildInfo()->Lattice1 / 2;
+    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building.GetPosX() + half, building.GetPosY() + half));
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), button);
+    game.run(0.5);
+}
+
+void OpenTheHeroScreen(Driver& game) {
+    TapBuildingButton(game, kHeroAltar, "ButtomCanvas.FunctionBtn");
+    ASSERT_TRUE(IsShown(HeroFrame::Instance()));
+}
+
+D_Control* HeroGridCell(int heroId) {
+    auto* grid = dynamic_cast<D_ListBox*>(Driver::find(HeroFrame::Instance(), kGrid));
+    for (int row = 0; row < grid->Count(); ++row) {
+        for (const char* name : kGridCells) {
+            D_Control* cell = Controls(static_cast<D_Control*>(grid->Data(row))).Find(name);
+            if (cell->isVisible() && cell->getTag() == heroId) return cell;
+        }
+    }
+    return nullptr;
+}
+
+void OpenTheHeroPage(Driver& game, int heroId) {
+    if (!IsShown(HeroFrame::Instance())) {
+        ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(game));
+    }
+    D_Control* cell = HeroGridCell(heroId);
+    ASSERT_TRUE(cell) << "hero " << heroId << " is not in the grid";
+    game.tap(cell);
+    game.run(0.5);
+}
+
+D_Control* PostListCell(const BaseFrame* screen, int heroId) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(screen, kPostList));
+    for (int row = 0; row < list->Count(); ++row) {
+        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("HeroCanvs");
+        if (cell->getTag() == heroId) return cell;
+    }
+    return nullptr;
+}
+
+Hero* HeroOfLine(int baseId) {
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
+        if (hero->GetBaseID() == baseId) return hero;
+    return nullptr;
+}
