@@ -134,6 +134,18 @@ TEST_F(BattleEntry, TheAttackersShareOfTheStoragesStopsAtTheLargestSum) {
     EXPECT_EQ(rival.GetBuildingStorage(2), 1'000'000'000);
 }
 
+TEST_F(BattleEntry, AReloadDropsTheUnitsOfAnAttackThatWasBeingSetUp) {
+    GetChoosePlayer()->SetAttackTarget(true);
+    MSG_RESP_BUILDINFO city{.isLast = 1, .count = 1, .userId = kRival};
+    city.buildings[0] = {.jobSeconds = 0, .stored = 0, .x = 40, .y = 40, .buildingId = 1, .baseId = 6, .levelIndex = 0};
+    Receive(city);
+    const auto& units = SceneBattleProcessor::Instance()->GetRegion().GetBuildingList();
+    ASSERT_EQ(units.size(), 1u);
+    GameLogic::Instance()->SetGameState(E_Game_State::Loading);
+    EXPECT_EQ(GetChoosePlayer()->GetBuilding(1), nullptr);
+    EXPECT_THAT(units, testing::IsEmpty());
+}
+
 TEST_F(BattleEntry, ADungeonWithoutItsStageRowStartsNoBattle) {
     game.requestsOf([&] { player.AttackDungen(1); });
     ASSERT_NE(player.GetBattleRequestInFlight(), 0);

@@ -7,6 +7,7 @@
 #include "App/Tinyxml_loader.h"
 #include "App/Xml.h"
 #include "Battle/Presentation/GameAIManager.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Data/StaticDB.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
@@ -49,6 +50,8 @@ void GameLogic::_initLoad(bool) {
 
 void GameLogic::_resetWorld() {
     GameAIManager::Instance()->terminateAI();
+    // A battle that was being set up when the world went must not keep units of the buildings that go with it.
+    SceneBattleProcessor::Instance()->ClearField();
     SelfScene* home = SceneManager::GetInstance()->GetSelfScene();
     home->ResetAll();
     if (IMap* map = home->GetMapLayer()) map->ShowMapNode();

@@ -58,6 +58,8 @@ public:
     void Run();
     // Destroys every unit.
     void EndBattle();
+    // Destroys every unit pushed so far, which stand for objects of a world that is reset, and keeps the recording.
+    void ClearField() { clearField(); }
     // None while no battle runs.
     E_Game_State GetGameState() const { return m_state; }
 
