@@ -37,7 +37,15 @@ void Renderer::drawQuad(const Material& material, const Rect& area, const Rect& 
 }
 
 void Renderer::drawFan(const Material& material, std::span<const Vertex> vertices) {
-    if (!m_device) return;
+    if (!m_device || vertices.empty()) return;
+    Point low = m_transform.apply(vertices[0].position);
+    Point high = low;
+    for (const Vertex& vertex : vertices) {
+        const Point corner = m_transform.apply(vertex.position);
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    if (!Rect(low, Size(high.x - low.x, high.y - low.y)).intersects(m_bounds)) return;
     // Two triangles of the fan make a quad; an odd last one repeats a corner.
     for (size_t i = 1; i + 1 < vertices.size(); i += 2) {
         Device::Quad& quad = m_device->addQuad(material);

@@ -1,5 +1,7 @@
 #include "Scene/Maps/AreaBase.h"
 
+#include <array>
+
 #include "App/Format.h"
 #include "Engine/Renderer.h"
 #include "Scene/Nodes/INode.h"
@@ -9,6 +11,30 @@ namespace {
 constexpr int kSizes = 6;  // a picture stacks the patches of 2 x 2 to 12 x 12 cells from the top down
 constexpr int kAdvancedPicture = 4;
 constexpr float kFarOn = 0.36f;  // of a building's top level
+
+// A patch is a diamond inside its box, so only the diamond is filled: the corners are transparent.
+class Patch : public engine::Sprite {
+public:
+    void draw(engine::Renderer& renderer) override {
+        if (!renderer.drawsPixels() || !getTexture()) return;
+        const engine::Rect area = getPictureArea();
+        const engine::Rect texels = getShownTexels();
+        const engine::Size texture = getTexture()->getSize();
+        const float left = texels.minX() / texture.width;
+        const float right = texels.maxX() / texture.width;
+        const float top = texels.minY() / texture.height;
+        const float bottom = texels.maxY() / texture.height;
+        const engine::Point middle = area.center();
+        const engine::Color4 color = vertexColor();
+        const std::array<engine::Vertex, 4> diamond{{
+            {{middle.x, area.minY()}, {(left + right) / 2, bottom}, color},
+            {{area.maxX(), middle.y}, {right, (top + bottom) / 2}, color},
+            {{middle.x, area.maxY()}, {(left + right) / 2, top}, color},
+            {{area.minX(), middle.y}, {left, (top + bottom) / 2}, color},
+        }};
+        renderer.drawFan({getTexture(), getShader(), getBlendFunc()}, diamond);
+    }
+};
 
 engine::Rect PatchRect(const AreaInfo& area, int size) {
     const float width = 2 * area.cellWidth / area.baseScale;
@@ -44,9 +70,8 @@ void AreaBase::AddBase(INode* node) {
     const int picture = look == Look::Advanced ? kAdvancedPicture
                         : look == Look::Early  ? m_area.earlyBasePicture
                                                : m_area.basePicture;
-    engine::Sprite* base =
-        engine::Sprite::fromFile(Format("map/MapBase%d.png.pvr.ccz", picture), PatchRect(m_area, size));
-    if (!base) return;
+    auto* base = engine::make<Patch>();
+    if (!base->setFile(Format("map/MapBase%d.png.pvr.ccz", picture), PatchRect(m_area, size))) return;
     base->setScale(m_area.baseScale);
     base->setAnchorPoint({0.5f, 1});
     base->setPosition(node->getPosition() -
