@@ -123,6 +123,7 @@ void D_HeroHeadItem::show(Shown shown) {
     parts().SetVisible("StarCanvs", m_starsOn);
     parts().SetVisible("LvlCanvs", m_levelOn);
     parts().SetVisible("NameLabel", m_nameOn);
+    parts().SetVisible("NamePlateImg", false);
     parts().SetVisible("CareerImg", m_careerOn);
     _updateData(kAllParts);
 }
@@ -203,6 +204,7 @@ void D_HeroHeadItem::SetLevelCanvasVisible(bool visible) {
 
 void D_HeroHeadItem::SetNameCanvasVisible(bool visible) {
     parts().SetVisible("NameLabel", m_nameOn = visible);
+    if (!visible) parts().SetVisible("NamePlateImg", false);
     _updateData(kNamePart);
 }
 
@@ -247,6 +249,8 @@ void D_HeroHeadItem::showLevel() {
 void D_HeroHeadItem::showName() {
     if (!m_nameOn) return;
     parts().SetText("NameLabel", m_shown.name);
+    // The band keeps every quality's name colour readable; it goes with the name.
+    parts().SetVisible("NamePlateImg", !m_shown.name.empty());
     if (!m_big || m_shown.quality < kGreen || m_shown.quality > kPurple) return;
     const bool awakened = m_shown.quality == kPurple && m_shown.awake > 0;
     parts().SetColor("NameLabel", awakened ? kAwakenedNameColor : kNameColors[m_shown.quality]);

@@ -1,13 +1,17 @@
 """The cells that many screens place: portraits of heroes and soldiers, and items in a bag, a shop or a reward."""
 
 from forge import Svg, picture, skin
-from forge.draw import CREAM, GOLD, box, disc, solid, stroke
+from forge.draw import CREAM, GOLD, INK, box, disc, flat, solid, stroke
 from forge.icons import emit
 from forge.ui import *
 
 WELL = picture("ui/skin/slot.png", skin.slot())
 CHOSEN = picture("ui/skin/chosen_cell.png", Svg(100, 100, stroke(box(4, 4, 92, 92, 12), GOLD, 7) + stroke(box(4, 4, 92, 92, 12), CREAM, 3)))
 INSIDE = dict(left=8, right=8, top=8, bottom=8)
+# A dark band under a hero's name, so that the name's colour reads on every quality's frame.
+NAME_PLATES = {big: picture(f"ui/skin/name_plate_{'big' if big else 'small'}.png",
+                            Svg(width, height, flat(box(0, 0, width, height, height * 0.4), INK, 0.72)))
+               for big, width, height in ((True, 156, 27), (False, 84, 20))}
 
 
 def portrait(name, big=False, is_hero=True):
@@ -19,8 +23,11 @@ def portrait(name, big=False, is_hero=True):
                                        label("MaxLvlLabel", "number", START, sample="40"), gap=0), h=28, bottom=38, mirror=False)
     else:
         level = canvas("LvlCanvs", label("LvlLabel", "tiny", END, sample="Lv 12"), h=22, left=8, right=9, bottom=4)
+    name_place = dict(left=12, right=12, bottom=14, h=27) if big else dict(left=8, right=8, bottom=22, h=20)
     marks = [stars, image("CareerImg", size=corner - 4, right=2, top=2),
-             label("NameLabel", "number" if big else "tiny", left=16, right=16, bottom=14 if big else 22)]
+             image("NamePlateImg", NAME_PLATES[big], stretch=True, **name_place),
+             label("NameLabel", "number" if big else "tiny", **{**name_place, "left": name_place["left"] + 4,
+                                                                 "right": name_place["right"] + 4})]
     return canvas(name, image("HeadBkImg", stretch=True), image("LightImg", stretch=True), image("IconImg", **INSIDE),
                   marks if is_hero else None, level,
                   image("SelImg", CHOSEN, stretch=True))

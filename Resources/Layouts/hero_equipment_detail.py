@@ -16,8 +16,8 @@ def jewel_slot(number):
 
 HERO = canvas("HeroCanvs",
               custom("HeroHead", "HeroHeadBig.xml", size=(180, 230), top=0),
-              icon("PreImg", "back", 56, touch=True, flips=True, left=0, top=90),
-              icon("NextImg", "next", 56, touch=True, flips=True, right=0, top=90),
+              icon("PreImg", "previous", 56, touch=True, flips=True, left=0, top=90),
+              icon("NextImg", "following", 56, touch=True, flips=True, right=0, top=90),
               button("CanvasGoHeroAtr", "blue", sample="Hero", w=220, h=56, bottom=0),
               w=300, left=0, top=0, bottom=0)
 

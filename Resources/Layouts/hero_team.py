@@ -37,7 +37,7 @@ GRID = canvas("HeroTeamCanvas_1",
 
 HEROES = backed("inset", listbox("ListBoxHero", template("", canvas("ItemCanvas",
                 custom("HeadCanvs", "HeroHeadNorm.xml", size=96), image("ImgBkg1", "ui/res/heroteam/select.png", stretch=True),
-                touch=True, size=(100, 100)), h=108)), w=130, right=0, top=0, bottom=70)
+                touch=True, size=(100, 100)), h=108)), ground_name="ListBkg", w=130, right=0, top=0, bottom=70)
 
 HOME_SET = canvas("CanvasHomeSet",
                   row(label("LabelTitle", "heading", START, sample="Home team"), label("LabelTeam", "heading", sample="1/3", w=60),

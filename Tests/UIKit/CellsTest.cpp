@@ -109,6 +109,13 @@ TEST_F(Cells, ABigPortraitSparklesByQualityUntilItIsCleared) {
     game.run(1.5);
     game.screenshot("cells_heroes");
     EXPECT_EQ(Controls(head).Find<D_Label>("HeroCanvas.NameLabel")->GetColor(), engine::Color3(222, 86, 247));
+    // The purple name sits on a dark band, which goes with the name.
+    const auto plateShown = [&] { return Controls(head).Find("HeroCanvas.NamePlateImg")->isVisible(); };
+    EXPECT_TRUE(plateShown());
+    head->SetNameCanvasVisible(false);
+    EXPECT_FALSE(plateShown());
+    head->SetNameCanvasVisible(true);
+    EXPECT_TRUE(plateShown());
     const int sparkling = head->GetHeroBg()->getChildCount();
     head->SetHeroInfo(heroOf(0, false));
     EXPECT_EQ(head->GetHeroBg()->getChildCount(), sparkling - 1);

@@ -634,6 +634,17 @@ def _next(colour=GOLD):
     return solid(polygon(92, 50, 48, 10, 48, 33, 10, 33, 10, 67, 48, 67, 48, 90), colour)
 
 
+# Steps through a list, unlike "back", which leaves the screen.
+@_icon
+def _previous():
+    return _roundel(BLUE, _glyph("M58 28L36 50L58 72", 12))
+
+
+@_icon
+def _following():
+    return _roundel(BLUE, _glyph("M42 28L64 50L42 72", 12))
+
+
 @_icon
 def _upgrade():
     return _up(GREEN) + sparkle(82, 20, 12, YELLOW) + sparkle(17, 74, 9, YELLOW)

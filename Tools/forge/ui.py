@@ -140,9 +140,10 @@ def slate(name, *children, **place):
     return panel(name, *children, **{"surface": "slate", **place})
 
 
-def backed(surface, *children, pad=12, **place):
-    """A surface behind some controls that, unlike `panel`, adds no step to their paths."""
-    ground = canvas(None, surface=surface, floating=True)
+def backed(surface, *children, pad=12, ground_name=None, **place):
+    """A surface behind some controls that, unlike `panel`, adds no step to their paths. A screen that hides the
+    controls hides the surface by `ground_name`."""
+    ground = canvas(ground_name, surface=surface, floating=True)
     group = stack(ground, children, pad=pad, **place)
     _set_ground(group, ground.on_dark)
     return group

@@ -66,6 +66,7 @@ constexpr const char* kTemplate = "HeroTeamListCanvas.HeroTeamListSubCanvas.Hero
 constexpr const char* kGridName = "HeroTeam%d";  // with the team number; the grid has one team page
 constexpr const char* kGrid = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1";
 constexpr const char* kList = "ListBoxHero";
+constexpr const char* kListGround = "ListBkg";
 constexpr const char* kPower = "CanvasTop.LabelHeroTeamPower";
 
 const Hero* OwnHero(int heroId) {
@@ -190,7 +191,7 @@ void HeroTeamFrame::_initData() {
 void HeroTeamFrame::ChangeTab(E_HeroTeamFrameTab tab) {
     m_tab = tab;
     const Controls view = ui();
-    for (const char* part : {"BtnLastTeam", "BtnNextTeam", "CanvasHomeSet", kList, "BtnCanvas"}) view.SetVisible(part, false);
+    for (const char* part : {"BtnLastTeam", "BtnNextTeam", "CanvasHomeSet", kList, kListGround, "BtnCanvas"}) view.SetVisible(part, false);
     if (tab == E_HeroTeamFrameTab_Friend) {
         m_selectedCell = 0;
         return _initFriendTeam();
@@ -200,6 +201,7 @@ void HeroTeamFrame::ChangeTab(E_HeroTeamFrameTab tab) {
     m_teamNumber = 1;
     m_dirty = false;
     view.SetVisible(kList, true);
+    view.SetVisible(kListGround, true);
     view.SetVisible("BtnCanvas", true);
     if (tab == E_HeroTeamFrameTab_TeamDungeon) {
         view.SetTextId("BtnCanvas.BtnSave.Label", kSave);

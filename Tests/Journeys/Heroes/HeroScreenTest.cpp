@@ -82,6 +82,8 @@ protected:
         game->tap(HeroGridCell(CellTags().front()));
         game->run(0.5);
         game->screenshot("heroes_page_" + suffix());
+        EXPECT_TRUE(Driver::find(Screen(), "HeroInfoCanvs.LeftCanvs.HeadCanvs.HeroCanvas.NamePlateImg")->isVisible())
+            << "the card's name sits on its band";
         game->tap(Screen(), "CanvasTab_2");
         game->run(0.3);
         game->screenshot("heroes_attributes_" + suffix());

@@ -132,7 +132,7 @@ protected:
         game->run(0.5);
         ASSERT_TRUE(IsShown(Editor()));
         EXPECT_EQ(Editor()->GetTab(), E_HeroTeamFrameTab_Friend);
-        for (const char* hidden : {"ListBoxHero", "BtnCanvas", "CanvasHomeSet", "BtnLastTeam"})
+        for (const char* hidden : {"ListBoxHero", "ListBkg", "BtnCanvas", "CanvasHomeSet", "BtnLastTeam"})
             EXPECT_FALSE(Driver::find(Editor(), hidden)->isVisible()) << hidden;
         EXPECT_EQ(Driver::text(Editor(), "CanvasTop.LabelHeroTeamPower"),
                   Format("%d", GetMainPlayer()->GetHeroById(kStarter)->GetPower()));
