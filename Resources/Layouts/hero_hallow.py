@@ -32,8 +32,8 @@ ROW = template("", canvas("ItemCanvs",
 MAIN = canvas("MainCanvs", inset("ListCanvs", listbox("HallowListBox", ROW, left=6, right=6, top=6, bottom=6)), top=70, bottom=8)
 
 SITE = canvas("SiteCanvs",
-              panel("InfoCanvas", view(icon("PreImg", "previous", 44, touch=True, right=60, top=8),
-                                       icon("NextImg", "following", 44, touch=True, right=8, top=8)), h=112, top=0),
+              panel("InfoCanvas", view(icon("PreImg", "previous", 44, touch=True, flips=True, right=60, top=8),
+                                       icon("NextImg", "following", 44, touch=True, flips=True, right=8, top=8)), h=112, top=0),
               canvas("EquipCanvs", row(*(hole(number, 84) for number in range(1, 7)), gap=12), h=92, top=124),
               canvas("ListBoxCanvs", backed("inset", listbox("HeroListBox", template("", custom("HeroCanvs", "HeroHeadNorm.xml", size=100), w=110),
                                                              horizontal=True, left=6, right=6, top=6, bottom=6)), top=228, bottom=0),
