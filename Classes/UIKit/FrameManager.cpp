@@ -108,6 +108,8 @@ void FrameManager::CloseFrame(FormBase* form, bool animate) {
     if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
     if (form == m_top) _chooseTopBesides(form);
     if (STMainFrame::m_pThis) STMainFrame::m_pThis->RefreshTipBtn(false);
+    // Back on top, the city asks for the name it may have held back while the screen was open.
+    if (m_top && m_top == GameFrame::m_pThis) GameFrame::m_pThis->AskForNameIfDue();
 }
 
 void FrameManager::_chooseTopBesides(const BaseFrame* closing) {

@@ -78,6 +78,9 @@ public:
     void Close(bool animate = true) override;
     // The city has come into view.
     void ShowCompleted();
+    // Past the battle power that needs a name, opens the name form once nothing covers the city: a screen over the
+    // city, such as a hero being revealed, is left to finish first.
+    void AskForNameIfDue();
     void Update(float dt);
     // New role information has arrived.
     void ResetAll();
@@ -168,7 +171,6 @@ private:
     // Status
     void _showBattlePower();
     void _showShield();
-    void _askForNameIfDue();
     void _showBadge(std::string_view button, int count, std::string_view label = "NameLabel");
 
     // Offers

@@ -41,6 +41,7 @@
 #include "UI/Shop/ShopFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_ListBox.h"
 
@@ -191,13 +192,14 @@ protected:
         const int gems = GetMainPlayer()->GetCredit();
         game.tap(Controls(HeroFrame::Instance()->GetRecruitHVTypeListItem(2)).Find("Offer.BtnCanvs"));
         game.waitUntil([&] { return GetMainPlayer()->GetHeroes().size() == before + 1; });
-        // The new hero lifts the battle power past the point where the game asks for a name.
-        game.giveName("Ada");
-        shot("recruited");
-        EXPECT_EQ(GetMainPlayer()->GetCredit(), gems) << "the first draw of the day is free";
+        // The new hero lifts the battle power past the point where the game asks for a name, but the name form
+        // waits until the player has seen the hero and gone back to the city.
         game.run(2);
+        shot("recruited");
+        EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form covers the hero just recruited";
+        EXPECT_EQ(GetMainPlayer()->GetCredit(), gems) << "the first draw of the day is free";
         game.tap(HeroFrame::Instance(), "CloseImg");
-        game.run(0.5);
+        game.giveName("Ada");
     }
 
     void upgradeTheFootman() {

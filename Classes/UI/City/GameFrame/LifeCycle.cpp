@@ -149,7 +149,7 @@ void GameFrame::ShowCompleted() {
     for (const auto kind : {Email, CashReward, Invitation}) ReflashTip(kind);
     m_nobilityEffect.Stop();
     for (EffectSlot& effect : m_onlineAwardEffects) effect.Stop();
-    _askForNameIfDue();
+    AskForNameIfDue();
     if (!FrameManager::Instance()->IsShowPop()) NoticeEmailFrame::Instance()->Show();
     ReflashOnlineAward();
 }

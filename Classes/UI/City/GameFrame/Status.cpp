@@ -9,6 +9,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/Activity.h"
 #include "UI/City/GameFrame.h"
+#include "UIKit/FrameManager.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Social/EmailFrame.h"
@@ -64,11 +65,13 @@ void GameFrame::_showBattlePower() {
     const bool showsCurrent = engine::UserDefault::instance().getBool("active_curr_btpw", true);
     const int64_t power = showsCurrent ? player.GetCurrentBattlePower() : int64_t{player.GetBattlePower()};
     ui().SetText("ForceCanvs.ForceLabel", FormatThousandsSeparator(power, ' '));
-    if (power >= kPowerThatNeedsAName && IsShow()) GetMainPlayer()->CheckName();
+    if (power >= kPowerThatNeedsAName) AskForNameIfDue();
 }
 
-void GameFrame::_askForNameIfDue() {
-    if (GetMainPlayer()->GetBattlePower() >= kPowerThatNeedsAName && IsShow()) GetMainPlayer()->CheckName();
+void GameFrame::AskForNameIfDue() {
+    if (!IsShow() || GetMainPlayer()->GetBattlePower() < kPowerThatNeedsAName) return;
+    if (BaseFrame* top = FrameManager::Instance()->GetTopFrame(); top && top != this) return;
+    GetMainPlayer()->CheckName();
 }
 
 void GameFrame::_showShield() {
