@@ -32,6 +32,7 @@
 #include "UI/Battle/BattleFrameParts.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_TimerImage.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -55,9 +56,23 @@ constexpr int kLeagueKindOut = 2;
 constexpr int kEmptyCell = -1;
 constexpr int kSoldierHead = 0;
 constexpr int kHeroHead = 1;
+// The card's frame covers the edge of the head it holds: the hero's level keeps this far inside, and shrinks when the
+// words of the level are longer than what is left.
+constexpr float kCardFrame = 6.0f;
 
 Controls View(D_Control* control) {
     return Controls(control);
+}
+
+void KeepLevelInsideCard(D_HeroHeadItem* head) {
+    const Controls card(head);
+    auto* room = card.FindOptional<D_Control>("HeroCanvas.LvlCanvs");
+    auto* level = card.FindOptional<D_Label>("HeroCanvas.LvlCanvs.LvlLabel");
+    if (!room || !level) return;
+    const int width = static_cast<int>(room->getContentSize().width - 2 * kCardFrame);
+    if (width <= 0 || static_cast<int>(level->getContentSize().width) == width) return;
+    level->setPositionX(kCardFrame);
+    level->ResetSize(width, static_cast<int>(level->getContentSize().height));
 }
 
 BattleScene* Scene() {
@@ -231,6 +246,7 @@ void BattleFrame::_fillHeroCell(D_Control* item, const Hero& hero, bool usable) 
     item->setVisible(true);
     if (auto* head = cell.Find<D_HeroHeadItem>("HeroHead")) {
         head->ClearItem();
+        KeepLevelInsideCard(head);
         head->SetLevelCanvasVisible(true);
         head->SetHero(&hero);
         head->setTag(kHeroHead);
