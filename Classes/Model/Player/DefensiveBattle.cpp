@@ -4,6 +4,7 @@
 #include <map>
 #include <ranges>
 
+#include "App/Arithmetic.h"
 #include "App/GameLogic.h"
 #include "App/GameState.h"
 #include "Battle/Presentation/GameAIManager.h"
@@ -69,7 +70,7 @@ void CopyHeroes(const Player& owner, ChoosePlayer& copy) {
     for (const auto& [id, hero] : owner.GetHeroes()) {
         heroes.push_back({.exp = hero->GetExp(),
                           .skillExp = hero->GetSkillExp(),
-                          .revivalSeconds = static_cast<uint32_t>(std::max(0.0f, hero->revivalSeconds)),
+                          .revivalSeconds = SaturatingCast<uint32_t>(hero->revivalSeconds),
                           .baseId = static_cast<uint16_t>(hero->GetBaseID()),
                           .heroId = static_cast<uint8_t>(id),
                           .talentId = static_cast<uint8_t>(hero->GetTalentID())});
