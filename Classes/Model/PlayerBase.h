@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Arithmetic.h"
 #include "Encrypt/Langh.h"
 #include "Model/IPlayer.h"
 #include "Model/Objects/Building.h"
@@ -265,7 +266,8 @@ public:
 
 protected:
     // Wraps, as the server's numbers do.
-    static int _sum(int amount, int difference) { return static_cast<int>(int64_t{amount} + difference); }
+    // Differences come from the server: a balance stops at the number's ends instead of wrapping round.
+    static int _sum(int amount, int difference) { return SaturatingAdd(amount, difference); }
     void _change(int& figure, int amount, E_UpdatePlayerType kind);
 
     virtual void _initBuilding();

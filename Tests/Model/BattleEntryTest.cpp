@@ -132,6 +132,7 @@ TEST_F(BattleEntry, TheAttackersShareOfTheStoragesStopsAtTheLargestSum) {
     rival.SetPlunderSacle(0.5f);
     EXPECT_EQ(rival.GetBuildingStorage(1), 500);
     EXPECT_EQ(rival.GetBuildingStorage(2), 1'000'000'000);
+    EXPECT_EQ(rival.GetStorageMoney(), INT32_MAX) << "the shares are added to what the storages showed";
 }
 
 TEST_F(BattleEntry, AReloadDropsTheUnitsOfAnAttackThatWasBeingSetUp) {
