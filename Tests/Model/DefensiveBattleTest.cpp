@@ -1,10 +1,18 @@
 // The copy of the own city that the defensive battle and the hero trial fight in.
+#include <algorithm>
+#include <ranges>
+
 #include "App/GameLogic.h"
+#include "Battle/Simulation/CBaseBuilding.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/ModelFixture.h"
 #include "Model/Objects/Hero.h"
+#include "Net/Messages/Building.h"
 
 namespace {
+
+constexpr int kAttackMap = 5;
 
 class DefensiveBattle : public ModelTest {
 protected:
@@ -46,6 +54,20 @@ TEST_F(DefensiveBattle, TheCopyHoldsTheOwnCityItsHeroesAndSoldiersAndStartsTheBa
     }
     ASSERT_FALSE(soldiersOf(player).empty());
     EXPECT_EQ(soldiersOf(copy()), soldiersOf(player));
+}
+
+TEST_F(DefensiveBattle, TheFieldHoldsOnlyTheCopyEvenAfterARivalWasBeingSetUp) {
+    SceneBattleProcessor::Instance()->InitRegionInfo(kAttackMap);
+    copy().SetAttackTarget(true);
+    MSG_RESP_BUILDINFO rival{.isLast = 1, .count = 1, .userId = 9'000'000'001};
+    rival.buildings[0] = {.jobSeconds = 0, .stored = 0, .x = 40, .y = 40, .buildingId = 200, .baseId = 6, .levelIndex = 0};
+    NetMessage::Instance()->Dispatch(MessageBuffer(BytesOf(Stamped(rival))));
+    const auto& units = SceneBattleProcessor::Instance()->GetRegion().GetBuildingList();
+    ASSERT_EQ(units.size(), 1u);
+    player.CreateDefensiveBattle(0);
+    const auto kept = std::views::values(copy().GetBuildingList());
+    EXPECT_EQ(units.size(), copy().GetBuildingList().size());
+    for (const CBaseBuilding* unit : units) EXPECT_NE(std::ranges::find(kept, unit->GetGameObject()), kept.end());
 }
 
 TEST_F(DefensiveBattle, TheHeroTrialFightsInTheSameCopy) {

@@ -128,6 +128,8 @@ void CopyTowerHeroes(const Player& owner, const HeroPostState& posts, ChoosePlay
 void Player::CreateDefensiveBattle(int mode) {
     ChoosePlayer& copy = *GetChoosePlayer();
     copy.ResetAll();
+    // The field may still hold units of the buildings that the reset has just destroyed.
+    SceneBattleProcessor::Instance()->ClearField();
     SceneManager::GetInstance()->InitBattleScene(kBattleMap);
     SceneBattleProcessor::Instance()->InitRegionInfo(kBattleMap);
     copy.SetAttackTarget(true);
