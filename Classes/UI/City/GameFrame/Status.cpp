@@ -1,4 +1,5 @@
 // The figures, badges and bubbles of the city display.
+#include "App/Arithmetic.h"
 #include "App/Format.h"
 #include "App/Settings.h"
 #include "App/TextUtil.h"
@@ -122,8 +123,9 @@ void GameFrame::ReflashTip(E_GameFrame_TipType kind, int count) {
     switch (kind) {
         using enum E_GameFrame_TipType;
         case Email:
-            _showBadge(kMailbox, player.GetUnreadEmailCount() + player.GetGoodsMailCount() +
-                                     (IsHalvexVersion() ? player.GetHalvexEmailCount() : 0));
+            // The counts come from the server: their sum stops at the largest.
+            _showBadge(kMailbox, SaturatingAdd(SaturatingAdd(player.GetUnreadEmailCount(), player.GetGoodsMailCount()),
+                                               IsHalvexVersion() ? player.GetHalvexEmailCount() : 0));
             if (IsShown(g_pEmailFrame)) g_pEmailFrame->ReflashGoodsEmailCount();
             return;
         case Achievement:
