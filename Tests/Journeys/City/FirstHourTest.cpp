@@ -25,6 +25,7 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Wallet.h"
+#include "Support/DropPoint.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -215,23 +216,6 @@ protected:
         game.run(0.5);
     }
 
-    // A point of the battle map, in the window, where a soldier may land: the first free one from the middle of the
-    // map along its rows, which is where the camps open to the player.
-    static std::optional<engine::Point> DropPoint() {
-        BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
-        IMap* map = scene->GetMapLayer();
-        const engine::Size window = engine::Director::instance().getWinSize();
-        const AreaInfo& area = map->GetAreaInfo(0);
-        for (int y = area.cellsY / 2; y < area.cellsY - 3; ++y) {
-            for (int x = area.cellsX / 2; x < area.cellsX - 3; ++x) {
-                const engine::Point point = map->GetScenePoint(x, y);
-                const bool inside =
-                    point.x > 120 && point.y > 180 && point.x < window.width - 120 && point.y < window.height - 140;
-                if (inside && scene->GetCellValue(x, y) == 0) return point;
-            }
-        }
-        return std::nullopt;
-    }
 
     static int SoldiersToLay() {
         int left = 0;
@@ -244,7 +228,8 @@ protected:
         game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
         game.run(1);
         shot(milestone + "_prepare");
-        const std::optional<engine::Point> drop = DropPoint();
+        // Troops land where the camps open to the player, clear of the HUD's cards.
+        const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 180, .top = 140});
         EXPECT_TRUE(drop);
         if (!drop) return 0;
         game.tapAt(*drop);

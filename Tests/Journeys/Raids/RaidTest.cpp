@@ -12,6 +12,7 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Wallet.h"
+#include "Support/DropPoint.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -52,22 +53,6 @@ protected:
         return army;
     }
 
-    // A point of the map, on the screen, where a soldier may land: outside the red rings and off the map's edges.
-    static std::optional<engine::Point> DropPoint() {
-        BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
-        IMap* map = scene->GetMapLayer();
-        const engine::Size window = engine::Director::instance().getWinSize();
-        const AreaInfo& area = map->GetAreaInfo(0);
-        for (int y = area.cellsY / 2; y < area.cellsY - 3; ++y) {
-            for (int x = area.cellsX / 2; x < area.cellsX - 3; ++x) {
-                const engine::Point point = map->GetScenePoint(x, y);
-                const bool onScreen = point.x > 80 && point.y > 160 && point.x < window.width - 80 &&
-                                      point.y < window.height - 80;
-                if (onScreen && scene->GetCellValue(x, y) == 0) return point;
-            }
-        }
-        return std::nullopt;
-    }
 
     std::string Shot(const std::string& name) const {
         return name + "_" + options.language + std::to_string(options.width) + "_mode" +

@@ -23,6 +23,7 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "Support/Battleground.h"
+#include "Support/DropPoint.h"
 #include "Support/Driver.h"
 #include "Support/Paths.h"
 #include "UI/Battle/BattleFrame.h"
@@ -192,22 +193,6 @@ TEST(Replay, ARaidIsWatchedAgainFromTheMailboxAtEachSpeed) {
 
 // ---- The same with a raid fought by taps on the battle map
 
-// A point of the battle map, on the screen, where a soldier may land.
-std::optional<engine::Point> DropPoint() {
-    BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
-    IMap* map = scene->GetMapLayer();
-    const engine::Size window = engine::Director::instance().getWinSize();
-    const AreaInfo& area = map->GetAreaInfo(0);
-    for (int y = area.cellsY / 2; y < area.cellsY - 3; ++y) {
-        for (int x = area.cellsX / 2; x < area.cellsX - 3; ++x) {
-            const engine::Point point = map->GetScenePoint(x, y);
-            const bool onScreen =
-                point.x > 80 && point.y > 160 && point.x < window.width - 80 && point.y < window.height - 80;
-            if (onScreen && scene->GetCellValue(x, y) == 0) return point;
-        }
-    }
-    return std::nullopt;
-}
 
 void RaidByTaps() {
     Driver game;
