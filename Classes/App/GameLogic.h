@@ -163,3 +163,8 @@ private:
     std::optional<double> m_lastLookUpMs;
     std::optional<double> m_lastShopRequestMs;
 };
+
+// True while the player is in their own city, and not visiting, fighting, watching a replay or laying out the walls.
+inline bool IsAtHome() {
+    return GameLogic::Instance()->GetState() == E_Game_State::Home;
+}

@@ -60,7 +60,7 @@ void AppPromotionFrame::Show() {
 
 bool AppPromotionFrame::AutoShow() {
     const bool due = !m_autoShown && !m_pFrame && !StepManager::Instance()->IsGuiding() &&
-                     GameLogic::Instance()->GetState() == E_Game_State::Home &&
+                     IsAtHome() &&
                      GetMainPlayer()->GetBattlePower() >= kLeastBattlePower &&
                      g_AppPromotionInfo.state == T_AppPromotionInfo::kValid && HasPicture();
     if (due) FormBase::Show();

@@ -28,8 +28,7 @@ int PictureFor(const DefenseGrid& grid, Cell tile) {
 }
 
 int RangeFromHeroes(const Building* building) {
-    const bool atHome = GameLogic::Instance()->GetState() == E_Game_State::Home;
-    const auto* bound = atHome ? GetMainPlayer()->GetBuildingBindHeroLevelInfo(building->GetID())
+    const auto* bound = IsAtHome() ? GetMainPlayer()->GetBuildingBindHeroLevelInfo(building->GetID())
                                : TeamDefendFrame::Instance()->GetBuildingBindHeroLevelInfo(building->GetID());
     int range = 0;
     if (!bound) return range;

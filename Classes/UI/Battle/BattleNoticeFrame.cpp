@@ -56,7 +56,7 @@ void BattleNoticeFrame::_setText() {
 
 void BattleNoticeFrame::Show() {
     if (GetMainPlayer()->GetBattleNotices().empty() || StepManager::Instance()->IsGuiding() ||
-        GameLogic::Instance()->GetState() != E_Game_State::Home)
+        !IsAtHome())
         return;
     FormBase::Show();
 }

@@ -93,5 +93,5 @@ void HeroPostFrame::_showBuildingPicture(float scale) {
 }
 
 bool HeroPostFrame::_inCity() {
-    return GameLogic::Instance()->GetState() == E_Game_State::Home;
+    return IsAtHome();
 }

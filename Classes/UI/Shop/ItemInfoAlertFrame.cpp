@@ -170,5 +170,5 @@ void ItemInfoAlertFrame::_doClose() {
     FormBase::_doClose();
     if (!wasResult) return;
     if (owner) return owner->ShowFrame(0);
-    if (GameLogic::Instance()->GetState() == E_Game_State::Home) BagFrame::Instance()->newShow();
+    if (IsAtHome()) BagFrame::Instance()->newShow();
 }

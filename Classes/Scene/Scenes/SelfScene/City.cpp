@@ -27,10 +27,6 @@ constexpr int kTipsThatStay[] = {10001, 10002, 10004};
 constexpr float kBirdGlideSeconds = 3;
 constexpr engine::Point kSkyCorners[] = {{1, 1}, {6800, 1}, {1, 5100}, {6800, 5100}};
 
-bool AtHome() {
-    return GameLogic::Instance()->GetState() == E_Game_State::Home;
-}
-
 }  // namespace
 
 SelfScene* HomeScene() {
@@ -150,7 +146,7 @@ void SelfScene::ReplaceNode(Building* building) {
 }
 
 void SelfScene::PlayUpdateAction(INode* node) {
-    if (!AtHome()) return;
+    if (!IsAtHome()) return;
     const NodeBaseInfo& base = FootprintOf(node);
     const int size = base.width != 0 ? base.width : base.outerWidth;
     PlayOnce(kUpgradeEffect, (size > 2) + (size > 4), PointOnFootprint(node, base.width != 0 ? base.width : base.roadX),
@@ -171,7 +167,7 @@ void SelfScene::UpdateSoldierLevel(int soldierId, int level) {
 // ---- The bird
 
 void SelfScene::OnMapEnter() {
-    if (INode* bird = AtHome() ? GetLandmark(HomeLandmark::Bird) : nullptr) {
+    if (INode* bird = IsAtHome() ? GetLandmark(HomeLandmark::Bird) : nullptr) {
         bird->setVisible(true);
         bird->SetTarget(this);
         bird->SetMoveEndEvent([this](INode* arrived) {
@@ -191,7 +187,7 @@ void SelfScene::LaoYingMoveEnd(INode* bird) {
 }
 
 void SelfScene::OnEnterFrame(float dt) {
-    INode* bird = AtHome() ? GetLandmark(HomeLandmark::Bird) : nullptr;
+    INode* bird = IsAtHome() ? GetLandmark(HomeLandmark::Bird) : nullptr;
     if (bird && bird->GetNodeInfo() && (m_birdClock += dt) >= kBirdGlideSeconds) {
         m_birdClock = 0;
         // It flaps and glides by turns: gliding is a long hold on its second frame.

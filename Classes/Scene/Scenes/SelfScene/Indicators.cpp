@@ -52,10 +52,6 @@ constexpr int kSecondsADay = 86400;
 constexpr int kBoardWithBounty = 3;
 constexpr int kBoardAtRest = 4;
 
-bool AtHome() {
-    return GameLogic::Instance()->GetState() == E_Game_State::Home;
-}
-
 int Scaled(float length) {
     return static_cast<int>(length * NodeManager::GetInstance()->nodeScaleBase());
 }
@@ -108,7 +104,7 @@ bool Is(const Building* building, BuildingKind kind) {
 
 // For the tips that call an idle building to work.
 void ShowIdleTip(const Building* building, TextId text, bool shown) {
-    ShowTip(building->node, kTip, text, shown && building->IsIdle() && AtHome());
+    ShowTip(building->node, kTip, text, shown && building->IsIdle() && IsAtHome());
 }
 
 int SpaceTakenIn(const Building* barracks) {
@@ -178,7 +174,7 @@ void SelfScene::SetBuildingGainres(Building* building) {
     if (!node || !building->IsMine()) return;
     const bool hasRoom = building->Is(BuildingKind::MoneyMine) ? m_player->GetMoney() < m_player->GetMaxMoney()
                                                                : m_player->GetCrystal() < m_player->GetMaxCrystal();
-    const bool shown = building->IsCollectable() && building->IsIdle() && hasRoom && AtHome();
+    const bool shown = building->IsCollectable() && building->IsIdle() && hasRoom && IsAtHome();
     engine::Node* bubble = node->getChildByTag(kCollect);
     if (!bubble && shown) node->AddTip(bubble = MakeCollectBubble(building));
     if (bubble) bubble->setVisible(shown);
@@ -291,14 +287,14 @@ void SelfScene::UpdateRacingFight(Building* building) {
 void SelfScene::UpdateTraining(Building* building) {
     if (!Is(building, BuildingKind::Training)) return;
     ShowTip(building->node, kTip, kCanTrain,
-            AtHome() && !GetMainPlayer()->IsUpgradingSoldier() && GetMainPlayer()->IsSoldierNeedTraining());
+            IsAtHome() && !GetMainPlayer()->IsUpgradingSoldier() && GetMainPlayer()->IsSoldierNeedTraining());
 }
 
 void SelfScene::UpdateConsortiaBuilding(Building* building) {
     const Player* player = GetMainPlayer();
     if (!Is(building, BuildingKind::GuildHouse) || !player->HasConsortia()) return;
     ShowTip(building->node, kGuildTip, kFight,
-            AtHome() && (player->IsFlameFightVaild() || player->HasConsortiaBattleToFight()));
+            IsAtHome() && (player->IsFlameFightVaild() || player->HasConsortiaBattleToFight()));
 }
 
 void SelfScene::UpdateChallengeConsoritaBoss(Building* building, bool open) {
@@ -310,13 +306,13 @@ void SelfScene::UpdateChallengeConsoritaBoss(Building* building, bool open) {
 void SelfScene::UpdateDefensiveBattleTip() {
     const Player* player = GetMainPlayer();
     ShowTip(GetLandmark(HomeLandmark::MonsterCamp), kTip, kFight,
-            AtHome() && (player->CheckCanEnterDefenviseBattle() || player->CheckCanEnterHeroBattle()));
+            IsAtHome() && (player->CheckCanEnterDefenviseBattle() || player->CheckCanEnterHeroBattle()));
 }
 
 void SelfScene::UpdateTeamDungeonTip() {
     ShowTip(
         GetLandmark(HomeLandmark::TeamSite), kTip, kFight,
-        AtHome() && (GetMainPlayer()->GetTeamDungeonEnterNum() > 0 || TeamDefendFrame::Instance()->GetEnterNum() > 0));
+        IsAtHome() && (GetMainPlayer()->GetTeamDungeonEnterNum() > 0 || TeamDefendFrame::Instance()->GetEnterNum() > 0));
 }
 
 void SelfScene::UpdateSandTableTip() {
