@@ -53,6 +53,8 @@ struct BuildSettings {
     std::set<int> editionsWithCashOffers = {1002, 1003, 1004};
     int editionWithVideoOffers = 1005;
     int editionCheckingBindOnExternalLogin = 1007;
+    // The edition whose players may take on the tasks of a device maker's app store.
+    int editionWithPartnerStoreTasks = 1008;
 };
 
 // Writable so that a configuration file or a test can replace a value before it is used.

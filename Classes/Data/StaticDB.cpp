@@ -7,7 +7,7 @@
 namespace {
 
 bool IsRegionalOnly(Table type) {
-    return type == Table::MainTask || type == Table::OnlineAward;
+    return type == Table::OnlineAward;
 }
 
 }  // namespace

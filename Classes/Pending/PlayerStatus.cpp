@@ -6,14 +6,6 @@ int Player::GetHalvexEmailCount() const {
     return {};
 }
 
-bool Player::IsMainTaskCompleted() const {
-    return {};
-}
-
-bool Player::IsAllMainTaskFinished() const {
-    return {};
-}
-
 bool Player::CanBuildTerritory() const {
     return {};
 }

@@ -37,3 +37,5 @@ stepped(10, GLINT, 1.2, x=30, y=20)     # the caravan goes up a level
 shown(22, FLASH, scale=1.2)             # a special banner comes
 lasting(23, GLINT, 2, y=24)             # and stays a while
 sweep(110, SHEEN, depth=2)              # a territory's cell is picked
+lights(21, LIGHT)                       # an achievement's reward is claimed
+lights(46, LIGHT)                       # the main task's reward is claimed

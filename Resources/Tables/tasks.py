@@ -2,7 +2,7 @@
 
 from enum import IntEnum
 
-from forge import E, icons, picture, table
+from forge import E, icons, picture, table, text
 from forge.draw import BLUE, EARTH, GOLD, GREEN, IRON, ORANGE, PURPLE, RED
 from Tables import _items as ids
 from Tables._common import Wordings, levels
@@ -17,7 +17,7 @@ class Feat(IntEnum):
     """What the server counts for each achievement."""
 
     KEEP, TREASURY, VAULT, BARRACKS, WALL, OBSTACLES, DUNGEON_STARS, RAIDS_WON = range(1, 9)
-    GOLD_LOOTED, CRYSTAL_LOOTED, SOLDIERS_TRAINED, HEROES_RECRUITED, ARENA_WINS, BATTLE_POWER = range(9, 15)
+    GOLD_LOOTED, CRYSTAL_LOOTED, SOLDIERS_TRAINED, HEROES_RECRUITED, ARENA_WINS, BATTLE_POWER, MINES_COLLECTED = range(9, 16)
 
 
 _GEMS = 1
@@ -65,16 +65,64 @@ table("Achievement.xml",
       [achievement(feat, drawing, name, [dict(Num=target, TextId=say(*about, n=target)) for target in targets])
        for feat, targets, drawing, name, about in COUNTED_FEATS])
 
-# ---- Main tasks
+# ---- Main tasks: the first hour's steps, in order, each with one modest reward. "Feat" is what the server counts;
+# a task that names a building counts its level instead. The ids of the dungeon and the raid task, and the dungeon
+# task's name, are the ones that lead the card to the dungeon map and the attack choice.
 
-FIRST_MAIN_TASK = 100
-MAIN_TASKS = (("centre", 2), ("hero_site", 1), ("gold_mine", 2), ("barracks", 2), ("spell_room", 1), ("gold_store", 2),
-              ("centre", 3), ("altar", 1), ("watchtower", 3), ("centre", 4), ("arena", 1), ("guild_house", 1))
+FIRST_MAIN_TASK = 101
+RAID_TASK = 134
+DUNGEON_TASK_NAME = text(37115, "Clear the First Dungeon", "طهّر الزنزانة الأولى")
 
-table("MainTask.xml", [E("Task", TaskID=FIRST_MAIN_TASK + index, BuildID=BUILDINGS[key].id, BuildLevel=level, Num=1,
-                         NameID=say(*BUILDINGS[key].name), TextId=upgrade_wording(BUILDINGS[key], level),
-                         TextId2=say(*BUILDINGS[key].about), Gold=300 * (index + 1), Crystal=300 * (index + 1), Cash=5)
-                       for index, (key, level) in enumerate(MAIN_TASKS)])
+
+def build_step(key, level):
+    building = BUILDINGS[key]
+    return dict(BuildID=building.id, BuildLevel=level, Feat=0, NameID=say(*building.name), TextId=upgrade_wording(building, level),
+                TextId2=say(*building.about))
+
+
+def deed_step(feat, count, name, about, hint, building=None):
+    return dict(BuildID2=BUILDINGS[building].id if building else 0, Feat=feat, Num=count,
+                NameID=name if isinstance(name, int) else say(*name), TextId=say(*about, n=count), TextId2=say(*hint))
+
+
+MAIN_TASKS = (
+    deed_step(Feat.MINES_COLLECTED, 1, ("Gold from the Ground", "ذهب من باطن الأرض"), ("Collect gold from the Gold Mine.", "اجمع الذهب من منجم الذهب."),
+              ("Tap the mine when coins show above it.", "المس المنجم حين تظهر العملات فوقه."), "gold_mine") | dict(Gold=200),
+    build_step("centre", 2) | dict(Crystal=300),
+    deed_step(Feat.SOLDIERS_TRAINED, 5, ("Raise an Army", "جهّز جيشًا"), ("Train {n} soldiers.", "درّب {n} من الجنود."),
+              ("Open the barracks and pick a soldier.", "افتح الثكنة واختر جنديًا."), "barracks") | dict(Gold=300),
+    deed_step(Feat.DUNGEON_STARS, 1, DUNGEON_TASK_NAME, ("Win the first dungeon battle.", "انتصر في معركة الزنزانة الأولى."),
+              ("Dungeons are under the battle button.", "الزنزانات تحت زر المعركة."), None) | dict(Cash=10),
+    build_step("gold_mine", 2) | dict(Crystal=400),
+    deed_step(Feat.HEROES_RECRUITED, 1, ("A New Companion", "رفيق جديد"), ("Recruit a hero.", "جنّد بطلًا."),
+              ("The hero screen calls new heroes.", "شاشة الأبطال تستدعي أبطالًا جددًا."), "altar") | dict(Gold=500),
+    deed_step(Feat.RAIDS_WON, 1, ("First Blood", "أول الغنائم"), ("Win a raid on a rival.", "انتصر في غارة على خصم."),
+              ("Choose a rival under the battle button.", "اختر خصمًا تحت زر المعركة."), None) | dict(Cash=10),
+    build_step("barracks", 2) | dict(Crystal=500),
+    build_step("centre", 3) | dict(Gold=800),
+    build_step("spell_room", 1) | dict(Crystal=600),
+    build_step("gold_store", 2) | dict(Gold=800),
+    build_step("centre", 4) | dict(Cash=20),
+)
+
+
+def main_task_ids():
+    """Consecutive from the first, but the raid task keeps the id that leads the card to the attack choice."""
+    next_id = FIRST_MAIN_TASK
+    for step in MAIN_TASKS:
+        if step["Feat"] == Feat.RAIDS_WON:
+            yield RAID_TASK
+        else:
+            yield next_id
+            next_id += 1
+
+
+table("MainTask.xml", [E("Task", step, TaskID=task_id) for task_id, step in zip(main_task_ids(), MAIN_TASKS)])
+
+# The partner store's tasks of one edition: achievements that its app runs.
+PARTNER_TASKS = ((Feat.KEEP, ("A Seat of Power", "مقرّ الحكم")), (Feat.RAIDS_WON, ("Conqueror", "الفاتح")))
+table("SamsungTask.xml", [E("Task", E("Level", RewardNum=ACHIEVEMENT_GEMS[0], TextId=say("Finish it in the partner store.", "أنجزها في متجر الشريك.")),
+                            KindID=feat, NameID=say(*name)) for feat, name in PARTNER_TASKS])
 
 # ---- Bounties. A bounty's id is its kind times 100 plus its stars.
 

@@ -9,6 +9,7 @@
 #include "Server/Features/Bag.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/ItemShops.h"
+#include "Server/Features/Tasks.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -182,6 +183,7 @@ void recruit(Account& account, const MSG_REQUEST_CREATEHERO& request) {
     if (baseIds.empty()) return refuse(account, kind, count);
     std::vector<int> drawn;
     for (const int baseId : baseIds) drawn.push_back(addHero(account, baseId).id);
+    countDeed(account, Feat::HeroesRecruited, static_cast<int64_t>(drawn.size()));
     answer(account, answerKind(kind, count), drawn);
 }
 

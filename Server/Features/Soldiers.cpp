@@ -7,6 +7,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/Gems.h"
 #include "Server/Features/Research.h"
+#include "Server/Features/Tasks.h"
 
 namespace server {
 namespace {
@@ -143,6 +144,7 @@ void finishDueSoldiers(Account& account, int buildingId) {
         takeOneOff(barracks, barracks.queue.begin());
         ++barracks.housed[soldierId];
         barracks.nextDoneAt.reset();
+        countDeed(account, Feat::SoldiersTrained);
         account.send(MSG_RESP_SOLDIERCOMPLETE{.buildingId = buildingId, .soldierId = soldierId});
         resumeTraining(account, buildingId, *doneAt);
     }

@@ -130,10 +130,10 @@ TEST_F(Loading, TheSandTableStopsAtItsFirstUnreadableTable) {
     EXPECT_EQ(StaticDB_ST::Instance()->GetSTPowerLimit(), 5000);
 }
 
-TEST_F(Loading, OnlyTheRegionalEditionHasMainTasks) {
+TEST_F(Loading, OnlyTheRegionalEditionHasOnlineAwards) {
     Table("MainTask.xml", "<t TaskID='100'/>");
-    EXPECT_EQ(db.GetMainTaskInfo(100), nullptr);
-    EXPECT_EQ(db.GetTableCount(), 59);
+    EXPECT_NE(db.GetMainTaskInfo(100), nullptr) << "every edition leads a new player through its main tasks";
+    EXPECT_EQ(db.GetTableCount(), 60);
     Settings().halvexEdition = true;
     db.Init();
     EXPECT_NE(db.GetMainTaskInfo(100), nullptr);

@@ -61,6 +61,18 @@ const AchievementTask& Player::GetMainTask() const {
     return m_tasks->mainTask;
 }
 
+bool Player::IsMainTaskCompleted() const {
+    return m_tasks->mainTask.finished == 1;
+}
+
+bool Player::IsAllMainTaskFinished() const {
+    const AchievementTask& main = m_tasks->mainTask;
+    if (main.finished != 1 || main.claimed != 1) return false;
+    StaticDB& data = *StaticDB::Instance();
+    const MainTaskInfo* task = data.GetMainTaskInfo(main.id);
+    return task && task->Place == data.GetMainTaskCount();
+}
+
 int Player::GetAchievementsGainNum() const {
     int count = 0;
     for (const auto& [id, task] : m_tasks->achievements)

@@ -130,8 +130,8 @@ static_assert(sizeof(BattleNoticeEntry) == 40 && offsetof(MSG_RESP_BATTLEEMAILNO
 // A notice that pops up by itself.
 struct [[gnu::packed]] MSG_RESP_NOTICEEMAIL_TEMP {
     FixedText<256> text;
+    int32_t noticeId;  // the mail id that deletes it
     uint32_t time;
-    int32_t noticeId;
     uint8_t reserved264[4];
 };
 static_assert(sizeof(MSG_RESP_NOTICEEMAIL_TEMP) == 268);

@@ -1,4 +1,4 @@
-// Tells the player which online-time award was just gained.
+// A plain notice, without shade, of the online-time award just gained; its one button closes it.
 #pragma once
 
 #include <string>
@@ -10,6 +10,13 @@ public:
     static OnlineAwardFrame* Instance();
     static OnlineAwardFrame* m_pThis;
 
+    OnlineAwardFrame();
+
     using FormBase::Show;
     void Show(const std::string& text);
+
+private:
+    void _initUI() override;
+    void _setText() override;
+    void onClick(D_Control* sender);
 };

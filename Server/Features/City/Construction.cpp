@@ -6,6 +6,7 @@
 #include "Server/Feature.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Gems.h"
+#include "Server/Features/Tasks.h"
 
 namespace server::city {
 namespace {
@@ -89,6 +90,7 @@ void finishJob(Account& account, int id) {
     Building& building = *changeBuilding(account, id);
     if (classOf(account, building) == BuildingClass::Obstacle) {
         demolish(account, id);
+        countDeed(account, Feat::ObstaclesCleared);
         const int gems = earn(account, Currency::Credit, account.world().random(1, kMostGemsFound));
         return account.send(MSG_RESP_DELBUILDCOMPLETE{.buildingId = id, .gems = gems});
     }

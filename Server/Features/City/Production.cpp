@@ -4,6 +4,7 @@
 #include "Net/Messages/Building.h"
 #include "Server/Feature.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Tasks.h"
 
 namespace server::city {
 namespace {
@@ -20,7 +21,9 @@ void collect(Account& account, const MSG_REQUEST_GAINRESBUILDING& request) {
     const std::optional<Currency> currency = mine ? yieldOf(account, *mine) : std::nullopt;
     if (!currency) return;
     produceUntil(account, *mine, account.now());
-    mine->produce -= store(account, *currency, produceOf(account, *mine)) * kSecondsPerHour;
+    const int gained = store(account, *currency, produceOf(account, *mine));
+    mine->produce -= gained * kSecondsPerHour;
+    if (gained > 0) countDeed(account, Feat::MinesCollected);
     account.send(MSG_RESP_GAINRESBUILDING{.buildingId = mine->id, .stored = produceOf(account, *mine)});
 }
 

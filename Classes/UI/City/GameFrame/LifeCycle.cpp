@@ -215,8 +215,9 @@ void GameFrame::UnExpandAll() {
 
 void GameFrame::_showEditionControls() {
     ui().SetVisible("ForceCanvs.HalvexVip", IsHalvexVersion() && g_bHalvexVip);
-    if (IsHalvexVersion()) return _showMainTask();
-    for (const char* path : {"MainTaskCanvas", "VipRewardCanvas", "OnlineAwardCanvas"}) ui().SetVisible(path, false);
+    _showMainTask();
+    if (IsHalvexVersion()) return;
+    for (const char* path : {"VipRewardCanvas", "OnlineAwardCanvas"}) ui().SetVisible(path, false);
 }
 
 // ---- For the tutorial

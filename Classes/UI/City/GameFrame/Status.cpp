@@ -135,7 +135,7 @@ void GameFrame::ReflashTip(E_GameFrame_TipType kind, int count) {
             ui().SetVisible("CashRewardCanvas.TipImg", false);
             return _showBadge("CashRewardCanvas", count);
         case MainTask:
-            if (IsHalvexVersion()) _showMainTask();
+            _showMainTask();
             return;
         case Invitation: InvitationNotifysFrame::Instance()->Reflash(); [[fallthrough]];
         case InvitationCount:

@@ -1,0 +1,132 @@
+// The goals of the city: the main task card on the HUD leads to a task and claims its reward, an achievement's reward
+// is claimed from the list, and an operator's notice pops up; after a restart the claims are kept.
+#include <gmock/gmock.h>
+
+#include "App/Format.h"
+#include "Data/Text.h"
+#include "Model/Player.h"
+#include "Net/Messages/Task.h"
+#include "Server/Features/Notices.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Tasks.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/AchievementFrame.h"
+#include "UI/Shop/MainTaskFrame.h"
+#include "UI/Shop/NoticeEmailFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr const char* kMainTaskButton = "MainTaskCanvas";
+constexpr const char* kAchievementsButton = "CanvasAttack.AchievementsCanvas";
+constexpr const char* kGo = "CanvasMain.ButtomCanvas.GoBtn";
+constexpr int kFirstTask = 101, kSecondTask = 102;
+constexpr int kGroundskeeper = 6;  // three obstacles cleared earn its first level
+constexpr int kGroundskeeperGems = 20;
+
+std::string SizeOf(const DriverOptions& options) {
+    return Format("%s_%dx%d", options.language, options.width, options.height);
+}
+
+int MainTaskId() {
+    return GetMainPlayer()->GetMainTask().id;
+}
+
+const AchievementTask* Groundskeeper() {
+    return GetMainPlayer()->GetAchievementTask(kGroundskeeper);
+}
+
+// The row of an achievement kind in the list.
+Controls RowOf(int kind) {
+    auto* list = AchievementFrame::Instance()->ui().Find<D_ListBox>("TaskInfoListBox");
+    for (int index = 0; index < list->Count(); ++index) {
+        const Controls row(list->Data(index));
+        if (row.Find("ItemCanvas")->getTag() == kind) return row;
+    }
+    throw std::runtime_error("no row for the achievement");
+}
+
+void ClaimTheFirstGoals(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) { server::giveName(account, "Tester"); });
+    game.waitUntil([] { return MainTaskId() == kFirstTask; });
+
+    // The first task is not done yet: the card leads to the mine and closes.
+    game.tap(GameFrame::Instance(), kMainTaskButton);
+    game.waitUntil([] { return IsShown(MainTaskFrame::m_pThis); });
+    EXPECT_EQ(Driver::text(MainTaskFrame::Instance(), std::string(kGo) + ".Label"), GetTextInfo(TextId{37217}));
+    game.screenshot("main_task_" + SizeOf(options));
+    game.tap(MainTaskFrame::Instance(), kGo);
+    game.waitUntil([] { return !IsShown(MainTaskFrame::m_pThis); });
+
+    // Once the mine is emptied the card claims the reward, and the next task takes its place.
+    game.withAccount([](server::Account& account) { server::countDeed(account, server::Feat::MinesCollected); });
+    game.waitUntil([] { return GetMainPlayer()->IsMainTaskCompleted(); });
+    game.tap(GameFrame::Instance(), kMainTaskButton);
+    game.waitUntil([] { return IsShown(MainTaskFrame::m_pThis); });
+    EXPECT_EQ(Driver::text(MainTaskFrame::Instance(), std::string(kGo) + ".Label"), GetTextInfo(TextId{37218}));
+    game.screenshot("main_task_done_" + SizeOf(options));
+    game.tap(MainTaskFrame::Instance(), kGo);
+    game.waitUntil([] { return MainTaskId() == kSecondTask; });
+    EXPECT_TRUE(IsShown(MainTaskFrame::m_pThis)) << "the card stays open on the next task";
+    game.screenshot("main_task_next_" + SizeOf(options));
+    game.pressBack();
+    game.waitUntil([] { return !IsShown(MainTaskFrame::m_pThis); });
+
+    // Three cleared obstacles finish an achievement's first level, which the list claims.
+    game.withAccount([](server::Account& account) {
+        server::countDeed(account, server::Feat::ObstaclesCleared, 3);
+        server::setBalance(account, Currency::Credit, 100);
+    });
+    game.waitUntil([] { return Groundskeeper() && Groundskeeper()->finished == 1; });
+    game.tap(GameFrame::Instance(), kAchievementsButton);
+    game.waitUntil([] { return IsShown(g_pAchievementFrame); });
+    game.screenshot("achievements_" + SizeOf(options));
+    game.tap(RowOf(kGroundskeeper).Find("ItemCanvas.RightCanvs.RewardCanvs"));
+    game.waitUntil([] { return Groundskeeper()->stage == 1; });
+    EXPECT_EQ(Groundskeeper()->finished, 0) << "the second level is still to be earned";
+    game.waitUntil([] { return GetMainPlayer()->GetCredit() == 100 + kGroundskeeperGems; });
+    game.pressBack();
+    game.waitUntil([] { return !IsShown(g_pAchievementFrame); });
+
+    // An operator's notice pops up in the city and is gone once read.
+    game.withAccount([](server::Account& account) { server::postNotice(account, "The harvest feast starts today."); });
+    game.waitUntil([] { return IsShown(NoticeEmailFrame::m_pThis); });
+    EXPECT_EQ(Driver::text(NoticeEmailFrame::Instance(), "CanvasMain.CanvsTop.InfoCanvs.ContentLabel"),
+              "The harvest feast starts today.");
+    game.screenshot("notice_" + SizeOf(options));
+    game.tap(NoticeEmailFrame::Instance(), "CanvasMain.OkBtn");
+    game.waitUntil([] { return !IsShown(NoticeEmailFrame::m_pThis); });
+    game.run(1);
+}
+
+void FindThemKept(const DriverOptions& options) {
+    Driver game({.width = options.width, .height = options.height, .language = options.language, .secondsLater = 60});
+    game.enterCity();
+    game.waitUntil([] { return MainTaskId() == kSecondTask && Groundskeeper(); });
+    EXPECT_EQ(Groundskeeper()->stage, 1);
+    game.run(2);
+    EXPECT_FALSE(IsShown(NoticeEmailFrame::m_pThis)) << "a notice that was read does not come back";
+    game.tap(GameFrame::Instance(), kAchievementsButton);
+    game.waitUntil([] { return IsShown(g_pAchievementFrame); });
+    EXPECT_FALSE(RowOf(kGroundskeeper).Find("ItemCanvas.RightCanvs.RewardCanvs")->IsEnabled())
+        << "the claimed level cannot be claimed again";
+}
+
+class Tasks : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(Tasks, TheMainTaskAndAnAchievementAreClaimedAndKept) {
+    InNewProcess([] { ClaimTheFirstGoals(GetParam()); });
+    InNewProcess([] { FindThemKept(GetParam()); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Tasks,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
+
+}  // namespace
