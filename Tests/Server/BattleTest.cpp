@@ -17,6 +17,7 @@
 namespace server {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -157,7 +158,9 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     player.send(loot);
     destroyAll();
 
-    EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), ElementsAre(1020));
+    const std::vector<uint16_t> answers = answersTo(MSG_REQUEST_FINISHBATTLE{});
+    EXPECT_THAT(answers, Contains(1020).Times(1));
+    ASSERT_EQ(answers.front(), 1020) << "the goals that the raid moved come after";
     const auto result = player.inbox.front().as<MSG_RESP_FINISHBATTLE>();
     EXPECT_EQ(result.result, kRazedWithCentre);
     EXPECT_EQ(result.money, share);
