@@ -15,8 +15,8 @@
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
-#include "Model/Player/Jewelry.h"
 #include "Net/NetCenter/Hero.h"
+#include "UI/Hero/HeroFigures.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -46,7 +46,6 @@ constexpr uint8_t kCardGroup = 4;
 constexpr uint16_t kSkippedRecord = 651;
 constexpr uint16_t kSkippedMark = 59;
 constexpr int kMostMaterials = 10;
-constexpr int kDefaultAttackSpeed = 1000;
 constexpr int kStarEffects[] = {17, 18};
 constexpr int kAwakenEffects[] = {86, 87};
 constexpr int kCellStyle = 7;
@@ -68,20 +67,6 @@ constexpr const char* kListBox = "HeroAwakeCanvs.HeroListCanvs.HeroListBox";
 constexpr const char* kPop = "CanvasPop";
 constexpr const char* kRows[] = {"GradeCanvs", "AttackCanvs", "LifeCanvs", "AtkSpeedCanvs", "MoveSpeedCanvs"};
 constexpr const char* kCells[] = {"HeroCanvs1", "HeroCanvs2"};
-
-struct Bonus {
-    int attack = 0;
-    int hp = 0;
-};
-
-Bonus JewelBonus(const Hero& hero) {
-    Bonus bonus;
-    for (const JewelryBonus& entry : GetMainPlayer()->GetHeroEquiAdditionAttrb(static_cast<int>(hero.GetID()))) {
-        if (entry.property == 0) bonus.attack = static_cast<int>(entry.value);
-        if (entry.property == 1) bonus.hp = static_cast<int>(entry.value);
-    }
-    return bonus;
-}
 
 // Lower awake level first, then lower quality, lower level and lower record id.
 bool CompareAwakeMaterialHeroes(const Hero* first, const Hero* second) {
@@ -206,14 +191,14 @@ void HeroAwakeFrame::_refreshHeroAttCanvas() {
     if (!m_hero || !m_hero->GetHeroInfo()) return;
     const Hero& hero = *m_hero;
     const T_HeroInfo& info = *hero.GetHeroInfo();
-    const Bonus bonus = JewelBonus(hero);
+    const JewelBonus bonus = JewelBonusOf(hero);
     const Controls atr = ui().In(kAtr);
     atr.SetNumber("StarCanvs.CurNum", info.Star);
     atr.SetImage("StarCanvs.CurAwakeImg", GetHeroAwakeResources(info.Awake));
     atr.SetText("GradeCanvs.CurNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(info.MaxLvl)));
     atr.SetNumber("AttackCanvs.CurNum", hero.GetAttack() + bonus.attack);
     atr.SetNumber("LifeCanvs.CurNum", hero.GetMaxHP() + bonus.hp);
-    atr.SetNumber("AtkSpeedCanvs.CurNum", info.Attack_Speed ? info.Attack_Speed : kDefaultAttackSpeed);
+    atr.SetNumber("AtkSpeedCanvs.CurNum", AttackSpeedOf(info));
     atr.SetNumber("MoveSpeedCanvs.CurNum", info.Move_Speed);
     const T_HeroAwakeInfo* record = _record();
     const T_HeroInfo* next = record ? StaticDB::Instance()->GetHeroInfo(record->NextId) : nullptr;
@@ -229,7 +214,7 @@ void HeroAwakeFrame::_refreshHeroAttCanvas() {
     atr.SetText("GradeCanvs.NewNum", Format("%d/%d", 1, static_cast<int>(next->MaxLvl)));
     atr.SetNumber("AttackCanvs.NewNum", next->Attack + bonus.attack);
     atr.SetNumber("LifeCanvs.NewNum", next->HP + bonus.hp);
-    atr.SetNumber("AtkSpeedCanvs.NewNum", next->Attack_Speed ? next->Attack_Speed : kDefaultAttackSpeed);
+    atr.SetNumber("AtkSpeedCanvs.NewNum", AttackSpeedOf(*next));
     atr.SetNumber("MoveSpeedCanvs.NewNum", next->Move_Speed);
     D_Control* star = atr.Find("StarCanvs.CurImg");
     for (int index = 0; index < 2; ++index) m_starEffects[index].Start(kStarEffects[index], star);

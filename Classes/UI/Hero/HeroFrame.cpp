@@ -20,10 +20,10 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
-#include "Model/Player/Jewelry.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroAwakeFrame.h"
 #include "UI/Hero/HeroEquipmentDetailFrame.h"
+#include "UI/Hero/HeroFigures.h"
 #include "UI/Hero/HeroHallowFrame.h"
 #include "UI/Hero/HeroHandleFrame.h"
 #include "UI/Hero/HeroSiteFrame.h"
@@ -585,16 +585,11 @@ void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
     }
     m_promoteEffect.Restart(kPromoteEffect, left.Find("UpgradeCanvs"));
 
-    int attack = hero.GetAttack();
-    int hp = hero.GetMaxHP();
-    for (const JewelryBonus& bonus : GetMainPlayer()->GetHeroEquiAdditionAttrb(static_cast<int>(hero.GetID()))) {
-        if (bonus.property == 0) attack = hero.GetAttack() + static_cast<int>(bonus.value);
-        if (bonus.property == 1) hp = hero.GetMaxHP() + static_cast<int>(bonus.value);
-    }
+    const JewelBonus bonus = JewelBonusOf(hero);
     const Controls figures = ui().In(kAtr).In("AtrCanvs_2");
-    figures.SetNumber("AtkNumLabel", attack);
-    figures.SetNumber("HpNumLabel", hp);
-    figures.SetNumber("AtkSpeedNumLabel", info.Attack_Speed ? info.Attack_Speed : 1000);
+    figures.SetNumber("AtkNumLabel", hero.GetAttack() + bonus.attack);
+    figures.SetNumber("HpNumLabel", hero.GetMaxHP() + bonus.hp);
+    figures.SetNumber("AtkSpeedNumLabel", AttackSpeedOf(info));
     figures.SetNumber("MoveSpeedNumLabel", info.Move_Speed);
 
     left.SetImage("LockImg", hero.IsLocked() ? "ui/res/hero/hero_lock.png" : "ui/res/hero/hero_unlock.png");

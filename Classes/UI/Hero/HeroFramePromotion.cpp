@@ -6,8 +6,8 @@
 #include "Data/StaticDB.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
-#include "Model/Player/Jewelry.h"
 #include "Net/NetCenter/Hero.h"
+#include "UI/Hero/HeroFigures.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/ClickSound.h"
@@ -34,27 +34,11 @@ constexpr int kStarEffects[] = {17, 18};
 constexpr int kPromoteBurst = 52;
 constexpr int kPromotable = 0;
 constexpr int kUnmetTag = -1;
-constexpr int kDefaultAttackSpeed = 1000;
 
 constexpr const char* kPromotion = "HeroPromotionCanvs";
 constexpr const char* kAtr = "HeroPromotionCanvs.InfoCanvs.AtrCanvs";
 constexpr const char* kTerms = "HeroPromotionCanvs.InfoCanvs.TermCanvs";
 constexpr const char* kHead = "HeroPromotionCanvs.InfoCanvs.HeroCanvs";
-
-struct Bonus {
-    int attack = 0;
-    int hp = 0;
-};
-
-// The last bonus of a kind counts.
-Bonus JewelBonus(const Hero& hero) {
-    Bonus bonus;
-    for (const JewelryBonus& entry : GetMainPlayer()->GetHeroEquiAdditionAttrb(static_cast<int>(hero.GetID()))) {
-        if (entry.property == 0) bonus.attack = static_cast<int>(entry.value);
-        if (entry.property == 1) bonus.hp = static_cast<int>(entry.value);
-    }
-    return bonus;
-}
 
 // Met requirements are yellow, unmet ones red.
 bool ShowRequirement(const Controls& terms, const char* label, int needed, int held) {
@@ -126,7 +110,7 @@ void HeroFrame::_promotion_setCurHeroInfo() {
     atr.SetImage("StarCanvs.CurAwakeImg", GetHeroAwakeResources(info.Awake));
     atr.SetVisible("StarCanvs.CurAwakeImg", info.Awake > 0);
     atr.SetNumber("StarCanvs.CurNum", info.Star);
-    const Bonus bonus = JewelBonus(hero);
+    const JewelBonus bonus = JewelBonusOf(hero);
     atr.SetText("GradeCanvs.CurNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(info.MaxLvl)));
     atr.SetNumber("AttackCanvs.CurNum", hero.GetAttack() + bonus.attack);
     atr.SetNumber("LifeCanvs.CurNum", hero.GetMaxHP() + bonus.hp);
@@ -154,7 +138,7 @@ void HeroFrame::_promotion_setCurHeroInfo() {
     atr.SetText("GradeCanvs.NewNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(next->MaxLvl)));
     atr.SetNumber("AttackCanvs.NewNum", next->Attack + grown * next->Attack_Grow + bonus.attack);
     atr.SetNumber("LifeCanvs.NewNum", next->HP + grown * next->HP_Grow + bonus.hp);
-    atr.SetNumber("AtkSpeedCanvs.NewNum", next->Attack_Speed ? next->Attack_Speed : kDefaultAttackSpeed);
+    atr.SetNumber("AtkSpeedCanvs.NewNum", AttackSpeedOf(*next));
     atr.SetNumber("MoveSpeedCanvs.NewNum", next->Move_Speed);
 
     const Player& player = *GetMainPlayer();

@@ -11,7 +11,7 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
-#include "Model/Player/Jewelry.h"
+#include "UI/Hero/HeroFigures.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -106,15 +106,10 @@ void HeroSiteFrame::_setHeroInfo() {
         head->SetStarCanvasVisible(true);
         head->SetNameCanvasVisible(true);
     }
-    int attack = hero->GetAttack();
-    int hp = hero->GetMaxHP();
-    for (const JewelryBonus& bonus : GetMainPlayer()->GetHeroEquiAdditionAttrb(static_cast<int>(hero->GetID()))) {
-        if (bonus.property == 0) attack = hero->GetAttack() + static_cast<int>(bonus.value);
-        if (bonus.property == 1) hp = hero->GetMaxHP() + static_cast<int>(bonus.value);
-    }
-    atr.SetNumber("AtkNumLabel", attack);
-    atr.SetNumber("HpNumLabel", hp);
-    atr.SetNumber("AtkSpeedNumLabel", info.Attack_Speed ? info.Attack_Speed : 1000);
+    const JewelBonus bonus = JewelBonusOf(*hero);
+    atr.SetNumber("AtkNumLabel", hero->GetAttack() + bonus.attack);
+    atr.SetNumber("HpNumLabel", hero->GetMaxHP() + bonus.hp);
+    atr.SetNumber("AtkSpeedNumLabel", AttackSpeedOf(info));
     atr.SetNumber("MoveSpeedNumLabel", info.Move_Speed);
     atr.SetNumber("PowerNumLabel", hero->GetPower());
     if (const T_SkillInfo* skill = db.GetSkillInfo(hero->GetSkillID())) {
