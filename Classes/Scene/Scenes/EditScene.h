@@ -24,8 +24,6 @@ public:
     WallNode* GetWallNode() const;
     void ReleaseWallNode();
 
-    // The cell of the wall that the arrows belong to; (-1, -1) when none.
-    Cell GetAnchorCell() const { return m_anchor; }
     bool IsWallButtonShown() const;
     // The arrow nodes, for a test to touch.
     INode* GetWallButton(int index) const;
@@ -33,7 +31,6 @@ public:
     void OnTouchDown(int x, int y);
     void OnTouchMove(int x, int y);
     void OnTouchUp(int x, int y);
-    engine::Point GetAnchorPoint() const { return m_anchorPoint; }
 
 protected:
     void InitPlayer() override;

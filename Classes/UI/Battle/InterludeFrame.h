@@ -38,7 +38,6 @@ public:
     void Update(float dt);
 
     bool IsBackPressed() const { return m_backPressed; }
-    const std::string& GetLoadingText() const { return m_loadingText; }
 
 protected:
     void _initUI() override;

@@ -47,7 +47,6 @@ public:
 
     E_BagFrameTab GetTab() const { return m_tab; }
     uint16_t GetSelectedItem() const { return m_selected; }
-    int GetPopCount() const { return m_count; }
 
 private:
     enum class PopMode { Sell = 0, Use = 1, OpenPacks = 2 };

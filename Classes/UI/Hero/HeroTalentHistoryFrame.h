@@ -23,7 +23,6 @@ public:
     bool onBackMenuClick() override;
 
     int GetHeroId() const { return m_heroId; }
-    float GetRemoveCountdown() const { return m_countdown; }
 
 protected:
     void _initUI() override;

@@ -43,9 +43,7 @@ public:
     bool onBackMenuClick() override;
 
     int GetHeroId() const { return m_heroId; }
-    int GetPendingCost() const { return m_pending; }
     int GetConfirmedCost() const { return m_confirmed; }
-    int GetSelectedTalent() const { return m_selected; }
 
 protected:
     void _initUI() override;

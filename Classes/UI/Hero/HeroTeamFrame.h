@@ -46,8 +46,6 @@ public:
     E_HeroTeamFrameTab GetTab() const { return m_tab; }
     int GetActiveIndex() const { return m_activeIndex; }
     int GetShownIndex() const { return m_shownIndex; }
-    int GetSelectedCell() const { return m_selectedCell; }
-    const std::map<int, MSG_REQUEST_SETHEROLINEUP>& GetPendingLineups() const { return m_pending; }
 
     bool onBackMenuClick() override;
 

@@ -38,7 +38,6 @@ public:
     // For the tests.
     const std::map<int, MSG_RESP_EMAILINFO_TEMP>& GetStoredMails() const { return m_mails; }
     int64_t GetTarget() const { return m_target; }
-    int GetReplayMailId() const { return m_replayMailId; }
 
 private:
     void _initUI() override;
