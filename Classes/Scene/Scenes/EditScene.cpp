@@ -172,10 +172,6 @@ void EditScene::InitTestWallInfo(int id, int level, int reserved) {
     }
 }
 
-INode* EditScene::GetWallButton(int index) const {
-    return index >= 0 && index < std::ssize(m_arrows) ? m_arrows[index].get() : nullptr;
-}
-
 void EditScene::ShowWallButton(int x, int y, int id, int level) {
     if (m_wallPool.empty() || !m_map) return;
     m_map->HideArrowTip();

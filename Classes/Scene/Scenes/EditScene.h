@@ -25,8 +25,6 @@ public:
     void ReleaseWallNode();
 
     bool IsWallButtonShown() const;
-    // The arrow nodes, for a test to touch.
-    INode* GetWallButton(int index) const;
     // As the map's touch events: the finger goes down, moves and is lifted, in map points.
     void OnTouchDown(int x, int y);
     void OnTouchMove(int x, int y);

@@ -420,15 +420,6 @@ void HeroTeamFrame::InitListBoxHero() {
     });
 }
 
-D_Control* HeroTeamFrame::_listCellOf(int heroId) const {
-    auto* list = ui().Find<D_ListBox>(kList);
-    for (int index = 0; index < list->Count(); ++index) {
-        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(index))).Find("ItemCanvas");
-        if (cell->getTag() == heroId) return cell;
-    }
-    return nullptr;
-}
-
 bool HeroTeamFrame::_listCellEnabled(const D_Control* cell) const {
     return cell && cell->IsTouchEnable();
 }

@@ -69,7 +69,6 @@ private:
     void _playSelectEffects(int cell);
     void _showHeroIn(int cell, const class Hero* hero);
     D_Control* _cell(int cell) const;
-    D_Control* _listCellOf(int heroId) const;
     bool _listCellEnabled(const D_Control* cell) const;
 
     E_HeroTeamFrameTab m_tab = E_HeroTeamFrameTab_HomeSet;
