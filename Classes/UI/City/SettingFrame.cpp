@@ -73,6 +73,9 @@ constexpr const char* kNoticeItems[] = {"ItemCanvs_1", "ItemCanvs_2"};  // the c
 constexpr int kNoticeColumns = std::ssize(kNoticeItems);
 constexpr uint8_t kLanguageWithPlatformForum = 7;
 constexpr uint8_t kLanguageWithoutLiveSupport = 3;
+// The push button's tag remembers whether this device is registered for notices.
+constexpr int kPushOff = 0;
+constexpr int kPushOn = 1;
 constexpr float kValueGap = 4;
 
 constexpr const char* kMain = "SettingCanvas.MainCanvas";
@@ -231,7 +234,7 @@ void SettingFrame::_initData() {
         const bool registered = platform.IsRegisterGCM();
         main.SetTextId("GCMCanvs.TxtLabel", kPush);
         main.SetGray("GCMCanvs.ImgBkg", !registered);
-        main.SetTag("GCMCanvs", registered ? 1 : 0);
+        main.SetTag("GCMCanvs", registered ? kPushOn : kPushOff);
     }
     main.SetTextId("MidCanvs.LowCanvs.TxtLabel", g_bLowConfig ? kLowMemoryOn : kLowMemoryOff);
     main.SetVisible("MidCanvs.LowCanvs", !g_bAmazonLanguage);
@@ -435,15 +438,15 @@ void SettingFrame::_pushClick(D_Control* sender) {
     if (IsHalvexVersion()) return SetFrameTab(E_SettingFrameTab::Help);
     PlatformImpl& platform = *PlatformImpl::getInstance();
     const Controls main = ui().In(kMain);
-    if (sender->getTag() == 0) {
+    if (sender->getTag() == kPushOff) {
         if (g_Lang == kLanguageWithPlatformForum) platform.RegGeTui(UserIdText());
         else platform.RegisterGCM(UserIdText());
         main.SetGray("GCMCanvs.ImgBkg", false);
-        sender->setTag(1);
+        sender->setTag(kPushOn);
     } else {
         platform.UnRegisterGCM();
         main.SetGray("GCMCanvs.ImgBkg", true);
-        sender->setTag(0);
+        sender->setTag(kPushOff);
     }
 }
 

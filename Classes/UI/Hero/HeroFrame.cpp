@@ -91,6 +91,11 @@ constexpr int kPromoteEffect = 45;
 constexpr int kTalentEffectIds[] = {14, 15, 16};
 constexpr int kEmptyCellTag = 0;
 constexpr int kBuyCellTag = -1;
+// The tag of the promote button says what a tap on it opens.
+constexpr int kOpensPromotion = 0;
+constexpr int kOpensAwakening = 1;
+constexpr int kPreviousHero = 0;
+constexpr int kNextHero = 1;
 
 constexpr const char* kGrid = "HeroMainCanvs";
 constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
@@ -200,8 +205,8 @@ void HeroFrame::_initUI() {
         OverShade(ui().OnClick(TabPath(index), this, &HeroFrame::_tabBtnClick, index));
     const Controls left = ui().In(kLeft);
     OverShade(left.OnClick("UpgradeCanvs", this, &HeroFrame::_heroPageClick));
-    OverShade(left.OnClick("PreImg", this, &HeroFrame::_switchHero, 0));
-    OverShade(left.OnClick("NextImg", this, &HeroFrame::_switchHero, 1));
+    OverShade(left.OnClick("PreImg", this, &HeroFrame::_switchHero, kPreviousHero));
+    OverShade(left.OnClick("NextImg", this, &HeroFrame::_switchHero, kNextHero));
     OverShade(left.OnClick("LockImg", this, &HeroFrame::_heroPageClick));
     OverShade(left.OnClick("AtrCanvs.AtrCanvs_1.AddExpCanvs", this, &HeroFrame::_heroPageClick));
     for (const char* post : {"TowerIconImg", "SiteIconImg", "TotemIconImg", "SandTableIconImg", "TeamDefendIconImg"})
@@ -601,11 +606,11 @@ void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
     } else if (db.GetHeroAwarkInfo(info.Id)) {
         promote.SetVisible("", true);
         promote.SetTextId("Label", kAwaken);
-        promote.Root()->setTag(1);
+        promote.Root()->setTag(kOpensAwakening);
     } else if (hero.GetLvl() == info.MaxLvl && info.NextID != 0) {
         promote.SetVisible("", true);
         promote.SetTextId("Label", kPromote);
-        promote.Root()->setTag(0);
+        promote.Root()->setTag(kOpensPromotion);
     } else {
         promote.SetVisible("", false);
         m_promoteEffect.Stop();
@@ -800,8 +805,8 @@ void HeroFrame::_heroPageClick(D_Control* sender) {
         return ChangeTab(E_HeroFrameTab_Devour, false);
     }
     if (sender == left.Find("UpgradeCanvs")) {
-        if (sender->getTag() == 0) return ChangeTab(E_HeroFrameTab_Promotion, false);
-        if (sender->getTag() == 1) HeroAwakeFrame::Instance()->Show(m_curHero);
+        if (sender->getTag() == kOpensPromotion) return ChangeTab(E_HeroFrameTab_Promotion, false);
+        if (sender->getTag() == kOpensAwakening) HeroAwakeFrame::Instance()->Show(m_curHero);
         return;
     }
     if (sender == base.Find("SkillChangeCanvs.SkillInfoCanvs.IconImg")) return _skillIconClick();
@@ -842,7 +847,7 @@ void HeroFrame::_switchHero(D_Control* arrow) {
     if (found == heroes.end()) return;
     const auto index = found - heroes.begin();
     const auto count = std::ssize(heroes);
-    _initHero(heroes[(index + (arrow->getTag() == 1 ? 1 : count - 1)) % count]);
+    _initHero(heroes[(index + (arrow->getTag() == kNextHero ? 1 : count - 1)) % count]);
     Refresh();
 }
 
