@@ -3,6 +3,10 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <string>
+
 #include "App/GameLogic.h"
 #include "App/Random.h"
 #include "Battle/Presentation/ActionPlayer.h"
@@ -11,6 +15,7 @@
 #include "Bench/Support/Troops.h"
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
+#include "Engine/DrawStats.h"
 #include "Engine/Runtime.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/Objects/GameObjectManager.h"
@@ -70,6 +75,35 @@ void DropArmy() {
     }
 }
 
+// Which part of the scene a picture belongs to, by where its file lies.
+std::string LayerOf(const std::string& texture) {
+    static const std::regex kGroundTile(R"(map/\w+/\d+_\d+\..*)");
+    constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {
+        {"map/MapBase", "building_bases"}, {"map/Shadow", "shadows"}, {"map/", "ground_marks"},
+        {"animation/", "figures_and_effects"}, {"ui/", "hud_pictures"}, {"(made in code)", "hud_text"}};
+    if (std::regex_match(texture, kGroundTile)) return "ground";
+    for (const auto& [prefix, layer] : kPrefixes) {
+        if (texture.starts_with(prefix)) return std::string(layer);
+    }
+    return "other";
+}
+
+// The pixels that one frame fills, in screens' worth: what a software renderer's time grows with.
+void PrintFillByLayer() {
+    engine::DrawStats::setCounting(true);
+    engine::DrawStats::reset();
+    engine::Runtime::frame(true);
+    engine::DrawStats::setCounting(false);
+    std::map<std::string, engine::FillTally> layers;
+    for (const auto& [texture, tally] : engine::DrawStats::byTexture()) layers[LayerOf(texture)] += tally;
+    layers["all"] = engine::DrawStats::total();
+    const double screen = static_cast<double>(kWindow.width) * kWindow.height;
+    for (const auto& [layer, tally] : layers) {
+        std::printf("raid.fill.%-22s %10.3f screens, %.3f blended, %lld quads\n", layer.c_str(), tally.pixels / screen,
+                    tally.blendedPixels / screen, static_cast<long long>(tally.quads));
+    }
+}
+
 TEST(Bench, Raid) {
     Driver game(kWindow);
     game.enterCity();
@@ -103,6 +137,7 @@ TEST(Bench, Raid) {
     const std::vector<double> undrawn = frames(false);
     const std::vector<double> drawn = frames(true);
     game.screenshot("bench_raid");
+    PrintFillByLayer();
     Report report;
     report.atMost("raid.frame_without_drawing_95th", Percentile(undrawn, 0.95), "ms", 33);
     report.atMost("raid.frame_with_software_gl_95th", Percentile(drawn, 0.95), "ms", 33);

@@ -1,5 +1,6 @@
 #include "Engine/TextureCache.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Engine/Backend/Device.h"
@@ -20,6 +21,12 @@ Texture* TextureCache::load(const std::string& name) {
 Texture* TextureCache::find(const std::string& name) const {
     const auto found = m_textures.find(name);
     return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+std::string TextureCache::nameOf(const Texture* texture) const {
+    const auto found =
+        std::ranges::find_if(m_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+    return found == m_textures.end() ? std::string() : found->first;
 }
 
 Texture* TextureCache::add(const std::string& name, Image image) {

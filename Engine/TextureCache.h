@@ -16,6 +16,8 @@ public:
     Texture* load(const std::string& name);
     // Null unless it is already loaded.
     Texture* find(const std::string& name) const;
+    // The name it is filed under; empty for one that is not.
+    std::string nameOf(const Texture* texture) const;
     // Files a picture made in memory under a name.
     Texture* add(const std::string& name, Image image);
 

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "Engine/Backend/FillCounter.h"
 #include "Engine/Backend/Window.h"
 #include "Engine/Director.h"
 #include "Engine/Log.h"
@@ -252,10 +253,20 @@ void Device::flush() {
     useShader(shader);
     bindTexture(*m_batchTexture);
     applyBlend(shader);
+    if (FillCounter::instance().counting) countFill();
     glBufferData(GL_ARRAY_BUFFER, m_quadCount * sizeof(Quad), m_quads.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quadCount * kQuadTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
     m_quadCount = 0;
     m_batchTexture.reset();
+}
+
+void Device::countFill() const {
+    const Surface& surface = m_surfaces.back();
+    FillCounter::instance().count(m_batchTexture.get(), m_batchTexture.get() == m_white.get(),
+                                  std::span(m_quads).first(m_quadCount),
+                                  surface.scissor.value_or(Rect(Point(), surface.size)),
+                                  {surface.pixels.width / surface.size.width, surface.pixels.height / surface.size.height},
+                                  m_blending);
 }
 
 // Blending an opaque picture in the standard way only reproduces it, so such a batch skips reading what lies

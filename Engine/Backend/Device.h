@@ -72,6 +72,7 @@ private:
     void flush();
     void bindTexture(Texture& texture);
     void applyBlend(const Shader& shader);
+    void countFill() const;
     void useShader(const Shader& shader);
     void attachTarget(Surface& surface, Texture& target);
     void applySurface() const;

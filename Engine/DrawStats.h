@@ -1,0 +1,35 @@
+// How many pixels the drawing filled since the last reset, by texture, for finding where a frame's drawing time goes:
+// without a graphics card that time grows with the pixels filled, above all with those blended over what lies beneath.
+// Off unless asked for, since counting costs a little for every quad.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct FillTally {
+    double pixels = 0;         // inside the quads, transparent texels too
+    double blendedPixels = 0;  // of those, the ones that read what lies beneath
+    int64_t quads = 0;
+
+    FillTally& operator+=(const FillTally& other);
+};
+
+class DrawStats {
+public:
+    struct Entry {
+        std::string texture;  // as the texture cache files it; "(plain colour)" or "(made in code)" otherwise
+        FillTally tally;
+    };
+
+    static void setCounting(bool counting);
+    static bool isCounting();
+    static void reset();
+    // The most pixels first.
+    static std::vector<Entry> byTexture();
+    static FillTally total();
+};
+
+}  // namespace engine
