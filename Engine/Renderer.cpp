@@ -1,13 +1,17 @@
 #include "Engine/Renderer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Engine/Backend/Device.h"
+#include "Engine/Outline.h"
+#include "Engine/Shader.h"
 
 namespace engine {
 namespace {
 
 constexpr unsigned kLastStencilBit = 0x80;
+constexpr Color4 kClear{0, 0, 0, 0};
 
 }  // namespace
 
@@ -20,8 +24,17 @@ Renderer::~Renderer() {
     if (m_device) m_device->endPass();
 }
 
+bool Renderer::clearTexelsLeaveNoMark(const Material& material) const {
+    const bool standard = !material.shader || material.shader == ShaderCache::instance().find(kStandardShader);
+    const uint32_t destination = material.blend.destination;
+    return standard && m_device->getStencil().mode != Device::Stencil::Mode::Writing &&
+           (destination == BlendFunc::kOne || destination == BlendFunc::kOneMinusSourceAlpha);
+}
+
 void Renderer::drawQuad(const Material& material, const Rect& area, const Rect& texels, Color4 color) {
     if (!m_device || !m_transform.apply(area).intersects(m_bounds)) return;
+    // A faded-out node multiplies every texel by nothing.
+    if (color == kClear && clearTexelsLeaveNoMark(material)) return;
 
     const Size texture = material.texture ? material.texture->getSize() : Size(1, 1);
     const float left = texels.minX() / texture.width;
@@ -36,8 +49,39 @@ void Renderer::drawQuad(const Material& material, const Rect& area, const Rect& 
     }};
 }
 
+void Renderer::drawPicture(const Material& material, const Rect& area, const Rect& texels, Color4 color) {
+    const std::vector<Point>& outline = material.texture ? material.texture->getOutline() : std::vector<Point>();
+    if (!m_device || outline.empty() || texels.size.width == 0 || texels.size.height == 0 ||
+        !clearTexelsLeaveNoMark(material)) {
+        return drawQuad(material, area, texels, color);
+    }
+    // The outline, cut to the shown texels, in the texture's own y-down texels.
+    const Point low(std::min(texels.minX(), texels.maxX()), std::min(texels.minY(), texels.maxY()));
+    const Point high(std::max(texels.minX(), texels.maxX()), std::max(texels.minY(), texels.maxY()));
+    std::vector<Point> shape = clipConvex(outline, -1, 0, -low.x);
+    shape = clipConvex(shape, 1, 0, high.x);
+    shape = clipConvex(shape, 0, -1, -low.y);
+    shape = clipConvex(shape, 0, 1, high.y);
+    if (shape.size() < 3) return;
+
+    // As drawQuad maps them: the texels' left edge to the area's, and their bottom row to the area's bottom.
+    const Size texture = material.texture->getSize();
+    std::vector<Vertex> vertices;
+    vertices.reserve(shape.size());
+    for (const Point texel : shape) {
+        const Point position(area.minX() + (texel.x - texels.minX()) / texels.size.width * area.size.width,
+                             area.minY() + (texels.maxY() - texel.y) / texels.size.height * area.size.height);
+        vertices.push_back({position, {texel.x / texture.width, texel.y / texture.height}, color});
+    }
+    drawFan(material, vertices);
+}
+
 void Renderer::drawFan(const Material& material, std::span<const Vertex> vertices) {
     if (!m_device || vertices.empty()) return;
+    if (std::ranges::all_of(vertices, [](const Vertex& corner) { return corner.color == kClear; }) &&
+        clearTexelsLeaveNoMark(material)) {
+        return;
+    }
     Point low = m_transform.apply(vertices[0].position);
     Point high = low;
     for (const Vertex& vertex : vertices) {

@@ -52,6 +52,8 @@ public:
 
     // `texels` is in pixels from the texture's top-left corner; a negative width or height mirrors.
     void drawQuad(const Material& material, const Rect& area, const Rect& texels, Color4 color);
+    // The same, filling only the part inside the texture's outline where it has one: its clear margins cost nothing.
+    void drawPicture(const Material& material, const Rect& area, const Rect& texels, Color4 color);
     // A convex shape, or any that can be seen whole from its first vertex.
     void drawFan(const Material& material, std::span<const Vertex> vertices);
 
@@ -67,6 +69,9 @@ public:
                        const std::function<void()>& content);
 
 private:
+    // True when a clear texel drawn with this material leaves what lies beneath as it was.
+    bool clearTexelsLeaveNoMark(const Material& material) const;
+
     Rect m_bounds;     // what can still be seen; quads outside are skipped
     Device* m_device;  // null when no pixels are drawn
     Transform m_transform;

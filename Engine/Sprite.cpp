@@ -96,7 +96,7 @@ Rect Sprite::getShownTexels() const {
 
 void Sprite::draw(Renderer& renderer) {
     if (!renderer.drawsPixels() || !m_texture) return;
-    renderer.drawQuad({m_texture, m_shader, getBlendFunc()}, getPictureArea(), getShownTexels(), vertexColor());
+    renderer.drawPicture({m_texture, m_shader, getBlendFunc()}, getPictureArea(), getShownTexels(), vertexColor());
 }
 
 }  // namespace engine

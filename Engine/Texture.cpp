@@ -1,6 +1,7 @@
 #include "Engine/Texture.h"
 
 #include "Engine/Backend/Device.h"
+#include "Engine/Outline.h"
 
 namespace engine {
 
@@ -8,6 +9,10 @@ Texture::Texture(Image image) : m_width(image.width()), m_height(image.height())
 
 Texture::~Texture() {
     if (m_handle) Device::acquire()->destroy(*this);
+}
+
+void Texture::traceOutline() {
+    m_outline = engine::traceOutline(m_pending);
 }
 
 void Texture::setSmooth(bool smooth) {

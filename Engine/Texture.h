@@ -1,6 +1,8 @@
 // A picture that can be drawn. Its pixels go to the graphics card when it first is.
 #pragma once
 
+#include <vector>
+
 #include "Engine/Geometry.h"
 #include "Engine/Image.h"
 #include "Engine/Object.h"
@@ -20,6 +22,11 @@ public:
     // Smooth by default; off shows the nearest texel, which keeps tiles from bleeding.
     void setSmooth(bool smooth);
 
+    // Finds the outline around the picture's visible texels, inside which `Renderer::drawPicture` fills; only for a
+    // picture that nothing draws into, and before it is first drawn. Empty when it would save too little.
+    void traceOutline();
+    const std::vector<Point>& getOutline() const { return m_outline; }
+
 private:
     friend class Device;
 
@@ -29,7 +36,8 @@ private:
     unsigned m_handle = 0;
     bool m_smooth = true;
     bool m_filterStale = true;
-    bool m_opaque = false;  // every texel fully covers what lies beneath; known once uploaded
+    bool m_opaque = false;
+    std::vector<Point> m_outline;  // in texels, y down  // every texel fully covers what lies beneath; known once uploaded
 };
 
 }  // namespace engine

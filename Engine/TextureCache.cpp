@@ -15,7 +15,10 @@ TextureCache& TextureCache::instance() {
 Texture* TextureCache::load(const std::string& name) {
     if (Texture* texture = find(name)) return texture;
     auto image = Image::load(name);
-    return image ? add(name, std::move(*image)) : nullptr;
+    if (!image) return nullptr;
+    Texture* texture = add(name, std::move(*image));
+    texture->traceOutline();
+    return texture;
 }
 
 Texture* TextureCache::find(const std::string& name) const {

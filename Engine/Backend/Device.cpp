@@ -167,6 +167,7 @@ void Device::attachTarget(Surface& surface, Texture& target) {
     surface.pixels = target.getSize();
     bindTexture(target);
     target.m_opaque = false;  // what is drawn into it may leave holes
+    target.m_outline.clear();
     glGenRenderbuffers(1, &surface.stencilBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, surface.stencilBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.m_width, target.m_height);

@@ -2,8 +2,10 @@
 
 #include "Engine/BitmapLabel.h"
 #include "Engine/ClippingNode.h"
+#include "Engine/DrawStats.h"
 #include "Engine/Label.h"
 #include "Engine/NineSlice.h"
+#include "Engine/Outline.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/ProgressTimer.h"
 #include "Engine/RenderTexture.h"
@@ -67,7 +69,114 @@ Sprite* block(Color4 color, const Rect& area) {
     return spriteOf(Image(area.size.width, area.size.height, color), area.origin);
 }
 
+// A gem of many colours, half see-through at its rim, on a clear field: the pixel at the far corner is seen too.
+Image gem() {
+    Image image(64, 48);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const float reach = std::abs(x - 30.5f) / 2 + std::abs(y - 20.5f);
+            const auto shade = static_cast<uint8_t>(x * 4);
+            if (reach < 12) image.setPixel(x, y, Color4(shade, 255 - shade, static_cast<uint8_t>(y * 5), 255));
+            else if (reach < 14) image.setPixel(x, y, Color4(kWhite, 90));
+        }
+    }
+    image.setPixel(50, 40, Color4(kYellow, 200));
+    return image;
+}
+
+bool isInside(const std::vector<Point>& polygon, Point point) {
+    bool left = false;
+    bool right = false;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[(i + 1) % polygon.size()];
+        const float side = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        left = left || side > 0;
+        right = right || side < 0;
+    }
+    return !(left && right);
+}
+
+TEST(OutlineTest, HoldsEverySampleThatReachesASeenTexel) {
+    const Image picture = gem();
+    const std::vector<Point> outline = traceOutline(picture);
+    ASSERT_GE(outline.size(), 3u);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y).a == 0) continue;
+            for (const Point corner : {Point(x - 0.5f, y - 0.5f), Point(x + 1.5f, y - 0.5f), Point(x - 0.5f, y + 1.5f),
+                                       Point(x + 1.5f, y + 1.5f)}) {
+                EXPECT_TRUE(isInside(outline, corner)) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_FALSE(isInside(outline, {2, 2}));
+    EXPECT_FALSE(isInside(outline, {62, 2}));
+
+    // Nothing to leave out, or too little to be worth it.
+    Image grazed(64, 48, kRed);
+    grazed.setPixel(0, 0, Color4(kRed, 0));
+    for (const Image& whole : {Image(8, 8, kRed), Image(8, 8), grazed}) EXPECT_TRUE(traceOutline(whole).empty());
+}
+
 using DrawingTest = EngineTest;
+
+TEST_F(DrawingTest, APictureFillsOnlyInsideItsOutlineAndLooksTheSame) {
+    add<ColorLayer>(Color4(40, 90, 160, 255));
+    const auto show = [&](bool traced) {
+        auto* texture = make<Texture>(gem());
+        if (traced) texture->traceOutline();
+        EXPECT_EQ(texture->getOutline().empty(), !traced);
+        Node* pictures = add<Node>();
+        for (const auto& [x, y, scale, flipped] : {std::tuple{40.0f, 50.0f, 1.0f, false}, {120.3f, 60.6f, 1.7f, true},
+                                                   {70.0f, 150.0f, 0.45f, false}}) {
+            auto* shown = make<Sprite>(texture);
+            pictures->addChild(shown);
+            shown->setPosition(x, y);
+            shown->setScale(scale);
+            shown->setFlipX(flipped);
+            shown->setRotation(flipped ? 20 : 0);
+        }
+        DrawStats::setCounting(true);
+        DrawStats::reset();
+        Image screen = Runtime::capture();
+        DrawStats::setCounting(false);
+        pictures->removeFromParent();
+        return std::pair(screen, DrawStats::total());
+    };
+    const auto [quads, quadFill] = show(false);
+    const auto [outlined, outlinedFill] = show(true);
+
+    int largest = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Color4 a = quads.pixel(x, y);
+            const Color4 b = outlined.pixel(x, y);
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(largest, 1);
+    const double screen = kSide * kSide;
+    EXPECT_NEAR(quadFill.pixels - screen, 64 * 48 * (1 + 1.7 * 1.7 + 0.45 * 0.45), 30);
+    EXPECT_LT(outlinedFill.pixels - screen, 0.7 * (quadFill.pixels - screen));
+    EXPECT_EQ(outlinedFill.blendedPixels, outlinedFill.pixels - screen) << "the ground is opaque";
+}
+
+TEST_F(DrawingTest, AFadedOutPictureIsLeftOutUnlessItStillMarks) {
+    add<ColorLayer>(Color4(40, 90, 160, 255));
+    Sprite* faded = block(kRed, {0, 0, 50, 50});
+    faded->setOpacity(0);
+    scene->addChild(faded);
+    Sprite* multiplied = block(Color4(kRed, 0), {100, 0, 50, 50});
+    multiplied->setBlendFunc({BlendFunc::kDestinationColor, BlendFunc::kZero});
+    multiplied->setOpacity(0);
+    scene->addChild(multiplied);
+    DrawStats::setCounting(true);
+    DrawStats::reset();
+    expectScreen({{25, 25, {40, 90, 160}}, {125, 25, kBlack}});
+    DrawStats::setCounting(false);
+    EXPECT_EQ(DrawStats::total().quads, 2) << "the ground and the multiplied one";
+}
 
 TEST_F(DrawingTest, SpritesAreUprightFlippedCutAndOrdered) {
     scene->addChild(block(kYellow, {30, 30, 20, 20}), 1);
