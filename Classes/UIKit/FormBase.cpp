@@ -6,19 +6,14 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/PopIn.h"
 #include "UIKit/ShadeFrame.h"
 
 using namespace engine::actions;
 
 namespace {
 
-constexpr float kPopSeconds = 0.1f;
-constexpr float kOpeningScale = 1.06f;
-constexpr float kClosingScale = 0.95f;
-
-engine::IntervalAction* Pop(float scale) {
-    return sequence({scaleTo(kPopSeconds, scale), scaleTo(kPopSeconds, 1)});
-}
+constexpr float kClosingSwell = 0.95f;
 
 void Settle(D_Frame& frame) {
     frame.GetRoot()->stopAllActions();
@@ -56,7 +51,7 @@ void FormBase::ShowFrame(int) {
 
 void FormBase::_popIn() {
     Settle(*m_pFrame);
-    if (m_animateShow) m_pFrame->GetRoot()->runAction(Pop(kOpeningScale));
+    if (m_animateShow) m_pFrame->GetRoot()->runAction(Swell(kOpeningSwell));
 }
 
 void FormBase::Close(bool animate) {
@@ -68,7 +63,7 @@ void FormBase::Close(bool animate) {
     if (!_isLayoutVisible()) return;
     Settle(*m_pFrame);
     if (!animate) return _doClose();
-    m_pFrame->GetRoot()->runAction(sequence({Pop(kClosingScale), call([this] { _doClose(); })}));
+    m_pFrame->GetRoot()->runAction(sequence({Swell(kClosingSwell), call([this] { _doClose(); })}));
 }
 
 void FormBase::_doClose() {

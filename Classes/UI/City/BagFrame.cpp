@@ -12,7 +12,6 @@
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
-#include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
 #include "Model/Lookup.h"
 #include "Model/Objects/Building.h"
@@ -42,8 +41,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Pictures.h"
-
-using namespace engine::actions;
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -82,8 +80,6 @@ constexpr uint16_t kHeroAltar = 2;
 constexpr int kFragmentBase = 30000;
 constexpr int kLockedCell = -2;
 constexpr int kFreeCell = -3;
-constexpr float kPopSeconds = 0.1f;
-constexpr float kPopScale = 1.06f;
 constexpr int kShadeDepth = 99;
 constexpr int kPopDepth = 100;
 constexpr int kMostAtOnceOffered = kMostPacksAtOnce;
@@ -151,13 +147,6 @@ std::string DescriptionOf(const T_ItemInfo& item, int64_t value) {
 
 const T_ItemInfo* HeldRecord(uint16_t itemId) {
     return CItemMgr::Instance()->GetItemNumByID(itemId) > 0 ? CItemMgr::GetItemDBInfo(itemId) : nullptr;
-}
-
-void Pop(D_Control* control) {
-    if (!control) return;
-    control->stopAllActions();
-    control->setScale(1);
-    control->runAction(sequence({scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1)}));
 }
 
 }  // namespace
@@ -579,7 +568,7 @@ void BagFrame::_openPop(PopMode mode) {
     if (D_Control* pop = ui().Find(kPop)) {
         pop->setVisible(true);
         pop->setZOrder(kPopDepth);
-        Pop(pop);
+        PopIn(pop);
     }
     ui().SetVisible(kMain, mode != PopMode::OpenPacks);
     ui().SetVisible(kGift, mode == PopMode::OpenPacks);

@@ -13,7 +13,6 @@
 #include "Data/Records/TeamModes.h"
 #include "Data/StaticDB.h"
 #include "Data/TableRegistry.h"
-#include "Engine/Actions.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -30,6 +29,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PopIn.h"
 #include "UIKit/Prices.h"
 
 namespace {
@@ -428,15 +428,12 @@ void BuildUpgradeFrame::_dismissClickEvt(D_Control* cross) {
 }
 
 void BuildUpgradeFrame::_ballClickEvt(D_Control* ball) {
-    using namespace engine::actions;
     const Controls pop = ui().In(kBinding).In("CanvasPop");
     if (!pop || !_building()) return;
     pop.SetVisible("", true);
     pop.Root()->setPosition(ball->getPosition() +
                             engine::Point((ball->Width() - pop.Root()->Width()) / 2, ball->Height()));
-    pop.Root()->stopAllActions();
-    pop.Root()->setScale(1);
-    pop.Root()->runAction(sequence({scaleTo(0.1f, 1.06f), scaleTo(0.1f, 1)}));
+    PopIn(pop.Root());
 
     const T_BuildingBindHeroLevelInfo* reached = BallOf(*m_building, ball->getTag()).levelInfo;
     const T_BuildingBindHeroLevelInfo* described =

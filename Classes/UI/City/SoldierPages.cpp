@@ -8,6 +8,7 @@
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Model/Player.h"
+#include "UIKit/PopIn.h"
 
 namespace soldier_page {
 namespace {

@@ -25,6 +25,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -792,9 +793,7 @@ void EquipmentForgeFrame::_offerClick(D_Control* sender) {
     _showPopup(kPop);
     ui().Find(kOffers)->SetEnabled(false);
     D_Control* window = pop.Root();
-    window->stopAllActions();
-    window->setScale(1);
-    window->runAction(engine::actions::sequence({engine::actions::scaleTo(0.1f, 1.06f), engine::actions::scaleTo(0.1f, 1)}));
+    PopIn(window);
     pop.SetTag("ComfirmBtn", sender->getTag());
     const Controls main = pop.In("CanvasMain");
     main.SetTextId("NameLabel", jewel->NameID);

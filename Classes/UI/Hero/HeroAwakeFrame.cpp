@@ -26,6 +26,7 @@
 #include "UIKit/D_Types.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -51,8 +52,6 @@ constexpr int kAwakenEffects[] = {86, 87};
 constexpr int kCellStyle = 7;
 constexpr int kShadeDepth = 99;
 constexpr int kPopDepth = 100;
-constexpr float kPopSeconds = 0.1f;
-constexpr float kPopScale = 1.06f;
 constexpr float kFuseSeconds = 0.6f;
 constexpr float kLabelsRight = 60;
 constexpr float kLabelsLeftInArabic = 90;
@@ -80,13 +79,6 @@ bool CompareAwakeMaterialHeroes(const Hero* first, const Hero* second) {
 
 bool BoundToABuilding(const Hero& hero) {
     return hero.GetSiteBuildingId() != 0 || hero.GetBindBuildingId() != 0 || hero.GetTotemBuildingId() != 0;
-}
-
-void PopIn(D_Control* control) {
-    using namespace engine::actions;
-    control->stopAllActions();
-    control->setScale(1);
-    control->runAction(sequence({scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1)}));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PopIn.h"
 
 using namespace engine::actions;
 
@@ -45,8 +46,6 @@ constexpr int kLastTab = kTabs - 1;  // its two grounds swap roles
 
 constexpr int kHeldPlus = 10;
 constexpr float kFlipSeconds = 0.15f;
-constexpr float kPulse = 1.06f;
-constexpr float kPulseSeconds = 0.1f;
 constexpr int kShadeDepth = 99;
 constexpr int kPopDepth = 100;
 constexpr int kUnfilled = -1;
@@ -344,9 +343,7 @@ void HeroClipFrame::_openPop() {
     if (D_Control* pop = ui().Find(kPop)) {
         pop->setVisible(true);
         pop->setZOrder(kPopDepth);
-        pop->stopAllActions();
-        pop->setScale(1);
-        pop->runAction(sequence({scaleTo(kPulseSeconds, kPulse), scaleTo(kPulseSeconds, 1)}));
+        PopIn(pop);
     }
     const Controls main = ui().In(kMain);
     const bool cards = InCardMode();

@@ -6,7 +6,6 @@
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
-#include "Engine/Actions.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
@@ -20,6 +19,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -332,9 +332,7 @@ void HeroEquipmentDetailFrame::_openMenu(const SEquiSlot& slot) {
     const float y = corner.y - 0.75f * static_cast<float>(menu->Height() - slot.canvas->Height());
     menu->setPosition(menu->getParent()->convertToNodeSpace(engine::Point(x, y)));
     menu->setVisible(true);
-    menu->setScale(1);
-    using namespace engine::actions;
-    menu->runAction(sequence({scaleTo(0.1f, 1.06f), scaleTo(0.1f, 1)}));
+    PopIn(menu);
 }
 
 void HeroEquipmentDetailFrame::_upgradeClick() {

@@ -10,7 +10,6 @@
 #include "Data/Records/Item.h"
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
-#include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -24,6 +23,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_Types.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -55,8 +55,6 @@ constexpr int kFirstBoardStar = 4;
 constexpr uint8_t kRuneGroup = 3;
 constexpr int kSetEffect = 81;
 [[maybe_unused]] constexpr int kNoSlot = -1;
-constexpr float kPopSeconds = 0.1f;
-constexpr float kPopScale = 1.06f;
 constexpr float kMenuDrop = 0.75f;
 enum InlayMode { kInlay = 0, kTakeOut = 1, kReplace = 2 };
 enum MenuItem { kMenuTakeOff = 0, kMenuChange = 1, kMenuDetails = 2, kMenuTakeOffAll = 3 };
@@ -105,13 +103,6 @@ bool BagHoldsEnough(uint16_t runeId) {
 D_Control* OverBoard(D_Control* control) {
     control->SetEvtPriority(TouchPriority::kList);
     return control;
-}
-
-void PopIn(D_Control* control) {
-    using namespace engine::actions;
-    control->stopAllActions();
-    control->setScale(1);
-    control->runAction(sequence({scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1)}));
 }
 
 }  // namespace

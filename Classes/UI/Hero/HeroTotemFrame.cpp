@@ -6,7 +6,6 @@
 #include "Data/Records/Hero.h"
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
-#include "Engine/Actions.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -17,6 +16,7 @@
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -162,13 +162,10 @@ void HeroTotemFrame::_placedClick() {
 }
 
 void HeroTotemFrame::_skillClick() {
-    using namespace engine::actions;
     if (!_postedHero()) return;
     D_Control* pop = ui().Find(kPop);
     pop->setVisible(true);
-    pop->stopAllActions();
-    pop->setScale(1);
-    pop->runAction(sequence({scaleTo(0.1f, 1.06f), scaleTo(0.1f, 1)}));
+    PopIn(pop);
 }
 
 void HeroTotemFrame::_hidePop() {

@@ -24,6 +24,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_TimerImage.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -225,7 +226,6 @@ void HeroTowerFrame::_boundClick(D_Control* slot) {
 }
 
 void HeroTowerFrame::_ballClick(D_Control* image) {
-    using namespace engine::actions;
     if (!m_building) return;
     PlayClick();
     const int index = image->getTag();
@@ -235,9 +235,7 @@ void HeroTowerFrame::_ballClick(D_Control* image) {
     // The ball sits in a row of its own: place the pop-up in the space of its parent.
     const engine::Point corner = pop->getParent()->convertToNodeSpace(ball->convertToWorldSpace(engine::Point(0, 0)));
     pop->setPosition(corner + engine::Point((ball->Width() - pop->Width()) / 2, ball->Height() * 2 / 3));
-    pop->stopAllActions();
-    pop->setScale(1);
-    pop->runAction(sequence({scaleTo(0.1f, 1.06f), scaleTo(0.1f, 1)}));
+    PopIn(pop);
 
     const BuildingBindHeroExpLevel* entry = BallOf(*m_building, index);
     const T_BuildingBindHeroLevelInfo* reached = entry ? entry->levelInfo : nullptr;

@@ -32,6 +32,7 @@
 #include "UIKit/D_RewardItemCanvas.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/PopIn.h"
 
 using namespace engine::actions;
 
@@ -66,8 +67,6 @@ constexpr float kStepSeconds = 0.2f;
 constexpr float kFlySeconds = 0.22f;
 constexpr float kFlyStartScale = 0.3f;
 constexpr int kEmptyStepsToEnd = 2;
-constexpr float kPopSeconds = 0.1f;
-constexpr float kPopScale = 1.06f;
 constexpr float kCloseScale = 0.85f;
 constexpr int kItemsOfAGift = 10;
 constexpr int kNoDisplayKind = 5;  // items of this kind have nothing to describe
@@ -89,13 +88,6 @@ const std::map<int, const char*> kResourceIcons{
 D_Control* OverFrame(D_Control* control) {
     if (control) control->SetEvtPriority(TouchPriority::kList - 1);
     return control;
-}
-
-void Pop(D_Control* control) {
-    if (!control) return;
-    control->stopAllActions();
-    control->setScale(1);
-    control->runAction(sequence({scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1)}));
 }
 
 engine::Point Mid(engine::Point a, engine::Point b) {
@@ -536,7 +528,7 @@ void GetRewardFrame::_doCloseAction() {
     if (!root) return _closeEnd();
     root->stopAllActions();
     root->setScale(1);
-    root->runAction(sequence({scaleTo(kPopSeconds, kCloseScale), scaleTo(kPopSeconds, 1), call([this] { _closeEnd(); })}));
+    root->runAction(sequence({Swell(kCloseScale), call([this] { _closeEnd(); })}));
 }
 
 void GetRewardFrame::_closeEnd() {
@@ -688,7 +680,7 @@ void GetRewardFrame::_goShowItemInfo(D_Control* sender) {
     }
     if (D_Control* pop = ui().Find(kInfo)) {
         pop->setVisible(true);
-        Pop(pop);
+        PopIn(pop);
     }
 }
 

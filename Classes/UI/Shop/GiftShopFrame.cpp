@@ -11,7 +11,6 @@
 #include "Data/Records/Item.h"
 #include "Data/Records/Web.h"
 #include "Data/StaticDB.h"
-#include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "Model/Player/Refill.h"
@@ -24,8 +23,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
-
-using namespace engine::actions;
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -43,8 +41,6 @@ constexpr int kContentCells = 6;
 constexpr int kCellFlags = 3;
 constexpr int kNoDisplayKind = 5;  // items of this kind have nothing to describe
 constexpr float kIconAfterText = 5;
-constexpr float kPopSeconds = 0.1f;
-constexpr float kPopScale = 1.06f;
 constexpr int kShadeDepth = 99;
 constexpr int kPopDepth = 100;
 
@@ -268,9 +264,7 @@ void GiftShopFrame::_showItemInfo(int itemId) {
     if (D_Control* pop = ui().Find(kPop)) {
         pop->setVisible(true);
         pop->setZOrder(kPopDepth);
-        pop->stopAllActions();
-        pop->setScale(1);
-        pop->runAction(sequence({scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1)}));
+        PopIn(pop);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Data/Records/Item.h"
-#include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
 #include "Model/Lookup.h"
 #include "Net/Messages/Item.h"
@@ -14,8 +13,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/FrameManager.h"
-
-using namespace engine::actions;
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -23,8 +21,6 @@ constexpr TextId kTitle{68};
 constexpr TextId kOk{1};
 constexpr TextId kUseAnother{42084};
 constexpr size_t kLongestDescription = 127;
-constexpr float kPopSeconds = 0.1f;
-constexpr float kPopScale = 1.06f;
 
 // The texts that tell a gain, each with one number, by the kind of what was gained.
 const std::map<int, TextId> kGainTexts{{1, 42081}, {2, 42082}, {3, 42033}, {4, 42032}, {5, 42126}, {6, 42125}};
@@ -64,9 +60,7 @@ void ItemInfoAlertFrame::_showOrPop() {
     if (!IsShow()) return Show();
     D_Control* root = m_pFrame ? m_pFrame->GetRoot() : nullptr;
     if (!root) return;
-    root->stopAllActions();
-    root->setScale(1);
-    root->runAction(sequence({scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1)}));
+    PopIn(root);
 }
 
 void ItemInfoAlertFrame::changeTab(E_ItemInfoFrameTab page) {

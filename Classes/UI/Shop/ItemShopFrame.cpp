@@ -10,7 +10,6 @@
 #include "App/TimeUtil.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
-#include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -25,8 +24,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
-
-using namespace engine::actions;
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -61,8 +59,6 @@ constexpr int kRefreshLimit = 10;
 constexpr float kDrawPause = 2;
 constexpr int64_t kLastSpecialSeconds = 8;
 constexpr int64_t kSecondsADay = 86400;
-constexpr float kPopSeconds = 0.1f;
-constexpr float kPopScale = 1.06f;
 constexpr int kShadeDepth = 99;
 constexpr int kPopDepth = 100;
 constexpr engine::Color3 kRed{255, 0, 0};
@@ -456,9 +452,7 @@ void ItemShopFrame::_showItemInfo(uint16_t itemId, bool buying) {
     if (D_Control* pop = ui().Find(kPop)) {
         pop->setVisible(true);
         pop->setZOrder(kPopDepth);
-        pop->stopAllActions();
-        pop->setScale(1);
-        pop->runAction(sequence({scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1)}));
+        PopIn(pop);
     }
 }
 

@@ -1,0 +1,15 @@
+// The swell with which a pop-up, a menu or a screen draws the eye as it opens, or shrinks away as it closes.
+#pragma once
+
+class D_Control;
+namespace engine {
+class IntervalAction;
+}
+
+constexpr float kOpeningSwell = 1.06f;
+
+// Out to `scale` of full size and back, a tenth of a second each way.
+engine::IntervalAction* Swell(float scale);
+
+// Swells out to kOpeningSwell from full size, cutting short a swell under way; a null control is left alone.
+void PopIn(D_Control* control);
