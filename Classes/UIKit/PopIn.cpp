@@ -15,3 +15,16 @@ void PopIn(D_Control* control) {
     control->setScale(1);
     control->runAction(Swell(kOpeningSwell));
 }
+
+void RaisePop(D_Control* shade, D_Control* pop) {
+    constexpr int kShadeDepth = 99;
+    constexpr int kPopDepth = 100;
+    if (shade) {
+        shade->setVisible(true);
+        shade->setZOrder(kShadeDepth);
+    }
+    if (!pop) return;
+    pop->setVisible(true);
+    pop->setZOrder(kPopDepth);
+    PopIn(pop);
+}

@@ -13,3 +13,7 @@ engine::IntervalAction* Swell(float scale);
 
 // Swells out to kOpeningSwell from full size, cutting short a swell under way; a null control is left alone.
 void PopIn(D_Control* control);
+
+// Shows a pop-up that a screen's layout holds over the screen's own shade (not the shared one), in front of every
+// other part of the screen, and swells it in. Either may be null.
+void RaisePop(D_Control* shade, D_Control* pop);

@@ -80,8 +80,6 @@ constexpr uint16_t kHeroAltar = 2;
 constexpr int kFragmentBase = 30000;
 constexpr int kLockedCell = -2;
 constexpr int kFreeCell = -3;
-constexpr int kShadeDepth = 99;
-constexpr int kPopDepth = 100;
 constexpr int kMostAtOnceOffered = kMostPacksAtOnce;
 
 constexpr const char* kPop = "CanvasPop";
@@ -561,15 +559,7 @@ void BagFrame::_openPop(PopMode mode) {
     m_mode = mode;
     m_count = 1;
     if (auto* list = ui().Find<D_ListBox>(kList)) list->SetTouchEnable(false);
-    if (D_Control* shade = ui().Find("ShadeBg")) {
-        shade->setVisible(true);
-        shade->setZOrder(kShadeDepth);
-    }
-    if (D_Control* pop = ui().Find(kPop)) {
-        pop->setVisible(true);
-        pop->setZOrder(kPopDepth);
-        PopIn(pop);
-    }
+    RaisePop(ui().Find("ShadeBg"), ui().Find(kPop));
     ui().SetVisible(kMain, mode != PopMode::OpenPacks);
     ui().SetVisible(kGift, mode == PopMode::OpenPacks);
     ui().SetVisible(kName, false);

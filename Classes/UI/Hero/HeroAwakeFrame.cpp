@@ -50,8 +50,6 @@ constexpr int kMostMaterials = 10;
 constexpr int kStarEffects[] = {17, 18};
 constexpr int kAwakenEffects[] = {86, 87};
 constexpr int kCellStyle = 7;
-constexpr int kShadeDepth = 99;
-constexpr int kPopDepth = 100;
 constexpr float kFuseSeconds = 0.6f;
 constexpr float kLabelsRight = 60;
 constexpr float kLabelsLeftInArabic = 90;
@@ -403,12 +401,12 @@ void HeroAwakeFrame::_awakeClick() {
 void HeroAwakeFrame::_showConfirm(bool show) {
     D_Control* shade = ui().Find("CanvasShade");
     D_Control* pop = ui().Find(kPop);
-    shade->setVisible(show);
-    pop->setVisible(show);
-    if (!show || !m_hero) return;
-    shade->setZOrder(kShadeDepth);
-    pop->setZOrder(kPopDepth);
-    PopIn(pop);
+    if (!show || !m_hero) {
+        shade->setVisible(show);
+        pop->setVisible(show);
+        return;
+    }
+    RaisePop(shade, pop);
     const T_HeroAwakeInfo* record = _record();
     const T_HeroAwakeSettings& settings = StaticDB::Instance()->GetHeroAwakeSettings();
     const int threshold = record ? static_cast<int>(StaticDB::Instance()->GetHeroUpgradeExp(

@@ -46,8 +46,6 @@ constexpr int kLastTab = kTabs - 1;  // its two grounds swap roles
 
 constexpr int kHeldPlus = 10;
 constexpr float kFlipSeconds = 0.15f;
-constexpr int kShadeDepth = 99;
-constexpr int kPopDepth = 100;
 constexpr int kUnfilled = -1;
 constexpr engine::Color3 kRed{255, 0, 0};
 constexpr engine::Color3 kWhite{255, 255, 255};
@@ -336,15 +334,7 @@ bool HeroClipFrame::_popShown() const {
 void HeroClipFrame::_openPop() {
     if (_popShown()) return _closePop();
     _setListTouchable(false);
-    if (D_Control* shade = ui().Find(kShade)) {
-        shade->setVisible(true);
-        shade->setZOrder(kShadeDepth);
-    }
-    if (D_Control* pop = ui().Find(kPop)) {
-        pop->setVisible(true);
-        pop->setZOrder(kPopDepth);
-        PopIn(pop);
-    }
+    RaisePop(ui().Find(kShade), ui().Find(kPop));
     const Controls main = ui().In(kMain);
     const bool cards = InCardMode();
     main.SetVisible("CanvasItem", cards);

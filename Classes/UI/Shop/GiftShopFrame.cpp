@@ -41,8 +41,6 @@ constexpr int kContentCells = 6;
 constexpr int kCellFlags = 3;
 constexpr int kNoDisplayKind = 5;  // items of this kind have nothing to describe
 constexpr float kIconAfterText = 5;
-constexpr int kShadeDepth = 99;
-constexpr int kPopDepth = 100;
 
 constexpr const char* kList = "CanvasGift.ListBox";
 constexpr const char* kPop = "ItemInfoAlert";
@@ -241,11 +239,7 @@ void GiftShopFrame::_showItemInfo(int itemId) {
     const T_ItemInfo* item = CItemMgr::GetItemDBInfo(static_cast<uint16_t>(itemId));
     if (!item || item->ItemType == kNoDisplayKind) return;
     if (auto* list = ui().Find<D_ListBox>(kList)) list->SetScrollEnabled(false);
-    if (D_Control* shade = ui().Find("ShadeBg")) {
-        shade->setVisible(true);
-        shade->setZOrder(kShadeDepth);
-        shade->SetEvtPriority(TouchPriority::kButton);
-    }
+    if (D_Control* shade = ui().Find("ShadeBg")) shade->SetEvtPriority(TouchPriority::kButton);
     const Controls info = ui().In(kPop);
     const Controls main = info.In("CanvasMain");
     main.SetVisible("HeroCanvs", false);
@@ -261,11 +255,7 @@ void GiftShopFrame::_showItemInfo(int itemId) {
         PlaceAfterText(main.Find<D_Label>("ShowNumLabel"), main.Find("haveNum"));
         PlaceAfterText(main.Find<D_Label>("haveNum"), main.Find("MaxNum"));
     }
-    if (D_Control* pop = ui().Find(kPop)) {
-        pop->setVisible(true);
-        pop->setZOrder(kPopDepth);
-        PopIn(pop);
-    }
+    RaisePop(ui().Find("ShadeBg"), ui().Find(kPop));
 }
 
 void GiftShopFrame::_closePopInfo() {

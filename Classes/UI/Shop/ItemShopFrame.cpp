@@ -59,8 +59,6 @@ constexpr int kRefreshLimit = 10;
 constexpr float kDrawPause = 2;
 constexpr int64_t kLastSpecialSeconds = 8;
 constexpr int64_t kSecondsADay = 86400;
-constexpr int kShadeDepth = 99;
-constexpr int kPopDepth = 100;
 constexpr engine::Color3 kRed{255, 0, 0};
 constexpr engine::Color3 kGreen{0, 255, 0};
 constexpr engine::Color3 kWhite{255, 255, 255};
@@ -422,10 +420,6 @@ void ItemShopFrame::_showItemInfo(uint16_t itemId, bool buying) {
     if (!item) return;
     if (auto* list = ui().Find<D_ListBox>(kList)) list->SetScrollEnabled(false);
     if (D_Control* refresh = ui().In(kBottom).Find("refreshCanvas")) refresh->SetTouchEnable(false);
-    if (D_Control* shade = ui().Find("ShadeBg")) {
-        shade->setVisible(true);
-        shade->setZOrder(kShadeDepth);
-    }
     const Controls main = ui().In(kPop).In("CanvasMain");
     main.SetVisible("ComfirmBtn", false);
     if (auto* cell = main.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(itemId, kPopCellFlags);
@@ -449,11 +443,7 @@ void ItemShopFrame::_showItemInfo(uint16_t itemId, bool buying) {
         main.SetText("ComfirmBtn.NumLabel", Format("%d", cost));
         main.SetColor("ComfirmBtn.NumLabel", cost > _getPayingCapacity() ? kRed : kWhite);
     }
-    if (D_Control* pop = ui().Find(kPop)) {
-        pop->setVisible(true);
-        pop->setZOrder(kPopDepth);
-        PopIn(pop);
-    }
+    RaisePop(ui().Find("ShadeBg"), ui().Find(kPop));
 }
 
 void ItemShopFrame::_hideItemInfo() {
