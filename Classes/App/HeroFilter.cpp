@@ -14,6 +14,14 @@ constexpr int kPurpleQuality = 2;
 
 }  // namespace
 
+void ResetHeroFilterButton(D_Control* button) {
+    if (button) button->setTag(static_cast<int>(HeroFilterKind::All));
+}
+
+void NextHeroFilter(D_Control* button) {
+    button->setTag(button->getTag() + 1);
+}
+
 HeroFilterKind UpdateHeroFilterButton(D_Canvas* button) {
     if (!button) return HeroFilterKind::All;
     if (button->getTag() < 0 || button->getTag() > static_cast<int>(HeroFilterKind::Green)) button->setTag(0);

@@ -6,9 +6,14 @@
 #include <vector>
 
 class D_Canvas;
+class D_Control;
 
 enum class HeroFilterKind { All = 0, Awakened = 1, Purple = 2, Blue = 3, Green = 4 };
 
+// Back to All, as a screen that shows the button is opened; a null button is left alone.
+void ResetHeroFilterButton(D_Control* button);
+// A tap on the button: the next filter.
+void NextHeroFilter(D_Control* button);
 // Wraps the button's tag round, and shows the picture of the filter that it selects.
 HeroFilterKind UpdateHeroFilterButton(D_Canvas* button);
 bool PassesHeroFilter(HeroFilterKind filter, uint16_t heroBaseId);

@@ -130,7 +130,7 @@ void SweepSetting::_initData() {
     if (user != m_lastUser) m_choiceLoaded = false;
     m_lastUser = user;
     if (!m_choiceLoaded) m_heroListFresh = false;
-    if (auto* filter = ui().Find<D_Canvas>(kFilter)) filter->setTag(0);
+    ResetHeroFilterButton(ui().Find(kFilter));
     if (!m_choiceLoaded) InitHeros();
     _intiHeroCanvas();
     _refreshSelected();
@@ -292,7 +292,7 @@ void SweepSetting::_slotClickEvt(D_Control* slot) {
 void SweepSetting::_filterClickEvt(D_Control* button) {
     PlayClick();
     m_heroListFresh = false;
-    button->setTag(button->getTag() + 1);
+    NextHeroFilter(button);
     _intiHeroCanvas();
 }
 

@@ -29,20 +29,19 @@ HeroPostFrame::HeroPostFrame(std::string layoutFile)
 
 void HeroPostFrame::Show(Building* building) {
     m_building = building;
-    if (auto* filter = ui().FindOptional<D_Canvas>(kFilter)) filter->setTag(0);
+    ResetHeroFilterButton(ui().FindOptional(kFilter));
     IsShow() ? _initData() : Show();
 }
 
 void HeroPostFrame::_initUI() {
     FormBase::_initUI();
     OverShade(ui().OnClick(kFilter, this, &HeroPostFrame::_filterClick));
-    ui().Find(kFilter)->setTag(0);
+    ResetHeroFilterButton(ui().Find(kFilter));
 }
 
 void HeroPostFrame::_filterClick() {
     PlayClick();
-    D_Control* filter = ui().Find(kFilter);
-    filter->setTag(filter->getTag() + 1);
+    NextHeroFilter(ui().Find(kFilter));
     _initHeroList();
 }
 

@@ -125,7 +125,7 @@ Hero* HeroTalentRefreshFrame::_hero() const {
 void HeroTalentRefreshFrame::Show(int heroId) {
     m_pending = m_confirmed = REFRESH_COST_NONE;
     UpdateTalent(heroId);
-    if (auto* filter = ui().FindOptional<D_Canvas>(kFilter)) filter->setTag(0);
+    ResetHeroFilterButton(ui().FindOptional(kFilter));
     _addHeroList();
     _loadTalentList();
 }
@@ -167,7 +167,7 @@ void HeroTalentRefreshFrame::_initUI() {
     }
     Prioritised(view.OnClick("PopCanvas1.ReplaceCanvs", this, &HeroTalentRefreshFrame::_replaceConfirmClick), kPopButton);
     Prioritised(view.OnClick("PopCanvas2.ComfirmBtn", this, &HeroTalentRefreshFrame::_popConfirmClick), kPopButton);
-    view.Find(kFilter)->setTag(0);
+    ResetHeroFilterButton(view.Find(kFilter));
     view.SetVisible(kMenu, false);
     NC::AddListener<unsigned>(NC::Cmd::ConsumptionScoreChanged, [](unsigned score) {
         if (m_pThis) m_pThis->UpdatePlayData(score);
@@ -256,8 +256,7 @@ void HeroTalentRefreshFrame::_heroClick(D_Control* cell) {
 
 void HeroTalentRefreshFrame::_filterClick() {
     PlayClick();
-    D_Control* filter = ui().Find(kFilter);
-    filter->setTag(filter->getTag() + 1);
+    NextHeroFilter(ui().Find(kFilter));
     _addHeroList();
 }
 
