@@ -196,7 +196,9 @@ public:
     void SetOptionBits(int16_t bits) { m_optionBits = bits; }
     int16_t GetOptionBits() const { return m_optionBits; }
     void SetSpareRoleValues(int first, int second) { m_spareRoleValues = {first, second}; }
+    // Why the role is barred, in the server's words; empty until the server has said.
     void SetBanRecord(const MSG_RESP_BANROLE& record);
+    const std::string& GetBanNotice() const { return m_banNotice; }
     void SetHalvexRoleName(const std::string& name);
     void Server_RespPresentationNotify(const MSG_RESP_PRESENTATIONNOTIFY& msg);
     // A purchase to confirm at home, by the value that the purchase-success message names.
@@ -1174,7 +1176,6 @@ public:
     void EnterConsortiaBoss(int flag);
     int GetDefensiveBattleWave() const;
     int GetLuckbingoStampCount() const;
-    std::string GetBanNotice() const;
     std::string GetHalvexRoleName() const;
 
 private:
@@ -1275,6 +1276,7 @@ private:
     uint64_t m_notifyConfig = 0;
     int16_t m_optionBits = 0;
     std::array<int, 2> m_spareRoleValues{};
+    std::string m_banNotice;
     bool m_tipRequestPending = false;
     uint8_t m_shopStatus = 0;
     int m_meritWealth = 0;

@@ -209,6 +209,7 @@ public:
     // Null for a building without bound heroes.
     const std::vector<BuildingBindHeroExpLevel>* GetBuildingBindHeroLevelInfo(int buildingId) const;
     std::array<int, 3> GetBuildingBindHerosValue(const Building* building) const;
+    // Before the player leaves the city for an attack.
     void CheckBuildingInfo();
 
     // ---- Heroes and soldiers

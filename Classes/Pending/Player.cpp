@@ -8,10 +8,6 @@ int Player::GetLuckbingoStampCount() const {
     return {};
 }
 
-std::string Player::GetBanNotice() const {
-    return {};
-}
-
 std::string Player::GetHalvexRoleName() const {
     return {};
 }

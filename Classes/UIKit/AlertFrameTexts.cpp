@@ -144,7 +144,8 @@ std::string AlertFrame::_message(TextId id) const {
         case BountyCountNotice:
         case BountyOwnerNotice: return withFirstIf(count == 1);
         case LoginRefused: return count >= 1 ? Format(text, _param(0)) : GetTextInfo(kNoConnection);
-        case AccountBanned: return IsHalvexVersion() ? player.GetBanNotice() : text;
+        case AccountBanned:
+            return IsHalvexVersion() && !player.GetBanNotice().empty() ? player.GetBanNotice() : text;
         case ConfirmBind: return _param(0) != 0 ? text : GetTextInfo(kBindQuestion);
         case DefenceWon:
         case DefenceLost: return Format(text, player.GetDefensiveBattleWave());

@@ -25,6 +25,7 @@
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
 #include "Net/Messages/Dungeon.h"
+#include "Net/Messages/Role.h"
 #include "Net/Messages/SandTable.h"
 #include "Net/Messages/TeamDungeon.h"
 #include "Scene/Maps/IMap.h"
@@ -145,6 +146,15 @@ TEST_F(BattleEntry, AReloadDropsTheUnitsOfAnAttackThatWasBeingSetUp) {
     GameLogic::Instance()->SetGameState(E_Game_State::Loading);
     EXPECT_EQ(GetChoosePlayer()->GetBuilding(1), nullptr);
     EXPECT_THAT(units, testing::IsEmpty());
+}
+
+TEST_F(BattleEntry, AnAttackLeavesTheCityWithNothingPickedUp) {
+    player.PickUpGameObject(player.GetCityCenter(), false);
+    ASSERT_NE(player.GetPickedBuilding(), nullptr);
+    GetChoosePlayer()->SetAttackTarget(true);
+    Receive(MSG_DBSERVER_ROLEINFO{.userId = kRival});
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::AttackPlayer);
+    EXPECT_EQ(player.GetPickedBuilding(), nullptr);
 }
 
 TEST_F(BattleEntry, ADungeonWithoutItsStageRowStartsNoBattle) {

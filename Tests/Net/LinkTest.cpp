@@ -4,7 +4,9 @@
 #include "App/AppDelegate.h"
 #include "App/AuthManager.h"
 #include "App/GameLogic.h"
+#include "App/Settings.h"
 #include "App/Globals.h"
+#include "Data/Text.h"
 #include "Engine/Clock.h"
 #include "Engine/FileUtils.h"
 #include "Engine/HttpClient.h"
@@ -22,6 +24,7 @@
 #include "Support/Paths.h"
 #include "Support/WireClient.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
 
 namespace {
 
@@ -127,6 +130,22 @@ TEST_F(Link, ReadsTheRoleRecordAtItsOffsets) {
     EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::AccountBanned));
     EXPECT_EQ(game->GetState(), E_Game_State::Login);
     EXPECT_EQ(player.GetName(), "Bea");
+}
+
+TEST_F(Link, TheRegionalEditionShowsWhyTheRoleIsBarred) {
+    Settings().halvexEdition = true;
+    GetMainPlayer()->SetUserId(0x0102);
+    receive("1c01 9413 @8 e282ac20 6368656174 @280 ffffffff");
+    EXPECT_EQ(GetMainPlayer()->GetBanNotice(), "\u20ac cheat");
+    receive("6300 fb01 @8 0201 @98 01");
+    ASSERT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::AccountBanned));
+    EXPECT_EQ(AlertFrame::Instance()->ui().GetText("CanvasMain.TipLabel"), "\u20ac cheat");
+
+    AlertFrame::Instance()->Close(false);
+    receive("1c01 9413 @284");
+    receive("6300 fb01 @8 0201 @98 01");
+    EXPECT_EQ(AlertFrame::Instance()->ui().GetText("CanvasMain.TipLabel"), GetTextInfo(75)) << "a record without words keeps the stock notice";
+    Settings().halvexEdition = false;
 }
 
 TEST_F(Link, ReconnectsSilentlyWithNoRequestLostOrRepeated) {

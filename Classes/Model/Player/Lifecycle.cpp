@@ -212,6 +212,10 @@ void Player::ResetAll() {
     _initHero();
 }
 
+void Player::SetBanRecord(const MSG_RESP_BANROLE& record) {
+    m_banNotice = record.notice.str();
+}
+
 void Player::Update(float seconds) {
     const auto whole = static_cast<int>(seconds);
     if (m_serverTimeLong > 0) {

@@ -121,6 +121,12 @@ void PlayerBase::PickUpGameObject(GameObject* object, bool moving) {
     m_wallRowPicked = moving;
 }
 
+// Leaving the city for a battle puts down what was picked up: the city is built afresh on the way back, and a
+// building still held would come back selected, with its buttons, over a map that no longer shows it held.
+void PlayerBase::CheckBuildingInfo() {
+    PlayerBase::PickUpGameObject(nullptr, false);
+}
+
 void PlayerBase::_initBuilding() {
     for (const auto& [id, building] : std::exchange(m_buildings, {}))
         GameObjectManager::Instance()->DestoryObject(building);

@@ -333,9 +333,12 @@ struct [[gnu::packed]] MSG_RESP_HALVEXCASH {
 };
 static_assert(offsetof(MSG_RESP_HALVEXCASH, credit) == 16 && sizeof(MSG_RESP_HALVEXCASH) == 24);
 
+// Why the role is barred, sent ahead of a role record that says it is.
 struct [[gnu::packed]] MSG_RESP_BANROLE {
     static constexpr uint16_t kId = 5012;
     AnswerHead head;
-    uint8_t reserved4[280];
+    uint8_t reserved4[4];
+    FixedText<256> notice;  // UTF-8, shown as it stands
+    uint8_t reserved264[20];
 };
-static_assert(sizeof(MSG_RESP_BANROLE) == 284);
+static_assert(offsetof(MSG_RESP_BANROLE, notice) == 8 && sizeof(MSG_RESP_BANROLE) == 284);

@@ -1,3 +1,0 @@
-#include "Model/PlayerBase.h"
-
-void PlayerBase::CheckBuildingInfo() {}
