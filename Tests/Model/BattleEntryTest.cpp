@@ -3,34 +3,33 @@
 #include <ranges>
 
 #include "App/GameLogic.h"
+#include "Battle/Simulation/CBaseBuilding.h"
+#include "Battle/Simulation/SceneBattlePolicy.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Guild.h"
+#include "Data/Records/Territory.h"
+#include "Data/StaticDB.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
 #include "Model/ModelFixture.h"
-#include "Model/Player/GuildBuffs.h"
-#include "Net/Messages/Guild.h"
-#include "Net/Messages/Territory.h"
-#include "Battle/Simulation/SceneBattlePolicy.h"
-#include "Battle/Simulation/CBaseBuilding.h"
-#include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Model/Objects/Building.h"
-#include "Model/Objects/TowerBinding.h"
-#include "Data/Records/Territory.h"
-#include "Net/NetMessage.h"
-#include "Support/Hex.h"
-#include "UI/Battle/InterludeFrame.h"
-#include "Data/Records/Guild.h"
-#include "Data/StaticDB.h"
 #include "Model/Objects/Hero.h"
+#include "Model/Objects/TowerBinding.h"
+#include "Model/Player/GuildBuffs.h"
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
 #include "Net/Messages/Dungeon.h"
+#include "Net/Messages/Guild.h"
 #include "Net/Messages/Role.h"
 #include "Net/Messages/SandTable.h"
 #include "Net/Messages/TeamDungeon.h"
+#include "Net/Messages/Territory.h"
+#include "Net/NetMessage.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
+#include "UI/Battle/InterludeFrame.h"
 
 namespace {
 
@@ -331,7 +330,7 @@ TEST_F(BattleEntry, TheGuildBossStartsOnlyWithItsHero) {
     const T_ConsortiaBoss& boss = *StaticDB::Instance()->GetConsortiaBossInfo(1);
     const auto enter = [] {
         // Boss 1 with 250,000 hit points left.
-        NetMessage::Instance()->Dispatch(MessageBuffer(Hex("1400 ef08 90d00300 @16 01 @20")));
+        Feed("1400 ef08 90d00300 @16 01 @20");
     };
     game.requestsOf([&] { player.EnterConsortiaBoss(1); });
     ASSERT_NE(player.GetBattleRequestInFlight(), 0);
@@ -348,7 +347,7 @@ TEST_F(BattleEntry, TheGuildBossStartsOnlyWithItsHero) {
     hero.heroes[0] = {.siteBuildingId = 7, .baseId = static_cast<uint16_t>(boss.HeroID), .level = 20, .heroId = 1};
     game.requestsOf([&] { player.EnterConsortiaBoss(1); });
     Receive(hero);
-    NetMessage::Instance()->Dispatch(MessageBuffer(Hex("1400 ef08 90d00300 @16 63 @20")));  // boss 99
+    Feed("1400 ef08 90d00300 @16 63 @20");  // boss 99
     game.run(1);
     EXPECT_EQ(player.GetBattleRequestInFlight(), 0);
     EXPECT_FALSE(InterludeFrame::Instance()->IsShow());
@@ -402,9 +401,10 @@ TEST_F(BattleEntry, ATeamDefenceCityIsBuiltFromTheMembersLayouts) {
     // Member 77: a hero post at (40, 40), a building of no kind, and a ballista tower at (50, 40); the post seats hero
     // 5 (line 211, level 10, skill 2); the tower binds level 2 of the first quality; the posts stand at level 2, the
     // towers at 3.
-    NetMessage::Instance()->Dispatch(MessageBuffer(Hex("e802 a60a @8 4d00000000000000 00 03 28280f 1e1efa 322811 "
-                                                        "@318 05 00 d300 0a 02 00 00 00 00 @426 02 00 00 01 05 00 00 "
-                                                        "@489 0f02 1103 @744")));
+    Feed(
+        "e802 a60a @8 4d00000000000000 00 03 28280f 1e1efa 322811 "
+        "@318 05 00 d300 0a 02 00 00 00 00 @426 02 00 00 01 05 00 00 "
+        "@489 0f02 1103 @744");
     ChoosePlayer& city = *GetChoosePlayer();
     city.CreateTeamDefendBattle();
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::TeamDefendBattle);

@@ -8,26 +8,11 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player/Best3.h"
 #include "Net/Messages/Hero.h"
-#include "Support/Hex.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
-
-void Feed(const std::string& hex) {
-    NetMessage::Instance()->Dispatch(MessageBuffer(Hex(hex)));
-}
-
-std::string Le(uint64_t value, int bytes) {
-    std::string hex;
-    for (int i = 0; i < bytes; ++i, value >>= 8) {
-        constexpr char kDigits[] = "0123456789abcdef";
-        hex += kDigits[value >> 4 & 0xF];
-        hex += kDigits[value & 0xF];
-    }
-    return hex + " ";
-}
 
 struct Entry {
     int cell;

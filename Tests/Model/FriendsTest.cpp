@@ -5,16 +5,11 @@
 #include "Model/ModelFixture.h"
 #include "Model/Player/Friends.h"
 #include "Net/Messages/Friend.h"
-#include "Support/Hex.h"
 
 namespace {
 
 using testing::ElementsAre;
 using Friends = ModelTest;
-
-void Feed(std::string_view hex) {
-    NetMessage::Instance()->Dispatch(MessageBuffer(Hex(hex)));
-}
 
 const MessageBuffer* Sent(const std::vector<MessageBuffer>& requests, uint16_t id) {
     const auto found = std::ranges::find(requests, id, &MessageBuffer::id);

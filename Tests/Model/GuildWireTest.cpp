@@ -8,25 +8,10 @@
 #include "Model/Player/GuildBuffs.h"
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Guild.h"
-#include "Support/Hex.h"
 
 namespace {
 
 using GuildWire = ModelTest;
-
-void Feed(const std::string& hex) {
-    NetMessage::Instance()->Dispatch(MessageBuffer(Hex(hex)));
-}
-
-std::string Le64(uint64_t value) {
-    std::string hex;
-    for (int i = 0; i < 8; ++i, value >>= 8) {
-        constexpr char kDigits[] = "0123456789abcdef";
-        hex += kDigits[value >> 4 & 0xF];
-        hex += kDigits[value & 0xF];
-    }
-    return hex + " ";
-}
 
 // Guild 31 led by user 5: a name that fills its 32 bytes, 900 in funds, 8 of 20 members, level 1.
 const std::string kOwnRecord = "f801 9f08 1f000000 @16 0500000000000000 @32 " + std::string(64, 'e') +
@@ -81,13 +66,13 @@ TEST_F(GuildWire, TheOwnRecordKeepsAFullNameCutAndTerminated) {
 
 TEST_F(GuildWire, AMemberJoiningAndLeavingIsCountedAndTheFundsFollow) {
     Feed(kOwnRecord);
-    const std::string other = Le64(player.GetUserId() + 1);
+    const std::string other = Le(player.GetUserId() + 1, 8);
     Feed("6c01 d108 1f000000 " + other + "@348 b6030000 @356 00 @364");
     EXPECT_EQ(player.GetConsortia().members, 9);
     EXPECT_EQ(player.GetConsortia().funds, 950);
     Feed("6c01 d108 1f000000 " + other + "@348 b6030000 @356 01 @364");
     EXPECT_EQ(player.GetConsortia().members, 8);
-    Feed("6c01 d108 1f000000 " + Le64(player.GetUserId()) + "@348 b6030000 @356 01 @364");
+    Feed("6c01 d108 1f000000 " + Le(player.GetUserId(), 8) + "@348 b6030000 @356 01 @364");
     EXPECT_FALSE(player.HasConsortia()) << "the player left";
 }
 

@@ -2,7 +2,6 @@
 #include "Model/ModelFixture.h"
 #include "Net/Messages/Activity.h"
 #include "Net/Messages/Guild.h"
-#include "Support/Hex.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UIKit/BaseFrame.h"
 
@@ -57,10 +56,6 @@ TEST_F(Invitations, RewardDaysLeftFollowTheDaysAway) {
     // Taking them clears the days away.
     Receive(MSG_RESP_GET_REGRESSION_REWARD{});
     EXPECT_EQ(player.GetLeavedDay(), 0);
-}
-
-void Feed(const std::string& hex) {
-    NetMessage::Instance()->Dispatch(MessageBuffer(Hex(hex)));
 }
 
 TEST_F(Invitations, TheFriendsProgressIsReadAsFarAsItArrived) {

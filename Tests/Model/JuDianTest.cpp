@@ -5,16 +5,11 @@
 #include "Model/ModelFixture.h"
 #include "Model/Objects/Hero.h"
 #include "Net/Messages/Territory.h"
-#include "Support/Hex.h"
 
 namespace {
 
 using testing::ElementsAre;
 using JuDian = ModelTest;
-
-void Feed(const std::string& hex) {
-    NetMessage::Instance()->Dispatch(MessageBuffer(Hex(hex)));
-}
 
 std::vector<int> Queue(DungePlayer::Queue queue) {
     std::vector<int> ids;

@@ -3,7 +3,6 @@
 #include "Model/ActiveInfo.h"
 #include "Model/ModelFixture.h"
 #include "Model/Player/HomePopups.h"
-#include "Support/Hex.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -11,21 +10,6 @@
 namespace {
 
 using Offers = ModelTest;
-
-void Feed(const std::string& hex) {
-    NetMessage::Instance()->Dispatch(MessageBuffer(Hex(hex)));
-}
-
-// A number as the wire writes it, in `bytes` bytes.
-std::string Le(uint64_t value, int bytes) {
-    std::string hex;
-    for (int i = 0; i < bytes; ++i, value >>= 8) {
-        constexpr char kDigits[] = "0123456789abcdef";
-        hex += kDigits[value >> 4 & 0xF];
-        hex += kDigits[value & 0xF];
-    }
-    return hex + " ";
-}
 
 constexpr uint32_t kNow = 2'000'000;
 constexpr TextId kNotAvailableYet{99001};

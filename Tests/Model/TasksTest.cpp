@@ -2,16 +2,11 @@
 #include "App/CmdMgr.h"
 #include "Model/ModelFixture.h"
 #include "Net/Messages/Task.h"
-#include "Support/Hex.h"
 
 namespace {
 
 using testing::ElementsAre;
 using Tasks = ModelTest;
-
-void Feed(std::string_view hex) {
-    NetMessage::Instance()->Dispatch(MessageBuffer(Hex(hex)));
-}
 
 }  // namespace
 
