@@ -40,7 +40,6 @@ public:
     const std::map<uint8_t, T_LangInfo>& GetLanguages() const;
     bool LoadTextInfo();
     const std::string& GetTextInfo(TextId id);
-    bool HasText(TextId id);
     int32_t GetGlobalValue(const std::string& name);  // -1 when absent
 
     // Buildings
@@ -144,27 +143,21 @@ public:
     const T_DefensiveBattleInfo* GetDefensiveBattleInfoByLevel(uint16_t level) const;
     void GetBattleLevelVec(std::vector<uint16_t>& levels) const;
     const T_DefensiveBattleRewardInfo* GetDefensiveBattleRewardInfo(uint16_t id) const;
-    const T_AttemptSettings& GetDefensiveBattleAttempts() const;
     int GetDefensiveBattleCountRefreshTime() const;
-    int GetDefensiveBattleMaxBattleID() const;
     std::vector<int>::const_iterator GetHeroBattleInfoBegin() const;
     std::vector<int>::const_iterator GetHeroBattleInfoEnd() const;
     int GetHeroBattleNeedPower(int level) const;
-    int GetHeroBattleLevelCount() const;
-    const T_AttemptSettings& GetHeroBattleAttempts() const;
     int GetHeroBattleCountRefreshTime() const;
 
     // Team dungeons and team defence
     int GetTeamDungeonGroupNum() const;
     const T_TeamDungeonGroup* GetTeamDungeonGroupInfo(int kindId) const;
     const T_TeamDungeonInfo* GetTeamDungeonInfo(int id) const;
-    const T_AttemptSettings& GetTeamDungeonAttempts() const;
     int GetTeamDefendGroupNum();
     const T_TeamDefendGroup* GetTeamDefendGroupInfo(int groupId);
     const T_TeamDefendInfo* GetTeamDefendInfo(int id);
     const std::map<uint16_t, T_TeamDefendBuilding>& GetTeamDefendBuildings();
     const T_TeamDefendBuildingLvlUp* GetTeamDefendBuildingLvlUp(int buildingId, int level);
-    const T_AttemptSettings& GetTeamDefendAttempts();
 
     // The arena ladder and best of three
     int GetRacingAwardValue(int rank);
@@ -270,17 +263,14 @@ public:
     // Web-fed records. A pointer lasts until the next change of its container.
     void AddCashShopInfo(const T_CashShopInfo& product);
     const T_CashShopInfo* GetCashShopInfo(int id) const;
-    const std::map<int, T_CashShopInfo>& GetCashShopInfos() const;
     void RemoveCashShopInfo(int id);
     void ClearCashShopInfo();
     void SetProductName(int id, const std::string& name);
     void AddActivityInfo(const T_ActivityInfo& activity);
     const T_ActivityInfo* GetActivityInfo(int key) const;
-    const std::map<int, T_ActivityInfo>& GetActivityInfos() const;
     void ClearActivityInfo();
     void AddActivityInfoEx(const T_ActivityInfoEx& activity);
     const T_ActivityInfoEx* GetActivityInfoEx(int key) const;
-    const std::map<int, T_ActivityInfoEx>& GetActivityInfosEx() const;
     void ClearActivityInfoEx();
     void AddGiftBagInfo(const T_GiftBagInfo& offer);
     const T_GiftBagInfo* GetCurGiftBagInfo() const;

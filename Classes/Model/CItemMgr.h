@@ -100,7 +100,6 @@ public:
 
     // Each kind of item takes one slot.
     int GetItemGridNum() const { return m_freeSlots + m_unlockedSlots; }
-    int GetMaxItemGridNum() const { return m_mostSlots; }
     int GetEmptyItemGridNum() const;
     bool CanUnlockItemGrid() const { return GetItemGridNum() < m_mostSlots; }
     // The gems for the next purchase, which gives `slots`.

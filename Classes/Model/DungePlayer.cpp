@@ -292,7 +292,7 @@ void DungePlayer::Server_RespDungenInfo(const MSG_RESP_ECTYPEINFO& msg) {
 
 // ---- The guild's boss and the territory's
 
-bool DungePlayer::_enterBoss(int bossCell, int bossHp, int bossMaxHp, int bossTalent) {
+bool DungePlayer::_enterBoss(uint16_t x, uint16_t y, int bossHp, int bossMaxHp, int bossTalent) {
     SceneManager::GetInstance()->InitBattleScene(kDungeonMap);
     SceneBattleProcessor::Instance()->InitRegionInfo(kDungeonMap);
     _initBuilding();
@@ -303,8 +303,6 @@ bool DungePlayer::_enterBoss(int bossCell, int bossHp, int bossMaxHp, int bossTa
         if (site) GameObjectManager::Instance()->DestoryObject(site);
         return false;
     }
-    const auto x = static_cast<uint16_t>(bossCell >> 16);
-    const auto y = static_cast<uint16_t>(bossCell & 0xFFFF);
     site->SetID(kBossBuildingId);
     site->SetPos(x, y);
     site->SetLvl(kBossLevelIndex);
@@ -340,8 +338,7 @@ void DungePlayer::Server_RespEnterConsortiaBoss(const MSG_RESP_ENTERCONSORTIABOS
     const T_ConsortiaBoss* record = StaticDB::Instance()->GetConsortiaBossInfo(msg.bossId);
     const Hero* boss = GetFirstHero();
     const int talent = boss ? boss->GetSiteBuildingId() : 0;
-    if (!record || !_enterBoss((record->PosX << 16) | record->PosY, msg.bossHp, record->HP, talent))
-        return CallOffEntry();
+    if (!record || !_enterBoss(record->PosX, record->PosY, msg.bossHp, record->HP, talent)) return CallOffEntry();
     SetName(GetTextInfo(record->NameID));
     SetUserId(record->ID);
     SetOpponentStrength(record->Honor);
@@ -356,8 +353,7 @@ void DungePlayer::Server_RespEnterFortifiedBoss(const MSG_RESP_ENTERJUDIANBOSS& 
     const T_FortifiedBoss* record = StaticDB::Instance()->GetFortifiedBossInfo(msg.bossId);
     const Hero* boss = GetFirstHero();
     const int talent = boss ? boss->GetSiteBuildingId() : 0;
-    if (!record || !_enterBoss((record->PosX << 16) | record->PosY, msg.bossHp, record->HP, talent))
-        return CallOffEntry();
+    if (!record || !_enterBoss(record->PosX, record->PosY, msg.bossHp, record->HP, talent)) return CallOffEntry();
     if (CBaseSoldier* unit = SceneBattleProcessor::Instance()->GetPolicy().GetBattleBossHero(GetFirstHero()->GetID()))
         unit->InitSheildHP(GetMainPlayer()->GetFortifiedBossDamage());
     SetName(GetTextInfo(record->NameID));
@@ -527,7 +523,7 @@ void DungePlayer::Server_RespTeamDungeonSoldier(const MSG_RESP_ROOM_DUNGEON_SOLD
 }
 
 void DungePlayer::Server_RespTeamDungeonBuilding(const MSG_RESP_ROOM_DUNGEON_BUILDING& msg) {
-    SceneManager::GetInstance()->InitBattleScene(m_battleSceneKind);
+    SceneManager::GetInstance()->InitBattleScene(kDefaultBattleScene);
     SceneBattleProcessor::Instance()->InitRegionInfo(kDungeonMap);
     for (const EctypeBuilding& record : Received(msg, msg.buildings, msg.count)) {
         const auto [building, unit] = _makeBuilding(record);

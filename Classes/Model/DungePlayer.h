@@ -33,7 +33,6 @@ public:
     int GetBossMaxHP() const { return m_bossMaxHp; }
     void SetBossAttackHP(int damage) { m_bossDamage = damage; }
     int GetBossAttackHP() const { return m_bossDamage; }
-    void SetBattleSceneKind(int mapId) { m_battleSceneKind = mapId; }
     void SaveOpponetId(int64_t userId) { m_opponentId = userId; }
     int64_t GetOpponetId() const { return m_opponentId; }
 
@@ -70,16 +69,12 @@ public:
     void Server_RespBest3Battle(const MSG_RESP_BEST3_BATTLE_WITH_LINEUP& msg);
     void Server_RespBest3BattleOpponent(const MSG_RESP_BEST3_BATTLE_OPPONENT& msg);
     void Server_RespBest3BattleRound(const MSG_RESP_BEST3_BATTLE_ROUND& msg);
-    // The messages as they came; null before the first.
-    const MSG_RESP_BEST3_BATTLE_WITH_LINEUP* GetBest3Battle() const { return m_best3Battle.get(); }
-    const MSG_RESP_BEST3_BATTLE_OPPONENT* GetBest3BattleOpponent() const { return m_best3Opponent.get(); }
 
     // ---- A stronghold battle watched
     void Server_RespJuDianBattleInfo(const MSG_RESP_TERRITORY_BATTLE_INFO& msg);
     // The battle as its HUD reads it; the bytes after the kept ones are zero.
     const MSG_RESP_TERRITORY_BATTLE_INFO& GetJuDianBattleInfo() const { return *m_judianBattle; }
     void SetShowJuDianBattleId(uint64_t battleId) { m_shownJudianBattle = battleId; }
-    uint64_t GetShowJuDianBattleId() const { return m_shownJudianBattle; }
 
 private:
     static constexpr int kDefaultBattleScene = 5;
@@ -98,7 +93,7 @@ private:
     void _countStorages();
     void _addSoldierNodes(int buildingId, int soldierId, int count);
     // The boss of the guild or the territory; false when the hero map holds no boss.
-    bool _enterBoss(int bossCell, int bossHp, int bossMaxHp, int bossTalent);
+    bool _enterBoss(uint16_t x, uint16_t y, int bossHp, int bossMaxHp, int bossTalent);
     void _forgetQueues();
     // Into the hero map and a queue; false, destroying it, for a hero whose id is taken.
     bool _keep(Hero* hero, Queue queue);
@@ -107,7 +102,6 @@ private:
     void _makeBest3Team(const Best3LineupTeam& team, int64_t owner, bool opponent);
     void _makeJuDianSide(const JudianLineupView& side, bool defenders, int shrineId);
 
-    int m_battleSceneKind = kDefaultBattleScene;
     int m_bossHp = 0;
     int m_bossMaxHp = 0;
     int m_bossDamage = 0;

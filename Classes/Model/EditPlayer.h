@@ -60,7 +60,6 @@ public:
 
     int GetHomeLayoutIndex() const;
     void SetHomeLayoutIndex(int index);
-    int GetLoadedLayoutIndex() const { return m_layoutIndex; }
     void SetLoadedLayoutIndex(int index) { m_layoutIndex = index; }
     bool SaveHomeLayout(int index);
     bool LoadHomeLayout(int index);

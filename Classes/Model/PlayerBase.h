@@ -35,7 +35,6 @@ public:
     explicit PlayerBase(PlayerView view);
     ~PlayerBase() override;
 
-    PlayerView GetView() const { return m_view; }
     // Null while a battle view has no scene.
     BaseScene* GetScene() const;
     // Forgets everything but the identity.

@@ -100,7 +100,6 @@ public:
     // ---- For the file and the tests
 
     const std::map<int, T_GameVideo>& GetFrames() const { return m_frames; }
-    const _VIDEO_FOOT_& GetFoot() const { return m_foot; }
     uint16_t GetEndFrame() const { return m_endFrame; }
     uint16_t GetPlayFrame() const { return m_frame; }
     uint32_t GetClock() const { return m_clock; }

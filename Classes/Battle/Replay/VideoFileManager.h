@@ -33,7 +33,6 @@ public:
     // ---- Writing, for the recorder
 
     void SetVideoName(int64_t reportId);
-    const std::string& GetVideoName() const { return m_name; }
     void RequestSaveFileHead(uint8_t kind);
     bool RequestOpenVideo();
     void RequestSaveVideo(const void* data, uint8_t tag, uint16_t length);

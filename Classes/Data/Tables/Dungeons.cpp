@@ -157,16 +157,8 @@ const T_DefensiveBattleRewardInfo* StaticDB::GetDefensiveBattleRewardInfo(uint16
     return Find(m_tables->defensiveRewards, id);
 }
 
-const T_AttemptSettings& StaticDB::GetDefensiveBattleAttempts() const {
-    return m_tables->defensiveAttempts;
-}
-
 int StaticDB::GetDefensiveBattleCountRefreshTime() const {
     return m_tables->defensiveAttempts.CD;
-}
-
-int StaticDB::GetDefensiveBattleMaxBattleID() const {
-    return m_tables->maxDefensiveBattleId;
 }
 
 bool StaticDB::_initHeroBattleInfo(TiXmlDocument* document) {
@@ -190,14 +182,6 @@ std::vector<int>::const_iterator StaticDB::GetHeroBattleInfoEnd() const {
 
 int StaticDB::GetHeroBattleNeedPower(int level) const {
     return ValueOr(m_tables->heroBattlePowers, level, 0);
-}
-
-int StaticDB::GetHeroBattleLevelCount() const {
-    return m_tables->heroBattlePowers.size();
-}
-
-const T_AttemptSettings& StaticDB::GetHeroBattleAttempts() const {
-    return m_tables->heroBattleAttempts;
 }
 
 int StaticDB::GetHeroBattleCountRefreshTime() const {

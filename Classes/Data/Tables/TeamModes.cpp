@@ -103,10 +103,6 @@ const T_TeamDungeonInfo* StaticDB::GetTeamDungeonInfo(int id) const {
     return ValueOr(m_tables->teamDungeons, id, nullptr);
 }
 
-const T_AttemptSettings& StaticDB::GetTeamDungeonAttempts() const {
-    return m_tables->teamDungeonAttempts;
-}
-
 bool StaticDB::_loadTeamDefendInfo(TiXmlDocument* document) {
     const auto loadStages = [&](const TableRow& element) {
         T_TeamDefendGroup group{.GroupId = element["GroupId"]};
@@ -151,9 +147,4 @@ const std::map<uint16_t, T_TeamDefendBuilding>& StaticDB::GetTeamDefendBuildings
 
 const T_TeamDefendBuildingLvlUp* StaticDB::GetTeamDefendBuildingLvlUp(int buildingId, int level) {
     return LevelOf(Find(GetTeamDefendBuildings(), static_cast<uint16_t>(buildingId)), level);
-}
-
-const T_AttemptSettings& StaticDB::GetTeamDefendAttempts() {
-    _initData(Table::TeamDefend);
-    return m_tables->teamDefendAttempts;
 }

@@ -66,10 +66,6 @@ bool StaticDB::LoadTextInfo() {
     return true;
 }
 
-bool StaticDB::HasText(TextId id) {
-    return _initData(Table::Text) && m_tables->texts.contains(id);
-}
-
 const std::string& StaticDB::GetTextInfo(TextId id) {
     static const std::string kNoText;
     if (!_initData(Table::Text)) return kNoText;

@@ -9,10 +9,6 @@ const T_CashShopInfo* StaticDB::GetCashShopInfo(int id) const {
     return Find(m_lasting->products, id);
 }
 
-const std::map<int, T_CashShopInfo>& StaticDB::GetCashShopInfos() const {
-    return m_lasting->products;
-}
-
 void StaticDB::RemoveCashShopInfo(int id) {
     m_lasting->products.erase(id);
 }
@@ -33,10 +29,6 @@ const T_ActivityInfo* StaticDB::GetActivityInfo(int key) const {
     return Find(m_lasting->activities, key);
 }
 
-const std::map<int, T_ActivityInfo>& StaticDB::GetActivityInfos() const {
-    return m_lasting->activities;
-}
-
 void StaticDB::ClearActivityInfo() {
     m_lasting->activities.clear();
 }
@@ -47,10 +39,6 @@ void StaticDB::AddActivityInfoEx(const T_ActivityInfoEx& activity) {
 
 const T_ActivityInfoEx* StaticDB::GetActivityInfoEx(int key) const {
     return Find(m_lasting->activitiesEx, key);
-}
-
-const std::map<int, T_ActivityInfoEx>& StaticDB::GetActivityInfosEx() const {
-    return m_lasting->activitiesEx;
 }
 
 void StaticDB::ClearActivityInfoEx() {

@@ -39,16 +39,8 @@ private:
 };
 
 class Creature : public GameObject {
-public:
-    // Only bosses keep their health between battles.
-    void SetCurHP(int hp) { m_curHP = hp; }
-    int GetCurHP() const { return m_curHP; }
-
 protected:
     explicit Creature(E_GameObjectType type = E_GameObjectType::Creature) : GameObject(type) {}
-
-private:
-    int m_curHP = 0;
 };
 
 // One spell cast on a battle map.
