@@ -1,6 +1,7 @@
 // Durations as the player reads them, and calendar arithmetic.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -9,6 +10,13 @@
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
+// Counts a count-down of seconds toward 0, where it stops; false when it had already run out.
+inline bool RunDown(float& secondsLeft, float seconds) {
+    if (secondsLeft <= 0) return false;
+    secondsLeft = std::max(0.0f, secondsLeft - seconds);
+    return true;
+}
 
 // The engine's time of day, counted from 1970.
 double NowMs();

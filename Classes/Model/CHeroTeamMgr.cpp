@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <ranges>
 
+#include "App/TimeUtil.h"
 #include "App/UserLocalData.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Hero.h"
-#include "Model/Lookup.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/Hero.h"
@@ -25,7 +26,7 @@ constexpr TextId kNotSaved{34283};
 constexpr TextId kSaved{34251};
 constexpr TextId kTeamTaken{34622};
 constexpr int kHeroTeam = 1;
-constexpr int64_t kRevivalSeconds = 86400;
+constexpr int64_t kRevivalSeconds = kSecondsPerDay;
 [[maybe_unused]] constexpr uint8_t kContested = 2;
 
 enum WarState : uint8_t { IdleAtHome = 0, AtHome = 1, OnNode = 2, OnContestedNode = 3, Fallen = 4 };
@@ -120,7 +121,7 @@ void CHeroTeamMgr::InitHeroTeam() {
 }
 
 const std::vector<int>* CHeroTeamMgr::GetHeroTeamInfo(int team) const {
-    return team == kHeroTeam ? FindIn(m_heroTeams, team) : nullptr;
+    return team == kHeroTeam ? Find(m_heroTeams, team) : nullptr;
 }
 
 int CHeroTeamMgr::GetEnableHeroTeamId() const {
@@ -195,7 +196,7 @@ void CHeroTeamMgr::Server_RespSetHeroLineup(const MSG_RESP_SETHEROLINEUP& msg) {
         return;
     }
     if (way == EReqWay_UpdateTeam::Save) Toast(kTeamTaken);
-    Cells* team = FindIn(m_heroTeams, msg.team);
+    Cells* team = Find(m_heroTeams, msg.team);
     if (!team) return;
     Player& player = *GetMainPlayer();
     for (int& id : *team) {
@@ -299,7 +300,7 @@ bool CHeroTeamMgr::_saveTeamDungeon() {
 
 const std::vector<int>* CHeroTeamMgr::GetWarHeroTeamInfo(int team) {
     if (m_warTeams.empty()) ResetWarHeroTeam();
-    return FindIn(m_warTeams, team);
+    return Find(m_warTeams, team);
 }
 
 void CHeroTeamMgr::ModifyWarHeroTeamItem(int team, const std::vector<int>& cells) {
@@ -312,12 +313,12 @@ void CHeroTeamMgr::SetWarHeroTeamDirty(int team, bool dirty) {
 }
 
 bool CHeroTeamMgr::IsWarHeroTeamDirty(int team) const {
-    const bool* dirty = FindIn(m_warTeamChanged, team);
+    const bool* dirty = Find(m_warTeamChanged, team);
     return dirty && *dirty;
 }
 
 bool CHeroTeamMgr::IsWarHeroTeamEmpty(int team) const {
-    const Cells* cells = FindIn(m_warTeams, team);
+    const Cells* cells = Find(m_warTeams, team);
     return !cells || !HasHero(*cells);
 }
 
@@ -329,7 +330,7 @@ int CHeroTeamMgr::GetJvdianFirstEmptyTeamId() const {
 }
 
 void CHeroTeamMgr::CommitFortifiedHeamteam(int team) {
-    const Cells* cells = FindIn(m_warTeams, team);
+    const Cells* cells = Find(m_warTeams, team);
     if (!cells) return;
     JudianLineup lineup{};
     lineup.team = static_cast<uint8_t>(team);
@@ -354,7 +355,7 @@ void CHeroTeamMgr::ResetWarHeroTeam() {
 }
 
 void CHeroTeamMgr::UpdateWarHeroTeam(int team) {
-    if (const JudianLineup* lineup = FindIn(_lineups(), team)) {
+    if (const JudianLineup* lineup = Find(_lineups(), team)) {
         m_warTeams[team] = WarCellsOf(*lineup);
         m_warTeamChanged[team] = false;
     } else {
@@ -370,7 +371,7 @@ void CHeroTeamMgr::_updateWarTeamStatus() {
 }
 
 void CHeroTeamMgr::UpdateWarTeamStatus(int team) {
-    if (const JudianLineup* lineup = FindIn(_lineups(), team)) return _setWarTeamStatus(*lineup);
+    if (const JudianLineup* lineup = Find(_lineups(), team)) return _setWarTeamStatus(*lineup);
     m_warTeamStatus.erase(team);
 }
 
@@ -393,7 +394,7 @@ void CHeroTeamMgr::_setWarTeamStatus(const JudianLineup& lineup) {
 }
 
 const CHeroTeamMgr::WarTeamStatus* CHeroTeamMgr::GetWarTeamStatus(int team) const {
-    return FindIn(m_warTeamStatus, team);
+    return Find(m_warTeamStatus, team);
 }
 
 int64_t CHeroTeamMgr::GetWarTeamRevivalLeftTime(int team) const {

@@ -78,13 +78,13 @@ struct T_FPSItem;
 enum class E_BattleType : int;
 
 // The battle power at which each mode opens.
-inline uint32_t BATTLE_POWER_OPEN_MONSTER_ATTACK = 1500;
-inline uint32_t BATTLE_POWER_OPEN_HERO_TRIAL = 4000;
-inline uint32_t BATTLE_POWER_OPEN_EXPEDITION = 5000;
-inline uint32_t BATTLE_POWER_OPEN_TEAM_ATTACK = 7000;
-inline uint32_t BATTLE_POWER_OPEN_LOST_BATTLE_FIELD = 9000;
-inline uint32_t BATTLE_POWER_OPEN_LOST_REALM = 10000;
-inline uint32_t BATTLE_POWER_OPEN_TEAM_DEFEND = 20000;
+inline constexpr uint32_t BATTLE_POWER_OPEN_MONSTER_ATTACK = 1500;
+inline constexpr uint32_t BATTLE_POWER_OPEN_HERO_TRIAL = 4000;
+inline constexpr uint32_t BATTLE_POWER_OPEN_EXPEDITION = 5000;
+inline constexpr uint32_t BATTLE_POWER_OPEN_TEAM_ATTACK = 7000;
+inline constexpr uint32_t BATTLE_POWER_OPEN_LOST_BATTLE_FIELD = 9000;
+inline constexpr uint32_t BATTLE_POWER_OPEN_LOST_REALM = 10000;
+inline constexpr uint32_t BATTLE_POWER_OPEN_TEAM_DEFEND = 20000;
 
 // A price, and what the player lacks of it.
 struct PayInfo {

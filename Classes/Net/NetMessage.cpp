@@ -24,6 +24,7 @@ constexpr size_t kHistorySize = 50;
 constexpr int kConnectTimeoutSeconds = 3;
 constexpr int kReconnectTimeoutSeconds = 1;
 constexpr int kEpisodeLimitMs = 20000;
+constexpr int kMsPerSecond = 1000;
 constexpr int kEffortLimit = 20;
 
 // These are sent before there is a link key.
@@ -36,7 +37,7 @@ std::unique_ptr<NetMessage> s_instance;
 int effortOf(int elapsedMs) {
     constexpr int kEffortOfLongPause = 15;
     if (elapsedMs >= kEpisodeLimitMs) return kEffortOfLongPause;
-    return elapsedMs / 1000 + (elapsedMs <= 1000 ? 1 : 0);
+    return elapsedMs / kMsPerSecond + (elapsedMs <= kMsPerSecond ? 1 : 0);
 }
 
 void aimNewClient(const std::string& host, int port) {

@@ -12,10 +12,15 @@ constexpr uint8_t kStepsBetweenShells = 3;
 
 enum class FireMode { Single, Pulse, Shells };
 
+// An attack kind of two digits or more names its area in the last one.
+constexpr int kAreaDigit = 10;
+constexpr int kPulseArea = 1;
+constexpr int kShellArea = 2;
+
 FireMode fireModeOf(const T_BuildLvlInfo& row) {
-    const int areaType = row.AttackKind < 10 ? 0 : row.AttackKind % 10;
-    if (areaType == 1 && row.AOE_Number != 1) return FireMode::Pulse;
-    return areaType == 2 ? FireMode::Shells : FireMode::Single;
+    const int areaType = row.AttackKind < kAreaDigit ? 0 : row.AttackKind % kAreaDigit;
+    if (areaType == kPulseArea && row.AOE_Number != 1) return FireMode::Pulse;
+    return areaType == kShellArea ? FireMode::Shells : FireMode::Single;
 }
 
 bool firesAt(const CBaseObject& building, const CBaseObject& unit) {

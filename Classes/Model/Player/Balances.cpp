@@ -1,4 +1,5 @@
 #include "App/CmdMgr.h"
+#include "App/TimeUtil.h"
 #include "Model/Player.h"
 #include "Net/Messages/Dungeon.h"
 #include "Scene/Scenes/BaseScene.h"
@@ -129,11 +130,11 @@ int Player::ProduceExchange(int amount, E_PayInfoType kind) {
 
 int Player::TimeExchange(int seconds) {
     if (seconds <= kFreeSeconds) return 0;
-    const float tenths = static_cast<float>(seconds - kFreeSeconds) / 3600 * 10;
+    const float tenths = static_cast<float>(seconds - kFreeSeconds) / kSecondsPerHour * 10;
     return static_cast<int>(tenths * BulkDiscount(tenths) + 1);
 }
 
 int Player::SoldierTimeExchange(int seconds) {
-    const float hours = static_cast<float>(seconds) / 3600;
+    const float hours = static_cast<float>(seconds) / kSecondsPerHour;
     return static_cast<int>(hours * 20 * BulkDiscount(hours * 10) + 1);
 }

@@ -7,6 +7,7 @@
 #include "App/Arithmetic.h"
 #include "App/Format.h"
 #include "App/GameState.h"
+#include "App/TimeUtil.h"
 #include "App/UserLocalData.h"
 #include "Battle/SceneBattleInterface.h"
 #include "Data/Records/Competition.h"
@@ -39,8 +40,7 @@ constexpr int kBest3Request = 8;
 constexpr uint32_t kFirstRankingPage = 0;
 constexpr auto kDeviceTeams = E_UserLocalDataType::Best3Lineup;
 
-// Read once at start-up, like the other modes' thresholds.
-const uint32_t kBest3BattlePower = BATTLE_POWER_OPEN_LOST_BATTLE_FIELD;
+constexpr uint32_t kBest3BattlePower = BATTLE_POWER_OPEN_LOST_BATTLE_FIELD;
 
 const T_Best3_Settings& Settings() {
     return StaticDB::Instance()->GetBest3Settings();
@@ -67,9 +67,7 @@ const Best3Lineup& Player::GetBest3Lineup() const {
 }
 
 void Player::_best3Update(float seconds) {
-    float& left = m_best3->secondsLeft;
-    if (left <= 0) return;
-    left = std::max(0.0f, left - seconds);
+    if (!RunDown(m_best3->secondsLeft, seconds)) return;
     if (Best3RacingFrame::m_pThis) Best3RacingFrame::m_pThis->Update(seconds);
 }
 

@@ -1,5 +1,6 @@
 #include "App/AudioManager.h"
 #include "App/Settings.h"
+#include "App/TimeUtil.h"
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/Presentation/GameAIManager.h"
 #include "Data/Records/Building.h"
@@ -238,7 +239,7 @@ void Player::RestNotifiProduceStore(const Building* building) {
     if (!IsHalvexVersion() || !building->IsMine()) return;
     const int perHour = building->GetLvlInfo() ? building->GetLvlInfo()->Resource_Productivity : 0;
     const int64_t untilFull =
-        perHour > 0 ? int64_t{building->GetCapacity() - building->GetStored()} * 3600 / perHour : 0;
+        perHour > 0 ? int64_t{building->GetCapacity() - building->GetStored()} * kSecondsPerHour / perHour : 0;
     Remind(E_NotificationType::Production, building->GetID(),
            GetTextInfo(building->Is(BuildingKind::MoneyMine) ? kMoneyMineFull : kCrystalMineFull),
            static_cast<int>(untilFull));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "App/GameLogic.h"
+#include "App/TimeUtil.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
 #include "Net/NetCenter/Flame.h"
@@ -35,14 +36,9 @@ void Reflash() {
 }
 
 // Runs a cool-down down by `dt`; true on the tick on which it reaches 0.
+// True on the tick that it runs out.
 bool CoolDown(float& seconds, float dt) {
-    if (seconds <= 0) return false;
-    if (dt >= seconds) {
-        seconds = 0;
-        return true;
-    }
-    seconds -= dt;
-    return false;
+    return RunDown(seconds, dt) && seconds == 0;
 }
 
 }  // namespace

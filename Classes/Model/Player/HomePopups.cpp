@@ -8,6 +8,7 @@
 #include "App/Globals.h"
 #include "App/PlatformImpl.h"
 #include "App/Settings.h"
+#include "App/TimeUtil.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
@@ -32,7 +33,7 @@ const std::map<uint8_t, TextId> kPresentationTexts = {
 bool ShowEventNews() {
     WebOfferState& event = g_bEventUrlData;
     if (!event.open) return false;
-    const int shift = 3600 * (event.timezone + event.skewTimezone);
+    const int shift = kSecondsPerHour * (event.timezone + event.skewTimezone);
     const int64_t start = int64_t{event.startTime} - shift;
     const int64_t end = int64_t{event.endTime} - shift;
     const int64_t now = GetMainPlayer()->GetServerTimeLong();

@@ -1,5 +1,6 @@
 #include "App/CmdMgr.h"
 #include "App/Format.h"
+#include "App/TimeUtil.h"
 #include "App/UserLocalData.h"
 #include "Data/Records/Territory.h"
 #include "Data/StaticDB.h"
@@ -85,13 +86,6 @@ constexpr int kLeagueAttemptsADay = 5;
 constexpr int kCaravanCountdownShown = 300;
 constexpr uint8_t kSandTableShopCloses = 3;
 constexpr uint8_t kMembersMayAdmit = 2;
-
-// False when it had already run out.
-bool RunDown(float& secondsLeft, float seconds) {
-    if (secondsLeft <= 0) return false;
-    secondsLeft = std::max(0.0f, secondsLeft - seconds);
-    return true;
-}
 
 // A screen that was never opened has nothing to count down.
 template <class Frame, class... Arguments>

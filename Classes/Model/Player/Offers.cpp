@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int64_t kDaySeconds = 86400;
 constexpr int kOneTimeOffer = 10250;
 
 ItemInfo Item(int32_t id, int32_t count) {
@@ -74,7 +73,7 @@ uint32_t Player::GetMonthLastClaimTime() const {
 int Player::GetMonthCardLeftDays() const {
     const int64_t left = int64_t{m_offers->monthCardEnd} - GetServerTimeLong();
     if (left == 0) return 0;
-    return static_cast<int>(std::max<int64_t>(0, (left + kDaySeconds - 1) / kDaySeconds));
+    return static_cast<int>(std::max<int64_t>(0, (left + kSecondsPerDay - 1) / kSecondsPerDay));
 }
 
 bool Player::CainClaimMonthCardAward() const {

@@ -2,6 +2,7 @@
 #include "Model/Player/Refill.h"
 
 #include "App/Globals.h"
+#include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
 #include "Net/Messages/Shop.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr uint16_t kGemsItem = 3001;
-constexpr int64_t kSecondsAnHour = 3600;
 
 void RefreshGiftShop(bool newGroup) {
     if (GiftShopFrame::m_pThis) GiftShopFrame::m_pThis->Refresh(newGroup);
@@ -32,12 +32,12 @@ uint16_t Player::GetRefillpacksGroupID() const {
 int64_t Player::GetRefillpacksArriveTime(bool& open) const {
     const T_RefillpacksGroup& group = m_refill->group;
     open = group.arriveTime > 0;
-    return int64_t{group.arriveTime} - GetServerTimeLong() - int64_t{group.hourOffset} * kSecondsAnHour;
+    return int64_t{group.arriveTime} - GetServerTimeLong() - int64_t{group.hourOffset} * kSecondsPerHour;
 }
 
 int64_t Player::GetRefillpacksActivityEndTime() const {
     const T_RefillpacksGroup& group = m_refill->group;
-    return int64_t{group.endTime} - GetServerTimeLong() - int64_t{group.hourOffset} * kSecondsAnHour;
+    return int64_t{group.endTime} - GetServerTimeLong() - int64_t{group.hourOffset} * kSecondsPerHour;
 }
 
 int Player::GetBuyRefillpacks(unsigned int packId) const {

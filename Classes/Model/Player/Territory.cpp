@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "App/GameState.h"
+#include "App/TimeUtil.h"
 #include "Data/Records/Territory.h"
 #include "Data/StaticDB.h"
 #include "Model/DungePlayer.h"
@@ -28,9 +29,13 @@ constexpr int kTerritoryActivity = 4;
 constexpr int kTerritoryBossBattle = 13;
 constexpr TextId kNextBossAhead{34735};
 constexpr uint32_t kSeasonCoin = 3001;
+// The war's phases, as the status of its answers names them.
+constexpr uint32_t kFirstPhase = 1;
+constexpr uint32_t kSecondPhase = 2;
+constexpr int kBossBeaten = 100;  // percent
+constexpr int kDaysAWeek = 7;
 constexpr int kReviveLimitKind = 2;
 constexpr int kStaminaLimitKind = 3;
-constexpr int64_t kDay = 86400;
 
 void RefreshHub(bool animate) {
     if (ConsortiaActivityFrame::m_pThis) ConsortiaActivityFrame::m_pThis->Reflash(kTerritoryActivity, animate);
@@ -129,7 +134,7 @@ bool Player::IsKillFortifiedBoss() const {
 int Player::GetFortifiedBossProgress() const {
     const uint32_t full = FullHp(m_territory->bossId);
     if (full == 0) return 0;
-    const float beaten = (static_cast<float>(full) - static_cast<float>(m_territory->bossHp)) * 100.0f;
+    const float beaten = (static_cast<float>(full) - static_cast<float>(m_territory->bossHp)) * kBossBeaten;
     return static_cast<int>(beaten / static_cast<float>(full));
 }
 
@@ -138,8 +143,8 @@ bool Player::IsFirstJoinConsortiaTerritory() const {
     if (!KnownBoss(war.bossId)) return false;
     const auto& settings = StaticDB::Instance()->GetFortifiedSettings();
     const int progress = GetFortifiedBossProgress();
-    if (war.status == 2) return war.bossId != settings.FirstBossId || progress >= 100;
-    if (war.status == 1) return war.bossId != settings.LastBossId || progress != 100;
+    if (war.status == kSecondPhase) return war.bossId != settings.FirstBossId || progress >= kBossBeaten;
+    if (war.status == kFirstPhase) return war.bossId != settings.LastBossId || progress != kBossBeaten;
     return false;
 }
 
@@ -153,17 +158,17 @@ int Player::GetEssenceProduct(int amount) const {
 
 int64_t Player::GetFortifiedBuffTime() const {
     const auto& settings = StaticDB::Instance()->GetFortifiedSettings();
-    if (m_territory->status == 2) return GetFortifiedActivityTime();
-    if (m_territory->status == 1) {
-        const int days = (settings.State1StartDay - settings.State2StartDay + 7) % 256;
-        return GetFortifiedActivityTime() + days * kDay;
+    if (m_territory->status == kSecondPhase) return GetFortifiedActivityTime();
+    if (m_territory->status == kFirstPhase) {
+        const int days = (settings.State1StartDay - settings.State2StartDay + kDaysAWeek) % 256;
+        return GetFortifiedActivityTime() + days * kSecondsPerDay;
     }
     return 0;
 }
 
 int Player::GetFortifiedGroupID() const {
     const int bossId = m_territory->bossId;
-    if (bossId == StaticDB::Instance()->GetFortifiedSettings().LastBossId && GetFortifiedBossProgress() == 100)
+    if (bossId == StaticDB::Instance()->GetFortifiedSettings().LastBossId && GetFortifiedBossProgress() == kBossBeaten)
         return bossId;
     return bossId - 1;
 }
