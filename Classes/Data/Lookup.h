@@ -36,6 +36,13 @@ auto* FirstWhere(Range&& records, Predicate matches) {
     return found == std::end(records) ? nullptr : &*found;
 }
 
+// The first entry whose `field` has this value; entries may be changed through it.
+template <class Range, class Value, class Field>
+auto* FindBy(Range& entries, Value value, Field field) {
+    const auto found = std::ranges::find(entries, value, field);
+    return found == entries.end() ? nullptr : &*found;
+}
+
 template <class List, class Field>
 auto* FirstWith(const List& records, Field field, int64_t value) {
     return FirstWhere(records, [&](const auto& record) { return std::invoke(field, record) == value; });

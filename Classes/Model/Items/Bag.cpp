@@ -4,12 +4,12 @@
 #include <ranges>
 
 #include "App/Format.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
 #include "Data/TableRegistry.h"
 #include "Data/TableRow.h"
 #include "Model/CItemMgr.h"
-#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/City/BagFrame.h"
@@ -83,7 +83,7 @@ const T_ItemInfo* CItemMgr::GetItemDBInfo(uint16_t itemId) {
 }
 
 const ItemInfo* CItemMgr::GetItemByID(uint16_t itemId) const {
-    return FindIn(m_bag, itemId);
+    return Find(m_bag, itemId);
 }
 
 uint16_t CItemMgr::GetItemNumByID(uint16_t itemId) const {
@@ -229,7 +229,7 @@ const std::map<uint16_t, uint16_t>& CItemMgr::_heroProps() {
 }
 
 uint16_t CItemMgr::GetHeroPropMatchItemID(uint16_t baseId) {
-    const uint16_t* itemId = FindIn(_heroProps(), baseId);
+    const uint16_t* itemId = Find(_heroProps(), baseId);
     return itemId ? *itemId : 0;
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bit>
 
+#include "Data/Lookup.h"
 #include "Data/Records/Item.h"
 #include "Data/TableRegistry.h"
 #include "Data/TableRow.h"
 #include "Model/CItemMgr.h"
-#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Item.h"
 #include "UI/Shop/GetRewardFrame.h"
@@ -41,7 +41,7 @@ const T_GiftInfo* CItemMgr::_giftOf(uint16_t itemId) {
     const T_ItemInfo* item = GetItemDBInfo(itemId);
     if (!item || item->GiftId == 0) return nullptr;
     if (m_gifts.empty()) m_gifts = LoadGifts();
-    const T_GiftInfo* gift = FindIn(m_gifts, item->GiftId);
+    const T_GiftInfo* gift = Find(m_gifts, item->GiftId);
     return gift && !gift->lines.empty() ? gift : nullptr;
 }
 
@@ -80,7 +80,7 @@ void CItemMgr::BatchOpenGift(uint16_t itemId, uint16_t count) {
 }
 
 void CItemMgr::ShowMultOpenErrorTip(ERROR_MULT_OPENGIFT error) {
-    if (const TextId* toast = FindIn(kErrorToasts, error)) Toast(*toast);
+    if (const TextId* toast = Find(kErrorToasts, error)) Toast(*toast);
 }
 
 void CItemMgr::RespGetGiftItem(const MSG_RESP_GETITEM_GIFT& msg) const {

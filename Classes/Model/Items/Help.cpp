@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "Data/Lookup.h"
 #include "Data/Records/Item.h"
 #include "Data/Records/SandTable.h"
 #include "Data/StaticDB.h"
 #include "Data/StaticDB_ST.h"
 #include "Model/CItemMgr.h"
 #include "Model/FunctionHelp.h"
-#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -54,7 +54,7 @@ void CItemMgr::ResolveHelper(FHELP_TYPE kind, const std::vector<int>& params, Fo
         {FHELP_TYPE::PayAlertOnceLottery, &CItemMgr::PayAlertOnceLottery},
         {FHELP_TYPE::PayAlertTenLottery, &CItemMgr::PayAlertTenLottery},
     };
-    if (const auto* helper = FindIn(kHelpers, kind)) (this->**helper)(params, owner);
+    if (const auto* helper = Find(kHelpers, kind)) (this->**helper)(params, owner);
 }
 
 bool CItemMgr::judgeHeroIsFull(int slotsNeeded, FormBase* owner) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "Data/Lookup.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
 #include "Data/TableRegistry.h"
 #include "Data/TableRow.h"
 #include "Model/CItemMgr.h"
-#include "Model/Lookup.h"
 #include "Net/NetCenter/Item.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
@@ -33,7 +33,7 @@ void Replace(std::vector<Entry>& list, std::span<const Source> received) {
 // ---- Shops
 
 std::vector<ShopItem>* CItemMgr::GetShopItems(PROPS_SHOP_TYPE shop) {
-    Shop* known = FindIn(m_shops, shop);
+    Shop* known = Find(m_shops, shop);
     return known ? &known->offers : nullptr;
 }
 
@@ -54,7 +54,7 @@ void CItemMgr::_loadBest3Terms() {
 std::optional<T_Goods_Info> CItemMgr::GetGoodsDBInfo(PROPS_SHOP_TYPE shop, uint16_t itemId) {
     if (shop == PROPS_SHOP_TYPE::Best3) {
         _loadBest3Terms();
-        const T_Goods_Info* terms = FindIn(m_best3Terms, itemId);
+        const T_Goods_Info* terms = Find(m_best3Terms, itemId);
         return terms ? std::optional(*terms) : std::nullopt;
     }
     const T_ItemInfo* item = GetItemDBInfo(itemId);
@@ -72,7 +72,7 @@ bool CItemMgr::IsShopPropsNumLimit(PROPS_SHOP_TYPE shop) {
 }
 
 int CItemMgr::GetRefreshCreditNum(PROPS_SHOP_TYPE shop) const {
-    const Shop* known = FindIn(m_shops, shop);
+    const Shop* known = Find(m_shops, shop);
     return known ? known->refreshCost : 0;
 }
 

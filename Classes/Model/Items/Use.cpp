@@ -2,11 +2,11 @@
 
 #include "App/Format.h"
 #include "App/GameState.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Item.h"
 #include "Data/Records/SandTable.h"
 #include "Data/StaticDB_ST.h"
 #include "Model/CItemMgr.h"
-#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Item.h"
 #include "SandTable/PuzzlePlayer.h"
@@ -90,7 +90,7 @@ int ItemsToFill(int64_t room, int each, int held) {
 // ---- Daily limits
 
 bool CItemMgr::IsItemUseUnLimit(uint16_t itemId) const {
-    const T_ItemLimitInfo* limit = FindIn(m_limits, itemId);
+    const T_ItemLimitInfo* limit = Find(m_limits, itemId);
     return !limit || limit->usedToday < limit->perDay;
 }
 
@@ -99,7 +99,7 @@ uint16_t CItemMgr::CanUseItem(uint16_t itemId) const {
 }
 
 void CItemMgr::SetItemUseLimit(uint16_t itemId, bool used) {
-    if (T_ItemLimitInfo* limit = FindIn(m_limits, itemId)) limit->usedToday = used ? limit->usedToday + 1 : 0;
+    if (T_ItemLimitInfo* limit = Find(m_limits, itemId)) limit->usedToday = used ? limit->usedToday + 1 : 0;
 }
 
 void CItemMgr::RespItemUseLimit(uint8_t flags) {
@@ -147,7 +147,7 @@ ItemUseError CItemMgr::_checkUse(uint16_t itemId, bool countHeroSlots) {
 }
 
 void CItemMgr::AlertUseItemError(ItemUseError error, FormBase* owner) const {
-    if (const TextId* toast = FindIn(kErrorToasts, error)) return Toast(*toast);
+    if (const TextId* toast = Find(kErrorToasts, error)) return Toast(*toast);
     switch (error) {
         case ItemUseError::BagFull: return ReqUnLockItemGrid(owner);
         case ItemUseError::HeroSlotsFull: return FunctionHelp::WantToDo(FHELP_TYPE::UnlockHeroGrid, owner);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "Data/Lookup.h"
 #include "Data/Records/Guild.h"
 #include "Data/StaticDB.h"
-#include "Model/Lookup.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
-#include "Net/NetCenter/Battle.h"
 #include "Net/Messages/Guild.h"
+#include "Net/NetCenter/Battle.h"
 #include "UI/City/BuyBuffFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Social/ChatFrame.h"
@@ -80,7 +80,7 @@ void Player::UsingConsortiaMagic(int magicId) {
 }
 
 const T_ConsortiaMagicInfo* Player::GetBossMagic(uint8_t magicId) const {
-    return FindIn(m_guildBuffs->magics, magicId);
+    return Find(m_guildBuffs->magics, magicId);
 }
 
 int Player::GetBossMagicLevel(uint8_t magicId) const {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Data/Lookup.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
-#include "Model/Lookup.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Objects/TowerBinding.h"
 #include "Model/Player.h"
@@ -49,7 +49,7 @@ void Player::Server_RespSetHeroTotemBase(const MSG_RESP_SETHEROTOTEM& msg) {
 // ---- Towers
 
 const MSG_BUILDINGBINDHERO* Player::GeBuildingBindHero(int buildingId) const {
-    return FindIn(m_heroPosts->towers, buildingId);
+    return Find(m_heroPosts->towers, buildingId);
 }
 
 void Player::_reFlashBuildingBindHeros(Building* tower) {

@@ -6,13 +6,13 @@
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Battle/Presentation/ActionPlayer.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/HeroGrowth.h"
 #include "Data/StaticDB.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/LineupHero.h"
-#include "Model/Lookup.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -133,7 +133,7 @@ void Player::_applyJewelry(Hero* hero) const {
 }
 
 void Player::Server_RespHeroInfo(const MSG_RESP_HEROINFO& msg) {
-    const UserCasheData* settings = FindIn(g_mapUserCasheData, GetUserId());
+    const UserCasheData* settings = Find(g_mapUserCasheData, GetUserId());
     for (const MSG_RESP_HEROINFO_TEMP& entry : Received(msg, msg.heroes, msg.count)) {
         Hero* hero = SetHeroListData(entry);
         if (!hero) continue;

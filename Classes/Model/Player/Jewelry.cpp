@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
+#include "Data/Lookup.h"
 #include "Data/Records/Equipment.h"
 #include "Data/StaticDB.h"
-#include "Model/Lookup.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/Equipment.h"
@@ -107,7 +107,7 @@ void Player::Server_RespJewelrySell(const MSG_RESP_JEWELRY_SELL& msg) {
 // ---- What heroes wear
 
 const HeroJewelry* Player::GetHeroJewelry(int heroId) const {
-    return FindIn(m_jewelry->heroes, heroId);
+    return Find(m_jewelry->heroes, heroId);
 }
 
 const BindJewelryInfo* Player::GetBindJewelryInfoBegin() const {
@@ -143,13 +143,13 @@ std::vector<HeroJewelry> Player::GetUserBattleHeroJewelryVector(int64_t userId) 
         const auto own = std::views::values(m_jewelry->heroes);
         return {own.begin(), own.end()};
     }
-    const std::vector<HeroJewelry>* theirs = FindIn(m_jewelry->opponents, userId);
+    const std::vector<HeroJewelry>* theirs = Find(m_jewelry->opponents, userId);
     return theirs ? *theirs : std::vector<HeroJewelry>{};
 }
 
 const HeroJewelry* Player::GetUserBattleHeroJewelry(int64_t userId, int heroId) const {
     if (userId == GetUserId()) return GetHeroJewelry(heroId);
-    const std::vector<HeroJewelry>* theirs = FindIn(m_jewelry->opponents, userId);
+    const std::vector<HeroJewelry>* theirs = Find(m_jewelry->opponents, userId);
     return theirs ? FindBy(*theirs, heroId, &HeroJewelry::heroId) : nullptr;
 }
 
@@ -164,7 +164,7 @@ void Player::_wearJewel(int heroId, int slot, int jewelId) {
     if (hero) hero->InlayJewelryBId(slot, jewelId);
     if (hero && jewelId != 0)
         m_jewelry->heroes.try_emplace(heroId, HeroJewelry{hero->GetBaseID(), static_cast<uint16_t>(heroId)});
-    HeroJewelry* slots = FindIn(m_jewelry->heroes, heroId);
+    HeroJewelry* slots = Find(m_jewelry->heroes, heroId);
     if (!slots) return;
     const auto previous = static_cast<int>(std::exchange(slots->jewelIds[slot], jewelId));
     std::erase(m_jewelry->worn, BindJewelryInfo{previous, heroId});
@@ -200,7 +200,7 @@ void Player::Server_RespJewelryStrengh(const MSG_RESP_JEWELRY_STRENGH& msg) {
     if (msg.result != 0) return;
     const int heroId = msg.heroId;
     const int jewelId = msg.newJewelId;
-    HeroJewelry* slots = FindIn(m_jewelry->heroes, heroId);
+    HeroJewelry* slots = Find(m_jewelry->heroes, heroId);
     if (const std::optional<int> slot = SlotOf(jewelId); slot && slots) {
         slots->jewelIds[*slot] = jewelId;
         if (Hero* hero = GetHeroById(heroId)) hero->InlayJewelryBId(*slot, jewelId);

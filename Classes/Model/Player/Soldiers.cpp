@@ -8,11 +8,11 @@
 #include "App/Globals.h"
 #include "App/Random.h"
 #include "Battle/Presentation/ActionPlayer.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
-#include "Model/Lookup.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Player.h"
 #include "Model/Reminder.h"
@@ -141,11 +141,11 @@ bool Player::CheckSpeedSoldier(int buildingId) const {
 // ---- Queues
 
 const std::list<BuildSoldier>* Player::GetBuildSoldierList(int buildingId) const {
-    return FindIn(m_soldiers->queues, buildingId);
+    return Find(m_soldiers->queues, buildingId);
 }
 
 BuildSoldier* Player::_getBuildSoldier(int buildingId, int soldierId) {
-    auto* queue = FindIn(m_soldiers->queues, buildingId);
+    auto* queue = Find(m_soldiers->queues, buildingId);
     return queue ? FindBy(*queue, soldierId, &BuildSoldier::soldierId) : nullptr;
 }
 
@@ -158,7 +158,7 @@ int Player::_secondsPerSoldier(int buildingId, int soldierId) const {
 }
 
 void Player::_reflashSingleBuildTime(Building* barracks) {
-    auto* queue = barracks ? FindIn(m_soldiers->queues, barracks->GetID()) : nullptr;
+    auto* queue = barracks ? Find(m_soldiers->queues, barracks->GetID()) : nullptr;
     if (!queue) return;
     for (BuildSoldier& entry : *queue) {
         entry.secondsEach = _secondsPerSoldier(barracks->GetID(), entry.soldierId);
@@ -250,13 +250,13 @@ void Player::Server_RespCancelSoldier(const MSG_RESP_CANCELSOLDIER& msg) {
 // ---- Housing
 
 const std::map<int, T_CompleteSoldierInfo>* Player::GetCompleteSoldier(int buildingId) const {
-    const Garrison* garrison = FindIn(m_garrisons, buildingId);
+    const Garrison* garrison = Find(m_garrisons, buildingId);
     return garrison ? &garrison->kinds : nullptr;
 }
 
 T_CompleteSoldierInfo* Player::_findHoused(int buildingId, int soldierId) {
-    Garrison* garrison = FindIn(m_garrisons, buildingId);
-    return garrison ? FindIn(garrison->kinds, soldierId) : nullptr;
+    Garrison* garrison = Find(m_garrisons, buildingId);
+    return garrison ? Find(garrison->kinds, soldierId) : nullptr;
 }
 
 T_CompleteSoldierInfo& Player::_housed(int buildingId, int soldierId) {
@@ -350,7 +350,7 @@ void Player::_addSoldierNode(int buildingId, int soldierId, int count) {
 }
 
 void Player::_removeSoldierNode(int buildingId, int soldierId, int count) {
-    Garrison* garrison = FindIn(m_garrisons, buildingId);
+    Garrison* garrison = Find(m_garrisons, buildingId);
     if (!garrison) return;
     for (; count > 0; --count) {
         const auto figure = std::ranges::find(garrison->figures, soldierId, &Soldier::GetBaseID);

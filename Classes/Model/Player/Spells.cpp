@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Data/Lookup.h"
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
-#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "Model/Reminder.h"
 #include "Net/Messages/Magic.h"
@@ -51,7 +51,7 @@ PayInfo MoneyPrice(const Player& player, int magicId, int32_t T_MagicLvlInfo::*p
 }  // namespace
 
 int Player::GetMagicLevel(int magicId) const {
-    const int* level = FindIn(m_spells->levels, magicId);
+    const int* level = Find(m_spells->levels, magicId);
     return level ? *level : 1;
 }
 

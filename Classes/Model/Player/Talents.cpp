@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Model/Lookup.h"
+#include "Data/Lookup.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/Hero.h"
@@ -83,7 +83,7 @@ int Player::GetTelentMemoryMaxLimitGridNum() const {
 }
 
 const TalentMemory* Player::GetMemoryTalentInfo(int heroId) const {
-    return FindIn(m_talents->memories, heroId);
+    return Find(m_talents->memories, heroId);
 }
 
 int Player::GetUnlockGridNum(int heroId) const {
@@ -124,14 +124,14 @@ void Player::Server_RespAddMemoryLockNum(const MSG_RESP_ADD_MEMORY_LOCK_NUM& msg
 }
 
 void Player::Server_RespMemoryTalent(const MSG_RESP_MEMORY_TALENT& msg) {
-    if (TalentMemory* memory = FindIn(m_talents->memories, msg.heroId)) {
+    if (TalentMemory* memory = Find(m_talents->memories, msg.heroId)) {
         if (uint8_t* place = FindBy(memory->talentIds, kNoTalent, std::identity())) *place = msg.talentId;
     }
     RefreshMemoryScreen();
 }
 
 void Player::Server_RespDeleteMemoryTalent(const MSG_RESP_DELETE_MEMORY_TALENT& msg) {
-    if (TalentMemory* memory = FindIn(m_talents->memories, msg.heroId)) {
+    if (TalentMemory* memory = Find(m_talents->memories, msg.heroId)) {
         auto& ids = memory->talentIds;
         if (const auto place = std::ranges::find(ids, msg.talentId); place != ids.end())
             *std::shift_left(place, ids.end(), 1) = kNoTalent;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Data/Lookup.h"
 #include "Data/Records/Reward.h"
 #include "Data/StaticDB.h"
-#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "Net/Messages/Shop.h"
 #include "UI/Battle/BattleFrame.h"

@@ -8,12 +8,12 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
 #include "Model/CItemMgr.h"
-#include "Model/Lookup.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -417,7 +417,7 @@ void BagFrame::_confirmSelectItem() {
     info.SetVisible("LimitLabel2", item->TextId2 != 0);
     if (item->TextId2 != 0) info.SetTextId("LimitLabel2", item->TextId2);
     info.SetText("SellLabel", Format("%d", item->SellValue));
-    if (const char* const* money = FindIn(kSaleCurrencies, static_cast<int>(item->SellType)))
+    if (const char* const* money = Find(kSaleCurrencies, static_cast<int>(item->SellType)))
         info.SetImage("MoneyImage", *money);
     if (auto* cell = info.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item->Id, kItemCellFlags);
 
@@ -584,7 +584,7 @@ void BagFrame::_doSellUp() {
     main.SetTextId("NameLabel", item->NameId);
     for (const char* path : {"GetLabel", "MoneyLabel", "MoneyImage"}) main.SetVisible(path, true);
     main.SetVisible("GainLabel", false);
-    if (const char* const* money = FindIn(kSaleCurrencies, static_cast<int>(item->SellType)))
+    if (const char* const* money = Find(kSaleCurrencies, static_cast<int>(item->SellType)))
         main.SetImage("MoneyImage", *money);
     _updateItemSold();
 }
@@ -598,7 +598,7 @@ void BagFrame::_openUsePop() {
     main.SetTextId("ComfirmBtn.Label", kOk);
     if (auto* cell = main.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item->Id, kPopCellFlags);
     main.SetTextId("NameLabel", item->NameId);
-    const char* const* gain = FindIn(kGainIcons, item->ItemType);
+    const char* const* gain = Find(kGainIcons, item->ItemType);
     for (const char* path : {"GetLabel", "MoneyLabel", "MoneyImage"}) main.SetVisible(path, gain != nullptr);
     main.SetVisible("GainLabel", gain == nullptr);
     if (gain) main.SetImage("MoneyImage", *gain);

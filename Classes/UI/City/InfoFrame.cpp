@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Model/Lookup.h"
+#include "Data/Lookup.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -38,7 +38,7 @@ void InfoFrame::_initUI() {
 }
 
 void InfoFrame::_initData() {
-    const InfoTexts* texts = FindIn(kInfos, m_kind);
+    const InfoTexts* texts = Find(kInfos, m_kind);
     if (!texts) return;
     if (texts->title != 0) {
         SetTitle(texts->title);

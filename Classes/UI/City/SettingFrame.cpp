@@ -12,10 +12,10 @@
 #include "App/PlatformImpl.h"
 #include "App/Settings.h"
 #include "App/UserSettings.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Help.h"
 #include "Data/Records/Language.h"
 #include "Data/StaticDB.h"
-#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Role.h"
 #include "Net/NetCenter/Support.h"
@@ -479,7 +479,7 @@ void SettingFrame::_accountClick() {
 void SettingFrame::_showAccountInfo(const char* page) {
     const Controls info = ui().In("SettingCanvas").In(page).In("InfoCanvs");
     const auto type = static_cast<E_UserType>(GetMainPlayer()->GetUserType());
-    const LoginLook* look = FindIn(kLoginLooks, type);
+    const LoginLook* look = Find(kLoginLooks, type);
     info.SetTextId("LoginTypeValueLabel", look ? look->name : kDeviceGuest);
     info.SetVisible("AccountTypeTitleLabel", look != nullptr);
     info.SetVisible("AccountValueLabel", look != nullptr);

@@ -5,9 +5,10 @@
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
-#include "App/TimeUtil.h"
 #include "App/Settings.h"
+#include "App/TimeUtil.h"
 #include "App/UserSettings.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
@@ -16,7 +17,6 @@
 #include "Guide/StepManager.h"
 #include "Model/CItemMgr.h"
 #include "Model/FunctionHelp.h"
-#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "Model/Player/Heroes.h"
 #include "Net/Messages/Hero.h"
@@ -625,7 +625,7 @@ void HeroFrame::_reveal(int slot, uint16_t baseId) {
 // The picture of a hero card: the jars of the fodder heroes, else the card that the hero matches.
 std::string HeroFrame::_getHeroItemIcon(uint16_t baseId) {
     static const std::map<uint16_t, uint16_t> kFodderItems{{501, 4}, {502, 5}, {503, 6}, {504, 97}};
-    const uint16_t* fodder = FindIn(kFodderItems, baseId);
+    const uint16_t* fodder = Find(kFodderItems, baseId);
     const uint16_t itemId = fodder ? *fodder : CItemMgr::Instance()->GetHeroPropMatchItemID(baseId);
     const T_ItemInfo* item = itemId ? CItemMgr::GetItemDBInfo(itemId) : nullptr;
     return item ? item->GetIcon() : "";

@@ -8,13 +8,13 @@
 #include "App/Globals.h"
 #include "App/HeroImages.h"
 #include "App/TextUtil.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
-#include "Model/Lookup.h"
 #include "Model/Player.h"
 #include "Net/Messages/SandTable.h"
 #include "Net/NetCenter/Item.h"
@@ -390,7 +390,7 @@ void GetRewardFrame::_showNextItem(const GiftItemUI& flying) {
         const ResInfo& resource = m_set.resources[entry - m_set.heroEnd];
         parts.SetText("LabelName", "");
         parts.SetVisible("ResCanvs", true);
-        const char* const* image = FindIn(kResourceIcons, static_cast<int>(resource.kind));
+        const char* const* image = Find(kResourceIcons, static_cast<int>(resource.kind));
         parts.SetImage("ResCanvs.ImgIcon", image ? *image : "ui/res/money.png");
         parts.SetText("ResCanvs.LabelNum", Format("%d", resource.amount));
         parts.SetVisible("ResCanvs.LabelNum", false);

@@ -4,9 +4,9 @@
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Item.h"
 #include "Model/CItemMgr.h"
-#include "Model/Lookup.h"
 #include "Net/Messages/Item.h"
 #include "UI/City/BagFrame.h"
 #include "UIKit/ClickSound.h"
@@ -81,7 +81,7 @@ void ItemInfoAlertFrame::ShowGetTip(int kind, int amount, FormBase* owner) {
     changeTab(E_ItemInfoFrameTab::Result);
     m_owner = owner;
     enableContinueBtn(true);
-    const TextId* gain = kind == kGemsKind ? &kGotGems : FindIn(kGainTexts, kind);
+    const TextId* gain = kind == kGemsKind ? &kGotGems : Find(kGainTexts, kind);
     if (gain) ui().SetText("CanvasInfo.TipLabel", Format(GetTextInfo(*gain), amount));
     ui().SetVisible("CanvasInfo.ContinueBtn", false);
     ui().SetVisible("CanvasInfo.ComfirmBtn", true);
@@ -110,7 +110,7 @@ void ItemInfoAlertFrame::showUseItemInfo(const MSG_RESP_USE_ITEM_INFO& msg) {
             return;
         }
         case ItemUseKind::Sale: {
-            if (const TextId* gain = FindIn(kGainTexts, static_cast<int>(item->SellType)))
+            if (const TextId* gain = Find(kGainTexts, static_cast<int>(item->SellType)))
                 info.SetText("TipLabel", Format(GetTextInfo(*gain), used * item->SellValue));
             info.SetVisible("ContinueBtn", false);
             info.SetVisible("ComfirmBtn", true);

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "Data/Lookup.h"
 #include "Data/Records/Item.h"
-#include "Model/Lookup.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
@@ -65,6 +65,6 @@ ERROR_MULT_OPENGIFT checkEnoughBag(const std::vector<ItemInfo>& items) {
 }
 
 TextId getOpenErrorTip(ERROR_MULT_OPENGIFT code) {
-    const TextId* tip = FindIn(kTips, code);
+    const TextId* tip = Find(kTips, code);
     return tip ? *tip : TextId{0};
 }
