@@ -72,7 +72,7 @@ void NetMessage::Init() {
 // ---- Sending
 
 bool NetMessage::isDroppingRequests() const {
-    return g_GameSrvConnetState == kLinkWeak && GameLogic::Instance()->GetState() == E_Game_State::Home;
+    return g_GameSrvConnetState == kLinkWeak && IsAtHome();
 }
 
 int NetMessage::GetSeqId(bool keep) {

@@ -124,7 +124,7 @@ void Player::Server_RespGoodsEmail(const MSG_RESP_EMAILGOODS& msg) {
 void Player::Server_RespNoticeEmail(const MSG_RESP_NOTICEEMAIL& msg) {
     for (const MSG_RESP_NOTICEEMAIL_TEMP& notice : Received(msg, msg.entries, msg.count))
         m_mail->notices.push_back(notice);
-    if (GameLogic::Instance()->GetState() == E_Game_State::Home && !FrameManager::Instance()->IsShowPop())
+    if (IsAtHome() && !FrameManager::Instance()->IsShowPop())
         NoticeEmailFrame::Instance()->Show();
 }
 

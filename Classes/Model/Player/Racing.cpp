@@ -25,10 +25,6 @@ namespace {
 constexpr int kRacingGuides = 32 | 2048 | 4096;
 constexpr auto kOfferBadge = static_cast<E_GameFrame_TipType>(1);
 
-bool AtHome() {
-    return GameLogic::Instance()->GetState() == E_Game_State::Home;
-}
-
 void RefreshOfferBadge() {
     if (GameFrame::m_pThis) GameFrame::m_pThis->ReflashTip(kOfferBadge, -1);
 }
@@ -82,7 +78,7 @@ int Player::GetRacingRank() const {
 void Player::Server_RespRacingInfo(const MSG_RESP_RACINGINFO3& msg) {
     m_racing->attemptsLeft = msg.attemptsLeft;
     m_racing->rank = msg.rank;
-    if (!AtHome() || IsShown(g_pNobilityUpLevelFrame)) return;
+    if (!IsAtHome() || IsShown(g_pNobilityUpLevelFrame)) return;
     if (FrameManager::Instance()->IsShowPop() && !IsShown(g_pRacingFrame)) return;
     auto* steps = StepManager::Instance();
     if (steps->IsStepRunning() && (steps->GetCurGuide() & kRacingGuides) == 0) return;
@@ -129,7 +125,7 @@ void Player::Server_RespRacingAward(const MSG_RESP_RACINGAWARD& msg) {
 }
 
 void Player::Server_RespFriendRacingInfo(const MSG_RESP_FRIENDRACINGINFO3& msg) {
-    if (!AtHome()) return;
+    if (!IsAtHome()) return;
     m_racing->friendBattle = msg;
     _setCurReportId(0);
     switch (msg.result) {

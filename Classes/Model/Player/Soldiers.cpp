@@ -311,7 +311,7 @@ int Player::GetHousedSoldierCount() const {
 
 void Player::Server_RespSoldierCompleted(const MSG_RESP_SOLDIERCOMPLETE& msg) {
     _houseTrained(msg.buildingId, msg.soldierId, 1);
-    if (GameLogic::Instance()->GetState() == E_Game_State::Home) PlayBirthSound(msg.soldierId);
+    if (IsAtHome()) PlayBirthSound(msg.soldierId);
     ShowHousingChange(GetBuilding(msg.buildingId));
     _queueChanged(msg.buildingId);
 }
