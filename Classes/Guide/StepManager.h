@@ -24,4 +24,8 @@ public:
     bool IsStepRunning() const;
     void CheckGuideByFormShow(IGuideFrame* guide);
     int GetCurGuide() const;
+    // The bounty board has opened for the first time.
+    void OnOpenTaskReward();
+    // The bounty board shows its first tasks: the guide of the board may start.
+    void OnShowTaskGuide();
 };

@@ -36,3 +36,7 @@ void StepManager::CheckGuideByFormShow(IGuideFrame* guide) {}
 int StepManager::GetCurGuide() const {
     return {};
 }
+
+void StepManager::OnOpenTaskReward() {}
+
+void StepManager::OnShowTaskGuide() {}

@@ -1,5 +1,6 @@
 """The main task card, the achievement list, the partner-store task card, the notice mail and the online award."""
 
+from forge import Svg, picture
 from forge.ui import *
 
 # ---- The main task card, and the partner-store task card that shares its look
@@ -48,3 +49,64 @@ layout("OnlineAward.xml", canvas("CanvasMain", column(
     canvas("ContentCanvs", paragraph("TxtLabel", "body", align=CENTRE, valign=CENTRE, sample="You gained 400 gold.")),
     button("StepBtn", "green", sample="Got it", w=200, h=60), gap=10, left=16, right=16, top=16, bottom=16),
     surface="panel", size=(460, 220), right=24, top=150))
+
+# ---- The bounty board
+
+
+SELECTED = picture("ui/res/task/select.png", Svg(150, 128, '<rect x="3" y="3" width="144" height="122" rx="12" fill="none" stroke="#E8B63C" stroke-width="6"/>'))
+
+
+def bounty_cell(number):
+    return canvas(f"CanvasItem_{number}", image("Bk", "ui/skin/slot.png", stretch=True), image("SelectBk", SELECTED, stretch=True),
+                  image("ImgIcon", left=30, right=30, top=8, bottom=44), icon("ImgIcon1", "quest", 56, top=6),
+                  label("LabelName", "number", sample="0/2", left=4, right=4, bottom=4, h=40),
+                  label("OpenLabel", "tiny", sample="Opens at", top=66, h=22, left=4, right=4),
+                  label("LiLabel", "number", sample="1500", top=90, h=28, left=4, right=4),
+                  icon("ImgOK", "tick", 40, right=2, top=2), touch=True, size=(150, 128))
+
+
+BOUNTY_ROW = template("", canvas("ListRow", row(*(bounty_cell(number) for number in range(1, 6)), gap=10)), h=138)
+
+
+def gift(name, size=56):
+    return row(image(f"{name}GiftImage", "ui/res/main/main_honor.png", size=size), label(f"{name}Label", "number", START, sample="x3", w=80), gap=4)
+
+
+def board_button(name, colour, *children):
+    return button(name, colour, *children, caption="NameLabel", ground="BgImage", sample="Go", w=170, h=60)
+
+
+BOUNTY_INFO = canvas("InfoCanvs", column(
+    row(label("NameLabel", "heading", START, sample="Clear the Roads"), label("NumLabel", "number", START, sample="(0/2)", w=110),
+        stack(*(canvas(f"{count}StarCanvas", stars(f"{count}Star_%d", number, size=26)) for count, number in (("One", 1), ("Two", 2), ("Three", 3))), w=90),
+        gap=8, h=40),
+    paragraph("MinuteLabel", "body", sample="Dungeons to win: 2.", h=56),
+    row(gift("One", 48), gift("Two", 48), space(),
+        board_button("NeedCanvas", "gold", image("NeedImage", "ui/res/cash_cangray.png", size=30, left=10), icon("BgImage2", "refresh", 40, right=10)),
+        stack(board_button("GoCanvas", "blue"), board_button("GetCanvas", "green"), w=170, h=60), gap=10, h=64),
+    gap=6), surface="inset", h=190)
+
+BOUNTY_CHEST = canvas("AllCanvas", row(
+    canvas("TimeCanvas", column(label("SurplusLabel", "caption", sample="Time left"), label("TimeLabel", "number", sample="11:59:59"), gap=2), w=150),
+    canvas("GiftCanvas", row(label("GiftLabel", "caption", START, sample="Chest:", w=90),
+                             *(column(stack(image(f"QiImage{index}", "ui/skin/slot.png", stretch=True), image(f"{name}GiftImage", "ui/res/main/main_honor.png", touch=True, left=6, right=6, top=6, bottom=6),
+                                            icon(f"{name}ImgOK", "tick", 30, right=0, top=0), size=64),
+                                      label(f"{name}Label", "tiny", sample="x240", h=20), label(f"{name}FinishLabel", "tiny", sample="1/1", h=20), gap=0, w=90)
+                               for index, name in enumerate(("One", "Two", "Three"), 1)), gap=6)),
+    button("FinishCanvas", "gold", caption="NameLabel", ground="bgImage", sample="Open chest", w=170, h=60), gap=10), surface="inset", h=124)
+
+form("RewardTask.xml", 960, 700, canvas("CanvasMain", column(listbox("ListBoxReward", BOUNTY_ROW, h=280), BOUNTY_INFO, BOUNTY_CHEST, gap=8)))
+
+# ---- The reward pop-up
+
+
+def gifts(name, count):
+    return canvas(name, row(space(), *(row(image(f"{place}GiftImage", "ui/res/main/main_honor.png", size=64),
+                                            label(f"{place}Label", "number", START, sample="240", w=90), gap=6)
+                                        for place in ("One", "Two", "Three")[:count]), space(), gap=16))
+
+
+form("RewardAlert.xml", 620, 380, column(
+    label("NameLabel", "heading", sample="You get:", h=40),
+    canvas("CanvasMain", stack(gifts("OneCanvas", 1), gifts("TwoCanvas", 2), gifts("ThreeCanvas", 3)), surface="inset", h=120),
+    button("SubMitCanvas", "green", sample="OK", w=220, h=62), gap=12))

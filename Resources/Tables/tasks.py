@@ -17,7 +17,7 @@ class Feat(IntEnum):
     """What the server counts for each achievement."""
 
     KEEP, TREASURY, VAULT, BARRACKS, WALL, OBSTACLES, DUNGEON_STARS, RAIDS_WON = range(1, 9)
-    GOLD_LOOTED, CRYSTAL_LOOTED, SOLDIERS_TRAINED, HEROES_RECRUITED, ARENA_WINS, BATTLE_POWER, MINES_COLLECTED = range(9, 16)
+    GOLD_LOOTED, CRYSTAL_LOOTED, SOLDIERS_TRAINED, HEROES_RECRUITED, ARENA_WINS, BATTLE_POWER, MINES_COLLECTED, DUNGEONS_WON, SPELLS_PREPARED = range(9, 18)
 
 
 _GEMS = 1
@@ -161,7 +161,7 @@ table("ExtPowerDetailTask.xml",
       bounty_group(110, "gold_pile", GOLD, ("Alms", "صدقة"), lambda stars: dict(
           TaskType=_DONATE_GOLD, Condition_Rate=formula(stars, 2, 500), TextId=say("Give gold to the villages.", "تبرّع بالذهب للقرى."))),
       bounty_group(111, "helmet", BLUE, ("The Levy", "التجنيد"), lambda stars: dict(
-          Condition_Rate=formula(stars, 100, 25), soilderId=[soldier.id for soldier in SOLDIERS.values()],
+          Condition_Rate=formula(stars, 1000, 5), soilderId=[soldier.id for soldier in SOLDIERS.values()],
           TextId=say("Send soldiers to guard the border.", "أرسل جنودًا لحراسة الحدود."))))
 
 _TIME_OUT_AWARD, _CHEST = 200, 201

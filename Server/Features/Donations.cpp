@@ -3,6 +3,7 @@
 
 #include "Net/Messages/Task.h"
 #include "Server/Feature.h"
+#include "Server/Features/Bounties.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Soldiers.h"
 
@@ -23,14 +24,12 @@ void donate(Account& account, const MSG_REQUEST_DONATESOLDIERTASK& request) {
     MSG_RESP_DONATESOLDIERTASK answer{};
     answer.count = static_cast<int16_t>(FillEntries(answer.soldiers, given));
     account.send(answer);
+    int total = 0;
+    for (const DonatedSoldiers& entry : given) total += entry.count;
+    soldiersGivenToBounty(account, request.taskId, total);
 }
 
-// The board holds no task here.
-void answerBoard(Account& account, const MSG_REQUEST_GOSENDGETTASK&) {
-    account.send(MSG_RESP_EXTBATTLETASKINFO{});
-}
-
-const auto kDonations = Feature().handles(donate).handles(answerBoard);
+const auto kDonations = Feature().handles(donate);
 
 }  // namespace
 }  // namespace server

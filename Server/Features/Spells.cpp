@@ -7,6 +7,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/Gems.h"
 #include "Server/Features/Research.h"
+#include "Server/Features/Tasks.h"
 
 namespace server {
 namespace {
@@ -53,6 +54,7 @@ void buy(Account& account, const MSG_REQUEST_BUYMAGICPROPS& request) {
     const Row* level = levelRow(account, spellId);
     if (!level || !payMoney(account, level->number("Gold"))) return;
     charges.push_back(spellId);
+    countDeed(account, Feat::SpellsPrepared);
     account.send(MSG_RESP_BUYMAGICPROPS{.magicId = spellId});
 }
 

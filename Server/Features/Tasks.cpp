@@ -218,7 +218,8 @@ void claim(Account& account, const MSG_REQUEST_GAINACHIEVEAWARD& request) {
 // ---- Deeds of battle
 
 void countBattle(Account& account, const FinishedBattle& battle) {
-    if (battle.kind == BattleKind::Dungeon || battle.stars == 0) return;
+    if (battle.stars == 0) return;
+    if (battle.kind == BattleKind::Dungeon) return countDeed(account, Feat::DungeonsWon);
     countDeed(account, Feat::RaidsWon);
     countDeed(account, Feat::GoldLooted, battle.money);
     countDeed(account, Feat::CrystalLooted, battle.crystal);
@@ -229,6 +230,10 @@ const bool kCounting = onBattleFinished(countBattle);
 const auto kGoals = Feature().handles(claim).onLogin(LoginStep::Late, sendGoals).afterChange(announceGoals);
 
 }  // namespace
+
+int64_t deedsDone(const Account& account, Feat feat) {
+    return deedsOf(account, feat);
+}
 
 void countDeed(Account& account, Feat feat, int64_t amount) {
     if (amount <= 0) return;

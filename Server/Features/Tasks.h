@@ -25,9 +25,13 @@ enum class Feat {
     ArenaWins = 13,
     BattlePower = 14,
     MinesCollected = 15,
+    DungeonsWon = 16,
+    SpellsPrepared = 17,
 };
 
 // Adds to what the player has done of a counted deed. The goals that count it are told after the request.
 void countDeed(Account& account, Feat feat, int64_t amount = 1);
+// What the player has done of it so far.
+int64_t deedsDone(const Account& account, Feat feat);
 
 }  // namespace server

@@ -201,15 +201,42 @@ struct [[gnu::packed]] MSG_RESP_GAINDAILYAWARD {
 };
 static_assert(sizeof(MSG_RESP_GAINDAILYAWARD) == 6);
 
+// A bounty on the board; for the board's completion chest the two flags count the tiers earned and claimed.
+struct [[gnu::packed]] ExtBattleTask {
+    int32_t progress = 0;
+    uint16_t taskId = 0;
+    uint8_t finished = 0;
+    uint8_t claimed = 0;
+};
+static_assert(sizeof(ExtBattleTask) == 8);
+
+// What the bounty board is doing.
+enum class BountyBoardState : int16_t { Closed = 0, Running = 1, CoolingDown = 2 };
+
+// The most bounties on the board, and the chest after them.
+constexpr int kMostBounties = 10;
+
 struct [[gnu::packed]] MSG_RESP_EXTBATTLETASKINFO {
     static constexpr uint16_t kId = 1914;
     AnswerHead head;
+    BountyBoardState state;
+    int16_t count;
+    uint8_t reserved8[8];
+    uint16_t quickFinishesUsed;
+    uint16_t refreshesUsed;
+    int32_t secondsLeft;  // of the running set, or of the cool-down
+    int32_t baseValue;    // what the needs and rewards are reckoned from
+    ExtBattleTask entries[kMostBounties + 1];
 };
+static_assert(offsetof(MSG_RESP_EXTBATTLETASKINFO, quickFinishesUsed) == 16 &&
+              offsetof(MSG_RESP_EXTBATTLETASKINFO, entries) == 28 && sizeof(MSG_RESP_EXTBATTLETASKINFO) == 116);
 
 struct [[gnu::packed]] MSG_RESP_UPDATEBATTLETASK {
     static constexpr uint16_t kId = 1916;
     AnswerHead head;
+    ExtBattleTask entry;
 };
+static_assert(sizeof(MSG_RESP_UPDATEBATTLETASK) == 12);
 
 struct [[gnu::packed]] MSG_RESP_GAINONLINEAWARD {
     static constexpr uint16_t kId = 1919;
@@ -222,10 +249,15 @@ struct [[gnu::packed]] MSG_RESP_GAINONLINEAWARD {
 };
 static_assert(offsetof(MSG_RESP_GAINONLINEAWARD, secondsCounted) == 12 && sizeof(MSG_RESP_GAINONLINEAWARD) == 16);
 
+// The award for the time left when every tier of the chest is claimed early.
 struct [[gnu::packed]] MSG_RESP_REMAINTIMETASKAWARD {
     static constexpr uint16_t kId = 1922;
     AnswerHead head;
+    uint16_t awardId;
+    uint8_t reserved6[2];
+    int32_t secondsLeft;
 };
+static_assert(offsetof(MSG_RESP_REMAINTIMETASKAWARD, secondsLeft) == 8 && sizeof(MSG_RESP_REMAINTIMETASKAWARD) == 12);
 
 struct [[gnu::packed]] MSG_RESP_DONATESOLDIERTASK {
     static constexpr uint16_t kId = 1925;

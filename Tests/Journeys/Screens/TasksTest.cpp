@@ -15,6 +15,15 @@
 #include "UI/Shop/AchievementFrame.h"
 #include "UI/Shop/MainTaskFrame.h"
 #include "UI/Shop/NoticeEmailFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UI/Shop/RewardAlertFrame.h"
+#include "UI/Shop/RewardTaskFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -117,11 +126,91 @@ void FindThemKept(const DriverOptions& options) {
         << "the claimed level cannot be claimed again";
 }
 
+// ---- The bounty board, on the bulletin board of a city whose keep has reached the level that opens it
+
+constexpr int kBoardCentreLevel = 7;
+constexpr const char* kSpeedUp = "CanvasMain.InfoCanvs.NeedCanvas";
+constexpr const char* kClaimButton = "CanvasMain.InfoCanvs.GetCanvas";
+
+void TapTheBulletinBoard(Driver& game) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* board = map.GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
+    map.CameraMoveTo(static_cast<int>(board->getPositionX()), static_cast<int>(board->getPositionY()), 0);
+    game.run(0.2);
+    game.tapAt(board->convertToWorldSpace({}));
+}
+
+ExtBattleTask FirstBounty() {
+    ExtBattleTask first{};
+    auto* board = RewardTaskFrame::Instance();
+    for (int id = 1; id < 65536 && first.taskId == 0; ++id) board->GetNormalRewardTask(id, first);
+    return first;
+}
+
+void PrepareTheBoard(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Tester");
+        for (const auto& [id, building] : server::buildingsOf(account))
+            if (building.baseId == 1) server::city::changeBuilding(account, id)->level = kBoardCentreLevel;
+        server::setBalance(account, Currency::Money, 20000);
+        server::setBalance(account, Currency::Credit, 500);
+    });
+    game.run(1);
+}
+
+void ClaimABounty(const DriverOptions& options) {
+    Driver game({.width = options.width, .height = options.height, .language = options.language, .secondsLater = 60});
+    game.enterCity();
+    RewardTaskFrame& board = *RewardTaskFrame::Instance();
+
+    // The first visit opens the board for gold; the next shows it.
+    TapTheBulletinBoard(game);
+    game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::OpenBountyBoard); });
+    game.tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.waitUntil([&] { return board.TaskCount() >= 4; });
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), 10000);
+    TapTheBulletinBoard(game);
+    game.waitUntil([] { return IsShown(RewardTaskFrame::m_pThis); });
+    game.screenshot("bounty_board_" + SizeOf(options));
+
+    // Gems finish the chosen bounty at once, and its reward is claimed from the pop-up.
+    const int taskId = FirstBounty().taskId;
+    game.tap(RewardTaskFrame::Instance(), kSpeedUp);
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.waitUntil([&] { return IsShown(RewardAlertFrame::m_pThis) && FirstBounty().finished == 1; });
+    game.screenshot("bounty_reward_" + SizeOf(options));
+    game.tap(RewardAlertFrame::Instance(), "SubMitCanvas");
+    game.waitUntil([&] { return FirstBounty().claimed == 1 && IsShown(RewardTaskFrame::m_pThis); });
+    EXPECT_EQ(FirstBounty().taskId, taskId);
+    EXPECT_EQ(board.GetCompletion().finished, 1) << "the first claimed bounty opens the chest's first tier";
+    game.screenshot("bounty_claimed_" + SizeOf(options));
+    game.run(1);
+}
+
+void FindTheBountyKept(const DriverOptions& options) {
+    Driver game({.width = options.width, .height = options.height, .language = options.language, .secondsLater = 120});
+    game.enterCity();
+    game.waitUntil([] { return RewardTaskFrame::Instance()->TaskCount() >= 4; });
+    EXPECT_EQ(FirstBounty().claimed, 1);
+    TapTheBulletinBoard(game);
+    game.waitUntil([] { return IsShown(RewardTaskFrame::m_pThis); });
+    EXPECT_FALSE(Driver::find(RewardTaskFrame::Instance(), kClaimButton)->IsEnabled()) << "claimed once only";
+}
+
 class Tasks : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(Tasks, TheMainTaskAndAnAchievementAreClaimedAndKept) {
     InNewProcess([] { ClaimTheFirstGoals(GetParam()); });
     InNewProcess([] { FindThemKept(GetParam()); });
+}
+
+TEST_P(Tasks, ABountyIsFinishedWithGemsClaimedAndKept) {
+    InNewProcess([] { PrepareTheBoard(GetParam()); });
+    InNewProcess([] { ClaimABounty(GetParam()); });
+    InNewProcess([] { FindTheBountyKept(GetParam()); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Tasks,
