@@ -1,7 +1,11 @@
 """The main task card, the achievement list, the partner-store task card, the notice mail and the online award."""
 
 from forge import Svg, picture
+from forge.icons import emit
 from forge.ui import *
+
+# What a chest tier shows for an item that the tables do not know.
+emit("ui/res/task/1.png", "chest")
 
 # ---- The main task card, and the partner-store task card that shares its look
 
