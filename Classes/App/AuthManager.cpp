@@ -75,7 +75,7 @@ void ShowBindFailure(const std::string& tip) {
 void ShowBindRefusal(int errorCode, bool google) {
     const auto* refusal = std::ranges::find(kBindRefusals, errorCode, &BindRefusal::errorCode);
     if (refusal == std::end(kBindRefusals))
-        return ShowBindFailure(Format("%s(%d)", GetTextInfo(kBindFailed), errorCode));
+        return ShowBindFailure(Format("%s (%d)", GetTextInfo(kBindFailed), errorCode));
     Toast(google ? refusal->googleText : refusal->otherText);
 }
 
@@ -218,7 +218,7 @@ bool AuthManager::_takeSavedAccount() {
 
 bool AuthManager::_mayAttempt() {
     if (m_attempts < kMaxAttempts) return true;
-    ShowStatus(Format("%s(%d)", GetTextInfo(kIdFailed), m_attempts));
+    ShowStatus(Format("%s (%d)", GetTextInfo(kIdFailed), m_attempts));
     AlertFrame::Instance()->Show(E_AlertType::LoginFailed);
     return false;
 }

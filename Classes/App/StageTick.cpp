@@ -92,7 +92,7 @@ void TickReconnectCountdown() {
         alert->SetBtnLabel(GetTextInfo(kTextOk));
     } else {
         alert->SetTip(GetTextInfo(kTextServerBusy));
-        alert->SetBtnLabel(Format("%s(%d)", GetTextInfo(kTextOk), g_btReConnectTime));
+        alert->SetBtnLabel(Format("%s (%d)", GetTextInfo(kTextOk), g_btReConnectTime));
         g_ReConnectWaitTime = TimeNow;
     }
 }

@@ -174,7 +174,7 @@ void AlertFrame::_showExtras() {
             return;
         case BountyRefreshCountdown:
             if (const int usable = CItemMgr::Instance()->CanUseItem(kBountyRefreshItem); usable > 0) {
-                SetBtnLabel(Format("%s(%d)", GetTextInfo(kUseItem), usable));
+                SetBtnLabel(Format("%s (%d)", GetTextInfo(kUseItem), usable));
             }
             if (m_params.size() == 1) _startTimer(static_cast<float>(_param(0)));
             return;

@@ -1,6 +1,9 @@
 #include "UIKit/LabelUtils.h"
 
+#include <algorithm>
+
 #include "App/Globals.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
 
@@ -133,3 +136,13 @@ LABEL_STYLE(61) LABEL_STYLE(62) LABEL_STYLE(63) LABEL_STYLE(64) LABEL_STYLE(65) 
 LABEL_STYLE(67) LABEL_STYLE(68) LABEL_STYLE(69) LABEL_STYLE(70) LABEL_STYLE(71) LABEL_STYLE(72)
 #undef LABEL_STYLE
 // clang-format on
+
+void PlaceTabCaption(const Controls& tab) {
+    if (!tab) return;
+    D_Control* name = tab.FindOptional<D_Control>("Label");
+    if (!name) return;
+    const D_Control* count = tab.FindOptional<D_Control>("Label_1");
+    const float middle = (tab.Root()->getContentSize().height - name->getContentSize().height) / 2;
+    const bool counted = count && count->isVisible();
+    name->setPositionY(counted ? std::max(middle, count->getPositionY() + count->getContentSize().height) : middle);
+}

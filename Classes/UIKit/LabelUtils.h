@@ -1,10 +1,15 @@
 // The game's numbered text styles: a size, a colour and, for some, a border.
 #pragma once
 
+class Controls;
 class D_Label;
 
 // Sets the font size from a design size, allowing for the UI scale and the language's correction.
 void setLabelFontSize(D_Label* label, float designSize);
+
+// A tab's name "Label" stands in the middle of the tab, or just above its count "Label_1" while that is shown, so that
+// the names of tabs with and without a count stay level with each other.
+void PlaceTabCaption(const Controls& tab);
 
 class LabelUtils {
 public:

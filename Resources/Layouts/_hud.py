@@ -5,7 +5,10 @@ from forge.draw import GOLD, INK, WHITE, box, dark, disc, flat, graded, light, s
 from forge.ui import *
 
 MARGIN = 12
-_GAUGE_WIDTH, _PURSE_WIDTH = 224, 168
+_GAUGE_WIDTH, _GAUGE_HEIGHT, _PURSE_WIDTH = 224, 50, 168
+_BAR_TOP = 4
+# Forms keep their top edges out of the crystal gauge, the second of the two.
+assert HUD_GAUGE_BAND == (_BAR_TOP + _GAUGE_HEIGHT, _BAR_TOP + 2 * _GAUGE_HEIGHT)
 
 
 def medallion(width, height, colour="slate"):
@@ -55,7 +58,7 @@ def _gauge(name, bar_name, colour, source):
                   label("MaxLabel", "tiny", END, font_size=14, sample="Max:5,000", left=8, right=52, top=0),
                   bar(bar_name, colour, h=30, left=0, right=22, bottom=2),
                   label("Label", "number", END, sample="1,250", h=30, left=10, right=54, bottom=2),
-                  icon("Image", source, 48, right=0, bottom=-4), size=(_GAUGE_WIDTH, 50))
+                  icon("Image", source, 48, right=0, bottom=-4), size=(_GAUGE_WIDTH, _GAUGE_HEIGHT))
 
 
 def _purse(name, source, can_buy, **place):
@@ -75,6 +78,6 @@ def resource_bar(gems=True, rainbow_stones=False, honour=False, can_buy=False, g
         ("HonorCanvs", "honour", False, honour)) if wanted]
     gauges = column(_gauge(gauge_prefix + "MoneyCanvs", "ProMoney", "gold", "gold"),
                     _gauge(gauge_prefix + "CrystalCanvs", "ProCrystal", "purple", "crystal"), gap=0)
-    return canvas("PlayerBaseInfo", canvas("AttrCanvs", gauges, h=100, top=0),
+    return canvas("PlayerBaseInfo", canvas("AttrCanvs", gauges, h=2 * _GAUGE_HEIGHT, top=0),
                   (_purse(*purse, top=104 + 42 * place, right=0) for place, purse in enumerate(purses)),
-                  size=(_GAUGE_WIDTH, 104 + 42 * len(purses)), top=4, right=MARGIN)
+                  size=(_GAUGE_WIDTH, 104 + 42 * len(purses)), top=_BAR_TOP, right=MARGIN)

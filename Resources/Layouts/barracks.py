@@ -13,10 +13,12 @@ queued = template("", canvas("ItemCanvas",
                              label("ProCreateLabel", "tiny", sample="12s", h=20, bottom=6),
                              touch=True, size=(100, 136)), w=106)
 
+# Six whole kinds fill the row beside the next-barracks button; a seventh scrolls in.
+KIND_WIDTH, KINDS_SHOWN = 134, 6
 kind = template("", soldier_cell(
     canvas("ImgInfoCanvas", icon("ImgInfo", "info", 34), touch=True, size=40, top=4, right=4),
     backed("glass", row(icon("ImageCrys", "crystal", 26), label("LabelCrys", "number", START, sample="120", h=26), gap=4, h=26),
-           pad=2, h=32, left=10, right=10, bottom=10)), w=136)
+           pad=2, h=32, left=10, right=10, bottom=10)), w=KIND_WIDTH)
 
 top = canvas("CanvasTop",
              label("LabelTip", "body", START, left=0, right=360, top=0, h=30),
@@ -33,7 +35,8 @@ top = canvas("CanvasTop",
              h=200, top=0)
 
 form("barracks.xml", 940, 570,
-     canvas("CanvasMain", top, canvas("CanvasSoldier", listbox("ListBoxSoldier", kind, horizontal=True), top=212, right=76)),
+     canvas("CanvasMain", top, canvas("CanvasSoldier", listbox("ListBoxSoldier", kind, horizontal=True), top=212,
+                                          w=KIND_WIDTH * KINDS_SHOWN, left=0)),
      attribute_page(),
      icon_button("NextCanvs", "next", size=64, right=0, top=260),
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0),

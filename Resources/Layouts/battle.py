@@ -127,7 +127,11 @@ TITLES = [
           label("LabelDamage", "title", font_size=36, h=38, sample="64%")),
     title(3, label("LabelTitle", "title", h=38, sample="Iron Warden"), label("LabelContent", "heading", h=28, sample="The boss fell"),
           row(label("LabelDamageText", "body", END, sample="Damage"), label("LabelDamage", "heading", START, sample="125,000"), gap=8)),
-    title(4, label("LabelTitle", "title", h=38, sample="League battle"), label("LabelDamage", "title", font_size=36, h=38, sample="64%")),
+    # A raid's outcome: the headline, or the outcome in a word where the raid's own result shows no headline, then the
+    # stars and the share destroyed.
+    canvas("CanvasTitle_4", label("LabelTitle", "title", h=38, top=0, sample="League battle"),
+           label("LabelContent", "title", h=38, top=0, sample="Victory!"), stars("StarImg_%d", 3, size=34, h=34, top=40),
+           label("LabelDamage", "title", font_size=36, h=38, top=74, sample="64%"), h=112, top=0),
     title(5, label("LabelTitle", "title", h=38, sample="Battle")),
     title(6, row(label("LabelLevelName", "heading", END, sample="Stone Colossus"), label("LabelLevelResult", "good", START, sample="has fallen"), gap=8, h=34),
           row(label("LabelHurt", "body", END, sample="Damage"), label("LabelHurtValue", "heading", START, sample="125,000"), gap=8, h=30),

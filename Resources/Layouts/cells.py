@@ -22,12 +22,14 @@ def portrait(name, big=False, is_hero=True):
         level = canvas("LvlCanvs", row(label("LvlLabel", "number", END, sample="12"), label(None, "number", text="/", w=12),
                                        label("MaxLvlLabel", "number", START, sample="40"), gap=0), h=28, bottom=38, mirror=False)
     else:
-        level = canvas("LvlCanvs", label("LvlLabel", "tiny", END, sample="Lv 12"), h=22, left=8, right=9, bottom=4)
+        # Clear of the frame's corners on both sides: Arabic spells the level out in a longer word.
+        level = canvas("LvlCanvs", label("LvlLabel", "tiny", END, sample="Lv 12"), h=22, left=14, right=14, bottom=4)
     name_place = dict(left=12, right=12, bottom=14, h=27) if big else dict(left=8, right=8, bottom=22, h=20)
+    name_inset = 12 if big else 4  # a long name shrinks inside the band instead of filling it
     marks = [stars, image("CareerImg", size=corner - 4, right=2, top=2),
              image("NamePlateImg", NAME_PLATES[big], stretch=True, **name_place),
-             label("NameLabel", "number" if big else "tiny", **{**name_place, "left": name_place["left"] + 4,
-                                                                 "right": name_place["right"] + 4})]
+             label("NameLabel", "number" if big else "tiny", **{**name_place, "left": name_place["left"] + name_inset,
+                                                                 "right": name_place["right"] + name_inset})]
     return canvas(name, image("HeadBkImg", stretch=True), image("LightImg", stretch=True), image("IconImg", **INSIDE),
                   marks if is_hero else None, level,
                   image("SelImg", CHOSEN, stretch=True))

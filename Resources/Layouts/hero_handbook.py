@@ -18,7 +18,8 @@ def quality_tabs(count, width, badged=()):
 HANDBOOK_ENTRY = canvas("InfoCanvs", custom("HeroCanvs", "HeroHeadBig.xml", size=CARD, top=4), badge(count=None, top=0, left=0),
                         touch=True, size=(CARD[0] + 10, CARD[1] + 10))
 
-form("heroMap.xml", 900, 560,
+# Five whole cards fill the list: 5 x (CARD[0] + 22) inside the form's padding and the inset's.
+form("heroMap.xml", 960, 560,
      quality_tabs(3, 190),
      backed("inset", listbox("HeroListBox", template("", HANDBOOK_ENTRY, w=CARD[0] + 22), horizontal=True, left=6, right=6, top=10,
                              bottom=6), top=64, bottom=80),

@@ -29,6 +29,10 @@ _LINE_HEIGHT = 1.35
 _TEXT_OUTLINE = "#2B1D16"
 _BUTTON_SIZE = (180, 62)
 _WINDOW_PAD, _WINDOW_HEAD = 32, 56
+# From the top of a design-size layout, where the HUDs' crystal gauge lies (Layouts/_hud.py). A form's top edge would cut
+# it in two, leaving a sliver above the form, so a form moves to the nearer end of the band, room allowing.
+HUD_GAUGE_BAND = (54, 104)
+_FORM_MARGIN = 8
 
 
 # Groups: they arrange controls without becoming one
@@ -174,7 +178,7 @@ def custom(name, layout_file, **place):
 # Text
 
 
-def _text(tag, name, style, align, valign, multiline, colour, font_size, text, sample, place):
+def _text(tag, name, style, align, valign, multiline, colour, font_size, text, sample, place, surface=None):
     size, on_light, on_dark, is_outlined = TEXT_STYLES[style]
     size = font_size or size
     if not multiline and not {"top", "bottom"} <= place.keys():
@@ -183,7 +187,7 @@ def _text(tag, name, style, align, valign, multiline, colour, font_size, text, s
     def look(rect, setting):
         is_light = setting.on_dark or not on_light
         outline = {"EnableBorder": "true", "BorderColor": rgb(_TEXT_OUTLINE), "BorderWidth": 1.5 if size > 17 else 1}
-        return {"Text": text or sample, "IsEditorText": "true" if sample else None, "FSize": size,
+        return {"Background": _surface(surface), "Text": text or sample, "IsEditorText": "true" if sample else None, "FSize": size,
                 "Color": rgb(colour or (on_dark if is_light else on_light)), "Multline": multiline or None,
                 "TextAlignment": END - align if setting.right_to_left else align, "VTextAlignment": valign,
                 **(outline if is_light and is_outlined else {})}
@@ -197,9 +201,11 @@ def label(name, style="body", align=CENTRE, colour=None, font_size=None, text=No
 
 
 def paragraph(name, style="body", align=START, valign=START, colour=None, font_size=None, sample=None, tag="Label",
-              **place):
-    """Wrapped text. `tag` may also be "RichLabel" or "D_ScrollLabel"."""
-    return _text(tag, name, style, align, valign, True, colour, font_size, None, sample, place)
+              surface=None, **place):
+    """Wrapped text. `tag` may also be "RichLabel" or "D_ScrollLabel"; `surface` lies behind the text, as a canvas's."""
+    if surface in skin.SURFACES:
+        place.setdefault("on_dark", skin.SURFACES[surface][1])
+    return _text(tag, name, style, align, valign, True, colour, font_size, None, sample, place, surface)
 
 
 def editbox(name, password=False, **place):
@@ -343,17 +349,28 @@ def layout(layout_file, *children, size=None, mirror=True, on_dark=True, **attri
     return layout_file
 
 
+def _form_top(height):
+    """The middle of the layout, unless a form's top edge would fall inside the crystal gauge's band."""
+    middle = (DESIGN_SIZE[1] - height) // 2
+    upper, lower = HUD_GAUGE_BAND
+    if not upper < middle < lower:
+        return middle
+    fits_lower = lower + height <= DESIGN_SIZE[1] - _FORM_MARGIN
+    return lower if fits_lower and lower - middle < middle - upper else upper
+
+
 def form(layout_file, width, height, *children, title="TitleLabel", close="CloseImg", **options):
     """A framed window in the middle of a layout of the design size, which its screen centres.
 
     It inherits "FrameBkgCanvs", the title and the close button from a base layout that all forms of its size share.
     """
+    top = _form_top(height)
     ground = canvas("FrameBkgCanvs", surface="window")
     base = layout(f"form_{width}x{height}_{title or 'untitled'}_{close or 'fixed'}.xml",
-                  stack(_window_parts(width, title, close, ground), size=(width, height)), size=DESIGN_SIZE)
+                  stack(_window_parts(width, title, close, ground), size=(width, height), top=top), size=DESIGN_SIZE)
     children = list(flatten(children))
     content = _window_content([child for child in children if not child.floating], title)
-    return layout(layout_file, stack(content, size=(width, height)), [child for child in children if child.floating],
+    return layout(layout_file, stack(content, size=(width, height), top=top), [child for child in children if child.floating],
                   size=DESIGN_SIZE, on_dark=False, Inherit=base, **options)
 
 

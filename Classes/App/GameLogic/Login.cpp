@@ -172,7 +172,7 @@ void GameLogic::_requestSrvInfo() {
 
     const size_t attempt = m_attempts++;
     if (attempt > m_srvInfoUrls.size()) {
-        ShowStatus(Format("%s(%d)", GetTextInfo(kTextNoServerList), attempt));
+        ShowStatus(Format("%s (%d)", GetTextInfo(kTextNoServerList), attempt));
         AlertFrame::Instance()->Show(E_AlertType::LoginFailed);
     } else if (attempt == m_srvInfoUrls.size()) {
         _readCachedSrvInfo();

@@ -40,7 +40,7 @@ void StartReconnectCountDown(uint8_t seconds) {
     g_btReConnectTime = seconds;
     AlertFrame* alert = AlertFrame::Instance();
     alert->Show(E_AlertType::ReconnectCountdown);
-    alert->SetTip(Format("%s(%d)", GetTextInfo(kRetryingSoon), seconds));
+    alert->SetTip(Format("%s (%d)", GetTextInfo(kRetryingSoon), seconds));
     alert->SetGrayBtn(true);
     g_ReConnectWaitTime = NowMs();
 }

@@ -66,6 +66,14 @@ constexpr TextId kRecordTip{34734};
 constexpr TextId kBossFell{36165};
 constexpr TextId kBossSurvived{36166};
 constexpr TextId kLeagueResult{44212};
+constexpr TextId kRaidWon{100200};
+constexpr TextId kRaidLost{100201};
+constexpr TextId kYouRaided{100202};  // the player's own raid, told from its mail; each with the other player's name
+constexpr TextId kYouWereHeldOff{100203};
+constexpr TextId kCityRaided{100204};  // a raid on the player's city
+constexpr TextId kCityHeld{100205};
+// The same four, for a mail whose other player has no name to tell.
+constexpr TextId kNamelessHeadlines[] = {100207, 100208, 100209, 100210};
 
 constexpr SoundId kMusicWon = 801;
 constexpr SoundId kMusicLost = 802;
@@ -90,6 +98,8 @@ constexpr const char* kLeftList = "CanvasLeft.ListBoxBattle";
 constexpr const char* kRightList = "CanvasRight.ListBoxBattle";
 constexpr const char* kTitles[] = {"CanvasCenter.CanvasTitle_1", "CanvasCenter.CanvasTitle_2", "CanvasCenter.CanvasTitle_3",
                                    "CanvasCenter.CanvasTitle_4", "CanvasCenter.CanvasTitle_5", "CanvasCenter.CanvasTitle_6"};
+constexpr const char* kRaidTitle = kTitles[3];
+constexpr int kMostStars = 3;
 
 std::string Res(const char* part) {
     return std::string(kRes) + "." + part;
@@ -238,6 +248,19 @@ void BattleReportFrame::_chooseTitle() {
     }
     m_titleCanvas = title ? view.Find(title) : nullptr;
     if (m_titleCanvas) m_titleCanvas->setVisible(true);
+    // Only a raid's outcome shows them.
+    const Controls raid = view.In(kRaidTitle);
+    raid.SetVisible("LabelContent", false);
+    for (int star = 1; star <= kMostStars; ++star) raid.SetVisible(Format("StarImg_%d", star), false);
+}
+
+void BattleReportFrame::_showStars(int stars) {
+    const Controls title(m_titleCanvas);
+    for (int star = 1; star <= kMostStars; ++star) {
+        const std::string name = Format("StarImg_%d", star);
+        title.SetVisible(name, true);
+        title.SetGray(name, star > stars);
+    }
 }
 
 void BattleReportFrame::_title(const char* name) {
@@ -357,6 +380,10 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         title.SetVisible("LabelTitle", false);
         title.SetVisible("LabelDamage", !won);
         if (!won) title.SetText("LabelDamage", percent);
+        // The headline stays hidden, so the outcome is told in a word beside the stars.
+        title.SetVisible("LabelContent", true);
+        title.SetTextId("LabelContent", won ? kRaidWon : kRaidLost);
+        _showStars(flag.stars);
     } else if (state == League) {
         title.SetTextId("LabelTitle", kLeagueResult);
         title.SetVisible("LabelDamage", false);
@@ -389,7 +416,9 @@ void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
     view.SetText(Number("CanvasHonor"), "0");
     view.SetText(Number("CanvasHeroClip"), "0");
 
-    const bool attackerWon = Player::GetWinFlag(report.result).stars > 0;
+    const WinFlag flag = Player::GetWinFlag(report.result);
+    const bool attackerWon = flag.stars > 0;
+    _headline(mail ? mail->attackerName.str() : std::string(), ownAttack, attackerWon, flag);
     if (attackerWon != ownAttack) {
         _defeat(false);
         AudioManager::Instance()->PlayEffect(kMusicLost);
@@ -399,6 +428,19 @@ void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
         AudioManager::Instance()->PlayEffect(kMusicWon);
     }
     _setBattleInfo(report.detail.view(), true, !ownAttack);
+}
+
+void BattleReportFrame::_headline(const std::string& rival, bool ownAttack, bool attackerWon, const WinFlag& flag) {
+    _title(kRaidTitle);
+    const Controls title(m_titleCanvas);
+    const int kind = (ownAttack ? 0 : 2) + (attackerWon ? 0 : 1);
+    const TextId named[] = {kYouRaided, kYouWereHeldOff, kCityRaided, kCityHeld};
+    title.SetVisible("LabelTitle", true);
+    title.SetText("LabelTitle", rival.empty() ? GetTextInfo(kNamelessHeadlines[kind]) : Format(GetTextInfo(named[kind]), rival));
+    title.SetVisible("LabelContent", false);
+    _showStars(flag.stars);
+    title.SetVisible("LabelDamage", true);
+    title.SetText("LabelDamage", Format("%d%%", flag.percent));
 }
 
 void BattleReportFrame::Show(int defeat, int experience, int money, int crystal, int heroClips) {

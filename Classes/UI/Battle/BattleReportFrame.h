@@ -3,11 +3,14 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "Net/Messages/Fwd.h"
 #include "UIKit/FormBase.h"
+
+struct WinFlag;
 
 class BattleReportFrame : public FormBase {
 public:
@@ -49,6 +52,10 @@ private:
     void _open();
     void _chooseTitle();
     void _title(const char* name);
+    // The stars earned, lit, beside the ones missed, greyed.
+    void _showStars(int stars);
+    // What a mailed report tells at its top: who raided whom, and how it went.
+    void _headline(const std::string& rival, bool ownAttack, bool attackerWon, const WinFlag& flag);
     void _victory(int stars, bool starEffects, bool music);
     void _defeat(bool music);
     void _playEffect(const char* path, int effectId);

@@ -238,7 +238,7 @@ void DungenMainFrame::_setTitles() {
     if (m_tab == E_DungenGroupTab::SubMap) {
         const T_DungenGroup* group = StaticDB::Instance()->GetDungenGroup(m_groupId);
         if (group)
-            SetTitle(Format("%s(%d/%d)", group->GetName(), PassedIn(*group), static_cast<int>(group->Dungens.size())));
+            SetTitle(Format("%s (%d/%d)", group->GetName(), PassedIn(*group), static_cast<int>(group->Dungens.size())));
         return;
     }
     const int kind = static_cast<int>(m_tab);

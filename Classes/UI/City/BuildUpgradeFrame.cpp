@@ -441,7 +441,7 @@ void BuildUpgradeFrame::_ballClickEvt(D_Control* ball) {
                 : StaticDB::Instance()->GetBuildingBindHeroLevelInfoNext(BallColor(*m_building),
                                                                          static_cast<uint8_t>(ball->getTag()), 0);
     pop.SetText("LabelTip",
-                Format("%s(%s)", GetTextInfo(kBoundHeroes), Format(GetTextInfo(kLevel), reached ? reached->Level : 0)));
+                Format("%s (%s)", GetTextInfo(kBoundHeroes), Format(GetTextInfo(kLevel), reached ? reached->Level : 0)));
     pop.SetTextId("LabelCur", reached ? reached->TextId : kNoBoundHero);
     pop.SetTextId("LabelNext", described ? described->NameId : 0);
 }

@@ -549,7 +549,7 @@ void EquipmentForgeFrame::_saleClick(D_Control* sender) {
     alert.SetTag("CanvasMain1.CanvasSell", place);
     const bool essence = SellsForEssence(*jewel);
     alert.SetText("CanvasMain1.CanvasSell.Label1",
-                  Format("%s(%d", GetTextInfo(kSell), essence ? jewel->Sellbluecrystal : jewel->Sell));
+                  Format("%s (%d", GetTextInfo(kSell), essence ? jewel->Sellbluecrystal : jewel->Sell));
     alert.SetImage("CanvasMain1.CanvasSell.Icon", essence ? kEssenceIcon : kSteelIcon);
 }
 

@@ -365,6 +365,7 @@ void HeroFrame::_markTab(int subTab) {
         const int style = chosen ? LabelUtils::kSelectedTabStyle : LabelUtils::kPlainTabStyle;
         tab.SetStyle("Label", style);
         tab.SetStyle("Label_1", style);
+        PlaceTabCaption(tab);
     }
 }
 

@@ -338,7 +338,7 @@ void HeroTalentRefreshFrame::UpdateRefreshBtn() {
     button.SetVisible("ProduceImage", cards == 0);
     button.SetVisible("HaveLabel", cards > 0);
     if (cards > 0) {
-        button.SetText("HaveLabel", Format("%s(%d)", GetTextInfo(kUse), cards));
+        button.SetText("HaveLabel", Format("%s (%d)", GetTextInfo(kUse), cards));
     } else {
         button.SetText("NumLabel", Format("%d", RefreshPrice()));
         button.SetColor("NumLabel", GetMainPlayer()->GetCredit() < kLeastGems ? kRed : kWhite);

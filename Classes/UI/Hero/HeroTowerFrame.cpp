@@ -241,7 +241,7 @@ void HeroTowerFrame::_ballClick(D_Control* image) {
     const T_BuildingBindHeroLevelInfo* reached = entry ? entry->levelInfo : nullptr;
     const Controls panel = ui().In(kPop);
     panel.SetText("LabelTip",
-                  Format("%s(%s)", GetTextInfo(kBoundHeroes), Format(GetTextInfo(kLevel), reached ? reached->Level : 0)));
+                  Format("%s (%s)", GetTextInfo(kBoundHeroes), Format(GetTextInfo(kLevel), reached ? reached->Level : 0)));
     if (reached) {
         panel.SetTextId("LabelCur", reached->TextId);
         panel.SetTextId("LabelNext", reached->NameId);

@@ -333,7 +333,7 @@ void ItemShopFrame::_showBottomCrystal() {
     crystal.SetProgress("ProUpgrade", score % perPick, perPick);
     ui().SetVisible("SubCanvas.SeparateCanvs", true);
     const bool picks = score >= perPick;
-    crystal.SetText("PickCanvas.Label", picks ? Format("%s(%d)", GetTextInfo(kPick), score / perPick)
+    crystal.SetText("PickCanvas.Label", picks ? Format("%s (%d)", GetTextInfo(kPick), score / perPick)
                                               : GetTextInfo(kPick));
     if (D_Control* pick = crystal.Find("PickCanvas")) pick->SetTouchEnable(picks);
     crystal.SetGray("PickCanvas.bgImage", !picks);

@@ -181,7 +181,7 @@ void PayAlertFrame::_describeAction() {
             return _startTimer(static_cast<float>(p[0]));
         case RefreshItemShop:
         case RefreshGuildMarket:
-            if (p.size() == 3) _say(kNotice, Format("%s(%d/%d)", GetTextInfo(kRefreshGoods), p[0], p[1]));
+            if (p.size() == 3) _say(kNotice, Format("%s (%d/%d)", GetTextInfo(kRefreshGoods), p[0], p[1]));
             return;
         case AddItemGrid:
         case AddJewelryGrid:

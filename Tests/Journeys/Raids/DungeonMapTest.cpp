@@ -77,7 +77,7 @@ TEST_F(DungeonMap, ChaptersOpenOneAfterAnotherAndAChapterShowsItsDungeons) {
     game.tap(Map(), "CanvasTab_1");
 
     openChapter(0);
-    EXPECT_EQ(Driver::text(Map(), "TitleLabel"), "The Greenmarch(0/8)");
+    EXPECT_EQ(Driver::text(Map(), "TitleLabel"), "The Greenmarch (0/8)");
     ASSERT_NE(Node(2), nullptr);
     EXPECT_FALSE(Controls(Node(1)).Find("CanvasStar")->isVisible()) << "no stars before a victory";
     EXPECT_NE(Controls(Node(2)).FindOptional("ImageDungeLock"), nullptr) << "the second waits for the first";

@@ -83,6 +83,9 @@ protected:
         game.screenshot(Shot("raid_fighting"));
         game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
         game.screenshot(Shot("raid_result"));
+        const std::string outcome = "CanvasCenter.CanvasTitle_4.LabelContent";
+        EXPECT_TRUE(Driver::find(g_pBattleReportFrame, outcome)->IsVisibleEx()) << "won or lost, the result tells how it went";
+        EXPECT_FALSE(Driver::text(g_pBattleReportFrame, outcome).empty());
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
     }

@@ -22,6 +22,7 @@ using namespace city_hud;
 namespace {
 
 constexpr TextId kNone{24};
+constexpr TextId kNoNameYet{100206};  // stands on the name plate until the player picks a name
 constexpr int kMostBuilders = 5;
 constexpr uint32_t kPowerThatNeedsAName = 500;
 constexpr int kNobilityRaysEffect = 97;
@@ -84,7 +85,7 @@ void GameFrame::_showShield() {
 }
 
 void GameFrame::SetPlayerName(const std::string& name) {
-    ui().SetText("ForceCanvs.NameLabel", name);
+    ui().SetText("ForceCanvs.NameLabel", name.empty() ? GetTextInfo(kNoNameYet) : name);
 }
 
 void GameFrame::UpdateVipInfo() {
