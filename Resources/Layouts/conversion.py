@@ -24,4 +24,4 @@ form("buildingEvolution.xml", 770, 470,
          column(label("LabelName", "heading", h=40), label("LabelLvl", "body", h=30),
                 canvas("BuildingImg"), w=250),
          inset("InfoCanvs", column(listbox("InfoListBox", figure, h=120), paragraph("ContentLabel")))))),
-     icon("BackImg", "back", 52, left=0, bottom=0))
+     icon("BackImg", "back", 52, flips=True, left=0, bottom=0))

@@ -179,7 +179,7 @@ SUB_PAGE = canvas("CanvasSub",
 form("DungenMain.xml", 980, 700,
      row(*(tab(f"CanvasTab_{i}", sample="Normal", w=170) for i in (1, 2, 3)), gap=8, h=54, top=0, w=530),
      stack(LIST_PAGE, SUB_PAGE),
-     icon("BackImg", "back", 54, touch=True, top=0, left=0))
+     icon("BackImg", "back", 54, touch=True, flips=True, top=0, left=0))
 
 
 # ---- The sweep's heroes
@@ -216,4 +216,4 @@ form("SweepSetting.xml", 900, 640,
          canvas("FilterCanvs", canvas("FilterBtn", image("BkgImg", "ui/res/herotag/herotag_0.png", stretch=True), touch=True,
                                       size=(150, 54), right=0), h=56),
          gap=10), top=60)),
-     icon("BackImg", "back", 54, touch=True, top=0, left=0))
+     icon("BackImg", "back", 54, touch=True, flips=True, top=0, left=0))

@@ -23,7 +23,7 @@ def smith(number):
 
 
 def arrow(number):
-    return icon(f"Arrow{number}", "next", 30)
+    return icon(f"Arrow{number}", "next", 30, flips=True)
 
 
 WORKS = canvas("CanvasWorks", row(smith(1), arrow(1), smith(2), arrow(2), smith(3), arrow(3), smith(4), arrow(4), smith(5), gap=4),
@@ -66,7 +66,7 @@ def offer(number):
 
 
 EXCHANGE = canvas("SubCanvas",
-                  icon("ImgBack", "back", 48, touch=True, left=0, top=0),
+                  icon("ImgBack", "back", 48, touch=True, flips=True, left=0, top=0),
                   inset("Offers", listbox("SubListBox", template("", row(offer(1), offer(2), gap=60), h=136),
                                           left=6, right=6, top=6, bottom=6), w=420, top=56, bottom=64),
                   canvas("BottomCanvas", canvas("MoneyCanvas", row(icon(None, CLIPS, 34),

@@ -171,7 +171,7 @@ DEVOUR = canvas("HeroDevourCanvs",
 def offer_row():
     return template("", canvas("Offer", image("BkImg", "ui/res/hero/draw_card_bg1.png", stretch=True),
                                label("GainsLabel", "caption", h=30, top=10, left=6, right=6),
-                               paragraph("TitleLabel", "caption", CENTRE, top=44, bottom=120, left=8, right=8),
+                               paragraph("TitleLabel", "number", CENTRE, top=44, bottom=120, left=8, right=8),
                                label("FreeTipLabel", "caption", h=24, bottom=72, left=4, right=4),
                                canvas("BtnCanvs", image("BkgImg", "ui/res/button/btn_245_77.png", stretch=True),
                                       row(icon("CashImg", "ui/res/cash_cangray.png", 30), label("Label", "caption", START, sample="300", w=70), gap=4, w=110),

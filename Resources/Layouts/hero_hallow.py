@@ -41,7 +41,7 @@ SITE = canvas("SiteCanvs",
 
 UPGRADE = canvas("UpgradeCanvs",
                  row(panel("CurrentCanvs", view(canvas("EffectCanvas", size=(96, 96), left=6, top=6)), h=120),
-                     icon(None, "next", 48),
+                     icon(None, "next", 48, flips=True),
                      panel("NewCanvs", view(label("NotOpen", "caption", sample="Not open yet", h=30, left=112, right=8, bottom=6)), h=120),
                      gap=12, h=120, top=40),
                  row(icon(None, "ui/res/itemshop/exploit.png", 36), label("ExploitLabel", "number", START, sample="4000", w=140), gap=6, w=190,
@@ -56,6 +56,6 @@ def hallow_tab(number):
 
 form("herohallow.xml", 900, 620,
      canvas("TitleBkgCanvs", surface="slate", h=8, top=60, left=40, right=40),
-     icon("BackImg", "back", 50, touch=True, left=8, top=8),
+     icon("BackImg", "back", 50, touch=True, flips=True, left=8, top=8),
      row(hallow_tab(1), hallow_tab(2), gap=8, w=360, h=56, top=8),
      MAIN, SITE, UPGRADE)

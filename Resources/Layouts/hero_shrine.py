@@ -45,13 +45,13 @@ def material_slot(number):
 
 
 UPGRADE = canvas("CanvasUpgrade",
-                 icon("SwitchImg", "back", 48, touch=True, left=0, top=0),
+                 icon("SwitchImg", "back", 48, touch=True, flips=True, left=0, top=0),
                  canvas("HeroCanvas", custom("HeadCanvs", "HeroHeadBig.xml", size=(150, 192), top=0),
                         row(icon(None, "ui/res/power_img.png", 28), label("Label", "number", START, sample="12345"), gap=4, h=30, bottom=0),
                         size=(170, 230), left=20, top=56),
                  canvas("RightCanvs",
                         bonus("CanvasInit"),
-                        bonus("CanvasChange", icon("ImgArrow", "next", 28), label("LabelAdd", "good", START, sample="+10%", w=80)),
+                        bonus("CanvasChange", icon("ImgArrow", "next", 28, flips=True), label("LabelAdd", "good", START, sample="+10%", w=80)),
                         row(material_slot(1), material_slot(2), material_slot(3), gap=16, top=60, h=100, w=332),
                         button("BtnAltar", "blue", sample="Hero", w=150, h=50, bottom=0, right=0),
                         left=220, right=0, top=56, h=230),

@@ -22,7 +22,7 @@ STATIONED = canvas("TopCanvs",
                    icon("HallowImg", "orb", 44, left=176, bottom=0),
                    icon("PosyImg", "icon/Posy/000.png", 44, left=226, bottom=0),
                    button("HeroAltarBtn", "blue", w=180, h=50, right=10, bottom=0),
-                   icon("SwitchImg", "next", 48, touch=True, right=200, bottom=0),
+                   icon("SwitchImg", "next", 48, touch=True, flips=True, right=200, bottom=0),
                    h=210, top=0)
 
 form("heroSite.xml", 860, 600, canvas("CanvasMain",

@@ -10,7 +10,7 @@ def shop_tab(number):
 def score(number, left):
     return canvas(f"CanvasItem_{number}", column(
         label("LabelCurrent", "heading", sample="Score 50"),
-        row(label("LabelOld", "small", END, sample="50"), icon("Img", "next", 26), label("LabelNew", "good", START, sample="60"), gap=6),
+        row(label("LabelOld", "small", END, sample="50"), icon("Img", "next", 26, flips=True), label("LabelNew", "good", START, sample="60"), gap=6),
         label("LabelTip", "small", sample="More at keep level 4"), gap=0), w=150, h=120, left=left)
 
 
