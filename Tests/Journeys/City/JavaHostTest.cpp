@@ -29,6 +29,8 @@ using engine::Image;
 // Generous, since every test of the project may be running beside this one.
 constexpr auto kPatience = 180s;
 constexpr auto kLook = 100ms;  // between two screenshots while waiting
+// The last half of the loading can pass in a few frames, and on a busy machine a slower look would miss it.
+constexpr auto kLookClosely = 10ms;
 
 // The local server, served on a thread of its own, which also runs the test's looks into the world between two
 // polls. It can be held still from the moment its first account exists until the test lets it go.
@@ -299,22 +301,23 @@ protected:
     }
 
     // Looks until the picture passes, or fails with a last screenshot and the host's last words.
-    Image waitFor(const std::string& what, const std::function<bool(const Image&)>& done) {
-        std::optional<Image> image = lookFor(what, done, kPatience);
+    Image waitFor(const std::string& what, const std::function<bool(const Image&)>& done,
+                  Clock::duration between = kLook) {
+        std::optional<Image> image = lookFor(what, done, kPatience, between);
         if (!image) fail("waited in vain for " + what);
         return *image;
     }
 
     // Empty when it did not come in time.
     std::optional<Image> lookFor(const std::string& what, const std::function<bool(const Image&)>& done,
-                                 Clock::duration patience) {
+                                 Clock::duration patience, Clock::duration between = kLook) {
         const auto until = Clock::now() + patience;
         for (;;) {
             if (!host->isRunning()) fail("the host ended while waiting for " + what);
             Image image = display.grab();
             if (done(image)) return image;
             if (Clock::now() > until) return std::nullopt;
-            std::this_thread::sleep_for(kLook);
+            std::this_thread::sleep_for(between);
         }
     }
 
@@ -363,6 +366,12 @@ protected:
     std::optional<Program> host;
 };
 
+std::string ShownAsText(const std::vector<double>& shown) {
+    std::string text;
+    for (double filled : shown) text += std::to_string(static_cast<int>(filled * 100)) + " ";
+    return text;
+}
+
 TEST_P(JavaHost, AFreshStartReachesANamedLivingCity) {
     const auto started = Clock::now();
     // While the server stands still after making the account, the game can neither log in nor fetch its city.
@@ -389,11 +398,11 @@ TEST_P(JavaHost, AFreshStartReachesANamedLivingCity) {
             barGone = true;
         }
         return barGone && server.seen(MSG_REQUEST_LOADCOMPLETED::kId) > 0;
-    });
+    }, kLookClosely);
     EXPECT_TRUE(NeverFalls(shown));
     const auto [least, most] = std::ranges::minmax(shown);
     EXPECT_LT(least, 0.2);
-    EXPECT_GT(most, 0.8);
+    EXPECT_GT(most, 0.8) << ShownAsText(shown);
     const auto steps = std::ranges::count_if(shown, [](double filled) { return filled > 0.05 && filled < 0.95; });
     EXPECT_GE(steps, 3) << "the bar jumps rather than follows";
 
