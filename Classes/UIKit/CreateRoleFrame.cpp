@@ -1,8 +1,10 @@
 #include "UIKit/CreateRoleFrame.h"
 
 #include "App/Settings.h"
+#include "Engine/Actions.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Role.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_UI.h"
@@ -18,6 +20,8 @@ constexpr TextId kHint{34605};
 constexpr int kLongestName = 16;
 constexpr int kTopMargin = 20;  // high up, clear of an on-screen keyboard
 constexpr const char* kNameBox = "CanvasMain.NameEditBox";
+constexpr float kNudgeSeconds = 0.08f;
+constexpr float kNudgeScale = 1.08f;
 
 }  // namespace
 
@@ -47,6 +51,16 @@ void CreateRoleFrame::_initData() {
     ui().SetVisible("CanvasMain.TxtLabel", false);
     ui().SetTextId("CanvasMain.CanvsOK.Label", kOk);
     ui().SetText(kNameBox, IsHalvexVersion() ? GetMainPlayer()->GetHalvexRoleName() : "");
+}
+
+void CreateRoleFrame::Nudge() {
+    if (!m_pFrame) return;
+    using namespace engine::actions;
+    engine::Node* root = m_pFrame->GetRoot();
+    root->stopAllActions();
+    root->setScale(1);
+    root->runAction(sequence({scaleTo(kNudgeSeconds, kNudgeScale), scaleTo(kNudgeSeconds, 1)}));
+    PlayClick();
 }
 
 // The answer closes the form, or says what is wrong with the name.

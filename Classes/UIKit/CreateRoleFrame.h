@@ -10,6 +10,9 @@ public:
 
     CreateRoleFrame();
 
+    // Draws the eye back to the form, when a tap elsewhere waits for the name.
+    void Nudge();
+
 private:
     void _initUI() override;
     void _initData() override;

@@ -44,7 +44,7 @@ ALLOWED = {
 }
 
 # By the Keep's level: what one store holds, and how long and how dear a usual job is.
-STORE = (5000, 12000, 25000, 55000, 120000, 250000, 500000, 1000000)
+STORE = (10000, 20000, 35000, 60000, 120000, 250000, 500000, 1000000)
 JOB_SECONDS = (5, 15, 45, 180, 600, 1800, 1 * HOUR, 3 * HOUR)
 JOB_PRICE = (200, 600, 1800, 5000, 14000, 36000, 90000, 220000)
 

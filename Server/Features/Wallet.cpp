@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr Price kStartingFunds[] = {{Currency::Money, 1000}, {Currency::Crystal, 1000}, {Currency::Credit, 500}};
+constexpr Price kStartingFunds[] = {{Currency::Money, 2000}, {Currency::Crystal, 1000}, {Currency::Credit, 500}};
 
 struct Wallet {
     std::map<Currency, int> balances;

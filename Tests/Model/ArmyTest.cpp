@@ -99,6 +99,7 @@ TEST_F(Army, SpellsAreHeldSoldAndUpgraded) {
     EXPECT_EQ(player.GetSpellState().upgradeSeconds, 59);
     Receive(MSG_RESP_SOLDMAGICPROPS{.magicId = 3});
     EXPECT_THAT(player.GetSpellState().props, ElementsAre(6, 3));
+    player.SetMoney(1000);
     const PayInfo price = player.GetUpgradeMagicPropsPayInfo(3);
     EXPECT_EQ(price.balance, -6200);
     EXPECT_EQ(price.gemsToMakeUp, 3);

@@ -62,8 +62,10 @@ TEST_F(PlayerBuildings, StandWhereTheServerHasThem) {
 TEST_F(PlayerBuildings, AnUpgradeTakesABuilderAndRaisesTheLimits) {
     const T_BuildLvlInfo* betterStore = StaticDB::Instance()->GetBuildLvlInfo(kTreasury, 2);
     EXPECT_TRUE(player.CheckBuildingDepend(betterStore));
+    const int keepPrice = StaticDB::Instance()->GetBuildLvlInfo(kCentre, 2)->Upgrade_Gold;
+    setMoney(keepPrice - 500);
     const PayInfo price = player.GetPayInfoBuilding(kCentre, 2);
-    EXPECT_EQ(std::tuple(price.price, price.balance, price.gemsToMakeUp), std::tuple(1500, -500, 1));
+    EXPECT_EQ(std::tuple(price.price, price.balance, price.gemsToMakeUp), std::tuple(keepPrice, -500, 1));
 
     const int gems = player.GetCredit();
     RequestUpgradeBuilding(own(kCentre)->GetID(), true);
@@ -78,14 +80,15 @@ TEST_F(PlayerBuildings, AnUpgradeTakesABuilderAndRaisesTheLimits) {
 
     RequestUpgradeBuilding(own(kTreasury)->GetID(), false);
     game.waitUntil([&] { return own(kTreasury)->GetLvl() == 2; });
-    EXPECT_EQ(player.GetMaxMoney(), 12000);
+    EXPECT_EQ(player.GetMaxMoney(), betterStore->Resources_Stored);
 }
 
 TEST_F(PlayerBuildings, MoneyFillsAndLeavesTheStoragesInOrder) {
     const Building* first = own(kTreasury);
     const Building* second = add(kTreasury, 1);
+    const int full = first->GetLvlInfo()->Resources_Stored;
     for (const auto& [money, inFirst, inSecond] :
-         {std::array{7000, 5000, 2000}, {1000, 0, 1000}, {99999, 5000, 5000}}) {
+         {std::array{full + 2000, full, 2000}, {1000, 0, 1000}, {2 * full + 1, full, full}}) {
         player.UpdateMoney(money);
         EXPECT_EQ(first->GetStored(), inFirst) << money;
         EXPECT_EQ(second->GetStored(), inSecond) << money;
@@ -96,16 +99,17 @@ TEST_F(PlayerBuildings, CollectsWhatFitsAndLeavesTheRestInTheMine) {
     Building* mine = own(kGoldMine);
     mine->SetStored(900);
     EXPECT_FALSE(player.GainresBuilding(mine, true)) << "a tap needs the bubble";
-    setMoney(5000);
+    const int full = player.GetMaxMoney();
+    setMoney(full);
     EXPECT_FALSE(player.GainresBuilding(mine, false)) << "the storage is full";
 
     game.withAccount([&](server::Account& account) {
         server::city::changeBuilding(account, mine->GetID())->producedUntil -= server::kSecondsPerHour;
     });
-    setMoney(4500);
+    setMoney(full - 500);
     EXPECT_TRUE(player.GainresBuilding(mine, false));
-    game.waitUntil([&] { return player.GetMoney() == 5000; });
-    EXPECT_EQ(mine->GetStored(), 1400 - 500);
+    game.waitUntil([&] { return player.GetMoney() == full; });
+    EXPECT_EQ(mine->GetStored(), mine->GetLvlInfo()->Resources_Stored - 500) << "an hour fills the mine";
 }
 
 TEST_F(PlayerBuildings, ACancelledSiteLeavesNoReferenceBehind) {

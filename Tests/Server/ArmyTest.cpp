@@ -131,8 +131,9 @@ TEST_F(ServerArmy, UpgradesOneSoldierAtATimeInTheTrainingBuilding) {
     const MSG_REQUEST_UPGRADESOLDIER upgrade{.soldierId = kFootman};
     EXPECT_THAT(answersTo(upgrade), IsEmpty());
     build(kTraining, 1);
+    const int money = balanceOf(Currency::Money);
     EXPECT_EQ(player.ask<MSG_RESP_UPGRADESOLDIER>(upgrade).seconds, 20);
-    EXPECT_EQ(balanceOf(Currency::Money), 200);
+    EXPECT_EQ(balanceOf(Currency::Money), money - 800);
     EXPECT_THAT(answersTo(upgrade), IsEmpty());
     EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDUPGRADESOLDIER{}), ElementsAre(1413));
     EXPECT_EQ(balanceOf(Currency::Credit), 500);
@@ -161,12 +162,13 @@ TEST_F(ServerArmy, HoldsOneChargeOfASpellAndBuysItBack) {
     const MSG_REQUEST_SOLDMAGICPROPS sell{.magicId = kSpell};
     EXPECT_THAT(answersTo(buy), IsEmpty());
     build(kSpellRoom, 2);
+    const int money = balanceOf(Currency::Money);
     EXPECT_THAT(answersTo(buy), ElementsAre(1606));
     EXPECT_THAT(answersTo(buy), IsEmpty());
-    EXPECT_EQ(balanceOf(Currency::Money), 700);
+    EXPECT_EQ(balanceOf(Currency::Money), money - 300);
     EXPECT_THAT(answersTo(sell), ElementsAre(1609));
     EXPECT_THAT(answersTo(sell), IsEmpty());
-    EXPECT_EQ(balanceOf(Currency::Money), 1000);
+    EXPECT_EQ(balanceOf(Currency::Money), money);
 }
 
 TEST_F(ServerArmy, OnlyAFighterTakesAHeroSiteAndOnlyOne) {
@@ -186,12 +188,13 @@ TEST_F(ServerArmy, OnlyAFighterTakesAHeroSiteAndOnlyOne) {
 
 TEST_F(ServerArmy, UsesAndSellsItemsButWastesNone) {
     ASSERT_TRUE(bag({{kHonorMedal, 3}, {kGoldPouch, 1}}));
+    const int money = balanceOf(Currency::Money);
     EXPECT_THAT(answersTo(use(kHonorMedal, 4)), IsEmpty());
     EXPECT_THAT(answersTo(use(kHonorMedal, 2)), ElementsAre(2520, 2501));
     EXPECT_EQ(balanceOf(Currency::Honor), 400);
     EXPECT_THAT(answersTo(MSG_REQUEST_SELLITEM{.itemId = kHonorMedal, .count = 1}), ElementsAre(2520, 2501));
     EXPECT_EQ(player.await<MSG_RESP_UPDATE_ITEM>().item.count, 0);
-    EXPECT_EQ(balanceOf(Currency::Money), 1200);
+    EXPECT_EQ(balanceOf(Currency::Money), money + 200);
 
     setBalanceOf(Currency::Money, with([](Account& account) { return storageCapacity(account, Currency::Money); }));
     EXPECT_THAT(answersTo(use(kGoldPouch)), IsEmpty());

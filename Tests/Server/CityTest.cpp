@@ -159,6 +159,7 @@ TEST_F(ServerCity, RefusesWhatTheRulesForbid) {
     EXPECT_TRUE(isRefused(order(kWall, 40, 82))) << "off the lower edge";
     EXPECT_TRUE(isRefused(upgrade(kBarracks))) << "needs a better Keep";
     EXPECT_TRUE(isRefused(upgrade(kOak))) << "no further level";
+    give(Currency::Money, 0);
     EXPECT_TRUE(isRefused(upgrade(kCentre))) << "too dear";
     EXPECT_TRUE(isRefused(MSG_REQUEST_CREATEBUILDING{.buildingId = 999}));
     EXPECT_TRUE(isRefused(MSG_REQUEST_DELBUILDING{.buildingId = first(kBarracks).id}));
@@ -224,9 +225,15 @@ TEST_F(ServerCity, MinesFillByTheClockAndKeepWhatDoesNotFit) {
     EXPECT_EQ(held(Currency::Money), role.money + 5) << "half a coin a second, and no fraction lost";
 
     pass(10 * kSecondsPerHour);
-    give(Currency::Money, 4500);
-    EXPECT_EQ(player->ask<MSG_RESP_GAINRESBUILDING>(collect).stored, 1400 - 500);
-    EXPECT_EQ(held(Currency::Money), 5000);
+    int full = 0, mineHolds = 0;
+    const Building mine = first(kGoldMine);
+    with([&](Account& account) {
+        full = storageCapacity(account, Currency::Money);
+        mineHolds = levelRowOf(account, mine)->number("Resources_Stored");
+    });
+    give(Currency::Money, full - 500);
+    EXPECT_EQ(player->ask<MSG_RESP_GAINRESBUILDING>(collect).stored, mineHolds - 500);
+    EXPECT_EQ(held(Currency::Money), full);
 }
 
 TEST_F(ServerCity, MovesOntoFreeGroundOnly) {
@@ -338,10 +345,13 @@ TEST_F(ServerCity, SellsBuildersShieldsAndResources) {
     EXPECT_EQ(shield(1).protectionSeconds, 3 * kSecondsPerDay);
 
     EXPECT_TRUE(isRefused(MSG_REQUEST_FILLSTORAGECREDIT{.kind = 1, .amount = -5}));
+    int full = 0;
+    with([&](Account& account) { full = storageCapacity(account, Currency::Crystal); });
+    const int missing = full - held(Currency::Crystal);
     player->ask<MSG_RESP_FILLSTORAGECREDIT>(MSG_REQUEST_FILLSTORAGECREDIT{.kind = 1, .amount = 1000000});
     restartAfter(kSecondsPerDay);
-    EXPECT_EQ(role.crystal, 5000);
-    EXPECT_EQ(role.credit, 3000 - 1700 - 140 - 2);
+    EXPECT_EQ(role.crystal, full) << "no more than fits";
+    EXPECT_EQ(role.credit, 3000 - 1700 - 140 - gemsForResource(missing));
     EXPECT_EQ(role.protectionSeconds, 2 * kSecondsPerDay);
     EXPECT_EQ(role.buildQueueMax, 5);
 }

@@ -164,6 +164,8 @@ private:
     void _magicClick(D_Control* sender);
     void _halvexBtnClick(D_Control* sender);
     void _beginMenuClick();
+    // The name form has no way out but a name: while it is up, the HUD opens nothing and points at the form.
+    static bool _waitsForName();
     void _showAttack(bool show);
     void _showHiddenBtn(bool show);
     static bool _canEditLayout();

@@ -10,6 +10,8 @@
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "Data/Records/Dungeon.h"
+#include "Data/StaticDB.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Data/Records/Building.h"
 #include "Engine/Director.h"
@@ -200,6 +202,11 @@ protected:
         EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form covers the hero just recruited";
         EXPECT_EQ(GetMainPlayer()->GetCredit(), gems) << "the first draw of the day is free";
         game.tap(HeroFrame::Instance(), "CloseImg");
+        // The name comes first: the city's buttons open nothing over the form that asks for it.
+        game.waitUntil([] { return IsShown(CreateRoleFrame::m_pThis); });
+        game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+        game.run(0.5);
+        EXPECT_FALSE(IsShown(ShopFrame::Instance())) << "the shop opened over the name form";
         game.giveName("Ada");
     }
 
@@ -264,12 +271,18 @@ protected:
         game.run(0.5);
     }
 
-    // From the campaign's map, back on it. Returns the stars.
+    // From the campaign's map, back on it. Returns the stars. The reward is kept whole: the stores have room for it.
     int attackDungeon(int dungeonId) {
         scrollTo(Driver::find(campaign(), "CanvasSub.ListBoxSub"), [&] { return dungeonNode(dungeonId); });
+        const Player& player = *GetMainPlayer();
+        const int money = player.GetMoney(), crystal = player.GetCrystal();
         game.tap(dungeonNode(dungeonId));
         game.tap(dungeonNode(dungeonId));  // the second tap attacks
         const int stars = fight("dungeon_" + std::to_string(dungeonId));
+        const T_DungenInfo* reward = StaticDB::Instance()->GetDungenInfo(dungeonId);
+        EXPECT_GE(player.GetMoney(), money + reward->Gold) << "gold of dungeon " << dungeonId << " was thrown away";
+        EXPECT_GE(player.GetCrystal(), crystal + reward->Crystal)
+            << "crystal of dungeon " << dungeonId << " was thrown away";
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([this] { return State() == E_Game_State::Home && IsShown(campaign()); });
         game.run(0.5);
@@ -373,10 +386,15 @@ protected:
     Driver game{GetParam()};
 };
 
-constexpr uint16_t kAltar = 2, kBarracks = 3, kDrillYard = 16;
+constexpr uint16_t kAltar = 2, kBarracks = 3, kTreasury = 6, kCrystalVault = 7, kDrillYard = 16;
+
+int PriceOfTheKeep(int level) {
+    return StaticDB::Instance()->GetBuildLvlInfo(The(BuildingKind::CityCenter)->GetBaseID(), level)->Upgrade_Gold;
+}
 
 TEST_P(FirstHour, FromAnEmptyCityToAWatchedRaid) {
     shot("city");
+    EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(2)) << "a new city can afford the first thing it wants";
     collect(The(BuildingKind::MoneyMine));
     shot("collected");
     postTheHero();
@@ -391,25 +409,45 @@ TEST_P(FirstHour, FromAnEmptyCityToAWatchedRaid) {
     build(kDrillYard, kShopMilitary);
     shot("drill_yard");
 
-    for (int dungeon = 2; dungeon <= 7; ++dungeon) {
+    // The dungeons for a keep of level 2 pay for its next level.
+    for (int dungeon = 2; dungeon <= 4; ++dungeon) {
+        train();
+        openTheCampaign();
+        ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
+        closeTheCampaign();
+    }
+    EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(3));
+
+    upgrade(The(BuildingKind::CityCenter));
+    shot("keep_3");
+    build(kAltar, kShopMilitary);
+    build(kBarracks, kShopMilitary);
+    build(kTreasury, kShopEconomy);
+    build(kCrystalVault, kShopEconomy);
+    shot("built_up");
+    recruit();
+
+    for (int dungeon = 5; dungeon <= 7; ++dungeon) {
         train();
         openTheCampaign();
         ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
         closeTheCampaign();
     }
 
-    upgrade(The(BuildingKind::CityCenter));
-    shot("keep_3");
-    build(kAltar, kShopMilitary);
-    build(kBarracks, kShopMilitary);
-    shot("built_up");
-    recruit();
-
-    // The keep took nearly all the gold: a raid brings some back, and the drill yard spends it.
+    // A raid brings gold, and the drill yard spends some of it.
     train();
     raidARival();
     watchTheRaid();
     upgradeTheFootman();
+
+    // The first chapter pays for the keep's next level, and its crystal for a bigger barracks and gold mine.
+    EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(4));
+    upgrade(The(BuildingKind::CityCenter));
+    shot("keep_4");
+    for (const BuildingKind kind : {BuildingKind::Barracks, BuildingKind::MoneyMine}) {
+        upgrade(The(kind));
+        upgrade(The(kind));
+    }
 
     train("training_two");
     openTheCampaign();

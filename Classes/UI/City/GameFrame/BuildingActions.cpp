@@ -103,6 +103,7 @@ void OpenEquipment(EquipmentTab tab) {
 }  // namespace
 
 void GameFrame::_tipBtnUp(D_Control* sender) {
+    if (_waitsForName()) return;
     PlayClick();
     _tipBtnAnimEnd(E_BtnFuncType{sender->getTag()});
 }

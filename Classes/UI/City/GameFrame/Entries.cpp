@@ -32,6 +32,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
@@ -133,7 +134,14 @@ void GameFrame::_bindEntries() {
     if (D_Control* drawer = ui().Find(kDrawer)) drawer->setTag(static_cast<int>(drawer->getPosition().y));
 }
 
+bool GameFrame::_waitsForName() {
+    if (!IsShown(CreateRoleFrame::m_pThis)) return false;
+    CreateRoleFrame::m_pThis->Nudge();
+    return true;
+}
+
 void GameFrame::_entryClick(D_Control* sender) {
+    if (_waitsForName()) return;
     const Entry& entry = kEntries[sender->getTag()];
     if (!entry.quiet) {
         UnExpandAll();
@@ -143,6 +151,7 @@ void GameFrame::_entryClick(D_Control* sender) {
 }
 
 void GameFrame::_halvexBtnClick(D_Control* sender) {
+    if (_waitsForName()) return;
     UnExpandAll();
     PlayClick();
     if (sender->GetName() == "VipRewardCanvas") return Open<VipFrame>();
@@ -161,6 +170,7 @@ void GameFrame::ShowEditButton(bool enable) {
 }
 
 void GameFrame::_editClick() {
+    if (_waitsForName()) return;
     PlayClick();
     _canEditLayout() ? GetMainPlayer()->CreateEditMap() : Toast(kEditorLocked);
 }
@@ -172,6 +182,7 @@ void GameFrame::UnLockMagic(uint32_t magicId) {
 }
 
 void GameFrame::_magicClick(D_Control* sender) {
+    if (_waitsForName()) return;
     UnExpandAll();
     PlayClick();
     const auto magicId = static_cast<uint32_t>(sender->getTag());
@@ -196,6 +207,7 @@ void GameFrame::ShowAttack() {
 }
 
 void GameFrame::_attackClick() {
+    if (_waitsForName()) return;
     // Read first: dropping the selection closes the choice.
     const bool wasOpen = _isVisible(kAttackPop);
     _beginMenuClick();
@@ -204,6 +216,7 @@ void GameFrame::_attackClick() {
 }
 
 void GameFrame::_findOpponentClick() {
+    if (_waitsForName()) return;
     _beginMenuClick();
     Player* player = GetMainPlayer();
     if (!player->CheckBattle()) {
@@ -217,6 +230,7 @@ void GameFrame::_findOpponentClick() {
 }
 
 void GameFrame::_dungeonClick() {
+    if (_waitsForName()) return;
     _beginMenuClick();
     Open<DungenMainFrame>();
     StepManager::Instance()->checkStep();
@@ -245,6 +259,7 @@ void GameFrame::_showAttack(bool show) {
 }
 
 void GameFrame::_hiddenBtnClick() {
+    if (_waitsForName()) return;
     const bool wasOpen = _isVisible(kDrawer);
     _beginMenuClick();
     _showHiddenBtn(!wasOpen);
