@@ -12,6 +12,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -48,6 +49,8 @@ void RaiseTheAltar(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([&](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
         PlaceBesideTheKeep(account, {.baseId = kHeroSite, .level = 1});
         for (const int baseId : {501, 501, 502, 209, 504}) server::addHero(account, baseId);

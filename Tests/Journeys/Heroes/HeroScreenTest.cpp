@@ -14,6 +14,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -34,6 +35,8 @@ void RaiseTheAltar(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
         for (const int baseId : kExtraHeroes) server::addHero(account, baseId);
     });

@@ -12,6 +12,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -30,6 +31,8 @@ void RaiseASite(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         for (const int baseId : {kHeroAltar, kHeroSite}) {
             PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
         }

@@ -19,6 +19,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -41,6 +42,8 @@ void PrepareTheCity(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
         for (const int baseId : kOtherLines) server::addHero(account, baseId);
     });

@@ -18,6 +18,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
@@ -33,6 +34,8 @@ void RaiseATower(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
+        // Its heroes lift the battle power past 500, where the game would ask for a name first.
+        server::giveName(account, "Tester");
         PlaceBesideTheKeep(account, {.baseId = kArrowTower, .level = 1});
         for (const int baseId : {209, 212, 221}) server::addHero(account, baseId);
     });
