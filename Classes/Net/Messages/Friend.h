@@ -78,11 +78,38 @@ static_assert(sizeof(MSG_REQUEST_GETAPPLYFRIENDLIST) == 184);
 
 // ---- Answers
 
+// One ranked player.
+struct [[gnu::packed]] RankEntry {
+    FixedText<32> name;  // empty shows "???"
+    FixedText<32> guildName;
+    int64_t userId;
+    uint8_t reserved72[4];
+    int32_t power;
+    int32_t points;  // league points in the league's ranking
+    uint8_t reserved84;
+    uint8_t bannerId;  // of the guild
+    uint8_t reserved86[2];
+};
+static_assert(offsetof(RankEntry, power) == 76 && offsetof(RankEntry, bannerId) == 85 && sizeof(RankEntry) == 88);
+
+enum class RankKind : int32_t { League = 3 };
+constexpr int kRankPageSize = 10;
+
+// One page of a ranking.
 struct [[gnu::packed]] MSG_RESP_RANKINFO {
     static constexpr uint16_t kId = 1011;
     AnswerHead head;
     int32_t kind;
+    uint8_t reserved8[8];
+    int32_t page;   // from 0
+    int32_t total;  // ranked players in all pages
+    int32_t count;  // on this page
+    uint8_t reserved28[4];
+    RankEntry entries[kRankPageSize];
+    int32_t ownRank;  // 0 or less: unranked
 };
+static_assert(offsetof(MSG_RESP_RANKINFO, page) == 16 && offsetof(MSG_RESP_RANKINFO, entries) == 32 &&
+              offsetof(MSG_RESP_RANKINFO, ownRank) == 912 && sizeof(MSG_RESP_RANKINFO) == 916);
 
 struct [[gnu::packed]] MSG_RESP_FRIENDRANK {
     static constexpr uint16_t kId = 1027;

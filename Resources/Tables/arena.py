@@ -1,0 +1,58 @@
+"""The arena ladder's opponents and the league's steps, as the local server runs them.
+
+The ladder holds the rival cities' lords at its head and a crowd of challengers below them; a new player enters at its
+foot. Every opponent's line-up comes from its own seed, so the same sources give the same ladder.
+"""
+
+import random
+
+from forge import E, table
+from Tables._common import HOUR
+from Tables._roster import HEROES
+from Tables.rivals import RIVALS
+
+FIGHTERS = [line for line in HEROES.values() if line.stars > 1]  # the wisps only feed others
+CHALLENGERS = (
+    "Odo Fairweather", "Tamsin Reed", "Grub the Tall", "Elsbeth Quill", "Corwin Hale", "Merrit Vane", "Ysolde Finch",
+    "Barnaby Crook", "Heddy Marsh", "Alwin Burr", "Petra Flint", "Quentin Moss", "Rosalind Thorne", "Silas Wick",
+    "Tilda Brandt", "Ulric Bane", "Vesna Holt", "Wystan Pike", "Yara Colt", "Zeb Harrow",
+)
+LADDER = [name for name, _ in reversed(RIVALS)] + list(CHALLENGERS)  # strongest first
+CELLS = 3        # the zones of a side, one a road
+MOST_HEROES = 6
+SHOWN = 5        # opponents on the ladder screen
+ATTEMPTS, ATTEMPT_SECONDS = 5, 2 * HOUR
+HONOUR_SECONDS = HOUR
+RIVAL_IDS = 9_000_000_000      # rival n is this plus n, as the raids number them
+CHALLENGER_IDS = 9_100_000_000
+
+
+def line_up(seed, rank):
+    """Stronger near the head of the ladder: more heroes, higher levels."""
+    chance = random.Random(seed)
+    count = max(1, MOST_HEROES - (rank - 1) * MOST_HEROES // len(LADDER))
+    level = 1 + (len(LADDER) - rank) * 34 // (len(LADDER) - 1)
+    picked = [(line, max(1, level - chance.randrange(3))) for line in chance.sample(FIGHTERS, count)]
+    return [(E("Hero", BaseId=line.first, Level=grown, Cell=chance.randrange(CELLS), SkillLevel=1 + grown // 10), grown)
+            for line, grown in picked]
+
+
+def opponent(rank, name):
+    rival = rank <= len(RIVALS)
+    user = RIVAL_IDS + len(RIVALS) + 1 - rank if rival else CHALLENGER_IDS + rank
+    heroes = line_up(user, rank)
+    power = sum(120 * level for _, level in heroes)
+    return E("Opponent", [hero for hero, _ in heroes], Id=user, Name=name, Rank=rank, Power=power)
+
+
+# A league step is fought against a rival's city, weakest first; a season ends on its day and starts the steps again.
+LEAGUE_STEPS = 10
+SEASON_DAYS = 7
+LEAGUE_POINTS = ((1, 0), (3, 30), (6, 60), (10, 100))  # from this step on, the points that a win earns besides
+
+table("ArenaLadder.xml",
+      E("Ladder", [opponent(rank, name) for rank, name in enumerate(LADDER, 1)], Shown=SHOWN),
+      E("League", [E("Step", Id=step, Rival=RIVAL_IDS + step,
+                     Points=10 * step + max(points for first, points in LEAGUE_POINTS if first <= step))
+                   for step in range(1, LEAGUE_STEPS + 1)], SeasonDays=SEASON_DAYS),
+      root=E("Arena", Attempts=ATTEMPTS, AttemptSeconds=ATTEMPT_SECONDS, HonourSeconds=HONOUR_SECONDS))

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/Friend.h"
+#include "Net/Messages/Racing.h"
+#include "Server/Features/Role.h"
+#include "Support/AccountTest.h"
+
+namespace server {
+namespace {
+
+constexpr int kLadderSize = 30;  // the table's opponents; a new player stands below them
+constexpr int kAttempts = 5;
+constexpr Time kAttemptSeconds = 2 * kSecondsPerHour;
+constexpr int kWinHonour = 12;   // "ArenaRoad.xml"
+constexpr int kLossHonour = 3;
+constexpr int kFootHonour = 120;  // an hour at a rank from 31 to 100
+constexpr int64_t kLowestOpponent = 9'100'000'030;  // the challenger at rank 30
+constexpr int64_t kStrongest = 9'000'000'010;       // the strongest rival's lord, at rank 1
+
+class ServerArena : public AccountTest {
+protected:
+    MSG_RESP_RACINGINFO3 ladder() { return ask<MSG_RESP_RACINGINFO3>(MSG_REQUEST_RACINGINFO{}); }
+    MSG_RESP_RACINGBATTLE challenge(int64_t opponent) {
+        return ask<MSG_RESP_RACINGBATTLE>(MSG_REQUEST_RACINGBATTLE{.opponentId = opponent});
+    }
+    // A granted fight, begun and ended with this result; the rank that the server then tells.
+    uint32_t fight(int64_t opponent, int result, bool begin = true) {
+        EXPECT_EQ(challenge(opponent).result, 0u);
+        if (begin) ask<MSG_RESP_RACINGBEGIN>(MSG_REQUEST_RACINGBATTLEBEGIN{});
+        const auto ids = answersTo(MSG_REQUEST_RACINGBATTLEEND{.result = result});
+        for (const MessageBuffer& message : player.inbox)
+            if (message.id() == MSG_RESP_RACINRANK::kId) return message.as<MSG_RESP_RACINRANK>().rank;
+        return 0;
+    }
+};
+
+TEST_F(ServerArena, ANewPlayerStandsAtTheFootAndSeesTheFiveAboveWithTheirLineUps) {
+    const auto answer = ladder();
+    EXPECT_EQ(answer.rank, kLadderSize + 1u);
+    EXPECT_EQ(answer.attemptsLeft, kAttempts);
+    EXPECT_EQ(answer.honourPerHour, kFootHonour);
+    EXPECT_EQ(answer.secondsToHonour, kSecondsPerHour);
+    ASSERT_EQ(answer.opponentCount, 5);
+    EXPECT_EQ(answer.reportCount, 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(answer.opponents[i].enemy.rank, kLadderSize - 4 + i);
+    const RacingEnemyInfo3& lowest = answer.opponents[4].enemy;
+    EXPECT_EQ(lowest.userId, kLowestOpponent);
+    EXPECT_EQ(lowest.name.view(), "Zeb Harrow");
+    ASSERT_GE(lowest.heroCount, 1);
+    EXPECT_EQ(lowest.portraitHeroId, lowest.heroes[0].baseId);
+    EXPECT_LE(lowest.heroes[0].cell, 2);
+    EXPECT_EQ(ladder().opponents[0].enemy.heroes[0].baseId, answer.opponents[0].enemy.heroes[0].baseId)
+        << "line-ups come from the table, the same each time";
+}
+
+TEST_F(ServerArena, AWonFightSwapsThePlacesPaysHonourAndIsReported) {
+    setBalanceOf(Currency::Honor, 0);
+    const int64_t target = ladder().opponents[0].enemy.userId;  // rank 26
+    EXPECT_EQ(fight(target, 1), 26u);
+    EXPECT_EQ(balanceOf(Currency::Honor), kWinHonour);
+    const auto after = ladder();
+    EXPECT_EQ(after.rank, 26u);
+    EXPECT_EQ(after.attemptsLeft, kAttempts - 1);
+    ASSERT_EQ(after.reportCount, 1);
+    EXPECT_EQ(after.reports[0].attacker, 1);
+    EXPECT_EQ(after.reports[0].placesChanged, 5);
+    EXPECT_FALSE(after.reports[0].otherName.view().empty());
+    EXPECT_EQ(after.opponents[4].enemy.rank, 25) << "the five above the new place";
+
+    // A loss keeps the place and pays the smaller honour; a fight left before it began pays nothing.
+    EXPECT_EQ(fight(after.opponents[0].enemy.userId, 0), 26u);
+    EXPECT_EQ(balanceOf(Currency::Honor), kWinHonour + kLossHonour);
+    EXPECT_EQ(fight(after.opponents[0].enemy.userId, 1, false), 0u);
+    EXPECT_EQ(ladder().rank, 26u) << "a win that never began changes nothing";
+    EXPECT_EQ(balanceOf(Currency::Honor), kWinHonour + kLossHonour);
+}
+
+TEST_F(ServerArena, RefusesWhatCannotBeFought) {
+    EXPECT_EQ(challenge(kStrongest).result, 3u) << "not among the opponents shown";
+    EXPECT_EQ(challenge(12345).result, 3u);
+    EXPECT_THAT(answersTo(MSG_REQUEST_RACINGBATTLEEND{.result = 1}), testing::IsEmpty()) << "no fight granted";
+    EXPECT_THAT(answersTo(MSG_REQUEST_RACINGBATTLEBEGIN{}), testing::IsEmpty());
+
+    for (int i = 0; i < kAttempts; ++i) fight(kLowestOpponent, 0);
+    EXPECT_EQ(challenge(kLowestOpponent).result, 2u) << "no attempts left";
+    pass(kAttemptSeconds);
+    EXPECT_EQ(ladder().attemptsLeft, 1) << "one comes back each period";
+    EXPECT_EQ(ladder().secondsToAttempt, kAttemptSeconds);
+}
+
+TEST_F(ServerArena, TheLadderPaysHonourEachHourByRank) {
+    ladder();
+    setBalanceOf(Currency::Honor, 0);
+    pass(2 * kSecondsPerHour);
+    EXPECT_EQ(balanceOf(Currency::Honor), 2 * kFootHonour);
+    EXPECT_EQ(ask<MSG_RESP_RACINGAWARD>(MSG_REQUEST_RACINGAWARD{}).secondsToReward, kSecondsPerHour);
+}
+
+TEST_F(ServerArena, TheDefenceHoldsOnlyThePlayersOwnHeroesOnce) {
+    const int hero = newHero(311);
+    MSG_REQUEST_UPDATERACINGHERO3 request{.count = 4};
+    request.heroes[0] = {.baseId = static_cast<uint16_t>(hero), .cell = 1};
+    request.heroes[1] = {.baseId = static_cast<uint16_t>(hero), .cell = 2};
+    request.heroes[2] = {.baseId = 250, .cell = 0};
+    request.heroes[3] = {.baseId = static_cast<uint16_t>(hero), .cell = 9};
+    const auto answer = ask<MSG_RESP_RACINGHERO3>(request);
+    ASSERT_EQ(answer.count, 1);
+    EXPECT_EQ(answer.heroes[0].baseId, 311);
+    EXPECT_EQ(answer.heroes[0].cell, 1);
+}
+
+TEST_F(ServerArena, TheLeagueRanksNamedPlayersAndFindsNoCityToStormYet) {
+    with([](Account& account) { giveName(account, "Ada"); });
+    const auto ranking = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 3, .page = -1});
+    EXPECT_EQ(ranking.kind, 3);
+    EXPECT_EQ(ranking.page, 0);
+    ASSERT_EQ(ranking.count, 1);
+    EXPECT_EQ(ranking.entries[0].name.view(), "Ada");
+    EXPECT_EQ(ranking.ownRank, 1);
+    EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1}).count, 0) << "no other ranking is kept";
+    EXPECT_EQ(ask<MSG_RESP_LEAGUEPLAYER>(MSG_REQUEST_LEAGUEPLAYER{.step = 1}).opponentId, -1);
+}
+
+}  // namespace
+}  // namespace server
