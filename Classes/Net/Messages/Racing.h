@@ -112,6 +112,17 @@ struct [[gnu::packed]] MSG_REQUEST_UPDATERACINGHERO3 {
 };
 static_assert(offsetof(MSG_REQUEST_UPDATERACINGHERO3, heroes) == 56 && sizeof(MSG_REQUEST_UPDATERACINGHERO3) == 152);
 
+// The end of a friend fight, for the friend's game: 0 lost, 1 won, 2 left.
+struct [[gnu::packed]] MSG_REQUEST_FRIENDRACINGEND {
+    static constexpr uint16_t kId = 1727;
+    MsgHead head;
+    int64_t userId;
+    int64_t friendId;
+    uint8_t result;
+    uint8_t reserved25[7];
+};
+static_assert(offsetof(MSG_REQUEST_FRIENDRACINGEND, result) == 24 && sizeof(MSG_REQUEST_FRIENDRACINGEND) == 32);
+
 struct [[gnu::packed]] MSG_REQUEST_FRIENDRACINGINFO {
     static constexpr uint16_t kId = 1739;
     MsgHead head;

@@ -1,32 +1,98 @@
-// The arena ladder.
+// The HUD over the arena: both sides' names, badges and strength, the bar of the player's heroes to drop on his camp's
+// circles, the fight clock and, at the end, the heroes used on each side with the honour won and the rank. It serves
+// the ladder fight and the friend fight (preparation), the placing of the ladder defence, and the replay of a fight.
 #pragma once
 
-#include "UIKit/FormBase.h"
+#include <map>
+#include <vector>
 
+#include "Engine/Geometry.h"
+#include "Engine/Object.h"
+#include "Net/Messages/Racing.h"
+#include "UIKit/BaseFrame.h"
+
+class D_Control;
 class Hero;
+class INode;
 struct CellTypeInfo;
 
 enum class E_ARANA_STATUS { None = 0, Placement = 1, Prepare = 2, Fight = 3, Result = 4, Replay = 5 };
 
-class ArenaFrame : public FormBase {
+class ArenaFrame : public BaseFrame {
 public:
+    ArenaFrame();
     static ArenaFrame* Instance();
 
-    void RespRacingBegin();
-    using FormBase::Show;
+    using BaseFrame::Show;
     void Show(int status);
-    void StartFight();
+    void Close(bool animate = true) override;
+    bool onBackMenuClick() override;
+
+    void SetStatus(E_ARANA_STATUS status);
+    E_ARANA_STATUS GetStatus() const { return m_status; }
+    // Once a second, with the seconds passed.
     void Update(float dt);
-    void RemoveHero(int heroId);
-    E_ARANA_STATUS GetStatus() const;
-    void InitProgressMax(int side, int hp);
-    void SetProgress(int side, int hp);
-    // A replay's hero: its figure placed, and its entry announced; side 0 is the player's.
-    void SetHeroPos(Hero* hero, int x, int y);
-    void SetSendHeroInfo(int side, int heroId, int level);
-    void BattleEnd(int honour, int result, bool showHonour);
+    // The server lets the ladder fight begin.
+    void RespRacingBegin();
+    void StartFight();
     // A tap at a map point inside a zone of the arena.
     void SendHero(int x, int y, const CellTypeInfo* zone);
+    // A hero that has changed loses its remembered place; -1 forgets every place.
+    void RemoveHero(int heroId);
+    // `result` 1 for a won fight; `showHonour` 1 when the honour was the player's to win.
+    void BattleEnd(int honour, int result, bool showHonour);
+
+    // ---- For the fight and its replay; side 1 is the right-hand bar.
+    void InitProgressMax(int side, int hp);
+    void SetProgress(int side, int hp);
+    // A replay's hero: its figure placed where the replay has it.
+    void SetHeroPos(Hero* hero, int x, int y);
+    // Side 0 is the player's.
+    void SetSendHeroInfo(int side, int heroId, int level);
+
+    static constexpr int kMostPlaced = 6;
+
+private:
+    void _initUI() override;
+    void _setText() override;
+
+    std::vector<Hero*> _candidates(bool defence) const;
+    void _fillHeroBar();
+    void _placeOwnHero(D_Control* item, Hero* hero, const CellTypeInfo* zone, int x, int y);
+    void _placeEnemies();
+    void _setHeroPos(Hero* hero, const CellTypeInfo* zone, int x, int y);
+    engine::Point _freePosition(const CellTypeInfo& zone) const;
+    RacingEnemyInfo3 _opponent() const;
+    void _listClick(D_Control* item);
+    void _select(D_Control* item, bool selected);
+    void _resetPos();
+    void _btnClick(D_Control* button);
+    void _leave();
+    void _startClick();
+    void _restClick();
+    void _checkClick();
+    void _lastSeconds();
+    void _showCountdown();
+    void _fillResults();
+    void _playEffect(const char* path, int effectId);
+    void _stopEffects();
+
+    E_ARANA_STATUS m_status = E_ARANA_STATUS::None;
+    float m_countdown = 0;
+    bool m_practice = false;
+    bool m_replay = false;
+    bool m_startRequested = false;
+    std::map<int, int> m_ownResults;    // static hero id to level
+    std::map<int, int> m_enemyResults;
+    std::vector<engine::Ref<INode>> m_placedNodes;
+    std::map<int, int> m_attackCells;   // hero id to zone; kept for the next fight
+    std::map<int, int> m_defenceCells;
+    std::map<int, engine::Point> m_positions;  // hero id to map point; kept for the next fight
+    D_Control* m_selected = nullptr;
+    float m_heroBarY = 0;
+    float m_restX = 0;  // the middle of the screen
+    int m_barMaxima[2] = {1, 1};
+    int m_effects[5] = {-1, -1, -1, -1, -1};
 };
 
 extern ArenaFrame* g_pArenaFrame;

@@ -1,0 +1,322 @@
+#include "UI/Battle/RacingFrame.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "App/Format.h"
+#include "App/TimeUtil.h"
+#include "Battle/Replay/VideoFileManager.h"
+#include "Battle/Simulation/SceneArenaRoad.h"
+#include "Guide/StepManager.h"
+#include "Model/CItemMgr.h"
+#include "Model/FunctionHelp.h"
+#include "Model/Player.h"
+#include "Model/Player/Racing.h"
+#include "Net/Messages/Role.h"
+#include "UI/Battle/ArenaFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/Battle/RacingSetting.h"
+#include "UI/City/GameFrame.h"
+#include "UIKit/ClickSound.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kTitle{102510};
+constexpr TextId kAttack{102511};
+constexpr TextId kLineUp{102512};
+constexpr TextId kAttemptsTag{102513};
+constexpr TextId kRestoreTag{102514};
+constexpr TextId kAttemptsFull{34018};
+constexpr TextId kWonPlaces{102515};
+constexpr TextId kAttackedHeld{102516};
+constexpr TextId kLostPlaces{102517};
+constexpr TextId kDefendedHeld{102518};
+constexpr TextId kNoLineUp{102519};
+constexpr TextId kNoAttempts{60319};
+constexpr TextId kReplayFailed{34132};
+constexpr TextId kGuideNames[] = {TextId{102521}, TextId{102522}, TextId{102523}, TextId{102524}, TextId{102525}};
+constexpr int kGuideHeroes[] = {311, 482, 491, 213, 243};
+constexpr int kGuideCell = 1;
+constexpr int kArenaGuide = 32;
+constexpr int kAttemptItem = 49;
+constexpr int kOneDay = 86400;
+constexpr uint32_t kInterludeBackDelay = 6;
+constexpr size_t kLongestName = 31;
+
+constexpr const char* kTop = "CanvasMain.CanvsTop";
+constexpr const char* kRight = "CanvasMain.CanvsTop.CanvasRight";
+constexpr const char* kTime = "CanvasMain.CanvsTop.CanvasTime";
+constexpr const char* kReports = "CanvasMain.CanvsTop.CanvasReport.ListBoxReport";
+constexpr const char* kEnemies = "CanvasMain.CanvasEnemy.ListBoxEnemy";
+constexpr const char* kAttackButton = "CanvasMain.CanvsTop.CanvasRight.CanvasHero";
+
+bool ArenaGuideRunning() {
+    const StepManager& steps = *StepManager::Instance();
+    return steps.IsStepRunning() && (steps.GetCurGuide() & kArenaGuide) != 0;
+}
+
+// The five sparring partners of the arena's tutorial, one hero each.
+MSG_RESP_RACINGINFO3 GuidedLadder(MSG_RESP_RACINGINFO3 answer) {
+    answer.opponentCount = static_cast<uint8_t>(std::size(kGuideHeroes));
+    for (int at = 0; at < answer.opponentCount; ++at) {
+        RacingEnemyInfo3& enemy = answer.opponents[at].enemy;
+        enemy = RacingEnemyInfo3{.userId = at + 1, .rank = -1, .portraitHeroId = static_cast<int16_t>(kGuideHeroes[at]),
+                                 .heroCount = 1, .name = GetTextInfo(kGuideNames[at])};
+        enemy.heroes[0] = {.baseId = static_cast<uint16_t>(kGuideHeroes[at]), .level = 1, .cell = kGuideCell, .skillLevel = 1};
+    }
+    return answer;
+}
+
+}  // namespace
+
+RacingFrame* g_pRacingFrame = nullptr;
+
+RacingFrame* RacingFrame::Instance() {
+    return GlobalFrame(g_pRacingFrame);
+}
+
+RacingFrame::RacingFrame() : FormBase("Racing.xml", {.centered = true, .mutex = true}) {}
+
+// ---- Set-up
+
+void RacingFrame::_initUI() {
+    FormBase::_initUI();
+    const Controls right = ui().In(kRight);
+    OverShade(right.OnClick("CanvasHero", this, &RacingFrame::_doBattle));
+    OverShade(right.OnClick("CanvasSet", this, &RacingFrame::_setClick));
+    OverShade(ui().In(kTime).OnClick("ImgAdd", this, &RacingFrame::_addCountUp));
+    OverShade(ui().Find(kReports));
+    OverShade(ui().Find(kEnemies));
+    // Fresh lists of opponents are sold in the regional edition only.
+    ui().SetVisible("CanvasMain.RefreshCanvs", false);
+}
+
+void RacingFrame::_setText() {
+    FormBase::_setText();
+    SetTitle(kTitle);
+    const Controls right = ui().In(kRight);
+    right.SetTextId("CanvasHero.LabelTitle", kAttack);
+    right.SetTextId("CanvasSet.Label", kLineUp);
+    ui().In(kTime).SetTextId("LabelNumTag", kAttemptsTag);
+    ui().In(kTime).SetTextId("LabelTimeTag", kRestoreTag);
+}
+
+void RacingFrame::_initData() {
+    ui().FillList(kEnemies, 0, [](Controls, int) {});
+    m_selectedId = -1;
+    m_selectedItem = nullptr;
+    _showAttackButton(false);
+    RacingSetting::Instance()->InitHeros();
+}
+
+void RacingFrame::_showAttackButton(bool enabled) {
+    if (D_Control* button = ui().Find(kAttackButton)) button->SetTouchEnable(enabled);
+    ui().SetGray(std::string(kAttackButton) + ".ImgBkg", !enabled);
+}
+
+// ---- The ladder answer
+
+void RacingFrame::Show(const MSG_RESP_RACINGINFO3* msg) {
+    if (!msg) return;
+    m_opponentItems.clear();
+    m_reportItems.clear();
+    m_selectedItem = nullptr;
+    FormBase::Show();
+
+    const bool guided = ArenaGuideRunning();
+    const MSG_RESP_RACINGINFO3 shown = guided ? GuidedLadder(*msg) : *msg;
+    m_attemptSeconds = static_cast<float>(msg->secondsToAttempt);
+    ui().In(kTime).SetNumber("LabelNum", msg->attemptsLeft);
+    ui().In(kRight).SetText("CanvasItem1.LabelNum", Format("%d/h", msg->honourPerHour));
+    ui().In(kRight).SetNumber("CanvasItem2.LabelNum", msg->rank);
+    _fillOpponents(shown, guided);
+    _fillReports(*msg);
+    SetRacingRewardTime(static_cast<int>(msg->secondsToHonour));
+    m_answer = *msg;
+    m_hasAnswer = true;
+    Update(0);
+}
+
+void RacingFrame::_fillOpponents(const MSG_RESP_RACINGINFO3& msg, bool guided) {
+    const auto opponents = Received(msg, msg.opponents, msg.opponentCount);
+    ui().FillList(kEnemies, opponents, [&](Controls row, const RacingOpponentSlot& slot) {
+        const RacingEnemyInfo3& enemy = slot.enemy;
+        D_Control* item = OverShade(row.OnClick("CanvasItem", this, &RacingFrame::_battleClick));
+        if (!item) return;
+        m_opponentItems[item] = enemy.userId;
+        if (auto* head = row.Find<D_HeroHeadItem>("CanvasItem.HeroHead")) {
+            head->SetHeroId(enemy.portraitHeroId);
+            head->SetSelected(false);
+        }
+        row.SetVisible("CanvasItem.ImageSelected_1", false);
+        row.SetText("CanvasItem.LabelRank", guided ? std::string() : Format("%d", enemy.rank));
+        row.SetText("CanvasItem.LabelName", std::string(CutUtf8(enemy.name.view(), kLongestName)));
+    });
+}
+
+void RacingFrame::_fillReports(const MSG_RESP_RACINGINFO3& msg) {
+    const auto reports = Received(msg, msg.reports, msg.reportCount);
+    const std::vector<RacingReportInfo> newestFirst(reports.rbegin(), reports.rend());
+    const bool replays = (GetMainPlayer()->GetOptionBits() & RoleOption::kArenaReplays) != 0;
+    ui().FillList(kReports, newestFirst, [&](Controls row, const RacingReportInfo& report) {
+        const bool moved = report.placesChanged != 0;
+        const TextId kind = report.attacker == 1 ? (moved ? kWonPlaces : kAttackedHeld) : (moved ? kLostPlaces : kDefendedHeld);
+        const std::string age = FormateTime(std::max<uint32_t>(report.ageSeconds, 1), E_FormateTimeType::Second);
+        const std::string name = report.otherName.str();
+        row.SetText("CanvasItem.LabelContent", moved ? Format(GetTextInfo(kind), age, name, std::abs(report.placesChanged))
+                                                     : Format(GetTextInfo(kind), age, name));
+        row.SetTag("CanvasItem", static_cast<int>(report.reportId));
+        D_Control* play = OverShade(row.OnClick("CanvasItem.ImgPlay", this, &RacingFrame::_reportBtnClick,
+                                                static_cast<int>(report.reportId)));
+        row.SetGray("CanvasItem.ImgPlay", !replays);
+        if (!play) return;
+        play->SetTouchEnable(replays);
+        m_reportItems[play] = report;
+    });
+}
+
+void RacingFrame::GetRacingEnemyInfo(RacingEnemyInfo3& opponent) const {
+    opponent.heroCount = 0;
+    if (!m_hasAnswer) return;
+    const int64_t wanted = GetMainPlayer()->GetRacingState().lastBattle.opponentId;
+    const MSG_RESP_RACINGINFO3 kept = ArenaGuideRunning() ? GuidedLadder(m_answer) : m_answer;
+    for (const RacingOpponentSlot& slot : Received(kept, kept.opponents, kept.opponentCount)) {
+        if (slot.enemy.userId != wanted) continue;
+        opponent = slot.enemy;
+        return;
+    }
+}
+
+int RacingFrame::_attemptsLeft() const {
+    return GetMainPlayer()->GetRacingNum();
+}
+
+// ---- Clocks
+
+void RacingFrame::SetRacingRewardTime(int seconds) {
+    m_honourSeconds = static_cast<float>(std::max(seconds, 0));
+}
+
+void RacingFrame::UpdateRacingNum(const MSG_RESP_ADDRACINGNUM& msg) {
+    ui().In(kTime).SetNumber("LabelNum", msg.attemptsLeft);
+    Update(0);
+}
+
+void RacingFrame::Update(float dt) {
+    if (!IsShow()) return;
+    m_honourSeconds = std::max(0.0f, m_honourSeconds - dt);
+    m_attemptSeconds = std::max(0.0f, m_attemptSeconds - dt);
+    const auto honour = static_cast<int64_t>(m_honourSeconds);
+    ui().In(kRight).SetText("RewardTimeLabel",
+                            FormateTime(honour, honour >= kOneDay ? E_FormateTimeType::Minute : E_FormateTimeType::Second));
+    if (_attemptsLeft() > kMostAttemptsForClock) {
+        ui().In(kTime).SetTextId("LabelTime", kAttemptsFull);
+    } else {
+        ui().In(kTime).SetText("LabelTime", FormateTime(static_cast<int64_t>(m_attemptSeconds), E_FormateTimeType::Second));
+    }
+    _updateAddTimeBtn();
+}
+
+void RacingFrame::_updateAddTimeBtn() {
+    const bool offered = _attemptsLeft() <= kMostAttemptsForClock && CItemMgr::Instance()->CanUseItem(kAttemptItem) != 0;
+    ui().In(kTime).SetVisible("ImgAdd", offered);
+}
+
+// ---- Choosing and attacking
+
+void RacingFrame::_battleClick(D_Control* item) {
+    if (auto* list = D_ListBox::Around(item); list && !list->IsClicked()) return;
+    const auto found = m_opponentItems.find(item);
+    if (found == m_opponentItems.end()) return;
+    m_selectedId = found->second;
+    _showAttackButton(true);
+    _changeSelCanvas(item);
+}
+
+void RacingFrame::_changeSelCanvas(D_Control* item) {
+    if (item == m_selectedItem) return _doBattle();
+    for (D_Control* each : {m_selectedItem, item}) {
+        if (!each) continue;
+        const bool chosen = each == item;
+        if (auto* head = Controls(each).FindOptional<D_HeroHeadItem>("HeroHead")) head->SetSelected(chosen);
+        Controls(each).SetVisible("ImageSelected_1", chosen);
+    }
+    m_selectedItem = item;
+}
+
+void RacingFrame::_doBattle() {
+    PlayClick();
+    if (m_selectedId == -1) return;
+    if (_attemptsLeft() <= 0) return Toast(kNoAttempts);
+    if (RacingSetting::Instance()->GetAttackHeroes().empty()) return Toast(kNoLineUp);
+    GetMainPlayer()->RacingBattle(m_selectedId);
+}
+
+void RacingFrame::_addCountUp() {
+    PlayClick();
+    if (_attemptsLeft() > kMostAttemptsForClock || CItemMgr::Instance()->CanUseItem(kAttemptItem) == 0) return;
+    FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, kAttemptItem, this);
+}
+
+void RacingFrame::_setClick() {
+    PlayClick();
+    m_animateClose = false;
+    Close(false);
+    m_animateClose = true;
+    RacingSetting::Instance()->Show();
+}
+
+void RacingFrame::RefreshEnemy() {
+    GetMainPlayer()->GetRacingInfo();
+}
+
+void RacingFrame::_closeClickEvt(D_Control* sender) {
+    FormBase::_closeClickEvt(sender);
+    if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
+}
+
+// ---- Replays
+
+void RacingFrame::_reportBtnClick(D_Control* button) {
+    const auto found = m_reportItems.find(button);
+    if (found == m_reportItems.end()) return;
+    PlayClick();
+    InterludeFrame::Instance()->PlayStart(kInterludeBackDelay, this);
+    m_report = found->second;
+    VideoFileManager::Instance()->RequestDownload(m_report.reportId, VideoFileManager::kFromRanking);
+}
+
+void RacingFrame::ReplayBack(int failed) {
+    if (failed != 0) {
+        InterludeFrame::Instance()->PlayEnd();
+        ShowFrame(0);
+        return Toast(kReplayFailed);
+    }
+    const bool won = (m_report.attacker == 1) == (m_report.placesChanged != 0);
+    if (g_pArenaFrame)
+        g_pArenaFrame->BattleEnd(SceneArenaRoad::Instance()->GetHonor(won), won ? 1 : 0, m_report.attacker == 1);
+}
+
+// ---- The tutorial
+
+void RacingFrame::BattleGuide() {
+    auto* list = ui().FindOptional<D_ListBox>(kEnemies);
+    if (!list || list->Count() == 0) return;
+    D_Control* first = Controls(list->Data(0)).FindOptional("CanvasItem");
+    const auto found = first ? m_opponentItems.find(first) : m_opponentItems.end();
+    if (found == m_opponentItems.end()) return;
+    m_selectedId = found->second;
+    _showAttackButton(true);
+    _changeSelCanvas(first);
+    MSG_RESP_RACINGBATTLE guided = Stamped(MSG_RESP_RACINGBATTLE{.result = 0, .reportId = 0, .opponentId = found->second});
+    GetMainPlayer()->Server_RespRacingBattle(guided);
+}
+
+void RacingFrame::BattleClickGuide(D_Control* item) {
+    _showAttackButton(true);
+    _changeSelCanvas(item);
+}
