@@ -729,6 +729,8 @@ public:
     int GetLeagueAttempts() const;
     void SetLeagueAttempts(uint8_t count);
     void SetLeagueHonor(int honor);
+    // The league points of this season.
+    int GetLeagueHonor() const;
     int GetLeagueRewardHonor() const;
     int GetLeagueRewardIntegral() const;
     // Bit 1: the league's hero limit is reached; bit 2: a hero of the same kind is out. 0 when it may be laid.

@@ -43,14 +43,14 @@ RESULT = canvas("CanvasWinFlag",
                 button("CanvasReportExit", "green", sample="OK", size=(200, 62), bottom=20),
                 canvas("HalvexCanvs", button("CanvasHalvexExit", "green", sample="OK", size=(200, 62), right=0),
                        button("CanvasShare", "blue", sample="Share", size=(200, 62), left=0), size=(430, 62), bottom=20),
-                surface="window", size=(880, 470), floating=True, touch=True)
+                surface="window", size=(880, 470), floating=True)
 
 HERO_CELL = template("", canvas("CanvasItem", custom("HeroHead", "HeroHeadNorm.xml", size=HEAD),
                                 icon("ImageSelected", "ui/res/heroTower/ring.png", HEAD + 6), touch=True, size=(HEAD + 4, HEAD + 4)),
                      w=HEAD + 12)
 
 layout("arena.xml",
-       shade("ShadeBg"),
+       image("ShadeBg", "ui/res/shade.png", stretch=True, size=(2400, 1600), floating=True, Zoom=0),
        icon("CloseImg", "back", 54, touch=True, top=MARGIN, left=MARGIN),
        canvas("CanvasTop",
               player_bar(1, START), player_bar(2, END),
@@ -66,7 +66,8 @@ layout("arena.xml",
        canvas("CanvasHero", skinned(None, plaque),
               listbox("ListBoxHero", HERO_CELL, horizontal=True, left=8, right=8, top=4, bottom=4),
               size=(6 * (HEAD + 12) + 16, HEAD + 16), bottom=MARGIN),
-       RESULT)
+       RESULT,
+       mirror=False)  # the sides stay where the arena has them
 
 
 # ---- The ladder
@@ -126,7 +127,7 @@ def lineup_page(number, *extra):
 
 form("RacingSetting.xml", 900, 640,
      canvas("CanvsMain", lineup_page(1), lineup_page(2, button("CanvasStart", "green", sample="Place", w=180, h=62)), top=60),
-     row(tab("CanvasTab_1", sample="Attack", tag=1), tab("CanvasTab_2", sample="Defence", tag=2), gap=8, h=50, top=0, left=80),
+     row(tab("CanvasTab_1", sample="Attack"), tab("CanvasTab_2", sample="Defence"), gap=8, h=50, top=0, left=80),
      icon("BackImg", "back", 54, touch=True, top=0, left=0))
 
 
@@ -139,14 +140,14 @@ def step_cell(number):
                   canvas("OpenBattleCanvas", icon(None, "tick", 48, top=0, right=0), size=(120, 110)),
                   canvas("SelectBattleCanvas", icon(None, "attack", 70), label("LabelName", "number", sample="R1", h=28, bottom=0),
                          surface="panel", size=(120, 110)),
-                  tag=number, size=(130, 120))
+                  size=(130, 120))
 
 
 STEPS = template("", row(*(step_cell(n) for n in range(1, 6)), gap=10), h=130)
 
 
 def league_slot(number):
-    return canvas(f"HeroCanvs_{number}", custom("HeroHead", "HeroHeadNorm.xml", size=80), touch=True, size=(84, 84))
+    return canvas(f"HeroCanvs_{number}", custom("HeroHead", "HeroHeadNorm.xml", size=70), touch=True, size=(74, 74))
 
 RANK_ROW = template("", canvas("ItemCanvs", row(
     label("TopLabel", "number", sample="11", w=60),
@@ -164,7 +165,7 @@ form("League.xml", 960, 640,
                 button("SelectHero", "green", sample="Choose heroes", size=(240, 62)), gap=12)),
             canvas("CanvasPage_1_2", column(
                 canvas("CanvsTop", row(
-                    listbox("SelectedListBox", template("", row(*(league_slot(n) for n in range(1, 6)), gap=6), h=90), grow=3),
+                    listbox("SelectedListBox", template("", row(*(league_slot(n) for n in range(1, 6)), gap=6), h=80), grow=3),
                     canvas("CanvasRight", column(
                         icon("NobilityImage", "crown", 48),
                         label("RewardLabel", "body", sample="League reward:", h=26),
@@ -185,7 +186,7 @@ form("League.xml", 960, 640,
                     canvas("PowerCanvas", icon(None, "sword", 30, left=0), label("LabelNum", "number", START, sample="12,500", left=36), w=170),
                     canvas("IntegralCanvas", icon(None, "laurel", 30, left=0), label("LabelNum", "number", START, sample="240", left=36), w=140),
                     label("RankLabel", "heading", START, sample="Rank 1", w=140),
-                    paragraph("TipLabel", "small", START, sample="Points rise with every step won.", grow=1), gap=8, left=10, right=10)),
+                    label("TipLabel", "small", START, sample="Points rise with every step won.", grow=1), gap=8, left=10, right=10)),
                        surface="card", h=56),
                 stack(label("LabelLoading", "body", sample="Loading..."), listbox("LeagueListBox", RANK_ROW), grow=1),
                 canvas("PageCanvs", row(
@@ -198,5 +199,5 @@ form("League.xml", 960, 640,
             canvas("CanvasMenu", button("CanvasAddFriend", "blue", sample="Add friend", size=(180, 52)), surface="panel",
                    size=(200, 72), floating=True),
             top=60),
-     row(tab("CanvasTab_1", sample="League", tag=1), tab("CanvasTab_2", sample="Ranking", tag=2), gap=8, h=50, top=0, left=80),
+     row(tab("CanvasTab_1", sample="League"), tab("CanvasTab_2", sample="Ranking"), gap=8, h=50, top=0, left=80),
      icon("BackImg", "back", 54, touch=True, top=0, left=0))

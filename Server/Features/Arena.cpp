@@ -378,6 +378,7 @@ void describe(Account& owner, MSG_DBSERVER_ROLEINFO& role) {
     const int cap = attemptCap(owner.world());
     role.racingUsed = static_cast<uint8_t>(std::clamp(cap - arena.attempts.value_or(cap), 0, cap));
     role.leagueLevel = static_cast<uint8_t>(arena.leagueLevel);
+    role.leagueHonor = arena.leaguePoints;
 }
 
 const auto kArena = Feature()

@@ -546,6 +546,10 @@ void Player::SetLeagueHonor(int honor) {
     m_battle->leagueHonor = honor;
 }
 
+int Player::GetLeagueHonor() const {
+    return m_battle->leagueHonor;
+}
+
 int Player::GetLeagueAttempts() const {
     return m_battle->leagueAttempts;
 }

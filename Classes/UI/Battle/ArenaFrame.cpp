@@ -175,7 +175,7 @@ void ArenaFrame::_setText() {
 
 void ArenaFrame::Show(int status) {
     const auto wanted = static_cast<E_ARANA_STATUS>(status);
-    IsShow() ? _reveal() : BaseFrame::Show();
+    if (!IsShow()) BaseFrame::Show();
     const Controls view = ui();
     view.FillList(kHeroList, 0, [](Controls, int) {});
     m_selected = nullptr;

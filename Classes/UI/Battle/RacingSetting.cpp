@@ -25,6 +25,7 @@
 
 namespace {
 
+constexpr TextId kTitle{102512};
 constexpr TextId kAttackTab{102511};
 constexpr TextId kDefenceTab{102526};
 constexpr TextId kPlaceDefence{102527};
@@ -130,6 +131,7 @@ void RacingSetting::_initUI() {
 
 void RacingSetting::_setText() {
     FormBase::_setText();
+    SetTitle(kTitle);
     ui().SetTextId("CanvasTab_1.Label", kAttackTab);
     ui().SetTextId("CanvasTab_2.Label", kDefenceTab);
     ui().In(kPages[1]).In(kRight).SetTextId("CanvasStart.Label", kPlaceDefence);
