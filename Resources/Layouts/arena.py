@@ -165,7 +165,8 @@ form("League.xml", 960, 640,
                 button("SelectHero", "green", sample="Choose heroes", size=(240, 62)), gap=12)),
             canvas("CanvasPage_1_2", column(
                 canvas("CanvsTop", row(
-                    listbox("SelectedListBox", template("", row(*(league_slot(n) for n in range(1, 6)), gap=6), h=80), grow=3),
+                    listbox("SelectedListBox", template("", column(*(canvas(f"RowCanvs_{r}", row(*(league_slot(n) for n in range(1, 6)), gap=6), h=76)
+                                                                     for r in range(1, 4)), gap=4), h=240), grow=3),
                     canvas("CanvasRight", column(
                         icon("NobilityImage", "crown", 48),
                         label("RewardLabel", "body", sample="League reward:", h=26),

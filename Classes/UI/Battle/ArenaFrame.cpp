@@ -14,6 +14,7 @@
 #include "Data/Records/Reward.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
+#include "App/Settings.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
@@ -27,6 +28,11 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/RacingFrame.h"
 #include "UI/Battle/RacingSetting.h"
+#include "UI/City/HelpFrame.h"
+#include "UI/Guide/GuideFrameRacingBattle.h"
+#include "UI/Social/HalvexShareFrame.h"
+#include "UI/Social/SocialFrame.h"
+#include "UIKit/ExitFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -48,8 +54,15 @@ constexpr TextId kTheirHeroes{102504};
 constexpr TextId kDefenceSaved{102505};
 constexpr TextId kDefenceEmpty{102506};
 constexpr TextId kSixPlaced{102507};
+constexpr TextId kFriendLost{102542};
+constexpr TextId kFriendWon{102543};
+constexpr TextId kAskForChallenges{102544};
+constexpr TextId kShareTheWin{102545};
+constexpr TextId kHowToWin{102546};
+constexpr TextId kShareText{102547};
 
 constexpr float kPrepareSeconds = 30;
+constexpr float kRegionalPrepareSeconds = 20;
 constexpr float kFightSeconds = 180;
 constexpr float kLastSeconds = 3;
 constexpr float kHeroBarSlide = 0.3f;
@@ -66,6 +79,9 @@ constexpr int kHeroObject = 4;
 constexpr SoundId kMusicWon = 801;
 constexpr SoundId kMusicLost = 802;
 constexpr int kVictoryEffect = 100;
+constexpr int kRegionalVictoryEffect = 43;
+constexpr int kShareGlint = 6;
+constexpr int kHelpOnArena = 2;
 constexpr int kVictorySparks[] = {102, 103, 104};
 constexpr int kDefeatEffect = 12;
 constexpr int kFriendVictory = 48;
@@ -84,6 +100,8 @@ constexpr const char* kNames[] = {"CanvasTop.CanvasPlayer_1.LabelName", "CanvasT
 constexpr const char* kBadges[] = {"CanvasTop.CanvasPlayer_1.ImgNobility", "CanvasTop.CanvasPlayer_2.ImgNobility"};
 constexpr const char* kExits[] = {"CloseImg", "CanvasExit", "CanvasWinFlag.CanvasReportExit",
                                   "CanvasWinFlag.HalvexCanvs.CanvasHalvexExit"};
+constexpr const char* kSharePanel = "CanvasWinFlag.HalvexCanvs";
+constexpr const char* kShare = "CanvasWinFlag.HalvexCanvs.CanvasShare";
 
 E_Game_State State() {
     return GameLogic::Instance()->GetState();
@@ -151,8 +169,9 @@ void ArenaFrame::_initUI() {
     ui().OnClick("CanvasCheck", this, &ArenaFrame::_checkClick);
     if (D_Control* bar = ui().Find(kHeroBar)) m_heroBarY = bar->getPositionY();
     if (D_Control* rest = ui().Find("CanvasRest")) m_restX = rest->getPositionX();
+    ui().OnClick(kShare, this, &ArenaFrame::_shareClick);
     // Shares go through the regional edition's messengers only.
-    ui().SetVisible("CanvasWinFlag.HalvexCanvs", false);
+    ui().SetVisible(kSharePanel, false);
     ui().SetVisible("CanvasWinFlag.CanvasCenter.LabelTip", false);
 }
 
@@ -342,7 +361,7 @@ void ArenaFrame::SetStatus(E_ARANA_STATUS status) {
             break;
         case Prepare:
             for (const char* shown : {kClock, "CanvasTop.CanvasStart", kHeroBar, "CanvasRest"}) view.SetVisible(shown, true);
-            m_countdown = kPrepareSeconds;
+            m_countdown = IsHalvexVersion() ? kRegionalPrepareSeconds : kPrepareSeconds;
             Update(0);
             break;
         case Fight: {
@@ -403,7 +422,7 @@ void ArenaFrame::_placeEnemies() {
 
 void ArenaFrame::Update(float dt) {
     using enum E_ARANA_STATUS;
-    if (!IsShow()) return;
+    if (!IsShow() || IsShown(GuideFrameRacingBattle::m_pThis)) return;
     if (m_status == Replay) {
         m_countdown = std::max(0.0f, m_countdown - dt);
         return _showCountdown();
@@ -616,7 +635,7 @@ void ArenaFrame::SetProgress(int side, int hp) {
 
 // ---- Buttons
 
-void ArenaFrame::_btnClick(D_Control*) {
+void ArenaFrame::_btnClick(D_Control* button) {
     PlayClick();
     if (m_replay) {
         GameLogic::Instance()->SetGameState(E_Game_State::Home);
@@ -625,6 +644,9 @@ void ArenaFrame::_btnClick(D_Control*) {
         return;
     }
     if (m_status == E_ARANA_STATUS::Fight) {
+        // The regional edition's exit ends the fight where it stands, and shows its result.
+        if (IsHalvexVersion() && button && button->GetName() == "CanvasExit")
+            return SceneArenaInterface::Instance()->EndBattle(true);
         SceneArenaInterface::Instance()->EndBattle(false);
         GetMainPlayer()->RacingBattleEnd(kFightLost);
         if (FriendFight()) SendFriendResult(kFriendLeft);
@@ -634,11 +656,13 @@ void ArenaFrame::_btnClick(D_Control*) {
 
 void ArenaFrame::_leave() {
     if (!FriendFight()) GetMainPlayer()->GetRacingInfo();
+    if (IsHalvexVersion() && IsShown(HalvexShareFrame::m_pThis)) HalvexShareFrame::m_pThis->Close(false);
     GameLogic::Instance()->SetGameState(E_Game_State::Home);
 }
 
 void ArenaFrame::_startClick() {
     PlayClick();
+    if (IsHalvexVersion()) return ExitFrame::Instance()->Show(E_ExitFrameType::StartArenaFight);
     if (m_status == E_ARANA_STATUS::Fight || m_startRequested) return;
     StartFight();
 }
@@ -720,11 +744,14 @@ void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {
     _stopEffects();
     centre.SetVisible("CanvasPlay", won);
     centre.SetVisible("ImageWinBkg", !won);
+    const bool resultLine = IsHalvexVersion() && FriendFight();
+    centre.SetVisible("LabelTip", resultLine);
+    if (resultLine) centre.SetTextId("LabelTip", won ? kFriendWon : kFriendLost);
     if (won) {
         if (FriendFight()) {
             _playEffect("CanvasWinFlag.CanvasCenter.CanvasPlay", kFriendVictory);
         } else {
-            _playEffect("CanvasWinFlag.CanvasCenter.CanvasPlay", kVictoryEffect);
+            _playEffect("CanvasWinFlag.CanvasCenter.CanvasPlay", IsHalvexVersion() ? kRegionalVictoryEffect : kVictoryEffect);
             for (const int spark : kVictorySparks) _playEffect("CanvasWinFlag.CanvasCenter.CanvasPlay", spark);
         }
         AudioManager::Instance()->PlayBackground(kMusicWon, false);
@@ -734,9 +761,50 @@ void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {
     }
     ui().SetVisible(kTop, false);
     ui().SetVisible("CanvasExit", false);
-    ui().SetVisible("CanvasWinFlag.CanvasReportExit", true);
     SetStatus(E_ARANA_STATUS::Result);
+    _showShare(won);
     _fillResults();
+}
+
+// The regional edition offers to share a fight's end with messenger friends in place of the plain exit.
+void ArenaFrame::_showShare(bool won) {
+    const bool sharing = IsHalvexVersion() && !m_practice;
+    ui().SetVisible(kSharePanel, sharing);
+    ui().SetVisible("CanvasWinFlag.CanvasReportExit", !sharing);
+    if (!sharing) return;
+    const TextId caption = !won ? kHowToWin : FriendFight() ? kAskForChallenges : kShareTheWin;
+    ui().SetTextId(std::string(kShare) + ".Label", caption);
+    if (!won) _playEffect(kShare, kShareGlint);
+    ui().SetTag(kShare, won ? 1 : 0);
+    ui().SetGray(std::string(kShare) + ".ImgBkg", false);
+    ui().SetEnabled(kShare, true);
+}
+
+void ArenaFrame::_shareClick(D_Control* button) {
+    PlayClick();
+    if (button->getTag() == 1) {
+        if (FriendFight()) {
+            HalvexPromptFrame::Instance()->Show(E_HalvexPromptType::ArenaGiveRaceNum, {_opponent().userId}, this);
+            return;
+        }
+        ui().SetVisible(kSharePanel, false);
+        HalvexShareFrame::Instance()->Show(Format(GetTextInfo(kShareText), ui().GetText(kNames[1])),
+                                           E_HalvexShareTextType::ArenaLadder, this);
+        return;
+    }
+    GameLogic::Instance()->SetGameState(E_Game_State::Home);
+    SocialFrame::Instance()->DoExpand(false);
+    HelpFrame::Instance()->ShowTab(kHelpOnArena);
+}
+
+// The share dialog brings the HUD back as it closes.
+void ArenaFrame::ShowFrame(int) {
+    if (m_status == E_ARANA_STATUS::Result && IsHalvexVersion() && !m_practice) ui().SetVisible(kSharePanel, true);
+}
+
+void ArenaFrame::PromptCompleted() {
+    ui().SetGray(std::string(kShare) + ".ImgBkg", true);
+    ui().SetEnabled(kShare, false);
 }
 
 void ArenaFrame::_fillResults() {

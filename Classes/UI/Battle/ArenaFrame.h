@@ -9,6 +9,7 @@
 #include "Engine/Geometry.h"
 #include "Engine/Object.h"
 #include "Net/Messages/Racing.h"
+#include "UI/Social/HalvexPromptFrame.h"
 #include "UIKit/BaseFrame.h"
 
 class D_Control;
@@ -18,7 +19,7 @@ struct CellTypeInfo;
 
 enum class E_ARANA_STATUS { None = 0, Placement = 1, Prepare = 2, Fight = 3, Result = 4, Replay = 5 };
 
-class ArenaFrame : public BaseFrame {
+class ArenaFrame : public BaseFrame, public IHalvexPrompt {
 public:
     ArenaFrame();
     static ArenaFrame* Instance();
@@ -27,6 +28,9 @@ public:
     void Show(int status);
     void Close(bool animate = true) override;
     bool onBackMenuClick() override;
+    void ShowFrame(int = 0) override;
+    // The regional edition's messenger prompt has gone out: the share is done.
+    void PromptCompleted() override;
 
     void SetStatus(E_ARANA_STATUS status);
     E_ARANA_STATUS GetStatus() const { return m_status; }
@@ -68,6 +72,8 @@ private:
     void _resetPos();
     void _btnClick(D_Control* button);
     void _leave();
+    void _shareClick(D_Control* button);
+    void _showShare(bool won);
     void _startClick();
     void _restClick();
     void _checkClick();

@@ -119,11 +119,16 @@ void LeagueFrame::_initUI() {
         edit->SetNumberOnly(true);
         OverShade(edit);
     }
-    ui().FillList(kSlotList, kSlotRows, [&](Controls row, int) {
-        for (int slot = 1; slot <= kSlotsARow; ++slot)
-            OverShade(row.OnClick(Format("HeroCanvs_%d", slot), this, &LeagueFrame::_selectedItemClickEvt));
+    // The fifteen places of the chosen heroes, in three rows of five.
+    ui().FillList(kSlotList, 1, [&](Controls list, int) {
+        for (int row = 1; row <= kSlotRows; ++row)
+            for (int slot = 1; slot <= kSlotsARow; ++slot)
+                OverShade(list.OnClick(Format("RowCanvs_%d.HeroCanvs_%d", row, slot), this, &LeagueFrame::_selectedItemClickEvt));
     });
-    // The ten steps, in two rows of five.
+}
+
+// The ten steps, in two rows of five.
+void LeagueFrame::_initListBoxBattle() {
     ui().FillList(kStepList, kSteps / kStepsARow, [&](Controls row, int index) {
         for (int cell = 1; cell <= kStepsARow; ++cell) {
             const int step = index * kStepsARow + cell;
@@ -169,6 +174,7 @@ void LeagueFrame::_initData() {
     if (player.GetUserId() != m_user) m_chosen.clear();
     m_user = player.GetUserId();
     ui().SetTag(kFilter, 0);
+    _initListBoxBattle();
     _setFrameTab(E_LeagueFrameTab::Steps);
     _refreshListBoxBattle();
 }
@@ -277,8 +283,9 @@ void LeagueFrame::_refreshSelected() {
         if (Hero* owned = OwnHero(id)) chosen.push_back(owned);
     std::ranges::stable_sort(chosen, SortHero);
     auto* list = ui().FindOptional<D_ListBox>(kSlotList);
-    for (int place = 0; list && place < kSlotRows * kSlotsARow && place / kSlotsARow < list->Count(); ++place) {
-        const Controls slot = Controls(list->Data(place / kSlotsARow)).In(Format("HeroCanvs_%d", place % kSlotsARow + 1));
+    const Controls places = list && list->Count() > 0 ? Controls(list->Data(0)) : Controls();
+    for (int place = 0; places && place < kSlotRows * kSlotsARow; ++place) {
+        const Controls slot = places.In(Format("RowCanvs_%d.HeroCanvs_%d", place / kSlotsARow + 1, place % kSlotsARow + 1));
         if (!slot) continue;
         Hero* hero = place < std::ssize(chosen) ? chosen[place] : nullptr;
         slot.Root()->SetTouchEnable(hero != nullptr);

@@ -42,6 +42,7 @@ private:
     void _setText() override;
 
     void _setFrameTab(E_LeagueFrameTab tab);
+    void _initListBoxBattle();
     void _refreshListBoxBattle();
     void _intiHeroCanvas();
     void _refreshSelected();

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "App/Format.h"
+#include "App/Settings.h"
 #include "App/TimeUtil.h"
+#include "Data/StaticDB.h"
 #include "Battle/Replay/VideoFileManager.h"
 #include "Battle/Simulation/SceneArenaRoad.h"
 #include "Guide/StepManager.h"
@@ -17,6 +19,7 @@
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/City/GameFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -38,6 +41,11 @@ constexpr TextId kDefendedHeld{102518};
 constexpr TextId kNoLineUp{102519};
 constexpr TextId kNoAttempts{60319};
 constexpr TextId kReplayFailed{34132};
+constexpr TextId kFree{102548};
+constexpr TextId kRefreshClosed{102549};
+constexpr int kRefreshFromRank = 100;  // opponents are sold only below this rank
+constexpr engine::Color3 kAffordable{255, 255, 255};
+constexpr engine::Color3 kTooDear{255, 0, 0};
 constexpr TextId kGuideNames[] = {TextId{102521}, TextId{102522}, TextId{102523}, TextId{102524}, TextId{102525}};
 constexpr int kGuideHeroes[] = {311, 482, 491, 213, 243};
 constexpr int kGuideCell = 1;
@@ -53,6 +61,11 @@ constexpr const char* kTime = "CanvasMain.CanvsTop.CanvasTime";
 constexpr const char* kReports = "CanvasMain.CanvsTop.CanvasReport.ListBoxReport";
 constexpr const char* kEnemies = "CanvasMain.CanvasEnemy.ListBoxEnemy";
 constexpr const char* kAttackButton = "CanvasMain.CanvsTop.CanvasRight.CanvasHero";
+constexpr const char* kRefresh = "CanvasMain.RefreshCanvs";
+
+int FreeRefreshes() {
+    return GetMainPlayer()->GetRacingState().freeRefreshes;
+}
 
 bool ArenaGuideRunning() {
     const StepManager& steps = *StepManager::Instance();
@@ -91,8 +104,9 @@ void RacingFrame::_initUI() {
     OverShade(ui().In(kTime).OnClick("ImgAdd", this, &RacingFrame::_addCountUp));
     OverShade(ui().Find(kReports));
     OverShade(ui().Find(kEnemies));
+    OverShade(ui().OnClick(kRefresh, this, &RacingFrame::_refreshClick));
     // Fresh lists of opponents are sold in the regional edition only.
-    ui().SetVisible("CanvasMain.RefreshCanvs", false);
+    ui().SetVisible(kRefresh, IsHalvexVersion());
 }
 
 void RacingFrame::_setText() {
@@ -111,6 +125,14 @@ void RacingFrame::_initData() {
     m_selectedItem = nullptr;
     _showAttackButton(false);
     RacingSetting::Instance()->InitHeros();
+    if (!IsHalvexVersion()) return;
+    const bool free = FreeRefreshes() > 0;
+    const Controls refresh = ui().In(kRefresh);
+    refresh.SetVisible("CashFreeLabel", free);
+    refresh.SetVisible("CashLabel", !free);
+    refresh.SetVisible("CashImg", !free);
+    if (free) refresh.SetTextId("CashFreeLabel", kFree);
+    else refresh.SetNumber("CashLabel", StaticDB::Instance()->GetRacingRefreshCash());
 }
 
 void RacingFrame::_showAttackButton(bool enabled) {
@@ -135,6 +157,10 @@ void RacingFrame::Show(const MSG_RESP_RACINGINFO3* msg) {
     ui().In(kRight).SetNumber("CanvasItem2.LabelNum", msg->rank);
     _fillOpponents(shown, guided);
     _fillReports(*msg);
+    const bool affordable = FreeRefreshes() > 0 || GetMainPlayer()->GetCredit() >= StaticDB::Instance()->GetRacingRefreshCash();
+    if (D_Control* refresh = ui().Find(kRefresh)) refresh->SetTouchEnable(affordable || guided);
+    ui().In(kRefresh).SetColor("CashLabel", affordable ? kAffordable : kTooDear);
+    ui().In(kRefresh).SetGray("BtnImg", !affordable);
     SetRacingRewardTime(static_cast<int>(msg->secondsToHonour));
     m_answer = *msg;
     m_hasAnswer = true;
@@ -270,12 +296,27 @@ void RacingFrame::_setClick() {
     RacingSetting::Instance()->Show();
 }
 
+void RacingFrame::_refreshClick() {
+    PlayClick();
+    if (GetMainPlayer()->GetRacingRank() <= kRefreshFromRank) {
+        return showTipInfo(Format(GetTextInfo(kRefreshClosed), StaticDB::Instance()->GetCloseRacingRefreshRankId()));
+    }
+    const E_AlertType kind = FreeRefreshes() > 0 ? E_AlertType::LadderRefresh : E_AlertType::LadderRefreshForGems;
+    AlertFrame::Instance()->Show(kind, {}, this, true, true);
+}
+
 void RacingFrame::RefreshEnemy() {
+    if (const int free = FreeRefreshes(); free > 0) GetMainPlayer()->SetFreeRacingRefreshes(static_cast<uint8_t>(free - 1));
     GetMainPlayer()->GetRacingInfo();
 }
 
 void RacingFrame::_closeClickEvt(D_Control* sender) {
     FormBase::_closeClickEvt(sender);
+    _close();
+}
+
+void RacingFrame::_close() {
+    if (IsShow()) Close();
     if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
 }
 

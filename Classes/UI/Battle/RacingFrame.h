@@ -40,6 +40,7 @@ private:
     void _initData() override;
     void _setText() override;
     void _closeClickEvt(D_Control* sender) override;
+    void _close();
 
     void _fillOpponents(const MSG_RESP_RACINGINFO3& msg, bool guided);
     void _fillReports(const MSG_RESP_RACINGINFO3& msg);

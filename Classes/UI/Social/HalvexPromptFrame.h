@@ -9,7 +9,12 @@
 enum class E_HalvexPromptType { GiveRaceNum = 1, Like = 2, ArenaGiveRaceNum = 3 };
 
 // Hears how the player answered the prompt.
-class IHalvexPrompt;
+class IHalvexPrompt {
+public:
+    virtual ~IHalvexPrompt() = default;
+    // The prompt has been sent.
+    virtual void PromptCompleted() = 0;
+};
 
 class HalvexPromptFrame : public FormBase {
 public:
