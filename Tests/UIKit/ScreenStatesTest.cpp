@@ -7,6 +7,7 @@
 #include "App/CmdMgr.h"
 #include "App/GameState.h"
 #include "Support/Driver.h"
+#include "UI/Battle/ArenaFrame.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/City/EditFrame.h"
 #include "UI/City/GameFrame.h"
@@ -60,10 +61,11 @@ const StateRow kStates[] = {
     {"SecondDungeon", SecondDungeon, Opens(g_pBattleFrame)},
     {"TeamDefendBattle", TeamDefendBattle, Opens(g_pBattleFrame)},
     {"TerritoryBoss", TerritoryBoss, Opens(g_pBattleFrame)},
-    {"ArenaBattle", ArenaBattle},
-    {"FriendArena", FriendArena},
-    {"ArenaLineup", ArenaLineup},
-    {"ArenaReplay", ArenaReplay},
+    // With no opponent named, an arena fight is given up at once and the city returns.
+    {"ArenaBattle", ArenaBattle, nullptr, true},
+    {"FriendArena", FriendArena, nullptr, true},
+    {"ArenaLineup", ArenaLineup, Opens(g_pArenaFrame)},
+    {"ArenaReplay", ArenaReplay, Opens(g_pArenaFrame)},
     {"Reserved14", Reserved14, nullptr, true, true},
     {"Reserved16", Reserved16, nullptr, true, true},
     {"TeamDefendEdit", TeamDefendEdit, nullptr, true, true},
