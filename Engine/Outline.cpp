@@ -17,8 +17,12 @@ constexpr std::array<Direction, 8> kDirections{
     {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 2}, {-1, -2}, {1, -2}, {-1, 2}}};
 // A smooth sample blends the texels within half a texel each way; a whole one leaves room for rounding.
 constexpr float kReach = 1;
-// An outline that keeps more of the picture's box than this costs more in corners than it saves in pixels.
-constexpr double kMostWorthKeeping = 0.9;
+// Each corner cut off adds a triangle for the renderer to set up, which costs about as much as filling this share
+// of a typical picture: a cut that saves less is left out.
+constexpr double kLeastCornerShare = 0.06;
+// An outline that keeps more of the picture than this saves too little to be worth keeping.
+constexpr double kMostWorthKeeping = 0.95;
+constexpr size_t kAxes = 4;  // the first directions: across and upright
 
 double areaOf(const std::vector<Point>& polygon) {
     double twice = 0;
@@ -80,13 +84,16 @@ std::vector<Point> traceOutline(const Image& image) {
     }
     if (!anySeen || !anyClear) return {};
 
+    const double whole = static_cast<double>(width) * height;
     std::vector<Point> outline{{0, 0}, {0, height}, {width, height}, {width, 0}};
     for (size_t i = 0; i < kDirections.size(); ++i) {
         const auto [a, b] = kDirections[i];
-        outline = clipConvex(outline, static_cast<float>(a), static_cast<float>(b),
-                             static_cast<float>(farthest[i]) + kReach * static_cast<float>(std::abs(a) + std::abs(b)));
+        std::vector<Point> cut =
+            clipConvex(outline, static_cast<float>(a), static_cast<float>(b),
+                       static_cast<float>(farthest[i]) + kReach * static_cast<float>(std::abs(a) + std::abs(b)));
+        if (i < kAxes || areaOf(outline) - areaOf(cut) >= kLeastCornerShare * whole) outline = std::move(cut);
     }
-    if (areaOf(outline) > kMostWorthKeeping * width * height) return {};
+    if (areaOf(outline) > kMostWorthKeeping * whole) return {};
     return outline;
 }
 
