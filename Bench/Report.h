@@ -14,6 +14,10 @@ public:
     void atLeast(const char* name, double value, const char* unit, double budget) {
         row(name, value, unit, ">=", budget, value >= budget);
     }
+    // A figure without a budget, to read beside the others.
+    void note(const char* name, double value, const char* unit) {
+        std::printf("%-32s %10.3f %-8s\n", name, value, unit);
+    }
     int exitCode() const { return m_missed ? 1 : 0; }
 
 private:

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 #include <regex>
 #include <string>
@@ -80,7 +81,8 @@ std::string LayerOf(const std::string& texture) {
     static const std::regex kGroundTile(R"(map/\w+/\d+_\d+\..*)");
     constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {
         {"map/MapBase", "building_bases"}, {"map/Shadow", "shadows"}, {"map/", "ground_marks"},
-        {"animation/", "figures_and_effects"}, {"ui/", "hud_pictures"}, {"(made in code)", "hud_text"}};
+        {"animation/", "figures_and_effects"}, {"ui/", "hud_pictures"}, {"(made in code)", "hud_text"},
+        {"(drawn into)", "kept_ground"}};
     if (std::regex_match(texture, kGroundTile)) return "ground";
     for (const auto& [prefix, layer] : kPrefixes) {
         if (texture.starts_with(prefix)) return std::string(layer);
@@ -88,11 +90,14 @@ std::string LayerOf(const std::string& texture) {
     return "other";
 }
 
-// The pixels that one frame fills, in screens' worth: what a software renderer's time grows with.
+// The pixels that one frame fills, in screens' worth: what a software renderer's time grows with. The scene stands
+// still for it, as it does between the shakes of the siege, so that what is kept from frame to frame is kept.
 void PrintFillByLayer() {
+    constexpr int kStillFrames = 2;
+    for (int frame = 0; frame < kStillFrames; ++frame) engine::Runtime::draw();
     engine::DrawStats::setCounting(true);
     engine::DrawStats::reset();
-    engine::Runtime::frame(true);
+    engine::Runtime::draw();
     engine::DrawStats::setCounting(false);
     std::map<std::string, engine::FillTally> layers;
     for (const auto& [texture, tally] : engine::DrawStats::byTexture()) layers[LayerOf(texture)] += tally;
@@ -135,13 +140,18 @@ TEST(Bench, Raid) {
         return samples;
     };
     const std::vector<double> undrawn = frames(false);
+    const std::clock_t workBefore = std::clock();
     const std::vector<double> drawn = frames(true);
+    const double workPerFrame = 1000.0 * static_cast<double>(std::clock() - workBefore) / CLOCKS_PER_SEC / kFrames;
     game.screenshot("bench_raid");
     PrintFillByLayer();
     Report report;
     report.atMost("raid.frame_without_drawing_95th", Percentile(undrawn, 0.95), "ms", 33);
     report.atMost("raid.frame_with_software_gl_95th", Percentile(drawn, 0.95), "ms", 33);
     report.atMost("raid.frame_with_software_gl_median", Percentile(drawn, 0.5), "ms", 33);
+    // The time of all the renderer's threads together, which other processes' load does not stretch as it does the
+    // wall time of a frame.
+    report.note("raid.frame_with_software_gl_work", workPerFrame, "ms");
     EXPECT_EQ(report.exitCode(), 0);
 }
 

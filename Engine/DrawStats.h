@@ -20,7 +20,9 @@ struct FillTally {
 class DrawStats {
 public:
     struct Entry {
-        std::string texture;  // as the texture cache files it; "(plain colour)" or "(made in code)" otherwise
+        // As the texture cache files it; otherwise "(plain colour)", "(drawn into)" for a render target, or
+        // "(made in code)", such as a text's.
+        std::string texture;
         FillTally tally;
     };
 

@@ -16,12 +16,16 @@ constexpr Color4 kClear{0, 0, 0, 0};
 }  // namespace
 
 Renderer::Renderer(const Pass& pass)
-    : m_bounds(Point(), pass.size), m_device(pass.drawsPixels ? Device::acquire() : nullptr) {
+    : m_passSize(pass.size), m_bounds(Point(), pass.size), m_device(pass.drawsPixels ? Device::acquire() : nullptr) {
     if (m_device) m_device->beginPass(pass);
 }
 
 Renderer::~Renderer() {
     if (m_device) m_device->endPass();
+}
+
+Size Renderer::getPixelSize() const {
+    return m_device ? m_device->getPixelSize() : m_passSize;
 }
 
 bool Renderer::clearTexelsLeaveNoMark(const Material& material) const {

@@ -48,6 +48,9 @@ public:
     // False in a frame that only visits: nodes may then skip work that serves drawing alone.
     bool drawsPixels() const { return m_device != nullptr; }
     const Transform& getTransform() const { return m_transform; }
+    // The pass's size in its coordinates, and in the pixels of its target.
+    Size getPassSize() const { return m_passSize; }
+    Size getPixelSize() const;
     void setTransform(const Transform& transform) { m_transform = transform; }
 
     // `texels` is in pixels from the texture's top-left corner; a negative width or height mirrors.
@@ -72,6 +75,7 @@ private:
     // True when a clear texel drawn with this material leaves what lies beneath as it was.
     bool clearTexelsLeaveNoMark(const Material& material) const;
 
+    Size m_passSize;
     Rect m_bounds;     // what can still be seen; quads outside are skipped
     Device* m_device;  // null when no pixels are drawn
     Transform m_transform;

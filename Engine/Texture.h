@@ -37,6 +37,7 @@ private:
     bool m_smooth = true;
     bool m_filterStale = true;
     bool m_opaque = false;
+    bool m_drawnInto = false;
     std::vector<Point> m_outline;  // in texels, y down  // every texel fully covers what lies beneath; known once uploaded
 };
 

@@ -6,6 +6,7 @@
 #include "Engine/Backend/Window.h"
 #include "Engine/Director.h"
 #include "Engine/Log.h"
+#include "Engine/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -168,6 +169,7 @@ void Device::attachTarget(Surface& surface, Texture& target) {
     bindTexture(target);
     target.m_opaque = false;  // what is drawn into it may leave holes
     target.m_outline.clear();
+    target.m_drawnInto = true;
     glGenRenderbuffers(1, &surface.stencilBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, surface.stencilBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.m_width, target.m_height);
@@ -263,8 +265,10 @@ void Device::flush() {
 
 void Device::countFill() const {
     const Surface& surface = m_surfaces.back();
-    FillCounter::instance().count(m_batchTexture.get(), m_batchTexture.get() == m_white.get(),
-                                  std::span(m_quads).first(m_quadCount),
+    std::string name = m_batchTexture.get() == m_white.get() ? "(plain colour)"
+                       : m_batchTexture->m_drawnInto        ? "(drawn into)"
+                                                            : TextureCache::instance().nameOf(m_batchTexture.get());
+    FillCounter::instance().count(name.empty() ? "(made in code)" : name, std::span(m_quads).first(m_quadCount),
                                   surface.scissor.value_or(Rect(Point(), surface.size)),
                                   {surface.pixels.width / surface.size.width, surface.pixels.height / surface.size.height},
                                   m_blending);

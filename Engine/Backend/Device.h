@@ -39,6 +39,7 @@ public:
         return m_quads[m_quadCount++];
     }
 
+    Size getPixelSize() const { return m_surfaces.back().pixels; }
     const std::optional<Rect>& getScissor() const { return m_surfaces.back().scissor; }
     void setScissor(const std::optional<Rect>& area);
     const Stencil& getStencil() const { return m_surfaces.back().stencil; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -35,10 +34,9 @@ FillCounter& FillCounter::instance() {
     return *counter;
 }
 
-void FillCounter::count(const Texture* texture, bool plain, std::span<const Device::Quad> quads, const Rect& bounds,
+void FillCounter::count(const std::string& texture, std::span<const Device::Quad> quads, const Rect& bounds,
                         Size pixelScale, bool blended) {
-    std::string name = plain ? "(plain colour)" : TextureCache::instance().nameOf(texture);
-    FillTally& tally = tallies[name.empty() ? "(made in code)" : name];
+    FillTally& tally = tallies[texture];
     double area = 0;
     for (const Device::Quad& quad : quads) area += VisibleArea(quad, bounds);
     area *= static_cast<double>(pixelScale.width) * pixelScale.height;

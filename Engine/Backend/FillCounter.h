@@ -15,8 +15,8 @@ struct FillCounter {
     static FillCounter& instance();
 
     // `bounds` is the part of the pass that can be filled, in its coordinates; `pixelScale` turns those into pixels.
-    void count(const Texture* texture, bool plain, std::span<const Device::Quad> quads, const Rect& bounds,
-               Size pixelScale, bool blended);
+    void count(const std::string& texture, std::span<const Device::Quad> quads, const Rect& bounds, Size pixelScale,
+               bool blended);
 
     bool counting = false;
     std::map<std::string, FillTally> tallies;  // by texture name

@@ -1,6 +1,7 @@
 #include <zlib.h>
 
 #include "Engine/BitmapLabel.h"
+#include "Engine/CachedLayer.h"
 #include "Engine/ClippingNode.h"
 #include "Engine/DrawStats.h"
 #include "Engine/Label.h"
@@ -160,6 +161,73 @@ TEST_F(DrawingTest, APictureFillsOnlyInsideItsOutlineAndLooksTheSame) {
     EXPECT_NEAR(quadFill.pixels - screen, 64 * 48 * (1 + 1.7 * 1.7 + 0.45 * 0.45), 30);
     EXPECT_LT(outlinedFill.pixels - screen, 0.7 * (quadFill.pixels - screen));
     EXPECT_EQ(outlinedFill.blendedPixels, outlinedFill.pixels - screen) << "the ground is opaque";
+}
+
+int LargestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Color4 p = a.pixel(x, y);
+            const Color4 q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    return largest;
+}
+
+TEST_F(DrawingTest, ACachedLayerShowsItsStillChildrenFromAPictureUntilOneChanges) {
+    auto* layer = add<CachedLayer>();
+    layer->setPosition(3.5f, 2.25f);
+    layer->setScale(0.8f);
+    Sprite* ground = block(Color4(60, 120, 40, 255), {0, 0, 250, 250});
+    layer->addStillChild(ground, -3);
+    auto* paving = make<Node>();
+    Sprite* gemOnGround = make<Sprite>(make<Texture>(gem()));
+    gemOnGround->setPosition(60.3f, 70.6f);
+    gemOnGround->setScale(1.3f);
+    paving->addChild(gemOnGround);
+    Sprite* faded = block(Color4(kRed, 200), {150, 20, 40, 40});
+    faded->setOpacity(100);
+    paving->addChild(faded);
+    layer->addStillChild(paving, -2);
+    Sprite* walker = block(kYellow, {10, 150, 20, 20});
+    layer->addChild(walker, -1);
+    Sprite* painted = block(kBlue, {150, 150, 30, 30});
+    layer->addStillChild(painted, -1);  // after a moving one: drawn as it is, to keep the order
+
+    DrawStats::setCounting(true);
+    DrawStats::reset();
+    const Image direct = Runtime::capture();
+    EXPECT_EQ(layer->framesFromPicture(), 0) << "it had not yet stood still";
+    EXPECT_EQ(DrawStats::total().quads, 5);
+    const Image kept = Runtime::capture();
+    DrawStats::reset();
+    const Image fromPicture = Runtime::capture();
+    EXPECT_EQ(layer->framesFromPicture(), 2);
+    EXPECT_LE(LargestDifference(direct, kept), 1);
+    EXPECT_LE(LargestDifference(direct, fromPicture), 1);
+    std::vector<std::pair<std::string, int64_t>> drawn;
+    for (const auto& entry : DrawStats::byTexture()) drawn.emplace_back(entry.texture, entry.tally.quads);
+    EXPECT_THAT(drawn, testing::UnorderedElementsAre(std::pair("(drawn into)"s, 1), std::pair("(made in code)"s, 2)))
+        << "the picture, then the walker and the painting";
+    DrawStats::setCounting(false);
+
+    // A change to a still child shows at once, and so does a move of the layer or of what is beside it.
+    faded->setOpacity(255);
+    walker->setPosition(40, 150);
+    expectScreen({{139, 34, {213, 26, 9}}, {38, 132, kYellow}});
+    EXPECT_EQ(layer->framesFromPicture(), 2);
+    layer->setPositionX(13.5f);
+    expectScreen({{149, 34, {213, 26, 9}}});
+    EXPECT_EQ(layer->framesFromPicture(), 2);
+
+    // Frames that draw nothing do not count as standing still, nor as a change.
+    gemOnGround->removeFromParent();
+    runFrames(2);
+    expectScreen({{62, 59, {60, 120, 40}}});
+    const int64_t before = layer->framesFromPicture();
+    expectScreen({{62, 59, {60, 120, 40}}});
+    EXPECT_EQ(layer->framesFromPicture(), before + 1);
 }
 
 TEST_F(DrawingTest, AFadedOutPictureIsLeftOutUnlessItStillMarks) {

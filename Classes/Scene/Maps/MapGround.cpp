@@ -35,7 +35,7 @@ engine::Point ScaleOf(const TiXmlElement* element) {
 
 }  // namespace
 
-void MapGround::Read(const TiXmlElement& root, const MapInfo& info, engine::Node* layer, float screenWidth) {
+void MapGround::Read(const TiXmlElement& root, const MapInfo& info, engine::CachedLayer* layer, float screenWidth) {
     m_layer = layer;
     const TiXmlElement* images = root.FirstChildElement("Images");
     const TiXmlElement* settings = images ? images->FirstChildElement() : nullptr;
@@ -91,7 +91,7 @@ void MapGround::readDiamonds(const TiXmlElement* settings, const AreaInfo& area)
     auto* batch = engine::SpriteBatch::fromFile(FileOf(settings));
     if (!batch) return;
     batch->setPosition(area.positionX, area.positionY);
-    m_layer->addChild(batch, kGroundDepth);
+    m_layer->addStillChild(batch, kGroundDepth);
 
     const engine::Size tile(integer(settings, "BlockWidth"), integer(settings, "BlockHeight"));
     const int variants = std::max(1, integer(settings, "BlockCount"));
@@ -127,7 +127,7 @@ engine::Node* MapGround::addPicture(const std::string& file, engine::Point posit
     picture->setPosition(position);
     picture->setScaleX(scale.x);
     picture->setScaleY(scale.y);
-    m_layer->addChild(picture, depth);
+    m_layer->addStillChild(picture, depth);
     return picture;
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "Engine/Node.h"
+#include "Engine/CachedLayer.h"
 #include "Scene/Maps/MapInfo.h"
 
 class TiXmlElement;
@@ -19,7 +19,7 @@ public:
     };
 
     // Pictures go into `layer`, which must outlive this.
-    void Read(const TiXmlElement& root, const MapInfo& info, engine::Node* layer, float screenWidth);
+    void Read(const TiXmlElement& root, const MapInfo& info, engine::CachedLayer* layer, float screenWidth);
 
     int PieceCount() const { return static_cast<int>(m_pieces.size()); }
     void Place(int count);
@@ -41,7 +41,7 @@ private:
     engine::Node* addPicture(const std::string& file, engine::Point position, engine::Point scale, engine::Point anchor,
                              int depth);
 
-    engine::Node* m_layer = nullptr;
+    engine::CachedLayer* m_layer = nullptr;
     std::vector<std::function<void()>> m_pieces;
     size_t m_placed = 0;
     std::vector<std::pair<engine::Node*, engine::Rect>> m_tiles;

@@ -75,7 +75,7 @@ int RandomBelow(int bound) {
 
 NormalMap::NormalMap()
     : m_view(engine::make<IScrollView>(engine::Director::instance().getWinSize())),
-      m_groundLayer(engine::make<engine::Node>()),
+      m_groundLayer(engine::make<engine::CachedLayer>()),
       m_nodeLayer(engine::make<engine::Node>()),
       m_lowerShadows(engine::makeRef<ShadowBase>()),
       m_upperShadows(engine::makeRef<ShadowBase>()),
@@ -169,7 +169,7 @@ void NormalMap::ShowArea() {
         auto& base = m_areaBases[id] = std::make_unique<AreaBase>();
         base->SetAreaInfo(area);
         base->SetPos(area.positionX, area.positionY);
-        m_groundLayer->addChild(base->GetNode(), kAreaBaseDepth);
+        m_groundLayer->addStillChild(base->GetNode(), kAreaBaseDepth);
     }
 }
 
@@ -496,7 +496,7 @@ void NormalMap::AddAreaBase(engine::Node* node) {
     RemoveAreaBase();
     m_sceneBase = node;
     node->setPosition(GetAreaInfo(0).positionX, GetAreaInfo(0).positionY);
-    m_groundLayer->addChild(node, kSceneBaseDepth);
+    m_groundLayer->addStillChild(node, kSceneBaseDepth);
 }
 
 void NormalMap::RemoveAreaBase() {

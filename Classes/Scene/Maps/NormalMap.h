@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/CachedLayer.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Maps/MapGround.h"
 
@@ -100,7 +101,7 @@ protected:
     INode* GetNodeByNodeSize(engine::Point point, Cell* cell, int* area) const;
 
     IScrollView* m_view;
-    engine::Node* m_groundLayer;
+    engine::CachedLayer* m_groundLayer;  // the ground and what is painted on it are its still children
     engine::Node* m_nodeLayer;
     engine::Point m_touchBegin;  // on the screen
     int m_topDepth = 0;

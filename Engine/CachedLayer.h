@@ -1,0 +1,41 @@
+// A layer whose still children, such as a map's ground and the paving under its buildings, are drawn once into a
+// picture of the screen and then shown from it, for as long as neither they nor the layer's place on the screen
+// change. A software renderer then fills the screen once for them instead of once for each.
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "Engine/Node.h"
+#include "Engine/Texture.h"
+
+namespace engine {
+
+class CachedLayer : public Node {
+public:
+    // A still child looks as its node and sprite properties say, and so do its descendants: plain nodes and sprites,
+    // whose pictures do not change. Only the still children that come first in drawing order are kept.
+    void addStillChild(Node* child, int zOrder);
+
+    // Frames drawn from the picture since the layer was made, for tests.
+    int64_t framesFromPicture() const { return m_framesFromPicture; }
+
+protected:
+    void visitContent(Renderer& renderer) override;
+
+private:
+    size_t leadingStillChildren();
+    uint64_t lookOf(size_t count, const Renderer& renderer) const;
+    void drawInto(Renderer& renderer, size_t count);
+    void drawPicture(Renderer& renderer);
+
+    std::vector<Ref<Node>> m_still;  // held, so that no other node takes the place of one that left
+    std::unordered_set<const Node*> m_stillSet;
+    Ref<Texture> m_picture;
+    uint64_t m_pictureLook = 0;  // of what the picture shows; 0 when it shows nothing
+    uint64_t m_lastLook = 0;
+    int64_t m_framesFromPicture = 0;
+};
+
+}  // namespace engine
