@@ -49,6 +49,7 @@ constexpr int kClaimEffect = 46;
 constexpr float kClaimDelay = 0.5f;
 constexpr float kStatusGap = 8;
 constexpr float kModelScale = 0.5f;
+constexpr int kBuildingModelTag = 1;  // the building model drawn in the picture area
 
 constexpr const char* kInfo = "CanvasMain.CanvsTop.InfoCanvs";
 constexpr const char* kBottom = "CanvasMain.ButtomCanvas";
@@ -189,7 +190,8 @@ void MainTaskFrame::_showReward() {
 void MainTaskFrame::_showPicture() {
     auto* area = ui().In(kInfo).Find<D_Canvas>("BuildingImage");
     area->RemoveAll();
-    area->removeAllChildren();
+    // Only the building shown last time: the canvas's own background is a child too.
+    area->removeChildByTag(kBuildingModelTag);
     int baseId = m_task->BuildID;
     int level = m_task->BuildLevel;
     if (baseId == 0 && m_task->BuildID2 != 0) {
@@ -203,6 +205,7 @@ void MainTaskFrame::_showPicture() {
         model->setAnchorPoint({0, 0});
         model->setScale(model->getScale() * kModelScale * D_UI::Instance()->GetScale());
         model->setPosition({size.width / 2, size.height / 2});
+        model->setTag(kBuildingModelTag);
         area->addChild(model);
         return;
     }
