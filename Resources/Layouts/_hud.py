@@ -6,7 +6,7 @@ from forge.ui import *
 
 MARGIN = 12
 _GAUGE_WIDTH, _GAUGE_HEIGHT, _PURSE_WIDTH = 224, 50, 168
-_BAR_TOP = 4
+_BAR_TOP = MARGIN  # as far from the window's top as from its side, so that no figure touches the border
 # Forms keep their top edges out of the crystal gauge, the second of the two.
 assert HUD_GAUGE_BAND == (_BAR_TOP + _GAUGE_HEIGHT, _BAR_TOP + 2 * _GAUGE_HEIGHT)
 

@@ -31,7 +31,7 @@ _BUTTON_SIZE = (180, 62)
 _WINDOW_PAD, _WINDOW_HEAD = 32, 56
 # From the top of a design-size layout, where the HUDs' crystal gauge lies (Layouts/_hud.py). A form's top edge would cut
 # it in two, leaving a sliver above the form, so a form moves to the nearer end of the band, room allowing.
-HUD_GAUGE_BAND = (54, 104)
+HUD_GAUGE_BAND = (62, 112)
 _FORM_MARGIN = 8
 
 
