@@ -45,14 +45,12 @@ def opponent(rank, name):
     return E("Opponent", [hero for hero, _ in heroes], Id=user, Name=name, Rank=rank, Power=power)
 
 
-# A league step is fought against a rival's city, weakest first; a season ends on its day and starts the steps again.
+# A league step is fought against a rival's city, weakest first; a season ends a week after its first fight and starts
+# the steps again.
 LEAGUE_STEPS = 10
 SEASON_DAYS = 7
-LEAGUE_POINTS = ((1, 0), (3, 30), (6, 60), (10, 100))  # from this step on, the points that a win earns besides
 
 table("ArenaLadder.xml",
       E("Ladder", [opponent(rank, name) for rank, name in enumerate(LADDER, 1)], Shown=SHOWN),
-      E("League", [E("Step", Id=step, Rival=RIVAL_IDS + step,
-                     Points=10 * step + max(points for first, points in LEAGUE_POINTS if first <= step))
-                   for step in range(1, LEAGUE_STEPS + 1)], SeasonDays=SEASON_DAYS),
+      E("League", [E("Step", Id=step, Rival=step) for step in range(1, LEAGUE_STEPS + 1)], SeasonDays=SEASON_DAYS),
       root=E("Arena", Attempts=ATTEMPTS, AttemptSeconds=ATTEMPT_SECONDS, HonourSeconds=HONOUR_SECONDS))

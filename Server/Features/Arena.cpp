@@ -2,7 +2,10 @@
 // an attempt, and a won fight swaps the two places when the opponent stood higher. The game fights the battle; the
 // server takes its word only for a fight that it has granted and that was begun, once. The ladder pays honour by the
 // hour, by rank. The league's steps are fought one after another, and a season starts them again.
+#include "Server/Features/Arena.h"
+
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -22,7 +25,11 @@ namespace {
 constexpr int kMostReports = 4;  // what the ladder answer holds after its five opponents
 constexpr int kFightResultLost = 0;
 constexpr int kFightResultWon = 1;
-constexpr int64_t kNoOpponent = -1;
+constexpr int kLeagueSteps = 10;
+// The league's rewards grow with the battle power and with the step, up to these.
+constexpr int kMostLeagueHonour = 9000;
+constexpr int kMostLeaguePoints = 240;
+constexpr double kRounding = 1.1920928955078125e-7;
 
 enum class ChallengeRefused : uint32_t { None = 0, Busy = 1, NoAttempts = 2, NotOnLadder = 3 };
 
@@ -331,10 +338,13 @@ void tellHonourTime(Account& account, const MSG_REQUEST_RACINGAWARD&) {
 
 // ---- The league
 
-// The league's fight storms the step's rival city, which the raids do not yet set up for the league: until they do,
-// the answer is the one for no opponent found, and the game stays on the league screen.
-void findLeagueOpponent(Account& account, const MSG_REQUEST_LEAGUEPLAYER&) {
-    account.send(MSG_RESP_LEAGUEPLAYER{.opponentId = kNoOpponent});
+const Row* leagueStep(World& world, int step) {
+    const Row* league = section(world, "League");
+    return league ? league->find("Id", step) : nullptr;
+}
+
+double levelFactor(int leagueLevel) {
+    return (leagueLevel + 1) * 0.06 + 0.67;
 }
 
 // The league's ranking holds every named player who has points, best first; other rankings are not kept here.
@@ -388,7 +398,6 @@ const auto kArena = Feature()
                         .handles(endFight)
                         .handles(placeDefence)
                         .handles(tellHonourTime)
-                        .handles(findLeagueOpponent)
                         .handles(tellRanking)
                         .onLogin(LoginStep::Late, sendDefence)
                         .onRoleInfo(describe)
@@ -396,4 +405,31 @@ const auto kArena = Feature()
                         .onNewDay(refillAttempts);
 
 }  // namespace
+
+std::optional<int> leagueRival(Account& account, int step) {
+    catchUp(account);
+    Arena& arena = arenaOf(account);
+    if (step != arena.leagueLevel + 1 || arena.leagueLevel >= kLeagueSteps) return std::nullopt;
+    const Row* row = leagueStep(account.world(), step);
+    if (!row) return std::nullopt;
+    if (!arena.seasonEndsAt) {
+        const Row* league = section(account.world(), "League");
+        arena.seasonEndsAt = account.now() + std::max(1, league->number("SeasonDays")) * kSecondsPerDay;
+    }
+    return row->number("Rival");
+}
+
+int winLeagueStep(Account& account) {
+    Arena& arena = arenaOf(account);
+    const double power = balance(account, Currency::BattlePower);
+    const double factor = levelFactor(arena.leagueLevel);
+    const double honour = (std::pow(power, 1.5) / 10000 + 80) * 3 * 0.3;
+    const double points = (static_cast<int>(power) / 1000 * 3 + 90) * 0.3;
+    const int honourWon = std::min(kMostLeagueHonour, static_cast<int>(honour * factor + kRounding));
+    arena.leaguePoints += std::min(kMostLeaguePoints, static_cast<int>(points * factor + kRounding));
+    arena.leagueLevel = std::min(kLeagueSteps, arena.leagueLevel + 1);
+    earn(account, Currency::Honor, honourWon);
+    return honourWon;
+}
+
 }  // namespace server

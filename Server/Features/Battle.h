@@ -12,7 +12,7 @@
 namespace server {
 
 // As the client's battle types number them.
-enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3 };
+enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3, League = 5 };
 
 struct BattleLoss {
     int id = 0;  // a soldier's static id, or a hero's id

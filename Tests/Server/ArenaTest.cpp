@@ -3,6 +3,8 @@
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Racing.h"
+#include "Net/Messages/Role.h"
+#include "Server/Features/Arena.h"
 #include "Server/Features/Role.h"
 #include "Support/AccountTest.h"
 
@@ -110,7 +112,7 @@ TEST_F(ServerArena, TheDefenceHoldsOnlyThePlayersOwnHeroesOnce) {
     EXPECT_EQ(answer.heroes[0].cell, 1);
 }
 
-TEST_F(ServerArena, TheLeagueRanksNamedPlayersAndFindsNoCityToStormYet) {
+TEST_F(ServerArena, TheLeagueRanksNamedPlayers) {
     with([](Account& account) { giveName(account, "Ada"); });
     const auto ranking = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 3, .page = -1});
     EXPECT_EQ(ranking.kind, 3);
@@ -119,7 +121,25 @@ TEST_F(ServerArena, TheLeagueRanksNamedPlayersAndFindsNoCityToStormYet) {
     EXPECT_EQ(ranking.entries[0].name.view(), "Ada");
     EXPECT_EQ(ranking.ownRank, 1);
     EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1}).count, 0) << "no other ranking is kept";
-    EXPECT_EQ(ask<MSG_RESP_LEAGUEPLAYER>(MSG_REQUEST_LEAGUEPLAYER{.step = 1}).opponentId, -1);
+}
+
+// Each step storms the next rival's city; a step won pays what the league screen promised.
+TEST_F(ServerArena, TheLeagueIsFoughtStepByStep) {
+    EXPECT_EQ(ask<MSG_RESP_LEAGUEPLAYER>(MSG_REQUEST_LEAGUEPLAYER{.step = 2}).opponentId, -1) << "not yet";
+    const auto ids = answersTo(MSG_REQUEST_LEAGUEPLAYER{.step = 1});
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), MSG_RESP_LEAGUEPLAYER::kId);
+    EXPECT_EQ(player.inbox.front().as<MSG_RESP_LEAGUEPLAYER>().opponentId, 9'000'000'001);
+    EXPECT_THAT(ids, testing::Contains(MSG_DBSERVER_ROLEINFO::kId)) << "the rival's city follows";
+
+    setBalanceOf(Currency::BattlePower, 10000);
+    setBalanceOf(Currency::Honor, 0);
+    EXPECT_EQ(with([](Account& account) { return winLeagueStep(account); }), 118);  // (100 + 80) * 0.9 * 0.73
+    EXPECT_EQ(balanceOf(Currency::Honor), 118);
+    EXPECT_EQ(with([](Account& account) { return leagueRival(account, 2).value_or(0); }), 2);
+    EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 3}).count, 0) << "no name, no place";
+    with([](Account& account) { giveName(account, "Ada"); });
+    EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 3}).entries[0].points, 26);  // (30 + 90) * 0.3 * 0.73
 }
 
 }  // namespace

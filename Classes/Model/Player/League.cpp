@@ -76,6 +76,7 @@ void Player::Server_RespLeaguePlayer(const MSG_RESP_LEAGUEPLAYER& msg) {
     for (Hero* hero : LeagueFrame::Instance()->GetSelectedHeroes())
         if (hero && !hero->fellInLeague) heroes.push_back(hero);
     std::ranges::sort(heroes, SortHero);
+    m_battle->heroes = heroes;  // the league's heroes are the ones that fight, in place of those on the hero sites
     SceneManager::GetInstance()->InitBattleScene(kLeagueScene);
     SceneBattleProcessor::Instance()->InitRegionInfo(kLeagueScene);
     g_BattleType = E_BattleType::League;

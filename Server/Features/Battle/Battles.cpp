@@ -14,6 +14,7 @@
 #include "Net/Messages/Role.h"
 #include "Net/Messages/Soldier.h"
 #include "Server/Feature.h"
+#include "Server/Features/Arena.h"
 #include "Server/Features/Battle/Outcome.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Dungeons.h"
@@ -326,6 +327,21 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
     running(account) = std::move(battle);
 }
 
+// A league step storms its rival's city as a raid does; a step that may not be fought now finds nobody.
+void attackLeague(Account& account, const MSG_REQUEST_LEAGUEPLAYER& request) {
+    World& world = account.world();
+    const std::optional<int> rival = leagueRival(account, request.step);
+    if (!rival || !rivalRow(world, *rival)) return account.send(MSG_RESP_LEAGUEPLAYER{.opponentId = -1});
+    const CityView view = rivalView(world, *rival);
+    RunningBattle battle = begin(account, BattleKind::League, view.id, view.name);
+    battle.battleId = nextBattleId(world);
+    aimAt(battle, world, view);
+    account.send(MSG_RESP_LEAGUEPLAYER{.opponentId = view.id});
+    sendBattleKeys(account, battle);
+    sendView(account, view);
+    running(account) = std::move(battle);
+}
+
 void visit(Account& account, const MSG_REQUEST_CHOOSEPLAYER& request) {
     World& world = account.world();
     if (const int number = rivalNumber(world, request.targetId)) return sendView(account, rivalView(world, number));
@@ -561,6 +577,8 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
             }
         }
     }
+    if (battle.kind == BattleKind::League && stars > 0)
+        answer.leagueHonor = static_cast<uint16_t>(std::min<int>(winLeagueStep(account), UINT16_MAX));
     answer.money = money;
     answer.crystal = crystal;
     answer.experienceFlag = experience.empty() ? 0 : 1;
@@ -591,6 +609,7 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
 
 const auto kBattles = Feature()
                           .handles(attack)
+                          .handles(attackLeague)
                           .handles(visit)
                           .handles(attackDungeon)
                           .handles(ownLoss)

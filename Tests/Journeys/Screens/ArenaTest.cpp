@@ -18,6 +18,7 @@
 #include "Server/Features/Role.h"
 #include "Support/Driver.h"
 #include "UI/Battle/ArenaFrame.h"
+#include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/LeagueFrame.h"
 #include "UI/Battle/RacingFrame.h"
 #include "UI/Battle/RacingSetting.h"
@@ -147,6 +148,17 @@ TEST(ArenaJourney, ClimbsTheLadderOpensTheLeagueAndKeepsTheRank) {
         ASSERT_GE(ranking->Count(), 1);
         EXPECT_EQ(Controls(ranking->Data(0)).GetText("ItemCanvs.Name"), "Ada");
         game.screenshot("league_ranking");
+
+        // The first step storms the weakest rival's city with the heroes chosen.
+        game.tap(LeagueFrame::m_pThis, "CanvasTab_1");
+        game.tap(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1.SelectHero");
+        game.tap(Controls(List(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1_2.CanvsBottom.HeroListBox")->Data(0)).Find("HeroCanvs"));
+        game.tap(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1_2.CanvsTop.CanvasRight.CanvasStart");
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::League && IsShown(g_pBattleFrame); });
+        ASSERT_EQ(GetMainPlayer()->GetBattleHeroes().size(), 1u) << "the chosen hero goes to the league";
+        EXPECT_EQ(GetMainPlayer()->GetBattleHeroes().front()->GetBaseID(), kChampion);
+        game.run(1);
+        game.screenshot("league_battle");
     });
     InNewProcess([] {
         Driver game({.secondsLater = 600});
