@@ -6,5 +6,5 @@
 // White, or red when the player cannot pay it.
 inline void ShowPrice(Controls view, std::string_view label, int price, bool affordable) {
     view.SetNumber(label, price);
-    view.SetColor(label, affordable ? engine::Color3(255, 255, 255) : engine::Color3(255, 0, 0));
+    view.SetColor(label, affordable ? engine::kWhite : engine::kRed);
 }

@@ -198,7 +198,7 @@ void BattleFrame::_initData() {
             view.SetVisible("CanvasNext.LabelNum", true);
             const int price = GetMainPlayer()->GetFindBattleMoney();
             view.SetNumber("CanvasNext.LabelNum", price);
-            view.SetColor("CanvasNext.LabelNum", GetMainPlayer()->GetMoney() < price ? kRed : kWhite);
+            view.SetColor("CanvasNext.LabelNum", GetMainPlayer()->GetMoney() < price ? engine::kRed : engine::kWhite);
         } else if (!guiding && g_BattleType == E_BattleType::AttackPlayer) {
             view.SetVisible("CanvasCenter.BtnFastAttack", true);
         }

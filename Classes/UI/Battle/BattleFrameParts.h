@@ -41,8 +41,6 @@ constexpr int kSpellKind = 2;
 constexpr int kBuffKind = 3;
 constexpr int kGuildSpellKind = 4;
 
-constexpr engine::Color3 kRed{255, 0, 0};
-constexpr engine::Color3 kWhite{255, 255, 255};
 
 inline E_Game_State State() {
     return GameLogic::Instance()->GetState();

@@ -576,7 +576,7 @@ void BattleReportFrame::_addDetailCells(const char* listPath, const DetailSectio
             cell.SetColor("LabelNum", kHeroCountColour);
         } else if (soldier) {
             cell.SetText("LabelNum", Format("x%d", entry.count));
-            cell.SetColor("LabelNum", engine::Color3(255, 255, 255));
+            cell.SetColor("LabelNum", engine::kWhite);
         }
         if (magic) cell.SetImage("MagicCanvs.ImgMagic", magic->ImageIcon);
         if (buff) {

@@ -47,7 +47,6 @@ constexpr const char* kBlue = "ui/res/edit/button_bkg_blue.png";
 constexpr const char* kGray = "ui/res/edit/button_bkg_gray.png";
 constexpr const char* kCurrentHome = "ui/res/edit/red_home_bkg.png";
 constexpr const char* kOtherHome = "ui/res/edit/blue_home_bkg.png";
-constexpr engine::Color3 kWhite{255, 255, 255};
 constexpr engine::Color3 kDimmed{178, 178, 178};
 constexpr engine::Color3 kShort{255, 0, 0};
 constexpr int kSelectedLift = 15;
@@ -419,7 +418,7 @@ void EditFrame::Refresh() {
     const bool canSave = Editor()->IsModified();
     ui().SetImage("CanvasSave.ImgBkg", canSave ? kBlue : kGray);
     if (D_Control* save = ui().Find("CanvasSave")) save->SetTouchEnable(canSave);
-    ui().SetColor("CanvasSave.LabelText", canSave ? kWhite : kDimmed);
+    ui().SetColor("CanvasSave.LabelText", canSave ? engine::kWhite : kDimmed);
     for (int index = 0; index < EditPlayer::kLayoutSlots; ++index) {
         ui().SetImage(Format("CanvasHomeLayout.CanvasNum%d.ImgBkg", index + 1),
                       index == m_layoutIndex ? kCurrentHome : kOtherHome);
@@ -451,7 +450,7 @@ void EditFrame::_showBuildingTipBtn(bool animate) {
             const PayInfo pay = GetMainPlayer()->GetPayInfoBuilding(building->GetBaseID(), building->GetLvl());
             const Controls button = row.In("DeleteBtn");
             button.SetText("NumLabel", Format("%d", pay.price));
-            button.SetColor("NumLabel", pay.balance >= 0 ? kWhite : kShort);
+            button.SetColor("NumLabel", pay.balance >= 0 ? engine::kWhite : kShort);
             button.SetImage("Img", pay.kind == E_PayInfoType::Money ? "ui/res/main/s_money.png" : "ui/res/main/s_crystal.png");
         } else {
             m_tipShown.push_back(m_tipButtons[E_EditBtnFuncType::Clear]);

@@ -39,7 +39,6 @@ constexpr TextId kFree{34556};
 constexpr TextId kNoRoom{40100};
 
 constexpr uint16_t kPropRoomId = 12;
-constexpr engine::Color3 kRed(255, 0, 0);
 constexpr engine::Color3 kGoldText(255, 224, 128);
 constexpr const char* kHeld = "CanvasMain.CanvasTop";
 constexpr const char* kSpells = "CanvasMain.CanvasMagic.ListBoxMagicInfo";
@@ -276,7 +275,7 @@ void PropRoomFrame::_initMagicList() {
         } else {
             const int price = level ? level->Gold : 0;
             cell.SetText("CanvasProduce.PayNumLabel", Format("%d", price));
-            cell.SetColor("CanvasProduce.PayNumLabel", Me().GetMoney() < price ? kRed : kGoldText);
+            cell.SetColor("CanvasProduce.PayNumLabel", Me().GetMoney() < price ? engine::kRed : kGoldText);
             const bool atTop = Me().GetMagicLevel(magicId) >= static_cast<int>(spell->Levels.size());
             cell.SetImage("LvlUpImg", atTop ? "ui/res/btn_info.png" : "ui/res/btn_upgrade.png");
         }

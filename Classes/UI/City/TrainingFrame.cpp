@@ -36,8 +36,6 @@ constexpr float kBadgeDrop = 0.8f;
 constexpr float kGainGap = 2;
 constexpr float kFiguresAtTop = 30;
 constexpr float kValueGap = 15;  // between a figure and its name, where the text runs from the right
-constexpr engine::Color3 kRed(255, 0, 0);
-constexpr engine::Color3 kWhite(255, 255, 255);
 
 constexpr const char* kKinds = "CanvasMain.CanvasSoldier";
 constexpr const char* kBadge = "CanvasMain.CanvasTopUpgrade";
@@ -181,7 +179,7 @@ void TrainingFrame::_setNeedTime(float seconds) {
     badge.SetProgress("ProUpgrade", maximum - static_cast<int>(whole), maximum);
     const int gems = Player::TimeExchange(static_cast<int>(whole));
     const std::string price = gems == 0 ? GetTextInfo(kFree) : Format("%d", gems);
-    const engine::Color3 colour = Me().GetCredit() < gems ? kRed : kWhite;
+    const engine::Color3 colour = Me().GetCredit() < gems ? engine::kRed : engine::kWhite;
     badge.SetText("CanvasSpeed.NumLabel", price);
     badge.SetColor("CanvasSpeed.NumLabel", colour);
     if (!onPage) return;
@@ -281,7 +279,7 @@ void TrainingFrame::_reflashSoldierInfo() {
         figures.push_back({kUpgradeTime, TimeText(now->UpgradeTime)});
         right.SetVisible("UpgradeBtn", true);
         right.SetText("UpgradeBtn.NumLabel", Format("%d", now->UpgradeMoney));
-        right.SetColor("UpgradeBtn.NumLabel", Me().GetMoney() < now->UpgradeMoney ? kRed : kWhite);
+        right.SetColor("UpgradeBtn.NumLabel", Me().GetMoney() < now->UpgradeMoney ? engine::kRed : engine::kWhite);
     } else {
         _setNeedTime(Me().GetSoldierState().upgradeSeconds);
         right.SetVisible("CanvasTopUpgrade", true);

@@ -46,8 +46,6 @@ constexpr int kAsksAbove = 2;
 constexpr int kComposeEffect = 82;
 constexpr SoundId kSoundDone = 8;
 constexpr float kComposeBusySeconds = 2;
-constexpr engine::Color3 kWhite{255, 255, 255};
-constexpr engine::Color3 kRed{255, 0, 0};
 constexpr const char* kEmptyPicture = "ui/res/hero/posy_item_ept.png";
 constexpr const char* kFullSlotPicture = "icon/Posy/000.png";
 
@@ -332,7 +330,7 @@ void ComposeHeroPosyFrame::_initInfo() {
     const T_EquipmentLvlInfo* next = RuneOf(result);
     const bool affordable = !next || GetMainPlayer()->GetRedEssence() >= static_cast<uint32_t>(next->Essence);
     button.SetText("NumLabel", Format("%d", next ? next->Essence : 0));
-    button.SetColor("NumLabel", affordable ? kWhite : kRed);
+    button.SetColor("NumLabel", affordable ? engine::kWhite : engine::kRed);
     button.SetTag("NumLabel", affordable ? 1 : 0);
 }
 
@@ -661,7 +659,7 @@ void ComposeHeroPosyFrame::_updateComposCostLabel() {
     }
     const bool affordable = total == 0 || GetMainPlayer()->GetBlueEssence() >= static_cast<uint32_t>(total);
     button.SetText("NumLabel", Format("%d", total));
-    button.SetColor("NumLabel", affordable ? kWhite : kRed);
+    button.SetColor("NumLabel", affordable ? engine::kWhite : engine::kRed);
     button.SetTag("NumLabel", affordable ? 1 : 0);
 }
 

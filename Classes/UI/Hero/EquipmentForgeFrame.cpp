@@ -77,9 +77,6 @@ constexpr int kForgedLabelWidth = 400;
 constexpr int kGainLabelWidth = 120;
 constexpr int kGainsLabelWidth = 800;
 constexpr float kGrid = 0.8f;
-constexpr engine::Color3 kRed{255, 0, 0};
-constexpr engine::Color3 kWhite{255, 255, 255};
-constexpr engine::Color3 kGreen{0, 255, 0};
 constexpr const char* kSaleOptionCanvases[] = {"CanvasOption1", "CanvasOption2", "CanvasOption3"};  // tags 1 to 3
 constexpr const char* kEssenceIcon = "ui/res/blueCrystal.png";
 constexpr const char* kGemIcon = "ui/res/cash_cangray.png";
@@ -309,13 +306,13 @@ void EquipmentForgeFrame::initWorkerList() {
         cell.SetVisible("Img", !locked);
         cell.Root()->SetTouchEnable(!locked);
         cell.SetText("CurrencyValue", Format("%d", worker->Consume));
-        cell.SetColor("CurrencyValue", me.GetBlueEssence() < static_cast<uint32_t>(std::max(worker->Consume, 0)) ? kRed : kWhite);
+        cell.SetColor("CurrencyValue", me.GetBlueEssence() < static_cast<uint32_t>(std::max(worker->Consume, 0)) ? engine::kRed : engine::kWhite);
         if (index == kBestWorker) {
             const bool hired = me.IsUnlockForgeWorker(kBestWorker);
             cell.SetImage("CurrencyIcon", hired ? kEssenceIcon : kGemIcon);
             if (!hired) {
                 cell.SetText("CurrencyValue", Format("%d", worker->Diamond));
-                cell.SetColor("CurrencyValue", me.GetCredit() < worker->Diamond ? kRed : kWhite);
+                cell.SetColor("CurrencyValue", me.GetCredit() < worker->Diamond ? engine::kRed : engine::kWhite);
             }
         } else {
             cell.SetImage("CurrencyIcon", kEssenceIcon);
@@ -417,7 +414,7 @@ void EquipmentForgeFrame::runLabelAction(D_Control* origin, D_Control* parent, c
     if (!origin || !parent) return;
     const float scale = D_UI::Instance()->GetScale();
     auto* label = engine::make<D_Label>(static_cast<int>(width * scale), static_cast<int>(kLabelHeight * scale));
-    label->SetColor(kGreen);
+    label->SetColor(engine::kGreen);
     label->SetFontSize(24 * scale);
     label->SetMultline(true);
     label->SetText(text, true);
@@ -654,7 +651,7 @@ void EquipmentForgeFrame::_showForgeOptions() {
     if (gems && fifth) {
         const int forges = _affordableGemForges();
         main.SetText("CanvasForge.LabelCredit", Format("%d", fifth->Diamond * std::max(forges, 1)));
-        main.SetColor("CanvasForge.LabelCredit", forges == 0 ? kRed : kWhite);
+        main.SetColor("CanvasForge.LabelCredit", forges == 0 ? engine::kRed : engine::kWhite);
     }
 }
 
@@ -803,7 +800,7 @@ void EquipmentForgeFrame::_offerClick(D_Control* sender) {
     main.SetText("haveNum", "1");
     const bool affordable = Me().GetEquipClip() >= offer->Num;
     pop.SetText("ComfirmBtn.NumLabel", Format("%d", static_cast<int>(offer->Num)));
-    pop.SetColor("ComfirmBtn.NumLabel", affordable ? kWhite : kRed);
+    pop.SetColor("ComfirmBtn.NumLabel", affordable ? engine::kWhite : engine::kRed);
     pop.SetEnabled("ComfirmBtn", affordable);
     pop.SetGray("ComfirmBtn.ImgBkg", !affordable);
 }

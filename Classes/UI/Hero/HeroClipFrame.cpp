@@ -47,8 +47,6 @@ constexpr int kLastTab = kTabs - 1;  // its two grounds swap roles
 constexpr int kHeldPlus = 10;
 constexpr float kFlipSeconds = 0.15f;
 constexpr int kUnfilled = -1;
-constexpr engine::Color3 kRed{255, 0, 0};
-constexpr engine::Color3 kWhite{255, 255, 255};
 
 constexpr const char* kList = "HeroListBox";
 constexpr const char* kShade = "CanvasShade";
@@ -242,7 +240,7 @@ void HeroClipFrame::_updatePrices() {
         const Controls entry = Controls(static_cast<D_Control*>(list->Data(row))).In("InfoCanvs");
         const int price = PriceOf(entry.Root()->getTag());
         entry.SetText("NumLabel", Format("%d", price));
-        entry.SetColor("NumLabel", Shards() < price ? kRed : kWhite);
+        entry.SetColor("NumLabel", Shards() < price ? engine::kRed : engine::kWhite);
     }
 }
 

@@ -58,8 +58,6 @@ constexpr int kBlueEssenceGain = 6;
 constexpr int kShadePriority = -5;
 constexpr int kPopPriority = -6;
 constexpr int kPopButtonPriority = -7;
-constexpr engine::Color3 kWhite{255, 255, 255};
-constexpr engine::Color3 kRed{255, 0, 0};
 constexpr const char* kBlueEssenceIcon = "ui/res/blueCrystal.png";
 constexpr const char* kSteelIcon = "ui/res/steel_clip.png";
 
@@ -637,7 +635,7 @@ void HeroEquipmentFrame::_loadTopCanvasInfo(int jewelId, int heroId) {
         panel.SetTextId("InfoCanvs1.TipLabel", kNeeds);
         panel.SetVisible("UpgInfoCanvs.CostMaterialCanvas", true);
         panel.SetText("UpgInfoCanvs.CostMaterialCanvas.Label", Format("%d", jewel->Consume));
-        panel.SetColor("UpgInfoCanvs.CostMaterialCanvas.Label", affordable ? kWhite : kRed);
+        panel.SetColor("UpgInfoCanvs.CostMaterialCanvas.Label", affordable ? engine::kWhite : engine::kRed);
     }
     Enable(panel.In("UpgInfoCanvs.BtnUpgrade"), next && nextLevel != level && affordable && shrineAllows);
 }

@@ -94,8 +94,6 @@ constexpr const char* kHonorOnce = "HeroRecruiCanvs.RecruitCanvs.HonorCanvs.Hono
 constexpr const char* kInfo = "HeroRecruiCanvs.InfoCanvs";
 constexpr const char* kGemIcon = "ui/res/cash_cangray.png";
 constexpr const char* kStoneIcon = "ui/res/rainbowStone.png";
-const engine::Color3 kRed(255, 0, 0);
-const engine::Color3 kWhite(255, 255, 255);
 
 // The first recruit of the tutorial shows no price.
 bool InRecruitGuide() {
@@ -124,7 +122,7 @@ std::string SlotName(const char* stem, int slot) {
 void ShowAffordable(const Controls& button, const char* price, bool affordable) {
     button.Root()->SetTouchEnable(affordable);
     button.SetGray("BkImg", !affordable);
-    button.SetColor(price, affordable ? kWhite : kRed);
+    button.SetColor(price, affordable ? engine::kWhite : engine::kRed);
 }
 
 }  // namespace
@@ -307,14 +305,14 @@ void HeroFrame::_showHeroHVRecruit() {
                 offer.SetTextId("TitleLabel", kRuneDraw);
                 button.SetImage("CashImg", kStoneIcon);
                 button.SetNumber("Label", RuneStones());
-                button.SetColor("Label", stones < RuneStones() ? kRed : kWhite);
+                button.SetColor("Label", stones < RuneStones() ? engine::kRed : engine::kWhite);
                 break;
             case 1:
                 offer.SetTextId("GainsLabel", kRainbowGains);
                 offer.SetTextId("TitleLabel", cards ? kRainbowCard : kRainbowHero);
                 button.SetImage("CashImg", kStoneIcon);
                 button.SetNumber("Label", HeroStones());
-                button.SetColor("Label", stones < HeroStones() ? kRed : kWhite);
+                button.SetColor("Label", stones < HeroStones() ? engine::kRed : engine::kWhite);
                 break;
             case 2: {
                 offer.SetTextId("GainsLabel", kOneGains);
@@ -330,7 +328,7 @@ void HeroFrame::_showHeroHVRecruit() {
                 } else {
                     button.SetImage("CashImg", kGemIcon);
                     button.SetNumber("Label", Price());
-                    button.SetColor("Label", player.GetCredit() < Price() && !InRecruitGuide() ? kRed : kWhite);
+                    button.SetColor("Label", player.GetCredit() < Price() && !InRecruitGuide() ? engine::kRed : engine::kWhite);
                     offer.SetVisible("FreeTipLabel", !InRecruitGuide());
                     offer.SetText("FreeTipLabel", Format(GetTextInfo(kFreeAgainIn),
                                                          FormateTime(player.GetNextFreeHeroCardTime(), E_FormateTimeType::Second)));
@@ -342,7 +340,7 @@ void HeroFrame::_showHeroHVRecruit() {
                 offer.SetTextId("TitleLabel", cards ? kThreeCards : kThreeHeroes);
                 button.SetImage("CashImg", kGemIcon);
                 button.SetNumber("Label", 3 * Price());
-                button.SetColor("Label", player.GetCredit() < 3 * Price() ? kRed : kWhite);
+                button.SetColor("Label", player.GetCredit() < 3 * Price() ? engine::kRed : engine::kWhite);
                 button.SetImage("BkgImg", cards ? "ui/res/button/btn_245_77_blue.png" : "ui/res/button/btn_245_77.png");
                 break;
         }

@@ -56,8 +56,6 @@ constexpr engine::Color3 kGreyName{69, 61, 53};
 constexpr engine::Color3 kGreySkill{84, 76, 70};
 constexpr engine::Color3 kName{105, 80, 60};
 constexpr engine::Color3 kSkill{117, 96, 75};
-constexpr engine::Color3 kWhite{255, 255, 255};
-constexpr engine::Color3 kRed{255, 0, 0};
 
 enum UnlockKind { kByDungeon = 1, kByDefence = 2, kByTrial = 3, kByPower = 4 };
 
@@ -546,7 +544,7 @@ void HeroHallowFrame::_drawUpgrade() {
         page.SetVisible("NewCanvs.NotOpen", false);
         const bool enough = GetMainPlayer()->GetMeritWealth() >= level->Merit;
         page.SetText("ExploitLabel", Format("%d", level->Merit));
-        page.SetColor("ExploitLabel", enough ? kWhite : kRed);
+        page.SetColor("ExploitLabel", enough ? engine::kWhite : engine::kRed);
         page.SetEnabled("SubMitCanvas", enough);
         page.SetGray("SubMitCanvas.ImgBkg", !enough);
         return;

@@ -57,8 +57,6 @@ constexpr int kPlainQuality = 1;
 constexpr int kEventQuality = 3;
 constexpr int kFullBonus = 10000;
 constexpr float kLabelGap = 5;
-constexpr engine::Color3 kGreen{0, 255, 0};
-constexpr engine::Color3 kWhite{255, 255, 255};
 
 constexpr const char* kMain = "CanvasMain";
 constexpr const char* kList = "CanvasMain.HeroListBoxCanvs.HeroListBox";
@@ -492,7 +490,7 @@ void HeroShrineFrame::initUpgradeData() {
     const int uses = _lineUses();
     const Controls panel = ui().In(kRight).In("CanvasInit");
     const int bonus = ShowCurrentBonus(panel, uses);
-    panel.SetColor("LabelBase", bonus == kFullBonus ? kGreen : kWhite);
+    panel.SetColor("LabelBase", bonus == kFullBonus ? engine::kGreen : engine::kWhite);
     panel.SetVisible("LabelMax", uses >= Db().GetHeroExcitationMaxLevel());
     EnableActivation(ui(), false);
     _layOutBonus(panel.Root(), false);

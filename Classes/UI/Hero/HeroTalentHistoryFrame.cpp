@@ -40,8 +40,6 @@ constexpr TextId kNoPlace{34787};
 constexpr int kMemoryPrice = 4;
 constexpr float kRemoveWait = 5;
 constexpr float kChosenScale = 1.2f;
-constexpr engine::Color3 kRed{255, 0, 0};
-constexpr engine::Color3 kWhite{255, 255, 255};
 constexpr int kZOrder = 99;
 
 constexpr int kOverMain = TouchPriority::kList;
@@ -155,7 +153,7 @@ void HeroTalentHistoryFrame::_showCurrentTalent() {
     const Hero* hero = _hero();
     m_talentId = hero ? hero->GetTalentID() : 0;
     ShowTalent(ui().In("MainCanvs.CurrentTalentCanvs"), m_talentId);
-    ui().SetColor("MainCanvs.StoreCanvs.Label", _storable() ? kWhite : kRed);
+    ui().SetColor("MainCanvs.StoreCanvs.Label", _storable() ? engine::kWhite : engine::kRed);
 }
 
 void HeroTalentHistoryFrame::_loadTalentList() {

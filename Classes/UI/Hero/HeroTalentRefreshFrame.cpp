@@ -69,8 +69,6 @@ constexpr int kStrongerEffect = 106;
 constexpr int kPayStatistic = 1001;
 constexpr int kMenuGap = 0;
 [[maybe_unused]] constexpr float kTipGap = 10;
-constexpr engine::Color3 kRed{255, 0, 0};
-constexpr engine::Color3 kWhite{255, 255, 255};
 
 // Above the form's backdrop; the pop-ups above the shade that covers the rest.
 constexpr int kOverMain = TouchPriority::kList;
@@ -341,7 +339,7 @@ void HeroTalentRefreshFrame::UpdateRefreshBtn() {
         button.SetText("HaveLabel", Format("%s (%d)", GetTextInfo(kUse), cards));
     } else {
         button.SetText("NumLabel", Format("%d", RefreshPrice()));
-        button.SetColor("NumLabel", GetMainPlayer()->GetCredit() < kLeastGems ? kRed : kWhite);
+        button.SetColor("NumLabel", GetMainPlayer()->GetCredit() < kLeastGems ? engine::kRed : engine::kWhite);
     }
     const auto rolled = GetMainPlayer()->GetHeroRefreshTalentId();
     const bool room = std::ranges::count(rolled, 0) > 0;

@@ -39,8 +39,6 @@ constexpr TextId kTopReached{34521};
 constexpr int kTalentEffects[] = {14, 15, 16};
 constexpr int kZOrder = 99;
 constexpr int kItemStyle = 7;
-constexpr engine::Color3 kRed{255, 0, 0};
-constexpr engine::Color3 kWhite{255, 255, 255};
 constexpr int kOverMain = TouchPriority::kList;
 
 constexpr const char* kTalents = "TalentCanvs";
@@ -167,7 +165,7 @@ void HeroTalentUpgradeFrame::_showHeroUpgradeTalent() {
     Prioritised(talents.Find("UpgradeCanvs.UpgradeCanvs"), kOverMain)->SetTouchEnable(true);
     const int held = CItemMgr::Instance()->GetItemNumByID(step->Item);
     button.SetText("NeedNum", Format("%d", static_cast<int>(step->Need)));
-    button.SetColor("NeedNum", held < step->Need ? kRed : kWhite);
+    button.SetColor("NeedNum", held < step->Need ? engine::kRed : engine::kWhite);
     if (auto* item = button.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetItem(step->Item, kItemStyle);
 }
 

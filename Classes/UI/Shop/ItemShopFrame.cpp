@@ -59,9 +59,6 @@ constexpr int kRefreshLimit = 10;
 constexpr float kDrawPause = 2;
 constexpr int64_t kLastSpecialSeconds = 8;
 constexpr int64_t kSecondsADay = 86400;
-constexpr engine::Color3 kRed{255, 0, 0};
-constexpr engine::Color3 kGreen{0, 255, 0};
-constexpr engine::Color3 kWhite{255, 255, 255};
 
 constexpr const char* kPop = "CanvasPop";
 constexpr const char* kList = "SubCanvas.Goods.SubListBox_1";
@@ -249,7 +246,7 @@ void ItemShopFrame::_showCrystalShop() {
     ui().In(kBottom).SetVisible("MoneyCanvas", false);
     const bool card = GetMainPlayer()->GetMonthCardLeftDays() >= 1;
     ui().In(kCrystal).SetText("LabelCrystalTip", Format(GetTextInfo(kCrystalTip), MonthCardBonus()));
-    ui().In(kCrystal).SetColor("LabelCrystalTip", card ? kGreen : kWhite);
+    ui().In(kCrystal).SetColor("LabelCrystalTip", card ? engine::kGreen : engine::kWhite);
     _showBottomCrystal();
     _addMatterList();
     _changeShopCoinImg();
@@ -441,7 +438,7 @@ void ItemShopFrame::_showItemInfo(uint16_t itemId, bool buying) {
     if (buying && entry && !entry->bought && cost > 0) {
         main.SetVisible("ComfirmBtn", true);
         main.SetText("ComfirmBtn.NumLabel", Format("%d", cost));
-        main.SetColor("ComfirmBtn.NumLabel", cost > _getPayingCapacity() ? kRed : kWhite);
+        main.SetColor("ComfirmBtn.NumLabel", cost > _getPayingCapacity() ? engine::kRed : engine::kWhite);
     }
     RaisePop(ui().Find("ShadeBg"), ui().Find(kPop));
 }
