@@ -15,6 +15,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/HeroSlotOffers.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ constexpr TextId kSeveralSlots{707};
 
 constexpr int kBountyRefreshItem = 54;
 constexpr int kConfirmedChestItem = 91;
-constexpr engine::Color3 kTooDear{255, 0, 0};
-constexpr engine::Color3 kAffordable{255, 255, 255};
 
 enum Hidden { kNoClose = 1, kNoOk = 2 };
 
@@ -206,7 +205,7 @@ void AlertFrame::_updateMutlBtnData(const char* canvas, const HeroSlotOffer& off
     button.SetVisible("ItemIcon", offer.byItems);
     if (item) button.SetImage("ItemIcon", item->GetIcon());
     button.SetText("Label", offer.byItems ? Format("X%d", offer.slots) : Format("%d", price));
-    button.SetColor("Label", GetMainPlayer()->GetCredit() < price ? kTooDear : kAffordable);
+    button.SetColor("Label", PriceColor(GetMainPlayer()->GetCredit() >= price));
     button.Root()->SetTouchEnable(offer.enabled);
     button.SetGray("ImgBkg", !offer.enabled);
     ui().In(canvas).SetText("TipLabel", Format(GetTextInfo(offer.slots > 1 ? kSeveralSlots : kOneSlot), offer.slots));

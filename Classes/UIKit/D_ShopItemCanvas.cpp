@@ -9,6 +9,7 @@
 #include "UIKit/D_CustomCache.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/GoodsLook.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ const D_CustomRegistration regMeD_ShopItemCanvas(&D_ShopItemCanvas::createInstan
 constexpr TextId kSoldOut = 42076;
 constexpr float kSoldOutX = 50;
 constexpr float kPriceX = 70;
-constexpr engine::Color3 kTooDear{255, 0, 0};
 
 struct Currency {
     int shopKind;
@@ -108,6 +108,6 @@ void D_ShopItemCanvas::showPrice(const Offer& offer) {
     label->setPositionX((offer.sold ? kSoldOutX : kPriceX) * D_UI::Instance()->GetScale());
     label->SetHorizontalAlignment(offer.sold ? D_TextAlignmentH::Center : D_TextAlignmentH::Left);
     label->SetBmpFont(tooDear ? "font_1.fnt" : "font_2.fnt");
-    label->SetColor(tooDear ? kTooDear : engine::kWhite);
+    label->SetColor(PriceColor(!tooDear));
     label->SetText(offer.sold ? GetTextInfo(kSoldOut) : std::to_string(offer.price));
 }

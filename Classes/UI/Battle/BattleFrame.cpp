@@ -36,6 +36,7 @@
 #include "UIKit/D_TimerImage.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 using namespace engine::actions;
 using namespace battle_hud;
@@ -197,8 +198,7 @@ void BattleFrame::_initData() {
             view.SetVisible("CanvasNext.LabelNum_1", false);
             view.SetVisible("CanvasNext.LabelNum", true);
             const int price = GetMainPlayer()->GetFindBattleMoney();
-            view.SetNumber("CanvasNext.LabelNum", price);
-            view.SetColor("CanvasNext.LabelNum", GetMainPlayer()->GetMoney() < price ? engine::kRed : engine::kWhite);
+            ShowPrice(view, "CanvasNext.LabelNum", price, GetMainPlayer()->GetMoney() >= price);
         } else if (!guiding && g_BattleType == E_BattleType::AttackPlayer) {
             view.SetVisible("CanvasCenter.BtnFastAttack", true);
         }

@@ -19,6 +19,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 using namespace engine::actions;
 
@@ -48,7 +49,6 @@ constexpr const char* kGray = "ui/res/edit/button_bkg_gray.png";
 constexpr const char* kCurrentHome = "ui/res/edit/red_home_bkg.png";
 constexpr const char* kOtherHome = "ui/res/edit/blue_home_bkg.png";
 constexpr engine::Color3 kDimmed{178, 178, 178};
-constexpr engine::Color3 kShort{255, 0, 0};
 constexpr int kSelectedLift = 15;
 constexpr float kRoomPerButton = 1.05f;
 constexpr float kStride = 1.6f;
@@ -450,7 +450,7 @@ void EditFrame::_showBuildingTipBtn(bool animate) {
             const PayInfo pay = GetMainPlayer()->GetPayInfoBuilding(building->GetBaseID(), building->GetLvl());
             const Controls button = row.In("DeleteBtn");
             button.SetText("NumLabel", Format("%d", pay.price));
-            button.SetColor("NumLabel", pay.balance >= 0 ? engine::kWhite : kShort);
+            button.SetColor("NumLabel", PriceColor(pay.balance >= 0));
             button.SetImage("Img", pay.kind == E_PayInfoType::Money ? "ui/res/main/s_money.png" : "ui/res/main/s_crystal.png");
         } else {
             m_tipShown.push_back(m_tipButtons[E_EditBtnFuncType::Clear]);

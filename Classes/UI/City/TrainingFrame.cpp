@@ -18,6 +18,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void TrainingFrame::_setNeedTime(float seconds) {
     badge.SetProgress("ProUpgrade", maximum - static_cast<int>(whole), maximum);
     const int gems = Player::TimeExchange(static_cast<int>(whole));
     const std::string price = gems == 0 ? GetTextInfo(kFree) : Format("%d", gems);
-    const engine::Color3 colour = Me().GetCredit() < gems ? engine::kRed : engine::kWhite;
+    const engine::Color3 colour = PriceColor(Me().GetCredit() >= gems);
     badge.SetText("CanvasSpeed.NumLabel", price);
     badge.SetColor("CanvasSpeed.NumLabel", colour);
     if (!onPage) return;
@@ -279,7 +280,7 @@ void TrainingFrame::_reflashSoldierInfo() {
         figures.push_back({kUpgradeTime, TimeText(now->UpgradeTime)});
         right.SetVisible("UpgradeBtn", true);
         right.SetText("UpgradeBtn.NumLabel", Format("%d", now->UpgradeMoney));
-        right.SetColor("UpgradeBtn.NumLabel", Me().GetMoney() < now->UpgradeMoney ? engine::kRed : engine::kWhite);
+        right.SetColor("UpgradeBtn.NumLabel", PriceColor(Me().GetMoney() >= now->UpgradeMoney));
     } else {
         _setNeedTime(Me().GetSoldierState().upgradeSeconds);
         right.SetVisible("CanvasTopUpgrade", true);

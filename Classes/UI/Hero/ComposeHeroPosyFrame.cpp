@@ -22,6 +22,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -330,7 +331,7 @@ void ComposeHeroPosyFrame::_initInfo() {
     const T_EquipmentLvlInfo* next = RuneOf(result);
     const bool affordable = !next || GetMainPlayer()->GetRedEssence() >= static_cast<uint32_t>(next->Essence);
     button.SetText("NumLabel", Format("%d", next ? next->Essence : 0));
-    button.SetColor("NumLabel", affordable ? engine::kWhite : engine::kRed);
+    button.SetColor("NumLabel", PriceColor(affordable));
     button.SetTag("NumLabel", affordable ? 1 : 0);
 }
 
@@ -659,7 +660,7 @@ void ComposeHeroPosyFrame::_updateComposCostLabel() {
     }
     const bool affordable = total == 0 || GetMainPlayer()->GetBlueEssence() >= static_cast<uint32_t>(total);
     button.SetText("NumLabel", Format("%d", total));
-    button.SetColor("NumLabel", affordable ? engine::kWhite : engine::kRed);
+    button.SetColor("NumLabel", PriceColor(affordable));
     button.SetTag("NumLabel", affordable ? 1 : 0);
 }
 

@@ -26,6 +26,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -306,13 +307,13 @@ void EquipmentForgeFrame::initWorkerList() {
         cell.SetVisible("Img", !locked);
         cell.Root()->SetTouchEnable(!locked);
         cell.SetText("CurrencyValue", Format("%d", worker->Consume));
-        cell.SetColor("CurrencyValue", me.GetBlueEssence() < static_cast<uint32_t>(std::max(worker->Consume, 0)) ? engine::kRed : engine::kWhite);
+        cell.SetColor("CurrencyValue", PriceColor(me.GetBlueEssence() >= static_cast<uint32_t>(std::max(worker->Consume, 0))));
         if (index == kBestWorker) {
             const bool hired = me.IsUnlockForgeWorker(kBestWorker);
             cell.SetImage("CurrencyIcon", hired ? kEssenceIcon : kGemIcon);
             if (!hired) {
                 cell.SetText("CurrencyValue", Format("%d", worker->Diamond));
-                cell.SetColor("CurrencyValue", me.GetCredit() < worker->Diamond ? engine::kRed : engine::kWhite);
+                cell.SetColor("CurrencyValue", PriceColor(me.GetCredit() >= worker->Diamond));
             }
         } else {
             cell.SetImage("CurrencyIcon", kEssenceIcon);
@@ -651,7 +652,7 @@ void EquipmentForgeFrame::_showForgeOptions() {
     if (gems && fifth) {
         const int forges = _affordableGemForges();
         main.SetText("CanvasForge.LabelCredit", Format("%d", fifth->Diamond * std::max(forges, 1)));
-        main.SetColor("CanvasForge.LabelCredit", forges == 0 ? engine::kRed : engine::kWhite);
+        main.SetColor("CanvasForge.LabelCredit", PriceColor(forges != 0));
     }
 }
 
@@ -800,7 +801,7 @@ void EquipmentForgeFrame::_offerClick(D_Control* sender) {
     main.SetText("haveNum", "1");
     const bool affordable = Me().GetEquipClip() >= offer->Num;
     pop.SetText("ComfirmBtn.NumLabel", Format("%d", static_cast<int>(offer->Num)));
-    pop.SetColor("ComfirmBtn.NumLabel", affordable ? engine::kWhite : engine::kRed);
+    pop.SetColor("ComfirmBtn.NumLabel", PriceColor(affordable));
     pop.SetEnabled("ComfirmBtn", affordable);
     pop.SetGray("ComfirmBtn.ImgBkg", !affordable);
 }

@@ -27,6 +27,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -219,15 +220,13 @@ void HeroAwakeFrame::_refreshTermCanvas() {
     const Controls terms = ui().In(kTerms);
     const Player& player = *GetMainPlayer();
     const bool item = CItemMgr::Instance()->GetItemNumByID(record->ItemNeedId) >= record->ItemNeedCount;
-    terms.SetNumber("ItemLabel", record->ItemNeedCount);
-    terms.SetColor("ItemLabel", item ? engine::kWhite : engine::kRed);
+    ShowPrice(terms, "ItemLabel", record->ItemNeedCount, item);
     if (auto* cell = terms.FindOptional<D_ItemCanvas>("CanvasItem")) cell->SetItem(record->ItemNeedId, kCellStyle);
     const bool essence = player.GetRedEssence() >= static_cast<uint32_t>(record->OtherNeedAmount);
-    terms.SetNumber("CrystalLabel", record->OtherNeedAmount);
-    terms.SetColor("CrystalLabel", essence ? engine::kWhite : engine::kRed);
+    ShowPrice(terms, "CrystalLabel", record->OtherNeedAmount, essence);
     const bool heroes = _selectedCount() >= record->HeroNeedCount;
     terms.SetText("HeroCanvs.Label", Format("%d/%d", _selectedCount(), static_cast<int>(record->HeroNeedCount)));
-    terms.SetColor("HeroCanvs.Label", heroes ? engine::kWhite : engine::kRed);
+    terms.SetColor("HeroCanvs.Label", PriceColor(heroes));
     for (const auto& [id, kind] : StaticDB::Instance()->GetHeroes()) {
         if (kind.Mark != record->HeroNeedId || (record->HeroNeedId == kSkippedMark && id == kSkippedRecord)) continue;
         terms.SetImage("HeroCanvs.HeadImg", kind.Icon_s);
@@ -313,14 +312,13 @@ void HeroAwakeFrame::_drawMaterialCell(D_Control* cell) {
         const int clips = player.GetHeroClip();
         const int needed = _lackingCount() * record->HeroChipInstead;
         parts.SetText("ItemNum", chosen ? Format("%d", m_clipReplacements * record->HeroChipInstead) : Format("%d/%d", needed, clips));
-        parts.SetColor("ItemNum", !chosen && clips < needed ? engine::kRed : engine::kWhite);
+        parts.SetColor("ItemNum", PriceColor(chosen || clips >= needed));
     } else if (kind == kCard) {
         const bool chosen = m_cardCount > 0;
         parts.SetVisible("ChoiceImg", chosen);
         if (auto* item = parts.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetItem(static_cast<uint16_t>(value), kCellStyle);
         const int held = CItemMgr::Instance()->GetItemNumByID(static_cast<uint16_t>(value));
-        parts.SetNumber("ItemNum", chosen ? m_cardCount : held);
-        parts.SetColor("ItemNum", !chosen && held < _lackingCount() ? engine::kRed : engine::kWhite);
+        ShowPrice(parts, "ItemNum", chosen ? m_cardCount : held, chosen || held >= _lackingCount());
     } else {
         const Hero* hero = GetMainPlayer()->GetHeroById(value);
         parts.SetVisible("ChoiceImg", std::ranges::count(m_chosenHeroes, value) > 0);

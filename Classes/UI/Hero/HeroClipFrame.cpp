@@ -25,6 +25,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/Prices.h"
 
 using namespace engine::actions;
 
@@ -240,7 +241,7 @@ void HeroClipFrame::_updatePrices() {
         const Controls entry = Controls(static_cast<D_Control*>(list->Data(row))).In("InfoCanvs");
         const int price = PriceOf(entry.Root()->getTag());
         entry.SetText("NumLabel", Format("%d", price));
-        entry.SetColor("NumLabel", Shards() < price ? engine::kRed : engine::kWhite);
+        entry.SetColor("NumLabel", PriceColor(Shards() >= price));
     }
 }
 

@@ -26,6 +26,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -635,7 +636,7 @@ void HeroEquipmentFrame::_loadTopCanvasInfo(int jewelId, int heroId) {
         panel.SetTextId("InfoCanvs1.TipLabel", kNeeds);
         panel.SetVisible("UpgInfoCanvs.CostMaterialCanvas", true);
         panel.SetText("UpgInfoCanvs.CostMaterialCanvas.Label", Format("%d", jewel->Consume));
-        panel.SetColor("UpgInfoCanvs.CostMaterialCanvas.Label", affordable ? engine::kWhite : engine::kRed);
+        panel.SetColor("UpgInfoCanvs.CostMaterialCanvas.Label", PriceColor(affordable));
     }
     Enable(panel.In("UpgInfoCanvs.BtnUpgrade"), next && nextLevel != level && affordable && shrineAllows);
 }

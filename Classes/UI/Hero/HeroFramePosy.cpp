@@ -24,6 +24,7 @@
 #include "UIKit/D_Types.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -238,9 +239,9 @@ void HeroFrame::_showPosyInfo() {
     const Player& player = *GetMainPlayer();
     bottom.SetText("CanvasEssence.LabelNum", Format("- %d", next->Essence));
     bottom.SetColor("CanvasEssence.LabelNum",
-                    player.GetBlueEssence() < static_cast<uint32_t>(next->Essence) ? engine::kRed : engine::kWhite);
+ PriceColor(player.GetBlueEssence() >= static_cast<uint32_t>(next->Essence)));
     bottom.SetText("CanvasCrystal.LabelNum", Format("- %d", next->Crystal));
-    bottom.SetColor("CanvasCrystal.LabelNum", player.GetCrystal() < next->Crystal ? engine::kRed : engine::kWhite);
+    bottom.SetColor("CanvasCrystal.LabelNum", PriceColor(player.GetCrystal() >= next->Crystal));
 }
 
 // ---- Slots and their menu

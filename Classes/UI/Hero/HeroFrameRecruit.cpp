@@ -33,6 +33,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ constexpr uint8_t kHeroByRainbow = 4;
 constexpr uint8_t kAnswerHonor = 3;
 constexpr uint8_t kAnswerFree = 5;
 constexpr int kTopQuality = 2;
+constexpr int kRecruitGuide = 4;
 constexpr int kTopHeroEffect = 27;
 constexpr int kEditionTopHeroEffect = 34;
 constexpr TextId kDrawAgain{31337};
@@ -97,7 +99,7 @@ constexpr const char* kStoneIcon = "ui/res/rainbowStone.png";
 
 // The first recruit of the tutorial shows no price.
 bool InRecruitGuide() {
-    return StepManager::Instance()->IsStepRunning() && StepManager::Instance()->GetCurGuide() == 4;
+    return StepManager::Instance()->IsStepRunning() && StepManager::Instance()->GetCurGuide() == kRecruitGuide;
 }
 
 int Price() {
@@ -122,7 +124,7 @@ std::string SlotName(const char* stem, int slot) {
 void ShowAffordable(const Controls& button, const char* price, bool affordable) {
     button.Root()->SetTouchEnable(affordable);
     button.SetGray("BkImg", !affordable);
-    button.SetColor(price, affordable ? engine::kWhite : engine::kRed);
+    button.SetColor(price, PriceColor(affordable));
 }
 
 }  // namespace
@@ -304,15 +306,13 @@ void HeroFrame::_showHeroHVRecruit() {
                 offer.SetTextId("GainsLabel", kRainbowGains);
                 offer.SetTextId("TitleLabel", kRuneDraw);
                 button.SetImage("CashImg", kStoneIcon);
-                button.SetNumber("Label", RuneStones());
-                button.SetColor("Label", stones < RuneStones() ? engine::kRed : engine::kWhite);
+                ShowPrice(button, "Label", RuneStones(), stones >= RuneStones());
                 break;
             case 1:
                 offer.SetTextId("GainsLabel", kRainbowGains);
                 offer.SetTextId("TitleLabel", cards ? kRainbowCard : kRainbowHero);
                 button.SetImage("CashImg", kStoneIcon);
-                button.SetNumber("Label", HeroStones());
-                button.SetColor("Label", stones < HeroStones() ? engine::kRed : engine::kWhite);
+                ShowPrice(button, "Label", HeroStones(), stones >= HeroStones());
                 break;
             case 2: {
                 offer.SetTextId("GainsLabel", kOneGains);
@@ -327,8 +327,7 @@ void HeroFrame::_showHeroHVRecruit() {
                     if (Picks() > 0) offer.SetText("FreeTipLabel", Format(GetTextInfo(kCrystalPicks), Picks()));
                 } else {
                     button.SetImage("CashImg", kGemIcon);
-                    button.SetNumber("Label", Price());
-                    button.SetColor("Label", player.GetCredit() < Price() && !InRecruitGuide() ? engine::kRed : engine::kWhite);
+                    ShowPrice(button, "Label", Price(), player.GetCredit() >= Price() || InRecruitGuide());
                     offer.SetVisible("FreeTipLabel", !InRecruitGuide());
                     offer.SetText("FreeTipLabel", Format(GetTextInfo(kFreeAgainIn),
                                                          FormateTime(player.GetNextFreeHeroCardTime(), E_FormateTimeType::Second)));
@@ -339,8 +338,7 @@ void HeroFrame::_showHeroHVRecruit() {
                 offer.SetTextId("GainsLabel", kThreeGains);
                 offer.SetTextId("TitleLabel", cards ? kThreeCards : kThreeHeroes);
                 button.SetImage("CashImg", kGemIcon);
-                button.SetNumber("Label", 3 * Price());
-                button.SetColor("Label", player.GetCredit() < 3 * Price() ? engine::kRed : engine::kWhite);
+                ShowPrice(button, "Label", 3 * Price(), player.GetCredit() >= 3 * Price());
                 button.SetImage("BkgImg", cards ? "ui/res/button/btn_245_77_blue.png" : "ui/res/button/btn_245_77.png");
                 break;
         }

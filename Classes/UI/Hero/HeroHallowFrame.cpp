@@ -26,6 +26,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -544,7 +545,7 @@ void HeroHallowFrame::_drawUpgrade() {
         page.SetVisible("NewCanvs.NotOpen", false);
         const bool enough = GetMainPlayer()->GetMeritWealth() >= level->Merit;
         page.SetText("ExploitLabel", Format("%d", level->Merit));
-        page.SetColor("ExploitLabel", enough ? engine::kWhite : engine::kRed);
+        page.SetColor("ExploitLabel", PriceColor(enough));
         page.SetEnabled("SubMitCanvas", enough);
         page.SetGray("SubMitCanvas.ImgBkg", !enough);
         return;

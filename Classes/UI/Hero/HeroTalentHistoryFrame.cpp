@@ -20,6 +20,7 @@
 #include "UIKit/D_Types.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void HeroTalentHistoryFrame::_showCurrentTalent() {
     const Hero* hero = _hero();
     m_talentId = hero ? hero->GetTalentID() : 0;
     ShowTalent(ui().In("MainCanvs.CurrentTalentCanvs"), m_talentId);
-    ui().SetColor("MainCanvs.StoreCanvs.Label", _storable() ? engine::kWhite : engine::kRed);
+    ui().SetColor("MainCanvs.StoreCanvs.Label", PriceColor(_storable()));
 }
 
 void HeroTalentHistoryFrame::_loadTalentList() {

@@ -29,6 +29,7 @@
 #include "UIKit/D_Types.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -339,7 +340,7 @@ void HeroTalentRefreshFrame::UpdateRefreshBtn() {
         button.SetText("HaveLabel", Format("%s (%d)", GetTextInfo(kUse), cards));
     } else {
         button.SetText("NumLabel", Format("%d", RefreshPrice()));
-        button.SetColor("NumLabel", GetMainPlayer()->GetCredit() < kLeastGems ? engine::kRed : engine::kWhite);
+        button.SetColor("NumLabel", PriceColor(GetMainPlayer()->GetCredit() >= kLeastGems));
     }
     const auto rolled = GetMainPlayer()->GetHeroRefreshTalentId();
     const bool room = std::ranges::count(rolled, 0) > 0;

@@ -24,6 +24,7 @@
 #include "UIKit/D_Types.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void HeroTalentUpgradeFrame::_showHeroUpgradeTalent() {
     Prioritised(talents.Find("UpgradeCanvs.UpgradeCanvs"), kOverMain)->SetTouchEnable(true);
     const int held = CItemMgr::Instance()->GetItemNumByID(step->Item);
     button.SetText("NeedNum", Format("%d", static_cast<int>(step->Need)));
-    button.SetColor("NeedNum", held < step->Need ? engine::kRed : engine::kWhite);
+    button.SetColor("NeedNum", PriceColor(held >= step->Need));
     if (auto* item = button.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetItem(step->Item, kItemStyle);
 }
 

@@ -25,6 +25,7 @@
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -438,7 +439,7 @@ void ItemShopFrame::_showItemInfo(uint16_t itemId, bool buying) {
     if (buying && entry && !entry->bought && cost > 0) {
         main.SetVisible("ComfirmBtn", true);
         main.SetText("ComfirmBtn.NumLabel", Format("%d", cost));
-        main.SetColor("ComfirmBtn.NumLabel", cost > _getPayingCapacity() ? engine::kRed : engine::kWhite);
+        main.SetColor("ComfirmBtn.NumLabel", PriceColor(cost <= _getPayingCapacity()));
     }
     RaisePop(ui().Find("ShadeBg"), ui().Find(kPop));
 }
