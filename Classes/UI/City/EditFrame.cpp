@@ -11,6 +11,7 @@
 #include "Model/Player.h"
 #include "Scene/Scenes/EditScene.h"
 #include "Scene/Scenes/SceneManager.h"
+#include "UI/City/RowEntrance.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
@@ -74,13 +75,6 @@ EditScene* Scene() {
 
 bool IsWall(const Building* building) {
     return building->Is(BuildingKind::Wall);
-}
-
-engine::IntervalAction* Entrance(float rise, size_t place) {
-    constexpr float kOvershoot = 10;
-    constexpr float kBounceSeconds = 0.007f;
-    return sequence({moveBy(0.12f + 0.02f * place, {0, rise + kOvershoot}),
-                     moveBy(kBounceSeconds, {0, -2 * kOvershoot}), moveBy(kBounceSeconds, {0, kOvershoot})});
 }
 
 }  // namespace
@@ -477,7 +471,7 @@ void EditFrame::_showBuildingTipBtn(bool animate) {
         button->stopAllActions();
         button->setVisible(true);
         button->setPosition({left + place * kStride * width, animate ? -height : base});
-        if (animate) button->runAction(Entrance(height + base, place));
+        if (animate) button->runAction(RowEntrance(height + base, place));
     }
     ui().SetVisible(kRow, true);
 }

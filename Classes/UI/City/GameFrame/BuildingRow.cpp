@@ -8,6 +8,7 @@
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
+#include "UI/City/RowEntrance.h"
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/NobilityUpLevelFrame.h"
 #include "UI/Social/SocialFrame.h"
@@ -75,14 +76,6 @@ bool IsCityCovered() {
            IsShown(TeamDungeonFrame::m_pThis);
 }
 
-// Rises from below the screen, a little after its left neighbour, and bounces.
-engine::IntervalAction* Entrance(float rise, size_t place) {
-    constexpr float kOvershoot = 10;
-    constexpr float kBounceSeconds = 0.007f;
-    return sequence({moveBy(0.12f + 0.02f * place, {0, rise + kOvershoot}),
-                     moveBy(kBounceSeconds, {0, -2 * kOvershoot}), moveBy(kBounceSeconds, {0, kOvershoot})});
-}
-
 }  // namespace
 
 Controls GameFrame::_button(E_BtnFuncType button) const {
@@ -143,7 +136,7 @@ void GameFrame::_layOutRow(bool animate) {
         if (!animate) continue;
         const bool isLast = place + 1 == m_row.size();
         button->runAction(
-            sequence({Entrance(height + base, place), isLast ? call([this] { _tipBtnShowCallback(); }) : nullptr}));
+            sequence({RowEntrance(height + base, place), isLast ? call([this] { _tipBtnShowCallback(); }) : nullptr}));
     }
     if (!animate) _highlightRow();
 }
