@@ -47,6 +47,8 @@ constexpr const char* kSlotPaths[] = {"CanvasMain.CanvasItems.CanvasItem_1", "Ca
 constexpr int kSlots = std::ssize(kSlotPaths);
 constexpr int kRedrawOffer = 1;
 constexpr int kMemberCharge = 1;
+constexpr int kShopTab = 1;
+constexpr int kLeadersTab = 2;  // the guild's research, for its leaders alone
 constexpr engine::Color3 kSecondTabColour(255, 241, 203);
 constexpr const char* kOffer = "CanvasMain.CanvasTop";
 constexpr const char* kDetail = "CanvasInfo.CanvsTop";
@@ -122,8 +124,8 @@ bool BuyBuffFrame::onBackMenuClick() {
 void BuyBuffFrame::_initUI() {
     FormBase::_initUI();
     OverShade(ui().OnClick("BackImg", this, &BuyBuffFrame::_backClickEvt));
-    OverShade(ui().OnClick("CanvasTab_1", this, &BuyBuffFrame::_tabClickEvt, 1));
-    OverShade(ui().OnClick("CanvasTab_2", this, &BuyBuffFrame::_tabClickEvt, 2));
+    OverShade(ui().OnClick("CanvasTab_1", this, &BuyBuffFrame::_tabClickEvt, kShopTab));
+    OverShade(ui().OnClick("CanvasTab_2", this, &BuyBuffFrame::_tabClickEvt, kLeadersTab));
     ui().SetVisible("CanvasTab_2", false);
     ShowTab(ui().In("CanvasTab_1"), true);
     ShowTab(ui().In("CanvasTab_2"), false);
@@ -246,7 +248,7 @@ void BuyBuffFrame::_backClickEvt() {
 
 void BuyBuffFrame::_tabClickEvt(D_Control* tab) {
     PlayClick();
-    if (tab->getTag() == 2) Toast(kLeadersOnly);
+    if (tab->getTag() == kLeadersTab) Toast(kLeadersOnly);
 }
 
 void BuyBuffFrame::_infoClickEvt(D_Control* info) {

@@ -6,7 +6,6 @@
 #include "Battle/Simulation/ParaManager.h"
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
-#include "Engine/Actions.h"
 #include "Model/Player.h"
 #include "UIKit/PopIn.h"
 
@@ -30,8 +29,9 @@ constexpr TextId kMoveSpeed{60208};
 
 constexpr const char* kAttackType = "ImageAttackType";
 constexpr const char* kArmourType = "ImageDenfenseType";
-constexpr float kPulseScale = 1.06f;
-constexpr float kPulseSeconds = 0.1f;
+// The tag of the arrow says which half of the figures is shown.
+constexpr int kFirstHalf = 0;
+constexpr int kSecondHalf = 1;
 
 TextId Offset(TextId base, int by) {
     return base + by;
@@ -92,7 +92,7 @@ void ShowAttributeHalf(Controls frame) {
     const Controls half = frame.In(kLeft).In("AtrCanvs");
     D_Control* arrow = half.Find("AtrNextImg");
     if (!arrow) return;
-    const bool second = arrow->getTag() == 1;
+    const bool second = arrow->getTag() == kSecondHalf;
     half.SetVisible("AtrCanvs_1", !second);
     half.SetVisible("AtrCanvs_2", second);
     arrow->setRotation(second ? 180.f : 0.f);
@@ -101,7 +101,7 @@ void ShowAttributeHalf(Controls frame) {
 void ToggleAttributeHalf(Controls frame) {
     D_Control* arrow = frame.In(kLeft).In("AtrCanvs").Find("AtrNextImg");
     if (!arrow) return;
-    arrow->setTag(arrow->getTag() == 1 ? 0 : 1);
+    arrow->setTag(arrow->getTag() == kSecondHalf ? kFirstHalf : kSecondHalf);
     ShowAttributeHalf(frame);
 }
 
@@ -114,7 +114,6 @@ std::string TypeWords(const D_Control* picture, const std::map<int, int>& ratios
 }
 
 void PopUp(Controls frame, const D_Control* beside, const std::string& words, bool pulse) {
-    using namespace engine::actions;
     D_Control* pop = frame.Find("CanvasPop");
     if (!pop || !beside) return;
     frame.In("CanvasPop").SetText("Label", words);
@@ -122,9 +121,9 @@ void PopUp(Controls frame, const D_Control* beside, const std::string& words, bo
     const engine::Point shift(beside->Width() / 4.f - pop->Width() / 2.f, beside->Height() / 2.f);
     pop->setPosition(pop->getParent()->convertToNodeSpace(world) + shift);
     pop->setVisible(true);
+    if (pulse) return PopIn(pop);
     pop->stopAllActions();
     pop->setScale(1);
-    if (pulse) pop->runAction(sequence({scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1)}));
 }
 
 }  // namespace soldier_page

@@ -45,6 +45,9 @@ constexpr int kHighestLevel = 5;
 constexpr int kComposableBelow = 5;
 constexpr int kAsksAbove = 2;
 constexpr int kComposeEffect = 82;
+// The tag of a cost label says whether the player can pay it.
+constexpr int kCannotPay = 0;
+constexpr int kCanPay = 1;
 constexpr SoundId kSoundDone = 8;
 constexpr float kComposeBusySeconds = 2;
 constexpr const char* kEmptyPicture = "ui/res/hero/posy_item_ept.png";
@@ -332,7 +335,7 @@ void ComposeHeroPosyFrame::_initInfo() {
     const bool affordable = !next || GetMainPlayer()->GetRedEssence() >= static_cast<uint32_t>(next->Essence);
     button.SetText("NumLabel", Format("%d", next ? next->Essence : 0));
     button.SetColor("NumLabel", PriceColor(affordable));
-    button.SetTag("NumLabel", affordable ? 1 : 0);
+    button.SetTag("NumLabel", affordable ? kCanPay : kCannotPay);
 }
 
 void ComposeHeroPosyFrame::_composeClick() {
@@ -340,7 +343,7 @@ void ComposeHeroPosyFrame::_composeClick() {
     const Controls button = ui().In(kComposeTop).In("ComposeCanvs");
     const T_EquipmentLvlInfo* rune = RuneOf(m_inputs[0]);
     if (!rune) return;
-    if (button.Find("NumLabel")->getTag() == 0) return Toast(kNoRedEssence);
+    if (button.Find("NumLabel")->getTag() == kCannotPay) return Toast(kNoRedEssence);
     if (rune->Lvl >= kHighestLevel) return Toast(kTopLevel);
     const T_EquipmentLvlInfo* next = NextOf(*rune);
     if (next && Held(next->Id) >= StackOf(next->Id)) return Toast(kNextStackFull);
@@ -661,7 +664,7 @@ void ComposeHeroPosyFrame::_updateComposCostLabel() {
     const bool affordable = total == 0 || GetMainPlayer()->GetBlueEssence() >= static_cast<uint32_t>(total);
     button.SetText("NumLabel", Format("%d", total));
     button.SetColor("NumLabel", PriceColor(affordable));
-    button.SetTag("NumLabel", affordable ? 1 : 0);
+    button.SetTag("NumLabel", affordable ? kCanPay : kCannotPay);
 }
 
 void ComposeHeroPosyFrame::_updateMeltingControls() {
