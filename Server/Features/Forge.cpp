@@ -29,6 +29,9 @@ constexpr std::array kHandOnChance{60, 45, 30, 20, 0};
 // The quality of what each smith forges.
 constexpr std::array kQualityOf{1, 1, 2, 3, 4};
 constexpr int kJewelSlots = 4;
+// A jewel's id reads 5, its slot, its quality and its level.
+constexpr int kJewelIdBase = 5000;
+constexpr int kFirstLevel = 1;
 
 enum SaleOption { kUnwearable = 1, kAllButBest = 2, kEverything = 3 };
 
@@ -67,7 +70,7 @@ int highestAtWork(const ForgeState& forge) {
 // A first-level piece of the smith's quality, for a random slot.
 int forgePiece(Account& account, int smith) {
     const int slot = account.world().random(1, kJewelSlots);
-    return 5000 + 100 * slot + 10 * kQualityOf[smith] + 1;
+    return kJewelIdBase + 100 * slot + 10 * kQualityOf[smith] + kFirstLevel;
 }
 
 void sendSmiths(Account& account) {

@@ -23,9 +23,12 @@ int gemsForTime(Time seconds) {
 }
 
 int gemsForTraining(Time seconds) {
-    const double hours = static_cast<double>(seconds) / 3600;
+    constexpr double kGemsPerHour = 20;
+    constexpr double kLargestDiscount = 0.5;
+    constexpr double kHalfDiscountAt = 500;  // tenths of hours
+    const double hours = static_cast<double>(seconds) / kSecondsPerHour;
     const double tenths = hours * 10;
-    return static_cast<int>(hours * 20 * (1 - 0.5 * tenths / (tenths + 500)) + 1);
+    return static_cast<int>(hours * kGemsPerHour * (1 - kLargestDiscount * tenths / (tenths + kHalfDiscountAt)) + 1);
 }
 
 bool pay(Account& account, Price price, bool useGems, int extraGems) {

@@ -15,8 +15,8 @@ namespace {
 constexpr int kItemShopOffers = 8;
 constexpr int kCrystalShopOffers = 8;
 constexpr int kSpecialItems = 3;
-constexpr Time kFreeDrawEvery = 8 * 3600;
-constexpr Time kSpecialItemsLast = 24 * 3600;
+constexpr Time kFreeDrawEvery = 8 * kSecondsPerHour;
+constexpr Time kSpecialItemsLast = kSecondsPerDay;
 constexpr int kFreeDraw = 0;
 constexpr int kOneDraw = 1;
 constexpr int kTenDraws = 2;

@@ -20,9 +20,10 @@ namespace {
 
 constexpr int kHttpForbidden = 403;
 constexpr int kHttpConflict = 409;
-constexpr Time kGiftBagOpenedBefore = 3600;
-constexpr Time kGiftBagLasts = 3 * 24 * 3600;
+constexpr Time kGiftBagOpenedBefore = kSecondsPerHour;
+constexpr Time kGiftBagLasts = 3 * kSecondsPerDay;
 constexpr int kItemKind = 7;
+constexpr int64_t kRefillGroupIds = 30000;  // within a 16-bit group id, from 1
 
 struct Purchases {
     std::set<int> giftBags;  // bought once each
@@ -123,7 +124,7 @@ int64_t refillWeekOf(Time now) {
 }
 
 int16_t refillGroupOf(int64_t week) {
-    return static_cast<int16_t>(week % 30000 + 1);
+    return static_cast<int16_t>(week % kRefillGroupIds + 1);
 }
 
 // The counts of this week, those of an earlier week being forgotten.

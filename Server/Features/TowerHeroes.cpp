@@ -18,10 +18,9 @@ struct TowerHeroes {
     SAVED_AS("towerHeroes", towers)
 };
 
-// Arrow, cannon and magic towers: type 1, subtypes 2, 3 and 5.
 bool takesHeroes(const Account& account, const Building& building) {
-    const int kind = static_cast<int>(kindOf(account, building));
-    return kind == 102 || kind == 103 || kind == 105;
+    const BuildingKind kind = kindOf(account, building);
+    return kind == BuildingKind::ArrowTower || kind == BuildingKind::MagicTower || kind == BuildingKind::CannonTower;
 }
 
 bool fights(const Account& account, int heroId) {
