@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <limits>
 #include <locale>
 #include <sstream>
 
+#include "App/Arithmetic.h"
 #include "App/Format.h"
 #include "App/Globals.h"
 
 namespace {
 
 constexpr size_t kNotFound = std::string::npos;
-
-int Saturated(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // Minor and patch numbers compare like decimals: 3 counts as 300 and 12 as 120.
 int64_t ScaledToThreeDigits(int64_t part) {
@@ -36,7 +31,7 @@ int64_t ToInt64(std::string_view text) {
 }
 
 int ToInt(std::string_view text) {
-    return Saturated(ToInt64(text));
+    return SaturatingCast<int>(static_cast<double>(ToInt64(text)));
 }
 
 float ToFloat(std::string_view text) {
@@ -89,8 +84,9 @@ std::string FormatThousandsSeparator(int64_t value, char separator) {
 int Version_StrToInt(std::string_view version) {
     std::vector<int> parts = SplitInts(version, ".");
     parts.resize(3);
-    return Saturated(parts[0] * int64_t{1'000'000} + ScaledToThreeDigits(parts[1]) * 1'000 +
-                     ScaledToThreeDigits(parts[2]));
+    const int64_t number =
+        parts[0] * int64_t{1'000'000} + ScaledToThreeDigits(parts[1]) * 1'000 + ScaledToThreeDigits(parts[2]);
+    return SaturatingCast<int>(static_cast<double>(number));
 }
 
 std::string UrlEncode(std::string_view value) {

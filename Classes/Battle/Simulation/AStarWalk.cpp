@@ -67,9 +67,14 @@ void AStarWalk::randomize() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
+// A linear congruential stream whose draws are bits 16 to 30 of the state: replays depend on it.
 int AStarWalk::randGet(int bound) {
-    m_randomState = m_randomState * 214013u + 2531011u;
-    return static_cast<int>((m_randomState >> 16) & 0x7FFF) % std::max(bound, 1);
+    constexpr uint32_t kMultiplier = 214013u;
+    constexpr uint32_t kIncrement = 2531011u;
+    constexpr int kDrawnFrom = 16;
+    constexpr uint32_t kDrawBits = 0x7FFF;
+    m_randomState = m_randomState * kMultiplier + kIncrement;
+    return static_cast<int>((m_randomState >> kDrawnFrom) & kDrawBits) % std::max(bound, 1);
 }
 
 bool AStarWalk::isBlocked(int x, int y) const {

@@ -17,6 +17,9 @@ namespace {
 
 // The first minutes of any job cost nothing to skip.
 constexpr int kFreeSeconds = 300;
+constexpr float kGemsPerLot = 45;
+constexpr float kLot = 100000;  // of money or crystal
+constexpr float kGemsPerTrainingHour = 20;
 
 // Long jobs are cheaper by the hour, down to half price.
 float BulkDiscount(float tenthsOfHours) {
@@ -125,7 +128,7 @@ void Player::_ModifyBuildingProduceStore(BuildingKind storageKind, int64_t amoun
 
 int Player::ProduceExchange(int amount, E_PayInfoType kind) {
     if (amount == 0 || (kind != E_PayInfoType::Money && kind != E_PayInfoType::Crystal)) return 0;
-    return static_cast<int>(static_cast<float>(amount) * 45 / 100000 + 1);
+    return static_cast<int>(static_cast<float>(amount) * kGemsPerLot / kLot + 1);
 }
 
 int Player::TimeExchange(int seconds) {
@@ -136,5 +139,5 @@ int Player::TimeExchange(int seconds) {
 
 int Player::SoldierTimeExchange(int seconds) {
     const float hours = static_cast<float>(seconds) / kSecondsPerHour;
-    return static_cast<int>(hours * 20 * BulkDiscount(hours * 10) + 1);
+    return static_cast<int>(hours * kGemsPerTrainingHour * BulkDiscount(hours * 10) + 1);
 }
