@@ -109,6 +109,7 @@ def detail_cell():
 
 def side(name):
     return inset(name, label("LabelTitle", "heading", sample="The other side", h=30, top=4),
+                 label("LabelEmpty", "small", top=34, bottom=4),
                  listbox("ListBoxBattle", detail_cell(), horizontal=True, left=6, right=6, top=34, bottom=4), h=142)
 
 

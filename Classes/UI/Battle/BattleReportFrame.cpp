@@ -66,6 +66,7 @@ constexpr TextId kRecordTip{34734};
 constexpr TextId kBossFell{36165};
 constexpr TextId kBossSurvived{36166};
 constexpr TextId kLeagueResult{44212};
+constexpr TextId kNothingLost{100211};
 constexpr TextId kRaidWon{100200};
 constexpr TextId kRaidLost{100201};
 constexpr TextId kYouRaided{100202};  // the player's own raid, told from its mail; each with the other player's name
@@ -192,6 +193,7 @@ void BattleReportFrame::_setText() {
     const Controls view = ui();
     view.SetTextId("CanvasLeft.LabelTitle", kOwnSide);
     view.SetTextId("CanvasRight.LabelTitle", kOtherSide);
+    for (const char* side : {"CanvasLeft.LabelEmpty", "CanvasRight.LabelEmpty"}) view.SetTextId(side, kNothingLost);
     for (const char* exit : {"ExitBtn.Label", "CleanCanvs.ExitBtn.Label"}) view.SetTextId(exit, kExit);
     view.SetTextId("CanvasCenter.CanvasTitle_3.LabelDamageText", kDamageDealt);
     for (const char* sweep : {"CleanCanvs.CleanBtn.Label", "CleanCanvs.CleanFreeBtn.Label"}) view.SetTextId(sweep, kSweepAgain);
@@ -204,6 +206,7 @@ void BattleReportFrame::_initData() {
     const bool sideless = IsOneOf(state, E_Game_State::DefensiveBattle, E_Game_State::HeroTrial, E_Game_State::TerritoryBoss) ||
                           m_sweepKind == 2;
     for (const char* part : {"CanvasLeft", "CanvasRight"}) view.SetVisible(part, !sideless);
+    for (const char* part : {"CanvasLeft.LabelEmpty", "CanvasRight.LabelEmpty"}) view.SetVisible(part, false);
     for (const char* part : {"LabelMoneyAdd", "LabelCrystalAdd"}) view.SetVisible(Res(part), !sideless);
     for (const char* part : {"CanvasHonor", "CanvasHeroClip", "CanvasMoney", "CanvasCrystal", "CanvasExp"})
         view.SetVisible(Res(part), true);
@@ -542,10 +545,19 @@ void BattleReportFrame::ShowFortifiedBossBattleInfo(const MSG_CENTERSERVER_ATTAC
 
 void BattleReportFrame::_setBattleInfo(std::string_view detail, bool fromMail, bool defence) {
     const std::vector<DetailSection> sections = ParseBattleDetail(detail);
-    if (static_cast<int>(sections.size()) < kMinimumSections) return;
-    for (size_t index = 0; index < sections.size() && index < std::size(kSectionKinds); ++index) {
+    const size_t shown = sections.size() < kMinimumSections ? 0 : std::min(sections.size(), std::size(kSectionKinds));
+    for (size_t index = 0; index < shown; ++index) {
         const bool left = (index == 0) == defence;
         _addDetailCells(left ? kLeftList : kRightList, sections[index], static_cast<int>(kSectionKinds[index]), fromMail);
+    }
+    _tellEmptySides();
+}
+
+void BattleReportFrame::_tellEmptySides() {
+    for (const char* list : {kLeftList, kRightList}) {
+        const std::string side(list, std::string_view(list).find('.'));
+        const auto* entries = ui().Find<D_ListBox>(list);
+        ui().In(side).SetVisible("LabelEmpty", entries && entries->Count() == 0);
     }
 }
 

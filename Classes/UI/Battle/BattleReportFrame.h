@@ -64,6 +64,8 @@ private:
     // A defence's report puts the defender's side, the player's own, on the left.
     void _setBattleInfo(std::string_view detail, bool fromMail, bool defence);
     void _addDetailCells(const char* list, const DetailSection& section, int kind, bool fromMail);
+    // A side that lost nothing says so, rather than leaving its panel blank.
+    void _tellEmptySides();
     void _showResources(int money, int crystal, int experience, int honor);
     void _exitClicked();
     void _sweepClicked();

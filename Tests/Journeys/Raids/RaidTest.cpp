@@ -19,6 +19,7 @@
 #include "UI/Battle/InterludeFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/D_Control.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
@@ -86,6 +87,12 @@ protected:
         const std::string outcome = "CanvasCenter.CanvasTitle_4.LabelContent";
         EXPECT_TRUE(Driver::find(g_pBattleReportFrame, outcome)->IsVisibleEx()) << "won or lost, the result tells how it went";
         EXPECT_FALSE(Driver::text(g_pBattleReportFrame, outcome).empty());
+        for (const std::string side : {"CanvasLeft", "CanvasRight"}) {
+            const auto* units = dynamic_cast<D_ListBox*>(Driver::find(g_pBattleReportFrame, side + ".ListBoxBattle"));
+            ASSERT_TRUE(units);
+            EXPECT_NE(Driver::find(g_pBattleReportFrame, side + ".LabelEmpty")->isVisible(), units->Count() > 0)
+                << side << " says that it lost nothing exactly when its list is empty";
+        }
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
     }
