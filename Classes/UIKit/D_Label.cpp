@@ -57,6 +57,8 @@ bool D_Label::acceptText(const std::string& text, bool force) {
 
 void D_Label::SetText(const std::string& text, bool force) {
     if (!acceptText(text, force)) return;
+    // A label shown for its text brings its ground along, even where its form was loaded hidden.
+    reloadBackImg();
     if (m_bmpNode) {
         m_bmpNode->setString(m_text);
     } else if (IsBmpFont()) {

@@ -169,7 +169,8 @@ DEVOUR = canvas("HeroDevourCanvs",
 
 
 def offer_row():
-    return template("", canvas("Offer", image("BkImg", "ui/res/hero/draw_card_bg1.png", stretch=True),
+    # The square rays stay inside the card's rounded frame.
+    return template("", canvas("Offer", image("BkImg", "ui/res/hero/draw_card_bg1.png", stretch=True, left=6, right=6, top=6, bottom=6),
                                label("GainsLabel", "caption", h=30, top=10, left=6, right=6),
                                paragraph("TitleLabel", "number", CENTRE, top=44, bottom=120, left=8, right=8),
                                label("FreeTipLabel", "caption", h=24, bottom=72, left=4, right=4),
