@@ -42,6 +42,7 @@ constexpr int kWall = 9;
 constexpr int kCityLevel = 7;
 constexpr int kTroopLevel = 4;
 constexpr int kFrames = 300;
+constexpr int kOpeningFrames = 30;
 const DriverOptions kWindow{.width = 1280, .height = 720};
 
 // Rows of mines, stores, towers and barracks, with lines of walls between them, as in the battle benchmark.
@@ -119,19 +120,22 @@ TEST(Bench, Raid) {
         target = city.id();
     });
     GetMainPlayer()->AttackPlayer(target, E_ChoosePlayerEntrance::None);
-    game.waitUntil([] {
-        return GameLogic::Instance()->GetState() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame) &&
-               !IsShown(g_pInterludeFrame);
-    });
+    // Drawn from the start, as the player sees it, so that pictures reach the graphics card as they do in play.
+    for (int frame = 0; GameLogic::Instance()->GetState() != E_Game_State::AttackPlayer || !IsShown(g_pBattleFrame) ||
+                        IsShown(g_pInterludeFrame);
+         ++frame) {
+        ASSERT_LT(frame, 10'000);
+        game.frame();
+        engine::Runtime::draw();
+    }
     ASSERT_GE(GetChoosePlayer()->GetBuildingList().size(), size_t{kBuildings});
     g_pBattleFrame->SetStatus(E_BattleStatus::Fighting);
     DropArmy();
     game.run(1);
 
-    // The battle and its presentation alone, then with every frame drawn, as the battle goes on.
-    const auto frames = [](bool draw) {
+    const auto frames = [](bool draw, int count = kFrames) {
         std::vector<double> samples;
-        for (int frame = 0; frame < kFrames; ++frame) {
+        for (int frame = 0; frame < count; ++frame) {
             samples.push_back(MillisecondsOf([draw] {
                 engine::Runtime::frame(draw);
                 if (draw) glFinish();
@@ -139,6 +143,9 @@ TEST(Bench, Raid) {
         }
         return samples;
     };
+    // The first frames of the fight, in which its figures are first drawn; then the battle and its presentation
+    // alone, and then with every frame drawn, as the battle goes on.
+    const std::vector<double> opening = frames(true, kOpeningFrames);
     const std::vector<double> undrawn = frames(false);
     const std::clock_t workBefore = std::clock();
     const std::vector<double> drawn = frames(true);
@@ -149,6 +156,7 @@ TEST(Bench, Raid) {
     report.atMost("raid.frame_without_drawing_95th", Percentile(undrawn, 0.95), "ms", 33);
     report.atMost("raid.frame_with_software_gl_95th", Percentile(drawn, 0.95), "ms", 33);
     report.atMost("raid.frame_with_software_gl_median", Percentile(drawn, 0.5), "ms", 33);
+    report.note("raid.longest_of_first_30_frames", Percentile(opening, 1), "ms");
     // The time of all the renderer's threads together, which other processes' load does not stretch as it does the
     // wall time of a frame.
     report.note("raid.frame_with_software_gl_work", workPerFrame, "ms");
