@@ -23,7 +23,6 @@ namespace server {
 namespace {
 
 constexpr int kMostReports = 4;  // what the ladder answer holds after its five opponents
-constexpr int kFightResultLost = 0;
 constexpr int kFightResultWon = 1;
 constexpr int kLeagueSteps = 10;
 // The league's rewards grow with the battle power and with the step, up to these.

@@ -75,7 +75,6 @@ constexpr int kDefenderCamp = 1;
 constexpr int kLastZone = 2;
 constexpr int kPracticeRank = -1;
 constexpr int kFriendLeft = 2;
-constexpr int kHeroObject = 4;
 constexpr SoundId kMusicWon = 801;
 constexpr SoundId kMusicLost = 802;
 constexpr int kVictoryEffect = 100;

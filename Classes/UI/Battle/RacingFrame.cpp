@@ -55,7 +55,6 @@ constexpr int kOneDay = 86400;
 constexpr uint32_t kInterludeBackDelay = 6;
 constexpr size_t kLongestName = 31;
 
-constexpr const char* kTop = "CanvasMain.CanvsTop";
 constexpr const char* kRight = "CanvasMain.CanvsTop.CanvasRight";
 constexpr const char* kTime = "CanvasMain.CanvsTop.CanvasTime";
 constexpr const char* kReports = "CanvasMain.CanvsTop.CanvasReport.ListBoxReport";

@@ -75,9 +75,6 @@ constexpr engine::Color3 kFinishedColour{49, 165, 30}, kUnfinishedColour{2, 96, 
 constexpr const char* kGrid = "CanvasMain.ListBoxReward";
 constexpr const char* kInfo = "CanvasMain.InfoCanvs";
 constexpr const char* kAll = "CanvasMain.AllCanvas";
-constexpr const char* kGoButton = "CanvasMain.InfoCanvs.GoCanvas";
-constexpr const char* kGetButton = "CanvasMain.InfoCanvs.GetCanvas";
-constexpr const char* kNeedButton = "CanvasMain.InfoCanvs.NeedCanvas";
 constexpr const char* kChest = "CanvasMain.AllCanvas.FinishCanvas";
 constexpr std::array<const char*, 3> kTierNames{"One", "Two", "Three"};
 
