@@ -53,6 +53,16 @@ struct BuildSettings {
     std::set<int> editionsWithCashOffers = {1002, 1003, 1004};
     int editionWithVideoOffers = 1005;
     int editionCheckingBindOnExternalLogin = 1007;
+    // The reward centre: the salt that signs the online-event page's link (19 characters), and, in language 7, the
+    // text and pages of each edition for rating the game and for its social page.
+    std::string onlineEventSalt = "emberhold-events-19";
+    std::map<int, int> ratingTextByEdition = {{1001, 34136}, {1002, 34152}, {1003, 34153}, {1005, 34155}, {1006, 34156}};
+    std::map<int, std::string> ratingPageByEdition = {{1001, "http://127.0.0.1:9380/pages/forum"},
+                                                      {1002, "http://127.0.0.1:9380/pages/microblog"}};
+    std::map<int, std::string> socialPageByEdition = {{1001, "http://127.0.0.1:9380/pages/social"}};
+    // The regional edition's two web activity pages of the reward centre.
+    std::string halvexActivityUrl = "http://127.0.0.1:9380/pages/activity";
+    std::string halvexGiftUrl = "http://127.0.0.1:9380/pages/gifts";
     // The edition whose players may take on the tasks of a device maker's app store.
     int editionWithPartnerStoreTasks = 1008;
 };

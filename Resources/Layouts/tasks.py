@@ -114,3 +114,52 @@ form("RewardAlert.xml", 620, 380, column(
     label("NameLabel", "heading", sample="You get:", h=40),
     canvas("CanvasMain", stack(gifts("OneCanvas", 1), gifts("TwoCanvas", 2), gifts("ThreeCanvas", 3)), surface="inset", h=120),
     button("SubMitCanvas", "green", sample="OK", w=220, h=62), gap=12))
+
+# ---- The reward centre
+
+emit("icon/CashReward/1.pvr.ccz", "quest")
+emit("ui/res/halvex/daily/box.png", "chest")
+
+REWARD_ROW = template("", canvas("ItemCanvas", row(
+    canvas("IconCanvs", image(None, "ui/skin/slot.png", stretch=True), image("Img", left=8, right=8, top=8, bottom=8), size=88),
+    column(paragraph("LabelComment", "body", sample="Link your account to keep your city safe.", h=54),
+           row(canvas("CashCanvs", row(image("RewardImg", "ui/res/cash_cangray.png", size=36), label("NumLabel", "number", START, sample="50", w=90), gap=4), w=140),
+               canvas("HeroCanvs", image("ImgHero", size=44), w=60),
+               canvas("ItemCanvs", custom("ImgItem", "ItemCanvas.xml", size=44), label("NumLabel", "tiny", END, sample="1", right=0, bottom=0, w=30, h=20), w=60),
+               label("CompletedLabel", "number", START, sample="0/1", w=110),
+               label("UpdateLabel", "small", START, sample="23:59:59", w=110), gap=6, h=44), gap=4),
+    stack(canvas("OkBkg", icon(None, "tick", 60)),
+          button("RewardCanvs", "green", sample="Claim", w=170, h=60),
+          label("LabelClaimTip", "tiny", sample="Claimed", bottom=-4, h=20), w=180, h=80),
+    gap=12, left=10, right=10, top=6, bottom=6), surface="card"), h=116)
+
+
+def day_cell(number):
+    return canvas(f"CanvasItem_{number}", image("Bk", "ui/skin/slot.png", stretch=True), image("SelectBk", SELECTED, stretch=True),
+                  image("SelectBk2", SELECTED, stretch=True), custom("ImgItem", "ItemCanvas.xml", left=22, right=22, top=6, bottom=34),
+                  label("LabelDay", "caption", sample="Day 1", bottom=4, h=28, left=4, right=4),
+                  icon("ImgOK", "tick", 40, right=4, top=4), touch=True, size=(120, 128))
+
+
+CALENDAR_ROW = template("", canvas("ListRow", row(*(day_cell(number) for number in range(1, 6)), gap=8)), h=136)
+
+REWARD_INFO = canvas("CanvasRewardInfo", column(
+    canvas("HeroCanvs", column(custom("ImgItem", "ItemCanvas.xml", size=96), label("LabelHero", "caption", sample="Pouch of Gold", h=30),
+                               label("LabelNum", "number", sample="X2", h=28), gap=4), h=170),
+    canvas("HonorCanvs", row(image(None, "ui/res/main/main_honor.png", size=36), label("NumLabel", "number", START, sample="100"), gap=6), h=40),
+    canvas("CashCanvs", row(image(None, "ui/res/cash_cangray.png", size=36), label("NumLabel", "number", START, sample="20"), gap=6), h=40),
+    label("LabelReward", "caption", sample="Claim today's reward", h=34),
+    button("RewardCanvs", "green", sample="Claim", w=200, h=60), gap=8), surface="inset", w=250)
+
+
+def reward_tab(number, counted):
+    return tab(f"CanvasTab_{number}", *([badge()] if counted else []), w=200, h=56)
+
+
+form("CashReward.xml", 980, 660,
+     row(*(reward_tab(number, number <= 2) for number in range(1, 5)), gap=8, h=58, top=0),
+     stack(backed("inset", listbox("CashRewardListBox", REWARD_ROW), pad=8),
+            canvas("CanvasDailyReward1", column(row(listbox("ListBoxReward", CALENDAR_ROW), REWARD_INFO, gap=10),
+                                                label("LabelTip", "small", sample="Log in every day for a reward.", h=28), gap=6)),
+            top=66),
+     title=None)

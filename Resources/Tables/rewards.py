@@ -7,12 +7,14 @@ from Tables._common import MINUTE, Wordings, curve
 
 say = Wordings(110000)
 
-# honour, gems, item, count
-SIGN_IN = ((100, 0, 0, 0), (0, 0, ids.SMALL_TOME, 3), (0, 30, 0, 0), (0, 0, ids.GOLD_POUCH, 3), (300, 0, 0, 0),
-           (0, 0, ids.WISP_JARS["blaze"], 1), (0, 150, 0, 0))
+# honour, gems, item, count: a week that repeats through the reward centre's calendar of 30 days, whose last days
+# crown the month.
+SIGN_IN_WEEK = ((100, 0, 0, 0), (0, 0, ids.SMALL_TOME, 1), (0, 20, 0, 0), (0, 0, ids.GOLD_POUCH, 2), (200, 0, 0, 0),
+                (0, 0, ids.WISP_JARS["blaze"], 1), (0, 50, 0, 0))
+SIGN_IN = SIGN_IN_WEEK * 4 + ((300, 0, 0, 0), (0, 100, 0, 0))
 
-table("Daily.xml", [E("Day", ID=day, Honor=honour, Cash=gems, ItemID=item, ItemNum=count, Comment=day == len(SIGN_IN),
-                      Quality=1 + day // 3) for day, (honour, gems, item, count) in enumerate(SIGN_IN, 1)])
+table("Daily.xml", [E("Day", ID=day, Honor=honour, Cash=gems, ItemID=item, ItemNum=count, Comment=day % len(SIGN_IN_WEEK) == 0 or day == len(SIGN_IN),
+                      Quality=1 + (day - 1) % len(SIGN_IN_WEEK) // 2) for day, (honour, gems, item, count) in enumerate(SIGN_IN, 1)])
 
 table("OnlineAward.xml", [E("Award", Time=minutes * MINUTE, TextID=say("Thank you for staying a while.", "شكرًا لبقائك معنا."),
                             Gold=200 * minutes, Crystal=200 * minutes, Honor=5 * minutes, Cash=minutes // 3)

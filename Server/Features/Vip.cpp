@@ -63,4 +63,8 @@ bool usePrivilege(Account& account, VipPrivilege privilege) {
     return true;
 }
 
+int64_t gemsEverBought(const Account& account) {
+    return account.state<Vip>().gemsBought;
+}
+
 }  // namespace server

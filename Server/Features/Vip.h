@@ -8,6 +8,7 @@ namespace server {
 enum class VipPrivilege { QuickRaid = 1, QuickSandTableBattle = 2 };
 
 int vipLevel(const Account& account);
+int64_t gemsEverBought(const Account& account);
 
 // Counts bought gems towards the level and tells the client. The caller pays them out.
 void countPurchase(Account& account, int gems);

@@ -13,6 +13,7 @@
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/AchievementFrame.h"
+#include "UI/Shop/CashRewardFrame.h"
 #include "UI/Shop/MainTaskFrame.h"
 #include "UI/Shop/NoticeEmailFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -200,11 +201,72 @@ void FindTheBountyKept(const DriverOptions& options) {
     EXPECT_FALSE(Driver::find(RewardTaskFrame::Instance(), kClaimButton)->IsEnabled()) << "claimed once only";
 }
 
+// ---- The reward centre's calendar, which pays once a day while the city has an item house
+
+constexpr const char* kRewardsButton = "CashRewardCanvas";
+constexpr const char* kDayClaim = "CanvasDailyReward1.CanvasRewardInfo.RewardCanvs";
+constexpr int kItemHouse = 25;
+constexpr int kFirstDayHonour = 100;
+
+void BuildAnItemHouse(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Tester");
+        server::Building house{.baseId = kItemHouse, .level = 1};
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        house.x = centre.x;
+        house.y = centre.y;
+        while (!server::city::standsFree(account, house)) house.x += 2;
+        server::city::addBuilding(account, house);
+        server::setBalance(account, Currency::Honor, 0);
+    });
+    game.run(1);
+}
+
+void ClaimTheFirstDay(const DriverOptions& options) {
+    Driver game({.width = options.width, .height = options.height, .language = options.language, .secondsLater = 60});
+    game.enterCity();
+    game.tap(GameFrame::Instance(), kRewardsButton);
+    game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
+    game.screenshot("reward_centre_" + SizeOf(options));
+    game.tap(CashRewardFrame::Instance(), "CanvasTab_2");
+    game.run(0.3);
+    EXPECT_EQ(GetMainPlayer()->GetLoginDays(), 1);
+    EXPECT_EQ(GetMainPlayer()->GetDailyAwardState(), 0);
+    game.screenshot("reward_calendar_" + SizeOf(options));
+    game.tap(CashRewardFrame::Instance(), kDayClaim);
+    game.waitUntil([] { return GetMainPlayer()->GetDailyAwardState() == 1; });
+    game.waitUntil([] { return GetMainPlayer()->GetHonorPoint() == kFirstDayHonour; });
+    game.screenshot("reward_calendar_claimed_" + SizeOf(options));
+    game.run(1);
+}
+
+void FindTheDayTaken(const DriverOptions& options) {
+    Driver game({.width = options.width, .height = options.height, .language = options.language, .secondsLater = 120});
+    game.enterCity();
+    EXPECT_EQ(GetMainPlayer()->GetDailyAwardState(), 1);
+    game.tap(GameFrame::Instance(), kRewardsButton);
+    game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
+    game.tap(CashRewardFrame::Instance(), "CanvasTab_2");
+    game.run(0.3);
+    game.tap(CashRewardFrame::Instance(), kDayClaim);
+    EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{34223})) << "today's reward is taken once";
+    game.run(1);
+    EXPECT_EQ(GetMainPlayer()->GetHonorPoint(), kFirstDayHonour);
+}
+
 class Tasks : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(Tasks, TheMainTaskAndAnAchievementAreClaimedAndKept) {
     InNewProcess([] { ClaimTheFirstGoals(GetParam()); });
     InNewProcess([] { FindThemKept(GetParam()); });
+}
+
+TEST_P(Tasks, TheDailyLoginRewardIsClaimedOnceADay) {
+    InNewProcess([] { BuildAnItemHouse(GetParam()); });
+    InNewProcess([] { ClaimTheFirstDay(GetParam()); });
+    InNewProcess([] { FindTheDayTaken(GetParam()); });
 }
 
 TEST_P(Tasks, ABountyIsFinishedWithGemsClaimedAndKept) {

@@ -1,0 +1,741 @@
+#include "UI/Shop/CashRewardFrame.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "App/AuthManager.h"
+#include "App/Format.h"
+#include "App/Globals.h"
+#include "App/PlatformImpl.h"
+#include "App/Settings.h"
+#include "App/TextUtil.h"
+#include "App/TimeUtil.h"
+#include "App/VersionManager.h"
+#include "Data/Records/Hero.h"
+#include "Data/Records/Item.h"
+#include "Data/Records/Reward.h"
+#include "Data/Records/Task.h"
+#include "Data/StaticDB.h"
+#include "Encrypt/CMD5.h"
+#include "Model/CItemMgr.h"
+#include "Model/FunctionHelp.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Model/Player/Friends.h"
+#include "Net/Messages/Task.h"
+#include "Net/NetCenter/Shop.h"
+#include "Net/NetCenter/Task.h"
+#include "UI/City/SettingFrame.h"
+#include "UI/Shop/FirstTopupFrame.h"
+#include "UI/Shop/ShopFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/AppPromotionFrame.h"
+#include "UIKit/ClickSound.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ItemCanvas.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/LabelUtils.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kTitle{34047};
+constexpr TextId kTabLabels[] = {34047, 34212, 31684, 31685};
+constexpr TextId kClaim{34049}, kGo{34048}, kDayTip{34220};
+constexpr TextId kClaimed{34218}, kFutureDay{34213}, kToday{34214};
+constexpr TextId kPastDayToast{34223}, kFutureDayToast{34222}, kNoItemHouse{34377};
+constexpr TextId kDayLabel{31228};
+constexpr TextId kDaysLeft{701}, kCardExpired{703}, kBuyCard{704}, kRenewCard{705};
+constexpr TextId kCardClaimedToday{34218};
+constexpr TextId kInvite{34149}, kInviteTitle{34150}, kInviteText{34151};
+constexpr TextId kShareFirst{37206}, kShareTitle{34129}, kShareText{37207};
+constexpr TextId kVipBonus{31338};
+
+constexpr const char* kList = "CashRewardListBox";
+constexpr const char* kCalendar = "CanvasDailyReward1";
+constexpr const char* kClaimControl = "ItemCanvas.RewardCanvs";
+constexpr const char* kNormalButton = "ui/res/button/btn_245_77.png";
+constexpr const char* kRedButton = "ui/res/button/btn_red_245_77.png";
+constexpr const char* kGemsPicture = "ui/res/cash_cangray.png";
+constexpr const char* kHonourPicture = "ui/res/main/main_honor.png";
+
+constexpr int kTabs = 4;
+constexpr int kMonthCardTag = 1001;
+constexpr int kGemTab = 4;
+constexpr int kItemFlags = 7;
+constexpr int kCalendarRows = 6, kCalendarColumns = 5, kCycleDays = 30;
+constexpr int kMonthCardDays = 30;
+constexpr int64_t kMonthCardSeconds = 2592000;
+constexpr uint8_t kLanguageSeven = 7;
+constexpr uint16_t kItemHouse = 25;
+constexpr engine::Color3 kRed{255, 0, 0}, kDaysGreen{114, 236, 1};
+constexpr int kChosenLabelStyle = LabelUtils::kSelectedTabStyle, kOtherLabelStyle = LabelUtils::kPlainTabStyle;
+
+// Cash reward kinds.
+constexpr uint8_t kRateGame = 0, kOfferWall = 1, kFirstPurchase = 2, kTapOffers = 3, kOnlineEvent = 4, kAccountBound = 5,
+                  kInviteFriends = 6, kScore = 7, kVideoOffers = 8, kFirstTopUp = 9, kLastTopUp = 14, kSecondSocial = 15,
+                  kPromotion = 16;
+constexpr uint32_t kOfferWallPower = 500, kPromotionPower = 300;
+
+// Active task kinds.
+constexpr uint8_t kInformationTask = 10, kDoubleTask = 21, kReportedTask = 1, kOpenedTwiceTask = 13;
+constexpr int kMessengerTask = 1;
+
+// Extend task kinds.
+constexpr int kShareTask = 28, kHeroPowerTask = 23, kTeamPowerTask = 24, kVipTask = 21;
+constexpr int kOnceOnlyTasks[] = {25, 26, 37};
+constexpr int kHeroSlotHelp = 1;
+
+// By "RewardType" of an achievement level.
+const char* RewardPicture(int type) {
+    constexpr const char* kPictures[] = {nullptr,
+                                         "ui/res/cash_cangray.png",
+                                         "ui/res/redCrystal.png",
+                                         "ui/res/blueCrystal.png",
+                                         "ui/res/main/main_honor.png",
+                                         "ui/res/hero_clip.png"};
+    return type > 0 && type < std::ssize(kPictures) ? kPictures[type] : nullptr;
+}
+
+bool Finished(const AchievementTask& task) {
+    return task.finished == 1;
+}
+
+bool Claimed(const AchievementTask& task) {
+    return task.claimed == 1;
+}
+
+Player& Me() {
+    return *GetMainPlayer();
+}
+
+// The reward id of a calendar day: the table's days, then its last cycle of 30 again.
+int RewardIdOf(int day, int count) {
+    if (day <= count) return day;
+    if (day >= kCycleDays) return count + day % kCycleDays - kCycleDays;
+    return count;
+}
+
+void ShowClaim(Controls row, TextId caption, const char* picture) {
+    row.SetVisible("ItemCanvas.OkBkg", false);
+    row.SetVisible(kClaimControl, true);
+    row.SetTextId(std::string(kClaimControl) + ".Label", caption);
+    row.SetImage(std::string(kClaimControl) + ".ImgBkg", picture);
+    row.SetGray(std::string(kClaimControl) + ".ImgBkg", false);
+}
+
+void ShowDone(Controls row) {
+    row.SetVisible("ItemCanvas.OkBkg", true);
+    row.SetVisible(kClaimControl, false);
+}
+
+}  // namespace
+
+CashRewardFrame* CashRewardFrame::m_pThis = nullptr;
+
+CashRewardFrame* CashRewardFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+CashRewardFrame::CashRewardFrame() : FormBase("CashReward.xml", {.centered = true, .mutex = true}) {}
+
+void CashRewardFrame::_initUI() {
+    FormBase::_initUI();
+    for (int tab = 1; tab <= kTabs; ++tab)
+        OverShade(ui().OnClick(Format("CanvasTab_%d", tab), this, &CashRewardFrame::_tabBtnClick, tab));
+    const bool regional = IsHalvexVersion() && !g_IOS_Auditing_Status;
+    for (int tab = 3; tab <= kTabs; ++tab) ui().SetVisible(Format("CanvasTab_%d", tab), regional);
+    OverShade(ui().In(kCalendar).OnClick("CanvasRewardInfo.RewardCanvs", this, &CashRewardFrame::_btnClick));
+    ui().Optional().SetVisible("TitleBkgCanvs", false);
+    ui().Optional().SetVisible("TitleLabel", false);
+}
+
+void CashRewardFrame::_setText() {
+    FormBase::_setText();
+    SetTitle(kTitle);
+    for (int tab = 1; tab <= kTabs; ++tab) ui().In(Format("CanvasTab_%d", tab)).SetTextId("Label", kTabLabels[tab - 1]);
+    ui().In(kCalendar).SetTextId("CanvasRewardInfo.RewardCanvs.Label", kClaim);
+    ui().In(kCalendar).SetTextId("LabelTip", kDayTip);
+}
+
+void CashRewardFrame::_initData() {
+    m_selectedDay = 0;
+    m_scrollToDay = true;
+    m_countDown = nullptr;
+    _initDailyReward();
+    _setFrameTab(E_CashRewardFrameTab::Rewards);
+}
+
+void CashRewardFrame::Refresh() {
+    if (!IsShow()) return;
+    m_tab == E_CashRewardFrameTab::DailyLogin ? _refreshPage2() : _refreshPage1();
+}
+
+void CashRewardFrame::RefreshPage1() {
+    if (IsShow()) _refreshPage1();
+}
+
+void CashRewardFrame::RefreshPage2() {
+    if (IsShow()) _refreshPage2();
+}
+
+void CashRewardFrame::Update() {
+    if (!IsShow() || !m_countDown || Me().GetMonthCardLeftDays() <= 0) return;
+    m_countDown->SetText(FormateTime(kSecondsPerDay - Me().GetServerTimeShort() % kSecondsPerDay, E_FormateTimeType::Second));
+}
+
+// ---- Tabs
+
+void CashRewardFrame::_setFrameTab(E_CashRewardFrameTab tab) {
+    m_tab = tab;
+    for (int each = 1; each <= kTabs; ++each) {
+        const bool chosen = each == static_cast<int>(tab);
+        const Controls button = ui().In(Format("CanvasTab_%d", each));
+        button.SetVisible("ImgSelected", chosen);
+        button.SetVisible("Img", !chosen);
+        button.SetStyle("Label", chosen ? kChosenLabelStyle : kOtherLabelStyle);
+    }
+    const bool list = tab != E_CashRewardFrameTab::DailyLogin;
+    ui().SetVisible(kList, list);
+    ui().SetVisible(kCalendar, !list);
+    list ? _refreshPage1() : _refreshPage2();
+}
+
+void CashRewardFrame::_tabBtnClick(D_Control* sender) {
+    PlayClick();
+    const auto tab = static_cast<E_CashRewardFrameTab>(sender->getTag());
+    if (tab == E_CashRewardFrameTab::RegionalActivity || tab == E_CashRewardFrameTab::RegionalGifts)
+        return _openRegionalPage(tab);
+    _setFrameTab(tab);
+}
+
+// ---- Page 1: the list
+
+void CashRewardFrame::_refreshPage1() {
+    auto* list = ui().Find<D_ListBox>(kList);
+    if (!list) return;
+    list->RemoveAll();
+    m_cashRows.clear();
+    m_countDown = nullptr;
+    if (!g_IOS_Auditing_Status) {
+        const Controls reserved(list->Append(false));
+        reserved.SetVisible("ItemCanvas", false);
+    }
+    _initActiveTask();
+    _loadMonthCardItem();
+    _initCashReward();
+    _initExtendTask();
+    for (int index = 0; index < list->Count(); ++index) {
+        const Controls row(list->Data(index));
+        D_Control* claim = row.FindOptional<D_Control>(kClaimControl);
+        if (claim && claim->IsVisibleEx() && claim->IsEnabled() &&
+            row.GetText(std::string(kClaimControl) + ".Label") == GetTextInfo(kClaim)) {
+            list->AdjustViewAtPos(index, false);
+            break;
+        }
+    }
+    _refreshTip();
+}
+
+void CashRewardFrame::_initActiveTask() {
+    m_activeRows.clear();
+    auto* list = ui().Find<D_ListBox>(kList);
+    std::vector<const MSG_RESP_ACTIVETASKCOMMENT_TEMP*> listed;
+    for (int key = 0; key < 256; ++key) {
+        const MSG_RESP_ACTIVETASKCOMMENT_TEMP* comment = Me().GetActiveTaskCommentInfo(key);
+        if (!comment || comment->hidden == 1) continue;
+        const AchievementTask* task = Me().GetActiveTask(comment->taskId);
+        if (!task || (comment->mark == kOpenedTwiceTask && task->progress <= 1)) continue;
+        if (Finished(*task) && Claimed(*task)) continue;
+        listed.push_back(comment);
+    }
+    std::ranges::stable_sort(listed, {}, &MSG_RESP_ACTIVETASKCOMMENT_TEMP::sortOrder);
+    for (const MSG_RESP_ACTIVETASKCOMMENT_TEMP* comment : listed) {
+        const AchievementTask& task = *Me().GetActiveTask(comment->taskId);
+        const Controls row(list->Append(false));
+        row.SetVisible("ItemCanvas", true);
+        row.SetTag("", comment->taskId);
+        const Controls item = row.In("ItemCanvas");
+        row.SetTag(kClaimControl, comment->taskId);
+        item.SetVisible("UpdateLabel", false);
+        item.SetVisible("HeroCanvs", false);
+        item.SetVisible("ItemCanvs", false);
+        item.SetVisible("LabelClaimTip", false);
+        item.SetImage("IconCanvs.Img", "icon/CashReward/1.pvr.ccz");
+        m_activeRows[row.Find(kClaimControl)] = true;
+        struct Look {
+            int amount;
+            const char* picture;
+        };
+        const Look looks[] = {{comment->gems, kGemsPicture},
+                              {comment->honor, "ui/res/main/main_honor.png"},
+                              {comment->heroClips, "ui/res/hero_clip.png"},
+                              {comment->redCrystal, "ui/res/redCrystal.png"},
+                              {comment->blueCrystal, "ui/res/blueCrystal.png"}};
+        const auto shown = std::ranges::find_if(looks, [](const Look& look) { return look.amount != 0; });
+        item.SetVisible("CashCanvs", shown != std::end(looks));
+        if (shown != std::end(looks)) {
+            item.SetImage("CashCanvs.RewardImg", shown->picture);
+            item.SetText("CashCanvs.NumLabel", Format("%d", shown->amount));
+        }
+        item.SetText("LabelComment", comment->comment.str());
+        if (comment->mark == kInformationTask || comment->mark == kDoubleTask) {
+            for (const char* part : {"OkBkg", "RewardCanvs", "CashCanvs", "CompletedLabel"}) item.SetVisible(part, false);
+            continue;
+        }
+        if (Finished(task) && Claimed(task)) {
+            ShowDone(row);
+            continue;
+        }
+        const bool grey = !Finished(task) && comment->mark != kReportedTask;
+        ShowClaim(row, Finished(task) || grey ? kClaim : kGo, Finished(task) || grey ? kNormalButton : kRedButton);
+        row.SetGray(std::string(kClaimControl) + ".ImgBkg", grey);
+        row.SetEnabled(kClaimControl, !grey);
+        item.SetText("CompletedLabel", Format("%d/%d", static_cast<int>(std::min(task.progress, comment->target)),
+                                              static_cast<int>(comment->target)));
+        OverShade(row.OnClick(kClaimControl, this, &CashRewardFrame::_receiverClick, comment->taskId));
+    }
+}
+
+void CashRewardFrame::_loadMonthCardItem() {
+    const T_MonthCardInfo* card = StaticDB::Instance()->GetMonthCardInfo();
+    if (!card) return;
+    auto* list = ui().Find<D_ListBox>(kList);
+    const Controls row(list->Append(false));
+    row.SetVisible("ItemCanvas", true);
+    const Controls item = row.In("ItemCanvas");
+    row.SetTag("", kMonthCardTag);
+    row.SetTag(kClaimControl, kMonthCardTag);
+    m_cashRows[row.Find(kClaimControl)] = true;
+    row.SetEnabled(kClaimControl, true);
+    OverShade(row.OnClick(kClaimControl, this, &CashRewardFrame::_receiverClick, kMonthCardTag));
+    item.SetImage("IconCanvs.Img", card->Icon);
+    for (const char* part : {"HeroCanvs", "ItemCanvs", "LabelClaimTip", "UpdateLabel"}) item.SetVisible(part, false);
+    item.SetVisible("CashCanvs", true);
+    item.SetImage("CashCanvs.RewardImg", kGemsPicture);
+    item.SetNumber("CashCanvs.NumLabel", card->Amount);
+    item.SetTextId("LabelComment", card->TextId);
+    const int daysLeft = Me().GetMonthCardLeftDays();
+    if (daysLeft <= 0) {
+        ShowClaim(row, kBuyCard, kRedButton);
+        item.SetTextId("CompletedLabel", kCardExpired);
+        item.SetColor("CompletedLabel", kRed);
+        return;
+    }
+    item.SetText("CompletedLabel", Format(GetTextInfo(kDaysLeft), daysLeft));
+    item.SetColor("CompletedLabel", kDaysGreen);
+    item.SetVisible("UpdateLabel", true);
+    m_countDown = item.Find<D_Label>("UpdateLabel");
+    if (Me().CainClaimMonthCardAward()) return ShowClaim(row, kClaim, kNormalButton);
+    item.SetVisible("LabelClaimTip", true);
+    item.SetTextId("LabelClaimTip", kCardClaimedToday);
+    if (daysLeft > kMonthCardDays - 1) return ShowDone(row);
+    ShowClaim(row, kRenewCard, kRedButton);
+}
+
+void CashRewardFrame::_initCashReward() {
+    auto* list = ui().Find<D_ListBox>(kList);
+    const BuildSettings& settings = ::Settings();
+    const bool languageSeven = g_Lang == kLanguageSeven;
+    for (const T_CashRewardInfo& reward : StaticDB::Instance()->GetCashRewards()) {
+        const uint8_t kind = reward.ID;
+        int status = Me().GetRewardStatus(kind);
+        if (status == CASHREWARD_CLAIMED && kind != kInviteFriends) continue;
+        if (kind == kTapOffers && !g_bTapJoy) continue;
+        if (kind == kOfferWall && (!g_bTapcashOfferShowFlag || Me().GetBattlePower() < kOfferWallPower)) continue;
+        if (kind == kScore) continue;
+        if (kind == kVideoOffers && !g_bCashShowFlag) continue;
+        if (kind == kPromotion && (!g_bLinkShowFlag || !std::filesystem::exists(g_AppPromotionInfo.imagePath) ||
+                                   Me().GetBattlePower() < kPromotionPower))
+            continue;
+        if (status == CASHREWARD_NOT_EARNED) {
+            if (languageSeven && kind == kOfferWall) {
+                Me().CompletedCashReward(kind);
+                status = CASHREWARD_CLAIMABLE;
+            } else if (!languageSeven && kind == kAccountBound && AuthManager::Instance()->IsBind()) {
+                Me().CompletedCashReward(kind);
+                status = CASHREWARD_CLAIMABLE;
+            }
+        }
+        D_Canvas* canvas = kind == kOnlineEvent && list->Count() > 0 && !g_IOS_Auditing_Status ? list->Data(0)
+                                                                                                 : list->Append(false);
+        const Controls row(canvas);
+        row.SetVisible("ItemCanvas", true);
+        const Controls item = row.In("ItemCanvas");
+        row.SetTag("", kind);
+        row.SetTag(kClaimControl, kind);
+        m_cashRows[row.Find(kClaimControl)] = true;
+        row.SetEnabled(kClaimControl, true);
+        OverShade(row.OnClick(kClaimControl, this, &CashRewardFrame::_receiverClick, kind));
+        for (const char* part : {"HeroCanvs", "ItemCanvs", "LabelClaimTip", "UpdateLabel"}) item.SetVisible(part, false);
+        item.SetImage("IconCanvs.Img", reward.ImageIcon);
+        item.Find("IconCanvs.Img")->setScale(1);
+        item.SetVisible("CashCanvs", reward.Cash > 0);
+        item.SetImage("CashCanvs.RewardImg", kGemsPicture);
+        item.SetNumber("CashCanvs.NumLabel", reward.Cash);
+        item.SetTextId("LabelComment", reward.NameID);
+        ShowClaim(row, kClaim, kNormalButton);
+        if (languageSeven && (kind == kRateGame || kind == kAccountBound)) {
+            item.SetImage("IconCanvs.Img", "ui/res/star_full.png");
+            const auto text = settings.ratingTextByEdition.find(g_GameID);
+            item.SetTextId("LabelComment", TextId(text == settings.ratingTextByEdition.end() ? 34136 : text->second));
+            item.SetText("CompletedLabel", "1/1");
+            continue;
+        }
+        if (kind == kFirstPurchase) {
+            item.SetVisible("ItemCanvs", true);
+            if (auto* cell = item.Find<D_ItemCanvas>("ItemCanvs.ImgItem")) cell->SetItem(reward.ItemId, kItemFlags);
+            item.SetText("ItemCanvs.NumLabel", "1");
+            item.SetText("CompletedLabel", status != CASHREWARD_NOT_EARNED ? "1/1" : "0/1");
+            if (status == CASHREWARD_NOT_EARNED) ShowClaim(row, kGo, kRedButton);
+        } else if (kind >= kFirstTopUp && kind <= kLastTopUp) {
+            item.SetText("CompletedLabel", status == CASHREWARD_NOT_EARNED ? "0/1" : "1/1");
+            if (status == CASHREWARD_CLAIMED) ShowDone(row);
+            if (status == CASHREWARD_NOT_EARNED) ShowClaim(row, kGo, kRedButton);
+        } else if (kind == kTapOffers || kind == kOnlineEvent || kind == kPromotion || status == CASHREWARD_NOT_EARNED) {
+            item.SetText("CompletedLabel", kind == kTapOffers || status != CASHREWARD_NOT_EARNED ? "" : "0/1");
+            ShowClaim(row, kGo, kRedButton);
+        } else if (kind == kVideoOffers) {
+            item.SetText("CompletedLabel", "");
+            item.Find("IconCanvs.Img")->setScale(0.8f);
+            ShowClaim(row, kGo, kRedButton);
+        } else if (kind == kInviteFriends && status == CASHREWARD_CLAIMED) {
+            item.SetVisible("CashCanvs", false);
+            item.SetText("CompletedLabel", "1/1");
+            ShowClaim(row, kInvite, kRedButton);
+        } else {
+            item.SetText("CompletedLabel", "1/1");
+        }
+    }
+}
+
+void CashRewardFrame::_initExtendTask() {
+    auto* list = ui().Find<D_ListBox>(kList);
+    StaticDB& data = *StaticDB::Instance();
+    std::vector<const ExtendTaskInfo*> tasks;
+    for (const ExtendTaskInfo& task : data.GetTasks()) tasks.push_back(&task);
+    std::ranges::stable_sort(tasks, [](const ExtendTaskInfo* a, const ExtendTaskInfo* b) {
+        return a->OrderID != b->OrderID ? a->OrderID < b->OrderID : a->KindID < b->KindID;
+    });
+    for (const ExtendTaskInfo* info : tasks) {
+        const AchievementTask* task = Me().GetAchievementTask(info->KindID);
+        if (info->Hide != 1 || !task) continue;
+        const TaskLevelInfo* level = data.GetTaskLevelInfo(static_cast<uint16_t>(info->KindID), task->stage + 1);
+        if (!level) continue;
+        if (std::ranges::count(kOnceOnlyTasks, info->KindID) > 0 && Finished(*task) && Claimed(*task)) continue;
+        const Controls row(list->Append(false));
+        row.SetVisible("ItemCanvas", true);
+        const Controls item = row.In("ItemCanvas");
+        row.SetTag("", info->KindID);
+        row.SetTag(kClaimControl, info->KindID);
+        OverShade(row.OnClick(kClaimControl, this, &CashRewardFrame::_receiverClick, info->KindID));
+        item.SetImage("IconCanvs.Img", info->ImageIcon);
+        for (const char* part : {"HeroCanvs", "ItemCanvs", "CashCanvs", "LabelClaimTip", "UpdateLabel"})
+            item.SetVisible(part, false);
+        if (level->SkillID != 0) {
+            item.SetVisible("HeroCanvs", true);
+            if (const T_HeroInfo* hero = data.GetHeroInfo(static_cast<uint16_t>(level->SkillID)))
+                item.SetImage("HeroCanvs.ImgHero", hero->Icon_s);
+        } else if (level->ItemID != 0 && level->RewardType == 6) {
+            item.SetVisible("ItemCanvs", true);
+            if (auto* cell = item.Find<D_ItemCanvas>("ItemCanvs.ImgItem")) cell->SetItem(level->ItemID, kItemFlags);
+            item.SetNumber("ItemCanvs.NumLabel", level->RewardNum);
+        } else if (const char* picture = RewardPicture(level->RewardType)) {
+            item.SetVisible("CashCanvs", level->RewardNum >= 1);
+            item.SetImage("CashCanvs.RewardImg", picture);
+            if (IsHalvexVersion() && g_bHalvexVip && info->KindID == kVipTask)
+                item.SetText("CashCanvs.NumLabel", Format("%d+%d", level->RewardNum, level->RewardNum * 40 / 100));
+            else
+                item.SetNumber("CashCanvs.NumLabel", level->RewardNum);
+        }
+        std::string comment = GetTextInfo(level->TextId);
+        if (IsHalvexVersion() && g_bHalvexVip && info->KindID == kVipTask) comment += GetTextInfo(kVipBonus);
+        item.SetText("LabelComment", comment);
+        if (info->KindID == kShareTask) {
+            if (!Finished(*task)) {
+                ShowClaim(row, kShareFirst, kNormalButton);
+            } else if (Claimed(*task)) {
+                ShowDone(row);
+            } else {
+                ShowClaim(row, kClaim, kNormalButton);
+            }
+            row.SetEnabled(kClaimControl, true);
+        } else if (Finished(*task) && Claimed(*task)) {
+            ShowDone(row);
+        } else {
+            ShowClaim(row, kClaim, kNormalButton);
+            row.SetGray(std::string(kClaimControl) + ".ImgBkg", !Finished(*task));
+            row.SetEnabled(kClaimControl, Finished(*task));
+        }
+        const bool byPower = info->KindID == kHeroPowerTask || info->KindID == kTeamPowerTask;
+        const int64_t target = int64_t{level->Num} * (byPower ? Me().GetBattlePower() : 1);
+        item.SetText("CompletedLabel", Format("%lld/%lld", static_cast<long long>(std::min<int64_t>(task->progress, target)),
+                                              static_cast<long long>(target)));
+    }
+}
+
+void CashRewardFrame::_refreshTip() {
+    const int unclaimed = Me().GetRewardUncClaimedNum();
+    const Controls first = ui().In("CanvasTab_1");
+    first.SetVisible("NumCanvas", unclaimed > 0);
+    first.SetText("NumCanvas.NumLabel", Format("%d", unclaimed));
+    const Controls second = ui().In("CanvasTab_2");
+    second.SetVisible("NumCanvas", Me().GetDailyAwardState() == 0);
+    second.SetText("NumCanvas.NumLabel", "1");
+}
+
+// ---- Row clicks
+
+void CashRewardFrame::_receiverClick(D_Control* sender) {
+    auto* list = ui().Find<D_ListBox>(kList);
+    if (list && !list->IsClicked()) return;
+    PlayClick();
+    const int tag = sender->getTag();
+    Player& player = Me();
+    if (tag == kMonthCardTag) {
+        const int64_t now = player.GetServerTimeLong();
+        const int64_t end = player.GetMonthCardOverTime();
+        if (now >= end) return ShopFrame::Instance()->Show(kGemTab);
+        if (player.CainClaimMonthCardAward()) return RequestClaimMonthCardAward();
+        if (end - now < kMonthCardSeconds) return ShopFrame::Instance()->Show(kGemTab);
+        return;
+    }
+    if (m_activeRows.contains(sender)) {
+        const AchievementTask* task = player.GetActiveTask(tag);
+        if (task && Finished(*task) && !Claimed(*task)) return RequestGainActiveTaskAward(tag);
+        const MSG_RESP_ACTIVETASKCOMMENT_TEMP* comment = player.GetActiveTaskCommentInfo(tag);
+        if (comment && comment->mark == kReportedTask) RequesCompleteActiveTask(tag);
+        if (tag == kMessengerTask)
+            (g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3) ? PlatformImpl::getInstance()->LaunchZub()
+                                                                     : PlatformImpl::getInstance()->LaunchKiv();
+        return;
+    }
+    if (m_cashRows.contains(sender)) return _cashRewardClick(tag);
+
+    // An extend task.
+    const AchievementTask* task = player.GetAchievementTask(tag);
+    if (tag == kShareTask) {
+        if (task && Finished(*task) && !Claimed(*task)) return player.GainAchievementAward(tag);
+        if (task && Finished(*task)) return;
+        const std::string title = GetTextInfo(kShareTitle), text = GetTextInfo(kShareText);
+        if (g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3) PlatformImpl::getInstance()->ZubShare(title, text, "2");
+        if (g_btHalvexLoginType == 2 || g_btHalvexLoginType == 4) PlatformImpl::getInstance()->NarviShare(title, text, "0");
+        return;
+    }
+    const TaskLevelInfo* level =
+        task ? StaticDB::Instance()->GetTaskLevelInfo(static_cast<uint16_t>(tag), task->stage + 1) : nullptr;
+    // A hero needs a free slot: the check offers more, or says that there are none to buy.
+    if (level && level->SkillID != 0 && CItemMgr::judgeHeroIsFull(1, this)) return;
+    if (level && level->ItemID != 0 && CItemMgr::Instance()->CheckItemIsFull(level->ItemID, level->ItemNum, this)) return;
+    player.GainAchievementAward(tag);
+}
+
+void CashRewardFrame::_cashRewardClick(int kind) {
+    Player& player = Me();
+    PlatformImpl& platform = *PlatformImpl::getInstance();
+    const BuildSettings& settings = ::Settings();
+    const int status = player.GetRewardStatus(static_cast<uint8_t>(kind));
+    const bool languageSeven = g_Lang == kLanguageSeven;
+    const auto done = [&] { player.CompletedCashReward(static_cast<uint8_t>(kind)); };
+    const auto claim = [&] { player.GainCashReward(static_cast<uint8_t>(kind)); };
+    const std::string userId = Format("%lld", static_cast<long long>(player.GetUserId()));
+    if (status == CASHREWARD_NOT_EARNED &&
+        ((languageSeven && kind == kOfferWall) || (!languageSeven && kind == kAccountBound && AuthManager::Instance()->IsBind()))) {
+        done();
+        return claim();
+    }
+    if (kind >= kFirstTopUp && kind <= kLastTopUp) {
+        if (status == CASHREWARD_CLAIMABLE) return claim();
+        return ShopFrame::Instance()->Show(kGemTab);
+    }
+    const auto promotion = [&] {
+        Close(true);
+        AppPromotionFrame::Instance()->Show();
+        done();
+    };
+    if (status == CASHREWARD_CLAIMABLE) {
+        switch (kind) {
+            case kFirstPurchase: return FirstTopupFrame::Instance()->Show();
+            case kTapOffers: return platform.TapjoyOffer(userId);
+            case kOnlineEvent: return _openOnlineEvent();
+            case kVideoOffers: return platform.TapjoyOffer(userId);
+            case kPromotion: return promotion();
+            default: return claim();
+        }
+    }
+    const auto page = [&](const std::map<int, std::string>& pages) {
+        const auto found = pages.find(g_GameID);
+        if (found != pages.end()) platform.BrowserToJump(found->second);
+    };
+    switch (kind) {
+        case kRateGame:
+            done();
+            if (languageSeven) return page(settings.ratingPageByEdition);
+            return platform.BrowerToMarket(VersionManager::Instance()->GetPublished().storeUrl);
+        case kOfferWall:
+            done();
+            return platform.BrowerToMarket(VersionManager::Instance()->GetPublished().storeUrl);
+        case kFirstPurchase: return ShopFrame::Instance()->Show(kGemTab);
+        case kTapOffers:
+            platform.TapjoyLink(userId);
+            return done();
+        case kOnlineEvent:
+            _openOnlineEvent();
+            return done();
+        case kAccountBound:
+            if (languageSeven) {
+                page(settings.socialPageByEdition);
+                return done();
+            }
+            Close(true);
+            return SettingFrame::Instance()->SetFrameTab(E_SettingFrameTab::BindMail);
+        case kInviteFriends:
+            done();
+            return platform.InviteFriend(GetTextInfo(kInviteTitle), GetTextInfo(kInviteText));
+        case kScore:
+            done();
+            claim();
+            return platform.BrowserToJump(platform.GetScoreURL());
+        case kVideoOffers: return platform.TapjoyOffer(userId);
+        case kSecondSocial:
+            platform.BrowserToJump(g_strTwitterUrl);
+            return done();
+        case kPromotion: return promotion();
+        default: return done();
+    }
+}
+
+void CashRewardFrame::_openOnlineEvent() {
+    Close(true);
+    const std::string& key = AuthManager::Instance()->GetAccessKey();
+    const std::string signedText = Format("game_id=%d&signed_key=%s", g_GameID, key) + ::Settings().onlineEventSalt;
+    PlatformImpl::getInstance()->OpenGrowserSkip(Format(g_strOnlineEvtUrl, key, CMD5::MDString(signedText)));
+}
+
+void CashRewardFrame::_openRegionalPage(E_CashRewardFrameTab tab) {
+    if (!IsHalvexVersion()) return;
+    const uint8_t login = g_btHalvexLoginType;
+    if (login < 1 || login > 4) return;
+    const Player& player = Me();
+    const std::string& base =
+        tab == E_CashRewardFrameTab::RegionalActivity ? ::Settings().halvexActivityUrl : ::Settings().halvexGiftUrl;
+    const std::string link = Format(
+        "%s?acctype=%s&openid=%s&access_token=%s&platid=%s&appid=%s&openkey=%s&pay_token=%s&pf=%s&pfkey=%s&zoneid=%d&"
+        "returntype=html&rnd_t=%lld",
+        base, login == 1 || login == 3 ? "zub" : "narvi", UrlEncode(player.GetHalvexOpenID()),
+        UrlEncode(player.GetHalvexAccessToken()), login == 1 || login == 2 ? "1" : "0",
+        UrlEncode(PlatformImpl::getInstance()->GetAppID()), UrlEncode(player.GetHalvexAccessToken()),
+        UrlEncode(player.GetHalvexPayToken()), UrlEncode(player.GetHalvexPF()), UrlEncode(player.GetHalvexPFKey()),
+        g_GameID, static_cast<long long>(player.GetServerTimeShort() % kSecondsPerDay));
+    PlatformImpl::getInstance()->OpenGrowserSkip(link);
+}
+
+// ---- Page 2: the calendar
+
+void CashRewardFrame::_initDailyReward() {
+    const int login = Me().GetLoginDays();
+    const int count = StaticDB::Instance()->GetDailyRewardCount();
+    const int cycleBase = login == 0 ? 0 : kCycleDays * ((login - 1) / kCycleDays);
+    const int rewardBase = login > count && count > kCycleDays ? count - kCycleDays : cycleBase;
+    ui().In(kCalendar).FillList("ListBoxReward", kCalendarRows, [&](Controls row, int rowIndex) {
+        for (int column = 1; column <= kCalendarColumns; ++column) {
+            const int day = kCalendarColumns * rowIndex + column;
+            const Controls cell = row.In(Format("ListRow.CanvasItem_%d", column));
+            cell.SetTextId("LabelDay", kDayLabel);
+            cell.SetText("LabelDay", Format(GetTextInfo(kDayLabel), day));
+            cell.SetTag("", cycleBase + day);
+            const T_DailyRewardInfo* reward = StaticDB::Instance()->GetDailyRewardInfo(
+                static_cast<uint8_t>(std::clamp(RewardIdOf(rewardBase + day, count), 0, 255)));
+            cell.SetVisible("", reward != nullptr);
+            cell.SetVisible("SelectBk", false);
+            cell.SetVisible("SelectBk2", false);
+            cell.SetVisible("ImgOK", false);
+            if (!reward) continue;
+            if (IsHalvexVersion() && reward->Comment != 0)
+                cell.SetImage("ImgItem.ImgIcon", "ui/res/halvex/daily/box.png");
+            else if (auto* item = cell.Find<D_ItemCanvas>("ImgItem"))
+                item->SetItem(static_cast<uint16_t>(reward->ItemID), kItemFlags);
+            // A day without an item shows what it pays instead.
+            if (reward->ItemID == 0) cell.SetImage("ImgItem.ImgIcon", reward->Cash > 0 ? kGemsPicture : kHonourPicture);
+            OverShade(cell.OnClick("", this, &CashRewardFrame::_dayClick, cycleBase + day));
+        }
+    });
+}
+
+void CashRewardFrame::_dayClick(D_Control* sender) {
+    if (sender->getTag() == m_selectedDay) return;
+    PlayClick();
+    m_selectedDay = sender->getTag();
+    _refreshPage2();
+}
+
+void CashRewardFrame::_refreshPage2() {
+    const int login = Me().GetLoginDays();
+    const bool takenToday = Me().GetDailyAwardState() != 0;
+    if (m_selectedDay == 0) m_selectedDay = login;
+    auto* list = ui().In(kCalendar).Find<D_ListBox>("ListBoxReward");
+    if (!list) return;
+    const int count = StaticDB::Instance()->GetDailyRewardCount();
+    const int cycleBase = login == 0 ? 0 : kCycleDays * ((login - 1) / kCycleDays);
+    const int rewardBase = login > count && count > kCycleDays ? count - kCycleDays : cycleBase;
+    for (int rowIndex = 0; rowIndex < list->Count(); ++rowIndex) {
+        for (int column = 1; column <= kCalendarColumns; ++column) {
+            const Controls cell = Controls(list->Data(rowIndex)).In(Format("ListRow.CanvasItem_%d", column));
+            const int day = cell.Root()->getTag();
+            const bool past = day < login || (day == login && takenToday);
+            cell.SetGray("ImgItem", past);
+            cell.SetGray("Bk", past);
+            cell.SetVisible("ImgOK", past);
+            cell.SetVisible("SelectBk2", day == m_selectedDay && past);
+            cell.SetVisible("SelectBk", day == m_selectedDay && !past);
+        }
+    }
+    const int offset = m_selectedDay - cycleBase;
+    const T_DailyRewardInfo* reward = StaticDB::Instance()->GetDailyRewardInfo(
+        static_cast<uint8_t>(std::clamp(RewardIdOf(rewardBase + offset, count), 0, 255)));
+    const Controls info = ui().In(kCalendar).In("CanvasRewardInfo");
+    if (reward) {
+        if (auto* item = info.Find<D_ItemCanvas>("HeroCanvs.ImgItem")) item->SetItem(static_cast<uint16_t>(reward->ItemID), kItemFlags);
+        if (reward->ItemID == 0)
+            info.SetImage("HeroCanvs.ImgItem.ImgIcon", reward->Cash > 0 ? kGemsPicture : kHonourPicture);
+        const T_ItemInfo* record = StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(reward->ItemID));
+        info.SetText("HeroCanvs.LabelHero", record ? GetTextInfo(record->NameId) : "");
+        info.SetVisible("HeroCanvs.LabelNum", reward->ItemNum > 1);
+        info.SetText("HeroCanvs.LabelNum", Format("X%d", reward->ItemNum));
+        info.SetNumber("HonorCanvs.NumLabel", reward->Honor);
+        info.SetNumber("CashCanvs.NumLabel", reward->Cash);
+    }
+    const bool today = m_selectedDay == login;
+    const bool taken = m_selectedDay < login || (today && takenToday);
+    info.SetTextId("LabelReward", taken ? kClaimed : today ? kToday : kFutureDay);
+    info.SetGray("RewardCanvs.ImgBkg", !(today && !takenToday));
+    if (m_scrollToDay) {
+        m_scrollToDay = false;
+        const int row = ((std::max(m_selectedDay, 1) - 1) % kCycleDays) / kCalendarColumns;
+        if (row > 2) list->AdjustViewAtPos(row - 2, false);
+    }
+    _refreshTip();
+}
+
+void CashRewardFrame::_btnClick(D_Control*) {
+    PlayClick();
+    const int login = Me().GetLoginDays();
+    const bool takenToday = Me().GetDailyAwardState() != 0;
+    if (m_selectedDay < login || (m_selectedDay == login && takenToday)) return Toast(kPastDayToast);
+    if (m_selectedDay > login) return Toast(kFutureDayToast);
+    const Building* house = Me().GetBuildingByBaseIdMaxLvl(kItemHouse);
+    if (!house || house->GetLvl() < 1) return Toast(kNoItemHouse);
+    const int count = StaticDB::Instance()->GetDailyRewardCount();
+    const int cycleBase = login == 0 ? 0 : kCycleDays * ((login - 1) / kCycleDays);
+    const int rewardBase = login > count && count > kCycleDays ? count - kCycleDays : cycleBase;
+    const T_DailyRewardInfo* reward = StaticDB::Instance()->GetDailyRewardInfo(
+        static_cast<uint8_t>(std::clamp(RewardIdOf(rewardBase + m_selectedDay - cycleBase, count), 0, 255)));
+    if (!reward) return;
+    if (reward->ItemID != 0) {
+        if (!StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(reward->ItemID))) return;
+        if (CItemMgr::Instance()->CheckItemIsFull(static_cast<uint16_t>(reward->ItemID), reward->ItemNum, this)) return;
+    }
+    RequestGainDailyAward();
+}
