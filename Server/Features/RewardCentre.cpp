@@ -1,5 +1,6 @@
 // What the reward centre pays: the daily login calendar, and the rewards of the cash-reward table, some earned by
 // buying gems and some by what the player reports having done outside the game (rating it, linking the account).
+// Also the regional edition's awards for time spent online, one after the other.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -127,7 +128,62 @@ void claimCash(Account& account, const MSG_REQUEST_GAINCASHAWARD& request) {
     send();
 }
 
+// ---- Time online
+
+constexpr uint32_t kOnlineAwardGranted = 0, kOnlineAwardTooEarly = 1, kOnlineAwardGone = 2;
+
+struct OnlineTime {
+    int stage = 0;             // the next award, from 0
+    int64_t carried = 0;       // seconds online towards it in earlier sessions
+    Time countingFrom = 0;     // of this session
+    SAVED_AS("online_time", stage, carried, countingFrom)
+};
+
+int secondsOnline(const Account& account) {
+    const OnlineTime& online = account.state<OnlineTime>();
+    const int64_t session = account.isOnline() ? std::max<Time>(0, account.now() - online.countingFrom) : 0;
+    return static_cast<int>(std::min<int64_t>(online.carried + session, kLargestBalance));
+}
+
+void startCounting(Account& account) {
+    account.state<OnlineTime>().countingFrom = account.now();
+}
+
+void stopCounting(Account& account) {
+    OnlineTime& online = account.state<OnlineTime>();
+    online.carried += std::max<Time>(0, account.now() - online.countingFrom);
+    online.countingFrom = account.now();
+}
+
+void claimOnlineAward(Account& account, const MSG_REQUEST_GAINONLINEAWARD&) {
+    const Row& awards = account.world().table("OnlineAward.xml");
+    const int stage = account.state<OnlineTime>().stage;
+    MSG_RESP_GAINONLINEAWARD answer{.result = kOnlineAwardGranted, .stage = static_cast<uint8_t>(stage)};
+    const Row* award = stage < std::ssize(awards.rows) ? &awards.rows[stage] : nullptr;
+    if (!award) {
+        answer.result = kOnlineAwardGone;
+    } else if (secondsOnline(account) < award->number("Time")) {
+        answer.result = kOnlineAwardTooEarly;
+    } else {
+        store(account, Currency::Money, award->number("Gold"));
+        store(account, Currency::Crystal, award->number("Crystal"));
+        earn(account, Currency::Honor, award->number("Honor"));
+        earn(account, Currency::Credit, award->number("Cash"));
+        earn(account, Currency::HeroClip, award->number("HeroChip"));
+        OnlineTime& online = account.state<OnlineTime>();
+        ++online.stage;
+        online.carried = 0;
+        online.countingFrom = account.now();
+        answer.stage = static_cast<uint8_t>(online.stage);
+    }
+    answer.secondsCounted = static_cast<uint32_t>(secondsOnline(account));
+    account.send(answer);
+}
+
 void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
+    role.onlineAwardStage = static_cast<uint8_t>(std::min(owner.state<OnlineTime>().stage, 255));
+    role.onlineAwardState = 0;
+    role.onlineSeconds = secondsOnline(owner);
     role.cashReward = rewardBits(owner);
     role.loginDays = static_cast<uint8_t>(centreOf(owner).loginDays);
     role.dailyAwardState = claimedToday(owner) ? 1 : 0;
@@ -136,7 +192,10 @@ void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
 const auto kRewardCentre = Feature()
                                .handles(claimDay)
                                .handles(claimCash)
+                               .handles(claimOnlineAward)
                                .onLogin(LoginStep::Early, countLogin)
+                               .onLogin(LoginStep::Early, startCounting)
+                               .onLogout(stopCounting)
                                .onNewDay(countLogin)
                                .onRoleInfo(describe);
 

@@ -52,5 +52,23 @@ TEST_F(ServerRewardCentre, AReportedRewardPaysOnceAndAPurchaseTierCannotBeReport
     EXPECT_EQ(cash(kFirstTopUpTier, 0) & (1u << kFirstTopUpTier), 0u) << "only buying gems earns it";
 }
 
+TEST_F(ServerRewardCentre, OnlineAwardsFollowTheTimeSpentOnline) {
+    const auto claim = [&] { return ask<MSG_RESP_GAINONLINEAWARD>(MSG_REQUEST_GAINONLINEAWARD{}); };
+    EXPECT_EQ(claim().result, 1u) << "two minutes are not up";
+    pass(120);
+    const int gems = balanceOf(Currency::Credit);
+    const MSG_RESP_GAINONLINEAWARD first = claim();
+    EXPECT_EQ(first.result, 0u);
+    EXPECT_EQ(first.stage, 1);
+    EXPECT_EQ(balanceOf(Currency::Honor), 10);
+    EXPECT_EQ(balanceOf(Currency::Credit), gems) << "two minutes earn no gems";
+    EXPECT_EQ(claim().result, 1u) << "the next counts from the claim";
+    for (const Time minutes : {5, 15, 30, 60}) {
+        pass(minutes * 60);
+        EXPECT_EQ(claim().result, 0u);
+    }
+    EXPECT_EQ(claim().result, 2u) << "none left";
+}
+
 }  // namespace
 }  // namespace server

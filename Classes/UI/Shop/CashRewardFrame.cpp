@@ -111,10 +111,11 @@ Player& Me() {
     return *GetMainPlayer();
 }
 
-// The reward id of a calendar day: the table's days, then its last cycle of 30 again.
+// The reward id of a calendar day: the table's days, then its last cycle of 30 again. The last day of a later cycle
+// is the table's last, where the plain remainder would name no day at all.
 int RewardIdOf(int day, int count) {
     if (day <= count) return day;
-    if (day >= kCycleDays) return count + day % kCycleDays - kCycleDays;
+    if (day >= kCycleDays && day % kCycleDays != 0) return count + day % kCycleDays - kCycleDays;
     return count;
 }
 
