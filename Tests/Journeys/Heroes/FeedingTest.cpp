@@ -108,20 +108,18 @@ protected:
         ASSERT_TRUE(Driver::find(Screen(), "HeroDevourCanvs")->isVisibleInTree());
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     void lookAtThePage() {
         openHeroes();
         openFeedingOf(kFed);
-        game->screenshot("heroes_feeding_" + suffix());
+        game->screenshot("heroes_feeding_" + options.shotSuffix());
         game->tap(Screen(), "HeroDevourCanvs.InfoCanvs.QuickAddCanvs");
         game->run(0.3);
-        game->screenshot("heroes_feeding_chosen_" + suffix());
+        game->screenshot("heroes_feeding_chosen_" + options.shotSuffix());
         game->tap(CandidateOf(roster.precious));
         game->tap(Screen(), "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
         game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.small) == nullptr; });
         game->run(2);
-        game->screenshot("heroes_feeding_fed_" + suffix());
+        game->screenshot("heroes_feeding_fed_" + options.shotSuffix());
     }
 
     DriverOptions options;
@@ -173,7 +171,7 @@ TEST_F(Feeding, APreciousMaterialAsksFirstAndCancellingSendsNothing) {
     game->tap(Screen(), "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
     game->run(0.3);
     ASSERT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::DevourHeroes));
-    game->screenshot("heroes_feeding_asks_" + suffix());
+    game->screenshot("heroes_feeding_asks_" + options.shotSuffix());
     game->tap(AlertFrame::Instance(), "CloseImg");
     game->run(0.5);
     EXPECT_TRUE(IsShown(Screen()));

@@ -50,8 +50,6 @@ protected:
         if (!IsShown(Screen())) throw std::runtime_error("no forge screen");
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     DriverOptions options;
     std::optional<Driver> game;
 };
@@ -64,7 +62,7 @@ struct WideArabicForge : Forge {
 
 TEST_F(Forge, ASmithForgesAJewelThatIsCollectedIntoTheBag) {
     open();
-    game->screenshot("heroes_forge_" + suffix());
+    game->screenshot("heroes_forge_" + options.shotSuffix());
     Player& player = *GetMainPlayer();
     const uint32_t essence = player.GetBlueEssence();
     game->tap(Screen(), "CanvasMain.CanvasWorks.CanvasWork1");
@@ -72,12 +70,12 @@ TEST_F(Forge, ASmithForgesAJewelThatIsCollectedIntoTheBag) {
     EXPECT_LT(player.GetBlueEssence(), essence);
     const int jewelId = player.GetForgeEquipmentID(0);
     game->run(0.1);
-    game->screenshot("heroes_forge_forged_" + suffix());
+    game->screenshot("heroes_forge_forged_" + options.shotSuffix());
     EXPECT_TRUE(Driver::find(Screen(), "CanvasMain.CanvasItems.ItemPos1")->isVisible());
 
     game->tap(Screen(), "CanvasMain.CanvasItems.ItemPos1");
     game->run(0.2);
-    game->screenshot("heroes_forge_menu_" + suffix());
+    game->screenshot("heroes_forge_menu_" + options.shotSuffix());
     game->tap(Screen(), "CanvasMain.CanvasMenu1.CanvasCollect");
     game->waitUntil([&] { return player.GetForgeEquipmentCount() == 0; });
     game->waitUntil([&] { return player.GetJewelryInfo(jewelId) != nullptr; });
@@ -88,13 +86,13 @@ TEST_F(Forge, TheOneKeyForgeFillsTheTrayOneResultPerTick) {
     open();
     game->tap(Screen(), "CanvasMain.CanvasBtns.CanvasForge");
     game->run(0.2);
-    game->screenshot("heroes_forge_onekey_" + suffix());
+    game->screenshot("heroes_forge_onekey_" + options.shotSuffix());
     game->tap(Screen(), "ItemInfoAlert1.CanvasMain2.CanvasForge");
     Player& player = *GetMainPlayer();
     game->waitUntil([&] { return player.GetForgeEquipmentCount() > 0; });
     EXPECT_FALSE(Driver::find(Screen(), "ItemInfoAlert1")->isVisible());
     game->run(5);
-    game->screenshot("heroes_forge_full_" + suffix());
+    game->screenshot("heroes_forge_full_" + options.shotSuffix());
     for (int place = 0; place < player.GetForgeEquipmentCount(); ++place)
         EXPECT_TRUE(Driver::find(Screen(), "CanvasMain.CanvasItems.ItemPos" + std::to_string(place + 1))->isVisible());
 
@@ -110,8 +108,8 @@ TEST_F(WideArabicForge, LooksRightOnAWideWindowInArabic) {
     game->tap(Screen(), "CanvasMain.CanvasWorks.CanvasWork1");
     game->waitUntil([] { return GetMainPlayer()->GetForgeEquipmentCount() == 1; });
     game->run(0.1);
-    game->screenshot("heroes_forge_" + suffix());
+    game->screenshot("heroes_forge_" + options.shotSuffix());
     game->tap(Screen(), "CanvasMain.CanvasBtns.CanvasExchange");
     game->run(0.3);
-    game->screenshot("heroes_forge_exchange_" + suffix());
+    game->screenshot("heroes_forge_exchange_" + options.shotSuffix());
 }

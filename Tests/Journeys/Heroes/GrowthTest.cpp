@@ -107,13 +107,11 @@ protected:
         ASSERT_EQ(Screen()->GetCurHero(), GetMainPlayer()->GetHeroById(heroId));
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     void lookAtThePages() {
         openHero(roster.promoted);
         game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.UpgradeCanvs");
         game->run(0.5);
-        game->screenshot("heroes_promotion_" + suffix());
+        game->screenshot("heroes_promotion_" + options.shotSuffix());
         game->tap(Screen(), "BackImg");
         game->tap(Screen(), "BackImg");
         openHero(roster.runes);
@@ -123,17 +121,17 @@ protected:
         game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetPosyLevel() == 1; });
         game->tap(Screen(), std::string(kBoard) + ".CanvsTop.ItemCanvs_1");
         game->run(0.3);
-        game->screenshot("heroes_runes_" + suffix());
+        game->screenshot("heroes_runes_" + options.shotSuffix());
         game->tap(Screen(), "CanvasTab_1");
         game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1.AddExpCanvs");
         game->run(0.5);
-        game->screenshot("heroes_books_" + suffix());
+        game->screenshot("heroes_books_" + options.shotSuffix());
         game->tap(HeroHandleFrame::Instance(), "CloseImg");
         game->run(0.5);
 
         useTheAltar("HeroBookBtn");
         ASSERT_TRUE(IsShown(HeroSelectFrame::Instance()));
-        game->screenshot("heroes_picker_" + suffix());
+        game->screenshot("heroes_picker_" + options.shotSuffix());
         auto* heroes = dynamic_cast<D_ListBox*>(Driver::find(HeroSelectFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
         game->tap(Controls(static_cast<D_Control*>(heroes->Data(0))).Find("HeroCanvs_1"));
         game->run(0.5);
@@ -147,10 +145,10 @@ protected:
         openHero(roster.awakened);
         game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.UpgradeCanvs");
         game->run(0.5);
-        game->screenshot("heroes_awake_" + suffix());
+        game->screenshot("heroes_awake_" + options.shotSuffix());
         game->tap(HeroAwakeFrame::Instance(), "HeroAwakeCanvs.TermCanvs.HeroCanvs");
         game->run(0.5);
-        game->screenshot("heroes_awake_list_" + suffix());
+        game->screenshot("heroes_awake_list_" + options.shotSuffix());
     }
 
     const Roster roster;
@@ -263,7 +261,7 @@ TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsTheP
     game->tap(primer);
     EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"), "+1000");
     EXPECT_EQ(Controls(primer).GetText("NumLabel"), "x98");
-    game->screenshot("heroes_books_" + suffix());
+    game->screenshot("heroes_books_" + options.shotSuffix());
     game->tap(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetExp() == 1000; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kPrimer), 98);
@@ -335,13 +333,13 @@ TEST_F(HeroGrowth, AwakeningConsumesOnlyAFreeHeroOfTheCharacterAndEndsItsWaitEve
     EXPECT_EQ(Driver::text(awake, "HeroAwakeCanvs.TermCanvs.HeroCanvs.Label"), "1/1");
     game->tap(cells[0]);
     EXPECT_EQ(Driver::text(awake, "HeroAwakeCanvs.TermCanvs.HeroCanvs.Label"), "1/1") << "nothing more is missing";
-    game->screenshot("heroes_awake_materials_" + suffix());
+    game->screenshot("heroes_awake_materials_" + options.shotSuffix());
 
     game->tap(awake, "HeroAwakeCanvs.TermCanvs.AwakeCanvs");
     game->run(0.3);
     ASSERT_TRUE(Driver::find(awake, "CanvasPop")->isVisible());
     EXPECT_EQ(Driver::text(awake, "CanvasPop.CanvasMain.ItemNum"), "2");
-    game->screenshot("heroes_awake_confirm_" + suffix());
+    game->screenshot("heroes_awake_confirm_" + options.shotSuffix());
     game->pauseServer(true);
     game->tap(awake, "CanvasPop.CanvasMain.SubMitCanvas");
     EXPECT_TRUE(awake->IsPending());

@@ -71,8 +71,6 @@ protected:
         if (!IsShown(Screen())) throw std::runtime_error("no hallow screen");
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     DriverOptions options;
     std::optional<Driver> game;
 };
@@ -85,14 +83,14 @@ struct WideArabicHallow : Hallow {
 
 TEST_F(Hallow, AnUnlockedHallowTakesAnAwakenedHeroAndRisesALevel) {
     open();
-    game->screenshot("heroes_hallow_" + suffix());
+    game->screenshot("heroes_hallow_" + options.shotSuffix());
     Player& player = *GetMainPlayer();
     EXPECT_EQ(RowOf(kCrown).Find("UnlockCanvas")->getTag(), 2);  // unlockable
     game->tap(RowOf(kCrown).Find("UnlockCanvas.BkgImg"));
     game->waitUntil([&] { return !player.GetHallow().empty(); });
     EXPECT_THAT(player.GetHallow(), testing::ElementsAre(kCrownFirst));
     game->run(0.5);
-    game->screenshot("heroes_hallow_unlocked_" + suffix());
+    game->screenshot("heroes_hallow_unlocked_" + options.shotSuffix());
 
     // In the middle of the row.
     {
@@ -101,12 +99,12 @@ TEST_F(Hallow, AnUnlockedHallowTakesAnAwakenedHeroAndRisesALevel) {
         game->tapAt(at);
     }
     game->run(0.3);
-    game->screenshot("heroes_hallow_site_empty_" + suffix());
+    game->screenshot("heroes_hallow_site_empty_" + options.shotSuffix());
     auto* candidates = dynamic_cast<D_ListBox*>(Driver::find(Screen(), "SiteCanvs.ListBoxCanvs.HeroListBox"));
     ASSERT_EQ(candidates->Count(), 1);
     game->tap(Controls(static_cast<D_Control*>(candidates->Data(0))).Find("HeroCanvs"));
     game->run(0.2);
-    game->screenshot("heroes_hallow_site_" + suffix());
+    game->screenshot("heroes_hallow_site_" + options.shotSuffix());
     EXPECT_EQ(candidates->Count(), 0);
     EXPECT_NE(Driver::find(Screen(), "SiteCanvs.EquipCanvs.HoleCanvs1")->getTag(), 0);
 
@@ -115,7 +113,7 @@ TEST_F(Hallow, AnUnlockedHallowTakesAnAwakenedHeroAndRisesALevel) {
         return std::ranges::any_of(std::views::values(player.GetHeroes()), [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst; });
     });
     game->run(0.3);
-    game->screenshot("heroes_hallow_upgrade_" + suffix());
+    game->screenshot("heroes_hallow_upgrade_" + options.shotSuffix());
     game->tap(Screen(), "UpgradeCanvs.SubMitCanvas");
     game->waitUntil([&] { return player.GetHallow().front() == kCrownFirst + 1; });
     game->run(0.5);
@@ -136,5 +134,5 @@ TEST_F(Hallow, AnUnlockedHallowTakesAnAwakenedHeroAndRisesALevel) {
 
 TEST_F(WideArabicHallow, LooksRightOnAWideWindowInArabic) {
     open();
-    game->screenshot("heroes_hallow_" + suffix());
+    game->screenshot("heroes_hallow_" + options.shotSuffix());
 }

@@ -70,8 +70,6 @@ protected:
         game->enterCity();
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     void fragmentsBecomeTheLinesCard();
     void twoHeroesAreBoughtWithShards();
 
@@ -95,7 +93,7 @@ void Handbook::fragmentsBecomeTheLinesCard() {
     // The list waits for the server's word on how each line is obtained, then opens on the legendary heroes.
     game->waitUntil([&] { return IsShown(handbook) && Row(handbook, "HeroListBox", 0); });
     game->run(0.5);
-    game->screenshot("heroes_handbook_" + suffix());
+    game->screenshot("heroes_handbook_" + options.shotSuffix());
     EXPECT_TRUE(Driver::find(handbook, "CanvasTab_1.ImgSelected")->isVisible());
 
     // A line that the server says cannot be obtained is left out, whatever the tables say.
@@ -119,13 +117,13 @@ void Handbook::fragmentsBecomeTheLinesCard() {
     EXPECT_TRUE(first.Find("InfoCanvs.NumCanvas")->isVisible());
     EXPECT_FALSE(Row(handbook, "HeroListBox", 1).Find("InfoCanvs.NumCanvas")->isVisible());
     EXPECT_EQ(handbook->GetPreviousHeroId(lastOfLine), -1);
-    game->screenshot("heroes_handbook_common_" + suffix());
+    game->screenshot("heroes_handbook_common_" + options.shotSuffix());
 
     game->tap(first.Find("InfoCanvs"));
     HeroViewerFrame* viewer = HeroViewerFrame::Instance();
     game->waitUntil([&] { return IsShown(viewer); });
     game->run(0.5);
-    game->screenshot("heroes_viewer_" + suffix());
+    game->screenshot("heroes_viewer_" + options.shotSuffix());
     EXPECT_TRUE(Driver::find(viewer, "HeroInfoAtrCanvs")->isVisible());
     EXPECT_FALSE(Driver::find(viewer, "HeroHeadCanvas.AwakeImg")->isVisible());
     // The first row has nothing before it.
@@ -138,13 +136,13 @@ void Handbook::fragmentsBecomeTheLinesCard() {
     game->tap(viewer, "HeroInfoAtrCanvs.AtrCanvs.MoreBtn");
     game->run(0.2);
     EXPECT_TRUE(Driver::find(viewer, "HeroInfoAtrCanvs.AtrCanvs.AtrCanvs_2")->isVisible());
-    game->screenshot("heroes_viewer_more_" + suffix());
+    game->screenshot("heroes_viewer_more_" + options.shotSuffix());
 
     game->tap(viewer, "CanvasTab_2");
     game->run(0.3);
     EXPECT_EQ(Driver::text(viewer, "OriginCanvs.ExchangeCanvs.NumLabel"), "50/50");
     EXPECT_TRUE(Driver::find(viewer, "CanvasTab_2.NumCanvas")->isVisible());
-    game->screenshot("heroes_viewer_fragments_" + suffix());
+    game->screenshot("heroes_viewer_fragments_" + options.shotSuffix());
     game->tap(viewer, "OriginCanvs.ExchangeCanvs.ExchangeBtn");
     game->waitUntil([] { return CItemMgr::Instance()->GetItemNumByID(kCard) == 1; });
     game->run(0.3);
@@ -171,7 +169,7 @@ void Handbook::twoHeroesAreBoughtWithShards() {
     game->run(0.5);
     EXPECT_EQ(Driver::text(shop, "HeroCanvs.ClipLabel"), std::to_string(2 * kLegendaryPrice + kShardsLeft));
     EXPECT_TRUE(Driver::find(shop, "ExChangeCanvs.Type_1.BkgImg2")->isVisible());
-    game->screenshot("heroes_shards_" + suffix());
+    game->screenshot("heroes_shards_" + options.shotSuffix());
 
     // A card turns over to its skill and back.
     const Controls offer = Row(shop, "HeroListBox", 0);
@@ -180,7 +178,7 @@ void Handbook::twoHeroesAreBoughtWithShards() {
     game->run(0.5);
     EXPECT_TRUE(offer.Find("InfoCanvs.SkillCanvs")->isVisible());
     EXPECT_FALSE(offer.Find("InfoCanvs.HeroCanvs")->isVisible());
-    game->screenshot("heroes_shards_skill_" + suffix());
+    game->screenshot("heroes_shards_skill_" + options.shotSuffix());
     game->tap(offer.Find("InfoCanvs.SkillCanvs"));
     game->run(0.5);
     EXPECT_TRUE(offer.Find("InfoCanvs.HeroCanvs")->isVisible());
@@ -197,7 +195,7 @@ void Handbook::twoHeroesAreBoughtWithShards() {
     EXPECT_EQ(Driver::text(shop, "CanvasPop.CanvasMain.haveNum"), "2");
     EXPECT_FALSE(Driver::find(shop, "CanvasPop.CanvasMain.plusBtn")->IsEnabled());
     EXPECT_EQ(Driver::text(shop, "CanvasPop.CanvasMain.ComfirmBtn.MoneyLabel"), std::to_string(2 * kLegendaryPrice));
-    game->screenshot("heroes_shards_order_" + suffix());
+    game->screenshot("heroes_shards_order_" + options.shotSuffix());
 
     Player& player = *GetMainPlayer();
     const auto owned = [&] {
@@ -211,7 +209,7 @@ void Handbook::twoHeroesAreBoughtWithShards() {
     EXPECT_FALSE(Driver::find(shop, "CanvasPop")->isVisible());
     EXPECT_EQ(player.GetHeroClip(), kShardsLeft);
     EXPECT_EQ(Driver::text(shop, "HeroCanvs.ClipLabel"), std::to_string(kShardsLeft));
-    game->screenshot("heroes_shards_bought_" + suffix());
+    game->screenshot("heroes_shards_bought_" + options.shotSuffix());
 
     game->tap(shop, "BackImg");
     game->waitUntil([&] { return IsShown(heroes) && !IsShown(shop); });

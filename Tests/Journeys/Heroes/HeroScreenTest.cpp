@@ -77,22 +77,20 @@ protected:
 
     void openFromTheAltar() { ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game)); }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     void lookAtThePages() {
         openFromTheAltar();
-        game->screenshot("heroes_grid_" + suffix());
+        game->screenshot("heroes_grid_" + options.shotSuffix());
         game->tap(HeroGridCell(CellTags().front()));
         game->run(0.5);
-        game->screenshot("heroes_page_" + suffix());
+        game->screenshot("heroes_page_" + options.shotSuffix());
         EXPECT_TRUE(Driver::find(Screen(), "HeroInfoCanvs.LeftCanvs.HeadCanvs.HeroCanvas.NamePlateImg")->isVisible())
             << "the card's name sits on its band";
         game->tap(Screen(), "CanvasTab_2");
         game->run(0.3);
-        game->screenshot("heroes_attributes_" + suffix());
+        game->screenshot("heroes_attributes_" + options.shotSuffix());
         game->tap(Screen(), "CanvasTab_4");
         game->run(0.3);
-        game->screenshot("heroes_hallow_" + suffix());
+        game->screenshot("heroes_hallow_" + options.shotSuffix());
     }
 
     DriverOptions options;

@@ -59,17 +59,15 @@ protected:
         ASSERT_TRUE(IsShown(Screen()));
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     void stationAndLook() {
         openTheSite();
-        game->screenshot("heroes_site_empty_" + suffix());
+        game->screenshot("heroes_site_empty_" + options.shotSuffix());
         Hero* hero = HeroOfLine(211);
         ASSERT_TRUE(hero);
         game->tap(PostListCell(Screen(), static_cast<int>(hero->GetID())));
         game->waitUntil([&] { return hero->GetSiteBuildingId() != 0; });
         game->run(0.5);
-        game->screenshot("heroes_site_" + suffix());
+        game->screenshot("heroes_site_" + options.shotSuffix());
     }
 
     DriverOptions options;

@@ -80,8 +80,6 @@ protected:
         game->enterCity();
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     void openFromTheStartersPage(const std::string& post = "SandTableIconImg") {
         ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
         ASSERT_NO_FATAL_FAILURE(OpenTheHeroPage(*game, kStarter));
@@ -104,7 +102,7 @@ protected:
         EXPECT_EQ(Editor()->GetActiveIndex(), 0);
         EXPECT_THAT(*Editor()->GetHeroTeamInfo(1), ElementsAre(0, 0, 0, 0, kStarter, 0, 0, 0, 0));
         EXPECT_FALSE(ListCellOf(kStarter)->IsTouchEnable()) << "one hero of a line";
-        game->screenshot("heroes_team_active_" + suffix());
+        game->screenshot("heroes_team_active_" + options.shotSuffix());
 
         game->tap(Editor(), "BtnNextTeam");
         game->run(0.3);
@@ -116,14 +114,14 @@ protected:
         game->tap(Editor(), Format(kTeamCell, 8));
         game->run(0.3);
         EXPECT_THAT(*Editor()->GetHeroTeamInfo(1), ElementsAre(0, 0, 0, IdOfLine(209), 0, 0, 0, 0, kStarter));
-        game->screenshot("heroes_team_edited_" + suffix());
+        game->screenshot("heroes_team_edited_" + options.shotSuffix());
 
         game->tap(Editor(), "BtnCanvas.BtnSave");
         game->waitUntil([] { return Driver::toast() == GetTextInfo(34622); });
         EXPECT_EQ(Editor()->GetActiveIndex(), 1);
         EXPECT_EQ(Driver::text(Editor(), "CanvasHomeSet.LabelActive"), GetTextInfo(34620));
         EXPECT_THAT(*CHeroTeamMgr::Instance()->GetHeroTeamInfo(1), ElementsAre(0, 0, 0, IdOfLine(209), 0, 0, 0, 0, kStarter));
-        game->screenshot("heroes_team_saved_" + suffix());
+        game->screenshot("heroes_team_saved_" + options.shotSuffix());
     }
 
     // The world boss borrows a friend's team; here the server's own team of the player stands in for the friend's.
@@ -145,7 +143,7 @@ protected:
         };
         EXPECT_NE(pictureOf(4), pictureOf(3)) << "the starter stands in the middle";
         EXPECT_FALSE(Driver::find(Editor(), Format(cell, 4) + ".TouchArea")->IsTouchEnable()) << "only to look at";
-        game->screenshot("heroes_team_friend_" + suffix());
+        game->screenshot("heroes_team_friend_" + options.shotSuffix());
         game->tap(Editor(), "BtnClose");
         game->run(1);
         EXPECT_FALSE(IsShown(Editor()));
@@ -190,7 +188,7 @@ TEST_F(HeroTeam, TheTeamDungeonTeamIsKeptOnTheDevice) {
     place(other, 2);
     game->tap(Editor(), "BtnCanvas.BtnSave");
     game->waitUntil([] { return Driver::toast() == GetTextInfo(34251); });
-    game->screenshot("heroes_team_dungeon_" + suffix());
+    game->screenshot("heroes_team_dungeon_" + options.shotSuffix());
     game->tap(Editor(), "BtnClose");
     game->run(1);
     game.reset();

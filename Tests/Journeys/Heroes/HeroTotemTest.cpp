@@ -51,18 +51,16 @@ protected:
     Hero* placeTheBestSkilled() {
         TapBuildingButton(*game, kTotem, "ButtomCanvas.HeroTotemInBtn");
         if (!IsShown(Screen())) throw std::runtime_error("no totem screen");
-        game->screenshot("heroes_totem_empty_" + suffix());
+        game->screenshot("heroes_totem_empty_" + options.shotSuffix());
         Hero* best = nullptr;
         for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
             if (!hero->GetHeroInfo()->UnFight && (!best || hero->GetSkillLvl() > best->GetSkillLvl())) best = hero;
         game->tap(PostListCell(Screen(), static_cast<int>(best->GetID())));
         game->waitUntil([&] { return best->GetTotemBuildingId() != 0; });
         game->run(0.5);
-        game->screenshot("heroes_totem_" + suffix());
+        game->screenshot("heroes_totem_" + options.shotSuffix());
         return best;
     }
-
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
 
     DriverOptions options;
     std::optional<Driver> game;

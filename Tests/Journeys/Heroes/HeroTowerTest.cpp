@@ -68,11 +68,9 @@ protected:
         ASSERT_TRUE(IsShown(Screen()));
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     void bindAndLook() {
         openTheTower();
-        game->screenshot("heroes_tower_empty_" + suffix());
+        game->screenshot("heroes_tower_empty_" + options.shotSuffix());
         Hero* hero = HeroOfLine(211);
         ASSERT_TRUE(hero);
         ASSERT_TRUE(PostListCell(Screen(), static_cast<int>(hero->GetID())));
@@ -81,7 +79,7 @@ protected:
         game->run(0.5);
         game->tap(Screen(), std::string(kTop) + ".CanvsGreen.BallImg");
         game->run(0.5);
-        game->screenshot("heroes_tower_" + suffix());
+        game->screenshot("heroes_tower_" + options.shotSuffix());
         game->tap(Screen(), std::string(kTop) + ".CanvasPop");
         game->run(0.3);
     }

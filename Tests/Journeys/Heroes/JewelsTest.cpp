@@ -120,8 +120,6 @@ protected:
         game->run(0.4);
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     // Every page of the three screens, with something on it.
     void lookAround() {
         TapBuildingButton(*game, kItemHouse, "ButtomCanvas.FunctionBtn");
@@ -136,37 +134,37 @@ protected:
                                           "ItemCanvas_%d"), runeId));
             game->run(1);
         }
-        game->screenshot("runes_melting_" + suffix());
+        game->screenshot("runes_melting_" + options.shotSuffix());
         tap(ComposeHeroPosyFrame::Instance(), "CanvasTab_2");
         game->tap(CellWithTag(CellsIn(ComposeHeroPosyFrame::Instance(), "MainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"),
                               kRune));
         game->run(0.3);
-        game->screenshot("runes_compose_" + suffix());
+        game->screenshot("runes_compose_" + options.shotSuffix());
         tap(ComposeHeroPosyFrame::Instance(), "CloseImg");
         game->run(1);
 
         TapBuildingButton(*game, kJewelHouse, "ButtomCanvas.EquidepotBtn");
         ASSERT_TRUE(IsShown(Jewels()));
-        game->screenshot("jewels_bag_" + suffix());
+        game->screenshot("jewels_bag_" + options.shotSuffix());
         tap(Jewels(), "BagCanvs.InfoCanvas.BtnSell");
-        game->screenshot("jewels_sell_" + suffix());
+        game->screenshot("jewels_sell_" + options.shotSuffix());
         tap(Jewels(), "PopCanvas.CloseImg");
         tap(Jewels(), "CanvasTab_2");
-        game->screenshot("jewels_upgrade_" + suffix());
+        game->screenshot("jewels_upgrade_" + options.shotSuffix());
         tap(Jewels(), "CanvasTab_1");
-        game->screenshot("jewels_heroes_" + suffix());
+        game->screenshot("jewels_heroes_" + options.shotSuffix());
         game->tap(CellWithTag(CellsIn(Jewels(), "HeroListCanvs.HeroListBox", 3, "HeroCanvs_%d", 0), kKessa));
         game->run(0.5);
         ASSERT_TRUE(IsShown(HeroEquipmentDetailFrame::Instance()));
         tap(HeroEquipmentDetailFrame::Instance(), "PageCanvs.InfoCanvs.ItemCanvs.Item1");
-        game->screenshot("jewels_slot_list_" + suffix());
+        game->screenshot("jewels_slot_list_" + options.shotSuffix());
         game->tap(CellsIn(HeroEquipmentDetailFrame::Instance(), "PageCanvs.EquListCanvs.EquListBox", 2, "ItemCanvas_%d").front());
         game->waitUntil([] { return GetMainPlayer()->GetHeroBindJewlryNum(kKessa) == 1; });
         game->run(0.5);
         tap(HeroEquipmentDetailFrame::Instance(), "PageCanvs.InfoCanvs.ItemCanvs.Item1");
-        game->screenshot("jewels_slot_menu_" + suffix());
+        game->screenshot("jewels_slot_menu_" + options.shotSuffix());
         tap(HeroEquipmentDetailFrame::Instance(), "CanvasItemMenu.CanvasInfo");
-        game->screenshot("jewels_slot_info_" + suffix());
+        game->screenshot("jewels_slot_info_" + options.shotSuffix());
         tap(HeroEquipmentDetailFrame::Instance(), "CanvasPop.CanvasMain.ComfirmBtn");
     }
 
@@ -185,7 +183,7 @@ TEST_F(JewelsAndRunes, TheBagSellsAndStrengthensJewels) {
     EXPECT_EQ(cells[0]->getTag(), kSunBoots);
     EXPECT_EQ(cells[1]->getTag(), kMoonBracers);
     EXPECT_EQ(cells[30]->getTag(), -2);
-    game->screenshot("jewels_bag_" + suffix());
+    game->screenshot("jewels_bag_" + options.shotSuffix());
 
     game->tap(CellWithTag(cells, kArmour));
     tap(Jewels(), "BagCanvs.InfoCanvas.BtnSell");
@@ -193,7 +191,7 @@ TEST_F(JewelsAndRunes, TheBagSellsAndStrengthensJewels) {
     tap(Jewels(), "PopCanvas.CanvasMain.plusBtn");
     EXPECT_EQ(Driver::text(Jewels(), "PopCanvas.CanvasMain.haveNum"), "2");
     EXPECT_EQ(Driver::text(Jewels(), "PopCanvas.CanvasMain.ValueCanvs.NumLabel"), "300");
-    game->screenshot("jewels_sell_" + suffix());
+    game->screenshot("jewels_sell_" + options.shotSuffix());
     tap(Jewels(), "PopCanvas.CanvasMain.ComfirmBtn");
     game->waitUntil([] { return HeldJewels(kArmour) == 1; });
     game->run(0.5);
@@ -205,7 +203,7 @@ TEST_F(JewelsAndRunes, TheBagSellsAndStrengthensJewels) {
     tap(Jewels(), "BagCanvs.InfoCanvas.BtnUpgrade");
     EXPECT_EQ(Jewels()->GetCurrentTab(), HeroEquipmentFrame::Upgrade);
     EXPECT_EQ(Driver::text(Jewels(), "UpgradeCanvs.UpgradePanel.UpgInfoCanvs.CostMaterialCanvas.Label"), "10");
-    game->screenshot("jewels_upgrade_" + suffix());
+    game->screenshot("jewels_upgrade_" + options.shotSuffix());
     tap(Jewels(), "UpgradeCanvs.UpgradePanel.UpgInfoCanvs.BtnUpgrade");
     game->waitUntil([] { return HeldJewels(kArmourNext) == 1; });
     game->run(0.5);
@@ -230,7 +228,7 @@ TEST_F(JewelsAndRunes, AHeroWearsStrengthensAndTakesOffJewels) {
     D_Control* kessa = CellWithTag(CellsIn(Jewels(), "HeroListCanvs.HeroListBox", 3, "HeroCanvs_%d", 0), kKessa);
     ASSERT_TRUE(kessa);
     EXPECT_FALSE(Controls(kessa).Find("NumCanvs")->isVisible()) << "wears nothing yet";
-    game->screenshot("jewels_heroes_" + suffix());
+    game->screenshot("jewels_heroes_" + options.shotSuffix());
     game->tap(kessa);
     game->run(0.5);
     ASSERT_TRUE(IsShown(Slots()));
@@ -241,7 +239,7 @@ TEST_F(JewelsAndRunes, AHeroWearsStrengthensAndTakesOffJewels) {
     ASSERT_TRUE(Driver::find(Slots(), "PageCanvs.EquListCanvs")->isVisible());
     const std::vector<D_Control*> armours = CellsIn(Slots(), "PageCanvs.EquListCanvs.EquListBox", 2, "ItemCanvas_%d");
     ASSERT_EQ(armours.size(), 1u);
-    game->screenshot("jewels_slot_list_" + suffix());
+    game->screenshot("jewels_slot_list_" + options.shotSuffix());
     game->tap(armours.front());
     game->waitUntil([] { return Worn(kKessa)[0] == kArmour; });
     tap(Slots(), "PageCanvs.InfoCanvs.ItemCanvs.Item2");
@@ -251,12 +249,12 @@ TEST_F(JewelsAndRunes, AHeroWearsStrengthensAndTakesOffJewels) {
     EXPECT_EQ(HeldJewels(kArmour), 2);
     EXPECT_EQ(HeldJewels(kHelm), 0);
     EXPECT_EQ(Driver::text(Slots(), "PageCanvs.InfoCanvs.ItemCanvs.Item1.LvLabel"), "Level 1");
-    game->screenshot("jewels_slots_" + suffix());
+    game->screenshot("jewels_slots_" + options.shotSuffix());
 
     // The menu of the worn armour leads to strengthening it on the hero.
     tap(Slots(), "PageCanvs.InfoCanvs.ItemCanvs.Item1");
     ASSERT_TRUE(Driver::find(Slots(), "CanvasItemMenu")->isVisible());
-    game->screenshot("jewels_slot_menu_" + suffix());
+    game->screenshot("jewels_slot_menu_" + options.shotSuffix());
     tap(Slots(), "CanvasItemMenu.CanvasUpgrade");
     ASSERT_TRUE(IsShown(Jewels()));
     EXPECT_EQ(Jewels()->GetCurrentTab(), HeroEquipmentFrame::Upgrade);
@@ -329,7 +327,7 @@ TEST_F(JewelsAndRunes, RunesComposeAndMeltFromTheBag) {
     game->run(0.3);
     EXPECT_THAT(Runes()->GetComposeSlots(), testing::Each(kRune));
     EXPECT_EQ(Driver::text(Runes(), "MainCanvs.CanvsTop.ComposeCanvs.NumLabel"), "75");
-    game->screenshot("runes_compose_" + suffix());
+    game->screenshot("runes_compose_" + options.shotSuffix());
     tap(Runes(), "MainCanvs.CanvsTop.ComposeCanvs");
     game->waitUntil([] { return HeldRunes(kRuneNext) == 1; });
     game->run(2.5);
@@ -345,7 +343,7 @@ TEST_F(JewelsAndRunes, RunesComposeAndMeltFromTheBag) {
     }
     ASSERT_TRUE(Runes()->GetMeltingSlots().at(1).IsFull());
     EXPECT_EQ(Driver::text(Runes(), "MeltingMainCanvs.CanvsTop.ComposeCanvs.NumLabel"), "30000");
-    game->screenshot("runes_melting_" + suffix());
+    game->screenshot("runes_melting_" + options.shotSuffix());
     tap(Runes(), "MeltingMainCanvs.CanvsTop.ComposeCanvs");
     game->waitUntil([] { return IsShown(GetRewardFrame::m_pThis); });
     game->run(1);
@@ -354,7 +352,7 @@ TEST_F(JewelsAndRunes, RunesComposeAndMeltFromTheBag) {
     for (const ItemInfo& held : CItemMgr::Instance()->GetItemByTypeID(kRuneGroup)) runes += held.count;
     EXPECT_EQ(runes, 4) << "six runes, less two pairs, and a rune for each pair";
     EXPECT_FALSE(Runes()->GetMeltingSlots().at(0).IsFull());
-    game->screenshot("runes_melted_" + suffix());
+    game->screenshot("runes_melted_" + options.shotSuffix());
 }
 
 D_Control* HeroCellOf(int heroId) {

@@ -78,8 +78,6 @@ protected:
         ASSERT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_RecruitList);
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     DriverOptions options;
     std::optional<Driver> game;
 };
@@ -139,13 +137,13 @@ void FreeDrawWithItsRevealAndCountDown(Driver& game, const std::string& suffix) 
 TEST_F(Recruit, TheFreeDrawOfTheDayIsRevealedAndCountsDownToTheNext) {
     openTheList();
     game->tap(Screen(), "BackImg");
-    FreeDrawWithItsRevealAndCountDown(*game, suffix());
+    FreeDrawWithItsRevealAndCountDown(*game, options.shotSuffix());
 }
 
 TEST_F(WideArabicRecruit, TheFreeDrawOfTheDayIsRevealedAndCountsDownToTheNext) {
     openTheList();
     game->tap(Screen(), "BackImg");
-    FreeDrawWithItsRevealAndCountDown(*game, suffix());
+    FreeDrawWithItsRevealAndCountDown(*game, options.shotSuffix());
 }
 
 TEST_F(Recruit, ACrystalShopPickDrawsWithoutCreditOnceTheFreeDrawIsGone) {

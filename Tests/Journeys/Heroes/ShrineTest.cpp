@@ -61,8 +61,6 @@ protected:
         game->run(0.5);
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     DriverOptions options;
     std::optional<Driver> game;
 };
@@ -75,7 +73,7 @@ struct WideArabicShrine : Shrine {
 
 TEST_F(Shrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
     open();
-    game->screenshot("heroes_shrine_" + suffix());
+    game->screenshot("heroes_shrine_" + options.shotSuffix());
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
     ASSERT_GT(list->Count(), 0);
     // Owned lines come first: the line's strongest hero stands for it.
@@ -86,7 +84,7 @@ TEST_F(Shrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
     ASSERT_EQ(matters->Count(), 2);  // the two weaker ones
     for (int row = 0; row < 2; ++row) game->tap(Controls(static_cast<D_Control*>(matters->Data(row))).Find("HeroCanvs"));
     game->run(0.2);
-    game->screenshot("heroes_shrine_offer_" + suffix());
+    game->screenshot("heroes_shrine_offer_" + options.shotSuffix());
     EXPECT_FALSE(Driver::find(Screen(), "CanvasUpgrade.RightCanvs.CanvasInit")->isVisible());
 
     game->tap(Screen(), "CanvasUpgrade.UpdatePowerBtn");
@@ -94,7 +92,7 @@ TEST_F(Shrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
     game->tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
     game->waitUntil([] { return LineHeroes() == 1; });
     game->run(0.5);
-    game->screenshot("heroes_shrine_offered_" + suffix());
+    game->screenshot("heroes_shrine_offered_" + options.shotSuffix());
     EXPECT_EQ(GetMainPlayer()->GetHeroAdditionTimes(kLineName), 2);
     EXPECT_GT(GetMainPlayer()->GetHeroShrinePower(), 0);
     game.reset();
@@ -110,11 +108,11 @@ TEST_F(Shrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
 
 TEST_F(WideArabicShrine, LooksRightOnAWideWindowInArabic) {
     open();
-    game->screenshot("heroes_shrine_" + suffix());
+    game->screenshot("heroes_shrine_" + options.shotSuffix());
     game->tap(Screen(), "CanvasMain.ImgHelp");
     game->run(0.3);
     EXPECT_TRUE(Driver::find(Screen(), "HelpCanvs")->isVisible());
-    game->screenshot("heroes_shrine_rules_" + suffix());
+    game->screenshot("heroes_shrine_rules_" + options.shotSuffix());
     game->tapAt({20, 20});  // the shade, beside the rules
     game->run(0.2);
     EXPECT_FALSE(Driver::find(Screen(), "HelpCanvs")->isVisible());

@@ -71,8 +71,6 @@ protected:
         game->enterCity();
     }
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     void openTheStartersTalent() {
         HeroFrame* heroes = HeroFrame::Instance();
         if (!IsShown(heroes)) {
@@ -113,14 +111,14 @@ protected:
         EXPECT_EQ(GetMainPlayer()->GetCredit(), 5000 - 2 * 300);
         EXPECT_TRUE(RowCell(pool, "MainCanvs.ListBoxTalent", 0, "ItemCanvs2")->isVisible());
         EXPECT_FALSE(RowCell(pool, "MainCanvs.ListBoxTalent", 0, "ItemCanvs3")->isVisible());
-        game->screenshot("heroes_talent_pool_" + suffix());
+        game->screenshot("heroes_talent_pool_" + options.shotSuffix());
 
         game->tap(RowCell(pool, "MainCanvs.ListBoxTalent", 0, "ItemCanvs1"));
         game->run(0.3);
         game->tap(pool, "MenuCanvas.CanvasSale");
         game->run(0.3);
         EXPECT_TRUE(Driver::find(pool, "PopCanvas2")->isVisible());
-        game->screenshot("heroes_talent_sale_" + suffix());
+        game->screenshot("heroes_talent_sale_" + options.shotSuffix());
         game->tap(pool, "PopCanvas2.CloseImg");
         game->run(0.3);
     }
@@ -131,7 +129,7 @@ protected:
         game->run(0.5);
         HeroTalentUpgradeFrame* upgrade = HeroTalentUpgradeFrame::Instance();
         ASSERT_TRUE(IsShown(upgrade));
-        game->screenshot("heroes_talent_upgrade_" + suffix());
+        game->screenshot("heroes_talent_upgrade_" + options.shotSuffix());
         const int power = Starter()->GetPower();
         for (int next = kFifthLevel + 1; next <= kTopLevel; ++next) {
             game->tap(upgrade, "TalentCanvs.UpgradeCanvs.UpgradeCanvs");
@@ -143,7 +141,7 @@ protected:
         }
         EXPECT_TRUE(Driver::find(upgrade, "TalentCanvs.UpgradeCanvs.UpgradeCanvs.MaxTxt")->isVisible());
         EXPECT_EQ(Starter()->GetPower() - power, 3 * kBattlePowerPerLevel) << "a talent's battle power is 20 a level";
-        game->screenshot("heroes_talent_top_" + suffix());
+        game->screenshot("heroes_talent_top_" + options.shotSuffix());
         game->tap(upgrade, "BackImg");
         game->run(0.5);
         ASSERT_TRUE(IsShown(pool)) << "back to the form that opened it";
@@ -168,7 +166,7 @@ protected:
         game->tap(memory, "MainCanvs.StoreCanvs");
         game->waitUntil([] { return GetMainPlayer()->IsTalentStored(kStarter, kTopLevel); });
         game->run(0.5);
-        game->screenshot("heroes_talent_memory_" + suffix());
+        game->screenshot("heroes_talent_memory_" + options.shotSuffix());
     }
 
     DriverOptions options;
@@ -198,7 +196,7 @@ TEST_F(Talents, RolledRaisedStoredReplacedAndRecalled) {
     game->run(0.3);
     game->tap(pool, "MenuCanvas.CanvasReplace");
     game->run(0.3);
-    game->screenshot("heroes_talent_replace_" + suffix());
+    game->screenshot("heroes_talent_replace_" + options.shotSuffix());
     game->tap(pool, "PopCanvas1.ReplaceCanvs");
     game->run(0.3);
     game->tap(AlertFrame::Instance(), kOk);
@@ -215,7 +213,7 @@ TEST_F(Talents, RolledRaisedStoredReplacedAndRecalled) {
     game->tap(memory, "MainCanvs.BottomCanvs.ReplaceCanvs");
     game->run(0.3);
     ASSERT_TRUE(Driver::find(memory, "PopCanvas")->isVisible());
-    game->screenshot("heroes_talent_recall_" + suffix());
+    game->screenshot("heroes_talent_recall_" + options.shotSuffix());
     game->tap(memory, "PopCanvas.ComfirmBtn");
     game->waitUntil([] { return Starter()->GetTalentID() == kTopLevel; });
 

@@ -99,8 +99,6 @@ protected:
 
     void lookAtEveryScreen();
 
-    std::string suffix() const { return options.language + "_" + std::to_string(options.width); }
-
     DriverOptions options;
     std::optional<Driver> game;
 };
@@ -230,19 +228,19 @@ void Army::lookAtEveryScreen() {
     enter(BuildingKind::Barracks);
     game->tap(kindCell(0));
     game->run(0.5);
-    game->screenshot("army_barracks_" + suffix());
+    game->screenshot("army_barracks_" + options.shotSuffix());
     game->tap(Controls(kindCell(1)).Find("ImgInfoCanvas"));
     game->tap(BarracksFrame::Instance(), "CanvasInfo.CanvasLeft.ImageAttackType");
-    game->screenshot("army_barracks_figures_" + suffix());
+    game->screenshot("army_barracks_figures_" + options.shotSuffix());
     close(BarracksFrame::Instance());
     enter(BuildingKind::Training);
-    game->screenshot("army_training_" + suffix());
+    game->screenshot("army_training_" + options.shotSuffix());
     game->tap(TrainingFrame::Instance(), "CanvasMain.CanvasSoldier.Soldier_12");
     game->run(0.5);
-    game->screenshot("army_training_figures_" + suffix());
+    game->screenshot("army_training_figures_" + options.shotSuffix());
     close(TrainingFrame::Instance());
     enter(BuildingKind::PropsHouse);
-    game->screenshot("army_spells_" + suffix());
+    game->screenshot("army_spells_" + options.shotSuffix());
 }
 
 TEST_F(ArabicArmy, EveryScreenOfTheArmyHasItsWordsAndPictures) {
