@@ -384,13 +384,7 @@ void RewardTaskFrame::_initUI() {
     const Controls gifts = ui().In(kAll).In("GiftCanvas");
     for (const char* tier : kTierNames)
         OverShade(gifts.OnClick(Format("%sGiftImage", tier), this, &RewardTaskFrame::_tierClick));
-    if (IsArial()) {
-        const float scale = D_UI::Instance()->GetScale();
-        if (D_Control* time = ui().FindOptional<D_Control>(std::string(kAll) + ".TimeCanvas.TimeLabel"))
-            time->setPositionX(100 * scale);
-        if (D_Control* surplus = ui().FindOptional<D_Control>(std::string(kAll) + ".TimeCanvas.SurplusLabel"))
-            surplus->setPositionX(175 * scale);
-    }
+    // The layout mirrors itself in the right-to-left language, time label and caption included.
 }
 
 void RewardTaskFrame::_setText() {
