@@ -30,6 +30,7 @@ struct Options {
     // and its loot, by which the server settles the battle.
     uint16_t battleReportMode = 0;
 
+
     // The game signs its account requests with this: the key of its edition.
     std::string accountSigningKey = "5d0c7e41a9b3482f96e1c07b3a8d24f6";
 
@@ -37,6 +38,9 @@ struct Options {
     std::function<void(uint16_t id)> onUnknownRequest;
     // Sees each request first, and answers true to keep it from the features.
     std::function<bool(std::span<const uint8_t> request)> interceptRequest;
+
+    // A new account starts with the tutorial and every feature guide behind it, as tests of other features want.
+    bool tutorialFinished = false;
 };
 
 }  // namespace server

@@ -10,8 +10,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: emberhold-server --resources DIR --data DIR [--port N] [--web-port N] [--write-config FILE]\n"
-    "Port 0 takes any free one. --write-config writes a config.xml that points the game at this server.";
+    "usage: emberhold-server --resources DIR --data DIR [--port N] [--web-port N] [--write-config FILE] [--tutorial finished]\n"
+    "Port 0 takes any free one. --write-config writes a config.xml that points the game at this server.\n"
+    "--tutorial finished starts new accounts past the tutorial.";
 constexpr std::chrono::milliseconds kPollPatience{200};
 
 volatile std::sig_atomic_t g_stopping = 0;
@@ -41,6 +42,8 @@ Arguments readArguments(std::span<char*> words) {
             arguments.options.port = toPort(value);
         } else if (name == "--web-port") {
             arguments.options.webPort = toPort(value);
+        } else if (name == "--tutorial" && value == "finished") {
+            arguments.options.tutorialFinished = true;
         } else if (name == "--write-config") {
             arguments.config = value;
         } else {

@@ -1,6 +1,106 @@
-// The base of the guides that each introduce one feature.
+// The base of the guides that each introduce one feature. A guide is a screen above the tutorial overlay that owns
+// the touches while it is shown: it swallows every touch, and a touch on its current target performs the step that
+// the pointed control would have performed, then moves the guide on. Each step shows a text box beside a highlighted
+// control, points the hand at a control, or both.
 #pragma once
 
-#include "Engine/Object.h"
+#include <cstdint>
+#include <string>
 
-class IGuideFrame : public engine::Object {};
+#include "Data/Text.h"
+#include "Engine/Sprite.h"
+#include "Engine/Touch.h"
+#include "UIKit/BaseFrame.h"
+
+class D_Canvas;
+class D_Control;
+class D_Image;
+class D_Label;
+class INode;
+
+class IGuideFrame : public BaseFrame, public engine::TouchDelegate {
+public:
+    static constexpr int kTouchPriority = -222;
+    static constexpr int kSkipPriority = -223;
+
+    IGuideFrame(std::string layoutFile, int32_t guideBit);
+
+    void Show() override;
+    void Close(bool animate = true) override;
+
+    // Re-reads the world while the guide is current; may move the sub-step and run it.
+    virtual void CheckStep() = 0;
+    // Whether the controller may drop the guide.
+    virtual bool IsFinish() = 0;
+    // Whether the guide starts now; a guide that starts shows itself.
+    virtual bool CheckBegin() = 0;
+    // Ends the guide without finishing it; it is offered again from the start.
+    virtual void Pause() = 0;
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+    int32_t GetGuideBit() const { return m_guideBit; }
+    int GetSubStep() const { return m_subStep; }
+    // The node a touch must hit to move the guide on; null when any touch does.
+    engine::Node* GetTouchTarget() const { return m_touchTarget; }
+    D_Canvas* GetCurrentBox() const { return m_curBox; }
+    // True when the state allows a guide over the city: no battle, watch, report or visit is shown.
+    static bool IsPlayShow();
+    void setSkipVisible(bool visible);
+
+protected:
+    // Performs the current sub-step and moves it on.
+    virtual void _doStep() = 0;
+    // The four guides of the first dungeon battle show a skip button.
+    virtual bool _isDungenBattleGuide() const { return false; }
+
+    void _initUI() override;
+    void _initData() override;
+
+    void _closeAll();
+    // Shows `box` with `text`; beside `target` when there is one, pointing the hand at it when `hand` is true.
+    void _setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand);
+    // Points the hand and the overlay's focus at a node.
+    void _setHand(engine::Node* node, bool circle = false);
+    void onTouchClick(const engine::Touch& touch);
+    void _registerTouches();
+    void _removeTouches();
+    void _skipDungenBattle(D_Control* sender);
+
+    // What the steps of most guides do.
+    void _centreCameraOn(INode* node);
+    void _select(class Building* building);
+    void _deselect();
+
+    int32_t m_guideBit;
+    int m_subStep = 0;
+    D_Canvas* m_handLayer = nullptr;
+    D_Canvas* m_centreBox = nullptr;
+    D_Canvas* m_leftBox = nullptr;
+    D_Canvas* m_rightBox = nullptr;
+    D_Canvas* m_curBox = nullptr;
+    D_Control* m_stepBtn = nullptr;
+    engine::Node* m_touchTarget = nullptr;
+    float m_touchMargin = 0;
+    D_Canvas* m_skipCanvas = nullptr;
+    D_Image* m_skipImage = nullptr;
+    D_Label* m_skipLabel = nullptr;
+};
+
+// A touch forwarder in the overlay's top layer. Nothing gives it a target, so it lets every touch through.
+class GuideTouchNode : public engine::Sprite, public engine::TouchDelegate {
+public:
+    using Callback = void (BaseFrame::*)(const engine::Touch&);
+
+    static GuideTouchNode* Instance();
+    static GuideTouchNode* m_pThis;
+
+    void SetTouchEvt(BaseFrame* screen, Callback callback);
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+private:
+    BaseFrame* m_screen = nullptr;
+    Callback m_callback = nullptr;
+};

@@ -1,14 +1,73 @@
-// The tutorial's overlay.
+// The tutorial's overlay: it darkens the screen except a hole around the control that the player should touch, lets
+// only touches inside that hole through, and shows a skip button during the first-time steps. It also owns the two
+// layers in which the tutorial draws: the overlay's own, and the top one that holds the guides' screens.
 #pragma once
 
+#include "Engine/Geometry.h"
+#include "Engine/Sprite.h"
+#include "Engine/Touch.h"
+
 namespace engine {
+class ClippingNode;
+class Layer;
 class Scene;
-}
+}  // namespace engine
 
-class PlayerGuide {
+class D_Canvas;
+class D_Control;
+class D_Image;
+class D_Label;
+
+class PlayerGuide : public engine::Sprite, public engine::TouchDelegate {
 public:
-    static PlayerGuide* Instance();
+    static constexpr int kOverlayZOrder = 998;
+    static constexpr int kTopZOrder = 999;
+    static constexpr int kTouchPriority = -201;
 
-    void Init(engine::Scene* scene);
-    void SetVisible(bool visible, bool force);
+    static PlayerGuide* Instance();
+    static PlayerGuide* m_pThis;
+
+    // False for a null scene.
+    bool Init(engine::Scene* scene);
+    void SetVisible(bool visible, bool showSkip);
+    bool IsShown() const { return m_visible; }
+
+    // A focus centred on the point, at 90 % of the size; a size of 0 clears the veil.
+    void onSetSpriteAndPosition(float width, float height, engine::Point point, bool circle);
+    // A focus whose lower-left corner is the point, at the full size.
+    void onSetSpriteAndPositionEx(float width, float height, engine::Point point, bool circle);
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onEnter() override;
+    void onExit() override;
+
+    engine::Layer* GetTopLayer() const { return m_topLayer; }
+    D_Canvas* GetSkipCanvas() const { return m_skipCanvas; }
+    engine::Size GetFocusSize() const { return {m_focusWidth, m_focusHeight}; }
+    // The hole in world coordinates; empty without a focus.
+    engine::Rect GetFocusRect() const;
+
+private:
+    PlayerGuide();
+
+    void _btnSkipClick(D_Control* sender);
+    void _setFocus(float width, float height, engine::Point point, bool circle, bool centred);
+    void _redraw();
+    void _stopEffect();
+
+    bool m_visible = false;
+    D_Canvas* m_skipCanvas = nullptr;
+    D_Image* m_skipImage = nullptr;
+    D_Label* m_skipLabel = nullptr;
+    engine::Scene* m_scene = nullptr;
+    engine::Layer* m_overlayLayer = nullptr;
+    engine::Layer* m_topLayer = nullptr;
+    engine::Sprite* m_circleFocus = nullptr;
+    engine::Sprite* m_squareFocus = nullptr;
+    float m_focusWidth = 0;
+    float m_focusHeight = 0;
+    engine::ClippingNode* m_darkening = nullptr;  // the veil, with the focus cut out of it
+    engine::Sprite* m_veil = nullptr;
+    int m_focusEffect = -1;
+    engine::Sprite* m_focusSprite = nullptr;
 };

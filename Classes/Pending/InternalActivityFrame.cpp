@@ -11,7 +11,8 @@ InternalActivityFrame* InternalActivityFrame::Instance() {
 void InternalActivityFrame::Update(float dt) {}
 
 void InternalActivityFrame::Show(bool fromCity, bool afterTutorial) {
-    Show();
+    // Only the player's own tap says that it is not there yet; the offers that come by themselves stay silent.
+    if (fromCity) Show();
 }
 
 int InternalActivityFrame::getActiveStatus(const ActiveInfo* activity, const ActiveSchedule* schedule) {

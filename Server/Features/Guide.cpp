@@ -1,4 +1,5 @@
-// Which tutorial steps and feature guides the player has finished.
+// Which tutorial steps and feature guides the player has finished. An account saved before the tutorial existed counts
+// as having finished it.
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
 
@@ -6,12 +7,18 @@ namespace server {
 namespace {
 
 constexpr int32_t kAllFinished = -1;
+constexpr int32_t kNoneFinished = 0;
 
 struct GuideProgress {
     int32_t stepBits = kAllFinished;
     int32_t guideBits = kAllFinished;
     SAVED_AS("guide", stepBits, guideBits)
 };
+
+void start(Account& account) {
+    if (account.world().options().tutorialFinished) return;
+    account.state<GuideProgress>() = {.stepBits = kNoneFinished, .guideBits = kNoneFinished};
+}
 
 void saveSteps(Account& account, const MSG_REQUEST_UPDATEGUIDE& request) {
     account.state<GuideProgress>().stepBits = request.stepBits;
@@ -26,7 +33,7 @@ void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
     role.guideSub = owner.state<GuideProgress>().guideBits;
 }
 
-const auto kGuide = Feature().handles(saveSteps).handles(saveGuides).onRoleInfo(describe);
+const auto kGuide = Feature().onCreate(start).handles(saveSteps).handles(saveGuides).onRoleInfo(describe);
 
 }  // namespace
 }  // namespace server

@@ -60,6 +60,7 @@ Driver::Driver(DriverOptions options) {
     server::Options serverOptions = ServerOptions(now);
     serverOptions.interceptRequest = [this](std::span<const uint8_t> request) { return intercept(request); };
     serverOptions.battleReportMode = options.battleReportMode;
+    serverOptions.tutorialFinished = !options.tutorial;
     m_server = std::make_unique<server::Server>(std::move(serverOptions));
 
     const std::filesystem::path config = ScratchDir() / "config.xml";

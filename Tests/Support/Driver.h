@@ -39,6 +39,8 @@ struct DriverOptions {
     // May change the text of config.xml before the game reads it.
     std::function<void(std::string&)> editConfig;
     uint16_t battleReportMode = 0;  // of the local server
+    // A new account meets the tutorial, as a stranger would; otherwise it starts with it finished.
+    bool tutorial = false;
 
     // Such as "en_1024": tells apart the screenshots of one journey run in several windows.
     std::string shotSuffix() const { return language + "_" + std::to_string(width); }

@@ -24,6 +24,7 @@
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
 #include "Data/StaticDB_ST.h"
+#include "Guide/Step.h"
 #include "Guide/StepManager.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
@@ -314,6 +315,17 @@ void Player::ClearBattleObj() {
 
 void Player::_initBattleSoldiers(int mode) {
     ClearBattleObj();
+    if (const auto* tutorial = dynamic_cast<const DungenStep*>(StepManager::Instance()->GetCurStep())) {
+        // The scripted first battle is fought with the tutorial's army, not the player's own.
+        for (const auto& soldier : tutorial->GetSoldiers()) m_battle->soldiers[static_cast<uint16_t>(soldier->kind)] = *soldier;
+        for (const auto& spell : tutorial->GetMagics()) {
+            const int level = GetMagicLevel(spell->magicId);
+            m_battle->spells[spell->magicId] = {spell->magicId, static_cast<uint16_t>(level)};
+            m_spells->inBattle[spell->magicId] = level;
+        }
+        m_battle->heroes = tutorial->GetHeroes();
+        return;
+    }
     if (mode != kHeroesOnly) {
         for (const Garrison& garrison : std::views::values(m_garrisons)) {
             for (const auto& [soldierId, housed] : garrison.kinds) {

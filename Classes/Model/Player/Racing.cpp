@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kRacingGuides = 32 | 2048 | 4096;
+constexpr int kRacingGuides = GuideSub_Racing | GuideSub_RacingBattle | GuideSub_RacingSet;
 constexpr auto kOfferBadge = static_cast<E_GameFrame_TipType>(1);
 
 void RefreshOfferBadge() {
@@ -81,7 +81,7 @@ void Player::Server_RespRacingInfo(const MSG_RESP_RACINGINFO3& msg) {
     if (!IsAtHome() || IsShown(g_pNobilityUpLevelFrame)) return;
     if (FrameManager::Instance()->IsShowPop() && !IsShown(g_pRacingFrame)) return;
     auto* steps = StepManager::Instance();
-    if (steps->IsStepRunning() && (steps->GetCurGuide() & kRacingGuides) == 0) return;
+    if (steps->IsGuiding() && (steps->GetCurGuideSub() & kRacingGuides) == 0) return;
     RacingFrame::Instance()->Show(&msg);
 }
 

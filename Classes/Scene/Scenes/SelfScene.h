@@ -55,6 +55,8 @@ public:
     void ContinuouslyBuild(int baseId, int x, int y);
     void DoBuildingCreate();
     INode* GetTestAddNode() const { return m_placing; }
+    // The placing form's button that confirms the place; null before the first placing.
+    D_Control* GetPlacingOkButton() const;
 
     // ---- Picking and moving
 

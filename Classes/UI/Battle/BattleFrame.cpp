@@ -17,6 +17,7 @@
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Guide/StepManager.h"
+#include "UI/Guide/GuideFrameBattle.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
 #include "Model/Objects/GameObjectManager.h"
@@ -216,6 +217,7 @@ void BattleFrame::_initData() {
     for (const char* gauge : {"PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs", "PlayerBaseInfo.AttrCanvs.SelfCrystalCanvs"})
         view.SetVisible(gauge, homeGauges);
     UpdateFastAttactBtn();
+    StepManager::Instance()->CheckGuideByFormShow(GuideFrameBattle::Instance());
 }
 
 void BattleFrame::Close(bool) {

@@ -50,6 +50,9 @@ public:
     void ShowFrame(int = 0) override;
     bool onBackMenuClick() override;
 
+    // The dungeon picked on the chapter's map; 0 for none.
+    uint16_t GetSelectedSubDungeon() const { return m_selectedDungeon; }
+
     // What a sweep of the dungeon costs in money; the result screen asks the same.
     static int SweepPrice(uint16_t dungeonId);
 

@@ -1,10 +1,21 @@
-// Guides the player through the first battle.
+// Guides the player through the first real dungeon battle: a spell, a soldier laid by the barracks, and one more.
 #pragma once
 
-#include "UIKit/FormBase.h"
+#include "UI/Guide/FeatureGuide.h"
 
-class GuideFrameBattle : public FormBase {
+class GuideFrameBattle : public FeatureGuide {
 public:
     static GuideFrameBattle* Instance();
     static GuideFrameBattle* m_pThis;
+    GuideFrameBattle();
+
+    bool CheckBegin() override;
+
+protected:
+    void _initUI() override;
+    void _initData() override;
+    void _doStep() override;
+
+private:
+    void _stepClicked(D_Control* sender);
 };

@@ -74,7 +74,6 @@ constexpr uint8_t kHeroByRainbow = 4;
 constexpr uint8_t kAnswerHonor = 3;
 constexpr uint8_t kAnswerFree = 5;
 constexpr int kTopQuality = 2;
-constexpr int kRecruitGuide = 4;
 constexpr int kTopHeroEffect = 27;
 constexpr int kEditionTopHeroEffect = 34;
 constexpr TextId kDrawAgain{31337};
@@ -99,7 +98,7 @@ constexpr const char* kStoneIcon = "ui/res/rainbowStone.png";
 
 // The first recruit of the tutorial shows no price.
 bool InRecruitGuide() {
-    return StepManager::Instance()->IsStepRunning() && StepManager::Instance()->GetCurGuide() == kRecruitGuide;
+    return StepManager::Instance()->GetCurGuideSub() == GuideSub_HeroAltar;
 }
 
 int Price() {

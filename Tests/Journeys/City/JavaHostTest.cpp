@@ -40,7 +40,8 @@ public:
         : m_server({.resources = ResourcesDir(),
                     .data = data,
                     .onUnknownRequest = [](uint16_t id) { ADD_FAILURE() << "the server does not know request " << id; },
-                    .interceptRequest = [this](std::span<const uint8_t> request) { return see(request); }}) {
+                    .interceptRequest = [this](std::span<const uint8_t> request) { return see(request); },
+                    .tutorialFinished = true}) {
         m_serving = std::thread([this] {
             while (!m_stopping) {
                 m_server.poll(20ms);

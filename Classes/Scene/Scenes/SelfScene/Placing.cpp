@@ -86,6 +86,10 @@ Cell SelfScene::FindCellPos(int baseId) const {
     return kAnywhere;
 }
 
+D_Control* SelfScene::GetPlacingOkButton() const {
+    return m_okImage;
+}
+
 void SelfScene::InitBuildForm() {
     if (m_buildForm) return;
     m_buildForm = engine::makeRef<D_Canvas>(492, 204);
@@ -122,7 +126,7 @@ void SelfScene::DoBuildingCreate() {
     const auto baseId = static_cast<uint16_t>(node && node->GetNodeInfo() ? node->GetNodeInfo()->id : 0);
     const T_BuildLvlInfo* level = StaticDB::Instance()->GetBuildLvlInfo(baseId, 1);
     if (!level) return;
-    if (StepManager::Instance()->IsStepRunning()) return RequestCreateBuilding(baseId, node->cellX, node->cellY, 1);
+    if (StepManager::Instance()->IsGuiding()) return RequestCreateBuilding(baseId, node->cellX, node->cellY, 1);
     const PayInfo pay = GetMainPlayer()->GetPayInfoBuilding(baseId, 1);
     PayAlertFrame::DoPay(pay.kind, pay.price, E_PayAlertType::CreateBuilding,
                          {baseId, level->Upgrade_Time, node->cellX, node->cellY});

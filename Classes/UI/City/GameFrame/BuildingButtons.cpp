@@ -35,7 +35,6 @@ constexpr const char* kCrystalPicture = "ui/res/main/s_crystal.png";
 
 constexpr int kSignTextPrice = 100000;  // crystal
 constexpr int kLeagueBattlesADay = 10;
-constexpr int kRecruitGuide = 4;
 
 const Hero* HeroOn(const Building& site) {
     return GetMainPlayer()->GetHeroById(static_cast<uint32_t>(site.GetStored()));
@@ -68,7 +67,7 @@ bool CanAfford(const WallRowUpgrade& walls) {
 
 bool HasFreeRecruitToShow() {
     const StepManager& guide = *StepManager::Instance();
-    return GetMainPlayer()->GetFreeHeroCardNum() > 0 && !(guide.IsGuiding() && guide.GetCurGuide() == kRecruitGuide);
+    return GetMainPlayer()->GetFreeHeroCardNum() > 0 && guide.GetCurGuideSub() != GuideSub_HeroAltar;
 }
 
 bool HasGuildEvent(const Player& player) {

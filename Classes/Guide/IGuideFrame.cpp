@@ -1,0 +1,305 @@
+#include "Guide/IGuideFrame.h"
+
+#include <algorithm>
+
+#include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "Engine/Layer.h"
+#include "Guide/PlayerGuide.h"
+#include "Guide/StepManager.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Nodes/NodeManager.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DefendsiveBattleWatchFrame.h"
+#include "UI/Battle/HeroBattleWatchFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/Battle/TeamDefendFrame.h"
+#include "UI/Battle/TeamDungeonBattleReportFrame.h"
+#include "UI/City/EditFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guild/ConsortiaBattleWatchFrame.h"
+#include "UI/Social/VisitFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FormBase.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr TextId kSkipText{20};
+constexpr TextId kNextText{103003};
+constexpr int kHandNode = 20103;
+constexpr float kDefaultMargin = 0.2f;  // of the target's size, around it
+constexpr float kCornerMargin = 0.5f;   // for a target placed by its lower-left corner
+constexpr float kSideMargin = 80;
+constexpr float kEdgeMargin = 20;
+constexpr float kCentreBoxX = 120;
+constexpr float kCentreBoxY = -20;
+
+engine::Point WorldCentre(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+engine::Point WorldOrigin(const engine::Node& node) {
+    return node.convertToWorldSpace({0, 0});
+}
+
+bool AnchoredAtCorner(const engine::Node& node) {
+    return node.getAnchorPoint() == engine::Point(0, 0);
+}
+
+IMap* HomeMap() {
+    SelfScene* scene = SceneManager::GetInstance()->GetSelfScene();
+    return scene ? scene->GetMapLayer() : nullptr;
+}
+
+}  // namespace
+
+IGuideFrame::IGuideFrame(std::string layoutFile, int32_t guideBit)
+    : BaseFrame(std::move(layoutFile)), m_guideBit(guideBit) {
+    // A guide lies over everything and leaves the stack of screens alone, so that it never counts as their top.
+    SetIgnoreAppendToFrameMgr(true);
+}
+
+void IGuideFrame::Show() {
+    BaseFrame::Show();
+    FrameManager* frames = FrameManager::Instance();
+    BaseFrame* top = frames->GetTopFrame();
+    if (frames->IsShowPop() && top && top != this) top->Close(false);
+}
+
+void IGuideFrame::Close(bool) {
+    BaseFrame::Close(false);
+    _removeTouches();
+}
+
+bool IGuideFrame::onTouchBegan(const engine::Touch& touch) {
+    onTouchClick(touch);
+    return true;
+}
+
+bool IGuideFrame::IsPlayShow() {
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home) return false;
+    const BaseFrame* covering[] = {g_pBattleFrame,
+                                   AlertFrame::m_pThis,
+                                   ConsortiaBattleWatchFrame::m_pThis,
+                                   g_pBattleReportFrame,
+                                   g_pDefensiveBattleWatchFrame,
+                                   g_pEditFrame,
+                                   g_pHeroBattleWatchFrame,
+                                   g_pInterludeFrame,
+                                   TeamDefendFrame::m_pThis,
+                                   TeamDungeonBattleReportFrame::m_pThis,
+                                   g_pVisitFrame};
+    return std::ranges::none_of(covering, [](const BaseFrame* screen) { return IsShown(screen); });
+}
+
+void IGuideFrame::setSkipVisible(bool visible) {
+    if (m_skipCanvas) m_skipCanvas->setVisible(visible);
+}
+
+void IGuideFrame::_initUI() {
+    BaseFrame::_initUI();
+    if (!m_pFrame) return;
+    m_pFrame->SetLayer(PlayerGuide::Instance()->GetTopLayer());
+    const Controls ui(m_pFrame.get());
+    m_skipCanvas = ui.Find<D_Canvas>("CanvasSkip");
+    m_skipImage = ui.Find<D_Image>("CanvasSkip.ImgSkip");
+    m_skipLabel = ui.Find<D_Label>("CanvasSkip.LabelSkip");
+    if (m_skipCanvas) {
+        ui.OnClick("CanvasSkip", this, &IGuideFrame::_skipDungenBattle);
+        m_skipCanvas->SetEvtPriority(kSkipPriority);
+        m_skipCanvas->setVisible(_isDungenBattleGuide());
+    }
+    ui.SetTextId("CanvasSkip.LabelSkip", kSkipText);
+    m_handLayer = ui.Find<D_Canvas>("CanvasBkg");
+    m_centreBox = ui.Find<D_Canvas>("CanvasStep_Main");
+    m_leftBox = ui.Find<D_Canvas>("CanvasStep_Sub_L");
+    m_rightBox = ui.Find<D_Canvas>("CanvasStep_Sub_R");
+    m_stepBtn = ui.FindOptional("CanvasStep_Main.StepBtn");
+    if (m_stepBtn) ui.SetTextId("CanvasStep_Main.StepBtn.Label", kNextText);
+}
+
+void IGuideFrame::_initData() {
+    BaseFrame::_initData();
+    _registerTouches();
+}
+
+void IGuideFrame::_registerTouches() {
+    engine::TouchDispatcher::instance().addDelegate(this, kTouchPriority, true);
+}
+
+void IGuideFrame::_removeTouches() {
+    engine::TouchDispatcher::instance().removeDelegate(this);
+}
+
+void IGuideFrame::_closeAll() {
+    PlayerGuide::Instance()->SetVisible(false, true);
+    if (m_handLayer) m_handLayer->removeAllChildren();
+    for (D_Canvas* box : {m_leftBox, m_rightBox, m_centreBox}) {
+        if (box) box->setVisible(false);
+    }
+    m_touchTarget = nullptr;
+}
+
+void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand) {
+    if (m_handLayer) m_handLayer->removeAllChildren();
+    _closeAll();
+    m_curBox = box;
+    if (!box) return;
+    const float scale = D_UI::Instance()->GetScale();
+    const engine::Size screen = D_UI::GetScreenSize();
+    if (!target && box != m_centreBox) {
+        m_curBox = m_leftBox;
+        m_curBox->setPosition((screen.width - m_curBox->Width()) / 2, (screen.height - m_curBox->Height()) / 2);
+    }
+    if (target) {
+        PlayerGuide* overlay = PlayerGuide::Instance();
+        overlay->SetVisible(true, false);
+        const engine::Size size = target->getContentSize();
+        const engine::Transform toWorld = target->nodeToWorld();
+        const engine::Rect area = toWorld.apply(engine::Rect({0, 0}, size));
+        overlay->onSetSpriteAndPositionEx(area.size.width, area.size.height, area.origin, false);
+        const engine::Point p = WorldCentre(*target);
+        if (hand) {
+            if (INode* finger = NodeManager::GetInstance()->GetNode(kHandNode, 1)) {
+                finger->setPosition(m_handLayer->convertToNodeSpace(p));
+                m_handLayer->addChild(finger);
+            }
+        }
+        if (m_curBox != m_centreBox) {
+            // The box goes to the other half of the screen, so that it never covers its target.
+            m_curBox = p.x < screen.width / 2 ? m_rightBox : m_leftBox;
+            const float x = m_curBox == m_rightBox ? screen.width - m_curBox->Width() - kSideMargin * scale
+                                                   : kSideMargin * scale;
+            const float y = p.y > screen.height / 2 ? kEdgeMargin * scale
+                                                    : screen.height - m_curBox->Height() - kEdgeMargin * scale;
+            m_curBox->setPosition(x, y);
+        }
+    }
+    if (D_Control* button = Controls(m_curBox).FindOptional("StepBtn")) button->setVisible(!hand);
+    m_touchTarget = hand && target ? target : m_curBox;
+    if (m_curBox == m_centreBox) {
+        // Mirrored for a language read from the right.
+        const float x = g_Lang == kLangArabic ? screen.width - m_curBox->Width() - kCentreBoxX * scale : kCentreBoxX * scale;
+        m_curBox->setPosition(x, kCentreBoxY * scale);
+    }
+    Controls(m_curBox).SetTextId("ContentCanvs.TxtLabel", text);
+    m_curBox->setVisible(true);
+}
+
+void IGuideFrame::_setHand(engine::Node* node, bool circle) {
+    _closeAll();
+    if (!node) return;
+    engine::Point centre;
+    float margin = 0;
+    if (AnchoredAtCorner(*node)) {
+        centre = WorldOrigin(*node);
+        margin = kCornerMargin;
+        circle = true;
+    } else {
+        centre = WorldCentre(*node);
+    }
+    PlayerGuide* overlay = PlayerGuide::Instance();
+    overlay->SetVisible(true, false);
+    const engine::Rect area = node->nodeToWorld().apply(engine::Rect({0, 0}, node->getContentSize()));
+    engine::Size size = area.size;
+    if (circle) size.width = size.height = std::max(size.width, size.height);
+    size.width *= 1 + margin;
+    size.height *= 1 + margin;
+    overlay->onSetSpriteAndPositionEx(size.width, size.height,
+                                      {centre.x - size.width / 2, centre.y - size.height / 2}, circle);
+    if (INode* finger = NodeManager::GetInstance()->GetNode(kHandNode, 1)) {
+        finger->setPosition(m_handLayer ? m_handLayer->convertToNodeSpace(centre) : centre);
+        finger->Play(0);
+        finger->PlayWithoutMap();
+        finger->setAnchorPoint({0, 0});
+        if (m_handLayer) {
+            m_handLayer->removeAllChildren();
+            m_handLayer->addChild(finger);
+        }
+    }
+    m_touchMargin = 0;
+    m_touchTarget = node;
+}
+
+void IGuideFrame::onTouchClick(const engine::Touch& touch) {
+    if (engine::Node* target = m_touchTarget) {
+        float margin = m_touchMargin > 0 ? m_touchMargin : kDefaultMargin;
+        engine::Point p;
+        if (AnchoredAtCorner(*target)) {
+            p = WorldOrigin(*target);
+            if (m_touchMargin == 0) margin = kCornerMargin;
+        } else {
+            p = WorldCentre(*target);
+        }
+        const engine::Size size = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize())).size;
+        const float width = size.width * (1 + margin);
+        const float height = size.height * (1 + margin);
+        const engine::Rect hit({p.x - width / 2, p.y - height / 2}, {width, height});
+        if (!hit.contains(touch.location)) return;
+    }
+    m_touchMargin = 0;
+    _doStep();
+}
+
+void IGuideFrame::_skipDungenBattle(D_Control*) {
+    StepManager::Instance()->SkipDungenBattle();
+}
+
+void IGuideFrame::_centreCameraOn(INode* node) {
+    IMap* map = HomeMap();
+    if (!map || !node) return;
+    map->SetOffsetStatus(false);
+    const engine::Point at = node->getPosition();
+    map->CameraMoveTo(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+    map->SetOffsetStatus(true);
+}
+
+void IGuideFrame::_select(Building* building) {
+    GetMainPlayer()->PickUpGameObject(building, false);
+    if (SelfScene* scene = SceneManager::GetInstance()->GetSelfScene()) scene->NodeMoveEnd(true);
+    if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
+}
+
+void IGuideFrame::_deselect() {
+    GetMainPlayer()->PickUpGameObject(nullptr, false);
+    if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
+}
+
+GuideTouchNode* GuideTouchNode::m_pThis = nullptr;
+
+GuideTouchNode* GuideTouchNode::Instance() {
+    if (!m_pThis) {
+        m_pThis = new GuideTouchNode;
+    }
+    return m_pThis;
+}
+
+void GuideTouchNode::SetTouchEvt(BaseFrame* screen, Callback callback) {
+    m_screen = screen;
+    m_callback = callback;
+}
+
+void GuideTouchNode::onEnter() {
+    engine::TouchDispatcher::instance().addDelegate(this, IGuideFrame::kTouchPriority, true);
+    engine::Sprite::onEnter();
+}
+
+void GuideTouchNode::onExit() {
+    engine::TouchDispatcher::instance().removeDelegate(this);
+    engine::Sprite::onExit();
+}
+
+bool GuideTouchNode::onTouchBegan(const engine::Touch& touch) {
+    if (!m_screen || !m_callback || !m_screen->IsShow()) return false;
+    (m_screen->*m_callback)(touch);
+    return true;
+}

@@ -1,0 +1,197 @@
+#include "Guide/PlayerGuide.h"
+
+#include <algorithm>
+
+#include "App/Globals.h"
+#include "Engine/Layer.h"
+#include "Engine/ClippingNode.h"
+#include "Engine/Scene.h"
+#include "Guide/IGuideFrame.h"
+#include "Guide/Step.h"
+#include "Guide/StepManager.h"
+#include "Scene/Effects/UIEffectPlayer.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr const char* kCircleFocus = "ui/res/guide/focus_circle.png";
+constexpr const char* kSquareFocus = "ui/res/guide/focus_square.png";
+constexpr const char* kVeil = "ui/res/guide/veil.png";  // black at the veil's strength
+constexpr float kStencilAlpha = 0.05f;
+constexpr const char* kSkipLayout = "GuideSkip.xml";
+constexpr TextId kSkipText{20};
+constexpr float kSkipWidth = 168;
+constexpr float kSkipHeight = 66;
+constexpr float kSkipMargin = 40;
+constexpr float kCentredShare = 0.9f;  // of the size asked for
+constexpr int kCircleEffect = 5;
+constexpr int kSquareEffect = 6;
+
+engine::Sprite* FocusSprite(const char* file) {
+    engine::Sprite* sprite = engine::Sprite::fromFile(file);
+    if (!sprite) sprite = engine::make<engine::Sprite>();
+    sprite->retain();
+    return sprite;
+}
+
+// The skip box keeps a frame of its own, since the overlay outlives every screen.
+std::unique_ptr<D_Frame>& SkipFrame() {
+    static std::unique_ptr<D_Frame> frame;
+    return frame;
+}
+
+}  // namespace
+
+PlayerGuide* PlayerGuide::m_pThis = nullptr;
+
+PlayerGuide* PlayerGuide::Instance() {
+    if (!m_pThis) m_pThis = new PlayerGuide;
+    return m_pThis;
+}
+
+PlayerGuide::PlayerGuide() {
+    m_circleFocus = FocusSprite(kCircleFocus);
+    m_squareFocus = FocusSprite(kSquareFocus);
+    setAnchorPoint({0, 0});
+}
+
+bool PlayerGuide::Init(engine::Scene* scene) {
+    if (!scene) return false;
+    m_scene = scene;
+    m_overlayLayer = engine::make<engine::Layer>();
+    m_overlayLayer->retain();
+    scene->addChild(m_overlayLayer, kOverlayZOrder);
+    m_topLayer = engine::make<engine::Layer>();
+    m_topLayer->retain();
+    m_topLayer->addChild(GuideTouchNode::Instance());
+    scene->addChild(m_topLayer, kTopZOrder);
+    return true;
+}
+
+void PlayerGuide::_stopEffect() {
+    if (m_focusEffect != UIEffectPlayer::kNotPlayed) UIEffectPlayer::GetInstance()->StopEffect(m_focusEffect);
+    m_focusEffect = UIEffectPlayer::kNotPlayed;
+}
+
+void PlayerGuide::SetVisible(bool visible, bool showSkip) {
+    _stopEffect();
+    if (visible == m_visible || !m_overlayLayer) return;
+    m_visible = visible;
+    const float scale = D_UI::Instance()->GetScale();
+    const engine::Size screen = D_UI::GetScreenSize();
+    if (visible) {
+        if (!m_darkening) {
+            m_darkening = engine::make<engine::ClippingNode>();
+            m_darkening->setInverted(true);
+            m_darkening->setAlphaThreshold(kStencilAlpha);
+            m_darkening->retain();
+            m_veil = engine::Sprite::fromFile(kVeil);
+            if (m_veil) {
+                m_veil->setAnchorPoint({0, 0});
+                const engine::Size picture = m_veil->getContentSize();
+                m_veil->setScaleX(screen.width / std::max(picture.width, 1.f));
+                m_veil->setScaleY(screen.height / std::max(picture.height, 1.f));
+                m_darkening->addChild(m_veil);
+            }
+        }
+        addChild(m_darkening);
+        m_overlayLayer->addChild(this);
+        std::unique_ptr<D_Frame>& skip = SkipFrame();
+        if (!skip) skip = FrameManager::Instance()->CreateFrame(kSkipLayout);
+        if (skip) {
+            m_skipCanvas = skip->GetRoot();
+            const float x = g_Lang == kLangArabic ? kSkipMargin * scale
+                                                  : screen.width - (kSkipWidth + kSkipMargin) * scale;
+            skip->SetPosition(x, screen.height - (kSkipHeight + kSkipMargin) * scale);
+            skip->SetLayer(this);
+            skip->SetVisible(true);
+            skip->GetRoot()->reloadTexture();
+            Controls(skip.get()).SetTextId("LabelSkip", kSkipText);
+            m_skipCanvas->setVisible(showSkip);
+        }
+        _redraw();
+    } else {
+        onSetSpriteAndPosition(0, 0, {0, 0}, false);
+        if (SkipFrame()) SkipFrame()->SetVisible(false);
+        removeChild(m_darkening, false);
+        m_overlayLayer->removeChild(this, false);
+    }
+    _stopEffect();
+}
+
+engine::Rect PlayerGuide::GetFocusRect() const {
+    if (m_focusWidth == 0 || m_focusHeight == 0 || !m_focusSprite) return {};
+    return m_focusSprite->getBoundingBox();
+}
+
+void PlayerGuide::onSetSpriteAndPosition(float width, float height, engine::Point point, bool circle) {
+    _setFocus(width, height, point, circle, true);
+}
+
+void PlayerGuide::onSetSpriteAndPositionEx(float width, float height, engine::Point point, bool circle) {
+    _setFocus(width, height, point, circle, false);
+}
+
+void PlayerGuide::_setFocus(float width, float height, engine::Point point, bool circle, bool centred) {
+    _stopEffect();
+    m_focusWidth = width;
+    m_focusHeight = height;
+    m_focusSprite = circle ? m_circleFocus : m_squareFocus;
+    if (width != 0 && height != 0) {
+        const engine::Size picture = m_focusSprite->getContentSize();
+        const float sx = picture.width > 0 ? width / picture.width : 1;
+        const float sy = picture.height > 0 ? height / picture.height : 1;
+        const float share = centred ? kCentredShare : 1;
+        m_focusSprite->setAnchorPoint(centred ? engine::kCenterAnchor : engine::Point(0, 0));
+        m_focusSprite->setPosition(point);
+        m_focusSprite->setScaleX((circle ? std::min(sx, sy) : sx) * share);
+        m_focusSprite->setScaleY((circle ? std::min(sx, sy) : sy) * share);
+        if (m_visible) {
+            m_focusEffect = UIEffectPlayer::GetInstance()->PlayEffect(circle ? kCircleEffect : kSquareEffect,
+                                                                      m_focusSprite, this);
+        }
+    }
+    _redraw();
+}
+
+void PlayerGuide::_redraw() {
+    if (!m_darkening) return;
+    const bool focused = m_focusWidth != 0 && m_focusHeight != 0;
+    m_darkening->setStencil(focused ? m_focusSprite : nullptr);
+    if (m_veil) m_veil->setVisible(focused);
+}
+
+bool PlayerGuide::onTouchBegan(const engine::Touch& touch) {
+    if (m_skipCanvas && m_skipCanvas->isVisible() && m_skipCanvas->getWorldBoundingBox().contains(touch.location)) {
+        _btnSkipClick(m_skipCanvas);
+        return true;
+    }
+    if (m_focusWidth != 0 && m_focusHeight != 0) return !GetFocusRect().contains(touch.location);
+    return false;
+}
+
+void PlayerGuide::onEnter() {
+    engine::TouchDispatcher::instance().addDelegate(this, kTouchPriority, true);
+    engine::Sprite::onEnter();
+}
+
+void PlayerGuide::onExit() {
+    engine::TouchDispatcher::instance().removeDelegate(this);
+    engine::Sprite::onExit();
+}
+
+void PlayerGuide::_btnSkipClick(D_Control*) {
+    if (SelfScene* scene = SceneManager::GetInstance()->GetSelfScene(); scene && scene->GetMapLayer()) {
+        scene->GetMapLayer()->SetOffsetStatus(false);
+    }
+    SetVisible(false, true);
+    StepManager* steps = StepManager::Instance();
+    // The barracks step is the last, and ending it takes the pending entry as well.
+    if (steps->GetCurStep() && steps->GetCurStep()->GetId() == BarracksStep::kId) steps->StepNext();
+    steps->StepNext();
+}

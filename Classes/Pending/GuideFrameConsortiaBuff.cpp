@@ -1,6 +1,0 @@
-#include "UI/Guide/GuideFrameConsortiaBuff.h"
-
-GuideFrameConsortiaBuff* GuideFrameConsortiaBuff::Instance() {
-    static GuideFrameConsortiaBuff guide;
-    return &guide;
-}

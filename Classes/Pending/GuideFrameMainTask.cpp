@@ -1,9 +1,0 @@
-#include "Guide/GuideFrameMainTask.h"
-
-#include "UIKit/FrameManager.h"
-
-GuideFrameMainTask* GuideFrameMainTask::m_pThis = nullptr;
-
-GuideFrameMainTask* GuideFrameMainTask::Instance() {
-    return GlobalFrame(m_pThis);
-}

@@ -1,6 +1,0 @@
-#include "UI/Guide/GuideFrameTraining.h"
-
-GuideFrameTraining* GuideFrameTraining::Instance() {
-    static GuideFrameTraining guide;
-    return &guide;
-}

@@ -1,0 +1,93 @@
+#include "UI/Guide/FeatureGuide.h"
+
+#include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UI/Shop/ShopFrame.h"
+#include "UIKit/Controls.h"
+
+namespace {
+
+constexpr int kBuildingShopTab = 2;
+
+IMap* HomeMap() {
+    SelfScene* scene = SceneManager::GetInstance()->GetSelfScene();
+    return scene ? scene->GetMapLayer() : nullptr;
+}
+
+void LockHomeCamera(bool locked) {
+    if (IMap* map = HomeMap()) map->SetOffsetStatus(locked);
+}
+
+}  // namespace
+
+FeatureGuide::FeatureGuide(int32_t guideBit, std::string layoutFile) : IGuideFrame(std::move(layoutFile), guideBit) {}
+
+void FeatureGuide::_initData() {
+    if (_startsItself()) m_subStep = 0;
+    IGuideFrame::_initData();
+    LockHomeCamera(true);
+    if (const char* path = _hudControl()) m_hudControl = _hud(path);
+    _doStep();
+    if (_startsItself() && IsShow()) {
+        // The controller's pointer is set here, so that a guide that shows itself is current at once.
+        StepManager::Instance()->SetCurGuide(this);
+    }
+}
+
+void FeatureGuide::Close(bool animate) {
+    _closeAll();
+    IGuideFrame::Close(animate);
+    LockHomeCamera(false);
+    StepManager::Instance()->FinishGuideSub(m_guideBit);
+}
+
+void FeatureGuide::Pause() {
+    _closeAll();
+    IGuideFrame::Close(false);
+    LockHomeCamera(false);
+    m_subStep = 0;
+}
+
+void FeatureGuide::_goTo(int subStep) {
+    m_subStep = subStep;
+    _doStep();
+}
+
+void FeatureGuide::_moveTo(int subStep) {
+    if (m_subStep == subStep) return;
+    m_subStep = subStep;
+    if (IsShow()) _doStep();
+}
+
+void FeatureGuide::_text(D_Canvas* box, TextId text, D_Control* target, bool hand) {
+    _setContent(box, text, target, hand);
+}
+
+D_Control* FeatureGuide::_hud(const char* path) const {
+    GameFrame* hud = GameFrame::m_pThis;
+    return hud ? hud->ui().FindOptional(path) : nullptr;
+}
+
+INode* FeatureGuide::_nodeOf(const Building* building) {
+    IMap* map = HomeMap();
+    return map && building ? map->GetNodeByData(building) : nullptr;
+}
+
+D_Control* FeatureGuide::_shopCellBuilding(int baseId) {
+    ShopFrame* shop = ShopFrame::Instance();
+    shop->Show(kBuildingShopTab);
+    auto* list = shop->ui().FindOptional<D_ListBox>("SubCanvas.SubListBox");
+    for (int index = 0; list && index < list->Count(); ++index) {
+        D_Control* cell = Controls(list->Data(index)).FindOptional("ItemCanvas_1.ItemCreateCanvas");
+        if (!cell || cell->getTag() != baseId) continue;
+        list->AdjustViewAtPos(index);
+        return cell;
+    }
+    return nullptr;
+}

@@ -1,0 +1,45 @@
+// What most feature guides share: their layout, their place over the overlay, locking the city's camera while they
+// run, and reporting their bit when they close.
+#pragma once
+
+#include "Guide/IGuideFrame.h"
+
+class Building;
+class D_Control;
+class INode;
+
+class FeatureGuide : public IGuideFrame {
+public:
+    explicit FeatureGuide(int32_t guideBit, std::string layoutFile = "GuideFrame.xml");
+
+    void Close(bool animate = true) override;
+    void Pause() override;
+    bool IsFinish() override { return !IsShow(); }
+    void CheckStep() override {}
+
+protected:
+    void _initData() override;
+    // Whether the data step makes the guide current and starts it at sub-step 0.
+    virtual bool _startsItself() const { return true; }
+    // The city display's control that the guide points at, found once per showing.
+    virtual const char* _hudControl() const { return nullptr; }
+
+    // Runs `_doStep` again from another sub-step.
+    void _goTo(int subStep);
+    // Shows the guide when it is not shown, and runs the step when it is.
+    void _moveTo(int subStep);
+    void _text(D_Canvas* box, TextId text, D_Control* target = nullptr, bool hand = false);
+    D_Control* _hud(const char* path) const;
+    // Its node on the city map.
+    static INode* _nodeOf(const Building* building);
+    // The first shop cell that builds this kind, scrolled into view; null when there is none.
+    static D_Control* _shopCellBuilding(int baseId);
+
+    Building* m_building = nullptr;
+    INode* m_node = nullptr;
+    D_Control* m_hudControl = nullptr;
+};
+
+// The guide that a bit belongs to, created on first use; null for a bit whose guide the game does not offer.
+// `teamDefence` picks between the two guides that share the team bit.
+IGuideFrame* FeatureGuideFor(int32_t bit, Building* building = nullptr, bool teamDefence = false);

@@ -1,0 +1,82 @@
+// The dungeon guide: from the attack button through the dungeon map into the first real dungeon battle, and a word
+// on coming back.
+#include "App/GameLogic.h"
+#include "Guide/StepManager.h"
+#include "Model/Player.h"
+#include "UI/Battle/DungenMainFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr TextId kToDungeons{37066};
+constexpr TextId kBackFromDungeon{37068};
+constexpr const char* kFirstDungeonCell = "1";
+
+enum Steps { kText = 0, kAttackHand = 1, kDungeonHand = 2, kChapterHand = 3, kCellHand = 4, kAttack = 5, kBack = 6 };
+
+D_Control* FirstChapter() {
+    auto* list = DungenMainFrame::Instance()->ui().FindOptional<D_ListBox>("CanvasMain.ListBoxDungen");
+    return list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional("CanvasItem") : nullptr;
+}
+
+D_Control* FirstDungeonCell() {
+    auto* list = DungenMainFrame::Instance()->ui().FindOptional<D_ListBox>("CanvasSub.ListBoxSub");
+    return list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional(kFirstDungeonCell) : nullptr;
+}
+
+}  // namespace
+
+GuideFrameDungenSub* GuideFrameDungenSub::m_pThis = nullptr;
+
+GuideFrameDungenSub* GuideFrameDungenSub::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameDungenSub::GuideFrameDungenSub() : FeatureGuide(GuideSub_DungenSub) {}
+
+bool GuideFrameDungenSub::CheckBegin() {
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || FrameManager::Instance()->IsShowPop()) return false;
+    Show();
+    return false;
+}
+
+void GuideFrameDungenSub::CheckStep() {
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || IsShow() || m_subStep != kAttack) return;
+    m_subStep = kBack;
+    Show();
+}
+
+void GuideFrameDungenSub::_doStep() {
+    switch (m_subStep) {
+        case kText: _text(m_centreBox, kToDungeons); break;
+        case kAttackHand: _setHand(_hud("CanvasAttack.AttackCanvs"), true); break;
+        case kDungeonHand:
+            GameFrame::Instance()->ShowAttack();
+            _setHand(_hud("CanvasAttack.AttackCanvasPop.AttackCanvas_2"), true);
+            break;
+        case kChapterHand:
+            _closeAll();
+            DungenMainFrame::Instance()->ShowDungeon(E_DungenGroupTab::Normal);
+            _setHand(FirstChapter());
+            break;
+        case kCellHand:
+            if (D_Control* chapter = FirstChapter()) DungenMainFrame::Instance()->ShowSubByGroupId(chapter->getTag());
+            _setHand(FirstDungeonCell(), true);
+            break;
+        case kAttack: {
+            D_Control* cell = FirstDungeonCell();
+            const int dungeonId = cell ? cell->getTag() : 1;
+            // Closed first, so that the battle's own guide may begin inside the battle.
+            Close(true);
+            GetMainPlayer()->CheckBattle();
+            GetMainPlayer()->AttackDungen(dungeonId);
+            return;
+        }
+        case kBack: _text(m_centreBox, kBackFromDungeon); break;
+        default: return Close(true);
+    }
+    ++m_subStep;
+}

@@ -1,0 +1,227 @@
+// The spell guide: the city centre to level 2, then the spell room built, and a first spell bought there.
+#include "App/GameLogic.h"
+#include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Model/Player/Spells.h"
+#include "Net/NetCenter/Building.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/PropRoomFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UI/Shop/ShopFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr uint16_t kSpellRoom = 12;
+constexpr int kCentreLevelForSpells = 2;
+constexpr TextId kRaiseCentre{37062};
+constexpr TextId kBuildSpellRoom{37070};
+constexpr TextId kSpellRoomBuilt{37001};
+constexpr TextId kBuySpell{37002};
+
+enum Steps {
+    kCentreText = 0,
+    kCentreHand = 1,
+    kCentreUpgradeHand = 2,
+    kCentreUpgrade = 3,
+    kCentreSpeedHand = 4,
+    kCentreSpeed = 5,
+    kRoomStart = 6,
+    kShopHand = 7,
+    kShopTab = 8,
+    kShopCell = 9,
+    kPlace = 10,
+    kConfirm = 11,
+    kRoomSpeedHand = 12,
+    kRoomSpeed = 13,
+    kRoomBuilt = 14,
+    kRoomHand = 15,
+    kFunctionHand = 16,
+    kPropList = 17,
+    kBuy = 18,
+    kCloseHand = 19,
+    kClose = 20,
+};
+
+Building* Centre() {
+    return GetMainPlayer()->GetCityCenter();
+}
+Building* SpellRoom() {
+    return GetMainPlayer()->GetBuildingByBaseId(kSpellRoom);
+}
+bool OwnsSpell() {
+    return !GetMainPlayer()->GetSpellState().props.empty();
+}
+bool Working(const Building* building) {
+    return building && !building->IsIdle() && building->GetSpareTime() > 0;
+}
+SelfScene* Home() {
+    return SceneManager::GetInstance()->GetSelfScene();
+}
+
+}  // namespace
+
+GuideFrameMagic* GuideFrameMagic::m_pThis = nullptr;
+
+GuideFrameMagic* GuideFrameMagic::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameMagic::GuideFrameMagic() : FeatureGuide(GuideSub_Magic) {}
+
+bool GuideFrameMagic::CheckBegin() {
+    if (OwnsSpell()) {
+        StepManager::Instance()->FinishGuideSub(m_guideBit);
+        return false;
+    }
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || FrameManager::Instance()->IsShowPop()) return false;
+    m_subStep = 0;
+    CheckStep();
+    m_subStep = m_subStep < kRoomStart ? 0 : kRoomStart;
+    Show();
+    return false;  // the data step makes the guide current
+}
+
+void GuideFrameMagic::CheckStep() {
+    const int before = m_subStep;
+    const Building* centre = Centre();
+    if (centre && centre->GetLvl() < kCentreLevelForSpells) {
+        if (centre->GetLvl() == 1 && Working(centre) && m_subStep < kCentreSpeedHand) m_subStep = kCentreSpeedHand;
+    } else if (m_subStep < kRoomStart) {
+        m_subStep = kRoomStart;
+    }
+    if (!OwnsSpell()) {
+        if (const Building* room = SpellRoom()) {
+            if (room->GetLvl() == 0 && m_subStep <= kConfirm) m_subStep = kRoomSpeedHand;
+            if (room->GetLvl() > 0 && m_subStep <= kRoomSpeed) m_subStep = kRoomBuilt;
+        }
+    } else if (m_subStep >= 1 && m_subStep <= kBuy) {
+        m_subStep = kCloseHand;
+    }
+    if (m_subStep == before) return;
+    m_building = m_subStep < kRoomStart ? Centre() : SpellRoom();
+    if (IsShow()) _doStep();
+}
+
+void GuideFrameMagic::_doStep() {
+    Building* centre = Centre();
+    switch (m_subStep) {
+        case kCentreText:
+            m_building = centre;
+            if (!centre || centre->GetLvl() >= kCentreLevelForSpells) return _goTo(kRoomStart);
+            _text(m_centreBox, kRaiseCentre);
+            break;
+        case kCentreHand:
+            _closeAll();
+            _centreCameraOn(_nodeOf(m_building));
+            _setHand(_nodeOf(m_building));
+            break;
+        case kCentreUpgradeHand:
+            _select(m_building);
+            _closeAll();
+            if (m_building->GetLvl() > 1) return _goTo(kRoomStart);
+            if (m_building->GetLvl() == 1 && Working(m_building)) return _goTo(kCentreSpeedHand);
+            _setHand(_hud("ButtomCanvas.UpgradeBtn"));
+            break;
+        case kCentreUpgrade:
+            if (m_building->GetLvl() > 1) return _goTo(kRoomStart);
+            if (m_building->GetLvl() == 1 && Working(m_building)) return _goTo(kCentreSpeedHand);
+            RequestUpgradeBuilding(m_building->GetID(), 1);
+            return;
+        case kCentreSpeedHand:
+            if (m_building->GetLvl() > 1) return _goTo(kRoomStart);
+            if (m_building->GetLvl() == 1 && !Working(m_building)) return;
+            _closeAll();
+            _setHand(_hud("ButtomCanvas.SpeedBtn"));
+            break;
+        case kCentreSpeed:
+            if (m_building->GetLvl() > 1) return _goTo(kRoomStart);
+            GetMainPlayer()->SpeedBuilding(m_building->GetID());
+            return;
+        case kRoomStart:
+            m_building = SpellRoom();
+            if (m_building) return _goTo(m_building->GetLvl() > 0 ? kRoomBuilt : kRoomSpeedHand);
+            _deselect();
+            _text(m_centreBox, kBuildSpellRoom);
+            break;
+        case kShopHand: _setHand(_hud("CanvasShop.ShopCanvs"), true); break;
+        case kShopTab:
+            if (IsShown(ShopFrame::m_pThis)) return;
+            ShopFrame::Instance()->Show(0);
+            _setHand(ShopFrame::Instance()->ui().FindOptional("MainCanvas.MainCanvas_2"));
+            break;
+        case kShopCell:
+            if (D_Control* cell = _shopCellBuilding(kSpellRoom)) {
+                _setHand(cell);
+                break;
+            }
+            return Close(true);
+        case kPlace:
+            CloseIfPresent(ShopFrame::m_pThis, false);
+            _closeAll();
+            GetMainPlayer()->CreateBuilding(kSpellRoom);
+            if (!Home()->GetTestAddNode()) return;
+            _centreCameraOn(Home()->GetTestAddNode());
+            _setHand(Home()->GetPlacingOkButton());
+            break;
+        case kConfirm:
+            _closeAll();
+            Home()->DoBuildingCreate();
+            return;
+        case kRoomSpeedHand:
+            m_building = SpellRoom();
+            if (!m_building) return;
+            if (m_building->GetLvl() > 0) return _goTo(kRoomBuilt);
+            _select(m_building);
+            _closeAll();
+            _setHand(_hud("ButtomCanvas.SpeedBtn"));
+            break;
+        case kRoomSpeed:
+            if (m_building->GetLvl() > 0) return _goTo(kRoomBuilt);
+            GetMainPlayer()->SpeedBuilding(m_building->GetID());
+            return;
+        case kRoomBuilt:
+            if (!m_building || m_building->GetLvl() == 0) return;
+            _deselect();
+            _text(m_centreBox, kSpellRoomBuilt);
+            break;
+        case kRoomHand:
+            _closeAll();
+            _deselect();
+            _centreCameraOn(_nodeOf(m_building));
+            _setHand(_nodeOf(m_building));
+            break;
+        case kFunctionHand:
+            _select(m_building);
+            _setHand(_hud("ButtomCanvas.FunctionBtn"));
+            break;
+        case kPropList: {
+            _deselect();
+            PropRoomFrame::Instance()->Show(m_building);
+            D_ListBox* list = g_pPropRoomFrame->ui().FindOptional<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
+            _text(m_rightBox, kBuySpell, list && list->Count() > 0 ? list->Data(0) : nullptr, true);
+            break;
+        }
+        case kBuy: {
+            if (OwnsSpell()) return _goTo(kCloseHand);
+            D_ListBox* list = g_pPropRoomFrame->ui().FindOptional<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
+            D_Control* item = list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional("CanvasItem") : nullptr;
+            if (item) GetMainPlayer()->BuyMagicProps(item->getTag());
+            return;
+        }
+        case kCloseHand:
+            if (!OwnsSpell()) return;
+            _closeAll();
+            if (g_pPropRoomFrame) _setHand(g_pPropRoomFrame->ui().FindOptional("CloseImg"));
+            break;
+        default:
+            CloseIfPresent(g_pPropRoomFrame, false);
+            return Close(true);
+    }
+    ++m_subStep;
+}

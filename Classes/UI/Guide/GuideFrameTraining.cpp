@@ -1,0 +1,90 @@
+#include "UI/Guide/GuideFrameTraining.h"
+
+#include "App/GameLogic.h"
+#include "Guide/StepManager.h"
+#include "Model/Player.h"
+#include "Model/Player/Soldiers.h"
+#include "UI/City/TrainingFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr int kFirstSoldier = 1;
+constexpr int kUpgradedLevel = 2;
+constexpr int kDone = 6;
+constexpr TextId kPickSoldier{37022};
+constexpr TextId kReadSoldier{37023};
+
+bool FirstSoldierUpgraded() {
+    return GetMainPlayer()->GetSoldierLevel(kFirstSoldier) >= kUpgradedLevel;
+}
+
+bool UpgradingFirstSoldier() {
+    return GetMainPlayer()->GetSoldierState().upgradingId == kFirstSoldier;
+}
+
+D_Control* InTraining(std::string_view path) {
+    return g_pTrainingFrame ? g_pTrainingFrame->ui().FindOptional(path) : nullptr;
+}
+
+}  // namespace
+
+GuideFrameTraining* GuideFrameTraining::m_pThis = nullptr;
+
+GuideFrameTraining* GuideFrameTraining::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameTraining::GuideFrameTraining() : FeatureGuide(GuideSub_Training) {}
+
+bool GuideFrameTraining::CheckBegin() {
+    if (FirstSoldierUpgraded()) {
+        StepManager::Instance()->FinishGuideSub(m_guideBit);
+        return false;
+    }
+    if (!IsShown(g_pTrainingFrame) || GameLogic::Instance()->GetState() != E_Game_State::Home) return false;
+    m_subStep = 0;
+    CheckStep();
+    if (m_subStep >= kDone) return false;
+    Show();
+    return true;
+}
+
+void GuideFrameTraining::CheckStep() {
+    const int before = m_subStep;
+    if (FirstSoldierUpgraded() && m_subStep < kDone) {
+        m_subStep = kDone;
+    } else if ((m_subStep == 2 || m_subStep == 3) && UpgradingFirstSoldier()) {
+        m_subStep = 4;
+    }
+    if (m_subStep != before && IsShow()) _doStep();
+}
+
+void GuideFrameTraining::_doStep() {
+    switch (m_subStep) {
+        case 0: _text(m_rightBox, kPickSoldier, InTraining("CanvasMain.CanvasSoldier.Soldier_1"), true); break;
+        case 1:
+            if (D_Control* first = InTraining("CanvasMain.CanvasSoldier.Soldier_1"))
+                g_pTrainingFrame->ShowSoldierInfo(first->getTag());
+            _text(m_rightBox, kReadSoldier, InTraining("CanvasInfo.CanvasLeft.BaseInfoListBox"), false);
+            break;
+        case 2:
+            if (FirstSoldierUpgraded()) return _goTo(kDone);
+            if (UpgradingFirstSoldier()) return _goTo(4);
+            _setHand(InTraining("CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn"));
+            break;
+        case 3:
+            if (UpgradingFirstSoldier()) return _goTo(4);
+            GetMainPlayer()->UpgradeSoldier(kFirstSoldier);
+            return;  // the answer moves the guide on
+        case 4: _setHand(InTraining("CanvasInfo.InfoCanvsRight_Buttom.CanvasTopUpgrade.CanvasSpeed")); break;
+        case 5: GetMainPlayer()->SpeedUpgradeSoldier(); return;
+        case kDone:
+            if (!FirstSoldierUpgraded()) return;
+            _closeAll();
+            return Close(true);
+        default: return Close(true);
+    }
+    ++m_subStep;
+}

@@ -1,0 +1,120 @@
+// The guides that only say a word or two: the main tasks, the guild's buffs, and the end of the main tasks. Also the
+// table from a guide's bit to its guide.
+#include "App/GameLogic.h"
+#include "Guide/StepManager.h"
+#include "UI/City/BuyBuffFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UI/Shop/MainTaskFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr TextId kMainTasks{37249};
+constexpr TextId kGuildBuffs{37020};
+constexpr TextId kAllMainTasksDone{31355};
+
+bool AtHome() {
+    return GameLogic::Instance()->GetState() == E_Game_State::Home;
+}
+
+}  // namespace
+
+// ---- The main tasks of the regional edition
+
+GuideFrameMainTask* GuideFrameMainTask::m_pThis = nullptr;
+
+GuideFrameMainTask* GuideFrameMainTask::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameMainTask::GuideFrameMainTask() : FeatureGuide(GuideSub_MainTask) {}
+
+bool GuideFrameMainTask::CheckBegin() {
+    const int32_t bits = StepManager::Instance()->GetGuideBits();
+    if (!AtHome() || bits < 0 || (bits & GuideSub_DungenSub) == 0 || FrameManager::Instance()->IsShowPop()) return false;
+    Show();
+    return IsShow();
+}
+
+void GuideFrameMainTask::_doStep() {
+    switch (m_subStep) {
+        case 0: _text(m_centreBox, kMainTasks); break;
+        case 1:
+            _closeAll();
+            _setHand(_hud("MainTaskCanvas"));
+            break;
+        default:
+            Close(true);
+            MainTaskFrame::Instance()->Show();
+            return;
+    }
+    ++m_subStep;
+}
+
+// ---- Every main task done
+
+GuideFrameMainTaskCompleted* GuideFrameMainTaskCompleted::m_pThis = nullptr;
+
+GuideFrameMainTaskCompleted* GuideFrameMainTaskCompleted::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameMainTaskCompleted::GuideFrameMainTaskCompleted() : FeatureGuide(0) {}
+
+void GuideFrameMainTaskCompleted::Close(bool animate) {
+    // No bit: the controller drops the guide once it is no longer shown.
+    _closeAll();
+    IGuideFrame::Close(animate);
+}
+
+void GuideFrameMainTaskCompleted::_doStep() {
+    if (m_subStep == 0) {
+        _text(m_centreBox, kAllMainTasksDone);
+        ++m_subStep;
+        return;
+    }
+    Close(true);
+}
+
+// ---- The guild's buffs
+
+GuideFrameConsortiaBuff* GuideFrameConsortiaBuff::m_pThis = nullptr;
+
+GuideFrameConsortiaBuff* GuideFrameConsortiaBuff::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameConsortiaBuff::GuideFrameConsortiaBuff() : FeatureGuide(GuideSub_ConsortiaBuff) {}
+
+bool GuideFrameConsortiaBuff::CheckBegin() {
+    if (!AtHome() || !IsShown(g_pBuyBuffFrame)) return false;
+    Show();
+    return IsShow();
+}
+
+void GuideFrameConsortiaBuff::_doStep() {
+    if (m_subStep == 0) {
+        _text(m_rightBox, kGuildBuffs);
+        ++m_subStep;
+        return;
+    }
+    Close(true);
+}
+
+// ---- From a bit to its guide
+
+IGuideFrame* FeatureGuideFor(int32_t bit, Building*, bool) {
+    switch (bit) {
+        case GuideSub_Training: return GuideFrameTraining::Instance();
+        case GuideSub_Magic: return GuideFrameMagic::Instance();
+        case GuideSub_HeroAltar: return GuideFrameHeroAltar::Instance();
+        case GuideSub_HeroSite: return GuideFrameHeroSite::Instance();
+        case GuideSub_DungenSub: return GuideFrameDungenSub::Instance();
+        case GuideSub_ConsortiaBuff: return GuideFrameConsortiaBuff::Instance();
+        case GuideSub_Battle: return GuideFrameBattle::Instance();
+        case GuideSub_MainTask: return GuideFrameMainTask::Instance();
+        // The guides of the modes that are not there yet wait for their screens.
+        default: return nullptr;
+    }
+}

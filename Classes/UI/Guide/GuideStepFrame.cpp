@@ -1,0 +1,185 @@
+#include "UI/Guide/GuideStepFrame.h"
+
+#include "App/Settings.h"
+#include "Guide/Step.h"
+#include "Guide/StepManager.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr TextId kTitle{111};
+constexpr TextId kNext{103003};
+constexpr TextId kPracticeWon{103001};
+constexpr TextId kBarracksFull{103002};
+
+}  // namespace
+
+GuideStepFrame::GuideStepFrame(std::string layoutFile) : BaseFrame(std::move(layoutFile), {.centered = true, .mutex = true}) {}
+
+void GuideStepFrame::Show() {
+    if (IsShow()) return;
+    BaseFrame::Show();
+}
+
+void GuideStepFrame::Close(bool animate) {
+    BaseFrame::Close(animate);
+}
+
+void GuideStepFrame::_initUI() {
+    BaseFrame::_initUI();
+    const Controls view = ui();
+    m_baseCanvas = view.Find<D_Canvas>("GuideFrameBase.CanvasMain");
+    if (!m_baseCanvas) return;
+    m_nextBtn = view.OnClick("CanvasContent.StepBtn", this, &GuideStepFrame::onNextClick);
+    m_titleLabel = Controls(m_baseCanvas).Find<D_Label>("TitleLabel");
+    m_counterLabel = Controls(m_baseCanvas).Find<D_Label>("NumLabel");
+    if (m_counterLabel) m_counterLabel->setVisible(true);
+}
+
+void GuideStepFrame::_setText() {
+    BaseFrame::_setText();
+    ui().SetTextId("CanvasContent.StepBtn.Label", kNext);
+}
+
+void GuideStepFrame::_initData() {
+    BaseFrame::_initData();
+    m_step = StepManager::Instance()->GetCurStep();
+    if (m_titleLabel) ui().SetTextId("GuideFrameBase.CanvasMain.TitleLabel", kTitle);
+}
+
+bool GuideStepFrame::_stepReady() const {
+    return m_step && m_step->IsReady();
+}
+
+void GuideStepFrame::_beginOrMoveOn() {
+    Step* step = m_step;
+    Close(true);
+    if (step && step->IsReady()) return step->stepBegin();
+    StepManager::Instance()->StepNext();
+}
+
+void GuideStepFrame::_showPage(const char* page, bool shown) {
+    ui().SetVisible(std::string("CanvasContent.") + page, shown);
+}
+
+bool GuideStepFrame::_pageShown(const char* page) const {
+    const D_Control* canvas = ui().FindOptional(std::string("CanvasContent.") + page);
+    return canvas && canvas->isVisible();
+}
+
+void GuideStepFrame::_setCounter(const char* counter) {
+    if (m_counterLabel) m_counterLabel->SetText(counter);
+}
+
+void GuideStepFrame::_fillPage(const char* page, TextId top, TextId bottom) {
+    const Controls canvas = ui().In(std::string("CanvasContent.") + page);
+    canvas.SetTextId("Label_1", top);
+    if (bottom != 0) canvas.SetTextId("Label_2", bottom);
+    canvas.SetVisible("Label_2", bottom != 0);
+}
+
+// ---- Before the first dungeon battle
+
+GuideFrameDungen* GuideFrameDungen::m_pThis = nullptr;
+
+GuideFrameDungen* GuideFrameDungen::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameDungen::GuideFrameDungen() : GuideStepFrame("GuideStep_1.xml") {}
+
+void GuideFrameDungen::_setText() {
+    GuideStepFrame::_setText();
+    _fillPage("CanvasBegin", 101, 102);
+    _fillPage("CanvasBegin_1", 103, 104);
+    _fillPage("CanvasEnd", kPracticeWon, 0);
+}
+
+void GuideFrameDungen::_initData() {
+    GuideStepFrame::_initData();
+    _showPage("CanvasBegin_1", false);
+    const bool ready = _stepReady();
+    _showPage("CanvasBegin", ready);
+    _showPage("CanvasEnd", !ready);
+    if (ready) _setCounter("1/5");
+}
+
+void GuideFrameDungen::onNextClick(D_Control*) {
+    if (_pageShown("CanvasBegin")) {
+        _showPage("CanvasBegin", false);
+        _showPage("CanvasBegin_1", true);
+        _setCounter("2/5");
+        return;
+    }
+    _beginOrMoveOn();
+}
+
+// ---- Before the barracks
+
+GuideFrameBarracks* GuideFrameBarracks::m_pThis = nullptr;
+
+GuideFrameBarracks* GuideFrameBarracks::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameBarracks::GuideFrameBarracks() : GuideStepFrame("GuideStep_2.xml") {}
+
+void GuideFrameBarracks::_setText() {
+    GuideStepFrame::_setText();
+    _fillPage("CanvasBegin", 105, 106);
+    _fillPage("CanvasEnd", kBarracksFull, 0);
+}
+
+void GuideFrameBarracks::_initData() {
+    GuideStepFrame::_initData();
+    const bool ready = _stepReady();
+    _showPage("CanvasBegin", ready);
+    _showPage("CanvasEnd", !ready);
+    if (ready) _setCounter("3/5");
+}
+
+void GuideFrameBarracks::onNextClick(D_Control*) {
+    _beginOrMoveOn();
+}
+
+// ---- Before the dungeon map
+
+GuideFrameDungenSelect* GuideFrameDungenSelect::m_pThis = nullptr;
+
+GuideFrameDungenSelect* GuideFrameDungenSelect::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameDungenSelect::GuideFrameDungenSelect() : GuideStepFrame("GuideStep_3.xml") {}
+
+void GuideFrameDungenSelect::_setText() {
+    GuideStepFrame::_setText();
+    _fillPage("CanvasBegin", 107, 108);
+    _fillPage("CanvasEnd", 109, 110);
+}
+
+void GuideFrameDungenSelect::_initData() {
+    GuideStepFrame::_initData();
+    const bool ready = _stepReady();
+    _showPage("CanvasBegin", ready);
+    _showPage("CanvasEnd", !ready);
+    _setCounter(ready ? "4/5" : "5/5");
+}
+
+void GuideFrameDungenSelect::onNextClick(D_Control*) {
+    if (IsHalvexVersion()) {
+        if (_pageShown("CanvasBegin")) {
+            _showPage("CanvasBegin", false);
+            _showPage("CanvasEnd", true);
+            _setCounter("5/5");
+            return;
+        }
+        Step* step = m_step;
+        Close(true);
+        if (step) step->stepFinished();
+        StepManager::Instance()->StepNext();
+        return;
+    }
+    _beginOrMoveOn();
+}

@@ -1,0 +1,80 @@
+"""The tutorial: the feature guides' text boxes and hand layer, the overlay's skip button, the step screens and the
+spell unlock pop-up."""
+
+from forge import E, file
+from forge.ui import *
+
+BOX = (520, 190)
+
+
+def text_box(name, with_button=True):
+    """A parchment box of words; the one without a target has a button that moves the guide on."""
+    return canvas(name,
+                  canvas("ContentCanvs", paragraph("TxtLabel", "body", START, CENTRE, left=18, right=18, top=14,
+                                                   bottom=90 if with_button else 14),
+                         surface="window", left=0, right=0, top=0, bottom=0),
+                  button("StepBtn", "green", w=170, h=56, bottom=30, right=18) if with_button else None,
+                  size=BOX)
+
+
+def skip_button():
+    return [image("ImgSkip", "ui/res/button/btn_168_66.png", stretch=True, left=0, right=0, top=0, bottom=0),
+            label("LabelSkip", "caption", left=8, right=8, top=6, bottom=10)]
+
+
+layout("GuideFrame.xml",
+       canvas("CanvasBkg", left=0, right=0, top=0, bottom=0),
+       text_box("CanvasStep_Main"),
+       text_box("CanvasStep_Sub_L", with_button=False),
+       text_box("CanvasStep_Sub_R", with_button=False),
+       canvas("CanvasSkip", *skip_button(), touch=True, size=(168, 66), top=236, right=24), on_dark=False)
+
+layout("GuideSkip.xml", *skip_button(), size=(168, 66))
+
+
+def page(name, picture, **place):
+    return canvas(name,
+                  paragraph("Label_1", "body", CENTRE, CENTRE, left=30, right=30, top=0, h=86),
+                  image("Image_1", picture, size=170, top=90),
+                  paragraph("Label_2", "body", CENTRE, CENTRE, left=30, right=30, top=266, h=70),
+                  left=0, right=0, top=70, bottom=80, **place)
+
+
+def step_screen(layout_file, *pages):
+    window_size = (760, 500)
+    layout(layout_file,
+           canvas("GuideFrameBase",
+                  canvas("CanvasMain",
+                         label("TitleLabel", "banner", left=80, right=80, top=10, h=52),
+                         label("NumLabel", "heading", END, w=90, h=40, top=18, right=24),
+                         surface="window", left=0, right=0, top=0, bottom=0),
+                  size=window_size),
+           canvas("CanvasContent", *pages, button("StepBtn", "green", w=220, h=60, bottom=16), size=window_size),
+           size=(1024, 768), on_dark=False)
+
+
+step_screen("GuideStep_1.xml", page("CanvasBegin", "ui/res/guide/step_battle.png"),
+            page("CanvasBegin_1", "ui/res/guide/step_spell.png"), page("CanvasEnd", "ui/res/guide/step_victory.png"))
+step_screen("GuideStep_2.xml", page("CanvasBegin", "ui/res/guide/step_barracks.png"),
+            page("CanvasEnd", "ui/res/guide/step_victory.png"))
+step_screen("GuideStep_3.xml", page("CanvasBegin", "ui/res/guide/step_dungeons.png"),
+            page("CanvasEnd", "ui/res/guide/step_onward.png"))
+
+form("GuideMagicUnLock.xml", 620, 430, canvas(
+    "CanvasMain",
+    canvas("ContentCanvs",
+           label("TitleLabel", "banner", left=20, right=20, top=4, h=52),
+           image("ImgMagic", None, size=120, top=64, left=60),
+           image("ImgInfo_1", "target", size=110, top=70, right=80),
+           image("ImgInfo_2", "friends", size=110, top=70, right=80),
+           image("ImgMagic_8", "hero", size=70, top=150, right=60),
+           paragraph("ContentLabel", "body", CENTRE, CENTRE, left=30, right=30, top=200, h=100),
+           left=0, right=0, top=0, bottom=80),
+    button("StepBtn", "green", w=220, h=60, bottom=10),
+    left=0, right=0, top=0, bottom=0), title=None, close=None)
+
+# The practice army of the scripted first battle: soldiers, heroes and spells, each group by its "Type".
+file("ui/NewGuide.xml", E("NewGuide",
+                          E("Soldiers", E("Soldier", ID=1, Lvl=2, Num=24), E("Soldier", ID=2, Lvl=2, Num=12), Type=1),
+                          E("Heroes", E("Hero", ID=211, Lvl=5, Num=1), Type=2),
+                          E("Magics", E("Magic", ID=3, Lvl=1), Type=3)))

@@ -1,0 +1,54 @@
+// A stranger's tutorial: the first-time steps and their screens, the guides that follow them, and the guide that the
+// drill yard offers, in a wide window in English and in the design's window in Arabic.
+#include <gmock/gmock.h>
+
+#include "App/Format.h"
+#include "Guide/IGuideFrame.h"
+#include "Guide/PlayerGuide.h"
+#include "Guide/StepManager.h"
+#include "Model/Player.h"
+#include "Server/World.h"
+#include "Support/Driver.h"
+#include "Support/Tutorial.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+
+namespace {
+
+class Tutorial : public testing::TestWithParam<DriverOptions> {
+protected:
+    Tutorial() : game(WithTutorial(GetParam())) { game.enterCity(); }
+
+    static DriverOptions WithTutorial(DriverOptions options) {
+        options.tutorial = true;
+        return options;
+    }
+
+    void shot(const std::string& milestone) {
+        game.run(0.3);
+        const DriverOptions& options = GetParam();
+        game.screenshot(Format("tutorial_%s%d_%s", options.language, options.width, milestone));
+    }
+
+    Driver game;
+};
+
+TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
+    StepManager& steps = *StepManager::Instance();
+    EXPECT_EQ(steps.GetStepBits(), 1) << "the practice battle is stored as begun at once";
+    WalkFirstTimeSteps(game, [&](const std::string& milestone) { shot(milestone); });
+    EXPECT_EQ(steps.GetStepBits(), 3);
+    EXPECT_FALSE(PlayerGuide::Instance()->IsShown());
+
+    // The guides of the first dungeon battle follow, the spell guide first.
+    game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameMagic::m_pThis; });
+    shot("guide_magic");
+    SkipFirstGuides(game);
+    shot("city");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, Tutorial,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+}  // namespace

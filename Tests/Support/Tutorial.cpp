@@ -1,0 +1,105 @@
+#include "Support/Tutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+
+#include "App/GameLogic.h"
+#include "Guide/IGuideFrame.h"
+#include "Guide/PlayerGuide.h"
+#include "Guide/Step.h"
+#include "Guide/StepManager.h"
+#include "Model/Player.h"
+#include "Support/DropPoint.h"
+#include "Support/Driver.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/City/BarracksFrame.h"
+#include "UI/Guide/GuideStepFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/D_Canvas.h"
+
+namespace {
+
+constexpr double kLongestBattle = 240;
+constexpr int kMostTaps = 120;
+
+StepManager& Steps() {
+    return *StepManager::Instance();
+}
+
+const BarracksStep* Barracks() {
+    return dynamic_cast<const BarracksStep*>(Steps().GetCurStep());
+}
+
+int SoldiersToLay() {
+    int left = 0;
+    for (const auto& [kind, soldier] : GetMainPlayer()->GetBattleSoldiers()) left += soldier.count;
+    return left;
+}
+
+void PracticeBattle(Driver& game, const TutorialShot& shot) {
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    game.run(1);
+    shot("practice_prepare");
+    const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 180, .top = 140});
+    ASSERT_TRUE(drop);
+    for (int taps = 0; taps < 60 && SoldiersToLay() > 0; ++taps) game.tapAt(*drop);
+    game.run(8);
+    shot("practice_fight");
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+    game.run(2);
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+}
+
+}  // namespace
+
+bool TapOverlayFocus(Driver& game) {
+    const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
+    if (hole.size.width <= 0) return false;
+    game.tapAt({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2});
+    return true;
+}
+
+void WalkFirstTimeSteps(Driver& game, const TutorialShot& given) {
+    const TutorialShot shot = given ? given : [](const std::string&) {};
+    // The practice battle, explained on two pages first.
+    game.waitUntil([] { return IsShown(GuideFrameDungen::m_pThis); });
+    game.run(0.5);
+    shot("step_1");
+    EXPECT_EQ(Driver::text(GuideFrameDungen::m_pThis, "GuideFrameBase.CanvasMain.NumLabel"), "1/5");
+    game.tap(GuideFrameDungen::m_pThis, "CanvasContent.StepBtn");
+    EXPECT_EQ(Driver::text(GuideFrameDungen::m_pThis, "GuideFrameBase.CanvasMain.NumLabel"), "2/5");
+    shot("step_2");
+    game.tap(GuideFrameDungen::m_pThis, "CanvasContent.StepBtn");
+    PracticeBattle(game, shot);
+
+    // The barracks, filled under the overlay's pointing.
+    game.waitUntil([] { return IsShown(GuideFrameBarracks::m_pThis); });
+    game.run(0.5);
+    shot("step_3");
+    EXPECT_EQ(Driver::text(GuideFrameBarracks::m_pThis, "GuideFrameBase.CanvasMain.NumLabel"), "3/5");
+    game.tap(GuideFrameBarracks::m_pThis, "CanvasContent.StepBtn");
+    std::set<int> pointedAt;
+    for (int taps = 0; taps < kMostTaps && Barracks(); ++taps) {
+        game.run(0.5);
+        if (!Barracks()) break;
+        const int sub = Barracks()->GetSubStep();
+        if (pointedAt.insert(sub).second) shot("barracks_" + std::to_string(sub));
+        if (!TapOverlayFocus(game)) game.run(1);  // a soldier in training: the step waits for it
+    }
+    ASSERT_FALSE(Steps().IsStepRunning()) << "the barracks step ended";
+    game.run(1);
+}
+
+void SkipFirstGuides(Driver& game) {
+    game.waitUntil([] { return Steps().GetCurGuideFrame() != nullptr; });
+    game.run(0.5);
+    IGuideFrame* guide = Steps().GetCurGuideFrame();
+    game.tap(guide, "CanvasSkip");
+    game.run(0.5);
+    EXPECT_EQ(Steps().GetGuideBits() & GuideSub_DungenBattleDone, GuideSub_DungenBattleDone);
+    EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr);
+}

@@ -1,0 +1,18 @@
+// Walks a new player through the tutorial's first-time steps by taps, as a stranger would: the practice battle, then
+// the barracks filled under the overlay's pointing. Each tap lands on what the overlay or the guide points at.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class Driver;
+
+// Called at each milestone with its name, for a screenshot.
+using TutorialShot = std::function<void(const std::string& milestone)>;
+
+// From the city of a new account to the city with the first-time steps behind it and the first feature guide shown.
+void WalkFirstTimeSteps(Driver& game, const TutorialShot& shot = {});
+// Skips the four guides that follow the steps, by the skip button of the one shown.
+void SkipFirstGuides(Driver& game);
+// The middle of the overlay's hole.
+bool TapOverlayFocus(Driver& game);
