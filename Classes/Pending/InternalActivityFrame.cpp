@@ -11,8 +11,8 @@ InternalActivityFrame* InternalActivityFrame::Instance() {
 void InternalActivityFrame::Update(float dt) {}
 
 void InternalActivityFrame::Show(bool fromCity, bool afterTutorial) {
-    // Only the player's own tap says that it is not there yet; the offers that come by themselves stay silent.
-    if (fromCity) Show();
+    // The tutorial offers it whenever it has nothing to guide: that offer stays silent.
+    if (!afterTutorial) Show();
 }
 
 int InternalActivityFrame::getActiveStatus(const ActiveInfo* activity, const ActiveSchedule* schedule) {

@@ -20,6 +20,7 @@
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
@@ -102,4 +103,31 @@ void SkipFirstGuides(Driver& game) {
     game.run(0.5);
     EXPECT_EQ(Steps().GetGuideBits() & GuideSub_DungenBattleDone, GuideSub_DungenBattleDone);
     EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr);
+}
+
+int FollowGuide(Driver& game, const TutorialShot& given) {
+    const TutorialShot shot = given ? given : [](const std::string&) {};
+    int taps = 0;
+    std::set<int> seen;
+    for (int round = 0; round < kMostTaps && Steps().GetCurGuideFrame(); ++round) {
+        IGuideFrame* guide = Steps().GetCurGuideFrame();
+        if (!guide->IsShow()) {
+            game.run(1);  // it waits for the world: a job, an answer, a screen
+            continue;
+        }
+        if (seen.insert(guide->GetSubStep()).second) shot("guide_" + std::to_string(guide->GetSubStep()));
+        const int before = guide->GetSubStep();
+        const engine::Node* target = guide->GetTouchTarget();
+        const engine::Size size = target ? target->getContentSize() : engine::Size();
+        const bool corner = target && target->getAnchorPoint() == engine::Point(0, 0);
+        const engine::Point at = !target   ? engine::Point(D_UI::GetScreenSize().width / 2, D_UI::GetScreenSize().height / 2)
+                                 : corner ? target->convertToWorldSpace({0, 0})
+                                          : target->convertToWorldSpace({size.width / 2, size.height / 2});
+        game.tapAt(at);
+        ++taps;
+        game.run(0.5);
+        if (Steps().GetCurGuideFrame() == guide && guide->GetSubStep() == before) game.run(1);
+    }
+    EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "the guide came to its end";
+    return taps;
 }

@@ -3,6 +3,7 @@
 #include "App/Settings.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -18,7 +19,8 @@ constexpr TextId kBarracksFull{103002};
 GuideStepFrame::GuideStepFrame(std::string layoutFile) : BaseFrame(std::move(layoutFile), {.centered = true, .mutex = true}) {}
 
 void GuideStepFrame::Show() {
-    if (IsShow()) return;
+    // An alert, such as a lost link or a ban, stays in front: the step's next check shows the screen.
+    if (IsShow() || IsShown(AlertFrame::m_pThis)) return;
     BaseFrame::Show();
 }
 

@@ -1,5 +1,5 @@
-// The first hour of a new player, by taps alone and with nothing from the server but what play earns: the city is
-// built up, soldiers are trained, a hero is recruited, the first chapter of the campaign is cleared, a rival is raided
+// The first hour of a new player, by taps alone and with nothing from the server but what play earns: the tutorial's
+// practice battle and barracks, then the city is built up, soldiers are trained, a hero is recruited, the first chapter of the campaign is cleared, a rival is raided
 // and the raid is watched again.
 #include <gmock/gmock.h>
 
@@ -16,6 +16,8 @@
 #include "Data/Records/Building.h"
 #include "Engine/Director.h"
 #include "Engine/Node.h"
+#include "Guide/IGuideFrame.h"
+#include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -29,6 +31,7 @@
 #include "Server/Features/Wallet.h"
 #include "Support/DropPoint.h"
 #include "Support/Driver.h"
+#include "Support/Tutorial.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DungenMainFrame.h"
@@ -70,7 +73,16 @@ IMap& HomeMap() {
 // In a wide window in English, and in the design's window in Arabic, laid out from right to left.
 class FirstHour : public testing::TestWithParam<DriverOptions> {
 protected:
-    FirstHour() { game.enterCity(); }
+    FirstHour() {
+        game.enterCity();
+        WalkFirstTimeSteps(game, [this](const std::string& milestone) { shot("tutorial_" + milestone); });
+        SkipFirstGuides(game);
+    }
+
+    static DriverOptions WithTutorial(DriverOptions options) {
+        options.tutorial = true;
+        return options;
+    }
 
     void shot(const std::string& milestone) {
         game.run(0.5);
@@ -213,12 +225,10 @@ protected:
     void upgradeTheFootman() {
         enter(BuildingKind::Training);
         ASSERT_TRUE(IsShown(TrainingFrame::Instance()));
-        game.tap(TrainingFrame::Instance(), "CanvasMain.CanvasSoldier.Soldier_1");
-        game.run(0.5);
-        game.tap(TrainingFrame::Instance(), "CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn");
-        game.waitUntil([] { return GetMainPlayer()->IsUpgradingSoldier(); });
-        shot("drill");
-        game.waitUntil([] { return GetMainPlayer()->GetSoldierLevel(1) == 2; }, kLongestJob);
+        // The drill yard's guide points the way to the first upgrade, and pays for hurrying it.
+        ASSERT_TRUE(StepManager::Instance()->GetCurGuideFrame());
+        FollowGuide(game, [this](const std::string& step) { shot("drill_" + step); });
+        EXPECT_EQ(GetMainPlayer()->GetSoldierLevel(1), 2);
         game.tap(TrainingFrame::Instance(), "CloseImg");
         game.run(0.5);
     }
@@ -234,6 +244,8 @@ protected:
     int fight(const std::string& milestone) {
         game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
         game.run(1);
+        // The first real dungeon battle has a guide of its own.
+        if (StepManager::Instance()->GetCurGuideFrame()) FollowGuide(game);
         shot(milestone + "_prepare");
         // Troops land where the camps open to the player, clear of the HUD's cards.
         const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 180, .top = 140});
@@ -383,7 +395,7 @@ protected:
         return built;
     }
 
-    Driver game{GetParam()};
+    Driver game{WithTutorial(GetParam())};
 };
 
 constexpr uint16_t kAltar = 2, kBarracks = 3, kTreasury = 6, kCrystalVault = 7, kDrillYard = 16;
