@@ -1,12 +1,18 @@
-// Takes the place of the main task card once every main task is done and claimed.
+// Takes the place of the main task card once every main task is done and claimed: a word, and it is gone. It has no
+// bit, so nothing stores that it was seen.
 #pragma once
 
-#include "Guide/IGuideFrame.h"
+#include "UI/Guide/FeatureGuide.h"
 
-class GuideFrameMainTaskCompleted : public IGuideFrame {
+class GuideFrameMainTaskCompleted : public FeatureGuide {
 public:
     static GuideFrameMainTaskCompleted* Instance();
     static GuideFrameMainTaskCompleted* m_pThis;
+    GuideFrameMainTaskCompleted();
 
-    void Show();
+    bool CheckBegin() override { return false; }
+    void Close(bool animate = true) override;
+
+protected:
+    void _doStep() override;
 };

@@ -72,7 +72,7 @@ void IGuideFrame::Show() {
     BaseFrame::Show();
     FrameManager* frames = FrameManager::Instance();
     BaseFrame* top = frames->GetTopFrame();
-    if (frames->IsShowPop() && top && top != this) top->Close(false);
+    if (!m_offeredByScreen && frames->IsShowPop() && top && top != this) top->Close(false);
 }
 
 void IGuideFrame::Close(bool) {
@@ -171,6 +171,8 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         if (hand) {
             if (INode* finger = NodeManager::GetInstance()->GetNode(kHandNode, 1)) {
                 finger->setPosition(m_handLayer->convertToNodeSpace(p));
+                finger->Play(0);
+                finger->PlayWithoutMap();
                 m_handLayer->addChild(finger);
             }
         }

@@ -47,6 +47,8 @@ public:
     // True when the state allows a guide over the city: no battle, watch, report or visit is shown.
     static bool IsPlayShow();
     void setSkipVisible(bool visible);
+    // While a feature screen offers the guide, that screen stays up under it.
+    void SetOfferedByScreen(bool offered) { m_offeredByScreen = offered; }
 
 protected:
     // Performs the current sub-step and moves it on.
@@ -85,6 +87,7 @@ protected:
     D_Canvas* m_skipCanvas = nullptr;
     D_Image* m_skipImage = nullptr;
     D_Label* m_skipLabel = nullptr;
+    bool m_offeredByScreen = false;
 };
 
 // A touch forwarder in the overlay's top layer. Nothing gives it a target, so it lets every touch through.

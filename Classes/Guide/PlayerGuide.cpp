@@ -4,7 +4,6 @@
 
 #include "App/Globals.h"
 #include "Engine/Layer.h"
-#include "Engine/ClippingNode.h"
 #include "Engine/Scene.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/Step.h"
@@ -22,7 +21,6 @@ namespace {
 constexpr const char* kCircleFocus = "ui/res/guide/focus_circle.png";
 constexpr const char* kSquareFocus = "ui/res/guide/focus_square.png";
 constexpr const char* kVeil = "ui/res/guide/veil.png";  // black at the veil's strength
-constexpr float kStencilAlpha = 0.05f;
 constexpr const char* kSkipLayout = "GuideSkip.xml";
 constexpr TextId kSkipText{20};
 constexpr float kSkipWidth = 168;
@@ -86,17 +84,13 @@ void PlayerGuide::SetVisible(bool visible, bool showSkip) {
     const engine::Size screen = D_UI::GetScreenSize();
     if (visible) {
         if (!m_darkening) {
-            m_darkening = engine::make<engine::ClippingNode>();
-            m_darkening->setInverted(true);
-            m_darkening->setAlphaThreshold(kStencilAlpha);
+            m_darkening = engine::make<engine::Node>();
             m_darkening->retain();
-            m_veil = engine::Sprite::fromFile(kVeil);
-            if (m_veil) {
-                m_veil->setAnchorPoint({0, 0});
-                const engine::Size picture = m_veil->getContentSize();
-                m_veil->setScaleX(screen.width / std::max(picture.width, 1.f));
-                m_veil->setScaleY(screen.height / std::max(picture.height, 1.f));
-                m_darkening->addChild(m_veil);
+            for (engine::Sprite*& band : m_veil) {
+                band = engine::Sprite::fromFile(kVeil);
+                if (!band) band = engine::make<engine::Sprite>();
+                band->setAnchorPoint({0, 0});
+                m_darkening->addChild(band);
             }
         }
         addChild(m_darkening);
@@ -161,9 +155,26 @@ void PlayerGuide::_setFocus(float width, float height, engine::Point point, bool
 
 void PlayerGuide::_redraw() {
     if (!m_darkening) return;
+    const engine::Size screen = D_UI::GetScreenSize();
     const bool focused = m_focusWidth != 0 && m_focusHeight != 0;
-    m_darkening->setStencil(focused ? m_focusSprite : nullptr);
-    if (m_veil) m_veil->setVisible(focused);
+    // Without a focus there is no veil at all; with one, the bands leave the focus's box clear.
+    const engine::Rect hole = focused ? GetFocusRect() : engine::Rect({0, 0}, {0, 0});
+    const float left = std::clamp(hole.minX(), 0.f, screen.width);
+    const float right = std::clamp(hole.maxX(), 0.f, screen.width);
+    const float bottom = std::clamp(hole.minY(), 0.f, screen.height);
+    const float top = std::clamp(hole.maxY(), 0.f, screen.height);
+    const engine::Rect bands[4] = {{{0, 0}, {left, screen.height}},
+                                   {{right, 0}, {screen.width - right, screen.height}},
+                                   {{left, 0}, {right - left, bottom}},
+                                   {{left, top}, {right - left, screen.height - top}}};
+    for (int index = 0; index < 4; ++index) {
+        engine::Sprite* band = m_veil[index];
+        const engine::Size picture = band->getContentSize();
+        band->setVisible(focused && bands[index].size.width > 0 && bands[index].size.height > 0);
+        band->setPosition(bands[index].origin);
+        band->setScaleX(bands[index].size.width / std::max(picture.width, 1.f));
+        band->setScaleY(bands[index].size.height / std::max(picture.height, 1.f));
+    }
 }
 
 bool PlayerGuide::onTouchBegan(const engine::Touch& touch) {

@@ -8,7 +8,6 @@
 #include "Engine/Touch.h"
 
 namespace engine {
-class ClippingNode;
 class Layer;
 class Scene;
 }  // namespace engine
@@ -66,8 +65,9 @@ private:
     engine::Sprite* m_squareFocus = nullptr;
     float m_focusWidth = 0;
     float m_focusHeight = 0;
-    engine::ClippingNode* m_darkening = nullptr;  // the veil, with the focus cut out of it
-    engine::Sprite* m_veil = nullptr;
+    // The veil: four dark bands around the focus, or one over the whole window without a focus.
+    engine::Node* m_darkening = nullptr;
+    engine::Sprite* m_veil[4] = {};
     int m_focusEffect = -1;
     engine::Sprite* m_focusSprite = nullptr;
 };

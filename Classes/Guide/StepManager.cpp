@@ -206,7 +206,9 @@ void StepManager::_offerActivities() {
 bool StepManager::CheckGuideByFormShow(IGuideFrame* guide) {
     if (!guide || !LoggedIn() || m_curGuide) return false;
     if (_isFinished(guide->GetGuideBit())) return false;
+    guide->SetOfferedByScreen(true);
     const bool begins = guide->CheckBegin();
+    guide->SetOfferedByScreen(false);
     if (begins) m_curGuide = guide;
     return begins;
 }

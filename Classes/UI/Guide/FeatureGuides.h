@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Guide/GuideFrameMainTask.h"
+#include "Guide/GuideFrameMainTaskCompleted.h"
 #include "UI/Guide/FeatureGuide.h"
 #include "UI/Guide/GuideFrameBattle.h"
 #include "UI/Guide/GuideFrameConsortiaBuff.h"
@@ -72,18 +73,4 @@ public:
 protected:
     void _doStep() override;
     bool _isDungenBattleGuide() const override { return true; }
-};
-
-// Shown by the main-task card when every main task is done; it has no bit.
-class GuideFrameMainTaskCompleted : public FeatureGuide {
-public:
-    static GuideFrameMainTaskCompleted* Instance();
-    static GuideFrameMainTaskCompleted* m_pThis;
-    GuideFrameMainTaskCompleted();
-
-    bool CheckBegin() override { return false; }
-    void Close(bool animate = true) override;
-
-protected:
-    void _doStep() override;
 };

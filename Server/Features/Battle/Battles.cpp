@@ -255,7 +255,12 @@ std::vector<int> heroesOnSites(const Account& account) {
 
 // The battle's seed and reporting mode, and the heroes that may join it.
 void sendBattleKeys(Account& account, const RunningBattle& battle) {
-    account.send(MSG_RESP_BATTLE_OPERATION{.seed = static_cast<uint32_t>(account.world().random(1, INT32_MAX)),
+    // The scripted practice battle plays alike for everyone, and leaves the world's dice to the rest of the game.
+    constexpr int kPracticeDungeon = 0;
+    constexpr uint32_t kPracticeSeed = 1;
+    const bool practice = battle.kind == BattleKind::Dungeon && battle.opponent == kPracticeDungeon;
+    const auto seed = practice ? kPracticeSeed : static_cast<uint32_t>(account.world().random(1, INT32_MAX));
+    account.send(MSG_RESP_BATTLE_OPERATION{.seed = seed,
                                            .reportMode = battle.mode,
                                            .receiver = BattleReceiver::Battle});
     MSG_RESP_BATTLEBASEHERO allowed{};
