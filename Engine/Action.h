@@ -77,7 +77,6 @@ public:
     bool isDone() const override { return !m_inner || m_inner->isDone(); }
 
     void setSpeed(float factor) { m_factor = factor; }
-    float getSpeed() const { return m_factor; }
     Action* getInnerAction() const { return m_inner; }
 
 private:

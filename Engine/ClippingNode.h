@@ -15,7 +15,6 @@ public:
     Node* getStencil() const { return m_stencil; }
     // Only stencil pixels with an alpha above this count. At 1, the default, its whole rectangles do.
     void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
-    float getAlphaThreshold() const { return m_alphaThreshold; }
     void setInverted(bool inverted) { m_inverted = inverted; }
     bool isInverted() const { return m_inverted; }
 

@@ -40,7 +40,6 @@ float Director::measureDeltaTime() {
 void Director::tick(float dt) {
     ++m_frameCount;
     if (m_paused) return;
-    m_deltaTime = dt;
     Accelerometer::instance().report();
     Scheduler::instance().tick(dt);
 }

@@ -24,13 +24,11 @@ public:
 
     void setFrameInterval(double seconds) { m_frameInterval = seconds; }
     double getFrameInterval() const { return m_frameInterval; }
-    float getDeltaTime() const { return m_deltaTime; }
     uint64_t getFrameCount() const { return m_frameCount; }
 
     // While paused the scene is shown but nothing is ticked; the paused time is not made up for.
     void pause() { m_paused = true; }
     void resume();
-    bool isPaused() const { return m_paused; }
 
     // Asks the frame loop to finish.
     void end() { m_ended = true; }
@@ -49,7 +47,6 @@ private:
     Size m_winSize{1024, 768};
     Ref<Scene> m_scene;
     double m_frameInterval = 1.0 / 30;
-    float m_deltaTime = 0;
     uint64_t m_frameCount = 0;
     std::optional<int64_t> m_lastFrameTime;
     bool m_paused = false;

@@ -17,10 +17,6 @@ void DrawStats::setCounting(bool counting) {
     FillCounter::instance().counting = counting;
 }
 
-bool DrawStats::isCounting() {
-    return FillCounter::instance().counting;
-}
-
 void DrawStats::reset() {
     FillCounter::instance().tallies.clear();
 }

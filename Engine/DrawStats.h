@@ -27,7 +27,6 @@ public:
     };
 
     static void setCounting(bool counting);
-    static bool isCounting();
     static void reset();
     // The most pixels first.
     static std::vector<Entry> byTexture();

@@ -25,16 +25,12 @@ public:
     virtual void setString(const std::string& text);
     virtual const std::string& getString() const { return m_text; }
     void setFontName(const std::string& name);
-    const std::string& getFontName() const { return m_fontName; }
     void setFontSize(float pixels);
     float getFontSize() const { return m_fontSize; }
     // A width above 0 wraps the text and a height above 0 cuts it; a 0 lets that side follow the text.
     void setDimensions(const Size& dimensions);
-    const Size& getDimensions() const { return m_dimensions; }
     void setHorizontalAlignment(HAlign align);
-    HAlign getHorizontalAlignment() const { return m_horizontal; }
     void setVerticalAlignment(VAlign align);
-    VAlign getVerticalAlignment() const { return m_vertical; }
     int getLineCount() const;
 
     // The size that a label of this text would have.

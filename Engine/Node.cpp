@@ -310,10 +310,6 @@ Point Node::convertToAnchorSpace(const Point& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 
-Point Node::convertFromAnchorSpace(const Point& anchorPoint) const {
-    return convertToWorldSpace(anchorPoint + getAnchorPointInPoints());
-}
-
 Rect Node::getBoundingBox() const {
     return nodeToParent().apply(Rect(Point(), m_size));
 }

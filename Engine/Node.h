@@ -38,7 +38,6 @@ public:
     Point getAnchorPointInPoints() const;
     // The position then places the lower-left corner; scaling and rotation still turn about the anchor.
     void setIgnoreAnchorForPosition(bool ignore);
-    bool isIgnoringAnchorForPosition() const { return m_ignoreAnchor; }
 
     virtual void setContentSize(const Size& size);
     virtual Size getContentSize() const { return m_size; }
@@ -60,8 +59,6 @@ public:
 
     void setSkewX(float degrees);
     void setSkewY(float degrees);
-    float getSkewX() const { return m_skew.x; }
-    float getSkewY() const { return m_skew.y; }
 
     virtual void setVisible(bool visible) { m_visible = visible; }
     virtual bool isVisible() const { return m_visible; }
@@ -81,10 +78,6 @@ public:
 
     void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
-    void setUserData(void* data) { m_userData = data; }
-    void* getUserData() const { return m_userData; }
-    void setUserObject(Object* object) { m_userObject = object; }
-    Object* getUserObject() const { return m_userObject; }
 
     // A parent holds a reference to each child. Null is ignored; a child that has a parent is moved, without clean-up.
     // Lower z draws first, equal z in attach order, negative z behind the parent.
@@ -139,7 +132,6 @@ public:
     Point convertToWorldSpace(const Point& nodePoint) const;
     // The same with node coordinates counted from the anchor point.
     Point convertToAnchorSpace(const Point& worldPoint) const;
-    Point convertFromAnchorSpace(const Point& anchorPoint) const;
     // The content rectangle in the parent's coordinates, and on the screen.
     Rect getBoundingBox() const;
     Rect getWorldBoundingBox() const;
@@ -191,8 +183,6 @@ private:
     std::vector<Node*> m_children;       // each holds a reference
     std::vector<Ref<Action>> m_actions;  // null where one was stopped during a step
     size_t m_actorSlot = kNotActing;     // place in the scheduler's list
-    void* m_userData = nullptr;
-    Ref<Object> m_userObject;
 };
 
 }  // namespace engine

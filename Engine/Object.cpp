@@ -56,10 +56,6 @@ void Object::unscheduleMethod(TimerMethod method) {
     if (timer) Scheduler::instance().endTimer(*timer);
 }
 
-bool Object::isMethodScheduled(TimerMethod method) const {
-    return findTimer(m_firstTimer, [&](const Timer& each) { return each.method == method; }) != nullptr;
-}
-
 void Object::schedule(std::string_view name, float interval, std::function<void(float)> callback) {
     unschedule(name);
     Timer& timer = Scheduler::instance().addTimer(*this, interval, true);

@@ -41,10 +41,6 @@ public:
     void unschedule(void (T::*method)(float)) {
         unscheduleMethod(static_cast<TimerMethod>(method));
     }
-    template <class T>
-    bool isScheduled(void (T::*method)(float)) const {
-        return isMethodScheduled(static_cast<TimerMethod>(method));
-    }
 
     // The same for any callable, known by a name. Scheduling a name again replaces its timer.
     void schedule(std::string_view name, float interval, std::function<void(float)> callback);
@@ -60,7 +56,6 @@ public:
     // `resumeTimers` also lets the timers of a node run off the stage, until it next leaves the stage.
     void pauseTimers() { m_timersPaused = true; }
     void resumeTimers() { m_timersPaused = false; }
-    bool areTimersPaused() const { return m_timersPaused; }
 
 private:
     friend class Scheduler;
@@ -68,7 +63,6 @@ private:
 
     void scheduleMethod(TimerMethod method, float interval, bool repeats);
     void unscheduleMethod(TimerMethod method);
-    bool isMethodScheduled(TimerMethod method) const;
 
     std::atomic<int> m_references = 1;
     bool m_timersPaused = false;

@@ -55,7 +55,6 @@ public:
     // Leaves its parent when it has stopped emitting and the last particle is gone.
     void setAutoRemoveOnFinish(bool remove) { m_autoRemove = remove; }
     void stopEmitting() { m_emitting = false; }
-    bool isEmitting() const { return m_emitting; }
 
     void update(float dt) override;
     void draw(Renderer& renderer) override;

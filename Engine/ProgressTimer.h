@@ -15,13 +15,11 @@ public:
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return m_sprite; }
     void setType(Type type) { m_type = type; }
-    Type getType() const { return m_type; }
     // 0 to 100.
     void setPercentage(float percent);
     float getPercentage() const { return m_percentage; }
     // A sweep runs clockwise from twelve o'clock and a bar from the left; reversed, anticlockwise and from the right.
     void setReversed(bool reversed) { m_reversed = reversed; }
-    bool isReversed() const { return m_reversed; }
 
     void draw(Renderer& renderer) override;
 

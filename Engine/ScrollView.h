@@ -42,12 +42,10 @@ public:
     void removeAllChildren(bool cleanUp = true) override;
 
     void setDelegate(ScrollViewDelegate* delegate) { m_delegate = delegate; }
-    ScrollViewDelegate* getDelegate() const { return m_delegate; }
     void setDirection(Direction direction) { m_direction = direction; }
     Direction getDirection() const { return m_direction; }
     // Both on by default. Without bouncing, every offset is held within the limits.
     void setBounceable(bool bounces) { m_bounces = bounces; }
-    bool isBounceable() const { return m_bounces; }
     void setClippingToBounds(bool clips) { m_clips = clips; }
     bool isClippingToBounds() const { return m_clips; }
 
@@ -64,8 +62,6 @@ public:
     // Both limits are 1 at first. Zooming keeps the pinch's middle, or else the view's, in place.
     void setMinZoom(float scale) { m_minZoom = scale; }
     void setMaxZoom(float scale) { m_maxZoom = scale; }
-    float getMinZoom() const { return m_minZoom; }
-    float getMaxZoom() const { return m_maxZoom; }
     void setZoomScale(float scale);
     void setZoomScaleInDuration(float scale, float seconds);
     float getZoomScale() const { return m_container->getScale(); }

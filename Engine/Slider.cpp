@@ -28,11 +28,10 @@ void Slider::setRange(float minimum, float maximum) {
 }
 
 void Slider::setValue(float value) {
-    const float old = std::exchange(m_value, std::clamp(value, m_minimum, m_maximum));
+    m_value = std::clamp(value, m_minimum, m_maximum);
     const float share = m_maximum > m_minimum ? (m_value - m_minimum) / (m_maximum - m_minimum) : 0;
     m_progress->setPercentage(share * 100);
     m_thumb->setPositionX(share * getContentSize().width);
-    if (m_value != old && m_onChange) m_onChange(m_value);
 }
 
 bool Slider::onTouchBegan(const Touch& touch) {

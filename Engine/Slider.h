@@ -1,7 +1,6 @@
 // A thumb that is dragged along a track to choose a value. Sized like the track and anchored at its centre.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Engine/Layer.h"
@@ -18,11 +17,8 @@ public:
 
     // 0 to 1 at first.
     void setRange(float minimum, float maximum);
-    float getMinimum() const { return m_minimum; }
-    float getMaximum() const { return m_maximum; }
     void setValue(float value);
     float getValue() const { return m_value; }
-    void setChangeHandler(std::function<void(float)> handler) { m_onChange = std::move(handler); }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -30,7 +26,6 @@ public:
 private:
     Ref<ProgressTimer> m_progress;
     Ref<Sprite> m_thumb;
-    std::function<void(float)> m_onChange;
     float m_minimum = 0;
     float m_maximum = 1;
     float m_value = 0;

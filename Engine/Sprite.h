@@ -46,8 +46,6 @@ public:
     // Mirror the picture in place; children are not affected.
     void setFlipX(bool flip) { m_flipX = flip; }
     void setFlipY(bool flip) { m_flipY = flip; }
-    bool isFlipX() const { return m_flipX; }
-    bool isFlipY() const { return m_flipY; }
 
     // From the `ShaderCache`; null is the standard one.
     void setShader(const Shader* shader) { m_shader = shader; }

@@ -37,7 +37,6 @@ public:
     void setString(const std::string& text) override;
     const std::string& getString() const override { return m_entered; }
     void setSecureEntry(bool secure);
-    bool isSecureEntry() const { return m_secure; }
 
     // False when a delegate refused.
     bool attachKeyboard();
