@@ -1,5 +1,7 @@
 #include "Scene/Scenes/BattleScene.h"
 
+#include <algorithm>
+
 #include "App/AudioManager.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -63,10 +65,23 @@ void BattleScene::AddBuilding(Building* building, bool) {
     node->concealed = IsHiddenTrap(*building);
     if (m_map->AddNodeToCell(0, building->GetPosX(), building->GetPosY(), node, building)) {
         AddDefenseInfo(node, building);
-        return;
+    } else {
+        node->setPosition(m_map->GetMapPositionByCell(0, building->GetPosX(), building->GetPosY(), true));
+        m_map->AddNode(node, building, MapLayer::kSorted);
     }
-    node->setPosition(m_map->GetMapPositionByCell(0, building->GetPosX(), building->GetPosY(), true));
-    m_map->AddNode(node, building, MapLayer::kSorted);
+    FrameCamp(m_map->GetMapPositionByCell(0, building->GetPosX(), building->GetPosY(), true));
+}
+
+void BattleScene::FrameCamp(const engine::Point& laid) {
+    if (!m_camp) {
+        m_camp = engine::Rect(laid, {0, 0});
+    } else {
+        const float left = std::min(m_camp->minX(), laid.x), bottom = std::min(m_camp->minY(), laid.y);
+        const float right = std::max(m_camp->maxX(), laid.x), top = std::max(m_camp->maxY(), laid.y);
+        m_camp = engine::Rect(left, bottom, right - left, top - bottom);
+    }
+    const engine::Point middle = m_camp->center();
+    m_map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y), 0);
 }
 
 uint8_t BattleScene::GetCellValueByPosion(int* x, int* y, bool clamp) const {
@@ -159,6 +174,7 @@ void BattleScene::Reshow() {
 void BattleScene::ResetAll() {
     ActionPlayer::GetInstance()->ClearActionList(true);
     BaseScene::ResetAll();
+    m_camp.reset();
     MagicPlayer::GetInstance()->Clear();
     EffectPlayer::GetInstance()->Clear();
 }

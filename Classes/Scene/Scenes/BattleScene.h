@@ -2,6 +2,9 @@
 // and the battle presentation runs on its frames.
 #pragma once
 
+#include <optional>
+
+#include "Engine/Geometry.h"
 #include "Scene/Scenes/BaseScene.h"
 
 class BattleScene : public BaseScene {
@@ -32,7 +35,10 @@ private:
     void MapTouchDown(int x, int y);
     void OnMapEnter();
     void OnEnterFrame(float dt);
+    // Points the view at the middle of the buildings laid so far, so that a camp off the map's middle starts in sight.
+    void FrameCamp(const engine::Point& laid);
 
     int m_mapId = 0;
+    std::optional<engine::Rect> m_camp;  // the map points of the buildings laid since the last reset
     bool m_skipNextReshow = false;
 };

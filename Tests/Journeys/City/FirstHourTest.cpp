@@ -240,6 +240,28 @@ protected:
         return left;
     }
 
+    // The battle opens on the whole camp: every building stands inside the window and above the card bar.
+    static void expectCampInSight(const std::string& milestone) {
+        IMap* map = SceneManager::GetInstance()->GetBattleScene()->GetMapLayer();
+        const engine::Size window = engine::Director::instance().getWinSize();
+        const D_Control* cards = g_pBattleFrame->ui().Find("CanvasSoldier");
+        const float barTop = cards->getBoundingBox().maxY();
+        for (const auto& [id, building] : GameLogic::Instance()->GetBattlePlayer()->GetBuildingList()) {
+            const engine::Point point = map->GetScenePoint(building->GetPosX(), building->GetPosY());
+            EXPECT_TRUE(point.x > 0 && point.x < window.width && point.y > barTop && point.y < window.height)
+                << milestone << ": building " << building->GetBaseID() << " starts out of sight at " << point.x << "," << point.y;
+        }
+    }
+
+    // A side that lost nothing says so in its box, and a side with losses shows them alone.
+    static void expectLossesTold(const std::string& milestone) {
+        const Controls view = g_pBattleReportFrame->ui();
+        for (const char* side : {"CanvasLeft", "CanvasRight"}) {
+            const bool empty = view.Find<D_ListBox>(std::string(side) + ".ListBoxBattle")->Count() == 0;
+            EXPECT_EQ(view.Find(std::string(side) + ".LabelEmpty")->isVisible(), empty) << milestone << " " << side;
+        }
+    }
+
     // Lays the hero and every soldier at one place and waits for the result. Returns the stars.
     int fight(const std::string& milestone) {
         game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
@@ -247,8 +269,9 @@ protected:
         // The first real dungeon battle has a guide of its own.
         if (StepManager::Instance()->GetCurGuideFrame()) FollowGuide(game);
         shot(milestone + "_prepare");
+        expectCampInSight(milestone);
         // Troops land where the camps open to the player, clear of the HUD's cards.
-        const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 180, .top = 140});
+        const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
         EXPECT_TRUE(drop);
         if (!drop) return 0;
         game.tapAt(*drop);
@@ -259,6 +282,7 @@ protected:
         game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
         game.run(2);
         shot(milestone + "_result");
+        expectLossesTold(milestone);
         return Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
     }
 
