@@ -86,7 +86,6 @@ constexpr int kMessengerTask = 1;
 // Extend task kinds.
 constexpr int kShareTask = 28, kHeroPowerTask = 23, kTeamPowerTask = 24, kVipTask = 21;
 constexpr int kOnceOnlyTasks[] = {25, 26, 37};
-constexpr int kHeroSlotHelp = 1;
 
 // By "RewardType" of an achievement level.
 const char* RewardPicture(int type) {
