@@ -5,6 +5,7 @@
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "Engine/Layer.h"
+#include "Guide/HomeCamera.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
@@ -53,11 +54,6 @@ engine::Point WorldOrigin(const engine::Node& node) {
 
 bool AnchoredAtCorner(const engine::Node& node) {
     return node.getAnchorPoint() == engine::Point(0, 0);
-}
-
-IMap* HomeMap() {
-    SelfScene* scene = SceneManager::GetInstance()->GetSelfScene();
-    return scene ? scene->GetMapLayer() : nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "App/GameLogic.h"
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
+#include "Guide/HomeCamera.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/Step.h"
@@ -58,15 +59,6 @@ bool LoggedIn() {
 
 void CloseOnlineAward() {
     if (IsShown(OnlineAwardFrame::m_pThis)) OnlineAwardFrame::m_pThis->Close(false);
-}
-
-IMap* HomeMap() {
-    SelfScene* scene = SceneManager::GetInstance()->GetSelfScene();
-    return scene ? scene->GetMapLayer() : nullptr;
-}
-
-void LockHomeCamera(bool locked) {
-    if (IMap* map = HomeMap()) map->SetOffsetStatus(locked);
 }
 
 }  // namespace

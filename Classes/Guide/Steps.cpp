@@ -6,6 +6,7 @@
 
 #include "App/GameLogic.h"
 #include "App/Tinyxml_loader.h"
+#include "Guide/HomeCamera.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
@@ -40,15 +41,6 @@ bool AtHome() {
 
 GameFrame* Hud() {
     return GameFrame::Instance();
-}
-
-IMap* HomeMap() {
-    SelfScene* scene = SceneManager::GetInstance()->GetSelfScene();
-    return scene ? scene->GetMapLayer() : nullptr;
-}
-
-void LockHomeCamera(bool locked) {
-    if (IMap* map = HomeMap()) map->SetOffsetStatus(locked);
 }
 
 int IntOf(const TiXmlElement& element, const char* name) {

@@ -64,6 +64,8 @@ public:
     void StartJob(int seconds);
     bool IsIdle() const { return m_idle; }
     float GetSpareTime() const { return m_spareTime; }
+    // A job is running and has time left: it can be sped up.
+    bool IsWorking() const { return !m_idle && m_spareTime > 0; }
     unsigned GetSpareTotalTime() const;
 
     // ---- What it holds: a resource, or for a hero site or totem the id of its hero

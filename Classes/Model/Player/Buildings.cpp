@@ -84,8 +84,8 @@ int Player::GetLimitLvl(uint16_t baseId) const {
 }
 
 int Player::GetBuildingQueueNum() const {
-    return static_cast<int>(std::ranges::count_if(
-        m_buildings, [](const auto& entry) { return !entry.second->IsIdle() && entry.second->GetSpareTime() > 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(m_buildings, [](const auto& entry) { return entry.second->IsWorking(); }));
 }
 
 Building* Player::GetMinSpeedBuilding() const {

@@ -1,7 +1,9 @@
 #include "UI/Guide/FeatureGuide.h"
 
+#include "Guide/HomeCamera.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
+#include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SceneManager.h"
@@ -13,16 +15,8 @@
 
 namespace {
 
+constexpr int kFirstShopTab = 0;
 constexpr int kBuildingShopTab = 2;
-
-IMap* HomeMap() {
-    SelfScene* scene = SceneManager::GetInstance()->GetSelfScene();
-    return scene ? scene->GetMapLayer() : nullptr;
-}
-
-void LockHomeCamera(bool locked) {
-    if (IMap* map = HomeMap()) map->SetOffsetStatus(locked);
-}
 
 }  // namespace
 
@@ -90,4 +84,36 @@ D_Control* FeatureGuide::_shopCellBuilding(int baseId) {
         return cell;
     }
     return nullptr;
+}
+
+SelfScene* FeatureGuide::_home() {
+    return SceneManager::GetInstance()->GetSelfScene();
+}
+
+void FeatureGuide::_pointAtShopTabs() {
+    ShopFrame::Instance()->Show(kFirstShopTab);
+    _setHand(ShopFrame::Instance()->ui().FindOptional("MainCanvas.MainCanvas_2"));
+}
+
+bool FeatureGuide::_pointAtShopCell(int baseId) {
+    D_Control* cell = _shopCellBuilding(baseId);
+    if (!cell) return false;
+    _setHand(cell);
+    return true;
+}
+
+bool FeatureGuide::_startPlacing(int baseId) {
+    CloseIfPresent(ShopFrame::m_pThis, false);
+    _closeAll();
+    GetMainPlayer()->CreateBuilding(baseId);
+    INode* placing = _home()->GetTestAddNode();
+    if (!placing) return false;
+    _centreCameraOn(placing);
+    _setHand(_home()->GetPlacingOkButton());
+    return true;
+}
+
+void FeatureGuide::_pointAtSpeedUp(Building* building) {
+    _select(building);
+    _setHand(_hud("ButtomCanvas.SpeedBtn"));
 }

@@ -7,6 +7,7 @@
 class Building;
 class D_Control;
 class INode;
+class SelfScene;
 
 class FeatureGuide : public IGuideFrame {
 public:
@@ -34,6 +35,17 @@ protected:
     static INode* _nodeOf(const Building* building);
     // The first shop cell that builds this kind, scrolled into view; null when there is none.
     static D_Control* _shopCellBuilding(int baseId);
+    static SelfScene* _home();
+
+    // The steps by which several guides buy a building from the shop and place it.
+    // Opens the shop and points at its tab of buildings.
+    void _pointAtShopTabs();
+    // Points at the cell that builds this kind; false when the shop sells none.
+    bool _pointAtShopCell(int baseId);
+    // Closes the shop and starts placing this kind, pointing at the confirm control; false when placing did not start.
+    bool _startPlacing(int baseId);
+    // Points at the city display's speed-up button for the selected building.
+    void _pointAtSpeedUp(Building* building);
 
     Building* m_building = nullptr;
     INode* m_node = nullptr;

@@ -7,12 +7,10 @@
 #include "Model/Player.h"
 #include "Net/NetCenter/Building.h"
 #include "Scene/Nodes/INode.h"
-#include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
-#include "UI/Shop/ShopFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -61,19 +59,14 @@ Building* Centre() {
 Building* Altar() {
     return GetMainPlayer()->GetBuildingByBaseId(kAltar);
 }
-bool Working(const Building* building) {
-    return building && !building->IsIdle() && building->GetSpareTime() > 0;
-}
 bool OwnsRecruitHero() {
     const auto& heroes = GetMainPlayer()->GetHeroes();
     return std::ranges::any_of(heroes, [](const auto& entry) { return entry.second->GetBaseID() == kRecruitHero; });
 }
-SelfScene* Home() {
-    return SceneManager::GetInstance()->GetSelfScene();
-}
 // The centre may still be raised by the guide: at most level 2, and not yet being raised to 2.
 bool CentreToRaise(const Building* centre) {
-    return centre->GetLvl() < kCentreLevelForAltar - 1 || (centre->GetLvl() == kCentreLevelForAltar - 1 && !Working(centre));
+    return centre->GetLvl() < kCentreLevelForAltar - 1 ||
+           (centre->GetLvl() == kCentreLevelForAltar - 1 && !centre->IsWorking());
 }
 
 }  // namespace
@@ -111,7 +104,7 @@ void GuideFrameHeroAltar::CheckStep() {
     if (!centre) return;
     if (centre->GetLvl() == kCentreLevelForAltar - 1) {
         m_building = Centre();
-        if (Working(centre) && m_subStep <= kUpgrade) m_subStep = kSpeedHand;
+        if (centre->IsWorking() && m_subStep <= kUpgrade) m_subStep = kSpeedHand;
     } else if (centre->GetLvl() >= kCentreLevelForAltar) {
         m_building = Altar();
         if (!m_building) {
@@ -145,7 +138,7 @@ void GuideFrameHeroAltar::_doStep() {
             return;
         case kSpeedHand:
             if (m_building->GetLvl() >= kCentreLevelForAltar) return _goTo(kAltarBuilt);
-            if (!Working(m_building)) return;
+            if (!m_building->IsWorking()) return;
             _setHand(_hud("ButtomCanvas.SpeedBtn"));
             break;
         case kSpeed:
@@ -162,35 +155,23 @@ void GuideFrameHeroAltar::_doStep() {
             PlayerGuide::Instance()->SetVisible(true, false);
             _text(m_centreBox, kOpenShop, _hud("CanvasShop.ShopCanvs"), true);
             break;
-        case kShopTab:
-            ShopFrame::Instance()->Show(0);
-            _setHand(ShopFrame::Instance()->ui().FindOptional("MainCanvas.MainCanvas_2"));
-            break;
+        case kShopTab: _pointAtShopTabs(); break;
         case kShopCell:
-            if (D_Control* cell = _shopCellBuilding(kAltar)) {
-                _setHand(cell);
-                break;
-            }
             // No altar on sale: nothing to point at, and nothing more to guide.
-            return Close(true);
+            if (!_pointAtShopCell(kAltar)) return Close(true);
+            break;
         case kPlace:
-            CloseIfPresent(ShopFrame::m_pThis, false);
-            _closeAll();
-            GetMainPlayer()->CreateBuilding(kAltar);
-            if (!Home()->GetTestAddNode()) return;
-            _centreCameraOn(Home()->GetTestAddNode());
-            _setHand(Home()->GetPlacingOkButton());
+            if (!_startPlacing(kAltar)) return;
             break;
         case kConfirm:
             _closeAll();
-            Home()->DoBuildingCreate();
+            _home()->DoBuildingCreate();
             return;
         case kAltarSpeedHand:
             m_building = Altar();
             if (!m_building) return;
             if (m_building->GetLvl() > 0) return _goTo(kAltarSpeed);
-            _select(m_building);
-            _setHand(_hud("ButtomCanvas.SpeedBtn"));
+            _pointAtSpeedUp(m_building);
             break;
         case kAltarSpeed:
             if (m_building->GetLvl() == 0) GetMainPlayer()->SpeedBuilding(m_building->GetID());
@@ -231,9 +212,7 @@ void GuideFrameHeroAltar::_doStep() {
             _closeAll();
             _setHand(HeroFrame::Instance()->ui().FindOptional("CloseImg"));
             break;
-        default:
-            CloseIfPresent(HeroFrame::m_pThis, false);
-            return Close(true);
+        default: CloseIfPresent(HeroFrame::m_pThis, false); return Close(true);
     }
     ++m_subStep;
 }

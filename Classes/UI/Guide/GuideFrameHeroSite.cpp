@@ -5,12 +5,10 @@
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Nodes/INode.h"
-#include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroSiteFrame.h"
-#include "UI/Shop/ShopFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -42,9 +40,6 @@ Building* Site() {
 }
 bool HeroPlaced(const Building* site) {
     return site->GetStored() >= 1;
-}
-SelfScene* Home() {
-    return SceneManager::GetInstance()->GetSelfScene();
 }
 D_ListBox* HeroList() {
     return HeroSiteFrame::m_pThis ? HeroSiteFrame::m_pThis->ui().FindOptional<D_ListBox>("ListBoxCanvs.HeroListBox")
@@ -109,34 +104,19 @@ void GuideFrameHeroSite::_doStep() {
             PlayerGuide::Instance()->SetVisible(true, false);
             _text(m_centreBox, kBuildSite, _hud("CanvasShop.ShopCanvs"), true);
             break;
-        case kShopTab:
-            ShopFrame::Instance()->Show(0);
-            _closeAll();
-            _setHand(ShopFrame::Instance()->ui().FindOptional("MainCanvas.MainCanvas_2"));
-            break;
+        case kShopTab: _pointAtShopTabs(); break;
         case kShopCell:
-            _closeAll();
-            if (D_Control* cell = _shopCellBuilding(kHeroSite)) {
-                _setHand(cell);
-                break;
-            }
-            return Close(true);
-        case kPlace:
-            _closeAll();
-            CloseIfPresent(ShopFrame::m_pThis, false);
-            GetMainPlayer()->CreateBuilding(kHeroSite);
-            if (!Home()->GetTestAddNode()) return;
-            _centreCameraOn(Home()->GetTestAddNode());
-            _setHand(Home()->GetPlacingOkButton());
+            if (!_pointAtShopCell(kHeroSite)) return Close(true);
             break;
-        case kConfirm: Home()->DoBuildingCreate(); return;
+        case kPlace:
+            if (!_startPlacing(kHeroSite)) return;
+            break;
+        case kConfirm: _home()->DoBuildingCreate(); return;
         case kSpeedHand:
             m_building = Site();
             if (!m_building) return;
             if (m_building->GetLvl() > 0) return _goTo(kBuiltText);
-            _select(m_building);
-            _closeAll();
-            _setHand(_hud("ButtomCanvas.SpeedBtn"));
+            _pointAtSpeedUp(m_building);
             break;
         case kSpeed: GetMainPlayer()->SpeedBuilding(m_building->GetID()); return;
         case kBuiltText:
@@ -165,9 +145,7 @@ void GuideFrameHeroSite::_doStep() {
             _closeAll();
             _setHand(HeroSiteFrame::Instance()->ui().FindOptional("CloseImg"));
             break;
-        default:
-            CloseIfPresent(HeroSiteFrame::m_pThis, false);
-            return Close(true);
+        default: CloseIfPresent(HeroSiteFrame::m_pThis, false); return Close(true);
     }
     ++m_subStep;
 }

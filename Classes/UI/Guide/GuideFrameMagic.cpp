@@ -6,7 +6,6 @@
 #include "Model/Player/Spells.h"
 #include "Net/NetCenter/Building.h"
 #include "Scene/Nodes/INode.h"
-#include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/PropRoomFrame.h"
@@ -57,12 +56,6 @@ Building* SpellRoom() {
 bool OwnsSpell() {
     return !GetMainPlayer()->GetSpellState().props.empty();
 }
-bool Working(const Building* building) {
-    return building && !building->IsIdle() && building->GetSpareTime() > 0;
-}
-SelfScene* Home() {
-    return SceneManager::GetInstance()->GetSelfScene();
-}
 
 }  // namespace
 
@@ -91,7 +84,7 @@ void GuideFrameMagic::CheckStep() {
     const int before = m_subStep;
     const Building* centre = Centre();
     if (centre && centre->GetLvl() < kCentreLevelForSpells) {
-        if (centre->GetLvl() == 1 && Working(centre) && m_subStep < kCentreSpeedHand) m_subStep = kCentreSpeedHand;
+        if (centre->GetLvl() == 1 && centre->IsWorking() && m_subStep < kCentreSpeedHand) m_subStep = kCentreSpeedHand;
     } else if (m_subStep < kRoomStart) {
         m_subStep = kRoomStart;
     }
@@ -125,17 +118,17 @@ void GuideFrameMagic::_doStep() {
             _select(m_building);
             _closeAll();
             if (m_building->GetLvl() > 1) return _goTo(kRoomStart);
-            if (m_building->GetLvl() == 1 && Working(m_building)) return _goTo(kCentreSpeedHand);
+            if (m_building->GetLvl() == 1 && m_building->IsWorking()) return _goTo(kCentreSpeedHand);
             _setHand(_hud("ButtomCanvas.UpgradeBtn"));
             break;
         case kCentreUpgrade:
             if (m_building->GetLvl() > 1) return _goTo(kRoomStart);
-            if (m_building->GetLvl() == 1 && Working(m_building)) return _goTo(kCentreSpeedHand);
+            if (m_building->GetLvl() == 1 && m_building->IsWorking()) return _goTo(kCentreSpeedHand);
             RequestUpgradeBuilding(m_building->GetID(), 1);
             return;
         case kCentreSpeedHand:
             if (m_building->GetLvl() > 1) return _goTo(kRoomStart);
-            if (m_building->GetLvl() == 1 && !Working(m_building)) return;
+            if (m_building->GetLvl() == 1 && !m_building->IsWorking()) return;
             _closeAll();
             _setHand(_hud("ButtomCanvas.SpeedBtn"));
             break;
@@ -152,34 +145,23 @@ void GuideFrameMagic::_doStep() {
         case kShopHand: _setHand(_hud("CanvasShop.ShopCanvs"), true); break;
         case kShopTab:
             if (IsShown(ShopFrame::m_pThis)) return;
-            ShopFrame::Instance()->Show(0);
-            _setHand(ShopFrame::Instance()->ui().FindOptional("MainCanvas.MainCanvas_2"));
+            _pointAtShopTabs();
             break;
         case kShopCell:
-            if (D_Control* cell = _shopCellBuilding(kSpellRoom)) {
-                _setHand(cell);
-                break;
-            }
-            return Close(true);
+            if (!_pointAtShopCell(kSpellRoom)) return Close(true);
+            break;
         case kPlace:
-            CloseIfPresent(ShopFrame::m_pThis, false);
-            _closeAll();
-            GetMainPlayer()->CreateBuilding(kSpellRoom);
-            if (!Home()->GetTestAddNode()) return;
-            _centreCameraOn(Home()->GetTestAddNode());
-            _setHand(Home()->GetPlacingOkButton());
+            if (!_startPlacing(kSpellRoom)) return;
             break;
         case kConfirm:
             _closeAll();
-            Home()->DoBuildingCreate();
+            _home()->DoBuildingCreate();
             return;
         case kRoomSpeedHand:
             m_building = SpellRoom();
             if (!m_building) return;
             if (m_building->GetLvl() > 0) return _goTo(kRoomBuilt);
-            _select(m_building);
-            _closeAll();
-            _setHand(_hud("ButtomCanvas.SpeedBtn"));
+            _pointAtSpeedUp(m_building);
             break;
         case kRoomSpeed:
             if (m_building->GetLvl() > 0) return _goTo(kRoomBuilt);
@@ -219,9 +201,7 @@ void GuideFrameMagic::_doStep() {
             _closeAll();
             if (g_pPropRoomFrame) _setHand(g_pPropRoomFrame->ui().FindOptional("CloseImg"));
             break;
-        default:
-            CloseIfPresent(g_pPropRoomFrame, false);
-            return Close(true);
+        default: CloseIfPresent(g_pPropRoomFrame, false); return Close(true);
     }
     ++m_subStep;
 }
