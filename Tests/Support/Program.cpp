@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "Support/Sanitizers.h"
@@ -34,9 +36,18 @@ Program::Program(std::vector<std::string> words, const std::filesystem::path& lo
     m_output = ends[0];
 }
 
+// A program stuck in its own ending is killed, so that a hang shows as a failed test and not as one that never ends.
 Program::~Program() {
     if (m_id > 0) {
         kill(m_id, SIGTERM);
+        constexpr auto kGrace = std::chrono::seconds(10);
+        for (const auto until = std::chrono::steady_clock::now() + kGrace; isRunning();) {
+            if (std::chrono::steady_clock::now() > until) {
+                kill(m_id, SIGKILL);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         wait();
     }
     if (m_output >= 0) close(m_output);

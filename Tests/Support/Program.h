@@ -15,11 +15,14 @@ public:
     explicit Program(std::vector<std::string> words, const std::filesystem::path& log = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
-    // Ends it with SIGTERM, unless it has already been waited for.
+    // Ends it with SIGTERM, and kills it if it has not ended ten seconds later, unless it has already been waited for.
     ~Program();
 
     // The rest of the next line that starts like this; empty once the output has ended.
     std::string readLine(std::string_view start = "");
+
+    // Its process id; 0 once it has been waited for.
+    pid_t id() const { return m_id; }
 
     // Its status as waitpid tells it.
     int wait();

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "Engine/Image.h"
@@ -26,8 +27,9 @@ using Clock = std::chrono::steady_clock;
 using engine::Color4;
 using engine::Image;
 
-// Generous, since every test of the project may be running beside this one.
-constexpr auto kPatience = 180s;
+// Generous, since every test of the project may be running beside this one, yet short enough that a stuck host
+// fails the test, with its last words, well before the test runner's own limit cuts everything off.
+constexpr auto kPatience = 90s;
 constexpr auto kLook = 100ms;  // between two screenshots while waiting
 // The last half of the loading can pass in a few frames, and on a busy machine a slower look would miss it.
 constexpr auto kLookClosely = 10ms;
@@ -331,7 +333,21 @@ protected:
         look("stuck");
         std::string log = ReadFile(folder / "host.log");
         if (log.size() > 4000) log = log.substr(log.size() - 4000);
-        throw std::runtime_error(what + "; see build/shots/" + shot("stuck") + ".png. The host said:\n" + log);
+        throw std::runtime_error(what + "; see build/shots/" + shot("stuck") + ".png. The host said:\n" + log +
+                                 hostThreads());
+    }
+
+    // Where each of a stuck host's threads stands, when a debugger is at hand to ask.
+    std::string hostThreads() {
+        if (!host || !host->isRunning() || !std::filesystem::exists("/usr/bin/gdb")) return "";
+        const std::filesystem::path file = folder / "host-threads.txt";
+        Program({"gdb", "-p", std::to_string(host->id()), "-batch", "-ex", "thread apply all bt 30"}, file).wait();
+        std::string threads;
+        std::istringstream lines(ReadFile(file));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("[New ")) threads += line + "\n";
+        }
+        return "\nIts threads:\n" + threads;
     }
 
     void xdotool(std::vector<std::string> words) {
