@@ -174,6 +174,8 @@ private:
     void _showBattlePower();
     void _showShield();
     void _showBadge(std::string_view button, int count, std::string_view label = "NameLabel");
+    // A notice that came while a pop-up was open, in another mode or in a tutorial waits for this.
+    void _checkNoticeEmail();
 
     // Offers
     void _countDownGiftBag(float dt);

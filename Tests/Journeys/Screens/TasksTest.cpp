@@ -36,6 +36,7 @@ constexpr const char* kGo = "CanvasMain.ButtomCanvas.GoBtn";
 constexpr int kFirstTask = 101, kSecondTask = 102;
 constexpr int kGroundskeeper = 6;  // three obstacles cleared earn its first level
 constexpr int kGroundskeeperGems = 20;
+constexpr const char* kLateNotice = "The mill opens tomorrow.";
 
 std::string SizeOf(const DriverOptions& options) {
     return Format("%s_%dx%d", options.language, options.width, options.height);
@@ -111,6 +112,13 @@ void ClaimTheFirstGoals(const DriverOptions& options) {
     game.screenshot("notice_" + SizeOf(options));
     game.tap(NoticeEmailFrame::Instance(), "CanvasMain.OkBtn");
     game.waitUntil([] { return !IsShown(NoticeEmailFrame::m_pThis); });
+
+    // One that comes while a pop-up is open waits: it stays unread on the server.
+    game.tap(GameFrame::Instance(), kAchievementsButton);
+    game.waitUntil([] { return IsShown(g_pAchievementFrame); });
+    game.withAccount([](server::Account& account) { server::postNotice(account, kLateNotice); });
+    game.run(1);
+    EXPECT_FALSE(IsShown(NoticeEmailFrame::m_pThis)) << "a notice does not cover an open pop-up";
     game.run(1);
 }
 
@@ -119,6 +127,10 @@ void FindThemKept(const DriverOptions& options) {
     game.enterCity();
     game.waitUntil([] { return MainTaskId() == kSecondTask && Groundskeeper(); });
     EXPECT_EQ(Groundskeeper()->stage, 1);
+    // The city's notice check shows the one that waited, and not the one that was read.
+    game.waitUntil([] { return IsShown(NoticeEmailFrame::m_pThis); });
+    EXPECT_EQ(Driver::text(NoticeEmailFrame::Instance(), "CanvasMain.CanvsTop.InfoCanvs.ContentLabel"), kLateNotice);
+    game.tap(NoticeEmailFrame::Instance(), "CanvasMain.OkBtn");
     game.run(2);
     EXPECT_FALSE(IsShown(NoticeEmailFrame::m_pThis)) << "a notice that was read does not come back";
     game.tap(GameFrame::Instance(), kAchievementsButton);

@@ -150,8 +150,12 @@ void GameFrame::ShowCompleted() {
     m_nobilityEffect.Stop();
     for (EffectSlot& effect : m_onlineAwardEffects) effect.Stop();
     AskForNameIfDue();
-    if (!FrameManager::Instance()->IsShowPop()) NoticeEmailFrame::Instance()->Show();
+    _checkNoticeEmail();
     ReflashOnlineAward();
+}
+
+void GameFrame::_checkNoticeEmail() {
+    if (!FrameManager::Instance()->IsShowPop()) NoticeEmailFrame::Instance()->Show();
 }
 
 void GameFrame::Close(bool) {
