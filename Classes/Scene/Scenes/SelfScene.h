@@ -114,6 +114,8 @@ protected:
 
 private:
     void OnMapEnter();
+    // Leaving the city ends a placement and drops the selection.
+    void OnMapExit();
     void LaoYingMoveEnd(INode* bird);
     INode* GetLandmark(HomeLandmark landmark) const;
 

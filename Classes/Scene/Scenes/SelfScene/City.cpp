@@ -53,10 +53,7 @@ int SelfScene::Init() {
     m_map->SetTestAddNodeEvent([this](INode*, bool free) { OnTestAddNodeChanged(free); });
     m_map->SetEnterFrameEvent(std::bind_front(&SelfScene::OnEnterFrame, this));
     m_map->SetEnterEvent([this](IMap*) { OnMapEnter(); });
-    m_map->SetExitEvent([this](IMap*) {
-        EndPlacing();
-        SetSelectedStatus(nullptr, false);
-    });
+    m_map->SetExitEvent([this](IMap*) { OnMapExit(); });
     m_map->SetZoomScale(
         engine::Director::instance().getWinSize().width * kScreensAcross / static_cast<float>(m_map->GetMapWidth()), 0);
     m_map->CameraMoveTo(m_map->GetMapWidth() / 2, m_map->GetMapHeight() / 2, 0);
@@ -177,6 +174,11 @@ void SelfScene::OnMapEnter() {
         LaoYingMoveEnd(bird);
     }
     if (!std::exchange(m_reshown, true)) Reshow();
+}
+
+void SelfScene::OnMapExit() {
+    EndPlacing();
+    SetSelectedStatus(nullptr, false);
 }
 
 void SelfScene::LaoYingMoveEnd(INode* bird) {
