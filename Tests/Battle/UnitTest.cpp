@@ -1,5 +1,6 @@
 // A unit's own rules, the formulas, and the values with which heroes start.
 #include "Battle/Simulation/ParaManager.h"
+#include "Data/Records/Ratings.h"
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
 #include "DrillGround.h"
@@ -95,6 +96,13 @@ TEST_F(Units, BlowsFollowTheFormulas) {
     for (int blow = 0; blow < 20000; ++blow) ++outcomes[SceneBattleOperation::JudgeAttackState(attacker, defender)];
     EXPECT_NEAR(outcomes[Dodged], 400, 60);
     EXPECT_NEAR(outcomes[Critical], 7880, 200);
+
+    // The tables' own chance columns add nothing: the chances come from the levels alone.
+    CBaseSoldier fromTable;
+    fromTable.SetRatings(
+        CombatRatings<int16_t>{.Crit = 1000, .Tenacity = 250, .Crit_Chance = 2500, .Tenacity_Chance = 900});
+    EXPECT_EQ(fromTable.GetCritChance(), 5000);
+    EXPECT_EQ(fromTable.GetTenacityChange(), 2000);
 }
 
 TEST_F(Units, DamageBandsFavourTheStrongerCamp) {
