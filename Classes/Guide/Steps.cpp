@@ -129,8 +129,8 @@ bool DungenStep::_loadConfig(const std::string& path) {
                     break;
                 case 2:
                     for (int made = 0; made < count; ++made) {
-                        auto* hero = dynamic_cast<Hero*>(
-                            GameObjectManager::Instance()->CreateObject(E_GameObjectType::Hero, static_cast<uint16_t>(id)));
+                        auto* hero = dynamic_cast<Hero*>(GameObjectManager::Instance()->CreateObject(
+                            E_GameObjectType::Hero, static_cast<uint16_t>(id)));
                         if (!hero) continue;
                         hero->SetLvl(level);
                         hero->SetID(++heroId);
@@ -292,7 +292,8 @@ void BarracksStep::_runSubStep() {
             stepFinished();
             break;
         case ConfirmPay:
-            if (PayAlertFrame::m_pThis) FocusOnControl(PayAlertFrame::m_pThis->ui().FindOptional("CanvasMain.SubMitCanvas"));
+            if (PayAlertFrame::m_pThis)
+                FocusOnControl(PayAlertFrame::m_pThis->ui().FindOptional("CanvasMain.SubMitCanvas"));
             break;
         case Trained: stepFinished(); break;
         default: break;
@@ -301,6 +302,13 @@ void BarracksStep::_runSubStep() {
 
 void BarracksStep::stepFinished() {
     LockHomeCamera(false);
+    // The walk is over: the city comes back as a new player first sees it, with nothing picked.
+    if (SelfScene* home = HomeScene(); home && m_state != Done) {
+        home->NodeMoveEnd(false);
+        home->SetSelectedStatus(nullptr, false);
+        GetMainPlayer()->PickUpGameObject(nullptr, false);
+        home->ShowTheTown();
+    }
     PlayerGuide::Instance()->SetVisible(false, true);
     m_state = Done;
     CloseIfPresent(GuideFrameBarracks::m_pThis, true);
@@ -340,7 +348,8 @@ void DungenSelectStep::_runSubStep() {
         case 1: FocusOnControl(hud.FindOptional("AttackImg"), true); break;
         case 2: FocusOnControl(Controls(m_attackPop).FindOptional("Img"), true); break;
         case 3:
-            if (auto* list = dungeons->ui().FindOptional<D_ListBox>("CanvasMain.ListBoxDungen"); list && list->Count() > 0)
+            if (auto* list = dungeons->ui().FindOptional<D_ListBox>("CanvasMain.ListBoxDungen");
+                list && list->Count() > 0)
                 FocusOnControl(Controls(list->Data(0)).FindOptional("CanvasItem"));
             break;
         case 4:

@@ -8,7 +8,8 @@ from Scene.wayside import BRAZIER
 
 
 def home():
-    camp, board, allies, gate, market = sites = (-1900, 900), (-800, -1420), (1900, -960), (1900, 900), (-1950, -900)
+    # The market stands just off the building ground below the keep, so that the town's first view takes it in.
+    camp, board, allies, gate, market = sites = (-1900, 900), (-800, -1420), (1900, -960), (1900, 900), (-1300, -1165)
     land = Land("home", 6800, 5100, GRASS, "#3F8B3C")
     land.meadow()
     for x, y in sites:
@@ -20,7 +21,7 @@ def home():
     landmarks = [(MONSTER_CAMP, camp, SORTED), (SAND_TABLE_GATE, gate, SORTED), (BULLETIN_BOARD, board, SORTED),
                  (TEAM_CAMP, allies, SORTED), (BIRD, (-3399, -2549), FLYING), (CARAVAN, market, SORTED)]
     wayside = [(HAYSTACK, (-2250, 420), SORTED), (WELL, (-200, 1750), SORTED), (SIGNPOST, (1250, -900), SORTED),
-               (LOG_PILE, (2500, -250), SORTED), (ROCKS, (-1100, -1050), SORTED), (BRAZIER, (200, 1640), SORTED)]
+               (LOG_PILE, (2500, -250), SORTED), (ROCKS, (-1950, -900), SORTED), (BRAZIER, (200, 1640), SORTED)]
     return land.write(sites, landmarks + wayside + [(HOME_BANNERS, (0, 1780), SORTED)], number=7)
 
 

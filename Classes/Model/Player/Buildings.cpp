@@ -213,6 +213,7 @@ bool Player::LoadBuilding(int& done) {
     }
     if (done < GetBuildingCount()) return false;
     UpdateConsortiaBuilding();
+    HomeScene()->ShowTheTown();
     return true;
 }
 

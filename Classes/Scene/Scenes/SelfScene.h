@@ -36,6 +36,9 @@ public:
     virtual int Init();
     bool LoadMap(int& piece);
     void ResetAll() override;
+    // Frames the keep, the treasury and the caravan in the part of the window that the city's buttons leave free,
+    // zooming out from the usual scale only as far as that needs. Called once the buildings stand.
+    void ShowTheTown();
 
     void AddBuilding(Building* building, bool playEffect) override;
     // After a change of level or kind.

@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -23,6 +25,7 @@ using testing::IsEmpty;
 constexpr uint16_t kCentre = 1, kAltar = 2, kBarracks = 3, kGoldMine = 4, kWatchtower = 8, kWall = 9, kArena = 11;
 constexpr uint16_t kArrowTower = 17, kGuildHouse = 21, kJewelHouse = 26, kBomb = 30, kSign = 40, kOak = 50, kTotem = 76;
 constexpr const char* kAttackPop = "CanvasAttack.AttackCanvasPop";
+constexpr int kCaravan = 5;  // the home map's landmark
 
 class CityDisplay : public testing::Test {
 protected:
@@ -71,6 +74,10 @@ struct Window {
 
 struct CityDisplayLook : CityDisplay, testing::WithParamInterface<Window> {
     CityDisplayLook() : CityDisplay(GetParam().options) {}
+};
+
+struct CityFirstView : CityDisplay, testing::WithParamInterface<Window> {
+    CityFirstView() : CityDisplay(GetParam().options) {}
 };
 
 }  // namespace
@@ -301,4 +308,24 @@ INSTANTIATE_TEST_SUITE_P(Windows, CityDisplayLook,
                          testing::Values(Window{"1024", {}}, Window{"1280", {.width = 1280, .height = 720}},
                                          Window{"1024_ar", {.language = "ar"}},
                                          Window{"1280_ar", {.width = 1280, .height = 720, .language = "ar"}}),
+                         [](const auto& window) { return window.param.name; });
+
+// The city opens on the keep, its treasury and the caravan, none of them under a button, in every window.
+TEST_P(CityFirstView, ShowsTheKeepTheTreasuryAndTheCaravanClearOfTheButtons) {
+    const std::pair<const char*, const engine::Node*> sights[] = {
+        {"keep", player->FindBuilding(BuildingKind::CityCenter)->node},
+        {"treasury", player->FindBuilding(BuildingKind::MoneyStorage)->node},
+        {"caravan", HomeScene()->GetMapLayer()->GetMapNode(kCaravan)}};
+    for (const auto& [sight, node] : sights) EXPECT_THAT(WhatHides(node, hud), IsEmpty()) << sight;
+    game.screenshot(std::string("city_first_view_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CityFirstView,
+                         testing::Values(Window{"1024", {}}, Window{"1280", {.width = 1280, .height = 720}},
+                                         Window{"1600", {.width = 1600, .height = 900}},
+                                         Window{"800", {.width = 800, .height = 600}},
+                                         Window{"1024_ar", {.language = "ar"}},
+                                         Window{"1280_ar", {.width = 1280, .height = 720, .language = "ar"}},
+                                         Window{"1600_ar", {.width = 1600, .height = 900, .language = "ar"}},
+                                         Window{"800_ar", {.width = 800, .height = 600, .language = "ar"}}),
                          [](const auto& window) { return window.param.name; });

@@ -1,6 +1,6 @@
 // The first hour of a new player, by taps alone and with nothing from the server but what play earns: the tutorial's
-// practice battle and barracks, then the city is built up, soldiers are trained, a hero is recruited, the first chapter of the campaign is cleared, a rival is raided
-// and the raid is watched again.
+// practice battle and barracks, then the city is built up, soldiers are trained, a hero is recruited, the first chapter
+// of the campaign is cleared, a rival is raided and the raid is watched again.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -10,10 +10,10 @@
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
-#include "Data/Records/Dungeon.h"
-#include "Data/StaticDB.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Dungeon.h"
+#include "Data/StaticDB.h"
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 #include "Guide/IGuideFrame.h"
@@ -29,8 +29,9 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Wallet.h"
-#include "Support/DropPoint.h"
 #include "Support/Driver.h"
+#include "Support/DropPoint.h"
+#include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -233,7 +234,6 @@ protected:
         game.run(0.5);
     }
 
-
     static int SoldiersToLay() {
         int left = 0;
         for (const auto& [kind, soldier] : GetMainPlayer()->GetBattleSoldiers()) left += soldier.count;
@@ -249,7 +249,8 @@ protected:
         for (const auto& [id, building] : GameLogic::Instance()->GetBattlePlayer()->GetBuildingList()) {
             const engine::Point point = map->GetScenePoint(building->GetPosX(), building->GetPosY());
             EXPECT_TRUE(point.x > 0 && point.x < window.width && point.y > barTop && point.y < window.height)
-                << milestone << ": building " << building->GetBaseID() << " starts out of sight at " << point.x << "," << point.y;
+                << milestone << ": building " << building->GetBaseID() << " starts out of sight at " << point.x << ","
+                << point.y;
         }
     }
 
@@ -422,6 +423,7 @@ protected:
     Driver game{WithTutorial(GetParam())};
 };
 
+constexpr int kCaravan = 5;  // the home map's landmark
 constexpr uint16_t kAltar = 2, kBarracks = 3, kTreasury = 6, kCrystalVault = 7, kDrillYard = 16;
 
 int PriceOfTheKeep(int level) {
@@ -430,6 +432,11 @@ int PriceOfTheKeep(int level) {
 
 TEST_P(FirstHour, FromAnEmptyCityToAWatchedRaid) {
     shot("city");
+    // After the tutorial the city shows its keep, its treasury and the caravan, none of them under a button.
+    for (const INode* sight : {The(BuildingKind::CityCenter)->node, The(BuildingKind::MoneyStorage)->node,
+                               HomeScene()->GetMapLayer()->GetMapNode(kCaravan)}) {
+        EXPECT_THAT(WhatHides(sight, GameFrame::Instance()), testing::IsEmpty());
+    }
     EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(2)) << "a new city can afford the first thing it wants";
     collect(The(BuildingKind::MoneyMine));
     shot("collected");

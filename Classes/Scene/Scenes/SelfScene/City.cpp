@@ -13,6 +13,7 @@
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/SocialFrame.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -26,6 +27,27 @@ constexpr int kFirstSoldierNode = 5000;
 constexpr int kTipsThatStay[] = {10001, 10002, 10004};
 constexpr float kBirdGlideSeconds = 3;
 constexpr engine::Point kSkyCorners[] = {{1, 1}, {6800, 1}, {1, 5100}, {6800, 5100}};
+// What the city's buttons take along the window's edges, in design units, in either reading direction.
+constexpr float kButtonsAtTheSides = 210;
+constexpr float kButtonsAtTheTop = 110;
+constexpr float kButtonsAtTheBottom = 58;
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    if (a.size.width <= 0 || a.size.height <= 0) return b;
+    if (b.size.width <= 0 || b.size.height <= 0) return a;
+    const engine::Point low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
+    const engine::Point high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+// The window's box of what a node and its shown children draw.
+engine::Rect DrawnBox(const engine::Node* node) {
+    engine::Rect box = node->getContentSize().width > 0 ? node->getWorldBoundingBox() : engine::Rect();
+    for (const engine::Node* child : node->getChildren()) {
+        if (child->isVisible()) box = Union(box, DrawnBox(child));
+    }
+    return box;
+}
 
 }  // namespace
 
@@ -70,6 +92,35 @@ bool SelfScene::LoadMap(int& piece) {
     }
     UpdateCarvanTip();
     return true;
+}
+
+void SelfScene::ShowTheTown() {
+    const Building* keep = m_player ? m_player->FindBuilding(BuildingKind::CityCenter) : nullptr;
+    if (!m_map || !keep || !keep->node) return;
+    engine::Rect town;
+    const Building* treasury = m_player->FindBuilding(BuildingKind::MoneyStorage);
+    for (const INode* node : {keep->node, treasury ? treasury->node : nullptr, GetLandmark(HomeLandmark::Caravan)}) {
+        if (!node) continue;
+        const engine::Rect drawn = DrawnBox(node);
+        engine::Point low = drawn.origin, high(drawn.maxX(), drawn.maxY());
+        m_map->ScenePointToMapPoint(low);
+        m_map->ScenePointToMapPoint(high);
+        town = Union(town, {low, {high.x - low.x, high.y - low.y}});
+    }
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float scale = D_UI::Instance()->GetScale();
+    const engine::Rect free({kButtonsAtTheSides * scale, kButtonsAtTheBottom * scale},
+                            {window.width - 2 * kButtonsAtTheSides * scale,
+                             window.height - (kButtonsAtTheTop + kButtonsAtTheBottom) * scale});
+    const float usual = window.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
+    const float zoom = std::min({usual, free.size.width / town.size.width, free.size.height / town.size.height});
+    m_map->SetZoomScale(zoom, 0);
+    // The camera puts its point in the window's middle; the town's middle goes to the middle of the free part.
+    const engine::Point shift = (free.origin + engine::Point(free.size.width, free.size.height) * 0.5f -
+                                 engine::Point(window.width, window.height) * 0.5f) *
+                                (1 / zoom);
+    const engine::Point camera = town.origin + engine::Point(town.size.width, town.size.height) * 0.5f - shift;
+    m_map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
 }
 
 void SelfScene::ResetAll() {

@@ -1,0 +1,60 @@
+#include "Support/InSight.h"
+
+#include <algorithm>
+
+#include "Engine/Director.h"
+#include "Engine/Node.h"
+#include "UIKit/BaseFrame.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Frame.h"
+
+namespace {
+
+bool IsEmpty(const engine::Rect& box) {
+    return box.size.width <= 0 || box.size.height <= 0;
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    const engine::Point low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
+    const engine::Point high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+// An empty canvas draws nothing, however large it is.
+void CollectOverlaps(const engine::Node* node, const std::string& path, const engine::Rect& box,
+                     std::vector<std::string>& found) {
+    for (const engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const auto* control = dynamic_cast<const D_Control*>(child);
+        const std::string at = control ? path + "." + control->GetName() : path;
+        if (!child->getChildren().empty()) {
+            CollectOverlaps(child, at, box, found);
+        } else if (!dynamic_cast<const D_Canvas*>(child) && !IsEmpty(child->getWorldBoundingBox()) &&
+                   child->getWorldBoundingBox().intersects(box)) {
+            found.push_back(at);
+        }
+    }
+}
+
+}  // namespace
+
+engine::Rect DrawnBox(const engine::Node* node) {
+    engine::Rect box = node->getContentSize().width > 0 ? node->getWorldBoundingBox() : engine::Rect();
+    for (const engine::Node* child : node->getChildren()) {
+        if (child->isVisible()) box = Union(box, DrawnBox(child));
+    }
+    return box;
+}
+
+std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* screen) {
+    std::vector<std::string> found;
+    const engine::Rect box = DrawnBox(node);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    if (IsEmpty(box) || box.minX() < 0 || box.minY() < 0 || box.maxX() > window.width || box.maxY() > window.height) {
+        found.emplace_back("the window's edge");
+    }
+    if (screen && screen->GetFrame()) CollectOverlaps(screen->GetFrame()->GetRoot(), "", box, found);
+    return found;
+}

@@ -1,0 +1,19 @@
+// Whether something on the map can be seen: its drawn box lies in the window and under no part of a screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Geometry.h"
+
+namespace engine {
+class Node;
+}
+class BaseFrame;
+
+// The window's box of what a node and its shown children draw.
+engine::Rect DrawnBox(const engine::Node* node);
+
+// What keeps a node from sight: "the window's edge" when it reaches out of the window, and the path of every shown
+// picture or text of the screen that overlaps it. Empty when it is in plain sight.
+std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* screen);
