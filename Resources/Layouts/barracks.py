@@ -21,11 +21,11 @@ kind = template("", soldier_cell(
            pad=2, h=32, left=10, right=10, bottom=10)), w=KIND_WIDTH)
 
 top = canvas("CanvasTop",
-             label("LabelTip", "body", START, left=0, right=360, top=0, h=30),
+             paragraph("LabelTip", "small", left=0, right=236, top=0, h=40),
              row(label("LabelSpaceTag", "body", END, w=120), label("LabelSpace", "heading", START, sample="12/20", w=100),
                  gap=8, w=228, right=0, top=0, h=30),
              canvas("CanvasPro", backed("inset", listbox("ListBoxPro", queued, horizontal=True, left=6, right=6, top=6, bottom=6)),
-                    left=0, right=230, top=36, bottom=0),
+                    left=0, right=230, top=42, bottom=0),
              canvas("CanvasTotal",
                     label("LabelTotal", "small", w=210, top=0, h=24),
                     label("LabelTotalNum", "heading", sample="1m20s", w=210, top=24, h=32),

@@ -6,6 +6,7 @@
 #include "Model/Player.h"
 #include "Model/Player/Soldiers.h"
 #include "Model/Player/Spells.h"
+#include "Net/Messages/Soldier.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
@@ -19,7 +20,6 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
-#include "Net/Messages/Soldier.h"
 
 namespace {
 
@@ -165,6 +165,27 @@ TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
     EXPECT_TRUE(Driver::find(barracks, "CanvasMain")->isVisible());
 }
 
+// Soldiers wait in the queue while the barracks is full, and the form says so where orders are made.
+TEST_F(Army, AnOrderForAFullBarracksWaitsAndTheFormSaysWhy) {
+    enter(BuildingKind::Barracks);
+    BarracksFrame* barracks = BarracksFrame::Instance();
+    ASSERT_TRUE(IsShown(barracks));
+    const int barracksId = barracks->GetBuildingId();
+    const int capacity = The(BuildingKind::Barracks)->GetLvlInfo()->Soldiers_Total_Number;
+    // The barracks fills up, and what is left of the order waits.
+    game->holdAt(Driver::centerOf(kindCell(0)), 5);
+    ASSERT_EQ(Queued(barracksId), capacity);
+    game->waitUntil([&] { return !GetMainPlayer()->CheckSoldierSpace(barracksId, kFootman); }, 600);
+    const int waiting = Queued(barracksId), housed = Housed(barracksId, kFootman);
+    ASSERT_GT(waiting, 0);
+    game->run(60);
+    EXPECT_EQ(Queued(barracksId), waiting);
+    EXPECT_EQ(Housed(barracksId, kFootman), housed);
+    EXPECT_EQ(Driver::text(barracks, "CanvasMain.CanvasTop.LabelTip"),
+              "Tap to train one, hold to train many. While the barracks is full, orders wait for room.");
+    game->screenshot("army_barracks_waiting");
+}
+
 TEST_F(Army, AKindIsUpgradedInTheDrillYard) {
     enter(BuildingKind::Training);
     TrainingFrame* yard = TrainingFrame::Instance();
@@ -284,7 +305,9 @@ TEST_F(Army, TheWorkshopOfANewPlayerCountsItsOwnBottles) {
     enter(BuildingKind::PropsHouse);
     EXPECT_TRUE(room->GetUseRecords().empty());
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(room, "CanvasMain.CanvasMagic.ListBoxMagicInfo"));
-    const auto spell = [&](int index) { return Controls(static_cast<D_Control*>(list->Data(index))).Find("CanvasItem"); };
+    const auto spell = [&](int index) {
+        return Controls(static_cast<D_Control*>(list->Data(index))).Find("CanvasItem");
+    };
     game->tap(spell(0));
     game->waitUntil([] { return GetMainPlayer()->GetMagicKindsHeld() == 1; }, 5);
     game->tap(spell(1));
