@@ -9,6 +9,7 @@
 #include "App/VersionManager.h"
 #include "Battle/Presentation/GameAIManager.h"
 #include "Battle/Replay/GameBattlePlayer.h"
+#include "Battle/Simulation/AStarWalk.h"
 #include "Engine/TextureCache.h"
 #include "Guide/StepManager.h"
 #include "Model/ChoosePlayer.h"
@@ -133,6 +134,7 @@ void LeaveBattleBehind() {
     GetChoosePlayer()->ResetAll();
     GetDungePlayer()->ResetAll();
     if (BattleScene* battle = Scenes().GetBattleScene()) battle->ResetAll();
+    AStarWalk::Instance()->setMapHandler(nullptr);  // the grid it walked may have gone with the battle's scene
     if (PuzzlePlayer* sandTable = PuzzlePlayer::Existing()) sandTable->OnExit();
     GetMainPlayer()->ClearBattleObj();
     GameAIManager::Instance()->setCurrHome(GetMainPlayer());

@@ -178,6 +178,11 @@ void GameBattlePlayer::VideoPlay() {
     const int f = m_frame;
     m_clock += f % kLongFrameEvery == 0 ? kLongFrameMs : kFrameMs;
 
+    // From the first frame on, the path finder walks this scene's grid: the one it kept may be an earlier scene's,
+    // freed since.
+    if (!isArena()) {
+        if (BattleScene* scene = battleScene()) AStarWalk::Instance()->setMapHandler(scene->GetDefenseInfo());
+    }
     const auto found = m_frames.find(f);
     if (found != m_frames.end()) {
         // Taken out first: a screen told of the end may start another replay.
@@ -198,10 +203,6 @@ void GameBattlePlayer::VideoPlay() {
             ArenaFrame::Instance()->SetProgress(0, m_enemyHp);
         }
     }
-    if (!isArena() && f > 0) {
-        if (BattleScene* scene = battleScene()) AStarWalk::Instance()->setMapHandler(scene->GetDefenseInfo());
-    }
-
     if (f != m_endFrame) {
         m_frame = static_cast<uint16_t>(f + 1);
         return;
