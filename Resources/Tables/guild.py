@@ -138,3 +138,22 @@ PRICES = [*((_REVIVE, number, _GEMS, 10000 + 5000 * number) for number in range(
 
 table("prize.xml", [E("Price", id=index, type=resource, times=number, Cost_type=currency, Cost_num=price)
                     for index, (resource, number, currency, price) in enumerate(PRICES, 1)])
+
+# The guilds that the local server founds for the player to find: name, banner, level, funds, battle power asked,
+# proclamation, and the members (the first leads), each with a battle power and the hero clips given.
+RIVAL_GUILDS = (
+    ("Ember Wardens", 1, 2, 5200, 0, "New hands welcome. We raid at dusk.",
+     (("Brannoc", 2400, 340), ("Ilse Marrow", 1800, 120), ("Tovin", 900, 60), ("Quill", 600, 20))),
+    ("Stonewatch", 5, 3, 9800, 1500, "Walls first, glory second.",
+     (("Hedda Flint", 5200, 900), ("Orrin Vale", 3900, 410), ("Mabry", 2600, 150), ("Cask", 2100, 90), ("Pell", 1400, 40))),
+    ("Gilded Lanterns", 10, 1, 1500, 0, "A quiet guild for traders and builders.",
+     (("Seren Gold", 1500, 200), ("Wick", 700, 30))),
+    ("Crimson Tide", 2, 4, 16400, 4000, "Only the bold. Donate daily.",
+     (("Vask Redmane", 8800, 1600), ("Luma", 6100, 700), ("Dorrek", 5400, 450), ("Fenna", 4700, 310),
+      ("Grist", 4100, 200), ("Aldo", 3000, 90))),
+    ("Moss and Hearth", 3, 1, 800, 0, "Gardeners of the north road.", (("Elowen", 1100, 80),)),
+)
+
+table("GuildRivals.xml", [E("Guild", [E("Member", Name=who, Power=power, Clips=clips) for who, power, clips in members],
+                            Name=name, Banner=banner, Level=level, Funds=funds, MinPower=limit, Proclamation=words)
+                          for name, banner, level, funds, limit, words, members in RIVAL_GUILDS])

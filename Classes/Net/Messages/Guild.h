@@ -4,6 +4,7 @@
 #include "Net/Messages/Wire.h"
 
 constexpr int32_t kNoGuild = -1;
+constexpr int kGuildPageSize = 10;  // entries of a page of any guild list
 
 // ---- Requests
 
@@ -334,12 +335,37 @@ static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, bannerId) == 368 &&
               offsetof(MSG_RESP_CONSORTIAMYSELF, currentPoints) == 448);
 static_assert(sizeof(MSG_RESP_CONSORTIAMYSELF) == 504);
 
+constexpr uint8_t kMemberOffline = 255;
+
+struct [[gnu::packed]] ConsortiaMemberEntry {
+    FixedText<32> name;
+    int32_t power;
+    int32_t clipsDonated;
+    int64_t userId;
+    int32_t donations;  // the second donation figure; wealth = 10 x this + clips donated
+    uint8_t reserved52;
+    uint8_t daysOffline;
+    uint8_t offline;  // kMemberOffline while away
+    uint8_t job;      // 1 leader, 2 deputy
+    int32_t contribution;
+    uint8_t reserved60[4];
+};
+static_assert(offsetof(ConsortiaMemberEntry, job) == 55 && sizeof(ConsortiaMemberEntry) == 64);
+
+enum E_ConsortiaJob : uint8_t { CONSORTIA_MEMBER = 0, CONSORTIA_LEADER = 1, CONSORTIA_DEPUTY = 2 };
+
 struct [[gnu::packed]] MSG_RESP_CONSORTIAMEMBER {
     static constexpr uint16_t kId = 2209;
     AnswerHead head;
-    uint8_t reserved4[668];
+    uint32_t total;
+    uint8_t reserved8[8];
+    int32_t page;
+    int32_t guildId;
+    int32_t count;
+    int32_t listKind;  // 0 own members, 1 donations, 2 another guild's
+    ConsortiaMemberEntry entries[kGuildPageSize];
 };
-static_assert(sizeof(MSG_RESP_CONSORTIAMEMBER) == 672);
+static_assert(offsetof(MSG_RESP_CONSORTIAMEMBER, listKind) == 28 && sizeof(MSG_RESP_CONSORTIAMEMBER) == 672);
 
 struct [[gnu::packed]] MSG_RESP_EDITCONSORTIA {
     static constexpr uint16_t kId = 2211;
@@ -394,14 +420,34 @@ struct [[gnu::packed]] MSG_RESP_JOINCONSORTIA {
 };
 static_assert(offsetof(MSG_RESP_JOINCONSORTIA, cooldownSeconds) == 16 && sizeof(MSG_RESP_JOINCONSORTIA) == 20);
 
+// One guild of a list.
+struct [[gnu::packed]] RankConsortiaEntry {
+    FixedText<64> name;
+    int32_t guildId;
+    int32_t rank;  // from 0
+    int32_t wealth;
+    int32_t power;
+    uint32_t minPower;  // battle power asked of who joins
+    uint8_t reserved84;
+    uint8_t members;
+    uint8_t maxMembers;
+    uint8_t bannerId;
+    int32_t caravanLevel;
+};
+static_assert(offsetof(RankConsortiaEntry, members) == 85 && sizeof(RankConsortiaEntry) == 92);
+
+
 struct [[gnu::packed]] MSG_RESP_RANKCONSORTIA {
     static constexpr uint16_t kId = 2242;
     AnswerHead head;
     uint8_t reserved4[12];
     uint32_t listKind;  // 0, 1 leaderboard; 2 guild ranking; 3 search; 4 territory ranking
-    uint8_t reserved20[932];
+    int32_t page;       // from 0
+    int32_t total;
+    int32_t count;
+    RankConsortiaEntry entries[kGuildPageSize];
 };
-static_assert(sizeof(MSG_RESP_RANKCONSORTIA) == 952);
+static_assert(offsetof(MSG_RESP_RANKCONSORTIA, entries) == 32 && sizeof(MSG_RESP_RANKCONSORTIA) == 952);
 
 // Something changed in the guild; every member hears of it.
 struct [[gnu::packed]] MSG_RESP_CONSORTIACHATBRO {
@@ -443,15 +489,36 @@ enum E_ConsortiaChatBro : uint8_t {
     CHATBRO_RENAMED = 13,
 };
 
+struct [[gnu::packed]] ConsortiaVoteEntry {
+    FixedText<32> name;
+    int64_t userId;
+    uint8_t reserved40[4];
+    int32_t wealth;
+    int16_t votes;
+    uint8_t reserved50[6];
+};
+static_assert(offsetof(ConsortiaVoteEntry, votes) == 48 && sizeof(ConsortiaVoteEntry) == 56);
+
 struct [[gnu::packed]] MSG_RESP_CONSORTIAVOTEINFO {
     static constexpr uint16_t kId = 2276;
     AnswerHead head;
+    uint32_t total;
+    uint8_t reserved8[8];
+    int32_t page;
+    int32_t secondsLeft;
+    int32_t voted;  // 1 when the player has voted
+    int32_t count;
+    ConsortiaVoteEntry entries[kGuildPageSize];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIAVOTEINFO, entries) == 32 && sizeof(MSG_RESP_CONSORTIAVOTEINFO) == 592);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIAVOTE {
     static constexpr uint16_t kId = 2278;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t userId;  // who got the vote
 };
+static_assert(offsetof(MSG_RESP_CONSORTIAVOTE, userId) == 16 && sizeof(MSG_RESP_CONSORTIAVOTE) == 24);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSINFO {
     static constexpr uint16_t kId = 2285;
@@ -469,13 +536,25 @@ struct [[gnu::packed]] MSG_RESP_ENTERCONSORTIABOSS {
 };
 static_assert(offsetof(MSG_RESP_ENTERCONSORTIABOSS, bossId) == 16 && sizeof(MSG_RESP_ENTERCONSORTIABOSS) == 20);
 
+struct [[gnu::packed]] ConsortiaAuthEntry {
+    FixedText<32> name;
+    int64_t userId;
+    int32_t power;
+    uint8_t reserved44[4];
+};
+static_assert(sizeof(ConsortiaAuthEntry) == 48);
+
 struct [[gnu::packed]] MSG_RESP_CONSORTIAAUTHUSER {
     static constexpr uint16_t kId = 2291;
     AnswerHead head;
-    uint8_t reserved4[16];
+    uint32_t onPage;
+    uint8_t reserved8[8];
+    int32_t page;
     uint32_t count;  // requests waiting
+    ConsortiaAuthEntry entries[kGuildPageSize];
 };
-static_assert(offsetof(MSG_RESP_CONSORTIAAUTHUSER, count) == 20);
+static_assert(offsetof(MSG_RESP_CONSORTIAAUTHUSER, count) == 20 && offsetof(MSG_RESP_CONSORTIAAUTHUSER, entries) == 24 &&
+              sizeof(MSG_RESP_CONSORTIAAUTHUSER) == 504);
 
 struct [[gnu::packed]] MSG_RESP_DEALCONSORTIAAUTHUSER {
     static constexpr uint16_t kId = 2293;

@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+
+#include "Net/Messages/Guild.h"
+#include "Net/Messages/Role.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+#include "Server/World.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+constexpr int kFoundedGuilds = 5;       // "GuildRivals.xml"
+constexpr int kCreatePrice = 20000;     // "Corps.xml" CreateMoney
+constexpr int kFirstLevelPrice = 2000;  // to level 2
+constexpr int kPlainBanner = 1;
+constexpr int kPricedBanner = 10;  // 500 gems
+constexpr int kDeepPockets = 11;   // the first level of the first research
+constexpr int kHeroClipGift = 1;
+
+class ServerGuild : public testing::Test {
+protected:
+    void SetUp() override { logIn(); }
+    void logIn() {
+        role = player->logInAsGuest();
+        player->settle();
+        with([](Account& account) { giveName(account, "Wren"); });
+    }
+    void restart() {
+        player.reset();
+        server.reset();
+        server.emplace(options);
+        player.emplace(*server);
+        logIn();
+    }
+    void with(const std::function<void(Account&)>& deed) {
+        ASSERT_TRUE(server->withWorld([&](World& world) { deed(*world.find(player->userId)); }));
+    }
+    int held(Currency currency) {
+        int amount = 0;
+        with([&](Account& account) { amount = balance(account, currency); });
+        return amount;
+    }
+    void give(Currency currency, int amount) {
+        with([&](Account& account) { setBalance(account, currency, amount); });
+    }
+    template <class Answer, class Request>
+    Answer ask(const Request& request) {
+        player->settle();
+        player->inbox.clear();
+        return player->ask<Answer>(request);
+    }
+    MSG_RESP_RANKCONSORTIA list(int kind, std::string_view search = {}, int page = 0) {
+        return ask<MSG_RESP_RANKCONSORTIA>(MSG_REQUEST_RANKCONSORTIA{.listKind = kind, .page = page, .search = search});
+    }
+    MSG_RESP_CONSORTIAMEMBER members(int guildId, int kind = 0) {
+        return ask<MSG_RESP_CONSORTIAMEMBER>(MSG_REQUEST_CONSORTIAMEMBER{.page = 0, .guildId = guildId, .listKind = kind});
+    }
+    MSG_RESP_CREATECONSORTIA create(std::string_view name, int banner = kPlainBanner) {
+        return ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{
+            .name = name, .proclamation = "We build.", .minPower = 200000, .bannerId = static_cast<uint8_t>(banner)});
+    }
+    int guildNamed(std::string_view name) {
+        const auto ranking = list(2);
+        for (const RankConsortiaEntry& entry : Received(ranking, ranking.entries, ranking.count))
+            if (entry.name.view() == name) return entry.guildId;
+        return kNoGuild;
+    }
+    // The guild record that the last answers carried, as a login would give it.
+    MSG_RESP_CONSORTIAMYSELF recordAfterLogin() {
+        restart();
+        return player->await<MSG_RESP_CONSORTIAMYSELF>();
+    }
+
+    Options options = LocalServerOptions();
+    std::optional<Server> server{options};
+    std::optional<WireClient> player{*server};
+    MSG_DBSERVER_ROLEINFO role{};
+};
+
+TEST_F(ServerGuild, ListsTheFoundedGuildsRichestFirstAndFindsThemByPartOfTheName) {
+    const auto ranking = list(2);
+    EXPECT_EQ(ranking.listKind, 2u);
+    ASSERT_EQ(ranking.total, kFoundedGuilds);
+    ASSERT_EQ(ranking.count, kFoundedGuilds);
+    EXPECT_EQ(ranking.entries[0].name.view(), "Crimson Tide");
+    EXPECT_EQ(ranking.entries[0].wealth, 16400);
+    EXPECT_EQ(ranking.entries[0].members, 6);
+    EXPECT_EQ(ranking.entries[0].maxMembers, 35);
+    EXPECT_EQ(ranking.entries[0].minPower, 4000u);
+    for (int i = 1; i < ranking.count; ++i) {
+        EXPECT_GE(ranking.entries[i - 1].wealth, ranking.entries[i].wealth);
+        EXPECT_EQ(ranking.entries[i].rank, i);
+    }
+    const auto found = list(3, "WATCH");
+    EXPECT_EQ(found.listKind, 3u);
+    ASSERT_EQ(found.count, 1);
+    EXPECT_EQ(found.entries[0].name.view(), "Stonewatch");
+    EXPECT_EQ(list(3, "nobody by that name").count, 0);
+    EXPECT_EQ(list(3, "").count, 0) << "an empty search finds nothing";
+    EXPECT_EQ(list(2, {}, 1).count, 0) << "a page past the end is empty";
+}
+
+TEST_F(ServerGuild, AGuildLedByNoPlayerTakesWhoeverIsStrongEnoughAndListsItsMembersLeaderFirst) {
+    const int wardens = guildNamed("Ember Wardens");
+    const int crimson = guildNamed("Crimson Tide");
+    give(Currency::BattlePower, 1000);
+    EXPECT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = crimson}).result, 2u) << "too weak";
+    EXPECT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+    const auto record = player->await<MSG_RESP_CONSORTIAMYSELF>();
+    EXPECT_EQ(record.guildId, wardens);
+    EXPECT_EQ(record.members, 5);
+    EXPECT_EQ(record.leaderName.view(), "Brannoc");
+    EXPECT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = crimson}).result, 4u) << "in one already";
+
+    const auto page = members(wardens);
+    EXPECT_EQ(page.total, 5u);
+    EXPECT_EQ(page.guildId, wardens);
+    ASSERT_EQ(page.count, 5);
+    EXPECT_EQ(page.entries[0].name.view(), "Brannoc");
+    EXPECT_EQ(page.entries[0].job, CONSORTIA_LEADER);
+    EXPECT_EQ(page.entries[1].name.view(), "Ilse Marrow");
+    EXPECT_EQ(page.entries[2].name.view(), "Wren");
+    EXPECT_EQ(page.entries[2].power, 1000);
+
+    EXPECT_EQ(ask<MSG_RESP_CONSORTIADELMEMBER>(MSG_REQUEST_CONSORTIADELMEMBER{.memberId = page.entries[0].userId}).reason,
+              3u)
+        << "a member expels nobody";
+    EXPECT_EQ(ask<MSG_RESP_CONSORTIADELMEMBER>(MSG_REQUEST_CONSORTIADELMEMBER{.memberId = player->userId}).reason, 0u);
+    EXPECT_EQ(player->await<MSG_RESP_CONSORTIACHATBRO>().kind, CHATBRO_LEFT);
+    const auto again = ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens});
+    EXPECT_EQ(again.result, 3u) << "too soon after leaving";
+    EXPECT_EQ(again.cooldownSeconds, 3600);
+    EXPECT_EQ(members(wardens).total, 4u);
+}
+
+TEST_F(ServerGuild, FoundingCostsTheTablesPriceAndRefusesWhatCannotBe) {
+    give(Currency::Money, kCreatePrice - 1);
+    give(Currency::Credit, 100);
+    EXPECT_EQ(create("Hollow Oaks").result, 7u) << "too poor";
+    give(Currency::Money, kCreatePrice + 50);
+    EXPECT_EQ(create("stonewatch").result, 1u) << "taken, whatever the case";
+    EXPECT_EQ(create("").result, 2u);
+    EXPECT_EQ(create("Seventeen letters").result, 2u);
+    EXPECT_EQ(create("Hollow Oaks", kPricedBanner).result, 7u) << "the banner's gems are missing";
+    EXPECT_EQ(held(Currency::Money), kCreatePrice + 50);
+    const auto made = create("Hollow Oaks");
+    ASSERT_EQ(made.result, 0u);
+    EXPECT_EQ(made.name.view(), "Hollow Oaks");
+    EXPECT_EQ(held(Currency::Money), 50);
+    EXPECT_EQ(create("Second Home").result, 3u);
+
+    const auto record = recordAfterLogin();
+    EXPECT_EQ(record.guildId, made.guildId);
+    EXPECT_EQ(record.leaderId, player->userId);
+    EXPECT_EQ(record.leaderName.view(), "Wren");
+    EXPECT_EQ(record.joinCondition, 150000) << "the limit is clamped";
+    EXPECT_EQ(record.bannerId, kPlainBanner);
+    EXPECT_EQ(record.maxMembers, 20);
+    EXPECT_EQ(list(2).total, kFoundedGuilds + 1);
+}
+
+TEST_F(ServerGuild, DonationsFillTheFundsThatPayForLevelsAndResearchAndAllIsKept) {
+    give(Currency::Money, kCreatePrice);
+    const int guildId = create("Hollow Oaks").guildId;
+    give(Currency::HeroClip, 3000);
+    player->send(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroClipGift, .amount = 5000});
+    player->send(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroClipGift, .amount = 2500});
+    player->settle();
+    EXPECT_EQ(held(Currency::HeroClip), 500) << "more than held is refused";
+    const auto donors = members(guildId, 1);
+    ASSERT_EQ(donors.count, 1);
+    EXPECT_EQ(donors.entries[0].clipsDonated, 2500);
+
+    player->send(MSG_REQUEST_CONSORTIAUPGRADE{.kind = 0, .buffId = 0});
+    const auto levelled = player->await<MSG_RESP_CONSORTIACHATBRO>();
+    EXPECT_EQ(levelled.kind, CHATBRO_LEVEL_UP);
+    EXPECT_EQ(levelled.level, 1);
+    EXPECT_EQ(levelled.funds, 2500 - kFirstLevelPrice);
+
+    const auto bought = ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = kDeepPockets, .count = 5});
+    EXPECT_EQ(bought.result, BuyBufferResult::Bought);
+    EXPECT_EQ(bought.amount, 5u);
+    EXPECT_EQ(ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = 21, .count = 5}).result,
+              BuyBufferResult::SoldOut)
+        << "one research on sale at a time";
+    player->send(MSG_REQUEST_CONSORTIAUPGRADE{.kind = 1, .buffId = kDeepPockets});
+    player->settle();
+
+    const auto record = recordAfterLogin();
+    EXPECT_EQ(record.level, 1);
+    EXPECT_EQ(record.maxMembers, 25);
+    EXPECT_EQ(record.funds, 2500 - kFirstLevelPrice - 100) << "the upgrade of the research was too dear";
+    ASSERT_EQ(record.buffCount, 1);
+    EXPECT_EQ(record.buffIds[0], kDeepPockets);
+    EXPECT_EQ(members(guildId, 1).entries[0].clipsDonated, 2500);
+}
+
+TEST_F(ServerGuild, AidGrowsEachDayAndIsPaidOnce) {
+    give(Currency::BattlePower, 1000);
+    const int wardens = guildNamed("Ember Wardens");
+    EXPECT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+    EXPECT_EQ(player->await<MSG_RESP_CONSORTIAMYSELF>().level, 1);
+    EXPECT_EQ(ask<MSG_RESP_STORGE_MONEY>(MSG_REQUEST_STORGEMONEY{}).storage, 0u);
+    server->setTime(server->now() + kSecondsPerDay);
+    player->settle();
+    EXPECT_EQ(ask<MSG_RESP_STORGE_MONEY>(MSG_REQUEST_STORGEMONEY{}).storage, 600u) << "a level 2 guild";
+    const int money = held(Currency::Money);
+    const auto paid = ask<MSG_RESP_GET_STORGE_MONEY>(MSG_REQUEST_GETSTORGEMONEY{});
+    EXPECT_EQ(paid.storage, 0u);
+    EXPECT_EQ(static_cast<int>(paid.money), held(Currency::Money));
+    EXPECT_EQ(held(Currency::Money), money + 600);
+    EXPECT_EQ(ask<MSG_RESP_GET_STORGE_MONEY>(MSG_REQUEST_GETSTORGEMONEY{}).money, paid.money);
+}
+
+}  // namespace
+}  // namespace server
