@@ -10,7 +10,7 @@ BOX = (520, 190)
 def text_box(name, with_button=True):
     """A parchment box of words; the one without a target has a button that moves the guide on."""
     return canvas(name,
-                  canvas("ContentCanvs", paragraph("TxtLabel", "body", START, CENTRE, left=18, right=18, top=14,
+                  canvas("ContentCanvs", paragraph("TxtLabel", "body", START, CENTRE, left=32, right=32, top=14,
                                                    bottom=90 if with_button else 14),
                          surface="window", left=0, right=0, top=0, bottom=0),
                   button("StepBtn", "green", w=170, h=56, bottom=30, right=18) if with_button else None,

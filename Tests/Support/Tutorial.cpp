@@ -11,14 +11,15 @@
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
-#include "Support/DropPoint.h"
 #include "Support/Driver.h"
+#include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_UI.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double kLongestBattle = 240;
 constexpr int kMostTaps = 120;
+constexpr float kBoxFrame = 20;  // the gold frame of a guide's box, in design units; its words keep inside it
 
 StepManager& Steps() {
     return *StepManager::Instance();
@@ -53,6 +55,16 @@ void PracticeBattle(Driver& game, const TutorialShot& shot) {
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
     game.run(2);
     game.tap(g_pBattleReportFrame, "ExitBtn");
+}
+
+void ExpectWordsInsideTheFrame(const IGuideFrame& guide) {
+    D_Canvas* box = guide.GetCurrentBox();
+    const D_Control* words = box ? Controls(box).FindOptional("ContentCanvs.TxtLabel") : nullptr;
+    if (!words || !box->IsVisibleEx()) return;
+    const float frame = kBoxFrame * D_UI::Instance()->GetScale();
+    const engine::Rect outer = box->getWorldBoundingBox(), inner = words->getWorldBoundingBox();
+    EXPECT_TRUE(inner.minX() >= outer.minX() + frame && inner.maxX() <= outer.maxX() - frame)
+        << "the words of guide step " << guide.GetSubStep() << " run into the frame of their box";
 }
 
 }  // namespace
@@ -115,12 +127,16 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             game.run(1);  // it waits for the world: a job, an answer, a screen
             continue;
         }
-        if (seen.insert(guide->GetSubStep()).second) shot("guide_" + std::to_string(guide->GetSubStep()));
+        if (seen.insert(guide->GetSubStep()).second) {
+            shot("guide_" + std::to_string(guide->GetSubStep()));
+            ExpectWordsInsideTheFrame(*guide);
+        }
         const int before = guide->GetSubStep();
         const engine::Node* target = guide->GetTouchTarget();
         const engine::Size size = target ? target->getContentSize() : engine::Size();
         const bool corner = target && target->getAnchorPoint() == engine::Point(0, 0);
-        const engine::Point at = !target   ? engine::Point(D_UI::GetScreenSize().width / 2, D_UI::GetScreenSize().height / 2)
+        const engine::Point at = !target
+                                     ? engine::Point(D_UI::GetScreenSize().width / 2, D_UI::GetScreenSize().height / 2)
                                  : corner ? target->convertToWorldSpace({0, 0})
                                           : target->convertToWorldSpace({size.width / 2, size.height / 2});
         game.tapAt(at);

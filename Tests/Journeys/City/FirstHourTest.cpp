@@ -71,7 +71,7 @@ IMap& HomeMap() {
     return *HomeScene()->GetMapLayer();
 }
 
-// In a wide window in English, and in the design's window in Arabic, laid out from right to left.
+// In a wide window and in the design's window, in English and in Arabic, which is laid out from right to left.
 class FirstHour : public testing::TestWithParam<DriverOptions> {
 protected:
     FirstHour() {
@@ -516,6 +516,8 @@ TEST_P(FirstHour, FromAnEmptyCityToAWatchedRaid) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, FirstHour,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
+                                         DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
 
 }  // namespace
