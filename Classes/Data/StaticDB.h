@@ -144,6 +144,11 @@ public:
     void GetBattleLevelVec(std::vector<uint16_t>& levels) const;
     const T_DefensiveBattleRewardInfo* GetDefensiveBattleRewardInfo(uint16_t id) const;
     int GetDefensiveBattleCountRefreshTime() const;
+    int GetDefensiveBattleCountMax() const;  // attempts a day
+    int GetDefensiveBattleNum() const;       // the last battle id
+    int GetHeroBattleCountMax() const;
+    // The trial levels, ascending.
+    std::vector<int> GetHeroBattleLevels() const;
     std::vector<int>::const_iterator GetHeroBattleInfoBegin() const;
     std::vector<int>::const_iterator GetHeroBattleInfoEnd() const;
     int GetHeroBattleNeedPower(int level) const;

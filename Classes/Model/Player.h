@@ -74,6 +74,7 @@ struct TalentMemory;
 struct TalentState;
 struct VipState;
 struct BattleState;
+struct SiegeProgress;
 struct T_FPSItem;
 enum class E_BattleType : int;
 
@@ -715,6 +716,9 @@ public:
     // The highest hero trial passed.
     uint32_t GetHeroTrialProgress() const;
     void SetDefensiveBattleInfo(float refreshSeconds, uint16_t attempts, uint16_t progress);
+    void SetHeroBattleInfo(float refreshSeconds, int attempts, int highestPassed);
+    SiegeProgress& GetSieges();
+    const SiegeProgress& GetSieges() const;
     // Copies the own city into the battle view; mode 0 is the defensive battle, 1 the hero trial.
     void CreateDefensiveBattle(int mode);
     void DefendsiveBattleRespRoleInfo(const MSG_DBSERVER_ROLEINFO& msg, int mode);

@@ -1,9 +1,5 @@
 #include "Model/Player.h"
 
-int Player::GetDefensiveBattleWave() const {
-    return {};
-}
-
 int Player::GetLuckbingoStampCount() const {
     return {};
 }

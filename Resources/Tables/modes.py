@@ -2,8 +2,9 @@
 
 from forge import E, icons, table
 from forge.draw import BLUE, COPPER, GOLD, PURPLE, STEEL
-from Tables._common import HOUR, Wordings, curve, entries, levels
-from Tables._roster import BOSSES, BUILDINGS, HEROES
+from Tables._common import HOUR, Wordings, curve, entries, levels, tidy
+from Tables._roster import BOSSES, BUILDINGS, HEROES, SOLDIERS, Career
+from Tables._items import TRIAL_PASS
 
 say = Wordings(107000)
 
@@ -18,22 +19,72 @@ table("RacingReward.xml",
 
 # ---- Monster sieges and hero trials
 
-SIEGE_LEVELS, WAVES_A_LEVEL = "ABCDEF", 5
-PRIZES = ((("Gold", "ذهب"), "gold_pile"), (("Crystal", "بلّور"), "crystal"), (("Honour", "شرف"), "honour"),
-          (("Hero Shards", "شظايا أبطال"), "shard"), (("Gems", "جواهر"), "gem"), (("Hero", "بطل"), "hero"), (("Item", "غرض"), "gift"))
+# A siege level is five waves that march on the player's own city one after another; its fifth brings a hero.
+SIEGE_LEVELS, WAVES_A_LEVEL = "ABCDEFGHIJKL", 5
+PRIZE_WAVES = (2, 4, 5)  # the waves of a level after which a prize may be drawn
+# The reward kinds, by id: the siege's result screen sums 0 to 3, a hero trial may also give 4 to 7.
+PRIZES = ((("Gold", "ذهب"), "gold_pile"), (("Crystal", "بلّور"), "crystal"), (("Experience", "خبرة"), "experience"),
+          (("Hero Shards", "شظايا أبطال"), "shard"), (("Honour", "شرف"), "honour"), (("Gems", "جواهر"), "gem"),
+          (("Hero", "بطل"), "hero"), (("Item", "غرض"), "gift"))
+MONEY, CRYSTAL, EXPERIENCE, SHARDS, HONOUR, GEMS, A_HERO, AN_ITEM = range(len(PRIZES))
+FOOTMAN, ARCHER, RAIDER = (SOLDIERS[key].id for key in ("footman", "archer", "raider"))
+# The heroes that attack the own city, the easiest to bring down first: the lightly armoured before the guardians.
+_FRAILTY = (Career.MAGE, Career.MARKSMAN, Career.HEALER, Career.WARRIOR, Career.GUARDIAN)
+_INVADING_LINES = sorted(HEROES.values(), key=lambda line: (line.quality, _FRAILTY.index(line.career)))
+INVADERS = [line.first for line in _INVADING_LINES]
+SIEGE_CAPTAINS = [line.first for line in _INVADING_LINES if line.quality == 0]
+
+
+def siege_wave(battle):
+    """The attackers and the prize choices of one battle: stronger with each wave and each level. The first level is
+    for a city with a tower or two."""
+    level, wave = (battle - 1) // WAVES_A_LEVEL + 1, (battle - 1) % WAVES_A_LEVEL + 1
+    soldier_level = min(level, SOLDIERS["footman"].levels)
+    soldiers = [(FOOTMAN, soldier_level, wave + level)]
+    if level >= 2 or wave >= 4:
+        soldiers.append((ARCHER, min(level, SOLDIERS["archer"].levels), wave + level - 3))
+    if level >= 4:
+        soldiers.append((RAIDER, min(level - 2, SOLDIERS["raider"].levels), level - 2))
+    heroes = [(SIEGE_CAPTAINS[(level - 1) % len(SIEGE_CAPTAINS)], level)] if wave == WAVES_A_LEVEL else []
+    gold = tidy(150 * battle ** 1.2)
+    prizes = [E("Prize", Kind=MONEY, Amount=gold), E("Prize", Kind=CRYSTAL, Amount=tidy(gold * 0.6)),
+              E("Prize", Kind=MONEY, Amount=tidy(gold * 0.5), Kind2=SHARDS, Amount2=5 + 5 * level)]
+    return E("Wave", prizes if wave in PRIZE_WAVES else None, Id=battle, Soldiers=entries(soldiers), Heroes=entries(heroes))
+
 
 table("DefensiveBattle.xml",
       E("Rewards", [E("Reward", ID=kind, TextId=say(*name), Image=icons.emit(f"icon/prize/{kind}.png", drawing))
-                    for kind, (name, drawing) in enumerate(PRIZES, 1)], KindID=0),
+                    for kind, (name, drawing) in enumerate(PRIZES)], KindID=0),
       E("Levels", [E("Level", Level=level, LevelName=letter, BeginID=WAVES_A_LEVEL * (level - 1) + 1, EndID=WAVES_A_LEVEL * level)
                    for level, letter in enumerate(SIEGE_LEVELS, 1)], KindID=1),
+      E("Waves", [siege_wave(battle) for battle in levels(WAVES_A_LEVEL * len(SIEGE_LEVELS))], KindID=2),
       root=E("Sieges", DungenNum=6, CD=HOUR, MaxBattleID=WAVES_A_LEVEL * len(SIEGE_LEVELS)))
 
-TRIAL_LEVELS = 10
+# A trial level sends copies of one hero against the city; each level sends one more every third level.
+TRIAL_LEVELS = 18
+TRIAL_HEROES = INVADERS
+TRIAL_HERO_PRIZES = {6: HEROES["wren"].first, 12: HEROES["torvald"].first, 18: HEROES["aldric"].first}
+TRIAL_PRIZE_ROTATION = (MONEY, CRYSTAL, SHARDS, AN_ITEM, GEMS)
 
-table("HeroInvade.xml", [E("Trial", [E("Hero", Id=line.first) for line in HEROES.values()] if level == 1 else None, Id=level,
-                           NeedPower=curve(4000, 1.25, level)) for level in levels(TRIAL_LEVELS)],
-      root=E("Trials", DungenNum=5, CD=HOUR))
+
+def trial_prize(level):
+    if level in TRIAL_HERO_PRIZES:
+        return A_HERO, TRIAL_HERO_PRIZES[level]
+    kind = TRIAL_PRIZE_ROTATION[(level - 1) % len(TRIAL_PRIZE_ROTATION)]
+    amount = {MONEY: tidy(400 * 1.4 ** level), CRYSTAL: tidy(250 * 1.4 ** level), SHARDS: 10 * level,
+              AN_ITEM: TRIAL_PASS, GEMS: 5 + 2 * level}[kind]
+    return kind, amount
+
+
+def trial(level):
+    kind, value = trial_prize(level)
+    return E("Trial", [E("Hero", Id=first) for first in TRIAL_HEROES] if level == 1 else None, Id=level,
+             NeedPower=0 if level == 1 else tidy(300 * 1.3 ** (level - 2)),
+             Invader=TRIAL_HEROES[(level - 1) % len(TRIAL_HEROES)], Count=1 + (level - 1) // 3, HeroLevel=level,
+             RewardKind=kind, Reward=value)
+
+
+table("HeroInvade.xml", [trial(level) for level in levels(TRIAL_LEVELS)], root=E("Trials", DungenNum=5, CD=HOUR))
 
 # ---- Best of three
 

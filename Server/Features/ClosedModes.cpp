@@ -3,7 +3,6 @@
 #include "Net/Messages/Activity.h"
 #include "Net/Messages/Best3.h"
 #include "Net/Messages/Hero.h"
-#include "Net/Messages/Instance.h"
 #include "Net/Messages/Item.h"
 #include "Net/Messages/SandTable.h"
 #include "Net/Messages/Task.h"
@@ -23,7 +22,6 @@ void ignoreTaskReport(Account&, const MSG_REQUEST_COMPLETEACTIVETASK&) {}
 
 const auto kClosedModes =
     Feature()
-        .handles(answerWithNothing<MSG_REQUEST_HEROBATTLEINFO, MSG_RESP_HERO_INVADE_INFO>)
         .handles(answerWithNothing<MSG_REQUEST_BEST3INFO, MSG_RESP_BEST3_INFO>)
         .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>)
         .handles(answerWithNothing<MSG_REQUEST_REGRESSIONINFO, MSG_RESP_REGRESSIONINFO>)

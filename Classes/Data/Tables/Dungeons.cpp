@@ -161,6 +161,14 @@ int StaticDB::GetDefensiveBattleCountRefreshTime() const {
     return m_tables->defensiveAttempts.CD;
 }
 
+int StaticDB::GetDefensiveBattleCountMax() const {
+    return m_tables->defensiveAttempts.MaxAttempts;
+}
+
+int StaticDB::GetDefensiveBattleNum() const {
+    return m_tables->maxDefensiveBattleId;
+}
+
 bool StaticDB::_initHeroBattleInfo(TiXmlDocument* document) {
     const TableRow root(document);
     m_tables->heroBattleAttempts = {root["DungenNum"], root["CD"]};
@@ -186,4 +194,14 @@ int StaticDB::GetHeroBattleNeedPower(int level) const {
 
 int StaticDB::GetHeroBattleCountRefreshTime() const {
     return m_tables->heroBattleAttempts.CD;
+}
+
+int StaticDB::GetHeroBattleCountMax() const {
+    return m_tables->heroBattleAttempts.MaxAttempts;
+}
+
+std::vector<int> StaticDB::GetHeroBattleLevels() const {
+    std::vector<int> levels;
+    for (const auto& [level, power] : m_tables->heroBattlePowers) levels.push_back(level);
+    return levels;
 }

@@ -18,6 +18,17 @@ struct T_FPSItem {
     int kind = 0;  // the low four bits are an E_GameObjectType
 };
 
+// The monster siege and the hero trial, as the server last told them and as the running battle has them.
+struct SiegeProgress {
+    int attempts = 0;
+    uint16_t progress = 1;       // the highest siege battle passed; 1 before any
+    uint16_t currentBattle = 1;  // the siege battle fought now, or last
+    int trialAttempts = 0;
+    int trialHighest = 0;  // the highest trial level passed, 0 for none
+    int trialHeroKind = 0;  // the invader of the trial fought now
+    int trialLevel = 0;
+};
+
 struct BattleState {
     static constexpr int kNoRequest = 0;
 
@@ -35,4 +46,5 @@ struct BattleState {
     uint8_t leagueAttempts = 0;
     int leagueHonor = 0;
     uint16_t defensiveBattleLevel = 0;  // of the last defensive battle swept
+    SiegeProgress sieges;
 };

@@ -14,6 +14,7 @@
 #include "Model/EditPlayer.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Model/Player/Battle.h"
 #include "Model/Player/HeroPosts.h"
 #include "Net/Messages/Building.h"
 #include "Net/Messages/Hero.h"
@@ -124,6 +125,46 @@ void CopyTowerHeroes(const Player& owner, const HeroPostState& posts, ChoosePlay
 }
 
 }  // namespace
+
+// ---- What the server tells of the two modes
+
+SiegeProgress& Player::GetSieges() {
+    return m_battle->sieges;
+}
+
+const SiegeProgress& Player::GetSieges() const {
+    return m_battle->sieges;
+}
+
+int Player::GetDefensiveBattleNum() const {
+    return m_battle->sieges.attempts;
+}
+
+int Player::GetDefensiveBattleWave() const {
+    return m_battle->sieges.currentBattle;
+}
+
+int Player::GetHeroBattleNum() const {
+    return m_battle->sieges.trialAttempts;
+}
+
+uint32_t Player::GetHeroTrialProgress() const {
+    return static_cast<uint32_t>(std::max(m_battle->sieges.trialHighest, 0));
+}
+
+void Player::SetDefensiveBattleInfo(float refreshSeconds, uint16_t attempts, uint16_t progress) {
+    m_battle->sieges.attempts = attempts;
+    m_battle->sieges.progress = std::max<uint16_t>(progress, 1);
+    m_countdowns.defensiveBattleRefresh = std::max(refreshSeconds, 0.0f);
+}
+
+void Player::SetHeroBattleInfo(float refreshSeconds, int attempts, int highestPassed) {
+    m_battle->sieges.trialAttempts = attempts;
+    m_battle->sieges.trialHighest = highestPassed;
+    m_countdowns.heroTrialRefresh = std::max(refreshSeconds, 0.0f);
+}
+
+// ---- The battle on the own city
 
 void Player::CreateDefensiveBattle(int mode) {
     ChoosePlayer& copy = *GetChoosePlayer();

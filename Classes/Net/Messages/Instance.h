@@ -134,20 +134,52 @@ struct [[gnu::packed]] MSG_RESP_INSTANCE_HERO {
 };
 static_assert(offsetof(MSG_RESP_INSTANCE_HERO, heroes) == 8 && sizeof(InstanceHeroEntry) == 8);
 
+// The end of a wave.
 struct [[gnu::packed]] MSG_RESP_INSTANCE_STATUS {
     static constexpr uint16_t kId = 1834;
+    enum Result : uint8_t { kLost = 0, kPassed = 1 };
     AnswerHead head;
+    uint8_t reserved4[3];
+    uint8_t result;
+    uint8_t rewardFollows;  // 1 when the wave's prize may be drawn
+    uint8_t reserved9[3];
 };
+static_assert(offsetof(MSG_RESP_INSTANCE_STATUS, result) == 7 && sizeof(MSG_RESP_INSTANCE_STATUS) == 12);
 
+// A wave's prize: up to two kinds of the defensive-battle reward table.
 struct [[gnu::packed]] MSG_RESP_INSTANCE_REWARD {
     static constexpr uint16_t kId = 1836;
     AnswerHead head;
+    uint8_t reserved4[2];
+    uint16_t firstKind;
+    int32_t firstAmount;
+    int32_t secondAmount;
+    uint16_t secondKind;
+    uint8_t reserved18[2];
 };
+static_assert(offsetof(MSG_RESP_INSTANCE_REWARD, secondKind) == 16 && sizeof(MSG_RESP_INSTANCE_REWARD) == 20);
+
+struct [[gnu::packed]] InstanceRankEntry {
+    FixedText<32> name;
+    int64_t userId;
+    uint32_t value;  // the highest battle reached, or a clear time in milliseconds
+    uint8_t reserved44[4];
+};
+static_assert(sizeof(InstanceRankEntry) == 48);
 
 struct [[gnu::packed]] MSG_RESP_INSTANCE_RANK {
     static constexpr uint16_t kId = 1839;
+    enum Kind : uint8_t { kBattleRank = 1, kClearTimes = 2 };
     AnswerHead head;
+    uint8_t reserved4[4];
+    int64_t userId;
+    uint16_t battleId;  // of a clear-time ranking
+    uint8_t kind;
+    uint8_t count;
+    uint8_t reserved20[4];
+    InstanceRankEntry entries[20];
 };
+static_assert(offsetof(MSG_RESP_INSTANCE_RANK, entries) == 24 && sizeof(MSG_RESP_INSTANCE_RANK) == 984);
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_INFO {
     static constexpr uint16_t kId = 1841;
@@ -163,12 +195,36 @@ static_assert(offsetof(MSG_RESP_HERO_INVADE_INFO, highestLevel) == 12);
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_START {
     static constexpr uint16_t kId = 1843;
     AnswerHead head;
+    uint8_t status;  // 0 when started
+    uint8_t reserved5;
+    uint16_t level;
+    uint16_t heroKind;  // the invader's static id
+    uint8_t reserved10[2];
 };
+static_assert(offsetof(MSG_RESP_HERO_INVADE_START, heroKind) == 8 && sizeof(MSG_RESP_HERO_INVADE_START) == 12);
+
+struct [[gnu::packed]] HeroInvadeRankEntry {
+    int64_t userId;
+    FixedText<32> name;
+    uint32_t clearMilliseconds;
+    uint8_t reserved44[4];
+};
+static_assert(sizeof(HeroInvadeRankEntry) == 48);
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_RANK {
     static constexpr uint16_t kId = 1845;
     AnswerHead head;
+    uint8_t status;  // 0 when the ranking follows
+    uint8_t reserved5[3];
+    int64_t userId;
+    uint16_t level;
+    uint16_t heroKind;
+    uint16_t count;
+    uint8_t reserved22[2];
+    HeroInvadeRankEntry entries[20];
 };
+static_assert(offsetof(MSG_RESP_HERO_INVADE_RANK, heroKind) == 18 && offsetof(MSG_RESP_HERO_INVADE_RANK, entries) == 24 &&
+              sizeof(MSG_RESP_HERO_INVADE_RANK) == 984);
 
 struct [[gnu::packed]] InvaderEntry {
     uint8_t heroId;
@@ -194,13 +250,23 @@ static_assert(offsetof(MSG_RESP_HERO_INVADE_HERO, heroes) == 8 && sizeof(Invader
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_RESULT {
     static constexpr uint16_t kId = 1848;
+    enum Result : uint8_t { kFailed = 0, kPassed = 1 };
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[3];
 };
+static_assert(sizeof(MSG_RESP_HERO_INVADE_RESULT) == 8);
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_REWARD {
     static constexpr uint16_t kId = 1850;
+    enum Kind : uint8_t { kHero = 6, kItem = 7 };  // other kinds are an amount of a resource
     AnswerHead head;
+    uint8_t status;  // 0 when a reward follows
+    uint8_t kind;
+    uint8_t reserved6[2];
+    uint32_t value;  // a hero's static id, an item id, or the amount
 };
+static_assert(offsetof(MSG_RESP_HERO_INVADE_REWARD, value) == 8 && sizeof(MSG_RESP_HERO_INVADE_REWARD) == 12);
 
 struct [[gnu::packed]] MSG_RESP_INSTANCESTART {
     static constexpr uint16_t kId = 1853;

@@ -20,6 +20,7 @@
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Sieges.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Spells.h"
 #include "Server/Features/Wallet.h"
@@ -447,6 +448,8 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
 }
 
 void defenderLoss(Account& account, const MSG_REQUEST_DEFENDERBATTLELOSING& request) {
+    // In a siege the player defends, and what falls are the attackers.
+    if (ownCityUnderAttack(account)) return attackerFell(account, request.kind, request.unitId);
     RunningBattle& battle = running(account);
     if (!battle.active || battle.mode != 0) return;
     if (request.kind == kBuilding && battle.buildings.contains(request.extra)) battle.destroyed.insert(request.extra);
@@ -550,6 +553,7 @@ std::string detailOf(const RunningBattle& battle) {
 }
 
 void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
+    if (ownCityUnderAttack(account)) return finishDefence(account);
     RunningBattle& battle = running(account);
     // A finish without a battle, or a second one, changes nothing.
     if (!battle.active) return;

@@ -1,0 +1,231 @@
+// Hero trials: copies of one hero of the table invade the player's own city, more and stronger with each level. A
+// level is open up to one above the highest passed and needs its battle power; a start costs an attempt. The game
+// fights the battle and reports the invaders that fell; a trial passed pays the level's prize once. Attempts come back
+// one at a time on a clock, and all of them each day.
+#include "Server/Features/HeroTrials.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <ranges>
+#include <vector>
+
+#include "Net/Messages/Instance.h"
+#include "Server/Feature.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Sieges.h"
+#include "Server/Features/Wallet.h"
+
+namespace server {
+namespace {
+
+constexpr int kHighestOpenLevel = 18;
+constexpr int kMillisecondsPerSecond = 1000;
+constexpr int kClipsForAFullHall = 10;  // a level's worth, when a hero prize finds no free place
+constexpr int kRankedPlayers = static_cast<int>(std::size(MSG_RESP_HERO_INVADE_RANK{}.entries));
+enum class Refused : uint8_t { None = 0, NotOpen = 1, TooWeak = 2, NoAttempts = 3 };
+
+// The trial that a start granted, until the game says that it is over.
+struct TrialFight {
+    int level = 0;
+    int heroesLeft = 0;
+    bool sent = false;  // the invaders have been sent
+    Time sentAt = 0;
+    SAVED_FIELDS(level, heroesLeft, sent, sentAt)
+};
+
+struct Trials {
+    int highest = 0;  // the highest level passed
+    std::optional<int> attempts;
+    std::optional<Time> nextAttemptAt;
+    std::optional<TrialFight> fight;
+    int prizeOf = 0;                       // the level passed whose prize is due
+    std::map<int, uint32_t> clearTimes;  // the best, in milliseconds, by level
+    SAVED_AS("heroTrials", highest, attempts, nextAttemptAt, fight, prizeOf, clearTimes)
+};
+
+// ---- The table
+
+const Row& trialTable(World& world) {
+    return world.table("HeroInvade.xml");
+}
+
+const Row* levelRow(World& world, int level) {
+    return level > 0 ? trialTable(world).find("Id", level) : nullptr;
+}
+
+int attemptCap(World& world) {
+    return std::max(1, trialTable(world).number("DungenNum"));
+}
+
+Time attemptSeconds(World& world) {
+    return std::max(1, trialTable(world).number("CD"));
+}
+
+// ---- Attempts
+
+Trials& trialsOf(Account& account) {
+    Trials& trials = account.state<Trials>();
+    if (!trials.attempts) trials.attempts = attemptCap(account.world());
+    return trials;
+}
+
+void takeAttempt(Account& account) {
+    Trials& trials = trialsOf(account);
+    if (*trials.attempts >= attemptCap(account.world()) && !trials.nextAttemptAt)
+        trials.nextAttemptAt = account.now() + attemptSeconds(account.world());
+    trials.attempts = std::max(0, *trials.attempts - 1);
+}
+
+void catchUp(Account& account) {
+    if (!account.state<Trials>().attempts) return;
+    Trials& trials = trialsOf(account);
+    const int cap = attemptCap(account.world());
+    while (trials.nextAttemptAt && *trials.nextAttemptAt <= account.now()) {
+        trials.attempts = std::min(cap, *trials.attempts + 1);
+        trials.nextAttemptAt = *trials.attempts < cap
+                                   ? std::optional(*trials.nextAttemptAt + attemptSeconds(account.world()))
+                                   : std::nullopt;
+    }
+}
+
+void refillAttempts(Account& account) {
+    if (!account.state<Trials>().attempts) return;
+    Trials& trials = trialsOf(account);
+    trials.attempts = attemptCap(account.world());
+    trials.nextAttemptAt.reset();
+}
+
+void sendInfo(Account& account) {
+    catchUp(account);
+    const Trials& trials = trialsOf(account);
+    const Time left = trials.nextAttemptAt ? std::max<Time>(0, *trials.nextAttemptAt - account.now()) : 0;
+    account.send(MSG_RESP_HERO_INVADE_INFO{.attemptsLeft = static_cast<uint16_t>(*trials.attempts),
+                                           .secondsToRefill = static_cast<uint32_t>(left),
+                                           .highestLevel = static_cast<uint16_t>(trials.highest)});
+}
+
+void tellInfo(Account& account, const MSG_REQUEST_HEROBATTLEINFO&) {
+    sendInfo(account);
+}
+
+// ---- The trial
+
+// The highest level that may be started: one above the highest passed, up to the last that is open.
+int highestOpen(const Trials& trials) {
+    return std::min(trials.highest + 1, kHighestOpenLevel);
+}
+
+void start(Account& account, const MSG_REQUEST_STARTHEROBATTLE& request) {
+    catchUp(account);
+    Trials& trials = trialsOf(account);
+    const Row* level = levelRow(account.world(), request.level);
+    const auto refuse = [&](Refused why) {
+        account.send(MSG_RESP_HERO_INVADE_START{.status = static_cast<uint8_t>(why), .level = request.level});
+    };
+    if (!level || request.level > highestOpen(trials)) return refuse(Refused::NotOpen);
+    if (balance(account, Currency::BattlePower) < level->number("NeedPower")) return refuse(Refused::TooWeak);
+    if (*trials.attempts <= 0) return refuse(Refused::NoAttempts);
+    takeAttempt(account);
+    trials.fight = TrialFight{.level = request.level};
+    trials.prizeOf = 0;
+    account.send(MSG_RESP_HERO_INVADE_START{.level = request.level,
+                                            .heroKind = static_cast<uint16_t>(level->number("Invader"))});
+    sendInfo(account);
+}
+
+void sendInvaders(Account& account, const MSG_REQUEST_HEROBATTLEHERO&) {
+    Trials& trials = trialsOf(account);
+    const Row* level = trials.fight ? levelRow(account.world(), trials.fight->level) : nullptr;
+    MSG_RESP_HERO_INVADE_HERO answer{.result = 1};
+    if (!level || trials.fight->sent) return account.send(answer);
+    answer.result = 0;
+    const int count = std::clamp(level->number("Count"), 1, static_cast<int>(std::size(answer.heroes)));
+    for (int at = 0; at < count; ++at) {
+        answer.heroes[answer.count++] = {.heroId = static_cast<uint8_t>(at + 1),
+                                         .baseId = static_cast<uint16_t>(level->number("Invader")),
+                                         .level = static_cast<uint8_t>(std::clamp(level->number("HeroLevel"), 1, 255)),
+                                         .skillLevel = 1,
+                                         .talentId = 0};
+    }
+    trials.fight->sent = true;
+    trials.fight->heroesLeft = count;
+    trials.fight->sentAt = account.now();
+    account.send(answer);
+}
+
+void drawPrize(Account& account, const MSG_REQUEST_HEROBATTLEREWARD&) {
+    Trials& trials = trialsOf(account);
+    const Row* level = levelRow(account.world(), trials.prizeOf);
+    if (!level) return account.send(MSG_RESP_HERO_INVADE_REWARD{.status = 1});
+    trials.prizeOf = 0;
+    int kind = level->number("RewardKind");
+    int paid = payPrize(account, kind, level->number("Reward"));
+    if (paid == 0 && kind == static_cast<int>(PrizeKind::Hero)) {
+        kind = static_cast<int>(PrizeKind::HeroClips);
+        paid = payPrize(account, kind, kClipsForAFullHall * level->number("Id"));
+    }
+    account.send(MSG_RESP_HERO_INVADE_REWARD{.kind = static_cast<uint8_t>(kind), .value = static_cast<uint32_t>(paid)});
+}
+
+// ---- Rankings
+
+void rank(Account& account, const MSG_REQUEST_HEROBATTLERANK& request) {
+    MSG_RESP_HERO_INVADE_RANK answer{.userId = account.id(), .level = request.level, .heroKind = request.heroKind};
+    const Row* level = levelRow(account.world(), request.level);
+    // Each level has its own invader; another hero has no clear times there.
+    if (!level || level->number("Invader") != request.heroKind) return account.send(answer);
+    std::vector<std::pair<uint32_t, Account*>> standings;
+    for (Account& other : account.world().accounts()) {
+        const Trials& trials = other.state<Trials>();
+        if (const auto time = trials.clearTimes.find(request.level); time != trials.clearTimes.end())
+            standings.emplace_back(time->second, &other);
+    }
+    std::ranges::stable_sort(standings, {}, &std::pair<uint32_t, Account*>::first);
+    for (const auto& [time, player] : standings | std::views::take(kRankedPlayers))
+        answer.entries[answer.count++] = {.userId = player->id(), .name = nameOf(*player), .clearMilliseconds = time};
+    account.send(answer);
+}
+
+const auto kHeroTrials = Feature()
+                             .handles(tellInfo)
+                             .handles(start)
+                             .handles(sendInvaders)
+                             .handles(drawPrize)
+                             .handles(rank)
+                             .onLogin(LoginStep::Late, sendInfo)
+                             .onTime(catchUp)
+                             .onNewDay(refillAttempts);
+
+}  // namespace
+
+namespace trials {
+
+bool underWay(Account& account) {
+    return account.state<Trials>().fight.has_value();
+}
+
+void heroFell(Account& account) {
+    std::optional<TrialFight>& fight = account.state<Trials>().fight;
+    if (fight && fight->sent) fight->heroesLeft = std::max(0, fight->heroesLeft - 1);
+}
+
+void finish(Account& account) {
+    Trials& trials = trialsOf(account);
+    const TrialFight fight = *trials.fight;
+    trials.fight.reset();
+    const bool passed = fight.sent && fight.heroesLeft <= 0;
+    if (passed) {
+        trials.highest = std::max(trials.highest, fight.level);
+        trials.prizeOf = fight.level;
+        const auto taken = static_cast<uint32_t>(std::max<Time>(0, account.now() - fight.sentAt) * kMillisecondsPerSecond);
+        const auto best = trials.clearTimes.find(fight.level);
+        if (best == trials.clearTimes.end() || taken < best->second) trials.clearTimes[fight.level] = taken;
+    }
+    account.send(MSG_RESP_HERO_INVADE_RESULT{.result = passed ? MSG_RESP_HERO_INVADE_RESULT::kPassed
+                                                              : MSG_RESP_HERO_INVADE_RESULT::kFailed});
+    sendInfo(account);
+}
+
+}  // namespace trials
+}  // namespace server

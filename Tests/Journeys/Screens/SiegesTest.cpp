@@ -1,0 +1,200 @@
+// The monster siege and the hero trial: from the monster camp of the city to each entrance, a siege level and a trial
+// played to their ends with their results, and the progress as a restarted game finds it.
+#include <gmock/gmock.h>
+
+#include "App/GameLogic.h"
+#include "Model/Player.h"
+#include "Model/Player/Battle.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
+#include "Support/Driver.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DefendsiveBattleWatchFrame.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
+#include "UI/Battle/HeroBattleFrame.h"
+#include "UI/Battle/HeroBattleWatchFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr int kPower = 5000;  // opens both modes
+constexpr int kWatchtower = 8;
+constexpr int kTowerLevel = 3;
+constexpr int kTowerDistance = 6;
+constexpr int kDefender = 441;
+constexpr int kDefenderExp = 3890;  // level 10
+constexpr double kSiegeLevelSeconds = 5 * 190;
+constexpr double kTrialSeconds = 200;
+constexpr float kButtonOffset = 400;  // the camp's two buttons, either side of it
+constexpr const char* kLevels = "CanvsMain.CanvasPage_1";
+constexpr const char* kTrialSlots = "CanvsMain.CanvasPage_1.ListBoxEntrance";
+
+// A named player with the power that opens both modes, and two more towers and a hero on the hero site to hold the
+// first level.
+void Prepare(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Ada");
+        server::setPower(account, server::PowerSource::Buildings, kPower);
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        for (const int side : {-1, 1}) {
+            server::Building tower{.baseId = kWatchtower, .level = kTowerLevel};
+            tower.x = centre.x + side * kTowerDistance;
+            tower.y = centre.y + kTowerDistance;
+            while (!server::city::standsFree(account, tower)) ++tower.y;
+            server::city::addBuilding(account, tower);
+        }
+        const int defender = server::addHero(account, kDefender).id;
+        server::changeHero(account, defender)->exp = kDefenderExp;
+        for (const auto& [id, building] : server::buildingsOf(account))
+            if (server::kindOf(account, building) == server::BuildingKind::HeroSite) server::city::changeBuilding(account, id)->heroId = defender;
+    });
+    game.run(1);
+}
+
+// Taps the monster camp, then its button on this side: +1 the siege, -1 the trial.
+void TapTheCamp(Driver& game, int side) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* camp = map.GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
+    map.CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
+    game.run(0.2);
+    const engine::Point place = camp->convertToWorldSpace({});
+    game.tapAt(place);
+    game.run(0.5);
+    game.tapAt(place + engine::Point(side * kButtonOffset * map.GetZoomScale(), 0));
+}
+
+void OpenTheSiege(Driver& game) {
+    TapTheCamp(game, 1);
+    game.waitUntil([] { return IsShown(DefensiveBattleFrame::s_pThis); });
+    game.waitUntil([] { return !Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.LabelLoading")->isVisible(); });
+}
+
+void OpenTheTrial(Driver& game) {
+    TapTheCamp(game, -1);
+    game.waitUntil([] { return IsShown(HeroBattleFrame::s_pThis); });
+}
+
+E_DefensiveBattleStatus SiegeStatus() {
+    return g_pDefensiveBattleWatchFrame ? g_pDefensiveBattleWatchFrame->GetSiegeStatus() : E_DefensiveBattleStatus::NotStarted;
+}
+
+E_DefensiveBattleStatus TrialStatus() {
+    return g_pHeroBattleWatchFrame ? g_pHeroBattleWatchFrame->GetSiegeStatus() : E_DefensiveBattleStatus::NotStarted;
+}
+
+// The state of a trial slot: 0 shut, 1 open, 2 chosen.
+int SlotState(int row, int slot) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(HeroBattleFrame::s_pThis, kTrialSlots));
+    const Controls cell = Controls(list->Data(row)).In("ListRow.CanvasItem_" + std::to_string(slot));
+    if (cell.Find("SelectBattleCanvas")->isVisible()) return 2;
+    return cell.Find("OpenBattleCanvas")->isVisible() ? 1 : 0;
+}
+
+// Defends the first level wave after wave, to the result screen, and back home.
+void PlayASiegeLevel(Driver& game, const std::string& suffix) {
+    OpenTheSiege(game);
+    EXPECT_EQ(Driver::text(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".LabelDoneNum"), "A-1");
+    game.screenshot("siege_entrance" + suffix);
+    game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::DefensiveBattle && IsShown(g_pDefensiveBattleWatchFrame); });
+    EXPECT_EQ(GetMainPlayer()->GetDefensiveBattleNum(), 5) << "the start took an attempt";
+    game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::Battle; });
+    game.run(3);
+    game.screenshot("siege_wave" + suffix);
+    game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::Reward; }, kSiegeLevelSeconds);
+    game.run(0.5);
+    game.screenshot("siege_prize" + suffix);
+    game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::BattleReport; }, kSiegeLevelSeconds);
+    EXPECT_EQ(GetMainPlayer()->GetDefensiveBattleWave(), 5) << "every wave of the level was held";
+    EXPECT_GT(g_pDefensiveBattleWatchFrame->GetTally(0) + g_pDefensiveBattleWatchFrame->GetTally(1), 0);
+    game.waitUntil([] { return IsShown(BattleReportFrame::Instance()); });
+    game.run(2);
+    game.screenshot("siege_result" + suffix);
+    game.tap(BattleReportFrame::Instance(), "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    game.run(1);
+    OpenTheSiege(game);
+    EXPECT_EQ(Driver::text(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".LabelDoneNum"), "A-5");
+    EXPECT_FALSE(Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".CanvasClean")->isVisible())
+        << "the next level is chosen, and it is not cleared";
+    auto* levels = dynamic_cast<D_ListBox*>(Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ListBoxEntrance"));
+    game.tap(Controls(levels->Data(0)).Find("ListRow.CanvasItem_1"));
+    EXPECT_TRUE(Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".CanvasClean")->isVisible())
+        << "a cleared level may be swept";
+    game.screenshot("siege_after" + suffix);
+    game.pressBack();
+    game.run(0.5);
+}
+
+void PlayATrial(Driver& game, const std::string& suffix) {
+    OpenTheTrial(game);
+    EXPECT_EQ(SlotState(0, 1), 2) << "level 1 is chosen";
+    EXPECT_EQ(SlotState(0, 2), 0);
+    game.screenshot("trial_entrance" + suffix);
+    game.tap(HeroBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::HeroTrial && IsShown(g_pHeroBattleWatchFrame); });
+    game.waitUntil([] { return TrialStatus() == E_DefensiveBattleStatus::Battle; });
+    game.run(2);
+    game.screenshot("trial_battle" + suffix);
+    game.waitUntil([] { return TrialStatus() == E_DefensiveBattleStatus::Reward; }, kTrialSeconds);
+    game.waitUntil([] { return TrialStatus() == E_DefensiveBattleStatus::BattleReport; });
+    game.run(0.5);
+    game.screenshot("trial_prize" + suffix);
+    game.tap(g_pHeroBattleWatchFrame, "ResultCanvas.BtnReturnHome");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(HeroBattleFrame::s_pThis); });
+    EXPECT_EQ(GetMainPlayer()->GetHeroTrialProgress(), 1u);
+    EXPECT_EQ(SlotState(0, 2), 1) << "the next level opened";
+    game.screenshot("trial_after" + suffix);
+    game.pressBack();
+    game.run(0.5);
+}
+
+void FindTheProgressKept(Driver& game) {
+    OpenTheSiege(game);
+    EXPECT_EQ(Driver::text(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".LabelDoneNum"), "A-5");
+    EXPECT_EQ(GetMainPlayer()->GetDefensiveBattleNum(), 5);
+    game.pressBack();
+    game.run(0.5);
+    OpenTheTrial(game);
+    EXPECT_EQ(SlotState(0, 2), 2) << "the level after the one passed is chosen";
+    EXPECT_EQ(SlotState(0, 3), 0);
+    EXPECT_EQ(GetMainPlayer()->GetHeroBattleNum(), 4);
+}
+
+TEST(SiegeJourney, HoldsASiegeLevelPassesATrialAndKeepsBoth) {
+    const DriverOptions english{.width = 1280, .height = 720};
+    InNewProcess([&] { Prepare(english); });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        PlayASiegeLevel(game, "");
+        PlayATrial(game, "");
+    });
+    InNewProcess([&] {
+        Driver game({.width = 1280, .height = 720, .secondsLater = 60});
+        game.enterCity();
+        FindTheProgressKept(game);
+    });
+}
+
+TEST(SiegeJourney, ReadsRightToLeft) {
+    const DriverOptions arabic{.width = 1024, .height = 768, .language = "ar"};
+    InNewProcess([&] { Prepare(arabic); });
+    InNewProcess([&] {
+        Driver game(arabic);
+        game.enterCity();
+        PlayASiegeLevel(game, "_ar");
+        PlayATrial(game, "_ar");
+    });
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/Instance.h"
+#include "Net/Messages/Role.h"
+#include "Support/AccountTest.h"
+
+namespace server {
+namespace {
+
+constexpr int kSiegeAttempts = 6;       // "DefensiveBattle.xml": DungenNum
+constexpr Time kAttemptSeconds = 3600;  // CD
+constexpr int kTrialAttempts = 5;       // "HeroInvade.xml"
+constexpr uint8_t kFootman = 1;
+constexpr uint8_t kArcher = 2;
+constexpr int kCaptain = 231;  // the fifth wave's hero in the first level
+constexpr int kWave2Gold = 340;  // the first prize choice of battle 2
+constexpr int kWave2Shards = 10;
+constexpr int kTrial1Gold = 560;  // the first trial's prize
+constexpr int kTrial2Power = 300;
+constexpr int kTrial1Invader = 231;
+constexpr int kTrial2Invader = 221;
+
+// Reads the answers of the last request, oldest first.
+template <class Answer>
+std::vector<Answer> all(const std::vector<MessageBuffer>& inbox) {
+    std::vector<Answer> found;
+    for (const MessageBuffer& message : inbox)
+        if (message.id() == Answer::kId) found.push_back(message.as<Answer>());
+    return found;
+}
+
+class ServerSieges : public AccountTest {
+protected:
+    void SetUp() override {
+        AccountTest::SetUp();
+        setBalanceOf(Currency::Money, 0);
+    }
+    MSG_RESP_INSTANCESTART start(uint16_t battle) {
+        return ask<MSG_RESP_INSTANCESTART>(MSG_REQUEST_INSTANCESTART{.instanceId = battle});
+    }
+    MSG_RESP_INSTANCEINFO info() {
+        player.settle();
+        const auto infos = all<MSG_RESP_INSTANCEINFO>(player.inbox);
+        return infos.empty() ? MSG_RESP_INSTANCEINFO{} : infos.back();
+    }
+    // The wave's groups as the server sends them; none when it sends no wave.
+    std::vector<WaveSoldiers> askWave(uint16_t battle, std::vector<InstanceHeroEntry>* heroes = nullptr) {
+        answersTo(MSG_REQUEST_INSTANCEINFO{.instanceId = battle});
+        std::vector<WaveSoldiers> groups;
+        for (const auto& soldiers : all<MSG_RESP_INSTANCE_SOLDIER>(player.inbox))
+            for (const WaveSoldiers& group : Received(soldiers, soldiers.groups, soldiers.count)) groups.push_back(group);
+        if (heroes)
+            for (const auto& message : all<MSG_RESP_INSTANCE_HERO>(player.inbox))
+                for (const auto& hero : Received(message, message.heroes, message.count)) heroes->push_back(hero);
+        return groups;
+    }
+    void kill(int kind, int unitId, int times = 1) {
+        for (int i = 0; i < times; ++i) player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = kind, .unitId = unitId});
+    }
+    // Fights the wave to the last attacker when `hold`, and answers how the server judged it.
+    MSG_RESP_INSTANCE_STATUS fight(uint16_t battle, bool hold) {
+        std::vector<InstanceHeroEntry> heroes;
+        const auto groups = askWave(battle, &heroes);
+        if (hold) {
+            for (const WaveSoldiers& group : groups) kill(0, group.baseId, group.count);
+            kill(1, 1, static_cast<int>(heroes.size()));
+        }
+        return ask<MSG_RESP_INSTANCE_STATUS>(MSG_REQUEST_FINISHBATTLE{});
+    }
+};
+
+TEST_F(ServerSieges, ALevelIsStartedAtItsFirstWaveOnceItIsOpenAndCostsAnAttempt) {
+    EXPECT_EQ(start(6).result, 1) << "the second level before the first is held";
+    EXPECT_EQ(start(2).result, 1) << "a level starts at its first wave";
+    EXPECT_EQ(start(1).result, 0);
+    const auto after = info();
+    EXPECT_EQ(after.attempts, kSiegeAttempts - 1);
+    EXPECT_EQ(after.refreshSeconds, kAttemptSeconds);
+    EXPECT_EQ(after.progress, 1);
+    pass(kAttemptSeconds);
+    EXPECT_EQ(start(1).result, 0) << "a new run takes the place of one left";
+    EXPECT_EQ(info().attempts, kSiegeAttempts - 1) << "the first attempt came back on its clock";
+}
+
+TEST_F(ServerSieges, WavesComeFromTheTableOneAfterAnotherWhileTheCityHolds) {
+    ASSERT_EQ(start(1).result, 0);
+    EXPECT_TRUE(askWave(2).empty()) << "only the run's next wave is sent";
+    const auto first = fight(1, true);
+    EXPECT_EQ(first.result, MSG_RESP_INSTANCE_STATUS::kPassed);
+    EXPECT_EQ(first.rewardFollows, 0);
+    EXPECT_EQ(info().progress, 1);
+
+    const auto second = askWave(2);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].baseId, kFootman);
+    EXPECT_EQ(second[0].count, 3);
+    kill(0, kFootman, 3);
+    const auto passed = ask<MSG_RESP_INSTANCE_STATUS>(MSG_REQUEST_FINISHBATTLE{});
+    EXPECT_EQ(passed.result, MSG_RESP_INSTANCE_STATUS::kPassed);
+    EXPECT_EQ(passed.rewardFollows, 1);
+    EXPECT_EQ(info().progress, 2);
+    EXPECT_TRUE(askWave(2).empty()) << "a wave passed is not fought again";
+
+    const auto prize = ask<MSG_RESP_INSTANCE_REWARD>(MSG_REQUEST_INSTANCEREWARD{.choice = 0});
+    EXPECT_EQ(prize.firstKind, 0);
+    EXPECT_EQ(prize.firstAmount, kWave2Gold);
+    EXPECT_EQ(prize.secondAmount, 0);
+    EXPECT_EQ(balanceOf(Currency::Money), kWave2Gold);
+    EXPECT_EQ(answersTo(MSG_REQUEST_INSTANCEREWARD{.choice = 0}), std::vector<uint16_t>{}) << "a prize is drawn once";
+}
+
+TEST_F(ServerSieges, TheFifthWaveBringsAHeroAndALostWaveEndsTheRun) {
+    ASSERT_EQ(start(1).result, 0);
+    for (uint16_t battle = 1; battle <= 4; ++battle) {
+        ASSERT_EQ(fight(battle, true).result, MSG_RESP_INSTANCE_STATUS::kPassed);
+        answersTo(MSG_REQUEST_INSTANCEREWARD{.choice = 2});
+    }
+    std::vector<InstanceHeroEntry> heroes;
+    const auto groups = askWave(5, &heroes);
+    ASSERT_EQ(heroes.size(), 1u);
+    EXPECT_EQ(heroes[0].baseId, kCaptain);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[1].baseId, kArcher);
+    for (const WaveSoldiers& group : groups) kill(0, group.baseId, group.count);
+    EXPECT_EQ(ask<MSG_RESP_INSTANCE_STATUS>(MSG_REQUEST_FINISHBATTLE{}).result, MSG_RESP_INSTANCE_STATUS::kLost)
+        << "the hero still stands";
+    EXPECT_EQ(info().progress, 4);
+    EXPECT_TRUE(askWave(5).empty()) << "a lost run sends no more waves";
+    EXPECT_EQ(start(6).result, 1) << "the next level opens only when the fifth wave is held";
+}
+
+TEST_F(ServerSieges, AClearedLevelIsSweptForItsPrizesAndRankedByTheFastest) {
+    ASSERT_EQ(start(1).result, 0);
+    EXPECT_EQ(ask<MSG_RESP_INSTANCE_CLEAN>(MSG_REQUEST_INSTANCECLEAN{.instanceId = 1}).result, 1) << "not cleared yet";
+    for (uint16_t battle = 1; battle <= 5; ++battle) {
+        ASSERT_EQ(fight(battle, true).result, MSG_RESP_INSTANCE_STATUS::kPassed);
+    }
+    EXPECT_EQ(info().progress, 5);
+    setBalanceOf(Currency::Money, 0);
+    setBalanceOf(Currency::HeroClip, 0);
+    const auto swept = ask<MSG_RESP_INSTANCE_CLEAN>(MSG_REQUEST_INSTANCECLEAN{.instanceId = 1});
+    ASSERT_EQ(swept.result, 0);
+    EXPECT_EQ(swept.rewards[0].kind, 0u);
+    EXPECT_EQ(swept.rewards[0].amount, balanceOf(Currency::Money));
+    EXPECT_GT(swept.rewards[0].amount, kWave2Gold);
+    EXPECT_EQ(info().attempts, kSiegeAttempts - 2);
+
+    const auto furthest = ask<MSG_RESP_INSTANCE_RANK>(MSG_REQUEST_INSTANCERANK{.instanceId = 0, .kind = 1});
+    ASSERT_EQ(furthest.count, 1);
+    EXPECT_EQ(furthest.entries[0].userId, player.userId);
+    EXPECT_EQ(furthest.entries[0].value, 5u);
+    const auto fastest = ask<MSG_RESP_INSTANCE_RANK>(MSG_REQUEST_INSTANCERANK{.instanceId = 3, .kind = 2});
+    EXPECT_EQ(fastest.battleId, 3);
+    ASSERT_EQ(fastest.count, 1);
+    EXPECT_EQ(fastest.entries[0].value, 0u) << "a wave held within its own second";
+    EXPECT_EQ(ask<MSG_RESP_INSTANCE_RANK>(MSG_REQUEST_INSTANCERANK{.instanceId = 9, .kind = 2}).count, 0);
+}
+
+TEST_F(ServerSieges, AFinishWithoutAWaveIsARaidsBusiness) {
+    EXPECT_EQ(answersTo(MSG_REQUEST_FINISHBATTLE{}), std::vector<uint16_t>{});
+}
+
+class ServerHeroTrials : public AccountTest {
+protected:
+    void SetUp() override {
+        AccountTest::SetUp();
+        setBalanceOf(Currency::Money, 0);
+        setBalanceOf(Currency::BattlePower, 0);
+    }
+    MSG_RESP_HERO_INVADE_INFO info() { return ask<MSG_RESP_HERO_INVADE_INFO>(MSG_REQUEST_HEROBATTLEINFO{}); }
+    MSG_RESP_HERO_INVADE_START start(uint16_t level) {
+        return ask<MSG_RESP_HERO_INVADE_START>(MSG_REQUEST_STARTHEROBATTLE{.level = level});
+    }
+    MSG_RESP_HERO_INVADE_RESULT fight(bool win) {
+        const auto invaders = ask<MSG_RESP_HERO_INVADE_HERO>(MSG_REQUEST_HEROBATTLEHERO{});
+        if (win)
+            for (int i = 0; i < invaders.count; ++i) player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = 1, .unitId = i});
+        return ask<MSG_RESP_HERO_INVADE_RESULT>(MSG_REQUEST_FINISHBATTLE{});
+    }
+};
+
+TEST_F(ServerHeroTrials, ATrialNeedsItsLevelOpenItsPowerAndAnAttempt) {
+    const auto fresh = info();
+    EXPECT_EQ(fresh.attemptsLeft, kTrialAttempts);
+    EXPECT_EQ(fresh.highestLevel, 0);
+    EXPECT_EQ(start(2).status, 1) << "level 2 before level 1 is passed";
+    EXPECT_EQ(start(19).status, 1);
+    const auto started = start(1);
+    EXPECT_EQ(started.status, 0);
+    EXPECT_EQ(started.level, 1);
+    EXPECT_EQ(started.heroKind, kTrial1Invader);
+    EXPECT_EQ(info().attemptsLeft, kTrialAttempts - 1);
+    EXPECT_EQ(fight(false).result, MSG_RESP_HERO_INVADE_RESULT::kFailed);
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_REWARD>(MSG_REQUEST_HEROBATTLEREWARD{}).status, 1) << "a failed trial pays nothing";
+    EXPECT_EQ(info().highestLevel, 0);
+}
+
+TEST_F(ServerHeroTrials, APassedTrialPaysItsPrizeOnceAndOpensTheNextLevel) {
+    ASSERT_EQ(start(1).status, 0);
+    const auto invaders = ask<MSG_RESP_HERO_INVADE_HERO>(MSG_REQUEST_HEROBATTLEHERO{});
+    ASSERT_EQ(invaders.result, 0);
+    ASSERT_EQ(invaders.count, 1);
+    EXPECT_EQ(invaders.heroes[0].baseId, kTrial1Invader);
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_HERO>(MSG_REQUEST_HEROBATTLEHERO{}).result, 1) << "the invaders come once";
+    player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = 1, .unitId = 7});
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_RESULT>(MSG_REQUEST_FINISHBATTLE{}).result, MSG_RESP_HERO_INVADE_RESULT::kPassed);
+    const auto prize = ask<MSG_RESP_HERO_INVADE_REWARD>(MSG_REQUEST_HEROBATTLEREWARD{});
+    EXPECT_EQ(prize.status, 0);
+    EXPECT_EQ(prize.kind, 0);
+    EXPECT_EQ(prize.value, static_cast<uint32_t>(kTrial1Gold));
+    EXPECT_EQ(balanceOf(Currency::Money), kTrial1Gold);
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_REWARD>(MSG_REQUEST_HEROBATTLEREWARD{}).status, 1);
+    EXPECT_EQ(info().highestLevel, 1);
+
+    EXPECT_EQ(start(2).status, 2) << "level 2 needs more battle power";
+    setBalanceOf(Currency::BattlePower, kTrial2Power);
+    EXPECT_EQ(start(2).heroKind, kTrial2Invader);
+
+    const auto ranking = ask<MSG_RESP_HERO_INVADE_RANK>(MSG_REQUEST_HEROBATTLERANK{.level = 1, .heroKind = kTrial1Invader});
+    ASSERT_EQ(ranking.count, 1);
+    EXPECT_EQ(ranking.entries[0].userId, player.userId);
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_RANK>(MSG_REQUEST_HEROBATTLERANK{.level = 1, .heroKind = kTrial2Invader}).count, 0);
+}
+
+}  // namespace
+}  // namespace server
