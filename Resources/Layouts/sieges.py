@@ -3,7 +3,7 @@
 from forge.ui import *
 from Layouts._hud import MARGIN, plaque, resource_bar
 
-CELL = (108, 86)
+CELL = (100, 84)
 ATTEMPTS = 6
 
 
@@ -30,9 +30,9 @@ def cell_rows(cells, size=CELL, sample="A"):
 def attempts(title="Attempts"):
     """Six swords and their refill bars, and the clock of the next one."""
     bars = row((stack(bar(f"CountProgress{n}", "gold", tag="Progress", h=14),
-                      icon(f"LightSwordImg{n}", "sword", 30), w=52, h=34) for n in range(1, ATTEMPTS + 1)), gap=6)
-    return canvas("CountCanvs", row(label("LabelTitle", "body", START, sample=title, w=120), bars,
-                                    label("LabelTimeNum", "number", START, sample="59m59s", w=110), gap=8, left=8, right=8),
+                      icon(f"LightSwordImg{n}", "sword", 30), w=46, h=34) for n in range(1, ATTEMPTS + 1)), gap=4)
+    return canvas("CountCanvs", row(label("LabelTitle", "body", START, sample=title, w=100), bars,
+                                    label("LabelTimeNum", "number", START, sample="59m59s", w=100), gap=8, left=8, right=8),
                   surface="inset", h=50)
 
 
@@ -76,7 +76,7 @@ SIEGE_LEVELS_PAGE = canvas("CanvasPage_1", row(
                                           label("LabelRecordNum", "number", END, sample="C3", w=60)),
                   left=8, right=8, top=70, bottom=8),
           label("LabelLoading", "small", sample="Loading...", h=30, top=90),
-          w=320),
+          w=290),
     gap=12), visit_menu(), touch=True, left=0, right=0, top=64, bottom=0)
 
 SIEGE_TIMES_PAGE = canvas("CanvasPage_2", row(
@@ -92,10 +92,10 @@ SIEGE_TIMES_PAGE = canvas("CanvasPage_2", row(
                                                label("LabelTime", "number", END, sample="01:23.456", w=110)),
                    left=8, right=8, top=76, bottom=8),
            label("LabelLoading", "small", sample="Loading...", h=30, top=100),
-           surface="panel", w=340),
+           surface="panel", w=320),
     gap=12), left=0, right=0, top=64, bottom=0)
 
-form("DefensiveBattle.xml", 1000, 680,
+form("DefensiveBattle.xml", 960, 640,
      tabs(4, ("Waves 1-50", "Waves 51-100", "Waves 101-150", "Fastest")),
      canvas("CanvsMain", stack(SIEGE_LEVELS_PAGE, SIEGE_TIMES_PAGE), left=0, right=0, top=0, bottom=0),
      mask())
