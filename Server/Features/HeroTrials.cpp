@@ -77,23 +77,19 @@ void takeAttempt(Account& account) {
     trials.attempts = std::max(0, *trials.attempts - 1);
 }
 
-void catchUp(Account& account) {
-    if (!account.state<Trials>().attempts) return;
+// True when an attempt came back.
+bool catchUp(Account& account) {
+    if (!account.state<Trials>().attempts) return false;
     Trials& trials = trialsOf(account);
     const int cap = attemptCap(account.world());
+    const int before = *trials.attempts;
     while (trials.nextAttemptAt && *trials.nextAttemptAt <= account.now()) {
         trials.attempts = std::min(cap, *trials.attempts + 1);
         trials.nextAttemptAt = *trials.attempts < cap
                                    ? std::optional(*trials.nextAttemptAt + attemptSeconds(account.world()))
                                    : std::nullopt;
     }
-}
-
-void refillAttempts(Account& account) {
-    if (!account.state<Trials>().attempts) return;
-    Trials& trials = trialsOf(account);
-    trials.attempts = attemptCap(account.world());
-    trials.nextAttemptAt.reset();
+    return *trials.attempts != before;
 }
 
 void sendInfo(Account& account) {
@@ -103,6 +99,19 @@ void sendInfo(Account& account) {
     account.send(MSG_RESP_HERO_INVADE_INFO{.attemptsLeft = static_cast<uint16_t>(*trials.attempts),
                                            .secondsToRefill = static_cast<uint32_t>(left),
                                            .highestLevel = static_cast<uint16_t>(trials.highest)});
+}
+
+// The game counts the refill clock down itself, and hears the new count when it runs out.
+void restoreAttempts(Account& account) {
+    if (catchUp(account)) sendInfo(account);
+}
+
+void refillAttempts(Account& account) {
+    if (!account.state<Trials>().attempts) return;
+    Trials& trials = trialsOf(account);
+    trials.attempts = attemptCap(account.world());
+    trials.nextAttemptAt.reset();
+    sendInfo(account);
 }
 
 void tellInfo(Account& account, const MSG_REQUEST_HEROBATTLEINFO&) {
@@ -194,7 +203,7 @@ const auto kHeroTrials = Feature()
                              .handles(drawPrize)
                              .handles(rank)
                              .onLogin(LoginStep::Late, sendInfo)
-                             .onTime(catchUp)
+                             .onTime(restoreAttempts)
                              .onNewDay(refillAttempts);
 
 }  // namespace

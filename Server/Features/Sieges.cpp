@@ -100,23 +100,19 @@ void takeAttempt(Account& account) {
     siege.attempts = std::max(0, *siege.attempts - 1);
 }
 
-void catchUp(Account& account) {
-    if (!account.state<Siege>().attempts) return;
+// True when an attempt came back.
+bool catchUp(Account& account) {
+    if (!account.state<Siege>().attempts) return false;
     Siege& siege = siegeOf(account);
     const int cap = attemptCap(account.world());
+    const int before = *siege.attempts;
     while (siege.nextAttemptAt && *siege.nextAttemptAt <= account.now()) {
         siege.attempts = std::min(cap, *siege.attempts + 1);
         siege.nextAttemptAt = *siege.attempts < cap
                                   ? std::optional(*siege.nextAttemptAt + attemptSeconds(account.world()))
                                   : std::nullopt;
     }
-}
-
-void refillAttempts(Account& account) {
-    if (!account.state<Siege>().attempts) return;
-    Siege& siege = siegeOf(account);
-    siege.attempts = attemptCap(account.world());
-    siege.nextAttemptAt.reset();
+    return *siege.attempts != before;
 }
 
 void sendInfo(Account& account) {
@@ -126,6 +122,19 @@ void sendInfo(Account& account) {
     account.send(MSG_RESP_INSTANCEINFO{.refreshSeconds = static_cast<int32_t>(left),
                                        .attempts = static_cast<uint16_t>(*siege.attempts),
                                        .progress = static_cast<uint16_t>(siege.progress)});
+}
+
+// The game counts the refill clock down itself, and hears the new count when it runs out.
+void restoreAttempts(Account& account) {
+    if (catchUp(account)) sendInfo(account);
+}
+
+void refillAttempts(Account& account) {
+    if (!account.state<Siege>().attempts) return;
+    Siege& siege = siegeOf(account);
+    siege.attempts = attemptCap(account.world());
+    siege.nextAttemptAt.reset();
+    sendInfo(account);
 }
 
 // ---- Prizes
@@ -321,7 +330,7 @@ const auto kSieges = Feature()
                          .handles(sweep)
                          .handles(rank)
                          .onLogin(LoginStep::Late, sendOnLogin)
-                         .onTime(catchUp)
+                         .onTime(restoreAttempts)
                          .onNewDay(refillAttempts);
 
 }  // namespace

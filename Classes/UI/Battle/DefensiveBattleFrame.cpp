@@ -361,6 +361,8 @@ void DefensiveBattleFrame::_clickEvt(D_Control* button) {
     ui().SetVisible(kMaskBg, true);
     if (button->GetName() == "CanvasClean") _startClean();
     else _startFight();
+    // A start that sent nothing leaves the screen to the player.
+    if (!m_waiting) ui().SetVisible(kMaskBg, false);
 }
 
 bool DefensiveBattleFrame::_canStart() const {
@@ -416,6 +418,7 @@ void DefensiveBattleFrame::ShowFrame(int value) {
 
 void DefensiveBattleFrame::SetWaiting(bool waiting) {
     m_waiting = waiting;
+    if (!waiting && m_pFrame) ui().SetVisible(kMaskBg, false);
 }
 
 bool DefensiveBattleFrame::IsWaiting() const {

@@ -238,6 +238,8 @@ void HeroBattleFrame::_clickEvt() {
     }
     ui().SetVisible(kMaskBg, true);
     _startFight();
+    // A start that sent nothing leaves the screen to the player.
+    if (!m_waiting) ui().SetVisible(kMaskBg, false);
 }
 
 void HeroBattleFrame::_startFight() {

@@ -124,7 +124,7 @@ void HeroBattleWatchFrame::_timeUp(E_DefensiveBattleStatus status) {
         case E_DefensiveBattleStatus::Prepare: return StartNextBattle();
         case E_DefensiveBattleStatus::Battle: return RequestFinishBattle();
         case E_DefensiveBattleStatus::BattleDelay: return ShowReward();
-        case E_DefensiveBattleStatus::Reward: return ShowRewardDone();
+        case E_DefensiveBattleStatus::Reward: return ShowRewardDone(false);
         default: return;
     }
 }
@@ -172,7 +172,9 @@ void HeroBattleWatchFrame::BattleComplete() {
 }
 
 void HeroBattleWatchFrame::RespHeroBattleReward(const MSG_RESP_HERO_INVADE_REWARD& msg) {
-    if (m_status != E_DefensiveBattleStatus::WaitReward || msg.status != 0) return;
+    if (m_status != E_DefensiveBattleStatus::WaitReward) return;
+    // Without a prize the trial is still passed, and the player must be able to leave it.
+    if (msg.status != 0) return ShowRewardDone(true);
     m_rewardKind = msg.kind;
     m_rewardValue = static_cast<int>(msg.value);
     _setStatus(E_DefensiveBattleStatus::BattleDelay);
@@ -261,9 +263,14 @@ void HeroBattleWatchFrame::_boxOpened() {
     box->runAction(sequence({scaleTo(kPop, 0.8f), scaleTo(kPop, 1.0f), scaleTo(kPop, 0.1f), hide()}));
 }
 
-void HeroBattleWatchFrame::ShowRewardDone() {
-    if (m_status != E_DefensiveBattleStatus::Reward) return;
+void HeroBattleWatchFrame::ShowRewardDone(bool withoutPrize) {
+    if (m_status != E_DefensiveBattleStatus::Reward && !withoutPrize) return;
     _setStatus(E_DefensiveBattleStatus::BattleReport);
+    ui().SetVisible(kResult, true);
+    if (withoutPrize) {
+        ui().SetVisible(kBoxArea, false);
+        ui().SetTextId("ResultCanvas.LabelResult", kPassed);
+    }
     ui().SetVisible(kReturnButton, true);
     SceneBattleProcessor::Instance()->EndBattle();
 }

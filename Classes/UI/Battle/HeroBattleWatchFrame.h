@@ -34,7 +34,7 @@ private:
     void ShowReward();
     void _boxShowFinish();
     void _boxOpened();
-    void ShowRewardDone();
+    void ShowRewardDone(bool withoutPrize);
     void _reshowEntrance(float);
     void _placeAtCentre(const char* path, float offset);
 

@@ -159,6 +159,7 @@ void SiegeWatchFrame::RequestFinishBattle() {
     if (!GetMainPlayer()->FinishAttack(0)) return;
     m_finished = true;
     _setStatus(E_DefensiveBattleStatus::WaitingStatus);
+    Log("FinishAttack:2");
 }
 
 void SiegeWatchFrame::_btnEndBattle() {
