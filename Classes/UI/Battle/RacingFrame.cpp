@@ -49,7 +49,6 @@ constexpr engine::Color3 kTooDear{255, 0, 0};
 constexpr TextId kGuideNames[] = {TextId{102521}, TextId{102522}, TextId{102523}, TextId{102524}, TextId{102525}};
 constexpr int kGuideHeroes[] = {311, 482, 491, 213, 243};
 constexpr int kGuideCell = 1;
-constexpr int kArenaGuide = 32;
 constexpr int kAttemptItem = 49;
 constexpr int kOneDay = 86400;
 constexpr uint32_t kInterludeBackDelay = 6;
@@ -67,8 +66,7 @@ int FreeRefreshes() {
 }
 
 bool ArenaGuideRunning() {
-    const StepManager& steps = *StepManager::Instance();
-    return steps.IsStepRunning() && (steps.GetCurGuide() & kArenaGuide) != 0;
+    return StepManager::Instance()->GetCurGuideSub() == GuideSub_Racing;
 }
 
 // The five sparring partners of the arena's tutorial, one hero each.

@@ -74,3 +74,104 @@ protected:
     void _doStep() override;
     bool _isDungenBattleGuide() const override { return true; }
 };
+
+// Buys the first hero with hero shards, in the shard shop.
+class GuideFrameHeroClip : public FeatureGuide {
+public:
+    static GuideFrameHeroClip* Instance();
+    static GuideFrameHeroClip* m_pThis;
+    GuideFrameHeroClip();
+
+    bool CheckBegin() override;
+
+protected:
+    void _doStep() override;
+};
+
+// Shows a hero's page and feeds a fodder hero to the first hero, in the hero screen.
+class GuideFrameHeroDevour : public FeatureGuide {
+public:
+    static GuideFrameHeroDevour* Instance();
+    static GuideFrameHeroDevour* m_pThis;
+    GuideFrameHeroDevour();
+
+    bool CheckBegin() override;
+    void CheckStep() override;
+
+protected:
+    void _doStep() override;
+
+    Hero* m_hero = nullptr;  // the one being fed
+};
+
+// Says what the heroes of a tower do, in the tower's hero screen.
+class GuideFrameHeroTower : public FeatureGuide {
+public:
+    static GuideFrameHeroTower* Instance();
+    static GuideFrameHeroTower* m_pThis;
+    GuideFrameHeroTower();
+
+    bool CheckBegin() override;
+
+protected:
+    void _doStep() override;
+};
+
+// From the finished arena to its ladder and the line-ups.
+class GuideFrameRacing : public FeatureGuide {
+public:
+    static GuideFrameRacing* Instance();
+    static GuideFrameRacing* m_pThis;
+    GuideFrameRacing();
+
+    bool CheckBegin() override;
+    void CheckStep() override;
+
+protected:
+    void _doStep() override;
+    const char* _hudControl() const override { return "ButtomCanvas.FunctionBtn"; }
+};
+
+// From the city centre's new level to the bulletin board and the first bounty.
+class GuideFrameRewardTask : public FeatureGuide {
+public:
+    static GuideFrameRewardTask* Instance();
+    static GuideFrameRewardTask* m_pThis;
+    GuideFrameRewardTask();
+
+    bool CheckBegin() override;
+    void CheckStep() override;
+
+protected:
+    void _doStep() override;
+    bool _startsItself() const override { return false; }
+};
+
+// From a finished tower that can change its kind to the list of kinds it may become.
+class GuideFrameTowerEvolution : public FeatureGuide {
+public:
+    static GuideFrameTowerEvolution* Instance();
+    static GuideFrameTowerEvolution* m_pThis;
+    GuideFrameTowerEvolution();
+
+    // The tower whose completion offers the guide.
+    void SetBuilding(Building* building) { m_building = building; }
+    bool CheckBegin() override;
+
+protected:
+    void _doStep() override;
+    const char* _hudControl() const override { return "ButtomCanvas.EvolutionBtn"; }
+};
+
+// From the arena to the league, once the battle power is enough for it.
+class GuideFrameExpedition : public FeatureGuide {
+public:
+    static GuideFrameExpedition* Instance();
+    static GuideFrameExpedition* m_pThis;
+    GuideFrameExpedition();
+
+    bool CheckBegin() override;
+
+protected:
+    void _doStep() override;
+};

@@ -1,8 +1,9 @@
-// The guides that only say a word or two: the main tasks, the guild's buffs, and the end of the main tasks. Also the
-// table from a guide's bit to its guide.
+// The guides that only say a word or two: the main tasks, the guild's buffs, a tower's heroes, and the end of the main
+// tasks. Also the table from a guide's bit to its guide.
 #include "App/GameLogic.h"
 #include "Guide/StepManager.h"
 #include "UI/City/BuyBuffFrame.h"
+#include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Shop/MainTaskFrame.h"
 #include "UIKit/Controls.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr TextId kMainTasks{37249};
 constexpr TextId kGuildBuffs{37020};
 constexpr TextId kAllMainTasksDone{31355};
+constexpr TextId kTowerHeroes{31473};
+constexpr TextId kTowerCandidates{31474};
 
 bool AtHome() {
     return GameLogic::Instance()->GetState() == E_Game_State::Home;
@@ -102,9 +105,35 @@ void GuideFrameConsortiaBuff::_doStep() {
     Close(true);
 }
 
+// ---- A tower's heroes
+
+GuideFrameHeroTower* GuideFrameHeroTower::m_pThis = nullptr;
+
+GuideFrameHeroTower* GuideFrameHeroTower::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameHeroTower::GuideFrameHeroTower() : FeatureGuide(GuideSub_HeroTower) {}
+
+bool GuideFrameHeroTower::CheckBegin() {
+    if (!AtHome() || !IsShown(HeroTowerFrame::m_pThis)) return false;
+    Show();
+    return IsShow();
+}
+
+void GuideFrameHeroTower::_doStep() {
+    const Controls tower = HeroTowerFrame::Instance()->ui();
+    switch (m_subStep) {
+        case 0: _text(m_leftBox, kTowerHeroes, tower.FindOptional("CanvasMain.HeroCanvas")); break;
+        case 1: _text(m_leftBox, kTowerCandidates, tower.FindOptional("CanvasMain.ListBoxCanvs")); break;
+        default: return Close(true);
+    }
+    ++m_subStep;
+}
+
 // ---- From a bit to its guide
 
-IGuideFrame* FeatureGuideFor(int32_t bit, Building*, bool) {
+IGuideFrame* FeatureGuideFor(int32_t bit, Building* building, bool) {
     switch (bit) {
         case GuideSub_Training: return GuideFrameTraining::Instance();
         case GuideSub_Magic: return GuideFrameMagic::Instance();
@@ -114,6 +143,15 @@ IGuideFrame* FeatureGuideFor(int32_t bit, Building*, bool) {
         case GuideSub_ConsortiaBuff: return GuideFrameConsortiaBuff::Instance();
         case GuideSub_Battle: return GuideFrameBattle::Instance();
         case GuideSub_MainTask: return GuideFrameMainTask::Instance();
+        case GuideSub_Racing: return GuideFrameRacing::Instance();
+        case GuideSub_HeroClip: return GuideFrameHeroClip::Instance();
+        case GuideSub_HeroDevour: return GuideFrameHeroDevour::Instance();
+        case GuideSub_HeroTower: return GuideFrameHeroTower::Instance();
+        case GuideSub_TowerEvolution:
+            if (building) GuideFrameTowerEvolution::Instance()->SetBuilding(building);
+            return GuideFrameTowerEvolution::Instance();
+        case GuideSub_RewardTask: return GuideFrameRewardTask::Instance();
+        case GuideSub_Expedition: return GuideFrameExpedition::Instance();
         // The guides of the modes that are not there yet wait for their screens.
         default: return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "App/Settings.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
+#include "UI/Guide/GuideFrameCartoon.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
@@ -90,6 +91,12 @@ GuideFrameDungen* GuideFrameDungen::Instance() {
 }
 
 GuideFrameDungen::GuideFrameDungen() : GuideStepFrame("GuideStep_1.xml") {}
+
+void GuideFrameDungen::Show() {
+    if (IsShow()) return;
+    GuideStepFrame::Show();
+    if (IsShow() && IsHalvexVersion()) GuideFrameCartoon::Instance()->Show();
+}
 
 void GuideFrameDungen::_setText() {
     GuideStepFrame::_setText();

@@ -46,6 +46,9 @@ public:
     static GuideFrameDungen* m_pThis;
     GuideFrameDungen();
 
+    // The regional edition opens with its pictures over this screen.
+    void Show() override;
+
 protected:
     void _setText() override;
     void _initData() override;

@@ -11,10 +11,12 @@
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
+#include "Guide/StepManager.h"
 #include "Model/CItemMgr.h"
 #include "Model/FunctionHelp.h"
 #include "Model/Player.h"
 #include "UI/City/BagFrame.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
@@ -158,6 +160,7 @@ void HeroClipFrame::_initData() {
     ui().SetVisible(kShade, false);
     ui().SetVisible(kPop, false);
     m_exchange = {};
+    StepManager::Instance()->CheckGuideByFormShow(GuideFrameHeroClip::Instance());
 }
 
 void HeroClipFrame::ShowType(int tab) {

@@ -21,6 +21,7 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroAwakeFrame.h"
 #include "UI/Hero/HeroEquipmentDetailFrame.h"
 #include "UI/Hero/HeroFigures.h"
@@ -190,6 +191,7 @@ void HeroFrame::Show() {
     if (IsShow()) return;
     if (!HasBuilding(kHeroAltar)) return Toast(kNoHeroAltar);
     FormBase::Show();
+    StepManager::Instance()->CheckGuideByFormShow(GuideFrameHeroDevour::Instance());
 }
 
 void HeroFrame::Close(bool animate) {

@@ -9,6 +9,7 @@
 #include "Data/Records/HeroGrowth.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
+#include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Objects/TowerBinding.h"
@@ -16,6 +17,7 @@
 #include "Net/Messages/Building.h"
 #include "Net/NetCenter/Building.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/SignedFigure.h"
 #include "UIKit/ClickSound.h"
@@ -124,6 +126,7 @@ void HeroTowerFrame::_initData() {
     _initHeroList();
     _setBoundHeroes();
     _initBindHeroLevelInfo(false);
+    StepManager::Instance()->CheckGuideByFormShow(GuideFrameHeroTower::Instance());
 }
 
 void HeroTowerFrame::Refresh(Building* tower) {

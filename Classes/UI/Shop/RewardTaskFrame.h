@@ -27,6 +27,8 @@ public:
     void UpdateBattleTaskInfo(const MSG_RESP_UPDATEBATTLETASK& msg);
     void RemainTimeTaskAward(const MSG_RESP_REMAINTIMETASKAWARD& msg);
 
+    // A set of bounties has been dealt, or is cooling down.
+    bool IsOpen() const { return m_state != BountyBoardState::Closed; }
     // The bulletin board, the help screen and the tutorial open the board through this.
     void OnMapBulletinBoardClick();
     // After paying, or with enough money.

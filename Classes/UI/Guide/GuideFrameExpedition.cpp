@@ -1,0 +1,72 @@
+// The league guide: offered once the battle power opens the league, from the arena to the choice of heroes.
+#include "App/GameLogic.h"
+#include "Guide/StepManager.h"
+#include "Model/Player.h"
+#include "Scene/Nodes/INode.h"
+#include "UI/Battle/LeagueFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr uint16_t kArena = 11;
+constexpr TextId kAboutLeague{38013};
+constexpr TextId kChooseHeroes{38014};
+constexpr TextId kHeroesChosen{38015};
+
+enum Steps { kText = 0, kArenaHand = 1, kLeagueHand = 2, kChooseHand = 3, kChoose = 4 };
+
+Building* Arena() {
+    return GetMainPlayer()->GetBuildingByBaseId(kArena);
+}
+
+}  // namespace
+
+GuideFrameExpedition* GuideFrameExpedition::m_pThis = nullptr;
+
+GuideFrameExpedition* GuideFrameExpedition::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameExpedition::GuideFrameExpedition() : FeatureGuide(GuideSub_Expedition) {}
+
+bool GuideFrameExpedition::CheckBegin() {
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || FrameManager::Instance()->IsShowPop()) return false;
+    if (!Arena() || !GetMainPlayer()->CheckName() || !IsPlayShow()) return false;
+    m_building = Arena();
+    Show();
+    return false;  // the data step makes the guide current
+}
+
+void GuideFrameExpedition::_doStep() {
+    switch (m_subStep) {
+        case kText:
+            m_building = Arena();
+            if (!m_building) return;
+            _deselect();
+            _text(m_rightBox, kAboutLeague);
+            break;
+        case kArenaHand:
+            if (m_centreBox) m_centreBox->setVisible(false);
+            m_node = _nodeOf(m_building);
+            _centreCameraOn(m_node);
+            _setHand(m_node);
+            break;
+        case kLeagueHand:
+            _select(m_building);
+            _setHand(_hud("ButtomCanvas.LeagueBtn"));
+            break;
+        case kChooseHand:
+            _deselect();
+            LeagueFrame::Instance()->Show();
+            _text(m_rightBox, kChooseHeroes, LeagueFrame::Instance()->ui().FindOptional("CanvsMain.CanvasPage_1.SelectHero"), true);
+            break;
+        case kChoose:
+            LeagueFrame::Instance()->OnSelectHero();
+            _text(m_rightBox, kHeroesChosen);
+            break;
+        default: return Close(true);
+    }
+    ++m_subStep;
+}

@@ -1,0 +1,159 @@
+// The feeding guide: the first hero's page read part by part, then a fodder hero fed to it.
+#include <algorithm>
+#include <ranges>
+
+#include "App/GameLogic.h"
+#include "Data/Records/Hero.h"
+#include "Guide/PlayerGuide.h"
+#include "Guide/StepManager.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr uint16_t kFirstHeroKind = 211;
+constexpr uint16_t kFodderKind = 503;
+constexpr TextId kPickHero{37032};
+constexpr TextId kFigures{37033};
+constexpr TextId kStars{37034};
+constexpr TextId kSkill{37035};
+constexpr TextId kSkillUp{37036};
+constexpr TextId kPickFodder{37037};
+constexpr TextId kFeed{37038};
+constexpr const char* kHeroCells[] = {"HeroCanvs_1", "HeroCanvs_2"};
+
+enum Steps {
+    kHeroHand = 0,
+    kFiguresText = 1,
+    kStarsText = 2,
+    kSkillText = 3,
+    kSkillUpHand = 4,
+    kFodderHand = 5,
+    kFeedHand = 6,
+    kFeeding = 7,
+    kCloseHand = 8,
+    kClose = 9,  // the hero screen stays, with the fed hero on it
+};
+
+// A hero that has eaten carries skill experience; one that has risen a star has eaten long ago.
+bool FeedingDone() {
+    const auto& heroes = std::views::values(GetMainPlayer()->GetHeroes());
+    const bool fed = std::ranges::any_of(heroes, [](const Hero* hero) {
+        return hero->GetSkillExp() > 0 || (hero->GetHeroInfo() && hero->GetHeroInfo()->Star > 1);
+    });
+    return fed || !GetMainPlayer()->IsHaveHeroByBaseID(kFodderKind);
+}
+
+HeroFrame& Heroes() {
+    return *HeroFrame::Instance();
+}
+
+D_Control* InHeroes(std::string_view path) {
+    return Heroes().ui().FindOptional(path);
+}
+
+bool IsKind(const D_Control* cell, uint16_t kind) {
+    const Hero* hero = cell && cell->getTag() > 0 ? GetMainPlayer()->GetHeroById(cell->getTag()) : nullptr;
+    return hero && hero->GetHeroInfo() && hero->GetHeroInfo()->Id == kind;
+}
+
+// The first cell of the hero grid, in its order, that holds the first hero.
+D_Control* FirstHeroCell() {
+    auto* list = Heroes().ui().FindOptional<D_ListBox>("HeroMainCanvs.HeroListBoxCanvs.HeroListBox");
+    if (!list) return nullptr;
+    list->GotoFirstItem();
+    for (int row = 0; row < list->Count(); ++row) {
+        for (const char* name : kHeroCells) {
+            D_Control* cell = Controls(list->Data(row)).FindOptional(name);
+            if (cell && cell->isVisible() && IsKind(cell, kFirstHeroKind)) return cell;
+        }
+    }
+    return nullptr;
+}
+
+D_Control* FirstFodderCell() {
+    auto* list = Heroes().ui().FindOptional<D_ListBox>("HeroDevourCanvs.ChoiceCanvs.HeroListBox");
+    for (int row = 0; list && row < list->Count(); ++row) {
+        D_Control* cell = Controls(list->Data(row)).FindOptional("HeroCanvs");
+        if (IsKind(cell, kFodderKind)) return cell;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GuideFrameHeroDevour* GuideFrameHeroDevour::m_pThis = nullptr;
+
+GuideFrameHeroDevour* GuideFrameHeroDevour::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameHeroDevour::GuideFrameHeroDevour() : FeatureGuide(GuideSub_HeroDevour) {}
+
+bool GuideFrameHeroDevour::CheckBegin() {
+    if (FeedingDone()) {
+        StepManager::Instance()->FinishGuideSub(m_guideBit);
+        return false;
+    }
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || !IsShown(HeroFrame::m_pThis)) return false;
+    m_subStep = 0;
+    CheckStep();
+    Show();
+    return IsShow();
+}
+
+void GuideFrameHeroDevour::CheckStep() {
+    if (!FeedingDone() || m_subStep >= kClose) return;
+    _moveTo(kClose);
+}
+
+void GuideFrameHeroDevour::_doStep() {
+    switch (m_subStep) {
+        case kHeroHand: {
+            Heroes().ChangeTab(E_HeroFrameTab_Main, false);
+            D_Control* cell = FirstHeroCell();
+            if (!cell) return Close(true);
+            m_hero = GetMainPlayer()->GetHeroById(cell->getTag());
+            _text(m_leftBox, kPickHero, cell, true);
+            break;
+        }
+        case kFiguresText:
+            Heroes().ShowHeroInfo(m_hero);
+            PlayerGuide::Instance()->SetVisible(true, false);
+            _text(m_leftBox, kFigures, InHeroes("HeroInfoCanvs.LeftCanvs.AtrCanvs"));
+            break;
+        case kStarsText: _text(m_leftBox, kStars, InHeroes("HeroInfoCanvs.LeftCanvs.HeadCanvs")); break;
+        case kSkillText: _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs")); break;
+        case kSkillUpHand:
+            PlayerGuide::Instance()->SetVisible(true, false);
+            _text(m_leftBox, kSkillUp, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs.UpgradeCanvs"), true);
+            break;
+        case kFodderHand: {
+            Heroes().ChangeTab(E_HeroFrameTab_Devour, false);
+            D_Control* fodder = FirstFodderCell();
+            if (!fodder) return Close(true);
+            _text(m_leftBox, kPickFodder, fodder, true);
+            break;
+        }
+        case kFeedHand:
+            if (D_Control* fodder = FirstFodderCell()) Heroes().ClickDevourHeroChoiceList(fodder, true);
+            _text(m_leftBox, kFeed, InHeroes("HeroDevourCanvs.InfoCanvs.UpgradeCanvs"), true);
+            break;
+        case kFeeding:
+            _closeAll();
+            Heroes().DevourHerosGuide();
+            return;  // the answer moves the guide on
+        case kCloseHand:
+            if (!FeedingDone()) return;
+            _closeAll();
+            _setHand(InHeroes("CloseImg"));
+            break;
+        default: return Close(true);
+    }
+    ++m_subStep;
+}

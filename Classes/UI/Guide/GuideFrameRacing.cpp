@@ -1,0 +1,89 @@
+// The arena guide: from the finished arena to its ladder, which shows sparring partners while the guide runs, and on to
+// the line-ups.
+#include "App/GameLogic.h"
+#include "Guide/PlayerGuide.h"
+#include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Scene/Nodes/INode.h"
+#include "UI/Battle/RacingFrame.h"
+#include "UI/Battle/RacingSetting.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr uint16_t kArena = 11;
+constexpr TextId kArenaBuilt{37003};
+constexpr TextId kChallenges{37005};
+constexpr TextId kHonour{37006};
+constexpr TextId kLineUp{37007};
+
+enum Steps { kText = 0, kArenaHand = 1, kEnterHand = 2, kEnter = 3, kChallengesText = 4, kHonourText = 5, kLineUpHand = 6 };
+
+Building* Arena() {
+    return GetMainPlayer()->GetBuildingByBaseId(kArena);
+}
+
+D_Control* InLadder(std::string_view path) {
+    return g_pRacingFrame ? g_pRacingFrame->ui().FindOptional(path) : nullptr;
+}
+
+}  // namespace
+
+GuideFrameRacing* GuideFrameRacing::m_pThis = nullptr;
+
+GuideFrameRacing* GuideFrameRacing::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameRacing::GuideFrameRacing() : FeatureGuide(GuideSub_Racing) {}
+
+bool GuideFrameRacing::CheckBegin() {
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || FrameManager::Instance()->IsShowPop()) return false;
+    m_building = Arena();
+    if (!m_building) return false;
+    Show();
+    return false;  // the data step makes the guide current
+}
+
+void GuideFrameRacing::CheckStep() {
+    if (m_subStep == kChallengesText && IsShow()) _doStep();
+}
+
+void GuideFrameRacing::_doStep() {
+    switch (m_subStep) {
+        case kText:
+            _deselect();
+            _text(m_centreBox, kArenaBuilt);
+            break;
+        case kArenaHand:
+            if (m_centreBox) m_centreBox->setVisible(false);
+            m_node = _nodeOf(m_building);
+            _centreCameraOn(m_node);
+            _setHand(m_node);
+            break;
+        case kEnterHand:
+            _select(m_building);
+            _setHand(m_hudControl);
+            break;
+        case kEnter:
+            if (m_handLayer) m_handLayer->removeAllChildren();
+            _deselect();
+            GetMainPlayer()->GetRacingInfo();  // the ladder opens on the answer
+            PlayerGuide::Instance()->SetVisible(false, true);
+            break;
+        case kChallengesText:
+            if (!IsShown(g_pRacingFrame)) return;
+            _text(m_rightBox, kChallenges, InLadder("CanvasMain.CanvsTop.CanvasTime"));
+            break;
+        case kHonourText: _text(m_leftBox, kHonour, InLadder("CanvasMain.CanvsTop.CanvasRight")); break;
+        case kLineUpHand: _text(m_leftBox, kLineUp, InLadder("CanvasMain.CanvsTop.CanvasRight.CanvasSet"), true); break;
+        default:
+            CloseIfPresent(g_pRacingFrame, false);
+            RacingSetting::Instance()->Show();
+            return Close(true);
+    }
+    ++m_subStep;
+}
