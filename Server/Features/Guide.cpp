@@ -1,5 +1,7 @@
 // Which tutorial steps and feature guides the player has finished. An account saved before the tutorial existed counts
 // as having finished it.
+#include "Server/Features/Guide.h"
+
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
 
@@ -36,4 +38,14 @@ void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
 const auto kGuide = Feature().onCreate(start).handles(saveSteps).handles(saveGuides).onRoleInfo(describe);
 
 }  // namespace
+
+GuideBits guideBitsOf(const Account& account) {
+    const GuideProgress& progress = account.state<GuideProgress>();
+    return {.steps = progress.stepBits, .guides = progress.guideBits};
+}
+
+void setGuideBits(Account& account, GuideBits bits) {
+    account.state<GuideProgress>() = {.stepBits = bits.steps, .guideBits = bits.guides};
+}
+
 }  // namespace server

@@ -121,8 +121,9 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
     const TutorialShot shot = given ? given : [](const std::string&) {};
     int taps = 0;
     std::set<int> seen;
-    for (int round = 0; round < kMostTaps && Steps().GetCurGuideFrame(); ++round) {
-        IGuideFrame* guide = Steps().GetCurGuideFrame();
+    IGuideFrame* const guide = Steps().GetCurGuideFrame();
+    // The guide that its end lets begin is another's to follow.
+    for (int round = 0; round < kMostTaps && guide && Steps().GetCurGuideFrame() == guide; ++round) {
         if (!guide->IsShow()) {
             game.run(1);  // it waits for the world: a job, an answer, a screen
             continue;
@@ -144,6 +145,6 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
         game.run(0.5);
         if (Steps().GetCurGuideFrame() == guide && guide->GetSubStep() == before) game.run(1);
     }
-    EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "the guide came to its end";
+    EXPECT_NE(Steps().GetCurGuideFrame(), guide) << "the guide came to its end";
     return taps;
 }

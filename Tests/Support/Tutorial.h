@@ -14,8 +14,8 @@ using TutorialShot = std::function<void(const std::string& milestone)>;
 void WalkFirstTimeSteps(Driver& game, const TutorialShot& shot = {});
 // Skips the four guides that follow the steps, by the skip button of the one shown.
 void SkipFirstGuides(Driver& game);
-// Follows the running feature guide to its end, tapping what it points at, or anywhere when it points at nothing.
-// Returns the number of taps.
+// Follows the running feature guide to its end, tapping what it points at, or anywhere when it points at nothing; a
+// guide that begins after it is left alone. Returns the number of taps.
 int FollowGuide(Driver& game, const TutorialShot& shot = {});
 // The middle of the overlay's hole.
 bool TapOverlayFocus(Driver& game);

@@ -8,10 +8,12 @@
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "UI/Battle/RacingSetting.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
 
 namespace {
 
@@ -66,6 +68,10 @@ void FeatureGuide::_text(D_Canvas* box, TextId text, D_Control* target, bool han
 D_Control* FeatureGuide::_hud(const char* path) const {
     GameFrame* hud = GameFrame::m_pThis;
     return hud ? hud->ui().FindOptional(path) : nullptr;
+}
+
+bool FeatureGuide::_screenUp() {
+    return FrameManager::Instance()->IsShowPop() || IsShown(RacingSetting::m_pThis);
 }
 
 INode* FeatureGuide::_nodeOf(const Building* building) {

@@ -31,6 +31,9 @@ protected:
     void _moveTo(int subStep);
     void _text(D_Canvas* box, TextId text, D_Control* target = nullptr, bool hand = false);
     D_Control* _hud(const char* path) const;
+    // A modal screen is up, or the arena's line-up editor, which stays out of the stack of screens: a queued guide
+    // waits until it is gone.
+    static bool _screenUp();
     // Its node on the city map.
     static INode* _nodeOf(const Building* building);
     // The first shop cell that builds this kind, scrolled into view; null when there is none.

@@ -32,7 +32,7 @@ GuideFrameExpedition* GuideFrameExpedition::Instance() {
 GuideFrameExpedition::GuideFrameExpedition() : FeatureGuide(GuideSub_Expedition) {}
 
 bool GuideFrameExpedition::CheckBegin() {
-    if (GameLogic::Instance()->GetState() != E_Game_State::Home || FrameManager::Instance()->IsShowPop()) return false;
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
     if (!Arena() || !GetMainPlayer()->CheckName() || !IsPlayShow()) return false;
     m_building = Arena();
     Show();

@@ -41,7 +41,7 @@ GuideFrameRacing* GuideFrameRacing::Instance() {
 GuideFrameRacing::GuideFrameRacing() : FeatureGuide(GuideSub_Racing) {}
 
 bool GuideFrameRacing::CheckBegin() {
-    if (GameLogic::Instance()->GetState() != E_Game_State::Home || FrameManager::Instance()->IsShowPop()) return false;
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
     m_building = Arena();
     if (!m_building) return false;
     Show();

@@ -58,7 +58,7 @@ GuideFrameRewardTask* GuideFrameRewardTask::Instance() {
 GuideFrameRewardTask::GuideFrameRewardTask() : FeatureGuide(GuideSub_RewardTask) {}
 
 bool GuideFrameRewardTask::CheckBegin() {
-    if (GameLogic::Instance()->GetState() != E_Game_State::Home || FrameManager::Instance()->IsShowPop()) return false;
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
     if (!GetMainPlayer()->CheckName()) return false;
     m_subStep = kText;
     CheckStep();

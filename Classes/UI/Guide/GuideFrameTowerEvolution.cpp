@@ -31,7 +31,7 @@ bool GuideFrameTowerEvolution::CheckBegin() {
         StepManager::Instance()->FinishGuideSub(m_guideBit);
         return false;
     }
-    if (GameLogic::Instance()->GetState() != E_Game_State::Home || FrameManager::Instance()->IsShowPop()) return false;
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
     if (!m_building) return false;
     Show();
     return false;  // the data step makes the guide current

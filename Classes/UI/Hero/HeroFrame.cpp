@@ -557,9 +557,14 @@ void HeroFrame::ShowBackFromHallow() {
 
 void HeroFrame::Refresh() {
     if (!IsShow()) return;
-    if (m_curTab == E_HeroFrameTab_Info) return _showHeroInfo(true, true);
-    if (m_curTab == E_HeroFrameTab_Devour) return _devourRefresh();
-    if (m_curTab == E_HeroFrameTab_Promotion) return _promotion_setCurHeroInfo();
+    if (m_curTab == E_HeroFrameTab_Info) {
+        _showHeroInfo(true, true);
+    } else if (m_curTab == E_HeroFrameTab_Devour) {
+        _devourRefresh();
+    } else if (m_curTab == E_HeroFrameTab_Promotion) {
+        _promotion_setCurHeroInfo();
+    }
+    // Whatever the page, a running guide may wait for what changed, such as a feeding.
     StepManager::Instance()->checkModuleStep();
 }
 

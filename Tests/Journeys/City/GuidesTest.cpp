@@ -1,0 +1,209 @@
+// The feature guides that a player meets once a feature is reached, each by taps: the bounty board, the tower that can
+// change its kind, the arena and the league as the city and the army grow, then feeding, hero shards and a tower's
+// heroes as their screens first open. None is offered again after a restart. In a wide window in English and in the
+// design's window in Arabic.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "App/Format.h"
+#include "Data/Records/Building.h"
+#include "Guide/IGuideFrame.h"
+#include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/Role.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Guide.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "Support/Tutorial.h"
+#include "UI/Battle/RacingSetting.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/HeroClipFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeroTowerFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr uint16_t kCentre = 1;
+constexpr uint16_t kHeroAltar = 2;
+constexpr uint16_t kWatchtower = 8;
+constexpr uint16_t kArena = 11;
+constexpr uint16_t kMannedTower = 17;  // a tower that heroes may stand on
+constexpr int kBountyCentreLevel = 7;
+constexpr int kConvertibleLevel = 3;
+constexpr int kLeaguePower = 5500;  // past the league's threshold, short of the team modes'
+constexpr int kRowsBelowTheKeep = 6;
+constexpr int kRowsToTry = 30;
+constexpr int kCellsToTry = 20;
+// The first-time steps and the four guides after them are behind the player.
+constexpr server::GuideBits kPastTheFirstGuides{
+    .steps = 7,
+    .guides = GuideSub_Magic | GuideSub_HeroAltar | GuideSub_HeroSite | GuideSub_DungenSub | GuideSub_DungenBattleDone};
+constexpr int32_t kMetHere = GuideSub_RewardTask | GuideSub_TowerEvolution | GuideSub_Racing | GuideSub_Expedition |
+                             GuideSub_HeroDevour | GuideSub_HeroClip | GuideSub_HeroTower;
+
+StepManager& Steps() {
+    return *StepManager::Instance();
+}
+
+int IdOf(const server::Account& account, uint16_t baseId) {
+    for (const auto& [id, building] : server::buildingsOf(account))
+        if (building.baseId == baseId) return id;
+    return 0;
+}
+
+// On the first free place right of a spot some rows below the keep.
+void PlaceBesideTheKeep(server::Account& account, server::Building building) {
+    const server::Building& centre = server::buildingsOf(account).at(IdOf(account, kCentre));
+    for (int row = kRowsBelowTheKeep; row < kRowsBelowTheKeep + kRowsToTry; row += 2) {
+        building.y = centre.y + row;
+        for (building.x = centre.x - kCellsToTry; building.x < centre.x + kCellsToTry; ++building.x) {
+            if (!server::city::standsFree(account, building)) continue;
+            server::city::addBuilding(account, building);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no room for building " << building.baseId;
+}
+
+// The city of a player who has come some way since the tutorial, saved on the server for the next start.
+void GrowTheCity(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Tester");
+        server::setGuideBits(account, kPastTheFirstGuides);
+        server::city::changeBuilding(account, IdOf(account, kCentre))->level = kBountyCentreLevel;
+        server::city::changeBuilding(account, IdOf(account, kWatchtower))->level = kConvertibleLevel;
+        PlaceBesideTheKeep(account, {.baseId = kArena, .level = 1});
+        PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
+        PlaceBesideTheKeep(account, {.baseId = kMannedTower, .level = 1});
+        server::setBalance(account, Currency::Money, 200'000);
+        server::setBalance(account, Currency::HeroClip, 2000);
+        server::setPower(account, server::PowerSource::Spells, kLeaguePower);
+    });
+    game.run(1);
+}
+
+class Guides : public testing::TestWithParam<DriverOptions> {
+protected:
+    static DriverOptions WithTutorial(DriverOptions options) {
+        options.tutorial = true;
+        return options;
+    }
+
+    void shot(const std::string& milestone) {
+        game->run(0.3);
+        game->screenshot(Format("guides_%s_%s", GetParam().shotSuffix(), milestone));
+    }
+
+    // Back out of whatever the guide has left open.
+    void backToTheCity() {
+        // The arena's line-up editor keeps out of the stack of screens that the back key walks.
+        if (IsShown(RacingSetting::m_pThis)) game->tap(RacingSetting::m_pThis, "BackImg");
+        for (int press = 0; press < 6 && FrameManager::Instance()->IsShowPop(); ++press) {
+            game->pressBack();
+            game->run(0.5);
+        }
+        ASSERT_FALSE(FrameManager::Instance()->IsShowPop());
+    }
+
+    void tapBuilding(uint16_t baseId, const std::string& button) {
+        const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
+        ASSERT_TRUE(building);
+        const int half = building->GetBuildInfo()->Lattice1 / 2;
+        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half));
+        game->run(0.5);
+        game->tap(GameFrame::Instance(), button);
+        game->run(0.5);
+    }
+
+    // The guide that `open` offers, followed to its end.
+    void follow(IGuideFrame* guide, const std::string& name) {
+        game->waitUntil([&] { return Steps().GetCurGuideFrame() == guide && guide->IsShow(); }, 60);
+        FollowGuide(*game, [&](const std::string& step) { shot(name + "_" + step); });
+        EXPECT_EQ(Steps().GetGuideBits() & guide->GetGuideBit(), guide->GetGuideBit()) << name;
+    }
+
+    std::optional<Driver> game;
+};
+
+TEST_P(Guides, EachFeatureWalksThePlayerThroughOnceAndNotAgain) {
+    const DriverOptions options = WithTutorial(GetParam());
+    InNewProcess([&] { GrowTheCity(options); });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        // Offered by the grown city and the army's battle power, one after another.
+        for (const auto& [guide, name] :
+             {std::pair<IGuideFrame*, std::string>{GuideFrameRewardTask::Instance(), "bounties"},
+              {GuideFrameTowerEvolution::Instance(), "tower_kinds"},
+              {GuideFrameRacing::Instance(), "arena"},
+              {GuideFrameExpedition::Instance(), "league"}}) {
+            follow(guide, name);
+            backToTheCity();
+        }
+
+        // Offered by their screens as they first open.
+        tapBuilding(kHeroAltar, "ButtomCanvas.FunctionBtn");
+        follow(GuideFrameHeroDevour::Instance(), "feeding");
+        EXPECT_TRUE(std::ranges::any_of(std::views::values(GetMainPlayer()->GetHeroes()),
+                                        [](const Hero* hero) { return hero->GetSkillExp() > 0; }))
+            << "the first hero has eaten";
+
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        tapBuilding(kHeroAltar, "ButtomCanvas.FunctionBtn");
+        game->tap(HeroFrame::Instance(), "HeroMainCanvs.ClipCanvs");
+        const size_t heroes = GetMainPlayer()->GetHeroes().size();
+        follow(GuideFrameHeroClip::Instance(), "shards");
+        ASSERT_TRUE(PayAlertFrame::Instance()->IsShowing(E_PayAlertType::CreateHeroByClip));
+        game->tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+        game->waitUntil([&] { return GetMainPlayer()->GetHeroes().size() == heroes + 1; });
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+
+        tapBuilding(kMannedTower, "ButtomCanvas.HeroInBtn");
+        follow(GuideFrameHeroTower::Instance(), "tower_heroes");
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        game->run(1);
+        game->withAccount([](server::Account& account) {
+            EXPECT_EQ(server::guideBitsOf(account).guides & kMetHere, kMetHere) << "the server keeps them done";
+        });
+    });
+
+    // After a restart the same screens open without their guides.
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        game->run(5);
+        EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr);
+        tapBuilding(kHeroAltar, "ButtomCanvas.FunctionBtn");
+        ASSERT_TRUE(IsShown(HeroFrame::m_pThis));
+        game->tap(HeroFrame::Instance(), "HeroMainCanvs.ClipCanvs");
+        ASSERT_TRUE(IsShown(g_pHeroClipFrame));
+        game->run(1);
+        EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        tapBuilding(kMannedTower, "ButtomCanvas.HeroInBtn");
+        ASSERT_TRUE(IsShown(HeroTowerFrame::m_pThis));
+        game->run(1);
+        EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr);
+        shot("after_restart");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, Guides,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+}  // namespace
