@@ -9,6 +9,7 @@
 
 #include "App/Format.h"
 #include "Data/Records/Building.h"
+#include "Engine/Director.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
@@ -119,11 +120,25 @@ protected:
         ASSERT_FALSE(FrameManager::Instance()->IsShowPop());
     }
 
+    // Drags the city until the building lies well inside the window, then taps it and the button.
     void tapBuilding(uint16_t baseId, const std::string& button) {
         const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
         ASSERT_TRUE(building);
         const int half = building->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half));
+        const auto where = [&] {
+            return HomeScene()->GetMapLayer()->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half);
+        };
+        const engine::Size window = engine::Director::instance().getWinSize();
+        const engine::Point middle(window.width / 2, window.height / 2);
+        for (int pull = 0; pull < 8; ++pull) {
+            const engine::Point point = where();
+            if (point.x > 200 && point.y > 200 && point.x < window.width - 200 && point.y < window.height - 160) break;
+            engine::Point step = middle - point;
+            step.x = std::clamp(step.x, -300.0f, 300.0f);
+            step.y = std::clamp(step.y, -200.0f, 200.0f);
+            game->drag(middle - step * 0.5f, middle + step * 0.5f);
+        }
+        game->tapAt(where());
         game->run(0.5);
         game->tap(GameFrame::Instance(), button);
         game->run(0.5);
