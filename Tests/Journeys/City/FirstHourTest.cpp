@@ -1,6 +1,6 @@
 // The first hour of a new player, by taps alone and with nothing from the server but what play earns: the tutorial's
-// practice battle and barracks, then the city is built up, soldiers are trained, a hero is recruited, the first chapter
-// of the campaign is cleared, a rival is raided and the raid is watched again.
+// practice battle and barracks, then the city is built up, soldiers are trained, a hero is fed and one recruited, the
+// first chapter of the campaign is cleared, a rival is raided and the raid is watched again.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -41,6 +41,7 @@
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/TrainingFrame.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -201,6 +202,13 @@ protected:
     void recruit() {
         enter(BuildingKind::HeroHall);
         ASSERT_TRUE(IsShown(HeroFrame::Instance()));
+        // The hall's first opening walks the player through feeding a hero, and leaves that hero's page open.
+        ASSERT_EQ(StepManager::Instance()->GetCurGuideFrame(), GuideFrameHeroDevour::m_pThis);
+        FollowGuide(game, [this](const std::string& step) { shot("feeding_" + step); });
+        for (int press = 0; press < 3 && !Driver::find(HeroFrame::Instance(), "HeroMainCanvs")->isVisible(); ++press) {
+            game.pressBack();
+            game.run(0.5);
+        }
         game.tap(HeroFrame::Instance(), "HeroMainCanvs.CashRecruitCanvs");
         game.run(0.5);
         shot("recruit_offers");

@@ -1,15 +1,18 @@
 // The feature guides that a player meets once a feature is reached, each by taps: the bounty board, the tower that can
 // change its kind, the arena and the league as the city and the army grow, then feeding, hero shards and a tower's
-// heroes as their screens first open. None is offered again after a restart. In a wide window in English and in the
-// design's window in Arabic.
+// heroes as their screens first open. None is offered again after a restart. And the regional edition's opening
+// pictures. In a wide window in English and in the design's window in Arabic.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <ranges>
 
 #include "App/Format.h"
+#include "App/GameLogic.h"
+#include "App/Settings.h"
 #include "Data/Records/Building.h"
 #include "Engine/Director.h"
+#include "Engine/Touch.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
@@ -28,6 +31,8 @@
 #include "UI/Battle/RacingSetting.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Guide/GuideFrameCartoon.h"
+#include "UI/Guide/GuideStepFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
@@ -218,6 +223,48 @@ TEST_P(Guides, EachFeatureWalksThePlayerThroughOnceAndNotAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, Guides,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+}  // namespace
+
+namespace {
+
+// The regional edition tells its story in pictures before the practice battle's screen. Its login goes through the
+// publisher's own library, which this build lacks, so the edition begins once the player has logged in.
+class Opening : public testing::TestWithParam<DriverOptions> {
+protected:
+    ~Opening() override { Settings().halvexEdition = false; }
+};
+
+TEST_P(Opening, FourPicturesLeadIntoThePracticeBattle) {
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    Driver game(options);
+    game.waitUntil([] {
+        if (GetMainPlayer()->IsLogined()) Settings().halvexEdition = true;
+        return GameLogic::Instance()->GetState() == E_Game_State::Home;
+    });
+    game.waitUntil([&] { return IsShown(GuideFrameCartoon::m_pThis); });
+    GuideFrameCartoon* cartoon = GuideFrameCartoon::m_pThis;
+    EXPECT_TRUE(IsShown(GuideFrameDungen::m_pThis)) << "the step's screen waits under the pictures";
+    game.run(0.5);
+    game.screenshot(Format("opening_%s_1", options.shotSuffix()));
+    // Next turns a page at once; left alone the pictures turn by themselves.
+    game.tap(cartoon, "BtnNext");
+    game.run(1.7);
+    EXPECT_EQ(cartoon->GetPicture(), 1);
+    game.screenshot(Format("opening_%s_2", options.shotSuffix()));
+    game.waitUntil([&] { return cartoon->GetPicture() == 3; }, 10);
+    game.run(1.7);
+    game.screenshot(Format("opening_%s_4", options.shotSuffix()));
+    game.waitUntil([&] { return !cartoon->IsShow(); }, 10);
+    EXPECT_TRUE(engine::TouchDispatcher::instance().isEnabled());
+    game.tap(GuideFrameDungen::m_pThis, "CanvasContent.StepBtn");
+    EXPECT_EQ(Driver::text(GuideFrameDungen::m_pThis, "GuideFrameBase.CanvasMain.NumLabel"), "2/5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, Opening,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
 
