@@ -5,10 +5,8 @@
 #include "App/GameLogic.h"
 #include "Engine/Actions.h"
 #include "Engine/Touch.h"
+#include "Guide/HomeCamera.h"
 #include "Guide/PlayerGuide.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Scenes/SceneManager.h"
-#include "Scene/Scenes/SelfScene.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
@@ -26,11 +24,6 @@ constexpr float kFadeSeconds = 0.8f;
 constexpr int kCoverZOrder = 100;
 constexpr SoundId kPageSound = 9;
 constexpr TextId kNext{103003};
-
-void LockHomeCamera(bool locked) {
-    SelfScene* scene = SceneManager::GetInstance()->GetSelfScene();
-    if (IMap* map = scene ? scene->GetMapLayer() : nullptr) map->SetOffsetStatus(locked);
-}
 
 void DispatchTouches(bool on) {
     engine::TouchDispatcher::instance().setEnabled(on);

@@ -1,11 +1,10 @@
 // The bounty guide: from the bulletin board on the city map, through opening the board, to the first bounty set about.
 #include "App/GameLogic.h"
+#include "Guide/HomeCamera.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
-#include "Scene/Scenes/SceneManager.h"
-#include "Scene/Scenes/SelfScene.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Shop/RewardTaskFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -32,8 +31,7 @@ enum Steps {
 };
 
 INode* BulletinBoard() {
-    SelfScene* scene = SceneManager::GetInstance()->GetSelfScene();
-    IMap* map = scene ? scene->GetMapLayer() : nullptr;
+    IMap* map = HomeMap();
     return map ? map->GetMapNode(kBulletinBoard) : nullptr;
 }
 
