@@ -84,7 +84,8 @@ void GuideFrameCartoon::_initData() {
 
 void GuideFrameCartoon::_armDelayedStep() {
     _cancelDelayedStep();
-    if (m_handLayer) m_handLayer->runAction(tagged(kDelayedStep, sequence({delay(kSecondsAPicture), call([this] { _doStep(); })})));
+    if (m_handLayer)
+        m_handLayer->runAction(tagged(kDelayedStep, sequence({delay(kSecondsAPicture), call([this] { _doStep(); })})));
 }
 
 void GuideFrameCartoon::_cancelDelayedStep() {

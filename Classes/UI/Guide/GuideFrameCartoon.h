@@ -2,6 +2,9 @@
 // into the next after a while or at a tap on Next. It keeps no bit, so it opens with the practice battle's screen.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "UI/Guide/FeatureGuide.h"
 
 class D_Image;

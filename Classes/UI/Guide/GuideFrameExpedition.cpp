@@ -60,7 +60,8 @@ void GuideFrameExpedition::_doStep() {
         case kChooseHand:
             _deselect();
             LeagueFrame::Instance()->Show();
-            _text(m_rightBox, kChooseHeroes, LeagueFrame::Instance()->ui().FindOptional("CanvsMain.CanvasPage_1.SelectHero"), true);
+            _text(m_rightBox, kChooseHeroes,
+                  LeagueFrame::Instance()->ui().FindOptional("CanvsMain.CanvasPage_1.SelectHero"), true);
             break;
         case kChoose:
             LeagueFrame::Instance()->OnSelectHero();

@@ -128,10 +128,13 @@ void GuideFrameHeroDevour::_doStep() {
             _text(m_leftBox, kFigures, InHeroes("HeroInfoCanvs.LeftCanvs.AtrCanvs"));
             break;
         case kStarsText: _text(m_leftBox, kStars, InHeroes("HeroInfoCanvs.LeftCanvs.HeadCanvs")); break;
-        case kSkillText: _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs")); break;
+        case kSkillText:
+            _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs"));
+            break;
         case kSkillUpHand:
             PlayerGuide::Instance()->SetVisible(true, false);
-            _text(m_leftBox, kSkillUp, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs.UpgradeCanvs"), true);
+            _text(m_leftBox, kSkillUp, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs.UpgradeCanvs"),
+                  true);
             break;
         case kFodderHand: {
             Heroes().ChangeTab(E_HeroFrameTab_Devour, false);

@@ -20,7 +20,15 @@ constexpr TextId kChallenges{37005};
 constexpr TextId kHonour{37006};
 constexpr TextId kLineUp{37007};
 
-enum Steps { kText = 0, kArenaHand = 1, kEnterHand = 2, kEnter = 3, kChallengesText = 4, kHonourText = 5, kLineUpHand = 6 };
+enum Steps {
+    kText = 0,
+    kArenaHand = 1,
+    kEnterHand = 2,
+    kEnter = 3,
+    kChallengesText = 4,
+    kHonourText = 5,
+    kLineUpHand = 6
+};
 
 Building* Arena() {
     return GetMainPlayer()->GetBuildingByBaseId(kArena);

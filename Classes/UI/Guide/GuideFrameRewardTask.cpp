@@ -89,9 +89,7 @@ void GuideFrameRewardTask::_doStep() {
             if (Board().IsOpen()) return _goTo(kBoardText);
             Board().OnMapBulletinBoardClick();
             return;  // the confirmation that opens moves the guide on
-        case kConfirmHand:
-            _setHand(AlertFrame::Instance()->ui().FindOptional("CanvasMain.SubMitCanvas"));
-            break;
+        case kConfirmHand: _setHand(AlertFrame::Instance()->ui().FindOptional("CanvasMain.SubMitCanvas")); break;
         case kConfirm:
             _closeAll();
             Board().DoGoOpenRewardTask();

@@ -178,9 +178,9 @@ TEST_P(Guides, EachFeatureWalksThePlayerThroughOnceAndNotAgain) {
         // Offered by their screens as they first open.
         tapBuilding(kHeroAltar, "ButtomCanvas.FunctionBtn");
         follow(GuideFrameHeroDevour::Instance(), "feeding");
-        EXPECT_TRUE(std::ranges::any_of(std::views::values(GetMainPlayer()->GetHeroes()),
-                                        [](const Hero* hero) { return hero->GetSkillExp() > 0; }))
-            << "the first hero has eaten";
+        EXPECT_TRUE(std::ranges::any_of(std::views::values(GetMainPlayer()->GetHeroes()), [](const Hero* hero) {
+            return hero->GetSkillExp() > 0;
+        })) << "the first hero has eaten";
 
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
         tapBuilding(kHeroAltar, "ButtomCanvas.FunctionBtn");
