@@ -1,7 +1,8 @@
 #include "UI/Guide/GuideFrameCartoon.h"
 
+#include <iterator>
+
 #include "App/AudioManager.h"
-#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Engine/Actions.h"
 #include "Engine/Touch.h"
@@ -17,7 +18,9 @@ using namespace engine::actions;
 
 namespace {
 
-constexpr int kPictures = 4;
+constexpr const char* kPictures[] = {"ui/res/halvex/cartoon/1.png", "ui/res/halvex/cartoon/2.png",
+                                     "ui/res/halvex/cartoon/3.png", "ui/res/halvex/cartoon/4.png"};
+constexpr int kPictureCount = static_cast<int>(std::size(kPictures));
 constexpr int kDelayedStep = 1;  // the tag of the action that turns the page by itself
 constexpr float kSecondsAPicture = 2;
 constexpr float kFadeSeconds = 0.8f;
@@ -37,10 +40,7 @@ GuideFrameCartoon* GuideFrameCartoon::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-GuideFrameCartoon::GuideFrameCartoon() : FeatureGuide(0, "GuideCartoon.xml") {
-    for (int picture = 1; picture <= kPictures; ++picture)
-        m_pictures.push_back(Format("ui/res/halvex/cartoon/%d.png", picture));
-}
+GuideFrameCartoon::GuideFrameCartoon() : FeatureGuide(0, "GuideCartoon.xml") {}
 
 void GuideFrameCartoon::_initUI() {
     // Its own layout: no text boxes and no skip button.
@@ -72,7 +72,7 @@ void GuideFrameCartoon::_initData() {
     LockHomeCamera(true);
     if (m_cover) m_cover->setVisible(false);
     if (m_picture) {
-        m_picture->SetImage(m_pictures.front());
+        m_picture->SetImage(kPictures[0]);
         m_picture->setVisible(true);
     }
     ui().SetVisible("BtnNext", true);
@@ -99,7 +99,7 @@ void GuideFrameCartoon::_nextClick(D_Control* sender) {
 void GuideFrameCartoon::_doStep() {
     _cancelDelayedStep();
     ++m_subStep;
-    const bool pastLast = m_subStep >= kPictures;
+    const bool pastLast = m_subStep >= kPictureCount;
     if (pastLast) ui().SetVisible("BtnNext", false);
     if (!m_cover || !m_picture) return _crossFadeDone();
     DispatchTouches(false);
@@ -111,7 +111,7 @@ void GuideFrameCartoon::_doStep() {
                                      if (pastLast) {
                                          m_picture->setVisible(false);
                                      } else {
-                                         m_picture->SetImage(m_pictures[shown]);
+                                         m_picture->SetImage(kPictures[shown]);
                                      }
                                  }),
                                  fadeOut(kFadeSeconds), call([this] { _crossFadeDone(); })}));
@@ -120,7 +120,7 @@ void GuideFrameCartoon::_doStep() {
 
 void GuideFrameCartoon::_crossFadeDone() {
     DispatchTouches(true);
-    if (m_subStep >= kPictures) return Close(true);
+    if (m_subStep >= kPictureCount) return Close(true);
     _armDelayedStep();
 }
 

@@ -2,9 +2,6 @@
 // into the next after a while or at a tap on Next. It keeps no bit, so it opens with the practice battle's screen.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "UI/Guide/FeatureGuide.h"
 
 class D_Image;
@@ -30,7 +27,6 @@ private:
     void _crossFadeDone();
     void _nextClick(D_Control* sender);
 
-    std::vector<std::string> m_pictures;
     D_Image* m_picture = nullptr;
     D_Image* m_cover = nullptr;
     bool m_musicPaused = false;
