@@ -48,7 +48,8 @@ void GuideFrameCartoon::_initUI() {
     if (!GetFrame()) return;
     GetFrame()->SetLayer(PlayerGuide::Instance()->GetTopLayer());
     const Controls view = ui();
-    m_handLayer = view.Find<D_Canvas>("CanvasBkg");
+    // It points at nothing, so it has no hand layer: emptying its backdrop would take the backdrop's own picture.
+    m_backdrop = view.Find<D_Canvas>("CanvasBkg");
     m_picture = view.Find<D_Image>("ImageCartoon");
     m_cover = view.Find<D_Image>("ImageCartoonBkg");
     // The backdrop takes the taps that miss Next, so that nothing under the pictures is pressed meanwhile.
@@ -84,12 +85,12 @@ void GuideFrameCartoon::_initData() {
 
 void GuideFrameCartoon::_armDelayedStep() {
     _cancelDelayedStep();
-    if (m_handLayer)
-        m_handLayer->runAction(tagged(kDelayedStep, sequence({delay(kSecondsAPicture), call([this] { _doStep(); })})));
+    if (m_backdrop)
+        m_backdrop->runAction(tagged(kDelayedStep, sequence({delay(kSecondsAPicture), call([this] { _doStep(); })})));
 }
 
 void GuideFrameCartoon::_cancelDelayedStep() {
-    if (m_handLayer) m_handLayer->stopActionByTag(kDelayedStep);
+    if (m_backdrop) m_backdrop->stopActionByTag(kDelayedStep);
 }
 
 void GuideFrameCartoon::_nextClick(D_Control* sender) {

@@ -4,6 +4,7 @@
 
 #include "UI/Guide/FeatureGuide.h"
 
+class D_Canvas;
 class D_Image;
 
 class GuideFrameCartoon : public FeatureGuide {
@@ -27,6 +28,7 @@ private:
     void _crossFadeDone();
     void _nextClick(D_Control* sender);
 
+    D_Canvas* m_backdrop = nullptr;  // runs the page that turns by itself
     D_Image* m_picture = nullptr;
     D_Image* m_cover = nullptr;
     bool m_musicPaused = false;
