@@ -2,6 +2,8 @@
 // no attempts, no progress, nothing on offer.
 #include "Net/Messages/Activity.h"
 #include "Net/Messages/Best3.h"
+#include "Net/Messages/Flame.h"
+#include "Net/Messages/GuildBattle.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Item.h"
 #include "Net/Messages/SandTable.h"
@@ -17,6 +19,11 @@ void answerWithNothing(Account& account, const Request&) {
     account.send(Answer{});
 }
 
+// The torch war and the guild battle never open here: a guild member's game asks after them, and hears nothing, as
+// between seasons.
+template <class Request>
+void leaveUnanswered(Account&, const Request&) {}
+
 // No active task is ever set, so there is nothing to tick off.
 void ignoreTaskReport(Account&, const MSG_REQUEST_COMPLETEACTIVETASK&) {}
 
@@ -28,6 +35,10 @@ const auto kClosedModes =
         .handles(answerWithNothing<MSG_REQUEST_CONSORTIATERRITORYSTATE, MSG_RESP_CONSORTIA_TERRITORY_STATE>)
         .handles(answerWithNothing<MSG_REQUEST_FORTIFIEDBOSSINFO, MSG_RESP_JUDIANBOSSINFO>)
         .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>)
+        .handles(leaveUnanswered<MSG_REQUEST_FLAMEINFO>)
+        .handles(leaveUnanswered<MSG_REQUEST_FLAMECOUNT>)
+        .handles(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLETIME>)
+        .handles(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLEINFO>)
         .handles(ignoreTaskReport);
 
 }  // namespace

@@ -18,15 +18,15 @@
 namespace server {
 namespace {
 
-constexpr size_t kLongestGuildName = 16;  // characters
+constexpr size_t kLongestGuildName = 16;      // characters
 constexpr size_t kLongestProclamation = 256;  // bytes
 constexpr int kMostBattlePowerAsked = 150000;
 constexpr Time kJoinCooldown = kSecondsPerHour;  // after leaving a guild
-constexpr int kDailyAidPerLevel = 300;  // money a member may claim each day, for each guild level
+constexpr int kDailyAidPerLevel = 300;           // money a member may claim each day, for each guild level
 constexpr int kMostRequests = 50;
 // Members who are not players have ids past every account's.
 constexpr int64_t kFirstFoundedMemberId = 8'000'000'000;
-constexpr int kHeroClipGift = 1;  // the donation kind of hero clips
+constexpr int kHeroClipGift = 1;    // the donation kind of hero clips
 constexpr uint32_t kCannotPay = 7;  // a refusal the game has no text for: its balances tell it
 
 enum CreateRefused : uint32_t { kNameTaken = 1, kBadName = 2, kInAGuild = 3, kLongProclamation = 4 };
@@ -56,7 +56,7 @@ struct Guild {
     int level = 0;  // from 0; the level table counts from 1
     int funds = 0;
     std::vector<int> research;  // owned buff ids, one of each group
-    int onSaleId = 0;  // the research whose charges the members may buy
+    int onSaleId = 0;           // the research whose charges the members may buy
     int onSaleAmount = 0;
     std::vector<GuildMember> members;
     std::vector<int64_t> requests;  // user ids, oldest first
@@ -185,6 +185,18 @@ bool ledByPlayer(const Guild& guild) {
     return leader && isPlayer(*leader);
 }
 
+// The game keeps the guild's funds as each member's guild money, so the two move together.
+void tellFunds(World& world, const Guild& guild) {
+    for (const GuildMember& member : guild.members)
+        if (isPlayer(member))
+            if (Account* account = world.find(member.userId)) setBalance(*account, Currency::GuildMoney, guild.funds);
+}
+
+void changeFunds(World& world, Guild& guild, int change) {
+    guild.funds = std::max(0, guild.funds + change);
+    tellFunds(world, guild);
+}
+
 std::string nameOfMember(World& world, const GuildMember& member) {
     if (!isPlayer(member)) return member.name;
     Account* account = world.find(member.userId);
@@ -220,8 +232,9 @@ std::string folded(std::string_view text) {
 
 bool nameTaken(World& world, std::string_view name, int exceptId = 0) {
     const std::string wanted = folded(name);
-    return std::ranges::any_of(guildsOf(world).guilds,
-                               [&](const Guild& guild) { return guild.id != exceptId && folded(guild.name) == wanted; });
+    return std::ranges::any_of(guildsOf(world).guilds, [&](const Guild& guild) {
+        return guild.id != exceptId && folded(guild.name) == wanted;
+    });
 }
 
 bool nameUsable(std::string_view name) {
@@ -257,6 +270,11 @@ MSG_RESP_CONSORTIAMYSELF recordOf(World& world, const Guild* guild) {
 
 void sendRecord(Account& account) {
     account.send(recordOf(account.world(), guildOf(account)));
+}
+
+void welcome(Account& account) {
+    if (const Guild* guild = guildOf(account)) setBalance(account, Currency::GuildMoney, guild->funds);
+    sendRecord(account);
 }
 
 MSG_RESP_CONSORTIACHATBRO newsOf(World& world, const Guild& guild, E_ConsortiaChatBro kind, int64_t subject) {
@@ -323,7 +341,8 @@ void answerRanking(Account& account, const MSG_REQUEST_RANKCONSORTIA& request) {
     std::vector<RankConsortiaEntry> found;
     const std::string wanted = folded(request.search.view());
     for (size_t rank = 0; rank < order.size(); ++rank)
-        if (static_cast<RankKind>(request.listKind) != RankKind::Search || folded(order[rank]->name).find(wanted) != std::string::npos)
+        if (static_cast<RankKind>(request.listKind) != RankKind::Search ||
+            folded(order[rank]->name).find(wanted) != std::string::npos)
             found.push_back(entryOf(world, *order[rank], static_cast<int>(rank)));
     if (static_cast<RankKind>(request.listKind) == RankKind::Search && wanted.empty()) found.clear();
     MSG_RESP_RANKCONSORTIA answer{.listKind = static_cast<uint32_t>(request.listKind),
@@ -336,7 +355,8 @@ void answerRanking(Account& account, const MSG_REQUEST_RANKCONSORTIA& request) {
 
 void answerMembers(Account& account, const MSG_REQUEST_CONSORTIAMEMBER& request) {
     World& world = account.world();
-    MSG_RESP_CONSORTIAMEMBER answer{.page = std::max(0, request.page), .guildId = request.guildId, .listKind = request.listKind};
+    MSG_RESP_CONSORTIAMEMBER answer{
+        .page = std::max(0, request.page), .guildId = request.guildId, .listKind = request.listKind};
     Guild* guild = findGuild(world, request.guildId);
     if (!guild) return account.send(answer);
     std::vector<const GuildMember*> order;
@@ -353,7 +373,8 @@ void answerMembers(Account& account, const MSG_REQUEST_CONSORTIAMEMBER& request)
     }
     answer.total = static_cast<uint32_t>(order.size());
     std::vector<ConsortiaMemberEntry> entries;
-    for (const GuildMember* member : order | std::views::drop(firstOfPage(request.page)) | std::views::take(kGuildPageSize)) {
+    for (const GuildMember* member :
+         order | std::views::drop(firstOfPage(request.page)) | std::views::take(kGuildPageSize)) {
         const Account* other = isPlayer(*member) ? world.find(member->userId) : nullptr;
         const bool away = other && !other->isOnline() && other->id() != account.id();
         entries.push_back({.name = FixedText<32>(nameOfMember(world, *member)),
@@ -394,6 +415,7 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
     all.guilds.push_back(guild);
     Membership& membership = account.state<Membership>();
     membership.guildId = guild.id;
+    setBalance(account, Currency::GuildMoney, 0);
     // Requests to other guilds lapse.
     for (Guild& other : all.guilds) std::erase(other.requests, account.id());
     account.send(MSG_RESP_CREATECONSORTIA{.result = 0,
@@ -451,6 +473,7 @@ void answerProclamation(Account& account, const MSG_REQUEST_CONSORTIAPROCLAIM&) 
 void admit(World& world, Guild& guild, Account& joiner) {
     guild.members.push_back({.userId = joiner.id()});
     joiner.state<Membership>().guildId = guild.id;
+    setBalance(joiner, Currency::GuildMoney, guild.funds);
     for (Guild& other : guildsOf(world).guilds) std::erase(other.requests, joiner.id());
     sendRecord(joiner);
     tellMembers(world, guild, CHATBRO_JOINED, joiner.id(), 0);
@@ -463,7 +486,8 @@ void join(Account& account, const MSG_REQUEST_JOINCONSORTIA& request) {
     auto answer = [&](uint32_t result, int cooldown = 0) {
         account.send(MSG_RESP_JOINCONSORTIA{.result = result, .cooldownSeconds = cooldown});
     };
-    if (account.now() < membership.mayJoinAt) return answer(kTooSoon, static_cast<int>(membership.mayJoinAt - account.now()));
+    if (account.now() < membership.mayJoinAt)
+        return answer(kTooSoon, static_cast<int>(membership.mayJoinAt - account.now()));
     if (!guild || guildOf(account)) return answer(kNoSuchGuild);
     if (static_cast<int>(guild->members.size()) >= maxMembers(world, *guild)) return answer(kFull);
     if (balance(account, Currency::BattlePower) < guild->minPower) return answer(kTooWeak);
@@ -487,6 +511,7 @@ void dropMember(World& world, Guild& guild, int64_t userId) {
         membership.guildId = kNoGuild;
         membership.mayJoinAt = gone->now() + kJoinCooldown;
         membership.aid = 0;
+        setBalance(*gone, Currency::GuildMoney, 0);
     }
     tellMembers(world, guild, CHATBRO_LEFT, userId, userId);
     if (wasLeader && !guild.members.empty()) {
@@ -510,8 +535,9 @@ void removeMember(Account& account, const MSG_REQUEST_CONSORTIADELMEMBER& reques
     }
     GuildMember* target = memberOf(*guild, request.memberId);
     const GuildMember* self = memberOf(*guild, account.id());
-    const bool allowed = target && self && target->job != CONSORTIA_LEADER &&
-                         (self->job == CONSORTIA_LEADER || (self->job == CONSORTIA_DEPUTY && target->job != CONSORTIA_DEPUTY));
+    const bool allowed =
+        target && self && target->job != CONSORTIA_LEADER &&
+        (self->job == CONSORTIA_LEADER || (self->job == CONSORTIA_DEPUTY && target->job != CONSORTIA_DEPUTY));
     if (!allowed) return answer(kNotAllowed);
     answer(kLeft);
     dropMember(world, *guild, request.memberId);
@@ -547,7 +573,8 @@ void answerRequests(Account& account, const MSG_REQUEST_CONSORTIAAUTHUSER& reque
     MSG_RESP_CONSORTIAAUTHUSER answer{.page = std::max(0, request.page)};
     if (!guild || !mayManage(*guild, account.id())) return account.send(answer);
     std::vector<ConsortiaAuthEntry> entries;
-    for (const int64_t id : guild->requests | std::views::drop(firstOfPage(request.page)) | std::views::take(kGuildPageSize)) {
+    for (const int64_t id :
+         guild->requests | std::views::drop(firstOfPage(request.page)) | std::views::take(kGuildPageSize)) {
         Account* applicant = world.find(id);
         if (!applicant) continue;
         entries.push_back({.name = FixedText<32>(nameOf(*applicant)),
@@ -568,7 +595,8 @@ void decide(Account& account, const MSG_REQUEST_DEALCONSORTIAAUTHUSER& request) 
     std::erase(guild->requests, request.applicantId);
     Account* applicant = world.find(request.applicantId);
     if (request.accept != 1) return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = kDealt});
-    if (!applicant || guildOf(*applicant)) return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = kApplicantTaken});
+    if (!applicant || guildOf(*applicant))
+        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = kApplicantTaken});
     if (static_cast<int>(guild->members.size()) >= maxMembers(world, *guild)) {
         guild->requests.insert(guild->requests.begin(), request.applicantId);
         return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = kDealFull});
@@ -594,7 +622,7 @@ void donate(Account& account, const MSG_REQUEST_CONSORTIAPRESENT& request) {
         !spend(account, Currency::HeroClip, request.amount))
         return restateBalance(account, Currency::HeroClip);
     self->clips += request.amount;
-    guild->funds += request.amount;
+    changeFunds(world, *guild, request.amount);
     tellMembers(world, *guild, CHATBRO_JOB, account.id());  // the broadcast of a donation
 }
 
@@ -637,7 +665,7 @@ void upgrade(Account& account, const MSG_REQUEST_CONSORTIAUPGRADE& request) {
     if (static_cast<UpgradeKind>(request.kind) == UpgradeKind::Level) {
         const Row* current = levelRecord(world, guild->level + 1);
         if (!current || !levelRecord(world, guild->level + 2) || guild->funds < current->number("UpgradeMoney")) return;
-        guild->funds -= current->number("UpgradeMoney");
+        changeFunds(world, *guild, -current->number("UpgradeMoney"));
         ++guild->level;
         return tellMembers(world, *guild, CHATBRO_LEVEL_UP, account.id());
     }
@@ -647,7 +675,7 @@ void upgrade(Account& account, const MSG_REQUEST_CONSORTIAUPGRADE& request) {
     if (!next || !ownsGroupOf(world, *guild, *current, &owned) || owned != request.buffId ||
         next->number("FrontID") > guild->level + 1 || guild->funds < current->number("UpgradeMoney"))
         return;
-    guild->funds -= current->number("UpgradeMoney");
+    changeFunds(world, *guild, -current->number("UpgradeMoney"));
     std::ranges::replace(guild->research, request.buffId, next->number("ID"));
     if (guild->onSaleId == request.buffId) guild->onSaleId = next->number("ID");
     MSG_RESP_CONSORTIACHATBRO news = newsOf(world, *guild, CHATBRO_BUFF, account.id());
@@ -691,7 +719,7 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
                                     : buff->number("Level") == 1 && buff->number("FrontID") <= guild->level + 1) &&
                          guild->funds >= buff->number("CostMoney");
     if (!buyable) return soldOut();
-    guild->funds -= buff->number("CostMoney");
+    changeFunds(world, *guild, -buff->number("CostMoney"));
     if (!ownsGroup) guild->research.push_back(request.buffId);
     guild->onSaleId = request.buffId;
     guild->onSaleAmount = std::max(1, buff->number("Num"));
@@ -705,7 +733,7 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
 }
 
 const auto kGuild = Feature()
-                        .onLogin(LoginStep::Late, sendRecord)
+                        .onLogin(LoginStep::Late, welcome)
                         .onNewDay(growAid)
                         .handles(answerRanking)
                         .handles(answerMembers)

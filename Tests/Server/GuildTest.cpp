@@ -57,7 +57,8 @@ protected:
         return ask<MSG_RESP_RANKCONSORTIA>(MSG_REQUEST_RANKCONSORTIA{.listKind = kind, .page = page, .search = search});
     }
     MSG_RESP_CONSORTIAMEMBER members(int guildId, int kind = 0) {
-        return ask<MSG_RESP_CONSORTIAMEMBER>(MSG_REQUEST_CONSORTIAMEMBER{.page = 0, .guildId = guildId, .listKind = kind});
+        return ask<MSG_RESP_CONSORTIAMEMBER>(
+            MSG_REQUEST_CONSORTIAMEMBER{.page = 0, .guildId = guildId, .listKind = kind});
     }
     MSG_RESP_CREATECONSORTIA create(std::string_view name, int banner = kPlainBanner) {
         return ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{
@@ -114,7 +115,8 @@ TEST_F(ServerGuild, AGuildLedByNoPlayerTakesWhoeverIsStrongEnoughAndListsItsMemb
     EXPECT_EQ(record.guildId, wardens);
     EXPECT_EQ(record.members, 5);
     EXPECT_EQ(record.leaderName.view(), "Brannoc");
-    EXPECT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = crimson}).result, 4u) << "in one already";
+    EXPECT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = crimson}).result, 4u)
+        << "in one already";
 
     const auto page = members(wardens);
     EXPECT_EQ(page.total, 5u);
@@ -126,8 +128,8 @@ TEST_F(ServerGuild, AGuildLedByNoPlayerTakesWhoeverIsStrongEnoughAndListsItsMemb
     EXPECT_EQ(page.entries[2].name.view(), "Wren");
     EXPECT_EQ(page.entries[2].power, 1000);
 
-    EXPECT_EQ(ask<MSG_RESP_CONSORTIADELMEMBER>(MSG_REQUEST_CONSORTIADELMEMBER{.memberId = page.entries[0].userId}).reason,
-              3u)
+    EXPECT_EQ(
+        ask<MSG_RESP_CONSORTIADELMEMBER>(MSG_REQUEST_CONSORTIADELMEMBER{.memberId = page.entries[0].userId}).reason, 3u)
         << "a member expels nobody";
     EXPECT_EQ(ask<MSG_RESP_CONSORTIADELMEMBER>(MSG_REQUEST_CONSORTIADELMEMBER{.memberId = player->userId}).reason, 0u);
     EXPECT_EQ(player->await<MSG_RESP_CONSORTIACHATBRO>().kind, CHATBRO_LEFT);

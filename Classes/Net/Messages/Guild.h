@@ -436,7 +436,6 @@ struct [[gnu::packed]] RankConsortiaEntry {
 };
 static_assert(offsetof(RankConsortiaEntry, members) == 85 && sizeof(RankConsortiaEntry) == 92);
 
-
 struct [[gnu::packed]] MSG_RESP_RANKCONSORTIA {
     static constexpr uint16_t kId = 2242;
     AnswerHead head;
@@ -553,8 +552,8 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIAAUTHUSER {
     uint32_t count;  // requests waiting
     ConsortiaAuthEntry entries[kGuildPageSize];
 };
-static_assert(offsetof(MSG_RESP_CONSORTIAAUTHUSER, count) == 20 && offsetof(MSG_RESP_CONSORTIAAUTHUSER, entries) == 24 &&
-              sizeof(MSG_RESP_CONSORTIAAUTHUSER) == 504);
+static_assert(offsetof(MSG_RESP_CONSORTIAAUTHUSER, count) == 20 &&
+              offsetof(MSG_RESP_CONSORTIAAUTHUSER, entries) == 24 && sizeof(MSG_RESP_CONSORTIAAUTHUSER) == 504);
 
 struct [[gnu::packed]] MSG_RESP_DEALCONSORTIAAUTHUSER {
     static constexpr uint16_t kId = 2293;
@@ -597,8 +596,8 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_INFO {
     AnswerHead head;
     uint8_t result;  // 0 accepted
     uint8_t reserved5[11];
-    int64_t refreshAsked;  // the refresh already asked for; kept by the game
-    int64_t nextRefresh;   // server time
+    int64_t refreshAsked;             // the refresh already asked for; kept by the game
+    int64_t nextRefresh;              // server time
     WoodInfo goods[3][kMarketGoods];  // common, rare, reward
     uint8_t reserved932[4];
 };

@@ -1,18 +1,41 @@
-// The guild screen.
+// The guild screen: for a player without a guild the ranking, the search, another guild's page and the founding; for a
+// member the own guild with its members, join requests and leader vote, the donations with the guild's aid, and the
+// research.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "Net/Messages/Guild.h"
+#include "UIKit/EffectSlot.h"
 #include "UIKit/FormBase.h"
 
-struct MSG_RESP_CONSORTIAAUTHUSER;
-struct MSG_RESP_CONSORTIAMEMBER;
-struct MSG_RESP_CONSORTIAPROCLAIM;
-struct MSG_RESP_CONSORTIAVOTE;
-struct MSG_RESP_CONSORTIAVOTEINFO;
-struct MSG_RESP_RANKCONSORTIA;
+class Controls;
+class D_Control;
+struct T_BuffInfo;
+
+// The pages of the screen; other screens select them by these values.
+enum E_MyConsortiaFrameTab {
+    CONSORTIA_TAB_RANK = 1,
+    CONSORTIA_TAB_CREATE = 2,
+    CONSORTIA_TAB_SEARCH = 3,
+    CONSORTIA_TAB_MINE = 4,
+    CONSORTIA_TAB_PRESENT = 5,
+    CONSORTIA_TAB_RESEARCH = 6,
+    CONSORTIA_TAB_REVIEW = 7,
+};
 
 class MyConsortiaFrame : public FormBase {
 public:
+    MyConsortiaFrame();
     static MyConsortiaFrame* Instance();
+
+    void Show() override;
+    void Close(bool animate = true) override;
+    bool onBackMenuClick() override;
+    void ChangeTab(E_MyConsortiaFrameTab tab);
+
     void Rename();
     void Update(float dt);
     void DoCreateConsortia();
@@ -25,7 +48,78 @@ public:
     void AppendItems_Member(const MSG_RESP_CONSORTIAMEMBER& msg);
     void AppendItems_Vote(const MSG_RESP_CONSORTIAVOTEINFO& msg);
     void Server_RespConsortiaVote(const MSG_RESP_CONSORTIAVOTE& msg);
+    // The proclamation is drawn from the player's guild record.
     void SetProclaim(const MSG_RESP_CONSORTIAPROCLAIM& msg);
+
+private:
+    void _initUI() override;
+    void _setText() override;
+    void _initData() override;
+
+    // ---- The frame, its tabs and the lists of guilds
+    void _tabClick(D_Control* tab);
+    void _showPage(const char* page);
+    void _backBtnClick();
+    void _pageClick(D_Control* button);
+    void _drawPager(Controls pager, int page, int total) const;
+    void _fillGuildRows(const char* list, const MSG_RESP_RANKCONSORTIA& msg, bool search);
+    void _consortiaItemClick(D_Control* row);
+    void _jionClick(D_Control* button);
+    void _searchBtnClick();
+    void _hideMenus();
+    bool _inGuild() const;
+    bool _leads() const;
+    bool _manages() const;
+
+    // ---- Founding, editing, renaming
+    void _showCreateCanvs();
+    void _showBanner(const char* page, int bannerId, EffectSlot (&effects)[2]);
+    void _chooseClick();
+    void _bannerClick(D_Control* cell);
+    void _okClick();
+    bool _readLimit(int& limit);
+    void _renameClick();
+    void _showRenamePop(bool shown);
+    void _hideRenamePop();
+    void _renameOkClick();
+
+    // ---- The own guild, members, requests and the vote
+    void _setGuildTexts();
+    void _initMySelfInfo();
+    void _editClick();
+    void _leaveClick();
+    void _dismissClick();
+    void _inviteClick();
+    void _voteCanvsClick();
+    void _memberItemClick(D_Control* row);
+    void _menuBtnClick(D_Control* button);
+    void _agreeClick(D_Control* button);
+    void _refuseClick(D_Control* button);
+    void _voteClick(D_Control* button);
+    void _countVoteDown(float dt);
+    int64_t _userOf(const D_Control* control) const;
+
+    // ---- Donations, aid and research
+    void _drawPresentInfo();
+    void _updateAidBtnStatus();
+    void _donateClick();
+    void _claimClick();
+    void _initItems_Research();
+    void _showBuffClick(D_Control* control);
+    void _upgradeBuffClick(D_Control* button);
+    void _buyBuffClick(D_Control* button);
+    bool _buffActive(int buffId = 0) const;
+
+    int m_tab = 0;
+    int m_ownJob = CONSORTIA_MEMBER;             // from the own row of the last member page
+    std::map<int, RankConsortiaEntry> m_guilds;  // by guild id
+    std::map<const D_Control*, int64_t> m_rows;  // the user behind each member, request and vote row and button
+    std::string m_lastRename;
+    float m_voteSeconds = 0;
+    bool m_voted = true;
+    EffectSlot m_ownBanner[2];
+    EffectSlot m_otherBanner[2];
+    EffectSlot m_createBanner[2];
 };
 
 extern MyConsortiaFrame* g_pMyConsortiaFrame;

@@ -1,0 +1,220 @@
+// The guild screen: from the guild house to the guild ranking, a search and another guild's page; a guild founded,
+// its members, a donation, a level and a research bought; and all of it as a restarted game finds it.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guild/MyConsortiaFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_EditBox.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/ExitFrame.h"
+
+namespace {
+
+constexpr uint16_t kGuildHouse = 21;
+constexpr int kRowsBelowTheKeep = 6;
+constexpr int kFoundedGuilds = 5;
+constexpr int kDonation = 2500;
+constexpr int kLevelPrice = 2000;
+constexpr int kDeepPocketsPrice = 100;
+constexpr uint8_t kDeepPockets = 11;
+
+constexpr const char* kRankList = "CanvsRank.ConsortiaListBox";
+constexpr const char* kSearchList = "CanvsSearch.ConsortiaListBox";
+
+MyConsortiaFrame* Screen() {
+    return g_pMyConsortiaFrame;
+}
+
+D_ListBox* List(const char* path) {
+    return dynamic_cast<D_ListBox*>(Driver::find(Screen(), path));
+}
+
+D_Control* Row(const char* list, int index, const char* cell = "ItemCanvs") {
+    return Controls(static_cast<D_Control*>(List(list)->Data(index))).Find(cell);
+}
+
+void Prepare(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Wren");
+        server::Building house{.baseId = kGuildHouse, .level = 1};
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        house.x = centre.x;
+        house.y = centre.y + kRowsBelowTheKeep;
+        while (!server::city::standsFree(account, house)) ++house.x;
+        server::city::addBuilding(account, house);
+        server::setBalance(account, Currency::Money, 30000);
+        server::setBalance(account, Currency::HeroClip, 3000);
+    });
+}
+
+void OpenTheGuildScreen(Driver& game) {
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
+    ASSERT_TRUE(house);
+    const int half = house->GetBuildInfo()->Lattice1 / 2;
+    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + half, house->GetPosY() + half));
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), "ButtomCanvas.ConsortiaBtn");
+    game.waitUntil([] { return IsShown(Screen()); });
+}
+
+void SearchAndLook(Driver& game, const std::string& shots) {
+    game.waitUntil([] { return !Driver::find(Screen(), "CanvsRank.LabelLoading")->isVisible(); });
+    ASSERT_EQ(List(kRankList)->Count(), kFoundedGuilds + 1) << "the guilds and a spacer";
+    EXPECT_EQ(Driver::text(Screen(), "CanvsRank.PageCanvs.PageLabel"), "1/1");
+    game.screenshot("guild_ranking_" + shots);
+
+    game.tap(Screen(), "SearchImg");
+    game.tap(Screen(), "CanvsSearch.NameEdit");
+    game.type("watch");
+    game.tap(Screen(), "CanvsSearch.CanvsSearch");
+    game.waitUntil([] { return List(kSearchList)->Count() == 1; });
+    EXPECT_EQ(Controls(Row(kSearchList, 0)).GetText("NameLabel"), "Stonewatch");
+    game.screenshot("guild_search_" + shots);
+
+    game.tap(Row(kSearchList, 0));
+    game.waitUntil([] { return !Driver::find(Screen(), "CanvsMember.LabelLoading")->isVisible(); });
+    EXPECT_EQ(Driver::text(Screen(), "CanvsMember.InfoCanvs.NameLabel"), "Stonewatch");
+    EXPECT_EQ(List("CanvsMember.MemberListBox")->Count(), 6) << "five members and a spacer";
+    EXPECT_EQ(Controls(Row("CanvsMember.MemberListBox", 0)).GetText("NameLabel"), "Hedda Flint");
+    game.screenshot("guild_other_" + shots);
+    game.tap(Screen(), "CanvsMember.InfoCanvs.JionCanvs");
+    EXPECT_THAT(Driver::toast(), GetTextInfo(36034)) << "too weak for it";
+    game.tap(Screen(), "BackImg");
+    EXPECT_TRUE(Driver::find(Screen(), "CanvsSearch")->isVisible());
+}
+
+void FoundAGuild(Driver& game, const std::string& shots) {
+    game.tap(Screen(), "CanvasTab_2");
+    ASSERT_TRUE(Driver::find(Screen(), "CanvsCreate")->isVisible());
+    game.tap(Screen(), "CanvsCreate.CanvsChoose");
+    game.screenshot("guild_banners_" + shots);
+    game.tap(Row("CanvsBanner.BannerListBox_2", 0, "ItemCanvs_3"));
+    EXPECT_EQ(Driver::find(Screen(), "CanvsCreate.MarkImg")->getTag(), 3);
+    game.tap(Screen(), "CanvsCreate.NameEdit");
+    game.type("Hollow Oaks");
+    game.tap(Screen(), "CanvsCreate.MemoEdit");
+    game.type("We build.");
+    game.tap(Screen(), "CanvsCreate.BattlePowerEdit");
+    game.type("12a");
+    game.screenshot("guild_create_" + shots);
+    game.tap(Screen(), "CanvsCreate.CanvasOk");
+    EXPECT_THAT(Driver::toast(), GetTextInfo(34232));
+    dynamic_cast<D_EditBox*>(Driver::find(Screen(), "CanvsCreate.BattlePowerEdit"))->SetText("");
+    game.tap(Screen(), "CanvsCreate.BattlePowerEdit");
+    game.type("500");
+    game.tap(Screen(), "CanvsCreate.CanvasOk");
+    game.waitUntil([] { return GetMainPlayer()->HasConsortia() && IsShown(Screen()); });
+    game.waitUntil([] { return !Driver::find(Screen(), "CanvsMyself.LabelLoading")->isVisible(); });
+    EXPECT_EQ(Driver::text(Screen(), "CanvsMyself.InfoCanvs.NameLabel"), "Hollow Oaks");
+    EXPECT_EQ(Controls(Row("CanvsMyself.MemberListBox", 0)).GetText("NameLabel"), "Wren");
+    EXPECT_TRUE(Driver::find(Screen(), "CanvsMyself.InfoCanvs.DismissCanvs")->isVisible()) << "the leader";
+    EXPECT_TRUE(Driver::find(Screen(), "CanvasTab_4")->isVisible()) << "the leader reviews requests";
+    game.screenshot("guild_own_" + shots);
+}
+
+void DonateAndResearch(Driver& game, const std::string& shots) {
+    game.tap(Screen(), "CanvasTab_2");
+    game.waitUntil([] { return !Driver::find(Screen(), "CanvsPresent.LabelLoading")->isVisible(); });
+    game.tap(Screen(), "CanvsPresent.InfoCanvs.HeroClipEdit");
+    game.type(std::to_string(kDonation));
+    game.tap(Screen(), "CanvsPresent.InfoCanvs.BtnCanvs_1");
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.waitUntil([] { return GetMainPlayer()->GetConsortia().funds == kDonation && IsShown(Screen()); });
+    game.waitUntil([] { return List("CanvsPresent.MemberListBox")->Count() == 2; });
+    EXPECT_EQ(Controls(Row("CanvsPresent.MemberListBox", 0)).GetText("HeroClipCanvs.LabelNum"),
+              std::to_string(kDonation));
+    EXPECT_EQ(GetMainPlayer()->GetHeroClip(), 3000 - kDonation);
+    game.screenshot("guild_donations_" + shots);
+
+    game.tap(Screen(), "CanvasTab_3");
+    game.waitUntil([] { return List("CanvsResearch.ResearchListBox")->Count() == 3; });
+    game.screenshot("guild_research_" + shots);
+    game.tap(Row("CanvsResearch.ResearchListBox", 0, "ItemCanvs.UpgradeCanvs"));
+    ASSERT_TRUE(Driver::find(Screen(), "CanvasBuffInfo")->isVisible());
+    game.screenshot("guild_level_detail_" + shots);
+    game.tap(Screen(), "CanvasBuffInfo.UpgradeCanvs");
+    game.waitUntil([] { return IsShown(ExitFrame::Instance()); });
+    game.tap(ExitFrame::Instance(), "OKCanvs");
+    game.waitUntil([] { return GetMainPlayer()->GetConsortia().level == 1; });
+    game.waitUntil([] { return IsShown(Screen()) && List("CanvsResearch.ResearchListBox")->Count() == 3; });
+    game.tap(Screen(), "BackImg");
+
+    game.tap(Row("CanvsResearch.ResearchListBox", 1, "ItemCanvs.BuyCanvs"));
+    game.waitUntil([] {
+        const MSG_RESP_CONSORTIAMYSELF& guild = GetMainPlayer()->GetConsortia();
+        return guild.buffCount == 1 && guild.buffIds[0] == kDeepPockets;
+    });
+    EXPECT_EQ(GetMainPlayer()->GetConsortia().funds, kDonation - kLevelPrice - kDeepPocketsPrice);
+    game.waitUntil([] { return List("CanvsResearch.ResearchListBox")->Count() == 3; });
+    game.screenshot("guild_research_bought_" + shots);
+}
+
+void FindItKept(Driver& game, const std::string& shots) {
+    OpenTheGuildScreen(game);
+    game.waitUntil([] { return !Driver::find(Screen(), "CanvsMyself.LabelLoading")->isVisible(); });
+    const MSG_RESP_CONSORTIAMYSELF& guild = GetMainPlayer()->GetConsortia();
+    EXPECT_EQ(guild.name.str(), "Hollow Oaks");
+    EXPECT_EQ(guild.level, 1);
+    EXPECT_EQ(guild.funds, kDonation - kLevelPrice - kDeepPocketsPrice);
+    EXPECT_EQ(guild.joinCondition, 500);
+    EXPECT_EQ(Driver::text(Screen(), "CanvsMyself.InfoCanvs.NameLabel"), "Hollow Oaks");
+    game.screenshot("guild_own_after_restart_" + shots);
+    game.tap(Screen(), "CanvasTab_2");
+    game.waitUntil([] { return List("CanvsPresent.MemberListBox")->Count() == 2; });
+    EXPECT_EQ(Controls(Row("CanvsPresent.MemberListBox", 0)).GetText("HeroClipCanvs.LabelNum"),
+              std::to_string(kDonation));
+    game.tap(Screen(), "CanvasTab_3");
+    game.waitUntil([] { return List("CanvsResearch.ResearchListBox")->Count() == 3; });
+    EXPECT_EQ(Driver::find(Screen(), "CanvsResearch")->isVisible(), true);
+    game.screenshot("guild_research_after_restart_" + shots);
+    game.tap(Screen(), "CanvasTab_4");
+    EXPECT_TRUE(Driver::find(Screen(), "CanvsReview")->isVisible());
+    game.screenshot("guild_requests_" + shots);
+}
+
+}  // namespace
+
+class GuildJourney : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(GuildJourney, FindsGuildsFoundsOneDonatesResearchesAndKeepsIt) {
+    const DriverOptions options = GetParam();
+    InNewProcess([&] { Prepare(options); });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        OpenTheGuildScreen(game);
+        SearchAndLook(game, options.shotSuffix());
+        FoundAGuild(game, options.shotSuffix());
+        DonateAndResearch(game, options.shotSuffix());
+        game.run(1);
+    });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        FindItKept(game, options.shotSuffix());
+        game.run(1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuildJourney,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("English") : std::string("Arabic");
+                         });
