@@ -1,7 +1,8 @@
 // The arena ladder and the league. The ladder is the table's opponents with the player among them; a challenge costs
 // an attempt, and a won fight swaps the two places when the opponent stood higher. The game fights the battle; the
 // server takes its word only for a fight that it has granted and that was begun, once. The ladder pays honour by the
-// hour, by rank. The league's steps are fought one after another, and a season starts them again.
+// hour, by rank. The league's steps are fought one after another, and a season starts them again. The players'
+// rankings are kept here too: by battle power (beside the rival cities), on the ladder, and in the league.
 #include "Server/Features/Arena.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Racing.h"
 #include "Server/Feature.h"
+#include "Server/Features/Battle.h"
+#include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
@@ -346,35 +349,79 @@ double levelFactor(int leagueLevel) {
     return (leagueLevel + 1) * 0.06 + 0.67;
 }
 
-// The league's ranking holds every named player who has points, best first; other rankings are not kept here.
+// ---- The rankings
+
+struct Ranked {
+    int64_t id = 0;
+    std::string name;
+    int power = 0;
+    int points = 0;  // stars on the power board, league points in the league's
+};
+
+// Every named player, the asking one included when named.
+template <typename Points>
+std::vector<Ranked> namedPlayers(Account& account, Points points) {
+    std::vector<Ranked> ranked;
+    for (Account& other : account.world().accounts())
+        if (!nameOf(other).empty())
+            ranked.push_back({other.id(), nameOf(other), balance(other, Currency::BattlePower), points(other)});
+    return ranked;
+}
+
+// Named players and the rival cities, strongest first.
+std::vector<Ranked> powerRanking(Account& account) {
+    std::vector<Ranked> ranked = namedPlayers(account, [](Account& other) { return dungeonStarTotal(other); });
+    for (const RivalStanding& rival : rivalStandings(account.world()))
+        ranked.push_back({rival.userId, rival.name, rival.power, 0});
+    std::ranges::stable_sort(ranked, std::greater{}, &Ranked::power);
+    return ranked;
+}
+
+// The player's own ladder, from rank 1 down.
+std::vector<Ranked> ladderRanking(Account& account) {
+    std::vector<Ranked> ranked;
+    for (const int64_t id : arenaOf(account).ladder) {
+        if (id == account.id()) {
+            ranked.push_back({id, nameOf(account), balance(account, Currency::BattlePower), 0});
+        } else {
+            const RacingEnemyInfo3 enemy = enemyOf(account, id);
+            ranked.push_back({id, enemy.name.str(), static_cast<int>(enemy.battlePower), 0});
+        }
+    }
+    return ranked;
+}
+
+// Named players with league points (the asking one even without), most points first.
+std::vector<Ranked> leagueRanking(Account& account) {
+    std::vector<Ranked> ranked = namedPlayers(account, [](Account& other) { return other.state<Arena>().leaguePoints; });
+    std::erase_if(ranked, [&](const Ranked& entry) { return entry.points <= 0 && entry.id != account.id(); });
+    std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
+        return a.points != b.points ? a.points > b.points : a.power > b.power;
+    });
+    return ranked;
+}
+
+std::vector<Ranked> rankingOf(Account& account, int32_t kind) {
+    switch (static_cast<RankKind>(kind)) {
+        case RankKind::Power: return powerRanking(account);
+        case RankKind::Ladder: return ladderRanking(account);
+        case RankKind::League: return leagueRanking(account);
+        default: return {};  // titles of nobility are not kept here
+    }
+}
+
+// A page of ten; page -1 asks for the page that holds the player, or the first when the player is not ranked.
 void tellRanking(Account& account, const MSG_REQUEST_PLAYERRANK& request) {
-    MSG_RESP_RANKINFO answer{.kind = request.kind, .page = std::max(0, request.page)};
-    if (request.kind == static_cast<int32_t>(RankKind::League)) {
-        struct Ranked {
-            int64_t id;
-            std::string name;
-            int power;
-            int points;
-        };
-        std::vector<Ranked> ranked;
-        for (Account& other : account.world().accounts()) {
-            const int points = other.state<Arena>().leaguePoints;
-            if (nameOf(other).empty() || (points <= 0 && other.id() != account.id())) continue;
-            ranked.push_back({other.id(), nameOf(other), balance(other, Currency::BattlePower), points});
-        }
-        std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
-            return a.points != b.points ? a.points > b.points : a.power > b.power;
-        });
-        answer.total = static_cast<int32_t>(ranked.size());
-        const int pages = std::max(1, (answer.total + kRankPageSize - 1) / kRankPageSize);
-        answer.page = std::min(answer.page, pages - 1);
-        for (int at = answer.page * kRankPageSize; at < answer.total && answer.count < kRankPageSize; ++at) {
-            const Ranked& entry = ranked[at];
-            answer.entries[answer.count++] = {.name = entry.name, .userId = entry.id, .power = entry.power,
-                                              .points = entry.points};
-        }
-        for (size_t at = 0; at < ranked.size(); ++at)
-            if (ranked[at].id == account.id()) answer.ownRank = static_cast<int32_t>(at) + 1;
+    const std::vector<Ranked> ranked = rankingOf(account, request.kind);
+    MSG_RESP_RANKINFO answer{.kind = request.kind, .total = static_cast<int32_t>(ranked.size())};
+    for (size_t at = 0; at < ranked.size(); ++at)
+        if (ranked[at].id == account.id()) answer.ownRank = static_cast<int32_t>(at) + 1;
+    const int pages = std::max(1, (answer.total + kRankPageSize - 1) / kRankPageSize);
+    const int wanted = request.page < 0 && answer.ownRank > 0 ? (answer.ownRank - 1) / kRankPageSize : request.page;
+    answer.page = std::clamp(wanted, 0, pages - 1);
+    for (int at = answer.page * kRankPageSize; at < answer.total && answer.count < kRankPageSize; ++at) {
+        const Ranked& entry = ranked[at];
+        answer.entries[answer.count++] = {.name = entry.name, .userId = entry.id, .power = entry.power, .points = entry.points};
     }
     account.send(answer);
 }

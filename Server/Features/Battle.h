@@ -45,4 +45,12 @@ int starsOf(uint8_t result);
 using BattleHook = std::function<void(Account& attacker, const FinishedBattle& battle)>;
 bool onBattleFinished(BattleHook hook);
 
+// A rival city as the rankings list it, beside the players.
+struct RivalStanding {
+    int64_t userId = 0;
+    std::string name;
+    int power = 0;
+};
+std::vector<RivalStanding> rivalStandings(World& world);
+
 }  // namespace server

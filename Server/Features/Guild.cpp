@@ -34,7 +34,7 @@ enum JoinAnswer : uint32_t { kAsked = 0, kFull = 1, kTooWeak = 2, kTooSoon = 3, 
 enum DealAnswer : uint32_t { kDealt = 0, kDealFull = 1, kApplicantTaken = 2 };
 enum LeaveAnswer : uint32_t { kLeft = 0, kRemoved = 1, kOthersRemain = 2, kNotAllowed = 3, kDisbanded = 4 };
 enum class ListKind : int32_t { Members = 0, Donations = 1, OtherGuild = 2 };
-enum class RankKind : int32_t { Ranking = 2, Search = 3 };
+enum class RankKind : int32_t { Power = 0, Wealth = 1, Ranking = 2, Search = 3 };
 enum class UpgradeKind : int32_t { Level = 0, Research = 1 };
 
 struct GuildMember {
@@ -308,9 +308,14 @@ void tellMembers(World& world, const Guild& guild, E_ConsortiaChatBro kind, int6
 
 // ---- Lists
 
-RankConsortiaEntry entryOf(World& world, const Guild& guild, int rank) {
+int powerOf(World& world, const Guild& guild) {
     int power = 0;
     for (const GuildMember& member : guild.members) power += powerOfMember(world, member);
+    return power;
+}
+
+RankConsortiaEntry entryOf(World& world, const Guild& guild, int rank) {
+    const int power = powerOf(world, guild);
     return {.name = FixedText<64>(guild.name),
             .guildId = guild.id,
             .rank = rank,
@@ -323,11 +328,15 @@ RankConsortiaEntry entryOf(World& world, const Guild& guild, int rank) {
             .caravanLevel = 1};
 }
 
-// The richest first; the older of two equal guilds first.
-std::vector<const Guild*> ranking(World& world) {
+// The richest first, or on the power board the strongest; the older of two equal guilds first.
+std::vector<const Guild*> ranking(World& world, RankKind kind) {
     std::vector<const Guild*> order;
     for (const Guild& guild : guildsOf(world).guilds) order.push_back(&guild);
-    std::ranges::stable_sort(order, [](const Guild* a, const Guild* b) { return a->funds > b->funds; });
+    if (kind == RankKind::Power) {
+        std::ranges::stable_sort(order, std::greater{}, [&](const Guild* guild) { return powerOf(world, *guild); });
+    } else {
+        std::ranges::stable_sort(order, [](const Guild* a, const Guild* b) { return a->funds > b->funds; });
+    }
     return order;
 }
 
@@ -337,7 +346,7 @@ int firstOfPage(int page) {
 
 void answerRanking(Account& account, const MSG_REQUEST_RANKCONSORTIA& request) {
     World& world = account.world();
-    const std::vector<const Guild*> order = ranking(world);
+    const std::vector<const Guild*> order = ranking(world, static_cast<RankKind>(request.listKind));
     std::vector<RankConsortiaEntry> found;
     const std::string wanted = folded(request.search.view());
     for (size_t rank = 0; rank < order.size(); ++rank)

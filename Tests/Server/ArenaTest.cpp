@@ -120,7 +120,52 @@ TEST_F(ServerArena, TheLeagueRanksNamedPlayers) {
     ASSERT_EQ(ranking.count, 1);
     EXPECT_EQ(ranking.entries[0].name.view(), "Ada");
     EXPECT_EQ(ranking.ownRank, 1);
-    EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1}).count, 0) << "no other ranking is kept";
+}
+
+// The power board holds the named players among the ten rival cities (450 to 18,000 battle power).
+TEST_F(ServerArena, ThePowerBoardRanksPlayersAmongTheRivalsAndFindsTheOwnPage) {
+    const auto rank = [&](int page) { return ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 0, .page = page}); };
+    EXPECT_EQ(rank(-1).total, 10) << "no name, no place";
+    EXPECT_EQ(rank(-1).ownRank, 0);
+    with([](Account& account) { giveName(account, "Ada"); });
+    setBalanceOf(Currency::BattlePower, 5000);
+    const auto first = rank(-1);
+    EXPECT_EQ(first.total, 11);
+    EXPECT_EQ(first.page, 0);
+    EXPECT_EQ(first.ownRank, 7);
+    ASSERT_EQ(first.count, 10);
+    EXPECT_EQ(first.entries[0].name.view(), "Warlord Kest");
+    EXPECT_EQ(first.entries[0].power, 18000);
+    EXPECT_EQ(first.entries[0].userId, kStrongest);
+    EXPECT_EQ(first.entries[6].name.view(), "Ada");
+    EXPECT_EQ(first.entries[6].power, 5000);
+    setBalanceOf(Currency::BattlePower, 100);
+    const auto last = rank(-1);
+    EXPECT_EQ(last.ownRank, 11);
+    EXPECT_EQ(last.page, 1) << "the page that holds the player";
+    ASSERT_EQ(last.count, 1);
+    EXPECT_EQ(last.entries[0].name.view(), "Ada");
+    EXPECT_EQ(rank(9).page, 1) << "a page past the end gives the last";
+    EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 2}).count, 0) << "no titles of nobility are kept";
+}
+
+TEST_F(ServerArena, TheLadderBoardIsThePlayersOwnLadder) {
+    with([](Account& account) { giveName(account, "Ada"); });
+    const auto own = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1, .page = -1});
+    EXPECT_EQ(own.kind, 1);
+    EXPECT_EQ(own.total, kLadderSize + 1);
+    EXPECT_EQ(own.ownRank, kLadderSize + 1);
+    EXPECT_EQ(own.page, 3);
+    ASSERT_EQ(own.count, 1);
+    EXPECT_EQ(own.entries[0].name.view(), "Ada");
+    const auto top = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1, .page = 0});
+    ASSERT_EQ(top.count, 10);
+    EXPECT_EQ(top.entries[0].userId, kStrongest);
+    EXPECT_FALSE(top.entries[0].name.view().empty());
+    const auto third = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1, .page = 2});
+    ASSERT_EQ(third.count, 10);
+    EXPECT_EQ(third.entries[9].userId, kLowestOpponent);
+    EXPECT_EQ(third.entries[9].name.view(), "Zeb Harrow");
 }
 
 // Each step storms the next rival's city; a step won pays what the league screen promised.

@@ -105,6 +105,24 @@ TEST_F(ServerGuild, ListsTheFoundedGuildsRichestFirstAndFindsThemByPartOfTheName
     EXPECT_EQ(list(2, {}, 1).count, 0) << "a page past the end is empty";
 }
 
+TEST_F(ServerGuild, TheLeaderboardsRankByWealthOrByTheMembersPower) {
+    give(Currency::Money, kCreatePrice);
+    give(Currency::BattlePower, 50000);
+    ASSERT_EQ(create("Hollow Oaks").result, 0u);
+    const auto byPower = list(0);
+    EXPECT_EQ(byPower.listKind, 0u);
+    ASSERT_EQ(byPower.count, kFoundedGuilds + 1);
+    EXPECT_EQ(byPower.entries[0].name.view(), "Hollow Oaks");
+    EXPECT_EQ(byPower.entries[0].power, 50000);
+    EXPECT_EQ(byPower.entries[1].name.view(), "Crimson Tide");
+    EXPECT_EQ(byPower.entries[1].power, 32100);
+    EXPECT_EQ(byPower.entries[1].rank, 1);
+    const auto byWealth = list(1);
+    ASSERT_EQ(byWealth.count, kFoundedGuilds + 1);
+    EXPECT_EQ(byWealth.entries[0].name.view(), "Crimson Tide");
+    EXPECT_EQ(byWealth.entries[kFoundedGuilds].name.view(), "Hollow Oaks");
+}
+
 TEST_F(ServerGuild, AGuildLedByNoPlayerTakesWhoeverIsStrongEnoughAndListsItsMembersLeaderFirst) {
     const int wardens = guildNamed("Ember Wardens");
     const int crimson = guildNamed("Crimson Tide");

@@ -92,7 +92,8 @@ struct [[gnu::packed]] RankEntry {
 };
 static_assert(offsetof(RankEntry, power) == 76 && offsetof(RankEntry, bannerId) == 85 && sizeof(RankEntry) == 88);
 
-enum class RankKind : int32_t { League = 3 };
+// The players' rankings (MSG_REQUEST_PLAYERRANK kind).
+enum class RankKind : int32_t { Power = 0, Ladder = 1, Nobility = 2, League = 3 };
 constexpr int kRankPageSize = 10;
 
 // One page of a ranking.

@@ -15,6 +15,7 @@
 #include "Net/Messages/Soldier.h"
 #include "Server/Feature.h"
 #include "Server/Features/Arena.h"
+#include "Server/Features/Battle.h"
 #include "Server/Features/Battle/Outcome.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Dungeons.h"
@@ -631,4 +632,13 @@ const auto kBattles = Feature()
                           .handles(finish);
 
 }  // namespace
+
+std::vector<RivalStanding> rivalStandings(World& world) {
+    std::vector<RivalStanding> rivals;
+    for (int number = 1; number <= rivalCount(world); ++number)
+        if (const Row* row = rivalRow(world, number))
+            rivals.push_back({.userId = kFirstRivalId + number, .name = row->text("Name"), .power = row->number("Power")});
+    return rivals;
+}
+
 }  // namespace server
