@@ -99,6 +99,7 @@ std::u32string BitmapLabel::wrapped(std::u32string_view text) const {
 
 void BitmapLabel::showLines(std::u32string_view text, HAlign align) {
     m_glyphs.clear();
+    ++m_layoutRevision;
     if (!m_font || text.empty()) return Node::setContentSize({});
 
     const std::vector<std::u32string_view> lines = splitParagraphs(text);
@@ -118,6 +119,17 @@ void BitmapLabel::showLines(std::u32string_view text, HAlign align) {
         }
         top -= m_font->lineHeight;
     }
+}
+
+Rect BitmapLabel::getDrawnArea() const {
+    if (m_glyphs.empty()) return {};
+    Point low = m_glyphs.front().area.origin;
+    Point high = low;
+    for (const PlacedGlyph& glyph : m_glyphs) {
+        low = {std::min(low.x, glyph.area.minX()), std::min(low.y, glyph.area.minY())};
+        high = {std::max(high.x, glyph.area.maxX()), std::max(high.y, glyph.area.maxY())};
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
 }
 
 void BitmapLabel::draw(Renderer& renderer) {

@@ -1,6 +1,7 @@
 // Text in a bitmap font (a ".fnt" file in the text format, with one page). Anchored at its centre.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
     // Allows a break between any two characters, not only at spaces.
     void setBreakAnywhere(bool anywhere);
 
+    // What the glyphs cover, in the label's coordinates; `getLayoutRevision` changes whenever they are placed again.
+    Rect getDrawnArea() const;
+    uint64_t getLayoutRevision() const { return m_layoutRevision; }
+
     void setScale(float scale) override;
     void setScaleX(float scale) override;
     void draw(Renderer& renderer) override;
@@ -61,6 +66,7 @@ private:
     HAlign m_align = HAlign::Left;
     bool m_breakAnywhere = false;
     std::vector<PlacedGlyph> m_glyphs;
+    uint64_t m_layoutRevision = 0;
 };
 
 }  // namespace engine

@@ -1,30 +1,11 @@
 #include "Engine/CachedLayer.h"
 
-#include <cstring>
-
+#include "Engine/Fingerprint.h"
 #include "Engine/Renderer.h"
 #include "Engine/Sprite.h"
 
 namespace engine {
 namespace {
-
-// FNV-1a over the bytes of each value.
-class Fingerprint {
-public:
-    template <class T>
-    Fingerprint& add(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (const unsigned char byte : bytes) m_value = (m_value ^ byte) * kPrime;
-        return *this;
-    }
-    uint64_t value() const { return m_value == 0 ? 1 : m_value; }
-
-private:
-    static constexpr uint64_t kPrime = 0x100000001b3;
-    uint64_t m_value = 0xcbf29ce484222325;
-};
 
 void addLook(Fingerprint& print, const Node& node) {
     print.add(&node).add(node.isVisible());

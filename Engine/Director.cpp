@@ -45,6 +45,9 @@ void Director::tick(float dt) {
 }
 
 void Director::visitScene(bool drawPixels, Texture* target) {
+    if (drawPixels) {
+        for (const std::function<void()>& task : std::exchange(m_beforeDrawing, {})) task();
+    }
     Renderer renderer({.size = m_winSize, .target = target, .clear = Color4(kBlack), .drawsPixels = drawPixels});
     if (const Ref<Scene> scene = m_scene) scene->visit(renderer);
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "Engine/Scene.h"
 
@@ -37,6 +39,11 @@ public:
     // A whole frame of `dt` seconds without pixels or clock: tick, visit, drain. For tests that need no runtime.
     void step(float dt);
 
+    // Runs once before the next frame whose pixels are drawn begins: for drawing into a texture, which in the middle
+    // of a frame would make a software renderer first finish the part of the frame drawn so far.
+    void beforeNextDrawing(std::function<void()> task) { m_beforeDrawing.push_back(std::move(task)); }
+    void cancelBeforeDrawing() { m_beforeDrawing.clear(); }
+
 private:
     friend class Runtime;
 
@@ -51,6 +58,7 @@ private:
     std::optional<int64_t> m_lastFrameTime;
     bool m_paused = false;
     bool m_ended = false;
+    std::vector<std::function<void()>> m_beforeDrawing;
 };
 
 }  // namespace engine

@@ -65,7 +65,15 @@ Size Label::boxSize() const {
 void Label::layOut() {
     m_layout = std::make_unique<TextLayout>(m_text, m_fontName, m_fontSize, m_dimensions.width);
     m_texture.reset();
+    ++m_layoutRevision;
     Node::setContentSize(boxSize());
+}
+
+Rect Label::getDrawnArea() const {
+    const Size box = boxSize();
+    const Size picture = m_layout->paintedSize(box);
+    const auto margin = static_cast<float>(m_layout->margin());
+    return {Point(-margin, box.height + margin - picture.height), picture};
 }
 
 void Label::draw(Renderer& renderer) {

@@ -1,6 +1,7 @@
 // Text in an outline font: shaped, in either direction, wrapped. White until tinted; anchored at its centre.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,11 @@ public:
     // The size that a label of this text would have.
     static Size measure(const std::string& text, const std::string& fontName, float fontSize, float wrapWidth = 0);
 
+    // Where the text's picture falls, in the label's coordinates: its box and the room for the strokes that overhang
+    // it. `getLayoutRevision` changes whenever the text is laid out again, and so whenever that picture may change.
+    Rect getDrawnArea() const;
+    uint64_t getLayoutRevision() const { return m_layoutRevision; }
+
     void draw(Renderer& renderer) override;
 
 private:
@@ -56,6 +62,7 @@ private:
     VAlign m_vertical;
     std::unique_ptr<TextLayout> m_layout;
     Ref<Texture> m_texture;  // made when first drawn
+    uint64_t m_layoutRevision = 0;
 };
 
 }  // namespace engine

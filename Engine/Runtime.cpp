@@ -101,6 +101,7 @@ void Runtime::stop() {
     TouchDispatcher::instance().cancelAll();
     Director::instance().end();
     Director::instance().runScene(nullptr);
+    Director::instance().cancelBeforeDrawing();
     state().application.reset();
     state().inBackground = false;
     drainAutoreleased();

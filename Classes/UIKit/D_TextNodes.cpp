@@ -1,14 +1,25 @@
 #include "UIKit/D_TextNodes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "App/Globals.h"
+#include "Engine/Director.h"
+#include "Engine/Fingerprint.h"
+#include "Engine/RenderTexture.h"
 #include "Engine/Renderer.h"
 #include "Engine/Utf8.h"
 
 namespace {
 
 constexpr engine::Point kOutlineShifts[] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};
+// Room around an outlined text's picture for the edge pixels that a texture's smoothing reaches.
+constexpr float kPictureRim = 1;
+
+float fractionOf(float value) {
+    return value - std::floor(value);
+}
+
 constexpr char32_t kFirstArabic = 0x0600;
 constexpr char32_t kLastArabic = 0x076D;
 
@@ -38,24 +49,106 @@ engine::HAlign opposite(engine::HAlign align) {
 
 }  // namespace
 
-void D_TextBorder::visitOutlined(engine::Node& text, bool hasText, engine::Renderer& renderer) {
-    const engine::Color3 color = text.getColor();
-    if (color == engine::kBlack) m_borderVisible = false;
-    if (m_borderVisible && hasText && renderer.drawsPixels()) {
-        const engine::Point place = text.getPosition();
-        text.setColor(m_borderColor);
-        for (const engine::Point shift : kOutlineShifts) {
-            text.setPosition(place + shift * m_borderWidth);
-            text.Node::visit(renderer);
-        }
-        text.setPosition(place);
-        text.setColor(color);
+void D_TextBorder::visitOutlined(bool hasText, engine::Renderer& renderer) {
+    engine::Node& text = textNode();
+    if (text.getColor() == engine::kBlack) m_borderVisible = false;
+    if (!m_borderVisible || !hasText || !renderer.drawsPixels() || !text.isVisible()) {
+        m_lastLook = 0;
+        return text.Node::visit(renderer);
     }
+    const engine::Transform outer = renderer.getTransform();
+    const engine::Size pass = renderer.getPassSize();
+    const std::optional<Picture> picture =
+        pass == renderer.getPixelSize() ? pictureFor(outer, pass) : std::nullopt;
+    const uint64_t look = picture ? picture->look : 0;
+    const bool stood = std::exchange(m_lastLook, look) == look;
+    if (look != 0 && look == m_pictureLook) return showPicture(picture->area, renderer);
+    // What changed in this frame is drawn as it is; once it has looked the same for a frame it is kept.
+    if (look != 0 && stood && look != m_awaitedLook) {
+        m_awaitedLook = look;
+        engine::Director::instance().beforeNextDrawing(
+            [self = this, held = engine::Ref<engine::Node>(&text), outer, pass, look] {
+                self->makePicture(outer, pass, look);
+            });
+    }
+    drawOutlined(renderer);
+}
+
+void D_TextBorder::drawOutlined(engine::Renderer& renderer) {
+    engine::Node& text = textNode();
+    const engine::Color3 color = text.getColor();
+    const engine::Point place = text.getPosition();
+    text.setColor(m_borderColor);
+    for (const engine::Point shift : kOutlineShifts) {
+        text.setPosition(place + shift * m_borderWidth);
+        text.Node::visit(renderer);
+    }
+    text.setPosition(place);
+    text.setColor(color);
     text.Node::visit(renderer);
 }
 
+std::optional<D_TextBorder::Picture> D_TextBorder::pictureFor(const engine::Transform& outer, engine::Size pass) {
+    // The nine drawings compose into the picture as they would onto the screen only in the standard blending, and
+    // the picture keeps what the text itself draws: a child of it could change unseen.
+    const engine::Node& text = textNode();
+    const engine::Rect drawn = drawnArea();
+    if (text.getBlendFunc() != engine::kNormalBlend || !text.doesOpacityModifyColor() || text.getChildCount() != 0 ||
+        drawn.isEmpty()) {
+        return std::nullopt;
+    }
+    // Upright, so that the picture's texels meet the pixels as the text's own do.
+    const engine::Transform inner = outer * text.nodeToParent();
+    if (outer.b != 0 || outer.c != 0 || inner.b != 0 || inner.c != 0) return std::nullopt;
+
+    const engine::Rect onPass = inner.apply(drawn);
+    const float reachX = std::abs(outer.a) * m_borderWidth + kPictureRim;
+    const float reachY = std::abs(outer.d) * m_borderWidth + kPictureRim;
+    const engine::Point low(std::floor(onPass.minX() - reachX), std::floor(onPass.minY() - reachY));
+    const engine::Point high(std::ceil(onPass.maxX() + reachX), std::ceil(onPass.maxY() + reachY));
+    const engine::Rect area(low, engine::Size(high.x - low.x, high.y - low.y));
+    // Off the pass, or larger than it, a picture saves nothing.
+    if (!area.intersects(engine::Rect(engine::Point(), pass)) || area.size.width * area.size.height > pass.width * pass.height) {
+        return std::nullopt;
+    }
+    // Whole-pixel moves keep the picture; a move by a fraction of a pixel, or any other change, makes it again.
+    engine::Fingerprint print;
+    print.add(layoutRevision()).add(area.size).add(text.getColor()).add(text.getOpacity()).add(m_borderColor);
+    print.add(m_borderWidth).add(outer.a).add(outer.d).add(inner.a).add(inner.d);
+    print.add(fractionOf(inner.tx)).add(fractionOf(inner.ty));
+    return Picture{area, print.value()};
+}
+
+// Between frames the text may have changed since it asked for the picture; then it is drawn as it is once more.
+void D_TextBorder::makePicture(const engine::Transform& outer, engine::Size pass, uint64_t look) {
+    m_awaitedLook = 0;
+    const std::optional<Picture> picture = pictureFor(outer, pass);
+    if (!picture || picture->look != look) return;
+    const engine::Size size = picture->area.size;
+    engine::Transform shifted = outer;
+    shifted.tx -= picture->area.minX();
+    shifted.ty -= picture->area.minY();
+    const auto canvas = engine::makeRef<engine::RenderTexture>(size);
+    canvas->render(engine::Color4(0, 0, 0, 0), [&](engine::Renderer& into) {
+        into.setTransform(shifted);
+        drawOutlined(into);
+    });
+    // Shown from a picture of its own rather than from the texture drawn into: a software renderer draws from a
+    // texture that a framebuffer holds far more slowly, which costs more than the eight copies save.
+    m_picture = engine::makeRef<engine::Texture>(canvas->toImage());
+    m_picture->setSmooth(false);
+    m_pictureLook = look;
+}
+
+void D_TextBorder::showPicture(const engine::Rect& area, engine::Renderer& renderer) const {
+    const engine::Transform transform = renderer.getTransform();
+    renderer.setTransform({});
+    renderer.drawQuad({m_picture.get()}, area, m_picture->getBounds(), engine::Color4(engine::kWhite, engine::kOpaque));
+    renderer.setTransform(transform);
+}
+
 void D_CustomLabelTTF::visit(engine::Renderer& renderer) {
-    visitOutlined(*this, !getString().empty(), renderer);
+    visitOutlined(!getString().empty(), renderer);
 }
 
 std::u32string D_LabelBMFont::createLabelStr(std::u32string_view text) {
@@ -81,5 +174,5 @@ void D_LabelBMFont::updateLabel() {
 }
 
 void D_LabelBMFont::visit(engine::Renderer& renderer) {
-    visitOutlined(*this, !getString().empty(), renderer);
+    visitOutlined(!getString().empty(), renderer);
 }

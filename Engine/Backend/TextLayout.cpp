@@ -57,11 +57,16 @@ int TextLayout::margin() const {
     return static_cast<int>(m_fontSize / 4) + 1;
 }
 
-Image TextLayout::paint(Size box, HAlign horizontal, VAlign vertical) const {
+Size TextLayout::paintedSize(Size box) const {
     const auto padded = [this](float side) {
         return static_cast<int>(std::ceil(std::min<float>(side, Image::kMaxSide))) + 2 * margin();
     };
-    Image image(padded(box.width), padded(box.height), Color4(kWhite, 0));
+    return {padded(box.width), padded(box.height)};
+}
+
+Image TextLayout::paint(Size box, HAlign horizontal, VAlign vertical) const {
+    const Size picture = paintedSize(box);
+    Image image(static_cast<int>(picture.width), static_cast<int>(picture.height), Color4(kWhite, 0));
     float top = std::round(std::max(0.0f, box.height - m_size.height) * leadingShare(vertical));
     for (const auto& line : m_lines) {
         const float baseline = top + m_font->ascent(m_fontSize);

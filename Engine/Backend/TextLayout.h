@@ -19,6 +19,8 @@ public:
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     // Room on each side of the painted box for the strokes that overhang it.
     int margin() const;
+    // The size of the picture that `paint` makes for this box.
+    Size paintedSize(Size box) const;
     // White on transparent. Lines that begin below the box are left out.
     Image paint(Size box, HAlign horizontal, VAlign vertical) const;
 

@@ -1,4 +1,5 @@
 #include "App/Globals.h"
+#include "Engine/DrawStats.h"
 #include "Engine/Runtime.h"
 #include "Engine/Sprite.h"
 #include "Toolkit.h"
@@ -68,6 +69,106 @@ TEST_F(Labels, OutlinesAreDrawnAroundAllButBlackText) {
     EXPECT_EQ(outlinePixels(), 0);
     label->SetBorderVisible(true);
     EXPECT_GT(outlinePixels(), 200);
+}
+
+int LargestDifference(const engine::Image& a, const engine::Image& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const engine::Color4 p = a.pixel(x, y);
+            const engine::Color4 q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    return largest;
+}
+
+// A drawn frame, and the quads that it drew besides the picture behind the texts: nine for each outlined text drawn
+// as it is, one for each shown from its kept picture.
+struct DrawnFrame {
+    engine::Image image;
+    int64_t quads = 0;
+};
+
+DrawnFrame drawFrame() {
+    engine::DrawStats::setCounting(true);
+    engine::DrawStats::reset();
+    DrawnFrame frame{engine::Runtime::capture()};
+    engine::DrawStats::setCounting(false);
+    for (const auto& [texture, tally] : engine::DrawStats::byTexture()) {
+        if (!texture.ends_with("red.png")) frame.quads += tally.quads;
+    }
+    return frame;
+}
+
+TEST_F(Labels, AnOutlinedTextThatStandsStillIsShownFromOnePictureThatLooksTheSame) {
+    const Controls ui = show(R"(<Label Name='A' X='40' Y='30' W='300' H='60' Text='Loot 1,234' FSize='30'
+                                       Color='250,220,120' EnableBorder='true' BorderColor='90,20,10' BorderWidth='2'/>
+                                <Image Name='Behind' X='400' Y='300' W='200' H='200' Image='red.png'/>)");
+    auto* label = ui.Find<D_Label>("A");
+    // Over a picture, scaled and off the pixel grid, as the HUD's texts often are.
+    label->setPosition(label->getPosition() + engine::Point(0.3f, 0.6f));
+    label->setScale(1.15f);
+    const DrawnFrame plain = drawFrame();
+    EXPECT_EQ(plain.quads, 9) << "it had not yet stood still";
+    drawFrame();  // it stood still, and asks for its picture
+    EXPECT_EQ(drawFrame().quads, 9 + 1) << "the picture is drawn before the frame that shows it";
+    const DrawnFrame kept = drawFrame();
+    EXPECT_EQ(kept.quads, 1);
+    EXPECT_LE(LargestDifference(plain.image, kept.image), 2);
+
+    // A new text shows at once, drawn as it is until it stands still again.
+    label->SetText("Loot 1,240");
+    const DrawnFrame changed = drawFrame();
+    EXPECT_EQ(changed.quads, 9);
+    EXPECT_GT(LargestDifference(changed.image, kept.image), 100);
+    drawFrame();
+    drawFrame();
+    const DrawnFrame keptAgain = drawFrame();
+    EXPECT_EQ(keptAgain.quads, 1);
+    EXPECT_LE(LargestDifference(changed.image, keptAgain.image), 2);
+
+    // A move by whole pixels keeps the picture; one by a part of a pixel, or a new colour, draws anew.
+    label->setPosition(label->getPosition() + engine::Point(7, -3));
+    const DrawnFrame moved = drawFrame();
+    EXPECT_EQ(moved.quads, 1);
+    label->setPosition(label->getPosition() + engine::Point(0.5f, 0));
+    EXPECT_EQ(drawFrame().quads, 9);
+    label->setPosition(label->getPosition() - engine::Point(0.5f, 0));
+    EXPECT_EQ(drawFrame().quads, 1);
+    label->SetBorderColor(engine::Color3(0, 0, 200));
+    const DrawnFrame recoloured = drawFrame();
+    EXPECT_EQ(recoloured.quads, 9);
+    EXPECT_GT(LargestDifference(recoloured.image, moved.image), 100);
+
+    // A change between the frame that asks for a picture and the one before which it is made leaves it unmade.
+    drawFrame();
+    label->SetBorderColor(engine::Color3(90, 20, 10));
+    EXPECT_LE(LargestDifference(drawFrame().image, moved.image), 2);
+    label->SetBorderColor(engine::Color3(0, 0, 200));
+    EXPECT_LE(LargestDifference(drawFrame().image, recoloured.image), 2);
+}
+
+TEST_F(Labels, AnOutlinedBitmapTextIsKeptAsAPictureToo) {
+    const Controls ui = show("");
+    auto* label = engine::make<D_Label>(200, 25);
+    ui.Root()->addChild(label);
+    label->SetIgnorGlobalFont(true);
+    label->SetBmpFont("font_1.fnt", true);
+    label->SetText("2m38s");
+    label->SetColor(engine::Color3(255, 240, 200));
+    label->SetBorderWidth(1);
+    label->SetBorderColor(engine::Color3(40, 20, 0));
+    label->setPosition(300.4f, 200.2f);
+    ASSERT_TRUE(dynamic_cast<D_LabelBMFont*>(label->GetTextNode()));
+    const DrawnFrame plain = drawFrame();
+    EXPECT_EQ(plain.quads % 9, 0);
+    EXPECT_GT(plain.quads, 9);
+    drawFrame();
+    drawFrame();
+    const DrawnFrame kept = drawFrame();
+    EXPECT_EQ(kept.quads, 1);
+    EXPECT_LE(LargestDifference(plain.image, kept.image), 2);
 }
 
 TEST_F(Labels, OnlyALabelThatIgnoresTheGlobalFontUsesItsBitmapFont) {
