@@ -21,7 +21,9 @@
 #include "Model/ChoosePlayer.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Soldier.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Net/Messages/Soldier.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Nodes/NodeManager.h"
@@ -68,12 +70,33 @@ void BuildCity(server::Account& city) {
         for (int y = 11; y < 73 && std::ssize(buildings) < kBuildings + kWalls; y += 2) place(kWall, x, y, kCityLevel);
 }
 
+constexpr int kArmyKinds[] = {1, 2, 1, 2, 11, 12, 13, 14, 15, 16};
+
+// The army that the siege lays, housed in the player's camp and trained to its level as the server tells the game at
+// login, so that the battle's deployment bar offers it.
+void HouseArmy() {
+    std::map<uint16_t, int> counts;
+    for (int index = 0; index < kAttackers; ++index) ++counts[kArmyKinds[index / 4 % std::size(kArmyKinds)]];
+    auto levels = Stamped<MSG_RESP_SOLDIERLEVEL>();
+    levels.upgradingId = -1;
+    auto housed = Stamped<MSG_RESP_SOLDIERINFO>();
+    housed.mode = SoldierInfoMode::Housed;
+    const Building* camp = GetMainPlayer()->FindBuilding(BuildingKind::Barracks);
+    housed.buildingId = static_cast<uint16_t>(camp ? camp->GetID() : 1);
+    for (const auto& [kind, count] : counts) {
+        levels.levels[levels.count++] = {.soldierId = kind, .levelIndex = kTroopLevel - 1};
+        housed.soldiers[housed.count++] = {.soldierId = kind, .count = static_cast<uint16_t>(count)};
+    }
+    GetMainPlayer()->Server_RespSoldierLevel(levels);
+    GetMainPlayer()->Server_RespSoldierInfo(housed);
+    ASSERT_TRUE(GetMainPlayer()->CheckBattle());
+}
+
 void DropArmy() {
-    constexpr int kKinds[] = {1, 2, 1, 2, 11, 12, 13, 14, 15, 16};
     for (int index = 0; index < kAttackers; ++index) {
         const int along = 8 + index / 4 * 68 / (kAttackers / 4);
         const int sides[4][2] = {{3, along}, {80, along}, {along, 3}, {along, 80}};
-        DropSoldier(kKinds[index / 4 % std::size(kKinds)], kTroopLevel, sides[index % 4][0], sides[index % 4][1]);
+        DropSoldier(kArmyKinds[index / 4 % std::size(kArmyKinds)], kTroopLevel, sides[index % 4][0], sides[index % 4][1]);
     }
 }
 
@@ -119,6 +142,7 @@ TEST(Bench, Raid) {
         BuildCity(city);
         target = city.id();
     });
+    HouseArmy();
     GetMainPlayer()->AttackPlayer(target, E_ChoosePlayerEntrance::None);
     // Drawn from the start, as the player sees it, so that pictures reach the graphics card as they do in play.
     for (int frame = 0; GameLogic::Instance()->GetState() != E_Game_State::AttackPlayer || !IsShown(g_pBattleFrame) ||

@@ -49,6 +49,10 @@ bool TextureCache::uploadFor(double milliseconds) {
     return false;
 }
 
+void TextureCache::upload(Texture& texture) {
+    if (Device* device = Device::existing()) device->upload(texture);
+}
+
 void TextureCache::remove(const Texture* texture) {
     std::erase_if(m_textures, [&](const auto& entry) { return entry.second == texture; });
 }

@@ -24,6 +24,8 @@ public:
     // Sends pictures that were loaded but not yet drawn to the graphics card while this much time is left, so that
     // the frame that first shows them need not. Does nothing before the first drawn frame. False when none is left.
     bool uploadFor(double milliseconds);
+    // Sends this picture to the graphics card now, if it is not there yet; nothing before the first drawn frame.
+    static void upload(Texture& texture);
 
     void remove(const Texture* texture);
     void remove(const std::string& name);

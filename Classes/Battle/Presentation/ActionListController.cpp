@@ -119,6 +119,22 @@ const ActionListController::NodeActionInfo* ActionListController::nodeActionOf(i
     return key - nearestKey > kFallbackKeys ? nullptr : &m_nodeActions.try_emplace(key, nearest).first->second;
 }
 
+std::vector<int> ActionListController::NodesShownBy(int nodeId) {
+    std::vector<int> nodes;
+    const NodeActionInfo* row = nodeActionOf(nodeId);
+    if (!row) return nodes;
+    for (const int kind : {kAttack, kHurt, kDead}) {
+        const ActionListInfo* list = shownList(row->listOf(kind));
+        if (!list) continue;
+        for (const ActionInfo& values : *list) {
+            for (const int value : values) {
+                if (value > 0 && std::ranges::find(nodes, value) == nodes.end()) nodes.push_back(value);
+            }
+        }
+    }
+    return nodes;
+}
+
 void ActionListController::InitCurMapInfo(int cellWidth, int cellHeight) {
     m_halfCell = {cellWidth / 2.0f, cellHeight / 2.0f};
 }

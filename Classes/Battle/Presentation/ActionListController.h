@@ -43,6 +43,9 @@ public:
     void PlayFreeAction(int heroBaseId, float x, float y, int depth, signed char facing);
     void PlayEffect(INode* node, int effectId);
 
+    // The nodes that the lists of a node's attacks, hurts and death place, each once.
+    std::vector<int> NodesShownBy(int nodeId);
+
     void OnFrame(float dt);
     // Drops the tracks that wait; nodes already placed finish by themselves.
     void Clear();

@@ -4,6 +4,7 @@
 #include "App/Globals.h"
 #include "App/Settings.h"
 #include "Engine/Actions.h"
+#include "Engine/FileUtils.h"
 #include "Engine/Sprite.h"
 #include "Engine/TextureCache.h"
 #include "Scene/Nodes/Facing.h"
@@ -160,6 +161,18 @@ void ActionManager::ShowCurFrame(Sprite* sprite, NodeStatus* status, int frame, 
     Ref<SpriteFrame>& cached = status->frames[frame];
     if (!cached) cached = loadFrame(*status, frame);
     if (cached) sprite->setSpriteFrame(cached.get());
+}
+
+std::vector<Texture*> ActionManager::LoadFrames(NodeStatus* status) {
+    std::vector<Texture*> loaded;
+    if (status->frameCount <= 0 || status->picture.empty()) return loaded;
+    status->frames.resize(status->frameCount);
+    for (int frame = 0; frame < status->frameCount; ++frame) {
+        Ref<SpriteFrame>& cached = status->frames[frame];
+        if (!cached && FileUtils::instance().exists(Format(status->picture, frame))) cached = loadFrame(*status, frame);
+        if (cached) loaded.push_back(cached->getTexture());
+    }
+    return loaded;
 }
 
 Texture* ActionManager::GetTexture(NodeStatus* status) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 class Action;
@@ -35,6 +36,10 @@ public:
     // Called once a frame by whoever owns the node.
     void UpdateNodeFrame(INode* node, float dt);
     void ShowCurFrame(engine::Sprite* sprite, NodeStatus* status, int frame, int cycleLength);
+
+    // Loads all the frames of a status now rather than each as it is first shown, leaving out those without a file.
+    // Returns the pictures that it loaded.
+    std::vector<engine::Texture*> LoadFrames(NodeStatus* status);
 
     // The single picture of a status that has no frames; null when it has none.
     engine::Texture* GetTexture(NodeStatus* status);

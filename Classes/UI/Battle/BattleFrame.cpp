@@ -9,6 +9,7 @@
 #include "App/Random.h"
 #include "App/ScreenUtil.h"
 #include "Battle/Presentation/ActionPlayer.h"
+#include "Battle/Presentation/ArmyPictures.h"
 #include "Battle/SceneBattleInterface.h"
 #include "Data/Records/Guild.h"
 #include "Data/Records/Hero.h"
@@ -293,6 +294,7 @@ void BattleFrame::_initSoldier() {
     m_soldierPool.clear();
     m_laidTally.clear();
     Player& player = *GetMainPlayer();
+    std::map<uint16_t, T_BattleSoldierInfo> offered;
     for (Hero* hero : player.GetBattleHeroes()) {
         D_Control* item = _appendUnit();
         if (!item || !hero) continue;
@@ -324,10 +326,13 @@ void BattleFrame::_initSoldier() {
             cell.SetVisible("ImgDead", false);
             cell.SetVisible("ProgressHp", false);
             m_soldierPool[kind] = soldier.count;
+            offered[kind] = soldier;
         }
     }
     _autoSelectNext();
     _padUnits();
+    // What the bar offers is known from here on, and its pictures load before the first of it is laid.
+    PreloadArmyPictures(offered, player.GetBattleHeroes());
 }
 
 void BattleFrame::InitTeamSoldiers() {

@@ -1,6 +1,9 @@
 // A raid on a rival city: found by a search, fought by taps on the battle map, and settled at home.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "App/GameLogic.h"
 #include "Engine/Director.h"
 #include "Model/ChoosePlayer.h"
@@ -8,6 +11,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/Battle.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Server/Features/Soldiers.h"
@@ -24,6 +28,7 @@
 namespace {
 
 constexpr int kFootman = 1;
+constexpr int kFootmanNode = 5001;
 constexpr int kLaid = 3;
 constexpr double kLongestBattle = 240;
 
@@ -55,6 +60,22 @@ protected:
     }
 
 
+    // The fight's first frames need not wait for the pictures of what the bar offers: every frame of every pose of
+    // the footman's figure is loaded before one is laid.
+    static void expectFootmanLoaded() {
+        int levelIndex = GetMainPlayer()->GetBattleSoldierLevel(kFootman) - 1;
+        NodeInfo* figure = NodeManager::GetInstance()->GetNodeInfo(kFootmanNode, &levelIndex);
+        ASSERT_TRUE(figure);
+        int frames = 0;
+        int loaded = 0;
+        for (const NodeStatus& pose : std::views::values(figure->statuses)) {
+            frames += std::max<int>(pose.frameCount, 0);
+            loaded += static_cast<int>(std::ranges::count_if(pose.frames, [](const auto& frame) { return frame; }));
+        }
+        EXPECT_GT(frames, 0);
+        EXPECT_EQ(loaded, frames);
+    }
+
     std::string Shot(const std::string& name) const {
         return name + "_" + options.language + std::to_string(options.width) + "_mode" +
                std::to_string(options.battleReportMode);
@@ -75,6 +96,7 @@ protected:
             EXPECT_FALSE(Driver::text(g_pBattleFrame, std::string(gauge) + ".Label").empty()) << gauge;
         }
         game.screenshot(Shot("raid_prepare"));
+        expectFootmanLoaded();
 
         const std::optional<engine::Point> drop = DropPoint();
         ASSERT_TRUE(drop);
