@@ -4,6 +4,8 @@
 #include "Net/Messages/Dungeon.h"
 #include "Scene/Scenes/BaseScene.h"
 #include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/DefendsiveBattleWatchFrame.h"
+#include "UI/Battle/HeroBattleWatchFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/GuildMarketFrame.h"
 #include "UI/Hero/EquipmentForgeFrame.h"
@@ -35,6 +37,9 @@ void RefreshScreens(E_UpdatePlayerType changed) {
         g_pBattleFrame->UpdatePlayerInfoData(changed, true);
         g_pBattleFrame->UpdatePlayerStorage(changed, true);
     }
+    for (PlayerInfoFrame* siege : {static_cast<PlayerInfoFrame*>(g_pDefensiveBattleWatchFrame),
+                                   static_cast<PlayerInfoFrame*>(g_pHeroBattleWatchFrame)})
+        if (IsShown(siege)) siege->UpdatePlayerInfoData(changed, true);
     if ((changed == BlueEssence || changed == RedEssence) && IsShown(STMainFrame::m_pThis))
         STMainFrame::m_pThis->UpdatePlayerInfoData(changed, true);
     if (changed == Crystal || changed == Credit) ChatFrame::Instance()->updateWorldChat();

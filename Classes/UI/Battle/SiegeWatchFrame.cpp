@@ -50,6 +50,12 @@ void SiegeWatchFrame::_initUI() {
     ui().SetVisible("LabelBattleBegin", false);
 }
 
+void SiegeWatchFrame::_initData() {
+    PlayerInfoFrame::_initData();
+    using enum E_UpdatePlayerType;
+    for (E_UpdatePlayerType kind : {MaxMoney, MaxCrystal, Money, Crystal}) UpdatePlayerInfoData(kind, false);
+}
+
 bool SiegeWatchFrame::_inOwnState() const {
     return GameLogic::Instance()->GetState() == m_state;
 }

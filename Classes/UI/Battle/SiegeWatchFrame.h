@@ -41,6 +41,8 @@ protected:
     SiegeWatchFrame(std::string layoutFile, E_Game_State state);
 
     void _initUI() override;
+    // The resource bar shows what the player's own stores hold, which the prizes fill.
+    void _initData() override;
     void _setStatus(E_DefensiveBattleStatus status);
     // What a state does when its clock runs out.
     virtual void _timeUp(E_DefensiveBattleStatus status) = 0;
