@@ -8,17 +8,15 @@
 #include "App/HeroFilter.h"
 #include "App/UserLocalData.h"
 #include "Data/Records/Hero.h"
-#include "Data/Records/HeroGrowth.h"
 #include "Data/Records/Reward.h"
-#include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "UI/Battle/HeroChoice.h"
 #include "UI/Battle/RacingFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -40,9 +38,6 @@ constexpr const char* kChosenList = "CanvsTop.SelectedListBox";
 constexpr const char* kHeroList = "CanvsBottom.HeroListBox";
 constexpr const char* kRight = "CanvsTop.CanvasRight";
 constexpr const char* kFilter = "FilterCanvs.FilterBtn";
-constexpr const char* kSlotNames[] = {"HeroCanvs_1", "HeroCanvs_2"};
-constexpr int kSlotRows = 10;
-constexpr int kSlotsPerRow = 2;
 
 const T_HeroInfo* InfoOf(const Hero* hero) {
     return hero ? StaticDB::Instance()->GetHeroInfo(hero->GetBaseID()) : nullptr;
@@ -119,8 +114,8 @@ void RacingSetting::_initUI() {
         OverShade(page.OnClick(kFilter, this, &RacingSetting::_filterClickEvt));
         OverShade(page.Find(kHeroList));
         OverShade(page.Find(kChosenList));
-        page.FillList(kChosenList, kSlotRows, [&](Controls row, int) {
-            for (const char* slot : kSlotNames) {
+        page.FillList(kChosenList, kChosenSlotRows, [&](Controls row, int) {
+            for (const char* slot : kChosenSlotNames) {
                 if (D_Control* place = OverShade(row.OnClick(slot, this, &RacingSetting::_selectedItemClickEvt)))
                     place->SetTouchEnable(false);
             }
@@ -208,13 +203,7 @@ void RacingSetting::_intiHeroCanvas() {
             const int heroId = static_cast<int>(hero->GetID());
             cell->setTag(heroId);
             items[heroId] = cell;
-            if (auto* head = row.Find<D_HeroHeadItem>("HeroCanvs.HeroHead")) {
-                head->SetHero(hero);
-                head->SetStarCanvasVisible(true);
-                head->SetLevelCanvasVisible(true);
-                head->SetCareerCanvasVisible(true);
-            }
-            row.SetVisible("HeroCanvs.selectedImg", _chosen().contains(heroId));
+            ShowHeroToPick(row, hero, _chosen().contains(heroId));
         },
         {.keepOffset = true});
 }
@@ -225,32 +214,7 @@ void RacingSetting::_refreshSelected(bool keep) {
     if (!list) return;
     if (keep && list->getTag() > 0) return;
     list->setTag(1);
-    const std::vector<Hero*> chosen = Sorted(_chosen());
-    for (int place = 0; place < kSlotRows * kSlotsPerRow && place / kSlotsPerRow < list->Count(); ++place) {
-        const Controls slot = Controls(list->Data(place / kSlotsPerRow)).In(kSlotNames[place % kSlotsPerRow]);
-        if (!slot) continue;
-        Hero* hero = place < std::ssize(chosen) ? chosen[place] : nullptr;
-        slot.Root()->SetTouchEnable(hero != nullptr);
-        slot.Root()->setTag(hero ? static_cast<int>(hero->GetID()) : 0);
-        slot.SetVisible("BkImg", hero == nullptr);
-        slot.SetVisible("HeroHead", hero != nullptr);
-        slot.SetVisible("TalentIconImg", false);
-        slot.SetVisible("SkillLvl", hero != nullptr);
-        slot.SetText("SkillLvl", "");
-        if (!hero) continue;
-        if (auto* head = slot.Find<D_HeroHeadItem>("HeroHead")) {
-            head->SetHero(hero);
-            head->SetLevelCanvasVisible(true);
-        }
-        const T_TalentInfo* talent = StaticDB::Instance()->GetTalentInfo(hero->GetTalentID());
-        const T_SkillInfo* skill = StaticDB::Instance()->GetSkillInfo(hero->GetTalentSkillId());
-        if (talent && skill) {
-            slot.SetVisible("TalentIconImg", !skill->Icon.empty());
-            slot.SetImage("TalentIconImg", skill->Icon);
-            slot.SetText("SkillLvl", Format("%d/%d", static_cast<int>(skill->Lvl),
-                                            static_cast<int>(StaticDB::Instance()->GetTalentMaxLvl(talent->Mark))));
-        }
-    }
+    ShowChosenHeroes(*list, Sorted(_chosen()));
     page.In(kRight).SetText("NumLabel", Format("%s(%d/%d)", GetTextInfo(kHeroes), static_cast<int>(_chosen().size()), kMaxHeroes));
 }
 

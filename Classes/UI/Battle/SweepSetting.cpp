@@ -5,16 +5,14 @@
 #include "App/Format.h"
 #include "App/HeroFilter.h"
 #include "Data/Records/Hero.h"
-#include "Data/Records/HeroGrowth.h"
-#include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Dungeon.h"
 #include "Net/NetCenter/Instance.h"
+#include "UI/Battle/HeroChoice.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 
@@ -31,9 +29,6 @@ constexpr const char* kChosenList = "CanvsMain.CanvasPage.CanvsTop.SelectedListB
 constexpr const char* kHeroList = "CanvsMain.CanvasPage.CanvsBottom.HeroListBox";
 constexpr const char* kRight = "CanvsMain.CanvasPage.CanvsTop.CanvasRight";
 constexpr const char* kFilter = "CanvsMain.CanvasPage.FilterCanvs.FilterBtn";
-constexpr const char* kSlotNames[] = {"HeroCanvs_1", "HeroCanvs_2"};
-constexpr int kSlotRows = 10;
-constexpr int kSlotsPerRow = 2;
 
 const T_HeroInfo* InfoOf(const Hero* hero) {
     return hero ? StaticDB::Instance()->GetHeroInfo(hero->GetBaseID()) : nullptr;
@@ -113,8 +108,8 @@ void SweepSetting::_initUI() {
     OverShade(ui().Find(kHeroList));
     OverShade(ui().Find(kChosenList));
     // The twenty places of the chosen heroes are made once.
-    ui().FillList(kChosenList, kSlotRows, [&](Controls row, int) {
-        for (const char* slot : kSlotNames) OverShade(row.OnClick(slot, this, &SweepSetting::_slotClickEvt));
+    ui().FillList(kChosenList, kChosenSlotRows, [&](Controls row, int) {
+        for (const char* slot : kChosenSlotNames) OverShade(row.OnClick(slot, this, &SweepSetting::_slotClickEvt));
     });
 }
 
@@ -177,13 +172,7 @@ void SweepSetting::_intiHeroCanvas() {
         if (!cell) return;
         cell->setTag(static_cast<int>(hero->GetID()));
         m_listCells[static_cast<int>(hero->GetID())] = cell;
-        if (auto* head = row.Find<D_HeroHeadItem>("HeroCanvs.HeroHead")) {
-            head->SetHero(hero);
-            head->SetStarCanvasVisible(true);
-            head->SetLevelCanvasVisible(true);
-            head->SetCareerCanvasVisible(true);
-        }
-        row.SetVisible("HeroCanvs.selectedImg", m_chosen.contains(static_cast<int>(hero->GetID())));
+        ShowHeroToPick(row, hero, m_chosen.contains(static_cast<int>(hero->GetID())));
     });
 }
 
@@ -192,38 +181,7 @@ void SweepSetting::_refreshSelected() {
     for (const auto& [id, hero] : m_chosen) {
         if (Hero* owned = OwnHero(id)) chosen.push_back(owned);
     }
-    chosen = Sorted(std::move(chosen));
-    auto* list = ui().FindOptional<D_ListBox>(kChosenList);
-    for (int place = 0; list && place < kSlotRows * kSlotsPerRow; ++place) {
-        const Controls slot = Controls(list->Data(place / kSlotsPerRow)).In(kSlotNames[place % kSlotsPerRow]);
-        if (!slot) continue;
-        Hero* hero = place < std::ssize(chosen) ? chosen[place] : nullptr;
-        slot.Root()->SetTouchEnable(hero != nullptr);
-        slot.SetVisible("BkImg", hero == nullptr);
-        slot.SetVisible("HeroHead", hero != nullptr);
-        slot.SetVisible("TalentIconImg", false);
-        slot.SetVisible("SkillLvl", hero != nullptr);
-        if (!hero) {
-            slot.SetTag("", 0);
-            slot.SetText("SkillLvl", "");
-            continue;
-        }
-        slot.SetTag("", static_cast<int>(hero->GetID()));
-        if (auto* head = slot.Find<D_HeroHeadItem>("HeroHead")) {
-            head->SetHero(hero);
-            head->SetLevelCanvasVisible(true);
-        }
-        const T_TalentInfo* talent = StaticDB::Instance()->GetTalentInfo(hero->GetTalentID());
-        const T_SkillInfo* skill = StaticDB::Instance()->GetSkillInfo(hero->GetTalentSkillId());
-        if (talent && skill) {
-            slot.SetVisible("TalentIconImg", !skill->Icon.empty());
-            slot.SetImage("TalentIconImg", skill->Icon);
-            slot.SetText("SkillLvl", Format("%d/%d", static_cast<int>(skill->Lvl),
-                                            static_cast<int>(StaticDB::Instance()->GetTalentMaxLvl(talent->Mark))));
-        } else {
-            slot.SetText("SkillLvl", "");
-        }
-    }
+    if (auto* list = ui().FindOptional<D_ListBox>(kChosenList)) ShowChosenHeroes(*list, Sorted(std::move(chosen)));
     ui().In(kRight).SetText("NumLabel", Format("(%d/%d)", static_cast<int>(m_chosen.size()), kMaxHeroes));
 }
 
