@@ -146,3 +146,10 @@ void PlaceTabCaption(const Controls& tab) {
     const bool counted = count && count->isVisible();
     name->setPositionY(counted ? std::max(middle, count->getPositionY() + count->getContentSize().height) : middle);
 }
+
+void PlaceAfterText(D_Label& label, D_Label& follower, float gap) {
+    const float textWidth = label.getFontContentSize().width;
+    const float labelRight = label.getPositionX() + label.getContentSize().width;
+    follower.setPositionX(IsArial() ? labelRight - textWidth - gap - follower.getContentSize().width
+                                    : label.getPositionX() + textWidth + gap);
+}

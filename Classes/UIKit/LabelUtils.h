@@ -11,6 +11,10 @@ void setLabelFontSize(D_Label* label, float designSize);
 // the names of tabs with and without a count stay level with each other.
 void PlaceTabCaption(const Controls& tab);
 
+// Places `follower` a gap after the text of `label`: to its right, or in the right-to-left language to its left.
+// Both read from their start, so in that language the follower ends where the label's text begins.
+void PlaceAfterText(D_Label& label, D_Label& follower, float gap);
+
 class LabelUtils {
 public:
     static constexpr int kSelectedTabStyle = 71;

@@ -2,7 +2,7 @@
 
 from forge.ui import *
 from Layouts._hud import MARGIN, plaque
-from Layouts.dungeons import chosen_slot
+from Layouts.dungeons import chosen_list, hero_pool
 
 HEAD = 92
 HONOUR = "ui/res/main/main_honor.png"
@@ -110,18 +110,12 @@ gap=10), canvas("RefreshCanvs", button("BtnImg", "gold", sample="New opponents",
 def lineup_page(number, *extra):
     return canvas(f"CanvasPage_{number}", column(
         canvas("CanvsTop", row(
-            listbox("SelectedListBox", template("", row(chosen_slot("HeroCanvs_1"), chosen_slot("HeroCanvs_2"), gap=8), w=224),
-                    horizontal=True, grow=3),
+            chosen_list(),
             canvas("CanvasRight", column(
                 icon("NobilityImage", "crown", 56),
                 label("NumLabel", "heading", sample="Heroes(3/20)", h=36),
                 *extra, gap=6), w=250), gap=12), surface="inset", pad=10, h=206),
-        canvas("CanvsBottom", listbox("HeroListBox", template("", canvas("HeroCanvs",
-            custom("HeroHead", "HeroHeadNorm.xml", size=110),
-            icon("selectedImg", "tick", 44, top=0, right=0),
-            touch=True, size=(116, 116)), w=126), horizontal=True, top=6, bottom=6), surface="inset", pad=8),
-        canvas("FilterCanvs", canvas("FilterBtn", image("BkgImg", "ui/res/herotag/herotag_0.png", stretch=True), touch=True,
-                                     size=(150, 54), right=0), h=56),
+        *hero_pool(),
         gap=10))
 
 

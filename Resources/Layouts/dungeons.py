@@ -197,23 +197,33 @@ def chosen_slot(name):
                   touch=True, size=(104, 128))
 
 
+# The chosen heroes, in rows of two places.
+def chosen_list():
+    return listbox("SelectedListBox", template("", row(chosen_slot("HeroCanvs_1"), chosen_slot("HeroCanvs_2"), gap=8), w=224),
+                   horizontal=True, grow=3)
+
+
+# The heroes to choose from, and the filter of their kinds below them.
+def hero_pool():
+    return (canvas("CanvsBottom", listbox("HeroListBox", template("", canvas("HeroCanvs",
+                custom("HeroHead", "HeroHeadNorm.xml", size=110),
+                icon("selectedImg", "tick", 44, top=0, right=0),
+                touch=True, size=(116, 116)), w=126), horizontal=True, top=6, bottom=6), surface="inset", pad=8),
+            canvas("FilterCanvs", canvas("FilterBtn", image("BkgImg", "ui/res/herotag/herotag_0.png", stretch=True), touch=True,
+                                         size=(150, 54), right=0), h=56))
+
+
 WELL_PICTURE = "ui/skin/slot.png"
 
 form("SweepSetting.xml", 900, 640,
      canvas("CanvsMain", canvas("CanvasPage", column(
          canvas("CanvsTop", row(
-             listbox("SelectedListBox", template("", row(chosen_slot("HeroCanvs_1"), chosen_slot("HeroCanvs_2"), gap=8), w=224),
-                     horizontal=True, grow=3),
+             chosen_list(),
              canvas("CanvasRight", column(
                  label("NumLabel", "heading", sample="(3/6)", h=36),
                  paragraph("DesLabel", "small", CENTRE, sample="Choose the heroes that go on the sweep."),
                  button("CanvasStart", "green", sample="Sweep", w=180, h=62),
                  gap=6), w=250), gap=12), surface="inset", pad=10, h=206),
-         canvas("CanvsBottom", listbox("HeroListBox", template("", canvas("HeroCanvs",
-             custom("HeroHead", "HeroHeadNorm.xml", size=110),
-             icon("selectedImg", "tick", 44, top=0, right=0),
-             touch=True, size=(116, 116)), w=126), horizontal=True, top=6, bottom=6), surface="inset", pad=8),
-         canvas("FilterCanvs", canvas("FilterBtn", image("BkgImg", "ui/res/herotag/herotag_0.png", stretch=True), touch=True,
-                                      size=(150, 54), right=0), h=56),
+         *hero_pool(),
          gap=10), top=60)),
      icon("BackImg", "back", 54, touch=True, flips=True, top=0, left=0))

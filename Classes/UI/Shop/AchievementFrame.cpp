@@ -33,17 +33,6 @@ bool HasStars(int kind) {
     return kind != 29 && kind != 30;
 }
 
-// By "RewardType"; other types keep the layout's picture.
-const char* RewardPicture(int type) {
-    constexpr std::array<const char*, 6> kPictures{nullptr,
-                                                   "ui/res/cash_cangray.png",
-                                                   "ui/res/redCrystal.png",
-                                                   "ui/res/blueCrystal.png",
-                                                   "ui/res/main/main_honor.png",
-                                                   "ui/res/hero_clip.png"};
-    return type > 0 && type < std::ssize(kPictures) ? kPictures[type] : nullptr;
-}
-
 // The levels reached, and the last one once it is claimed too.
 int StarsOf(const AchievementTask& task) {
     return task.stage + (task.finished == 1 && task.claimed == 1 ? 1 : 0);
@@ -57,6 +46,16 @@ int BestBuildingLevel(int baseId) {
 }  // namespace
 
 AchievementFrame* g_pAchievementFrame = nullptr;
+
+const char* AchievementRewardPicture(int rewardType) {
+    constexpr std::array<const char*, 6> kPictures{nullptr,
+                                                   "ui/res/cash_cangray.png",
+                                                   "ui/res/redCrystal.png",
+                                                   "ui/res/blueCrystal.png",
+                                                   "ui/res/main/main_honor.png",
+                                                   "ui/res/hero_clip.png"};
+    return rewardType > 0 && rewardType < std::ssize(kPictures) ? kPictures[rewardType] : nullptr;
+}
 
 AchievementFrame* AchievementFrame::Instance() {
     return GlobalFrame(g_pAchievementFrame);
@@ -113,7 +112,7 @@ void AchievementFrame::_initData() {
             left.SetGray(path, earned < star);
         }
 
-        const char* picture = RewardPicture(level->RewardType);
+        const char* picture = AchievementRewardPicture(level->RewardType);
         const bool amount = level->RewardType != 0 && level->RewardNum > 0;
         if (amount && picture) reward.SetImage("RewardRow.RewardImg", picture);
         reward.SetNumber("RewardRow.NumLabel", level->RewardNum);

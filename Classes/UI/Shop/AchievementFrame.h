@@ -24,3 +24,6 @@ private:
 };
 
 extern AchievementFrame* g_pAchievementFrame;
+
+// The picture of an achievement level's "RewardType"; null for a type that keeps the layout's picture.
+const char* AchievementRewardPicture(int rewardType);

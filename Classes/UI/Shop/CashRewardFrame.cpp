@@ -27,6 +27,7 @@
 #include "Net/NetCenter/Shop.h"
 #include "Net/NetCenter/Task.h"
 #include "UI/City/SettingFrame.h"
+#include "UI/Shop/AchievementFrame.h"
 #include "UI/Shop/FirstTopupFrame.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -86,17 +87,6 @@ constexpr int kMessengerTask = 1;
 // Extend task kinds.
 constexpr int kShareTask = 28, kHeroPowerTask = 23, kTeamPowerTask = 24, kVipTask = 21;
 constexpr int kOnceOnlyTasks[] = {25, 26, 37};
-
-// By "RewardType" of an achievement level.
-const char* RewardPicture(int type) {
-    constexpr const char* kPictures[] = {nullptr,
-                                         "ui/res/cash_cangray.png",
-                                         "ui/res/redCrystal.png",
-                                         "ui/res/blueCrystal.png",
-                                         "ui/res/main/main_honor.png",
-                                         "ui/res/hero_clip.png"};
-    return type > 0 && type < std::ssize(kPictures) ? kPictures[type] : nullptr;
-}
 
 bool Finished(const AchievementTask& task) {
     return task.finished == 1;
@@ -442,7 +432,7 @@ void CashRewardFrame::_initExtendTask() {
             item.SetVisible("ItemCanvs", true);
             if (auto* cell = item.Find<D_ItemCanvas>("ItemCanvs.ImgItem")) cell->SetItem(level->ItemID, kItemFlags);
             item.SetNumber("ItemCanvs.NumLabel", level->RewardNum);
-        } else if (const char* picture = RewardPicture(level->RewardType)) {
+        } else if (const char* picture = AchievementRewardPicture(level->RewardType)) {
             item.SetVisible("CashCanvs", level->RewardNum >= 1);
             item.SetImage("CashCanvs.RewardImg", picture);
             if (IsHalvexVersion() && g_bHalvexVip && info->KindID == kVipTask)

@@ -35,6 +35,7 @@
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/LabelUtils.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/D_UI.h"
 
@@ -159,13 +160,7 @@ void MainTaskFrame::_initData() {
     const bool finished = Set(progress.finished);
     const Controls info = ui().In(kInfo);
     info.SetTextId("NameLabel", m_task->NameID);
-    auto* name = info.Find<D_Label>("NameLabel");
-    auto* status = info.Find<D_Label>("StatusLabel");
-    const float nameWidth = name->getFontContentSize().width;
-    // Both read from their start: in the right-to-left language the status ends where the name's text begins.
-    const float nameRight = name->getPositionX() + name->getContentSize().width;
-    status->setPositionX(IsArial() ? nameRight - nameWidth - kStatusGap - status->getContentSize().width
-                                   : name->getPositionX() + nameWidth + kStatusGap);
+    PlaceAfterText(*info.Find<D_Label>("NameLabel"), *info.Find<D_Label>("StatusLabel"), kStatusGap);
     info.SetTextId("StatusLabel", finished ? kDone : kInProgress);
     info.SetTextId("ContentLabel", m_task->TextId);
     info.SetTextId("TipLabel", m_task->TextId2);

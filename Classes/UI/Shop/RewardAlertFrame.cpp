@@ -35,16 +35,6 @@ int32_t ReadInt(const std::array<uint8_t, 24>& bytes, size_t at) {
     return value;
 }
 
-int AmountOf(const std::string& text) {
-    if (text.find('%') != std::string::npos) return RewardTaskFrame::GetNeedNum(text);
-    return std::atoi(text.c_str());
-}
-
-std::string ItemIcon(uint16_t itemId) {
-    const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(itemId);
-    return item ? item->GetIcon() : "ui/res/task/1.png";
-}
-
 }  // namespace
 
 RewardAlertFrame* RewardAlertFrame::m_pThis = nullptr;
@@ -121,14 +111,14 @@ void RewardAlertFrame::_showNormalTask() {
         if (amount > 0 && gifts.size() < 2) gifts.push_back({picture, amount});
     };
     add(task.Cash, "ui/res/cash_cangray.png");
-    add(AmountOf(task.Crystal), "ui/res/crystal.png");
-    add(AmountOf(task.Gold), "ui/res/money.png");
-    add(AmountOf(task.HeroChip), "ui/res/hero_clip.png");
-    add(AmountOf(task.Honor), "ui/res/main/main_honor.png");
+    add(BountyAmount(task.Crystal), "ui/res/crystal.png");
+    add(BountyAmount(task.Gold), "ui/res/money.png");
+    add(BountyAmount(task.HeroChip), "ui/res/hero_clip.png");
+    add(BountyAmount(task.Honor), "ui/res/main/main_honor.png");
     if (task.HeroID != 0)
         if (const T_HeroInfo* hero = StaticDB::Instance()->GetHeroInfo(task.HeroID))
             add(std::max<int>(1, task.HeroNum), hero->Icon_s);
-    if (task.ItemID != 0) add(std::max<int>(1, task.ItemNum), ItemIcon(task.ItemID));
+    if (task.ItemID != 0) add(std::max<int>(1, task.ItemNum), BountyItemIcon(task.ItemID));
     _showGifts(gifts);
 }
 
@@ -147,7 +137,7 @@ void RewardAlertFrame::_showCompleteTask() {
         GiftInfo gift;
         if (!record.Honor.empty()) gift = {"ui/res/main/main_honor.png", 0};
         if (!record.HeroChip.empty()) gift = {"ui/res/hero_clip.png", 0};
-        if (record.ItemID2 != 0) gift = {ItemIcon(record.ItemID2), 0};
+        if (record.ItemID2 != 0) gift = {BountyItemIcon(record.ItemID2), 0};
         const std::string& formula = !record.HeroChip.empty() ? record.HeroChip : record.Honor;
         gift.amount = std::max(1, RewardTaskFrame::GetNeedNum(formula, byCount, true));
         return _showGifts({gift});
@@ -156,9 +146,9 @@ void RewardAlertFrame::_showCompleteTask() {
     const int earned = completion.finished, claimed = completion.claimed;
     std::vector<GiftInfo> tiers{{"ui/res/main/main_honor.png", RewardTaskFrame::GetNeedNum(record.Honor)}};
     if (record.ItemID != 0)
-        tiers.push_back({ItemIcon(record.ItemID), RewardTaskFrame::GetNeedNum(record.ItemNum, record.QuestNum == 1)});
+        tiers.push_back({BountyItemIcon(record.ItemID), RewardTaskFrame::GetNeedNum(record.ItemNum, record.QuestNum == 1)});
     if (record.ItemID2 != 0)
-        tiers.push_back({ItemIcon(record.ItemID2), RewardTaskFrame::GetNeedNum(record.ItemNum2, record.QuestNum2 == 1)});
+        tiers.push_back({BountyItemIcon(record.ItemID2), RewardTaskFrame::GetNeedNum(record.ItemNum2, record.QuestNum2 == 1)});
     std::vector<GiftInfo> due;
     for (int tier = claimed; tier < std::min<int>(earned, static_cast<int>(tiers.size())); ++tier) due.push_back(tiers[tier]);
     _showGifts(due);

@@ -112,12 +112,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-// A reward text: a formula when it holds "%", else a plain number.
-int AmountOf(const std::string& text) {
-    if (text.find('%') != std::string::npos) return RewardTaskFrame::GetNeedNum(text);
-    return std::atoi(text.c_str());
-}
-
 bool Has(uint16_t baseId) {
     const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
     return building && building->GetLvl() > 0;
@@ -136,24 +130,29 @@ std::vector<Gift> GiftsOf(const T_RewardTaskInfo& task) {
         if (amount > 0 && gifts.size() < 2) gifts.push_back({picture, amount, scale});
     };
     add(task.Cash, "ui/res/cash_cangray.png");
-    add(AmountOf(task.Crystal), "ui/res/crystal.png");
-    add(AmountOf(task.Gold), "ui/res/money.png", 1.1f);
-    add(AmountOf(task.HeroChip), "ui/res/hero_clip.png");
-    add(AmountOf(task.Honor), "ui/res/main/main_honor.png");
+    add(BountyAmount(task.Crystal), "ui/res/crystal.png");
+    add(BountyAmount(task.Gold), "ui/res/money.png", 1.1f);
+    add(BountyAmount(task.HeroChip), "ui/res/hero_clip.png");
+    add(BountyAmount(task.Honor), "ui/res/main/main_honor.png");
     if (task.HeroID != 0 && gifts.size() < 2)
         if (const T_HeroInfo* hero = StaticDB::Instance()->GetHeroInfo(task.HeroID))
             gifts.push_back({hero->Icon_s, std::max<int>(1, task.HeroNum)});
     return gifts;
 }
 
-std::string ItemIcon(uint16_t itemId) {
-    const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(itemId);
-    return item ? item->GetIcon() : "ui/res/task/1.png";
-}
-
 }  // namespace
 
 RewardTaskFrame* RewardTaskFrame::m_pThis = nullptr;
+
+int BountyAmount(const std::string& text) {
+    if (text.find('%') != std::string::npos) return RewardTaskFrame::GetNeedNum(text);
+    return std::atoi(text.c_str());
+}
+
+std::string BountyItemIcon(uint16_t itemId) {
+    const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(itemId);
+    return item ? item->GetIcon() : "ui/res/task/1.png";
+}
 
 RewardTaskFrame* RewardTaskFrame::Instance() {
     FrameManager::Instance();
@@ -499,7 +498,7 @@ void RewardTaskFrame::_showChest() {
         } else {
             const uint16_t item = tier == 1 ? chest->ItemID : chest->ItemID2;
             const bool byCount = (tier == 1 ? chest->QuestNum : chest->QuestNum2) == 1;
-            gifts.SetImage(image, ItemIcon(item));
+            gifts.SetImage(image, BountyItemIcon(item));
             gifts.SetText(name + "Label", Format("x%d", GetNeedNum(tier == 1 ? chest->ItemNum : chest->ItemNum2, byCount)));
         }
         const bool tierEarned = tier < earned;

@@ -83,3 +83,8 @@ private:
     int m_claimEffect = -1;
     int m_chestEffect = -1;
 };
+
+// A bounty's reward text: a formula when it holds "%", else a plain number.
+int BountyAmount(const std::string& text);
+// The picture of a bounty's reward item; the board's own picture for an unknown item.
+std::string BountyItemIcon(uint16_t itemId);

@@ -12,6 +12,7 @@
 #include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
 
 namespace {
 
@@ -123,12 +124,7 @@ void SamsungTaskFrame::_initData() {
     const Controls info = ui().In(kInfo);
     info.SetTextId("NameLabel", m_current->name);
     if (m_current->levels.empty()) return;
-    auto* name = info.Find<D_Label>("NameLabel");
-    auto* status = info.Find<D_Label>("StatusLabel");
-    const float nameWidth = name->getFontContentSize().width;
-    const float nameRight = name->getPositionX() + name->getContentSize().width;
-    status->setPositionX(IsArial() ? nameRight - nameWidth - kStatusGap - status->getContentSize().width
-                                   : name->getPositionX() + nameWidth + kStatusGap);
+    PlaceAfterText(*info.Find<D_Label>("NameLabel"), *info.Find<D_Label>("StatusLabel"), kStatusGap);
     info.SetTextId("ContentLabel", m_current->levels.front().text);
     const bool finished = m_progress->finished == 1;
     info.SetTextId("StatusLabel", finished ? kDone : kNotDone);
