@@ -95,6 +95,14 @@ bool IsArial() {
     return g_Lang == kLangArabic;
 }
 
+bool LoggedInByZub() {
+    return g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3;
+}
+
+bool LoggedInByNarvi() {
+    return g_btHalvexLoginType == 2 || g_btHalvexLoginType == 4;
+}
+
 int WebOfferState::ToGmt(int serviceTime) const {
     return static_cast<int>(int64_t{serviceTime} - (timezone + skewTimezone) * kSecondsPerHour);
 }

@@ -162,6 +162,9 @@ extern bool g_bHalvex_InstallZub;
 extern bool g_bHalvex_InstallKiv;
 extern bool g_bHalvexVip;
 extern uint8_t g_btHalvexLoginType;
+// The messenger of that login: types 1 and 3 are the Zub messenger's, 2 and 4 the Narvi messenger's.
+bool LoggedInByZub();
+bool LoggedInByNarvi();
 extern uint8_t g_btHalvexZoneID;
 extern std::string g_strHalvexAuditServer;
 extern int g_nHalvexNoticeDelay;

@@ -41,8 +41,6 @@ public:
     void onExit() override;
 
     engine::Layer* GetTopLayer() const { return m_topLayer; }
-    D_Canvas* GetSkipCanvas() const { return m_skipCanvas; }
-    engine::Size GetFocusSize() const { return {m_focusWidth, m_focusHeight}; }
     // The hole in world coordinates; empty without a focus.
     engine::Rect GetFocusRect() const;
 

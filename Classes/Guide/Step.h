@@ -105,7 +105,6 @@ public:
     bool checkBegin() override;
 
     uint16_t GetSubStep() const { return m_subStep; }
-    int GetFreeRoom() const { return m_freeRoom; }
     uint16_t _getSubStepId();
 
 private:

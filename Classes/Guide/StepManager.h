@@ -61,11 +61,8 @@ public:
     IGuideFrame* GetCurGuideFrame() const { return m_curGuide; }
     // The bit of the running guide; 0 when none runs.
     int GetCurGuideSub() const;
-    int GetCurGuide() const { return GetCurGuideSub(); }
     int32_t GetStepBits() const { return m_stepBits; }
     int32_t GetGuideBits() const { return m_guideBits; }
-    bool IsPaused() const { return m_paused; }
-    const std::vector<IGuideFrame*>& GetGuideQueue() const { return m_guideQueue; }
 
     // Registers the first-time steps, once.
     void Init();

@@ -29,6 +29,7 @@ constexpr int kBaseValuePerCentreLevel = 1000;
 constexpr int kFirstBounties = 4;
 constexpr int kTimeOutAwardKind = 200;
 constexpr int kChestKind = 201;
+constexpr float kTimeAwardMinutes = 960;  // over which a time-out award grows to its full amount
 constexpr int kQuickFinishPrices = 0;  // of "QuestCashCost.xml", which also prices the refreshes
 constexpr int kDonateMoney = 20, kDonateCrystal = 21;
 constexpr int kSoldierLevy = 111;
@@ -142,7 +143,7 @@ int reckon(const std::string& text, const Reckoning& with, bool byBounties = fal
     if (first.size() < 2 || per < 1) return -1;
     float amount = static_cast<float>(with.baseValue) * static_cast<float>(std::atof(first[1].c_str()) / per);
     if (byBounties) amount *= static_cast<float>(with.bounties);
-    if (byTime) amount = amount * static_cast<float>(with.secondsLeft) / 60 / 960;
+    if (byTime) amount = amount * static_cast<float>(with.secondsLeft) / 60 / kTimeAwardMinutes;
     if (fields.size() > 2) amount += static_cast<float>(std::atof(fields[2].c_str()));
     return std::max(1, static_cast<int>(std::ceil(amount)));
 }

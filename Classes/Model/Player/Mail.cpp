@@ -147,16 +147,6 @@ constexpr const char* kFaceFolder = "Face/";
 constexpr const char* kFaceKinds[] = {".jpg", ".png", ".bmp", ".gif"};
 constexpr size_t kKindBytes = 10;
 
-// Login types 1 and 3 have faces of 40 points, the others of 46.
-bool smallFaces() {
-    return g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3;
-}
-
-std::string faceName(int64_t userId) {
-    return Format(smallFaces() ? "%s%s%lld_40_40" : "%s%s%lld_46_46", GetWritablePath(), kFaceFolder,
-                  static_cast<long long>(userId));
-}
-
 // By the first bytes of the picture.
 const char* faceKind(std::string_view bytes) {
     std::string start;
@@ -171,6 +161,12 @@ const char* faceKind(std::string_view bytes) {
 
 }  // namespace
 
+// The Zub messenger hands out faces of 40 points, the others of 46.
+std::string HalvexFaceFile(int64_t userId) {
+    return Format(LoggedInByZub() ? "%s%s%lld_40_40" : "%s%s%lld_46_46", GetWritablePath(), kFaceFolder,
+                  static_cast<long long>(userId));
+}
+
 const MSG_RESP_HALVEXFRIENDINFO* Player::GetHalvexFriendInfo(int64_t userId) {
     const auto found = m_mail->friends.find(userId);
     if (found != m_mail->friends.end()) return &found->second;
@@ -181,7 +177,7 @@ const MSG_RESP_HALVEXFRIENDINFO* Player::GetHalvexFriendInfo(int64_t userId) {
 void Player::Server_RespHalvexFriendInfo(const MSG_RESP_HALVEXFRIENDINFO& msg) {
     const MSG_RESP_HALVEXFRIENDINFO& info = m_mail->friends[msg.userId] = msg;
     if (std::ranges::find(m_mail->faceQueue, msg.userId) != m_mail->faceQueue.end()) return;
-    const std::string name = faceName(msg.userId);
+    const std::string name = HalvexFaceFile(msg.userId);
     const bool cached = std::ranges::any_of(kFaceKinds, [&](const char* kind) {
         std::error_code ignored;
         return std::filesystem::exists(name + kind, ignored);
@@ -200,7 +196,7 @@ void Player::_downFriendFace_HV() {
     const MSG_RESP_HALVEXFRIENDINFO* info = GetHalvexFriendInfo(userId);
     if (!info) return;
     m_mail->faceFetching = userId;
-    CurlRequest request{.url = info->faceUrl.str() + (smallFaces() ? "/40" : "/46"),
+    CurlRequest request{.url = info->faceUrl.str() + (LoggedInByZub() ? "/40" : "/46"),
                         .kind = CurlRequest::Kind::Get,
                         .timeoutSeconds = kFaceTimeoutSeconds,
                         .onResponse = [](const CurlResponse& response) {
@@ -214,7 +210,7 @@ void Player::_downCompleteFriendFace_HV(const CurlResponse& response) {
     if (!response.succeeded) {
         engine::log("response failed");
     } else if (!response.body.empty() && CreateFolder("Face")) {
-        const std::string file = faceName(userId) + "." + faceKind(response.body);
+        const std::string file = HalvexFaceFile(userId) + "." + faceKind(response.body);
         std::ofstream(file, std::ios::binary).write(response.body.data(), static_cast<std::streamsize>(response.body.size()));
         const auto info = m_mail->friends.find(userId);
         if (info != m_mail->friends.end() && IsShown(g_pEmailFrame)) g_pEmailFrame->ReflashHalvexFriendFace(&info->second);

@@ -6,10 +6,14 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Mail.h"
+
+// Where a messenger friend's face is kept, without the ending of its kind.
+std::string HalvexFaceFile(int64_t userId);
 
 struct MailState {
     std::vector<MSG_RESP_EMAILINFO_TEMP> mails;  // in the order of arrival

@@ -10,9 +10,10 @@
 
 namespace {
 
+enum Steps { kPickText = 0, kReadText = 1, kUpgradeHand = 2, kUpgrade = 3, kSpeedHand = 4, kSpeed = 5, kDone = 6 };
+
 constexpr int kFirstSoldier = 1;
 constexpr int kUpgradedLevel = 2;
-constexpr int kDone = 6;
 constexpr TextId kPickSoldier{37022};
 constexpr TextId kReadSoldier{37023};
 
@@ -55,31 +56,31 @@ void GuideFrameTraining::CheckStep() {
     const int before = m_subStep;
     if (FirstSoldierUpgraded() && m_subStep < kDone) {
         m_subStep = kDone;
-    } else if ((m_subStep == 2 || m_subStep == 3) && UpgradingFirstSoldier()) {
-        m_subStep = 4;
+    } else if ((m_subStep == kUpgradeHand || m_subStep == kUpgrade) && UpgradingFirstSoldier()) {
+        m_subStep = kSpeedHand;
     }
     if (m_subStep != before && IsShow()) _doStep();
 }
 
 void GuideFrameTraining::_doStep() {
     switch (m_subStep) {
-        case 0: _text(m_rightBox, kPickSoldier, InTraining("CanvasMain.CanvasSoldier.Soldier_1"), true); break;
-        case 1:
+        case kPickText: _text(m_rightBox, kPickSoldier, InTraining("CanvasMain.CanvasSoldier.Soldier_1"), true); break;
+        case kReadText:
             if (D_Control* first = InTraining("CanvasMain.CanvasSoldier.Soldier_1"))
                 g_pTrainingFrame->ShowSoldierInfo(first->getTag());
             _text(m_rightBox, kReadSoldier, InTraining("CanvasInfo.CanvasLeft.BaseInfoListBox"), false);
             break;
-        case 2:
+        case kUpgradeHand:
             if (FirstSoldierUpgraded()) return _goTo(kDone);
-            if (UpgradingFirstSoldier()) return _goTo(4);
+            if (UpgradingFirstSoldier()) return _goTo(kSpeedHand);
             _setHand(InTraining("CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn"));
             break;
-        case 3:
-            if (UpgradingFirstSoldier()) return _goTo(4);
+        case kUpgrade:
+            if (UpgradingFirstSoldier()) return _goTo(kSpeedHand);
             GetMainPlayer()->UpgradeSoldier(kFirstSoldier);
             return;  // the answer moves the guide on
-        case 4: _setHand(InTraining("CanvasInfo.InfoCanvsRight_Buttom.CanvasTopUpgrade.CanvasSpeed")); break;
-        case 5: GetMainPlayer()->SpeedUpgradeSoldier(); return;
+        case kSpeedHand: _setHand(InTraining("CanvasInfo.InfoCanvsRight_Buttom.CanvasTopUpgrade.CanvasSpeed")); break;
+        case kSpeed: GetMainPlayer()->SpeedUpgradeSoldier(); return;
         case kDone:
             if (!FirstSoldierUpgraded()) return;
             _closeAll();

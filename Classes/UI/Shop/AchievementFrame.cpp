@@ -29,8 +29,10 @@ constexpr int kMostStars = 3;
 constexpr const char* kButtonImage = "ui/res/button/btn_245_77.png";
 
 // Kinds that are counted, not earned in steps, show no stars.
+constexpr int kUnstarredKinds[] = {29, 30};
+
 bool HasStars(int kind) {
-    return kind != 29 && kind != 30;
+    return std::ranges::count(kUnstarredKinds, kind) == 0;
 }
 
 // The levels reached, and the last one once it is claimed too.

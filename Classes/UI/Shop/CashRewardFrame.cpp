@@ -53,6 +53,7 @@ constexpr TextId kCardClaimedToday{34218};
 constexpr TextId kInvite{34149}, kInviteTitle{34150}, kInviteText{34151};
 constexpr TextId kShareFirst{37206}, kShareTitle{34129}, kShareText{37207};
 constexpr TextId kVipBonus{31338};
+constexpr TextId kRatingText{34136};  // for an edition that the settings give no text of its own
 
 constexpr const char* kList = "CashRewardListBox";
 constexpr const char* kCalendar = "CanvasDailyReward1";
@@ -66,6 +67,7 @@ constexpr int kTabs = 4;
 constexpr int kMonthCardTag = 1001;
 constexpr int kGemTab = 4;
 constexpr int kItemFlags = 7;
+constexpr int kItemReward = 6;  // an achievement level's "RewardType" that gives its item
 constexpr int kCalendarRows = 6, kCalendarColumns = 5, kCycleDays = 30;
 constexpr int kMonthCardDays = 30;
 constexpr int64_t kMonthCardSeconds = 2592000;
@@ -370,7 +372,7 @@ void CashRewardFrame::_initCashReward() {
         if (languageSeven && (kind == kRateGame || kind == kAccountBound)) {
             item.SetImage("IconCanvs.Img", "ui/res/star_full.png");
             const auto text = settings.ratingTextByEdition.find(g_GameID);
-            item.SetTextId("LabelComment", TextId(text == settings.ratingTextByEdition.end() ? 34136 : text->second));
+            item.SetTextId("LabelComment", text == settings.ratingTextByEdition.end() ? kRatingText : TextId(text->second));
             item.SetText("CompletedLabel", "1/1");
             continue;
         }
@@ -428,7 +430,7 @@ void CashRewardFrame::_initExtendTask() {
             item.SetVisible("HeroCanvs", true);
             if (const T_HeroInfo* hero = data.GetHeroInfo(static_cast<uint16_t>(level->SkillID)))
                 item.SetImage("HeroCanvs.ImgHero", hero->Icon_s);
-        } else if (level->ItemID != 0 && level->RewardType == 6) {
+        } else if (level->ItemID != 0 && level->RewardType == kItemReward) {
             item.SetVisible("ItemCanvs", true);
             if (auto* cell = item.Find<D_ItemCanvas>("ItemCanvs.ImgItem")) cell->SetItem(level->ItemID, kItemFlags);
             item.SetNumber("ItemCanvs.NumLabel", level->RewardNum);
@@ -498,8 +500,7 @@ void CashRewardFrame::_receiverClick(D_Control* sender) {
         const MSG_RESP_ACTIVETASKCOMMENT_TEMP* comment = player.GetActiveTaskCommentInfo(tag);
         if (comment && comment->mark == kReportedTask) RequesCompleteActiveTask(tag);
         if (tag == kMessengerTask)
-            (g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3) ? PlatformImpl::getInstance()->LaunchZub()
-                                                                     : PlatformImpl::getInstance()->LaunchKiv();
+            LoggedInByZub() ? PlatformImpl::getInstance()->LaunchZub() : PlatformImpl::getInstance()->LaunchKiv();
         return;
     }
     if (m_cashRows.contains(sender)) return _cashRewardClick(tag);
@@ -510,8 +511,8 @@ void CashRewardFrame::_receiverClick(D_Control* sender) {
         if (task && Finished(*task) && !Claimed(*task)) return player.GainAchievementAward(tag);
         if (task && Finished(*task)) return;
         const std::string title = GetTextInfo(kShareTitle), text = GetTextInfo(kShareText);
-        if (g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3) PlatformImpl::getInstance()->ZubShare(title, text, "2");
-        if (g_btHalvexLoginType == 2 || g_btHalvexLoginType == 4) PlatformImpl::getInstance()->NarviShare(title, text, "0");
+        if (LoggedInByZub()) PlatformImpl::getInstance()->ZubShare(title, text, "2");
+        if (LoggedInByNarvi()) PlatformImpl::getInstance()->NarviShare(title, text, "0");
         return;
     }
     const TaskLevelInfo* level =
@@ -606,15 +607,15 @@ void CashRewardFrame::_openOnlineEvent() {
 
 void CashRewardFrame::_openRegionalPage(E_CashRewardFrameTab tab) {
     if (!IsHalvexVersion()) return;
+    if (!LoggedInByZub() && !LoggedInByNarvi()) return;
     const uint8_t login = g_btHalvexLoginType;
-    if (login < 1 || login > 4) return;
     const Player& player = Me();
     const std::string& base =
         tab == E_CashRewardFrameTab::RegionalActivity ? ::Settings().halvexActivityUrl : ::Settings().halvexGiftUrl;
     const std::string link = Format(
         "%s?acctype=%s&openid=%s&access_token=%s&platid=%s&appid=%s&openkey=%s&pay_token=%s&pf=%s&pfkey=%s&zoneid=%d&"
         "returntype=html&rnd_t=%lld",
-        base, login == 1 || login == 3 ? "zub" : "narvi", UrlEncode(player.GetHalvexOpenID()),
+        base, LoggedInByZub() ? "zub" : "narvi", UrlEncode(player.GetHalvexOpenID()),
         UrlEncode(player.GetHalvexAccessToken()), login == 1 || login == 2 ? "1" : "0",
         UrlEncode(PlatformImpl::getInstance()->GetAppID()), UrlEncode(player.GetHalvexAccessToken()),
         UrlEncode(player.GetHalvexPayToken()), UrlEncode(player.GetHalvexPF()), UrlEncode(player.GetHalvexPFKey()),

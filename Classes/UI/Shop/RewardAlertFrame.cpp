@@ -23,6 +23,7 @@ constexpr TextId kTitle{40067}, kTimeAwardTitle{40066}, kGuildTitle{44040};
 constexpr TextId kRewardCaption{40088}, kTimeAwardCaption{40089};
 constexpr TextId kClaim{1};
 constexpr int kTimeOutAward = 200;
+constexpr size_t kGiftsShown = 2;  // of a bounty's rewards
 constexpr uint16_t kGuildRewardId = 3113;
 constexpr size_t kGuildHonourAt = 16, kGuildMoneyAt = 20;
 constexpr const char* kMain = "CanvasMain";
@@ -108,7 +109,7 @@ void RewardAlertFrame::_showNormalTask() {
     m_boardAgain = true;
     std::vector<GiftInfo> gifts;
     const auto add = [&](int amount, const std::string& picture) {
-        if (amount > 0 && gifts.size() < 2) gifts.push_back({picture, amount});
+        if (amount > 0 && gifts.size() < kGiftsShown) gifts.push_back({picture, amount});
     };
     add(task.Cash, "ui/res/cash_cangray.png");
     add(BountyAmount(task.Crystal), "ui/res/crystal.png");

@@ -61,7 +61,12 @@ constexpr TextId kDonateMoney{101903}, kDonateCrystal{101904};
 constexpr int kClaimEffect = 23;
 constexpr int kColumns = 5, kRows = 2;
 constexpr int kThousandsFrom = 100000;
-constexpr int kRefreshCard = 53;
+constexpr int kRefreshCard = 53;     // finishes a bounty once the paid quick finishes are used up
+constexpr int kCoolDownCard = 54;    // ends the wait between two sets of bounties
+constexpr size_t kGiftsShown = 2;    // of a bounty's rewards
+constexpr int kFinishedFontSize = 24, kProgressFontSize = 36;
+constexpr int kThousand = 1000;
+constexpr float kTimeAwardMinutes = 960;  // over which a time-out award grows to its full amount
 constexpr int kCentreLevelBelowBoard = 6;
 constexpr int kDonationMoney = 20, kDonationCrystal = 21;
 constexpr uint16_t kHeroAltar = 2, kSpellRoom = 12, kGuildHouse = 21;
@@ -127,14 +132,14 @@ struct Gift {
 std::vector<Gift> GiftsOf(const T_RewardTaskInfo& task) {
     std::vector<Gift> gifts;
     const auto add = [&](int amount, const char* picture, float scale = 1) {
-        if (amount > 0 && gifts.size() < 2) gifts.push_back({picture, amount, scale});
+        if (amount > 0 && gifts.size() < kGiftsShown) gifts.push_back({picture, amount, scale});
     };
     add(task.Cash, "ui/res/cash_cangray.png");
     add(BountyAmount(task.Crystal), "ui/res/crystal.png");
     add(BountyAmount(task.Gold), "ui/res/money.png", 1.1f);
     add(BountyAmount(task.HeroChip), "ui/res/hero_clip.png");
     add(BountyAmount(task.Honor), "ui/res/main/main_honor.png");
-    if (task.HeroID != 0 && gifts.size() < 2)
+    if (task.HeroID != 0 && gifts.size() < kGiftsShown)
         if (const T_HeroInfo* hero = StaticDB::Instance()->GetHeroInfo(task.HeroID))
             gifts.push_back({hero->Icon_s, std::max<int>(1, task.HeroNum)});
     return gifts;
@@ -175,7 +180,7 @@ int RewardTaskFrame::GetNeedNum(const std::string& need, bool byTaskCount, bool 
     if (first.size() < 2 || per < 1) return -1;
     float amount = static_cast<float>(g_baseValue) * static_cast<float>(std::atof(first[1].c_str()) / per);
     if (byTaskCount) amount *= static_cast<float>(g_boardTasks);
-    if (byTime) amount = amount * static_cast<float>(g_timeValue) / 60 / 960;
+    if (byTime) amount = amount * static_cast<float>(g_timeValue) / kSecondsPerMinute / kTimeAwardMinutes;
     if (fields.size() > 2) amount += static_cast<float>(std::atof(fields[2].c_str()));
     return std::max(1, static_cast<int>(std::ceil(amount)));
 }
@@ -214,7 +219,7 @@ void RewardTaskFrame::SetExtBattletaskInfo(const MSG_RESP_EXTBATTLETASKINFO& msg
     m_state = msg.state;
     m_quickUsed = msg.quickFinishesUsed;
     m_refreshUsed = msg.refreshesUsed;
-    m_baseValue = g_baseValue = msg.baseValue;
+    g_baseValue = msg.baseValue;
     g_boardTasks = static_cast<int>(m_tasks.size());
 
     if (m_state == BountyBoardState::Running) RefreshAllMatter();
@@ -225,7 +230,7 @@ void RewardTaskFrame::SetExtBattletaskInfo(const MSG_RESP_EXTBATTLETASKINFO& msg
         if (msg.secondsLeft < 1) {
             interrupted = alert.IsShowing(E_AlertType::BountyRefreshCountdown);
             if (interrupted) alert.Close(false);
-            if (alert.IsShowing(E_AlertType::UseItem) && (alert.GetParam(1) == kRefreshCard || alert.GetParam(1) == 54))
+            if (alert.IsShowing(E_AlertType::UseItem) && (alert.GetParam(1) == kRefreshCard || alert.GetParam(1) == kCoolDownCard))
                 alert.Close(false);
         } else {
             if (IsShown(DraughtFrame::Instance())) {
@@ -263,7 +268,7 @@ void RewardTaskFrame::UpdateBattleTaskInfo(const MSG_RESP_UPDATEBATTLETASK& msg)
 }
 
 void RewardTaskFrame::RemainTimeTaskAward(const MSG_RESP_REMAINTIMETASKAWARD& msg) {
-    m_timeValue = g_timeValue = msg.secondsLeft;
+    g_timeValue = msg.secondsLeft;
     RewardAlertFrame::Instance()->goShow(msg.awardId);
 }
 
@@ -453,18 +458,18 @@ void RewardTaskFrame::_addMatterList() {
             if (finished) {
                 cell.SetTextId("LabelName", entry.claimed == 1 ? kClaimed : kEarned);
                 label->SetColor(kFinishedColour);
-                label->SetFontSize(24);
+                label->SetFontSize(kFinishedFontSize);
                 label->SetBmpFont("font_2.fnt");
             } else {
                 const int need = task ? std::max(0, _needOf(*task)) : 0;
                 if (!task)
                     cell.SetTextId("LabelName", kNoRecord);
                 else if (need >= kThousandsFrom)
-                    cell.SetText("LabelName", Format("%dk/%dk", entry.progress / 1000, need / 1000));
+                    cell.SetText("LabelName", Format("%dk/%dk", entry.progress / kThousand, need / kThousand));
                 else
                     cell.SetText("LabelName", Format("%u/%d", static_cast<unsigned>(entry.progress), need));
                 label->SetColor(kUnfinishedColour);
-                label->SetFontSize(36);
+                label->SetFontSize(kProgressFontSize);
                 label->SetBmpFont("font_1.fnt");
             }
         }
@@ -483,7 +488,7 @@ void RewardTaskFrame::_showChest() {
     const std::array<int, 3> thresholds{chest ? chest->FistReward : 0, chest ? chest->SecondReward : 0,
                                         chest ? chest->ThirdReward : 0};
     const int tiers = chest ? chest->RewardNum : 0;
-    for (int tier = 0; tier < 3; ++tier) {
+    for (int tier = 0; tier < std::ssize(kTierNames); ++tier) {
         const std::string name = kTierNames[tier];
         const bool exists = tier < tiers && (tier == 0 || (tier == 1 ? chest->ItemID : chest->ItemID2) != 0);
         for (const std::string part : {"GiftImage", "Label", "FinishLabel"}) gifts.SetVisible(name + part, exists);

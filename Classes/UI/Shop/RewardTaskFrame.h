@@ -74,8 +74,6 @@ private:
     BountyBoardState m_state = BountyBoardState::Closed;
     int m_quickUsed = 0;
     int m_refreshUsed = 0;
-    int m_baseValue = 0;
-    int m_timeValue = 0;  // of the last time-out award
     std::map<uint16_t, ExtBattleTask> m_tasks;
     ExtBattleTask m_completion{};
     uint16_t m_selected = 0;

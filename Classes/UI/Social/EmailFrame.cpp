@@ -18,6 +18,7 @@
 #include "Engine/Actions.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Model/Player/Mail.h"
 #include "Model/Player/Racing.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Role.h"
@@ -517,7 +518,7 @@ void EmailFrame::_reflashSocialList() {
     m_friendRows.clear();
     const RacingState& racing = GetMainPlayer()->GetRacingState();
     const bool canAccept = racing.offersAccepted < kOffersADay;
-    const bool messenger = g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3;
+    const bool messenger = LoggedInByZub();
     int position = 0;
     for (const int64_t userId : std::views::keys(racing.offers)) {
         D_Canvas* canvas = m_socialList->Append(false);
@@ -593,9 +594,7 @@ void EmailFrame::ReflashHalvexFriendFace(const MSG_RESP_HALVEXFRIENDINFO* info) 
 }
 
 std::string EmailFrame::_cachedFace(int64_t userId) {
-    const bool small = g_btHalvexLoginType == 1 || g_btHalvexLoginType == 3;
-    const std::string name =
-        Format(small ? "%s%s%lld_40_40" : "%s%s%lld_46_46", GetWritablePath(), "Face/", static_cast<long long>(userId));
+    const std::string name = HalvexFaceFile(userId);
     for (const char* kind : {".jpg", ".png"}) {
         std::error_code ignored;
         if (std::filesystem::exists(name + kind, ignored)) return name + kind;
