@@ -65,6 +65,11 @@ public:
 
     // As if the player had tapped there.
     void TouchMap(int area, int x, int y, INode* node) { MapTouched(area, x, y, node); }
+    // The buttons that a touched site shows, in the order in which it adds them; null past the last.
+    INode* GetSiteButton(size_t index) const {
+        return index < m_siteButtons.size() ? m_siteButtons[index].node.get() : nullptr;
+    }
+    void RemoveSiteButtons();
     void MoveNode(INode* node);
     void NodeMoveEnd(bool withEffects);
     void RefreshSelectedStatus(const Building* building);
@@ -139,7 +144,6 @@ private:
     bool TouchSiteButtons(const INode* node, engine::Point point);
     bool TouchSite(HomeArea site);
     void AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, std::function<bool()> open);
-    void RemoveSiteButtons();
 
     void _onImgCollectClick(D_Control* bubble);
     bool _onImgCheckClick(D_Control*) { return !IsCoveredByScreen(); }

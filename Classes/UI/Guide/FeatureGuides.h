@@ -175,3 +175,41 @@ public:
 protected:
     void _doStep() override;
 };
+
+// Walks from the monster camp on the city map to one of its two modes, once the battle power opens it: the monster
+// siege, or the hero trial.
+class GuideFrameCampMode : public FeatureGuide {
+public:
+    bool CheckBegin() override;
+
+protected:
+    GuideFrameCampMode(int32_t guideBit, TextId intro, size_t button);
+    void _doStep() override;
+    // The mode's own steps, from the one after the camp's button; false once they are over.
+    virtual bool _doModeStep() = 0;
+
+    TextId m_intro;
+    size_t m_button;  // among the camp's buttons
+};
+
+// The monster siege's levels and where to start one.
+class GuideFrameDefensiveBattle : public GuideFrameCampMode {
+public:
+    static GuideFrameDefensiveBattle* Instance();
+    static GuideFrameDefensiveBattle* m_pThis;
+    GuideFrameDefensiveBattle();
+
+protected:
+    bool _doModeStep() override;
+};
+
+// The hero trial's levels, the first of them chosen, and where to start it.
+class GuideFrameHeroTrial : public GuideFrameCampMode {
+public:
+    static GuideFrameHeroTrial* Instance();
+    static GuideFrameHeroTrial* m_pThis;
+    GuideFrameHeroTrial();
+
+protected:
+    bool _doModeStep() override;
+};

@@ -152,6 +152,8 @@ IGuideFrame* FeatureGuideFor(int32_t bit, Building* building, bool) {
             return GuideFrameTowerEvolution::Instance();
         case GuideSub_RewardTask: return GuideFrameRewardTask::Instance();
         case GuideSub_Expedition: return GuideFrameExpedition::Instance();
+        case GuideSub_DefensiveBattle: return GuideFrameDefensiveBattle::Instance();
+        case GuideSub_HeroTrial: return GuideFrameHeroTrial::Instance();
         // The guides of the modes that are not there yet wait for their screens.
         default: return nullptr;
     }

@@ -49,6 +49,8 @@ constexpr uint16_t kMannedTower = 17;  // a tower that heroes may stand on
 constexpr int kBountyCentreLevel = 7;
 constexpr int kConvertibleLevel = 3;
 constexpr int kLeaguePower = 5500;  // past the league's threshold, short of the team modes'
+constexpr int kSiegePower = 2000;   // past the siege's threshold, short of the trial's
+constexpr int kTrialPower = 4000;   // with what the city and the heroes add, short of the league's
 constexpr int kRowsBelowTheKeep = 6;
 constexpr int kRowsToTry = 30;
 constexpr int kCellsToTry = 20;
@@ -219,6 +221,48 @@ TEST_P(Guides, EachFeatureWalksThePlayerThroughOnceAndNotAgain) {
         game->run(1);
         EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr);
         shot("after_restart");
+    });
+}
+
+// The monster camp's two guides, as the battle power passes the siege's threshold and then the trial's.
+TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
+    const DriverOptions options = WithTutorial(GetParam());
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Tester");
+            server::setGuideBits(account, kPastTheFirstGuides);
+            server::setPower(account, server::PowerSource::Spells, kSiegePower);
+        });
+        game.run(1);
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        follow(GuideFrameDefensiveBattle::Instance(), "siege");
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        game->withAccount([](server::Account& account) {
+            server::setPower(account, server::PowerSource::Spells, kTrialPower);
+            server::announceBalances(account);
+        });
+        // The queued guide is offered when the city is next left alone, such as after a look into the shop.
+        game->run(1);
+        game->tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+        game->run(0.5);
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        follow(GuideFrameHeroTrial::Instance(), "trial");
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        game->run(5);
+        EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "neither is offered again";
+        game->withAccount([](server::Account& account) {
+            const int32_t both = GuideSub_DefensiveBattle | GuideSub_HeroTrial;
+            EXPECT_EQ(server::guideBitsOf(account).guides & both, both);
+        });
     });
 }
 

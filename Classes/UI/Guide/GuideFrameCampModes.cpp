@@ -1,0 +1,124 @@
+// The guides of the monster camp's two modes, offered as the battle power opens each: from the camp on the city map,
+// through its button, to the mode's levels and where to start one.
+#include "App/GameLogic.h"
+#include "Guide/HomeCamera.h"
+#include "Guide/StepManager.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
+#include "UI/Battle/HeroBattleFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr size_t kSiegeButton = 0;  // the camp adds the siege's button first
+constexpr size_t kTrialButton = 1;
+constexpr TextId kAboutSiege{38004};
+constexpr TextId kSiegeLevels{37201};
+constexpr TextId kSiegeStart{37202};
+constexpr TextId kAboutTrial{38010};
+constexpr TextId kTrialLevels{38011};
+constexpr const char* kLevels = "CanvsMain.CanvasPage_1.ListBoxEntrance";
+constexpr const char* kStart = "CanvsMain.CanvasPage_1.ButtonStart";
+
+enum Steps { kText = 0, kCampHand = 1, kButtonHand = 2 };  // then the mode's own
+
+INode* Camp() {
+    IMap* map = HomeMap();
+    return map ? map->GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp)) : nullptr;
+}
+
+}  // namespace
+
+GuideFrameCampMode::GuideFrameCampMode(int32_t guideBit, TextId intro, size_t button)
+    : FeatureGuide(guideBit), m_intro(intro), m_button(button) {}
+
+bool GuideFrameCampMode::CheckBegin() {
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
+    if (!GetMainPlayer()->CheckName() || !IsPlayShow()) return false;
+    Show();
+    return false;  // the data step makes the guide current
+}
+
+void GuideFrameCampMode::_doStep() {
+    switch (m_subStep) {
+        case kText:
+            if (!Camp()) return;
+            _text(m_centreBox, m_intro);
+            _centreCameraOn(Camp());
+            break;
+        case kCampHand:
+            if (!Camp()) return;
+            _setHand(Camp());
+            break;
+        case kButtonHand:
+            _home()->TouchMap(static_cast<int>(HomeArea::MonsterCamp), 0, 0, nullptr);
+            _setHand(_home()->GetSiteButton(m_button), true);
+            break;
+        default:
+            if (!_doModeStep()) return Close(true);
+    }
+    ++m_subStep;
+}
+
+// ---- The monster siege
+
+GuideFrameDefensiveBattle* GuideFrameDefensiveBattle::m_pThis = nullptr;
+
+GuideFrameDefensiveBattle* GuideFrameDefensiveBattle::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameDefensiveBattle::GuideFrameDefensiveBattle()
+    : GuideFrameCampMode(GuideSub_DefensiveBattle, kAboutSiege, kSiegeButton) {}
+
+bool GuideFrameDefensiveBattle::_doModeStep() {
+    DefensiveBattleFrame& siege = *DefensiveBattleFrame::Instance();
+    switch (m_subStep) {
+        case 3:
+            _home()->RemoveSiteButtons();
+            siege.Show();
+            _text(m_leftBox, kSiegeLevels, siege.ui().FindOptional(kLevels));
+            return true;
+        case 4: _text(m_leftBox, kSiegeStart, siege.ui().FindOptional(kStart), true); return true;
+        default: return false;
+    }
+}
+
+// ---- The hero trial
+
+GuideFrameHeroTrial* GuideFrameHeroTrial::m_pThis = nullptr;
+
+GuideFrameHeroTrial* GuideFrameHeroTrial::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameHeroTrial::GuideFrameHeroTrial() : GuideFrameCampMode(GuideSub_HeroTrial, kAboutTrial, kTrialButton) {}
+
+bool GuideFrameHeroTrial::_doModeStep() {
+    HeroBattleFrame& trial = *HeroBattleFrame::Instance();
+    switch (m_subStep) {
+        case 3:
+            _home()->RemoveSiteButtons();
+            trial.Show();
+            _text(m_leftBox, kTrialLevels, trial.ui().FindOptional(kLevels));
+            return true;
+        case 4: {
+            auto* levels = trial.ui().FindOptional<D_ListBox>(kLevels);
+            _closeAll();
+            _setHand(levels && levels->Count() > 0 ? Controls(levels->Data(0)).FindOptional("ListRow.CanvasItem_1")
+                                                   : nullptr);
+            return true;
+        }
+        case 5:
+            _closeAll();
+            _setHand(trial.ui().FindOptional(kStart));
+            return true;
+        default: return false;
+    }
+}
