@@ -142,6 +142,12 @@ void MyConsortiaFrame::Show() {
     FormBase::Show();
 }
 
+void MyConsortiaFrame::ShowFrame(int tab) {
+    if (tab == 0) return FormBase::ShowFrame(0);
+    Show();
+    if (_inGuild() == (tab >= CONSORTIA_TAB_MINE)) ChangeTab(static_cast<E_MyConsortiaFrameTab>(tab));
+}
+
 void MyConsortiaFrame::Close(bool animate) {
     FormBase::Close(animate);
     for (EffectSlot* pair : {m_ownBanner, m_otherBanner, m_createBanner})

@@ -32,6 +32,8 @@ public:
     static MyConsortiaFrame* Instance();
 
     void Show() override;
+    // With a tab, opens the screen on it (a member's tab only for a member); without, shows it again as it was.
+    void ShowFrame(int tab = 0) override;
     void Close(bool animate = true) override;
     bool onBackMenuClick() override;
     void ChangeTab(E_MyConsortiaFrameTab tab);
