@@ -340,8 +340,8 @@ std::vector<const Guild*> ranking(World& world, RankKind kind) {
     return order;
 }
 
-int firstOfPage(int page) {
-    return std::max(0, page) * kGuildPageSize;
+int64_t firstOfPage(int page) {
+    return static_cast<int64_t>(std::max(0, page)) * kGuildPageSize;
 }
 
 void answerRanking(Account& account, const MSG_REQUEST_RANKCONSORTIA& request) {
@@ -527,7 +527,9 @@ void dropMember(World& world, Guild& guild, int64_t userId) {
         guild.members.front().job = CONSORTIA_LEADER;
         tellMembers(world, guild, CHATBRO_LEADER, guild.members.front().userId);
     }
-    if (guild.members.empty()) std::erase_if(guildsOf(world).guilds, [&](const Guild& g) { return g.id == guild.id; });
+    if (!guild.members.empty()) return;
+    const int goneId = guild.id;  // `guild` is among those that the erasing moves
+    std::erase_if(guildsOf(world).guilds, [goneId](const Guild& each) { return each.id == goneId; });
 }
 
 // Leaving, disbanding (the leader alone) and expelling are one request.

@@ -238,3 +238,20 @@ TEST_F(ServerGuild, AidGrowsEachDayAndIsPaidOnce) {
 
 }  // namespace
 }  // namespace server
+
+namespace server {
+namespace {
+
+TEST_F(ServerGuild, ALeaderAloneDisbandsTheGuildAndTheOthersStay) {
+    give(Currency::Money, kCreatePrice);
+    const int guildId = create("Hollow Oaks").guildId;
+    ASSERT_EQ(list(2).total, kFoundedGuilds + 1);
+    EXPECT_EQ(ask<MSG_RESP_CONSORTIADELMEMBER>(MSG_REQUEST_CONSORTIADELMEMBER{.memberId = player->userId}).reason, 4u);
+    EXPECT_EQ(list(2).total, kFoundedGuilds);
+    EXPECT_EQ(members(guildId).total, 0u);
+    EXPECT_EQ(guildNamed("Ember Wardens"), list(3, "Ember").entries[0].guildId) << "the other guilds stay as they were";
+    EXPECT_EQ(recordAfterLogin().guildId, kNoGuild);
+}
+
+}  // namespace
+}  // namespace server

@@ -61,6 +61,7 @@ constexpr TextId kSpecialBanners{36144};
 constexpr TextId kPlainBanners{36145};
 
 constexpr int kPresetBanner = 37;
+constexpr int kLastPage = 1 << 20;  // past any list; keeps the sums of a page from overflowing
 constexpr int kBannersARow = 10;
 constexpr int kLongestName = 16;  // characters
 constexpr int kLongestNameHalvex = 7;
@@ -108,7 +109,8 @@ const T_CorpsBannerInfo* BannerOf(int id) {
 }
 
 int Pages(int total) {
-    return (std::max(0, total) + kGuildPageSize - 1) / kGuildPageSize;
+    total = std::max(0, total);
+    return total / kGuildPageSize + (total % kGuildPageSize > 0 ? 1 : 0);
 }
 
 engine::Color3 PriceColour(int64_t balance, int64_t price) {
@@ -344,14 +346,14 @@ void MyConsortiaFrame::ChangeTab(E_MyConsortiaFrameTab tab) {
     ui().SetVisible("BackImg", false);
     ui().SetVisible("SearchImg", true);
     switch (tab) {
-        case CONSORTIA_TAB_RANK: return _showPage("CanvsRank");
+        case CONSORTIA_TAB_RANK: return _changeShowCanvas("CanvsRank");
         case CONSORTIA_TAB_CREATE: ui().SetVisible("CanvsCreate.CanvsChoose", true); return _showCreateCanvs();
         case CONSORTIA_TAB_SEARCH:
-            _showPage("CanvsSearch");
+            _changeShowCanvas("CanvsSearch");
             ui().FillList(kSearchListBox, 0, [](Controls, int) {});
             return ui().SetTextId("CanvsSearch.LabelTip", kSearchTip);
         case CONSORTIA_TAB_MINE: {
-            _showPage("CanvsMyself");
+            _changeShowCanvas("CanvsMyself");
             _initMySelfInfo();
             const auto* members = ui().Find<D_ListBox>("CanvsMyself.MemberListBox");
             if (members && members->Count() == 0) RequestConsortiaMember(Me().GetConsortia().guildId, 0, 0);
@@ -365,15 +367,15 @@ void MyConsortiaFrame::ChangeTab(E_MyConsortiaFrameTab tab) {
                 ui().SetVisible("CanvsPresent.LabelLoading", true);
                 RequestConsortiaMember(Me().GetConsortia().guildId, 0, 1);
             }
-            _showPage("CanvsPresent");
+            _changeShowCanvas("CanvsPresent");
             return RequestStorgeMoney();
         }
-        case CONSORTIA_TAB_RESEARCH: _showPage("CanvsResearch"); return _initItems_Research();
-        case CONSORTIA_TAB_REVIEW: return _showPage("CanvsReview");
+        case CONSORTIA_TAB_RESEARCH: _changeShowCanvas("CanvsResearch"); return _initItems_Research();
+        case CONSORTIA_TAB_REVIEW: return _changeShowCanvas("CanvsReview");
     }
 }
 
-void MyConsortiaFrame::_showPage(const char* page) {
+void MyConsortiaFrame::_changeShowCanvas(const char* page) {
     for (const char* each : kPages) ui().SetVisible(each, false);
     _hideMenus();
     _showRenamePop(false);
@@ -389,19 +391,19 @@ void MyConsortiaFrame::_backBtnClick() {
     ui().SetVisible("BackImg", false);
     ui().SetVisible("SearchImg", true);
     switch (m_tab) {
-        case CONSORTIA_TAB_RANK: return _showPage("CanvsRank");
-        case CONSORTIA_TAB_CREATE: return _showPage(kCreate);
-        case CONSORTIA_TAB_SEARCH: return _showPage("CanvsSearch");
+        case CONSORTIA_TAB_RANK: return _changeShowCanvas("CanvsRank");
+        case CONSORTIA_TAB_CREATE: return _changeShowCanvas(kCreate);
+        case CONSORTIA_TAB_SEARCH: return _changeShowCanvas("CanvsSearch");
         case CONSORTIA_TAB_MINE:
             if (ui().Find("CanvsBanner")->isVisible()) {
-                _showPage(kCreate);
+                _changeShowCanvas(kCreate);
                 ui().SetVisible("BackImg", true);
                 ui().SetVisible("SearchImg", false);
                 return;
             }
-            _showPage("CanvsMyself");
+            _changeShowCanvas("CanvsMyself");
             return _initMySelfInfo();
-        case CONSORTIA_TAB_RESEARCH: return _showPage("CanvsResearch");
+        case CONSORTIA_TAB_RESEARCH: return _changeShowCanvas("CanvsResearch");
         default: return;
     }
 }
@@ -417,6 +419,7 @@ void MyConsortiaFrame::_hideMenus() {
 
 // The page label reads "page/pages"; the buttons carry the page that each leads to.
 void MyConsortiaFrame::_drawPager(Controls pager, int page, int total) const {
+    page = std::clamp(page, 0, kLastPage);
     const int pages = Pages(total);
     pager.SetText("PageLabel", Format("%d/%d", page + 1, pages));
     pager.SetTag("FristCanvs", 0);
@@ -502,7 +505,7 @@ void MyConsortiaFrame::_consortiaItemClick(D_Control* row) {
         if (D_Control* first = ui().Find(kTabs[0])) ChangeTab(static_cast<E_MyConsortiaFrameTab>(first->getTag()));
         return;
     }
-    _showPage("CanvsMember");
+    _changeShowCanvas("CanvsMember");
     const auto stored = m_guilds.find(guildId);
     const RankConsortiaEntry entry = stored == m_guilds.end() ? RankConsortiaEntry{} : stored->second;
     _showBanner("CanvsMember.InfoCanvs.MarkImg", entry.bannerId, m_otherBanner);
@@ -589,7 +592,7 @@ void MyConsortiaFrame::Reflash(int what) {
     }
     if (m_tab == CONSORTIA_TAB_RESEARCH) {
         const auto* research = ui().Find<D_ListBox>("CanvsResearch.ResearchListBox");
-        if (!ui().Find("CanvasBuffInfo")->isVisible()) _showPage("CanvsResearch");
+        if (!ui().Find("CanvasBuffInfo")->isVisible()) _changeShowCanvas("CanvsResearch");
         if (research && research->Count() == 0) _initItems_Research();
     }
     if (m_tab == CONSORTIA_TAB_MINE) _initMySelfInfo();
@@ -614,7 +617,7 @@ void MyConsortiaFrame::_showBanner(const char* path, int bannerId, EffectSlot (&
 }
 
 void MyConsortiaFrame::_showCreateCanvs() {
-    _showPage(kCreate);
+    _changeShowCanvas(kCreate);
     _showRenamePop(false);
     const Controls create = ui().In(kCreate);
     create.SetVisible("ProduceCanvas", false);
@@ -653,7 +656,7 @@ void MyConsortiaFrame::_showCreateCanvs() {
 }
 
 void MyConsortiaFrame::_chooseClick() {
-    _showPage("CanvsBanner");
+    _changeShowCanvas("CanvsBanner");
     const auto* plain = ui().Find<D_ListBox>("CanvsBanner.BannerListBox_2");
     if (!plain || plain->Count() > 0) return;
     const std::vector<T_CorpsBannerInfo>& banners = StaticDB::Instance()->GetCorpsBanners();
@@ -683,7 +686,7 @@ void MyConsortiaFrame::_chooseClick() {
 
 void MyConsortiaFrame::_bannerClick(D_Control* cell) {
     if (auto* list = D_ListBox::Around(cell); list && !list->IsClicked()) return;
-    _showPage(kCreate);
+    _changeShowCanvas(kCreate);
     if (m_tab == CONSORTIA_TAB_CREATE) {
         ui().SetVisible("BackImg", false);
         ui().SetVisible("SearchImg", true);

@@ -60,7 +60,7 @@ private:
 
     // ---- The frame, its tabs and the lists of guilds
     void _tabClick(D_Control* tab);
-    void _showPage(const char* page);
+    void _changeShowCanvas(const char* page);
     void _backBtnClick();
     void _pageClick(D_Control* button);
     void _drawPager(Controls pager, int page, int total) const;

@@ -81,6 +81,7 @@ constexpr float kMenuLift = 10;
 constexpr float kRightToLeftShift = 0.72f;
 constexpr int kGuildBuildingSubType = 13;
 constexpr int kAidButtonMinimum = 1;
+constexpr int kLastPage = 1 << 20;  // past any list; keeps the sums of a page from overflowing
 constexpr engine::Color3 kTypeColour(142, 219, 255);
 constexpr engine::Color3 kTypeColourRtl(103, 73, 37);
 
@@ -104,7 +105,8 @@ std::string JobTitle(int job, int wealth) {
 }
 
 int Pages(int total) {
-    return (std::max(0, total) + kGuildPageSize - 1) / kGuildPageSize;
+    total = std::max(0, total);
+    return total / kGuildPageSize + (total % kGuildPageSize > 0 ? 1 : 0);
 }
 
 const T_BuffInfo* BuffOf(int id) {
@@ -202,7 +204,7 @@ void MyConsortiaFrame::_inviteClick() {
 }
 
 void MyConsortiaFrame::_voteCanvsClick() {
-    _showPage("CanvasVote");
+    _changeShowCanvas("CanvasVote");
     const auto* list = ui().Find<D_ListBox>("CanvasVote.MemberListBox");
     if (list && list->Count() == 0) ui().SetVisible("CanvasVote.InfoCanvs.TimeLabel", false);
     RequestConsortiaVoteInfo(0);
@@ -239,7 +241,7 @@ void MyConsortiaFrame::AppendItems_Member(const MSG_RESP_CONSORTIAMEMBER& msg) {
         UseBitmapFontInEnglish(item, "NameLabel");
         if (donations) {
             item.SetNumber("HeroClipCanvs.LabelNum", member.clipsDonated);
-            item.SetText("TopLabel", Format("%d.", msg.page * kGuildPageSize + index + 1));
+            item.SetText("TopLabel", Format("%d.", std::clamp(msg.page, 0, kLastPage) * kGuildPageSize + index + 1));
         } else {
             const bool away = member.offline == kMemberOffline;
             item.SetVisible("LogoutLabel", own && away);
@@ -371,10 +373,11 @@ void MyConsortiaFrame::AppendItems_Vote(const MSG_RESP_CONSORTIAVOTEINFO& msg) {
     const int pages = Pages(static_cast<int>(msg.total));
     const int last = std::max(0, pages - 1);
     const Controls pager = page.In("PageCanvs");
-    pager.SetText("PageLabel", Format("%d/%d", msg.page + 1, pages));
+    const int shown = std::clamp(msg.page, 0, kLastPage);
+    pager.SetText("PageLabel", Format("%d/%d", shown + 1, pages));
     pager.SetTag("FristCanvs", 0);
-    pager.SetTag("PreCanvs", std::max(msg.page - 1, 0));
-    pager.SetTag("NextCanvs", std::min(msg.page + 1, last));
+    pager.SetTag("PreCanvs", std::max(shown - 1, 0));
+    pager.SetTag("NextCanvs", std::min(shown + 1, last));
     pager.SetTag("LastCanvs", last);
     const auto entries = Received(msg, msg.entries, msg.count);
     page.FillList("MemberListBox", entries, [&](Controls row, const ConsortiaVoteEntry& candidate) {
@@ -596,7 +599,7 @@ void MyConsortiaFrame::_showBuffClick(D_Control* control) {
         row.SetText("ItemValueLabel", line.value);
         row.SetColor("ItemTypeLabel", IsArial() ? kTypeColourRtl : kTypeColour);
     });
-    _showPage("CanvasBuffInfo");
+    _changeShowCanvas("CanvasBuffInfo");
 }
 
 void MyConsortiaFrame::_upgradeBuffClick(D_Control* button) {
