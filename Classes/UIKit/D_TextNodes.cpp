@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "App/Globals.h"
 #include "Engine/Director.h"
@@ -15,6 +16,20 @@ namespace {
 constexpr engine::Point kOutlineShifts[] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};
 // Room around an outlined text's picture for the edge pixels that a texture's smoothing reaches.
 constexpr float kPictureRim = 1;
+
+// At most this many pictures are made before a frame, each of which waits for the renderer; the other texts ask
+// again in the next frames, so that a screen whose texts all change at once spreads the work.
+constexpr int kPicturesPerFrame = 3;
+
+// Counts the pictures asked for and not yet made, or dropped with the frame's work.
+struct PictureOrder {
+    static inline int waiting = 0;
+
+    PictureOrder() { ++waiting; }
+    PictureOrder(const PictureOrder&) = delete;
+    PictureOrder& operator=(const PictureOrder&) = delete;
+    ~PictureOrder() { --waiting; }
+};
 
 float fractionOf(float value) {
     return value - std::floor(value);
@@ -64,12 +79,11 @@ void D_TextBorder::visitOutlined(bool hasText, engine::Renderer& renderer) {
     const bool stood = std::exchange(m_lastLook, look) == look;
     if (look != 0 && look == m_pictureLook) return showPicture(picture->area, renderer);
     // What changed in this frame is drawn as it is; once it has looked the same for a frame it is kept.
-    if (look != 0 && stood && look != m_awaitedLook) {
+    if (look != 0 && stood && look != m_awaitedLook && PictureOrder::waiting < kPicturesPerFrame) {
         m_awaitedLook = look;
         engine::Director::instance().beforeNextDrawing(
-            [self = this, held = engine::Ref<engine::Node>(&text), outer, pass, look] {
-                self->makePicture(outer, pass, look);
-            });
+            [self = this, held = engine::Ref<engine::Node>(&text), order = std::make_shared<PictureOrder>(), outer,
+             pass, look] { self->makePicture(outer, pass, look); });
     }
     drawOutlined(renderer);
 }
