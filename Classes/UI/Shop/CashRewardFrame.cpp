@@ -110,6 +110,25 @@ int RewardIdOf(int day, int count) {
     return count;
 }
 
+// The calendar shows the cycle of thirty days that holds today; past the table's last day its last thirty repeat.
+struct Calendar {
+    int login = 0;  // the days logged in, today's included
+    int count = 0;  // of the table's days
+    int cycleBase = 0;
+    int rewardBase = 0;
+
+    Calendar() : login(Me().GetLoginDays()), count(StaticDB::Instance()->GetDailyRewardCount()) {
+        cycleBase = login == 0 ? 0 : kCycleDays * ((login - 1) / kCycleDays);
+        rewardBase = login > count && count > kCycleDays ? count - kCycleDays : cycleBase;
+    }
+
+    // The reward of a day of the cycle, counted from 1.
+    const T_DailyRewardInfo* RewardOf(int dayOfCycle) const {
+        return StaticDB::Instance()->GetDailyRewardInfo(
+            static_cast<uint8_t>(std::clamp(RewardIdOf(rewardBase + dayOfCycle, count), 0, 255)));
+    }
+};
+
 void ShowClaim(Controls row, TextId caption, const char* picture) {
     row.SetVisible("ItemCanvas.OkBkg", false);
     row.SetVisible(kClaimControl, true);
@@ -626,10 +645,8 @@ void CashRewardFrame::_openRegionalPage(E_CashRewardFrameTab tab) {
 // ---- Page 2: the calendar
 
 void CashRewardFrame::_initDailyReward() {
-    const int login = Me().GetLoginDays();
-    const int count = StaticDB::Instance()->GetDailyRewardCount();
-    const int cycleBase = login == 0 ? 0 : kCycleDays * ((login - 1) / kCycleDays);
-    const int rewardBase = login > count && count > kCycleDays ? count - kCycleDays : cycleBase;
+    const Calendar calendar;
+    const int cycleBase = calendar.cycleBase;
     ui().In(kCalendar).FillList("ListBoxReward", kCalendarRows, [&](Controls row, int rowIndex) {
         for (int column = 1; column <= kCalendarColumns; ++column) {
             const int day = kCalendarColumns * rowIndex + column;
@@ -637,8 +654,7 @@ void CashRewardFrame::_initDailyReward() {
             cell.SetTextId("LabelDay", kDayLabel);
             cell.SetText("LabelDay", Format(GetTextInfo(kDayLabel), day));
             cell.SetTag("", cycleBase + day);
-            const T_DailyRewardInfo* reward = StaticDB::Instance()->GetDailyRewardInfo(
-                static_cast<uint8_t>(std::clamp(RewardIdOf(rewardBase + day, count), 0, 255)));
+            const T_DailyRewardInfo* reward = calendar.RewardOf(day);
             cell.SetVisible("", reward != nullptr);
             cell.SetVisible("SelectBk", false);
             cell.SetVisible("SelectBk2", false);
@@ -663,14 +679,12 @@ void CashRewardFrame::_dayClick(D_Control* sender) {
 }
 
 void CashRewardFrame::_refreshPage2() {
-    const int login = Me().GetLoginDays();
+    const Calendar calendar;
+    const int login = calendar.login;
     const bool takenToday = Me().GetDailyAwardState() != 0;
     if (m_selectedDay == 0) m_selectedDay = login;
     auto* list = ui().In(kCalendar).Find<D_ListBox>("ListBoxReward");
     if (!list) return;
-    const int count = StaticDB::Instance()->GetDailyRewardCount();
-    const int cycleBase = login == 0 ? 0 : kCycleDays * ((login - 1) / kCycleDays);
-    const int rewardBase = login > count && count > kCycleDays ? count - kCycleDays : cycleBase;
     for (int rowIndex = 0; rowIndex < list->Count(); ++rowIndex) {
         for (int column = 1; column <= kCalendarColumns; ++column) {
             const Controls cell = Controls(list->Data(rowIndex)).In(Format("ListRow.CanvasItem_%d", column));
@@ -683,9 +697,7 @@ void CashRewardFrame::_refreshPage2() {
             cell.SetVisible("SelectBk", day == m_selectedDay && !past);
         }
     }
-    const int offset = m_selectedDay - cycleBase;
-    const T_DailyRewardInfo* reward = StaticDB::Instance()->GetDailyRewardInfo(
-        static_cast<uint8_t>(std::clamp(RewardIdOf(rewardBase + offset, count), 0, 255)));
+    const T_DailyRewardInfo* reward = calendar.RewardOf(m_selectedDay - calendar.cycleBase);
     const Controls info = ui().In(kCalendar).In("CanvasRewardInfo");
     if (reward) {
         if (auto* item = info.Find<D_ItemCanvas>("HeroCanvs.ImgItem")) item->SetItem(static_cast<uint16_t>(reward->ItemID), kItemFlags);
@@ -712,17 +724,14 @@ void CashRewardFrame::_refreshPage2() {
 
 void CashRewardFrame::_btnClick(D_Control*) {
     PlayClick();
-    const int login = Me().GetLoginDays();
+    const Calendar calendar;
+    const int login = calendar.login;
     const bool takenToday = Me().GetDailyAwardState() != 0;
     if (m_selectedDay < login || (m_selectedDay == login && takenToday)) return Toast(kPastDayToast);
     if (m_selectedDay > login) return Toast(kFutureDayToast);
     const Building* house = Me().GetBuildingByBaseIdMaxLvl(kItemHouse);
     if (!house || house->GetLvl() < 1) return Toast(kNoItemHouse);
-    const int count = StaticDB::Instance()->GetDailyRewardCount();
-    const int cycleBase = login == 0 ? 0 : kCycleDays * ((login - 1) / kCycleDays);
-    const int rewardBase = login > count && count > kCycleDays ? count - kCycleDays : cycleBase;
-    const T_DailyRewardInfo* reward = StaticDB::Instance()->GetDailyRewardInfo(
-        static_cast<uint8_t>(std::clamp(RewardIdOf(rewardBase + m_selectedDay - cycleBase, count), 0, 255)));
+    const T_DailyRewardInfo* reward = calendar.RewardOf(m_selectedDay - calendar.cycleBase);
     if (!reward) return;
     if (reward->ItemID != 0) {
         if (!StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(reward->ItemID))) return;
