@@ -85,8 +85,8 @@ struct [[gnu::packed]] RankEntry {
     int64_t userId;
     uint8_t reserved72[4];
     int32_t power;
-    int32_t points;  // league points in the league's ranking
-    uint8_t reserved84;
+    int32_t points;  // league points in the league's ranking, the dungeon stars on the power board
+    uint8_t attackBarred;  // 1: may not be attacked
     uint8_t bannerId;  // of the guild
     uint8_t reserved86[2];
 };

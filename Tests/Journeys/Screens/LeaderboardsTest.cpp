@@ -1,0 +1,138 @@
+// The leaderboards, from the city's rankings button: the player's own place on the power board among the rival cities,
+// its pages and the player menu, the arena ladder, both guild boards with a guild's card, and a visit that comes back.
+#include <gmock/gmock.h>
+
+#include "App/GameLogic.h"
+#include "Model/Player.h"
+#include "Net/Messages/Friend.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/GameFrame/Paths.h"
+#include "UI/Social/RankFrame.h"
+#include "UI/Social/VisitFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr int kRivals = 10;       // "Rivals.xml", all stronger than a new city
+constexpr int kLadderPlace = 31;  // below the ladder's thirty
+constexpr int kFoundedGuilds = 5;
+constexpr const char* kPowerList = "CanvsMain.RankList";
+constexpr const char* kLadderList = "CanvsMain.RacingList";
+constexpr const char* kWealthList = "CanvsMain.ConsortiaListBox_Wealth";
+constexpr const char* kGuildPowerList = "CanvsMain.ConsortiaListBox_Power";
+constexpr const char* kPowerEdit = "CanvsMain.PageCanvs.CanvasPage.CanvasPageRank.EditPage";
+
+D_ListBox* List(const char* path) {
+    return dynamic_cast<D_ListBox*>(Driver::find(g_pRankFrame, path));
+}
+
+Controls Row(const char* path, int index) {
+    return Controls(static_cast<D_Control*>(List(path)->Data(index))).In("ItemCanvs");
+}
+
+bool Loaded() {
+    return IsShown(g_pRankFrame) && !Driver::find(g_pRankFrame, "CanvsMain.LabelLoading")->isVisible();
+}
+
+void Tour(const DriverOptions& options) {
+    Driver game(options);
+    const auto shot = [&](const std::string& name) { game.screenshot("ranks_" + name + "_" + options.shotSuffix()); };
+    game.enterCity();
+    game.tap(GameFrame::Instance(), city_hud::kRankings);
+    game.giveName("Ada");
+    game.tap(GameFrame::Instance(), city_hud::kRankings);
+    game.waitUntil(Loaded);
+
+    // A new city stands below every rival: its own page is the second, with its row alone and no buttons on it.
+    EXPECT_EQ(Driver::text(g_pRankFrame, kPowerEdit), "2");
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.SelfInfoCanvs.RankInfoCanvs.RankLabel"), std::to_string(kRivals + 1));
+    ASSERT_EQ(List(kPowerList)->Count(), 2) << "the own row and the spacer";
+    EXPECT_EQ(Row(kPowerList, 0).GetText("Name"), "Ada");
+    EXPECT_EQ(Row(kPowerList, 0).GetText("TopLabel"), std::to_string(kRivals + 1));
+    EXPECT_FALSE(Row(kPowerList, 0).Find("ViewCanvs")->isVisible());
+    EXPECT_FALSE(Row(kPowerList, 1).Find("")->isVisible());
+    shot("own_page");
+
+    // The first page holds the rivals, strongest first; a row opens the player menu.
+    game.tap(g_pRankFrame, "CanvsMain.PageCanvs.FristCanvs");
+    game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "1"; });
+    ASSERT_EQ(List(kPowerList)->Count(), kRivals + 1);
+    EXPECT_EQ(Row(kPowerList, 0).GetText("Name"), "Warlord Kest");
+    EXPECT_EQ(Row(kPowerList, 0).GetText("PowerCanvas.LabelNum"), "18000");
+    EXPECT_TRUE(Row(kPowerList, 0).Find("AtkCanvs")->isVisible());
+    game.tap(Row(kPowerList, 1).Find("Name"));
+    EXPECT_TRUE(Driver::find(g_pRankFrame, "CanvsMain.CanvasMenu")->isVisible());
+    game.run(0.5);
+    shot("power");
+    const auto asked = game.requestsOf([&] { game.tap(g_pRankFrame, "CanvsMain.CanvasMenu.CanvasAddFriend"); });
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id(), MSG_REQUEST_ADDFRIEND::kId);
+    EXPECT_FALSE(Driver::find(g_pRankFrame, "CanvsMain.CanvasMenu")->isVisible());
+    // Next from the last page asks for it again; the page box finds a page by its number, capped at the last.
+    game.tap(g_pRankFrame, "CanvsMain.PageCanvs.NextCanvs");
+    game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "2"; });
+    game.tap(g_pRankFrame, "CanvsMain.PageCanvs.PreCanvs");
+    game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "1"; });
+    game.tap(g_pRankFrame, "CanvsMain.PageCanvs.LastCanvs");
+    game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "2"; });
+
+    // The arena ladder opens on the player's own place.
+    game.tap(g_pRankFrame, "CanvasTab_2");
+    game.waitUntil([] { return Loaded() && List(kLadderList)->Count() > 0; });
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.SelfInfoCanvs.RacingInfoCanvs.RankLabel"), std::to_string(kLadderPlace));
+    EXPECT_EQ(Row(kLadderList, 0).GetText("Name"), "Ada");
+    game.tap(g_pRankFrame, "CanvsMain.PageCanvs.FristCanvs");
+    game.waitUntil([] { return List(kLadderList)->Count() == 11; });
+    EXPECT_TRUE(Row(kLadderList, 0).Find("ViewCanvs")->isVisible());
+    shot("ladder");
+
+    // The guilds by wealth, then by power, and a guild's card with its members.
+    game.tap(g_pRankFrame, "CanvasTab_3");
+    game.waitUntil([] { return Loaded() && List(kWealthList)->Count() == kFoundedGuilds + 1; });
+    EXPECT_EQ(Row(kWealthList, 0).GetText("Name"), "Crimson Tide");
+    EXPECT_EQ(Row(kWealthList, 0).GetText("NumCanvas.LabelNum"), "16400");
+    shot("guild_wealth");
+    game.tap(g_pRankFrame, "CanvsMain.SelfInfoCanvs.SwitchCanvs");
+    game.waitUntil([] { return Loaded() && List(kGuildPowerList)->Count() == kFoundedGuilds + 1; });
+    EXPECT_EQ(Row(kGuildPowerList, 0).GetText("NumCanvas.LabelNum"), "32100");
+    shot("guild_power");
+    game.tap(Row(kGuildPowerList, 1).Find("ViewCanvs"));
+    auto* members = dynamic_cast<D_ListBox*>(Driver::find(g_pRankFrame, "CanvsMember.MemberListBox"));
+    game.waitUntil([&] { return members->Count() > 0; });
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.InfoCanvs.NameLabel"), "Stonewatch");
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.PageCanvs.PageLabel"), "1/1");
+    EXPECT_EQ(Controls(static_cast<D_Control*>(members->Data(0))).GetText("ItemCanvs.Name"), "Hedda Flint");
+    shot("guild_card");
+    game.tap(g_pRankFrame, "CanvsMember.InfoCanvs.JionCanvs");
+    EXPECT_FALSE(Driver::toast().empty()) << "a city without a guild house may not join";
+    game.pressBack();
+    EXPECT_TRUE(Driver::find(g_pRankFrame, "CanvsMain")->isVisible());
+    game.tap(g_pRankFrame, "CanvasTab_1");
+    EXPECT_TRUE(Driver::find(g_pRankFrame, kPowerList)->isVisible()) << "the power board keeps its page";
+
+    // The strongest rival's city, and back to the leaderboards.
+    game.tap(g_pRankFrame, "CanvsMain.PageCanvs.FristCanvs");
+    game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "1"; });
+    game.tap(Row(kPowerList, 0).Find("ViewCanvs"));
+    game.waitUntil([] {
+        return GameLogic::Instance()->GetState() == E_Game_State::Visit && IsShown(g_pVisitFrame) &&
+               Driver::find(g_pVisitFrame, "CanvasExit")->IsVisibleEx();
+    });
+    EXPECT_EQ(Driver::text(g_pVisitFrame, "NameLabel"), "Warlord Kest");
+    game.run(1);
+    shot("visit");
+    game.tap(g_pVisitFrame, "CanvasExit");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(g_pRankFrame); });
+}
+
+}  // namespace
+
+TEST(LeaderboardsJourney, FromTheCityThroughEveryBoardToARivalsCity) {
+    Tour({.width = 1280, .height = 720});
+}
+
+TEST(LeaderboardsJourney, ReadsRightToLeft) {
+    Tour({.width = 1024, .height = 768, .language = "ar"});
+}
