@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "Net/Messages/Guild.h"
@@ -103,6 +104,8 @@ TEST_F(ServerGuild, ListsTheFoundedGuildsRichestFirstAndFindsThemByPartOfTheName
     EXPECT_EQ(list(3, "nobody by that name").count, 0);
     EXPECT_EQ(list(3, "").count, 0) << "an empty search finds nothing";
     EXPECT_EQ(list(2, {}, 1).count, 0) << "a page past the end is empty";
+    for (int kind : {0, 1, 2, 3})
+        EXPECT_EQ(list(kind, "Stone", std::numeric_limits<int32_t>::max()).count, 0) << "the furthest page, kind " << kind;
 }
 
 TEST_F(ServerGuild, TheLeaderboardsRankByWealthOrByTheMembersPower) {
