@@ -3,6 +3,7 @@
 #include "Net/Messages/Activity.h"
 #include "Net/Messages/Best3.h"
 #include "Net/Messages/Flame.h"
+#include "Net/Messages/Friend.h"
 #include "Net/Messages/GuildBattle.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Item.h"
@@ -24,6 +25,9 @@ void answerWithNothing(Account& account, const Request&) {
 template <class Request>
 void leaveUnanswered(Account&, const Request&) {}
 
+// Friends are not kept here: an offer of friendship, from the leaderboards' player menu, is heard and goes no further.
+void ignoreFriendOffer(Account&, const MSG_REQUEST_ADDFRIEND&) {}
+
 // No active task is ever set, so there is nothing to tick off.
 void ignoreTaskReport(Account&, const MSG_REQUEST_COMPLETEACTIVETASK&) {}
 
@@ -39,6 +43,7 @@ const auto kClosedModes =
         .handles(leaveUnanswered<MSG_REQUEST_FLAMECOUNT>)
         .handles(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLETIME>)
         .handles(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLEINFO>)
+        .handles(ignoreFriendOffer)
         .handles(ignoreTaskReport);
 
 }  // namespace
