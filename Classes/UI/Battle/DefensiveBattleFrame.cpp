@@ -1,20 +1,17 @@
 #include "UI/Battle/DefensiveBattleFrame.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/GameState.h"
 #include "App/Settings.h"
-#include "App/TimeUtil.h"
 #include "Data/Records/Dungeon.h"
 #include "Data/StaticDB.h"
-#include "Engine/Actions.h"
-#include "Model/CItemMgr.h"
-#include "Model/ChoosePlayer.h"
-#include "Model/FunctionHelp.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
 #include "Net/Messages/Instance.h"
@@ -50,31 +47,21 @@ constexpr TextId kTab3Closed{132015};
 constexpr TextId kAttemptsLabel{132016};
 
 constexpr int kAttemptItem = 56;
-constexpr int kShownAttempts = 6;
 constexpr int kCellsARow = 5;
 constexpr int kEntranceRows = 2;
 constexpr int kTab2FromProgress = 50;
 constexpr int kTab3FromProgress = 100;
-constexpr int kChosenTabStyle = 71;
-constexpr int kOtherTabStyle = 72;
 constexpr uint32_t kLowPowerAlert = 1000;  // the regional edition's threshold
-constexpr int kMaskPriority = -7;
-constexpr float kMenuPop = 0.1f;
-constexpr float kMenuSwell = 1.06f;
-constexpr engine::Color3 kLabelColour{254, 247, 229};
-constexpr engine::Color3 kRefusedColour{255, 0, 0};
+constexpr int kResumeFight = 0;            // what the interlude goes on with once the item gave an attempt
+constexpr int kResumeSweep = 1;
 
-constexpr const char* kMaskBg = "MaskBg";
 constexpr const char* kLevels = "CanvsMain.CanvasPage_1";
 constexpr const char* kTimes = "CanvsMain.CanvasPage_2";
 constexpr const char* kEntrance = "CanvsMain.CanvasPage_1.ListBoxEntrance";
 constexpr const char* kBattleList = "CanvsMain.CanvasPage_2.ListBoxBattle";
 constexpr const char* kRankList = "CanvsMain.CanvasPage_1.ListBoxRank";
 constexpr const char* kTimeRank = "CanvsMain.CanvasPage_2.LeftFrame";
-constexpr const char* kCount = "CanvsMain.CanvasPage_1.CountCanvs";
 constexpr const char* kMenu = "CanvsMain.CanvasPage_1.CanvasMenu";
-constexpr const char* kStates[] = {"CloseBattleCanvas", "OpenBattleCanvas", "SelectBattleCanvas"};
-enum CellState { kClosed = 0, kOpen = 1, kSelected = 2 };
 
 const SiegeProgress& Sieges() {
     return GetMainPlayer()->GetSieges();
@@ -92,21 +79,15 @@ int DailyMaximum() {
     return StaticDB::Instance()->GetDefensiveBattleCountMax();
 }
 
+float RefillSecondsLeft() {
+    return GetMainPlayer()->GetCountdowns().defensiveBattleRefresh;
+}
+
 // "A-3": the level's name and the battle's place in it; empty without a record.
 std::string ShortName(int battle) {
-    const T_DefensiveBattleInfo* level = StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(static_cast<uint16_t>(battle));
+    const T_DefensiveBattleInfo* level =
+        StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(static_cast<uint16_t>(battle));
     return level ? Format("%s-%d", level->LevelName, battle - level->BeginID + 1) : std::string();
-}
-
-void SetTouchable(const Controls& at, std::string_view path, bool touchable) {
-    if (D_Control* control = at.FindOptional(path)) control->SetTouchEnable(touchable);
-}
-
-// Shows only these states of a level or battle cell.
-void ShowStates(const Controls& cell, bool closed, bool open, bool selected) {
-    cell.SetVisible(kStates[kClosed], closed);
-    cell.SetVisible(kStates[kOpen], open);
-    cell.SetVisible(kStates[kSelected], selected);
 }
 
 std::string CellPath(int indexInRow) {
@@ -121,34 +102,28 @@ DefensiveBattleFrame* DefensiveBattleFrame::Instance() {
     return GlobalFrame(s_pThis);
 }
 
-DefensiveBattleFrame::DefensiveBattleFrame() : FormBase("DefensiveBattle.xml", {.centered = true, .mutex = true}) {}
+DefensiveBattleFrame::DefensiveBattleFrame()
+    : SiegeEntranceFrame("DefensiveBattle.xml", {.tabs = 4,
+                                                 .attemptItem = kAttemptItem,
+                                                 .interludeAction = InterludeFrame::kDefensiveBattle,
+                                                 .visitFrom = E_ChoosePlayerEntrance::DefensiveBattle,
+                                                 .menu = kMenu,
+                                                 .rankName = "LabelName"}) {}
 
 // ---- Set-up
 
 void DefensiveBattleFrame::_initUI() {
-    FormBase::_initUI();
+    SiegeEntranceFrame::_initUI();
     for (int tab = 1; tab <= 4; ++tab)
         OverShade(ui().OnClick(Format("CanvasTab_%d", tab), this, &DefensiveBattleFrame::_btnClick, tab));
     const Controls levels = ui().In(kLevels);
     for (const char* start : {"ButtonStart", "SmallStart", "CanvasClean"})
         OverShade(levels.OnClick(start, this, &DefensiveBattleFrame::_clickEvt));
-    OverShade(levels.OnClick("AddImage", this, &DefensiveBattleFrame::_addCountUp));
-    OverShade(levels.OnClick("CanvasMenu.CanvasLook", this, &DefensiveBattleFrame::_menuBtnClick));
     OverShade(ui().Find(kEntrance));
     OverShade(ui().Find(kRankList));
     OverShade(ui().Find(kBattleList));
     OverShade(ui().Find(std::string(kTimeRank) + ".ListBoxTimeRank"));
-    const Controls count = ui().In(kCount);
-    const int refill = StaticDB::Instance()->GetDefensiveBattleCountRefreshTime();
-    for (int bar = 1; bar <= kShownAttempts; ++bar) {
-        count.SetVisible(Format("CountProgress%d", bar), bar <= DailyMaximum());
-        count.SetProgress(Format("CountProgress%d", bar), 0, std::max(refill, 1));
-    }
-    // Above everything of the form, so that no second start gets through while one is under way.
-    if (D_Control* mask = ui().Find(kMaskBg)) {
-        mask->SetTouchEnable(true);
-        mask->SetEvtPriority(kMaskPriority);
-    }
+    _initAttemptBars(StaticDB::Instance()->GetDefensiveBattleCountRefreshTime(), DailyMaximum());
 }
 
 void DefensiveBattleFrame::_setText() {
@@ -174,10 +149,10 @@ void DefensiveBattleFrame::_setText() {
 }
 
 void DefensiveBattleFrame::_initData() {
-    ui().SetVisible(kMaskBg, false);
+    _maskInput(false);
     if (_isOtherUser()) m_selectedBattle = 1;
     m_leaderBattle = 0;
-    m_rankUsers.clear();
+    _forgetRankRows();
     _hideMenu();
     StaticDB::Instance()->GetBattleLevelVec(m_levels);
     _buildTimeRankBattleList();
@@ -208,13 +183,7 @@ void DefensiveBattleFrame::_setFrameTab(E_DefensiveBattleFrameTab tab) {
     if (tab == E_DefensiveBattleFrameTab::Battles51 && Progress() < kTab2FromProgress) return Toast(kTab2Closed);
     if (tab == E_DefensiveBattleFrameTab::Battles101 && Progress() < kTab3FromProgress) return Toast(kTab3Closed);
     m_tab = tab;
-    for (int each = 1; each <= 4; ++each) {
-        const bool chosen = each == static_cast<int>(tab);
-        const Controls button = ui().In(Format("CanvasTab_%d", each));
-        button.SetVisible("ImgSelected", chosen);
-        button.SetVisible("Img", !chosen);
-        button.SetStyle("Label", chosen ? kChosenTabStyle : kOtherTabStyle);
-    }
+    _markTab(static_cast<int>(tab));
     const bool levels = tab != E_DefensiveBattleFrameTab::ClearTimes;
     ui().SetVisible(kLevels, levels);
     ui().SetVisible(kTimes, !levels);
@@ -259,19 +228,22 @@ void DefensiveBattleFrame::_refreshListBoxEntrance() {
             const int index = firstLevel + rowIndex * kCellsARow + k;
             const std::string path = CellPath(k);
             const T_DefensiveBattleInfo* level =
-                index < std::ssize(m_levels) ? StaticDB::Instance()->GetDefensiveBattleInfoByLevel(m_levels[index]) : nullptr;
+                index < std::ssize(m_levels) ? StaticDB::Instance()->GetDefensiveBattleInfoByLevel(m_levels[index])
+                                             : nullptr;
             row.SetVisible(path, level != nullptr);
             if (!level) continue;
             const Controls cell = row.In(path);
             OverShade(cell.OnClick("", this, &DefensiveBattleFrame::_clickEntanceListEvt, level->BeginID));
-            for (const char* state : kStates) cell.SetText(Format("%s.LabelName", state), level->LevelName);
+            for (const char* state : kLevelCellStates) cell.SetText(Format("%s.LabelName", state), level->LevelName);
             const int first = level->BeginID;
             cell.SetVisible("CloseBattleCanvas.NotOpen", first > kHighestOpenBattle);
             cell.SetTextId("CloseBattleCanvas.NotOpen", kNotOpen);
             const bool open = first <= kHighestOpenBattle && first <= progress + 1;
-            if (first == m_selectedBattle) ShowStates(cell, false, false, true);
-            else ShowStates(cell, true, open, false);
-            SetTouchable(cell, "", open && first != m_selectedBattle);
+            if (first == m_selectedBattle)
+                ShowLevelCellStates(cell, false, false, true);
+            else
+                ShowLevelCellStates(cell, true, open, false);
+            SetTouchable(cell, open && first != m_selectedBattle);
         }
     });
 }
@@ -288,8 +260,12 @@ bool DefensiveBattleFrame::_levelCleared(int battle) const {
     return (battle - 1) / kWavesALevel < (progress - 1) / kWavesALevel + (progress % kWavesALevel == 0 ? 1 : 0);
 }
 
-bool DefensiveBattleFrame::_canUseAttemptItem() const {
-    return CItemMgr::Instance()->CanUseItem(kAttemptItem) != 0;
+int DefensiveBattleFrame::_attemptsLeft() const {
+    return Sieges().attempts;
+}
+
+int DefensiveBattleFrame::_dailyMaximum() const {
+    return DailyMaximum();
 }
 
 void DefensiveBattleFrame::_refreshCanvasStart() {
@@ -299,12 +275,8 @@ void DefensiveBattleFrame::_refreshCanvasStart() {
     levels.SetVisible("SmallStart", cleared);
     levels.SetVisible("ButtonStart", !cleared);
     const bool usable = Sieges().attempts > 0 || _canUseAttemptItem();
-    for (const char* button : {"ButtonStart", "SmallStart", "CanvasClean"}) {
-        const Controls shown = levels.In(button);
-        SetTouchable(shown, "", usable);
-        shown.SetColor("Label", usable ? kLabelColour : kRefusedColour);
-        shown.SetGray("ImgBkg", !usable);
-    }
+    for (const char* button : {"ButtonStart", "SmallStart", "CanvasClean"})
+        _showStartable(levels.In(button), usable, "ImgBkg");
 }
 
 // ---- Attempts
@@ -312,45 +284,21 @@ void DefensiveBattleFrame::_refreshCanvasStart() {
 void DefensiveBattleFrame::UpdateBattleCount(int attempts, int refreshSeconds) {
     if (SelfScene* city = SceneManager::GetInstance()->GetSelfScene()) city->UpdateDefensiveBattleTip();
     if (!IsShow()) return;
-    const Controls count = ui().In(kCount);
-    for (int image = 1; image <= kShownAttempts; ++image) count.SetVisible(Format("LightSwordImg%d", image), image <= attempts);
-    _refillDisplay(attempts);
+    _showAttemptSwords(attempts);
+    _showRefill(attempts, StaticDB::Instance()->GetDefensiveBattleCountRefreshTime(), RefillSecondsLeft());
     _refreshCanvasStart();
     UpdateAddTimeBtn();
     (void)refreshSeconds;  // the player model counts it down; the display reads it there
 }
 
-void DefensiveBattleFrame::_refillDisplay(int attempts) {
-    const Controls count = ui().In(kCount);
-    const int refill = std::max(StaticDB::Instance()->GetDefensiveBattleCountRefreshTime(), 1);
-    const float left = GetMainPlayer()->GetCountdowns().defensiveBattleRefresh;
-    const bool refilling = attempts < std::min(kShownAttempts, DailyMaximum());
-    for (int bar = 1; bar <= kShownAttempts; ++bar) {
-        const int value = bar <= attempts ? refill : (refilling && bar == attempts + 1 ? refill - static_cast<int>(left) : 0);
-        count.SetProgress(Format("CountProgress%d", bar), std::clamp(value, 0, refill), refill);
-    }
-    const bool clock = attempts < DailyMaximum();
-    count.SetVisible("LabelTimeNum", clock);
-    if (clock) count.SetText("LabelTimeNum", FormateTime(static_cast<int64_t>(left), E_FormateTimeType::Second));
-}
-
 void DefensiveBattleFrame::Update() {
     if (!IsShow()) return;
-    _refillDisplay(Sieges().attempts);
+    _showRefill(Sieges().attempts, StaticDB::Instance()->GetDefensiveBattleCountRefreshTime(), RefillSecondsLeft());
     _refreshCanvasStart();
 }
 
 void DefensiveBattleFrame::UpdateAddTimeBtn() {
-    if (!IsShow()) return;
-    const bool offered = Sieges().attempts < DailyMaximum() && _canUseAttemptItem();
-    ui().In(kLevels).SetVisible("AddImage", offered);
-    if (!offered) CItemMgr::Instance()->CloseUseItemAlertFrame(kAttemptItem);
-}
-
-void DefensiveBattleFrame::_addCountUp() {
-    PlayClick();
-    if (Sieges().attempts >= DailyMaximum()) return;
-    FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, kAttemptItem, this);
+    if (IsShow()) _showAttemptOffer();
 }
 
 // ---- Starting and sweeping
@@ -358,27 +306,31 @@ void DefensiveBattleFrame::_addCountUp() {
 void DefensiveBattleFrame::_clickEvt(D_Control* button) {
     AudioManager::Instance()->PlayEffect(kSoundClick);
     _hideMenu();
-    ui().SetVisible(kMaskBg, true);
-    if (button->GetName() == "CanvasClean") _startClean();
-    else _startFight();
+    _maskInput(true);
+    if (button->GetName() == "CanvasClean")
+        _startClean();
+    else
+        _startFight();
     // A start that sent nothing leaves the screen to the player.
-    if (!m_waiting) ui().SetVisible(kMaskBg, false);
+    _maskInput(m_waiting);
 }
 
 bool DefensiveBattleFrame::_canStart() const {
     if (m_waiting || GameLogic::Instance()->GetState() != E_Game_State::Home) return false;
-    return m_selectedBattle <= Progress() + 1 && m_selectedBattle <= BattleCount() && m_selectedBattle <= kHighestOpenBattle;
+    return m_selectedBattle <= Progress() + 1 && m_selectedBattle <= BattleCount() &&
+           m_selectedBattle <= kHighestOpenBattle;
 }
 
 void DefensiveBattleFrame::_startFight() {
     if (!_canStart()) return;
     if (Sieges().attempts <= 0 && _canUseAttemptItem()) {
-        FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, kAttemptItem, this);
+        _offerAttemptItem();
         m_startAfterItem = true;
         return;
     }
     if (IsHalvexVersion() && GetMainPlayer()->GetBattlePower() < kLowPowerAlert) {
-        AlertFrame::Instance()->Show(E_AlertType::OwnerCountNotice, std::vector<int>{static_cast<int>(kLowPowerAlert)}, this);
+        AlertFrame::Instance()->Show(E_AlertType::OwnerCountNotice, std::vector<int>{static_cast<int>(kLowPowerAlert)},
+                                     this);
         return;
     }
     GetMainPlayer()->GetSieges().currentBattle = static_cast<uint16_t>(m_selectedBattle);
@@ -389,7 +341,7 @@ void DefensiveBattleFrame::_startFight() {
 void DefensiveBattleFrame::_startClean() {
     if (!_canStart()) return;
     if (Sieges().attempts <= 0 && _canUseAttemptItem()) {
-        FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, kAttemptItem, this);
+        _offerAttemptItem();
         m_sweepAfterItem = true;
         return;
     }
@@ -397,32 +349,14 @@ void DefensiveBattleFrame::_startClean() {
 }
 
 void DefensiveBattleFrame::ShowFrame(int value) {
-    ui().SetVisible(kMaskBg, false);
-    const auto resumeWith = [&](int parameter) {
-        Close(true);
-        InterludeFrame::Instance()->PlayStart(InterludeFrame::kDefensiveBattle, {.frame = this, .parameter = parameter}, 0);
-    };
-    if (value == -1) {
-        m_startAfterItem = false;
-        m_sweepAfterItem = false;
-    } else if (m_sweepAfterItem) {
-        m_sweepAfterItem = false;
-        return resumeWith(1);
-    } else if (m_startAfterItem) {
-        m_startAfterItem = false;
-        return resumeWith(0);
-    }
-    if (GameFrame::m_pThis) GameFrame::m_pThis->Show();
-    FormBase::ShowFrame(value);
-}
-
-void DefensiveBattleFrame::SetWaiting(bool waiting) {
-    m_waiting = waiting;
-    if (!waiting && m_pFrame) ui().SetVisible(kMaskBg, false);
-}
-
-bool DefensiveBattleFrame::IsWaiting() const {
-    return m_waiting;
+    std::optional<int> resume;
+    if (value == -1)
+        m_startAfterItem = m_sweepAfterItem = false;
+    else if (std::exchange(m_sweepAfterItem, false))
+        resume = kResumeSweep;
+    else if (std::exchange(m_startAfterItem, false))
+        resume = kResumeFight;
+    _showAgain(value, resume);
 }
 
 void DefensiveBattleFrame::SetResume(bool resume) {
@@ -433,14 +367,16 @@ void DefensiveBattleFrame::SetResume(bool resume) {
 
 void DefensiveBattleFrame::AppendRankItem(const MSG_RESP_INSTANCE_RANK& msg) {
     if (!m_pFrame) return;
-    if (msg.kind == MSG_RESP_INSTANCE_RANK::kBattleRank) _showBattleRank(msg);
-    else if (msg.kind == MSG_RESP_INSTANCE_RANK::kClearTimes) _showClearTimes(msg);
+    if (msg.kind == MSG_RESP_INSTANCE_RANK::kBattleRank)
+        _showBattleRank(msg);
+    else if (msg.kind == MSG_RESP_INSTANCE_RANK::kClearTimes)
+        _showClearTimes(msg);
 }
 
 void DefensiveBattleFrame::_showBattleRank(const MSG_RESP_INSTANCE_RANK& msg) {
     const Controls levels = ui().In(kLevels);
     levels.SetVisible("LabelLoading", false);
-    m_rankUsers.clear();
+    _forgetRankRows();
     std::vector<InstanceRankEntry> shown;
     for (const InstanceRankEntry& entry : Received(msg, msg.entries, msg.count)) {
         // The list stops at a battle that the tables do not know.
@@ -455,10 +391,9 @@ void DefensiveBattleFrame::_showBattleRank(const MSG_RESP_INSTANCE_RANK& msg) {
         item.SetText("LabelName", entry.name.str());
         const T_DefensiveBattleInfo* level =
             StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(static_cast<uint16_t>(entry.value));
-        item.SetText("LabelRecordNum", Format("%s%d", level->LevelName,
-                                              static_cast<int>(entry.value) - level->BeginID + 1));
-        if (D_Control* clickable = OverShade(item.OnClick("", this, &DefensiveBattleFrame::_itemClick)))
-            m_rankUsers[clickable] = entry.userId;
+        item.SetText("LabelRecordNum",
+                     Format("%s%d", level->LevelName, static_cast<int>(entry.value) - level->BeginID + 1));
+        _rememberRankRow(OverShade(item.OnClick("", this, &DefensiveBattleFrame::_itemClick)), entry.userId);
     });
     if (!shown.empty()) {
         m_leaderBattle = static_cast<int>(shown.front().value);
@@ -478,10 +413,10 @@ void DefensiveBattleFrame::_buildTimeRankBattleList() {
             if (battle > count || name.empty()) continue;
             const Controls cell = row.In(path);
             OverShade(cell.OnClick("", this, &DefensiveBattleFrame::_clickTimeRankBattleListEvt, battle));
-            for (const char* state : kStates) cell.SetText(Format("%s.LabelName", state), name);
+            for (const char* state : kLevelCellStates) cell.SetText(Format("%s.LabelName", state), name);
             cell.SetVisible("CloseBattleCanvas.NotOpen", false);
-            ShowStates(cell, true, false, false);
-            SetTouchable(cell, "", false);
+            ShowLevelCellStates(cell, true, false, false);
+            SetTouchable(cell, false);
         }
     });
 }
@@ -497,8 +432,8 @@ void DefensiveBattleFrame::_refreshListBoxTimeRankBattle() {
             if (!cell.Root() || !cell.Root()->isVisible()) continue;
             const bool chosen = battle == m_rankBattle;
             const bool open = !chosen && battle <= m_leaderBattle;
-            ShowStates(cell, !chosen, open, chosen);
-            SetTouchable(cell, "", open);
+            ShowLevelCellStates(cell, !chosen, open, chosen);
+            SetTouchable(cell, open);
         }
     }
 }
@@ -524,45 +459,6 @@ void DefensiveBattleFrame::_showClearTimes(const MSG_RESP_INSTANCE_RANK& msg) {
                        const Controls item = row.In("CanvasRankItem");
                        item.SetText("LabelRankNum", Format("%d", ++position));
                        item.SetText("LabelName", entry.name.str());
-                       const uint32_t ms = entry.value;
-                       item.SetText("LabelTime", Format("%02d:%02d.%03d", static_cast<int>(ms / 60000),
-                                                        static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)));
+                       item.SetText("LabelTime", ClearTimeText(entry.value));
                    });
-}
-
-// ---- The visit menu
-
-void DefensiveBattleFrame::_hideMenu() {
-    if (D_Control* menu = ui().FindOptional(kMenu)) {
-        menu->stopAllActions();
-        menu->setVisible(false);
-    }
-}
-
-void DefensiveBattleFrame::_itemClick(D_Control* row) {
-    _hideMenu();
-    if (auto* list = D_ListBox::Around(row); list && !list->IsClicked()) return;
-    const auto found = m_rankUsers.find(row);
-    if (found == m_rankUsers.end() || found->second <= 0 || found->second == GetMainPlayer()->GetUserId()) return;
-    m_menuUser = found->second;
-    D_Control* menu = ui().FindOptional(kMenu);
-    D_Control* name = Controls(row).FindOptional("LabelName");
-    if (!menu || !name) return;
-    const engine::Point at = menu->getParent()->convertToNodeSpace(name->convertToWorldSpace({0, 0}));
-    const engine::Size nameSize = name->getContentSize();
-    const engine::Size menuSize = menu->getContentSize();
-    menu->setPosition(at.x + nameSize.width / 2 - menuSize.width / 2,
-                      at.y + 0.2f * (menuSize.height - nameSize.height));
-    menu->setScale(1.0f);
-    menu->setVisible(true);
-    menu->runAction(engine::actions::sequence(
-        {engine::actions::scaleTo(kMenuPop, kMenuSwell), engine::actions::scaleTo(kMenuPop, 1.0f)}));
-}
-
-void DefensiveBattleFrame::_menuBtnClick() {
-    _hideMenu();
-    if (m_menuUser <= 0 || m_menuUser == GetMainPlayer()->GetUserId()) return;
-    Close(true);
-    GetMainPlayer()->VisitPlayer(m_menuUser, E_ChoosePlayerEntrance::DefensiveBattle);
-    GetChoosePlayer()->SetGuildIdentity({}, 0);
 }

@@ -4,17 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "Net/Messages/Fwd.h"
-#include "UIKit/FormBase.h"
+#include "UI/Battle/SiegeEntranceFrame.h"
 
 class D_Control;
 
 enum class E_DefensiveBattleFrameTab { Battles1 = 1, Battles51 = 2, Battles101 = 3, ClearTimes = 4 };
 
-class DefensiveBattleFrame : public FormBase {
+class DefensiveBattleFrame : public SiegeEntranceFrame {
 public:
     DefensiveBattleFrame();
     static DefensiveBattleFrame* Instance();
@@ -23,9 +22,6 @@ public:
     void Show() override;
     void ShowFrame(int value = 0) override;
 
-    void SetWaiting(bool waiting);
-    // A start or sweep request is waiting for its answer.
-    bool IsWaiting() const;
     // The chosen battle exists in the tables.
     bool HasCurrentBattle() const;
     // Opens again by itself once the player is back with a new attempt.
@@ -58,26 +54,19 @@ private:
     void _buildTimeRankBattleList();
     void _showBattleRank(const MSG_RESP_INSTANCE_RANK& msg);
     void _showClearTimes(const MSG_RESP_INSTANCE_RANK& msg);
-    void _refillDisplay(int attempts);
     void _clickEntanceListEvt(D_Control* cell);
     void _clickTimeRankBattleListEvt(D_Control* cell);
     void _clickEvt(D_Control* button);
-    void _itemClick(D_Control* row);
-    void _menuBtnClick();
-    void _hideMenu();
-    void _addCountUp();
     bool _canStart() const;
     bool _levelCleared(int battle) const;
-    bool _canUseAttemptItem() const;
+    int _attemptsLeft() const override;
+    int _dailyMaximum() const override;
 
     E_DefensiveBattleFrameTab m_tab = E_DefensiveBattleFrameTab::Battles1;
     int m_selectedBattle = 1;
     int m_rankBattle = 1;
     int m_leaderBattle = 0;  // the highest battle of the first player of the battle rank
-    bool m_waiting = false;
     bool m_startAfterItem = false;
     bool m_sweepAfterItem = false;
-    std::map<D_Control*, int64_t> m_rankUsers;
-    int64_t m_menuUser = -1;
     std::vector<uint16_t> m_levels;
 };

@@ -1,24 +1,20 @@
 #include "UI/Battle/HeroBattleFrame.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/HeroImages.h"
-#include "App/TimeUtil.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
-#include "Engine/Actions.h"
-#include "Model/CItemMgr.h"
-#include "Model/ChoosePlayer.h"
-#include "Model/FunctionHelp.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
 #include "Net/Messages/Instance.h"
 #include "Net/NetCenter/Instance.h"
 #include "UI/Battle/InterludeFrame.h"
-#include "UI/City/GameFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -38,25 +34,14 @@ constexpr TextId kVisit{1206};
 constexpr TextId kAttemptsLabel{132016};
 
 constexpr int kAttemptItem = 57;
-constexpr int kShownAttempts = 6;
-constexpr int kSecondTabFrom = 13;     // the first level of the second tab
-constexpr int kSecondTabAfter = 11;    // passed levels that open it
-constexpr int kNearlyAllPassed = 16;   // beyond this the highest open level is the last one
-constexpr int kChosenTabStyle = 71;
-constexpr int kOtherTabStyle = 72;
-constexpr int kMaskPriority = -7;
-constexpr float kMenuPop = 0.1f;
-constexpr float kMenuSwell = 1.06f;
-constexpr engine::Color3 kLabelColour{254, 247, 229};
-constexpr engine::Color3 kRefusedColour{255, 0, 0};
+constexpr int kSecondTabFrom = 13;    // the first level of the second tab
+constexpr int kSecondTabAfter = 11;   // passed levels that open it
+constexpr int kNearlyAllPassed = 16;  // beyond this the highest open level is the last one
 
-constexpr const char* kMaskBg = "MaskBg";
 constexpr const char* kLevels = "CanvsMain.CanvasPage_1";
 constexpr const char* kRanking = "CanvsMain.CanvasPage_2";
 constexpr const char* kEntrance = "CanvsMain.CanvasPage_1.ListBoxEntrance";
-constexpr const char* kCount = "CanvsMain.CanvasPage_1.CountCanvs";
 constexpr const char* kMenu = "CanvsMain.CanvasPage_2.CanvasMenu";
-constexpr const char* kStates[] = {"CloseBattleCanvas", "OpenBattleCanvas", "SelectBattleCanvas"};
 
 const SiegeProgress& Trials() {
     return GetMainPlayer()->GetSieges();
@@ -64,14 +49,6 @@ const SiegeProgress& Trials() {
 
 int DailyMaximum() {
     return StaticDB::Instance()->GetHeroBattleCountMax();
-}
-
-void SetTouchable(const Controls& at, std::string_view path, bool touchable) {
-    if (D_Control* control = at.FindOptional(path)) control->SetTouchEnable(touchable);
-}
-
-std::string ClearTime(uint32_t ms) {
-    return Format("%02d:%02d.%03d", static_cast<int>(ms / 60000), static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
 }
 
 }  // namespace
@@ -82,35 +59,32 @@ HeroBattleFrame* HeroBattleFrame::Instance() {
     return GlobalFrame(s_pThis);
 }
 
-HeroBattleFrame::HeroBattleFrame() : FormBase("HeroBattle.xml", {.centered = true, .mutex = true}) {}
+HeroBattleFrame::HeroBattleFrame()
+    : SiegeEntranceFrame("HeroBattle.xml", {.tabs = 3,
+                                            .attemptItem = kAttemptItem,
+                                            .interludeAction = InterludeFrame::kHeroTrial,
+                                            .visitFrom = E_ChoosePlayerEntrance::HeroTrial,
+                                            .menu = kMenu,
+                                            .rankName = "LabelPlayeName"}) {}
 
 // ---- Set-up
 
 void HeroBattleFrame::_initUI() {
-    FormBase::_initUI();
+    SiegeEntranceFrame::_initUI();
     for (int tab = 1; tab <= 3; ++tab)
         OverShade(ui().OnClick(Format("CanvasTab_%d", tab), this, &HeroBattleFrame::_btnClick, tab));
     // The ranking opens only for a player who has a trial passed to compare.
     ui().SetVisible("CanvasTab_3", false);
     const Controls levels = ui().In(kLevels);
     OverShade(levels.OnClick("ButtonStart", this, &HeroBattleFrame::_clickEvt));
-    OverShade(levels.OnClick("AddImage", this, &HeroBattleFrame::_addCountUp));
     levels.SetVisible("AddImage", false);
     OverShade(ui().Find(kEntrance));
     const Controls ranking = ui().In(kRanking);
-    OverShade(ranking.OnClick("CanvasMenu.CanvasLook", this, &HeroBattleFrame::_menuBtnClick));
-    for (const char* list : {"ListBoxHero", "ListBoxBattleLevel", "InfoBkgCanvs.ListBoxRank"}) OverShade(ranking.Find(list));
-    const Controls count = ui().In(kCount);
-    const int refill = std::max(StaticDB::Instance()->GetHeroBattleCountRefreshTime(), 1);
-    for (int bar = 1; bar <= kShownAttempts; ++bar) {
-        count.SetProgress(Format("CountProgress%d", bar), 0, refill);
-        count.SetVisible(Format("LightSwordImg%d", bar), false);
-    }
-    if (D_Control* mask = ui().Find(kMaskBg)) {
-        mask->SetTouchEnable(true);
-        mask->SetEvtPriority(kMaskPriority);
-    }
-    ui().SetVisible(kMaskBg, false);
+    for (const char* list : {"ListBoxHero", "ListBoxBattleLevel", "InfoBkgCanvs.ListBoxRank"})
+        OverShade(ranking.Find(list));
+    _initAttemptBars(StaticDB::Instance()->GetHeroBattleCountRefreshTime(), kShownAttempts);
+    _showAttemptSwords(0);
+    _maskInput(false);
 }
 
 void HeroBattleFrame::_setText() {
@@ -127,12 +101,13 @@ void HeroBattleFrame::_setText() {
 }
 
 void HeroBattleFrame::_initData() {
-    ui().SetVisible(kMaskBg, false);
+    _maskInput(false);
     ui().SetVisible("CanvasTab_3", Trials().trialHighest > 0);
     _initPage2();
     UpdateBattleCount(Trials().trialAttempts, GetMainPlayer()->GetCountdowns().heroTrialRefresh);
     if (Trials().trialAttempts <= 0) RequestHeroBattleInfo();
-    _setFrameTab(Trials().trialHighest > kSecondTabAfter ? E_HeroBattleFrameTab::Levels13 : E_HeroBattleFrameTab::Levels1);
+    _setFrameTab(Trials().trialHighest > kSecondTabAfter ? E_HeroBattleFrameTab::Levels13
+                                                         : E_HeroBattleFrameTab::Levels1);
 }
 
 // ---- Tabs
@@ -146,13 +121,7 @@ void HeroBattleFrame::_btnClick(D_Control* tab) {
 void HeroBattleFrame::_setFrameTab(E_HeroBattleFrameTab tab) {
     if (tab == E_HeroBattleFrameTab::Levels13 && Trials().trialHighest <= kSecondTabAfter) return Toast(kTab2Closed);
     m_tab = tab;
-    for (int each = 1; each <= 3; ++each) {
-        const bool chosen = each == static_cast<int>(tab);
-        const Controls button = ui().In(Format("CanvasTab_%d", each));
-        button.SetVisible("ImgSelected", chosen);
-        button.SetVisible("Img", !chosen);
-        button.SetStyle("Label", chosen ? kChosenTabStyle : kOtherTabStyle);
-    }
+    _markTab(static_cast<int>(tab));
     const bool levels = tab != E_HeroBattleFrameTab::Ranking;
     ui().SetVisible(kLevels, levels);
     ui().SetVisible(kRanking, !levels);
@@ -183,7 +152,8 @@ void HeroBattleFrame::_initListBoxBattle() {
             if (at >= all.size()) continue;
             const Controls slot = row.In(path);
             OverShade(slot.OnClick("", this, &HeroBattleFrame::_slotClick, all[at]));
-            for (const char* state : kStates) slot.SetText(Format("%s.LabelName", state), Format("L%d", all[at]));
+            for (const char* state : kLevelCellStates)
+                slot.SetText(Format("%s.LabelName", state), Format("L%d", all[at]));
             slot.SetTextId("CloseBattleCanvas.NotOpen", kNotOpen);
         }
     });
@@ -203,10 +173,8 @@ void HeroBattleFrame::_refreshListBoxBattle() {
             const bool closed = beyond || (level > highestOpen && level != 1);
             const bool selected = !closed && level == m_selectedLevel;
             slot.SetVisible("CloseBattleCanvas.NotOpen", beyond);
-            slot.SetVisible(kStates[0], !selected);
-            slot.SetVisible(kStates[1], !closed && !selected);
-            slot.SetVisible(kStates[2], selected);
-            SetTouchable(slot, "", !closed && !selected);
+            ShowLevelCellStates(slot, !selected, !closed && !selected, selected);
+            SetTouchable(slot, !closed && !selected);
         }
     }
 }
@@ -224,8 +192,12 @@ void HeroBattleFrame::_slotClick(D_Control* slot) {
 
 // ---- Starting
 
-bool HeroBattleFrame::_canUseAttemptItem() const {
-    return CItemMgr::Instance()->CanUseItem(kAttemptItem) != 0;
+int HeroBattleFrame::_attemptsLeft() const {
+    return Trials().trialAttempts;
+}
+
+int HeroBattleFrame::_dailyMaximum() const {
+    return DailyMaximum();
 }
 
 void HeroBattleFrame::_clickEvt() {
@@ -236,10 +208,10 @@ void HeroBattleFrame::_clickEvt() {
         AlertFrame::Instance()->Show(E_AlertType::BattlePowerTooLow, std::vector<int>{needed}, this, true, true);
         return;
     }
-    ui().SetVisible(kMaskBg, true);
+    _maskInput(true);
     _startFight();
     // A start that sent nothing leaves the screen to the player.
-    if (!m_waiting) ui().SetVisible(kMaskBg, false);
+    _maskInput(m_waiting);
 }
 
 void HeroBattleFrame::_startFight() {
@@ -248,7 +220,7 @@ void HeroBattleFrame::_startFight() {
     const int highestOpen = highestPassed > kNearlyAllPassed ? kHighestOpenLevel : highestPassed + 1;
     if (m_selectedLevel > highestOpen && m_selectedLevel != 1) return;
     if (Trials().trialAttempts <= 0 && _canUseAttemptItem()) {
-        FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, kAttemptItem, this);
+        _offerAttemptItem();
         m_itemOffered = true;
         return;
     }
@@ -258,20 +230,9 @@ void HeroBattleFrame::_startFight() {
 }
 
 void HeroBattleFrame::ShowFrame(int value) {
-    ui().SetVisible(kMaskBg, false);
-    if (value != -1 && m_itemOffered) {
-        m_itemOffered = false;
-        Close(true);
-        InterludeFrame::Instance()->PlayStart(InterludeFrame::kHeroTrial, {.frame = this}, 0);
-        return;
-    }
-    if (value == -1) m_itemOffered = false;
-    if (GameFrame::m_pThis) GameFrame::m_pThis->Show();
-    FormBase::ShowFrame(value);
-}
-
-void HeroBattleFrame::SetWaiting(bool waiting) {
-    m_waiting = waiting;
+    // The interlude calls `_startFight` again once an attempt is there.
+    const bool offered = std::exchange(m_itemOffered, false);
+    _showAgain(value, value != -1 && offered ? std::optional<int>(0) : std::nullopt);
 }
 
 void HeroBattleFrame::ClearUseItemQuitFightFlag() {
@@ -281,7 +242,7 @@ void HeroBattleFrame::ClearUseItemQuitFightFlag() {
 void HeroBattleFrame::RespHeroBattleStart(const MSG_RESP_HERO_INVADE_START& msg) {
     m_waiting = false;
     if (msg.status != 0) {
-        if (IsShow()) ui().SetVisible(kMaskBg, false);
+        if (IsShow()) _maskInput(false);
         return;
     }
     Close(true);
@@ -308,33 +269,10 @@ void HeroBattleFrame::Update() {
 
 void HeroBattleFrame::UpdateBattleCount(int attempts, float refillSeconds) {
     if (!m_pFrame) return;
-    const Controls count = ui().In(kCount);
-    const int refill = std::max(StaticDB::Instance()->GetHeroBattleCountRefreshTime(), 1);
-    const bool refilling = attempts < std::min(kShownAttempts, DailyMaximum());
-    for (int bar = 1; bar <= kShownAttempts; ++bar) {
-        count.SetVisible(Format("LightSwordImg%d", bar), bar <= std::min(attempts, kShownAttempts));
-        const int value = bar <= attempts ? refill
-                          : refilling && bar == attempts + 1 ? refill - static_cast<int>(refillSeconds)
-                                                             : 0;
-        count.SetProgress(Format("CountProgress%d", bar), std::clamp(value, 0, refill), refill);
-    }
-    const Controls levels = ui().In(kLevels);
-    const bool usable = attempts > 0 || _canUseAttemptItem();
-    SetTouchable(levels, "ButtonStart", usable);
-    levels.SetColor("ButtonStart.Label", usable ? kLabelColour : kRefusedColour);
-    levels.SetGray("ButtonStart.BkgImg", !usable);
-    const bool clock = attempts < DailyMaximum();
-    count.SetVisible("LabelTimeNum", clock);
-    if (clock) count.SetText("LabelTimeNum", FormateTime(static_cast<int64_t>(refillSeconds), E_FormateTimeType::Second));
-    const bool offered = clock && _canUseAttemptItem();
-    levels.SetVisible("AddImage", offered);
-    if (!offered) CItemMgr::Instance()->CloseUseItemAlertFrame(kAttemptItem);
-}
-
-void HeroBattleFrame::_addCountUp() {
-    PlayClick();
-    if (Trials().trialAttempts >= DailyMaximum()) return;
-    FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, kAttemptItem, this);
+    _showAttemptSwords(attempts);
+    _showRefill(attempts, StaticDB::Instance()->GetHeroBattleCountRefreshTime(), refillSeconds);
+    _showStartable(ui().In(kLevels).In("ButtonStart"), attempts > 0 || _canUseAttemptItem(), "BkgImg");
+    _showAttemptOffer();
 }
 
 // ---- The ranking
@@ -342,7 +280,8 @@ void HeroBattleFrame::_addCountUp() {
 void HeroBattleFrame::_initPage2() {
     const Controls ranking = ui().In(kRanking);
     m_heroOrdinals.clear();
-    const std::vector<int> heroes(StaticDB::Instance()->GetHeroBattleInfoBegin(), StaticDB::Instance()->GetHeroBattleInfoEnd());
+    const std::vector<int> heroes(StaticDB::Instance()->GetHeroBattleInfoBegin(),
+                                  StaticDB::Instance()->GetHeroBattleInfoEnd());
     for (const int kind : heroes) m_heroOrdinals.emplace(kind, static_cast<int>(m_heroOrdinals.size()) + 1);
     if (m_rankHero < 0 && !heroes.empty()) m_rankHero = heroes.front();
     if (m_rankLevel < 0) m_rankLevel = 1;
@@ -401,50 +340,16 @@ void HeroBattleFrame::_levelClick(D_Control* cell) {
 
 void HeroBattleFrame::RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK& msg) {
     if (msg.status != 0 || !m_pFrame) return;
-    m_rankUsers.clear();
+    _forgetRankRows();
     const Controls info = ui().In(kRanking).In("InfoBkgCanvs");
     const auto ordinal = m_heroOrdinals.find(msg.heroKind);
     info.SetText("LabelTop", Format("No.%03d", ordinal == m_heroOrdinals.end() ? 0 : ordinal->second));
     int position = 0;
-    info.FillList("ListBoxRank", Received(msg, msg.entries, msg.count), [&](Controls row, const HeroInvadeRankEntry& entry) {
-        const Controls cell = row.In("CanvasItem");
-        cell.SetText("LabelPlayeName", Format("%d.%s", ++position, entry.name.str()));
-        cell.SetText("LabelTime", ClearTime(entry.clearMilliseconds));
-        if (D_Control* clickable = OverShade(cell.OnClick("", this, &HeroBattleFrame::_rankClick)))
-            m_rankUsers[clickable] = entry.userId;
-    });
-}
-
-void HeroBattleFrame::_hideMenu() {
-    if (D_Control* menu = ui().FindOptional(kMenu)) {
-        menu->stopAllActions();
-        menu->setVisible(false);
-    }
-}
-
-void HeroBattleFrame::_rankClick(D_Control* cell) {
-    _hideMenu();
-    if (auto* list = D_ListBox::Around(cell); list && !list->IsClicked()) return;
-    const auto found = m_rankUsers.find(cell);
-    if (found == m_rankUsers.end() || found->second < 0 || found->second == GetMainPlayer()->GetUserId()) return;
-    m_menuUser = found->second;
-    D_Control* menu = ui().FindOptional(kMenu);
-    D_Control* name = Controls(cell).FindOptional("LabelPlayeName");
-    if (!menu || !name) return;
-    const engine::Point at = menu->getParent()->convertToNodeSpace(name->convertToWorldSpace({0, 0}));
-    const engine::Size nameSize = name->getContentSize();
-    const engine::Size menuSize = menu->getContentSize();
-    menu->setPosition(at.x + nameSize.width / 2 - menuSize.width / 2, at.y + 0.2f * (menuSize.height - nameSize.height));
-    menu->setScale(1.0f);
-    menu->setVisible(true);
-    menu->runAction(engine::actions::sequence(
-        {engine::actions::scaleTo(kMenuPop, kMenuSwell), engine::actions::scaleTo(kMenuPop, 1.0f)}));
-}
-
-void HeroBattleFrame::_menuBtnClick() {
-    _hideMenu();
-    if (m_menuUser < 0 || m_menuUser == GetMainPlayer()->GetUserId()) return;
-    Close(true);
-    GetMainPlayer()->VisitPlayer(m_menuUser, E_ChoosePlayerEntrance::HeroTrial);
-    GetChoosePlayer()->SetGuildIdentity({}, 0);
+    info.FillList("ListBoxRank", Received(msg, msg.entries, msg.count),
+                  [&](Controls row, const HeroInvadeRankEntry& entry) {
+                      const Controls cell = row.In("CanvasItem");
+                      cell.SetText("LabelPlayeName", Format("%d.%s", ++position, entry.name.str()));
+                      cell.SetText("LabelTime", ClearTimeText(entry.clearMilliseconds));
+                      _rememberRankRow(OverShade(cell.OnClick("", this, &HeroBattleFrame::_itemClick)), entry.userId);
+                  });
 }

@@ -7,13 +7,13 @@
 #include <map>
 
 #include "Net/Messages/Fwd.h"
-#include "UIKit/FormBase.h"
+#include "UI/Battle/SiegeEntranceFrame.h"
 
 class D_Control;
 
 enum class E_HeroBattleFrameTab { Levels1 = 1, Levels13 = 2, Ranking = 3 };
 
-class HeroBattleFrame : public FormBase {
+class HeroBattleFrame : public SiegeEntranceFrame {
 public:
     HeroBattleFrame();
     static HeroBattleFrame* Instance();
@@ -26,7 +26,6 @@ public:
     void RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK& msg);
     // Each second while the refill clock runs.
     void Update();
-    void SetWaiting(bool waiting);
     void Refresh();
     void ClearUseItemQuitFightFlag();
     // Starts the fight once an attempt is there.
@@ -48,23 +47,17 @@ private:
     void _slotClick(D_Control* slot);
     void _clickEvt();
     void UpdateBattleCount(int attempts, float refillSeconds);
-    void _addCountUp();
     void _initPage2();
     void _refreshPage2();
     void _heroClick(D_Control* cell);
     void _levelClick(D_Control* cell);
-    void _rankClick(D_Control* cell);
-    void _menuBtnClick();
-    void _hideMenu();
-    bool _canUseAttemptItem() const;
+    int _attemptsLeft() const override;
+    int _dailyMaximum() const override;
 
     E_HeroBattleFrameTab m_tab = E_HeroBattleFrameTab::Levels1;
     int m_selectedLevel = -1;
     int m_rankHero = -1;
     int m_rankLevel = -1;
-    bool m_waiting = false;
     bool m_itemOffered = false;
-    std::map<D_Control*, int64_t> m_rankUsers;
     std::map<int, int> m_heroOrdinals;  // trial hero kind -> 1, 2, ...
-    int64_t m_menuUser = -1;
 };
