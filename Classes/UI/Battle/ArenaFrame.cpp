@@ -26,6 +26,7 @@
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/ArenaScene.h"
 #include "Scene/Scenes/SceneManager.h"
+#include "UI/Battle/HeroChoice.h"
 #include "UI/Battle/RacingFrame.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/City/HelpFrame.h"
@@ -108,10 +109,6 @@ E_Game_State State() {
 
 bool FriendFight() {
     return State() == E_Game_State::FriendArena;
-}
-
-const T_HeroInfo* InfoOf(const Hero* hero) {
-    return hero ? StaticDB::Instance()->GetHeroInfo(hero->GetBaseID()) : nullptr;
 }
 
 ArenaScene* Arena() {

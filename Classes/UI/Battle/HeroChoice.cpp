@@ -5,6 +5,7 @@
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
 #include "Model/Objects/Hero.h"
+#include "Model/Player.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
@@ -40,6 +41,15 @@ void ShowChosenHero(const Controls& slot, Hero* hero) {
 }
 
 }  // namespace
+
+const T_HeroInfo* InfoOf(const Hero* hero) {
+    // The hero keeps its kind's record, looked up in the same table whenever its kind is set.
+    return hero ? hero->GetHeroInfo() : nullptr;
+}
+
+Hero* OwnHero(int heroId) {
+    return heroId > 0 ? GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId)) : nullptr;
+}
 
 void ShowHeroToPick(const Controls& row, Hero* hero, bool chosen) {
     if (auto* head = row.Find<D_HeroHeadItem>("HeroCanvs.HeroHead")) {

@@ -7,9 +7,15 @@
 class Controls;
 class D_ListBox;
 class Hero;
+struct T_HeroInfo;
 
 inline constexpr const char* kChosenSlotNames[] = {"HeroCanvs_1", "HeroCanvs_2"};
 inline constexpr int kChosenSlotRows = 10;
+
+// The table record of the hero's kind; null for no hero.
+const T_HeroInfo* InfoOf(const Hero* hero);
+// The player's own hero of this id; null when he has none.
+Hero* OwnHero(int heroId);
 
 // A cell of the list to pick from: the hero's head with its stars, level and career, marked when chosen.
 void ShowHeroToPick(const Controls& row, Hero* hero, bool chosen);

@@ -13,6 +13,7 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Friend.h"
+#include "UI/Battle/HeroChoice.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -66,14 +67,6 @@ constexpr const char* kPager = "CanvsMain.CanvasPage_2.PageCanvs";
 constexpr const char* kEditPage = "CanvsMain.CanvasPage_2.PageCanvs.CanvasPage.CanvasPageLeague.EditPage";
 constexpr const char* kMenu = "CanvsMain.CanvasMenu";
 constexpr const char* kPageButtons[] = {"FristCanvs", "PreCanvs", "NextCanvs", "LastCanvs"};
-
-const T_HeroInfo* InfoOf(const Hero* hero) {
-    return hero ? StaticDB::Instance()->GetHeroInfo(hero->GetBaseID()) : nullptr;
-}
-
-Hero* OwnHero(int heroId) {
-    return GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId));
-}
 
 bool CanGo(const Hero* hero) {
     const T_HeroInfo* info = InfoOf(hero);

@@ -39,17 +39,9 @@ constexpr const char* kHeroList = "CanvsBottom.HeroListBox";
 constexpr const char* kRight = "CanvsTop.CanvasRight";
 constexpr const char* kFilter = "FilterCanvs.FilterBtn";
 
-const T_HeroInfo* InfoOf(const Hero* hero) {
-    return hero ? StaticDB::Instance()->GetHeroInfo(hero->GetBaseID()) : nullptr;
-}
-
 bool CanFight(const Hero* hero) {
     const T_HeroInfo* info = InfoOf(hero);
     return info && !info->UnFight;
-}
-
-Hero* OwnHero(int heroId) {
-    return GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId));
 }
 
 bool HasKindOf(const std::map<int, Hero*>& chosen, const Hero* hero) {

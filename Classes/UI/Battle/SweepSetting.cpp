@@ -30,10 +30,6 @@ constexpr const char* kHeroList = "CanvsMain.CanvasPage.CanvsBottom.HeroListBox"
 constexpr const char* kRight = "CanvsMain.CanvasPage.CanvsTop.CanvasRight";
 constexpr const char* kFilter = "CanvsMain.CanvasPage.FilterCanvs.FilterBtn";
 
-const T_HeroInfo* InfoOf(const Hero* hero) {
-    return hero ? StaticDB::Instance()->GetHeroInfo(hero->GetBaseID()) : nullptr;
-}
-
 // The order of every hero list: awakened, then better, then higher, then able to fight, then by kind.
 bool ComesFirst(const Hero* a, const Hero* b) {
     const T_HeroInfo* left = InfoOf(a);
@@ -49,10 +45,6 @@ bool ComesFirst(const Hero* a, const Hero* b) {
 std::vector<Hero*> Sorted(std::vector<Hero*> heroes) {
     std::ranges::stable_sort(heroes, ComesFirst);
     return heroes;
-}
-
-Hero* OwnHero(int heroId) {
-    return GetMainPlayer()->GetHeroById(heroId);
 }
 
 // The character that a hero is a grade of; 0 for one that the player no longer owns.

@@ -16,6 +16,7 @@
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Maps/ShadowBase.h"
 #include "Scene/Nodes/INode.h"
+#include "UI/Battle/HeroChoice.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Social/InvitationNotifysFrame.h"
@@ -69,12 +70,9 @@ constexpr const char* kList = "ListBoxHero";
 constexpr const char* kListGround = "ListBkg";
 constexpr const char* kPower = "CanvasTop.LabelHeroTeamPower";
 
-const Hero* OwnHero(int heroId) {
-    return heroId > 0 ? GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId)) : nullptr;
-}
-
 int MarkOf(const Hero* hero) {
-    return hero && hero->GetHeroInfo() ? hero->GetHeroInfo()->Mark : 0;
+    const T_HeroInfo* info = InfoOf(hero);
+    return info ? info->Mark : 0;
 }
 
 bool Fights(const Hero* hero) {
