@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFirstShopTab = 0;
 constexpr int kBuildingShopTab = 2;
+constexpr uint16_t kArena = 11;  // the base id of the arena building
 
 }  // namespace
 
@@ -117,6 +118,17 @@ bool FeatureGuide::_startPlacing(int baseId) {
     _centreCameraOn(placing);
     _setHand(_home()->GetPlacingOkButton());
     return true;
+}
+
+Building* FeatureGuide::_arena() {
+    return GetMainPlayer()->GetBuildingByBaseId(kArena);
+}
+
+void FeatureGuide::_pointAtBuilding() {
+    if (m_centreBox) m_centreBox->setVisible(false);
+    m_node = _nodeOf(m_building);
+    _centreCameraOn(m_node);
+    _setHand(m_node);
 }
 
 void FeatureGuide::_pointAtSpeedUp(Building* building) {

@@ -47,6 +47,10 @@ protected:
     bool _pointAtShopCell(int baseId);
     // Closes the shop and starts placing this kind, pointing at the confirm control; false when placing did not start.
     bool _startPlacing(int baseId);
+    // The player's arena, where the arena's guide and the league's begin; null before it is built.
+    static Building* _arena();
+    // Hides the centre box, brings `m_building` to the middle of the camera and points at it.
+    void _pointAtBuilding();
     // Points at the city display's speed-up button for the selected building.
     void _pointAtSpeedUp(Building* building);
 

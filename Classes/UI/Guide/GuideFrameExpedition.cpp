@@ -10,16 +10,11 @@
 
 namespace {
 
-constexpr uint16_t kArena = 11;
 constexpr TextId kAboutLeague{38013};
 constexpr TextId kChooseHeroes{38014};
 constexpr TextId kHeroesChosen{38015};
 
 enum Steps { kText = 0, kArenaHand = 1, kLeagueHand = 2, kChooseHand = 3, kChoose = 4 };
-
-Building* Arena() {
-    return GetMainPlayer()->GetBuildingByBaseId(kArena);
-}
 
 }  // namespace
 
@@ -33,8 +28,8 @@ GuideFrameExpedition::GuideFrameExpedition() : FeatureGuide(GuideSub_Expedition)
 
 bool GuideFrameExpedition::CheckBegin() {
     if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
-    if (!Arena() || !GetMainPlayer()->CheckName() || !IsPlayShow()) return false;
-    m_building = Arena();
+    if (!_arena() || !GetMainPlayer()->CheckName() || !IsPlayShow()) return false;
+    m_building = _arena();
     Show();
     return false;  // the data step makes the guide current
 }
@@ -42,16 +37,13 @@ bool GuideFrameExpedition::CheckBegin() {
 void GuideFrameExpedition::_doStep() {
     switch (m_subStep) {
         case kText:
-            m_building = Arena();
+            m_building = _arena();
             if (!m_building) return;
             _deselect();
             _text(m_rightBox, kAboutLeague);
             break;
         case kArenaHand:
-            if (m_centreBox) m_centreBox->setVisible(false);
-            m_node = _nodeOf(m_building);
-            _centreCameraOn(m_node);
-            _setHand(m_node);
+            _pointAtBuilding();
             break;
         case kLeagueHand:
             _select(m_building);

@@ -124,10 +124,7 @@ void GuideFrameHeroSite::_doStep() {
             _text(m_centreBox, kSiteBuilt);
             break;
         case kSiteHand:
-            if (m_centreBox) m_centreBox->setVisible(false);
-            m_node = _nodeOf(m_building);
-            _centreCameraOn(m_node);
-            _setHand(m_node);
+            _pointAtBuilding();
             break;
         case kFunctionHand:
             _select(m_building);

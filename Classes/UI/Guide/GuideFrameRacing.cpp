@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kArena = 11;
 constexpr TextId kArenaBuilt{37003};
 constexpr TextId kChallenges{37005};
 constexpr TextId kHonour{37006};
@@ -29,10 +28,6 @@ enum Steps {
     kHonourText = 5,
     kLineUpHand = 6
 };
-
-Building* Arena() {
-    return GetMainPlayer()->GetBuildingByBaseId(kArena);
-}
 
 D_Control* InLadder(std::string_view path) {
     return g_pRacingFrame ? g_pRacingFrame->ui().FindOptional(path) : nullptr;
@@ -50,7 +45,7 @@ GuideFrameRacing::GuideFrameRacing() : FeatureGuide(GuideSub_Racing) {}
 
 bool GuideFrameRacing::CheckBegin() {
     if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
-    m_building = Arena();
+    m_building = _arena();
     if (!m_building) return false;
     Show();
     return false;  // the data step makes the guide current
@@ -67,10 +62,7 @@ void GuideFrameRacing::_doStep() {
             _text(m_centreBox, kArenaBuilt);
             break;
         case kArenaHand:
-            if (m_centreBox) m_centreBox->setVisible(false);
-            m_node = _nodeOf(m_building);
-            _centreCameraOn(m_node);
-            _setHand(m_node);
+            _pointAtBuilding();
             break;
         case kEnterHand:
             _select(m_building);
