@@ -33,7 +33,6 @@ namespace {
 constexpr uint16_t kBarracksKind = 3;
 constexpr int kFirstSoldier = 1;
 constexpr int kTutorialDungeon = 0;
-constexpr int kFunctionButtonLift = 30;  // the button sits on the bottom edge
 
 bool AtHome() {
     return GameLogic::Instance()->GetState() == E_Game_State::Home;
@@ -186,7 +185,8 @@ void BarracksStep::checkStep() {
         }
         const uint16_t sub = _getSubStepId();
         if (m_state == Begun) {
-            if (sub != m_subStep || sub == TrainSoldier) {
+            // The soldier's card and the function button move while the sub-step lasts, so the focus follows them.
+            if (sub != m_subStep || sub == TrainSoldier || sub == TapFunction) {
                 m_subStep = sub;
                 _runSubStep();
             }
@@ -271,13 +271,8 @@ void BarracksStep::_runSubStep() {
             break;
         }
         case TapFunction:
-            if (m_functionBtn) {
-                const engine::Point at = WorldCentre(*m_functionBtn);
-                const engine::Rect area =
-                    m_functionBtn->nodeToWorld().apply(engine::Rect({0, 0}, m_functionBtn->getContentSize()));
-                overlay->onSetSpriteAndPosition(area.size.width, area.size.height,
-                                                {at.x, area.size.height / 2 + kFunctionButtonLift}, false);
-            }
+            // The row slides in from below the window; the focus waits until the button stands where it stays.
+            if (m_functionBtn && Hud()->IsRowSettled()) FocusOnControl(m_functionBtn);
             break;
         case TrainSoldier: FocusOnControl(Controls(m_firstSoldier).FindOptional("ItemCanvas")); break;
         case SpeedUp: FocusOnControl(m_speedCanvas); break;

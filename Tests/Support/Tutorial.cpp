@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/BarracksFrame.h"
+#include "UI/City/GameFrame.h"
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr double kLongestBattle = 240;
 constexpr int kMostTaps = 120;
+constexpr const char* kFunctionButton = "ButtomCanvas.FunctionBtn";
 constexpr float kBoxFrame = 20;  // the gold frame of a guide's box, in design units; its words keep inside it
 
 StepManager& Steps() {
@@ -67,6 +70,15 @@ void ExpectWordsInsideTheFrame(const IGuideFrame& guide) {
         << "the words of guide step " << guide.GetSubStep() << " run into the frame of their box";
 }
 
+// The overlay's bright box sits on the control it points at, not beside it.
+void ExpectFocusOn(const D_Control& control) {
+    const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
+    const engine::Rect box = control.getWorldBoundingBox();
+    const engine::Point middle = hole.center(), aim = box.center();
+    EXPECT_TRUE(std::abs(middle.x - aim.x) < box.size.width / 10 && std::abs(middle.y - aim.y) < box.size.height / 10)
+        << "the focus at " << middle.x << "," << middle.y << " is off the control at " << aim.x << "," << aim.y;
+}
+
 }  // namespace
 
 bool TapOverlayFocus(Driver& game) {
@@ -101,6 +113,7 @@ void WalkFirstTimeSteps(Driver& game, const TutorialShot& given) {
         if (!Barracks()) break;
         const int sub = Barracks()->GetSubStep();
         if (pointedAt.insert(sub).second) shot("barracks_" + std::to_string(sub));
+        if (sub == BarracksStep::TapFunction) ExpectFocusOn(*Driver::find(GameFrame::Instance(), kFunctionButton));
         if (!TapOverlayFocus(game)) game.run(1);  // a soldier in training: the step waits for it
     }
     ASSERT_FALSE(Steps().IsStepRunning()) << "the barracks step ended";

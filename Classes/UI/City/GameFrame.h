@@ -139,6 +139,8 @@ public:
     void _hideTipBtn(bool animate);
     bool IsRefreshTipBtnShow() const;
     const std::vector<E_BtnFuncType>& GetTipBtns() const { return m_row; }
+    // Whether the building's buttons stand where they stay, no longer rising into the window.
+    bool IsRowSettled() const { return m_rowSettled; }
     void SetBtnFuncEffect(E_BtnFuncType button);
     void UnSetBtnFuncEffect(E_BtnFuncType button);
 
@@ -222,6 +224,7 @@ private:
     std::optional<uint32_t> m_shownShield;
     float m_giftBagSeconds = 0;
     bool m_allHidden = false;
+    bool m_rowSettled = true;
 
     EffectSlot m_achievementEffect;
     EffectSlot m_nobilityEffect;

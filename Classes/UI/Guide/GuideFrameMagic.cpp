@@ -1,5 +1,7 @@
 // The spell guide: the city centre to level 2, then the spell room built, and a first spell bought there.
 #include "App/GameLogic.h"
+#include "Data/Records/Magic.h"
+#include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -12,6 +14,7 @@
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -22,6 +25,7 @@ constexpr TextId kRaiseCentre{37062};
 constexpr TextId kBuildSpellRoom{37070};
 constexpr TextId kSpellRoomBuilt{37001};
 constexpr TextId kBuySpell{37002};
+constexpr const char* kSpellList = "CanvasMain.CanvasMagic.ListBoxMagicInfo";
 
 enum Steps {
     kCentreText = 0,
@@ -55,6 +59,18 @@ Building* SpellRoom() {
 }
 bool OwnsSpell() {
     return !GetMainPlayer()->GetSpellState().props.empty();
+}
+
+// The first card of a spell that the room brews at its level: the list also shows spells that need a bigger room,
+// and a tap on one of those buys nothing.
+D_Control* FirstBrewable(const Building* room) {
+    const auto* list = g_pPropRoomFrame ? g_pPropRoomFrame->ui().FindOptional<D_ListBox>(kSpellList) : nullptr;
+    for (int index = 0; list && room && index < list->Count(); ++index) {
+        D_Control* card = Controls(list->Data(index)).FindOptional("CanvasItem");
+        const T_MagicInfo* spell = card ? StaticDB::Instance()->GetMagicInfo(static_cast<uint16_t>(card->getTag())) : nullptr;
+        if (spell && spell->BuildLevel <= room->GetLvl()) return card;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -185,15 +201,12 @@ void GuideFrameMagic::_doStep() {
         case kPropList: {
             _deselect();
             PropRoomFrame::Instance()->Show(m_building);
-            D_ListBox* list = g_pPropRoomFrame->ui().FindOptional<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
-            _text(m_rightBox, kBuySpell, list && list->Count() > 0 ? list->Data(0) : nullptr, true);
+            _text(m_rightBox, kBuySpell, FirstBrewable(m_building), true);
             break;
         }
         case kBuy: {
             if (OwnsSpell()) return _goTo(kCloseHand);
-            D_ListBox* list = g_pPropRoomFrame->ui().FindOptional<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
-            D_Control* item = list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional("CanvasItem") : nullptr;
-            if (item) GetMainPlayer()->BuyMagicProps(item->getTag());
+            if (const D_Control* card = FirstBrewable(m_building)) GetMainPlayer()->BuyMagicProps(card->getTag());
             return;
         }
         case kCloseHand:

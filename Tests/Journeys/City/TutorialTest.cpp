@@ -7,6 +7,7 @@
 #include "Guide/PlayerGuide.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
+#include "Model/Player/Spells.h"
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/Tutorial.h"
@@ -43,6 +44,9 @@ TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
     // The guides of the first dungeon battle follow, the spell guide first.
     game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameMagic::m_pThis; });
     shot("guide_magic");
+    // It raises the keep, builds the spell workshop and brews a first spell there, one the workshop can make.
+    FollowGuide(game, [&](const std::string& step) { shot("magic_" + step); });
+    EXPECT_FALSE(GetMainPlayer()->GetSpellState().props.empty()) << "the guide ended with a spell brewed";
     SkipFirstGuides(game);
     shot("city");
 }

@@ -126,6 +126,7 @@ void GameFrame::_layOutRow(bool animate) {
     const auto width = static_cast<float>(sample->Width());
     const float left = (D_UI::GetScreenSize().width - m_row.size() * width * kRoomPerButton) / 2;
     const float base = kBaseHeight * row->Height();
+    m_rowSettled = !animate || m_row.empty();
     for (size_t place = 0; place < m_row.size(); ++place) {
         D_Control* button = _button(m_row[place]).Root();
         if (!button) continue;
@@ -142,6 +143,7 @@ void GameFrame::_layOutRow(bool animate) {
 }
 
 void GameFrame::_tipBtnShowCallback() {
+    m_rowSettled = true;
     StepManager::Instance()->checkStep();
     _highlightRow();
 }
