@@ -126,6 +126,16 @@ std::vector<Hero*> SortedHeroes() {
     return heroes;
 }
 
+// The hall's guide shows this hero, which the account starts with, as the first recruit: until its recruit step the
+// grid leaves the hero out.
+constexpr uint16_t kGuideRecruit = 211;
+constexpr int kGuideRecruitStep = 19;
+
+bool GuideHidesTheRecruit() {
+    const GuideFrameHeroAltar* guide = GuideFrameHeroAltar::m_pThis;
+    return guide && guide->IsShow() && guide->GetSubStep() <= kGuideRecruitStep;
+}
+
 D_HeroHeadItem* HeadOf(Controls cell) {
     return cell.FindOptional<D_HeroHeadItem>("HeadCanvs");
 }
@@ -400,7 +410,12 @@ void HeroFrame::_saveGridOffset() {
 
 bool HeroFrame::_initMainHeroListBox(int filter) {
     std::vector<Hero*> heroes;
+    const bool hideTheRecruit = GuideHidesTheRecruit();
     for (Hero* hero : SortedHeroes()) {
+        if (hideTheRecruit && hero->GetBaseID() == kGuideRecruit) {
+            m_guideHero = hero->GetHeroInfo();
+            continue;
+        }
         const uint8_t quality = hero->GetHeroInfo()->Quality;
         if (filter == 0 || (filter == 1 && quality == 2) || (filter == 2 && quality == 1) || (filter == 3 && quality == 0))
             heroes.push_back(hero);

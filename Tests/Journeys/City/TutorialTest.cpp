@@ -13,8 +13,13 @@
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/D_HeroHeadItem.h"
 
 namespace {
+
+constexpr const char* kRevealedHead = "HeroRecruiCanvs.InfoCanvs.RecruitInfo_2";
+constexpr int kFirstRecruit = 211;
 
 class Tutorial : public testing::TestWithParam<DriverOptions> {
 protected:
@@ -47,6 +52,17 @@ TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
     // It raises the keep, builds the spell workshop and brews a first spell there, one the workshop can make.
     FollowGuide(game, [&](const std::string& step) { shot("magic_" + step); });
     EXPECT_FALSE(GetMainPlayer()->GetSpellState().props.empty()) << "the guide ended with a spell brewed";
+
+    // The hall's guide raises the keep again, builds the hall and shows the first hero to join as drawn there.
+    game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameHeroAltar::m_pThis; });
+    int revealed = 0;
+    FollowGuide(game, [&](const std::string& step) {
+        shot("altar_" + step);
+        if (!IsShown(HeroFrame::m_pThis)) return;
+        const auto* head = HeroFrame::m_pThis->ui().FindOptional<D_HeroHeadItem>(kRevealedHead);
+        if (head && head->IsVisibleEx()) revealed = head->GetHeroId();
+    });
+    EXPECT_EQ(revealed, kFirstRecruit) << "the guide's draw shows its hero";
     SkipFirstGuides(game);
     shot("city");
 }
