@@ -42,8 +42,9 @@ bool HeroPlaced(const Building* site) {
     return site->GetStored() >= 1;
 }
 D_ListBox* HeroList() {
-    return HeroSiteFrame::m_pThis ? HeroSiteFrame::m_pThis->ui().FindOptional<D_ListBox>("ListBoxCanvs.HeroListBox")
-                                  : nullptr;
+    return HeroSiteFrame::m_pThis
+               ? HeroSiteFrame::m_pThis->ui().FindOptional<D_ListBox>("CanvasMain.ListBoxCanvs.HeroListBox")
+               : nullptr;
 }
 D_Control* FirstHero() {
     D_ListBox* list = HeroList();

@@ -67,7 +67,8 @@ D_Control* FirstBrewable(const Building* room) {
     const auto* list = g_pPropRoomFrame ? g_pPropRoomFrame->ui().FindOptional<D_ListBox>(kSpellList) : nullptr;
     for (int index = 0; list && room && index < list->Count(); ++index) {
         D_Control* card = Controls(list->Data(index)).FindOptional("CanvasItem");
-        const T_MagicInfo* spell = card ? StaticDB::Instance()->GetMagicInfo(static_cast<uint16_t>(card->getTag())) : nullptr;
+        const T_MagicInfo* spell =
+            card ? StaticDB::Instance()->GetMagicInfo(static_cast<uint16_t>(card->getTag())) : nullptr;
         if (spell && spell->BuildLevel <= room->GetLvl()) return card;
     }
     return nullptr;

@@ -2,10 +2,14 @@
 // drill yard offers, in a wide window in English and in the design's window in Arabic.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "App/Format.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/StepManager.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Spells.h"
 #include "Server/World.h"
@@ -63,6 +67,13 @@ TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
         if (head && head->IsVisibleEx()) revealed = head->GetHeroId();
     });
     EXPECT_EQ(revealed, kFirstRecruit) << "the guide's draw shows its hero";
+
+    // The hero post's guide posts a hero there.
+    game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameHeroSite::m_pThis; });
+    FollowGuide(game, [&](const std::string& step) { shot("site_" + step); });
+    EXPECT_TRUE(std::ranges::any_of(std::views::values(GetMainPlayer()->GetHeroes()), [](const Hero* hero) {
+        return hero->GetSiteBuildingId() != 0;
+    })) << "the guide posted a hero";
     SkipFirstGuides(game);
     shot("city");
 }
