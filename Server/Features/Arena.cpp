@@ -16,6 +16,7 @@
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Racing.h"
 #include "Server/Feature.h"
+#include "Server/Features/Attempts.h"
 #include "Server/Features/Battle.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
@@ -194,23 +195,20 @@ int secondsTo(const Account& account, const std::optional<Time>& at) {
     return at ? static_cast<int>(std::max<Time>(0, *at - account.now())) : 0;
 }
 
-void takeAttempt(Account& account) {
+Attempts attemptsOf(Account& account) {
     Arena& arena = arenaOf(account);
-    if (*arena.attempts >= attemptCap(account.world()) && !arena.nextAttemptAt)
-        arena.nextAttemptAt = account.now() + attemptSeconds(account.world());
-    arena.attempts = std::max(0, *arena.attempts - 1);
+    return Attempts(arena.attempts, arena.nextAttemptAt, attemptCap(account.world()), attemptSeconds(account.world()));
+}
+
+void takeAttempt(Account& account) {
+    attemptsOf(account).take(account.now());
 }
 
 // One attempt comes back each period until they are full again; the honour of each hour passed is paid.
 void catchUp(Account& account) {
     if (!account.state<Arena>().attempts) return;  // the player has not been to the arena yet
     Arena& arena = arenaOf(account);
-    const int cap = attemptCap(account.world());
-    while (arena.nextAttemptAt && *arena.nextAttemptAt <= account.now()) {
-        arena.attempts = std::min(cap, *arena.attempts + 1);
-        arena.nextAttemptAt = *arena.attempts < cap ? std::optional(*arena.nextAttemptAt + attemptSeconds(account.world()))
-                                                    : std::nullopt;
-    }
+    attemptsOf(account).catchUp(account.now());
     bool paid = false;
     while (*arena.nextHonourAt <= account.now()) {
         earn(account, Currency::Honor, hourlyHonour(account.world(), rankOf(arena, account.id())));
@@ -226,9 +224,7 @@ void catchUp(Account& account) {
 
 void refillAttempts(Account& account) {
     if (!account.state<Arena>().attempts) return;
-    Arena& arena = arenaOf(account);
-    arena.attempts = attemptCap(account.world());
-    arena.nextAttemptAt.reset();
+    attemptsOf(account).fill();
 }
 
 // ---- Answers

@@ -8,6 +8,7 @@
 
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
+#include "Server/Features/Attempts.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Gems.h"
 #include "Server/Features/Heroes.h"
@@ -121,9 +122,13 @@ Campaign& campaignOf(Account& account) {
     return campaign;
 }
 
+Attempts attemptsOf(Account& account) {
+    Campaign& campaign = campaignOf(account);
+    return Attempts(campaign.attempts, campaign.nextAttemptAt, attemptCap(account.world()), attemptSeconds(account.world()));
+}
+
 int secondsToNextAttempt(Account& account) {
-    const Campaign& campaign = campaignOf(account);
-    return campaign.nextAttemptAt ? static_cast<int>(std::max<Time>(0, *campaign.nextAttemptAt - account.now())) : 0;
+    return static_cast<int>(attemptsOf(account).secondsToNext(account.now()));
 }
 
 void sendAttempts(Account& account) {
@@ -132,38 +137,22 @@ void sendAttempts(Account& account) {
 }
 
 void takeAttempt(Account& account) {
-    Campaign& campaign = campaignOf(account);
-    if (*campaign.attempts >= attemptCap(account.world()) && !campaign.nextAttemptAt)
-        campaign.nextAttemptAt = account.now() + attemptSeconds(account.world());
-    campaign.attempts = std::max(0, *campaign.attempts - 1);
+    attemptsOf(account).take(account.now());
 }
 
 // One attempt comes back each period until they are full again.
 void refillAttempts(Account& account) {
     if (!account.state<Campaign>().nextAttemptAt) return;
-    Campaign& campaign = campaignOf(account);
-    const int cap = attemptCap(account.world());
-    bool changed = false;
-    while (campaign.nextAttemptAt && *campaign.nextAttemptAt <= account.now()) {
-        if (*campaign.attempts < cap) {
-            ++*campaign.attempts;
-            changed = true;
-        }
-        campaign.nextAttemptAt = *campaign.attempts < cap
-                                     ? std::optional(*campaign.nextAttemptAt + attemptSeconds(account.world()))
-                                     : std::nullopt;
-    }
-    if (changed) sendAttempts(account);
+    if (attemptsOf(account).catchUp(account.now())) sendAttempts(account);
 }
 
 void buyAttempts(Account& account, const MSG_REQUEST_ADDECTYPENUM&) {
     Campaign& campaign = campaignOf(account);
-    const int cap = attemptCap(account.world());
-    if (*campaign.attempts >= cap) return sendAttempts(account);
+    Attempts attempts = attemptsOf(account);
+    if (attempts.left() >= attemptCap(account.world())) return sendAttempts(account);
     if (!spend(account, Currency::Credit, attemptPrice(account.world(), campaign.boughtToday)))
         return restateBalance(account, Currency::Credit);
-    campaign.attempts = cap;
-    campaign.nextAttemptAt.reset();
+    attempts.fill();
     ++campaign.boughtToday;
     sendAttempts(account);
     account.send(MSG_UPDATE_BUY_ECTYPE_NUM{.boughtToday = static_cast<uint32_t>(campaign.boughtToday)});

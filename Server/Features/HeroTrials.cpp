@@ -12,6 +12,7 @@
 
 #include "Net/Messages/Instance.h"
 #include "Server/Feature.h"
+#include "Server/Features/Attempts.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Sieges.h"
 #include "Server/Features/Wallet.h"
@@ -70,32 +71,25 @@ Trials& trialsOf(Account& account) {
     return trials;
 }
 
-void takeAttempt(Account& account) {
+Attempts attemptsOf(Account& account) {
     Trials& trials = trialsOf(account);
-    if (*trials.attempts >= attemptCap(account.world()) && !trials.nextAttemptAt)
-        trials.nextAttemptAt = account.now() + attemptSeconds(account.world());
-    trials.attempts = std::max(0, *trials.attempts - 1);
+    return Attempts(trials.attempts, trials.nextAttemptAt, attemptCap(account.world()), attemptSeconds(account.world()));
+}
+
+void takeAttempt(Account& account) {
+    attemptsOf(account).take(account.now());
 }
 
 // True when an attempt came back.
 bool catchUp(Account& account) {
     if (!account.state<Trials>().attempts) return false;
-    Trials& trials = trialsOf(account);
-    const int cap = attemptCap(account.world());
-    const int before = *trials.attempts;
-    while (trials.nextAttemptAt && *trials.nextAttemptAt <= account.now()) {
-        trials.attempts = std::min(cap, *trials.attempts + 1);
-        trials.nextAttemptAt = *trials.attempts < cap
-                                   ? std::optional(*trials.nextAttemptAt + attemptSeconds(account.world()))
-                                   : std::nullopt;
-    }
-    return *trials.attempts != before;
+    return attemptsOf(account).catchUp(account.now());
 }
 
 void sendInfo(Account& account) {
     catchUp(account);
     const Trials& trials = trialsOf(account);
-    const Time left = trials.nextAttemptAt ? std::max<Time>(0, *trials.nextAttemptAt - account.now()) : 0;
+    const Time left = attemptsOf(account).secondsToNext(account.now());
     account.send(MSG_RESP_HERO_INVADE_INFO{.attemptsLeft = static_cast<uint16_t>(*trials.attempts),
                                            .secondsToRefill = static_cast<uint32_t>(left),
                                            .highestLevel = static_cast<uint16_t>(trials.highest)});
@@ -108,9 +102,7 @@ void restoreAttempts(Account& account) {
 
 void refillAttempts(Account& account) {
     if (!account.state<Trials>().attempts) return;
-    Trials& trials = trialsOf(account);
-    trials.attempts = attemptCap(account.world());
-    trials.nextAttemptAt.reset();
+    attemptsOf(account).fill();
     sendInfo(account);
 }
 

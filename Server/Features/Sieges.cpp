@@ -13,6 +13,7 @@
 
 #include "Net/Messages/Instance.h"
 #include "Server/Feature.h"
+#include "Server/Features/Attempts.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/HeroTrials.h"
@@ -93,32 +94,25 @@ Siege& siegeOf(Account& account) {
     return siege;
 }
 
-void takeAttempt(Account& account) {
+Attempts attemptsOf(Account& account) {
     Siege& siege = siegeOf(account);
-    if (*siege.attempts >= attemptCap(account.world()) && !siege.nextAttemptAt)
-        siege.nextAttemptAt = account.now() + attemptSeconds(account.world());
-    siege.attempts = std::max(0, *siege.attempts - 1);
+    return Attempts(siege.attempts, siege.nextAttemptAt, attemptCap(account.world()), attemptSeconds(account.world()));
+}
+
+void takeAttempt(Account& account) {
+    attemptsOf(account).take(account.now());
 }
 
 // True when an attempt came back.
 bool catchUp(Account& account) {
     if (!account.state<Siege>().attempts) return false;
-    Siege& siege = siegeOf(account);
-    const int cap = attemptCap(account.world());
-    const int before = *siege.attempts;
-    while (siege.nextAttemptAt && *siege.nextAttemptAt <= account.now()) {
-        siege.attempts = std::min(cap, *siege.attempts + 1);
-        siege.nextAttemptAt = *siege.attempts < cap
-                                  ? std::optional(*siege.nextAttemptAt + attemptSeconds(account.world()))
-                                  : std::nullopt;
-    }
-    return *siege.attempts != before;
+    return attemptsOf(account).catchUp(account.now());
 }
 
 void sendInfo(Account& account) {
     catchUp(account);
     const Siege& siege = siegeOf(account);
-    const Time left = siege.nextAttemptAt ? std::max<Time>(0, *siege.nextAttemptAt - account.now()) : 0;
+    const Time left = attemptsOf(account).secondsToNext(account.now());
     account.send(MSG_RESP_INSTANCEINFO{.refreshSeconds = static_cast<int32_t>(left),
                                        .attempts = static_cast<uint16_t>(*siege.attempts),
                                        .progress = static_cast<uint16_t>(siege.progress)});
@@ -131,9 +125,7 @@ void restoreAttempts(Account& account) {
 
 void refillAttempts(Account& account) {
     if (!account.state<Siege>().attempts) return;
-    Siege& siege = siegeOf(account);
-    siege.attempts = attemptCap(account.world());
-    siege.nextAttemptAt.reset();
+    attemptsOf(account).fill();
     sendInfo(account);
 }
 
