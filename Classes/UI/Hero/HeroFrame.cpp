@@ -546,11 +546,15 @@ void HeroFrame::ShowHeroInfo(Hero* hero) {
 }
 
 void HeroFrame::DirectShowHeroInfo(Hero* hero) {
+    _showDirectly(hero, E_HeroFrameTab_Info);
+}
+
+void HeroFrame::_showDirectly(Hero* hero, int tab) {
     if (!hero || IsShow()) return;
     GetFrame() ? ShowFrame(0) : Show();
     if (!IsShow()) return;
     _initHero(hero);
-    ChangeTab(E_HeroFrameTab_Info, false);
+    ChangeTab(tab, false);
 }
 
 void HeroFrame::ShowHeroAtrPage(int heroId) {

@@ -106,6 +106,8 @@ private:
     bool _showDevourPage();
     bool _showPromotionPage();
     void _initHero(Hero* hero);
+    // Opens the screen, when it is not up, on this hero's page of `tab`.
+    void _showDirectly(Hero* hero, int tab);
     void _stopHeroEffects();
     void _devour_changeTab(int subTab);
     void _markTab(int subTab);

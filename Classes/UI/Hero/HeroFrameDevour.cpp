@@ -160,11 +160,7 @@ void HeroFrame::ShowHeroDevour() {
 }
 
 void HeroFrame::DirectShowHeroDevour(Hero* hero) {
-    if (!hero || IsShow()) return;
-    GetFrame() ? ShowFrame(0) : Show();
-    if (!IsShow()) return;
-    _initHero(hero);
-    ChangeTab(E_HeroFrameTab_Devour, false);
+    _showDirectly(hero, E_HeroFrameTab_Devour);
 }
 
 void HeroFrame::_devourRefresh() {

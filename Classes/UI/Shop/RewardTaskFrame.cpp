@@ -9,6 +9,7 @@
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
@@ -108,15 +109,6 @@ int g_baseValue = 0;
 int g_boardTasks = 0;
 int g_timeValue = 0;
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 bool Has(uint16_t baseId) {
     const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
     return building && building->GetLvl() > 0;
@@ -173,9 +165,9 @@ float RewardTaskFrame::_secondsLeft() const {
 // ---- The need formula
 
 int RewardTaskFrame::GetNeedNum(const std::string& need, bool byTaskCount, bool byTime) {
-    const std::vector<std::string> fields = Split(need, ',');
+    const std::vector<std::string> fields = SplitStdString(need, ",");
     if (fields.size() < 2) return -1;
-    const std::vector<std::string> first = Split(fields[0], '%');
+    const std::vector<std::string> first = SplitStdString(fields[0], "%");
     const double per = std::atof(fields[1].c_str());
     if (first.size() < 2 || per < 1) return -1;
     float amount = static_cast<float>(g_baseValue) * static_cast<float>(std::atof(first[1].c_str()) / per);
