@@ -210,7 +210,7 @@ int powerOfMember(World& world, const GuildMember& member) {
 }
 
 int wealthOf(const GuildMember& member) {
-    return 10 * member.donations + member.clips;
+    return kWealthADonation * member.donations + member.clips;
 }
 
 bool leads(const Guild& guild, int64_t userId) {

@@ -342,7 +342,7 @@ struct [[gnu::packed]] ConsortiaMemberEntry {
     int32_t power;
     int32_t clipsDonated;
     int64_t userId;
-    int32_t donations;  // the second donation figure; wealth = 10 x this + clips donated
+    int32_t donations;  // the second donation figure, worth `kWealthADonation` each
     uint8_t reserved52;
     uint8_t daysOffline;
     uint8_t offline;  // kMemberOffline while away
@@ -351,6 +351,13 @@ struct [[gnu::packed]] ConsortiaMemberEntry {
     uint8_t reserved60[4];
 };
 static_assert(offsetof(ConsortiaMemberEntry, job) == 55 && sizeof(ConsortiaMemberEntry) == 64);
+
+// A member's wealth, which also picks his title below the leader's: this for each donation, and one a clip donated.
+inline constexpr int kWealthADonation = 10;
+
+inline int WealthOf(const ConsortiaMemberEntry& member) {
+    return kWealthADonation * member.donations + member.clipsDonated;
+}
 
 enum E_ConsortiaJob : uint8_t { CONSORTIA_MEMBER = 0, CONSORTIA_LEADER = 1, CONSORTIA_DEPUTY = 2 };
 

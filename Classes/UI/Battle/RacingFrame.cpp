@@ -22,6 +22,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/Prices.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -44,8 +45,6 @@ constexpr TextId kReplayFailed{34132};
 constexpr TextId kFree{102548};
 constexpr TextId kRefreshClosed{102549};
 constexpr int kRefreshFromRank = 100;  // opponents are sold only below this rank
-constexpr engine::Color3 kAffordable{255, 255, 255};
-constexpr engine::Color3 kTooDear{255, 0, 0};
 constexpr TextId kGuideNames[] = {TextId{102521}, TextId{102522}, TextId{102523}, TextId{102524}, TextId{102525}};
 constexpr int kGuideHeroes[] = {311, 482, 491, 213, 243};
 constexpr int kGuideCell = 1;
@@ -156,7 +155,7 @@ void RacingFrame::Show(const MSG_RESP_RACINGINFO3* msg) {
     _fillReports(*msg);
     const bool affordable = FreeRefreshes() > 0 || GetMainPlayer()->GetCredit() >= StaticDB::Instance()->GetRacingRefreshCash();
     if (D_Control* refresh = ui().Find(kRefresh)) refresh->SetTouchEnable(affordable || guided);
-    ui().In(kRefresh).SetColor("CashLabel", affordable ? kAffordable : kTooDear);
+    ui().In(kRefresh).SetColor("CashLabel", PriceColor(affordable));
     ui().In(kRefresh).SetGray("BtnImg", !affordable);
     SetRacingRewardTime(static_cast<int>(msg->secondsToHonour));
     m_answer = *msg;

@@ -23,7 +23,6 @@ constexpr float kMenuPop = 0.1f;
 constexpr float kMenuSwell = 1.06f;
 constexpr float kMenuRise = 0.2f;  // of what the menu is taller than the name
 constexpr engine::Color3 kLabelColour{254, 247, 229};
-constexpr engine::Color3 kRefusedColour{255, 0, 0};
 
 constexpr const char* kMaskBg = "MaskBg";
 constexpr const char* kCount = "CanvsMain.CanvasPage_1.CountCanvs";
@@ -120,7 +119,7 @@ void SiegeEntranceFrame::_showAttemptOffer() {
 
 void SiegeEntranceFrame::_showStartable(const Controls& button, bool usable, std::string_view background) {
     SetTouchable(button, usable);
-    button.SetColor("Label", usable ? kLabelColour : kRefusedColour);
+    button.SetColor("Label", usable ? kLabelColour : engine::kRed);
     button.SetGray(background, !usable);
 }
 

@@ -113,10 +113,6 @@ int Pages(int total) {
     return total / kGuildPageSize + (total % kGuildPageSize > 0 ? 1 : 0);
 }
 
-engine::Color3 PriceColour(int64_t balance, int64_t price) {
-    return balance < price ? engine::Color3(255, 0, 0) : engine::Color3(255, 255, 255);
-}
-
 D_EditBox* Edit(const Controls& controls, std::string_view path) {
     return controls.Find<D_EditBox>(path);
 }
@@ -626,7 +622,7 @@ void MyConsortiaFrame::_showCreateCanvs() {
     if (m_tab == CONSORTIA_TAB_CREATE) {
         const int price = StaticDB::Instance()->GetConsortiaSettings().CreateMoney;
         create.SetNumber("CanvasOk.NumLabel", price);
-        create.SetColor("CanvasOk.NumLabel", PriceColour(Me().GetMoney(), price));
+        create.SetColor("CanvasOk.NumLabel", PriceColor(Me().GetMoney() >= price));
         create.SetVisible("NameLabelTip", true);
         create.SetVisible("CanvasOk.NumLabel", true);
         create.SetVisible("CanvasOk.ProduceImage", true);
@@ -766,7 +762,7 @@ void MyConsortiaFrame::_renameClick() {
     _showRenamePop(true);
     SetEditText(ui(), "CanvasPop.CanvasMain.NameEditBox", "");
     ui().SetNumber("CanvasPop.CanvasMain.CanvsOK.Label", price);
-    ui().SetColor("CanvasPop.CanvasMain.CanvsOK.Label", PriceColour(Me().GetCredit(), price));
+    ui().SetColor("CanvasPop.CanvasMain.CanvsOK.Label", PriceColor(Me().GetCredit() >= price));
 }
 
 void MyConsortiaFrame::_showRenamePop(bool shown) {

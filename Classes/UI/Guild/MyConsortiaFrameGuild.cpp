@@ -23,6 +23,7 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/Prices.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
@@ -87,14 +88,6 @@ constexpr engine::Color3 kTypeColourRtl(103, 73, 37);
 
 Player& Me() {
     return *GetMainPlayer();
-}
-
-engine::Color3 PriceColour(int64_t balance, int64_t price) {
-    return balance < price ? engine::Color3(255, 0, 0) : engine::Color3(255, 255, 255);
-}
-
-int WealthOf(const ConsortiaMemberEntry& member) {
-    return 10 * member.donations + member.clipsDonated;
 }
 
 std::string JobTitle(int job, int wealth) {
@@ -499,7 +492,7 @@ void MyConsortiaFrame::_initItems_Research() {
                 item.SetTextId("UpgradeCanvs.TxtLabel", top ? kTopLevel : kUpgrade);
                 item.SetVisible("MoneyCanvas", !top);
                 item.SetNumber("MoneyCanvas.LabelNum", level->UpgradeMoney);
-                item.SetColor("MoneyCanvas.LabelNum", PriceColour(Funds(), level->UpgradeMoney));
+                item.SetColor("MoneyCanvas.LabelNum", PriceColor(Funds() >= level->UpgradeMoney));
                 item.SetVisible("LabelTip", false);
                 item.SetVisible("BuyCanvs", false);
                 return;
@@ -522,7 +515,7 @@ void MyConsortiaFrame::_initItems_Research() {
                              Format(GetTextInfo(kOpensAt), needed ? GetTextInfo(needed->NameID) : std::string()));
             item.SetVisible("MoneyCanvas", !locked);
             item.SetNumber("MoneyCanvas.LabelNum", buff.CostMoney);
-            item.SetColor("MoneyCanvas.LabelNum", PriceColour(Funds(), buff.CostMoney));
+            item.SetColor("MoneyCanvas.LabelNum", PriceColor(Funds() >= buff.CostMoney));
             item.SetTag("BuyCanvs", buff.ID);
             item.SetVisible("BuyCanvs", true);
             const bool thisOne = _buffActive(buff.ID);
@@ -553,7 +546,7 @@ void MyConsortiaFrame::_showBuffClick(D_Control* control) {
         detail.SetVisible("UpgradeBtnTip", next != nullptr);
         detail.SetTag("UpgradeCanvs", kGuildRow);
         detail.SetNumber("UpgradeCanvs.NumLabel", current->UpgradeMoney);
-        detail.SetColor("UpgradeCanvs.NumLabel", PriceColour(Funds(), current->UpgradeMoney));
+        detail.SetColor("UpgradeCanvs.NumLabel", PriceColor(Funds() >= current->UpgradeMoney));
         detail.SetGray("UpgradeCanvs.ImgBkg", !_manages());
         lines.push_back({GetTextInfo(kMembers),
                          next ? Format("%d + %d", current->LeaguerNum, next->LeaguerNum - current->LeaguerNum)
@@ -578,7 +571,7 @@ void MyConsortiaFrame::_showBuffClick(D_Control* control) {
             } else {
                 detail.SetTag("UpgradeCanvs", tag);
                 detail.SetNumber("UpgradeCanvs.NumLabel", current->UpgradeMoney);
-                detail.SetColor("UpgradeCanvs.NumLabel", PriceColour(Funds(), current->UpgradeMoney));
+                detail.SetColor("UpgradeCanvs.NumLabel", PriceColor(Funds() >= current->UpgradeMoney));
                 detail.SetVisible("UpgradeCanvs", true);
                 detail.SetVisible("UpgradeBtnTip", true);
                 detail.SetGray("UpgradeCanvs.ImgBkg", !(current->FrontID <= GuildLevel() && _manages()));

@@ -684,7 +684,7 @@ void RankFrame::AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER& msg) 
         m_rows[row.Find("ItemCanvs")] = member.userId;
         item.SetText("Name", member.name.str());
         item.SetNumber("BattlePowerCanvas.LabelNum", member.power);
-        const int job = 10 * member.donations + member.clipsDonated;
+        const int job = WealthOf(member);
         if (item.FindOptional("WealthCanvas")) item.SetNumber("WealthCanvas.LabelNum", job);
         const T_ConsortiaJob* title = StaticDB::Instance()->GetConsortiaJob(job);
         item.SetText("JobLabel", member.job == CONSORTIA_LEADER ? GetTextInfo(kLeader)
