@@ -61,7 +61,6 @@ constexpr int kChosenTabStyle = 71;
 constexpr int kOtherTabStyle = 72;
 constexpr engine::Color3 kClosedName{107, 114, 127};
 constexpr engine::Color3 kAffordable{192, 154, 0};
-constexpr engine::Color3 kTooDear{255, 0, 0};
 constexpr uint8_t kGreyStarOpacity = 200;
 constexpr int kThreeStars = 3;
 
@@ -531,7 +530,7 @@ void DungenMainFrame::_showRewards(uint16_t dungeonId) {
 void DungenMainFrame::_refreshSweepPrice() {
     const int price = SweepPrice(m_selectedDungeon);
     ui().SetNumber(Format("%s.NumLabel", kClean), price);
-    ui().SetColor(Format("%s.NumLabel", kClean), GetMainPlayer()->GetMoney() < price ? kTooDear : kAffordable);
+    ui().SetColor(Format("%s.NumLabel", kClean), GetMainPlayer()->GetMoney() < price ? engine::kRed : kAffordable);
 }
 
 void DungenMainFrame::_doAttack() {

@@ -49,7 +49,6 @@ constexpr TextId kGuideNames[] = {TextId{102521}, TextId{102522}, TextId{102523}
 constexpr int kGuideHeroes[] = {311, 482, 491, 213, 243};
 constexpr int kGuideCell = 1;
 constexpr int kAttemptItem = 49;
-constexpr int kOneDay = 86400;
 constexpr uint32_t kInterludeBackDelay = 6;
 constexpr size_t kLongestName = 31;
 
@@ -234,7 +233,7 @@ void RacingFrame::Update(float dt) {
     m_attemptSeconds = std::max(0.0f, m_attemptSeconds - dt);
     const auto honour = static_cast<int64_t>(m_honourSeconds);
     ui().In(kRight).SetText("RewardTimeLabel",
-                            FormateTime(honour, honour >= kOneDay ? E_FormateTimeType::Minute : E_FormateTimeType::Second));
+                            FormateTime(honour, honour >= kSecondsPerDay ? E_FormateTimeType::Minute : E_FormateTimeType::Second));
     if (_attemptsLeft() > kMostAttemptsForClock) {
         ui().In(kTime).SetTextId("LabelTime", kAttemptsFull);
     } else {

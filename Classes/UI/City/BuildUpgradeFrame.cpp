@@ -85,8 +85,7 @@ bool InTeamDefendEditor() {
 }
 
 std::string Duration(int seconds) {
-    constexpr int kSecondsADay = 86400;
-    return FormateTime(seconds, seconds < kSecondsADay ? E_FormateTimeType::Second : E_FormateTimeType::Minute);
+    return FormateTime(seconds, seconds < kSecondsPerDay ? E_FormateTimeType::Second : E_FormateTimeType::Minute);
 }
 
 std::string Requirement(const BuildingDepend& missing) {

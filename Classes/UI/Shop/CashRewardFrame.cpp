@@ -70,10 +70,10 @@ constexpr int kItemFlags = 7;
 constexpr int kItemReward = 6;  // an achievement level's "RewardType" that gives its item
 constexpr int kCalendarRows = 6, kCalendarColumns = 5, kCycleDays = 30;
 constexpr int kMonthCardDays = 30;
-constexpr int64_t kMonthCardSeconds = 2592000;
+constexpr int64_t kMonthCardSeconds = int64_t{kMonthCardDays} * kSecondsPerDay;
 constexpr uint8_t kLanguageSeven = 7;
 constexpr uint16_t kItemHouse = 25;
-constexpr engine::Color3 kRed{255, 0, 0}, kDaysGreen{114, 236, 1};
+constexpr engine::Color3 kDaysGreen{114, 236, 1};
 constexpr int kChosenLabelStyle = LabelUtils::kSelectedTabStyle, kOtherLabelStyle = LabelUtils::kPlainTabStyle;
 
 // Cash reward kinds.
@@ -332,7 +332,7 @@ void CashRewardFrame::_loadMonthCardItem() {
     if (daysLeft <= 0) {
         ShowClaim(row, kBuyCard, kRedButton);
         item.SetTextId("CompletedLabel", kCardExpired);
-        item.SetColor("CompletedLabel", kRed);
+        item.SetColor("CompletedLabel", engine::kRed);
         return;
     }
     item.SetText("CompletedLabel", Format(GetTextInfo(kDaysLeft), daysLeft));

@@ -27,7 +27,6 @@ constexpr TextId kAbout{47005};
 constexpr TextId kCurrency{77};
 constexpr float kFlipSeconds = 0.15f;
 constexpr float kLineOverText = 1.1f;
-constexpr int64_t kSecondsADay = 86400;
 constexpr size_t kLongestDescription = 511;
 constexpr int kGemsCell = -1;
 constexpr int kOneTimeKind = 6;
@@ -219,5 +218,5 @@ void GiftBagFrame::Update(float) {
     if (!m_pFrame || !IsShow() || !GameFrame::m_pThis) return;
     const auto seconds = static_cast<int64_t>(GameFrame::m_pThis->GetGiftBagTime());
     ui().SetText("MainCanvas.ButtomCanvas.TimeCanvas.Label",
-                 FormateTime(seconds, seconds >= kSecondsADay ? E_FormateTimeType::Minute : E_FormateTimeType::Second));
+                 FormateTime(seconds, seconds >= kSecondsPerDay ? E_FormateTimeType::Minute : E_FormateTimeType::Second));
 }

@@ -59,7 +59,6 @@ constexpr int kHeroPickPage = 6;
 constexpr int kRefreshLimit = 10;
 constexpr float kDrawPause = 2;
 constexpr int64_t kLastSpecialSeconds = 8;
-constexpr int64_t kSecondsADay = 86400;
 
 constexpr const char* kPop = "CanvasPop";
 constexpr const char* kList = "SubCanvas.Goods.SubListBox_1";
@@ -525,8 +524,8 @@ void ItemShopFrame::Update() {
     }
     ui().In(kMulti).SetEnabled("BtnCanvs", left > kLastSpecialSeconds);
     special.SetVisible("Time", true);
-    special.SetText("Time", left <= kSecondsADay ? FormateDateTime(left)
-                                                 : Format("%d%s", left / kSecondsADay, GetTextInfo(kDays)));
+    special.SetText("Time", left <= kSecondsPerDay ? FormateDateTime(left)
+                                                 : Format("%d%s", left / kSecondsPerDay, GetTextInfo(kDays)));
 }
 
 void ItemShopFrame::ReqSepcialLotteryItem() {

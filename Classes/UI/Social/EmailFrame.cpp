@@ -69,7 +69,6 @@ constexpr TextId kNoJewelHouse{38298};
 
 constexpr int kReplayScene = 7;
 constexpr uint32_t kInterludeBackDelay = 6;
-constexpr int kSecondsADay = 86400;
 constexpr int kOffersADay = 5;
 constexpr int kChallengesAllowed = 4;
 constexpr float kMenuPop = 1.06f;
@@ -205,7 +204,7 @@ void EmailFrame::_initData() {
     if (IsHalvexVersion()) _reflashSocialNum();
     if (m_mailList && m_mailList->Count() == 0) GetMainPlayer()->RequestEmail();
     ReflashGoodsEmailCount();
-    m_countdown = static_cast<float>(kSecondsADay - GetMainPlayer()->GetServerTimeShort());
+    m_countdown = static_cast<float>(kSecondsPerDay - GetMainPlayer()->GetServerTimeShort());
     Update(0);
     if (!m_goodsListReady) {
         _selectTab(kMailTab);
@@ -605,7 +604,7 @@ std::string EmailFrame::_cachedFace(int64_t userId) {
 void EmailFrame::Update(float dt) {
     if (!IsShow()) return;
     if (m_countdown < dt) {
-        m_countdown += kSecondsADay;
+        m_countdown += kSecondsPerDay;
         if (!GetMainPlayer()->GetRacingState().offers.empty()) {
             GetMainPlayer()->ResetRacingOffers();
             _reflashSocialList();

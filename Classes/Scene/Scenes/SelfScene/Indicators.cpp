@@ -48,7 +48,6 @@ constexpr TextId kFight{60024};
 
 constexpr int kBarWidth = 166;
 constexpr int kBarHeight = 24;
-constexpr int kSecondsADay = 86400;
 constexpr int kBoardWithBounty = 3;
 constexpr int kBoardAtRest = 4;
 
@@ -224,7 +223,7 @@ void SelfScene::UpdateBuildingProgress(Building* building) {
     shown.bar->SetContentValue(shown.bar->GetMaximum() - left);
     shown.label->SetText(
         left < 1 ? "0s"
-                 : FormateTime(left, left < kSecondsADay ? E_FormateTimeType::Second : E_FormateTimeType::Minute));
+                 : FormateTime(left, left < kSecondsPerDay ? E_FormateTimeType::Second : E_FormateTimeType::Minute));
 }
 
 void SelfScene::CreateHpProgress(INode* node, float maximum, float value) {
