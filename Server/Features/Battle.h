@@ -31,6 +31,7 @@ struct FinishedBattle {
     int money = 0;  // the loot that reached the attacker
     int crystal = 0;
     std::vector<BattleLoss> soldiersLost;  // by soldier kind
+    std::vector<BattleLoss> defendersLost;  // the defender's, by soldier kind
     std::vector<int> heroesFallen;         // by hero id
     Time at = 0;
 };

@@ -74,16 +74,20 @@ MSG_RESP_EMAILINFO_TEMP entryOf(const Report& report) {
 
 // "defender's units;attacker's units;spells;buffs", as the report screen reads them.
 std::string detailOf(const FinishedBattle& battle) {
-    std::string fallen;
-    for (const BattleLoss& loss : battle.soldiersLost) {
-        if (!fallen.empty()) fallen += '#';
-        fallen += std::to_string(loss.id) + "," + std::to_string(loss.count);
-    }
+    const auto section = [](const std::vector<BattleLoss>& losses) {
+        std::string fallen;
+        for (const BattleLoss& loss : losses) {
+            if (!fallen.empty()) fallen += '#';
+            fallen += std::to_string(loss.id) + "," + std::to_string(loss.count);
+        }
+        return fallen;
+    };
+    std::string attackers = section(battle.soldiersLost);
     for (int hero : battle.heroesFallen) {
-        if (!fallen.empty()) fallen += '#';
-        fallen += std::to_string(hero);
+        if (!attackers.empty()) attackers += '#';
+        attackers += std::to_string(hero);
     }
-    return ";" + fallen + ";;";
+    return section(battle.defendersLost) + ";" + attackers + ";;";
 }
 
 void fileReport(Account& account, const FinishedBattle& battle) {

@@ -613,6 +613,8 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
                             .heroesFallen = battle.heroesFallen,
                             .at = account.now()};
     for (const auto& [soldierId, count] : battle.soldiersLost) finished.soldiersLost.push_back({soldierId, count});
+    for (const auto& [soldierId, count] : battle.defendersLost)
+        if (count > 0) finished.defendersLost.push_back({soldierId, count});
     battle = {};
     battle::tellFinished(account, finished);
 }

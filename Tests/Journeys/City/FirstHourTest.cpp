@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
@@ -262,6 +263,13 @@ protected:
         }
     }
 
+    // How many kinds each side of the shown result lost: the player's side, then the other.
+    static std::pair<int, int> LossesShown() {
+        const Controls view = g_pBattleReportFrame->ui();
+        return {view.Find<D_ListBox>("CanvasLeft.ListBoxBattle")->Count(),
+                view.Find<D_ListBox>("CanvasRight.ListBoxBattle")->Count()};
+    }
+
     // A side that lost nothing says so in its box, and a side with losses shows them alone.
     static void expectLossesTold(const std::string& milestone) {
         const Controls view = g_pBattleReportFrame->ui();
@@ -364,6 +372,7 @@ protected:
         EXPECT_FALSE(IsShown(PayAlertFrame::Instance()));
         game.waitUntil([] { return State() == E_Game_State::AttackPlayer; });
         fight("raid");
+        m_raidLosses = LossesShown();
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([] { return State() == E_Game_State::Home; });
         game.run(1);
@@ -383,6 +392,9 @@ protected:
         game.waitUntil([&] { return replay.GetPlayFrame() > replay.GetEndFrame() / 2; }, kLongestBattle);
         shot("replay");
         game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+        game.run(1);
+        shot("replay_result");
+        EXPECT_EQ(LossesShown(), m_raidLosses) << "the mailed report tells the raid's losses as the raid did";
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([] { return State() == E_Game_State::Home && IsShown(g_pEmailFrame); });
         game.tap(EmailFrame::Instance(), "CloseImg");
@@ -429,6 +441,7 @@ protected:
     }
 
     Driver game{WithTutorial(GetParam())};
+    std::pair<int, int> m_raidLosses;
 };
 
 constexpr int kCaravan = 5;  // the home map's landmark
