@@ -105,6 +105,8 @@ public:
     void UpdateSandTableTip();
     void UpdateCarvanTip();
     void SetBulletinBoardStatus(int status);
+    // The speech-bubble tips never shrink below a readable size on the screen, however far the map zooms out.
+    void KeepTipsReadable();
 
 protected:
     virtual void InitPlayer();
@@ -125,6 +127,7 @@ private:
     // Leaving the city ends a placement and drops the selection.
     void OnMapExit();
     void LaoYingMoveEnd(INode* bird);
+    float MapZoom() const;
     INode* GetLandmark(HomeLandmark landmark) const;
 
     void InitBuildForm();
@@ -157,6 +160,7 @@ private:
     int m_piecesShown = 0;
     bool m_reshown = false;
     float m_birdClock = 0;
+    float m_tipsZoom = 0;  // the map's zoom that the tips were last fitted to
     std::vector<SiteButton> m_siteButtons;
 
     engine::Ref<D_Canvas> m_buildForm;

@@ -13,6 +13,8 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/ExitFrame.h"
 
 namespace {
@@ -26,6 +28,8 @@ constexpr uint16_t kCentre = 1, kAltar = 2, kBarracks = 3, kGoldMine = 4, kWatch
 constexpr uint16_t kArrowTower = 17, kGuildHouse = 21, kJewelHouse = 26, kBomb = 30, kSign = 40, kOak = 50, kTotem = 76;
 constexpr const char* kAttackPop = "CanvasAttack.AttackCanvasPop";
 constexpr int kCaravan = 5;  // the home map's landmark
+constexpr int kWordTips[] = {10004, 10006, 10007, 10008};
+constexpr float kLeastTipHeight = 24;  // a tip's line of words on the screen, in the screens' design units
 
 class CityDisplay : public testing::Test {
 protected:
@@ -318,6 +322,28 @@ TEST_P(CityFirstView, ShowsTheKeepTheTreasuryAndTheCaravanClearOfTheButtons) {
         {"caravan", HomeScene()->GetMapLayer()->GetMapNode(kCaravan)}};
     for (const auto& [sight, node] : sights) EXPECT_THAT(WhatHides(node, hud), IsEmpty()) << sight;
     game.screenshot(std::string("city_first_view_") + GetParam().name);
+}
+
+// The words over the buildings stay readable after the first view zooms out, in every window, and when the player
+// zooms further out.
+TEST_P(CityFirstView, KeepsTheWordsOverTheBuildingsReadable) {
+    const float leastHeight = kLeastTipHeight * D_UI::Instance()->GetScale();
+    const auto checkTips = [&](const char* when) {
+        int seen = 0;
+        HomeScene()->GetMapLayer()->ForeachNode([&](const INode* node) {
+            for (const int tag : kWordTips) {
+                const engine::Node* tip = node->getChildByTag(tag);
+                if (!tip || !tip->isVisible()) continue;
+                ++seen;
+                EXPECT_GE(DrawnBox(static_cast<const D_Canvas*>(tip)->GetControl("Text")).size.height, leastHeight) << when << ", tag " << tag;
+            }
+        });
+        EXPECT_GT(seen, 0) << when;  // the caravan's tip always shows
+    };
+    checkTips("the first view");
+    HomeScene()->GetMapLayer()->SetZoomScale(HomeScene()->GetMapLayer()->GetZoomScale() / 2, 0);
+    game.run(0.1);
+    checkTips("zoomed out");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CityFirstView,

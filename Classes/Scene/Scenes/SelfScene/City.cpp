@@ -169,6 +169,8 @@ void SelfScene::ReplaceBuilding(Building* building, INode* oldNode) {
             node->AddTip(tip);
         }
     }
+    m_tipsZoom = 0;  // a moved tip lost its fitting
+    KeepTipsReadable();
     if (wasSelected) MoveNode(node);
     PlayUpdateAction(node);
     AudioManager::Instance()->PlayEffect(kUpgradeSound);
@@ -247,5 +249,6 @@ void SelfScene::OnEnterFrame(float dt) {
         std::vector<int16_t>& holds = bird->GetNodeInfo()->frameHolds;
         holds = holds.empty() ? std::vector<int16_t>{1, 3000} : std::vector<int16_t>{};
     }
+    KeepTipsReadable();
     OnFrame(dt);
 }

@@ -14,6 +14,7 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ProgressEx.h"
@@ -50,6 +51,11 @@ constexpr int kBarWidth = 166;
 constexpr int kBarHeight = 24;
 constexpr int kBoardWithBounty = 3;
 constexpr int kBoardAtRest = 4;
+// The speech-bubble tips; the bars and the collect bubble grow and shrink with the map.
+constexpr Tag kWordTips[] = {kTip, kHeroTip, kSandTableTip, kGuildTip};
+// The least share of its size that a speech-bubble tip keeps on the screen, in the screens' design scale, however
+// far the map zooms out: smaller, its words cannot be read.
+constexpr float kReadableTipScale = 0.75f;
 
 int Scaled(float length) {
     return static_cast<int>(length * NodeManager::GetInstance()->nodeScaleBase());
@@ -86,13 +92,20 @@ D_Canvas* _createBulletinItem(TextId text) {
     return bubble;
 }
 
-void ShowTip(INode* node, Tag tag, TextId text, bool shown) {
+// A tip follows its node's place, but never shrinks on the screen below the readable floor at this zoom of the map.
+void FitTip(const INode* node, engine::Node* tip, float zoom) {
+    const float floor = kReadableTipScale * D_UI::Instance()->GetScale();
+    tip->setScale(std::max(1.0f, floor / zoom) / node->getScaleX());
+}
+
+void ShowTip(INode* node, Tag tag, TextId text, bool shown, float zoom) {
     if (!node) return;
     engine::Node* tip = node->getChildByTag(tag);
     if (!tip && shown) {
         tip = _createBulletinItem(text);
         tip->setTag(tag);
         node->AddTip(tip);
+        FitTip(node, tip, zoom);
     }
     if (tip) tip->setVisible(shown);
 }
@@ -102,8 +115,8 @@ bool Is(const Building* building, BuildingKind kind) {
 }
 
 // For the tips that call an idle building to work.
-void ShowIdleTip(const Building* building, TextId text, bool shown) {
-    ShowTip(building->node, kTip, text, shown && building->IsIdle() && IsAtHome());
+void ShowIdleTip(const Building* building, TextId text, bool shown, float zoom) {
+    ShowTip(building->node, kTip, text, shown && building->IsIdle() && IsAtHome(), zoom);
 }
 
 int SpaceTakenIn(const Building* barracks) {
@@ -249,6 +262,20 @@ void SelfScene::RemoveHpProgress(INode* node) {
 
 // ---- Tips over buildings
 
+float SelfScene::MapZoom() const {
+    return m_map ? m_map->GetZoomScale() : 1;
+}
+
+void SelfScene::KeepTipsReadable() {
+    if (!m_map || m_map->GetZoomScale() == m_tipsZoom) return;
+    m_tipsZoom = m_map->GetZoomScale();
+    m_map->ForeachNode([zoom = m_tipsZoom](INode* node) {
+        for (const Tag tag : kWordTips) {
+            if (engine::Node* tip = node->getChildByTag(tag)) FitTip(node, tip, zoom);
+        }
+    });
+}
+
 void SelfScene::UpdateBuildingTips(Building* building) {
     UpdateBarrackSpace(building);
     UpdateHeroSiteSpace(building);
@@ -261,43 +288,45 @@ void SelfScene::UpdateBuildingTips(Building* building) {
 
 void SelfScene::UpdateBarrackSpace(Building* building) {
     if (!Is(building, BuildingKind::Barracks) || !building->GetLvlInfo()) return;
-    ShowIdleTip(building, kFull, SpaceTakenIn(building) >= building->GetLvlInfo()->Soldiers_Total_Number);
+    ShowIdleTip(building, kFull, SpaceTakenIn(building) >= building->GetLvlInfo()->Soldiers_Total_Number, MapZoom());
 }
 
 void SelfScene::UpdateHeroSiteSpace(Building* building) {
-    if (Is(building, BuildingKind::HeroSite)) ShowIdleTip(building, kNoHero, building->GetStored() < 1);
+    if (Is(building, BuildingKind::HeroSite)) ShowIdleTip(building, kNoHero, building->GetStored() < 1, MapZoom());
 }
 
 void SelfScene::UpdateHeroUpgrade(Building* building) {
     if (Is(building, BuildingKind::HeroHall))
-        ShowTip(building->node, kHeroTip, kPromotion, building->IsIdle() && GetMainPlayer()->HasPromotableHero());
+        ShowTip(building->node, kHeroTip, kPromotion, building->IsIdle() && GetMainPlayer()->HasPromotableHero(),
+                MapZoom());
 }
 
 void SelfScene::UpdatePropRoomSpace(Building* building) {
     if (!Is(building, BuildingKind::PropsHouse) || !building->GetLvlInfo()) return;
     ShowIdleTip(building, kRoomForSpells,
-                GetMainPlayer()->GetMagicKindsHeld() < building->GetLvlInfo()->MaxBuyMagicKind);
+                GetMainPlayer()->GetMagicKindsHeld() < building->GetLvlInfo()->MaxBuyMagicKind, MapZoom());
 }
 
 void SelfScene::UpdateRacingFight(Building* building) {
-    if (Is(building, BuildingKind::Arena)) ShowIdleTip(building, kFight, GetMainPlayer()->GetRacingNum() > 0);
+    if (Is(building, BuildingKind::Arena)) ShowIdleTip(building, kFight, GetMainPlayer()->GetRacingNum() > 0, MapZoom());
 }
 
 void SelfScene::UpdateTraining(Building* building) {
     if (!Is(building, BuildingKind::Training)) return;
     ShowTip(building->node, kTip, kCanTrain,
-            IsAtHome() && !GetMainPlayer()->IsUpgradingSoldier() && GetMainPlayer()->IsSoldierNeedTraining());
+            IsAtHome() && !GetMainPlayer()->IsUpgradingSoldier() && GetMainPlayer()->IsSoldierNeedTraining(),
+            MapZoom());
 }
 
 void SelfScene::UpdateConsortiaBuilding(Building* building) {
     const Player* player = GetMainPlayer();
     if (!Is(building, BuildingKind::GuildHouse) || !player->HasConsortia()) return;
     ShowTip(building->node, kGuildTip, kFight,
-            IsAtHome() && (player->IsFlameFightVaild() || player->HasConsortiaBattleToFight()));
+            IsAtHome() && (player->IsFlameFightVaild() || player->HasConsortiaBattleToFight()), MapZoom());
 }
 
 void SelfScene::UpdateChallengeConsoritaBoss(Building* building, bool open) {
-    if (Is(building, BuildingKind::GuildHouse)) ShowTip(building->node, kTip, kBossOpen, open);
+    if (Is(building, BuildingKind::GuildHouse)) ShowTip(building->node, kTip, kBossOpen, open, MapZoom());
 }
 
 // ---- Tips over the sites
@@ -305,21 +334,22 @@ void SelfScene::UpdateChallengeConsoritaBoss(Building* building, bool open) {
 void SelfScene::UpdateDefensiveBattleTip() {
     const Player* player = GetMainPlayer();
     ShowTip(GetLandmark(HomeLandmark::MonsterCamp), kTip, kFight,
-            IsAtHome() && (player->CheckCanEnterDefenviseBattle() || player->CheckCanEnterHeroBattle()));
+            IsAtHome() && (player->CheckCanEnterDefenviseBattle() || player->CheckCanEnterHeroBattle()), MapZoom());
 }
 
 void SelfScene::UpdateTeamDungeonTip() {
     ShowTip(
         GetLandmark(HomeLandmark::TeamSite), kTip, kFight,
-        IsAtHome() && (GetMainPlayer()->GetTeamDungeonEnterNum() > 0 || TeamDefendFrame::Instance()->GetEnterNum() > 0));
+        IsAtHome() && (GetMainPlayer()->GetTeamDungeonEnterNum() > 0 || TeamDefendFrame::Instance()->GetEnterNum() > 0),
+        MapZoom());
 }
 
 void SelfScene::UpdateSandTableTip() {
-    ShowTip(GetLandmark(HomeLandmark::SandTableGate), kSandTableTip, kExplore, true);
+    ShowTip(GetLandmark(HomeLandmark::SandTableGate), kSandTableTip, kExplore, true, MapZoom());
 }
 
 void SelfScene::UpdateCarvanTip() {
-    ShowTip(GetLandmark(HomeLandmark::Caravan), kTip, kCaravan, true);
+    ShowTip(GetLandmark(HomeLandmark::Caravan), kTip, kCaravan, true, MapZoom());
 }
 
 void SelfScene::SetBulletinBoardStatus(int status) {
@@ -327,5 +357,5 @@ void SelfScene::SetBulletinBoardStatus(int status) {
     if (!board || status == board->status) return;
     if (status == -1) board->stop();
     board->Play(status == -1 ? kBoardAtRest : status);
-    ShowTip(board, kTip, kBountyDone, status == kBoardWithBounty);
+    ShowTip(board, kTip, kBountyDone, status == kBoardWithBounty, MapZoom());
 }
