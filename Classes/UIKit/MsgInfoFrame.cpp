@@ -5,10 +5,12 @@
 #include "App/Format.h"
 #include "App/ScreenUtil.h"
 #include "Engine/Actions.h"
+#include "Engine/NineSlice.h"
 #include "Model/NoticeInfo.h"
 #include "Model/Player.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Pictures.h"
 
 using namespace engine::actions;
 
@@ -20,6 +22,31 @@ constexpr float kPassSeconds = 30;
 constexpr const char* kBulletin = "BulletinCanvas";
 constexpr const char* kBulletinList = "BulletinCanvas.InfoListBox";
 constexpr const char* kPauseTimer = "pause";
+// A dark plate behind a toast's words keeps it readable over whatever screen lies under it.
+constexpr const char* kPlatePicture = "ui/skin/glass.png";
+constexpr int kPlateTag = 1;
+constexpr int kBehindTheWords = -1;
+constexpr float kPlateMargin = 14;  // each side of the words, in design units
+
+void PutPlateBehind(D_Label* line) {
+    auto* plate = static_cast<engine::NineSlice*>(line->getChildByTag(kPlateTag));
+    if (!plate) {
+        std::string picture = kPlatePicture;
+        const auto made = engine::makeRef<engine::NineSlice>();
+        if (!ShowPicture(*made, D_CtrlImgType::File, picture)) return;
+        line->addChild(made, kBehindTheWords, kPlateTag);
+        plate = made.get();
+    }
+    const engine::Node* words = line->GetTextNode();
+    if (!words) return;
+    const engine::Rect box = words->getBoundingBox();
+    plate->setAnchorPoint({0.5f, 0.5f});
+    plate->setContentSize({box.size.width + 2 * kPlateMargin, line->getContentSize().height});
+    plate->setPosition({box.center().x, line->getContentSize().height / 2});
+    plate->stopAllActions();
+    plate->setOpacity(255);
+    plate->runAction(fadeOut(kFadeSeconds));
+}
 
 }  // namespace
 
@@ -62,6 +89,7 @@ void MsgInfoFrame::ShowMsg(const std::string& text) {
     newest->StopFadeOut();
     newest->SetColor(m_lineColor);
     newest->FadeOut(kFadeSeconds);
+    PutPlateBehind(newest);
 
     int y = 0;
     for (D_Label* line : std::views::reverse(m_lines)) {

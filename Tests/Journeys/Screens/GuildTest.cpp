@@ -19,7 +19,9 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/ExitFrame.h"
+#include "UIKit/MsgInfoFrame.h"
 
 namespace {
 
@@ -44,6 +46,24 @@ D_ListBox* List(const char* path) {
 
 D_Control* Row(const char* list, int index, const char* cell = "ItemCanvs") {
     return Controls(static_cast<D_Control*>(List(list)->Data(index))).Find(cell);
+}
+
+// The newest toast's words lie on a plate of their own, so that the panel under them does not show through.
+void ExpectTheNewestToastOnItsPlate() {
+    constexpr int kLines = 3, kPlate = 1;
+    for (int line = 1; line <= kLines; ++line) {
+        const auto* label = dynamic_cast<const D_Label*>(
+            Driver::find(MsgInfoFrame::Instance(), "MsgInfoCanvas.TipLabel_" + std::to_string(line)));
+        if (label->GetText() != Driver::toast()) continue;
+        const engine::Node* plate = label->getChildByTag(kPlate);
+        ASSERT_NE(plate, nullptr);
+        const engine::Rect words = label->GetTextNode()->getWorldBoundingBox();
+        const engine::Rect behind = plate->getWorldBoundingBox();
+        EXPECT_GT(plate->getOpacity(), 0);
+        EXPECT_TRUE(behind.contains(words.origin) && behind.contains({words.maxX(), words.maxY()}));
+        return;
+    }
+    ADD_FAILURE() << "no line shows the newest toast";
 }
 
 void Prepare(const DriverOptions& options) {
@@ -124,6 +144,8 @@ void FoundAGuild(Driver& game, const std::string& shots) {
     EXPECT_EQ(Controls(Row("CanvsMyself.MemberListBox", 0)).GetText("NameLabel"), "Wren");
     EXPECT_TRUE(Driver::find(Screen(), "CanvsMyself.InfoCanvs.DismissCanvs")->isVisible()) << "the leader";
     EXPECT_TRUE(Driver::find(Screen(), "CanvasTab_4")->isVisible()) << "the leader reviews requests";
+    EXPECT_EQ(Driver::toast(), GetTextInfo(36029));
+    ExpectTheNewestToastOnItsPlate();
     game.screenshot("guild_own_" + shots);
 }
 
