@@ -91,8 +91,9 @@ boards = canvas("CanvsMain", column(
         button("NextCanvs", "slate", sample=">", size=(70, 48)), button("LastCanvs", "slate", sample=">|", size=(70, 48)),
         gap=8), h=52),
     gap=6),
-    canvas("CanvasMenu", button("CanvasAddFriend", "blue", sample="Add friend", size=(180, 52)), surface="panel",
-           size=(200, 72), floating=True),
+    # Small enough to open beside a name within the name's own column.
+    canvas("CanvasMenu", button("CanvasAddFriend", "blue", sample="Add friend", size=(148, 46)), surface="panel",
+           size=(160, 58), floating=True),
     touch=True, top=60)
 
 card = canvas("CanvsMember", column(

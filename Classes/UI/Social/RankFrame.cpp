@@ -67,7 +67,7 @@ constexpr int kBannerSparkle = 23;
 constexpr int kOtherMembers = 2;
 constexpr int kWealthList = 1;
 constexpr int kPowerList = 0;
-constexpr float kMenuGap = 20;
+constexpr float kMenuGap = 12;
 constexpr float kPop = 1.06f;
 constexpr float kPopSeconds = 0.1f;
 
@@ -158,6 +158,25 @@ D_Control* OverRow(D_Control* button) {
 bool Dragged(const D_Control* control) {
     const D_ListBox* list = D_ListBox::Around(control);
     return list && !list->IsClicked();
+}
+
+// The middle of the player menu, which opens beside the tapped name on its reading side and within the name's own column, so that it
+// hides neither the row's numbers nor its buttons; a name too long to leave it room gives up its end to it.
+engine::Point MenuPlaceBeside(const D_Control* name, const D_Control* menu) {
+    const engine::Node* parent = menu->getParent();
+    const auto local = [parent](const engine::Rect& world) {
+        const engine::Point low = parent->convertToNodeSpace(world.origin);
+        const engine::Point high = parent->convertToNodeSpace({world.maxX(), world.maxY()});
+        return engine::Rect(low, {high.x - low.x, high.y - low.y});
+    };
+    const engine::Rect column = local(name->getWorldBoundingBox());
+    const auto* label = dynamic_cast<const D_Label*>(name);
+    const engine::Node* words = label ? label->GetTextNode() : nullptr;
+    const engine::Rect text = words ? local(words->getWorldBoundingBox()) : column;
+    const float half = menu->getContentSize().width / 2;
+    const float x = IsArial() ? std::max(text.minX() - kMenuGap - half, column.minX() + half)
+                              : std::min(text.maxX() + kMenuGap + half, column.maxX() - half);
+    return {x, column.center().y};
 }
 
 }  // namespace
@@ -577,14 +596,8 @@ void RankFrame::_itemClick(D_Control* row) {
     D_Control* menu = ui().Find(kMenu);
     D_Control* name = Controls(row).FindOptional("Name");
     if (!menu) return;
-    if (name && menu->getParent()) {
-        const engine::Point at = name->getParent()->convertToWorldSpace(name->getPosition());
-        const engine::Point local = menu->getParent()->convertToNodeSpace(at);
-        const float lift = (menu->getContentSize().height - name->getContentSize().height) / 4;
-        // Beside the name on its reading side: right of it, or left of it from right to left.
-        const float beside = kMenuGap + menu->getContentSize().width / 2;
-        menu->setPosition({IsArial() ? local.x - beside : local.x + beside, local.y + lift});
-    }
+    if (name && menu->getParent())
+        menu->setPosition(MenuPlaceBeside(name, menu) - engine::Point(menu->getContentSize().width, menu->getContentSize().height) * 0.5f);
     menu->setVisible(true);
     menu->setScale(1.0f);
     menu->runAction(sequence({scaleTo(kPopSeconds, kPop), scaleTo(kPopSeconds, 1.0f)}));

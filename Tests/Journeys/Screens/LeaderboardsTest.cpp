@@ -11,6 +11,7 @@
 #include "UI/Social/RankFrame.h"
 #include "UI/Social/VisitFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -30,6 +31,20 @@ D_ListBox* List(const char* path) {
 
 Controls Row(const char* path, int index) {
     return Controls(static_cast<D_Control*>(List(path)->Data(index))).In("ItemCanvs");
+}
+
+// The player menu hides no rank, name, figure or button of any row on the board.
+void ExpectTheMenuToHideNothing() {
+    const engine::Rect menu = Driver::find(g_pRankFrame, "CanvsMain.CanvasMenu")->getWorldBoundingBox();
+    for (int index = 0; index < List(kPowerList)->Count(); ++index) {
+        const Controls row = Row(kPowerList, index);
+        if (!row.Find("")->isVisible()) continue;
+        if (const engine::Node* name = row.Find<D_Label>("Name")->GetTextNode()) {
+            EXPECT_FALSE(menu.intersects(name->getWorldBoundingBox())) << "the name in row " << index;
+        }
+        for (const char* part : {"TopLabel", "PowerCanvas", "StarCanvas", "ViewCanvs", "AtkCanvs"})
+            EXPECT_FALSE(menu.intersects(row.Find(part)->getWorldBoundingBox())) << part << " in row " << index;
+    }
 }
 
 bool Loaded() {
@@ -65,6 +80,7 @@ void Tour(const DriverOptions& options) {
     game.tap(Row(kPowerList, 1).Find("Name"));
     EXPECT_TRUE(Driver::find(g_pRankFrame, "CanvsMain.CanvasMenu")->isVisible());
     game.run(0.5);
+    ExpectTheMenuToHideNothing();
     shot("power");
     const auto asked = game.requestsOf([&] { game.tap(g_pRankFrame, "CanvsMain.CanvasMenu.CanvasAddFriend"); });
     ASSERT_EQ(asked.size(), 1u);
