@@ -154,6 +154,7 @@ void D_Image::applySizeMode() {
     switch (m_sizeMode) {
         case D_ImgSizeMode::Stretch: m_baseScale = stretch; break;
         case D_ImgSizeMode::Fit: m_baseScale = Point(1, 1) * std::min(stretch.x, stretch.y); break;
+        case D_ImgSizeMode::Cover: m_baseScale = Point(1, 1) * std::max(stretch.x, stretch.y); break;
         case D_ImgSizeMode::Natural: m_baseScale = {1, 1}; break;
         default: centred = false;
     }
@@ -170,6 +171,7 @@ Size D_Image::displayedSize() const {
     switch (m_sizeMode) {
         case D_ImgSizeMode::Stretch: return {Width(), Height()};
         case D_ImgSizeMode::Fit:
+        case D_ImgSizeMode::Cover:
         case D_ImgSizeMode::Natural: return {natural.width * m_baseScale.x, natural.height * m_baseScale.y};
     }
     return {};

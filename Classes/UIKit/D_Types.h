@@ -36,7 +36,8 @@ enum class D_UI_EvtType {
 
 enum class D_CtrlImgType { None = 0, File = 1, SpriteFrame = 3 };
 
-enum class D_ImgSizeMode { Fit = 0, Stretch = 1, Natural = 2 };
+// Cover fills the box keeping the picture's shape, and lets what is wider or taller than the box reach past it.
+enum class D_ImgSizeMode { Fit = 0, Stretch = 1, Natural = 2, Cover = 3 };
 
 // The way a bar grows.
 enum class D_ProgressDir { Up = 0, Left = 1, Down = 2, Right = 3 };

@@ -2,13 +2,14 @@
 village, raiders on the ridge, the lord's army gathering, and the city grown strong."""
 
 from forge import Svg, picture
-from forge.draw import CREAM, GOLD, GRASS, INK, ORANGE, WHITE, box, clipped, dark, disc, flat, glow, graded, light, moved, polygon, sparkle, stroke
+from forge.draw import CREAM, GOLD, GRASS, INK, ORANGE, WHITE, box, clipped, dark, disc, flat, glow, graded, light, moved, polygon, sparkle
 from forge.iso import Model
 from forge.nodes import STAND
 from Scene import _architecture as designs
 from Scene._cast import HERO_LOOKS, SOLDIER_LOOKS, VILLAGER
 
 WIDTH, HEIGHT = 800, 500
+DENSITY = 2  # pixels a design point: a picture the size of a large window stays sharp
 HORIZON = 300
 
 DAWN = (("#F4B77A", "#FCE8C4"), "#8E8FA8", "#C9B7B0", GRASS)
@@ -34,14 +35,16 @@ def mountain(colour, peaks, x, height):
 
 
 def story(path, land, subject, sun=(640, 90)):
+    """A picture that covers the whole window, so it has no frame; its edges may be cut off on a window of
+    another shape, and nothing that tells the story lies near them."""
     sky, hills, peaks, ground = land
-    frame = box(3, 3, WIDTH - 6, HEIGHT - 6, 22)
     backdrop = (graded(box(0, 0, WIDTH, HORIZON), *sky) + glow(*sun, 110, CREAM, 0.8)
                 + "".join(mountain(hills, peaks, *peak) for peak in ((380, 190), (120, 220), (690, 170)))
                 + flat(disc(150, 380, 420, 120), dark(ground, 0.12))
                 + graded(disc(520, 470, 620, 190), light(ground, 0.15), dark(ground, 0.15)))
     trees = "".join(built(designs.oak, *place) for place in ((60, 330, 0.7), (750, 340, 0.75), (40, 440, 1), (770, 460, 0.95)))
-    picture(path, Svg(WIDTH, HEIGHT, clipped(frame, backdrop + trees + subject) + stroke(frame, INK, 5)))
+    picture(path, Svg(WIDTH * DENSITY, HEIGHT * DENSITY, clipped(box(0, 0, WIDTH, HEIGHT), backdrop + trees + subject),
+                      (0, 0, WIDTH, HEIGHT)))
 
 
 # A quiet village at dawn.

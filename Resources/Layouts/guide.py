@@ -82,7 +82,7 @@ file("ui/NewGuide.xml", E("NewGuide",
 # The regional edition's opening pictures, cross-faded through a dark cover.
 layout("GuideCartoon.xml",
        canvas("CanvasBkg", surface="ui/res/guide/cartoon_backdrop.png", touch=True, left=0, right=0, top=0, bottom=0),
-       image("ImageCartoon", "ui/res/halvex/cartoon/1.png", stretch=True, w=832, h=520, top=36),
+       image("ImageCartoon", "ui/res/halvex/cartoon/1.png", cover=True, left=0, right=0, top=0, bottom=0),
        image("ImageCartoonBkg", "ui/res/guide/cartoon_cover.png", stretch=True, left=0, right=0, top=0, bottom=0),
        button("BtnNext", "green", w=200, h=60, bottom=28, right=48),
        on_dark=False)

@@ -88,10 +88,11 @@ def _surface(name):
     return name and _value(require(name))
 
 
-def image(name=None, source=None, stretch=False, touch=False, flips=False, **place):
-    """A picture or icon, fitted unless `stretch`. One that `flips` is mirrored in a right-to-left language."""
+def image(name=None, source=None, stretch=False, touch=False, flips=False, cover=False, **place):
+    """A picture or icon, fitted unless `stretch`, or filling its place keeping its shape when it should `cover` it. One
+    that `flips` is mirrored in a right-to-left language."""
     def look(rect, setting):
-        return {"SizeMode": stretch, "Image": source and _value(art(source)), "Touch": touch or None,
+        return {"SizeMode": 3 if cover else stretch, "Image": source and _value(art(source)), "Touch": touch or None,
                 "FlipX": "true" if flips and setting.right_to_left else None}
 
     return Control("Image", name, look=look, **place)

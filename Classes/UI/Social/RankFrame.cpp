@@ -160,8 +160,9 @@ bool Dragged(const D_Control* control) {
     return list && !list->IsClicked();
 }
 
-// The middle of the player menu, which opens beside the tapped name on its reading side and within the name's own column, so that it
-// hides neither the row's numbers nor its buttons; a name too long to leave it room gives up its end to it.
+// The middle of the player menu, which opens beside the tapped name on its reading side and within the name's own
+// column, so that it hides neither the row's numbers nor its buttons; a name too long to leave it room gives up its end
+// to it.
 engine::Point MenuPlaceBeside(const D_Control* name, const D_Control* menu) {
     const engine::Node* parent = menu->getParent();
     const auto local = [parent](const engine::Rect& world) {
@@ -597,7 +598,8 @@ void RankFrame::_itemClick(D_Control* row) {
     D_Control* name = Controls(row).FindOptional("Name");
     if (!menu) return;
     if (name && menu->getParent())
-        menu->setPosition(MenuPlaceBeside(name, menu) - engine::Point(menu->getContentSize().width, menu->getContentSize().height) * 0.5f);
+        menu->setPosition(MenuPlaceBeside(name, menu) -
+                          engine::Point(menu->getContentSize().width, menu->getContentSize().height) * 0.5f);
     menu->setVisible(true);
     menu->setScale(1.0f);
     menu->runAction(sequence({scaleTo(kPopSeconds, kPop), scaleTo(kPopSeconds, 1.0f)}));

@@ -335,7 +335,8 @@ TEST_P(CityFirstView, KeepsTheWordsOverTheBuildingsReadable) {
                 const engine::Node* tip = node->getChildByTag(tag);
                 if (!tip || !tip->isVisible()) continue;
                 ++seen;
-                EXPECT_GE(DrawnBox(static_cast<const D_Canvas*>(tip)->GetControl("Text")).size.height, leastHeight) << when << ", tag " << tag;
+                EXPECT_GE(DrawnBox(static_cast<const D_Canvas*>(tip)->GetControl("Text")).size.height, leastHeight)
+                    << when << ", tag " << tag;
             }
         });
         EXPECT_GT(seen, 0) << when;  // the caravan's tip always shows

@@ -12,6 +12,7 @@
 #include "App/Settings.h"
 #include "Data/Records/Building.h"
 #include "Engine/Director.h"
+#include "Engine/Sprite.h"
 #include "Engine/Touch.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
@@ -37,6 +38,7 @@
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -293,6 +295,14 @@ TEST_P(Opening, FourPicturesLeadIntoThePracticeBattle) {
     GuideFrameCartoon* cartoon = GuideFrameCartoon::m_pThis;
     EXPECT_TRUE(IsShown(GuideFrameDungen::m_pThis)) << "the step's screen waits under the pictures";
     game.run(0.5);
+    // Each picture fills the window, whatever its shape, and keeps its own.
+    const engine::Sprite* picture = dynamic_cast<D_Image*>(Driver::find(cartoon, "ImageCartoon"))->GetSprite();
+    ASSERT_NE(picture, nullptr);
+    const engine::Rect shown = picture->getWorldBoundingBox();
+    const engine::Size window = engine::Director::instance().getWinSize();
+    EXPECT_TRUE(shown.contains({0, 0}) && shown.contains({window.width, window.height})) << shown.size.width;
+    EXPECT_NEAR(shown.size.width / shown.size.height,
+                picture->getContentSize().width / picture->getContentSize().height, 0.01);
     game.screenshot(Format("opening_%s_1", options.shotSuffix()));
     // Next turns a page at once; left alone the pictures turn by themselves.
     game.tap(cartoon, "BtnNext");
@@ -310,6 +320,8 @@ TEST_P(Opening, FourPicturesLeadIntoThePracticeBattle) {
 
 INSTANTIATE_TEST_SUITE_P(Journeys, Opening,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
+                                         DriverOptions{.width = 1600, .height = 900},
+                                         DriverOptions{.width = 800, .height = 600, .language = "ar"}));
 
 }  // namespace

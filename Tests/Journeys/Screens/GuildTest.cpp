@@ -18,8 +18,8 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
-#include "UIKit/D_ListBox.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/ExitFrame.h"
 #include "UIKit/MsgInfoFrame.h"
 

@@ -62,7 +62,8 @@ void Tour(const DriverOptions& options) {
 
     // A new city stands below every rival: its own page is the second, with its row alone and no buttons on it.
     EXPECT_EQ(Driver::text(g_pRankFrame, kPowerEdit), "2");
-    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.SelfInfoCanvs.RankInfoCanvs.RankLabel"), std::to_string(kRivals + 1));
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.SelfInfoCanvs.RankInfoCanvs.RankLabel"),
+              std::to_string(kRivals + 1));
     ASSERT_EQ(List(kPowerList)->Count(), 2) << "the own row and the spacer";
     EXPECT_EQ(Row(kPowerList, 0).GetText("Name"), "Ada");
     EXPECT_EQ(Row(kPowerList, 0).GetText("TopLabel"), std::to_string(kRivals + 1));
@@ -97,7 +98,8 @@ void Tour(const DriverOptions& options) {
     // The arena ladder opens on the player's own place.
     game.tap(g_pRankFrame, "CanvasTab_2");
     game.waitUntil([] { return Loaded() && List(kLadderList)->Count() > 0; });
-    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.SelfInfoCanvs.RacingInfoCanvs.RankLabel"), std::to_string(kLadderPlace));
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.SelfInfoCanvs.RacingInfoCanvs.RankLabel"),
+              std::to_string(kLadderPlace));
     EXPECT_EQ(Row(kLadderList, 0).GetText("Name"), "Ada");
     game.tap(g_pRankFrame, "CanvsMain.PageCanvs.FristCanvs");
     game.waitUntil([] { return List(kLadderList)->Count() == 11; });

@@ -14,10 +14,10 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UIKit/D_Canvas.h"
-#include "UIKit/D_UI.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ProgressEx.h"
+#include "UIKit/D_UI.h"
 
 using namespace engine::actions;
 
@@ -308,7 +308,8 @@ void SelfScene::UpdatePropRoomSpace(Building* building) {
 }
 
 void SelfScene::UpdateRacingFight(Building* building) {
-    if (Is(building, BuildingKind::Arena)) ShowIdleTip(building, kFight, GetMainPlayer()->GetRacingNum() > 0, MapZoom());
+    if (Is(building, BuildingKind::Arena))
+        ShowIdleTip(building, kFight, GetMainPlayer()->GetRacingNum() > 0, MapZoom());
 }
 
 void SelfScene::UpdateTraining(Building* building) {
