@@ -230,14 +230,14 @@ void CashRewardFrame::_refreshPage1() {
     list->RemoveAll();
     m_cashRows.clear();
     m_countDown = nullptr;
-    if (!g_IOS_Auditing_Status) {
-        const Controls reserved(list->Append(false));
-        reserved.SetVisible("ItemCanvas", false);
-    }
+    D_Canvas* reserved = g_IOS_Auditing_Status ? nullptr : list->Append(false);
+    if (reserved) Controls(reserved).SetVisible("ItemCanvas", false);
     _initActiveTask();
     _loadMonthCardItem();
     _initCashReward();
     _initExtendTask();
+    // The first row waits for the online-event reward; without one it would stand empty at the top of the list.
+    if (reserved && !Controls(reserved).Find("ItemCanvas")->isVisible()) list->Remove(reserved);
     for (int index = 0; index < list->Count(); ++index) {
         const Controls row(list->Data(index));
         D_Control* claim = row.FindOptional<D_Control>(kClaimControl);

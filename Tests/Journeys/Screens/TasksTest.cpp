@@ -242,6 +242,10 @@ void ClaimTheFirstDay(const DriverOptions& options) {
     game.tap(GameFrame::Instance(), kRewardsButton);
     game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
     game.screenshot("reward_centre_" + SizeOf(options));
+    // Without an online event no empty row stands at the top of the list.
+    const auto* rewards = CashRewardFrame::Instance()->ui().Find<D_ListBox>("CashRewardListBox");
+    ASSERT_GT(rewards->Count(), 0);
+    EXPECT_TRUE(Controls(rewards->Data(0)).Find("ItemCanvas")->isVisible());
     game.tap(CashRewardFrame::Instance(), "CanvasTab_2");
     game.run(0.3);
     EXPECT_EQ(GetMainPlayer()->GetLoginDays(), 1);
