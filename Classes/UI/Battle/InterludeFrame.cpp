@@ -120,7 +120,8 @@ void InterludeFrame::_showBack(float delaySeconds) {
     back->SetTouchEnable(delaySeconds < 0);
     view.SetVisible("CanvasBack", delaySeconds != 0);
     if (delaySeconds <= 0) return;
-    for (const char* part : {"CanvasBack.Img", "CanvasBack.ImgArrow"}) {
+    // Its ground too, so that no blank button waits in the corner.
+    for (const char* part : {"CanvasBack.ImgBkg", "CanvasBack.Img", "CanvasBack.ImgArrow"}) {
         D_Control* picture = view.Find(part);
         if (!picture) continue;
         picture->stopAllActions();

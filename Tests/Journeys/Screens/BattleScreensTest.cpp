@@ -175,6 +175,9 @@ TEST_P(BattleScreens, TheInterludesBackButtonWaitsForItsDelayAndLeadsBack) {
     interlude->PlayStart(6, &owner);
     interlude->PlayStart(0, nullptr);  // a second start changes nothing
     game.run(1);
+    // While it waits, the button shows nothing at all, not even an empty ground.
+    for (const char* part : {"CanvasBack.ImgBkg", "CanvasBack.Img", "CanvasBack.ImgArrow"})
+        EXPECT_EQ(Driver::find(interlude, part)->getOpacity(), 0) << part;
     game.screenshot(shot("battle_interlude"));
     size_t longest = 0;
     for (int i = 0; i < 40; ++i) {
