@@ -325,16 +325,20 @@ void EmailFrame::_itemClick(D_Control* centre) {
         m_menu->setVisible(false);
         return;
     }
-    // Over the row's report button, so that the name stays in view.
-    const D_Control* row = centre->getParent() ? dynamic_cast<const D_Control*>(centre->getParent()) : nullptr;
-    const D_Control* button = row ? Controls(const_cast<D_Control*>(row)).FindOptional("ReportCanvas") : nullptr;
-    const D_Control* anchor = button ? button : centre;
-    const engine::Point middle = m_menu->getParent()->convertToNodeSpace(
-        anchor->convertToWorldSpace({anchor->Width() / 2.0f, anchor->Height() / 2.0f}));
+    // Over the row's own report and replay buttons, so that the name and the loot stay in view.
+    D_Control* row = centre->getParent() ? dynamic_cast<D_Control*>(centre->getParent()) : nullptr;
+    const D_Control* report = row ? Controls(row).FindOptional("ReportCanvas") : nullptr;
+    const D_Control* replay = row ? Controls(row).FindOptional("ImgPlay") : nullptr;
+    engine::Rect buttons = (report ? report : centre)->getWorldBoundingBox();
+    if (replay) {
+        const engine::Rect other = replay->getWorldBoundingBox();
+        const engine::Point low(std::min(buttons.minX(), other.minX()), std::min(buttons.minY(), other.minY()));
+        const engine::Point high(std::max(buttons.maxX(), other.maxX()), std::max(buttons.maxY(), other.maxY()));
+        buttons = {low, {high.x - low.x, high.y - low.y}};
+    }
+    const engine::Point middle = m_menu->getParent()->convertToNodeSpace(buttons.center());
     m_menu->setScale(1);
-    // A floating canvas is placed by its centre less half its size.
-    const auto width = static_cast<float>(m_menu->Width()), height = static_cast<float>(m_menu->Height());
-    m_menu->setPosition({middle.x - 0.75f * width, middle.y - 0.75f * height});
+    m_menu->setPosition(middle - engine::Point(m_menu->getContentSize().width, m_menu->getContentSize().height) * 0.5f);
     m_menu->setVisible(true);
     m_menu->setScale(1);
     using namespace engine::actions;

@@ -75,6 +75,14 @@ void ReadTheMailbox(const DriverOptions& options) {
     game.tap(first.Find("CenterCanvas"));
     game.waitUntil([&] { return menu->isVisible(); });
     EXPECT_EQ(EmailFrame::Instance()->GetTarget(), 942);
+    game.run(0.3);
+    // It opens over the row's own buttons: the name, the result and the loot of every row stay in view.
+    const engine::Rect shown = menu->getWorldBoundingBox();
+    for (const Controls row : {first, second}) {
+        for (const char* part : {"DefenseCanvas", "StarCanvas", "CenterCanvas.TopCanvas.NameLabel", "MoneyCanvas",
+                                 "CrystalCanvas"})
+            EXPECT_FALSE(shown.intersects(row.Find(part)->getWorldBoundingBox())) << part;
+    }
     game.screenshot("mailbox_menu_" + size);
     game.tap(first.Find("CenterCanvas"));
     game.waitUntil([&] { return !menu->isVisible(); });
