@@ -27,29 +27,46 @@ PRIZES = ((("Gold", "ذهب"), "gold_pile"), (("Crystal", "بلّور"), "crysta
           (("Hero Shards", "شظايا أبطال"), "shard"), (("Honour", "شرف"), "honour"), (("Gems", "جواهر"), "gem"),
           (("Hero", "بطل"), "hero"), (("Item", "غرض"), "gift"))
 MONEY, CRYSTAL, EXPERIENCE, SHARDS, HONOUR, GEMS, A_HERO, AN_ITEM = range(len(PRIZES))
-FOOTMAN, ARCHER, RAIDER = (SOLDIERS[key].id for key in ("footman", "archer", "raider"))
 # The heroes that attack the own city, the easiest to bring down first: the lightly armoured before the guardians.
 _FRAILTY = (Career.MAGE, Career.MARKSMAN, Career.HEALER, Career.WARRIOR, Career.GUARDIAN)
 _INVADING_LINES = sorted(HEROES.values(), key=lambda line: (line.quality, _FRAILTY.index(line.career)))
 INVADERS = [line.first for line in _INVADING_LINES]
-SIEGE_CAPTAINS = [line.first for line in _INVADING_LINES if line.quality == 0]
+
+# Who marches in a siege, by the level at which each kind joins. A wave is held only when every attacker falls within
+# the time, and a new city has one watchtower on one side: footmen that come from the other side gnaw at the keep out
+# of its reach until the time runs out. Raiders run from store to mine to store, into the reach of the tower, the hero
+# post and the barracks, so they alone make the first level; the kinds that take on walls and towers follow.
+SIEGE_KINDS = (("raider", 1), ("footman", 2), ("archer", 3), ("sapper", 4), ("ironclad", 6), ("adept", 8),
+               ("griffin", 9), ("drake", 11))
+
+
+def siege_soldiers(level, wave):
+    """(kind, level, count) of a wave's soldiers: each kind grows in number from the level that it joins."""
+    soldier_level = 1 + (level - 1) // 2
+    counts = {"raider": 1 + wave + (level - 1), "footman": wave + 2 * (level - 2), "archer": wave - 1 + (level - 3),
+              "sapper": (1 + (level - 4) // 2) if wave >= 2 else 0, "ironclad": (1 + (level - 6) // 2) if wave >= 3 else 0,
+              "adept": wave // 2 + (level - 8), "griffin": (level - 8) if wave >= 4 else 0,
+              "drake": (level - 10) if wave == WAVES_A_LEVEL else 0}
+    return [(SOLDIERS[key].id, min(soldier_level, SOLDIERS[key].levels), counts[key])
+            for key, joins in SIEGE_KINDS if level >= joins and counts[key] > 0]
+
+
+def siege_captain(level):
+    """The hero of a level's fifth wave: of the first quality for the first five levels, then of the next ones."""
+    quality = min((level - 1) // 5, 2)
+    lines = [line.first for line in _INVADING_LINES if line.quality == quality]
+    return lines[(level - 1) % len(lines)], 2 * level - 1
 
 
 def siege_wave(battle):
-    """The attackers and the prize choices of one battle: stronger with each wave and each level. The first level is
-    for a city with a tower or two."""
+    """The attackers and the prize choices of one battle: stronger with each wave and each level."""
     level, wave = (battle - 1) // WAVES_A_LEVEL + 1, (battle - 1) % WAVES_A_LEVEL + 1
-    soldier_level = min(level, SOLDIERS["footman"].levels)
-    soldiers = [(FOOTMAN, soldier_level, wave + level)]
-    if level >= 2 or wave >= 4:
-        soldiers.append((ARCHER, min(level, SOLDIERS["archer"].levels), wave + level - 3))
-    if level >= 4:
-        soldiers.append((RAIDER, min(level - 2, SOLDIERS["raider"].levels), level - 2))
-    heroes = [(SIEGE_CAPTAINS[(level - 1) % len(SIEGE_CAPTAINS)], level)] if wave == WAVES_A_LEVEL else []
+    heroes = [siege_captain(level)] if wave == WAVES_A_LEVEL else []
     gold = tidy(150 * battle ** 1.2)
     prizes = [E("Prize", Kind=MONEY, Amount=gold), E("Prize", Kind=CRYSTAL, Amount=tidy(gold * 0.6)),
               E("Prize", Kind=MONEY, Amount=tidy(gold * 0.5), Kind2=SHARDS, Amount2=5 + 5 * level)]
-    return E("Wave", prizes if wave in PRIZE_WAVES else None, Id=battle, Soldiers=entries(soldiers), Heroes=entries(heroes))
+    return E("Wave", prizes if wave in PRIZE_WAVES else None, Id=battle, Soldiers=entries(siege_soldiers(level, wave)),
+             Heroes=entries(heroes))
 
 
 table("DefensiveBattle.xml",

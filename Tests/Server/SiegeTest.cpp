@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Instance.h"
 #include "Net/Messages/Role.h"
+#include "Server/Features/City.h"
+#include "Server/Features/Soldiers.h"
 #include "Support/AccountTest.h"
 
 namespace server {
@@ -12,7 +16,9 @@ constexpr int kSiegeAttempts = 6;       // "DefensiveBattle.xml": DungenNum
 constexpr Time kAttemptSeconds = 3600;  // CD
 constexpr int kTrialAttempts = 5;       // "HeroInvade.xml"
 constexpr uint8_t kFootman = 1;
-constexpr uint8_t kArcher = 2;
+constexpr uint8_t kRaider = 11;  // the first level's only kind
+constexpr int kFirstSoldiers = 5;  // housed in a new account's barracks
+constexpr int kOwnSoldierLost = 0;
 constexpr int kCaptain = 231;  // the fifth wave's hero in the first level
 constexpr int kWave2Gold = 340;  // the first prize choice of battle 2
 constexpr int kWave2Shards = 10;
@@ -93,9 +99,9 @@ TEST_F(ServerSieges, WavesComeFromTheTableOneAfterAnotherWhileTheCityHolds) {
 
     const auto second = askWave(2);
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0].baseId, kFootman);
+    EXPECT_EQ(second[0].baseId, kRaider);
     EXPECT_EQ(second[0].count, 3);
-    kill(0, kFootman, 3);
+    kill(0, kRaider, 3);
     const auto passed = ask<MSG_RESP_INSTANCE_STATUS>(MSG_REQUEST_FINISHBATTLE{});
     EXPECT_EQ(passed.result, MSG_RESP_INSTANCE_STATUS::kPassed);
     EXPECT_EQ(passed.rewardFollows, 1);
@@ -120,8 +126,9 @@ TEST_F(ServerSieges, TheFifthWaveBringsAHeroAndALostWaveEndsTheRun) {
     const auto groups = askWave(5, &heroes);
     ASSERT_EQ(heroes.size(), 1u);
     EXPECT_EQ(heroes[0].baseId, kCaptain);
-    ASSERT_EQ(groups.size(), 2u);
-    EXPECT_EQ(groups[1].baseId, kArcher);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].baseId, kRaider);
+    EXPECT_EQ(groups[0].count, 6);
     for (const WaveSoldiers& group : groups) kill(0, group.baseId, group.count);
     EXPECT_EQ(ask<MSG_RESP_INSTANCE_STATUS>(MSG_REQUEST_FINISHBATTLE{}).result, MSG_RESP_INSTANCE_STATUS::kLost)
         << "the hero still stands";
@@ -155,6 +162,26 @@ TEST_F(ServerSieges, AClearedLevelIsSweptForItsPrizesAndRankedByTheFastest) {
     ASSERT_EQ(fastest.count, 1);
     EXPECT_EQ(fastest.entries[0].value, 0u) << "a wave held within its own second";
     EXPECT_EQ(ask<MSG_RESP_INSTANCE_RANK>(MSG_REQUEST_INSTANCERANK{.instanceId = 9, .kind = 2}).count, 0);
+}
+
+// The game takes the fallen of the city's garrison from its barracks, and so must the server, or the barracks would
+// refuse the soldiers that the player trains to fill them again.
+TEST_F(ServerSieges, TheCitysOwnFallenLeaveItsBarracks) {
+    const auto housed = [this] {
+        player.settle();
+        return with([](Account& account) {
+            int count = 0;
+            for (const int id : std::views::keys(buildingsOf(account))) count += housedSoldiers(account, id, kFootman);
+            return count;
+        });
+    };
+    ASSERT_EQ(housed(), kFirstSoldiers);
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = -1, .kind = kOwnSoldierLost, .unitId = kFootman});
+    EXPECT_EQ(housed(), kFirstSoldiers) << "no battle, no loss";
+    ASSERT_EQ(start(1).result, 0);
+    askWave(1);
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = -1, .kind = kOwnSoldierLost, .unitId = kFootman});
+    EXPECT_EQ(housed(), kFirstSoldiers - 1);
 }
 
 TEST_F(ServerSieges, AFinishWithoutAWaveIsARaidsBusiness) {

@@ -439,6 +439,12 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
     }
     // Guild buffs are neither sold nor kept here, so there is no charge to take.
     if (request.kind == kBuffUsed) return;
+    // The own city under a siege or a trial: what falls of its garrison and its heroes is lost as the game shows it.
+    if (ownCityUnderAttack(account)) {
+        if (request.kind == kSoldier) loseSoldier(account, request.unitId, request.extra);
+        if (request.kind == kHero && heroesOf(account).contains(request.unitId)) heroesFell(account, {request.unitId});
+        return;
+    }
     if (!battle.active || battle.mode != 0) return;
     if (request.kind == kSoldier && loseSoldier(account, request.unitId, request.extra)) {
         ++battle.soldiersLost[request.unitId];

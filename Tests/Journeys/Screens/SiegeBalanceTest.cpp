@@ -1,0 +1,220 @@
+// How hard the monster siege is for the city that a new player has: the city as the first hour leaves it, with its
+// one watchtower, its hero on the hero post and its barracks full, holds the first levels; without its garrison the
+// same city falls in the third.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "App/GameLogic.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Model/Player/Battle.h"
+#include "Net/NetCenter/Soldier.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Soldiers.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DefendsiveBattleWatchFrame.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Control.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr int kOpeningPower = 1500;  // the siege opens to a city this strong
+constexpr int kFootman = 1;
+constexpr int kFirstHero = 211;      // posted on the hero site from the start of the first hour
+constexpr int kFirstHeroExp = 2690;  // level 8, as the first chapter of the campaign leaves her
+constexpr int kRecruited = 231;      // the first hour's recruit, who has no post
+constexpr int kFodder = 503;         // fed to the first hero in the first hour
+constexpr int kWavesALevel = 5;
+constexpr double kLevelSeconds = kWavesALevel * 200;
+constexpr double kTrainingSeconds = 900;
+constexpr float kButtonOffset = 400;  // the camp's siege button, right of it
+constexpr const char* kLevels = "CanvsMain.CanvasPage_1";
+
+struct Placed {
+    int baseId;
+    int level;
+    int x;
+    int y;
+};
+
+// What the first hour changes in the city that the server gives a new account: the keep to level 4, the barracks
+// and the gold mine to level 3, and five buildings from the shop, where the game suggests them.
+constexpr std::pair<int, int> kUpgraded[] = {{1, 4}, {3, 3}, {4, 3}};  // kind, level
+constexpr Placed kBought[] = {{16, 1, 45, 51}, {2, 1, 33, 49}, {3, 1, 56, 56}, {6, 1, 53, 33}, {7, 1, 31, 55}};
+
+void BuildTheFirstHoursCity(server::Account& account) {
+    server::giveName(account, "Ada");
+    for (const auto& [kind, level] : kUpgraded) {
+        const auto given = std::ranges::find_if(server::buildingsOf(account), [kind](const auto& entry) { return entry.second.baseId == kind; });
+        server::city::changeBuilding(account, given->first)->level = level;
+    }
+    for (const Placed& bought : kBought)
+        server::city::addBuilding(account, {.baseId = bought.baseId, .level = bought.level, .x = bought.x, .y = bought.y});
+    server::city::recountPower(account);
+    for (const auto& [id, hero] : server::heroesOf(account)) {
+        if (hero.baseId == kFodder) {
+            server::removeHero(account, id);
+            break;
+        }
+    }
+    server::addHero(account, kRecruited);
+    for (const auto& [id, hero] : server::heroesOf(account)) {
+        if (hero.baseId != kFirstHero) continue;
+        server::changeHero(account, id)->exp = kFirstHeroExp;
+        for (const auto& [siteId, site] : server::buildingsOf(account))
+            if (server::kindOf(account, site) == server::BuildingKind::HeroSite) server::city::changeBuilding(account, siteId)->heroId = id;
+    }
+    server::setBalance(account, Currency::Money, 20000);
+    server::setBalance(account, Currency::Crystal, 20000);
+}
+
+int Housed() {
+    int count = 0;
+    for (const auto& [barracks, garrison] : GetMainPlayer()->GetSoldiersList())
+        for (const auto& [kind, soldiers] : garrison.kinds) count += soldiers.count;
+    return count;
+}
+
+int BarracksRoom() {
+    int room = 0;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+        if (building->Is(BuildingKind::Barracks)) room += building->GetLvlInfo()->Soldiers_Total_Number;
+    return room;
+}
+
+// Fills every barracks with footmen, as the first hour does before each battle.
+void FillTheBarracks(Driver& game) {
+    game.run(1);
+    game.withAccount([](server::Account& account) {
+        int housed = 0;
+        for (const int id : std::views::keys(server::buildingsOf(account))) housed += server::housedSoldiers(account, id, kFootman);
+        EXPECT_EQ(Housed(), housed) << "the barracks show the soldiers that the server holds, the fallen gone from both";
+    });
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        if (!building->Is(BuildingKind::Barracks)) continue;
+        int housed = 0;
+        if (const auto garrison = GetMainPlayer()->GetSoldiersList().find(id); garrison != GetMainPlayer()->GetSoldiersList().end())
+            for (const auto& [kind, soldiers] : garrison->second.kinds) housed += soldiers.count;
+        const int room = building->GetLvlInfo()->Soldiers_Total_Number - housed;
+        for (int each = 0; each < room; ++each) RequestCreateSoldier(id, kFootman, 0, 1);
+    }
+    game.waitUntil([] { return Housed() == BarracksRoom(); }, kTrainingSeconds);
+}
+
+void SendTheGarrisonAway(Driver& game) {
+    for (const auto& [id, garrison] : GetMainPlayer()->GetSoldiersList())
+        for (const auto& [kind, soldiers] : garrison.kinds)
+            for (int each = 0; each < soldiers.count; ++each) RequestDeleteSoldier(id, kind);
+    game.waitUntil([] { return Housed() == 0; });
+}
+
+// The footman's first upgrade, which the drill yard's guide leads to in the first hour; and the battle power that
+// opens the siege, which the first hour's city has not yet reached.
+void Prepare(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount(BuildTheFirstHoursCity);
+    game.run(1);
+    RequestUpgradeSoldier(kFootman);
+    game.waitUntil([] { return GetMainPlayer()->GetSoldierLevel(kFootman) == 2; }, kTrainingSeconds);
+    game.withAccount([](server::Account& account) {
+        server::setBalance(account, Currency::Money, 0);
+        const int power = server::balance(account, Currency::BattlePower);
+        server::setPower(account, server::PowerSource::Spells, std::max(0, kOpeningPower - power));
+    });
+    game.run(1);
+}
+
+struct Outcome {
+    int wavesHeld = 0;
+    int buildingsLost = 0;
+};
+
+int BuildingsStanding() {
+    return SceneBattleProcessor::Instance()->GetPolicy().GetBuildingNum(Camp::Defender);
+}
+
+// From the monster camp on the city map, the level that the entrance chooses, to the result and back home.
+Outcome PlayTheChosenLevel(Driver& game, int level, const std::string& shot) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* camp = map.GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
+    map.CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
+    game.run(0.2);
+    const engine::Point place = camp->convertToWorldSpace({});
+    game.tapAt(place);
+    game.run(0.5);
+    game.tapAt(place + engine::Point(kButtonOffset * map.GetZoomScale(), 0));
+    game.waitUntil([] { return IsShown(DefensiveBattleFrame::s_pThis); });
+    game.waitUntil([] { return !Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".LabelLoading")->isVisible(); });
+    // Five levels to a row of the list; a cleared level starts from the smaller of two buttons, beside the sweep.
+    auto* levels = dynamic_cast<D_ListBox*>(Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ListBoxEntrance"));
+    const int row = (level - 1) / kWavesALevel;
+    const Controls cell = Controls(levels->Data(row)).In("ListRow.CanvasItem_" + std::to_string((level - 1) % kWavesALevel + 1));
+    if (!cell.Find("SelectBattleCanvas")->isVisible()) game.tap(cell.Find("OpenBattleCanvas"));
+    const std::string start = std::string(kLevels) + (Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart")->isVisible() ? ".ButtonStart" : ".SmallStart");
+    const int first = kWavesALevel * (level - 1) + 1;
+    game.tap(DefensiveBattleFrame::s_pThis, start);
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::DefensiveBattle; });
+    EXPECT_EQ(GetMainPlayer()->GetSieges().currentBattle, first) << "the entrance chose the level after the last held";
+    int before = 0;
+    int standing = 0;
+    game.waitUntil(
+        [&] {
+            const E_DefensiveBattleStatus status = g_pDefensiveBattleWatchFrame->GetSiegeStatus();
+            if (status == E_DefensiveBattleStatus::Battle || status == E_DefensiveBattleStatus::WaitingStatus) {
+                standing = BuildingsStanding();
+                before = std::max(before, standing);
+            }
+            return status == E_DefensiveBattleStatus::BattleReport && IsShown(BattleReportFrame::Instance());
+        },
+        kLevelSeconds);
+    const bool defeat = Driver::find(BattleReportFrame::Instance(), "CanvasWinFlag.ImageWinBkg")->isVisible();
+    const Outcome outcome{.wavesHeld = GetMainPlayer()->GetDefensiveBattleWave() - first + (defeat ? 0 : 1),
+                          .buildingsLost = before - standing};
+    game.run(2);
+    game.screenshot(shot);
+    game.tap(BattleReportFrame::Instance(), "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    game.run(1);
+    return outcome;
+}
+
+TEST(SiegeBalance, TheFirstHoursCityHoldsTheFirstLevelsAndNeedsItsGarrisonForTheThird) {
+    const DriverOptions english{.width = 1280, .height = 720};
+    InNewProcess([&] { Prepare(english); });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        for (int level = 1; level <= 2; ++level) {
+            FillTheBarracks(game);
+            const Outcome held = PlayTheChosenLevel(game, level, "siege_balance_" + std::to_string(level));
+            EXPECT_EQ(held.wavesHeld, kWavesALevel) << "level " << level;
+            EXPECT_GT(held.buildingsLost, 0) << "level " << level << " is no walk-over";
+        }
+        SendTheGarrisonAway(game);
+        EXPECT_EQ(PlayTheChosenLevel(game, 1, "siege_balance_1_alone").wavesHeld, kWavesALevel)
+            << "the tower and the hero alone hold the first level";
+        const Outcome alone = PlayTheChosenLevel(game, 3, "siege_balance_3_alone");
+        EXPECT_LT(alone.wavesHeld, kWavesALevel) << "but not the third";
+        FillTheBarracks(game);
+        const Outcome garrisoned = PlayTheChosenLevel(game, 3, "siege_balance_3");
+        EXPECT_EQ(garrisoned.wavesHeld, kWavesALevel) << "with the garrison they do";
+    });
+}
+
+}  // namespace
