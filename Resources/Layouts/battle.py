@@ -123,7 +123,7 @@ def title(number, *parts):
 
 
 TITLES = [
-    title(1, label("LabelTitle", "title", h=38, sample="The fourth wave held")),
+    title(1, label("LabelTitle", "title", h=38, sample="The fourth wave held"), label("LabelContent", "heading", h=28, sample="Waves held: 4 of 5")),
     title(2, label("LabelTitle", "title", h=38, sample="Dungeon cleared"), label("LabelContent", "heading", h=28, sample="Goblin Hollow"),
           label("LabelDamage", "title", font_size=36, h=38, sample="64%")),
     title(3, label("LabelTitle", "title", h=38, sample="Iron Warden"), label("LabelContent", "heading", h=28, sample="The boss fell"),
@@ -140,6 +140,9 @@ TITLES = [
               label("LabelRecordTip", "small", START, sample="A new record"), gap=6, h=30)),
 ]
 
+# Behind the prizes of a result that shows no sides, such as a siege's.
+PRIZE_CARD = inset("PrizeCard", size=(580, 124), top=104)
+
 RESOURCES = canvas("CanvasRes", grid(3, reward("CanvasMoney", "ui/res/money.png"), reward("CanvasCrystal", "ui/res/crystal.png"),
                                      reward("CanvasExp", "experience", "1,250", icon("HalvexVip", "crown", 22, top=-6, left=24)), reward("CanvasHonor", "ui/res/main/main_honor.png", "24"),
                                      reward("CanvasHeroClip", "ui/res/hero_clip.png", "3"),
@@ -151,7 +154,7 @@ RESOURCES = canvas("CanvasRes", grid(3, reward("CanvasMoney", "ui/res/money.png"
 form("BattleReport.xml", 960, 700, stack(column(
     canvas("CanvasWinFlag", image("ImageWinBkg", "ui/res/battle/defeat.png", size=92),
            canvas("CanvasPlay", image(None, "ui/res/battle/victory.png", size=92), size=92), h=92),
-    canvas("CanvasCenter", TITLES, RESOURCES, label("AttackTipLabel", "bad", sample="They will be back for revenge.", h=26, bottom=0), h=248),
+    canvas("CanvasCenter", TITLES, PRIZE_CARD, RESOURCES, label("AttackTipLabel", "bad", sample="They will be back for revenge.", h=26, bottom=0), h=248),
     side("CanvasLeft"), side("CanvasRight"), gap=4, bottom=70),
     button("ExitBtn", "green", sample="OK", size=(200, 62), bottom=0),
     canvas("HalvexCanvs", button("ShareBtn", "blue", sample="Share", size=(200, 62), left=0),

@@ -67,6 +67,7 @@ constexpr TextId kBossFell{36165};
 constexpr TextId kBossSurvived{36166};
 constexpr TextId kLeagueResult{44212};
 constexpr TextId kNothingLost{100211};
+constexpr TextId kWavesHeld{136000};
 constexpr TextId kRaidWon{100200};
 constexpr TextId kRaidLost{100201};
 constexpr TextId kYouRaided{100202};  // the player's own raid, told from its mail; each with the other player's name
@@ -186,6 +187,9 @@ void BattleReportFrame::_initUI() {
     for (const char* sweep : {"CleanCanvs.CleanBtn", "CleanCanvs.CleanFreeBtn"})
         OverShade(view.OnClick(sweep, this, &BattleReportFrame::_sweepClicked));
     view.SetVisible("HalvexCanvs", false);
+    D_Control* centre = view.Find("CanvasCenter");
+    m_centreY = centre->getPositionY();
+    m_sidesShift = (centre->getBoundingBox().minY() - view.Find("CanvasRight")->getBoundingBox().minY()) / 2;
 }
 
 void BattleReportFrame::_setText() {
@@ -216,6 +220,9 @@ void BattleReportFrame::_initData() {
     for (const char* title : kTitles) view.SetVisible(title, false);
     _chooseTitle();
     view.SetVisible(Res("CanvasExp.HalvexVip"), false);
+    // A result without sides, such as a siege's, sets its title and its prizes on a card in the middle.
+    view.SetVisible("CanvasCenter.PrizeCard", sideless && view.Find(kRes)->isVisible());
+    view.Find("CanvasCenter")->setPositionY(sideless ? m_centreY - m_sidesShift : m_centreY);
     view.SetVisible("CleanCanvs", false);
     view.SetVisible("CanvasCenter.AttackTipLabel", false);
 }
@@ -454,8 +461,16 @@ void BattleReportFrame::Show(int defeat, int experience, int money, int crystal,
     view.SetVisible("CanvasWinFlag", true);
     _showResources(money, crystal, experience, 0);
     _pulseHeroClips(heroClips);
-    const std::string name = GetMainPlayer()->GetDefensiveBattleName(GetMainPlayer()->GetDefensiveBattleWave());
-    Controls(m_titleCanvas).SetText("LabelTitle", Format(GetTextInfo(defeat ? kDefenceLost : kDefenceWon), name));
+    const int battle = GetMainPlayer()->GetDefensiveBattleWave();
+    const Controls title(m_titleCanvas);
+    title.SetText("LabelTitle", Format(GetTextInfo(defeat ? kDefenceLost : kDefenceWon), GetMainPlayer()->GetDefensiveBattleName(battle)));
+    // How far the run got: a run fails at its wave and holds the level with its last. A sweep runs no waves.
+    const T_DefensiveBattleInfo* level =
+        m_sweepKind == 2 ? nullptr : StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(static_cast<uint16_t>(battle));
+    title.SetVisible("LabelContent", level != nullptr);
+    if (level)
+        title.SetText("LabelContent", Format(GetTextInfo(kWavesHeld), battle - level->BeginID + (defeat ? 0 : 1),
+                                             level->EndID - level->BeginID + 1));
     if (defeat) _defeat(true);
     else _victory(3, true, true);
 }

@@ -77,6 +77,8 @@ private:
     std::array<int, kEffects> m_effects{-1, -1, -1, -1, -1};
     int m_shownMoney = 0;
     int m_shownCrystal = 0;
+    float m_centreY = 0;     // where the layout puts the title and the prizes
+    float m_sidesShift = 0;  // down to the middle of the room that the two sides leave
 };
 
 extern BattleReportFrame* g_pBattleReportFrame;
