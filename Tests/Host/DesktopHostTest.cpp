@@ -9,7 +9,8 @@ namespace {
 
 Program StartHost() {
     return Program({JavaHome() / "bin/java", "-Djava.library.path=" + (BuildDir() / "probe").string(), "-cp",
-                    BuildDir() / "lib/host.jar", "com.DesktopHost", "--data", ScratchDir(), "--size", "640x480"});
+                    BuildDir() / "lib/host.jar", "com.DesktopHost", "--data", ScratchDir(), "--size", "640x480"},
+                   {}, Program::Kind::Java);
 }
 
 }  // namespace

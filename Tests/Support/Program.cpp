@@ -5,31 +5,60 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
 #include "Support/Sanitizers.h"
 
-Program::Program(std::vector<std::string> words, const std::filesystem::path& log) {
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+namespace {
+
+using Variables = std::vector<std::pair<std::string, std::string>>;
+
+// The environment of this process, with these variables set.
+std::vector<std::string> EnvironmentWith(const Variables& variables) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        const bool replaced = std::ranges::any_of(
+            variables, [&](const auto& variable) { return text.starts_with(variable.first + "="); });
+        if (!replaced) environment.emplace_back(text);
+    }
+    for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
+    return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+Program::Program(std::vector<std::string> words, const std::filesystem::path& log, Kind kind) {
+    // Everything is made ready before the fork: the child of a process with threads may only make system calls until
+    // it runs the program, since a lock that another thread held at the fork stays held in the child for good.
+    std::vector<std::string> environment = EnvironmentWith(kind == Kind::Java ? JavaChildVariables() : Variables{});
+    const std::vector<char*> arguments = Pointers(words);
+    const std::vector<char*> variables = Pointers(environment);
     int ends[2] = {-1, -1};  // read, write
     const bool opened = log.empty() ? pipe(ends) == 0
                                     : (ends[1] = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600)) >= 0;
     if (!opened || (m_id = fork()) < 0) throw std::runtime_error("cannot start " + words[0]);
     if (m_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        PrepareJavaChild();
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
         if (ends[0] >= 0) close(ends[0]);
         close(ends[1]);
-        execvp(arguments[0], arguments.data());
+        execvpe(arguments[0], arguments.data(), variables.data());
         _exit(EXIT_FAILURE);
     }
     close(ends[1]);

@@ -10,9 +10,13 @@
 
 class Program {
 public:
-    // The first word is looked up on PATH. A Java program gets the sanitizers' runtime when this test has one.
-    // Its output goes to `log` when one is named, and otherwise into a pipe that readLine() reads.
-    explicit Program(std::vector<std::string> words, const std::filesystem::path& log = {});
+    // A Java program that loads our libraries gets the sanitizers' runtime when this test has one. Any other program
+    // runs as it is: under the runtime some tools cannot even start, a debugger among them.
+    enum class Kind { Native, Java };
+
+    // The first word is looked up on PATH. Its output goes to `log` when one is named, and otherwise into a pipe
+    // that readLine() reads.
+    explicit Program(std::vector<std::string> words, const std::filesystem::path& log = {}, Kind kind = Kind::Native);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     // Ends it with SIGTERM, and kills it if it has not ended ten seconds later, unless it has already been waited for.

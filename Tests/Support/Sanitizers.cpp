@@ -2,16 +2,19 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-
 void CheckLeaksBeforeJava() {
     if (auto* check = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "__lsan_do_leak_check"))) check();
 }
 
-void PrepareJavaChild() {
+std::string SanitizerRuntime() {
     Dl_info runtime{};
     void* const start = dlsym(RTLD_DEFAULT, "__asan_init");
-    if (!start || !dladdr(start, &runtime) || !runtime.dli_fname) return;
-    setenv("LD_PRELOAD", runtime.dli_fname, 1);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    if (!start || !dladdr(start, &runtime) || !runtime.dli_fname) return {};
+    return runtime.dli_fname;
+}
+
+std::vector<std::pair<std::string, std::string>> JavaChildVariables() {
+    std::string runtime = SanitizerRuntime();
+    if (runtime.empty()) return {};
+    return {{"LD_PRELOAD", std::move(runtime)}, {"ASAN_OPTIONS", "detect_leaks=0"}};
 }

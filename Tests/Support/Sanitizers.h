@@ -3,8 +3,15 @@
 // sanitizers these do nothing.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 // Checks for leaks now, and so not at exit.
 void CheckLeaksBeforeJava();
 
-// In a child that is about to become a Java program: loads the runtime first and leaves out the leak check.
-void PrepareJavaChild();
+// The file of the sanitizers' runtime that this process runs with; empty without the sanitizers.
+std::string SanitizerRuntime();
+
+// What a child that becomes a Java program sets in its environment: the runtime loaded first, and no leak check.
+std::vector<std::pair<std::string, std::string>> JavaChildVariables();

@@ -33,6 +33,7 @@ constexpr auto kPatience = 90s;
 constexpr auto kLook = 100ms;  // between two screenshots while waiting
 // The last half of the loading can pass in a few frames, and on a busy machine a slower look would miss it.
 constexpr auto kLookClosely = 10ms;
+constexpr auto kDebuggerPatience = 60s;  // for telling where a stuck host's threads stand
 
 // The local server, served on a thread of its own, which also runs the test's looks into the world between two
 // polls. It can be held still from the moment its first account exists until the test lets it go.
@@ -283,7 +284,7 @@ protected:
         std::filesystem::current_path(folder);
         host.emplace(std::vector<std::string>{BuildDir() / "bin/emberhold", "--size", size(), "--data", folder / "game",
                                               "--config", "config.xml"},
-                     folder / "host.log");
+                     folder / "host.log", Program::Kind::Java);
     }
 
     // The screens are laid out for a height of 720 and scaled to the window's.
@@ -337,11 +338,15 @@ protected:
                                  hostThreads());
     }
 
-    // Where each of a stuck host's threads stands, when a debugger is at hand to ask.
+    // Where each of a stuck host's threads stands, when a debugger is at hand to ask. A debugger that cannot get
+    // hold of the host is given up on, so that the failure is still reported.
     std::string hostThreads() {
         if (!host || !host->isRunning() || !std::filesystem::exists("/usr/bin/gdb")) return "";
         const std::filesystem::path file = folder / "host-threads.txt";
-        Program({"gdb", "-p", std::to_string(host->id()), "-batch", "-ex", "thread apply all bt 30"}, file).wait();
+        Program({"timeout", std::to_string(kDebuggerPatience.count()), "gdb", "-p", std::to_string(host->id()), "-batch",
+                 "-ex", "thread apply all bt 30"},
+                file)
+            .wait();
         std::string threads;
         std::istringstream lines(ReadFile(file));
         for (std::string line; std::getline(lines, line);) {
