@@ -12,6 +12,10 @@ std::array<D_Control*, 2> Pager::bind(const Controls& controls, std::string_view
     return m_buttons;
 }
 
+int Pager::PagesFor(int entries, int pageSize) {
+    return pageSize > 0 ? (std::max(0, entries) + pageSize - 1) / pageSize : 0;
+}
+
 void Pager::SetCount(int count) {
     SetPage(m_page < 0 ? 0 : m_page, count);
 }

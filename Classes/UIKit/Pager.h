@@ -48,6 +48,9 @@ public:
     void SetPage(int page);
     void SetPage(int page, int count);
 
+    // How many pages of `pageSize` hold `entries`; none for none.
+    static int PagesFor(int entries, int pageSize);
+
     // From 0; -1 when there are no pages.
     int GetPage() const { return m_page; }
     int GetCount() const { return m_count; }

@@ -91,3 +91,10 @@ TEST_F(Paging, AShorterListKeepsThePageWithinIt) {
     paged.pager.SetCount(2);
     EXPECT_EQ(paged.pager.GetPage(), 0) << "a list that comes back opens on its first page";
 }
+
+TEST(PagesFor, CountsTheLastPartPageAndNoneForNone) {
+    constexpr int kPageSize = 10;
+    const std::pair<int, int> entriesAndPages[] = {{-3, 0}, {0, 0}, {1, 1}, {10, 1}, {11, 2}, {20, 2}};
+    for (const auto& [entries, pages] : entriesAndPages)
+        EXPECT_EQ(Pager::PagesFor(entries, kPageSize), pages) << entries << " entries";
+}

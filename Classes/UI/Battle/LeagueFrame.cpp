@@ -22,6 +22,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Pager.h"
 
 using namespace engine::actions;
 
@@ -381,7 +382,7 @@ void LeagueFrame::AppendItem(const MSG_RESP_RANKINFO& msg) {
     if (!IsShow() || msg.kind != static_cast<int32_t>(RankKind::League)) return;
     ui().In(kRankingPage).SetVisible("LabelLoading", false);
     m_page = std::max(0, msg.page);
-    m_pages = (std::max(0, msg.total) + kRankPageSize - 1) / kRankPageSize;
+    m_pages = Pager::PagesFor(msg.total, kRankPageSize);
     ui().SetText(kEditPage, Format("%d", m_page + 1));
     ui().In(kSelf).SetVisible("RankLabel", msg.ownRank > 0);
     if (msg.ownRank > 0) ui().In(kSelf).SetText("RankLabel", Format(GetTextInfo(kOwnRank), msg.ownRank));

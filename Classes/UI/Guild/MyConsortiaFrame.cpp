@@ -24,6 +24,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Pager.h"
 #include "UIKit/Prices.h"
 
 namespace {
@@ -106,11 +107,6 @@ int LongestName() {
 
 const T_CorpsBannerInfo* BannerOf(int id) {
     return StaticDB::Instance()->GetCorpsBannerInfo(id);
-}
-
-int Pages(int total) {
-    total = std::max(0, total);
-    return total / kGuildPageSize + (total % kGuildPageSize > 0 ? 1 : 0);
 }
 
 D_EditBox* Edit(const Controls& controls, std::string_view path) {
@@ -416,7 +412,7 @@ void MyConsortiaFrame::_hideMenus() {
 // The page label reads "page/pages"; the buttons carry the page that each leads to.
 void MyConsortiaFrame::_drawPager(Controls pager, int page, int total) const {
     page = std::clamp(page, 0, kLastPage);
-    const int pages = Pages(total);
+    const int pages = Pager::PagesFor(total, kGuildPageSize);
     pager.SetText("PageLabel", Format("%d/%d", page + 1, pages));
     pager.SetTag("FristCanvs", 0);
     pager.SetTag("PreCanvs", page - 1);

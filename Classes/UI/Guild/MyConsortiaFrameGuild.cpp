@@ -30,6 +30,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/ExitFrame.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Pager.h"
 
 using namespace engine::actions;
 
@@ -95,11 +96,6 @@ std::string JobTitle(int job, int wealth) {
     if (job == CONSORTIA_DEPUTY) return GetTextInfo(kDeputy);
     const T_ConsortiaJob* title = StaticDB::Instance()->GetConsortiaJob(wealth);
     return title ? GetTextInfo(title->NameID) : std::string();
-}
-
-int Pages(int total) {
-    total = std::max(0, total);
-    return total / kGuildPageSize + (total % kGuildPageSize > 0 ? 1 : 0);
 }
 
 const T_BuffInfo* BuffOf(int id) {
@@ -363,7 +359,7 @@ void MyConsortiaFrame::AppendItems_Vote(const MSG_RESP_CONSORTIAVOTEINFO& msg) {
     page.SetVisible("PageCanvs", true);
     page.SetVisible("InfoCanvs.TimeLabel", true);
     page.SetText("InfoCanvs.TimeLabel", FormateTime(static_cast<int64_t>(m_voteSeconds)));
-    const int pages = Pages(static_cast<int>(msg.total));
+    const int pages = Pager::PagesFor(static_cast<int>(msg.total), kGuildPageSize);
     const int last = std::max(0, pages - 1);
     const Controls pager = page.In("PageCanvs");
     const int shown = std::clamp(msg.page, 0, kLastPage);

@@ -26,6 +26,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Pager.h"
 
 using namespace engine::actions;
 
@@ -112,10 +113,6 @@ Player& Me() {
 
 std::string EditPath(E_RankFrameTab board) {
     return Format("CanvsMain.PageCanvs.CanvasPage.%s.EditPage", kBoardParts[board].pageBox);
-}
-
-int Pages(int total) {
-    return (std::max(0, total) + kRankPageSize - 1) / kRankPageSize;
 }
 
 bool InGuild() {
@@ -426,7 +423,7 @@ void RankFrame::AppendItem(const MSG_RESP_RANKINFO& msg) {
         if (entries.empty() && m_page[board] >= 0) return;  // keeps the page shown
     }
     m_page[board] = std::max(0, msg.page);
-    m_pages[board] = Pages(msg.total);
+    m_pages[board] = Pager::PagesFor(msg.total, kRankPageSize);
     ui().SetText(EditPath(board), Format("%d", m_page[board] + 1));
     ui().SetVisible(kLoadingLabel, false);
     (board == RANK_TAB_POWER ? m_powerPage : board == RANK_TAB_NOBILITY ? m_nobilityPage : m_racingPage) = msg;
@@ -511,7 +508,7 @@ void RankFrame::AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg) {
     const bool power = msg.listKind == kPowerList;
     const E_RankFrameTab board = power ? RANK_TAB_CONSORTIA_POWER : RANK_TAB_CONSORTIA_WEALTH;
     m_page[board] = std::max(0, msg.page);
-    m_pages[board] = Pages(msg.total);
+    m_pages[board] = Pager::PagesFor(msg.total, kRankPageSize);
     ui().SetText(EditPath(board), Format("%d", m_page[board] + 1));
     ui().SetVisible(kLoadingLabel, false);
     const auto entries = Received(msg, msg.entries, msg.count);
@@ -679,7 +676,7 @@ void RankFrame::AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER& msg) 
     const D_Control* members = ui().FindOptional(kMembers);
     if (!IsShow() || !members || msg.guildId != members->getTag()) return;
     ui().SetVisible("CanvsMember.LabelLoading", false);
-    const int pages = Pages(static_cast<int>(msg.total));
+    const int pages = Pager::PagesFor(static_cast<int>(msg.total), kRankPageSize);
     const Controls pager = ui().In(kCardPager);
     ui().SetTag(kCardPager, msg.guildId);
     ui().SetVisible(kCardPager, true);
