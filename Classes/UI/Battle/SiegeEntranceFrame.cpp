@@ -21,6 +21,7 @@ constexpr int kOtherTabStyle = 72;
 constexpr int kMaskPriority = -7;
 constexpr float kMenuPop = 0.1f;
 constexpr float kMenuSwell = 1.06f;
+constexpr uint32_t kMillisecondsASecond = 1000;
 constexpr float kMenuRise = 0.2f;  // of what the menu is taller than the name
 constexpr engine::Color3 kLabelColour{254, 247, 229};
 
@@ -45,8 +46,9 @@ void SetTouchable(const Controls& control, bool touchable) {
 }
 
 std::string ClearTimeText(uint32_t ms) {
-    return Format("%02d:%02d.%03d", static_cast<int>(ms / 60000), static_cast<int>(ms / 1000 % 60),
-                  static_cast<int>(ms % 1000));
+    const auto seconds = static_cast<int>(ms / kMillisecondsASecond);
+    return Format("%02d:%02d.%03d", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute,
+                  static_cast<int>(ms % kMillisecondsASecond));
 }
 
 SiegeEntranceFrame::SiegeEntranceFrame(std::string layoutFile, const Traits& traits)

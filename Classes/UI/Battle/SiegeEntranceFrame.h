@@ -32,7 +32,7 @@ public:
         int tabs = 0;
         int attemptItem = 0;
         uint16_t interludeAction = 0;  // what the interlude does once the item has given an attempt
-        E_ChoosePlayerEntrance visitFrom;
+        E_ChoosePlayerEntrance visitFrom{};
         const char* menu = nullptr;      // the ranked player's menu
         const char* rankName = nullptr;  // the name label of a rank row, which the menu stands by
     };
