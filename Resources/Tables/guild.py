@@ -2,6 +2,7 @@
 
 from forge import E, icons, picture, table
 from forge.draw import BLUE, EARTH, GOLD, GREEN, IRON, ORANGE, PINK, PURPLE, RED, SKY
+from Tables import _items as items
 from Tables import _skills as skills
 from Tables._common import MINUTE, Wordings, curve, levels
 from Tables._roster import BOSSES, SPELLS, Spell, Visual
@@ -78,10 +79,45 @@ table("ConsortiaBattle.xml", E("Config", BattleNumberMax=5))
 table("ConsortiaFlame.xml", [E("reward", id=number, percent=percent, honorTimes=times, chipTimes=times, creditTimes=times)
                              for number, (percent, times) in enumerate(((100, 2.0), (75, 1.5), (50, 1.0), (25, 0.6), (1, 0.3)), 1)])
 
-table("caravan_level.xml", [E("Level", caravan_level=level, caravan_exp=500 * level * (level - 1), common_slot=2 + level // 2,
-                              rare_slot=(level + 1) // 3, caravan_reward=1 + level // 3, refresh_times=1 + level // 2)
-                            for level in levels(8)])
+CARAVAN_LEVELS = 8
+MARKET_SLOTS = 15
+
+
+def caravan_levels():
+    # "caravan_exp" is where a level ends, so the top level, which never ends, has none.
+    for level in levels(CARAVAN_LEVELS):
+        yield E("Level", caravan_level=level, caravan_exp=250 * level * (level + 1) if level < CARAVAN_LEVELS else 0,
+                common_slot=min(MARKET_SLOTS, 4 + level), rare_slot=min(MARKET_SLOTS, 1 + level // 2),
+                caravan_reward=min(MARKET_SLOTS, 2 + level // 2), refresh_times=1 + level // 2)
+
+
+table("caravan_level.xml", caravan_levels())
 table("caravan_refresh_cost.xml", [E("Cost", refresh_time=number, cost=20 * number) for number in levels(10)])
+
+# The goods that the guild market draws its slots from, by tab: item, count, currency, price, guild points needed and the
+# caravan experience that a purchase brings. Rare goods share one currency, so that all of them can be bought at once.
+_WEALTH, _GEM, _GOLD = 0, 1, 2
+MARKET_GOODS = {
+    0: ((items.GOLD_POUCH, 2, _GOLD, 1500, 0, 10), (items.CRYSTAL_POUCH, 2, _GOLD, 1800, 0, 10),
+        (items.SMALL_TOME, 3, _GOLD, 1200, 0, 10), (items.WISP_JARS["spark"], 3, _GOLD, 1000, 0, 10),
+        (items.HONOUR_MEDAL, 1, _WEALTH, 60, 0, 20), (items.MERIT_TOKEN, 1, _WEALTH, 80, 0, 20),
+        (items.BLUE_VIAL, 1, _WEALTH, 90, 0, 20), (items.STEEL_BUNDLE, 1, _WEALTH, 100, 0, 20),
+        (items.SHARD_POUCH, 1, _GOLD, 4000, 0, 15), (items.COPPER_KEY, 2, _GOLD, 2500, 0, 15),
+        (items.RATIONS, 1, _GOLD, 2000, 0, 10), (items.DUNGEON_PASS, 1, _WEALTH, 120, 0, 25),
+        (items.TOME, 1, _GOLD, 6000, 0, 20), (items.WISP_JARS["flame"], 2, _GOLD, 3000, 0, 15),
+        (items.FIELD_NOTES, 1, _GOLD, 2200, 0, 10), (items.CRYSTAL_CHEST, 1, _WEALTH, 300, 0, 40)),
+    1: ((items.TALENT_CARD, 1, _GEM, 40, 0, 40), (items.GOLD_KEY, 1, _GEM, 60, 0, 50), (items.RED_VIAL, 1, _GEM, 30, 0, 30),
+        (items.TALENT_STONE, 1, _GEM, 50, 0, 45), (items.GREAT_TOME, 1, _GEM, 120, 0, 80), (items.HERO_BUNK, 1, _GEM, 90, 0, 60),
+        (items.SILVER_KEY, 2, _GEM, 45, 0, 35), (items.AWAKENING_STONE, 1, _GEM, 150, 0, 90)),
+    2: ((items.GOLD_POUCH, 3, _GOLD, 0, 0, 0), (items.HONOUR_MEDAL, 2, _GOLD, 0, 50, 0), (items.SHARD_POUCH, 2, _GOLD, 0, 200, 0),
+        (items.TALENT_CARD, 1, _GOLD, 0, 500, 0), (items.GOLD_KEY, 1, _GOLD, 0, 1000, 0), (items.GEM_POUCH, 1, _GOLD, 0, 2000, 0),
+        (items.LUCKY_BAG, 1, _GOLD, 0, 4000, 0), (items.AWAKENING_STONE, 2, _GOLD, 0, 8000, 0)),
+}
+
+# The reward tab keeps its order, from the first reward to the last, and is not drawn at random.
+table("GuildMarket.xml", [E("Tab", [E("Goods", ItemID=item, Count=count, Currency=currency, Price=price, Points=points, Exp=exp)
+                                    for item, count, currency, price, points, exp in goods], ID=tab, Drawn=tab != 2)
+                          for tab, goods in MARKET_GOODS.items()])
 
 
 # ---- The territory war

@@ -12,7 +12,7 @@
 namespace server {
 
 // As the client's battle types number them.
-enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3, League = 5 };
+enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3, GuildBoss = 4, League = 5 };
 
 struct BattleLoss {
     int id = 0;  // a soldier's static id, or a hero's id
@@ -45,6 +45,14 @@ int starsOf(uint8_t result);
 //     const auto kFiling = onBattleFinished(fileReport);
 using BattleHook = std::function<void(Account& attacker, const FinishedBattle& battle)>;
 bool onBattleFinished(BattleHook hook);
+
+// A battle against a lone boss, which the game sets up from the boss's own answers: the seed and the heroes that may
+// join are sent here. The boss's feature tells the outcome before the game's finish arrives.
+void beginBossBattle(Account& account, BattleKind kind, int64_t bossId, std::string name);
+// The destruction byte that the finish answers with, for the boss battle under way; nothing without one.
+void settleBossBattle(Account& account, BattleKind kind, uint8_t result);
+// The boss of the boss battle of this kind under way, 0 without one.
+int64_t bossUnderAttack(Account& account, BattleKind kind);
 
 // A rival city as the rankings list it, beside the players.
 struct RivalStanding {

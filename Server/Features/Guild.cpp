@@ -11,6 +11,7 @@
 
 #include "Net/Messages/Guild.h"
 #include "Server/Feature.h"
+#include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Server/Text.h"
@@ -633,6 +634,7 @@ void donate(Account& account, const MSG_REQUEST_CONSORTIAPRESENT& request) {
         !spend(account, Currency::HeroClip, request.amount))
         return restateBalance(account, Currency::HeroClip);
     self->clips += request.amount;
+    earn(account, Currency::GuildPoints, request.amount);  // what the guild market's rewards ask for
     changeFunds(world, *guild, request.amount);
     tellMembers(world, *guild, CHATBRO_JOB, account.id());  // the broadcast of a donation
 }
@@ -768,4 +770,53 @@ const auto kGuild = Feature()
                         .handles(buy);
 
 }  // namespace
+
+int guildIdOf(Account& account) {
+    const Guild* guild = guildOf(account);
+    return guild ? guild->id : kNoGuild;
+}
+
+bool managesGuild(Account& account) {
+    Guild* guild = guildOf(account);
+    return guild && mayManage(*guild, account.id());
+}
+
+int guildLevelOf(Account& account) {
+    const Guild* guild = guildOf(account);
+    return guild ? guild->level : 0;
+}
+
+int guildFundsOf(Account& account) {
+    return guildFunds(account.world(), guildIdOf(account));
+}
+
+bool spendGuildFunds(Account& account, int amount) {
+    return spendGuildFunds(account.world(), guildIdOf(account), amount);
+}
+
+int guildFunds(World& world, int guildId) {
+    const Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId);
+    return guild ? guild->funds : 0;
+}
+
+bool spendGuildFunds(World& world, int guildId, int amount) {
+    Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId);
+    if (!guild || amount < 0 || guild->funds < amount) return false;
+    changeFunds(world, *guild, -amount);
+    return true;
+}
+
+std::vector<UserId> guildPlayers(World& world, int guildId) {
+    std::vector<UserId> players;
+    if (const Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId))
+        for (const GuildMember& member : guild->members)
+            if (isPlayer(member)) players.push_back(member.userId);
+    return players;
+}
+
+void tellGuild(World& world, int guildId, E_ConsortiaChatBro kind, UserId subject) {
+    if (const Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId))
+        tellMembers(world, *guild, kind, subject);
+}
+
 }  // namespace server

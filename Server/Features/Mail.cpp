@@ -91,7 +91,7 @@ std::string detailOf(const FinishedBattle& battle) {
 }
 
 void fileReport(Account& account, const FinishedBattle& battle) {
-    if (battle.kind == BattleKind::Dungeon) return;
+    if (battle.kind == BattleKind::Dungeon || battle.kind == BattleKind::GuildBoss) return;  // no city was attacked
     Mailbox& box = account.state<Mailbox>();
     const Report report{.mailId = ++box.lastMailId,
                         .battleId = battle.battleId,

@@ -218,7 +218,7 @@ void claim(Account& account, const MSG_REQUEST_GAINACHIEVEAWARD& request) {
 // ---- Deeds of battle
 
 void countBattle(Account& account, const FinishedBattle& battle) {
-    if (battle.stars == 0) return;
+    if (battle.stars == 0 || battle.kind == BattleKind::GuildBoss) return;
     if (battle.kind == BattleKind::Dungeon) return countDeed(account, Feat::DungeonsWon);
     countDeed(account, Feat::RaidsWon);
     countDeed(account, Feat::GoldLooted, battle.money);

@@ -27,6 +27,7 @@ int Sent(const std::vector<MessageBuffer>& requests, uint16_t id) {
 
 TEST_F(Competition, TorchCountersAreTenLessTheUsedAndTheFightNeedsATorch) {
     const int64_t me = player.GetUserId();
+    EXPECT_FALSE(player.IsFlameFightVaild()) << "no record of the player's yet";
     Receive(MSG_RESP_FLAME_INFO{.userId = me, .torchId = 2, .rewardMark = 1});
     EXPECT_TRUE(player.IsFlameFightVaild());
     EXPECT_TRUE(player.IsFlameHaveReward());

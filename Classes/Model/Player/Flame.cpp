@@ -44,7 +44,9 @@ bool CoolDown(float& seconds, float dt) {
 }  // namespace
 
 bool Player::IsFlameFightVaild() const {
-    return m_flame->torchCooldown < kReady && m_flame->grabsLeft > 0 && m_flame->record.torchId != -1;
+    // Until the server has sent the player's record there is no fight to speak of.
+    return m_flame->record.userId == GetUserId() && m_flame->torchCooldown < kReady && m_flame->grabsLeft > 0 &&
+           m_flame->record.torchId != -1;
 }
 
 bool Player::IsFlameHaveReward() const {

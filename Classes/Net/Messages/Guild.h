@@ -526,10 +526,34 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIAVOTE {
 };
 static_assert(offsetof(MSG_RESP_CONSORTIAVOTE, userId) == 16 && sizeof(MSG_RESP_CONSORTIAVOTE) == 24);
 
+struct [[gnu::packed]] ConsortiaBossRankEntry {
+    FixedText<32> name;
+    uint8_t reserved32[4];
+    int32_t damage;
+    uint8_t reserved40[8];
+};
+static_assert(offsetof(ConsortiaBossRankEntry, damage) == 36 && sizeof(ConsortiaBossRankEntry) == 48);
+
+constexpr size_t kBossRanks = 10;
+constexpr uint8_t kHalfHoursADay = 48;
+
+// The guild boss as the guild sees it, with the members who have hurt it most.
 struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSINFO {
     static constexpr uint16_t kId = 2285;
     AnswerHead head;
+    int32_t bossHp;  // of the open boss
+    int64_t userId;  // whom the answer is for
+    int32_t done;    // the guild has fought its boss for now
+    int32_t fightSeconds;
+    uint8_t openBossId;  // 0 none
+    uint8_t count;
+    uint8_t startTimeSet;
+    uint8_t startSlot;  // half hours of the day
+    uint8_t reserved28[4];
+    ConsortiaBossRankEntry entries[kBossRanks];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIABOSSINFO, openBossId) == 24 &&
+              offsetof(MSG_RESP_CONSORTIABOSSINFO, entries) == 32 && sizeof(MSG_RESP_CONSORTIABOSSINFO) == 512);
 
 // The guild's boss may be fought; its hero record has come as a dungeon hero before this.
 struct [[gnu::packed]] MSG_RESP_ENTERCONSORTIABOSS {
@@ -574,10 +598,29 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIAERROR {
     uint32_t code;
 };
 
+// The player's own place on the boss's damage ranking, and the prize of each rewarded place.
 struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSINFO_SELF {
     static constexpr uint16_t kId = 2295;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint16_t rank;  // from 0
+    uint8_t reserved18[6];
+    int32_t damage;
+    int32_t reward;
+    uint8_t rewardedRanks;
+    uint8_t reserved33[3];
+    int32_t rankRewards[kBossRanks];  // of ranks 1 to 10
+    uint8_t rewardKind;
+    uint8_t reserved77[3];
+    int32_t secondReward;
+    uint8_t secondRewardKind;
+    uint8_t reserved85[3];
 };
+static_assert(offsetof(MSG_RESP_CONSORTIABOSSINFO_SELF, rank) == 16 &&
+              offsetof(MSG_RESP_CONSORTIABOSSINFO_SELF, rankRewards) == 36 &&
+              offsetof(MSG_RESP_CONSORTIABOSSINFO_SELF, rewardKind) == 76 &&
+              offsetof(MSG_RESP_CONSORTIABOSSINFO_SELF, secondRewardKind) == 84 &&
+              sizeof(MSG_RESP_CONSORTIABOSSINFO_SELF) == 88);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSSETTIME {
     static constexpr uint16_t kId = 2299;
@@ -586,15 +629,15 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSSETTIME {
 
 // One of the goods of the guild market.
 struct [[gnu::packed]] WoodInfo {
-    uint8_t kind;
-    uint8_t sold;  // 1 sold
-    uint16_t itemId;
-    uint32_t count;
-    uint32_t price;
-    uint32_t priceKind;
-    int32_t caravanExp;
+    uint8_t count;
+    uint8_t sold;      // 1 sold
+    uint8_t currency;  // 0 guild wealth, 1 gems, 2 money
+    uint8_t reserved3[5];
+    int32_t pointsNeeded;  // guild points; 0 none
+    int32_t price;         // 0 free
+    int32_t itemId;        // read as 16 bits; 0 an empty slot
 };
-static_assert(sizeof(WoodInfo) == 20);
+static_assert(offsetof(WoodInfo, pointsNeeded) == 8 && offsetof(WoodInfo, itemId) == 16 && sizeof(WoodInfo) == 20);
 
 constexpr size_t kMarketGoods = 15;
 
@@ -602,7 +645,9 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_INFO {
     static constexpr uint16_t kId = 2301;
     AnswerHead head;
     uint8_t result;  // 0 accepted
-    uint8_t reserved5[11];
+    uint8_t reserved5[3];
+    int32_t refreshesUsed;  // today
+    uint8_t reserved12[4];
     int64_t refreshAsked;             // the refresh already asked for; kept by the game
     int64_t nextRefresh;              // server time
     WoodInfo goods[3][kMarketGoods];  // common, rare, reward

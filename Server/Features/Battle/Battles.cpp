@@ -3,6 +3,7 @@
 // what fell and what was plundered, bounded by what the opponent had.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -101,6 +102,7 @@ struct RunningBattle {
     std::map<int, int> soldiersLaid;  // by kind, from the operation reports
     std::vector<int> heroesFallen;
     std::vector<int> heroesLaid;
+    std::optional<uint8_t> settled;  // the outcome that a boss's feature gave
 };
 
 bool isIn(const std::vector<int>& ids, int id) {
@@ -566,7 +568,7 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
     if (!battle.active) return;
     if (battle.mode == 1) spendLaidSoldiers(account, battle);
 
-    const uint8_t result = resultOf(battle);
+    const uint8_t result = battle.settled.value_or(resultOf(battle));
     const int stars = starsOf(result);
     MSG_RESP_FINISHBATTLE answer{.result = result, .detail = detailOf(battle)};
     int money = store(account, Currency::Money, sum(battle.plunderedMoney));
@@ -640,6 +642,23 @@ const auto kBattles = Feature()
                           .handles(finish);
 
 }  // namespace
+
+void beginBossBattle(Account& account, BattleKind kind, int64_t bossId, std::string name) {
+    RunningBattle battle = begin(account, kind, bossId, std::move(name));
+    battle.settled = 0;  // a boss that nobody reports hurt stands
+    sendBattleKeys(account, battle);
+    running(account) = std::move(battle);
+}
+
+void settleBossBattle(Account& account, BattleKind kind, uint8_t result) {
+    RunningBattle& battle = running(account);
+    if (battle.active && battle.kind == kind) battle.settled = result;
+}
+
+int64_t bossUnderAttack(Account& account, BattleKind kind) {
+    const RunningBattle& battle = running(account);
+    return battle.active && battle.kind == kind ? battle.opponent : 0;
+}
 
 std::vector<RivalStanding> rivalStandings(World& world) {
     std::vector<RivalStanding> rivals;

@@ -1,0 +1,31 @@
+// What the guild's own activities, its boss and its market, need to know of the guilds.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Net/Messages/Guild.h"
+#include "Server/Account.h"
+
+namespace server {
+
+// kNoGuild without one.
+int guildIdOf(Account& account);
+// The leader or a deputy.
+bool managesGuild(Account& account);
+// From 0, as the guild record carries it; 0 without a guild.
+int guildLevelOf(Account& account);
+
+// The funds of the player's guild, which each member's game shows as guild wealth. Spending them tells every member.
+int guildFundsOf(Account& account);
+[[nodiscard]] bool spendGuildFunds(Account& account, int amount);
+// The same for a guild by id, for what happens while nobody asks.
+int guildFunds(World& world, int guildId);
+[[nodiscard]] bool spendGuildFunds(World& world, int guildId, int amount);
+
+// The members who are players, by user id.
+std::vector<UserId> guildPlayers(World& world, int guildId);
+// A broadcast of this kind about `subject` to every member who is here.
+void tellGuild(World& world, int guildId, E_ConsortiaChatBro kind, UserId subject);
+
+}  // namespace server

@@ -1,0 +1,245 @@
+// The guild's activities, reached from the guild house and the caravan: the hub of its events, the guild boss woken by
+// its leader at a chosen hour and fought, and the guild market, whose goods are bought for money, gems and guild wealth
+// with the balances as the server keeps them.
+#include <gmock/gmock.h>
+
+#include "App/Format.h"
+#include "Data/Records/Building.h"
+#include "Model/CItemMgr.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Net/Messages/Guild.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guild/ConsortiaActivityFrame.h"
+#include "UI/Guild/GuildMarketFrame.h"
+#include "UI/Guild/MyConsortiaFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr uint16_t kGuildHouse = 21;
+constexpr uint16_t kItemHouse = 25;
+constexpr int kRowsBelowTheKeep = 6;
+constexpr int kCaravan = 5;  // the home map's landmark
+constexpr int kDonation = 2500;
+constexpr int kStartingMoney = 30000;  // the guild's founding takes 20000
+constexpr int kStartingGems = 1000;
+constexpr int kCommon = 0;
+constexpr int kRare = 1;
+constexpr int kReward = 2;
+constexpr int kMoney = 2;
+
+constexpr const char* kGoods = "ContentCanvas.Goods.GoodsListBox";
+constexpr const char* kBottom = "ContentCanvas.ButtomCanvas";
+
+Player& Me() {
+    return *GetMainPlayer();
+}
+
+GuildMarketFrame* Market() {
+    return GuildMarketFrame::m_pThis;
+}
+
+ConsortiaActivityFrame* Hub() {
+    return ConsortiaActivityFrame::m_pThis;
+}
+
+D_Control* GoodsCell(int index) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Market(), kGoods));
+    return Controls(list->Data(index / 5)).Find(Format("CanvasItem_%d", index % 5 + 1));
+}
+
+const WoodInfo& Goods(int tab, int index) {
+    return Me().GetConsortiaShopInfo().goods[tab][index];
+}
+
+void Prepare(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Wren");
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        const int x = centre.x;
+        const int y = centre.y + kRowsBelowTheKeep;
+        // The guild house, and the item house that the bag needs.
+        for (const uint16_t kind : {kGuildHouse, kItemHouse}) {
+            server::Building house{.baseId = kind, .level = 1, .x = x, .y = y};
+            while (!server::city::standsFree(account, house)) ++house.x;
+            server::city::addBuilding(account, house);
+        }
+        server::setBalance(account, Currency::Money, kStartingMoney);
+        server::setBalance(account, Currency::Credit, kStartingGems);
+        server::setBalance(account, Currency::HeroClip, 3000);
+    });
+}
+
+void TapTheGuildHouse(Driver& game, const char* button) {
+    const Building* house = Me().GetBuildingByBaseId(kGuildHouse);
+    ASSERT_TRUE(house);
+    const int half = house->GetBuildInfo()->Lattice1 / 2;
+    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + half, house->GetPosY() + half));
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), Format("ButtomCanvas.%s", button));
+}
+
+// A guild of the player's own, and guild wealth and guild points from a donation of hero clips.
+void FoundAGuild(Driver& game) {
+    TapTheGuildHouse(game, "ConsortiaBtn");
+    MyConsortiaFrame* guild = g_pMyConsortiaFrame;
+    game.waitUntil([&] { return IsShown(guild); });
+    game.tap(guild, "CanvasTab_2");
+    game.tap(guild, "CanvsCreate.NameEdit");
+    game.type("Hollow Oaks");
+    game.tap(guild, "CanvsCreate.CanvasOk");
+    game.waitUntil([] { return Me().HasConsortia() && IsShown(g_pMyConsortiaFrame); });
+    game.tap(guild, "CanvasTab_2");
+    game.waitUntil([&] { return !Driver::find(guild, "CanvsPresent.LabelLoading")->isVisible(); });
+    game.tap(guild, "CanvsPresent.InfoCanvs.HeroClipEdit");
+    game.type(std::to_string(kDonation));
+    game.tap(guild, "CanvsPresent.InfoCanvs.BtnCanvs_1");
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.waitUntil([] { return Me().GetConsortia().funds == kDonation && Me().GetConsortiaPoint() == kDonation; });
+    game.tap(guild, "CloseImg");
+    game.waitUntil([&] { return !IsShown(guild); });
+}
+
+void VisitTheHub(Driver& game, const std::string& shots) {
+    TapTheGuildHouse(game, "ConsortiaBossBtn");
+    game.waitUntil([] { return IsShown(Hub()); });
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Hub(), "CanvasMain.ListBoxActivity"));
+    ASSERT_EQ(list->Count(), 5);
+    game.screenshot("guild_hub_" + shots);
+
+    D_Control* boss = Controls(list->Data(0)).Find("CanvasItem");
+    game.tap(boss);
+    EXPECT_EQ(Hub()->GetActivity(), 1);
+    game.waitUntil([] { return Driver::find(Hub(), "BottomCanvas")->isVisible(); });
+    EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTip2"), GetTextInfo(44035)) << "no boss woken, no hour set";
+    game.screenshot("guild_hub_boss_" + shots);
+
+    game.tap(Controls(list->Data(4)).Find("CanvasItem"));
+    EXPECT_EQ(Driver::toast(), GetTextInfo(40093));
+    EXPECT_EQ(Hub()->GetActivity(), 1) << "the entry of events to come is never chosen";
+
+    game.tap(Controls(list->Data(1)).Find("CanvasItem"));
+    EXPECT_EQ(Hub()->GetActivity(), 2);
+    EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTitle"), GetTextInfo(44014));
+    game.tap(Hub(), "BottomCanvas.CanvasEnter");
+    EXPECT_EQ(Driver::toast(), GetTextInfo(99001)) << "the torch war is not run here";
+    game.tap(Hub(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Hub()); });
+}
+
+void OpenTheMarket(Driver& game) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* caravan = map.GetMapNode(kCaravan);
+    map.CameraMoveTo(static_cast<int>(caravan->getPositionX()), static_cast<int>(caravan->getPositionY()), 0);
+    game.run(0.2);
+    game.tapAt(caravan->convertToWorldSpace({}));
+    game.waitUntil([] { return IsShown(Market()); });
+    game.waitUntil([] { return Goods(kCommon, 0).itemId != 0 && Me().GetCaravanLevel() == 1; });
+}
+
+// The first of the common goods that money buys, for a price that the player can pay.
+int FirstPricedInMoney() {
+    for (int index = 0; index < static_cast<int>(kMarketGoods); ++index)
+        if (Goods(kCommon, index).itemId != 0 && Goods(kCommon, index).currency == kMoney) return index;
+    return -1;
+}
+
+void ExpectBalancesAsTheServerHasThem(Driver& game) {
+    game.withAccount([](server::Account& account) {
+        EXPECT_EQ(server::balance(account, Currency::Money), Me().GetMoney());
+        EXPECT_EQ(server::balance(account, Currency::Credit), Me().GetCredit());
+        EXPECT_EQ(server::balance(account, Currency::GuildMoney), Me().GetConsortia().funds);
+    });
+}
+
+void BuyInTheMarket(Driver& game, const std::string& shots) {
+    OpenTheMarket(game);
+    game.screenshot("guild_market_" + shots);
+    const int index = FirstPricedInMoney();
+    ASSERT_GE(index, 0);
+    const WoodInfo goods = Goods(kCommon, index);
+    const int money = Me().GetMoney();
+    const auto itemId = static_cast<uint16_t>(goods.itemId);
+    const int held = CItemMgr::Instance()->GetItemNumByID(itemId);
+    game.tap(GoodsCell(index));
+    ASSERT_TRUE(Driver::find(Market(), "CanvasPop")->isVisible());
+    EXPECT_TRUE(Driver::find(Market(), "CanvasPop.CanvasMain.ComfirmBtn.NumLabel")->isVisible());
+    game.screenshot("guild_market_goods_" + shots);
+    game.tap(Market(), "CanvasPop.CanvasMain.ComfirmBtn");
+    game.waitUntil([&] { return Goods(kCommon, index).sold == 1 && Me().GetCaravanExp() > 0; });
+    game.waitUntil([&] { return Me().GetMoney() == money - goods.price; });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(itemId), held + goods.count);
+    EXPECT_TRUE(Controls(GoodsCell(index)).Find("ImgOK")->isVisible()) << "sold";
+    ExpectBalancesAsTheServerHasThem(game);
+
+    game.tap(Market(), "CanvasTab_2");
+    game.waitUntil([] { return Goods(kRare, 0).itemId != 0; });
+    int rareTotal = 0;
+    for (int slot = 0; slot < static_cast<int>(kMarketGoods); ++slot)
+        if (Goods(kRare, slot).itemId != 0 && !Goods(kRare, slot).sold) rareTotal += Goods(kRare, slot).price;
+    ASSERT_GT(rareTotal, 0);
+    game.screenshot("guild_market_rare_" + shots);
+    game.tap(Market(), Format("%s.InfoCanvas_2.BtnBuyAll", kBottom));
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.waitUntil([&] { return Me().GetCredit() == kStartingGems - rareTotal && Goods(kRare, 0).sold == 1; });
+    ExpectBalancesAsTheServerHasThem(game);
+
+    game.tap(Market(), "CanvasTab_3");
+    EXPECT_EQ(Driver::text(Market(), Format("%s.InfoCanvas_3.ValueLabel", kBottom)), std::to_string(kDonation));
+    game.screenshot("guild_market_rewards_" + shots);
+    const WoodInfo reward = Goods(kReward, 0);
+    ASSERT_NE(reward.itemId, 0);
+    const int rewardsHeld = CItemMgr::Instance()->GetItemNumByID(static_cast<uint16_t>(reward.itemId));
+    game.tap(GoodsCell(0));
+    EXPECT_TRUE(Driver::find(Market(), "CanvasPop.CanvasMain.ComfirmBtn.ClaimLabel")->isVisible()) << "free";
+    game.tap(Market(), "CanvasPop.CanvasMain.ComfirmBtn");
+    game.waitUntil([] { return Goods(kReward, 0).sold == 1; });
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(static_cast<uint16_t>(reward.itemId)), rewardsHeld + reward.count);
+
+    game.tap(Market(), "CanvasHelp");
+    EXPECT_TRUE(Driver::find(Market(), "HelpCanvs")->isVisible());
+    game.screenshot("guild_market_help_" + shots);
+    game.pressBack();
+    EXPECT_TRUE(Driver::find(Market(), "ContentCanvas")->isVisible());
+    ExpectBalancesAsTheServerHasThem(game);
+}
+
+}  // namespace
+
+class GuildActivitiesJourney : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(GuildActivitiesJourney, VisitsTheHubAndBuysInTheMarket) {
+    const DriverOptions options = GetParam();
+    InNewProcess([&] { Prepare(options); });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        FoundAGuild(game);
+        VisitTheHub(game, options.shotSuffix());
+        BuyInTheMarket(game, options.shotSuffix());
+        game.run(1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuildActivitiesJourney,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("English") : std::string("Arabic");
+                         });
