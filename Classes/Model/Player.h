@@ -903,6 +903,8 @@ public:
     // The guild market's goods as last sent.
     const MSG_RESP_CONSORTIA_SHOP_INFO& GetConsortiaShopInfo() const;
     uint32_t GetConsortiaStorgeMoney() const;
+    // 1 leader, 2 deputy, 0 a member, as the guild record and the last member page that listed the player tell it.
+    int GetConsortiaJob() const;
     int GetCaravanExp() const;
     void SetJoinConsortiaCoolTime(float seconds);
     // The text fields of the guild record, each cut to its field and kept terminated.

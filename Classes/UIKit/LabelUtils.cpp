@@ -147,7 +147,7 @@ void PlaceTabCaption(const Controls& tab) {
     name->setPositionY(counted ? std::max(middle, count->getPositionY() + count->getContentSize().height) : middle);
 }
 
-void PlaceAfterText(D_Label& label, D_Label& follower, float gap) {
+void PlaceAfterText(D_Label& label, D_Control& follower, float gap) {
     const float textWidth = label.getFontContentSize().width;
     const float labelRight = label.getPositionX() + label.getContentSize().width;
     follower.setPositionX(IsArial() ? labelRight - textWidth - gap - follower.getContentSize().width

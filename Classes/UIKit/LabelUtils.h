@@ -2,6 +2,7 @@
 #pragma once
 
 class Controls;
+class D_Control;
 class D_Label;
 
 // Sets the font size from a design size, allowing for the UI scale and the language's correction.
@@ -13,7 +14,7 @@ void PlaceTabCaption(const Controls& tab);
 
 // Places `follower` a gap after the text of `label`: to its right, or in the right-to-left language to its left.
 // Both read from their start, so in that language the follower ends where the label's text begins.
-void PlaceAfterText(D_Label& label, D_Label& follower, float gap);
+void PlaceAfterText(D_Label& label, D_Control& follower, float gap);
 
 class LabelUtils {
 public:

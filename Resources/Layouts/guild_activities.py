@@ -9,10 +9,10 @@ for name, drawing, colour in (("boss", "boss", PURPLE), ("flame", "flame", ORANG
     picture(f"ui/res/Consortia/room_{name}.png", icons.tile(drawing, colour, size=160))
 
 ENTRY = template("", canvas("CanvasItem",
-                            image("ImgBkg", "ui/res/Consortia/room_boss.png", size=140, top=6),
+                            image("ImgBkg", "ui/res/Consortia/room_boss.png", size=136, top=6),
                             label("LabelName", "caption", sample="Guild Boss", left=0, right=0, bottom=8, h=34),
                             badge(size=32, top=0, right=8),
-                            touch=True, size=(168, 200), top=10), w=180)
+                            touch=True, size=(160, 200), top=10), w=170)
 
 DETAIL = dict(surface="panel", h=170, bottom=0)
 

@@ -37,7 +37,7 @@ BOTTOM = canvas("ButtomCanvas", LEVEL,
                 canvas("InfoCanvas_2", button("BtnBuyAll", "gold", price_tag("CostCanvas", currency="ProduceImage", source="gem", w=110,
                                                                                 top=-30),
                                               sample="Buy all", w=190, h=56), w=190, right=0),
-                canvas("InfoCanvas_3", row(label("Label", "body", END, sample="Your guild points:", w=240),
+                canvas("InfoCanvas_3", row(label("Label", "body", START, sample="Your guild points:", w=240),
                                            label("ValueLabel", "heading", START, sample="250", w=120), gap=4), w=370, right=0),
                 h=72, bottom=0)
 

@@ -218,7 +218,15 @@ void Player::Server_RespEditConsortia(const MSG_RESP_EDITCONSORTIA& msg) {
     ToastOf({{0, 36040}, {1, 36041}, {2, 36035}}, msg.result);
 }
 
+int Player::GetConsortiaJob() const {
+    if (!HasConsortia()) return CONSORTIA_MEMBER;
+    return m_guild->leaderId == GetUserId() ? int{CONSORTIA_LEADER} : int{m_guildState->ownJob};
+}
+
 void Player::Server_RespConsortiaMember(const MSG_RESP_CONSORTIAMEMBER& msg) {
+    if (HasConsortia() && msg.guildId == m_guild->guildId)
+        for (const ConsortiaMemberEntry& member : Received(msg, msg.entries, msg.count))
+            if (member.userId == GetUserId()) m_guildState->ownJob = member.job;
     if (IsShown(g_pMyConsortiaFrame))
         g_pMyConsortiaFrame->AppendItems_Member(msg);
     else if (IsShown(g_pRankFrame))
@@ -281,6 +289,7 @@ void Player::_leaveConsortia() {
     if (m_guild->territoryFlag == 1)
         if (Building* territory = GetBuildingByBaseId(kTerritoryBuilding)) DelBuilding(territory->GetID(), 0);
     m_guild->guildId = kNoGuild;
+    m_guildState->ownJob = CONSORTIA_MEMBER;
     m_guild->buffCount = 0;
     m_guild->level = 0;
     m_guild->currentPoints = 0;

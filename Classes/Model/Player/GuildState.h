@@ -12,4 +12,5 @@ struct GuildState {
     uint32_t storageMoney = 0;
     int caravanLevel = 0;
     int caravanExp = 0;
+    uint8_t ownJob = CONSORTIA_MEMBER;  // from the last member page that listed the player
 };

@@ -4,6 +4,8 @@
 #include "Guide/StepManager.h"
 #include "UI/City/BuyBuffFrame.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Guide/GuideFrameConsortiaBoss.h"
+#include "UI/Guild/ConsortiaBossFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Shop/MainTaskFrame.h"
 #include "UIKit/Controls.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr TextId kMainTasks{37249};
 constexpr TextId kGuildBuffs{37020};
+constexpr TextId kGuildBoss{137500};
 constexpr TextId kAllMainTasksDone{31355};
 constexpr TextId kTowerHeroes{31473};
 constexpr TextId kTowerCandidates{31474};
@@ -99,6 +102,31 @@ bool GuideFrameConsortiaBuff::CheckBegin() {
 void GuideFrameConsortiaBuff::_doStep() {
     if (m_subStep == 0) {
         _text(m_rightBox, kGuildBuffs);
+        ++m_subStep;
+        return;
+    }
+    Close(true);
+}
+
+// ---- The guild boss
+
+GuideFrameConsortiaBoss* GuideFrameConsortiaBoss::m_pThis = nullptr;
+
+GuideFrameConsortiaBoss* GuideFrameConsortiaBoss::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+GuideFrameConsortiaBoss::GuideFrameConsortiaBoss() : FeatureGuide(GuideSub_ConsortiaBoss) {}
+
+bool GuideFrameConsortiaBoss::CheckBegin() {
+    if (!AtHome() || !IsShown(ConsortiaBossFrame::m_pThis)) return false;
+    Show();
+    return IsShow();
+}
+
+void GuideFrameConsortiaBoss::_doStep() {
+    if (m_subStep == 0) {
+        _text(m_rightBox, kGuildBoss);
         ++m_subStep;
         return;
     }

@@ -22,6 +22,7 @@
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -127,11 +128,8 @@ bool Visible(const Controls& view, std::string_view path) {
     return control && control->isVisible();
 }
 
-// Puts `next` a gap after the end of `label`'s text, on the side that the language reads towards.
-void PlaceAfterText(D_Label* label, D_Control* next, float gap) {
-    if (!label || !next) return;
-    const float width = label->getFontContentSize().width;
-    next->setPositionX(IsArial() ? label->getPositionX() - width - gap : label->getPositionX() + width + gap);
+void PlaceAfter(D_Label* label, D_Control* next, float gap) {
+    if (label && next) PlaceAfterText(*label, *next, gap);
 }
 
 }  // namespace
@@ -310,7 +308,7 @@ void ConsortiaActivityFrame::_drawBoss() {
     }
     if (m_bossSlot < 0) return panel.SetTextId("LabelTip2", kBossAsleep);
     panel.SetText("LabelTip1", Format(GetTextInfo(kWakesAt), SlotTime(m_bossSlot)));
-    PlaceAfterText(panel.Find<D_Label>("LabelTitle"), panel.Find("LabelTip1"), kSlotTimeGap);
+    PlaceAfter(panel.Find<D_Label>("LabelTitle"), panel.Find("LabelTip1"), kSlotTimeGap);
     panel.SetTextId("LabelTip2", kTimeIsSet);
 }
 
@@ -414,7 +412,7 @@ void ConsortiaActivityFrame::_updateFortifiedUI() {
     }
     panel.SetVisible("CanvasHistory", me.GetTerrirotyHistoryMap() != nullptr);
     _updateFortifiedTime();
-    PlaceAfterText(panel.Find<D_Label>("LabelTimeLabel"), panel.Find("LabelTime"), kTimeGap);
+    PlaceAfter(panel.Find<D_Label>("LabelTimeLabel"), panel.Find("LabelTime"), kTimeGap);
 }
 
 void ConsortiaActivityFrame::_updateFortifiedTime() {
@@ -433,7 +431,7 @@ void ConsortiaActivityFrame::_updateFortifiedTime() {
 
 void ConsortiaActivityFrame::_placeTime(const char* after) {
     const Controls panel = ui().In(kBottom);
-    PlaceAfterText(panel.Find<D_Label>(after), panel.Find("LabelTime"), kTimeGap);
+    PlaceAfter(panel.Find<D_Label>(after), panel.Find("LabelTime"), kTimeGap);
 }
 
 void ConsortiaActivityFrame::Update(float) {

@@ -19,6 +19,7 @@
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 #include "UIKit/Prices.h"
@@ -108,12 +109,8 @@ std::span<const WoodInfo> GoodsOfTab(EGuildMarketFrameTab tab) {
     return index < std::size(lists) ? std::span<const WoodInfo>(lists[index]) : std::span<const WoodInfo>();
 }
 
-// Puts `next` just after the end of `label`'s text, on the side that the language reads towards.
 void PlaceAfter(D_Label* label, D_Control* next) {
-    if (!label || !next) return;
-    const float width = label->getFontContentSize().width;
-    const float x = label->getPositionX();
-    next->setPositionX(IsArial() ? x - width - kLabelGap : x + width + kLabelGap);
+    if (label && next) PlaceAfterText(*label, *next, kLabelGap);
 }
 
 void SetTouchable(D_Control* control, bool touchable) {
@@ -170,7 +167,6 @@ void GuildMarketFrame::_setText() {
     ui().In(kPop).SetTextId("CanvasMain.ShowNumLabel", kHeld);
     const Controls level = ui().In(kLevelBar);
     PlaceAfter(level.Find<D_Label>("Label"), level.Find("LvLabel"));
-    PlaceAfter(level.Find<D_Label>("LvLabel"), level.Find("Img"));
     const Controls points = bottom.In("InfoCanvas_3");
     PlaceAfter(points.Find<D_Label>("Label"), points.Find("ValueLabel"));
 }
@@ -418,6 +414,7 @@ void GuildMarketFrame::_updateCaravanExp(int exp, int level) {
     if (span == 0) return;
     const Controls bar = ui().In(kLevelBar);
     bar.SetText("LvLabel", Format(GetTextInfo(kLevel), level));
+    PlaceAfter(bar.Find<D_Label>("LvLabel"), bar.Find("Img"));
     bar.SetProgress("RankProg", within * 100 / span, 100);
     bar.SetText("ExpLabel", Format("%d/%d", within, span));
 }

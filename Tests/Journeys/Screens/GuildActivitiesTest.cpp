@@ -15,9 +15,17 @@
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
+#include "Support/DropPoint.h"
 #include "Support/Driver.h"
+#include "App/GameLogic.h"
+#include "Model/DungePlayer.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/Guild/ConsortiaBossFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/ConsortiaActivityFrame.h"
 #include "UI/Guild/GuildMarketFrame.h"
@@ -30,6 +38,7 @@ namespace {
 
 constexpr uint16_t kGuildHouse = 21;
 constexpr uint16_t kItemHouse = 25;
+constexpr uint16_t kHeroSite = 15;
 constexpr int kRowsBelowTheKeep = 6;
 constexpr int kCaravan = 5;  // the home map's landmark
 constexpr int kDonation = 2500;
@@ -39,6 +48,12 @@ constexpr int kCommon = 0;
 constexpr int kRare = 1;
 constexpr int kReward = 2;
 constexpr int kMoney = 2;
+constexpr int kBosses = 3;
+constexpr int kFirstBossPrice = 500;
+constexpr int kFirstBossHp = 400000;
+constexpr int kLaid = 3;
+constexpr double kLongestFight = 240;
+constexpr double kToastSeconds = 4;  // for the hub's notices to fade from the next screenshots
 
 constexpr const char* kGoods = "ContentCanvas.Goods.GoodsListBox";
 constexpr const char* kBottom = "ContentCanvas.ButtomCanvas";
@@ -49,6 +64,10 @@ Player& Me() {
 
 GuildMarketFrame* Market() {
     return GuildMarketFrame::m_pThis;
+}
+
+ConsortiaBossFrame* Boss() {
+    return ConsortiaBossFrame::m_pThis;
 }
 
 ConsortiaActivityFrame* Hub() {
@@ -72,9 +91,10 @@ void Prepare(const DriverOptions& options) {
         const server::Building& centre = server::buildingsOf(account).begin()->second;
         const int x = centre.x;
         const int y = centre.y + kRowsBelowTheKeep;
-        // The guild house, and the item house that the bag needs.
-        for (const uint16_t kind : {kGuildHouse, kItemHouse}) {
+        // The guild house, the item house that the bag needs, and a hero site: only heroes fight the boss.
+        for (const uint16_t kind : {kGuildHouse, kItemHouse, kHeroSite}) {
             server::Building house{.baseId = kind, .level = 1, .x = x, .y = y};
+            if (kind == kHeroSite) house.heroId = server::heroesOf(account).begin()->first;
             while (!server::city::standsFree(account, house)) ++house.x;
             server::city::addBuilding(account, house);
         }
@@ -115,6 +135,14 @@ void FoundAGuild(Driver& game) {
     game.waitUntil([&] { return !IsShown(guild); });
 }
 
+void ExpectBalancesAsTheServerHasThem(Driver& game) {
+    game.withAccount([](server::Account& account) {
+        EXPECT_EQ(server::balance(account, Currency::Money), Me().GetMoney());
+        EXPECT_EQ(server::balance(account, Currency::Credit), Me().GetCredit());
+        EXPECT_EQ(server::balance(account, Currency::GuildMoney), Me().GetConsortia().funds);
+    });
+}
+
 void VisitTheHub(Driver& game, const std::string& shots) {
     TapTheGuildHouse(game, "ConsortiaBossBtn");
     game.waitUntil([] { return IsShown(Hub()); });
@@ -138,8 +166,84 @@ void VisitTheHub(Driver& game, const std::string& shots) {
     EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTitle"), GetTextInfo(44014));
     game.tap(Hub(), "BottomCanvas.CanvasEnter");
     EXPECT_EQ(Driver::toast(), GetTextInfo(99001)) << "the torch war is not run here";
-    game.tap(Hub(), "CloseImg");
-    game.waitUntil([] { return !IsShown(Hub()); });
+    game.tap(Controls(list->Data(0)).Find("CanvasItem"));
+    game.tap(Controls(list->Data(0)).Find("CanvasItem"));
+    game.waitUntil([] { return IsShown(Boss()); });
+    EXPECT_FALSE(IsShown(Hub())) << "a second tap on the chosen entry enters it";
+}
+
+D_ListBox* BossRows() {
+    return dynamic_cast<D_ListBox*>(Driver::find(Boss(), "CanvasInfo.BossListBox"));
+}
+
+Controls BossRow(int index) {
+    return Controls(BossRows()->Data(index));
+}
+
+D_ListBox* RankRows() {
+    return dynamic_cast<D_ListBox*>(Driver::find(Boss(), "CanvasInfo.CanvasButtom_Right.RankListBox"));
+}
+
+// The leader picks the half hour after the next and cancels it, then wakes the first boss at once and fights it.
+void WakeAndFightTheBoss(Driver& game, const std::string& shots) {
+    game.waitUntil([] { return BossRow(0).Find("CanvasOpen")->isVisible(); });
+    ASSERT_EQ(BossRows()->Count(), kBosses);
+    game.run(kToastSeconds);
+    game.screenshot("guild_boss_" + shots);
+
+    game.tap(BossRow(0).Find("CanvasOpen"));
+    game.waitUntil([] { return IsShown(BossTimingFrame::m_pThis); });
+    EXPECT_EQ(Driver::text(BossTimingFrame::m_pThis, "TxtLabel"), GetTextInfo(36168));
+    game.tap(BossTimingFrame::m_pThis, "CancelCanvs");
+    EXPECT_FALSE(Driver::find(BossTimingFrame::m_pThis, "CancelCanvs")->isVisible()) << "the picker";
+    const std::string first = Driver::text(BossTimingFrame::m_pThis, "TimeTxtLabel");
+    game.tap(BossTimingFrame::m_pThis, "LstBtn");
+    const std::string chosen = Driver::text(BossTimingFrame::m_pThis, "TimeTxtLabel");
+    EXPECT_NE(chosen, first);
+    game.screenshot("guild_boss_time_" + shots);
+    game.tap(BossTimingFrame::m_pThis, "OKCanvs");
+    game.waitUntil([] { return IsShown(Boss()) && BossRow(0).Find("CanvasSetTime")->isVisible(); });
+    EXPECT_EQ(BossRow(0).GetText("CanvasSetTime.TimeLabel"), chosen);
+    game.screenshot("guild_boss_time_set_" + shots);
+    game.tap(BossRow(0).Find("CanvasSetTime"));
+    game.waitUntil([] { return IsShown(BossTimingFrame::m_pThis); });
+    game.tap(BossTimingFrame::m_pThis, "CancelCanvs");
+    game.waitUntil([] { return IsShown(Boss()) && !BossRow(0).Find("CanvasSetTime")->isVisible(); });
+
+    const int funds = Me().GetConsortia().funds;
+    game.tap(BossRow(0).Find("CanvasOpen"));
+    game.waitUntil([] { return IsShown(BossTimingFrame::m_pThis); });
+    game.tap(BossTimingFrame::m_pThis, "OKCanvs");
+    game.waitUntil([] { return IsShown(Boss()) && BossRow(0).Find("CanvasTime")->isVisible(); });
+    EXPECT_EQ(Me().GetConsortia().funds, funds - kFirstBossPrice);
+    EXPECT_TRUE(Me().GetConsortia().bossOpen) << "the guild heard it wake";
+    ExpectBalancesAsTheServerHasThem(game);
+    game.screenshot("guild_boss_awake_" + shots);
+
+    game.tap(BossRow(0).Find("CanvasTime.CanvasEnter"));
+    game.waitUntil([] {
+        return GameLogic::Instance()->GetState() == E_Game_State::GuildBoss && IsShown(g_pBattleFrame) &&
+               !IsShown(g_pInterludeFrame);
+    });
+    const std::optional<engine::Point> drop = DropPoint();
+    ASSERT_TRUE(drop);
+    for (int i = 0; i < kLaid; ++i) game.tapAt(*drop);
+    game.run(2);
+    game.screenshot("guild_boss_fight_" + shots);
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestFight);
+    game.screenshot("guild_boss_result_" + shots);
+    const int damage = GetDungePlayer()->GetBossAttackHP();
+    EXPECT_GT(damage, 0);
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return IsShown(Boss()) && RankRows()->Count() == 2; });
+    game.waitUntil([] { return BossRow(0).Find("CanvasTime")->isVisible(); });
+    EXPECT_EQ(Controls(RankRows()->Data(1)).GetText("AttackCanvas.LabelNum"), std::to_string(damage));
+    EXPECT_EQ(Controls(RankRows()->Data(0)).GetText("AttackCanvas.LabelNum"), std::to_string(damage)) << "the own row";
+    EXPECT_EQ(BossRow(0).GetText("CanvasTime.HpLabel_Cur"), std::to_string(kFirstBossHp - damage));
+    EXPECT_NE(BossRow(0).GetText("CanvasTime.CanvasEnter.TimeLabel"), GetTextInfo(60315)) << "a rest before the next fight";
+    game.screenshot("guild_boss_ranked_" + shots);
+    game.tap(Boss(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Boss()); });
 }
 
 void OpenTheMarket(Driver& game) {
@@ -157,14 +261,6 @@ int FirstPricedInMoney() {
     for (int index = 0; index < static_cast<int>(kMarketGoods); ++index)
         if (Goods(kCommon, index).itemId != 0 && Goods(kCommon, index).currency == kMoney) return index;
     return -1;
-}
-
-void ExpectBalancesAsTheServerHasThem(Driver& game) {
-    game.withAccount([](server::Account& account) {
-        EXPECT_EQ(server::balance(account, Currency::Money), Me().GetMoney());
-        EXPECT_EQ(server::balance(account, Currency::Credit), Me().GetCredit());
-        EXPECT_EQ(server::balance(account, Currency::GuildMoney), Me().GetConsortia().funds);
-    });
 }
 
 void BuyInTheMarket(Driver& game, const std::string& shots) {
@@ -232,6 +328,7 @@ TEST_P(GuildActivitiesJourney, VisitsTheHubAndBuysInTheMarket) {
         game.enterCity();
         FoundAGuild(game);
         VisitTheHub(game, options.shotSuffix());
+        WakeAndFightTheBoss(game, options.shotSuffix());
         BuyInTheMarket(game, options.shotSuffix());
         game.run(1);
     });
