@@ -34,6 +34,7 @@ struct Fighter {
 
 struct GuildBoss {
     int openBossId = 0;  // 0 while none is awake
+    int lastBossId = 0;  // the boss that the fighters fought
     int hp = 0;
     Time endsAt = 0;
     int restDay = -1;  // the day on which the guild has fought its boss
@@ -41,7 +42,7 @@ struct GuildBoss {
     int startSlot = kNoSlot;  // half hours of the day
     int triedDay = -1;        // the day on which the chosen hour last came
     std::vector<Fighter> fighters;  // of the last boss woken, the most damage first
-    SAVED_FIELDS(openBossId, hp, endsAt, restDay, chosenBossId, startSlot, triedDay, fighters)
+    SAVED_FIELDS(openBossId, lastBossId, hp, endsAt, restDay, chosenBossId, startSlot, triedDay, fighters)
 };
 
 struct GuildBosses {
@@ -122,7 +123,7 @@ void award(World& world, const Row& boss, const std::vector<Fighter>& fighters) 
 // ---- Waking and resting
 
 void wake(World& world, int guildId, GuildBoss& boss, const Row& record) {
-    boss.openBossId = record.number("ID");
+    boss.openBossId = boss.lastBossId = record.number("ID");
     boss.hp = std::max(1, record.number("HP"));
     boss.endsAt = world.now() + std::max(1, record.number("Time"));
     boss.fighters.clear();
@@ -184,7 +185,7 @@ MSG_RESP_CONSORTIABOSSINFO_SELF ownRankOf(Account& account, const GuildBoss& bos
     const auto found = std::ranges::find(boss.fighters, account.id(), &Fighter::userId);
     const auto rank = static_cast<size_t>(found - boss.fighters.begin());
     own.rank = static_cast<uint16_t>(rank);
-    const Row* record = bossRow(account.world(), boss.openBossId ? boss.openBossId : boss.chosenBossId);
+    const Row* record = bossRow(account.world(), boss.lastBossId ? boss.lastBossId : boss.chosenBossId);
     if (found != boss.fighters.end()) own.damage = found->damage;
     if (!record) return own;
     const size_t rewarded = std::min(record->numbers("RankHonor").size(), kBossRanks);

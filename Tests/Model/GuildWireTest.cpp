@@ -85,3 +85,33 @@ TEST_F(GuildWire, AGrantedRequestToJoinIsPosted) {
     EXPECT_EQ(joined, 1);
     NC::CmdMgr::GetInstance()->RemoveListeners(NC::Cmd::GuildJoined);
 }
+
+// Refreshes used at 8; the first rare goods at 332: 2 of item 51 in gems (currency 1), 40 each, 150 guild points asked.
+TEST_F(GuildWire, TheMarketListReadsEachGoodsWhereTheWireHasIt) {
+    Feed("a803 fd08 00 @8 02000000 @24 0000000000000000 @332 02 00 01 @340 96000000 28000000 33000000 @936");
+    const MSG_RESP_CONSORTIA_SHOP_INFO& market = player.GetConsortiaShopInfo();
+    EXPECT_EQ(market.refreshesUsed, 2);
+    const WoodInfo& goods = market.goods[1][0];
+    EXPECT_EQ(goods.count, 2);
+    EXPECT_EQ(goods.sold, 0);
+    EXPECT_EQ(goods.currency, 1);
+    EXPECT_EQ(goods.pointsNeeded, 150);
+    EXPECT_EQ(goods.price, 40);
+    EXPECT_EQ(goods.itemId, 51);
+}
+
+TEST_F(GuildWire, TheOwnJobComesFromTheLeadershipOrTheMemberPageThatListsThePlayer) {
+    Feed(kOwnRecord);
+    EXPECT_EQ(player.GetConsortiaJob(), CONSORTIA_MEMBER);
+    MSG_RESP_CONSORTIAMEMBER page{.guildId = 31, .count = 2};
+    page.entries[0] = {.userId = player.GetUserId() + 1, .job = CONSORTIA_DEPUTY};
+    page.entries[1] = {.userId = player.GetUserId(), .job = CONSORTIA_DEPUTY};
+    Receive(page);
+    EXPECT_EQ(player.GetConsortiaJob(), CONSORTIA_DEPUTY);
+    page.guildId = 32;
+    page.entries[1].job = CONSORTIA_MEMBER;
+    Receive(page);
+    EXPECT_EQ(player.GetConsortiaJob(), CONSORTIA_DEPUTY) << "another guild's page";
+    Receive(MSG_RESP_CONSORTIACHATBRO{.newLeaderId = player.GetUserId(), .funds = 900, .kind = CHATBRO_LEADER});
+    EXPECT_EQ(player.GetConsortiaJob(), CONSORTIA_LEADER);
+}

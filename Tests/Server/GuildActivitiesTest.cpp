@@ -1,0 +1,208 @@
+// The guild's market and its boss on the server: what each costs and who may do it.
+#include <gmock/gmock.h>
+
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/Guild.h"
+#include "Support/AccountTest.h"
+
+namespace server {
+namespace {
+
+constexpr int kCreatePrice = 20000;
+constexpr int kHeroClipGift = 1;
+constexpr int kContentGuild = 1;  // "Ember Wardens", led by no player, takes anyone at once
+constexpr int kCommon = 0, kRare = 1, kReward = 2;
+constexpr int kGems = 1, kMoney = 2;
+// Caravan level 1: five common slots, one rare, two rewards, one refresh for 20 gems.
+constexpr int kCommonSlots = 5, kRareSlots = 1, kRewardSlots = 2;
+constexpr int kFirstRefreshPrice = 20;
+// The first boss: woken for 500 of the guild's funds, 400000 hit points, 30 minutes, 10 to fight again at once; the
+// best fighter wins 500 honour and 250 merit.
+constexpr uint8_t kFirstBoss = 1;
+constexpr int kWakePrice = 500;
+constexpr int kBossHp = 400000;
+constexpr int kFightSeconds = 30 * 60;
+constexpr int kSkipPrice = 10;
+constexpr int kFirstPrize = 500;
+constexpr Time kRest = 15;
+constexpr uint8_t kNoon = 24;  // the half hour of the test clock
+
+class ServerGuildActivities : public AccountTest {
+protected:
+    void found(int funds) {
+        setBalanceOf(Currency::Money, kCreatePrice);
+        ASSERT_EQ(ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{.name = "Hollow Oaks", .bannerId = 1}).result,
+                  0u);
+        donate(funds);
+        ASSERT_EQ(balanceOf(Currency::GuildMoney), funds);
+    }
+    void donate(int clips) {
+        setBalanceOf(Currency::HeroClip, clips);
+        player.send(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroClipGift, .amount = clips});
+        player.settle();
+    }
+    void joinAsMember() {
+        ASSERT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = kContentGuild}).result, 0u);
+    }
+
+    MSG_RESP_CONSORTIA_SHOP_INFO market() { return ask<MSG_RESP_CONSORTIA_SHOP_INFO>(MSG_REQUEST_CONSORTIASHOPINFO{}); }
+    int stocked(const MSG_RESP_CONSORTIA_SHOP_INFO& shop, int tab) {
+        return static_cast<int>(std::ranges::count_if(shop.goods[tab], [](const WoodInfo& goods) { return goods.itemId != 0; }));
+    }
+    // The first slot of a tab, from 0, whose goods are in this currency; -1 without.
+    int slotIn(const MSG_RESP_CONSORTIA_SHOP_INFO& shop, int tab, int currency) {
+        for (int slot = 0; slot < static_cast<int>(kMarketGoods); ++slot)
+            if (shop.goods[tab][slot].itemId != 0 && shop.goods[tab][slot].currency == currency) return slot;
+        return -1;
+    }
+    MSG_RESP_CONSORTIA_SHOP_BUY_ITEM buy(int tab, int slot, bool all = false) {
+        return ask<MSG_RESP_CONSORTIA_SHOP_BUY_ITEM>(MSG_REQUEST_CONSORTIASHOPBUYITEM{
+            .wholeTab = static_cast<uint8_t>(all), .tab = static_cast<uint32_t>(tab), .slot = static_cast<uint32_t>(slot + 1)});
+    }
+
+    MSG_RESP_CONSORTIABOSSINFO boss() { return ask<MSG_RESP_CONSORTIABOSSINFO>(MSG_REQUEST_CONSORTIABOSSINFO{}); }
+    MSG_RESP_CONSORTIABOSSINFO_SELF ownRank() {
+        player.settle();
+        player.inbox.clear();
+        player.send(MSG_REQUEST_CONSORTIABOSSINFO{});
+        return player.await<MSG_RESP_CONSORTIABOSSINFO_SELF>();
+    }
+    MSG_RESP_CONSORTIABOSSINFO wake(uint8_t bossId) {
+        return ask<MSG_RESP_CONSORTIABOSSINFO>(MSG_REQUEST_OPENCONSORTIABOSS{.bossId = bossId});
+    }
+    void chooseHour(uint8_t bossId, uint8_t halfHour) {
+        ask<MSG_RESP_CONSORTIABOSSSETTIME>(MSG_REQUEST_CONSORTIABOSSSETTIME{.bossId = bossId, .halfHour = halfHour});
+    }
+    int enter(bool paying = false) {
+        return paying ? ask<MSG_RESP_ENTERCONSORTIABOSS>(MSG_REQUEST_REENTERCONSORTIABOSS{}).bossHp
+                      : ask<MSG_RESP_ENTERCONSORTIABOSS>(MSG_REQUEST_ENTERCONSORTIABOSS{}).bossHp;
+    }
+    // Reports the damage, as the game does before its finish, and answers the finish's result.
+    uint8_t fight(int damage) {
+        player.send(MSG_REQUEST_ATTACKCONSORTIABOSSHP{.damage = damage, .bossId = kFirstBoss});
+        return ask<MSG_RESP_FINISHBATTLE>(MSG_REQUEST_FINISHBATTLE{}).result;
+    }
+};
+
+TEST_F(ServerGuildActivities, TheMarketStocksTheCaravansSlotsAndSellsEachOfItsGoodsOnce) {
+    EXPECT_NE(market().result, 0) << "no guild, no market";
+    found(1000);
+    setBalanceOf(Currency::GuildPoints, 0);
+    const auto shop = market();
+    ASSERT_EQ(shop.result, 0);
+    EXPECT_EQ(stocked(shop, kCommon), kCommonSlots);
+    EXPECT_EQ(stocked(shop, kRare), kRareSlots);
+    EXPECT_EQ(stocked(shop, kReward), kRewardSlots);
+    EXPECT_GT(shop.nextRefresh, server.now());
+
+    const int slot = slotIn(shop, kCommon, kMoney);
+    ASSERT_GE(slot, 0);
+    const WoodInfo goods = shop.goods[kCommon][slot];
+    setBalanceOf(Currency::Money, goods.price - 1);
+    EXPECT_NE(buy(kCommon, slot).result, 0u) << "too little money";
+    setBalanceOf(Currency::Money, goods.price);
+    const auto bought = buy(kCommon, slot);
+    ASSERT_EQ(bought.result, 0u);
+    EXPECT_EQ(bought.listKind, static_cast<uint32_t>(kCommon));
+    EXPECT_EQ(bought.numbers[0], static_cast<uint32_t>(slot + 1));
+    EXPECT_EQ(balanceOf(Currency::Money), 0);
+    EXPECT_EQ(held(goods.itemId), goods.count);
+    EXPECT_EQ(market().goods[kCommon][slot].sold, 1);
+    setBalanceOf(Currency::Money, goods.price);
+    EXPECT_NE(buy(kCommon, slot).result, 0u) << "sold out until the restock";
+    EXPECT_EQ(buy(kCommon, kMarketGoods).result, 1u) << "a slot past the goods";
+
+    // The rewards ask for guild points, which are not spent.
+    const WoodInfo reward = market().goods[kReward][1];
+    ASSERT_GT(reward.pointsNeeded, 0);
+    EXPECT_NE(buy(kReward, 1).result, 0u) << "too few guild points";
+    setBalanceOf(Currency::GuildPoints, reward.pointsNeeded);
+    EXPECT_EQ(buy(kReward, 1).result, 0u);
+    EXPECT_EQ(balanceOf(Currency::GuildPoints), reward.pointsNeeded);
+}
+
+TEST_F(ServerGuildActivities, AllTheRareGoodsGoTogetherAndRefreshesAreCountedAndPaid) {
+    found(1000);
+    const auto shop = market();
+    const int rare = slotIn(shop, kRare, kGems);
+    ASSERT_GE(rare, 0);
+    setBalanceOf(Currency::Credit, 1000);
+    EXPECT_NE(buy(kCommon, 0, true).result, 0u) << "only the rare tab is bought whole";
+    ASSERT_EQ(buy(kRare, 0, true).result, 0u);
+    EXPECT_EQ(balanceOf(Currency::Credit), 1000 - shop.goods[kRare][rare].price);
+    EXPECT_NE(buy(kRare, 0, true).result, 0u) << "nothing left";
+
+    player.send(MSG_REQUEST_CONSORTIASHOPREFRESHITEM{});
+    const auto refreshed = player.await<MSG_RESP_CONSORTIA_SHOP_INFO>();
+    EXPECT_EQ(refreshed.refreshesUsed, 1);
+    EXPECT_EQ(refreshed.goods[kRare][0].sold, 0) << "new goods";
+    const int gems = balanceOf(Currency::Credit);
+    EXPECT_EQ(gems, 1000 - shop.goods[kRare][rare].price - kFirstRefreshPrice);
+    player.send(MSG_REQUEST_CONSORTIASHOPREFRESHITEM{});
+    EXPECT_EQ(player.await<MSG_RESP_CONSORTIA_SHOP_INFO>().refreshesUsed, 1) << "the day's one refresh is used";
+    EXPECT_EQ(balanceOf(Currency::Credit), gems);
+}
+
+TEST_F(ServerGuildActivities, OnlyTheLeaderOrADeputyWakesTheBossOrChoosesItsHour) {
+    joinAsMember();
+    const int funds = balanceOf(Currency::GuildMoney);
+    ASSERT_GE(funds, kWakePrice);
+    EXPECT_EQ(wake(kFirstBoss).openBossId, 0);
+    chooseHour(kFirstBoss, kNoon + 1);
+    EXPECT_EQ(boss().startTimeSet, 0);
+    EXPECT_EQ(balanceOf(Currency::GuildMoney), funds);
+    EXPECT_EQ(enter(), 0) << "no boss awake";
+}
+
+TEST_F(ServerGuildActivities, TheWokenBossIsFoughtInTurnsUntilItFallsAndRewardsTheBest) {
+    found(kWakePrice - 1);
+    EXPECT_EQ(wake(kFirstBoss).openBossId, 0) << "the guild's funds fall short";
+    donate(2 * kSkipPrice + 1);
+    const auto awake = wake(kFirstBoss);
+    ASSERT_EQ(awake.openBossId, kFirstBoss);
+    EXPECT_EQ(awake.bossHp, kBossHp);
+    EXPECT_EQ(awake.fightSeconds, kFightSeconds);
+    EXPECT_EQ(balanceOf(Currency::GuildMoney), 2 * kSkipPrice);
+
+    ASSERT_EQ(enter(), kBossHp);
+    EXPECT_EQ(fight(1000), 0) << "the boss stands";
+    EXPECT_EQ(enter(), 0) << "a rest between fights";
+    ASSERT_EQ(enter(true), kBossHp - 1000) << "or guild wealth skips it";
+    EXPECT_EQ(balanceOf(Currency::GuildMoney), kSkipPrice);
+    const int honour = balanceOf(Currency::Honor);
+    EXPECT_EQ(fight(kBossHp * 2), 100 | 0x80) << "the damage is bounded by what is left";
+
+    const auto fallen = boss();
+    EXPECT_EQ(fallen.openBossId, 0);
+    EXPECT_EQ(fallen.done, 1) << "the guild's boss rests for the day";
+    ASSERT_EQ(fallen.count, 1);
+    EXPECT_EQ(fallen.entries[0].damage, kBossHp);
+    const auto own = ownRank();
+    EXPECT_EQ(own.rank, 0);
+    EXPECT_EQ(own.damage, kBossHp);
+    EXPECT_EQ(own.reward, kFirstPrize);
+    EXPECT_EQ(balanceOf(Currency::Honor), honour + kFirstPrize);
+    EXPECT_EQ(wake(kFirstBoss).openBossId, 0) << "not again today";
+    pass(kRest);
+}
+
+TEST_F(ServerGuildActivities, TheChosenHourWakesTheBossAndItsTimeRunsOut) {
+    found(kWakePrice);
+    chooseHour(kFirstBoss, kNoon + 1);
+    auto chosen = boss();
+    EXPECT_EQ(chosen.startTimeSet, 1);
+    EXPECT_EQ(chosen.startSlot, kNoon + 1);
+    EXPECT_EQ(chosen.openBossId, 0);
+    pass(kSecondsPerHour / 2);
+    EXPECT_EQ(boss().openBossId, kFirstBoss) << "half past twelve";
+    EXPECT_EQ(balanceOf(Currency::GuildMoney), 0);
+    pass(kFightSeconds);
+    const auto over = boss();
+    EXPECT_EQ(over.openBossId, 0);
+    EXPECT_EQ(over.done, 1);
+    chooseHour(0, 0);
+    EXPECT_EQ(boss().startTimeSet, 0) << "the hour forgotten";
+}
+
+}  // namespace
+}  // namespace server
