@@ -186,7 +186,7 @@ void ConsortiaActivityFrame::_initData() {
     m_activity = 0;
     const D_ListBox* list = ui().Find<D_ListBox>(kList);
     list && list->Count() == 0 ? _buildEntries() : _drawBadges();
-    _reflashHelper(false);
+    reflash_helper(false);
 }
 
 // ---- The entries
@@ -259,7 +259,7 @@ void ConsortiaActivityFrame::_select(D_Control* entry) {
 
 void ConsortiaActivityFrame::Reflash(int activity, bool animate) {
     if (!IsShow() || activity != m_activity) return;
-    _reflashHelper(animate);
+    reflash_helper(animate);
 }
 
 void ConsortiaActivityFrame::InitConsortiaBossInfo(const MSG_RESP_CONSORTIABOSSINFO& msg) {
@@ -277,7 +277,7 @@ void ConsortiaActivityFrame::InitConsortiaBossInfo(const MSG_RESP_CONSORTIABOSSI
     Reflash(CONSORTIA_ACTIVITY_BOSS, false);
 }
 
-void ConsortiaActivityFrame::_reflashHelper(bool full) {
+void ConsortiaActivityFrame::reflash_helper(bool full) {
     for (const char* panel : {kBottom, kBattle, kStronghold}) ui().SetVisible(panel, false);
     ui().In(kBottom).SetText("LabelTip1", "");
     switch (m_activity) {

@@ -40,7 +40,7 @@ private:
     void _drawBadges();
     void _entryClick(D_Control* entry);
     void _select(D_Control* entry);
-    void _reflashHelper(bool full);
+    void reflash_helper(bool full);
     void _drawBoss();
     void _drawTorch();
     void _drawGuildBattle();

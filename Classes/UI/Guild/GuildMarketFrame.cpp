@@ -68,7 +68,9 @@ Player& Me() {
     return *GetMainPlayer();
 }
 
-const char* PayingIcon(int currency) {
+}  // namespace
+
+const char* GuildMarketFrame::_getPayingIcon(int currency) {
     switch (currency) {
         case kGuildWealth: return "ui/res/Consortia/consortia_wealth_self.png";
         case kGems: return "ui/res/cash_cangray.png";
@@ -77,7 +79,7 @@ const char* PayingIcon(int currency) {
     }
 }
 
-int PayingCapacity(int currency) {
+int GuildMarketFrame::_getPayingCapacity(int currency) {
     switch (currency) {
         case kGuildWealth: return Me().GetConsortia().funds;
         case kGems: return Me().GetCredit();
@@ -85,6 +87,8 @@ int PayingCapacity(int currency) {
         default: return 0;
     }
 }
+
+namespace {
 
 TextId ShortOf(int currency) {
     return currency == kGems ? kTooFewGems : currency == kMoney ? kTooFewMoney : kTooFewWealth;
@@ -317,15 +321,15 @@ void GuildMarketFrame::_initItemData(Controls cell, const WoodInfo* goods, int i
         cell.SetGray("FGBk", false);
         return;
     }
+    // Untouchable until the guild points are known to suffice.
+    cell.OnClick("", this, &GuildMarketFrame::_goodsClick);
     SetTouchable(root, false);
     root->setTag(index);
     if (m_tab == EGuildMarketFrameTab::Rare && !goods->sold) {
         m_rareTotal += goods->price;
         m_rareCurrency = goods->currency;
-        if (m_rareCurrencyIcon.empty()) m_rareCurrencyIcon = PayingIcon(goods->currency);
+        if (m_rareCurrencyIcon.empty()) m_rareCurrencyIcon = _getPayingIcon(goods->currency);
     }
-    cell.OnClick("", this, &GuildMarketFrame::_goodsClick);
-    SetTouchable(root, false);
     if (auto* item = cell.Find<D_ItemCanvas>("ImgItem")) {
         item->SetItem(0, kGoodsCellFlags);
         item->SetItem(ItemOf(*goods), kGoodsCellFlags);
@@ -351,8 +355,8 @@ void GuildMarketFrame::_initItemData(Controls cell, const WoodInfo* goods, int i
         OverShade(root);
     }
     if (goods->price > 0) {
-        cell.SetImage("CostCanvas.Img", PayingIcon(goods->currency));
-        ShowPrice(cell.In("CostCanvas"), "Label", goods->price, PayingCapacity(goods->currency) >= goods->price);
+        cell.SetImage("CostCanvas.Img", _getPayingIcon(goods->currency));
+        ShowPrice(cell.In("CostCanvas"), "Label", goods->price, _getPayingCapacity(goods->currency) >= goods->price);
         cell.SetVisible("CostCanvas", true);
     }
     cell.SetVisible("NumLabel", true);
@@ -392,7 +396,7 @@ void GuildMarketFrame::_updateBuyAllButton() {
     button.SetGray("ImgBkg", !enabled);
     button.SetVisible("CostCanvas", enabled);
     if (!enabled) return;
-    ShowPrice(button.In("CostCanvas"), "NumLabel", m_rareTotal, PayingCapacity(m_rareCurrency) >= m_rareTotal);
+    ShowPrice(button.In("CostCanvas"), "NumLabel", m_rareTotal, _getPayingCapacity(m_rareCurrency) >= m_rareTotal);
     button.SetImage("CostCanvas.ProduceImage", m_rareCurrencyIcon);
 }
 
@@ -443,7 +447,7 @@ void GuildMarketFrame::_buyAllClick() {
     PlayClick();
     for (const WoodInfo& goods : GoodsOfTab(m_tab))
         if (ItemOf(goods) != 0 && CItemMgr::Instance()->CheckItemIsFull(ItemOf(goods), goods.count, this)) return;
-    if (PayingCapacity(m_rareCurrency) < m_rareTotal) return Toast(ShortOf(m_rareCurrency));
+    if (_getPayingCapacity(m_rareCurrency) < m_rareTotal) return Toast(ShortOf(m_rareCurrency));
     if (m_rareCurrency != kGems) return DoBuyAllRareItems();
     PayAlertFrame::DoPay(E_PayInfoType::Credit, m_rareTotal, E_PayAlertType::BuyAllRareGoods,
                          {m_rareTotal, static_cast<int>(m_tab)}, this, true, true);
@@ -498,8 +502,8 @@ void GuildMarketFrame::_showItemInfo(const WoodInfo& goods, int index) {
     button.SetVisible("NumLabel", priced);
     button.SetVisible("ProduceImage", priced);
     if (!priced) return;
-    ShowPrice(button, "NumLabel", goods.price, PayingCapacity(goods.currency) >= goods.price);
-    button.SetImage("ProduceImage", PayingIcon(goods.currency));
+    ShowPrice(button, "NumLabel", goods.price, _getPayingCapacity(goods.currency) >= goods.price);
+    button.SetImage("ProduceImage", _getPayingIcon(goods.currency));
 }
 
 void GuildMarketFrame::_hideItemInfo() {
@@ -523,7 +527,7 @@ void GuildMarketFrame::_confirmClick() {
     _hideItemInfo();
     if (ItemOf(goods) == 0 || slot == 0) return;
     if (CItemMgr::Instance()->CheckItemIsFull(ItemOf(goods), goods.count, this)) return;
-    if (PayingCapacity(goods.currency) < goods.price) return Toast(ShortOf(goods.currency));
+    if (_getPayingCapacity(goods.currency) < goods.price) return Toast(ShortOf(goods.currency));
     m_ownPurchasePending = true;
     RequestConsortiaShopBuyItem(kBuyOne, static_cast<int>(m_tab), slot);
 }

@@ -57,6 +57,9 @@ private:
     void _stopExpEffect();
     bool _popShown() const;
     const WoodInfo* _goodsOf(int index) const;
+    // Of a currency: 0 the player's guild wealth, 1 gems, 2 money.
+    static const char* _getPayingIcon(int currency);
+    static int _getPayingCapacity(int currency);
 
     EGuildMarketFrameTab m_tab = EGuildMarketFrameTab::Common;
     int m_rareTotal = 0;
