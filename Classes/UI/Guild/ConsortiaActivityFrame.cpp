@@ -474,7 +474,7 @@ void ConsortiaActivityFrame::_enterClick() {
 void ConsortiaActivityFrame::_rewardClick() {
     PlayClick();
     Me().MyRequestConsortiaBattleReward();
-    _drawGuildBattle();
+    reflash_helper(false);
 }
 
 void ConsortiaActivityFrame::_challengeClick(D_Control* button) {

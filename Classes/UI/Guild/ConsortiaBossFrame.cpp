@@ -304,7 +304,8 @@ void ConsortiaBossFrame::UpdateBossSelfInfo(const MSG_RESP_CONSORTIABOSSINFO_SEL
     const int rewarded = std::min<int>(msg.rewardedRanks, static_cast<int>(kBossRanks));
     for (int index = 1; index < list->Count(); ++index) {
         const int amount = index <= rewarded ? msg.rankRewards[index - 1] : 0;
-        _updateOneRankReward(Controls(list->Data(index)), amount, msg.rewardKind, amount / 2, msg.secondRewardKind);
+        // The answer tells the second prize of the own place alone, so the other places show their first.
+        _updateOneRankReward(Controls(list->Data(index)), amount, msg.rewardKind, 0, 0);
     }
 }
 
