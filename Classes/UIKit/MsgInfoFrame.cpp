@@ -23,7 +23,7 @@ constexpr const char* kBulletin = "BulletinCanvas";
 constexpr const char* kBulletinList = "BulletinCanvas.InfoListBox";
 constexpr const char* kPauseTimer = "pause";
 // A dark plate behind a toast's words keeps it readable over whatever screen lies under it.
-constexpr const char* kPlatePicture = "ui/skin/glass.png";
+constexpr const char* kPlatePicture = "ui/skin/well.png";
 constexpr int kPlateTag = 1;
 constexpr int kBehindTheWords = -1;
 constexpr float kPlateMargin = 14;  // each side of the words, in design units
@@ -45,7 +45,8 @@ void PutPlateBehind(D_Label* line) {
     plate->setPosition({box.center().x, line->getContentSize().height / 2});
     plate->stopAllActions();
     plate->setOpacity(255);
-    plate->runAction(fadeOut(kFadeSeconds));
+    // It stays whole while the words are still clear, then fades with their last half.
+    plate->runAction(sequence({delay(kFadeSeconds / 2), fadeOut(kFadeSeconds / 2)}));
 }
 
 }  // namespace
