@@ -1,5 +1,7 @@
 """The timed battle modes: the arena ladder, monster sieges, hero trials, best of three and the team modes."""
 
+import random
+
 from forge import E, icons, table
 from forge.draw import BLUE, COPPER, GOLD, PURPLE, STEEL
 from Tables._common import HOUR, Wordings, curve, entries, levels, tidy
@@ -112,6 +114,34 @@ table("BestOfThree.xml", E("Config", RefreshNumberMax=5, BattleNumberMax=6, Batt
       [E("Level", [E("Reward", HighRank=high, LowRank=low, Credit=gems * (league + 1)) for high, low, gems in RANK_GEMS], Id=league,
          MaxScore=score, Addition=10 * league, Icon=icons.emit(f"icon/best3/{league}.png", "laurel", colour))
        for league, (score, colour) in enumerate(LEAGUES)])
+
+# The local server's best-of-three ladder: rivals with three teams each, by score from the strongest down. A team
+# stands on cells 1 to 9 and holds one hero of a kind.
+BEST3_RIVALS = ("Aster Vell", "Brom Oakhand", "Cressa Dunmore", "Dax Ironside", "Elowen Rook", "Fenn Lowry",
+                "Gilda Marsh", "Hollis Crane", "Ines Thornbury", "Jory Blackwater", "Kestrel Ames", "Lisbet Quarry")
+BEST3_RIVAL_IDS = 9_200_000_000
+BEST3_TEAM_HEROES = 3
+BEST3_FIGHTERS = [line for line in HEROES.values() if line.stars > 1]
+
+
+def level_exp(level):
+    """The experience at which a hero has just reached this level."""
+    return 0 if level <= 1 else int(round(30 * (level - 1) ** 2 + 2 * (level - 1) ** 3, -1))
+
+
+def best3_rival(place, name):
+    chance = random.Random(BEST3_RIVAL_IDS + place)
+    level = max(1, 30 - 2 * place)
+    lines = chance.sample(BEST3_FIGHTERS, 3 * BEST3_TEAM_HEROES)
+    teams = [E("Team", [E("Hero", BaseId=line.first, Exp=level_exp(level), Cell=cell)
+                        for line, cell in zip(lines[team::3], chance.sample(range(1, 10), BEST3_TEAM_HEROES))])
+             for team in range(3)]
+    return E("Rival", teams, Id=BEST3_RIVAL_IDS + place, Name=name, Score=max(0, 2400 - 200 * place),
+             Face=lines[0].first)
+
+
+table("Best3Ladder.xml", [best3_rival(place, name) for place, name in enumerate(BEST3_RIVALS, 1)],
+      root=E("Ladder", Shown=5, SeasonDays=14))
 
 _CENTRE, _FRONT, _SPACING, _OPPONENT = 41, 6, 4, 10
 

@@ -1,7 +1,6 @@
 // The modes and offers that this server does not run. The game asks about them by itself and is told the truth:
 // no attempts, no progress, nothing on offer.
 #include "Net/Messages/Activity.h"
-#include "Net/Messages/Best3.h"
 #include "Net/Messages/Flame.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/GuildBattle.h"
@@ -33,7 +32,6 @@ void ignoreTaskReport(Account&, const MSG_REQUEST_COMPLETEACTIVETASK&) {}
 
 const auto kClosedModes =
     Feature()
-        .handles(answerWithNothing<MSG_REQUEST_BEST3INFO, MSG_RESP_BEST3_INFO>)
         .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>)
         .handles(answerWithNothing<MSG_REQUEST_REGRESSIONINFO, MSG_RESP_REGRESSIONINFO>)
         .handles(answerWithNothing<MSG_REQUEST_CONSORTIATERRITORYSTATE, MSG_RESP_CONSORTIA_TERRITORY_STATE>)

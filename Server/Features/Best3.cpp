@@ -1,0 +1,337 @@
+// Best of three: the player's three teams, the season's ladder of rivals with their own three teams, the day's
+// refreshes of the opponents offered, and the ranking by score. The server keeps the teams only when every hero is the
+// player's own, stands on a cell of the grid, and appears once, one of a kind, at most five to a team; an opponent's
+// teams are shown only for an opponent that the ladder offers.
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "Net/Messages/Best3.h"
+#include "Server/Feature.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
+
+namespace server {
+namespace {
+
+constexpr int kTeams = 3;
+constexpr int kMostPerTeam = 5;
+constexpr int kFirstCell = 1, kLastCell = 9;
+constexpr int kRankPageSize = 10;
+constexpr int kShownAtMost = static_cast<int>(std::size(MSG_RESP_BEST3_INFO{}.opponents));
+
+enum class Refused : uint8_t { None = 0, Closed = 1, Rejected = 2 };
+
+struct Best3Place {
+    int cell = 0;
+    int heroId = 0;
+    SAVED_FIELDS(cell, heroId)
+};
+
+struct Best3Team {
+    std::vector<Best3Place> places;
+    SAVED_FIELDS(places)
+};
+
+struct Best3 {
+    std::vector<Best3Team> teams;  // empty until the player first keeps three teams; only then is the player ranked
+    int score = 0;
+    int refreshesUsed = 0;
+    int attemptsUsed = 0;
+    int offerRound = 0;             // which of the neighbouring rivals the ladder offers
+    std::vector<int64_t> offered;   // the rivals the ladder shows now
+    std::optional<Time> seasonEndsAt;
+    SAVED_AS("best3", teams, score, refreshesUsed, attemptsUsed, offerRound, offered, seasonEndsAt)
+};
+
+// ---- The tables
+
+const Row& ladderTable(World& world) {
+    return world.table("Best3Ladder.xml");
+}
+
+const Row& modeTable(World& world) {
+    return world.table("BestOfThree.xml");
+}
+
+const Row* modeSection(World& world, std::string_view name) {
+    for (const Row& row : modeTable(world).rows)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+int64_t idOf(const Row& rival) {
+    const std::string& id = rival.text("Id");
+    return id.empty() ? 0 : std::stoll(id);
+}
+
+const Row* rivalRow(World& world, int64_t userId) {
+    for (const Row& rival : ladderTable(world).rows)
+        if (idOf(rival) == userId) return &rival;
+    return nullptr;
+}
+
+int refreshCap(World& world) {
+    const Row* config = modeSection(world, "Config");
+    return config ? config->number("RefreshNumberMax") : 0;
+}
+
+int shownCount(World& world) {
+    return std::clamp(ladderTable(world).number("Shown"), 1, kShownAtMost);
+}
+
+Time seasonSeconds(World& world) {
+    return std::max(1, ladderTable(world).number("SeasonDays")) * kSecondsPerDay;
+}
+
+// The level that a score has reached: the first, in id order, whose top score lies above it or that has no top.
+int levelOf(World& world, int score) {
+    int last = 0;
+    for (const Row& level : modeTable(world).rows) {
+        if (level.name != "Level") continue;
+        last = level.number("Id");
+        const int top = level.number("MaxScore");
+        if (top == 0 || score < top) return last;
+    }
+    return last;
+}
+
+// ---- The season and the ladder
+
+Best3& best3Of(Account& account) {
+    Best3& best3 = account.state<Best3>();
+    if (!best3.seasonEndsAt) best3.seasonEndsAt = account.now() + seasonSeconds(account.world());
+    // A new season begins everyone again from nothing; the teams stay.
+    while (*best3.seasonEndsAt <= account.now()) {
+        *best3.seasonEndsAt += seasonSeconds(account.world());
+        best3.score = 0;
+    }
+    return best3;
+}
+
+bool ranked(const Best3& best3) {
+    return !best3.teams.empty();
+}
+
+struct Standing {
+    int64_t userId = 0;
+    std::string name;
+    int score = 0;
+    const Row* rival = nullptr;  // none for the player
+};
+
+// Everyone ranked, best first; the player stands after the rivals of the same score.
+std::vector<Standing> standings(Account& account) {
+    Best3& best3 = best3Of(account);
+    std::vector<Standing> all;
+    for (const Row& rival : ladderTable(account.world()).rows)
+        all.push_back({.userId = idOf(rival), .name = rival.text("Name"), .score = rival.number("Score"), .rival = &rival});
+    if (ranked(best3)) all.push_back({.userId = account.id(), .name = nameOf(account), .score = best3.score});
+    std::ranges::stable_sort(all, std::greater{}, &Standing::score);
+    return all;
+}
+
+uint32_t rankIn(const std::vector<Standing>& all, int64_t userId) {
+    const auto found = std::ranges::find(all, userId, &Standing::userId);
+    return found == all.end() ? 0 : static_cast<uint32_t>(found - all.begin() + 1);
+}
+
+// The rivals nearest the player's score, a window of them at a time: each refresh offers the next window.
+void offerOpponents(Account& account) {
+    Best3& best3 = best3Of(account);
+    std::vector<Standing> rivals = standings(account);
+    std::erase_if(rivals, [](const Standing& standing) { return standing.rival == nullptr; });
+    std::ranges::stable_sort(rivals, {}, [&](const Standing& rival) { return std::abs(rival.score - best3.score); });
+    const int shown = std::min<int>(shownCount(account.world()), std::ssize(rivals));
+    best3.offered.clear();
+    if (shown == 0) return;
+    const int windows = std::max<int>(1, std::ssize(rivals) / shown);
+    const int first = best3.offerRound % windows * shown;
+    for (int at = first; at < first + shown; ++at) best3.offered.push_back(rivals[at].userId);
+}
+
+template <size_t N>
+uint8_t fillOffered(Account& account, Best3Opponent (&opponents)[N]) {
+    Best3& best3 = best3Of(account);
+    if (best3.offered.empty()) offerOpponents(account);
+    const std::vector<Standing> all = standings(account);
+    uint8_t count = 0;
+    for (const int64_t id : best3.offered) {
+        const Row* rival = rivalRow(account.world(), id);
+        if (!rival || count == N) continue;
+        opponents[count++] = {.userId = id,
+                              .name = rival->text("Name"),
+                              .rank = rankIn(all, id),
+                              .faceHeroId = static_cast<uint16_t>(rival->number("Face"))};
+    }
+    return count;
+}
+
+// ---- The teams
+
+const Row* kindOf(Account& account, int baseId) {
+    return account.world().table("Hero.xml").find("Id", baseId);
+}
+
+// The teams as the player sends them, checked: none when any hero is not the player's, not on the grid, may not
+// fight, stands twice or shares a kind with another, or a team is empty or holds more than five.
+std::optional<std::vector<Best3Team>> checkedTeams(Account& account, const Best3Lineup& lineup) {
+    std::vector<Best3Team> teams;
+    std::set<int> heroesUsed, marksUsed;
+    for (const Best3LineupTeam& sent : lineup.teams) {
+        if (sent.count == 0 || sent.count > kMostPerTeam) return std::nullopt;
+        Best3Team team;
+        std::set<int> cellsUsed;
+        for (const Best3LineupHero& entry : std::span(sent.heroes).first(sent.count)) {
+            const auto& heroes = heroesOf(account);
+            const auto hero = heroes.find(entry.heroId);
+            if (entry.heroId == 0 || hero == heroes.end()) return std::nullopt;
+            const Row* kind = kindOf(account, hero->second.baseId);
+            if (!kind || kind->number("UnFight") != 0) return std::nullopt;
+            if (entry.cell < kFirstCell || entry.cell > kLastCell) return std::nullopt;
+            const int mark = kind->number("Mark");
+            if (!cellsUsed.insert(entry.cell).second || !heroesUsed.insert(entry.heroId).second ||
+                !marksUsed.insert(mark).second)
+                return std::nullopt;
+            team.places.push_back({.cell = entry.cell, .heroId = entry.heroId});
+        }
+        teams.push_back(std::move(team));
+    }
+    return teams;
+}
+
+// The player's kept teams, with what the battle builds the heroes from; a hero who has left the roster since is left
+// out.
+Best3Lineup ownLineup(Account& account) {
+    Best3Lineup lineup{};
+    const Best3& best3 = best3Of(account);
+    const auto& heroes = heroesOf(account);
+    for (size_t at = 0; at < std::min<size_t>(best3.teams.size(), kTeams); ++at) {
+        Best3LineupTeam& team = lineup.teams[at];
+        for (const Best3Place& place : best3.teams[at].places) {
+            const auto hero = heroes.find(place.heroId);
+            if (hero == heroes.end() || team.count == kMostPerTeam) continue;
+            team.heroes[team.count++] = {.cell = static_cast<uint8_t>(place.cell),
+                                         .heroId = static_cast<uint8_t>(place.heroId),
+                                         .baseId = static_cast<uint16_t>(hero->second.baseId),
+                                         .exp = hero->second.exp,
+                                         .skillExp = static_cast<uint32_t>(hero->second.skillExp),
+                                         .talentId = static_cast<uint8_t>(hero->second.talentId)};
+        }
+    }
+    return lineup;
+}
+
+Best3Lineup rivalLineup(const Row& rival) {
+    Best3Lineup lineup{};
+    int at = 0;
+    for (const Row& teamRow : rival.rows) {
+        if (at == kTeams) break;
+        Best3LineupTeam& team = lineup.teams[at++];
+        for (const Row& hero : teamRow.rows) {
+            if (team.count == kMostPerTeam) break;
+            team.heroes[team.count++] = {.cell = static_cast<uint8_t>(std::clamp(hero.number("Cell"), kFirstCell, kLastCell)),
+                                         .baseId = static_cast<uint16_t>(hero.number("BaseId")),
+                                         .exp = hero.number("Exp")};
+        }
+    }
+    return lineup;
+}
+
+// ---- Requests
+
+void tellSeasonTime(Account& account, const MSG_REQUEST_BEST3REMAINTIME&) {
+    const Best3& best3 = best3Of(account);
+    account.send(MSG_RESP_BEST3_REMAIN_TIME{
+        .secondsLeft = static_cast<uint32_t>(std::max<Time>(0, *best3.seasonEndsAt - account.now()))});
+}
+
+void tellInfo(Account& account, const MSG_REQUEST_BEST3INFO&) {
+    Best3& best3 = best3Of(account);
+    MSG_RESP_BEST3_INFO answer{.userId = account.id(),
+                               .rank = ranked(best3) ? rankIn(standings(account), account.id()) : 0,
+                               .score = best3.score,
+                               .rewardLevel = static_cast<uint8_t>(levelOf(account.world(), best3.score)),
+                               .attemptsUsed = static_cast<uint8_t>(best3.attemptsUsed),
+                               .refreshesUsed = static_cast<uint8_t>(best3.refreshesUsed)};
+    answer.opponentCount = fillOffered(account, answer.opponents);
+    account.send(answer);
+}
+
+void tellLineup(Account& account, const MSG_REQUEST_BEST3GETLINEUP&) {
+    account.send(MSG_RESP_BEST3_GET_LINEUP{.userId = account.id(), .lineup = ownLineup(account)});
+}
+
+void keepLineup(Account& account, const MSG_REQUEST_BEST3SETLINEUP& request) {
+    std::optional<std::vector<Best3Team>> teams = checkedTeams(account, request.lineup);
+    if (!teams) {
+        account.send(MSG_RESP_BEST3_SET_LINEUP{.result = static_cast<uint8_t>(Refused::Rejected)});
+        return;
+    }
+    best3Of(account).teams = std::move(*teams);
+    account.send(MSG_RESP_BEST3_SET_LINEUP{.lineup = ownLineup(account)});
+}
+
+void tellOpponentLineup(Account& account, const MSG_REQUEST_BEST3OPPONENTLINEUP& request) {
+    const Best3& best3 = best3Of(account);
+    const Row* rival = rivalRow(account.world(), request.opponentId);
+    if (!rival || std::ranges::find(best3.offered, request.opponentId) == best3.offered.end()) {
+        account.send(MSG_RESP_BEST3_OPPONENT_LINEUP{.result = static_cast<uint8_t>(Refused::Rejected),
+                                                    .opponentId = request.opponentId});
+        return;
+    }
+    account.send(MSG_RESP_BEST3_OPPONENT_LINEUP{.opponentId = request.opponentId, .lineup = rivalLineup(*rival)});
+}
+
+void refreshOpponents(Account& account, const MSG_REQUEST_BEST3REFRESH&) {
+    Best3& best3 = best3Of(account);
+    if (best3.refreshesUsed >= refreshCap(account.world())) {
+        account.send(MSG_RESP_BEST3_REFRESH{.result = static_cast<uint8_t>(Refused::Rejected)});
+        return;
+    }
+    ++best3.refreshesUsed;
+    ++best3.offerRound;
+    offerOpponents(account);
+    MSG_RESP_BEST3_REFRESH answer{};
+    answer.opponentCount = fillOffered(account, answer.opponents);
+    account.send(answer);
+}
+
+// A page of ten of everyone ranked; a page past the last is refused, and the game asks for the first.
+void tellRanking(Account& account, const MSG_REQUEST_BEST3RANKING& request) {
+    const Best3& best3 = best3Of(account);
+    const std::vector<Standing> all = standings(account);
+    const size_t first = static_cast<size_t>(request.page) * kRankPageSize;
+    if (request.page > 0 && first >= all.size()) {
+        account.send(MSG_RESP_BEST3_RANKING{.result = static_cast<uint8_t>(Refused::Rejected)});
+        return;
+    }
+    MSG_RESP_BEST3_RANKING answer{.rewardLevel = static_cast<uint8_t>(levelOf(account.world(), best3.score)),
+                                  .ownScore = ranked(best3) ? static_cast<uint32_t>(best3.score) : 0,
+                                  .page = request.page,
+                                  .rankedCount = static_cast<uint32_t>(all.size())};
+    for (size_t at = first; at < all.size() && at < first + kRankPageSize; ++at)
+        answer.entries[at - first] = {.name = all[at].name, .score = static_cast<uint32_t>(all[at].score)};
+    account.send(answer);
+}
+
+void newDay(Account& account) {
+    if (!account.state<Best3>().seasonEndsAt) return;  // the player has not been to the mode yet
+    Best3& best3 = best3Of(account);
+    best3.refreshesUsed = 0;
+    best3.attemptsUsed = 0;
+}
+
+const auto kBest3 = Feature()
+                        .handles(tellSeasonTime)
+                        .handles(tellInfo)
+                        .handles(tellLineup)
+                        .handles(keepLineup)
+                        .handles(tellOpponentLineup)
+                        .handles(refreshOpponents)
+                        .handles(tellRanking)
+                        .onNewDay(newDay);
+
+}  // namespace
+}  // namespace server
