@@ -29,8 +29,21 @@ struct Purchases {
     std::set<int> giftBags;  // bought once each
     int64_t refillWeek = 0;  // the week that the counts below belong to
     std::map<int, int> refillsBought;  // by pack id
-    SAVED_AS("purchases", giftBags, refillWeek, refillsBought)
+    Time giftBagSince = 0;  // when the gift bag was first offered; its time runs from then, not from each look
+    SAVED_AS("purchases", giftBags, refillWeek, refillsBought, giftBagSince)
 };
+
+// When the player's gift bag went on offer: at the first look.
+Time giftBagSince(World& world, Account& account) {
+    Time& since = account.state<Purchases>().giftBagSince;
+    if (since == 0) since = world.now();
+    return since;
+}
+
+bool giftBagOnOffer(World& world, Account& account) {
+    return !account.state<Purchases>().giftBags.contains(kGiftBag.id) &&
+           world.now() < giftBagSince(world, account) + kGiftBagLasts;
+}
 
 int numberOf(const std::string& text) {
     int number = 0;
@@ -61,12 +74,13 @@ void announce(Account& account, int gems, const char* dollars) {
 WebResponse listGiftBags(World& world, const WebRequest& request) {
     Account* account = world.find(numberOf(request.value("m_id")));
     Json::Value answer;
-    const bool open = account && !account->state<Purchases>().giftBags.contains(kGiftBag.id);
+    const bool open = account && giftBagOnOffer(world, *account);
     answer["IsOpen"] = open ? 1 : 0;
     answer["Giftbag"] = Json::Value(Json::arrayValue);
     if (!open) return WebResponse::json(answer);
-    answer["StartTime"] = gmt(world.now() - kGiftBagOpenedBefore);
-    answer["EndTime"] = gmt(world.now() + kGiftBagLasts);
+    const Time since = giftBagSince(world, *account);
+    answer["StartTime"] = gmt(since - kGiftBagOpenedBefore);
+    answer["EndTime"] = gmt(since + kGiftBagLasts);
     answer["skew_timezone"] = 0;
     Json::Value& offer = answer["Giftbag"].append(Json::objectValue);
     offer["pc_id"] = kGiftBag.id;
@@ -107,6 +121,7 @@ WebResponse grant(World& world, const WebRequest& request) {
     if (product != kGiftBag.id) return refused(kHttpNotFound, "unknown product");
     std::set<int>& bought = account->state<Purchases>().giftBags;
     if (bought.contains(product)) return refused(kHttpConflict, "bought already");
+    if (!giftBagOnOffer(world, *account)) return refused(kHttpConflict, "the offer has ended");
     Items items;
     for (const auto& [itemId, count] : kGiftBag.items) items[itemId] += count;
     if (!giveItems(*account, items)) return refused(kHttpConflict, "the bag is full");

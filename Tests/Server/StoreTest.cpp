@@ -1,6 +1,9 @@
 // The local store and the item lottery, through the wire and the web as the host and the game use them.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <json/reader.h>
+
+#include <sstream>
 
 #include "Net/Messages/Item.h"
 #include "Net/Messages/Shop.h"
@@ -37,6 +40,28 @@ TEST_F(Store, GrantsOnlyWithTheBuyersKeyAndTheGiftBagOnlyOnce) {
     EXPECT_EQ(held(101), 5);
     EXPECT_EQ(buy("10301", player.accessKey), 409);
     EXPECT_EQ(held(101), 5);
+}
+
+// The gift bag's time runs from its first offer to the player, however often the game asks, and then it is gone.
+TEST_F(Store, TheGiftBagEndsThreeDaysAfterItIsFirstOffered) {
+    const auto offer = [&] {
+        httplib::Client store(server.webUrl());
+        const auto answer = store.Get("/gift_bags.json?m_id=" + std::to_string(player.userId));
+        Json::Value offered;
+        std::istringstream body(answer ? answer->body : "");
+        EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), body, &offered, nullptr));
+        return offered;
+    };
+    const Json::Value first = offer();
+    ASSERT_EQ(first["IsOpen"].asInt(), 1);
+    pass(2 * kSecondsPerDay);
+    const Json::Value later = offer();
+    EXPECT_EQ(later["IsOpen"].asInt(), 1);
+    EXPECT_EQ(later["EndTime"].asString(), first["EndTime"].asString()) << "the time left counts down";
+    pass(kSecondsPerDay);
+    EXPECT_EQ(offer()["IsOpen"].asInt(), 0);
+    EXPECT_EQ(buy("10301", player.accessKey), 409);
+    EXPECT_EQ(held(101), 0);
 }
 
 TEST_F(Store, EveryDrawIsAnsweredAndARefusedOneCostsNothing) {
