@@ -36,8 +36,9 @@ BOSS_ROW = template("ItemCanvas",
                     label("RewardLabel", "small", START, sample="", w=200, h=26, left=330, top=58),
                     canvas("CanvasReward", label("RewardLabel", "tiny", START, sample="Prizes", w=70, left=0),
                            icon("Img", "honour", 30, left=74), icon("Img2", "laurel", 30, left=108), w=140, h=32, left=290, top=10),
-                    button("CanvasSetTime", "blue", icon(None, "clock", 24, left=8), caption="TimeLabel", sample="18:30", w=120, h=44,
-                           right=176, top=42),
+                    button("CanvasSetTime", "blue", icon(None, "clock", 24, left=8),
+                           label("TimeLabel", "caption", sample="18:30", left=36, right=8, top=2, bottom=9), caption=None, w=120,
+                           h=44, right=176, top=42),
                     h=130)
 
 RANK_ROW = template("ItemCanvas",

@@ -36,6 +36,7 @@ constexpr TextId kClaim{34049};
 constexpr TextId kHelpTitle{36238};
 constexpr TextId kHelpLines[] = {36234, 36235, 36236, 36237};
 constexpr TextId kHeld{42026};
+constexpr TextId kGoodsTitle{42063};
 constexpr TextId kOpensAtLevel{36220};
 constexpr TextId kPointsNeeded{36223};
 constexpr TextId kRestock{42901};  // 34158 already reads "Use"
@@ -169,6 +170,7 @@ void GuildMarketFrame::_setText() {
     for (const TextId line : kHelpLines) rules += (rules.empty() ? "" : "\n") + GetTextInfo(line);
     ui().SetText("HelpCanvs.RuleCanvs.LabelTip", rules);
     ui().In(kPop).SetTextId("CanvasMain.ShowNumLabel", kHeld);
+    ui().In(kPop).SetTextId("TitleLabel", kGoodsTitle);
     const Controls level = ui().In(kLevelBar);
     PlaceAfter(level.Find<D_Label>("Label"), level.Find("LvLabel"));
     const Controls points = bottom.In("InfoCanvas_3");
