@@ -227,11 +227,11 @@ void StepManager::MarkGuideSub(int32_t bits) {
 }
 
 void StepManager::OnOpenTaskReward() {
-    if (GetCurGuideSub() == GuideSub_RewardTask && m_curGuide->GetSubStep() == 4) checkStep();
+    if (GetCurGuideSub() == GuideSub_RewardTask && m_curGuide->GetSubStep() == GuideFrameRewardTask::kConfirm) checkStep();
 }
 
 void StepManager::OnShowTaskGuide() {
-    if (GetCurGuideSub() == GuideSub_RewardTask && m_curGuide->GetSubStep() == 5) checkStep();
+    if (GetCurGuideSub() == GuideSub_RewardTask && m_curGuide->GetSubStep() == GuideFrameRewardTask::kBoardText) checkStep();
 }
 
 void StepManager::OnShowLostRealmFrame() {

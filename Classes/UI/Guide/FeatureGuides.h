@@ -142,6 +142,19 @@ public:
     bool CheckBegin() override;
     void CheckStep() override;
 
+    // The sub-steps; the bounty board's screens move the guide on at the two that wait for them.
+    enum SubStep {
+        kText = 0,
+        kBoardHand = 1,
+        kOpen = 2,
+        kConfirmHand = 3,
+        kConfirm = 4,    // waits for the board's opening
+        kBoardText = 5,  // waits for the board's list
+        kBountyHand = 6,
+        kGoHand = 7,
+        kGo = 8,
+    };
+
 protected:
     void _doStep() override;
     bool _startsItself() const override { return false; }

@@ -26,7 +26,9 @@ constexpr TextId kTrialLevels{38011};
 constexpr const char* kLevels = "CanvsMain.CanvasPage_1.ListBoxEntrance";
 constexpr const char* kStart = "CanvsMain.CanvasPage_1.ButtonStart";
 
-enum Steps { kText = 0, kCampHand = 1, kButtonHand = 2 };  // then the mode's own
+enum Steps { kText = 0, kCampHand = 1, kButtonHand = 2, kModeScreen = 3 };  // then the mode's own
+enum SiegeSteps { kSiegeStartText = kModeScreen + 1 };
+enum TrialSteps { kTrialLevelHand = kModeScreen + 1, kTrialStartHand = kModeScreen + 2 };
 
 INode* Camp() {
     IMap* map = HomeMap();
@@ -80,12 +82,12 @@ GuideFrameDefensiveBattle::GuideFrameDefensiveBattle()
 bool GuideFrameDefensiveBattle::_doModeStep() {
     DefensiveBattleFrame& siege = *DefensiveBattleFrame::Instance();
     switch (m_subStep) {
-        case 3:
+        case kModeScreen:
             _home()->RemoveSiteButtons();
             siege.Show();
             _text(m_leftBox, kSiegeLevels, siege.ui().FindOptional(kLevels));
             return true;
-        case 4: _text(m_leftBox, kSiegeStart, siege.ui().FindOptional(kStart), true); return true;
+        case kSiegeStartText: _text(m_leftBox, kSiegeStart, siege.ui().FindOptional(kStart), true); return true;
         default: return false;
     }
 }
@@ -103,19 +105,19 @@ GuideFrameHeroTrial::GuideFrameHeroTrial() : GuideFrameCampMode(GuideSub_HeroTri
 bool GuideFrameHeroTrial::_doModeStep() {
     HeroBattleFrame& trial = *HeroBattleFrame::Instance();
     switch (m_subStep) {
-        case 3:
+        case kModeScreen:
             _home()->RemoveSiteButtons();
             trial.Show();
             _text(m_leftBox, kTrialLevels, trial.ui().FindOptional(kLevels));
             return true;
-        case 4: {
+        case kTrialLevelHand: {
             auto* levels = trial.ui().FindOptional<D_ListBox>(kLevels);
             _closeAll();
             _setHand(levels && levels->Count() > 0 ? Controls(levels->Data(0)).FindOptional("ListRow.CanvasItem_1")
                                                    : nullptr);
             return true;
         }
-        case 5:
+        case kTrialStartHand:
             _closeAll();
             _setHand(trial.ui().FindOptional(kStart));
             return true;

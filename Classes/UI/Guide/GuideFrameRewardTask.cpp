@@ -18,18 +18,6 @@ constexpr int kBulletinBoard = 2;  // of the city map's decorations
 constexpr TextId kAboutBounties{38001};
 constexpr TextId kBoardOpen{38002};
 
-enum Steps {
-    kText = 0,
-    kBoardHand = 1,
-    kOpen = 2,
-    kConfirmHand = 3,
-    kConfirm = 4,
-    kBoardText = 5,
-    kBountyHand = 6,
-    kGoHand = 7,
-    kGo = 8,
-};
-
 INode* BulletinBoard() {
     IMap* map = HomeMap();
     return map ? map->GetMapNode(kBulletinBoard) : nullptr;

@@ -14,6 +14,13 @@ constexpr TextId kTitle{111};
 constexpr TextId kNext{103003};
 constexpr TextId kPracticeWon{103001};
 constexpr TextId kBarracksFull{103002};
+constexpr TextId kNoSecondText{0};
+// The pages of the tutorial's steps, two texts each.
+constexpr TextId kPracticeCamp{101}, kPracticeMarch{102};
+constexpr TextId kPracticeSpells{103}, kPracticeRaze{104};
+constexpr TextId kBarracksIntro{105}, kBarracksTrain{106};
+constexpr TextId kDungeonsIntro{107}, kDungeonsOpen{108};
+constexpr TextId kDungeonWin{109}, kCityYours{110};
 
 }  // namespace
 
@@ -78,7 +85,7 @@ void GuideStepFrame::_setCounter(const char* counter) {
 void GuideStepFrame::_fillPage(const char* page, TextId top, TextId bottom) {
     const Controls canvas = ui().In(std::string("CanvasContent.") + page);
     canvas.SetTextId("Label_1", top);
-    if (bottom != 0) canvas.SetTextId("Label_2", bottom);
+    if (bottom != kNoSecondText) canvas.SetTextId("Label_2", bottom);
     canvas.SetVisible("Label_2", bottom != 0);
 }
 
@@ -100,9 +107,9 @@ void GuideFrameDungen::Show() {
 
 void GuideFrameDungen::_setText() {
     GuideStepFrame::_setText();
-    _fillPage("CanvasBegin", 101, 102);
-    _fillPage("CanvasBegin_1", 103, 104);
-    _fillPage("CanvasEnd", kPracticeWon, 0);
+    _fillPage("CanvasBegin", kPracticeCamp, kPracticeMarch);
+    _fillPage("CanvasBegin_1", kPracticeSpells, kPracticeRaze);
+    _fillPage("CanvasEnd", kPracticeWon, kNoSecondText);
 }
 
 void GuideFrameDungen::_initData() {
@@ -136,8 +143,8 @@ GuideFrameBarracks::GuideFrameBarracks() : GuideStepFrame("GuideStep_2.xml") {}
 
 void GuideFrameBarracks::_setText() {
     GuideStepFrame::_setText();
-    _fillPage("CanvasBegin", 105, 106);
-    _fillPage("CanvasEnd", kBarracksFull, 0);
+    _fillPage("CanvasBegin", kBarracksIntro, kBarracksTrain);
+    _fillPage("CanvasEnd", kBarracksFull, kNoSecondText);
 }
 
 void GuideFrameBarracks::_initData() {
@@ -164,8 +171,8 @@ GuideFrameDungenSelect::GuideFrameDungenSelect() : GuideStepFrame("GuideStep_3.x
 
 void GuideFrameDungenSelect::_setText() {
     GuideStepFrame::_setText();
-    _fillPage("CanvasBegin", 107, 108);
-    _fillPage("CanvasEnd", 109, 110);
+    _fillPage("CanvasBegin", kDungeonsIntro, kDungeonsOpen);
+    _fillPage("CanvasEnd", kDungeonWin, kCityYours);
 }
 
 void GuideFrameDungenSelect::_initData() {
