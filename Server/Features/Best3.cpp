@@ -1,7 +1,7 @@
 // Best of three: the player's three teams, the season's ladder of rivals with their own three teams, the day's
-// refreshes of the opponents offered, and the ranking by score. The server keeps the teams only when every hero is the
-// player's own, stands on a cell of the grid, and appears once, one of a kind, at most five to a team; an opponent's
-// teams are shown only for an opponent that the ladder offers.
+// refreshes of the opponents offered, the day's challenges, and the ranking by score. The server keeps or fights teams
+// only when every hero is the player's own, stands on a cell of the grid, and appears once, one of a kind, at most
+// five to a team; an opponent's teams are shown, and an opponent challenged, only when the ladder offers it.
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -22,6 +22,7 @@ constexpr int kRankPageSize = 10;
 constexpr int kShownAtMost = static_cast<int>(std::size(MSG_RESP_BEST3_INFO{}.opponents));
 
 enum class Refused : uint8_t { None = 0, Closed = 1, Rejected = 2 };
+enum class FightRefused : uint8_t { None = 0, Closed = 1, NoAttempt = 2, NotOffered = 3, BadTeams = 4 };
 
 struct Best3Place {
     int cell = 0;
@@ -75,6 +76,11 @@ const Row* rivalRow(World& world, int64_t userId) {
 int refreshCap(World& world) {
     const Row* config = modeSection(world, "Config");
     return config ? config->number("RefreshNumberMax") : 0;
+}
+
+int attemptCap(World& world) {
+    const Row* config = modeSection(world, "Config");
+    return config ? config->number("BattleNumberMax") : 0;
 }
 
 int shownCount(World& world) {
@@ -201,15 +207,13 @@ std::optional<std::vector<Best3Team>> checkedTeams(Account& account, const Best3
     return teams;
 }
 
-// The player's kept teams, with what the battle builds the heroes from; a hero who has left the roster since is left
-// out.
-Best3Lineup ownLineup(Account& account) {
+// The player's teams, with what the battle builds the heroes from; a hero who has left the roster since is left out.
+Best3Lineup filledLineup(Account& account, const std::vector<Best3Team>& teams) {
     Best3Lineup lineup{};
-    const Best3& best3 = best3Of(account);
     const auto& heroes = heroesOf(account);
-    for (size_t at = 0; at < std::min<size_t>(best3.teams.size(), kTeams); ++at) {
+    for (size_t at = 0; at < std::min<size_t>(teams.size(), kTeams); ++at) {
         Best3LineupTeam& team = lineup.teams[at];
-        for (const Best3Place& place : best3.teams[at].places) {
+        for (const Best3Place& place : teams[at].places) {
             const auto hero = heroes.find(place.heroId);
             if (hero == heroes.end() || team.count == kMostPerTeam) continue;
             team.heroes[team.count++] = {.cell = static_cast<uint8_t>(place.cell),
@@ -221,6 +225,10 @@ Best3Lineup ownLineup(Account& account) {
         }
     }
     return lineup;
+}
+
+Best3Lineup ownLineup(Account& account) {
+    return filledLineup(account, best3Of(account).teams);
 }
 
 Best3Lineup rivalLineup(const Row& rival) {
@@ -316,6 +324,36 @@ void tellRanking(Account& account, const MSG_REQUEST_BEST3RANKING& request) {
     account.send(answer);
 }
 
+void tellCounts(Account& account) {
+    const Best3& best3 = best3Of(account);
+    account.send(MSG_RESP_BEST3_SYN_NUMBER{.attemptsUsed = static_cast<uint8_t>(best3.attemptsUsed),
+                                           .refreshesUsed = static_cast<uint8_t>(best3.refreshesUsed)});
+}
+
+// A challenge costs one of the day's attempts, against a rival that the ladder offers, with three teams that keep the
+// rules; the answer carries the teams in the order of attack, then the rival's teams follow.
+void challenge(Account& account, const MSG_REQUEST_BEST3BATTLE& request) {
+    Best3& best3 = best3Of(account);
+    const auto refuse = [&](FightRefused why) {
+        account.send(MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.result = static_cast<uint8_t>(why),
+                                                       .attackerId = account.id(),
+                                                       .opponentId = request.opponentId});
+    };
+    if (!ranked(best3)) return refuse(FightRefused::Closed);
+    if (best3.attemptsUsed >= attemptCap(account.world())) return refuse(FightRefused::NoAttempt);
+    const Row* rival = rivalRow(account.world(), request.opponentId);
+    if (!rival || std::ranges::find(best3.offered, request.opponentId) == best3.offered.end())
+        return refuse(FightRefused::NotOffered);
+    const std::optional<std::vector<Best3Team>> teams = checkedTeams(account, request.lineup);
+    if (!teams) return refuse(FightRefused::BadTeams);
+    ++best3.attemptsUsed;
+    account.send(MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.attackerId = account.id(),
+                                                   .opponentId = request.opponentId,
+                                                   .lineup = filledLineup(account, *teams)});
+    account.send(MSG_RESP_BEST3_BATTLE_OPPONENT{.lineup = rivalLineup(*rival)});
+    tellCounts(account);
+}
+
 void newDay(Account& account) {
     if (!account.state<Best3>().seasonEndsAt) return;  // the player has not been to the mode yet
     Best3& best3 = best3Of(account);
@@ -331,6 +369,7 @@ const auto kBest3 = Feature()
                         .handles(tellOpponentLineup)
                         .handles(refreshOpponents)
                         .handles(tellRanking)
+                        .handles(challenge)
                         .onNewDay(newDay);
 
 }  // namespace

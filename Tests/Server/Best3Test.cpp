@@ -12,6 +12,7 @@ namespace {
 constexpr int kRivals = 12;  // "Best3Ladder.xml"
 constexpr int kShown = 5;
 constexpr int kRefreshes = 5;  // "BestOfThree.xml"
+constexpr int kAttempts = 6;
 constexpr int64_t kFirstRival = 9'200'000'001;
 constexpr uint32_t kSeasonSeconds = 14 * kSecondsPerDay;
 // Kinds of different marks, a second grade of the first kind's mark, and a kind that only feeds others.
@@ -147,6 +148,46 @@ TEST_F(ServerBest3, OnlyAnOfferedRivalsTeamsAreShownAndRefreshesRunOutForTheDay)
     EXPECT_EQ(info().refreshesUsed, kRefreshes);
     pass(kSecondsPerDay);
     EXPECT_EQ(info().refreshesUsed, 0) << "a new day";
+}
+
+TEST_F(ServerBest3, AChallengeTakesAnAttemptAgainstAnOfferedRivalWithTeamsThatKeepTheRules) {
+    const int knight = newHero(kKnight, 500), archer = newHero(kArcher), mage = newHero(kMage);
+    const auto challenge = [&](int64_t opponent, const Best3Lineup& lineup) {
+        answersTo(MSG_REQUEST_BEST3BATTLE{.opponentId = opponent, .lineup = lineup});
+        return player.inbox;
+    };
+    const int64_t offered = info().opponents[0].userId;
+    const auto refusal = [&](int64_t opponent, const Best3Lineup& lineup) {
+        const auto inbox = challenge(opponent, lineup);
+        EXPECT_EQ(inbox.size(), 1u);
+        return inbox.empty() ? -1 : inbox[0].as<MSG_RESP_BEST3_BATTLE_WITH_LINEUP>().result;
+    };
+    EXPECT_EQ(refusal(offered, oneEach(knight, archer, mage)), 1) << "no teams kept yet";
+    ASSERT_EQ(keep(oneEach(knight, archer, mage)).result, 0);
+    EXPECT_EQ(refusal(kFirstRival - 1, oneEach(knight, archer, mage)), 3) << "not a rival";
+    EXPECT_EQ(refusal(kFirstRival, oneEach(knight, archer, mage)), 3) << "the strongest rival, far from a score of 0";
+    EXPECT_EQ(refusal(offered, oneEach(knight, knight, mage)), 4) << "a hero twice";
+
+    // Sent in the order of attack: the third team first.
+    const auto granted = challenge(offered, oneEach(mage, archer, knight));
+    ASSERT_EQ(granted.size(), 3u);
+    const auto battle = granted[0].as<MSG_RESP_BEST3_BATTLE_WITH_LINEUP>();
+    EXPECT_EQ(battle.result, 0);
+    EXPECT_EQ(battle.attackerId, player.userId);
+    EXPECT_EQ(battle.opponentId, offered);
+    EXPECT_EQ(battle.lineup.teams[0].heroes[0].heroId, mage);
+    EXPECT_EQ(battle.lineup.teams[2].heroes[0].baseId, kKnight);
+    EXPECT_EQ(battle.lineup.teams[2].heroes[0].exp, 500);
+    const auto opponent = granted[1].as<MSG_RESP_BEST3_BATTLE_OPPONENT>();
+    const auto shown = ask<MSG_RESP_BEST3_OPPONENT_LINEUP>(MSG_REQUEST_BEST3OPPONENTLINEUP{.opponentId = offered});
+    EXPECT_EQ(0, std::memcmp(&opponent.lineup, &shown.lineup, sizeof(Best3Lineup))) << "the teams the ladder showed";
+    EXPECT_EQ(granted[2].as<MSG_RESP_BEST3_SYN_NUMBER>().attemptsUsed, 1);
+
+    for (int used = 1; used < kAttempts; ++used) ASSERT_EQ(challenge(offered, oneEach(knight, archer, mage)).size(), 3u);
+    EXPECT_EQ(refusal(offered, oneEach(knight, archer, mage)), 2) << "none left today";
+    EXPECT_EQ(info().attemptsUsed, kAttempts);
+    pass(kSecondsPerDay);
+    EXPECT_EQ(info().attemptsUsed, 0);
 }
 
 }  // namespace
