@@ -168,6 +168,7 @@ bool Stage::_resumesLogin() {
 bool Stage::_loginTimedOut() {
     if (!m_connected || AlertFrame::Instance()->IsShow() || TimeNow - m_connectedAt <= kLoginTimeoutMs) return false;
     SetConnected(false);
+    NetMessage::Instance()->CloseConnect();
     _reloadAndLogIn();
     return true;
 }

@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 
 #include "App/Format.h"
 
@@ -44,8 +46,16 @@ bool connectWithin(int descriptor, const addrinfo& address, int timeoutSeconds) 
     if (connect(descriptor, address.ai_addr, address.ai_addrlen) == 0) return true;
     if (hasError()) return false;
 
+    // A signal cuts the wait short: it goes on with what is left of the time.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
     pollfd watched{.fd = descriptor, .events = POLLOUT};
-    if (poll(&watched, 1, timeoutSeconds * 1000) <= 0 || !(watched.revents & POLLOUT)) return false;
+    int ready = 0;
+    do {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        ready = poll(&watched, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0 || !(watched.revents & POLLOUT)) return false;
 
     int error = 0;
     socklen_t size = sizeof error;

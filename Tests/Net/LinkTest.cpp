@@ -208,6 +208,34 @@ TEST_F(Link, AnswersEachRefusalWithItsAlert) {
     EXPECT_EQ(g_btReConnectTime, 5);
 }
 
+// The login server answers the first try only after the game has given up on it and asked for the server list
+// again; that answer must not start a game connection which the second try would then cut.
+TEST_F(Link, ALateAnswerToAnAbandonedLoginLeavesTheNextTryAlone) {
+    engine::HttpClient& web = engine::HttpClient::instance();
+    const auto frame = [&](bool answersPages, bool answersLogins) {
+        engine::Runtime::frame(false);
+        while (answersPages && web.busy()) web.poll(std::chrono::milliseconds(5));
+        if (!answersLogins) return;
+        server->setTime(engine::Clock::seconds());
+        server->poll();
+    };
+    game->ReloadGame();
+    game->RestartLogin();
+    int frames = 0;
+    for (frame(true, false); frames < 7 * 30 && !web.busy(); ++frames) frame(false, false);
+    ASSERT_TRUE(web.busy()) << "the login gave up and asked for the server list again";
+    EXPECT_GE(frames, 5 * 30);
+
+    for (int late = 0; late < 30; ++late) frame(false, true);
+    play(3);
+    EXPECT_EQ(game->GetState(), E_Game_State::Home);
+    EXPECT_EQ(g_GameSrvConnetState, kLinkConnected);
+    SendRequest(PlantRequest{.seed = 5});
+    play(1);
+    EXPECT_THAT(plantedSeeds(), ElementsAre(5));
+    EXPECT_FALSE(AlertFrame::Instance()->IsShow());
+}
+
 TEST_F(Link, GetsANewKeyWhenItsOwnIsRefused) {
     const int64_t user = OwnUserId();
     AuthManager::Instance()->SetAccessKey("stale", false);

@@ -143,6 +143,9 @@ void GameLogic::SetConSrvStep(E_ConSrvStep step, bool reset) {
 }
 
 void GameLogic::RestartLogin() {
+    // The link of the abandoned try goes first: its late answers would otherwise act on this one, and a late
+    // login-server answer would open a game connection that this try's server list then closes.
+    NetMessage::Instance()->CloseConnect();
     SetConSrvStep(E_ConSrvStep::Idle, true);
     ConnectLoginSrv(false);
 }
