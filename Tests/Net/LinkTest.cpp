@@ -20,6 +20,7 @@
 #include "Server/Orchard.h"
 #include "Server/World.h"
 #include "Support/FakeHost.h"
+#include "Support/FakeWeb.h"
 #include "Support/Hex.h"
 #include "Support/Paths.h"
 #include "Support/WireClient.h"
@@ -208,22 +209,35 @@ TEST_F(Link, AnswersEachRefusalWithItsAlert) {
     EXPECT_EQ(g_btReConnectTime, 5);
 }
 
-// The login server answers the first try only after the game has given up on it and asked for the server list
-// again; that answer must not start a game connection which the second try would then cut.
+// The login server answers the first try only after the game has given up on it, while the second try still waits
+// for its server list; that answer must not start a game connection which the second try would then cut.
 TEST_F(Link, ALateAnswerToAnAbandonedLoginLeavesTheNextTryAlone) {
-    engine::HttpClient& web = engine::HttpClient::instance();
+    engine::HttpClient& pages = engine::HttpClient::instance();
     const auto frame = [&](bool answersPages, bool answersLogins) {
         engine::Runtime::frame(false);
-        while (answersPages && web.busy()) web.poll(std::chrono::milliseconds(5));
+        while (answersPages && pages.busy()) pages.poll(std::chrono::milliseconds(5));
         if (!answersLogins) return;
         server->setTime(engine::Clock::seconds());
         server->poll();
     };
     game->ReloadGame();
     game->RestartLogin();
+    frame(true, false);
+
+    // From now on the first address of the server list keeps the game waiting until its read time-out.
+    FakeWeb web;
+    web.serveStalling("/slow", "<r></r>", 1);
+    const std::filesystem::path config = ScratchDir() / "config.xml";
+    const std::string shipped = ReadFile(config);
+    const size_t first = shipped.find("Url1=\"");
+    ASSERT_NE(first, std::string::npos);
+    WriteFile(config, shipped.substr(0, first) + "Url1=\"" + web.url("/slow") + "\" Url2=\"" +
+                          shipped.substr(first + std::string_view("Url1=\"").size()));
+    ASSERT_TRUE(game->LoadConfigFile());
+
     int frames = 0;
-    for (frame(true, false); frames < 7 * 30 && !web.busy(); ++frames) frame(false, false);
-    ASSERT_TRUE(web.busy()) << "the login gave up and asked for the server list again";
+    for (; frames < 7 * 30 && !pages.busy(); ++frames) frame(false, false);
+    ASSERT_TRUE(pages.busy()) << "the login gave up and asked for the server list again";
     EXPECT_GE(frames, 5 * 30);
 
     for (int late = 0; late < 30; ++late) frame(false, true);
@@ -234,6 +248,7 @@ TEST_F(Link, ALateAnswerToAnAbandonedLoginLeavesTheNextTryAlone) {
     play(1);
     EXPECT_THAT(plantedSeeds(), ElementsAre(5));
     EXPECT_FALSE(AlertFrame::Instance()->IsShow());
+    EXPECT_EQ(web.requests().size(), 1);
 }
 
 TEST_F(Link, GetsANewKeyWhenItsOwnIsRefused) {
