@@ -1,10 +1,15 @@
 #include "Guide/IGuideFrame.h"
 
+#include <cxxabi.h>
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "Engine/Layer.h"
+#include "Engine/Log.h"
 #include "Guide/HomeCamera.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/StepManager.h"
@@ -97,6 +102,24 @@ bool IGuideFrame::IsPlayShow() {
     return std::ranges::none_of(covering, [](const BaseFrame* screen) { return IsShown(screen); });
 }
 
+D_Control* GuideTarget(std::string_view guide, const Controls& screen, std::string_view path) {
+    if (!screen) return nullptr;
+    D_Control* target = screen.FindOptional(path);
+    if (!target) {
+        const std::string& holder = screen.Root()->GetName();
+        engine::reportMissing("guide target",
+                              std::string(guide) + ": " + (holder.empty() ? "" : holder + ".") + std::string(path));
+    }
+    return target;
+}
+
+D_Control* IGuideFrame::_target(const Controls& screen, std::string_view path) const {
+    const char* mangled = typeid(*this).name();
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return GuideTarget(name ? name.get() : mangled, screen, path);
+}
+
 void IGuideFrame::setSkipVisible(bool visible) {
     if (m_skipCanvas) m_skipCanvas->setVisible(visible);
 }
@@ -175,8 +198,8 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         if (m_curBox != m_centreBox) {
             // The box goes to the other half of the screen, so that it never covers its target.
             m_curBox = p.x < screen.width / 2 ? m_rightBox : m_leftBox;
-            const float x = m_curBox == m_rightBox ? screen.width - m_curBox->Width() - kSideMargin * scale
-                                                   : kSideMargin * scale;
+            const float x =
+                m_curBox == m_rightBox ? screen.width - m_curBox->Width() - kSideMargin * scale : kSideMargin * scale;
             const float y = p.y > screen.height / 2 ? kEdgeMargin * scale
                                                     : screen.height - m_curBox->Height() - kEdgeMargin * scale;
             m_curBox->setPosition(x, y);
@@ -186,7 +209,8 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     m_touchTarget = hand && target ? target : m_curBox;
     if (m_curBox == m_centreBox) {
         // Mirrored for a language read from the right.
-        const float x = g_Lang == kLangArabic ? screen.width - m_curBox->Width() - kCentreBoxX * scale : kCentreBoxX * scale;
+        const float x =
+            g_Lang == kLangArabic ? screen.width - m_curBox->Width() - kCentreBoxX * scale : kCentreBoxX * scale;
         m_curBox->setPosition(x, kCentreBoxY * scale);
     }
     Controls(m_curBox).SetTextId("ContentCanvs.TxtLabel", text);
@@ -212,8 +236,8 @@ void IGuideFrame::_setHand(engine::Node* node, bool circle) {
     if (circle) size.width = size.height = std::max(size.width, size.height);
     size.width *= 1 + margin;
     size.height *= 1 + margin;
-    overlay->onSetSpriteAndPositionEx(size.width, size.height,
-                                      {centre.x - size.width / 2, centre.y - size.height / 2}, circle);
+    overlay->onSetSpriteAndPositionEx(size.width, size.height, {centre.x - size.width / 2, centre.y - size.height / 2},
+                                      circle);
     if (INode* finger = NodeManager::GetInstance()->GetNode(kHandNode, 1)) {
         finger->setPosition(m_handLayer ? m_handLayer->convertToNodeSpace(centre) : centre);
         finger->Play(0);

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Data/Text.h"
 #include "Engine/Sprite.h"
 #include "Engine/Touch.h"
 #include "UIKit/BaseFrame.h"
 
+class Controls;
 class D_Canvas;
 class D_Control;
 class D_Image;
@@ -64,6 +66,12 @@ protected:
     void _setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand);
     // Points the hand and the overlay's focus at a node.
     void _setHand(engine::Node* node, bool circle = false);
+    // The control of a shown screen that a step points at; see `GuideTarget`.
+    D_Control* _target(const Controls& screen, std::string_view path) const;
+    template <class T>
+    T* _target(const Controls& screen, std::string_view path) const {
+        return dynamic_cast<T*>(_target(screen, path));
+    }
     void onTouchClick(const engine::Touch& touch);
     void _registerTouches();
     void _removeTouches();
@@ -89,6 +97,11 @@ protected:
     D_Label* m_skipLabel = nullptr;
     bool m_offeredByScreen = false;
 };
+
+// The control at `path` in `screen` that a step of `guide` points at. A screen that is there but lacks it is a fault
+// of the guide or of the layout: it is reported under the guide's name, which fails a test, and the step goes on
+// without its target, as the player sees it. A screen that is not there reports nothing.
+D_Control* GuideTarget(std::string_view guide, const Controls& screen, std::string_view path);
 
 // A touch forwarder in the overlay's top layer. Nothing gives it a target, so it lets every touch through.
 class GuideTouchNode : public engine::Sprite, public engine::TouchDelegate {

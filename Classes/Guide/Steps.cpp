@@ -7,6 +7,7 @@
 #include "App/GameLogic.h"
 #include "App/Tinyxml_loader.h"
 #include "Guide/HomeCamera.h"
+#include "Guide/IGuideFrame.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
@@ -30,6 +31,8 @@
 
 namespace {
 
+constexpr const char* kBarracksStep = "BarracksStep";  // as the steps are named in reports of a missing target
+constexpr const char* kDungenSelectStep = "DungenSelectStep";
 constexpr uint16_t kBarracksKind = 3;
 constexpr int kFirstSoldier = 1;
 constexpr int kTutorialDungeon = 0;
@@ -175,7 +178,7 @@ void BarracksStep::checkStep() {
     if (m_state == Idle || m_state == Begun) {
         if (!m_barracks) {
             m_barracks = GetMainPlayer()->GetBuildingByBaseIdMaxLvl(kBarracksKind);
-            m_functionBtn = Hud()->ui().FindOptional("ButtomCanvas.FunctionBtn");
+            m_functionBtn = GuideTarget(kBarracksStep, Hud()->ui(), "ButtomCanvas.FunctionBtn");
             if (!m_barracks) return;
         }
         if (!m_node) {
@@ -217,12 +220,13 @@ uint16_t BarracksStep::_getSubStepId() {
     const bool barracksShown = IsShown(g_pBarracksFrame);
     if (barracksShown && !m_firstSoldier) {
         const Controls screen(g_pBarracksFrame->GetFrame());
-        if (auto* kinds = screen.FindOptional<D_ListBox>("CanvasMain.CanvasSoldier.ListBoxSoldier");
+        if (auto* kinds =
+                dynamic_cast<D_ListBox*>(GuideTarget(kBarracksStep, screen, "CanvasMain.CanvasSoldier.ListBoxSoldier"));
             kinds && kinds->Count() > 0) {
             m_firstSoldier = kinds->Data(0);
         }
-        m_speedCanvas = screen.FindOptional("CanvasMain.CanvasTop.CanvasTotal.CanvasSpeed");
-        m_productionList = screen.FindOptional("CanvasMain.CanvasTop.CanvasPro.ListBoxPro");
+        m_speedCanvas = GuideTarget(kBarracksStep, screen, "CanvasMain.CanvasTop.CanvasTotal.CanvasSpeed");
+        m_productionList = GuideTarget(kBarracksStep, screen, "CanvasMain.CanvasTop.CanvasPro.ListBoxPro");
     }
     if (IsShown(PayAlertFrame::m_pThis)) return ConfirmPay;
     Player* player = GetMainPlayer();
@@ -274,11 +278,12 @@ void BarracksStep::_runSubStep() {
             // The row slides in from below the window; the focus waits until the button stands where it stays.
             if (m_functionBtn && Hud()->IsRowSettled()) FocusOnControl(m_functionBtn);
             break;
-        case TrainSoldier: FocusOnControl(Controls(m_firstSoldier).FindOptional("ItemCanvas")); break;
+        case TrainSoldier: FocusOnControl(GuideTarget(kBarracksStep, m_firstSoldier, "ItemCanvas")); break;
         case SpeedUp: FocusOnControl(m_speedCanvas); break;
         case CancelOne: {
             auto* list = dynamic_cast<D_ListBox*>(m_productionList);
-            if (list && list->Count() > 0) FocusOnControl(Controls(list->Data(0)).FindOptional("ItemCanvas.ImgCancel"));
+            if (list && list->Count() > 0)
+                FocusOnControl(GuideTarget(kBarracksStep, list->Data(0), "ItemCanvas.ImgCancel"));
             break;
         }
         case CloseBarracks:
@@ -288,7 +293,7 @@ void BarracksStep::_runSubStep() {
             break;
         case ConfirmPay:
             if (PayAlertFrame::m_pThis)
-                FocusOnControl(PayAlertFrame::m_pThis->ui().FindOptional("CanvasMain.SubMitCanvas"));
+                FocusOnControl(GuideTarget(kBarracksStep, PayAlertFrame::m_pThis->ui(), "CanvasMain.SubMitCanvas"));
             break;
         case Trained: stepFinished(); break;
         default: break;
@@ -340,8 +345,8 @@ void DungenSelectStep::_runSubStep() {
     const Controls hud(m_attackCanvas);
     DungenMainFrame* dungeons = DungenMainFrame::m_pThis;
     switch (m_subStep) {
-        case 1: FocusOnControl(hud.FindOptional("AttackImg"), true); break;
-        case 2: FocusOnControl(Controls(m_attackPop).FindOptional("Img"), true); break;
+        case 1: FocusOnControl(GuideTarget(kDungenSelectStep, hud, "Img"), true); break;
+        case 2: FocusOnControl(GuideTarget(kDungenSelectStep, m_attackPop, "Img"), true); break;
         case 3:
             if (auto* list = dungeons->ui().FindOptional<D_ListBox>("CanvasMain.ListBoxDungen");
                 list && list->Count() > 0)
@@ -351,15 +356,17 @@ void DungenSelectStep::_runSubStep() {
             if (auto* list = dungeons->ui().FindOptional<D_ListBox>("CanvasSub.ListBoxSub"); list && list->Count() > 0)
                 FocusOnControl(Controls(list->Data(0)).FindOptional("1"), true);
             break;
-        case 5: FocusOnControl(dungeons->ui().FindOptional("ButtomCanvas.CanvasAttack")); break;
+        case 5:
+            FocusOnControl(GuideTarget(kDungenSelectStep, dungeons->ui(), "CanvasSub.ButtomCanvas.CanvasAttack"));
+            break;
         default: break;
     }
 }
 
 void DungenSelectStep::checkStep() {
     if (m_state == Idle && AtHome() && IsShown(GameFrame::m_pThis)) {
-        m_attackCanvas = Hud()->ui().FindOptional("AttackCanvas");
-        m_attackPop = Hud()->ui().FindOptional("AttackCanvasPop.AttackCanvas_2");
+        m_attackCanvas = GuideTarget(kDungenSelectStep, Hud()->ui(), "CanvasAttack.AttackCanvs");
+        m_attackPop = GuideTarget(kDungenSelectStep, Hud()->ui(), "CanvasAttack.AttackCanvasPop.AttackCanvas_2");
         m_state = Ready;
     }
     if (m_state == Begun) {

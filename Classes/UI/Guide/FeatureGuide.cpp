@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr const char* kShopGuide = "FeatureGuide";  // the shared shop steps, in reports of a missing target
 constexpr int kFirstShopTab = 0;
 constexpr int kBuildingShopTab = 2;
 constexpr uint16_t kArena = 11;  // the base id of the arena building
@@ -68,7 +69,7 @@ void FeatureGuide::_text(D_Canvas* box, TextId text, D_Control* target, bool han
 
 D_Control* FeatureGuide::_hud(const char* path) const {
     GameFrame* hud = GameFrame::m_pThis;
-    return hud ? hud->ui().FindOptional(path) : nullptr;
+    return hud ? _target(hud->ui(), path) : nullptr;
 }
 
 bool FeatureGuide::_screenUp() {
@@ -83,9 +84,9 @@ INode* FeatureGuide::_nodeOf(const Building* building) {
 D_Control* FeatureGuide::_shopCellBuilding(int baseId) {
     ShopFrame* shop = ShopFrame::Instance();
     shop->Show(kBuildingShopTab);
-    auto* list = shop->ui().FindOptional<D_ListBox>("SubCanvas.SubListBox");
+    auto* list = dynamic_cast<D_ListBox*>(GuideTarget(kShopGuide, shop->ui(), "SubCanvas.SubListBox"));
     for (int index = 0; list && index < list->Count(); ++index) {
-        D_Control* cell = Controls(list->Data(index)).FindOptional("ItemCanvas_1.ItemCreateCanvas");
+        D_Control* cell = GuideTarget(kShopGuide, list->Data(index), "ItemCanvas_1.ItemCreateCanvas");
         if (!cell || cell->getTag() != baseId) continue;
         list->AdjustViewAtPos(index);
         return cell;
@@ -99,7 +100,7 @@ SelfScene* FeatureGuide::_home() {
 
 void FeatureGuide::_pointAtShopTabs() {
     ShopFrame::Instance()->Show(kFirstShopTab);
-    _setHand(ShopFrame::Instance()->ui().FindOptional("MainCanvas.MainCanvas_2"));
+    _setHand(_target(ShopFrame::Instance()->ui(), "MainCanvas.MainCanvas_2"));
 }
 
 bool FeatureGuide::_pointAtShopCell(int baseId) {

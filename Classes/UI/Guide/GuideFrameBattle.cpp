@@ -35,7 +35,8 @@ INode* BarracksNode() {
 }
 
 D_ListBox* HudList(const char* path) {
-    return g_pBattleFrame ? g_pBattleFrame->ui().FindOptional<D_ListBox>(path) : nullptr;
+    return g_pBattleFrame ? dynamic_cast<D_ListBox*>(GuideTarget("GuideFrameBattle", g_pBattleFrame->ui(), path))
+                          : nullptr;
 }
 
 void Lay(engine::Point at) {
@@ -109,12 +110,12 @@ void GuideFrameBattle::_doStep() {
             D_ListBox* soldiers = HudList("CanvasSoldier.ListBoxSoldier");
             D_Canvas* chosen = nullptr;
             for (int index = 0; soldiers && index < soldiers->Count() && !chosen; ++index) {
-                const D_Control* head = Controls(soldiers->Data(index)).FindOptional("ItemCanvas.HeroHead");
+                const D_Control* head = _target(soldiers->Data(index), "ItemCanvas.HeroHead");
                 if (head && head->getTag() == kFirstSoldierTag) chosen = soldiers->Data(index);
             }
             if (!chosen && soldiers && soldiers->Count() > 0) chosen = soldiers->Data(0);
             if (chosen) {
-                D_Control* cell = Controls(chosen).FindOptional("ItemCanvas");
+                D_Control* cell = _target(chosen, "ItemCanvas");
                 g_pBattleFrame->SelectItem(cell, E_BattleFrame_SelecteType::Soldier);
                 _setHand(cell);
             }

@@ -85,9 +85,9 @@ bool GuideFrameDefensiveBattle::_doModeStep() {
         case kModeScreen:
             _home()->RemoveSiteButtons();
             siege.Show();
-            _text(m_leftBox, kSiegeLevels, siege.ui().FindOptional(kLevels));
+            _text(m_leftBox, kSiegeLevels, _target(siege.ui(), kLevels));
             return true;
-        case kSiegeStartText: _text(m_leftBox, kSiegeStart, siege.ui().FindOptional(kStart), true); return true;
+        case kSiegeStartText: _text(m_leftBox, kSiegeStart, _target(siege.ui(), kStart), true); return true;
         default: return false;
     }
 }
@@ -108,18 +108,17 @@ bool GuideFrameHeroTrial::_doModeStep() {
         case kModeScreen:
             _home()->RemoveSiteButtons();
             trial.Show();
-            _text(m_leftBox, kTrialLevels, trial.ui().FindOptional(kLevels));
+            _text(m_leftBox, kTrialLevels, _target(trial.ui(), kLevels));
             return true;
         case kTrialLevelHand: {
-            auto* levels = trial.ui().FindOptional<D_ListBox>(kLevels);
+            auto* levels = _target<D_ListBox>(trial.ui(), kLevels);
             _closeAll();
-            _setHand(levels && levels->Count() > 0 ? Controls(levels->Data(0)).FindOptional("ListRow.CanvasItem_1")
-                                                   : nullptr);
+            _setHand(levels && levels->Count() > 0 ? _target(levels->Data(0), "ListRow.CanvasItem_1") : nullptr);
             return true;
         }
         case kTrialStartHand:
             _closeAll();
-            _setHand(trial.ui().FindOptional(kStart));
+            _setHand(_target(trial.ui(), kStart));
             return true;
         default: return false;
     }

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr const char* kGuide = "GuideFrameDungenSub";  // as it is named in reports of a missing target
 constexpr TextId kToDungeons{37066};
 constexpr TextId kBackFromDungeon{37068};
 constexpr const char* kFirstDungeonCell = "1";
@@ -18,13 +19,15 @@ constexpr const char* kFirstDungeonCell = "1";
 enum Steps { kText = 0, kAttackHand = 1, kDungeonHand = 2, kChapterHand = 3, kCellHand = 4, kAttack = 5, kBack = 6 };
 
 D_Control* FirstChapter() {
-    auto* list = DungenMainFrame::Instance()->ui().FindOptional<D_ListBox>("CanvasMain.ListBoxDungen");
-    return list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional("CanvasItem") : nullptr;
+    auto* list =
+        dynamic_cast<D_ListBox*>(GuideTarget(kGuide, DungenMainFrame::Instance()->ui(), "CanvasMain.ListBoxDungen"));
+    return list && list->Count() > 0 ? GuideTarget(kGuide, list->Data(0), "CanvasItem") : nullptr;
 }
 
 D_Control* FirstDungeonCell() {
-    auto* list = DungenMainFrame::Instance()->ui().FindOptional<D_ListBox>("CanvasSub.ListBoxSub");
-    return list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional(kFirstDungeonCell) : nullptr;
+    auto* list =
+        dynamic_cast<D_ListBox*>(GuideTarget(kGuide, DungenMainFrame::Instance()->ui(), "CanvasSub.ListBoxSub"));
+    return list && list->Count() > 0 ? GuideTarget(kGuide, list->Data(0), kFirstDungeonCell) : nullptr;
 }
 
 }  // namespace

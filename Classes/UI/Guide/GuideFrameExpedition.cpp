@@ -42,9 +42,7 @@ void GuideFrameExpedition::_doStep() {
             _deselect();
             _text(m_rightBox, kAboutLeague);
             break;
-        case kArenaHand:
-            _pointAtBuilding();
-            break;
+        case kArenaHand: _pointAtBuilding(); break;
         case kLeagueHand:
             _select(m_building);
             _setHand(_hud("ButtomCanvas.LeagueBtn"));
@@ -53,7 +51,7 @@ void GuideFrameExpedition::_doStep() {
             _deselect();
             LeagueFrame::Instance()->Show();
             _text(m_rightBox, kChooseHeroes,
-                  LeagueFrame::Instance()->ui().FindOptional("CanvsMain.CanvasPage_1.SelectHero"), true);
+                  _target(LeagueFrame::Instance()->ui(), "CanvsMain.CanvasPage_1.SelectHero"), true);
             break;
         case kChoose:
             LeagueFrame::Instance()->OnSelectHero();

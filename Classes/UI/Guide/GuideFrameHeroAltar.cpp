@@ -200,7 +200,7 @@ void GuideFrameHeroAltar::_doStep() {
             _text(m_leftBox, kHeroScreen);
             break;
         case kRecruitText:
-            _text(m_leftBox, kRecruitHere, HeroFrame::Instance()->ui().FindOptional("HeroMainCanvs.CashRecruitCanvs"),
+            _text(m_leftBox, kRecruitHere, _target(HeroFrame::Instance()->ui(), "HeroMainCanvs.CashRecruitCanvs"),
                   true);
             break;
         case kKindText:
@@ -210,7 +210,7 @@ void GuideFrameHeroAltar::_doStep() {
         case kRecruit:
             HeroFrame::Instance()->GuideRecruitHero();
             _closeAll();
-            _setHand(HeroFrame::Instance()->ui().FindOptional("CloseImg"));
+            _setHand(_target(HeroFrame::Instance()->ui(), "CloseImg"));
             break;
         default: CloseIfPresent(HeroFrame::m_pThis, false); return Close(true);
     }

@@ -19,8 +19,11 @@ constexpr TextId kTooFewShards{34204};
 enum Steps { kText = 0, kHeroHand = 1 };  // then the purchase
 
 D_Control* FirstOffer() {
-    auto* list = g_pHeroClipFrame ? g_pHeroClipFrame->ui().FindOptional<D_ListBox>("HeroListBox") : nullptr;
-    return list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional("InfoCanvs") : nullptr;
+    auto* list =
+        g_pHeroClipFrame
+            ? dynamic_cast<D_ListBox*>(GuideTarget("GuideFrameHeroClip", g_pHeroClipFrame->ui(), "HeroListBox"))
+            : nullptr;
+    return list && list->Count() > 0 ? GuideTarget("GuideFrameHeroClip", list->Data(0), "InfoCanvs") : nullptr;
 }
 
 }  // namespace

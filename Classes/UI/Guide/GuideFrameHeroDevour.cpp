@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr const char* kGuide = "GuideFrameHeroDevour";  // as it is named in reports of a missing target
 constexpr uint16_t kFirstHeroKind = 211;
 constexpr uint16_t kFodderKind = 503;
 constexpr TextId kPickHero{37032};
@@ -54,7 +55,7 @@ HeroFrame& Heroes() {
 }
 
 D_Control* InHeroes(std::string_view path) {
-    return Heroes().ui().FindOptional(path);
+    return GuideTarget(kGuide, Heroes().ui(), path);
 }
 
 bool IsKind(const D_Control* cell, uint16_t kind) {
@@ -64,7 +65,7 @@ bool IsKind(const D_Control* cell, uint16_t kind) {
 
 // The first cell of the hero grid, in its order, that holds the first hero.
 D_Control* FirstHeroCell() {
-    auto* list = Heroes().ui().FindOptional<D_ListBox>("HeroMainCanvs.HeroListBoxCanvs.HeroListBox");
+    auto* list = dynamic_cast<D_ListBox*>(InHeroes("HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
     if (!list) return nullptr;
     list->GotoFirstItem();
     for (int row = 0; row < list->Count(); ++row) {
@@ -77,9 +78,9 @@ D_Control* FirstHeroCell() {
 }
 
 D_Control* FirstFodderCell() {
-    auto* list = Heroes().ui().FindOptional<D_ListBox>("HeroDevourCanvs.ChoiceCanvs.HeroListBox");
+    auto* list = dynamic_cast<D_ListBox*>(InHeroes("HeroDevourCanvs.ChoiceCanvs.HeroListBox"));
     for (int row = 0; list && row < list->Count(); ++row) {
-        D_Control* cell = Controls(list->Data(row)).FindOptional("HeroCanvs");
+        D_Control* cell = GuideTarget(kGuide, list->Data(row), "HeroCanvs");
         if (IsKind(cell, kFodderKind)) return cell;
     }
     return nullptr;

@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr const char* kGuide = "GuideFrameHeroSite";  // as it is named in reports of a missing target
 constexpr uint16_t kHeroSite = 15;
 constexpr TextId kBuildSite{37103};
 constexpr TextId kSiteBuilt{37040};
@@ -42,13 +43,13 @@ bool HeroPlaced(const Building* site) {
     return site->GetStored() >= 1;
 }
 D_ListBox* HeroList() {
-    return HeroSiteFrame::m_pThis
-               ? HeroSiteFrame::m_pThis->ui().FindOptional<D_ListBox>("CanvasMain.ListBoxCanvs.HeroListBox")
-               : nullptr;
+    return HeroSiteFrame::m_pThis ? dynamic_cast<D_ListBox*>(GuideTarget(kGuide, HeroSiteFrame::m_pThis->ui(),
+                                                                         "CanvasMain.ListBoxCanvs.HeroListBox"))
+                                  : nullptr;
 }
 D_Control* FirstHero() {
     D_ListBox* list = HeroList();
-    return list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional("HeroCanvs") : nullptr;
+    return list && list->Count() > 0 ? GuideTarget(kGuide, list->Data(0), "HeroCanvs") : nullptr;
 }
 
 }  // namespace
@@ -124,9 +125,7 @@ void GuideFrameHeroSite::_doStep() {
             _deselect();
             _text(m_centreBox, kSiteBuilt);
             break;
-        case kSiteHand:
-            _pointAtBuilding();
-            break;
+        case kSiteHand: _pointAtBuilding(); break;
         case kFunctionHand:
             _select(m_building);
             _setHand(m_hudControl);
@@ -141,7 +140,7 @@ void GuideFrameHeroSite::_doStep() {
         case kPlaceFirst:
             if (D_Control* hero = FirstHero()) GetMainPlayer()->SetHeroBase(m_building->GetID(), hero->getTag());
             _closeAll();
-            _setHand(HeroSiteFrame::Instance()->ui().FindOptional("CloseImg"));
+            _setHand(_target(HeroSiteFrame::Instance()->ui(), "CloseImg"));
             break;
         default: CloseIfPresent(HeroSiteFrame::m_pThis, false); return Close(true);
     }

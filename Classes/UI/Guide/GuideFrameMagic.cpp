@@ -19,6 +19,7 @@
 
 namespace {
 
+constexpr const char* kGuide = "GuideFrameMagic";  // as it is named in reports of a missing target
 constexpr uint16_t kSpellRoom = 12;
 constexpr int kCentreLevelForSpells = 2;
 constexpr TextId kRaiseCentre{37062};
@@ -64,9 +65,10 @@ bool OwnsSpell() {
 // The first card of a spell that the room brews at its level: the list also shows spells that need a bigger room,
 // and a tap on one of those buys nothing.
 D_Control* FirstBrewable(const Building* room) {
-    const auto* list = g_pPropRoomFrame ? g_pPropRoomFrame->ui().FindOptional<D_ListBox>(kSpellList) : nullptr;
+    const auto* list =
+        g_pPropRoomFrame ? dynamic_cast<D_ListBox*>(GuideTarget(kGuide, g_pPropRoomFrame->ui(), kSpellList)) : nullptr;
     for (int index = 0; list && room && index < list->Count(); ++index) {
-        D_Control* card = Controls(list->Data(index)).FindOptional("CanvasItem");
+        D_Control* card = GuideTarget(kGuide, list->Data(index), "CanvasItem");
         const T_MagicInfo* spell =
             card ? StaticDB::Instance()->GetMagicInfo(static_cast<uint16_t>(card->getTag())) : nullptr;
         if (spell && spell->BuildLevel <= room->GetLvl()) return card;
@@ -213,7 +215,7 @@ void GuideFrameMagic::_doStep() {
         case kCloseHand:
             if (!OwnsSpell()) return;
             _closeAll();
-            if (g_pPropRoomFrame) _setHand(g_pPropRoomFrame->ui().FindOptional("CloseImg"));
+            if (g_pPropRoomFrame) _setHand(_target(g_pPropRoomFrame->ui(), "CloseImg"));
             break;
         default: CloseIfPresent(g_pPropRoomFrame, false); return Close(true);
     }

@@ -30,7 +30,7 @@ enum Steps {
 };
 
 D_Control* InLadder(std::string_view path) {
-    return g_pRacingFrame ? g_pRacingFrame->ui().FindOptional(path) : nullptr;
+    return g_pRacingFrame ? GuideTarget("GuideFrameRacing", g_pRacingFrame->ui(), path) : nullptr;
 }
 
 }  // namespace
@@ -61,9 +61,7 @@ void GuideFrameRacing::_doStep() {
             _deselect();
             _text(m_centreBox, kArenaBuilt);
             break;
-        case kArenaHand:
-            _pointAtBuilding();
-            break;
+        case kArenaHand: _pointAtBuilding(); break;
         case kEnterHand:
             _select(m_building);
             _setHand(m_hudControl);

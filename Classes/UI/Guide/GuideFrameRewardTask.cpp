@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int kBulletinBoard = 2;  // of the city map's decorations
+constexpr const char* kGuide = "GuideFrameRewardTask";  // as it is named in reports of a missing target
+constexpr int kBulletinBoard = 2;                       // of the city map's decorations
 constexpr TextId kAboutBounties{38001};
 constexpr TextId kBoardOpen{38002};
 
@@ -29,8 +30,8 @@ RewardTaskFrame& Board() {
 
 D_Control* FirstBounty() {
     if (!IsShown(RewardTaskFrame::m_pThis)) return nullptr;
-    auto* grid = Board().ui().FindOptional<D_ListBox>("CanvasMain.ListBoxReward");
-    return grid && grid->Count() > 0 ? Controls(grid->Data(0)).FindOptional("ListRow.CanvasItem_1") : nullptr;
+    auto* grid = dynamic_cast<D_ListBox*>(GuideTarget(kGuide, Board().ui(), "CanvasMain.ListBoxReward"));
+    return grid && grid->Count() > 0 ? GuideTarget(kGuide, grid->Data(0), "ListRow.CanvasItem_1") : nullptr;
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void GuideFrameRewardTask::_doStep() {
             if (Board().IsOpen()) return _goTo(kBoardText);
             Board().OnMapBulletinBoardClick();
             return;  // the confirmation that opens moves the guide on
-        case kConfirmHand: _setHand(AlertFrame::Instance()->ui().FindOptional("CanvasMain.SubMitCanvas")); break;
+        case kConfirmHand: _setHand(_target(AlertFrame::Instance()->ui(), "CanvasMain.SubMitCanvas")); break;
         case kConfirm:
             _closeAll();
             Board().DoGoOpenRewardTask();
@@ -92,9 +93,9 @@ void GuideFrameRewardTask::_doStep() {
             if (!FirstBounty()) return;
             _setHand(FirstBounty());
             break;
-        case kGoHand: _setHand(Board().ui().FindOptional("CanvasMain.InfoCanvs.GoCanvas")); break;
+        case kGoHand: _setHand(_target(Board().ui(), "CanvasMain.InfoCanvs.GoCanvas")); break;
         default: {
-            D_Control* go = Board().ui().FindOptional("CanvasMain.InfoCanvs.GoCanvas");
+            D_Control* go = _target(Board().ui(), "CanvasMain.InfoCanvs.GoCanvas");
             _closeAll();
             Board().DoGoUp(go);
             return Close(true);

@@ -57,8 +57,7 @@ void GuideFrameTowerEvolution::_doStep() {
         case kKinds:
             _deselect();
             BuildEvolutionFrame::Instance()->Show(m_building);
-            _text(m_leftBox, kTowerKinds,
-                  BuildEvolutionFrame::Instance()->ui().FindOptional("CanvasMain.ItemsListBox"));
+            _text(m_leftBox, kTowerKinds, _target(BuildEvolutionFrame::Instance()->ui(), "CanvasMain.ItemsListBox"));
             break;
         default: return Close(true);
     }

@@ -26,7 +26,7 @@ bool UpgradingFirstSoldier() {
 }
 
 D_Control* InTraining(std::string_view path) {
-    return g_pTrainingFrame ? g_pTrainingFrame->ui().FindOptional(path) : nullptr;
+    return g_pTrainingFrame ? GuideTarget("GuideFrameTraining", g_pTrainingFrame->ui(), path) : nullptr;
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void GuideFrameTraining::_doStep() {
         case kReadText:
             if (D_Control* first = InTraining("CanvasMain.CanvasSoldier.Soldier_1"))
                 g_pTrainingFrame->ShowSoldierInfo(first->getTag());
-            _text(m_rightBox, kReadSoldier, InTraining("CanvasInfo.CanvasLeft.BaseInfoListBox"), false);
+            _text(m_rightBox, kReadSoldier, InTraining("CanvasInfo.CanvasLeft.AtrCanvs"), false);
             break;
         case kUpgradeHand:
             if (FirstSoldierUpgraded()) return _goTo(kDone);

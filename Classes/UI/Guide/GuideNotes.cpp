@@ -38,7 +38,8 @@ GuideFrameMainTask::GuideFrameMainTask() : FeatureGuide(GuideSub_MainTask) {}
 
 bool GuideFrameMainTask::CheckBegin() {
     const int32_t bits = StepManager::Instance()->GetGuideBits();
-    if (!AtHome() || bits < 0 || (bits & GuideSub_DungenSub) == 0 || FrameManager::Instance()->IsShowPop()) return false;
+    if (!AtHome() || bits < 0 || (bits & GuideSub_DungenSub) == 0 || FrameManager::Instance()->IsShowPop())
+        return false;
     Show();
     return IsShow();
 }
@@ -152,8 +153,8 @@ bool GuideFrameHeroTower::CheckBegin() {
 void GuideFrameHeroTower::_doStep() {
     const Controls tower = HeroTowerFrame::Instance()->ui();
     switch (m_subStep) {
-        case 0: _text(m_leftBox, kTowerHeroes, tower.FindOptional("CanvasMain.HeroCanvas")); break;
-        case 1: _text(m_leftBox, kTowerCandidates, tower.FindOptional("CanvasMain.ListBoxCanvs")); break;
+        case 0: _text(m_leftBox, kTowerHeroes, _target(tower, "CanvasMain.HeroCanvas")); break;
+        case 1: _text(m_leftBox, kTowerCandidates, _target(tower, "CanvasMain.ListBoxCanvs")); break;
         default: return Close(true);
     }
     ++m_subStep;

@@ -96,9 +96,8 @@ constexpr int kChosenStyle = 71, kOtherStyle = 11, kOtherCountStyle = 72;
 constexpr uint16_t kHeroAltar = 2, kItemHouse = 25, kJewelHouse = 26;  // building ids
 
 // The pictures of a gift's five amounts, in their order.
-constexpr const char* kResourcePictures[] = {"icon/shop/4_2_2.png", "icon/shop/4_1_2.png",
-                                             "ui/res/main/main_honor.png", "ui/res/hero_clip.png",
-                                             "icon/shop/4_3_2.png"};
+constexpr const char* kResourcePictures[] = {"icon/shop/4_2_2.png", "icon/shop/4_1_2.png", "ui/res/main/main_honor.png",
+                                             "ui/res/hero_clip.png", "icon/shop/4_3_2.png"};
 constexpr const char* kQualityFrames[] = {"", "ui/res/bag/green_quality.png", "ui/res/bag/blue_quality.png",
                                           "ui/res/bag/purple_quality.png", "ui/res/bag/org_quality.png"};
 constexpr int kRunesKind = 3;
@@ -126,7 +125,8 @@ std::string ExpiryText(uint32_t sent) {
     const time_t expiry = static_cast<time_t>(sent) + MSG_RESP_GOODSEMAILINFO_TEMP::kLifeSeconds;
     std::tm local{};
     localtime_r(&expiry, &local);
-    std::string text = Format("%s %d-%d-%d", GetTextInfo(kExpires), local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    std::string text =
+        Format("%s %d-%d-%d", GetTextInfo(kExpires), local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     text += Format(local.tm_hour < 10 ? " 0%d" : " %d", local.tm_hour);
     text += Format(local.tm_min < 10 ? ":0%d" : ":%d", local.tm_min);
     return text;
@@ -203,6 +203,7 @@ void EmailFrame::_initData() {
     ui().SetVisible(kMenu, false);
     if (IsHalvexVersion()) _reflashSocialNum();
     if (m_mailList && m_mailList->Count() == 0) GetMainPlayer()->RequestEmail();
+    _refreshTimes();
     ReflashGoodsEmailCount();
     m_countdown = static_cast<float>(kSecondsPerDay - GetMainPlayer()->GetServerTimeShort());
     Update(0);
@@ -277,8 +278,10 @@ void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mai
     const bool lost = ownAttack ? result.stars < 1 : result.stars >= 1;
     item.SetImage("BkgCanvs.BkgImg_L", lost ? "ui/res/info_bk3.png" : "ui/res/info_bk2.png");
     item.SetVisible("DefenseCanvas.ImgBkg", lost);
-    if (ownAttack) item.SetTextId("DefenseCanvas.Label", lost ? kRaidLost : kRaidWon);
-    else item.SetTextId("DefenseCanvas.Label", lost ? kDefenceLost : kDefenceHeld);
+    if (ownAttack)
+        item.SetTextId("DefenseCanvas.Label", lost ? kRaidLost : kRaidWon);
+    else
+        item.SetTextId("DefenseCanvas.Label", lost ? kDefenceLost : kDefenceHeld);
     item.SetColor("DefenseCanvas.Label", lost ? kLostColour : kHeldColour);
 
     constexpr const char* kStars[] = {"StarCanvas.ImgStar_1", "StarCanvas.ImgStar_2", "StarCanvas.ImgStar_3"};
@@ -293,8 +296,7 @@ void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mai
     item.SetTextId("ReportCanvas.Label", kBattleReports);
     OverShade(item.OnClick("CenterCanvas", this, &EmailFrame::_itemClick, mail.mailId));
     item.SetText("CenterCanvas.TopCanvas.NameLabel", mail.attackerName.str());
-    const int64_t ago = std::max<int64_t>(GetMainPlayer()->GetServerTimeLong() - mail.time, 0);
-    item.SetText("CenterCanvas.LabelTime", Format(GetTextInfo(kMailTime), FormateTimeTrim(ago, kTimeUnits)));
+    _showTime(row, mail);
     const auto amount = ownAttack ? Gain : Loss;
     item.SetText("MoneyCanvas.LabelNum", amount(mail.moneyLost));
     item.SetText("CrystalCanvas.LabelNum", amount(mail.crystalLost));
@@ -303,6 +305,25 @@ void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mai
     D_Control* play = OverShade(item.OnClick("ImgPlay", this, &EmailFrame::_replayBtnClick, mail.mailId));
     item.SetGray("ImgPlay", !replays);
     if (play) play->SetTouchEnable(replays);
+}
+
+void EmailFrame::_showTime(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mail) {
+    const int64_t ago = std::max<int64_t>(GetMainPlayer()->GetServerTimeLong() - mail.time, 0);
+    Controls(row).SetText("ItemCanvas.CenterCanvas.LabelTime",
+                          Format(GetTextInfo(kMailTime), FormateTimeTrim(ago, kTimeUnits)));
+}
+
+void EmailFrame::_refreshTimes() {
+    for (int index = 0; m_mailList && index < m_mailList->Count(); ++index) {
+        D_Canvas* row = m_mailList->Data(index);
+        if (const auto mail = m_mails.find(row->getTag()); mail != m_mails.end()) _showTime(row, mail->second);
+    }
+}
+
+void EmailFrame::ShowFrame(int how) {
+    const bool wasShown = IsShow();
+    FormBase::ShowFrame(how);
+    if (!wasShown && IsShow()) _refreshTimes();
 }
 
 void EmailFrame::_listClick(D_Control*) {

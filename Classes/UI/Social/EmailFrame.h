@@ -22,6 +22,9 @@ public:
     static EmailFrame* Instance();
     EmailFrame();
 
+    // Also on coming back from a replay or a report, which shows the form without building it again.
+    void ShowFrame(int = 0) override;
+
     // Once for each report of each page that arrives.
     void AppendItem(const MSG_RESP_EMAILINFO_TEMP& mail);
     void ReflashGoodsItems();
@@ -58,6 +61,9 @@ private:
     void _initGoodsList();
     void _appendRow(const MSG_RESP_EMAILINFO_TEMP& mail);
     void _fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mail);
+    // How long ago each report came, as of now.
+    void _refreshTimes();
+    static void _showTime(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mail);
     void _appendGoodsItem(const MSG_RESP_GOODSEMAILINFO_TEMP& goods);
     void _showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILINFO_TEMP& goods);
     static void _setItemQualityEffect(D_Control* row, int quality);

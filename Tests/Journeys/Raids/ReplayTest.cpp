@@ -10,6 +10,7 @@
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Storage.h"
+#include "App/TimeUtil.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/Replay/VideoFileManager.h"
 #include "Model/Player.h"
@@ -111,6 +112,16 @@ void OpenTheMailbox(Driver& game) {
     game.waitUntil([] { return IsShown(g_pEmailFrame) && Reports()->Count() == 1; });
 }
 
+// What the report says of its age, and what it should say as of now.
+std::string ShownAge() {
+    return Controls(Reports()->Data(0)).GetText("ItemCanvas.CenterCanvas.LabelTime");
+}
+std::string AgeNow() {
+    constexpr TextId kAgo{1513};
+    const auto& mail = EmailFrame::Instance()->GetStoredMails().at(Reports()->Data(0)->getTag());
+    return Format(GetTextInfo(kAgo), FormateTimeTrim(GetMainPlayer()->GetServerTimeLong() - mail.time, 1));
+}
+
 void TapPlay(Driver& game) {
     game.tap(Controls(Reports()->Data(0)).In("ItemCanvas").Find("ImgPlay"));
 }
@@ -158,11 +169,16 @@ TEST(Replay, ARaidIsWatchedAgainFromTheMailboxAtEachSpeed) {
         Driver game({.secondsLater = 120});
         game.enterCity();
         OpenTheMailbox(game);
+        const std::string ageBefore = ShownAge();
         TapPlay(game);
         const std::set<int> atOne = Watch(game, 1, "replay_x1");
         EXPECT_FALSE(atOne.empty());
         EXPECT_TRUE(fs::exists(DownloadedCopy()));
+        game.run(60);  // a minute over the report
         BackToTheMailbox(game, "replay_report");
+        // The mailbox tells the report's age as of its coming back.
+        EXPECT_NE(AgeNow(), ageBefore);
+        EXPECT_EQ(ShownAge(), AgeNow());
 
         // Watched before, it is read where it lies: the service's copy, now damaged, is never fetched.
         WriteFile(ServiceCopy(game), "damaged");
