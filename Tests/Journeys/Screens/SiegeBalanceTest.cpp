@@ -13,9 +13,6 @@
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
 #include "Net/NetCenter/Soldier.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Nodes/INode.h"
-#include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
@@ -23,6 +20,7 @@
 #include "Server/Features/Role.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Wallet.h"
+#include "SiegeSteps.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
@@ -42,7 +40,6 @@ constexpr int kFodder = 503;         // fed to the first hero in the first hour
 constexpr int kWavesALevel = 5;
 constexpr double kLevelSeconds = kWavesALevel * 200;
 constexpr double kTrainingSeconds = 900;
-constexpr float kButtonOffset = 400;  // the camp's siege button, right of it
 constexpr const char* kLevels = "CanvsMain.CanvasPage_1";
 
 struct Placed {
@@ -151,16 +148,7 @@ int BuildingsStanding() {
 
 // From the monster camp on the city map, the level that the entrance chooses, to the result and back home.
 Outcome PlayTheChosenLevel(Driver& game, int level, const std::string& shot) {
-    IMap& map = *HomeScene()->GetMapLayer();
-    const INode* camp = map.GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
-    map.CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
-    game.run(0.2);
-    const engine::Point place = camp->convertToWorldSpace({});
-    game.tapAt(place);
-    game.run(0.5);
-    game.tapAt(place + engine::Point(kButtonOffset * map.GetZoomScale(), 0));
-    game.waitUntil([] { return IsShown(DefensiveBattleFrame::s_pThis); });
-    game.waitUntil([] { return !Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".LabelLoading")->isVisible(); });
+    OpenTheSiege(game);
     // Five levels to a row of the list; a cleared level starts from the smaller of two buttons, beside the sweep.
     auto* levels = dynamic_cast<D_ListBox*>(Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ListBoxEntrance"));
     const int row = (level - 1) / kWavesALevel;

@@ -5,14 +5,12 @@
 #include "App/GameLogic.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Nodes/INode.h"
-#include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
+#include "SiegeSteps.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
@@ -32,7 +30,6 @@ constexpr int kDefender = 441;
 constexpr int kDefenderExp = 3890;  // level 10
 constexpr double kSiegeLevelSeconds = 5 * 190;
 constexpr double kTrialSeconds = 200;
-constexpr float kButtonOffset = 400;  // the camp's two buttons, either side of it
 constexpr const char* kLevels = "CanvsMain.CanvasPage_1";
 constexpr const char* kTrialSlots = "CanvsMain.CanvasPage_1.ListBoxEntrance";
 
@@ -58,24 +55,6 @@ void Prepare(const DriverOptions& options) {
             if (server::kindOf(account, building) == server::BuildingKind::HeroSite) server::city::changeBuilding(account, id)->heroId = defender;
     });
     game.run(1);
-}
-
-// Taps the monster camp, then its button on this side: +1 the siege, -1 the trial.
-void TapTheCamp(Driver& game, int side) {
-    IMap& map = *HomeScene()->GetMapLayer();
-    const INode* camp = map.GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
-    map.CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
-    game.run(0.2);
-    const engine::Point place = camp->convertToWorldSpace({});
-    game.tapAt(place);
-    game.run(0.5);
-    game.tapAt(place + engine::Point(side * kButtonOffset * map.GetZoomScale(), 0));
-}
-
-void OpenTheSiege(Driver& game) {
-    TapTheCamp(game, 1);
-    game.waitUntil([] { return IsShown(DefensiveBattleFrame::s_pThis); });
-    game.waitUntil([] { return !Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.LabelLoading")->isVisible(); });
 }
 
 void OpenTheTrial(Driver& game) {
