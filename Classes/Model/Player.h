@@ -200,7 +200,10 @@ public:
     // Why the role is barred, in the server's words; empty until the server has said.
     void SetBanRecord(const MSG_RESP_BANROLE& record);
     const std::string& GetBanNotice() const { return m_banNotice; }
-    void SetHalvexRoleName(const std::string& name);
+    // The role name that the login server hands over with the game server's address (the regional edition fills the
+    // name form with it).
+    void SetHalvexRoleName(const std::string& name) { m_halvexRoleName = name; }
+    const std::string& GetHalvexRoleName() const { return m_halvexRoleName; }
     void Server_RespPresentationNotify(const MSG_RESP_PRESENTATIONNOTIFY& msg);
     // A purchase to confirm at home, by the value that the purchase-success message names.
     void QueuePurchaseConfirmation(int value);
@@ -1184,7 +1187,6 @@ public:
     void EnterConsortiaBoss(int flag);
     int GetDefensiveBattleWave() const;
     int GetLuckbingoStampCount() const;
-    std::string GetHalvexRoleName() const;
 
 private:
     void _forgetArmy();
@@ -1285,6 +1287,7 @@ private:
     int16_t m_optionBits = 0;
     std::array<int, 2> m_spareRoleValues{};
     std::string m_banNotice;
+    std::string m_halvexRoleName;
     bool m_tipRequestPending = false;
     uint8_t m_shopStatus = 0;
     int m_meritWealth = 0;

@@ -3,7 +3,3 @@
 int Player::GetLuckbingoStampCount() const {
     return {};
 }
-
-std::string Player::GetHalvexRoleName() const {
-    return {};
-}

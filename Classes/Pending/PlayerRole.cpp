@@ -1,3 +1,0 @@
-#include "Model/Player.h"
-
-void Player::SetHalvexRoleName(const std::string&) {}
