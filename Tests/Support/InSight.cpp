@@ -4,6 +4,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/Node.h"
+#include "Support/Driver.h"
 #include "UIKit/BaseFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
@@ -57,4 +58,23 @@ std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* sc
     }
     if (screen && screen->GetFrame()) CollectOverlaps(screen->GetFrame()->GetRoot(), "", box, found);
     return found;
+}
+
+void DragIntoView(Driver& game, const std::function<engine::Point()>& where) {
+    constexpr float kSideMargin = 200;
+    constexpr float kTopMargin = 160;
+    constexpr float kLongestStepX = 300;
+    constexpr float kLongestStepY = 200;
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point middle(window.width / 2, window.height / 2);
+    for (int pull = 0; pull < 8; ++pull) {
+        const engine::Point point = where();
+        if (point.x > kSideMargin && point.y > kSideMargin && point.x < window.width - kSideMargin &&
+            point.y < window.height - kTopMargin)
+            return;
+        engine::Point step = middle - point;
+        step.x = std::clamp(step.x, -kLongestStepX, kLongestStepX);
+        step.y = std::clamp(step.y, -kLongestStepY, kLongestStepY);
+        game.drag(middle - step * 0.5f, middle + step * 0.5f);
+    }
 }

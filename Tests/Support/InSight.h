@@ -1,6 +1,7 @@
 // Whether something on the map can be seen: its drawn box lies in the window and under no part of a screen.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace engine {
 class Node;
 }
 class BaseFrame;
+class Driver;
 
 // The window's box of what a node and its shown children draw.
 engine::Rect DrawnBox(const engine::Node* node);
@@ -17,3 +19,7 @@ engine::Rect DrawnBox(const engine::Node* node);
 // What keeps a node from sight: "the window's edge" when it reaches out of the window, and the path of every shown
 // picture or text of the screen that overlaps it. Empty when it is in plain sight.
 std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* screen);
+
+// Drags the map until the point that `where` gives lies well inside the window, clear of the HUD's edges; gives up
+// after eight pulls.
+void DragIntoView(Driver& game, const std::function<engine::Point()>& where);

@@ -93,20 +93,6 @@ protected:
         game.screenshot(Format("firsthour_%s%d_%s", options.language, options.width, milestone));
     }
 
-    // Drags the map until the point that `where` gives lies well inside the window.
-    void bringIntoView(const std::function<engine::Point()>& where) {
-        const engine::Size window = engine::Director::instance().getWinSize();
-        const engine::Point middle(window.width / 2, window.height / 2);
-        for (int pull = 0; pull < 8; ++pull) {
-            const engine::Point point = where();
-            if (point.x > 200 && point.y > 200 && point.x < window.width - 200 && point.y < window.height - 160) return;
-            engine::Point step = middle - point;
-            step.x = std::clamp(step.x, -300.0f, 300.0f);
-            step.y = std::clamp(step.y, -200.0f, 200.0f);
-            game.drag(middle - step * 0.5f, middle + step * 0.5f);
-        }
-    }
-
     // Drags a list that is wider than the window until the item that `item` gives lies in its middle part.
     void scrollTo(const D_Control* list, const std::function<D_Control*()>& item) {
         for (int pull = 0; pull < 8; ++pull) {
@@ -126,7 +112,7 @@ protected:
     // Brings a building into view and picks it. A figure that stands in front of it takes the tap, so another
     // place of its footprint is tried then.
     void pick(const Building* building) {
-        bringIntoView([building] { return MiddleOf(building); });
+        DragIntoView(game, [building] { return MiddleOf(building); });
         const int width = building->GetBuildInfo()->Lattice1;
         for (const auto& [dx, dy] : {std::pair{width / 2, width / 2}, {1, 1}, {width - 1, width - 1}, {1, width - 1}}) {
             game.tapAt(HomeMap().GetScenePoint(building->GetPosX() + dx, building->GetPosY() + dy));
@@ -163,7 +149,7 @@ protected:
             return node && node->isVisible() ? static_cast<D_Canvas*>(node) : nullptr;
         };
         game.waitUntil([&] { return bubble() != nullptr; }, kLongestJob);
-        bringIntoView([mine] { return MiddleOf(mine); });
+        DragIntoView(game, [mine] { return MiddleOf(mine); });
         const int before = GetMainPlayer()->GetMoney() + GetMainPlayer()->GetCrystal();
         game.tap(bubble()->GetControl("CanvasItem"));
         game.waitUntil([&] { return GetMainPlayer()->GetMoney() + GetMainPlayer()->GetCrystal() > before; });
@@ -425,7 +411,7 @@ protected:
         game.run(0.5);
         INode* site = HomeScene()->GetTestAddNode();
         const Cell cell{site->cellX, site->cellY};
-        bringIntoView([site] { return site->convertToWorldSpace({}); });
+        DragIntoView(game, [site] { return site->convertToWorldSpace({}); });
         const auto form = std::ranges::find_if(site->getChildren(),
                                                [](engine::Node* child) { return dynamic_cast<D_Canvas*>(child); });
         EXPECT_NE(form, site->getChildren().end());

@@ -28,6 +28,7 @@
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/City/GameFrame.h"
@@ -137,16 +138,7 @@ protected:
         const auto where = [&] {
             return HomeScene()->GetMapLayer()->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half);
         };
-        const engine::Size window = engine::Director::instance().getWinSize();
-        const engine::Point middle(window.width / 2, window.height / 2);
-        for (int pull = 0; pull < 8; ++pull) {
-            const engine::Point point = where();
-            if (point.x > 200 && point.y > 200 && point.x < window.width - 200 && point.y < window.height - 160) break;
-            engine::Point step = middle - point;
-            step.x = std::clamp(step.x, -300.0f, 300.0f);
-            step.y = std::clamp(step.y, -200.0f, 200.0f);
-            game->drag(middle - step * 0.5f, middle + step * 0.5f);
-        }
+        DragIntoView(*game, where);
         game->tapAt(where());
         game->run(0.5);
         game->tap(GameFrame::Instance(), button);
