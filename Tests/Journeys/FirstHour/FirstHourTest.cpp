@@ -1,6 +1,7 @@
-// The first hour of a new player, by taps alone and with nothing from the server but what play earns: the tutorial's
-// practice battle and barracks, then the city is built up, soldiers are trained, a hero is fed and one recruited, the
-// first chapter of the campaign is cleared, a rival is raided and the raid is watched again.
+// The first hour of a new player, as a stranger plays it, by taps alone and with nothing from the server but what play
+// earns: the tutorial's practice battle and barracks, then the city is built up, soldiers are trained, a hero is fed and
+// one recruited, the first chapter of the campaign is cleared, a rival is raided and the raid is watched again. In each
+// window and language; the other checks of the first hour join this journey where a stranger would meet them.
 #include <gmock/gmock.h>
 
 #include <algorithm>
