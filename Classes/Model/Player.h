@@ -1112,6 +1112,7 @@ public:
 
     // ---- Sand table
 
+    // The sand table's gate: closed with "not available yet" while the table has no map to show.
     void GoToPuzzle();
     void Server_RespSandTablePlayer(const MSG_RESP_SANDTABLEPLAYER& msg);
     void Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& msg);

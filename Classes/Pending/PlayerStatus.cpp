@@ -13,3 +13,7 @@ bool Player::CanBuildTerritory() const {
 bool Player::HasFortifiedBuff() const {
     return {};
 }
+
+void Player::GoToPuzzle() {
+    ToastNotAvailable();
+}

@@ -23,7 +23,6 @@
 #include "Data/Records/Guild.h"
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
-#include "Data/StaticDB_ST.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
 #include "Model/ChoosePlayer.h"
@@ -618,23 +617,11 @@ void Player::BattleByFPS(int frame) {
 
 namespace {
 
-constexpr TextId kNeedsBattlePower{34549};
 constexpr TextId kSandTableOwnerAway{34315};
 constexpr TextId kSandTableOwnerShielded{34316};
-constexpr int kEnteredSandTable = 29;  // the active task of the day
 constexpr size_t kSnatchResultLength = 44;
 
 }  // namespace
-
-void Player::GoToPuzzle() {
-    const int floor = StaticDB_ST::Instance()->GetSTPowerLimit();
-    if (GetBattlePower() < static_cast<uint32_t>(std::max(floor, 0))) {
-        MsgInfoFrame::Instance()->ShowMsg(Format(GetTextInfo(kNeedsBattlePower), floor));
-        return;
-    }
-    GameLogic::Instance()->SetGameState(SandTableMap);
-    RequesCompleteActiveTask(kEnteredSandTable);
-}
 
 void Player::Server_RespSandTablePlayer(const MSG_RESP_SANDTABLEPLAYER& msg) {
     m_curReportId = 0;

@@ -270,6 +270,18 @@ TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
     EXPECT_NE(Driver::toast().find("4000"), std::string::npos) << Driver::toast();
 }
 
+TEST_F(Town, TheSandTableGateStaysClosedEvenToAStrongPlayer) {
+    GetMainPlayer()->SetBattlePower(900'000);
+    const INode* gate = Map().GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));
+    Map().CameraMoveTo(static_cast<int>(gate->getPositionX()), static_cast<int>(gate->getPositionY()), 0);
+    game.run(0.2);
+    game.tapAt(gate->convertToWorldSpace({}));
+    game.run(0.5);
+    EXPECT_EQ(Driver::toast(), "Not available yet");
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+    EXPECT_TRUE(IsShown(GameFrame::Instance())) << "the city's HUD stays";
+}
+
 TEST_F(Town, AnUpgradeIsOfferedOnlyWhenItsConditionsAreMet) {
     const std::string info = "CanvasMain.CanvsTop.InfoCanvs.";
     const auto openUpgradeOf = [&](BuildingKind kind) {
