@@ -118,6 +118,11 @@ TEST_F(Competition, LeagueRewardsFollowPowerAndLevelUpToTheirCaps) {
     player.SetBattlePower(50000000);
     EXPECT_EQ(player.GetLeagueRewardHonor(), 9000);
     EXPECT_EQ(player.GetLeagueRewardIntegral(), 240);
+    for (const uint32_t power : {1'000'000'000u, 4'000'000'000u}) {
+        player.SetBattlePower(power);
+        EXPECT_EQ(player.GetLeagueRewardHonor(), 9000) << power;
+        EXPECT_EQ(player.GetLeagueRewardIntegral(), 240) << power;
+    }
     EXPECT_EQ(player.LeagueCheckSendHero(999999), 0) << "a hero the player does not have";
 
     Receive(MSG_RESP_LEAGUEPLAYER{.opponentId = -1});

@@ -33,13 +33,14 @@ double LevelFactor(uint8_t leagueLevel) {
 int Player::GetLeagueRewardHonor() const {
     const double power = GetBattlePower();
     const double x = (std::pow(power, 1.5) / 10000 + 80) * 3 * 0.3;
-    return std::min(kMostHonour, static_cast<int>(x * LevelFactor(GetLeagueLevel()) + kRounding));
+    // Capped before the conversion: at a battle power near a billion the sum is beyond an int.
+    return static_cast<int>(std::min<double>(kMostHonour, x * LevelFactor(GetLeagueLevel()) + kRounding));
 }
 
 int Player::GetLeagueRewardIntegral() const {
     const uint32_t power = GetBattlePower();
     const double x = (power / 1000 * 3 + 90) * 0.3;
-    return std::min(kMostPoints, static_cast<int>(x * LevelFactor(GetLeagueLevel()) + kRounding));
+    return static_cast<int>(std::min<double>(kMostPoints, x * LevelFactor(GetLeagueLevel()) + kRounding));
 }
 
 int Player::LeagueCheckSendHero(int heroId) const {

@@ -192,9 +192,9 @@ void Player::Server_RespHeroClipExchangeEx(const MSG_RESP_EXCHANGEHEROCHIPEX& ms
 
 void Player::Server_RespHeroClipBatchExchange(const MSG_RESP_EXCHANGEHEROCHIPEX2& msg) {
     Toast(kExchanged);
-    for (const ExchangedHero& entry : Received(msg, msg.heroes, msg.count))
-        _welcomeHero(entry.heroId, entry.baseId, entry.talentId);
-    ShowExchange(msg.heroes[0].baseId);
+    const auto heroes = Received(msg, msg.heroes, msg.count);
+    for (const ExchangedHero& entry : heroes) _welcomeHero(entry.heroId, entry.baseId, entry.talentId);
+    if (!heroes.empty()) ShowExchange(heroes.front().baseId);
 }
 
 void Player::Server_RespClipExchangeHero(const MSG_RESP_CLIP_EXCHANGE_HERO& msg) {

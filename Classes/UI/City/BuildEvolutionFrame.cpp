@@ -189,7 +189,7 @@ void BuildEvolutionFrame::_evolveClickEvt(D_Control* sender) {
     if (!record) return;
     const int price = record->Upgrade_Gold;
     const std::vector<int> params{m_buildingId, baseId, price};
-    if (price < GetMainPlayer()->GetMoney()) {
+    if (price <= GetMainPlayer()->GetMoney()) {  // as the cell colours it: exactly enough money is enough
         AlertFrame::Instance()->Show(E_AlertType::ChangeBuilding, params, this);
     } else {
         PayAlertFrame::DoPay(E_PayInfoType::Money, price, E_PayAlertType::ChangeBuilding, params, this);

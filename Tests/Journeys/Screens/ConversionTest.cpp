@@ -11,7 +11,9 @@
 #include "UI/City/BuildEvolutionFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 
 namespace {
 
@@ -25,21 +27,29 @@ void RaiseTheWatchtower(const DriverOptions& options) {
     game.run(1);
 }
 
-void ConvertIt(const DriverOptions& options) {
-    InNewProcess([&] { RaiseTheWatchtower(options); });
-    Driver game(options);
-    game.enterCity();
+BuildEvolutionFrame* OpenConversions(Driver& game) {
     const Building* tower = GetMainPlayer()->GetBuildingByBaseId(kWatchtower);
-    const int id = tower->GetID();
     game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(tower->GetPosX() + 1, tower->GetPosY() + 1));
     game.run(1);
     game.tap(GameFrame::Instance(), "ButtomCanvas.EvolutionBtn");
     game.run(0.5);
-    BuildEvolutionFrame* form = g_pBuildEvolutionFrame;
+    return g_pBuildEvolutionFrame;
+}
+
+Controls FirstOffer(BuildEvolutionFrame* form) {
+    return Controls(form->ui().Find<D_ListBox>("CanvasMain.ItemsListBox")->Data(1)).In("CanvasItem");
+}
+
+void ConvertIt(const DriverOptions& options) {
+    InNewProcess([&] { RaiseTheWatchtower(options); });
+    Driver game(options);
+    game.enterCity();
+    const int id = GetMainPlayer()->GetBuildingByBaseId(kWatchtower)->GetID();
+    BuildEvolutionFrame* form = OpenConversions(game);
     ASSERT_TRUE(IsShown(form));
     game.screenshot("conversion_" + options.language);
 
-    const Controls offer = Controls(form->ui().Find<D_ListBox>("CanvasMain.ItemsListBox")->Data(1)).In("CanvasItem");
+    const Controls offer = FirstOffer(form);
     game.tap(offer.Find("ImgInfo"));
     EXPECT_EQ(Driver::text(form, "CanvasInfo.CanvsTop.LabelName"), offer.GetText("NameLabel"));
     game.screenshot("conversion_details_" + options.language);
@@ -62,4 +72,25 @@ TEST(Conversion, AWatchtowerBecomesTheChosenKindWithGemsForTheMissingGold) {
 
 TEST(Conversion, TheSameInArabic) {
     ConvertIt({.width = 1280, .height = 720, .language = "ar"});
+}
+
+TEST(Conversion, ExactlyThePriceInGoldIsEnoughForThePriceAndForTheChoice) {
+    InNewProcess([&] { RaiseTheWatchtower({}); });
+    Driver game;
+    game.enterCity();
+    BuildEvolutionFrame* form = OpenConversions(game);
+    ASSERT_TRUE(IsShown(form));
+    const int price = std::stoi(FirstOffer(form).GetText("ProduceCanvs.NumLabel"));
+    game.pressBack();
+    game.withAccount([&](server::Account& account) { server::store(account, Currency::Money, price); });
+    GetMainPlayer()->SetMoney(price);  // as the server's next answer would tell it
+
+    form = OpenConversions(game);
+    ASSERT_TRUE(IsShown(form));
+    const Controls offer = FirstOffer(form);
+    EXPECT_EQ(offer.Find<D_Label>("ProduceCanvs.NumLabel")->getColor(), engine::kWhite);
+    game.tap(offer.Root());
+    game.run(0.5);
+    EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::ChangeBuilding)) << "the confirmation, not the spend";
+    EXPECT_FALSE(PayAlertFrame::Instance()->IsShow());
 }
