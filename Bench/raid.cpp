@@ -1,11 +1,14 @@
-// The siege of the battle benchmark, fought in the game and drawn at 1280 x 720: 200 attackers, from all four sides,
-// against a city of 100 buildings inside 250 walls.
+// The siege of the battle benchmark, fought in the game and drawn at 1280 x 720 and at 1920 x 1080: 200 attackers,
+// from all four sides, against a city of 100 buildings inside 250 walls.
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <ctime>
 #include <map>
 #include <regex>
+#include <stdexcept>
 #include <string>
 
 #include "App/GameLogic.h"
@@ -45,7 +48,6 @@ constexpr int kCityLevel = 7;
 constexpr int kTroopLevel = 4;
 constexpr int kFrames = 300;
 constexpr int kOpeningFrames = 30;
-const DriverOptions kWindow{.width = 1280, .height = 720};
 
 // Rows of mines, stores, towers and barracks, with lines of walls between them, as in the battle benchmark.
 void BuildCity(server::Account& city) {
@@ -116,7 +118,8 @@ std::string LayerOf(const std::string& texture) {
 
 // The pixels that one frame fills, in screens' worth: what a software renderer's time grows with. The scene stands
 // still for it, as it does between the shakes of the siege, so that what is kept from frame to frame is kept.
-void PrintFillByLayer() {
+// Returns the whole, in screens.
+double PrintFillByLayer(const DriverOptions& window) {
     constexpr int kStillFrames = 2;
     for (int frame = 0; frame < kStillFrames; ++frame) engine::Runtime::draw();
     engine::DrawStats::setCounting(true);
@@ -126,15 +129,68 @@ void PrintFillByLayer() {
     std::map<std::string, engine::FillTally> layers;
     for (const auto& [texture, tally] : engine::DrawStats::byTexture()) layers[LayerOf(texture)] += tally;
     layers["all"] = engine::DrawStats::total();
-    const double screen = static_cast<double>(kWindow.width) * kWindow.height;
+    const double screen = static_cast<double>(window.width) * window.height;
     for (const auto& [layer, tally] : layers) {
-        std::printf("raid.fill.%-22s %10.3f screens, %.3f blended, %lld quads\n", layer.c_str(), tally.pixels / screen,
-                    tally.blendedPixels / screen, static_cast<long long>(tally.quads));
+        std::printf("raid.fill.%dx%d.%-22s %8.3f screens, %.3f blended, %lld quads\n", window.width, window.height,
+                    layer.c_str(), tally.pixels / screen, tally.blendedPixels / screen,
+                    static_cast<long long>(tally.quads));
     }
+    return layers["all"].pixels / screen;
 }
 
-TEST(Bench, Raid) {
-    Driver game(kWindow);
+struct Figures {
+    std::vector<double> opening;  // the first frames of the fight, in which its figures are first drawn
+    std::vector<double> undrawn;
+    std::vector<double> drawn;
+    double workPerFrame = 0;
+    double fill = 0;
+};
+
+void Fight(const DriverOptions& window, Figures& figures);
+
+// Plays the siege in this window, in a process of its own, and hands back what it measured: a few thousand numbers,
+// which the pipe holds until the process has ended.
+Figures Siege(const DriverOptions& window) {
+    Figures figures;
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+    InNewProcess([&] {
+        ::close(pipe[0]);
+        Fight(window, figures);
+        const auto send = [&](const std::vector<double>& samples) {
+            const size_t count = samples.size();
+            ::write(pipe[1], &count, sizeof count);
+            ::write(pipe[1], samples.data(), count * sizeof(double));
+        };
+        send(figures.opening);
+        send(figures.undrawn);
+        send(figures.drawn);
+        send({figures.workPerFrame, figures.fill});
+        ::close(pipe[1]);
+    });
+    ::close(pipe[1]);
+    const auto receive = [&] {
+        size_t count = 0;
+        std::vector<double> samples;
+        if (::read(pipe[0], &count, sizeof count) == sizeof count && count < 100'000) {
+            samples.resize(count);
+            ::read(pipe[0], samples.data(), count * sizeof(double));
+        }
+        return samples;
+    };
+    figures.opening = receive();
+    figures.undrawn = receive();
+    figures.drawn = receive();
+    const std::vector<double> rest = receive();
+    ::close(pipe[0]);
+    if (figures.drawn.empty() || rest.size() != 2) throw std::runtime_error("the siege measured nothing");
+    figures.workPerFrame = rest[0];
+    figures.fill = rest[1];
+    return figures;
+}
+
+void Fight(const DriverOptions& window, Figures& figures) {
+    Driver game(window);
     game.enterCity();
     int64_t target = 0;
     game.withAccount([&](server::Account& account) {
@@ -169,21 +225,37 @@ TEST(Bench, Raid) {
     };
     // The first frames of the fight, in which its figures are first drawn; then the battle and its presentation
     // alone, and then with every frame drawn, as the battle goes on.
-    const std::vector<double> opening = frames(true, kOpeningFrames);
-    const std::vector<double> undrawn = frames(false);
+    figures.opening = frames(true, kOpeningFrames);
+    figures.undrawn = frames(false);
     const std::clock_t workBefore = std::clock();
-    const std::vector<double> drawn = frames(true);
-    const double workPerFrame = 1000.0 * static_cast<double>(std::clock() - workBefore) / CLOCKS_PER_SEC / kFrames;
-    game.screenshot("bench_raid");
-    PrintFillByLayer();
+    figures.drawn = frames(true);
+    figures.workPerFrame = 1000.0 * static_cast<double>(std::clock() - workBefore) / CLOCKS_PER_SEC / kFrames;
+    game.screenshot("bench_raid_" + std::to_string(window.width));
+    figures.fill = PrintFillByLayer(window);
+}
+
+TEST(Bench, Raid) {
+    const Figures figures = Siege({.width = 1280, .height = 720});
     Report report;
-    report.atMost("raid.frame_without_drawing_95th", Percentile(undrawn, 0.95), "ms", 33);
-    report.atMost("raid.frame_with_software_gl_95th", Percentile(drawn, 0.95), "ms", 33);
-    report.atMost("raid.frame_with_software_gl_median", Percentile(drawn, 0.5), "ms", 33);
-    report.note("raid.longest_of_first_30_frames", Percentile(opening, 1), "ms");
+    report.atMost("raid.frame_without_drawing_95th", Percentile(figures.undrawn, 0.95), "ms", 33);
+    report.atMost("raid.frame_with_software_gl_95th", Percentile(figures.drawn, 0.95), "ms", 33);
+    report.atMost("raid.frame_with_software_gl_median", Percentile(figures.drawn, 0.5), "ms", 33);
+    report.note("raid.longest_of_first_30_frames", Percentile(figures.opening, 1), "ms");
     // The time of all the renderer's threads together, which other processes' load does not stretch as it does the
     // wall time of a frame.
-    report.note("raid.frame_with_software_gl_work", workPerFrame, "ms");
+    report.note("raid.frame_with_software_gl_work", figures.workPerFrame, "ms");
+    report.note("raid.fill_1280x720", figures.fill, "screens");
+    EXPECT_EQ(report.exitCode(), 0);
+}
+
+// A player's large screen: a frame must keep to a display's sixtieth of a second, and fill at most two screens' worth.
+TEST(Bench, RaidFullHd) {
+    const Figures figures = Siege({.width = 1920, .height = 1080});
+    Report report;
+    report.atMost("raid.frame_1920x1080_95th", Percentile(figures.drawn, 0.95), "ms", 16.7);
+    report.note("raid.frame_1920x1080_median", Percentile(figures.drawn, 0.5), "ms");
+    report.note("raid.frame_1920x1080_work", figures.workPerFrame, "ms");
+    report.atMost("raid.fill_1920x1080", figures.fill, "screens", 2.0);
     EXPECT_EQ(report.exitCode(), 0);
 }
 

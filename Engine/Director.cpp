@@ -53,3 +53,11 @@ void Director::visitScene(bool drawPixels, Texture* target) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void Director::shown() {
+    for (const std::function<void()>& task : std::exchange(m_afterShowing, {})) task();
+}
+
+}  // namespace engine

@@ -42,7 +42,12 @@ public:
     // Runs once before the next frame whose pixels are drawn begins: for drawing into a texture, which in the middle
     // of a frame would make a software renderer first finish the part of the frame drawn so far.
     void beforeNextDrawing(std::function<void()> task) { m_beforeDrawing.push_back(std::move(task)); }
-    void cancelBeforeDrawing() { m_beforeDrawing.clear(); }
+    void cancelBeforeDrawing() {
+        m_beforeDrawing.clear();
+        m_afterShowing.clear();
+    }
+    // Runs once the next frame whose pixels are drawn has been shown on the screen.
+    void afterNextShowing(std::function<void()> task) { m_afterShowing.push_back(std::move(task)); }
 
 private:
     friend class Runtime;
@@ -50,6 +55,7 @@ private:
     float measureDeltaTime();
     void tick(float dt);
     void visitScene(bool drawPixels, Texture* target = nullptr);
+    void shown();
 
     Size m_winSize{1024, 768};
     Ref<Scene> m_scene;
@@ -59,6 +65,7 @@ private:
     bool m_paused = false;
     bool m_ended = false;
     std::vector<std::function<void()>> m_beforeDrawing;
+    std::vector<std::function<void()>> m_afterShowing;
 };
 
 }  // namespace engine

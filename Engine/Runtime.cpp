@@ -83,7 +83,10 @@ bool Runtime::frame(bool drawPixels) {
 
     const bool draws = drawPixels && !state().inBackground;
     director.visitScene(draws);
-    if (draws) window.present();
+    if (draws) {
+        window.present();
+        director.shown();
+    }
     drainAutoreleased();
     return !director.hasEnded();
 }
@@ -124,6 +127,7 @@ void Runtime::draw() {
     if (state().inBackground || !Device::acquire()) return;
     Director::instance().visitScene(true);
     Window::instance().present();
+    Director::instance().shown();
 }
 
 Image Runtime::capture() {

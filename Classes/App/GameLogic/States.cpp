@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "App/AudioManager.h"
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "App/Stage.h"
@@ -10,6 +11,7 @@
 #include "Battle/Presentation/GameAIManager.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/Simulation/AStarWalk.h"
+#include "Engine/Director.h"
 #include "Engine/TextureCache.h"
 #include "Guide/StepManager.h"
 #include "Model/ChoosePlayer.h"
@@ -206,6 +208,10 @@ bool GameLogic::_enterHome() {
     if (AlertFrame::Instance()->IsShowing(E_AlertType::SessionExpired)) {
         LogoutToLoginScreen();
         return false;
+    }
+    if (m_previousState == Loading) {
+        // What the start-up's time is measured to.
+        engine::Director::instance().afterNextShowing([] { Log("The city is shown."); });
     }
     if (m_previousState != Loading && (g_bLowConfig || g_RemoveUnusedTextures)) {
         engine::TextureCache::instance().removeUnused();
