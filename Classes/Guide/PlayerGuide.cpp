@@ -4,7 +4,9 @@
 
 #include "App/Globals.h"
 #include "Engine/Layer.h"
+#include "Engine/RenderTexture.h"
 #include "Engine/Scene.h"
+#include "Engine/Texture.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
@@ -20,7 +22,7 @@ namespace {
 
 constexpr const char* kCircleFocus = "ui/res/guide/focus_circle.png";
 constexpr const char* kSquareFocus = "ui/res/guide/focus_square.png";
-constexpr const char* kVeil = "ui/res/guide/veil.png";  // black at the veil's strength
+constexpr uint8_t kVeilAlpha = 77;  // 30 % black
 constexpr const char* kSkipLayout = "GuideSkip.xml";
 constexpr TextId kSkipText{20};
 constexpr float kSkipWidth = 168;
@@ -30,9 +32,12 @@ constexpr float kCentredShare = 0.9f;  // of the size asked for
 constexpr int kCircleEffect = 5;
 constexpr int kSquareEffect = 6;
 
+// Drawn into the veil, a focus takes away as much of the veil as it is opaque: the soft rim of its picture gives the
+// hole a soft edge.
 engine::Sprite* FocusSprite(const char* file) {
     engine::Sprite* sprite = engine::Sprite::fromFile(file);
     if (!sprite) sprite = engine::make<engine::Sprite>();
+    sprite->setBlendFunc({engine::BlendFunc::kZero, engine::BlendFunc::kOneMinusSourceAlpha});
     sprite->retain();
     return sprite;
 }
@@ -84,14 +89,9 @@ void PlayerGuide::SetVisible(bool visible, bool showSkip) {
     const engine::Size screen = D_UI::GetScreenSize();
     if (visible) {
         if (!m_darkening) {
-            m_darkening = engine::make<engine::Node>();
+            m_darkening = engine::make<engine::Sprite>();
+            m_darkening->setAnchorPoint({0, 0});
             m_darkening->retain();
-            for (engine::Sprite*& band : m_veil) {
-                band = engine::Sprite::fromFile(kVeil);
-                if (!band) band = engine::make<engine::Sprite>();
-                band->setAnchorPoint({0, 0});
-                m_darkening->addChild(band);
-            }
         }
         addChild(m_darkening);
         m_overlayLayer->addChild(this);
@@ -155,26 +155,28 @@ void PlayerGuide::_setFocus(float width, float height, engine::Point point, bool
 
 void PlayerGuide::_redraw() {
     if (!m_darkening) return;
-    const engine::Size screen = D_UI::GetScreenSize();
     const bool focused = m_focusWidth != 0 && m_focusHeight != 0;
-    // Without a focus there is no veil at all; with one, the bands leave the focus's box clear.
-    const engine::Rect hole = focused ? GetFocusRect() : engine::Rect({0, 0}, {0, 0});
-    const float left = std::clamp(hole.minX(), 0.f, screen.width);
-    const float right = std::clamp(hole.maxX(), 0.f, screen.width);
-    const float bottom = std::clamp(hole.minY(), 0.f, screen.height);
-    const float top = std::clamp(hole.maxY(), 0.f, screen.height);
-    const engine::Rect bands[4] = {{{0, 0}, {left, screen.height}},
-                                   {{right, 0}, {screen.width - right, screen.height}},
-                                   {{left, 0}, {right - left, bottom}},
-                                   {{left, top}, {right - left, screen.height - top}}};
-    for (int index = 0; index < 4; ++index) {
-        engine::Sprite* band = m_veil[index];
-        const engine::Size picture = band->getContentSize();
-        band->setVisible(focused && bands[index].size.width > 0 && bands[index].size.height > 0);
-        band->setPosition(bands[index].origin);
-        band->setScaleX(bands[index].size.width / std::max(picture.width, 1.f));
-        band->setScaleY(bands[index].size.height / std::max(picture.height, 1.f));
+    m_darkening->setVisible(focused);
+    if (!focused) {
+        // Without a focus there is no veil at all.
+        m_veilLook = {};
+        return;
     }
+    const engine::Size screen = D_UI::GetScreenSize();
+    const engine::Rect hole = GetFocusRect();
+    const VeilLook look{screen, hole, m_focusSprite == m_circleFocus};
+    if (look == m_veilLook) return;
+    m_veilLook = look;
+    // The veil is drawn once for each focus and then shown as a picture of its own: a software renderer draws from a
+    // texture that a framebuffer holds far more slowly, and the veil covers the whole window.
+    const auto canvas = engine::makeRef<engine::RenderTexture>(screen);
+    canvas->render(engine::Color4(engine::kBlack, kVeilAlpha), [&](engine::Renderer& into) { m_focusSprite->visit(into); });
+    const auto picture = engine::makeRef<engine::Texture>(canvas->toImage());
+    m_darkening->setTexture(picture.get());
+    const engine::Size drawn = m_darkening->getContentSize();
+    m_darkening->setScaleX(drawn.width > 0 ? screen.width / drawn.width : 1);
+    m_darkening->setScaleY(drawn.height > 0 ? screen.height / drawn.height : 1);
+    m_darkening->setPosition({0, 0});
 }
 
 bool PlayerGuide::onTouchBegan(const engine::Touch& touch) {

@@ -43,6 +43,8 @@ public:
     engine::Layer* GetTopLayer() const { return m_topLayer; }
     // The hole in world coordinates; empty without a focus.
     engine::Rect GetFocusRect() const;
+    // The dark veil over the window, hidden while there is no focus.
+    const engine::Sprite* GetVeil() const { return m_darkening; }
 
 private:
     PlayerGuide();
@@ -63,9 +65,15 @@ private:
     engine::Sprite* m_squareFocus = nullptr;
     float m_focusWidth = 0;
     float m_focusHeight = 0;
-    // The veil: four dark bands around the focus, or one over the whole window without a focus.
-    engine::Node* m_darkening = nullptr;
-    engine::Sprite* m_veil[4] = {};
+    // The veil: the window darkened but for a soft-edged hole where the focus lies; hidden without a focus.
+    engine::Sprite* m_darkening = nullptr;
+    struct VeilLook {
+        engine::Size screen;
+        engine::Rect hole;
+        bool circle = false;
+        bool operator==(const VeilLook&) const = default;
+    };
+    VeilLook m_veilLook;
     int m_focusEffect = -1;
     engine::Sprite* m_focusSprite = nullptr;
 };

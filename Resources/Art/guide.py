@@ -4,13 +4,15 @@ from forge import Svg, picture
 from forge.draw import *
 from forge.icons import art
 
-# Opaque where the veil is cut away; the soft rim keeps the hole's edge from looking cut with scissors.
+# Opaque where the veil is cut away; the soft rims keep the hole's edge from looking cut with scissors.
 picture("ui/res/guide/focus_circle.png",
         Svg(128, 128, '<defs><radialGradient id="rim"><stop offset="0.82" stop-color="#fff" stop-opacity="1"/>'
                       '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>'
                       '<circle cx="64" cy="64" r="64" fill="url(#rim)"/>'))
-picture("ui/res/guide/veil.png", Svg(8, 8, flat(box(0, 0, 8, 8), "#000000", 0.3)))
-picture("ui/res/guide/focus_square.png", Svg(128, 128, flat(box(2, 2, 124, 124, 16), WHITE)))
+picture("ui/res/guide/focus_square.png",
+        Svg(128, 128, '<defs><filter id="soft" x="-10%" y="-10%" width="120%" height="120%">'
+                      '<feGaussianBlur stdDeviation="3"/></filter></defs>'
+                      '<rect x="6" y="6" width="116" height="116" rx="18" fill="#fff" filter="url(#soft)"/>'))
 
 
 def scene(icon, ground, accent):
