@@ -270,9 +270,12 @@ void D_Label::FadeIn(float seconds) {
     if (engine::Node* text = GetTextNode()) text->runAction(tagged(kFadeInTag, fadeIn(seconds)));
 }
 
-void D_Label::FadeOut(float seconds) {
+void D_Label::FadeOut(float seconds, float after) {
     using namespace engine::actions;
-    if (engine::Node* text = GetTextNode()) text->runAction(tagged(kFadeOutTag, fadeOut(seconds)));
+    engine::Node* text = GetTextNode();
+    if (!text) return;
+    text->setOpacity(255);
+    text->runAction(tagged(kFadeOutTag, after > 0 ? sequence({delay(after), fadeOut(seconds)}) : fadeOut(seconds)));
 }
 
 void D_Label::StopFadeIn() {

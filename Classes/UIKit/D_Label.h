@@ -68,7 +68,8 @@ public:
     void SetAlpha(float alpha);
     void FadeIn(float seconds);
     void StopFadeIn();
-    void FadeOut(float seconds);
+    // The fade starts after `after` seconds at full strength.
+    void FadeOut(float seconds, float after = 0);
     void StopFadeOut();
 
     // The copy has no text, and its textures are off.

@@ -1,5 +1,6 @@
 #include "UIKit/MsgInfoFrame.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "App/Format.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr int kAboveEverything = 9999;
 constexpr float kFadeSeconds = 3;
+// A toast stays at full strength long enough to be read, by the length of its words, before it fades.
+constexpr float kReadSecondsLeast = 2;
+constexpr float kReadSecondsMost = 5;
+constexpr float kReadLettersPerSecond = 20;
 constexpr float kPassSeconds = 30;
 constexpr const char* kBulletin = "BulletinCanvas";
 constexpr const char* kBulletinList = "BulletinCanvas.InfoListBox";
@@ -28,7 +33,17 @@ constexpr int kPlateTag = 1;
 constexpr int kBehindTheWords = -1;
 constexpr float kPlateMargin = 14;  // each side of the words, in design units
 
-void PutPlateBehind(D_Label* line) {
+float SecondsToRead(const std::string& text) {
+    const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    return std::clamp(1 + static_cast<float>(letters) / kReadLettersPerSecond, kReadSecondsLeast, kReadSecondsMost);
+}
+
+bool StillShowing(const D_Label* line) {
+    const engine::Node* words = line->GetTextNode();
+    return words && words->isVisible() && words->getOpacity() > 0;
+}
+
+void PutPlateBehind(D_Label* line, float hold) {
     auto* plate = static_cast<engine::NineSlice*>(line->getChildByTag(kPlateTag));
     if (!plate) {
         std::string picture = kPlatePicture;
@@ -46,7 +61,7 @@ void PutPlateBehind(D_Label* line) {
     plate->stopAllActions();
     plate->setOpacity(255);
     // It stays whole while the words are still clear, then fades with their last half.
-    plate->runAction(sequence({delay(kFadeSeconds / 2), fadeOut(kFadeSeconds / 2)}));
+    plate->runAction(sequence({delay(hold + kFadeSeconds / 2), fadeOut(kFadeSeconds / 2)}));
 }
 
 }  // namespace
@@ -83,14 +98,18 @@ void MsgInfoFrame::_initData() {
 void MsgInfoFrame::ShowMsg(const std::string& text) {
     if (!IsShow()) Show();
     if (m_lines.empty()) return;
-    D_Label* newest = m_lines.front();
-    m_lines.pop_front();
+    // The same words still on screen come forward and start afresh, rather than stacking a copy.
+    auto same = std::ranges::find_if(m_lines, [&](D_Label* line) { return line->GetText() == text && StillShowing(line); });
+    if (same == m_lines.end()) same = m_lines.begin();
+    D_Label* newest = *same;
+    m_lines.erase(same);
     m_lines.push_back(newest);
     newest->SetText(text);
     newest->StopFadeOut();
     newest->SetColor(m_lineColor);
-    newest->FadeOut(kFadeSeconds);
-    PutPlateBehind(newest);
+    const float hold = SecondsToRead(text);
+    newest->FadeOut(kFadeSeconds, hold);
+    PutPlateBehind(newest, hold);
 
     int y = 0;
     for (D_Label* line : std::views::reverse(m_lines)) {

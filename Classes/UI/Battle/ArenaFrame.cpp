@@ -1,6 +1,7 @@
 #include "UI/Battle/ArenaFrame.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
@@ -10,6 +11,8 @@
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/SceneArenaInterface.h"
+#include "Battle/Simulation/CBaseSoldier.h"
+#include "Battle/Simulation/SceneArenaProcessor.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Reward.h"
 #include "Data/StaticDB.h"
@@ -61,12 +64,16 @@ constexpr TextId kAskForChallenges{102544};
 constexpr TextId kShareTheWin{102545};
 constexpr TextId kHowToWin{102546};
 constexpr TextId kShareText{102547};
+constexpr TextId kPrepareHint{102550};
+constexpr TextId kVictoryWord{100200};
+constexpr TextId kDefeatWord{100201};
 
 constexpr float kPrepareSeconds = 30;
 constexpr float kRegionalPrepareSeconds = 20;
 constexpr float kFightSeconds = 180;
 constexpr float kLastSeconds = 3;
 constexpr float kHeroBarSlide = 0.3f;
+constexpr float kCameraGlide = 1;  // the clock ticks once a second, so each glide ends as the next begins
 constexpr float kSelectedScale = 1.1f;
 constexpr float kButtonGap = 20;
 constexpr int kFacingAttacker = 6;
@@ -95,6 +102,7 @@ constexpr const char* kResult = "CanvasWinFlag";
 constexpr const char* kCentre = "CanvasWinFlag.CanvasCenter";
 constexpr const char* kDigit = "CanvasTop.CanvasTime.LabelTime_1";
 constexpr const char* kClock = "CanvasTop.CanvasTime";
+constexpr const char* kPrepareTip = "CanvasTop.LabelHint";
 constexpr const char* kBars[] = {"CanvasTop.CanvasPlayer_1.Progress", "CanvasTop.CanvasPlayer_2.Progress"};
 constexpr const char* kNames[] = {"CanvasTop.CanvasPlayer_1.LabelName", "CanvasTop.CanvasPlayer_2.LabelName"};
 constexpr const char* kBadges[] = {"CanvasTop.CanvasPlayer_1.ImgNobility", "CanvasTop.CanvasPlayer_2.ImgNobility"};
@@ -181,6 +189,7 @@ void ArenaFrame::_setText() {
     view.SetTextId("CanvasWinFlag.CanvasLeft.LabelTitle", kOwnHeroes);
     view.SetTextId("CanvasWinFlag.CanvasRight.LabelTitle", kTheirHeroes);
     view.SetTextId("CanvasTop.LabelTip", kPlacementHint);
+    view.SetTextId(kPrepareTip, kPrepareHint);
     view.SetTextId("CanvasTop.CanvasStart.Label", kFight);
     view.SetTextId("CanvasRest.Label", kReset);
     view.SetTextId("CanvasCheck.Label", kOk);
@@ -348,6 +357,7 @@ void ArenaFrame::SetStatus(E_ARANA_STATUS status) {
     const Controls view = ui();
     view.SetVisible("ShadeBg", false);
     view.SetVisible(kResult, false);
+    view.SetVisible(kPrepareTip, status == Prepare);
     m_status = status;
     switch (status) {
         case Placement:
@@ -424,6 +434,7 @@ void ArenaFrame::Update(float dt) {
         return _showCountdown();
     }
     if (m_status != Prepare && m_status != Fight) return;
+    if (m_status == Fight) _followFight();
     if (m_countdown <= dt) {
         if (D_Control* digit = ui().Find(kDigit)) digit->stopAllActions();
         ui().SetVisible(kDigit, false);
@@ -442,6 +453,23 @@ void ArenaFrame::Update(float dt) {
     m_countdown -= dt;
     _showCountdown();
     if (m_countdown <= kLastSeconds) _lastSeconds();
+}
+
+// The camera keeps the heroes still standing in the middle of the screen, as they walk the roads towards the bases.
+void ArenaFrame::_followFight() {
+    IMap* map = ArenaMap();
+    if (!map) return;
+    std::optional<std::pair<engine::Point, engine::Point>> fighters;  // the lowest and highest corners
+    for (const CBaseSoldier* hero : SceneArenaProcessor::Instance()->GetRegion().GetHeroList()) {
+        if (!hero || !hero->HasHP()) continue;
+        const engine::Point place = hero->getPosition();
+        if (!fighters) fighters.emplace(place, place);
+        fighters->first = {std::min(fighters->first.x, place.x), std::min(fighters->first.y, place.y)};
+        fighters->second = {std::max(fighters->second.x, place.x), std::max(fighters->second.y, place.y)};
+    }
+    if (!fighters) return;
+    const engine::Point middle = (fighters->first + fighters->second) * 0.5f;
+    map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y), kCameraGlide);
 }
 
 void ArenaFrame::_showCountdown() {
@@ -740,9 +768,13 @@ void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {
     _stopEffects();
     centre.SetVisible("CanvasPlay", won);
     centre.SetVisible("ImageWinBkg", !won);
-    const bool resultLine = IsHalvexVersion() && FriendFight();
-    centre.SetVisible("LabelTip", resultLine);
-    if (resultLine) centre.SetTextId("LabelTip", won ? kFriendWon : kFriendLost);
+    // The banner's picture carries no word, so the line under it says how the fight went.
+    centre.SetVisible("LabelTip", true);
+    if (IsHalvexVersion() && FriendFight()) {
+        centre.SetTextId("LabelTip", won ? kFriendWon : kFriendLost);
+    } else {
+        centre.SetTextId("LabelTip", won ? kVictoryWord : kDefeatWord);
+    }
     if (won) {
         if (FriendFight()) {
             _playEffect("CanvasWinFlag.CanvasCenter.CanvasPlay", kFriendVictory);

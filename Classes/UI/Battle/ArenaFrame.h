@@ -78,6 +78,7 @@ private:
     void _restClick();
     void _checkClick();
     void _lastSeconds();
+    void _followFight();
     void _showCountdown();
     void _fillResults();
     void _playEffect(const char* path, int effectId);

@@ -193,7 +193,8 @@ void RacingFrame::_fillReports(const MSG_RESP_RACINGINFO3& msg) {
         row.SetTag("CanvasItem", static_cast<int>(report.reportId));
         D_Control* play = OverShade(row.OnClick("CanvasItem.ImgPlay", this, &RacingFrame::_reportBtnClick,
                                                 static_cast<int>(report.reportId)));
-        row.SetGray("CanvasItem.ImgPlay", !replays);
+        // Without replays kept there is nothing to play: the button is not offered at all.
+        row.SetVisible("CanvasItem.ImgPlay", replays);
         if (!play) return;
         play->SetTouchEnable(replays);
         m_reportItems[play] = report;

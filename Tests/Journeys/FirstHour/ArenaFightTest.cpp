@@ -1,0 +1,159 @@
+// An arena fight as a newcomer meets it: the preparation says what to do, the camera keeps the heroes in sight, the
+// result names the outcome, and the log offers no replay where none is kept.
+#include <gmock/gmock.h>
+
+#include "Battle/Simulation/CBaseSoldier.h"
+#include "Battle/Simulation/SceneArenaProcessor.h"
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/ArenaScene.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
+#include "Support/Driver.h"
+#include "Support/InSight.h"
+#include "UI/Battle/ArenaFrame.h"
+#include "UI/Battle/RacingFrame.h"
+#include "UI/Battle/RacingSetting.h"
+#include "UI/City/GameFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr uint16_t kArena = 11;
+constexpr int kChampion = 441;
+constexpr int kChampionExp = 3890;  // level 10
+constexpr const char* kHint = "CanvasTop.LabelHint";
+constexpr const char* kOutcome = "CanvasWinFlag.CanvasCenter.LabelTip";
+
+D_ListBox* List(const BaseFrame* screen, const char* path) {
+    return dynamic_cast<D_ListBox*>(Driver::find(screen, path));
+}
+
+void Prepare(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Ada");
+        server::Building arena{.baseId = kArena, .level = 1};
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        arena.x = centre.x;
+        arena.y = centre.y + 6;
+        while (!server::city::standsFree(account, arena)) ++arena.x;
+        server::city::addBuilding(account, arena);
+        server::addHero(account, kChampion).exp = kChampionExp;
+    });
+    game.run(1);
+}
+
+void OpenTheLadder(Driver& game) {
+    const Building* arena = GetMainPlayer()->GetBuildingByBaseId(kArena);
+    ASSERT_TRUE(arena);
+    const int half = arena->GetBuildInfo()->Lattice1 / 2;
+    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(arena->GetPosX() + half, arena->GetPosY() + half));
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+    game.waitUntil([] { return IsShown(g_pRacingFrame); });
+}
+
+void ChooseTheChampion(Driver& game) {
+    game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasSet");
+    game.waitUntil([] { return IsShown(RacingSetting::m_pThis); });
+    game.tap(Controls(List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsBottom.HeroListBox")->Data(0)).Find("HeroCanvs"));
+    game.tap(RacingSetting::m_pThis, "BackImg");
+    game.waitUntil([] { return IsShown(g_pRacingFrame); });
+}
+
+void ChallengeTheLowest(Driver& game) {
+    game.tap(Controls(List(g_pRacingFrame, "CanvasMain.CanvasEnemy.ListBoxEnemy")->Data(4)).Find("CanvasItem"));
+    game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasHero");
+    game.waitUntil([] { return IsShown(g_pArenaFrame) && g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Prepare; });
+}
+
+// What hides each hero still standing, by hero; empty when every one is in plain sight.
+std::vector<std::string> HiddenFighters() {
+    std::vector<std::string> hidden;
+    for (const CBaseSoldier* hero : SceneArenaProcessor::Instance()->GetRegion().GetHeroList()) {
+        if (!hero || !hero->HasHP() || !hero->GetINode()) continue;
+        for (const std::string& cover : WhatHides(hero->GetINode(), g_pArenaFrame))
+            hidden.push_back(std::to_string(hero->unitId) + " under " + cover);
+    }
+    return hidden;
+}
+
+void WinAFight(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    OpenTheLadder(game);
+    ChooseTheChampion(game);
+    ChallengeTheLowest(game);
+    EXPECT_TRUE(Driver::find(g_pArenaFrame, kHint)->isVisible()) << "the preparation says what to do";
+    EXPECT_THAT(Driver::text(g_pArenaFrame, kHint), testing::Not(testing::IsEmpty()));
+    game.screenshot("firsthour_arena_prepare_" + options.shotSuffix());
+
+    game.tap(Controls(List(g_pArenaFrame, "CanvasHero.ListBoxHero")->Data(0)).Find("CanvasItem"));
+    game.tapAt(SceneManager::GetInstance()->GetArenaScene()->GetCellPosition(0, 0));
+    game.tap(g_pArenaFrame, "CanvasTop.CanvasStart");
+    game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Fight; });
+    EXPECT_FALSE(Driver::find(g_pArenaFrame, kHint)->isVisible());
+    // Through the whole walk to the bases, the camera keeps up with the heroes.
+    for (int second = 0; second < 30 && g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Fight; second += 3) {
+        game.run(3);
+        if (g_pArenaFrame->GetStatus() != E_ARANA_STATUS::Fight) break;
+        EXPECT_THAT(HiddenFighters(), testing::IsEmpty()) << "at " << second + 3 << " s of the fight";
+        if (second == 6) game.screenshot("firsthour_arena_fight_" + options.shotSuffix());
+    }
+    game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Result; }, 200);
+    EXPECT_TRUE(Driver::find(g_pArenaFrame, kOutcome)->isVisible());
+    EXPECT_EQ(Driver::text(g_pArenaFrame, kOutcome), options.language == "ar" ? "النصر!" : "Victory!");
+    game.run(1);
+    game.screenshot("firsthour_arena_won_" + options.shotSuffix());
+
+    game.tap(g_pArenaFrame, "CanvasWinFlag.CanvasReportExit");
+    game.waitUntil([] { return IsShown(g_pRacingFrame); });
+    const auto reports = List(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasReport.ListBoxReport");
+    game.waitUntil([&] { return reports->Count() == 1; });
+    EXPECT_FALSE(Controls(reports->Data(0)).Find("CanvasItem.ImgPlay")->isVisible())
+        << "arena fights keep no replay, so none is offered";
+}
+
+}  // namespace
+
+void FirstFight(const DriverOptions& options) {
+    InNewProcess([&] { Prepare(options); });
+    InNewProcess([&] { WinAFight(options); });
+}
+
+TEST(FirstArenaFight, ShowsTheWayKeepsTheHeroesInSightAndNamesTheOutcome) {
+    FirstFight({.width = 1280, .height = 720});
+}
+
+TEST(FirstArenaFight, DoesSoInArabic) {
+    FirstFight({.language = "ar"});
+}
+
+// A fight sent with no hero is lost, and the result says so in words.
+TEST(FirstArenaFight, ALostFightSaysDefeat) {
+    InNewProcess([] { Prepare({}); });
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        OpenTheLadder(game);
+        ChooseTheChampion(game);
+        ChallengeTheLowest(game);
+        game.tap(g_pArenaFrame, "CanvasTop.CanvasStart");
+        game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Result; }, 200);
+        EXPECT_TRUE(Driver::find(g_pArenaFrame, "CanvasWinFlag.CanvasCenter.ImageWinBkg")->isVisible());
+        EXPECT_TRUE(Driver::find(g_pArenaFrame, kOutcome)->isVisible());
+        EXPECT_EQ(Driver::text(g_pArenaFrame, kOutcome), "Defeat");
+        game.run(1);
+        game.screenshot("firsthour_arena_lost");
+    });
+}

@@ -1,0 +1,62 @@
+// A refusal can be read before it fades, and the same refusal said again does not pile up.
+#include <gtest/gtest.h>
+
+#include "Support/Driver.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+class Toasts : public testing::Test {
+protected:
+    Toasts() { game.enterCity(); }
+
+    // The lines that still show `words`, and how strongly.
+    std::vector<int> showing(std::string_view words) const {
+        std::vector<int> strengths;
+        for (int line = 1; line <= 3; ++line) {
+            auto* label = static_cast<D_Label*>(game.find(toasts, "MsgInfoCanvas.TipLabel_" + std::to_string(line)));
+            const engine::Node* node = label->GetTextNode();
+            if (label->GetText() == words && node && node->getOpacity() > 0) strengths.push_back(node->getOpacity());
+        }
+        return strengths;
+    }
+
+    Driver game;
+    MsgInfoFrame* toasts = MsgInfoFrame::Instance();
+};
+
+}  // namespace
+
+TEST_F(Toasts, TheSameWordsShowOnceAndStartAfresh) {
+    for (int time = 0; time < 3; ++time) {
+        toasts->ShowMsg("Not enough gold");
+        game.run(0.5);
+    }
+    EXPECT_EQ(showing("Not enough gold"), std::vector<int>{255});
+
+    toasts->ShowMsg("The queue is full");
+    toasts->ShowMsg("Not enough gold");
+    EXPECT_EQ(showing("Not enough gold").size(), 1u);
+    EXPECT_EQ(showing("The queue is full").size(), 1u) << "other words are not pushed out by a repeat";
+    EXPECT_EQ(Driver::toast(), "Not enough gold") << "the repeat comes forward as the newest";
+}
+
+TEST_F(Toasts, StayWholeWhileTheyAreReadThenFade) {
+    const struct {
+        std::string words;
+        double wholeFor, goneAfter;
+    } cases[] = {
+        {"Not enough gold", 1.9, 5.1},
+        {"The guild's storage is full: take something out before another member donates", 4.5, 8.1},
+    };
+    for (const auto& toast : cases) {
+        SCOPED_TRACE(toast.words);
+        game.run(10);
+        toasts->ShowMsg(toast.words);
+        game.run(toast.wholeFor);
+        EXPECT_EQ(showing(toast.words), std::vector<int>{255});
+        game.run(toast.goneAfter - toast.wholeFor);
+        EXPECT_TRUE(showing(toast.words).empty());
+    }
+}
