@@ -11,6 +11,7 @@
 
 #include "Net/Messages/Guild.h"
 #include "Server/Feature.h"
+#include "Server/Features/Gems.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
@@ -28,7 +29,7 @@ constexpr int kMostRequests = 50;
 // Members who are not players have ids past every account's.
 constexpr int64_t kFirstFoundedMemberId = 8'000'000'000;
 constexpr int kHeroClipGift = 1;    // the donation kind of hero clips
-constexpr uint32_t kCannotPay = 7;  // a refusal the game has no text for: its balances tell it
+constexpr uint32_t kCannotPay = 7;  // neither the gold nor the gems for the gold that is missing
 
 enum CreateRefused : uint32_t { kNameTaken = 1, kBadName = 2, kInAGuild = 3, kLongProclamation = 4 };
 enum JoinAnswer : uint32_t { kAsked = 0, kFull = 1, kTooWeak = 2, kTooSoon = 3, kNoSuchGuild = 4 };
@@ -412,7 +413,8 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
     if (nameTaken(world, name)) return refuse(kNameTaken);
     if (proclamation.size() > kLongestProclamation || !printableLength(proclamation)) return refuse(kLongProclamation);
     const int price = world.table("Corps.xml").number("CreateMoney");
-    if (!spend(account, {{Currency::Money, price}, {Currency::Credit, bannerGems(world, request.bannerId)}}))
+    // The price may be beyond what the treasury holds at all, so the gold that is missing is paid in gems when asked.
+    if (!pay(account, {Currency::Money, price}, request.usesGems != 0, bannerGems(world, request.bannerId)))
         return refuse(kCannotPay);
     Guilds& all = guildsOf(world);
     Guild guild{.id = ++all.lastId,

@@ -79,6 +79,7 @@ TEST_F(Peer, GetsEachRequestByteForByte) {
         {[] { RequesGainCashAward(4, 1); }, "0c00 7107 01 @8 01 04 @12"},
         {[] { RequesBattleLosing(2, 6, -1); }, "1400 d007 01 @8 ffffffff 02000000 06000000"},
         {[] { RequestCreateConsortia("A", "B", 3, 9); }, "3801 9c08 01 @16 41 @48 42 @304 09000000 03 @312"},
+        {[] { RequestCreateConsortia("A", "B", 3, 9, true); }, "3801 9c08 01 @16 41 @48 42 @304 09000000 03 01 @312"},
         {[] { RequestConsortiaSetJob(9, 2); }, "2000 ab08 01 @16 09 @24 0202 @32"},
         {[] { RequestEnterConsortiaBoss(true); }, "1000 f808 01 @16"},
         {[] {

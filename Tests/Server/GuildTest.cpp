@@ -61,9 +61,12 @@ protected:
         return ask<MSG_RESP_CONSORTIAMEMBER>(
             MSG_REQUEST_CONSORTIAMEMBER{.page = 0, .guildId = guildId, .listKind = kind});
     }
-    MSG_RESP_CREATECONSORTIA create(std::string_view name, int banner = kPlainBanner) {
-        return ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{
-            .name = name, .proclamation = "We build.", .minPower = 200000, .bannerId = static_cast<uint8_t>(banner)});
+    MSG_RESP_CREATECONSORTIA create(std::string_view name, int banner = kPlainBanner, bool usesGems = false) {
+        return ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{.name = name,
+                                                                         .proclamation = "We build.",
+                                                                         .minPower = 200000,
+                                                                         .bannerId = static_cast<uint8_t>(banner),
+                                                                         .usesGems = usesGems});
     }
     int guildNamed(std::string_view name) {
         const auto ranking = list(2);
@@ -184,6 +187,25 @@ TEST_F(ServerGuild, FoundingCostsTheTablesPriceAndRefusesWhatCannotBe) {
     EXPECT_EQ(record.bannerId, kPlainBanner);
     EXPECT_EQ(record.maxMembers, 20);
     EXPECT_EQ(list(2).total, kFoundedGuilds + 1);
+}
+
+// The first treasuries hold less gold than a guild costs: what they lack is paid in gems once the player agrees.
+TEST_F(ServerGuild, GoldBeyondWhatTheTreasuryHoldsIsPaidInGemsWhenAsked) {
+    give(Currency::Money, 10'000);
+    give(Currency::Credit, 100);
+    EXPECT_EQ(create("Hollow Oaks").result, 7u) << "not asked to pay in gems";
+    EXPECT_EQ(held(Currency::Credit), 100);
+    ASSERT_EQ(create("Hollow Oaks", kPlainBanner, true).result, 0u);
+    EXPECT_EQ(held(Currency::Money), 0);
+    EXPECT_EQ(held(Currency::Credit), 95) << "10,000 gold for 5 gems";
+}
+
+TEST_F(ServerGuild, TooFewGemsForTheMissingGoldFoundNothing) {
+    give(Currency::Money, 10'000);
+    give(Currency::Credit, 4);
+    EXPECT_EQ(create("Hollow Oaks", kPlainBanner, true).result, 7u);
+    EXPECT_EQ(held(Currency::Money), 10'000);
+    EXPECT_EQ(held(Currency::Credit), 4);
 }
 
 TEST_F(ServerGuild, DonationsFillTheFundsThatPayForLevelsAndResearchAndAllIsKept) {

@@ -144,7 +144,8 @@ void Player::_moveChargesToOwnedLevels() {
 
 void Player::Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA& msg) {
     if (msg.result != 0) {
-        return ToastOf({{1, 36030}, {2, 36031}, {3, 36032}, {4, 36033}, {5, 36034}, {6, 36035}}, msg.result);
+        return ToastOf({{1, 36030}, {2, 36031}, {3, 36032}, {4, 36033}, {5, 36034}, {6, 36035}, {7, 36036}},
+                       msg.result);
     }
     Toast(TextId{36029});
     MSG_RESP_CONSORTIAMYSELF& guild = *m_guild;
@@ -215,7 +216,7 @@ void Player::Server_RespConsortiaProclaim(const MSG_RESP_CONSORTIAPROCLAIM& msg)
 }
 
 void Player::Server_RespEditConsortia(const MSG_RESP_EDITCONSORTIA& msg) {
-    ToastOf({{0, 36040}, {1, 36041}, {2, 36035}}, msg.result);
+    ToastOf({{0, 36040}, {1, 36041}, {2, 36035}, {7, 36042}}, msg.result);
 }
 
 int Player::GetConsortiaJob() const {

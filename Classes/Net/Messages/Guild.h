@@ -25,9 +25,11 @@ struct [[gnu::packed]] MSG_REQUEST_CREATECONSORTIA {
     TerminatedText<256> proclamation;
     uint32_t minPower;
     uint8_t bannerId;
-    uint8_t reserved309[3];
+    uint8_t usesGems;  // 1 when the player has agreed to pay the gold that is missing in gems
+    uint8_t reserved310[2];
 };
-static_assert(offsetof(MSG_REQUEST_CREATECONSORTIA, bannerId) == 308 && sizeof(MSG_REQUEST_CREATECONSORTIA) == 312);
+static_assert(offsetof(MSG_REQUEST_CREATECONSORTIA, bannerId) == 308 &&
+              offsetof(MSG_REQUEST_CREATECONSORTIA, usesGems) == 309 && sizeof(MSG_REQUEST_CREATECONSORTIA) == 312);
 
 struct [[gnu::packed]] MSG_REQUEST_CONSORTIAMEMBER {
     static constexpr uint16_t kId = 2208;

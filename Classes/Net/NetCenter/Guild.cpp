@@ -10,9 +10,13 @@ void RequestConsortiaProclaim(int guildId) {
     SendRequest(MSG_REQUEST_CONSORTIAPROCLAIM{.guildId = guildId});
 }
 
-void RequestCreateConsortia(std::string_view name, std::string_view proclamation, uint8_t bannerId, uint32_t minPower) {
-    SendRequest(MSG_REQUEST_CREATECONSORTIA{
-        .name = name, .proclamation = proclamation, .minPower = minPower, .bannerId = bannerId});
+void RequestCreateConsortia(std::string_view name, std::string_view proclamation, uint8_t bannerId, uint32_t minPower,
+                            bool usesGems) {
+    SendRequest(MSG_REQUEST_CREATECONSORTIA{.name = name,
+                                            .proclamation = proclamation,
+                                            .minPower = minPower,
+                                            .bannerId = bannerId,
+                                            .usesGems = static_cast<uint8_t>(usesGems ? 1 : 0)});
 }
 
 void RequestConsortiaMember(int guildId, int page, int listKind) {

@@ -5,7 +5,9 @@
 #include <string_view>
 
 void RequestConsortiaProclaim(int guildId);
-void RequestCreateConsortia(std::string_view name, std::string_view proclamation, uint8_t bannerId, uint32_t minPower);
+// `usesGems`: the player has agreed to pay the gold that is missing in gems.
+void RequestCreateConsortia(std::string_view name, std::string_view proclamation, uint8_t bannerId, uint32_t minPower,
+                            bool usesGems = false);
 void RequestConsortiaMember(int guildId, int page, int listKind);
 void RequestEditConsortia(uint32_t minPower, uint8_t bannerId, std::string_view proclamation = {});
 

@@ -737,8 +737,10 @@ void MyConsortiaFrame::DoCreateConsortia() {
     const std::string name = EditText(create, "NameEdit");
     if (!name.empty() && CodePoints(name) > LongestName()) return Toast(kLongName);
     const D_Control* mark = create.Find("MarkImg");
+    // Short of gold, the player comes here only through the dialog that has agreed to pay what is missing in gems.
+    const bool shortOfGold = Me().GetMoney() < StaticDB::Instance()->GetConsortiaSettings().CreateMoney;
     RequestCreateConsortia(name, EditText(create, "MemoEdit"), static_cast<uint8_t>(mark ? mark->getTag() : 0),
-                           static_cast<uint32_t>(limit));
+                           static_cast<uint32_t>(limit), shortOfGold);
 }
 
 void MyConsortiaFrame::DoEditConsortia() {

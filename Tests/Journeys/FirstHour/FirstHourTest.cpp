@@ -1,7 +1,7 @@
 // The first hour of a new player, as a stranger plays it, by taps alone and with nothing from the server but what play
-// earns: the tutorial's practice battle and barracks, then the city is built up, soldiers are trained, a hero is fed and
-// one recruited, the first chapter of the campaign is cleared, a rival is raided and the raid is watched again. In each
-// window and language; the other checks of the first hour join this journey where a stranger would meet them.
+// earns: the tutorial's practice battle and barracks, then the city is built up, soldiers are trained, a hero is fed
+// and one recruited, the first chapter of the campaign is cleared, a rival is raided and the raid is watched again. In
+// each window and language; the other checks of the first hour join this journey where a stranger would meet them.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -193,10 +193,18 @@ protected:
         // The hall's first opening walks the player through feeding a hero, and leaves that hero's page open.
         ASSERT_EQ(StepManager::Instance()->GetCurGuideFrame(), GuideFrameHeroDevour::m_pThis);
         FollowGuide(game, [this](const std::string& step) { shot("feeding_" + step); });
+        // The guide leaves the screen to the player's hands: its back arrow walks back to the grid, page by page.
+        EXPECT_EQ(StepManager::Instance()->GetCurGuideFrame(), nullptr);
         for (int press = 0; press < 3 && !Driver::find(HeroFrame::Instance(), "HeroMainCanvs")->isVisible(); ++press) {
-            game.pressBack();
+            const bool feeding = Driver::find(HeroFrame::Instance(), "SkillBackImg")->isVisible();
+            game.tap(HeroFrame::Instance(), feeding ? "SkillBackImg" : "BackImg");
             game.run(0.5);
         }
+        ASSERT_TRUE(Driver::find(HeroFrame::Instance(), "HeroMainCanvs")->isVisible()) << "the back arrow is deaf";
+        game.tap(HeroFrame::Instance(), "CanvasTab_2");
+        game.run(0.3);
+        game.tap(HeroFrame::Instance(), "CanvasTab_1");
+        game.run(0.3);
         game.tap(HeroFrame::Instance(), "HeroMainCanvs.CashRecruitCanvs");
         game.run(0.5);
         shot("recruit_offers");
