@@ -99,7 +99,7 @@ void Gateway::issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request
     });
     if (!checked || !accepted) {
         // A refusal makes the game forget its account, so our own failure must not look like one.
-        if (checked) answer(*client.connection, MSG_CLIENT_LOGINTOLRESP{.result = kLoginAccountRefused});
+        if (checked) answer(*client.connection, MSG_CLIENT_LOGINTOLRESP{.result = MSG_CLIENT_LOGINTOLRESP::kAccountRefused});
         client.connection->close();
         return;
     }

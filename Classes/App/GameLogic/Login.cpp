@@ -43,7 +43,6 @@ constexpr TextId kTextEnteringGame = 542;
 constexpr size_t kLongestServerConfig = 10'240;
 constexpr int kGameServerTries = 4;
 constexpr uint8_t kHalvexRetrySeconds = 10;
-constexpr int kLoginAccepted = 0;
 
 void ShowStatus(const std::string& line) {
     if (g_pLoginFrame) g_pLoginFrame->SetTips(line);
@@ -306,10 +305,10 @@ void GameLogic::_abandonLogin(TextId status) {
 
 void GameLogic::RespClientLogin(const MSG_CLIENT_LOGINTOLRESP* answer) {
     const int result = answer->result;
-    if (IsHalvexVersion() && result != kLoginAccepted) {
+    if (IsHalvexVersion() && result != MSG_CLIENT_LOGINTOLRESP::kAccepted) {
         ForgetAccount();
         AlertFrame::Instance()->Show(E_AlertType::HalvexLoginFailed, std::vector{result});
-    } else if (result == kLoginAccountRefused) {
+    } else if (result == MSG_CLIENT_LOGINTOLRESP::kAccountRefused) {
         ForgetAccount();
         g_Lang == kLangPartnerMarket ? RequestOvkIDByThird() : RequestOvkIDByGuest();
     }

@@ -201,6 +201,7 @@ struct [[gnu::packed]] MSG_RESP_ACTIVEUSERINFO {
 static_assert(sizeof(MSG_RESP_ACTIVEUSERINFO) == 16);
 
 struct [[gnu::packed]] MSG_RESP_ACTIVE_REWARD {
+    enum Result : uint8_t { kGiven = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3504;
     AnswerHead head;
     ActiveRewardSet sets[10];
@@ -214,6 +215,7 @@ struct [[gnu::packed]] MSG_RESP_CHECK_LUCKBINGO {
 };
 
 struct [[gnu::packed]] MSG_RESP_GETREWARD_LUCKBINGO {
+    enum Result : uint8_t { kGiven = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3508;
     AnswerHead head;
     uint32_t itemId;
@@ -242,6 +244,7 @@ struct [[gnu::packed]] MSG_RESP_UPDATE_LAMPWISH {
 static_assert(sizeof(MSG_RESP_UPDATE_LAMPWISH) == 20);
 
 struct [[gnu::packed]] MSG_RESP_GETREWARD_LAMPWISH {
+    enum Result : uint8_t { kGiven = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3512;
     AnswerHead head;
     ActiveRewardSet sets[10];
@@ -250,6 +253,7 @@ struct [[gnu::packed]] MSG_RESP_GETREWARD_LAMPWISH {
 static_assert(offsetof(MSG_RESP_GETREWARD_LAMPWISH, result) == 804);
 
 struct [[gnu::packed]] MSG_RESP_LAMP_WISH {
+    enum Result : uint8_t { kWished = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3514;
     AnswerHead head;
     uint8_t result;
@@ -262,6 +266,7 @@ static_assert(offsetof(MSG_RESP_LAMP_WISH, itemId) == 8 && offsetof(MSG_RESP_LAM
               sizeof(MSG_RESP_LAMP_WISH) == 16);
 
 struct [[gnu::packed]] MSG_RESP_LAMPWISH_RECORD {
+    enum Result : uint8_t { kPageFollows = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3516;
     AnswerHead head;
     uint8_t result;
@@ -341,6 +346,7 @@ struct [[gnu::packed]] InviteGainedItem {
 static_assert(sizeof(InviteGainedItem) == 6);
 
 struct [[gnu::packed]] MSG_RESP_INPUT_INVITE_CODE {
+    enum Result : uint8_t { kAccepted = 0, kRefused = 1, kBagFull = 2 };
     static constexpr uint16_t kId = 3520;
     AnswerHead head;
     uint8_t result;  // 0 when the code was taken
@@ -359,6 +365,7 @@ struct [[gnu::packed]] MSG_RESP_INVITE_INFO {
 static_assert(offsetof(MSG_RESP_INVITE_INFO, schedule) == 16 && sizeof(MSG_RESP_INVITE_INFO) == 136);
 
 struct [[gnu::packed]] MSG_RESP_GET_INVITE_REWARD {
+    enum Result : uint8_t { kGiven = 0, kRefused = 1, kBagFull = 2 };
     static constexpr uint16_t kId = 3524;
     AnswerHead head;
     uint8_t result;  // 0 when the reward was given
@@ -397,6 +404,7 @@ struct [[gnu::packed]] MSG_RESP_REGRESSIONINFO {
 static_assert(offsetof(MSG_RESP_REGRESSIONINFO, rewardDays) == 8 && sizeof(MSG_RESP_REGRESSIONINFO) == 60);
 
 struct [[gnu::packed]] MSG_RESP_GET_REGRESSION_REWARD {
+    enum Result : uint8_t { kGiven = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3532;
     AnswerHead head;
     uint8_t result;
@@ -407,6 +415,7 @@ struct [[gnu::packed]] MSG_RESP_GET_REGRESSION_REWARD {
 static_assert(offsetof(MSG_RESP_GET_REGRESSION_REWARD, counts) == 32 && sizeof(MSG_RESP_GET_REGRESSION_REWARD) == 56);
 
 struct [[gnu::packed]] MSG_RESP_LAMP_WISH_MULTI {
+    enum Result : uint8_t { kWished = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3534;
     AnswerHead head;
     uint8_t result;

@@ -120,6 +120,7 @@ static_assert(sizeof(MSG_RESP_BEST3_REMAIN_TIME) == 8);
 
 // The season as it stands for the player; the player model keeps it whole.
 struct [[gnu::packed]] MSG_RESP_BEST3_INFO {
+    enum Result : uint8_t { kInfoFollows = 0, kClosed = 1 };
     static constexpr uint16_t kId = 2804;
     AnswerHead head;
     uint8_t result;
@@ -149,6 +150,7 @@ struct [[gnu::packed]] MSG_RESP_BEST3_GET_LINEUP {
 static_assert(offsetof(MSG_RESP_BEST3_GET_LINEUP, lineup) == 16 && sizeof(MSG_RESP_BEST3_GET_LINEUP) == 680);
 
 struct [[gnu::packed]] MSG_RESP_BEST3_SET_LINEUP {
+    enum Result : uint8_t { kSaved = 0, kClosed = 1, kRejected = 2 };
     static constexpr uint16_t kId = 2808;
     AnswerHead head;
     uint8_t result;
@@ -159,6 +161,7 @@ struct [[gnu::packed]] MSG_RESP_BEST3_SET_LINEUP {
 static_assert(offsetof(MSG_RESP_BEST3_SET_LINEUP, lineup) == 16 && sizeof(MSG_RESP_BEST3_SET_LINEUP) == 680);
 
 struct [[gnu::packed]] MSG_RESP_BEST3_OPPONENT_LINEUP {
+    enum Result : uint8_t { kLineupFollows = 0, kClosed = 1, kRejected = 2 };
     static constexpr uint16_t kId = 2810;
     AnswerHead head;
     uint8_t result;  // 0: the line-up follows
@@ -170,6 +173,7 @@ struct [[gnu::packed]] MSG_RESP_BEST3_OPPONENT_LINEUP {
 static_assert(offsetof(MSG_RESP_BEST3_OPPONENT_LINEUP, lineup) == 24 && sizeof(MSG_RESP_BEST3_OPPONENT_LINEUP) == 688);
 
 struct [[gnu::packed]] MSG_RESP_BEST3_REFRESH {
+    enum Result : uint8_t { kRefreshed = 0, kClosed = 1, kRejected = 2 };
     static constexpr uint16_t kId = 2812;
     AnswerHead head;
     uint8_t result;
@@ -188,6 +192,7 @@ struct [[gnu::packed]] Best3RankEntry {
 static_assert(sizeof(Best3RankEntry) == 36);
 
 struct [[gnu::packed]] MSG_RESP_BEST3_RANKING {
+    enum Result : uint8_t { kPageFollows = 0, kClosed = 1, kRejected = 2 };
     static constexpr uint16_t kId = 2814;
     AnswerHead head;
     uint8_t result;  // 0: the page follows
@@ -212,6 +217,7 @@ struct [[gnu::packed]] MSG_RESP_BEST3_BATTLE_OPPONENT {
 static_assert(offsetof(MSG_RESP_BEST3_BATTLE_OPPONENT, lineup) == 16 && sizeof(MSG_RESP_BEST3_BATTLE_OPPONENT) == 680);
 
 struct [[gnu::packed]] MSG_RESP_BEST3_BATTLE_ROUND {
+    enum Result : uint8_t { kLost = 0, kWon = 1 };
     static constexpr uint16_t kId = 2818;
     AnswerHead head;
     uint8_t result;     // of the round just fought: 1 won
@@ -242,6 +248,7 @@ static_assert(offsetof(MSG_RESP_BEST3_WIN_REFRESH, opponentCount) == 20 &&
               offsetof(MSG_RESP_BEST3_WIN_REFRESH, opponents) == 24 && sizeof(MSG_RESP_BEST3_WIN_REFRESH) == 304);
 
 struct [[gnu::packed]] MSG_RESP_BEST3_REWARD {
+    enum Result : uint8_t { kGiven = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2824;
     AnswerHead head;
     uint8_t result;
@@ -251,6 +258,7 @@ struct [[gnu::packed]] MSG_RESP_BEST3_REWARD {
 static_assert(offsetof(MSG_RESP_BEST3_REWARD, amount) == 16 && sizeof(MSG_RESP_BEST3_REWARD) == 20);
 
 struct [[gnu::packed]] MSG_RESP_BEST3_BATTLE_WITH_LINEUP {
+    enum Result : uint8_t { kFight = 0, kClosed = 1, kNoAttempt = 2, kNotOffered = 3, kBadTeams = 4 };
     static constexpr uint16_t kId = 2827;
     AnswerHead head;
     uint8_t result;

@@ -191,6 +191,7 @@ struct [[gnu::packed]] MSG_RESP_BUILDCOMPLETE {
 static_assert(sizeof(MSG_RESP_BUILDCOMPLETE) == 8);
 
 struct [[gnu::packed]] MSG_RESP_CANCELBUILD {
+    enum Result : uint8_t { kCancelled = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1306;
     AnswerHead head;
     int32_t buildingId;
@@ -266,6 +267,7 @@ struct [[gnu::packed]] MSG_RESP_REPAIRBUILDCOMPLETE {
 static_assert(sizeof(MSG_RESP_REPAIRBUILDCOMPLETE) == 12);
 
 struct [[gnu::packed]] MSG_RESP_BUILDINGSHOPING {
+    enum Result : int32_t { kBought = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1332;
     AnswerHead head;
     int32_t result;  // 0 when bought
@@ -294,6 +296,7 @@ struct [[gnu::packed]] MSG_RESP_BUILDINGBINDHERO {
 static_assert(offsetof(MSG_RESP_BUILDINGBINDHERO, towers) == 24 && sizeof(MSG_RESP_BUILDINGBINDHERO) == 1024);
 
 struct [[gnu::packed]] MSG_RESP_CHANGEBUILDINGPOS {
+    enum Result : int32_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1339;
     AnswerHead head;
     int32_t result;  // 0 when accepted
@@ -301,6 +304,7 @@ struct [[gnu::packed]] MSG_RESP_CHANGEBUILDINGPOS {
 static_assert(sizeof(MSG_RESP_CHANGEBUILDINGPOS) == 8);
 
 struct [[gnu::packed]] MSG_RESP_BUILDING_SET_STR {
+    enum Result : int16_t { kSaved = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1341;
     AnswerHead head;
     uint16_t buildingId;

@@ -103,6 +103,7 @@ struct [[gnu::packed]] MSG_RESP_GETWORLDCHAT {
 static_assert(offsetof(MSG_RESP_GETWORLDCHAT, records) == 16 && sizeof(MSG_RESP_GETWORLDCHAT) == 1024);
 
 struct [[gnu::packed]] MSG_RESP_UPDATE_WORLDCHAT {
+    enum Result : uint32_t { kCounted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1061;
     AnswerHead head;
     uint32_t result;

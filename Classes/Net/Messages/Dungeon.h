@@ -59,6 +59,7 @@ struct [[gnu::packed]] MSG_UPDATE_BUY_ECTYPE_NUM {
 
 // The last of a dungeon's set-up: the battle may begin.
 struct [[gnu::packed]] MSG_RESP_ECTYPEINFO {
+    enum Refusal : uint8_t { kNone = 0, kUnknown = 1, kLocked = 2, kNoAttempts = 3 };
     static constexpr uint16_t kId = 1801;
     AnswerHead head;
     uint16_t dungeonId;
@@ -154,6 +155,7 @@ struct [[gnu::packed]] CleanHeroExperience {
 
 // A dungeon sweep. The count of heroes doubles as the flag that they earned experience.
 struct [[gnu::packed]] MSG_RESP_ECTYPE_CLEAN {
+    enum Result : uint8_t { kSwept = 0, kUnknown = 1 };
     static constexpr uint16_t kId = 1811;
     AnswerHead head;
     uint8_t result;  // 0 when swept
@@ -167,6 +169,7 @@ static_assert(offsetof(MSG_RESP_ECTYPE_CLEAN, heroes) == 16 && sizeof(MSG_RESP_E
 
 // The heroes last sent on a sweep of a kind (1 dungeon, 2 defensive battle); 0 for an empty place.
 struct [[gnu::packed]] MSG_RESP_CLEAN_HERO_INFO {
+    enum Result : uint8_t { kKnown = 0, kUnknown = 1 };
     static constexpr uint16_t kId = 1813;
     AnswerHead head;
     uint8_t result;  // 0 when known

@@ -71,6 +71,7 @@ struct [[gnu::packed]] MSG_REQUEST_ONEKEYSALE {
 static_assert(sizeof(MSG_REQUEST_ONEKEYSALE) == 12);
 
 struct [[gnu::packed]] MSG_REQUEST_EQUIPMENTOPERATE {
+    enum Mode : int32_t { kCollect = 1, kCollectAll = 2 };
     static constexpr uint16_t kId = 3608;
     MsgHead head;
     int32_t mode;
@@ -133,6 +134,7 @@ struct [[gnu::packed]] MSG_RESP_JEWELRY_SELL {
 static_assert(offsetof(MSG_RESP_JEWELRY_SELL, count) == 8 && sizeof(MSG_RESP_JEWELRY_SELL) == 12);
 
 struct [[gnu::packed]] MSG_RESP_ADD_JEWELRY_GIRD {
+    enum Result : uint8_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3234;
     AnswerHead head;
     uint8_t result;
@@ -142,6 +144,7 @@ struct [[gnu::packed]] MSG_RESP_ADD_JEWELRY_GIRD {
 static_assert(offsetof(MSG_RESP_ADD_JEWELRY_GIRD, slots) == 8 && sizeof(MSG_RESP_ADD_JEWELRY_GIRD) == 12);
 
 struct [[gnu::packed]] MSG_RESP_EXCHANGEE_EQUIP {
+    enum Result : uint8_t { kExchanged = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3236;
     AnswerHead head;
     uint8_t result;
@@ -231,6 +234,7 @@ struct [[gnu::packed]] MSG_RESP_ONEKEY_FORGED {
 static_assert(offsetof(MSG_RESP_ONEKEY_FORGED, workerNumbers) == 56 && sizeof(MSG_RESP_ONEKEY_FORGED) == 104);
 
 struct [[gnu::packed]] MSG_RESP_JEWELRY_EQUIP {
+    enum Result : uint8_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3615;
     AnswerHead head;
     uint8_t result;
@@ -241,6 +245,7 @@ struct [[gnu::packed]] MSG_RESP_JEWELRY_EQUIP {
 static_assert(offsetof(MSG_RESP_JEWELRY_EQUIP, jewelId) == 12 && sizeof(MSG_RESP_JEWELRY_EQUIP) == 16);
 
 struct [[gnu::packed]] MSG_RESP_JEWELRY_UNEQUIP {
+    enum Result : uint8_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3617;
     AnswerHead head;
     uint8_t result;
@@ -251,6 +256,7 @@ struct [[gnu::packed]] MSG_RESP_JEWELRY_UNEQUIP {
 static_assert(offsetof(MSG_RESP_JEWELRY_UNEQUIP, jewelId) == 12 && sizeof(MSG_RESP_JEWELRY_UNEQUIP) == 16);
 
 struct [[gnu::packed]] MSG_RESP_JEWELRY_CHANGE {
+    enum Result : uint8_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3619;
     AnswerHead head;
     uint8_t result;
@@ -261,6 +267,7 @@ struct [[gnu::packed]] MSG_RESP_JEWELRY_CHANGE {
 static_assert(offsetof(MSG_RESP_JEWELRY_CHANGE, jewelId) == 12 && sizeof(MSG_RESP_JEWELRY_CHANGE) == 16);
 
 struct [[gnu::packed]] MSG_RESP_JEWELRY_ALL_UNEQUIP {
+    enum Result : uint8_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3621;
     AnswerHead head;
     uint8_t result;
@@ -270,6 +277,7 @@ struct [[gnu::packed]] MSG_RESP_JEWELRY_ALL_UNEQUIP {
 static_assert(offsetof(MSG_RESP_JEWELRY_ALL_UNEQUIP, heroId) == 8 && sizeof(MSG_RESP_JEWELRY_ALL_UNEQUIP) == 12);
 
 struct [[gnu::packed]] MSG_RESP_JEWELRY_STRENGH {
+    enum Result : uint8_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3623;
     AnswerHead head;
     uint8_t result;

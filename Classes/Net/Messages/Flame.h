@@ -160,6 +160,16 @@ static_assert(offsetof(MSG_RESP_FLAME_GRAB_HERO, heroIds) == 32 && offsetof(MSG_
               sizeof(MSG_RESP_FLAME_GRAB_HERO) == 720);
 
 struct [[gnu::packed]] MSG_RESP_FLAME_GRAB {
+    // 1 and 2 are both told as the war not being open.
+    enum Result : uint8_t {
+        kGrabbed = 0,
+        kClosed = 1,
+        kNotOpen = 2,
+        kTorchGone = 3,
+        kTorchesFull = 4,
+        kNoGrabsLeft = 5,
+        kHeroBusy = 6
+    };
     static constexpr uint16_t kId = 2407;
     AnswerHead head;
     uint8_t result;
@@ -187,6 +197,7 @@ struct [[gnu::packed]] FlameRunner {
 static_assert(sizeof(FlameRunner) == 96);
 
 struct [[gnu::packed]] MSG_RESP_FLAME_DEFEND_LIST {
+    enum Result : uint8_t { kListFollows = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2409;
     AnswerHead head;
     uint8_t result;
@@ -213,6 +224,16 @@ struct [[gnu::packed]] MSG_RESP_FLAME_DEFEND_HERO {
 static_assert(offsetof(MSG_RESP_FLAME_DEFEND_HERO, heroIds) == 28 && sizeof(MSG_RESP_FLAME_DEFEND_HERO) == 348);
 
 struct [[gnu::packed]] MSG_RESP_FLAME_DEFEND {
+    // 1, 2 and 6 are all told as the war not being open.
+    enum Result : uint8_t {
+        kFight = 0,
+        kClosed = 1,
+        kNotOpen = 2,
+        kCannotAttack = 3,
+        kUnderAttack = 4,
+        kNoDefencesLeft = 5,
+        kOver = 6
+    };
     static constexpr uint16_t kId = 2413;
     AnswerHead head;
     uint8_t result;
@@ -236,6 +257,7 @@ static_assert(offsetof(MSG_RESP_FLAME_DEFEND, defencesUsed) == 52 &&
               offsetof(MSG_RESP_FLAME_DEFEND, defendCooldown) == 56 && sizeof(MSG_RESP_FLAME_DEFEND) == 60);
 
 struct [[gnu::packed]] MSG_RESP_FLAME_REWARD {
+    enum Result : uint8_t { kGiven = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2416;
     AnswerHead head;
     uint8_t result;

@@ -146,6 +146,7 @@ struct [[gnu::packed]] MSG_RESP_FRIENDSTATUS {
 
 // A messenger friend of the regional edition, kept whole.
 struct [[gnu::packed]] MSG_RESP_HALVEXFRIENDINFO {
+    enum Status : uint8_t { kShown = 0, kNothingToShow = 1 };
     static constexpr uint16_t kId = 1216;
     AnswerHead head;
     uint8_t status;  // not 0: nothing to show
@@ -167,6 +168,7 @@ struct [[gnu::packed]] MSG_RESP_ADDFRIENDEX {
 };
 
 struct [[gnu::packed]] MSG_RESP_DEALADDFRIENDEXAUTH {
+    enum Result : int32_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1224;
     AnswerHead head;
     int32_t result;  // 0 accepted, 1 refused

@@ -273,6 +273,16 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIAPROCLAIM {
 };
 
 struct [[gnu::packed]] MSG_RESP_CREATECONSORTIA {
+    enum Result : uint32_t {
+        kCreated = 0,
+        kNameTaken = 1,
+        kBadName = 2,
+        kInAGuild = 3,
+        kLongProclamation = 4,
+        kTooWeak = 5,
+        kBadWords = 6,
+        kCannotPay = 7  // no text: the balances tell the player
+    };
     static constexpr uint16_t kId = 2205;
     AnswerHead head;
     uint32_t result;  // 0 created
@@ -377,6 +387,7 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIAMEMBER {
 static_assert(offsetof(MSG_RESP_CONSORTIAMEMBER, listKind) == 28 && sizeof(MSG_RESP_CONSORTIAMEMBER) == 672);
 
 struct [[gnu::packed]] MSG_RESP_EDITCONSORTIA {
+    enum Result : uint32_t { kSaved = 0, kNotLeader = 1, kBadWords = 2, kCannotPay = 7 };
     static constexpr uint16_t kId = 2211;
     AnswerHead head;
     uint32_t result;
@@ -389,6 +400,7 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIADELMEMBER {
 };
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIASETJOB {
+    enum Result : uint32_t { kSet = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2220;
     AnswerHead head;
     uint32_t result;
@@ -421,6 +433,7 @@ static_assert(offsetof(MSG_RESP_BUYBUFFER, buffId) == 20 && offsetof(MSG_RESP_BU
               sizeof(MSG_RESP_BUYBUFFER) == 32);
 
 struct [[gnu::packed]] MSG_RESP_JOINCONSORTIA {
+    enum Result : uint32_t { kAsked = 0, kFull = 1, kTooWeak = 2, kTooSoon = 3, kNoSuchGuild = 4 };
     static constexpr uint16_t kId = 2229;
     AnswerHead head;
     uint32_t result;  // 0 asked, 3 too soon after leaving one
@@ -589,12 +602,14 @@ static_assert(offsetof(MSG_RESP_CONSORTIAAUTHUSER, count) == 20 &&
               offsetof(MSG_RESP_CONSORTIAAUTHUSER, entries) == 24 && sizeof(MSG_RESP_CONSORTIAAUTHUSER) == 504);
 
 struct [[gnu::packed]] MSG_RESP_DEALCONSORTIAAUTHUSER {
+    enum Result : uint32_t { kDealt = 0, kFull = 1, kApplicantTaken = 2 };
     static constexpr uint16_t kId = 2293;
     AnswerHead head;
     uint32_t result;
 };
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIAERROR {
+    enum Code : uint32_t { kNotInAGuild = 1 };
     static constexpr uint16_t kId = 2294;
     AnswerHead head;
     uint32_t code;
@@ -644,6 +659,7 @@ static_assert(offsetof(WoodInfo, pointsNeeded) == 8 && offsetof(WoodInfo, itemId
 constexpr size_t kMarketGoods = 15;
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_INFO {
+    enum Result : uint8_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2301;
     AnswerHead head;
     uint8_t result;  // 0 accepted
@@ -658,6 +674,7 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_INFO {
 static_assert(offsetof(MSG_RESP_CONSORTIA_SHOP_INFO, goods) == 32 && sizeof(MSG_RESP_CONSORTIA_SHOP_INFO) == 936);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_BUY_ITEM {
+    enum Result : uint32_t { kBought = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2303;
     AnswerHead head;
     uint32_t result;  // 0 bought
@@ -703,6 +720,7 @@ struct [[gnu::packed]] MSG_RESP_STORGE_MONEY {
 static_assert(offsetof(MSG_RESP_STORGE_MONEY, storage) == 16 && sizeof(MSG_RESP_STORGE_MONEY) == 20);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIARENAME {
+    enum Result : uint32_t { kRenamed = 0, kTaken = 1, kUnusable = 2 };
     static constexpr uint16_t kId = 2312;
     AnswerHead head;
     uint32_t result;  // 0 renamed

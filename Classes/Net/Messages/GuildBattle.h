@@ -152,6 +152,7 @@ static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_RESULT, scoreGained) == 20 &&
               sizeof(MSG_RESP_CONSORTIA_BATTLE_RESULT) == 32);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_REWARD {
+    enum Result : uint8_t { kGranted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3113;
     AnswerHead head;
     uint8_t result;  // 0 granted, 1 refused
@@ -161,6 +162,7 @@ static_assert(sizeof(MSG_RESP_CONSORTIA_BATTLE_REWARD) == 64);
 
 // The player's record of the last season.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE {
+    enum State : uint8_t { kQualified = 0, kNoRanking = 4 };  // others: disqualified
     static constexpr uint16_t kId = 3116;
     AnswerHead head;
     uint8_t reserved4[4];
@@ -183,6 +185,7 @@ constexpr size_t kCBRankPageSize = 10;
 
 // One page of the last season's ranking of a guild's members.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE {
+    enum Code : uint8_t { kPageFollows = 0, kNoRanking = 1 };
     static constexpr uint16_t kId = 3118;
     AnswerHead head;
     uint8_t reserved4[12];

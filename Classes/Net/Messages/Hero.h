@@ -151,6 +151,7 @@ struct [[gnu::packed]] MSG_REQUEST_SETHEROLINEUP {
 static_assert(offsetof(MSG_REQUEST_SETHEROLINEUP, entries) == 10 && sizeof(MSG_REQUEST_SETHEROLINEUP) == 92);
 
 struct [[gnu::packed]] MSG_REQUEST_INLAYHEROPOSY {
+    enum Mode : int32_t { kInlay = 0, kTakeOut = 1, kReplace = 2 };
     static constexpr uint16_t kId = 1529;
     MsgHead head;
     int32_t mode;
@@ -480,6 +481,7 @@ struct [[gnu::packed]] MSG_RESP_EXTENDHEROINFO {
 static_assert(offsetof(MSG_RESP_EXTENDHEROINFO, userId) == 976 && sizeof(MSG_RESP_EXTENDHEROINFO) == 984);
 
 struct [[gnu::packed]] MSG_RESP_SETHEROLINEUP {
+    enum Result : uint8_t { kTaken = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1527;
     AnswerHead head;
     uint8_t result;  // 0 when the team was taken
@@ -491,6 +493,8 @@ struct [[gnu::packed]] MSG_RESP_SETHEROLINEUP {
 static_assert(offsetof(MSG_RESP_SETHEROLINEUP, entries) == 8 && sizeof(MSG_RESP_SETHEROLINEUP) == 88);
 
 struct [[gnu::packed]] MSG_RESP_INLAYHEROPOSY {
+    using Mode = MSG_REQUEST_INLAYHEROPOSY::Mode;
+    enum Error : int32_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1530;
     AnswerHead head;
     int32_t mode;  // 1 takes the rune out
@@ -503,6 +507,7 @@ struct [[gnu::packed]] MSG_RESP_INLAYHEROPOSY {
 static_assert(offsetof(MSG_RESP_INLAYHEROPOSY, error) == 20 && sizeof(MSG_RESP_INLAYHEROPOSY) == 24);
 
 struct [[gnu::packed]] MSG_RESP_COMPOSEHEROPOSY {
+    enum Result : int32_t { kComposed = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1532;
     AnswerHead head;
     int32_t result;
@@ -519,6 +524,7 @@ struct [[gnu::packed]] MSG_RESP_UPGRADEPOSYLEVEL {
 static_assert(offsetof(MSG_RESP_UPGRADEPOSYLEVEL, level) == 8 && sizeof(MSG_RESP_UPGRADEPOSYLEVEL) == 12);
 
 struct [[gnu::packed]] MSG_RESP_SMELTHEROPOSY {
+    enum Result : int32_t { kMelted = 0, kRefused = 1, kNoRoom = 2 };
     static constexpr uint16_t kId = 1537;
     AnswerHead head;
     int32_t result;
@@ -529,6 +535,7 @@ struct [[gnu::packed]] MSG_RESP_SMELTHEROPOSY {
 static_assert(offsetof(MSG_RESP_SMELTHEROPOSY, itemId) == 12 && sizeof(MSG_RESP_SMELTHEROPOSY) == 16);
 
 struct [[gnu::packed]] MSG_RESP_CREATEHEROEX {
+    enum Result : uint8_t { kRecruited = 0, kRefused = 1, kBagFull = 2 };
     static constexpr uint16_t kId = 1539;
     AnswerHead head;
     int16_t count;
@@ -541,6 +548,7 @@ struct [[gnu::packed]] MSG_RESP_CREATEHEROEX {
 static_assert(offsetof(MSG_RESP_CREATEHEROEX, cards) == 10 && sizeof(MSG_RESP_CREATEHEROEX) == 72);
 
 struct [[gnu::packed]] MSG_RESP_EXCHANGEHEROCHIPEX {
+    enum Result : uint8_t { kExchanged = 0, kRefused = 1, kBagFull = 2 };
     static constexpr uint16_t kId = 1541;
     AnswerHead head;
     uint8_t result;
@@ -551,6 +559,7 @@ struct [[gnu::packed]] MSG_RESP_EXCHANGEHEROCHIPEX {
 static_assert(offsetof(MSG_RESP_EXCHANGEHEROCHIPEX, baseId) == 8 && sizeof(MSG_RESP_EXCHANGEHEROCHIPEX) == 12);
 
 struct [[gnu::packed]] MSG_RESP_HERO_TALENT_LEVEL_UP {
+    enum Result : uint8_t { kUpgraded = 0, kRefused = 1, kLacksMaterials = 3 };
     static constexpr uint16_t kId = 1543;
     AnswerHead head;
     uint8_t result;
@@ -561,6 +570,7 @@ struct [[gnu::packed]] MSG_RESP_HERO_TALENT_LEVEL_UP {
 static_assert(offsetof(MSG_RESP_HERO_TALENT_LEVEL_UP, talentId) == 6 && sizeof(MSG_RESP_HERO_TALENT_LEVEL_UP) == 8);
 
 struct [[gnu::packed]] MSG_RESP_HERO_AWAKE {
+    enum Result : uint8_t { kAwoken = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1545;
     AnswerHead head;
     uint8_t result;
@@ -600,6 +610,7 @@ struct [[gnu::packed]] MSG_RESP_SETHEROTOTEM {
 static_assert(offsetof(MSG_RESP_SETHEROTOTEM, heroId) == 8 && sizeof(MSG_RESP_SETHEROTOTEM) == 12);
 
 struct [[gnu::packed]] MSG_RESP_SELL_TALENT {
+    enum Result : uint8_t { kSold = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1553;
     AnswerHead head;
     uint8_t result;
@@ -617,6 +628,7 @@ struct [[gnu::packed]] MSG_RESP_HEROHANDBOOK_INFO {
 static_assert(offsetof(MSG_RESP_HEROHANDBOOK_INFO, entries) == 6 && sizeof(MSG_RESP_HEROHANDBOOK_INFO) == 1020);
 
 struct [[gnu::packed]] MSG_RESP_SMELTHEROPOSYMULTI {
+    using Result = MSG_RESP_SMELTHEROPOSY::Result;
     static constexpr uint16_t kId = 1557;
     AnswerHead head;
     int32_t result;
@@ -625,6 +637,7 @@ struct [[gnu::packed]] MSG_RESP_SMELTHEROPOSYMULTI {
 static_assert(sizeof(MSG_RESP_SMELTHEROPOSYMULTI) == 48);
 
 struct [[gnu::packed]] MSG_RESP_CLIP_EXCHANGE_HERO {
+    enum Result : uint8_t { kJoined = 0, kRefused = 1, kBagFull = 2 };
     static constexpr uint16_t kId = 1559;
     AnswerHead head;
     uint8_t reserved4[2];
@@ -706,6 +719,7 @@ struct [[gnu::packed]] MSG_RESP_HALLOW_INFO {
 static_assert(offsetof(MSG_RESP_HALLOW_INFO, hallowIds) == 5 && sizeof(MSG_RESP_HALLOW_INFO) == 32);
 
 struct [[gnu::packed]] MSG_RESP_HALLOW_EQUIP {
+    enum Result : uint8_t { kEquipped = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2903;
     AnswerHead head;
     uint8_t result;
@@ -716,6 +730,7 @@ struct [[gnu::packed]] MSG_RESP_HALLOW_EQUIP {
 static_assert(offsetof(MSG_RESP_HALLOW_EQUIP, heroIds) == 7 && sizeof(MSG_RESP_HALLOW_EQUIP) == 32);
 
 struct [[gnu::packed]] MSG_RESP_HALLOW_LEVEL_UP {
+    enum Result : uint8_t { kRaised = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2905;
     AnswerHead head;
     uint8_t result;
@@ -725,6 +740,8 @@ struct [[gnu::packed]] MSG_RESP_HALLOW_LEVEL_UP {
 static_assert(offsetof(MSG_RESP_HALLOW_LEVEL_UP, hallowId) == 5 && sizeof(MSG_RESP_HALLOW_LEVEL_UP) == 8);
 
 struct [[gnu::packed]] MSG_RESP_HALLOW_UNLOCK {
+    // A refusal changes nothing.
+    enum Result : uint8_t { kUnlocked = 0, kRefused = 1, kConditionUnmet = 2, kAlreadyOwned = 3 };
     static constexpr uint16_t kId = 2907;
     AnswerHead head;
     uint8_t result;

@@ -86,6 +86,7 @@ static_assert(offsetof(MSG_REQUEST_INSTANCECLEAN, heroIds) == 12 && sizeof(MSG_R
 // ---- Answers
 
 struct [[gnu::packed]] MSG_RESP_INSTANCEINFO {
+    enum Result : uint8_t { kInfoFollows = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1831;
     AnswerHead head;
     int32_t refreshSeconds;  // until an attempt comes back
@@ -193,6 +194,7 @@ struct [[gnu::packed]] MSG_RESP_HERO_INVADE_INFO {
 static_assert(offsetof(MSG_RESP_HERO_INVADE_INFO, highestLevel) == 12);
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_START {
+    enum Status : uint8_t { kStarted = 0, kNotOpen = 1, kTooWeak = 2, kNoAttempts = 3 };
     static constexpr uint16_t kId = 1843;
     AnswerHead head;
     uint8_t status;  // 0 when started
@@ -212,6 +214,7 @@ struct [[gnu::packed]] HeroInvadeRankEntry {
 static_assert(sizeof(HeroInvadeRankEntry) == 48);
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_RANK {
+    enum Status : uint8_t { kRankingFollows = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1845;
     AnswerHead head;
     uint8_t status;  // 0 when the ranking follows
@@ -239,6 +242,7 @@ struct [[gnu::packed]] InvaderEntry {
 };
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_HERO {
+    enum Result : uint8_t { kHeroFollows = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1847;
     AnswerHead head;
     uint8_t result;
@@ -258,6 +262,7 @@ struct [[gnu::packed]] MSG_RESP_HERO_INVADE_RESULT {
 static_assert(sizeof(MSG_RESP_HERO_INVADE_RESULT) == 8);
 
 struct [[gnu::packed]] MSG_RESP_HERO_INVADE_REWARD {
+    enum Status : uint8_t { kRewardFollows = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1850;
     enum Kind : uint8_t { kHero = 6, kItem = 7 };  // other kinds are an amount of a resource
     AnswerHead head;
@@ -269,6 +274,7 @@ struct [[gnu::packed]] MSG_RESP_HERO_INVADE_REWARD {
 static_assert(offsetof(MSG_RESP_HERO_INVADE_REWARD, value) == 8 && sizeof(MSG_RESP_HERO_INVADE_REWARD) == 12);
 
 struct [[gnu::packed]] MSG_RESP_INSTANCESTART {
+    enum Result : uint8_t { kStarted = 0, kNotOpen = 1, kNoAttempts = 2 };
     static constexpr uint16_t kId = 1853;
     AnswerHead head;
     uint8_t result;
@@ -283,6 +289,7 @@ struct [[gnu::packed]] InstanceCleanReward {
 
 // A defensive-battle sweep.
 struct [[gnu::packed]] MSG_RESP_INSTANCE_CLEAN {
+    enum Result : uint8_t { kSwept = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1855;
     AnswerHead head;
     uint8_t result;  // 0 when swept

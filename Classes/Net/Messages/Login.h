@@ -7,7 +7,6 @@ using LoginTicket = std::array<uint8_t, 25>;
 using LinkKey = std::array<uint8_t, 12>;
 
 constexpr uint16_t kVersionRequestId = 3000;
-constexpr uint8_t kLoginAccountRefused = 1;
 
 enum class GameLoginResult : uint8_t {
     Accepted = 0,
@@ -132,13 +131,16 @@ static_assert(offsetof(MSG_RESP_GAMESERVERLOGIN, linkKey) == 16 && sizeof(MSG_RE
 
 // The login server refuses.
 struct [[gnu::packed]] MSG_CLIENT_LOGINTOLRESP {
+    // A refused account makes the game ask for a new one.
+    enum Result : uint8_t { kAccepted = 0, kAccountRefused = 1 };
     static constexpr uint16_t kId = 533;
     AnswerHead head;
-    uint8_t result;  // kLoginAccountRefused makes the game ask for a new account
+    uint8_t result;
     uint8_t reserved5[3];
 };
 
 struct [[gnu::packed]] MSG_RESP_WEAKNETLOGIN {
+    enum Result : uint32_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 552;
     AnswerHead head;
     uint32_t result;       // 0 when accepted
@@ -156,6 +158,7 @@ struct [[gnu::packed]] MSG_RESP_ACTIVE {
 static_assert(offsetof(MSG_RESP_ACTIVE, timeLong) == 16 && sizeof(MSG_RESP_ACTIVE) == 24);
 
 struct [[gnu::packed]] MSG_RESP_VERSION_VALID {
+    enum Result : uint8_t { kValid = 0, kUpdateNeeded = 1, kRefused = 2 };  // and any other value refuses
     static constexpr uint16_t kId = 3001;
     AnswerHead head;
     uint8_t result;  // 0 valid; 1 update needed; otherwise refused

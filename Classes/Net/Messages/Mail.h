@@ -97,7 +97,7 @@ static_assert(offsetof(MSG_RESP_READEMAIL, detail) == 12 && sizeof(MSG_RESP_READ
 
 struct [[gnu::packed]] MSG_RESP_EMAILGOODS {
     static constexpr uint16_t kId = 1108;
-    static constexpr uint32_t kTaken = 0, kBagFull = 1, kTakenLastOfKind = 2;
+    enum Result : uint32_t { kTaken = 0, kBagFull = 1, kTakenLastOfKind = 2 };
     AnswerHead head;
     uint32_t result;
     uint32_t mailId;

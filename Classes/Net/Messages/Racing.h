@@ -54,6 +54,7 @@ struct [[gnu::packed]] MSG_REQUEST_REPLAYINFO {
 static_assert(offsetof(MSG_REQUEST_REPLAYINFO, part) == 24 && sizeof(MSG_REQUEST_REPLAYINFO) == 32);
 
 struct [[gnu::packed]] MSG_REQUEST_RACINGBATTLEEND {
+    enum Result : int32_t { kLost = 0, kWon = 1 };
     static constexpr uint16_t kId = 1711;
     MsgHead head;
     uint8_t reserved8[16];
@@ -114,6 +115,7 @@ static_assert(offsetof(MSG_REQUEST_UPDATERACINGHERO3, heroes) == 56 && sizeof(MS
 
 // The end of a friend fight, for the friend's game: 0 lost, 1 won, 2 left.
 struct [[gnu::packed]] MSG_REQUEST_FRIENDRACINGEND {
+    enum Result : uint8_t { kLost = 0, kWon = 1 };
     static constexpr uint16_t kId = 1727;
     MsgHead head;
     int64_t userId;
@@ -134,6 +136,7 @@ static_assert(offsetof(MSG_REQUEST_FRIENDRACINGINFO, friendId) == 16 && sizeof(M
 // ---- Answers
 
 struct [[gnu::packed]] MSG_RESP_RACINGBATTLE {
+    enum Result : uint32_t { kFight = 0, kBusy = 1, kNoAttempts = 2, kNotOnLadder = 3 };
     static constexpr uint16_t kId = 1705;
     AnswerHead head;
     uint32_t result;  // 0 the fight may start
@@ -259,6 +262,7 @@ struct [[gnu::packed]] MSG_RESP_RACINGHERO3 {
 static_assert(offsetof(MSG_RESP_RACINGHERO3, heroes) == 24 && sizeof(MSG_RESP_RACINGHERO3) == 120);
 
 struct [[gnu::packed]] MSG_RESP_FRIENDRACINGINFO3 {
+    enum Result : uint8_t { kFight = 0, kFriendBusy = 1, kNoDefence = 2 };
     static constexpr uint16_t kId = 1740;
     AnswerHead head;
     uint8_t reserved4[11];

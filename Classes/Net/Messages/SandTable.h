@@ -194,6 +194,7 @@ static_assert(offsetof(MSG_RESP_SANDTABLEOWNERINFO, ownerId) == 16 && offsetof(M
 
 // The answer to an attack on another player's sand-table field.
 struct [[gnu::packed]] MSG_RESP_SANDTABLEPLAYER {
+    enum Result : uint32_t { kFound = 0, kOwnerAway = 1, kOwnerShielded = 2 };
     static constexpr uint16_t kId = 2108;
     AnswerHead head;
     uint32_t result;  // 0 when the battle may begin
@@ -266,6 +267,7 @@ struct [[gnu::packed]] MSG_RESP_SANDTABLEECTYPE {
 
 // A fight with the monsters of a sand-table cell.
 struct [[gnu::packed]] MSG_RESP_SAND_TABLE_BATTLE {
+    enum Result : uint8_t { kFight = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2121;
     AnswerHead head;
     uint8_t result;  // 0 when the battle may begin
@@ -289,6 +291,7 @@ static_assert(offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, kind) == 40);
 
 // A snatch on the sand table: the game makes a battle result of it.
 struct [[gnu::packed]] MSG_RESP_SANDTABLEBATTLESNATCH {
+    enum Result : uint8_t { kSnatched = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2124;
     AnswerHead head;
     uint8_t result;  // 0 when it came off

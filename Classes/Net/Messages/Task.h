@@ -239,6 +239,8 @@ struct [[gnu::packed]] MSG_RESP_UPDATEBATTLETASK {
 static_assert(sizeof(MSG_RESP_UPDATEBATTLETASK) == 12);
 
 struct [[gnu::packed]] MSG_RESP_GAINONLINEAWARD {
+    enum Result : uint32_t { kGranted = 0, kTooEarly = 1, kGone = 2 };
+    enum State : uint8_t { kCounting = 0, kStageTaken = 1 };
     static constexpr uint16_t kId = 1919;
     AnswerHead head;
     uint32_t result;  // 0 granted, 1 and 2 refused

@@ -190,6 +190,15 @@ static_assert(offsetof(MSG_RESP_ROOM_INVITATION, roomId) == 56 && offsetof(MSG_R
               sizeof(MSG_RESP_ROOM_INVITATION) == 72);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_AGREE_INVITE {
+    enum Result : uint8_t {
+        kJoined = 0,
+        kNoRoom = 1,
+        kRoomFull = 2,
+        kNoEntries = 3,
+        kRefused = 4,  // told nothing
+        kBegun = 5,
+        kInARoom = 6
+    };
     static constexpr uint16_t kId = 2618;
     AnswerHead head;
     uint8_t result;
@@ -233,6 +242,7 @@ static_assert(sizeof(RoomMemberHero) == 40);
 
 // The last of a team dungeon's set-up: the members' heroes, and the go-ahead.
 struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_INFO {
+    enum Result : uint8_t { kFight = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2625;
     AnswerHead head;
     uint8_t result;  // 0 when the battle may begin

@@ -259,6 +259,7 @@ struct [[gnu::packed]] MSG_REQUEST_BUYJUDIANSTA {
 // ---- Answers
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_TERRITORY_STATE {
+    enum State : uint8_t { kNone = 0, kFirstPhase = 1, kSecondPhase = 2 };
     static constexpr uint16_t kId = 3301;
     AnswerHead head;
     uint8_t reserved4[12];
@@ -294,6 +295,7 @@ static_assert(offsetof(MSG_RESP_ENTERJUDIANBOSS, bossId) == 16 && sizeof(MSG_RES
 
 // The end of a fight with the territory boss.
 struct [[gnu::packed]] MSG_CENTERSERVER_ATTACKJUDIANBOSSHP {
+    enum Result : uint8_t { kStanding = 0, kFell = 1 };
     static constexpr uint16_t kId = 3307;
     AnswerHead head;
     uint8_t bossId;
@@ -316,6 +318,7 @@ struct [[gnu::packed]] MSG_RESP_JUDIAN_GET_LINEUP {
 static_assert(offsetof(MSG_RESP_JUDIAN_GET_LINEUP, lineup) == 16 && sizeof(MSG_RESP_JUDIAN_GET_LINEUP) == 460);
 
 struct [[gnu::packed]] MSG_RESP_JUDIAN_SET_LINEUP {
+    enum Result : uint8_t { kSaved = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3311;
     AnswerHead head;
     uint8_t result;  // 0 saved
@@ -330,6 +333,7 @@ struct [[gnu::packed]] MSG_RESP_TERRIROTY_RANKINFO {
 };
 
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD {
+    enum Result : int32_t { kGiven = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3317;
     AnswerHead head;
     int32_t result;
@@ -339,6 +343,7 @@ struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD {
 static_assert(offsetof(MSG_RESP_TERRIROTY_REWARD, amount3001) == 48 && sizeof(MSG_RESP_TERRIROTY_REWARD) == 52);
 
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_MAP_MOVE {
+    enum Result : uint32_t { kMoved = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3319;
     AnswerHead head;
     uint32_t result;
@@ -354,6 +359,7 @@ struct [[gnu::packed]] MSG_RESP_TERRIROTYBUILD {
 };
 
 struct [[gnu::packed]] MSG_RESP_TERRITORY_GATHER {
+    enum Result : uint8_t { kGathered = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3323;
     AnswerHead head;
     uint8_t result;
@@ -379,6 +385,7 @@ struct [[gnu::packed]] MSG_RESP_GATHER_INFO {
 static_assert(offsetof(MSG_RESP_GATHER_INFO, entries) == 16 && sizeof(MSG_RESP_GATHER_INFO) == 172);
 
 struct [[gnu::packed]] MSG_RESP_BROKEN_HOLD {
+    enum Result : uint8_t { kBroken = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3327;
     AnswerHead head;
     uint8_t result;
@@ -512,6 +519,7 @@ struct [[gnu::packed]] TerritoryHistoryNode {
 
 // The map of the last season.
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_HISTORY_MAP {
+    enum Result : uint32_t { kMapFollows = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3343;
     AnswerHead head;
     uint32_t result;
@@ -551,6 +559,7 @@ struct [[gnu::packed]] MSG_RESP_JUDIAN_MODIFY_STA {
 static_assert(offsetof(MSG_RESP_JUDIAN_MODIFY_STA, stamina) == 16 && sizeof(MSG_RESP_JUDIAN_MODIFY_STA) == 20);
 
 struct [[gnu::packed]] MSG_RESP_REVIVE_JUDIAN_LINE_UP {
+    enum Result : uint32_t { kRevived = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3350;
     AnswerHead head;
     uint32_t result;
@@ -599,6 +608,7 @@ static_assert(offsetof(MSG_DB_RESP_UPDATE_JUDIAN_LINE, lineup) == 16 && sizeof(M
 
 // The running war: the four guilds.
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_MAP {
+    enum Result : uint32_t { kMapFollows = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3357;
     AnswerHead head;
     uint32_t result;
@@ -609,6 +619,7 @@ struct [[gnu::packed]] MSG_RESP_TERRIROTY_MAP {
 static_assert(offsetof(MSG_RESP_TERRIROTY_MAP, guilds) == 24 && sizeof(MSG_RESP_TERRIROTY_MAP) == 184);
 
 struct [[gnu::packed]] MSG_RESP_BUY_JUDIANSTA {
+    enum Result : uint32_t { kBought = 0, kRefused = 1 };
     static constexpr uint16_t kId = 3359;
     AnswerHead head;
     uint32_t result;
