@@ -2,7 +2,6 @@
 // three), for honour at a price that rises with each, and for rainbow stones. A draw that the player cannot pay, or
 // whose heroes would not fit, is refused and answered with no hero. A player who recruits cards gets each drawn hero's
 // card in the bag instead.
-#include <ctime>
 #include <functional>
 
 #include "Server/Feature.h"
@@ -36,14 +35,9 @@ struct Recruits {
     SAVED_AS("recruits", lastFreeDraw, honorDraws)
 };
 
+// The free draw comes back at the daily reset's midnight (UTC), whatever the server's own time zone.
 bool sameDay(Time a, Time b) {
-    const std::time_t first = a;
-    const std::time_t second = b;
-    std::tm one{};
-    std::tm two{};
-    localtime_r(&first, &one);
-    localtime_r(&second, &two);
-    return one.tm_year == two.tm_year && one.tm_yday == two.tm_yday;
+    return a / kSecondsPerDay == b / kSecondsPerDay;
 }
 
 bool freeDrawLeft(const Account& account) {
