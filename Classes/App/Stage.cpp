@@ -15,7 +15,7 @@
 #include "UI/SandTable/SandTableMonsterBattleReportFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
-#include "UIKit/ExitFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UIKit/FrameManager.h"
 
 double TimeNow = 0;

@@ -32,7 +32,7 @@
 #include "UI/City/OvkLoginFrame.h"
 #include "UI/Social/IHalvexShare.h"
 #include "UIKit/AlertFrame.h"
-#include "UIKit/ExitFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UIKit/FrameManager.h"
 
 namespace {

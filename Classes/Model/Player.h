@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Model/BattleObjects.h"
+#include "Model/PayInfoType.h"
 #include "Model/PlayerBase.h"
-#include "UI/Shop/PayAlertType.h"
 
 struct AchievementTask;
 struct ActiveInfo;

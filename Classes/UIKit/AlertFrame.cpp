@@ -2,9 +2,6 @@
 
 #include "App/GameLogic.h"
 #include "App/Globals.h"
-#include "SandTable/PuzzlePlayer.h"
-#include "UI/City/GameFrame.h"
-#include "UI/Hero/HeroHandleFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/ShadeFrame.h"
@@ -73,7 +70,7 @@ void AlertFrame::Show(E_AlertType type, bool mutex, bool shade) {
     _stopTimer();
     if (IsShowing(type)) return;
     HideSharedShade();
-    if (type != E_AlertType::TwoLineNotice && GameFrame::m_pThis) GameFrame::m_pThis->UnExpandAll();
+    _opening(type);
     if (!shade) m_pShade->Close();
     if (!IsShow()) {
         m_mutex = mutex;
@@ -141,8 +138,7 @@ void AlertFrame::_closeClickEvt(D_Control* sender) {
         return GameLogic::Instance()->LogoutToLoginScreen();
     }
     if (DismissingLeavesTheGame()) return GameLogic::Instance()->Exit();
-    if (m_type == E_AlertType::FeedHeroItems) HeroHandleFrame::Instance()->goShow(_param(0), _param(1));
-    if (m_type == E_AlertType::ReplaceChest) GetPuzzlePlayer()->ReplaceOldChest(false);
+    _dismiss();
     FormBase::_closeClickEvt(sender);
 }
 

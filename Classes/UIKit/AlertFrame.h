@@ -1,4 +1,5 @@
-// The one confirmation dialog.
+// The one confirmation dialog. What each kind says, and what confirming or dismissing it does, is the game's own:
+// UI/Flow/AlertFrameTexts.cpp and UI/Flow/AlertFrameActions.cpp.
 #pragma once
 
 #include <string>
@@ -49,7 +50,7 @@ private:
     void _resetControls();
     int _param(size_t index) const { return index < m_params.size() ? m_params[index] : 0; }
 
-    // AlertFrameTexts.cpp
+    // UI/Flow/AlertFrameTexts.cpp
     void _describe();
     std::string _message(TextId text) const;
     void _showExtras();
@@ -59,8 +60,12 @@ private:
     void _startTimer(float seconds);
     void _stopTimer();
 
-    // AlertFrameActions.cpp
+    // UI/Flow/AlertFrameActions.cpp
+    // Before the alert is shown.
+    void _opening(E_AlertType type);
     void _confirm(const D_Control& button, FormBase* owner);
+    // The close image or the back key, on a kind that does not leave the game.
+    void _dismiss();
     bool _confirmConnection();
     bool _confirmCity(FormBase* owner);
     bool _confirmHeroes(const D_Control& button, FormBase* owner);

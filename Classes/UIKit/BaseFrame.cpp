@@ -26,6 +26,7 @@ BaseFrame::BaseFrame(std::string layoutFile, FrameTraits traits)
 
 BaseFrame::~BaseFrame() {
     FrameManager::Instance()->ForgetFrame(this);
+    FrameManager::Instance()->RemoveTopListener(this);
     _dropLayout();
 }
 

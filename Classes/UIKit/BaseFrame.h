@@ -29,6 +29,8 @@ public:
     virtual void Close(bool animate = true);
     virtual bool IsShow() const { return m_pFrame && m_shown; }
     virtual bool IsMutex() const { return m_mutex; }
+    // Lies over whatever the player is doing without becoming the top screen, as a toast does.
+    virtual bool IsOverlay() const { return false; }
     // Called each tick on the top screen, for work that is spread over frames.
     virtual void LoadFrame() {}
     // Shows a screen again as it was, without its set-up.

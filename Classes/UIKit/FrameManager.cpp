@@ -8,15 +8,10 @@
 #include "App/Globals.h"
 #include "App/TextUtil.h"
 #include "App/Tinyxml_loader.h"
-#include "UI/City/GameFrame.h"
-#include "UI/SandTable/STMainFrame.h"
-#include "UI/Shop/ShopFrame.h"
-#include "UI/Social/ChatFrame.h"
-#include "UI/Social/NobilityUpLevelFrame.h"
-#include "UI/Social/SocialFrame.h"
 #include "UIKit/AnnounceFrame.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/FormBase.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/ShadeFrame.h"
 
@@ -33,14 +28,8 @@ bool IsToast(const BaseFrame* screen) {
     return screen == MsgInfoFrame::m_pThis;
 }
 
-// The chat panel and the toasts lie over whatever the player is doing.
 bool IsOverlay(const BaseFrame* screen) {
-    return IsToast(screen) || screen == ChatFrame::m_pThis;
-}
-
-template <class Hud>
-void ResetUnlessOpening(Hud* hud, const BaseFrame* opening) {
-    if (IsShown(hud) && opening != hud && !IsToast(opening)) hud->ResetControl();
+    return screen && screen->IsOverlay();
 }
 
 }  // namespace
@@ -90,8 +79,20 @@ void FrameManager::AppendShowFrame(BaseFrame* screen) {
         if (screen->IsMutex()) g_pShadeFrame->Show();
     }
     if (!IsOverlay(screen)) m_top = screen;
-    ResetUnlessOpening(GameFrame::m_pThis, screen);
-    ResetUnlessOpening(STMainFrame::m_pThis, screen);
+    _notify(E_TopChange::Opened, screen);
+}
+
+void FrameManager::AddTopListener(const BaseFrame* owner, TopListener listener) {
+    m_topListeners.emplace_back(owner, std::move(listener));
+}
+
+void FrameManager::RemoveTopListener(const BaseFrame* owner) {
+    std::erase_if(m_topListeners, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void FrameManager::_notify(E_TopChange change, const BaseFrame* screen) {
+    // A copy, because a listener may open a screen whose making registers another.
+    for (const auto& [owner, listener] : std::vector(m_topListeners)) listener(change, screen);
 }
 
 void FrameManager::_withdraw(BaseFrame* screen) {
@@ -105,11 +106,9 @@ void FrameManager::CloseFrame(FormBase* form, bool animate) {
     } else if (form->IsMutex() && IsShown(g_pShadeFrame)) {
         g_pShadeFrame->FadeAway();
     }
-    if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
+    _notify(E_TopChange::Closing, form);
     if (form == m_top) _chooseTopBesides(form);
-    if (STMainFrame::m_pThis) STMainFrame::m_pThis->RefreshTipBtn(false);
-    // Back on top, the city asks for the name it may have held back while the screen was open.
-    if (m_top && m_top == GameFrame::m_pThis) GameFrame::m_pThis->AskForNameIfDue();
+    _notify(E_TopChange::Closed, form);
 }
 
 void FrameManager::_chooseTopBesides(const BaseFrame* closing) {
@@ -145,14 +144,12 @@ void FrameManager::ClearGlobalFrame() {
 }
 
 bool FrameManager::IsShowPop() const {
-    return (IsShown(m_top) && m_top->WantsShade()) || IsShown(g_pNobilityUpLevelFrame) ||
-           IsShown(AnnounceFrame::m_pThis);
+    return (IsShown(m_top) && m_top->WantsShade()) || _isGamePopUpShown() || IsShown(AnnounceFrame::m_pThis);
 }
 
 void FrameManager::LoadFrameData() {
     if (IsShown(m_top)) m_top->LoadFrame();
-    ChatFrame::Instance()->LoadFrame();
-    if (IsHalvexVersion()) SocialFrame::Instance()->LoadFrame();
+    _loadGameFrames();
 }
 
 void FrameManager::LangChange() {
@@ -163,6 +160,6 @@ void FrameManager::LangChange() {
     for (BaseFrame* screen : std::vector(m_shown.rbegin(), m_shown.rend())) {
         if (screen->IsShow() && !IsToast(screen)) reopen(screen);
     }
-    if (IsShown(GameFrame::m_pThis)) ShopFrame::Instance()->RefreshBuildNum(true);
+    _refreshGameFramesForLanguage();
     reopen(MsgInfoFrame::Instance());
 }

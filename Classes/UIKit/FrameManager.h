@@ -1,4 +1,6 @@
-// Decides which screens are shown in each game state, stacks the modal ones, and owns the screens' singletons.
+// Stacks the screens, decides the top one, places the shared shade, and owns the screens' singletons. Which screens
+// each game state opens is the game's own: SetGameState and LoadGameUI, and the three game hooks at the end, are
+// defined beside the screens, in UI/Flow/FrameManagerStates.cpp.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,13 @@ class FormBase;
 
 // On while a mutex screen is replacing another.
 extern bool g_bDoShowFrame;
+
+// What a "top screen changed" listener hears, and when.
+enum class E_TopChange {
+    Opened,   // the screen has just been shown, and is the top unless it is an overlay
+    Closing,  // the screen is closing; the top is not yet chosen anew
+    Closed,   // the top has been chosen anew after the screen closed
+};
 
 class FrameManager {
 public:
@@ -43,6 +52,12 @@ public:
     void ForgetFrame(const BaseFrame* screen);
 
     BaseFrame* GetTopFrame() const { return m_top; }
+    // A screen that follows the others (the city's and the sand table's HUDs) registers as it is made; its listener
+    // goes with it when it is destroyed. Listeners hear each change in the order they registered.
+    using TopListener = std::function<void(E_TopChange change, const BaseFrame* screen)>;
+    void AddTopListener(const BaseFrame* owner, TopListener listener);
+    void RemoveTopListener(const BaseFrame* owner);
+
     // A modal screen is up.
     bool IsShowPop() const;
     void CloseAllFrame();
@@ -61,14 +76,21 @@ private:
     void _withdraw(BaseFrame* screen);
     void _chooseTopBesides(const BaseFrame* closing);
     void _doClose();
+    void _notify(E_TopChange change, const BaseFrame* screen);
     void _enterLogin();
     void _enterBattle();
+    // The game's hooks: the pop-ups besides the top screen that hold others back, the screens that work on every
+    // tick whether or not they are on top, and what a language change refreshes besides the screens that are open.
+    bool _isGamePopUpShown() const;
+    void _loadGameFrames();
+    void _refreshGameFramesForLanguage();
 
     std::string m_folder;
     engine::Size m_designSize;
     BaseFrame* m_top = nullptr;
     std::vector<BaseFrame*> m_shown;  // oldest screen first; a closed one stays until it is replaced
     std::vector<std::function<void()>> m_slotReleasers;
+    std::vector<std::pair<const BaseFrame*, TopListener>> m_topListeners;
 };
 
 // The body of a screen's Instance(): creates and registers the screen when its slot is empty.

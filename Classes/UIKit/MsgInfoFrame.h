@@ -18,6 +18,8 @@ public:
 
     MsgInfoFrame();
 
+    bool IsOverlay() const override { return true; }
+
     void ShowMsg(const std::string& text);
     // Empty before the first.
     std::string GetNewestMsg() const;

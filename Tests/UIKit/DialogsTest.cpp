@@ -13,7 +13,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/CreateRoleFrame.h"
-#include "UIKit/ExitFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/HeroSlotOffers.h"
 #include "UIKit/MsgInfoFrame.h"

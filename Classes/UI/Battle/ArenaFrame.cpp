@@ -36,7 +36,7 @@
 #include "UI/Guide/GuideFrameRacingBattle.h"
 #include "UI/Social/HalvexShareFrame.h"
 #include "UI/Social/SocialFrame.h"
-#include "UIKit/ExitFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"

@@ -17,6 +17,7 @@
 
 class Building;
 class D_Control;
+enum class E_TopChange;
 
 enum class E_GameFrame_TipType {
     Email = 1,
@@ -150,6 +151,7 @@ private:
     // Life cycle
     void _initUI() override;
     void _setText() override;
+    void _topChanged(E_TopChange change, const BaseFrame* screen);
     void _showSidePanels();
     void _closeSidePanels();
     void _showEditionControls();

@@ -28,7 +28,7 @@
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
-#include "UIKit/ExitFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Pager.h"
 

@@ -8,6 +8,10 @@ class STMainFrame : public BaseFrame {
 public:
     static STMainFrame* Instance();
     static STMainFrame* m_pThis;
+
+    // Follows the other screens: resets its field tip when one opens, and its buttons when one closes.
+    STMainFrame();
+
     void ResetControl();
     void RefreshTipBtn(bool show);
     void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);

@@ -1,7 +1,7 @@
-// What a spend is paid with, and what it buys.
+// What a spend buys.
 #pragma once
 
-enum class E_PayInfoType { Money = 1, Crystal = 2, Credit = 3, HeroClip = 5, GuildWealth = 7 };
+#include "Model/PayInfoType.h"
 
 // The comments list each action's parameters, in order.
 enum class E_PayAlertType {

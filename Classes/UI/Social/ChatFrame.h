@@ -19,6 +19,8 @@ public:
     static ChatFrame* Instance();
     static ChatFrame* m_pThis;
 
+    bool IsOverlay() const override { return true; }
+
     void updateWorldChat();
     void SetVoiceVolume(int level);
     void PlayVoiceEndCallback();

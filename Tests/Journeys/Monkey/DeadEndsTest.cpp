@@ -15,7 +15,7 @@
 #include "UI/Social/VisitFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
-#include "UIKit/ExitFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UIKit/FrameManager.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Control.h"
-#include "UIKit/ExitFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UIKit/FrameManager.h"
 
 namespace {

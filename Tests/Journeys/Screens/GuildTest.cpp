@@ -20,7 +20,7 @@
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
-#include "UIKit/ExitFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {

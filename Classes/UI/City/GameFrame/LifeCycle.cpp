@@ -16,6 +16,7 @@
 #include "UI/Social/SocialFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
 
 using namespace city_hud;
 
@@ -71,6 +72,22 @@ GameFrame* GameFrame::Instance() {
 
 GameFrame::GameFrame() : PlayerInfoFrame("main.xml") {
     SetBtnFuncEffect(E_BtnFuncType::Speed);
+    FrameManager::Instance()->AddTopListener(this, [this](E_TopChange change, const BaseFrame* screen) {
+        _topChanged(change, screen);
+    });
+}
+
+void GameFrame::_topChanged(E_TopChange change, const BaseFrame* screen) {
+    switch (change) {
+        case E_TopChange::Opened:
+            if (IsShow() && screen != this && screen != MsgInfoFrame::m_pThis) ResetControl();
+            return;
+        case E_TopChange::Closing: return RefreshTipBtn(false);
+        case E_TopChange::Closed:
+            // Back on top, the city asks for the name it may have held back while the screen was open.
+            if (FrameManager::Instance()->GetTopFrame() == this) AskForNameIfDue();
+            return;
+    }
 }
 
 void GameFrame::_initUI() {

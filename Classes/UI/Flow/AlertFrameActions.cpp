@@ -16,6 +16,7 @@
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
 #include "UI/Battle/RacingFrame.h"
 #include "UI/Battle/TeamDefendFrame.h"
+#include "UI/City/GameFrame.h"
 #include "UI/City/LoginFrame.h"
 #include "UI/City/SettingFrame.h"
 #include "UI/City/TrainingFrame.h"
@@ -235,6 +236,16 @@ void AlertFrame::_confirmRewards(const D_Control& button, FormBase* owner) {
             return ReturnTo(owner);
         default: return;
     }
+}
+
+void AlertFrame::_opening(E_AlertType type) {
+    // The city folds its drawers away under every alert but the two-line notice.
+    if (type != TwoLineNotice && GameFrame::m_pThis) GameFrame::m_pThis->UnExpandAll();
+}
+
+void AlertFrame::_dismiss() {
+    if (m_type == FeedHeroItems) HeroHandleFrame::Instance()->goShow(_param(0), _param(1));
+    if (m_type == ReplaceChest) GetPuzzlePlayer()->ReplaceOldChest(false);
 }
 
 // Runs however the alert was closed, and before a confirmation's action.

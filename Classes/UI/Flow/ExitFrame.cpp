@@ -1,4 +1,4 @@
-#include "UIKit/ExitFrame.h"
+#include "UI/Flow/ExitFrame.h"
 
 #include "App/GameLogic.h"
 #include "App/PlatformImpl.h"

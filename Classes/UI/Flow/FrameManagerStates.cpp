@@ -1,6 +1,8 @@
-// Which screens are made while loading, and which open and close as the game changes state.
+// The game's screen flow: which screens are made while loading, which open and close as the game changes state, where
+// a visit returns to, and the screens that the toolkit's manager hands work to besides the top one.
 #include "App/CmdMgr.h"
 #include "App/GameLogic.h"
+#include "App/Globals.h"
 #include "Guide/PlayerGuide.h"
 #include "Model/Player.h"
 #include "UI/Battle/ArenaFrame.h"
@@ -45,6 +47,7 @@
 #include "UI/Shop/AchievementFrame.h"
 #include "UI/Shop/FirstTopupFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
+#include "UI/Shop/ShopFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UI/Social/NobilityUpLevelFrame.h"
@@ -254,4 +257,17 @@ void FrameManager::_enterBattle() {
     LeaveCity();
     CloseEach({TeamDefendFrame::m_pThis, InternalActivityFrame::m_pThis, FortifiedBossFrame::m_pThis});
     ShowIfPresent(g_pBattleFrame);
+}
+
+bool FrameManager::_isGamePopUpShown() const {
+    return IsShown(g_pNobilityUpLevelFrame);
+}
+
+void FrameManager::_loadGameFrames() {
+    ChatFrame::Instance()->LoadFrame();
+    if (IsHalvexVersion()) SocialFrame::Instance()->LoadFrame();
+}
+
+void FrameManager::_refreshGameFramesForLanguage() {
+    if (IsShown(GameFrame::m_pThis)) ShopFrame::Instance()->RefreshBuildNum(true);
 }
