@@ -24,10 +24,10 @@
 namespace {
 
 constexpr TextId kTitle{132030};
-constexpr TextId kTabTexts[] = {TextId{132031}, TextId{132032}, TextId{132004}};
-constexpr TextId kStart{132034};
-constexpr TextId kTip{132035};
-constexpr TextId kTab2Closed{132036};
+constexpr TextId kTabTexts[] = {TextId{60322}, TextId{60320}, TextId{1202}};
+constexpr TextId kStart{34171};
+constexpr TextId kTip{34262};
+constexpr TextId kTab2Closed{34524};
 constexpr TextId kRankTitle{132012};
 constexpr TextId kNotOpen{34544};
 constexpr TextId kVisit{1206};

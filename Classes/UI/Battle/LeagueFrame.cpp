@@ -29,18 +29,18 @@ using namespace engine::actions;
 namespace {
 
 constexpr TextId kStepsTab{44201};
-constexpr TextId kRankingTab{102532};
-constexpr TextId kChooseHeroes{102533};
-constexpr TextId kStepsTip{102534};
-constexpr TextId kHeroesTag{102528};
+constexpr TextId kRankingTab{44216};
+constexpr TextId kChooseHeroes{44214};
+constexpr TextId kStepsTip{44215};
+constexpr TextId kHeroesTag{44202};
 constexpr TextId kReward{44206};
-constexpr TextId kFight{102502};
-constexpr TextId kFinished{102535};
-constexpr TextId kFallen{102536};
-constexpr TextId kTooMany{102537};
-constexpr TextId kRankingTip{102538};
+constexpr TextId kFight{21};
+constexpr TextId kFinished{44217};
+constexpr TextId kFallen{44209};
+constexpr TextId kTooMany{44208};
+constexpr TextId kRankingTip{34135};
 constexpr TextId kVisit{1206};
-constexpr TextId kAddFriend{102539};
+constexpr TextId kAddFriend{34108};
 constexpr TextId kLoading{102540};
 constexpr TextId kOwnRank{102541};
 

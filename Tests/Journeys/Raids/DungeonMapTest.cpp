@@ -191,7 +191,7 @@ TEST_F(DungeonMap, ASweepTakesSixHeroesAtMostAndOneOfEachKind) {
         toasts.push_back(Driver::toast());
     }
     EXPECT_EQ(Driver::text(SweepSetting::m_pThis, "CanvsMain.CanvasPage.CanvsTop.CanvasRight.NumLabel"), "(6/6)");
-    EXPECT_TRUE(std::ranges::count(toasts, "No more than six heroes can go on a sweep.") >= 1);
+    EXPECT_TRUE(std::ranges::count(toasts, "No more heroes can go: the team is full.") >= 1);
     EXPECT_TRUE(std::ranges::count(toasts, "A hero of that kind is already going.") >= 1);
 }
 

@@ -142,6 +142,9 @@ TEST(ArenaJourney, ClimbsTheLadderOpensTheLeagueAndKeepsTheRank) {
         TapTheArena(game, "ButtomCanvas.LeagueBtn");
         game.waitUntil([] { return IsShown(LeagueFrame::m_pThis); });
         game.screenshot("league_steps");
+        // Under the ids that a downloaded text table holds.
+        EXPECT_EQ(Driver::text(LeagueFrame::m_pThis, "CanvasTab_2.Label"), GetTextInfo(TextId{44216}));
+        EXPECT_EQ(Driver::text(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1.SelectHero.Label"), GetTextInfo(TextId{44214}));
         game.tap(LeagueFrame::m_pThis, "CanvasTab_2");
         game.waitUntil([] { return !Driver::find(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_2.LabelLoading")->isVisible(); });
         D_ListBox* ranking = List(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_2.LeagueListBox");

@@ -119,6 +119,9 @@ void PlayATrial(Driver& game, const std::string& suffix) {
     EXPECT_EQ(SlotState(0, 1), 2) << "level 1 is chosen";
     EXPECT_EQ(SlotState(0, 2), 0);
     game.screenshot("trial_entrance" + suffix);
+    // Under the ids that a downloaded text table holds.
+    EXPECT_EQ(Driver::text(HeroBattleFrame::s_pThis, "CanvasTab_1.Label"), GetTextInfo(TextId{60322}));
+    EXPECT_EQ(Driver::text(HeroBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart.Label"), GetTextInfo(TextId{34171}));
     game.tap(HeroBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::HeroTrial && IsShown(g_pHeroBattleWatchFrame); });
     game.waitUntil([] { return TrialStatus() == E_DefensiveBattleStatus::Battle; });
