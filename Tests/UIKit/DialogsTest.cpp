@@ -101,6 +101,32 @@ TEST_F(Dialogs, AMutexFormReplacesTheOtherAndOnlyItKeepsTheShade) {
     EXPECT_TRUE(loose.GetFrame()->IsVisible()) << "showing cuts the closing animation short";
 }
 
+TEST_F(Dialogs, AFollowingScreenHearsEachChangeOfTheTopUntilItIsGone) {
+    SampleForm form(false);
+    std::vector<std::pair<E_TopChange, const BaseFrame*>> heard;
+    std::vector<const BaseFrame*> tops;
+    auto follower = std::make_unique<SampleForm>(false);
+    manager.AddTopListener(follower.get(), [&](E_TopChange change, const BaseFrame* screen) {
+        if (screen == MsgInfoFrame::m_pThis) return;
+        heard.emplace_back(change, screen);
+        tops.push_back(manager.GetTopFrame());
+    });
+
+    form.Show();
+    form.Close();
+    using enum E_TopChange;
+    EXPECT_THAT(heard, testing::ElementsAre(testing::Pair(Opened, &form), testing::Pair(Closing, &form),
+                                            testing::Pair(Closed, &form)));
+    EXPECT_THAT(tops, testing::ElementsAre(&form, &form, testing::Ne(&form)))
+        << "the top is chosen anew between closing and closed";
+
+    follower.reset();
+    heard.clear();
+    form.Show();
+    form.Close();
+    EXPECT_THAT(heard, testing::IsEmpty()) << "a destroyed screen's listener goes with it";
+}
+
 TEST_F(Dialogs, AnAlertGivesWayToItsOwnerAgain) {
     SampleForm owner(true);
     AlertFrame* alert = AlertFrame::Instance();
