@@ -115,7 +115,7 @@ def lineup_page(number, *extra):
             chosen_list(),
             canvas("CanvasRight", column(
                 icon("NobilityImage", "crown", 56),
-                label("NumLabel", "heading", sample="Heroes(3/20)", h=36),
+                label("NumLabel", "heading", sample="Heroes (3/20)", h=36),
                 *extra, gap=6), w=250), gap=12), surface="inset", pad=10, h=206),
         *hero_pool(),
         gap=10))

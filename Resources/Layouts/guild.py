@@ -134,7 +134,7 @@ banner_page = page("CanvsBanner", column(
     listbox("BannerListBox_2", BANNER_ROW, grow=1), gap=6))
 
 present_page = page("CanvsPresent", list_page("MemberListBox", DONOR_ROW, canvas("InfoCanvs", row(
-    column(row(label("HeroClipLabel", "body", END, sample="Your hero clips", w=200), figure("HeroClipCanvs", CLIP, "500", w=120),
+    column(row(label("HeroClipLabel", "body", END, sample="Your hero shards", w=200), figure("HeroClipCanvs", CLIP, "500", w=120),
                gap=8, h=36),
            row(editbox("HeroClipEdit", w=200), button("BtnCanvs_1", "green", sample="Donate", size=(150, 52)), gap=8, h=54),
            gap=6, grow=1),

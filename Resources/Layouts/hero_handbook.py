@@ -133,7 +133,7 @@ POP = window("CanvasPop", 560, 420,
 
 form("heroClip.xml", 960, 660,
      canvas("ExChangeCanvs", row(*(shop_tab(n) for n in range(1, 5)), gap=12, w=4 * 188 + 36, h=72), h=72, top=0),
-     canvas("HeroCanvs", row(label("TipName", "body", END, sample="Hero clips"), icon(None, "ui/res/hero_clip.png", 34),
+     canvas("HeroCanvs", row(label("TipName", "body", END, sample="Hero shards"), icon(None, "ui/res/hero_clip.png", 34),
                              label("ClipLabel", "heading", START, sample="12345", w=110), gap=6, w=320, h=36), h=36, top=80),
      label("HeroTipLabel", "small", sample="Drawn heroes join your roster.", h=28, top=118),
      backed("inset", listbox("HeroListBox", template("", shop_entry(), w=CARD[0] + 22), horizontal=True, left=6, right=6, top=10,

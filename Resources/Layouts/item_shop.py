@@ -11,7 +11,7 @@ def score(number, left):
     return canvas(f"CanvasItem_{number}", column(
         label("LabelCurrent", "heading", sample="Score 50"),
         row(label("LabelOld", "small", END, sample="50"), icon("Img", "next", 26, flips=True), label("LabelNew", "good", START, sample="60"), gap=6),
-        label("LabelTip", "small", sample="More at keep level 4"), gap=0), w=150, h=120, left=left)
+        label("LabelTip", "small", sample="More at Ember Keep level 4"), gap=0), w=150, h=120, left=left)
 
 
 def goods_row():

@@ -26,7 +26,7 @@ SIEGE_LEVELS, WAVES_A_LEVEL = "ABCDEFGHIJKL", 5
 PRIZE_WAVES = (2, 4, 5)  # the waves of a level after which a prize may be drawn
 # The reward kinds, by id: the siege's result screen sums 0 to 3, a hero trial may also give 4 to 7.
 PRIZES = ((("Gold", "ذهب"), "gold_pile"), (("Crystal", "بلّور"), "crystal"), (("Experience", "خبرة"), "experience"),
-          (("Hero Shards", "شظايا أبطال"), "shard"), (("Honour", "شرف"), "honour"), (("Gems", "جواهر"), "gem"),
+          (("Hero shards", "شظايا أبطال"), "shard"), (("Honour", "شرف"), "honour"), (("Gems", "جواهر"), "gem"),
           (("Hero", "بطل"), "hero"), (("Item", "غرض"), "gift"))
 MONEY, CRYSTAL, EXPERIENCE, SHARDS, HONOUR, GEMS, A_HERO, AN_ITEM = range(len(PRIZES))
 # The heroes that attack the own city, the easiest to bring down first: the lightly armoured before the guardians.

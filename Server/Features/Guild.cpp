@@ -504,8 +504,9 @@ void join(Account& account, const MSG_REQUEST_JOINCONSORTIA& request) {
     if (static_cast<int>(guild->members.size()) >= maxMembers(world, *guild)) return answer(kFull);
     if (balance(account, Currency::BattlePower) < guild->minPower) return answer(kTooWeak);
     if (!ledByPlayer(*guild)) {
-        answer(kAsked);
-        return admit(world, *guild, account);
+        // The membership arrives before the answer, so the game tells of a place taken, not of a request sent.
+        admit(world, *guild, account);
+        return answer(kAsked);
     }
     if (std::ranges::find(guild->requests, account.id()) == guild->requests.end()) {
         if (static_cast<int>(guild->requests.size()) >= kMostRequests) guild->requests.erase(guild->requests.begin());

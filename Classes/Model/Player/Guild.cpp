@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "App/CmdMgr.h"
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Data/Records/Guild.h"
 #include "Data/Records/Territory.h"
@@ -269,7 +270,12 @@ void Player::Server_RespConsortiaRename(const MSG_RESP_CONSORTIARENAME& msg) {
 void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
     switch (msg.result) {
         case 0:
-            Toast(TextId{36176});
+            // A guild that a rival leads takes the player in at once: the request is already granted.
+            if (HasConsortia()) {
+                showTipInfo(Format(GetTextInfo(TextId{36240}), m_guild->name.str()));
+            } else {
+                Toast(TextId{36176});
+            }
             NC::Notify(NC::Cmd::GuildJoined);
             break;
         case 1: Toast(TextId{36037}); break;

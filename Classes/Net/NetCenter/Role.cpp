@@ -12,6 +12,7 @@
 #include "UI/City/BagFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/GuildMarketFrame.h"
+#include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/CreateRoleFrame.h"
@@ -81,6 +82,7 @@ bool acceptName(NameResult result, const std::string& name) {
 void updateHeroClips(int amount) {
     GetMainPlayer()->SetHeroClip(amount);
     if (IsShown(g_pHeroClipFrame)) g_pHeroClipFrame->UpdateHeroClip();
+    if (g_pMyConsortiaFrame) g_pMyConsortiaFrame->UpdateHeroClip();
 }
 
 void updateGuildMoney(int amount) {

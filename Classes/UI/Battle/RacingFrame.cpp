@@ -235,7 +235,10 @@ void RacingFrame::Update(float dt) {
     const auto honour = static_cast<int64_t>(m_honourSeconds);
     ui().In(kRight).SetText("RewardTimeLabel",
                             FormateTime(honour, honour >= kSecondsPerDay ? E_FormateTimeType::Minute : E_FormateTimeType::Second));
-    if (_attemptsLeft() > kMostAttemptsForClock) {
+    const bool full = _attemptsLeft() > kMostAttemptsForClock;
+    // Nothing comes next while the attempts are full, so the words stand without their "next in" tag.
+    ui().In(kTime).SetVisible("LabelTimeTag", !full);
+    if (full) {
         ui().In(kTime).SetTextId("LabelTime", kAttemptsFull);
     } else {
         ui().In(kTime).SetText("LabelTime", FormateTime(static_cast<int64_t>(m_attemptSeconds), E_FormateTimeType::Second));

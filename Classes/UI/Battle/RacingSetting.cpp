@@ -27,7 +27,7 @@ constexpr TextId kTitle{102512};
 constexpr TextId kAttackTab{102511};
 constexpr TextId kDefenceTab{102526};
 constexpr TextId kPlaceDefence{102527};
-constexpr TextId kHeroes{102528};
+constexpr TextId kHeroes{102551};  // with the space before the count
 constexpr TextId kNoDefenders{102529};
 constexpr TextId kTooMany{102530};
 constexpr TextId kSameKind{102531};

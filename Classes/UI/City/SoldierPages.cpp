@@ -84,7 +84,8 @@ void ShowTypes(Controls frame, const T_SoldierInfo& soldier, std::map<int, int>&
     ratios.clear();
     for (int armour = 1; armour <= kRatioCount; ++armour) {
         ratios[armour] = static_cast<int>(ParaManager::Instance()->GetAttackRatio(soldier.Attack_Type, armour) * 100);
-        frame.In(kRatios).SetText(Format("LabelAttackRatio_%d", armour), "");
+        // Each armour's picture carries the share of the blow that it lets through.
+        frame.In(kRatios).SetText(Format("LabelAttackRatio_%d", armour), Format("%d%%", ratios[armour]));
     }
 }
 

@@ -44,6 +44,8 @@ public:
     void DoEditConsortia();
     // Redraws what a change touches, by a code that the guild's answers give.
     void Reflash(int what);
+    // The donation page shows the player's own hero shards, which change after the page has been drawn.
+    void UpdateHeroClip();
     void Server_RespConsortiaAuthUser(const MSG_RESP_CONSORTIAAUTHUSER& msg);
     void AppendItems_Rank(const MSG_RESP_RANKCONSORTIA& msg);
     void AppendItems_Search(const MSG_RESP_RANKCONSORTIA& msg);

@@ -413,6 +413,10 @@ void MyConsortiaFrame::SetProclaim(const MSG_RESP_CONSORTIAPROCLAIM&) {}
 
 // ---- Donations and aid
 
+void MyConsortiaFrame::UpdateHeroClip() {
+    if (IsShow() && m_tab == CONSORTIA_TAB_PRESENT) _drawPresentInfo();
+}
+
 void MyConsortiaFrame::_drawPresentInfo() {
     const Controls info = ui().In("CanvsPresent.InfoCanvs");
     info.SetNumber("HeroClipCanvs.LabelNum", Me().GetHeroClip());

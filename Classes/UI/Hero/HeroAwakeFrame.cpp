@@ -189,8 +189,8 @@ void HeroAwakeFrame::_refreshHeroAttCanvas() {
     atr.SetText("GradeCanvs.CurNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(info.MaxLvl)));
     atr.SetNumber("AttackCanvs.CurNum", hero.GetAttack() + bonus.attack);
     atr.SetNumber("LifeCanvs.CurNum", hero.GetMaxHP() + bonus.hp);
-    atr.SetNumber("AtkSpeedCanvs.CurNum", AttackSpeedOf(info));
-    atr.SetNumber("MoveSpeedCanvs.CurNum", info.Move_Speed);
+    atr.SetText("AtkSpeedCanvs.CurNum", AttackSpeedText(info));
+    atr.SetText("MoveSpeedCanvs.CurNum", MoveSpeedText(info));
     const T_HeroAwakeInfo* record = _record();
     const T_HeroInfo* next = record ? StaticDB::Instance()->GetHeroInfo(record->NextId) : nullptr;
     if (!next) {
@@ -205,8 +205,8 @@ void HeroAwakeFrame::_refreshHeroAttCanvas() {
     atr.SetText("GradeCanvs.NewNum", Format("%d/%d", 1, static_cast<int>(next->MaxLvl)));
     atr.SetNumber("AttackCanvs.NewNum", next->Attack + bonus.attack);
     atr.SetNumber("LifeCanvs.NewNum", next->HP + bonus.hp);
-    atr.SetNumber("AtkSpeedCanvs.NewNum", AttackSpeedOf(*next));
-    atr.SetNumber("MoveSpeedCanvs.NewNum", next->Move_Speed);
+    atr.SetText("AtkSpeedCanvs.NewNum", AttackSpeedText(*next));
+    atr.SetText("MoveSpeedCanvs.NewNum", MoveSpeedText(*next));
     D_Control* star = atr.Find("StarCanvs.CurImg");
     for (int index = 0; index < 2; ++index) m_starEffects[index].Start(kStarEffects[index], star);
 }

@@ -1,5 +1,7 @@
-// The figures the hero screens show beside a hero: what its jewels add, and its attack speed.
+// The figures the hero screens show beside a hero: what its jewels add, and its speeds in words a player reads.
 #pragma once
+
+#include <string>
 
 class Hero;
 struct T_HeroInfo;
@@ -15,3 +17,9 @@ JewelBonus JewelBonusOf(const Hero& hero);
 
 // Milliseconds between blows: a record that leaves it at 0 strikes once a second.
 int AttackSpeedOf(const T_HeroInfo& info);
+
+// "1.2 a second": the blows a hero strikes in a second, to two places at most.
+std::string AttackSpeedText(const T_HeroInfo& info);
+// "+12%", "0%", "-17%": how much faster than the standard stride a hero walks, the stride that battle power counts
+// from.
+std::string MoveSpeedText(const T_HeroInfo& info);

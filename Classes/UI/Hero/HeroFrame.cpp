@@ -621,8 +621,8 @@ void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
     const Controls figures = ui().In(kAtr).In("AtrCanvs_2");
     figures.SetNumber("AtkNumLabel", hero.GetAttack() + bonus.attack);
     figures.SetNumber("HpNumLabel", hero.GetMaxHP() + bonus.hp);
-    figures.SetNumber("AtkSpeedNumLabel", AttackSpeedOf(info));
-    figures.SetNumber("MoveSpeedNumLabel", info.Move_Speed);
+    figures.SetText("AtkSpeedNumLabel", AttackSpeedText(info));
+    figures.SetText("MoveSpeedNumLabel", MoveSpeedText(info));
 
     left.SetImage("LockImg", hero.IsLocked() ? "ui/res/hero/hero_lock.png" : "ui/res/hero/hero_unlock.png");
 

@@ -114,8 +114,8 @@ void HeroFrame::_promotion_setCurHeroInfo() {
     atr.SetText("GradeCanvs.CurNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(info.MaxLvl)));
     atr.SetNumber("AttackCanvs.CurNum", hero.GetAttack() + bonus.attack);
     atr.SetNumber("LifeCanvs.CurNum", hero.GetMaxHP() + bonus.hp);
-    atr.SetNumber("AtkSpeedCanvs.CurNum", info.Attack_Speed);
-    atr.SetNumber("MoveSpeedCanvs.CurNum", info.Move_Speed);
+    atr.SetText("AtkSpeedCanvs.CurNum", AttackSpeedText(info));
+    atr.SetText("MoveSpeedCanvs.CurNum", MoveSpeedText(info));
 
     const Controls terms = ui().In(kTerms);
     const T_HeroInfo* next = info.NextID ? StaticDB::Instance()->GetHeroInfo(info.NextID) : nullptr;
@@ -138,8 +138,8 @@ void HeroFrame::_promotion_setCurHeroInfo() {
     atr.SetText("GradeCanvs.NewNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(next->MaxLvl)));
     atr.SetNumber("AttackCanvs.NewNum", next->Attack + grown * next->Attack_Grow + bonus.attack);
     atr.SetNumber("LifeCanvs.NewNum", next->HP + grown * next->HP_Grow + bonus.hp);
-    atr.SetNumber("AtkSpeedCanvs.NewNum", AttackSpeedOf(*next));
-    atr.SetNumber("MoveSpeedCanvs.NewNum", next->Move_Speed);
+    atr.SetText("AtkSpeedCanvs.NewNum", AttackSpeedText(*next));
+    atr.SetText("MoveSpeedCanvs.NewNum", MoveSpeedText(*next));
 
     const Player& player = *GetMainPlayer();
     ShowRequirement(terms, "MoneyLabel", info.NeedGold, player.GetMoney());

@@ -109,8 +109,8 @@ void HeroSiteFrame::_setHeroInfo() {
     const JewelBonus bonus = JewelBonusOf(*hero);
     atr.SetNumber("AtkNumLabel", hero->GetAttack() + bonus.attack);
     atr.SetNumber("HpNumLabel", hero->GetMaxHP() + bonus.hp);
-    atr.SetNumber("AtkSpeedNumLabel", AttackSpeedOf(info));
-    atr.SetNumber("MoveSpeedNumLabel", info.Move_Speed);
+    atr.SetText("AtkSpeedNumLabel", AttackSpeedText(info));
+    atr.SetText("MoveSpeedNumLabel", MoveSpeedText(info));
     atr.SetNumber("PowerNumLabel", hero->GetPower());
     if (const T_SkillInfo* skill = db.GetSkillInfo(hero->GetSkillID())) {
         atr.SetImage("SkillInfoCanvs.IconImg", skill->Icon);

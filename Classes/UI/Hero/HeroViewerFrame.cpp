@@ -10,6 +10,7 @@
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Hero.h"
+#include "UI/Hero/HeroFigures.h"
 #include "UI/Hero/HeromapFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -195,8 +196,8 @@ void HeroViewerFrame::_setAttributes() {
     const Controls major = ui().In(kFigures).In("AtrCanvs_1");
     major.SetText("AtkNumLabel", Format("%d", hero->Attack));
     major.SetText("HpNumLabel", Format("%d", hero->HP));
-    major.SetText("AtkSpeedNumLabel", Format("%d", hero->Attack_Speed));
-    major.SetText("MoveSpeedNumLabel", Format("%d", hero->Move_Speed));
+    major.SetText("AtkSpeedNumLabel", AttackSpeedText(*hero));
+    major.SetText("MoveSpeedNumLabel", MoveSpeedText(*hero));
     const Controls minor = ui().In(kFigures).In("AtrCanvs_2");
     minor.SetText("TenacityValue", Format("%d", static_cast<int>(hero->Tenacity)));
     minor.SetText("HitValue", Format("%d", static_cast<int>(hero->Hit_DMG)));

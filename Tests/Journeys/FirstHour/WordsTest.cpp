@@ -1,0 +1,78 @@
+// One name for each thing in every text, and figures that read as a player counts them.
+#include <gmock/gmock.h>
+#include <tinyxml.h>
+
+#include "Data/Records/Hero.h"
+#include "Support/Driver.h"
+#include "Support/Paths.h"
+#include "UI/Hero/HeroFigures.h"
+
+namespace {
+
+// Every text of a language, by id.
+std::map<int, std::string> Texts(const std::string& language) {
+    TiXmlDocument document;
+    const std::string bytes = ReadFile(ResourcesDir() / "font" / ("text_" + language + ".xml"));
+    document.Parse(bytes.c_str());
+    std::map<int, std::string> texts;
+    for (const TiXmlElement* group = document.RootElement() ? document.RootElement()->FirstChildElement() : nullptr; group;
+         group = group->NextSiblingElement())
+        for (const TiXmlElement* text = group->FirstChildElement("Text"); text; text = text->NextSiblingElement("Text"))
+            if (const char* words = text->Attribute("Txt")) texts[std::atoi(text->Attribute("Id"))] = words;
+    return texts;
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
+}  // namespace
+
+// The names that lost to the buildings' own names, and to the words most texts use.
+TEST(OneName, NoTextUsesANameThatAnotherTextCallsOtherwise) {
+    const struct {
+        const char* language;
+        const char* retired;
+        const char* kept;
+    } names[] = {
+        {"en", "hero clip", "hero shards"},       {"en", "item house", "Trading Post"},
+        {"en", "guild house", "Guild Hall"},      {"en", "city centre", "Ember Keep"},
+        {"en", "your keep", "Ember Keep"},        {"en", "at keep level", "Ember Keep"},
+        {"en", "jewel house", "Forge"},           {"en", "spell room", "Spell Workshop"},
+        {"en", "training ground", "Drill Yard"},  {"ar", "بيت الأغراض", "المتجر"},
+        {"ar", "مركز المدينة", "حصن الجمر"},     {"ar", "مركز مدينتك", "حصن الجمر"},
+        {"ar", "قلعتك", "حصن الجمر"},            {"ar", "بيت الجواهر", "المسبك"},
+        {"ar", "غرفة التعاويذ", "ورشة التعاويذ"}, {"ar", "نقابة", "رابطة"},
+    };
+    std::map<std::string, std::map<int, std::string>> texts;
+    for (const std::string language : {"en", "ar"}) {
+        texts[language] = Texts(language);
+        ASSERT_GT(texts[language].size(), 1000u) << language;
+    }
+    for (const auto& name : names) {
+        for (const auto& [id, words] : texts[name.language])
+            EXPECT_THAT(Lower(words), testing::Not(testing::HasSubstr(name.retired)))
+                << "text " << id << " should say " << name.kept;
+    }
+}
+
+TEST(HeroSpeeds, ReadAsBlowsASecondAndAStrideAgainstTheStandard) {
+    Driver game;
+    game.enterCity();
+    const struct {
+        int attackSpeed, moveSpeed;
+        const char *blows, *stride;
+    } heroes[] = {
+        {1000, 180, "1 a second", "0%"},    {1200, 150, "0.83 a second", "-17%"},
+        {800, 216, "1.25 a second", "+20%"},
+        {2000, 171, "0.5 a second", "-5%"},
+    };
+    for (const auto& hero : heroes) {
+        T_HeroInfo info;
+        info.Attack_Speed = hero.attackSpeed;
+        info.Move_Speed = hero.moveSpeed;
+        EXPECT_EQ(AttackSpeedText(info), hero.blows) << hero.attackSpeed;
+        EXPECT_EQ(MoveSpeedText(info), hero.stride) << hero.moveSpeed;
+    }
+}
