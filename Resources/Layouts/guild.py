@@ -29,7 +29,7 @@ GUILD_ROW = template("", canvas("ItemCanvs", row(
     image("MarkImg", None, size=52),
     label("NameLabel", "heading", START, sample="Ember Wardens", grow=2),
     figure("MemberCanvas", "player", "5/25", w=110),
-    figure("LimitBattlePowerCanvas", "sword", "1500", w=120),
+    figure("LimitBattlePowerCanvas", "lock", "1500", w=120),  # the power a member needs, not the guild's own
     figure("CarvanCanvas", "flag", "Level 1", w=130),
     button("JionCanvs", "green", caption="TxtLabel", sample="Join", size=(120, 50)), gap=8, left=10, right=10),
     surface="card", touch=True, bottom=4), h=66)

@@ -319,7 +319,8 @@ void Player::Server_RespConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO& msg) {
     int refresh = kRefreshNothingKnown;
     switch (msg.kind) {
         case CHATBRO_JOINED:
-            ++m_guild->members;
+            // The record that a joiner receives counts the joiner already.
+            if (!aboutMe) ++m_guild->members;
             refresh = kRefreshMembers;
             break;
         case CHATBRO_LEFT:

@@ -315,9 +315,7 @@ void HeroFrame::ChangeTab(int tab, int keepFilter) {
             for (int index = 0; index < kTabs; ++index) ui().SetTextId(TabPath(index) + ".Label", labels[index]);
             ui().SetVisible("CanvasTab_1.Label_1", true);
             for (int index = 1; index < kTabs; ++index) ui().SetVisible(TabPath(index) + ".Label_1", false);
-            ui().SetText("CanvasTab_1.Label_1",
-                         Format("%d/%d", static_cast<int>(GetMainPlayer()->GetHeroes().size()),
-                                GetMainPlayer()->GetHeroGridCount()));
+            ui().SetText("CanvasTab_1.Label_1", _heroCountText());
             _devour_changeTab(keepFilter && m_gridFilter >= 0 ? m_gridFilter : 0);
             break;
         }
@@ -408,7 +406,7 @@ void HeroFrame::_saveGridOffset() {
     if (auto* list = ui().FindOptional<D_ListBox>(kList)) m_gridOffset = list->GetViewOffset().x;
 }
 
-bool HeroFrame::_initMainHeroListBox(int filter) {
+std::vector<Hero*> HeroFrame::_gridHeroes(int filter) {
     std::vector<Hero*> heroes;
     const bool hideTheRecruit = GuideHidesTheRecruit();
     for (Hero* hero : SortedHeroes()) {
@@ -420,6 +418,17 @@ bool HeroFrame::_initMainHeroListBox(int filter) {
         if (filter == 0 || (filter == 1 && quality == 2) || (filter == 2 && quality == 1) || (filter == 3 && quality == 0))
             heroes.push_back(hero);
     }
+    return heroes;
+}
+
+// The count on the tab is of the heroes that the grid shows, so that a recruit the tutorial still keeps back is not
+// counted before it is seen.
+std::string HeroFrame::_heroCountText() {
+    return Format("%d/%d", static_cast<int>(_gridHeroes(0).size()), GetMainPlayer()->GetHeroGridCount());
+}
+
+bool HeroFrame::_initMainHeroListBox(int filter) {
+    const std::vector<Hero*> heroes = _gridHeroes(filter);
     if (filter != 0 && heroes.empty()) return false;
     auto* list = ui().Find<D_ListBox>(kList);
     if (filter != m_gridFilter || list->Count() == 0) {
@@ -518,8 +527,7 @@ void HeroFrame::_clickMainHeroListEvt(D_Control* cell) {
 void HeroFrame::MainCanvas_AddHeroGrid() {
     if (!IsShow() || m_gridFilter != 0 || !ui().Find("CanvasTab_1")->isVisible()) return;
     Player& player = *GetMainPlayer();
-    ui().SetText("CanvasTab_1.Label_1",
-                 Format("%d/%d", static_cast<int>(player.GetHeroes().size()), player.GetHeroGridCount()));
+    ui().SetText("CanvasTab_1.Label_1", _heroCountText());
     auto* list = ui().Find<D_ListBox>(kList);
     if (list->Count() == 0) return;
     const bool more = player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum;

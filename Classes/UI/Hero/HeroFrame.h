@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Engine/Geometry.h"
@@ -112,6 +113,9 @@ private:
     void _devour_changeTab(int subTab);
     void _markTab(int subTab);
     bool _initMainHeroListBox(int filter);
+    // The heroes of a quality filter, 0 for all, in the grid's order.
+    std::vector<Hero*> _gridHeroes(int filter);
+    std::string _heroCountText();
     void _startRow(Controls row);
     void _showHeroCell(D_Control* cell, const Hero* hero);
     void _showEmptyCell(D_Control* cell);

@@ -382,7 +382,10 @@ void RankFrame::_showOwnGuild(E_RankFrameTab board) {
     const auto ranked = m_guilds.find(guild.guildId);
     info.SetVisible("RankLabel", ranked != m_guilds.end());
     if (ranked != m_guilds.end()) info.SetNumber("RankLabel", ranked->second.rank + 1);
-    info.SetNumber("NumCanvas.NumLabel", wealth ? guild.funds : static_cast<int64_t>(guild.power));
+    // The board's own line and its rows agree: where the guild is ranked, its row's figures count.
+    const int64_t funds = ranked != m_guilds.end() ? ranked->second.wealth : guild.funds;
+    const int64_t power = ranked != m_guilds.end() ? ranked->second.power : guild.power;
+    info.SetNumber("NumCanvas.NumLabel", wealth ? funds : power);
     _showBanner(Format("%s.MarkImg", block).c_str(), guild.bannerId, wealth ? m_wealthBanner : m_powerBanner);
 }
 
