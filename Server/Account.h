@@ -19,7 +19,7 @@ constexpr Time kSecondsPerDay = 24 * kSecondsPerHour;
 
 class Account : public StateStore {
 public:
-    Account(World& world, UserId id) : m_world(world), m_id(id) {}
+    Account(World& world, UserId id);
     Account(const Account&) = delete;
 
     UserId id() const { return m_id; }

@@ -4,7 +4,9 @@
 #include <any>
 #include <map>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "Server/Saved.h"
@@ -18,7 +20,8 @@ public:
     template <class State>
     State& state() {
         Slot& slot = load<State>();
-        slot.touched = m_touched = true;
+        slot.touched = true;
+        if (!std::exchange(m_touched, true) && m_touchNotes) m_touchNotes->push_back(this);
         return std::any_cast<State&>(slot.value);
     }
 
@@ -35,6 +38,10 @@ public:
         return std::any_cast<State&>(value);
     }
 
+protected:
+    // Where the store notes its first change since the last commit.
+    void noteTouchesIn(std::vector<StateStore*>& notes) { m_touchNotes = &notes; }
+
 private:
     friend class World;
 
@@ -47,7 +54,9 @@ private:
 
     template <class State>
     Slot& load() const {
-        Slot& slot = m_slots[std::string(State::kKey)];
+        auto found = m_slots.find(std::string_view(State::kKey));
+        if (found == m_slots.end()) found = m_slots.try_emplace(std::string(State::kKey)).first;
+        Slot& slot = found->second;
         if (!slot.value.has_value()) {
             State state{};
             saved::read(slot.stored, state);
@@ -57,9 +66,10 @@ private:
         return slot;
     }
 
-    mutable std::map<std::string, Slot> m_slots;
+    mutable std::map<std::string, Slot, std::less<>> m_slots;
     std::map<std::type_index, std::any> m_transient;
     bool m_touched = false;
+    std::vector<StateStore*>* m_touchNotes = nullptr;
 };
 
 }  // namespace server

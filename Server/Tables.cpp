@@ -36,7 +36,8 @@ char keyOf(std::string_view index, const std::string& path) {
 Row toRow(const TiXmlElement& element) {
     Row row{element.Value()};
     for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
-        row.attributes[attribute->Name()] = attribute->Value();
+        const char* text = attribute->Value();
+        row.attributes[attribute->Name()] = {text, std::atoi(text), std::strtod(text, nullptr)};
     }
     for (const TiXmlElement* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
         row.rows.push_back(toRow(*child));
@@ -55,15 +56,17 @@ std::vector<int> toNumbers(std::string_view list) {
 const std::string& Row::text(std::string_view attribute) const {
     static const std::string kAbsent;
     const auto found = attributes.find(attribute);
-    return found == attributes.end() ? kAbsent : found->second;
+    return found == attributes.end() ? kAbsent : found->second.text;
 }
 
 int Row::number(std::string_view attribute) const {
-    return std::atoi(text(attribute).c_str());
+    const auto found = attributes.find(attribute);
+    return found == attributes.end() ? 0 : found->second.number;
 }
 
 double Row::real(std::string_view attribute) const {
-    return std::strtod(text(attribute).c_str(), nullptr);
+    const auto found = attributes.find(attribute);
+    return found == attributes.end() ? 0 : found->second.real;
 }
 
 std::vector<int> Row::numbers(std::string_view attribute) const {
@@ -77,9 +80,16 @@ std::vector<std::vector<int>> Row::numberGroups(std::string_view attribute) cons
 }
 
 const Row* Row::find(std::string_view attribute, int64_t value) const {
-    const auto found = std::ranges::find_if(
-        rows, [&](const Row& row) { return row.has(attribute) && row.number(attribute) == value; });
-    return found == rows.end() ? nullptr : &*found;
+    auto index = findIndex.find(attribute);
+    if (index == findIndex.end()) {
+        index = findIndex.emplace(std::string(attribute), std::unordered_map<int64_t, size_t>()).first;
+        for (size_t at = 0; at < rows.size(); ++at) {
+            const auto field = rows[at].attributes.find(attribute);
+            if (field != rows[at].attributes.end()) index->second.try_emplace(field->second.number, at);
+        }
+    }
+    const auto found = index->second.find(value);
+    return found == index->second.end() ? nullptr : &rows[found->second];
 }
 
 const Row* Row::level(int64_t n) const {

@@ -10,14 +10,21 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace server {
 
-// An element of a table: the root, a group, a row or one of a row's levels.
+// An element of a table: the root, a group, a row or one of a row's levels. Numbers are read once, with the text.
 struct Row {
+    struct Value {
+        std::string text;
+        int number = 0;
+        double real = 0;
+    };
+
     std::string name;
-    std::map<std::string, std::string, std::less<>> attributes;
+    std::map<std::string, Value, std::less<>> attributes;
     std::vector<Row> rows;
 
     // As the game reads them: an absent attribute is empty or 0.
@@ -35,6 +42,9 @@ struct Row {
 
     // The n-th child, counted from 1, or null.
     const Row* level(int64_t n) const;
+
+    // For find(): the place of the first child with each value, by attribute, made on first use.
+    mutable std::map<std::string, std::unordered_map<int64_t, size_t>, std::less<>> findIndex;
 };
 
 class Tables {

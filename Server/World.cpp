@@ -23,6 +23,10 @@ void runAll(const Hooks& hooks, Args&... args) {
 
 }  // namespace
 
+Account::Account(World& world, UserId id) : m_world(world), m_id(id) {
+    noteTouchesIn(world.m_touchedStores);
+}
+
 Time Account::now() const {
     return m_world.now();
 }
@@ -36,6 +40,7 @@ World::World(Options options)
       m_tables(m_options.resources),
       m_database(std::make_unique<Database>(m_options.data / "accounts.db")),
       m_dice(m_options.seed.value_or(std::random_device{}())) {
+    noteTouchesIn(m_touchedStores);
     for (Database::Record& record : m_database->readAll()) {
         StateStore* store = this;
         if (record.owner != kWorldOwner)
@@ -62,6 +67,11 @@ Account* World::find(UserId id) {
     if (found == m_accounts.end()) return nullptr;
     catchUp(found->second);
     return &found->second;
+}
+
+Account* World::lastSeen(UserId id) {
+    const auto found = m_accounts.find(id);
+    return found == m_accounts.end() ? nullptr : &found->second;
 }
 
 Account& World::createAccount() {
@@ -95,10 +105,21 @@ void World::logOut(UserId id) {
 
 // ---- Time
 
+// A second that comes before the last one's queue is through leaves the queue as it is: those still in it catch up
+// to the later time, and the others at the next second.
 void World::passTime() {
     runAll(registry().worldTime, *this);
-    for (Account& account : accounts()) {
-        if (account.isOnline()) catchUp(account);
+    if (!m_dueAccounts.empty()) return;
+    for (const Account& account : accounts()) {
+        if (account.isOnline()) m_dueAccounts.push_back(account.id());
+    }
+}
+
+void World::catchUpSome(size_t most) {
+    for (; most > 0 && !m_dueAccounts.empty(); --most) {
+        const auto found = m_accounts.find(m_dueAccounts.front());
+        m_dueAccounts.pop_front();
+        if (found != m_accounts.end() && found->second.isOnline()) catchUp(found->second);
     }
 }
 
@@ -118,8 +139,9 @@ void World::catchUp(Account& account) {
 bool World::transact(const std::function<void()>& change) {
     try {
         change();
-        for (Account& account : accounts()) {
-            if (account.m_touched) runAll(registry().changed, account);
+        // What the hooks change in turn is noted after the rest, and hooked as well.
+        for (size_t at = 0; at < m_touchedStores.size(); ++at) {
+            if (m_touchedStores[at] != this) runAll(registry().changed, static_cast<Account&>(*m_touchedStores[at]));
         }
         commit();
     } catch (const std::exception& error) {
@@ -141,8 +163,10 @@ void World::forEachStore(const std::function<void(UserId, StateStore&)>& visit) 
 void World::commit() {
     std::vector<Database::Record> records;
     std::vector<Slot*> changed;
-    forEachStore([&](UserId owner, StateStore& store) {
-        if (!std::exchange(store.m_touched, false)) return;
+    for (StateStore* touched : std::exchange(m_touchedStores, {})) {
+        StateStore& store = *touched;
+        const UserId owner = touched == this ? kWorldOwner : static_cast<Account*>(touched)->id();
+        store.m_touched = false;
         for (auto& [key, slot] : store.m_slots) {
             if (!std::exchange(slot.touched, false)) continue;
             Json::Value value = slot.write(slot.value);
@@ -150,14 +174,16 @@ void World::commit() {
             records.push_back({owner, key, std::move(value)});
             changed.push_back(&slot);
         }
-    });
+    }
     m_database->write(records);
     for (size_t i = 0; i < records.size(); ++i) changed[i]->stored = std::move(records[i].value);
     m_uncommittedAccounts.clear();
 }
 
 void World::rollBack() {
+    ++m_abandoned;
     m_outbox.clear();
+    m_touchedStores.clear();
     for (const UserId id : std::exchange(m_uncommittedAccounts, {})) m_accounts.erase(id);
     for (Account& account : accounts()) account.m_caughtUpTo = -1;
     forEachStore([](UserId, StateStore& store) {

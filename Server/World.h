@@ -1,6 +1,7 @@
 // Everything that the features act on: the accounts, the state they share, the tables and the clock.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +42,12 @@ public:
 
     // Every account as it was last seen, in order of id.
     auto accounts() { return std::views::values(m_accounts); }
+    // One of them; null for an unknown id.
+    Account* lastSeen(UserId id);
+
+    // Counts the transactions that were abandoned, after each of which saved state is as it was before it: what was
+    // worked out from the state in the meantime may be wrong.
+    int64_t abandoned() const { return m_abandoned; }
 
     // The role record of `owner`, to which every feature adds its fields.
     MSG_DBSERVER_ROLEINFO roleInfo(Account& owner);
@@ -57,7 +64,10 @@ public:
     bool transact(const std::function<void()>& change);
 
     // The rest run inside transact().
+    // The hooks of the world's second, and the online accounts queued for catchUpSome().
     void passTime();
+    void catchUpSome(size_t most);
+    bool hasDueAccounts() const { return !m_dueAccounts.empty(); }
     void logIn(Account& account);
     void logOut(UserId id);
 
@@ -76,8 +86,12 @@ private:
     std::mt19937 m_dice;
     std::map<UserId, Account> m_accounts;
     std::vector<UserId> m_uncommittedAccounts;
+    std::vector<StateStore*> m_touchedStores;
+    std::deque<UserId> m_dueAccounts;  // online at the last second, and not yet caught up  // since the last commit, in
+                                       // the order of their first change
     std::vector<std::pair<UserId, MessageBuffer>> m_outbox;
     Delivery m_delivery;
+    int64_t m_abandoned = 0;
 };
 
 }  // namespace server

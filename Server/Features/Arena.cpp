@@ -5,11 +5,19 @@
 // rankings are kept here too: by battle power (beside the rival cities), on the ladder, and in the league.
 #include "Server/Features/Arena.h"
 
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Net/Messages/Battle.h"
@@ -354,50 +362,148 @@ struct Ranked {
     int points = 0;  // stars on the power board, league points in the league's
 };
 
-// Every named player, the asking one included when named.
-template <typename Points>
-std::vector<Ranked> namedPlayers(Account& account, Points points) {
-    std::vector<Ranked> ranked;
-    for (Account& other : account.world().accounts())
-        if (!nameOf(other).empty())
-            ranked.push_back({other.id(), nameOf(other), balance(other, Currency::BattlePower), points(other)});
-    return ranked;
+template <class Key>
+using RankedKeys = __gnu_pbds::tree<Key, __gnu_pbds::null_type, std::less<Key>, __gnu_pbds::rb_tree_tag,
+                                    __gnu_pbds::tree_order_statistics_node_update>;
+using PowerKey = std::pair<int, int64_t>;         // -power, id: the rival cities' ids follow every player's
+using LeagueKey = std::tuple<int, int, int64_t>;  // -points, -power, id
+
+// Named players by power (beside the rival cities) and by league points, kept in order as players change: a page
+// costs its entries and the search for the asking player's place, whatever the number of players.
+struct Boards {
+    struct Standing {
+        std::string name;
+        int power = 0;
+        int stars = 0;
+        int leaguePoints = 0;
+    };
+
+    bool filled = false;
+    int64_t abandonedAtFill = 0;
+    std::set<int64_t> stale;  // players who changed since their standing was taken
+    std::map<int64_t, Standing> players;
+    std::map<int64_t, Ranked> rivals;
+    RankedKeys<PowerKey> byPower;
+    RankedKeys<LeagueKey> byLeague;
+
+    static PowerKey powerKey(int64_t id, int power) { return {-power, id}; }
+    static LeagueKey leagueKey(int64_t id, const Standing& standing) {
+        return {-standing.leaguePoints, -standing.power, id};
+    }
+
+    void forget(int64_t id) {
+        const auto found = players.find(id);
+        if (found == players.end()) return;
+        byPower.erase(powerKey(id, found->second.power));
+        byLeague.erase(leagueKey(id, found->second));
+        players.erase(found);
+    }
+
+    void take(const Account& account) {
+        forget(account.id());
+        const std::string& name = nameOf(account);
+        if (name.empty()) return;
+        const Standing& standing =
+            players[account.id()] = {name, balance(account, Currency::BattlePower), dungeonStarTotal(account),
+                                     account.state<Arena>().leaguePoints};
+        byPower.insert(powerKey(account.id(), standing.power));
+        if (standing.leaguePoints > 0) byLeague.insert(leagueKey(account.id(), standing));
+    }
+
+    void fill(World& world) {
+        *this = {.filled = true, .abandonedAtFill = world.abandoned()};
+        for (const Account& account : world.accounts()) take(account);
+        for (const RivalStanding& rival : rivalStandings(world)) {
+            rivals[rival.userId] = {rival.userId, rival.name, rival.power, 0};
+            byPower.insert(powerKey(rival.userId, rival.power));
+        }
+    }
+
+    // Up to date, the asking player included, whose changes in this transaction are not noted yet.
+    void refresh(World& world, const Account& asking) {
+        if (!filled || abandonedAtFill != world.abandoned()) return fill(world);
+        stale.insert(asking.id());
+        for (const int64_t id : std::exchange(stale, {}))
+            if (const Account* account = world.lastSeen(id)) take(*account);
+    }
+
+    Ranked byPowerAt(size_t place) const {
+        const int64_t id = byPower.find_by_order(place)->second;
+        if (const auto rival = rivals.find(id); rival != rivals.end()) return rival->second;
+        const Standing& standing = players.at(id);
+        return {id, standing.name, standing.power, standing.stars};
+    }
+
+    Ranked byLeagueAt(size_t place) const {
+        const int64_t id = std::get<2>(*byLeague.find_by_order(place));
+        const Standing& standing = players.at(id);
+        return {id, standing.name, standing.power, standing.leaguePoints};
+    }
+};
+
+void noteChange(Account& account) {
+    Boards& boards = account.world().transient<Boards>();
+    if (boards.filled) boards.stale.insert(account.id());
 }
 
+// A ranking read by place, from 0.
+struct Ranking {
+    int total = 0;
+    int ownRank = 0;  // from 1; 0 for a player who is not ranked
+    std::function<Ranked(int place)> at;
+};
+
 // Named players and the rival cities, strongest first.
-std::vector<Ranked> powerRanking(Account& account) {
-    std::vector<Ranked> ranked = namedPlayers(account, [](Account& other) { return dungeonStarTotal(other); });
-    for (const RivalStanding& rival : rivalStandings(account.world()))
-        ranked.push_back({rival.userId, rival.name, rival.power, 0});
-    std::ranges::stable_sort(ranked, std::greater{}, &Ranked::power);
-    return ranked;
+Ranking powerRanking(Account& account) {
+    Boards& boards = account.world().transient<Boards>();
+    boards.refresh(account.world(), account);
+    Ranking ranking{.total = static_cast<int>(boards.byPower.size()),
+                    .at = [&boards](int place) { return boards.byPowerAt(place); }};
+    if (const auto own = boards.players.find(account.id()); own != boards.players.end())
+        ranking.ownRank =
+            static_cast<int>(boards.byPower.order_of_key(Boards::powerKey(own->first, own->second.power))) + 1;
+    return ranking;
 }
 
 // The player's own ladder, from rank 1 down.
-std::vector<Ranked> ladderRanking(Account& account) {
-    std::vector<Ranked> ranked;
+Ranking ladderRanking(Account& account) {
+    auto ranked = std::make_shared<std::vector<Ranked>>();
     for (const int64_t id : arenaOf(account).ladder) {
         if (id == account.id()) {
-            ranked.push_back({id, nameOf(account), balance(account, Currency::BattlePower), 0});
+            ranked->push_back({id, nameOf(account), balance(account, Currency::BattlePower), 0});
         } else {
             const RacingEnemyInfo3 enemy = enemyOf(account, id);
-            ranked.push_back({id, enemy.name.str(), static_cast<int>(enemy.battlePower), 0});
+            ranked->push_back({id, enemy.name.str(), static_cast<int>(enemy.battlePower), 0});
         }
     }
-    return ranked;
+    Ranking ranking{.total = static_cast<int>(ranked->size()), .at = [ranked](int place) { return ranked->at(place); }};
+    for (size_t at = 0; at < ranked->size(); ++at)
+        if ((*ranked)[at].id == account.id()) ranking.ownRank = static_cast<int>(at) + 1;
+    return ranking;
 }
 
-// Named players with league points (the asking one even without), most points first.
-std::vector<Ranked> leagueRanking(Account& account) {
-    std::vector<Ranked> ranked = namedPlayers(account, [](Account& other) { return other.state<Arena>().leaguePoints; });
-    std::erase_if(ranked, [&](const Ranked& entry) { return entry.points <= 0 && entry.id != account.id(); });
-    std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
-        return a.points != b.points ? a.points > b.points : a.power > b.power;
-    });
-    return ranked;
+// Named players with league points (the asking one even without, last), most points first.
+Ranking leagueRanking(Account& account) {
+    Boards& boards = account.world().transient<Boards>();
+    boards.refresh(account.world(), account);
+    const int ranked = static_cast<int>(boards.byLeague.size());
+    Ranking ranking{.total = ranked};
+    const auto own = boards.players.find(account.id());
+    if (own != boards.players.end() && own->second.leaguePoints > 0) {
+        ranking.ownRank =
+            static_cast<int>(boards.byLeague.order_of_key(Boards::leagueKey(own->first, own->second))) + 1;
+    } else if (own != boards.players.end()) {
+        ranking.ownRank = ++ranking.total;
+    }
+    ranking.at = [&boards, ranked, id = account.id()](int place) {
+        if (place < ranked) return boards.byLeagueAt(place);
+        const Boards::Standing& standing = boards.players.at(id);
+        return Ranked{id, standing.name, standing.power, standing.leaguePoints};
+    };
+    return ranking;
 }
 
-std::vector<Ranked> rankingOf(Account& account, int32_t kind) {
+Ranking rankingOf(Account& account, int32_t kind) {
     switch (static_cast<RankKind>(kind)) {
         case RankKind::Power: return powerRanking(account);
         case RankKind::Ladder: return ladderRanking(account);
@@ -408,16 +514,15 @@ std::vector<Ranked> rankingOf(Account& account, int32_t kind) {
 
 // A page of ten; page -1 asks for the page that holds the player, or the first when the player is not ranked.
 void tellRanking(Account& account, const MSG_REQUEST_PLAYERRANK& request) {
-    const std::vector<Ranked> ranked = rankingOf(account, request.kind);
-    MSG_RESP_RANKINFO answer{.kind = request.kind, .total = static_cast<int32_t>(ranked.size())};
-    for (size_t at = 0; at < ranked.size(); ++at)
-        if (ranked[at].id == account.id()) answer.ownRank = static_cast<int32_t>(at) + 1;
+    const Ranking ranking = rankingOf(account, request.kind);
+    MSG_RESP_RANKINFO answer{.kind = request.kind, .total = ranking.total, .ownRank = ranking.ownRank};
     const int pages = std::max(1, (answer.total + kRankPageSize - 1) / kRankPageSize);
     const int wanted = request.page < 0 && answer.ownRank > 0 ? (answer.ownRank - 1) / kRankPageSize : request.page;
     answer.page = std::clamp(wanted, 0, pages - 1);
     for (int at = answer.page * kRankPageSize; at < answer.total && answer.count < kRankPageSize; ++at) {
-        const Ranked& entry = ranked[at];
-        answer.entries[answer.count++] = {.name = entry.name, .userId = entry.id, .power = entry.power, .points = entry.points};
+        const Ranked entry = ranking.at(at);
+        answer.entries[answer.count++] = {
+            .name = entry.name, .userId = entry.id, .power = entry.power, .points = entry.points};
     }
     account.send(answer);
 }
@@ -442,6 +547,7 @@ const auto kArena = Feature()
                         .handles(tellHonourTime)
                         .handles(tellRanking)
                         .onLogin(LoginStep::Late, sendDefence)
+                        .afterChange(noteChange)
                         .onRoleInfo(describe)
                         .onTime(catchUp)
                         .onNewDay(refillAttempts);

@@ -14,11 +14,35 @@ struct Power {
     SAVED_AS("power", shares)
 };
 
+// What a hero's power was last counted from, so that only a hero who changed is counted again.
+struct CountedHero {
+    int baseId = 0;
+    int exp = 0;
+    int skillExp = 0;
+    int talentId = 0;
+    int power = 0;
+
+    bool isOf(const Hero& hero) const {
+        return baseId == hero.baseId && exp == hero.exp && skillExp == hero.skillExp && talentId == hero.talentId;
+    }
+};
+
+struct CountedHeroes {
+    std::map<int, CountedHero> byId;
+};
+
 // Heroes grow through many features (books, feeding, promotion, talents, recruiting and battles), so their share is
 // summed again after every change rather than by each of them.
 void recountHeroes(Account& account) {
+    auto& counted = account.transient<CountedHeroes>().byId;
+    const std::map<int, Hero>& heroes = heroesOf(account);
+    std::erase_if(counted, [&](const auto& entry) { return !heroes.contains(entry.first); });
     int power = 0;
-    for (const Hero& hero : std::views::values(heroesOf(account))) power += heroPower(account, hero);
+    for (const Hero& hero : std::views::values(heroes)) {
+        CountedHero& entry = counted[hero.id];
+        if (!entry.isOf(hero)) entry = {hero.baseId, hero.exp, hero.skillExp, hero.talentId, heroPower(account, hero)};
+        power += entry.power;
+    }
     const auto& shares = std::as_const(account).state<Power>().shares;
     const auto held = shares.find(PowerSource::Heroes);
     if (held != shares.end() && held->second == power) return;

@@ -6,6 +6,7 @@
 #include "Net/Messages/Role.h"
 #include "Server/Features/Arena.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
 #include "Support/AccountTest.h"
 
 namespace server {
@@ -147,6 +148,46 @@ TEST_F(ServerArena, ThePowerBoardRanksPlayersAmongTheRivalsAndFindsTheOwnPage) {
     EXPECT_EQ(last.entries[0].name.view(), "Ada");
     EXPECT_EQ(rank(9).page, 1) << "a page past the end gives the last";
     EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 2}).count, 0) << "no titles of nobility are kept";
+}
+
+// The boards are kept in order as players change, rather than worked out for each page.
+TEST_F(ServerArena, TheBoardsFollowOtherPlayersChanges) {
+    const auto rank = [&](int kind) {
+        return ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = kind, .page = -1});
+    };
+    with([](Account& account) { giveName(account, "Ada"); });
+    setBalanceOf(Currency::BattlePower, 5000);
+    EXPECT_EQ(rank(0).ownRank, 7);
+    EXPECT_EQ(rank(3).total, 1) << "the asking player, without points";
+
+    UserId other = 0;
+    const auto change = [&](const std::function<void(Account&)>& deed) {
+        EXPECT_TRUE(server.withWorld([&](World& world) { deed(*world.find(other)); }));
+    };
+    EXPECT_TRUE(server.withWorld([&](World& world) { other = world.createAccount().id(); }));
+    change([](Account& bo) { setBalance(bo, Currency::BattlePower, 5000); });
+    EXPECT_EQ(rank(0).total, 11) << "no name, no place";
+    change([](Account& bo) { giveName(bo, "Bo"); });
+    const auto tied = rank(0);
+    EXPECT_EQ(tied.total, 12);
+    EXPECT_EQ(tied.ownRank, 7) << "the older account first";
+    EXPECT_EQ(tied.entries[7].name.view(), "Bo");
+
+    change([](Account& bo) { setBalance(bo, Currency::BattlePower, 20000); });
+    const auto passed = rank(0);
+    EXPECT_EQ(passed.ownRank, 8);
+    EXPECT_EQ(passed.entries[0].name.view(), "Bo");
+    EXPECT_EQ(passed.entries[0].power, 20000);
+
+    change([](Account& bo) {
+        leagueRival(bo, 1);
+        winLeagueStep(bo);
+    });
+    const auto league = rank(3);
+    EXPECT_EQ(league.total, 2);
+    EXPECT_EQ(league.entries[0].name.view(), "Bo");
+    EXPECT_GT(league.entries[0].points, 0);
+    EXPECT_EQ(league.ownRank, 2);
 }
 
 TEST_F(ServerArena, TheLadderBoardIsThePlayersOwnLadder) {
