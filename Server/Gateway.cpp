@@ -1,5 +1,6 @@
 #include "Server/Gateway.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -13,7 +14,10 @@ namespace {
 constexpr Time kTicketSeconds = 60;
 constexpr Time kAdmissionSeconds = 60;
 constexpr Time kReloginSeconds = 120;
-constexpr int kMessagesPerTurn = 256;  // so that one client's flood cannot starve the others
+constexpr int kMessagesPerTurn = 4;
+constexpr Time kPartMessageSeconds = 30;  // a peer that stops in the middle of a message is gone
+constexpr Time kUnknownSeconds = 60;
+constexpr int kMostUnknownRequests = 50;  // in kUnknownSeconds; a client that sends more is no game
 constexpr uint32_t kReloginRefused = 1;
 constexpr uint8_t kUpdateNeeded = 1;
 constexpr std::string_view kArchivePrefix = "update-";
@@ -50,31 +54,49 @@ Gateway::Gateway(World& world, uint16_t port) : m_world(world), m_listener(port)
 }
 
 std::vector<pollfd> Gateway::descriptors() const {
-    std::vector<pollfd> watched{{m_listener.descriptor(), POLLIN}};
+    std::vector<pollfd> watched{{m_listener.watchedDescriptor(), POLLIN, 0}};
     for (const Client& client : m_clients) {
         const short events = client.connection->hasUnsent() ? POLLIN | POLLOUT : POLLIN;
-        watched.push_back({client.connection->descriptor(), events});
+        watched.push_back({client.connection->descriptor(), events, 0});
     }
     return watched;
 }
 
-void Gateway::poll() {
-    while (auto connection = m_listener.accept()) m_clients.push_back({std::move(connection), m_world.now()});
-    for (Client& client : m_clients) serve(client);
+bool Gateway::hasBacklog() const {
+    return std::ranges::any_of(m_clients, [](const Client& client) { return client.connection->hasWholeMessage(); });
+}
+
+void Gateway::poll(std::span<const pollfd> ready) {
+    const Time now = m_world.now();
+    // The clients follow the listener in `ready`, in order; one that came later was not waited on, and is tried.
+    size_t at = 1;
+    for (Client& client : m_clients) {
+        short events = POLLIN | POLLOUT;
+        if (at < ready.size() && ready[at].fd == client.connection->descriptor()) events = ready[at].revents;
+        ++at;
+        if (events & (POLLOUT | POLLERR | POLLHUP)) client.connection->flush();
+        if ((events & (POLLIN | POLLERR | POLLHUP)) && client.connection->read()) client.lastHeardAt = now;
+    }
+    if (!ready.empty() && ready.front().revents) {
+        while (auto connection = m_listener.accept()) m_clients.push_back({std::move(connection), now, now});
+    }
+    for (int round = 0; round < kMessagesPerTurn; ++round) {
+        bool served = false;
+        for (Client& client : m_clients) served = serveOne(client) || served;
+        if (!served) break;
+    }
     dropStale();
 }
 
-void Gateway::serve(Client& client) {
-    client.connection->flush();
-    for (int served = 0; served < kMessagesPerTurn; ++served) {
-        const std::optional<MessageBuffer> message = client.connection->receive();
-        if (!message) return;
-        if (!client.user) {
-            admit(client, *message);
-        } else if (!handleRequest(*client.user, *message)) {
-            endSession(*client.user);
-        }
+bool Gateway::serveOne(Client& client) {
+    const std::optional<MessageBuffer> message = client.connection->takeReceived();
+    if (!message) return false;
+    if (!client.user) {
+        admit(client, *message);
+    } else if (!handleRequest(*client.user, *message)) {
+        endSession(*client.user);
     }
+    return true;
 }
 
 // ---- Logging in
@@ -177,7 +199,11 @@ bool Gateway::handleRequest(UserId user, MessageBuffer message) {
     Session& session = m_sessions.at(user);
     session.cipher.DecryptBlocks(message.body());
     session.lastSequence = std::max(session.lastSequence, uint32_t{message.as<AnyRequest>().head.sequence});
-    if (session.hasEntered) return m_world.transact([&] { runFeature(user, message); });
+    if (session.hasEntered) {
+        bool known = true;
+        if (!m_world.transact([&] { known = runFeature(user, message); })) return false;
+        return known || toleratesUnknown(user, session, message.id());
+    }
 
     // The right id comes out of the cipher only when the client holds the link key.
     if (message.id() != MSG_REQUEST_ENTERGAME::kId || message.as<MSG_REQUEST_ENTERGAME>().userId != user) return false;
@@ -185,13 +211,32 @@ bool Gateway::handleRequest(UserId user, MessageBuffer message) {
     return m_world.transact([&] { m_world.logIn(*m_world.find(user)); });
 }
 
-void Gateway::runFeature(UserId user, const MessageBuffer& message) {
-    if (const auto& intercept = m_world.options().interceptRequest; intercept && intercept(message.bytes())) return;
+// False for a request that no feature knows, which is not answered.
+bool Gateway::runFeature(UserId user, const MessageBuffer& message) {
+    if (const auto& intercept = m_world.options().interceptRequest; intercept && intercept(message.bytes()))
+        return true;
     const auto handler = registry().requests.find(message.id());
-    if (handler != registry().requests.end()) return handler->second(*m_world.find(user), message);
-
-    log("unknown request " + std::to_string(message.id()));
+    if (handler != registry().requests.end()) {
+        handler->second(*m_world.find(user), message);
+        return true;
+    }
     if (const auto& report = m_world.options().onUnknownRequest) report(message.id());
+    return false;
+}
+
+// The log tells each unknown id once a session, and a session that sends too many within a minute is ended.
+bool Gateway::toleratesUnknown(UserId user, Session& session, uint16_t id) {
+    const Time now = m_world.now();
+    if (now - session.unknownSince >= kUnknownSeconds) {
+        session.unknownSince = now;
+        session.unknownCount = 0;
+    }
+    if (session.unknownIds.insert(id).second)
+        log("unknown request " + std::to_string(id) + " from " + std::to_string(user));
+    if (++session.unknownCount <= kMostUnknownRequests) return true;
+    log("ending the session of " + std::to_string(user) + ": " + std::to_string(session.unknownCount) +
+        " unknown requests within a minute");
+    return false;
 }
 
 void Gateway::deliver(UserId user, const MessageBuffer& message) {
@@ -211,6 +256,10 @@ void Gateway::endSession(UserId user) {
 
 void Gateway::dropStale() {
     const Time now = m_world.now();
+    for (Client& client : m_clients) {
+        if (client.connection->holdsPartOfMessage() && now - client.lastHeardAt > kPartMessageSeconds)
+            client.connection->close();
+    }
     m_clients.remove_if([now](const Client& client) {
         return !client.connection->isOpen() || (!client.user && now - client.connectedAt > kAdmissionSeconds);
     });

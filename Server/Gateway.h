@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,19 @@ public:
 
     // What to wait for until poll() has work.
     std::vector<pollfd> descriptors() const;
+    // Whole requests wait that an earlier turn left for later, so there is no waiting for more.
+    bool hasBacklog() const;
 
-    // Serves everything that has arrived, without waiting.
-    void poll();
+    // Serves what has arrived, without waiting: `ready` is what descriptors() gave, as ::poll() has filled it in. Each
+    // client in turn has one request served, and again, up to a few in a turn, so that a client that sends many at
+    // once does not hold up the others.
+    void poll(std::span<const pollfd> ready);
 
 private:
     struct Client {
         std::shared_ptr<Connection> connection;
         Time connectedAt = 0;
+        Time lastHeardAt = 0;
         std::optional<UserId> user;  // once admitted
     };
 
@@ -52,16 +58,20 @@ private:
         bool hasEntered = false;
         Time lastConnectedAt = 0;
         std::vector<MessageBuffer> heldBack;  // sent while there was no connection
+        std::set<uint16_t> unknownIds;        // each logged once
+        int unknownCount = 0;                 // since unknownSince
+        Time unknownSince = 0;
     };
 
-    void serve(Client& client);
+    bool serveOne(Client& client);
     void admit(Client& client, const MessageBuffer& message);
     void issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request);
     void openSession(Client& client, const MSG_REQUEST_GAMESERVERLOGIN& request);
     std::string updateArchiveFor(UserId user, int32_t clientVersion);
     void resumeSession(Client& client, const MSG_REQUEST_WEAKNETLOGIN& request);
     bool handleRequest(UserId user, MessageBuffer message);
-    void runFeature(UserId user, const MessageBuffer& message);
+    bool runFeature(UserId user, const MessageBuffer& message);
+    bool toleratesUnknown(UserId user, Session& session, uint16_t id);
     void deliver(UserId user, const MessageBuffer& message);
     void endSession(UserId user);
     void dropStale();

@@ -13,6 +13,7 @@ namespace server {
 namespace {
 
 constexpr int kInternalError = 500;
+constexpr size_t kAccountsCaughtUpPerTurn = 16;  // of the once-a-second pass, so that no turn is long
 
 std::string webUrlAt(uint16_t port) {
     return std::string("http://") + kLoopback + ":" + std::to_string(port);
@@ -48,6 +49,7 @@ struct Server::Parts {
     void passTime() {
         if (!world.options().startTime) world.setTime(std::time(nullptr));
         if (std::exchange(lastTick, world.now()) != world.now()) world.transact([this] { world.passTime(); });
+        if (world.hasDueAccounts()) world.transact([this] { world.catchUpSome(kAccountsCaughtUpPerTurn); });
     }
 
     std::mutex mutex;  // the web service's threads take turns with poll()
@@ -81,14 +83,13 @@ void Server::writeConfig(const std::filesystem::path& file) const {
 
 void Server::poll(std::chrono::milliseconds patience) {
     std::unique_lock lock(m_parts->mutex);
-    if (patience.count() > 0) {
-        std::vector<pollfd> watched = m_parts->gateway.descriptors();
-        lock.unlock();
-        ::poll(watched.data(), watched.size(), static_cast<int>(patience.count()));
-        lock.lock();
-    }
+    std::vector<pollfd> watched = m_parts->gateway.descriptors();
+    const bool busy = m_parts->gateway.hasBacklog() || m_parts->world.hasDueAccounts();
+    lock.unlock();
+    ::poll(watched.data(), watched.size(), busy ? 0 : static_cast<int>(patience.count()));
+    lock.lock();
     m_parts->passTime();
-    m_parts->gateway.poll();
+    m_parts->gateway.poll(watched);
 }
 
 int64_t Server::now() const {

@@ -1,27 +1,40 @@
 #include "Server/Sockets.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
+
+#include "Server/Log.h"
 
 namespace server {
 namespace {
 
 constexpr size_t kMostUnsentBytes = 4 << 20;
 constexpr int kOn = 1;
+constexpr auto kAcceptRest = std::chrono::milliseconds(100);
 
 bool mayRetry() {
     return errno == EAGAIN || errno == EINTR;
 }
 
+int openSpare() {
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
 }  // namespace
 
 std::optional<MessageBuffer> Connection::receive() {
-    if (isOpen() && PeekFrame(m_received).state == FrameState::Incomplete) read();
+    read();
+    return takeReceived();
+}
+
+std::optional<MessageBuffer> Connection::takeReceived() {
     const StreamFrame frame = PeekFrame(m_received);
     if (frame.state == FrameState::Corrupt) close();
     if (frame.state != FrameState::Complete) return std::nullopt;
@@ -31,14 +44,24 @@ std::optional<MessageBuffer> Connection::receive() {
     return message;
 }
 
-void Connection::read() {
+bool Connection::hasWholeMessage() const {
+    return PeekFrame(m_received).state == FrameState::Complete;
+}
+
+bool Connection::holdsPartOfMessage() const {
+    return !m_received.empty() && PeekFrame(m_received).state == FrameState::Incomplete;
+}
+
+bool Connection::read() {
+    if (!isOpen() || hasWholeMessage()) return false;
     uint8_t bytes[kMaxMessageSize];
     const ssize_t count = ::recv(m_descriptor, bytes, sizeof bytes, 0);
     if (count > 0) {
         m_received.insert(m_received.end(), bytes, bytes + count);
-    } else if (count == 0 || !mayRetry()) {
-        close();
+        return true;
     }
+    if (count == 0 || !mayRetry()) close();
+    return false;
 }
 
 void Connection::send(std::span<const uint8_t> message) {
@@ -74,13 +97,46 @@ Listener::Listener(uint16_t port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_
         throw std::system_error(errno, std::generic_category(), "cannot listen on port " + std::to_string(port));
     }
     m_port = ntohs(address.sin_port);
+    m_spare = openSpare();
+}
+
+Listener::~Listener() {
+    if (m_spare >= 0) ::close(m_spare);
+}
+
+int Listener::watchedDescriptor() const {
+    return std::chrono::steady_clock::now() < m_restsUntil ? -1 : descriptor();
+}
+
+void Listener::rest() {
+    m_restsUntil = std::chrono::steady_clock::now() + kAcceptRest;
 }
 
 std::shared_ptr<Connection> Listener::accept() {
-    const int accepted = accept4(descriptor(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (accepted < 0) return nullptr;
-    setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
-    return std::make_shared<Connection>(accepted);
+    if (watchedDescriptor() < 0) return nullptr;
+    for (;;) {
+        const int accepted = accept4(descriptor(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (accepted >= 0) {
+            m_turningAway = false;
+            setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
+            return std::make_shared<Connection>(accepted);
+        }
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        if (errno == EAGAIN) return nullptr;
+        if (!std::exchange(m_turningAway, true)) log(std::string("turning newcomers away: ") + std::strerror(errno));
+        if ((errno != EMFILE && errno != ENFILE) || m_spare < 0) {
+            rest();
+            return nullptr;
+        }
+        ::close(std::exchange(m_spare, -1));
+        const int refused = accept4(descriptor(), nullptr, nullptr, SOCK_CLOEXEC);
+        if (refused >= 0) ::close(refused);
+        m_spare = openSpare();
+        if (refused < 0) {
+            rest();
+            return nullptr;
+        }
+    }
 }
 
 }  // namespace server

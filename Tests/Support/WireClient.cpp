@@ -77,6 +77,10 @@ std::vector<uint16_t> WireClient::inboxIds() const {
     return ids;
 }
 
+void WireClient::pickArrived() {
+    while (const auto message = m_link->PickMsg()) inbox.push_back(*message);
+}
+
 MessageBuffer WireClient::take(uint16_t id) {
     const auto giveUpAt = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < giveUpAt) {

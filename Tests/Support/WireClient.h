@@ -40,12 +40,18 @@ public:
     void connect();
     void sendPlain(std::span<const uint8_t> bytes);
 
+    // The request as it goes on the wire, with the next sequence number.
     template <WireMessage Request>
-    void send(Request request, uint16_t id = Request::kId) {
+    MessageBuffer sealed(Request request, uint16_t id = Request::kId) {
         request.head.sequence = ++sequence;
         MessageBuffer message(BytesOf(Stamped(request, id)));
         m_cipher.EncryptBlocks(message.body());
-        sendPlain(message.bytes());
+        return message;
+    }
+
+    template <WireMessage Request>
+    void send(Request request, uint16_t id = Request::kId) {
+        sendPlain(sealed(request, id).bytes());
     }
 
     // Takes the oldest such answer out of `inbox`, waiting for it if need be. Throws when none comes.
@@ -63,6 +69,8 @@ public:
     // Returns once everything sent so far has been served and its answers are in `inbox`.
     void settle() { ask<MSG_RESP_ACTIVE>(MSG_REQUEST_ACTIVE{}); }
     std::vector<uint16_t> inboxIds() const;
+    // Moves what has come into `inbox`, without waiting or serving.
+    void pickArrived();
 
     int64_t userId = 0;
     std::string accessKey;
