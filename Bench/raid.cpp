@@ -108,7 +108,7 @@ std::string LayerOf(const std::string& texture) {
     constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {
         {"map/MapBase", "building_bases"}, {"map/Shadow", "shadows"}, {"map/", "ground_marks"},
         {"animation/", "figures_and_effects"}, {"ui/", "hud_pictures"}, {"(made in code)", "hud_text"},
-        {"(drawn into)", "kept_ground"}};
+        {"(drawn into)", "kept_ground"}, {"(the frame kept)", "kept_frame"}};
     if (std::regex_match(texture, kGroundTile)) return "ground";
     for (const auto& [prefix, layer] : kPrefixes) {
         if (texture.starts_with(prefix)) return std::string(layer);
@@ -116,24 +116,22 @@ std::string LayerOf(const std::string& texture) {
     return "other";
 }
 
-// The pixels that one frame fills, in screens' worth: what a software renderer's time grows with. The scene stands
-// still for it, as it does between the shakes of the siege, so that what is kept from frame to frame is kept.
-// Returns the whole, in screens.
+// The pixels that a frame of the fight fills, on average, in screens' worth: what a software renderer's time grows with.
+// Returns the whole.
 double PrintFillByLayer(const DriverOptions& window) {
-    constexpr int kStillFrames = 2;
-    for (int frame = 0; frame < kStillFrames; ++frame) engine::Runtime::draw();
+    constexpr int kCountedFrames = 60;
     engine::DrawStats::setCounting(true);
     engine::DrawStats::reset();
-    engine::Runtime::draw();
+    for (int frame = 0; frame < kCountedFrames; ++frame) engine::Runtime::frame(true);
     engine::DrawStats::setCounting(false);
     std::map<std::string, engine::FillTally> layers;
     for (const auto& [texture, tally] : engine::DrawStats::byTexture()) layers[LayerOf(texture)] += tally;
     layers["all"] = engine::DrawStats::total();
-    const double screen = static_cast<double>(window.width) * window.height;
+    const double screen = static_cast<double>(window.width) * window.height * kCountedFrames;
     for (const auto& [layer, tally] : layers) {
         std::printf("raid.fill.%dx%d.%-22s %8.3f screens, %.3f blended, %lld quads\n", window.width, window.height,
                     layer.c_str(), tally.pixels / screen, tally.blendedPixels / screen,
-                    static_cast<long long>(tally.quads));
+                    static_cast<long long>(tally.quads / kCountedFrames));
     }
     return layers["all"].pixels / screen;
 }

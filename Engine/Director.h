@@ -48,6 +48,8 @@ public:
     }
     // Runs once the next frame whose pixels are drawn has been shown on the screen.
     void afterNextShowing(std::function<void()> task) { m_afterShowing.push_back(std::move(task)); }
+    // What the runtime calls once it has shown a frame.
+    void shown();
 
 private:
     friend class Runtime;
@@ -55,7 +57,6 @@ private:
     float measureDeltaTime();
     void tick(float dt);
     void visitScene(bool drawPixels, Texture* target = nullptr);
-    void shown();
 
     Size m_winSize{1024, 768};
     Ref<Scene> m_scene;

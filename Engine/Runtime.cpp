@@ -21,17 +21,32 @@ namespace {
 // Pacing is about the real display, so it never follows a driven clock.
 using WallClock = std::chrono::steady_clock;
 
+// Once this many frames in a row have shown nothing new and no event has come, the frames slow down to the resting
+// rate until something arrives or changes. Ticks go on, so timers and answers are still seen to, a little later.
+constexpr int kFramesBeforeResting = 3;
+constexpr double kRestingInterval = 0.1;
+
 struct State {
     Application::Factory factory;
     std::unique_ptr<Application> application;
     WallClock::time_point frameDue;
     bool started = false;
     bool inBackground = false;
+    int unchangedFrames = 0;
 };
 
 State& state() {
     static auto* instance = new State;
     return *instance;
+}
+
+// Puts the frame just drawn on the screen, unless it shows nothing new. True when it did.
+bool show(Director& director) {
+    const Device* device = Device::existing();
+    const bool changed = !device || device->lastFrameChanged();
+    if (changed) Window::instance().present();
+    director.shown();
+    return changed;
 }
 
 }  // namespace
@@ -77,26 +92,33 @@ bool Runtime::frame(bool drawPixels) {
     if (Clock::isDriven()) Clock::advance(director.getFrameInterval());
 
     Window& window = Window::instance();
-    if (window.isOpen()) pumpEvents(window);
+    const bool eventArrived = window.isOpen() && pumpEvents(window);
     HttpClient::instance().poll();
     director.tick(director.measureDeltaTime());
 
     const bool draws = drawPixels && !state().inBackground;
     director.visitScene(draws);
-    if (draws) {
-        window.present();
-        director.shown();
-    }
+    const bool changed = !draws || show(director);
+    state().unchangedFrames = changed || eventArrived ? 0 : state().unchangedFrames + 1;
     drainAutoreleased();
     return !director.hasEnded();
 }
 
+bool Runtime::isResting() {
+    return state().unchangedFrames >= kFramesBeforeResting;
+}
+
 void Runtime::waitForNextFrame() {
-    const std::chrono::duration<double> interval(Director::instance().getFrameInterval());
+    const bool resting = isResting();
+    const std::chrono::duration<double> interval(resting ? kRestingInterval : Director::instance().getFrameInterval());
     // A late frame is not made up for by hurrying the next ones.
     auto& due = state().frameDue;
     due = std::max(due + std::chrono::duration_cast<WallClock::duration>(interval), WallClock::now());
-    std::this_thread::sleep_until(due);
+    const Window& window = Window::instance();
+    if (!resting || !window.isOpen()) return std::this_thread::sleep_until(due);
+    // A touch or a key wakes a resting game at once.
+    const std::chrono::duration<double> left = due - WallClock::now();
+    if (left.count() > 0 && window.awaitEvent(left.count())) due = WallClock::now();
 }
 
 void Runtime::stop() {
@@ -126,8 +148,7 @@ void Runtime::enterForeground() {
 void Runtime::draw() {
     if (state().inBackground || !Device::acquire()) return;
     Director::instance().visitScene(true);
-    Window::instance().present();
-    Director::instance().shown();
+    show(Director::instance());
 }
 
 Image Runtime::capture() {

@@ -28,8 +28,11 @@ public:
     // Handles input, ticks, visits the scene and drains autoreleases; never sleeps. False once the game has quit.
     // A driven clock is first advanced by one frame interval.
     static bool frame(bool drawPixels = true);
-    // Sleeps until the next frame is due.
+    // Sleeps until the next frame is due: at the director's rate, or, while resting, until the resting interval has
+    // passed or input arrives, whichever is first.
     static void waitForNextFrame();
+    // Resting: the last few frames drawn showed nothing new, and no input came.
+    static bool isResting();
     static void stop();
 
     // What minimising and restoring the window do.

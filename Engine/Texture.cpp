@@ -1,5 +1,7 @@
 #include "Engine/Texture.h"
 
+#include <atomic>
+
 #include "Engine/Backend/Device.h"
 #include "Engine/Outline.h"
 
@@ -9,6 +11,11 @@ Texture::Texture(Image image) : m_width(image.width()), m_height(image.height())
 
 Texture::~Texture() {
     if (m_handle) Device::acquire()->destroy(*this);
+}
+
+uint64_t Texture::newLook() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
 }
 
 void Texture::traceOutline() {

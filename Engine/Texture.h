@@ -1,6 +1,7 @@
 // A picture that can be drawn. Its pixels go to the graphics card when it first is.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Geometry.h"
@@ -30,6 +31,9 @@ public:
 private:
     friend class Device;
 
+    // A new one whenever the pixels change, never used again, even by another texture at the same address.
+    static uint64_t newLook();
+
     int m_width;
     int m_height;
     Image m_pending;  // empty once uploaded
@@ -38,6 +42,7 @@ private:
     bool m_filterStale = true;
     bool m_opaque = false;
     bool m_drawnInto = false;
+    uint64_t m_look = newLook();
     std::vector<Point> m_outline;  // in texels, y down  // every texel fully covers what lies beneath; known once uploaded
 };
 

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "Engine/Backend/FillCounter.h"
+#include "Engine/Fingerprint.h"
 #include "Engine/Backend/Window.h"
 #include "Engine/Director.h"
 #include "Engine/Log.h"
@@ -14,6 +15,9 @@ namespace {
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
+// Drawing the parts that changed into the kept picture, and that picture to the screen, costs about as much as
+// drawing the whole frame once they cover this share of the screen.
+constexpr float kMostChangedShare = 0.6f;
 
 constexpr const char* kVertexSource = R"(
 uniform vec4 projection;  // scale, then offset
@@ -155,8 +159,18 @@ void Device::beginPass(const Renderer::Pass& pass) {
         attachTarget(surface, *pass.target);
     } else {
         surface.pixels = Window::instance().drawableSize();
+        surface.screen = true;
     }
     applySurface();
+    if (notesDown()) {
+        m_frame.steps.clear();
+        m_frame.quads.clear();
+        m_frame.shapes.clear();
+        m_frame.clear = pass.clear;
+        m_frame.size = surface.size;
+        m_frame.pixels = surface.pixels;
+        return;
+    }
     if (pass.clear) {
         const Color4 color = pass.clear->premultiplied();
         glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
@@ -170,6 +184,7 @@ void Device::attachTarget(Surface& surface, Texture& target) {
     target.m_opaque = false;  // what is drawn into it may leave holes
     target.m_outline.clear();
     target.m_drawnInto = true;
+    target.m_look = Texture::newLook();
     glGenRenderbuffers(1, &surface.stencilBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, surface.stencilBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.m_width, target.m_height);
@@ -181,6 +196,7 @@ void Device::attachTarget(Surface& surface, Texture& target) {
 
 void Device::endPass() {
     flush();
+    if (notesDown()) finishFrame();
     if (const Surface& surface = m_surfaces.back(); surface.framebuffer) {
         glDeleteFramebuffers(1, &surface.framebuffer);
         glDeleteRenderbuffers(1, &surface.stencilBuffer);
@@ -225,6 +241,7 @@ void Device::setStencil(const Stencil& stencil) {
 
 void Device::beginStencil(const Stencil& stencil) {
     setStencil(stencil);
+    if (notesDown()) return noteStencilClearing();
     glClearStencil(stencil.inverted ? static_cast<GLint>(stencil.bit) : 0);
     glClear(GL_STENCIL_BUFFER_BIT);
 }
@@ -252,6 +269,16 @@ void Device::startBatch(const Material& material) {
 
 void Device::flush() {
     if (m_quadCount == 0) return;
+    if (notesDown()) {
+        noteDown();
+    } else {
+        drawBatch();
+    }
+    m_quadCount = 0;
+    m_batchTexture.reset();
+}
+
+void Device::drawBatch() {
     const Shader& shader = m_material.shader ? *m_material.shader : *m_standardShader;
     useShader(shader);
     bindTexture(*m_batchTexture);
@@ -259,6 +286,170 @@ void Device::flush() {
     if (FillCounter::instance().counting) countFill();
     glBufferData(GL_ARRAY_BUFFER, m_quadCount * sizeof(Quad), m_quads.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quadCount * kQuadTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
+}
+
+// Only the outermost pass on the screen: one into a texture is drawn at once, as what follows may draw that texture.
+bool Device::notesDown() const {
+    return m_surfaces.size() == 1 && m_surfaces.back().screen;
+}
+
+namespace {
+
+Fingerprint& addClip(Fingerprint& print, const std::optional<Rect>& scissor, const Device::Stencil& stencil) {
+    print.add(scissor.has_value()).add(scissor.value_or(Rect()));
+    return print.add(stencil.mode).add(stencil.bit).add(stencil.inverted).add(stencil.alphaThreshold);
+}
+
+}  // namespace
+
+void Device::noteDown() {
+    const Surface& surface = m_surfaces.back();
+    Step& step = m_frame.steps.emplace_back(Step{.material = m_material, .texture = m_batchTexture,
+                                                 .scissor = surface.scissor, .stencil = surface.stencil,
+                                                 .firstQuad = m_frame.quads.size(), .quadCount = m_quadCount});
+    m_frame.quads.insert(m_frame.quads.end(), m_quads.begin(), m_quads.begin() + static_cast<ptrdiff_t>(m_quadCount));
+    m_frame.shapes.resize(m_frame.quads.size());
+
+    Fingerprint print;
+    print.add(step.texture->m_look).add(step.texture->m_smooth).add(step.material.shader).add(step.material.blend);
+    addClip(print, step.scissor, step.stencil);
+    const Rect bounds = step.scissor.value_or(Rect(Point(), surface.size));
+    for (size_t i = step.firstQuad; i < m_frame.quads.size(); ++i) {
+        const Quad& quad = m_frame.quads[i];
+        Fingerprint shape = print;
+        Point low = quad[0].position;
+        Point high = low;
+        for (const Vertex& corner : quad) {
+            shape.add(corner.position).add(corner.uv).add(corner.color);
+            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        }
+        m_frame.shapes[i] = {shape.value(), Rect(low, Size(high.x - low.x, high.y - low.y)).intersection(bounds)};
+    }
+}
+
+// The clearing reaches every pixel of the clip. It takes the place of a quad, so that shapes and quads keep in step.
+void Device::noteStencilClearing() {
+    const Surface& surface = m_surfaces.back();
+    const Step& step = m_frame.steps.emplace_back(Step{.scissor = surface.scissor, .stencil = surface.stencil,
+                                                       .clearsStencil = true, .firstQuad = m_frame.quads.size()});
+    m_frame.quads.emplace_back();
+    Fingerprint print;
+    print.add(step.clearsStencil);
+    addClip(print, step.scissor, step.stencil);
+    m_frame.shapes.push_back({print.value(), step.scissor.value_or(Rect(Point(), surface.size))});
+}
+
+void Device::finishFrame() {
+    const Rect screen(Point(), m_frame.size);
+    const bool comparable = m_shown.valid && m_shown.size == m_frame.size && m_shown.pixels == m_frame.pixels &&
+                            m_shown.clear == m_frame.clear;
+    const std::vector<Rect> areas = comparable ? Damage(m_shown.shapes, m_frame.shapes, screen) : std::vector{screen};
+    float changed = 0;
+    for (const Rect& area : areas) changed += area.size.width * area.size.height;
+    m_frameChanged = !areas.empty();
+
+    // The kept picture shows the frame over its clear, so only an opaque clear lets it replace the screen whole.
+    const bool keepable = m_frame.clear && m_frame.clear->a == 255;
+    if (!m_frameChanged) {
+        // The screen still shows it.
+    } else if (keepable && comparable && changed < kMostChangedShare * screen.size.width * screen.size.height) {
+        const bool fresh = !m_keptValid || !m_kept || m_kept->getSize() != m_frame.pixels;
+        keepPicture(m_frame.pixels);
+        m_surfaces.push_back(Surface{.size = m_frame.size, .pixels = m_frame.pixels,
+                                     .framebuffer = m_keptFramebuffer, .stencilBuffer = m_keptStencil});
+        drawFrame(fresh ? std::vector{screen} : areas, screen);
+        m_surfaces.pop_back();
+        m_keptValid = true;
+        showKeptPicture();
+    } else {
+        drawFrame({screen}, screen);
+        m_keptValid = false;
+    }
+
+    std::swap(m_shown, m_frame);
+    m_shown.valid = true;
+    m_shown.steps.clear();  // lets go of their textures
+}
+
+// Each area from the clear up, inside a clip of its own: a quad that lies outside it is left out.
+void Device::drawFrame(const std::vector<Rect>& areas, const Rect& screen) {
+    Surface& surface = m_surfaces.back();
+    applySurface();
+    for (const Rect& area : areas) {
+        const bool whole = area == screen;
+        const auto clipTo = [&](const std::optional<Rect>& scissor, const Stencil& stencil) {
+            surface.scissor = whole ? scissor : scissor ? scissor->intersection(area) : area;
+            surface.stencil = stencil;
+            applyScissor();
+            applyStencil();
+            return !surface.scissor || !surface.scissor->isEmpty();
+        };
+        clipTo(std::nullopt, {});
+        if (m_frame.clear) {
+            const Color4 color = m_frame.clear->premultiplied();
+            glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        for (const Step& step : m_frame.steps) {
+            if (!clipTo(step.scissor, step.stencil)) continue;
+            if (step.clearsStencil) {
+                glClearStencil(step.stencil.inverted ? static_cast<GLint>(step.stencil.bit) : 0);
+                glClear(GL_STENCIL_BUFFER_BIT);
+                continue;
+            }
+            m_material = step.material;
+            m_batchTexture = step.texture;
+            m_quadCount = 0;
+            for (size_t i = step.firstQuad; i < step.firstQuad + step.quadCount; ++i) {
+                if (whole || m_frame.shapes[i].box.intersects(area)) m_quads[m_quadCount++] = m_frame.quads[i];
+            }
+            if (m_quadCount > 0) drawBatch();
+        }
+    }
+    m_quadCount = 0;
+    m_batchTexture.reset();
+    surface.scissor.reset();
+    surface.stencil = {};
+    applyScissor();
+    applyStencil();
+}
+
+// A texture of the screen's size, with a stencil of its own, kept from frame to frame.
+void Device::keepPicture(Size pixels) {
+    if (m_kept && m_kept->getSize() == pixels) return;
+    if (m_keptFramebuffer) {
+        glDeleteFramebuffers(1, &m_keptFramebuffer);
+        glDeleteRenderbuffers(1, &m_keptStencil);
+    }
+    m_kept = makeRef<Texture>(Image(static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
+    m_kept->setSmooth(false);
+    bindTexture(*m_kept);
+    m_kept->m_drawnInto = true;
+    m_kept->m_opaque = true;  // drawn over an opaque clear
+    glGenRenderbuffers(1, &m_keptStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_keptStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, m_kept->m_width, m_kept->m_height);
+    glGenFramebuffers(1, &m_keptFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_keptFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_kept->m_handle, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_keptStencil);
+    applySurface();
+}
+
+// As a picture that covers the screen: its first row, drawn into upside down, is the top one.
+void Device::showKeptPicture() {
+    applySurface();
+    const Size size = m_frame.size;
+    constexpr Color4 kWhole{255, 255, 255, 255};
+    m_material = {m_kept.get()};
+    m_batchTexture = m_kept;
+    m_quads[0] = {{{Point(0, 0), {0, 1}, kWhole},
+                   {Point(size.width, 0), {1, 1}, kWhole},
+                   {Point(size.width, size.height), {1, 0}, kWhole},
+                   {Point(0, size.height), {0, 0}, kWhole}}};
+    m_quadCount = 1;
+    drawBatch();
     m_quadCount = 0;
     m_batchTexture.reset();
 }
@@ -266,6 +457,7 @@ void Device::flush() {
 void Device::countFill() const {
     const Surface& surface = m_surfaces.back();
     std::string name = m_batchTexture.get() == m_white.get() ? "(plain colour)"
+                       : m_batchTexture.get() == m_kept.get() ? "(the frame kept)"
                        : m_batchTexture->m_drawnInto        ? "(drawn into)"
                                                             : TextureCache::instance().nameOf(m_batchTexture.get());
     FillCounter::instance().count(name.empty() ? "(made in code)" : name, std::span(m_quads).first(m_quadCount),
@@ -333,6 +525,21 @@ Image Device::read(Texture& texture) {
     beginPass({.size = texture.getSize(), .target = &texture});
     glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
     endPass();
+    return image;
+}
+
+Image Device::readScreen() {
+    flush();
+    const Size pixels = Window::instance().drawableSize();
+    Image bottomUp(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, bottomUp.width(), bottomUp.height(), GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.bytes().data());
+    if (!m_surfaces.empty()) applySurface();
+    Image image(bottomUp.width(), bottomUp.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, bottomUp.pixel(x, image.height() - 1 - y));
+    }
+    image.makeOpaque();
     return image;
 }
 

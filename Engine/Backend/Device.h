@@ -1,10 +1,15 @@
 // The OpenGL side of drawing: batches quads, and owns all OpenGL state.
+//
+// What a frame draws on the screen is noted down and drawn at its end. Where a picture of the frame before is kept,
+// only the parts that differ from it are drawn again, into that picture, which then goes to the screen; a frame that
+// differs in most of its parts is drawn straight to the screen. A frame that differs in nothing draws nothing.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "Engine/Backend/Damage.h"
 #include "Engine/Renderer.h"
 #include "Engine/Shader.h"
 
@@ -51,8 +56,15 @@ public:
     void upload(Texture& texture);
     static bool isUploaded(const Texture& texture) { return texture.m_handle != 0; }
 
+    // Whether the last frame drawn on the screen showed anything that the one before did not.
+    bool lastFrameChanged() const { return m_frameChanged; }
+    // The screen may no longer show the last frame, as after the window was covered: the next is drawn whole.
+    void forgetShownFrame() { m_shown.valid = false; }
+
     // Premultiplied.
     Image read(Texture& texture);
+    // What the screen shows, top row first, opaque: for tests.
+    Image readScreen();
     void destroy(Texture& texture);
 
 private:
@@ -65,12 +77,42 @@ private:
         unsigned stencilBuffer = 0;
         std::optional<Rect> scissor;
         Stencil stencil;
+        bool screen = false;
+    };
+
+    // A batch, or the clearing of a stencil bit, of the frame being noted down.
+    struct Step {
+        Material material;
+        Ref<Texture> texture;
+        std::optional<Rect> scissor;
+        Stencil stencil;
+        bool clearsStencil = false;
+        size_t firstQuad = 0;  // and shape; a clearing takes one place
+        size_t quadCount = 0;
+    };
+
+    struct Frame {
+        std::vector<Step> steps;
+        std::vector<Quad> quads;
+        std::vector<DrawnShape> shapes;  // of each quad, or of the clearing that stands in its place
+        std::optional<Color4> clear;
+        Size size;
+        Size pixels;
+        bool valid = false;
     };
 
     Device();
 
     void startBatch(const Material& material);
     void flush();
+    void drawBatch();
+    bool notesDown() const;
+    void noteDown();
+    void noteStencilClearing();
+    void finishFrame();
+    void drawFrame(const std::vector<Rect>& areas, const Rect& screen);
+    void keepPicture(Size pixels);
+    void showKeptPicture();
     void bindTexture(Texture& texture);
     void applyBlend(const Shader& shader);
     void countFill() const;
@@ -88,6 +130,14 @@ private:
     const Shader* m_standardShader;
     std::vector<Surface> m_surfaces;
     bool m_blending = true;
+
+    Frame m_frame;  // being noted down
+    Frame m_shown;  // its steps are let go once it is drawn
+    bool m_frameChanged = true;
+    Ref<Texture> m_kept;  // the picture of the frame shown, when it is kept
+    bool m_keptValid = false;
+    unsigned m_keptFramebuffer = 0;
+    unsigned m_keptStencil = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Engine/Accelerometer.h"
+#include "Engine/Backend/Device.h"
 #include "Engine/Backend/Window.h"
 #include "Engine/Director.h"
 #include "Engine/Keypad.h"
@@ -59,6 +60,8 @@ void onMouseButton(const Window& window, const SDL_MouseButtonEvent& event) {
 }
 
 void onWindowChange(const SDL_WindowEvent& event) {
+    // Whatever happened to the window, what it shows is drawn again whole.
+    if (Device* device = Device::existing()) device->forgetShownFrame();
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: TouchDispatcher::instance().cancelAll(); break;
         case SDL_WINDOWEVENT_MINIMIZED: Runtime::enterBackground(); break;
@@ -88,8 +91,10 @@ void dispatch(const Window& window, const SDL_Event& event) {
 
 }  // namespace
 
-void pumpEvents(const Window& window) {
-    for (SDL_Event event; SDL_PollEvent(&event);) dispatch(window, event);
+bool pumpEvents(const Window& window) {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true) dispatch(window, event);
+    return any;
 }
 
 }  // namespace engine

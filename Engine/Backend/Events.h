@@ -5,6 +5,7 @@ namespace engine {
 
 class Window;
 
-void pumpEvents(const Window& window);
+// True when any event arrived.
+bool pumpEvents(const Window& window);
 
 }  // namespace engine

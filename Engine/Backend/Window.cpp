@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "Engine/Director.h"
 
 namespace engine {
@@ -76,6 +78,10 @@ void Window::hide() {
 
 void Window::present() {
     if (m_window) SDL_GL_SwapWindow(m_window);
+}
+
+bool Window::awaitEvent(double seconds) const {
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))) == 1;
 }
 
 Size Window::drawableSize() const {

@@ -20,6 +20,8 @@ public:
     bool isOpen() const { return m_window != nullptr; }
     void hide();
     void present();
+    // Returns true once an event arrives, or false after this long.
+    bool awaitEvent(double seconds) const;
 
     // May differ from the director's size: a window manager can overrule the size asked for.
     Size drawableSize() const;

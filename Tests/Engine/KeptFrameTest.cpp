@@ -1,0 +1,157 @@
+// The screen keeps the last frame, and a frame draws again only what changed: it must look as one drawn whole.
+#include "Engine/Actions.h"
+#include "Engine/Backend/Damage.h"
+#include "Engine/Backend/Device.h"
+#include "Engine/ClippingNode.h"
+#include "Engine/Layer.h"
+#include "Engine/Runtime.h"
+#include "Engine/ScrollView.h"
+#include "Engine/Sprite.h"
+#include "EngineTest.h"
+
+namespace engine {
+namespace {
+
+using KeptFrameTest = EngineTest;
+
+Sprite* block(Color4 color, const Rect& area) {
+    auto* sprite = make<Sprite>(make<Texture>(Image(area.size.width, area.size.height, color)));
+    sprite->setAnchorPoint({});
+    sprite->setPosition(area.origin);
+    return sprite;
+}
+
+int LargestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Color4 p = a.pixel(x, y);
+            const Color4 q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    return largest;
+}
+
+DrawnShape shape(uint64_t key, float x, float y) {
+    return {key, Rect(x, y, 10, 10)};
+}
+
+float AreaOf(const std::vector<Rect>& areas) {
+    float sum = 0;
+    for (const Rect& area : areas) sum += area.size.width * area.size.height;
+    return sum;
+}
+
+bool Covers(const std::vector<Rect>& areas, Point point) {
+    return std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(point); });
+}
+
+TEST(DamageTest, FindsWhatCameWentChangedOrSwapped) {
+    const Rect screen(0, 0, 640, 480);
+    const std::vector<DrawnShape> before{shape(1, 0, 0), shape(2, 100, 100), shape(3, 300, 300), shape(4, 500, 400)};
+    EXPECT_TRUE(Damage(before, before, screen).empty());
+
+    const std::vector<DrawnShape> moved{shape(1, 0, 0), shape(7, 120, 100), shape(3, 300, 300), shape(4, 500, 400)};
+    std::vector<Rect> areas = Damage(before, moved, screen);
+    EXPECT_TRUE(Covers(areas, {105, 105}) && Covers(areas, {125, 105}));
+    EXPECT_FALSE(Covers(areas, {305, 305}) || Covers(areas, {505, 405}));
+
+    const std::vector<DrawnShape> gone{shape(1, 0, 0), shape(3, 300, 300), shape(4, 500, 400)};
+    EXPECT_TRUE(Covers(Damage(before, gone, screen), {105, 105}));
+    EXPECT_TRUE(Covers(Damage(gone, before, screen), {105, 105}));
+
+    // Two runs that trade places: each keeps its order inside, but the pixels where they meet change.
+    const std::vector<DrawnShape> runs{shape(1, 0, 0), shape(2, 0, 0), shape(3, 200, 0), shape(4, 200, 0)};
+    const std::vector<DrawnShape> traded{shape(3, 200, 0), shape(4, 200, 0), shape(1, 0, 0), shape(2, 0, 0)};
+    areas = Damage(runs, traded, screen);
+    EXPECT_TRUE(Covers(areas, {5, 5}) || Covers(areas, {205, 5}));
+
+    // Equal shapes drawn twice in one place are interchangeable; one more of them is a change.
+    const std::vector<DrawnShape> twice{shape(5, 50, 50), shape(5, 50, 50)};
+    EXPECT_TRUE(Damage(twice, twice, screen).empty());
+    EXPECT_FALSE(Damage(std::vector{shape(5, 50, 50)}, twice, screen).empty());
+
+    // Scattered changes are joined into a few areas, which still hold every one.
+    std::vector<DrawnShape> scattered;
+    std::vector<DrawnShape> shifted;
+    for (int i = 0; i < 40; ++i) {
+        scattered.push_back(shape(100 + i, i * 15 % 600, i * 37 % 440));
+        shifted.push_back(shape(200 + i, i * 15 % 600, i * 37 % 440));
+    }
+    areas = Damage(scattered, shifted, screen);
+    EXPECT_LE(areas.size(), 12u);
+    for (const DrawnShape& each : scattered) EXPECT_TRUE(Covers(areas, each.box.center()));
+    EXPECT_LT(AreaOf(areas), screen.size.width * screen.size.height);
+    for (const Rect& area : areas) EXPECT_EQ(area.intersection(screen), area);
+}
+
+TEST_F(KeptFrameTest, EachFrameLooksAsOneDrawnWhole) {
+    auto* ground = add<ColorLayer>(Color4(40, 90, 160, 255));
+    Sprite* walker = block(kYellow, {10, 10, 12, 12});
+    ground->addChild(walker, 2);
+    Sprite* under = block(kRed, {100, 100, 40, 40});
+    Sprite* over = block(Color4(kGreen, 160), {120, 120, 40, 40});
+    ground->addChild(under, 1);
+    ground->addChild(over, 1);
+    auto* clip = make<ClippingNode>(block(kWhite, {20, 140, 30, 30}));
+    auto* clipped = block(kBlue, {0, 130, 80, 60});
+    clip->addChild(clipped);
+    ground->addChild(clip, 1);
+    auto* view = make<ScrollView>(Size(50, 40));
+    view->setPosition(140, 20);
+    Sprite* inView = block(kWhite, {10, 10, 60, 10});
+    view->addChild(inView);
+    ground->addChild(view, 1);
+
+    Device* device = Device::acquire();
+    ASSERT_NE(device, nullptr);
+    const auto expectSame = [&](const char* step) {
+        Runtime::draw();
+        EXPECT_LE(LargestDifference(device->readScreen(), Runtime::capture()), 1) << step;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"the first frame", [] {}},
+        {"a small move", [&] { walker->setPosition(30, 10); }},
+        {"another, from the kept frame", [&] { walker->setPosition(50, 12); }},
+        {"two that swap places without moving", [&] { ground->reorderChild(over, 0); }},
+        {"a colour", [&] { over->setColor({200, 100, 100}); }},
+        {"one that goes", [&] { over->removeFromParent(); }},
+        {"one that comes", [&] { ground->addChild(block(kYellow, {170, 170, 20, 20}), 3); }},
+        {"the shape of a stencil", [&] { clip->getStencil()->setPositionX(40); }},
+        {"inside a stencil", [&] { clipped->setOpacity(100); }},
+        {"inside a clip", [&] { inView->setPositionX(-20); }},
+        {"everything", [&] { ground->setColor({200, 200, 40}); }},
+        {"a move after a whole frame", [&] { walker->setPosition(150, 60); }},
+        {"the last again", [&] { walker->setPosition(150, 80); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        expectSame(name);
+        EXPECT_TRUE(device->lastFrameChanged()) << name;
+    }
+
+    expectSame("nothing");
+    EXPECT_FALSE(device->lastFrameChanged());
+    device->forgetShownFrame();
+    expectSame("a frame the window lost");
+    EXPECT_TRUE(device->lastFrameChanged());
+}
+
+TEST_F(KeptFrameTest, FramesRestWhileNothingChangesAndWakeAtAChange) {
+    Sprite* walker = block(kYellow, {10, 10, 12, 12});
+    scene->addChild(walker);
+    ASSERT_NE(Device::acquire(), nullptr);
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Runtime::frame());
+    EXPECT_TRUE(Runtime::isResting());
+    walker->setPositionX(40);
+    ASSERT_TRUE(Runtime::frame());
+    EXPECT_FALSE(Runtime::isResting());
+    // A running action counts as a change for as long as it moves something.
+    walker->runAction(actions::moveBy(1.0f, Point(100, 0)));
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Runtime::frame());
+    EXPECT_FALSE(Runtime::isResting());
+}
+
+}  // namespace
+}  // namespace engine
