@@ -595,17 +595,81 @@ void HeroFrame::Refresh() {
     StepManager::Instance()->checkModuleStep();
 }
 
+// Which of the hero page's panels and buttons a hero shows. Only _showInfoPanels turns it into visibility.
+struct HeroFrame::InfoPanels {
+    enum class Promote { Hidden, Awaken, Promote };
+    enum class Talent { None, Plain, Upgradable };
+    enum class Hallow { OnlyTop, NeedsAwakening, Missing, Equipped };
+
+    Promote promote = Promote::Hidden;
+    bool skill = false;   // the hero's skill has a record
+    bool fights = false;  // the hero is not one that never fights
+    Talent talent = Talent::None;
+    Hallow hallow = Hallow::OnlyTop;
+    bool tower = false, site = false, totem = false, sandTable = false, teamDefend = false;
+
+    bool posted() const { return tower || site || totem || sandTable || teamDefend; }
+};
+
+HeroFrame::InfoPanels HeroFrame::_infoPanelsOf(const Hero& hero) {
+    const T_HeroInfo& info = *hero.GetHeroInfo();
+    StaticDB& db = *StaticDB::Instance();
+    InfoPanels panels;
+    using enum InfoPanels::Promote;
+    if (!hero.IsCanPromotion()) {
+        panels.promote = Hidden;
+    } else if (db.GetHeroAwarkInfo(info.Id)) {
+        panels.promote = Awaken;
+    } else if (hero.GetLvl() == info.MaxLvl && info.NextID != 0) {
+        panels.promote = Promote;
+    }
+    panels.skill = db.GetSkillInfo(hero.GetSkillID()) != nullptr;
+    panels.fights = !info.UnFight;
+    if (panels.fights && db.GetSkillInfo(hero.GetTalentSkillId())) {
+        const bool upgradable = db.GetTalentUpgradeInfo(hero.GetTalentID()) != nullptr;
+        panels.talent = upgradable ? InfoPanels::Talent::Upgradable : InfoPanels::Talent::Plain;
+    }
+    if (info.Quality == 2 && panels.fights) {
+        using enum InfoPanels::Hallow;
+        const bool found = db.GetHallowInfoByEqpt(hero.GetHallowId()) && db.GetHallowEqptInfo(hero.GetHallowId());
+        panels.hallow = info.Awake == 0 ? NeedsAwakening : found ? Equipped : Missing;
+    }
+    panels.tower = hero.GetBindBuildingId() != 0;
+    panels.site = hero.GetSiteBuildingId() != 0;
+    panels.totem = hero.GetTotemBuildingId() != 0;
+    panels.sandTable = CHeroTeamMgr::Instance()->IsHeroInTeam(EType_Team::SandTable, &hero);
+    panels.teamDefend = CHeroTeamMgr::Instance()->IsHeroInTeam(EType_Team::TeamDungeon, &hero);
+    return panels;
+}
+
 void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
     ui().SetVisible(kPage, show && m_curHero);
     if (!show || !m_curHero) return;
     const Hero& hero = *m_curHero;
-    const T_HeroInfo& info = *hero.GetHeroInfo();
-    StaticDB& db = *StaticDB::Instance();
+    const InfoPanels panels = _infoPanelsOf(hero);
 
     const TextId labels[] = {kTabSkill, kTabAttributes, kTabRunes, kTabHallow};
+    for (int index = 0; index < kTabs; ++index) ui().SetTextId(TabPath(index) + ".Label", labels[index]);
+    _fillHeroHead(hero);
+    m_promoteEffect.Restart(kPromoteEffect, ui().In(kLeft).Find("UpgradeCanvs"));
+    _fillHeroFigures(hero);
+    _fillSkill(hero);
+    _showTalentPanel(false, true);
+    _fillHallow(hero, panels);
+    _showInfoPanels(panels);
+
+    if (keepSubPage) {
+        if (m_subTab == kRuneTab) _showPosyInfo();
+    } else {
+        ui().SetVisible(kHallow, false);
+        _skillIconClick();
+        _devour_changeTab(0);
+    }
+}
+
+void HeroFrame::_showInfoPanels(const InfoPanels& panels) {
     for (int index = 0; index < kTabs; ++index) {
         ui().SetVisible(TabPath(index), true);
-        ui().SetTextId(TabPath(index) + ".Label", labels[index]);
         ui().SetVisible(TabPath(index) + ".Label_1", false);
     }
     ui().SetVisible("SkillBackImg", false);
@@ -613,6 +677,54 @@ void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
     if (m_pTitleLabel) m_pTitleLabel->setVisible(false);
     ui().SetVisible("BackImg", true);
 
+    const Controls promote = ui().In(kLeft).In("UpgradeCanvs");
+    promote.SetVisible("", panels.promote != InfoPanels::Promote::Hidden);
+    if (panels.promote == InfoPanels::Promote::Hidden) m_promoteEffect.Stop();
+    if (panels.promote == InfoPanels::Promote::Awaken) {
+        promote.SetTextId("Label", kAwaken);
+        promote.Root()->setTag(kOpensAwakening);
+    } else if (panels.promote == InfoPanels::Promote::Promote) {
+        promote.SetTextId("Label", kPromote);
+        promote.Root()->setTag(kOpensPromotion);
+    }
+
+    const Controls base = ui().In(kBase);
+    if (panels.skill) {
+        base.SetVisible("SkillInfoCanvs.UpgradeCanvs", panels.fights);
+        base.SetVisible("SkillChangeCanvs.SkillInfoCanvs.SkillLvl", panels.fights);
+    }
+    const Controls talents = base.In("TalentCanvs");
+    const bool anyTalent = panels.talent != InfoPanels::Talent::None;
+    const bool upgradable = panels.talent == InfoPanels::Talent::Upgradable;
+    talents.SetVisible("RefreshCanvs", anyTalent && !upgradable);
+    talents.SetVisible("MemoryCanvs", anyTalent && !upgradable);
+    talents.SetVisible("SmallRefreshCanvs", upgradable);
+    talents.SetVisible("UpgradeCanvs", upgradable);
+    talents.SetVisible("SmallMemoryCanvs", upgradable);
+
+    using enum InfoPanels::Hallow;
+    const Controls top = ui().In(kHallow).In("TopCanvs");
+    const bool tip = panels.hallow == OnlyTop || panels.hallow == NeedsAwakening;
+    top.SetVisible("InfoCanvs", panels.hallow == Equipped);
+    top.SetVisible("TipCanvs_1", panels.hallow == Missing);
+    top.SetVisible("TipCanvs_2", tip);
+    top.SetVisible("GoHallowCanvs", !tip);
+
+    const Controls posts = ui().In(kPosts);
+    posts.SetVisible("TowerIconImg", panels.tower);
+    posts.SetVisible("SiteIconImg", panels.site);
+    posts.SetVisible("TotemIconImg", panels.totem);
+    posts.SetVisible("SandTableIconImg", panels.sandTable);
+    posts.SetVisible("TeamDefendIconImg", panels.teamDefend);
+    if (panels.posted()) {
+        posts.SetText("TipLabel", "");
+    } else {
+        posts.SetTextId("TipLabel", kNotPosted);
+    }
+}
+
+void HeroFrame::_fillHeroHead(const Hero& hero) {
+    const T_HeroInfo& info = *hero.GetHeroInfo();
     const Controls left = ui().In(kLeft);
     if (auto* head = left.FindOptional<D_HeroHeadItem>("HeadCanvs")) {
         head->SetHero(&hero);
@@ -623,8 +735,19 @@ void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
         head->SetStarCanvasVisible(true);
         head->SetCareerCanvasVisible(false);
     }
-    m_promoteEffect.Restart(kPromoteEffect, left.Find("UpgradeCanvs"));
+    left.SetImage("LockImg", hero.IsLocked() ? "ui/res/hero/hero_lock.png" : "ui/res/hero/hero_unlock.png");
 
+    StaticDB& db = *StaticDB::Instance();
+    const LevelSpan span = LevelSpanOf(hero.GetLvl(), hero.GetExp(),
+                                       db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(hero.GetLvl())) == 0,
+                                       [&](int k) { return static_cast<int>(db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(k))); });
+    const Controls exp = left.In("AtrCanvs.AtrCanvs_1");
+    exp.SetText("ExpNumLabel", Format("%d/%d", span.progress, span.span));
+    exp.SetProgress("ProgressExp", span.progress, span.span);
+}
+
+void HeroFrame::_fillHeroFigures(const Hero& hero) {
+    const T_HeroInfo& info = *hero.GetHeroInfo();
     const JewelBonus bonus = JewelBonusOf(hero);
     const Controls figures = ui().In(kAtr).In("AtrCanvs_2");
     figures.SetNumber("AtkNumLabel", hero.GetAttack() + bonus.attack);
@@ -632,124 +755,52 @@ void HeroFrame::_showHeroInfo(bool show, bool keepSubPage) {
     figures.SetText("AtkSpeedNumLabel", AttackSpeedText(info));
     figures.SetText("MoveSpeedNumLabel", MoveSpeedText(info));
 
-    left.SetImage("LockImg", hero.IsLocked() ? "ui/res/hero/hero_lock.png" : "ui/res/hero/hero_unlock.png");
-
-    const Controls promote = left.In("UpgradeCanvs");
-    if (!hero.IsCanPromotion()) {
-        promote.SetVisible("", false);
-        m_promoteEffect.Stop();
-    } else if (db.GetHeroAwarkInfo(info.Id)) {
-        promote.SetVisible("", true);
-        promote.SetTextId("Label", kAwaken);
-        promote.Root()->setTag(kOpensAwakening);
-    } else if (hero.GetLvl() == info.MaxLvl && info.NextID != 0) {
-        promote.SetVisible("", true);
-        promote.SetTextId("Label", kPromote);
-        promote.Root()->setTag(kOpensPromotion);
-    } else {
-        promote.SetVisible("", false);
-        m_promoteEffect.Stop();
-    }
-
-    const Controls base = ui().In(kBase);
-    if (const T_SkillInfo* skill = db.GetSkillInfo(hero.GetSkillID())) {
-        const int count = HeroSkillLevelCount();
-        base.SetVisible("SkillInfoCanvs.UpgradeCanvs", !info.UnFight);
-        base.SetImage("SkillChangeCanvs.SkillInfoCanvs.IconImg", skill->Icon);
-        base.SetTextId("SkillInfoCanvs.NameLabel", skill->NameId);
-        base.SetTextId("SkillInfoCanvs.CommentLabel", skill->TextId);
-        base.SetText("SkillChangeCanvs.SkillInfoCanvs.SkillLvl", Format("%d/%d", static_cast<int>(skill->Lvl), count));
-        base.SetVisible("SkillChangeCanvs.SkillInfoCanvs.SkillLvl", !info.UnFight);
-        const int level = hero.GetSkillLvl();
-        const LevelSpan span = LevelSpanOf(level, static_cast<int>(hero.GetSkillExp()), level >= count, [&](int k) {
-            return static_cast<int>(db.GetHeroSkillUpgradeExp(info.Id, static_cast<uint8_t>(k)));
-        });
-        base.SetProgress("SkillInfoCanvs.ProgressExp", span.progress, span.span);
-        base.SetText("SkillInfoCanvs.ExpNumLabel", Format("%d/%d", span.progress, span.span));
-    }
-
-    _showTalentPanel(false, true);
-    const T_SkillInfo* talent = info.UnFight ? nullptr : db.GetSkillInfo(hero.GetTalentSkillId());
-    const Controls talents = base.In("TalentCanvs");
-    if (!talent) {
-        for (const char* button : {"RefreshCanvs", "SmallRefreshCanvs", "UpgradeCanvs"}) talents.SetVisible(button, false);
-        talents.SetVisible("MemoryCanvs", false);
-        talents.SetVisible("SmallMemoryCanvs", false);
-    } else {
-        const bool upgradable = db.GetTalentUpgradeInfo(hero.GetTalentID()) != nullptr;
-        talents.SetVisible("RefreshCanvs", !upgradable);
-        talents.SetVisible("MemoryCanvs", !upgradable);
-        talents.SetVisible("SmallRefreshCanvs", upgradable);
-        talents.SetVisible("UpgradeCanvs", upgradable);
-        talents.SetVisible("SmallMemoryCanvs", upgradable);
-    }
-
-    const LevelSpan span = LevelSpanOf(hero.GetLvl(), hero.GetExp(),
-                                       db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(hero.GetLvl())) == 0,
-                                       [&](int k) { return static_cast<int>(db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(k))); });
-    const Controls exp = left.In("AtrCanvs.AtrCanvs_1");
-    exp.SetText("ExpNumLabel", Format("%d/%d", span.progress, span.span));
-    exp.SetProgress("ProgressExp", span.progress, span.span);
-
     const Controls bottom = ui().In(kAtr).In("BottomCanvs");
     bottom.SetNumber("TenacityValue", info.Tenacity);
     bottom.SetNumber("HitValue", info.Hit_DMG);
     bottom.SetNumber("CritValue", info.Crit);
     bottom.SetNumber("DodgeValue", info.Dodge);
     bottom.SetNumber("RoquetValue", info.Roquet);
+}
 
+void HeroFrame::_fillSkill(const Hero& hero) {
+    const T_HeroInfo& info = *hero.GetHeroInfo();
+    StaticDB& db = *StaticDB::Instance();
+    const T_SkillInfo* skill = db.GetSkillInfo(hero.GetSkillID());
+    if (!skill) return;
+    const Controls base = ui().In(kBase);
+    const int count = HeroSkillLevelCount();
+    base.SetImage("SkillChangeCanvs.SkillInfoCanvs.IconImg", skill->Icon);
+    base.SetTextId("SkillInfoCanvs.NameLabel", skill->NameId);
+    base.SetTextId("SkillInfoCanvs.CommentLabel", skill->TextId);
+    base.SetText("SkillChangeCanvs.SkillInfoCanvs.SkillLvl", Format("%d/%d", static_cast<int>(skill->Lvl), count));
+    const int level = hero.GetSkillLvl();
+    const LevelSpan span = LevelSpanOf(level, static_cast<int>(hero.GetSkillExp()), level >= count, [&](int k) {
+        return static_cast<int>(db.GetHeroSkillUpgradeExp(info.Id, static_cast<uint8_t>(k)));
+    });
+    base.SetProgress("SkillInfoCanvs.ProgressExp", span.progress, span.span);
+    base.SetText("SkillInfoCanvs.ExpNumLabel", Format("%d/%d", span.progress, span.span));
+}
+
+void HeroFrame::_fillHallow(const Hero& hero, const InfoPanels& panels) {
     const Controls top = ui().In(kHallow).In("TopCanvs");
-    const auto hallowTip = [&](TextId tip) {
-        top.SetVisible("InfoCanvs", false);
-        top.SetVisible("TipCanvs_1", false);
-        top.SetVisible("TipCanvs_2", true);
-        top.SetText("TipCanvs_2.Tip_1", "");
-        top.SetTextId("TipCanvs_2.Tip_2", tip);
-        top.SetVisible("GoHallowCanvs", false);
-    };
-    if (info.Quality == 2 && !info.UnFight) {
-        if (info.Awake == 0) {
-            hallowTip(kHallowNeedsAwakening);
-        } else {
-            const T_Hallow* hallow = db.GetHallowInfoByEqpt(hero.GetHallowId());
-            const HallowEquipment* slot = db.GetHallowEqptInfo(hero.GetHallowId());
-            top.SetVisible("InfoCanvs", hallow && slot);
-            top.SetVisible("TipCanvs_1", !(hallow && slot));
-            if (hallow && slot) {
-                top.SetImage("InfoCanvs.IconImg", hallow->Icon);
-                top.SetText("InfoCanvs.NameLabel", Format("%s Lv %d", GetTextInfo(hallow->NameId), static_cast<int>(slot->Level)));
-                top.SetTextId("InfoCanvs.CommentLabel", slot->Desc);
-            }
-            top.SetVisible("TipCanvs_2", false);
-            top.SetVisible("GoHallowCanvs", true);
+    switch (const InfoPanels::Hallow hallow = panels.hallow) {
+        using enum InfoPanels::Hallow;
+        case OnlyTop:
+        case NeedsAwakening:
+            top.SetText("TipCanvs_2.Tip_1", "");
+            top.SetTextId("TipCanvs_2.Tip_2", hallow == OnlyTop ? kHallowOnlyTop : kHallowNeedsAwakening);
+            return;
+        case Missing: return;
+        case Equipped: {
+            StaticDB& db = *StaticDB::Instance();
+            const T_Hallow& kind = *db.GetHallowInfoByEqpt(hero.GetHallowId());
+            const HallowEquipment& slot = *db.GetHallowEqptInfo(hero.GetHallowId());
+            top.SetImage("InfoCanvs.IconImg", kind.Icon);
+            top.SetText("InfoCanvs.NameLabel", Format("%s Lv %d", GetTextInfo(kind.NameId), static_cast<int>(slot.Level)));
+            top.SetTextId("InfoCanvs.CommentLabel", slot.Desc);
+            return;
         }
-    } else {
-        hallowTip(kHallowOnlyTop);
-    }
-
-    const Controls posts = ui().In(kPosts);
-    const bool tower = hero.GetBindBuildingId() != 0;
-    const bool site = hero.GetSiteBuildingId() != 0;
-    const bool totem = hero.GetTotemBuildingId() != 0;
-    const bool sand = CHeroTeamMgr::Instance()->IsHeroInTeam(EType_Team::SandTable, &hero);
-    const bool defend = CHeroTeamMgr::Instance()->IsHeroInTeam(EType_Team::TeamDungeon, &hero);
-    posts.SetVisible("TowerIconImg", tower);
-    posts.SetVisible("SiteIconImg", site);
-    posts.SetVisible("TotemIconImg", totem);
-    posts.SetVisible("SandTableIconImg", sand);
-    posts.SetVisible("TeamDefendIconImg", defend);
-    if (tower || site || totem || sand || defend) {
-        posts.SetText("TipLabel", "");
-    } else {
-        posts.SetTextId("TipLabel", kNotPosted);
-    }
-
-    if (keepSubPage) {
-        if (m_subTab == kRuneTab) _showPosyInfo();
-    } else {
-        ui().SetVisible(kHallow, false);
-        _skillIconClick();
-        _devour_changeTab(0);
     }
 }
 

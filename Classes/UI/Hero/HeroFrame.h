@@ -121,7 +121,16 @@ private:
     void _showEmptyCell(D_Control* cell);
     void _showBuyCell(D_Control* cell);
     void _saveGridOffset();
+    // The hero page. _infoPanelsOf and _showInfoPanels alone decide which of its panels show; the _fill functions
+    // write what the panels hold.
+    struct InfoPanels;
+    static InfoPanels _infoPanelsOf(const Hero& hero);
     void _showHeroInfo(bool show, bool keepSubPage);
+    void _showInfoPanels(const InfoPanels& panels);
+    void _fillHeroHead(const Hero& hero);
+    void _fillHeroFigures(const Hero& hero);
+    void _fillSkill(const Hero& hero);
+    void _fillHallow(const Hero& hero, const InfoPanels& panels);
     void _showTalentPanel(bool playEffects, bool emptyForUnFight);
     void _markSkillIcon(int which);
     void _tabBtnClick(D_Control* tab);
