@@ -9,12 +9,22 @@ CmdMgr* CmdMgr::GetInstance() {
     return instance;
 }
 
-void CmdMgr::AddListener(Cmd id, Listener listener) {
-    m_listeners[id].push_back(std::move(listener));
+void CmdMgr::AddListener(Cmd id, Listener listener, const void* owner) {
+    m_listeners[id].push_back({std::move(listener), owner});
 }
 
 void CmdMgr::RemoveListeners(Cmd id) {
     m_listeners.erase(id);
+}
+
+void CmdMgr::RemoveListenersOf(const void* owner) {
+    if (!owner) return;
+    for (auto& [id, entries] : m_listeners) std::erase_if(entries, [owner](const Entry& entry) { return entry.owner == owner; });
+}
+
+size_t CmdMgr::CountListeners(Cmd id) const {
+    const auto found = m_listeners.find(id);
+    return found == m_listeners.end() ? 0 : found->second.size();
 }
 
 void CmdMgr::RemoveAllListeners() {
@@ -31,11 +41,11 @@ void CmdMgr::Notify__() {
     if (found == m_listeners.end()) return;
 
     // A listener may register, remove or notify; those after it must still get this notification.
-    const std::vector<Listener> listeners = found->second;
+    const std::vector<Entry> listeners = found->second;
     const CmdInfo notification = m_current;
-    for (const Listener& listener : listeners) {
+    for (const Entry& listener : listeners) {
         m_current = notification;
-        listener();
+        listener.call();
     }
 }
 

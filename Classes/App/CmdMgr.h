@@ -67,9 +67,12 @@ public:
 
     static CmdMgr* GetInstance();
 
-    void AddListener(Cmd id, Listener listener);
+    // An owner's listeners can be dropped together, by RemoveListenersOf; a null owner's only with their command.
+    void AddListener(Cmd id, Listener listener, const void* owner = nullptr);
     void RemoveListeners(Cmd id);
+    void RemoveListenersOf(const void* owner);
     void RemoveAllListeners();
+    size_t CountListeners(Cmd id) const;
 
     // Makes this the current notification and calls its listeners in the order in which they registered.
     void Notify(CmdInfo notification);
@@ -81,8 +84,13 @@ public:
 private:
     void Notify__();
 
+    struct Entry {
+        Listener call;
+        const void* owner;
+    };
+
     CmdInfo m_current;
-    std::map<Cmd, std::vector<Listener>> m_listeners;
+    std::map<Cmd, std::vector<Entry>> m_listeners;
 };
 
 // Null when the argument is missing or of another type.
@@ -102,21 +110,50 @@ void Deliver(const Call& call, std::index_sequence<Index...>) {
         if ((args && ...)) call(Args(*args)...);
     }(GetCurrentArg<Args>(Index + 1)...);
 }
+
+template <class... Args, class Call>
+CmdMgr::Listener Delivering(Call call) {
+    return [call = std::move(call)] { Deliver<Args...>(call, std::index_sequence_for<Args...>{}); };
+}
+
+template <class Object, class Owner, class Result, class... Args>
+CmdMgr::Listener Delivering(Object* object, Result (Owner::*member)(Args...)) {
+    return Delivering<std::remove_cvref_t<Args>...>(
+        [object, member](const auto&... args) { (object->*member)(args...); });
+}
 }  // namespace detail
 
 // Registers a callable that takes the first arguments of the notification: AddListener<float, int>(id, lambda).
 template <class... Args, class Call>
 void AddListener(Cmd id, Call call) {
-    CmdMgr::GetInstance()->AddListener(
-        id, [call = std::move(call)] { detail::Deliver<Args...>(call, std::index_sequence_for<Args...>{}); });
+    CmdMgr::GetInstance()->AddListener(id, detail::Delivering<Args...>(std::move(call)));
 }
 
 // The object must outlive the registration.
 template <class Object, class Owner, class Result, class... Args>
 void AddListener(Cmd id, Object* object, Result (Owner::*member)(Args...)) {
-    AddListener<std::remove_cvref_t<Args>...>(id,
-                                              [object, member](const auto&... args) { (object->*member)(args...); });
+    CmdMgr::GetInstance()->AddListener(id, detail::Delivering(object, member));
 }
+
+// The listeners of one screen, which go when it goes or when it registers them afresh. A screen that builds its
+// controls again (after a language change) calls Clear() before it adds them, so each notice still reaches it once.
+class Listening {
+public:
+    Listening() = default;
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+    ~Listening() { Clear(); }
+
+    template <class... Args, class Call>
+    void Add(Cmd id, Call call) {
+        CmdMgr::GetInstance()->AddListener(id, detail::Delivering<Args...>(std::move(call)), this);
+    }
+    template <class Object, class Owner, class Result, class... Args>
+    void Add(Cmd id, Object* object, Result (Owner::*member)(Args...)) {
+        CmdMgr::GetInstance()->AddListener(id, detail::Delivering(object, member), this);
+    }
+    void Clear() { CmdMgr::GetInstance()->RemoveListenersOf(this); }
+};
 
 template <class... Args>
 void Notify(CmdInfo command, Args&&... args) {

@@ -59,3 +59,21 @@ TEST_F(CommandBus, AListenerMayNotifyAndRemoveWithoutDisturbingTheNext) {
 }
 
 }  // namespace
+
+TEST_F(CommandBus, AScreensListenersGoTogetherAndLeaveTheOthers) {
+    ListenAs("other", Cmd::MoneyChanged);
+    {
+        NC::Listening screen;
+        for (int build = 0; build < 3; ++build) {  // as a screen that builds its controls again
+            screen.Clear();
+            screen.Add<int>(Cmd::MoneyChanged, [this](int value) { heard.push_back("screen" + std::to_string(value)); });
+            screen.Add(Cmd::GemsSpent, this, &CommandBus::HearPurchase);
+        }
+        NC::Notify(Cmd::MoneyChanged, 1);
+        NC::Notify(Cmd::GemsSpent, 2.0f, "gems");
+    }
+    NC::Notify(Cmd::MoneyChanged, 3);
+    NC::Notify(Cmd::GemsSpent, 4.0f, "gems");
+    EXPECT_THAT(heard, ElementsAre("other1", "screen1", "gems2", "other3"));
+    NC::CmdMgr::GetInstance()->RemoveAllListeners();
+}

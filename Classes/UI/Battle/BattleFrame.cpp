@@ -118,8 +118,9 @@ void BattleFrame::_initUI() {
     if (D_Control* spells = view.Find("CanvasMagic"); spells && units)
         spells->setPosition(engine::Point(units->getPosition().x, spells->getPosition().y));
     YieldToShade(view.Root());
-    NC::AddListener(NC::Cmd::HeroHpSet, this, &BattleFrame::InitHeroHp);
-    NC::AddListener(NC::Cmd::HeroHpChanged, this, &BattleFrame::ModifyHeroHp);
+    m_listening.Clear();
+    m_listening.Add(NC::Cmd::HeroHpSet, this, &BattleFrame::InitHeroHp);
+    m_listening.Add(NC::Cmd::HeroHpChanged, this, &BattleFrame::ModifyHeroHp);
 }
 
 void BattleFrame::_setText() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "App/CmdMgr.h"
 #include "Model/UpdatePlayerType.h"
 #include "UIKit/PlayerInfoFrame.h"
 
@@ -168,6 +169,7 @@ private:
     int m_shownMoney = 0;
     int m_shownCrystal = 0;
     int m_fortifiedRecord = 0;
+    NC::Listening m_listening;
 };
 
 extern BattleFrame* g_pBattleFrame;

@@ -168,7 +168,8 @@ void HeroTalentRefreshFrame::_initUI() {
     Prioritised(view.OnClick("PopCanvas2.ComfirmBtn", this, &HeroTalentRefreshFrame::_popConfirmClick), kPopButton);
     ResetHeroFilterButton(view.Find(kFilter));
     view.SetVisible(kMenu, false);
-    NC::AddListener<unsigned>(NC::Cmd::ConsumptionScoreChanged, [](unsigned score) {
+    m_listening.Clear();
+    m_listening.Add<unsigned>(NC::Cmd::ConsumptionScoreChanged, [](unsigned score) {
         if (m_pThis) m_pThis->UpdatePlayData(score);
     });
 }

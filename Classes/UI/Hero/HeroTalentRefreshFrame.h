@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "App/CmdMgr.h"
 #include "UIKit/EffectSlot.h"
 #include "UIKit/FormBase.h"
 
@@ -82,4 +83,5 @@ private:
     EffectSlot m_talentEffects[3];
     EffectSlot m_bagEffect;
     std::vector<EffectSlot> m_highlights;
+    NC::Listening m_listening;
 };

@@ -107,7 +107,8 @@ void HeroTalentUpgradeFrame::_initUI() {
     view.SetVisible("TipLabel", false);
     view.SetVisible("TalentCanvs.ReplaceCanvs", false);
     if (GetFrame()) GetFrame()->GetRoot()->setZOrder(kZOrder);
-    NC::AddListener<unsigned>(NC::Cmd::ConsumptionScoreChanged, [](unsigned score) {
+    m_listening.Clear();
+    m_listening.Add<unsigned>(NC::Cmd::ConsumptionScoreChanged, [](unsigned score) {
         if (m_pThis) m_pThis->UpdatePlayData(score);
     });
 }

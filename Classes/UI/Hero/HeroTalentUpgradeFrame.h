@@ -1,6 +1,7 @@
 // Raises the level of a hero's talent along its upgrade line, for a number of one item.
 #pragma once
 
+#include "App/CmdMgr.h"
 #include "Net/Messages/Fwd.h"
 #include "UIKit/EffectSlot.h"
 #include "UIKit/FormBase.h"
@@ -53,4 +54,5 @@ private:
     FormBase* m_owner = nullptr;
     unsigned m_score = 0;
     EffectSlot m_effects[3];
+    NC::Listening m_listening;
 };

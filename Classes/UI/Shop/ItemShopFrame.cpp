@@ -144,10 +144,11 @@ void ItemShopFrame::_initUI() {
     OverPopShade(ui().In(kPop).OnClick("CloseImg", this, &ItemShopFrame::_hideItemInfo));
     OverPopShade(ui().In(kPop).OnClick("CanvasMain.ComfirmBtn", this, &ItemShopFrame::_doConfirmUp));
 
-    NC::AddListener<int>(NC::Cmd::MeritWealthChanged, [this](int) { UpdatePlayMerit(); });
-    NC::AddListener<unsigned>(NC::Cmd::ConsumptionScoreChanged, [this](unsigned) { UpdatePlayScore(); });
-    NC::AddListener(NC::Cmd::BackToLogin, [this] { OnCMDSetGS2Login(); });
-    NC::AddListener<int>(NC::Cmd::CrystalChanged, [this](int) { UpdatePlayCrystalShop(); });
+    m_listening.Clear();
+    m_listening.Add<int>(NC::Cmd::MeritWealthChanged, [this](int) { UpdatePlayMerit(); });
+    m_listening.Add<unsigned>(NC::Cmd::ConsumptionScoreChanged, [this](unsigned) { UpdatePlayScore(); });
+    m_listening.Add(NC::Cmd::BackToLogin, [this] { OnCMDSetGS2Login(); });
+    m_listening.Add<int>(NC::Cmd::CrystalChanged, [this](int) { UpdatePlayCrystalShop(); });
 }
 
 void ItemShopFrame::_setText() {

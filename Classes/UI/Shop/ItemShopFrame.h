@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "App/CmdMgr.h"
 #include "UIKit/FormBase.h"
 
 enum class E_ItemShopFrameTab { Lottery = 0, Merit = 11, Best3 = 12, Crystal = 14 };
@@ -67,4 +68,5 @@ private:
     FormBase* m_owner = nullptr;
     int m_selectedSlot = -1;
     std::vector<E_ItemShopFrameTab> m_tabs;
+    NC::Listening m_listening;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "App/AudioManager.h"
+#include "App/CmdMgr.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "Model/Player.h"
@@ -13,6 +14,10 @@
 #include "UI/City/InfoFrame.h"
 #include "UI/City/LangFrame.h"
 #include "UI/City/SettingFrame.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Hero/HeroTalentRefreshFrame.h"
+#include "UI/Hero/HeroTalentUpgradeFrame.h"
+#include "UI/Shop/ItemShopFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UIKit/Controls.h"
 
@@ -218,3 +223,40 @@ TEST(HonourAndInfo, ReadFromTheRightInArabic) {
 }
 
 }  // namespace
+
+TEST(Settings, AfterAnyNumberOfLanguageChangesEachScreenHearsEachNoticeOnce) {
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        using NC::Cmd;
+        const auto listeners = [] {
+            std::vector<size_t> counts;
+            for (const Cmd id : {Cmd::MeritWealthChanged, Cmd::ConsumptionScoreChanged, Cmd::CrystalChanged,
+                                 Cmd::BackToLogin, Cmd::HeroHpSet, Cmd::HeroHpChanged})
+                counts.push_back(NC::CmdMgr::GetInstance()->CountListeners(id));
+            return counts;
+        };
+        const auto openEach = [&] {
+            for (BaseFrame* screen : std::initializer_list<BaseFrame*>{
+                     ItemShopFrame::Instance(), HeroTalentRefreshFrame::Instance(), HeroTalentUpgradeFrame::Instance(),
+                     g_pBattleFrame}) {
+                screen->Show();
+                screen->Close(false);
+            }
+            game.run(0.3);
+        };
+        openEach();
+        const std::vector<size_t> once = listeners();
+        for (const uint8_t language : {kArabic, kEnglish, kArabic}) {
+            GameLogic::Instance()->LangChange(language);
+            game.waitUntil([] { return IsShown(GameFrame::m_pThis); });
+            openEach();
+            openEach();
+            EXPECT_EQ(listeners(), once) << "in language " << int(language);
+        }
+        // A screen that outlives a change of language builds its controls again when it next shows.
+        g_Lang = kEnglish;
+        openEach();
+        EXPECT_EQ(listeners(), once) << "rebuilt in place";
+    });
+}
