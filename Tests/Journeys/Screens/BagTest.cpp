@@ -418,8 +418,8 @@ TEST_F(Bag, RewardsAreCheckedForRoomAndForTheirBuildings) {
     EXPECT_EQ(checkEnoughBag(manyKinds), BagFull);
     EXPECT_EQ(getOpenErrorTip(BagFull), 34616);
     EXPECT_EQ(getOpenErrorTip(NoPacks), 0);
-    EXPECT_FALSE(hasBuilding());  // the item house stands, the jewel house not
-    EXPECT_EQ(Driver::toast(), "Build the jewel house first.");
+    EXPECT_FALSE(hasBuilding());  // the Trading Post stands, the Forge not
+    EXPECT_EQ(Driver::toast(), "Build the Forge first.");
 }
 
 TEST(BagCounts, HoldingMinusTakesBigStepsWhileTheCountIsLarge) {
