@@ -46,6 +46,7 @@ ALLOWED = {
 # By the Keep's level: what one store holds, and how long and how dear a usual job is.
 STORE = (10000, 20000, 35000, 60000, 120000, 250000, 500000, 1000000)
 JOB_SECONDS = (5, 15, 45, 180, 600, 1800, 1 * HOUR, 3 * HOUR)
+POWER_STEP, STEEPER_FROM, POWER_GROWTH = 10, 3, 1.4
 JOB_PRICE = (200, 600, 1800, 5000, 14000, 36000, 90000, 220000)
 
 GOLD_PRICE, CRYSTAL_PRICE = "Upgrade_Gold", "Upgrade_Crystal"
@@ -148,6 +149,14 @@ def duties(building, level):
     return {}
 
 
+def fighting_power(building, stage):
+    """What a building adds to battle power. Up to the keep's third level it grows with the level; from there on
+    faster, so that the later levels of a city, which take days, weigh as much as the first hours' many small steps.
+    Defences weigh three times as much."""
+    power = POWER_STEP * stage * max(1, stage / STEEPER_FROM) ** POWER_GROWTH
+    return round(power) * (3 if building.kind in ATTACK_SOUNDS else 1)
+
+
 def level_row(building, level):
     stage = tier(building, level)
     currency, dearness = PRICES[building.key]
@@ -159,7 +168,7 @@ def level_row(building, level):
         is_wall = building.kind == Kind.WALL
         row.add(Defense_Hp=tidy(grown(HIT_POINTS.get(building.kind, USUAL_HIT_POINTS), stage, 0.35 if is_wall else 0.28)),
                 Defense_Type=Armour.WALL if is_wall else Armour.MASONRY, Hp_Amplification=50,
-                Fighting_Power=level if is_wall else 10 * stage * (3 if building.kind in ATTACK_SOUNDS else 1))
+                Fighting_Power=level if is_wall else fighting_power(building, stage))
     return row
 
 

@@ -15,6 +15,9 @@ ORIGIN = 37  # the keep's block spans 37 to 46, with the keep itself at 38
 # The first dungeon keeps to the south-east, so that the map's middle (41, 41) is open for the first drop.
 FIRST_ORIGIN = 47
 
+# The dungeon from which the first army no longer takes three stars: the player needs upgrades, a spell or a better hero.
+SECOND_STEP = 5
+
 # Blocks by their distance from the keep, nearest first.
 RING_ONE = ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, 1), (-1, -1), (1, -1))
 RING_TWO = ((2, 0), (0, 2), (-2, 0), (0, -2), (2, 1), (1, 2), (-2, 1), (-1, 2), (-2, -1), (-1, -2), (2, -1), (1, -2),
@@ -87,8 +90,10 @@ def soldiers_of(dungeon):
 
 def layout(dungeon):
     n, boost = dungeon.id, 1 if dungeon.elite and dungeon.id != SCRIPTED_DUNGEON else 0
+    # From the fifth dungeon on, a camp stands a level higher than the first army of twenty footmen can take whole.
+    step = 1 if n >= SECOND_STEP else 0
     camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN)
-    level = 1 + n // 3 + boost
+    level = 1 + n // 3 + boost + step
     camp.in_block("centre", (0, 0), level)
     blocks = list(RING_ONE + RING_TWO) if n > 1 else [(1, 0), (0, 1), (1, 1)]
 
@@ -101,11 +106,11 @@ def layout(dungeon):
     for key in economy:
         camp.in_block(key, blocks.pop(0), level, stored=150 * n)
 
-    towers = min(7, n // 2 + boost)
+    towers = min(7, n // 2 + boost + step)
     for i in range(towers):
         kinds = TOWERS[:1 + min(3, n // 6)]
         key = kinds[i % len(kinds)]
-        tower = camp.in_block(key, blocks.pop(0), 1 + n // 4 + boost)
+        tower = camp.in_block(key, blocks.pop(0), 1 + n // 4 + boost + step)
         if n >= 16 and key in BOUND_KIND:
             levels = [0, 0, 0]
             levels[BOUND_KIND[key]] = n

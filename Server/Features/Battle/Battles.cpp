@@ -6,6 +6,7 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <tuple>
 
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
@@ -53,6 +54,19 @@ constexpr int kWallSubType = 4;
 struct RaidBook {
     int nextRival = 0;  // counted from 0, weakest first
     SAVED_AS("raids", nextRival)
+};
+
+// What raiders have carried off from each rival city and it has not made again yet. Its mines make what they would
+// in a player's city, and refill its storages and mines up to what the table has them hold.
+struct RivalLosses {
+    struct Loss {
+        int money = 0;
+        int crystal = 0;
+        Time at = 0;  // when the loss was last brought up to date
+        SAVED_FIELDS(money, crystal, at)
+    };
+    std::map<int, Loss> byRival;
+    SAVED_AS("rivalLosses", byRival)
 };
 
 // The world's count of battles, which names their reports.
@@ -144,6 +158,37 @@ Target targetOf(World& world, int baseId, int level, int stored, uint16_t plunde
 
 // ---- The cities
 
+// What a rival's mines make of one resource in an hour.
+int rivalHourlyYield(World& world, const Row& rival, int mineSubType) {
+    int hourly = 0;
+    for (const Row& building : rival.rows) {
+        if (building.name != "Building") continue;
+        const Row* kind = world.table("Building.xml").find("Id", building.number("Id"));
+        if (!kind || kind->number("Type") != static_cast<int>(Class::Ordinary) || kind->number("SubType") != mineSubType)
+            continue;
+        if (const Row* level = kind->level(building.number("Level"))) hourly += level->number("Resource_Productivity");
+    }
+    return hourly;
+}
+
+// The rival's loss as of now: what its mines have made since is taken off it.
+RivalLosses::Loss& rivalLoss(World& world, int number) {
+    RivalLosses::Loss& loss = world.state<RivalLosses>().byRival[number];
+    const Row* rival = rivalRow(world, number);
+    const Time elapsed = world.now() - loss.at;
+    if (!rival || elapsed <= 0) return loss;
+    const auto remade = [&](int subType) {
+        return static_cast<int>(std::min<int64_t>(INT32_MAX, elapsed * rivalHourlyYield(world, *rival, subType) / kSecondsPerHour));
+    };
+    const int money = remade(kMoneyMine), crystal = remade(kCrystalMine);
+    // A moment too short to make a whole unit of either is left to count towards the next.
+    if ((loss.money > 0 && money == 0) || (loss.crystal > 0 && crystal == 0)) return loss;
+    loss.money = std::max(loss.money - money, 0);
+    loss.crystal = std::max(loss.crystal - crystal, 0);
+    loss.at = world.now();
+    return loss;
+}
+
 CityView rivalView(World& world, int number) {
     const Row& row = *rivalRow(world, number);
     CityView view{.id = kFirstRivalId + number,
@@ -170,6 +215,22 @@ CityView rivalView(World& world, int number) {
                                   .buildingId = static_cast<uint16_t>(number_),
                                   .baseId = static_cast<uint8_t>(building.number("Id")),
                                   .levelIndex = static_cast<int8_t>(building.number("Level") - 1)});
+    }
+    // What raiders took is missing from the mines and storages alike, in proportion to what each holds.
+    const RivalLosses::Loss& loss = rivalLoss(world, number);
+    for (const auto& [lost, mine, store] : {std::tuple{loss.money, kMoneyMine, kMoneyStore},
+                                            std::tuple{loss.crystal, kCrystalMine, kCrystalStore}}) {
+        const auto holds = [&](const BuildingEntry& entry) {
+            const Row* kind = world.table("Building.xml").find("Id", entry.baseId);
+            const int subType = kind && kind->number("Type") == static_cast<int>(Class::Ordinary) ? kind->number("SubType") : 0;
+            return (subType == mine || subType == store) && entry.stored > 0;
+        };
+        int64_t full = 0;
+        for (const BuildingEntry& entry : view.buildings) full += holds(entry) ? entry.stored : 0;
+        if (full <= 0 || lost <= 0) continue;
+        const int64_t left = std::max<int64_t>(full - lost, 0);
+        for (BuildingEntry& entry : view.buildings)
+            if (holds(entry)) entry.stored = static_cast<int32_t>(entry.stored * left / full);
     }
     std::map<int, int> levels;
     for (const Row& soldier : row.rows) {
@@ -539,6 +600,12 @@ void spendLaidSoldiers(Account& account, RunningBattle& battle) {
 }
 
 void takeFromDefender(World& world, const RunningBattle& battle, int money, int crystal) {
+    if (const int rival = battle.kind == BattleKind::Dungeon || battle.opponentIsPlayer ? 0 : rivalNumber(world, battle.opponent)) {
+        RivalLosses::Loss& loss = rivalLoss(world, rival);
+        loss.money += money;
+        loss.crystal += crystal;
+        return;
+    }
     Account* defender = battle.opponentIsPlayer ? world.find(battle.opponent) : nullptr;
     if (!defender) return;
     setBalance(*defender, Currency::Money, std::max(balance(*defender, Currency::Money) - money, 0));

@@ -1,0 +1,160 @@
+// How hard the campaign is for the army that a new player starts with: one barracks of twenty footmen at their first
+// level and the first hero, posted on the hero post at the level that the first chapter brings her to. The first
+// dungeons fall to it; from the fifth on it no longer takes three stars, so that the player needs upgrades, a spell
+// or a better hero.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <optional>
+#include <ranges>
+#include <vector>
+
+#include "App/GameLogic.h"
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Net/Messages/Battle.h"
+#include "Model/Player.h"
+#include "Net/NetCenter/Soldier.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Dungeons.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "Support/DropPoint.h"
+#include "Support/Paths.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+
+namespace {
+
+constexpr int kFootman = 1;
+constexpr int kBarracks = 3;
+constexpr int kFirstHero = 211;
+constexpr int kFirstHeroExp = 2690;  // level 8
+constexpr int kDungeons = 8;         // the first chapter
+constexpr double kLongestBattle = 240;
+
+const DriverOptions kWindow{.width = 1280, .height = 720};
+
+int Housed() {
+    int count = 0;
+    for (const auto& [barracks, garrison] : GetMainPlayer()->GetSoldiersList())
+        for (const auto& [kind, soldiers] : garrison.kinds) count += soldiers.count;
+    return count;
+}
+
+int ToLay() {
+    int left = 0;
+    for (const auto& [kind, soldier] : GetMainPlayer()->GetBattleSoldiers()) left += soldier.count;
+    return left;
+}
+
+int HousedIn(int barracks) {
+    int count = 0;
+    if (const auto garrison = GetMainPlayer()->GetSoldiersList().find(barracks); garrison != GetMainPlayer()->GetSoldiersList().end())
+        for (const auto& [kind, soldiers] : garrison->second.kinds) count += soldiers.count;
+    return count;
+}
+
+void FillTheBarracks(Driver& game) {
+    game.run(1);
+    int room = 0;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        if (!building->Is(BuildingKind::Barracks)) continue;
+        room += building->GetLvlInfo()->Soldiers_Total_Number;
+        for (int each = HousedIn(id); each < building->GetLvlInfo()->Soldiers_Total_Number; ++each)
+            RequestCreateSoldier(id, kFootman, 0, 1);
+    }
+    game.waitUntil([room] { return Housed() == room; }, 900);
+}
+
+// Lays the whole army at one place, as a new player does, and answers the stars.
+int Attack(Driver& game, int dungeon) {
+    GetMainPlayer()->CheckBattle();  // the army that marches, as the campaign's map does before it
+    GetMainPlayer()->AttackDungen(dungeon);
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    game.run(1);
+    const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+    EXPECT_TRUE(drop);
+    if (!drop) return 0;
+    for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+    game.run(2);
+    game.screenshot("campaign_balance_" + std::to_string(dungeon));
+    const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    game.run(1);
+    return stars;
+}
+
+// One barracks of twenty footmen or, as the first hour has it by the fifth dungeon, two of them; the first hero on
+// the hero post. Answers the stars of each dungeon of the first chapter.
+std::vector<int> PlayTheChapter(int barracks) {
+    InNewProcess([barracks] {
+        Driver game(kWindow);
+        game.enterCity();
+        game.withAccount([barracks](server::Account& account) {
+            server::giveName(account, "Ada");
+            for (const auto& [id, hero] : server::heroesOf(account)) {
+                if (hero.baseId != kFirstHero) continue;
+                server::changeHero(account, id)->exp = kFirstHeroExp;
+                for (const auto& [siteId, site] : server::buildingsOf(account))
+                    if (server::kindOf(account, site) == server::BuildingKind::HeroSite) server::stationHero(account, siteId, id);
+            }
+            if (barracks > 1) {
+                const server::Building& added =
+                    server::city::addBuilding(account, {.baseId = kBarracks, .level = 1, .x = 56, .y = 56});
+                EXPECT_TRUE(server::city::standsFree(account, added));
+            }
+        });
+    });
+    std::filesystem::remove(ScratchDir() / "stars");
+    std::vector<int> stars;
+    InNewProcess([&stars] {
+        Driver game(kWindow);
+        game.enterCity();
+        for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
+            game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Crystal, 5000); });
+            FillTheBarracks(game);
+            stars.push_back(Attack(game, dungeon));
+            // A lost dungeon still opens the next, so that each is measured against the same army.
+            if (stars.back() == 0)
+                game.withAccount([dungeon](server::Account& account) { server::finishDungeonBattle(account, dungeon, 1, {}); });
+        }
+        std::FILE* out = std::fopen((ScratchDir() / "stars").c_str(), "w");
+        for (const int each : stars) std::fprintf(out, "%d\n", each);
+        std::fclose(out);
+    });
+    stars.clear();
+    std::FILE* in = std::fopen((ScratchDir() / "stars").c_str(), "r");
+    for (int each = 0; in && std::fscanf(in, "%d", &each) == 1;) stars.push_back(each);
+    if (in) std::fclose(in);
+    return stars;
+}
+
+std::string Written(const std::vector<int>& stars) {
+    std::string line;
+    for (const int each : stars) line += std::to_string(each) + " ";
+    return line;
+}
+
+TEST(CampaignBalance, TwentyFootmenAndOneHeroTakeTheFirstDungeonsButNotThreeStarsFromTheFifth) {
+    const std::vector<int> stars = PlayTheChapter(1);
+    std::printf("one barracks, stars in dungeons 1-8: %s\n", Written(stars).c_str());
+    ASSERT_EQ(stars.size(), size_t{kDungeons});
+    for (int dungeon = 1; dungeon <= 3; ++dungeon) EXPECT_GT(stars[dungeon - 1], 0) << "dungeon " << dungeon;
+    for (int dungeon = 5; dungeon <= kDungeons; ++dungeon) EXPECT_LT(stars[dungeon - 1], 3) << "dungeon " << dungeon;
+}
+
+TEST(CampaignBalance, TheFirstHoursSecondBarracksWinsTheFifthToSeventhDungeons) {
+    const std::vector<int> stars = PlayTheChapter(2);
+    std::printf("two barracks, stars in dungeons 1-8: %s\n", Written(stars).c_str());
+    ASSERT_EQ(stars.size(), size_t{kDungeons});
+    for (int dungeon = 1; dungeon <= 7; ++dungeon) EXPECT_GT(stars[dungeon - 1], 0) << "dungeon " << dungeon;
+}
+
+}  // namespace
