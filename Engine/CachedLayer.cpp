@@ -1,5 +1,7 @@
 #include "Engine/CachedLayer.h"
 
+#include <cmath>
+
 #include "Engine/Fingerprint.h"
 #include "Engine/Renderer.h"
 #include "Engine/Sprite.h"
@@ -40,9 +42,12 @@ size_t CachedLayer::leadingStillChildren() {
     return count;
 }
 
+// Everything but the layer's place on the screen.
 uint64_t CachedLayer::lookOf(size_t count, const Renderer& renderer) const {
+    Transform shape = renderer.getTransform();
+    shape.tx = shape.ty = 0;
     Fingerprint print;
-    print.add(renderer.getTransform()).add(renderer.getPassSize()).add(renderer.getPixelSize()).add(count);
+    print.add(shape).add(renderer.getPassSize()).add(renderer.getPixelSize()).add(count);
     for (size_t i = 0; i < count; ++i) addLook(print, *getChildren()[i]);
     return print.value();
 }
@@ -52,11 +57,22 @@ void CachedLayer::drawInto(Renderer& renderer, size_t count) {
     for (size_t i = 0; i < count && i < getChildren().size(); ++i) getChildren()[i]->visit(renderer);
 }
 
-void CachedLayer::drawPicture(Renderer& renderer) {
+bool CachedLayer::reaches(Point place) const {
+    return std::abs(place.x - m_picturePlace.x) <= kMargin && std::abs(place.y - m_picturePlace.y) <= kMargin;
+}
+
+// Shifted by whole pixels, so that the picture's texels fall on the screen's as they did when it was drawn.
+void CachedLayer::drawPicture(Renderer& renderer, Point place) {
     const Transform transform = renderer.getTransform();
+    const Size pass = renderer.getPassSize();
+    const Size pixels = renderer.getPixelSize();
+    const Point perPixel(pass.width / pixels.width, pass.height / pixels.height);
+    const Point shift(std::round((place.x - m_picturePlace.x) / perPixel.x) * perPixel.x,
+                      std::round((place.y - m_picturePlace.y) / perPixel.y) * perPixel.y);
     renderer.setTransform({});
-    renderer.drawQuad({m_picture.get()}, Rect(Point(), renderer.getPassSize()), m_picture->getBounds(),
-                      Color4(kWhite, kOpaque));
+    renderer.drawQuad({m_picture.get()},
+                      Rect(shift - Point(kMargin, kMargin), Size(pass.width + 2 * kMargin, pass.height + 2 * kMargin)),
+                      m_picture->getBounds(), Color4(kWhite, kOpaque));
     renderer.setTransform(transform);
     ++m_framesFromPicture;
 }
@@ -72,20 +88,30 @@ void CachedLayer::visitContent(Renderer& renderer) {
 
     // What moved or changed in this frame is drawn as it is; once it has stood still for a frame it is kept.
     const uint64_t look = lookOf(count, renderer);
+    const Point place(renderer.getTransform().tx, renderer.getTransform().ty);
     const bool stood = std::exchange(m_lastLook, look) == look;
-    if (look != m_pictureLook && stood) {
+    const bool stayed = std::exchange(m_lastPlace, place) == place;
+    if (stood && stayed && (look != m_pictureLook || !reaches(place))) {
+        const Size pass = renderer.getPassSize();
         const Size pixels = renderer.getPixelSize();
-        if (!m_picture || m_picture->getSize() != pixels) {
-            m_picture = makeRef<Texture>(Image(static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
+        const Size margin(std::round(kMargin * pixels.width / pass.width), std::round(kMargin * pixels.height / pass.height));
+        const Size size(pixels.width + 2 * margin.width, pixels.height + 2 * margin.height);
+        if (!m_picture || m_picture->getSize() != size) {
+            m_picture = makeRef<Texture>(Image(static_cast<int>(size.width), static_cast<int>(size.height)));
             m_picture->setSmooth(false);
         }
-        Renderer into({.size = renderer.getPassSize(), .target = m_picture, .clear = Color4(0, 0, 0, 0)});
-        into.setTransform(renderer.getTransform());
+        Renderer into({.size = Size(pass.width + 2 * kMargin, pass.height + 2 * kMargin), .target = m_picture,
+                       .clear = Color4(0, 0, 0, 0)});
+        Transform shifted = renderer.getTransform();
+        shifted.tx += kMargin;
+        shifted.ty += kMargin;
+        into.setTransform(shifted);
         drawInto(into, count);
         m_pictureLook = look;
+        m_picturePlace = place;
     }
-    if (look == m_pictureLook) {
-        drawPicture(renderer);
+    if (look == m_pictureLook && reaches(place)) {
+        drawPicture(renderer, place);
     } else {
         drawInto(renderer, count);
     }

@@ -15,9 +15,6 @@ namespace {
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
-// Drawing the parts that changed into the kept picture, and that picture to the screen, costs about as much as
-// drawing the whole frame once they cover this share of the screen.
-constexpr float kMostChangedShare = 0.6f;
 
 constexpr const char* kVertexSource = R"(
 uniform vec4 projection;  // scale, then offset
@@ -345,15 +342,23 @@ void Device::finishFrame() {
     const bool comparable = m_shown.valid && m_shown.size == m_frame.size && m_shown.pixels == m_frame.pixels &&
                             m_shown.clear == m_frame.clear;
     const std::vector<Rect> areas = comparable ? Damage(m_shown.shapes, m_frame.shapes, screen) : std::vector{screen};
-    float changed = 0;
-    for (const Rect& area : areas) changed += area.size.width * area.size.height;
     m_frameChanged = !areas.empty();
 
+    // Without a graphics card a frame costs about the pixels that it fills: the parts that changed, drawn into the
+    // kept picture, and that picture, which covers the screen, against the whole frame drawn on the screen.
+    const auto areaOf = [](const Rect& rect) { return static_cast<double>(rect.size.width) * rect.size.height; };
+    double whole = 0;
+    double parts = areaOf(screen);
+    for (size_t i = 0; i < m_frame.shapes.size(); ++i) {
+        const Rect& box = m_frame.shapes[i].box;
+        whole += areaOf(box);
+        for (const Rect& area : areas) parts += areaOf(box.intersection(area));
+    }
     // The kept picture shows the frame over its clear, so only an opaque clear lets it replace the screen whole.
     const bool keepable = m_frame.clear && m_frame.clear->a == 255;
     if (!m_frameChanged) {
         // The screen still shows it.
-    } else if (keepable && comparable && changed < kMostChangedShare * screen.size.width * screen.size.height) {
+    } else if (keepable && comparable && parts < whole) {
         const bool fresh = !m_keptValid || !m_kept || m_kept->getSize() != m_frame.pixels;
         keepPicture(m_frame.pixels);
         m_surfaces.push_back(Surface{.size = m_frame.size, .pixels = m_frame.pixels,

@@ -212,14 +212,27 @@ TEST_F(DrawingTest, ACachedLayerShowsItsStillChildrenFromAPictureUntilOneChanges
         << "the picture, then the walker and the painting";
     DrawStats::setCounting(false);
 
-    // A change to a still child shows at once, and so does a move of the layer or of what is beside it.
+    // A change to a still child shows at once, and so does a move of what is beside it.
     faded->setOpacity(255);
     walker->setPosition(40, 150);
     expectScreen({{139, 34, {213, 26, 9}}, {38, 132, kYellow}});
     EXPECT_EQ(layer->framesFromPicture(), 2);
+    // The layer slides, as in a shake: within the margin the picture follows, and beyond it the children are drawn.
+    runFrames(1);
+    expectScreen({{139, 34, {213, 26, 9}}});
+    expectScreen({{139, 34, {213, 26, 9}}});
+    const int64_t shown = layer->framesFromPicture();
+    layer->setPositionX(13.5f);
+    const Image slid = Runtime::capture();
+    expectPixels(slid, {{149, 34, {213, 26, 9}}});
+    EXPECT_EQ(layer->framesFromPicture(), shown + 1);
+    layer->setPositionX(3.5f + CachedLayer::kMargin + 1);
+    expectScreen({{139 + static_cast<int>(CachedLayer::kMargin) + 1, 34, {213, 26, 9}}});
+    EXPECT_EQ(layer->framesFromPicture(), shown + 1);
     layer->setPositionX(13.5f);
     expectScreen({{149, 34, {213, 26, 9}}});
-    EXPECT_EQ(layer->framesFromPicture(), 2);
+    expectScreen({{149, 34, {213, 26, 9}}});
+    EXPECT_LE(LargestDifference(Runtime::capture(), slid), 1) << "drawn afresh where it slid to, it looks the same";
 
     // Frames that draw nothing do not count as standing still, nor as a change.
     gemOnGround->removeFromParent();
