@@ -18,8 +18,6 @@ constexpr int kMessagesPerTurn = 4;
 constexpr Time kPartMessageSeconds = 30;  // a peer that stops in the middle of a message is gone
 constexpr Time kUnknownSeconds = 60;
 constexpr int kMostUnknownRequests = 50;  // in kUnknownSeconds; a client that sends more is no game
-constexpr uint32_t kReloginRefused = 1;
-constexpr uint8_t kUpdateNeeded = 1;
 constexpr std::string_view kArchivePrefix = "update-";
 
 // As the game numbers its versions: minor and patch compare like decimals, so 1.4.0 is 1400000 and 1.12.3 1120300.
@@ -131,7 +129,7 @@ void Gateway::issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request
     if (!archive.empty()) {
         const std::string url =
             "http://" + std::string(kLoopback) + ":" + std::to_string(m_world.options().webPort) + "/downloads/" + archive;
-        answer(*client.connection, MSG_RESP_VERSION_VALID{.result = kUpdateNeeded, .url = url});
+        answer(*client.connection, MSG_RESP_VERSION_VALID{.result = MSG_RESP_VERSION_VALID::kUpdateNeeded, .url = url});
     }
 
     Ticket& ticket = m_tickets[user];
@@ -179,7 +177,7 @@ void Gateway::openSession(Client& client, const MSG_REQUEST_GAMESERVERLOGIN& req
 void Gateway::resumeSession(Client& client, const MSG_REQUEST_WEAKNETLOGIN& request) {
     const auto found = m_sessions.find(request.userId);
     if (found == m_sessions.end() || !isSameSecret(found->second.linkKey, request.linkKey)) {
-        return answer(*client.connection, MSG_RESP_WEAKNETLOGIN{.result = kReloginRefused});
+        return answer(*client.connection, MSG_RESP_WEAKNETLOGIN{.result = MSG_RESP_WEAKNETLOGIN::kRefused});
     }
 
     // What is still on its way through the old connection will be sent again, and must not count twice.

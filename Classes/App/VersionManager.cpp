@@ -22,8 +22,6 @@ constexpr std::string_view kMajor = "1---";
 constexpr std::string_view kMinor = "4~~~";
 constexpr std::string_view kPatch = "0***";
 
-constexpr uint8_t kResultValid = 0;
-constexpr uint8_t kResultUpdateNeeded = 1;
 constexpr std::chrono::seconds kConnectTimeout{3};
 constexpr std::chrono::seconds kReadTimeout{2};
 constexpr const char* kFileList = "info.xml";
@@ -52,8 +50,8 @@ std::string VersionManager::GetVersion() const {
 }
 
 void VersionManager::RespVersionValid(const MSG_RESP_VERSION_VALID& msg) {
-    if (msg.result != kResultUpdateNeeded) {
-        return _setState(msg.result == kResultValid ? E_VersionState::Valid : E_VersionState::Refused);
+    if (msg.result != MSG_RESP_VERSION_VALID::kUpdateNeeded) {
+        return _setState(msg.result == MSG_RESP_VERSION_VALID::kValid ? E_VersionState::Valid : E_VersionState::Refused);
     }
     m_url = msg.url.str();
     m_archiveName = m_url.substr(m_url.rfind('/') + 1);

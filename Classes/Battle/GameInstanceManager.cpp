@@ -56,7 +56,7 @@ void GameInstanceManager::releaseWaves() {
 
 void GameInstanceManager::PushGameHero(const MSG_RESP_HERO_INVADE_HERO& msg) {
     Reset();
-    if (msg.result != 0 || !isIn(E_Game_State::HeroTrial)) return;
+    if (msg.result != MSG_RESP_HERO_INVADE_HERO::kHeroFollows || !isIn(E_Game_State::HeroTrial)) return;
     SceneBattleProcessor::Instance()->ClearBattleObject(Camp::Attacker);
     const std::span<const InvaderEntry> invaders = Received(msg, msg.heroes, msg.count);
     std::map<int, point> edges;  // by group

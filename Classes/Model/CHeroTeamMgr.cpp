@@ -190,7 +190,7 @@ void CHeroTeamMgr::Server_RespSetHeroLineup(const MSG_RESP_SETHEROLINEUP& msg) {
         m_pendingWays.pop_front();
     }
     HeroTeamFrame* editor = HeroTeamFrame::m_pThis;
-    if (msg.result != 0) {
+    if (msg.result != MSG_RESP_SETHEROLINEUP::kTaken) {
         Toast(kNotSaved);
         if (editor) editor->RespMsgSetHeroLineup(msg);
         return;

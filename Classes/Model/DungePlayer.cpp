@@ -270,7 +270,7 @@ void DungePlayer::Server_RespDungenBuildingPlus(const MSG_RESP_ECTYPE_BUILDING_P
 
 void DungePlayer::Server_RespDungenInfo(const MSG_RESP_ECTYPEINFO& msg) {
     const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(msg.dungeonId);
-    if (msg.refused != 0 || !dungeon || !SceneManager::GetInstance()->GetBattleScene()) return CallOffEntry();
+    if (msg.refused != MSG_RESP_ECTYPEINFO::kNone || !dungeon || !SceneManager::GetInstance()->GetBattleScene()) return CallOffEntry();
     for (Hero* hero : std::views::values(m_heroes)) {
         Building* site = GetBuilding(hero->GetSiteBuildingId());
         if (!site) continue;
@@ -468,7 +468,7 @@ void DungePlayer::_prepareHeroBattle(int regionKind) {
 }
 
 void DungePlayer::Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_SAND_TABLE_BATTLE::kFight) return;
     _prepareHeroBattle(kSandTableMap);
     for (const ::SandTableMonster& record : Received(msg, msg.monsters, msg.monsterCount))
         _keep(MonsterOf(record), Queue::Defenders);
@@ -541,7 +541,7 @@ void DungePlayer::Server_RespTeamDungeonBuilding(const MSG_RESP_ROOM_DUNGEON_BUI
 }
 
 void DungePlayer::Server_RespTeamDungeonInfo(const MSG_RESP_ROOM_DUNGEON_INFO& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_ROOM_DUNGEON_INFO::kFight) return;
     const T_TeamDungeonInfo* dungeon = StaticDB::Instance()->GetTeamDungeonInfo(msg.dungeonId);
     BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
     if (!dungeon || !scene || !scene->GetMapLayer()) return CallOffEntry();

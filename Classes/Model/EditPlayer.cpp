@@ -336,7 +336,7 @@ void EditPlayer::_callBackDelteBuilding(Building* building, int buildingId) {
 
 void EditPlayer::Server_RespChangeBuildingPos(const MSG_RESP_CHANGEBUILDINGPOS& msg) {
     if (!InEditor()) return;
-    if (msg.result != 0) {
+    if (msg.result != MSG_RESP_CHANGEBUILDINGPOS::kAccepted) {
         m_awaiting = false;
         Toast(kSaveRefused);
         return;

@@ -209,7 +209,7 @@ void NetMessage::tryRelogin() {
 }
 
 void NetMessage::Server_RespWeakNetLogin(const MSG_RESP_WEAKNETLOGIN& msg) {
-    if (msg.result == 0 && requeueAfter(msg.lastSequence)) {
+    if (msg.result == MSG_RESP_WEAKNETLOGIN::kAccepted && requeueAfter(msg.lastSequence)) {
         endEpisode(kLinkConnected);
         DealSendMessage(1);
     } else if (g_GameSrvConnetState != kLinkConnected) {

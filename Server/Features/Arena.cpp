@@ -35,14 +35,13 @@ namespace server {
 namespace {
 
 constexpr int kMostReports = 4;  // what the ladder answer holds after its five opponents
-constexpr int kFightResultWon = 1;
 constexpr int kLeagueSteps = 10;
 // The league's rewards grow with the battle power and with the step, up to these.
 constexpr int kMostLeagueHonour = 9000;
 constexpr int kMostLeaguePoints = 240;
 constexpr double kRounding = 1.1920928955078125e-7;
 
-enum class ChallengeRefused : uint32_t { None = 0, Busy = 1, NoAttempts = 2, NotOnLadder = 3 };
+using Challenge = MSG_RESP_RACINGBATTLE;
 
 struct ArenaReport {
     uint32_t id = 0;
@@ -277,13 +276,13 @@ void tellLadder(Account& account, const MSG_REQUEST_RACINGINFO&) {
 void challenge(Account& account, const MSG_REQUEST_RACINGBATTLE& request) {
     catchUp(account);
     Arena& arena = arenaOf(account);
-    const auto refuse = [&](ChallengeRefused why) {
-        account.send(MSG_RESP_RACINGBATTLE{.result = static_cast<uint32_t>(why), .opponentId = request.opponentId});
+    const auto refuse = [&](Challenge::Result why) {
+        account.send(MSG_RESP_RACINGBATTLE{.result = why, .opponentId = request.opponentId});
     };
-    if (arena.fight && arena.fight->begun) return refuse(ChallengeRefused::Busy);
-    if (*arena.attempts <= 0) return refuse(ChallengeRefused::NoAttempts);
+    if (arena.fight && arena.fight->begun) return refuse(Challenge::kBusy);
+    if (*arena.attempts <= 0) return refuse(Challenge::kNoAttempts);
     const std::vector<int64_t> shown = shownIds(account);
-    if (std::ranges::find(shown, request.opponentId) == shown.end()) return refuse(ChallengeRefused::NotOnLadder);
+    if (std::ranges::find(shown, request.opponentId) == shown.end()) return refuse(Challenge::kNotOnLadder);
     takeAttempt(account);
     const uint32_t reportId = ++account.world().state<ArenaFights>().last;
     arena.fight = ArenaFight{.opponent = request.opponentId, .reportId = reportId};
@@ -305,7 +304,7 @@ void endFight(Account& account, const MSG_REQUEST_RACINGBATTLEEND& request) {
     const ArenaFight fight = *arena.fight;
     arena.fight.reset();
     if (!fight.begun) return;
-    const bool won = request.result == kFightResultWon;
+    const bool won = request.result == MSG_REQUEST_RACINGBATTLEEND::kWon;
     const int before = rankOf(arena, account.id());
     const int theirs = rankOf(arena, fight.opponent);
     int places = 0;

@@ -21,8 +21,7 @@ constexpr int kFirstCell = 1, kLastCell = 9;
 constexpr int kRankPageSize = 10;
 constexpr int kShownAtMost = static_cast<int>(std::size(MSG_RESP_BEST3_INFO{}.opponents));
 
-enum class Refused : uint8_t { None = 0, Closed = 1, Rejected = 2 };
-enum class FightRefused : uint8_t { None = 0, Closed = 1, NoAttempt = 2, NotOffered = 3, BadTeams = 4 };
+using Fight = MSG_RESP_BEST3_BATTLE_WITH_LINEUP;
 
 struct Best3Place {
     int cell = 0;
@@ -274,7 +273,7 @@ void tellLineup(Account& account, const MSG_REQUEST_BEST3GETLINEUP&) {
 void keepLineup(Account& account, const MSG_REQUEST_BEST3SETLINEUP& request) {
     std::optional<std::vector<Best3Team>> teams = checkedTeams(account, request.lineup);
     if (!teams) {
-        account.send(MSG_RESP_BEST3_SET_LINEUP{.result = static_cast<uint8_t>(Refused::Rejected)});
+        account.send(MSG_RESP_BEST3_SET_LINEUP{.result = MSG_RESP_BEST3_SET_LINEUP::kRejected});
         return;
     }
     best3Of(account).teams = std::move(*teams);
@@ -285,7 +284,7 @@ void tellOpponentLineup(Account& account, const MSG_REQUEST_BEST3OPPONENTLINEUP&
     const Best3& best3 = best3Of(account);
     const Row* rival = rivalRow(account.world(), request.opponentId);
     if (!rival || std::ranges::find(best3.offered, request.opponentId) == best3.offered.end()) {
-        account.send(MSG_RESP_BEST3_OPPONENT_LINEUP{.result = static_cast<uint8_t>(Refused::Rejected),
+        account.send(MSG_RESP_BEST3_OPPONENT_LINEUP{.result = MSG_RESP_BEST3_OPPONENT_LINEUP::kRejected,
                                                     .opponentId = request.opponentId});
         return;
     }
@@ -295,7 +294,7 @@ void tellOpponentLineup(Account& account, const MSG_REQUEST_BEST3OPPONENTLINEUP&
 void refreshOpponents(Account& account, const MSG_REQUEST_BEST3REFRESH&) {
     Best3& best3 = best3Of(account);
     if (best3.refreshesUsed >= refreshCap(account.world())) {
-        account.send(MSG_RESP_BEST3_REFRESH{.result = static_cast<uint8_t>(Refused::Rejected)});
+        account.send(MSG_RESP_BEST3_REFRESH{.result = MSG_RESP_BEST3_REFRESH::kRejected});
         return;
     }
     ++best3.refreshesUsed;
@@ -312,7 +311,7 @@ void tellRanking(Account& account, const MSG_REQUEST_BEST3RANKING& request) {
     const std::vector<Standing> all = standings(account);
     const size_t first = static_cast<size_t>(request.page) * kRankPageSize;
     if (request.page > 0 && first >= all.size()) {
-        account.send(MSG_RESP_BEST3_RANKING{.result = static_cast<uint8_t>(Refused::Rejected)});
+        account.send(MSG_RESP_BEST3_RANKING{.result = MSG_RESP_BEST3_RANKING::kRejected});
         return;
     }
     MSG_RESP_BEST3_RANKING answer{.rewardLevel = static_cast<uint8_t>(levelOf(account.world(), best3.score)),
@@ -334,18 +333,18 @@ void tellCounts(Account& account) {
 // rules; the answer carries the teams in the order of attack, then the rival's teams follow.
 void challenge(Account& account, const MSG_REQUEST_BEST3BATTLE& request) {
     Best3& best3 = best3Of(account);
-    const auto refuse = [&](FightRefused why) {
-        account.send(MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.result = static_cast<uint8_t>(why),
+    const auto refuse = [&](Fight::Result why) {
+        account.send(MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.result = why,
                                                        .attackerId = account.id(),
                                                        .opponentId = request.opponentId});
     };
-    if (!ranked(best3)) return refuse(FightRefused::Closed);
-    if (best3.attemptsUsed >= attemptCap(account.world())) return refuse(FightRefused::NoAttempt);
+    if (!ranked(best3)) return refuse(Fight::kClosed);
+    if (best3.attemptsUsed >= attemptCap(account.world())) return refuse(Fight::kNoAttempt);
     const Row* rival = rivalRow(account.world(), request.opponentId);
     if (!rival || std::ranges::find(best3.offered, request.opponentId) == best3.offered.end())
-        return refuse(FightRefused::NotOffered);
+        return refuse(Fight::kNotOffered);
     const std::optional<std::vector<Best3Team>> teams = checkedTeams(account, request.lineup);
-    if (!teams) return refuse(FightRefused::BadTeams);
+    if (!teams) return refuse(Fight::kBadTeams);
     ++best3.attemptsUsed;
     account.send(MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.attackerId = account.id(),
                                                    .opponentId = request.opponentId,

@@ -12,8 +12,7 @@
 namespace server {
 namespace {
 
-constexpr uint8_t kRefused = 1;
-constexpr uint8_t kBagFull = 2;
+using Exchange = MSG_RESP_EXCHANGEHEROCHIPEX;
 constexpr int kMostAtOnce = std::size(MSG_RESP_EXCHANGEHEROCHIPEX2{}.heroes);
 
 // 0 for a hero that no exchange group offers.
@@ -29,22 +28,22 @@ int cardOf(const Account& account, int baseId) {
     return card ? card->number("PropsId") : 0;
 }
 
-void answerCards(Account& account, uint8_t result, int baseId) {
-    account.send(MSG_RESP_EXCHANGEHEROCHIPEX{.result = result, .baseId = static_cast<uint16_t>(baseId)});
+void answerCards(Account& account, Exchange::Result result, int baseId) {
+    account.send(Exchange{.result = result, .baseId = static_cast<uint16_t>(baseId)});
 }
 
 // The cards go in ahead of the price, so that a full bag costs nothing; they come out again if it is not paid.
 void sellCards(Account& account, int baseId, int count) {
     const int64_t price = priceOf(account, baseId);
     const int card = cardOf(account, baseId);
-    if (price <= 0 || card == 0 || count < 1) return answerCards(account, kRefused, baseId);
-    if (!giveItems(account, {{card, count}})) return answerCards(account, kBagFull, baseId);
+    if (price <= 0 || card == 0 || count < 1) return answerCards(account, Exchange::kRefused, baseId);
+    if (!giveItems(account, {{card, count}})) return answerCards(account, Exchange::kBagFull, baseId);
     if (!spend(account, Currency::HeroClip, price * count)) {
         (void)takeItem(account, card, count);
-        return answerCards(account, kRefused, baseId);
+        return answerCards(account, Exchange::kRefused, baseId);
     }
     announceItems(account);
-    answerCards(account, 0, baseId);
+    answerCards(account, Exchange::kExchanged, baseId);
 }
 
 // The new heroes, or none when the order is refused.
@@ -66,7 +65,7 @@ ExchangedHero entryOf(const Hero& hero) {
 
 void buyOne(Account& account, const MSG_REQUEST_EXCHANGEHEROCHIP& request) {
     const std::vector<Hero*> bought = sellHeroes(account, request.kind, 1);
-    if (bought.empty()) return answerCards(account, kRefused, request.kind);
+    if (bought.empty()) return answerCards(account, Exchange::kRefused, request.kind);
     const ExchangedHero entry = entryOf(*bought.front());
     account.send(MSG_RESP_EXCHANGEHEROCHIP{.heroId = entry.heroId, .baseId = entry.baseId, .talentId = entry.talentId});
 }
@@ -78,7 +77,7 @@ void buyOneCard(Account& account, const MSG_REQUEST_EXCHANGEHEROCHIPEX& request)
 void buyMany(Account& account, const MSG_REQUEST_BATCHEXCHANGEHEROCHIP& request) {
     if (request.asCards != 0) return sellCards(account, request.kind, request.count);
     const std::vector<Hero*> bought = sellHeroes(account, request.kind, request.count);
-    if (bought.empty()) return answerCards(account, kRefused, request.kind);
+    if (bought.empty()) return answerCards(account, Exchange::kRefused, request.kind);
     std::vector<ExchangedHero> entries;
     for (const Hero* hero : bought) entries.push_back(entryOf(*hero));
     MSG_RESP_EXCHANGEHEROCHIPEX2 answer{};

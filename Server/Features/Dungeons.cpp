@@ -22,7 +22,6 @@ constexpr int kSweepKinds = 2;  // dungeons, and the defensive battle's instance
 constexpr int kDungeonSweep = 1;
 constexpr int kScriptedDungeon = 0;
 
-enum class Refused : uint8_t { None = 0, Unknown = 1 };
 
 struct Campaign {
     std::map<int, int> stars;  // by dungeon id, once won
@@ -269,7 +268,7 @@ void sweep(Account& account, const MSG_REQUEST_ECTYPECLEAN& request) {
     const int dungeonId = static_cast<int>(request.dungeonId);
     const Row* dungeon = dungeonRow(account.world(), dungeonId);
     const auto refuse = [&] {
-        account.send(MSG_RESP_ECTYPE_CLEAN{.result = static_cast<uint8_t>(Refused::Unknown),
+        account.send(MSG_RESP_ECTYPE_CLEAN{.result = MSG_RESP_ECTYPE_CLEAN::kUnknown,
                                            .dungeonId = narrow<uint16_t>(dungeonId)});
     };
     if (!dungeon || dungeonId == 0 || starsIn(account, dungeonId) < kThreeStars || *campaignOf(account).attempts <= 0)
@@ -292,9 +291,9 @@ void sweep(Account& account, const MSG_REQUEST_ECTYPECLEAN& request) {
 
 void tellSweepHeroes(Account& account, const MSG_REQUEST_CLEANHEROINFO& request) {
     const int kind = static_cast<int>(request.kind);
-    MSG_RESP_CLEAN_HERO_INFO answer{.result = static_cast<uint8_t>(Refused::Unknown), .kind = narrow<uint8_t>(kind)};
+    MSG_RESP_CLEAN_HERO_INFO answer{.result = MSG_RESP_CLEAN_HERO_INFO::kUnknown, .kind = narrow<uint8_t>(kind)};
     if (kind >= 1 && kind <= kSweepKinds) {
-        answer.result = static_cast<uint8_t>(Refused::None);
+        answer.result = MSG_RESP_CLEAN_HERO_INFO::kKnown;
         const std::vector<int>& heroes = campaignOf(account).sweepHeroes[kind];
         for (size_t i = 0; i < heroes.size() && i < std::size(answer.heroIds); ++i) answer.heroIds[i] = heroes[i];
     }
@@ -324,11 +323,11 @@ const DungeonLayout* dungeonLayout(World& world, int dungeonId) {
 
 DungeonRefusal mayAttackDungeon(Account& account, int dungeonId) {
     const Row* dungeon = dungeonRow(account.world(), dungeonId);
-    if (!dungeon || !dungeonLayout(account.world(), dungeonId)) return DungeonRefusal::Unknown;
+    if (!dungeon || !dungeonLayout(account.world(), dungeonId)) return DungeonRefusal::kUnknown;
     refillAttempts(account);
-    if (!isOpen(account, *dungeon)) return DungeonRefusal::Locked;
-    if (*campaignOf(account).attempts <= 0) return DungeonRefusal::NoAttempts;
-    return DungeonRefusal::None;
+    if (!isOpen(account, *dungeon)) return DungeonRefusal::kLocked;
+    if (*campaignOf(account).attempts <= 0) return DungeonRefusal::kNoAttempts;
+    return DungeonRefusal::kNone;
 }
 
 DungeonOutcome finishDungeonBattle(Account& account, int dungeonId, int stars, std::span<const int> heroIds) {

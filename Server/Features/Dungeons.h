@@ -39,7 +39,7 @@ struct DungeonLayout {
 // Null for a dungeon that the tables do not hold.
 const DungeonLayout* dungeonLayout(World& world, int dungeonId);
 
-enum class DungeonRefusal { None, Unknown, Locked, NoAttempts };
+using DungeonRefusal = MSG_RESP_ECTYPEINFO::Refusal;
 
 // Whether the player may start a battle in the dungeon now.
 DungeonRefusal mayAttackDungeon(Account& account, int dungeonId);

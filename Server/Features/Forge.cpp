@@ -19,11 +19,7 @@ namespace {
 constexpr int kSmiths = 5;
 constexpr int kFifth = kSmiths - 1;
 constexpr int kTrayPlaces = 12;
-constexpr int kCollect = 1;
-constexpr int kCollectedAll = 2;
-constexpr int kSoldAll = 3;
 constexpr int kPaidInGems = 2;
-constexpr uint8_t kRefused = 1;
 // Chances in percent that each smith hands the hammer on; the fifth never does.
 constexpr std::array kHandOnChance{60, 45, 30, 20, 0};
 // The quality of what each smith forges.
@@ -176,17 +172,18 @@ void operate(Account& account, const MSG_REQUEST_EQUIPMENTOPERATE& request) {
     std::vector<int>& tray = forgeOf(account).tray;
     if (request.place < 0 || request.place >= std::ssize(tray)) return sendTray(account);
     const int jewelId = tray[request.place];
-    if (request.mode == kCollect) {
+    if (request.mode == MSG_REQUEST_EQUIPMENTOPERATE::kCollect) {
         if (!wearable(account, jewelId) || !giveJewels(account, jewelId)) return sendTray(account);
     } else {
         payForSale(account, jewelId);
     }
     tray.erase(tray.begin() + request.place);
-    account.send(MSG_REP_JEWELRY_OPERATE{.operation = request.mode == kCollect ? kCollect : 2, .place = request.place});
+    account.send(MSG_REP_JEWELRY_OPERATE{.operation = request.mode == MSG_REQUEST_EQUIPMENTOPERATE::kCollect ? MSG_REP_JEWELRY_OPERATE::kCollected
+                                                                                         : MSG_REP_JEWELRY_OPERATE::kSold, .place = request.place});
 }
 
 // The tray as it was, with the places taken emptied, and then closed up.
-void answerTrayChange(Account& account, int operation, const std::vector<bool>& taken) {
+void answerTrayChange(Account& account, MSG_UPDATE_JEWELRY_INFO::Operation operation, const std::vector<bool>& taken) {
     std::vector<int>& tray = forgeOf(account).tray;
     MSG_UPDATE_JEWELRY_INFO reply{.operation = operation};
     std::vector<int> left;
@@ -203,7 +200,7 @@ void collectAll(Account& account, const MSG_REQUEST_ONEKEYGET&) {
     std::vector<bool> taken(tray.size(), false);
     for (size_t place = 0; place < tray.size(); ++place)
         taken[place] = wearable(account, tray[place]) && giveJewels(account, tray[place]);
-    answerTrayChange(account, kCollectedAll, taken);
+    answerTrayChange(account, MSG_UPDATE_JEWELRY_INFO::kCollectedAll, taken);
 }
 
 int qualityOf(const Account& account, int jewelId) {
@@ -225,17 +222,17 @@ void sellAll(Account& account, const MSG_REQUEST_ONEKEYSALE& request) {
         }
         if (taken[place]) payForSale(account, tray[place]);
     }
-    answerTrayChange(account, kSoldAll, taken);
+    answerTrayChange(account, MSG_UPDATE_JEWELRY_INFO::kSoldAll, taken);
 }
 
 void exchangeClips(Account& account, const MSG_REQUEST_EXCHANGEEQUIPMENTCLIP& request) {
     const Row* offer = account.world().table("Debrisexchange.xml").find("JewelryID", request.jewelId);
     const int price = offer ? offer->number("Num") : 0;
     if (!offer || price <= 0 || !spend(account, Currency::EquipClip, price))
-        return account.send(MSG_RESP_EXCHANGEE_EQUIP{.result = kRefused, .jewelId = request.jewelId});
+        return account.send(MSG_RESP_EXCHANGEE_EQUIP{.result = MSG_RESP_EXCHANGEE_EQUIP::kRefused, .jewelId = request.jewelId});
     if (!giveJewels(account, request.jewelId)) {
         earn(account, Currency::EquipClip, price);
-        return account.send(MSG_RESP_EXCHANGEE_EQUIP{.result = kRefused, .jewelId = request.jewelId});
+        return account.send(MSG_RESP_EXCHANGEE_EQUIP{.result = MSG_RESP_EXCHANGEE_EQUIP::kRefused, .jewelId = request.jewelId});
     }
     account.send(MSG_RESP_EXCHANGEE_EQUIP{.jewelId = request.jewelId});
 }

@@ -29,12 +29,11 @@ constexpr int kMostRequests = 50;
 // Members who are not players have ids past every account's.
 constexpr int64_t kFirstFoundedMemberId = 8'000'000'000;
 constexpr int kHeroClipGift = 1;    // the donation kind of hero clips
-constexpr uint32_t kCannotPay = 7;  // neither the gold nor the gems for the gold that is missing
 
-enum CreateRefused : uint32_t { kNameTaken = 1, kBadName = 2, kInAGuild = 3, kLongProclamation = 4 };
-enum JoinAnswer : uint32_t { kAsked = 0, kFull = 1, kTooWeak = 2, kTooSoon = 3, kNoSuchGuild = 4 };
-enum DealAnswer : uint32_t { kDealt = 0, kDealFull = 1, kApplicantTaken = 2 };
-enum LeaveAnswer : uint32_t { kLeft = 0, kRemoved = 1, kOthersRemain = 2, kNotAllowed = 3, kDisbanded = 4 };
+using Founding = MSG_RESP_CREATECONSORTIA;
+using Joining = MSG_RESP_JOINCONSORTIA;
+using Leaving = MSG_RESP_CONSORTIADELMEMBER;
+using Renaming = MSG_RESP_CONSORTIARENAME;
 enum class ListKind : int32_t { Members = 0, Donations = 1, OtherGuild = 2 };
 enum class RankKind : int32_t { Power = 0, Wealth = 1, Ranking = 2, Search = 3 };
 enum class UpgradeKind : int32_t { Level = 0, Research = 1 };
@@ -408,14 +407,14 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
     auto refuse = [&](uint32_t why) { account.send(MSG_RESP_CREATECONSORTIA{.result = why}); };
     const std::string name(request.name.view());
     const std::string proclamation(request.proclamation.view());
-    if (guildOf(account)) return refuse(kInAGuild);
-    if (!nameUsable(name)) return refuse(kBadName);
-    if (nameTaken(world, name)) return refuse(kNameTaken);
-    if (proclamation.size() > kLongestProclamation || !printableLength(proclamation)) return refuse(kLongProclamation);
+    if (guildOf(account)) return refuse(Founding::kInAGuild);
+    if (!nameUsable(name)) return refuse(Founding::kBadName);
+    if (nameTaken(world, name)) return refuse(Founding::kNameTaken);
+    if (proclamation.size() > kLongestProclamation || !printableLength(proclamation)) return refuse(Founding::kLongProclamation);
     const int price = world.table("Corps.xml").number("CreateMoney");
     // The price may be beyond what the treasury holds at all, so the gold that is missing is paid in gems when asked.
     if (!pay(account, {Currency::Money, price}, request.usesGems != 0, bannerGems(world, request.bannerId)))
-        return refuse(kCannotPay);
+        return refuse(Founding::kCannotPay);
     Guilds& all = guildsOf(world);
     Guild guild{.id = ++all.lastId,
                 .name = name,
@@ -430,7 +429,7 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
     setBalance(account, Currency::GuildMoney, 0);
     // Requests to other guilds lapse.
     for (Guild& other : all.guilds) std::erase(other.requests, account.id());
-    account.send(MSG_RESP_CREATECONSORTIA{.result = 0,
+    account.send(MSG_RESP_CREATECONSORTIA{.result = MSG_RESP_CREATECONSORTIA::kCreated,
                                           .guildId = guild.id,
                                           .name = FixedText<32>(guild.name),
                                           .proclamation = FixedText<256>(guild.proclamation),
@@ -440,24 +439,22 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
 }
 
 void edit(Account& account, const MSG_REQUEST_EDITCONSORTIA& request) {
-    enum : uint32_t { kSaved = 0, kNotLeader = 1, kBadWords = 2 };
     World& world = account.world();
     Guild* guild = guildOf(account);
-    if (!guild || !mayManage(*guild, account.id())) return account.send(MSG_RESP_EDITCONSORTIA{.result = kNotLeader});
+    if (!guild || !mayManage(*guild, account.id())) return account.send(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kNotLeader});
     const std::string proclamation(request.proclamation.view());
     if (proclamation.size() > kLongestProclamation || !printableLength(proclamation))
-        return account.send(MSG_RESP_EDITCONSORTIA{.result = kBadWords});
+        return account.send(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kBadWords});
     if (request.bannerId != guild->banner && !spend(account, Currency::Credit, bannerGems(world, request.bannerId)))
-        return account.send(MSG_RESP_EDITCONSORTIA{.result = kCannotPay});
+        return account.send(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kCannotPay});
     guild->proclamation = proclamation;
     guild->banner = request.bannerId;
     guild->minPower = static_cast<int>(std::min<uint32_t>(request.minPower, kMostBattlePowerAsked));
-    account.send(MSG_RESP_EDITCONSORTIA{.result = kSaved});
+    account.send(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kSaved});
     tellMembers(world, *guild, CHATBRO_EDITED, account.id());
 }
 
 void rename(Account& account, const MSG_REQUEST_CONSORTIARENAME& request) {
-    enum : uint32_t { kRenamed = 0, kTaken = 1, kUnusable = 2 };
     World& world = account.world();
     Guild* guild = guildOf(account);
     const std::string name(request.name.view());
@@ -467,12 +464,12 @@ void rename(Account& account, const MSG_REQUEST_CONSORTIARENAME& request) {
                                               .guildId = guild ? guild->id : kNoGuild,
                                               .name = FixedText<32>(guild ? guild->name : "")});
     };
-    if (!guild || !leads(*guild, account.id()) || !nameUsable(name)) return answer(kUnusable);
-    if (nameTaken(world, name, guild->id)) return answer(kTaken);
+    if (!guild || !leads(*guild, account.id()) || !nameUsable(name)) return answer(Renaming::kUnusable);
+    if (nameTaken(world, name, guild->id)) return answer(Renaming::kTaken);
     const int price = renamePrice(world);
-    if (price < 0 || !spend(account, Currency::Credit, price)) return answer(kCannotPay);
+    if (price < 0 || !spend(account, Currency::Credit, price)) return answer(Renaming::kCannotPay);
     guild->name = name;
-    answer(kRenamed);
+    answer(Renaming::kRenamed);
     tellMembers(world, *guild, CHATBRO_RENAMED, account.id(), 0);
 }
 
@@ -499,20 +496,20 @@ void join(Account& account, const MSG_REQUEST_JOINCONSORTIA& request) {
         account.send(MSG_RESP_JOINCONSORTIA{.result = result, .cooldownSeconds = cooldown});
     };
     if (account.now() < membership.mayJoinAt)
-        return answer(kTooSoon, static_cast<int>(membership.mayJoinAt - account.now()));
-    if (!guild || guildOf(account)) return answer(kNoSuchGuild);
-    if (static_cast<int>(guild->members.size()) >= maxMembers(world, *guild)) return answer(kFull);
-    if (balance(account, Currency::BattlePower) < guild->minPower) return answer(kTooWeak);
+        return answer(Joining::kTooSoon, static_cast<int>(membership.mayJoinAt - account.now()));
+    if (!guild || guildOf(account)) return answer(Joining::kNoSuchGuild);
+    if (static_cast<int>(guild->members.size()) >= maxMembers(world, *guild)) return answer(Joining::kFull);
+    if (balance(account, Currency::BattlePower) < guild->minPower) return answer(Joining::kTooWeak);
     if (!ledByPlayer(*guild)) {
         // The membership arrives before the answer, so the game tells of a place taken, not of a request sent.
         admit(world, *guild, account);
-        return answer(kAsked);
+        return answer(Joining::kAsked);
     }
     if (std::ranges::find(guild->requests, account.id()) == guild->requests.end()) {
         if (static_cast<int>(guild->requests.size()) >= kMostRequests) guild->requests.erase(guild->requests.begin());
         guild->requests.push_back(account.id());
     }
-    answer(kAsked);
+    answer(Joining::kAsked);
 }
 
 // The member goes; a guild that nobody is left in goes too.
@@ -541,11 +538,11 @@ void removeMember(Account& account, const MSG_REQUEST_CONSORTIADELMEMBER& reques
     World& world = account.world();
     Guild* guild = guildOf(account);
     auto answer = [&](uint32_t reason) { account.send(MSG_RESP_CONSORTIADELMEMBER{.reason = reason}); };
-    if (!guild) return answer(kNotAllowed);
+    if (!guild) return answer(Leaving::kNotAllowed);
     if (request.memberId == account.id()) {
-        if (leads(*guild, account.id()) && guild->members.size() > 1) return answer(kOthersRemain);
+        if (leads(*guild, account.id()) && guild->members.size() > 1) return answer(Leaving::kOthersRemain);
         const bool disbanding = guild->members.size() == 1;
-        answer(disbanding ? kDisbanded : kLeft);
+        answer(disbanding ? Leaving::kDisbanded : Leaving::kLeft);
         return dropMember(world, *guild, account.id());
     }
     GuildMember* target = memberOf(*guild, request.memberId);
@@ -553,21 +550,20 @@ void removeMember(Account& account, const MSG_REQUEST_CONSORTIADELMEMBER& reques
     const bool allowed =
         target && self && target->job != CONSORTIA_LEADER &&
         (self->job == CONSORTIA_LEADER || (self->job == CONSORTIA_DEPUTY && target->job != CONSORTIA_DEPUTY));
-    if (!allowed) return answer(kNotAllowed);
-    answer(kLeft);
+    if (!allowed) return answer(Leaving::kNotAllowed);
+    answer(Leaving::kLeft);
     dropMember(world, *guild, request.memberId);
 }
 
 void setJob(Account& account, const MSG_REQUEST_CONSORTIASETJOB& request) {
-    enum : uint32_t { kSet = 0, kRefused = 1 };
     World& world = account.world();
     Guild* guild = guildOf(account);
     GuildMember* target = guild ? memberOf(*guild, request.memberId) : nullptr;
     const bool allowed = target && leads(*guild, account.id()) && target->job != CONSORTIA_LEADER &&
                          (request.job == CONSORTIA_MEMBER || request.job == CONSORTIA_DEPUTY);
-    if (!allowed) return account.send(MSG_RESP_CONSORTIASETJOB{.result = kRefused});
+    if (!allowed) return account.send(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kRefused});
     target->job = request.job;
-    account.send(MSG_RESP_CONSORTIASETJOB{.result = kSet});
+    account.send(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kSet});
     tellMembers(world, *guild, CHATBRO_VOTE, request.memberId);  // the broadcast of a member's job
 }
 
@@ -576,7 +572,7 @@ void handOver(Account& account, const MSG_REQUEST_CONSORTIAGIVEN& request) {
     Guild* guild = guildOf(account);
     GuildMember* heir = guild ? memberOf(*guild, request.memberId) : nullptr;
     if (!heir || heir->userId == account.id() || !leads(*guild, account.id()))
-        return account.send(MSG_RESP_CONSORTIASETJOB{.result = 1});
+        return account.send(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kRefused});
     memberOf(*guild, account.id())->job = CONSORTIA_MEMBER;
     heir->job = CONSORTIA_LEADER;
     tellMembers(world, *guild, CHATBRO_LEADER, heir->userId);
@@ -606,17 +602,17 @@ void decide(Account& account, const MSG_REQUEST_DEALCONSORTIAAUTHUSER& request) 
     Guild* guild = guildOf(account);
     if (!guild || !mayManage(*guild, account.id()) ||
         std::ranges::find(guild->requests, request.applicantId) == guild->requests.end())
-        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = kApplicantTaken});
+        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kApplicantTaken});
     std::erase(guild->requests, request.applicantId);
     Account* applicant = world.find(request.applicantId);
-    if (request.accept != 1) return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = kDealt});
+    if (request.accept != 1) return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt});
     if (!applicant || guildOf(*applicant))
-        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = kApplicantTaken});
+        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kApplicantTaken});
     if (static_cast<int>(guild->members.size()) >= maxMembers(world, *guild)) {
         guild->requests.insert(guild->requests.begin(), request.applicantId);
-        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = kDealFull});
+        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kFull});
     }
-    account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = kDealt});
+    account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt});
     admit(world, *guild, *applicant);
 }
 

@@ -19,7 +19,6 @@ namespace {
 constexpr int kTabs = 3;
 constexpr int kRareTab = 1;
 constexpr int kRestockHour = 21;  // local time, as the game's spend dialog expects
-constexpr uint32_t kRefused = 1;
 
 enum class MarketCurrency : uint8_t { GuildWealth = 0, Gems = 1, Money = 2 };
 
@@ -158,7 +157,7 @@ GuildMarket& marketOf(Account& account, int guildId) {
 }
 
 MSG_RESP_CONSORTIA_SHOP_INFO answerOf(const GuildMarket& market) {
-    MSG_RESP_CONSORTIA_SHOP_INFO answer{.result = 0, .refreshesUsed = market.refreshesUsed, .nextRefresh = market.nextRestock};
+    MSG_RESP_CONSORTIA_SHOP_INFO answer{.result = MSG_RESP_CONSORTIA_SHOP_INFO::kAccepted, .refreshesUsed = market.refreshesUsed, .nextRefresh = market.nextRestock};
     for (size_t tab = 0; tab < market.tabs.size() && tab < std::size(answer.goods); ++tab) {
         std::vector<WoodInfo> entries;
         for (const Goods& goods : market.tabs[tab])
@@ -175,7 +174,7 @@ MSG_RESP_CONSORTIA_SHOP_INFO answerOf(const GuildMarket& market) {
 
 void sendMarket(Account& account) {
     const int guildId = guildIdOf(account);
-    if (guildId == kNoGuild) return account.send(MSG_RESP_CONSORTIA_SHOP_INFO{.result = kRefused});
+    if (guildId == kNoGuild) return account.send(MSG_RESP_CONSORTIA_SHOP_INFO{.result = MSG_RESP_CONSORTIA_SHOP_INFO::kRefused});
     account.send(syncOf(caravanOf(account.world(), guildId)));
     account.send(answerOf(marketOf(account, guildId)));
 }
@@ -215,7 +214,7 @@ void answerMarket(Account& account, const MSG_REQUEST_CONSORTIASHOPINFO&) {
 // One of a tab's goods (slot from 1), or all the unsold goods of the tab.
 void buy(Account& account, const MSG_REQUEST_CONSORTIASHOPBUYITEM& request) {
     const int guildId = guildIdOf(account);
-    auto refuse = [&] { account.send(MSG_RESP_CONSORTIA_SHOP_BUY_ITEM{.result = kRefused, .listKind = request.tab}); };
+    auto refuse = [&] { account.send(MSG_RESP_CONSORTIA_SHOP_BUY_ITEM{.result = MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kRefused, .listKind = request.tab}); };
     if (guildId == kNoGuild || request.tab >= kTabs) return refuse();
     std::vector<Goods>& goods = marketOf(account, guildId).tabs[request.tab];
     std::vector<size_t> chosen;
@@ -239,7 +238,7 @@ void buy(Account& account, const MSG_REQUEST_CONSORTIASHOPBUYITEM& request) {
         if (capacityIn(account, currency) < total) return refuse();
     if (!giveItems(account, items)) return refuse();
     for (const auto& [currency, total] : totals) pay(account, currency, static_cast<int>(total));
-    MSG_RESP_CONSORTIA_SHOP_BUY_ITEM answer{.result = 0, .listKind = request.tab};
+    MSG_RESP_CONSORTIA_SHOP_BUY_ITEM answer{.result = MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kBought, .listKind = request.tab};
     std::vector<uint32_t> numbers;
     for (const size_t index : chosen) {
         goods[index].sold = true;

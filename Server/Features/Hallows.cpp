@@ -15,9 +15,6 @@
 namespace server {
 namespace {
 
-constexpr uint8_t kRefused = 1;
-constexpr uint8_t kConditionUnmet = 2;
-constexpr uint8_t kAlreadyOwned = 3;
 constexpr int kDungeonStarsNeeded = 3;
 constexpr size_t kMostHallows = 25;
 
@@ -103,11 +100,11 @@ void unlock(Account& account, const MSG_REQUEST_HALLOWUNLOCK& request) {
     MSG_RESP_HALLOW_UNLOCK reply{.hallowId = request.hallowId};
     Hallows& hallows = account.state<Hallows>();
     if (!hallow || hallow->rows.empty() || hallows.levels.size() >= kMostHallows) {
-        reply.result = kRefused;
+        reply.result = MSG_RESP_HALLOW_UNLOCK::kRefused;
     } else if (ownsHallow(account, *hallow)) {
-        reply.result = kAlreadyOwned;
+        reply.result = MSG_RESP_HALLOW_UNLOCK::kAlreadyOwned;
     } else if (!conditionMet(account, *hallow)) {
-        reply.result = kConditionUnmet;
+        reply.result = MSG_RESP_HALLOW_UNLOCK::kConditionUnmet;
     } else {
         hallows.levels.push_back(hallow->rows.front().number("Id"));
     }
@@ -138,7 +135,7 @@ void equip(Account& account, const MSG_REQUEST_HALLOWEQUIP& request) {
                             ? bearersOf(account, request, hallow->number("MaxEquippedNumber"))
                             : std::nullopt;
     if (!heroes) {
-        account.send(MSG_RESP_HALLOW_EQUIP{.result = kRefused, .hallowId = request.levelId});
+        account.send(MSG_RESP_HALLOW_EQUIP{.result = MSG_RESP_HALLOW_EQUIP::kRefused, .hallowId = request.levelId});
         return sendBearers(account);
     }
     auto& bearers = account.state<Hallows>().bearers;
@@ -156,7 +153,7 @@ void levelUp(Account& account, const MSG_REQUEST_HALLOWLEVELUP& request) {
     const int next = level ? level->number("NextId") : 0;
     const bool hasNext = hallow && next != 0 && hallow->find("Id", next);
     if (!hasNext || !owns(account, request.levelId) || !spend(account, Currency::MeritWealth, level->number("Merit")))
-        return account.send(MSG_RESP_HALLOW_LEVEL_UP{.result = kRefused, .hallowId = request.levelId});
+        return account.send(MSG_RESP_HALLOW_LEVEL_UP{.result = MSG_RESP_HALLOW_LEVEL_UP::kRefused, .hallowId = request.levelId});
     Hallows& hallows = account.state<Hallows>();
     std::ranges::replace(hallows.levels, static_cast<int>(request.levelId), next);
     for (auto& [heroId, levelId] : hallows.bearers)

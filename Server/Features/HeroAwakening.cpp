@@ -12,8 +12,6 @@
 namespace server {
 namespace {
 
-constexpr uint8_t kAccepted = 0;
-constexpr uint8_t kRefused = 1;
 
 const Row* kindOf(const Account& account, int baseId) {
     return account.world().table("Hero.xml").find("Id", baseId);
@@ -90,7 +88,7 @@ bool holds(const Account& account, const Cost& cost) {
 }
 
 void refuse(Account& account, const MSG_REQUEST_HERO_AWAKE& request) {
-    account.send(MSG_RESP_HERO_AWAKE{.result = kRefused, .heroId = request.heroId});
+    account.send(MSG_RESP_HERO_AWAKE{.result = MSG_RESP_HERO_AWAKE::kRefused, .heroId = request.heroId});
 }
 
 void awaken(Account& account, const MSG_REQUEST_HERO_AWAKE& request) {
@@ -107,7 +105,7 @@ void awaken(Account& account, const MSG_REQUEST_HERO_AWAKE& request) {
     for (const int id : cost->heroes) removeHero(account, id);
     hero->baseId = awakening->number("NextId");
     hero->exp = 0;
-    MSG_RESP_HERO_AWAKE reply{.result = kAccepted, .heroId = request.heroId};
+    MSG_RESP_HERO_AWAKE reply{.result = MSG_RESP_HERO_AWAKE::kAwoken, .heroId = request.heroId};
     reply.consumedCount = FillEntries(reply.consumedIds, cost->heroes);
     account.send(reply);
 }

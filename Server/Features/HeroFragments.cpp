@@ -8,8 +8,6 @@ namespace server {
 namespace {
 
 constexpr int kFragmentItemBase = 30000;
-constexpr uint8_t kRefused = 1;
-constexpr uint8_t kBagFull = 2;
 
 int fragmentsNeeded(const Account& account) {
     for (const Row& value : account.world().table("Global.xml").rows)
@@ -28,10 +26,10 @@ void join(Account& account, const MSG_REQUEST_CLIPEXCHANGEHERO& request) {
     const int needed = fragmentsNeeded(account);
     const int card = cardOf(account, request.baseId);
     if (needed < 1 || card == 0 || !itemRow(account, fragment) || !takeItem(account, fragment, needed))
-        return account.send(MSG_RESP_CLIP_EXCHANGE_HERO{.result = kRefused});
+        return account.send(MSG_RESP_CLIP_EXCHANGE_HERO{.result = MSG_RESP_CLIP_EXCHANGE_HERO::kRefused});
     if (!giveItems(account, {{card, 1}})) {
         (void)giveItems(account, {{fragment, needed}});
-        return account.send(MSG_RESP_CLIP_EXCHANGE_HERO{.result = kBagFull});
+        return account.send(MSG_RESP_CLIP_EXCHANGE_HERO{.result = MSG_RESP_CLIP_EXCHANGE_HERO::kBagFull});
     }
     // The bag's new counts go out ahead, so that the screens that hear the answer read them.
     announceItems(account);

@@ -12,9 +12,7 @@
 namespace server {
 namespace {
 
-enum Mode { kInlay = 0, kTakeOut = 1, kReplace = 2 };
-constexpr int kAccepted = 0;
-constexpr int kRefused = 1;
+using Inlay = MSG_REQUEST_INLAYHEROPOSY;
 constexpr int kSlots = 4;
 
 struct Board {
@@ -71,14 +69,14 @@ bool inlay(Account& account, const MSG_REQUEST_INLAYHEROPOSY& request, int& posy
     Board* board = changeHero(account, request.heroId) ? &account.state<RuneBoards>().boards[request.heroId] : nullptr;
     if (!board) return false;
     int& held = board->runes[static_cast<size_t>(slot)];
-    if (request.mode == kTakeOut) {
+    if (request.mode == Inlay::kTakeOut) {
         posyId = held;
         if (held == 0 || !giveItems(account, {{held, 1}})) return false;
         held = 0;
         return true;
     }
-    const bool replacing = request.mode == kReplace;
-    if ((request.mode != kInlay && !replacing) || (held != 0) != replacing ||
+    const bool replacing = request.mode == Inlay::kReplace;
+    if ((request.mode != Inlay::kInlay && !replacing) || (held != 0) != replacing ||
         !fits(account, *board, slot, request.posyId))
         return false;
     if (!takeItem(account, request.posyId)) return false;
@@ -98,7 +96,7 @@ void changeRune(Account& account, const MSG_REQUEST_INLAYHEROPOSY& request) {
                                         .heroId = request.heroId,
                                         .posyId = static_cast<uint16_t>(posyId),
                                         .slot = request.slot,
-                                        .error = done ? kAccepted : kRefused});
+                                        .error = done ? MSG_RESP_INLAYHEROPOSY::kAccepted : MSG_RESP_INLAYHEROPOSY::kRefused});
 }
 
 // The next board level, for crystal and blue essence; gems may make up for missing crystal.

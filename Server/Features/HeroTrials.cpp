@@ -24,7 +24,7 @@ constexpr int kHighestOpenLevel = 18;
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kClipsForAFullHall = 10;  // a level's worth, when a hero prize finds no free place
 constexpr int kRankedPlayers = static_cast<int>(std::size(MSG_RESP_HERO_INVADE_RANK{}.entries));
-enum class Refused : uint8_t { None = 0, NotOpen = 1, TooWeak = 2, NoAttempts = 3 };
+using Start = MSG_RESP_HERO_INVADE_START;
 
 // The trial that a start granted, until the game says that it is over.
 struct TrialFight {
@@ -121,12 +121,12 @@ void start(Account& account, const MSG_REQUEST_STARTHEROBATTLE& request) {
     catchUp(account);
     Trials& trials = trialsOf(account);
     const Row* level = levelRow(account.world(), request.level);
-    const auto refuse = [&](Refused why) {
-        account.send(MSG_RESP_HERO_INVADE_START{.status = static_cast<uint8_t>(why), .level = request.level});
+    const auto refuse = [&](Start::Status why) {
+        account.send(MSG_RESP_HERO_INVADE_START{.status = why, .level = request.level});
     };
-    if (!level || request.level > highestOpen(trials)) return refuse(Refused::NotOpen);
-    if (balance(account, Currency::BattlePower) < level->number("NeedPower")) return refuse(Refused::TooWeak);
-    if (*trials.attempts <= 0) return refuse(Refused::NoAttempts);
+    if (!level || request.level > highestOpen(trials)) return refuse(Start::kNotOpen);
+    if (balance(account, Currency::BattlePower) < level->number("NeedPower")) return refuse(Start::kTooWeak);
+    if (*trials.attempts <= 0) return refuse(Start::kNoAttempts);
     takeAttempt(account);
     trials.fight = TrialFight{.level = request.level};
     trials.prizeOf = 0;
@@ -138,9 +138,9 @@ void start(Account& account, const MSG_REQUEST_STARTHEROBATTLE& request) {
 void sendInvaders(Account& account, const MSG_REQUEST_HEROBATTLEHERO&) {
     Trials& trials = trialsOf(account);
     const Row* level = trials.fight ? levelRow(account.world(), trials.fight->level) : nullptr;
-    MSG_RESP_HERO_INVADE_HERO answer{.result = 1};
+    MSG_RESP_HERO_INVADE_HERO answer{.result = MSG_RESP_HERO_INVADE_HERO::kRefused};
     if (!level || trials.fight->sent) return account.send(answer);
-    answer.result = 0;
+    answer.result = MSG_RESP_HERO_INVADE_HERO::kHeroFollows;
     const int count = std::clamp(level->number("Count"), 1, static_cast<int>(std::size(answer.heroes)));
     for (int at = 0; at < count; ++at) {
         answer.heroes[answer.count++] = {.heroId = static_cast<uint8_t>(at + 1),
@@ -158,7 +158,7 @@ void sendInvaders(Account& account, const MSG_REQUEST_HEROBATTLEHERO&) {
 void drawPrize(Account& account, const MSG_REQUEST_HEROBATTLEREWARD&) {
     Trials& trials = trialsOf(account);
     const Row* level = levelRow(account.world(), trials.prizeOf);
-    if (!level) return account.send(MSG_RESP_HERO_INVADE_REWARD{.status = 1});
+    if (!level) return account.send(MSG_RESP_HERO_INVADE_REWARD{.status = MSG_RESP_HERO_INVADE_REWARD::kRefused});
     trials.prizeOf = 0;
     int kind = level->number("RewardKind");
     int paid = payPrize(account, kind, level->number("Reward"));

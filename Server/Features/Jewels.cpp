@@ -19,8 +19,6 @@ namespace {
 constexpr int kSlots = 4;
 constexpr int kLargestStack = 999;  // as the client counts: a stack stays below 1000
 constexpr int kCellsPerPurchase = 5;
-constexpr uint8_t kAccepted = 0;
-constexpr uint8_t kRefused = 1;
 
 using Worn = std::array<int, kSlots>;  // jewel ids by slot, 0 for an empty one
 
@@ -114,14 +112,14 @@ void answer(Account& account, const Answer& reply) {
 void equip(Account& account, const MSG_REQUEST_JEWELRYEQUI& request) {
     const int heroId = request.heroId;
     const int jewelId = request.jewelId;
-    MSG_RESP_JEWELRY_EQUIP reply{.result = kRefused, .heroId = heroId, .jewelId = jewelId};
+    MSG_RESP_JEWELRY_EQUIP reply{.result = MSG_RESP_JEWELRY_EQUIP::kRefused, .heroId = heroId, .jewelId = jewelId};
     const Row* jewel = jewelRow(account, jewelId);
     const int slot = jewel ? slotOf(*jewel) : -1;
     if (slot < 0 || !isHero(account, heroId) || !slotIsOpen(account, heroId, slot) || slotsOf(account, heroId)[slot] != 0 ||
         !takeJewel(account, jewelId))
         return answer(account, reply);
     slotsOf(account, heroId)[slot] = jewelId;
-    reply.result = kAccepted;
+    reply.result = MSG_RESP_JEWELRY_EQUIP::kAccepted;
     answer(account, reply);
 }
 
@@ -129,7 +127,7 @@ void equip(Account& account, const MSG_REQUEST_JEWELRYEQUI& request) {
 void change(Account& account, const MSG_REQUEST_JEWELRYCHANGE& request) {
     const int heroId = request.heroId;
     const int jewelId = request.jewelId;
-    MSG_RESP_JEWELRY_CHANGE reply{.result = kRefused, .heroId = heroId, .jewelId = jewelId};
+    MSG_RESP_JEWELRY_CHANGE reply{.result = MSG_RESP_JEWELRY_CHANGE::kRefused, .heroId = heroId, .jewelId = jewelId};
     const Row* jewel = jewelRow(account, jewelId);
     const int slot = jewel ? slotOf(*jewel) : -1;
     if (slot < 0 || !isHero(account, heroId) || jewelCount(account, jewelId) < 1) return answer(account, reply);
@@ -141,26 +139,26 @@ void change(Account& account, const MSG_REQUEST_JEWELRYCHANGE& request) {
         return answer(account, reply);
     }
     slotsOf(account, heroId)[slot] = jewelId;
-    reply.result = kAccepted;
+    reply.result = MSG_RESP_JEWELRY_CHANGE::kAccepted;
     answer(account, reply);
 }
 
 void unequip(Account& account, const MSG_REQUEST_JEWELRYUNEQUIP& request) {
     const int heroId = request.heroId;
     const int jewelId = request.jewelId;
-    MSG_RESP_JEWELRY_UNEQUIP reply{.result = kRefused, .heroId = heroId, .jewelId = jewelId};
+    MSG_RESP_JEWELRY_UNEQUIP reply{.result = MSG_RESP_JEWELRY_UNEQUIP::kRefused, .heroId = heroId, .jewelId = jewelId};
     Worn* worn = isHero(account, heroId) && jewelId != 0 ? wornBy(account, heroId) : nullptr;
     int* slot = worn ? std::ranges::find(*worn, jewelId) : nullptr;
     if (!worn || slot == worn->end() || !giveJewels(account, jewelId)) return answer(account, reply);
     *slot = 0;
-    reply.result = kAccepted;
+    reply.result = MSG_RESP_JEWELRY_UNEQUIP::kAccepted;
     answer(account, reply);
 }
 
 // All or nothing: the bag must take every one of them.
 void unequipAll(Account& account, const MSG_REQUEST_JEWELRYALLUNEQUIP& request) {
     const int heroId = request.heroId;
-    MSG_RESP_JEWELRY_ALL_UNEQUIP reply{.result = kRefused, .heroId = heroId};
+    MSG_RESP_JEWELRY_ALL_UNEQUIP reply{.result = MSG_RESP_JEWELRY_ALL_UNEQUIP::kRefused, .heroId = heroId};
     Worn* worn = isHero(account, heroId) ? wornBy(account, heroId) : nullptr;
     if (!worn || std::ranges::count(*worn, 0) == kSlots) return answer(account, reply);
     const std::map<int, int> before = account.state<JewelBag>().jewels;
@@ -170,7 +168,7 @@ void unequipAll(Account& account, const MSG_REQUEST_JEWELRYALLUNEQUIP& request) 
         return answer(account, reply);
     }
     worn->fill(0);
-    reply.result = kAccepted;
+    reply.result = MSG_RESP_JEWELRY_ALL_UNEQUIP::kAccepted;
     answer(account, reply);
 }
 
@@ -178,7 +176,7 @@ void unequipAll(Account& account, const MSG_REQUEST_JEWELRYALLUNEQUIP& request) 
 void strengthen(Account& account, const MSG_REQUEST_JEWELRYSTRENGH& request) {
     const int heroId = request.heroId;
     const int jewelId = request.jewelId;
-    MSG_RESP_JEWELRY_STRENGH reply{.result = kRefused, .heroId = heroId, .oldJewelId = jewelId, .newJewelId = jewelId};
+    MSG_RESP_JEWELRY_STRENGH reply{.result = MSG_RESP_JEWELRY_STRENGH::kRefused, .heroId = heroId, .oldJewelId = jewelId, .newJewelId = jewelId};
     const Row* jewel = jewelRow(account, jewelId);
     const int nextId = jewel ? jewel->number("NextlevelID") : 0;
     const Row* next = jewelRow(account, nextId);
@@ -207,7 +205,7 @@ void strengthen(Account& account, const MSG_REQUEST_JEWELRYSTRENGH& request) {
         return answer(account, reply);
     }
     if (worn) (*worn)[slotOf(*jewel)] = nextId;
-    reply.result = kAccepted;
+    reply.result = MSG_RESP_JEWELRY_STRENGH::kAccepted;
     reply.newJewelId = nextId;
     answer(account, reply);
 }
@@ -232,14 +230,14 @@ void sell(Account& account, const MSG_REQUEST_JEWELRYSELL& request) {
 void buyCells(Account& account, const MSG_REQUEST_ADDJEWELRYGIRD&) {
     const int open = jewelCells(account);
     const int added = std::min(kCellsPerPurchase, mostCells(account) - open);
-    MSG_RESP_ADD_JEWELRY_GIRD reply{.result = kRefused, .slots = open};
+    MSG_RESP_ADD_JEWELRY_GIRD reply{.result = MSG_RESP_ADD_JEWELRY_GIRD::kRefused, .slots = open};
     if (added <= 0) return answer(account, reply);
     if (!spend(account, Currency::Credit, int64_t{added} * (settings(account).number("Unlock") / kCellsPerPurchase))) {
         restateBalance(account, Currency::Credit);
         return answer(account, reply);
     }
     account.state<JewelBag>().boughtCells += added;
-    reply.result = kAccepted;
+    reply.result = MSG_RESP_ADD_JEWELRY_GIRD::kAccepted;
     reply.slots = jewelCells(account);
     answer(account, reply);
 }
@@ -340,7 +338,7 @@ void returnJewelsOf(Account& account, int heroId) {
     for (const int jewelId : worn) {
         if (jewelId != 0) setCount(account, jewelId, jewelCount(account, jewelId) + 1);
     }
-    account.send(MSG_RESP_JEWELRY_ALL_UNEQUIP{.result = kAccepted, .heroId = heroId});
+    account.send(MSG_RESP_JEWELRY_ALL_UNEQUIP{.result = MSG_RESP_JEWELRY_ALL_UNEQUIP::kAccepted, .heroId = heroId});
 }
 
 bool wearsJewels(const Account& account, int heroId) {

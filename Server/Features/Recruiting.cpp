@@ -183,11 +183,9 @@ void recruit(Account& account, const MSG_REQUEST_CREATEHERO& request) {
 
 // The same draws, for a player who recruits hero cards into the bag instead of heroes.
 void recruitCards(Account& account, const MSG_REQUEST_CREATEHEROEX& request) {
-    constexpr uint8_t kRefused = 1;
-    constexpr uint8_t kBagFull = 2;
     Items cards;
     bool given = false;
-    uint8_t result = kRefused;
+    uint8_t result = MSG_RESP_CREATEHEROEX::kRefused;
     const std::vector<int> baseIds = draw(account, request.drawKind, request.count, [&](const std::vector<int>& drawn) {
         cards.clear();
         for (const int baseId : drawn) {
@@ -197,7 +195,7 @@ void recruitCards(Account& account, const MSG_REQUEST_CREATEHEROEX& request) {
         }
         // Given ahead of the price, so that a full bag costs nothing; taken back below if the price is not paid.
         given = giveItems(account, cards);
-        if (!given) result = kBagFull;
+        if (!given) result = MSG_RESP_CREATEHEROEX::kBagFull;
         return given;
     });
     if (baseIds.empty()) {

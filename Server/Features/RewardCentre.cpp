@@ -130,8 +130,6 @@ void claimCash(Account& account, const MSG_REQUEST_GAINCASHAWARD& request) {
 
 // ---- Time online
 
-constexpr uint32_t kOnlineAwardGranted = 0, kOnlineAwardTooEarly = 1, kOnlineAwardGone = 2;
-
 struct OnlineTime {
     int stage = 0;             // the next award, from 0
     int64_t carried = 0;       // seconds online towards it in earlier sessions
@@ -158,12 +156,12 @@ void stopCounting(Account& account) {
 void claimOnlineAward(Account& account, const MSG_REQUEST_GAINONLINEAWARD&) {
     const Row& awards = account.world().table("OnlineAward.xml");
     const int stage = account.state<OnlineTime>().stage;
-    MSG_RESP_GAINONLINEAWARD answer{.result = kOnlineAwardGranted, .stage = static_cast<uint8_t>(stage)};
+    MSG_RESP_GAINONLINEAWARD answer{.result = MSG_RESP_GAINONLINEAWARD::kGranted, .stage = static_cast<uint8_t>(stage)};
     const Row* award = stage < std::ssize(awards.rows) ? &awards.rows[stage] : nullptr;
     if (!award) {
-        answer.result = kOnlineAwardGone;
+        answer.result = MSG_RESP_GAINONLINEAWARD::kGone;
     } else if (secondsOnline(account) < award->number("Time")) {
-        answer.result = kOnlineAwardTooEarly;
+        answer.result = MSG_RESP_GAINONLINEAWARD::kTooEarly;
     } else {
         store(account, Currency::Money, award->number("Gold"));
         store(account, Currency::Crystal, award->number("Crystal"));

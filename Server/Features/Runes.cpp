@@ -19,8 +19,6 @@ constexpr int kHighestLevel = 5;
 constexpr std::array<int, kHighestLevel> kMeltingPrice{15000, 30000, 60000, 80000, 100000};
 // A melted pair gives one rune of the level above this often, in percent; else one of the same level.
 constexpr int kRisingChance = 25;
-constexpr int kRefused = 1;
-constexpr int kNoRoom = 2;
 
 struct RuneLevel {
     const Row* kind = nullptr;  // the family in one position
@@ -53,7 +51,7 @@ std::vector<int> runesOfLevel(const Account& account, int level) {
 void compose(Account& account, const MSG_REQUEST_COMPOSEHEROPOSY& request) {
     const int itemId = request.posyId;
     const std::optional<RuneLevel> rune = runeOf(account, itemId);
-    MSG_RESP_COMPOSEHEROPOSY refusal{.result = kRefused};
+    MSG_RESP_COMPOSEHEROPOSY refusal{.result = MSG_RESP_COMPOSEHEROPOSY::kRefused};
     if (!rune || !rune->next || itemCount(account, itemId) < kComposedFrom) return account.send(refusal);
     const int nextId = rune->next->number("Id");
     if (!takeItem(account, itemId, kComposedFrom)) return account.send(refusal);
@@ -67,11 +65,11 @@ void compose(Account& account, const MSG_REQUEST_COMPOSEHEROPOSY& request) {
         return account.send(refusal);
     }
     announceItems(account);
-    account.send(MSG_RESP_COMPOSEHEROPOSY{.result = 0});
+    account.send(MSG_RESP_COMPOSEHEROPOSY{.result = MSG_RESP_COMPOSEHEROPOSY::kComposed});
 }
 
 struct Melting {
-    int result = 0;
+    MSG_RESP_SMELTHEROPOSY::Result result = MSG_RESP_SMELTHEROPOSY::kMelted;
     std::vector<int> gained;
 };
 
@@ -82,16 +80,16 @@ Melting melt(Account& account, std::span<const std::pair<int, int>> pairs) {
     for (const auto& [first, second] : pairs) {
         const std::optional<RuneLevel> one = runeOf(account, first);
         const std::optional<RuneLevel> other = runeOf(account, second);
-        if (!one || !other || one->number() != other->number()) return {kRefused};
+        if (!one || !other || one->number() != other->number()) return {MSG_RESP_SMELTHEROPOSY::kRefused};
         const int level = one->number();
-        if (level < 1 || level > kHighestLevel) return {kRefused};
+        if (level < 1 || level > kHighestLevel) return {MSG_RESP_SMELTHEROPOSY::kRefused};
         price += kMeltingPrice[level - 1];
         ++used[first];
         ++used[second];
     }
-    if (pairs.empty()) return {kRefused};
+    if (pairs.empty()) return {MSG_RESP_SMELTHEROPOSY::kRefused};
     for (const auto& [itemId, count] : used)
-        if (itemCount(account, itemId) < count) return {kRefused};
+        if (itemCount(account, itemId) < count) return {MSG_RESP_SMELTHEROPOSY::kRefused};
 
     Melting melting;
     Items gained;
@@ -109,12 +107,12 @@ Melting melt(Account& account, std::span<const std::pair<int, int>> pairs) {
     };
     if (!giveItems(account, gained)) {
         giveBack();
-        return {kNoRoom};
+        return {MSG_RESP_SMELTHEROPOSY::kNoRoom};
     }
     if (!spend(account, Currency::BlueEssence, price)) {
         for (const auto& [itemId, count] : gained) (void)takeItem(account, itemId, count);
         giveBack();
-        return {kRefused};
+        return {MSG_RESP_SMELTHEROPOSY::kRefused};
     }
     return melting;
 }

@@ -30,7 +30,6 @@ constexpr int kRankedPlayers = static_cast<int>(std::size(MSG_RESP_INSTANCE_RANK
 constexpr size_t kSweepRewards = std::size(MSG_RESP_INSTANCE_CLEAN{}.rewards);
 enum Group { kLevels = 1, kWaves = 2 };
 enum LossKind { kSoldier = 0, kHero = 1 };
-enum class Refused : uint8_t { None = 0, NotOpen = 1, NoAttempts = 2 };
 
 // The wave under way, until the game says that it is over.
 struct SiegeWave {
@@ -149,8 +148,8 @@ std::vector<std::pair<Prize, Prize>> prizesOf(World& world, int battle) {
 
 // ---- The run
 
-void refuseStart(Account& account, Refused why) {
-    account.send(MSG_RESP_INSTANCESTART{.result = static_cast<uint8_t>(why)});
+void refuseStart(Account& account, MSG_RESP_INSTANCESTART::Result why) {
+    account.send(MSG_RESP_INSTANCESTART{.result = why});
 }
 
 bool isFirstOfLevel(World& world, int battle) {
@@ -163,8 +162,8 @@ void start(Account& account, const MSG_REQUEST_INSTANCESTART& request) {
     Siege& siege = siegeOf(account);
     const int battle = request.instanceId;
     if (!isFirstOfLevel(account.world(), battle) || battle > siege.progress + 1 || battle > kHighestOpenBattle)
-        return refuseStart(account, Refused::NotOpen);
-    if (*siege.attempts <= 0) return refuseStart(account, Refused::NoAttempts);
+        return refuseStart(account, MSG_RESP_INSTANCESTART::kNotOpen);
+    if (*siege.attempts <= 0) return refuseStart(account, MSG_RESP_INSTANCESTART::kNoAttempts);
     takeAttempt(account);
     siege.nextBattle = battle;
     siege.wave.reset();
@@ -257,7 +256,7 @@ void sweep(Account& account, const MSG_REQUEST_INSTANCECLEAN& request) {
     Siege& siege = siegeOf(account);
     const int battle = request.instanceId;
     const Row* level = levelOf(account.world(), battle);
-    MSG_RESP_INSTANCE_CLEAN answer{.result = 1, .battleId = static_cast<uint16_t>(battle)};
+    MSG_RESP_INSTANCE_CLEAN answer{.result = MSG_RESP_INSTANCE_CLEAN::kRefused, .battleId = static_cast<uint16_t>(battle)};
     if (!level || !isFirstOfLevel(account.world(), battle) || level->number("EndID") > siege.progress ||
         *siege.attempts <= 0 || siege.nextBattle != 0)
         return account.send(answer);
@@ -269,7 +268,7 @@ void sweep(Account& account, const MSG_REQUEST_INSTANCECLEAN& request) {
         for (const Prize& prize : {prizes.front().first, prizes.front().second})
             if (prize.amount > 0) paid[prize.kind] += payPrize(account, prize.kind, prize.amount);
     }
-    answer.result = 0;
+    answer.result = MSG_RESP_INSTANCE_CLEAN::kSwept;
     size_t at = 0;
     for (const auto& [kind, amount] : paid) {
         if (at == kSweepRewards) break;

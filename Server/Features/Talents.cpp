@@ -21,8 +21,6 @@ constexpr int kSlots = 10;
 constexpr int kMemoryPlaces = 7;
 [[maybe_unused]] constexpr int kWeakLevel = 3;
 constexpr int kMemoryPriceType = 4;
-constexpr uint8_t kRefused = 1;
-constexpr uint8_t kLacksMaterials = 3;
 // The odds of each level in a roll, in hundredths; a lucky roll skips the lowest three.
 constexpr std::array kLevelOdds{40, 25, 15, 10, 6, 3, 1};
 constexpr int kLuckySkips = 3;
@@ -151,7 +149,7 @@ void sell(Account& account, const MSG_REQUEST_SELLTALENT& request) {
         rolled[slot - 1] = 0;
         answer.slots[sold++] = slot;
     }
-    if (sold == 0) return account.send(MSG_RESP_SELL_TALENT{.result = kRefused});
+    if (sold == 0) return account.send(MSG_RESP_SELL_TALENT{.result = MSG_RESP_SELL_TALENT::kRefused});
     earn(account, Currency::BlueEssence, worth);
     account.send(answer);
 }
@@ -159,11 +157,11 @@ void sell(Account& account, const MSG_REQUEST_SELLTALENT& request) {
 void upgrade(Account& account, const MSG_REQUEST_UPGRADEHEROTALENT& request) {
     Hero* hero = takesTalents(account, request.heroId) ? changeHero(account, request.heroId) : nullptr;
     const Row* step = hero ? upgradeRow(account, hero->talentId) : nullptr;
-    MSG_RESP_HERO_TALENT_LEVEL_UP answer{.result = kRefused, .heroId = request.heroId};
-    if (step && itemCount(account, step->number("Item")) < step->number("Need")) answer.result = kLacksMaterials;
-    if (step && answer.result == kRefused && takeItem(account, step->number("Item"), step->number("Need"))) {
+    MSG_RESP_HERO_TALENT_LEVEL_UP answer{.result = MSG_RESP_HERO_TALENT_LEVEL_UP::kRefused, .heroId = request.heroId};
+    if (step && itemCount(account, step->number("Item")) < step->number("Need")) answer.result = MSG_RESP_HERO_TALENT_LEVEL_UP::kLacksMaterials;
+    if (step && answer.result == MSG_RESP_HERO_TALENT_LEVEL_UP::kRefused && takeItem(account, step->number("Item"), step->number("Need"))) {
         hero->talentId = step->number("NextId");
-        answer.result = 0;
+        answer.result = MSG_RESP_HERO_TALENT_LEVEL_UP::kUpgraded;
     }
     answer.talentId = static_cast<uint8_t>(hero ? hero->talentId : 0);
     account.send(answer);

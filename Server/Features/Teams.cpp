@@ -15,7 +15,6 @@ namespace {
 constexpr int kHeroTeam = 1;
 constexpr int kCells = 9;
 constexpr int kMostHeroes = 5;
-constexpr uint8_t kRefused = 1;
 
 struct HeroTeam {
     std::map<int, int> cells;  // hero id by cell
@@ -45,7 +44,7 @@ std::optional<std::map<int, int>> teamOf(const Account& account, const MSG_REQUE
     return cells;
 }
 
-MSG_RESP_SETHEROLINEUP answerOf(const HeroTeam& team, uint8_t result) {
+MSG_RESP_SETHEROLINEUP answerOf(const HeroTeam& team, MSG_RESP_SETHEROLINEUP::Result result) {
     MSG_RESP_SETHEROLINEUP answer{.result = result, .team = kHeroTeam};
     for (const auto& [cell, heroId] : team.cells)
         answer.entries[answer.count++] = {.heroId = static_cast<uint8_t>(heroId), .cell = static_cast<uint8_t>(cell)};
@@ -55,9 +54,9 @@ MSG_RESP_SETHEROLINEUP answerOf(const HeroTeam& team, uint8_t result) {
 void setLineup(Account& account, const MSG_REQUEST_SETHEROLINEUP& request) {
     HeroTeam& team = account.state<HeroTeam>();
     const std::optional<std::map<int, int>> cells = teamOf(account, request);
-    if (!cells) return account.send(answerOf(team, kRefused));
+    if (!cells) return account.send(answerOf(team, MSG_RESP_SETHEROLINEUP::kRefused));
     team.cells = *cells;
-    account.send(answerOf(team, 0));
+    account.send(answerOf(team, MSG_RESP_SETHEROLINEUP::kTaken));
 }
 
 const auto kTeams = Feature().handles(setLineup);

@@ -108,15 +108,15 @@ TEST_F(ServerDungeons, AttemptsAreFullAtFirstAndComeBackOneAPeriod) {
 }
 
 TEST_F(ServerDungeons, AVictoryOpensTheNextDungeonAndPaysItsRewards) {
-    EXPECT_EQ(mayAttack(1), DungeonRefusal::None);
-    EXPECT_EQ(mayAttack(2), DungeonRefusal::Locked);
-    EXPECT_EQ(mayAttack(99), DungeonRefusal::Unknown);
+    EXPECT_EQ(mayAttack(1), DungeonRefusal::kNone);
+    EXPECT_EQ(mayAttack(2), DungeonRefusal::kLocked);
+    EXPECT_EQ(mayAttack(99), DungeonRefusal::kUnknown);
 
     const int hero = firstHero();
     const int crystal = balanceOf(Currency::Crystal);
     const DungeonOutcome lost = finish(1, 0, {hero});
     EXPECT_EQ(lost.crystal, 0);
-    EXPECT_EQ(mayAttack(2), DungeonRefusal::Locked);
+    EXPECT_EQ(mayAttack(2), DungeonRefusal::kLocked);
     EXPECT_EQ(expOf(hero), 0);
 
     player.inbox.clear();
@@ -134,7 +134,7 @@ TEST_F(ServerDungeons, AVictoryOpensTheNextDungeonAndPaysItsRewards) {
     ASSERT_EQ(passes.count, 1);
     EXPECT_EQ(passes.dungeons[0].id, 1);
     EXPECT_EQ(passes.dungeons[0].stars, 2);
-    EXPECT_EQ(mayAttack(2), DungeonRefusal::None);
+    EXPECT_EQ(mayAttack(2), DungeonRefusal::kNone);
 
     // The tutorial's dungeon counts in no chapter, so it leaves no record.
     finish(0, 3);
@@ -149,7 +149,7 @@ TEST_F(ServerDungeons, AVictoryOpensTheNextDungeonAndPaysItsRewards) {
 
 TEST_F(ServerDungeons, NoBattleWithoutAttemptsUntilMoreAreBought) {
     for (int i = 0; i < kAttempts; ++i) finish(1, 0);
-    EXPECT_EQ(mayAttack(1), DungeonRefusal::NoAttempts);
+    EXPECT_EQ(mayAttack(1), DungeonRefusal::kNoAttempts);
 
     const int gems = balanceOf(Currency::Credit);
     const auto bought = ask<MSG_RESP_ADDECTYPENUM>(MSG_REQUEST_ADDECTYPENUM{});
@@ -157,7 +157,7 @@ TEST_F(ServerDungeons, NoBattleWithoutAttemptsUntilMoreAreBought) {
     EXPECT_EQ(bought.refreshSeconds, 0u);
     EXPECT_EQ(player.await<MSG_UPDATE_BUY_ECTYPE_NUM>().boughtToday, 1u);
     EXPECT_EQ(balanceOf(Currency::Credit), gems - 20);
-    EXPECT_EQ(mayAttack(1), DungeonRefusal::None);
+    EXPECT_EQ(mayAttack(1), DungeonRefusal::kNone);
 
     // Full attempts are not sold again.
     EXPECT_EQ(ask<MSG_RESP_ADDECTYPENUM>(MSG_REQUEST_ADDECTYPENUM{}).attempts, kAttempts);

@@ -491,7 +491,7 @@ void Player::Server_RespFinishBattle(const MSG_RESP_FINISHBATTLE& msg) {
     GameAIManager::Instance()->endBattle();
     m_battle->lastResult = msg;
     const bool begun = g_pBattleFrame && g_pBattleFrame->IsBattleBegun();
-    if (msg.refused == 1) {
+    if (msg.refused == MSG_RESP_FINISHBATTLE::kRefused) {
         GameAIManager::Instance()->endBattle();
         AlertFrame::Instance()->Show(E_AlertType::EndBattle);
     } else if (g_pBattleFrame) {
@@ -522,7 +522,7 @@ const MSG_RESP_FINISHBATTLE* Player::GetFinishBattle() const {
 // ---- Sweeps
 
 void Player::Server_RespEctypeClean(const MSG_RESP_ECTYPE_CLEAN& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_ECTYPE_CLEAN::kSwept) return;
     const auto heroes = Received(msg, msg.heroes, msg.count);
     for (const CleanHeroExperience& entry : heroes) {
         if (entry.experience == 0) continue;
@@ -537,7 +537,7 @@ void Player::Server_RespEctypeClean(const MSG_RESP_ECTYPE_CLEAN& msg) {
 
 void Player::Server_RespInstanceClean(const MSG_RESP_INSTANCE_CLEAN& msg) {
     const T_DefensiveBattleInfo* battle = StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(msg.battleId);
-    if (msg.result != 0 || !battle) return;
+    if (msg.result != MSG_RESP_INSTANCE_CLEAN::kSwept || !battle) return;
     m_battle->defensiveBattleLevel = battle->Level;
     BattleReportFrame::Instance()->ShowInstanceCleanInfo(msg);
 }
@@ -626,9 +626,9 @@ constexpr size_t kSnatchResultLength = 44;
 void Player::Server_RespSandTablePlayer(const MSG_RESP_SANDTABLEPLAYER& msg) {
     m_curReportId = 0;
     m_battle->requestInFlight = kNoRequest;
-    if (msg.result == 1) return Toast(kSandTableOwnerAway);
-    if (msg.result == 2) return Toast(kSandTableOwnerShielded);
-    if (msg.result != 0) return;
+    if (msg.result == MSG_RESP_SANDTABLEPLAYER::kOwnerAway) return Toast(kSandTableOwnerAway);
+    if (msg.result == MSG_RESP_SANDTABLEPLAYER::kOwnerShielded) return Toast(kSandTableOwnerShielded);
+    if (msg.result != MSG_RESP_SANDTABLEPLAYER::kFound) return;
     STL_SrResBuildFrame::Instance()->Close(false);
     SceneManager::GetInstance()->InitBattleScene(kBattleMap);
     SceneBattleProcessor::Instance()->InitRegionInfo(kBattleMap);
@@ -658,7 +658,7 @@ void Player::Server_RespSandTableBattleResult(const MSG_RESP_SAND_TABLE_BATTLE_R
 
 // A snatch is shown as a won battle, with what it brought in the places of the battle result.
 void Player::Server_RespSandTableBattleSnatch(const MSG_RESP_SANDTABLEBATTLESNATCH& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_SANDTABLEBATTLESNATCH::kSnatched) return;
     std::array<uint8_t, kSnatchResultLength> result{};
     const AnswerHead head{.length = kSnatchResultLength, .id = MSG_RESP_SAND_TABLE_BATTLE_RESULT::kId};
     std::memcpy(result.data(), &head, sizeof head);

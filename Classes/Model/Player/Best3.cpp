@@ -253,7 +253,7 @@ void Player::Server_RespBest3RemainTime(const MSG_RESP_BEST3_REMAIN_TIME& msg) {
 }
 
 void Player::Server_RespBest3Info(const MSG_RESP_BEST3_INFO& msg) {
-    if (msg.result == 1) return _handleBest3Error(BEST3_ERROR_CLOSE);
+    if (msg.result == MSG_RESP_BEST3_INFO::kClosed) return _handleBest3Error(BEST3_ERROR_CLOSE);
     MSG_RESP_BEST3_INFO& info = m_best3->info;
     info = Stamped(msg);
     SortOpponents(info, info.opponentCount);
@@ -276,7 +276,7 @@ void Player::Server_RespBest3Info(const MSG_RESP_BEST3_INFO& msg) {
 
 void Player::Server_RespBest3Refresh(const MSG_RESP_BEST3_REFRESH& msg) {
     switch (msg.result) {
-        case 0: {
+        case MSG_RESP_BEST3_REFRESH::kRefreshed: {
             MSG_RESP_BEST3_INFO& info = m_best3->info;
             info.opponentCount = msg.opponentCount;
             std::ranges::copy(msg.opponents, info.opponents);
@@ -284,8 +284,8 @@ void Player::Server_RespBest3Refresh(const MSG_RESP_BEST3_REFRESH& msg) {
             if (Best3RacingFrame::m_pThis) Best3RacingFrame::m_pThis->RefreshOpponent();
             break;
         }
-        case 1: _handleBest3Error(BEST3_ERROR_CLOSE); break;
-        case 2: _handleBest3Error(BEST3_ERROR_NO_REFRESH); break;
+        case MSG_RESP_BEST3_REFRESH::kClosed: _handleBest3Error(BEST3_ERROR_CLOSE); break;
+        case MSG_RESP_BEST3_REFRESH::kRejected: _handleBest3Error(BEST3_ERROR_NO_REFRESH); break;
         default: break;
     }
 }
@@ -305,7 +305,7 @@ void Player::Server_RespBestSynNumber(const MSG_RESP_BEST3_SYN_NUMBER& msg) {
 }
 
 void Player::Server_RespBest3Reward(const MSG_RESP_BEST3_REWARD& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_BEST3_REWARD::kGiven) return;
     showTipInfo(Format(GetTextInfo(kRewardClaimed), msg.amount));
     m_best3->info.rewardPending = 0;
     if (Best3RacingFrame::m_pThis) Best3RacingFrame::m_pThis->NotifyGetReward();
@@ -313,16 +313,16 @@ void Player::Server_RespBest3Reward(const MSG_RESP_BEST3_REWARD& msg) {
 
 void Player::Server_RespBest3Ranking(const MSG_RESP_BEST3_RANKING& msg) {
     switch (msg.result) {
-        case 0: Best3RacingFrame::Instance()->AppendItem(&msg); break;
-        case 1: _handleBest3Error(BEST3_ERROR_CLOSE); break;
-        case 2: _handleBest3Error(BEST3_ERROR_RANKING); break;
+        case MSG_RESP_BEST3_RANKING::kPageFollows: Best3RacingFrame::Instance()->AppendItem(&msg); break;
+        case MSG_RESP_BEST3_RANKING::kClosed: _handleBest3Error(BEST3_ERROR_CLOSE); break;
+        case MSG_RESP_BEST3_RANKING::kRejected: _handleBest3Error(BEST3_ERROR_RANKING); break;
         default: break;
     }
 }
 
 void Player::Server_RespBest3OpponentLineup(const MSG_RESP_BEST3_OPPONENT_LINEUP& msg) {
-    if (msg.result == 1) _handleBest3Error(BEST3_ERROR_CLOSE);
-    if (msg.result == 2) _handleBest3Error(BEST3_ERROR_OPPONENT);
+    if (msg.result == MSG_RESP_BEST3_OPPONENT_LINEUP::kClosed) _handleBest3Error(BEST3_ERROR_CLOSE);
+    if (msg.result == MSG_RESP_BEST3_OPPONENT_LINEUP::kRejected) _handleBest3Error(BEST3_ERROR_OPPONENT);
     Best3RacingFrame::Instance()->RefreshOpponentLineup(&msg);
 }
 
@@ -337,12 +337,12 @@ void Player::Server_RespBest3GetLineup(const MSG_RESP_BEST3_GET_LINEUP& msg) {
 
 void Player::Server_RespBest3SetLineup(const MSG_RESP_BEST3_SET_LINEUP& msg) {
     switch (msg.result) {
-        case 0:
+        case MSG_RESP_BEST3_SET_LINEUP::kSaved:
             SetBest3Lineup(&msg.lineup, true);
             Best3TeamFrame::Instance()->Refresh();
             break;
-        case 1: _handleBest3Error(BEST3_ERROR_CLOSE); break;
-        case 2: _handleBest3Error(BEST3_ERROR_LINEUP); break;
+        case MSG_RESP_BEST3_SET_LINEUP::kClosed: _handleBest3Error(BEST3_ERROR_CLOSE); break;
+        case MSG_RESP_BEST3_SET_LINEUP::kRejected: _handleBest3Error(BEST3_ERROR_LINEUP); break;
         default: break;
     }
 }
@@ -351,13 +351,17 @@ void Player::Server_RespBest3SetLineup(const MSG_RESP_BEST3_SET_LINEUP& msg) {
 
 void Player::Server_RespBest3Battle(const MSG_RESP_BEST3_BATTLE_WITH_LINEUP& msg) {
     m_battle->requestInFlight = BattleState::kNoRequest;
-    constexpr int kReactions[] = {BEST3_ERROR_CLOSE, BEST3_ERROR_NO_ATTEMPT, BEST3_ERROR_OPPONENT, BEST3_ERROR_LINEUP};
-    if (msg.result == 0) {
-        ++m_best3->info.attemptsUsed;
-        SetBest3Lineup(&msg.lineup, false);
-        GetDungePlayer()->Server_RespBest3Battle(msg);
-    } else if (msg.result <= std::size(kReactions)) {
-        _handleBest3Error(kReactions[msg.result - 1]);
+    switch (msg.result) {
+        case MSG_RESP_BEST3_BATTLE_WITH_LINEUP::kFight:
+            ++m_best3->info.attemptsUsed;
+            SetBest3Lineup(&msg.lineup, false);
+            GetDungePlayer()->Server_RespBest3Battle(msg);
+            break;
+        case MSG_RESP_BEST3_BATTLE_WITH_LINEUP::kClosed: _handleBest3Error(BEST3_ERROR_CLOSE); break;
+        case MSG_RESP_BEST3_BATTLE_WITH_LINEUP::kNoAttempt: _handleBest3Error(BEST3_ERROR_NO_ATTEMPT); break;
+        case MSG_RESP_BEST3_BATTLE_WITH_LINEUP::kNotOffered: _handleBest3Error(BEST3_ERROR_OPPONENT); break;
+        case MSG_RESP_BEST3_BATTLE_WITH_LINEUP::kBadTeams: _handleBest3Error(BEST3_ERROR_LINEUP); break;
+        default: break;
     }
 }
 

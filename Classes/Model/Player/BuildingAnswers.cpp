@@ -214,7 +214,7 @@ void Player::Server_RespRepairBuildComplete(const MSG_RESP_REPAIRBUILDCOMPLETE& 
 }
 
 void Player::Server_RespBuildingShoping(const MSG_RESP_BUILDINGSHOPING& msg) {
-    if (msg.result == 0) m_protectionSeconds = static_cast<float>(msg.protectionSeconds);
+    if (msg.result == MSG_RESP_BUILDINGSHOPING::kBought) m_protectionSeconds = static_cast<float>(msg.protectionSeconds);
 }
 
 void Player::Server_RespUpgradeWall(const MSG_RESP_UPGRADEWALL& msg) {

@@ -91,7 +91,7 @@ void Player::ClearWorldChatInfo() {
 }
 
 void Player::Server_RespWorldChatInfo(const MSG_RESP_UPDATE_WORLDCHAT& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_UPDATE_WORLDCHAT::kCounted) return;
     SetWorldChatFreeNum(static_cast<int>(msg.freeCount));
     SetWorldChatCashNum(static_cast<int>(msg.paidCount));
     ChatFrame::Instance()->updateWorldChat();

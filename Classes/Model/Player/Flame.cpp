@@ -94,7 +94,7 @@ void Player::Server_RespFlameRank(const MSG_RESP_FLAME_RANK& msg) {
 }
 
 void Player::Server_RespFlameDefendList(const MSG_RESP_FLAME_DEFEND_LIST& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_FLAME_DEFEND_LIST::kListFollows) return;
     m_flame->rankPosition = msg.rankPosition;
     if (FlameFrame::m_pThis) {
         FlameFrame::m_pThis->AppendDefendInfo(&msg);
@@ -106,7 +106,7 @@ void Player::Server_RespFlameGrab(const MSG_RESP_FLAME_GRAB& msg) {
     m_flame->grabsLeft = LeftOf(msg.grabsUsed);
     m_flame->grabCooldown = static_cast<float>(msg.grabCooldown);
     switch (msg.result) {
-        case 0: {
+        case MSG_RESP_FLAME_GRAB::kGrabbed: {
             auto& heroes = m_flame->heroes;
             if (auto used = std::ranges::find(heroes, msg.heroId); used != heroes.end()) {
                 *used = heroes.back();
@@ -119,12 +119,12 @@ void Player::Server_RespFlameGrab(const MSG_RESP_FLAME_GRAB& msg) {
             }
             break;
         }
-        case 1:
-        case 2: Toast(kFlameFailed); break;
-        case 3: Toast(TextId{44015}); break;
-        case 4: Toast(kTorchesFull); break;
-        case 5: Toast(kNoGrabsLeft); break;
-        case 6: Toast(TextId{44017}); break;
+        case MSG_RESP_FLAME_GRAB::kClosed:
+        case MSG_RESP_FLAME_GRAB::kNotOpen: Toast(kFlameFailed); break;
+        case MSG_RESP_FLAME_GRAB::kTorchGone: Toast(TextId{44015}); break;
+        case MSG_RESP_FLAME_GRAB::kTorchesFull: Toast(kTorchesFull); break;
+        case MSG_RESP_FLAME_GRAB::kNoGrabsLeft: Toast(kNoGrabsLeft); break;
+        case MSG_RESP_FLAME_GRAB::kHeroBusy: Toast(TextId{44017}); break;
         default: break;
     }
 }
@@ -132,24 +132,24 @@ void Player::Server_RespFlameGrab(const MSG_RESP_FLAME_GRAB& msg) {
 void Player::Server_RespFlameDefend(const MSG_RESP_FLAME_DEFEND& msg) {
     m_battle->requestInFlight = BattleState::kNoRequest;
     switch (msg.result) {
-        case 0:
+        case MSG_RESP_FLAME_DEFEND::kFight:
             m_flame->defencesLeft = LeftOf(msg.defencesUsed);
             m_flame->defendCooldown = static_cast<float>(msg.defendCooldown);
             GameLogic::Instance()->SetGameState(E_Game_State::TorchDefence);
             FlameBattleFrame::Instance()->SetFlameDefendInfo(&msg);
             break;
-        case 3: Toast(TextId{44009}); break;
-        case 4: Toast(TextId{44013}); break;
-        case 5: Toast(kNoDefencesLeft); break;
-        case 1:
-        case 2:
-        case 6: Toast(kFlameFailed); break;
+        case MSG_RESP_FLAME_DEFEND::kCannotAttack: Toast(TextId{44009}); break;
+        case MSG_RESP_FLAME_DEFEND::kUnderAttack: Toast(TextId{44013}); break;
+        case MSG_RESP_FLAME_DEFEND::kNoDefencesLeft: Toast(kNoDefencesLeft); break;
+        case MSG_RESP_FLAME_DEFEND::kClosed:
+        case MSG_RESP_FLAME_DEFEND::kNotOpen:
+        case MSG_RESP_FLAME_DEFEND::kOver: Toast(kFlameFailed); break;
         default: break;
     }
 }
 
 void Player::Server_RespFlameReward(const MSG_RESP_FLAME_REWARD& msg) {
-    if (msg.result != 0) {
+    if (msg.result != MSG_RESP_FLAME_REWARD::kGiven) {
         Toast(kRewardFailed);
         return;
     }

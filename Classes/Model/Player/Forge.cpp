@@ -11,7 +11,6 @@ namespace {
 
 constexpr TextId kExchanged{34565};
 
-enum TrayOperation { kCollectOne = 1, kCollectAll = 2, kSellAll = 3 };
 constexpr int kPaidInGems = 2;
 constexpr int kBestWorker = JewelryState::kWorkers - 1;
 
@@ -79,7 +78,7 @@ void Player::Server_RespOneKeyForged(const MSG_RESP_ONEKEY_FORGED& msg) {
 }
 
 void Player::Server_RespExchangeEquipmentClip(const MSG_RESP_EXCHANGEE_EQUIP& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_EXCHANGEE_EQUIP::kExchanged) return;
     if (Forge()) Forge()->Refresh();
     if (StaticDB::Instance()->GetEquipmentProperty(msg.jewelId)) Toast(kExchanged);
 }
@@ -100,7 +99,7 @@ void Player::Server_RespJewelryForgeItems(const MSG_RESP_JEWELRY_IDS& msg) {
 
 void Player::Server_RespJewelryOperate(const MSG_REP_JEWELRY_OPERATE& msg) {
     if (GetForgeEquipmentID(msg.place) == 0) return;
-    if (Forge()) msg.operation == kCollectOne ? Forge()->CollectItem(msg.place) : Forge()->SellItem(msg.place);
+    if (Forge()) msg.operation == MSG_REP_JEWELRY_OPERATE::kCollected ? Forge()->CollectItem(msg.place) : Forge()->SellItem(msg.place);
     m_jewelry->tray.erase(m_jewelry->tray.begin() + msg.place);
     if (Forge()) Forge()->RefreshItems();
 }
@@ -109,7 +108,7 @@ void Player::Server_RespUpdateJewelryInfo(const MSG_UPDATE_JEWELRY_INFO& msg) {
     std::vector<bool> emptied;
     for (int place = 0; place < std::ssize(msg.tray); ++place)
         emptied.push_back(GetForgeEquipmentID(place) > 0 && msg.tray[place] <= 0);
-    if (Forge() && msg.operation == kSellAll) Forge()->SellItems(emptied);
-    if (Forge() && msg.operation == kCollectAll) Forge()->CollectItems(emptied);
+    if (Forge() && msg.operation == MSG_UPDATE_JEWELRY_INFO::kSoldAll) Forge()->SellItems(emptied);
+    if (Forge() && msg.operation == MSG_UPDATE_JEWELRY_INFO::kCollectedAll) Forge()->CollectItems(emptied);
     RefillTray(m_jewelry->tray, msg.tray);
 }

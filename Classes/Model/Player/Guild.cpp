@@ -144,8 +144,15 @@ void Player::_moveChargesToOwnedLevels() {
 }
 
 void Player::Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA& msg) {
-    if (msg.result != 0) {
-        return ToastOf({{1, 36030}, {2, 36031}, {3, 36032}, {4, 36033}, {5, 36034}, {6, 36035}, {7, 36036}},
+    if (msg.result != MSG_RESP_CREATECONSORTIA::kCreated) {
+        using Refused = MSG_RESP_CREATECONSORTIA;
+        return ToastOf({{Refused::kNameTaken, 36030},
+                        {Refused::kBadName, 36031},
+                        {Refused::kInAGuild, 36032},
+                        {Refused::kLongProclamation, 36033},
+                        {Refused::kTooWeak, 36034},
+                        {Refused::kBadWords, 36035},
+                        {Refused::kCannotPay, 36036}},
                        msg.result);
     }
     Toast(TextId{36029});
@@ -185,9 +192,9 @@ void Player::Server_RespConsortiaAuthUser(const MSG_RESP_CONSORTIAAUTHUSER& msg)
 
 void Player::Server_RespDealConsortiaAuthUser(const MSG_RESP_DEALCONSORTIAAUTHUSER& msg) {
     switch (msg.result) {
-        case 0: m_guildState->pendingRequests = 0; break;
-        case 1: return Toast(TextId{36037});
-        case 2: Toast(TextId{36177}); break;
+        case MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt: m_guildState->pendingRequests = 0; break;
+        case MSG_RESP_DEALCONSORTIAAUTHUSER::kFull: return Toast(TextId{36037});
+        case MSG_RESP_DEALCONSORTIAAUTHUSER::kApplicantTaken: Toast(TextId{36177}); break;
         default: return;
     }
     RefreshGuildScreen(kRefreshRequests);
@@ -217,7 +224,9 @@ void Player::Server_RespConsortiaProclaim(const MSG_RESP_CONSORTIAPROCLAIM& msg)
 }
 
 void Player::Server_RespEditConsortia(const MSG_RESP_EDITCONSORTIA& msg) {
-    ToastOf({{0, 36040}, {1, 36041}, {2, 36035}, {7, 36042}}, msg.result);
+    using Answer = MSG_RESP_EDITCONSORTIA;
+    ToastOf({{Answer::kSaved, 36040}, {Answer::kNotLeader, 36041}, {Answer::kBadWords, 36035}, {Answer::kCannotPay, 36042}},
+            msg.result);
 }
 
 int Player::GetConsortiaJob() const {
@@ -246,20 +255,24 @@ void Player::Server_RespConsortiaVoteInfo(const MSG_RESP_CONSORTIAVOTEINFO& msg)
 }
 
 void Player::Server_RespConsortiaDelMember(const MSG_RESP_CONSORTIADELMEMBER& msg) {
-    ToastOf({{1, 36170}, {2, 36169}, {3, 44045}, {4, 34603}}, msg.reason);
+    using Reason = MSG_RESP_CONSORTIADELMEMBER;
+    ToastOf({{Reason::kRemoved, 36170}, {Reason::kOthersRemain, 36169}, {Reason::kNotAllowed, 44045},
+             {Reason::kDisbanded, 34603}},
+            msg.reason);
     UpdateFortifiedBuff();
 }
 
 void Player::Server_RespConsortiaSetJob(const MSG_RESP_CONSORTIASETJOB& msg) {
-    ToastOf({{1, 36181}}, msg.result);
+    ToastOf({{MSG_RESP_CONSORTIASETJOB::kRefused, 36181}}, msg.result);
 }
 
 void Player::Server_RespConsortiaError(const MSG_RESP_CONSORTIAERROR& msg) {
-    ToastOf({{1, 34245}}, msg.code);
+    ToastOf({{MSG_RESP_CONSORTIAERROR::kNotInAGuild, 34245}}, msg.code);
 }
 
 void Player::Server_RespConsortiaRename(const MSG_RESP_CONSORTIARENAME& msg) {
-    if (msg.result != 0) return ToastOf({{1, 36030}, {2, 36031}}, msg.result);
+    if (msg.result != MSG_RESP_CONSORTIARENAME::kRenamed) return ToastOf({{MSG_RESP_CONSORTIARENAME::kTaken, 36030}, {MSG_RESP_CONSORTIARENAME::kUnusable, 36031}},
+                                                                      msg.result);
     if (!HasConsortia() || msg.guildId != m_guild->guildId) return;
     SetConsortiaName(msg.name.view());
     RefreshGuildScreen(kRefreshName);
@@ -269,7 +282,7 @@ void Player::Server_RespConsortiaRename(const MSG_RESP_CONSORTIARENAME& msg) {
 
 void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
     switch (msg.result) {
-        case 0:
+        case MSG_RESP_JOINCONSORTIA::kAsked:
             // A guild that a rival leads takes the player in at once: the request is already granted.
             if (HasConsortia()) {
                 showTipInfo(Format(GetTextInfo(TextId{36240}), m_guild->name.str()));
@@ -278,9 +291,9 @@ void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
             }
             NC::Notify(NC::Cmd::GuildJoined);
             break;
-        case 1: Toast(TextId{36037}); break;
-        case 2: Toast(TextId{36038}); break;
-        case 3:
+        case MSG_RESP_JOINCONSORTIA::kFull: Toast(TextId{36037}); break;
+        case MSG_RESP_JOINCONSORTIA::kTooWeak: Toast(TextId{36038}); break;
+        case MSG_RESP_JOINCONSORTIA::kTooSoon:
             Toast(TextId{36039});
             if (g_pMyConsortiaFrame) {
                 m_guildState->joinCooldown = static_cast<float>(msg.cooldownSeconds);

@@ -253,27 +253,27 @@ void Player::Server_RespConsortiaBattleInfo(const MSG_RESP_CONSORTIA_BATTLE_INFO
 void Player::Server_RespConsortiaBattleInfoInactive(const MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE& msg) {
     MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE& last = m_guildBattle->lastSeason;
     last = {};
-    if (msg.state != 0)
+    if (msg.state != MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE::kQualified)
         last = {.userId = msg.userId, .state = msg.state};
     else
         std::memcpy(&last, &msg, kLastSeasonRecordKept);
 }
 
 void Player::Server_RespConsortiaBattleRankInactive(const MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE& msg) {
-    if (msg.code == 0)
+    if (msg.code == MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE::kPageFollows)
         m_guildBattle->lastSeasonRank.push_back(msg);
-    else if (msg.code == 1)
+    else if (msg.code == MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE::kNoRanking)
         _clearConsortiaBattleInactiveInfo();
     ConsortiaBattleFrame::Instance()->RespRankInactive(msg);
 }
 
 void Player::Server_RespConsortiaBattleMember(const MSG_RESP_CONSORTIA_BATTLE_MEMBER& msg) {
-    if (msg.error >= 1 && msg.error <= 4) _handleCBError(msg.error);
+    if (msg.error >= CB_ERROR_NO_GUILD_BATTLE && msg.error <= CB_ERROR_NO_OPPONENT) _handleCBError(msg.error);
     if (IsShown(ConsortiaBattleMemberFrame::m_pThis)) ConsortiaBattleMemberFrame::m_pThis->RespMsg(msg);
 }
 
 void Player::Server_RespConsortiaBattleRank(const MSG_RESP_CONSORTIA_BATTLE_RANK& msg) {
-    if (msg.error >= 1 && msg.error <= 5) _handleCBError(msg.error);
+    if (msg.error >= CB_ERROR_NO_GUILD_BATTLE && msg.error <= CB_ERROR_NO_RANK) _handleCBError(msg.error);
     ConsortiaBattleFrame::Instance()->RespRank(msg);
 }
 
@@ -314,10 +314,10 @@ void Player::Server_RespConsortiaBattleResult(const MSG_RESP_CONSORTIA_BATTLE_RE
 }
 
 void Player::Server_RespConsortiaBattleReward(const MSG_RESP_CONSORTIA_BATTLE_REWARD& msg) {
-    if (msg.result == 0) {
+    if (msg.result == MSG_RESP_CONSORTIA_BATTLE_REWARD::kGranted) {
         m_guildBattle->time.rewardMark[0] = m_guildBattle->time.rewardMark[1] = 0;
         RewardAlertFrame::Instance()->ShowCBReward(msg);
-    } else if (msg.result == 1) {
+    } else if (msg.result == MSG_RESP_CONSORTIA_BATTLE_REWARD::kRefused) {
         _handleCBError(CB_ERROR_REWARD);
     }
 }

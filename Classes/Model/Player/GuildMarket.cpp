@@ -42,7 +42,7 @@ void Player::_requestGuildShopWhenDue() {
 }
 
 void Player::Server_RespConsortiaShopInfo(const MSG_RESP_CONSORTIA_SHOP_INFO& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_CONSORTIA_SHOP_INFO::kAccepted) return;
     m_guildState->market = msg;
     if (IsShown(GuildMarketFrame::m_pThis)) GuildMarketFrame::m_pThis->Refresh();
 }
@@ -59,7 +59,7 @@ void Player::_updateConsortiaShopSaleState(std::list<uint32_t>& numbers, WoodInf
 }
 
 void Player::Server_RespConsortiaShopBuyItem(const MSG_RESP_CONSORTIA_SHOP_BUY_ITEM& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kBought) return;
     std::list<uint32_t> numbers;
     for (const uint32_t number : Received(msg, msg.numbers)) {
         if (number == 0) break;

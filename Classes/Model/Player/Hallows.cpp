@@ -12,7 +12,6 @@ namespace {
 
 constexpr size_t kMostHallows = 25;
 constexpr uint8_t kNoHallow = 0;
-constexpr uint8_t kLastUnlockRefusal = 3;
 
 }  // namespace
 
@@ -27,7 +26,7 @@ void Player::Server_RespHallowInfo(const MSG_RESP_HALLOW_INFO& msg) {
 }
 
 void Player::Server_RespHallowEquip(const MSG_RESP_HALLOW_EQUIP& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_HALLOW_EQUIP::kEquipped) return;
     const auto bearers = Received(msg, msg.heroIds, msg.count);
     for (const auto& [heroId, hero] : m_heroes) {
         if (hero->GetHallowId() == msg.hallowId) hero->SetHallowId(kNoHallow);
@@ -38,7 +37,7 @@ void Player::Server_RespHallowEquip(const MSG_RESP_HALLOW_EQUIP& msg) {
 
 void Player::Server_RespHallowLevelUp(const MSG_RESP_HALLOW_LEVEL_UP& msg) {
     const HallowEquipment* level = StaticDB::Instance()->GetHallowEqptInfo(msg.hallowId);
-    if (msg.result != 0 || !level) return;
+    if (msg.result != MSG_RESP_HALLOW_LEVEL_UP::kRaised || !level) return;
     for (Hero* hero : std::views::values(m_heroes)) {
         if (hero->GetHallowId() == level->Id) hero->SetHallowId(level->NextId);
     }
@@ -47,7 +46,7 @@ void Player::Server_RespHallowLevelUp(const MSG_RESP_HALLOW_LEVEL_UP& msg) {
 }
 
 void Player::Server_RespHallowUnlock(const MSG_RESP_HALLOW_UNLOCK& msg) {
-    if (msg.result >= 1 && msg.result <= kLastUnlockRefusal) return;
+    if (msg.result >= MSG_RESP_HALLOW_UNLOCK::kRefused && msg.result <= MSG_RESP_HALLOW_UNLOCK::kAlreadyOwned) return;
     const T_Hallow* hallow = StaticDB::Instance()->GetHallowInfoByID(msg.hallowId);
     if (!hallow || hallow->Equipments.empty() || m_hallows.size() >= kMostHallows) return;
     if (std::ranges::any_of(m_hallows, [hallow](uint8_t owned) { return hallow->Equipments.contains(owned); })) return;

@@ -225,7 +225,7 @@ void Player::Server_RespUpgradeHeroStar(const MSG_RESP_UPGRADEHEROSTAR& msg) {
 }
 
 void Player::Server_RespHeroAwake(const MSG_RESP_HERO_AWAKE& msg) {
-    if (msg.result == 0) {
+    if (msg.result == MSG_RESP_HERO_AWAKE::kAwoken) {
         Toast(kAwakened);
         for (const int heroId : Received(msg, msg.consumedIds, msg.consumedCount)) _consumeHero(heroId);
         if (Hero* hero = GetHeroById(msg.heroId)) _awaken(hero);

@@ -94,7 +94,7 @@ void Player::Server_RespUpdateJewelry(const MSG_RESP_UPDATE_JEWELRY& msg) {
 }
 
 void Player::Server_RespAddJewelryGird(const MSG_RESP_ADD_JEWELRY_GIRD& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_ADD_JEWELRY_GIRD::kAccepted) return;
     const auto added = static_cast<int>(int64_t{msg.slots} - m_jewelry->bagSlots);
     SetJewelryGridNum(msg.slots);
     RefreshBagScreen(HeroEquipmentFrame::ERefrshType::SlotsAdded, {added});
@@ -179,25 +179,25 @@ void Player::_equipJewel(int heroId, int jewelId, bool wear) {
 }
 
 void Player::Server_RespJewelryEquip(const MSG_RESP_JEWELRY_EQUIP& msg) {
-    if (msg.result == 0) _equipJewel(msg.heroId, msg.jewelId, true);
+    if (msg.result == MSG_RESP_JEWELRY_EQUIP::kAccepted) _equipJewel(msg.heroId, msg.jewelId, true);
 }
 
 void Player::Server_RespJewelryChange(const MSG_RESP_JEWELRY_CHANGE& msg) {
-    if (msg.result == 0) _equipJewel(msg.heroId, msg.jewelId, true);
+    if (msg.result == MSG_RESP_JEWELRY_CHANGE::kAccepted) _equipJewel(msg.heroId, msg.jewelId, true);
 }
 
 void Player::Server_RespJewelryUnequip(const MSG_RESP_JEWELRY_UNEQUIP& msg) {
-    if (msg.result == 0) _equipJewel(msg.heroId, msg.jewelId, false);
+    if (msg.result == MSG_RESP_JEWELRY_UNEQUIP::kAccepted) _equipJewel(msg.heroId, msg.jewelId, false);
 }
 
 void Player::Server_RespJewelryAllUnequip(const MSG_RESP_JEWELRY_ALL_UNEQUIP& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_JEWELRY_ALL_UNEQUIP::kAccepted) return;
     for (int slot = 0; slot < Hero::kSlots; ++slot) _wearJewel(msg.heroId, slot, 0);
     RefreshSlotsScreen();
 }
 
 void Player::Server_RespJewelryStrengh(const MSG_RESP_JEWELRY_STRENGH& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_JEWELRY_STRENGH::kAccepted) return;
     const int heroId = msg.heroId;
     const int jewelId = msg.newJewelId;
     HeroJewelry* slots = Find(m_jewelry->heroes, heroId);

@@ -194,7 +194,7 @@ void Player::Server_RespCheckLuckbingo(const MSG_RESP_CHECK_LUCKBINGO&) {
 }
 
 void Player::Server_RespGetrewardLuckbingo(const MSG_RESP_GETREWARD_LUCKBINGO& msg) {
-    if (msg.result == 0 && IsShown(LuckyBinggoFrame::s_pInst))
+    if (msg.result == MSG_RESP_GETREWARD_LUCKBINGO::kGiven && IsShown(LuckyBinggoFrame::s_pInst))
         LuckyBinggoFrame::s_pInst->UpdateGetItemReward(static_cast<int>(msg.itemId), static_cast<int>(msg.count));
 }
 

@@ -18,9 +18,6 @@ constexpr TextId kComposeFailed{44376};
 constexpr TextId kInlayFailed{44378};
 constexpr SoundId kSoundMelted = 8;
 
-enum InlayMode { kInlay = 0, kTakeOut = 1, kReplace = 2 };
-constexpr int kInlayRefused = 1;
-constexpr int kResultNoRoom = 2;
 
 }  // namespace
 
@@ -56,22 +53,22 @@ void Player::Server_RespUpgradePosy(const MSG_RESP_UPGRADEPOSYLEVEL& msg) {
 void Player::Server_RespInlayHeroPosy(const MSG_RESP_INLAYHEROPOSY& msg) {
     Hero* hero = GetHeroById(msg.heroId);
     if (!hero) return;
-    if (msg.error == kInlayRefused) return Toast(kInlayFailed);
+    if (msg.error == MSG_RESP_INLAYHEROPOSY::kRefused) return Toast(kInlayFailed);
     const int slot = _sum(msg.slot, -1);
-    if (msg.mode == kInlay || msg.mode == kReplace) hero->InlayPosyId(slot, msg.posyId);
-    if (msg.mode == kTakeOut) hero->UnInlayPosyId(slot);
+    if (msg.mode == MSG_RESP_INLAYHEROPOSY::Mode::kInlay || msg.mode == MSG_RESP_INLAYHEROPOSY::Mode::kReplace) hero->InlayPosyId(slot, msg.posyId);
+    if (msg.mode == MSG_RESP_INLAYHEROPOSY::Mode::kTakeOut) hero->UnInlayPosyId(slot);
     HeroFrame::Instance()->RespInlayHeroPosy(msg);
 }
 
 void Player::Server_RespComposeHeroPosy(const MSG_RESP_COMPOSEHEROPOSY& msg) {
-    if (msg.result != 0) return Toast(kComposeFailed);
+    if (msg.result != MSG_RESP_COMPOSEHEROPOSY::kComposed) return Toast(kComposeFailed);
     Toast(kComposed);
     ComposeHeroPosyFrame::Instance()->Refresh();
 }
 
 void Player::Server_RespMeltingHeroPosy(const MSG_RESP_SMELTHEROPOSY& msg) {
-    if (msg.result == kResultNoRoom) Toast(kNoRoomToMelt);
-    if (msg.result != 0) return;
+    if (msg.result == MSG_RESP_SMELTHEROPOSY::kNoRoom) Toast(kNoRoomToMelt);
+    if (msg.result != MSG_RESP_SMELTHEROPOSY::kMelted) return;
     AudioManager::Instance()->PlayEffect(kSoundMelted);
     ComposeHeroPosyFrame::Instance()->ShowMeltingResult({msg.itemId});
 }

@@ -99,13 +99,13 @@ void Player::Server_RespAddRacingNum(const MSG_RESP_ADDRACINGNUM& msg) {
 void Player::Server_RespRacingBattle(const MSG_RESP_RACINGBATTLE& msg) {
     m_racing->lastBattle = msg;
     switch (msg.result) {
-        case 0:
+        case MSG_RESP_RACINGBATTLE::kFight:
             _setCurReportId(static_cast<int>(msg.reportId));
             GameLogic::Instance()->SetGameState(E_Game_State::ArenaBattle);
             break;
-        case 1: Toast(TextId{60318}); break;
-        case 2: Toast(TextId{60319}); break;
-        case 3:
+        case MSG_RESP_RACINGBATTLE::kBusy: Toast(TextId{60318}); break;
+        case MSG_RESP_RACINGBATTLE::kNoAttempts: Toast(TextId{60319}); break;
+        case MSG_RESP_RACINGBATTLE::kNotOnLadder:
             Toast(TextId{34142});
             GetRacingInfo();
             break;
@@ -129,9 +129,9 @@ void Player::Server_RespFriendRacingInfo(const MSG_RESP_FRIENDRACINGINFO3& msg) 
     m_racing->friendBattle = msg;
     _setCurReportId(0);
     switch (msg.result) {
-        case 0: GameLogic::Instance()->SetGameState(E_Game_State::FriendArena); break;
-        case 1: Toast(TextId{37250}); break;
-        case 2: Toast(TextId{37251}); break;
+        case MSG_RESP_FRIENDRACINGINFO3::kFight: GameLogic::Instance()->SetGameState(E_Game_State::FriendArena); break;
+        case MSG_RESP_FRIENDRACINGINFO3::kFriendBusy: Toast(TextId{37250}); break;
+        case MSG_RESP_FRIENDRACINGINFO3::kNoDefence: Toast(TextId{37251}); break;
         default: break;
     }
 }

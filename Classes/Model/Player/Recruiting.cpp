@@ -31,7 +31,6 @@ constexpr uint8_t kCrystalShopDraw = 3;
 constexpr uint8_t kRainbowDraw = 4;
 constexpr uint8_t kFreeDrawTaken = 5;  // only in answers
 
-constexpr uint8_t kResultStackFull = 2;
 constexpr uint16_t kFallbackCardItem = 253;
 constexpr int kFragmentItemBase = 30000;
 constexpr int kRecruitSpendKind = 1000;  // for analytics
@@ -154,8 +153,8 @@ void Player::Server_RespCreateHero(const MSG_RESP_CREATEHERO& msg) {
 }
 
 void Player::Server_RespCreateHeroEx(const MSG_RESP_CREATEHEROEX& msg) {
-    if (msg.result == kResultStackFull) ToastStackFull();
-    if (msg.result != 0) return;
+    if (msg.result == MSG_RESP_CREATEHEROEX::kBagFull) ToastStackFull();
+    if (msg.result != MSG_RESP_CREATEHEROEX::kRecruited) return;
     MSG_RESP_CREATEHEROEX known = msg;
     known.count = static_cast<int16_t>(Received(msg, msg.cards, msg.count).size());
     for (HeroCardEntry& card : std::span(known.cards, known.count)) {
@@ -185,8 +184,8 @@ void Player::Server_RespHeroClipExchange(const MSG_RESP_EXCHANGEHEROCHIP& msg) {
 }
 
 void Player::Server_RespHeroClipExchangeEx(const MSG_RESP_EXCHANGEHEROCHIPEX& msg) {
-    if (msg.result == 0) Toast(kExchanged);
-    if (msg.result == kResultStackFull) ToastStackFull();
+    if (msg.result == MSG_RESP_EXCHANGEHEROCHIPEX::kExchanged) Toast(kExchanged);
+    if (msg.result == MSG_RESP_EXCHANGEHEROCHIPEX::kBagFull) ToastStackFull();
     ShowExchange(msg.baseId);
 }
 
@@ -198,7 +197,7 @@ void Player::Server_RespHeroClipBatchExchange(const MSG_RESP_EXCHANGEHEROCHIPEX2
 }
 
 void Player::Server_RespClipExchangeHero(const MSG_RESP_CLIP_EXCHANGE_HERO& msg) {
-    if (msg.result == 0) Toast(kFragmentsJoined);
+    if (msg.result == MSG_RESP_CLIP_EXCHANGE_HERO::kJoined) Toast(kFragmentsJoined);
     // Also after a refusal, which leaves the exchange button waiting for an answer.
     if (IsShown(HeroViewerFrame::m_pThis)) HeroViewerFrame::m_pThis->Reflash();
 }

@@ -33,7 +33,7 @@ std::vector<int>& Player::GetCleanHeroes(int kind) {
 }
 
 void Player::Server_RespCleanHeroInfo(const MSG_RESP_CLEAN_HERO_INFO& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_CLEAN_HERO_INFO::kKnown) return;
     if (IsSweepKind(msg.kind)) {
         m_cleanHeroesKnown |= KnownBit(msg.kind);
         std::vector<int>& heroes = m_cleanHeroes[msg.kind - 1];

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr TextId kLacksMaterials{34330};
-constexpr uint8_t kResultLacksMaterials = 3;
 constexpr uint8_t kNoTalent = 0;
 
 void RefreshMemoryScreen() {
@@ -65,14 +64,14 @@ void Player::Server_RestFreshTalent(const MSG_RESP_REFRESHHEROTALENT2& msg) {
 }
 
 void Player::Server_RespSellTalent(const MSG_RESP_SELL_TALENT& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_SELL_TALENT::kSold) return;
     for (const int slot : Received(msg, msg.slots)) UpdateHeroRefreshTalentId(kNoTalent, slot);
     if (IsShown(HeroTalentRefreshFrame::m_pThis)) HeroTalentRefreshFrame::m_pThis->RespSaleTalent();
 }
 
 void Player::Server_RespUpgradeTalent(const MSG_RESP_HERO_TALENT_LEVEL_UP& msg) {
-    if (Hero* hero = GetHeroById(msg.heroId); hero && msg.result == 0) hero->SetTalentID(msg.talentId);
-    if (msg.result == kResultLacksMaterials) Toast(kLacksMaterials);
+    if (Hero* hero = GetHeroById(msg.heroId); hero && msg.result == MSG_RESP_HERO_TALENT_LEVEL_UP::kUpgraded) hero->SetTalentID(msg.talentId);
+    if (msg.result == MSG_RESP_HERO_TALENT_LEVEL_UP::kLacksMaterials) Toast(kLacksMaterials);
     HeroTalentUpgradeFrame::Instance()->RespUpgradeTalent(msg);
 }
 

@@ -22,8 +22,6 @@ namespace {
 
 constexpr TextId kOnlineAwardRefused{31683};
 constexpr TextId kOnlineAwardUnavailable{91003};
-constexpr uint32_t kOnlineAwardGranted = 0, kOnlineAwardTooEarly = 1, kOnlineAwardGone = 2;
-constexpr uint8_t kOnlineStageTaken = 1;
 
 bool Claimable(const AchievementTask& task) {
     return task.finished != 0 && task.claimed == 0;
@@ -183,10 +181,10 @@ void Player::ReflashOnlineAward() {
 }
 
 void Player::Server_RespGainOnlineAward(const MSG_RESP_GAINONLINEAWARD& msg) {
-    if (msg.result == kOnlineAwardGone) return Toast(kOnlineAwardUnavailable);
-    if (msg.result == kOnlineAwardTooEarly) Toast(kOnlineAwardRefused);
-    if (msg.result == kOnlineAwardGranted) {
-        const int stage = msg.state == kOnlineStageTaken ? msg.stage : msg.stage - 1;
+    if (msg.result == MSG_RESP_GAINONLINEAWARD::kGone) return Toast(kOnlineAwardUnavailable);
+    if (msg.result == MSG_RESP_GAINONLINEAWARD::kTooEarly) Toast(kOnlineAwardRefused);
+    if (msg.result == MSG_RESP_GAINONLINEAWARD::kGranted) {
+        const int stage = msg.state == MSG_RESP_GAINONLINEAWARD::kStageTaken ? msg.stage : msg.stage - 1;
         if (const T_OnlineAwardInfo* award = StaticDB::Instance()->GetOnlineAwardInfo(stage))
             OnlineAwardFrame::Instance()->Show(GetTextInfo(award->TextID));
     }

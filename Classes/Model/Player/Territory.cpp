@@ -30,8 +30,7 @@ constexpr int kTerritoryBossBattle = 13;
 constexpr TextId kNextBossAhead{34735};
 constexpr uint32_t kSeasonCoin = 3001;
 // The war's phases, as the status of its answers names them.
-constexpr uint32_t kFirstPhase = 1;
-constexpr uint32_t kSecondPhase = 2;
+using WarState = MSG_RESP_CONSORTIA_TERRITORY_STATE;
 constexpr int kBossBeaten = 100;  // percent
 constexpr int kDaysAWeek = 7;
 constexpr int kReviveLimitKind = 2;
@@ -96,7 +95,7 @@ void Player::Server_RespEnterFortifiedBoss(const MSG_RESP_ENTERJUDIANBOSS& msg) 
 void Player::Server_RespFortifiedBossReward(const MSG_CENTERSERVER_ATTACKJUDIANBOSSHP& msg) {
     BattleReportFrame::Instance()->ShowFortifiedBossBattleInfo(msg);
     auto& war = *m_territory;
-    if (msg.result == 1) {
+    if (msg.result == MSG_CENTERSERVER_ATTACKJUDIANBOSSHP::kFell) {
         if (war.bossId != StaticDB::Instance()->GetFortifiedSettings().LastBossId) {
             war.bossId = static_cast<uint8_t>(war.bossId + 1);
             war.bossHp = FullHp(war.bossId);
@@ -143,8 +142,8 @@ bool Player::IsFirstJoinConsortiaTerritory() const {
     if (!KnownBoss(war.bossId)) return false;
     const auto& settings = StaticDB::Instance()->GetFortifiedSettings();
     const int progress = GetFortifiedBossProgress();
-    if (war.status == kSecondPhase) return war.bossId != settings.FirstBossId || progress >= kBossBeaten;
-    if (war.status == kFirstPhase) return war.bossId != settings.LastBossId || progress != kBossBeaten;
+    if (war.status == WarState::kSecondPhase) return war.bossId != settings.FirstBossId || progress >= kBossBeaten;
+    if (war.status == WarState::kFirstPhase) return war.bossId != settings.LastBossId || progress != kBossBeaten;
     return false;
 }
 
@@ -158,8 +157,8 @@ int Player::GetEssenceProduct(int amount) const {
 
 int64_t Player::GetFortifiedBuffTime() const {
     const auto& settings = StaticDB::Instance()->GetFortifiedSettings();
-    if (m_territory->status == kSecondPhase) return GetFortifiedActivityTime();
-    if (m_territory->status == kFirstPhase) {
+    if (m_territory->status == WarState::kSecondPhase) return GetFortifiedActivityTime();
+    if (m_territory->status == WarState::kFirstPhase) {
         const int days = (settings.State1StartDay - settings.State2StartDay + kDaysAWeek) % 256;
         return GetFortifiedActivityTime() + days * kSecondsPerDay;
     }
@@ -308,7 +307,7 @@ int Player::GetLeftJvdianSpSupplyTimes() const {
 }
 
 void Player::Server_RespBuyJudiansta(const MSG_RESP_BUY_JUDIANSTA& msg) {
-    if (msg.result == 0) ++m_territory->staminaSupplies;
+    if (msg.result == MSG_RESP_BUY_JUDIANSTA::kBought) ++m_territory->staminaSupplies;
 }
 
 void Player::Server_RespUpdateJudianStatus(const MSG_RESP_UPDATE_JUDIAN_STATUS& msg) {

@@ -82,7 +82,7 @@ bool Player::CheckHistoryJvdianPrepareMsgFinished() const {
 }
 
 void Player::Server_RespTerrirotyMap(const MSG_RESP_TERRIROTY_MAP& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_TERRIROTY_MAP::kMapFollows) return;
     auto& war = *m_territory;
     war.map = msg;
     SortByScore(war.map.guilds);
@@ -128,7 +128,7 @@ void Player::Server_RespGatherInfo(const MSG_RESP_GATHER_INFO& msg) {
 }
 
 void Player::Server_RespTerritoryGather(const MSG_RESP_TERRITORY_GATHER& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_TERRITORY_GATHER::kGathered) return;
     if (msg.previousNodeId > 0) {
         RemoveJvdainGatherInfo(static_cast<uint32_t>(msg.previousNodeId));
         RefreshNode(msg.previousNodeId);
@@ -160,7 +160,7 @@ void Player::Server_RespStrongHoldInfo(const MSG_RESP_STRONG_HOLD_INFO& msg) {
 }
 
 void Player::Server_RespBrokenHold(const MSG_RESP_BROKEN_HOLD& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_BROKEN_HOLD::kBroken) return;
     auto& war = *m_territory;
     war.brokenTimes = std::max(0, war.brokenTimes - 1);
     if (auto node = war.nodes.find(msg.nodeId); node != war.nodes.end()) node->second.openTime = msg.openTime;
@@ -176,7 +176,7 @@ void Player::OnJvdianOccupyTimeout(int nodeId) {
 void Player::Server_RespTerrirotyHistoryMap(const MSG_RESP_TERRIROTY_HISTORY_MAP& msg) {
     auto& war = *m_territory;
     war.historyHeld = false;
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_TERRIROTY_HISTORY_MAP::kMapFollows) return;
     war.history = msg;
     war.historyHeld = msg.held != 0;
 

@@ -64,7 +64,7 @@ void Player::Server_RespJudianGetLineup(const MSG_RESP_JUDIAN_GET_LINEUP& msg) {
 }
 
 void Player::Server_RespJudianSetLineup(const MSG_RESP_JUDIAN_SET_LINEUP& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_JUDIAN_SET_LINEUP::kSaved) return;
     m_territory->lineups[msg.lineup.team] = msg.lineup;
     CHeroTeamMgr::Instance()->UpdateWarHeroTeam(msg.lineup.team);
     Toast(kTeamSaved);
@@ -85,7 +85,7 @@ void Player::Server_RespUpdateJudianLine(const MSG_DB_RESP_UPDATE_JUDIAN_LINE& m
 }
 
 void Player::Server_RespReviveJudianLineUp(const MSG_RESP_REVIVE_JUDIAN_LINE_UP& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_REVIVE_JUDIAN_LINE_UP::kRevived) return;
     ++m_territory->manualRevives;
     if (auto stored = m_territory->lineups.find(msg.team); stored != m_territory->lineups.end()) {
         auto& lineup = stored->second;
@@ -227,7 +227,7 @@ std::string Player::CheckWaylistStatusChange(int team) const {
 
 void Player::Server_RespTerrirotyMapMove(const MSG_RESP_TERRIROTY_MAP_MOVE& msg) {
     const int team = msg.team;
-    if (msg.result != 0) {
+    if (msg.result != MSG_RESP_TERRIROTY_MAP_MOVE::kMoved) {
         RemoveJvdainTroopMove(team);
         if (auto* map = ShownMap()) map->OnMoveActionEnd(team);
         if (IsShown(FortifiedArmyStatusFrame::m_pThis))

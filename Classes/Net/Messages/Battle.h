@@ -164,8 +164,7 @@ static_assert(offsetof(MSG_RESP_BATTLEPLAYER, reportId) == 28 && offsetof(MSG_RE
 // The outcome of a battle. The detail lists what both sides used: sections split by ";" (the defender's units,
 // the attacker's units, spells, buffs), entries by "#", and an entry is "id" or "id,count".
 struct [[gnu::packed]] MSG_RESP_FINISHBATTLE {
-    // Why a battle has no outcome: its dungeon is unknown, still locked, or out of attempts.
-    enum Refusal : uint8_t { kNone = 0, kUnknown = 1, kLocked = 2, kNoAttempts = 3 };
+    enum Refusal : uint8_t { kAccepted = 0, kRefused = 1 };
     static constexpr uint16_t kId = 1020;
     AnswerHead head;
     uint8_t result;  // destruction percent, and bit 7 when the main building fell

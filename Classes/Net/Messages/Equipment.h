@@ -71,7 +71,7 @@ struct [[gnu::packed]] MSG_REQUEST_ONEKEYSALE {
 static_assert(sizeof(MSG_REQUEST_ONEKEYSALE) == 12);
 
 struct [[gnu::packed]] MSG_REQUEST_EQUIPMENTOPERATE {
-    enum Mode : int32_t { kCollect = 1, kCollectAll = 2 };
+    enum Mode : int32_t { kCollect = 1, kSell = 2 };
     static constexpr uint16_t kId = 3608;
     MsgHead head;
     int32_t mode;
@@ -184,17 +184,19 @@ struct [[gnu::packed]] MSG_UPDATE_FORGED_STATUS {
 static_assert(offsetof(MSG_UPDATE_FORGED_STATUS, jewelId) == 12 && sizeof(MSG_UPDATE_FORGED_STATUS) == 16);
 
 struct [[gnu::packed]] MSG_UPDATE_JEWELRY_INFO {
+    enum Operation : int32_t { kCollectedAll = 2, kSoldAll = 3 };
     static constexpr uint16_t kId = 3607;
     AnswerHead head;
-    int32_t operation;         // 2 collected, 3 sold
+    int32_t operation;
     Packed<int32_t> tray[12];  // what is left, each in its old place
 };
 static_assert(offsetof(MSG_UPDATE_JEWELRY_INFO, tray) == 8 && sizeof(MSG_UPDATE_JEWELRY_INFO) == 56);
 
 struct [[gnu::packed]] MSG_REP_JEWELRY_OPERATE {
+    enum Operation : int32_t { kCollected = 1, kSold = 2 };
     static constexpr uint16_t kId = 3609;
     AnswerHead head;
-    int32_t operation;  // 1 collected, else sold
+    int32_t operation;  // any other than kCollected is a sale
     int32_t place;
 };
 static_assert(offsetof(MSG_REP_JEWELRY_OPERATE, place) == 8 && sizeof(MSG_REP_JEWELRY_OPERATE) == 12);

@@ -281,7 +281,7 @@ struct [[gnu::packed]] MSG_RESP_CREATECONSORTIA {
         kLongProclamation = 4,
         kTooWeak = 5,
         kBadWords = 6,
-        kCannotPay = 7  // no text: the balances tell the player
+        kCannotPay = 7
     };
     static constexpr uint16_t kId = 2205;
     AnswerHead head;
@@ -394,6 +394,7 @@ struct [[gnu::packed]] MSG_RESP_EDITCONSORTIA {
 };
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIADELMEMBER {
+    enum Reason : uint32_t { kLeft = 0, kRemoved = 1, kOthersRemain = 2, kNotAllowed = 3, kDisbanded = 4 };
     static constexpr uint16_t kId = 2215;
     AnswerHead head;
     uint32_t reason;
@@ -720,7 +721,7 @@ struct [[gnu::packed]] MSG_RESP_STORGE_MONEY {
 static_assert(offsetof(MSG_RESP_STORGE_MONEY, storage) == 16 && sizeof(MSG_RESP_STORGE_MONEY) == 20);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIARENAME {
-    enum Result : uint32_t { kRenamed = 0, kTaken = 1, kUnusable = 2 };
+    enum Result : uint32_t { kRenamed = 0, kTaken = 1, kUnusable = 2, kCannotPay = 7 };
     static constexpr uint16_t kId = 2312;
     AnswerHead head;
     uint32_t result;  // 0 renamed

@@ -628,7 +628,7 @@ struct [[gnu::packed]] MSG_RESP_HEROHANDBOOK_INFO {
 static_assert(offsetof(MSG_RESP_HEROHANDBOOK_INFO, entries) == 6 && sizeof(MSG_RESP_HEROHANDBOOK_INFO) == 1020);
 
 struct [[gnu::packed]] MSG_RESP_SMELTHEROPOSYMULTI {
-    using Result = MSG_RESP_SMELTHEROPOSY::Result;
+    enum Result : int32_t { kMelted = 0, kRefused = 1, kNoRoom = 2 };
     static constexpr uint16_t kId = 1557;
     AnswerHead head;
     int32_t result;

@@ -81,7 +81,7 @@ void RespActiveUserInfo(const MSG_RESP_ACTIVEUSERINFO& msg) {
 }
 
 void RespActiveReward(const MSG_RESP_ACTIVE_REWARD& msg) {
-    if (msg.result == 0) GetMainPlayer()->Server_RespActiveReward(msg);
+    if (msg.result == MSG_RESP_ACTIVE_REWARD::kGiven) GetMainPlayer()->Server_RespActiveReward(msg);
 }
 
 void RespCheckLuckbingo(const MSG_RESP_CHECK_LUCKBINGO& msg) {
@@ -101,15 +101,15 @@ void RespLampWishUpdateUserInfo(const MSG_RESP_UPDATE_LAMPWISH& msg) {
 }
 
 void RespLampWishGetReward(const MSG_RESP_GETREWARD_LAMPWISH& msg) {
-    if (msg.result == 0) GetMainPlayer()->Server_RespLampWishGetReward(msg);
+    if (msg.result == MSG_RESP_GETREWARD_LAMPWISH::kGiven) GetMainPlayer()->Server_RespLampWishGetReward(msg);
 }
 
 void RespLampWish(const MSG_RESP_LAMP_WISH& msg) {
-    if (msg.result == 0) GetMainPlayer()->Server_RespLampWish(msg);
+    if (msg.result == MSG_RESP_LAMP_WISH::kWished) GetMainPlayer()->Server_RespLampWish(msg);
 }
 
 void RespLampWishRecord(const MSG_RESP_LAMPWISH_RECORD& msg) {
-    if (msg.result == 0) GetMainPlayer()->Server_RespLampWishRecord(msg);
+    if (msg.result == MSG_RESP_LAMPWISH_RECORD::kPageFollows) GetMainPlayer()->Server_RespLampWishRecord(msg);
 }
 
 void RespLuckbingoUserinfo(const MSG_RESP_LUCKBINGO_USERINFO& msg) {
@@ -121,7 +121,7 @@ void RespLampWishUserInfo(const MSG_RESP_LAMPWISH_USERINFO& msg) {
 }
 
 void RespInputInviteCode(const MSG_RESP_INPUT_INVITE_CODE& msg) {
-    if (msg.result == 0) {
+    if (msg.result == MSG_RESP_INPUT_INVITE_CODE::kAccepted) {
         GetMainPlayer()->Server_RespInputInviteCode(msg);
     } else {
         Toast(kBadInviteCode);
@@ -133,7 +133,7 @@ void RespInviteInfo(const MSG_RESP_INVITE_INFO& msg) {
 }
 
 void RespGetInviteReward(const MSG_RESP_GET_INVITE_REWARD& msg) {
-    if (msg.result == 0) GetMainPlayer()->Server_RespGetInviteReward(msg);
+    if (msg.result == MSG_RESP_GET_INVITE_REWARD::kGiven) GetMainPlayer()->Server_RespGetInviteReward(msg);
 }
 
 void RespInviteCode(const MSG_RESP_INVITE_CODE& msg) {
@@ -149,11 +149,11 @@ void RespRegressionInfo(const MSG_RESP_REGRESSIONINFO& msg) {
 }
 
 void RespGetRegressionReward(const MSG_RESP_GET_REGRESSION_REWARD& msg) {
-    if (msg.result == 0) GetMainPlayer()->Server_RespGetRegressionReward(msg);
+    if (msg.result == MSG_RESP_GET_REGRESSION_REWARD::kGiven) GetMainPlayer()->Server_RespGetRegressionReward(msg);
 }
 
 void RespLampWish10(const MSG_RESP_LAMP_WISH_MULTI& msg) {
-    if (msg.result == 0) GetMainPlayer()->Server_RespLampWish10(msg);
+    if (msg.result == MSG_RESP_LAMP_WISH_MULTI::kWished) GetMainPlayer()->Server_RespLampWish10(msg);
 }
 
 constexpr MsgHandlerEntry kRows[] = {

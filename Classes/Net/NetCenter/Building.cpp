@@ -140,7 +140,7 @@ void RespBuildCompleted(const MSG_RESP_BUILDCOMPLETE& msg) {
 }
 
 void RespCancelBuild(const MSG_RESP_CANCELBUILD& msg) {
-    if (msg.result == 0) GetMainPlayer()->RespCancelBuild(msg.buildingId);
+    if (msg.result == MSG_RESP_CANCELBUILD::kCancelled) GetMainPlayer()->RespCancelBuild(msg.buildingId);
 }
 
 void RespBuildMove(const MSG_RESP_BUILDMOVE& msg) {
@@ -198,7 +198,7 @@ void RespChangeBuildingPos(const MSG_RESP_CHANGEBUILDINGPOS& msg) {
 }
 
 void RespChangeBuildingStr(const MSG_RESP_BUILDING_SET_STR& msg) {
-    if (msg.result != 0) {
+    if (msg.result != MSG_RESP_BUILDING_SET_STR::kSaved) {
         Toast(kTextRefused);
         return;
     }

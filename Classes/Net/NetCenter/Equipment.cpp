@@ -79,7 +79,7 @@ void RespAddJewelryGird(const MSG_RESP_ADD_JEWELRY_GIRD& msg) {
 }
 
 void RespExchangeEquipmentClip(const MSG_RESP_EXCHANGEE_EQUIP& msg) {
-    if (msg.result == 0) GetMainPlayer()->Server_RespExchangeEquipmentClip(msg);
+    if (msg.result == MSG_RESP_EXCHANGEE_EQUIP::kExchanged) GetMainPlayer()->Server_RespExchangeEquipmentClip(msg);
 }
 
 void RespBattleHeroEquip(const MSG_RESP_BATTLE_HERO_EQUIP& msg) {

@@ -328,7 +328,7 @@ void RespHeroHandBookInfo(const MSG_RESP_HEROHANDBOOK_INFO& msg) {
 }
 
 void RespSmeltheroposymulti(const MSG_RESP_SMELTHEROPOSYMULTI& msg) {
-    if (msg.result != 0 || !ComposeHeroPosyFrame::m_pThis) return;
+    if (msg.result != MSG_RESP_SMELTHEROPOSYMULTI::kMelted || !ComposeHeroPosyFrame::m_pThis) return;
     const std::vector<uint16_t> itemIds(msg.itemIds, std::ranges::find(msg.itemIds, 0, [](uint16_t id) { return id; }));
     ComposeHeroPosyFrame::m_pThis->ShowMeltingResult(itemIds);
 }

@@ -73,7 +73,7 @@ void updateHomeTip() {
 }
 
 void RespInstanceInfo(const MSG_RESP_INSTANCEINFO& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_INSTANCEINFO::kInfoFollows) return;
     GetMainPlayer()->SetDefensiveBattleInfo(static_cast<float>(msg.refreshSeconds), msg.attempts,
                                             msg.progress == 0 ? 1 : msg.progress);
     DefensiveBattleFrame::Instance()->UpdateBattleCount(msg.attempts, msg.refreshSeconds);
@@ -128,7 +128,7 @@ void RespHeroBattleReward(const MSG_RESP_HERO_INVADE_REWARD& msg) {
 void RespInstanceStart(const MSG_RESP_INSTANCESTART& msg) {
     DefensiveBattleFrame* screen = DefensiveBattleFrame::Instance();
     screen->SetWaiting(false);
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_INSTANCESTART::kStarted) return;
     screen->Close(true);
     GetMainPlayer()->CreateDefensiveBattle(0);
 }

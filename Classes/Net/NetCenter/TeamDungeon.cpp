@@ -88,8 +88,14 @@ constexpr int kEntryTicketItem = 67;
 
 // 0, an empty toast, for a result without a text.
 TextId invitationRefusal(uint8_t result) {
-    constexpr TextId kByResult[] = {0, 34306, 34308, 34311, 0, 34309, 34310};
-    return result < std::size(kByResult) ? kByResult[result] : 0;
+    switch (result) {
+        case MSG_RESP_ROOM_AGREE_INVITE::kNoRoom: return 34306;
+        case MSG_RESP_ROOM_AGREE_INVITE::kRoomFull: return 34308;
+        case MSG_RESP_ROOM_AGREE_INVITE::kNoEntries: return 34311;
+        case MSG_RESP_ROOM_AGREE_INVITE::kBegun: return 34309;
+        case MSG_RESP_ROOM_AGREE_INVITE::kInARoom: return 34310;
+        default: return 0;
+    }
 }
 
 void RespJoinRoom(const MSG_RESP_ROOM_JOIN_ROOM& msg) {
@@ -129,7 +135,7 @@ void RespTeamDungeonInvitetation(const MSG_RESP_ROOM_INVITATION& msg) {
 }
 
 void RespTeamDungeonAgreeInvite(const MSG_RESP_ROOM_AGREE_INVITE& msg) {
-    if (msg.result != 0) {
+    if (msg.result != MSG_RESP_ROOM_AGREE_INVITE::kJoined) {
         Toast(invitationRefusal(msg.result));
         return;
     }

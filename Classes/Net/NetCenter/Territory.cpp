@@ -136,7 +136,7 @@ void RespFortifiedRankInfo(const MSG_RESP_TERRIROTY_RANKINFO& msg) {
 }
 
 void RespFortifiedReward(const MSG_RESP_TERRIROTY_REWARD& msg) {
-    if (msg.result == 0) GetMainPlayer()->Server_RespFortifiedReward(msg);
+    if (msg.result == MSG_RESP_TERRIROTY_REWARD::kGiven) GetMainPlayer()->Server_RespFortifiedReward(msg);
 }
 
 void RespTerrirotyMapMove(const MSG_RESP_TERRIROTY_MAP_MOVE& msg) {

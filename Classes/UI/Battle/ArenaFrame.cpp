@@ -23,6 +23,7 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
+#include "Net/Messages/Racing.h"
 #include "Net/NetCenter/Request.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Maps/IMap.h"
@@ -93,7 +94,7 @@ constexpr int kVictorySparks[] = {102, 103, 104};
 constexpr int kDefeatEffect = 12;
 constexpr int kFriendVictory = 48;
 constexpr int kFriendDefeat = 49;
-constexpr uint8_t kFightLost = 0;
+using FightEnd = MSG_REQUEST_RACINGBATTLEEND;
 
 constexpr const char* kTop = "CanvasTop";
 constexpr const char* kHeroBar = "CanvasHero";
@@ -250,7 +251,7 @@ void ArenaFrame::Show(int status) {
         m_practice = opponent.rank == kPracticeRank;
         if (!FriendFight() && opponent.heroCount == 0) {
             SceneArenaInterface::Instance()->EndBattle(false);
-            GetMainPlayer()->RacingBattleEnd(kFightLost);
+            GetMainPlayer()->RacingBattleEnd(FightEnd::kLost);
             GameLogic::Instance()->SetGameState(E_Game_State::Home);
             GetMainPlayer()->GetRacingInfo();
             return;
@@ -672,7 +673,7 @@ void ArenaFrame::_btnClick(D_Control* button) {
         if (IsHalvexVersion() && button && button->GetName() == "CanvasExit")
             return SceneArenaInterface::Instance()->EndBattle(true);
         SceneArenaInterface::Instance()->EndBattle(false);
-        GetMainPlayer()->RacingBattleEnd(kFightLost);
+        GetMainPlayer()->RacingBattleEnd(FightEnd::kLost);
         if (FriendFight()) SendFriendResult(kFriendLeft);
     }
     _leave();
@@ -746,7 +747,7 @@ bool ArenaFrame::onBackMenuClick() {
 // ---- The end
 
 void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {
-    const bool won = result == 1;
+    const bool won = result == FightEnd::kWon;
     if (!m_replay && !m_practice) {
         GetMainPlayer()->RacingBattleEnd(static_cast<int8_t>(result));
         if (FriendFight()) SendFriendResult(static_cast<uint8_t>(result));

@@ -477,7 +477,7 @@ void BattleReportFrame::Show(int defeat, int experience, int money, int crystal,
 
 void BattleReportFrame::ShowDungeonCleanInfo(const MSG_RESP_ECTYPE_CLEAN& sweep) {
     const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(sweep.dungeonId);
-    if (sweep.result != 0 || !dungeon) return;
+    if (sweep.result != MSG_RESP_ECTYPE_CLEAN::kSwept || !dungeon) return;
     m_sweepKind = 1;
     m_fromMail = false;
     _open();
@@ -511,7 +511,7 @@ void BattleReportFrame::ShowDungeonCleanInfo(const MSG_RESP_ECTYPE_CLEAN& sweep)
 }
 
 void BattleReportFrame::ShowInstanceCleanInfo(const MSG_RESP_INSTANCE_CLEAN& sweep) {
-    if (sweep.result != 0) return;
+    if (sweep.result != MSG_RESP_INSTANCE_CLEAN::kSwept) return;
     std::array<int, kRewardKinds> sums{};
     for (const InstanceCleanReward& reward : Received(sweep, sweep.rewards))
         if (reward.kind < kRewardKinds) sums[reward.kind] += reward.amount;  // other kinds are not shown here
@@ -541,7 +541,7 @@ void BattleReportFrame::ShowFortifiedBossBattleInfo(const MSG_CENTERSERVER_ATTAC
     view.SetVisible("CanvasWinFlag", true);
     const Controls title(m_titleCanvas);
     title.SetText("LabelLevelName", GetTextInfo(boss->NameID));
-    const bool fell = fight.result == 1;
+    const bool fell = fight.result == MSG_CENTERSERVER_ATTACKJUDIANBOSSHP::kFell;
     title.SetTextId("LabelLevelResult", fell ? kBossFell : kBossSurvived);
     if (fell) _victory(3, true, true);
     else _defeat(true);

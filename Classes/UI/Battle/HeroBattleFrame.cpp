@@ -241,7 +241,7 @@ void HeroBattleFrame::ClearUseItemQuitFightFlag() {
 
 void HeroBattleFrame::RespHeroBattleStart(const MSG_RESP_HERO_INVADE_START& msg) {
     m_waiting = false;
-    if (msg.status != 0) {
+    if (msg.status != MSG_RESP_HERO_INVADE_START::kStarted) {
         if (IsShow()) _maskInput(false);
         return;
     }
@@ -339,7 +339,7 @@ void HeroBattleFrame::_levelClick(D_Control* cell) {
 }
 
 void HeroBattleFrame::RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK& msg) {
-    if (msg.status != 0 || !m_pFrame) return;
+    if (msg.status != MSG_RESP_HERO_INVADE_RANK::kRankingFollows || !m_pFrame) return;
     _forgetRankRows();
     const Controls info = ui().In(kRanking).In("InfoBkgCanvs");
     const auto ordinal = m_heroOrdinals.find(msg.heroKind);

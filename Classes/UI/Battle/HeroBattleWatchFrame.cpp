@@ -174,7 +174,7 @@ void HeroBattleWatchFrame::BattleComplete() {
 void HeroBattleWatchFrame::RespHeroBattleReward(const MSG_RESP_HERO_INVADE_REWARD& msg) {
     if (m_status != E_DefensiveBattleStatus::WaitReward) return;
     // Without a prize the trial is still passed, and the player must be able to leave it.
-    if (msg.status != 0) return ShowRewardDone(true);
+    if (msg.status != MSG_RESP_HERO_INVADE_REWARD::kRewardFollows) return ShowRewardDone(true);
     m_rewardKind = msg.kind;
     m_rewardValue = static_cast<int>(msg.value);
     _setStatus(E_DefensiveBattleStatus::BattleDelay);

@@ -14,6 +14,7 @@
 #include "Model/FunctionHelp.h"
 #include "Model/Player.h"
 #include "Model/Player/Racing.h"
+#include "Net/Messages/Racing.h"
 #include "Net/Messages/Role.h"
 #include "UI/Battle/ArenaFrame.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -338,7 +339,7 @@ void RacingFrame::ReplayBack(int failed) {
     }
     const bool won = (m_report.attacker == 1) == (m_report.placesChanged != 0);
     if (g_pArenaFrame)
-        g_pArenaFrame->BattleEnd(SceneArenaRoad::Instance()->GetHonor(won), won ? 1 : 0, m_report.attacker == 1);
+        g_pArenaFrame->BattleEnd(SceneArenaRoad::Instance()->GetHonor(won), won ? MSG_REQUEST_RACINGBATTLEEND::kWon : MSG_REQUEST_RACINGBATTLEEND::kLost, m_report.attacker == 1);
 }
 
 // ---- The tutorial

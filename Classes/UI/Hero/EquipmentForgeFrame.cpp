@@ -12,6 +12,7 @@
 #include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "Model/Player.h"
+#include "Net/Messages/Equipment.h"
 #include "Net/NetCenter/Equipment.h"
 #include "UI/Hero/HeroEquipmentFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -511,7 +512,7 @@ void EquipmentForgeFrame::_collectClick(D_Control* sender) {
     const int place = sender->getTag();
     _closeMenus();
     if (!Me().CheckCanInsertJewelry(Me().GetForgeEquipmentID(place), 1)) return Toast(kBagFull);
-    RequestEquipmentOperate(1, place);
+    RequestEquipmentOperate(MSG_REQUEST_EQUIPMENTOPERATE::kCollect, place);
     autoFinishAction(false);
 }
 
@@ -557,7 +558,7 @@ void EquipmentForgeFrame::_okClick() {
 
 void EquipmentForgeFrame::_sellConfirmClick(D_Control* sender) {
     _closePopups();
-    RequestEquipmentOperate(2, sender->getTag());
+    RequestEquipmentOperate(MSG_REQUEST_EQUIPMENTOPERATE::kSell, sender->getTag());
     autoFinishAction(false);
 }
 

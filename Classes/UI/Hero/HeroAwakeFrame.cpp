@@ -440,7 +440,7 @@ void HeroAwakeFrame::AwakeHero() {
 // Every answer ends the wait, whether the form is still shown or not.
 void HeroAwakeFrame::RespHeroAwake(const MSG_RESP_HERO_AWAKE& msg) {
     m_pending = false;
-    if (msg.result != 0 || !m_hero || !IsShow()) return;
+    if (msg.result != MSG_RESP_HERO_AWAKE::kAwoken || !m_hero || !IsShow()) return;
     _showHead();
     if (auto* head = ui().In(kMain).FindOptional<D_HeroHeadItem>("HeroCanvs")) {
         for (int index = 0; index < 2; ++index) m_promotionEffects[index].Restart(kAwakenEffects[index], head->GetHeroIcon());

@@ -14,6 +14,7 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Net/Messages/Hero.h"
 #include "UI/Hero/ComposeHeroPosyFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/SignedFigure.h"
@@ -57,7 +58,7 @@ constexpr uint8_t kRuneGroup = 3;
 constexpr int kSetEffect = 81;
 [[maybe_unused]] constexpr int kNoSlot = -1;
 constexpr float kMenuDrop = 0.75f;
-enum InlayMode { kInlay = 0, kTakeOut = 1, kReplace = 2 };
+using InlayMode = MSG_REQUEST_INLAYHEROPOSY;
 enum MenuItem { kMenuTakeOff = 0, kMenuChange = 1, kMenuDetails = 2, kMenuTakeOffAll = 3 };
 
 constexpr const char* kPosy = "HeroInfoCanvs.HeroPosyCanvs";
@@ -289,7 +290,7 @@ void HeroFrame::_posyMenuClick(D_Control* item) {
         case kMenuTakeOff: {
             const uint16_t rune = m_curHero->GetPosyIdByIndex(slot);
             if (BagHoldsEnough(rune)) return Toast(kBagHoldsEnough);
-            return GetMainPlayer()->DoRequestInlayHeroPosy(kTakeOut, static_cast<int>(m_curHero->GetID()), rune, slot + 1);
+            return GetMainPlayer()->DoRequestInlayHeroPosy(InlayMode::kTakeOut, static_cast<int>(m_curHero->GetID()), rune, slot + 1);
         }
         case kMenuChange: return _showPosyItemList(true, slot + 1);
         case kMenuDetails: return _showPosyItemInfo(true, m_curHero->GetPosyIdByIndex(slot));
@@ -304,7 +305,7 @@ void HeroFrame::_takeOffPosys() {
         return Toast(kBagHoldsEnough);
     for (int slot = 0; slot < kSlots; ++slot) {
         if (RuneOf(runes[slot]))
-            GetMainPlayer()->DoRequestInlayHeroPosy(kTakeOut, static_cast<int>(m_curHero->GetID()), runes[slot], slot + 1);
+            GetMainPlayer()->DoRequestInlayHeroPosy(InlayMode::kTakeOut, static_cast<int>(m_curHero->GetID()), runes[slot], slot + 1);
     }
 }
 
@@ -376,7 +377,7 @@ void HeroFrame::_posyListClick(D_Control* cell) {
         return;
     }
     const int slot = m_selectedPosySlot->getTag();
-    const int mode = RuneOf(m_curHero->GetPosyIdByIndex(slot)) ? kReplace : kInlay;
+    const int mode = RuneOf(m_curHero->GetPosyIdByIndex(slot)) ? InlayMode::kReplace : InlayMode::kInlay;
     GetMainPlayer()->DoRequestInlayHeroPosy(mode, static_cast<int>(m_curHero->GetID()), rune->Id, slot + 1);
 }
 

@@ -212,7 +212,7 @@ void HeroTalentUpgradeFrame::DoReqUpgradeHeroTalent() {
 }
 
 void HeroTalentUpgradeFrame::RespUpgradeTalent(const MSG_RESP_HERO_TALENT_LEVEL_UP& msg) {
-    if (msg.result != 0) return;
+    if (msg.result != MSG_RESP_HERO_TALENT_LEVEL_UP::kUpgraded) return;
     Toast(kUpgraded);
     if (!IsShow()) return;
     ui().Find(kButton)->SetTouchEnable(true);

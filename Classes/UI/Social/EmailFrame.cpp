@@ -599,7 +599,7 @@ void EmailFrame::_socialClick(D_Control* accept) {
 }
 
 void EmailFrame::ReflashHalvexFriendInfo(const MSG_RESP_HALVEXFRIENDINFO* info) {
-    if (!info || info->status != 0) return;
+    if (!info || info->status != MSG_RESP_HALVEXFRIENDINFO::kShown) return;
     for (const auto& [row, userId] : m_friendRows) {
         if (userId != info->userId) continue;
         const Controls item(row);

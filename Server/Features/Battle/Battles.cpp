@@ -463,10 +463,10 @@ void sendDungeon(Account& account, const DungeonLayout& layout) {
 void attackDungeon(Account& account, const MSG_REQUEST_ECTYPEINFO& request) {
     const auto dungeonId = static_cast<int>(std::min<uint32_t>(request.dungeonId, UINT16_MAX));
     const DungeonLayout* layout = dungeonLayout(account.world(), dungeonId);
-    const DungeonRefusal refusal = layout ? mayAttackDungeon(account, dungeonId) : DungeonRefusal::Unknown;
-    if (refusal != DungeonRefusal::None) {
+    const DungeonRefusal refusal = layout ? mayAttackDungeon(account, dungeonId) : DungeonRefusal::kUnknown;
+    if (refusal != DungeonRefusal::kNone) {
         return account.send(MSG_RESP_ECTYPEINFO{.dungeonId = static_cast<uint16_t>(dungeonId),
-                                                .refused = static_cast<uint8_t>(refusal)});
+                                                .refused = refusal});
     }
     RunningBattle battle = begin(account, BattleKind::Dungeon, dungeonId, {});
     for (const EctypeBuilding& entry : layout->buildings)

@@ -206,7 +206,7 @@ void removeBuilding(Account& account, const MSG_REQUEST_DELBUILDING& request) {
 void cancel(Account& account, const MSG_REQUEST_CANCELBUILD& request) {
     Building* building = changeBuilding(account, request.buildingId);
     const bool isBusy = building && building->doneAt;
-    account.send(MSG_RESP_CANCELBUILD{.buildingId = request.buildingId, .result = !isBusy});
+    account.send(MSG_RESP_CANCELBUILD{.buildingId = request.buildingId, .result = isBusy ? MSG_RESP_CANCELBUILD::kCancelled : MSG_RESP_CANCELBUILD::kRefused});
     if (!isBusy) return;
 
     const int paidLevel = building->level + (classOf(account, *building) == BuildingClass::Obstacle ? 0 : 1);

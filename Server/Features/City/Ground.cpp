@@ -104,7 +104,8 @@ void rearrange(Account& account, const MSG_REQUEST_CHANGEBUILDINGPOS& request) {
         arrangement.placesOneTwice |= !arrangement.places.emplace(place.buildingId, place).second;
     }
     if (request.part < request.partCount) return;
-    account.send(MSG_RESP_CHANGEBUILDINGPOS{.result = !adopt(account, std::exchange(arrangement, {}))});
+    const bool adopted = adopt(account, std::exchange(arrangement, {}));
+    account.send(MSG_RESP_CHANGEBUILDINGPOS{.result = adopted ? MSG_RESP_CHANGEBUILDINGPOS::kAccepted : MSG_RESP_CHANGEBUILDINGPOS::kRefused});
 }
 
 const auto kGround = Feature().handles(move).handles(rearrange);
