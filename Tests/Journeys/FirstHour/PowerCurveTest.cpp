@@ -193,7 +193,7 @@ protected:
             const int dungeon = m_cleared + 1;
             if (dungeon > kDungeons) return false;
             if (highestLevel(account, BuildingKind::Centre) < (dungeon + 2) / 3) return false;
-            if (mayAttackDungeon(account, dungeon) != DungeonRefusal::None) return false;
+            if (mayAttackDungeon(account, dungeon) != DungeonRefusal::kNone) return false;
             if (!server::spend(account, Currency::Crystal, armyPrice(account))) return false;
             std::vector<int> heroes;
             for (const Building& site : std::views::values(buildingsOf(account)))
