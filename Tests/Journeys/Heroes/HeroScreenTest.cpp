@@ -221,3 +221,79 @@ TEST_F(WideArabicHeroScreen, LooksRightOnAWideWindowInArabic) {
 TEST_F(SquareArabicHeroScreen, LooksRightOnASquareWindowInArabic) {
     lookAtThePages();
 }
+
+namespace {
+
+// A hero of each sort that the hero page tells apart, and what its hallow panel says.
+struct HeroSort {
+    const char* name;
+    bool (*is)(const T_HeroInfo& info);
+    TextId hallowTip;  // none for a hero whose hallow panel offers the hallow screen
+};
+
+constexpr TextId kNeedsAwakening{34576};
+constexpr TextId kOnlyTopHeroes{34578};
+constexpr TextId kNoTip{0};
+const HeroSort kSorts[] = {
+    {"a top hero not yet awake", [](const T_HeroInfo& info) { return info.Quality == 2 && !info.UnFight && !info.Awake; },
+     kNeedsAwakening},
+    {"an awakened hero", [](const T_HeroInfo& info) { return info.Quality == 2 && !info.UnFight && info.Awake > 0; }, kNoTip},
+    {"a hero below the top", [](const T_HeroInfo& info) { return info.Quality < 2 && !info.UnFight; }, kOnlyTopHeroes},
+    {"a hero that never fights", [](const T_HeroInfo& info) { return static_cast<bool>(info.UnFight); }, kOnlyTopHeroes},
+};
+
+// The first kind of hero in the tables of this sort; 0 when there is none.
+uint16_t KindOfSort(const HeroSort& sort) {
+    for (const auto& [baseId, info] : StaticDB::Instance()->GetHeroes())
+        if (sort.is(info)) return baseId;
+    return 0;
+}
+
+}  // namespace
+
+TEST(HeroPagePanels, FollowTheSortOfHero) {
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Tester");
+            PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
+            for (const HeroSort& sort : kSorts) {
+                if (const uint16_t kind = KindOfSort(sort)) server::addHero(account, kind);
+            }
+        });
+        game.run(1);
+    });
+    Driver game;
+    game.enterCity();
+    const auto shown = [](const std::string& path) { return Driver::find(Screen(), path)->isVisible(); };
+    const std::string hallow = "HeroInfoCanvs.RightCanvs.HallowCanvs.TopCanvs.";
+    const std::string talents = "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.TalentCanvs.";
+    for (const HeroSort& sort : kSorts) {
+        SCOPED_TRACE(sort.name);
+        const uint16_t kind = KindOfSort(sort);
+        ASSERT_NE(kind, 0) << "the tables hold none";
+        const auto& heroes = std::views::values(GetMainPlayer()->GetHeroes());
+        const auto hero = std::ranges::find(heroes, kind, &Hero::GetBaseID);
+        ASSERT_NE(hero, heroes.end());
+        ASSERT_NO_FATAL_FAILURE(OpenTheHeroPage(game, static_cast<int>((*hero)->GetID())));
+
+        const bool tip = sort.hallowTip != kNoTip;
+        EXPECT_EQ(shown(hallow + "TipCanvs_2"), tip);
+        EXPECT_EQ(shown(hallow + "GoHallowCanvs"), !tip);
+        if (tip) {
+            EXPECT_EQ(Driver::text(Screen(), hallow + "TipCanvs_2.Tip_2"), GetTextInfo(sort.hallowTip));
+        }
+        // A fresh hero holds no hallow, so an awakened one is told where to get one.
+        EXPECT_EQ(shown(hallow + "TipCanvs_1"), !tip);
+        EXPECT_FALSE(shown(hallow + "InfoCanvs"));
+
+        const bool fights = !(*hero)->GetHeroInfo()->UnFight;
+        EXPECT_EQ(shown("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs.UpgradeCanvs"), fights);
+        if (!fights) {
+            for (const char* button : {"RefreshCanvs", "SmallRefreshCanvs", "UpgradeCanvs", "MemoryCanvs", "SmallMemoryCanvs"})
+                EXPECT_FALSE(shown(talents + button)) << button;
+        }
+        game.tap(Screen(), "BackImg");
+    }
+}
