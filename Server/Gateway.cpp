@@ -1,8 +1,13 @@
 #include "Server/Gateway.h"
 
+#include <sys/epoll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "Server/Credentials.h"
 #include "Server/Log.h"
@@ -15,6 +20,7 @@ constexpr Time kTicketSeconds = 60;
 constexpr Time kAdmissionSeconds = 60;
 constexpr Time kReloginSeconds = 120;
 constexpr int kMessagesPerTurn = 4;
+constexpr int kEventsPerTurn = 1024;
 constexpr Time kPartMessageSeconds = 30;  // a peer that stops in the middle of a message is gone
 constexpr Time kUnknownSeconds = 60;
 constexpr int kMostUnknownRequests = 50;  // in kUnknownSeconds; a client that sends more is no game
@@ -47,43 +53,75 @@ void answer(Connection& connection, const Answer& message) {
 
 }  // namespace
 
-Gateway::Gateway(World& world, uint16_t port) : m_world(world), m_listener(port) {
+Gateway::Gateway(World& world, uint16_t port)
+    : m_world(world), m_listener(port), m_readiness(epoll_create1(EPOLL_CLOEXEC)) {
+    if (m_readiness < 0) throw std::system_error(errno, std::generic_category(), "epoll_create1");
     world.deliverThrough(std::bind_front(&Gateway::deliver, this));
 }
 
-std::vector<pollfd> Gateway::descriptors() const {
-    std::vector<pollfd> watched{{m_listener.watchedDescriptor(), POLLIN, 0}};
-    for (const Client& client : m_clients) {
-        const short events = client.connection->hasUnsent() ? POLLIN | POLLOUT : POLLIN;
-        watched.push_back({client.connection->descriptor(), events, 0});
-    }
-    return watched;
+Gateway::~Gateway() {
+    ::close(m_readiness);
 }
 
 bool Gateway::hasBacklog() const {
-    return std::ranges::any_of(m_clients, [](const Client& client) { return client.connection->hasWholeMessage(); });
+    return std::ranges::any_of(m_clients, [](const Client& client) { return client.connection->hasMessageWaiting(); });
 }
 
-void Gateway::poll(std::span<const pollfd> ready) {
+// Level-triggered: what is left unread or unsent is told again at the next turn.
+void Gateway::watch(int descriptor, uint32_t events, void* what) {
+    epoll_event event{.events = events, .data = {.ptr = what}};
+    if (epoll_ctl(m_readiness, EPOLL_CTL_ADD, descriptor, &event) != 0 && errno == EEXIST)
+        epoll_ctl(m_readiness, EPOLL_CTL_MOD, descriptor, &event);
+}
+
+void Gateway::poll() {
     const Time now = m_world.now();
-    // The clients follow the listener in `ready`, in order; one that came later was not waited on, and is tried.
-    size_t at = 1;
+    if (const bool listening = m_listener.watchedDescriptor() >= 0; listening != m_listening) {
+        m_listening = listening;
+        if (listening) {
+            watch(m_listener.descriptor(), EPOLLIN, nullptr);
+        } else {
+            epoll_ctl(m_readiness, EPOLL_CTL_DEL, m_listener.descriptor(), nullptr);
+        }
+    }
+
+    epoll_event events[kEventsPerTurn];
+    const int count = epoll_wait(m_readiness, events, kEventsPerTurn, 0);
+    bool newcomers = false;
+    for (const epoll_event& event : std::span(events, std::max(count, 0))) {
+        if (!event.data.ptr) {
+            newcomers = true;
+            continue;
+        }
+        // Clients leave only at the end of a turn, and their closed descriptors leave the set with them.
+        Client& client = *static_cast<Client*>(event.data.ptr);
+        if (event.events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) client.connection->flush();
+        if ((event.events & (EPOLLIN | EPOLLERR | EPOLLHUP)) && client.connection->read()) client.lastHeardAt = now;
+    }
+    while (newcomers) {
+        std::shared_ptr<Connection> connection = m_listener.accept();
+        if (!connection) break;
+        Client& client = m_clients.emplace_back(Client{std::move(connection), now, now});
+        watch(client.connection->descriptor(), EPOLLIN, &client);
+    }
+
+    std::vector<Client*> serving;
+    for (Client& client : m_clients)
+        if (client.connection->hasMessageWaiting()) serving.push_back(&client);
+    m_serving = true;
+    for (int round = 0; round < kMessagesPerTurn && !serving.empty(); ++round)
+        std::erase_if(serving, [this](Client* client) { return !serveOne(*client); });
+    m_serving = false;
+
     for (Client& client : m_clients) {
-        short events = POLLIN | POLLOUT;
-        if (at < ready.size() && ready[at].fd == client.connection->descriptor()) events = ready[at].revents;
-        ++at;
-        if (events & (POLLOUT | POLLERR | POLLHUP)) client.connection->flush();
-        if ((events & (POLLIN | POLLERR | POLLHUP)) && client.connection->read()) client.lastHeardAt = now;
+        client.connection->flush();
+        // Told when the peer reads again, for as long as some of what it is sent waits.
+        if (client.watchesOutput != client.connection->hasUnsent() && client.connection->isOpen()) {
+            client.watchesOutput = client.connection->hasUnsent();
+            watch(client.connection->descriptor(), client.watchesOutput ? EPOLLIN | EPOLLOUT : EPOLLIN, &client);
+        }
     }
-    if (!ready.empty() && ready.front().revents) {
-        while (auto connection = m_listener.accept()) m_clients.push_back({std::move(connection), now, now});
-    }
-    for (int round = 0; round < kMessagesPerTurn; ++round) {
-        bool served = false;
-        for (Client& client : m_clients) served = serveOne(client) || served;
-        if (!served) break;
-    }
-    dropStale();
+    if (std::exchange(m_lastDropAt, now) != now) dropStale();
 }
 
 bool Gateway::serveOne(Client& client) {
@@ -241,7 +279,11 @@ void Gateway::deliver(UserId user, const MessageBuffer& message) {
     const auto found = m_sessions.find(user);
     if (found == m_sessions.end()) return;
     Session& session = found->second;
-    session.connection->send(message.bytes());
+    if (m_serving) {
+        session.connection->queue(message.bytes());
+    } else {
+        session.connection->send(message.bytes());
+    }
     if (!session.connection->isOpen()) session.heldBack.push_back(message);
 }
 

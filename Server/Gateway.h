@@ -2,14 +2,11 @@
 // hands their requests to the features.
 #pragma once
 
-#include <poll.h>
-
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -23,18 +20,19 @@ namespace server {
 class Gateway {
 public:
     Gateway(World& world, uint16_t port);
+    Gateway(const Gateway&) = delete;
+    ~Gateway();
 
     uint16_t port() const { return m_listener.port(); }
 
-    // What to wait for until poll() has work.
-    std::vector<pollfd> descriptors() const;
+    // Readable when poll() has work.
+    int descriptor() const { return m_readiness; }
     // Whole requests wait that an earlier turn left for later, so there is no waiting for more.
     bool hasBacklog() const;
 
-    // Serves what has arrived, without waiting: `ready` is what descriptors() gave, as ::poll() has filled it in. Each
-    // client in turn has one request served, and again, up to a few in a turn, so that a client that sends many at
-    // once does not hold up the others.
-    void poll(std::span<const pollfd> ready);
+    // Serves what has arrived, without waiting. Each client in turn has one request served, and again, up to a few in
+    // a turn, so that a client that sends many at once does not hold up the others.
+    void poll();
 
 private:
     struct Client {
@@ -42,6 +40,7 @@ private:
         Time connectedAt = 0;
         Time lastHeardAt = 0;
         std::optional<UserId> user;  // once admitted
+        bool watchesOutput = false;
     };
 
     struct Ticket {
@@ -63,6 +62,7 @@ private:
         Time unknownSince = 0;
     };
 
+    void watch(int descriptor, uint32_t events, void* what);
     bool serveOne(Client& client);
     void admit(Client& client, const MessageBuffer& message);
     void issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request);
@@ -82,6 +82,10 @@ private:
     std::map<UserId, Ticket> m_tickets;
     std::map<UserId, Session> m_sessions;
     std::set<std::pair<UserId, std::string>> m_offeredArchives;
+    int m_readiness;  // the epoll set of the listener and the clients
+    bool m_listening = false;
+    bool m_serving = false;  // within poll(), which sends what it queued at the end
+    Time m_lastDropAt = -1;
 };
 
 }  // namespace server

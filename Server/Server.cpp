@@ -1,5 +1,7 @@
 #include "Server/Server.h"
 
+#include <poll.h>
+
 #include <ctime>
 #include <mutex>
 
@@ -83,13 +85,14 @@ void Server::writeConfig(const std::filesystem::path& file) const {
 
 void Server::poll(std::chrono::milliseconds patience) {
     std::unique_lock lock(m_parts->mutex);
-    std::vector<pollfd> watched = m_parts->gateway.descriptors();
-    const bool busy = m_parts->gateway.hasBacklog() || m_parts->world.hasDueAccounts();
-    lock.unlock();
-    ::poll(watched.data(), watched.size(), busy ? 0 : static_cast<int>(patience.count()));
-    lock.lock();
+    if (patience.count() > 0 && !m_parts->gateway.hasBacklog() && !m_parts->world.hasDueAccounts()) {
+        pollfd ready{m_parts->gateway.descriptor(), POLLIN, 0};
+        lock.unlock();
+        ::poll(&ready, 1, static_cast<int>(patience.count()));
+        lock.lock();
+    }
     m_parts->passTime();
-    m_parts->gateway.poll(watched);
+    m_parts->gateway.poll();
 }
 
 int64_t Server::now() const {

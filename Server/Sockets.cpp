@@ -44,8 +44,8 @@ std::optional<MessageBuffer> Connection::takeReceived() {
     return message;
 }
 
-bool Connection::hasWholeMessage() const {
-    return PeekFrame(m_received).state == FrameState::Complete;
+bool Connection::hasMessageWaiting() const {
+    return PeekFrame(m_received).state != FrameState::Incomplete;
 }
 
 bool Connection::holdsPartOfMessage() const {
@@ -53,7 +53,7 @@ bool Connection::holdsPartOfMessage() const {
 }
 
 bool Connection::read() {
-    if (!isOpen() || hasWholeMessage()) return false;
+    if (!isOpen() || hasMessageWaiting()) return false;
     uint8_t bytes[kMaxMessageSize];
     const ssize_t count = ::recv(m_descriptor, bytes, sizeof bytes, 0);
     if (count > 0) {
@@ -65,9 +65,13 @@ bool Connection::read() {
 }
 
 void Connection::send(std::span<const uint8_t> message) {
+    queue(message);
+    flush();
+}
+
+void Connection::queue(std::span<const uint8_t> message) {
     if (!isOpen()) return;
     m_unsent.insert(m_unsent.end(), message.begin(), message.end());
-    flush();
     if (m_unsent.size() > kMostUnsentBytes) close();
 }
 
@@ -81,7 +85,9 @@ void Connection::flush() {
     }
 }
 
+// What waits to be sent is offered once more, so that the answers before a peer's fault reach it.
 void Connection::close() {
+    if (isOpen() && !m_unsent.empty()) (void)::send(m_descriptor, m_unsent.data(), m_unsent.size(), MSG_NOSIGNAL);
     m_received.clear();
     m_unsent.clear();
     if (isOpen()) ::close(std::exchange(m_descriptor, -1));

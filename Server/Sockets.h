@@ -29,12 +29,15 @@ public:
     std::optional<MessageBuffer> takeReceived();
     // The same, reading first if need be.
     std::optional<MessageBuffer> receive();
-    bool hasWholeMessage() const;
+    // A whole message waits, or bytes that are none, which the next receive closes the connection for.
+    bool hasMessageWaiting() const;
     // Part of a message has come, and not the rest.
     bool holdsPartOfMessage() const;
 
     // A peer that reads nothing is dropped once too much waits for it.
     void send(std::span<const uint8_t> message);
+    // The same, leaving it to flush(), so that many messages go out in one call.
+    void queue(std::span<const uint8_t> message);
     void flush();
     void close();
 
