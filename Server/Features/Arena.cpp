@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <ranges>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Standings.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -377,9 +377,6 @@ struct Boards {
         int leaguePoints = 0;
     };
 
-    bool filled = false;
-    int64_t abandonedAtFill = 0;
-    std::set<int64_t> stale;  // players who changed since their standing was taken
     std::map<int64_t, Standing> players;
     std::map<int64_t, Ranked> rivals;
     RankedKeys<PowerKey> byPower;
@@ -390,16 +387,19 @@ struct Boards {
         return {-standing.leaguePoints, -standing.power, id};
     }
 
-    void forget(int64_t id) {
-        const auto found = players.find(id);
-        if (found == players.end()) return;
-        byPower.erase(powerKey(id, found->second.power));
-        byLeague.erase(leagueKey(id, found->second));
-        players.erase(found);
+    void start(World& world) {
+        for (const RivalStanding& rival : rivalStandings(world)) {
+            rivals[rival.userId] = {rival.userId, rival.name, rival.power, 0};
+            byPower.insert(powerKey(rival.userId, rival.power));
+        }
     }
 
     void take(const Account& account) {
-        forget(account.id());
+        if (const auto held = players.find(account.id()); held != players.end()) {
+            byPower.erase(powerKey(account.id(), held->second.power));
+            byLeague.erase(leagueKey(account.id(), held->second));
+            players.erase(held);
+        }
         const std::string& name = nameOf(account);
         if (name.empty()) return;
         const Standing& standing =
@@ -407,23 +407,6 @@ struct Boards {
                                      account.state<Arena>().leaguePoints};
         byPower.insert(powerKey(account.id(), standing.power));
         if (standing.leaguePoints > 0) byLeague.insert(leagueKey(account.id(), standing));
-    }
-
-    void fill(World& world) {
-        *this = {.filled = true, .abandonedAtFill = world.abandoned()};
-        for (const Account& account : world.accounts()) take(account);
-        for (const RivalStanding& rival : rivalStandings(world)) {
-            rivals[rival.userId] = {rival.userId, rival.name, rival.power, 0};
-            byPower.insert(powerKey(rival.userId, rival.power));
-        }
-    }
-
-    // Up to date, the asking player included, whose changes in this transaction are not noted yet.
-    void refresh(World& world, const Account& asking) {
-        if (!filled || abandonedAtFill != world.abandoned()) return fill(world);
-        stale.insert(asking.id());
-        for (const int64_t id : std::exchange(stale, {}))
-            if (const Account* account = world.lastSeen(id)) take(*account);
     }
 
     Ranked byPowerAt(size_t place) const {
@@ -440,11 +423,6 @@ struct Boards {
     }
 };
 
-void noteChange(Account& account) {
-    Boards& boards = account.world().transient<Boards>();
-    if (boards.filled) boards.stale.insert(account.id());
-}
-
 // A ranking read by place, from 0.
 struct Ranking {
     int total = 0;
@@ -454,8 +432,7 @@ struct Ranking {
 
 // Named players and the rival cities, strongest first.
 Ranking powerRanking(Account& account) {
-    Boards& boards = account.world().transient<Boards>();
-    boards.refresh(account.world(), account);
+    const Boards& boards = standingsOf<Boards>(account);
     Ranking ranking{.total = static_cast<int>(boards.byPower.size()),
                     .at = [&boards](int place) { return boards.byPowerAt(place); }};
     if (const auto own = boards.players.find(account.id()); own != boards.players.end())
@@ -483,8 +460,7 @@ Ranking ladderRanking(Account& account) {
 
 // Named players with league points (the asking one even without, last), most points first.
 Ranking leagueRanking(Account& account) {
-    Boards& boards = account.world().transient<Boards>();
-    boards.refresh(account.world(), account);
+    const Boards& boards = standingsOf<Boards>(account);
     const int ranked = static_cast<int>(boards.byLeague.size());
     Ranking ranking{.total = ranked};
     const auto own = boards.players.find(account.id());
@@ -546,7 +522,7 @@ const auto kArena = Feature()
                         .handles(tellHonourTime)
                         .handles(tellRanking)
                         .onLogin(LoginStep::Late, sendDefence)
-                        .afterChange(noteChange)
+                        .afterChange(noteStandingChange<Boards>)
                         .onRoleInfo(describe)
                         .onTime(catchUp)
                         .onNewDay(refillAttempts);

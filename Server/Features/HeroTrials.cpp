@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <vector>
 
 #include "Net/Messages/Instance.h"
@@ -15,6 +16,7 @@
 #include "Server/Features/Attempts.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Sieges.h"
+#include "Server/Features/Standings.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -171,20 +173,37 @@ void drawPrize(Account& account, const MSG_REQUEST_HEROBATTLEREWARD&) {
 
 // ---- Rankings
 
+// The fastest first; ties go to the older account.
+struct TrialBoard {
+    std::map<UserId, std::map<int, uint32_t>> clearTimes;
+    std::map<int, std::set<std::pair<uint32_t, UserId>>> byTime;  // by level
+
+    void start(World&) {}
+
+    void take(const Account& account) {
+        if (const auto former = clearTimes.find(account.id()); former != clearTimes.end()) {
+            for (const auto& [level, time] : former->second) byTime[level].erase({time, account.id()});
+            clearTimes.erase(former);
+        }
+        const Trials& trials = account.state<Trials>();
+        if (trials.clearTimes.empty()) return;
+        clearTimes[account.id()] = trials.clearTimes;
+        for (const auto& [level, time] : trials.clearTimes) byTime[level].insert({time, account.id()});
+    }
+};
+
 void rank(Account& account, const MSG_REQUEST_HEROBATTLERANK& request) {
     MSG_RESP_HERO_INVADE_RANK answer{.userId = account.id(), .level = request.level, .heroKind = request.heroKind};
     const Row* level = levelRow(account.world(), request.level);
     // Each level has its own invader; another hero has no clear times there.
     if (!level || level->number("Invader") != request.heroKind) return account.send(answer);
-    std::vector<std::pair<uint32_t, Account*>> standings;
-    for (Account& other : account.world().accounts()) {
-        const Trials& trials = other.state<Trials>();
-        if (const auto time = trials.clearTimes.find(request.level); time != trials.clearTimes.end())
-            standings.emplace_back(time->second, &other);
+    const TrialBoard& board = standingsOf<TrialBoard>(account);
+    if (const auto times = board.byTime.find(request.level); times != board.byTime.end()) {
+        for (const auto& [time, id] : times->second | std::views::take(kRankedPlayers)) {
+            answer.entries[answer.count++] = {
+                .userId = id, .name = nameOf(*account.world().lastSeen(id)), .clearMilliseconds = time};
+        }
     }
-    std::ranges::stable_sort(standings, {}, &std::pair<uint32_t, Account*>::first);
-    for (const auto& [time, player] : standings | std::views::take(kRankedPlayers))
-        answer.entries[answer.count++] = {.userId = player->id(), .name = nameOf(*player), .clearMilliseconds = time};
     account.send(answer);
 }
 
@@ -196,7 +215,8 @@ const auto kHeroTrials = Feature()
                              .handles(rank)
                              .onLogin(LoginStep::Late, sendInfo)
                              .onTime(restoreAttempts)
-                             .onNewDay(refillAttempts);
+                             .onNewDay(refillAttempts)
+                             .afterChange(noteStandingChange<TrialBoard>);
 
 }  // namespace
 

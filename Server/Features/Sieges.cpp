@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <vector>
 
 #include "Net/Messages/Instance.h"
@@ -19,6 +20,7 @@
 #include "Server/Features/HeroTrials.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Standings.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -280,32 +282,48 @@ void sweep(Account& account, const MSG_REQUEST_INSTANCECLEAN& request) {
 
 // ---- Rankings
 
+// The furthest first, or the fastest; ties go to the older account.
+struct SiegeBoard {
+    std::map<UserId, Siege> held;
+    std::set<std::pair<int, UserId>> byProgress;                  // -progress, of those who have counted attempts
+    std::map<int, std::set<std::pair<uint32_t, UserId>>> byTime;  // by battle
+
+    void start(World&) {}
+
+    void take(const Account& account) {
+        if (const auto former = held.find(account.id()); former != held.end()) {
+            byProgress.erase({-former->second.progress, account.id()});
+            for (const auto& [battle, time] : former->second.clearTimes) byTime[battle].erase({time, account.id()});
+            held.erase(former);
+        }
+        const Siege& siege = account.state<Siege>();
+        if (!siege.attempts && siege.clearTimes.empty()) return;
+        Siege& taken = held[account.id()];
+        taken.clearTimes = siege.clearTimes;
+        for (const auto& [battle, time] : siege.clearTimes) byTime[battle].insert({time, account.id()});
+        if (!siege.attempts) return;
+        taken.attempts = siege.attempts;
+        taken.progress = siege.progress;
+        byProgress.insert({-siege.progress, account.id()});
+    }
+};
+
 void rank(Account& account, const MSG_REQUEST_INSTANCERANK& request) {
     MSG_RESP_INSTANCE_RANK answer{.userId = account.id(), .battleId = request.instanceId, .kind = request.kind};
-    struct Standing {
-        uint32_t value;
-        Account* player;
-    };
-    std::vector<Standing> standings;
     const bool byTime = request.kind == MSG_RESP_INSTANCE_RANK::kClearTimes;
     if (!byTime && request.kind != MSG_RESP_INSTANCE_RANK::kBattleRank) return account.send(answer);
-    for (Account& other : account.world().accounts()) {
-        const Siege& siege = other.state<Siege>();
-        if (byTime) {
-            const auto time = siege.clearTimes.find(request.instanceId);
-            if (time != siege.clearTimes.end()) standings.push_back({time->second, &other});
-        } else if (siege.attempts) {
-            standings.push_back({static_cast<uint32_t>(siege.progress), &other});
+    World& world = account.world();
+    const SiegeBoard& board = standingsOf<SiegeBoard>(account);
+    const auto enter = [&](UserId id, uint32_t value) {
+        answer.entries[answer.count++] = {.name = nameOf(*world.lastSeen(id)), .userId = id, .value = value};
+    };
+    if (byTime) {
+        if (const auto times = board.byTime.find(request.instanceId); times != board.byTime.end()) {
+            for (const auto& [time, id] : times->second | std::views::take(kRankedPlayers)) enter(id, time);
         }
-    }
-    // The furthest first, or the fastest; ties go to the older account.
-    std::ranges::stable_sort(standings, [&](const Standing& a, const Standing& b) {
-        return byTime ? a.value < b.value : a.value > b.value;
-    });
-    for (const Standing& standing : standings | std::views::take(kRankedPlayers)) {
-        answer.entries[answer.count++] = {.name = nameOf(*standing.player),
-                                          .userId = standing.player->id(),
-                                          .value = standing.value};
+    } else {
+        for (const auto& [progress, id] : board.byProgress | std::views::take(kRankedPlayers))
+            enter(id, static_cast<uint32_t>(-progress));
     }
     account.send(answer);
 }
@@ -322,7 +340,8 @@ const auto kSieges = Feature()
                          .handles(rank)
                          .onLogin(LoginStep::Late, sendOnLogin)
                          .onTime(restoreAttempts)
-                         .onNewDay(refillAttempts);
+                         .onNewDay(refillAttempts)
+                         .afterChange(noteStandingChange<SiegeBoard>);
 
 }  // namespace
 

@@ -138,6 +138,7 @@ TEST_F(ServerSieges, TheFifthWaveBringsAHeroAndALostWaveEndsTheRun) {
 }
 
 TEST_F(ServerSieges, AClearedLevelIsSweptForItsPrizesAndRankedByTheFastest) {
+    EXPECT_EQ(ask<MSG_RESP_INSTANCE_RANK>(MSG_REQUEST_INSTANCERANK{.instanceId = 3, .kind = 2}).count, 0);
     ASSERT_EQ(start(1).result, 0);
     EXPECT_EQ(ask<MSG_RESP_INSTANCE_CLEAN>(MSG_REQUEST_INSTANCECLEAN{.instanceId = 1}).result, 1) << "not cleared yet";
     for (uint16_t battle = 1; battle <= 5; ++battle) {
@@ -224,6 +225,7 @@ TEST_F(ServerHeroTrials, ATrialNeedsItsLevelOpenItsPowerAndAnAttempt) {
 }
 
 TEST_F(ServerHeroTrials, APassedTrialPaysItsPrizeOnceAndOpensTheNextLevel) {
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_RANK>(MSG_REQUEST_HEROBATTLERANK{.level = 1, .heroKind = kTrial1Invader}).count, 0);
     ASSERT_EQ(start(1).status, 0);
     const auto invaders = ask<MSG_RESP_HERO_INVADE_HERO>(MSG_REQUEST_HEROBATTLEHERO{});
     ASSERT_EQ(invaders.result, 0);
