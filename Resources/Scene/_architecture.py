@@ -349,18 +349,6 @@ def wall(m, s):
         m.pyramid((0, 0, height), (pier, pier, 7), cap, 0.55, tiled=False)
 
 
-def wall_corner(m, s):
-    """A few pieces together, for the shop: one alone does not look like a wall."""
-    m.shadow(70)
-    m.block((-48, 0, 0), (70, 22, 38), s.stone)
-    m.block((0, -48, 0), (22, 70, 38), s.stone)
-    for distance in (-76, -53, -30):
-        m.block((distance, 0, 38), (14, 22, 10), s.stone.colour)
-        m.block((0, distance, 38), (22, 14, 10), s.stone.colour)
-    m.block(GROUND, (34, 34, 62), s.stone)
-    m.pyramid((0, 0, 62), (42, 42, 34), ROOF_RED)
-
-
 def arena(m, s):
     m.shadow(168)
     m.drum(GROUND, 134, 8, MASONRY)

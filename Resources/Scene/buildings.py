@@ -8,7 +8,7 @@ from Tables._roster import BUILDINGS, Kind
 
 RUINS, SCAFFOLDS = 200, 210  # a building's width is added
 TIERS = 4
-ICON_SIZE, ICON_LEVEL, FULL = 256, 3, 3
+ICON_SIZE, FULL = 256, 3
 STATUSES = {Kind.WALL: 8, Kind.CRYSTAL_MINE: 4, Kind.GOLD_STORE: 4, Kind.CRYSTAL_STORE: 4}
 CHANGES_EVERY_LEVEL = (Kind.CENTRE, Kind.WALL)
 LEAVES_NO_RUIN = (Kind.BOMB, Kind.SNARE)
@@ -24,6 +24,25 @@ def model(building, level, status=0, design=None):
     drawn = Model()
     (design or getattr(designs, building.key))(drawn, designs.Style(level, tier(building, level), status))
     return drawn
+
+
+# A lone wall piece does not look like a wall: the shop shows a corner of them, each as the city draws it. Places are
+# in pieces, each with the status that joins it to those before it; the corner is a post that joins both.
+WALL_CORNER = ((-1, 0, 0), (0, -1, 0), (0, 0, 5))
+WALL_PITCH = 64
+
+
+def shop_model(building):
+    """What the shop sells is what the city then shows: the first level, as full as a store or mine can be."""
+    if building.kind is not Kind.WALL:
+        return model(building, 1, FULL if building.kind in STATUSES else 0)
+    corner = Model()
+    for dx, dy, status in sorted(WALL_CORNER, key=lambda piece: piece[0] + piece[1]):
+        piece = model(building, 1, status)
+        x, y = project(dx * WALL_PITCH, dy * WALL_PITCH)
+        corner.add(f'<g transform="translate({x:.1f} {y:.1f})">{piece.still()}</g>',
+                   [(px + x, py + y) for px, py in piece._points])
+    return corner
 
 
 def declare(building, level):
@@ -53,5 +72,4 @@ for building in BUILDINGS.values():
     for level in range(1, building.levels + 1):
         if level == 1 or building.kind in CHANGES_EVERY_LEVEL or tier(building, level) != tier(building, level - 1):
             declare(building, level)
-    shown = model(building, min(ICON_LEVEL, building.levels), FULL, designs.wall_corner if building.kind is Kind.WALL else None)
-    picture(building.picture, shown.icon(ICON_SIZE))
+    picture(building.picture, shop_model(building).icon(ICON_SIZE))

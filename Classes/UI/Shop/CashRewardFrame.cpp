@@ -111,6 +111,12 @@ int RewardIdOf(int day, int count) {
 }
 
 // The calendar shows the cycle of thirty days that holds today; past the table's last day its last thirty repeat.
+// An empty item cell hides its icon, so a day that pays only gems or honour shows that picture in it afresh.
+void ShowPayment(const Controls& cell, const T_DailyRewardInfo& reward) {
+    cell.SetImage("ImgIcon", reward.Cash > 0 ? kGemsPicture : kHonourPicture);
+    cell.SetVisible("ImgIcon", true);
+}
+
 struct Calendar {
     int login = 0;  // the days logged in, today's included
     int count = 0;  // of the table's days
@@ -665,7 +671,7 @@ void CashRewardFrame::_initDailyReward() {
             else if (auto* item = cell.Find<D_ItemCanvas>("ImgItem"))
                 item->SetItem(static_cast<uint16_t>(reward->ItemID), kItemFlags);
             // A day without an item shows what it pays instead.
-            if (reward->ItemID == 0) cell.SetImage("ImgItem.ImgIcon", reward->Cash > 0 ? kGemsPicture : kHonourPicture);
+            if (reward->ItemID == 0) ShowPayment(cell.In("ImgItem"), *reward);
             OverShade(cell.OnClick("", this, &CashRewardFrame::_dayClick, cycleBase + day));
         }
     });
@@ -691,6 +697,7 @@ void CashRewardFrame::_refreshPage2() {
             const int day = cell.Root()->getTag();
             const bool past = day < login || (day == login && takenToday);
             cell.SetGray("ImgItem", past);
+            cell.SetGray("ImgItem.ImgIcon", past);
             cell.SetGray("Bk", past);
             cell.SetVisible("ImgOK", past);
             cell.SetVisible("SelectBk2", day == m_selectedDay && past);
@@ -701,8 +708,7 @@ void CashRewardFrame::_refreshPage2() {
     const Controls info = ui().In(kCalendar).In("CanvasRewardInfo");
     if (reward) {
         if (auto* item = info.Find<D_ItemCanvas>("HeroCanvs.ImgItem")) item->SetItem(static_cast<uint16_t>(reward->ItemID), kItemFlags);
-        if (reward->ItemID == 0)
-            info.SetImage("HeroCanvs.ImgItem.ImgIcon", reward->Cash > 0 ? kGemsPicture : kHonourPicture);
+        if (reward->ItemID == 0) ShowPayment(info.In("HeroCanvs.ImgItem"), *reward);
         const T_ItemInfo* record = StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(reward->ItemID));
         info.SetText("HeroCanvs.LabelHero", record ? GetTextInfo(record->NameId) : "");
         info.SetVisible("HeroCanvs.LabelNum", reward->ItemNum > 1);
