@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "Guide/StepManager.h"
 
 #include <algorithm>
@@ -26,11 +27,7 @@
 namespace {
 
 // The building kinds whose completion offers something.
-constexpr uint16_t kCityCentre = 1;
 constexpr uint16_t kConvertibleTower = 8;
-constexpr uint16_t kArena = 11;
-constexpr uint16_t kSpellRoom = 12;
-constexpr uint16_t kGuildHouse = 21;
 constexpr int kBountyBoardCentreLevel = 6;  // the board's guide comes with the level after it
 constexpr int kAltarGuideCentreLevel = 2;   // until past it, the altar guide is offered again
 constexpr int kNotInGuild = -1;

@@ -6,6 +6,7 @@
 #include "Battle/Presentation/ActionSoundPlayer.h"
 #include "Battle/Presentation/CurrentScene.h"
 #include "Battle/Presentation/EffectPlayer.h"
+#include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kArrow = 25020, kGrave = 230, kRubble = 204;
 constexpr int kHalfSecondFlash = 1084;
 constexpr int kPip = 231, kPipsFireball = 1061, kZahra = 481, kZahrasThunder = 1221;
-constexpr int kWatchtower = 8, kTreasury = 6;
+constexpr int kTreasury = 6;
 
 class FightShow : public Showground {
 protected:

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kKeep = 1, kMine = 4, kWatchtower = 8, kWall = 9, kTotem = 76;
+constexpr int kKeep = 1, kMine = 4, kWall = 9, kTotem = 76;
 constexpr int kFootman = 1, kKessa = 211;
 
 class ShippedBattles : public testing::Test {

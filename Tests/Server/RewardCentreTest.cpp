@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "Data/Records/Building.h"
 #include "Net/Messages/Task.h"
 #include "Support/AccountTest.h"
 
 namespace server {
 namespace {
 
-constexpr int kItemHouse = 25;
 constexpr uint8_t kAccountBound = 5, kFirstTopUpTier = 9;
 constexpr int kClaimedBitsFrom = 16;
 

@@ -27,7 +27,6 @@ constexpr int kQualityHalo = 20159;
 constexpr int kAwakenedHalo = 20370;
 constexpr int kTwiceAwakenedHalo = 20400;
 constexpr int kFrontHaloStatuses = 100;
-constexpr int kTopPlainQuality = 2;
 constexpr int kInFront = 100;
 constexpr int kBehind = -1;
 
@@ -57,7 +56,7 @@ void AddHalo(INode* figure, int nodeId, int status, int zOrder) {
 }
 
 void AddHalos(INode* figure, const T_HeroInfo& hero, int heroBaseId) {
-    if (hero.Quality > kTopPlainQuality || heroBaseId >= kAwakenedHeroes) {
+    if (hero.Quality > kHeroQualityTop || heroBaseId >= kAwakenedHeroes) {
         return AddHalo(figure, hero.Awake < 2 ? kAwakenedHalo : kTwiceAwakenedHalo, 0, kBehind);
     }
     AddHalo(figure, kQualityHalo, kFrontHaloStatuses + hero.Quality, kInFront);

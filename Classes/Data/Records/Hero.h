@@ -10,6 +10,11 @@
 #include "Data/Text.h"
 
 // One grade of a hero line.
+// A hero's "Quality", and a handbook line's: only the top quality can be awakened.
+inline constexpr int kHeroQualityCommon = 0;
+inline constexpr int kHeroQualityRare = 1;
+inline constexpr int kHeroQualityTop = 2;
+
 struct T_HeroInfo : CombatRatings<uint16_t> {
     uint16_t Id{};
     uint8_t Star{};

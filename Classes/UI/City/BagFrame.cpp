@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/City/BagFrame.h"
 
 #include <algorithm>
@@ -76,7 +77,6 @@ constexpr int kItemCellFlags = 15;
 constexpr int kPopCellFlags = 7;
 constexpr int kCardsGroupAlso = 7;
 constexpr int kRuneGroup = 3;
-constexpr uint16_t kHeroAltar = 2;
 constexpr int kFragmentBase = 30000;
 constexpr int kLockedCell = -2;
 constexpr int kFreeCell = -3;

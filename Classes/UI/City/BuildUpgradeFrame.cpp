@@ -60,7 +60,7 @@ constexpr TextId kTotemPower{34606};
 constexpr TextId kTotemRange{34607};
 constexpr TextId kTotemTriggers{34608};
 
-constexpr BuildingKind kWatchtower{101};
+constexpr BuildingKind kWatchtowerKind{101};
 constexpr int kTopBallLevel = 7;
 constexpr const char* kBalls[] = {"CanvsGreen", "CanvsBlue", "CanvsPurple"};
 constexpr const char* kInfo = "CanvasMain.CanvsTop.InfoCanvs";
@@ -159,7 +159,7 @@ std::vector<Figure> FiguresOf(const Building& building, const T_BuildLvlInfo& no
         add(kFasterTraining, &Level::Shorten_Time, 0, "%");
     }
     if (kind == GuildHouse) add(kHousing, &Level::Soldiers_Total_Number);
-    if (kind == kWatchtower || building.TakesBoundHeroes()) add(kRange, &Level::Defense_Range, bonus.range);
+    if (kind == kWatchtowerKind || building.TakesBoundHeroes()) add(kRange, &Level::Defense_Range, bonus.range);
     if (kind == Barracks || kind == HeroSite) add(kGuardRange, &Level::Defense_Range);
     if (kind == HeroSite) add(kHeroBonus, &Level::HeroAddin, 0, "%").value.insert(0, "+");
     if (kind == Totem) {

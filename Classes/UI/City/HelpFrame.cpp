@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/City/HelpFrame.h"
 
 #include <algorithm>
@@ -44,9 +45,6 @@ constexpr int kHelpOpenedTask = 179;
 constexpr int kHelpTip = 1;
 constexpr const char* kLists[] = {"ListBox_1", "ListBox_2", "ListBox_3", "ListBox_4"};  // one a tab
 constexpr int kTabs = std::ssize(kLists);
-constexpr uint16_t kSpellRoom = 12;
-constexpr uint16_t kArena = 11;
-constexpr uint16_t kGuildHouse = 21;
 constexpr int kResourcesShopTab = 4;
 
 std::string TabPath(int tab) {

@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Guide/FeatureGuide.h"
 
 #include "Guide/HomeCamera.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* kShopGuide = "FeatureGuide";  // the shared shop steps, in reports of a missing target
 constexpr int kFirstShopTab = 0;
 constexpr int kBuildingShopTab = 2;
-constexpr uint16_t kArena = 11;  // the base id of the arena building
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The hero-altar guide: the city centre to level 3, the altar built, and a first hero recruited there.
 #include "App/GameLogic.h"
+#include "Data/Records/Building.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint16_t kAltar = 2;
 constexpr uint16_t kRecruitHero = 503;  // the hero that the guide's first recruit needs
 constexpr int kCentreLevelForAltar = 3;
 constexpr int kRecruitTab = 6;
@@ -57,7 +57,7 @@ Building* Centre() {
     return GetMainPlayer()->GetCityCenter();
 }
 Building* Altar() {
-    return GetMainPlayer()->GetBuildingByBaseId(kAltar);
+    return GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
 }
 bool OwnsRecruitHero() {
     const auto& heroes = GetMainPlayer()->GetHeroes();
@@ -158,10 +158,10 @@ void GuideFrameHeroAltar::_doStep() {
         case kShopTab: _pointAtShopTabs(); break;
         case kShopCell:
             // No altar on sale: nothing to point at, and nothing more to guide.
-            if (!_pointAtShopCell(kAltar)) return Close(true);
+            if (!_pointAtShopCell(kHeroAltar)) return Close(true);
             break;
         case kPlace:
-            if (!_startPlacing(kAltar)) return;
+            if (!_startPlacing(kHeroAltar)) return;
             break;
         case kConfirm:
             _closeAll();

@@ -1,5 +1,6 @@
 // The spell guide: the city centre to level 2, then the spell room built, and a first spell bought there.
 #include "App/GameLogic.h"
+#include "Data/Records/Building.h"
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr const char* kGuide = "GuideFrameMagic";  // as it is named in reports of a missing target
-constexpr uint16_t kSpellRoom = 12;
 constexpr int kCentreLevelForSpells = 2;
 constexpr TextId kRaiseCentre{37062};
 constexpr TextId kBuildSpellRoom{37070};

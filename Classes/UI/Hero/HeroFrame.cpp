@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Hero/HeroFrame.h"
 
 #include <algorithm>
@@ -81,8 +82,6 @@ constexpr TextId kNoJewelHouse{38298};
 constexpr TextId kNotPosted{34595};
 constexpr TextId kGoJewels{71000};
 
-constexpr uint16_t kHeroAltar = 2;
-constexpr uint16_t kJewelHouse = 26;
 constexpr uint32_t kRunePower = 10000;
 constexpr int kRuneTab = 2;
 constexpr int kHallowTab = 3;
@@ -629,7 +628,7 @@ HeroFrame::InfoPanels HeroFrame::_infoPanelsOf(const Hero& hero) {
         const bool upgradable = db.GetTalentUpgradeInfo(hero.GetTalentID()) != nullptr;
         panels.talent = upgradable ? InfoPanels::Talent::Upgradable : InfoPanels::Talent::Plain;
     }
-    if (info.Quality == 2 && panels.fights) {
+    if (info.Quality == kHeroQualityTop && panels.fights) {
         using enum InfoPanels::Hallow;
         const bool found = db.GetHallowInfoByEqpt(hero.GetHallowId()) && db.GetHallowEqptInfo(hero.GetHallowId());
         panels.hallow = info.Awake == 0 ? NeedsAwakening : found ? Equipped : Missing;

@@ -92,7 +92,7 @@ std::vector<Hero*> FeedingCandidates(const Hero* fed) {
 // A hero worth more than plain fodder asks the player first.
 bool AsksFirst(const Hero& material) {
     const T_HeroInfo& info = *material.GetHeroInfo();
-    return material.GetLvl() >= 2 || material.GetSkillLvl() >= 2 || info.Quality == 2 || info.Id == kPreciousFodder;
+    return material.GetLvl() >= 2 || material.GetSkillLvl() >= 2 || info.Quality == kHeroQualityTop || info.Id == kPreciousFodder;
 }
 
 }  // namespace
@@ -321,7 +321,7 @@ void HeroFrame::_devourQuickAdd() {
         const D_HeroHeadItem* head = HeadIn(cell);
         const Hero* hero = HeroOf(cell);
         if (!head || head->IsGray() || !hero || hero->GetLvl() != 1) continue;
-        if (hero->GetHeroInfo()->UnFight || hero->GetHeroInfo()->Quality < 2) taken.push_back(cell);
+        if (hero->GetHeroInfo()->UnFight || hero->GetHeroInfo()->Quality < kHeroQualityTop) taken.push_back(cell);
     }
     for (D_Control* cell : taken) ClickDevourHeroChoiceList(cell, true);
     if (taken.empty() && !cells.empty()) Toast(kNothingToAdd);

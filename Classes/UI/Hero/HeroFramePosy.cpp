@@ -5,6 +5,7 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "Data/Records/Building.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
@@ -49,7 +50,6 @@ constexpr TextId kBagHoldsEnough{44378};
 constexpr TextId kNeedStars{44372};
 constexpr TextId kLacksEssence{34330};
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr uint32_t kRunePower = 10000;
 constexpr int kRuneTab = 2;
 constexpr int kSlots = 4;

@@ -96,11 +96,11 @@ void HeroFrame::_promotion_setCurHeroInfo() {
         head->SetLevelCanvasVisible(true);
         head->SetStarCanvasVisible(true);
         head->SetCareerCanvasVisible(false);
-        if (info.Quality == 1) {
+        if (info.Quality == kHeroQualityRare) {
             m_promotionHeadEffects[0].Start(kFineGlow, head->GetHeroBg());
-        } else if (info.Quality == 2 && info.Awake > 0) {
+        } else if (info.Quality == kHeroQualityTop && info.Awake > 0) {
             m_promotionHeadEffects[0].Start(kAwakenedGlow, head->GetHeroBg());
-        } else if (info.Quality == 2) {
+        } else if (info.Quality == kHeroQualityTop) {
             m_promotionHeadEffects[0].Start(kTopGlow, head->GetHeroBg());
             m_promotionHeadEffects[1].Start(kTopSparkle, head->GetHeroIcon());
         }

@@ -9,6 +9,7 @@
 #include "App/TimeUtil.h"
 #include "App/UserSettings.h"
 #include "Data/Lookup.h"
+#include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
@@ -66,14 +67,12 @@ constexpr TextId kHonorTip{91002};
 constexpr TextId kHeroes{10002};
 constexpr TextId kBag{42056};
 
-constexpr uint16_t kItemHouse = 25;
 constexpr uint8_t kCreditOne = 1;
 constexpr uint8_t kCreditThree = 2;
 constexpr uint8_t kRuneByRainbow = 3;
 constexpr uint8_t kHeroByRainbow = 4;
 constexpr uint8_t kAnswerHonor = 3;
 constexpr uint8_t kAnswerFree = 5;
-constexpr int kTopQuality = 2;
 constexpr int kTopHeroEffect = 27;
 constexpr int kEditionTopHeroEffect = 34;
 constexpr TextId kDrawAgain{31337};
@@ -602,7 +601,7 @@ void HeroFrame::_reveal(int slot, uint16_t baseId) {
         head->SetHeroIconVisible(true);
         head->HeroIconStopAllAction();
         m_revealEffects[slot][0].Start(record->Quality + 2, head->GetHeroBg());
-        if (record->Quality == kTopQuality && !record->UnFight) {
+        if (record->Quality == kHeroQualityTop && !record->UnFight) {
             m_revealEffects[slot][1].Start(kTopHeroEffect, head);
             if (IsHalvexVersion()) m_revealEffects[slot][2].Start(kEditionTopHeroEffect, head);
             m_lastTopHero = baseId;
@@ -735,7 +734,7 @@ void HeroFrame::RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {
             item->runAction(sequence({delay(0.2f), scaleTo(0.1f, 1.6f), scaleTo(0.2f, 1)}));
         }
         if (auto* head = info.FindOptional<D_HeroHeadItem>("RecruitInfo_2")) {
-            head->OnlyShowHeroBg(kTopQuality);
+            head->OnlyShowHeroBg(kHeroQualityTop);
             m_revealEffects[1][0].Start(kRuneEffect, head->GetHeroBg());
             m_revealEffects[1][1].Start(kTopHeroEffect, head);
         }

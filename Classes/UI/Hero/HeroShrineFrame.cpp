@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Hero/HeroShrineFrame.h"
 
 #include <algorithm>
@@ -48,7 +49,6 @@ constexpr TextId kRules{81005};
 constexpr TextId kHeroes{10002};
 constexpr std::array kRuleTexts{TextId{889}, TextId{890}, TextId{891}, TextId{892}, TextId{893}};
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr uint16_t kForge = 26;
 constexpr int kVaultTab = 2;
 constexpr int kLightEffect = 14;

@@ -29,7 +29,6 @@ constexpr TextId kAttackSpeed{34120};
 constexpr TextId kMoveSpeed{34034};
 constexpr TextId kHeroes{10002};
 constexpr uint16_t kCitySite = 15;
-constexpr int kTopQuality = 2;
 constexpr uint32_t kRuneSetPower = 9999;
 
 constexpr const char* kTop = "CanvasMain.TopCanvs";
@@ -122,7 +121,7 @@ void HeroSiteFrame::_setHeroInfo() {
         atr.SetText("TalentCanvs.SkillLvl", Format("%d/%d", static_cast<int>(talent->Lvl),
                                                    static_cast<int>(line ? db.GetTalentMaxLvl(line->Mark) : 0)));
     }
-    if (info.Quality == kTopQuality && !info.UnFight && info.Awake > 0) {
+    if (info.Quality == kHeroQualityTop && !info.UnFight && info.Awake > 0) {
         const T_Hallow* hallow = db.GetHallowInfoByEqpt(hero->GetHallowId());
         if (hallow && db.GetHallowEqptInfo(hero->GetHallowId())) {
             top.SetVisible("HallowImg", true);

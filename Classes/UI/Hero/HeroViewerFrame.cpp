@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Hero/HeroViewerFrame.h"
 
 #include <array>
@@ -42,10 +43,8 @@ constexpr std::array kWayTexts{TextId{740}, TextId{741}, TextId{742}, TextId{347
 constexpr int kDetails = 0;
 constexpr int kFragments = 1;
 constexpr int kCareers = 5;
-constexpr int kTopQuality = 2;
 constexpr int kAwakenedIdOffset = 10000;
 constexpr int kFragmentItemBase = 30000;
-constexpr uint16_t kItemHouse = 25;
 
 constexpr const char* kHead = "HeroHeadCanvas";
 constexpr const char* kSkill = "HeroInfoAtrCanvs.SkillCanvs";
@@ -169,7 +168,7 @@ void HeroViewerFrame::_setHeadInfo(const T_HeromapInfo& line) {
         if (held[way]) ways.push_back(kWayTexts[way]);
     head.FillList("GetPathCanvs.WayListBox", ways,
                   [](Controls row, TextId text) { row.SetTextId("ValueLabel", text); });
-    head.SetVisible("AwakeImg", line.Quality == kTopQuality);
+    head.SetVisible("AwakeImg", line.Quality == kHeroQualityTop);
 }
 
 void HeroViewerFrame::_setSkillInfo() {

@@ -27,7 +27,6 @@ constexpr struct {
     TextId caption;
 } kTabs[] = {{"CanvasTab_3", 0, TextId{34044}}, {"CanvasTab_2", 1, TextId{34045}}, {"CanvasTab_1", 2, TextId{34046}}};
 
-constexpr int kTopQuality = 2;
 constexpr int kAwakenedIdOffset = 10000;
 constexpr int kFragmentItemBase = 30000;
 constexpr const char* kList = "HeroListBox";
@@ -83,12 +82,12 @@ void HeromapFrame::RespHeroHandbookInfo(const MSG_RESP_HEROHANDBOOK_INFO& msg) {
                                 .forFragments = entry.forFragments != 0,
                                 .forRainbowStones = entry.forRainbowStones != 0};
     }
-    m_quality = kTopQuality;
-    if (IsShow()) ChangeTab(kTopQuality);
+    m_quality = kHeroQualityTop;
+    if (IsShow()) ChangeTab(kHeroQualityTop);
 }
 
 void HeromapFrame::ChangeTab(int quality) {
-    if (!IsShow() || quality < 0 || quality > kTopQuality) return;
+    if (!IsShow() || quality < 0 || quality > kHeroQualityTop) return;
     m_quality = quality;
     _markTabs();
     _loadHeroList();

@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Shop/CashRewardFrame.h"
 
 #include <algorithm>
@@ -72,7 +73,6 @@ constexpr int kCalendarRows = 6, kCalendarColumns = 5, kCycleDays = 30;
 constexpr int kMonthCardDays = 30;
 constexpr int64_t kMonthCardSeconds = int64_t{kMonthCardDays} * kSecondsPerDay;
 constexpr uint8_t kLanguageSeven = 7;
-constexpr uint16_t kItemHouse = 25;
 constexpr engine::Color3 kDaysGreen{114, 236, 1};
 constexpr int kChosenLabelStyle = LabelUtils::kSelectedTabStyle, kOtherLabelStyle = LabelUtils::kPlainTabStyle;
 

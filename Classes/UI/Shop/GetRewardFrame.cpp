@@ -439,8 +439,8 @@ void GetRewardFrame::_itemFlyEnd(int number) {
         const T_HeroInfo* record =
             StaticDB::Instance()->GetHeroInfo(m_set.heroes[number - m_set.itemEnd].baseId);
         D_Control* icon = head.Find("IconImg");
-        if (record && record->Quality <= 1) _play(kEffectCommon, icon);
-        if (record && record->Quality == 2) {
+        if (record && record->Quality <= kHeroQualityRare) _play(kEffectCommon, icon);
+        if (record && record->Quality == kHeroQualityTop) {
             _play(kEffectRareCell, cell);
             _play(kEffectRareSparks, icon);
         }

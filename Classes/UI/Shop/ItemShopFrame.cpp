@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Shop/ItemShopFrame.h"
 
 #include <algorithm>
@@ -54,7 +55,6 @@ constexpr TextId kHeld{42026};
 
 constexpr int kGoodsCellFlags = 7;
 constexpr int kPopCellFlags = 7;
-constexpr int kHeroAltar = 2;
 constexpr int kHeroPickPage = 6;
 constexpr int kRefreshLimit = 10;
 constexpr float kDrawPause = 2;

@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Shop/MainTaskFrame.h"
 
 #include <array>
@@ -57,7 +58,6 @@ constexpr const char* kBottom = "CanvasMain.ButtomCanvas";
 constexpr const char* kGoButton = "CanvasMain.ButtomCanvas.GoBtn";
 
 // Buildings by base id that lead the routing, and the tasks with a way of their own.
-constexpr uint16_t kHeroBuilding = 2, kBarracks = 3, kSpellRoom = 12, kHeroSite = 15, kTraining = 16, kGuildHouse = 21;
 constexpr int kNameTask = 100, kClipExchangeTask = 119, kAttackTask = 134, kDefenceTask = 168, kFriendsTask = 174,
               kBattlePowerTask = 176, kSecondSoldierTask = 178, kHelpTask = 179;
 constexpr TextId kDungeonTaskName{37115};
@@ -94,19 +94,19 @@ Building* Highest(uint16_t baseId) {
 Building* ChosenBarracks() {
     Player& player = *GetMainPlayer();
     for (const auto& [id, building] : player.GetBuildingList()) {
-        if (building->GetBaseID() != kBarracks) continue;
+        if (building->GetBaseID() != kBarracksBase) continue;
         const auto* waiting = player.GetCompleteSoldier(id);
         if (!waiting || waiting->empty()) return building;
     }
-    return Highest(kBarracks);
+    return Highest(kBarracksBase);
 }
 
 // The highest hero site, unless it is busy and another one is free.
 Building* ChosenHeroSite() {
-    Building* highest = Highest(kHeroSite);
+    Building* highest = Highest(kHeroSiteBase);
     if (!highest || static_cast<int>(highest->GetSpareTime()) == 0) return highest;
     for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
-        if (building->GetBaseID() == kHeroSite && building->GetSpareTime() <= 0) return building;
+        if (building->GetBaseID() == kHeroSiteBase && building->GetSpareTime() <= 0) return building;
     return highest;
 }
 
@@ -268,19 +268,19 @@ void MainTaskFrame::_route() {
         case kSpellRoom:
             if (Building* room = Highest(kSpellRoom)) PropRoomFrame::Instance()->Show(room);
             return;
-        case kHeroBuilding:
+        case kHeroAltar:
             if (task.TaskID == kClipExchangeTask) return HeroClipFrame::Instance()->ShowType(0);
             return HeroFrame::Instance()->Show();
-        case kBarracks:
+        case kBarracksBase:
             if (Building* barracks = ChosenBarracks()) {
                 BarracksFrame::Instance()->Show(barracks->GetID());
                 if (task.TaskID == kSecondSoldierTask) BarracksFrame::Instance()->ShowSoldier(kSecondSoldier);
             }
             return;
-        case kHeroSite:
+        case kHeroSiteBase:
             if (Building* site = ChosenHeroSite()) HeroSiteFrame::Instance()->Show(site);
             return;
-        case kTraining: return TrainingFrame::Instance()->Show();
+        case kTrainingBase: return TrainingFrame::Instance()->Show();
         case kGuildHouse: return MyConsortiaFrame::Instance()->Show();
         default: break;
     }

@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Shop/RewardRoom.h"
 
 #include <map>
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr uint16_t kItemHouse = 25;
-constexpr uint16_t kJewelHouse = 26;
 constexpr TextId kNoItemHouse{34377};
 constexpr TextId kNoJewelHouse{38298};
 constexpr uint16_t kGemsItem = 3001;  // gems are no item of the bag

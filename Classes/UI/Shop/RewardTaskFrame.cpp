@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Shop/RewardTaskFrame.h"
 
 #include <algorithm>
@@ -70,7 +71,6 @@ constexpr int kThousand = 1000;
 constexpr float kTimeAwardMinutes = 960;  // over which a time-out award grows to its full amount
 constexpr int kCentreLevelBelowBoard = 6;
 constexpr int kDonationMoney = 20, kDonationCrystal = 21;
-constexpr uint16_t kHeroAltar = 2, kSpellRoom = 12, kGuildHouse = 21;
 constexpr int kGuildBoss = 10901, kGuildHall = 10902, kGuildBuffs = 10903;
 constexpr int kGuildTab = 5;
 constexpr int kHelpUseItem = 4;

@@ -24,7 +24,6 @@ constexpr TextId kTerritoryNotEarned{31950};
 constexpr TextId kSixthCopyLocked{34229};
 constexpr TextId kNeedsGuild{36215};
 
-constexpr uint16_t kCityCentre = 1;
 constexpr uint16_t kTerritoryBuilding = 119;
 constexpr uint8_t kFunctionalType = 0;
 constexpr uint8_t kSubTypeWithSixthCopy = 10;

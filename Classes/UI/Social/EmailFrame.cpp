@@ -1,3 +1,4 @@
+#include "Data/Records/Building.h"
 #include "UI/Social/EmailFrame.h"
 
 #include <algorithm>
@@ -93,7 +94,6 @@ constexpr const char* kSocialInfo = "SocialCanvs.CanvasMain.SocialInfoCanvs";
 // Tab looks: the label styles of the chosen tab and of the others.
 constexpr int kChosenStyle = 71, kOtherStyle = 11, kOtherCountStyle = 72;
 
-constexpr uint16_t kHeroAltar = 2, kItemHouse = 25, kJewelHouse = 26;  // building ids
 
 // The pictures of a gift's five amounts, in their order.
 constexpr const char* kResourcePictures[] = {"icon/shop/4_2_2.png", "icon/shop/4_1_2.png", "ui/res/main/main_honor.png",

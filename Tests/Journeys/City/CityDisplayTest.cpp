@@ -1,6 +1,7 @@
 // The display over the player's city.
 #include <gmock/gmock.h>
 
+#include "Data/Records/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -24,8 +25,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr uint16_t kCentre = 1, kAltar = 2, kBarracks = 3, kGoldMine = 4, kWatchtower = 8, kWall = 9, kArena = 11;
-constexpr uint16_t kArrowTower = 17, kGuildHouse = 21, kJewelHouse = 26, kBomb = 30, kSign = 40, kOak = 50, kTotem = 76;
+constexpr uint16_t kCentre = 1, kAltar = 2, kBarracks = 3, kGoldMine = 4, kWall = 9;
+constexpr uint16_t kArrowTower = 17, kBomb = 30, kSign = 40, kOak = 50, kTotem = 76;
 constexpr const char* kAttackPop = "CanvasAttack.AttackCanvasPop";
 constexpr int kCaravan = 5;  // the home map's landmark
 constexpr int kWordTips[] = {10004, 10006, 10007, 10008};

@@ -45,9 +45,6 @@
 namespace {
 
 constexpr uint16_t kCentre = 1;
-constexpr uint16_t kHeroAltar = 2;
-constexpr uint16_t kWatchtower = 8;
-constexpr uint16_t kArena = 11;
 constexpr uint16_t kMannedTower = 17;  // a tower that heroes may stand on
 constexpr int kBountyCentreLevel = 7;
 constexpr int kConvertibleLevel = 3;

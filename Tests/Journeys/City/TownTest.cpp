@@ -22,7 +22,6 @@ namespace {
 constexpr int kVillagerNode = 6001;
 constexpr int kCollectBubble = 10002;
 constexpr int kJobBar = 10001;
-constexpr uint16_t kWatchtower = 8;
 
 IMap& Map() {
     return *HomeScene()->GetMapLayer();

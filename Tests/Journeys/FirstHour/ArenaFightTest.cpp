@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr uint16_t kArena = 11;
 constexpr int kChampion = 441;
 constexpr int kChampionExp = 3890;  // level 10
 constexpr const char* kHint = "CanvasTop.LabelHint";

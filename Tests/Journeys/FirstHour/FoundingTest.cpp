@@ -2,6 +2,7 @@
 // offers the gold that is missing for gems, and agreeing founds the guild; without the gems the player is told so.
 #include <gmock/gmock.h>
 
+#include "Data/Records/Building.h"
 #include "Data/Text.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr uint16_t kGuildHouse = 21;
 constexpr int kRowsBelowTheKeep = 6;
 constexpr int kFirstTreasury = 10'000;  // all the gold that a new city holds
 constexpr TextId kFounded{36029};

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint16_t kGuildHouse = 21;
 constexpr int kShards = 3000;
 constexpr int kDonation = 700;
 constexpr const char* kOpenGuild = "Moss and Hearth";  // a rival's guild that asks no power of who joins

@@ -27,7 +27,6 @@ using testing::Contains;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr int kHeroSite = 15;
 constexpr int kFed = 1;  // line 211, of a new account
 constexpr int kFodder = 2;  // 503, worth 300

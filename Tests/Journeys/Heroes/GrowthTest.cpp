@@ -32,7 +32,6 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr int kHeroSite = 15;
 constexpr int kLevel10Exp = 3890;
 constexpr int kLevel90Exp = 1647570;

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr uint16_t kSpellRoom = 12;
 constexpr int kAwakened = 10449;
 constexpr int kCrown = 4;           // opens at a battle power of 25000
 constexpr uint8_t kCrownFirst = 41;  // its first level

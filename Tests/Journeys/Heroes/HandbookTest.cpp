@@ -41,7 +41,6 @@ constexpr uint16_t kCard = 20211;
 constexpr int kFragmentsNeeded = 50;
 constexpr int kLegendaryPrice = 1200;
 constexpr int kShardsLeft = 150;
-constexpr uint16_t kHeroAltar = 2;
 
 void Prepare(const DriverOptions& options) {
     Driver game(options);

@@ -26,7 +26,6 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
 constexpr int kExtraHeroes[] = {209, 739, 482};
 

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr uint16_t kHeroSite = 15;
 constexpr int kSameLineAsFirst = 212;  // the next grade of hero 211
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr int kRowsBelowTheKeep = 6;
 constexpr const char* kGrid = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
 constexpr const char* kGridCells[] = {"HeroCanvs_1", "HeroCanvs_2"};

@@ -32,7 +32,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr int kStarter = 1;  // line 211
 constexpr int kOtherLines[] = {209, 739};
 constexpr const char* kTeamCell = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas.Cell%d.TouchArea";

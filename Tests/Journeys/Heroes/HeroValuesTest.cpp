@@ -42,7 +42,6 @@ namespace {
 
 using testing::Contains;
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr uint16_t kTotem = 76;
 constexpr int kStarter = 1;      // line 211
 constexpr uint16_t kArrowTower = 17;

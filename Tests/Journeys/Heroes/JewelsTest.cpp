@@ -36,9 +36,6 @@
 
 namespace {
 
-constexpr uint16_t kJewelHouse = 26;
-constexpr uint16_t kItemHouse = 25;
-constexpr uint16_t kHeroAltar = 2;
 constexpr int kRuneWearer = 3;      // 214, of four stars, added after the new account's two
 constexpr int kKessa = 1;           // line 211, of a new account
 constexpr int kSeasoned = 200;      // experience of level 3: the armour and helm slots are open, the bracers not

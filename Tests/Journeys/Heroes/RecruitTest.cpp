@@ -35,7 +35,6 @@ namespace {
 using testing::HasSubstr;
 using testing::SizeIs;
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr const char* kOnce = "HeroRecruiCanvs.RecruitCanvs.CashCanvs.OnceCanvs";
 
 // With the bag's building too, for the draws that fill the bag.

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr uint16_t kHeroAltar = 2;
 constexpr int kStarter = 1;
 constexpr int kFifthLevel = 15;  // kind 1, level 5 of 8
 constexpr int kTopLevel = 18;

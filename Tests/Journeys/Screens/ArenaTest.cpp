@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr uint16_t kArena = 11;
 constexpr int kChampion = 441;
 constexpr int kChampionExp = 3890;  // level 10
 constexpr int kStartingRank = 31;   // below the ladder's thirty

@@ -26,7 +26,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kFootman = 1;
-constexpr uint16_t kSpellRoom = 12;
 constexpr uint16_t kDrillYard = 16;
 constexpr const char* kKinds = "CanvasMain.CanvasSoldier.ListBoxSoldier";
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint16_t kWatchtower = 8;
 
 void RaiseTheWatchtower(const DriverOptions& options) {
     Driver game(options);

@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr uint16_t kGuildHouse = 21;
-constexpr uint16_t kItemHouse = 25;
 constexpr uint16_t kHeroSite = 15;
 constexpr int kRowsBelowTheKeep = 6;
 constexpr int kCaravan = 5;  // the home map's landmark

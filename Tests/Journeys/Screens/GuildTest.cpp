@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr uint16_t kGuildHouse = 21;
 constexpr int kRowsBelowTheKeep = 6;
 constexpr int kFoundedGuilds = 5;
 constexpr int kDonation = 2500;

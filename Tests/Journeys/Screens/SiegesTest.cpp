@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "App/GameLogic.h"
+#include "Data/Records/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
 #include "Server/Features/City.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int kPower = 5000;  // opens both modes
-constexpr int kWatchtower = 8;
 constexpr int kTowerLevel = 3;
 constexpr int kTowerDistance = 6;
 constexpr int kDefender = 441;

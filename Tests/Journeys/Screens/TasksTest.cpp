@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "Data/Records/Building.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
 #include "Net/Messages/Task.h"
@@ -217,7 +218,6 @@ void FindTheBountyKept(const DriverOptions& options) {
 
 constexpr const char* kRewardsButton = "CashRewardCanvas";
 constexpr const char* kDayClaim = "CanvasDailyReward1.CanvasRewardInfo.RewardCanvs";
-constexpr int kItemHouse = 25;
 constexpr int kFirstDayHonour = 100;
 
 void BuildAnItemHouse(const DriverOptions& options) {

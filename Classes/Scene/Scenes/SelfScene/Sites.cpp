@@ -1,4 +1,5 @@
 #include "App/Globals.h"
+#include "Data/Records/Building.h"
 #include "Engine/Actions.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
@@ -26,7 +27,6 @@ constexpr TextId kHeroTrial{34281};
 constexpr TextId kTeamDefend{34594};
 constexpr TextId kTeamDungeon{34593};
 constexpr TextId kNeedsAGuild{36215};
-constexpr uint16_t kGuildHouse = 21;
 constexpr uint8_t kLanguageWithLongWords = 2;
 constexpr float kButtonOffset = 400;
 constexpr float kPopSeconds = 0.12f;
