@@ -192,6 +192,30 @@ TEST_F(LocalServer, JobsAndDaysPassWhileThePlayerIsAway) {
     EXPECT_EQ(orchard().days, 2);
 }
 
+// The second's pass takes the online players a few at a time, so that no turn waits for all of them, and reaches
+// every one of them without a request of theirs.
+TEST_F(LocalServer, TheSecondsPassReachesEveryOnlinePlayerAFewAtATime) {
+    constexpr int kPlayers = 40;
+    std::vector<std::unique_ptr<WireClient>> players;
+    for (int number = 0; number < kPlayers; ++number) {
+        WireClient& planter = *players.emplace_back(std::make_unique<WireClient>(server));
+        planter.logInAsGuest(Format("planter %d", number));
+        planter.ask<PlantAnswer>(PlantRequest{});
+        planter.inbox.clear();
+    }
+    const auto ripe = [&] {
+        return std::ranges::count_if(players, [](const std::unique_ptr<WireClient>& planter) {
+            planter->pickArrived();
+            return std::ranges::count(planter->inboxIds(), RipeNotice::kId) == 1;
+        });
+    };
+    pass(Orchard::kGrowingSeconds);
+    EXPECT_GT(ripe(), 0);
+    EXPECT_LT(ripe(), kPlayers);
+    for (int turn = 0; turn < kPlayers; ++turn) server.poll();
+    EXPECT_EQ(ripe(), kPlayers);
+}
+
 TEST_F(LocalServer, DropsOnlyTheClientThatSendsRubbish) {
     player.logInAsGuest();
     WireClient vandal(server);
