@@ -127,10 +127,11 @@ std::shared_ptr<Connection> Listener::accept() {
             setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
             return std::make_shared<Connection>(accepted);
         }
-        if (errno == EINTR || errno == ECONNABORTED) continue;
-        if (errno == EAGAIN) return nullptr;
-        if (!std::exchange(m_turningAway, true)) log(std::string("turning newcomers away: ") + std::strerror(errno));
-        if ((errno != EMFILE && errno != ENFILE) || m_spare < 0) {
+        const int error = errno;
+        if (error == EINTR || error == ECONNABORTED) continue;
+        if (error == EAGAIN) return nullptr;
+        if (!std::exchange(m_turningAway, true)) log(std::string("turning newcomers away: ") + std::strerror(error));
+        if ((error != EMFILE && error != ENFILE) || m_spare < 0) {
             rest();
             return nullptr;
         }
