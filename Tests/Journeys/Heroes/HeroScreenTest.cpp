@@ -234,10 +234,10 @@ constexpr TextId kNeedsAwakening{34576};
 constexpr TextId kOnlyTopHeroes{34578};
 constexpr TextId kNoTip{0};
 const HeroSort kSorts[] = {
-    {"a top hero not yet awake", [](const T_HeroInfo& info) { return info.Quality == 2 && !info.UnFight && !info.Awake; },
+    {"a top hero not yet awake", [](const T_HeroInfo& info) { return info.Quality == kHeroQualityTop && !info.UnFight && !info.Awake; },
      kNeedsAwakening},
-    {"an awakened hero", [](const T_HeroInfo& info) { return info.Quality == 2 && !info.UnFight && info.Awake > 0; }, kNoTip},
-    {"a hero below the top", [](const T_HeroInfo& info) { return info.Quality < 2 && !info.UnFight; }, kOnlyTopHeroes},
+    {"an awakened hero", [](const T_HeroInfo& info) { return info.Quality == kHeroQualityTop && !info.UnFight && info.Awake > 0; }, kNoTip},
+    {"a hero below the top", [](const T_HeroInfo& info) { return info.Quality < kHeroQualityTop && !info.UnFight; }, kOnlyTopHeroes},
     {"a hero that never fights", [](const T_HeroInfo& info) { return static_cast<bool>(info.UnFight); }, kOnlyTopHeroes},
 };
 
