@@ -26,6 +26,14 @@ bool LoadPipeline::RunPass() {
     return false;
 }
 
+bool LoadPipeline::RunPass(const std::function<bool()>& more) {
+    if (!m_started || m_steps.empty() || m_steps.front().kind == E_LoadSetup::End) return RunPass();
+    do {
+        _runFirstStep();
+    } while (m_started && !m_steps.empty() && m_steps.front().kind != E_LoadSetup::End && more());
+    return false;
+}
+
 void LoadPipeline::_runFirstStep() {
     Step step = m_steps.front();
     const int before = step.index;

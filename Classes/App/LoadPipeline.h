@@ -1,4 +1,4 @@
-// The steps of the loading screen, run one piece a frame in the order of their registration.
+// The steps of the loading screen, run a piece or more a frame in the order of their registration.
 #pragma once
 
 #include <deque>
@@ -27,6 +27,9 @@ public:
 
     // One frame's work. True when loading is complete.
     bool RunPass();
+    // The same, with as many pieces as `more` allows, asked after each: the first pass, which shows the empty bar,
+    // and the last two, which show the full bar and complete, still take a frame each.
+    bool RunPass(const std::function<bool()>& more);
 
     int GetProgress() const { return static_cast<int>(m_progress); }
     bool IsFinished(E_LoadSetup kind) const { return m_finished.contains(kind); }

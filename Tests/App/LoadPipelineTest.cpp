@@ -25,6 +25,26 @@ TEST(LoadPipeline, MovesTheBarAPieceAPassAndWaitsForTheEndMarker) {
     EXPECT_TRUE(pipeline.RunPass());
 }
 
+TEST(LoadPipeline, APassMayRunPiecesUntilItsTimeIsUpButTheEmptyAndTheFullBarEachGetAFrame) {
+    LoadPipeline pipeline;
+    pipeline.Register(StaticTables, Pieces(3), 3);
+    pipeline.Register(Screens, Pieces(2), 2);
+    int asked = 0;
+    const auto twoMore = [&asked] { return ++asked % 3 != 0; };  // three pieces a pass
+
+    std::vector<int> bar;
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_FALSE(pipeline.RunPass(twoMore));
+        bar.push_back(pipeline.GetProgress());
+    }
+    EXPECT_TRUE(pipeline.IsFinished(Screens));
+    pipeline.Register(End, {}, 0);
+    EXPECT_FALSE(pipeline.RunPass(twoMore));
+    bar.push_back(pipeline.GetProgress());
+    EXPECT_TRUE(pipeline.RunPass(twoMore));
+    EXPECT_THAT(bar, testing::ElementsAre(0, 16, 33, 100)) << "a pass stops at the end of what is registered";
+}
+
 TEST(LoadPipeline, EmptyStepsAndUnknownKindsAddNothing) {
     LoadPipeline pipeline;
     pipeline.Register(E_LoadSetup{8}, Pieces(1), 1);

@@ -9,6 +9,7 @@
 #include "Battle/Presentation/GameAIManager.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Data/StaticDB.h"
+#include "Engine/Clock.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Guide/StepManager.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr double kLoadingFrameMilliseconds = 25;  // of work, before the frame is drawn
+constexpr double kStepsMilliseconds = 15;         // of that, for the steps; what is left sends pictures
 
 void ShowProgress(int percent) {
     if (g_pLoadFrame) g_pLoadFrame->SetProgressCur(percent);
@@ -71,7 +73,14 @@ void GameLogic::RegisterLoad(E_LoadSetup kind, LoadStep step, int total) {
 
 bool GameLogic::LoadGame() {
     const auto start = std::chrono::steady_clock::now();
-    const bool complete = m_loading.RunPass();
+    const auto spentSoFar = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    // A driven clock, as the tests run on, keeps to a piece a frame, so that the frames of a load do not hang on how
+    // fast the machine is.
+    const bool complete = engine::Clock::isDriven()
+                              ? m_loading.RunPass()
+                              : m_loading.RunPass([&] { return spentSoFar() < kStepsMilliseconds; });
     // What the steps loaded goes to the graphics card in what is left of the frame's time, rather than all in the
     // city's first frame.
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
