@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr TextId kNeedsBattlePower{34549};
 constexpr TextId kTeamsChanged{34309};
 constexpr TextId kOpponentGone{34142};
 constexpr TextId kNoneLeftToday{34310};
@@ -177,10 +176,9 @@ void Player::_openBest3Teams() {
 // ---- Into the mode
 
 bool Player::GoToBest3Racing() {
-    if (GetBattlePower() < kBest3BattlePower) {
+    if (!CheckBattlePower(kBest3BattlePower, false)) {
         _handleBest3Error(BEST3_ERROR_CLOSE);
-        showTipInfo(Format(GetTextInfo(kNeedsBattlePower), static_cast<int>(kBest3BattlePower)));
-        return false;
+        return CheckBattlePower(kBest3BattlePower, true);
     }
     if (m_best3->info.userId != 0) {
         if (GetBest3EmptyLineup() > 0) {

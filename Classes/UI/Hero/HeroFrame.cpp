@@ -77,7 +77,6 @@ constexpr TextId kSkillChosen{31359};
 constexpr TextId kTalentChosen{31360};
 constexpr TextId kTalentTip{34368};
 constexpr TextId kNoneOfQuality{34547};
-constexpr TextId kNeedPower{34549};
 constexpr TextId kNoJewelHouse{38298};
 constexpr TextId kNotPosted{34595};
 constexpr TextId kGoJewels{71000};
@@ -94,8 +93,6 @@ constexpr int kBuyCellTag = -1;
 // The tag of the promote button says what a tap on it opens.
 constexpr int kOpensPromotion = 0;
 constexpr int kOpensAwakening = 1;
-constexpr int kPreviousHero = 0;
-constexpr int kNextHero = 1;
 
 constexpr const char* kGrid = "HeroMainCanvs";
 constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
@@ -216,8 +213,9 @@ void HeroFrame::_initUI() {
         OverShade(ui().OnClick(TabPath(index), this, &HeroFrame::_tabBtnClick, index));
     const Controls left = ui().In(kLeft);
     OverShade(left.OnClick("UpgradeCanvs", this, &HeroFrame::_heroPageClick));
-    OverShade(left.OnClick("PreImg", this, &HeroFrame::_switchHero, kPreviousHero));
-    OverShade(left.OnClick("NextImg", this, &HeroFrame::_switchHero, kNextHero));
+    for (D_Control* arrow : m_heroPager.Bind(left, "PreImg", "NextImg", this, &HeroFrame::_switchHero,
+                                             {.ends = Pager::Ends::Wrap}))
+        OverShade(arrow);
     OverShade(left.OnClick("LockImg", this, &HeroFrame::_heroPageClick));
     OverShade(left.OnClick("AtrCanvs.AtrCanvs_1.AddExpCanvs", this, &HeroFrame::_heroPageClick));
     for (const char* post : {"TowerIconImg", "SiteIconImg", "TotemIconImg", "SandTableIconImg", "TeamDefendIconImg"})
@@ -277,6 +275,10 @@ void HeroFrame::_initData() {
 void HeroFrame::_initHero(Hero* hero) {
     if (hero != m_curHero) m_rememberedPosyKind = 0;
     m_curHero = hero;
+    const std::vector<Hero*> heroes = SortedHeroes();
+    const auto found = std::ranges::find(heroes, hero);
+    m_heroPager.SetPage(found == heroes.end() ? -1 : static_cast<int>(found - heroes.begin()),
+                        static_cast<int>(heroes.size()));
 }
 
 void HeroFrame::_stopHeroEffects() {
@@ -340,8 +342,7 @@ void HeroFrame::_devour_changeTab(int subTab) {
         ui().SetVisible(kBase, true);
         if (!_initMainHeroListBox(subTab)) return Toast(kNoneOfQuality);
     } else if (m_curTab == E_HeroFrameTab_Info) {
-        if (subTab == kRuneTab && GetMainPlayer()->GetBattlePower() < kRunePower)
-            return showTipInfo(Format(GetTextInfo(kNeedPower), kRunePower));
+        if (subTab == kRuneTab && !GetMainPlayer()->CheckBattlePower(kRunePower, true)) return;
         ui().SetVisible(kBase, false);
         const bool runes = subTab == kRuneTab;
         if (!runes) _showPosyItemList(false, 0);
@@ -381,8 +382,8 @@ void HeroFrame::_markTab(int subTab) {
 void HeroFrame::_tabBtnClick(D_Control* tab) {
     PlayClick();
     const int tag = tab->getTag();
-    if (m_curTab == E_HeroFrameTab_Info && tag == kRuneTab && GetMainPlayer()->GetBattlePower() < kRunePower)
-        return showTipInfo(Format(GetTextInfo(kNeedPower), kRunePower));
+    if (m_curTab == E_HeroFrameTab_Info && tag == kRuneTab && !GetMainPlayer()->CheckBattlePower(kRunePower, true))
+        return;
     ui().SetVisible(kAtr, false);
     ui().SetVisible(kHallow, false);
     if (m_curTab == E_HeroFrameTab_Main) {
@@ -414,7 +415,8 @@ std::vector<Hero*> HeroFrame::_gridHeroes(int filter) {
             continue;
         }
         const uint8_t quality = hero->GetHeroInfo()->Quality;
-        if (filter == 0 || (filter == 1 && quality == 2) || (filter == 2 && quality == 1) || (filter == 3 && quality == 0))
+        if (filter == 0 || (filter == 1 && quality == kHeroQualityTop) || (filter == 2 && quality == kHeroQualityRare) ||
+            (filter == 3 && quality == kHeroQualityCommon))
             heroes.push_back(hero);
     }
     return heroes;
@@ -925,14 +927,12 @@ void HeroFrame::_openPost(D_Control* icon) {
     HeroTotemFrame::Instance()->Show(building);
 }
 
-void HeroFrame::_switchHero(D_Control* arrow) {
+void HeroFrame::_switchHero(D_Control*) {
     PlayClick();
     const std::vector<Hero*> heroes = SortedHeroes();
-    const auto found = std::ranges::find(heroes, m_curHero);
-    if (found == heroes.end()) return;
-    const auto index = found - heroes.begin();
-    const auto count = std::ssize(heroes);
-    _initHero(heroes[(index + (arrow->getTag() == kNextHero ? 1 : count - 1)) % count]);
+    const int page = m_heroPager.GetPage();
+    if (page < 0 || page >= std::ssize(heroes)) return;
+    _initHero(heroes[page]);
     Refresh();
 }
 

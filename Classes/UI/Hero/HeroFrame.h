@@ -9,6 +9,7 @@
 #include "Net/Messages/Fwd.h"
 #include "UIKit/EffectSlot.h"
 #include "UIKit/FormBase.h"
+#include "UIKit/Pager.h"
 
 class Controls;
 class D_Control;
@@ -137,6 +138,7 @@ private:
     void _clickMainHeroListEvt(D_Control* cell);
     void _backClick();
     void _heroPageClick(D_Control* sender);
+    // Shows the hero that the pager turned to, in the order of the hero list.
     void _switchHero(D_Control* arrow);
     void _toggleLock();
     void _openPost(D_Control* icon);
@@ -216,6 +218,7 @@ private:
     static std::string _getHeroItemIcon(uint16_t baseId);
 
     Hero* m_curHero = nullptr;
+    Pager m_heroPager;  // where m_curHero stands among the sorted heroes
     bool m_reopenTalentRefresh = false;
     int m_curTab = E_HeroFrameTab_Main;
     int m_gridFilter = -1;

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr TextId kNoHeroAltar{34219};
-constexpr TextId kNeedPower{34549};
 constexpr TextId kNoHeroes{34329};
 constexpr TextId kSetTip{44375};
 constexpr TextId kUnFightTip{34338};
@@ -139,7 +138,7 @@ void HeroFrame::ShowHeroPosy() {
     Player& player = *GetMainPlayer();
     const Building* altar = player.GetBuildingByBaseId(kHeroAltar);
     if (!altar || altar->GetLvl() < 1) return Toast(kNoHeroAltar);
-    if (player.GetBattlePower() < kRunePower) return showTipInfo(Format(GetTextInfo(kNeedPower), kRunePower));
+    if (!player.CheckBattlePower(kRunePower, true)) return;
     std::vector<Hero*> heroes;
     for (Hero* hero : std::views::values(player.GetHeroes()))
         if (hero && hero->GetHeroInfo()) heroes.push_back(hero);
@@ -434,7 +433,7 @@ void HeroFrame::_posyUpgradeClick() {
 
 void HeroFrame::_posyMeltClick() {
     PlayClick();
-    if (GetMainPlayer()->GetBattlePower() < kRunePower) return showTipInfo(Format(GetTextInfo(kNeedPower), kRunePower));
+    if (!GetMainPlayer()->CheckBattlePower(kRunePower, true)) return;
     ComposeHeroPosyFrame::Instance()->Show(this);
     ComposeHeroPosyFrame::Instance()->ChangeTab(0);
 }
