@@ -2,7 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "Net/Messages/Wire.h"
 #include "Server/StateStore.h"
@@ -36,6 +40,16 @@ public:
     // For a message that is shorter than its structure.
     void sendBytes(std::span<const uint8_t> message);
 
+    // Sends a refusal and logs why. The reason is the code's own words, never the client's. Each reason is logged
+    // once for each account while the server runs, so that a client that asks again and again cannot flood the log.
+    template <WireMessage Answer>
+    void refuse(const Answer& answer, std::string_view reason, uint16_t id = Answer::kId) {
+        noteRefusal(id, reason);
+        send(answer, id);
+    }
+    // For a refusal whose answer is not one message, as a restatement of balances.
+    void noteRefusal(uint16_t answerId, std::string_view reason);
+
 private:
     friend class World;
 
@@ -43,6 +57,7 @@ private:
     UserId m_id;
     bool m_online = false;
     Time m_caughtUpTo = -1;
+    std::set<std::pair<uint16_t, std::string>> m_refusalsLogged;
 };
 
 }  // namespace server

@@ -25,6 +25,11 @@ Feature& Feature::handles(uint16_t id, RequestHandler handler) {
     return *this;
 }
 
+Feature& Feature::heardWithoutAnswer(uint16_t id) {
+    entries().unanswered.insert(id);
+    return *this;
+}
+
 Feature& Feature::serves(const std::string& path, WebRoute route) {
     if (!entries().routes.emplace(path, std::move(route)).second) throw std::logic_error("two features serve " + path);
     return *this;

@@ -8,12 +8,20 @@
 //     };
 //
 //     void plant(Account& account, const MSG_REQUEST_PLANT& request) {
-//         if (!spend(account, Currency::Money, kSeedPrice)) return account.send(MSG_RESP_PLANT{.result = kTooPoor});
+//         if (!spend(account, Currency::Money, kSeedPrice))
+//             return account.refuse(MSG_RESP_PLANT{.result = MSG_RESP_PLANT::kTooPoor}, "cannot pay for the seed");
 //         account.state<Orchard>().ripeAt = account.now() + kGrowingSeconds;
-//         account.send(MSG_RESP_PLANT{});
+//         account.send(MSG_RESP_PLANT{.result = MSG_RESP_PLANT::kPlanted});
 //     }
 //
 //     const auto kOrchard = Feature().handles(plant).onTime(ripen).onLogin(LoginStep::Late, sendOrchard);
+//
+// Every request that a feature handles gets exactly one answer, whatever its body: the game waits for it. A
+// refusal is that answer with a result that names why, from the enum in the answer's structure, and it goes through
+// Account::refuse(), which logs the reason. Where the answer has no result, a refusal sends what the game must
+// believe instead (the balances, the list as it stands). What is never answered by design, a report of what the
+// game did, a notice or a heartbeat, is registered with hears(), so that the rule and its exceptions are stated in
+// one place.
 //
 // Hooks never run at the same time, and each runs inside a transaction (World::transact). What other features may
 // call goes into a header beside the source, as in Features/Wallet.h.
@@ -46,6 +54,13 @@ public:
     }
     Feature& handles(uint16_t id, RequestHandler handler);
 
+    // A message that the game sends and never waits on an answer for: a report, a notice, a heartbeat.
+    template <WireMessage Report>
+    Feature& hears(void (*handler)(Account&, const Report&), uint16_t id = Report::kId) {
+        handles(handler, id);
+        return heardWithoutAnswer(id);
+    }
+
     // Gives a new account what it starts with.
     Feature& onCreate(AccountHook hook);
 
@@ -73,6 +88,9 @@ public:
 
     // GET and POST of this path; one that ends in "/" also takes everything below it.
     Feature& serves(const std::string& path, WebRoute route);
+
+private:
+    Feature& heardWithoutAnswer(uint16_t id);
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "Server/Feature.h"
@@ -10,6 +11,7 @@ namespace server {
 
 struct Registry {
     std::map<uint16_t, RequestHandler> requests;
+    std::set<uint16_t> unanswered;  // requests that are heard and never answered, by design
     std::map<std::string, WebRoute> routes;
     std::multimap<LoginStep, AccountHook> login;
     std::vector<RoleInfoHook> roleInfo;

@@ -27,6 +27,11 @@ Account::Account(World& world, UserId id) : m_world(world), m_id(id) {
     noteTouchesIn(world.m_touchedStores);
 }
 
+void Account::noteRefusal(uint16_t answerId, std::string_view reason) {
+    if (m_refusalsLogged.emplace(answerId, std::string(reason)).second)
+        log("refused " + std::to_string(answerId) + " to " + std::to_string(m_id) + ": " + std::string(reason));
+}
+
 Time Account::now() const {
     return m_world.now();
 }

@@ -37,12 +37,12 @@ const auto kClosedModes =
         .handles(answerWithNothing<MSG_REQUEST_CONSORTIATERRITORYSTATE, MSG_RESP_CONSORTIA_TERRITORY_STATE>)
         .handles(answerWithNothing<MSG_REQUEST_FORTIFIEDBOSSINFO, MSG_RESP_JUDIANBOSSINFO>)
         .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>)
-        .handles(leaveUnanswered<MSG_REQUEST_FLAMEINFO>)
-        .handles(leaveUnanswered<MSG_REQUEST_FLAMECOUNT>)
-        .handles(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLETIME>)
-        .handles(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLEINFO>)
-        .handles(ignoreFriendOffer)
-        .handles(ignoreTaskReport);
+        .hears(leaveUnanswered<MSG_REQUEST_FLAMEINFO>)
+        .hears(leaveUnanswered<MSG_REQUEST_FLAMECOUNT>)
+        .hears(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLETIME>)
+        .hears(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLEINFO>)
+        .hears(ignoreFriendOffer)
+        .hears(ignoreTaskReport);
 
 }  // namespace
 }  // namespace server

@@ -22,7 +22,7 @@ void keep(Account& account, const MSG_REQUEST_FEEDBACK& request) {
     if (messages.size() > kMostKept) messages.erase(messages.begin());
 }
 
-const auto kFeedback = Feature().handles(keep);
+const auto kFeedback = Feature().hears(keep);
 
 }  // namespace
 }  // namespace server

@@ -35,7 +35,7 @@ void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
     role.guideSub = owner.state<GuideProgress>().guideBits;
 }
 
-const auto kGuide = Feature().onCreate(start).handles(saveSteps).handles(saveGuides).onRoleInfo(describe);
+const auto kGuide = Feature().onCreate(start).hears(saveSteps).hears(saveGuides).onRoleInfo(describe);
 
 }  // namespace
 

@@ -19,7 +19,7 @@ void describe(Account& owner, MSG_DBSERVER_ROLEINFO& role) {
     role.weakNetAllowed = 1;
 }
 
-const auto kLink = Feature().handles(beat).handles(acceptLoadReport).onRoleInfo(describe);
+const auto kLink = Feature().handles(beat).hears(acceptLoadReport).onRoleInfo(describe);
 
 }  // namespace
 }  // namespace server

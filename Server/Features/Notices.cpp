@@ -47,7 +47,7 @@ void deleteNotice(Account& account, const MSG_REQUEST_DELETEEMAILINFO& request) 
     std::erase_if(account.state<Notices>().waiting, [&](const Notice& notice) { return notice.id == request.mailId; });
 }
 
-const auto kNotices = Feature().handles(deleteNotice).onLogin(LoginStep::Late, sendWaiting);
+const auto kNotices = Feature().hears(deleteNotice).onLogin(LoginStep::Late, sendWaiting);
 
 }  // namespace
 

@@ -46,7 +46,7 @@ void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
 const auto kRole = Feature()
                        .handles(createRole)
                        .handles(saveNotifyConfig)
-                       .handles(saveGiftRefusal)
+                       .hears(saveGiftRefusal)
                        .onLogout(noteLogout)
                        .onRoleInfo(describe);
 

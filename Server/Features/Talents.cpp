@@ -149,7 +149,9 @@ void sell(Account& account, const MSG_REQUEST_SELLTALENT& request) {
         rolled[slot - 1] = 0;
         answer.slots[sold++] = slot;
     }
-    if (sold == 0) return account.send(MSG_RESP_SELL_TALENT{.result = MSG_RESP_SELL_TALENT::kRefused});
+    if (sold == 0)
+        return account.refuse(MSG_RESP_SELL_TALENT{.result = MSG_RESP_SELL_TALENT::kRefused},
+                              "no rolled talent in the slots named");
     earn(account, Currency::BlueEssence, worth);
     account.send(answer);
 }

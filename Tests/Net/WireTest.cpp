@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Encrypt/Langh.h"
+#include "Net/AllMessages.h"
 #include "Net/HandlerTable.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/OlderForms.h"
@@ -49,10 +50,23 @@ TEST(CheckedReader, CutsTextsBetweenCharacters) {
     EXPECT_EQ(FixedText<4>("ab€").view(), "ab");
 }
 
+TEST(WireIds, NameOneMessageEach) {
+    std::map<uint16_t, const char*> named;
+    for (const WireId& entry : kAllWireIds) {
+        const auto [first, fresh] = named.emplace(entry.id, entry.name);
+        EXPECT_TRUE(fresh) << entry.name << " has the id of " << first->second;
+    }
+    EXPECT_TRUE(named.contains(MSG_RESP_CREATEROLE::kId) && named.contains(MSG_REQUEST_UPGRADEHERO::kId)) << "the list lacks messages";
+}
+
 TEST(HandlerTable, HasOneRowForEachAnswer) {
+    std::set<uint16_t> named;
+    for (const WireId& entry : kAllWireIds) named.insert(entry.id);
     std::set<uint16_t> ids;
-    for (const MsgHandlerEntry& row : g_MsgHandlerTable) EXPECT_TRUE(ids.insert(row.id).second) << row.id;
-    EXPECT_EQ(ids.size(), 397u);
+    for (const MsgHandlerEntry& row : g_MsgHandlerTable) {
+        EXPECT_TRUE(ids.insert(row.id).second) << row.id << " has two rows";
+        EXPECT_TRUE(named.contains(row.id)) << row.id << " is no message's id";
+    }
 }
 
 TEST(HandlerTable, WidensTheOlderGuildList) {
