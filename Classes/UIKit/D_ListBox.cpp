@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "UIKit/ControlCopy.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_UI.h"
 
 using engine::Point;
 using engine::Touch;
@@ -184,7 +186,29 @@ void D_ListBox::_updateItemPos() {
     }
 }
 
+void D_ListBox::SetEmptyText(const std::string& text) {
+    m_emptyText = text;
+    if (!m_emptyLine && !text.empty()) {
+        constexpr float kFontSize = 19;
+        constexpr engine::Color3 kInk{0x70, 0x56, 0x38};  // the parchment's small print
+        const float scale = D_UI::Instance()->GetScale();
+        m_emptyLine = engine::make<D_Label>(std::max(Width() - static_cast<int>(24 * scale), 1), std::max(Height(), 1));
+        m_emptyLine->SetMultline(true);
+        m_emptyLine->SetFontSize(kFontSize * scale);
+        m_emptyLine->SetColor(kInk);
+        m_emptyLine->setPosition({12 * scale, 0});
+        addChild(m_emptyLine, 1);
+    }
+    if (m_emptyLine) m_emptyLine->SetText(text, true);
+    _updateEmptyLine();
+}
+
+void D_ListBox::_updateEmptyLine() {
+    if (m_emptyLine) m_emptyLine->setVisible(m_items.empty() && !m_emptyText.empty());
+}
+
 void D_ListBox::_updateContainerSize() {
+    _updateEmptyLine();
     float length = 0;
     for (const D_Canvas* item : m_items) length += lengthOf(*item);
     const engine::Size view = m_view->getViewSize();

@@ -9,6 +9,8 @@
 #include "Engine/ScrollView.h"
 #include "UIKit/D_Canvas.h"
 
+class D_Label;
+
 class D_ListBox : public D_Control, public engine::ScrollViewDelegate {
 public:
     using Direction = engine::ScrollView::Direction;
@@ -36,6 +38,10 @@ public:
     void RemoveAll();
     int Count() const { return static_cast<int>(m_items.size()); }
     D_Canvas* Data(int index) const;
+    // A line that the list shows in its middle while it holds no item, so that an empty list says why; an empty text
+    // shows nothing.
+    void SetEmptyText(const std::string& text);
+    const D_Label* GetEmptyLine() const { return m_emptyLine; }
     // -1 for anything that is not an item.
     int GetItemPos(const engine::Node* item) const;
     // By place: from the bottom, or from the left.
@@ -123,6 +129,7 @@ private:
     void recycle(D_Canvas& item);
     void _updateItemPos();
     void _updateContainerSize();
+    void _updateEmptyLine();
     bool _isOutsideCell() const;
     std::pair<int, int> window() const;
     void showOffset(engine::Point offset, bool animated);
@@ -133,6 +140,8 @@ private:
     Items m_items;
     Items m_freeItems;
     D_Canvas* m_container;  // the items' canvas, for visibility and hit tests
+    D_Label* m_emptyLine = nullptr;
+    std::string m_emptyText;
     engine::ScrollView* m_view;
     engine::Point m_touchStart;
     bool m_dragged = false;

@@ -26,6 +26,8 @@ top = canvas("CanvasTop",
                  gap=8, w=228, right=0, top=0, h=30),
              canvas("CanvasPro", backed("inset", listbox("ListBoxPro", queued, horizontal=True, left=6, right=6, top=6, bottom=6)),
                     left=0, right=230, top=42, bottom=0),
+             # While nothing is in training the queue's place says so.
+             paragraph("LabelIdle", "body", CENTRE, CENTRE, left=0, right=0, top=42, bottom=0),
              canvas("CanvasTotal",
                     label("LabelTotal", "small", w=210, top=0, h=24),
                     label("LabelTotalNum", "heading", sample="1m20s", w=210, top=24, h=32),

@@ -34,6 +34,7 @@ constexpr TextId kBarracksTitle{60018};
 constexpr TextId kQueueFull{60019};
 constexpr TextId kNoRoomToFinish{60020};
 constexpr TextId kTapOrHold{60017};
+constexpr TextId kNothingInTraining{60030};
 constexpr TextId kLevels{60015};
 constexpr TextId kRatiosTitle{60209};
 
@@ -127,6 +128,7 @@ void BarracksFrame::_setText() {
     ui().In(kTotalCanvas).SetTextId("LabelSpeed", kFinishNow);
     ui().In(kTotalCanvas).SetTextId("LabelTotal", kTotal);
     ui().In(kTop).SetTextId("LabelTip", kTapOrHold);
+    ui().In(kTop).SetTextId("LabelIdle", kNothingInTraining);
     ui().In(kTop).SetTextId("LabelSpaceTag", kHousing);
     ui().In(page::kRatios).SetTextId("NameLabel", kRatiosTitle);
 }
@@ -195,6 +197,7 @@ void BarracksFrame::_refreshQueue() {
     }
     top.SetVisible("CanvasTotal", working);
     top.SetVisible("CanvasPro", working);
+    top.SetVisible("LabelIdle", !working);
 }
 
 void BarracksFrame::_refreshKinds(bool rebuild) {
@@ -404,6 +407,7 @@ void BarracksFrame::_showMainPage() {
     if (!queue || queue->Count() == 0) {
         ui().In(kTop).SetVisible("CanvasTotal", false);
         ui().In(kTop).SetVisible("CanvasPro", false);
+        ui().In(kTop).SetVisible("LabelIdle", true);
     }
     D_Control* next = ui().Find("NextCanvs");
     ui().SetVisible("NextCanvs", next && next->getTag() > 1);

@@ -19,7 +19,13 @@
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Role.h"
 #include "Support/Driver.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Support/InSight.h"
+#include "UI/City/BarracksFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Social/EmailFrame.h"
+#include "UIKit/D_Label.h"
 #include "UI/Shop/CashRewardFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Control.h"
@@ -175,5 +181,51 @@ TEST(LoginCalendar, EveryDayShowsWhatItGives) {
         game.screenshot("firsthour_login_calendar_end");
     });
 }
+
+// A list with nothing in it says so, in each language and window.
+class EmptyStates : public testing::TestWithParam<DriverOptions> {
+protected:
+    EmptyStates() { game.enterCity(); }
+
+    void shot(const std::string& name) {
+        game.run(0.5);
+        game.screenshot(Format("firsthour_empty_%s_%s", name, GetParam().shotSuffix()));
+    }
+
+    Driver game{GetParam()};
+};
+
+TEST_P(EmptyStates, EveryEmptyPanelHasALineOfText) {
+    // The mailbox's gifts, before any has come.
+    game.waitUntil([] { return Driver::find(GameFrame::Instance(), "CanvasShop.EmailCanvas")->IsVisibleEx(); });
+    game.tap(GameFrame::Instance(), "CanvasShop.EmailCanvas");
+    game.waitUntil([] { return IsShown(g_pEmailFrame); });
+    game.tap(EmailFrame::Instance(), "CanvasTab_3");
+    shot("gifts");
+    const auto* gifts = EmailFrame::Instance()->ui().Find<D_ListBox>("GoodsCanvas.CanvasMain.GoodsListBox");
+    ASSERT_EQ(gifts->Count(), 0);
+    ASSERT_TRUE(gifts->GetEmptyLine());
+    EXPECT_TRUE(gifts->GetEmptyLine()->IsVisibleEx());
+    EXPECT_FALSE(gifts->GetEmptyLine()->GetText().empty());
+    game.tap(EmailFrame::Instance(), "CloseImg");
+    game.run(0.5);
+
+    // The barracks' middle, with nothing in training.
+    const Building* barracks = GetMainPlayer()->FindBuilding(BuildingKind::Barracks);
+    const int half = barracks->GetBuildInfo()->Lattice1 / 2;
+    DragIntoView(game, [&] { return HomeScene()->GetMapLayer()->GetScenePoint(barracks->GetPosX() + half, barracks->GetPosY() + half); });
+    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(barracks->GetPosX() + half, barracks->GetPosY() + half));
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+    game.waitUntil([] { return IsShown(g_pBarracksFrame); });
+    shot("barracks");
+    EXPECT_FALSE(Driver::find(BarracksFrame::Instance(), "CanvasMain.CanvasTop.CanvasPro")->IsVisibleEx());
+    EXPECT_TRUE(Driver::find(BarracksFrame::Instance(), "CanvasMain.CanvasTop.LabelIdle")->IsVisibleEx());
+    EXPECT_FALSE(Driver::text(BarracksFrame::Instance(), "CanvasMain.CanvasTop.LabelIdle").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EmptyStates,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
 
 }  // namespace
