@@ -24,6 +24,7 @@ void TouchDispatcher::addDelegate(TouchDelegate* delegate, int priority, bool sw
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
     m_entries.erase(delegate);
+    std::erase(m_lastClaimants, delegate);
 }
 
 void TouchDispatcher::setPriority(TouchDelegate* delegate, int priority) {
@@ -41,11 +42,14 @@ void TouchDispatcher::press(Point location, int finger) {
 
     const Touch touch{finger, location, location, location};
     m_contacts.push_back({touch, {}});
+    m_lastClaimants.clear();
+    if (m_gate) m_gate->opening(location);
     for (const Entry& entry : entriesInOrder()) {
-        if (!isStillRegistered(entry)) continue;
+        if (!isStillRegistered(entry) || !isAdmitted(*entry.delegate)) continue;
         const Ref<Object> held = keepAlive(entry.delegate);
         if (!entry.delegate->onTouchBegan(touch)) continue;
 
+        m_lastClaimants.push_back(entry.delegate);
         Contact* contact = findContact(finger);
         if (contact) contact->claimants.push_back(entry);
         if (!contact || entry.swallows) return;
@@ -76,8 +80,9 @@ void TouchDispatcher::turnWheel(Point location, float notches) {
     std::vector<Entry> entries = entriesInOrder();
     std::ranges::reverse(entries);
     std::ranges::stable_sort(entries, {}, &Entry::priority);
+    if (m_gate) m_gate->opening(location);
     for (const Entry& entry : entries) {
-        if (!isStillRegistered(entry)) continue;
+        if (!isStillRegistered(entry) || !isAdmitted(*entry.delegate)) continue;
         const Ref<Object> held = keepAlive(entry.delegate);
         if (entry.delegate->onWheel(location, notches)) return;
     }
@@ -91,6 +96,10 @@ std::vector<TouchDispatcher::Entry> TouchDispatcher::entriesInOrder() const {
         return a.priority != b.priority ? a.priority < b.priority : a.serial < b.serial;
     });
     return entries;
+}
+
+bool TouchDispatcher::isAdmitted(const TouchDelegate& delegate) const {
+    return !m_gate || delegate.onlyWatches() || m_gate->admits(delegate);
 }
 
 bool TouchDispatcher::isStillRegistered(const Entry& entry) const {

@@ -32,6 +32,18 @@ public:
     virtual void onTouchCancelled(const Touch& /*touch*/) {}
     // The mouse wheel, which scroll views turn into a pinch. True keeps it from the delegates further on.
     virtual bool onWheel(Point /*location*/, float /*notches*/) { return false; }
+    // True for a delegate that never claims a touch and only notes that one began: no gate keeps any from it.
+    virtual bool onlyWatches() const { return false; }
+};
+
+// Decides, for each touch that begins and each turn of the wheel, which delegates may be asked at all: the rule by
+// which a modal window keeps what lies behind it from hearing anything, whatever their priorities.
+class TouchGate {
+public:
+    virtual ~TouchGate() = default;
+    // Once before the delegates are asked about a touch at `location`.
+    virtual void opening(Point /*location*/) {}
+    virtual bool admits(const TouchDelegate& delegate) const = 0;
 };
 
 // The lowest priority is asked first, ties in order of registration. A swallowing delegate that claims a touch keeps
@@ -49,6 +61,10 @@ public:
     // While off, no new touch begins.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
+    // Null lets every delegate be asked. The gate must outlive its use.
+    void setGate(TouchGate* gate) { m_gate = gate; }
+    // The delegates that claimed the last touch to begin, in the order they were asked.
+    const std::vector<const TouchDelegate*>& lastClaimants() const { return m_lastClaimants; }
 
     // Where input comes in, from the window or from a test.
     void press(Point location, int finger = 0);
@@ -72,6 +88,7 @@ private:
 
     std::vector<Entry> entriesInOrder() const;
     bool isStillRegistered(const Entry& entry) const;
+    bool isAdmitted(const TouchDelegate& delegate) const;
     Contact* findContact(int finger);
     void deliver(const Contact& contact, Phase phase) const;
     void finish(int finger, Phase phase);
@@ -80,6 +97,8 @@ private:
     std::vector<Contact> m_contacts;
     uint64_t m_nextSerial = 0;
     bool m_enabled = true;
+    TouchGate* m_gate = nullptr;
+    std::vector<const TouchDelegate*> m_lastClaimants;
 };
 
 }  // namespace engine

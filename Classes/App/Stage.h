@@ -40,6 +40,8 @@ public:
     void keyBackClicked();
     void onBackKey() override { keyBackClicked(); }
     bool onTouchBegan(const engine::Touch& touch) override;
+    // It notes the player's presence, under any window.
+    bool onlyWatches() const override { return true; }
 
 private:
     Stage();

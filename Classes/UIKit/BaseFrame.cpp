@@ -16,18 +16,30 @@ constexpr const char* kSharedBackgrounds[] = {"FrameBkgCanvs.FrameBkg_L", "Frame
 
 unsigned g_nScreensMade = 0;
 
+std::vector<BaseFrame*>& Made() {
+    static std::vector<BaseFrame*> screens;
+    return screens;
+}
+
 }  // namespace
 
 BaseFrame::BaseFrame(std::string layoutFile, FrameTraits traits)
     : m_layoutFile(std::move(layoutFile)),
       m_centered(traits.centered),
       m_mutex(traits.mutex),
-      m_serial(++g_nScreensMade) {}
+      m_serial(++g_nScreensMade) {
+    Made().push_back(this);
+}
 
 BaseFrame::~BaseFrame() {
+    std::erase(Made(), this);
     FrameManager::Instance()->ForgetFrame(this);
     FrameManager::Instance()->RemoveTopListener(this);
     _dropLayout();
+}
+
+const std::vector<BaseFrame*>& BaseFrame::Existing() {
+    return Made();
 }
 
 Controls BaseFrame::ui() const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Object.h"
 
@@ -40,6 +41,7 @@ public:
 
     // Null before the first showing.
     D_Frame* GetFrame() const { return m_pFrame.get(); }
+    const std::string& GetLayoutFile() const { return m_layoutFile; }
     // The layout's controls; include "UIKit/Controls.h" to use them.
     Controls ui() const;
 
@@ -52,6 +54,8 @@ public:
 
     // Screens made later have higher numbers.
     unsigned GetSerial() const { return m_serial; }
+    // Every screen that has been made and not yet destroyed, oldest first.
+    static const std::vector<BaseFrame*>& Existing();
 
 protected:
     // Once for each layout: finds controls and binds their events.

@@ -255,11 +255,14 @@ bool D_Control::IsTouchInRectEx(const Touch& touch) const {
     return true;
 }
 
-bool D_Control::_isCanTouchBegan(const Touch& touch) {
+bool D_Control::AcceptsTouch(const Touch& touch) const {
     if (!m_bTouchEnable || !m_bEnabled || !IsVisibleEx() || !IsTouchInRectEx(touch)) return false;
+    return !m_EventCheck || m_EventCheck(const_cast<D_Control*>(this));
+}
+
+bool D_Control::_isCanTouchBegan(const Touch& touch) {
     // Raised over the shade, a control of a screen left under it would still take taps meant for the form on top.
-    if (IsCoveredByLaterForm(*this, touch.location)) return false;
-    return !m_EventCheck || m_EventCheck(this);
+    return AcceptsTouch(touch) && !IsCoveredByLaterForm(*this, touch.location);
 }
 
 bool D_Control::onTouchBegan(const Touch& touch) {

@@ -130,6 +130,8 @@ public:
     virtual bool IsTouchInRect(const engine::Touch& touch) const;
     // Also inside every holding canvas, unless `SetTouchInParent` is off.
     virtual bool IsTouchInRectEx(const engine::Touch& touch) const;
+    // Whether the control would take a touch that begins here, if nothing drawn over it took the touch first.
+    bool AcceptsTouch(const engine::Touch& touch) const;
 
     void onEnter() override;
     void onExit() override;

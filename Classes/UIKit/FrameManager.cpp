@@ -12,6 +12,7 @@
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FormBase.h"
+#include "UIKit/FormCover.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/ShadeFrame.h"
 
@@ -40,6 +41,7 @@ FrameManager* FrameManager::Instance() {
 }
 
 void FrameManager::Init() {
+    InstallModalRule();
     if (m_designSize.width == 0) m_designSize = D_UI::GetScreenSize();
     _loadFitInfo();
 }

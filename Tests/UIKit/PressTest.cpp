@@ -129,12 +129,13 @@ TEST_F(Press, AControlThatMayNotBeTouchedLeavesTheTouchToTheNext) {
         [](D_Control* c) {
             c->setRectTouch({0, 0, 10, 10});
         },
-        [](D_Control* c) { c->SetEvtPriority(0); },
         [this](D_Control* c) { c->SetEventCheck(&m_witness, &Witness::refuse); },
     };
     for (const auto& obstruct : obstacles) {
-        const Controls ui = show(R"(<Canvas Name='Box' W='300' H='300'><Label Name='Front' W='300' H='300'/></Canvas>
-                                    <Label Name='Back' W='300' H='300' Priority='-3'/>)");
+        SCOPED_TRACE(&obstruct - obstacles);
+        // Drawn first, the back one lies under the front one.
+        const Controls ui = show(R"(<Label Name='Back' W='300' H='300' Priority='-3'/>
+                                    <Canvas Name='Box' W='300' H='300'><Label Name='Front' W='300' H='300'/></Canvas>)");
         D_Control* front = ui.OnClick("Box.Front", &m_witness, &Witness::click);
         D_Control* back = ui.OnClick("Back", &m_witness, &Witness::click);
         tap(kInside);
