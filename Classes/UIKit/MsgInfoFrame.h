@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "App/Format.h"
 #include "Data/Text.h"
 #include "Engine/Color.h"
 #include "UIKit/BaseFrame.h"
@@ -48,3 +49,10 @@ private:
 
 void Toast(TextId text);
 void showTipInfo(const std::string& text);
+
+// The text with its placeholders filled, as Format fills them: Toast(kNeedsLevel, level).
+template <class... Args>
+    requires(sizeof...(Args) > 0)
+void Toast(TextId text, const Args&... args) {
+    showTipInfo(Format(GetTextInfo(text), args...));
+}

@@ -194,7 +194,7 @@ bool CItemMgr::CheckBagGridIsFull(int slotsNeeded, FormBase* owner) const {
 bool CItemMgr::_overflowsStack(uint16_t itemId, int gain) const {
     const T_ItemInfo* item = GetItemDBInfo(itemId);
     if (item && GetItemNumByID(itemId) + gain <= item->StackNum) return false;
-    if (item) showTipInfo(Format(GetTextInfo(kStackFull), GetTextInfo(item->NameId)));
+    if (item) Toast(kStackFull, GetTextInfo(item->NameId));
     return true;
 }
 

@@ -183,7 +183,7 @@ int CItemMgr::CheckBatchSoldItem(uint16_t itemId, bool tellWhenFull) const {
     const Store* store = FindBy(kStores, std::optional(currency), &Store::currency);
     if (!store) return kNo;
     const int64_t room = store->room(*GetMainPlayer());
-    if (room <= 0 && tellWhenFull) showTipInfo(Format(GetTextInfo(kCannotSellIntoFull), GetTextInfo(store->name)));
+    if (room <= 0 && tellWhenFull) Toast(kCannotSellIntoFull, GetTextInfo(store->name));
     return ItemsToFill(room, item->SellValue, held);
 }
 

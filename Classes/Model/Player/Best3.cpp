@@ -304,7 +304,7 @@ void Player::Server_RespBestSynNumber(const MSG_RESP_BEST3_SYN_NUMBER& msg) {
 
 void Player::Server_RespBest3Reward(const MSG_RESP_BEST3_REWARD& msg) {
     if (msg.result != MSG_RESP_BEST3_REWARD::kGiven) return;
-    showTipInfo(Format(GetTextInfo(kRewardClaimed), msg.amount));
+    Toast(kRewardClaimed, msg.amount);
     m_best3->info.rewardPending = 0;
     if (Best3RacingFrame::m_pThis) Best3RacingFrame::m_pThis->NotifyGetReward();
 }

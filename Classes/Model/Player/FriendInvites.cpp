@@ -109,5 +109,5 @@ void Player::Server_RespGetInviteReward(const MSG_RESP_GET_INVITE_REWARD& msg) {
         }
     }
     if (!items.empty()) return ShowInvitationRewards(items);
-    if (credit > 0) showTipInfo(Format(GetTextInfo(kCreditReceived), credit, GetTextInfo(kCreditName)));
+    if (credit > 0) Toast(kCreditReceived, credit, GetTextInfo(kCreditName));
 }

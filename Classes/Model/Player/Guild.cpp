@@ -285,7 +285,7 @@ void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
         case MSG_RESP_JOINCONSORTIA::kAsked:
             // A guild that a rival leads takes the player in at once: the request is already granted.
             if (HasConsortia()) {
-                showTipInfo(Format(GetTextInfo(TextId{36240}), m_guild->name.str()));
+                Toast(TextId{36240}, m_guild->name.str());
             } else {
                 Toast(TextId{36176});
             }

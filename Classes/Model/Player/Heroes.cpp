@@ -105,7 +105,7 @@ bool Player::CanUnlockHeroGrid() const {
 void Player::Server_RespAddHeroGrid(const MSG_RESP_ADDHEROGRID& msg) {
     const int added = msg.unlockedSlots - GetUnlockedHeroGridNum();
     SetUnlockedHeroGridNum(msg.unlockedSlots);
-    showTipInfo(Format(GetTextInfo(kSlotsAdded), added));
+    Toast(kSlotsAdded, added);
     if (!IsShown(HeroFrame::m_pThis)) return;
     for (int i = 0; i < added; ++i) HeroFrame::m_pThis->MainCanvas_AddHeroGrid();
 }

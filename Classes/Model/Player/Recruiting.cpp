@@ -36,7 +36,7 @@ constexpr int kFragmentItemBase = 30000;
 constexpr int kRecruitSpendKind = 1000;  // for analytics
 
 void ToastStackFull() {
-    showTipInfo(Format(GetTextInfo(kStackFull), ""));
+    Toast(kStackFull, "");
 }
 
 void ShowExchange(uint16_t baseId) {

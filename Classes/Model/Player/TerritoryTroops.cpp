@@ -232,7 +232,7 @@ void Player::Server_RespTerrirotyMapMove(const MSG_RESP_TERRIROTY_MAP_MOVE& msg)
         if (auto* map = ShownMap()) map->OnMoveActionEnd(team);
         if (IsShown(FortifiedArmyStatusFrame::m_pThis))
             FortifiedArmyStatusFrame::m_pThis->Refresh(FortifiedArmyStatusFrame::ERefreshType::Panel);
-        showTipInfo(Format(GetTextInfo(kTeamRouteChanged), team + 1));
+        Toast(kTeamRouteChanged, team + 1);
         return;
     }
     auto& lineup = m_territory->lineups[team];

@@ -299,7 +299,7 @@ void RacingFrame::_setClick() {
 void RacingFrame::_refreshClick() {
     PlayClick();
     if (GetMainPlayer()->GetRacingRank() <= kRefreshFromRank) {
-        return showTipInfo(Format(GetTextInfo(kRefreshClosed), StaticDB::Instance()->GetCloseRacingRefreshRankId()));
+        return Toast(kRefreshClosed, StaticDB::Instance()->GetCloseRacingRefreshRankId());
     }
     const E_AlertType kind = FreeRefreshes() > 0 ? E_AlertType::LadderRefresh : E_AlertType::LadderRefreshForGems;
     AlertFrame::Instance()->Show(kind, {}, this, true, true);

@@ -378,8 +378,8 @@ void PropRoomFrame::_buyClickEvt(D_Control* cell) {
     if (!spell || !level) return;
     if (held >= m_slots) return Toast(kRoomFull);
     if (const int needed = _getBuyMagicBuildingLvl(held + 1); needed > 0)
-        return showTipInfo(Format(GetTextInfo(kBottleNeedsLevel), needed));
-    if (_roomLevel() < spell->BuildLevel) return showTipInfo(Format(GetTextInfo(kNeedsLevel), spell->BuildLevel));
+        return Toast(kBottleNeedsLevel, needed);
+    if (_roomLevel() < spell->BuildLevel) return Toast(kNeedsLevel, spell->BuildLevel);
     if (Held(magicId)) return Toast(kAlreadyHeld);
     PayAlertFrame::DoPay(E_PayInfoType::Money, level->Gold, E_PayAlertType::BuyMagicProps, {magicId}, this);
 }
@@ -407,7 +407,7 @@ void PropRoomFrame::_upgradeClickEvt() {
     const T_MagicLvlInfo* level = LevelOf(m_shownId);
     if (!level) return;
     if (_roomLevel() < level->UpgradeBuildLevel)
-        return showTipInfo(Format(GetTextInfo(kNeedsLevel), level->UpgradeBuildLevel));
+        return Toast(kNeedsLevel, level->UpgradeBuildLevel);
     PayAlertFrame::DoPay(E_PayInfoType::Money, level->UpgradeGold, E_PayAlertType::UpgradeMagic, {m_shownId}, this);
 }
 

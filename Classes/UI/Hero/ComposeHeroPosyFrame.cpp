@@ -459,7 +459,7 @@ void ComposeHeroPosyFrame::_meltingCellClick(D_Control* cell) {
         if (!other) continue;
         const T_EquipmentLvlInfo* paired = RuneOf(other);
         if (!paired || paired->Lvl != rune->Lvl)
-            return showTipInfo(Format(GetTextInfo(kLevelsDiffer), paired ? static_cast<int>(paired->Lvl) : 0));
+            return Toast(kLevelsDiffer, paired ? static_cast<int>(paired->Lvl) : 0);
         if (entry.remaining <= (entry.id == other ? 1 : 0)) return;
         m_top[1 - set] = entry.id;
         return _MeltinginitInfo(true);

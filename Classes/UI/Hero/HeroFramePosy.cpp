@@ -372,7 +372,7 @@ void HeroFrame::_posyListClick(D_Control* cell) {
     if (!board || !rune) return;
     if (rune->Lvl > board->LvlMax) {
         const T_InscriptionLvlInfo* needed = StaticDB::Instance()->GetInscriptionLvlInfoByLvlMax(rune->Lvl);
-        if (needed) showTipInfo(Format(GetTextInfo(kRuneTooStrong), static_cast<int>(needed->Lvl)));
+        if (needed) Toast(kRuneTooStrong, static_cast<int>(needed->Lvl));
         return;
     }
     const int slot = m_selectedPosySlot->getTag();
@@ -422,7 +422,7 @@ void HeroFrame::_posyUpgradeClick() {
     if (!next) return;
     const Player& player = *GetMainPlayer();
     if (m_curHero->GetHeroInfo()->Star < next->StarNeed)
-        return showTipInfo(Format(GetTextInfo(kNeedStars), static_cast<int>(next->StarNeed)));
+        return Toast(kNeedStars, static_cast<int>(next->StarNeed));
     if (player.GetBlueEssence() < static_cast<uint32_t>(next->Essence)) return Toast(kLacksEssence);
     const int heroId = static_cast<int>(m_curHero->GetID());
     if (player.GetCrystal() < next->Crystal)

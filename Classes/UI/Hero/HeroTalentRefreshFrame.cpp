@@ -410,7 +410,7 @@ void HeroTalentRefreshFrame::_fuDaiEvt() {
     if (!GetMainPlayer()->GetTalentState().mayRoll) return;
     if (ItemsHeld(kLuckyBag) == 0) {
         const T_ItemInfo* bag = StaticDB::Instance()->GetItemDBInfo(kLuckyBag);
-        return showTipInfo(Format(GetTextInfo(kNoItem), bag ? GetTextInfo(bag->NameId) : ""));
+        return Toast(kNoItem, bag ? GetTextInfo(bag->NameId) : "");
     }
     SetButtonEnabled(ui().Find(kRefreshBtn), false);
     SetButtonEnabled(ui().Find(kBagBtn), false);
@@ -428,7 +428,7 @@ void HeroTalentRefreshFrame::RespSaleTalent() {
 }
 
 void HeroTalentRefreshFrame::UpdatePlayData(unsigned score) {
-    if (IsShow()) showTipInfo(Format(GetTextInfo(kScoreGained), static_cast<int>(score - m_score)));
+    if (IsShow()) Toast(kScoreGained, static_cast<int>(score - m_score));
     m_score = score;
 }
 

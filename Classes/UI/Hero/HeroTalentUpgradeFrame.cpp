@@ -200,7 +200,7 @@ void HeroTalentUpgradeFrame::_upgradeEvt() {
     if (!step) return Toast(kTopReached);
     if (CItemMgr::Instance()->GetItemNumByID(step->Item) < step->Need) {
         const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(step->Item);
-        return showTipInfo(Format(GetTextInfo(kNoItem), item ? GetTextInfo(item->NameId) : ""));
+        return Toast(kNoItem, item ? GetTextInfo(item->NameId) : "");
     }
     AlertFrame::Instance()->Show(E_AlertType::UpgradeTalent, std::vector<int>{}, this);
 }
@@ -225,7 +225,7 @@ void HeroTalentUpgradeFrame::RespUpgradeTalent(const MSG_RESP_HERO_TALENT_LEVEL_
 }
 
 void HeroTalentUpgradeFrame::UpdatePlayData(unsigned score) {
-    if (IsShow()) showTipInfo(Format(GetTextInfo(kScoreGained), static_cast<int>(score - m_score)));
+    if (IsShow()) Toast(kScoreGained, static_cast<int>(score - m_score));
     m_score = score;
 }
 

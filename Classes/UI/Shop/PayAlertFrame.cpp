@@ -196,7 +196,7 @@ void PayAlertFrame::_confirm() {
     const bool paysCrystal = m_action == BuyJudianStamina && m_info.kind == Crystal;
     if (paysCrystal || (m_action == AddMemoryLock && m_info.kind == HeroClip)) {
         if (_balance() >= m_info.amount) return _doPay();
-        paysCrystal ? showTipInfo(Format(GetTextInfo(kNotEnoughOf), GetTextInfo(kCrystalName)))
+        paysCrystal ? Toast(kNotEnoughOf, GetTextInfo(kCrystalName))
                     : Toast(kNotEnoughClips);
         return ReturnTo(m_pOwner);
     }

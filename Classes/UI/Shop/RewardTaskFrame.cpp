@@ -601,12 +601,12 @@ void RewardTaskFrame::_cellClick(D_Control* sender) {
 
 void RewardTaskFrame::_lockedClick(D_Control* sender) {
     PlayClick();
-    showTipInfo(Format(GetTextInfo(kSlotOpensAt), sender->getTag()));
+    Toast(kSlotOpensAt, sender->getTag());
 }
 
 void RewardTaskFrame::_tierClick(D_Control* sender) {
     PlayClick();
-    showTipInfo(Format(GetTextInfo(kTierNeeds), sender->getTag()));
+    Toast(kTierNeeds, sender->getTag());
 }
 
 void RewardTaskFrame::_chestClick(D_Control* sender) {
@@ -633,7 +633,7 @@ void RewardTaskFrame::_doNeedUp(D_Control*) {
                                     E_PayAlertType::QuickFinishRewardTask, {m_selected, m_quickUsed}, this);
     if (CItemMgr::Instance()->CanUseItem(kRefreshCard) > 0)
         return FunctionHelp::WantToDo(static_cast<FHELP_TYPE>(kHelpUseItem), kRefreshCard, this);
-    showTipInfo(Format(GetTextInfo(kNoQuickFinishLeft), m_quickUsed));
+    Toast(kNoQuickFinishLeft, m_quickUsed);
 }
 
 void RewardTaskFrame::DoGoUp(D_Control*) {
