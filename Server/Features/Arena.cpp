@@ -276,13 +276,13 @@ void tellLadder(Account& account, const MSG_REQUEST_RACINGINFO&) {
 void challenge(Account& account, const MSG_REQUEST_RACINGBATTLE& request) {
     catchUp(account);
     Arena& arena = arenaOf(account);
-    const auto refuse = [&](Challenge::Result why) {
-        account.send(MSG_RESP_RACINGBATTLE{.result = why, .opponentId = request.opponentId});
+    const auto refuse = [&](Challenge::Result why, std::string_view reason) {
+        account.refuse(MSG_RESP_RACINGBATTLE{.result = why, .opponentId = request.opponentId}, reason);
     };
-    if (arena.fight && arena.fight->begun) return refuse(Challenge::kBusy);
-    if (*arena.attempts <= 0) return refuse(Challenge::kNoAttempts);
+    if (arena.fight && arena.fight->begun) return refuse(Challenge::kBusy, "a ladder fight is under way");
+    if (*arena.attempts <= 0) return refuse(Challenge::kNoAttempts, "no challenges left today");
     const std::vector<int64_t> shown = shownIds(account);
-    if (std::ranges::find(shown, request.opponentId) == shown.end()) return refuse(Challenge::kNotOnLadder);
+    if (std::ranges::find(shown, request.opponentId) == shown.end()) return refuse(Challenge::kNotOnLadder, "the opponent is not among those shown");
     takeAttempt(account);
     const uint32_t reportId = ++account.world().state<ArenaFights>().last;
     arena.fight = ArenaFight{.opponent = request.opponentId, .reportId = reportId};

@@ -273,7 +273,7 @@ void tellLineup(Account& account, const MSG_REQUEST_BEST3GETLINEUP&) {
 void keepLineup(Account& account, const MSG_REQUEST_BEST3SETLINEUP& request) {
     std::optional<std::vector<Best3Team>> teams = checkedTeams(account, request.lineup);
     if (!teams) {
-        account.send(MSG_RESP_BEST3_SET_LINEUP{.result = MSG_RESP_BEST3_SET_LINEUP::kRejected});
+        account.refuse(MSG_RESP_BEST3_SET_LINEUP{.result = MSG_RESP_BEST3_SET_LINEUP::kRejected}, "the teams cannot fight");
         return;
     }
     best3Of(account).teams = std::move(*teams);
@@ -294,7 +294,7 @@ void tellOpponentLineup(Account& account, const MSG_REQUEST_BEST3OPPONENTLINEUP&
 void refreshOpponents(Account& account, const MSG_REQUEST_BEST3REFRESH&) {
     Best3& best3 = best3Of(account);
     if (best3.refreshesUsed >= refreshCap(account.world())) {
-        account.send(MSG_RESP_BEST3_REFRESH{.result = MSG_RESP_BEST3_REFRESH::kRejected});
+        account.refuse(MSG_RESP_BEST3_REFRESH{.result = MSG_RESP_BEST3_REFRESH::kRejected}, "no refreshes left today");
         return;
     }
     ++best3.refreshesUsed;
@@ -311,7 +311,7 @@ void tellRanking(Account& account, const MSG_REQUEST_BEST3RANKING& request) {
     const std::vector<Standing> all = standings(account);
     const size_t first = static_cast<size_t>(request.page) * kRankPageSize;
     if (request.page > 0 && first >= all.size()) {
-        account.send(MSG_RESP_BEST3_RANKING{.result = MSG_RESP_BEST3_RANKING::kRejected});
+        account.refuse(MSG_RESP_BEST3_RANKING{.result = MSG_RESP_BEST3_RANKING::kRejected}, "no such page");
         return;
     }
     MSG_RESP_BEST3_RANKING answer{.rewardLevel = static_cast<uint8_t>(levelOf(account.world(), best3.score)),
@@ -333,18 +333,18 @@ void tellCounts(Account& account) {
 // rules; the answer carries the teams in the order of attack, then the rival's teams follow.
 void challenge(Account& account, const MSG_REQUEST_BEST3BATTLE& request) {
     Best3& best3 = best3Of(account);
-    const auto refuse = [&](Fight::Result why) {
-        account.send(MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.result = why,
-                                                       .attackerId = account.id(),
-                                                       .opponentId = request.opponentId});
+    const auto refuse = [&](Fight::Result why, std::string_view reason) {
+        account.refuse(
+            MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.result = why, .attackerId = account.id(), .opponentId = request.opponentId},
+            reason);
     };
-    if (!ranked(best3)) return refuse(Fight::kClosed);
-    if (best3.attemptsUsed >= attemptCap(account.world())) return refuse(Fight::kNoAttempt);
+    if (!ranked(best3)) return refuse(Fight::kClosed, "not ranked in the best of three");
+    if (best3.attemptsUsed >= attemptCap(account.world())) return refuse(Fight::kNoAttempt, "no fights left today");
     const Row* rival = rivalRow(account.world(), request.opponentId);
     if (!rival || std::ranges::find(best3.offered, request.opponentId) == best3.offered.end())
-        return refuse(Fight::kNotOffered);
+        return refuse(Fight::kNotOffered, "the opponent was not offered");
     const std::optional<std::vector<Best3Team>> teams = checkedTeams(account, request.lineup);
-    if (!teams) return refuse(Fight::kBadTeams);
+    if (!teams) return refuse(Fight::kBadTeams, "the teams cannot fight");
     ++best3.attemptsUsed;
     account.send(MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.attackerId = account.id(),
                                                    .opponentId = request.opponentId,

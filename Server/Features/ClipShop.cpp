@@ -29,7 +29,10 @@ int cardOf(const Account& account, int baseId) {
 }
 
 void answerCards(Account& account, Exchange::Result result, int baseId) {
-    account.send(Exchange{.result = result, .baseId = static_cast<uint16_t>(baseId)});
+    const Exchange answer{.result = result, .baseId = static_cast<uint16_t>(baseId)};
+    if (result == Exchange::kBagFull) return account.refuse(answer, "the bag is full");
+    if (result != Exchange::kExchanged) return account.refuse(answer, "no such card, or too few clips");
+    account.send(answer);
 }
 
 // The cards go in ahead of the price, so that a full bag costs nothing; they come out again if it is not paid.

@@ -267,13 +267,14 @@ std::vector<int> sweepHeroesOf(Account& account, int kind, std::span<const Packe
 void sweep(Account& account, const MSG_REQUEST_ECTYPECLEAN& request) {
     const int dungeonId = static_cast<int>(request.dungeonId);
     const Row* dungeon = dungeonRow(account.world(), dungeonId);
-    const auto refuse = [&] {
-        account.send(MSG_RESP_ECTYPE_CLEAN{.result = MSG_RESP_ECTYPE_CLEAN::kUnknown,
-                                           .dungeonId = narrow<uint16_t>(dungeonId)});
+    const auto refuse = [&](std::string_view reason) {
+        account.refuse(
+            MSG_RESP_ECTYPE_CLEAN{.result = MSG_RESP_ECTYPE_CLEAN::kUnknown, .dungeonId = narrow<uint16_t>(dungeonId)},
+            reason);
     };
     if (!dungeon || dungeonId == 0 || starsIn(account, dungeonId) < kThreeStars || *campaignOf(account).attempts <= 0)
-        return refuse();
-    if (!pay(account, {Currency::Money, sweepPrice(*dungeon)}, true)) return refuse();
+        return refuse("the dungeon cannot be swept");
+    if (!pay(account, {Currency::Money, sweepPrice(*dungeon)}, true)) return refuse("cannot pay for the sweep");
 
     const std::vector<int> heroes = sweepHeroesOf(account, kDungeonSweep, request.heroIds);
     campaignOf(account).sweepHeroes[kDungeonSweep] = heroes;

@@ -229,10 +229,12 @@ void exchangeClips(Account& account, const MSG_REQUEST_EXCHANGEEQUIPMENTCLIP& re
     const Row* offer = account.world().table("Debrisexchange.xml").find("JewelryID", request.jewelId);
     const int price = offer ? offer->number("Num") : 0;
     if (!offer || price <= 0 || !spend(account, Currency::EquipClip, price))
-        return account.send(MSG_RESP_EXCHANGEE_EQUIP{.result = MSG_RESP_EXCHANGEE_EQUIP::kRefused, .jewelId = request.jewelId});
+        return account.refuse(MSG_RESP_EXCHANGEE_EQUIP{.result = MSG_RESP_EXCHANGEE_EQUIP::kRefused, .jewelId = request.jewelId},
+                              "no such offer, or too few clips");
     if (!giveJewels(account, request.jewelId)) {
         earn(account, Currency::EquipClip, price);
-        return account.send(MSG_RESP_EXCHANGEE_EQUIP{.result = MSG_RESP_EXCHANGEE_EQUIP::kRefused, .jewelId = request.jewelId});
+        return account.refuse(MSG_RESP_EXCHANGEE_EQUIP{.result = MSG_RESP_EXCHANGEE_EQUIP::kRefused, .jewelId = request.jewelId},
+                              "no room for the jewel");
     }
     account.send(MSG_RESP_EXCHANGEE_EQUIP{.jewelId = request.jewelId});
 }

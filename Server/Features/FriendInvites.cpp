@@ -179,8 +179,10 @@ void askProgramme(Account& account, const MSG_REQUEST_INVITEACTIVEINFO&) {
 void enterCode(Account& account, const MSG_REQUEST_INPUTINVITECODE& request) {
     Account* inviter = ownerOfCode(account.world(), request.code.view());
     if (!inviter || inviter->id() == account.id() || invitesOf(account).invitedBy != 0)
-        return account.send(MSG_RESP_INPUT_INVITE_CODE{.result = MSG_RESP_INPUT_INVITE_CODE::kRefused});
-    if (!give(account, kWelcomeGift)) return account.send(MSG_RESP_INPUT_INVITE_CODE{.result = MSG_RESP_INPUT_INVITE_CODE::kBagFull});
+        return account.refuse(MSG_RESP_INPUT_INVITE_CODE{.result = MSG_RESP_INPUT_INVITE_CODE::kRefused},
+                              "no other player's code, or already welcomed");
+    if (!give(account, kWelcomeGift))
+        return account.refuse(MSG_RESP_INPUT_INVITE_CODE{.result = MSG_RESP_INPUT_INVITE_CODE::kBagFull}, "the bag is full");
     invitesOf(account).invitedBy = inviter->id();
     invitesOf(*inviter).invited.push_back(account.id());
     MSG_RESP_INPUT_INVITE_CODE answer{};
@@ -196,18 +198,21 @@ void enterCode(Account& account, const MSG_REQUEST_INPUTINVITECODE& request) {
 // Taking the reward at a threshold also takes those below it that were not taken yet.
 void claimReward(Account& account, const MSG_REQUEST_GETINVITEREWARD& request) {
     const auto task = std::ranges::find(kTasks, request.taskKind, &Task::kind);
-    if (task == kTasks.end()) return account.send(MSG_RESP_GET_INVITE_REWARD{.result = MSG_RESP_GET_INVITE_REWARD::kRefused});
+    if (task == kTasks.end())
+        return account.refuse(MSG_RESP_GET_INVITE_REWARD{.result = MSG_RESP_GET_INVITE_REWARD::kRefused}, "no such task");
     const auto& rewards = task->rewards;
     const int claimed = invitesOf(account).claimed[task->kind];
     const bool offered =
         std::ranges::any_of(rewards, [&](const TaskReward& reward) { return reward.threshold == request.threshold; });
     if (!offered || request.threshold <= claimed || progressOf(account, task->kind) < request.threshold)
-        return account.send(MSG_RESP_GET_INVITE_REWARD{.result = MSG_RESP_GET_INVITE_REWARD::kRefused});
+        return account.refuse(MSG_RESP_GET_INVITE_REWARD{.result = MSG_RESP_GET_INVITE_REWARD::kRefused},
+                              "the threshold is not reached or already taken");
     std::vector<TaskReward> due;
     std::ranges::copy_if(rewards, std::back_inserter(due), [&](const TaskReward& reward) {
         return reward.threshold > claimed && reward.threshold <= request.threshold;
     });
-    if (!give(account, due)) return account.send(MSG_RESP_GET_INVITE_REWARD{.result = MSG_RESP_GET_INVITE_REWARD::kBagFull});
+    if (!give(account, due))
+        return account.refuse(MSG_RESP_GET_INVITE_REWARD{.result = MSG_RESP_GET_INVITE_REWARD::kBagFull}, "the bag is full");
     invitesOf(account).claimed[task->kind] = request.threshold;
     MSG_RESP_GET_INVITE_REWARD answer{};
     for (size_t index = 0; index < due.size(); ++index) answer.rewards[index] = entryOf(due[index]);

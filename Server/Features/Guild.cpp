@@ -404,17 +404,19 @@ void answerMembers(Account& account, const MSG_REQUEST_CONSORTIAMEMBER& request)
 
 void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
     World& world = account.world();
-    auto refuse = [&](uint32_t why) { account.send(MSG_RESP_CREATECONSORTIA{.result = why}); };
+    auto refuse = [&](uint32_t why, std::string_view reason) {
+        account.refuse(MSG_RESP_CREATECONSORTIA{.result = why}, reason);
+    };
     const std::string name(request.name.view());
     const std::string proclamation(request.proclamation.view());
-    if (guildOf(account)) return refuse(Founding::kInAGuild);
-    if (!nameUsable(name)) return refuse(Founding::kBadName);
-    if (nameTaken(world, name)) return refuse(Founding::kNameTaken);
-    if (proclamation.size() > kLongestProclamation || !printableLength(proclamation)) return refuse(Founding::kLongProclamation);
+    if (guildOf(account)) return refuse(Founding::kInAGuild, "already in a guild");
+    if (!nameUsable(name)) return refuse(Founding::kBadName, "the name cannot be used");
+    if (nameTaken(world, name)) return refuse(Founding::kNameTaken, "the name is taken");
+    if (proclamation.size() > kLongestProclamation || !printableLength(proclamation)) return refuse(Founding::kLongProclamation, "the proclamation is too long");
     const int price = world.table("Corps.xml").number("CreateMoney");
     // The price may be beyond what the treasury holds at all, so the gold that is missing is paid in gems when asked.
     if (!pay(account, {Currency::Money, price}, request.usesGems != 0, bannerGems(world, request.bannerId)))
-        return refuse(Founding::kCannotPay);
+        return refuse(Founding::kCannotPay, "cannot pay for the founding");
     Guilds& all = guildsOf(world);
     Guild guild{.id = ++all.lastId,
                 .name = name,
@@ -441,12 +443,12 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
 void edit(Account& account, const MSG_REQUEST_EDITCONSORTIA& request) {
     World& world = account.world();
     Guild* guild = guildOf(account);
-    if (!guild || !mayManage(*guild, account.id())) return account.send(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kNotLeader});
+    if (!guild || !mayManage(*guild, account.id())) return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kNotLeader}, "may not manage the guild");
     const std::string proclamation(request.proclamation.view());
     if (proclamation.size() > kLongestProclamation || !printableLength(proclamation))
-        return account.send(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kBadWords});
+        return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kBadWords}, "the proclamation cannot be used");
     if (request.bannerId != guild->banner && !spend(account, Currency::Credit, bannerGems(world, request.bannerId)))
-        return account.send(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kCannotPay});
+        return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kCannotPay}, "cannot pay for the banner");
     guild->proclamation = proclamation;
     guild->banner = request.bannerId;
     guild->minPower = static_cast<int>(std::min<uint32_t>(request.minPower, kMostBattlePowerAsked));
@@ -459,6 +461,7 @@ void rename(Account& account, const MSG_REQUEST_CONSORTIARENAME& request) {
     Guild* guild = guildOf(account);
     const std::string name(request.name.view());
     auto answer = [&](uint32_t result) {
+        if (result != Renaming::kRenamed) account.noteRefusal(Renaming::kId, "the guild cannot take the name");
         account.send(MSG_RESP_CONSORTIARENAME{.result = result,
                                               .renamerId = account.id(),
                                               .guildId = guild ? guild->id : kNoGuild,
@@ -493,6 +496,7 @@ void join(Account& account, const MSG_REQUEST_JOINCONSORTIA& request) {
     Membership& membership = account.state<Membership>();
     Guild* guild = findGuild(world, request.guildId);
     auto answer = [&](uint32_t result, int cooldown = 0) {
+        if (result != Joining::kAsked) account.noteRefusal(Joining::kId, "the guild cannot be joined now");
         account.send(MSG_RESP_JOINCONSORTIA{.result = result, .cooldownSeconds = cooldown});
     };
     if (account.now() < membership.mayJoinAt)
@@ -537,7 +541,11 @@ void dropMember(World& world, Guild& guild, int64_t userId) {
 void removeMember(Account& account, const MSG_REQUEST_CONSORTIADELMEMBER& request) {
     World& world = account.world();
     Guild* guild = guildOf(account);
-    auto answer = [&](uint32_t reason) { account.send(MSG_RESP_CONSORTIADELMEMBER{.reason = reason}); };
+    auto answer = [&](uint32_t reason) {
+        if (reason == Leaving::kNotAllowed || reason == Leaving::kOthersRemain)
+            account.noteRefusal(Leaving::kId, "the member may not leave or be removed");
+        account.send(MSG_RESP_CONSORTIADELMEMBER{.reason = reason});
+    };
     if (!guild) return answer(Leaving::kNotAllowed);
     if (request.memberId == account.id()) {
         if (leads(*guild, account.id()) && guild->members.size() > 1) return answer(Leaving::kOthersRemain);
@@ -561,7 +569,8 @@ void setJob(Account& account, const MSG_REQUEST_CONSORTIASETJOB& request) {
     GuildMember* target = guild ? memberOf(*guild, request.memberId) : nullptr;
     const bool allowed = target && leads(*guild, account.id()) && target->job != CONSORTIA_LEADER &&
                          (request.job == CONSORTIA_MEMBER || request.job == CONSORTIA_DEPUTY);
-    if (!allowed) return account.send(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kRefused});
+    if (!allowed)
+        return account.refuse(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kRefused}, "may not give that job");
     target->job = request.job;
     account.send(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kSet});
     tellMembers(world, *guild, CHATBRO_VOTE, request.memberId);  // the broadcast of a member's job
@@ -572,7 +581,8 @@ void handOver(Account& account, const MSG_REQUEST_CONSORTIAGIVEN& request) {
     Guild* guild = guildOf(account);
     GuildMember* heir = guild ? memberOf(*guild, request.memberId) : nullptr;
     if (!heir || heir->userId == account.id() || !leads(*guild, account.id()))
-        return account.send(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kRefused});
+        return account.refuse(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kRefused},
+                              "may not hand the guild over to that member");
     memberOf(*guild, account.id())->job = CONSORTIA_MEMBER;
     heir->job = CONSORTIA_LEADER;
     tellMembers(world, *guild, CHATBRO_LEADER, heir->userId);
@@ -602,15 +612,17 @@ void decide(Account& account, const MSG_REQUEST_DEALCONSORTIAAUTHUSER& request) 
     Guild* guild = guildOf(account);
     if (!guild || !mayManage(*guild, account.id()) ||
         std::ranges::find(guild->requests, request.applicantId) == guild->requests.end())
-        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kApplicantTaken});
+        return account.refuse(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kApplicantTaken},
+                              "no such request, or the applicant is in a guild");
     std::erase(guild->requests, request.applicantId);
     Account* applicant = world.find(request.applicantId);
     if (request.accept != 1) return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt});
     if (!applicant || guildOf(*applicant))
-        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kApplicantTaken});
+        return account.refuse(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kApplicantTaken},
+                              "no such request, or the applicant is in a guild");
     if (static_cast<int>(guild->members.size()) >= maxMembers(world, *guild)) {
         guild->requests.insert(guild->requests.begin(), request.applicantId);
-        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kFull});
+        return account.refuse(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kFull}, "the guild is full");
     }
     account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt});
     admit(world, *guild, *applicant);

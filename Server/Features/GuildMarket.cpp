@@ -174,7 +174,8 @@ MSG_RESP_CONSORTIA_SHOP_INFO answerOf(const GuildMarket& market) {
 
 void sendMarket(Account& account) {
     const int guildId = guildIdOf(account);
-    if (guildId == kNoGuild) return account.send(MSG_RESP_CONSORTIA_SHOP_INFO{.result = MSG_RESP_CONSORTIA_SHOP_INFO::kRefused});
+    if (guildId == kNoGuild)
+        return account.refuse(MSG_RESP_CONSORTIA_SHOP_INFO{.result = MSG_RESP_CONSORTIA_SHOP_INFO::kRefused}, "not in a guild");
     account.send(syncOf(caravanOf(account.world(), guildId)));
     account.send(answerOf(marketOf(account, guildId)));
 }
@@ -214,7 +215,11 @@ void answerMarket(Account& account, const MSG_REQUEST_CONSORTIASHOPINFO&) {
 // One of a tab's goods (slot from 1), or all the unsold goods of the tab.
 void buy(Account& account, const MSG_REQUEST_CONSORTIASHOPBUYITEM& request) {
     const int guildId = guildIdOf(account);
-    auto refuse = [&] { account.send(MSG_RESP_CONSORTIA_SHOP_BUY_ITEM{.result = MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kRefused, .listKind = request.tab}); };
+    auto refuse = [&] {
+        account.refuse(
+            MSG_RESP_CONSORTIA_SHOP_BUY_ITEM{.result = MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kRefused, .listKind = request.tab},
+            "the goods are not on sale to the player, or cannot be paid or held");
+    };
     if (guildId == kNoGuild || request.tab >= kTabs) return refuse();
     std::vector<Goods>& goods = marketOf(account, guildId).tabs[request.tab];
     std::vector<size_t> chosen;

@@ -108,6 +108,7 @@ void unlock(Account& account, const MSG_REQUEST_HALLOWUNLOCK& request) {
     } else {
         hallows.levels.push_back(hallow->rows.front().number("Id"));
     }
+    if (reply.result != MSG_RESP_HALLOW_UNLOCK::kUnlocked) return account.refuse(reply, "the hallow cannot be unlocked");
     account.send(reply);
 }
 
@@ -135,7 +136,8 @@ void equip(Account& account, const MSG_REQUEST_HALLOWEQUIP& request) {
                             ? bearersOf(account, request, hallow->number("MaxEquippedNumber"))
                             : std::nullopt;
     if (!heroes) {
-        account.send(MSG_RESP_HALLOW_EQUIP{.result = MSG_RESP_HALLOW_EQUIP::kRefused, .hallowId = request.levelId});
+        account.refuse(MSG_RESP_HALLOW_EQUIP{.result = MSG_RESP_HALLOW_EQUIP::kRefused, .hallowId = request.levelId},
+                       "the heroes cannot bear the hallow");
         return sendBearers(account);
     }
     auto& bearers = account.state<Hallows>().bearers;
@@ -153,7 +155,9 @@ void levelUp(Account& account, const MSG_REQUEST_HALLOWLEVELUP& request) {
     const int next = level ? level->number("NextId") : 0;
     const bool hasNext = hallow && next != 0 && hallow->find("Id", next);
     if (!hasNext || !owns(account, request.levelId) || !spend(account, Currency::MeritWealth, level->number("Merit")))
-        return account.send(MSG_RESP_HALLOW_LEVEL_UP{.result = MSG_RESP_HALLOW_LEVEL_UP::kRefused, .hallowId = request.levelId});
+        return account.refuse(
+            MSG_RESP_HALLOW_LEVEL_UP{.result = MSG_RESP_HALLOW_LEVEL_UP::kRefused, .hallowId = request.levelId},
+            "the hallow cannot rise");
     Hallows& hallows = account.state<Hallows>();
     std::ranges::replace(hallows.levels, static_cast<int>(request.levelId), next);
     for (auto& [heroId, levelId] : hallows.bearers)

@@ -88,7 +88,8 @@ bool holds(const Account& account, const Cost& cost) {
 }
 
 void refuse(Account& account, const MSG_REQUEST_HERO_AWAKE& request) {
-    account.send(MSG_RESP_HERO_AWAKE{.result = MSG_RESP_HERO_AWAKE::kRefused, .heroId = request.heroId});
+    account.refuse(MSG_RESP_HERO_AWAKE{.result = MSG_RESP_HERO_AWAKE::kRefused, .heroId = request.heroId},
+                   "the hero cannot awake, or its price is not held");
 }
 
 void awaken(Account& account, const MSG_REQUEST_HERO_AWAKE& request) {

@@ -26,10 +26,11 @@ void join(Account& account, const MSG_REQUEST_CLIPEXCHANGEHERO& request) {
     const int needed = fragmentsNeeded(account);
     const int card = cardOf(account, request.baseId);
     if (needed < 1 || card == 0 || !itemRow(account, fragment) || !takeItem(account, fragment, needed))
-        return account.send(MSG_RESP_CLIP_EXCHANGE_HERO{.result = MSG_RESP_CLIP_EXCHANGE_HERO::kRefused});
+        return account.refuse(MSG_RESP_CLIP_EXCHANGE_HERO{.result = MSG_RESP_CLIP_EXCHANGE_HERO::kRefused},
+                              "too few fragments of the hero");
     if (!giveItems(account, {{card, 1}})) {
         (void)giveItems(account, {{fragment, needed}});
-        return account.send(MSG_RESP_CLIP_EXCHANGE_HERO{.result = MSG_RESP_CLIP_EXCHANGE_HERO::kBagFull});
+        return account.refuse(MSG_RESP_CLIP_EXCHANGE_HERO{.result = MSG_RESP_CLIP_EXCHANGE_HERO::kBagFull}, "the bag is full");
     }
     // The bag's new counts go out ahead, so that the screens that hear the answer read them.
     announceItems(account);

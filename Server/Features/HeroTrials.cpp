@@ -123,12 +123,12 @@ void start(Account& account, const MSG_REQUEST_STARTHEROBATTLE& request) {
     catchUp(account);
     Trials& trials = trialsOf(account);
     const Row* level = levelRow(account.world(), request.level);
-    const auto refuse = [&](Start::Status why) {
-        account.send(MSG_RESP_HERO_INVADE_START{.status = why, .level = request.level});
+    const auto refuse = [&](Start::Status why, std::string_view reason) {
+        account.refuse(MSG_RESP_HERO_INVADE_START{.status = why, .level = request.level}, reason);
     };
-    if (!level || request.level > highestOpen(trials)) return refuse(Start::kNotOpen);
-    if (balance(account, Currency::BattlePower) < level->number("NeedPower")) return refuse(Start::kTooWeak);
-    if (*trials.attempts <= 0) return refuse(Start::kNoAttempts);
+    if (!level || request.level > highestOpen(trials)) return refuse(Start::kNotOpen, "the trial level is not open");
+    if (balance(account, Currency::BattlePower) < level->number("NeedPower")) return refuse(Start::kTooWeak, "battle power below the level's");
+    if (*trials.attempts <= 0) return refuse(Start::kNoAttempts, "no trials left today");
     takeAttempt(account);
     trials.fight = TrialFight{.level = request.level};
     trials.prizeOf = 0;
@@ -141,7 +141,7 @@ void sendInvaders(Account& account, const MSG_REQUEST_HEROBATTLEHERO&) {
     Trials& trials = trialsOf(account);
     const Row* level = trials.fight ? levelRow(account.world(), trials.fight->level) : nullptr;
     MSG_RESP_HERO_INVADE_HERO answer{.result = MSG_RESP_HERO_INVADE_HERO::kRefused};
-    if (!level || trials.fight->sent) return account.send(answer);
+    if (!level || trials.fight->sent) return account.refuse(answer, "no trial fight waits for its invaders");
     answer.result = MSG_RESP_HERO_INVADE_HERO::kHeroFollows;
     const int count = std::clamp(level->number("Count"), 1, static_cast<int>(std::size(answer.heroes)));
     for (int at = 0; at < count; ++at) {
@@ -160,7 +160,8 @@ void sendInvaders(Account& account, const MSG_REQUEST_HEROBATTLEHERO&) {
 void drawPrize(Account& account, const MSG_REQUEST_HEROBATTLEREWARD&) {
     Trials& trials = trialsOf(account);
     const Row* level = levelRow(account.world(), trials.prizeOf);
-    if (!level) return account.send(MSG_RESP_HERO_INVADE_REWARD{.status = MSG_RESP_HERO_INVADE_REWARD::kRefused});
+    if (!level)
+        return account.refuse(MSG_RESP_HERO_INVADE_REWARD{.status = MSG_RESP_HERO_INVADE_REWARD::kRefused}, "no such trial level");
     trials.prizeOf = 0;
     int kind = level->number("RewardKind");
     int paid = payPrize(account, kind, level->number("Reward"));

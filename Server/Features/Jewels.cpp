@@ -106,6 +106,8 @@ void announceChanges(Account& account) {
 template <class Answer>
 void answer(Account& account, const Answer& reply) {
     announceChanges(account);
+    if constexpr (requires { Answer::kRefused; })
+        if (reply.result == Answer::kRefused) return account.refuse(reply, "the jewels cannot be moved so");
     account.send(reply);
 }
 

@@ -105,6 +105,7 @@ void answer(Account& account, uint8_t drawKind, const std::vector<int>& heroIds)
 
 // With no hero, under a kind that does not count as the free draw taken.
 void refuse(Account& account, uint32_t kind, int count) {
+    account.noteRefusal(MSG_RESP_CREATEHERO::kId, "the draw is unknown, cannot be paid, or finds no room for heroes");
     answer(account, kind == kFreeDraw ? 1 : answerKind(kind, count), {});
 }
 
@@ -201,7 +202,7 @@ void recruitCards(Account& account, const MSG_REQUEST_CREATEHEROEX& request) {
     if (baseIds.empty()) {
         if (given)
             for (const auto& [card, count] : cards) (void)takeItem(account, card, count);
-        return account.send(MSG_RESP_CREATEHEROEX{.result = result});
+        return account.refuse(MSG_RESP_CREATEHEROEX{.result = result}, "the draw is unknown, cannot be paid, or finds no room");
     }
     MSG_RESP_CREATEHEROEX answer{};
     std::vector<HeroCardEntry> entries;

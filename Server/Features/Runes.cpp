@@ -52,17 +52,18 @@ void compose(Account& account, const MSG_REQUEST_COMPOSEHEROPOSY& request) {
     const int itemId = request.posyId;
     const std::optional<RuneLevel> rune = runeOf(account, itemId);
     MSG_RESP_COMPOSEHEROPOSY refusal{.result = MSG_RESP_COMPOSEHEROPOSY::kRefused};
-    if (!rune || !rune->next || itemCount(account, itemId) < kComposedFrom) return account.send(refusal);
+    if (!rune || !rune->next || itemCount(account, itemId) < kComposedFrom)
+        return account.refuse(refusal, "too few runes of a level that rises");
     const int nextId = rune->next->number("Id");
-    if (!takeItem(account, itemId, kComposedFrom)) return account.send(refusal);
+    if (!takeItem(account, itemId, kComposedFrom)) return account.refuse(refusal, "too few runes of a level that rises");
     if (!giveItems(account, {{nextId, 1}})) {
         (void)giveItems(account, {{itemId, kComposedFrom}});
-        return account.send(refusal);
+        return account.refuse(refusal, "no room for the combined rune");
     }
     if (!spend(account, Currency::RedEssence, rune->next->number("Essence"))) {
         (void)takeItem(account, nextId);
         (void)giveItems(account, {{itemId, kComposedFrom}});
-        return account.send(refusal);
+        return account.refuse(refusal, "too little red essence");
     }
     announceItems(account);
     account.send(MSG_RESP_COMPOSEHEROPOSY{.result = MSG_RESP_COMPOSEHEROPOSY::kComposed});
@@ -121,6 +122,7 @@ void meltOne(Account& account, const MSG_REQUEST_MELTINGHEROPOSY& request) {
     const std::pair<int, int> pair{request.firstPosyId, request.secondPosyId};
     const Melting melting = melt(account, std::span(&pair, 1));
     announceItems(account);
+    if (melting.result != MSG_RESP_SMELTHEROPOSY::kMelted) account.noteRefusal(MSG_RESP_SMELTHEROPOSY::kId, "the runes cannot be melted");
     account.send(MSG_RESP_SMELTHEROPOSY{
         .result = melting.result,
         .itemId = static_cast<uint16_t>(melting.gained.empty() ? 0 : melting.gained.front())});
@@ -140,6 +142,7 @@ void meltMany(Account& account, const MSG_REQUEST_SMELTHEROPOSYMULTI& request) {
     MSG_RESP_SMELTHEROPOSYMULTI reply{.result = melting.result};
     for (size_t index = 0; index < melting.gained.size() && index < std::size(reply.itemIds); ++index)
         reply.itemIds[index] = static_cast<uint16_t>(melting.gained[index]);
+    if (melting.result != MSG_RESP_SMELTHEROPOSY::kMelted) return account.refuse(reply, "the runes cannot be melted");
     account.send(reply);
 }
 

@@ -150,8 +150,8 @@ std::vector<std::pair<Prize, Prize>> prizesOf(World& world, int battle) {
 
 // ---- The run
 
-void refuseStart(Account& account, MSG_RESP_INSTANCESTART::Result why) {
-    account.send(MSG_RESP_INSTANCESTART{.result = why});
+void refuseStart(Account& account, MSG_RESP_INSTANCESTART::Result why, std::string_view reason) {
+    account.refuse(MSG_RESP_INSTANCESTART{.result = why}, reason);
 }
 
 bool isFirstOfLevel(World& world, int battle) {
@@ -164,8 +164,8 @@ void start(Account& account, const MSG_REQUEST_INSTANCESTART& request) {
     Siege& siege = siegeOf(account);
     const int battle = request.instanceId;
     if (!isFirstOfLevel(account.world(), battle) || battle > siege.progress + 1 || battle > kHighestOpenBattle)
-        return refuseStart(account, MSG_RESP_INSTANCESTART::kNotOpen);
-    if (*siege.attempts <= 0) return refuseStart(account, MSG_RESP_INSTANCESTART::kNoAttempts);
+        return refuseStart(account, MSG_RESP_INSTANCESTART::kNotOpen, "the siege is not open");
+    if (*siege.attempts <= 0) return refuseStart(account, MSG_RESP_INSTANCESTART::kNoAttempts, "no sieges left today");
     takeAttempt(account);
     siege.nextBattle = battle;
     siege.wave.reset();
@@ -261,7 +261,7 @@ void sweep(Account& account, const MSG_REQUEST_INSTANCECLEAN& request) {
     MSG_RESP_INSTANCE_CLEAN answer{.result = MSG_RESP_INSTANCE_CLEAN::kRefused, .battleId = static_cast<uint16_t>(battle)};
     if (!level || !isFirstOfLevel(account.world(), battle) || level->number("EndID") > siege.progress ||
         *siege.attempts <= 0 || siege.nextBattle != 0)
-        return account.send(answer);
+        return account.refuse(answer, "the level cannot be swept");
     takeAttempt(account);
     std::map<int, int> paid;  // by kind
     for (int each = battle; each <= level->number("EndID"); ++each) {

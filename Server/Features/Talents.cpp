@@ -166,6 +166,8 @@ void upgrade(Account& account, const MSG_REQUEST_UPGRADEHEROTALENT& request) {
         answer.result = MSG_RESP_HERO_TALENT_LEVEL_UP::kUpgraded;
     }
     answer.talentId = static_cast<uint8_t>(hero ? hero->talentId : 0);
+    if (answer.result != MSG_RESP_HERO_TALENT_LEVEL_UP::kUpgraded)
+        return account.refuse(answer, "no talent that rises, or too few materials");
     account.send(answer);
 }
 

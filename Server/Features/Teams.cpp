@@ -54,7 +54,7 @@ MSG_RESP_SETHEROLINEUP answerOf(const HeroTeam& team, MSG_RESP_SETHEROLINEUP::Re
 void setLineup(Account& account, const MSG_REQUEST_SETHEROLINEUP& request) {
     HeroTeam& team = account.state<HeroTeam>();
     const std::optional<std::map<int, int>> cells = teamOf(account, request);
-    if (!cells) return account.send(answerOf(team, MSG_RESP_SETHEROLINEUP::kRefused));
+    if (!cells) return account.refuse(answerOf(team, MSG_RESP_SETHEROLINEUP::kRefused), "the line-up cannot fight");
     team.cells = *cells;
     account.send(answerOf(team, MSG_RESP_SETHEROLINEUP::kTaken));
 }

@@ -358,8 +358,8 @@ int searchPrice(const Account& account) {
     return std::min(kSearchPriceMost, static_cast<int>(power / kSearchPricePerPower + kSearchPriceBase));
 }
 
-void refuseAttack(Account& account, MSG_RESP_BATTLEPLAYER::Result result) {
-    account.send(MSG_RESP_BATTLEPLAYER{.result = result});
+void refuseAttack(Account& account, MSG_RESP_BATTLEPLAYER::Result result, std::string_view reason) {
+    account.refuse(MSG_RESP_BATTLEPLAYER{.result = result}, reason);
 }
 
 // A search pays for and finds the next rival; a target names a player, or a rival to strike again.
@@ -367,9 +367,9 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
     World& world = account.world();
     CityView view;
     if (request.targetId == -1) {
-        if (rivalCount(world) == 0) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody);
+        if (rivalCount(world) == 0) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody, "no rivals");
         if (!spend(account, Currency::Money, searchPrice(account)))
-            return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kTooPoor);
+            return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kTooPoor, "cannot pay for the search");
         int& next = account.state<RaidBook>().nextRival;
         next %= rivalCount(world);
         view = rivalView(world, next + 1);
@@ -378,8 +378,8 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
         view = rivalView(world, number);
     } else {
         Account* target = request.targetId == account.id() ? nullptr : world.find(request.targetId);
-        if (!target) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody);
-        if (isProtected(*target)) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kShielded);
+        if (!target) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody, "no such player");
+        if (isProtected(*target)) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kShielded, "the target is shielded");
         view = playerView(*target);
     }
 
@@ -465,8 +465,8 @@ void attackDungeon(Account& account, const MSG_REQUEST_ECTYPEINFO& request) {
     const DungeonLayout* layout = dungeonLayout(account.world(), dungeonId);
     const DungeonRefusal refusal = layout ? mayAttackDungeon(account, dungeonId) : DungeonRefusal::kUnknown;
     if (refusal != DungeonRefusal::kNone) {
-        return account.send(MSG_RESP_ECTYPEINFO{.dungeonId = static_cast<uint16_t>(dungeonId),
-                                                .refused = refusal});
+        return account.refuse(MSG_RESP_ECTYPEINFO{.dungeonId = static_cast<uint16_t>(dungeonId), .refused = refusal},
+                              "the dungeon is unknown, locked or out of attempts");
     }
     RunningBattle battle = begin(account, BattleKind::Dungeon, dungeonId, {});
     for (const EctypeBuilding& entry : layout->buildings)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Net/Messages/Building.h"
+#include "Net/Messages/Role.h"
 #include "Server/Feature.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Power.h"
@@ -147,6 +148,7 @@ void city::announceCompletion(Account& account, const Building& building) {
 }
 
 void city::refusePurchase(Account& account) {
+    account.noteRefusal(MSG_RESP_UPDATEMONEY::kId, "the purchase cannot be made or paid");
     for (const Currency currency : {Currency::Money, Currency::Crystal, Currency::Credit}) {
         restateBalance(account, currency);
     }

@@ -34,7 +34,7 @@ void buyShield(Account& account, const MSG_REQUEST_BUILDINGSHOPING& request) {
     const Row* good = tab ? tab->level(int64_t{request.goodsId} + 1) : nullptr;
     const std::vector<int> gemsAndDays = good ? good->numbers("Buy_Protect") : std::vector<int>();
     if (gemsAndDays.size() != 2 || !spend(account, Currency::Credit, gemsAndDays[0])) {
-        return account.send(MSG_RESP_BUILDINGSHOPING{.result = MSG_RESP_BUILDINGSHOPING::kRefused});
+        return account.refuse(MSG_RESP_BUILDINGSHOPING{.result = MSG_RESP_BUILDINGSHOPING::kRefused}, "no such offer, or it cannot be paid");
     }
     Time& until = account.state<City>().protectedUntil;
     until = std::max(until, account.now()) + gemsAndDays[1] * kSecondsPerDay;
@@ -112,7 +112,9 @@ void writeSign(Account& account, const MSG_REQUEST_CHANGEBUILDINGSTR& request) {
     const std::string text = request.text.str();
     if (!sign || !isSign(account, *sign) || printableLength(text).value_or(0) == 0 ||
         !pay(account, kSignTextPrice, true)) {
-        return account.send(MSG_RESP_BUILDING_SET_STR{.buildingId = request.buildingId, .result = MSG_RESP_BUILDING_SET_STR::kRefused});
+        return account.refuse(
+            MSG_RESP_BUILDING_SET_STR{.buildingId = request.buildingId, .result = MSG_RESP_BUILDING_SET_STR::kRefused},
+            "the text cannot be set on that building");
     }
     sign->text = text;
     account.send(MSG_RESP_BUILDING_SET_STR{.buildingId = request.buildingId, .text = text});
