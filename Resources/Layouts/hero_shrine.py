@@ -13,6 +13,8 @@ def entry(number):
                   row(icon("ImgPower", "ui/res/power_img.png", 28), label("LabelPower", "number", START, sample="12345"), gap=4,
                       left=108, right=6, top=18, h=30),
                   label("LabelAdd", "good", START, sample="+12.5%", left=108, right=6, bottom=18, h=28),
+                  # A line that the player has no hero of yet says how to begin it.
+                  paragraph("LabelLocked", "small", START, CENTRE, left=108, right=6, top=8, bottom=8),
                   touch=True, surface="panel", size=(290, 110))
 
 

@@ -168,3 +168,22 @@ TEST_F(Lists, ATableShowsWhatIsInSightAndSelectsTheTappedItem) {
 }
 
 }  // namespace
+
+TEST_F(Lists, AnEmptyListShowsItsLineUntilItHoldsAnItem) {
+    D_ListBox* box = list(0);
+    EXPECT_EQ(box->GetEmptyLine(), nullptr) << "a list without a line shows nothing of its own";
+    box->SetEmptyText("Nothing here yet.");
+    ASSERT_TRUE(box->GetEmptyLine());
+    EXPECT_TRUE(box->GetEmptyLine()->isVisible());
+    EXPECT_EQ(box->GetEmptyLine()->GetText(), "Nothing here yet.");
+    box->Append();
+    EXPECT_FALSE(box->GetEmptyLine()->isVisible());
+    box->Remove(0);
+    EXPECT_TRUE(box->GetEmptyLine()->isVisible());
+    box->Build(3);
+    EXPECT_FALSE(box->GetEmptyLine()->isVisible());
+    box->RemoveAll();
+    EXPECT_TRUE(box->GetEmptyLine()->isVisible());
+    box->SetEmptyText("");
+    EXPECT_FALSE(box->GetEmptyLine()->isVisible());
+}

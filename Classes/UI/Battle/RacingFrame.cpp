@@ -23,6 +23,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/Prices.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FrameManager.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr TextId kTitle{102510};
 constexpr TextId kAttack{102511};
 constexpr TextId kLineUp{102512};
+constexpr TextId kNoFightsYet{102560};
+constexpr TextId kNoOpponents{102561};
 constexpr TextId kAttemptsTag{102513};
 constexpr TextId kRestoreTag{102514};
 constexpr TextId kAttemptsFull{34018};
@@ -113,6 +116,8 @@ void RacingFrame::_setText() {
     right.SetTextId("CanvasSet.Label", kLineUp);
     ui().In(kTime).SetTextId("LabelNumTag", kAttemptsTag);
     ui().In(kTime).SetTextId("LabelTimeTag", kRestoreTag);
+    if (auto* reports = ui().Find<D_ListBox>(kReports)) reports->SetEmptyText(GetTextInfo(kNoFightsYet));
+    if (auto* enemies = ui().Find<D_ListBox>(kEnemies)) enemies->SetEmptyText(GetTextInfo(kNoOpponents));
 }
 
 void RacingFrame::_initData() {

@@ -38,6 +38,7 @@ constexpr TextId kTitle{38279};
 constexpr TextId kLevelName{38280};
 constexpr TextId kAsleep{81003};
 constexpr TextId kTopLevel{31968};
+constexpr TextId kNotRecruited{38290};
 constexpr TextId kNextLevel{31967};
 constexpr TextId kOffer{38286};
 constexpr TextId kMax{81004};
@@ -279,6 +280,7 @@ void HeroShrineFrame::initHeroList() {
                 OverShade(row.OnClick(name, this, &HeroShrineFrame::_entryClick, entry));
                 ShowHeadOf(head, hero, false);
                 cell.SetVisible("ImgPower", true);
+                cell.SetVisible("LabelLocked", false);
                 cell.SetText("LabelPower", Format("%d", BoostedPower(*hero)));
                 const int bonus = LineBonus(*hero);
                 cell.SetText("LabelAdd", bonus > 0 ? _setFloatString(bonus) : "+0%");
@@ -295,6 +297,8 @@ void HeroShrineFrame::initHeroList() {
                 cell.SetVisible("ImgPower", false);
                 cell.SetText("LabelPower", "");
                 cell.SetText("LabelAdd", "");
+                cell.SetVisible("LabelLocked", true);
+                cell.SetTextId("LabelLocked", kNotRecruited);
             }
         }
     });
