@@ -21,6 +21,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/D_Control.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_UI.h"
@@ -147,6 +148,10 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
         }
         const int before = guide->GetSubStep();
         const engine::Node* target = guide->GetTouchTarget();
+        // A guide points only at what the player can see and touch.
+        if (const auto* control = dynamic_cast<const D_Control*>(target)) {
+            EXPECT_TRUE(control->IsVisibleEx()) << "step " << before << " points at the hidden " << control->GetName();
+        }
         const engine::Size size = target ? target->getContentSize() : engine::Size();
         const bool corner = target && target->getAnchorPoint() == engine::Point(0, 0);
         const engine::Point at = !target

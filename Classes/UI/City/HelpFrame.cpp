@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/City/HelpFrame.h"
+#include "Data/Records/Building.h"
 
 #include <algorithm>
 #include <iterator>
@@ -39,6 +39,8 @@ constexpr TextId kTitle{42922};
 constexpr TextId kGo{37217};
 constexpr TextId kNoHallows{34575};
 constexpr TextId kNoArena{31391};
+constexpr TextId kNoDrillYard{31392};
+constexpr TextId kNoSpellRoom{40100};
 constexpr TextId kNotInGuild{40601};
 constexpr TextId kNoGuildHouse{40090};
 constexpr int kHelpOpenedTask = 179;
@@ -144,7 +146,11 @@ void HelpFrame::_hallows() {
 void HelpFrame::_go(int tab, int tag) {
     Player& player = *GetMainPlayer();
     const auto heroes = [] { HeroFrame::Instance()->Show(); };
-    const auto training = [] { TrainingFrame::Instance()->Show(); };
+    // A building's screen opens only for a building that stands: its buttons would do nothing.
+    const auto training = [] {
+        if (!Has(kTrainingBase)) return Toast(kNoDrillYard);
+        TrainingFrame::Instance()->Show();
+    };
     const auto nobility = [] { NobilityFrame::Instance()->Show(); };
     const auto closeAnd = [this](auto next) {
         Close(false);
@@ -155,6 +161,7 @@ void HelpFrame::_go(int tab, int tag) {
         case 1:
             if (is({2, 3, 4, 8})) return heroes();
             if (tag == 5) return training();
+            if (tag == 6 && !Has(kSpellRoom)) return Toast(kNoSpellRoom);
             if (tag == 6) return PropRoomFrame::Instance()->Show(player.GetBuildingByBaseId(kSpellRoom));
             if (tag == 9) return _hallows();
             return;

@@ -2,6 +2,7 @@
 
 #include "App/GameLogic.h"
 #include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Soldiers.h"
 #include "UI/City/TrainingFrame.h"
@@ -19,6 +20,12 @@ constexpr TextId kReadSoldier{37023};
 
 bool FirstSoldierUpgraded() {
     return GetMainPlayer()->GetSoldierLevel(kFirstSoldier) >= kUpgradedLevel;
+}
+
+// The guide's steps are the yard's: without one its upgrade would be refused and the guide would wait for ever.
+bool YardStands() {
+    const Building* yard = GetMainPlayer()->FindBuilding(BuildingKind::Training);
+    return yard && yard->GetLvl() >= 1;
 }
 
 bool UpgradingFirstSoldier() {
@@ -44,7 +51,8 @@ bool GuideFrameTraining::CheckBegin() {
         StepManager::Instance()->FinishGuideSub(m_guideBit);
         return false;
     }
-    if (!IsShown(g_pTrainingFrame) || GameLogic::Instance()->GetState() != E_Game_State::Home) return false;
+    if (!IsShown(g_pTrainingFrame) || GameLogic::Instance()->GetState() != E_Game_State::Home || !YardStands())
+        return false;
     m_subStep = 0;
     CheckStep();
     if (m_subStep >= kDone) return false;
