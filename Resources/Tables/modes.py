@@ -110,7 +110,10 @@ table("HeroInvade.xml", [trial(level) for level in levels(TRIAL_LEVELS)], root=E
 LEAGUES = ((200, COPPER), (500, STEEL), (1000, GOLD), (2000, BLUE), (0, PURPLE))  # the score that leaves it, and its colour
 RANK_GEMS = ((1, 1, 100), (2, 10, 60), (11, 100, 30), (101, 0, 10))
 
-table("BestOfThree.xml", E("Config", RefreshNumberMax=5, BattleNumberMax=6, BattleTime=90),
+# A fight scores for each round won and for the win, less for a loss, with the level's bonus on a gain; it also earns
+# consumption score for the mode's shop.
+table("BestOfThree.xml", E("Config", RefreshNumberMax=5, BattleNumberMax=6, BattleTime=90, RoundScore=40, WinScore=120,
+                           LoseScore=20, WinConsume=30, LoseConsume=10),
       [E("Level", [E("Reward", HighRank=high, LowRank=low, Credit=gems * (league + 1)) for high, low, gems in RANK_GEMS], Id=league,
          MaxScore=score, Addition=10 * league, Icon=icons.emit(f"icon/best3/{league}.png", "laurel", colour))
        for league, (score, colour) in enumerate(LEAGUES)])

@@ -1,16 +1,21 @@
 // Best of three: the player's three teams, the season's ladder of rivals with their own three teams, the day's
-// refreshes of the opponents offered, the day's challenges, and the ranking by score. The server keeps or fights teams
-// only when every hero is the player's own, stands on a cell of the grid, and appears once, one of a kind, at most
-// five to a team; an opponent's teams are shown, and an opponent challenged, only when the ladder offers it.
+// refreshes of the opponents offered, the day's challenges, the rounds of a fight, and the ranking by score. The server
+// keeps or fights teams only when every hero is the player's own, stands on a cell of the grid, and appears once, one
+// of a kind, at most five to a team; an opponent's teams are shown, and an opponent challenged, only when the ladder
+// offers it. Each round is judged from the losses that the game reports while it runs: the player wins it when every
+// hero of the opponent's team fell and one of the player's still stands. The first to two rounds wins the fight.
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/Best3.h"
 #include "Server/Feature.h"
+#include "Server/Features/Best3.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
 
 namespace server {
 namespace {
@@ -19,9 +24,12 @@ constexpr int kTeams = 3;
 constexpr int kMostPerTeam = 5;
 constexpr int kFirstCell = 1, kLastCell = 9;
 constexpr int kRankPageSize = 10;
+constexpr int kRounds = 3, kRoundsToWin = 2;
+constexpr int kPercent = 100;
 constexpr int kShownAtMost = static_cast<int>(std::size(MSG_RESP_BEST3_INFO{}.opponents));
 
 using Fight = MSG_RESP_BEST3_BATTLE_WITH_LINEUP;
+using Round = MSG_RESP_BEST3_BATTLE_ROUND;
 
 struct Best3Place {
     int cell = 0;
@@ -34,6 +42,25 @@ struct Best3Team {
     SAVED_FIELDS(places)
 };
 
+// The fight under way, never saved: a link lost mid-fight leaves it with the session, the attempt spent.
+struct Best3Fight {
+    int64_t opponent = 0;
+    Best3Lineup own{};    // in the order of attack
+    Best3Lineup rival{};
+    int round = 0;        // under way, from 0
+    std::vector<uint8_t> results;  // of the rounds fought, as Round::Result
+    std::set<int> ownFallen;       // hero ids of the round under way
+    int rivalFallen = 0;
+};
+
+struct Best3Fighting {
+    std::optional<Best3Fight> fight;
+};
+
+std::optional<Best3Fight>& fightOf(Account& account) {
+    return account.transient<Best3Fighting>().fight;
+}
+
 struct Best3 {
     std::vector<Best3Team> teams;  // empty until the player first keeps three teams; only then is the player ranked
     int score = 0;
@@ -42,7 +69,10 @@ struct Best3 {
     int offerRound = 0;             // which of the neighbouring rivals the ladder offers
     std::vector<int64_t> offered;   // the rivals the ladder shows now
     std::optional<Time> seasonEndsAt;
-    SAVED_AS("best3", teams, score, refreshesUsed, attemptsUsed, offerRound, offered, seasonEndsAt)
+    int rewardPending = 0;  // gems: each level's reward as the score first reaches it, and the season's prize
+    int levelRewarded = 0;  // the highest level of this season whose reward has been given
+    SAVED_AS("best3", teams, score, refreshesUsed, attemptsUsed, offerRound, offered, seasonEndsAt, rewardPending,
+             levelRewarded)
 };
 
 // ---- The tables
@@ -82,6 +112,11 @@ int attemptCap(World& world) {
     return config ? config->number("BattleNumberMax") : 0;
 }
 
+int configNumber(World& world, std::string_view name) {
+    const Row* config = modeSection(world, "Config");
+    return config ? config->number(name) : 0;
+}
+
 int shownCount(World& world) {
     return std::clamp(ladderTable(world).number("Shown"), 1, kShownAtMost);
 }
@@ -102,15 +137,46 @@ int levelOf(World& world, int score) {
     return last;
 }
 
+const Row* levelRow(World& world, int level) {
+    for (const Row& row : modeTable(world).rows)
+        if (row.name == "Level" && row.number("Id") == level) return &row;
+    return nullptr;
+}
+
+// The gems that a level gives a player of this rank: the first reward row whose ranks hold it, the last open-ended.
+int creditFor(World& world, int level, uint32_t rank) {
+    const Row* row = levelRow(world, level);
+    if (!row || rank == 0) return 0;
+    for (const Row& reward : row->rows) {
+        const auto high = static_cast<uint32_t>(reward.number("HighRank"));
+        const auto low = static_cast<uint32_t>(reward.number("LowRank"));
+        if (high <= rank && (low == 0 || rank <= low)) return reward.number("Credit");
+    }
+    return 0;
+}
+
+// The player's rank with this score: after every rival of the same score or more.
+uint32_t rankWithScore(World& world, int score) {
+    const auto& rivals = ladderTable(world).rows;
+    return 1 + static_cast<uint32_t>(std::ranges::count_if(rivals, [&](const Row& rival) {
+               return rival.number("Score") >= score;
+           }));
+}
+
 // ---- The season and the ladder
 
 Best3& best3Of(Account& account) {
     Best3& best3 = account.state<Best3>();
     if (!best3.seasonEndsAt) best3.seasonEndsAt = account.now() + seasonSeconds(account.world());
-    // A new season begins everyone again from nothing; the teams stay.
+    // A new season begins everyone again from nothing; the teams stay, and the season's prize waits to be claimed.
     while (*best3.seasonEndsAt <= account.now()) {
         *best3.seasonEndsAt += seasonSeconds(account.world());
+        if (!best3.teams.empty() && best3.score > 0) {
+            World& world = account.world();
+            best3.rewardPending += creditFor(world, levelOf(world, best3.score), rankWithScore(world, best3.score));
+        }
         best3.score = 0;
+        best3.levelRewarded = 0;
     }
     return best3;
 }
@@ -259,6 +325,7 @@ void tellInfo(Account& account, const MSG_REQUEST_BEST3INFO&) {
     MSG_RESP_BEST3_INFO answer{.userId = account.id(),
                                .rank = ranked(best3) ? rankIn(standings(account), account.id()) : 0,
                                .score = best3.score,
+                               .rewardPending = static_cast<uint32_t>(best3.rewardPending),
                                .rewardLevel = static_cast<uint8_t>(levelOf(account.world(), best3.score)),
                                .attemptsUsed = static_cast<uint8_t>(best3.attemptsUsed),
                                .refreshesUsed = static_cast<uint8_t>(best3.refreshesUsed)};
@@ -330,7 +397,7 @@ void tellCounts(Account& account) {
 }
 
 // A challenge costs one of the day's attempts, against a rival that the ladder offers, with three teams that keep the
-// rules; the answer carries the teams in the order of attack, then the rival's teams follow.
+// rules; the rival's teams come first, then the player's in the order of attack, and the fight begins.
 void challenge(Account& account, const MSG_REQUEST_BEST3BATTLE& request) {
     Best3& best3 = best3Of(account);
     const auto refuse = [&](Fight::Result why, std::string_view reason) {
@@ -338,6 +405,7 @@ void challenge(Account& account, const MSG_REQUEST_BEST3BATTLE& request) {
             MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.result = why, .attackerId = account.id(), .opponentId = request.opponentId},
             reason);
     };
+    if (request.userId != account.id()) return refuse(Fight::kNotYours, "the challenge names another player");
     if (!ranked(best3)) return refuse(Fight::kClosed, "not ranked in the best of three");
     if (best3.attemptsUsed >= attemptCap(account.world())) return refuse(Fight::kNoAttempt, "no fights left today");
     const Row* rival = rivalRow(account.world(), request.opponentId);
@@ -346,11 +414,123 @@ void challenge(Account& account, const MSG_REQUEST_BEST3BATTLE& request) {
     const std::optional<std::vector<Best3Team>> teams = checkedTeams(account, request.lineup);
     if (!teams) return refuse(Fight::kBadTeams, "the teams cannot fight");
     ++best3.attemptsUsed;
+    std::optional<Best3Fight>& fight = fightOf(account);
+    fight = Best3Fight{.opponent = request.opponentId, .own = filledLineup(account, *teams), .rival = rivalLineup(*rival)};
+    account.send(MSG_RESP_BEST3_BATTLE_OPPONENT{.lineup = fight->rival});
     account.send(MSG_RESP_BEST3_BATTLE_WITH_LINEUP{.attackerId = account.id(),
                                                    .opponentId = request.opponentId,
-                                                   .lineup = filledLineup(account, *teams)});
-    account.send(MSG_RESP_BEST3_BATTLE_OPPONENT{.lineup = rivalLineup(*rival)});
+                                                   .lineup = fight->own});
     tellCounts(account);
+}
+
+// ---- The rounds
+
+bool decided(const std::vector<uint8_t>& results) {
+    const auto won = std::ranges::count(results, Round::kWon);
+    return won >= kRoundsToWin || std::ssize(results) - won >= kRoundsToWin;
+}
+
+// Every level that the score has reached for the first time this season adds its reward for the player's rank.
+void rewardLevelsReached(Account& account, Best3& best3) {
+    World& world = account.world();
+    const int level = levelOf(world, best3.score);
+    const uint32_t rank = rankWithScore(world, best3.score);
+    for (; best3.levelRewarded < level; ++best3.levelRewarded)
+        best3.rewardPending += creditFor(world, best3.levelRewarded + 1, rank);
+}
+
+// Rounds won and the win score, less the loss score for a lost fight; a gain grows by the level's bonus, and the
+// score never falls below 0.
+int scoreGained(World& world, int score, int roundsWon, bool won) {
+    int gained = configNumber(world, "RoundScore") * roundsWon +
+                 (won ? configNumber(world, "WinScore") : -configNumber(world, "LoseScore"));
+    if (gained > 0) {
+        const Row* level = levelRow(world, levelOf(world, score));
+        gained = gained * (kPercent + (level ? level->number("Addition") : 0)) / kPercent;
+    }
+    return std::max(gained, -score);
+}
+
+void settleFight(Account& account, const std::vector<uint8_t>& results) {
+    World& world = account.world();
+    Best3& best3 = best3Of(account);
+    const int roundsWon = static_cast<int>(std::ranges::count(results, Round::kWon));
+    const bool won = roundsWon >= kRoundsToWin;
+    const int gained = scoreGained(world, best3.score, roundsWon, won);
+    best3.score += gained;
+    rewardLevelsReached(account, best3);
+    const int consumption =
+        earn(account, Currency::ConsumptionScore, configNumber(world, won ? "WinConsume" : "LoseConsume"));
+    MSG_RESP_BEST3_BATTLE_RESULT answer{.scoreGained = gained,
+                                        .consumptionScoreGained = static_cast<uint32_t>(consumption)};
+    std::ranges::copy(results, answer.rounds);
+    account.send(answer);
+    if (!won) return;
+    // A win moves the ladder on to the next rivals.
+    ++best3.offerRound;
+    offerOpponents(account);
+    MSG_RESP_BEST3_WIN_REFRESH refreshed{.score = best3.score};
+    refreshed.opponentCount = fillOffered(account, refreshed.opponents);
+    account.send(refreshed);
+}
+
+}  // namespace
+
+bool best3HeroFell(Account& account, bool own, int heroId) {
+    std::optional<Best3Fight>& under = fightOf(account);
+    if (!under) return false;
+    Best3Fight& fight = *under;
+    const Best3LineupTeam& team = (own ? fight.own : fight.rival).teams[fight.round];
+    if (own) {
+        const auto heroes = std::span(team.heroes).first(std::min<size_t>(team.count, std::size(team.heroes)));
+        if (std::ranges::find(heroes, heroId, &Best3LineupHero::heroId) != heroes.end()) fight.ownFallen.insert(heroId);
+    } else {
+        fight.rivalFallen = std::min<int>(fight.rivalFallen + 1, team.count);
+    }
+    return true;
+}
+
+// The round under way is judged; a round without heroes on one side goes to the other. After the deciding round, the
+// fight is over and takes no further round.
+bool finishBest3Round(Account& account) {
+    std::optional<Best3Fight>& under = fightOf(account);
+    if (!under) return false;
+    Best3Fight& fight = *under;
+    const int own = fight.own.teams[fight.round].count, rival = fight.rival.teams[fight.round].count;
+    const bool won = std::ssize(fight.ownFallen) < own && fight.rivalFallen >= rival;
+    fight.results.push_back(won ? Round::kWon : Round::kLost);
+    if (decided(fight.results) || std::ssize(fight.results) == kRounds) {
+        const std::vector<uint8_t> results = std::exchange(fight.results, {});
+        under.reset();
+        settleFight(account, results);
+        return true;
+    }
+    ++fight.round;
+    fight.ownFallen.clear();
+    fight.rivalFallen = 0;
+    account.send(Round{.result = won ? Round::kWon : Round::kLost, .nextRound = static_cast<uint8_t>(fight.round + 1)});
+    return true;
+}
+
+namespace {
+
+void claimReward(Account& account, const MSG_REQUEST_BEST3REWARD&) {
+    Best3& best3 = best3Of(account);
+    if (best3.rewardPending <= 0) {
+        account.refuse(MSG_RESP_BEST3_REWARD{.result = MSG_RESP_BEST3_REWARD::kRefused}, "no reward waiting");
+        return;
+    }
+    const int given = earn(account, Currency::Credit, best3.rewardPending);
+    best3.rewardPending = 0;
+    account.send(MSG_RESP_BEST3_REWARD{.amount = given});
+}
+
+// The season rolls over on the server's clock; a player who is here hears the new season at once.
+void seasonClock(Account& account) {
+    const Best3& best3 = account.state<Best3>();
+    if (!best3.seasonEndsAt || *best3.seasonEndsAt > account.now() || !account.isOnline()) return;
+    tellSeasonTime(account, {});
+    tellInfo(account, {});
 }
 
 void newDay(Account& account) {
@@ -369,6 +549,8 @@ const auto kBest3 = Feature()
                         .handles(refreshOpponents)
                         .handles(tellRanking)
                         .handles(challenge)
+                        .handles(claimReward)
+                        .onTime(seasonClock)
                         .onNewDay(newDay);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Net/Messages/Battle.h"
 #include "Net/Messages/Best3.h"
 #include "Server/Features/Role.h"
 #include "Support/AccountTest.h"
@@ -153,7 +154,7 @@ TEST_F(ServerBest3, OnlyAnOfferedRivalsTeamsAreShownAndRefreshesRunOutForTheDay)
 TEST_F(ServerBest3, AChallengeTakesAnAttemptAgainstAnOfferedRivalWithTeamsThatKeepTheRules) {
     const int knight = newHero(kKnight, 500), archer = newHero(kArcher), mage = newHero(kMage);
     const auto challenge = [&](int64_t opponent, const Best3Lineup& lineup) {
-        answersTo(MSG_REQUEST_BEST3BATTLE{.opponentId = opponent, .lineup = lineup});
+        answersTo(MSG_REQUEST_BEST3BATTLE{.userId = player.userId, .opponentId = opponent, .lineup = lineup});
         return player.inbox;
     };
     const int64_t offered = info().opponents[0].userId;
@@ -168,17 +169,19 @@ TEST_F(ServerBest3, AChallengeTakesAnAttemptAgainstAnOfferedRivalWithTeamsThatKe
     EXPECT_EQ(refusal(kFirstRival, oneEach(knight, archer, mage)), 3) << "the strongest rival, far from a score of 0";
     EXPECT_EQ(refusal(offered, oneEach(knight, knight, mage)), 4) << "a hero twice";
 
-    // Sent in the order of attack: the third team first.
+    // Sent in the order of attack: the third team first. The rival's teams come first, for the game sets the field up
+    // from them before it places the player's heroes.
     const auto granted = challenge(offered, oneEach(mage, archer, knight));
     ASSERT_EQ(granted.size(), 3u);
-    const auto battle = granted[0].as<MSG_RESP_BEST3_BATTLE_WITH_LINEUP>();
+    ASSERT_EQ(granted[0].id(), MSG_RESP_BEST3_BATTLE_OPPONENT::kId);
+    const auto battle = granted[1].as<MSG_RESP_BEST3_BATTLE_WITH_LINEUP>();
     EXPECT_EQ(battle.result, 0);
     EXPECT_EQ(battle.attackerId, player.userId);
     EXPECT_EQ(battle.opponentId, offered);
     EXPECT_EQ(battle.lineup.teams[0].heroes[0].heroId, mage);
     EXPECT_EQ(battle.lineup.teams[2].heroes[0].baseId, kKnight);
     EXPECT_EQ(battle.lineup.teams[2].heroes[0].exp, 500);
-    const auto opponent = granted[1].as<MSG_RESP_BEST3_BATTLE_OPPONENT>();
+    const auto opponent = granted[0].as<MSG_RESP_BEST3_BATTLE_OPPONENT>();
     const auto shown = ask<MSG_RESP_BEST3_OPPONENT_LINEUP>(MSG_REQUEST_BEST3OPPONENTLINEUP{.opponentId = offered});
     EXPECT_EQ(0, std::memcmp(&opponent.lineup, &shown.lineup, sizeof(Best3Lineup))) << "the teams the ladder showed";
     EXPECT_EQ(granted[2].as<MSG_RESP_BEST3_SYN_NUMBER>().attemptsUsed, 1);
@@ -188,6 +191,127 @@ TEST_F(ServerBest3, AChallengeTakesAnAttemptAgainstAnOfferedRivalWithTeamsThatKe
     EXPECT_EQ(info().attemptsUsed, kAttempts);
     pass(kSecondsPerDay);
     EXPECT_EQ(info().attemptsUsed, 0);
+}
+
+TEST_F(ServerBest3, AChallengeInSomeoneElsesNameIsRefused) {
+    const int knight = newHero(kKnight), archer = newHero(kArcher), mage = newHero(kMage);
+    ASSERT_EQ(keep(oneEach(knight, archer, mage)).result, 0);
+    const int64_t offered = info().opponents[0].userId;
+    for (const int64_t sender : {int64_t{0}, player.userId + 1}) {
+        const auto answer = ask<MSG_RESP_BEST3_BATTLE_WITH_LINEUP>(
+            MSG_REQUEST_BEST3BATTLE{.userId = sender, .opponentId = offered, .lineup = oneEach(knight, archer, mage)});
+        EXPECT_EQ(answer.result, MSG_RESP_BEST3_BATTLE_WITH_LINEUP::kNotYours);
+    }
+    EXPECT_EQ(info().attemptsUsed, 0) << "no attempt spent";
+}
+
+// A fight under way, round by round, as the game reports it.
+class ServerBest3Fight : public ServerBest3 {
+protected:
+    static constexpr int kRivalTeam = 3;
+    static constexpr int kHeroLost = 1;
+
+    void SetUp() override {
+        ServerBest3::SetUp();
+        heroes = {newHero(kKnight), newHero(kArcher), newHero(kMage)};
+        ASSERT_EQ(keep(oneEach(heroes[0], heroes[1], heroes[2])).result, 0);
+        opponent = info().opponents[0].userId;
+        const auto ids = answersTo(MSG_REQUEST_BEST3BATTLE{
+            .userId = player.userId, .opponentId = opponent, .lineup = oneEach(heroes[0], heroes[1], heroes[2])});
+        ASSERT_THAT(ids, testing::ElementsAre(2816, 2827, 2828));
+    }
+    void rivalsFall(int count = kRivalTeam) {
+        for (int fallen = 0; fallen < count; ++fallen)
+            player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.kind = kHeroLost, .unitId = 0});
+    }
+    void ownFalls(int heroId) { player.send(MSG_REQUEST_BATTLELOSING{.kind = kHeroLost, .unitId = heroId}); }
+    std::vector<MessageBuffer> finishRound() {
+        answersTo(MSG_REQUEST_FINISHBATTLE{});
+        return player.inbox;
+    }
+
+    std::vector<int> heroes;
+    int64_t opponent = 0;
+};
+
+TEST_F(ServerBest3Fight, WinningTwoOfThreeRaisesTheScoreAndTheLevelWhoseRewardIsClaimedOnce) {
+    rivalsFall();
+    auto answers = finishRound();
+    ASSERT_EQ(answers.size(), 1u);
+    // Length 6, id 2818, won, the second round next.
+    EXPECT_THAT(answers[0].bytes(), testing::ElementsAre(6, 0, 0x02, 0x0B, 1, 2));
+
+    rivalsFall();
+    ownFalls(heroes[1]);  // the second team's only hero: a draw of the field goes to the opponent
+    answers = finishRound();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_THAT(answers[0].bytes(), testing::ElementsAre(6, 0, 0x02, 0x0B, 0, 3));
+
+    ownFalls(heroes[0]);  // of the first team: not in this round, changes nothing
+    rivalsFall(kRivalTeam + 2);  // more than the team holds counts as the team
+    answers = finishRound();
+    ASSERT_GE(answers.size(), 2u);
+    // Won, lost, won; two rounds of 40 and the win's 120 at the first level's bonus of 0; 30 consumption score.
+    EXPECT_THAT(answers[0].bytes(), testing::ElementsAre(16, 0, 0x03, 0x0B, 1, 0, 1, 0, 200, 0, 0, 0, 30, 0, 0, 0));
+    const auto refreshed = answers[1].as<MSG_RESP_BEST3_WIN_REFRESH>();
+    ASSERT_EQ(answers[1].id(), MSG_RESP_BEST3_WIN_REFRESH::kId);
+    EXPECT_EQ(refreshed.score, 200);
+    EXPECT_EQ(refreshed.opponentCount, kShown);
+    EXPECT_EQ(balanceOf(Currency::ConsumptionScore), 30);
+    EXPECT_TRUE(finishRound().empty()) << "a decided fight takes no further round";
+
+    // A score of 200 reaches the second level and stands twelfth, after the rival of 200: 30 gems doubled.
+    const MSG_RESP_BEST3_INFO after = info();
+    EXPECT_EQ(after.score, 200);
+    EXPECT_EQ(after.rewardLevel, 1);
+    EXPECT_EQ(after.rank, 12u);
+    EXPECT_EQ(after.rewardPending, 60u);
+    const int gems = balanceOf(Currency::Credit);
+    const auto claimed = ask<MSG_RESP_BEST3_REWARD>(MSG_REQUEST_BEST3REWARD{.userId = player.userId});
+    EXPECT_EQ(claimed.result, MSG_RESP_BEST3_REWARD::kGiven);
+    EXPECT_EQ(claimed.amount, 60);
+    EXPECT_EQ(balanceOf(Currency::Credit), gems + 60);
+    EXPECT_EQ(ask<MSG_RESP_BEST3_REWARD>(MSG_REQUEST_BEST3REWARD{.userId = player.userId}).result,
+              MSG_RESP_BEST3_REWARD::kRefused);
+    EXPECT_EQ(balanceOf(Currency::Credit), gems + 60);
+    EXPECT_EQ(info().rewardPending, 0u);
+}
+
+TEST_F(ServerBest3Fight, LosingTheFirstTwoRoundsEndsTheFightWithoutAScoreBelowNothing) {
+    // A round that runs out of time with heroes on both sides goes to the opponent.
+    rivalsFall(kRivalTeam - 1);
+    auto answers = finishRound();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_THAT(answers[0].bytes(), testing::ElementsAre(6, 0, 0x02, 0x0B, 0, 2));
+    answers = finishRound();
+    ASSERT_GE(answers.size(), 1u);
+    const auto result = answers[0].as<MSG_RESP_BEST3_BATTLE_RESULT>();
+    ASSERT_EQ(answers[0].id(), MSG_RESP_BEST3_BATTLE_RESULT::kId);
+    EXPECT_THAT(result.rounds, testing::ElementsAre(0, 0, 0));
+    EXPECT_EQ(result.scoreGained, 0) << "the loss's 20 from a score of 0";
+    EXPECT_EQ(result.consumptionScoreGained, 10u);
+    EXPECT_TRUE(finishRound().empty());
+    EXPECT_EQ(info().score, 0);
+    EXPECT_EQ(info().attemptsUsed, 1);
+    EXPECT_EQ(ask<MSG_RESP_BEST3_REWARD>(MSG_REQUEST_BEST3REWARD{}).result, MSG_RESP_BEST3_REWARD::kRefused);
+}
+
+TEST_F(ServerBest3Fight, TheSeasonsRollOverIsToldAtOnceAndLeavesItsPrizeToClaim) {
+    for (int round = 0; round < 2; ++round) {
+        rivalsFall();
+        finishRound();
+    }
+    ASSERT_EQ(info().score, 200);
+    ASSERT_EQ(ask<MSG_RESP_BEST3_REWARD>(MSG_REQUEST_BEST3REWARD{}).amount, 60);
+    player.inbox.clear();
+    pass(kSeasonSeconds);
+    const auto season = std::ranges::find(player.inbox, MSG_RESP_BEST3_REMAIN_TIME::kId, &MessageBuffer::id);
+    ASSERT_NE(season, player.inbox.end()) << "heard without asking";
+    EXPECT_EQ(season->as<MSG_RESP_BEST3_REMAIN_TIME>().secondsLeft, kSeasonSeconds);
+    const auto told = std::ranges::find(player.inbox, MSG_RESP_BEST3_INFO::kId, &MessageBuffer::id);
+    ASSERT_NE(told, player.inbox.end());
+    EXPECT_EQ(told->as<MSG_RESP_BEST3_INFO>().score, 0);
+    EXPECT_EQ(told->as<MSG_RESP_BEST3_INFO>().rewardPending, 60u) << "the second level's prize for the twelfth";
 }
 
 }  // namespace

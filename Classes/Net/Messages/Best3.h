@@ -228,7 +228,7 @@ static_assert(offsetof(MSG_RESP_BEST3_BATTLE_ROUND, nextRound) == 5 && sizeof(MS
 struct [[gnu::packed]] MSG_RESP_BEST3_BATTLE_RESULT {
     static constexpr uint16_t kId = 2819;
     AnswerHead head;
-    uint8_t rounds[3];  // 1: won
+    uint8_t rounds[3];  // MSG_RESP_BEST3_BATTLE_ROUND::Result; a round not fought is kLost
     uint8_t reserved7;
     int32_t scoreGained;
     uint32_t consumptionScoreGained;
@@ -258,7 +258,7 @@ struct [[gnu::packed]] MSG_RESP_BEST3_REWARD {
 static_assert(offsetof(MSG_RESP_BEST3_REWARD, amount) == 16 && sizeof(MSG_RESP_BEST3_REWARD) == 20);
 
 struct [[gnu::packed]] MSG_RESP_BEST3_BATTLE_WITH_LINEUP {
-    enum Result : uint8_t { kFight = 0, kClosed = 1, kNoAttempt = 2, kNotOffered = 3, kBadTeams = 4 };
+    enum Result : uint8_t { kFight = 0, kClosed = 1, kNoAttempt = 2, kNotOffered = 3, kBadTeams = 4, kNotYours = 5 };
     static constexpr uint16_t kId = 2827;
     AnswerHead head;
     uint8_t result;

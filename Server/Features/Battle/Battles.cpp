@@ -19,6 +19,7 @@
 #include "Server/Features/Arena.h"
 #include "Server/Features/Battle.h"
 #include "Server/Features/Battle/Outcome.h"
+#include "Server/Features/Best3.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
@@ -508,6 +509,7 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
         if (request.kind == kHero && heroesOf(account).contains(request.unitId)) heroesFell(account, {request.unitId});
         return;
     }
+    if (request.kind == kHero && best3HeroFell(account, true, request.unitId)) return;
     if (!battle.active || battle.mode != 0) return;
     if (request.kind == kSoldier && loseSoldier(account, request.unitId, request.extra)) {
         ++battle.soldiersLost[request.unitId];
@@ -520,6 +522,7 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
 void defenderLoss(Account& account, const MSG_REQUEST_DEFENDERBATTLELOSING& request) {
     // In a siege the player defends, and what falls are the attackers.
     if (ownCityUnderAttack(account)) return attackerFell(account, request.kind, request.unitId);
+    if (request.kind == kHero && best3HeroFell(account, false, request.unitId)) return;
     RunningBattle& battle = running(account);
     if (!battle.active || battle.mode != 0) return;
     if (request.kind == kBuilding && battle.buildings.contains(request.extra)) battle.destroyed.insert(request.extra);
@@ -630,6 +633,7 @@ std::string detailOf(const RunningBattle& battle) {
 
 void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
     if (ownCityUnderAttack(account)) return finishDefence(account);
+    if (finishBest3Round(account)) return;
     RunningBattle& battle = running(account);
     // A finish without a battle, or a second one, changes nothing.
     if (!battle.active) return;
