@@ -1,11 +1,16 @@
-// The chores that many screens share, each done by one helper: a toast with its placeholders filled.
+// The chores that many screens share, each done by one helper: a toast with its placeholders filled, and a real-money
+// price in the language's own currency or in dollars.
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "App/Globals.h"
+#include "Data/Records/Web.h"
 #include "Support/Driver.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/RealMoney.h"
 
 namespace {
 
@@ -26,6 +31,49 @@ TEST(SharedChores, AToastFillsItsTextsPlaceholdersInOrder) {
         c.toast();
         EXPECT_EQ(Driver::toast(), c.says);
     }
+}
+
+TEST(SharedChores, ARealMoneyPriceReadsAsTheLanguageWritesIt) {
+    Driver game;
+    game.enterCity();  // with the texts, where 77, the currency's name, is "USD"
+    const uint8_t language = g_Lang;
+    struct Case {
+        int language;
+        const char* code;
+        float amount;
+        const char* says;  // null: the language shows dollars
+    };
+    for (const Case& c : {Case{1, "TWD", 1234567, "USD 1,234,567"}, Case{3, "EUR", 4.5f, "USD 4.50"},
+                          Case{5, "RUB", 299.9f, "299 USD"}, Case{6, "JPY", 12000, "12,000 USD"},
+                          Case{10, "KRW", 5500, "5,500USD"}, Case{12, "TRY", 34.99f, "34.99 USD"},
+                          Case{14, "BRL", 19.9f, "USD 19.90"}, Case{16, "VND", 22000.4f, "USD 22000"},
+                          Case{17, "IRR", 125000, "12,500 USD"}, Case{2, "TWD", 10, nullptr},
+                          Case{3, "USD", 10, nullptr}}) {
+        T_CashShopInfo product;
+        product.PriceList[c.code] = c.amount;
+        const LocalCurrency* local = LocalCurrencyOf(product, c.language);
+        ASSERT_EQ(local != nullptr, c.says != nullptr) << c.language << " " << c.code;
+        if (local) {
+            EXPECT_EQ(local->Write(product.PriceList.at(local->code)), c.says) << c.language;
+        }
+    }
+
+    EXPECT_EQ(DollarPrice(1.99f, DollarForm::Colon), "USD: 1.99");
+    EXPECT_EQ(DollarPrice(1.99f, DollarForm::Blank), "USD 1.99");
+    EXPECT_EQ(DollarPrice(1.99f, DollarForm::NamedColon), "USD:1.99");
+
+    struct Toman {
+        uint8_t language;
+        const char* code;
+        std::optional<std::string> says;
+    };
+    for (const Toman& c : {Toman{17, "IRR", "12,500 T"}, Toman{17, "USD", std::nullopt}, Toman{2, "IRR", std::nullopt}}) {
+        g_Lang = c.language;
+        T_CashShopInfo product;
+        product.PriceList[c.code] = 125000;
+        EXPECT_EQ(TomanPrice(product), c.says) << int(c.language) << " " << c.code;
+    }
+    g_Lang = language;
 }
 
 }  // namespace

@@ -18,13 +18,13 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/RealMoney.h"
 
 using namespace engine::actions;
 
 namespace {
 
 constexpr TextId kAbout{47005};
-constexpr TextId kCurrency{77};
 constexpr float kFlipSeconds = 0.15f;
 constexpr float kLineOverText = 1.1f;
 constexpr size_t kLongestDescription = 511;
@@ -33,46 +33,6 @@ constexpr int kOneTimeKind = 6;
 
 constexpr const char* kList = "MainCanvas.Goods.ListBox";
 constexpr const char* kBuy = "MainCanvas.ButtomCanvas.BtnCanvas";
-
-// How a currency's prices read, by language: "%s" takes text 77 and the amount as the form needs it.
-enum class PriceForm { Separated, TwoDecimals, Whole, SeparatedAfter, SeparatedNoBlank, DecimalsAfter, NoDecimals, Tenths };
-
-struct LanguagePrice {
-    const char* code;
-    PriceForm form;
-};
-
-const std::map<int, LanguagePrice> kPrices{
-    {1, {"TWD", PriceForm::Separated}},       {3, {"EUR", PriceForm::TwoDecimals}},
-    {4, {"EUR", PriceForm::TwoDecimals}},     {8, {"EUR", PriceForm::TwoDecimals}},
-    {13, {"EUR", PriceForm::TwoDecimals}},    {9, {"THB", PriceForm::Whole}},
-    {5, {"RUB", PriceForm::Whole}},           {6, {"JPY", PriceForm::SeparatedAfter}},
-    {10, {"KRW", PriceForm::SeparatedNoBlank}}, {12, {"TRY", PriceForm::DecimalsAfter}},
-    {11, {"IDR", PriceForm::Whole}},          {14, {"BRL", PriceForm::TwoDecimals}},
-    {16, {"VND", PriceForm::NoDecimals}},     {17, {"IRR", PriceForm::Tenths}},
-};
-
-std::string Separated(int64_t amount) {
-    std::string digits = std::to_string(amount < 0 ? -amount : amount);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return amount < 0 ? "-" + digits : digits;
-}
-
-std::string PriceIn(PriceForm form, float amount) {
-    const std::string& currency = GetTextInfo(kCurrency);
-    const auto whole = static_cast<int64_t>(amount);
-    switch (form) {
-        case PriceForm::Separated: return Format("%s %s", currency, Separated(whole));
-        case PriceForm::TwoDecimals: return Format("%s %.2f", currency, amount);
-        case PriceForm::Whole: return Format("%d %s", whole, currency);
-        case PriceForm::SeparatedAfter: return Format("%s %s", Separated(whole), currency);
-        case PriceForm::SeparatedNoBlank: return Format("%s%s", Separated(whole), currency);
-        case PriceForm::DecimalsAfter: return Format("%.2f %s", amount, currency);
-        case PriceForm::NoDecimals: return Format("%s %.0f", currency, amount);
-        case PriceForm::Tenths: return Format("%s %s", Separated(static_cast<int64_t>(amount / 10)), currency);
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -116,14 +76,12 @@ void GiftBagFrame::_initData() {
     });
 
     const T_CashShopInfo& product = m_shown->Product;
-    const LanguagePrice* price = nullptr;
-    if (const auto found = kPrices.find(g_Lang); found != kPrices.end() && product.PriceList.contains(found->second.code))
-        price = &found->second;
+    const LocalCurrency* local = LocalCurrencyOf(product);
     const Controls buy = ui().In(kBuy);
-    buy.SetText("Label_1", price ? PriceIn(price->form, m_shown->OriginalPrice)
-                                 : Format("USD: %.2f", m_shown->OriginalPrice));
-    buy.SetText("Label_2", price ? PriceIn(price->form, product.PriceList.at(price->code))
-                                 : Format("USD: %.2f", product.Price));
+    buy.SetText("Label_1",
+                local ? local->Write(m_shown->OriginalPrice) : DollarPrice(m_shown->OriginalPrice, DollarForm::Colon));
+    buy.SetText("Label_2", local ? local->Write(product.PriceList.at(local->code))
+                                 : DollarPrice(product.Price, DollarForm::Colon));
     auto* crossed = buy.Find<D_Label>("Label_1");
     if (D_Control* line = buy.Find("Line"); line && crossed && line->Width() > 0)
         line->setScaleX(kLineOverText * crossed->getFontContentSize().width / line->Width());

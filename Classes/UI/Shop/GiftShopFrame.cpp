@@ -24,18 +24,17 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/RealMoney.h"
 
 namespace {
 
 constexpr TextId kTitle{808};
-constexpr TextId kCurrency{77};
 constexpr TextId kNextPacksIn{36229};
 constexpr TextId kWorth{36230};
 constexpr TextId kLeftToBuy{36231};
 constexpr TextId kInfoTitle{42063};
 constexpr TextId kHeld{42026};
 
-constexpr int kRialLanguage = 17;  // the edition that sells in Iranian rial
 constexpr int kNotOnOffer = 2;
 constexpr int kContentCells = 6;
 constexpr int kCellFlags = 3;
@@ -56,20 +55,11 @@ void PlaceAfterText(D_Label* label, D_Control* next, float gap = 4) {
     next->setPositionX(label->getPositionX() + label->getFontContentSize().width + gap);
 }
 
-std::string Separated(int64_t amount) {
-    std::string digits = std::to_string(amount < 0 ? -amount : amount);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return amount < 0 ? "-" + digits : digits;
-}
-
 // In the edition that sells in rial the price is shown in tomans, the stored rials divided by ten.
 std::string PriceOf(const T_RefillpacksRecord& pack) {
-    if (g_Lang == kRialLanguage) {
-        const T_CashShopInfo* product = StaticDB::Instance()->GetCashShopInfo(static_cast<int>(pack.packId));
-        if (product && product->PriceList.contains("IRR"))
-            return Format("%s T", Separated(static_cast<int64_t>(product->PriceList.at("IRR") / 10)));
-    }
-    return Format("%s:%0.2f", GetTextInfo(kCurrency), pack.Price());
+    const T_CashShopInfo* product = StaticDB::Instance()->GetCashShopInfo(static_cast<int>(pack.packId));
+    if (const auto tomans = product ? TomanPrice(*product) : std::nullopt) return *tomans;
+    return DollarPrice(pack.Price(), DollarForm::NamedColon);
 }
 
 std::string DescriptionOf(const T_ItemInfo& item) {

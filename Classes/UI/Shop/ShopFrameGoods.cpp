@@ -17,6 +17,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/RealMoney.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr TextId kGiftAlreadyBought{10305};
 constexpr TextId kAllBuildersHired{34267};
 constexpr TextId kSpecialPackPrice{34366};
 
-constexpr int kRialLanguage = 17;  // the edition that sells in Iranian rial
 constexpr float kStrikeOverhang = 2;
 constexpr int kSpecialPack = 10250;
 constexpr int kGemsOfReplacedPack = 230;
@@ -91,18 +91,9 @@ bool IsListed(const T_PayData& good) {
     return !(SpecialPackOnSale() && Product(good.id) && Product(good.id)->Points == kGemsOfReplacedPack);
 }
 
-std::string Separated(int64_t amount) {
-    std::string digits = std::to_string(amount < 0 ? -amount : amount);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return amount < 0 ? "-" + digits : digits;
-}
-
 // The edition that sells in rial shows tomans, the stored rials divided by ten.
 std::string PriceOf(const T_CashShopInfo& product) {
-    const auto rials = product.PriceList.find("IRR");
-    if (g_Lang == kRialLanguage && rials != product.PriceList.end())
-        return Format("%s T", Separated(static_cast<int64_t>(rials->second / 10)));
-    return Format("USD: %.2f", product.Price);
+    return TomanPrice(product).value_or(DollarPrice(product.Price, DollarForm::Colon));
 }
 
 // A tag says its word in the language shown; Turkish has its own pictures, which ship with its texts.
@@ -166,7 +157,7 @@ void ShopFrame::_fillGemPack(Controls cell, const T_PayData& pack) {
         return _show_CashShop(cell, *product);
     }
     cell.SetNumber("Canvs_Left.Label", static_cast<int>(pack.value));
-    cell.SetText(kPrice, Format(IsHalvexVersion() ? "RMB %.2f" : "USD %.2f", pack.price));
+    cell.SetText(kPrice, DollarPrice(pack.price, DollarForm::Blank));
 }
 
 void ShopFrame::_show_CashShop(Controls cell, const T_CashShopInfo& product) {
