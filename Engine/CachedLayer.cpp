@@ -91,7 +91,20 @@ void CachedLayer::visitContent(Renderer& renderer) {
     const Point place(renderer.getTransform().tx, renderer.getTransform().ty);
     const bool stood = std::exchange(m_lastLook, look) == look;
     const bool stayed = std::exchange(m_lastPlace, place) == place;
-    if (stood && stayed && (look != m_pictureLook || !reaches(place))) {
+    if (look != m_pictureLook && m_pictureLook != 0 && count > m_pictureCount && reaches(place) &&
+        lookOf(m_pictureCount, renderer) == m_pictureLook) {
+        // Still children that came after those in the picture, as rubble does: drawn over it, as they would be after
+        // them, where the picture was drawn.
+        const Size pass = renderer.getPassSize();
+        Renderer into({.size = Size(pass.width + 2 * kMargin, pass.height + 2 * kMargin), .target = m_picture});
+        Transform shifted = renderer.getTransform();
+        shifted.tx = m_picturePlace.x + kMargin;
+        shifted.ty = m_picturePlace.y + kMargin;
+        into.setTransform(shifted);
+        for (size_t i = m_pictureCount; i < count; ++i) getChildren()[i]->visit(into);
+        m_pictureLook = look;
+        m_pictureCount = count;
+    } else if (stood && stayed && (look != m_pictureLook || !reaches(place))) {
         const Size pass = renderer.getPassSize();
         const Size pixels = renderer.getPixelSize();
         const Size margin(std::round(kMargin * pixels.width / pass.width), std::round(kMargin * pixels.height / pass.height));
@@ -108,6 +121,7 @@ void CachedLayer::visitContent(Renderer& renderer) {
         into.setTransform(shifted);
         drawInto(into, count);
         m_pictureLook = look;
+        m_pictureCount = count;
         m_picturePlace = place;
     }
     if (look == m_pictureLook && reaches(place)) {

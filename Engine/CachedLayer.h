@@ -16,7 +16,8 @@ namespace engine {
 class CachedLayer : public Node {
 public:
     // A still child looks as its node and sprite properties say, and so do its descendants: plain nodes and sprites,
-    // whose pictures do not change. Only the still children that come first in drawing order are kept.
+    // whose pictures do not change. Only the still children that come first in drawing order are kept; one that comes
+    // after those that the picture shows is drawn into it at once.
     void addStillChild(Node* child, int zOrder);
 
     // Frames drawn from the picture since the layer was made, for tests.
@@ -38,7 +39,8 @@ private:
     std::unordered_set<const Node*> m_stillSet;
     Ref<Texture> m_picture;
     uint64_t m_pictureLook = 0;  // of what the picture shows; 0 when it shows nothing
-    Point m_picturePlace;  // of the layer on the screen, when the picture was drawn
+    size_t m_pictureCount = 0;  // of the still children that it shows
+    Point m_picturePlace;       // of the layer on the screen, when the picture was drawn
     uint64_t m_lastLook = 0;
     Point m_lastPlace;
     int64_t m_framesFromPicture = 0;

@@ -234,6 +234,17 @@ TEST_F(DrawingTest, ACachedLayerShowsItsStillChildrenFromAPictureUntilOneChanges
     expectScreen({{149, 34, {213, 26, 9}}});
     EXPECT_LE(LargestDifference(Runtime::capture(), slid), 1) << "drawn afresh where it slid to, it looks the same";
 
+    // A still child that comes after those in the picture, as rubble does, is drawn into it, where it slid from.
+    const int64_t beforeRubble = layer->framesFromPicture();
+    layer->addStillChild(block(Color4(kWhite, 200), {100, 100, 20, 20}), -2);
+    layer->setPositionX(15.5f);
+    const Image withRubble = Runtime::capture();
+    expectPixels(withRubble, {{100, 90, {213, 226, 209}}, {151, 34, {213, 26, 9}}});
+    EXPECT_EQ(layer->framesFromPicture(), beforeRubble + 1);
+    layer->setPositionX(13.5f);
+    expectScreen({{98, 90, {213, 226, 209}}, {111, 90, {60, 120, 40}}});
+    EXPECT_EQ(layer->framesFromPicture(), beforeRubble + 2);
+
     // Frames that draw nothing do not count as standing still, nor as a change.
     gemOnGround->removeFromParent();
     runFrames(2);

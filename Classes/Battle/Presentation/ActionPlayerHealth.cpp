@@ -18,7 +18,6 @@ namespace {
 constexpr int kHealMark = 10000;
 constexpr int kReviveMark = 10001;
 constexpr int kRevivedSkill = 3044;
-constexpr int kRubbleLayer = -1;
 
 ActionListController& Lists() {
     return *ActionListController::GetInstance();
@@ -55,7 +54,7 @@ void LeaveRubble(INode* building) {
     INode* rubble = MakeRemains(building);
     if (!rubble) return;
     rubble->setPosition(Lists().FootOf(building));
-    current_scene::add(rubble, kRubbleLayer);
+    current_scene::add(rubble, MapLayer::kStill);
 }
 
 void LeaveGrave(INode* unit) {

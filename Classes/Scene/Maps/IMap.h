@@ -18,6 +18,7 @@ constexpr int kSorted = 1;   // by its place: lower on the screen covers higher
 constexpr int kFlying = 2;
 constexpr int kAboveAll = 3;
 constexpr int kKeepDepth = -99;
+constexpr int kStill = -4;  // painted on the ground for good, such as rubble: kept in the ground's picture
 }  // namespace MapLayer
 
 class IMap : public engine::Layer, public engine::ScrollViewDelegate {

@@ -373,6 +373,9 @@ void NormalMap::AddNode(INode* node, NodeData* data, int layerKind, float speed)
     }
     if (layerKind == MapLayer::kGround && m_changesAllowed) {
         m_groundLayer->addChild(node, MapLayer::kGround);
+    } else if (layerKind == MapLayer::kStill && m_changesAllowed) {
+        m_groundLayer->addStillChild(node, kSceneBaseDepth);
+        m_stillNodes.emplace_back(node);
     } else {
         attach(node, node->depth + kDepthToZ);
     }
@@ -414,6 +417,10 @@ void NormalMap::letGo(INode* node) {
 
 void NormalMap::RemoveNode(INode* node) {
     const engine::Ref<INode> keptAlive(node);
+    if (node && std::erase(m_stillNodes, keptAlive) > 0) {
+        letGo(node);
+        return node->removeFromParent();
+    }
     const bool wasWaiting = std::erase(m_pendingAdditions, node) > 0;
     if (!node || (node->getParent() != m_nodeLayer && !wasWaiting)) return;
     node->StopFlashing();
@@ -435,6 +442,10 @@ void NormalMap::ClearNode(bool cleanUp) {
         letGo(node);
         node->removeFromParent();
     }
+    for (INode* node : std::exchange(m_stillNodes, {})) {
+        letGo(node);
+        node->removeFromParent();
+    }
     for (INode* node : std::exchange(m_pendingAdditions, {})) letGo(node);
     m_pendingRemovals.clear();
     ForeachNode([this](INode* node) { letGo(node); });
@@ -449,6 +460,7 @@ INode* NormalMap::GetNodeByData(const NodeData* data) const {
 }
 
 void NormalMap::ForeachNode(const std::function<void(INode*)>& visit) const {
+    for (const engine::Ref<INode>& node : std::vector(m_stillNodes)) visit(node.get());
     const auto& children = m_nodeLayer->getChildren();
     for (engine::Node* child : std::vector<engine::Ref<engine::Node>>(children.begin(), children.end())) {
         if (child != m_upperShadows) visit(static_cast<INode*>(child));

@@ -135,6 +135,7 @@ private:
 
     std::unordered_map<int, INode*> m_occupancy;  // by cell key
     std::vector<engine::Ref<INode>> m_decorations;
+    std::vector<engine::Ref<INode>> m_stillNodes;  // on the ground layer, under every node
     std::vector<engine::Ref<INode>> m_advancing;  // the nodes of this frame's pass
     std::vector<engine::Ref<INode>> m_pendingRemovals;
     std::vector<engine::Ref<INode>> m_pendingAdditions;
