@@ -389,9 +389,10 @@ int main(int count, char** words) {
     if (runs("flood")) {
         const ServerProgram server(ScratchDir() / "flood");
         Crowd crowd(server, kFloodPlayers + 1, 7);
-        crowd.play(kFloodTime, &crowd.player(kFloodPlayers));
+        crowd.play(kFloodTime, &crowd.player(0));  // the first to sign up, so that the others log in meanwhile
         report.atMost("server.flood.lost", crowd.lost(), "answers", 0);
         report.atMost("server.flood.answer_99th", crowd.answer99th(), "ms", 10);
+        report.atMost("server.flood.slowest_login", crowd.slowestLogin(), "s", 1);
         report.note("server.flood.views_per_second",
                     static_cast<double>(crowd.floodAnswers()) / std::chrono::duration<double>(kFloodTime).count(),
                     "count");
