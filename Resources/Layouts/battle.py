@@ -124,8 +124,10 @@ def title(number, *parts):
 
 TITLES = [
     title(1, label("LabelTitle", "title", h=38, sample="The fourth wave held"), label("LabelContent", "heading", h=28, sample="Waves held: 4 of 5")),
-    title(2, label("LabelTitle", "title", h=38, sample="Dungeon cleared"), label("LabelContent", "heading", h=28, sample="Goblin Hollow"),
-          label("LabelDamage", "title", font_size=36, h=38, sample="64%")),
+    # A dungeon's outcome: cleared with the dungeon's name and the stars won, or the share destroyed.
+    canvas("CanvasTitle_2", label("LabelTitle", "title", h=38, top=0, sample="Dungeon cleared"),
+           label("LabelContent", "heading", h=28, top=40, sample="Goblin Hollow"), stars("StarImg_%d", 3, size=34, h=34, top=72),
+           label("LabelDamage", "title", font_size=36, h=38, top=72, sample="64%"), h=112, top=0),
     title(3, label("LabelTitle", "title", h=38, sample="Iron Warden"), label("LabelContent", "heading", h=28, sample="The boss fell"),
           row(label("LabelDamageText", "body", END, sample="Damage"), label("LabelDamage", "heading", START, sample="125,000"), gap=8)),
     # A raid's outcome: the headline, or the outcome in a word where the raid's own result shows no headline, then the

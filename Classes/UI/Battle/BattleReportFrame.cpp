@@ -101,6 +101,7 @@ constexpr const char* kRightList = "CanvasRight.ListBoxBattle";
 constexpr const char* kTitles[] = {"CanvasCenter.CanvasTitle_1", "CanvasCenter.CanvasTitle_2", "CanvasCenter.CanvasTitle_3",
                                    "CanvasCenter.CanvasTitle_4", "CanvasCenter.CanvasTitle_5", "CanvasCenter.CanvasTitle_6"};
 constexpr const char* kRaidTitle = kTitles[3];
+constexpr const char* kDungeonTitle = kTitles[1];
 constexpr int kMostStars = 3;
 
 std::string Res(const char* part) {
@@ -258,10 +259,11 @@ void BattleReportFrame::_chooseTitle() {
     }
     m_titleCanvas = title ? view.Find(title) : nullptr;
     if (m_titleCanvas) m_titleCanvas->setVisible(true);
-    // Only a raid's outcome shows them.
+    // Only a raid's outcome and a cleared dungeon show them.
     const Controls raid = view.In(kRaidTitle);
     raid.SetVisible("LabelContent", false);
-    for (int star = 1; star <= kMostStars; ++star) raid.SetVisible(Format("StarImg_%d", star), false);
+    for (const char* starred : {kRaidTitle, kDungeonTitle})
+        for (int star = 1; star <= kMostStars; ++star) view.In(starred).SetVisible(Format("StarImg_%d", star), false);
 }
 
 void BattleReportFrame::_showStars(int stars) {
@@ -378,6 +380,8 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         if (won) {
             title.SetTextId("LabelTitle", kDungeonCleared);
             title.SetText("LabelContent", dungeon ? dungeon->GetName() : std::string());
+            // The stars that the campaign's map will show for it.
+            _showStars(flag.stars);
         } else {
             title.SetText("LabelDamage", percent);
         }

@@ -327,6 +327,11 @@ protected:
         game.tap(dungeonNode(dungeonId));
         game.tap(dungeonNode(dungeonId));  // the second tap attacks
         const int stars = fight("dungeon_" + std::to_string(dungeonId));
+        // The result shows the stars that the campaign's map will show.
+        const Controls title = g_pBattleReportFrame->ui().In("CanvasCenter.CanvasTitle_2");
+        for (int star = 1; star <= 3; ++star) {
+            EXPECT_EQ(title.Find("StarImg_" + std::to_string(star))->IsVisibleEx(), stars > 0) << dungeonId;
+        }
         const T_DungenInfo* reward = StaticDB::Instance()->GetDungenInfo(dungeonId);
         EXPECT_GE(player.GetMoney(), money + reward->Gold) << "gold of dungeon " << dungeonId << " was thrown away";
         EXPECT_GE(player.GetCrystal(), crystal + reward->Crystal)
