@@ -1,13 +1,33 @@
 """The hero screen: the grid of heroes with the recruit buttons, a hero's page, its feeding page, and the recruit pages."""
 
 from forge import Svg, picture, skin
-from forge.draw import BLUE, GOLD, GREEN, PURPLE, RED, disc, solid
-from forge.icons import art, emit, rays
+from forge.draw import BLUE, GOLD, GREEN, PURPLE, RED, TIMBER, disc, glow, light, moved, polygon, rod, solid, sparkle, stroke
+from forge.icons import art as icon_art, emit, rays, small
 from forge.ui import *
 from Layouts._hero_growth import POSY, POSY_FIGURES, POSY_LIST, PROMOTION
 
-for number, colour in enumerate((GREEN, PURPLE, BLUE, GOLD), start=1):
-    picture(f"ui/res/hero/draw_card_bg{number}.png", Svg(100, 130, rays(colour, 0.35, 90, 14) + solid(disc(50, 50, 26), colour)))
+
+
+def recruit_banner(colour, *emblems):
+    """A draw's banner: a cloth of its colour hung from a pole, gold-trimmed, with what the draw brings on it. Drawn
+    at the card's own shape, so that stretching it over the card keeps it round."""
+    cloth = polygon(20, 60, 80, 60, 80, 192, 50, 174, 20, 192)
+    trim = polygon(26, 66, 74, 66, 74, 181, 50, 165, 26, 181)
+    ground = moved(rays(colour, 0.3, 110, 14), 0, 70) + glow(50, 120, 46, light(colour, 0.3), 0.5)
+    pole = rod("M10 58H90", TIMBER, 7) + solid(disc(10, 58, 6), GOLD, 2, 2) + solid(disc(90, 58, 6), GOLD, 2, 2)
+    cords = rod("M32 58L50 48L68 58", GOLD, 2, 1.5)
+    marks = "".join(small(icon_art(*emblem), x, y, scale) for emblem, x, y, scale in emblems)
+    return Svg(100, 225, ground + cords + pole + solid(cloth, colour, 5) + stroke(trim, GOLD, 3) + marks
+               + sparkle(70, 84, 6) + sparkle(30, 160, 4))
+
+
+# By the shop's order of draws: one hero, three heroes, a rune, a rare or legendary hero.
+for number, banner in enumerate((recruit_banner(GREEN, (("helmet",), 50, 118, 0.56)),
+                                 recruit_banner(PURPLE, (("helmet",), 35, 134, 0.36), (("helmet",), 65, 134, 0.36),
+                                                (("helmet",), 50, 108, 0.42)),
+                                 recruit_banner(BLUE, (("rune",), 50, 118, 0.56)),
+                                 recruit_banner(GOLD, (("crown",), 50, 98, 0.4), (("helmet",), 50, 134, 0.44))), start=1):
+    picture(f"ui/res/hero/draw_card_bg{number}.png", banner)
 for name, source in (("post_tower", ("bow",)), ("post_site", ("shield", GREEN)), ("post_totem", ("orb", PURPLE)),
                      ("post_sand", ("flag",)), ("post_defend", ("shield", RED))):
     emit(f"ui/res/hero/{name}.png", *source, size=64)
