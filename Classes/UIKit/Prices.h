@@ -1,6 +1,9 @@
 // How screens show a price, or a need that the player may fall short of.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "UIKit/Controls.h"
 
 // White, or red when the player cannot pay it or holds too little.
@@ -11,4 +14,17 @@ constexpr engine::Color3 PriceColor(bool affordable) {
 inline void ShowPrice(Controls view, std::string_view label, int price, bool affordable) {
     view.SetNumber(label, price);
     view.SetColor(label, PriceColor(affordable));
+}
+
+// A need against what the player holds: red when too little is held, else the screen's colour for a met need.
+constexpr engine::Color3 NeedColor(int64_t needed, int64_t held, engine::Color3 met = engine::kYellow) {
+    return held < needed ? engine::kRed : met;
+}
+
+// Writes the need in its colour; whether enough is held.
+inline bool ShowNeed(Controls view, std::string_view label, int needed, int64_t held,
+                     engine::Color3 met = engine::kYellow) {
+    view.SetNumber(label, needed);
+    view.SetColor(label, NeedColor(needed, held, met));
+    return held >= needed;
 }

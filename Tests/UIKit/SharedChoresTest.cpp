@@ -1,5 +1,5 @@
 // The chores that many screens share, each done by one helper: a toast with its placeholders filled, and a real-money
-// price in the language's own currency or in dollars.
+// price in the language's own currency or in dollars, and a need coloured against what is held.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "Data/Records/Web.h"
 #include "Support/Driver.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 #include "UIKit/RealMoney.h"
 
 namespace {
@@ -74,6 +75,20 @@ TEST(SharedChores, ARealMoneyPriceReadsAsTheLanguageWritesIt) {
         EXPECT_EQ(TomanPrice(product), c.says) << int(c.language) << " " << c.code;
     }
     g_Lang = language;
+}
+
+TEST(SharedChores, ANeedIsRedOnlyWhileTooLittleIsHeld) {
+    constexpr engine::Color3 kGold(255, 224, 128);
+    struct Case {
+        int64_t needed, held;
+        engine::Color3 met, shown;
+    };
+    for (const Case& c : {Case{100, 99, engine::kYellow, engine::kRed}, Case{100, 100, engine::kYellow, engine::kYellow},
+                          Case{100, 5'000'000'000, kGold, kGold}, Case{0, 0, kGold, kGold},
+                          Case{1, -1, kGold, engine::kRed}}) {
+        EXPECT_EQ(NeedColor(c.needed, c.held, c.met), c.shown) << c.needed << " against " << c.held;
+    }
+    EXPECT_EQ(NeedColor(10, 20), engine::kYellow) << "by default a met need is yellow";
 }
 
 }  // namespace

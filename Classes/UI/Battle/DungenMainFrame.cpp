@@ -24,6 +24,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -530,7 +531,7 @@ void DungenMainFrame::_showRewards(uint16_t dungeonId) {
 void DungenMainFrame::_refreshSweepPrice() {
     const int price = SweepPrice(m_selectedDungeon);
     ui().SetNumber(Format("%s.NumLabel", kClean), price);
-    ui().SetColor(Format("%s.NumLabel", kClean), GetMainPlayer()->GetMoney() < price ? engine::kRed : kAffordable);
+    ui().SetColor(Format("%s.NumLabel", kClean), NeedColor(price, GetMainPlayer()->GetMoney(), kAffordable));
 }
 
 void DungenMainFrame::_doAttack() {

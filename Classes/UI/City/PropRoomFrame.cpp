@@ -275,7 +275,7 @@ void PropRoomFrame::_initMagicList() {
         } else {
             const int price = level ? level->Gold : 0;
             cell.SetText("CanvasProduce.PayNumLabel", Format("%d", price));
-            cell.SetColor("CanvasProduce.PayNumLabel", Me().GetMoney() < price ? engine::kRed : kGoldText);
+            cell.SetColor("CanvasProduce.PayNumLabel", NeedColor(price, Me().GetMoney(), kGoldText));
             const bool atTop = Me().GetMagicLevel(magicId) >= static_cast<int>(spell->Levels.size());
             cell.SetImage("LvlUpImg", atTop ? "ui/res/btn_info.png" : "ui/res/btn_upgrade.png");
         }

@@ -14,6 +14,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -39,13 +40,6 @@ constexpr const char* kPromotion = "HeroPromotionCanvs";
 constexpr const char* kAtr = "HeroPromotionCanvs.InfoCanvs.AtrCanvs";
 constexpr const char* kTerms = "HeroPromotionCanvs.InfoCanvs.TermCanvs";
 constexpr const char* kHead = "HeroPromotionCanvs.InfoCanvs.HeroCanvs";
-
-// Met requirements are yellow, unmet ones red.
-bool ShowRequirement(const Controls& terms, const char* label, int needed, int held) {
-    terms.SetNumber(label, needed);
-    terms.SetColor(label, held < needed ? engine::kRed : engine::kYellow);
-    return held >= needed;
-}
 
 }  // namespace
 
@@ -142,9 +136,9 @@ void HeroFrame::_promotion_setCurHeroInfo() {
     atr.SetText("MoveSpeedCanvs.NewNum", MoveSpeedText(*next));
 
     const Player& player = *GetMainPlayer();
-    ShowRequirement(terms, "MoneyLabel", info.NeedGold, player.GetMoney());
-    const bool honour = ShowRequirement(terms, "HonorLabel", info.NeedHonor, player.GetHonorPoint());
-    const bool stars = ShowRequirement(terms, "StarLabel", info.DungeonStar, player.GetDungensStarSum());
+    ShowNeed(terms, "MoneyLabel", info.NeedGold, player.GetMoney());
+    const bool honour = ShowNeed(terms, "HonorLabel", info.NeedHonor, player.GetHonorPoint());
+    const bool stars = ShowNeed(terms, "StarLabel", info.DungeonStar, player.GetDungensStarSum());
     const bool level = hero.GetLvl() >= info.MaxLvl;
     // Below the highest level the button greys but still answers, to say why it cannot promote.
     if (!level) {

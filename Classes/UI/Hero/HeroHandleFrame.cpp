@@ -27,6 +27,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -460,14 +461,9 @@ void HeroHandleFrame::_showPromotion() {
     const T_HeroInfo& info = *m_hero->GetHeroInfo();
     const Player& player = *GetMainPlayer();
     const Controls panel = ui().In(kPromotion);
-    const auto requirement = [&](const char* label, int needed, int held) {
-        panel.SetNumber(label, needed);
-        panel.SetColor(label, held < needed ? engine::kRed : engine::kYellow);
-        return held >= needed;
-    };
-    requirement("MoneyLabel", info.NeedGold, player.GetMoney());
-    const bool honour = requirement("HonorLabel", info.NeedHonor, player.GetHonorPoint());
-    const bool stars = requirement("StarLabel", info.DungeonStar, player.GetDungensStarSum());
+    ShowNeed(panel, "MoneyLabel", info.NeedGold, player.GetMoney());
+    const bool honour = ShowNeed(panel, "HonorLabel", info.NeedHonor, player.GetHonorPoint());
+    const bool stars = ShowNeed(panel, "StarLabel", info.DungeonStar, player.GetDungensStarSum());
     D_Control* button = panel.Find("BtnPromotion");
     button->setTag(honour && stars ? kMet : kUnmetTag);
     button->SetEnabled(true);
