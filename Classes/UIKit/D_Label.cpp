@@ -29,6 +29,18 @@ std::optional<std::string> findBitmapFont(const std::string& name) {
     return std::nullopt;
 }
 
+// The type of wrapped words gets smaller, a step at a time and down to this share of its size, before they shrink whole.
+constexpr float kSmallestTypeShare = 0.7f;
+
+void fitLines(engine::Label& text, float fontSize, float height) {
+    text.setScale(1);
+    text.setFontSize(fontSize);
+    for (float size = fontSize - 1; text.getContentSize().height > height && size >= fontSize * kSmallestTypeShare; --size)
+        text.setFontSize(size);
+    const float tall = text.getContentSize().height;
+    if (tall > height && tall > 0) text.setScale(height / tall);
+}
+
 void shrinkToFit(engine::Node& text, float fullScale, float width) {
     text.setScale(fullScale);
     for (int step = 1; text.getScale() > 0 && text.getScale() * text.getContentSize().width > width; ++step) {
@@ -111,7 +123,9 @@ void D_Label::placeText() {
     engine::Node* text = GetTextNode();
     if (!text) return;
     const float fullScale = m_bmpNode ? bmpScale() : 1;
-    if (m_multiLine) {
+    if (m_multiLine && m_ttfNode && !m_mayRunOn) {
+        fitLines(*m_ttfNode, std::min(m_fontSize, getContentSize().height), getContentSize().height);
+    } else if (m_multiLine) {
         text->setScale(fullScale);
     } else {
         shrinkToFit(*text, fullScale, getContentSize().width);

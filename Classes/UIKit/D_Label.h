@@ -36,6 +36,10 @@ public:
     void SetVerticalAlignment(D_TextAlignmentV alignment);
     D_TextAlignmentV GetVerticalAlignment() const { return m_vertical; }
     void SetMultline(bool multiLine);
+    // Wrapped words that run taller than the box take a smaller type until they fit, unless the label may run on, as
+    // the one inside a scrolling text does.
+    void SetMayRunOn(bool mayRunOn) { m_mayRunOn = mayRunOn; }
+    bool MayRunOn() const { return m_mayRunOn; }
     bool IsMultline() const { return m_multiLine; }
     // One of the numbered styles of `LabelUtils`.
     void SetLabelStyle(int style);
@@ -111,6 +115,7 @@ private:
     float m_borderWidth = 0;
     int m_style = 0;
     bool m_multiLine = false;
+    bool m_mayRunOn = false;
     bool m_bmpAutoMultiLine = true;
     bool m_borderVisible = false;
     bool m_ignoreGlobalFont = false;

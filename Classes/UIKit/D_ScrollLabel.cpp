@@ -43,6 +43,7 @@ bool D_ScrollLabel::Init(D_Label* label) {
     m_label = model->Clone();
     m_label->SetCanvas(this);
     m_label->SetMultline(true);
+    m_label->SetMayRunOn(true);
     m_label->SetShowTextured(true);
     m_label->SetVerticalAlignment(D_TextAlignmentV::Top);
 

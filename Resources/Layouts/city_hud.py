@@ -25,7 +25,7 @@ def player_plate():
 
 def status(name, source, **place):
     return canvas(name, skinned(None, plaque, h=34, left=20, right=0), icon("Image", source, 46, left=0),
-                  label("Label", "number", sample="2/2", left=48, right=38), plus(left=None, right=2), size=(168, 46), top=8, **place)
+                  label("Label", "number", sample="2/2", left=48, right=38), plus(left=None, right=2), size=(156, 46), top=8, **place)
 
 
 def offer(name, source, *children, place, colour="slate", caption="TxtLabel", caption_z=0):
@@ -45,8 +45,9 @@ def count_down(name):
 
 
 def gift_bag_count_down():
-    """Days count down to the minute, which Arabic spells out in words: two lines under the button, not one shrunk."""
-    return paragraph("TimeLabel", "tiny", align=CENTRE, sample="3d00h00m", left=-20, right=-20, bottom=-46, h=44,
+    """Days count down to the minute, which Arabic spells out in words: two lines under the button, not one shrunk,
+    and no wider than the button's column, so that it keeps clear of its neighbours' captions."""
+    return paragraph("TimeLabel", "tiny", align=CENTRE, sample="3d00h00m", left=-12, right=-12, bottom=-46, h=44,
                      zOrder=OVER_GLINTS)
 
 
@@ -158,7 +159,8 @@ def context_row():
 
 layout("main.xml",
        player_plate(), resource_bar(rainbow_stones=True, honour=True, can_buy=True),
-       status("FarmerCanvs", "build", left=296), status("ProtectCanvas", "shield", right=296),
+       # Narrow enough to leave the clock between them room on either side in the design's window.
+       status("FarmerCanvs", "build", left=292), status("ProtectCanvas", "shield", right=292),
        label("ServerTimeLabel", "tiny", font_size=17, w=80, top=20),
        offers(), attack_corner(), shop_corner(), drawer(), context_row(),
        icon("ImageAchievementPlay", None, 96), icon("ImageNobilityIconPlay", None, 96), canvas("CanvasTip"))

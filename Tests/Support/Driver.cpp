@@ -1,4 +1,5 @@
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -220,6 +221,8 @@ std::string Driver::toast() {
 
 void Driver::screenshot(const std::string& name) {
     EXPECT_TRUE(engine::Runtime::saveScreenshot(ShotsDir() / (name + ".png")));
+    // What the player sees must keep within its boxes, in every window and language that a journey shows.
+    for (const std::string& text : OverflowingTexts()) ADD_FAILURE() << name << ": words run out of their box: " << text;
 }
 
 void Driver::withAccount(const std::function<void(server::Account&)>& change) {
