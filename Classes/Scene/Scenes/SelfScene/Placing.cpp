@@ -51,7 +51,16 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
         if (cell.x > 0) m_map->CameraMoveTo(static_cast<int>(point.x), static_cast<int>(point.y), kCameraSeconds);
     }
     m_placing = MakeBuildingNode(&sample);
-    const bool free = m_map->TestAddNodeToCell(area, cell.x, cell.y, m_placing, nullptr, false);
+    bool free = m_map->TestAddNodeToCell(area, cell.x, cell.y, m_placing, nullptr, false);
+    // Taken ground under the window's middle is no offer: free ground is searched for, as it is for a beginner.
+    if (!free && x == kAnywhere.x && cell.x == kAnywhere.x) {
+        const Cell found = FindCellPos(baseId);
+        if (found.x > 0) {
+            const engine::Point point = m_map->GetMapPositionByCell(area, found.x, found.y, true);
+            m_map->CameraMoveTo(static_cast<int>(point.x), static_cast<int>(point.y), kCameraSeconds);
+            free = m_map->TestAddNodeToCell(area, found.x, found.y, m_placing, nullptr, false);
+        }
+    }
     InitBuildForm();
     OnTestAddNodeChanged(free);
     m_placing->AddTip(m_buildForm);
