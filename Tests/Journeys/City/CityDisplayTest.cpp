@@ -334,7 +334,8 @@ TEST_P(CityFirstView, KeepsTheWordsOverTheBuildingsReadable) {
         HomeScene()->GetMapLayer()->ForeachNode([&](const INode* node) {
             for (const int tag : kWordTips) {
                 const engine::Node* tip = node->getChildByTag(tag);
-                if (!tip || !tip->isVisible()) continue;
+                // A tip folded away to leave room for another is not drawn at all.
+                if (!tip || !tip->isVisible() || tip->getScale() == 0) continue;
                 ++seen;
                 EXPECT_GE(DrawnBox(static_cast<const D_Canvas*>(tip)->GetControl("Text")).size.height, leastHeight)
                     << when << ", tag " << tag;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "App/ProgressManager.h"
@@ -13,6 +16,9 @@
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/TeamDefendFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UIKit/D_Frame.h"
+#include "UIKit/FrameManager.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
@@ -266,14 +272,49 @@ float SelfScene::MapZoom() const {
     return m_map ? m_map->GetZoomScale() : 1;
 }
 
+namespace {
+
+// The pictures and words of the city's display that a tip must not lie on or under.
+void CollectDisplay(const engine::Node* node, std::vector<engine::Rect>& boxes) {
+    for (const engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (!child->getChildren().empty()) {
+            CollectDisplay(child, boxes);
+        } else if (!dynamic_cast<const D_Canvas*>(child) && child->getContentSize().width > 0) {
+            boxes.push_back(child->getWorldBoundingBox());
+        }
+    }
+}
+
+}  // namespace
+
+// Tips keep a readable size however far the map zooms out, so the buildings come closer than their tips, and the map
+// slides them under the display's buttons: a tip that would lie on one already placed, or on the display, folds away
+// to nothing, which keeps whether it is shown for when there is room again.
 void SelfScene::KeepTipsReadable() {
-    if (!m_map || m_map->GetZoomScale() == m_tipsZoom) return;
-    m_tipsZoom = m_map->GetZoomScale();
-    m_map->ForeachNode([zoom = m_tipsZoom](INode* node) {
+    if (!m_map) return;
+    std::vector<std::pair<INode*, engine::Node*>> tips;
+    m_map->ForeachNode([&](INode* node) {
         for (const Tag tag : kWordTips) {
-            if (engine::Node* tip = node->getChildByTag(tag)) FitTip(node, tip, zoom);
+            if (engine::Node* tip = node->getChildByTag(tag)) tips.emplace_back(node, tip);
         }
     });
+    std::vector<engine::Rect> taken;
+    if (IsShown(GameFrame::m_pThis) && GameFrame::m_pThis->GetFrame())
+        CollectDisplay(GameFrame::m_pThis->GetFrame()->GetRoot(), taken);
+    const float floor = kReadableTipScale * D_UI::Instance()->GetScale();
+    for (const auto& [node, tip] : tips) {
+        if (!tip->isVisible()) continue;
+        const float fitted = std::max(1.0f, floor / m_map->GetZoomScale()) / node->getScaleX();
+        // Where the tip would stand at its readable size: its foot is its anchor, in the middle of its lower edge.
+        const engine::Point foot = node->convertToWorldSpace(tip->getPosition());
+        const engine::Size size = tip->getContentSize() * (fitted * node->nodeToWorld().a);
+        const engine::Rect box({foot.x - size.width / 2, foot.y}, size);
+        const bool crowded = std::ranges::any_of(taken, [&](const engine::Rect& other) { return other.intersects(box); });
+        if (!crowded) taken.push_back(box);
+        const float scale = crowded ? 0.0f : fitted;
+        if (tip->getScale() != scale) tip->setScale(scale);
+    }
 }
 
 void SelfScene::UpdateBuildingTips(Building* building) {

@@ -1,0 +1,80 @@
+// The words over the city's buildings never lie on one another: far out they fold away, and come back as the map
+// comes near.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "Engine/Director.h"
+#include "Engine/Node.h"
+#include "Engine/Scene.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Support/Driver.h"
+#include "Support/InSight.h"
+#include "UI/City/GameFrame.h"
+
+namespace {
+
+constexpr int kWordTips[] = {10004, 10006, 10007, 10008};
+
+std::vector<std::string> UnderTheDisplay;
+
+void Collect(const engine::Node* node, std::vector<engine::Rect>& seen) {
+    for (const engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (std::ranges::find(kWordTips, child->getTag()) != std::end(kWordTips)) {
+            const engine::Rect box = DrawnBox(child);
+            if (box.size.width <= 1 || box.size.height <= 1) continue;
+            seen.push_back(box);
+            for (const std::string& cover : WhatHides(child, GameFrame::Instance()))
+                if (cover != "the window's edge") UnderTheDisplay.push_back(cover);
+            continue;
+        }
+        Collect(child, seen);
+    }
+}
+
+// The boxes of the tips that can be seen, in the window.
+std::vector<engine::Rect> TipsSeen() {
+    std::vector<engine::Rect> seen;
+    Collect(engine::Director::instance().getRunningScene(), seen);
+    return seen;
+}
+
+}  // namespace
+
+TEST(WorldTips, NeverLieOnOneAnotherAtAnyZoom) {
+    Driver game({.width = 1280, .height = 720});
+    game.enterCity();
+    game.run(1);
+    IMap* map = HomeScene()->GetMapLayer();
+    const float near = map->GetZoomScale();
+    const size_t atFirst = TipsSeen().size();
+    ASSERT_GE(atFirst, 2u) << "the caravan and the hero post speak up";
+    for (float zoom = near; zoom > 0.1f; zoom *= 0.8f) {
+        map->SetZoomScale(zoom, 0);
+        game.run(0.2);
+        UnderTheDisplay.clear();
+        const std::vector<engine::Rect> seen = TipsSeen();
+        EXPECT_THAT(UnderTheDisplay, testing::IsEmpty()) << "at zoom " << zoom;
+        for (size_t a = 0; a < seen.size(); ++a)
+            for (size_t b = a + 1; b < seen.size(); ++b)
+                EXPECT_FALSE(seen[a].intersects(seen[b])) << "at zoom " << zoom;
+    }
+    game.screenshot("firsthour_tips_far");
+    map->SetZoomScale(near, 0);
+    game.run(0.2);
+    EXPECT_EQ(TipsSeen().size(), atFirst) << "near again, every tip is back";
+
+    // Dragged about, the map slides its tips under the display's buttons; none shows there.
+    for (const engine::Point shift : {engine::Point(-500, 0), engine::Point(0, -300), engine::Point(900, 0), engine::Point(0, 500)}) {
+        const engine::Point middle(640, 360);
+        game.drag(middle, middle + shift);
+        game.run(0.3);
+        UnderTheDisplay.clear();
+        TipsSeen();
+        EXPECT_THAT(UnderTheDisplay, testing::IsEmpty()) << "after a drag by " << shift.x << ", " << shift.y;
+    }
+    game.screenshot("firsthour_tips_dragged");
+}
