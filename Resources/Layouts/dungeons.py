@@ -80,26 +80,98 @@ def path_points(a, b, count=6):
     return points
 
 
+def _tree(x, y, size, colour):
+    """A round-crowned tree as the city's are drawn: a ground shadow, a trunk and a crown in three tones."""
+    return (flat(disc(x + size * 0.35, y + size * 0.95, size * 0.95, size * 0.34), INK, 0.2)
+            + solid(box(x - size * 0.16, y + size * 0.2, size * 0.32, size * 0.75, 2), TIMBER, 2, 2)
+            + solid(disc(x - size * 0.42, y + size * 0.08, size * 0.62), dark(colour, 0.08), 3, 2)
+            + solid(disc(x + size * 0.4, y + size * 0.12, size * 0.58), dark(colour, 0.12), 3, 2)
+            + solid(disc(x, y - size * 0.28, size * 0.72), colour, 4, 2)
+            + flat(disc(x - size * 0.25, y - size * 0.5, size * 0.22), light(colour, 0.35), 0.7))
+
+
+def _pine(x, y, size, colour, snow=False):
+    """A pine of three tiers; under snow in the north."""
+    markup = flat(disc(x + size * 0.3, y + size * 0.95, size * 0.7, size * 0.26), INK, 0.2)
+    markup += solid(box(x - size * 0.12, y + size * 0.5, size * 0.24, size * 0.45, 2), TIMBER, 2, 2)
+    for tier, (width, top) in enumerate(((0.75, -0.05), (0.6, -0.45), (0.42, -0.85))):
+        bottom = y + size * (0.6 - 0.4 * tier)
+        markup += solid(polygon(x - size * width, bottom, x, y + size * top - size * 0.35, x + size * width, bottom),
+                        colour, 3, 2)
+        if snow:
+            markup += flat(polygon(x - size * width * 0.45, y + size * top - size * 0.05, x, y + size * top - size * 0.35,
+                                   x + size * width * 0.45, y + size * top - size * 0.05), WHITE, 0.9)
+    return markup
+
+
+def _peak(x, y, size, rock, snow):
+    """A mountain with a lit and a shaded face, and a cap of snow or of glowing cinders."""
+    left, right, top = (x - size, y), (x + size * 1.1, y), (x + size * 0.1, y - size * 1.3)
+    markup = flat(disc(x + size * 0.3, y + size * 0.05, size * 1.2, size * 0.25), INK, 0.18)
+    markup += solid(polygon(*left, *top, *right), rock, 4, 3)
+    markup += flat(polygon(top[0], top[1], right[0], right[1], x + size * 0.2, y), dark(rock, 0.22), 0.8)
+    cap = polygon(top[0] - size * 0.38, top[1] + size * 0.5, top[0], top[1], top[0] + size * 0.42, top[1] + size * 0.52,
+                  top[0] + size * 0.1, top[1] + size * 0.38)
+    return markup + flat(cap, snow, 0.95) + stroke(polygon(*left, *top, *right), INK, 2.5)
+
+
+def _road(nodes):
+    """The track between the dungeons, which the path's dots follow."""
+    points = [(x, MAP_H - y) for _, x, y in nodes]
+    track = ""
+    for (_, x0, y0), (_, x1, y1) in zip(nodes, nodes[1:]):
+        bend = 40 if (x0 + y0) % 2 else -40
+        steps = [(x0 + (x1 - x0) * t / 12, y0 + (y1 - y0) * t / 12 + bend * math.sin(math.pi * t / 12)) for t in range(13)]
+        track += "M" + " L".join(f"{x:.0f} {MAP_H - y:.0f}" for x, y in steps) + " "
+    return stroke(track, dark(EARTH, 0.2), 30, 0.55) + stroke(track, EARTH, 22, 0.9) + stroke(track, light(EARTH, 0.3), 6, 0.5), points
+
+
 def land(chapter):
-    """A map of the chapter's country, drawn with y going down; the game places nodes with y going up."""
+    """A map of the chapter's country, drawn with y going down; the game places nodes with y going up. Woods,
+    mountains and a river in the house style, kept clear of the dungeons and of the road between them."""
     ground, shade, water = LANDS[chapter]
     dice = random.Random(chapter)
-    markup = graded(box(0, 0, MAP_W, MAP_H, 24), light(ground, 0.15), ground)
-    river = " ".join(f"{'M' if i == 0 else 'L'}{x} {y}" for i, (x, y) in
-                     enumerate((x, 40 + 0.55 * x + 40 * math.sin(x / 140)) for x in range(0, MAP_W + 1, 60)))
-    markup += stroke(river, water, 26, 0.8) + stroke(river, light(water, 0.4), 8, 0.6)
-    for _ in range(60):
-        x, y = dice.uniform(20, MAP_W - 20), dice.uniform(20, MAP_H - 20)
-        if chapter == 1:
-            markup += solid(disc(x, y, dice.uniform(14, 24)), shade, 3, 2)
-        elif chapter == 2:
-            size = dice.uniform(20, 34)
-            markup += solid(polygon(x - size, y + size * 0.6, x, y - size, x + size, y + size * 0.6), light(STONE, 0.3), 3, 2)
-        else:
-            size = dice.uniform(16, 30)
-            markup += solid(polygon(x - size, y + size * 0.5, x, y - size, x + size, y + size * 0.5), shade, 3, 2)
-            markup += flat(disc(x, y - size * 0.8, size * 0.25), CINDER, 0.8)
+    frame = box(0, 0, MAP_W, MAP_H, 24)
+    markup = graded(frame, light(ground, 0.15), ground)
+    for _ in range(14):  # meadows and hollows
+        x, y = dice.uniform(0, MAP_W), dice.uniform(0, MAP_H)
+        markup += flat(disc(x, y, dice.uniform(80, 180), dice.uniform(40, 80)), light(ground, 0.2) if dice.random() < 0.5 else shade, 0.18)
+    river = " ".join(f"{'M' if i == 0 else 'L'}{x} {y:.0f}" for i, (x, y) in
+                     enumerate((x, 40 + 0.55 * x + 40 * math.sin(x / 140)) for x in range(0, MAP_W + 1, 30)))
+    banks = "#E3CF9B" if chapter != 3 else "#5A4A40"
+    markup += stroke(river, banks, 40, 0.9) + stroke(river, water, 28) + stroke(river, light(water, 0.45), 8, 0.7)
+    road, stops = _road(places(chapter))
+    markup += road
+    trail = [stop for stop in stops]
+    for _, x0, y0 in path_dots(chapter):
+        trail.append((x0, MAP_H - y0))
+
+    def clear(x, y, room):
+        return all((x - px) ** 2 + (y - py) ** 2 > room ** 2 for px, py in stops) and \
+            all((x - px) ** 2 + (y - py) ** 2 > (room * 0.45) ** 2 for px, py in trail)
+
+    things = []
+    for _ in range(26):  # clumps of woods, hills or crags
+        cx, cy = dice.uniform(40, MAP_W - 40), dice.uniform(50, MAP_H - 30)
+        for _ in range(dice.randint(3, 7)):
+            x, y = cx + dice.uniform(-70, 70), cy + dice.uniform(-35, 35)
+            size = dice.uniform(16, 26)
+            if not (30 < x < MAP_W - 30 and 40 < y < MAP_H - 20) or not clear(x, y, 70 + size):
+                continue
+            if chapter == 1:
+                thing = _tree(x, y, size, shade) if dice.random() < 0.7 else _pine(x, y, size, dark(shade, 0.15))
+            elif chapter == 2:
+                thing = _pine(x, y, size, "#4F7A6A", snow=True) if dice.random() < 0.6 else _peak(x, y, size * 1.6, light(STONE, 0.1), WHITE)
+            else:
+                thing = _peak(x, y, size * 1.5, shade, CINDER) if dice.random() < 0.6 else _pine(x, y, size * 0.8, "#4A3C34")
+            things.append((y, thing))
+    markup += "".join(thing for _, thing in sorted(things, key=lambda entry: entry[0]))
     return markup + stroke(box(3, 3, MAP_W - 6, MAP_H - 6, 22), dark(EARTH), 6)
+
+
+def path_dots(chapter):
+    nodes = places(chapter)
+    return [(a[0], px + DOT / 2, py + DOT / 2) for a, b in zip(nodes, nodes[1:]) for px, py in path_points(a, b)]
 
 
 for chapter in range(1, len(CHAPTERS) + 1):
