@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
+
 #include "Engine/Backend/FillCounter.h"
 #include "Engine/Fingerprint.h"
 #include "Engine/Backend/Window.h"
@@ -15,6 +17,7 @@ namespace {
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
+constexpr int kLittleChangesBeforeKeeping = 3;
 
 constexpr const char* kVertexSource = R"(
 uniform vec4 projection;  // scale, then offset
@@ -163,6 +166,7 @@ void Device::beginPass(const Renderer::Pass& pass) {
         m_frame.steps.clear();
         m_frame.quads.clear();
         m_frame.shapes.clear();
+        m_frame.fills.clear();
         m_frame.clear = pass.clear;
         m_frame.size = surface.size;
         m_frame.pixels = surface.pixels;
@@ -306,6 +310,7 @@ void Device::noteDown() {
                                                  .firstQuad = m_frame.quads.size(), .quadCount = m_quadCount});
     m_frame.quads.insert(m_frame.quads.end(), m_quads.begin(), m_quads.begin() + static_cast<ptrdiff_t>(m_quadCount));
     m_frame.shapes.resize(m_frame.quads.size());
+    m_frame.fills.resize(m_frame.quads.size());
 
     Fingerprint print;
     print.add(step.texture->m_look).add(step.texture->m_smooth).add(step.material.shader).add(step.material.blend);
@@ -316,12 +321,19 @@ void Device::noteDown() {
         Fingerprint shape = print;
         Point low = quad[0].position;
         Point high = low;
-        for (const Vertex& corner : quad) {
-            shape.add(corner.position).add(corner.uv).add(corner.color);
-            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        float twiceArea = 0;
+        for (size_t corner = 0; corner < quad.size(); ++corner) {
+            const Point a = quad[corner].position;
+            const Point b = quad[(corner + 1) % quad.size()].position;
+            shape.add(a).add(quad[corner].uv).add(quad[corner].color);
+            low = {std::min(low.x, a.x), std::min(low.y, a.y)};
+            high = {std::max(high.x, a.x), std::max(high.y, a.y)};
+            twiceArea += a.x * b.y - b.x * a.y;
         }
-        m_frame.shapes[i] = {shape.value(), Rect(low, Size(high.x - low.x, high.y - low.y)).intersection(bounds)};
+        const Rect box(low, Size(high.x - low.x, high.y - low.y));
+        m_frame.shapes[i] = {shape.value(), box.intersection(bounds)};
+        const float boxArea = box.size.width * box.size.height;
+        m_frame.fills[i] = boxArea > 0 ? std::abs(twiceArea) / 2 / boxArea : 0;  // of the box
     }
 }
 
@@ -331,6 +343,7 @@ void Device::noteStencilClearing() {
     const Step& step = m_frame.steps.emplace_back(Step{.scissor = surface.scissor, .stencil = surface.stencil,
                                                        .clearsStencil = true, .firstQuad = m_frame.quads.size()});
     m_frame.quads.emplace_back();
+    m_frame.fills.push_back(0);
     Fingerprint print;
     print.add(step.clearsStencil);
     addClip(print, step.scissor, step.stencil);
@@ -351,15 +364,19 @@ void Device::finishFrame() {
     double parts = areaOf(screen);
     for (size_t i = 0; i < m_frame.shapes.size(); ++i) {
         const Rect& box = m_frame.shapes[i].box;
-        whole += areaOf(box);
-        for (const Rect& area : areas) parts += areaOf(box.intersection(area));
+        const double share = m_frame.fills[i];
+        whole += share * areaOf(box);
+        for (const Rect& area : areas) parts += share * areaOf(box.intersection(area));
     }
     // The kept picture shows the frame over its clear, so only an opaque clear lets it replace the screen whole.
     const bool keepable = m_frame.clear && m_frame.clear->a == 255;
+    // Starting to keep a picture costs a whole frame drawn into it as well as onto the screen: worth it only once
+    // frames have changed little for a while, not for one between shakes.
+    m_littleChanges = keepable && comparable && parts < whole ? m_littleChanges + 1 : 0;
+    const bool fresh = !m_keptValid || !m_kept || m_kept->getSize() != m_frame.pixels;
     if (!m_frameChanged) {
         // The screen still shows it.
-    } else if (keepable && comparable && parts < whole) {
-        const bool fresh = !m_keptValid || !m_kept || m_kept->getSize() != m_frame.pixels;
+    } else if (m_littleChanges > 0 && (!fresh || m_littleChanges >= kLittleChangesBeforeKeeping)) {
         keepPicture(m_frame.pixels);
         m_surfaces.push_back(Surface{.size = m_frame.size, .pixels = m_frame.pixels,
                                      .framebuffer = m_keptFramebuffer, .stencilBuffer = m_keptStencil});

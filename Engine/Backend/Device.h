@@ -95,6 +95,7 @@ private:
         std::vector<Step> steps;
         std::vector<Quad> quads;
         std::vector<DrawnShape> shapes;  // of each quad, or of the clearing that stands in its place
+        std::vector<float> fills;        // the area inside each quad, for telling what drawing it costs
         std::optional<Color4> clear;
         Size size;
         Size pixels;
@@ -136,6 +137,7 @@ private:
     bool m_frameChanged = true;
     Ref<Texture> m_kept;  // the picture of the frame shown, when it is kept
     bool m_keptValid = false;
+    int m_littleChanges = 0;  // frames in a row that drawing in parts would have cost less
     unsigned m_keptFramebuffer = 0;
     unsigned m_keptStencil = 0;
 };

@@ -104,6 +104,9 @@ TEST_F(KeptFrameTest, EachFrameLooksAsOneDrawnWhole) {
     view->addChild(inView);
     ground->addChild(view, 1);
 
+    // A haze over it all makes a whole frame cost several screens, so that small changes are drawn in parts.
+    for (int layer = 0; layer < 3; ++layer) add<ColorLayer>(Color4(250, 240, 200, 30));
+
     Device* device = Device::acquire();
     ASSERT_NE(device, nullptr);
     const auto expectSame = [&](const char* step) {
@@ -124,6 +127,8 @@ TEST_F(KeptFrameTest, EachFrameLooksAsOneDrawnWhole) {
         {"everything", [&] { ground->setColor({200, 200, 40}); }},
         {"a move after a whole frame", [&] { walker->setPosition(150, 60); }},
         {"the last again", [&] { walker->setPosition(150, 80); }},
+        {"and once more, from a picture kept afresh", [&] { walker->setPosition(150, 100); }},
+        {"and from the kept one", [&] { walker->setPosition(150, 120); }},
     };
     for (const auto& [name, change] : steps) {
         change();
