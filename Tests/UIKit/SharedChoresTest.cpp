@@ -1,5 +1,6 @@
 // The chores that many screens share, each done by one helper: a toast with its placeholders filled, and a real-money
-// price in the language's own currency or in dollars, and a need coloured against what is held.
+// price in the language's own currency or in dollars, a need coloured against what is held, and the page bar of a list
+// that the server sends a page at a time.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "Data/Records/Web.h"
 #include "Support/Driver.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PageBar.h"
 #include "UIKit/Prices.h"
 #include "UIKit/RealMoney.h"
 
@@ -89,6 +91,32 @@ TEST(SharedChores, ANeedIsRedOnlyWhileTooLittleIsHeld) {
         EXPECT_EQ(NeedColor(c.needed, c.held, c.met), c.shown) << c.needed << " against " << c.held;
     }
     EXPECT_EQ(NeedColor(10, 20), engine::kYellow) << "by default a met need is yellow";
+}
+
+TEST(SharedChores, APageBarLeadsOnlyToPagesThatExist) {
+    struct Step {
+        PageStep step;
+        int page, pages;
+        std::optional<int> leadsTo;
+    };
+    using enum PageStep;
+    for (const Step& c : {Step{First, 3, 5, 0}, Step{First, -1, 0, 0}, Step{Previous, 3, 5, 2}, Step{Previous, 0, 5, {}},
+                          Step{Previous, -1, 5, {}}, Step{Next, 3, 5, 4}, Step{Next, 4, 5, {}}, Step{Next, -1, 5, 0},
+                          Step{Next, -1, 0, {}}, Step{Last, 1, 5, 4}, Step{Last, -1, 0, {}}}) {
+        EXPECT_EQ(PageAfter(c.step, c.page, c.pages), c.leadsTo)
+            << static_cast<int>(c.step) << " from " << c.page << " of " << c.pages;
+    }
+
+    struct Typed {
+        const char* text;
+        int pages;
+        std::optional<int> page;
+    };
+    for (const Typed& c : {Typed{"3", 5, 2}, Typed{"1", 5, 0}, Typed{"99999999", 5, 4}, Typed{"7", 0, 0},
+                           Typed{"0", 5, {}}, Typed{"", 5, {}}, Typed{"-2", 5, {}}, Typed{"x", 5, {}},
+                           Typed{"4x", 5, 3}}) {
+        EXPECT_EQ(TypedPage(c.text, c.pages), c.page) << '"' << c.text << "\" of " << c.pages;
+    }
 }
 
 }  // namespace

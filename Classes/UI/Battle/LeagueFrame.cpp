@@ -1,7 +1,6 @@
 #include "UI/Battle/LeagueFrame.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "App/Format.h"
 #include "App/HeroFilter.h"
@@ -22,6 +21,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PageBar.h"
 #include "UIKit/Pager.h"
 
 using namespace engine::actions;
@@ -67,7 +67,6 @@ constexpr const char* kSelf = "CanvsMain.CanvasPage_2.SelfInfoCanvs.LeagueInfoCa
 constexpr const char* kPager = "CanvsMain.CanvasPage_2.PageCanvs";
 constexpr const char* kEditPage = "CanvsMain.CanvasPage_2.PageCanvs.CanvasPage.CanvasPageLeague.EditPage";
 constexpr const char* kMenu = "CanvsMain.CanvasMenu";
-constexpr const char* kPageButtons[] = {"FristCanvs", "PreCanvs", "NextCanvs", "LastCanvs"};
 
 bool CanGo(const Hero* hero) {
     const T_HeroInfo* info = InfoOf(hero);
@@ -147,9 +146,7 @@ void LeagueFrame::_setText() {
     ui().In(kSelf).SetTextId("TipLabel", kRankingTip);
     ui().In(kRankingPage).SetTextId("LabelLoading", kLoading);
     ui().In(kMenu).SetTextId("CanvasAddFriend.Label", kAddFriend);
-    for (const auto& [button, arrows] : {std::pair{"FristCanvs.Label", "|<"}, std::pair{"PreCanvs.Label", "<"},
-                                         std::pair{"NextCanvs.Label", ">"}, std::pair{"LastCanvs.Label", ">|"}})
-        ui().In(kPager).SetText(button, arrows);
+    WritePageSymbols(ui().In(kPager));
 }
 
 void LeagueFrame::_initData() {
@@ -419,23 +416,14 @@ void LeagueFrame::AppendItem(const MSG_RESP_RANKINFO& msg) {
 void LeagueFrame::_pageClick(D_Control* button) {
     ui().SetVisible(kMenu, false);
     PlayClick();
-    const std::string name = button->GetName();
-    int page = m_page;
-    if (name == "FristCanvs") page = 0;
-    else if (name == "PreCanvs") page = m_page > 0 ? m_page - 1 : 0;
-    else if (name == "NextCanvs") page = m_page + 1 < m_pages ? m_page + 1 : m_page;
-    else if (name == "LastCanvs") page = m_pages - 1;
-    _requestPage(std::max(page, 0));
+    // A step that leads nowhere asks for the page shown again.
+    if (const auto step = PageStepOf(button)) _requestPage(PageAfter(*step, m_page, m_pages).value_or(std::max(m_page, 0)));
 }
 
 void LeagueFrame::_searchClick() {
     ui().SetVisible(kMenu, false);
     PlayClick();
-    const std::string typed = ui().GetText(kEditPage);
-    int number = 0;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), number);
-    if (error != std::errc() || number < 1) return;
-    _requestPage(std::min(number - 1, std::max(m_pages - 1, 0)));
+    if (const auto page = TypedPage(ui().GetText(kEditPage), m_pages)) _requestPage(*page);
 }
 
 void LeagueFrame::_itemClick(D_Control* row) {

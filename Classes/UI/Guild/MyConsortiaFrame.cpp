@@ -24,6 +24,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PageBar.h"
 #include "UIKit/Pager.h"
 #include "UIKit/Prices.h"
 
@@ -85,8 +86,7 @@ constexpr const char* kPages[] = {"CanvsRank",      "CanvsCreate",   "CanvsSearc
 constexpr const char* kSubPages[] = {"CanvsMember", "CanvsBanner", "CanvasBuffInfo", "CanvasVote"};
 constexpr const char* kPagedLists[] = {"CanvsRank",    "CanvsMember", "CanvsMyself",
                                        "CanvsPresent", "CanvasVote",  "CanvsReview"};
-constexpr const char* kPageButtons[] = {"FristCanvs", "PreCanvs", "NextCanvs", "LastCanvs"};
-constexpr const char* kPageSymbols[] = {"«", "‹", "›", "»"};
+constexpr const char* kGuildPageSymbols[] = {"«", "‹", "›", "»"};
 constexpr const char* kRankListBox = "CanvsRank.ConsortiaListBox";
 constexpr const char* kSearchListBox = "CanvsSearch.ConsortiaListBox";
 constexpr const char* kCreate = "CanvsCreate";
@@ -243,8 +243,7 @@ void MyConsortiaFrame::_initUI() {
     OverShade(present.OnClick("ClainBtnCanvs", this, &MyConsortiaFrame::_claimClick));
     OverShade(ui().In("CanvasBuffInfo").OnClick("UpgradeCanvs", this, &MyConsortiaFrame::_upgradeBuffClick));
     for (const char* page : kPagedLists)
-        for (int at = 0; at < std::ssize(kPageButtons); ++at)
-            ui().In(page).In("PageCanvs").SetText(Format("%s.Label", kPageButtons[at]), kPageSymbols[at]);
+        WritePageSymbols(ui().In(page).In("PageCanvs"), kGuildPageSymbols);
 }
 
 void MyConsortiaFrame::_setText() {
@@ -412,12 +411,7 @@ void MyConsortiaFrame::_hideMenus() {
 // The page label reads "page/pages"; the buttons carry the page that each leads to.
 void MyConsortiaFrame::_drawPager(Controls pager, int page, int total) const {
     page = std::clamp(page, 0, kLastPage);
-    const int pages = Pager::PagesFor(total, kGuildPageSize);
-    pager.SetText("PageLabel", Format("%d/%d", page + 1, pages));
-    pager.SetTag("FristCanvs", 0);
-    pager.SetTag("PreCanvs", page - 1);
-    pager.SetTag("NextCanvs", page + 1);
-    pager.SetTag("LastCanvs", pages - 1);
+    WritePageTags(pager, page, Pager::PagesFor(total, kGuildPageSize), false);
 }
 
 void MyConsortiaFrame::_pageClick(D_Control* button) {

@@ -23,6 +23,7 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/PageBar.h"
 #include "UIKit/Prices.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Label.h"
@@ -360,14 +361,7 @@ void MyConsortiaFrame::AppendItems_Vote(const MSG_RESP_CONSORTIAVOTEINFO& msg) {
     page.SetVisible("InfoCanvs.TimeLabel", true);
     page.SetText("InfoCanvs.TimeLabel", FormateTime(static_cast<int64_t>(m_voteSeconds)));
     const int pages = Pager::PagesFor(static_cast<int>(msg.total), kGuildPageSize);
-    const int last = std::max(0, pages - 1);
-    const Controls pager = page.In("PageCanvs");
-    const int shown = std::clamp(msg.page, 0, kLastPage);
-    pager.SetText("PageLabel", Format("%d/%d", shown + 1, pages));
-    pager.SetTag("FristCanvs", 0);
-    pager.SetTag("PreCanvs", std::max(shown - 1, 0));
-    pager.SetTag("NextCanvs", std::min(shown + 1, last));
-    pager.SetTag("LastCanvs", last);
+    WritePageTags(page.In("PageCanvs"), std::clamp(msg.page, 0, kLastPage), pages, true);
     const auto entries = Received(msg, msg.entries, msg.count);
     page.FillList("MemberListBox", entries, [&](Controls row, const ConsortiaVoteEntry& candidate) {
         const Controls item = row.In("ItemCanvs");

@@ -1,7 +1,6 @@
 #include "UI/Social/RankFrame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ranges>
 
 #include "App/Format.h"
@@ -26,6 +25,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PageBar.h"
 #include "UIKit/Pager.h"
 
 using namespace engine::actions;
@@ -86,8 +86,6 @@ constexpr const char* kCard = "CanvsMember";
 constexpr const char* kCardInfo = "CanvsMember.InfoCanvs";
 constexpr const char* kMembers = "CanvsMember.MemberListBox";
 constexpr const char* kCardPager = "CanvsMember.PageCanvs";
-constexpr const char* kPageButtons[] = {"FristCanvs", "PreCanvs", "NextCanvs", "LastCanvs"};
-constexpr const char* kPageSymbols[] = {"|<", "<", ">", ">|"};
 
 // What each board shows: its list, its block of the self-info, and its page box.
 struct Board {
@@ -248,10 +246,8 @@ void RankFrame::_setText() {
     ui().In(kCardInfo).SetTextId("JionCanvs.TxtLabel", kJoin);
     ui().SetTextId(kLoadingLabel, kLoading);
     ui().SetTextId("CanvsMember.LabelLoading", kLoading);
-    for (int at = 0; at < 4; ++at) {
-        ui().In(kPager).SetText(Format("%s.Label", kPageButtons[at]), kPageSymbols[at]);
-        ui().In(kCardPager).SetText(Format("%s.Label", kPageButtons[at]), kPageSymbols[at]);
-    }
+    WritePageSymbols(ui().In(kPager));
+    WritePageSymbols(ui().In(kCardPager));
 }
 
 // Every show starts afresh on the power board.
@@ -547,39 +543,31 @@ void RankFrame::_pageClick(D_Control* button) {
     PlayClick();
     const E_RankFrameTab board = m_tab;
     if (board == RANK_TAB_NONE) return;
-    const std::string name = button->GetName();
+    const auto step = PageStepOf(button);
+    if (!step) return;
     const int page = m_page[board];
     const int pages = m_pages[board];
     if (board == RANK_TAB_POWER || board == RANK_TAB_NOBILITY) {
-        // These boards ask again even when the step leads nowhere.
+        // These boards ask again even when the step leads nowhere; the first and last pages of the titles board are
+        // those of its window.
         const bool nobility = board == RANK_TAB_NOBILITY;
-        int wanted = page;
-        if (name == "FristCanvs") wanted = nobility || IsHalvexVersion() ? m_lowestPage : 0;
-        else if (name == "PreCanvs") wanted = page > 0 ? page - 1 : page;
-        else if (name == "NextCanvs") wanted = page + 1 < pages ? page + 1 : page;
-        else if (name == "LastCanvs") wanted = nobility ? m_highestPage - 1 : pages - 1;
+        int wanted = PageAfter(*step, page, pages).value_or(*step == PageStep::Last ? pages - 1 : page);
+        if (*step == PageStep::First && (nobility || IsHalvexVersion())) wanted = m_lowestPage;
+        if (*step == PageStep::Last && nobility) wanted = m_highestPage - 1;
         if (nobility && !_pageAllowed(wanted)) return Toast(kOutsideWindow);
         return _requestPage(board, std::max(0, wanted));
     }
-    int wanted = -1;
-    if (name == "FristCanvs") wanted = 0;
-    else if (name == "PreCanvs" && page >= 1) wanted = page - 1;
-    else if (name == "NextCanvs" && page + 1 < pages) wanted = page + 1;
-    else if (name == "LastCanvs" && pages > 0) wanted = pages - 1;
-    if (wanted >= 0) _requestPage(board, wanted);
+    if (const auto wanted = PageAfter(*step, page, pages)) _requestPage(board, *wanted);
 }
 
 void RankFrame::_pageSearchClick() {
     _hideMenu();
     PlayClick();
     if (m_tab == RANK_TAB_NONE) return;
-    const std::string typed = ui().GetText(EditPath(m_tab));
-    int number = 0;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), number);
-    if (error != std::errc() || number < 1) return;
-    const int page = std::min(number - 1, std::max(m_pages[m_tab] - 1, 0));
-    if (m_tab == RANK_TAB_NOBILITY && !_pageAllowed(page)) return Toast(kOutsideWindow);
-    _requestPage(m_tab, page);
+    const auto page = TypedPage(ui().GetText(EditPath(m_tab)), m_pages[m_tab]);
+    if (!page) return;
+    if (m_tab == RANK_TAB_NOBILITY && !_pageAllowed(*page)) return Toast(kOutsideWindow);
+    _requestPage(m_tab, *page);
 }
 
 // ---- A player's row
