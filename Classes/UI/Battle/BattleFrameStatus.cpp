@@ -7,6 +7,7 @@
 #include "Battle/SceneBattleInterface.h"
 #include "Battle/Simulation/SceneBattlePolicy.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
+#include "Data/Records/Dungeon.h"
 #include "Data/Records/Reward.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
@@ -53,6 +54,24 @@ bool Guiding() {
 
 int Rounded(float seconds) {
     return static_cast<int>(seconds + 0.5f);
+}
+
+// A dungeon won pays its own reward besides what is taken from its camp, so the loot to win counts both.
+const T_DungenInfo* ClearedDungeonPays() {
+    if (!IsOneOf(State(), E_Game_State::Dungeon, E_Game_State::SecondDungeon)) return nullptr;
+    const DungePlayer* dungeon = GetDungePlayer();
+    return dungeon ? StaticDB::Instance()->GetDungenInfo(static_cast<uint16_t>(dungeon->GetUserId())) : nullptr;
+}
+
+int LootToWin(const PlayerBase& defender, bool money) {
+    const T_DungenInfo* reward = ClearedDungeonPays();
+    const int stored = money ? defender.GetStorageMoney() : defender.GetStorageCrystal();
+    return stored + (reward ? (money ? reward->Gold : reward->Crystal) : 0);
+}
+
+int HonorToWin(const PlayerBase& defender) {
+    if (const T_DungenInfo* reward = ClearedDungeonPays()) return reward->Honor;
+    return g_BattleType == E_BattleType::AttackPlayer ? 0 : defender.GetHonorPoint();
 }
 
 }  // namespace
@@ -296,8 +315,8 @@ void BattleFrame::_stepLoot() {
         stepSize = 0;
         if (D_Control* label = view.FindOptional(path)) label->stopActionByTag(tag);
     };
-    step(m_shownMoney, m_moneyStep, m_defender->GetStorageMoney(), kMoneyLoot, kMoneyCountTag);
-    step(m_shownCrystal, m_crystalStep, m_defender->GetStorageCrystal(), kCrystalLoot, kCrystalCountTag);
+    step(m_shownMoney, m_moneyStep, LootToWin(*m_defender, true), kMoneyLoot, kMoneyCountTag);
+    step(m_shownCrystal, m_crystalStep, LootToWin(*m_defender, false), kCrystalLoot, kCrystalCountTag);
 }
 
 void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) {
@@ -306,7 +325,7 @@ void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) 
     const Controls view = ui();
     if (changed == StoredMoney || changed == StoredCrystal) {
         const bool money = changed == StoredMoney;
-        const int target = money ? m_defender->GetStorageMoney() : m_defender->GetStorageCrystal();
+        const int target = LootToWin(*m_defender, money);
         int& shown = money ? m_shownMoney : m_shownCrystal;
         int& stepSize = money ? m_moneyStep : m_crystalStep;
         const char* path = money ? kMoneyLoot : kCrystalLoot;
@@ -325,9 +344,7 @@ void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) 
                                     repeatForever(sequence({delay(kLootStepSeconds), call([this] { _stepLoot(); })}))));
         return;
     }
-    if (changed == Honor)
-        view.SetNumber("CanvasRightTop.HonorCanvas.LabelNum",
-                       g_BattleType == E_BattleType::AttackPlayer ? 0 : m_defender->GetHonorPoint());
+    if (changed == Honor) view.SetNumber("CanvasRightTop.HonorCanvas.LabelNum", HonorToWin(*m_defender));
 }
 
 void BattleFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {

@@ -282,6 +282,7 @@ protected:
         if (StepManager::Instance()->GetCurGuideFrame()) FollowGuide(game);
         shot(milestone + "_prepare");
         expectCampInSight(milestone);
+        m_lootShown = std::stoi(Driver::text(g_pBattleFrame, "CanvasRightTop.MoneyCanvas.LabelNum"));
         // Troops land where the camps open to the player, clear of the HUD's cards.
         const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
         EXPECT_TRUE(drop);
@@ -333,6 +334,9 @@ protected:
             EXPECT_EQ(title.Find("StarImg_" + std::to_string(star))->IsVisibleEx(), stars > 0) << dungeonId;
         }
         const T_DungenInfo* reward = StaticDB::Instance()->GetDungenInfo(dungeonId);
+        // The loot to win counts the dungeon's own reward as well as its camp's stores.
+        EXPECT_GE(m_lootShown, reward->Gold) << dungeonId;
+        EXPECT_GE(m_lootShown, GetMainPlayer()->GetFinishBattle()->money) << dungeonId;
         EXPECT_GE(player.GetMoney(), money + reward->Gold) << "gold of dungeon " << dungeonId << " was thrown away";
         EXPECT_GE(player.GetCrystal(), crystal + reward->Crystal)
             << "crystal of dungeon " << dungeonId << " was thrown away";
@@ -442,6 +446,7 @@ protected:
 
     Driver game{WithTutorial(GetParam())};
     std::pair<int, int> m_raidLosses;
+    int m_lootShown = 0;  // the gold that the last battle offered as it began
 };
 
 constexpr int kCaravan = 5;  // the home map's landmark
