@@ -27,6 +27,7 @@
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
+#include "UI/City/GameFrame.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ constexpr int kFirstHero = 211;
 constexpr int kFirstHeroExp = 2690;  // level 8
 constexpr int kDungeons = 8;         // the first chapter
 constexpr double kLongestBattle = 240;
+constexpr int kRivals = 4;  // the first that a search finds, weakest first
 
 const DriverOptions kWindow{.width = 1280, .height = 720};
 
@@ -71,10 +73,16 @@ void FillTheBarracks(Driver& game) {
     game.waitUntil([room] { return Housed() == room; }, 900);
 }
 
-// Lays the whole army at one place, as a new player does, and answers the stars.
+// Lays the whole army at one place, as a new player does, and answers the stars. A dungeon from 1, or 0 for a raid
+// on the next rival that a search finds.
 int Attack(Driver& game, int dungeon) {
     GetMainPlayer()->CheckBattle();  // the army that marches, as the campaign's map does before it
-    GetMainPlayer()->AttackDungen(dungeon);
+    if (dungeon > 0) {
+        GetMainPlayer()->AttackDungen(dungeon);
+    } else {
+        game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
+        game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
+    }
     game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
     game.run(1);
     const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
@@ -83,7 +91,7 @@ int Attack(Driver& game, int dungeon) {
     for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
     game.run(2);
-    game.screenshot("campaign_balance_" + std::to_string(dungeon));
+    game.screenshot(dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance");
     const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
     game.tap(g_pBattleReportFrame, "ExitBtn");
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
@@ -92,8 +100,8 @@ int Attack(Driver& game, int dungeon) {
 }
 
 // One barracks of twenty footmen or, as the first hour has it by the fifth dungeon, two of them; the first hero on
-// the hero post. Answers the stars of each dungeon of the first chapter.
-std::vector<int> PlayTheChapter(int barracks) {
+// the hero post. Answers the stars of each dungeon of the first chapter, or of raids on the first rivals.
+std::vector<int> PlayTheChapter(int barracks, bool raids = false) {
     InNewProcess([barracks] {
         Driver game(kWindow);
         game.enterCity();
@@ -114,13 +122,16 @@ std::vector<int> PlayTheChapter(int barracks) {
     });
     std::filesystem::remove(ScratchDir() / "stars");
     std::vector<int> stars;
-    InNewProcess([&stars] {
+    InNewProcess([&stars, raids] {
         Driver game(kWindow);
         game.enterCity();
         for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
+            if (raids && dungeon > kRivals) break;
             game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Crystal, 5000); });
             FillTheBarracks(game);
-            stars.push_back(Attack(game, dungeon));
+            game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, 5000); });
+            stars.push_back(Attack(game, raids ? 0 : dungeon));
+            if (raids) continue;
             // A lost dungeon still opens the next, so that each is measured against the same army.
             if (stars.back() == 0)
                 game.withAccount([dungeon](server::Account& account) { server::finishDungeonBattle(account, dungeon, 1, {}); });
@@ -155,6 +166,17 @@ TEST(CampaignBalance, TheFirstHoursSecondBarracksWinsTheFifthToSeventhDungeons) 
     std::printf("two barracks, stars in dungeons 1-8: %s\n", Written(stars).c_str());
     ASSERT_EQ(stars.size(), size_t{kDungeons});
     for (int dungeon = 1; dungeon <= 7; ++dungeon) EXPECT_GT(stars[dungeon - 1], 0) << "dungeon " << dungeon;
+}
+
+TEST(CampaignBalance, TheFirstRivalFallsToTheFirstArmyAndTheNextKeepTheirThirdStar) {
+    const std::vector<int> stars = PlayTheChapter(1, true);
+    std::printf("one barracks, stars in raids on rivals 1-%d: %s\n", kRivals, Written(stars).c_str());
+    ASSERT_EQ(stars.size(), size_t{kRivals});
+    EXPECT_GT(stars[0], 0) << "the first rival falls";
+    for (int rival = 2; rival <= kRivals; ++rival) {
+        EXPECT_GT(stars[rival - 1], 0) << "rival " << rival;
+        EXPECT_LT(stars[rival - 1], 3) << "rival " << rival << " walls its city and keeps a powder keg";
+    }
 }
 
 }  // namespace
