@@ -38,6 +38,7 @@ constexpr TextId kUnlock{34563};
 constexpr TextId kGo{34048};
 constexpr TextId kNotOpen{34544};
 constexpr TextId kHallowFull{34569};
+constexpr TextId kNoCandidates{38295};
 
 constexpr int kHoles = 6;
 constexpr int kLocked = 10000;
@@ -165,6 +166,7 @@ void HeroHallowFrame::_setText() {
     ui().SetTextId("CanvasTab_2.Label", kUpgradeTab);
     ui().SetTextId(std::string(kUpgradePage) + ".SubMitCanvas.Label", kUpgrade);
     ui().SetTextId(std::string(kUpgradePage) + ".NewCanvs.NotOpen", kNotOpen);
+    if (auto* candidates = ui().FindOptional<D_ListBox>(kCandidates)) candidates->SetEmptyText(GetTextInfo(kNoCandidates));
 }
 
 void HeroHallowFrame::_initData() {
