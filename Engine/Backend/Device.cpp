@@ -354,7 +354,8 @@ void Device::finishFrame() {
     const Rect screen(Point(), m_frame.size);
     const bool comparable = m_shown.valid && m_shown.size == m_frame.size && m_shown.pixels == m_frame.pixels &&
                             m_shown.clear == m_frame.clear;
-    const std::vector<Rect> areas = comparable ? Damage(m_shown.shapes, m_frame.shapes, screen) : std::vector{screen};
+    const std::span<const Rect> areas =
+        comparable ? m_damage.between(m_shown.shapes, m_frame.shapes, screen) : std::span(&screen, 1);
     m_frameChanged = !areas.empty();
 
     // Without a graphics card a frame costs about the pixels that it fills: the parts that changed, drawn into the
@@ -380,12 +381,12 @@ void Device::finishFrame() {
         keepPicture(m_frame.pixels);
         m_surfaces.push_back(Surface{.size = m_frame.size, .pixels = m_frame.pixels,
                                      .framebuffer = m_keptFramebuffer, .stencilBuffer = m_keptStencil});
-        drawFrame(fresh ? std::vector{screen} : areas, screen);
+        drawFrame(fresh ? std::span(&screen, 1) : areas, screen);
         m_surfaces.pop_back();
         m_keptValid = true;
         showKeptPicture();
     } else {
-        drawFrame({screen}, screen);
+        drawFrame(std::span(&screen, 1), screen);
         m_keptValid = false;
     }
 
@@ -395,7 +396,7 @@ void Device::finishFrame() {
 }
 
 // Each area from the clear up, inside a clip of its own: a quad that lies outside it is left out.
-void Device::drawFrame(const std::vector<Rect>& areas, const Rect& screen) {
+void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
     Surface& surface = m_surfaces.back();
     applySurface();
     for (const Rect& area : areas) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Engine/Backend/Damage.h"
@@ -111,7 +112,7 @@ private:
     void noteDown();
     void noteStencilClearing();
     void finishFrame();
-    void drawFrame(const std::vector<Rect>& areas, const Rect& screen);
+    void drawFrame(std::span<const Rect> areas, const Rect& screen);
     void keepPicture(Size pixels);
     void showKeptPicture();
     void bindTexture(Texture& texture);
@@ -132,6 +133,7 @@ private:
     std::vector<Surface> m_surfaces;
     bool m_blending = true;
 
+    Damage m_damage;
     Frame m_frame;  // being noted down
     Frame m_shown;  // its steps are let go once it is drawn
     bool m_frameChanged = true;

@@ -37,18 +37,24 @@ DrawnShape shape(uint64_t key, float x, float y) {
     return {key, Rect(x, y, 10, 10)};
 }
 
-float AreaOf(const std::vector<Rect>& areas) {
+float AreaOf(std::span<const Rect> areas) {
     float sum = 0;
     for (const Rect& area : areas) sum += area.size.width * area.size.height;
     return sum;
 }
 
-bool Covers(const std::vector<Rect>& areas, Point point) {
+bool Covers(std::span<const Rect> areas, Point point) {
     return std::ranges::any_of(areas, [&](const Rect& area) { return area.contains(point); });
 }
 
 TEST(DamageTest, FindsWhatCameWentChangedOrSwapped) {
     const Rect screen(0, 0, 640, 480);
+    Damage damage;
+    const auto Damage = [&damage](std::span<const DrawnShape> before, std::span<const DrawnShape> after,
+                                  const Rect& screen) {
+        const std::span<const Rect> areas = damage.between(before, after, screen);
+        return std::vector<Rect>(areas.begin(), areas.end());
+    };
     const std::vector<DrawnShape> before{shape(1, 0, 0), shape(2, 100, 100), shape(3, 300, 300), shape(4, 500, 400)};
     EXPECT_TRUE(Damage(before, before, screen).empty());
 
