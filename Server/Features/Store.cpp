@@ -13,6 +13,7 @@
 #include "Server/Feature.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Products.h"
+#include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -64,7 +65,9 @@ WebResponse refused(int status, const char* why) {
     return {why, "text/plain", status};
 }
 
-void announce(Account& account, int gems, const char* dollars) {
+// Every verified purchase counts towards the VIP level, by the gems paid for.
+void announce(Account& account, int gems, int paidGems, const char* dollars) {
+    countPurchase(account, paidGems);
     MSG_RESP_CHARGESUCCEEDTOPLAYER paid{.count = gems};
     paid.price = std::stof(dollars);
     account.send(paid);
@@ -113,7 +116,7 @@ WebResponse grant(World& world, const WebRequest& request) {
     const auto pack = std::ranges::find(kGemPacks, product, &GemPack::id);
     if (pack != std::end(kGemPacks)) {
         earn(*account, Currency::Credit, pack->gems + pack->freeGems);
-        announce(*account, pack->gems + pack->freeGems, pack->dollars);
+        announce(*account, pack->gems + pack->freeGems, pack->gems, pack->dollars);
         return {"granted"};
     }
     const auto refill = std::ranges::find(kRefillPacks, product, &RefillPack::id);
@@ -127,7 +130,7 @@ WebResponse grant(World& world, const WebRequest& request) {
     if (!giveItems(*account, items)) return refused(kHttpConflict, "the bag is full");
     bought.insert(product);
     earn(*account, Currency::Credit, kGiftBag.gems);
-    announce(*account, kGiftBag.gems, kGiftBag.dollars);
+    announce(*account, kGiftBag.gems, kGiftBag.gems, kGiftBag.dollars);
     account->send(MSG_BRASK_DO_GETGIFT_REQ{.userId = account->id(), .giftBagId = static_cast<uint32_t>(product), .granted = 1});
     return {"granted"};
 }
@@ -198,7 +201,7 @@ WebResponse grantRefillPack(Account& account, const RefillPack& pack) {
     account.send(MSG_RESP_UPDATE_PACKS_BUYTIMES{.groupId = static_cast<uint32_t>(refillGroupOf(refillWeekOf(account.now()))),
                                                 .packId = static_cast<uint32_t>(pack.id),
                                                 .times = static_cast<uint16_t>(bought)});
-    announce(account, pack.gems, dollarsOf(pack.cents).c_str());
+    announce(account, pack.gems, pack.gems, dollarsOf(pack.cents).c_str());
     return {"granted"};
 }
 

@@ -57,6 +57,14 @@ void countPurchase(Account& account, int gems) {
     account.send(MSG_RESP_UPDATETOTAL_CHARGE_CREDIT{.total = totalCharged(account)});
 }
 
+int privilegeLimit(const Account& account, VipPrivilege privilege) {
+    const int level = vipLevel(account);
+    for (const Row& row : account.world().table("vip.xml").rows) {
+        if (row.number("id") == level && VipPrivilege{row.number("type")} == privilege) return row.number("param1");
+    }
+    return 0;
+}
+
 bool usePrivilege(Account& account, VipPrivilege privilege) {
     if (usesLeft(account, privilege) == 0) return false;
     ++account.state<Vip>().usedToday[privilege];

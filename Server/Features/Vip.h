@@ -13,6 +13,9 @@ int64_t gemsEverBought(const Account& account);
 // Counts bought gems towards the level and tells the client. The caller pays them out.
 void countPurchase(Account& account, int gems);
 
+// The first figure of the level's row for the privilege, which bounds where it may be used; 0 without one.
+int privilegeLimit(const Account& account, VipPrivilege privilege);
+
 // False when today's are used up.
 [[nodiscard]] bool usePrivilege(Account& account, VipPrivilege privilege);
 

@@ -121,4 +121,13 @@ TEST_F(Army, VipAllowanceGrowsWithTheLevelAndStaysInItsBounds) {
     EXPECT_EQ(player.GetVipRobTimes(), 0);
 }
 
+// The first level has nothing to grow from: its allowances come whole, as the server grants them.
+TEST_F(Army, AFirstVipLevelBringsItsWholeAllowance) {
+    ASSERT_EQ(player.GetVipLevel(), 0);
+    Receive(MSG_RESP_UPDATETOTAL_CHARGE_CREDIT{.total = 230});
+    EXPECT_EQ(player.GetVipLevel(), 1);
+    EXPECT_EQ(player.GetVipRobTimes(), 2);
+    EXPECT_EQ(player.GetVipSandTimes(), 2);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Server/Features/Battle.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Soldiers.h"
+#include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
 #include "Support/AccountTest.h"
@@ -180,6 +181,48 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     player.settle();
     EXPECT_EQ(housed(), before - 2);
     EXPECT_EQ(g_finished.size(), 1u);
+}
+
+// A VIP wins a prepared raid on a weak enough rival at once: all its loot, nothing lost, one of the day's uses spent.
+TEST_F(ServerBattle, AQuickRaidTakesAVipUseAndWinsEverythingAtOnce) {
+    const auto quickRaid = [&] {
+        answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
+        const std::vector<uint16_t> answers = answersTo(MSG_REQUEST_CLEANROBPLAYER{});
+        EXPECT_THAT(answers, Contains(1020).Times(1));
+        return player.inbox.front().as<MSG_RESP_FINISHBATTLE>();
+    };
+    EXPECT_EQ(quickRaid().refused, MSG_RESP_FINISHBATTLE::kRefused) << "without VIP";
+
+    with([](Account& account) { countPurchase(account, 100); });  // VIP 1: two a day, on rivals up to 55 %
+    setBalanceOf(Currency::BattlePower, 1'000'000);
+    const int money = balanceOf(Currency::Money);
+    const int before = housed();
+    g_finished.clear();
+    const MSG_RESP_FINISHBATTLE won = quickRaid();
+    EXPECT_EQ(won.refused, MSG_RESP_FINISHBATTLE::kAccepted);
+    EXPECT_EQ(won.result, kRazedWithCentre);
+    EXPECT_GT(won.money, 0);
+    const int price = std::min(500, 1'000'000 / 100 + 50);
+    EXPECT_EQ(balanceOf(Currency::Money), money - price + won.money);
+    EXPECT_EQ(housed(), before);
+    ASSERT_EQ(g_finished.size(), 1u);
+    EXPECT_EQ(g_finished[0].stars, 3);
+    player.inbox.clear();
+    EXPECT_EQ(player.logIn().vipRobTimes, 1);
+
+    // Once the fight has begun it is fought out.
+    answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
+    EXPECT_EQ(answersTo(MSG_REQUEST_CLEANROBPLAYER{}), std::vector<uint16_t>{1020});
+    EXPECT_EQ(player.inbox.front().as<MSG_RESP_FINISHBATTLE>().refused, MSG_RESP_FINISHBATTLE::kRefused);
+
+    // A rival above the level's limit is too strong, and the use is kept.
+    setBalanceOf(Currency::BattlePower, 1);
+    EXPECT_EQ(quickRaid().refused, MSG_RESP_FINISHBATTLE::kRefused);
+    setBalanceOf(Currency::BattlePower, 1'000'000);
+    EXPECT_EQ(quickRaid().refused, MSG_RESP_FINISHBATTLE::kAccepted);
+    EXPECT_EQ(quickRaid().refused, MSG_RESP_FINISHBATTLE::kRefused) << "both of the day's are used";
+    EXPECT_EQ(g_finished.size(), 2u);
 }
 
 TEST_F(ServerBattle, AStrayFinishIsIgnored) {

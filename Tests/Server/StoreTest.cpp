@@ -42,6 +42,21 @@ TEST_F(Store, GrantsOnlyWithTheBuyersKeyAndTheGiftBagOnlyOnce) {
     EXPECT_EQ(held(101), 5);
 }
 
+// The VIP level follows the gems paid for in every kind of purchase; free gems count for nothing.
+TEST_F(Store, EveryPurchaseCountsTowardsVip) {
+    EXPECT_EQ(buy("10207", player.accessKey), 200);  // 100 gems
+    EXPECT_EQ(player.await<MSG_RESP_UPDATETOTAL_CHARGE_CREDIT>().total, 100u);
+    EXPECT_EQ(buy("10204", player.accessKey), 200);  // 2800 and 280 free
+    EXPECT_EQ(player.await<MSG_RESP_UPDATETOTAL_CHARGE_CREDIT>().total, 2900u);
+    EXPECT_EQ(buy("10301", player.accessKey), 200);  // the gift bag's 300
+    EXPECT_EQ(player.await<MSG_RESP_UPDATETOTAL_CHARGE_CREDIT>().total, 3200u);
+    EXPECT_EQ(buy("10401", player.accessKey), 200);  // a refill pack's 100
+    EXPECT_EQ(player.await<MSG_RESP_UPDATETOTAL_CHARGE_CREDIT>().total, 3300u);
+    EXPECT_EQ(buy("10201", "not-the-key"), 403);
+    player.inbox.clear();
+    EXPECT_EQ(player.logIn().totalCharged, 3300u);
+}
+
 // The gift bag's time runs from its first offer to the player, however often the game asks, and then it is gone.
 TEST_F(Store, TheGiftBagEndsThreeDaysAfterItIsFirstOffered) {
     const auto offer = [&] {

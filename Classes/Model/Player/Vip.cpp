@@ -92,6 +92,8 @@ void Player::Server_RespUpdatetotalChargeCredit(const MSG_RESP_UPDATETOTAL_CHARG
     const bool rose = SetTotalChargeCredit(msg.total) > previous;
     const auto before = PrivilegesAt(previous);
     const auto after = PrivilegesAt(GetVipLevel());
+    // A first VIP level brings its allowances whole, as the server counts them from that moment.
+    for (size_t i = 0; rose && before.empty() && i < after.size(); ++i) ModifyUses(*m_vip, after[i].type, DailyUses(after[i]));
     for (size_t i = 0; rose && i < std::min(before.size(), after.size()); ++i) {
         if (before[i].type == after[i].type)
             ModifyUses(*m_vip, after[i].type, DailyUses(after[i]) - DailyUses(before[i]));

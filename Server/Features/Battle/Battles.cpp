@@ -27,6 +27,7 @@
 #include "Server/Features/Sieges.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Spells.h"
+#include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -103,6 +104,7 @@ struct RunningBattle {
     bool active = false;
     BattleKind kind = BattleKind::Raid;
     int64_t opponent = 0;
+    uint32_t opponentPower = 0;
     bool opponentIsPlayer = false;
     std::string opponentName;
     uint32_t battleId = 0;
@@ -388,6 +390,7 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
     RunningBattle battle =
         begin(account, request.targetId == -1 ? BattleKind::Raid : BattleKind::Revenge, view.id, view.name);
     battle.opponentIsPlayer = view.id < kFirstRivalId;
+    battle.opponentPower = view.power;
     battle.battleId = nextBattleId(world);
     aimAt(battle, world, view);
     account.send(MSG_RESP_BATTLEPLAYER{.result = MSG_RESP_BATTLEPLAYER::kFound,
@@ -631,12 +634,8 @@ std::string detailOf(const RunningBattle& battle) {
     return fallenOf(battle.defendersLost) + ";" + fallenOf(battle.soldiersLost) + ";;";
 }
 
-void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
-    if (ownCityUnderAttack(account)) return finishDefence(account);
-    if (finishBest3Round(account)) return;
-    RunningBattle& battle = running(account);
-    // A finish without a battle, or a second one, changes nothing.
-    if (!battle.active) return;
+// Answers the battle under way with its result, pays what it brought and files it.
+void settle(Account& account, RunningBattle& battle) {
     if (battle.mode == 1) spendLaidSoldiers(account, battle);
 
     const uint8_t result = battle.settled.value_or(resultOf(battle));
@@ -698,6 +697,47 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
     battle::tellFinished(account, finished);
 }
 
+void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
+    if (ownCityUnderAttack(account)) return finishDefence(account);
+    if (finishBest3Round(account)) return;
+    RunningBattle& battle = running(account);
+    // A finish without a battle, or a second one, changes nothing.
+    if (!battle.active) return;
+    settle(account, battle);
+}
+
+bool fightHasBegun(const RunningBattle& battle) {
+    return !battle.destroyed.empty() || !battle.soldiersLost.empty() || !battle.soldiersLaid.empty() ||
+           !battle.heroesLaid.empty() || !battle.plunderedMoney.empty() || !battle.plunderedCrystal.empty();
+}
+
+// Whether the player's VIP level lets a raid on this opponent be won at once: the opponent's strength, in thousandths
+// of the player's, may not pass the level's limit.
+bool weakEnoughForQuickRaid(const Account& account, const RunningBattle& battle) {
+    const int64_t power = balance(account, Currency::BattlePower);
+    if (power <= 0) return true;
+    return int64_t{battle.opponentPower} * 1000 / power <= privilegeLimit(account, VipPrivilege::QuickRaid);
+}
+
+// A VIP's quick raid: the prepared raid is won outright, with everything that it could plunder and nothing lost.
+void quickRaid(Account& account, const MSG_REQUEST_CLEANROBPLAYER&) {
+    RunningBattle& battle = running(account);
+    const auto refuse = [&](std::string_view why) {
+        account.refuse(MSG_RESP_FINISHBATTLE{.refused = MSG_RESP_FINISHBATTLE::kRefused}, why);
+    };
+    if (!battle.active || (battle.kind != BattleKind::Raid && battle.kind != BattleKind::Revenge))
+        return refuse("no raid is being prepared");
+    if (fightHasBegun(battle)) return refuse("the fight has begun");
+    if (!weakEnoughForQuickRaid(account, battle)) return refuse("the opponent is too strong for a quick raid");
+    if (!usePrivilege(account, VipPrivilege::QuickRaid)) return refuse("no quick raid is left today");
+    for (const auto& [id, target] : battle.buildings) {
+        if (target.counts) battle.destroyed.insert(id);
+        if (target.money > 0) battle.plunderedMoney[id] = target.money;
+        if (target.crystal > 0) battle.plunderedCrystal[id] = target.crystal;
+    }
+    settle(account, battle);
+}
+
 const auto kBattles = Feature()
                           .handles(attack)
                           .handles(attackLeague)
@@ -710,7 +750,8 @@ const auto kBattles = Feature()
                           .hears(operations)
                           .hears(beginBattle)
                           .hears(soldiersLaid)
-                          .handles(finish);
+                          .handles(finish)
+                          .handles(quickRaid);
 
 }  // namespace
 

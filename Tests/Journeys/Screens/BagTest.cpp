@@ -1,11 +1,8 @@
 // The bag, the gift packs that open in it, the reward reveal, and the item shop's lottery.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <jni.h>
 
 #include <optional>
 
-#include "App/AuthManager.h"
 #include "App/Settings.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
@@ -17,6 +14,7 @@
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/Store.h"
 #include "UI/City/BagFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
@@ -32,7 +30,6 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
 
-extern "C" JNIEXPORT void Java_com_InvokeHelper_onVerifyPurchaseBack(JNIEnv*, jclass, jint ok, jint value);
 
 namespace {
 
@@ -112,19 +109,7 @@ protected:
         ASSERT_EQ(bag->GetSelectedItem(), itemId);
     }
 
-    // What the desktop host does with a purchase: the local server grants it, and the game hears back.
-    void completePurchase() {
-        const std::vector<FakeHost::Call>& calls = game->host().calls("buyItem");
-        ASSERT_FALSE(calls.empty());
-        const FakeHost::Call& order = calls.back();
-        ASSERT_GE(order.size(), 2u);
-        httplib::Client store(game->server().webUrl());
-        const auto answer = store.Get("/store?product=" + order[0] + "&payload=" + order[1] +
-                                      "&access_key=" + AuthManager::Instance()->GetAccessKey());
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->status, 200) << answer->body;
-        Java_com_InvokeHelper_onVerifyPurchaseBack(nullptr, nullptr, answer->status == 200 ? 1 : 0, std::stoi(order[0]));
-    }
+    void completePurchase() { CompletePurchase(*game); }
 
     std::string shot(const std::string& name) { return name + "_" + m_options.language + "_" + std::to_string(m_options.width); }
 

@@ -1,0 +1,116 @@
+// A VIP's quick raid: gems bought in the shop raise the VIP level, and the raid's quick button then wins a weak
+// rival's city at once, with its loot.
+#include <gtest/gtest.h>
+
+#include "App/GameLogic.h"
+#include "Model/ChoosePlayer.h"
+#include "Model/Player.h"
+#include "Net/Messages/Battle.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "Support/Store.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/ShopConfig.h"
+#include "UI/Shop/ShopFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr const char* kQuickButton = "CanvasCenter.BtnFastAttack";
+constexpr int kStrongCity = 5000;  // the first rival's strength is well below the limit of VIP 1
+
+class QuickRaid : public testing::TestWithParam<DriverOptions> {
+protected:
+    QuickRaid() : game(GetParam()) {
+        game.enterCity();
+        GetMainPlayer()->SetName("Ada");  // a newcomer is asked for a name after a first raid
+    }
+
+    std::string shot(const std::string& name) const { return name + "_" + GetParam().shotSuffix(); }
+
+    void buyGems() {
+        game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+        game.run(0.5);
+        ShopFrame* shop = ShopFrame::m_pThis;
+        game.tap(shop, "MainCanvas.MainCanvas_" + std::to_string(kShopTreasure));
+        game.run(0.5);
+        auto* treasures = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+        ASSERT_TRUE(treasures && treasures->Count() > 0);
+        game.tap(Controls(treasures->Data(0)).Find("ItemCanvas_1.ItemCreateCanvas_1"));
+        CompletePurchase(game);
+        game.waitUntil([] { return GetMainPlayer()->GetVipLevel() == 1; });
+        game.run(0.5);
+        if (IsShown(ShopFrame::m_pThis)) game.tap(ShopFrame::m_pThis, "CloseImg");
+        game.run(0.5);
+        if (AlertFrame::Instance()->IsShowing(E_AlertType::CountNotice)) game.tap(AlertFrame::m_pThis, "CloseImg");
+        game.run(4);  // until the toasts of the purchase have faded
+    }
+
+    void prepareRaid() {
+        ASSERT_TRUE(GetMainPlayer()->CheckBattle());
+        GetMainPlayer()->AttackPlayer(-1, E_ChoosePlayerEntrance::None);
+        game.waitUntil([] {
+            return GameLogic::Instance()->GetState() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame) &&
+                   !IsShown(g_pInterludeFrame);
+        });
+    }
+
+    bool quickButtonGrey() const {
+        const auto* ground = Driver::find(g_pBattleFrame, std::string(kQuickButton) + ".BkImg");
+        return ground && static_cast<const D_Image*>(ground)->IsGray();
+    }
+
+    Driver game;
+};
+
+TEST_P(QuickRaid, BoughtVipWinsAWeakRivalAtOnceWithItsLoot) {
+    game.withAccount([](server::Account& account) {
+        server::setPower(account, server::PowerSource::Buildings, kStrongCity);
+        server::setBalance(account, Currency::Money, 1000);
+    });
+    game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(kStrongCity); });
+
+    // Before any purchase the button is there but grey, and says so.
+    prepareRaid();
+    ASSERT_TRUE(Driver::find(g_pBattleFrame, kQuickButton)->IsVisibleEx());
+    EXPECT_TRUE(quickButtonGrey());
+    game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    game.run(1);
+
+    buyGems();
+    EXPECT_EQ(GetMainPlayer()->GetVipRobTimes(), 2);
+
+    prepareRaid();
+    EXPECT_FALSE(quickButtonGrey());
+    EXPECT_FALSE(Driver::find(g_pBattleFrame, std::string(kQuickButton) + ".TipLabel")->isVisible());
+    game.screenshot(shot("quick_raid_ready"));
+    const int money = GetMainPlayer()->GetMoney();
+    game.tap(g_pBattleFrame, kQuickButton);
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); });
+    game.run(1);
+    game.screenshot(shot("quick_raid_result"));
+    const MSG_RESP_FINISHBATTLE& result = *GetMainPlayer()->GetFinishBattle();
+    EXPECT_EQ(result.refused, MSG_RESP_FINISHBATTLE::kAccepted);
+    EXPECT_EQ(Player::GetWinFlag(result.result).stars, 3);
+    EXPECT_GT(result.money, 0);
+    game.waitUntil([&] { return GetMainPlayer()->GetMoney() == money + result.money; });
+    EXPECT_EQ(GetMainPlayer()->GetVipRobTimes(), 1);
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    int onServer = 0;
+    game.withAccount([&](server::Account& account) { onServer = server::balance(account, Currency::Money); });
+    EXPECT_EQ(onServer, GetMainPlayer()->GetMoney()) << "the game and the server agree on the loot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuickRaid,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+
+}  // namespace

@@ -1,0 +1,8 @@
+// What the desktop host does with a purchase that the game asked for: the local store grants it, and the game hears
+// that it was verified.
+#pragma once
+
+class Driver;
+
+// Completes the last purchase that the game asked the host for; fails the test when there is none or it is refused.
+void CompletePurchase(Driver& game);
