@@ -11,6 +11,7 @@
 #include "Guide/PlayerGuide.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
@@ -109,12 +110,23 @@ void WalkFirstTimeSteps(Driver& game, const TutorialShot& given) {
     EXPECT_EQ(Driver::text(GuideFrameBarracks::m_pThis, "GuideFrameBase.CanvasMain.NumLabel"), "3/5");
     game.tap(GuideFrameBarracks::m_pThis, "CanvasContent.StepBtn");
     std::set<int> pointedAt;
+    bool held = false;
     for (int taps = 0; taps < kMostTaps && Barracks(); ++taps) {
         game.run(0.5);
         if (!Barracks()) break;
         const int sub = Barracks()->GetSubStep();
         if (pointedAt.insert(sub).second) shot("barracks_" + std::to_string(sub));
         if (sub == BarracksStep::TapFunction) ExpectFocusOn(*Driver::find(GameFrame::Instance(), kFunctionButton));
+        if (sub == BarracksStep::TrainSoldier && !held) {
+            // As the screen invites, the first soldier is held to train many: the queue stops at the room.
+            const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
+            game.holdAt({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, 3);
+            held = true;
+            const int barracks = GetMainPlayer()->FindBuilding(BuildingKind::Barracks)->GetID();
+            EXPECT_LE(GetMainPlayer()->GetHousedSoldierSpace(barracks) + GetMainPlayer()->_getSoldierNum(barracks),
+                      BarracksStep::kRoom);
+            continue;
+        }
         if (!TapOverlayFocus(game)) game.run(1);  // a soldier in training: the step waits for it
     }
     ASSERT_FALSE(Steps().IsStepRunning()) << "the barracks step ended";

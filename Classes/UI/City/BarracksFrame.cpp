@@ -288,7 +288,10 @@ bool BarracksFrame::_checkCreateSoldier(int soldierId, bool inHold) {
         if (HasTrainingYard()) AlertFrame::Instance()->Show(E_AlertType::GoToTraining, std::vector<int>{}, this);
         return false;
     }
-    if (!Me().CheckCreateSoldierNum(m_buildingId, soldierId)) {
+    // Orders wait for room, but the tutorial asks to fill the barracks, no more: past its room an order would wait for
+    // ever and hold the step up.
+    const bool pastTheRoom = IsGuideRunning() && m_queuedSpace + m_heldSpace + soldier->Space > _capacity();
+    if (pastTheRoom || !Me().CheckCreateSoldierNum(m_buildingId, soldierId)) {
         if (!(inHold && std::exchange(m_refusedInHold, true))) Toast(kQueueFull);
         return false;
     }
