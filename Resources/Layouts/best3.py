@@ -1,0 +1,157 @@
+"""Best of three: the team editor with its carousel of three teams and the order of attack."""
+
+from forge.ui import *
+
+CELL_W, CELL_H = 86, 64
+TEAM_W, TEAM_H = 3 * CELL_W + 8, 3 * CELL_H + 8
+LIST_W = 130
+
+
+def grid_cell(number):
+    return canvas(f"Cell{number}",
+                  image("CellImg", "ui/res/heroteam/cell.png", stretch=True, w=CELL_W, h=48, bottom=0),
+                  image("SelectImg", "ui/res/heroteam/select.png", stretch=True, w=CELL_W, h=48, bottom=0),
+                  canvas("ImgHero", w=CELL_W, h=36, bottom=6),
+                  canvas("TouchArea", image("ImgBack", "ui/res/heroteam/cell_d.png", stretch=True),
+                         label("Label", "tiny", sample="1"), touch=True, w=CELL_W, h=48, bottom=0),
+                  size=(CELL_W, CELL_H))
+
+
+TEAM = canvas("HeroTeamCanvas_1",
+              image("Bkg", "ui/res/heroteam/cell.png", stretch=True),
+              label("NumLabel", "caption", sample="1", size=(40, 30), top=0, left=0),
+              canvas("CellCanvas", grid(3, *(grid_cell(number) for number in range(9)), gap=4)),
+              size=(TEAM_W, TEAM_H), left=0, bottom=0)
+
+
+def rotate(name, source, **place):
+    return canvas(name, image("Img", source, size=48), touch=True, size=(120, 120), **place)
+
+
+HEROES = backed("inset", listbox("ListBoxHero", template("", canvas("ItemCanvas",
+                custom("HeroHead", "HeroHeadNorm.xml", size=96), touch=True, size=(100, 100)), h=108)),
+                w=LIST_W, right=0, top=0, bottom=70)
+
+ORDER_CELL = canvas("Team1Canvas",
+                    backed("card", column(label("LabelOrder", "banner", sample="1", h=44),
+                                          row(icon(None, "attack", 26), label("LabelPower", "number", START, sample="12000"),
+                                              gap=6, w=150, h=30), gap=2)),
+                    touch=True, size=(180, 100), bottom=74)
+
+form("Best3Team.xml", 960, 640,
+     canvas("Bkg", surface="inset", left=0, right=LIST_W + 16, top=44, bottom=70),
+     canvas("CanvasTop", row(icon("ImgPower", "attack", 30), label("LabelHeroTeamPower", "heading", START, sample="12000"),
+                             gap=8, w=200),
+            paragraph("LabelOrderTip", "body", CENTRE, sample="Tap the teams in the order in which they fight."),
+            h=40, left=0, right=LIST_W + 16, top=0),
+     canvas("HeroTeamListCanvas",
+            canvas("RoundView", left=TEAM_W // 2, right=TEAM_W // 2, top=TEAM_H // 2 - 20, bottom=TEAM_H // 2 + 10),
+            TEAM, left=0, right=LIST_W + 16, top=44, bottom=70),
+     canvas("SettingCanvas",
+            rotate("BtnLeftRotate", "previous", left=0, top=120),
+            rotate("BtnRightRotate", "following", right=LIST_W + 16, top=120),
+            HEROES,
+            canvas("BtnCanvas", row(button("BtnReset", "red", w=150, h=54), button("BtnClearCell", "slate", w=150, h=54),
+                                    button("BtnSave", "green", w=180, h=54), gap=20), h=60, left=0, right=LIST_W + 16,
+                   bottom=4)),
+     canvas("OrderCanvas", ORDER_CELL,
+            canvas("BtnCanvas", row(button("BtnReset", "slate", w=170, h=56), button("BtnAttack", "red", w=200, h=56), gap=30),
+                   h=60, bottom=4),
+            left=0, right=LIST_W + 16, top=44, bottom=0),
+     close="BtnClose")
+
+
+# ---- The ladder
+
+OPPONENT = template("", canvas("CanvasItem",
+                               custom("HeroHead", "HeroHeadNorm.xml", size=100, top=8),
+                               icon("ImageSelected_1", "ui/res/heroTower/ring.png", 112, top=2),
+                               label("LabelRank", "number", sample="26", h=26, top=112),
+                               label("LabelName", "body", sample="Zeb Harrow", h=26, top=138, left=2, right=2),
+                               surface="card", touch=True, size=(150, 172)), w=160)
+
+
+def side_button(name, source):
+    return canvas(name, icon(None, source, 44, top=2), label("LabelTitle", "small", sample="Rankings", h=24, bottom=0),
+                  touch=True, size=(110, 76))
+
+
+ATTEMPTS = canvas("CountCanvs", row(*(stack(bar(f"CountProgress{number}", "red", h=14),
+                                            icon(f"LightSwordImg{number}", "attack", 24), w=44) for number in range(1, 6)),
+                                    gap=4), w=240, h=30)
+
+RANK_ROW = template("", canvas("ItemCanvs", row(
+    label("TopLabel", "number", sample="1", w=60),
+    label("Name", "body", START, sample="Aster Vell", grow=1),
+    canvas("NumCanvas", row(icon(None, "laurel", 26), label("NumLabel", "number", START, sample="2200"), gap=4), w=130),
+    canvas("CashCanvas", row(icon(None, "gem", 26), label("NumLabel", "number", START, sample="100"), gap=4), w=110),
+    canvas("ViewCanvs", icon(None, "eye", 30), w=40),
+    gap=8, left=10, right=10), surface="card", bottom=4), h=46)
+
+LEVEL_ROW = template("", canvas("CanvasRankItem", row(
+    icon("ImgNobility", "laurel", 56),
+    canvas("ScoreCanvas", row(icon(None, "laurel", 26), label("LabelNum", "number", START, sample="200"), gap=4), grow=1),
+    canvas("MoneyCanvas", row(icon(None, "up", 26), label("LabelNum", "number", START, sample="10%"), gap=4), grow=1),
+    canvas("CashCanvas", row(icon(None, "gem", 26), label("LabelNum", "number", START, sample="10~100"), gap=4), grow=1),
+    gap=10, left=10, right=10), surface="card", bottom=4), h=70)
+
+def pop_slot(team, slot):
+    """A hero of the rival's teams: five across for each team; the first is the template that the others follow."""
+    return canvas("CanvasItem" if team == slot == 0 else f"Item{team}_{slot}",
+                  image("EmptyBkImg", "ui/res/heroteam/cell.png", stretch=True),
+                  custom("HeroHead", "HeroHeadNorm.xml", size=84, top=0),
+                  label("LabelLv", "caption", sample="Level 12", h=22, bottom=0), size=(88, 98))
+
+form("Best3Racing.xml", 960, 640,
+     canvas("CanvasMain", column(
+         canvas("CanvsTop", row(
+             canvas("CanvasLeft", column(
+                 row(label("LeftTimes", "body", START, sample="Fights left:", w=140), ATTEMPTS,
+                     icon("AddImage", "plus", 36, touch=True), gap=8, h=40),
+                 row(label("ScoreTitle", "body", START, sample="Score:", w=140), icon(None, "laurel", 30),
+                     label("LabelNum", "number", START, sample="1200", grow=1), gap=8, h=40),
+                 row(side_button("Reward", "token"),
+                     canvas("Ranklist", icon(None, "trophy", 44, top=2), icon("ImgCircular", "warning", 22, top=0, right=10),
+                            label("LabelTitle", "small", sample="Rankings", h=24, bottom=0), touch=True, size=(110, 76)),
+                     side_button("Team", "attack"), gap=16, h=80),
+                 gap=8), grow=1),
+             canvas("CanvasRight", column(
+                 label("TitleLabel", "heading", sample="Your level", h=30),
+                 canvas("LvlCanvs", image("BkImg", "ui/res/heroTower/ring.png", size=180), icon("LvlImg", "laurel", 90),
+                        touch=True, size=(110, 110)),
+                 label("TimeLabel", "number", sample="13d23h59m", h=30), gap=6), w=260),
+             gap=12), h=210),
+         canvas("CanvasEnemy", listbox("ListBoxEnemy", OPPONENT, horizontal=True), surface="inset", pad=8, h=196),
+         gap=10),
+            canvas("RefreshCanvs", icon_button("BtnImg", "refresh", colour="gold", size=(80, 60), left=0),
+                   label("CashFreeLabel", "number", START, sample="5/5", w=80, left=92), size=(180, 60), touch=True,
+                   bottom=0, left=0),
+            top=50),
+     icon("BackImg", "back", 54, touch=True, top=0, left=0),
+     canvas("RankCanvas", column(
+         canvas("SelfInfoCanvs", row(
+             icon("LvlImg", "laurel", 60),
+             label("RankLabel", "banner", sample="12", w=90),
+             canvas("NumCanvas", row(icon(None, "laurel", 28), label("NumLabel", "number", START, sample="200"), gap=4), w=130),
+             canvas("CashCanvas", row(icon(None, "gem", 28), label("NumLabel", "number", START, sample="60"), gap=4), w=110),
+             stack(paragraph("TipLabel", "small", CENTRE, sample="Your standing"),
+                   button("GetCanvas", "green", caption="NameLabel", sample="Claim", size=(150, 52)), grow=1),
+             gap=10, left=10, right=10), surface="panel", h=76),
+         backed("inset", stack(listbox("MemListBox", RANK_ROW), label("LabelLoading", "body", sample="Loading...")),
+                pad=6, grow=1),
+         canvas("PageCanvs", row(icon_button("FristCanvs", "back", size=(70, 48)), icon_button("PreCanvs", "previous", size=(70, 48)),
+                                 canvas("CanvasPage", editbox("EditPage", w=90, h=44, left=0),
+                                        icon("ImgPageSearch", "search", 40, touch=True, right=0), w=150, h=48),
+                                 icon_button("NextCanvs", "following", size=(70, 48)), icon_button("LastCanvs", "next", size=(70, 48)),
+                                 gap=10, w=480), h=52),
+         gap=8), top=60),
+     canvas("CanvasIntro", listbox("ListBoxLevel", LEVEL_ROW), surface="inset", pad=6, top=60),
+     canvas("CanvasShade", image("ShadeBg", "ui/res/shade.png", stretch=True), touch=True, size=(2400, 1600), floating=True),
+     canvas("CanvasPop", column(
+         label("TitleLabel", "title", sample="Aster Vell", h=40),
+         canvas("CanvasMain", grid(5, *(pop_slot(team, slot) for team in range(3) for slot in range(5)), gap=8),
+                w=5 * 96, h=3 * 106),
+         button("FightCanvas", "red", sample="Fight", size=(200, 58)),
+         gap=8, top=14, bottom=14),
+            icon("CloseImg", "close", 48, touch=True, top=-10, right=-10),
+            surface="window", size=(560, 500), floating=True))

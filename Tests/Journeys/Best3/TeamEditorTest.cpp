@@ -1,0 +1,207 @@
+// Best of three's team editor: a player without teams is sent to it, places a hero in each of the three teams on the
+// carousel, saves, and finds the teams again after a restart; then orders the teams against an opponent, and the
+// challenge carries them in that order.
+#include <gmock/gmock.h>
+
+#include "App/GameLogic.h"
+#include "App/LocalFileManager.h"
+#include "App/UserLocalData.h"
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/DungePlayer.h"
+#include "Model/Player.h"
+#include "Model/Player/Best3.h"
+#include "Net/Messages/Best3.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
+#include "Support/Driver.h"
+#include "UI/Battle/Best3RacingFrame.h"
+#include "UI/Battle/Best3TeamFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr int kKinds[] = {201, 211, 221};  // of three different characters
+constexpr int kPower = 10000;              // above what the mode asks
+constexpr const char* kList = "SettingCanvas.ListBoxHero";
+
+Best3TeamFrame* Editor() {
+    return Best3TeamFrame::m_pThis;
+}
+
+void Prepare(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Ada");
+        server::Building arena{.baseId = kArena, .level = 1};
+        const server::Building& centre = server::buildingsOf(account).begin()->second;
+        arena.x = centre.x;
+        arena.y = centre.y + 6;
+        while (!server::city::standsFree(account, arena)) ++arena.x;
+        server::city::addBuilding(account, arena);
+        for (const int kind : kKinds) server::addHero(account, kind).exp = 1000;
+        server::setPower(account, server::PowerSource::Buildings, kPower);
+    });
+    game.run(1);
+}
+
+void EnterTheMode(Driver& game) {
+    const Building* arena = GetMainPlayer()->GetBuildingByBaseId(kArena);
+    ASSERT_TRUE(arena);
+    const int half = arena->GetBuildInfo()->Lattice1 / 2;
+    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(arena->GetPosX() + half, arena->GetPosY() + half));
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), "ButtomCanvas.Best3Btn");
+}
+
+D_Control* ListItem(int index) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Editor(), kList));
+    return list && index < list->Count() ? Controls(list->Data(index)).Find("ItemCanvas") : nullptr;
+}
+
+// The front team's cell, found by the tag that the editor gave it.
+D_Control* FrontCell(int cell) {
+    auto* round = dynamic_cast<D_Canvas*>(Driver::find(Editor(), "HeroTeamListCanvas.TeamRound"));
+    for (int item = 1; round && item <= 3; ++item) {
+        D_Control* team = round->GetControl("Item" + std::to_string(item));
+        if (!team) continue;
+        D_Control* area = Controls(team).Find("CellCanvas.Cell" + std::to_string(cell) + ".TouchArea");
+        if (area && area->IsTouchEnable()) return area;
+    }
+    return nullptr;
+}
+
+int Placed(const Best3Lineup& lineup, int team) {
+    return lineup.teams[team].count;
+}
+
+void PlaceThreeTeams(Driver& game, const DriverOptions& options) {
+    EnterTheMode(game);
+    game.waitUntil([] { return IsShown(Editor()); });
+    game.run(0.5);
+    for (int team = 0; team < 3; ++team) {
+        D_Control* item = ListItem(team);
+        ASSERT_TRUE(item);
+        game.tap(item);
+        D_Control* cell = FrontCell(4);
+        ASSERT_TRUE(cell) << "team " << team;
+        game.tap(cell);
+        EXPECT_FALSE(item->IsTouchEnable()) << "a placed hero is grey";
+        game.run(0.3);
+        if (team == 0) game.screenshot("best3_team_" + options.shotSuffix());
+        if (team < 2) {
+            game.tap(Editor(), "SettingCanvas.BtnRightRotate");
+            game.run(1.5);
+        }
+    }
+    EXPECT_NE(Driver::text(Editor(), "CanvasTop.LabelHeroTeamPower"), "0");
+    game.tap(Editor(), "SettingCanvas.BtnCanvas.BtnSave");
+    EXPECT_EQ(Driver::toast(), options.language == "ar" ? "تم حفظ فرقك." : "Your teams are saved.");
+    game.run(1);
+    const Best3Lineup& kept = GetMainPlayer()->GetBest3Lineup();
+    for (int team = 0; team < 3; ++team) EXPECT_EQ(Placed(kept, team), 1);
+}
+
+class Best3Teams : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(Best3Teams, WithoutTeamsTheModeOpensTheEditorAndSavedTeamsHoldAndFightInTheChosenOrder) {
+    const DriverOptions options = GetParam();
+    InNewProcess([&] { Prepare(options); });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        PlaceThreeTeams(game, options);
+        // Once the teams are kept the ladder opens; its Team button leads back to the editor.
+        game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis); });
+        game.tap(Best3RacingFrame::m_pThis, "CanvasMain.CanvsTop.CanvasLeft.Team");
+        game.waitUntil([] { return IsShown(Editor()); });
+        // An empty team is not saved.
+        game.tap(Editor(), "SettingCanvas.BtnCanvas.BtnReset");
+        game.tap(Editor(), "SettingCanvas.BtnCanvas.BtnSave");
+        EXPECT_EQ(Driver::toast(), options.language == "ar" ? "تحتاج كل فرقة إلى بطل واحد على الأقل." : "Every team needs at least one hero.");
+        game.tap(Editor(), "BtnClose");
+        game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis); });
+        EXPECT_FALSE(IsShown(Editor()));
+    });
+    Driver game(options);
+    game.enterCity();
+    // The device holds the three teams, each on the middle cell.
+    ASSERT_TRUE(UserLocalData::Instance()->LoadUserLocalData(E_UserLocalDataType::Best3Lineup));
+    for (int team = 0; team < 3; ++team) {
+        const LocalData_Lineup* device = UserLocalData::Instance()->GetLocalLineup(E_UserLocalDataType::Best3Lineup, team);
+        ASSERT_TRUE(device);
+        EXPECT_EQ(device->positions[0], 5);
+        EXPECT_NE(device->heroIds[0], 0);
+    }
+    // With three teams the mode opens on the ladder.
+    EnterTheMode(game);
+    game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis); });
+    game.run(0.5);
+    game.screenshot("best3_ladder_" + options.shotSuffix());
+    Best3RacingFrame* ladder = Best3RacingFrame::m_pThis;
+    // The ranking opens on the player's page: thirteenth of thirteen, on the second.
+    game.tap(ladder, "CanvasMain.CanvsTop.CanvasLeft.Ranklist");
+    game.waitUntil([ladder] { return Driver::text(ladder, "RankCanvas.PageCanvs.CanvasPage.EditPage") == "2"; });
+    auto* members = dynamic_cast<D_ListBox*>(Driver::find(ladder, "RankCanvas.MemListBox"));
+    ASSERT_TRUE(members);
+    EXPECT_EQ(members->Count(), 3);
+    EXPECT_EQ(Driver::text(ladder, "RankCanvas.SelfInfoCanvs.RankLabel"), "13");
+    game.tap(ladder, "RankCanvas.PageCanvs.FristCanvs");
+    game.waitUntil([ladder] { return Driver::text(ladder, "RankCanvas.PageCanvs.CanvasPage.EditPage") == "1"; });
+    EXPECT_EQ(members->Count(), 10);
+    game.screenshot("best3_ranking_" + options.shotSuffix());
+    game.tap(ladder, "BackImg");
+    game.tap(ladder, "CanvasMain.CanvsTop.CanvasRight.LvlCanvs");
+    game.run(0.3);
+    EXPECT_EQ(dynamic_cast<D_ListBox*>(Driver::find(ladder, "CanvasIntro.ListBoxLevel"))->Count(), 5);
+    game.screenshot("best3_levels_" + options.shotSuffix());
+    game.tap(ladder, "BackImg");
+    // A rival's face shows the rival's teams.
+    auto* faces = dynamic_cast<D_ListBox*>(Driver::find(ladder, "CanvasMain.CanvasEnemy.ListBoxEnemy"));
+    ASSERT_TRUE(faces);
+    game.tap(Controls(faces->Data(0)).Find("CanvasItem.HeroHead"));
+    game.waitUntil([ladder] { return Driver::find(ladder, "CanvasPop")->isVisible(); });
+    game.run(0.3);
+    game.screenshot("best3_rival_" + options.shotSuffix());
+    game.tap(ladder, "CanvasPop.CloseImg");
+    EXPECT_FALSE(Driver::find(ladder, "CanvasPop")->isVisible());
+    const Best3Lineup before = GetMainPlayer()->GetBest3Lineup();
+    for (int team = 0; team < 3; ++team) ASSERT_EQ(Placed(before, team), 1) << "the teams hold";
+    auto* enemies = dynamic_cast<D_ListBox*>(Driver::find(Best3RacingFrame::m_pThis, "CanvasMain.CanvasEnemy.ListBoxEnemy"));
+    ASSERT_TRUE(enemies);
+    ASSERT_EQ(enemies->Count(), 5);
+    const int64_t opponent = GetMainPlayer()->GetBest3State().info.opponents[0].userId;
+    game.tap(Controls(enemies->Data(0)).Find("CanvasItem.LabelName"));
+    game.waitUntil([] { return IsShown(Editor()); });
+    game.run(0.5);
+
+    // The order: the third team first, then the first; the second is left and takes the last place.
+    game.tap(Editor(), "OrderCanvas.Team3Canvas");
+    game.tap(Editor(), "OrderCanvas.Team1Canvas");
+    game.run(0.5);
+    EXPECT_EQ(Driver::text(Editor(), "OrderCanvas.Team2Canvas.LabelOrder"), "3");
+    game.screenshot("best3_order_" + options.shotSuffix());
+    game.tap(Editor(), "OrderCanvas.BtnCanvas.BtnAttack");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Best3; });
+    EXPECT_EQ(GetDungePlayer()->GetUserId(), opponent);
+    // The first round is fought by the team numbered first: the third.
+    const auto& fighters = GetDungePlayer()->GetBattleHeroMap();
+    EXPECT_TRUE(fighters.contains(before.teams[2].heroes[0].heroId));
+    EXPECT_FALSE(fighters.contains(before.teams[0].heroes[0].heroId));
+    EXPECT_FALSE(fighters.contains(before.teams[1].heroes[0].heroId));
+    EXPECT_EQ(GetMainPlayer()->GetBest3BattleNum(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Best3Teams,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
+
+}  // namespace
