@@ -235,7 +235,7 @@ TEST_F(RegionalRecruit, DrawsAgainAndSharesOnlyAfterALegendaryHero) {
     EXPECT_FALSE(Driver::find(Screen(), kOnce)->isVisible());
     const Hero* drawn = nullptr;
     for (const Hero* hero : std::views::values(player.GetHeroes())) if (!drawn || hero->GetID() > drawn->GetID()) drawn = hero;
-    const bool legendary = drawn->GetHeroInfo()->Quality == 2;
+    const bool legendary = drawn->GetHeroInfo()->Quality == kHeroQualityTop;
     EXPECT_EQ(Driver::find(Screen(), std::string(buttons) + ".AgainCanvs")->IsEnabled(), legendary);
     EXPECT_EQ(Driver::find(Screen(), std::string(buttons) + ".ShareCanvs")->IsEnabled(), legendary);
     game->screenshot("heroes_recruit_regional");
