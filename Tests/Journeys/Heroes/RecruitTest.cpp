@@ -15,6 +15,8 @@
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Item.h"
 #include "Net/Messages/ItemRules.h"
+#include "Net/Messages/Wire.h"
+#include "Net/NetMessage.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
@@ -23,6 +25,7 @@
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
@@ -243,4 +246,25 @@ TEST_F(RegionalRecruit, DrawsAgainAndSharesOnlyAfterALegendaryHero) {
     game->tap(Screen(), "HeroRecruiCanvs.InfoCanvs");
     game->run(0.3);
     EXPECT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_RecruitList);
+}
+
+// An exchange answer with no hero in it names none: the shard shop is left as the player turned it.
+TEST_F(Recruit, AnExchangeAnswerWithoutHeroesLeavesTheShardShopAlone) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
+    game->tap(Screen(), "HeroMainCanvs.ClipCanvs");
+    HeroClipFrame* shop = HeroClipFrame::Instance();
+    game->waitUntil([&] { return IsShown(shop); });
+    game->run(0.5);
+    auto* rows = dynamic_cast<D_ListBox*>(Driver::find(shop, "HeroListBox"));
+    ASSERT_TRUE(rows && rows->Count() > 0);
+    const Controls offer(static_cast<D_Control*>(rows->Data(0)));
+    game->tap(offer.Find("InfoCanvs.InfoImg"));
+    game->run(0.5);
+    ASSERT_TRUE(offer.Find("InfoCanvs.SkillCanvs")->isVisible());
+
+    const size_t heroes = GetMainPlayer()->GetHeroes().size();
+    NetMessage::Instance()->Dispatch(MessageBuffer(BytesOf(Stamped(MSG_RESP_EXCHANGEHEROCHIPEX2{}))));
+    game->run(0.3);
+    EXPECT_TRUE(offer.Find("InfoCanvs.SkillCanvs")->isVisible()) << "the list was not drawn again";
+    EXPECT_EQ(GetMainPlayer()->GetHeroes().size(), heroes);
 }
