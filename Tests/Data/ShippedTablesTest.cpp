@@ -8,7 +8,9 @@
 #include "Data/StaticTables.h"
 #include "Engine/FileUtils.h"
 #include "Engine/Log.h"
+#include "Net/Messages/Territory.h"
 #include "Support/Paths.h"
+#include "UI/Guild/JvdianMapDB.h"
 
 namespace {
 
@@ -195,5 +197,45 @@ TEST_F(Shipped, EveryHeroCanReachTheEndOfItsLine) {
         if (const T_HeroAwakeInfo* awakening = db.GetHeroAwarkInfo(id)) {
             EXPECT_LE(awakening->LevelNeed, hero.MaxLvl) << id;
         }
+    }
+}
+
+namespace {
+
+// Every node of the map held by one guild, whose progress has ended everywhere.
+class OneGuildHoldsAll : public IJvdianWarState {
+public:
+    int GuildId() const override { return 1; }
+    int64_t ServerTime() const override { return 0; }
+    const HoldSimInfo* NodeState(int nodeId) const override {
+        return &m_nodes.try_emplace(nodeId, HoldSimInfo{.id = static_cast<uint32_t>(nodeId), .owner = 1}).first->second;
+    }
+    int OwnNodeCost() const override { return 1; }
+    int LevelCost(int) const override { return 1; }
+
+private:
+    mutable std::map<int, HoldSimInfo> m_nodes;
+};
+
+}  // namespace
+
+TEST_F(Shipped, TheTerritoryMapIsReadThroughItsCipherAndEveryNodeCanBeMarchedTo) {
+    const JvdianMapDB& shipped = *JvdianMapDB::Instance();
+    ASSERT_GT(shipped.GetJvdianNodeInfoSize(), 0);
+    EXPECT_EQ(shipped.GetBornPoints().size(), 4u);
+    const OneGuildHoldsAll state;
+    const XmlDocumentPtr document = OpenDataFile("zt_data/Judian_map.xml");
+    ASSERT_TRUE(document);
+    JvdianMapDB map(document->RootElement(), state);
+    EXPECT_EQ(map.GetJvdianNodeInfoSize(), shipped.GetJvdianNodeInfoSize());
+    const int from = map.GetBornPoints().front();
+    for (auto node = map.GetJvdianNodeInfoBegin(); node != map.GetJvdianNodeInfoEnd(); ++node) {
+        if (node->first == from) continue;
+        int sp = 0;
+        const std::list<int> route = map.FindWayPoint(from, node->first, &sp);
+        ASSERT_FALSE(route.empty()) << node->first;
+        EXPECT_EQ(sp, static_cast<int>(route.size()) - 1) << node->first;
+        for (auto step = route.begin(); std::next(step) != route.end(); ++step)
+            EXPECT_NE(map.GetJvdianPathInfo(*step, *std::next(step)), nullptr) << "a route walks on paths";
     }
 }
