@@ -16,9 +16,16 @@
 #include "UI/City/LoginFrame.h"
 #include "UI/Shop/SamsungTaskFrame.h"
 #include "UI/Social/ChatFrame.h"
+#include "UIKit/MsgInfoFrame.h"
 
 using engine::jni::newString;
 using engine::jni::toString;
+
+namespace {
+
+constexpr TextId kPurchaseRefused{86100};
+
+}  // namespace
 
 // Not exported under its plain name: a host that wants it registers it.
 JNIEXPORT void Java_com_InvokeHelper_LoginGame(JNIEnv* env, jclass, jstring account, jstring password, jstring,
@@ -77,7 +84,8 @@ JNIEXPORT void Java_com_InvokeHelper_WebColosed(JNIEnv*, jclass) {
 }
 
 JNIEXPORT void Java_com_InvokeHelper_onVerifyPurchaseBack(JNIEnv*, jclass, jint ok, jint value) {
-    if (ok != 1) return;
+    // A store that refused says so: the player waits for gems otherwise.
+    if (ok != 1) return Toast(kPurchaseRefused);
     Log("============== Java_com_InvokeHelper_onVerifyPurchaseBack:%d ==================", value);
     GameLogic::Instance()->OnVerifyPurchaseBack(value);
 }

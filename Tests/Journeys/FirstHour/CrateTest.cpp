@@ -1,0 +1,46 @@
+// A crate of the gift shop, bought in the first hour: without the item house the shop says what to build first, and a
+// purchase that the store refuses says so and changes nothing.
+#include <gmock/gmock.h>
+
+#include <jni.h>
+
+#include "Data/Text.h"
+#include "Model/Player.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/GiftShopFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+extern "C" JNIEXPORT void Java_com_InvokeHelper_onVerifyPurchaseBack(JNIEnv*, jclass, jint ok, jint value);
+
+namespace {
+
+constexpr TextId kNoItemHouse{34377};
+constexpr TextId kPurchaseRefused{86100};
+constexpr int kSettlersCrate = 10401;
+
+TEST(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo) {
+    Driver game;
+    game.enterCity();
+    game.waitUntil([] { return GetMainPlayer()->GetRefillpacksActivityEndTime() > 0; });
+    game.tap(GameFrame::Instance(), "GiftShopCanvas");
+    game.run(0.5);
+    GiftShopFrame* shop = GiftShopFrame::m_pThis;
+    ASSERT_TRUE(IsShown(shop));
+    auto* packs = shop->ui().Find<D_ListBox>("CanvasGift.ListBox");
+    const std::string left = Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount");
+    game.tap(Controls(packs->Data(0)).Find("GiftItem.CanvasBtn"));
+    game.run(0.2);
+    EXPECT_EQ(Driver::toast(), GetTextInfo(kNoItemHouse));
+    EXPECT_TRUE(game.host().calls("buyItem").empty()) << "nothing goes to the store";
+
+    const int gems = GetMainPlayer()->GetCredit();
+    Java_com_InvokeHelper_onVerifyPurchaseBack(nullptr, nullptr, 0, kSettlersCrate);
+    game.run(0.2);
+    EXPECT_EQ(Driver::toast(), GetTextInfo(kPurchaseRefused));
+    EXPECT_EQ(GetMainPlayer()->GetCredit(), gems);
+    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), left);
+}
+
+}  // namespace
