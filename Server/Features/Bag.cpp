@@ -108,6 +108,15 @@ bool giveItems(Account& account, const Items& items) {
     return true;
 }
 
+void restateItem(Account& account, int itemId) {
+    account.state<Bag>();  // counts as a change, so that the announcement runs
+    account.transient<UnannouncedItems>().itemIds.insert(itemId);
+}
+
+void restateBag(Account& account) {
+    sendBag(account);
+}
+
 void announceItems(Account& account) {
     announceChanges(account);
 }

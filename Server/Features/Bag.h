@@ -18,6 +18,10 @@ int itemCount(const Account& account, int itemId);
 [[nodiscard]] bool giveItems(Account& account, const Items& items);
 [[nodiscard]] bool takeItem(Account& account, int itemId, int count = 1);
 
+// Tells the client how many of it are held, after the answers of the request: what a refusal restates.
+void restateItem(Account& account, int itemId);
+// The whole bag, at once.
+void restateBag(Account& account);
 // Tells the client the new counts at once, ahead of an answer whose screens read them.
 void announceItems(Account& account);
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Net/Messages/Hero.h"
+#include "Net/Messages/Item.h"
 #include "Net/Messages/ItemRules.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Heroes.h"
@@ -28,13 +29,31 @@ int worthOf(const Account& account, const Row& item, const Row& reader, bool ski
     return hero->number("Mark") == reader.number("Mark") ? 2 * hero->number("Exp") : hero->number("Exp");
 }
 
+void sendExp(Account& account, const Hero& hero, bool skill) {
+    if (skill)
+        return account.send(
+            MSG_RESP_UPGRADE_HEROSKILLEXP{.heroId = hero.id, .skillExp = static_cast<uint32_t>(hero.skillExp)});
+    account.send(MSG_RESP_UPGRADE_HEROEXP{.heroId = hero.id, .exp = hero.exp});
+}
+
+// A refusal restates the hero's experience as it stands, or the bag where there is no such reader.
+void refuse(Account& account, const Hero* hero, bool skill, std::string_view reason) {
+    if (!hero) {
+        account.noteRefusal(MSG_RESP_ITEMINFO::kId, reason);
+        return restateBag(account);
+    }
+    account.noteRefusal(skill ? MSG_RESP_UPGRADE_HEROSKILLEXP::kId : MSG_RESP_UPGRADE_HEROEXP::kId, reason);
+    sendExp(account, *hero, skill);
+}
+
 }  // namespace
 
 void feedBooks(Account& account, const MSG_REQUEST_USEITEM& request) {
     const bool skill = request.useKind == kUseSkillBooks;
     Hero* hero = changeHero(account, request.target);
     const Row* reader = hero ? kindOf(account, hero->baseId) : nullptr;
-    if (!reader || (skill && reader->number("UnFight") != 0)) return;
+    if (!reader || (skill && reader->number("UnFight") != 0))
+        return refuse(account, reader ? hero : nullptr, skill, "no such hero, or one that learns no skills");
     int64_t gained = 0;
     std::set<int> seen;
     for (const ItemInfo& books : Received(request, request.items, request.count)) {
@@ -42,17 +61,15 @@ void feedBooks(Account& account, const MSG_REQUEST_USEITEM& request) {
         const int worth = item ? worthOf(account, *item, *reader, skill) : 0;
         if (worth <= 0 || books.count == 0 || !seen.insert(books.itemId).second ||
             itemCount(account, books.itemId) < books.count)
-            return;
+            return refuse(account, hero, skill, "books not held, named twice, or of no worth to the hero");
         gained += int64_t{worth} * books.count;
     }
-    if (gained == 0 || gained > INT32_MAX) return;
+    if (gained == 0 || gained > INT32_MAX) return refuse(account, hero, skill, "no books, or too much at once");
     for (const ItemInfo& books : Received(request, request.items, request.count))
-        if (!takeItem(account, books.itemId, books.count)) return;
+        if (!takeItem(account, books.itemId, books.count)) return refuse(account, hero, skill, "books not held");
     int& exp = skill ? hero->skillExp : hero->exp;
     exp = static_cast<int>(std::min<int64_t>(exp + gained, INT32_MAX));
-    if (skill)
-        return account.send(MSG_RESP_UPGRADE_HEROSKILLEXP{.heroId = hero->id, .skillExp = static_cast<uint32_t>(exp)});
-    account.send(MSG_RESP_UPGRADE_HEROEXP{.heroId = hero->id, .exp = exp});
+    sendExp(account, *hero, skill);
 }
 
 }  // namespace server

@@ -1,8 +1,8 @@
 #include "Server/Features/Heroes.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 
 #include "Server/Feature.h"
 #include "Server/Features/City.h"
@@ -73,17 +73,33 @@ void announcePost(Account& account, const Building& post, int heroId) {
     account.send(MSG_RESP_SETHEROBASE{.buildingId = post.id, .heroId = heroId});
 }
 
+// A refusal restates who stands on the building named, so that its screen shows the truth again.
+template <BuildingKind Kind>
+void refusePost(Account& account, int buildingId, std::string_view reason) {
+    const Building* post = findBuilding(account, buildingId);
+    const int heroId = post ? post->heroId : Building::kNoHero;
+    if constexpr (Kind == BuildingKind::Totem)
+        account.refuse(MSG_RESP_SETHEROTOTEM{.buildingId = buildingId, .heroId = heroId}, reason);
+    else
+        account.refuse(MSG_RESP_SETHEROBASE{.buildingId = buildingId, .heroId = heroId}, reason);
+}
+
 template <class Request, BuildingKind Kind>
 void station(Account& account, const Request& request) {
     const Building* post = findBuilding(account, request.buildingId);
-    if (!post || post->level == 0 || kindOf(account, *post) != Kind) return;
+    if (!post || post->level == 0 || kindOf(account, *post) != Kind)
+        return refusePost<Kind>(account, request.buildingId, "no such post standing");
     if (request.heroId != Building::kNoHero) {
-        if (!mayTakePost(account, request.heroId, Kind)) return;
+        if (!mayTakePost(account, request.heroId, Kind))
+            return refusePost<Kind>(account, request.buildingId,
+                                    "no such fighter, or one of its kind stands on a post");
         for (const Building& former : std::views::values(buildingsOf(account))) {
             if (former.heroId == request.heroId) announcePost(account, former, Building::kNoHero);
         }
     }
-    if (stationHero(account, post->id, request.heroId)) announcePost(account, *post, request.heroId);
+    if (!stationHero(account, post->id, request.heroId))
+        return refusePost<Kind>(account, request.buildingId, "the hero may not stand there");
+    announcePost(account, *post, request.heroId);
 }
 
 std::vector<HeroKeeper>& keepers() {
@@ -185,9 +201,8 @@ bool keepHeroes(HeroKeeper keeper) {
 bool heroInUse(const Account& account, int heroId) {
     return std::ranges::any_of(std::views::values(buildingsOf(account)),
                                [&](const Building& post) { return post.heroId == heroId; }) ||
-           std::ranges::any_of(keepers(), [&](const HeroKeeper& keeper) {
-               return keeper.holds && keeper.holds(account, heroId);
-           });
+           std::ranges::any_of(keepers(),
+                               [&](const HeroKeeper& keeper) { return keeper.holds && keeper.holds(account, heroId); });
 }
 
 void removeHero(Account& account, int heroId) {

@@ -143,8 +143,15 @@ void use(Account& account, const MSG_REQUEST_USEITEM& request) {
     if (request.useKind == kUseExpBooks || request.useKind == kUseSkillBooks) return feedBooks(account, request);
     const ItemUseKind kind =
         request.useKind == static_cast<int>(ItemUseKind::Batch) ? ItemUseKind::Batch : ItemUseKind::One;
-    for (const ItemInfo& items : Received(request, request.items, request.count)) {
-        if (!consume(account, items, kind, request.target)) return;
+    const auto asked = Received(request, request.items, request.count);
+    if (asked.empty()) {
+        account.noteRefusal(MSG_RESP_ITEMINFO::kId, "no item named");
+        return restateBag(account);
+    }
+    for (const ItemInfo& items : asked) {
+        if (consume(account, items, kind, request.target)) continue;
+        account.noteRefusal(MSG_RESP_UPDATE_ITEM::kId, "not held, no use now, or no room for what it holds");
+        return restateItem(account, items.itemId);
     }
 }
 
@@ -153,8 +160,10 @@ void sell(Account& account, const MSG_REQUEST_SELLITEM& request) {
     const Row* item = heldItem(account, items);
     const auto currency = item ? kSaleCurrencies.find(SaleCurrency{item->number("SellType")}) : kSaleCurrencies.end();
     if (currency == kSaleCurrencies.end() ||
-        !gain(account, currency->second, int64_t{items.count} * item->number("SellValue")))
-        return;
+        !gain(account, currency->second, int64_t{items.count} * item->number("SellValue"))) {
+        account.noteRefusal(MSG_RESP_UPDATE_ITEM::kId, "not held, not for sale, or no room for its price");
+        return restateItem(account, items.itemId);
+    }
     if (takeItem(account, items.itemId, items.count))
         account.send(MSG_RESP_USE_ITEM_INFO{.used = items, .kind = ItemUseKind::Sale});
 }

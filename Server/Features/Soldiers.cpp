@@ -152,14 +152,38 @@ void finishDueSoldiers(Account& account, int buildingId) {
 
 // ---- Training
 
+void sendQueue(Account& account, int buildingId) {
+    MSG_RESP_BUILDSOLDIERINFO message{.buildingId = buildingId};
+    message.count = FillEntries(message.queue, queueOf(account, buildingId));
+    account.send(message);
+}
+
+// A refused order restates the building's queue and what it houses, the named kind included, so that the barracks
+// screen shows the truth again. A building that is no barracks has neither.
+void refuseOrder(Account& account, int buildingId, int soldierId, std::string_view reason) {
+    account.noteRefusal(MSG_RESP_BUILDSOLDIERINFO::kId, reason);
+    sendQueue(account, buildingId);
+    std::vector<SoldierCount> housed;
+    if (barracksRow(account, buildingId)) {
+        for (const auto& [kind, count] : barracksOf(account, buildingId).housed)
+            housed.push_back({static_cast<uint16_t>(kind), static_cast<uint16_t>(count)});
+        if (soldierTable(account).find("Id", soldierId) && !barracksOf(account, buildingId).housed.contains(soldierId))
+            housed.push_back({static_cast<uint16_t>(soldierId), 0});
+    }
+    MSG_RESP_SOLDIERINFO answer{.buildingId = static_cast<uint16_t>(buildingId), .userId = account.id()};
+    answer.count = FillEntries(answer.soldiers, housed);
+    account.send(answer);
+}
+
 void train(Account& account, const MSG_REQUEST_CREATESOLDIER& request) {
     const int buildingId = request.buildingId;
     const int soldierId = request.soldierId;
     const Row* level = levelRow(account, soldierId);
-    if (!level || request.count == 0 || !isUnlocked(account, soldierId) || !barracksRow(account, buildingId)) return;
+    if (!level || request.count == 0 || !isUnlocked(account, soldierId) || !barracksRow(account, buildingId))
+        return refuseOrder(account, buildingId, soldierId, "no such soldier, none to train, or no such barracks");
     if (queuedSpace(account, buildingId) + request.count * spaceOf(account, soldierId) >
         capacityOf(account, buildingId))
-        return;
+        return refuseOrder(account, buildingId, soldierId, "the barracks has no room for the order");
     const int price = request.count * level->number("BuildCrystal");
     if (!pay(account, {Currency::Crystal, price}, request.useGems != 0))
         return restateBalance(account, Currency::Crystal);
@@ -176,10 +200,12 @@ void train(Account& account, const MSG_REQUEST_CREATESOLDIER& request) {
 }
 
 void cancelTraining(Account& account, const MSG_REQUEST_CANCELSOLDIER& request) {
-    if (!barracksRow(account, request.buildingId)) return;
+    const auto& queue = barracksOf(account, request.buildingId).queue;
+    if (!barracksRow(account, request.buildingId) ||
+        std::ranges::find(queue, int{request.soldierId}, &Order::soldierId) == queue.end())
+        return refuseOrder(account, request.buildingId, request.soldierId, "no such soldier in the queue");
     Barracks& barracks = changeBarracks(account, request.buildingId);
     const auto order = std::ranges::find(barracks.queue, int{request.soldierId}, &Order::soldierId);
-    if (order == barracks.queue.end()) return;
     store(account, Currency::Crystal, takeOneOff(barracks, order));
     resumeTraining(account, request.buildingId, account.now());
     account.send(MSG_RESP_CANCELSOLDIER{.buildingId = request.buildingId, .soldierId = request.soldierId});
@@ -188,7 +214,8 @@ void cancelTraining(Account& account, const MSG_REQUEST_CANCELSOLDIER& request) 
 void speedUpTraining(Account& account, const MSG_REQUEST_SPEEDSOLDIER& request) {
     const int buildingId = request.buildingId;
     const std::vector<SoldierQueueEntry> queue = queueOf(account, buildingId);
-    if (queue.empty() || queuedSpace(account, buildingId) > freeSpace(account, buildingId)) return;
+    if (queue.empty() || queuedSpace(account, buildingId) > freeSpace(account, buildingId))
+        return refuseOrder(account, buildingId, 0, "no queue, or no room to house it");
     Time seconds = 0;
     for (const SoldierQueueEntry& entry : queue) seconds += entry.seconds;
     if (!spend(account, Currency::Credit, gemsForTraining(seconds))) return restateBalance(account, Currency::Credit);
@@ -207,14 +234,9 @@ void speedUpTraining(Account& account, const MSG_REQUEST_SPEEDSOLDIER& request) 
 }
 
 void dismiss(Account& account, const MSG_REQUEST_DELETESOLDIER& request) {
-    if (!takeSoldiers(account, request.buildingId, request.soldierId, 1)) return;
+    if (!takeSoldiers(account, request.buildingId, request.soldierId, 1))
+        return refuseOrder(account, request.buildingId, request.soldierId, "no such soldier housed");
     account.send(MSG_RESP_DELETESOLDIER{.buildingId = request.buildingId, .soldierId = request.soldierId});
-}
-
-void sendQueue(Account& account, int buildingId) {
-    MSG_RESP_BUILDSOLDIERINFO message{.buildingId = buildingId};
-    message.count = FillEntries(message.queue, queueOf(account, buildingId));
-    account.send(message);
 }
 
 void answerQueue(Account& account, const MSG_REQUEST_BUILDSOLDIERINFO& request) {
@@ -228,6 +250,14 @@ void resumeInGrownBarracks(Account& account, const Building& building) {
 
 // ---- Upgrades
 
+void sendLevels(Account& receiver, const Account& owner);
+
+// A refused upgrade restates the levels and what is being upgraded.
+void refuseUpgrade(Account& account, std::string_view reason) {
+    account.noteRefusal(MSG_RESP_SOLDIERLEVEL::kId, reason);
+    sendLevels(account, account);
+}
+
 void finishUpgrade(Account& account) {
     account.send(MSG_RESP_UPGRADESOLDIERCOMPLETE{.soldierId = account.state<Army>().research.finish()});
 }
@@ -236,8 +266,10 @@ void finishUpgrade(Account& account) {
 void upgrade(Account& account, const MSG_REQUEST_UPGRADESOLDIER& request) {
     const int soldierId = request.soldierId;
     Research& research = account.state<Army>().research;
-    if (research.isRunning() || highestLevel(account, BuildingKind::Training) == 0) return;
-    if (!isUnlocked(account, soldierId) || !levelRow(account, soldierId, 1)) return;
+    if (research.isRunning() || highestLevel(account, BuildingKind::Training) == 0)
+        return refuseUpgrade(account, "an upgrade runs, or no training building");
+    if (!isUnlocked(account, soldierId) || !levelRow(account, soldierId, 1))
+        return refuseUpgrade(account, "no such soldier, locked, or at its top level");
     const Row& level = *levelRow(account, soldierId);
     if (!pay(account, {Currency::Money, level.number("UpgradeMoney")}, true))
         return restateBalance(account, Currency::Money);
@@ -248,7 +280,7 @@ void upgrade(Account& account, const MSG_REQUEST_UPGRADESOLDIER& request) {
 
 void speedUpUpgrade(Account& account, const MSG_REQUEST_SPEEDUPGRADESOLDIER&) {
     const Research& research = account.state<Army>().research;
-    if (!research.isRunning()) return;
+    if (!research.isRunning()) return refuseUpgrade(account, "no upgrade runs");
     if (!spend(account, Currency::Credit, gemsForTime(research.secondsLeft(account.now()))))
         return restateBalance(account, Currency::Credit);
     finishUpgrade(account);

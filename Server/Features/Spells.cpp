@@ -44,15 +44,26 @@ bool payMoney(Account& account, int price) {
     return false;
 }
 
+void sendSpells(Account& account);
+
+// A refusal restates the charges held, the levels and what is being upgraded.
+void refuse(Account& account, std::string_view reason) {
+    account.noteRefusal(MSG_RESP_MAGICINFO::kId, reason);
+    sendSpells(account);
+}
+
 // ---- Charges
 
 void buy(Account& account, const MSG_REQUEST_BUYMAGICPROPS& request) {
     const int spellId = request.magicId;
     std::vector<int>& charges = account.state<Spells>().charges;
-    if (!isUnlocked(account, spellId) || std::ranges::count(charges, spellId) > 0) return;
-    if (std::ssize(charges) >= totalOf(account, BuildingKind::SpellRoom, "MaxBuyMagicKind")) return;
+    if (!isUnlocked(account, spellId) || std::ranges::count(charges, spellId) > 0)
+        return refuse(account, "no such spell, locked, or its charge is held");
+    if (std::ssize(charges) >= totalOf(account, BuildingKind::SpellRoom, "MaxBuyMagicKind"))
+        return refuse(account, "the spell room holds no more kinds");
     const Row* level = levelRow(account, spellId);
-    if (!level || !payMoney(account, level->number("Gold"))) return;
+    if (!level) return refuse(account, "no level of the spell");
+    if (!payMoney(account, level->number("Gold"))) return;
     charges.push_back(spellId);
     countDeed(account, Feat::SpellsPrepared);
     account.send(MSG_RESP_BUYMAGICPROPS{.magicId = spellId});
@@ -60,7 +71,7 @@ void buy(Account& account, const MSG_REQUEST_BUYMAGICPROPS& request) {
 
 void sell(Account& account, const MSG_REQUEST_SOLDMAGICPROPS& request) {
     const Row* level = levelRow(account, request.magicId);
-    if (!level || !takeSpell(account, request.magicId)) return;
+    if (!level || !takeSpell(account, request.magicId)) return refuse(account, "no charge of the spell held");
     store(account, Currency::Money, level->number("Gold"));
     account.send(MSG_RESP_SOLDMAGICPROPS{.magicId = request.magicId});
 }
@@ -74,17 +85,19 @@ void finishUpgrade(Account& account) {
 void upgrade(Account& account, const MSG_REQUEST_UPGRADEMAGIC& request) {
     const int spellId = request.magicId;
     Research& research = account.state<Spells>().research;
-    if (research.isRunning() || !isUnlocked(account, spellId) || !levelRow(account, spellId, 1)) return;
+    if (research.isRunning() || !isUnlocked(account, spellId) || !levelRow(account, spellId, 1))
+        return refuse(account, "an upgrade runs, or no such spell, locked, or at its top level");
     const Row& level = *levelRow(account, spellId);
-    if (!roomReaches(account, level.number("UpgradeBuildLevel")) || !payMoney(account, level.number("UpgradeGold")))
-        return;
+    if (!roomReaches(account, level.number("UpgradeBuildLevel")))
+        return refuse(account, "the spell room is too low for the upgrade");
+    if (!payMoney(account, level.number("UpgradeGold"))) return;
     research.start(spellId, account.now() + level.number("UpgradeTime"));
     account.send(MSG_RESP_UPGRADEMAGIC{.magicId = spellId, .seconds = research.secondsLeft(account.now())});
 }
 
 void speedUpUpgrade(Account& account, const MSG_REQUEST_SPEEDUPGRADEMAGIC&) {
     const Research& research = account.state<Spells>().research;
-    if (!research.isRunning()) return;
+    if (!research.isRunning()) return refuse(account, "no upgrade runs");
     if (!spend(account, Currency::Credit, gemsForTime(research.secondsLeft(account.now()))))
         return restateBalance(account, Currency::Credit);
     finishUpgrade(account);

@@ -92,7 +92,7 @@ TEST_F(ServerArmy, TrainingStopsAtAFullBarracksAndGoesOnWhenRoomIsMade) {
         37);
     pass(100);
     EXPECT_EQ(housed(), 20);
-    EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDSOLDIER{.buildingId = barracks}), IsEmpty());
+    EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDSOLDIER{.buildingId = barracks}), ElementsAre(1409, 1401));
 
     player.ask<MSG_RESP_DELETESOLDIER>(MSG_REQUEST_DELETESOLDIER{.buildingId = barracks, .soldierId = kFootman});
     pass(1);
@@ -104,7 +104,7 @@ TEST_F(ServerArmy, TrainingStopsAtAFullBarracksAndGoesOnWhenRoomIsMade) {
 TEST_F(ServerArmy, RefusesOrdersThatBreakARule) {
     const MSG_REQUEST_CREATESOLDIER refused[] = {
         order(0), order(21), order(1, 99), order(1, 16), {.buildingId = 1, .soldierId = kFootman, .count = 1}};
-    for (const auto& request : refused) EXPECT_THAT(answersTo(request), IsEmpty());
+    for (const auto& request : refused) EXPECT_THAT(answersTo(request), ElementsAre(1409, 1401));
     EXPECT_EQ(balanceOf(Currency::Crystal), 1000);
 
     setBalanceOf(Currency::Crystal, 5);
@@ -113,6 +113,29 @@ TEST_F(ServerArmy, RefusesOrdersThatBreakARule) {
     dear.useGems = true;
     EXPECT_THAT(answersTo(dear), ElementsAre(1404));
     EXPECT_EQ(balanceOf(Currency::Credit), 499);
+}
+
+// What a refused order restates: the barracks' queue, empty here, and what it houses, the named kind included.
+TEST_F(ServerArmy, ARefusedOrderRestatesTheBarracks) {
+    player.inbox.clear();
+    player.send(MSG_REQUEST_CANCELSOLDIER{.buildingId = barracks, .soldierId = kFootman});
+    player.settle();
+    const auto bytesOf = [&](uint16_t id, size_t from, size_t to) {
+        const auto found = std::ranges::find(player.inbox, id, &MessageBuffer::id);
+        if (found == player.inbox.end() || found->length() < to) return std::vector<uint8_t>{};
+        return std::vector<uint8_t>(found->bytes().begin() + from, found->bytes().begin() + to);
+    };
+    const auto b = static_cast<uint8_t>(barracks);
+    EXPECT_THAT(bytesOf(1409, 4, 12), ElementsAre(b, 0, 0, 0, 0, 0, 0, 0));
+    const auto housedBytes = bytesOf(1401, 4, 24);
+    const auto u = [&](int shift) { return static_cast<uint8_t>(player.userId >> shift); };
+    EXPECT_THAT(housedBytes, ElementsAre(b, 0, 0, 0, u(0), u(8), u(16), u(24), u(32), u(40), u(48), u(56), 1, 0, 0, 0,
+                                         kFootman, 0, 5, 0));
+
+    const auto none = ask<MSG_RESP_SOLDIERINFO>(MSG_REQUEST_DELETESOLDIER{.buildingId = barracks, .soldierId = 2});
+    ASSERT_EQ(none.count, 2);
+    EXPECT_EQ(none.soldiers[1].soldierId, 2);
+    EXPECT_EQ(none.soldiers[1].count, 0);
 }
 
 TEST_F(ServerArmy, CancellingRefundsAndSpeedingUpCostsGems) {
@@ -129,15 +152,17 @@ TEST_F(ServerArmy, CancellingRefundsAndSpeedingUpCostsGems) {
 
 TEST_F(ServerArmy, UpgradesOneSoldierAtATimeInTheTrainingBuilding) {
     const MSG_REQUEST_UPGRADESOLDIER upgrade{.soldierId = kFootman};
-    EXPECT_THAT(answersTo(upgrade), IsEmpty());
+    EXPECT_THAT(answersTo(upgrade), ElementsAre(1410));
     build(kTraining, 1);
     const int money = balanceOf(Currency::Money);
     EXPECT_EQ(player.ask<MSG_RESP_UPGRADESOLDIER>(upgrade).seconds, 20);
     EXPECT_EQ(balanceOf(Currency::Money), money - 800);
-    EXPECT_THAT(answersTo(upgrade), IsEmpty());
+    EXPECT_EQ(ask<MSG_RESP_SOLDIERLEVEL>(upgrade).upgradingId, kFootman);
     EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDUPGRADESOLDIER{}), ElementsAre(1413));
     EXPECT_EQ(balanceOf(Currency::Credit), 500);
-    EXPECT_THAT(answersTo(MSG_REQUEST_SPEEDUPGRADESOLDIER{}), IsEmpty());
+    const auto levels = ask<MSG_RESP_SOLDIERLEVEL>(MSG_REQUEST_SPEEDUPGRADESOLDIER{});
+    EXPECT_EQ(levels.upgradingId, -1);
+    EXPECT_EQ(levels.levels[0].levelIndex, 1);
 }
 
 TEST_F(ServerArmy, FinishesEverythingWhileThePlayerIsAway) {
@@ -160,36 +185,46 @@ TEST_F(ServerArmy, FinishesEverythingWhileThePlayerIsAway) {
 TEST_F(ServerArmy, HoldsOneChargeOfASpellAndBuysItBack) {
     const MSG_REQUEST_BUYMAGICPROPS buy{.magicId = kSpell};
     const MSG_REQUEST_SOLDMAGICPROPS sell{.magicId = kSpell};
-    EXPECT_THAT(answersTo(buy), IsEmpty());
+    EXPECT_EQ(ask<MSG_RESP_MAGICINFO>(buy).propCount, 0);
     build(kSpellRoom, 2);
     const int money = balanceOf(Currency::Money);
     EXPECT_THAT(answersTo(buy), ElementsAre(1606));
-    EXPECT_THAT(answersTo(buy), IsEmpty());
+    const auto held = ask<MSG_RESP_MAGICINFO>(buy);
+    ASSERT_EQ(held.propCount, 1);
+    EXPECT_EQ(held.props[0], kSpell);
     EXPECT_EQ(balanceOf(Currency::Money), money - 300);
     EXPECT_THAT(answersTo(sell), ElementsAre(1609));
-    EXPECT_THAT(answersTo(sell), IsEmpty());
+    EXPECT_EQ(ask<MSG_RESP_MAGICINFO>(sell).propCount, 0);
     EXPECT_EQ(balanceOf(Currency::Money), money);
 }
 
 TEST_F(ServerArmy, OnlyAFighterTakesAHeroSiteAndOnlyOne) {
     const int site = build(kHeroSite, 1);
     const int other = build(kHeroSite, 1);
+    // Who stands on the building afterwards, by the one answer.
     const auto post = [&](int buildingId, int heroId) {
-        return answersTo(MSG_REQUEST_SETHEROBASE{.buildingId = buildingId, .heroId = heroId});
+        const auto answer =
+            ask<MSG_RESP_SETHEROBASE>(MSG_REQUEST_SETHEROBASE{.buildingId = buildingId, .heroId = heroId});
+        EXPECT_EQ(answer.buildingId, buildingId);
+        player.settle();
+        EXPECT_THAT(player.inboxIds(), testing::Not(testing::Contains(MSG_RESP_SETHEROBASE::kId)));
+        return answer.heroId;
     };
-    EXPECT_THAT(post(site, 2), IsEmpty());
-    EXPECT_THAT(post(site, 9), IsEmpty());
-    EXPECT_THAT(post(barracks, 1), IsEmpty());
-    EXPECT_THAT(post(site, 1), ElementsAre(1505));
-    EXPECT_THAT(post(other, 1), IsEmpty());
-    EXPECT_THAT(post(site, -1), ElementsAre(1505));
-    EXPECT_THAT(post(other, 1), ElementsAre(1505));
+    constexpr int kNone = Building::kNoHero;
+    EXPECT_EQ(post(site, 2), kNone);
+    EXPECT_EQ(post(site, 9), kNone);
+    EXPECT_EQ(post(barracks, 1), kNone);
+    EXPECT_EQ(post(site, 1), 1);
+    EXPECT_EQ(post(other, 1), kNone);
+    EXPECT_EQ(post(site, 2), 1);
+    EXPECT_EQ(post(site, -1), kNone);
+    EXPECT_EQ(post(other, 1), 1);
 }
 
 TEST_F(ServerArmy, UsesAndSellsItemsButWastesNone) {
     ASSERT_TRUE(bag({{kHonorMedal, 3}, {kGoldPouch, 1}}));
     const int money = balanceOf(Currency::Money);
-    EXPECT_THAT(answersTo(use(kHonorMedal, 4)), IsEmpty());
+    EXPECT_EQ(ask<MSG_RESP_UPDATE_ITEM>(use(kHonorMedal, 4)).item.count, 3);
     EXPECT_THAT(answersTo(use(kHonorMedal, 2)), ElementsAre(2520, 2501));
     EXPECT_EQ(balanceOf(Currency::Honor), 400);
     EXPECT_THAT(answersTo(MSG_REQUEST_SELLITEM{.itemId = kHonorMedal, .count = 1}), ElementsAre(2520, 2501));
@@ -197,17 +232,21 @@ TEST_F(ServerArmy, UsesAndSellsItemsButWastesNone) {
     EXPECT_EQ(balanceOf(Currency::Money), money + 200);
 
     setBalanceOf(Currency::Money, with([](Account& account) { return storageCapacity(account, Currency::Money); }));
-    EXPECT_THAT(answersTo(use(kGoldPouch)), IsEmpty());
+    EXPECT_THAT(answersTo(use(kGoldPouch)), ElementsAre(2501));
     EXPECT_EQ(held(kGoldPouch), 1);
+    EXPECT_EQ(ask<MSG_RESP_UPDATE_ITEM>(MSG_REQUEST_SELLITEM{.itemId = kGoldPouch, .count = 2}).item.count, 1);
+    const auto left = ask<MSG_RESP_ITEMINFO>(MSG_REQUEST_USEITEM{});
+    ASSERT_EQ(left.count, 1);
+    EXPECT_EQ(left.items[0].itemId, kGoldPouch);
 }
 
 TEST_F(ServerArmy, OpensAPackOnlyWhenAllOfItFits) {
     ASSERT_TRUE(bag({{kSettlersPack, 3}, {kPatronsChest, 1}, {kHallCharter, 3}, {1, 996}}));
-    EXPECT_THAT(answersTo(use(kSettlersPack, 2)), IsEmpty());
+    EXPECT_EQ(ask<MSG_RESP_UPDATE_ITEM>(use(kSettlersPack, 2)).item.count, 3);
     EXPECT_EQ(player.ask<MSG_RESP_GETITEM_GIFT>(use(kSettlersPack)).packsLeft, 2);
     EXPECT_EQ(held(1), 998);
 
-    EXPECT_THAT(answersTo(use(kPatronsChest)), IsEmpty());
+    EXPECT_THAT(answersTo(use(kPatronsChest)), ElementsAre(2501));
     EXPECT_EQ(player.ask<MSG_RESP_ADDHEROGRID>(use(kHallCharter, 3)).unlockedSlots, 3);
     EXPECT_EQ(player.ask<MSG_RESP_GETITEM_GIFT>(use(kPatronsChest)).heroes[0].heroId, 3);
     EXPECT_EQ(with([](Account& account) { return freeHeroSlots(account); }), 0);
