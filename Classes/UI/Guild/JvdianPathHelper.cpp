@@ -68,6 +68,9 @@ const IJvdianWarState& PlayerJvdianWarState() {
 void JvdianPathHelper::Clear() {
     m_nodeLevels.clear();
     m_edges.clear();
+    m_indexOf.clear();
+    m_ids.clear();
+    m_adjacency.clear();
     m_results.clear();
     m_ownGuildId = -1;
     m_start = -1;
@@ -88,7 +91,17 @@ void JvdianPathHelper::BuildPathMap(JvdianNodeMap::const_iterator nodesBegin, Jv
     Clear();
     _initPathmapInfo();
     for (auto node = nodesBegin; node != nodesEnd; ++node) m_nodeLevels[node->first] = node->second.level;
+    for (const auto& [id, level] : m_nodeLevels) {
+        m_indexOf[id] = static_cast<int>(m_ids.size());
+        m_ids.push_back(id);
+    }
+    m_adjacency.resize(m_ids.size());
     for (auto path = pathsBegin; path != pathsEnd; ++path) _pushEdge(path->second.id0, path->second.id1);
+}
+
+int JvdianPathHelper::_indexOf(int nodeId) const {
+    const auto index = m_indexOf.find(nodeId);
+    return index == m_indexOf.end() ? -1 : index->second;
 }
 
 int JvdianPathHelper::_getWeight(int fromId, int toId) const {
@@ -102,25 +115,24 @@ void JvdianPathHelper::_pushEdge(int id0, int id1) {
     // Each direction is judged by itself: a path may be passable one way only.
     for (const auto& [from, to] : {std::pair{id0, id1}, std::pair{id1, id0}}) {
         const int cost = _getWeight(from, to);
-        if (cost != kBarred) m_edges[from].push_back({to, cost});
+        if (cost == kBarred) continue;
+        m_edges[from].push_back({to, cost});
+        const int fromIndex = _indexOf(from), toIndex = _indexOf(to);
+        if (fromIndex >= 0 && toIndex >= 0) m_adjacency[fromIndex].push_back({toIndex, cost});
     }
 }
 
 void JvdianPathHelper::_dijkstra() {
-    m_results.clear();
-    if (m_nodeLevels.empty()) return;
-    std::map<int, bool> visited;
-    for (const auto& [id, level] : m_nodeLevels) {
-        visited[id] = false;
-        m_results[id] = {id, kUnreached};
-    }
+    m_results.assign(m_ids.size(), {});
+    const int start = _indexOf(m_start);
+    if (m_ids.empty() || start < 0) return;
+    for (size_t index = 0; index < m_ids.size(); ++index) m_results[index] = {static_cast<int>(index), kUnreached};
+    std::vector<bool> visited(m_ids.size(), false);
     std::vector<int> open;
     // Ties go to the predecessor found first and to the open node appended first: routes must not depend on more
     // than the map's order.
     const auto expand = [&](int node, int base) {
-        const auto edges = m_edges.find(node);
-        if (edges == m_edges.end()) return;
-        for (const EdgeNode& edge : edges->second) {
+        for (const EdgeNode& edge : m_adjacency[node]) {
             if (visited[edge.target]) continue;
             Record& target = m_results[edge.target];
             if (target.cost == kUnreached) open.push_back(edge.target);
@@ -128,21 +140,24 @@ void JvdianPathHelper::_dijkstra() {
             if (cost < target.cost) target = {node, static_cast<int>(cost)};
         }
     };
-    visited[m_start] = true;
-    expand(m_start, 0);
+    visited[start] = true;
+    expand(start, 0);
     while (!open.empty()) {
-        auto cheapest = open.end();
-        for (auto entry = open.begin(); entry != open.end(); ++entry)
-            if (m_results[*entry].cost < kUnreached &&
-                (cheapest == open.end() || m_results[*entry].cost < m_results[*cheapest].cost))
+        size_t cheapest = open.size();
+        int lowest = kUnreached;
+        for (size_t entry = 0; entry < open.size(); ++entry) {
+            if (m_results[open[entry]].cost < lowest) {
+                lowest = m_results[open[entry]].cost;
                 cheapest = entry;
-        if (cheapest == open.end()) break;
-        const int node = *cheapest;
-        open.erase(cheapest);
+            }
+        }
+        if (cheapest == open.size()) break;
+        const int node = open[cheapest];
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(cheapest));
         visited[node] = true;
-        expand(node, m_results[node].cost);
+        expand(node, lowest);
     }
-    m_results[m_start] = {m_start, kUnreached};
+    m_results[start] = {start, kUnreached};
 }
 
 bool JvdianPathHelper::FindWaypint(int fromId, int toId, std::list<int>& route, int* sp, bool compute) {
@@ -163,14 +178,14 @@ bool JvdianPathHelper::FindWaypint(int fromId, int toId, std::list<int>& route, 
     m_destination = toId;
     _dijkstra();
     route.clear();
-    const auto destination = m_results.find(m_destination);
-    if (destination != m_results.end() && destination->second.cost < kUnreached) {
-        // Each step leads back to the start, which is its own predecessor; the bound guards a broken chain.
-        for (int node = m_destination; route.size() <= m_results.size(); node = m_results[node].prev) {
-            route.push_front(node);
+    const int destination = _indexOf(m_destination);
+    if (destination >= 0 && static_cast<size_t>(destination) < m_results.size() &&
+        m_results[destination].cost < kUnreached) {
+        // Each step leads back to the start, which is its own predecessor.
+        for (int node = destination;; node = m_results[node].prev) {
+            route.push_front(m_ids[node]);
             if (m_results[node].prev == node) break;
         }
-        if (route.front() != m_start) route.clear();
     }
     m_cachedRoute = route;
     m_cachedSp = route.empty() ? 0 : GetNeedSp(route);

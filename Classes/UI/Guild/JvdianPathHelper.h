@@ -88,6 +88,7 @@ private:
     void _pushEdge(int id0, int id1);
     int _getWeight(int fromId, int toId) const;
     void _dijkstra();
+    int _indexOf(int nodeId) const;
 
     const IJvdianWarState* m_state;
     int m_ownGuildId = -1;
@@ -95,7 +96,11 @@ private:
     std::map<int, int> m_costByLevel;
     std::map<int, int> m_nodeLevels;
     std::map<int, std::vector<EdgeNode>> m_edges;
-    std::map<int, Record> m_results;
+    // The search works on the nodes by their place in id order, so that it reads no map as it runs.
+    std::map<int, int> m_indexOf;
+    std::vector<int> m_ids;
+    std::vector<std::vector<EdgeNode>> m_adjacency;  // targets as places
+    std::vector<Record> m_results;                   // by place; predecessors as places
     int m_start = -1;
     int m_destination = -1;
 
