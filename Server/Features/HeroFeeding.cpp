@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Net/Messages/Hero.h"
 #include "Server/Feature.h"
 #include "Server/Features/Heroes.h"
 
@@ -45,10 +46,20 @@ std::vector<int> materialsOf(const Account& account, const MSG_REQUEST_UPGRADEHE
 void feed(Account& account, const MSG_REQUEST_UPGRADEHERO& request) {
     Hero* hero = changeHero(account, static_cast<int>(request.heroId));
     const Row* kind = hero ? kindOf(account, *hero) : nullptr;
-    if (!kind) return;
+    // A refusal restates the hero, so the screen drops its choice. The answer names a hero in a byte: one that no
+    // hero has, or the hero that the byte does name, unchanged.
+    if (!kind) {
+        account.noteRefusal(MSG_RESP_UPGRADEHERO::kId, "no such hero to feed");
+        const auto named = heroesOf(account).find(static_cast<uint8_t>(request.heroId));
+        if (named != heroesOf(account).end()) return answer(account, named->second, {});
+        return account.send(MSG_RESP_UPGRADEHERO{.heroId = static_cast<uint8_t>(request.heroId)});
+    }
     const std::vector<int> materials = materialsOf(account, request);
-    // A refusal restates the hero, so the screen drops its choice.
-    if (materials.empty() || kind->number("UnFight") != 0) return answer(account, *hero, {});
+    if (materials.empty() || kind->number("UnFight") != 0) {
+        account.noteRefusal(MSG_RESP_UPGRADEHERO::kId,
+                            "materials unknown, repeated or in use, or a hero that eats none");
+        return answer(account, *hero, {});
+    }
     int gained = 0;
     for (const int id : materials) {
         if (const Row* material = kindOf(account, heroesOf(account).at(id))) gained += worth(*kind, *material);

@@ -48,10 +48,13 @@ bool meetsTheRecord(const Account& account, const Hero& hero, const Row& kind) {
 void promote(Account& account, const MSG_REQUEST_UPGRADEHEROSTAR& request) {
     Hero* hero = changeHero(account, request.heroId);
     const Row* kind = hero ? kindOf(account, hero->baseId) : nullptr;
-    if (!kind) return;
+    if (!kind) return account.refuse(MSG_RESP_UPGRADEHEROSTAR{.heroId = request.heroId}, "no such hero to promote");
     const std::optional<std::vector<int>> materials = materialsOf(account, request, kind->numbers("NeedHero"));
-    if (!materials || !meetsTheRecord(account, *hero, *kind) || !spend(account, Currency::Money, kind->number("NeedGold")))
+    if (!materials || !meetsTheRecord(account, *hero, *kind) ||
+        !spend(account, Currency::Money, kind->number("NeedGold"))) {
+        account.noteRefusal(MSG_RESP_UPGRADEHEROSTAR::kId, "materials, level, honour, stars or money short");
         return answer(account, *hero, {});
+    }
     for (const int id : *materials) removeHero(account, id);
     hero->baseId = kind->number("NextID");
     answer(account, *hero, *materials);

@@ -31,7 +31,10 @@ std::optional<float> revivalSeconds(const Account& account, const Hero& hero) {
 
 void revive(Account& account, const MSG_REQUEST_REVIVEHERO& request) {
     Hero* hero = changeHero(account, static_cast<int>(request.heroId));
-    if (!hero || hero->revivesAt <= account.now()) return;
+    // Refused, the hero is restated as standing: no such hero lies fallen.
+    if (!hero || hero->revivesAt <= account.now())
+        return account.refuse(MSG_RESP_RELIVEHERO{.heroId = static_cast<int32_t>(request.heroId)},
+                              "no such hero lies fallen");
     if (!spend(account, Currency::Credit, kRevivalPrice)) return restateBalance(account, Currency::Credit);
     hero->revivesAt = 0;
     account.send(MSG_RESP_RELIVEHERO{.heroId = hero->id});

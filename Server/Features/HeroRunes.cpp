@@ -92,23 +92,35 @@ bool inlay(Account& account, const MSG_REQUEST_INLAYHEROPOSY& request, int& posy
 void changeRune(Account& account, const MSG_REQUEST_INLAYHEROPOSY& request) {
     int posyId = request.posyId;
     const bool done = inlay(account, request, posyId);
-    account.send(MSG_RESP_INLAYHEROPOSY{.mode = request.mode,
-                                        .heroId = request.heroId,
-                                        .posyId = static_cast<uint16_t>(posyId),
-                                        .slot = request.slot,
-                                        .error = done ? MSG_RESP_INLAYHEROPOSY::kAccepted : MSG_RESP_INLAYHEROPOSY::kRefused});
+    account.send(
+        MSG_RESP_INLAYHEROPOSY{.mode = request.mode,
+                               .heroId = request.heroId,
+                               .posyId = static_cast<uint16_t>(posyId),
+                               .slot = request.slot,
+                               .error = done ? MSG_RESP_INLAYHEROPOSY::kAccepted : MSG_RESP_INLAYHEROPOSY::kRefused});
 }
 
 // The next board level, for crystal and blue essence; gems may make up for missing crystal.
+// Its answer announces a new level, so a refusal restates the prices' balances instead, by which the screen judges.
+void refuseUpgrade(Account& account, std::string_view reason) {
+    account.noteRefusal(MSG_RESP_UPGRADEPOSYLEVEL::kId, reason);
+    restateBalance(account, Currency::Crystal);
+    restateBalance(account, Currency::BlueEssence);
+}
+
 void upgradeBoard(Account& account, const MSG_REQUEST_UPGRADEPOSY& request) {
     const Hero* hero = changeHero(account, request.heroId);
-    if (!hero) return;
+    if (!hero) return refuseUpgrade(account, "no such hero");
     Board& board = account.state<RuneBoards>().boards[hero->id];
     const Row* next = boardLevel(account, board.level + 1);
-    if (!next || starOf(account, *hero) < next->number("StarNeed")) return;
-    if (balance(account, Currency::BlueEssence) < next->number("Essence")) return restateBalance(account, Currency::BlueEssence);
-    if (!pay(account, {Currency::Crystal, next->number("Crystal")}, request.useGems != 0)) return;
-    if (!spend(account, Currency::BlueEssence, next->number("Essence"))) return;
+    if (!next || starOf(account, *hero) < next->number("StarNeed"))
+        return refuseUpgrade(account, "the board is at its top, or the hero has too few stars");
+    if (balance(account, Currency::BlueEssence) < next->number("Essence"))
+        return refuseUpgrade(account, "too little blue essence");
+    if (!pay(account, {Currency::Crystal, next->number("Crystal")}, request.useGems != 0))
+        return refuseUpgrade(account, "too little crystal");
+    if (!spend(account, Currency::BlueEssence, next->number("Essence")))
+        return refuseUpgrade(account, "too little blue essence");
     board.level += 1;
     account.send(MSG_RESP_UPGRADEPOSYLEVEL{.heroId = hero->id, .level = static_cast<uint8_t>(board.level)});
 }

@@ -44,7 +44,10 @@ void giveFirstHeroes(Account& account) {
 }
 
 void buySlots(Account& account, const MSG_REQUEST_ADDHEROGRID& request) {
-    if (request.count == 0 || request.count > lockedHeroSlots(account)) return;
+    if (request.count == 0 || request.count > lockedHeroSlots(account))
+        return account.refuse(
+            MSG_RESP_ADDHEROGRID{.unlockedSlots = static_cast<uint8_t>(account.state<Roster>().unlockedSlots)},
+            "no slots named, or more than are locked");
     if (!spend(account, Currency::Credit, request.count * heroTable(account).number("TakeHeroCash")))
         return restateBalance(account, Currency::Credit);
     unlockHeroSlots(account, request.count);

@@ -96,18 +96,20 @@ int drawLevel(World& world, bool lucky) {
 int drawTalent(Account& account, bool lucky) {
     std::vector<int> marks;
     for (const Row& row : talentTable(account).rows)
-        if (row.name == "List" && std::ranges::count(marks, row.number("Mark")) == 0) marks.push_back(row.number("Mark"));
+        if (row.name == "List" && std::ranges::count(marks, row.number("Mark")) == 0)
+            marks.push_back(row.number("Mark"));
     if (marks.empty()) return 0;
-    const std::vector<const Row*> line = lineOf(account, marks[account.world().random(0, static_cast<int>(marks.size()) - 1)]);
+    const std::vector<const Row*> line =
+        lineOf(account, marks[account.world().random(0, static_cast<int>(marks.size()) - 1)]);
     const int level = std::min<int>(drawLevel(account.world(), lucky), static_cast<int>(line.size()));
     return line[level - 1]->number("Id");
 }
 
 void answerRoll(Account& account, int heroId, int talentId, int slot, bool replaced) {
     account.send(MSG_RESP_REFRESHHEROTALENT2{.replaced = replaced ? 1 : 0,
-                                              .heroId = heroId,
-                                              .talentId = static_cast<uint8_t>(talentId),
-                                              .slot = static_cast<uint8_t>(slot)});
+                                             .heroId = heroId,
+                                             .talentId = static_cast<uint8_t>(talentId),
+                                             .slot = static_cast<uint8_t>(slot)});
 }
 
 int* freeSlot(Account& account) {
@@ -125,7 +127,8 @@ void giveRolled(Account& account, const MSG_REQUEST_REFRESHHEROTALENT& request) 
     const int heroId = static_cast<int>(request.heroId);
     auto& rolled = account.state<Talents>().rolled;
     Hero* hero = takesTalents(account, heroId) ? changeHero(account, heroId) : nullptr;
-    if (!hero || request.slot < 1 || request.slot > kSlots || rolled[request.slot - 1] == 0) return refuseRoll(account, heroId);
+    if (!hero || request.slot < 1 || request.slot > kSlots || rolled[request.slot - 1] == 0)
+        return refuseRoll(account, heroId);
     hero->talentId = std::exchange(rolled[request.slot - 1], 0);
     answerRoll(account, heroId, hero->talentId, request.slot, true);
 }
@@ -160,8 +163,10 @@ void upgrade(Account& account, const MSG_REQUEST_UPGRADEHEROTALENT& request) {
     Hero* hero = takesTalents(account, request.heroId) ? changeHero(account, request.heroId) : nullptr;
     const Row* step = hero ? upgradeRow(account, hero->talentId) : nullptr;
     MSG_RESP_HERO_TALENT_LEVEL_UP answer{.result = MSG_RESP_HERO_TALENT_LEVEL_UP::kRefused, .heroId = request.heroId};
-    if (step && itemCount(account, step->number("Item")) < step->number("Need")) answer.result = MSG_RESP_HERO_TALENT_LEVEL_UP::kLacksMaterials;
-    if (step && answer.result == MSG_RESP_HERO_TALENT_LEVEL_UP::kRefused && takeItem(account, step->number("Item"), step->number("Need"))) {
+    if (step && itemCount(account, step->number("Item")) < step->number("Need"))
+        answer.result = MSG_RESP_HERO_TALENT_LEVEL_UP::kLacksMaterials;
+    if (step && answer.result == MSG_RESP_HERO_TALENT_LEVEL_UP::kRefused &&
+        takeItem(account, step->number("Item"), step->number("Need"))) {
         hero->talentId = step->number("NextId");
         answer.result = MSG_RESP_HERO_TALENT_LEVEL_UP::kUpgraded;
     }
@@ -191,13 +196,24 @@ void query(Account& account, const MSG_REQUEST_QUERYHEROMEMORYTALENT& request) {
 
 void addPlace(Account& account, const MSG_REQUEST_ADDMEMORYLOCKNUM& request) {
     Memory* memory = memoryOf(account, request.heroId);
-    if (!memory || memory->unlocked >= kMemoryPlaces) return;
+    // A refusal restates the hero's record of remembered talents and its places.
+    const auto refuse = [&](std::string_view reason) {
+        account.noteRefusal(MSG_RESP_QUERY_HERO_MEMORY_TALENT::kId, reason);
+        query(account, {.heroId = request.heroId});
+    };
+    if (!memory || memory->unlocked >= kMemoryPlaces) return refuse("no such hero, or every place is open");
     const Row* price = nullptr;
     for (const Row& row : account.world().table("prize.xml").rows)
         if (row.number("type") == kMemoryPriceType && row.number("times") == memory->unlocked + 1) price = &row;
-    if (!price || !spend(account, Currency{static_cast<uint8_t>(price->number("Cost_type"))}, price->number("Cost_num"))) return;
+    if (!price) return refuse("no price for the next place");
+    const Currency currency{static_cast<uint8_t>(price->number("Cost_type"))};
+    if (!spend(account, currency, price->number("Cost_num"))) {
+        restateBalance(account, currency);
+        return refuse("cannot pay for the place");
+    }
     ++memory->unlocked;
-    account.send(MSG_RESP_ADD_MEMORY_LOCK_NUM{.heroId = request.heroId, .unlockedPlaces = static_cast<uint8_t>(memory->unlocked)});
+    account.send(MSG_RESP_ADD_MEMORY_LOCK_NUM{.heroId = request.heroId,
+                                              .unlockedPlaces = static_cast<uint8_t>(memory->unlocked)});
 }
 
 void store(Account& account, const MSG_REQUEST_MEMORYTALENT& request) {
@@ -220,18 +236,19 @@ void recall(Account& account, const MSG_REQUEST_CHANGEMEMORYTALENT& request) {
 
 void forget(Account& account, const MSG_REQUEST_DELETEMEMORYTALENT& request) {
     Memory* memory = memoryOf(account, request.heroId);
-    if (!memory || std::erase(memory->talents, request.talentId) == 0) return query(account, {.heroId = request.heroId});
+    if (!memory || std::erase(memory->talents, request.talentId) == 0)
+        return query(account, {.heroId = request.heroId});
     account.send(MSG_RESP_DELETE_MEMORY_TALENT{.heroId = request.heroId, .talentId = request.talentId});
 }
 
 void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
-    std::ranges::transform(owner.state<Talents>().rolled, role.rolledTalentIds, [](int id) { return static_cast<uint8_t>(id); });
+    std::ranges::transform(owner.state<Talents>().rolled, role.rolledTalentIds,
+                           [](int id) { return static_cast<uint8_t>(id); });
 }
 
 // A hero that leaves the roster forgets.
-const bool kMemoriesGo = keepHeroes({.release = [](Account& account, int heroId) {
-    account.state<Talents>().memories.erase(heroId);
-}});
+const bool kMemoriesGo =
+    keepHeroes({.release = [](Account& account, int heroId) { account.state<Talents>().memories.erase(heroId); }});
 
 const auto kTalents = Feature()
                           .handles(refresh)

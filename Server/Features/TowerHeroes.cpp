@@ -57,17 +57,27 @@ void sendTowers(Account& account, const std::vector<MSG_BUILDINGBINDHERO>& entri
     }
 }
 
+// A refusal restates who is bound to the building named: the game passes over what is no tower of its own.
+void refuseBinding(Account& account, int buildingId, std::string_view reason) {
+    account.noteRefusal(MSG_RESP_BUILDINGBINDHERO::kId, reason);
+    const auto& towers = std::as_const(account).state<TowerHeroes>().towers;
+    const auto bound = towers.find(buildingId);
+    sendTowers(account, {entryOf(buildingId, bound == towers.end() ? std::vector<int>{} : bound->second)});
+}
+
 // The whole new list of the tower's heroes; a list that the tower cannot take changes nothing.
 void bind(Account& account, const MSG_REQUEST_BUILDINGBINDHERO& request) {
     const Building* tower = findBuilding(account, request.buildingId);
-    if (!tower || tower->level == 0 || !takesHeroes(account, *tower) || request.count > kMostBound) return;
+    if (!tower || tower->level == 0 || !takesHeroes(account, *tower) || request.count > kMostBound)
+        return refuseBinding(account, request.buildingId, "no such tower, or too many heroes");
     std::vector<int> heroes;
     for (size_t i = 0; i < request.count; ++i) {
         const int heroId = request.heroIds[i];
         if (std::ranges::find(heroes, heroId) != heroes.end() || !fights(account, heroId) || onAPost(account, heroId))
-            return;
+            return refuseBinding(account, tower->id, "a hero named twice, no fighter, or on a post");
         const int former = towerOf(account, heroId);
-        if (former != 0 && former != tower->id) return;
+        if (former != 0 && former != tower->id)
+            return refuseBinding(account, tower->id, "a hero bound to another tower");
         heroes.push_back(heroId);
     }
     auto& towers = account.state<TowerHeroes>().towers;

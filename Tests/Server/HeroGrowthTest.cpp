@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Net/Messages/Building.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Item.h"
 #include "Server/Features/Bag.h"
@@ -19,7 +20,7 @@ constexpr int kLevel10Exp = 3890;
 constexpr int kLevel90Exp = 1647570;  // the experience that ends level 89
 constexpr int kHeartEmber = 89;
 constexpr int kChronicle = 3;
-constexpr int kPrimer = 1;     // 500 experience
+constexpr int kPrimer = 1;  // 500 experience
 constexpr int kCard211 = 20211;
 constexpr int kFirstRune = 1111;  // family 1, slot 1, level 1
 constexpr int kSecondSlotRune = 1121;
@@ -28,7 +29,9 @@ constexpr int kSecondSlotRune = 1121;
 class ServerHeroGrowth : public AccountTest {
 protected:
     Hero hero(int heroId) {
-        return with([&](Account& account) { return heroesOf(account).contains(heroId) ? heroesOf(account).at(heroId) : Hero{}; });
+        return with([&](Account& account) {
+            return heroesOf(account).contains(heroId) ? heroesOf(account).at(heroId) : Hero{};
+        });
     }
     void setBalances(std::initializer_list<std::pair<Currency, int>> balances) {
         for (const auto& [currency, amount] : balances)
@@ -122,8 +125,7 @@ TEST_F(ServerHeroGrowth, BooksRaiseExperienceOnlyWhenAllOfThemAreHeld) {
     give(kPrimer, 3);
     MSG_REQUEST_USEITEM request{.target = 1, .useKind = 1, .count = 1};
     request.items[0] = {static_cast<uint16_t>(kPrimer), 4};
-    player.send(request);
-    player.settle();
+    EXPECT_EQ(ask<MSG_RESP_UPGRADE_HEROEXP>(request).exp, 0) << "refused, the hero is restated";
     EXPECT_EQ(hero(1).exp, 0);
     EXPECT_EQ(held(kPrimer), 3);
     request.items[0].count = 2;
@@ -137,8 +139,33 @@ TEST_F(ServerHeroGrowth, BooksRaiseExperienceOnlyWhenAllOfThemAreHeld) {
 
     give(kCard211, 1);
     request.items[0] = {static_cast<uint16_t>(kCard211), 1};
-    EXPECT_EQ(ask<MSG_RESP_UPGRADE_HEROSKILLEXP>(request).skillExp, 80u) << "twice the card's 40 for the same character";
+    EXPECT_EQ(ask<MSG_RESP_UPGRADE_HEROSKILLEXP>(request).skillExp, 80u)
+        << "twice the card's 40 for the same character";
     EXPECT_EQ(held(kCard211), 0);
+}
+
+// A refusal restates what the game shows of it, changing nothing.
+TEST_F(ServerHeroGrowth, ARefusalRestatesTheHeroOrWhatTheScreenJudgesBy) {
+    constexpr int kNoSuchHero = 99;
+    const auto promoted = ask<MSG_RESP_UPGRADEHEROSTAR>(MSG_REQUEST_UPGRADEHEROSTAR{.heroId = kNoSuchHero});
+    EXPECT_EQ(promoted.heroId, kNoSuchHero);
+    EXPECT_EQ(promoted.baseId, 0);
+    EXPECT_EQ(promoted.consumedCount, 0);
+    const auto fed = ask<MSG_RESP_UPGRADEHERO>(MSG_REQUEST_UPGRADEHERO{.heroId = kNoSuchHero, .count = 1});
+    EXPECT_EQ(fed.heroId, kNoSuchHero);
+    EXPECT_EQ(fed.consumedCount, 0);
+    EXPECT_EQ(ask<MSG_RESP_UPGRADEHERO>(MSG_REQUEST_UPGRADEHERO{.heroId = 256 + 1}).baseId, hero(1).baseId)
+        << "the byte of the answer names hero 1, which is restated";
+    EXPECT_EQ(ask<MSG_RESP_ADDHEROGRID>(MSG_REQUEST_ADDHEROGRID{.count = 0}).unlockedSlots, 0);
+    EXPECT_THAT(answersTo(MSG_REQUEST_UPGRADEPOSY{.heroId = kNoSuchHero}),
+                testing::ElementsAre(MSG_RESP_UPDATEMONEY::kId, MSG_RESP_UPDATEMONEY::kId));
+    EXPECT_EQ(
+        ask<MSG_RESP_QUERY_HERO_MEMORY_TALENT>(MSG_REQUEST_ADDMEMORYLOCKNUM{.heroId = kNoSuchHero}).unlockedPlaces, 0);
+    const auto bound = ask<MSG_RESP_BUILDINGBINDHERO>(MSG_REQUEST_BUILDINGBINDHERO{.buildingId = 999, .count = 1});
+    ASSERT_EQ(bound.count, 1);
+    EXPECT_EQ(bound.towers[0].buildingId, 999);
+    EXPECT_EQ(bound.towers[0].count, 0);
+    EXPECT_EQ(hero(kNoSuchHero).id, 0);
 }
 
 TEST_F(ServerHeroGrowth, ARuneBoardTakesRunesOfItsSlotAndKeepsItsHeroFromBeingConsumed) {
@@ -146,9 +173,13 @@ TEST_F(ServerHeroGrowth, ARuneBoardTakesRunesOfItsSlotAndKeepsItsHeroFromBeingCo
     give(kFirstRune, 1);
     give(kSecondSlotRune, 1);
     const auto inlay = [&](int mode, int rune, int slot) {
-        return ask<MSG_RESP_INLAYHEROPOSY>(MSG_REQUEST_INLAYHEROPOSY{.mode = mode, .heroId = id, .posyId = rune, .slot = slot});
+        return ask<MSG_RESP_INLAYHEROPOSY>(
+            MSG_REQUEST_INLAYHEROPOSY{.mode = mode, .heroId = id, .posyId = rune, .slot = slot});
     };
     EXPECT_EQ(inlay(0, kFirstRune, 1).error, 1) << "the board is locked";
+    EXPECT_THAT(answersTo(MSG_REQUEST_UPGRADEPOSY{.heroId = id}),
+                testing::ElementsAre(MSG_RESP_UPDATEMONEY::kId, MSG_RESP_UPDATEMONEY::kId))
+        << "too poor, the balances are restated";
     setBalances({{Currency::Crystal, 8000}, {Currency::BlueEssence, 1000}});
     EXPECT_EQ(ask<MSG_RESP_UPGRADEPOSYLEVEL>(MSG_REQUEST_UPGRADEPOSY{.heroId = id}).level, 1);
     EXPECT_EQ(balanceOf(Currency::Crystal), 0);

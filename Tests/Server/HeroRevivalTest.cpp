@@ -11,10 +11,10 @@
 namespace server {
 namespace {
 
-constexpr int kHeroHall = 2;          // "Resurrection" 48, 56, 64 at levels 1 to 3
-constexpr int kLevel40Exp = 164270;   // the experience that ends level 39
-constexpr int kFirstHero = 1;         // 211, of level 1
-constexpr int kTallHero = 214;        // reaches level 40
+constexpr int kHeroHall = 2;         // "Resurrection" 48, 56, 64 at levels 1 to 3
+constexpr int kLevel40Exp = 164270;  // the experience that ends level 39
+constexpr int kFirstHero = 1;        // 211, of level 1
+constexpr int kTallHero = 214;       // reaches level 40
 
 class ServerHeroRevival : public AccountTest {
 protected:
@@ -57,7 +57,7 @@ TEST_F(ServerHeroRevival, GemsRaiseAFallenHeroAndOnlyAFallenOne) {
     const auto gems = [&] { return balanceOf(Currency::Credit); };
 
     setBalanceOf(Currency::Credit, 25);
-    EXPECT_THAT(revive(kFirstHero), testing::Not(testing::Contains(MSG_RESP_RELIVEHERO::kId))) << "standing";
+    EXPECT_THAT(revive(kFirstHero), testing::ElementsAre(MSG_RESP_RELIVEHERO::kId)) << "standing, and restated so";
     EXPECT_EQ(gems(), 25);
 
     fall(kFirstHero);
@@ -71,7 +71,7 @@ TEST_F(ServerHeroRevival, GemsRaiseAFallenHeroAndOnlyAFallenOne) {
     EXPECT_THAT(revive(kFirstHero), testing::Contains(MSG_RESP_RELIVEHERO::kId));
     EXPECT_EQ(gems(), 15);
     EXPECT_EQ(with([](Account& account) { return heroesOf(account).at(kFirstHero).revivesAt; }), 0);
-    EXPECT_THAT(revive(kFirstHero), testing::Not(testing::Contains(MSG_RESP_RELIVEHERO::kId))) << "once only";
+    EXPECT_THAT(revive(kFirstHero), testing::ElementsAre(MSG_RESP_RELIVEHERO::kId)) << "once only";
     EXPECT_EQ(gems(), 15);
 }
 
