@@ -52,17 +52,24 @@ def _connected(ids, links):
 def _links(nodes, dice):
     at = {(node["column"], node["row"]): node_id for node_id, node in nodes.items()}
     links = []
-    for (column, row), node_id in sorted(at.items(), key=lambda entry: entry[1]):
-        for step in ((1, 0), (0, 1), (1, 1) if (column + row) % 2 == 0 else (-1, 1)):
-            other = at.get((column + step[0], row + step[1]))
-            if other:
-                links.append((node_id, other))
+    for (column, row), node_id in at.items():
+        links += [(node_id, at[(column + dx, row + dy)]) for dx, dy in ((1, 0), (0, 1)) if (column + dx, row + dy) in at]
+    # Every other square of the grid is crossed by one diagonal, leaning towards the middle, so that no roads cross.
+    middle = ((COLUMNS - 1) / 2, (ROWS - 1) / 2)
+    for column in range(COLUMNS - 1):
+        for row in range(ROWS - 1):
+            if (column + row) % 2:
+                continue
+            if (column + 0.5 - middle[0]) * (row + 0.5 - middle[1]) > 0:
+                links.append((at[(column, row)], at[(column + 1, row + 1)]))
+            else:
+                links.append((at[(column + 1, row)], at[(column, row + 1)]))
     degree = lambda node_id, chosen: sum(node_id in link for link in chosen)
     for link in sorted(links, key=lambda _: dice.random())[:len(links) // 6]:
         rest = [kept for kept in links if kept != link]
         if all(degree(end, rest) >= 2 for end in link) and _connected(nodes, rest):
             links = rest
-    return sorted(links)
+    return sorted(tuple(sorted(link)) for link in links)
 
 
 def _way_points(a, b, dice):
