@@ -30,6 +30,9 @@ struct Options {
     // and its loot, by which the server settles the battle.
     uint16_t battleReportMode = 0;
 
+    // While the player is away a rival city raids theirs this often, 0 never.
+    int64_t rivalRaidSeconds = 10 * 60;
+
 
     // The game signs its account requests with this: the key of its edition.
     std::string accountSigningKey = "5d0c7e41a9b3482f96e1c07b3a8d24f6";

@@ -1,5 +1,6 @@
-// The mailbox: a report of each battle that the player has fought, so that it can be read and watched again, and
-// gifts to claim. Nobody raids the player here, so every report is of the player's own attack, and says so. Beside it, the replay service keeps the replay files that the game uploads and downloads.
+// The mailbox: a report of each battle that the player has fought, or that a rival fought against the player's city, so
+// that it can be read and watched again, and gifts to claim. Beside it, the replay service keeps the replay files that
+// the game uploads and downloads.
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -35,7 +36,8 @@ struct Report {
     int crystal = 0;
     std::string detail;
     Time at = 0;
-    SAVED_FIELDS(mailId, battleId, opponent, opponentName, kind, result, read, money, crystal, detail, at)
+    bool ownAttack = true;  // false for a raid on the player's city, whose amounts are losses
+    SAVED_FIELDS(mailId, battleId, opponent, opponentName, kind, result, read, money, crystal, detail, at, ownAttack)
 };
 
 struct Gift {
@@ -69,7 +71,7 @@ MSG_RESP_EMAILINFO_TEMP entryOf(const Report& report) {
             .kind = report.kind,
             .read = report.read,
             .result = report.result,
-            .ownAttack = 1};
+            .ownAttack = static_cast<uint8_t>(report.ownAttack ? 1 : 0)};
 }
 
 // "defender's units;attacker's units;spells;buffs", as the report screen reads them.
@@ -90,22 +92,25 @@ std::string detailOf(const FinishedBattle& battle) {
     return section(battle.defendersLost) + ";" + attackers + ";;";
 }
 
-void fileReport(Account& account, const FinishedBattle& battle) {
-    if (battle.kind == BattleKind::Dungeon || battle.kind == BattleKind::GuildBoss) return;  // no city was attacked
+void file(Account& account, Report report) {
     Mailbox& box = account.state<Mailbox>();
-    const Report report{.mailId = ++box.lastMailId,
-                        .battleId = battle.battleId,
-                        .opponent = battle.opponent,
-                        .opponentName = battle.opponentName,
-                        .kind = battle.kind == BattleKind::Revenge ? kRevengeMail : uint8_t{0},
-                        .result = battle.result,
-                        .money = battle.money,
-                        .crystal = battle.crystal,
-                        .detail = detailOf(battle),
-                        .at = battle.at};
+    report.mailId = ++box.lastMailId;
     box.reports.insert(box.reports.begin(), report);
     if (box.reports.size() > kReportsKept) box.reports.resize(kReportsKept);
     account.send(MSG_RESP_NEWEMAILNOTICE{.count = static_cast<uint32_t>(unreadCount(box))});
+}
+
+void fileReport(Account& account, const FinishedBattle& battle) {
+    if (battle.kind == BattleKind::Dungeon || battle.kind == BattleKind::GuildBoss) return;  // no city was attacked
+    file(account, {.battleId = battle.battleId,
+                   .opponent = battle.opponent,
+                   .opponentName = battle.opponentName,
+                   .kind = battle.kind == BattleKind::Revenge ? kRevengeMail : uint8_t{0},
+                   .result = battle.result,
+                   .money = battle.money,
+                   .crystal = battle.crystal,
+                   .detail = detailOf(battle),
+                   .at = battle.at});
 }
 
 void sendPage(Account& account, const MSG_REQUEST_EMAILINFO& request) {
@@ -137,7 +142,9 @@ void sendGifts(Account& account, const MSG_REQUEST_GOODSEMAILINFO&) {
         for (; at < box.gifts.size() && message.count < kGiftsPerMessage; ++at) {
             const Gift& gift = box.gifts[at];
             MSG_RESP_GOODSEMAILINFO_TEMP& entry = message.entries[message.count++];
-            entry = {.comment = gift.comment, .sent = static_cast<uint32_t>(gift.sent), .mailId = gift.mailId,
+            entry = {.comment = gift.comment,
+                     .sent = static_cast<uint32_t>(gift.sent),
+                     .mailId = gift.mailId,
                      .kind = gift.kind};
             std::ranges::copy(gift.values, entry.values);
         }
@@ -217,6 +224,17 @@ const auto kMail = Feature()
 const bool kFiling = onBattleFinished(fileReport);
 
 }  // namespace
+
+void fileRaidReport(Account& account, const Raided& raid) {
+    file(account, {.opponent = raid.attacker,
+                   .opponentName = raid.attackerName,
+                   .result = raid.result,
+                   .money = raid.money,
+                   .crystal = raid.crystal,
+                   .detail = ";;;",
+                   .at = raid.at,
+                   .ownAttack = false});
+}
 
 void mailResources(Account& account, const std::string& comment, const std::array<int, 5>& amounts) {
     Mailbox& box = account.state<Mailbox>();

@@ -4,6 +4,7 @@
 #include "Net/Messages/Mail.h"
 #include "Net/Messages/Role.h"
 #include "Server/Features/Battle/Outcome.h"
+#include "Server/Features/City/CityState.h"
 #include "Server/Features/Mail.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
@@ -126,6 +127,73 @@ TEST_F(ServerMail, TheReplayServiceKeepsWhatIsUploadedUnderItsOwnName) {
         EXPECT_EQ(missing->status, 404) << name;
     }
     EXPECT_EQ(client.Get("/replays/download?video=t_43.gz")->status, 404);
+}
+
+Options WithRivalRaids() {
+    Options options = LocalServerOptions();
+    options.rivalRaidSeconds = 600;
+    return options;
+}
+
+class RivalRaids : public AccountTest {
+protected:
+    RivalRaids() : AccountTest(WithRivalRaids()) {}
+
+    void awayFor(Time seconds) {
+        server.withWorld([&](World& world) { world.logOut(player.userId); });
+        server.setTime(server.now() + seconds);
+        player.inbox.clear();
+        player.logIn();
+        player.settle();
+    }
+    std::optional<MSG_RESP_BATTLEEMAILNOTICE> notice() const {
+        for (const MessageBuffer& message : player.inbox)
+            if (message.id() == MSG_RESP_BATTLEEMAILNOTICE::kId) return message.as<MSG_RESP_BATTLEEMAILNOTICE>();
+        return std::nullopt;
+    }
+};
+
+// Three at most, each a tenth of what the city holds, in the mailbox as raids on the player, and told once at login.
+TEST_F(RivalRaids, RivalsRaidTheCityWhileThePlayerIsAwayAndTheLoginTellsOfThem) {
+    setBalanceOf(Currency::Money, 1000);
+    setBalanceOf(Currency::Crystal, 1000);
+    awayFor(599);
+    EXPECT_FALSE(notice()) << "not a whole interval";
+
+    awayFor(5 * 600);
+    const auto told = notice();
+    ASSERT_TRUE(told);
+    ASSERT_EQ(told->count, 3);
+    EXPECT_EQ(told->entries[0].attackerName.view(), "Hob of the Hollow");
+    EXPECT_EQ(told->entries[0].battlePower, 450);
+    EXPECT_EQ(told->entries[0].secondsAgo, 5 * 600 - 1);
+    EXPECT_EQ(told->entries[2].secondsAgo, 3 * 600 - 1);
+    EXPECT_EQ(balanceOf(Currency::Money), 729);  // 1000, 900, 810, 729
+    EXPECT_EQ(balanceOf(Currency::Crystal), 729);
+
+    player.send(MSG_REQUEST_EMAILINFO{.page = 0});
+    const auto page = player.await<MSG_RESP_EMAILINFO>();
+    ASSERT_EQ(page.count, 3);
+    EXPECT_EQ(page.entries[0].ownAttack, 0) << "the rival attacked the player";
+    EXPECT_EQ(page.entries[0].moneyLost, 81);
+    EXPECT_EQ(page.entries[2].moneyLost, 100);
+
+    player.inbox.clear();
+    player.logIn();
+    player.settle();
+    EXPECT_FALSE(notice()) << "told once";
+}
+
+TEST_F(RivalRaids, NobodyRaidsWhileThePlayerIsHereOrTheCityIsShielded) {
+    const int money = balanceOf(Currency::Money);
+    server.setTime(server.now() + 3 * 600);
+    player.settle();
+    EXPECT_EQ(balanceOf(Currency::Money), money);
+
+    with([&](Account& account) { account.state<city::City>().protectedUntil = account.now() + 10'000; });
+    awayFor(2 * 600);
+    EXPECT_FALSE(notice());
+    EXPECT_EQ(balanceOf(Currency::Money), money);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ Driver::Driver(DriverOptions options) {
     server::Options serverOptions = ServerOptions(now);
     serverOptions.interceptRequest = [this](std::span<const uint8_t> request) { return intercept(request); };
     serverOptions.battleReportMode = options.battleReportMode;
+    serverOptions.rivalRaidSeconds = options.rivalRaidSeconds;
     serverOptions.tutorialFinished = !options.tutorial;
     m_server = std::make_unique<server::Server>(std::move(serverOptions));
 

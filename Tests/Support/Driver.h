@@ -39,6 +39,7 @@ struct DriverOptions {
     // May change the text of config.xml before the game reads it.
     std::function<void(std::string&)> editConfig;
     uint16_t battleReportMode = 0;  // of the local server
+    int64_t rivalRaidSeconds = 0;   // of the local server: how often rivals raid the city while away, 0 never
     // A new account meets the tutorial, as a stranger would; otherwise it starts with it finished.
     bool tutorial = false;
 

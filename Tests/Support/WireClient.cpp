@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 server::Options LocalServerOptions() {
     constexpr int64_t kNoon = 1'767'268'800;
     return {.resources = ResourcesDir(), .data = ScratchDir() / "server", .startTime = kNoon, .seed = 1,
-            .tutorialFinished = true};
+            .rivalRaidSeconds = 0, .tutorialFinished = true};
 }
 
 WireClient::WireClient(server::Server& server) : m_server(&server), m_port(server.port()), m_webUrl(server.webUrl()) {}

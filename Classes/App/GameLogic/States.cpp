@@ -225,7 +225,9 @@ void GameLogic::_checkPopUps() {
         Scenes().GetSelfScene()->Reshow();
         return;
     }
+    // The regional edition's daily tip opens the raids' notices as it closes; here they open by themselves.
     if (IsHalvexVersion()) HalvexDataTipFrame::Instance()->Show();
+    else if (IsAtHome() && !GetMainPlayer()->GetBattleNotices().empty()) BattleNoticeFrame::Instance()->Show();
     if (!FrameManager::Instance()->IsShowPop()) GetMainPlayer()->CheckNotify();
 }
 

@@ -111,6 +111,7 @@ TEST_P(QuickRaid, BoughtVipWinsAWeakRivalAtOnceWithItsLoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, QuickRaid,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+                         testing::Values(DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
 
 }  // namespace
