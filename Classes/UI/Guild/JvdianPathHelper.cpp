@@ -1,19 +1,14 @@
 #include "UI/Guild/JvdianPathHelper.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "Data/Records/Territory.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
-#include "Net/Messages/Territory.h"
 
 namespace {
 
-constexpr int kIdsPerKey = 1000;
 constexpr int kBarred = -1;
-constexpr int kUnreached = INT_MAX;
-constexpr uint8_t kInBattle = 2;
 constexpr int kTopLevel = 4;
 
 class PlayerWarState final : public IJvdianWarState {
@@ -32,33 +27,6 @@ public:
 };
 
 }  // namespace
-
-int GenJvdianPathKey(int first, int second) {
-    return std::min(first, second) * kIdsPerKey + std::max(first, second);
-}
-
-void ParserJvdianPathKey(int key, int& first, int& second) {
-    first = key / kIdsPerKey;
-    second = key % kIdsPerKey;
-}
-
-bool IsContainJvdianPoint(int key, int id) {
-    int first = 0, second = 0;
-    ParserJvdianPathKey(key, first, second);
-    return id == first || id == second;
-}
-
-int JvdianStepCost(const HoldSimInfo* from, const HoldSimInfo* to, int guildId, int64_t now, int ownNodeCost,
-                   int levelCost) {
-    if (!from || !to) return kBarred;
-    const auto guild = static_cast<uint32_t>(guildId);
-    if (to->state == kInBattle && to->owner != guild && to->secondGuild != guild) return kBarred;
-    if (from->owner != guild) return kBarred;
-    if (to->owner == guild) return ownNodeCost;
-    // The progress end time is a 32-bit server time, unsigned on the wire.
-    if (now < static_cast<int64_t>(from->openTime)) return kBarred;
-    return levelCost;
-}
 
 const IJvdianWarState& PlayerJvdianWarState() {
     static const PlayerWarState state;
@@ -122,44 +90,6 @@ void JvdianPathHelper::_pushEdge(int id0, int id1) {
     }
 }
 
-void JvdianPathHelper::_dijkstra() {
-    m_results.assign(m_ids.size(), {});
-    const int start = _indexOf(m_start);
-    if (m_ids.empty() || start < 0) return;
-    for (size_t index = 0; index < m_ids.size(); ++index) m_results[index] = {static_cast<int>(index), kUnreached};
-    std::vector<bool> visited(m_ids.size(), false);
-    std::vector<int> open;
-    // Ties go to the predecessor found first and to the open node appended first: routes must not depend on more
-    // than the map's order.
-    const auto expand = [&](int node, int base) {
-        for (const EdgeNode& edge : m_adjacency[node]) {
-            if (visited[edge.target]) continue;
-            Record& target = m_results[edge.target];
-            if (target.cost == kUnreached) open.push_back(edge.target);
-            const int64_t cost = static_cast<int64_t>(base) + edge.cost;
-            if (cost < target.cost) target = {node, static_cast<int>(cost)};
-        }
-    };
-    visited[start] = true;
-    expand(start, 0);
-    while (!open.empty()) {
-        size_t cheapest = open.size();
-        int lowest = kUnreached;
-        for (size_t entry = 0; entry < open.size(); ++entry) {
-            if (m_results[open[entry]].cost < lowest) {
-                lowest = m_results[open[entry]].cost;
-                cheapest = entry;
-            }
-        }
-        if (cheapest == open.size()) break;
-        const int node = open[cheapest];
-        open.erase(open.begin() + static_cast<std::ptrdiff_t>(cheapest));
-        visited[node] = true;
-        expand(node, lowest);
-    }
-    m_results[start] = {start, kUnreached};
-}
-
 bool JvdianPathHelper::FindWaypint(int fromId, int toId, std::list<int>& route, int* sp, bool compute) {
     if (!compute) {
         if (fromId != m_cachedFrom || toId != m_cachedTo) {
@@ -176,17 +106,9 @@ bool JvdianPathHelper::FindWaypint(int fromId, int toId, std::list<int>& route, 
     m_cachedTo = toId;
     m_start = fromId;
     m_destination = toId;
-    _dijkstra();
+    m_results = JvdianCheapestRoutes(m_adjacency, _indexOf(m_start));
     route.clear();
-    const int destination = _indexOf(m_destination);
-    if (destination >= 0 && static_cast<size_t>(destination) < m_results.size() &&
-        m_results[destination].cost < kUnreached) {
-        // Each step leads back to the start, which is its own predecessor.
-        for (int node = destination;; node = m_results[node].prev) {
-            route.push_front(m_ids[node]);
-            if (m_results[node].prev == node) break;
-        }
-    }
+    for (const int place : JvdianRouteTo(m_results, _indexOf(m_destination))) route.push_back(m_ids[place]);
     m_cachedRoute = route;
     m_cachedSp = route.empty() ? 0 : GetNeedSp(route);
     if (sp) *sp = m_cachedSp;

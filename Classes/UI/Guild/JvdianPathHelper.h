@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "Net/Messages/TerritoryRules.h"
+
 struct HoldSimInfo;
 
 struct JvdianPoint {
@@ -29,19 +31,6 @@ struct SJvdianPathInfo {
 using JvdianNodeMap = std::map<int, SJvdianNodeInfo>;
 using JvdianPathMap = std::map<int, SJvdianPathInfo>;
 
-// The smaller end times 1000 plus the larger, whatever the order of the ends.
-int GenJvdianPathKey(int first, int second);
-// The smaller end, then the larger.
-void ParserJvdianPathKey(int key, int& first, int& second);
-bool IsContainJvdianPoint(int key, int id);
-
-// The SP of one step from `from` onto `to` for the guild `guildId` at server time `now`, or -1 when the step is
-// barred: both nodes need a state; a node in battle admits only its two guilds; the guild marches only from a node
-// that it holds, and onto another's only once that node's progress has ended. A step onto the guild's own node
-// costs `ownNodeCost`, onto another's `levelCost` (that of the target's level).
-int JvdianStepCost(const HoldSimInfo* from, const HoldSimInfo* to, int guildId, int64_t now, int ownNodeCost,
-                   int levelCost);
-
 // What a graph is built from: the player's guild, the clock and the live node states, and the stamina rules.
 class IJvdianWarState {
 public:
@@ -60,14 +49,8 @@ const IJvdianWarState& PlayerJvdianWarState();
 
 class JvdianPathHelper {
 public:
-    struct EdgeNode {
-        int target = 0;
-        int cost = 0;
-    };
-    struct Record {
-        int prev = 0;
-        int cost = 0;
-    };
+    using EdgeNode = JvdianEdge;
+    using Record = JvdianReach;
 
     // `state` outlives the helper.
     explicit JvdianPathHelper(const IJvdianWarState& state = PlayerJvdianWarState()) : m_state(&state) {}
@@ -87,7 +70,6 @@ private:
     void _initPathmapInfo();
     void _pushEdge(int id0, int id1);
     int _getWeight(int fromId, int toId) const;
-    void _dijkstra();
     int _indexOf(int nodeId) const;
 
     const IJvdianWarState* m_state;
