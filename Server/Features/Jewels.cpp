@@ -218,11 +218,17 @@ void sell(Account& account, const MSG_REQUEST_JEWELRYSELL& request) {
     const int count = request.count;
     const Row* jewel = jewelRow(account, jewelId);
     const int held = jewelCount(account, jewelId);
-    if (!jewel || count < 1 || count > held) return;
+    // Refused, the count held is restated.
+    const auto refuse = [&](std::string_view reason) {
+        account.noteRefusal(MSG_RESP_UPDATE_JEWELRY::kId, reason);
+        account.transient<UnannouncedJewels>().jewelIds.insert(jewelId);
+        announceChanges(account);
+    };
+    if (!jewel || count < 1 || count > held) return refuse("no such jewel, or fewer held");
     const int inEssence = jewel->number("Sellbluecrystal");
     const Price price = inEssence != 0 ? Price{Currency::BlueEssence, int64_t{inEssence} * count}
                                        : Price{Currency::SteelClip, int64_t{jewel->number("Sell")} * count};
-    if (price.amount < 0) return;
+    if (price.amount < 0) return refuse("a jewel with no price");
     setCount(account, jewelId, held - count);
     earn(account, price.currency, price.amount);
     answer(account, MSG_RESP_JEWELRY_SELL{.jewelId = jewelId, .count = count});

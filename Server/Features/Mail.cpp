@@ -126,7 +126,11 @@ void sendPage(Account& account, const MSG_REQUEST_EMAILINFO& request) {
 void readReport(Account& account, const MSG_REQUEST_READEMAIL& request) {
     Mailbox& box = account.state<Mailbox>();
     const auto found = std::ranges::find(box.reports, request.mailId, &Report::mailId);
-    if (found == box.reports.end()) return;
+    // Refused, the unread count is restated: a report past those kept is gone.
+    if (found == box.reports.end()) {
+        return account.refuse(MSG_RESP_NEWEMAILNOTICE{.count = static_cast<uint32_t>(unreadCount(box))},
+                              "no such report kept");
+    }
     found->read = true;
     account.send(MSG_RESP_READEMAIL{.mailId = found->mailId, .result = found->result, .detail = found->detail});
     account.send(MSG_RESP_NEWEMAILNOTICE{.count = static_cast<uint32_t>(unreadCount(box))});
@@ -155,7 +159,11 @@ void sendGifts(Account& account, const MSG_REQUEST_GOODSEMAILINFO&) {
 void claimGift(Account& account, const MSG_REQUEST_EMAILGOODS& request) {
     Mailbox& box = account.state<Mailbox>();
     const auto found = std::ranges::find(box.gifts, request.mailId, &Gift::mailId);
-    if (found == box.gifts.end()) return;
+    if (found == box.gifts.end()) {
+        return account.refuse(MSG_RESP_EMAILGOODS{.result = MSG_RESP_EMAILGOODS::kNoSuchMail,
+                                                  .mailId = static_cast<uint32_t>(request.mailId)},
+                              "no such gift");
+    }
     if (found->kind == MSG_RESP_GOODSEMAILINFO_TEMP::kResources) {
         constexpr Currency kOrder[] = {Currency::Crystal, Currency::Money, Currency::Honor, Currency::HeroClip,
                                        Currency::Credit};

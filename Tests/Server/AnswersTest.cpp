@@ -23,8 +23,7 @@ struct [[gnu::packed]] AnyRequest {
 // Requests that still answer nothing to a refusal: what they name is unknown to the server, or a rule forbids it,
 // which only a client out of step or a forged one sends. Their answers carry no result, so each waits for a choice
 // of what its refusal restates (some features' tests hold the silence today); the list may only shrink.
-const std::set<uint16_t> kSilentWhenUnknown = {1019, 1105, 1107, 1313, 1319, 1711, 1724,
-                                               1830, 1835, 1923, 2230, 2277, 2288, 3226};
+const std::set<uint16_t> kSilentWhenUnknown = {1019, 1313, 1711, 1724, 1830, 1835, 1923, 2230, 2277, 2288};
 
 class ServerAnswers : public AccountTest {
 protected:

@@ -234,6 +234,11 @@ TEST_F(ServerCity, MinesFillByTheClockAndKeepWhatDoesNotFit) {
     give(Currency::Money, full - 500);
     EXPECT_EQ(player->ask<MSG_RESP_GAINRESBUILDING>(collect).stored, mineHolds - 500);
     EXPECT_EQ(held(Currency::Money), full);
+
+    const MSG_REQUEST_GAINRESBUILDING noMine{.buildingId = first(kTreasury).id};
+    const auto refused = player->ask<MSG_RESP_GAINRESBUILDING>(noMine);
+    EXPECT_EQ(refused.buildingId, noMine.buildingId);
+    EXPECT_EQ(refused.stored, 0) << "what is no mine holds nothing to collect";
 }
 
 TEST_F(ServerCity, MovesOntoFreeGroundOnly) {
@@ -281,7 +286,8 @@ TEST_F(ServerCity, TakesAnArrangementWholeOrNotAtAll) {
 
 TEST_F(ServerCity, RefusesAnArrangementThatPlacesOneBuildingTwice) {
     const Building mine = first(kGoldMine);
-    const BuildingPosEntry here{static_cast<uint16_t>(mine.id), static_cast<uint8_t>(mine.x), static_cast<uint8_t>(mine.y)};
+    const BuildingPosEntry here{static_cast<uint16_t>(mine.id), static_cast<uint8_t>(mine.x),
+                                static_cast<uint8_t>(mine.y)};
     const BuildingPosEntry there{static_cast<uint16_t>(mine.id), static_cast<uint8_t>(mine.x - 2),
                                  static_cast<uint8_t>(mine.y)};
     const MSG_REQUEST_CHANGEBUILDINGPOS request{.part = 1, .partCount = 1, .count = 2, .entries = {here, there}};

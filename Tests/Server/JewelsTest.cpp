@@ -43,7 +43,8 @@ protected:
         with([&](Account& account) {
             for (int quality = 1; quality <= 4; ++quality)
                 for (int level = 1; level <= 5; ++level)
-                    for (int slot = 3; slot <= 4; ++slot) (void)giveJewels(account, 5000 + 100 * slot + 10 * quality + level);
+                    for (int slot = 3; slot <= 4; ++slot)
+                        (void)giveJewels(account, 5000 + 100 * slot + 10 * quality + level);
             return 0;
         });
     }
@@ -52,7 +53,8 @@ protected:
         player.send(MSG_REQUEST_HEROEQUIP{});
         const auto page = player.await<MSG_RESP_HERO_EQUIP>();
         for (const HeroJewelryEntry& entry : std::span(page.heroes, page.count))
-            if (entry.heroId == heroId) return {entry.jewelIds[0], entry.jewelIds[1], entry.jewelIds[2], entry.jewelIds[3]};
+            if (entry.heroId == heroId)
+                return {entry.jewelIds[0], entry.jewelIds[1], entry.jewelIds[2], entry.jewelIds[3]};
         return {};
     }
 };
@@ -167,6 +169,9 @@ TEST_F(ServerJewels, SellingPaysBlueEssenceAndCellsCostAFifthOfTheUnlockPriceEac
     EXPECT_EQ(sold.count, 2);
     EXPECT_EQ(jewelsHeld(kArmour), 1);
     EXPECT_EQ(balanceOf(Currency::BlueEssence), essence + 300);
+    EXPECT_EQ(ask<MSG_RESP_UPDATE_JEWELRY>(MSG_REQUEST_JEWELRYSELL{.jewelId = kArmour, .count = 2}).count, 1)
+        << "refused, the count held is restated";
+    EXPECT_EQ(balanceOf(Currency::BlueEssence), essence + 300);
 
     setBalanceOf(Currency::Credit, 60);
     const auto bought = ask<MSG_RESP_ADD_JEWELRY_GIRD>(MSG_REQUEST_ADDJEWELRYGIRD{});
@@ -256,7 +261,8 @@ TEST_F(ServerRunes, PairsOfOneLevelMeltIntoNewRunesForBlueEssence) {
     for (const auto& [why, first, second, essence] : refusals) {
         setBalanceOf(Currency::BlueEssence, essence);
         const int before = runes(first);
-        const auto answer = ask<MSG_RESP_SMELTHEROPOSY>(MSG_REQUEST_MELTINGHEROPOSY{.firstPosyId = first, .secondPosyId = second});
+        const auto answer =
+            ask<MSG_RESP_SMELTHEROPOSY>(MSG_REQUEST_MELTINGHEROPOSY{.firstPosyId = first, .secondPosyId = second});
         EXPECT_NE(answer.result, 0) << why;
         EXPECT_EQ(runes(first), before) << why;
         EXPECT_EQ(balanceOf(Currency::BlueEssence), essence) << why;

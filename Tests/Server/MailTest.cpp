@@ -72,6 +72,9 @@ TEST_F(ServerMail, ARaidIsFiledAsAReportThatPagesInNewestFirst) {
     EXPECT_EQ(report.detail.view(), ";1,3;;");
     EXPECT_EQ(unread(), 10u);
     EXPECT_EQ(ask<MSG_RESP_EMAILINFO>(MSG_REQUEST_EMAILINFO{.page = 0}).entries[0].read, 1);
+    EXPECT_THAT(answersTo(MSG_REQUEST_READEMAIL{.mailId = -1}), testing::ElementsAre(MSG_RESP_NEWEMAILNOTICE::kId))
+        << "a report not kept restates the unread count alone";
+    EXPECT_EQ(unread(), 10u);
 }
 
 TEST_F(ServerMail, GiftsComeInMessagesOfThreeAndAreClaimedOnce) {
@@ -99,17 +102,18 @@ TEST_F(ServerMail, GiftsComeInMessagesOfThreeAndAreClaimedOnce) {
     int money = 0;
     change([&](Account& account) { money = balance(account, Currency::Crystal); });
     EXPECT_EQ(money, 200);
-    player.inbox.clear();
-    player.send(MSG_REQUEST_EMAILGOODS{.mailId = mailId});
-    player.settle();
-    EXPECT_THAT(player.inboxIds(), testing::Not(testing::Contains(MSG_RESP_EMAILGOODS::kId)));
+    const auto again = ask<MSG_RESP_EMAILGOODS>(MSG_REQUEST_EMAILGOODS{.mailId = mailId});
+    EXPECT_EQ(again.result, MSG_RESP_EMAILGOODS::kNoSuchMail);
+    EXPECT_EQ(again.mailId, static_cast<uint32_t>(mailId));
+    change([&](Account& account) { money = balance(account, Currency::Crystal); });
+    EXPECT_EQ(money, 200) << "claimed once";
 }
 
 TEST_F(ServerMail, TheReplayServiceKeepsWhatIsUploadedUnderItsOwnName) {
     const std::string replay = "\xce\xfa\x00\x01 a packed replay";
     httplib::Client client = web();
     const httplib::MultipartFormDataItems form = {{"g_id", "1001", "", ""},
-                                                   {"video", replay, "t_42.gz", "application/octet-stream"}};
+                                                  {"video", replay, "t_42.gz", "application/octet-stream"}};
     const auto upload = client.Post("/replays/upload?g_id=1001", form);
     ASSERT_TRUE(upload);
     EXPECT_EQ(upload->status, 200);
@@ -119,7 +123,8 @@ TEST_F(ServerMail, TheReplayServiceKeepsWhatIsUploadedUnderItsOwnName) {
     EXPECT_EQ(download->body, replay);
 
     for (const char* name : {"../t_42.gz", "t_42", "t_4x.gz", "42.gz/.."}) {
-        const auto refused = client.Post("/replays/upload", httplib::MultipartFormDataItems{{"video", replay, name, ""}});
+        const auto refused =
+            client.Post("/replays/upload", httplib::MultipartFormDataItems{{"video", replay, name, ""}});
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->status, 404) << name;
         const auto missing = client.Get("/replays/download", httplib::Params{{"video", name}}, httplib::Headers{});

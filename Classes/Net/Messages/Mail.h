@@ -69,9 +69,9 @@ struct [[gnu::packed]] MSG_RESP_EMAILINFO_TEMP {
     // 1: the player attacked the named city, and the amounts are loot; 0: the named player attacked the player's city
     uint8_t ownAttack;
 };
-static_assert(offsetof(MSG_RESP_EMAILINFO_TEMP, attackerId) == 72 && offsetof(MSG_RESP_EMAILINFO_TEMP, crystalLost) == 100 &&
-              offsetof(MSG_RESP_EMAILINFO_TEMP, read) == 109 && offsetof(MSG_RESP_EMAILINFO_TEMP, ownAttack) == 111 &&
-              sizeof(MSG_RESP_EMAILINFO_TEMP) == 112);
+static_assert(offsetof(MSG_RESP_EMAILINFO_TEMP, attackerId) == 72 &&
+              offsetof(MSG_RESP_EMAILINFO_TEMP, crystalLost) == 100 && offsetof(MSG_RESP_EMAILINFO_TEMP, read) == 109 &&
+              offsetof(MSG_RESP_EMAILINFO_TEMP, ownAttack) == 111 && sizeof(MSG_RESP_EMAILINFO_TEMP) == 112);
 
 // One page of the battle reports.
 struct [[gnu::packed]] MSG_RESP_EMAILINFO {
@@ -97,7 +97,7 @@ static_assert(offsetof(MSG_RESP_READEMAIL, detail) == 12 && sizeof(MSG_RESP_READ
 
 struct [[gnu::packed]] MSG_RESP_EMAILGOODS {
     static constexpr uint16_t kId = 1108;
-    enum Result : uint32_t { kTaken = 0, kBagFull = 1, kTakenLastOfKind = 2 };
+    enum Result : uint32_t { kTaken = 0, kBagFull = 1, kTakenLastOfKind = 2, kNoSuchMail = 3 };
     AnswerHead head;
     uint32_t result;
     uint32_t mailId;

@@ -19,7 +19,10 @@ std::optional<Currency> yieldOf(const Account& account, const Building& building
 void collect(Account& account, const MSG_REQUEST_GAINRESBUILDING& request) {
     Building* mine = changeBuilding(account, request.buildingId);
     const std::optional<Currency> currency = mine ? yieldOf(account, *mine) : std::nullopt;
-    if (!currency) return;
+    // Refused, the building is restated as holding nothing to collect.
+    if (!currency) {
+        return account.refuse(MSG_RESP_GAINRESBUILDING{.buildingId = request.buildingId, .stored = 0}, "no such mine");
+    }
     produceUntil(account, *mine, account.now());
     const int gained = store(account, *currency, produceOf(account, *mine));
     mine->produce -= gained * kSecondsPerHour;
