@@ -59,6 +59,16 @@ class TerritoryMapTest(unittest.TestCase):
         self.assertEqual(seen, set(self.nodes))
         self.assertGreaterEqual(min(len(ends) for ends in links.values()), 2, "no dead end")
 
+    def test_each_stronghold_level_names_buffs_that_exist(self):
+        buffs = {int(row.get("Id")) for row in ElementTree.parse(PLAIN / "FortBuff.xml").getroot()}
+        pairs = {int(buff.get("Lv")): (int(buff.get("First")), int(buff.get("Second")))
+                 for buff in ElementTree.parse(PLAIN / "Judian_map.xml").getroot().iter("Buff")}
+        self.assertEqual(sorted(pairs), [1, 2, 3, 4])
+        self.assertEqual(pairs[1][0], 0, "the first level's first buff is never sent")
+        for level, (first, second) in pairs.items():
+            self.assertTrue(first == 0 or first in buffs, level)
+            self.assertIn(second, buffs, level)
+
     def test_the_score_is_counted_over_a_minute_or_more(self):
         rule = ElementTree.parse(PLAIN / "Judian_config.xml").getroot().find("Rules/Rule")
         self.assertGreaterEqual(int(rule.get("score_time")), 60)
