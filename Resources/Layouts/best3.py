@@ -155,3 +155,64 @@ form("Best3Racing.xml", 960, 640,
          gap=8, top=14, bottom=14),
             icon("CloseImg", "close", 48, touch=True, top=-10, right=-10),
             surface="window", size=(560, 500), floating=True))
+
+
+# ---- The fight's HUD and its result
+
+from forge import Svg, picture  # noqa: E402
+from forge.draw import GREEN, GREY, RED, disc, solid  # noqa: E402
+from forge.icons import art, emit, small  # noqa: E402
+from Layouts._hud import MARGIN, plaque  # noqa: E402
+
+emit("ui/res/best3/cup.png", "trophy", size=96)
+
+
+def round_badge(won):
+    """A round won or lost: a round seal with a tick or a cross, the same in every language."""
+    seal = solid(disc(50, 50, 44), GREEN if won else RED) + small(art("tick" if won else "cross"), 50, 50, 0.62)
+    return Svg(120, 120, seal, (0, 0, 100, 100))
+
+
+for outcome, won in (("win", True), ("lost", False)):
+    picture([f"ui/res/best3/{outcome}{suffix}.png" for suffix in ("", "_en", "_arb", "_tr")], round_badge(won))
+
+
+def side(name, align):
+    cups = row(image("CupImg1", "ui/res/best3/cup.png", size=54), image("CupImg2", "ui/res/best3/cup.png", size=54), gap=8,
+               w=116, h=54, top=8)
+    return canvas(name, skinned(None, plaque), cups,
+                  label("NameLabel", "number", CENTRE, sample="Lisbet Quarry", h=30, bottom=8, left=10, right=10),
+                  size=(300, 110), top=MARGIN, **({"left": MARGIN} if align == START else {"right": MARGIN}))
+
+
+layout("Best3Battle.xml",
+       side("LeftCanvs", START), side("RightCanvs", END),
+       canvas("CanvasCenter",
+              canvas("CanvasTime", label("LabelTime", "number", font_size=30, sample="1m30s", h=40, top=0),
+                     label("LabelTime_1", "number", font_size=72, sample="3", size=(120, 90), top=44), size=(220, 140), top=0),
+              button("BtnEndBattle", "red", sample="End battle", size=(180, 56), top=150),
+              size=(240, 210), top=MARGIN),
+       image("ImageCupIconPlay", "ui/res/best3/cup.png", size=96, floating=True),
+       mirror=False)  # the player stays on the right, as the field has it
+
+
+def gain(name, source):
+    return canvas(name, icon(None, source, 40, left=0),
+                  label("LabelNum", "number", START, sample="1200", w=120, left=48),
+                  label("LabelPlus", "good", START, sample="+", w=20, left=176),
+                  label("LabelDelta", "good", START, sample="200", w=90, left=200), size=(300, 44))
+
+
+form("Best3BattleReport.xml", 760, 540,
+     canvas("WinEffectCanvas", size=(200, 120), top=20),
+     canvas("ResultRound", row(image("ImgRes1", "ui/res/best3/win.png", size=110), image("ImgRes2", "ui/res/best3/win.png", size=110),
+                               image("ImgRes3", "ui/res/best3/lost.png", size=110), gap=40), w=410, h=120, top=40),
+     canvas("RewardCanvas", column(gain("CanvasReward_0", "token"), gain("CanvasReward_1", "laurel"),
+                                   row(label("LabelTip", "body", START, sample="Next level at:", w=240),
+                                       label("LabelScore", "number", START, sample="500", w=100), gap=10, h=36),
+                                   gap=10), surface="inset", pad=14, size=(420, 176), top=180),
+     button("ExitBtn", "green", sample="Exit", size=(200, 60), bottom=20),
+     canvas("LevelUp", canvas("CanvasPop", row(icon("ImgLvl1", "laurel", 110), icon(None, "following", 50), icon("ImgLvl2", "laurel", 110),
+                                               gap=20, h=120), surface="window", size=(420, 200)),
+            size=(420, 200), floating=True),
+     title=None, close=None)

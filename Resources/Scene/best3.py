@@ -5,3 +5,7 @@ from Scene.effects import SPARKLE, STARBURST
 
 centred(36, STARBURST, once=True)    # a burst as the number or the cup arrives
 centred(37, SPARKLE, scale=0.7)      # and the glitter that stays on it
+from Scene.city_hud import RAYS  # noqa: E402
+
+centred(80, RAYS, scale=1.4, depth=-1)   # a won fight
+centred(83, RAYS, scale=1.6, depth=-1)   # a won fight, in the regional edition

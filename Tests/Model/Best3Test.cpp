@@ -7,6 +7,7 @@
 #include "Model/ModelFixture.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player/Best3.h"
+#include "Net/Messages/Best3.h"
 #include "Net/Messages/Hero.h"
 
 namespace {
@@ -129,11 +130,14 @@ TEST_F(Best3, TeamsKeepFiveOwnedFightersAndOneHeroOfEachCharacter) {
 }
 
 TEST_F(Best3, EachRoundSetsUpItsOwnTeamsAndARoundBeyondTheThirdSetsUpNone) {
-    const std::string round = "0600 020b 01 ";
+    // The HUD hands each round on once its end has been shown; here it is handed on at once.
+    const auto round = [](uint8_t next) {
+        GetDungePlayer()->Server_RespBest3BattleRound(Stamped<MSG_RESP_BEST3_BATTLE_ROUND>({.result = 1, .nextRound = next}));
+    };
     // The opponent's teams: a hero on a cell beyond the grid is left out.
     Feed("a802 000b " + Teams(16, {{{1, 1, 201}, {12, 2, 211}}, {{2, 3, 311}}, {{3, 4, 221}}}) + "@680");
     EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(1));
-    Feed(round + "02");
+    round(2);
     EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(1)) << "no round before the battle has begun";
 
     Feed("b802 0b0b 00 @8 " + Le(player.GetUserId(), 8) + "7700000000000000 " +
@@ -141,24 +145,25 @@ TEST_F(Best3, EachRoundSetsUpItsOwnTeamsAndARoundBeyondTheThirdSetsUpNone) {
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Best3);
     EXPECT_EQ(player.GetBest3BattleNum(), 1);
     EXPECT_EQ(GetDungePlayer()->GetUserId(), 0x77);
+    // The HUD has begun to send the opponent's heroes in, first of all.
     EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(21, 22));
-    EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(1));
+    EXPECT_THAT(GetDungePlayer()->GetBattleHeroMap(), testing::SizeIs(3));
     const Hero* first = GetDungePlayer()->GetQueue(DungePlayer::Queue::Attackers).front();
     EXPECT_EQ(first->GetPlayerId(), player.GetUserId());
     EXPECT_GT(first->GetPosX(), 0);
 
-    Feed(round + "02");
+    round(2);
     EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(24));
     EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(3));
     EXPECT_EQ(GetDungePlayer()->GetQueue(DungePlayer::Queue::Defenders).front()->GetPlayerId(), 0x77);
     EXPECT_THAT(GetDungePlayer()->GetBattleHeroMap(), testing::SizeIs(2));
 
-    Feed(round + "04");
-    Feed(round + "00");
+    round(4);
+    round(0);
     EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(24)) << "rounds count from 1 to 3";
     EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(3));
 
-    Feed(round + "03");
+    round(3);
     EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(25));
     EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(4));
 

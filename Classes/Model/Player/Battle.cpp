@@ -47,6 +47,7 @@
 #include "SandTable/PuzzlePlayer.h"
 #include "UI/SandTable/STL_SrResBuildFrame.h"
 #include "Scene/Scenes/SceneManager.h"
+#include "UI/Battle/Best3BattleFrame.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
@@ -398,7 +399,8 @@ void Player::BattleLosing(int kind, int id, int extra) {
             }
         }
     }
-    if (!IsOneOf(state, DefensiveBattle, HeroTrial, TeamDefendBattle)) CheckFinishAttack();
+    // A best-of-three round ends when the field says a side has fallen, not at the first loss.
+    if (!IsOneOf(state, DefensiveBattle, HeroTrial, TeamDefendBattle, Best3)) CheckFinishAttack();
 }
 
 bool Player::_checkBattleEnd(bool withSpells) const {
@@ -409,7 +411,7 @@ bool Player::_checkBattleEnd(bool withSpells) const {
 
 void Player::CheckFinishAttack() {
     const E_Game_State state = GameLogic::Instance()->GetState();
-    if (IsOneOf(state, DefensiveBattle, HeroTrial, TeamDefendBattle)) return;
+    if (IsOneOf(state, DefensiveBattle, HeroTrial, TeamDefendBattle, Best3)) return;
     if (state == GuildBattle) {
         if (!_checkBattleEnd(false)) return;
     } else if (!_checkBattleEnd(true) || MagicPlayer::GetInstance()->IsPlaying()) {
@@ -461,6 +463,11 @@ bool Player::FinishAttack(uint8_t result) {
             RequestSandTableBossHp(hp);
             break;
         }
+        case Best3:
+            // A round ends once, whether its time ran out, a side fell or the player ended it.
+            if (!Best3BattleFrame::m_pThis || !Best3BattleFrame::m_pThis->TakeRoundEnd()) return true;
+            RequestFinishBattle(result);
+            return true;
         case TerritoryBattle:
             m_battle->requestInFlight = kNoRequest;
             JuDianBattleFrame::Instance()->BattleRoundEnd();

@@ -1,7 +1,9 @@
-// Best of three's team editor: a player without teams is sent to it, places a hero in each of the three teams on the
-// carousel, saves, and finds the teams again after a restart; then orders the teams against an opponent, and the
-// challenge carries them in that order.
+// Best of three. The team editor: a player without teams is sent to it, places a hero in each of the three teams on
+// the carousel, saves, and finds the teams again after a restart; then orders the teams against an opponent, and the
+// fight follows that order. A fight lost 0-2 ends after two rounds, with both cups on the rival's side.
 #include <gmock/gmock.h>
+
+#include <span>
 
 #include "App/GameLogic.h"
 #include "App/LocalFileManager.h"
@@ -20,15 +22,23 @@
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
 #include "Support/Driver.h"
+#include "UI/Battle/Best3BattleFrame.h"
+#include "UI/Battle/Best3BattleReportFrame.h"
 #include "UI/Battle/Best3RacingFrame.h"
 #include "UI/Battle/Best3TeamFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
 
-constexpr int kKinds[] = {201, 211, 221};  // of three different characters
+struct Recruit {
+    int kind;
+    int exp;
+};
+constexpr Recruit kEven[] = {{201, 1000}, {211, 1000}, {221, 1000}};  // of three different characters
+constexpr Recruit kWeak[] = {{201, 100}, {211, 100}, {221, 100}};
 constexpr int kPower = 10000;              // above what the mode asks
 constexpr const char* kList = "SettingCanvas.ListBoxHero";
 
@@ -36,10 +46,10 @@ Best3TeamFrame* Editor() {
     return Best3TeamFrame::m_pThis;
 }
 
-void Prepare(const DriverOptions& options) {
+void Prepare(const DriverOptions& options, std::span<const Recruit> recruits) {
     Driver game(options);
     game.enterCity();
-    game.withAccount([](server::Account& account) {
+    game.withAccount([recruits](server::Account& account) {
         server::giveName(account, "Ada");
         server::Building arena{.baseId = kArena, .level = 1};
         const server::Building& centre = server::buildingsOf(account).begin()->second;
@@ -47,7 +57,7 @@ void Prepare(const DriverOptions& options) {
         arena.y = centre.y + 6;
         while (!server::city::standsFree(account, arena)) ++arena.x;
         server::city::addBuilding(account, arena);
-        for (const int kind : kKinds) server::addHero(account, kind).exp = 1000;
+        for (const Recruit& recruit : recruits) server::addHero(account, recruit.kind).exp = recruit.exp;
         server::setPower(account, server::PowerSource::Buildings, kPower);
     });
     game.run(1);
@@ -83,6 +93,7 @@ int Placed(const Best3Lineup& lineup, int team) {
     return lineup.teams[team].count;
 }
 
+// Hero i of the list, sorted as the editor sorts it, goes to team i.
 void PlaceThreeTeams(Driver& game, const DriverOptions& options) {
     EnterTheMode(game);
     game.waitUntil([] { return IsShown(Editor()); });
@@ -114,7 +125,7 @@ class Best3Teams : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(Best3Teams, WithoutTeamsTheModeOpensTheEditorAndSavedTeamsHoldAndFightInTheChosenOrder) {
     const DriverOptions options = GetParam();
-    InNewProcess([&] { Prepare(options); });
+    InNewProcess([&] { Prepare(options, kEven); });
     InNewProcess([&] {
         Driver game(options);
         game.enterCity();
@@ -199,6 +210,48 @@ TEST_P(Best3Teams, WithoutTeamsTheModeOpensTheEditorAndSavedTeamsHoldAndFightInT
     EXPECT_FALSE(fighters.contains(before.teams[1].heroes[0].heroId));
     EXPECT_EQ(GetMainPlayer()->GetBest3BattleNum(), 1);
 }
+
+// From the city to the order of attack against the weakest rival, in team order.
+void ChallengeTheWeakest(Driver& game, const DriverOptions& options) {
+    PlaceThreeTeams(game, options);
+    game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis); });
+    auto* enemies = dynamic_cast<D_ListBox*>(Driver::find(Best3RacingFrame::m_pThis, "CanvasMain.CanvasEnemy.ListBoxEnemy"));
+    ASSERT_TRUE(enemies);
+    game.tap(Controls(enemies->Data(0)).Find("CanvasItem.LabelName"));
+    game.waitUntil([] { return IsShown(Editor()); });
+    game.tap(Editor(), "OrderCanvas.BtnCanvas.BtnAttack");
+    game.waitUntil([] { return IsShown(Best3BattleFrame::m_pThis); });
+}
+
+bool CupWon(const char* side, int cup) {
+    auto* image = dynamic_cast<D_Image*>(Driver::find(Best3BattleFrame::m_pThis, std::string(side) + ".CupImg" + std::to_string(cup)));
+    return image && !image->IsGray();
+}
+
+class Best3Fight : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(Best3Fight, LosesTheFirstTwoRoundsAndTheFightEnds) {
+    const DriverOptions options = GetParam();
+    InNewProcess([&] { Prepare(options, kWeak); });
+    Driver game(options);
+    game.enterCity();
+    ChallengeTheWeakest(game, options);
+    game.waitUntil([] { return IsShown(Best3BattleReportFrame::m_pThis); }, 600);
+    EXPECT_TRUE(CupWon("LeftCanvs", 1));
+    EXPECT_TRUE(CupWon("LeftCanvs", 2));
+    EXPECT_FALSE(CupWon("RightCanvs", 1));
+    Best3BattleReportFrame* report = Best3BattleReportFrame::m_pThis;
+    EXPECT_FALSE(Driver::find(report, "ResultRound.ImgRes3")->isVisible()) << "two rounds";
+    EXPECT_EQ(Driver::text(report, "RewardCanvas.CanvasReward_1.LabelDelta"), "0");
+    game.run(1);
+    game.screenshot("best3_lost_" + options.shotSuffix());
+    game.tap(report, "ExitBtn");
+    game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis); });
+    EXPECT_EQ(GetMainPlayer()->GetBest3BattleNum(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Best3Fight,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
 
 INSTANTIATE_TEST_SUITE_P(Windows, Best3Teams,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
