@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kIdsPerKey = 1000;
-constexpr int kBarred = -1;
 constexpr uint8_t kInBattle = 2;
 
 }  // namespace
@@ -29,13 +28,13 @@ bool IsContainJvdianPoint(int key, int id) {
 
 int JvdianStepCost(const HoldSimInfo* from, const HoldSimInfo* to, int guildId, int64_t now, int ownNodeCost,
                    int levelCost) {
-    if (!from || !to) return kBarred;
+    if (!from || !to) return kJvdianBarred;
     const auto guild = static_cast<uint32_t>(guildId);
-    if (to->state == kInBattle && to->owner != guild && to->secondGuild != guild) return kBarred;
-    if (from->owner != guild) return kBarred;
+    if (to->state == kInBattle && to->owner != guild && to->secondGuild != guild) return kJvdianBarred;
+    if (from->owner != guild) return kJvdianBarred;
     if (to->owner == guild) return ownNodeCost;
     // The progress end time is a 32-bit server time, unsigned on the wire.
-    if (now < static_cast<int64_t>(from->openTime)) return kBarred;
+    if (now < static_cast<int64_t>(from->openTime)) return kJvdianBarred;
     return levelCost;
 }
 

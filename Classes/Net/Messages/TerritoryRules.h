@@ -31,6 +31,8 @@ struct JvdianReach {
 };
 
 inline constexpr int kJvdianUnreached = INT32_MAX;
+// The cost of a step that is barred.
+inline constexpr int kJvdianBarred = -1;
 
 // The cheapest routes from `start` over passable steps, nodes named by their place in `edges`. The open node of
 // least cost is taken first, the one opened earlier among equals, and a step replaces a node's predecessor only when

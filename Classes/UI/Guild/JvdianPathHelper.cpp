@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kBarred = -1;
 constexpr int kTopLevel = 4;
 
 class PlayerWarState final : public IJvdianWarState {
@@ -83,7 +82,7 @@ void JvdianPathHelper::_pushEdge(int id0, int id1) {
     // Each direction is judged by itself: a path may be passable one way only.
     for (const auto& [from, to] : {std::pair{id0, id1}, std::pair{id1, id0}}) {
         const int cost = _getWeight(from, to);
-        if (cost == kBarred) continue;
+        if (cost == kJvdianBarred) continue;
         m_edges[from].push_back({to, cost});
         const int fromIndex = _indexOf(from), toIndex = _indexOf(to);
         if (fromIndex >= 0 && toIndex >= 0) m_adjacency[fromIndex].push_back({toIndex, cost});
