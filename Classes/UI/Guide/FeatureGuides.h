@@ -132,6 +132,33 @@ protected:
     const char* _hudControl() const override { return "ButtomCanvas.FunctionBtn"; }
 };
 
+// From the finished guild house to the guild screen's list of guilds and its page for founding one.
+class GuideFrameConsortia : public FeatureGuide {
+public:
+    static GuideFrameConsortia* Instance();
+    static GuideFrameConsortia* m_pThis;
+    GuideFrameConsortia();
+
+    bool CheckBegin() override;
+
+protected:
+    void _doStep() override;
+    const char* _hudControl() const override { return "ButtomCanvas.ConsortiaBtn"; }
+};
+
+// A new member's walk through the own guild's pages: its members, its donations and its research.
+class GuideFrameMyConsortia : public FeatureGuide {
+public:
+    static GuideFrameMyConsortia* Instance();
+    static GuideFrameMyConsortia* m_pThis;
+    GuideFrameMyConsortia();
+
+    bool CheckBegin() override;
+
+protected:
+    void _doStep() override;
+};
+
 // From the city centre's new level to the bulletin board and the first bounty.
 class GuideFrameRewardTask : public FeatureGuide {
 public:

@@ -183,6 +183,8 @@ IGuideFrame* FeatureGuideFor(int32_t bit, Building* building, bool) {
         case GuideSub_Expedition: return GuideFrameExpedition::Instance();
         case GuideSub_DefensiveBattle: return GuideFrameDefensiveBattle::Instance();
         case GuideSub_HeroTrial: return GuideFrameHeroTrial::Instance();
+        case GuideSub_Consortia: return GuideFrameConsortia::Instance();
+        case GuideSub_MyConsortia: return GuideFrameMyConsortia::Instance();
         // The guides of the modes that are not there yet wait for their screens.
         default: return nullptr;
     }

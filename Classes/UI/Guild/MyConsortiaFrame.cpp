@@ -2,6 +2,8 @@
 // the join; the founding, the editing and the rename. The own guild, donations and research are in
 // MyConsortiaFrameGuild.cpp.
 #include "UI/Guild/MyConsortiaFrame.h"
+#include "Guide/StepManager.h"
+#include "UI/Guide/FeatureGuides.h"
 
 #include <algorithm>
 #include <charconv>
@@ -134,6 +136,7 @@ MyConsortiaFrame::MyConsortiaFrame() : FormBase("MyConsortia.xml", {.centered = 
 
 void MyConsortiaFrame::Show() {
     FormBase::Show();
+    StepManager::Instance()->CheckGuideByFormShow(GuideFrameMyConsortia::Instance());
 }
 
 void MyConsortiaFrame::ShowFrame(int tab) {
@@ -537,7 +540,10 @@ void MyConsortiaFrame::Reflash(int what) {
     const int guildId = Me().GetConsortia().guildId;
     auto emptyList = [&](const char* list) { ui().FillList(list, 0, [](Controls, int) {}); };
     switch (what) {
-        case 1: _initData(); break;
+        case 1:
+            _initData();
+            StepManager::Instance()->CheckGuideByFormShow(GuideFrameMyConsortia::Instance());
+            break;
         case 2:
             emptyList("CanvsMyself.MemberListBox");
             emptyList("CanvsPresent.MemberListBox");

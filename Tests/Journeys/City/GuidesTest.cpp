@@ -37,6 +37,7 @@
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/D_Image.h"
@@ -254,6 +255,53 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
             const int32_t both = GuideSub_DefensiveBattle | GuideSub_HeroTrial;
             EXPECT_EQ(server::guideBitsOf(account).guides & both, both);
         });
+    });
+}
+
+// The guild's two guides: the finished guild house leads a player without a guild to the guild screen, and the first
+// look at the own guild walks through its pages.
+TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
+    const DriverOptions options = WithTutorial(GetParam());
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Tester");
+            server::setGuideBits(account, kPastTheFirstGuides);
+            PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1});
+            server::setBalance(account, Currency::Credit, 1000);
+        });
+        game.run(1);
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        follow(GuideFrameConsortia::Instance(), "guild_house");
+        MyConsortiaFrame* guild = g_pMyConsortiaFrame;
+        ASSERT_TRUE(IsShown(guild)) << "the guide ends on the page that founds a guild";
+        ASSERT_TRUE(Driver::find(guild, "CanvsCreate")->isVisible());
+        game->tap(guild, "CanvsCreate.NameEdit");
+        game->type("Hollow Oaks");
+        game->tap(guild, "CanvsCreate.CanvasOk");
+        game->run(0.5);
+        // The gold that founding costs is short, and the gems make up the rest.
+        if (IsShown(PayAlertFrame::m_pThis)) game->tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+        game->waitUntil([] { return GetMainPlayer()->HasConsortia() && IsShown(g_pMyConsortiaFrame); });
+        follow(GuideFrameMyConsortia::Instance(), "own_guild");
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        game->run(1);
+        game->withAccount([](server::Account& account) {
+            const int32_t both = GuideSub_Consortia | GuideSub_MyConsortia;
+            EXPECT_EQ(server::guideBitsOf(account).guides & both, both) << "the server keeps them done";
+        });
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        tapBuilding(kGuildHouse, "ButtomCanvas.ConsortiaBtn");
+        ASSERT_TRUE(IsShown(g_pMyConsortiaFrame));
+        game->run(1);
+        EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "neither is offered again";
     });
 }
 
