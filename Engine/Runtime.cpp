@@ -25,6 +25,11 @@ using WallClock = std::chrono::steady_clock;
 // rate until something arrives or changes. Ticks go on, so timers and answers are still seen to, a little later.
 constexpr int kFramesBeforeResting = 3;
 constexpr double kRestingInterval = 0.1;
+// A screen that nobody has touched for a while, on which only small things move (people walking about, smoke, a
+// sparkle), goes on at a calmer rate that still looks smooth, until input comes or much of the screen moves.
+constexpr auto kQuietBeforeCalm = std::chrono::seconds(3);
+constexpr double kCalmInterval = 1.0 / 15;
+constexpr double kCalmShareOfScreen = 0.25;
 
 struct State {
     Application::Factory factory;
@@ -33,6 +38,8 @@ struct State {
     bool started = false;
     bool inBackground = false;
     int unchangedFrames = 0;
+    WallClock::time_point lastInput;
+    bool littleChanged = false;  // the last frame drawn changed at most a small share of the screen
 };
 
 State& state() {
@@ -46,6 +53,7 @@ bool show(Director& director) {
     const bool changed = !device || device->lastFrameChanged();
     if (changed) Window::instance().present();
     director.shown();
+    state().littleChanged = device && device->lastFrameChangedShare() <= kCalmShareOfScreen;
     return changed;
 }
 
@@ -75,6 +83,7 @@ std::optional<std::string> Runtime::start(const RuntimeOptions& options) {
     }
     director.m_lastFrameTime = Clock::steadyMicroseconds();
     state().frameDue = WallClock::now();
+    state().lastInput = state().frameDue;
     return std::nullopt;
 }
 
@@ -96,8 +105,11 @@ bool Runtime::frame(bool drawPixels) {
     HttpClient::instance().poll();
     director.tick(director.measureDeltaTime());
 
+    if (eventArrived || TouchDispatcher::instance().isTouching()) state().lastInput = WallClock::now();
+
     const bool draws = drawPixels && !state().inBackground;
     director.visitScene(draws);
+    if (!draws) state().littleChanged = false;
     const bool changed = !draws || show(director);
     state().unchangedFrames = changed || eventArrived ? 0 : state().unchangedFrames + 1;
     drainAutoreleased();
@@ -108,15 +120,23 @@ bool Runtime::isResting() {
     return state().unchangedFrames >= kFramesBeforeResting;
 }
 
+bool Runtime::isCalm() {
+    return !isResting() && state().littleChanged && WallClock::now() - state().lastInput >= kQuietBeforeCalm;
+}
+
 void Runtime::waitForNextFrame() {
     const bool resting = isResting();
-    const std::chrono::duration<double> interval(resting ? kRestingInterval : Director::instance().getFrameInterval());
+    const bool calm = isCalm();
+    const double normal = Director::instance().getFrameInterval();
+    const std::chrono::duration<double> interval(resting ? kRestingInterval
+                                                 : calm  ? std::max(kCalmInterval, normal)
+                                                         : normal);
     // A late frame is not made up for by hurrying the next ones.
     auto& due = state().frameDue;
     due = std::max(due + std::chrono::duration_cast<WallClock::duration>(interval), WallClock::now());
     const Window& window = Window::instance();
-    if (!resting || !window.isOpen()) return std::this_thread::sleep_until(due);
-    // A touch or a key wakes a resting game at once.
+    if (!(resting || calm) || !window.isOpen()) return std::this_thread::sleep_until(due);
+    // A touch or a key wakes a resting or calm game at once.
     const std::chrono::duration<double> left = due - WallClock::now();
     if (left.count() > 0 && window.awaitEvent(left.count())) due = WallClock::now();
 }

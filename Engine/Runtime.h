@@ -28,11 +28,14 @@ public:
     // Handles input, ticks, visits the scene and drains autoreleases; never sleeps. False once the game has quit.
     // A driven clock is first advanced by one frame interval.
     static bool frame(bool drawPixels = true);
-    // Sleeps until the next frame is due: at the director's rate, or, while resting, until the resting interval has
-    // passed or input arrives, whichever is first.
+    // Sleeps until the next frame is due: at the director's rate, or, while resting or calm, until the resting or calm
+    // interval has passed or input arrives, whichever is first.
     static void waitForNextFrame();
     // Resting: the last few frames drawn showed nothing new, and no input came.
     static bool isResting();
+    // Calm: nobody has touched the game for a few seconds and the last frame changed only a small share of the
+    // screen, so frames come at a calmer rate until input arrives or much of the screen changes.
+    static bool isCalm();
     static void stop();
 
     // What minimising and restoring the window do.

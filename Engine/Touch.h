@@ -65,6 +65,8 @@ public:
     void setGate(TouchGate* gate) { m_gate = gate; }
     // The delegates that claimed the last touch to begin, in the order they were asked.
     const std::vector<const TouchDelegate*>& lastClaimants() const { return m_lastClaimants; }
+    // A finger is on the screen.
+    bool isTouching() const { return !m_contacts.empty(); }
 
     // Where input comes in, from the window or from a test.
     void press(Point location, int finger = 0);

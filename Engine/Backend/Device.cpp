@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Backend/FillCounter.h"
@@ -369,6 +370,9 @@ void Device::finishFrame() {
         whole += share * areaOf(box);
         for (const Rect& area : areas) parts += share * areaOf(box.intersection(area));
     }
+    double changed = 0;
+    for (const Rect& area : areas) changed += areaOf(area);
+    m_changedShare = areaOf(screen) > 0 ? std::min(1.0, changed / areaOf(screen)) : 1;
     // The kept picture shows the frame over its clear, so only an opaque clear lets it replace the screen whole.
     const bool keepable = m_frame.clear && m_frame.clear->a == 255;
     // Starting to keep a picture costs a whole frame drawn into it as well as onto the screen: worth it only once

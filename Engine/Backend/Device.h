@@ -59,6 +59,8 @@ public:
 
     // Whether the last frame drawn on the screen showed anything that the one before did not.
     bool lastFrameChanged() const { return m_frameChanged; }
+    // The share of the screen that it drew again for that: 0 when nothing changed, 1 when drawn whole.
+    double lastFrameChangedShare() const { return m_changedShare; }
     // The screen may no longer show the last frame, as after the window was covered: the next is drawn whole.
     void forgetShownFrame() { m_shown.valid = false; }
 
@@ -137,6 +139,7 @@ private:
     Frame m_frame;  // being noted down
     Frame m_shown;  // its steps are let go once it is drawn
     bool m_frameChanged = true;
+    double m_changedShare = 1;
     Ref<Texture> m_kept;  // the picture of the frame shown, when it is kept
     bool m_keptValid = false;
     int m_littleChanges = 0;  // frames in a row that drawing in parts would have cost less

@@ -1,4 +1,7 @@
 // The screen keeps the last frame, and a frame draws again only what changed: it must look as one drawn whole.
+#include <chrono>
+#include <thread>
+
 #include "Engine/Actions.h"
 #include "Engine/Backend/Damage.h"
 #include "Engine/Backend/Device.h"
@@ -7,6 +10,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
+#include "Engine/Touch.h"
 #include "EngineTest.h"
 
 namespace engine {
@@ -162,6 +166,44 @@ TEST_F(KeptFrameTest, FramesRestWhileNothingChangesAndWakeAtAChange) {
     walker->runAction(actions::moveBy(1.0f, Point(100, 0)));
     for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Runtime::frame());
     EXPECT_FALSE(Runtime::isResting());
+}
+
+// Once nobody has touched the game for a few seconds, small changes go on at the calm rate; a big one or a finger ends
+// it. Pacing follows the real clock, so the test waits those seconds.
+TEST_F(KeptFrameTest, SmallChangesOnAnUntouchedScreenComeCalmly) {
+    add<ColorLayer>(Color4(40, 90, 160, 255));
+    Sprite* walker = block(kYellow, {10, 10, 12, 12});
+    scene->addChild(walker);
+    Device* device = Device::acquire();
+    ASSERT_NE(device, nullptr);
+    const auto step = [&](float x) {
+        walker->setPositionX(x);
+        ASSERT_TRUE(Runtime::frame());
+    };
+    step(20);
+    step(30);
+    EXPECT_FALSE(Runtime::isCalm()) << "the game has only just begun";
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    step(40);
+    EXPECT_GT(device->lastFrameChangedShare(), 0);
+    EXPECT_LT(device->lastFrameChangedShare(), 0.1);
+    EXPECT_TRUE(Runtime::isCalm());
+
+    walker->setScale(40);
+    ASSERT_TRUE(Runtime::frame());
+    EXPECT_GT(device->lastFrameChangedShare(), 0.5);
+    EXPECT_FALSE(Runtime::isCalm()) << "much of the screen moved";
+    walker->setScale(1);
+    step(50);
+    step(55);
+    EXPECT_TRUE(Runtime::isCalm());
+
+    TouchDispatcher::instance().press({100, 100});
+    step(60);
+    EXPECT_FALSE(Runtime::isCalm()) << "a finger is on the screen";
+    TouchDispatcher::instance().lift({100, 100});
+    step(70);
+    EXPECT_FALSE(Runtime::isCalm()) << "it was touched a moment ago";
 }
 
 }  // namespace
