@@ -25,6 +25,7 @@ constexpr int kMostPerTeam = 5;
 constexpr int kFirstCell = 1, kLastCell = 9;
 constexpr int kRankPageSize = 10;
 constexpr int kRounds = 3, kRoundsToWin = 2;
+constexpr uint8_t kFirstRivalHeroId = 255;
 constexpr int kPercent = 100;
 constexpr int kShownAtMost = static_cast<int>(std::size(MSG_RESP_BEST3_INFO{}.opponents));
 
@@ -296,15 +297,19 @@ Best3Lineup ownLineup(Account& account) {
     return filledLineup(account, best3Of(account).teams);
 }
 
+// A rival's heroes are told apart on the field by their ids, counted down from the top so as to stay clear of the
+// player's own.
 Best3Lineup rivalLineup(const Row& rival) {
     Best3Lineup lineup{};
     int at = 0;
+    uint8_t nextId = kFirstRivalHeroId;
     for (const Row& teamRow : rival.rows) {
         if (at == kTeams) break;
         Best3LineupTeam& team = lineup.teams[at++];
         for (const Row& hero : teamRow.rows) {
             if (team.count == kMostPerTeam) break;
             team.heroes[team.count++] = {.cell = static_cast<uint8_t>(std::clamp(hero.number("Cell"), kFirstCell, kLastCell)),
+                                         .heroId = nextId--,
                                          .baseId = static_cast<uint16_t>(hero.number("BaseId")),
                                          .exp = hero.number("Exp")};
         }

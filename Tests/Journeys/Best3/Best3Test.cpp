@@ -1,6 +1,7 @@
 // Best of three. The team editor: a player without teams is sent to it, places a hero in each of the three teams on
 // the carousel, saves, and finds the teams again after a restart; then orders the teams against an opponent, and the
-// fight follows that order. A fight lost 0-2 ends after two rounds, with both cups on the rival's side.
+// fight follows that order. The fight: three rounds won 2-1 with their cups, the score and level that rise, and the
+// level's reward claimed once; and a fight lost 0-2 that ends after two rounds.
 #include <gmock/gmock.h>
 
 #include <span>
@@ -38,6 +39,8 @@ struct Recruit {
     int exp;
 };
 constexpr Recruit kEven[] = {{201, 1000}, {211, 1000}, {221, 1000}};  // of three different characters
+// The first and third teams far above the ladder's weakest rivals, the second far below.
+constexpr Recruit kStrongWeakStrong[] = {{209, 80000}, {211, 100}, {229, 80000}};
 constexpr Recruit kWeak[] = {{201, 100}, {211, 100}, {221, 100}};
 constexpr int kPower = 10000;              // above what the mode asks
 constexpr const char* kList = "SettingCanvas.ListBoxHero";
@@ -229,6 +232,45 @@ bool CupWon(const char* side, int cup) {
 }
 
 class Best3Fight : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(Best3Fight, WinsTwoOfThreeRoundsRisesALevelAndClaimsItsRewardOnce) {
+    const DriverOptions options = GetParam();
+    InNewProcess([&] { Prepare(options, kStrongWeakStrong); });
+    Driver game(options);
+    game.enterCity();
+    ChallengeTheWeakest(game, options);
+    game.run(3);
+    game.screenshot("best3_hud_" + options.shotSuffix());
+    game.waitUntil([] { return IsShown(Best3BattleReportFrame::m_pThis); }, 600);
+    EXPECT_TRUE(CupWon("RightCanvs", 1));
+    EXPECT_TRUE(CupWon("RightCanvs", 2));
+    EXPECT_TRUE(CupWon("LeftCanvs", 1));
+    EXPECT_FALSE(CupWon("LeftCanvs", 2));
+    game.run(1);
+    game.screenshot("best3_result_" + options.shotSuffix());
+    Best3BattleReportFrame* report = Best3BattleReportFrame::m_pThis;
+    EXPECT_TRUE(Driver::find(report, "ResultRound.ImgRes3")->isVisible()) << "three rounds";
+    EXPECT_EQ(Driver::text(report, "RewardCanvas.CanvasReward_1.LabelNum"), "0");
+    EXPECT_EQ(Driver::text(report, "RewardCanvas.CanvasReward_1.LabelDelta"), "200");
+    EXPECT_TRUE(Driver::find(report, "LevelUp")->isVisible()) << "one level up";
+    game.run(4);
+    game.tap(report, "ExitBtn");
+    game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis) && GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    Best3RacingFrame* ladder = Best3RacingFrame::m_pThis;
+    EXPECT_EQ(Driver::text(ladder, "CanvasMain.CanvsTop.CanvasLeft.LabelNum"), "200");
+    GetMainPlayer()->GetBest3Info();
+    game.run(1);
+    EXPECT_EQ(GetMainPlayer()->GetBest3State().info.rewardPending, 60u);
+    game.tap(ladder, "CanvasMain.CanvsTop.CanvasLeft.Ranklist");
+    game.waitUntil([ladder] { return Driver::find(ladder, "RankCanvas.SelfInfoCanvs.GetCanvas")->isVisible(); });
+    game.screenshot("best3_claim_" + options.shotSuffix());
+    const int gems = GetMainPlayer()->GetCredit();
+    game.tap(ladder, "RankCanvas.SelfInfoCanvs.GetCanvas");
+    game.run(1);
+    EXPECT_EQ(Driver::toast(), options.language == "ar" ? "حصلت على 60 جوهرة." : "You received 60 gems.");
+    EXPECT_EQ(GetMainPlayer()->GetCredit(), gems + 60);
+    EXPECT_FALSE(Driver::find(ladder, "RankCanvas.SelfInfoCanvs.GetCanvas")->isVisible()) << "claimed once";
+}
 
 TEST_P(Best3Fight, LosesTheFirstTwoRoundsAndTheFightEnds) {
     const DriverOptions options = GetParam();
