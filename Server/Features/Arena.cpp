@@ -300,10 +300,14 @@ void beginFight(Account& account, const MSG_REQUEST_RACINGBATTLEBEGIN&) {
 // nothing.
 void endFight(Account& account, const MSG_REQUEST_RACINGBATTLEEND& request) {
     Arena& arena = arenaOf(account);
-    if (!arena.fight) return;
+    // Refused, or lost before its start, the rank is restated as it stands.
+    const auto restateRank = [&](std::string_view reason) {
+        account.refuse(MSG_RESP_RACINRANK{.rank = static_cast<uint32_t>(rankOf(arena, account.id()))}, reason);
+    };
+    if (!arena.fight) return restateRank("no ladder fight was granted");
     const ArenaFight fight = *arena.fight;
     arena.fight.reset();
-    if (!fight.begun) return;
+    if (!fight.begun) return restateRank("the fight was left before its start");
     const bool won = request.result == MSG_REQUEST_RACINGBATTLEEND::kWon;
     const int before = rankOf(arena, account.id());
     const int theirs = rankOf(arena, fight.opponent);

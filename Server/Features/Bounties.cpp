@@ -415,11 +415,20 @@ void refresh(Account& account, const MSG_REQUEST_REFRESHBATTLETASK&) {
 void donate(Account& account, const MSG_REQUEST_DONATERESOURCETASK& request) {
     Bounty* bounty = findBounty(account, request.taskId);
     const std::optional<BountyRow> row = bountyRow(account, request.taskId);
-    if (!bounty || bounty->finished || !row) return;
+    // Refused, the board is restated as it stands.
+    const auto refuse = [&](std::string_view reason) {
+        account.noteRefusal(MSG_RESP_EXTBATTLETASKINFO::kId, reason);
+        sendBoard(account);
+    };
+    if (!bounty || bounty->finished || !row) return refuse("no such bounty open");
     const int kind = row->row->number("TaskType");
-    if (kind != kDonateMoney && kind != kDonateCrystal) return;
+    if (kind != kDonateMoney && kind != kDonateCrystal) return refuse("the bounty takes no donation");
+    const Currency currency = kind == kDonateMoney ? Currency::Money : Currency::Crystal;
     const int need = needOf(account, *row);
-    if (need <= 0 || !spend(account, kind == kDonateMoney ? Currency::Money : Currency::Crystal, need)) return;
+    if (need <= 0 || !spend(account, currency, need)) {
+        restateBalance(account, currency);
+        return refuse("cannot pay what the bounty needs");
+    }
     bounty->progress = need;
     bounty->finished = true;
     sendBounty(account, *bounty);

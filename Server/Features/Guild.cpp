@@ -633,7 +633,9 @@ void answerVote(Account& account, const MSG_REQUEST_CONSORTIAVOTEINFO& request) 
     account.send(MSG_RESP_CONSORTIAVOTEINFO{.page = std::max(0, request.page), .voted = 1});
 }
 
-void vote(Account&, const MSG_REQUEST_CONSORTIAVOTE&) {}
+void vote(Account& account, const MSG_REQUEST_CONSORTIAVOTE&) {
+    account.refuse(MSG_RESP_CONSORTIAVOTEINFO{.voted = 1}, "no leader vote runs");
+}
 
 // ---- Donations, aid and research
 
@@ -685,10 +687,16 @@ bool ownsGroupOf(World& world, const Guild& guild, const Row& buff, int* ownedId
 void upgrade(Account& account, const MSG_REQUEST_CONSORTIAUPGRADE& request) {
     World& world = account.world();
     Guild* guild = guildOf(account);
-    if (!guild || !mayManage(*guild, account.id())) return;
+    // Refused, the guild's record is restated: its level, funds and research as they stand.
+    const auto refuse = [&](std::string_view reason) {
+        account.noteRefusal(MSG_RESP_CONSORTIAMYSELF::kId, reason);
+        sendRecord(account);
+    };
+    if (!guild || !mayManage(*guild, account.id())) return refuse("not in a guild, or no right to upgrade it");
     if (static_cast<UpgradeKind>(request.kind) == UpgradeKind::Level) {
         const Row* current = levelRecord(world, guild->level + 1);
-        if (!current || !levelRecord(world, guild->level + 2) || guild->funds < current->number("UpgradeMoney")) return;
+        if (!current || !levelRecord(world, guild->level + 2) || guild->funds < current->number("UpgradeMoney"))
+            return refuse("the guild is at its top level, or short of funds");
         changeFunds(world, *guild, -current->number("UpgradeMoney"));
         ++guild->level;
         return tellMembers(world, *guild, CHATBRO_LEVEL_UP, account.id());
@@ -698,7 +706,7 @@ void upgrade(Account& account, const MSG_REQUEST_CONSORTIAUPGRADE& request) {
     int owned = 0;
     if (!next || !ownsGroupOf(world, *guild, *current, &owned) || owned != request.buffId ||
         next->number("FrontID") > guild->level + 1 || guild->funds < current->number("UpgradeMoney"))
-        return;
+        return refuse("no such research to raise, its level not reached, or short of funds");
     changeFunds(world, *guild, -current->number("UpgradeMoney"));
     std::ranges::replace(guild->research, request.buffId, next->number("ID"));
     if (guild->onSaleId == request.buffId) guild->onSaleId = next->number("ID");

@@ -272,7 +272,8 @@ void enterPaid(Account& account, const MSG_REQUEST_REENTERCONSORTIABOSS&) {
     enter(account, true);
 }
 
-// The game's word on the damage, bounded by what the boss had; it comes just before the battle's finish.
+// The game's word on the damage, bounded by what the boss had; it comes just before the battle's finish, whose answer
+// tells the outcome, so it is never answered itself.
 void hit(Account& account, const MSG_REQUEST_ATTACKCONSORTIABOSSHP& request) {
     World& world = account.world();
     const int guildId = guildIdOf(account);
@@ -297,7 +298,7 @@ const auto kGuildBoss = Feature()
                             .handles(setTime)
                             .handles(enterFree)
                             .handles(enterPaid)
-                            .handles(hit);
+                            .hears(hit);
 
 }  // namespace
 }  // namespace server

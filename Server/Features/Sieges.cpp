@@ -239,7 +239,8 @@ void settleWave(Account& account) {
 void drawPrize(Account& account, const MSG_REQUEST_INSTANCEREWARD& request) {
     Siege& siege = siegeOf(account);
     const auto prizes = prizesOf(account.world(), siege.prizeOf);
-    if (prizes.empty()) return;
+    // The game waits for the box to open: refused, it opens on nothing.
+    if (prizes.empty()) return account.refuse(MSG_RESP_INSTANCE_REWARD{}, "no prize to draw");
     siege.prizeOf = 0;
     const auto& [first, second] = prizes[std::min<size_t>(request.choice, prizes.size() - 1)];
     MSG_RESP_INSTANCE_REWARD answer{.firstKind = static_cast<uint16_t>(first.kind),

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "Net/Messages/Hero.h"
@@ -20,10 +21,17 @@ struct [[gnu::packed]] AnyRequest {
     uint8_t body[kMaxMessageSize - sizeof(MsgHead)];
 };
 
-// Requests that still answer nothing to a refusal: what they name is unknown to the server, or a rule forbids it,
-// which only a client out of step or a forged one sends. Their answers carry no result, so each waits for a choice
-// of what its refusal restates (some features' tests hold the silence today); the list may only shrink.
-const std::set<uint16_t> kSilentWhenUnknown = {1019, 1313, 1711, 1724, 1830, 1835, 1923, 2230, 2277, 2288};
+// Requests that answer nothing to a refusal, each for its reason; the list may only shrink.
+const std::map<uint16_t, const char*> kSilentWhenRefused = {
+    {1019,
+     "a finish without a battle: the refusal's answer ends the game's battle with an alert, and the game may "
+     "send a second finish after the first was answered"},
+    {1313, "a move of a building the server has not: its answer places a building, and there is none to place"},
+    {1724,
+     "a start of a fight never granted: its one answer marks the fight begun; without it the game fights on and "
+     "reports a loss"},
+    {1830, "a siege wave out of turn or asked twice: a wave is sent once, and the game's clock ends the battle"},
+};
 
 class ServerAnswers : public AccountTest {
 protected:
@@ -46,10 +54,11 @@ TEST_F(ServerAnswers, EveryRequestIsAnsweredWhateverItsBody) {
         for (const uint8_t byte : {uint8_t{0}, uint8_t{0xFF}}) {
             if (!answersTo(id, byte).empty()) continue;
             silent.insert(id);
-            EXPECT_TRUE(kSilentWhenUnknown.contains(id)) << "request " << id << " with every byte " << int{byte};
+            EXPECT_TRUE(kSilentWhenRefused.contains(id)) << "request " << id << " with every byte " << int{byte};
         }
     }
-    for (const uint16_t id : kSilentWhenUnknown) EXPECT_TRUE(silent.contains(id)) << "request " << id << " answers now";
+    for (const auto& [id, why] : kSilentWhenRefused)
+        EXPECT_TRUE(silent.contains(id)) << "request " << id << " answers now, though " << why;
 }
 
 TEST_F(ServerAnswers, WhatIsNeverAnsweredIsAHandledRequest) {

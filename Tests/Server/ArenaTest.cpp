@@ -15,9 +15,9 @@ namespace {
 constexpr int kLadderSize = 30;  // the table's opponents; a new player stands below them
 constexpr int kAttempts = 5;
 constexpr Time kAttemptSeconds = 2 * kSecondsPerHour;
-constexpr int kWinHonour = 12;   // "ArenaRoad.xml"
+constexpr int kWinHonour = 12;  // "ArenaRoad.xml"
 constexpr int kLossHonour = 3;
-constexpr int kFootHonour = 120;  // an hour at a rank from 31 to 100
+constexpr int kFootHonour = 120;                    // an hour at a rank from 31 to 100
 constexpr int64_t kLowestOpponent = 9'100'000'030;  // the challenger at rank 30
 constexpr int64_t kStrongest = 9'000'000'010;       // the strongest rival's lord, at rank 1
 
@@ -74,7 +74,7 @@ TEST_F(ServerArena, AWonFightSwapsThePlacesPaysHonourAndIsReported) {
     // A loss keeps the place and pays the smaller honour; a fight left before it began pays nothing.
     EXPECT_EQ(fight(after.opponents[0].enemy.userId, 0), 26u);
     EXPECT_EQ(balanceOf(Currency::Honor), kWinHonour + kLossHonour);
-    EXPECT_EQ(fight(after.opponents[0].enemy.userId, 1, false), 0u);
+    EXPECT_EQ(fight(after.opponents[0].enemy.userId, 1, false), 26u) << "the rank is restated";
     EXPECT_EQ(ladder().rank, 26u) << "a win that never began changes nothing";
     EXPECT_EQ(balanceOf(Currency::Honor), kWinHonour + kLossHonour);
 }
@@ -82,7 +82,8 @@ TEST_F(ServerArena, AWonFightSwapsThePlacesPaysHonourAndIsReported) {
 TEST_F(ServerArena, RefusesWhatCannotBeFought) {
     EXPECT_EQ(challenge(kStrongest).result, 3u) << "not among the opponents shown";
     EXPECT_EQ(challenge(12345).result, 3u);
-    EXPECT_THAT(answersTo(MSG_REQUEST_RACINGBATTLEEND{.result = 1}), testing::IsEmpty()) << "no fight granted";
+    EXPECT_EQ(ask<MSG_RESP_RACINRANK>(MSG_REQUEST_RACINGBATTLEEND{.result = 1}).rank, kLadderSize + 1u)
+        << "no fight granted: the rank is restated";
     EXPECT_THAT(answersTo(MSG_REQUEST_RACINGBATTLEBEGIN{}), testing::IsEmpty());
 
     for (int i = 0; i < kAttempts; ++i) fight(kLowestOpponent, 0);
@@ -225,7 +226,8 @@ TEST_F(ServerArena, TheLeagueIsFoughtStepByStep) {
     EXPECT_EQ(with([](Account& account) { return leagueRival(account, 2).value_or(0); }), 2);
     EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 3}).count, 0) << "no name, no place";
     with([](Account& account) { giveName(account, "Ada"); });
-    EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 3}).entries[0].points, 26);  // (30 + 90) * 0.3 * 0.73
+    EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 3}).entries[0].points,
+              26);  // (30 + 90) * 0.3 * 0.73
 }
 
 }  // namespace

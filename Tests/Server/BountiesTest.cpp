@@ -72,6 +72,10 @@ TEST_F(ServerBounties, ABountyPaysOnceWhenFinishedAndOpensTheChest) {
 
     answersTo(MSG_REQUEST_GAINBATTLETASKAWARD{.taskId = id});
     EXPECT_EQ(balanceOf(Currency::Honor), 60 * (id % 100)) << "claimed once only";
+
+    const auto board = ask<MSG_RESP_EXTBATTLETASKINFO>(MSG_REQUEST_DONATERESOURCETASK{.taskId = id});
+    EXPECT_EQ(board.state, BountyBoardState::Running) << "a donation to a finished bounty restates the board";
+    EXPECT_EQ(bounties(board).front().claimed, 1);
 }
 
 }  // namespace

@@ -232,8 +232,9 @@ TEST_F(ServerGuild, DonationsFillTheFundsThatPayForLevelsAndResearchAndAllIsKept
     EXPECT_EQ(ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = 21, .count = 5}).result,
               BuyBufferResult::SoldOut)
         << "one research on sale at a time";
-    player->send(MSG_REQUEST_CONSORTIAUPGRADE{.kind = 1, .buffId = kDeepPockets});
-    player->settle();
+    const auto refused = ask<MSG_RESP_CONSORTIAMYSELF>(MSG_REQUEST_CONSORTIAUPGRADE{.kind = 1, .buffId = kDeepPockets});
+    EXPECT_EQ(refused.funds, 2500 - kFirstLevelPrice - 100) << "refused, the guild's record is restated";
+    EXPECT_EQ(refused.buffIds[0], kDeepPockets);
 
     const auto record = recordAfterLogin();
     EXPECT_EQ(record.level, 1);

@@ -113,7 +113,10 @@ TEST_F(ServerSieges, WavesComeFromTheTableOneAfterAnotherWhileTheCityHolds) {
     EXPECT_EQ(prize.firstAmount, kWave2Gold);
     EXPECT_EQ(prize.secondAmount, 0);
     EXPECT_EQ(balanceOf(Currency::Money), kWave2Gold);
-    EXPECT_EQ(answersTo(MSG_REQUEST_INSTANCEREWARD{.choice = 0}), std::vector<uint16_t>{}) << "a prize is drawn once";
+    const auto again = ask<MSG_RESP_INSTANCE_REWARD>(MSG_REQUEST_INSTANCEREWARD{.choice = 0});
+    EXPECT_EQ(again.firstAmount, 0) << "a prize is drawn once; the box opens on nothing after";
+    EXPECT_EQ(again.secondAmount, 0);
+    EXPECT_EQ(balanceOf(Currency::Money), kWave2Gold);
 }
 
 TEST_F(ServerSieges, TheFifthWaveBringsAHeroAndALostWaveEndsTheRun) {
