@@ -19,10 +19,18 @@ void answerWithNothing(Account& account, const Request&) {
     account.send(Answer{});
 }
 
-// The torch war and the guild battle never open here: a guild member's game asks after them, and hears nothing, as
-// between seasons.
+// The torch war and the guild battle never open here. Asked for their records, the server says that the guild takes
+// no part in a torch war and that no guild-battle season is set, as between seasons; the rest goes unanswered.
 template <class Request>
 void leaveUnanswered(Account&, const Request&) {}
+
+void answerNoTorchWar(Account& account, const MSG_REQUEST_FLAMEINFO&) {
+    account.send(MSG_RESP_FLAME_INFO{.userId = account.id(), .torchId = -1});
+}
+
+void answerNoGuildBattleSeason(Account& account, const MSG_REQUEST_CONSORTIABATTLETIME&) {
+    account.send(MSG_RESP_CONSORTIA_BATTLE_TIME{.userId = account.id()});
+}
 
 // Friends are not kept here: an offer of friendship, from the leaderboards' player menu, is heard and goes no further.
 void ignoreFriendOffer(Account&, const MSG_REQUEST_ADDFRIEND&) {}
@@ -37,9 +45,9 @@ const auto kClosedModes =
         .handles(answerWithNothing<MSG_REQUEST_CONSORTIATERRITORYSTATE, MSG_RESP_CONSORTIA_TERRITORY_STATE>)
         .handles(answerWithNothing<MSG_REQUEST_FORTIFIEDBOSSINFO, MSG_RESP_JUDIANBOSSINFO>)
         .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>)
-        .hears(leaveUnanswered<MSG_REQUEST_FLAMEINFO>)
+        .handles(answerNoTorchWar)
         .hears(leaveUnanswered<MSG_REQUEST_FLAMECOUNT>)
-        .hears(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLETIME>)
+        .handles(answerNoGuildBattleSeason)
         .hears(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLEINFO>)
         .hears(ignoreFriendOffer)
         .hears(ignoreTaskReport);

@@ -54,6 +54,7 @@ constexpr TextId kAllBeaten{34714};
 constexpr TextId kBossBeaten{34715};
 constexpr TextId kFight{60315};
 constexpr TextId kNotRunHere{99001};
+constexpr TextId kBetweenSeasons{141000};
 
 constexpr int kComing = 5;  // the entry of the events to come
 constexpr float kChosenScale = 1.05f;
@@ -123,6 +124,19 @@ bool TerritoryBossesDone() {
     return !TerritoryBoss(id) || (id == TerritoryBossId(true) && Me().GetFortifiedBossProgress() >= kBossFinished);
 }
 
+// The player's torch record says that the guild holds no torch and no war is running or due to end.
+bool TorchWarBetweenSeasons() {
+    const MSG_RESP_FLAME_INFO& record = Me().GetFlameState().record;
+    return record.userId == Me().GetUserId() && record.torchId < 0 && record.openSeconds == 0 &&
+           record.closeSeconds <= 0;
+}
+
+// The guild battle's schedule, once known, sets no season: none is running and none is counted down to.
+bool GuildBattleBetweenSeasons() {
+    const MSG_RESP_CONSORTIA_BATTLE_TIME& time = Me().GetConsortiaBattle().time;
+    return Me().IsConsortiaBattleInit() && time.secondsLeft == 0 && time.started == 0;
+}
+
 bool Visible(const Controls& view, std::string_view path) {
     const D_Control* control = view.FindOptional(path);
     return control && control->isVisible();
@@ -140,7 +154,8 @@ ConsortiaActivityFrame* ConsortiaActivityFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-ConsortiaActivityFrame::ConsortiaActivityFrame() : FormBase("ConsortiaActivity.xml", {.centered = true, .mutex = true}) {}
+ConsortiaActivityFrame::ConsortiaActivityFrame()
+    : FormBase("ConsortiaActivity.xml", {.centered = true, .mutex = true}) {}
 
 int ConsortiaActivityFrame::GetActivity() const {
     return m_activity;
@@ -321,7 +336,7 @@ void ConsortiaActivityFrame::_drawTorch() {
     panel.SetTextId("LabelTitle", kTorchName);
     const float cooldown = me.GetFlameState().torchCooldown;
     panel.SetVisible("LabelTime", cooldown > 0);
-    if (cooldown <= 0) return panel.SetTextId("LabelTip2", kTorchOpen);
+    if (cooldown <= 0) return panel.SetTextId("LabelTip2", TorchWarBetweenSeasons() ? kBetweenSeasons : kTorchOpen);
     panel.SetTextId("LabelTip2", kTorchCooling);
     panel.SetText("LabelTime", Countdown(static_cast<int64_t>(cooldown)));
     _placeTime("LabelTip2");
@@ -354,7 +369,9 @@ void ConsortiaActivityFrame::_updateBattleTime() {
     const auto seconds = static_cast<int64_t>(battle.countdown);
     std::string tip;
     std::string time;
-    if (seconds <= 0) {
+    if (GuildBattleBetweenSeasons()) {
+        tip = GetTextInfo(kBetweenSeasons);
+    } else if (seconds <= 0) {
         static constexpr const char* kLoading[] = {"Loading.", "Loading..", "Loading...", "Loading...."};
         tip = kLoading[(-seconds) % std::ssize(kLoading)];
     } else {
@@ -401,15 +418,16 @@ void ConsortiaActivityFrame::_updateFortifiedUI() {
             const T_FortifiedBoss* boss = TerritoryBoss(me.GetFortifiedBossID());
             if (!boss) boss = TerritoryBoss(TerritoryBossId(false));
             if (boss) {
-                panel.SetText("LabelProgress",
-                              Format(GetTextInfo(kBossBeaten), GetTextInfo(boss->NameID), me.GetFortifiedBossProgress()));
+                panel.SetText("LabelProgress", Format(GetTextInfo(kBossBeaten), GetTextInfo(boss->NameID),
+                                                      me.GetFortifiedBossProgress()));
                 panel.SetColor("LabelProgress", engine::Color3(0, 0, 0));
             }
         }
         panel.SetTextId("LabelTimeLabel", kEndsIn);
     } else {
-        panel.SetTextId("LabelTimeLabel", kStartsIn);
+        panel.SetTextId("LabelTimeLabel", me.GetFortifiedActivityTime() > 0 ? kStartsIn : kBetweenSeasons);
     }
+    panel.SetVisible("LabelTime", stage == kBossStage || stage == kWarStage || me.GetFortifiedActivityTime() > 0);
     panel.SetVisible("CanvasHistory", me.GetTerrirotyHistoryMap() != nullptr);
     _updateFortifiedTime();
     PlaceAfter(panel.Find<D_Label>("LabelTimeLabel"), panel.Find("LabelTime"), kTimeGap);
@@ -441,7 +459,8 @@ void ConsortiaActivityFrame::Update(float) {
         case CONSORTIA_ACTIVITY_TERRITORY: return _updateFortifiedTime();
         case CONSORTIA_ACTIVITY_FLAME:
             if (Visible(ui().In(kBottom), "LabelTime"))
-                ui().In(kBottom).SetText("LabelTime", Countdown(static_cast<int64_t>(Me().GetFlameState().torchCooldown)));
+                ui().In(kBottom).SetText("LabelTime",
+                                         Countdown(static_cast<int64_t>(Me().GetFlameState().torchCooldown)));
             return;
         default: return;
     }
@@ -452,9 +471,7 @@ void ConsortiaActivityFrame::Update(float) {
 void ConsortiaActivityFrame::_enterClick() {
     PlayClick();
     switch (m_activity) {
-        case CONSORTIA_ACTIVITY_BOSS:
-            Close();
-            return ConsortiaBossFrame::Instance()->Show();
+        case CONSORTIA_ACTIVITY_BOSS: Close(); return ConsortiaBossFrame::Instance()->Show();
         // The torch war and the guild battle are not run by this game's server yet.
         case CONSORTIA_ACTIVITY_FLAME:
         case CONSORTIA_ACTIVITY_BATTLE: return Toast(kNotRunHere);

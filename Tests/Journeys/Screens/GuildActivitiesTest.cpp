@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "App/GameLogic.h"
 #include "Data/Records/Building.h"
 #include "Model/CItemMgr.h"
+#include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
@@ -18,16 +20,14 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
-#include "Support/DropPoint.h"
 #include "Support/Driver.h"
-#include "App/GameLogic.h"
-#include "Model/DungePlayer.h"
+#include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
-#include "UI/Guild/ConsortiaBossFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/ConsortiaActivityFrame.h"
+#include "UI/Guild/ConsortiaBossFrame.h"
 #include "UI/Guild/GuildMarketFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -162,8 +162,26 @@ void VisitTheHub(Driver& game, const std::string& shots) {
     game.tap(Controls(list->Data(1)).Find("CanvasItem"));
     EXPECT_EQ(Hub()->GetActivity(), 2);
     EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTitle"), GetTextInfo(44014));
+    // The modes that this server does not run say so, from their own answers.
+    const std::string betweenSeasons = GetTextInfo(TextId{141000});
+    game.waitUntil([&] { return Driver::text(Hub(), "BottomCanvas.LabelTip2") == betweenSeasons; });
+    game.screenshot("guild_hub_torch_" + shots);
     game.tap(Hub(), "BottomCanvas.CanvasEnter");
     EXPECT_EQ(Driver::toast(), GetTextInfo(99001)) << "the torch war is not run here";
+    game.tap(Controls(list->Data(2)).Find("CanvasItem"));
+    EXPECT_EQ(Hub()->GetActivity(), 3);
+    game.waitUntil([&] { return Driver::text(Hub(), "BottomCanvas.LabelTip2") == betweenSeasons; });
+    EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTitle"), GetTextInfo(34583));
+    game.run(2);
+    EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTip2"), betweenSeasons) << "and stays so, with no clock";
+    EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTime"), "");
+    game.screenshot("guild_hub_battle_" + shots);
+    game.tap(Controls(list->Data(3)).Find("CanvasItem"));
+    EXPECT_EQ(Hub()->GetActivity(), 4);
+    game.waitUntil([&] { return Driver::text(Hub(), "StrongholdCanvas.LabelTimeLabel") == betweenSeasons; });
+    EXPECT_FALSE(Driver::find(Hub(), "StrongholdCanvas.LabelTime")->isVisible());
+    EXPECT_FALSE(Driver::find(Hub(), "StrongholdCanvas.CanvasChallenge")->isVisible());
+    game.screenshot("guild_hub_territory_" + shots);
     game.tap(Controls(list->Data(0)).Find("CanvasItem"));
     game.tap(Controls(list->Data(0)).Find("CanvasItem"));
     game.waitUntil([] { return IsShown(Boss()); });
@@ -238,7 +256,8 @@ void WakeAndFightTheBoss(Driver& game, const std::string& shots) {
     EXPECT_EQ(Controls(RankRows()->Data(1)).GetText("AttackCanvas.LabelNum"), std::to_string(damage));
     EXPECT_EQ(Controls(RankRows()->Data(0)).GetText("AttackCanvas.LabelNum"), std::to_string(damage)) << "the own row";
     EXPECT_EQ(BossRow(0).GetText("CanvasTime.HpLabel_Cur"), std::to_string(kFirstBossHp - damage));
-    EXPECT_NE(BossRow(0).GetText("CanvasTime.CanvasEnter.TimeLabel"), GetTextInfo(60315)) << "a rest before the next fight";
+    EXPECT_NE(BossRow(0).GetText("CanvasTime.CanvasEnter.TimeLabel"), GetTextInfo(60315))
+        << "a rest before the next fight";
     game.screenshot("guild_boss_ranked_" + shots);
     game.tap(Boss(), "CloseImg");
     game.waitUntil([] { return !IsShown(Boss()); });
