@@ -135,6 +135,15 @@ void HeroAwakeFrame::_initUI() {
         ->SetEvtPriority(TouchPriority::kList - 1);
     if (auto* item = ui().FindOptional<D_ItemCanvas>(std::string(kPop) + ".CanvasMain.CanvasItem"))
         item->SetItem(StaticDB::Instance()->GetHeroAwakeSettings().ExpBackItem, kCellStyle);
+    // The places of the labels that an awakening moves, of the controls built now: a form closed for good builds
+    // its controls afresh when it opens again.
+    m_labelPlaces.clear();
+    const Controls atr = ui().In(kAtr);
+    for (const char* row : kRows)
+        for (const char* part : {"Label", "CurNum", "NewNum"}) {
+            D_Control* label = atr.In(row).Find(part);
+            m_labelPlaces.emplace_back(label, label->getPosition());
+        }
 }
 
 void HeroAwakeFrame::_setText() {
@@ -151,14 +160,6 @@ void HeroAwakeFrame::_setText() {
 
 void HeroAwakeFrame::_initData() {
     _clearSelection();
-    if (m_labelPlaces.empty()) {
-        const Controls atr = ui().In(kAtr);
-        for (const char* row : kRows)
-            for (const char* part : {"Label", "CurNum", "NewNum"}) {
-                D_Control* label = atr.In(row).Find(part);
-                m_labelPlaces.emplace_back(label, label->getPosition());
-            }
-    }
     _showHead();
     _refreshHeroAttCanvas();
     _changeTab(0);
@@ -504,9 +505,10 @@ bool HeroAwakeFrame::onBackMenuClick() {
     return FormBase::onBackMenuClick();
 }
 
+// The effects and the moved labels are put back while the form's controls still stand.
 void HeroAwakeFrame::_doClose() {
-    FormBase::_doClose();
     _clearSelection();
     _stopEffects();
     _restoreFuse();
+    FormBase::_doClose();
 }

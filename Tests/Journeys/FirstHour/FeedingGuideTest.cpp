@@ -1,0 +1,132 @@
+// After the feeding guide has fed the first hero, the hero screen answers taps again: its tabs change the page and
+// its close button closes it, without the back key. And the awakening window, opened with no hero, opens and closes.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Guide.h"
+#include "Server/Features/Role.h"
+#include "Support/Driver.h"
+#include "Support/InSight.h"
+#include "Support/Tutorial.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/HeroAwakeFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeroHandleFrame.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr uint16_t kCentre = 1;
+constexpr server::GuideBits kPastTheFirstGuides{
+    .steps = 7,
+    .guides = GuideSub_Magic | GuideSub_HeroAltar | GuideSub_HeroSite | GuideSub_DungenSub | GuideSub_DungenBattleDone |
+              GuideSub_RewardTask | GuideSub_TowerEvolution | GuideSub_Racing | GuideSub_Expedition};
+
+int IdOf(const server::Account& account, uint16_t baseId) {
+    for (const auto& [id, building] : server::buildingsOf(account))
+        if (building.baseId == baseId) return id;
+    return 0;
+}
+
+void PlaceBesideTheKeep(server::Account& account, server::Building building) {
+    const server::Building& centre = server::buildingsOf(account).at(IdOf(account, kCentre));
+    for (int row = 6; row < 36; row += 2) {
+        building.y = centre.y + row;
+        for (building.x = centre.x - 20; building.x < centre.x + 20; ++building.x) {
+            if (!server::city::standsFree(account, building)) continue;
+            server::city::addBuilding(account, building);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no room for building " << building.baseId;
+}
+
+class FeedingGuide : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(FeedingGuide, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Tester");
+            server::setGuideBits(account, kPastTheFirstGuides);
+            server::city::changeBuilding(account, IdOf(account, kCentre))->level = 3;
+            PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
+        });
+        game.run(1);
+    });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
+        ASSERT_TRUE(altar);
+        const int half = altar->GetBuildInfo()->Lattice1 / 2;
+        const auto where = [&] {
+            return HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half);
+        };
+        DragIntoView(game, where);
+        game.tapAt(where());
+        game.run(0.5);
+        game.tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+        game.run(0.5);
+        IGuideFrame* guide = GuideFrameHeroDevour::Instance();
+        game.waitUntil([&] { return StepManager::Instance()->GetCurGuideFrame() == guide && guide->IsShow(); }, 60);
+        const int taps = FollowGuide(game, {});
+        EXPECT_GT(taps, 3) << "the guide was followed";
+        game.run(2);
+        game.screenshot(std::string("feeding_done_") + GetParam().shotSuffix());
+        ASSERT_TRUE(IsShown(HeroFrame::m_pThis));
+        EXPECT_FALSE(guide->IsShow()) << "the guide has ended";
+
+        HeroFrame* heroes = HeroFrame::Instance();
+        ASSERT_EQ(heroes->GetCurTab(), E_HeroFrameTab_Devour);
+        game.tap(heroes, "SkillBackImg");
+        game.run(0.5);
+        EXPECT_EQ(heroes->GetCurTab(), E_HeroFrameTab_Info) << "the back arrow answers the tap";
+        heroes->ChangeTab(E_HeroFrameTab_Devour, false);
+        game.run(0.5);
+        game.tap(heroes, "CanvasTab_1");
+        game.run(0.5);
+        EXPECT_TRUE(IsShown(HeroHandleFrame::m_pThis)) << "the tab of experience books answers the tap";
+        game.pressBack();
+        game.run(0.5);
+        if (!IsShown(HeroFrame::m_pThis)) heroes->Show();
+        game.run(0.5);
+        game.tap(heroes, "CloseImg");
+        game.run(1);
+        EXPECT_FALSE(IsShown(HeroFrame::m_pThis)) << "the close button answers the tap";
+    });
+}
+
+TEST_P(FeedingGuide, TheAwakeningWindowWithNoHeroOpensAndCloses) {
+    Driver game(GetParam());
+    game.enterCity();
+    HeroAwakeFrame* awake = HeroAwakeFrame::Instance();
+    awake->Show(nullptr);
+    game.run(0.5);
+    EXPECT_FALSE(awake->IsShow()) << "no hero, no window";
+    awake->FormBase::Show();
+    game.run(0.5);
+    awake->Close(false);
+    game.run(0.5);
+    awake->FormBase::Show();
+    game.run(0.5);
+    game.pressBack();
+    game.run(0.5);
+    EXPECT_FALSE(awake->IsShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FeedingGuide,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+}  // namespace
