@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/Social/EmailFrame.h"
+#include "Data/Records/Building.h"
 
 #include <algorithm>
 #include <ctime>
@@ -94,7 +94,6 @@ constexpr const char* kSocialInfo = "SocialCanvs.CanvasMain.SocialInfoCanvs";
 
 // Tab looks: the label styles of the chosen tab and of the others.
 constexpr int kChosenStyle = 71, kOtherStyle = 11, kOtherCountStyle = 72;
-
 
 // The pictures of a gift's five amounts, in their order.
 constexpr const char* kResourcePictures[] = {"icon/shop/4_2_2.png", "icon/shop/4_1_2.png", "ui/res/main/main_honor.png",
@@ -303,7 +302,8 @@ void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mai
     item.SetText("MoneyCanvas.LabelNum", amount(mail.moneyLost));
     item.SetText("CrystalCanvas.LabelNum", amount(mail.crystalLost));
 
-    const bool replays = (GetMainPlayer()->GetOptionBits() & RoleOption::kMailReplays) != 0;
+    // A raid that a rival city made on the player's while away was never recorded.
+    const bool replays = (GetMainPlayer()->GetOptionBits() & RoleOption::kMailReplays) != 0 && mail.replayId != 0;
     D_Control* play = OverShade(item.OnClick("ImgPlay", this, &EmailFrame::_replayBtnClick, mail.mailId));
     item.SetGray("ImgPlay", !replays);
     if (play) play->SetTouchEnable(replays);

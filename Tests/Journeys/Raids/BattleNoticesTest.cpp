@@ -11,6 +11,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -64,6 +65,8 @@ void ComeBack(const DriverOptions& options) {
     game.waitUntil([&] { return IsShown(g_pEmailFrame) && reports->Count() == kRaids; });
     const Controls oldest = Controls(reports->Data(kRaids - 1)).In("ItemCanvas");
     EXPECT_EQ(oldest.GetText("CenterCanvas.TopCanvas.NameLabel"), "Hob of the Hollow");
+    EXPECT_TRUE(static_cast<D_Image*>(Controls(reports->Data(0)).In("ItemCanvas").Find("ImgPlay"))->IsGray())
+        << "nothing was recorded";
     game.run(0.5);
     game.screenshot("battle_notices_mail_" + options.shotSuffix());
 }
