@@ -34,9 +34,6 @@ using Founding = MSG_RESP_CREATECONSORTIA;
 using Joining = MSG_RESP_JOINCONSORTIA;
 using Leaving = MSG_RESP_CONSORTIADELMEMBER;
 using Renaming = MSG_RESP_CONSORTIARENAME;
-enum class ListKind : int32_t { Members = 0, Donations = 1, OtherGuild = 2 };
-enum class RankKind : int32_t { Power = 0, Wealth = 1, Ranking = 2, Search = 3 };
-enum class UpgradeKind : int32_t { Level = 0, Research = 1 };
 
 struct GuildMember {
     int64_t userId = 0;
@@ -330,10 +327,10 @@ RankConsortiaEntry entryOf(World& world, const Guild& guild, int rank) {
 }
 
 // The richest first, or on the power board the strongest; the older of two equal guilds first.
-std::vector<const Guild*> ranking(World& world, RankKind kind) {
+std::vector<const Guild*> ranking(World& world, MSG_REQUEST_RANKCONSORTIA::ListKind kind) {
     std::vector<const Guild*> order;
     for (const Guild& guild : guildsOf(world).guilds) order.push_back(&guild);
-    if (kind == RankKind::Power) {
+    if (kind == MSG_REQUEST_RANKCONSORTIA::kPower) {
         std::ranges::stable_sort(order, std::greater{}, [&](const Guild* guild) { return powerOf(world, *guild); });
     } else {
         std::ranges::stable_sort(order, [](const Guild* a, const Guild* b) { return a->funds > b->funds; });
@@ -347,14 +344,15 @@ int64_t firstOfPage(int page) {
 
 void answerRanking(Account& account, const MSG_REQUEST_RANKCONSORTIA& request) {
     World& world = account.world();
-    const std::vector<const Guild*> order = ranking(world, static_cast<RankKind>(request.listKind));
+    const std::vector<const Guild*> order =
+        ranking(world, static_cast<MSG_REQUEST_RANKCONSORTIA::ListKind>(request.listKind));
     std::vector<RankConsortiaEntry> found;
     const std::string wanted = folded(request.search.view());
     for (size_t rank = 0; rank < order.size(); ++rank)
-        if (static_cast<RankKind>(request.listKind) != RankKind::Search ||
+        if (request.listKind != MSG_REQUEST_RANKCONSORTIA::kSearch ||
             folded(order[rank]->name).find(wanted) != std::string::npos)
             found.push_back(entryOf(world, *order[rank], static_cast<int>(rank)));
-    if (static_cast<RankKind>(request.listKind) == RankKind::Search && wanted.empty()) found.clear();
+    if (request.listKind == MSG_REQUEST_RANKCONSORTIA::kSearch && wanted.empty()) found.clear();
     MSG_RESP_RANKCONSORTIA answer{.listKind = static_cast<uint32_t>(request.listKind),
                                   .page = std::max(0, request.page),
                                   .total = static_cast<int32_t>(found.size())};
@@ -371,7 +369,7 @@ void answerMembers(Account& account, const MSG_REQUEST_CONSORTIAMEMBER& request)
     if (!guild) return account.send(answer);
     std::vector<const GuildMember*> order;
     for (const GuildMember& member : guild->members) order.push_back(&member);
-    if (static_cast<ListKind>(request.listKind) == ListKind::Donations) {
+    if (request.listKind == MSG_REQUEST_CONSORTIAMEMBER::kDonations) {
         std::ranges::stable_sort(order, [](auto* a, auto* b) { return a->clips > b->clips; });
     } else {
         // The leader, the deputies, then the others by battle power.
@@ -693,7 +691,7 @@ void upgrade(Account& account, const MSG_REQUEST_CONSORTIAUPGRADE& request) {
         sendRecord(account);
     };
     if (!guild || !mayManage(*guild, account.id())) return refuse("not in a guild, or no right to upgrade it");
-    if (static_cast<UpgradeKind>(request.kind) == UpgradeKind::Level) {
+    if (request.kind == MSG_REQUEST_CONSORTIAUPGRADE::kLevel) {
         const Row* current = levelRecord(world, guild->level + 1);
         if (!current || !levelRecord(world, guild->level + 2) || guild->funds < current->number("UpgradeMoney"))
             return refuse("the guild is at its top level, or short of funds");

@@ -54,10 +54,11 @@ protected:
         player->inbox.clear();
         return player->ask<Answer>(request);
     }
-    MSG_RESP_RANKCONSORTIA list(int kind, std::string_view search = {}, int page = 0) {
+    MSG_RESP_RANKCONSORTIA list(MSG_REQUEST_RANKCONSORTIA::ListKind kind, std::string_view search = {}, int page = 0) {
         return ask<MSG_RESP_RANKCONSORTIA>(MSG_REQUEST_RANKCONSORTIA{.listKind = kind, .page = page, .search = search});
     }
-    MSG_RESP_CONSORTIAMEMBER members(int guildId, int kind = 0) {
+    MSG_RESP_CONSORTIAMEMBER members(
+        int guildId, MSG_REQUEST_CONSORTIAMEMBER::ListKind kind = MSG_REQUEST_CONSORTIAMEMBER::kMembers) {
         return ask<MSG_RESP_CONSORTIAMEMBER>(
             MSG_REQUEST_CONSORTIAMEMBER{.page = 0, .guildId = guildId, .listKind = kind});
     }
@@ -69,7 +70,7 @@ protected:
                                                                          .usesGems = usesGems});
     }
     int guildNamed(std::string_view name) {
-        const auto ranking = list(2);
+        const auto ranking = list(MSG_REQUEST_RANKCONSORTIA::kRanking);
         for (const RankConsortiaEntry& entry : Received(ranking, ranking.entries, ranking.count))
             if (entry.name.view() == name) return entry.guildId;
         return kNoGuild;
@@ -87,7 +88,7 @@ protected:
 };
 
 TEST_F(ServerGuild, ListsTheFoundedGuildsRichestFirstAndFindsThemByPartOfTheName) {
-    const auto ranking = list(2);
+    const auto ranking = list(MSG_REQUEST_RANKCONSORTIA::kRanking);
     EXPECT_EQ(ranking.listKind, 2u);
     ASSERT_EQ(ranking.total, kFoundedGuilds);
     ASSERT_EQ(ranking.count, kFoundedGuilds);
@@ -100,22 +101,24 @@ TEST_F(ServerGuild, ListsTheFoundedGuildsRichestFirstAndFindsThemByPartOfTheName
         EXPECT_GE(ranking.entries[i - 1].wealth, ranking.entries[i].wealth);
         EXPECT_EQ(ranking.entries[i].rank, i);
     }
-    const auto found = list(3, "WATCH");
+    const auto found = list(MSG_REQUEST_RANKCONSORTIA::kSearch, "WATCH");
     EXPECT_EQ(found.listKind, 3u);
     ASSERT_EQ(found.count, 1);
     EXPECT_EQ(found.entries[0].name.view(), "Stonewatch");
-    EXPECT_EQ(list(3, "nobody by that name").count, 0);
-    EXPECT_EQ(list(3, "").count, 0) << "an empty search finds nothing";
-    EXPECT_EQ(list(2, {}, 1).count, 0) << "a page past the end is empty";
-    for (int kind : {0, 1, 2, 3})
-        EXPECT_EQ(list(kind, "Stone", std::numeric_limits<int32_t>::max()).count, 0) << "the furthest page, kind " << kind;
+    EXPECT_EQ(list(MSG_REQUEST_RANKCONSORTIA::kSearch, "nobody by that name").count, 0);
+    EXPECT_EQ(list(MSG_REQUEST_RANKCONSORTIA::kSearch, "").count, 0) << "an empty search finds nothing";
+    EXPECT_EQ(list(MSG_REQUEST_RANKCONSORTIA::kRanking, {}, 1).count, 0) << "a page past the end is empty";
+    using enum MSG_REQUEST_RANKCONSORTIA::ListKind;
+    for (const auto kind : {kPower, kWealth, kRanking, kSearch})
+        EXPECT_EQ(list(kind, "Stone", std::numeric_limits<int32_t>::max()).count, 0)
+            << "the furthest page, kind " << kind;
 }
 
 TEST_F(ServerGuild, TheLeaderboardsRankByWealthOrByTheMembersPower) {
     give(Currency::Money, kCreatePrice);
     give(Currency::BattlePower, 50000);
     ASSERT_EQ(create("Hollow Oaks").result, 0u);
-    const auto byPower = list(0);
+    const auto byPower = list(MSG_REQUEST_RANKCONSORTIA::kPower);
     EXPECT_EQ(byPower.listKind, 0u);
     ASSERT_EQ(byPower.count, kFoundedGuilds + 1);
     EXPECT_EQ(byPower.entries[0].name.view(), "Hollow Oaks");
@@ -123,7 +126,7 @@ TEST_F(ServerGuild, TheLeaderboardsRankByWealthOrByTheMembersPower) {
     EXPECT_EQ(byPower.entries[1].name.view(), "Crimson Tide");
     EXPECT_EQ(byPower.entries[1].power, 32100);
     EXPECT_EQ(byPower.entries[1].rank, 1);
-    const auto byWealth = list(1);
+    const auto byWealth = list(MSG_REQUEST_RANKCONSORTIA::kWealth);
     ASSERT_EQ(byWealth.count, kFoundedGuilds + 1);
     EXPECT_EQ(byWealth.entries[0].name.view(), "Crimson Tide");
     EXPECT_EQ(byWealth.entries[kFoundedGuilds].name.view(), "Hollow Oaks");
@@ -186,7 +189,7 @@ TEST_F(ServerGuild, FoundingCostsTheTablesPriceAndRefusesWhatCannotBe) {
     EXPECT_EQ(record.joinCondition, 150000) << "the limit is clamped";
     EXPECT_EQ(record.bannerId, kPlainBanner);
     EXPECT_EQ(record.maxMembers, 20);
-    EXPECT_EQ(list(2).total, kFoundedGuilds + 1);
+    EXPECT_EQ(list(MSG_REQUEST_RANKCONSORTIA::kRanking).total, kFoundedGuilds + 1);
 }
 
 // The first treasuries hold less gold than a guild costs: what they lack is paid in gems once the player agrees.
@@ -216,11 +219,11 @@ TEST_F(ServerGuild, DonationsFillTheFundsThatPayForLevelsAndResearchAndAllIsKept
     player->send(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroClipGift, .amount = 2500});
     player->settle();
     EXPECT_EQ(held(Currency::HeroClip), 500) << "more than held is refused";
-    const auto donors = members(guildId, 1);
+    const auto donors = members(guildId, MSG_REQUEST_CONSORTIAMEMBER::kDonations);
     ASSERT_EQ(donors.count, 1);
     EXPECT_EQ(donors.entries[0].clipsDonated, 2500);
 
-    player->send(MSG_REQUEST_CONSORTIAUPGRADE{.kind = 0, .buffId = 0});
+    player->send(MSG_REQUEST_CONSORTIAUPGRADE{.kind = MSG_REQUEST_CONSORTIAUPGRADE::kLevel, .buffId = 0});
     const auto levelled = player->await<MSG_RESP_CONSORTIACHATBRO>();
     EXPECT_EQ(levelled.kind, CHATBRO_LEVEL_UP);
     EXPECT_EQ(levelled.level, 1);
@@ -232,7 +235,8 @@ TEST_F(ServerGuild, DonationsFillTheFundsThatPayForLevelsAndResearchAndAllIsKept
     EXPECT_EQ(ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = 21, .count = 5}).result,
               BuyBufferResult::SoldOut)
         << "one research on sale at a time";
-    const auto refused = ask<MSG_RESP_CONSORTIAMYSELF>(MSG_REQUEST_CONSORTIAUPGRADE{.kind = 1, .buffId = kDeepPockets});
+    const auto refused = ask<MSG_RESP_CONSORTIAMYSELF>(
+        MSG_REQUEST_CONSORTIAUPGRADE{.kind = MSG_REQUEST_CONSORTIAUPGRADE::kResearch, .buffId = kDeepPockets});
     EXPECT_EQ(refused.funds, 2500 - kFirstLevelPrice - 100) << "refused, the guild's record is restated";
     EXPECT_EQ(refused.buffIds[0], kDeepPockets);
 
@@ -242,7 +246,7 @@ TEST_F(ServerGuild, DonationsFillTheFundsThatPayForLevelsAndResearchAndAllIsKept
     EXPECT_EQ(record.funds, 2500 - kFirstLevelPrice - 100) << "the upgrade of the research was too dear";
     ASSERT_EQ(record.buffCount, 1);
     EXPECT_EQ(record.buffIds[0], kDeepPockets);
-    EXPECT_EQ(members(guildId, 1).entries[0].clipsDonated, 2500);
+    EXPECT_EQ(members(guildId, MSG_REQUEST_CONSORTIAMEMBER::kDonations).entries[0].clipsDonated, 2500);
 }
 
 TEST_F(ServerGuild, AidGrowsEachDayAndIsPaidOnce) {
@@ -271,11 +275,12 @@ namespace {
 TEST_F(ServerGuild, ALeaderAloneDisbandsTheGuildAndTheOthersStay) {
     give(Currency::Money, kCreatePrice);
     const int guildId = create("Hollow Oaks").guildId;
-    ASSERT_EQ(list(2).total, kFoundedGuilds + 1);
+    ASSERT_EQ(list(MSG_REQUEST_RANKCONSORTIA::kRanking).total, kFoundedGuilds + 1);
     EXPECT_EQ(ask<MSG_RESP_CONSORTIADELMEMBER>(MSG_REQUEST_CONSORTIADELMEMBER{.memberId = player->userId}).reason, 4u);
-    EXPECT_EQ(list(2).total, kFoundedGuilds);
+    EXPECT_EQ(list(MSG_REQUEST_RANKCONSORTIA::kRanking).total, kFoundedGuilds);
     EXPECT_EQ(members(guildId).total, 0u);
-    EXPECT_EQ(guildNamed("Ember Wardens"), list(3, "Ember").entries[0].guildId) << "the other guilds stay as they were";
+    EXPECT_EQ(guildNamed("Ember Wardens"), list(MSG_REQUEST_RANKCONSORTIA::kSearch, "Ember").entries[0].guildId)
+        << "the other guilds stay as they were";
     EXPECT_EQ(recordAfterLogin().guildId, kNoGuild);
 }
 

@@ -202,17 +202,18 @@ void Player::Server_RespDealConsortiaAuthUser(const MSG_RESP_DEALCONSORTIAAUTHUS
 
 void Player::Server_RespRankConsortia(const MSG_RESP_RANKCONSORTIA& msg) {
     switch (msg.listKind) {
-        case 0:
-        case 1:
+        using enum MSG_REQUEST_RANKCONSORTIA::ListKind;
+        case kPower:
+        case kWealth:
             if (IsShown(g_pRankFrame)) g_pRankFrame->AppendItemConsortia(msg);
             break;
-        case 2:
+        case kRanking:
             if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->AppendItems_Rank(msg);
             break;
-        case 3:
+        case kSearch:
             if (IsShown(g_pMyConsortiaFrame)) g_pMyConsortiaFrame->AppendItems_Search(msg);
             break;
-        case 4:
+        case kTerritory:
             if (IsShown(FortifiedRankFrame::m_pThis)) FortifiedRankFrame::m_pThis->AppendItemConsortia(msg);
             break;
         default: break;

@@ -32,6 +32,8 @@ static_assert(offsetof(MSG_REQUEST_CREATECONSORTIA, bannerId) == 308 &&
               offsetof(MSG_REQUEST_CREATECONSORTIA, usesGems) == 309 && sizeof(MSG_REQUEST_CREATECONSORTIA) == 312);
 
 struct [[gnu::packed]] MSG_REQUEST_CONSORTIAMEMBER {
+    // Which list of a guild's members: its own, by what each donated, or another guild's.
+    enum ListKind : int32_t { kMembers = 0, kDonations = 1, kOtherGuild = 2 };
     static constexpr uint16_t kId = 2208;
     MsgHead head;
     uint8_t reserved8[8];
@@ -117,6 +119,7 @@ struct [[gnu::packed]] MSG_REQUEST_JOINCONSORTIA {
 static_assert(offsetof(MSG_REQUEST_JOINCONSORTIA, guildId) == 16 && sizeof(MSG_REQUEST_JOINCONSORTIA) == 24);
 
 struct [[gnu::packed]] MSG_REQUEST_CONSORTIAUPGRADE {
+    enum Kind : int32_t { kLevel = 0, kResearch = 1 };
     static constexpr uint16_t kId = 2230;
     MsgHead head;
     uint8_t reserved8[8];
@@ -126,6 +129,9 @@ struct [[gnu::packed]] MSG_REQUEST_CONSORTIAUPGRADE {
 static_assert(offsetof(MSG_REQUEST_CONSORTIAUPGRADE, buffId) == 20 && sizeof(MSG_REQUEST_CONSORTIAUPGRADE) == 24);
 
 struct [[gnu::packed]] MSG_REQUEST_RANKCONSORTIA {
+    // Which list of guilds: by power, by wealth, the guild screen's ranking, those whose names hold the search, or the
+    // territory war's ranking.
+    enum ListKind : int32_t { kPower = 0, kWealth = 1, kRanking = 2, kSearch = 3, kTerritory = 4 };
     static constexpr uint16_t kId = 2241;
     MsgHead head;
     uint8_t reserved8[8];
@@ -381,7 +387,7 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIAMEMBER {
     int32_t page;
     int32_t guildId;
     int32_t count;
-    int32_t listKind;  // 0 own members, 1 donations, 2 another guild's
+    int32_t listKind;  // MSG_REQUEST_CONSORTIAMEMBER::ListKind
     ConsortiaMemberEntry entries[kGuildPageSize];
 };
 static_assert(offsetof(MSG_RESP_CONSORTIAMEMBER, listKind) == 28 && sizeof(MSG_RESP_CONSORTIAMEMBER) == 672);
@@ -463,7 +469,7 @@ struct [[gnu::packed]] MSG_RESP_RANKCONSORTIA {
     static constexpr uint16_t kId = 2242;
     AnswerHead head;
     uint8_t reserved4[12];
-    uint32_t listKind;  // 0, 1 leaderboard; 2 guild ranking; 3 search; 4 territory ranking
+    uint32_t listKind;  // MSG_REQUEST_RANKCONSORTIA::ListKind
     int32_t page;       // from 0
     int32_t total;
     int32_t count;

@@ -19,7 +19,7 @@ void RequestCreateConsortia(std::string_view name, std::string_view proclamation
                                             .usesGems = static_cast<uint8_t>(usesGems ? 1 : 0)});
 }
 
-void RequestConsortiaMember(int guildId, int page, int listKind) {
+void RequestConsortiaMember(int guildId, int page, MSG_REQUEST_CONSORTIAMEMBER::ListKind listKind) {
     SendRequest(MSG_REQUEST_CONSORTIAMEMBER{.page = page, .guildId = guildId, .listKind = listKind});
 }
 
@@ -55,11 +55,11 @@ void RequestJoinConsortia(int guildId) {
     SendRequest(MSG_REQUEST_JOINCONSORTIA{.guildId = guildId});
 }
 
-void RequestConsortiaUpgrade(int kind, int buffId) {
+void RequestConsortiaUpgrade(MSG_REQUEST_CONSORTIAUPGRADE::Kind kind, int buffId) {
     SendRequest(MSG_REQUEST_CONSORTIAUPGRADE{.kind = kind, .buffId = buffId});
 }
 
-void RequestRankConsortia(int page, int listKind, std::string_view search) {
+void RequestRankConsortia(int page, MSG_REQUEST_RANKCONSORTIA::ListKind listKind, std::string_view search) {
     SendRequest(MSG_REQUEST_RANKCONSORTIA{.listKind = listKind, .page = page, .search = search});
 }
 

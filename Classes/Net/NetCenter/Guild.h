@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Net/Messages/Guild.h"
+
 void RequestConsortiaProclaim(int guildId);
 // `usesGems`: the player has agreed to pay the gold that is missing in gems.
 void RequestCreateConsortia(std::string_view name, std::string_view proclamation, uint8_t bannerId, uint32_t minPower,
                             bool usesGems = false);
-void RequestConsortiaMember(int guildId, int page, int listKind);
+void RequestConsortiaMember(int guildId, int page, MSG_REQUEST_CONSORTIAMEMBER::ListKind listKind);
 void RequestEditConsortia(uint32_t minPower, uint8_t bannerId, std::string_view proclamation = {});
 
 // Donates to the guild.
@@ -27,9 +29,9 @@ void RequestBuyBuffer(int kind, int buffId, int count);
 void RequestJoinConsortia(int guildId);
 
 // Kind 0 is the guild's level, 1 a buff.
-void RequestConsortiaUpgrade(int kind, int buffId);
+void RequestConsortiaUpgrade(MSG_REQUEST_CONSORTIAUPGRADE::Kind kind, int buffId);
 
-void RequestRankConsortia(int page, int listKind, std::string_view search = {});
+void RequestRankConsortia(int page, MSG_REQUEST_RANKCONSORTIA::ListKind listKind, std::string_view search = {});
 void RequestConsortiaVoteInfo(int page);
 void RequestConsortiaVote(int64_t memberId);
 void RequestOpenConsortiaBoss(int bossId);

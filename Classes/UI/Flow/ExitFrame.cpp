@@ -104,7 +104,9 @@ void ExitFrame::_sendGuildRequest() const {
     switch (m_type) {
         using enum E_ExitFrameType;
         case HandOverGuild: return RequestConsortiaGiven(_param(0));
-        case UpgradeGuild: return RequestConsortiaUpgrade(static_cast<int>(_param(0)), static_cast<int>(_param(1)));
+        case UpgradeGuild:
+            return RequestConsortiaUpgrade(static_cast<MSG_REQUEST_CONSORTIAUPGRADE::Kind>(_param(0)),
+                                           static_cast<int>(_param(1)));
         case OpenGuildBoss: return RequestOpenConsortiaBoss(static_cast<int>(_param(0)));
         default: return RequestConsortiaDelMember(_param(0));
     }

@@ -76,9 +76,6 @@ constexpr int kLimitDigits = 16;
 constexpr int kMostLimit = 150000;
 constexpr int kBannerGlow = 22;
 constexpr int kBannerSparkle = 23;
-constexpr int kRankList = 2;
-constexpr int kSearchList = 3;
-constexpr int kOtherMembers = 2;
 
 constexpr const char* kTabs[] = {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3", "CanvasTab_4"};
 constexpr const char* kPages[] = {"CanvsRank",      "CanvsCreate",   "CanvsSearch", "CanvsMyself",
@@ -298,7 +295,7 @@ void MyConsortiaFrame::_initData() {
             ui().SetVisible("CoolingTimeCanvas", true);
             Update(0);
         }
-        RequestRankConsortia(0, kRankList);
+        RequestRankConsortia(0, MSG_REQUEST_RANKCONSORTIA::kRanking);
     } else {
         const int guildId = Me().GetConsortia().guildId;
         for (int at = 0; at < 4; ++at) tabs.SetTag(kTabs[at], CONSORTIA_TAB_MINE + at);
@@ -310,7 +307,7 @@ void MyConsortiaFrame::_initData() {
         ui().SetVisible("CanvsMyself.LabelLoading", true);
         ui().SetVisible("CanvsMyself.PageCanvs", false);
         ui().SetTag("CanvsMyself.MemberListBox", guildId);
-        RequestConsortiaMember(guildId, 0, 0);
+        RequestConsortiaMember(guildId, 0, MSG_REQUEST_CONSORTIAMEMBER::kMembers);
         RequestBuyBufferInfo();
         if (_manages()) {
             ui().SetText("CanvsReview.PageCanvs.PageLabel", "1/1");
@@ -350,7 +347,8 @@ void MyConsortiaFrame::ChangeTab(E_MyConsortiaFrameTab tab) {
             _changeShowCanvas("CanvsMyself");
             _initMySelfInfo();
             const auto* members = ui().Find<D_ListBox>("CanvsMyself.MemberListBox");
-            if (members && members->Count() == 0) RequestConsortiaMember(Me().GetConsortia().guildId, 0, 0);
+            if (members && members->Count() == 0)
+                RequestConsortiaMember(Me().GetConsortia().guildId, 0, MSG_REQUEST_CONSORTIAMEMBER::kMembers);
             return;
         }
         case CONSORTIA_TAB_PRESENT: {
@@ -359,7 +357,7 @@ void MyConsortiaFrame::ChangeTab(E_MyConsortiaFrameTab tab) {
             if (donors && donors->Count() == 0) {
                 ui().SetVisible("CanvsPresent.PageCanvs", false);
                 ui().SetVisible("CanvsPresent.LabelLoading", true);
-                RequestConsortiaMember(Me().GetConsortia().guildId, 0, 1);
+                RequestConsortiaMember(Me().GetConsortia().guildId, 0, MSG_REQUEST_CONSORTIAMEMBER::kDonations);
             }
             _changeShowCanvas("CanvsPresent");
             return RequestStorgeMoney();
@@ -420,7 +418,7 @@ void MyConsortiaFrame::_drawPager(Controls pager, int page, int total) const {
 void MyConsortiaFrame::_pageClick(D_Control* button) {
     if (!button) return;
     const int page = std::max(0, button->getTag());
-    if (ui().Find("CanvsRank")->isVisible()) return RequestRankConsortia(page, kRankList);
+    if (ui().Find("CanvsRank")->isVisible()) return RequestRankConsortia(page, MSG_REQUEST_RANKCONSORTIA::kRanking);
     if (ui().Find("CanvasVote")->isVisible()) return RequestConsortiaVoteInfo(page);
     if (ui().Find("CanvsReview")->isVisible()) return RequestConsortiaAuthUser(page);
     for (const char* list : {"CanvsMyself", "CanvsMember", "CanvsPresent"}) {
@@ -428,7 +426,9 @@ void MyConsortiaFrame::_pageClick(D_Control* button) {
         if (!shown.Root() || !shown.Root()->isVisible()) continue;
         D_Control* bar = shown.Find("PageCanvs");
         D_Control* label = shown.Find("PageCanvs.PageLabel");
-        if (bar && label) RequestConsortiaMember(bar->getTag(), page, label->getTag());
+        if (bar && label)
+            RequestConsortiaMember(bar->getTag(), page,
+                                   static_cast<MSG_REQUEST_CONSORTIAMEMBER::ListKind>(label->getTag()));
         return;
     }
 }
@@ -483,7 +483,7 @@ void MyConsortiaFrame::_searchBtnClick() {
     ui().FillList(kSearchListBox, 0, [](Controls, int) {});
     const std::string wanted = EditText(ui(), "CanvsSearch.NameEdit");
     if (wanted.empty()) return;
-    RequestRankConsortia(0, kSearchList, wanted);
+    RequestRankConsortia(0, MSG_REQUEST_RANKCONSORTIA::kSearch, wanted);
     SetEditText(ui(), "CanvsSearch.NameEdit", "");
 }
 
@@ -510,7 +510,7 @@ void MyConsortiaFrame::_consortiaItemClick(D_Control* row) {
     ui().FillList("CanvsMember.MemberListBox", 0, [](Controls, int) {});
     ui().SetVisible("CanvsMember.LabelLoading", true);
     ui().SetVisible("CanvsMember.PageCanvs", false);
-    RequestConsortiaMember(guildId, 0, kOtherMembers);
+    RequestConsortiaMember(guildId, 0, MSG_REQUEST_CONSORTIAMEMBER::kOtherGuild);
 }
 
 void MyConsortiaFrame::_jionClick(D_Control* button) {
@@ -554,8 +554,9 @@ void MyConsortiaFrame::Reflash(int what) {
             ui().SetTag("CanvsMyself.MemberListBox", guildId);
             emptyList("CanvsReview.ReviewListBox");
             ui().SetVisible("CanvasTab_4.NumCanvas", false);
-            if (m_tab == CONSORTIA_TAB_MINE) RequestConsortiaMember(guildId, 0, 0);
-            if (m_tab == CONSORTIA_TAB_PRESENT) RequestConsortiaMember(guildId, 0, 1);
+            if (m_tab == CONSORTIA_TAB_MINE) RequestConsortiaMember(guildId, 0, MSG_REQUEST_CONSORTIAMEMBER::kMembers);
+            if (m_tab == CONSORTIA_TAB_PRESENT)
+                RequestConsortiaMember(guildId, 0, MSG_REQUEST_CONSORTIAMEMBER::kDonations);
             RequestConsortiaAuthUser(0);
             break;
         case 4: emptyList("CanvsResearch.ResearchListBox"); break;
@@ -565,7 +566,7 @@ void MyConsortiaFrame::Reflash(int what) {
             emptyList("CanvsPresent.MemberListBox");
             ui().SetVisible("CanvsPresent.LabelLoading", true);
             ui().SetVisible("CanvsPresent.PageCanvs", false);
-            RequestConsortiaMember(guildId, 0, 1);
+            RequestConsortiaMember(guildId, 0, MSG_REQUEST_CONSORTIAMEMBER::kDonations);
             break;
         case 6:
             emptyList("CanvsReview.ReviewListBox");

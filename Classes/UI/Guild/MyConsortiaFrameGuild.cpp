@@ -77,7 +77,6 @@ constexpr TextId kOtherOnSale{36122};
 constexpr TextId kFundsTooLow{36123};
 
 constexpr int kGuildRow = -1;  // the research list's row of the guild level
-constexpr int kDonations = 1;
 constexpr float kPop = 1.06f;
 constexpr float kPopSeconds = 0.1f;
 constexpr float kMenuLift = 10;
@@ -209,7 +208,7 @@ int64_t MyConsortiaFrame::_userOf(const D_Control* control) const {
 
 void MyConsortiaFrame::AppendItems_Member(const MSG_RESP_CONSORTIAMEMBER& msg) {
     const bool own = _inGuild() && msg.guildId == Me().GetConsortia().guildId;
-    const bool donations = own && msg.listKind == kDonations;
+    const bool donations = own && msg.listKind == MSG_REQUEST_CONSORTIAMEMBER::kDonations;
     const char* page = donations ? "CanvsPresent" : own ? "CanvsMyself" : "CanvsMember";
     const Controls shown = ui().In(page);
     shown.SetVisible("LabelLoading", false);
@@ -597,7 +596,8 @@ void MyConsortiaFrame::_upgradeBuffClick(D_Control* button) {
         if (!current) return;
         if (!_manages()) return Toast(kLeadersOnly);
         if (Funds() < current->UpgradeMoney) return Toast(kFundsTooLow);
-        return ExitFrame::Instance()->Show(E_ExitFrameType::UpgradeGuild, {0, 0}, this);
+        return ExitFrame::Instance()->Show(E_ExitFrameType::UpgradeGuild, {MSG_REQUEST_CONSORTIAUPGRADE::kLevel, 0},
+                                           this);
     }
     const T_BuffInfo* current = BuffOf(tag);
     const T_BuffInfo* next = current ? StaticDB::Instance()->GetBuffInfoNextLvl(tag) : nullptr;
@@ -605,7 +605,7 @@ void MyConsortiaFrame::_upgradeBuffClick(D_Control* button) {
     if (!_manages()) return Toast(kLeadersOnly);
     if (next->FrontID > GuildLevel()) return Toast(kLevelTooLow);
     if (Funds() < current->UpgradeMoney) return Toast(kFundsTooLow);
-    ExitFrame::Instance()->Show(E_ExitFrameType::UpgradeGuild, {1, tag}, this);
+    ExitFrame::Instance()->Show(E_ExitFrameType::UpgradeGuild, {MSG_REQUEST_CONSORTIAUPGRADE::kResearch, tag}, this);
 }
 
 void MyConsortiaFrame::_buyBuffClick(D_Control* button) {

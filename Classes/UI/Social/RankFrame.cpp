@@ -65,9 +65,6 @@ constexpr int kWindowBelow = 100;  // pages below the own one that the regional 
 constexpr int kWindowSize = 200;
 constexpr int kBannerGlow = 22;
 constexpr int kBannerSparkle = 23;
-constexpr int kOtherMembers = 2;
-constexpr int kWealthList = 1;
-constexpr int kPowerList = 0;
 constexpr float kMenuGap = 12;
 constexpr float kPop = 1.06f;
 constexpr float kPopSeconds = 0.1f;
@@ -403,8 +400,8 @@ void RankFrame::_requestPage(E_RankFrameTab board, int page) {
         case RANK_TAB_POWER: return RequestPlayerRank(page, static_cast<int>(RankKind::Power));
         case RANK_TAB_RACING: return RequestPlayerRank(page, static_cast<int>(RankKind::Ladder));
         case RANK_TAB_NOBILITY: return RequestPlayerRank(page, static_cast<int>(RankKind::Nobility));
-        case RANK_TAB_CONSORTIA_WEALTH: return RequestRankConsortia(page, kWealthList);
-        case RANK_TAB_CONSORTIA_POWER: return RequestRankConsortia(page, kPowerList);
+        case RANK_TAB_CONSORTIA_WEALTH: return RequestRankConsortia(page, MSG_REQUEST_RANKCONSORTIA::kWealth);
+        case RANK_TAB_CONSORTIA_POWER: return RequestRankConsortia(page, MSG_REQUEST_RANKCONSORTIA::kPower);
         default: return;
     }
 }
@@ -504,7 +501,7 @@ void RankFrame::_fillPlayers(E_RankFrameTab board, const MSG_RESP_RANKINFO& msg)
 
 void RankFrame::AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg) {
     if (!IsShow()) return;
-    const bool power = msg.listKind == kPowerList;
+    const bool power = msg.listKind == MSG_REQUEST_RANKCONSORTIA::kPower;
     const E_RankFrameTab board = power ? RANK_TAB_CONSORTIA_POWER : RANK_TAB_CONSORTIA_WEALTH;
     m_page[board] = std::max(0, msg.page);
     m_pages[board] = Pager::PagesFor(msg.total, kRankPageSize);
@@ -660,7 +657,7 @@ void RankFrame::_consortiaItemClick(D_Control* row) {
     info.SetGray("JionCanvs.ImgBkg", InGuild());
     ui().SetTag(kMembers, guildId);
     ui().SetVisible(kCardPager, false);
-    RequestConsortiaMember(guildId, 0, kOtherMembers);
+    RequestConsortiaMember(guildId, 0, MSG_REQUEST_CONSORTIAMEMBER::kOtherGuild);
 }
 
 void RankFrame::AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER& msg) {
@@ -706,7 +703,9 @@ void RankFrame::_pageChangeClick(D_Control* button) {
     const D_Control* bar = ui().FindOptional(kCardPager);
     const D_Control* label = ui().In(kCardPager).FindOptional("PageLabel");
     if (!bar) return;
-    RequestConsortiaMember(bar->getTag(), std::max(0, button->getTag()), label ? label->getTag() : 0);
+    const auto kind = label ? static_cast<MSG_REQUEST_CONSORTIAMEMBER::ListKind>(label->getTag())
+                            : MSG_REQUEST_CONSORTIAMEMBER::kMembers;
+    RequestConsortiaMember(bar->getTag(), std::max(0, button->getTag()), kind);
 }
 
 void RankFrame::_jionClick(D_Control* button) {
