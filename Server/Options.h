@@ -33,6 +33,16 @@ struct Options {
     // While the player is away a rival city raids theirs this often, 0 never.
     int64_t rivalRaidSeconds = 10 * 60;
 
+    // The guild modes' seasons, in seconds: a sign-up, the war, and a rest between seasons. The first season begins
+    // when the world is first opened, so that a new player finds a war running within minutes.
+    struct SeasonLengths {
+        int64_t signUp = 60;
+        int64_t war = 3 * 60 * 60;
+        int64_t between = 10 * 60;
+    };
+    SeasonLengths guildSeason;
+    // How often the rival guilds' members fight in a running guild battle.
+    int64_t guildRivalFightEvery = 60;
 
     // The game signs its account requests with this: the key of its edition.
     std::string accountSigningKey = "5d0c7e41a9b3482f96e1c07b3a8d24f6";
