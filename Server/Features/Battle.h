@@ -12,7 +12,7 @@
 namespace server {
 
 // As the client's battle types number them.
-enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3, GuildBoss = 4, League = 5 };
+enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3, GuildBoss = 4, League = 5, GuildBattle = 12 };
 
 struct BattleLoss {
     int id = 0;  // a soldier's static id, or a hero's id
@@ -53,6 +53,16 @@ void beginBossBattle(Account& account, BattleKind kind, int64_t bossId, std::str
 void settleBossBattle(Account& account, BattleKind kind, uint8_t result);
 // The boss of the boss battle of this kind under way, 0 without one.
 int64_t bossUnderAttack(Account& account, BattleKind kind);
+
+// A raid of a mode that judges its outcome itself, on the city of `targetId`: a player's, or, for someone who is not
+// a player (a member of one of the content's guilds), the rival city that `targetId` stands for, under `name`. Sends the
+// battle's keys and the city, after whatever the mode has answered first. False when there is no such city.
+bool raidCity(Account& account, BattleKind kind, int64_t targetId, const std::string& name);
+// Registers the judge of a mode's raids: the game's finish of such a raid is answered by the judge alone, which is told
+// what was destroyed. Nothing is plundered; the fallen heroes are lost only on a victory.
+//     const auto kJudging = judgesRaids(BattleKind::GuildBattle, judge);
+using RaidJudge = std::function<void(Account& attacker, const FinishedBattle& battle)>;
+bool judgesRaids(BattleKind kind, RaidJudge judge);
 
 // A rival city as the rankings list it, beside the players.
 struct RivalStanding {

@@ -3,7 +3,6 @@
 #include "Net/Messages/Activity.h"
 #include "Net/Messages/Flame.h"
 #include "Net/Messages/Friend.h"
-#include "Net/Messages/GuildBattle.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Item.h"
 #include "Net/Messages/SandTable.h"
@@ -19,17 +18,13 @@ void answerWithNothing(Account& account, const Request&) {
     account.send(Answer{});
 }
 
-// The torch war and the guild battle never open here. Asked for their records, the server says that the guild takes
-// no part in a torch war and that no guild-battle season is set, as between seasons; the rest goes unanswered.
+// The torch war never opens here. Asked for its record, the server says that the guild takes no part in one, as
+// between seasons; the rest goes unanswered.
 template <class Request>
 void leaveUnanswered(Account&, const Request&) {}
 
 void answerNoTorchWar(Account& account, const MSG_REQUEST_FLAMEINFO&) {
     account.send(MSG_RESP_FLAME_INFO{.userId = account.id(), .torchId = -1});
-}
-
-void answerNoGuildBattleSeason(Account& account, const MSG_REQUEST_CONSORTIABATTLETIME&) {
-    account.send(MSG_RESP_CONSORTIA_BATTLE_TIME{.userId = account.id()});
 }
 
 // Friends are not kept here: an offer of friendship, from the leaderboards' player menu, is heard and goes no further.
@@ -47,8 +42,6 @@ const auto kClosedModes =
         .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>)
         .handles(answerNoTorchWar)
         .hears(leaveUnanswered<MSG_REQUEST_FLAMECOUNT>)
-        .handles(answerNoGuildBattleSeason)
-        .hears(leaveUnanswered<MSG_REQUEST_CONSORTIABATTLEINFO>)
         .hears(ignoreFriendOffer)
         .hears(ignoreTaskReport);
 

@@ -836,4 +836,22 @@ void tellGuild(World& world, int guildId, E_ConsortiaChatBro kind, UserId subjec
         tellMembers(world, *guild, kind, subject);
 }
 
+std::vector<int> guildIds(World& world) {
+    std::vector<int> ids;
+    for (const Guild& guild : guildsOf(world).guilds) ids.push_back(guild.id);
+    return ids;
+}
+
+std::optional<GuildView> guildView(World& world, int guildId) {
+    const Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId);
+    if (!guild) return std::nullopt;
+    GuildView view{.id = guild->id, .name = guild->name, .banner = guild->banner, .power = powerOf(world, *guild)};
+    for (const GuildMember& member : guild->members)
+        view.members.push_back({.userId = member.userId,
+                                .name = nameOfMember(world, member),
+                                .power = powerOfMember(world, member),
+                                .isPlayer = isPlayer(member)});
+    return view;
+}
+
 }  // namespace server

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Net/Messages/Guild.h"
@@ -25,6 +27,25 @@ int guildFunds(World& world, int guildId);
 
 // The members who are players, by user id.
 std::vector<UserId> guildPlayers(World& world, int guildId);
+// Every guild, in the order of their founding.
+std::vector<int> guildIds(World& world);
+
+// A guild as its rivals see it: its name and banner, and each member's name and battle power.
+struct GuildView {
+    struct Member {
+        int64_t userId = 0;
+        std::string name;
+        int power = 0;
+        bool isPlayer = false;  // else one of the content's members, who owns a rival's city
+    };
+    int id = 0;
+    std::string name;
+    int banner = 0;
+    int power = 0;
+    std::vector<Member> members;
+};
+std::optional<GuildView> guildView(World& world, int guildId);
+
 // A broadcast of this kind about `subject` to every member who is here.
 void tellGuild(World& world, int guildId, E_ConsortiaChatBro kind, UserId subject);
 

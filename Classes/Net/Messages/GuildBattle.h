@@ -88,6 +88,19 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_TIME {
 static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_TIME, started) == 28 && sizeof(MSG_RESP_CONSORTIA_BATTLE_TIME) == 32);
 
 constexpr size_t kBeatenOpponentsMax = 10;
+constexpr size_t kCBOpponentGuilds = 4;
+
+// A guild of the player's group.
+struct [[gnu::packed]] ConsortiaBattleOpponentConsortia {
+    uint32_t guildId;  // 0 an empty slot
+    uint32_t score;
+    uint32_t power;
+    FixedText<32> name;
+    uint8_t bannerId;
+    uint8_t reserved45[3];
+};
+static_assert(offsetof(ConsortiaBattleOpponentConsortia, bannerId) == 44 &&
+              sizeof(ConsortiaBattleOpponentConsortia) == 48);
 
 // The player's record of the running season.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_INFO {
@@ -95,39 +108,83 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_INFO {
     AnswerHead head;
     uint8_t reserved4[4];
     int64_t userId;
-    uint8_t reserved16[4];
+    uint32_t guildScore;
     uint32_t score;
-    uint8_t reserved24[4];
-    uint8_t disqualified;  // 0 qualified
+    uint32_t reward;
+    uint8_t disqualified;  // 0 qualified, else the error that says why not
     uint8_t wins;
     uint8_t beatenCount;
     uint8_t reserved31;
     Packed<int64_t> beaten[kBeatenOpponentsMax];
-    uint8_t reserved112[192];
+    ConsortiaBattleOpponentConsortia opponents[kCBOpponentGuilds];
 };
-static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_INFO, beaten) == 32 && sizeof(MSG_RESP_CONSORTIA_BATTLE_INFO) == 304);
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_INFO, beaten) == 32 &&
+              offsetof(MSG_RESP_CONSORTIA_BATTLE_INFO, opponents) == 112 && sizeof(MSG_RESP_CONSORTIA_BATTLE_INFO) == 304);
 
+struct [[gnu::packed]] CBRankMember {
+    int64_t userId;
+    FixedText<32> name;
+    uint32_t power;
+    uint32_t score;
+};
+static_assert(sizeof(CBRankMember) == 48);
+
+constexpr size_t kCBRankPageSize = 10;
+constexpr uint8_t kCBPageOfSelf = 255;  // asks for the page that lists the player
+
+// One page of a guild's members, by their score in the running season.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_RANK {
     static constexpr uint16_t kId = 3105;
     AnswerHead head;
-    uint8_t reserved4[16];
-    uint8_t error;
-    uint8_t reserved21[1003];
+    uint8_t reserved4[12];
+    uint32_t guildId;
+    uint8_t error;  // 0 a page follows
+    uint8_t page;   // from 0
+    uint8_t memberCount;  // of the guild, in all pages
+    uint8_t reserved23;
+    CBRankMember members[kCBRankPageSize];
 };
-static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_RANK, error) == 20 && sizeof(MSG_RESP_CONSORTIA_BATTLE_RANK) == 1024);
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_RANK, members) == 24 && sizeof(MSG_RESP_CONSORTIA_BATTLE_RANK) == 504);
 
+struct [[gnu::packed]] ConsortiaBattleMember {
+    int64_t userId;
+    FixedText<32> name;
+    uint32_t power;
+    uint32_t score;
+};
+static_assert(offsetof(ConsortiaBattleMember, power) == 40 && sizeof(ConsortiaBattleMember) == 48);
+
+constexpr size_t kCBMembersInPart = 20;
+
+// A part of an opponent guild's member list; the last part says so.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_MEMBER {
     static constexpr uint16_t kId = 3107;
     AnswerHead head;
     uint8_t reserved4[16];
-    uint8_t error;
-    uint8_t reserved21[1003];
+    uint8_t error;  // 0 the members follow
+    uint8_t count;
+    uint8_t last;
+    uint8_t reserved23;
+    ConsortiaBattleMember members[kCBMembersInPart];
+    uint8_t reserved984[40];
 };
-static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_MEMBER, error) == 20 &&
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_MEMBER, members) == 24 &&
               sizeof(MSG_RESP_CONSORTIA_BATTLE_MEMBER) == 1024);
 
 // The answer to an attack: kind 0 grants it.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE {
+    // 1 to 7 stand for the errors: no battle, not qualified, not a member, shielded, in battle, no challenges left,
+    // already beaten.
+    enum Kind : uint8_t {
+        kGranted = 0,
+        kNoBattle = 1,
+        kNotQualified = 2,
+        kNotMember = 3,
+        kShielded = 4,
+        kInBattle = 5,
+        kNoChallengesLeft = 6,
+        kAlreadyBeaten = 7
+    };
     static constexpr uint16_t kId = 3109;
     AnswerHead head;
     uint8_t reserved4[12];
@@ -167,21 +224,16 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE {
     AnswerHead head;
     uint8_t reserved4[4];
     int64_t userId;
-    uint8_t reserved16[8];
+    uint32_t guildScore;
+    uint8_t reserved20[4];
     uint8_t state;  // 0 qualified, 4 no ranking, else disqualified
-    uint8_t reserved25[199];
+    uint8_t reserved25[3];
+    ConsortiaBattleOpponentConsortia opponents[kCBOpponentGuilds];
+    uint8_t reserved220[4];
 };
 static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE, state) == 24 &&
               sizeof(MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE) == 224);
 constexpr size_t kLastSeasonRecordKept = 220;
-
-struct [[gnu::packed]] CBRankMember {
-    int64_t userId;
-    uint8_t reserved8[40];
-};
-static_assert(sizeof(CBRankMember) == 48);
-
-constexpr size_t kCBRankPageSize = 10;
 
 // One page of the last season's ranking of a guild's members.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_RANK_INACTIVE {

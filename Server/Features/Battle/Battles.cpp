@@ -634,9 +634,38 @@ std::string detailOf(const RunningBattle& battle) {
     return fallenOf(battle.defendersLost) + ";" + fallenOf(battle.soldiersLost) + ";;";
 }
 
+std::map<BattleKind, RaidJudge>& judges() {
+    static std::map<BattleKind, RaidJudge> registered;
+    return registered;
+}
+
+void judge(Account& account, RunningBattle& battle, const RaidJudge& judgeOfMode) {
+    const uint8_t result = resultOf(battle);
+    FinishedBattle finished{.battleId = battle.battleId,
+                            .kind = battle.kind,
+                            .attacker = account.id(),
+                            .opponent = battle.opponent,
+                            .opponentName = battle.opponentName,
+                            .result = result,
+                            .percent = percentOf(result),
+                            .stars = starsOf(result),
+                            .at = account.now()};
+    for (const auto& [soldierId, count] : battle.soldiersLost) finished.soldiersLost.push_back({soldierId, count});
+    for (const auto& [soldierId, count] : battle.defendersLost)
+        if (count > 0) finished.defendersLost.push_back({soldierId, count});
+    if (finished.stars > 0) {
+        finished.heroesFallen = battle.heroesFallen;
+        heroesFell(account, battle.heroesFallen);
+    }
+    battle = {};
+    judgeOfMode(account, finished);
+}
+
 // Answers the battle under way with its result, pays what it brought and files it.
 void settle(Account& account, RunningBattle& battle) {
     if (battle.mode == 1) spendLaidSoldiers(account, battle);
+    if (const auto judged = judges().find(battle.kind); judged != judges().end())
+        return judge(account, battle, judged->second);
 
     const uint8_t result = battle.settled.value_or(resultOf(battle));
     const int stars = starsOf(result);
@@ -770,6 +799,32 @@ void settleBossBattle(Account& account, BattleKind kind, uint8_t result) {
 int64_t bossUnderAttack(Account& account, BattleKind kind) {
     const RunningBattle& battle = running(account);
     return battle.active && battle.kind == kind ? battle.opponent : 0;
+}
+
+bool raidCity(Account& account, BattleKind kind, int64_t targetId, const std::string& name) {
+    World& world = account.world();
+    CityView view;
+    if (Account* owner = targetId == account.id() ? nullptr : world.find(targetId)) {
+        view = playerView(*owner);
+    } else {
+        if (rivalCount(world) == 0 || targetId <= 0) return false;
+        view = rivalView(world, static_cast<int>(targetId % rivalCount(world)) + 1);
+        view.id = targetId;
+        view.name = name;
+    }
+    RunningBattle battle = begin(account, kind, view.id, view.name);
+    battle.opponentIsPlayer = view.id < kFirstRivalId && world.find(view.id) != nullptr;
+    battle.battleId = nextBattleId(world);
+    aimAt(battle, world, view);
+    sendBattleKeys(account, battle);
+    sendView(account, view);
+    running(account) = std::move(battle);
+    return true;
+}
+
+bool judgesRaids(BattleKind kind, RaidJudge judgeOfMode) {
+    judges()[kind] = std::move(judgeOfMode);
+    return true;
 }
 
 std::vector<RivalStanding> rivalStandings(World& world) {

@@ -162,7 +162,7 @@ void VisitTheHub(Driver& game, const std::string& shots) {
     game.tap(Controls(list->Data(1)).Find("CanvasItem"));
     EXPECT_EQ(Hub()->GetActivity(), 2);
     EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTitle"), GetTextInfo(44014));
-    // The modes that this server does not run say so, from their own answers.
+    // The torch war, which this server does not run, says so from its own answer.
     const std::string betweenSeasons = GetTextInfo(TextId{141000});
     game.waitUntil([&] { return Driver::text(Hub(), "BottomCanvas.LabelTip2") == betweenSeasons; });
     game.screenshot("guild_hub_torch_" + shots);
@@ -170,11 +170,11 @@ void VisitTheHub(Driver& game, const std::string& shots) {
     EXPECT_EQ(Driver::toast(), GetTextInfo(99001)) << "the torch war is not run here";
     game.tap(Controls(list->Data(2)).Find("CanvasItem"));
     EXPECT_EQ(Hub()->GetActivity(), 3);
-    game.waitUntil([&] { return Driver::text(Hub(), "BottomCanvas.LabelTip2") == betweenSeasons; });
+    // The guild battle's seasons run on the server's clock: the hub counts down to the war, or to its end.
+    game.waitUntil([&] { return !Driver::text(Hub(), "BottomCanvas.LabelTime").empty(); });
     EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTitle"), GetTextInfo(34583));
-    game.run(2);
-    EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTip2"), betweenSeasons) << "and stays so, with no clock";
-    EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTime"), "");
+    const std::string tip = Driver::text(Hub(), "BottomCanvas.LabelTip2");
+    EXPECT_TRUE(tip == GetTextInfo(34585) || tip == GetTextInfo(34584)) << tip;
     game.screenshot("guild_hub_battle_" + shots);
     game.tap(Controls(list->Data(3)).Find("CanvasItem"));
     EXPECT_EQ(Hub()->GetActivity(), 4);
