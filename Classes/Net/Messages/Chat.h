@@ -3,8 +3,14 @@
 
 #include "Net/Messages/Wire.h"
 
+// The channels of a chat line.
+constexpr int32_t kWorldPresetChannel = 0;
 constexpr int32_t kPrivateChatChannel = 1;
+constexpr int32_t kGuildChatChannel = 2;
 constexpr int32_t kGuildInviteChannel = 3;
+constexpr int32_t kTeamDungeonRoomChannel = 5;
+constexpr int32_t kTeamDefendRoomChannel = 6;
+constexpr int32_t kWorldTypedChannel = 7;
 
 // ---- Requests
 

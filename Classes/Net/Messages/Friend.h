@@ -139,10 +139,25 @@ struct [[gnu::packed]] MSG_RESP_FRIENDLIST {
 };
 static_assert(offsetof(MSG_RESP_FRIENDLIST, status) == 816 && sizeof(MSG_RESP_FRIENDLIST) == 826);
 
+struct [[gnu::packed]] FriendStatusEntry {
+    int64_t userId;
+    uint8_t state;  // kFriendOffline, or 0 online
+    uint8_t reserved9[7];
+};
+static_assert(sizeof(FriendStatusEntry) == 16);
+
+constexpr uint8_t kFriendOffline = 255;
+constexpr int kMostFriends = 30;
+
 struct [[gnu::packed]] MSG_RESP_FRIENDSTATUS {
     static constexpr uint16_t kId = 1209;
     AnswerHead head;
+    uint8_t reserved4[2];
+    int16_t count;
+    uint8_t reserved8[8];
+    FriendStatusEntry entries[kMostFriends];
 };
+static_assert(offsetof(MSG_RESP_FRIENDSTATUS, entries) == 16 && sizeof(MSG_RESP_FRIENDSTATUS) == 496);
 
 // A messenger friend of the regional edition, kept whole.
 struct [[gnu::packed]] MSG_RESP_HALVEXFRIENDINFO {
@@ -162,13 +177,23 @@ static_assert(offsetof(MSG_RESP_HALVEXFRIENDINFO, userId) == 16 &&
               offsetof(MSG_RESP_HALVEXFRIENDINFO, nickname) == 64 &&
               offsetof(MSG_RESP_HALVEXFRIENDINFO, faceUrl) == 96 && sizeof(MSG_RESP_HALVEXFRIENDINFO) == 480);
 
+// The answer to MSG_REQUEST_ADDFRIEND.
 struct [[gnu::packed]] MSG_RESP_ADDFRIENDEX {
+    enum Operation : int32_t { kAdd = 0, kRemove = 1 };
+    // For an add; a removal answers kAsked when it is done, and kAlreadyFriends when there was no such friend.
+    enum Result : int32_t { kAsked = 0, kOwnListFull = 1, kTheirListFull = 2, kAlreadyFriends = 3, kNoSuchPlayer = 4 };
     static constexpr uint16_t kId = 1222;
     AnswerHead head;
+    int32_t operation;
+    int32_t result;
+    uint8_t reserved12[12];
+    int64_t userId;
 };
+static_assert(offsetof(MSG_RESP_ADDFRIENDEX, userId) == 24 && sizeof(MSG_RESP_ADDFRIENDEX) == 32);
 
 struct [[gnu::packed]] MSG_RESP_DEALADDFRIENDEXAUTH {
-    enum Result : int32_t { kAccepted = 0, kRefused = 1 };
+    // kNotAsked: that player has no request pending; kListFull: one of the two lists holds kMostFriends.
+    enum Result : int32_t { kAccepted = 0, kRefused = 1, kNotAsked = 2, kListFull = 3 };
     static constexpr uint16_t kId = 1224;
     AnswerHead head;
     int32_t result;  // 0 accepted, 1 refused
@@ -177,7 +202,21 @@ struct [[gnu::packed]] MSG_RESP_DEALADDFRIENDEXAUTH {
 };
 static_assert(offsetof(MSG_RESP_DEALADDFRIENDEXAUTH, applicantId) == 24 && sizeof(MSG_RESP_DEALADDFRIENDEXAUTH) == 32);
 
+// A player who asks to be a friend.
+struct [[gnu::packed]] FriendApplyUserInfo {
+    FixedText<32> name;
+    int64_t userId;
+    int32_t power;
+    uint8_t reserved44[4];
+};
+static_assert(sizeof(FriendApplyUserInfo) == 48);
+
 struct [[gnu::packed]] MSG_RESP_GETAPPLYFRDLIST {
     static constexpr uint16_t kId = 1226;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint32_t count;
+    uint8_t reserved20[4];
+    FriendApplyUserInfo entries[20];
 };
+static_assert(offsetof(MSG_RESP_GETAPPLYFRDLIST, entries) == 24 && sizeof(MSG_RESP_GETAPPLYFRDLIST) == 984);

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "Net/Messages/Chat.h"
+#include "Net/Messages/Role.h"
+#include "Server/Credentials.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+#include "Server/World.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+
+class ServerChat : public testing::Test {
+protected:
+    void SetUp() override {
+        ana.logInAsGuest("ana");
+        ben.logInAsGuest("ben");
+        prepare(ana, "Ana");
+        prepare(ben, "Ben");
+        settle();
+    }
+
+    void prepare(WireClient& player, const std::string& name) {
+        EXPECT_TRUE(server.withWorld([&](World& world) {
+            Account& account = *world.find(player.userId);
+            EXPECT_EQ(giveName(account, name), NameResult::Accepted);
+            server::setBalance(account, Currency::BattlePower, 5000);
+        }));
+    }
+    void bind(WireClient& player) {
+        EXPECT_TRUE(server.withWorld(
+            [&](World& world) { bindProvider(*world.find(player.userId), "mail", std::to_string(player.userId)); }));
+    }
+    void settle() {
+        for (WireClient* player : {&ana, &ben}) {
+            player->settle();
+            player->inbox.clear();
+        }
+    }
+    void setBalance(WireClient& player, Currency currency, int amount) {
+        EXPECT_TRUE(server.withWorld(
+            [&](World& world) { server::setBalance(*world.find(player.userId), currency, amount); }));
+    }
+    int held(WireClient& player, Currency currency) {
+        int amount = 0;
+        EXPECT_TRUE(server.withWorld([&](World& world) { amount = balance(*world.find(player.userId), currency); }));
+        return amount;
+    }
+    void say(WireClient& player, int32_t channel, const std::string& text, int64_t target = 0, int64_t sender = 0) {
+        player.send(MSG_REQUEST_CHAT{.senderId = sender, .target = target, .guildId = -1, .channel = channel,
+                                     .text = text});
+        player.settle();
+    }
+    std::vector<MSG_REQUEST_CHAT> linesOf(WireClient& player) {
+        player.settle();
+        std::vector<MSG_REQUEST_CHAT> lines;
+        for (const MessageBuffer& message : player.inbox)
+            if (message.id() == MSG_REQUEST_CHAT::kId) lines.push_back(message.as<MSG_REQUEST_CHAT>());
+        player.inbox.clear();
+        return lines;
+    }
+    std::vector<std::string> poll(WireClient& player) {
+        player.settle();
+        player.inbox.clear();
+        const auto answer = player.ask<MSG_RESP_GETWORLDCHAT>(MSG_REQUEST_GETWORLDCHAT{});
+        std::vector<std::string> texts;
+        for (const WorldChatRecord& record : Received(answer, answer.records, answer.count))
+            texts.push_back(record.text.str());
+        return texts;
+    }
+
+    Server server{LocalServerOptions()};
+    WireClient ana{server};
+    WireClient ben{server};
+};
+
+TEST_F(ServerChat, WorldLinesArePolledNewestFirstEachOnceAtMostNine) {
+    say(ana, kWorldTypedChannel, "unbound");
+    EXPECT_EQ(ana.await<MSG_RESP_UPDATE_WORLDCHAT>().result, MSG_RESP_UPDATE_WORLDCHAT::kRefused);
+    EXPECT_THAT(poll(ben), ElementsAre()) << "an account bound to nothing may not speak to the world";
+
+    bind(ana);
+    say(ana, kWorldTypedChannel, "one");
+    say(ana, kWorldPresetChannel, "#12");
+    say(ana, kWorldTypedChannel, "three", 0, ben.userId);  // in another's name: refused
+    settle();
+
+    ben.send(MSG_REQUEST_GETWORLDCHAT{});
+    ben.settle();
+    const auto found = std::ranges::find(ben.inbox, MSG_RESP_GETWORLDCHAT::kId, &MessageBuffer::id);
+    ASSERT_NE(found, ben.inbox.end());
+    const std::span<const uint8_t> bytes = found->bytes();
+    ASSERT_EQ(bytes.size(), 1024u);
+    EXPECT_EQ(bytes[8], 2) << "the count";
+    int64_t sender = 0;
+    std::memcpy(&sender, &bytes[16], sizeof sender);
+    EXPECT_EQ(sender, ana.userId);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[16 + 16])), "Ana");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[16 + 48])), "#12") << "the newest first";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[16 + 112 + 48])), "one");
+
+    EXPECT_THAT(poll(ben), ElementsAre()) << "only new lines";
+    EXPECT_THAT(poll(ana), ElementsAre("#12", "one")) << "each session has its own place";
+
+    for (int n = 1; n <= 10; ++n) say(ana, kWorldPresetChannel, "#" + std::to_string(n));
+    const std::vector<std::string> newest = poll(ben);
+    ASSERT_EQ(newest.size(), 9u);
+    EXPECT_EQ(newest.front(), "#10");
+    EXPECT_EQ(newest.back(), "#2");
+    EXPECT_THAT(poll(ben), ElementsAre());
+}
+
+TEST_F(ServerChat, TypedWorldLinesAreFreeAPeriodThenCostCrystalThenGems) {
+    bind(ana);
+    setBalance(ana, Currency::Crystal, 700);
+    setBalance(ana, Currency::Credit, 5);
+    for (int n = 0; n < 10; ++n) say(ana, kWorldTypedChannel, "free");
+    EXPECT_EQ(held(ana, Currency::Crystal), 700);
+    settle();
+
+    say(ana, kWorldTypedChannel, "paid");
+    const auto counted = ana.await<MSG_RESP_UPDATE_WORLDCHAT>();
+    EXPECT_EQ(counted.result, MSG_RESP_UPDATE_WORLDCHAT::kCounted);
+    EXPECT_EQ(counted.freeCount, 10u);
+    EXPECT_EQ(counted.paidCount, 1u);
+    EXPECT_EQ(held(ana, Currency::Crystal), 200);
+    settle();
+
+    say(ana, kWorldTypedChannel, "too dear");  // the second costs 1000 crystal
+    EXPECT_EQ(ana.await<MSG_RESP_UPDATE_WORLDCHAT>().result, MSG_RESP_UPDATE_WORLDCHAT::kRefused);
+    EXPECT_EQ(held(ana, Currency::Crystal), 200);
+    EXPECT_EQ(poll(ben).front(), "paid");
+}
+
+TEST_F(ServerChat, PrivateLinesReachOnlyThePartnerInTheSendersName) {
+    say(ana, kPrivateChatChannel, "psst", ben.userId);
+    const std::vector<MSG_REQUEST_CHAT> heard = linesOf(ben);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].senderId, ana.userId);
+    EXPECT_EQ(heard[0].senderName.str(), "Ana");
+    EXPECT_EQ(heard[0].channel, kPrivateChatChannel);
+    EXPECT_EQ(heard[0].text.str(), "psst");
+    EXPECT_THAT(linesOf(ana), ElementsAre()) << "not echoed";
+
+    const std::string full(64, 'x');
+    say(ana, kPrivateChatChannel, full, ben.userId);
+    EXPECT_EQ(linesOf(ben).at(0).text.str(), full) << "a line that fills its field";
+
+    say(ana, kPrivateChatChannel, "as ben", ben.userId, ben.userId);
+    say(ana, kPrivateChatChannel, "to myself", ana.userId);
+    say(ana, kPrivateChatChannel, "to nobody", 987654321);
+    say(ana, kGuildChatChannel, "no guild");
+    say(ana, 5, "no room");
+    EXPECT_THAT(linesOf(ben), ElementsAre());
+    EXPECT_THAT(linesOf(ana), ElementsAre());
+}
+
+TEST_F(ServerChat, AVoicePieceGoesWholeToThePartnerUnderTheSendersName) {
+    MSG_REQUEST_VOICECHAT piece{.senderId = 0, .target = ben.userId, .chunkLength = 40, .pieceCount = 2,
+                                .pieceNumber = 1, .channel = VoicePrivate, .seconds = 3};
+    std::memcpy(piece.chunk, "Mallory", 7);
+    for (size_t n = kVoiceNameSize; n < MSG_REQUEST_VOICECHAT::kChunkCapacity; ++n)
+        piece.chunk[n] = static_cast<uint8_t>(n);
+    ana.send(piece);
+    ana.settle();
+    ben.settle();
+    const auto found = std::ranges::find(ben.inbox, MSG_REQUEST_VOICECHAT::kId, &MessageBuffer::id);
+    ASSERT_NE(found, ben.inbox.end());
+    const auto relayed = found->as<MSG_REQUEST_VOICECHAT>();
+    EXPECT_EQ(found->length(), sizeof(MSG_REQUEST_VOICECHAT));
+    EXPECT_EQ(relayed.senderId, ana.userId);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(relayed.chunk)), "Ana");
+    EXPECT_EQ(std::memcmp(relayed.chunk + kVoiceNameSize, piece.chunk + kVoiceNameSize,
+                          MSG_REQUEST_VOICECHAT::kChunkCapacity - kVoiceNameSize),
+              0);
+    EXPECT_EQ(std::ranges::count(ana.inbox, MSG_REQUEST_VOICECHAT::kId, &MessageBuffer::id), 0) << "not echoed";
+}
+
+}  // namespace
+}  // namespace server
