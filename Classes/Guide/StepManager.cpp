@@ -163,12 +163,14 @@ void StepManager::checkStep() {
 }
 
 void StepManager::checkModuleStep() {
-    if (!LoggedIn() || m_curStep || m_paused) return;
+    if (!LoggedIn() || m_paused) return;
+    // A guide that a screen began while a first-time step waits goes on to its end: it owns the touches until then.
     if (IGuideFrame* guide = m_curGuide) {
         guide->CheckStep();
         if (m_curGuide == guide && guide->IsFinish()) m_curGuide = nullptr;
         return;
     }
+    if (m_curStep) return;
     // A copy: a guide that begins may queue or finish others.
     for (IGuideFrame* guide : std::vector(m_guideQueue)) {
         if (guide->GetGuideBit() == 0 || _isFinished(guide->GetGuideBit())) continue;
