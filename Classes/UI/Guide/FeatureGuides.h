@@ -216,6 +216,19 @@ protected:
     void _doStep() override;
 };
 
+// From the arena to best of three, once the battle power is enough for it.
+class GuideFrameLostBattleField : public FeatureGuide {
+public:
+    static GuideFrameLostBattleField* Instance();
+    static GuideFrameLostBattleField* m_pThis;
+    GuideFrameLostBattleField();
+
+    bool CheckBegin() override;
+
+protected:
+    void _doStep() override;
+};
+
 // Walks from the monster camp on the city map to one of its two modes, once the battle power opens it: the monster
 // siege, or the hero trial.
 class GuideFrameCampMode : public FeatureGuide {

@@ -4,6 +4,7 @@
 // level's reward claimed once; and a fight lost 0-2 that ends after two rounds.
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <span>
 
 #include "App/GameLogic.h"
@@ -22,7 +23,11 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
+#include "Guide/StepManager.h"
+#include "Server/Features/Guide.h"
 #include "Support/Driver.h"
+#include "Support/Tutorial.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Battle/Best3BattleFrame.h"
 #include "UI/Battle/Best3BattleReportFrame.h"
 #include "UI/Battle/Best3RacingFrame.h"
@@ -42,7 +47,7 @@ constexpr Recruit kEven[] = {{201, 1000}, {211, 1000}, {221, 1000}};  // of thre
 // The first and third teams far above the ladder's weakest rivals, the second far below.
 constexpr Recruit kStrongWeakStrong[] = {{209, 80000}, {211, 100}, {229, 80000}};
 constexpr Recruit kWeak[] = {{201, 100}, {211, 100}, {221, 100}};
-constexpr int kPower = 10000;              // above what the mode asks
+constexpr int kPower = 8600;  // with the heroes, above what the mode asks and below the next mode
 constexpr const char* kList = "SettingCanvas.ListBoxHero";
 
 Best3TeamFrame* Editor() {
@@ -290,6 +295,31 @@ TEST_P(Best3Fight, LosesTheFirstTwoRoundsAndTheFightEnds) {
     game.tap(report, "ExitBtn");
     game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis); });
     EXPECT_EQ(GetMainPlayer()->GetBest3BattleNum(), 1);
+}
+
+// The battle power that opens the mode offers its guide, from the arena to the team editor, once.
+TEST_P(Best3Fight, TheGuideLeadsFromTheArenaToTheTeams) {
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    InNewProcess([&] { Prepare(options, kEven); });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::setGuideBits(account, {.steps = 7, .guides = INT32_MAX & ~static_cast<int32_t>(GuideSub_LostBattleField)});
+        });
+        game.run(1);
+    });
+    Driver game(options);
+    game.enterCity();
+    GuideFrameLostBattleField* guide = GuideFrameLostBattleField::Instance();
+    game.waitUntil([guide] { return StepManager::Instance()->GetCurGuideFrame() == guide && guide->IsShow(); }, 60);
+    FollowGuide(game, [&](const std::string& step) {
+        game.run(0.3);
+        game.screenshot("best3_guide_" + options.shotSuffix() + "_" + step);
+    });
+    game.waitUntil([] { return IsShown(Best3TeamFrame::m_pThis); });
+    game.waitUntil([guide] { return (StepManager::Instance()->GetGuideBits() & guide->GetGuideBit()) != 0; }, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Best3Fight,
