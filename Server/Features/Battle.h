@@ -59,7 +59,7 @@ int64_t bossUnderAttack(Account& account, BattleKind kind);
 // battle's keys and the city, after whatever the mode has answered first. False when there is no such city.
 bool raidCity(Account& account, BattleKind kind, int64_t targetId, const std::string& name);
 // Registers the judge of a mode's raids: the game's finish of such a raid is answered by the judge alone, which is told
-// what was destroyed. Nothing is plundered; the fallen heroes are lost only on a victory.
+// what was destroyed. Nothing is plundered; the fallen heroes and soldiers are lost only on a victory.
 //     const auto kJudging = judgesRaids(BattleKind::GuildBattle, judge);
 using RaidJudge = std::function<void(Account& attacker, const FinishedBattle& battle)>;
 bool judgesRaids(BattleKind kind, RaidJudge judge);

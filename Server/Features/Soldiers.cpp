@@ -373,6 +373,10 @@ bool takeSoldiers(Account& account, int buildingId, int soldierId, int count) {
     return true;
 }
 
+void returnSoldiers(Account& account, int buildingId, int soldierId, int count) {
+    if (count > 0 && buildingsOf(account).contains(buildingId)) changeBarracks(account, buildingId).housed[soldierId] += count;
+}
+
 void sendSoldiers(Account& receiver, const Account& owner) {
     sendLevels(receiver, owner);
     sendHoused(receiver, owner);

@@ -12,6 +12,8 @@ int housedSoldiers(const Account& account, int buildingId, int soldierId);
 // The caller tells the client.
 [[nodiscard]] bool takeSoldiers(Account& account, int buildingId, int soldierId, int count);
 
+// Houses again soldiers that were taken from this barracks for a battle whose losses do not stand.
+void returnSoldiers(Account& account, int buildingId, int soldierId, int count);
 // The levels and the housed soldiers of `owner`, for their own client or for a visitor's.
 void sendSoldiers(Account& receiver, const Account& owner);
 

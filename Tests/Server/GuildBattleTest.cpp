@@ -7,6 +7,8 @@
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/GuildBattle.h"
+#include "Net/Messages/Soldier.h"
+#include "Server/Features/Soldiers.h"
 #include "Support/AccountTest.h"
 #include "Support/Hex.h"
 
@@ -21,6 +23,7 @@ constexpr uint32_t kStonewatch = 2;
 constexpr int64_t kSignUp = 60, kWar = 3 * kSecondsPerHour, kBetween = 10 * 60;  // the server's defaults
 constexpr int kChallenges = 5;                                                   // "ConsortiaBattle.xml"
 constexpr int kMostBuildings = 200;
+constexpr int kFootman = 1;
 constexpr uint16_t kRoleInfo = MSG_DBSERVER_ROLEINFO::kId;
 
 class ServerGuildBattle : public AccountTest {
@@ -146,18 +149,32 @@ TEST_F(ServerGuildBattle, AChallengeRaidsTheMembersCityAndAWinScoresForPlayerAnd
     EXPECT_EQ(page.members[0].score, 152u);
 }
 
-TEST_F(ServerGuildBattle, ADefeatScoresNothingAndUsesNoChallenge) {
+TEST_F(ServerGuildBattle, ADefeatScoresNothingUsesNoChallengeAndGivesTheFallenSoldiersBack) {
+    const int barracks = player.await<MSG_RESP_SOLDIERINFO>().buildingId;
+    const auto housed = [&] { return with([&](Account& account) { return housedSoldiers(account, barracks, kFootman); }); };
+    const int before = housed();
+    ASSERT_GE(before, 2);
     join();
     pass(kSignUp);
-    const ConsortiaBattleMember target = members(kStonewatch).back();
-    ASSERT_EQ(challenge(target.userId).kind, MSG_RESP_CONSORTIA_BATTLE::kGranted);
+    const std::vector<ConsortiaBattleMember> stonewatch = members(kStonewatch);
+    ASSERT_EQ(challenge(stonewatch.back().userId).kind, MSG_RESP_CONSORTIA_BATTLE::kGranted);
+    for (int fallen = 0; fallen < 2; ++fallen)
+        player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
+    player.settle();
+    EXPECT_EQ(housed(), before - 2);
     ASSERT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), ElementsAre(MSG_RESP_CONSORTIA_BATTLE_RESULT::kId));
     const auto result = player.inbox.front().as<MSG_RESP_CONSORTIA_BATTLE_RESULT>();
     EXPECT_EQ(result.won, 0);
     EXPECT_EQ(result.scored, 1);
     EXPECT_EQ(result.scoreGained, 0u);
+    EXPECT_EQ(housed(), before) << "as the game books a lost fight";
     EXPECT_EQ(info().wins, 0);
-    EXPECT_EQ(challenge(target.userId).kind, MSG_RESP_CONSORTIA_BATTLE::kGranted) << "may be tried again";
+
+    // A won fight keeps its losses.
+    ASSERT_EQ(challenge(stonewatch.back().userId).kind, MSG_RESP_CONSORTIA_BATTLE::kGranted) << "may be tried again";
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
+    ASSERT_GT(razeAndFinish().won, 0);
+    EXPECT_EQ(housed(), before - 1);
 }
 
 TEST_F(ServerGuildBattle, WithNoChallengesLeftTheChallengeIsRefused) {

@@ -114,6 +114,7 @@ struct RunningBattle {
     std::map<int, int> plunderedMoney;  // by building
     std::map<int, int> plunderedCrystal;
     std::map<int, int> soldiersLost;  // by kind
+    std::map<std::pair<int, int>, int> soldiersTakenFrom;  // by barracks and kind
     std::map<int, int> defendersHeld;  // the opponent's garrison, by kind
     std::map<int, int> defendersLost;  // by kind, at most what was held
     std::map<int, int> soldiersLaid;  // by kind, from the operation reports
@@ -486,15 +487,20 @@ void attackDungeon(Account& account, const MSG_REQUEST_ECTYPEINFO& request) {
 // ---- During the battle
 
 // A soldier whose barracks is not known is taken from the one that holds the most of that kind.
-bool loseSoldier(Account& account, int soldierId, int barracksId) {
-    if (takeSoldiers(account, barracksId, soldierId, 1)) return true;
+// The barracks that the soldier was taken from, 0 when none housed one.
+int takeSoldier(Account& account, int soldierId, int barracksId) {
+    if (takeSoldiers(account, barracksId, soldierId, 1)) return barracksId;
     int fullest = 0;
     int most = 0;
     for (const auto& [id, building] : buildingsOf(account)) {
         const int count = kindOf(account, building) == BuildingKind::Barracks ? housedSoldiers(account, id, soldierId) : 0;
         if (count > most) most = count, fullest = id;
     }
-    return most > 0 && takeSoldiers(account, fullest, soldierId, 1);
+    return most > 0 && takeSoldiers(account, fullest, soldierId, 1) ? fullest : 0;
+}
+
+bool loseSoldier(Account& account, int soldierId, int barracksId) {
+    return takeSoldier(account, soldierId, barracksId) != 0;
 }
 
 void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
@@ -514,8 +520,11 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
     }
     if (request.kind == kHero && best3HeroFell(account, true, request.unitId)) return;
     if (!battle.active || battle.mode != 0) return;
-    if (request.kind == kSoldier && loseSoldier(account, request.unitId, request.extra)) {
+    if (request.kind == kSoldier) {
+        const int barracks = takeSoldier(account, request.unitId, request.extra);
+        if (barracks == 0) return;
         ++battle.soldiersLost[request.unitId];
+        ++battle.soldiersTakenFrom[{barracks, request.unitId}];
     } else if (request.kind == kHero && heroesOf(account).contains(request.unitId) &&
                !isIn(battle.heroesFallen, request.unitId)) {
         battle.heroesFallen.push_back(request.unitId);
@@ -601,7 +610,12 @@ int sum(const std::map<int, int>& amounts) {
 // In reporting mode the server does not know who came back, so every soldier laid counts as spent.
 void spendLaidSoldiers(Account& account, RunningBattle& battle) {
     for (const auto& [soldierId, count] : battle.soldiersLaid) {
-        for (int i = 0; i < count && loseSoldier(account, soldierId, -1); ++i) ++battle.soldiersLost[soldierId];
+        for (int i = 0; i < count; ++i) {
+            const int barracks = takeSoldier(account, soldierId, -1);
+            if (barracks == 0) break;
+            ++battle.soldiersLost[soldierId];
+            ++battle.soldiersTakenFrom[{barracks, soldierId}];
+        }
     }
 }
 
@@ -656,6 +670,10 @@ void judge(Account& account, RunningBattle& battle, const RaidJudge& judgeOfMode
     if (finished.stars > 0) {
         finished.heroesFallen = battle.heroesFallen;
         heroesFell(account, battle.heroesFallen);
+    } else {
+        // As the game books it: a lost fight gives back the soldiers that it cost.
+        for (const auto& [where, count] : battle.soldiersTakenFrom) returnSoldiers(account, where.first, where.second, count);
+        finished.soldiersLost.clear();
     }
     battle = {};
     judgeOfMode(account, finished);
