@@ -600,6 +600,7 @@ public:
     // The worn jewels, each with the hero that wears it.
     const BindJewelryInfo* GetBindJewelryInfoBegin() const;
     const BindJewelryInfo* GetBindJewelryInfoEnd() const;
+    int GetBindJewelryInfoCount() const;
     int GetHeroBindJewlryNum(int heroId) const;
     // Summed by property, in the order in which they first occur.
     std::vector<JewelryBonus> GetHeroEquiAdditionAttrb(int heroId) const;

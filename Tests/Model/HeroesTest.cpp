@@ -148,6 +148,7 @@ TEST_F(Heroes, WornJewelsStayInStepWithTheHero) {
     EXPECT_THAT(starter->GetJewelrys(), ElementsAre(0, better, 0, 0));
     EXPECT_THAT(std::vector(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd()),
                 ElementsAre(BindJewelryInfo{better, 1}));
+    EXPECT_EQ(player.GetBindJewelryInfoCount(), 1);
     EXPECT_FALSE(player.GetHeroEquiAdditionAttrb(1).empty());
     Receive(MSG_RESP_JEWELRY_CHANGE{.heroId = 1, .jewelId = jewel});
     EXPECT_THAT(std::vector(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd()),
@@ -155,6 +156,7 @@ TEST_F(Heroes, WornJewelsStayInStepWithTheHero) {
     Receive(MSG_RESP_JEWELRY_ALL_UNEQUIP{.heroId = 1});
     EXPECT_FALSE(starter->HasJewelry());
     EXPECT_THAT(std::vector(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd()), IsEmpty());
+    EXPECT_EQ(player.GetBindJewelryInfoCount(), 0);
 }
 
 TEST_F(Heroes, OpponentsJewelsComeInPages) {

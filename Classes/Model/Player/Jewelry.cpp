@@ -118,6 +118,10 @@ const BindJewelryInfo* Player::GetBindJewelryInfoEnd() const {
     return m_jewelry->worn.data() + m_jewelry->worn.size();
 }
 
+int Player::GetBindJewelryInfoCount() const {
+    return static_cast<int>(m_jewelry->worn.size());
+}
+
 int Player::GetHeroBindJewlryNum(int heroId) const {
     const HeroJewelry* worn = GetHeroJewelry(heroId);
     return worn ? Hero::kSlots - static_cast<int>(std::ranges::count(worn->jewelIds, 0u)) : 0;
