@@ -294,6 +294,20 @@ TEST_F(Spells, InstantKindsChangeHitPointsAndRage) {
                 ElementsAre(800, 1000, 6000));
 }
 
+TEST_F(Spells, UndoingAReflectTakesBackOnlyTheLastingOne) {
+    skill(1, "BufferType=10 BufferValue=100");
+    skill(2, "BufferType=10 BufferValue=30 LastTime=1000");
+    line();
+    cast(1);
+    cast(2);
+    EXPECT_THAT((std::array<int, 2>{caster->spell.singleReflect, caster->spell.reflect}), ElementsAre(100, 30));
+    passTo(2000);
+    EXPECT_THAT((std::array<int, 2>{caster->spell.singleReflect, caster->spell.reflect}), ElementsAre(100, 0));
+    cast(2);
+    spells.RemoveBuffer(*caster);
+    EXPECT_THAT((std::array<int, 2>{caster->spell.singleReflect, caster->spell.reflect}), ElementsAre(100, 0));
+}
+
 TEST_F(Spells, AHeartbeatStrikesWithoutCasterTransferOrDraw) {
     skill(1,
           kAtTarget + "BufferType=31 BufferValue=0 LastTime=1000 HeartbeatTime=400 FormulaID=1 Enhance=50 Transfer=3");

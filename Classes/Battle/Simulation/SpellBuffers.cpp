@@ -180,7 +180,10 @@ void SceneMagicManager::_affectBuffer(CBaseObject& unit, const T_LastBuffer& buf
         case BufferKind::MoveSpeed: unit.ModifyMoveSpeed(value); return effect.moveSpeedChanges(value);
         case BufferKind::AttackSpeed: unit.ModifyAttackSpeed(value); return effect.attackSpeedChanges(value);
         case BufferKind::Reflect: {
-            int16_t& reflect = buffer.skill->LastTime < 1 ? state.singleReflect : state.reflect;
+            // A one-shot reflect is spent by the hit it sends back; undoing takes back only the lasting one.
+            const bool lasting = buffer.skill->LastTime >= 1;
+            if (!apply && !lasting) return;
+            int16_t& reflect = lasting ? state.reflect : state.singleReflect;
             reflect = static_cast<int16_t>(reflect + value);
             return;
         }
