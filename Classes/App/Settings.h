@@ -30,6 +30,11 @@ struct BuildSettings {
     // The regional edition's login servers, for its first and its second messenger.
     std::string halvexNarvoLoginServer = "127.0.0.1";
     std::string halvexZubLoginServer = "127.0.0.1";
+    // The regional edition's replay service, used when no replay address is configured, by messenger of the login.
+    std::string halvexZubVideoPushUrl = "http://127.0.0.1:9380/replays/upload";
+    std::string halvexZubVideoPullUrl = "http://127.0.0.1:9380/replays/download";
+    std::string halvexNarviVideoPushUrl = "http://127.0.0.1:9380/replays/upload";
+    std::string halvexNarviVideoPullUrl = "http://127.0.0.1:9380/replays/download";
 
     // Keys that sign account requests, by edition id. An edition without a row signs with an empty key.
     std::map<int, std::string> editionKeys = {

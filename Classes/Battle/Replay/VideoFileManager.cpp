@@ -13,6 +13,7 @@
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
+#include "App/Settings.h"
 #include "App/Storage.h"
 #include "App/TextUtil.h"
 #include "App/TimeUtil.h"
@@ -199,10 +200,32 @@ void VideoFileManager::RequestZipFile() {
 
 // ---- Uploads
 
+namespace {
+
+// The configured address; without one, the regional edition sends to its own service for the messenger the
+// player logged in with, and nowhere for any other login.
+std::string serviceAddress(const std::string& configured, const std::string& zub, const std::string& narvi) {
+    if (!configured.empty() || !IsHalvexVersion()) return configured;
+    if (LoggedInByZub()) return zub;
+    if (LoggedInByNarvi()) return narvi;
+    return {};
+}
+
+std::string pushAddress() {
+    return serviceAddress(g_strGameVideoPushUrl, Settings().halvexZubVideoPushUrl, Settings().halvexNarviVideoPushUrl);
+}
+
+std::string pullAddress() {
+    return serviceAddress(g_strGameVideoPullUrl, Settings().halvexZubVideoPullUrl, Settings().halvexNarviVideoPullUrl);
+}
+
+}  // namespace
+
 void VideoFileManager::RequestUpload(const std::string& name) {
-    if (g_strGameVideoPushUrl.empty()) return;
+    const std::string address = pushAddress();
+    if (address.empty()) return;
     CurlRequest request{
-        .url = Format("%s?g_id=%u", g_strGameVideoPushUrl, static_cast<unsigned>(g_GameID)),
+        .url = Format("%s?g_id=%u", address, static_cast<unsigned>(g_GameID)),
         .kind = CurlRequest::Kind::MultipartPost,
         .filePath = _path(name),
         .formField = "video",
@@ -263,13 +286,14 @@ void VideoFileManager::RequestDownload(uint32_t reportId, uint8_t origin) {
 }
 
 bool VideoFileManager::RequestDownload(const std::string& name) {
-    if (g_strGameVideoPullUrl.empty() || !isReplayName(name)) return false;
+    const std::string address = pullAddress();
+    if (address.empty() || !isReplayName(name)) return false;
     std::error_code ignored;
     if (fs::exists(_path(kDownFolder + name), ignored)) return RequestReadVideo(name);
     if (!TaskRequest(name)) return false;
 
     CurlRequest request{
-        .url = Format("%s?video=%s%s&g_id=%u", g_strGameVideoPullUrl, UrlEncode(name), kPacked,
+        .url = Format("%s?video=%s%s&g_id=%u", address, UrlEncode(name), kPacked,
                       static_cast<unsigned>(g_GameID)),
         .kind = CurlRequest::Kind::Get,
     };
