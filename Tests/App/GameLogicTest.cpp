@@ -17,6 +17,7 @@
 #include "Engine/HttpClient.h"
 #include "Engine/LaunchOptions.h"
 #include "Model/Player.h"
+#include "Net/NetCenter/Login.h"
 #include "Net/NetMessage.h"
 #include "Support/FakeWeb.h"
 #include "Support/Paths.h"
@@ -205,6 +206,19 @@ TEST_F(AtLogin, AnUnreachableGameServerEndsTheLogin) {
     game.ConnectGameSrv();
     EXPECT_EQ(game.GetConSrvStep(), E_ConSrvStep::Idle);
     EXPECT_TRUE(Alerts(E_AlertType::LinkLost));
+}
+
+// The regional edition does not give up on its game server: it counts down and tries again.
+TEST_F(AtLogin, TheRegionalEditionRetriesAnUnreachableGameServer) {
+    LogIn({{"/1", ServerList()}});
+    Settings().halvexEdition = true;
+    g_strGameSrvIP = "127.0.0.1";
+    g_nGameSrvPort = SilentServer().port;
+    game.ConnectGameSrv();
+    EXPECT_TRUE(Alerts(E_AlertType::ReconnectCountdown));
+    EXPECT_FALSE(Alerts(E_AlertType::LinkLost));
+    EXPECT_EQ(g_btReConnectTime, 10);
+    Settings().halvexEdition = false;
 }
 
 TEST_F(AtLogin, ALoginThatStallsForFiveSecondsStartsAgain) {

@@ -55,14 +55,20 @@ TEST(WebAnswers, AProductIsReadUpToItsFirstMissingKey) {
         "pc_flag":"1","pcc_price_usd":"1.5","pcc_price_rmb":"12","pcc_price_cfg":"EUR:1.25|GBP|A:1:2"})");
     const std::map<std::string, float> prices{{"EUR", 1.25f}};
     EXPECT_THAT(_initShopItem(product), testing::FieldsAre(7, "Pouch", 230, 1, 20, 1.5f, prices));
-    Settings().halvexEdition = true;
-    EXPECT_EQ(_initShopItem(product).Price, 12);
 
     product.removeMember("pc_flag");
     EXPECT_THAT(_initShopItem(product), testing::FieldsAre(7, "Pouch", 230, 0, 20, 0, testing::IsEmpty()));
     product.removeMember("pc_name");
     EXPECT_EQ(_initShopItem(product).Id, 0);
     EXPECT_EQ(_initShopItem("no object").Id, 0);
+}
+
+TEST(WebAnswers, TheRegionalEditionPricesInItsOwnCurrency) {
+    const Json::Value product = *ParseJson(R"({"pc_id":"7","pc_name":"Pouch","pc_point":"230","pc_free_point":20,
+        "pc_flag":"1","pcc_price_usd":"1.5","pcc_price_rmb":"12"})");
+    Settings().halvexEdition = true;
+    EXPECT_EQ(_initShopItem(product).Price, 12);
+    Settings().halvexEdition = false;
 }
 
 TEST(WebAnswers, GiftBagsAreOfferedOnlyWhileOpen) {
