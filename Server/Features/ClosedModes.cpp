@@ -27,9 +27,6 @@ void answerNoTorchWar(Account& account, const MSG_REQUEST_FLAMEINFO&) {
     account.send(MSG_RESP_FLAME_INFO{.userId = account.id(), .torchId = -1});
 }
 
-// Friends are not kept here: an offer of friendship, from the leaderboards' player menu, is heard and goes no further.
-void ignoreFriendOffer(Account&, const MSG_REQUEST_ADDFRIEND&) {}
-
 // No active task is ever set, so there is nothing to tick off.
 void ignoreTaskReport(Account&, const MSG_REQUEST_COMPLETEACTIVETASK&) {}
 
@@ -42,7 +39,6 @@ const auto kClosedModes =
         .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>)
         .handles(answerNoTorchWar)
         .hears(leaveUnanswered<MSG_REQUEST_FLAMECOUNT>)
-        .hears(ignoreFriendOffer)
         .hears(ignoreTaskReport);
 
 }  // namespace
