@@ -1,5 +1,7 @@
-// After the feeding guide has fed the first hero, the hero screen answers taps again: its tabs change the page and
-// its close button closes it, without the back key, also when the guide began while a first-time step was waiting. And the awakening window, opened with no hero, opens and closes.
+// A guide that waits for an answer goes on when it comes, also when the guide began while a first-time step was
+// waiting: after the feeding guide has fed, the hero screen answers its tabs, back arrow and close by taps; the drill
+// yard's guide never points at an upgrade button that has gone. And the awakening window, opened with no hero, opens
+// and closes.
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
@@ -15,6 +17,10 @@
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
+#include "UI/City/TrainingFrame.h"
+#include "UI/Guide/GuideFrameTraining.h"
+#include "Server/Features/Wallet.h"
+#include "Engine/Node.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroAwakeFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -48,9 +54,9 @@ void PlaceBesideTheKeep(server::Account& account, server::Building building) {
     ADD_FAILURE() << "no room for building " << building.baseId;
 }
 
-class FeedingGuide : public testing::TestWithParam<DriverOptions> {};
+class WaitingGuides : public testing::TestWithParam<DriverOptions> {};
 
-TEST_P(FeedingGuide, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
+TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
     DriverOptions options = GetParam();
     options.tutorial = true;
     InNewProcess([&] {
@@ -114,7 +120,42 @@ TEST_P(FeedingGuide, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
     });
 }
 
-TEST_P(FeedingGuide, TheAwakeningWindowWithNoHeroOpensAndCloses) {
+// The drill yard's guide points at the upgrade, then at the finish of the upgrade that runs, and ends when the first
+// soldier has risen: its hand is always on a control that the player can see, and never on one that has gone.
+TEST_P(WaitingGuides, TheDrillYardsGuideFollowsTheUpgradeToItsFinish) {
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Tester");
+            server::setGuideBits(account, kPastTheFirstGuides);
+            server::city::changeBuilding(account, IdOf(account, kCentre))->level = 3;
+            PlaceBesideTheKeep(account, {.baseId = kTrainingBase, .level = 1});
+            server::setBalance(account, Currency::Money, 5000);
+        });
+        game.run(1);
+    });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        TrainingFrame::Instance()->Show();
+        game.run(0.5);
+        IGuideFrame* guide = GuideFrameTraining::Instance();
+        game.waitUntil([&] { return StepManager::Instance()->GetCurGuideFrame() == guide && guide->IsShow(); }, 30);
+        // The walk through the barracks is still under way, as when the player has left it for the yard.
+        if (GetParam().language == "ar") StepManager::Instance()->SetStep(1);
+        EXPECT_GT(FollowGuide(game, [&](const std::string& step) {
+            game.screenshot("drill_guide_" + GetParam().shotSuffix() + "_" + step);
+        }), 2);
+        game.run(1);
+        EXPECT_NE(StepManager::Instance()->GetCurGuideFrame(), guide) << "the guide came to its end";
+        EXPECT_GE(GetMainPlayer()->GetSoldierLevel(1), 2) << "the first soldier has risen";
+    });
+}
+
+TEST_P(WaitingGuides, TheAwakeningWindowWithNoHeroOpensAndCloses) {
     Driver game(GetParam());
     game.enterCity();
     HeroAwakeFrame* awake = HeroAwakeFrame::Instance();
@@ -132,7 +173,7 @@ TEST_P(FeedingGuide, TheAwakeningWindowWithNoHeroOpensAndCloses) {
     EXPECT_FALSE(awake->IsShow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FeedingGuide,
+INSTANTIATE_TEST_SUITE_P(Windows, WaitingGuides,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
 
