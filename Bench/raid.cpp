@@ -82,7 +82,7 @@ void HouseArmy() {
     auto levels = Stamped<MSG_RESP_SOLDIERLEVEL>();
     levels.upgradingId = -1;
     auto housed = Stamped<MSG_RESP_SOLDIERINFO>();
-    housed.mode = SoldierInfoMode::Housed;
+    housed.mode = MSG_RESP_SOLDIERINFO::Mode::Housed;
     const Building* camp = GetMainPlayer()->FindBuilding(BuildingKind::Barracks);
     housed.buildingId = static_cast<uint16_t>(camp ? camp->GetID() : 1);
     for (const auto& [kind, count] : counts) {

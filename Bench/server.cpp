@@ -246,7 +246,7 @@ private:
             case Stage::GameLogin: {
                 if (message.id() != MSG_RESP_GAMESERVERLOGIN::kId) return;
                 const auto& answer = message.as<MSG_RESP_GAMESERVERLOGIN>();
-                if (answer.result != GameLoginResult{}) return gone(player);
+                if (answer.result != MSG_RESP_GAMESERVERLOGIN::Result{}) return gone(player);
                 player.cipher.InitializeK(answer.linkKey);
                 player.sequence = 0;
                 send(player, MSG_REQUEST_ENTERGAME{.userId = player.userId});

@@ -198,7 +198,8 @@ void Gateway::openSession(Client& client, const MSG_REQUEST_GAMESERVERLOGIN& req
     const auto ticket = m_tickets.find(user);
     if (ticket == m_tickets.end() || ticket->second.expiresAt < m_world.now() ||
         !isSameSecret(ticket->second.bytes, request.ticket)) {
-        return answer(*client.connection, MSG_RESP_GAMESERVERLOGIN{.result = GameLoginResult::BadTicket});
+        return answer(*client.connection,
+                      MSG_RESP_GAMESERVERLOGIN{.result = MSG_RESP_GAMESERVERLOGIN::Result::BadTicket});
     }
     m_tickets.erase(ticket);
     endSession(user);

@@ -725,7 +725,7 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
     World& world = account.world();
     Guild* guild = guildOf(account);
     auto soldOut = [&] {
-        account.send(MSG_RESP_BUYBUFFER{.result = BuyBufferResult::SoldOut,
+        account.send(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::SoldOut,
                                         .kind = static_cast<BuyBufferKind>(request.kind),
                                         .buffId = static_cast<uint32_t>(guild ? guild->onSaleId : 0),
                                         .amount = static_cast<uint32_t>(guild ? guild->onSaleAmount : 0)});
@@ -736,7 +736,7 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
         if (!buff || guild->onSaleAmount < 1 || !spend(account, Currency::Money, buff->number("Buy_PersonalMoney")))
             return soldOut();
         --guild->onSaleAmount;
-        return account.send(MSG_RESP_BUYBUFFER{.result = BuyBufferResult::Bought,
+        return account.send(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::Bought,
                                                .kind = BuyBufferKind::MemberCharge,
                                                .buffId = static_cast<uint32_t>(guild->onSaleId),
                                                .amount = static_cast<uint32_t>(guild->onSaleAmount)});
@@ -753,7 +753,7 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
     if (!ownsGroup) guild->research.push_back(request.buffId);
     guild->onSaleId = request.buffId;
     guild->onSaleAmount = std::max(1, buff->number("Num"));
-    account.send(MSG_RESP_BUYBUFFER{.result = BuyBufferResult::Bought,
+    account.send(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::Bought,
                                     .kind = BuyBufferKind::GuildResearch,
                                     .buffId = static_cast<uint32_t>(guild->onSaleId),
                                     .amount = static_cast<uint32_t>(guild->onSaleAmount)});

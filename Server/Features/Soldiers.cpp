@@ -227,8 +227,9 @@ void speedUpTraining(Account& account, const MSG_REQUEST_SPEEDSOLDIER& request) 
         finished.push_back({static_cast<uint16_t>(order.soldierId), static_cast<uint16_t>(order.count)});
     }
     barracks.nextDoneAt.reset();
-    MSG_RESP_SOLDIERINFO answer{
-        .buildingId = static_cast<uint16_t>(buildingId), .mode = SoldierInfoMode::Finished, .userId = account.id()};
+    MSG_RESP_SOLDIERINFO answer{.buildingId = static_cast<uint16_t>(buildingId),
+                                .mode = MSG_RESP_SOLDIERINFO::Mode::Finished,
+                                .userId = account.id()};
     answer.count = FillEntries(answer.soldiers, finished);
     account.send(answer);
 }

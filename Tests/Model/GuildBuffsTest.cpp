@@ -20,7 +20,7 @@ int Charges(const Player& player, int buffId) {
 }  // namespace
 
 TEST_F(GuildBuffs, AChargeBoughtAddsOneAndASoldOutAnswerOnlyTellsWhatIsLeft) {
-    const MSG_RESP_BUYBUFFER bought{.result = BuyBufferResult::Bought,
+    const MSG_RESP_BUYBUFFER bought{.result = MSG_RESP_BUYBUFFER::Result::Bought,
                                     .kind = BuyBufferKind::MemberCharge,
                                     .buffId = kShieldDrill,
                                     .amount = 3};
@@ -30,7 +30,7 @@ TEST_F(GuildBuffs, AChargeBoughtAddsOneAndASoldOutAnswerOnlyTellsWhatIsLeft) {
     EXPECT_EQ(Driver::toast(), GetTextInfo(36126));
     EXPECT_EQ(player.GetBuyBuffAmount(), 3u);
 
-    Receive(MSG_RESP_BUYBUFFER{.result = BuyBufferResult::SoldOut,
+    Receive(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::SoldOut,
                                .kind = BuyBufferKind::MemberCharge,
                                .buffId = kShieldDrill,
                                .amount = 0});

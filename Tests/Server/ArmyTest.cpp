@@ -143,7 +143,7 @@ TEST_F(ServerArmy, CancellingRefundsAndSpeedingUpCostsGems) {
     player.ask<MSG_RESP_CANCELSOLDIER>(MSG_REQUEST_CANCELSOLDIER{.buildingId = barracks, .soldierId = kFootman});
     EXPECT_EQ(balanceOf(Currency::Crystal), 970);
     const auto done = player.ask<MSG_RESP_SOLDIERINFO>(MSG_REQUEST_SPEEDSOLDIER{.buildingId = barracks});
-    EXPECT_EQ(done.mode, SoldierInfoMode::Finished);
+    EXPECT_EQ(done.mode, MSG_RESP_SOLDIERINFO::Mode::Finished);
     EXPECT_EQ(done.soldiers[0].count, 3);
     EXPECT_EQ(balanceOf(Currency::Credit), 499);
     pass(10);

@@ -230,10 +230,10 @@ TEST_F(ServerGuild, DonationsFillTheFundsThatPayForLevelsAndResearchAndAllIsKept
     EXPECT_EQ(levelled.funds, 2500 - kFirstLevelPrice);
 
     const auto bought = ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = kDeepPockets, .count = 5});
-    EXPECT_EQ(bought.result, BuyBufferResult::Bought);
+    EXPECT_EQ(bought.result, MSG_RESP_BUYBUFFER::Result::Bought);
     EXPECT_EQ(bought.amount, 5u);
     EXPECT_EQ(ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = 21, .count = 5}).result,
-              BuyBufferResult::SoldOut)
+              MSG_RESP_BUYBUFFER::Result::SoldOut)
         << "one research on sale at a time";
     const auto refused = ask<MSG_RESP_CONSORTIAMYSELF>(
         MSG_REQUEST_CONSORTIAUPGRADE{.kind = MSG_REQUEST_CONSORTIAUPGRADE::kResearch, .buffId = kDeepPockets});

@@ -91,13 +91,13 @@ TEST_F(LocalServer, RefusesWrongSignatureKeyAndTicket) {
     }
 
     LoginTicket ticket = player.fetchTicket();
-    EXPECT_EQ(player.presentTicket(thief.fetchTicket()), GameLoginResult::BadTicket);
-    EXPECT_EQ(player.presentTicket(ticket), GameLoginResult::Accepted);
+    EXPECT_EQ(player.presentTicket(thief.fetchTicket()), MSG_RESP_GAMESERVERLOGIN::Result::BadTicket);
+    EXPECT_EQ(player.presentTicket(ticket), MSG_RESP_GAMESERVERLOGIN::Result::Accepted);
     const LinkKey firstKey = player.linkKey;
-    EXPECT_EQ(player.presentTicket(ticket), GameLoginResult::BadTicket) << "used before";
+    EXPECT_EQ(player.presentTicket(ticket), MSG_RESP_GAMESERVERLOGIN::Result::BadTicket) << "used before";
     ticket = player.fetchTicket();
     pass(61);
-    EXPECT_EQ(player.presentTicket(ticket), GameLoginResult::BadTicket) << "expired";
+    EXPECT_EQ(player.presentTicket(ticket), MSG_RESP_GAMESERVERLOGIN::Result::BadTicket) << "expired";
 
     player.presentTicket(player.fetchTicket());
     EXPECT_NE(player.linkKey, firstKey);

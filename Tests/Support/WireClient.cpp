@@ -51,7 +51,7 @@ LoginTicket WireClient::fetchTicket() {
     return await<MSG_RESP_LOGINSERVERVALIDATE>().ticket;
 }
 
-GameLoginResult WireClient::presentTicket(const LoginTicket& ticket) {
+MSG_RESP_GAMESERVERLOGIN::Result WireClient::presentTicket(const LoginTicket& ticket) {
     connect();
     sendPlain(BytesOf(Stamped(MSG_REQUEST_GAMESERVERLOGIN{.userId = userId, .ticket = ticket})));
     const auto answer = await<MSG_RESP_GAMESERVERLOGIN>();

@@ -32,7 +32,7 @@ public:
     bool signUp(const std::string& deviceKey = "device",
                 const std::string& signingKey = server::Options().accountSigningKey);
     LoginTicket fetchTicket();
-    GameLoginResult presentTicket(const LoginTicket& ticket);
+    MSG_RESP_GAMESERVERLOGIN::Result presentTicket(const LoginTicket& ticket);
     // Everything from the login server on. What came before the role record stays in `inbox`.
     MSG_DBSERVER_ROLEINFO logIn();
     MSG_DBSERVER_ROLEINFO logInAsGuest(const std::string& deviceKey = "device");

@@ -111,11 +111,11 @@ void Player::Server_RespBuyBufferInfo(const MSG_RESP_BUYBUFFERINFO& msg) {
 void Player::Server_RespBuyBuffer(const MSG_RESP_BUYBUFFER& msg) {
     m_guildBuffs->onSaleId = msg.buffId;
     m_guildBuffs->onSaleAmount = msg.amount;
-    if (msg.result == BuyBufferResult::SoldOut) {
+    if (msg.result == MSG_RESP_BUYBUFFER::Result::SoldOut) {
         if (IsShown(g_pMyConsortiaFrame)) Toast(kSoldOut);
         return RefreshGuildScreen(kGuildBuffsChanged);
     }
-    if (msg.result != BuyBufferResult::Bought) return;
+    if (msg.result != MSG_RESP_BUYBUFFER::Result::Bought) return;
     Toast(kBought);
     if (msg.kind == BuyBufferKind::MemberCharge) {
         const auto buffId = static_cast<uint8_t>(msg.buffId);

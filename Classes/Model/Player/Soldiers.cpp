@@ -284,7 +284,7 @@ bool Player::_dismissHoused(int buildingId, int soldierId, int count) {
 
 void Player::Server_RespSoldierInfo(const MSG_RESP_SOLDIERINFO& msg) {
     const auto soldiers = Received(msg, msg.soldiers, msg.count);
-    if (msg.mode == SoldierInfoMode::Finished) {
+    if (msg.mode == MSG_RESP_SOLDIERINFO::Mode::Finished) {
         for (const SoldierCount& entry : soldiers) {
             _houseTrained(msg.buildingId, entry.soldierId, entry.count);
             PlayBirthSound(entry.soldierId);

@@ -424,12 +424,12 @@ struct [[gnu::packed]] MSG_RESP_BUYBUFFERINFO {
 static_assert(offsetof(MSG_RESP_BUYBUFFERINFO, amount) == 20 && sizeof(MSG_RESP_BUYBUFFERINFO) == 24);
 
 enum class BuyBufferKind : uint32_t { GuildResearch = 0, MemberCharge = 1 };
-enum class BuyBufferResult : uint32_t { Bought = 0, SoldOut = 1 };
 
 struct [[gnu::packed]] MSG_RESP_BUYBUFFER {
+    enum class Result : uint32_t { Bought = 0, SoldOut = 1 };
     static constexpr uint16_t kId = 2226;
     AnswerHead head;
-    BuyBufferResult result;
+    Result result;
     uint8_t reserved8[8];
     BuyBufferKind kind;
     uint32_t buffId;  // the one now on sale

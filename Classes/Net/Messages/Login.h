@@ -8,13 +8,6 @@ using LinkKey = std::array<uint8_t, 12>;
 
 constexpr uint16_t kVersionRequestId = 3000;
 
-enum class GameLoginResult : uint8_t {
-    Accepted = 0,
-    BadTicket = 1,
-    Busy = 2,  // try again after a count-down
-    Barred = 8,
-};
-
 // The regional edition's game-server login, plain. It has no sequence id.
 struct [[gnu::packed]] MSG_REQUEST_HALVEXLOGIN {
     static constexpr uint16_t kId = 539;
@@ -119,9 +112,15 @@ struct [[gnu::packed]] MSG_RESP_LOGINSERVERVALIDATE {
 static_assert(offsetof(MSG_RESP_LOGINSERVERVALIDATE, roleName) == 528 && sizeof(MSG_RESP_LOGINSERVERVALIDATE) == 560);
 
 struct [[gnu::packed]] MSG_RESP_GAMESERVERLOGIN {
+    enum class Result : uint8_t {
+        Accepted = 0,
+        BadTicket = 1,
+        Busy = 2,  // try again after a count-down
+        Barred = 8,
+    };
     static constexpr uint16_t kId = 505;
     AnswerHead head;
-    GameLoginResult result;
+    Result result;
     uint8_t reserved5[3];
     int64_t userId;  // regional edition only
     LinkKey linkKey;

@@ -9,9 +9,6 @@ constexpr int TrainingSeconds(int buildTime, int shortenPercent) {
     return static_cast<int>(buildTime * (1 - shortenPercent / 100.0 + kAgainstRoundingDown));
 }
 
-// Whether the counts are all that a barracks houses, or soldiers that have just left its queue.
-enum class SoldierInfoMode : uint8_t { Housed = 0, Finished = 1 };
-
 struct [[gnu::packed]] SoldierCount {
     uint16_t soldierId;
     uint16_t count;
@@ -87,10 +84,12 @@ static_assert(offsetof(MSG_REQUEST_DELETESOLDIER, soldierId) == 12 && sizeof(MSG
 // ---- Answers
 
 struct [[gnu::packed]] MSG_RESP_SOLDIERINFO {
+    // Whether the counts are all that a barracks houses, or soldiers that have just left its queue.
+    enum class Mode : uint8_t { Housed = 0, Finished = 1 };
     static constexpr uint16_t kId = 1401;
     AnswerHead head;
     uint16_t buildingId;
-    SoldierInfoMode mode;
+    Mode mode;
     uint8_t isLast;  // of the login's messages
     int64_t userId;
     int32_t count;

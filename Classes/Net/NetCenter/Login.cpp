@@ -97,11 +97,11 @@ void RespLoginServerValidate(const MSG_RESP_LOGINSERVERVALIDATE& msg) {
 
 void RespGameServerLoginResp(const MSG_RESP_GAMESERVERLOGIN& msg) {
     static int refusals = 0;
-    if (msg.result == GameLoginResult::Accepted) {
+    if (msg.result == MSG_RESP_GAMESERVERLOGIN::Result::Accepted) {
         enterGame(msg);
-    } else if (msg.result == GameLoginResult::Barred) {
+    } else if (msg.result == MSG_RESP_GAMESERVERLOGIN::Result::Barred) {
         AlertFrame::Instance()->Show(E_AlertType::LoginForbidden);
-    } else if (msg.result != GameLoginResult::Busy && refusals < kRefusalsShown) {
+    } else if (msg.result != MSG_RESP_GAMESERVERLOGIN::Result::Busy && refusals < kRefusalsShown) {
         ++refusals;
         AlertFrame::Instance()->Show(E_AlertType::LoginRefused, std::vector{static_cast<int>(msg.result)});
     } else {
