@@ -110,6 +110,8 @@ struct [[gnu::packed]] Best3Opponent {
     uint8_t reserved50[6];
 };
 static_assert(offsetof(Best3Opponent, rank) == 44 && sizeof(Best3Opponent) == 56);
+// A packed field cannot be bound to a reference, so a search projects through this copy.
+inline int64_t UserIdOf(const Best3Opponent& opponent) { return opponent.userId; }
 
 struct [[gnu::packed]] MSG_RESP_BEST3_REMAIN_TIME {
     static constexpr uint16_t kId = 2802;

@@ -95,7 +95,7 @@ void Best3BattleFrame::_initData() {
     const int64_t opponent = GetDungePlayer()->GetOpponetId();
     const MSG_RESP_BEST3_INFO& info = GetMainPlayer()->GetBest3State().info;
     const auto offered = std::span(info.opponents).first(std::min<size_t>(info.opponentCount, std::size(info.opponents)));
-    if (const auto found = std::ranges::find(offered, opponent, &Best3Opponent::userId); found != offered.end())
+    if (const auto found = std::ranges::find(offered, opponent, UserIdOf); found != offered.end())
         ui().SetText("LeftCanvs.NameLabel", found->name.str());
     ui().SetText("RightCanvs.NameLabel", GetMainPlayer()->GetName());
     _setStatus(E_Best3BattleStatus::Entering);

@@ -499,7 +499,7 @@ void Best3RacingFrame::_openPopup() {
         }
     }
     const auto opponents = Opponents();
-    const auto named = std::ranges::find(opponents, m_lineup.opponentId, &Best3Opponent::userId);
+    const auto named = std::ranges::find(opponents, m_lineup.opponentId, UserIdOf);
     if (named != opponents.end()) view.SetText(Format("%s.TitleLabel", kPopup), named->name.str());
 }
 
