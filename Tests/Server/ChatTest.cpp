@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "Net/Messages/Chat.h"
+#include "Net/Messages/Guild.h"
 #include "Net/Messages/Role.h"
 #include "Server/Credentials.h"
+#include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
@@ -179,6 +181,38 @@ TEST_F(ServerChat, AVoicePieceGoesWholeToThePartnerUnderTheSendersName) {
     EXPECT_EQ(std::memcmp(relayed.chunk + kVoiceNameSize, piece.chunk + kVoiceNameSize,
                           MSG_REQUEST_VOICECHAT::kChunkCapacity - kVoiceNameSize),
               0);
+    EXPECT_EQ(std::ranges::count(ana.inbox, MSG_REQUEST_VOICECHAT::kId, &MessageBuffer::id), 0) << "not echoed";
+}
+
+TEST_F(ServerChat, GuildLinesReachTheWholeGuildAndComeBackToTheSender) {
+    int wardens = kNoGuild;
+    EXPECT_TRUE(server.withWorld([&](World& world) {
+        for (int id : guildIds(world))
+            if (guildView(world, id)->name == "Ember Wardens") wardens = id;
+    }));
+    ASSERT_NE(wardens, kNoGuild);
+    const auto join = [&](WireClient& player) {
+        EXPECT_EQ(player.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+        settle();
+    };
+    join(ana);
+    say(ana, kGuildChatChannel, "alone");
+    EXPECT_THAT(linesOf(ben), ElementsAre()) << "not in the guild";
+    const std::vector<MSG_REQUEST_CHAT> echo = linesOf(ana);
+    ASSERT_EQ(echo.size(), 1u);
+    EXPECT_EQ(echo[0].guildId, wardens);
+    EXPECT_EQ(echo[0].senderId, ana.userId);
+
+    join(ben);
+    say(ana, kGuildChatChannel, "together");
+    ASSERT_EQ(linesOf(ben).size(), 1u);
+    EXPECT_EQ(linesOf(ana).size(), 1u);
+
+    ana.send(MSG_REQUEST_VOICECHAT{.target = -1, .chunkLength = 40, .pieceCount = 1, .pieceNumber = 1,
+                                   .channel = VoiceGuild, .seconds = 1});
+    ana.settle();
+    ben.settle();
+    EXPECT_EQ(std::ranges::count(ben.inbox, MSG_REQUEST_VOICECHAT::kId, &MessageBuffer::id), 1);
     EXPECT_EQ(std::ranges::count(ana.inbox, MSG_REQUEST_VOICECHAT::kId, &MessageBuffer::id), 0) << "not echoed";
 }
 
