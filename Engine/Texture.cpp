@@ -1,5 +1,6 @@
 #include "Engine/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "Engine/Backend/Device.h"
@@ -18,8 +19,50 @@ uint64_t Texture::newLook() {
     return ++last;
 }
 
+namespace {
+
+// From the middle out along the middle row and column to the first texel that is not opaque, then narrowed until every
+// texel inside is, and by one more texel, which a smooth sample reaches beyond.
+Rect findOpaqueCore(const Image& image) {
+    const int width = image.width();
+    const int height = image.height();
+    if (width < 8 || height < 8) return {};
+    const auto opaque = [&](int x, int y) { return image.pixel(x, y).a == 255; };
+    const int middleX = width / 2;
+    const int middleY = height / 2;
+    if (!opaque(middleX, middleY)) return {};
+    int left = middleX, right = middleX, top = middleY, bottom = middleY;
+    while (left > 0 && opaque(left - 1, middleY)) --left;
+    while (right < width - 1 && opaque(right + 1, middleY)) ++right;
+    while (top > 0 && opaque(middleX, top - 1)) --top;
+    while (bottom < height - 1 && opaque(middleX, bottom + 1)) ++bottom;
+    const auto allOpaque = [&] {
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (!opaque(x, y)) return false;
+            }
+        }
+        return true;
+    };
+    for (int narrowing = 0; !allOpaque(); ++narrowing) {
+        if (narrowing == 4) return {};
+        const int stepX = std::max(1, (right - left) / 16);
+        const int stepY = std::max(1, (bottom - top) / 16);
+        left += stepX, right -= stepX, top += stepY, bottom -= stepY;
+        if (left > right || top > bottom) return {};
+    }
+    const Rect core(left + 1, top + 1, right - left - 1, bottom - top - 1);
+    // A small one hides too little to be worth looking for.
+    const bool large = core.size.width > 0 && core.size.height > 0 &&
+                       4 * core.size.width * core.size.height >= static_cast<float>(width) * height;
+    return large ? core : Rect();
+}
+
+}  // namespace
+
 void Texture::traceOutline() {
     m_outline = engine::traceOutline(m_pending);
+    m_opaqueCore = findOpaqueCore(m_pending);
 }
 
 void Texture::setSmooth(bool smooth) {

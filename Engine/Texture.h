@@ -27,6 +27,9 @@ public:
     // picture that nothing draws into, and before it is first drawn. Empty when it would save too little.
     void traceOutline();
     const std::vector<Point>& getOutline() const { return m_outline; }
+    // Found with the outline: an upright part, in texels, y down, inside which every smooth sample is opaque, so that
+    // the picture hides whatever lies beneath it there. Empty when there is no large one.
+    const Rect& getOpaqueCore() const { return m_opaqueCore; }
 
 private:
     friend class Device;
@@ -43,6 +46,7 @@ private:
     bool m_opaque = false;
     bool m_drawnInto = false;
     uint64_t m_look = newLook();
+    Rect m_opaqueCore;
     std::vector<Point> m_outline;  // in texels, y down  // every texel fully covers what lies beneath; known once uploaded
 };
 

@@ -399,6 +399,133 @@ void Device::finishFrame() {
     m_shown.steps.clear();  // lets go of their textures
 }
 
+namespace {
+
+// An upright quad whose texels are upright too, as a plain picture is drawn: texels follow the position linearly.
+struct Upright {
+    float x0, x1, y0, y1;  // the corners' positions, x0 and y0 at the first corner
+    float u0, u1, v0, v1;  // and their texels
+
+    static std::optional<Upright> of(const Device::Quad& quad) {
+        const auto& [a, b, c, d] = quad;
+        if (a.position.y != b.position.y || b.position.x != c.position.x || c.position.y != d.position.y ||
+            d.position.x != a.position.x || a.uv.y != b.uv.y || b.uv.x != c.uv.x || c.uv.y != d.uv.y ||
+            d.uv.x != a.uv.x || a.position.x == b.position.x || a.position.y == d.position.y) {
+            return std::nullopt;
+        }
+        return Upright{a.position.x, b.position.x, a.position.y, d.position.y, a.uv.x, b.uv.x, a.uv.y, d.uv.y};
+    }
+    Rect box() const {
+        return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    }
+    float uAt(float x) const { return u0 + (x - x0) / (x1 - x0) * (u1 - u0); }
+    float vAt(float y) const { return v0 + (y - y0) / (y1 - y0) * (v1 - v0); }
+    // The same picture cut to a part of its box.
+    Device::Quad cut(const Rect& part, Color4 color) const {
+        const float left = part.minX(), right = part.maxX(), bottom = part.minY(), top = part.maxY();
+        return {{{Point(left, bottom), {uAt(left), vAt(bottom)}, color},
+                 {Point(right, bottom), {uAt(right), vAt(bottom)}, color},
+                 {Point(right, top), {uAt(right), vAt(top)}, color},
+                 {Point(left, top), {uAt(left), vAt(top)}, color}}};
+    }
+};
+
+bool isOpaque(const Device::Quad& quad) {
+    return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+bool hasOneColor(const Device::Quad& quad) {
+    return std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == quad[0].color; });
+}
+
+// The parts of `box` outside `hole`: up to four.
+int cutAround(const Rect& box, const Rect& hole, std::array<Rect, 4>& parts) {
+    int count = 0;
+    const auto add = [&](float left, float bottom, float right, float top) {
+        if (right > left && top > bottom) parts[count++] = Rect(left, bottom, right - left, top - bottom);
+    };
+    add(box.minX(), box.minY(), box.maxX(), hole.minY());
+    add(box.minX(), hole.maxY(), box.maxX(), box.maxY());
+    const float low = std::max(box.minY(), hole.minY());
+    const float high = std::min(box.maxY(), hole.maxY());
+    add(box.minX(), low, hole.minX(), high);
+    add(hole.maxX(), low, box.maxX(), high);
+    return count;
+}
+
+constexpr float kLeastHiddenArea = 400;
+constexpr float kLeastCut = 1;
+constexpr int kMostCuts = 24;
+
+}  // namespace
+
+// What an opaque picture drawn later hides is left out: the parts of what lies wholly beneath it are not drawn, and a
+// plain picture that reaches beyond it is cut around it.
+void Device::findHiders(const Rect& area) {
+    m_hiders.clear();
+    for (size_t index = 0; index < m_frame.steps.size(); ++index) {
+        const Step& step = m_frame.steps[index];
+        const Texture* texture = step.texture.get();
+        if (step.clearsStencil || step.stencil.mode != Stencil::Mode::Off || !texture ||
+            texture->getOpaqueCore().isEmpty() || (step.material.shader && step.material.shader != m_standardShader)) {
+            continue;
+        }
+        const BlendFunc blend = effectiveBlend(step.material.blend);
+        if (blend != kNormalBlend && blend != BlendFunc{BlendFunc::kSourceAlpha, BlendFunc::kOneMinusSourceAlpha}) {
+            continue;
+        }
+        const Rect& core = texture->getOpaqueCore();
+        const Size size = texture->getSize();
+        for (size_t i = step.firstQuad; i < step.firstQuad + step.quadCount; ++i) {
+            const Quad& quad = m_frame.quads[i];
+            const std::optional<Upright> upright = Upright::of(quad);
+            if (!upright || !isOpaque(quad)) continue;
+            // Where the core's edges lie on the screen.
+            const auto xAt = [&](float u) {
+                return upright->x0 + (u - upright->u0) / (upright->u1 - upright->u0) * (upright->x1 - upright->x0);
+            };
+            const auto yAt = [&](float v) {
+                return upright->y0 + (v - upright->v0) / (upright->v1 - upright->v0) * (upright->y1 - upright->y0);
+            };
+            if (upright->u0 == upright->u1 || upright->v0 == upright->v1) continue;
+            const float xa = xAt(core.minX() / size.width), xb = xAt(core.maxX() / size.width);
+            const float ya = yAt(core.minY() / size.height), yb = yAt(core.maxY() / size.height);
+            Rect hidden = Rect(std::min(xa, xb), std::min(ya, yb), std::abs(xb - xa), std::abs(yb - ya))
+                              .intersection(upright->box())
+                              .intersection(area);
+            if (step.scissor) hidden = hidden.intersection(*step.scissor);
+            if (hidden.size.width * hidden.size.height >= kLeastHiddenArea) m_hiders.push_back({index, hidden});
+        }
+    }
+}
+
+// Adds the quad to the batch, less what a picture of a later step hides.
+void Device::addUnhidden(size_t step, const Quad& quad, const Rect& box, int depth) {
+    const auto add = [&](const Quad& part) {
+        if (m_quadCount == m_quads.size()) drawBatch(), m_quadCount = 0;
+        m_quads[m_quadCount++] = part;
+    };
+    std::optional<Upright> upright;
+    bool checked = false;
+    for (const Hider& hider : m_hiders) {
+        if (hider.step <= step || !hider.area.intersects(box)) continue;
+        const Rect inside = hider.area.intersection(box);
+        // A sliver that rounding leaves is not worth a cut.
+        if (inside.size.width < kLeastCut || inside.size.height < kLeastCut) continue;
+        if (inside == box) return;
+        if (!std::exchange(checked, true)) {
+            upright = hasOneColor(quad) ? Upright::of(quad) : std::nullopt;
+        }
+        if (!upright || upright->box() != box || depth == kMostCuts) continue;
+        // Cut around this one; each part is looked at again against the rest.
+        std::array<Rect, 4> parts;
+        const int count = cutAround(box, inside, parts);
+        for (int part = 0; part < count; ++part) addUnhidden(step, upright->cut(parts[part], quad[0].color), parts[part], depth + 1);
+        return;
+    }
+    add(quad);
+}
+
 // Each area from the clear up, inside a clip of its own: a quad that lies outside it is left out.
 void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
     Surface& surface = m_surfaces.back();
@@ -413,6 +540,7 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
             return !surface.scissor || !surface.scissor->isEmpty();
         };
         clipTo(std::nullopt, {});
+        findHiders(area);
         if (m_frame.clear) {
             const Color4 color = m_frame.clear->premultiplied();
             glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
@@ -428,13 +556,22 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
             m_material = step.material;
             m_batchTexture = step.texture;
             m_quadCount = 0;
+            const size_t index = static_cast<size_t>(&step - m_frame.steps.data());
             for (size_t i = step.firstQuad; i < step.firstQuad + step.quadCount; ++i) {
-                if (whole || m_frame.shapes[i].box.intersects(area)) m_quads[m_quadCount++] = m_frame.quads[i];
+                const Rect& box = m_frame.shapes[i].box;
+                if (!whole && !box.intersects(area)) continue;
+                if (m_hiders.empty()) {
+                    m_quads[m_quadCount++] = m_frame.quads[i];
+                } else {
+                    const std::optional<Upright> upright = Upright::of(m_frame.quads[i]);
+                    addUnhidden(index, m_frame.quads[i], upright ? upright->box() : box);
+                }
             }
             if (m_quadCount > 0) drawBatch();
         }
     }
     m_quadCount = 0;
+    m_hiders.clear();
     m_batchTexture.reset();
     surface.scissor.reset();
     surface.stencil = {};

@@ -115,6 +115,8 @@ private:
     void noteStencilClearing();
     void finishFrame();
     void drawFrame(std::span<const Rect> areas, const Rect& screen);
+    void findHiders(const Rect& area);
+    void addUnhidden(size_t step, const Quad& quad, const Rect& box, int depth = 0);
     void keepPicture(Size pixels);
     void showKeptPicture();
     void bindTexture(Texture& texture);
@@ -127,6 +129,11 @@ private:
     void applyStencil() const;
 
     std::vector<Quad> m_quads;
+    struct Hider {
+        size_t step;  // in the frame
+        Rect area;    // where it hides all that lies beneath
+    };
+    std::vector<Hider> m_hiders;
     size_t m_quadCount = 0;
     Material m_material;
     Ref<Texture> m_batchTexture;  // keeps the material's texture alive until the batch is drawn

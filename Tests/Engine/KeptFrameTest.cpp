@@ -6,6 +6,7 @@
 #include "Engine/Backend/Damage.h"
 #include "Engine/Backend/Device.h"
 #include "Engine/ClippingNode.h"
+#include "Engine/DrawStats.h"
 #include "Engine/Layer.h"
 #include "Engine/Runtime.h"
 #include "Engine/ScrollView.h"
@@ -166,6 +167,49 @@ TEST_F(KeptFrameTest, FramesRestWhileNothingChangesAndWakeAtAChange) {
     walker->runAction(actions::moveBy(1.0f, Point(100, 0)));
     for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Runtime::frame());
     EXPECT_FALSE(Runtime::isResting());
+}
+
+// A picture whose middle is opaque hides what lies beneath it there: that is not drawn, and the screen looks the same.
+TEST_F(KeptFrameTest, WhatAnOpaquePictureHidesIsNotDrawn) {
+    Image striped(200, 100, kBlue);
+    for (int x = 0; x < 200; x += 7) {
+        for (int y = 0; y < 100; ++y) striped.setPixel(x, y, kRed);
+    }
+    auto* ground = make<Sprite>(make<Texture>(striped));
+    ground->setAnchorPoint({});
+    ground->setScale(2);
+    scene->addChild(ground);
+    // Clear at its edge, opaque inside: a card on the ground.
+    Image card(60, 40, kYellow);
+    for (int x = 0; x < 60; ++x) card.setPixel(x, 0, Color4(kGreen, 0)), card.setPixel(x, 39, Color4(kGreen, 0));
+    auto* cardTexture = make<Texture>(card);
+    cardTexture->traceOutline();
+    ASSERT_FALSE(cardTexture->getOpaqueCore().isEmpty());
+    auto* cover = make<Sprite>(cardTexture);
+    cover->setPosition(150, 90);
+    cover->setScale(1.5f);
+    scene->addChild(cover);
+    Device* device = Device::acquire();
+    ASSERT_NE(device, nullptr);
+
+    const auto groundFill = [&] {
+        DrawStats::setCounting(true);
+        DrawStats::reset();
+        device->forgetShownFrame();
+        EXPECT_TRUE(Runtime::frame());
+        DrawStats::setCounting(false);
+        return DrawStats::total().pixels;
+    };
+    const double covered = groundFill();
+    EXPECT_LE(LargestDifference(device->readScreen(), Runtime::capture()), 1);
+    cover->setVisible(false);
+    const double uncovered = groundFill();
+    // The card fills about 90 x 57 of its own; beneath its middle lies some 80 x 50 of ground.
+    EXPECT_LT(covered, uncovered + 90 * 60 - 3000);
+    cover->setVisible(true);
+    cover->setOpacity(200);
+    EXPECT_GE(groundFill(), uncovered + 80 * 50) << "a see-through card hides nothing";
+    EXPECT_LE(LargestDifference(device->readScreen(), Runtime::capture()), 1);
 }
 
 // Once nobody has touched the game for a few seconds, small changes go on at the calm rate; a big one or a finger ends
