@@ -4,6 +4,8 @@
 // each window and language; the other checks of the first hour join this journey where a stranger would meet them.
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -180,6 +182,18 @@ protected:
             D_Control* footman = Controls(static_cast<D_Control*>(kinds->Data(0))).Find("ItemCanvas");
             game.holdAt(Driver::centerOf(footman), 4);
             shot(milestone);
+            {
+                // The title counts what is in training, the housing what is held and in training: one queue for both.
+                int queued = -1, room = -1, used = -1, housing = -1;
+                const std::string title = Driver::text(BarracksFrame::Instance(), "TitleLabel");
+                const std::string figures = title.substr(title.find_first_of("0123456789"));
+                ASSERT_EQ(std::sscanf(figures.c_str(), "%d/%d", &queued, &room), 2) << title;
+                ASSERT_EQ(std::sscanf(Driver::text(BarracksFrame::Instance(), "CanvasMain.CanvasTop.LabelSpace").c_str(),
+                                      "%d/%d", &used, &housing), 2);
+                EXPECT_EQ(room, housing);
+                EXPECT_EQ(used - queued, static_cast<int>(GetMainPlayer()->GetHousedSoldierSpace(barracks->GetID())))
+                    << title;
+            }
             capacity += barracks->GetLvlInfo()->Soldiers_Total_Number;
             game.tap(BarracksFrame::Instance(), "CloseImg");
             game.run(0.5);
