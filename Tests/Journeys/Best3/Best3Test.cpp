@@ -1,7 +1,8 @@
 // Best of three. The team editor: a player without teams is sent to it, places a hero in each of the three teams on
 // the carousel, saves, and finds the teams again after a restart; then orders the teams against an opponent, and the
 // fight follows that order. The fight: three rounds won 2-1 with their cups, the score and level that rise, and the
-// level's reward claimed once; and a fight lost 0-2 that ends after two rounds.
+// level's reward claimed once; a fight lost 0-2 that ends after two rounds; and a link lost mid-fight, which
+// ends in the alert and a clean new login with the attempt spent and the score untouched.
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -33,6 +34,8 @@
 #include "UI/Battle/Best3RacingFrame.h"
 #include "UI/Battle/Best3TeamFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/D_Canvas.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
@@ -258,6 +261,15 @@ TEST_P(Best3Fight, WinsTwoOfThreeRoundsRisesALevelAndClaimsItsRewardOnce) {
     EXPECT_EQ(Driver::text(report, "RewardCanvas.CanvasReward_1.LabelNum"), "0");
     EXPECT_EQ(Driver::text(report, "RewardCanvas.CanvasReward_1.LabelDelta"), "200");
     EXPECT_TRUE(Driver::find(report, "LevelUp")->isVisible()) << "one level up";
+    // The arrow from the old level to the new points the way the pop-up reads.
+    auto* pop = dynamic_cast<D_Canvas*>(Driver::find(report, "LevelUp.CanvasPop"));
+    ASSERT_TRUE(pop);
+    const bool rightToLeft = options.language == "ar";
+    EXPECT_EQ(pop->GetControl("ImgLvl1")->getPositionX() > pop->GetControl("ImgLvl2")->getPositionX(), rightToLeft);
+    int flipped = 0;
+    for (const auto& control : pop->GetControls())
+        if (auto* image = dynamic_cast<D_Image*>(control.get())) flipped += image->IsFipX();
+    EXPECT_EQ(flipped, rightToLeft ? 1 : 0) << "the arrow alone is mirrored";
     game.run(4);
     game.tap(report, "ExitBtn");
     game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis) && GameLogic::Instance()->GetState() == E_Game_State::Home; });
@@ -295,6 +307,36 @@ TEST_P(Best3Fight, LosesTheFirstTwoRoundsAndTheFightEnds) {
     game.tap(report, "ExitBtn");
     game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis); });
     EXPECT_EQ(GetMainPlayer()->GetBest3BattleNum(), 1);
+}
+
+// The link drops mid-fight: the alert shows over the fight, a new login is clean, the attempt stays spent and the
+// unfinished fight moves no score.
+TEST_P(Best3Fight, ALinkLostMidFightEndsInTheAlertAndACleanNewLogin) {
+    const DriverOptions options = GetParam();
+    InNewProcess([&] { Prepare(options, kEven); });
+    Driver game(options);
+    game.enterCity();
+    ChallengeTheWeakest(game, options);
+    game.run(3);
+    ASSERT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Best3);
+    ASSERT_EQ(GetMainPlayer()->GetBest3BattleNum(), 1);
+    game.pauseServer(true);
+    game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::LinkLost); }, 120);
+    game.screenshot("best3_link_lost_" + options.shotSuffix());
+    game.pauseServer(false);
+    game.tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.enterCity();
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+    EXPECT_FALSE(IsShown(Best3BattleFrame::m_pThis));
+    EXPECT_FALSE(IsShown(Best3BattleReportFrame::m_pThis));
+    EXPECT_FALSE(AlertFrame::Instance()->IsShowing(E_AlertType::LinkLost));
+    GetMainPlayer()->GetBest3Info();
+    game.run(1);
+    EXPECT_EQ(GetMainPlayer()->GetBest3BattleNum(), 1) << "the attempt stays spent";
+    EXPECT_EQ(GetMainPlayer()->GetBest3State().info.score, 0) << "an unfinished fight moves no score";
+    EnterTheMode(game);
+    game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis); });
+    EXPECT_EQ(Driver::text(Best3RacingFrame::m_pThis, "CanvasMain.CanvsTop.CanvasLeft.LabelNum"), "0");
 }
 
 // The battle power that opens the mode offers its guide, from the arena to the team editor, once.
