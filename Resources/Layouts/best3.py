@@ -212,7 +212,7 @@ form("Best3BattleReport.xml", 760, 540,
                                        label("LabelScore", "number", START, sample="500", w=100), gap=10, h=36),
                                    gap=10), surface="inset", pad=14, size=(420, 176), top=180),
      button("ExitBtn", "green", sample="Exit", size=(200, 60), bottom=20),
-     canvas("LevelUp", canvas("CanvasPop", row(icon("ImgLvl1", "laurel", 110), icon(None, "following", 50), icon("ImgLvl2", "laurel", 110),
+     canvas("LevelUp", canvas("CanvasPop", row(icon("ImgLvl1", "laurel", 110), icon(None, "following", 50, flips=True), icon("ImgLvl2", "laurel", 110),
                                                gap=20, h=120), surface="window", size=(420, 200)),
             size=(420, 200), floating=True),
      title=None, close=None)
