@@ -226,6 +226,7 @@ void Best3RacingFrame::UpdateAddTimeBtn() {
     }
     const bool canAdd = used > 0 && CItemMgr::Instance()->CanUseItem(kAddAttemptItem) != 0;
     view.SetVisible(Format("%s.AddImage", kLeft), canAdd);
+    if (!canAdd) CItemMgr::Instance()->CloseUseItemAlertFrame(kAddAttemptItem);
 }
 
 void Best3RacingFrame::_showOpponents() {

@@ -19,6 +19,7 @@
 #include "Net/Messages/Best3.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
@@ -52,6 +53,8 @@ constexpr Recruit kStrongWeakStrong[] = {{209, 80000}, {211, 100}, {229, 80000}}
 constexpr Recruit kWeak[] = {{201, 100}, {211, 100}, {221, 100}};
 constexpr int kPower = 8600;  // with the heroes, above what the mode asks and below the next mode
 constexpr const char* kList = "SettingCanvas.ListBoxHero";
+constexpr int kAttemptTicket = 92;
+constexpr const char* kAddAttempt = "CanvasMain.CanvsTop.CanvasLeft.AddImage";
 
 Best3TeamFrame* Editor() {
     return Best3TeamFrame::m_pThis;
@@ -70,6 +73,7 @@ void Prepare(const DriverOptions& options, std::span<const Recruit> recruits) {
         server::city::addBuilding(account, arena);
         for (const Recruit& recruit : recruits) server::addHero(account, recruit.kind).exp = recruit.exp;
         server::setPower(account, server::PowerSource::Buildings, kPower);
+        EXPECT_TRUE(server::giveItems(account, {{kAttemptTicket, 1}}));
     });
     game.run(1);
 }
@@ -337,6 +341,16 @@ TEST_P(Best3Fight, ALinkLostMidFightEndsInTheAlertAndACleanNewLogin) {
     EnterTheMode(game);
     game.waitUntil([] { return IsShown(Best3RacingFrame::m_pThis); });
     EXPECT_EQ(Driver::text(Best3RacingFrame::m_pThis, "CanvasMain.CanvsTop.CanvasLeft.LabelNum"), "0");
+
+    // With an attempt spent and a ticket in the bag, the ticket is offered; when the counts leave nothing to buy back,
+    // the offer and its open question go.
+    ASSERT_TRUE(Driver::find(Best3RacingFrame::m_pThis, kAddAttempt)->isVisible());
+    game.tap(Best3RacingFrame::m_pThis, kAddAttempt);
+    game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::UseItem); });
+    game.withAccount([](server::Account& account) { account.send(MSG_RESP_BEST3_SYN_NUMBER{.attemptsUsed = 0}); });
+    game.run(1);
+    EXPECT_FALSE(Driver::find(Best3RacingFrame::m_pThis, kAddAttempt)->isVisible());
+    EXPECT_FALSE(AlertFrame::Instance()->IsShowing(E_AlertType::UseItem)) << "no question about a ticket left open";
 }
 
 // The battle power that opens the mode offers its guide, from the arena to the team editor, once.
