@@ -90,7 +90,8 @@ def soldiers_of(dungeon):
 
 def layout(dungeon):
     n, boost = dungeon.id, 1 if dungeon.elite and dungeon.id != SCRIPTED_DUNGEON else 0
-    # From the fifth dungeon on, a camp stands a level higher than the first army of twenty footmen can take whole.
+    # From the fifth dungeon on, a camp stands a level higher, and its towers two, than the first army of twenty
+    # footmen can take whole.
     step = 1 if n >= SECOND_STEP else 0
     camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN)
     level = 1 + n // 3 + boost + step
@@ -110,7 +111,7 @@ def layout(dungeon):
     for i in range(towers):
         kinds = TOWERS[:1 + min(3, n // 6)]
         key = kinds[i % len(kinds)]
-        tower = camp.in_block(key, blocks.pop(0), 1 + n // 4 + boost + step)
+        tower = camp.in_block(key, blocks.pop(0), 1 + n // 4 + boost + 2 * step)
         if n >= 16 and key in BOUND_KIND:
             levels = [0, 0, 0]
             levels[BOUND_KIND[key]] = n
