@@ -27,6 +27,7 @@
 #include "Server/Features/Role.h"
 #include "Guide/StepManager.h"
 #include "Server/Features/Guide.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/Tutorial.h"
 #include "UI/Guide/FeatureGuides.h"
@@ -65,12 +66,7 @@ void Prepare(const DriverOptions& options, std::span<const Recruit> recruits) {
     game.enterCity();
     game.withAccount([recruits](server::Account& account) {
         server::giveName(account, "Ada");
-        server::Building arena{.baseId = kArena, .level = 1};
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        arena.x = centre.x;
-        arena.y = centre.y + 6;
-        while (!server::city::standsFree(account, arena)) ++arena.x;
-        server::city::addBuilding(account, arena);
+        PlaceBesideTheKeep(account, {.baseId = kArena, .level = 1});
         for (const Recruit& recruit : recruits) server::addHero(account, recruit.kind).exp = recruit.exp;
         server::setPower(account, server::PowerSource::Buildings, kPower);
         EXPECT_TRUE(server::giveItems(account, {{kAttemptTicket, 1}}));
@@ -79,12 +75,7 @@ void Prepare(const DriverOptions& options, std::span<const Recruit> recruits) {
 }
 
 void EnterTheMode(Driver& game) {
-    const Building* arena = GetMainPlayer()->GetBuildingByBaseId(kArena);
-    ASSERT_TRUE(arena);
-    const int half = arena->GetBuildInfo()->Lattice1 / 2;
-    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(arena->GetPosX() + half, arena->GetPosY() + half));
-    game.run(0.5);
-    game.tap(GameFrame::Instance(), "ButtomCanvas.Best3Btn");
+    TapBuildingButton(game, kArena, "ButtomCanvas.Best3Btn");
 }
 
 D_Control* ListItem(int index) {

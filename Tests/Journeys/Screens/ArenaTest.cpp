@@ -16,6 +16,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "UI/Battle/ArenaFrame.h"
 #include "UI/Battle/BattleFrame.h"
@@ -48,12 +49,7 @@ void Prepare(const DriverOptions& options) {
     game.enterCity();
     game.withAccount([](server::Account& account) {
         server::giveName(account, "Ada");
-        server::Building arena{.baseId = kArena, .level = 1};
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        arena.x = centre.x;
-        arena.y = centre.y + 6;
-        while (!server::city::standsFree(account, arena)) ++arena.x;
-        server::city::addBuilding(account, arena);
+        PlaceBesideTheKeep(account, {.baseId = kArena, .level = 1});
         server::addHero(account, kChampion).exp = kChampionExp;
         server::setPower(account, server::PowerSource::Buildings, kPowerForTheLeague);
     });
@@ -61,12 +57,7 @@ void Prepare(const DriverOptions& options) {
 }
 
 void TapTheArena(Driver& game, const std::string& button) {
-    const Building* arena = GetMainPlayer()->GetBuildingByBaseId(kArena);
-    ASSERT_TRUE(arena);
-    const int half = arena->GetBuildInfo()->Lattice1 / 2;
-    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(arena->GetPosX() + half, arena->GetPosY() + half));
-    game.run(0.5);
-    game.tap(GameFrame::Instance(), button);
+    TapBuildingButton(game, kArena, button);
 }
 
 void OpenTheLadder(Driver& game) {

@@ -1,0 +1,40 @@
+#include "Support/CitySteps.h"
+
+#include <gtest/gtest.h>
+
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+
+namespace {
+
+constexpr int kRowsBelowTheKeep = 6;
+
+}  // namespace
+
+void PlaceBesideTheKeep(server::Account& account, server::Building building) {
+    const server::Building& centre = server::buildingsOf(account).begin()->second;
+    building.x = centre.x;
+    building.y = centre.y + kRowsBelowTheKeep;
+    while (!server::city::standsFree(account, building)) ++building.x;
+    server::city::addBuilding(account, building);
+}
+
+void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button) {
+    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
+    ASSERT_TRUE(building) << "no building of kind " << baseId;
+    TapBuildingButton(game, *building, button);
+}
+
+void TapBuildingButton(Driver& game, const Building& building, const std::string& button) {
+    const int half = building.GetBuildInfo()->Lattice1 / 2;
+    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building.GetPosX() + half, building.GetPosY() + half));
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), button);
+    game.run(0.5);
+}

@@ -1,0 +1,19 @@
+// Steps that journeys of every area share in the city: a building set beside the keep before the game starts, and
+// the way by taps from the city to one of its buttons.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Server/Features/City/CityState.h"
+
+class Building;
+class Driver;
+
+// On the server: the building, on the first free place right of a spot six cells below the keep.
+void PlaceBesideTheKeep(server::Account& account, server::Building building);
+
+// Taps the player's building of this kind in the city, then this button of the menu that the tap opens, such as
+// "ButtomCanvas.FunctionBtn".
+void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button);
+void TapBuildingButton(Driver& game, const Building& building, const std::string& button);
