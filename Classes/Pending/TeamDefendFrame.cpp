@@ -94,3 +94,15 @@ bool TeamDefendFrame::CheckSetPos(int) const {
 void TeamDefendFrame::SelectRoomPos(int) {}
 void TeamDefendFrame::SetSelBuilding(Building*) {}
 void TeamDefendFrame::NodeOnMoveEnd(Building*) {}
+
+bool TeamDefendFrame::IsJion(int64_t) const {
+    return false;
+}
+
+bool TeamDefendFrame::IsRoomMaster() const {
+    return false;
+}
+
+bool TeamDefendFrame::InviteEnable() const {
+    return false;
+}

@@ -37,3 +37,15 @@ void TeamDungeonFrame::Server_RespTeamDungeonRoomReady(const MSG_RESP_ROOM_READY
 void TeamDungeonFrame::Server_RespTeamDungeonStart(const MSG_RESP_ROOM_START&) {}
 
 void TeamDungeonFrame::RefreshInviteButton() {}
+
+bool TeamDungeonFrame::IsJion(int64_t) const {
+    return false;
+}
+
+bool TeamDungeonFrame::IsRoomMaster() const {
+    return false;
+}
+
+bool TeamDungeonFrame::InviteEnable() const {
+    return false;
+}

@@ -5,14 +5,14 @@
 
 #include "Net/Messages/Fwd.h"
 #include "Net/Messages/TeamDefend.h"
-#include "UIKit/FormBase.h"
+#include "UI/Battle/ITeamChat.h"
 
 class Building;
 struct BuildingBindHeroExpLevel;
 
 struct MonsterRush;
 
-class TeamDefendFrame : public FormBase {
+class TeamDefendFrame : public ITeamChat {
 public:
     static TeamDefendFrame* Instance();
     // Whether the player may take that position of the room.
@@ -24,6 +24,10 @@ public:
     // The team-defence power of the player's own place in the room; 0 without one.
     int GetTeamDefendPowerByUserId(int64_t userId) const;
     static TeamDefendFrame* m_pThis;
+
+    bool IsJion(int64_t userId) const override;
+    bool IsRoomMaster() const override;
+    bool InviteEnable() const override;
 
     void Update(float seconds);
     void SetTeamDefendEnterNum(int entries);

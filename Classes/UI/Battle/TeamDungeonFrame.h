@@ -2,12 +2,16 @@
 #pragma once
 
 #include "Net/Messages/Fwd.h"
-#include "UIKit/FormBase.h"
+#include "UI/Battle/ITeamChat.h"
 
-class TeamDungeonFrame : public FormBase {
+class TeamDungeonFrame : public ITeamChat {
 public:
     static TeamDungeonFrame* Instance();
     static TeamDungeonFrame* m_pThis;
+
+    bool IsJion(int64_t userId) const override;
+    bool IsRoomMaster() const override;
+    bool InviteEnable() const override;
 
     void Update(float seconds);
     void Server_RespJoinRoom(const MSG_RESP_ROOM_JOIN_ROOM& msg);

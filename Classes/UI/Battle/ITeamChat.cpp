@@ -1,0 +1,10 @@
+#include "UI/Battle/ITeamChat.h"
+
+#include "UI/Battle/TeamDefendFrame.h"
+#include "UI/Battle/TeamDungeonFrame.h"
+
+ITeamChat* ITeamChat::Shown() {
+    if (IsShown(TeamDungeonFrame::m_pThis)) return TeamDungeonFrame::m_pThis;
+    if (IsShown(TeamDefendFrame::m_pThis)) return TeamDefendFrame::m_pThis;
+    return nullptr;
+}
