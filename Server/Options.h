@@ -44,6 +44,11 @@ struct Options {
     // How often the rival guilds' members fight in a running guild battle.
     int64_t guildRivalFightEvery = 60;
 
+    // A co-operative room: how long a queued player waits for others before rivals fill the room, and the start's
+    // count-down once the master has pressed it.
+    int64_t coopMatchSeconds = 10;
+    int64_t coopStartSeconds = 5;
+
     // The game signs its account requests with this: the key of its edition.
     std::string accountSigningKey = "5d0c7e41a9b3482f96e1c07b3a8d24f6";
 

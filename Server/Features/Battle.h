@@ -4,15 +4,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "Net/Messages/Dungeon.h"
 #include "Server/Account.h"
 
 namespace server {
 
 // As the client's battle types number them.
-enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3, GuildBoss = 4, League = 5, GuildBattle = 12 };
+enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3, GuildBoss = 4, League = 5, TeamDungeon = 6, GuildBattle = 12 };
 
 struct BattleLoss {
     int id = 0;  // a soldier's static id, or a hero's id
@@ -45,6 +47,12 @@ int starsOf(uint8_t result);
 //     const auto kFiling = onBattleFinished(fileReport);
 using BattleHook = std::function<void(Account& attacker, const FinishedBattle& battle)>;
 bool onBattleFinished(BattleHook hook);
+
+// A battle on a camp that a mode lays out itself, such as a team dungeon whose members all fight it with one seed:
+// the seed and the heroes that may join are sent here, the camp is the mode's to send. The game's finish goes to the
+// mode's judge (judgesRaids), which is told what was destroyed.
+void beginCampBattle(Account& account, BattleKind kind, int64_t campId, std::string name,
+                     std::span<const EctypeBuilding> buildings, uint32_t seed);
 
 // A battle against a lone boss, which the game sets up from the boss's own answers: the seed and the heroes that may
 // join are sent here. The boss's feature tells the outcome before the game's finish arrives.

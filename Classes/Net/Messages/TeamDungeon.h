@@ -137,44 +137,143 @@ struct [[gnu::packed]] MSG_REQUEST_ROOMDUNGEONREWARD {
 
 // ---- Answers
 
+// The results that refuse a room: 4 and 5 have texts of their own.
+enum RoomRefusal : uint8_t {
+    kRoomOk = 0,
+    kRoomUnknownDungeon = 1,
+    kRoomNoEntries = 2,
+    kRoomBusy = 3,  // already queued, in a room, or in a battle
+    kRoomNoLineup = 4,
+    kRoomTooWeak = 5,
+};
+
+// Queued, or refused.
 struct [[gnu::packed]] MSG_RESP_ROOM_JOIN_ROOM {
     static constexpr uint16_t kId = 2601;
     AnswerHead head;
+    uint8_t result;
+    uint8_t waiting;  // players who wait for the same dungeon, the player too
+    uint8_t reserved6[2];
 };
+static_assert(sizeof(MSG_RESP_ROOM_JOIN_ROOM) == 8);
 
+// One member of a team-dungeon room.
+struct [[gnu::packed]] RoomMemberEntry {
+    int64_t userId;
+    uint8_t team;
+    uint8_t cell;  // 0 to 35
+    TerminatedText<32> name;
+    uint16_t leaderHero;  // the base id that stands for the member; 0 for none
+    uint16_t level;
+    uint8_t reserved46[2];
+    uint32_t battlePower;
+    uint8_t reserved52[4];
+};
+static_assert(offsetof(RoomMemberEntry, leaderHero) == 42 && offsetof(RoomMemberEntry, battlePower) == 48 &&
+              sizeof(RoomMemberEntry) == 56);
+
+// The room that the player has entered, whole: sent to every member whenever someone enters.
 struct [[gnu::packed]] MSG_RESP_ROOM_ENTER_ROOM {
     static constexpr uint16_t kId = 2603;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint32_t roomId;
+    uint8_t reserved20[4];
+    uint32_t masterId;  // the low half of the master's user id
+    uint8_t reserved28[4];
+    uint8_t count;  // at most 4
+    uint8_t reserved33[7];
+    RoomMemberEntry members[4];
+    uint16_t dungeonId;
+    uint8_t reserved266[2];
 };
+static_assert(offsetof(MSG_RESP_ROOM_ENTER_ROOM, roomId) == 16 && offsetof(MSG_RESP_ROOM_ENTER_ROOM, masterId) == 24 &&
+              offsetof(MSG_RESP_ROOM_ENTER_ROOM, members) == 40 && offsetof(MSG_RESP_ROOM_ENTER_ROOM, dungeonId) == 264 &&
+              sizeof(MSG_RESP_ROOM_ENTER_ROOM) == 268);
 
+struct [[gnu::packed]] RoomLineupEntry {
+    uint8_t reserved0[8];
+    uint32_t battlePower;
+    uint16_t heroBaseId;
+    uint8_t reserved14[2];
+    uint8_t cell;  // 0 to 8
+    uint8_t reserved17[27];
+};
+static_assert(offsetof(RoomLineupEntry, heroBaseId) == 12 && offsetof(RoomLineupEntry, cell) == 16 &&
+              sizeof(RoomLineupEntry) == 44);
+
+// A member's line-up, as the member brought it into the room.
 struct [[gnu::packed]] MSG_RESP_ROOM_PLAYER_LINEUP {
+    enum Result : uint8_t { kShown = 0, kNoSuchMember = 1 };
     static constexpr uint16_t kId = 2605;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[11];
+    int64_t userId;
+    uint8_t count;
+    uint8_t reserved25[3];
+    RoomLineupEntry entries[9];
 };
+static_assert(offsetof(MSG_RESP_ROOM_PLAYER_LINEUP, entries) == 28 && sizeof(MSG_RESP_ROOM_PLAYER_LINEUP) == 424);
 
+// A member's leading hero, level or power changed.
 struct [[gnu::packed]] MSG_RESP_ROOM_CHANGE_LINEUP {
     static constexpr uint16_t kId = 2607;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[11];
+    int64_t userId;
+    uint8_t reserved24[2];
+    uint16_t leaderHero;
+    uint16_t level;
+    uint8_t reserved30[2];
+    uint32_t battlePower;
 };
+static_assert(offsetof(MSG_RESP_ROOM_CHANGE_LINEUP, leaderHero) == 26 && sizeof(MSG_RESP_ROOM_CHANGE_LINEUP) == 36);
 
+// A member moved to another attack cell.
 struct [[gnu::packed]] MSG_RESP_ROOM_CHANGE_POSITION {
     static constexpr uint16_t kId = 2609;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t userId;
+    uint8_t cell;
+    uint8_t reserved25[7];
 };
+static_assert(offsetof(MSG_RESP_ROOM_CHANGE_POSITION, cell) == 24 && sizeof(MSG_RESP_ROOM_CHANGE_POSITION) == 32);
 
+// A member left the room, of their own will, kicked or gone.
 struct [[gnu::packed]] MSG_RESP_ROOM_EXIT_ROOM {
     static constexpr uint16_t kId = 2611;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t userId;
 };
+static_assert(offsetof(MSG_RESP_ROOM_EXIT_ROOM, userId) == 16 && sizeof(MSG_RESP_ROOM_EXIT_ROOM) == 24);
 
+// The player's own new room, of which the player is the master.
 struct [[gnu::packed]] MSG_RESP_ROOM_CREATE_ROOM {
     static constexpr uint16_t kId = 2613;
     AnswerHead head;
+    uint8_t result;  // RoomRefusal
+    uint8_t reserved5[11];
+    uint32_t roomId;
+    uint8_t reserved20;
+    uint8_t cell;
+    uint16_t dungeonId;
+    uint16_t leaderHero;
+    uint16_t level;
+    uint32_t battlePower;
 };
+static_assert(offsetof(MSG_RESP_ROOM_CREATE_ROOM, roomId) == 16 && offsetof(MSG_RESP_ROOM_CREATE_ROOM, cell) == 21 &&
+              offsetof(MSG_RESP_ROOM_CREATE_ROOM, battlePower) == 28 && sizeof(MSG_RESP_ROOM_CREATE_ROOM) == 32);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_INVITE_PLAYER {
+    enum Result : uint8_t { kSent = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2615;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[3];
 };
 
 // An invitation to a team dungeon's room, which the player keeps for three minutes.
@@ -209,18 +308,27 @@ struct [[gnu::packed]] MSG_RESP_ROOM_AGREE_INVITE {
 static_assert(offsetof(MSG_RESP_ROOM_AGREE_INVITE, dungeonId) == 20);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_KICK_PLAYER {
+    enum Result : uint8_t { kKicked = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2620;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[3];
 };
 
+// The start count-down, to every member; 0 calls it off.
 struct [[gnu::packed]] MSG_RESP_ROOM_READY {
     static constexpr uint16_t kId = 2622;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint8_t seconds;
+    uint8_t reserved17[7];
 };
+static_assert(offsetof(MSG_RESP_ROOM_READY, seconds) == 16 && sizeof(MSG_RESP_ROOM_READY) == 24);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_START {
     static constexpr uint16_t kId = 2623;
     AnswerHead head;
+    uint8_t reserved4[4];
 };
 
 // A hero of a room member, where it enters the team dungeon.
@@ -298,10 +406,26 @@ struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_HERO {
 };
 static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_HERO, heroes) == 6 && sizeof(MSG_RESP_ROOM_DUNGEON_HERO) == 206);
 
+// What one member of a co-operative battle won.
+struct [[gnu::packed]] CoopRewardRow {
+    int64_t userId;
+    TerminatedText<32> name;
+    uint32_t itemId;
+    uint16_t count;
+    uint8_t reserved46[2];
+};
+static_assert(offsetof(CoopRewardRow, itemId) == 40 && sizeof(CoopRewardRow) == 48);
+
+// The end of a co-operative battle, with every member's reward; the team defence's result has the same layout.
 struct [[gnu::packed]] MSG_RESP_ROOM_DUNGEON_RESULT {
     static constexpr uint16_t kId = 2630;
     AnswerHead head;
+    uint8_t won;
+    uint8_t count;
+    uint8_t reserved6[2];
+    CoopRewardRow rows[4];
 };
+static_assert(offsetof(MSG_RESP_ROOM_DUNGEON_RESULT, rows) == 8 && sizeof(MSG_RESP_ROOM_DUNGEON_RESULT) == 200);
 
 struct [[gnu::packed]] MSG_RESP_ROOMDUNGEONREWARD {
     static constexpr uint16_t kId = 2632;

@@ -323,12 +323,14 @@ std::vector<int> heroesOnSites(const Account& account) {
 }
 
 // The battle's seed and reporting mode, and the heroes that may join it.
-void sendBattleKeys(Account& account, const RunningBattle& battle) {
+void sendBattleKeys(Account& account, const RunningBattle& battle, std::optional<uint32_t> shared = {}) {
     // The scripted practice battle plays alike for everyone, and leaves the world's dice to the rest of the game.
     constexpr int kPracticeDungeon = 0;
     constexpr uint32_t kPracticeSeed = 1;
     const bool practice = battle.kind == BattleKind::Dungeon && battle.opponent == kPracticeDungeon;
-    const auto seed = practice ? kPracticeSeed : static_cast<uint32_t>(account.world().random(1, INT32_MAX));
+    const auto seed = shared ? *shared
+                      : practice ? kPracticeSeed
+                                 : static_cast<uint32_t>(account.world().random(1, INT32_MAX));
     account.send(MSG_RESP_BATTLE_OPERATION{.seed = seed,
                                            .reportMode = battle.mode,
                                            .receiver = BattleReceiver::Battle});
@@ -806,6 +808,16 @@ void beginBossBattle(Account& account, BattleKind kind, int64_t bossId, std::str
     RunningBattle battle = begin(account, kind, bossId, std::move(name));
     battle.settled = 0;  // a boss that nobody reports hurt stands
     sendBattleKeys(account, battle);
+    running(account) = std::move(battle);
+}
+
+void beginCampBattle(Account& account, BattleKind kind, int64_t campId, std::string name,
+                     std::span<const EctypeBuilding> buildings, uint32_t seed) {
+    RunningBattle battle = begin(account, kind, campId, std::move(name));
+    for (const EctypeBuilding& entry : buildings)
+        battle.buildings[entry.buildingId] =
+            targetOf(account.world(), entry.baseId, entry.levelIndex + 1, entry.stored, kWholePlunder);
+    sendBattleKeys(account, battle, seed);
     running(account) = std::move(battle);
 }
 

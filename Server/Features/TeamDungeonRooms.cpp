@@ -1,0 +1,652 @@
+// Team-dungeon rooms: up to four members choose a dungeon, take attack cells on its map and fight its camp together,
+// each in their own game but with one seed. A room is made by its master or by the queue, which matches the players
+// who wait for one dungeon and, when nobody else comes in time, fills the room with rival players, who bring their
+// own heroes. Every right is checked here: the sender is the logged-in connection, and only the master kicks and
+// starts. A member who leaves, is kicked or whose link drops is seen to go by everyone left; a master who leaves
+// hands the room to the next player in it, and a room with no player left closes.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Net/Messages/TeamDungeon.h"
+#include "Server/Feature.h"
+#include "Server/Features/Attempts.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/Battle.h"
+#include "Server/Features/Dungeons.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+
+namespace server {
+namespace {
+
+constexpr int kMostMembers = 4;
+constexpr int kCells = 36;        // attack cells of a room's map, 0 to 35
+constexpr int kLineupCells = 9;   // of a member's line-up
+constexpr int kMapCells = 84;     // the battle map's building ground, a square of cells
+constexpr int kCellWidth = 64;    // in points
+constexpr int kCellHeight = 32;
+constexpr int kRingInset = 4;     // the members stand this many cells in from the ground's edge
+constexpr int kNoCell = -1;
+constexpr int64_t kFirstRivalId = 9'000'000'000;  // rival n is kFirstRivalId + n, as the cities count them
+
+// ---- State
+
+struct LineupHero {
+    int heroId = 0;  // the member's own id of the hero; a rival's are counted from 1
+    int baseId = 0;
+    int level = 1;
+    int skillExp = 0;
+    int talentId = 0;
+    int cell = 0;  // 0 to 8
+    int power = 0;
+};
+
+struct Member {
+    UserId id = 0;
+    bool rival = false;  // run by the server
+    std::string name;
+    int cell = kNoCell;
+    int level = 1;
+    uint32_t power = 0;
+    std::vector<LineupHero> heroes;
+    bool finished = false;
+
+    int leader() const { return heroes.empty() ? 0 : heroes.front().baseId; }
+};
+
+struct Room {
+    int id = 0;
+    int dungeonId = 0;
+    UserId master = 0;
+    std::vector<Member> members;  // in slot order
+    Time startAt = 0;             // the end of the start count-down; 0 while none runs
+    bool started = false;
+    uint32_t seed = 0;
+    bool settled = false;
+    bool won = false;
+    std::vector<CoopRewardRow> rewards;
+};
+
+struct Waiting {
+    int dungeonId = 0;
+    Time since = 0;
+    Member member;
+};
+
+// Rooms live only as long as the server runs: a room is a meeting of players who are here.
+struct Rooms {
+    int lastId = 0;
+    std::map<int, Room> rooms;
+    std::map<UserId, int> roomOf;
+    std::vector<Waiting> queue;  // in order of arrival
+};
+
+// The entries that come back one at a time.
+struct TeamDungeonEntries {
+    std::optional<int> left;
+    std::optional<Time> nextAt;
+    SAVED_AS("teamDungeonEntries", left, nextAt)
+};
+
+Rooms& roomsOf(World& world) {
+    return world.transient<Rooms>();
+}
+
+// ---- Tables
+
+const Row* stageRow(World& world, int dungeonId) {
+    for (const Row& group : world.table("TeamDungeon.xml").rows)
+        if (const Row* stage = group.find("ID", dungeonId)) return stage;
+    return nullptr;
+}
+
+std::vector<int> attackCells(const Row& stage) {
+    std::vector<int> cells;
+    for (const int cell : stage.numbers("AttackPos"))
+        if (cell >= 0 && cell < kCells) cells.push_back(cell);
+    return cells;
+}
+
+Attempts entriesOf(Account& account) {
+    const Row& root = account.world().table("TeamDungeon.xml");
+    TeamDungeonEntries& entries = account.state<TeamDungeonEntries>();
+    return Attempts(entries.left, entries.nextAt, std::max(root.number("DungeonNum"), 1), std::max(root.number("CD"), 1));
+}
+
+void sendEntries(Account& account) {
+    Attempts entries = entriesOf(account);
+    entries.catchUp(account.now());
+    account.send(MSG_RESP_TEAMDUNGEONENTERNUM{
+        .entriesLeft = static_cast<uint8_t>(std::clamp(entries.left(), 0, UINT8_MAX)),
+        .refreshSeconds = static_cast<uint32_t>(entries.secondsToNext(account.now()))});
+}
+
+void catchUpEntries(Account& account) {
+    if (!account.state<TeamDungeonEntries>().nextAt) return;
+    if (entriesOf(account).catchUp(account.now())) sendEntries(account);
+}
+
+// ---- Members
+
+// The heroes that the request names and the player owns, each once, on cells 0 to 8.
+template <class Request>
+Member memberOf(Account& account, const Request& request) {
+    Member member{.id = account.id(), .name = nameOf(account)};
+    for (const RoomHeroEntry& entry : Received(request, request.heroes, request.count)) {
+        const auto hero = heroesOf(account).find(entry.heroId);
+        if (hero == heroesOf(account).end() || entry.cell < 0 || entry.cell >= kLineupCells) continue;
+        const bool taken = std::ranges::any_of(member.heroes, [&](const LineupHero& held) {
+            return held.heroId == entry.heroId || held.cell == entry.cell;
+        });
+        if (taken) continue;
+        const int power = heroPower(account, hero->second);
+        member.heroes.push_back({.heroId = hero->first,
+                                 .baseId = hero->second.baseId,
+                                 .level = heroLevel(account, hero->second),
+                                 .skillExp = hero->second.skillExp,
+                                 .talentId = hero->second.talentId,
+                                 .cell = entry.cell,
+                                 .power = power});
+        member.power += static_cast<uint32_t>(std::max(power, 0));
+    }
+    std::ranges::sort(member.heroes, {}, &LineupHero::cell);
+    member.level = member.heroes.empty() ? 1 : std::ranges::max(member.heroes, {}, &LineupHero::level).level;
+    return member;
+}
+
+// A rival player who joins a room that the queue could not fill, with the heroes that guard its city.
+Member rivalMember(World& world, int number) {
+    const Row* rival = world.table("Rivals.xml").find("Id", number);
+    if (!rival) return {};
+    Member member{.id = kFirstRivalId + number, .rival = true, .name = rival->text("Name"),
+                  .level = std::max(rival->number("Level"), 1), .power = static_cast<uint32_t>(rival->number("Power"))};
+    int cell = 0;
+    for (const Row& hero : rival->rows) {
+        if (hero.name != "Hero" || cell >= kLineupCells) continue;
+        member.heroes.push_back({.heroId = hero.number("Id"),
+                                 .baseId = hero.number("BaseId"),
+                                 .level = std::max(hero.number("Level"), 1),
+                                 .cell = cell++,
+                                 .power = rival->number("Power")});
+    }
+    return member;
+}
+
+Member* memberIn(Room& room, UserId id) {
+    const auto found = std::ranges::find(room.members, id, &Member::id);
+    return found == room.members.end() ? nullptr : &*found;
+}
+
+Room* roomOf(World& world, UserId id) {
+    Rooms& rooms = roomsOf(world);
+    const auto found = rooms.roomOf.find(id);
+    if (found == rooms.roomOf.end()) return nullptr;
+    const auto room = rooms.rooms.find(found->second);
+    return room == rooms.rooms.end() ? nullptr : &room->second;
+}
+
+bool isWaiting(World& world, UserId id) {
+    return std::ranges::any_of(roomsOf(world).queue, [id](const Waiting& waiting) { return waiting.member.id == id; });
+}
+
+// Each member, once, who is a player.
+template <class Visit>
+void forEachPlayer(World& world, const Room& room, Visit visit) {
+    for (const Member& member : room.members) {
+        if (member.rival) continue;
+        if (Account* account = world.find(member.id)) visit(*account, member);
+    }
+}
+
+template <WireMessage Answer>
+void tellRoom(World& world, const Room& room, const Answer& answer) {
+    forEachPlayer(world, room, [&](Account& account, const Member&) { account.send(answer); });
+}
+
+RoomMemberEntry entryOf(const Member& member) {
+    return {.userId = member.id,
+            .cell = static_cast<uint8_t>(std::max(member.cell, 0)),
+            .name = member.name,
+            .leaderHero = static_cast<uint16_t>(member.leader()),
+            .level = static_cast<uint16_t>(std::clamp(member.level, 0, UINT16_MAX)),
+            .battlePower = member.power};
+}
+
+// The whole room, to every player in it: the way a room is entered, and how a new master is made known.
+void tellRoomWhole(World& world, const Room& room) {
+    MSG_RESP_ROOM_ENTER_ROOM answer{.roomId = static_cast<uint32_t>(room.id),
+                                    .masterId = static_cast<uint32_t>(room.master),
+                                    .dungeonId = static_cast<uint16_t>(room.dungeonId)};
+    std::vector<RoomMemberEntry> entries;
+    for (const Member& member : room.members) entries.push_back(entryOf(member));
+    answer.count = FillEntries(answer.members, entries);
+    tellRoom(world, room, answer);
+}
+
+int freeCell(World& world, const Room& room) {
+    const Row* stage = stageRow(world, room.dungeonId);
+    if (!stage) return kNoCell;
+    for (const int cell : attackCells(*stage))
+        if (std::ranges::none_of(room.members, [cell](const Member& member) { return member.cell == cell; })) return cell;
+    return kNoCell;
+}
+
+void seat(World& world, Room& room, Member member) {
+    member.cell = freeCell(world, room);
+    roomsOf(world).roomOf[member.id] = room.id;
+    room.members.push_back(std::move(member));
+}
+
+Room& openRoom(World& world, int dungeonId, UserId master) {
+    Rooms& rooms = roomsOf(world);
+    const int id = ++rooms.lastId;
+    Room& room = rooms.rooms[id];
+    room.id = id;
+    room.dungeonId = dungeonId;
+    room.master = master;
+    return room;
+}
+
+void callOffCountDown(World& world, Room& room) {
+    if (room.startAt == 0) return;
+    room.startAt = 0;
+    tellRoom(world, room, MSG_RESP_ROOM_READY{.seconds = 0});
+}
+
+// Takes the member out; everyone who was in the room sees it, the member too. The room passes to the next player,
+// or closes when only rivals are left.
+void leave(World& world, Room& room, UserId id) {
+    if (!memberIn(room, id)) return;
+    tellRoom(world, room, MSG_RESP_ROOM_EXIT_ROOM{.userId = id});
+    std::erase_if(room.members, [id](const Member& member) { return member.id == id; });
+    Rooms& rooms = roomsOf(world);
+    rooms.roomOf.erase(id);
+    const bool playersLeft = std::ranges::any_of(room.members, [](const Member& member) { return !member.rival; });
+    if (!playersLeft) {
+        for (const Member& member : room.members) rooms.roomOf.erase(member.id);
+        rooms.rooms.erase(room.id);
+        return;
+    }
+    if (room.started) return;
+    callOffCountDown(world, room);
+    if (room.master == id) {
+        room.master = std::ranges::find_if(room.members, [](const Member& member) { return !member.rival; })->id;
+        tellRoomWhole(world, room);
+    }
+}
+
+// ---- Entering
+
+enum class Why { Ok, UnknownDungeon, NoEntries, Busy, NoLineup, TooWeak };
+
+Why mayEnter(Account& account, int dungeonId, const Member& member) {
+    World& world = account.world();
+    const Row* stage = stageRow(world, dungeonId);
+    if (!stage) return Why::UnknownDungeon;
+    if (roomOf(world, account.id()) || isWaiting(world, account.id())) return Why::Busy;
+    if (member.heroes.empty()) return Why::NoLineup;
+    if (balance(account, Currency::BattlePower) < stage->number("BattlePower")) return Why::TooWeak;
+    Attempts entries = entriesOf(account);
+    entries.catchUp(account.now());
+    if (entries.left() <= 0) return Why::NoEntries;
+    return Why::Ok;
+}
+
+uint8_t resultOf(Why why) {
+    switch (why) {
+        case Why::Ok: return kRoomOk;
+        case Why::UnknownDungeon: return kRoomUnknownDungeon;
+        case Why::NoEntries: return kRoomNoEntries;
+        case Why::Busy: return kRoomBusy;
+        case Why::NoLineup: return kRoomNoLineup;
+        case Why::TooWeak: return kRoomTooWeak;
+    }
+    return kRoomBusy;
+}
+
+void create(Account& account, const MSG_REQUEST_CREATEROOM& request) {
+    World& world = account.world();
+    const Member member = memberOf(account, request);
+    const Why why = mayEnter(account, request.dungeonId, member);
+    if (why != Why::Ok)
+        return account.refuse(MSG_RESP_ROOM_CREATE_ROOM{.result = resultOf(why)}, "the room cannot be made now");
+    Room& room = openRoom(world, request.dungeonId, account.id());
+    seat(world, room, member);
+    const Member& seated = room.members.front();
+    account.send(MSG_RESP_ROOM_CREATE_ROOM{.result = kRoomOk,
+                                           .roomId = static_cast<uint32_t>(room.id),
+                                           .cell = static_cast<uint8_t>(std::max(seated.cell, 0)),
+                                           .dungeonId = static_cast<uint16_t>(room.dungeonId),
+                                           .leaderHero = static_cast<uint16_t>(seated.leader()),
+                                           .level = static_cast<uint16_t>(seated.level),
+                                           .battlePower = seated.power});
+}
+
+// A room of this dungeon that is waiting for members.
+Room* openRoomFor(World& world, int dungeonId) {
+    for (Room& room : std::views::values(roomsOf(world).rooms))
+        if (room.dungeonId == dungeonId && !room.started && room.startAt == 0 &&
+            std::ssize(room.members) < kMostMembers && freeCell(world, room) != kNoCell)
+            return &room;
+    return nullptr;
+}
+
+int waitingFor(World& world, int dungeonId) {
+    return static_cast<int>(std::ranges::count(roomsOf(world).queue, dungeonId, &Waiting::dungeonId));
+}
+
+void join(Account& account, const MSG_REQUEST_JOINROOM& request) {
+    World& world = account.world();
+    const Member member = memberOf(account, request);
+    const Why why = mayEnter(account, request.dungeonId, member);
+    if (why != Why::Ok)
+        return account.refuse(MSG_RESP_ROOM_JOIN_ROOM{.result = resultOf(why)}, "the queue cannot be joined now");
+    Room* room = openRoomFor(world, request.dungeonId);
+    const int waiting = waitingFor(world, request.dungeonId) + 1;
+    account.send(MSG_RESP_ROOM_JOIN_ROOM{.result = kRoomOk, .waiting = static_cast<uint8_t>(std::min(waiting, 255))});
+    if (room) {
+        seat(world, *room, member);
+        return tellRoomWhole(world, *room);
+    }
+    roomsOf(world).queue.push_back({.dungeonId = request.dungeonId, .since = account.now(), .member = member});
+}
+
+void cancelJoin(Account& account, const MSG_REQUEST_CANCELJOINROOM&) {
+    std::erase_if(roomsOf(account.world()).queue,
+                  [&](const Waiting& waiting) { return waiting.member.id == account.id(); });
+}
+
+// The players who have waited long enough for a dungeon go into one room, with rivals in the places nobody took.
+void matchQueue(World& world) {
+    Rooms& rooms = roomsOf(world);
+    const Time patience = world.options().coopMatchSeconds;
+    while (true) {
+        const auto due = std::ranges::find_if(rooms.queue, [&](const Waiting& waiting) {
+            return world.now() - waiting.since >= patience;
+        });
+        if (due == rooms.queue.end()) return;
+        const int dungeonId = due->dungeonId;
+        Room& room = openRoom(world, dungeonId, due->member.id);
+        for (auto waiting = rooms.queue.begin(); waiting != rooms.queue.end();) {
+            if (waiting->dungeonId != dungeonId || std::ssize(room.members) >= kMostMembers) {
+                ++waiting;
+                continue;
+            }
+            seat(world, room, std::move(waiting->member));
+            waiting = rooms.queue.erase(waiting);
+        }
+        const int rivals = static_cast<int>(world.table("Rivals.xml").rows.size());
+        for (int number = 1; number <= rivals && std::ssize(room.members) < kMostMembers; ++number) {
+            const Member rival = rivalMember(world, world.random(1, rivals));
+            if (rival.heroes.empty() || memberIn(room, rival.id)) continue;
+            seat(world, room, rival);
+        }
+        tellRoomWhole(world, room);
+    }
+}
+
+// ---- In the room
+
+void lookAtMember(Account& account, const MSG_REQUEST_ROOMPLAYERLINEUP& request) {
+    Room* room = roomOf(account.world(), account.id());
+    const Member* member = room ? memberIn(*room, request.memberId) : nullptr;
+    if (!member)
+        return account.refuse(MSG_RESP_ROOM_PLAYER_LINEUP{.result = MSG_RESP_ROOM_PLAYER_LINEUP::kNoSuchMember},
+                              "the member is not in the player's room");
+    MSG_RESP_ROOM_PLAYER_LINEUP answer{.userId = member->id};
+    std::vector<RoomLineupEntry> entries;
+    for (const LineupHero& hero : member->heroes)
+        entries.push_back({.battlePower = static_cast<uint32_t>(std::max(hero.power, 0)),
+                           .heroBaseId = static_cast<uint16_t>(hero.baseId),
+                           .cell = static_cast<uint8_t>(hero.cell)});
+    answer.count = FillEntries(answer.entries, entries);
+    account.send(answer);
+}
+
+void move(Account& account, const MSG_REQUEST_TEAMDUNGEONCHANGEPOS& request) {
+    World& world = account.world();
+    Room* room = roomOf(world, account.id());
+    Member* member = room ? memberIn(*room, account.id()) : nullptr;
+    if (!member) return account.refuse(MSG_RESP_ROOM_CHANGE_POSITION{.userId = account.id()}, "the player is in no room");
+    const Row* stage = stageRow(world, room->dungeonId);
+    const std::vector<int> cells = stage ? attackCells(*stage) : std::vector<int>{};
+    const int cell = request.position;
+    const bool open = std::ranges::find(cells, cell) != cells.end() &&
+                      std::ranges::none_of(room->members, [cell](const Member& other) { return other.cell == cell; });
+    // Someone else's name in the request, a closed or taken cell, or a battle under way: the player stays put.
+    if (request.userId != account.id() || !open || room->started) {
+        return account.refuse(MSG_RESP_ROOM_CHANGE_POSITION{.userId = account.id(),
+                                                            .cell = static_cast<uint8_t>(std::max(member->cell, 0))},
+                              "the cell cannot be taken");
+    }
+    member->cell = cell;
+    tellRoom(world, *room, MSG_RESP_ROOM_CHANGE_POSITION{.userId = account.id(), .cell = static_cast<uint8_t>(cell)});
+}
+
+void exitRoom(Account& account, const MSG_REQUEST_TEAMDUNGEONEXITROOM&) {
+    Room* room = roomOf(account.world(), account.id());
+    if (!room) return account.send(MSG_RESP_ROOM_EXIT_ROOM{.userId = account.id()});
+    leave(account.world(), *room, account.id());
+}
+
+void kick(Account& account, const MSG_REQUEST_ROOMKICKPLAYER& request) {
+    World& world = account.world();
+    Room* room = roomOf(world, account.id());
+    if (!room || room->master != account.id() || request.memberId == account.id() || !memberIn(*room, request.memberId) ||
+        room->started)
+        return account.refuse(MSG_RESP_ROOM_KICK_PLAYER{.result = MSG_RESP_ROOM_KICK_PLAYER::kRefused},
+                              "only the room's master kicks another member before the start");
+    leave(world, *room, request.memberId);
+    account.send(MSG_RESP_ROOM_KICK_PLAYER{.result = MSG_RESP_ROOM_KICK_PLAYER::kKicked});
+}
+
+void ready(Account& account, const MSG_REQUEST_TEAMDUNGEONROOMREADY&) {
+    World& world = account.world();
+    Room* room = roomOf(world, account.id());
+    if (!room || room->master != account.id() || room->started)
+        return account.refuse(MSG_RESP_ROOM_READY{.seconds = 0}, "only the room's master starts it");
+    if (room->startAt != 0) {
+        const auto left = static_cast<uint8_t>(std::clamp<Time>(room->startAt - world.now(), 0, UINT8_MAX));
+        return account.send(MSG_RESP_ROOM_READY{.seconds = left});
+    }
+    const Time seconds = std::clamp<Time>(world.options().coopStartSeconds, 1, UINT8_MAX);
+    room->startAt = world.now() + seconds;
+    tellRoom(world, *room, MSG_RESP_ROOM_READY{.seconds = static_cast<uint8_t>(seconds)});
+}
+
+// Guild invitations are sent by the guild's own service; the room only says that nobody was asked.
+void inviteGuild(Account& account, const MSG_REQUEST_TEAMDUNGEONINVITEPLAYER&) {
+    account.refuse(MSG_RESP_ROOM_INVITE_PLAYER{.result = MSG_RESP_ROOM_INVITE_PLAYER::kRefused},
+                   "guild invitations to rooms are not sent");
+}
+
+// ---- The battle
+
+void start(World& world, Room& room) {
+    room.startAt = 0;
+    room.started = true;
+    room.seed = static_cast<uint32_t>(world.random(1, INT32_MAX));
+    forEachPlayer(world, room, [&](Account& account, const Member&) {
+        Attempts entries = entriesOf(account);
+        entries.catchUp(account.now());
+        if (entries.left() > 0) entries.take(account.now());
+        sendEntries(account);
+        account.send(MSG_RESP_ROOM_START{});
+    });
+}
+
+void startWhenDue(World& world) {
+    for (Room& room : std::views::values(roomsOf(world).rooms))
+        if (!room.started && room.startAt != 0 && world.now() >= room.startAt) start(world, room);
+}
+
+// Attack cell n stands on the ring around the building ground, the first at its top corner.
+std::pair<int, int> pointOf(int attackCell) {
+    constexpr int side = kMapCells - 2 * kRingInset;
+    const int along = std::clamp(attackCell, 0, kCells - 1) * 4 * side / kCells;
+    int x = kRingInset, y = kRingInset;
+    if (along < side) x += along;
+    else if (along < 2 * side) x += side, y += along - side;
+    else if (along < 3 * side) x += 3 * side - along, y += side;
+    else y += 4 * side - along;
+    const int px = (x - y) * kCellWidth / 2;
+    const int py = -(x + y - kMapCells) * kCellHeight / 2 - kCellHeight / 2;
+    return {px, py};
+}
+
+const DungeonLayout* campOf(World& world, const Room& room) {
+    const Row* stage = stageRow(world, room.dungeonId);
+    return stage ? dungeonLayout(world, stage->number("MapID")) : nullptr;
+}
+
+void sendCamp(Account& account, const Room& room, const DungeonLayout& camp, int bossBaseId) {
+    std::span<const EctypeBuilding> buildings = camp.buildings;
+    do {
+        MSG_RESP_ROOM_DUNGEON_BUILDING page{};
+        page.count = FillEntries(page.buildings, buildings);
+        buildings = buildings.subspan(page.count);
+        page.isLast = buildings.empty();
+        account.send(page);
+    } while (!buildings.empty());
+
+    MSG_RESP_ROOM_DUNGEON_HERO heroes{};
+    std::vector<RoomDungeonHero> defenders;
+    for (const DungeonHero& hero : camp.heroes)
+        defenders.push_back({.heroId = static_cast<uint8_t>(hero.heroId),
+                             .baseId = static_cast<uint16_t>(defenders.empty() && bossBaseId > 0 ? bossBaseId : hero.baseId),
+                             .level = static_cast<uint8_t>(hero.level),
+                             .skillLevelIndex = static_cast<uint8_t>(std::max(hero.skillLevel - 1, 0)),
+                             .siteBuildingId = static_cast<int16_t>(hero.siteBuildingId)});
+    heroes.count = FillEntries(heroes.heroes, defenders);
+    account.send(heroes);
+
+    MSG_RESP_ROOM_DUNGEON_SOLDIER soldiers{};
+    std::vector<EctypeSoldier> garrisons;
+    for (const DungeonSoldiers& group : camp.soldiers)
+        garrisons.push_back({.buildingId = static_cast<uint16_t>(group.buildingId),
+                             .soldierId = static_cast<int16_t>(group.soldierId),
+                             .count = static_cast<uint16_t>(group.count),
+                             .level = static_cast<uint8_t>(group.level)});
+    soldiers.count = static_cast<uint16_t>(FillEntries(soldiers.soldiers, garrisons));
+    account.send(soldiers);
+
+    // Every member's heroes, with ids that no two share.
+    MSG_RESP_ROOM_DUNGEON_INFO info{.result = MSG_RESP_ROOM_DUNGEON_INFO::kFight,
+                                    .dungeonId = static_cast<uint16_t>(room.dungeonId)};
+    std::vector<RoomMemberHero> attackers;
+    int nextId = 1;
+    for (const Member& member : room.members) {
+        const auto [x, y] = pointOf(member.cell);
+        int place = 0;
+        for (const LineupHero& hero : member.heroes) {
+            attackers.push_back({.ownerId = member.id,
+                                 .heroId = nextId++,
+                                 .baseId = static_cast<uint16_t>(hero.baseId),
+                                 .level = static_cast<uint16_t>(hero.level),
+                                 .skillExp = static_cast<uint32_t>(std::max(hero.skillExp, 0)),
+                                 .talentId = static_cast<uint8_t>(hero.talentId),
+                                 .x = x + (place % 3 - 1) * kCellWidth / 2,
+                                 .y = y + (place / 3 - 1) * kCellHeight / 2});
+            ++place;
+        }
+    }
+    info.heroCount = FillEntries(info.heroes, attackers);
+    account.send(info);
+}
+
+void battleInfo(Account& account, const MSG_REQUEST_TEAMDUNGEONINFO&) {
+    World& world = account.world();
+    Room* room = roomOf(world, account.id());
+    const DungeonLayout* camp = room && room->started ? campOf(world, *room) : nullptr;
+    if (!camp)
+        return account.refuse(MSG_RESP_ROOM_DUNGEON_INFO{.result = MSG_RESP_ROOM_DUNGEON_INFO::kRefused},
+                              "the player's room has not started");
+    const Row* stage = stageRow(world, room->dungeonId);
+    const std::vector<int> bosses = stage->numbers("BossHeroBaseId");
+    beginCampBattle(account, BattleKind::TeamDungeon, room->dungeonId, {}, camp->buildings, room->seed);
+    sendCamp(account, *room, *camp, bosses.empty() ? 0 : bosses.front());
+}
+
+// What each member may win, one of them drawn for each.
+constexpr std::pair<int, int> kRewards[] = {{1, 2}, {2, 1}, {10, 2}, {12, 2}, {14, 3}, {15, 2}};
+
+// The room's outcome is the first finish that arrives: every member fought the same battle. Each player's reward goes
+// into their bag at once, whether or not they come back for the result.
+void settleRoom(World& world, Room& room, bool won) {
+    room.settled = true;
+    room.won = won;
+    for (const Member& member : room.members) {
+        CoopRewardRow row{.userId = member.id, .name = member.name};
+        if (won) {
+            const auto [itemId, count] = kRewards[world.random(0, std::ssize(kRewards) - 1)];
+            row.itemId = static_cast<uint32_t>(itemId);
+            row.count = static_cast<uint16_t>(count);
+            if (!member.rival)
+                if (Account* account = world.find(member.id); account && !giveItems(*account, {{itemId, count}}))
+                    row.itemId = 0, row.count = 0;  // a full bag takes nothing
+        }
+        room.rewards.push_back(row);
+    }
+}
+
+void judge(Account& account, const FinishedBattle& battle) {
+    World& world = account.world();
+    Room* room = roomOf(world, account.id());
+    if (!room || !room->started) return account.send(MSG_RESP_ROOM_DUNGEON_RESULT{});
+    if (!room->settled) settleRoom(world, *room, battle.stars > 0);
+    MSG_RESP_ROOM_DUNGEON_RESULT result{.won = static_cast<uint8_t>(room->won ? 1 : 0)};
+    result.count = FillEntries(result.rows, room->rewards);
+    account.send(result);
+    if (Member* member = memberIn(*room, account.id())) member->finished = true;
+    // The player is done with the room; it closes with the last.
+    Rooms& rooms = roomsOf(world);
+    rooms.roomOf.erase(account.id());
+    std::erase_if(room->members, [&](const Member& member) { return member.id == account.id(); });
+    if (std::ranges::none_of(room->members, [](const Member& member) { return !member.rival; })) {
+        for (const Member& member : room->members) rooms.roomOf.erase(member.id);
+        rooms.rooms.erase(room->id);
+    }
+}
+
+void takeReward(Account& account, const MSG_REQUEST_ROOMDUNGEONREWARD&) {
+    account.send(MSG_RESP_ROOMDUNGEONREWARD{});
+}
+
+// ---- Comings and goings
+
+void goneAway(Account& account) {
+    World& world = account.world();
+    cancelJoin(account, {});
+    if (Room* room = roomOf(world, account.id())) leave(world, *room, account.id());
+}
+
+void onWorldSecond(World& world) {
+    startWhenDue(world);
+    matchQueue(world);
+}
+
+const auto kJudging = judgesRaids(BattleKind::TeamDungeon, judge);
+
+const auto kTeamDungeonRooms = Feature()
+                                   .handles(create)
+                                   .handles(join)
+                                   .hears(cancelJoin)
+                                   .handles(lookAtMember)
+                                   .handles(move)
+                                   .handles(exitRoom)
+                                   .handles(kick)
+                                   .handles(ready)
+                                   .handles(inviteGuild)
+                                   .handles(battleInfo)
+                                   .handles(takeReward)
+                                   .onTime(catchUpEntries)
+                                   .onLogin(LoginStep::Late, sendEntries)
+                                   .onLogout(goneAway)
+                                   .onWorldTime(onWorldSecond);
+
+}  // namespace
+}  // namespace server

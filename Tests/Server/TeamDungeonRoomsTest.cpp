@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <set>
+
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/TeamDungeon.h"
+#include "Support/AccountTest.h"
+
+namespace server {
+namespace {
+
+constexpr uint16_t kDungeon = 11;  // the first of "TeamDungeon.xml"
+constexpr int kKnight = 201, kArcher = 211;
+constexpr int64_t kFirstRivalId = 9'000'000'000;
+
+using testing::ElementsAre;
+
+class ServerTeamDungeonRooms : public AccountTest {
+protected:
+    void SetUp() override {
+        AccountTest::SetUp();
+        other.logInAsGuest("other-device");
+        other.settle();
+        knight = newHero(kKnight);
+        archer = heroOf(other.userId, kArcher);
+        for (const int64_t id : {player.userId, other.userId})
+            onAccount(id, [](Account& account) { setBalance(account, Currency::BattlePower, 1'000'000); });
+    }
+
+    template <class Deed>
+    void onAccount(int64_t id, Deed deed) {
+        EXPECT_TRUE(server.withWorld([&](World& world) { deed(*world.find(id)); }));
+    }
+    int heroOf(int64_t id, int baseId) {
+        int heroId = 0;
+        onAccount(id, [&](Account& account) { heroId = addHero(account, baseId).id; });
+        return heroId;
+    }
+    template <class Request>
+    static Request withHero(Request request, int heroId) {
+        request.count = 1;
+        request.heroes[0] = {.heroId = heroId, .cell = 4};
+        return request;
+    }
+    MSG_RESP_ROOM_CREATE_ROOM create() {
+        return ask<MSG_RESP_ROOM_CREATE_ROOM>(
+            withHero(MSG_REQUEST_CREATEROOM{.userId = player.userId, .dungeonId = kDungeon}, knight));
+    }
+    // The other player joins the queue and, with a room open, enters it at once.
+    MSG_RESP_ROOM_ENTER_ROOM otherJoins() {
+        other.settle();
+        other.inbox.clear();
+        EXPECT_EQ(other.ask<MSG_RESP_ROOM_JOIN_ROOM>(
+                          withHero(MSG_REQUEST_JOINROOM{.userId = other.userId, .dungeonId = kDungeon}, archer))
+                      .result,
+                  kRoomOk);
+        return other.await<MSG_RESP_ROOM_ENTER_ROOM>();
+    }
+    static std::vector<int64_t> membersOf(const MSG_RESP_ROOM_ENTER_ROOM& room) {
+        std::vector<int64_t> ids;
+        for (const RoomMemberEntry& member : Received(room, room.members, room.count)) ids.push_back(member.userId);
+        return ids;
+    }
+
+    std::unique_ptr<WireClient> otherLink = std::make_unique<WireClient>(server);
+    WireClient& other = *otherLink;
+    int knight = 0;
+    int archer = 0;
+};
+
+TEST_F(ServerTeamDungeonRooms, PlayersMeetInTheMastersRoomAndOnlyTheMasterKicks) {
+    const MSG_RESP_ROOM_CREATE_ROOM created = create();
+    ASSERT_EQ(created.result, kRoomOk);
+    EXPECT_EQ(created.dungeonId, kDungeon);
+    EXPECT_EQ(created.leaderHero, kKnight);
+    EXPECT_EQ(created.cell, 0) << "the first open attack cell";
+
+    const MSG_RESP_ROOM_ENTER_ROOM entered = otherJoins();
+    EXPECT_EQ(entered.roomId, created.roomId);
+    EXPECT_EQ(entered.masterId, static_cast<uint32_t>(player.userId));
+    EXPECT_THAT(membersOf(entered), ElementsAre(player.userId, other.userId));
+    EXPECT_EQ(entered.members[1].leaderHero, kArcher);
+    EXPECT_EQ(entered.members[1].cell, 3) << "the next open attack cell";
+    EXPECT_EQ(player.await<MSG_RESP_ROOM_ENTER_ROOM>().count, 2) << "the master sees the newcomer";
+
+    // The member may neither kick nor start, nor move in someone else's name.
+    EXPECT_EQ(other.ask<MSG_RESP_ROOM_KICK_PLAYER>(MSG_REQUEST_ROOMKICKPLAYER{.memberId = player.userId}).result,
+              MSG_RESP_ROOM_KICK_PLAYER::kRefused);
+    EXPECT_EQ(other.ask<MSG_RESP_ROOM_READY>(MSG_REQUEST_TEAMDUNGEONROOMREADY{}).seconds, 0);
+    const auto moved = other.ask<MSG_RESP_ROOM_CHANGE_POSITION>(
+        MSG_REQUEST_TEAMDUNGEONCHANGEPOS{.userId = player.userId, .position = 6});
+    EXPECT_EQ(moved.userId, other.userId);
+    EXPECT_EQ(moved.cell, 3) << "refused: the member stays put";
+    // A cell that the dungeon does not open, and one that is taken, are refused alike.
+    EXPECT_EQ(other.ask<MSG_RESP_ROOM_CHANGE_POSITION>(
+                      MSG_REQUEST_TEAMDUNGEONCHANGEPOS{.userId = other.userId, .position = 7})
+                  .cell,
+              3);
+    EXPECT_EQ(other.ask<MSG_RESP_ROOM_CHANGE_POSITION>(
+                      MSG_REQUEST_TEAMDUNGEONCHANGEPOS{.userId = other.userId, .position = 0})
+                  .cell,
+              3);
+    EXPECT_EQ(other.ask<MSG_RESP_ROOM_CHANGE_POSITION>(
+                      MSG_REQUEST_TEAMDUNGEONCHANGEPOS{.userId = other.userId, .position = 6})
+                  .cell,
+              6);
+    EXPECT_EQ(player.await<MSG_RESP_ROOM_CHANGE_POSITION>().cell, 6) << "the master sees the move";
+
+    const auto lineup = ask<MSG_RESP_ROOM_PLAYER_LINEUP>(MSG_REQUEST_ROOMPLAYERLINEUP{.memberId = other.userId});
+    ASSERT_EQ(lineup.result, MSG_RESP_ROOM_PLAYER_LINEUP::kShown);
+    ASSERT_EQ(lineup.count, 1);
+    EXPECT_EQ(lineup.entries[0].heroBaseId, kArcher);
+    EXPECT_EQ(lineup.entries[0].cell, 4);
+
+    EXPECT_EQ(ask<MSG_RESP_ROOM_KICK_PLAYER>(MSG_REQUEST_ROOMKICKPLAYER{.memberId = other.userId}).result,
+              MSG_RESP_ROOM_KICK_PLAYER::kKicked);
+    EXPECT_EQ(other.await<MSG_RESP_ROOM_EXIT_ROOM>().userId, other.userId) << "the kicked member is told";
+    // Kicked, the member may come back by the queue.
+    EXPECT_THAT(membersOf(otherJoins()), ElementsAre(player.userId, other.userId));
+}
+
+TEST_F(ServerTeamDungeonRooms, TheStartReachesEveryMemberAndEachGetsTheBattleInOrder) {
+    ASSERT_EQ(create().result, kRoomOk);
+    otherJoins();
+    EXPECT_EQ(ask<MSG_RESP_ROOM_READY>(MSG_REQUEST_TEAMDUNGEONROOMREADY{}).seconds, 5);
+    EXPECT_EQ(other.await<MSG_RESP_ROOM_READY>().seconds, 5);
+    player.inbox.clear();
+    other.settle();
+    other.inbox.clear();
+    pass(5);
+    other.settle();
+    player.await<MSG_RESP_ROOM_START>();
+    other.await<MSG_RESP_ROOM_START>();
+    EXPECT_EQ(player.await<MSG_RESP_TEAMDUNGEONENTERNUM>().entriesLeft, 2) << "an entry is spent at the start";
+
+    std::set<int> heroIds;
+    for (WireClient* member : {&player, &other}) {
+        member->settle();
+        member->inbox.clear();
+        member->send(MSG_REQUEST_TEAMDUNGEONINFO{});
+        const auto info = member->await<MSG_RESP_ROOM_DUNGEON_INFO>();
+        std::vector<uint16_t> burst;
+        for (const uint16_t id : member->inboxIds())
+            if (id >= 2600 && id < 2700 && (burst.empty() || burst.back() != id)) burst.push_back(id);
+        EXPECT_THAT(burst, ElementsAre(2626, 2628, 2627)) << "before the go-ahead";
+        ASSERT_EQ(info.result, MSG_RESP_ROOM_DUNGEON_INFO::kFight);
+        ASSERT_EQ(info.heroCount, 2);
+        std::set<int> ids;
+        for (const RoomMemberHero& hero : Received(info, info.heroes, info.heroCount)) ids.insert(hero.heroId);
+        EXPECT_EQ(ids.size(), 2u) << "hero ids are unique across members";
+        if (heroIds.empty()) heroIds = ids;
+        EXPECT_EQ(heroIds, ids) << "both fight the same battle";
+    }
+    const auto result = ask<MSG_RESP_ROOM_DUNGEON_RESULT>(MSG_REQUEST_FINISHBATTLE{});
+    EXPECT_EQ(result.won, 0) << "nothing was destroyed";
+    ASSERT_EQ(result.count, 2);
+    EXPECT_EQ(result.rows[0].userId, player.userId);
+    EXPECT_EQ(result.rows[1].userId, other.userId);
+    EXPECT_EQ(other.ask<MSG_RESP_ROOM_DUNGEON_RESULT>(MSG_REQUEST_FINISHBATTLE{}).count, 2) << "the room's one outcome";
+}
+
+TEST_F(ServerTeamDungeonRooms, ALonePlayerInTheQueueIsMatchedWithRivals) {
+    EXPECT_EQ(ask<MSG_RESP_ROOM_JOIN_ROOM>(
+                  withHero(MSG_REQUEST_JOINROOM{.userId = player.userId, .dungeonId = kDungeon}, knight))
+                  .waiting,
+              1);
+    pass(10);
+    const auto room = player.await<MSG_RESP_ROOM_ENTER_ROOM>();
+    ASSERT_EQ(room.count, 4);
+    EXPECT_EQ(room.members[0].userId, player.userId);
+    EXPECT_EQ(room.masterId, static_cast<uint32_t>(player.userId));
+    std::set<int> cells;
+    for (const RoomMemberEntry& member : Received(room, room.members, room.count)) {
+        cells.insert(member.cell);
+        if (member.userId == player.userId) continue;
+        EXPECT_GT(member.userId, kFirstRivalId);
+        EXPECT_GT(member.leaderHero, 0) << "a rival brings its own hero";
+        EXPECT_FALSE(member.name.view().empty());
+    }
+    EXPECT_EQ(cells.size(), 4u);
+}
+
+TEST_F(ServerTeamDungeonRooms, AMasterWhoLeavesHandsTheRoomOnAndADroppedMemberIsSeenToGo) {
+    ASSERT_EQ(create().result, kRoomOk);
+    otherJoins();
+    player.send(MSG_REQUEST_TEAMDUNGEONEXITROOM{});
+    EXPECT_EQ(other.await<MSG_RESP_ROOM_EXIT_ROOM>().userId, player.userId);
+    const auto passedOn = other.await<MSG_RESP_ROOM_ENTER_ROOM>();
+    EXPECT_EQ(passedOn.masterId, static_cast<uint32_t>(other.userId));
+    EXPECT_THAT(membersOf(passedOn), ElementsAre(other.userId));
+
+    // The player comes back as the member; then the new master's link drops for good, and the room passes back.
+    player.settle();
+    EXPECT_EQ(ask<MSG_RESP_ROOM_JOIN_ROOM>(
+                  withHero(MSG_REQUEST_JOINROOM{.userId = player.userId, .dungeonId = kDungeon}, knight))
+                  .result,
+              kRoomOk);
+    EXPECT_THAT(membersOf(player.await<MSG_RESP_ROOM_ENTER_ROOM>()), ElementsAre(other.userId, player.userId));
+    const int64_t gone = other.userId;
+    player.inbox.clear();
+    otherLink.reset();
+    pass(121);
+    EXPECT_EQ(player.await<MSG_RESP_ROOM_EXIT_ROOM>().userId, gone);
+    const auto mine = player.await<MSG_RESP_ROOM_ENTER_ROOM>();
+    EXPECT_EQ(mine.masterId, static_cast<uint32_t>(player.userId));
+    EXPECT_THAT(membersOf(mine), ElementsAre(player.userId));
+}
+
+}  // namespace
+}  // namespace server
