@@ -41,6 +41,10 @@ struct Options {
         int64_t between = 10 * 60;
     };
     SeasonLengths guildSeason;
+    // The territory war's: its preparation, when the guilds fight their bosses, the war, and the result.
+    SeasonLengths territorySeason{.signUp = 5 * 60, .war = 3 * 60 * 60, .between = 10 * 60};
+    // How often each rival guild on the territory map sends out an army.
+    int64_t territoryRivalMarchEvery = 30;
     // How often the rival guilds' members fight in a running guild battle.
     int64_t guildRivalFightEvery = 60;
 

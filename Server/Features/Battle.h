@@ -14,7 +14,16 @@
 namespace server {
 
 // As the client's battle types number them.
-enum class BattleKind { Raid = 1, Revenge = 2, Dungeon = 3, GuildBoss = 4, League = 5, TeamDungeon = 6, GuildBattle = 12 };
+enum class BattleKind {
+    Raid = 1,
+    Revenge = 2,
+    Dungeon = 3,
+    GuildBoss = 4,
+    League = 5,
+    TeamDungeon = 6,
+    GuildBattle = 12,
+    TerritoryBoss = 13
+};
 
 struct BattleLoss {
     int id = 0;  // a soldier's static id, or a hero's id

@@ -34,8 +34,6 @@ const auto kClosedModes =
     Feature()
         .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>)
         .handles(answerWithNothing<MSG_REQUEST_REGRESSIONINFO, MSG_RESP_REGRESSIONINFO>)
-        .handles(answerWithNothing<MSG_REQUEST_CONSORTIATERRITORYSTATE, MSG_RESP_CONSORTIA_TERRITORY_STATE>)
-        .handles(answerWithNothing<MSG_REQUEST_FORTIFIEDBOSSINFO, MSG_RESP_JUDIANBOSSINFO>)
         .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>)
         .handles(answerNoTorchWar)
         .hears(leaveUnanswered<MSG_REQUEST_FLAMECOUNT>)

@@ -14,6 +14,7 @@
 #include "Server/Features/Gems.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/TerritoryWar.h"
 #include "Server/Features/Wallet.h"
 #include "Server/Text.h"
 
@@ -263,6 +264,7 @@ MSG_RESP_CONSORTIAMYSELF recordOf(World& world, const Guild* guild) {
     std::vector<uint8_t> research;
     for (const int id : guild->research) research.push_back(static_cast<uint8_t>(id));
     record.buffCount = FillEntries(record.buffIds, research);
+    fillTerritoryBuffs(world, guild->id, record);
     return record;
 }
 
@@ -796,6 +798,15 @@ int guildIdOf(Account& account) {
 bool managesGuild(Account& account) {
     Guild* guild = guildOf(account);
     return guild && mayManage(*guild, account.id());
+}
+
+bool leadsGuild(Account& account) {
+    const Guild* guild = guildOf(account);
+    return guild && leads(*guild, account.id());
+}
+
+void sendGuildRecord(Account& account) {
+    sendRecord(account);
 }
 
 int guildLevelOf(Account& account) {

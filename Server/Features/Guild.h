@@ -15,6 +15,7 @@ namespace server {
 int guildIdOf(Account& account);
 // The leader or a deputy.
 bool managesGuild(Account& account);
+bool leadsGuild(Account& account);
 // From 0, as the guild record carries it; 0 without a guild.
 int guildLevelOf(Account& account);
 
@@ -45,6 +46,9 @@ struct GuildView {
     std::vector<Member> members;
 };
 std::optional<GuildView> guildView(World& world, int guildId);
+
+// The guild's record, to the player again, after something in it changed.
+void sendGuildRecord(Account& account);
 
 // A broadcast of this kind about `subject` to every member who is here.
 void tellGuild(World& world, int guildId, E_ConsortiaChatBro kind, UserId subject);

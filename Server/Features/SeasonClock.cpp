@@ -61,9 +61,13 @@ struct SeasonEpoch {
 }  // namespace
 
 SeasonClock guildSeasonClock(World& world) {
+    return seasonClockOf(world, world.options().guildSeason);
+}
+
+SeasonClock seasonClockOf(World& world, Options::SeasonLengths lengths) {
     SeasonEpoch& epoch = world.state<SeasonEpoch>();
     if (epoch.firstStart == 0) epoch.firstStart = world.now();
-    return {world.options().guildSeason, epoch.firstStart};
+    return {lengths, epoch.firstStart};
 }
 
 }  // namespace server

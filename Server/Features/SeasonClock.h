@@ -42,5 +42,7 @@ private:
 // The clock of the guild modes in this world, from the server's options; its first season begins when the world was
 // first opened.
 SeasonClock guildSeasonClock(World& world);
+// Another mode's clock with its own lengths, from the same first moment.
+SeasonClock seasonClockOf(World& world, Options::SeasonLengths lengths);
 
 }  // namespace server

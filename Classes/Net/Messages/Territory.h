@@ -573,6 +573,26 @@ struct [[gnu::packed]] TerritoryArmyEntry {
     uint8_t bytes[100];
 };
 
+// What an army entry holds: its owner, strength, tiredness and up to five heroes.
+struct [[gnu::packed]] JudianTeamHero {
+    uint16_t baseId;
+    uint8_t level;
+    uint8_t reserved3;
+    uint32_t hp;
+    uint32_t maxHp;
+};
+
+struct [[gnu::packed]] JudianTeamInfo {
+    FixedText<32> ownerName;
+    uint32_t power;
+    uint8_t tiredness;  // the count of fights since the last rest
+    uint8_t heroCount;
+    uint8_t reserved38[2];
+    JudianTeamHero heroes[5];
+};
+static_assert(sizeof(JudianTeamHero) == 12 && offsetof(JudianTeamInfo, heroes) == 40 &&
+              sizeof(JudianTeamInfo) == sizeof(TerritoryArmyEntry));
+
 struct [[gnu::packed]] MSG_RESP_TEAM_INFO {
     static constexpr uint16_t kId = 3352;
     AnswerHead head;
