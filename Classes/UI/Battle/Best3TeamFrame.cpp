@@ -1,6 +1,7 @@
 #include "UI/Battle/Best3TeamFrame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ranges>
 #include <set>
 #include <vector>
@@ -74,6 +75,9 @@ constexpr const char* kRoundView = "HeroTeamListCanvas.RoundView";
 constexpr const char* kList = "SettingCanvas.ListBoxHero";
 constexpr const char* kPower = "CanvasTop.LabelHeroTeamPower";
 constexpr const char* kOrderCanvas = "OrderCanvas";
+constexpr const char* kSettingCanvas = "SettingCanvas";
+constexpr const char* kLeftRotate = "SettingCanvas.BtnLeftRotate";
+constexpr const char* kRightRotate = "SettingCanvas.BtnRightRotate";
 
 const Hero* OwnHero(int heroId) {
     return heroId == 0 ? nullptr : GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId));
@@ -164,7 +168,7 @@ void Best3TeamFrame::_initUI() {
             m_cellY[cell] = one.Find("TouchArea")->getPositionY();
         }
     }
-    for (const char* rotate : {"SettingCanvas.BtnLeftRotate", "SettingCanvas.BtnRightRotate"}) {
+    for (const char* rotate : {kLeftRotate, kRightRotate}) {
         view.In(rotate).SetVisible("Img", false);
         OverShade(view.OnClick(rotate, this, &Best3TeamFrame::_rotateClick));
     }
@@ -258,15 +262,16 @@ void Best3TeamFrame::_enterLineupTab() {
     view.SetVisible("CanvasTop.LabelOrderTip", false);
     view.SetVisible(kPower, true);
     view.SetVisible("CanvasTop.ImgPower", true);
-    for (const char* rotate : {"SettingCanvas.BtnLeftRotate", "SettingCanvas.BtnRightRotate"}) view.SetEnabled(rotate, true);
+    for (const char* rotate : {kLeftRotate, kRightRotate}) view.SetEnabled(rotate, true);
     if (!m_carousel) return;
     m_carousel->SetTouchEnable(true);
     for (int team = 0; team < kTeams; ++team) {
         D_Canvas* canvas = _team(team);
         canvas->stopAllActions();
-        canvas->setAnchorPoint({0, 0});
+        canvas->setAnchorPoint(engine::kCenterAnchor);
     }
     m_carousel->RelocateContainer(false);
+    _placeRotateButtons();
     const int front = _frontTeam();
     for (int team = 0; team < kTeams; ++team) _lockCells(team, team == front);
     m_selectedCell = -1;
@@ -275,6 +280,33 @@ void Best3TeamFrame::_enterLineupTab() {
     _initListBoxHero();
     _refreshListBoxHero();
     _updateSaveButton();
+}
+
+// Each rotate button lies over a side team: a tap on the team to the left turns it to the front, and so on the right.
+void Best3TeamFrame::_placeRotateButtons() {
+    auto* settings = ui().Find(kSettingCanvas);
+    if (!settings || !m_carousel) return;
+    D_Canvas* leftmost = nullptr;
+    D_Canvas* rightmost = nullptr;
+    for (int team = 0; team < kTeams; ++team) {
+        D_Canvas* canvas = _team(team);
+        if (!canvas) continue;
+        if (!leftmost || canvas->getPositionX() < leftmost->getPositionX()) leftmost = canvas;
+        if (!rightmost || canvas->getPositionX() > rightmost->getPositionX()) rightmost = canvas;
+    }
+    for (const auto& [path, team] : {std::pair{kLeftRotate, leftmost}, std::pair{kRightRotate, rightmost}}) {
+        D_Control* button = ui().Find(path);
+        if (!button || !team) continue;
+        // The team's corners in the buttons' canvas give its place and its size as drawn.
+        const engine::Point low = settings->convertToNodeSpace(team->convertToWorldSpace({0, 0}));
+        const engine::Point high = settings->convertToNodeSpace(
+            team->convertToWorldSpace({static_cast<float>(team->Width()), static_cast<float>(team->Height())}));
+        const engine::Point drawn(high.x - low.x, high.y - low.y);
+        button->setAnchorPoint({0, 0});
+        button->setPosition(low.x + drawn.x / 6, low.y + drawn.y / 6);
+        button->ResetSize(static_cast<int>(kRotateButtonScale * static_cast<float>(team->Width())),
+                          static_cast<int>(kRotateButtonScale * static_cast<float>(team->Height())));
+    }
 }
 
 void Best3TeamFrame::_refreshAllTeams() {
@@ -315,8 +347,10 @@ void Best3TeamFrame::_refreshHeroTeam(int team) {
     if (m_tab == E_Best3TeamFrameTab::AttackOrder) Controls(_orderCell(team)).SetText("LabelPower", Format("%d", power));
 }
 
+// Live while the working copy differs from the saved one; updated after every change, so that the first hero
+// placed in an empty set makes it live.
 void Best3TeamFrame::_updateSaveButton() {
-    SetButtonLive(ui().Find("SettingCanvas.BtnCanvas.BtnSave"), true);
+    SetButtonLive(ui().Find("SettingCanvas.BtnCanvas.BtnSave"), std::memcmp(&m_saved, &m_working, sizeof(Grid)) != 0);
 }
 
 void Best3TeamFrame::_clearCellSelection() {
@@ -423,6 +457,7 @@ void Best3TeamFrame::_cellClick(D_Control* area) {
         _unselectItem();
         _refreshListBoxHero();
         _refreshHeroTeam(team);
+        _updateSaveButton();
         return _playSelectEffects(cellCanvas);
     }
     if (previous < 0) {
@@ -437,6 +472,7 @@ void Best3TeamFrame::_cellClick(D_Control* area) {
     }
     _refreshListBoxHero();
     _refreshHeroTeam(team);
+    _updateSaveButton();
     _playSelectEffects(cellCanvas);
 }
 
@@ -449,6 +485,7 @@ void Best3TeamFrame::_clearCellClick() {
         _stopSelectEffects();
         _refreshHeroTeam(team);
         _refreshListBoxHero();
+        _updateSaveButton();
     }
     _restoreRememberedItem();
 }

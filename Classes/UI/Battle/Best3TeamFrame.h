@@ -63,6 +63,7 @@ private:
     void _initListBoxHero();
     void _refreshListBoxHero();
     void _refreshHeroTeam(int team);
+    void _placeRotateButtons();
     void _refreshAllTeams();
     void _updateSaveButton();
     void _clearCellSelection();

@@ -95,6 +95,38 @@ D_Control* FrontCell(int cell) {
     return nullptr;
 }
 
+D_Control* TeamCanvas(int team) {
+    auto* round = dynamic_cast<D_Canvas*>(Driver::find(Editor(), "HeroTeamListCanvas.TeamRound"));
+    return round ? round->GetControl("Item" + std::to_string(team + 1)) : nullptr;
+}
+
+// The team whose cells take taps: the one in front.
+int FrontTeam() {
+    for (int team = 0; team < 3; ++team) {
+        D_Control* area = Controls(TeamCanvas(team)).Find("CellCanvas.Cell4.TouchArea");
+        if (area && area->IsTouchEnable()) return team;
+    }
+    return -1;
+}
+
+bool Covers(const D_Control* team, engine::Point point) {
+    const engine::Point low = team->convertToWorldSpace({0, 0});
+    const engine::Point high = team->convertToWorldSpace({static_cast<float>(team->Width()), static_cast<float>(team->Height())});
+    return point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+}
+
+// A rotate button lies on the side team that it turns to the front.
+void Rotate(Driver& game, const std::string& button) {
+    const engine::Point centre = Driver::centerOf(Driver::find(Editor(), "SettingCanvas." + button));
+    int covered = -1;
+    for (int team = 0; team < 3; ++team)
+        if (team != FrontTeam() && Covers(TeamCanvas(team), centre)) covered = team;
+    ASSERT_NE(covered, -1) << button << " lies on no side team";
+    game.tap(Editor(), "SettingCanvas." + button);
+    game.run(1.5);
+    EXPECT_EQ(FrontTeam(), covered) << button;
+}
+
 int Placed(const Best3Lineup& lineup, int team) {
     return lineup.teams[team].count;
 }
@@ -114,11 +146,11 @@ void PlaceThreeTeams(Driver& game, const DriverOptions& options) {
         EXPECT_FALSE(item->IsTouchEnable()) << "a placed hero is grey";
         game.run(0.3);
         if (team == 0) game.screenshot("best3_team_" + options.shotSuffix());
-        if (team < 2) {
-            game.tap(Editor(), "SettingCanvas.BtnRightRotate");
-            game.run(1.5);
-        }
+        if (team < 2) Rotate(game, "BtnRightRotate");
     }
+    // And back the other way, and round again.
+    Rotate(game, "BtnLeftRotate");
+    Rotate(game, "BtnRightRotate");
     EXPECT_NE(Driver::text(Editor(), "CanvasTop.LabelHeroTeamPower"), "0");
     game.tap(Editor(), "SettingCanvas.BtnCanvas.BtnSave");
     EXPECT_EQ(Driver::toast(), options.language == "ar" ? "تم حفظ فرقك." : "Your teams are saved.");
