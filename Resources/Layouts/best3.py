@@ -71,9 +71,9 @@ OPPONENT = template("", canvas("CanvasItem",
                                surface="card", touch=True, size=(150, 172)), w=160)
 
 
-def side_button(name, source):
-    return canvas(name, icon(None, source, 44, top=2), label("LabelTitle", "small", sample="Rankings", h=24, bottom=0),
-                  touch=True, size=(110, 76))
+def side_button(name, source, *marks):
+    return canvas(name, icon(None, source, 48, top=6), *marks, label("LabelTitle", "small", sample="Rankings", h=24, bottom=4),
+                  surface="card", touch=True, size=(124, 88))
 
 
 ATTEMPTS = canvas("CountCanvs", row(*(stack(bar(f"CountProgress{number}", "red", h=14),
@@ -106,27 +106,29 @@ form("Best3Racing.xml", 960, 640,
      canvas("CanvasMain", column(
          canvas("CanvsTop", row(
              canvas("CanvasLeft", column(
-                 row(label("LeftTimes", "body", START, sample="Fights left:", w=140), ATTEMPTS,
-                     icon("AddImage", "plus", 36, touch=True), gap=8, h=40),
-                 row(label("ScoreTitle", "body", START, sample="Score:", w=140), icon(None, "laurel", 30),
-                     label("LabelNum", "number", START, sample="1200", grow=1), gap=8, h=40),
+                 space(),
+                 row(label("LeftTimes", "body", START, sample="Fights left:", w=150), ATTEMPTS,
+                     icon("AddImage", "plus", 36, touch=True), space(), gap=8, h=40),
+                 row(label("ScoreTitle", "body", START, sample="Score:", w=150), icon(None, "laurel", 32),
+                     label("LabelNum", "number", START, sample="1200", font_size=24, grow=1), gap=8, h=40),
+                 space(),
+                 rule(),
                  row(side_button("Reward", "token"),
-                     canvas("Ranklist", icon(None, "trophy", 44, top=2), icon("ImgCircular", "warning", 22, top=0, right=10),
-                            label("LabelTitle", "small", sample="Rankings", h=24, bottom=0), touch=True, size=(110, 76)),
-                     side_button("Team", "attack"), gap=16, h=80),
-                 gap=8), grow=1),
+                     side_button("Ranklist", "trophy", icon("ImgCircular", "warning", 24, top=2, right=6)),
+                     side_button("Team", "attack"), gap=24, h=88),
+                 gap=8), surface="inset", pad=14, grow=1),
              canvas("CanvasRight", column(
-                 label("TitleLabel", "heading", sample="Your level", h=30),
+                 label("TitleLabel", "heading", sample="Your level", h=32),
                  canvas("LvlCanvs", image("BkImg", "ui/res/heroTower/ring.png", size=180), icon("LvlImg", "laurel", 90),
-                        touch=True, size=(110, 110)),
-                 label("TimeLabel", "number", sample="13d23h59m", h=30), gap=6), w=260),
-             gap=12), h=210),
+                        touch=True, size=(120, 120)),
+                 row(icon(None, "hourglass", 28), label("TimeLabel", "body", START, sample="13d23h59m", w=200), gap=6, h=32),
+                 gap=8), surface="inset", pad=12, w=270),
+             gap=12)),
          canvas("CanvasEnemy", listbox("ListBoxEnemy", OPPONENT, horizontal=True), surface="inset", pad=8, h=196),
-         gap=10),
-            canvas("RefreshCanvs", icon_button("BtnImg", "refresh", colour="gold", size=(80, 60), left=0),
-                   label("CashFreeLabel", "number", START, sample="5/5", w=80, left=92), size=(180, 60), touch=True,
-                   bottom=0, left=0),
-            top=50),
+         row(canvas("RefreshCanvs", icon_button("BtnImg", "refresh", colour="gold", size=(80, 60), left=0),
+                    label("CashFreeLabel", "number", START, sample="5/5", w=80, left=92), size=(180, 60), touch=True),
+             space(), h=60),
+         gap=10)),
      icon("BackImg", "back", 54, touch=True, top=0, left=0),
      canvas("RankCanvas", column(
          canvas("SelfInfoCanvs", row(
