@@ -50,11 +50,13 @@ field("frostfield", 14, "#DCE8EE", "#3E6E5A", [
     trees=snowy_woods("#3E6E5A"), patches=[(-600, 200, 500, WHITE, 0.3), (700, -300, 560, WHITE, 0.3)])
 
 # The best of three: the banners of the first bout stand from the start, those of the later ones are raised by stage.
+# The camera stands close to the teams, so all of it stands near the middle.
 field("tourney", 15, "#80B050", "#3F8B3C", [
-    staged(BLUE_BANNER, (-1800, 400), 0), staged(RED_BANNER, (1800, -400), 0),
-    staged(BLUE_BANNER, (-1800, -360), 1), staged(RED_BANNER, (1800, 360), 1),
-    staged(TORCH, (0, 760), 2), staged(TORCH, (0, -760), 2),
-    (STAND, (-700, 950), SORTED), (STAND, (700, 950), SORTED), (STAND, (0, -1050), SORTED)])
+    staged(BLUE_BANNER, (-1020, 260), 0), staged(RED_BANNER, (1020, -260), 0),
+    staged(BLUE_BANNER, (-1020, -230), 1), staged(RED_BANNER, (1020, 230), 1),
+    staged(TORCH, (-300, -430), 2), staged(TORCH, (300, -430), 2),
+    (STAND, (-480, 380), SORTED), (STAND, (480, 380), SORTED), (STAND, (0, -560), SORTED)],
+    patches=[(0, 0, 900, mix(EARTH, "#80B050", 0.55), 0.35)])
 
 # The second decoration is the battlefield's standard, which shows the ground that the guild chose.
 field("stronghold", 16, "#8CA058", "#4E6B36", [

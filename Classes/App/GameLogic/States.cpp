@@ -1,5 +1,6 @@
 // The switch between game states: the map on the stage, the music, and what is cleared up on the way home.
 #include <utility>
+#include <vector>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
@@ -11,6 +12,8 @@
 #include "Battle/Presentation/GameAIManager.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/Simulation/AStarWalk.h"
+#include "Data/Records/Competition.h"
+#include "Data/StaticDB.h"
 #include "Engine/Director.h"
 #include "Engine/TextureCache.h"
 #include "Guide/StepManager.h"
@@ -74,11 +77,22 @@ void ShowCityWithoutFight() {
     if (scene) scene->HideDefenseView(kDefenceViewFadeSeconds, false);
 }
 
+// The cells on which the teams of a best-of-three round stand, both sides.
+std::vector<engine::Point> Best3BattleCells() {
+    std::vector<engine::Point> cells;
+    for (int id = 0; id <= UINT8_MAX; ++id)
+        if (const T_Positon* place = StaticDB::Instance()->GetBest3BattlePos(static_cast<uint8_t>(id)))
+            cells.emplace_back(static_cast<float>(place->PosX), static_cast<float>(place->PosY));
+    return cells;
+}
+
 void ShowHeroBattle(int mapId) {
     EndInterlude();
     TorchScene* scene = Scenes().GetTorchScene(mapId);
     if (IsOneOf(mapId, kBest3Map, kTerritoryMap)) scene->ShowMapNode(0);
     ShowWithMusic(scene, kMusicBattle);
+    // Two teams of at most five fill the field's middle: the camera stands close enough to see their faces.
+    if (mapId == kBest3Map) scene->FrameCells(Best3BattleCells());
 }
 
 void ShowSandTable() {

@@ -23,6 +23,9 @@ constexpr SoundId kEntrySound{4};
 constexpr int kKeyPerSide = 1000;
 constexpr NodeDir kFacingAttackers = 3;
 constexpr NodeDir kFacingDefenders = 7;
+// Around the framed cells: across, the width of a figure; up and down, its height with its health bar.
+constexpr float kFrameMarginAcross = 250;
+constexpr float kFrameMarginDown = 350;
 
 }  // namespace
 
@@ -111,6 +114,24 @@ INode* TorchScene::AddHeroEx(Hero* hero, int facing) {
     actions->PlayAction(node, ActionType::Stand, facing != 0 ? kFacingDefenders : kFacingAttackers, 0, true);
     _place(node, hero, point);
     return node;
+}
+
+void TorchScene::FrameCells(std::span<const engine::Point> cells) {
+    if (!m_map || cells.empty()) return;
+    engine::Point low(1e9f, 1e9f);
+    engine::Point high(-1e9f, -1e9f);
+    for (const engine::Point& cell : cells) {
+        const engine::Point point =
+            m_map->GetMapPositionByCell(0, static_cast<int>(cell.x), static_cast<int>(cell.y), true);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float across = high.x - low.x + 2 * kFrameMarginAcross;
+    const float down = high.y - low.y + 2 * kFrameMarginDown;
+    const float zoom = std::min(window.width / across, window.height / down);
+    if (zoom > m_map->GetZoomScale()) m_map->SetZoomScale(zoom, 0);
+    m_map->CameraMoveTo(static_cast<int>((low.x + high.x) / 2), static_cast<int>((low.y + high.y) / 2), 0);
 }
 
 void TorchScene::PlaySendSoldierEffect(int x, int y) {

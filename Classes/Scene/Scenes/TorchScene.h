@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "Engine/Geometry.h"
 #include "Scene/Scenes/IScene.h"
@@ -24,6 +25,9 @@ public:
     INode* AddHero(Hero* hero, int side, int number);
     // Stands the hero at its own place; `facing` not 0 turns it to the attackers' side. Answers its node.
     INode* AddHeroEx(Hero* hero, int facing);
+    // Brings the camera in until these cells, with room around them for the figures that stand and walk there, fill
+    // the window; never further out than the whole map shows.
+    void FrameCells(std::span<const engine::Point> cells);
     void PlaySendSoldierEffect(int x, int y);
     void MapTouched(int kind, int x, int y, INode* node) {}
     void OnEnterFrame(float dt);

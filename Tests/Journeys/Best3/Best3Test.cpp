@@ -402,7 +402,8 @@ TEST_P(Best3Fight, TheGuideLeadsFromTheArenaToTheTeams) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Best3Fight,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 
 INSTANTIATE_TEST_SUITE_P(Windows, Best3Teams,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
