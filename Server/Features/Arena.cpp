@@ -291,7 +291,8 @@ void challenge(Account& account, const MSG_REQUEST_RACINGBATTLE& request) {
 
 void beginFight(Account& account, const MSG_REQUEST_RACINGBATTLEBEGIN&) {
     Arena& arena = arenaOf(account);
-    if (!arena.fight) return;
+    if (!arena.fight)
+        return account.refuse(MSG_RESP_RACINGBEGIN{.result = MSG_RESP_RACINGBEGIN::kNoFight}, "no ladder fight was granted");
     arena.fight->begun = true;
     account.send(MSG_RESP_RACINGBEGIN{});
 }

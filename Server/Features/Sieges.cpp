@@ -201,8 +201,14 @@ void sendWave(Account& account, const Row& wave, SiegeWave& fight) {
 void askWave(Account& account, const MSG_REQUEST_INSTANCEINFO& request) {
     Siege& siege = siegeOf(account);
     const Row* wave = waveRow(account.world(), request.instanceId);
-    // Only the run's next wave is sent, and only once; the game waits out its clock otherwise and loses the battle.
-    if (siege.nextBattle == 0 || request.instanceId != siege.nextBattle || siege.wave || !wave) return;
+    // Only the run's next wave is sent, and only once. A refusal is the siege's figures marked refused, which the game
+    // drops: it waits out its clock and loses the battle.
+    const auto refuse = [&](std::string_view why) {
+        account.refuse(MSG_RESP_INSTANCEINFO{.result = MSG_RESP_INSTANCEINFO::kRefused}, why);
+    };
+    if (siege.nextBattle == 0) return refuse("no siege run is under way");
+    if (request.instanceId != siege.nextBattle || !wave) return refuse("not the run's next wave");
+    if (siege.wave) return refuse("the wave was sent already");
     SiegeWave fight{.battle = siege.nextBattle, .sentAt = account.now()};
     sendWave(account, *wave, fight);
     siege.wave = fight;

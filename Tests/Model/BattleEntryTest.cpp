@@ -29,7 +29,9 @@
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
+#include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/InterludeFrame.h"
+#include "UIKit/AlertFrame.h"
 
 namespace {
 
@@ -92,6 +94,17 @@ TEST_F(BattleEntry, TheResultGivesExperienceOnlyToTheHeroesThatItCounts) {
     result.heroExperience[0] = 999;
     Receive(result, offsetof(MSG_RESP_FINISHBATTLE, heroExperience));
     EXPECT_EQ(first->GetExp(), 480);
+}
+
+// The server refuses a finish that finds no battle: the answer to a finish sent again after the battle's own answer,
+// which must not undo that battle's result nor raise the end-of-battle alert over its report.
+TEST_F(BattleEntry, ARefusedFinishWithNoBattleShownChangesNothing) {
+    Receive(MSG_RESP_FINISHBATTLE{.result = 100, .money = 250});
+    ASSERT_FALSE(IsShown(g_pBattleFrame));
+    Receive(MSG_RESP_FINISHBATTLE{.refused = MSG_RESP_FINISHBATTLE::kRefused});
+    EXPECT_EQ(player.GetFinishBattle()->result, 100);
+    EXPECT_EQ(player.GetFinishBattle()->money, 250);
+    EXPECT_FALSE(AlertFrame::Instance()->IsShowing(E_AlertType::EndBattle));
 }
 
 TEST_F(BattleEntry, TheAttackedCityKeepsLevelsWithinItsTableAndWaitsOnRunningJobs) {

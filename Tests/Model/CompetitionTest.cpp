@@ -139,8 +139,10 @@ TEST_F(Competition, ALadderFightCountsAsWonOnlyOnceTheServerConfirmedItsStart) {
     ASSERT_EQ(begin.size(), 1u);
     EXPECT_EQ(begin[0].id(), 1724);
     EXPECT_EQ(begin[0].length(), 32);
-    Receive(MSG_RESP_RACINGBEGIN{});
-    EXPECT_EQ(endSent(1), 1);
+    Receive(MSG_RESP_RACINGBEGIN{.result = MSG_RESP_RACINGBEGIN::kNoFight});
+    EXPECT_EQ(endSent(1), 0) << "a start refused begins nothing";
+    Receive(MSG_RESP_RACINGBEGIN{}, offsetof(MSG_RESP_RACINGBEGIN, result));
+    EXPECT_EQ(endSent(1), 1) << "the head alone confirms the start";
     EXPECT_EQ(endSent(1), 0) << "the flag goes with the fight";
 
     Receive(MSG_RESP_FRIENDRACINGINFO3{.result = 0, .enemy = {.userId = 88}});

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <map>
-#include <set>
-
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Login.h"
 #include "Server/Registry.h"
@@ -21,18 +18,6 @@ struct [[gnu::packed]] AnyRequest {
     uint8_t body[kMaxMessageSize - sizeof(MsgHead)];
 };
 
-// Requests that answer nothing to a refusal, each for its reason; the list may only shrink.
-const std::map<uint16_t, const char*> kSilentWhenRefused = {
-    {1019,
-     "a finish without a battle: the refusal's answer ends the game's battle with an alert, and the game may "
-     "send a second finish after the first was answered"},
-    {1313, "a move of a building the server has not: its answer places a building, and there is none to place"},
-    {1724,
-     "a start of a fight never granted: its one answer marks the fight begun; without it the game fights on and "
-     "reports a loss"},
-    {1830, "a siege wave out of turn or asked twice: a wave is sent once, and the game's clock ends the battle"},
-};
-
 class ServerAnswers : public AccountTest {
 protected:
     std::vector<uint16_t> answersTo(uint16_t id, uint8_t byte) {
@@ -47,18 +32,12 @@ protected:
 };
 
 TEST_F(ServerAnswers, EveryRequestIsAnsweredWhateverItsBody) {
-    std::set<uint16_t> silent;
     for (const auto& [id, handler] : registry().requests) {
         // The heartbeat is what every round here ends with, and is answered above all.
         if (id == MSG_REQUEST_ACTIVE::kId || registry().unanswered.contains(id)) continue;
-        for (const uint8_t byte : {uint8_t{0}, uint8_t{0xFF}}) {
-            if (!answersTo(id, byte).empty()) continue;
-            silent.insert(id);
-            EXPECT_TRUE(kSilentWhenRefused.contains(id)) << "request " << id << " with every byte " << int{byte};
-        }
+        for (const uint8_t byte : {uint8_t{0}, uint8_t{0xFF}})
+            EXPECT_FALSE(answersTo(id, byte).empty()) << "request " << id << " with every byte " << int{byte};
     }
-    for (const auto& [id, why] : kSilentWhenRefused)
-        EXPECT_TRUE(silent.contains(id)) << "request " << id << " answers now, though " << why;
 }
 
 TEST_F(ServerAnswers, WhatIsNeverAnsweredIsAHandledRequest) {

@@ -84,7 +84,8 @@ TEST_F(ServerArena, RefusesWhatCannotBeFought) {
     EXPECT_EQ(challenge(12345).result, 3u);
     EXPECT_EQ(ask<MSG_RESP_RACINRANK>(MSG_REQUEST_RACINGBATTLEEND{.result = 1}).rank, kLadderSize + 1u)
         << "no fight granted: the rank is restated";
-    EXPECT_THAT(answersTo(MSG_REQUEST_RACINGBATTLEBEGIN{}), testing::IsEmpty());
+    EXPECT_EQ(ask<MSG_RESP_RACINGBEGIN>(MSG_REQUEST_RACINGBATTLEBEGIN{}).result, MSG_RESP_RACINGBEGIN::kNoFight)
+        << "no fight granted to begin";
 
     for (int i = 0; i < kAttempts; ++i) fight(kLowestOpponent, 0);
     EXPECT_EQ(challenge(kLowestOpponent).result, 2u) << "no attempts left";

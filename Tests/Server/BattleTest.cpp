@@ -175,8 +175,9 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     EXPECT_EQ(g_finished[0].money, share);
     EXPECT_THAT(g_finished[0].soldiersLost, ElementsAre(testing::Field(&BattleLoss::count, 2)));
 
-    // A second finish, and losses after it, change nothing.
-    EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), IsEmpty());
+    // A second finish is refused, and it and losses after it change nothing.
+    EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), ElementsAre(1020));
+    EXPECT_EQ(player.inbox.front().as<MSG_RESP_FINISHBATTLE>().refused, MSG_RESP_FINISHBATTLE::kRefused);
     player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
     player.settle();
     EXPECT_EQ(housed(), before - 2);
@@ -225,8 +226,13 @@ TEST_F(ServerBattle, AQuickRaidTakesAVipUseAndWinsEverythingAtOnce) {
     EXPECT_EQ(g_finished.size(), 2u);
 }
 
-TEST_F(ServerBattle, AStrayFinishIsIgnored) {
-    EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), IsEmpty());
+TEST_F(ServerBattle, AStrayFinishIsRefusedAndChangesNothing) {
+    const int money = balanceOf(Currency::Money);
+    EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), ElementsAre(1020));
+    const auto answer = player.inbox.front().as<MSG_RESP_FINISHBATTLE>();
+    EXPECT_EQ(answer.refused, MSG_RESP_FINISHBATTLE::kRefused);
+    EXPECT_EQ(answer.money, 0);
+    EXPECT_EQ(balanceOf(Currency::Money), money);
     EXPECT_TRUE(g_finished.empty());
 }
 

@@ -229,6 +229,11 @@ protected:
         answersTo(MSG_REQUEST_FINISHBATTLE{});
         return player.inbox;
     }
+    // A finish after the fight was decided is no round: it is refused as a finish that finds no battle.
+    bool refusedAsNoBattle(const std::vector<MessageBuffer>& answers) {
+        return answers.size() == 1 && answers[0].id() == MSG_RESP_FINISHBATTLE::kId &&
+               answers[0].as<MSG_RESP_FINISHBATTLE>().refused == MSG_RESP_FINISHBATTLE::kRefused;
+    }
 
     std::vector<int> heroes;
     int64_t opponent = 0;
@@ -258,7 +263,7 @@ TEST_F(ServerBest3Fight, WinningTwoOfThreeRaisesTheScoreAndTheLevelWhoseRewardIs
     EXPECT_EQ(refreshed.score, 200);
     EXPECT_EQ(refreshed.opponentCount, kShown);
     EXPECT_EQ(balanceOf(Currency::ConsumptionScore), 30);
-    EXPECT_TRUE(finishRound().empty()) << "a decided fight takes no further round";
+    EXPECT_TRUE(refusedAsNoBattle(finishRound())) << "a decided fight takes no further round";
 
     // A score of 200 reaches the second level and stands twelfth, after the rival of 200: 30 gems doubled.
     const MSG_RESP_BEST3_INFO after = info();
@@ -290,7 +295,7 @@ TEST_F(ServerBest3Fight, LosingTheFirstTwoRoundsEndsTheFightWithoutAScoreBelowNo
     EXPECT_THAT(result.rounds, testing::ElementsAre(0, 0, 0));
     EXPECT_EQ(result.scoreGained, 0) << "the loss's 20 from a score of 0";
     EXPECT_EQ(result.consumptionScoreGained, 10u);
-    EXPECT_TRUE(finishRound().empty());
+    EXPECT_TRUE(refusedAsNoBattle(finishRound()));
     EXPECT_EQ(info().score, 0);
     EXPECT_EQ(info().attemptsUsed, 1);
     EXPECT_EQ(ask<MSG_RESP_BEST3_REWARD>(MSG_REQUEST_BEST3REWARD{}).result, MSG_RESP_BEST3_REWARD::kRefused);

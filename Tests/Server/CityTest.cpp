@@ -253,6 +253,11 @@ TEST_F(ServerCity, MovesOntoFreeGroundOnly) {
     EXPECT_THAT(moveTo(oak, kFreeX, kFreeY), Pair(oak.x, oak.y));
     EXPECT_THAT(moveTo(mine, mine.x - 2, mine.y), Pair(mine.x - 2, mine.y)) << "partly onto its own ground";
     EXPECT_EQ(first(kGoldMine).x, mine.x - 2);
+
+    // A building that the city has not is answered with none, which moves nothing in the game.
+    const auto stray = player->ask<MSG_RESP_BUILDMOVE>(MSG_REQUEST_MOVEBUILD{.buildingId = 9999, .x = 40, .y = 40});
+    EXPECT_EQ(stray.buildingId, MSG_RESP_BUILDMOVE::kNoBuilding);
+    EXPECT_EQ(first(kGoldMine).x, mine.x - 2);
 }
 
 TEST_F(ServerCity, SlidesARowOfWallsAlongItself) {

@@ -92,6 +92,7 @@ TEST_F(ServerSieges, ALevelIsStartedAtItsFirstWaveOnceItIsOpenAndCostsAnAttempt)
 TEST_F(ServerSieges, WavesComeFromTheTableOneAfterAnotherWhileTheCityHolds) {
     ASSERT_EQ(start(1).result, 0);
     EXPECT_TRUE(askWave(2).empty()) << "only the run's next wave is sent";
+    EXPECT_EQ(info().result, MSG_RESP_INSTANCEINFO::kRefused) << "and the refusal says so";
     const auto first = fight(1, true);
     EXPECT_EQ(first.result, MSG_RESP_INSTANCE_STATUS::kPassed);
     EXPECT_EQ(first.rewardFollows, 0);
@@ -189,7 +190,8 @@ TEST_F(ServerSieges, TheCitysOwnFallenLeaveItsBarracks) {
 }
 
 TEST_F(ServerSieges, AFinishWithoutAWaveIsARaidsBusiness) {
-    EXPECT_EQ(answersTo(MSG_REQUEST_FINISHBATTLE{}), std::vector<uint16_t>{});
+    EXPECT_EQ(answersTo(MSG_REQUEST_FINISHBATTLE{}), std::vector<uint16_t>{MSG_RESP_FINISHBATTLE::kId})
+        << "refused as a raid's finish, without a siege's status";
 }
 
 class ServerHeroTrials : public AccountTest {

@@ -485,6 +485,9 @@ bool Player::FinishAttack(uint8_t result) {
 }
 
 void Player::Server_RespFinishBattle(const MSG_RESP_FINISHBATTLE& msg) {
+    // A refusal that no battle waits for, the answer to a finish sent again after the battle had ended, leaves the
+    // result and the screens of that battle as they are.
+    if (msg.refused == MSG_RESP_FINISHBATTLE::kRefused && !IsShown(g_pBattleFrame)) return;
     const auto heroIds = Received(msg, msg.heroIds, msg.heroCount);
     const auto experience = Received(msg, msg.heroExperience, static_cast<int64_t>(heroIds.size()));
     if (msg.experienceFlag > 0 && !heroIds.empty()) {

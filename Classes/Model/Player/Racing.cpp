@@ -47,8 +47,8 @@ void Player::RacingBattleBegin() {
     SendRequest(MSG_REQUEST_RACINGBATTLEBEGIN{});
 }
 
-void Player::Server_RespRacingBegin(const MSG_RESP_RACINGBEGIN&) {
-    m_racing->battleStarted = true;
+void Player::Server_RespRacingBegin(const MSG_RESP_RACINGBEGIN& msg) {
+    m_racing->battleStarted = msg.result == MSG_RESP_RACINGBEGIN::kBegun;
 }
 
 void Player::RacingBattleEnd(int8_t result) {

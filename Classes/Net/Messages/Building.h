@@ -200,8 +200,11 @@ struct [[gnu::packed]] MSG_RESP_CANCELBUILD {
 };
 static_assert(sizeof(MSG_RESP_CANCELBUILD) == 12);
 
+// Where a building stands after a move, whether or not it moved. A move of a building that the city has not is
+// answered with no building, which the game leaves alone.
 struct [[gnu::packed]] MSG_RESP_BUILDMOVE {
     static constexpr uint16_t kId = 1314;
+    static constexpr int32_t kNoBuilding = 0;
     AnswerHead head;
     int32_t buildingId;
     uint16_t x;

@@ -195,11 +195,16 @@ struct [[gnu::packed]] MSG_RESP_BROADCASTRACINGTIME {
 };
 static_assert(offsetof(MSG_RESP_BROADCASTRACINGTIME, offered) == 24 && sizeof(MSG_RESP_BROADCASTRACINGTIME) == 32);
 
-// The server confirms that the ladder fight has begun.
+// The server confirms that the ladder fight has begun, or finds no fight granted to begin. A head alone, as a server
+// that knows no refusal sends it, reads as begun.
 struct [[gnu::packed]] MSG_RESP_RACINGBEGIN {
+    enum Result : uint8_t { kBegun = 0, kNoFight = 1 };
     static constexpr uint16_t kId = 1734;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[3];
 };
+static_assert(sizeof(MSG_RESP_RACINGBEGIN) == 8);
 
 // Sent as it stands: only its head is filled.
 struct [[gnu::packed]] MSG_REQUEST_RACINGBATTLEBEGIN {

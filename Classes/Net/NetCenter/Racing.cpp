@@ -76,7 +76,7 @@ void RespBroadCastRacingTimes(const MSG_RESP_BROADCASTRACINGTIME& msg) {
 
 void RespRacingBegin(const MSG_RESP_RACINGBEGIN& msg) {
     GetMainPlayer()->Server_RespRacingBegin(msg);
-    if (g_pArenaFrame) g_pArenaFrame->RespRacingBegin();
+    if (g_pArenaFrame) g_pArenaFrame->RespRacingBegin(msg.result == MSG_RESP_RACINGBEGIN::kBegun);
 }
 
 void RespRacingInfo(const MSG_RESP_RACINGINFO3& msg) {

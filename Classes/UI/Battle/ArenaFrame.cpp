@@ -49,6 +49,7 @@ using namespace engine::actions;
 namespace {
 
 constexpr TextId kExit{67};
+constexpr TextId kNoFightToBegin{149000};
 constexpr TextId kOk{1};
 constexpr TextId kReset{60308};
 constexpr TextId kRank{102500};
@@ -488,8 +489,14 @@ void ArenaFrame::_lastSeconds() {
     digit->runAction(spawn({scaleBy(0.6f, 2.0f), fadeOut(1.0f)}));
 }
 
-void ArenaFrame::RespRacingBegin() {
-    if (m_status == E_ARANA_STATUS::Prepare) SetStatus(E_ARANA_STATUS::Fight);
+void ArenaFrame::RespRacingBegin(bool begun) {
+    if (m_status != E_ARANA_STATUS::Prepare) return;
+    if (begun) return SetStatus(E_ARANA_STATUS::Fight);
+    // The server holds no fight to begin: this one ends before its start, lost, and the ladder is shown as it stands.
+    SceneArenaInterface::Instance()->EndBattle(false);
+    GetMainPlayer()->RacingBattleEnd(FightEnd::kLost);
+    Toast(kNoFightToBegin);
+    _leave();
 }
 
 void ArenaFrame::StartFight() {

@@ -37,7 +37,8 @@ public:
     // Once a second, with the seconds passed.
     void Update(float dt);
     // The server lets the ladder fight begin.
-    void RespRacingBegin();
+    // The server's word on the start asked for: begun, or no fight that it granted to begin.
+    void RespRacingBegin(bool begun);
     void StartFight();
     // A tap at a map point inside a zone of the arena.
     void SendHero(int x, int y, const CellTypeInfo* zone);

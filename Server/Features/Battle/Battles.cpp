@@ -750,8 +750,10 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
     if (ownCityUnderAttack(account)) return finishDefence(account);
     if (finishBest3Round(account)) return;
     RunningBattle& battle = running(account);
-    // A finish without a battle, or a second one, changes nothing.
-    if (!battle.active) return;
+    // A finish without a battle, or a second one, changes nothing; the game drops the refusal unless it still shows
+    // a battle, which the refusal then ends.
+    if (!battle.active)
+        return account.refuse(MSG_RESP_FINISHBATTLE{.refused = MSG_RESP_FINISHBATTLE::kRefused}, "no battle is running");
     settle(account, battle);
 }
 

@@ -50,7 +50,8 @@ Building* otherPieceUnder(Account& account, const Building& wall) {
 // The answer is where the building stands afterwards, whether or not it moved.
 void move(Account& account, const MSG_REQUEST_MOVEBUILD& request) {
     Building* building = changeBuilding(account, request.buildingId);
-    if (!building) return;
+    if (!building)
+        return account.refuse(MSG_RESP_BUILDMOVE{.buildingId = MSG_RESP_BUILDMOVE::kNoBuilding}, "no such building");
     Building moved = *building;
     moved.x = request.x;
     moved.y = request.y;

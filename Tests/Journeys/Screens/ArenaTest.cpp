@@ -7,6 +7,7 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Net/Messages/Racing.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/ArenaScene.h"
 #include "Scene/Scenes/SceneManager.h"
@@ -163,6 +164,27 @@ TEST(ArenaJourney, ClimbsTheLadderOpensTheLeagueAndKeepsTheRank) {
         EXPECT_THAT(Controls(reports->Data(0)).GetText("CanvasItem.LabelContent"),
                     testing::EndsWith(" ago you beat Zeb Harrow and rose by 1."));
     });
+}
+
+// The server no longer holds the fight that the game prepares (its end reached the server first): the start is
+// refused, and the fight ends before it began, lost, back on the ladder with a word to say why.
+TEST(ArenaJourney, AFightThatTheServerNoLongerHoldsEndsAtItsStart) {
+    InNewProcess([] { Prepare({}); });
+    Driver game;
+    game.enterCity();
+    OpenTheLadder(game);
+    SetTheLineUps(game);
+    game.tap(Controls(List(g_pRacingFrame, kEnemies)->Data(4)).Find("CanvasItem"));
+    game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasHero");
+    game.waitUntil([] { return IsShown(g_pArenaFrame) && g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Prepare; });
+    GetMainPlayer()->RacingBattleEnd(MSG_REQUEST_RACINGBATTLEEND::kLost);
+    game.run(0.5);
+    game.tap(g_pArenaFrame, "CanvasTop.CanvasStart");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    EXPECT_EQ(Driver::toast(), "This fight can no longer begin. Choose an opponent again.");
+    EXPECT_NE(g_pArenaFrame->GetStatus(), E_ARANA_STATUS::Fight);
+    game.waitUntil([] { return IsShown(g_pRacingFrame); });
+    EXPECT_EQ(Driver::text(g_pRacingFrame, kOwnRank), std::to_string(kStartingRank));
 }
 
 // The screens read right to left, from a game that has spoken Arabic from its first start.
