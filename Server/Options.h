@@ -52,6 +52,15 @@ struct Options {
     // count-down once the master has pressed it.
     int64_t coopMatchSeconds = 10;
     int64_t coopStartSeconds = 5;
+    // The torch war's seasons: a short wait, the war, and a rest in which its rewards are claimed. The first season
+    // begins with the guild modes' first, so that a new player meets a running war within a minute.
+    SeasonLengths torchSeason{.signUp = 60, .war = 60 * 60, .between = 10 * 60};
+    // One of a member's ten grabs, and one of the ten defences, comes back this often.
+    int64_t torchRechargeSeconds = 10 * 60;
+    // How often a member of the rival guilds sets out with a torch, or stops a runner heading for the guild.
+    int64_t torchRivalMoveEvery = 30;
+    // At each of their moves, the chance in percent that they step into the way of a runner heading for their guild.
+    int torchRivalInterceptPercent = 10;
 
     // The game signs its account requests with this: the key of its edition.
     std::string accountSigningKey = "5d0c7e41a9b3482f96e1c07b3a8d24f6";

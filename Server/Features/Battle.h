@@ -81,6 +81,14 @@ bool raidCity(Account& account, BattleKind kind, int64_t targetId, const std::st
 using RaidJudge = std::function<void(Account& attacker, const FinishedBattle& battle)>;
 bool judgesRaids(BattleKind kind, RaidJudge judge);
 
+// A hero of the rival city that a member of the content's guilds stands for, as `raidCity` would show it.
+struct RivalHero {
+    int id = 0;
+    int baseId = 0;
+    int level = 0;
+};
+std::vector<RivalHero> rivalHeroesOf(World& world, int64_t memberId);
+
 // A rival city as the rankings list it, beside the players.
 struct RivalStanding {
     int64_t userId = 0;

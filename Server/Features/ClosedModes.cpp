@@ -1,7 +1,6 @@
 // The modes and offers that this server does not run. The game asks about them by itself and is told the truth:
 // no attempts, no progress, nothing on offer.
 #include "Net/Messages/Activity.h"
-#include "Net/Messages/Flame.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Item.h"
@@ -18,15 +17,6 @@ void answerWithNothing(Account& account, const Request&) {
     account.send(Answer{});
 }
 
-// The torch war never opens here. Asked for its record, the server says that the guild takes no part in one, as
-// between seasons; the rest goes unanswered.
-template <class Request>
-void leaveUnanswered(Account&, const Request&) {}
-
-void answerNoTorchWar(Account& account, const MSG_REQUEST_FLAMEINFO&) {
-    account.send(MSG_RESP_FLAME_INFO{.userId = account.id(), .torchId = -1});
-}
-
 // No active task is ever set, so there is nothing to tick off.
 void ignoreTaskReport(Account&, const MSG_REQUEST_COMPLETEACTIVETASK&) {}
 
@@ -35,8 +25,6 @@ const auto kClosedModes =
         .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>)
         .handles(answerWithNothing<MSG_REQUEST_REGRESSIONINFO, MSG_RESP_REGRESSIONINFO>)
         .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>)
-        .handles(answerNoTorchWar)
-        .hears(leaveUnanswered<MSG_REQUEST_FLAMECOUNT>)
         .hears(ignoreTaskReport);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/TerritoryWar.h"
+#include "Server/Features/Torch.h"
 #include "Server/Features/Wallet.h"
 #include "Server/Text.h"
 
@@ -255,6 +256,7 @@ MSG_RESP_CONSORTIAMYSELF recordOf(World& world, const Guild* guild) {
     record.name = FixedText<32>(guild->name);
     record.proclamation = FixedText<256>(guild->proclamation);
     record.leaderName = FixedText<32>(leader ? nameOfMember(world, *leader) : "");
+    record.torchCooldown = static_cast<int32_t>(std::min<Time>(torchWarOpensIn(world), INT32_MAX));
     record.funds = guild->funds;
     record.joinCondition = guild->minPower;
     record.members = static_cast<uint16_t>(guild->members.size());

@@ -282,6 +282,11 @@ void sendHeroes(Account& account, const std::vector<int>& heroIds) {
 }
 
 // Training (skill and level), quality and pace, and the talent; each step is rounded to single precision.
+int heroSkillLevel(const Account& account, const Hero& hero) {
+    const Row* kind = heroTable(account).find("Id", hero.baseId);
+    return kind ? skillLevel(account, *kind, hero) : 0;
+}
+
 int heroPower(const Account& account, const Hero& hero) {
     const Row* kind = heroTable(account).find("Id", hero.baseId);
     if (!kind) return 0;

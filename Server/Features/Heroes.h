@@ -56,6 +56,9 @@ void sendHeroes(Account& receiver, const Account& owner);
 // Only these heroes, to their owner.
 void sendHeroes(Account& account, const std::vector<int>& heroIds);
 
+// The level of the hero's skill, from 1; 0 for an unknown kind.
+int heroSkillLevel(const Account& account, const Hero& hero);
+
 // What the hero adds to the battle power, rounded as the game rounds it on its hero screens.
 int heroPower(const Account& account, const Hero& hero);
 

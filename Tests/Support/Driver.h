@@ -40,6 +40,8 @@ struct DriverOptions {
     std::function<void(std::string&)> editConfig;
     uint16_t battleReportMode = 0;  // of the local server
     int64_t rivalRaidSeconds = 0;   // of the local server: how often rivals raid the city while away, 0 never
+    // May change the local server's other settings, such as how often its rival guilds move.
+    std::function<void(server::Options&)> editServer;
     // A new account meets the tutorial, as a stranger would; otherwise it starts with it finished.
     bool tutorial = false;
 

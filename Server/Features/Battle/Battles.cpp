@@ -20,6 +20,7 @@
 #include "Server/Features/Battle.h"
 #include "Server/Features/Battle/Outcome.h"
 #include "Server/Features/Best3.h"
+#include "Server/Features/Torch.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
@@ -521,6 +522,7 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
         return;
     }
     if (request.kind == kHero && best3HeroFell(account, true, request.unitId)) return;
+    if (request.kind == kHero && torchHeroFell(account, request.unitId)) return;
     if (!battle.active || battle.mode != 0) return;
     if (request.kind == kSoldier) {
         const int barracks = takeSoldier(account, request.unitId, request.extra);
@@ -852,6 +854,18 @@ bool raidCity(Account& account, BattleKind kind, int64_t targetId, const std::st
     sendView(account, view);
     running(account) = std::move(battle);
     return true;
+}
+
+std::vector<RivalHero> rivalHeroesOf(World& world, int64_t memberId) {
+    std::vector<RivalHero> heroes;
+    const Row* rival = rivalCount(world) == 0 || memberId <= 0
+                           ? nullptr
+                           : rivalRow(world, static_cast<int>(memberId % rivalCount(world)) + 1);
+    if (!rival) return heroes;
+    for (const Row& hero : rival->rows)
+        if (hero.name == "Hero")
+            heroes.push_back({.id = hero.number("Id"), .baseId = hero.number("BaseId"), .level = hero.number("Level")});
+    return heroes;
 }
 
 bool judgesRaids(BattleKind kind, RaidJudge judgeOfMode) {
