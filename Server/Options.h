@@ -52,6 +52,7 @@ struct Options {
     // count-down once the master has pressed it.
     int64_t coopMatchSeconds = 10;
     int64_t coopStartSeconds = 5;
+
     // The torch war's seasons: a short wait, the war, and a rest in which its rewards are claimed. The first season
     // begins with the guild modes' first, so that a new player meets a running war within a minute.
     SeasonLengths torchSeason{.signUp = 60, .war = 60 * 60, .between = 10 * 60};

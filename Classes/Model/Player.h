@@ -924,6 +924,8 @@ public:
     void DoFlameDefend(int torchId, int64_t userId, int slot);
     void DoRequestFlameGrab(int torchId, int target);
     void DoRequestFlameDefendResult(int8_t won);
+    // The torch-war screen lets go of the free heroes before it asks for them anew.
+    void ClearFlameFreeHeroes();
     void Server_RespFlameInfo(const MSG_RESP_FLAME_INFO& msg);
     void Server_RespFlameRank(const MSG_RESP_FLAME_RANK& msg);
     void Server_RespFlameGrabHero(const MSG_RESP_FLAME_GRAB_HERO& msg);

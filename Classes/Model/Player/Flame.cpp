@@ -66,11 +66,13 @@ void Player::DoFlameDefend(int torchId, int64_t userId, int slot) {
 
 void Player::DoRequestFlameGrab(int torchId, int target) {
     if (m_battle->requestInFlight != BattleState::kNoRequest) return;
-    if (m_flame->rankPosition >= m_flame->rankCount) Toast(kTorchesFull);
-    if (m_flame->grabsLeft > 0)
-        RequestFlameGrab(torchId, target);
-    else
-        Toast(kNoGrabsLeft);
+    if (m_flame->grabsLeft == 0) return Toast(kNoGrabsLeft);
+    if (m_flame->rankPosition >= m_flame->rankCount) return Toast(kTorchesFull);
+    RequestFlameGrab(torchId, target);
+}
+
+void Player::ClearFlameFreeHeroes() {
+    m_flame->heroes.clear();
 }
 
 void Player::DoRequestFlameDefendResult(int8_t won) {

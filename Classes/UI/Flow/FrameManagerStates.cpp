@@ -68,8 +68,8 @@ constexpr int kFullProgress = 100;
 constexpr int kArenaLineup = 1;
 constexpr int kArenaFight = 2;
 constexpr int kArenaReplay = 5;
-constexpr int kTorchOpponentsTab = 1;
-constexpr int kTorchDefenceTab = 3;
+constexpr E_FlameFrameTab kTorchOpponentsTab = E_FlameFrameTab::Info;
+constexpr E_FlameFrameTab kTorchDefenceTab = E_FlameFrameTab::DefendList;
 
 template <class... Screens>
 void Create() {
@@ -116,7 +116,7 @@ void EnterHotUpdate() {
     UpdateFrame::Instance()->Show();
 }
 
-void ReturnToTorchWar(int tab) {
+void ReturnToTorchWar(E_FlameFrameTab tab) {
     if (GetMainPlayer()->HasConsortia()) FlameFrame::Instance()->Show(tab);
 }
 

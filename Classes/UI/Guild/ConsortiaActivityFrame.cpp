@@ -16,6 +16,7 @@
 #include "Net/NetCenter/Territory.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/Guild/ConsortiaBossFrame.h"
+#include "UI/Guild/FlameFrame.h"
 #include "UI/Guild/FortifiedBossFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -472,8 +473,8 @@ void ConsortiaActivityFrame::_enterClick() {
     PlayClick();
     switch (m_activity) {
         case CONSORTIA_ACTIVITY_BOSS: Close(); return ConsortiaBossFrame::Instance()->Show();
-        // The torch war and the guild battle are not run by this game's server yet.
-        case CONSORTIA_ACTIVITY_FLAME:
+        case CONSORTIA_ACTIVITY_FLAME: Close(); return FlameFrame::Instance()->Show(E_FlameFrameTab::Info);
+        // The guild battle is not run by this game's server yet.
         case CONSORTIA_ACTIVITY_BATTLE: return Toast(kNotRunHere);
         case CONSORTIA_ACTIVITY_TERRITORY:
             if (Me().GetFortifiedStatus() == kBossStage) {

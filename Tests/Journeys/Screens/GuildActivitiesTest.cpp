@@ -162,12 +162,13 @@ void VisitTheHub(Driver& game, const std::string& shots) {
     game.tap(Controls(list->Data(1)).Find("CanvasItem"));
     EXPECT_EQ(Hub()->GetActivity(), 2);
     EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTitle"), GetTextInfo(44014));
-    // The torch war, which this server does not run, says so from its own answer.
+    // The torch war's seasons run on the server's clock: the hub counts down to the war, or calls to it.
     const std::string betweenSeasons = GetTextInfo(TextId{141000});
-    game.waitUntil([&] { return Driver::text(Hub(), "BottomCanvas.LabelTip2") == betweenSeasons; });
+    game.waitUntil([&] {
+        const std::string tip = Driver::text(Hub(), "BottomCanvas.LabelTip2");
+        return tip == GetTextInfo(44033) || tip == GetTextInfo(44034);
+    });
     game.screenshot("guild_hub_torch_" + shots);
-    game.tap(Hub(), "BottomCanvas.CanvasEnter");
-    EXPECT_EQ(Driver::toast(), GetTextInfo(99001)) << "the torch war is not run here";
     game.tap(Controls(list->Data(2)).Find("CanvasItem"));
     EXPECT_EQ(Hub()->GetActivity(), 3);
     // The guild battle's seasons run on the server's clock: the hub counts down to the war, or to its end.
