@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 
+#include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Task.h"
 #include "Server/Feature.h"
 #include "Server/Features/Bag.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kClaimedBitsFrom = 16;  // a reward's claimed bit follows its earned bit by this many
 constexpr int kCycleDays = 30;
 constexpr int kMostLoginDays = 255;
-constexpr int kItemHouse = 25;
 constexpr uint8_t kFirstPurchase = 2;
 constexpr uint8_t kFirstTopUpTier = 9, kLastTopUpTier = 14;
 // What the client may report done by itself: things that happen outside the game.

@@ -7,20 +7,8 @@
 
 #include "Data/Records/Ratings.h"
 #include "Data/Text.h"
+#include "Net/Messages/BuildingBases.h"
 
-// The base ids of the buildings that screens name, as the building table numbers them (a building's kind, in
-// Model/Objects/Building.h, is another number).
-inline constexpr uint16_t kCityCentre = 1;
-inline constexpr uint16_t kHeroAltar = 2;
-inline constexpr uint16_t kBarracksBase = 3;
-inline constexpr uint16_t kWatchtower = 8;
-inline constexpr uint16_t kArena = 11;
-inline constexpr uint16_t kSpellRoom = 12;
-inline constexpr uint16_t kHeroSiteBase = 15;
-inline constexpr uint16_t kTrainingBase = 16;
-inline constexpr uint16_t kGuildHouse = 21;
-inline constexpr uint16_t kItemHouse = 25;
-inline constexpr uint16_t kJewelHouse = 26;
 
 // A building kind at a level: one that an upgrade needs, or one that a building can evolve into.
 struct BuildingDepend {

@@ -5,6 +5,7 @@
 
 #include "App/Format.h"
 #include "Data/Lookup.h"
+#include "Data/Records/Building.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
 #include "Data/TableRegistry.h"
@@ -180,7 +181,7 @@ void CItemMgr::RespAddItemGrid(const MSG_RESP_ADDITEMGRID& msg) {
 // ---- Room for a gain
 
 bool CItemMgr::CheckBagGridIsFull(int slotsNeeded, FormBase* owner) const {
-    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouseId);
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
     if (!house || house->GetLvl() == 0) {
         Toast(kNeedsItemHouse);
         return true;

@@ -43,6 +43,5 @@ constexpr int kMostMeritWealth = 1'000'000;
 constexpr int kMostBlueEssence = 10'000'000;
 constexpr int kMostRedEssence = 1'000'000;
 
-constexpr uint16_t kItemHouseId = 25;  // the building that holds the bag
 constexpr int kBagSlotsPerPurchase = 5;
 constexpr int kMostPacksAtOnce = 10;

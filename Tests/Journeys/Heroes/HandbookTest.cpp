@@ -47,7 +47,7 @@ void Prepare(const DriverOptions& options) {
     game.enterCity();
     game.withAccount([](server::Account& account) {
         server::giveName(account, "Tester");
-        for (const int baseId : {int{kHeroAltar}, int{kItemHouseId}}) {
+        for (const int baseId : {int{kHeroAltar}, int{kItemHouse}}) {
             PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
         }
         EXPECT_TRUE(server::giveItems(account, {{kFragment, kFragmentsNeeded}}));
@@ -239,7 +239,7 @@ TEST_F(ArabicHandbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
 }
 
 TEST_F(FragmentInTheBag, OpensItsLinesPageOnTheFragmentsAndGoesBackToTheBag) {
-    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouseId);
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
     ASSERT_TRUE(house);
     const int half = house->GetBuildInfo()->Lattice1 / 2;
     game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + half, house->GetPosY() + half));

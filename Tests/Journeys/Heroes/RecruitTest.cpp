@@ -45,8 +45,8 @@ void RaiseTheAltar(const DriverOptions& options, bool withBag = false) {
     Driver game(options);
     game.enterCity();
     game.withAccount([&](server::Account& account) {
-        for (const int baseId : {int{kHeroAltar}, int{kItemHouseId}}) {
-            if (baseId == kItemHouseId && !withBag) continue;
+        for (const int baseId : {int{kHeroAltar}, int{kItemHouse}}) {
+            if (baseId == kItemHouse && !withBag) continue;
             PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
         }
     });

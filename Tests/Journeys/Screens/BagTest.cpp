@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "App/Settings.h"
+#include "Data/Records/Building.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -46,7 +47,7 @@ void SetUpTheHouse(const DriverOptions& options, bool jewelHouse) {
     game.enterCity();
     game.withAccount([jewelHouse](server::Account& account) {
         server::Building house;
-        house.baseId = kItemHouseId;
+        house.baseId = kItemHouse;
         house.level = 1;
         const server::Building& centre = server::buildingsOf(account).begin()->second;
         house.x = centre.x;
@@ -80,7 +81,7 @@ protected:
     }
 
     void openBag() {
-        const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouseId);
+        const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
         ASSERT_TRUE(house);
         game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
         game->run(1);
@@ -306,7 +307,7 @@ TEST_F(Bag, TheNameScrollRenames) {
 TEST_F(Bag, TheLotteryDrawsForFreeThenForGems) {
     enter();
     Settings().halvexEdition = true;  // the only edition with the lottery; its login differs, so it starts here
-    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouseId);
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
     game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
     game->run(1);
     tap(GameFrame::Instance(), "ButtomCanvas.ItemShopBtn");
@@ -350,7 +351,7 @@ TEST_F(Bag, TheLotteryDrawsForFreeThenForGems) {
 
 TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
     enter({.width = 1280, .height = 720, .language = "ar"});
-    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouseId);
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
     game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
     game->run(1);
     tap(GameFrame::Instance(), "ButtomCanvas.ItemShopBtn");
