@@ -45,6 +45,10 @@ struct Options {
     SeasonLengths territorySeason{.signUp = 5 * 60, .war = 3 * 60 * 60, .between = 10 * 60};
     // How often each rival guild on the territory map sends out an army.
     int64_t territoryRivalMarchEvery = 30;
+    // The time-limited activities run in rounds of this many seconds, from the moment the world first ran. Without
+    // them the server answers that none is running.
+    bool activities = true;
+    int64_t activityRoundSeconds = 7 * 24 * 60 * 60;
     // How often the rival guilds' members fight in a running guild battle.
     int64_t guildRivalFightEvery = 60;
 

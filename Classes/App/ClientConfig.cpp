@@ -50,6 +50,7 @@ void ReadAddresses(const TiXmlElement* config) {
                                    {"PromotionService", Settings().promotionServiceUrl},
                                    {"TranslationService", Settings().translationServiceUrl},
                                    {"PushReportService", Settings().pushReportServiceUrl},
+                                   {"OnlineEvtSalt", Settings().onlineEventSalt},
                                });
 }
 

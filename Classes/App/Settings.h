@@ -58,9 +58,11 @@ struct BuildSettings {
     std::set<int> editionsWithCashOffers = {1002, 1003, 1004};
     int editionWithVideoOffers = 1005;
     int editionCheckingBindOnExternalLogin = 1007;
-    // The reward centre: the salt that signs the online-event page's link (19 characters), and, in language 7, the
-    // text and pages of each edition for rating the game and for its social page.
-    std::string onlineEventSalt = "emberhold-events-19";
+    // The salt that signs the online-event page's link (19 characters): a secret of the operator's, which only the
+    // "OnlineEvtSalt" of "config.xml" gives; empty when it gives none.
+    std::string onlineEventSalt;
+    // The reward centre, in language 7: the text and pages of each edition for rating the game and for its social
+    // page.
     std::map<int, int> ratingTextByEdition = {{1001, 34136}, {1002, 34152}, {1003, 34153}, {1005, 34155}, {1006, 34156}};
     std::map<int, std::string> ratingPageByEdition = {{1001, "http://127.0.0.1:9380/pages/forum"},
                                                       {1002, "http://127.0.0.1:9380/pages/microblog"}};

@@ -1,5 +1,6 @@
 #include "UI/Shop/InternalActivityLamp.h"
 
+#include "Pending/Placeholder.h"
 #include "UIKit/FrameManager.h"
 
 InternalActivityLamp* InternalActivityLamp::m_pThis = nullptr;
@@ -15,3 +16,7 @@ void InternalActivityLamp::UpdateFrame() {}
 void InternalActivityLamp::AppendRecord(const LampWishRecord*, int, int) {}
 
 void InternalActivityLamp::ShowItems(const std::vector<ItemInfo>&) {}
+
+void InternalActivityLamp::Show(int) {
+    ShowPlaceholder(*this);
+}

@@ -1,5 +1,6 @@
 #include "UI/Shop/LuckyBinggoFrame.h"
 
+#include "Pending/Placeholder.h"
 #include "UIKit/FrameManager.h"
 
 LuckyBinggoFrame* LuckyBinggoFrame::s_pInst = nullptr;
@@ -16,4 +17,8 @@ void LuckyBinggoFrame::UpdateGetItemReward(int, int) {}
 
 int LuckyBinggoFrame::GetGiftSlostStatus(int, const int[][4], const int*) {
     return 0;
+}
+
+void LuckyBinggoFrame::Show(int) {
+    ShowPlaceholder(*this);
 }

@@ -4,6 +4,7 @@
 #include "Model/ModelFixture.h"
 #include "Model/Player/HomePopups.h"
 #include "UI/Shop/GetRewardFrame.h"
+#include "UI/Shop/InternalActivityFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/MsgInfoFrame.h"
 
@@ -12,7 +13,6 @@ namespace {
 using Offers = ModelTest;
 
 constexpr uint32_t kNow = 2'000'000;
-constexpr TextId kNotAvailableYet{99001};
 
 }  // namespace
 
@@ -36,8 +36,9 @@ TEST_F(Offers, TheMonthCardCountsDaysLeftFromItsOwnersAnswer) {
     EXPECT_FALSE(player.CainClaimMonthCardAward());
 }
 
-TEST_F(Offers, ActivitiesArriveInBatchesAndTheScreenOpensByItselfOnce) {
+TEST_F(Offers, ActivitiesArriveInBatchesAndTheScreenOpensByItselfOnceAndWheneverAsked) {
     EXPECT_EQ(player.getAddWishCharge(), 600);
+    InternalActivityFrame::Instance()->SetReqestInfo(true);  // as the screen does when it first asks
     // First of a batch: activity 7 of kind 4 with two tiers, its schedule and its bingo card.
     Feed(
         "e803 ad0d 00 @8 07000000 @40 0a000000 @128 14000000 @932 04000000 07000000 03000000 01000000 "
@@ -49,22 +50,34 @@ TEST_F(Offers, ActivitiesArriveInBatchesAndTheScreenOpensByItselfOnce) {
     EXPECT_EQ(player.GetActiveSchedule(7)->progress, 3u);
     EXPECT_EQ(player.GetLuckBingoConfig().moneyKind, 2);
     EXPECT_EQ(player.GetLuckBingoConfig().moneyAmount, 500);
-    EXPECT_NE(Driver::toast(), GetTextInfo(kNotAvailableYet));
+    EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis));
 
     // Last of the batch: activity 8 and a wish charge.
     Feed("e803 ad0d 02 @8 08000000 @996 ee02 @1000");
     EXPECT_EQ(player.GetActiveInfos().size(), 2u);
     EXPECT_EQ(player.getAddWishCharge(), 750);
-    EXPECT_EQ(Driver::toast(), GetTextInfo(kNotAvailableYet)) << "the activity screen was opened";
+    EXPECT_TRUE(IsShown(InternalActivityFrame::m_pThis)) << "the activity screen was opened";
+    InternalActivityFrame::m_pThis->Close(false);
 
-    showTipInfo("-");
     Feed("e803 ad0d 00 @1000");
     EXPECT_TRUE(player.GetActiveInfos().empty()) << "a new batch with no activity only empties the list";
     EXPECT_EQ(player.GetActiveRewardCount(7), 0);
     EXPECT_NE(player.GetActiveSchedule(7), nullptr);
     Feed("e803 ad0d 02 @1000");
-    EXPECT_NE(Driver::toast(), GetTextInfo(kNotAvailableYet)) << "once a login";
+    EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis)) << "once a login";
     EXPECT_EQ(player.getAddWishCharge(), 750);
+
+    // The city's button asks, and the answer to it shows the screen, as often as it is asked.
+    for (int time = 0; time < 2; ++time) {
+        InternalActivityFrame::Instance()->Show(true, false);
+        EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis)) << "shown by the answer, not by the tap";
+        Feed("e803 ad0d 00 @8 07000000 @1000");
+        Feed("e803 ad0d 02 @8 08000000 @1000");
+        EXPECT_TRUE(IsShown(InternalActivityFrame::m_pThis));
+        InternalActivityFrame::m_pThis->Close(false);
+    }
+    Feed("e803 ad0d 02 @8 08000000 @1000");
+    EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis)) << "an answer that nobody asked for only refreshes";
 
     Feed("1000 ae0d 07000000 09000000 01000000");
     EXPECT_EQ(player.GetActiveSchedule(7)->progress, 9u);

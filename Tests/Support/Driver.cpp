@@ -63,6 +63,7 @@ Driver::Driver(DriverOptions options) {
     serverOptions.battleReportMode = options.battleReportMode;
     serverOptions.rivalRaidSeconds = options.rivalRaidSeconds;
     serverOptions.tutorialFinished = !options.tutorial;
+    serverOptions.activities = options.activities;
     if (options.editServer) options.editServer(serverOptions);
     m_server = std::make_unique<server::Server>(std::move(serverOptions));
 

@@ -44,6 +44,8 @@ struct DriverOptions {
     std::function<void(server::Options&)> editServer;
     // A new account meets the tutorial, as a stranger would; otherwise it starts with it finished.
     bool tutorial = false;
+    // The server runs its time-limited activities, whose screen opens by itself at login.
+    bool activities = false;
 
     // Such as "en_1024": tells apart the screenshots of one journey run in several windows.
     std::string shotSuffix() const { return language + "_" + std::to_string(width); }

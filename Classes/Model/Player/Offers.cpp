@@ -3,6 +3,7 @@
 #include "Model/Player/Offers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
@@ -145,15 +146,18 @@ void Player::Server_RespActiveInfo(const MSG_RESP_ACTIVE_INFO& msg) {
     if (msg.activity.kind == kLuckBingoActivity) m_offers->bingoConfig = msg.bingo;
     if (const ActiveSchedule& schedule = msg.schedule; schedule.activityId != 0)
         m_offers->schedules[schedule.activityId] = schedule;
-    if (msg.batchPosition == MSG_RESP_ACTIVE_INFO::kLast) {
-        GameFrame* hud = GameFrame::m_pThis;
-        if (hud) hud->UpdateInteralActivityTipVisible();
-        if (!m_offers->activitiesShown && IsShown(hud) && !StepManager::Instance()->IsStepRunning()) {
-            m_offers->activitiesShown = true;
-            InternalActivityFrame::Instance()->Show(false, false);
-        }
-    }
     if (msg.wishCharge != 0) m_offers->wishCharge = msg.wishCharge;
+    if (msg.batchPosition != MSG_RESP_ACTIVE_INFO::kLast) return;
+    GameFrame* hud = GameFrame::m_pThis;
+    if (hud) hud->UpdateInteralActivityTipVisible();
+    // The screen opens by itself with the login's first answer when something runs, and whenever the player asked.
+    const bool firstOfLogin = !m_offers->activitiesShown && !m_offers->activities.empty();
+    if (firstOfLogin) m_offers->activitiesShown = true;
+    const bool asked = InternalActivityFrame::m_pThis && InternalActivityFrame::m_pThis->TakeShowOnAnswer();
+    if ((firstOfLogin || asked) && IsShown(hud) && !StepManager::Instance()->IsGuiding())
+        InternalActivityFrame::Instance()->Show(false, false);
+    else
+        RefreshActivities();
 }
 
 void Player::Server_RespActiveUserInfo(const MSG_RESP_ACTIVEUSERINFO& msg) {

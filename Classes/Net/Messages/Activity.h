@@ -179,7 +179,7 @@ static_assert(offsetof(MSG_REQUEST_LAMPWISH10, count) == 12 && sizeof(MSG_REQUES
 // One of the messages of a batch; the activity screens read the rest.
 struct [[gnu::packed]] MSG_RESP_ACTIVE_INFO {
     static constexpr uint16_t kId = 3501;
-    static constexpr uint8_t kFirst = 0, kLast = 2;
+    static constexpr uint8_t kFirst = 0, kMiddle = 1, kLast = 2;
     AnswerHead head;
     uint8_t batchPosition;
     uint8_t reserved5[3];
@@ -231,10 +231,14 @@ struct [[gnu::packed]] MSG_RESP_UPDATE_LUCKBINGO {
 };
 static_assert(sizeof(MSG_RESP_UPDATE_LUCKBINGO) == 160);
 
-// The lamp wish's state, which the lamp screen reads.
+// The player's lamp wish.
 struct [[gnu::packed]] LampWishState {
-    uint8_t bytes[16];
+    int32_t wishes;    // to be made now
+    int32_t progress;  // against the tiers' thresholds
+    int32_t claimed;   // the threshold of the highest tier taken
+    int32_t charged;   // gems bought during the activity
 };
+static_assert(sizeof(LampWishState) == 16);
 
 struct [[gnu::packed]] MSG_RESP_UPDATE_LAMPWISH {
     static constexpr uint16_t kId = 3510;

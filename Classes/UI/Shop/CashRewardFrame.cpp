@@ -7,6 +7,7 @@
 
 #include "App/AuthManager.h"
 #include "App/Format.h"
+#include "App/OnlineEvent.h"
 #include "App/Globals.h"
 #include "App/PlatformImpl.h"
 #include "App/Settings.h"
@@ -625,9 +626,7 @@ void CashRewardFrame::_cashRewardClick(int kind) {
 
 void CashRewardFrame::_openOnlineEvent() {
     Close(true);
-    const std::string& key = AuthManager::Instance()->GetAccessKey();
-    const std::string signedText = Format("game_id=%d&signed_key=%s", g_GameID, key) + ::Settings().onlineEventSalt;
-    PlatformImpl::getInstance()->OpenGrowserSkip(Format(g_strOnlineEvtUrl, key, CMD5::MDString(signedText)));
+    OpenOnlineEvent();
 }
 
 void CashRewardFrame::_openRegionalPage(E_CashRewardFrameTab tab) {

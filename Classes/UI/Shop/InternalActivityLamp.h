@@ -11,6 +11,9 @@ struct LampWishRecord;
 class InternalActivityLamp : public FormBase {
 public:
     static InternalActivityLamp* Instance();
+    using FormBase::Show;
+    // Opens the screen on this activity.
+    void Show(int activityId);
     static InternalActivityLamp* m_pThis;
     void Update(float dt);
     void UpdateFrame();

@@ -6,6 +6,9 @@
 class LuckyBinggoFrame : public FormBase {
 public:
     static LuckyBinggoFrame* Instance();
+    using FormBase::Show;
+    // Opens the screen on this activity.
+    void Show(int activityId);
     static LuckyBinggoFrame* s_pInst;
 
     void Refresh();

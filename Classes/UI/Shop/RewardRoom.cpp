@@ -50,10 +50,11 @@ ERROR_MULT_OPENGIFT checkEnoughBag(const std::vector<ItemInfo>& items) {
     for (const ItemInfo& reward : items) {
         if (reward.itemId == kGemsItem) continue;
         const T_ItemInfo* item = CItemMgr::GetItemDBInfo(reward.itemId);
-        const bool equipment = item && item->TypeId == kEquipmentGroup;
+        if (!item) continue;  // what the tables do not know takes no room
+        const bool equipment = item->TypeId == kEquipmentGroup;
         const JewelryInfo* jewel = equipment ? player.GetJewelryInfo(reward.itemId) : nullptr;
         const int held = equipment ? (jewel ? jewel->count : 0) : bag.GetItemNumByID(reward.itemId);
-        if (item && held + reward.count > item->StackNum) return ERROR_MULT_OPENGIFT::StackFull;
+        if (held + reward.count > item->StackNum) return ERROR_MULT_OPENGIFT::StackFull;
         ++(equipment ? equipmentRewards : bagRewards);
     }
     if (bag.GetEmptyItemGridNum() < bagRewards)

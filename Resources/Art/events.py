@@ -1,0 +1,43 @@
+"""The activities' banners, each a painted scene behind its emblem, and the gift boxes of their reward tiers."""
+
+from forge import Svg, picture
+from forge.draw import (BLUE, CRYSTAL, EARTH, GEM, GOLD, GREEN, ORANGE, PURPLE, RED, SKY, box, glow, graded, lettering,
+                        sparkle, solid, stroke)
+from forge.icons import art, emit, small
+
+WIDTH, HEIGHT = 300, 96
+LATIN, ARABIC = "DejaVu Sans", "Noto Naskh Arabic"
+SLATE = "#2F3A48"
+
+
+def banner(sky, ground, emblems, word=None, font=LATIN):
+    """A framed strip: a sky fading into the ground, a glow, the emblems from the left, and a word when it has one."""
+    frame = box(3, 3, WIDTH - 6, HEIGHT - 6, 12)
+    scene = graded(frame, sky, ground) + glow(70, 50, 56, opacity=0.45)
+    for index, (drawing, colour) in enumerate(emblems):
+        scene += small(art(drawing, colour) if colour else art(drawing), 60 + 62 * index, 50, 0.8 - 0.12 * index)
+    if word:
+        scene += lettering(word, 210, 60, 30 if font == LATIN else 28, font=font)
+    scene += sparkle(30, 20, 6) + sparkle(WIDTH - 26, 24, 5)
+    return Svg(WIDTH, HEIGHT, scene + stroke(frame, GOLD, 5) + stroke(box(9, 9, WIDTH - 18, HEIGHT - 18, 8), SLATE, 2))
+
+
+BANNERS = {
+    "Img_0": (GOLD, ORANGE, [("gift", RED), ("gem", None)]),             # the first purchase
+    "Img_1": (SKY, GREEN, [("hero", RED), ("friends", None), ("star", None)]),  # gathering heroes
+    "Img_2": (PURPLE, BLUE, [("book", BLUE), ("up", None)]),             # training heroes
+    "Img_3": (SKY, EARTH, [("calendar", None), ("chest", GOLD)]),         # days of play
+    "Img_5": (SLATE, PURPLE, [("lamp", GOLD), ("star", None)]),           # the lamp wish
+    "Img_6": (GEM, GREEN, [("checkbox", None), ("trophy", None)]),        # the bingo card
+}
+
+for name, (sky, ground, emblems) in BANNERS.items():
+    picture(f"ui/res/InternalActivity/{name}.png", banner(sky, ground, emblems))
+
+# The web activity names itself, in each language's words.
+for suffix, word, font in (("", "EVENTS", LATIN), ("_1", "فعاليات", ARABIC), ("_2", "ETKİNLİK", LATIN)):
+    picture(f"ui/res/InternalActivity/Img_4{suffix}.png", banner(CRYSTAL, BLUE, [("globe", None)], word, font))
+
+# The tiers' boxes, from a plain crate to a golden chest.
+for number, colour in zip(range(901, 906), (EARTH, GREEN, BLUE, PURPLE, GOLD)):
+    emit(f"icon/bag/item{number:04d}.png", "chest", colour)

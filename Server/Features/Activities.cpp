@@ -1,0 +1,243 @@
+// The time-limited activities. They run in rounds that follow one another from the moment the world first ran, each
+// as long as the options say; a player's progress and claims belong to the round. The gathering of heroes, the
+// training of heroes and the days of play count what the account holds or did; every tier reached is claimed at once,
+// with those below it that were not taken.
+#include "Server/Features/Activities.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "Net/Messages/Activity.h"
+#include "Server/Feature.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Wallet.h"
+
+namespace server {
+namespace {
+
+constexpr int kGemsItem = 3001;  // given as gems, never into the bag
+
+struct Reward {
+    int itemId;
+    int count;
+};
+
+struct Tier {
+    int threshold;
+    int boxIcon;
+    std::array<Reward, 4> rewards;
+};
+
+enum class Measure { HeroesHeld, HeroLevels, DaysPlayed };
+
+struct Activity {
+    uint32_t id;
+    uint32_t kind;
+    Measure measure;
+    uint32_t bestItem;
+    uint32_t bestHero;
+    std::array<Tier, 5> tiers;
+};
+
+// Boxes 901 to 905 grow from a wooden crate to a golden chest.
+const std::array kActivities{
+    Activity{kHeroGatheringActivity, 1, Measure::HeroesHeld, 0, 482,
+             {{{3, 901, {{{1, 2}, {10, 2}}}},
+               {5, 902, {{{2, 1}, {15, 2}}}},
+               {8, 903, {{{kGemsItem, 50}, {2, 2}}}},
+               {12, 904, {{{3, 1}, {kGemsItem, 100}}}},
+               {16, 905, {{{3, 2}, {55, 1}, {kGemsItem, 200}}}}}}},
+    Activity{kHeroTrainingActivity, 2, Measure::HeroLevels, 2, 0,
+             {{{10, 901, {{{1, 3}, {10, 1}}}},
+               {20, 902, {{{2, 1}, {4, 2}}}},
+               {40, 903, {{{2, 2}, {5, 2}, {kGemsItem, 60}}}},
+               {80, 904, {{{3, 1}, {6, 1}}}},
+               {150, 905, {{{3, 2}, {97, 1}, {kGemsItem, 150}}}}}}},
+    Activity{kDaysOfPlayActivity, 3, Measure::DaysPlayed, kGemsItem, 0,
+             {{{1, 901, {{{10, 2}, {12, 2}, {kGemsItem, 20}}}},
+               {2, 902, {{{11, 1}, {13, 1}}}},
+               {3, 903, {{{kGemsItem, 50}, {1, 3}}}},
+               {5, 904, {{{20, 1}, {2, 2}}}},
+               {7, 905, {{{kGemsItem, 150}, {3, 1}, {89, 1}}}}}}},
+};
+
+struct ActivityRounds {
+    int64_t round = 0;
+    std::map<int, int> claimed;  // the threshold of the highest tier taken, by activity id
+    std::map<int, int> told;     // the progress that the game last heard of, by activity id
+    int daysPlayed = 0;
+    int64_t lastDayPlayed = -1;  // days since 1970
+    SAVED_AS("activity_rounds", round, claimed, told, daysPlayed, lastDayPlayed)
+};
+
+// When this world's activities began: the first moment that it ran.
+struct ActivityEpoch {
+    Time firstStart = 0;
+    SAVED_AS("activity_epoch", firstStart)
+};
+
+Time roundLength(const World& world) {
+    return std::max<Time>(world.options().activityRoundSeconds, 1);
+}
+
+Time firstStart(World& world) {
+    ActivityEpoch& epoch = world.state<ActivityEpoch>();
+    if (epoch.firstStart == 0) epoch.firstStart = world.now();
+    return epoch.firstStart;
+}
+
+int64_t roundAt(World& world) {
+    return (world.now() - firstStart(world)) / roundLength(world) + 1;
+}
+
+Time roundEnd(World& world) {
+    return firstStart(world) + roundAt(world) * roundLength(world);
+}
+
+// The account's record of the running round; a new round starts afresh.
+ActivityRounds& roundsOf(Account& account) {
+    ActivityRounds& rounds = account.state<ActivityRounds>();
+    if (const int64_t round = roundAt(account.world()); rounds.round != round) rounds = {.round = round};
+    return rounds;
+}
+
+const Activity* activityOf(uint32_t id) {
+    const auto found = std::ranges::find(kActivities, id, &Activity::id);
+    return found == kActivities.end() ? nullptr : &*found;
+}
+
+int progressOf(Account& account, const Activity& activity) {
+    switch (activity.measure) {
+        case Measure::HeroesHeld: return static_cast<int>(heroesOf(account).size());
+        case Measure::HeroLevels: {
+            int levels = 0;
+            for (const auto& [id, hero] : heroesOf(account)) levels += heroLevel(account, hero);
+            return levels;
+        }
+        case Measure::DaysPlayed: return roundsOf(account).daysPlayed;
+    }
+    return 0;
+}
+
+ActiveInfo recordOf(World& world, const Activity& activity) {
+    ActiveInfo info{.id = activity.id,
+                    .endTime = static_cast<uint32_t>(roundEnd(world)),
+                    .bestItem = activity.bestItem,
+                    .bestHero = activity.bestHero,
+                    .kind = activity.kind};
+    for (size_t index = 0; index < activity.tiers.size(); ++index) {
+        const Tier& tier = activity.tiers[index];
+        ActiveRewardInfo& entry = info.tiers[index];
+        entry.threshold = static_cast<uint32_t>(tier.threshold);
+        entry.boxIcon = static_cast<uint32_t>(tier.boxIcon);
+        for (size_t slot = 0; slot < tier.rewards.size(); ++slot) {
+            entry.itemIds[slot] = static_cast<uint32_t>(tier.rewards[slot].itemId);
+            entry.counts[slot] = static_cast<uint32_t>(tier.rewards[slot].count);
+        }
+    }
+    return info;
+}
+
+ActiveSchedule scheduleOf(Account& account, const Activity& activity) {
+    const int progress = progressOf(account, activity);
+    ActivityRounds& rounds = roundsOf(account);
+    rounds.told[static_cast<int>(activity.id)] = progress;
+    return {.activityId = activity.id,
+            .progress = static_cast<uint32_t>(progress),
+            .claimed = static_cast<uint32_t>(rounds.claimed[static_cast<int>(activity.id)])};
+}
+
+void countTheDay(Account& account) {
+    ActivityRounds& rounds = roundsOf(account);
+    const int64_t today = account.now() / kSecondsPerDay;
+    if (rounds.lastDayPlayed == today) return;
+    rounds.lastDayPlayed = today;
+    ++rounds.daysPlayed;
+}
+
+// One message for each activity: the first flagged as the first, the last as the last, any between as neither.
+void describeAll(Account& account, const MSG_REQUEST_ACTIVEINFO&) {
+    World& world = account.world();
+    if (!world.options().activities) {
+        account.send(MSG_RESP_ACTIVE_INFO{.batchPosition = MSG_RESP_ACTIVE_INFO::kFirst});
+        account.send(MSG_RESP_ACTIVE_INFO{.batchPosition = MSG_RESP_ACTIVE_INFO::kLast});
+        return;
+    }
+    for (size_t index = 0; index < kActivities.size(); ++index) {
+        const Activity& activity = kActivities[index];
+        const uint8_t position = index == 0                         ? MSG_RESP_ACTIVE_INFO::kFirst
+                                 : index + 1 == kActivities.size() ? MSG_RESP_ACTIVE_INFO::kLast
+                                                                    : MSG_RESP_ACTIVE_INFO::kMiddle;
+        account.send(MSG_RESP_ACTIVE_INFO{.batchPosition = position,
+                                          .activity = recordOf(world, activity),
+                                          .schedule = scheduleOf(account, activity)});
+    }
+}
+
+void claim(Account& account, const MSG_REQUEST_ACTIVEREWARD& request) {
+    const Activity* activity = account.world().options().activities ? activityOf(request.activityId) : nullptr;
+    if (!activity)
+        return account.refuse(MSG_RESP_ACTIVE_REWARD{.result = MSG_RESP_ACTIVE_REWARD::kRefused}, "no such activity");
+    const int progress = progressOf(account, *activity);
+    int& claimed = roundsOf(account).claimed[static_cast<int>(activity->id)];
+    MSG_RESP_ACTIVE_REWARD answer{};
+    Items items;
+    int gems = 0;
+    int reached = claimed;
+    for (size_t index = 0; index < activity->tiers.size(); ++index) {
+        const Tier& tier = activity->tiers[index];
+        if (tier.threshold <= claimed || tier.threshold > progress) continue;
+        reached = std::max(reached, tier.threshold);
+        for (size_t slot = 0; slot < tier.rewards.size(); ++slot) {
+            const Reward& reward = tier.rewards[slot];
+            if (reward.itemId == 0 || reward.count == 0) continue;
+            answer.sets[index].itemIds[slot] = reward.itemId;
+            answer.sets[index].counts[slot] = reward.count;
+            if (reward.itemId == kGemsItem)
+                gems += reward.count;
+            else
+                items[reward.itemId] += reward.count;
+        }
+    }
+    if (reached == claimed)
+        return account.refuse(MSG_RESP_ACTIVE_REWARD{.result = MSG_RESP_ACTIVE_REWARD::kRefused},
+                              "no tier reached that was not taken");
+    if (!items.empty() && !giveItems(account, items))
+        return account.refuse(MSG_RESP_ACTIVE_REWARD{.result = MSG_RESP_ACTIVE_REWARD::kRefused}, "the bag is full");
+    earn(account, Currency::Credit, gems);
+    claimed = reached;
+    account.send(answer);
+    account.send(MSG_RESP_ACTIVEUSERINFO{.schedule = scheduleOf(account, *activity)});
+}
+
+// The game hears of a change of progress as it happens, after the answers that caused it.
+void tellProgress(Account& account) {
+    if (!account.world().options().activities) return;
+    for (const Activity& activity : kActivities) {
+        const auto told = roundsOf(account).told.find(static_cast<int>(activity.id));
+        if (told == roundsOf(account).told.end() || told->second == progressOf(account, activity)) continue;
+        account.send(MSG_RESP_ACTIVEUSERINFO{.schedule = scheduleOf(account, activity)});
+    }
+}
+
+void newDay(Account& account) {
+    if (account.isOnline()) countTheDay(account);
+}
+
+const auto kActivitiesFeature = Feature()
+                                    .handles(describeAll)
+                                    .handles(claim)
+                                    .onLogin(LoginStep::Late, countTheDay)
+                                    .onNewDay(newDay)
+                                    .afterChange(tellProgress);
+
+}  // namespace
+
+int activityProgress(Account& account, uint32_t activityId) {
+    const Activity* activity = activityOf(activityId);
+    return activity ? progressOf(account, *activity) : 0;
+}
+
+}  // namespace server

@@ -1,0 +1,147 @@
+// The activities. The screen opens by itself with the login's first answer, and again each time that the city's
+// button is tapped; a tier of the days of play is claimed once, for gems and items; and the go-button of the gathering
+// of heroes leads to the hero screen's recruiting, from which the city is reached again.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Model/Player.h"
+#include "Server/Features/Activities.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
+#include "UI/Shop/InternalActivityFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr const char* kList = "CanvasActivity.ListBox";
+constexpr const char* kTake = "CanvasReward.CanvasLeft.CanvasTake";
+
+InternalActivityFrame* Screen() {
+    return InternalActivityFrame::m_pThis;
+}
+
+// The row of the list whose title reads so.
+D_Control* RowTitled(const std::string& title) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+    for (int index = 0; list && index < list->Count(); ++index) {
+        const Controls row(list->Data(index));
+        if (row.GetText("CanvasItem.LabelTitle") == title) return row.Find("CanvasItem");
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Titles() {
+    std::vector<std::string> titles;
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+    for (int index = 0; list && index < list->Count(); ++index)
+        titles.push_back(Controls(list->Data(index)).GetText("CanvasItem.LabelTitle"));
+    return titles;
+}
+
+class Activities : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
+    DriverOptions options = GetParam();
+    options.activities = true;
+    const bool arabic = options.language == "ar";
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+            PlaceBesideTheKeep(account, {.baseId = kJewelHouse, .level = 1});
+            PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
+        });
+        game.run(1);
+    });
+    Driver game(options);
+    game.enterCity();
+    // The login's first answer shows the list: the claimable days of play first, the web activity last.
+    game.waitUntil([] { return IsShown(Screen()); });
+    game.run(0.5);
+    const std::string days = arabic ? "أيام اللعب" : "Days of Play";
+    const std::string gathering = arabic ? "اجمع الأبطال" : "Gather Heroes";
+    const std::vector<std::string> titles = Titles();
+    ASSERT_EQ(titles.size(), 5u) << "the first purchase, three activities and the web activity";
+    EXPECT_EQ(titles.back(), arabic ? "فعاليات على الإنترنت" : "Online Events");
+    EXPECT_EQ(titles.front(), days);
+    EXPECT_TRUE(Controls(RowTitled(days)).Find("CanvasTip")->isVisible());
+    EXPECT_FALSE(Controls(RowTitled(gathering)).Find("CanvasTip")->isVisible());
+    EXPECT_NE(Controls(RowTitled(days)).GetText("CanvasTime.LabelTime_2"), "");
+    EXPECT_TRUE(Driver::find(GameFrame::m_pThis, "NewActivityExCanvas.ImgBk")->isVisible()) << "the badge lights";
+    game.screenshot("activities_list_" + options.shotSuffix());
+    game.tap(Screen(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Screen()); });
+
+    // The city's button asks again and shows the answer, each time.
+    for (int time = 0; time < 2; ++time) {
+        game.tap(GameFrame::m_pThis, "NewActivityExCanvas");
+        game.waitUntil([] { return IsShown(Screen()); });
+        if (time == 0) {
+            game.tap(Screen(), "CloseImg");
+            game.waitUntil([] { return !IsShown(Screen()); });
+        }
+    }
+
+    // The days of play: the first tier is reached and taken once.
+    game.tap(RowTitled(days));
+    game.run(0.5);
+    EXPECT_TRUE(Driver::find(Screen(), "CanvasReward")->isVisible());
+    EXPECT_EQ(Driver::text(Screen(), "CanvasReward.CanvasLeft.CanvasProgress.Label"), "0/1");
+    game.screenshot("activities_tiers_" + options.shotSuffix());
+    const int64_t gems = GetMainPlayer()->GetCredit();
+    game.tap(Screen(), kTake);
+    game.waitUntil([] { return IsShown(GetRewardFrame::m_pThis); });
+    game.run(2);
+    game.screenshot("activities_claimed_" + options.shotSuffix());
+    game.waitUntil([] { return GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown; });
+    game.tap(GetRewardFrame::m_pThis, "ExitBtn");
+    game.waitUntil([] { return !IsShown(GetRewardFrame::m_pThis); });
+    game.run(0.5);
+    EXPECT_EQ(GetMainPlayer()->GetCredit(), gems + 20);
+    game.withAccount([](server::Account& account) { EXPECT_EQ(server::itemCount(account, 10), 2); });
+    // The reveal leads back to the city; the list shows the days of play taken.
+    game.tap(GameFrame::m_pThis, "NewActivityExCanvas");
+    game.waitUntil([] { return IsShown(Screen()); });
+    game.tap(RowTitled(days));
+    game.run(0.5);
+    EXPECT_FALSE(Driver::find(Screen(), kTake)->IsEnabled()) << "nothing more to take";
+
+    // The rules, then back to the list, where the badge of the days of play is out.
+    game.tap(Screen(), "CanvasReward.CanvasLeft.CanvasRule");
+    game.run(0.5);
+    EXPECT_TRUE(Driver::find(Screen(), "ItemInfoAlert.CanvasRule")->isVisible());
+    game.screenshot("activities_rules_" + options.shotSuffix());
+    game.tap(Screen(), "ItemInfoAlert.CloseImg");
+    game.tap(Screen(), "BackImg");
+    game.run(0.3);
+    EXPECT_FALSE(Controls(RowTitled(days)).Find("CanvasTip")->isVisible());
+
+    // The gathering of heroes: its go-button leads to the hero screen's recruiting.
+    game.tap(RowTitled(gathering));
+    game.run(0.5);
+    EXPECT_TRUE(Driver::find(Screen(), "CanvasReward.CanvasLeft.CanvasHero")->isVisible());
+    EXPECT_EQ(Driver::text(Screen(), "CanvasReward.CanvasLeft.CanvasTip.LabelTip_1"),
+              arabic ? "بقي 1 من الأبطال لبلوغ المرتبة 1" : "1 more heroes to reach tier 1");
+    game.screenshot("activities_heroes_" + options.shotSuffix());
+    game.tap(Screen(), "CanvasReward.CanvasLeft.CanvasHero.CanvasSkip");
+    game.waitUntil([] { return IsShown(HeroFrame::m_pThis); });
+    EXPECT_FALSE(IsShown(Screen()));
+    EXPECT_EQ(HeroFrame::m_pThis->GetCurTab(), E_HeroFrameTab_RecruitList);
+    game.run(0.5);
+    game.screenshot("activities_went_" + options.shotSuffix());
+    game.tap(HeroFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(HeroFrame::m_pThis) && IsShown(GameFrame::m_pThis); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Activities,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
+
+}  // namespace
