@@ -57,14 +57,14 @@ picture("ui/res/flame/result.png", Svg(120, 120, solid(disc(50, 50, 44), ORANGE)
 # ---- The war's screen
 
 
-def time_bar(name, **place):
+def time_bar(name, inset=0, **place):
     """A runner's way: the trail, the bar of time passed over it, the hero's picture on it and the time left."""
     return canvas(name,
-                  image(None, "ui/res/flame/trail.png", stretch=True, left=0, right=24, h=28, bottom=2),
-                  bar("TimePro", "gold", h=18, left=0, right=24, bottom=7),
-                  image(None, "ui/res/flame/camp.png", size=34, right=0, bottom=0),
-                  image("HeroImage", None, size=40, left=0, top=0),
-                  label("TimeLabel", "number", END, sample="8m20s", w=110, h=26, right=30, top=0),
+                  image(None, "ui/res/flame/trail.png", stretch=True, left=inset, right=inset + 24, h=28, bottom=inset + 2),
+                  bar("TimePro", "gold", h=18, left=inset, right=inset + 24, bottom=inset + 7),
+                  image(None, "ui/res/flame/camp.png", size=34, right=inset, bottom=inset),
+                  image("HeroImage", None, size=40, left=inset, top=inset),
+                  label("TimeLabel", "number", END, sample="8m20s", w=110, h=26, right=inset + 30, top=inset),
                   **place)
 
 
@@ -117,8 +117,8 @@ INFO = canvas("InfoCanvas",
                   label("TimeLabel", "number", sample="9m59s", h=30),
                   button("CanvasBegin", "red", sample="Grab", w=200, h=60),
                   gap=8, top=10, bottom=10), surface="panel", w=250, left=0, top=0, bottom=186),
-              canvas("GrabCanvas", listbox("GrabHeroListBox", template("", canvas("ItemCanvs",
-                     time_bar(None, left=10, right=10, top=4, bottom=4), surface="card", bottom=4), h=80)),
+              canvas("GrabCanvas", listbox("GrabHeroListBox", template("", time_bar("ItemCanvs", inset=10, surface="card", bottom=4),
+                                                                    h=84)),
                      surface="inset", pad=6, left=262, right=0, top=0, bottom=186),
               canvas("DefendCanvas", row(
                   column(custom("HeroCanvsLeft", "HeroHeadNorm.xml", size=130), gap=4, w=170),
@@ -136,8 +136,9 @@ INFO = canvas("InfoCanvas",
               top=62)
 
 
-def reward(name, source):
-    return canvas(name, row(icon(None, source, 40), label("Label", "number", START, sample="240"), gap=6), w=150, h=44)
+def reward(name, source, **place):
+    return canvas(name, row(icon(None, source, 40), label("Label", "number", START, sample="240"), gap=6), w=150, h=44,
+                  **place)
 
 
 def item(number):
@@ -164,8 +165,8 @@ BASE = canvas("BaseInfoCanvas",
                      label("LabelTimeTag", "body", START, sample="Ends in:", w=220, h=32, left=20, top=52),
                      label("LabelTime", "number", START, sample="00:45:10", w=200, h=32, left=250, top=52),
                      canvas("CanvasReward", row(reward("HonorCanvas", "ui/res/main/main_honor.png"),
-                                                reward("HeroClipCanvas", "ui/res/hero_clip.png"),
-                                                reward("CashCanvas", "ui/res/cash.png"), gap=12),
+                                                reward("HeroClipCanvas", "ui/res/hero_clip.png"), gap=12, w=312, left=0),
+                            reward("CashCanvas", "ui/res/cash.png", right=0),
                             w=474, h=48, left=20, bottom=14),
                      button("CanvasOK", "green", sample="Claim", w=200, h=62, right=20, bottom=24),
                      surface="panel", h=164, left=0, right=0, bottom=0),
@@ -179,9 +180,9 @@ form("Flame.xml", 980, 660, TABS, icon("BackImg", "back", 52, touch=True, right=
 layout("FlameBattle.xml",
        image("ImgBkg", "ui/res/shade.png", stretch=True, left=0, right=0, top=0, bottom=0),
        canvas("CanvasTop",
-              canvas("CanvasTime", skinned(None, plaque),
-                     label("LabelTime", "number", font_size=30, sample="2m59s", h=44, top=8),
-                     label("LabelTime_1", "number", font_size=72, sample="3", size=(120, 90), top=60),
+              canvas("CanvasTime", skinned(None, plaque, h=64, top=0),
+                     label("LabelTime", "number", font_size=30, sample="2m59s", h=44, top=10),
+                     label("LabelTime_1", "number", font_size=72, sample="3", size=(120, 90), top=70),
                      size=(240, 160), top=0),
               size=(260, 170), top=MARGIN),
        button("CanvasExit", "red", sample="Exit", size=(160, 56), right=MARGIN, top=MARGIN),
@@ -200,9 +201,9 @@ layout("FlameBattle.xml",
 # ---- The reward
 
 form("FlameReward.xml", 560, 340,
-     canvas("CanvasMain", column(
-         row(reward("HonorCanvas", "ui/res/main/main_honor.png"), reward("HeroClipCanvas", "ui/res/hero_clip.png"),
-             reward("CashCanvas", "ui/res/cash.png"), gap=12, w=474, h=60),
-         button("SubMitCanvas", "green", sample="OK", size=(200, 60)),
-         gap=40, top=40, bottom=30)),
+     canvas("CanvasMain",
+            row(reward("HonorCanvas", "ui/res/main/main_honor.png"), reward("HeroClipCanvas", "ui/res/hero_clip.png"),
+                gap=24, w=324, h=60, top=50),
+            reward("CashCanvas", "ui/res/cash.png", top=120),
+            button("SubMitCanvas", "green", sample="OK", size=(200, 60), bottom=30)),
      close=None)

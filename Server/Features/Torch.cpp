@@ -46,7 +46,7 @@ constexpr int kKindWithTorches = 0;              // the ranking lists the guilds
 struct Run {
     uint32_t runId = 0;
     int64_t ownerId = 0;
-    int guildId = 0;     // the runner's
+    int guildId = 0;  // the runner's
     int targetGuild = 0;
     int heroId = 0;
     int baseId = 0;
@@ -274,7 +274,8 @@ MSG_RESP_FLAME_INFO recordOf(Account& account) {
 void tellGuilds(World& world, std::initializer_list<int> guildIds) {
     for (const int guildId : guildIds)
         for (const UserId userId : guildPlayers(world, guildId))
-            if (Account* account = world.find(userId); account && account->isOnline()) account->send(recordOf(*account));
+            if (Account* account = world.find(userId); account && account->isOnline())
+                account->send(recordOf(*account));
 }
 
 // ---- The runs
@@ -286,7 +287,8 @@ const Run* findRun(const TorchWar& war, uint32_t runId) {
 }
 
 bool onRun(const TorchWar& war, int64_t ownerId, int heroId) {
-    return std::ranges::any_of(war.runs, [&](const Run& run) { return run.ownerId == ownerId && run.heroId == heroId; });
+    return std::ranges::any_of(war.runs,
+                               [&](const Run& run) { return run.ownerId == ownerId && run.heroId == heroId; });
 }
 
 int runSeconds(World& world, int baseId) {
@@ -385,7 +387,8 @@ void rivalsIntercept(World& world, TorchWar& war) {
             defenders[static_cast<size_t>(world.random(0, static_cast<int>(defenders.size()) - 1))];
         const std::vector<RivalHero> heroes = rivalHeroesOf(world, defender.userId);
         if (heroes.empty()) continue;
-        if (heroes.front().level * world.random(kLuckLeast, kLuckMost) > run.level * kPercent) stopped.push_back(run.runId);
+        if (heroes.front().level * world.random(kLuckLeast, kLuckMost) > run.level * kPercent)
+            stopped.push_back(run.runId);
     }
     std::erase_if(war.runs, [&](const Run& run) { return std::ranges::find(stopped, run.runId) != stopped.end(); });
 }
@@ -537,8 +540,8 @@ void answerGrabHeroes(Account& account, const MSG_REQUEST_FLAMEGRABHERO& request
             if (run.ownerId == account.id() && run.targetGuild == request.guildId)
                 running.push_back({.heroId = static_cast<uint32_t>(run.heroId),
                                    .totalSeconds = static_cast<uint32_t>(run.end - run.start),
-                                   .elapsedSeconds = static_cast<uint32_t>(std::clamp<Time>(world.now() - run.start, 0,
-                                                                                            run.end - run.start))});
+                                   .elapsedSeconds = static_cast<uint32_t>(
+                                       std::clamp<Time>(world.now() - run.start, 0, run.end - run.start))});
         answer.runningCount = FillEntries(answer.running, running);
     }
     account.send(answer);

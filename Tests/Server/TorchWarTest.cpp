@@ -19,7 +19,7 @@ using testing::Not;
 constexpr int kOwnGuild = 1;  // "Ember Wardens": four of the content's members, who take anyone at once
 constexpr int kStonewatch = 2;
 constexpr Time kSignUp = 60, kWar = 60 * 60, kBetween = 10 * 60, kRecharge = 10 * 60;  // the server's defaults
-constexpr int kRunner = 213;     // may grow to level 30; runs 90000 / 180 seconds
+constexpr int kRunner = 213;  // may grow to level 30; runs 90000 / 180 seconds
 constexpr int kRunSeconds = 500;
 constexpr int kLevel20 = 30000;  // experience
 constexpr int kOwnMaximum = 10 + 4 * 5;
@@ -161,9 +161,7 @@ TEST_F(TorchWar, TenGrabsADayComeBackOneAtATime) {
     pass(kSignUp);
     for (int i = 0; i < 10; ++i) ASSERT_EQ(grab(runners[i]).result, MSG_RESP_FLAME_GRAB::kGrabbed) << i;
     EXPECT_EQ(grab(runners[10]).result, MSG_RESP_FLAME_GRAB::kNoGrabsLeft);
-    const auto counted = [&] {
-        return ask<MSG_RESP_FLAME_COUNT>(MSG_REQUEST_FLAMECOUNT{.userId = player.userId});
-    };
+    const auto counted = [&] { return ask<MSG_RESP_FLAME_COUNT>(MSG_REQUEST_FLAMECOUNT{.userId = player.userId}); };
     EXPECT_EQ(counted().grabsUsed, 10);
     pass(kRecharge);
     EXPECT_EQ(counted().grabsUsed, 9);
@@ -240,7 +238,8 @@ TEST_F(TorchWar, OnlyAMemberOfAGuildAtWarGrabsDefendsAndClaimsItsReward) {
     const int runner = newHero(kRunner, kLevel20);
     pass(kSignUp);
     EXPECT_EQ(grab(runner).result, MSG_RESP_FLAME_GRAB::kTorchGone) << "outside any guild";
-    EXPECT_EQ(ask<MSG_RESP_FLAME_DEFEND_LIST>(MSG_REQUEST_FLAMEDEFENDLIST{}).result, MSG_RESP_FLAME_DEFEND_LIST::kRefused);
+    EXPECT_EQ(ask<MSG_RESP_FLAME_DEFEND_LIST>(MSG_REQUEST_FLAMEDEFENDLIST{}).result,
+              MSG_RESP_FLAME_DEFEND_LIST::kRefused);
     EXPECT_EQ(intercept(runner, {.ownerId = 1, .runId = 1}).result, MSG_RESP_FLAME_DEFEND::kNotOpen);
     join();
     EXPECT_EQ(intercept(runner, {.ownerId = 1, .runId = 1}).result, MSG_RESP_FLAME_DEFEND::kOver) << "no such run";

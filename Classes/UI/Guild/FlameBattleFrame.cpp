@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
@@ -105,8 +106,16 @@ void FlameBattleFrame::SetFlameDefendInfo(const MSG_RESP_FLAME_DEFEND* msg) {
     SceneBattleProcessor::Instance()->EndBattle();
     SceneBattleProcessor::Instance()->InitRegionInfo(kTorchRegion);
     m_step = 0;
+    _frameTheField();
     _sendHero();
     SceneBattleInterface::Instance()->SetDefenderBattlePower(0, 0);
+}
+
+// The camera comes in on the points where the two heroes enter.
+void FlameBattleFrame::_frameTheField() {
+    std::vector<engine::Point> cells;
+    for (const auto& [key, cell] : Scene()->GetEntryPoints()) cells.push_back(cell);
+    Scene()->FrameCells(cells);
 }
 
 // Three steps 0.6 s apart: a pause, the player's hero, then the runner.
@@ -116,8 +125,8 @@ void FlameBattleFrame::_sendHero() {
     if (m_step == kFinalStep) _placeRunner();
     if (m_step++ >= kFinalStep) return;
     if (D_Control* holder = ui().Find(kTime))
-        holder->runAction(act::tagged(kStepActionTag,
-                                      act::sequence({act::delay(kStepSeconds), act::call([this] { _sendHero(); })})));
+        holder->runAction(
+            act::tagged(kStepActionTag, act::sequence({act::delay(kStepSeconds), act::call([this] { _sendHero(); })})));
 }
 
 void FlameBattleFrame::_placeOwnHero() {

@@ -35,6 +35,7 @@ private:
     void _initUI() override;
     void _setText() override;
 
+    void _frameTheField();
     void _sendHero();
     void _placeOwnHero();
     void _placeRunner();

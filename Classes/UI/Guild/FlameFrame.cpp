@@ -196,7 +196,6 @@ void FlameFrame::_initUI() {
     }
     OverShade(view.OnClick(kBegin, this, &FlameFrame::_beginClick));
     OverShade(view.OnClick(Format("%s.CanvasOK", kBottom), this, &FlameFrame::_claimClick));
-    WritePageSymbols(view.In(kPages));
 }
 
 void FlameFrame::_setText() {
