@@ -77,6 +77,8 @@ struct Options {
 
     // A new account starts with the tutorial and every feature guide behind it, as tests of other features want.
     bool tutorialFinished = false;
+    // A new guest account arrives bound to a mail address of its device, as a player's who has saved his progress.
+    bool guestsBound = false;
 };
 
 }  // namespace server

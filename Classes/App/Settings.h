@@ -8,6 +8,8 @@
 struct BuildSettings {
     bool halvexEdition = false;  // the regional edition
     int editionId = 1001;
+    // Binds the chat panel's switches between typing and recording a voice clip, which otherwise stay disabled.
+    bool chatVoiceMode = false;
 
     // Services. "config.xml" may name others: see ClientConfig.cpp.
     std::string loginServerAddress = "127.0.0.1";

@@ -15,3 +15,5 @@ int InvitationNotifysFrame::GetFriendRequestCount() const {
 }
 
 void InvitationNotifysFrame::Server_RespGetApplyFriendList(const MSG_RESP_GETAPPLYFRDLIST&) {}
+
+void InvitationNotifysFrame::InitApplyFriendList(int64_t) {}

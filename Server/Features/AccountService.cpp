@@ -62,6 +62,7 @@ Account& accountOfDevice(World& world, const std::vector<std::string>& deviceKey
     }
     Account& account = world.createAccount();
     for (const std::string& key : deviceKeys) bindDevice(account, key);
+    if (world.options().guestsBound) bindProvider(account, "mail", deviceKeys.front());
     return account;
 }
 

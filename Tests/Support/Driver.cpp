@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "App/AppDelegate.h"
@@ -35,6 +36,7 @@ constexpr int64_t kStartTime = 1'800'000'000;  // 08:00 GMT, far from the daily 
 constexpr unsigned kServerSeed = 1;
 constexpr int kFramesPerSecond = 30;
 constexpr double kSettleSeconds = 0.3;  // outlasts the pop of a form
+constexpr auto kSharedServerFramePause = 10ms;
 
 [[noreturn]] void Fail(const std::string& what, Driver::Place place) {
     throw std::runtime_error(std::string(place.file_name()) + ":" + std::to_string(place.line()) + ": " + what);
@@ -57,18 +59,23 @@ engine::TouchDispatcher& Touches() {
 Driver::Driver(DriverOptions options) {
     const int64_t now = kStartTime + options.secondsLater;
     engine::Clock::drive(now);
-    std::filesystem::create_directories(ScratchDir() / "server");
-    server::Options serverOptions = ServerOptions(now);
-    serverOptions.interceptRequest = [this](std::span<const uint8_t> request) { return intercept(request); };
-    serverOptions.battleReportMode = options.battleReportMode;
-    serverOptions.rivalRaidSeconds = options.rivalRaidSeconds;
-    serverOptions.tutorialFinished = !options.tutorial;
-    serverOptions.activities = options.activities;
-    if (options.editServer) options.editServer(serverOptions);
-    m_server = std::make_unique<server::Server>(std::move(serverOptions));
-
-    const std::filesystem::path config = ScratchDir() / "config.xml";
-    m_server->writeConfig(config);
+    std::filesystem::path config = ScratchDir() / "config.xml";
+    if (options.joinsSharedServer) {
+        const std::filesystem::path shared = config;
+        config = ScratchDir() / options.device / "config.xml";
+        WriteFile(config, ReadFile(shared));
+    } else {
+        std::filesystem::create_directories(ScratchDir() / "server");
+        server::Options serverOptions = ServerOptions(now);
+        serverOptions.interceptRequest = [this](std::span<const uint8_t> request) { return intercept(request); };
+        serverOptions.battleReportMode = options.battleReportMode;
+        serverOptions.rivalRaidSeconds = options.rivalRaidSeconds;
+        serverOptions.tutorialFinished = !options.tutorial;
+        serverOptions.activities = options.activities;
+        if (options.editServer) options.editServer(serverOptions);
+        m_server = std::make_unique<server::Server>(std::move(serverOptions));
+        m_server->writeConfig(config);
+    }
     if (options.editConfig) {
         std::string text = ReadFile(config);
         options.editConfig(text);
@@ -92,8 +99,19 @@ Driver::~Driver() {
     engine::Runtime::stop();
 }
 
+server::Server& Driver::server() {
+    if (!m_server) throw std::runtime_error("this game plays against another process's server");
+    return *m_server;
+}
+
 void Driver::frame() {
     engine::Runtime::frame(false);
+    if (!m_server) {
+        // The server lives in another process, which answers on the wall clock: this game's frames keep a pace that
+        // lets it, so that a wait's virtual seconds still mean a few real ones.
+        std::this_thread::sleep_for(kSharedServerFramePause);
+        return awaitTransfers();
+    }
     m_server->setTime(engine::Clock::seconds());
     if (m_serverPaused) return;
     m_server->poll();
@@ -104,7 +122,11 @@ void Driver::frame() {
 void Driver::awaitTransfers() {
     while (engine::HttpClient::instance().busy() || CurlClient::getInstance()->busy()) {
         engine::HttpClient::instance().poll();
-        m_server->poll(1ms);
+        if (m_server) {
+            m_server->poll(1ms);
+        } else {
+            std::this_thread::sleep_for(1ms);  // the server's own process answers
+        }
         CurlClient::getInstance()->dispatchResponseCallbacks(0);
     }
 }
@@ -229,7 +251,7 @@ void Driver::screenshot(const std::string& name) {
 }
 
 void Driver::withAccount(const std::function<void(server::Account&)>& change) {
-    EXPECT_TRUE(m_server->withWorld([&](server::World& world) {
+    EXPECT_TRUE(server().withWorld([&](server::World& world) {
         server::Account* account = world.find(GetMainPlayer()->GetUserId());
         if (!account) throw std::runtime_error("the player has no account");
         change(*account);

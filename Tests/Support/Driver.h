@@ -46,6 +46,9 @@ struct DriverOptions {
     bool tutorial = false;
     // The server runs its time-limited activities, whose screen opens by itself at login.
     bool activities = false;
+    // Plays against the server of another process's Driver, whose config.xml lies in the shared scratch folder, rather
+    // than a server of its own (see SecondGame).
+    bool joinsSharedServer = false;
 
     // Such as "en_1024": tells apart the screenshots of one journey run in several windows.
     std::string shotSuffix() const { return language + "_" + std::to_string(width); }
@@ -93,7 +96,8 @@ public:
 
     // ---- Behind the scenes
 
-    server::Server& server() { return *m_server; }
+    // Throws in a game that joins a shared server.
+    server::Server& server();
     // Looks at or changes the player's account on the server.
     void withAccount(const std::function<void(server::Account&)>& change);
     // What the game sends because of `deed`. The server never sees it, so nothing is answered.

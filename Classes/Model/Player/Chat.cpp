@@ -81,6 +81,14 @@ void Player::SetWorldChatFreeNum(int count) {
     m_chat->worldChatFree = count;
 }
 
+int Player::GetWorldChatFreeNum() const {
+    return m_chat->worldChatFree;
+}
+
+int Player::GetWorldChatCashNum() const {
+    return m_chat->worldChatPaid;
+}
+
 void Player::SetWorldChatCashNum(int count) {
     m_chat->worldChatPaid = count;
 }

@@ -1,6 +1,8 @@
 // The invitations that wait for an answer.
 #pragma once
 
+#include <cstdint>
+
 #include "Net/Messages/Fwd.h"
 #include "UIKit/FormBase.h"
 
@@ -10,5 +12,7 @@ public:
     static InvitationNotifysFrame* m_pThis;
     void Reflash();
     int GetFriendRequestCount() const;
+    // Drops the user's request and numbers the rest again.
+    void InitApplyFriendList(int64_t userId);
     void Server_RespGetApplyFriendList(const MSG_RESP_GETAPPLYFRDLIST& msg);
 };
