@@ -96,7 +96,8 @@ void CachedLayer::visitContent(Renderer& renderer) {
         // Still children that came after those in the picture, as rubble does: drawn over it, as they would be after
         // them, where the picture was drawn.
         const Size pass = renderer.getPassSize();
-        Renderer into({.size = Size(pass.width + 2 * kMargin, pass.height + 2 * kMargin), .target = m_picture});
+        Renderer into({.size = Size(pass.width + 2 * kMargin, pass.height + 2 * kMargin), .target = m_picture,
+                       .staysOpaque = m_coversScreen});
         Transform shifted = renderer.getTransform();
         shifted.tx = m_picturePlace.x + kMargin;
         shifted.ty = m_picturePlace.y + kMargin;
@@ -114,7 +115,8 @@ void CachedLayer::visitContent(Renderer& renderer) {
             m_picture->setSmooth(false);
         }
         Renderer into({.size = Size(pass.width + 2 * kMargin, pass.height + 2 * kMargin), .target = m_picture,
-                       .clear = Color4(0, 0, 0, 0)});
+                       .clear = m_coversScreen ? Color4(kBlack) : Color4(0, 0, 0, 0),
+                       .staysOpaque = m_coversScreen});
         Transform shifted = renderer.getTransform();
         shifted.tx += kMargin;
         shifted.ty += kMargin;

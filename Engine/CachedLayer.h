@@ -19,6 +19,10 @@ public:
     // whose pictures do not change. Only the still children that come first in drawing order are kept; one that comes
     // after those that the picture shows is drawn into it at once.
     void addStillChild(Node* child, int zOrder);
+    // On, the still children cover every point of the screen that the layer may show, as a map's ground does, and
+    // nothing is drawn beneath the layer: its picture is kept over black, as the frame is cleared, and shown without
+    // blending.
+    void setCoversScreen(bool covers) { m_coversScreen = covers; }
 
     // Frames drawn from the picture since the layer was made, for tests.
     int64_t framesFromPicture() const { return m_framesFromPicture; }
@@ -44,6 +48,7 @@ private:
     uint64_t m_lastLook = 0;
     Point m_lastPlace;
     int64_t m_framesFromPicture = 0;
+    bool m_coversScreen = false;
 };
 
 }  // namespace engine

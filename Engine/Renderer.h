@@ -38,6 +38,10 @@ public:
         Texture* target = nullptr;
         std::optional<Color4> clear = std::nullopt;
         bool drawsPixels = true;
+        // The caller's word that the target hides whatever lies beneath it once drawn into: it was cleared opaque,
+        // or was opaque already and has no clear, and all that is drawn into it is blended as pictures are. Drawn
+        // from then on, it skips reading what lies beneath.
+        bool staysOpaque = false;
     };
 
     explicit Renderer(const Pass& pass);

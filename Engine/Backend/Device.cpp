@@ -157,7 +157,9 @@ void Device::beginPass(const Renderer::Pass& pass) {
     flush();
     Surface& surface = m_surfaces.emplace_back(Surface{.size = pass.size});
     if (pass.target) {
+        const bool opaque = pass.staysOpaque && (pass.clear ? pass.clear->a == 255 : pass.target->m_opaque);
         attachTarget(surface, *pass.target);
+        pass.target->m_opaque = opaque;
     } else {
         surface.pixels = Window::instance().drawableSize();
         surface.screen = true;

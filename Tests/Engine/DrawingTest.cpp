@@ -254,6 +254,41 @@ TEST_F(DrawingTest, ACachedLayerShowsItsStillChildrenFromAPictureUntilOneChanges
     EXPECT_EQ(layer->framesFromPicture(), before + 1);
 }
 
+// A map's ground covers the screen: its picture is kept over black and shown without reading what lies beneath, and
+// it looks as the ground drawn afresh does, the rubble drawn into it later included.
+TEST_F(DrawingTest, ACachedLayerThatCoversTheScreenShowsItsPictureUnblended) {
+    auto* layer = add<CachedLayer>();
+    layer->setCoversScreen(true);
+    layer->addStillChild(block(Color4(60, 120, 40, 255), {-30, -30, 320, 320}), -3);
+    layer->addStillChild(block(Color4(kRed, 120), {40, 40, 60, 60}), -2);
+    const Image direct = Runtime::capture();
+    runFrames(1);
+    const auto keptFill = [] {
+        DrawStats::setCounting(true);
+        DrawStats::reset();
+        const Image shown = Runtime::capture();
+        DrawStats::setCounting(false);
+        for (const auto& entry : DrawStats::byTexture())
+            if (entry.texture == "(drawn into)") return std::pair(shown, entry.tally);
+        return std::pair(shown, FillTally{});
+    };
+    const auto [fromPicture, fill] = keptFill();
+    EXPECT_GT(layer->framesFromPicture(), 0);
+    EXPECT_LE(LargestDifference(direct, fromPicture), 1);
+    EXPECT_GE(fill.pixels, kSide * kSide);
+    EXPECT_EQ(fill.blendedPixels, 0) << "the picture is opaque";
+
+    layer->addStillChild(block(Color4(kWhite, 200), {100, 100, 20, 20}), -2);
+    Runtime::capture();
+    const auto [rubbleKept, rubbleFill] = keptFill();
+    int onGrass = 0;  // white at 200 over the ground's green
+    const Image rubble(1, 1, Color4(213, 226, 209, 255));
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) onGrass += LargestDifference(Image(1, 1, rubbleKept.pixel(x, y)), rubble) <= 1;
+    EXPECT_EQ(onGrass, 20 * 20);
+    EXPECT_EQ(rubbleFill.blendedPixels, 0) << "drawn over, it stays opaque";
+}
+
 TEST_F(DrawingTest, AFadedOutPictureIsLeftOutUnlessItStillMarks) {
     add<ColorLayer>(Color4(40, 90, 160, 255));
     Sprite* faded = block(kRed, {0, 0, 50, 50});

@@ -82,6 +82,8 @@ NormalMap::NormalMap()
       m_screen(m_view->getViewSize()),
       m_viewRect({}, m_screen) {
     addChild(m_view);
+    // The ground fills the map, the camera keeps to the map, and nothing lies under it.
+    m_groundLayer->setCoversScreen(true);
     m_view->addChild(m_groundLayer);
     m_view->addChild(m_nodeLayer);
     m_groundLayer->addChild(m_lowerShadows);
