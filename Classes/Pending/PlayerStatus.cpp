@@ -10,10 +10,6 @@ bool Player::CanBuildTerritory() const {
     return {};
 }
 
-bool Player::HasFortifiedBuff() const {
-    return {};
-}
-
 void Player::GoToPuzzle() {
     ToastNotAvailable();
 }

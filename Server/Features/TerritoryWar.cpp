@@ -276,7 +276,8 @@ JudianHero warHeroOf(const Hero& hero, uint8_t cell) {
 // A player new to the war finds the first team made of the strongest heroes, ready to march.
 void formFirstTeam(const Account& account, JudianLineup& lineup) {
     std::vector<const Hero*> heroes;
-    for (const auto& [id, hero] : heroesOf(account)) heroes.push_back(&hero);
+    for (const auto& [id, hero] : heroesOf(account))
+        if (heroPower(account, hero) > 0) heroes.push_back(&hero);  // fodder does not fight
     std::ranges::stable_sort(heroes, std::greater{}, [&](const Hero* hero) { return heroPower(account, *hero); });
     uint8_t count = 0;
     for (const Hero* hero : heroes | std::views::take(kTeamHeroes)) {
@@ -557,9 +558,7 @@ void breakHold(Account& account, const MSG_REQUEST_BROKENHOLD& request) {
     if (war.breaks[guildId] >= rule(world, "broken_times")) return account.refuse(refused, "no breaks left");
     ++war.breaks[guildId];
     WarNode& node = found->second;
-    node.progressEnds = world.now();
-    node.state = NodeState::Held;
-    node.progressDone = true;
+    node.progressEnds = std::min<Time>(node.progressEnds, world.now() + rule(world, "broken"));
     account.send(Answer{.result = Answer::kBroken,
                         .nodeId = static_cast<uint32_t>(node.id),
                         .openTime = static_cast<uint32_t>(node.progressEnds)});

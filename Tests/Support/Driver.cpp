@@ -220,6 +220,11 @@ void Driver::drag(engine::Point from, engine::Point to, double seconds) {
     run(kSettleSeconds);
 }
 
+void Driver::wheel(engine::Point at, float notches) {
+    Touches().turnWheel(at, notches);
+    run(kSettleSeconds);
+}
+
 void Driver::tilt(float x, float y) {
     engine::Accelerometer::instance().setReading({.x = x, .y = y});
 }

@@ -79,6 +79,8 @@ public:
     void tapAt(engine::Point point);
     void holdAt(engine::Point point, double seconds);
     void drag(engine::Point from, engine::Point to, double seconds = 0.4);
+    // Turns the mouse wheel at a point of the window: up is positive.
+    void wheel(engine::Point at, float notches);
     // Holds the device tilted, in units of gravity (x grows as the right edge dips, y as the top edge dips), from the
     // next frame until the next tilt; tilt(0, 0) lays it flat.
     void tilt(float x, float y);

@@ -11,6 +11,7 @@
 #include "Data/StaticDB.h"
 #include "Model/DungePlayer.h"
 #include "Model/Player.h"
+#include "Net/Messages/Guild.h"
 #include "Net/Messages/Item.h"
 #include "Net/NetCenter/Territory.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -153,6 +154,11 @@ int Player::GetEssenceProduct(int amount) const {
     constexpr double kWhole = 10000;
     const double bonus = GetFortifiedBuffNum(kEssenceBuff);
     return static_cast<int>(std::trunc(static_cast<double>(amount) * (kWhole + bonus) / kWhole));
+}
+
+bool Player::HasFortifiedBuff() const {
+    const auto& buffs = GetConsortia().territoryBuffs;
+    return std::ranges::any_of(buffs, [](const TerritoryBuff& buff) { return buff.id != 0 && buff.value != 0; });
 }
 
 int64_t Player::GetFortifiedBuffTime() const {

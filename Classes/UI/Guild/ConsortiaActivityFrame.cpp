@@ -165,6 +165,7 @@ int ConsortiaActivityFrame::GetActivity() const {
 void ConsortiaActivityFrame::ReturnFortifiedFrame() {
     if (TerritoryBossesDone()) return Instance()->Show();
     FortifiedBossFrame::Instance()->Show();
+    FortifiedBossFrame::Instance()->SetWaitTime();
 }
 
 // ---- Set-up

@@ -22,6 +22,7 @@
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
+#include "Support/GuildSteps.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -102,25 +103,10 @@ void Prepare(const DriverOptions& options) {
     });
 }
 
-void TapTheGuildHouse(Driver& game, const char* button) {
-    const Building* house = Me().GetBuildingByBaseId(kGuildHouse);
-    ASSERT_TRUE(house);
-    const int half = house->GetBuildInfo()->Lattice1 / 2;
-    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + half, house->GetPosY() + half));
-    game.run(0.5);
-    game.tap(GameFrame::Instance(), Format("ButtomCanvas.%s", button));
-}
-
 // A guild of the player's own, and guild wealth and guild points from a donation of hero clips.
 void FoundAGuild(Driver& game) {
-    TapTheGuildHouse(game, "ConsortiaBtn");
+    FoundAGuildByTaps(game, "Hollow Oaks");
     MyConsortiaFrame* guild = g_pMyConsortiaFrame;
-    game.waitUntil([&] { return IsShown(guild); });
-    game.tap(guild, "CanvasTab_2");
-    game.tap(guild, "CanvsCreate.NameEdit");
-    game.type("Hollow Oaks");
-    game.tap(guild, "CanvsCreate.CanvasOk");
-    game.waitUntil([] { return Me().HasConsortia() && IsShown(g_pMyConsortiaFrame); });
     game.tap(guild, "CanvasTab_2");
     game.waitUntil([&] { return !Driver::find(guild, "CanvsPresent.LabelLoading")->isVisible(); });
     game.tap(guild, "CanvsPresent.InfoCanvs.HeroClipEdit");
@@ -179,9 +165,9 @@ void VisitTheHub(Driver& game, const std::string& shots) {
     game.screenshot("guild_hub_battle_" + shots);
     game.tap(Controls(list->Data(3)).Find("CanvasItem"));
     EXPECT_EQ(Hub()->GetActivity(), 4);
-    game.waitUntil([&] { return Driver::text(Hub(), "StrongholdCanvas.LabelTimeLabel") == betweenSeasons; });
-    EXPECT_FALSE(Driver::find(Hub(), "StrongholdCanvas.LabelTime")->isVisible());
-    EXPECT_FALSE(Driver::find(Hub(), "StrongholdCanvas.CanvasChallenge")->isVisible());
+    // The territory war prepares: the guild fights its first boss while the preparation counts down.
+    game.waitUntil([&] { return Driver::find(Hub(), "StrongholdCanvas.CanvasChallenge")->isVisible(); });
+    EXPECT_TRUE(Driver::find(Hub(), "StrongholdCanvas.LabelTime")->isVisible());
     game.screenshot("guild_hub_territory_" + shots);
     game.tap(Controls(list->Data(0)).Find("CanvasItem"));
     game.tap(Controls(list->Data(0)).Find("CanvasItem"));

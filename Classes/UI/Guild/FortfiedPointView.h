@@ -1,0 +1,115 @@
+// The territory map inside the war map screen: nine tiles of country that can be dragged and zoomed, a cell for each
+// stronghold, a row of dots along each path that tells whether the player's guild may pass it, a walking figure for
+// each of the player's war teams on the march, and a finger that points at a node. It builds its cells and dots a
+// few at a time while it is drawn, keeps them up to date from the player's node states, and passes taps on cells to
+// the screen.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "Engine/ScrollView.h"
+#include "UI/Guild/JvdianPathHelper.h"
+#include "UIKit/D_Callback.h"
+#include "UIKit/D_Control.h"
+
+class FortifiedPointItem;
+class FortifiedWarMapFrame;
+class INode;
+namespace engine {
+class Action;
+class Sprite;
+class SpriteBatch;
+}  // namespace engine
+
+// Zooms between the least scale at which the map still fills the window and 1.
+class JvdianMapScrollView : public engine::ScrollView {
+public:
+    static JvdianMapScrollView* create(engine::Size viewSize, engine::Node* container);
+    // The least zoom for a map of `map` points in a window of `window` points.
+    static float MinZoomFor(engine::Size map, engine::Size window);
+    using engine::ScrollView::ScrollView;
+};
+
+class FortfiedPointView : public D_Control, public engine::ScrollViewDelegate {
+public:
+    FortfiedPointView(engine::Size viewSize, FortifiedWarMapFrame* owner, FortifiedPointItem* cellTemplate);
+    ~FortfiedPointView() override;
+
+    FortifiedPointItem* GetItem(int nodeId) const;
+    void UpdateAllHoleStatus();
+    void UpdateHoleStatus(int nodeId);
+    void UpdatePathDotStatus();
+    // Walks the team's figure along the path; `onEnd` gets the figure.
+    void DoMove(int team, int fromNode, int toNode, const std::function<void(engine::Node*)>& onEnd);
+    void OnTeamArrive(int team);
+    // The team's walking figure, once it has walked; null before.
+    const engine::Node* GetFigure(int team) const;
+    void StopAllMoveAction();
+    // 0 is the player's born place.
+    void GotoJvdian(int nodeId, bool showFinger);
+    void GotoMyBornPos() { GotoJvdian(0, false); }
+    void HideFingerNode();
+    float GetZoomScale() const;
+    engine::Point GetViewOffset() const;
+    void SetHistoryMode(bool history) { m_history = history; }
+    bool IsClicked() const { return m_scrollView && m_clicked; }
+    // Where the map is scrolled to for a cell at `cell` in a container of `container` zoomed by `zoom`.
+    static engine::Point OffsetToCentre(engine::Point cell, engine::Size view, engine::Size container, float zoom);
+    // Whether the path's dots are drawn: both ends are strongholds or the player's born place.
+    static bool DrawsDots(const SJvdianPathInfo& path);
+
+    void setVisible(bool visible) override;
+    void onEnter() override;
+    void onExit() override;
+    void visit(engine::Renderer& renderer) override;
+    void SetTouchEnable(bool enable) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    // The wheel zooms the map, as a pinch does.
+    bool onWheel(engine::Point location, float notches) override;
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    // The touch that moves more than this many points is a drag.
+    static constexpr float kDragDistance = 15;
+
+private:
+    struct SMoveSprite {
+        engine::Sprite* sprite = nullptr;
+        engine::Action* walk = nullptr;  // retained
+        engine::Size size;
+    };
+    struct PathDots {
+        bool passable = false;
+        std::vector<engine::Sprite*> dots;
+    };
+
+    void _addFortifiedPointItem(const SJvdianNodeInfo& node);
+    void _updateHoleStatus(FortifiedPointItem& cell);
+    void _updateGarrison(FortifiedPointItem& cell);
+    void _addWayPoints(const SJvdianPathInfo& path);
+    SMoveSprite& _getMoveSprite(int team);
+    void _onItemClicked(D_Control* cell);
+    void _onItemAsmbMsgClicked(D_Control* cell);
+    void _onOccupeTimeoutCallback(D_Control* cell);
+
+    FortifiedWarMapFrame* m_owner;
+    FortifiedPointItem* m_template;
+    JvdianMapScrollView* m_scrollView = nullptr;
+    engine::Size m_mapSize;
+    std::map<int, FortifiedPointItem*> m_cells;
+    std::map<int, PathDots> m_pathDots;
+    std::map<int, SMoveSprite> m_moveSprites;
+    JvdianNodeMap::const_iterator m_nextNode, m_endNode;
+    JvdianPathMap::const_iterator m_nextPath, m_endPath;
+    engine::SpriteBatch* m_openDots = nullptr;
+    engine::SpriteBatch* m_closedDots = nullptr;
+    INode* m_finger = nullptr;
+    engine::Point m_touchStart;
+    bool m_dragged = false;
+    bool m_clicked = false;
+    bool m_history = false;
+    bool m_pathsBuilt = false;
+};
