@@ -41,3 +41,9 @@ for suffix, word, font in (("", "EVENTS", LATIN), ("_1", "فعاليات", ARABI
 # The tiers' boxes, from a plain crate to a golden chest.
 for number, colour in zip(range(901, 906), (EARTH, GREEN, BLUE, PURPLE, GOLD)):
     emit(f"icon/bag/item{number:04d}.png", "chest", colour)
+
+# The VIP badge: a golden shield with a crown over the level written on it.
+_SHIELD = "M50 6 L88 18 L84 60 Q80 82 50 96 Q20 82 16 60 L12 18 Z"
+picture("ui/res/vip/badge.png", Svg(100, 100, solid(_SHIELD, GOLD, depth=6, line=4)
+                                     + solid("M22 24 L78 24 L74 64 Q68 80 50 88 Q32 80 26 64 Z", RED, depth=3, line=2)
+                                     + small(art("crown"), 50, 14, 0.32) + sparkle(78, 24, 5)))

@@ -62,3 +62,78 @@ form("InternalActivity.xml", 960, 600,
      canvas("CanvasReward", row(LEFT, RIGHT, gap=14)),
      icon("BackImg", "back", 52, flips=True, left=0, bottom=0, touch=True),
      shade(), POP)
+
+
+# ---- The first purchase
+
+def gift_cell(number):
+    return canvas(f"ItemCanvs{number}",
+                  canvas("ItemCanvs", slot(None, size=110, top=0), icon("Icon", "gift", 80, top=15),
+                         label("NumLabel", "number", sample="2000", h=26, bottom=0)),
+                  canvas("HeroCanvs", custom("HeroHead", "HeroHeadNorm.xml", size=110, top=0),
+                         label("NumLabel", "number", sample="1", h=26, bottom=0)),
+                  size=(120, 140), touch=True)
+
+
+TOPUP_INFO = window("ItemInfoAlert", 560, 320, canvas("CanvasMain", column(
+    row(stack(custom("CanvasItem", "ItemCanvas.xml", size=96), custom("HeroHead", "HeroHeadNorm.xml", size=96), w=96),
+        column(label("NameLabel", "heading", START, sample="Patron's Chest"),
+               row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "number", START, sample="12", w=70),
+                   label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
+    paragraph("TipLabel", "small", sample="Opens into a hero and treasure."),
+    paragraph("HeroTipLabel", "small", sample="Strikes the nearest foe."), gap=8)), zOrder=100)
+
+form("FistTopup.xml", 900, 600,
+     row(slate("DesptCanvs", column(icon(None, "gift", 150), paragraph("Despt1", "body", align=CENTRE, sample="Buy gems once."),
+                                    paragraph("Despt2", "small", align=CENTRE, sample="Open the chest in your bag."), gap=10), w=260, pad=14),
+         column(canvas("CanvasReward", listbox("ListBoxReward", template("ListRow", row(*(gift_cell(n) for n in (1, 2, 3)), gap=20),
+                                                                          h=150), left=10, right=10, top=10, bottom=10), surface="inset"),
+                label("TipLabel", "bad", sample="Build a Trading Post to claim the chest.", h=30),
+                button("SubMitCanvas", "green", sample="Claim", w=240, h=64), gap=8), gap=16),
+     icon("BackImg", "back", 52, flips=True, left=0, bottom=0, touch=True),
+     shade(), TOPUP_INFO)
+
+
+# ---- VIP
+
+PRIVILEGE = template("", backed("panel", row(label("Label1", "body", START, sample="Quick raids on weaker foes a day"),
+                                           label("Label2", "heading", sample="4", w=60),
+                                           label("Label3", "small", END, sample="+2 with the month card", w=210), gap=8,
+                                           left=10, right=10), pad=4), h=56)
+
+
+def level_arrow(name, image_name, number, picture):
+    return canvas(name, icon_button(image_name, picture, size=64, top=20),
+                  label(number, "heading", sample="2", h=30, bottom=0), w=80)
+
+
+form("Vip.xml", 900, 600,
+     canvas("MainCanvas", column(
+         canvas("ContCanvas", column(
+             row(level_arrow("PreCanvas", "PreImg", "PreLvLab", "previous"),
+                 canvas("TopCanvas", row(stack(image(None, "ui/res/vip/badge.png", size=96), label("LvLab", "banner", sample="3", top=28, h=50),
+                                               w=100),
+                                         column(label(None, "heading", START, text="VIP", h=34), meter("ProExp", "CashLabel1"), gap=8),
+                                         gap=14)),
+                 level_arrow("NexCanvas", "NexImg", "NexLvLab", "next"), gap=12, h=110),
+             backed("inset", listbox("AttListBox", PRIVILEGE, left=6, right=6, top=6, bottom=6)), gap=10)),
+         canvas("BtmCanvas", row(
+             column(label("TipLabel", "body", START, sample="Gems to the next level:", h=30),
+                    row(icon(None, "gem", 30), label("CashLabel", "number", START, sample="400"), gap=6, h=32), w=250, gap=4),
+             button("BuyCardBtn", "blue", sample="Gems every day", w=180, h=60),
+             button("GiftBtn", "purple", sample="Refill packs", w=180, h=60),
+             button("BuyGemBtn", "green", sample="Buy gems", w=180, h=60), gap=12), h=72), gap=10)),
+     canvas("HelpCanvs", canvas("RuleCanvs", column(label("SelectNameLabel", "heading", sample="How it works", h=40),
+                                                    paragraph("LabelTip", "body", tag="D_ScrollLabel", sample="Every gem counts."), gap=8),
+                                surface="inset", pad=14)),
+     icon_button("HelpImg", "help", size=46, right=100, top=0),
+     icon("BackImg", "back", 52, flips=True, left=0, bottom=0, touch=True))
+
+form("VipLeveUp.xml", 640, 420,
+     canvas("CanvasPrivilege", listbox("AttListBox", PRIVILEGE), surface="slate"),
+     canvas("CanvasInfo", column(stack(image(None, "ui/res/vip/badge.png", size=150), label("LvLab", "banner", sample="3", top=44, h=60), h=160),
+                                 paragraph("TipLabel", "body", align=CENTRE, sample="Your purchases raised you to VIP level", h=40),
+                                 canvas("MulBtnCanvas", row(button("BtnCanvas1", "blue", sample="See privileges", w=220, h=60),
+                                                            button("BtnCanvas2", "green", sample="OK", w=160, h=60), gap=30), h=64),
+                                 gap=12)),
+     icon("BackImg", "back", 52, flips=True, left=0, bottom=0, touch=True))

@@ -2,6 +2,7 @@
 // buying gems and some by what the player reports having done outside the game (rating it, linking the account).
 // Also the regional edition's awards for time spent online, one after the other.
 #include <algorithm>
+#include <utility>
 #include <cstdint>
 #include <map>
 
@@ -113,9 +114,28 @@ uint32_t rewardBits(const Account& account) {
     return bits;
 }
 
+// The game hears of a reward earned by what happened elsewhere, such as the first purchase, as it happens.
+struct CashRewardsTold {
+    uint32_t bits = 0;
+    SAVED_AS("cash_rewards_told", bits)
+};
+
+void noteCashRewards(Account& account) {
+    account.state<CashRewardsTold>().bits = rewardBits(account);
+}
+
+void tellCashRewards(Account& account) {
+    const uint32_t bits = rewardBits(account);
+    if (std::exchange(account.state<CashRewardsTold>().bits, bits) == bits) return;
+    account.send(MSG_RESP_GAINCASHAWARD{.rewardBits = static_cast<int32_t>(bits)});
+}
+
 void claimCash(Account& account, const MSG_REQUEST_GAINCASHAWARD& request) {
     const Row* reward = account.world().table("CashReward.xml").find("ID", request.kind);
-    const auto send = [&] { account.send(MSG_RESP_GAINCASHAWARD{.rewardBits = static_cast<int32_t>(rewardBits(account))}); };
+    const auto send = [&] {
+        noteCashRewards(account);
+        account.send(MSG_RESP_GAINCASHAWARD{.rewardBits = static_cast<int32_t>(rewardBits(account))});
+    };
     if (!reward) return send();
     if (request.claim == 0) {
         if (std::ranges::count(kReportedKinds, request.kind) > 0) account.state<RewardCentre>().reported[request.kind] = 1;
@@ -193,6 +213,8 @@ const auto kRewardCentre = Feature()
                                .handles(claimOnlineAward)
                                .onLogin(LoginStep::Early, countLogin)
                                .onLogin(LoginStep::Early, startCounting)
+                               .onLogin(LoginStep::Early, noteCashRewards)
+                               .afterChange(tellCashRewards)
                                .onLogout(stopCounting)
                                .onNewDay(countLogin)
                                .onRoleInfo(describe);

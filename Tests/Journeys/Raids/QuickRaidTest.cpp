@@ -20,6 +20,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
+#include "UI/Shop/VipLeveUpFrame.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ protected:
         game.tap(Controls(treasures->Data(0)).Find("ItemCanvas_1.ItemCreateCanvas_1"));
         CompletePurchase(game);
         game.waitUntil([] { return GetMainPlayer()->GetVipLevel() == 1; });
+        game.run(0.5);
+        if (IsShown(VipLeveUpFrame::m_pThis)) game.tap(VipLeveUpFrame::m_pThis, "CanvasInfo.MulBtnCanvas.BtnCanvas2");
         game.run(0.5);
         if (IsShown(ShopFrame::m_pThis)) game.tap(ShopFrame::m_pThis, "CloseImg");
         game.run(0.5);
