@@ -51,7 +51,7 @@ public:
     }
     void ShowDestruction(int percent, int stars) override {
         if (g_pBattleFrame) g_pBattleFrame->SetDamageStar(percent, stars);
-        ConsortiaBattleWatchFrame::Instance()->SetDamageStar(percent, stars);
+        if (ConsortiaBattleWatchFrame::m_pThis) ConsortiaBattleWatchFrame::m_pThis->SetDamageStar(percent, stars);
     }
     void CheckFinishAttack() override { GetMainPlayer()->CheckFinishAttack(); }
     void FinishAttack() override { GetMainPlayer()->FinishAttack(0); }

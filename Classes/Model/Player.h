@@ -22,6 +22,7 @@ struct OfferState;
 struct TaskState;
 struct MSG_REQUEST_UPDATERACINGHERO3;
 struct ConsortiaBronInfo;
+struct T_BattleLostSoldierInfo;
 struct FlameState;
 struct HoldSimInfo;
 struct JudianHero;
@@ -432,6 +433,8 @@ public:
     // After a battle: takes the figures of the fallen off the map, or gives the soldiers back.
     void DeadBattleRecordLostSoldier();
     void ReviveBattleRecordLostSoldier();
+    // The soldiers that fell in the last battle, by kind and barracks.
+    const std::vector<T_BattleLostSoldierInfo>& GetBattleLostSoldiers() const;
     void Server_RespBuildSoldier(const MSG_RESP_BUILDSOLDIERINFO& msg);
     void Server_RespCreateSoldier(const MSG_RESP_CREATESOLDIER& msg);
     void Server_RespCancelSoldier(const MSG_RESP_CANCELSOLDIER& msg);
@@ -485,6 +488,8 @@ public:
     bool HasPromotableHero() const;
     void _recordBattleLostHero(uint16_t heroId);
     void DeadBattleRecordLostHero();
+    // The heroes that fell in the last battle, in the order they fell.
+    const std::vector<uint16_t>& GetBattleLostHeroes() const;
     void Server_RespAddHeroGrid(const MSG_RESP_ADDHEROGRID& msg);
     void Server_RespHeroInfo(const MSG_RESP_HEROINFO& msg);
     void Server_RespExtendHeroinfo(const MSG_RESP_EXTENDHEROINFO& msg);

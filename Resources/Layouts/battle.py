@@ -27,16 +27,28 @@ def loot(name, source, *extra):
                   label("LabelNum", "number", END, sample="12,500", left=40, right=10), extra, size=(200, 36))
 
 
+def raid_loot():
+    return [loot("MoneyCanvas", "ui/res/money.png"), loot("CrystalCanvas", "ui/res/crystal.png"),
+            loot("HonorCanvas", "ui/res/main/main_honor.png"),
+            loot("DefeatHonorCanvas", "ui/res/main/main_honor.png",
+                 label("LabelDefeat", "tiny", START, sample="If you lose", w=110, h=20, left=44, top=-14))]
+
+
 def right_top():
     return canvas("CanvasRightTop", skinned(None, plaque),
                   column(label("LabelName", "number", START, font_size=20, sample="Brannoch", h=30),
                          label("LabelLoot", "tiny", START, colour="#FFD873", sample="Loot available", h=22),
-                         loot("MoneyCanvas", "ui/res/money.png"), loot("CrystalCanvas", "ui/res/crystal.png"),
-                         loot("HonorCanvas", "ui/res/main/main_honor.png"),
-                         loot("DefeatHonorCanvas", "ui/res/main/main_honor.png",
-                              label("LabelDefeat", "tiny", START, sample="If you lose", w=110, h=20, left=44, top=-14)),
-                         gap=4, left=12, right=12, top=8, bottom=8),
+                         raid_loot(), gap=4, left=12, right=12, top=8, bottom=8),
                   size=(236, 236), top=116, right=MARGIN)
+
+
+def guild_battle_right_top():
+    """The score at stake in a guild-battle fight, where a raid's loot stands, whose rows the display hides."""
+    return canvas("CanvasRightTop", skinned(None, plaque),
+                  column(label("LabelName", "number", START, font_size=20, sample="Brannoch", h=30),
+                         label("LabelLoot", "tiny", START, colour="#FFD873", sample="Score at stake", h=22),
+                         stack(loot("ScoreCanvas", "laurel"), *raid_loot(), h=36), gap=4, left=12, right=12, top=8, bottom=8),
+                  size=(236, 116), top=116, right=MARGIN)
 
 
 def damage():
@@ -66,9 +78,11 @@ def bosses():
                   size=(304, 70), top=104, left=MARGIN)
 
 
-layout("Battle.xml",
+def hud(layout_file, top_right):
+    """A battle's display; the guild battle's shows its score at stake where a raid's shows the loot."""
+    layout(layout_file,
        resource_bar(gems=False, gauge_prefix="Self"),
-       right_top(), damage(), centre(), bosses(),
+       top_right, damage(), centre(), bosses(),
        canvas("CanvasFortified", skinned(None, plaque),
               column(label("LabelDamage", "number", START, sample="Damage 12,000"), label("LabelMaxDamage", "tiny", START, sample="Best 30,000"),
                      left=12, right=12, top=6, bottom=6), size=(300, 74), top=104, left=MARGIN),
@@ -90,6 +104,10 @@ layout("Battle.xml",
               bottom=MARGIN + UNIT[1] + 14),
        canvas("CanvasSoldier", skinned(None, plaque), listbox("ListBoxSoldier", unit_cell(), horizontal=True, left=8, right=8, top=4, bottom=4),
               size=(700, UNIT[1] + 8), bottom=MARGIN))
+
+
+hud("Battle.xml", right_top())
+hud("ConsortiaBattleWatch.xml", guild_battle_right_top())
 
 layout("interlude_new.xml",
        image("BkImg", "ui/res/load_bk.png", stretch=True, Touch=2),

@@ -298,10 +298,9 @@ MSG_RESP_CONSORTIA_BATTLE_TIME timeOf(Account& account) {
         .userId = account.id(),
         .secondsLeft = static_cast<uint32_t>(std::max<Time>(1, clock.untilWarChanges(account.now()))),
         .started = static_cast<uint8_t>(clock.phaseAt(account.now()) == SeasonPhase::War)};
-    if (const auto reward = season.rewards.find(account.id()); reward != season.rewards.end()) {
-        time.rewardMark[0] = static_cast<uint32_t>(reward->second.season);
-        time.rewardMark[1] = static_cast<uint32_t>(reward->second.honour);
-    }
+    // The mark's words are the honour and the exploits that wait, as the events hub shows them; this war pays honour.
+    if (const auto reward = season.rewards.find(account.id()); reward != season.rewards.end())
+        time.rewardMark[0] = static_cast<uint32_t>(reward->second.honour);
     return time;
 }
 
@@ -510,10 +509,11 @@ void claim(Account& account, const MSG_REQUEST_CONSORTIABATTLEREWARD& request) {
     const auto reward = season.rewards.find(account.id());
     if (reward == season.rewards.end())
         return account.refuse(Answer{.result = Answer::kRefused}, "no guild battle reward waits");
-    earn(account, Currency::Honor, reward->second.honour);
+    const int honour = reward->second.honour;
+    earn(account, Currency::Honor, honour);
     season.rewards.erase(reward);
     announceBalances(account);
-    account.send(Answer{.result = Answer::kGranted});
+    account.send(Answer{.result = Answer::kGranted, .honour = static_cast<uint32_t>(std::max(0, honour))});
 }
 
 const std::vector<Standing>* lastGroupOf(const GuildBattleSeason& season, int64_t userId) {

@@ -100,7 +100,7 @@ TEST_F(GuildBattle, WinsAreCappedAndTheBeatenListHoldsTen) {
 
     Receive(MSG_RESP_CONSORTIA_BATTLE{.kind = 6});
     EXPECT_EQ(player.GetConsortiaBattle().info.wins, MaxWins()) << "the server says the wins are full";
-    EXPECT_EQ(Driver::toast(), GetTextInfo(34310));
+    EXPECT_EQ(Driver::toast(), GetTextInfo(143000));
 }
 
 TEST_F(GuildBattle, TheOwnLastSeasonPageIsTheOneThatListsThePlayer) {

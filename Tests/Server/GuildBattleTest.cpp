@@ -244,15 +244,17 @@ TEST_F(ServerGuildBattle, TheSeasonsRewardIsClaimedOnceAndTheLastSeasonStaysToBe
     pass(kWar);
     const MSG_RESP_CONSORTIA_BATTLE_TIME clock = time();
     EXPECT_EQ(clock.started, 0);
-    EXPECT_EQ(clock.rewardMark[0], 1u) << "the season";
     const int honour = balanceOf(Currency::Honor);
-    const uint32_t reward = clock.rewardMark[1];
+    const uint32_t reward = clock.rewardMark[0];
+    EXPECT_EQ(clock.rewardMark[1], 0u) << "no exploits";
     EXPECT_GE(reward, 152u) << "with any bonus of the guild's place";
     EXPECT_EQ(ask<Reward>(MSG_REQUEST_CONSORTIABATTLEREWARD{.userId = player.userId + 1}).result, Reward::kRefused);
-    EXPECT_EQ(ask<Reward>(MSG_REQUEST_CONSORTIABATTLEREWARD{.userId = player.userId}).result, Reward::kGranted);
+    const Reward granted = ask<Reward>(MSG_REQUEST_CONSORTIABATTLEREWARD{.userId = player.userId});
+    EXPECT_EQ(granted.result, Reward::kGranted);
+    EXPECT_EQ(granted.honour, reward) << "as the reward's pop-up shows it";
     EXPECT_EQ(balanceOf(Currency::Honor), honour + static_cast<int>(reward));
     EXPECT_EQ(ask<Reward>(MSG_REQUEST_CONSORTIABATTLEREWARD{.userId = player.userId}).result, Reward::kRefused);
-    EXPECT_EQ(time().rewardMark[1], 0u);
+    EXPECT_EQ(time().rewardMark[0], 0u);
 
     const auto last = ask<MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE>(
         MSG_REQUEST_CONSORTIABATTLEINFOINACTIVE{.userId = player.userId});

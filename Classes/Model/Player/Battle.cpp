@@ -111,7 +111,7 @@ bool IsRunningBattleFighting() {
     if (state == DefensiveBattle) return DefendsiveBattleWatchFrame::Instance()->GetStatus() == E_BattleStatus::Fighting;
     if (state == HeroTrial) return HeroBattleWatchFrame::Instance()->GetStatus() == E_BattleStatus::Fighting;
     if (IsShown(g_pBattleFrame)) return IsHudFighting(g_pBattleFrame);
-    return state == GuildBattle && ConsortiaBattleWatchFrame::Instance()->GetStatus() == E_BattleStatus::Fighting;
+    return state == GuildBattle && IsHudFighting(ConsortiaBattleWatchFrame::m_pThis);
 }
 
 bool IsTutorialBattle() {
@@ -468,6 +468,10 @@ bool Player::FinishAttack(uint8_t result) {
             if (!Best3BattleFrame::m_pThis || !Best3BattleFrame::m_pThis->TakeRoundEnd()) return true;
             RequestFinishBattle(result);
             return true;
+        case GuildBattle:
+            // The units laid since the last report go before the finish.
+            if (ConsortiaBattleWatchFrame::m_pThis) ConsortiaBattleWatchFrame::m_pThis->CheckBattle(true);
+            break;
         case TerritoryBattle:
             m_battle->requestInFlight = kNoRequest;
             JuDianBattleFrame::Instance()->BattleRoundEnd();

@@ -31,6 +31,7 @@ constexpr int kGuildBattleScene = 7;
 constexpr uint8_t kAllRanks = 255;
 constexpr uint8_t kNoLastRanking = 4;
 constexpr int kRankPageSize = static_cast<int>(kCBRankPageSize);
+constexpr TextId kNoChallengesLeft{143000};
 
 int MaxWins() {
     return StaticDB::Instance()->GetConsortiaSettings().BattleNumberMax;
@@ -181,7 +182,7 @@ void Player::_handleCBError(int error) {
         case CB_ERROR_IN_BATTLE: return Toast(TextId{44009});
         case CB_ERROR_WINS_FULL:
             m_guildBattle->info.wins = static_cast<uint8_t>(std::clamp(MaxWins(), 0, 255));
-            return Toast(TextId{34310});
+            return Toast(kNoChallengesLeft);
         case CB_ERROR_ATTACKED: return Toast(TextId{44013});
         default:
             CloseGuildBattleScreens();
@@ -289,6 +290,8 @@ void Player::Server_RespConsortiaBattle(const MSG_RESP_CONSORTIA_BATTLE& msg) {
         SceneBattleProcessor::Instance()->InitRegionInfo(kGuildBattleScene);
         m_battle->entrance = static_cast<int>(E_ChoosePlayerEntrance::GuildBattle);
         GetChoosePlayer()->SetUserId(msg.opponentId);
+        // The city that follows is fought, never visited.
+        GetChoosePlayer()->SetAttackTarget(true);
         m_guildBattle->watchValue = msg.watchValue;
         return;
     }

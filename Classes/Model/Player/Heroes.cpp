@@ -281,6 +281,10 @@ void Player::_recordBattleLostHero(uint16_t heroId) {
     m_roster->battleLosses.push_back(heroId);
 }
 
+const std::vector<uint16_t>& Player::GetBattleLostHeroes() const {
+    return m_roster->battleLosses;
+}
+
 void Player::DeadBattleRecordLostHero() {
     for (const int heroId : m_roster->battleLosses) _doDeadHero(heroId);
 }

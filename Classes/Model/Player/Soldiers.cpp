@@ -434,6 +434,10 @@ void Player::_recordBattleLostSoldier(int soldierId, int buildingId) {
     m_soldiers->battleLosses.push_back({soldierId, 1, buildingId});
 }
 
+const std::vector<T_BattleLostSoldierInfo>& Player::GetBattleLostSoldiers() const {
+    return m_soldiers->battleLosses;
+}
+
 void Player::DeadBattleRecordLostSoldier() {
     for (const T_BattleLostSoldierInfo& loss : m_soldiers->battleLosses)
         _removeSoldierNode(loss.buildingId, loss.soldierId, loss.count);

@@ -213,9 +213,13 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_REWARD {
     static constexpr uint16_t kId = 3113;
     AnswerHead head;
     uint8_t result;  // 0 granted, 1 refused
-    uint8_t reserved5[59];
+    uint8_t reserved5[11];
+    uint32_t honour;    // granted
+    uint32_t exploits;  // granted
+    uint8_t reserved24[40];
 };
-static_assert(sizeof(MSG_RESP_CONSORTIA_BATTLE_REWARD) == 64);
+static_assert(offsetof(MSG_RESP_CONSORTIA_BATTLE_REWARD, honour) == 16 &&
+              offsetof(MSG_RESP_CONSORTIA_BATTLE_REWARD, exploits) == 20 && sizeof(MSG_RESP_CONSORTIA_BATTLE_REWARD) == 64);
 
 // The player's record of the last season.
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_BATTLE_INFO_INACTIVE {

@@ -92,7 +92,9 @@ BattleFrame* BattleFrame::Instance() {
     return GlobalFrame(g_pBattleFrame);
 }
 
-BattleFrame::BattleFrame() : PlayerInfoFrame("Battle.xml") {}
+BattleFrame::BattleFrame() : BattleFrame("Battle.xml") {}
+
+BattleFrame::BattleFrame(std::string layoutFile) : PlayerInfoFrame(std::move(layoutFile)) {}
 
 std::string BattleFrame::_gaugePath(const char* canvas) const {
     return std::string("PlayerBaseInfo.AttrCanvs.Self") + canvas;
@@ -378,7 +380,7 @@ void BattleFrame::_initMagic() {
     m_spellCells.clear();
     m_buffCells.clear();
     const E_Game_State state = State();
-    if (state == League) return;
+    if (IsOneOf(state, League, GuildBattle)) return;
     Player& player = *GetMainPlayer();
     StaticDB* tables = StaticDB::Instance();
     if (state == GuildBoss) {

@@ -69,10 +69,19 @@ public:
     void UpdateFastAttactBtn();
 
 protected:
+    // For a HUD of its own that lays units as this one does, on a layout with this one's controls.
+    explicit BattleFrame(std::string layoutFile);
+
     void _initUI() override;
     void _initData() override;
     void _setText() override;
     std::string _gaugePath(const char* canvas) const override;
+    // The opponent's name and what the battle may win, at the top right.
+    virtual void _initRightTop();
+    // The end button's way home, when no unit was laid.
+    void _goHome();
+    // The opponent of this battle, set at each show.
+    PlayerBase* _defender() const { return m_defender; }
 
 private:
     struct Boss {
@@ -85,7 +94,6 @@ private:
     };
 
     // Set-up and lists
-    void _initRightTop();
     void _initSoldier();
     void _initMagic();
     void _initBosses();
@@ -139,7 +147,6 @@ private:
     void _nextClicked();
     void _speedClicked();
     void _fastAttackClicked();
-    void _goHome();
 
     E_BattleStatus m_status = E_BattleStatus::Ended;
     float m_countdown = 0;

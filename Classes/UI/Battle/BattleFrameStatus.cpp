@@ -221,7 +221,8 @@ void BattleFrame::_gain(int sum, bool money) {
 // Plunder from more buildings than one message holds goes out in further messages.
 void BattleFrame::UpdateRob() {
     const E_Game_State state = State();
-    if (m_status == E_BattleStatus::Prepare || IsOneOf(state, E_Game_State::GuildBoss, E_Game_State::TerritoryBoss))
+    if (m_status == E_BattleStatus::Prepare ||
+        IsOneOf(state, E_Game_State::GuildBoss, E_Game_State::TerritoryBoss, E_Game_State::GuildBattle))
         return;
     SceneBattleProcessor* battle = SceneBattleProcessor::Instance();
     const auto& money = battle->GetRobMoney();

@@ -15,6 +15,7 @@
 #include "Net/NetCenter/Guild.h"
 #include "Net/NetCenter/Territory.h"
 #include "UI/Battle/InterludeFrame.h"
+#include "UI/Guild/ConsortiaBattleFrame.h"
 #include "UI/Guild/ConsortiaBossFrame.h"
 #include "UI/Guild/FlameFrame.h"
 #include "UI/Guild/FortifiedBossFrame.h"
@@ -54,7 +55,6 @@ constexpr TextId kBeaten{34713};
 constexpr TextId kAllBeaten{34714};
 constexpr TextId kBossBeaten{34715};
 constexpr TextId kFight{60315};
-constexpr TextId kNotRunHere{99001};
 constexpr TextId kBetweenSeasons{141000};
 
 constexpr int kComing = 5;  // the entry of the events to come
@@ -475,8 +475,7 @@ void ConsortiaActivityFrame::_enterClick() {
     switch (m_activity) {
         case CONSORTIA_ACTIVITY_BOSS: Close(); return ConsortiaBossFrame::Instance()->Show();
         case CONSORTIA_ACTIVITY_FLAME: Close(); return FlameFrame::Instance()->Show(E_FlameFrameTab::Info);
-        // The guild battle is not run by this game's server yet.
-        case CONSORTIA_ACTIVITY_BATTLE: return Toast(kNotRunHere);
+        case CONSORTIA_ACTIVITY_BATTLE: Close(); return ConsortiaBattleFrame::Instance()->Show();
         case CONSORTIA_ACTIVITY_TERRITORY:
             if (Me().GetFortifiedStatus() == kBossStage) {
                 if (TerritoryBossesDone()) return;
