@@ -358,6 +358,8 @@ TEST_P(GuildBattle, AMemberChallengesRaidsWinsAndSeesTheScoresMove) {
         EXPECT_EQ(Driver::text(Screen(), "CanvasMain.BottomCanvas.LabelTimes"), "0/5");
         game.screenshot("guild_battle_spent_" + shots);
         // The screen refuses a sixth, and so does the server when asked.
+        FillTheBarracks(game);
+        game.run(0.5);
         const int crimsonCell = OpponentNamed("Crimson Tide");
         game.tap(OpponentCell(crimsonCell));
         game.run(1.2);
