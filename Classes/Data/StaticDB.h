@@ -158,6 +158,8 @@ public:
     int GetTeamDungeonGroupNum() const;
     const T_TeamDungeonGroup* GetTeamDungeonGroupInfo(int kindId) const;
     const T_TeamDungeonInfo* GetTeamDungeonInfo(int id) const;
+    // The most entries, and the seconds in which one comes back.
+    const T_AttemptSettings& GetTeamDungeonAttempts() const;
     int GetTeamDefendGroupNum();
     const T_TeamDefendGroup* GetTeamDefendGroupInfo(int groupId);
     const T_TeamDefendInfo* GetTeamDefendInfo(int id);

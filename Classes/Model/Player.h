@@ -812,6 +812,15 @@ public:
     int GetTeamDungeonEnterNum() const;
     void SetTeamDungeonEnterNum(int count);
     void SetTeamDungeonRefreshTime(float seconds) { m_countdowns.teamDungeonRefresh = seconds; }
+    float GetTeamDungeonRefreshTime() const { return m_countdowns.teamDungeonRefresh; }
+    int GetTeamDungeonInviteCooldown() const { return m_countdowns.teamDungeonInvitation; }
+    void SetTeamDungeonInviteCooldown(int seconds) { m_countdowns.teamDungeonInvitation = seconds; }
+    // Waiting in a co-operative queue; the team-defence screen starts from it too.
+    bool IsCoopQueued() const;
+    void SetCoopQueued(bool queued);
+    // The team-dungeon room that the player is in, 0 for none.
+    int GetTeamDungeonRoomId() const;
+    void SetTeamDungeonRoomId(int roomId);
     void RemoveRoomInvitationById(int roomId);
     void Server_RespTeamDungeonInvitetation(const MSG_RESP_ROOM_INVITATION& msg);
 

@@ -171,10 +171,12 @@ def stage(group, place, boss, power):
                 MonsterEffectId=boss.node, MonsterEffectId2=boss.node)
 
 
+# A stage's camp is laid out as the campaign's dungeon of its number ("Camp"): the first stages are the easiest.
 TEAM_DUNGEONS = ((("Golem's Hollow %d", "جوف الغولم %d"), BOSSES["golem"], 8), (("Wyrm's Furnace %d", "أتون الأفعوان %d"), BOSSES["wyrm"], 11))
 
 table("TeamDungeon.xml",
       [E("Group", [E("Stage", stage(group, place, boss, 7000), ID=10 * group + place, NameID=say(*name), MapID=battle_map,
+                     Camp=STAGES_A_GROUP * (group - 1) + place,
                      SmallMapRes=f"icon/team/dungeon_{group}.png", AttackPos=range(0, 36, 3)) for place in levels(STAGES_A_GROUP)],
          KindID=group) for group, (name, boss, battle_map) in enumerate(TEAM_DUNGEONS, 1)],
       root=E("TeamDungeons", DungeonNum=3, CD=2 * HOUR))

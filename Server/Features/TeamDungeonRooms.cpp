@@ -29,7 +29,8 @@ constexpr int kLineupCells = 9;   // of a member's line-up
 constexpr int kMapCells = 84;     // the battle map's building ground, a square of cells
 constexpr int kCellWidth = 64;    // in points
 constexpr int kCellHeight = 32;
-constexpr int kRingInset = 4;     // the members stand this many cells in from the ground's edge
+constexpr int kRingInset = 16;    // the members stand this many cells in from the ground's edge, round the camp
+constexpr int kMiddleX = 3400, kMiddleY = 2550;  // the middle of the battle map's ground, in points from its corner
 constexpr int kNoCell = -1;
 constexpr int64_t kFirstRivalId = 9'000'000'000;  // rival n is kFirstRivalId + n, as the cities count them
 
@@ -281,13 +282,14 @@ void leave(World& world, Room& room, UserId id) {
 
 // ---- Entering
 
-enum class Why { Ok, UnknownDungeon, NoEntries, Busy, NoLineup, TooWeak };
+enum class Why { Ok, UnknownDungeon, NoEntries, Queued, InARoom, NoLineup, TooWeak };
 
 Why mayEnter(Account& account, int dungeonId, const Member& member) {
     World& world = account.world();
     const Row* stage = stageRow(world, dungeonId);
     if (!stage) return Why::UnknownDungeon;
-    if (roomOf(world, account.id()) || isWaiting(world, account.id())) return Why::Busy;
+    if (roomOf(world, account.id())) return Why::InARoom;
+    if (isWaiting(world, account.id())) return Why::Queued;
     if (member.heroes.empty()) return Why::NoLineup;
     if (balance(account, Currency::BattlePower) < stage->number("BattlePower")) return Why::TooWeak;
     Attempts entries = entriesOf(account);
@@ -301,7 +303,8 @@ uint8_t resultOf(Why why) {
         case Why::Ok: return kRoomOk;
         case Why::UnknownDungeon: return kRoomUnknownDungeon;
         case Why::NoEntries: return kRoomNoEntries;
-        case Why::Busy: return kRoomBusy;
+        case Why::Queued: return kRoomBusy;
+        case Why::InARoom: return kRoomInARoom;
         case Why::NoLineup: return kRoomNoLineup;
         case Why::TooWeak: return kRoomTooWeak;
     }
@@ -493,14 +496,14 @@ std::pair<int, int> pointOf(int attackCell) {
     else if (along < 2 * side) x += side, y += along - side;
     else if (along < 3 * side) x += 3 * side - along, y += side;
     else y += 4 * side - along;
-    const int px = (x - y) * kCellWidth / 2;
-    const int py = -(x + y - kMapCells) * kCellHeight / 2 - kCellHeight / 2;
+    const int px = kMiddleX + (x - y) * kCellWidth / 2;
+    const int py = kMiddleY - (x + y - kMapCells) * kCellHeight / 2 - kCellHeight / 2;
     return {px, py};
 }
 
 const DungeonLayout* campOf(World& world, const Room& room) {
     const Row* stage = stageRow(world, room.dungeonId);
-    return stage ? dungeonLayout(world, stage->number("MapID")) : nullptr;
+    return stage ? dungeonLayout(world, stage->number("Camp")) : nullptr;
 }
 
 void sendCamp(Account& account, const Room& room, const DungeonLayout& camp, int bossBaseId) {

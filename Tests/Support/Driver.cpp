@@ -24,6 +24,7 @@
 #include "Net/Messages/Login.h"
 #include "Server/World.h"
 #include "Support/Paths.h"
+#include "Support/Peers.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -56,11 +57,14 @@ engine::TouchDispatcher& Touches() {
 
 }  // namespace
 
-Driver::Driver(DriverOptions options) {
-    const int64_t now = kStartTime + options.secondsLater;
+Driver::Driver(DriverOptions options) : m_peer(options.peer) {
+    const int64_t now = m_peer ? static_cast<int64_t>(m_peer->now()) : kStartTime + options.secondsLater;
     engine::Clock::drive(now);
     std::filesystem::path config = ScratchDir() / "config.xml";
-    if (options.joinsSharedServer) {
+    if (m_peer) {
+        config = ScratchDir() / options.device / "config.xml";
+        WriteFile(config, ReadFile(m_peer->config));
+    } else if (options.joinsSharedServer) {
         const std::filesystem::path shared = config;
         config = ScratchDir() / options.device / "config.xml";
         WriteFile(config, ReadFile(shared));
@@ -106,6 +110,11 @@ server::Server& Driver::server() {
 
 void Driver::frame() {
     engine::Runtime::frame(false);
+    if (m_peer) {
+        // The game keeps to the peers' clock: never ahead of it, and behind only while its frames are slow.
+        while (m_peer->now() < static_cast<double>(engine::Clock::microseconds()) / 1e6) std::this_thread::sleep_for(1ms);
+        return awaitTransfers();
+    }
     if (!m_server) {
         // The server lives in another process, which answers on the wall clock: this game's frames keep a pace that
         // lets it, so that a wait's virtual seconds still mean a few real ones.

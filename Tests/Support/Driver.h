@@ -26,6 +26,7 @@
 
 class BaseFrame;
 class D_Control;
+struct PeerLink;
 namespace server {
 class Account;
 }
@@ -49,6 +50,8 @@ struct DriverOptions {
     // Plays against the server of another process's Driver, whose config.xml lies in the shared scratch folder, rather
     // than a server of its own (see SecondGame).
     bool joinsSharedServer = false;
+    // Plays against the server that the test's own process keeps for several games (see Peers), on its clock.
+    const PeerLink* peer = nullptr;
 
     // Such as "en_1024": tells apart the screenshots of one journey run in several windows.
     std::string shotSuffix() const { return language + "_" + std::to_string(width); }
@@ -113,6 +116,7 @@ private:
     void awaitTransfers();
     bool intercept(std::span<const uint8_t> request);
 
+    const PeerLink* m_peer = nullptr;
     StrictResources m_resources;
     FakeHost m_host;
     std::unique_ptr<server::Server> m_server;

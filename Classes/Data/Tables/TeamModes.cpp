@@ -99,6 +99,10 @@ const T_TeamDungeonGroup* StaticDB::GetTeamDungeonGroupInfo(int kindId) const {
     return Find(m_tables->teamDungeonGroups, static_cast<uint16_t>(kindId));
 }
 
+const T_AttemptSettings& StaticDB::GetTeamDungeonAttempts() const {
+    return m_tables->teamDungeonAttempts;
+}
+
 const T_TeamDungeonInfo* StaticDB::GetTeamDungeonInfo(int id) const {
     return ValueOr(m_tables->teamDungeons, id, nullptr);
 }

@@ -86,6 +86,22 @@ int Player::GetTeamDefendInvitationCount() const {
     return static_cast<int>(m_invitations->defences.size());
 }
 
+bool Player::IsCoopQueued() const {
+    return m_invitations->coopQueued;
+}
+
+void Player::SetCoopQueued(bool queued) {
+    m_invitations->coopQueued = queued;
+}
+
+int Player::GetTeamDungeonRoomId() const {
+    return m_invitations->teamDungeonRoomId;
+}
+
+void Player::SetTeamDungeonRoomId(int roomId) {
+    m_invitations->teamDungeonRoomId = roomId;
+}
+
 int Player::GetTeamDungeonEnterNum() const {
     return m_invitations->teamDungeonEntries;
 }

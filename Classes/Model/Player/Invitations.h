@@ -17,6 +17,8 @@ struct InvitationState {
     std::vector<MSG_RESP_ROOM_INVITATION> rooms;
     std::vector<MSG_RESP_TEAM_DEFEND_INVITATION> defences;
     int teamDungeonEntries = 0;
+    bool coopQueued = false;
+    int teamDungeonRoomId = 0;
     int leavedDays = 0;
     bool regressionKnown = false;
     // As received; every byte -1 until then.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Net/Messages/Role.h"
+#include "Net/Messages/TeamDungeon.h"
 #include "Net/Messages/Wire.h"
 
 struct [[gnu::packed]] TeamDefendPlacement {
@@ -299,10 +300,16 @@ struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLEHERO {
     AnswerHead head;
 };
 
+// The same layout as the team dungeon's result.
 struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_RESULT {
     static constexpr uint16_t kId = 2730;
     AnswerHead head;
+    uint8_t won;
+    uint8_t count;
+    uint8_t reserved6[2];
+    CoopRewardRow rows[4];
 };
+static_assert(offsetof(MSG_RESP_TEAM_DEFEND_RESULT, rows) == 8 && sizeof(MSG_RESP_TEAM_DEFEND_RESULT) == 200);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDREWARD {
     static constexpr uint16_t kId = 2732;

@@ -142,9 +142,11 @@ enum RoomRefusal : uint8_t {
     kRoomOk = 0,
     kRoomUnknownDungeon = 1,
     kRoomNoEntries = 2,
-    kRoomBusy = 3,  // already queued, in a room, or in a battle
-    kRoomNoLineup = 4,
-    kRoomTooWeak = 5,
+    kRoomBusy = 3,  // already queued
+    kRoomBegun = 4,    // the room's battle has begun
+    kRoomInARoom = 5,
+    kRoomNoLineup = 6,
+    kRoomTooWeak = 7,
 };
 
 // Queued, or refused.

@@ -4,7 +4,8 @@
 #include "UI/Battle/TeamDungeonFrame.h"
 
 ITeamChat* ITeamChat::Shown() {
-    if (IsShown(TeamDungeonFrame::m_pThis)) return TeamDungeonFrame::m_pThis;
+    // The team defence's when both are shown.
     if (IsShown(TeamDefendFrame::m_pThis)) return TeamDefendFrame::m_pThis;
+    if (IsShown(TeamDungeonFrame::m_pThis)) return TeamDungeonFrame::m_pThis;
     return nullptr;
 }

@@ -1,0 +1,90 @@
+// Two or more real games, each in a process of its own, against one local server that the test's process keeps:
+// the way to play what needs several players, such as a co-operative room or a chat between friends.
+//
+//     Peers peers;
+//     peers.play("ada", [](Driver& game, Peer& peer) { ...; peer.signal("room made"); });
+//     peers.play("bo", [](Driver& game, Peer& peer) { peer.await(game, "room made"); ... });
+//     peers.finish();  // serves until every game has ended; fails the test if one failed
+//     peers.withWorld([](server::World& world) { ... });
+//
+// Each game's virtual clock is held to the server's, which runs at `speed` times the wall clock, so that what the
+// games do by the server's clock (a count-down, a match after a wait) happens to all at once. A game's life ends when
+// its function returns; it may look at the server only through what its screens show, and leave notes for the test's
+// process with Peer::note.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Server/Options.h"
+
+class Driver;
+struct DriverOptions;
+namespace server {
+class Server;
+class World;
+}  // namespace server
+
+// What a game needs to play against the shared server.
+struct PeerLink {
+    std::filesystem::path config;  // the server's config.xml
+    int64_t startTime = 0;         // the server's clock when the wall clock stood at `epoch`
+    double speed = 1;
+    std::chrono::steady_clock::time_point epoch;
+
+    // The server's clock now.
+    double now() const;
+};
+
+// A game's side of the peers.
+class Peer {
+public:
+    Peer(std::string name, const PeerLink& link) : m_name(std::move(name)), m_link(link) {}
+
+    const std::string& name() const { return m_name; }
+    // Tells the other games, and the test's process, that this one has come so far; `text` goes with it.
+    void signal(const std::string& what, const std::string& text = {});
+    // Plays on until another game has signalled `what`.
+    void await(Driver& game, const std::string& what, double seconds = 120);
+    // A line for the test's process, which reads them with Peers::notes.
+    void note(const std::string& line);
+
+private:
+    std::string m_name;
+    const PeerLink& m_link;
+};
+
+class Peers {
+public:
+    explicit Peers(double speed = 4, const std::function<void(server::Options&)>& adjust = {});
+    ~Peers();
+
+    // Starts a game in a process of its own with these options (device and clock are the peers' own).
+    void play(const std::string& name, const std::function<void(Driver&, Peer&)>& life, DriverOptions options);
+    void play(const std::string& name, const std::function<void(Driver&, Peer&)>& life);
+    // Serves until every game has ended; each must end within `seconds` of the wall clock.
+    void finish(double seconds = 600);
+
+    // Runs `change` on the server's world once a game has signalled `what`, before the next request is served.
+    using SignalHook = std::function<void(server::World&, const std::string& text)>;
+    void onSignal(const std::string& what, SignalHook change);
+
+    server::Server& server() { return *m_server; }
+    bool withWorld(const std::function<void(server::World&)>& change);
+    // What a game noted, in order.
+    std::vector<std::string> notes(const std::string& name) const;
+
+private:
+    void serve();
+
+    PeerLink m_link;
+    std::unique_ptr<server::Server> m_server;
+    std::vector<std::pair<std::string, pid_t>> m_games;
+    std::vector<std::pair<std::string, SignalHook>> m_hooks;
+};
