@@ -15,10 +15,6 @@ void LuckyBinggoFrame::UpdateGetMoneyTypReward(int, int) {}
 
 void LuckyBinggoFrame::UpdateGetItemReward(int, int) {}
 
-int LuckyBinggoFrame::GetGiftSlostStatus(int, const int[][4], const int*) {
-    return 0;
-}
-
 void LuckyBinggoFrame::Show(int) {
     ShowPlaceholder(*this);
 }

@@ -1,5 +1,7 @@
 """The activities' banners, each a painted scene behind its emblem, and the gift boxes of their reward tiers."""
 
+import math
+
 from forge import Svg, picture
 from forge.draw import (BLUE, CRYSTAL, EARTH, GEM, GOLD, GREEN, ORANGE, PURPLE, RED, SKY, box, glow, graded, lettering,
                         sparkle, solid, stroke)
@@ -47,3 +49,15 @@ _SHIELD = "M50 6 L88 18 L84 60 Q80 82 50 96 Q20 82 16 60 L12 18 Z"
 picture("ui/res/vip/badge.png", Svg(100, 100, solid(_SHIELD, GOLD, depth=6, line=4)
                                      + solid("M22 24 L78 24 L74 64 Q68 80 50 88 Q32 80 26 64 Z", RED, depth=3, line=2)
                                      + small(art("crown"), 50, 14, 0.32) + sparkle(78, 24, 5)))
+
+# The lamp and the rays that turn behind it.
+picture("ui/res/InternalActivity/lamp.png", Svg(100, 100, small(art("lamp", GOLD), 50, 54, 0.95)))
+
+
+def _ray(turn):
+    corners = [(50 + 48 * math.cos(angle), 50 + 48 * math.sin(angle)) for angle in (turn, turn + 0.26)]
+    return f'<path d="M50 50 L{corners[0][0]:.1f} {corners[0][1]:.1f} L{corners[1][0]:.1f} {corners[1][1]:.1f} Z" fill="{GOLD}" opacity="0.35"/>'
+
+
+picture("ui/res/InternalActivity/lamp_rays.png",
+        Svg(100, 100, glow(50, 50, 48, GOLD, 0.5) + "".join(_ray(index * math.pi / 6) for index in range(12))))

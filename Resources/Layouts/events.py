@@ -137,3 +137,58 @@ form("VipLeveUp.xml", 640, 420,
                                                             button("BtnCanvas2", "green", sample="OK", w=160, h=60), gap=30), h=64),
                                  gap=12)),
      icon("BackImg", "back", 52, flips=True, left=0, bottom=0, touch=True))
+
+
+# ---- The lamp
+
+def lamp_tier():
+    return template("", canvas("CanvasItem", icon("ImgBox", "chest", 64, top=4),
+                               icon("ImgSelected", "tick", 34, top=38, right=4),
+                               label("LabelLvl", "small", sample="10", h=24, bottom=0), touch=True), w=88)
+
+
+LOG_ROW = template("", canvas("CanvasItem", row(label("LabelIndex", "small", sample="12", w=40), icon("ImgItem", "pouch", 40),
+                                                label("LabelName", "body", START, sample="Pouch of Gold"),
+                                                label("LabelCount", "number", sample="X2", w=60),
+                                                label("LabelTime", "small", END, sample="2026-12-29 08:00:00", w=190),
+                                                gap=8, left=8, right=8), surface="card"), h=54)
+
+LAMP_POP = window("ItemInfoAlert", 640, 440, stack(
+    canvas("CanvasRewardInfo", column(
+        canvas("CanvasItems", listbox("ListBox", template("CanvasItem3", row(*(pop_cell(n) for n in (1, 2, 3)), gap=8), h=140))),
+        button("CanvasOK", "green", sample="OK", w=160, h=56), gap=10)),
+    canvas("CanvasRule", listbox("ListBox", template("", paragraph("LabelRule", "body", sample="Rub the lamp."), h=600))),
+    canvas("CanvasRecord", listbox("ListBox", LOG_ROW))), zOrder=100)
+
+LAMP_OPERATE = canvas("CanvasOperate", column(
+    label("LabelHeader", "heading", START, sample="Lamp of Wishes", h=34),
+    label("LabelTime", "body", START, sample="Ends in: 6d 23h", h=28),
+    space(),
+    row(button("CanvasWish", "gold", sample="Wish(3)", w=170, h=56), button("CanvasWish10", "purple", sample="Wishx10", w=170, h=56),
+        gap=10, h=56),
+    label("LabelTip", "small", START, sample="Buy 40 more gems for a wish", h=26), gap=6))
+
+LAMP_MOVIE = canvas("CanvasMovie", image("ImgBkg", "ui/res/InternalActivity/lamp_rays.png", size=190),
+                    canvas("CanvasStar", size=160), image("ImgLamp", "ui/res/InternalActivity/lamp.png", size=150),
+                    canvas("CanvasLight", size=140), canvas("CanvasFog", size=140, top=0, right=0), w=200)
+
+LAMP_LEFT = canvas("CanvasLeft", column(
+    row(LAMP_MOVIE, LAMP_OPERATE, gap=12, h=200),
+    row(canvas("CanvasTip", label("LabelTip", "body", START, sample="Wishes made: 3. 2 more for the next reward")),
+        icon_button("CanvasRule", "help", size=44), icon_button("CanvasLog", "scroll", size=44), gap=8, h=44),
+    canvas("CanvasProgress", meter("ProUpgrade", "Label", h=26), h=26),
+    canvas("CanvasItems", listbox("ListBox", lamp_tier(), horizontal=True), surface="inset", h=110),
+    canvas("CanvasAction", row(button("CanvasRecharge", "blue", sample="Buy gems", w=180, h=56),
+                               button("CanvasTake", "green", sample="Take", w=180, h=56), gap=30), h=58),
+    gap=8), w=600)
+
+form("InternalActivityLamp.xml", 960, 600,
+     canvas("CanvasReward", row(LAMP_LEFT, slate("CanvasRight", column(
+         label("LabelTip", "heading", sample="Best reward", h=36),
+         stack(canvas("CanvasItem", column(custom("CanvasItem", "ItemCanvas.xml", size=120),
+                                           label("ItemName", "heading", sample="Pouch of Gems", h=34), gap=8, top=40)),
+               canvas("CanvasHero", image("ImgHero", "hero", left=10, right=10, top=0, bottom=80),
+                      label("HeroName", "heading", sample="Ember Knight", h=34, bottom=40),
+                      icon_button("CanvasHeroMap", "eye", size=44, right=4, bottom=0))), gap=4), pad=12), gap=14)),
+     icon("BackImg", "back", 52, flips=True, left=0, bottom=0, touch=True),
+     shade(), LAMP_POP)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "Net/Messages/Activity.h"
@@ -30,7 +31,7 @@ struct Tier {
     std::array<Reward, 4> rewards;
 };
 
-enum class Measure { HeroesHeld, HeroLevels, DaysPlayed };
+enum class Measure { HeroesHeld, HeroLevels, DaysPlayed, Wishes };
 
 struct Activity {
     uint32_t id;
@@ -61,6 +62,26 @@ const std::array kActivities{
                {3, 903, {{{kGemsItem, 50}, {1, 3}}}},
                {5, 904, {{{20, 1}, {2, 2}}}},
                {7, 905, {{{kGemsItem, 150}, {3, 1}, {89, 1}}}}}}},
+    Activity{kLampActivity, 5, Measure::Wishes, 0, 213,
+             {{{1, 901, {{{10, 2}, {kGemsItem, 20}}}},
+               {5, 902, {{{11, 1}, {13, 1}}}},
+               {10, 903, {{{2, 2}, {kGemsItem, 50}}}},
+               {20, 904, {{{3, 1}, {15, 2}}}},
+               {40, 905, {{{89, 2}, {kGemsItem, 200}}}}}}},
+};
+
+constexpr int kWishCharge = 100;  // gems bought for each wish
+constexpr size_t kWishRecordsKept = 100;
+constexpr size_t kMostWishesAtOnce = 10;
+
+// What a wish may bring, each as likely as the others.
+constexpr Reward kWishPool[] = {{10, 1}, {12, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {1, 2}, {2, 1}};
+
+struct WishRecord {
+    int itemId = 0;
+    int count = 0;
+    Time time = 0;
+    SAVED_FIELDS(itemId, count, time)
 };
 
 struct ActivityRounds {
@@ -69,7 +90,10 @@ struct ActivityRounds {
     std::map<int, int> told;     // the progress that the game last heard of, by activity id
     int daysPlayed = 0;
     int64_t lastDayPlayed = -1;  // days since 1970
-    SAVED_AS("activity_rounds", round, claimed, told, daysPlayed, lastDayPlayed)
+    int gemsBought = 0;          // in the round, for the lamp's wishes
+    int wishesMade = 0;
+    std::vector<WishRecord> wishes;  // the newest last
+    SAVED_AS("activity_rounds", round, claimed, told, daysPlayed, lastDayPlayed, gemsBought, wishesMade, wishes)
 };
 
 // When this world's activities began: the first moment that it ran.
@@ -117,6 +141,7 @@ int progressOf(Account& account, const Activity& activity) {
             return levels;
         }
         case Measure::DaysPlayed: return roundsOf(account).daysPlayed;
+        case Measure::Wishes: return roundsOf(account).wishesMade;
     }
     return 0;
 }
@@ -157,6 +182,86 @@ void countTheDay(Account& account) {
     ++rounds.daysPlayed;
 }
 
+// ---- The lamp
+
+int wishesLeft(Account& account) {
+    const ActivityRounds& rounds = roundsOf(account);
+    return std::max(rounds.gemsBought / kWishCharge - rounds.wishesMade, 0);
+}
+
+LampWishState lampOf(Account& account) {
+    const ActivityRounds& rounds = roundsOf(account);
+    return {.wishes = wishesLeft(account),
+            .progress = rounds.wishesMade,
+            .claimed = roundsOf(account).claimed[static_cast<int>(kLampActivity)],
+            .charged = rounds.gemsBought};
+}
+
+void tellLamp(Account& account) {
+    account.send(MSG_RESP_UPDATE_LAMPWISH{.state = lampOf(account)});
+    account.send(MSG_RESP_ACTIVEUSERINFO{.schedule = scheduleOf(account, *activityOf(kLampActivity))});
+}
+
+// The wishes are made all together or not at all, as the bag takes them.
+std::optional<std::vector<Reward>> wish(Account& account, int count) {
+    if (count < 1 || static_cast<size_t>(count) > kMostWishesAtOnce || wishesLeft(account) < count) return std::nullopt;
+    std::vector<Reward> won;
+    Items items;
+    for (int index = 0; index < count; ++index) {
+        const Reward& reward = kWishPool[account.world().random(0, std::ssize(kWishPool) - 1)];
+        won.push_back(reward);
+        items[reward.itemId] += reward.count;
+    }
+    if (!giveItems(account, items)) return std::nullopt;
+    ActivityRounds& rounds = roundsOf(account);
+    rounds.wishesMade += count;
+    for (const Reward& reward : won) rounds.wishes.push_back({reward.itemId, reward.count, account.now()});
+    if (rounds.wishes.size() > kWishRecordsKept)
+        rounds.wishes.erase(rounds.wishes.begin(), rounds.wishes.end() - kWishRecordsKept);
+    return won;
+}
+
+bool lampRuns(Account& account, int activityId) {
+    return account.world().options().activities && static_cast<uint32_t>(activityId) == kLampActivity;
+}
+
+void wishOnce(Account& account, const MSG_REQUEST_LAMPWISH& request) {
+    const auto won = lampRuns(account, request.activityId) ? wish(account, 1) : std::nullopt;
+    if (!won) return account.refuse(MSG_RESP_LAMP_WISH{.result = MSG_RESP_LAMP_WISH::kRefused}, "no wish to make");
+    account.send(MSG_RESP_LAMP_WISH{.itemId = static_cast<int16_t>(won->front().itemId),
+                                    .count = static_cast<uint32_t>(won->front().count)});
+    tellLamp(account);
+}
+
+void wishMany(Account& account, const MSG_REQUEST_LAMPWISH10& request) {
+    const auto won = lampRuns(account, request.activityId) ? wish(account, request.count) : std::nullopt;
+    if (!won)
+        return account.refuse(MSG_RESP_LAMP_WISH_MULTI{.result = MSG_RESP_LAMP_WISH_MULTI::kRefused}, "not so many wishes");
+    MSG_RESP_LAMP_WISH_MULTI answer{};
+    for (size_t index = 0; index < won->size(); ++index) {
+        answer.itemIds[index] = (*won)[index].itemId;
+        answer.counts[index] = (*won)[index].count;
+    }
+    account.send(answer);
+    tellLamp(account);
+}
+
+// Ten records a page, the newest first.
+void wishRecords(Account& account, const MSG_REQUEST_LAMPWISHRECORD& request) {
+    MSG_RESP_LAMPWISH_RECORD answer{.page = static_cast<uint32_t>(std::max(request.page, 0))};
+    if (!lampRuns(account, request.activityId) || request.page < 0)
+        return account.refuse(MSG_RESP_LAMPWISH_RECORD{.result = MSG_RESP_LAMPWISH_RECORD::kRefused}, "no such log");
+    const std::vector<WishRecord>& records = roundsOf(account).wishes;
+    const size_t first = static_cast<size_t>(request.page) * std::size(answer.records);
+    for (size_t index = 0; index < std::size(answer.records) && first + index < records.size(); ++index) {
+        const WishRecord& record = records[records.size() - 1 - first - index];
+        answer.records[index] = {.itemId = static_cast<uint16_t>(record.itemId),
+                                 .count = static_cast<uint32_t>(record.count),
+                                 .time = static_cast<uint32_t>(record.time)};
+    }
+    account.send(answer);
+}
+
 // One message for each activity: the first flagged as the first, the last as the last, any between as neither.
 void describeAll(Account& account, const MSG_REQUEST_ACTIVEINFO&) {
     World& world = account.world();
@@ -172,44 +277,57 @@ void describeAll(Account& account, const MSG_REQUEST_ACTIVEINFO&) {
                                                                     : MSG_RESP_ACTIVE_INFO::kMiddle;
         account.send(MSG_RESP_ACTIVE_INFO{.batchPosition = position,
                                           .activity = recordOf(world, activity),
-                                          .schedule = scheduleOf(account, activity)});
+                                          .schedule = scheduleOf(account, activity),
+                                          .wishCharge = activity.id == kLampActivity ? int16_t{kWishCharge} : int16_t{0}});
     }
+    account.send(MSG_RESP_LAMPWISH_USERINFO{.state = lampOf(account)});
 }
 
-void claim(Account& account, const MSG_REQUEST_ACTIVEREWARD& request) {
-    const Activity* activity = account.world().options().activities ? activityOf(request.activityId) : nullptr;
-    if (!activity)
-        return account.refuse(MSG_RESP_ACTIVE_REWARD{.result = MSG_RESP_ACTIVE_REWARD::kRefused}, "no such activity");
-    const int progress = progressOf(account, *activity);
-    int& claimed = roundsOf(account).claimed[static_cast<int>(activity->id)];
-    MSG_RESP_ACTIVE_REWARD answer{};
+// Every tier reached and not yet taken, all together or nothing; the sets of the answer by tier.
+bool takeTiers(Account& account, const Activity& activity, ActiveRewardSet (&sets)[10]) {
+    const int progress = progressOf(account, activity);
+    int& claimed = roundsOf(account).claimed[static_cast<int>(activity.id)];
     Items items;
     int gems = 0;
     int reached = claimed;
-    for (size_t index = 0; index < activity->tiers.size(); ++index) {
-        const Tier& tier = activity->tiers[index];
+    for (size_t index = 0; index < activity.tiers.size(); ++index) {
+        const Tier& tier = activity.tiers[index];
         if (tier.threshold <= claimed || tier.threshold > progress) continue;
         reached = std::max(reached, tier.threshold);
         for (size_t slot = 0; slot < tier.rewards.size(); ++slot) {
             const Reward& reward = tier.rewards[slot];
             if (reward.itemId == 0 || reward.count == 0) continue;
-            answer.sets[index].itemIds[slot] = reward.itemId;
-            answer.sets[index].counts[slot] = reward.count;
+            sets[index].itemIds[slot] = reward.itemId;
+            sets[index].counts[slot] = reward.count;
             if (reward.itemId == kGemsItem)
                 gems += reward.count;
             else
                 items[reward.itemId] += reward.count;
         }
     }
-    if (reached == claimed)
-        return account.refuse(MSG_RESP_ACTIVE_REWARD{.result = MSG_RESP_ACTIVE_REWARD::kRefused},
-                              "no tier reached that was not taken");
-    if (!items.empty() && !giveItems(account, items))
-        return account.refuse(MSG_RESP_ACTIVE_REWARD{.result = MSG_RESP_ACTIVE_REWARD::kRefused}, "the bag is full");
+    if (reached == claimed || (!items.empty() && !giveItems(account, items))) return false;
     earn(account, Currency::Credit, gems);
     claimed = reached;
+    return true;
+}
+
+void claim(Account& account, const MSG_REQUEST_ACTIVEREWARD& request) {
+    const Activity* activity = account.world().options().activities ? activityOf(request.activityId) : nullptr;
+    MSG_RESP_ACTIVE_REWARD answer{};
+    if (!activity || !takeTiers(account, *activity, answer.sets))
+        return account.refuse(MSG_RESP_ACTIVE_REWARD{.result = MSG_RESP_ACTIVE_REWARD::kRefused},
+                              "no such activity, no tier reached that was not taken, or the bag is full");
     account.send(answer);
     account.send(MSG_RESP_ACTIVEUSERINFO{.schedule = scheduleOf(account, *activity)});
+}
+
+void claimLamp(Account& account, const MSG_REQUEST_LAMPWISHGETREWARD& request) {
+    MSG_RESP_GETREWARD_LAMPWISH answer{};
+    if (!lampRuns(account, request.activityId) || !takeTiers(account, *activityOf(kLampActivity), answer.sets))
+        return account.refuse(MSG_RESP_GETREWARD_LAMPWISH{.result = MSG_RESP_GETREWARD_LAMPWISH::kRefused},
+                              "no lamp tier reached that was not taken, or the bag is full");
+    account.send(answer);
+    tellLamp(account);
 }
 
 // The game hears of a change of progress as it happens, after the answers that caused it.
@@ -229,11 +347,20 @@ void newDay(Account& account) {
 const auto kActivitiesFeature = Feature()
                                     .handles(describeAll)
                                     .handles(claim)
+                                    .handles(claimLamp)
+                                    .handles(wishOnce)
+                                    .handles(wishMany)
+                                    .handles(wishRecords)
                                     .onLogin(LoginStep::Late, countTheDay)
                                     .onNewDay(newDay)
                                     .afterChange(tellProgress);
 
 }  // namespace
+
+void countGemsForActivities(Account& account, int gems) {
+    roundsOf(account).gemsBought += std::max(gems, 0);
+    if (account.world().options().activities) tellLamp(account);
+}
 
 int activityProgress(Account& account, uint32_t activityId) {
     const Activity* activity = activityOf(activityId);

@@ -5,6 +5,7 @@
 #include "Net/Messages/Role.h"
 #include "Net/Messages/Shop.h"
 #include "Server/Feature.h"
+#include "Server/Features/Activities.h"
 
 namespace server {
 namespace {
@@ -54,6 +55,7 @@ int vipLevel(const Account& account) {
 
 void countPurchase(Account& account, int gems) {
     account.state<Vip>().gemsBought += gems;
+    countGemsForActivities(account, gems);
     account.send(MSG_RESP_UPDATETOTAL_CHARGE_CREDIT{.total = totalCharged(account)});
 }
 

@@ -3,6 +3,7 @@
 #include "Model/ModelFixture.h"
 #include "UI/Shop/ActivityRules.h"
 #include "UI/Shop/InternalActivityFrame.h"
+#include "UI/Shop/LuckyBinggoFrame.h"
 
 namespace {
 
@@ -77,6 +78,45 @@ TEST_F(ActivityRules, TheListPutsClaimableFirstAndFinishedLast) {
     EXPECT_EQ(entries[0].status, kActivityClaimable);
     EXPECT_EQ(entries[1].status, kActivityIdle);
     EXPECT_EQ(entries[2].status, kActivityDone);
+}
+
+}  // namespace
+
+namespace {
+
+struct LineCase {
+    const char* what;
+    std::initializer_list<std::pair<int, int>> stamped;
+    int position;
+    int status;
+};
+
+const LineCase kLines[] = {
+    {"an empty card", {}, 0, 0},
+    {"the main diagonal opens the top-left corner", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, 0, 1},
+    {"and the bottom-right", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, 10, 1},
+    {"but not the other corners", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, 5, 0},
+    {"the other diagonal opens the top-right corner", {{0, 3}, {1, 2}, {2, 1}, {3, 0}}, 5, 1},
+    {"and the bottom-left", {{0, 3}, {1, 2}, {2, 1}, {3, 0}}, 15, 1},
+    {"the second stamp column opens the top cell above it", {{0, 1}, {1, 1}, {2, 1}, {3, 1}}, 2, 1},
+    {"and the bottom cell below it", {{0, 1}, {1, 1}, {2, 1}, {3, 1}}, 13, 1},
+    {"the first stamp row opens the right cell beside it", {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, 6, 1},
+    {"and the left cell beside it", {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, 19, 1},
+    {"three stamps of a row are not enough", {{3, 0}, {3, 1}, {3, 2}}, 16, 0},
+    {"no position beyond the twentieth", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, 20, 0},
+};
+
+TEST(LuckyBingo, EachBorderPositionWaitsForItsLineAndATakenOneStaysTaken) {
+    for (const LineCase& test : kLines) {
+        int stamps[4][4] = {};
+        int claimed[20] = {};
+        for (const auto& [row, column] : test.stamped) stamps[row][column] = 1;
+        EXPECT_EQ(LuckyBinggoFrame::GetGiftSlostStatus(test.position, stamps, claimed), test.status) << test.what;
+    }
+    int stamps[4][4] = {};
+    int claimed[20] = {};
+    claimed[7] = 91;
+    EXPECT_EQ(LuckyBinggoFrame::GetGiftSlostStatus(7, stamps, claimed), 2) << "the item taken there";
 }
 
 }  // namespace

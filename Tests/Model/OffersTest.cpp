@@ -88,7 +88,7 @@ TEST_F(Offers, TheBigBingoRewardWaitsForEveryCellAndIsTakenOnce) {
     for (int cell = 0; cell < 15; ++cell) grid += "01000000 ";
     Feed("a400 bd0d @20 " + grid + "00000000 @164");
     EXPECT_FALSE(player.IsLuckBingoBigRewardReady()) << "one cell is empty";
-    EXPECT_FALSE(player.ShouldShowLuckBingoTipBubble());
+    EXPECT_TRUE(player.IsLuckBingoRewardReady()) << "the lines of the three full rows wait";
 
     Feed("a000 b50d @12 02000000 " + grid + "03000000 @160");
     EXPECT_EQ(player.GetLuckBingoState().freeChances, 2);
@@ -97,6 +97,12 @@ TEST_F(Offers, TheBigBingoRewardWaitsForEveryCellAndIsTakenOnce) {
 
     Feed("a000 b50d 01 @16 " + grid + "03000000 @160");
     EXPECT_FALSE(player.IsLuckBingoBigRewardReady()) << "taken";
+
+    // Every line taken too: nothing waits.
+    std::string taken;
+    for (int line = 0; line < 20; ++line) taken += "5b000000 ";
+    Feed("a000 b50d 01 @16 " + grid + "03000000 " + taken + "@160");
+    EXPECT_FALSE(player.IsLuckBingoRewardReady());
     EXPECT_FALSE(player.ShouldShowLuckBingoTipBubble());
 }
 

@@ -87,3 +87,47 @@ TEST_F(ServerActivities, ANewRoundStartsAfreshAndTheDaysOfPlayCountTheDaysOfIt) 
 
 }  // namespace
 }  // namespace server
+
+namespace server {
+namespace {
+
+class ServerLamp : public AccountTest {};
+
+TEST_F(ServerLamp, GemsBoughtEarnWishesThatAreMadeOnceOrTenAtATimeAndLogged) {
+    EXPECT_EQ(ask<MSG_RESP_LAMP_WISH>(MSG_REQUEST_LAMPWISH{.activityId = int32_t{kLampActivity}}).result,
+              MSG_RESP_LAMP_WISH::kRefused)
+        << "no gems bought yet";
+    with([](Account& account) { countGemsForActivities(account, 1150); });
+    const MSG_RESP_LAMP_WISH once = ask<MSG_RESP_LAMP_WISH>(MSG_REQUEST_LAMPWISH{.activityId = int32_t{kLampActivity}});
+    EXPECT_EQ(once.result, MSG_RESP_LAMP_WISH::kWished);
+    EXPECT_GE(held(once.itemId), static_cast<int>(once.count));
+    const auto state = player.await<MSG_RESP_UPDATE_LAMPWISH>().state;
+    EXPECT_EQ(state.wishes, 10);
+    EXPECT_EQ(state.progress, 1);
+    EXPECT_EQ(state.charged, 1150);
+    const MSG_RESP_LAMP_WISH_MULTI ten =
+        ask<MSG_RESP_LAMP_WISH_MULTI>(MSG_REQUEST_LAMPWISH10{.activityId = int32_t{kLampActivity}, .count = 10});
+    EXPECT_EQ(ten.result, MSG_RESP_LAMP_WISH_MULTI::kWished);
+    EXPECT_NE(ten.itemIds[9], 0);
+    EXPECT_EQ(ask<MSG_RESP_LAMP_WISH>(MSG_REQUEST_LAMPWISH{.activityId = int32_t{kLampActivity}}).result,
+              MSG_RESP_LAMP_WISH::kRefused)
+        << "every wish is made";
+
+    const auto first = ask<MSG_RESP_LAMPWISH_RECORD>(MSG_REQUEST_LAMPWISHRECORD{.activityId = int32_t{kLampActivity}, .page = 0});
+    EXPECT_EQ(first.records[0].itemId, static_cast<uint16_t>(ten.itemIds[9])) << "the newest first";
+    EXPECT_NE(first.records[9].itemId, 0);
+    const auto second = ask<MSG_RESP_LAMPWISH_RECORD>(MSG_REQUEST_LAMPWISHRECORD{.activityId = int32_t{kLampActivity}, .page = 1});
+    EXPECT_EQ(second.records[0].itemId, static_cast<uint16_t>(once.itemId));
+    EXPECT_EQ(second.records[1].itemId, 0) << "eleven wishes in all";
+
+    // Eleven wishes reach the tiers of 1, 5 and 10.
+    const auto taken = ask<MSG_RESP_GETREWARD_LAMPWISH>(MSG_REQUEST_LAMPWISHGETREWARD{.activityId = int32_t{kLampActivity}});
+    EXPECT_EQ(taken.result, MSG_RESP_GETREWARD_LAMPWISH::kGiven);
+    EXPECT_NE(taken.sets[2].itemIds[0], 0);
+    EXPECT_EQ(taken.sets[3].itemIds[0], 0);
+    EXPECT_EQ(ask<MSG_RESP_GETREWARD_LAMPWISH>(MSG_REQUEST_LAMPWISHGETREWARD{.activityId = int32_t{kLampActivity}}).result,
+              MSG_RESP_GETREWARD_LAMPWISH::kRefused);
+}
+
+}  // namespace
+}  // namespace server

@@ -68,7 +68,7 @@ TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
     const std::string days = arabic ? "أيام اللعب" : "Days of Play";
     const std::string gathering = arabic ? "اجمع الأبطال" : "Gather Heroes";
     const std::vector<std::string> titles = Titles();
-    ASSERT_EQ(titles.size(), 5u) << "the first purchase, three activities and the web activity";
+    ASSERT_EQ(titles.size(), 6u) << "the first purchase, four activities and the web activity";
     EXPECT_EQ(titles.back(), arabic ? "فعاليات على الإنترنت" : "Online Events");
     EXPECT_EQ(titles.front(), days);
     EXPECT_TRUE(Controls(RowTitled(days)).Find("CanvasTip")->isVisible());

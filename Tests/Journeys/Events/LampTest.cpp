@@ -1,0 +1,121 @@
+// The lamp of wishes, reached from the activities: gems bought earn wishes, one wish and then ten are made and revealed,
+// the log lists every wish, the tip tells the gems still needed for the next, and the tiers reached are taken once.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Model/Player.h"
+#include "Net/Messages/Activity.h"
+#include "Server/Features/Activities.h"
+#include "Support/CitySteps.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
+#include "UI/Shop/InternalActivityFrame.h"
+#include "UI/Shop/InternalActivityLamp.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr const char* kOperate = "CanvasReward.CanvasLeft.CanvasOperate";
+
+InternalActivityLamp* Lamp() {
+    return InternalActivityLamp::m_pThis;
+}
+
+void RevealAndReturn(Driver& game) {
+    game.waitUntil([] { return IsShown(GetRewardFrame::m_pThis); });
+    game.waitUntil([] { return GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown; }, 60);
+    game.tap(GetRewardFrame::m_pThis, "ExitBtn");
+    game.waitUntil([] { return IsShown(Lamp()); });
+    game.run(0.5);
+}
+
+class LampOfWishes : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(LampOfWishes, WishOnceAndTenTimesSeeTheLogAndTakeTheTiersReached) {
+    DriverOptions options = GetParam();
+    options.activities = true;
+    const bool arabic = options.language == "ar";
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+            PlaceBesideTheKeep(account, {.baseId = kJewelHouse, .level = 1});
+        });
+        game.run(1);
+    });
+    Driver game(options);
+    game.enterCity();
+    game.waitUntil([] { return IsShown(InternalActivityFrame::m_pThis); });
+    game.tap(InternalActivityFrame::m_pThis, "CloseImg");
+    game.run(0.5);
+    // Eleven wishes' worth of gems, bought in the round.
+    game.withAccount([](server::Account& account) { server::countGemsForActivities(account, 1100); });
+    game.run(0.5);
+
+    game.tap(GameFrame::m_pThis, "NewActivityExCanvas");
+    game.waitUntil([] { return IsShown(InternalActivityFrame::m_pThis); });
+    game.run(0.5);
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(InternalActivityFrame::m_pThis, "CanvasActivity.ListBox"));
+    const std::string lamp = arabic ? "مصباح الأمنيات" : "Lamp of Wishes";
+    D_Control* row = nullptr;
+    for (int index = 0; list && index < list->Count(); ++index)
+        if (Controls(list->Data(index)).GetText("CanvasItem.LabelTitle") == lamp) row = Controls(list->Data(index)).Find("CanvasItem");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(Controls(row).Find("CanvasTip")->isVisible()) << "wishes wait";
+    game.tap(row);
+    game.waitUntil([] { return IsShown(Lamp()); });
+    game.run(0.5);
+    EXPECT_EQ(Driver::text(Lamp(), std::string(kOperate) + ".CanvasWish.Label"), arabic ? "(11)تمنَّ" : "Wish(11)");
+    EXPECT_TRUE(Driver::find(Lamp(), std::string(kOperate) + ".CanvasWish10")->IsEnabled());
+    game.screenshot("lamp_" + options.shotSuffix());
+
+    game.tap(Lamp(), std::string(kOperate) + ".CanvasWish");
+    RevealAndReturn(game);
+    EXPECT_EQ(GetMainPlayer()->getLampWishUserInfo().wishes, 10);
+    game.tap(Lamp(), std::string(kOperate) + ".CanvasWish10");
+    game.run(1);
+    game.screenshot("lamp_wishing_" + options.shotSuffix());
+    RevealAndReturn(game);
+    EXPECT_EQ(GetMainPlayer()->getLampWishUserInfo().wishes, 0);
+    EXPECT_FALSE(Driver::find(Lamp(), std::string(kOperate) + ".CanvasWish")->IsEnabled());
+    EXPECT_EQ(Driver::text(Lamp(), std::string(kOperate) + ".LabelTip"),
+              arabic ? "اشترِ 100 جوهرة أخرى لتحصل على أمنية" : "Buy 100 more gems for a wish");
+
+    // The log: eleven wishes over two pages of the server's.
+    game.tap(Lamp(), "CanvasReward.CanvasLeft.CanvasRule");
+    game.run(0.3);
+    game.screenshot("lamp_rules_" + options.shotSuffix());
+    game.tap(Lamp(), "ItemInfoAlert.CloseImg");
+    game.tap(Lamp(), "CanvasReward.CanvasLeft.CanvasLog");
+    game.waitUntil([] {
+        auto* log = Lamp()->ui().Find<D_ListBox>("ItemInfoAlert.CanvasRecord.ListBox");
+        return log && log->Count() == 11;
+    });
+    game.run(0.3);
+    game.screenshot("lamp_log_" + options.shotSuffix());
+    game.pressBack();
+    EXPECT_FALSE(Driver::find(Lamp(), "ItemInfoAlert")->isVisible());
+
+    // Eleven wishes reach the tiers of 1, 5 and 10, taken at once.
+    ASSERT_TRUE(Driver::find(Lamp(), "CanvasReward.CanvasLeft.CanvasAction.CanvasTake")->IsEnabled());
+    game.tap(Lamp(), "CanvasReward.CanvasLeft.CanvasAction.CanvasTake");
+    game.waitUntil([] { return IsShown(GetRewardFrame::m_pThis); });
+    game.waitUntil([] { return GetMainPlayer()->getLampWishUserInfo().claimed == 10; });
+    game.waitUntil([] { return GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown; }, 60);
+    // One reveal for each tier.
+    for (int tier = 0; tier < 3 && IsShown(GetRewardFrame::m_pThis); ++tier) {
+        game.waitUntil([] { return GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown; }, 60);
+        game.tap(GetRewardFrame::m_pThis, "ExitBtn");
+        game.run(1);
+    }
+    EXPECT_FALSE(IsShown(GetRewardFrame::m_pThis));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LampOfWishes,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
+
+}  // namespace
