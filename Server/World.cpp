@@ -44,7 +44,8 @@ World::World(Options options)
     : m_options(std::move(options)),
       m_tables(m_options.resources),
       m_database(std::make_unique<Database>(m_options.data / "accounts.db")),
-      m_dice(m_options.seed.value_or(std::random_device{}())) {
+      m_dice(m_options.seed.value_or(std::random_device{}())),
+      m_clockDice(~m_options.seed.value_or(std::random_device{}())) {
     noteTouchesIn(m_touchedStores);
     for (Database::Record& record : m_database->readAll()) {
         StateStore* store = this;
@@ -62,7 +63,7 @@ void World::setPorts(uint16_t game, uint16_t web) {
 }
 
 int World::random(int lowest, int highest) {
-    return std::uniform_int_distribution(lowest, std::max(lowest, highest))(m_dice);
+    return std::uniform_int_distribution(lowest, std::max(lowest, highest))(*m_throwing);
 }
 
 // ---- Accounts
@@ -113,7 +114,15 @@ void World::logOut(UserId id) {
 // A second that comes before the last one's queue is through leaves the queue as it is: those still in it catch up
 // to the later time, and the others at the next second.
 void World::passTime() {
-    runAll(registry().worldTime, *this);
+    struct ClockDice {
+        World& world;
+        explicit ClockDice(World& w) : world(w) { world.m_throwing = &world.m_clockDice; }
+        ~ClockDice() { world.m_throwing = &world.m_dice; }
+    };
+    {
+        const ClockDice clock(*this);
+        runAll(registry().worldTime, *this);
+    }
     if (!m_dueAccounts.empty()) return;
     for (const Account& account : accounts()) {
         if (account.isOnline()) m_dueAccounts.push_back(account.id());

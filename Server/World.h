@@ -33,7 +33,8 @@ public:
     // A file of "zt_data/", such as table("Building.xml").
     const Row& table(const std::string& file) { return m_tables.get(file); }
 
-    // Fair dice, both ends included. Not for secrets.
+    // Fair dice, both ends included. Not for secrets. The world's own second throws other dice than the requests do,
+    // so that what the rivals do on the server's clock never changes how a player's own draws and battles fall.
     int random(int lowest, int highest);
 
     // The account with its due jobs finished, whether or not the player is here; null for an unknown id.
@@ -84,6 +85,8 @@ private:
     std::unique_ptr<Database> m_database;
     Time m_now = 0;
     std::mt19937 m_dice;
+    std::mt19937 m_clockDice;
+    std::mt19937* m_throwing = &m_dice;
     std::map<UserId, Account> m_accounts;
     std::vector<UserId> m_uncommittedAccounts;
     std::vector<StateStore*> m_touchedStores;
