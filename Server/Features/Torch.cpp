@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -338,25 +339,40 @@ void moveRuns(World& world, TorchWar& war) {
 
 // ---- The content's guilds
 
-std::vector<GuildView::Member> contentMembers(const GuildView& guild) {
+// The rivals' dice: from the season and the moment, so that the war takes nothing from the world's own sequence,
+// on which the other features' battles depend, and plays the same way again.
+class Luck {
+public:
+    Luck(int64_t season, Time now) {
+        std::seed_seq seed{static_cast<uint32_t>(season), static_cast<uint32_t>(now), static_cast<uint32_t>(now >> 32)};
+        m_engine.seed(seed);
+    }
+    int roll(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(m_engine); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+// The content's members of the guild whose cities keep a hero, who can run or step in.
+std::vector<GuildView::Member> contentMembers(World& world, const GuildView& guild) {
     std::vector<GuildView::Member> members;
     for (const GuildView::Member& member : guild.members)
-        if (!member.isPlayer) members.push_back(member);
+        if (!member.isPlayer && !rivalHeroesOf(world, member.userId).empty()) members.push_back(member);
     return members;
 }
 
 // One member of a content guild who is not on a run sets out for another guild that holds torches.
-void rivalSetsOut(World& world, TorchWar& war) {
+void rivalSetsOut(World& world, TorchWar& war, Luck& luck) {
     std::vector<std::pair<int, GuildView::Member>> runners;
     for (const TorchGuild& guild : war.guilds) {
         const std::optional<GuildView> view = guildView(world, guild.guildId);
         if (!view || guild.held >= guild.maximum) continue;
-        for (const GuildView::Member& member : contentMembers(*view))
+        for (const GuildView::Member& member : contentMembers(world, *view))
             if (!std::ranges::any_of(war.runs, [&](const Run& run) { return run.ownerId == member.userId; }))
                 runners.emplace_back(guild.guildId, member);
     }
     if (runners.empty()) return;
-    const auto& [guildId, member] = runners[static_cast<size_t>(world.random(0, static_cast<int>(runners.size()) - 1))];
+    const auto& [guildId, member] = runners[static_cast<size_t>(luck.roll(0, static_cast<int>(runners.size()) - 1))];
     std::vector<int> targets;
     for (const TorchGuild& guild : war.guilds)
         if (guild.guildId != guildId && guild.held > 0) targets.push_back(guild.guildId);
@@ -366,7 +382,7 @@ void rivalSetsOut(World& world, TorchWar& war) {
     setOut(world, war,
            {.ownerId = member.userId,
             .guildId = guildId,
-            .targetGuild = targets[static_cast<size_t>(world.random(0, static_cast<int>(targets.size()) - 1))],
+            .targetGuild = targets[static_cast<size_t>(luck.roll(0, static_cast<int>(targets.size()) - 1))],
             .heroId = hero.id,
             .baseId = hero.baseId,
             .level = std::max(1, hero.level),
@@ -375,19 +391,19 @@ void rivalSetsOut(World& world, TorchWar& war) {
 
 // A content member of the guild that a runner heads for may step into its way. The hero of the higher level wins, by
 // a little luck; a stopped runner goes home empty-handed.
-void rivalsIntercept(World& world, TorchWar& war) {
+void rivalsIntercept(World& world, TorchWar& war, Luck& luck) {
     std::vector<uint32_t> stopped;
     for (const Run& run : war.runs) {
-        if (run.interceptor != 0 || world.random(1, kPercent) > world.options().torchRivalInterceptPercent) continue;
+        if (run.interceptor != 0 || luck.roll(1, kPercent) > world.options().torchRivalInterceptPercent) continue;
         const std::optional<GuildView> target = guildView(world, run.targetGuild);
         if (!target) continue;
-        const std::vector<GuildView::Member> defenders = contentMembers(*target);
+        const std::vector<GuildView::Member> defenders = contentMembers(world, *target);
         if (defenders.empty()) continue;
         const GuildView::Member& defender =
-            defenders[static_cast<size_t>(world.random(0, static_cast<int>(defenders.size()) - 1))];
+            defenders[static_cast<size_t>(luck.roll(0, static_cast<int>(defenders.size()) - 1))];
         const std::vector<RivalHero> heroes = rivalHeroesOf(world, defender.userId);
         if (heroes.empty()) continue;
-        if (heroes.front().level * world.random(kLuckLeast, kLuckMost) > run.level * kPercent)
+        if (heroes.front().level * luck.roll(kLuckLeast, kLuckMost) > run.level * kPercent)
             stopped.push_back(run.runId);
     }
     std::erase_if(war.runs, [&](const Run& run) { return std::ranges::find(stopped, run.runId) != stopped.end(); });
@@ -398,8 +414,9 @@ void keepTime(World& world) {
     if (war.settled) return;
     moveRuns(world, war);
     if (world.now() < war.nextRivalMove) return;
-    rivalsIntercept(world, war);
-    rivalSetsOut(world, war);
+    Luck luck(war.season, world.now());
+    rivalsIntercept(world, war, luck);
+    rivalSetsOut(world, war, luck);
     war.nextRivalMove = world.now() + std::max<Time>(1, world.options().torchRivalMoveEvery);
 }
 
