@@ -67,6 +67,11 @@ struct Options {
     // At each of their moves, the chance in percent that they step into the way of a runner heading for their guild.
     int torchRivalInterceptPercent = 10;
 
+    // On the sand table, a monster and an event turn up this often while the level has room for them, and an
+    // advanced event, which may bring a treasure chest, this often once the last has been met.
+    int64_t sandTableSpawnSeconds = 60;
+    int64_t sandTableAdvancedEventSeconds = 2 * 60;
+
     // The game signs its account requests with this: the key of its edition.
     std::string accountSigningKey = "5d0c7e41a9b3482f96e1c07b3a8d24f6";
 

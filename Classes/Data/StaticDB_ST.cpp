@@ -121,6 +121,12 @@ void StaticDB_ST::GetAdditionPlots(std::map<uint16_t, const T_STL_PLOT*>& plots,
         if (fromLevel < plot.NeedLv && plot.NeedLv <= toLevel) plots[id] = &plot;
 }
 
+void StaticDB_ST::GetPlotsUpTo(std::map<uint16_t, const T_STL_PLOT*>& plots, uint16_t level) const {
+    plots.clear();
+    for (const auto& [id, plot] : m_tables->plots)
+        if (plot.NeedLv <= level) plots[id] = &plot;
+}
+
 bool StaticDB_ST::_loadSTLLevelExp(TiXmlDocument* document) {
     const TableRow root(document);
     m_tables->powerLimit = root.number("NeedFight", m_tables->powerLimit);

@@ -26,6 +26,8 @@ public:
     const T_STL_PLOT* GetSTLPlotInfo(int id) const;
     // The plots that open on the way from one level up to another.
     void GetAdditionPlots(std::map<uint16_t, const T_STL_PLOT*>& plots, uint16_t fromLevel, uint16_t toLevel) const;
+    // The plots open from the start, up to `level`.
+    void GetPlotsUpTo(std::map<uint16_t, const T_STL_PLOT*>& plots, uint16_t level) const;
 
     const T_STL_LevelExp* GetSTLvlInfo(uint8_t level) const;
     int GetSTLExpByLvl(uint8_t level) const;

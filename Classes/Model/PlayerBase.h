@@ -20,7 +20,7 @@ class BaseScene;
 class Hero;
 
 // Whose city a view shows, which decides its scene.
-enum class PlayerView { Own = 1, Chosen = 2, Dungeon = 3, Edit = 4 };
+enum class PlayerView { Own = 1, Chosen = 2, Dungeon = 3, Edit = 4, SandTable = 5 };
 
 class PlayerBase : public IPlayer {
 public:

@@ -1,8 +1,13 @@
 #include "UI/SandTable/STL_SrResBuildFrame.h"
 
+#include "UIKit/FrameManager.h"
+
 STL_SrResBuildFrame* STL_SrResBuildFrame::m_pThis = nullptr;
 
 STL_SrResBuildFrame* STL_SrResBuildFrame::Instance() {
-    if (!m_pThis) m_pThis = new STL_SrResBuildFrame;
-    return m_pThis;
+    return GlobalFrame(m_pThis);
 }
+
+void STL_SrResBuildFrame::Reflash(SandTableField*) {}
+
+void STL_SrResBuildFrame::Update(float) {}

@@ -25,3 +25,7 @@ void STMainFrame::RefreshHeroTeamNum() {}
 void STMainFrame::RefreshTipBtn(bool show) {}
 
 void STMainFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {}
+
+void STMainFrame::Update(float) {}
+
+void STMainFrame::UpdateSTInfo() {}

@@ -9,3 +9,9 @@ ST_BossFrame* ST_BossFrame::Instance() {
 }
 
 void ST_BossFrame::AttackBossByPay() {}
+
+void ST_BossFrame::Update(float) {}
+
+void ST_BossFrame::RefreshTime() {}
+
+void ST_BossFrame::RefreshFriend() {}

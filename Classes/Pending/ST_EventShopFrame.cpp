@@ -9,3 +9,7 @@ ST_EventShopFrame* ST_EventShopFrame::Instance() {
 }
 
 void ST_EventShopFrame::BuyItem(int slot) {}
+
+void ST_EventShopFrame::Update(float) {}
+
+void ST_EventShopFrame::Refresh() {}

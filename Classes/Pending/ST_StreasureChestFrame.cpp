@@ -9,3 +9,7 @@ ST_StreasureChestFrame* ST_StreasureChestFrame::Instance() {
 }
 
 void ST_StreasureChestFrame::BuyItem(int chest) {}
+
+void ST_StreasureChestFrame::Update(float) {}
+
+void ST_StreasureChestFrame::UpdateChest() {}

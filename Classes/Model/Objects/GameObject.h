@@ -6,7 +6,7 @@
 
 #include "Scene/Nodes/NodeData.h"
 
-enum class E_GameObjectType { None = 0, Creature = 1, Building = 2, Soldier = 3, Hero = 4, Magic = 5 };
+enum class E_GameObjectType { None = 0, Creature = 1, Building = 2, Soldier = 3, Hero = 4, Magic = 5, SandTableField = 6 };
 
 class GameObject : public NodeData {
 public:

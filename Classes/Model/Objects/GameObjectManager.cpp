@@ -9,6 +9,7 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Objects/Soldier.h"
+#include "SandTable/SandTableField.h"
 
 GameObjectManager* GameObjectManager::Instance() {
     static auto* instance = new GameObjectManager;
@@ -30,6 +31,7 @@ GameObject* GameObjectManager::CreateObject(E_GameObjectType type, uint16_t base
         case E_GameObjectType::Soldier: return CreateSoldier(baseId);
         case E_GameObjectType::Hero: return CreateHero(baseId);
         case E_GameObjectType::Magic: return create<Magic>(baseId);
+        case E_GameObjectType::SandTableField: return create<SandTableField>(baseId);
         default: return nullptr;
     }
 }

@@ -36,6 +36,7 @@ public:
     // Tells the battle presentation of that scene's cell size.
     void InitCurScene();
     bool NotInArenaScene() const { return !m_arena && !m_torch && !m_puzzle; }
+    bool HasPuzzleScene() const { return m_puzzle; }
 
     void DeleteBattleScene();
     void DeleteArenaScene();

@@ -4,9 +4,13 @@
 
 #include "UIKit/FormBase.h"
 
+class SandTableField;
+
 class STL_SrResBuildFrame : public FormBase {
 public:
-    // Made on first use and kept, outside the screen manager's list.
     static STL_SrResBuildFrame* Instance();
     static STL_SrResBuildFrame* m_pThis;
+    // Shows the field anew when it is the one shown.
+    void Reflash(SandTableField* field);
+    void Update(float dt);
 };

@@ -17,4 +17,8 @@ public:
     void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate);
     // The count of heroes in the hero team.
     void RefreshHeroTeamNum();
+    // The controller's tick, about once a second.
+    void Update(float dt);
+    // Level, action points and their clock.
+    void UpdateSTInfo();
 };

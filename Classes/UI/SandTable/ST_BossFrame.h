@@ -8,4 +8,7 @@ public:
     static ST_BossFrame* Instance();
     static ST_BossFrame* m_pThis;
     void AttackBossByPay();
+    void Update(float dt);
+    void RefreshTime();
+    void RefreshFriend();
 };

@@ -8,4 +8,7 @@ public:
     static ST_EventShopFrame* Instance();
     static ST_EventShopFrame* m_pThis;
     void BuyItem(int slot);
+    void Update(float dt);
+    // The goods changed.
+    void Refresh();
 };

@@ -8,4 +8,7 @@ public:
     static ST_StreasureChestFrame* Instance();
     static ST_StreasureChestFrame* m_pThis;
     void BuyItem(int chest);
+    void Update(float dt);
+    // A box was opened.
+    void UpdateChest();
 };

@@ -25,6 +25,7 @@
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/SandTable.h"
 #include "Server/Features/Sieges.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Spells.h"
@@ -748,9 +749,10 @@ void settle(Account& account, RunningBattle& battle) {
     battle::tellFinished(account, finished);
 }
 
-void finish(Account& account, const MSG_REQUEST_FINISHBATTLE&) {
+void finish(Account& account, const MSG_REQUEST_FINISHBATTLE& request) {
     if (ownCityUnderAttack(account)) return finishDefence(account);
     if (finishBest3Round(account)) return;
+    if (finishSandTableBattle(account, starsOf(request.result) > 0)) return;
     RunningBattle& battle = running(account);
     // A finish without a battle, or a second one, changes nothing; the game drops the refusal unless it still shows
     // a battle, which the refusal then ends.

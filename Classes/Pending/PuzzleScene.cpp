@@ -1,4 +1,0 @@
-#include "Scene/Scenes/PuzzleScene.h"
-
-void PuzzleScene::Init(int) {}
-void PuzzleScene::ResetAll() {}

@@ -1,0 +1,178 @@
+// The sand table of a new player: the opening's order, the walk and its action points, production while away,
+// monsters and events on the server's clock, and the chest of an advanced event.
+#include <algorithm>
+
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/SandTable.h"
+#include "Support/AccountTest.h"
+
+namespace server {
+namespace {
+
+constexpr int kAdjacentResource = 2;  // (4, 3), one step from the start
+constexpr int kMonsterBeside = 8;     // (3, 4)
+constexpr uint8_t kRazed = 100;
+
+class ServerSandTable : public AccountTest {
+protected:
+    void SetUp() override {
+        AccountTest::SetUp();
+        open();
+    }
+
+    std::vector<uint16_t> open() {
+        const std::vector<uint16_t> ids = answersTo(MSG_REQUEST_SANDTABLEINFO{});
+        info = player.await<MSG_RESP_SP_INFO>();
+        monsters = player.await<MSG_RESP_SANDTABLEECTYPE>();
+        events = player.await<MSG_RESP_SANDTABLEVENT>();
+        return ids;
+    }
+    MSG_RESP_SP_INFO walk(int cell) {
+        return ask<MSG_RESP_SP_INFO>(MSG_REQUEST_MOVEPLOTPOINT{.cellId = cell, .steps = 0});
+    }
+    int tableNumber(const char* file, int id, const char* attribute, int level = 0) {
+        return with([&](Account& account) {
+            const Row* rows = &account.world().table(file);
+            while (rows->rows.size() == 1 && !rows->rows.front().has("Id")) rows = &rows->rows.front();
+            const Row* row = rows->find("Id", id);
+            if (row && level) row = row->level(level);
+            return row ? row->number(attribute) : -1;
+        });
+    }
+    int tableNumberOfLevel(int level, const char* attribute) {
+        return with([&](Account& account) {
+            const Row* row = account.world().table("STL_LevelExp.xml").find("Level", level);
+            return row ? row->number(attribute) : -1;
+        });
+    }
+    template <class List, class Entries>
+    static const MSG_RESP_SANDTABLEVENT_TEMP* activeIn(const List& list, const Entries& entries) {
+        for (const MSG_RESP_SANDTABLEVENT_TEMP& entry : Received(list, entries, list.count))
+            if (entry.state != MSG_RESP_SANDTABLEVENT_TEMP::kConsumed) return &entry;
+        return nullptr;
+    }
+
+    MSG_RESP_SP_INFO info{};
+    MSG_RESP_SANDTABLEECTYPE monsters{};
+    MSG_RESP_SANDTABLEVENT events{};
+};
+
+TEST_F(ServerSandTable, OpensWithTheMapInformationFirstAndTheListsAfterIt) {
+    std::vector<uint16_t> ids = open();
+    std::erase_if(ids, [](uint16_t id) { return id < 2100 || id > 2199; });
+    EXPECT_EQ(ids, (std::vector<uint16_t>{2113, 2116, 2117, 2118, 2135}));
+    EXPECT_EQ(info.heroCellId, 0);
+    EXPECT_EQ(info.sp, tableNumberOfLevel(1, "MaxSP"));
+    // The first level opens the first ring: three monsters and one event turn up at once.
+    EXPECT_EQ(monsters.count, 3);
+    EXPECT_EQ(events.count, 1);
+    for (const auto& entry : Received(monsters, monsters.monsters, monsters.count)) EXPECT_LE(entry.cellId, 8);
+}
+
+TEST_F(ServerSandTable, AWalkCostsAnActionPointAStepAndOneTooFarIsRefused) {
+    struct Case {
+        int cell;
+        int heroCell;
+        int sp;
+    };
+    const Case cases[] = {
+        {5, 5, 58},   // (5, 5) is two steps from the middle
+        {1, 1, 54},   // and (3, 3) four more, round the first ring
+        {1, 1, 54},   // no step at all
+        {80, 1, 54},  // not open yet
+    };
+    for (const Case& c : cases) {
+        const MSG_RESP_SP_INFO after = walk(c.cell);
+        EXPECT_EQ(after.heroCellId, c.heroCell) << "to " << c.cell;
+        EXPECT_EQ(after.sp, c.sp) << "to " << c.cell;
+    }
+}
+
+TEST_F(ServerSandTable, ActionPointsComeBackWithTimeUpToTheLevelsLimit) {
+    walk(5);
+    const int every = with([](Account& account) { return account.world().table("STL_BuySP.xml").number("RestoreSP"); });
+    pass(every);
+    EXPECT_EQ(ask<MSG_RESP_SP_INFO>(MSG_REQUEST_SANDTABLEINFO{}).sp, 59);
+    pass(10 * every);
+    EXPECT_EQ(ask<MSG_RESP_SP_INFO>(MSG_REQUEST_SANDTABLEINFO{}).sp, 60);
+}
+
+TEST_F(ServerSandTable, AResourceFieldProducesWhileThePlayerIsAwayAndIsCollectedOnce) {
+    const int hourly = tableNumber("BuildingSTL.xml", 1, "Resource_Productivity", 1);
+    setBalanceOf(Currency::BlueEssence, 0);
+    pass(3600);
+    const auto first = ask<MSG_RESP_GAINSANDTABLEBUILDRES>(MSG_REQUEST_GAINSANDTABLEBUILDRES{.cellId = kAdjacentResource});
+    EXPECT_EQ(first.cellId, kAdjacentResource);
+    EXPECT_EQ(first.stored, 0);
+    EXPECT_EQ(balanceOf(Currency::BlueEssence), hourly);
+    ask<MSG_RESP_GAINSANDTABLEBUILDRES>(MSG_REQUEST_GAINSANDTABLEBUILDRES{.cellId = kAdjacentResource});
+    EXPECT_EQ(balanceOf(Currency::BlueEssence), hourly);
+    // A cell that holds no resource field gives nothing.
+    EXPECT_EQ(ask<MSG_RESP_GAINSANDTABLEBUILDRES>(MSG_REQUEST_GAINSANDTABLEBUILDRES{.cellId = 4}).stored, 0);
+    EXPECT_EQ(balanceOf(Currency::BlueEssence), hourly);
+}
+
+TEST_F(ServerSandTable, ABeatenMonsterGoesAndAnotherTurnsUpOnTheClock) {
+    const MSG_RESP_SANDTABLEVENT_TEMP* monster = activeIn(monsters, monsters.monsters);
+    ASSERT_NE(monster, nullptr);
+    const int cell = monster->cellId;
+    walk(cell);
+    const auto fight = ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{});
+    ASSERT_EQ(fight.result, MSG_RESP_SAND_TABLE_BATTLE::kFight);
+    EXPECT_GT(fight.monsterCount, 0);
+    const auto result = ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed});
+    EXPECT_EQ(result.won, 1);
+    EXPECT_EQ(result.monsterTeamId, monster->id);
+    EXPECT_EQ(result.kind, 0);
+    const auto after = player.await<MSG_RESP_SANDTABLEECTYPE>();
+    const auto entries = Received(after, after.monsters, after.count);
+    const auto beaten = std::ranges::find(entries, cell, [](const auto& entry) { return int{entry.cellId}; });
+    ASSERT_NE(beaten, entries.end());
+    EXPECT_EQ(beaten->state, MSG_RESP_SANDTABLEVENT_TEMP::kConsumed);
+    // No monster stands there now.
+    EXPECT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{}).result,
+              MSG_RESP_SAND_TABLE_BATTLE::kRefused);
+
+    pass(60);
+    const auto respawned = player.await<MSG_RESP_SANDTABLEECTYPE>();
+    int active = 0;
+    for (const auto& entry : Received(respawned, respawned.monsters, respawned.count))
+        active += entry.state != MSG_RESP_SANDTABLEVENT_TEMP::kConsumed;
+    EXPECT_EQ(active, 3);
+}
+
+TEST_F(ServerSandTable, AnEventOpensOnlyWithItsKey) {
+    const MSG_RESP_SANDTABLEVENT_TEMP* event = activeIn(events, events.events);
+    ASSERT_NE(event, nullptr);
+    walk(event->cellId);
+    EXPECT_EQ(ask<MSG_RESP_GETCURRENTEVENT>(MSG_REQUEST_GETSANDTABLEEVENT{}).count, 0);
+    const int key = tableNumber("STL_Event.xml", event->id, "Condition_Item");
+    give(key, 1);
+    EXPECT_GT(ask<MSG_RESP_GETCURRENTEVENT>(MSG_REQUEST_GETSANDTABLEEVENT{}).count, 0);
+    EXPECT_EQ(held(key), 0);
+    EXPECT_EQ(player.await<MSG_RESP_SANDTABLEVENT>().events[0].state,
+              MSG_RESP_SANDTABLEVENT_TEMP::kConsumed);
+}
+
+TEST_F(ServerSandTable, AnAdvancedEventBringsAChestWhoseBoxesCostMoreEachTime) {
+    pass(120);
+    const auto advanced = player.await<MSG_RESP_UPDATEADVANCEDEVENT>();
+    walk(advanced.eventCellId);
+    const std::vector<uint16_t> ids =
+        answersTo(MSG_REQUEST_ADVANCEDEVENTTRIGGER{.kind = 0, .cellId = advanced.eventCellId});
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(std::vector<uint16_t>(ids.begin(), ids.begin() + 2), (std::vector<uint16_t>{2137, 2138}));
+    const auto chest = player.await<MSG_RESP_UPDATECHESTINFO>().chest;
+    EXPECT_EQ(chest.state, ChestInfo::kPresent);
+    EXPECT_EQ(chest.cellId, advanced.eventCellId);
+
+    setBalanceOf(Currency::BlueEssence, 1000);
+    EXPECT_EQ(ask<MSG_RESP_CHESTOPEN>(MSG_REQUEST_CHESTOPEN{.box = 1}).result, MSG_RESP_CHESTOPEN::kOpened);
+    EXPECT_EQ(balanceOf(Currency::BlueEssence), 1000 - static_cast<int>(chest.prices[0]));
+    EXPECT_EQ(ask<MSG_RESP_CHESTOPEN>(MSG_REQUEST_CHESTOPEN{.box = 1}).result, MSG_RESP_CHESTOPEN::kRefused);
+    EXPECT_EQ(ask<MSG_RESP_CHESTOPEN>(MSG_REQUEST_CHESTOPEN{.box = 0}).result, MSG_RESP_CHESTOPEN::kOpened);
+    EXPECT_EQ(balanceOf(Currency::BlueEssence), 1000 - static_cast<int>(chest.prices[0] + chest.prices[1]));
+}
+
+}  // namespace
+}  // namespace server
