@@ -10,6 +10,3 @@ bool Player::CanBuildTerritory() const {
     return {};
 }
 
-void Player::GoToPuzzle() {
-    ToastNotAvailable();
-}

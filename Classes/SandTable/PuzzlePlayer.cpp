@@ -105,6 +105,9 @@ PuzzlePlayer::PuzzlePlayer()
 PuzzlePlayer::~PuzzlePlayer() {
     NC::CmdMgr::GetInstance()->RemoveListenersOf(this);
     if (AreaDetect* reveal = AreaDetect::Instance(); reveal->IsRunning() && m_pRegion) reveal->Stop();
+    // The scene outlives the controller for a moment: what it would call back on our behalf goes first.
+    if (PuzzleScene* scene = Scene()) scene->ClearPuzzleAction();
+    if (INode* node = GetHeroNode()) node->SetTarget(nullptr);
     unschedule(&PuzzlePlayer::_backgroundIdle);
     unschedule(&PuzzlePlayer::_loadGame);
     unschedule(&PuzzlePlayer::_moveFrame);

@@ -71,6 +71,7 @@ SandTableField::SandTableField()
 }
 
 SandTableField::~SandTableField() {
+    m_listener->Detach();
     m_listener->release();
 }
 

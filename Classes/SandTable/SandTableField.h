@@ -20,6 +20,8 @@ class FieldLoadListerner : public engine::Object {
 public:
     explicit FieldLoadListerner(SandTableField* field) : m_field(field) {}
     void LoadBuildingEnd();
+    // The field has gone; an appearance still pending then reports to nobody.
+    void Detach() { m_field = nullptr; }
 
 private:
     SandTableField* m_field;

@@ -39,7 +39,7 @@ bool IsWaiting(const INode* node) {
 PuzzleScene::PuzzleScene() = default;
 
 PuzzleScene::~PuzzleScene() {
-    ClearPuzzleAction();
+    ResetAll();
 }
 
 void PuzzleScene::Init(int mapId) {
@@ -104,6 +104,10 @@ void PuzzleScene::_readLayout(int mapId) {
 void PuzzleScene::ResetAll() {
     ClearPuzzleAction();
     ClearAllPath();
+    // An effect may still run on a piece or a node that goes now.
+    if (m_batch)
+        for (engine::Node* piece : m_batch->getChildren()) EffectPlayer2::GetInstance()->Stop(piece);
+    for (const auto& [node, placed] : m_placed) EffectPlayer2::GetInstance()->Stop(const_cast<engine::Node*>(node));
     ActionPlayer::GetInstance()->ClearActionList();
     if (m_map) m_map->ClearNode(true);
     m_placed.clear();
@@ -132,10 +136,12 @@ int PuzzleScene::GetCellIdByMapPosition(float x, float y, int area) const {
     const int gridX = static_cast<int>(std::lround((kSide - 1 + across - down) / 2));
     const int gridY = static_cast<int>(std::lround((kSide - 1 - across - down) / 2));
     if (gridX < 0 || gridY < 0 || gridX >= kSide || gridY >= kSide) return -1;
-    PuzzleMapRegion region;
-    region.InitRegionInfo();
-    int cell = -1;
-    return region.Point2PuzzleCell(gridX, gridY, cell) ? cell : -1;
+    for (int cell = 0; cell < kSide * kSide; ++cell) {
+        int x = 0;
+        int y = 0;
+        if (PuzzleMapRegion::_puzzle2point(cell, kSide, x, y) && x == gridX && y == gridY) return cell;
+    }
+    return -1;
 }
 
 void PuzzleScene::MapTouched(int area, int x, int y, INode*) {
@@ -192,6 +198,7 @@ void PuzzleScene::RemovePuzzle(int cellId) {
     for (engine::Node* piece : children) {
         if (std::abs(piece->getTag()) != cellId + 1) continue;
         _dropAppearance(piece);
+        EffectPlayer2::GetInstance()->Stop(piece);
         m_batch->removeChild(piece);
     }
 }
@@ -334,6 +341,7 @@ void PuzzleScene::SetBuildingLevel(NodeData* data, int level) {
 
 void PuzzleScene::_removeNode(INode* node) {
     _dropAppearance(node);
+    EffectPlayer2::GetInstance()->Stop(node);
     m_placed.erase(node);
     if (m_map) m_map->RemoveNode(node);
 }
