@@ -9,4 +9,3 @@ int Player::GetHalvexEmailCount() const {
 bool Player::CanBuildTerritory() const {
     return {};
 }
-

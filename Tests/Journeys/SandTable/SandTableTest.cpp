@@ -12,6 +12,7 @@
 #include "App/Settings.h"
 #include "Model/Player.h"
 #include "Net/Messages/SandTable.h"
+#include "Net/NetMessage.h"
 #include "Net/NetCenter/SandTable.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "SandTable/SandTableField.h"
@@ -197,3 +198,81 @@ TEST_F(SandTable, AChangeOfLanguageInsideTheTableLeavesNothingTicking) {
 }
 
 }  // namespace
+
+// ---- What the server sends is read only as far as it arrived
+
+namespace {
+
+// As if the server had sent it, cut to `length` bytes.
+template <WireMessage Answer>
+void Receive(const Answer& answer, size_t length = sizeof(Answer)) {
+    NetMessage::Instance()->Dispatch(MessageBuffer(BytesOf(Stamped(answer)).first(std::min(length, sizeof(Answer)))));
+}
+
+MSG_RESP_SANDTABLEPVPFIELD_TEMP HeldField(int cell) {
+    return {.userId = 500 + cell, .holderId = 7, .exp = 1, .cellId = static_cast<uint8_t>(cell)};
+}
+
+}  // namespace
+
+TEST_F(SandTable, CountsAndLengthsFromTheServerAreNotTrustedPastWhatArrived) {
+    enter();
+    // A count of 255 in a message that holds two whole records and a piece of a third.
+    MSG_RESP_SANDTABLEPVPFIELD held{.count = 255};
+    for (int i = 0; i < 21; ++i) held.fields[i] = HeldField(10 + i);
+    Receive(held, offsetof(MSG_RESP_SANDTABLEPVPFIELD, fields) + 2 * sizeof(MSG_RESP_SANDTABLEPVPFIELD_TEMP) + 20);
+    game.run(0.5);
+    EXPECT_NE(Table().GetSandTablePvpFieldById(10), nullptr);
+    EXPECT_NE(Table().GetSandTablePvpFieldById(11), nullptr);
+    EXPECT_EQ(Table().GetSandTablePvpFieldById(12), nullptr);
+
+    // A list of resource buildings that counts 16 but carries one: the rest reads as empty.
+    MSG_RESP_SANDTABLEBUILDINFO buildings{.count = 16};
+    for (int i = 0; i < 16; ++i) buildings.buildings[i] = {.cellId = static_cast<int16_t>(2 + 4 * (i % 2)), .level = 1, .stored = 40};
+    Receive(buildings, offsetof(MSG_RESP_SANDTABLEBUILDINFO, buildings) + sizeof(MSG_RESP_SANDTABLEBUILDINFO_TEMP));
+    game.run(0.5);
+    EXPECT_NE(Table().GetResBuildData(2), nullptr);
+    EXPECT_EQ(Table().GetResBuildData(6), nullptr);
+
+    // A short advanced-event message leaves the boss and the chest it did not carry at zero.
+    MSG_RESP_SANDTABLEADVANCEDEVENT advanced{.eventCellId = -1, .chestPresent = 1, .bossSeconds = 900, .bossId = 3};
+    Receive(advanced, offsetof(MSG_RESP_SANDTABLEADVANCEDEVENT, chest));
+    EXPECT_EQ(Table().GetAdvancedEvent().bossId, 0u);
+    EXPECT_EQ(Table().GetBossTime(), 0);
+
+    // A name that fills its field is read to its width.
+    MSG_RESP_SANDTABLEOWNERINFO owner{.ownerId = 77, .name = std::string(40, 'n')};
+    Receive(owner);
+    ASSERT_NE(Table().GetSandTableOwnerInfo(77), nullptr);
+    EXPECT_EQ(Table().GetSandTableOwnerInfo(77)->name.view().size(), 32u);
+}
+
+TEST_F(SandTable, AnswersThatComeDuringAWalkWaitAndRunInOrderOnArrival) {
+    enter();
+    game.tapAt(OnScreen(kCorner));
+    game.run(0.2);
+    Table().MoveTo(Table().GetField(kCorner));
+    ASSERT_TRUE(Table().IsMoving());
+    MSG_RESP_SANDTABLEVENT events{.count = 0};
+    Receive(events);
+    MSG_RESP_UPDATECHESTINFO chest{};
+    chest.chest.cellId = -1;
+    Receive(chest);
+    // The largest message that a link carries is held whole.
+    MSG_RESP_SANDTABLEPVPFIELD held{.count = 21};
+    for (int i = 0; i < 21; ++i) held.fields[i] = HeldField(30 + i);
+    Receive(held);
+    EXPECT_EQ(Table().HeldAnswers(), 3u);
+    game.waitUntil([] { return !Table().IsMoving(); }, 30);
+    EXPECT_EQ(Table().HeldAnswers(), 0u);
+    EXPECT_NE(Table().GetSandTablePvpFieldById(50), nullptr) << "the last record of a full message";
+    EXPECT_EQ(Table().GetEventList().count, 0) << "the events were applied";
+}
+
+// More action points than a byte holds still reach the whole board.
+TEST_F(SandTable, AHundredsOfPointsRevealAsFarAsTheGridGoes) {
+    enter();
+    Table().SetSp(256);
+    game.run(2);
+    EXPECT_EQ(Reachable(), 9);
+}
