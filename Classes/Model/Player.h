@@ -809,6 +809,8 @@ public:
 
     void ClearTimeOutInvitationNotifys();
     int GetRoomInvitationCount() const;
+    // Oldest first, expired ones too until ClearTimeOutInvitationNotifys.
+    const std::vector<MSG_RESP_ROOM_INVITATION>& GetRoomInvitations() const;
     int GetTeamDungeonEnterNum() const;
     void SetTeamDungeonEnterNum(int count);
     void SetTeamDungeonRefreshTime(float seconds) { m_countdowns.teamDungeonRefresh = seconds; }
@@ -827,6 +829,7 @@ public:
     // ---- Team defence
 
     int GetTeamDefendInvitationCount() const;
+    const std::vector<MSG_RESP_TEAM_DEFEND_INVITATION>& GetTeamDefendInvitations() const;
     // Nothing for an unknown room.
     void RemoveTeamDefendInvitationById(int roomId);
     void Server_RespTeamDefendInvitation(const MSG_RESP_TEAM_DEFEND_INVITATION& msg);

@@ -106,3 +106,7 @@ bool TeamDefendFrame::IsRoomMaster() const {
 bool TeamDefendFrame::InviteEnable() const {
     return false;
 }
+
+TeamDefendBuilding TeamDefendFrame::MakeTeamDefendBuilding(const BuildingLayout&) {
+    return {};
+}

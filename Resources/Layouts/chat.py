@@ -22,7 +22,7 @@ def chat_row():
                          left=88, top=48),
                   touch=True, left=0, right=0, top=0, bottom=0)
     invite = canvas("CanvasInvite",
-                    canvas(None, surface="card", left=4, right=4, top=2, bottom=2),
+                    canvas(None, surface="field", left=4, right=4, top=2, bottom=2),
                     icon("MarkImg", "flag", 56, left=14, top=30),
                     label("LabelName", "heading", START, sample="Guild news", w=200, h=30, left=80, top=8),
                     canvas("BattlePowerCanvas", icon(None, "attack", 24, left=0), label("LabelNum", "body", START, sample="2000", left=28),
@@ -32,7 +32,7 @@ def chat_row():
                     button("JionCanvs", "green", caption="TxtLabel", sample="Join", size=(150, 56), right=16, top=30),
                     touch=True, left=0, right=0, top=0, bottom=0)
     news = canvas("CanvasChatBro",
-                  canvas(None, surface="card", left=4, right=4, top=2, bottom=2),
+                  canvas(None, surface="field", left=4, right=4, top=2, bottom=2),
                   icon("MarkImg", "flag", 56, left=14, top=30),
                   label("LabelName", "heading", START, sample="Guild news", w=300, h=30, left=80, top=8),
                   paragraph("LabelContent", "body", sample="Ada has joined the guild.", w=780, h=60, left=80, top=44),
@@ -45,7 +45,7 @@ def friend_row():
                    button("ViewCanvs", "blue", sample="Visit", size=(150, 56), left=0, top=12),
                    icon_button("CanvasSend", "chat", colour="green", size=(72, 60), left=166, top=10),
                    touch=True, size=(250, 80), right=10, top=6)
-    item = canvas("CanvasItem", canvas(None, surface="card", left=4, right=4, top=2, bottom=2),
+    item = canvas("CanvasItem", canvas(None, surface="field", left=4, right=4, top=2, bottom=2),
                   icon(None, "player", 50, left=18, top=18),
                   label("LabelName", "heading", START, sample="Ada of the Hills", w=360, h=34, left=80, top=10),
                   label("FightLabel", "small", START, sample="Battle power", w=160, h=26, left=80, top=50),
@@ -131,7 +131,8 @@ def pop_ups():
     return [menu("CanvasMenu_1", button("CanvasVisit", "blue", sample="Visit", h=56),
                  button("CanvasChat", "green", sample="Private", h=56),
                  button("CanvasAddFriend", "gold", sample="Add friend", h=56)),
-            menu("CanvasMenu_2", button("CanvasDelFriend", "red", sample="Remove friend", h=56)),
+            menu("CanvasMenu_2", button("CanvasFight", "gold", sample="Duel", h=56),
+                 button("CanvasDelFriend", "red", sample="Remove friend", h=56)),
             canvas("CanvasPop", image(None, "ui/skin/card.png", stretch=True),
                    label("Label", "small", sample="Your friend is away.", left=8, right=8),
                    floating=True, size=(240, 60), left=600, top=300),
@@ -153,3 +154,55 @@ layout("chat.xml",
        canvas("CanvasPause", icon("ImgPause", "ui/res/chat/chat_pause.png", 48, touch=True), size=(TIP_W, 60), left=0,
               top=450),
        size=(1024, 768), mirror=False)
+
+
+# ---- The invitations: friend requests and room invitations
+
+def _answer_buttons():
+    return [button("NoCanvs", "red", sample="Refuse", size=(130, 56), right=156, top=20),
+            button("YesCanvs", "green", sample="Accept", size=(130, 56), right=14, top=20)]
+
+
+def _request_row():
+    return template("", canvas("ItemCanvas", canvas(None, surface="field", left=4, right=4, top=2, bottom=2),
+                               icon(None, "player", 48, left=16, top=22),
+                               label("NameLabel", "heading", START, sample="Ada of the Hills", w=300, h=32, left=76, top=10),
+                               label("LabelComment", "small", START, sample="wants to be your friend", w=300, h=24,
+                                     left=76, top=46),
+                               icon(None, "attack", 24, left=390, top=14),
+                               label("FightLabel", "body", START, sample="12500", w=110, h=28, left=418, top=12),
+                               _answer_buttons(), left=0, right=0, top=0, bottom=0), h=96)
+
+
+def _invitation_row():
+    return template("", canvas("ItemCanvas", canvas(None, surface="field", left=4, right=4, top=2, bottom=2),
+                               icon(None, "friends", 48, left=16, top=22),
+                               label("NameLabel", "heading", START, sample="Ada of the Hills", w=300, h=32, left=76, top=10),
+                               label("LabelComment", "small", START, sample="Join me in the Dark Cave 3!", w=300, h=24,
+                                     left=76, top=46),
+                               canvas("NumCanvas", icon("Img", "ui/res/power_img.png", 26, left=0),
+                                      label("NumLabel", "body", START, sample="7000", left=30), size=(130, 30), left=390,
+                                      top=12),
+                               _answer_buttons(), left=0, right=0, top=0, bottom=0), h=96)
+
+
+def _invitation_tab(number):
+    return tab(f"CanvasTab_{number}", badge(size=28), sample="Requests", w=190, h=56)
+
+
+form("InvitationNotifys.xml", 860, 560,
+     row(_invitation_tab(1), _invitation_tab(2), gap=10, align=0, h=56, left=20, right=20, top=0),
+     canvas("ListCanvas",
+            listbox("AddFriendListBox", _request_row(), left=0, right=0, top=0, bottom=0),
+            listbox("NotifysListBox", _invitation_row(), left=0, right=0, top=0, bottom=0),
+            surface="inset", left=10, right=10, top=64, bottom=0))
+
+
+# ---- The recruitment line's editor
+
+form("InviteFrame.xml", 640, 360,
+     column(label("TipLabel", "body", sample="Write the line that the world will see.", h=30),
+            editbox("ContentEdit", h=56),
+            price_button("SubMitCanvas", "green", source="ui/res/Consortia/consortia_wealth.png", caption="Label",
+                         sample="Recruit", w=220),
+            gap=24, align=0.5, left=30, right=30, top=20, bottom=20))

@@ -534,6 +534,23 @@ const auto kArena = Feature()
 
 }  // namespace
 
+RacingEnemyInfo3 arenaDefenceOf(Account& defender) {
+    RacingEnemyInfo3 enemy{.userId = defender.id(), .battlePower = balance(defender, Currency::BattlePower),
+                           .rank = rankOf(arenaOf(defender), defender.id()), .name = nameOf(defender)};
+    for (const ArenaDefender& defender_ : arenaOf(defender).defence) {
+        const auto hero = heroesOf(defender).find(defender_.heroId);
+        if (hero == heroesOf(defender).end() || enemy.heroCount == std::size(enemy.heroes)) continue;
+        enemy.heroes[enemy.heroCount++] = {
+            .baseId = static_cast<uint16_t>(hero->second.baseId),
+            .level = static_cast<uint8_t>(std::clamp(heroLevel(defender, hero->second), 1, 255)),
+            .cell = static_cast<uint8_t>(defender_.cell),
+            .skillLevel = static_cast<uint8_t>(std::max(1, heroSkillLevel(defender, hero->second))),
+            .talentId = static_cast<uint8_t>(hero->second.talentId)};
+    }
+    if (enemy.heroCount > 0) enemy.portraitHeroId = static_cast<int16_t>(enemy.heroes[0].baseId);
+    return enemy;
+}
+
 std::optional<int> leagueRival(Account& account, int step) {
     catchUp(account);
     Arena& arena = arenaOf(account);

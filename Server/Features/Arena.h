@@ -3,9 +3,13 @@
 
 #include <optional>
 
+#include "Net/Messages/Racing.h"
 #include "Server/Account.h"
 
 namespace server {
+
+// The arena defence that the player placed, as a friend who challenges him meets it; no heroes when none is placed.
+RacingEnemyInfo3 arenaDefenceOf(Account& defender);
 
 // The rival, from 1, whose city is this step's opponent; none when the player may not fight that step now.
 std::optional<int> leagueRival(Account& account, int step);

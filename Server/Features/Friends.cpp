@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "Net/Messages/Friend.h"
+#include "Net/Messages/Racing.h"
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
+#include "Server/Features/Arena.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 
@@ -138,11 +140,46 @@ void friendStatus(Account& account, const MSG_REQUEST_FRIENDSTATUS&) {
     account.send(answer);
 }
 
+// ---- The friend arena: a fight against a friend's arena defence, which wins or loses nothing
+
+// The friend whose defence this session was given to fight, until the fight's end is told.
+struct FriendDuel {
+    UserId friendId = 0;
+};
+
+void challengeFriend(Account& account, const MSG_REQUEST_FRIENDRACINGINFO& request) {
+    MSG_RESP_FRIENDRACINGINFO3 answer{.result = MSG_RESP_FRIENDRACINGINFO3::kFriendBusy};
+    if (request.userId != 0 && request.userId != account.id())
+        return account.refuse(answer, "a friend fight in another player's name");
+    Account* other = contains(account.state<Friends>().friends, request.friendId)
+                         ? account.world().find(request.friendId)
+                         : nullptr;
+    if (!other) return account.refuse(answer, "not a friend");
+    answer.enemy = arenaDefenceOf(*other);
+    if (answer.enemy.heroCount == 0) {
+        answer.result = MSG_RESP_FRIENDRACINGINFO3::kNoDefence;
+        return account.refuse(answer, "the friend has placed no defence");
+    }
+    answer.result = MSG_RESP_FRIENDRACINGINFO3::kFight;
+    account.transient<FriendDuel>().friendId = other->id();
+    account.send(answer);
+}
+
+void endFriendFight(Account& account, const MSG_REQUEST_FRIENDRACINGEND& request) {
+    FriendDuel& duel = account.transient<FriendDuel>();
+    if ((request.userId != 0 && request.userId != account.id()) || duel.friendId == 0 ||
+        request.friendId != duel.friendId)
+        return account.noteRefusal(MSG_REQUEST_FRIENDRACINGEND::kId, "the end of a friend fight that was not given");
+    duel = {};
+}
+
 const auto kFriends = Feature()
                           .handles(askOrRemove)
                           .handles(answerRequest)
                           .handles(getRequests)
                           .handles(friendStatus)
+                          .handles(challengeFriend)
+                          .hears(endFriendFight)
                           .onLogin(LoginStep::Late, [](Account& account) {
                               sendFriendList(account, account.state<Friends>().friends, 0);
                           });

@@ -82,6 +82,14 @@ int Player::GetRoomInvitationCount() const {
     return static_cast<int>(m_invitations->rooms.size());
 }
 
+const std::vector<MSG_RESP_ROOM_INVITATION>& Player::GetRoomInvitations() const {
+    return m_invitations->rooms;
+}
+
+const std::vector<MSG_RESP_TEAM_DEFEND_INVITATION>& Player::GetTeamDefendInvitations() const {
+    return m_invitations->defences;
+}
+
 int Player::GetTeamDefendInvitationCount() const {
     return static_cast<int>(m_invitations->defences.size());
 }

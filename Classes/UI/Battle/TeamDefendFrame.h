@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "App/LocalDataCodec.h"
 #include "Net/Messages/Fwd.h"
 #include "Net/Messages/TeamDefend.h"
 #include "UI/Battle/ITeamChat.h"
@@ -59,6 +60,8 @@ public:
     void SelectTab(int tab);
     void ClearData();
     int GetEnterNum() const;
+    // A saved defence layout as the room's messages carry it.
+    static TeamDefendBuilding MakeTeamDefendBuilding(const BuildingLayout& layout);
     const std::vector<BuildingBindHeroExpLevel>* GetBuildingBindHeroLevelInfo(int buildingId) const;
     const std::vector<MonsterRush>& GetMonsterRushes() const;
     const Building* GetUpgradeBuilding() const;

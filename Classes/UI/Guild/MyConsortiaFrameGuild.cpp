@@ -20,6 +20,7 @@
 #include "Net/NetCenter/Guild.h"
 #include "UI/City/BuyBuffFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
+#include "UI/Social/InviteFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -189,7 +190,8 @@ void MyConsortiaFrame::_dismissClick() {
 // Guild invitations belong to another edition; here the button stays hidden.
 void MyConsortiaFrame::_inviteClick() {
     if (!IsHalvexVersion()) return;
-    if (Funds() < StaticDB::Instance()->GetConsortiaSettings().InviteMoney) Toast(kTooPoorToInvite);
+    if (Funds() < StaticDB::Instance()->GetConsortiaSettings().InviteMoney) return Toast(kTooPoorToInvite);
+    InviteFrame::Instance()->Show(this);
 }
 
 void MyConsortiaFrame::_voteCanvsClick() {

@@ -19,7 +19,9 @@
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Net/NetCenter/Guild.h"
+#include "Net/NetCenter/Racing.h"
 #include "UI/Battle/ITeamChat.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Battle/TeamDungeonFrame.h"
@@ -71,6 +73,8 @@ constexpr TextId kFriendAway{31354};
 constexpr TextId kHoldToTalk{34379};
 constexpr TextId kTranslate{778};
 constexpr TextId kSend{144001};
+constexpr TextId kDuel{144002};
+constexpr TextId kNoArena{31391};
 constexpr TextId kMe{13};
 constexpr TextId kMeTo{34112};
 constexpr TextId kGuildNews{36139};
@@ -184,7 +188,7 @@ void ChatFrame::_initUI() {
                                                           &ChatFrame::_tabChangeClick, number))
             tab->SetEvtPriority(kSendPriority);
     for (const char* path : {"CanvasMenu_1.CanvasVisit", "CanvasMenu_1.CanvasChat", "CanvasMenu_1.CanvasAddFriend",
-                             "CanvasMenu_2.CanvasDelFriend"})
+                             "CanvasMenu_2.CanvasFight", "CanvasMenu_2.CanvasDelFriend"})
         if (D_Control* button = main.OnClick(path, this, &ChatFrame::_menuBtnClick)) button->SetEvtPriority(kMenuPriority);
     if (D_Control* look = main.OnClick("CanvasMenuConsortia.CanvasLook", this, &ChatFrame::_lookConsortiaClick))
         look->SetEvtPriority(kMenuPriority);
@@ -228,6 +232,7 @@ void ChatFrame::_setText() {
     main.SetTextId("CanvasMenu_1.CanvasChat.Label", kPrivateChat);
     main.SetTextId("CanvasMenu_1.CanvasAddFriend.Label", kAddFriend);
     main.SetTextId("CanvasMenu_2.CanvasDelFriend.Label", kRemoveFriend);
+    main.SetTextId("CanvasMenu_2.CanvasFight.Label", kDuel);
     main.SetTextId("CanvasPop.Label", kFriendAway);
     main.SetTextId("CanvasMenuConsortia.CanvasLook.Label", kVisit);
     main.SetTextId("CanvasTop.CanvasRecord.Label", kHoldToTalk);
@@ -926,13 +931,25 @@ void ChatFrame::_menuBtnClick(D_Control* button) {
     const std::string& name = button->GetName();
     if (name == "CanvasVisit") {
         if (m_selectedId >= 0) {
+            const int64_t visited = m_selectedId;
             DoExpand(false, ChatTabNone);
-            Me().VisitPlayer(m_selectedId, E_ChoosePlayerEntrance::Chat);
+            Me().VisitPlayer(visited, E_ChoosePlayerEntrance::Chat);
         }
     } else if (name == "CanvasChat") {
         if (m_selectedId >= 0) _privateChatUser(m_selectedId, m_selectedName);
     } else if (name == "CanvasAddFriend") {
         if (m_selectedId >= 0) Me().Addfriend(0, m_selectedId);
+    } else if (name == "CanvasFight") {
+        // The friend arena: the friend's arena defence, in the player's own arena.
+        if (m_selectedId >= 0) {
+            if (!Me().GetBuildingByBaseId(kArena)) {
+                Toast(kNoArena);
+            } else {
+                const int64_t rival = m_selectedId;
+                DoExpand(false, ChatTabNone);
+                RequestFriendRacingInfo(rival);
+            }
+        }
     } else if (name == "CanvasDelFriend") {
         m_removingId = m_selectedId;
         if (m_removingId >= 0) AlertFrame::Instance()->Show(E_AlertType::DeleteFriend);

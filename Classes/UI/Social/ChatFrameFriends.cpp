@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr TextId kBattlePower{1204};
+constexpr TextId kBattlePower{144004};
 constexpr TextId kVisit{1206};
 constexpr TextId kInvite{36022};
 constexpr TextId kInvited{31697};
