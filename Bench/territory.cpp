@@ -1,12 +1,25 @@
-// The territory war's map at its largest: 999 strongholds, as many as path keys can hold, on a lattice of paths.
+// The territory war's map at its largest: 999 strongholds, as many as path keys can hold, on a lattice of paths. The
+// cheapest route across it; and the war map screen showing it at 1280 x 720 with 30 armies on the march, dragged and
+// zoomed frame by frame, drawn by the software renderer.
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <map>
 #include <string>
 
 #include "Bench/Report.h"
+#include "Engine/Runtime.h"
+#include "Model/Player.h"
 #include "Net/Messages/Territory.h"
+#include "Net/NetCenter/Guild.h"
+#include "Support/Driver.h"
+#include "UI/Guild/FortfiedPointView.h"
+#include "UI/Guild/FortifiedPointItem.h"
+#include "UI/Guild/FortifiedWarMapFrame.h"
 #include "UI/Guild/JvdianMapDB.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
 
 namespace {
 
@@ -65,9 +78,80 @@ private:
     std::map<int, HoldSimInfo> m_nodes;
 };
 
+constexpr int kArmies = 30;
+constexpr int kEmberWardens = 1;
+constexpr int kFrames = 600;
+constexpr int kZoomEvery = 40;  // frames
+
+DriverOptions Options() {
+    return {
+        .width = 1280, .height = 720, .editServer = [](server::Options& server) { server.territorySeason.signUp = 1; }};
+}
+
+void JoinAGuild() {
+    Driver game(Options());
+    game.enterCity();
+    RequestJoinConsortia(kEmberWardens);
+    game.waitUntil([] { return GetMainPlayer()->HasConsortia(); });
+}
+
+// Each army walks its path to and fro.
+void March(FortfiedPointView& view, int team, int from, int to) {
+    view.DoMove(team, from, to, [&view, team, from, to](engine::Node*) { March(view, team, to, from); });
+}
+
 }  // namespace
 
-int main() {
+TEST(Bench, TerritoryMapFrames) {
+    InNewProcess(JoinAGuild);
+    InNewProcess([] {
+        Driver game(Options());
+        game.enterCity();
+        game.run(2);
+        GetMainPlayer()->RequestJvdianPrepareMsg();
+        game.waitUntil([] { return GetMainPlayer()->CheckJvdianPrepareMsgFinished(); });
+        FortifiedWarMapFrame* screen = FortifiedWarMapFrame::Instance();
+        screen->ShowMap();
+        game.run(1);
+
+        // The large map in place of the shipped one.
+        TiXmlDocument document;
+        document.Parse(LatticeMap().c_str());
+        const JvdianMapDB large(document.RootElement());
+        auto* canvas = Driver::find(screen, "MapBkgCanvas");
+        auto* cell = dynamic_cast<FortifiedPointItem*>(Driver::find(screen, "MapBkgCanvas.ItemTemplate"));
+        ASSERT_TRUE(canvas && cell);
+        screen->GetMapView()->setVisible(false);
+        auto* view = engine::make<FortfiedPointView>(canvas->getContentSize(), screen, cell, &large);
+        canvas->addChild(view);
+        while (view->GetItem(kColumns * kRows) == nullptr) game.frame();
+        for (auto path = large.GetJvdianPathInfoBegin(); path != large.GetJvdianPathInfoEnd(); ++path) game.frame();
+        int team = 0;
+        for (auto path = large.GetJvdianPathInfoBegin(); path != large.GetJvdianPathInfoEnd() && team < kArmies;
+             std::advance(path, 90), ++team)
+            March(*view, team, path->second.id0, path->second.id1);
+
+        std::vector<double> drawn;
+        const engine::Point middle{640, 360};
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (frame % kZoomEvery == 0) game.wheel(middle, (frame / kZoomEvery) % 2 == 0 ? -2.0f : 2.0f);
+            view->GotoJvdian(1 + (frame * 7) % (kColumns * kRows), false);
+            drawn.push_back(MillisecondsOf([&] {
+                game.frame();
+                engine::Runtime::draw();
+                glFinish();
+            }));
+        }
+        game.screenshot("bench_territory_1280");
+        Report report;
+        report.atLeast("territory.map_cells", static_cast<double>(large.GetJvdianNodeInfoSize()), "count", 999);
+        report.atMost("territory.frame_with_software_gl_95th", Percentile(drawn, 0.95), "ms", 16.7);
+        report.note("territory.frame_with_software_gl_median", Percentile(drawn, 0.5), "ms");
+        EXPECT_EQ(report.exitCode(), 0);
+    });
+}
+
+TEST(Bench, TerritoryRoutes) {
     TiXmlDocument document;
     document.Parse(LatticeMap().c_str());
     const WholeMapHeld state;
@@ -86,5 +170,5 @@ int main() {
     report.atLeast("territory.route_steps", static_cast<double>(steps), "count", kColumns);
     report.atMost("territory.route_search_999", Percentile(searches, 0.95), "ms", 1);
     report.note("territory.route_graph_build_999", Percentile(builds, 0.95), "ms");
-    return report.exitCode();
+    EXPECT_EQ(report.exitCode(), 0);
 }

@@ -178,7 +178,7 @@ form("FortifiedBoss.xml", 900, 600,
             canvas("BossCanvs", image("BossImg", None, size=(300, 300), top=10),
                    canvas("CanvasTime", bar("HpPro", "red", h=28),
                           row(label("HpLabel_Cur", "tiny", END, sample="400000", w=140), label("HpLabel_Sum", "tiny", START, sample="/400000", w=140),
-                              gap=0), h=28, bottom=20, left=20, right=20),
+                              gap=0), h=28, bottom=20, left=20, right=20, mirror=False),  # a count reads left to right
                    surface="inset", w=360, left=0, top=0, bottom=50),
             canvas("InfoCanvs", column(
                 canvas("SkillCanvs", column(label("Title", "heading", START, sample="Advice", h=36),

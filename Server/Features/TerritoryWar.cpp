@@ -462,12 +462,13 @@ void answerArmies(Account& account, const MSG_REQUEST_TEAMINFO& request) {
         const std::optional<GuildView> view = guildView(world, guildId);
         return FixedText<32>(view ? view->name : std::string());
     };
-    Answer answer{.nodeId = static_cast<uint32_t>(node.id),
-                  .value16 = static_cast<uint32_t>(std::max(1, request.page)),
-                  .value20 = static_cast<uint16_t>(sides[0].size()),
-                  .value22 = static_cast<uint16_t>(sides[1].size()),
-                  .firstText = name(node.owner),
-                  .secondText = name(node.attacker)};
+    Answer answer{
+        .nodeId = static_cast<uint32_t>(node.id),
+        .value16 = static_cast<uint32_t>(sides[0].empty() && sides[1].empty() ? 0 : std::max(1, request.page)),
+        .value20 = static_cast<uint16_t>(sides[0].size()),
+        .value22 = static_cast<uint16_t>(sides[1].size()),
+        .firstText = name(node.owner),
+        .secondText = name(node.attacker)};
     std::vector<TerritoryArmyEntry> all = sides[0];
     all.insert(all.end(), sides[1].begin(), sides[1].end());
     const size_t from = static_cast<size_t>(std::max(0, request.page - 1)) * std::size(answer.armies);

@@ -36,6 +36,8 @@ constexpr float kOneWalk = 1;  // seconds without the rules' record
 constexpr int kCellZ = 1, kFigureZ = 1, kFingerZ = 2;
 constexpr float kZoomSteps[] = {0.6f, 0.7f, 0.8f, 0.9f};
 constexpr float kHalfZoom = 0.5f;
+constexpr float kCellReach = 260;  // design points from a cell's middle to the farthest of its parts
+constexpr float kDotSquare = 400;  // design points
 
 float UiScale() {
     return D_UI::Instance()->GetScale();
@@ -67,8 +69,8 @@ JvdianMapScrollView* JvdianMapScrollView::create(engine::Size viewSize, engine::
 // ---- The view
 
 FortfiedPointView::FortfiedPointView(engine::Size viewSize, FortifiedWarMapFrame* owner,
-                                     FortifiedPointItem* cellTemplate)
-    : m_owner(owner), m_template(cellTemplate) {
+                                     FortifiedPointItem* cellTemplate, const JvdianMapDB* map)
+    : m_map(map ? *map : *JvdianMapDB::Instance()), m_owner(owner), m_template(cellTemplate) {
     const float scale = UiScale();
     m_mapSize = {kMapSize.width * scale, kMapSize.height * scale};
     setContentSize(viewSize);
@@ -99,11 +101,10 @@ FortfiedPointView::FortfiedPointView(engine::Size viewSize, FortifiedWarMapFrame
     m_scrollView->setPosition({0, 0});
     addChild(m_scrollView);
 
-    const JvdianMapDB* map = JvdianMapDB::Instance();
-    m_nextNode = map->GetJvdianNodeInfoBegin();
-    m_endNode = map->GetJvdianNodeInfoEnd();
-    m_nextPath = map->GetJvdianPathInfoBegin();
-    m_endPath = map->GetJvdianPathInfoEnd();
+    m_nextNode = m_map.GetJvdianNodeInfoBegin();
+    m_endNode = m_map.GetJvdianNodeInfoEnd();
+    m_nextPath = m_map.GetJvdianPathInfoBegin();
+    m_endPath = m_map.GetJvdianPathInfoEnd();
 
     m_openDots = engine::SpriteBatch::fromFile("ui/res/dunge/unlock_path.png");
     m_closedDots = engine::SpriteBatch::fromFile("ui/res/dunge/lock_path.png");
@@ -130,7 +131,45 @@ void FortfiedPointView::visit(engine::Renderer& renderer) {
         m_pathsBuilt = true;
         ++m_nextPath;
     }
+    _showWhatIsInView();
     D_Control::visit(renderer);
+}
+
+// Only the cells and dots near the window onto the map are visited: a large map has far more than a window shows.
+void FortfiedPointView::_showWhatIsInView() {
+    if (!m_scrollView) return;
+    const float zoom = std::max(0.01f, GetZoomScale());
+    const engine::Point offset = GetViewOffset();
+    const engine::Size view = getContentSize();
+    const float margin = kCellReach * UiScale();
+    const engine::Rect window{-offset.x / zoom - margin, -offset.y / zoom - margin, view.width / zoom + 2 * margin,
+                              view.height / zoom + 2 * margin};
+    const auto inside = [&](engine::Point at) {
+        return at.x >= window.origin.x && at.x <= window.origin.x + window.size.width && at.y >= window.origin.y &&
+               at.y <= window.origin.y + window.size.height;
+    };
+    for (auto& [id, cell] : m_cells) cell->SetOnView(inside(cell->getPosition()));
+    for (auto& [key, square] : m_squares) {
+        const engine::Rect& area = square.area;
+        const bool overlaps = area.origin.x <= window.origin.x + window.size.width &&
+                              area.origin.x + area.size.width >= window.origin.x &&
+                              area.origin.y <= window.origin.y + window.size.height &&
+                              area.origin.y + area.size.height >= window.origin.y;
+        square.node->setVisible(overlaps);
+    }
+}
+
+engine::Node* FortfiedPointView::_squareOf(engine::SpriteBatch* batch, engine::Point at) {
+    const float side = kDotSquare * UiScale();
+    const int column = static_cast<int>(std::floor(at.x / side));
+    const int row = static_cast<int>(std::floor(at.y / side));
+    DotSquare& square = m_squares[{batch, column, row}];
+    if (!square.node) {
+        square.node = engine::make<engine::Node>();
+        square.area = {column * side, row * side, side, side};
+        batch->addChild(square.node);
+    }
+    return square.node;
 }
 
 void FortfiedPointView::_addFortifiedPointItem(const SJvdianNodeInfo& node) {
@@ -153,7 +192,7 @@ void FortfiedPointView::_addFortifiedPointItem(const SJvdianNodeInfo& node) {
     cell->SetTouchEnable(false);
     _updateHoleStatus(*cell);
     _updateGarrison(*cell);
-    if (m_cells.size() == static_cast<size_t>(JvdianMapDB::Instance()->GetJvdianNodeInfoSize())) GotoMyBornPos();
+    if (m_cells.size() == static_cast<size_t>(m_map.GetJvdianNodeInfoSize())) GotoMyBornPos();
 }
 
 void FortfiedPointView::UpdateAllHoleStatus() {
@@ -206,9 +245,8 @@ void FortfiedPointView::_updateGarrison(FortifiedPointItem& cell) {
     cell.SetGarrsionTeam(teams);
 }
 
-bool FortfiedPointView::DrawsDots(const SJvdianPathInfo& path) {
-    const JvdianMapDB* map = JvdianMapDB::Instance();
-    const auto drawn = [&](int id) { return map->GetJvdianLevel(id) > 0 || Me().IsMyBornJvdianId(id); };
+bool FortfiedPointView::DrawsDots(const SJvdianPathInfo& path) const {
+    const auto drawn = [&](int id) { return m_map.GetJvdianLevel(id) > 0 || Me().IsMyBornJvdianId(id); };
     return drawn(path.id0) && drawn(path.id1);
 }
 
@@ -232,15 +270,14 @@ void FortfiedPointView::_addWayPoints(const SJvdianPathInfo& path) {
         dot->setAnchorPoint({0.5f, 0.5f});
         dot->setScale(scale);
         dot->setPosition({point.x * scale, point.y * scale});
-        batch->addChild(dot);
+        _squareOf(batch, dot->getPosition())->addChild(dot);
         found->second.dots.push_back(dot);
     }
 }
 
 void FortfiedPointView::UpdatePathDotStatus() {
     if (!m_pathsBuilt) return;
-    const JvdianMapDB* map = JvdianMapDB::Instance();
-    for (auto path = map->GetJvdianPathInfoBegin(); path != m_nextPath; ++path)
+    for (auto path = m_map.GetJvdianPathInfoBegin(); path != m_nextPath; ++path)
         if (DrawsDots(path->second)) _addWayPoints(path->second);
 }
 
@@ -270,8 +307,7 @@ FortfiedPointView::SMoveSprite& FortfiedPointView::_getMoveSprite(int team) {
 }
 
 void FortfiedPointView::DoMove(int team, int fromNode, int toNode, const std::function<void(engine::Node*)>& onEnd) {
-    const JvdianMapDB* map = JvdianMapDB::Instance();
-    const SJvdianPathInfo* path = map->GetJvdianPathInfo(fromNode, toNode);
+    const SJvdianPathInfo* path = m_map.GetJvdianPathInfo(fromNode, toNode);
     if (!path || path->wayPoints.empty()) return;
     const T_FortifiedConfig* config = StaticDB::Instance()->GetFortifiedConfig();
     const float seconds = config ? static_cast<float>(config->movetime) * 0.001f : kOneWalk;
@@ -290,8 +326,8 @@ void FortfiedPointView::DoMove(int team, int fromNode, int toNode, const std::fu
     engine::Sprite* sprite = figure.sprite;
     if (onEnd) steps.push_back(act::call([onEnd, sprite] { onEnd(sprite); }));
 
-    const SJvdianNodeInfo* from = map->GetJvdianNodeInfo(fromNode);
-    const SJvdianNodeInfo* to = map->GetJvdianNodeInfo(toNode);
+    const SJvdianNodeInfo* from = m_map.GetJvdianNodeInfo(fromNode);
+    const SJvdianNodeInfo* to = m_map.GetJvdianNodeInfo(toNode);
     const float size = scale * kFigureScale;
     const bool facesLeft = !from || !to || to->position.x - from->position.x < 0;
     sprite->setScaleX(facesLeft ? size : -size);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "Engine/ScrollView.h"
@@ -14,6 +15,7 @@
 #include "UIKit/D_Control.h"
 
 class FortifiedPointItem;
+class JvdianMapDB;
 class FortifiedWarMapFrame;
 class INode;
 namespace engine {
@@ -33,7 +35,9 @@ public:
 
 class FortfiedPointView : public D_Control, public engine::ScrollViewDelegate {
 public:
-    FortfiedPointView(engine::Size viewSize, FortifiedWarMapFrame* owner, FortifiedPointItem* cellTemplate);
+    // Of the map that the game reads, unless another is given.
+    FortfiedPointView(engine::Size viewSize, FortifiedWarMapFrame* owner, FortifiedPointItem* cellTemplate,
+                      const JvdianMapDB* map = nullptr);
     ~FortfiedPointView() override;
 
     FortifiedPointItem* GetItem(int nodeId) const;
@@ -57,7 +61,7 @@ public:
     // Where the map is scrolled to for a cell at `cell` in a container of `container` zoomed by `zoom`.
     static engine::Point OffsetToCentre(engine::Point cell, engine::Size view, engine::Size container, float zoom);
     // Whether the path's dots are drawn: both ends are strongholds or the player's born place.
-    static bool DrawsDots(const SJvdianPathInfo& path);
+    bool DrawsDots(const SJvdianPathInfo& path) const;
 
     void setVisible(bool visible) override;
     void onEnter() override;
@@ -85,16 +89,24 @@ private:
         bool passable = false;
         std::vector<engine::Sprite*> dots;
     };
+    // The dots of a square of the map in one batch, shown only while the square is in the view's window.
+    struct DotSquare {
+        engine::Node* node = nullptr;
+        engine::Rect area;
+    };
 
     void _addFortifiedPointItem(const SJvdianNodeInfo& node);
     void _updateHoleStatus(FortifiedPointItem& cell);
     void _updateGarrison(FortifiedPointItem& cell);
     void _addWayPoints(const SJvdianPathInfo& path);
+    engine::Node* _squareOf(engine::SpriteBatch* batch, engine::Point at);
+    void _showWhatIsInView();
     SMoveSprite& _getMoveSprite(int team);
     void _onItemClicked(D_Control* cell);
     void _onItemAsmbMsgClicked(D_Control* cell);
     void _onOccupeTimeoutCallback(D_Control* cell);
 
+    const JvdianMapDB& m_map;
     FortifiedWarMapFrame* m_owner;
     FortifiedPointItem* m_template;
     JvdianMapScrollView* m_scrollView = nullptr;
@@ -104,6 +116,7 @@ private:
     std::map<int, SMoveSprite> m_moveSprites;
     JvdianNodeMap::const_iterator m_nextNode, m_endNode;
     JvdianPathMap::const_iterator m_nextPath, m_endPath;
+    std::map<std::tuple<const engine::SpriteBatch*, int, int>, DotSquare> m_squares;
     engine::SpriteBatch* m_openDots = nullptr;
     engine::SpriteBatch* m_closedDots = nullptr;
     INode* m_finger = nullptr;

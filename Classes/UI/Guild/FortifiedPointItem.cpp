@@ -117,6 +117,7 @@ void FortifiedPointItem::SetGarrsionTeam(const std::vector<int>& teams) {
 }
 
 void FortifiedPointItem::visit(engine::Renderer& renderer) {
+    if (!m_onView) return;
     if (!m_setUp) _initUi();
     if (m_changes != 0) _applyChanges();
     D_Custom::visit(renderer);

@@ -41,6 +41,8 @@ public:
     void SetViewMsgCallback(const D_Callback& callback) { m_onMessage = callback; }
     void SetOccupeTimeoutCallback(const D_Callback& callback) { m_onTimeout = callback; }
 
+    // A cell away from the view's window is not drawn, nor are its changes shown until it comes back.
+    void SetOnView(bool onView) { m_onView = onView; }
     void visit(engine::Renderer& renderer) override;
 
     // The touch rectangle of a level in design points, and where the parts of a cell of that level lie.
@@ -87,6 +89,7 @@ private:
     int m_effectKey = -1;
     int m_changes = 0;
     bool m_setUp = false;
+    bool m_onView = true;
     D_Callback m_onMessage;
     D_Callback m_onTimeout;
 };

@@ -184,7 +184,9 @@ void MarchOnTheMap(const DriverOptions& options) {
     game.screenshot("territory_menu_" + shots);
     game.tap(Map(), "CanvasItemMenu.CanvasInfo");
     game.waitUntil([] { return IsShown(Armies()) && Driver::find(Armies(), "ViewArmyCanvas")->isVisible(); });
-    game.waitUntil([] { return Driver::text(Armies(), "ViewArmyCanvas.ArmyListCanvas.PageCanvs.PageLabel") != "0/0"; });
+    game.waitUntil([&] { return Me().GetJvdianTeamInfo(static_cast<uint32_t>(outpost)) != nullptr; });
+    game.run(0.5);
+    EXPECT_EQ(Driver::text(Armies(), "ViewArmyCanvas.ArmyListCanvas.PageCanvs.PageLabel"), "0/0") << "nobody stands there";
     game.screenshot("territory_node_armies_" + shots);
     game.tap(Armies(), "CloseImg");
     game.waitUntil([] { return !IsShown(Armies()); });
