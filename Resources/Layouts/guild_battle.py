@@ -15,7 +15,7 @@ OPPONENT = template("", canvas("CanvasItem",
                                image("DoorFrame_S_L", "ui/res/guild_battle/door_left.png", size=(52, 146), left=6, top=30),
                                image("DoorFrame_S_R", "ui/res/guild_battle/door_right.png", size=(52, 146), right=6, top=30),
                                label("LabelName", "heading", sample="Stonewatch", h=32, left=6, right=6, bottom=40),
-                               row(icon(None, "attack", 26), label("LabelPower", "number", START, sample="26000"),
+                               row(icon("PowerIcon", "attack", 26), label("LabelPower", "number", START, sample="26000"),
                                    gap=6, w=150, h=30, bottom=8),
                                surface="card", touch=True, size=(200, 250)), w=214)
 

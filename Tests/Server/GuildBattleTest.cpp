@@ -149,6 +149,21 @@ TEST_F(ServerGuildBattle, AChallengeRaidsTheMembersCityAndAWinScoresForPlayerAnd
     EXPECT_EQ(page.members[0].score, 152u);
 }
 
+TEST_F(ServerGuildBattle, AnswersComeInTheOrderOfTheirRequests) {
+    join();
+    pass(kSignUp);
+    player.settle();
+    player.inbox.clear();
+    player.send(MSG_REQUEST_CONSORTIABATTLETIME{.userId = player.userId});
+    player.send(MSG_REQUEST_CONSORTIABATTLEINFO{.userId = player.userId});
+    player.send(MSG_REQUEST_CONSORTIABATTLEMEMBER{.userId = player.userId, .guildId = kStonewatch});
+    player.send(MSG_REQUEST_CONSORTIABATTLERANK{.userId = player.userId, .guildId = kContentGuild, .page = kCBPageOfSelf});
+    player.settle();
+    EXPECT_THAT(player.inboxIds(), ElementsAre(MSG_RESP_CONSORTIA_BATTLE_TIME::kId, MSG_RESP_CONSORTIA_BATTLE_INFO::kId,
+                                               MSG_RESP_CONSORTIA_BATTLE_MEMBER::kId, MSG_RESP_CONSORTIA_BATTLE_RANK::kId))
+        << "the record before the ranking that the screen asks for after it";
+}
+
 TEST_F(ServerGuildBattle, ADefeatScoresNothingUsesNoChallengeAndGivesTheFallenSoldiersBack) {
     const int barracks = player.await<MSG_RESP_SOLDIERINFO>().buildingId;
     const auto housed = [&] { return with([&](Account& account) { return housedSoldiers(account, barracks, kFootman); }); };

@@ -331,9 +331,11 @@ void ConsortiaBattleFrame::_updateOpponentListUI() {
             cell.SetTag("", 0);
             cell.SetText("LabelName", "");
             cell.SetText("LabelPower", "");
+            cell.SetVisible("PowerIcon", false);
             _unmarkOpponent(cell.Root());
             continue;
         }
+        cell.SetVisible("PowerIcon", true);
         cell.SetTag("", static_cast<int>(guild->guildId));
         cell.SetText("LabelName", guild->name.str());
         cell.SetText("LabelPower", Format("%d", static_cast<int>(guild->power)));
