@@ -102,6 +102,12 @@ bool StaticDB_ST::InitData(int& step) {
     return true;
 }
 
+bool StaticDB_ST::InitNext(int& step) {
+    if (step > static_cast<int>(Table::Last)) return true;
+    if (_initData(static_cast<Table>(step))) ++step;
+    return step > static_cast<int>(Table::Last);
+}
+
 bool StaticDB_ST::_loadSTLPlotInfo(TiXmlDocument* document) {
     for (const TableRow& row : TableRow(document).rows()) {
         const T_STL_PLOT plot{row["Type"], row["NeedLv"], row["Id"], row["ImgId"], row["ImgId2"], row["ImgId3"]};

@@ -20,6 +20,8 @@ public:
     void Init();
     // Loads the tables from `step` on. False when one does not load; the step then stays on it.
     bool InitData(int& step);
+    // Loads the table of `step` only and moves on to the next; true once all are loaded.
+    bool InitNext(int& step);
     // The records stay: the sand-table map may still point at them.
     void Clear() {}
 

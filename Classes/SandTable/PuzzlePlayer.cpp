@@ -219,7 +219,8 @@ void PuzzlePlayer::_registerReLoad(E_Puzzle_LoadSetup step) {
 }
 
 bool PuzzlePlayer::_load_StaticDB(int& counter) {
-    if (!StaticDB_ST::Instance()->InitData(counter)) return false;
+    // A table a frame, so that no frame of the loading carries them all.
+    if (!StaticDB_ST::Instance()->InitNext(counter)) return false;
     RequestBeginMsg();
     return true;
 }
