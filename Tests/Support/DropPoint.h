@@ -13,5 +13,6 @@ struct DropMargins {
 };
 
 // The first free cell of the battle map, from the middle of the map along its rows, whose point lies in the window
-// within the margins, as a point in the window; none when there is no such cell.
+// within the margins and under none of the battle HUD's buttons, as a point in the window; none when there is no such
+// cell.
 std::optional<engine::Point> DropPoint(DropMargins margins = {});
