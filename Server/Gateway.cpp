@@ -141,6 +141,7 @@ void Gateway::admit(Client& client, const MessageBuffer& message) {
     switch (message.id()) {
         case MSG_REQUEST_LOGINSERVER::kId: return issueTicket(client, message.as<MSG_REQUEST_LOGINSERVER>());
         case MSG_REQUEST_GAMESERVERLOGIN::kId: return openSession(client, message.as<MSG_REQUEST_GAMESERVERLOGIN>());
+        case MSG_REQUEST_HALVEXLOGIN::kId: return openMessengerSession(client, message.as<MSG_REQUEST_HALVEXLOGIN>());
         case MSG_REQUEST_WEAKNETLOGIN::kId: return resumeSession(client, message.as<MSG_REQUEST_WEAKNETLOGIN>());
         default:
             log("dropping a client that sent request " + std::to_string(message.id()) + " before logging in");
@@ -150,6 +151,19 @@ void Gateway::admit(Client& client, const MessageBuffer& message) {
 
 void Gateway::issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request) {
     const UserId user = request.userId;
+    // The regional edition names no account here: its game-server login brings the messenger's, which is checked
+    // there, so that this ticket alone opens nothing.
+    if (user == 0) {
+        std::erase_if(m_messengerTickets, [&](const Ticket& old) { return old.expiresAt < m_world.now(); });
+        Ticket& ticket = m_messengerTickets.emplace_back();
+        fillWithSecret(ticket.bytes);
+        ticket.expiresAt = m_world.now() + kTicketSeconds;
+        return answer(*client.connection, MSG_RESP_LOGINSERVERVALIDATE{.port = port(),
+                                                                       .address = kLoopback,
+                                                                       .ticket = ticket.bytes,
+                                                                       .hostName = kLoopback,
+                                                                       .hostPort = port()});
+    }
     bool accepted = false;
     const bool checked = m_world.transact([&] {
         const Account* account = m_world.find(user);
@@ -202,6 +216,46 @@ void Gateway::openSession(Client& client, const MSG_REQUEST_GAMESERVERLOGIN& req
                       MSG_RESP_GAMESERVERLOGIN{.result = MSG_RESP_GAMESERVERLOGIN::Result::BadTicket});
     }
     m_tickets.erase(ticket);
+    startSession(client, user);
+}
+
+// A messenger's player is known by the messenger's account id, bound to an account of ours at the first login.
+void Gateway::openMessengerSession(Client& client, const MSG_REQUEST_HALVEXLOGIN& request) {
+    const LoginTicket ticket = request.ticket;
+    if (!takeMessengerTicket(ticket)) {
+        return answer(*client.connection,
+                      MSG_RESP_GAMESERVERLOGIN{.result = MSG_RESP_GAMESERVERLOGIN::Result::BadTicket});
+    }
+    const std::string openId = request.openId.str();
+    if (!m_messengers.vouchesFor(request.loginType, openId, request.accessToken.view())) {
+        answer(*client.connection, MSG_CLIENT_LOGINTOLRESP{.result = MSG_CLIENT_LOGINTOLRESP::kAccountRefused});
+        return client.connection->close();
+    }
+
+    std::optional<UserId> user;
+    const std::string provider = Messengers::providerOf(request.loginType);
+    const bool checked = m_world.transact([&] {
+        Account* account = findByProvider(m_world, provider, openId);
+        if (!account) {
+            account = &m_world.createAccount();
+            bindProvider(*account, provider, openId);
+        }
+        user = account->id();
+    });
+    if (!checked || !user) return client.connection->close();
+    startSession(client, *user);
+}
+
+bool Gateway::takeMessengerTicket(const LoginTicket& ticket) {
+    const auto found = std::ranges::find_if(m_messengerTickets, [&](const Ticket& issued) {
+        return issued.expiresAt >= m_world.now() && isSameSecret(issued.bytes, ticket);
+    });
+    if (found == m_messengerTickets.end()) return false;
+    m_messengerTickets.erase(found);
+    return true;
+}
+
+void Gateway::startSession(Client& client, UserId user) {
     endSession(user);
 
     Session& session = m_sessions[user];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Encrypt/Langh.h"
+#include "Server/Messengers.h"
 #include "Net/Messages/Login.h"
 #include "Server/Sockets.h"
 #include "Server/World.h"
@@ -33,6 +34,9 @@ public:
     // Serves what has arrived, without waiting. Each client in turn has one request served, and again, up to a few in
     // a turn, so that a client that sends many at once does not hold up the others.
     void poll();
+
+    // The regional edition's messengers, whose players log in with the tokens that these give them.
+    Messengers& messengers() { return m_messengers; }
 
 private:
     struct Client {
@@ -67,6 +71,9 @@ private:
     void admit(Client& client, const MessageBuffer& message);
     void issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request);
     void openSession(Client& client, const MSG_REQUEST_GAMESERVERLOGIN& request);
+    void openMessengerSession(Client& client, const MSG_REQUEST_HALVEXLOGIN& request);
+    bool takeMessengerTicket(const LoginTicket& ticket);
+    void startSession(Client& client, UserId user);
     std::string updateArchiveFor(UserId user, int32_t clientVersion);
     void resumeSession(Client& client, const MSG_REQUEST_WEAKNETLOGIN& request);
     bool handleRequest(UserId user, MessageBuffer message);
@@ -80,6 +87,8 @@ private:
     Listener m_listener;
     std::list<Client> m_clients;
     std::map<UserId, Ticket> m_tickets;
+    std::vector<Ticket> m_messengerTickets;  // for a player who will name a messenger's account, not one of ours
+    Messengers m_messengers;
     std::map<UserId, Session> m_sessions;
     std::set<std::pair<UserId, std::string>> m_offeredArchives;
     int m_readiness;  // the epoll set of the listener and the clients

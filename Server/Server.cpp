@@ -105,6 +105,11 @@ void Server::setTime(int64_t now) {
     m_parts->world.setTime(now);
 }
 
+std::string Server::signInToMessenger(uint8_t loginType, const std::string& openId) {
+    const std::lock_guard lock(m_parts->mutex);
+    return m_parts->gateway.messengers().signIn(loginType, openId);
+}
+
 bool Server::withWorld(const std::function<void(World&)>& change) {
     const std::lock_guard lock(m_parts->mutex);
     return m_parts->world.transact([&] { change(m_parts->world); });

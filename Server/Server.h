@@ -34,6 +34,10 @@ public:
     int64_t now() const;
     void setTime(int64_t now);
 
+    // What the regional edition's messenger app does on the device: signs its player in and gives the token that the
+    // game brings to its login (empty for a login type of no messenger).
+    std::string signInToMessenger(uint8_t loginType, const std::string& openId);
+
     // Looks at or changes the world from outside, as one transaction: false when it was abandoned.
     bool withWorld(const std::function<void(World&)>& change);
 

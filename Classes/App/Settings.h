@@ -31,9 +31,10 @@ struct BuildSettings {
     std::string halvexForumUrl = "http://127.0.0.1:9380/pages/forum";
     std::string halvexEventUrl = "http://127.0.0.1:9380/pages/events";
 
-    // The regional edition's login servers, for its first and its second messenger.
+    // The regional edition's login servers, for its first and its second messenger, on one port.
     std::string halvexNarvoLoginServer = "127.0.0.1";
     std::string halvexZubLoginServer = "127.0.0.1";
+    int halvexLoginPort = 9300;
     // The regional edition's replay service, used when no replay address is configured, by messenger of the login.
     std::string halvexZubVideoPushUrl = "http://127.0.0.1:9380/replays/upload";
     std::string halvexZubVideoPullUrl = "http://127.0.0.1:9380/replays/download";

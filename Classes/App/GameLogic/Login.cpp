@@ -72,9 +72,10 @@ int ClientVersionNumber() {
     return Version_StrToInt(VersionManager::Instance()->GetVersion());
 }
 
+// The regional edition's account is the messenger's, named to the game server in its own login.
 void SendLoginServerLogin() {
     NetMessage::Instance()->SendNetMessage(Stamped(MSG_REQUEST_LOGINSERVER{
-        .userId = GetMainPlayer()->GetUserId(),
+        .userId = IsHalvexVersion() ? 0 : GetMainPlayer()->GetUserId(),
         .accessKey = AuthManager::Instance()->GetAccessKey(),
         .clientVersion = ClientVersionNumber(),
     }));
@@ -154,9 +155,14 @@ void GameLogic::ConnectLoginSrv(bool skipVersionCheck) {
     Log("LGH:ConloginSrv...");
     m_conSrvStep = E_ConSrvStep::LoginServer;
 
-    // The regional publisher's own library finds the servers and connects; it is not part of this build.
+    // The messenger's login has chosen the edition's login server; until it has, the buttons wait for the player.
     if (IsHalvexVersion()) {
-        if (m_serverInfo != ServerInfo::Answered) m_attempts = 0;
+        if (g_btHalvexLoginType != 0 && !g_strLoginSrvIP.empty()) {
+            _connectLoginSrv(g_strLoginSrvIP, g_nLoginSrvPort, skipVersionCheck);
+        } else {
+            m_attempts = 0;
+            m_conSrvStep = E_ConSrvStep::Idle;
+        }
         return;
     }
 
@@ -307,6 +313,8 @@ void GameLogic::RespClientLogin(const MSG_CLIENT_LOGINTOLRESP* answer) {
     const int result = answer->result;
     if (IsHalvexVersion() && result != MSG_CLIENT_LOGINTOLRESP::kAccepted) {
         ForgetAccount();
+        // The messenger's credentials were refused: a silent relogin after the closed link would bring them again.
+        g_btHalvexLoginType = 0;
         AlertFrame::Instance()->Show(E_AlertType::HalvexLoginFailed, std::vector{result});
     } else if (result == MSG_CLIENT_LOGINTOLRESP::kAccountRefused) {
         ForgetAccount();

@@ -17,13 +17,12 @@ constexpr const char* kNarvoButton = "Halvex.NarvoCanvs";
 constexpr const char* kZubButton = "Halvex.ZubCanvs";
 constexpr int kLoginCancelled = 255;
 constexpr int kLastLoginType = 6;
-constexpr int kHalvexLoginPort = 9300;
 
-void ChooseHalvexServer(int loginType) {
-    const bool narvo = IsOneOf(loginType, 1, 3);
-    if (!narvo && !IsOneOf(loginType, 2, 4)) return;
-    g_strLoginSrvIP = narvo ? Settings().halvexNarvoLoginServer : Settings().halvexZubLoginServer;
-    g_nLoginSrvPort = kHalvexLoginPort;
+// Logins 1 and 3 come through the Zub messenger, 2 and 4 through the Narvi messenger.
+void ChooseHalvexServer() {
+    if (!LoggedInByZub() && !LoggedInByNarvi()) return;
+    g_strLoginSrvIP = LoggedInByZub() ? Settings().halvexZubLoginServer : Settings().halvexNarvoLoginServer;
+    g_nLoginSrvPort = Settings().halvexLoginPort;
 }
 
 }  // namespace
@@ -101,7 +100,7 @@ void LoginFrame::Login_Halvex(const std::string& openId, const std::string& toke
     if (PlatformImpl::getInstance()->IsDiffAccount()) return ShowHalvexBtn(true);
 
     g_btHalvexLoginType = static_cast<uint8_t>(loginType);
-    ChooseHalvexServer(loginType);
+    ChooseHalvexServer();
     Player* player = GetMainPlayer();
     player->SetHalvexOpenID(openId);
     player->SetHalvexAccessToken(token);
