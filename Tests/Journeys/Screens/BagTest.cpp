@@ -13,6 +13,7 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "Support/Store.h"
@@ -40,6 +41,7 @@ constexpr int kNameScroll = 48;
 constexpr int kSettlersPack = 101;
 constexpr int kBuildersPack = 102;
 constexpr uint8_t kJewelHouseId = 26;
+constexpr int kGemsOfAnOldBuyer = 10'000'000;
 
 // A new city with an item house beside its keep, and a few things in the bag.
 void SetUpTheHouse(const DriverOptions& options, bool jewelHouse) {
@@ -62,6 +64,8 @@ void SetUpTheHouse(const DriverOptions& options, bool jewelHouse) {
         }
         EXPECT_TRUE(server::giveItems(account, {{kGoldPouch, 30}, {kTome, 3}, {kNameScroll, 1}, {kSettlersPack, 12},
                                                 {kBuildersPack, 1}}));
+        // A buyer of old, at the top VIP level: a purchase here raises no level, whose pop-up would take the screen.
+        server::countPurchase(account, kGemsOfAnOldBuyer);
     });
     game.run(1);
 }
