@@ -10,7 +10,8 @@ import java.util.regex.Pattern;
 
 /** Loads the game's library, opens its window and runs its frames. */
 public final class DesktopHost {
-    private static final String USAGE = "Usage: emberhold --data DIR [--size WxH] [--config FILE]";
+    private static final String USAGE =
+            "Usage: emberhold --data DIR [--size WxH] [--config FILE] [--microphone SOUNDFILE] [--speaker WAVFILE]";
     private static final Pattern SIZE = Pattern.compile("([1-9]\\d{2,3})x([1-9]\\d{2,3})");
 
     private static final Map<String, String> options = new HashMap<>(Map.of("size", "1280x720", "title", "Emberhold"));
@@ -51,7 +52,8 @@ public final class DesktopHost {
             options.put(arguments[i].substring(2), arguments[i + 1]);
         }
         // The game opens files from its own folders, so a file named on the command line is found from where the user stands.
-        options.computeIfPresent("config", (name, file) -> Path.of(file).toAbsolutePath().toString());
+        for (String file : new String[] {"config", "microphone", "speaker"})
+            options.computeIfPresent(file, (name, path) -> Path.of(path).toAbsolutePath().toString());
     }
 
     private static void runFrames() {

@@ -71,17 +71,23 @@ public final class InvokeHelper {
     public static void buyItem(String productId, String payload) { LocalStore.buy(productId, payload); }
     public static void buyItem(String productId, String payload, int price) { LocalStore.buy(productId, payload); }
 
+    // ---- Voice clips, through the JDK's sound API (see Voice)
+
+    public static void StartRecordVoice() { Voice.startRecording(); }
+    /** A non-zero `cancel` throws the clip away. */
+    public static void EndRecordVoice(int cancel) { Voice.endRecording(cancel != 0); }
+    public static void PlayVoice(byte[] voice, int length) { Voice.play(voice, length); }
+
     // ---- Requests that the game waits on are refused at once
 
     public static void getToken(String mail) { refuseAccountRequest(); }
     public static void getFacebookToken(int renew) { refuseAccountRequest(); }
     public static void bindingAccount() { refuseAccountRequest(); }
     public static void cutoverAccount() { refuseAccountRequest(); }
-    public static void PlayVoice(byte[] voice, int length) { DesktopHost.post(InvokeHelper::PlayVoiceEndCallback); }
 
     private static void refuseAccountRequest() { DesktopHost.post(() -> AccountOpError(NO_PROVIDER)); }
 
-    // ---- A desktop has none of these: phone identity, expansion files, push, accounts, offers, a microphone
+    // ---- A desktop has none of these: phone identity, expansion files, push, accounts, offers
 
     public static String getMacAddress() { return ""; }
     public static String getMobileImei() { return ""; }
@@ -111,8 +117,6 @@ public final class InvokeHelper {
     public static void TapjoyOfferVideo(String userId) {}
     public static void TapcashOffer(String userId) {}
     public static void InvokerSamsungTask() {}
-    public static void StartRecordVoice() {}
-    public static void EndRecordVoice(int send) {}
 
     // ---- Analytics go nowhere
 
