@@ -32,7 +32,7 @@ COUNT = canvas("CountCanvs", row(*(stack(bar(f"CountProgress{number}", "red", h=
                                  icon("ImgAdd", "plus", 32, touch=True), gap=4), w=420, h=34)
 
 SELECT = canvas("DungeonSelectCanvas",
-                image("ImgBkg", "ui/res/shade.png", stretch=True),
+                image("ImgBkg", "ui/res/dunge/shine.png", stretch=True, left=120, right=120, top=0, h=CARD_H + 40),
                 canvas("DungeonGroupListCanvas",
                        row(dungeon_card(3), dungeon_card(1), dungeon_card(0), dungeon_card(2), gap=16, top=10, h=CARD_H),
                        canvas("DungeonNameCanvas",
