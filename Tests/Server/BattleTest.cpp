@@ -65,9 +65,9 @@ protected:
         std::erase_if(ids, [](uint16_t id) { return id == MSG_RESP_UPDATEMONEY::kId || id == kMailNotice; });
         return ids;
     }
-    void destroyAll() {
+    void destroyAll(int standing = 0) {
         for (int id = 1; id <= kMostBuildings; ++id)
-            player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = id, .kind = 2, .unitId = 1});
+            if (id != standing) player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = id, .kind = 2, .unitId = 1});
     }
 
     int barracks = 0;
@@ -182,6 +182,20 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     player.settle();
     EXPECT_EQ(housed(), before - 2);
     EXPECT_EQ(g_finished.size(), 1u);
+}
+
+// Every building of the rival but its treasury falls: the treasury counts towards the destruction, so the raid falls
+// short of all of it and of the third star.
+TEST_F(ServerBattle, ARaidWithTheTreasuryStandingIsNotRazed) {
+    answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
+    player.send(MSG_REQUEST_BEGINBATTLE{});
+    destroyAll(kRivalGoldStore);
+    answersTo(MSG_REQUEST_FINISHBATTLE{});
+    const auto result = player.inbox.front().as<MSG_RESP_FINISHBATTLE>();
+    EXPECT_LT(percentOf(result.result), 100);
+    EXPECT_GE(percentOf(result.result), 50) << "the keep and the rest fell";
+    ASSERT_EQ(g_finished.size(), 1u);
+    EXPECT_LT(g_finished[0].stars, 3);
 }
 
 // A VIP wins a prepared raid on a weak enough rival at once: all its loot, nothing lost, one of the day's uses spent.
