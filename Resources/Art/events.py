@@ -61,3 +61,10 @@ def _ray(turn):
 
 picture("ui/res/InternalActivity/lamp_rays.png",
         Svg(100, 100, glow(50, 50, 48, GOLD, 0.5) + "".join(_ray(index * math.pi / 6) for index in range(12))))
+
+# The bingo card's cells: an empty one, a stamped one, and the frame of a line reward.
+picture("ui/res/luckybinggo/binggo_empty.png", Svg(64, 64, solid(box(3, 3, 58, 58, 8), "#F1E3C2", depth=2, line=2)))
+picture("ui/res/luckybinggo/binggo_set.png", Svg(64, 64, solid(box(3, 3, 58, 58, 8), "#F1E3C2", depth=2, line=2)
+                                                  + solid(box(12, 12, 40, 40, 20), RED, depth=3, line=2) + sparkle(40, 22, 4)))
+picture("ui/res/luckybinggo/binggo_itemfm.png", Svg(64, 64, solid(box(3, 3, 58, 58, 10), "#2F3A48", depth=3, line=2)
+                                                     + stroke(box(6, 6, 52, 52, 8), GOLD, 3)))

@@ -192,3 +192,58 @@ form("InternalActivityLamp.xml", 960, 600,
                       icon_button("CanvasHeroMap", "eye", size=44, right=4, bottom=0))), gap=4), pad=12), gap=14)),
      icon("BackImg", "back", 52, flips=True, left=0, bottom=0, touch=True),
      shade(), LAMP_POP)
+
+
+# ---- The bingo card
+
+def bingo_cell(number):
+    return canvas(f"CanvasItem_{number}", image("ImgBg", "ui/res/luckybinggo/binggo_empty.png", stretch=True),
+                  icon("ImgIcon", "gift", 44), icon("ImgQue", "star", 30), icon("ImgCheck", "tick", 28, right=0, bottom=0),
+                  size=(62, 62), touch=True)
+
+
+def pack_cell(number):
+    return canvas(f"ItemCanvs{number}", column(
+        stack(canvas("ItemCanvs", slot(None, size=84), icon("Icon", "gift", 60, top=12), label("NumLabel", "number", sample="2", h=24, bottom=0)),
+              canvas("HeroCanvs", custom("HeroHead", "HeroHeadNorm.xml", size=84), label("NumLabel", "number", sample="1", h=24, bottom=0)),
+              h=90),
+        label("NameLabel", "small", sample="Tome", h=24), gap=2), w=120)
+
+
+form("LuckyBinggo.xml", 960, 620,
+     canvas("CanvasReward", row(
+         canvas("CanvasLeft", column(
+             row(label("LabelTitle", "heading", START, sample="Lucky Bingo"), label("LabelTime", "body", END, sample="Ends in: 6d", w=220),
+                 icon_button("HelpImg", "help", size=40), gap=8, h=40),
+             row(space(), listbox("RewardListBox", template("ListRow", row(*(bingo_cell(n) for n in range(1, 7)), gap=2), h=64), w=384),
+                 space(), h=390),
+             canvas("ButtomCanvas", row(
+                 column(row(label("StarTitleLabel", "body", START, sample="Stamps:"), label("StarValueLabel", "number", START, sample="3", w=60), h=30),
+                        row(label("ExpTitleLabel", "body", START, sample="Next stamp:"), label("ExpValueLabel", "number", START, sample="40/100", w=90), h=30)),
+                 column(row(label("RewardTitleLabel", "body", START, sample="Each stamp:"), image("RewardImg", "ui/res/money.png", size=28),
+                            label("RewardLabel", "number", START, sample="500", w=70), gap=4, h=30), space()),
+                 button("CanvasGo", "blue", sample="Go", w=140, h=56), gap=10, left=56), h=70),
+             gap=6), w=580),
+         slate("CanvasRight", column(
+             label("LabelTip", "heading", sample="Full card", h=36),
+             stack(canvas("CanvasItem", column(custom("CanvasItem", "ItemCanvas.xml", size=110),
+                                               label("ItemName", "heading", sample="Heart Ember", h=34), gap=8, top=30)),
+                   canvas("CanvasHero", image("ImgHero", "hero", left=10, right=10, top=0, bottom=60),
+                          label("HeroName", "heading", sample="Ember Knight", h=34, bottom=20),
+                          icon_button("ImgHeroMap", "eye", size=44, right=4, bottom=0))),
+             button("CanvasClaim", "green", sample="Take", w=200, h=58), gap=8), pad=12), gap=14)),
+     icon("BackImg", "back", 52, flips=True, left=0, bottom=0, touch=True),
+     shade(),
+     window("PopCanvas_1", 560, 380, column(
+         canvas("TipCanvas", row(icon("Img", "gift", 44), label("Label", "body", START, sample="Settler's Pack holds:"), gap=8), h=48),
+         backed("inset", listbox("ItemListBox", template("ListRow", row(*(pack_cell(n) for n in (1, 2, 3)), gap=16), h=124))),
+         button("CanvasOK", "green", sample="OK", w=150, h=54), gap=8), zOrder=100),
+     window("PopCanvas_2", 560, 300, canvas("CanvasMain", column(
+         row(custom("CanvasItem", "ItemCanvas.xml", size=96),
+             column(label("NameLabel", "heading", START, sample="Settler's Pack"),
+                    row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "number", START, sample="1", w=70),
+                        label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
+         paragraph("TipLabel", "small", sample="Open it to see what is inside."), gap=8)), zOrder=100),
+     window("HelpCanvs", 640, 440, canvas("RuleCanvs", column(label("SelectNameLabel", "heading", sample="How it works", h=36),
+                                                             paragraph("LabelTip", "body", tag="D_ScrollLabel", sample="Every stamp."), gap=8)),
+            zOrder=100))

@@ -11,3 +11,9 @@ nodes.scripted(LAMP_FOG, Svg(100, 80, glow(35, 45, 32, CREAM, 0.7) + glow(62, 36
                [script.pop(0.3, 0.5), script.fade_out(0.4, wait=0.2)])
 nodes.scripted(LAMP_STAR, Svg(80, 80, flat(star(40, 40, 26, 0.4), GOLD) + sparkle(40, 40, 12)),
                [script.glimmer(1.2, 120, 255), script.spin(6)])
+
+# The glint that runs round a line reward of the bingo card that can be taken.
+from Scene._ui_effects import framing  # noqa: E402
+from Scene.effects import ORBITING_GLINT  # noqa: E402
+
+framing(107, ORBITING_GLINT, 2)

@@ -12,6 +12,7 @@
 #include "Net/Messages/Activity.h"
 #include "Server/Feature.h"
 #include "Server/Features/Bag.h"
+#include "Server/Features/City.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 
@@ -31,7 +32,7 @@ struct Tier {
     std::array<Reward, 4> rewards;
 };
 
-enum class Measure { HeroesHeld, HeroLevels, DaysPlayed, Wishes };
+enum class Measure { HeroesHeld, HeroLevels, DaysPlayed, Wishes, Stamps };
 
 struct Activity {
     uint32_t id;
@@ -62,6 +63,7 @@ const std::array kActivities{
                {3, 903, {{{kGemsItem, 50}, {1, 3}}}},
                {5, 904, {{{20, 1}, {2, 2}}}},
                {7, 905, {{{kGemsItem, 150}, {3, 1}, {89, 1}}}}}}},
+    Activity{kBingoActivity, 4, Measure::Stamps, 89, 0, {}},
     Activity{kLampActivity, 5, Measure::Wishes, 0, 213,
              {{{1, 901, {{{10, 2}, {kGemsItem, 20}}}},
                {5, 902, {{{11, 1}, {13, 1}}}},
@@ -93,7 +95,12 @@ struct ActivityRounds {
     int gemsBought = 0;          // in the round, for the lamp's wishes
     int wishesMade = 0;
     std::vector<WishRecord> wishes;  // the newest last
-    SAVED_AS("activity_rounds", round, claimed, told, daysPlayed, lastDayPlayed, gemsBought, wishesMade, wishes)
+    std::vector<bool> stamps = std::vector<bool>(16);  // the bingo card, row by row
+    std::vector<int> lineItems = std::vector<int>(20);  // the pack taken at each line reward, 0 for none
+    bool fullCardTaken = false;
+    int stampsPlaced = 0;
+    SAVED_AS("activity_rounds", round, claimed, told, daysPlayed, lastDayPlayed, gemsBought, wishesMade, wishes, stamps,
+             lineItems, fullCardTaken, stampsPlaced)
 };
 
 // When this world's activities began: the first moment that it ran.
@@ -142,6 +149,7 @@ int progressOf(Account& account, const Activity& activity) {
         }
         case Measure::DaysPlayed: return roundsOf(account).daysPlayed;
         case Measure::Wishes: return roundsOf(account).wishesMade;
+        case Measure::Stamps: return static_cast<int>(std::ranges::count(roundsOf(account).stamps, true));
     }
     return 0;
 }
@@ -262,6 +270,101 @@ void wishRecords(Account& account, const MSG_REQUEST_LAMPWISHRECORD& request) {
     account.send(answer);
 }
 
+// ---- The bingo card
+
+constexpr int kGemsPerStamp = 100;
+constexpr int kStampGold = 500;
+constexpr uint8_t kStampGoldKind = 1;
+constexpr int kCells = 16, kLines = 20;
+
+int stampsLeft(Account& account) {
+    const ActivityRounds& rounds = roundsOf(account);
+    return std::max(1 + rounds.gemsBought / kGemsPerStamp - rounds.stampsPlaced, 0);  // one stamp is free
+}
+
+// The cells of the line behind a border position, clockwise from the top-left corner of the 6 x 6 grid.
+std::array<int, 4> lineOf(int position) {
+    const auto [row, column] = position <= 5    ? std::pair{0, position}
+                               : position <= 9  ? std::pair{position - 5, 5}
+                               : position <= 15 ? std::pair{5, 15 - position}
+                                                : std::pair{20 - position, 0};
+    const bool corner = (row == 0 || row == 5) && (column == 0 || column == 5);
+    std::array<int, 4> cells{};
+    for (int step = 0; step < 4; ++step) {
+        if (corner)
+            cells[step] = row == column ? step * 5 : step * 4 + 3 - step;
+        else if (row == 0 || row == 5)
+            cells[step] = step * 4 + column - 1;
+        else
+            cells[step] = (row - 1) * 4 + step;
+    }
+    return cells;
+}
+
+uint16_t giftOf(int position) {
+    return static_cast<uint16_t>(101 + position % 8);  // the gift packs 1 to 8
+}
+
+LuckBingoConfig cardOf() {
+    LuckBingoConfig card{.moneyKind = kStampGoldKind, .expFactor = 1, .expStep = kGemsPerStamp, .moneyAmount = kStampGold};
+    for (int position = 0; position < kLines; ++position) card.giftIds[position] = giftOf(position);
+    return card;
+}
+
+LuckBingoState bingoOf(Account& account) {
+    const ActivityRounds& rounds = roundsOf(account);
+    LuckBingoState state{.bigRewardTaken = rounds.fullCardTaken,
+                         .expValue = rounds.gemsBought % kGemsPerStamp,
+                         .freeChances = stampsLeft(account)};
+    for (int cell = 0; cell < kCells; ++cell) state.grid[cell / 4][cell % 4] = rounds.stamps[cell] ? 1 : 0;
+    for (int position = 0; position < kLines; ++position) state.linesTaken[position] = rounds.lineItems[position];
+    return state;
+}
+
+bool bingoRuns(Account& account, int activityId) {
+    return account.world().options().activities && static_cast<uint32_t>(activityId) == kBingoActivity;
+}
+
+void tellBingo(Account& account) {
+    account.send(MSG_RESP_UPDATE_LUCKBINGO{.state = bingoOf(account)});
+}
+
+// A refused stamp restates the card, which the game believes instead.
+void stamp(Account& account, const MSG_REQUEST_CHECKLUCKBINGO& request) {
+    ActivityRounds& rounds = roundsOf(account);
+    if (!bingoRuns(account, request.activityId) || request.cell < 0 || request.cell >= kCells ||
+        rounds.stamps[request.cell] || stampsLeft(account) < 1) {
+        account.noteRefusal(MSG_RESP_UPDATE_LUCKBINGO::kId, "no stamp, or no such empty cell");
+        return tellBingo(account);
+    }
+    rounds.stamps[request.cell] = true;
+    ++rounds.stampsPlaced;
+    store(account, Currency::Money, kStampGold);
+    account.send(MSG_RESP_CHECK_LUCKBINGO{});
+    tellBingo(account);
+}
+
+void takeBingoReward(Account& account, const MSG_REQUEST_GETREWARDLUCKBINGO& request) {
+    ActivityRounds& rounds = roundsOf(account);
+    const int position = request.position;
+    const bool known = bingoRuns(account, request.activityId) && position >= 0 && position <= kLuckBingoBigReward;
+    const bool full = std::ranges::all_of(rounds.stamps, [](bool stamped) { return stamped; });
+    const bool due = known && (position == kLuckBingoBigReward
+                                   ? full && !rounds.fullCardTaken
+                                   : rounds.lineItems[position] == 0 &&
+                                         std::ranges::all_of(lineOf(position), [&](int cell) { return rounds.stamps[cell]; }));
+    const int item = position == kLuckBingoBigReward ? static_cast<int>(activityOf(kBingoActivity)->bestItem) : known ? giftOf(position) : 0;
+    if (!due || !giveItems(account, {{item, 1}}))
+        return account.refuse(MSG_RESP_GETREWARD_LUCKBINGO{.result = MSG_RESP_GETREWARD_LUCKBINGO::kRefused},
+                              "the line is not full, it was taken, or the bag is full");
+    if (position == kLuckBingoBigReward)
+        rounds.fullCardTaken = true;
+    else
+        rounds.lineItems[position] = item;
+    account.send(MSG_RESP_GETREWARD_LUCKBINGO{.itemId = static_cast<uint32_t>(item), .count = 1});
+    tellBingo(account);
+}
+
 // One message for each activity: the first flagged as the first, the last as the last, any between as neither.
 void describeAll(Account& account, const MSG_REQUEST_ACTIVEINFO&) {
     World& world = account.world();
@@ -278,9 +381,11 @@ void describeAll(Account& account, const MSG_REQUEST_ACTIVEINFO&) {
         account.send(MSG_RESP_ACTIVE_INFO{.batchPosition = position,
                                           .activity = recordOf(world, activity),
                                           .schedule = scheduleOf(account, activity),
+                                          .bingo = activity.id == kBingoActivity ? cardOf() : LuckBingoConfig{},
                                           .wishCharge = activity.id == kLampActivity ? int16_t{kWishCharge} : int16_t{0}});
     }
     account.send(MSG_RESP_LAMPWISH_USERINFO{.state = lampOf(account)});
+    account.send(MSG_RESP_LUCKBINGO_USERINFO{.state = bingoOf(account)});
 }
 
 // Every tier reached and not yet taken, all together or nothing; the sets of the answer by tier.
@@ -351,6 +456,8 @@ const auto kActivitiesFeature = Feature()
                                     .handles(wishOnce)
                                     .handles(wishMany)
                                     .handles(wishRecords)
+                                    .handles(stamp)
+                                    .handles(takeBingoReward)
                                     .onLogin(LoginStep::Late, countTheDay)
                                     .onNewDay(newDay)
                                     .afterChange(tellProgress);
@@ -359,7 +466,9 @@ const auto kActivitiesFeature = Feature()
 
 void countGemsForActivities(Account& account, int gems) {
     roundsOf(account).gemsBought += std::max(gems, 0);
-    if (account.world().options().activities) tellLamp(account);
+    if (!account.world().options().activities) return;
+    tellLamp(account);
+    tellBingo(account);
 }
 
 int activityProgress(Account& account, uint32_t activityId) {

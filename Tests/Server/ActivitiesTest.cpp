@@ -34,7 +34,7 @@ TEST_F(ServerActivities, TheBatchFlagsItsFirstAndLastPartsAndCarriesEachActivity
         EXPECT_NE(part.activity.id, 0u);
         EXPECT_EQ(part.schedule.activityId, part.activity.id);
         EXPECT_GT(part.activity.endTime, server.now());
-        EXPECT_GT(part.activity.tiers[0].threshold, 0u);
+        EXPECT_TRUE(part.activity.kind == kLuckBingoActivity || part.activity.tiers[0].threshold > 0) << "tiers, but the card";
     }
     const auto days = std::ranges::find(parts, kDaysOfPlayActivity, [](const auto& part) { return part.activity.id; });
     ASSERT_NE(days, parts.end());

@@ -176,6 +176,10 @@ const LuckBingoState& Player::GetLuckBingoState() const {
     return m_offers->bingo;
 }
 
+int Player::GetLuckbingoStampCount() const {
+    return m_offers->bingo.freeChances;
+}
+
 const LuckBingoConfig& Player::GetLuckBingoConfig() const {
     return m_offers->bingoConfig;
 }

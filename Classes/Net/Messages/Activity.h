@@ -36,18 +36,20 @@ static_assert(sizeof(ActiveSchedule) == 12);
 
 // The lucky-bingo card of the activity of kind 4.
 struct [[gnu::packed]] LuckBingoConfig {
-    uint8_t moneyKind;
-    uint8_t reserved1[3];
-    int32_t moneyAmount;
-    uint8_t reserved8[40];  // read by the bingo screen
+    uint8_t moneyKind;  // of each stamp's reward: 1 money, 2 crystal, 3 honour, 4 hero shards, 5 red, 6 blue essence
+    uint8_t expFactor;
+    uint16_t expStep;     // the progress that earns a stamp is their product
+    int32_t moneyAmount;  // of each stamp's reward
+    Packed<uint16_t> giftIds[20];  // the gift pack of each line reward, clockwise from the top-left corner
 };
 static_assert(sizeof(LuckBingoConfig) == 48);
 
 // The player's bingo card.
 struct [[gnu::packed]] LuckBingoState {
     uint8_t bigRewardTaken;
-    uint8_t reserved1[7];
-    int32_t freeChances;
+    uint8_t reserved1[3];
+    int32_t expValue;     // towards the next stamp
+    int32_t freeChances;  // stamps to place
     Packed<int32_t> grid[4][4];  // 0: the cell is not stamped
     Packed<int32_t> linesTaken[20];
 };
@@ -72,6 +74,7 @@ struct [[gnu::packed]] ActiveRewardSet {
 static_assert(sizeof(ActiveRewardSet) == 80);
 
 constexpr uint32_t kLuckBingoActivity = 4;
+constexpr int kLuckBingoBigReward = 20;  // the position of the full card's reward
 
 // ---- Requests
 

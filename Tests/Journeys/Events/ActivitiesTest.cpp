@@ -68,9 +68,9 @@ TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
     const std::string days = arabic ? "أيام اللعب" : "Days of Play";
     const std::string gathering = arabic ? "اجمع الأبطال" : "Gather Heroes";
     const std::vector<std::string> titles = Titles();
-    ASSERT_EQ(titles.size(), 6u) << "the first purchase, four activities and the web activity";
+    ASSERT_EQ(titles.size(), 7u) << "the first purchase, five activities and the web activity";
     EXPECT_EQ(titles.back(), arabic ? "فعاليات على الإنترنت" : "Online Events");
-    EXPECT_EQ(titles.front(), days);
+    EXPECT_TRUE(titles[0] == days || titles[1] == days) << "with the bingo's free stamp, ahead of those with nothing";
     EXPECT_TRUE(Controls(RowTitled(days)).Find("CanvasTip")->isVisible());
     EXPECT_FALSE(Controls(RowTitled(gathering)).Find("CanvasTip")->isVisible());
     EXPECT_NE(Controls(RowTitled(days)).GetText("CanvasTime.LabelTime_2"), "");
@@ -109,7 +109,9 @@ TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
     // The reveal leads back to the city; the list shows the days of play taken.
     game.tap(GameFrame::m_pThis, "NewActivityExCanvas");
     game.waitUntil([] { return IsShown(Screen()); });
-    game.tap(RowTitled(days));
+    game.run(0.5);
+    // Taken, the days of play sort after the others, at the foot of the list.
+    game.tap(Controls(RowTitled(days)).Find("LabelTitle"));
     game.run(0.5);
     EXPECT_FALSE(Driver::find(Screen(), kTake)->IsEnabled()) << "nothing more to take";
 

@@ -12,6 +12,9 @@
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Shop/InternalActivityLamp.h"
+#include "UI/Shop/ItemInfoAlertFrame.h"
+#include "UI/Shop/LuckyBinggoFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -115,6 +118,97 @@ TEST_P(LampOfWishes, WishOnceAndTenTimesSeeTheLogAndTakeTheTiersReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LampOfWishes,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kCard = "CanvasReward.CanvasLeft.RewardListBox";
+
+LuckyBinggoFrame* Bingo() {
+    return LuckyBinggoFrame::s_pInst;
+}
+
+// The cell of the 6 x 6 grid: the border holds the line rewards, the inside the stamps.
+D_Control* CellAt(int row, int column) {
+    auto* card = dynamic_cast<D_ListBox*>(Driver::find(Bingo(), kCard));
+    return card && row < card->Count() ? Controls(card->Data(row)).Find("CanvasItem_" + std::to_string(column + 1)) : nullptr;
+}
+
+class BingoCard : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(BingoCard, StampARowAndTakeTheLineRewardAtItsEnd) {
+    DriverOptions options = GetParam();
+    options.activities = true;
+    const bool arabic = options.language == "ar";
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1}); });
+        game.run(1);
+    });
+    Driver game(options);
+    game.enterCity();
+    game.waitUntil([] { return IsShown(InternalActivityFrame::m_pThis); });
+    // Three stamps bought, and the round's free one.
+    game.withAccount([](server::Account& account) { server::countGemsForActivities(account, 300); });
+    game.run(0.5);
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(InternalActivityFrame::m_pThis, "CanvasActivity.ListBox"));
+    D_Control* row = nullptr;
+    for (int index = 0; list && index < list->Count(); ++index)
+        if (Controls(list->Data(index)).GetText("CanvasItem.LabelTitle") == (arabic ? "بينغو الحظ" : "Lucky Bingo"))
+            row = Controls(list->Data(index)).Find("CanvasItem");
+    ASSERT_TRUE(row);
+    game.tap(row);
+    game.waitUntil([] { return IsShown(Bingo()); });
+    game.run(0.5);
+    EXPECT_EQ(Driver::text(Bingo(), "CanvasReward.CanvasLeft.ButtomCanvas.StarValueLabel"), "4");
+    game.screenshot("bingo_" + options.shotSuffix());
+
+    const int money = GetMainPlayer()->GetMoney();
+    for (int column = 1; column <= 4; ++column) {
+        game.tap(CellAt(1, column));
+        game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CheckLuckyBingo); });
+        game.tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+        game.waitUntil([] { return IsShown(ItemInfoAlertFrame::m_pThis); });
+        game.run(0.3);
+        if (column == 1) game.screenshot("bingo_stamp_reward_" + options.shotSuffix());
+        game.tap(ItemInfoAlertFrame::m_pThis, "CanvasInfo.ComfirmBtn");
+        game.waitUntil([] { return IsShown(Bingo()) && !IsShown(ItemInfoAlertFrame::m_pThis); });
+        game.run(0.3);
+    }
+    game.waitUntil([&] { return GetMainPlayer()->GetMoney() == money + 4 * 500; });
+    EXPECT_EQ(GetMainPlayer()->GetLuckbingoStampCount(), 0);
+    // The first stamp row is full: its line rewards at both ends wait, and no other.
+    const LuckBingoState& state = GetMainPlayer()->GetLuckBingoState();
+    int stamps[4][4];
+    int taken[20];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) stamps[r][c] = state.grid[r][c];
+    for (int p = 0; p < 20; ++p) taken[p] = state.linesTaken[p];
+    for (int position = 0; position < 20; ++position)
+        EXPECT_EQ(LuckyBinggoFrame::GetGiftSlostStatus(position, stamps, taken), position == 6 || position == 19 ? 1 : 0) << position;
+    game.screenshot("bingo_row_" + options.shotSuffix());
+
+    // A locked line shows what its pack holds; the open one is taken and revealed.
+    game.tap(CellAt(0, 2));
+    game.run(0.3);
+    EXPECT_TRUE(Driver::find(Bingo(), "PopCanvas_1")->isVisible());
+    game.screenshot("bingo_pack_" + options.shotSuffix());
+    game.tap(Bingo(), "PopCanvas_1.CloseImg");
+    game.tap(CellAt(1, 5));
+    game.waitUntil([] { return IsShown(GetRewardFrame::m_pThis); });
+    game.waitUntil([] { return GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown; }, 60);
+    game.tap(GetRewardFrame::m_pThis, "ExitBtn");
+    game.waitUntil([] { return IsShown(Bingo()); });
+    game.run(0.5);
+    EXPECT_GT(GetMainPlayer()->GetLuckBingoState().linesTaken[6], 0) << "taken once";
+    EXPECT_TRUE(Controls(CellAt(1, 5)).Find("ImgCheck")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BingoCard,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
                                          DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 

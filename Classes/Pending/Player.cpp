@@ -1,5 +1,0 @@
-#include "Model/Player.h"
-
-int Player::GetLuckbingoStampCount() const {
-    return {};
-}
