@@ -11,6 +11,7 @@
 
 #include "Server/Credentials.h"
 #include "Server/Log.h"
+#include "Server/Messengers.h"
 #include "Server/Registry.h"
 
 namespace server {
@@ -227,7 +228,7 @@ void Gateway::openMessengerSession(Client& client, const MSG_REQUEST_HALVEXLOGIN
                       MSG_RESP_GAMESERVERLOGIN{.result = MSG_RESP_GAMESERVERLOGIN::Result::BadTicket});
     }
     const std::string openId = request.openId.str();
-    if (!m_messengers.vouchesFor(request.loginType, openId, request.accessToken.view())) {
+    if (!m_world.transient<Messengers>().vouchesFor(request.loginType, openId, request.accessToken.view())) {
         answer(*client.connection, MSG_CLIENT_LOGINTOLRESP{.result = MSG_CLIENT_LOGINTOLRESP::kAccountRefused});
         return client.connection->close();
     }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Encrypt/Langh.h"
-#include "Server/Messengers.h"
 #include "Net/Messages/Login.h"
 #include "Server/Sockets.h"
 #include "Server/World.h"
@@ -34,9 +33,6 @@ public:
     // Serves what has arrived, without waiting. Each client in turn has one request served, and again, up to a few in
     // a turn, so that a client that sends many at once does not hold up the others.
     void poll();
-
-    // The regional edition's messengers, whose players log in with the tokens that these give them.
-    Messengers& messengers() { return m_messengers; }
 
 private:
     struct Client {
@@ -88,7 +84,6 @@ private:
     std::list<Client> m_clients;
     std::map<UserId, Ticket> m_tickets;
     std::vector<Ticket> m_messengerTickets;  // for a player who will name a messenger's account, not one of ours
-    Messengers m_messengers;
     std::map<UserId, Session> m_sessions;
     std::set<std::pair<UserId, std::string>> m_offeredArchives;
     int m_readiness;  // the epoll set of the listener and the clients

@@ -1,5 +1,6 @@
 // The stand-in of the regional edition's two messenger services: a device signs its player in with one of them, and
-// the game server later asks it whether the token that the game brings is the one that it gave.
+// the game server and the edition's store later ask it whether the token that the game brings is the one that it
+// gave. It is kept with the world and forgotten when the server stops, as a messenger's tokens run out.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "Server/Files.h"
 #include "Server/Gateway.h"
 #include "Server/Log.h"
+#include "Server/Messengers.h"
 #include "Server/Registry.h"
 #include "Server/WebService.h"
 
@@ -107,7 +108,7 @@ void Server::setTime(int64_t now) {
 
 std::string Server::signInToMessenger(uint8_t loginType, const std::string& openId) {
     const std::lock_guard lock(m_parts->mutex);
-    return m_parts->gateway.messengers().signIn(loginType, openId);
+    return m_parts->world.transient<Messengers>().signIn(loginType, openId);
 }
 
 bool Server::withWorld(const std::function<void(World&)>& change) {

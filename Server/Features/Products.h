@@ -32,6 +32,12 @@ inline constexpr GemPack kGemPacks[] = {
     {10207, "Pinch of Gems", 100, 0, "0.99", "6", "419000"},
 };
 
+// What the regional edition charges, in whole yuan, for a price in US cents.
+constexpr int yuanOfCents(int cents) {
+    constexpr int kYuanPerDollar = 7;
+    return cents * kYuanPerDollar / 100;
+}
+
 // One offer, which each account may buy once: gems and some gift packs of the item table.
 struct GiftBag {
     int id;

@@ -8,9 +8,11 @@
 #include <map>
 #include <set>
 
+#include "Net/Messages/Role.h"
 #include "Net/Messages/Shop.h"
 #include "Server/Credentials.h"
 #include "Server/Feature.h"
+#include "Server/Messengers.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Products.h"
 #include "Server/Features/Vip.h"
@@ -108,11 +110,46 @@ WebResponse listGiftBags(World& world, const WebRequest& request) {
 
 WebResponse grantRefillPack(Account& account, const RefillPack& pack);
 
+WebResponse grantProduct(World& world, Account* account, int product);
+
 WebResponse grant(World& world, const WebRequest& request) {
     Account* account = findByAccessKey(world, request.value("access_key"));
     if (!account || request.value("payload") != std::to_string(account->id()))
         return refused(kHttpForbidden, "unknown buyer");
+    return grantProduct(world, account, numberOf(request.value("product")));
+}
+
+// What the regional edition's store charges for a product, in whole yuan, as the shop's list prices it.
+std::optional<int> yuanOf(int product) {
+    if (const auto pack = std::ranges::find(kGemPacks, product, &GemPack::id); pack != std::end(kGemPacks))
+        return numberOf(pack->yuan);
+    if (const auto refill = std::ranges::find(kRefillPacks, product, &RefillPack::id); refill != std::end(kRefillPacks))
+        return yuanOfCents(refill->cents);
+    return std::nullopt;
+}
+
+// The regional edition's store: its player is the messenger's, for whom the messenger vouches as it does at the
+// login, and the amount that the game hands to the store must be the product's price.
+WebResponse grantEditionPurchase(World& world, const WebRequest& request) {
+    const auto loginType = static_cast<uint8_t>(numberOf(request.value("login_type")));
+    const std::string openId = request.value("openid");
+    const bool vouched = world.transient<Messengers>().vouchesFor(loginType, openId, request.value("token"));
+    Account* account = vouched ? findByProvider(world, Messengers::providerOf(loginType), openId) : nullptr;
+    if (!account || request.value("payload") != std::to_string(account->id()))
+        return refused(kHttpForbidden, "unknown buyer");
     const int product = numberOf(request.value("product"));
+    const std::optional<int> price = yuanOf(product);
+    if (!price) return refused(kHttpNotFound, "unknown product");
+    if (numberOf(request.value("amount")) != *price) return refused(kHttpConflict, "the amount is not the price");
+    return grantProduct(world, account, product);
+}
+
+// The regional edition asks for the gem balance once its store has taken a payment.
+void answerEditionCash(Account& account, const MSG_REQUEST_HALVEXCASH&) {
+    account.send(MSG_RESP_HALVEXCASH{.userId = account.id(), .credit = balance(account, Currency::Credit)});
+}
+
+WebResponse grantProduct(World& world, Account* account, int product) {
     const auto pack = std::ranges::find(kGemPacks, product, &GemPack::id);
     if (pack != std::end(kGemPacks)) {
         earn(*account, Currency::Credit, pack->gems + pack->freeGems);
@@ -207,6 +244,8 @@ WebResponse grantRefillPack(Account& account, const RefillPack& pack) {
 
 const auto kStore = Feature()
                         .serves("/store", grant)
+                        .serves("/edition_store", grantEditionPurchase)
+                        .handles(answerEditionCash)
                         .serves("/gift_bags.json", listGiftBags)
                         .handles(answerPackInfo)
                         .onLogin(LoginStep::Late, sendRefillOffer);

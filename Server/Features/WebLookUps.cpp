@@ -13,8 +13,6 @@ constexpr const char* kNoActivities = "<Root><isOpen>0</isOpen><ActivityReport/>
 constexpr const char* kNoPromotion = R"({"error": 1, "result": {}})";
 constexpr const char* kReceipt = R"({"error": 0})";
 // What a refill pack is listed at in the other currencies, by its price in cents.
-constexpr int kYuanPerDollar = 7;
-constexpr int kCentsPerDollar = 100;
 constexpr int64_t kRialsPerCent = 4200;
 constexpr const char* kPage =
     "<!DOCTYPE html><title>Emberhold</title><h1>Emberhold</h1>"
@@ -47,7 +45,7 @@ WebResponse listGemPacks(World&, const WebRequest&) {
         product["pc_free_point"] = 0;
         product["pc_flag"] = "0";
         product["pcc_price_usd"] = dollars;
-        product["pcc_price_rmb"] = std::to_string(pack.cents * kYuanPerDollar / kCentsPerDollar);
+        product["pcc_price_rmb"] = std::to_string(yuanOfCents(pack.cents));
         product["pcc_price_cfg"] = "USD:" + dollars + "|IRR:" + std::to_string(pack.cents * kRialsPerCent);
     }
     return WebResponse::json(products);

@@ -1,6 +1,8 @@
 // The regional edition's login, from its login screen to the city: the player taps a messenger's button, the host
 // signs in with that messenger and hands its credentials back, and the game logs in with them through the edition's
 // login server. The local server stands in for the messenger's service, and binds its players to accounts of ours.
+#include "Edition/MessengerSteps.h"
+
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "App/PlatformImpl.h"
@@ -16,55 +18,6 @@
 #include "UIKit/D_Control.h"
 
 namespace {
-
-constexpr const char* kZubButton = "Halvex.ZubCanvs";
-constexpr const char* kNarvoButton = "Halvex.NarvoCanvs";
-constexpr uint8_t kZubLogin = 1;
-constexpr uint8_t kNarviLogin = 2;
-
-struct Edition {
-    Edition() { Settings().halvexEdition = true; }
-    ~Edition() { Settings().halvexEdition = false; }
-};
-
-bool ButtonShown(const char* path) {
-    const D_Control* button = IsShown(g_pLoginFrame) ? Driver::find(g_pLoginFrame, path) : nullptr;
-    return button && button->isVisible();
-}
-
-// What the messenger app and the host do when the game asks for a login: `token` stands in for a token that the
-// messenger would not vouch for.
-void AnswerMessengerLogins(Driver& game, const std::string& openId, std::optional<std::string> token = {}) {
-    const auto signIn = [&game, openId, token](uint8_t loginType) {
-        const std::string given = game.server().signInToMessenger(loginType, openId);
-        PlatformImpl::getInstance()->Login_Halvex(openId, token.value_or(given), "desktop", "pf-key", "pay-token",
-                                                  loginType);
-    };
-    game.host().on("ZubLogin", [signIn](const FakeHost::Call&) { signIn(kZubLogin); });
-    game.host().on("NarvoLogin", [signIn](const FakeHost::Call&) { signIn(kNarviLogin); });
-}
-
-// The login screen waits with both buttons, since the host knows no messenger login of its own.
-void ReachTheButtons(Driver& game) {
-    game.waitUntil([] { return ButtonShown(kZubButton) && ButtonShown(kNarvoButton); });
-    Settings().halvexLoginPort = game.server().port();
-}
-
-void TapIntoTheCity(Driver& game, const char* button) {
-    game.tap(g_pLoginFrame, button);
-    game.enterCity();
-    ASSERT_TRUE(IsShown(GameFrame::m_pThis));
-}
-
-std::optional<int64_t> AccountOf(Driver& game, uint8_t loginType, const std::string& openId) {
-    std::optional<int64_t> user;
-    game.server().withWorld([&](server::World& world) {
-        if (const server::Account* account =
-                server::findByProvider(world, server::Messengers::providerOf(loginType), openId))
-            user = account->id();
-    });
-    return user;
-}
 
 TEST(RegionalMessengerLogin, EachMessengerLogsInToTheCityWithTheAccountBoundToIt) {
     const Edition edition;

@@ -82,7 +82,9 @@ void GameLogic::_completeActivityInfoEx(const std::string& body) {
 
 void GameLogic::CheckShopInfoInfo() {
     if (g_strCashShopUrl.empty() || !IsDue(m_lastShopRequestMs, kShopIntervalMs)) return;
-    std::string url = g_strCashShopUrl + (IsHalvexVersion() ? '?' : '&') + CacheBuster();
+    // The edition's address has no query of its own; one that has would be spoilt by a second '?'.
+    const bool startsQuery = IsHalvexVersion() && g_strCashShopUrl.find('?') == std::string::npos;
+    std::string url = g_strCashShopUrl + (startsQuery ? '?' : '&') + CacheBuster();
     UrlAddQueryParam(url, "m_id", UserIdText());
     Fetch(url, _completeShopInfo);
 }

@@ -1,0 +1,101 @@
+// The regional edition's purchase: the shop hands a gem pack to the edition's store with its price in yuan, the store
+// takes the payment from the messenger's player and the local server grants the gems, and the balance that the host
+// then asks for is the server's.
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <jni.h>
+
+#include <algorithm>
+
+#include "Edition/MessengerSteps.h"
+#include "Model/Player.h"
+#include "Server/Features/Products.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "Support/Store.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/ShopConfig.h"
+#include "UI/Shop/ShopFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+extern "C" JNIEXPORT void Java_com_InvokeHelper_RefreshCash(JNIEnv*, jclass);
+
+namespace {
+
+D_Control* FirstPack(Driver& game) {
+    game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+    game.run(0.5);
+    game.tap(ShopFrame::m_pThis, "MainCanvas.MainCanvas_" + std::to_string(kShopTreasure));
+    game.run(0.5);
+    auto* treasures = ShopFrame::m_pThis->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+    return treasures && treasures->Count() > 0 ? Controls(treasures->Data(0)).Find("ItemCanvas_1") : nullptr;
+}
+
+TEST(RegionalPurchase, AGemPackIsPaidInYuanAndItsGemsComeWithTheBalance) {
+    const Edition edition;
+    Driver game;
+    ReachTheButtons(game);
+    AnswerMessengerLogins(game, "zub-cy");
+    TapIntoTheCity(game, kZubButton);
+    const int before = GetMainPlayer()->GetCredit();
+
+    D_Control* pack = FirstPack(game);
+    ASSERT_TRUE(pack);
+    game.tap(Controls(pack).Find("ItemCreateCanvas_1"));
+    const std::vector<FakeHost::Call>& orders = game.host().calls("buyItem");
+    ASSERT_EQ(orders.size(), 1u);
+    const FakeHost::Call& order = orders.back();
+    ASSERT_EQ(order.size(), 3u);  // product, buyer, amount
+    const auto bought = std::ranges::find(server::kGemPacks, std::stoi(order[0]), &server::GemPack::id);
+    ASSERT_NE(bought, std::end(server::kGemPacks));
+    EXPECT_EQ(order[1], std::to_string(GetMainPlayer()->GetUserId()));
+    EXPECT_EQ(order[2], bought->yuan);
+
+    CompleteRegionalPurchase(game);
+    int after = 0;
+    game.withAccount([&](server::Account& account) { after = server::balance(account, Currency::Credit); });
+    EXPECT_GE(after, before + bought->gems + bought->freeGems);
+    game.waitUntil([&] { return GetMainPlayer()->GetCredit() == after; });
+
+    // The host's refresh brings the server's balance, whatever the game counted.
+    GetMainPlayer()->SetCredit(0);
+    Java_com_InvokeHelper_RefreshCash(nullptr, nullptr);
+    game.waitUntil([&] { return GetMainPlayer()->GetCredit() == after; });
+}
+
+TEST(RegionalPurchase, TheEditionStoreTakesOnlyThePriceFromTheMessengersPlayer) {
+    const Edition edition;
+    Driver game;
+    ReachTheButtons(game);
+    AnswerMessengerLogins(game, "zub-di");
+    TapIntoTheCity(game, kZubButton);
+    const std::string user = std::to_string(GetMainPlayer()->GetUserId());
+    const std::string token = GetMainPlayer()->GetHalvexAccessToken();
+    const server::GemPack& pack = server::kGemPacks[0];
+
+    struct Case {
+        const char* what;
+        std::string product, payload, amount, loginType, token;
+        int status;
+    };
+    const std::string product = std::to_string(pack.id);
+    const Case cases[] = {
+        {"another amount", product, user, std::to_string(std::stoi(pack.yuan) - 1), "1", token, 409},
+        {"a token that the messenger never gave", product, user, pack.yuan, "1", "forged", 403},
+        {"the other messenger", product, user, pack.yuan, "2", token, 403},
+        {"another buyer", product, user + "1", pack.yuan, "1", token, 403},
+        {"an unknown product", "99999", user, "1", "1", token, 404},
+        {"the price from the player", product, user, pack.yuan, "1", token, 200},
+    };
+    httplib::Client store(game.server().webUrl());
+    for (const Case& c : cases) {
+        const auto answer =
+            store.Get("/edition_store?product=" + c.product + "&payload=" + c.payload + "&amount=" + c.amount +
+                      "&login_type=" + c.loginType + "&openid=zub-di&token=" + c.token);
+        ASSERT_TRUE(answer) << c.what;
+        EXPECT_EQ(answer->status, c.status) << c.what << ": " << answer->body;
+    }
+}
+
+}  // namespace
