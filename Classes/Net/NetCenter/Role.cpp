@@ -157,7 +157,8 @@ void RespChangeName(const MSG_RESP_CHANGENAME& msg) {
 
 void RespHalvexCash(const MSG_RESP_HALVEXCASH& msg) {
     if (msg.userId != OwnUserId()) return;
-    if (msg.credit == kSessionExpired) AlertFrame::Instance()->Show(E_AlertType::SessionExpired);
+    // An expired session says nothing of the gems, which stay as they were.
+    if (msg.credit == kSessionExpired) return AlertFrame::Instance()->Show(E_AlertType::SessionExpired);
     GetMainPlayer()->SetCredit(msg.credit);
 }
 
