@@ -8,13 +8,19 @@
 #include <algorithm>
 
 #include "Edition/MessengerSteps.h"
+#include "Data/Records/Building.h"
 #include "Model/Player.h"
+#include "Server/Credentials.h"
+#include "Server/Messengers.h"
+#include "Server/World.h"
+#include "Support/CitySteps.h"
 #include "Server/Features/Products.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "Support/Store.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/ShopConfig.h"
+#include "UI/Shop/GiftShopFrame.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
@@ -62,6 +68,39 @@ TEST(RegionalPurchase, AGemPackIsPaidInYuanAndItsGemsComeWithTheBalance) {
     GetMainPlayer()->SetCredit(0);
     Java_com_InvokeHelper_RefreshCash(nullptr, nullptr);
     game.waitUntil([&] { return GetMainPlayer()->GetCredit() == after; });
+}
+
+TEST(RegionalPurchase, ARefillPackOfTheGiftShopIsPaidInYuanToo) {
+    const Edition edition;
+    Driver game;
+    ReachTheButtons(game);
+    // The messenger's player has been here before, and built the item house and the forge that the gift shop asks for.
+    game.server().withWorld([](server::World& world) {
+        server::Account& account = world.createAccount();
+        server::bindProvider(account, server::Messengers::providerOf(kNarviLogin), "narvi-ed");
+        PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+        PlaceBesideTheKeep(account, {.baseId = kJewelHouse, .level = 1});
+    });
+    AnswerMessengerLogins(game, "narvi-ed");
+    TapIntoTheCity(game, kNarvoButton);
+    game.waitUntil([] { return GetMainPlayer()->GetRefillpacksActivityEndTime() > 0; });
+    game.tap(GameFrame::Instance(), "GiftShopCanvas");
+    game.run(0.5);
+    ASSERT_TRUE(IsShown(GiftShopFrame::m_pThis));
+    auto* packs = GiftShopFrame::m_pThis->ui().Find<D_ListBox>("CanvasGift.ListBox");
+    ASSERT_TRUE(packs && packs->Count() > 0);
+    const int gems = GetMainPlayer()->GetCredit();
+    ASSERT_GT(GetMainPlayer()->GetBuildingNumByID(kItemHouse), 0);
+    game.tap(Controls(packs->Data(0)).Find("GiftItem.CanvasBtn"));
+
+    const std::vector<FakeHost::Call>& orders = game.host().calls("buyItem");
+    ASSERT_EQ(orders.size(), 1u) << Driver::toast();
+    ASSERT_EQ(orders.back().size(), 3u);
+    const auto pack = std::ranges::find(server::kRefillPacks, std::stoi(orders.back()[0]), &server::RefillPack::id);
+    ASSERT_NE(pack, std::end(server::kRefillPacks));
+    EXPECT_EQ(orders.back()[2], std::to_string(server::yuanOfCents(pack->cents)));
+    CompleteRegionalPurchase(game);
+    game.waitUntil([&] { return GetMainPlayer()->GetCredit() >= gems + pack->gems; });
 }
 
 TEST(RegionalPurchase, TheEditionStoreTakesOnlyThePriceFromTheMessengersPlayer) {
