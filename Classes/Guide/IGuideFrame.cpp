@@ -185,6 +185,7 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         const engine::Size size = target->getContentSize();
         const engine::Transform toWorld = target->nodeToWorld();
         const engine::Rect area = toWorld.apply(engine::Rect({0, 0}, size));
+        _keepSkipClear(area);
         overlay->onSetSpriteAndPositionEx(area.size.width, area.size.height, area.origin, false);
         const engine::Point p = WorldCentre(*target);
         if (hand) {
@@ -232,6 +233,7 @@ void IGuideFrame::_setHand(engine::Node* node, bool circle) {
     PlayerGuide* overlay = PlayerGuide::Instance();
     overlay->SetVisible(true, false);
     const engine::Rect area = node->nodeToWorld().apply(engine::Rect({0, 0}, node->getContentSize()));
+    _keepSkipClear(area);
     engine::Size size = area.size;
     if (circle) size.width = size.height = std::max(size.width, size.height);
     size.width *= 1 + margin;
@@ -250,6 +252,20 @@ void IGuideFrame::_setHand(engine::Node* node, bool circle) {
     }
     m_touchMargin = 0;
     m_touchTarget = node;
+}
+
+void IGuideFrame::_keepSkipClear(const engine::Rect& target) {
+    engine::Node* parent = m_skipCanvas ? m_skipCanvas->getParent() : nullptr;
+    if (!parent) return;
+    if (!m_skipHome) m_skipHome = m_skipCanvas->getPosition();
+    m_skipCanvas->setPosition(*m_skipHome);
+    const engine::Rect box = m_skipCanvas->getWorldBoundingBox();
+    if (!m_skipCanvas->isVisible() || !box.intersects(target)) return;
+    // Mirrored across the window, as the other reading direction would place it.
+    const float shift = D_UI::GetScreenSize().width - box.maxX() - box.minX();
+    const engine::Point from = parent->convertToNodeSpace(box.origin);
+    const engine::Point to = parent->convertToNodeSpace({box.origin.x + shift, box.origin.y});
+    m_skipCanvas->setPosition(*m_skipHome + (to - from));
 }
 
 void IGuideFrame::onTouchClick(const engine::Touch& touch) {

@@ -4,6 +4,8 @@
 // control, points the hand at a control, or both.
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,6 +68,8 @@ protected:
     void _setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand);
     // Points the hand and the overlay's focus at a node.
     void _setHand(engine::Node* node, bool circle = false);
+    // Moves the skip button to the window's other side while it would cover `target`, and back when it would not.
+    void _keepSkipClear(const engine::Rect& target);
     // The control of a shown screen that a step points at; see `GuideTarget`.
     D_Control* _target(const Controls& screen, std::string_view path) const;
     template <class T>
@@ -93,6 +97,7 @@ protected:
     engine::Node* m_touchTarget = nullptr;
     float m_touchMargin = 0;
     D_Canvas* m_skipCanvas = nullptr;
+    std::optional<engine::Point> m_skipHome;  // where the layout puts the skip button
     D_Image* m_skipImage = nullptr;
     D_Label* m_skipLabel = nullptr;
     bool m_offeredByScreen = false;

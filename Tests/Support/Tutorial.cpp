@@ -163,6 +163,12 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
         // A guide points only at what the player can see and touch.
         if (const auto* control = dynamic_cast<const D_Control*>(target)) {
             EXPECT_TRUE(control->IsVisibleEx()) << "step " << before << " points at the hidden " << control->GetName();
+            // Nor does the guide's own skip button cover it.
+            const D_Control* skip = guide->ui().FindOptional("CanvasSkip");
+            if (skip && skip->IsVisibleEx()) {
+                EXPECT_FALSE(skip->getWorldBoundingBox().intersects(control->getWorldBoundingBox()))
+                    << "the skip button covers what step " << before << " points at";
+            }
         }
         const engine::Size size = target ? target->getContentSize() : engine::Size();
         const bool corner = target && target->getAnchorPoint() == engine::Point(0, 0);
