@@ -48,6 +48,9 @@ TEST(Bench, SandTable) {
                 glFinish();
             });
         };
+        // The city as the player sees it before going to the table: the window is open and the city's pictures are
+        // on the graphics card, which would otherwise be counted against the table's first frame.
+        for (int frame = 0; frame < 3; ++frame) drawn();
         std::vector<double> loading;
         loading.push_back(MillisecondsOf([] { GetMainPlayer()->GoToPuzzle(); }));
         const double firstFrame = MillisecondsOf([&] { game.frame(); });

@@ -189,6 +189,8 @@ bool PuzzlePlayer::_updateLoading() {
     if (m_loadSteps.empty()) return true;
     LoadStep& step = m_loadSteps.front();
     if (step.step == E_Puzzle_LoadSetup::End) {
+        // The board is laid a few pictures a frame from when it is first shown; it opens once its ground is whole.
+        if (PuzzleScene* scene = Scene(); scene && !scene->PlaceGround()) return false;
         m_loadSteps.pop_front();
         return true;
     }

@@ -1,11 +1,13 @@
 #include "Scene/Scenes/PuzzleScene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "App/GameLogic.h"
 #include "App/Xml.h"
 #include "Battle/Presentation/ActionPlayer.h"
+#include "Engine/Clock.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
 #include "Engine/TextureCache.h"
@@ -29,6 +31,9 @@ constexpr float kStartZoom = 100;
 constexpr float kZoomShare = 0.84f;
 constexpr int kSide = PuzzleMapRegion::kSide;
 constexpr int kStaticKind = 3;  // a node description of this kind plays its effect at once on a change
+constexpr double kGroundMilliseconds = 10;  // of a frame, for laying the ground
+constexpr double kFrameMilliseconds = 18;   // of work, before the frame is drawn; what is left sends pictures
+constexpr int kGroundPiecesDriven = 2;      // a frame, on a driven clock, so that the frames do not hang on the machine
 
 bool IsWaiting(const INode* node) {
     return node && node->getChildByTag(PuzzleScene::kEffectHolderTag);
@@ -43,14 +48,34 @@ PuzzleScene::~PuzzleScene() {
 }
 
 void PuzzleScene::Init(int mapId) {
-    m_map = MapManager::GetInstance()->GetMap(mapId, MapKind::Plain, true);
+    // The ground is laid over the first frames rather than at once: decoding all its pictures held the way in.
+    m_map = MapManager::GetInstance()->GetMap(mapId, MapKind::Plain, false);
     if (!m_map) return;
+    m_groundPlaced = 0;
     m_map->SetEnterFrameEvent(std::bind_front(&PuzzleScene::OnEnterFrame, this));
     m_map->SetTouchEvent(std::bind_front(&PuzzleScene::MapTouched, this));
     m_map->SetZoomScale(kStartZoom, 0);
     m_map->SetZoomScale(m_map->GetZoomScale() * kZoomShare, 0);
     m_map->CameraMoveTo(m_map->GetMapWidth() / 2, m_map->GetMapHeight() / 2, 0);
     _readLayout(mapId);
+}
+
+bool PuzzleScene::PlaceGround() {
+    if (!m_map) return true;
+    const int pieces = m_map->GetMapCount();
+    if (m_groundPlaced >= pieces) return true;
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const bool driven = engine::Clock::isDriven();
+    for (int placed = 0; m_groundPlaced < pieces; ++placed) {
+        if (driven ? placed >= kGroundPiecesDriven : placed > 0 && spent() >= kGroundMilliseconds) break;
+        m_map->LoadMap(1);
+        ++m_groundPlaced;
+    }
+    engine::TextureCache::instance().uploadFor(kFrameMilliseconds - spent());
+    return m_groundPlaced >= pieces;
 }
 
 void PuzzleScene::_readLayout(int mapId) {
@@ -465,6 +490,7 @@ void PuzzleScene::ClearPuzzleAction() {
 }
 
 void PuzzleScene::OnEnterFrame(float dt) {
+    PlaceGround();
     if (m_onFrame) m_onFrame(dt);
     if (!m_actEnabled) return;
     m_actClock = std::max(0.f, m_actClock - dt);

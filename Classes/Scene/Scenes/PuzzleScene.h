@@ -54,6 +54,9 @@ public:
     ~PuzzleScene() override;
 
     void Init(int mapId);
+    // Lays the board's ground a few pictures a frame, from the first frame it is shown until the loading waits for
+    // the last, and sends its pictures to the graphics card in what is left of the frame. True once it is whole.
+    bool PlaceGround();
     void ResetAll() override;
     void SetNodePosiont(INode* node, int x, int y, int direction) override;
     void RemoveBase(INode* node) override {}
@@ -129,6 +132,7 @@ private:
     float m_stepX = 0, m_stepY = 0, m_halfStepX = 0, m_halfStepY = 0;
     float m_cx = 0, m_cy = 0;
     int m_mapCentreX = 0, m_mapCentreY = 0;
+    int m_groundPlaced = 0;
     std::string m_sheet;
     engine::Ref<engine::SpriteBatch> m_batch;
     float m_scale = 1;
