@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -154,7 +155,9 @@ void Gateway::issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request
     const UserId user = request.userId;
     // The regional edition names no account here: its game-server login brings the messenger's, which is checked
     // there, so that this ticket alone opens nothing.
-    if (user == 0) {
+    // A request too short to carry its user id is rubbish, not the edition's login.
+    const bool carriesUser = request.head.length >= offsetof(MSG_REQUEST_LOGINSERVER, accessKey);
+    if (user == 0 && carriesUser) {
         std::erase_if(m_messengerTickets, [&](const Ticket& old) { return old.expiresAt < m_world.now(); });
         Ticket& ticket = m_messengerTickets.emplace_back();
         fillWithSecret(ticket.bytes);
