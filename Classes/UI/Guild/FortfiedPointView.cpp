@@ -7,6 +7,8 @@
 #include "Data/Records/Territory.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
+#include "Engine/RenderTexture.h"
+#include "Engine/Renderer.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
 #include "Engine/TextureCache.h"
@@ -106,10 +108,11 @@ FortfiedPointView::FortfiedPointView(engine::Size viewSize, FortifiedWarMapFrame
     m_nextPath = m_map.GetJvdianPathInfoBegin();
     m_endPath = m_map.GetJvdianPathInfoEnd();
 
-    m_openDots = engine::SpriteBatch::fromFile("ui/res/dunge/unlock_path.png");
-    m_closedDots = engine::SpriteBatch::fromFile("ui/res/dunge/lock_path.png");
-    if (m_openDots) m_scrollView->addChild(m_openDots);
-    if (m_closedDots) m_scrollView->addChild(m_closedDots);
+    m_openDots = engine::TextureCache::instance().load("ui/res/dunge/unlock_path.png");
+    m_closedDots = engine::TextureCache::instance().load("ui/res/dunge/lock_path.png");
+    for (const engine::Texture* dot : {m_openDots.get(), m_closedDots.get()})
+        if (dot) m_dotReach = std::max(m_dotReach, 0.5f * std::hypot(dot->getSize().width, dot->getSize().height));
+    m_dotReach = std::ceil(m_dotReach * scale) + 2;
     SetSwallowTouches(false);
 }
 
@@ -131,12 +134,15 @@ void FortfiedPointView::visit(engine::Renderer& renderer) {
         m_pathsBuilt = true;
         ++m_nextPath;
     }
-    _showWhatIsInView();
+    const engine::Size pass = renderer.getPassSize();
+    const float density = renderer.drawsPixels() && pass.width > 0 ? renderer.getPixelSize().width / pass.width : 0;
+    _showWhatIsInView(density);
     D_Control::visit(renderer);
 }
 
-// Only the cells and dots near the window onto the map are visited: a large map has far more than a window shows.
-void FortfiedPointView::_showWhatIsInView() {
+// Only the cells and dots near the window onto the map are visited: a large map has far more than a window shows. The
+// dots of a square that comes into the window are drawn into its picture if they changed since it was last drawn.
+void FortfiedPointView::_showWhatIsInView(float density) {
     if (!m_scrollView) return;
     const float zoom = std::max(0.01f, GetZoomScale());
     const engine::Point offset = GetViewOffset();
@@ -155,21 +161,53 @@ void FortfiedPointView::_showWhatIsInView() {
                               area.origin.x + area.size.width >= window.origin.x &&
                               area.origin.y <= window.origin.y + window.size.height &&
                               area.origin.y + area.size.height >= window.origin.y;
-        square.node->setVisible(overlaps);
+        if (overlaps && square.stale && density > 0) _drawPicture(square, density);
+        if (square.picture) square.picture->setVisible(overlaps && !square.stale);
     }
 }
 
-engine::Node* FortfiedPointView::_squareOf(engine::SpriteBatch* batch, engine::Point at) {
+FortfiedPointView::DotSquare& FortfiedPointView::_squareOf(engine::Point at) {
     const float side = kDotSquare * UiScale();
     const int column = static_cast<int>(std::floor(at.x / side));
     const int row = static_cast<int>(std::floor(at.y / side));
-    DotSquare& square = m_squares[{batch, column, row}];
-    if (!square.node) {
-        square.node = engine::make<engine::Node>();
+    DotSquare& square = m_squares[{column, row}];
+    if (!square.dots) {
+        square.dots = engine::make<engine::Node>();
         square.area = {column * side, row * side, side, side};
-        batch->addChild(square.node);
+        square.open = engine::make<engine::SpriteBatch>(m_openDots.get());
+        square.closed = engine::make<engine::SpriteBatch>(m_closedDots.get());
+        square.dots->addChild(square.open);
+        square.dots->addChild(square.closed);
     }
-    return square.node;
+    return square;
+}
+
+// The picture holds the square and the parts of its dots that reach past it, with as many texels to a point as the
+// screen has pixels; (0, 0) is its lower-left corner.
+void FortfiedPointView::_drawPicture(DotSquare& square, float density) {
+    square.stale = false;
+    const engine::Rect& area = square.area;
+    const engine::Size size{std::ceil(area.size.width + 2 * m_dotReach), std::ceil(area.size.height + 2 * m_dotReach)};
+    if (square.picture && square.density != density) {
+        square.picture->removeFromParent();
+        square.picture = nullptr;
+    }
+    if (!square.picture) {
+        square.density = density;
+        square.picture = engine::make<engine::RenderTexture>(
+            engine::Size{std::ceil(size.width * density), std::ceil(size.height * density)});
+        square.picture->setScale(1 / density);
+        square.picture->setPosition(
+            {area.origin.x - m_dotReach + size.width * 0.5f, area.origin.y - m_dotReach + size.height * 0.5f});
+        m_scrollView->addChild(square.picture);
+    }
+    square.picture->render(engine::Color4(0, 0, 0, 0), [&](engine::Renderer& renderer) {
+        renderer.setTransform({.a = density,
+                               .d = density,
+                               .tx = (m_dotReach - area.origin.x) * density,
+                               .ty = (m_dotReach - area.origin.y) * density});
+        square.dots->visit(renderer);
+    });
 }
 
 void FortfiedPointView::_addFortifiedPointItem(const SJvdianNodeInfo& node) {
@@ -256,21 +294,26 @@ void FortfiedPointView::_addWayPoints(const SJvdianPathInfo& path) {
     auto found = m_pathDots.find(key);
     if (found != m_pathDots.end()) {
         if (found->second.passable == passable) return;
-        for (engine::Sprite* dot : found->second.dots) dot->removeFromParent();
+        for (engine::Sprite* dot : found->second.dots) {
+            _squareOf(dot->getPosition()).stale = true;
+            dot->removeFromParent();
+        }
         found->second.dots.clear();
     } else {
         found = m_pathDots.emplace(key, PathDots{}).first;
     }
     found->second.passable = passable;
-    engine::SpriteBatch* batch = passable ? m_openDots : m_closedDots;
-    if (!batch) return;
+    engine::Texture* texture = passable ? m_openDots.get() : m_closedDots.get();
+    if (!texture) return;
     const float scale = UiScale();
     for (const JvdianPoint& point : path.wayPoints) {
-        auto* dot = engine::make<engine::Sprite>(batch->getTexture());
+        auto* dot = engine::make<engine::Sprite>(texture);
         dot->setAnchorPoint({0.5f, 0.5f});
         dot->setScale(scale);
         dot->setPosition({point.x * scale, point.y * scale});
-        _squareOf(batch, dot->getPosition())->addChild(dot);
+        DotSquare& square = _squareOf(dot->getPosition());
+        (passable ? square.open : square.closed)->addChild(dot);
+        square.stale = true;
         found->second.dots.push_back(dot);
     }
 }

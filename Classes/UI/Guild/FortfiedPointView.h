@@ -6,10 +6,12 @@
 #pragma once
 
 #include <map>
-#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "Engine/Object.h"
 #include "Engine/ScrollView.h"
+#include "Engine/Texture.h"
 #include "UI/Guild/JvdianPathHelper.h"
 #include "UIKit/D_Callback.h"
 #include "UIKit/D_Control.h"
@@ -20,6 +22,7 @@ class FortifiedWarMapFrame;
 class INode;
 namespace engine {
 class Action;
+class RenderTexture;
 class Sprite;
 class SpriteBatch;
 }  // namespace engine
@@ -89,18 +92,26 @@ private:
         bool passable = false;
         std::vector<engine::Sprite*> dots;
     };
-    // The dots of a square of the map in one batch, shown only while the square is in the view's window.
+    // The dots of a square of the map, drawn once into a kept picture and shown from it, only while the square is in
+    // the view's window; the picture is drawn again when a dot in the square comes or goes.
     struct DotSquare {
-        engine::Node* node = nullptr;
+        engine::Ref<engine::Node> dots;  // drawn only into the picture: the open dots, then the closed ones
+        engine::SpriteBatch* open = nullptr;
+        engine::SpriteBatch* closed = nullptr;
+        engine::RenderTexture* picture = nullptr;  // a child of the scroll view; null until first shown
         engine::Rect area;
+        float density = 1;  // of the picture's texels to a point
+        bool stale = true;
     };
 
     void _addFortifiedPointItem(const SJvdianNodeInfo& node);
     void _updateHoleStatus(FortifiedPointItem& cell);
     void _updateGarrison(FortifiedPointItem& cell);
     void _addWayPoints(const SJvdianPathInfo& path);
-    engine::Node* _squareOf(engine::SpriteBatch* batch, engine::Point at);
-    void _showWhatIsInView();
+    DotSquare& _squareOf(engine::Point at);
+    // `density` is the screen's pixels to a point; 0 in a frame that draws no pixels.
+    void _showWhatIsInView(float density);
+    void _drawPicture(DotSquare& square, float density);
     SMoveSprite& _getMoveSprite(int team);
     void _onItemClicked(D_Control* cell);
     void _onItemAsmbMsgClicked(D_Control* cell);
@@ -116,9 +127,10 @@ private:
     std::map<int, SMoveSprite> m_moveSprites;
     JvdianNodeMap::const_iterator m_nextNode, m_endNode;
     JvdianPathMap::const_iterator m_nextPath, m_endPath;
-    std::map<std::tuple<const engine::SpriteBatch*, int, int>, DotSquare> m_squares;
-    engine::SpriteBatch* m_openDots = nullptr;
-    engine::SpriteBatch* m_closedDots = nullptr;
+    std::map<std::pair<int, int>, DotSquare> m_squares;
+    engine::Ref<engine::Texture> m_openDots;
+    engine::Ref<engine::Texture> m_closedDots;
+    float m_dotReach = 0;  // from a dot's middle to its farthest texel, in the map's points
     INode* m_finger = nullptr;
     engine::Point m_touchStart;
     bool m_dragged = false;

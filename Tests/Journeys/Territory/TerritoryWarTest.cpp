@@ -12,6 +12,7 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Territory.h"
 #include "Data/StaticDB.h"
+#include "Engine/Runtime.h"
 #include "Engine/Touch.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -44,6 +45,7 @@
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
@@ -124,6 +126,33 @@ int NeighbourOf(int node) {
     for (const int other : next)
         if (JvdianMapDB::Instance()->GetJvdianLevel(other) > 0) return other;
     return 0;
+}
+
+// Whether the screen shows the dot in the middle of the path between two nodes as an open one: the pixel there is
+// nearer the middle of the open dot's picture than that of the closed one's.
+bool DotShownOpen(int from, int to) {
+    const SJvdianPathInfo* path = JvdianMapDB::Instance()->GetJvdianPathInfo(from, to);
+    if (!path || path->wayPoints.empty()) {
+        ADD_FAILURE() << "no path between " << from << " and " << to;
+        return false;
+    }
+    const JvdianPoint& point = path->wayPoints[path->wayPoints.size() / 2];
+    const float scale = D_UI::Instance()->GetScale() * View()->GetZoomScale();
+    const engine::Point offset = View()->GetViewOffset();
+    const engine::Point at = View()->convertToWorldSpace({offset.x + point.x * scale, offset.y + point.y * scale});
+    const engine::Image screen = engine::Runtime::capture();
+    const float pixels = static_cast<float>(screen.width()) / D_UI::GetScreenSize().width;
+    const engine::Color3 shown =
+        screen.pixel(static_cast<int>(at.x * pixels), screen.height() - 1 - static_cast<int>(at.y * pixels)).rgb();
+    const auto middle = [](const char* file) {
+        const std::optional<engine::Image> dot = engine::Image::load(file);
+        EXPECT_TRUE(dot) << file;
+        return dot ? dot->pixel(dot->width() / 2, dot->height() / 2).rgb() : engine::Color3{};
+    };
+    const auto distance = [&](engine::Color3 other) {
+        return std::abs(shown.r - other.r) + std::abs(shown.g - other.g) + std::abs(shown.b - other.b);
+    };
+    return distance(middle("ui/res/dunge/unlock_path.png")) < distance(middle("ui/res/dunge/lock_path.png"));
 }
 
 void OpenTheMenuOf(Driver& game, int nodeId) {
@@ -273,6 +302,7 @@ void MarchOnTheMap(const DriverOptions& options) {
     game.run(1.5);
     EXPECT_NE(figure->getPosition().x, start.x) << "the team walks the way points";
     game.screenshot("territory_two_steps_" + shots);
+    EXPECT_TRUE(DotShownOpen(outpost, beyond)) << "the path that the guild may pass is drawn open";
     game.waitUntil([&] {
         const HoldSimInfo* node = Me().GetHoldSimInfo(beyond);
         return node && node->owner == static_cast<uint32_t>(Me().GetConsortiaId());
@@ -294,6 +324,7 @@ void MarchOnTheMap(const DriverOptions& options) {
     game.waitUntil([&] { return View()->GetItem(outpost)->GetOccupierConsortiaId() == rival; });
     game.run(1);
     game.screenshot("territory_lost_" + shots);
+    EXPECT_FALSE(DotShownOpen(outpost, beyond)) << "the path is drawn closed once the rival holds the outpost";
 }
 
 void FightTheBoss(const DriverOptions& options) {
