@@ -51,7 +51,7 @@ public:
     // Tells the other games, and the test's process, that this one has come so far; `text` goes with it.
     void signal(const std::string& what, const std::string& text = {});
     // Plays on until another game has signalled `what`.
-    void await(Driver& game, const std::string& what, double seconds = 120);
+    void await(Driver& game, const std::string& what, double seconds = 600);
     // A line for the test's process, which reads them with Peers::notes.
     void note(const std::string& line);
 

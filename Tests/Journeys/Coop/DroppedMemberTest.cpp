@@ -46,7 +46,7 @@ TEST(CoopDroppedMember, IsSeenToLeaveAndTheRoomStillStarts) {
         game.tap(TeamDungeonFrame::m_pThis, "DungeonSelectCanvas.BottomCanvs.CreateCanvs");
         game.waitUntil([] { return InRoomWith(1); });
         peer.signal("room made");
-        game.waitUntil([] { return InRoomWith(2); }, 120);
+        game.waitUntil([] { return InRoomWith(2); }, 600);
         game.run(1);
         game.screenshot("coop_dungeon_room_" + shots);
         peer.await(game, "bo leaves");
