@@ -5,10 +5,15 @@
 #include <optional>
 #include <vector>
 
+#include "App/Format.h"
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
 #include "Data/Lookup.h"
+#include "Data/Records/Item.h"
+#include "Model/CItemMgr.h"
 #include "Model/Player.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ItemCanvas.h"
 
 namespace {
 
@@ -213,4 +218,33 @@ bool CompareActiveStatus(const T_UserActiveInfo& first, const T_UserActiveInfo& 
     if (first.status == kActivityDone) return false;
     if (second.status == kActivityDone) return true;
     return first.status > second.status;
+}
+
+void FillTierItems(const Controls& pop, const char* listPath, const ActiveRewardInfo& reward) {
+    constexpr int kItemsOnARow = 3;
+    std::vector<std::pair<uint16_t, uint32_t>> items;
+    for (size_t slot = 0; slot < std::size(reward.itemIds); ++slot) {
+        const uint32_t id = reward.itemIds[slot];
+        if (id == 0 || !CItemMgr::GetItemDBInfo(static_cast<uint16_t>(id))) break;
+        items.emplace_back(static_cast<uint16_t>(id), reward.counts[slot]);
+    }
+    const int rows = static_cast<int>((items.size() + kItemsOnARow - 1) / kItemsOnARow);
+    pop.FillList(
+        listPath, rows,
+        [&](Controls row, int index) {
+            for (int place = 0; place < kItemsOnARow; ++place) {
+                const size_t at = static_cast<size_t>(index * kItemsOnARow + place);
+                const Controls cell = row.In(Format("Item_%d", place + 1));
+                cell.SetVisible("", at < items.size());
+                if (at >= items.size()) continue;
+                const auto [id, count] = items[at];
+                cell.SetTextId("LabelName", CItemMgr::GetItemDBInfo(id)->NameId);
+                if (auto* item = cell.Find<D_ItemCanvas>("CanvasItem.CanvasItem")) {
+                    item->SetItem(id, 7);
+                    item->SetPointCanvasVisible(false);
+                }
+                cell.SetText("CanvasItem.LabelCount", Format("%d", static_cast<int>(count)));
+            }
+        },
+        {.templateName = "CanvasItem3"});
 }

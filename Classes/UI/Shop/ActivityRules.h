@@ -9,6 +9,8 @@
 #include "Net/Messages/Activity.h"
 #include "UI/Shop/RewardRoom.h"
 
+class Controls;
+
 // What an entry of the activity list stands for.
 enum class E_ActiveType { FirstTopup = 0, Internal = 1, Platform = 2 };
 
@@ -54,3 +56,7 @@ int getActivityTime(std::string& text, unsigned id);
 ERROR_MULT_OPENGIFT checkTakeActivityReward(unsigned id);
 
 bool CompareActiveStatus(const T_UserActiveInfo& first, const T_UserActiveInfo& second);
+
+// A tier's reward items, three to a row, into the list at `listPath` of the pop-up `pop`; the items end at the
+// first empty or unknown one.
+void FillTierItems(const Controls& pop, const char* listPath, const ActiveRewardInfo& reward);

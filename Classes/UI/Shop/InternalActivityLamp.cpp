@@ -49,7 +49,6 @@ constexpr TextId kBagFull{34616};
 constexpr TextId kOk{1};
 constexpr int kGemsTab = 4;
 constexpr int kTenWishes = 10;
-constexpr int kItemsOnARow = 3;
 constexpr int kLastLogPage = 9;
 constexpr int kLightNode = 21038, kFogNode = 21039, kStarNode = 21040;
 
@@ -391,32 +390,7 @@ void InternalActivityLamp::showRewardItems(int tier) {
     if (!info || tier < 0 || tier >= static_cast<int>(std::size(info->tiers))) return;
     ui().In(kPop).SetTextId("TitleLabel", kItemsTitle);
     showPop("CanvasRewardInfo");
-    const ActiveRewardInfo& reward = info->tiers[tier];
-    std::vector<std::pair<uint16_t, uint32_t>> items;
-    for (size_t slot = 0; slot < std::size(reward.itemIds); ++slot) {
-        const uint32_t id = reward.itemIds[slot];
-        if (id == 0 || !CItemMgr::GetItemDBInfo(static_cast<uint16_t>(id))) break;
-        items.emplace_back(static_cast<uint16_t>(id), reward.counts[slot]);
-    }
-    const int rows = static_cast<int>((items.size() + kItemsOnARow - 1) / kItemsOnARow);
-    ui().In(kPop).FillList(
-        "CanvasRewardInfo.CanvasItems.ListBox", rows,
-        [&](Controls row, int index) {
-            for (int place = 0; place < kItemsOnARow; ++place) {
-                const size_t at = static_cast<size_t>(index * kItemsOnARow + place);
-                const Controls cell = row.In(Format("Item_%d", place + 1));
-                cell.SetVisible("", at < items.size());
-                if (at >= items.size()) continue;
-                const auto [id, count] = items[at];
-                cell.SetTextId("LabelName", CItemMgr::GetItemDBInfo(id)->NameId);
-                if (auto* item = cell.Find<D_ItemCanvas>("CanvasItem.CanvasItem")) {
-                    item->SetItem(id, 7);
-                    item->SetPointCanvasVisible(false);
-                }
-                cell.SetText("CanvasItem.LabelCount", Format("%d", static_cast<int>(count)));
-            }
-        },
-        {.templateName = "CanvasItem3"});
+    FillTierItems(ui().In(kPop), "CanvasRewardInfo.CanvasItems.ListBox", info->tiers[tier]);
 }
 
 void InternalActivityLamp::onShowActivityRule() {
