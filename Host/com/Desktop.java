@@ -7,6 +7,7 @@ import java.lang.management.ManagementFactory;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.attribute.PosixFilePermissions;
+import java.util.Locale;
 import java.util.UUID;
 
 /** What the desktop itself can tell or do. */
@@ -27,6 +28,22 @@ final class Desktop {
             System.err.println("Cannot keep a device key in " + file);
             return "";
         }
+    }
+
+    /**
+     * The language of the desktop's messages, as its two or three letters. The JDK takes its locale from the C
+     * library, which falls back to English for any locale that is not installed, so the variables that name the
+     * user's choice are read first, in the order that POSIX gives them.
+     */
+    static String language() {
+        for (String name : new String[] {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            String value = System.getenv(name);
+            if (value == null || value.isEmpty()) continue;
+            String code = value.replaceFirst("[_.@].*", "").toLowerCase(Locale.ROOT);
+            if (code.equals("c") || code.equals("posix") || !code.matches("[a-z]{2,3}")) break;
+            return code;
+        }
+        return Locale.getDefault().getLanguage();
     }
 
     static int kernelMajorVersion() {

@@ -1,7 +1,5 @@
 package com;
 
-import java.util.Locale;
-
 /**
  * The one class through which the game and its host call each other. The game looks the methods up by name and
  * signature, so both are fixed. A desktop answers what it can and says "none" for the services that it lacks.
@@ -51,7 +49,7 @@ public final class InvokeHelper {
     public static String getMobileVersion() { return System.getProperty("os.version"); }
     public static int MobileKernelVersion() { return Desktop.kernelMajorVersion(); }
     public static int getCurrentMemory() { return Desktop.memoryKilobytes(); }
-    public static String getLanguage() { return Locale.getDefault().getLanguage(); }
+    public static String getLanguage() { return Desktop.language(); }
     public static void CopyToClipboard(String text) { Renderer.setClipboard(text); }
     public static String GetGameVersion() { return "1.4.0"; }
     public static String getAppPackageName() { return "emberhold"; }

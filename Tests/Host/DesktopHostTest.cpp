@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "Support/Paths.h"
 #include "Support/Program.h"
 
@@ -24,13 +28,43 @@ TEST(DesktopHost, StartsInOrderAndARealClickReachesANativeNode) {
 
     Program host = StartHost();
     const auto next = [&host] { return host.readLine("probe: "); };
-    for (const char* step : {"DoInit", "launch", "PavskInited", "running"}) ASSERT_EQ(next(), step);
+    for (const char* step : {"DoInit", "launch"}) ASSERT_EQ(next(), step);
+    ASSERT_THAT(next(), testing::StartsWith("language "));
+    for (const char* step : {"PavskInited", "running"}) ASSERT_EQ(next(), step);
 
     // The window fills the display, whose y points down.
     ASSERT_EQ(Program({"xdotool", "mousemove", "100", "80", "click", "1", "click", "4"}).wait(), 0);
     EXPECT_EQ(next(), "began 100 400");
     EXPECT_EQ(next(), "ended 100 400");
     EXPECT_EQ(next(), "wheel up");
+}
+
+// The game asks the host for the desktop's language, which the locale variables name even where that locale is not
+// installed: a new player whose desktop speaks Arabic meets the game in Arabic.
+TEST(DesktopHost, TellsTheLanguageThatTheLocaleVariablesName) {
+    Program display({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp 2>/dev/null"});
+    const std::string number = display.readLine();
+    ASSERT_NE(number, "");
+    setenv("DISPLAY", (":" + number).c_str(), true);
+    setenv("SDL_VIDEODRIVER", "x11", true);
+    struct Case {
+        const char *all, *messages, *lang, *told;
+    };
+    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) saved.push_back(getenv(name) ? std::optional<std::string>(getenv(name)) : std::nullopt);
+    for (const Case& row : {Case{"", "", "ar_EG.UTF-8", "ar"}, Case{"", "tr_TR", "ar_EG.UTF-8", "tr"},
+                            Case{"en_GB.UTF-8", "", "ar_EG.UTF-8", "en"}, Case{"C", "", "ar_EG.UTF-8", "en"}}) {
+        setenv("LC_ALL", row.all, true);
+        setenv("LC_MESSAGES", row.messages, true);
+        setenv("LANG", row.lang, true);
+        Program host = StartHost();
+        EXPECT_EQ(host.readLine("probe: language "), row.told) << row.all << " " << row.messages << " " << row.lang;
+    }
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i]) setenv(names[i], saved[i]->c_str(), true);
+        else unsetenv(names[i]);
+    }
 }
 
 TEST(DesktopHost, WithoutADisplaySaysSoAndFails) {

@@ -42,6 +42,8 @@ class Probe : public engine::Application {
         scene->addChild(engine::make<Pad>());
         engine::Director::instance().runScene(scene);
         Tell("launch");
+        Tell("language " + engine::jni::StaticMethod{"com/InvokeHelper", "getLanguage", "()Ljava/lang/String;"}
+                               .callString());
         return true;
     }
 };
@@ -49,6 +51,11 @@ class Probe : public engine::Application {
 }  // namespace
 
 extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    engine::jni::setJavaVM(vm);
+    return JNI_VERSION_1_6;
+}
 
 JNIEXPORT void Java_com_InvokeHelper_DoInit(JNIEnv*, jclass) {
     engine::Application::setFactory([] { return std::make_unique<Probe>(); });
