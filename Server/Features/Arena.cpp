@@ -446,6 +446,20 @@ Ranking powerRanking(Account& account) {
     return ranking;
 }
 
+// The power board again, each player with the title that their battle power holds.
+Ranking nobilityRanking(Account& account) {
+    Ranking ranking = powerRanking(account);
+    const Row& titles = account.world().table("Rank.xml");
+    ranking.at = [byPower = ranking.at, &titles](int place) {
+        Ranked entry = byPower(place);
+        entry.points = 0;
+        for (size_t title = 0; title < titles.rows.size(); ++title)
+            if (entry.power >= titles.rows[title].number("Might")) entry.points = static_cast<int>(title);
+        return entry;
+    };
+    return ranking;
+}
+
 // The player's own ladder, from rank 1 down.
 Ranking ladderRanking(Account& account) {
     auto ranked = std::make_shared<std::vector<Ranked>>();
@@ -488,7 +502,8 @@ Ranking rankingOf(Account& account, int32_t kind) {
         case RankKind::Power: return powerRanking(account);
         case RankKind::Ladder: return ladderRanking(account);
         case RankKind::League: return leagueRanking(account);
-        default: return {};  // titles of nobility are not kept here
+        case RankKind::Nobility: return nobilityRanking(account);
+        default: return {};
     }
 }
 

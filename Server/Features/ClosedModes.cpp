@@ -17,15 +17,10 @@ void answerWithNothing(Account& account, const Request&) {
     account.send(Answer{});
 }
 
-// No active task is ever set, so there is nothing to tick off.
-void ignoreTaskReport(Account&, const MSG_REQUEST_COMPLETEACTIVETASK&) {}
-
 const auto kClosedModes =
     Feature()
         .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>)
-        .handles(answerWithNothing<MSG_REQUEST_REGRESSIONINFO, MSG_RESP_REGRESSIONINFO>)
-        .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>)
-        .hears(ignoreTaskReport);
+        .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>);
 
 }  // namespace
 }  // namespace server

@@ -149,7 +149,9 @@ TEST_F(ServerArena, ThePowerBoardRanksPlayersAmongTheRivalsAndFindsTheOwnPage) {
     ASSERT_EQ(last.count, 1);
     EXPECT_EQ(last.entries[0].name.view(), "Ada");
     EXPECT_EQ(rank(9).page, 1) << "a page past the end gives the last";
-    EXPECT_EQ(ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 2}).count, 0) << "no titles of nobility are kept";
+    const auto titles = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 2});
+    EXPECT_EQ(titles.total, 11) << "the titles follow the power board";
+    EXPECT_EQ(titles.entries[0].points, 7) << "a duke at 18,000";
 }
 
 // The boards are kept in order as players change, rather than worked out for each page.

@@ -103,6 +103,15 @@ Player& Me() {
     return *GetMainPlayer();
 }
 
+// The local server names a text of the game ("#155010"), which is shown in the player's language; any other comment
+// is shown as it came.
+std::string CommentText(const std::string& comment) {
+    if (comment.size() < 2 || comment.front() != '#' ||
+        comment.find_first_not_of("0123456789", 1) != std::string::npos || comment.size() > 10)
+        return comment;
+    return GetTextInfo(TextId{std::stoi(comment.substr(1))});
+}
+
 // The reward id of a calendar day: the table's days, then its last cycle of 30 again. The last day of a later cycle
 // is the table's last, where the plain remainder would name no day at all.
 int RewardIdOf(int day, int count) {
@@ -298,7 +307,7 @@ void CashRewardFrame::_initActiveTask() {
             item.SetImage("CashCanvs.RewardImg", shown->picture);
             item.SetText("CashCanvs.NumLabel", Format("%d", shown->amount));
         }
-        item.SetText("LabelComment", comment->comment.str());
+        item.SetText("LabelComment", CommentText(comment->comment.str()));
         if (comment->mark == kInformationTask || comment->mark == kDoubleTask) {
             for (const char* part : {"OkBkg", "RewardCanvs", "CashCanvs", "CompletedLabel"}) item.SetVisible(part, false);
             continue;
