@@ -385,6 +385,10 @@ void Enter(std::list<Hero*>& queue, int mapId, Entry entry, bool boss = false) {
     Hero* hero = queue.front();
     queue.pop_front();
     TorchScene* scene = SceneManager::GetInstance()->GetTorchScene(mapId);
+    // A hero that the server gave no place takes its side's next entry point.
+    if (engine::Point at; hero->GetPosX() == 0 && hero->GetPosY() == 0 &&
+                          scene->GetEntryPosition(entry.side, static_cast<int>(queue.size()), at))
+        hero->SetPos(static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y));
     INode* node = scene->AddHeroEx(hero, entry.side);
     if (!node) return;
     CBaseSoldier* unit = entry.defends ? SceneBattleInterface::Instance()->PushDefenderHero(hero, 0)
@@ -434,6 +438,7 @@ Hero* MonsterOf(const ::SandTableMonster& record) {
     hero->SetLvl(record.level);
     hero->SetSkillLvl(record.skillLevelIndex + 1);
     hero->SetTalentID(record.talentId);
+    hero->SetPos(record.x, record.y);
     return hero;
 }
 
@@ -445,6 +450,7 @@ Hero* HeroOf(const SandTableHero& record, int64_t owner) {
     hero->SetSkillLvl(record.skillLevel);
     hero->SetTalentID(record.talentId);
     DressLineupHero(*hero, owner, record.posyLevel, record.posyIds, record.hallowId);
+    hero->SetPos(record.x, record.y);
     return hero;
 }
 

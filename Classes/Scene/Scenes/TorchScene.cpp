@@ -1,6 +1,7 @@
 #include "Scene/Scenes/TorchScene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "App/AudioManager.h"
 #include "Battle/Presentation/ActionPlayer.h"
@@ -86,6 +87,17 @@ void TorchScene::_place(INode* node, Hero* hero, engine::Point point) {
     const T_HeroInfo* info = hero->GetHeroInfo();
     m_map->AddNode(node, hero, info ? info->Move_Type : 0, info ? static_cast<float>(info->Move_Speed) : 0);
     PlaySendSoldierEffect(static_cast<int>(point.x), static_cast<int>(point.y));
+}
+
+bool TorchScene::GetEntryPosition(int side, int number, engine::Point& at) const {
+    if (!m_map) return false;
+    const auto first = m_entries.lower_bound(side * kKeyPerSide);
+    const auto last = m_entries.lower_bound((side + 1) * kKeyPerSide);
+    const auto count = std::distance(first, last);
+    if (count <= 0 || number < 0) return false;
+    const engine::Point cell = std::next(first, number % count)->second;
+    at = m_map->GetMapPositionByCell(0, static_cast<int>(cell.x), static_cast<int>(cell.y), true);
+    return true;
 }
 
 INode* TorchScene::AddHero(Hero* hero, int side, int number) {

@@ -23,6 +23,8 @@ public:
     void ShowMapNode(int stage);
     // Stands the hero at the entry point `number` of `side`; nothing for a point that the map does not have.
     INode* AddHero(Hero* hero, int side, int number);
+    // The map position of a side's numbered entry point, counted round the side's points; false without any.
+    bool GetEntryPosition(int side, int number, engine::Point& at) const;
     // Stands the hero at its own place; `facing` not 0 turns it to the attackers' side. Answers its node.
     INode* AddHeroEx(Hero* hero, int facing);
     // Brings the camera in until these cells, with room around them for the figures that stand and walk there, fill
