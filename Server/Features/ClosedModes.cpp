@@ -19,8 +19,7 @@ void answerWithNothing(Account& account, const Request&) {
 
 const auto kClosedModes =
     Feature()
-        .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>)
-        .handles(answerWithNothing<MSG_REQUEST_TERRIROTYHISTORYMAP, MSG_RESP_TERRIROTY_HISTORY_MAP>);
+        .handles(answerWithNothing<MSG_REQUEST_SANDSHOPINFO, MSG_RESP_SANDSHOPINFO>);
 
 }  // namespace
 }  // namespace server

@@ -867,4 +867,10 @@ std::optional<GuildView> guildView(World& world, int guildId) {
     return view;
 }
 
+std::optional<RankConsortiaEntry> guildEntry(World& world, int guildId, int rank) {
+    const Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId);
+    if (!guild) return std::nullopt;
+    return entryOf(world, *guild, rank);
+}
+
 }  // namespace server

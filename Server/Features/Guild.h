@@ -47,6 +47,9 @@ struct GuildView {
 };
 std::optional<GuildView> guildView(World& world, int guildId);
 
+// The guild as the lists of guilds carry it, at a rank counted from 0; nothing for an unknown id.
+std::optional<RankConsortiaEntry> guildEntry(World& world, int guildId, int rank);
+
 // The guild's record, to the player again, after something in it changed.
 void sendGuildRecord(Account& account);
 

@@ -327,10 +327,33 @@ struct [[gnu::packed]] MSG_RESP_JUDIAN_SET_LINEUP {
 };
 static_assert(offsetof(MSG_RESP_JUDIAN_SET_LINEUP, lineup) == 16 && sizeof(MSG_RESP_JUDIAN_SET_LINEUP) == 460);
 
+// One entry of a territory ranking: a player with his kills, or a guild with its battle power.
+struct [[gnu::packed]] TERRIROTY_RANK_INFO {
+    int32_t rank;  // from 1; 0 or less ends a page's entries, or marks an own entry that is not ranked
+    TerminatedText<32> name;
+    uint32_t power;  // the guild kinds
+    uint32_t score;
+    uint32_t kills;   // the person kind
+    int32_t guildId;  // opens the guild's members from the world kind
+    uint8_t bannerId;
+    uint8_t reserved53[3];
+};
+static_assert(offsetof(TERRIROTY_RANK_INFO, guildId) == 48 && sizeof(TERRIROTY_RANK_INFO) == 56);
+
+constexpr int kTerritoryRankPage = 10;
+
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_RANKINFO {
     static constexpr uint16_t kId = 3315;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int32_t total;  // entries of the whole ranking
+    uint32_t page;  // from 1
+    TERRIROTY_RANK_TYPE kind;
+    TERRIROTY_RANK_INFO entries[kTerritoryRankPage];
+    TERRIROTY_RANK_INFO own;  // the player's, or his guild's
 };
+static_assert(offsetof(MSG_RESP_TERRIROTY_RANKINFO, entries) == 28 && offsetof(MSG_RESP_TERRIROTY_RANKINFO, own) == 588 &&
+              sizeof(MSG_RESP_TERRIROTY_RANKINFO) == 644);
 
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD {
     enum Result : int32_t { kGiven = 0, kRefused = 1 };
@@ -459,11 +482,12 @@ static_assert(sizeof(TerritoryRewardRow) == 52);
 struct [[gnu::packed]] MSG_RESP_TERRIROTY_REWARD_LIST {
     static constexpr uint16_t kId = 3335;
     AnswerHead head;
-    uint8_t reserved4[16];
+    uint8_t reserved4[12];
+    uint32_t group;     // 1 to 4
     uint32_t pageKind;  // 1: the rows of the last season, for the model
     TerritoryRewardRow rows[15];
 };
-static_assert(offsetof(MSG_RESP_TERRIROTY_REWARD_LIST, rows) == 24 && sizeof(MSG_RESP_TERRIROTY_REWARD_LIST) == 804);
+static_assert(offsetof(MSG_RESP_TERRIROTY_REWARD_LIST, group) == 16 && offsetof(MSG_RESP_TERRIROTY_REWARD_LIST, rows) == 24 && sizeof(MSG_RESP_TERRIROTY_REWARD_LIST) == 804);
 
 struct [[gnu::packed]] MSG_RESP_STRONG_HOLD_INFO {
     static constexpr uint16_t kId = 3337;
