@@ -28,7 +28,7 @@ constexpr double kRestingInterval = 0.1;
 // A screen that nobody has touched for a while, on which only small things move (people walking about, smoke, a
 // sparkle), goes on at a calmer rate that still looks smooth, until input comes or much of the screen moves.
 constexpr auto kQuietBeforeCalm = std::chrono::seconds(3);
-constexpr double kCalmInterval = 1.0 / 15;
+constexpr double kCalmInterval = 1.0 / 10;
 constexpr double kCalmShareOfScreen = 0.25;
 
 struct State {
