@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "Net/Messages/SandTable.h"
@@ -72,8 +73,13 @@ struct SandTableState {
     Chest chest;
     int fightCell = -1;  // the monster being fought
     bool begun = false;
+    std::set<int> fightHeroes;    // the player's heroes in the battle under way
+    std::set<int> heroesFallen;   // of those
+    int fightRivals = 0;          // the rivals that the battle set up
+    std::set<int> rivalsFallen;   // their hero ids
     SAVED_AS("sandTable", exp, sp, spCountedAt, purchases, heroCell, resources, producedAt, events, monsters,
-             nextSpawnAt, advancedCell, advancedDone, nextAdvancedAt, chest, fightCell, begun)
+             nextSpawnAt, advancedCell, advancedDone, nextAdvancedAt, chest, fightCell, begun, fightHeroes,
+             heroesFallen, fightRivals, rivalsFallen)
 };
 
 // The rows of a table whose rows may sit in one group, as the events' do.
@@ -469,10 +475,10 @@ void openEvent(Account& account, const MSG_REQUEST_GETSANDTABLEEVENT&) {
 
 // ---- Monster battles
 
-SandTableHero heroEntry(const Hero& hero) {
+SandTableHero heroEntry(const Account& account, const Hero& hero) {
     return {.heroId = static_cast<uint8_t>(hero.id),
             .baseId = static_cast<uint16_t>(hero.baseId),
-            .level = 1,
+            .level = static_cast<uint8_t>(std::clamp(heroLevel(account, hero), 1, 255)),
             .skillLevel = 1,
             .talentId = static_cast<uint8_t>(hero.talentId)};
 }
@@ -498,11 +504,16 @@ void fightMonster(Account& account, const MSG_REQUEST_SANDTABLEBATTLE&) {
                                 .level = static_cast<uint8_t>(member[2])});
     std::vector<SandTableHero> heroes;
     for (const auto& [id, hero] : heroesOf(account))
-        if (teamSlotOf(account, id) != 0) heroes.push_back(heroEntry(hero));
+        if (teamSlotOf(account, id) != 0) heroes.push_back(heroEntry(account, hero));
     answer.monsterCount = FillEntries(answer.monsters, monsters);
     answer.heroCount = FillEntries(answer.heroes, heroes);
     table.fightCell = table.heroCell;
     table.begun = true;
+    table.fightHeroes.clear();
+    for (int index = 0; index < answer.heroCount; ++index) table.fightHeroes.insert(answer.heroes[index].heroId);
+    table.heroesFallen.clear();
+    table.fightRivals = answer.monsterCount;
+    table.rivalsFallen.clear();
     account.send(answer);
     sendInfo(account);
 }
@@ -611,10 +622,20 @@ const auto kSandTable = Feature()
 
 }  // namespace
 
-bool finishSandTableBattle(Account& account, bool won) {
+bool sandTableHeroFell(Account& account, bool own, int heroId) {
+    SandTableState& table = tableOf(account);
+    if (!table.begun) return false;
+    if (own && table.fightHeroes.contains(heroId)) table.heroesFallen.insert(heroId);
+    if (!own && std::ssize(table.rivalsFallen) < table.fightRivals) table.rivalsFallen.insert(heroId);
+    return true;
+}
+
+bool finishSandTableBattle(Account& account) {
     SandTableState& table = tableOf(account);
     if (!table.begun) return false;
     table.begun = false;
+    const bool won = table.fightRivals > 0 && std::ssize(table.rivalsFallen) >= table.fightRivals &&
+                     table.heroesFallen.size() < table.fightHeroes.size();
     const int cell = std::exchange(table.fightCell, -1);
     MSG_RESP_SAND_TABLE_BATTLE_RESULT result{.monsterTeamId = static_cast<uint16_t>(table.monsters[cell].id)};
     if (won) result = beatMonster(account, cell);

@@ -523,6 +523,7 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
         return;
     }
     if (request.kind == kHero && best3HeroFell(account, true, request.unitId)) return;
+    if (request.kind == kHero && sandTableHeroFell(account, true, request.unitId)) return;
     if (request.kind == kHero && torchHeroFell(account, request.unitId)) return;
     if (!battle.active || battle.mode != 0) return;
     if (request.kind == kSoldier) {
@@ -540,6 +541,7 @@ void defenderLoss(Account& account, const MSG_REQUEST_DEFENDERBATTLELOSING& requ
     // In a siege the player defends, and what falls are the attackers.
     if (ownCityUnderAttack(account)) return attackerFell(account, request.kind, request.unitId);
     if (request.kind == kHero && best3HeroFell(account, false, request.unitId)) return;
+    if (request.kind == kHero && sandTableHeroFell(account, false, request.unitId)) return;
     RunningBattle& battle = running(account);
     if (!battle.active || battle.mode != 0) return;
     if (request.kind == kBuilding && battle.buildings.contains(request.extra)) battle.destroyed.insert(request.extra);
@@ -752,7 +754,7 @@ void settle(Account& account, RunningBattle& battle) {
 void finish(Account& account, const MSG_REQUEST_FINISHBATTLE& request) {
     if (ownCityUnderAttack(account)) return finishDefence(account);
     if (finishBest3Round(account)) return;
-    if (finishSandTableBattle(account, starsOf(request.result) > 0)) return;
+    if (finishSandTableBattle(account)) return;
     RunningBattle& battle = running(account);
     // A finish without a battle, or a second one, changes nothing; the game drops the refusal unless it still shows
     // a battle, which the refusal then ends.

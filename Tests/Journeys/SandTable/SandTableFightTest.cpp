@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 #include "App/GameLogic.h"
 #include "App/Settings.h"
@@ -18,6 +19,7 @@
 #include "Scene/Scenes/PuzzleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Support/Driver.h"
 #include "UI/SandTable/SandTableMonsterBattleFrame.h"
@@ -29,6 +31,8 @@ namespace {
 
 constexpr int kPower = 20000;
 constexpr int kStarterHero = 1;
+constexpr int kSeasoned = 1'647'570;  // level 90
+constexpr int kVeteranKind = 449;
 
 PuzzlePlayer& Table() {
     return *GetPuzzlePlayer();
@@ -38,17 +42,25 @@ bool OnTheMap() {
            Table().GetState() == PuzzlePlayer::kRunning;
 }
 
-class SandTableFight : public testing::Test {
+class SandTableFight : public testing::TestWithParam<DriverOptions> {
 protected:
     SandTableFight() {
         Settings().sandTableOpen = true;
         game.enterCity();
-        game.withAccount(
-            [](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kPower); });
+        // A seasoned starter hero and a veteran beside it, who beat the first monsters.
+        int veteran = 0;
+        game.withAccount([&veteran](server::Account& account) {
+            server::setPower(account, server::PowerSource::Buildings, kPower);
+            server::changeHero(account, kStarterHero)->exp = kSeasoned;
+            server::Hero& joined = server::addHero(account, kVeteranKind);
+            joined.exp = kSeasoned;
+            veteran = joined.id;
+        });
         game.run(1);
         // The starter hero in the hero team, as the team editor saves it.
-        MSG_REQUEST_SETHEROLINEUP team{.team = 1, .count = 1};
+        MSG_REQUEST_SETHEROLINEUP team{.team = 1, .count = 2};
         team.entries[0] = {.heroId = kStarterHero, .cell = 4};
+        team.entries[1] = {.heroId = static_cast<uint8_t>(veteran), .cell = 1};
         RequestSetHeroLineup(team);
         game.waitUntil([] { return CHeroTeamMgr::Instance()->GetEnableHeroTeamId() != 0; });
     }
@@ -78,10 +90,11 @@ protected:
         }
         return best;
     }
-    Driver game;
+    std::string shot(const std::string& name) const { return name + "_" + GetParam().shotSuffix(); }
+    Driver game{GetParam()};
 };
 
-TEST_F(SandTableFight, AMonsterIsPreviewedFoughtReportedAndItsFieldCleared) {
+TEST_P(SandTableFight, AMonsterIsPreviewedFoughtReportedAndItsFieldCleared) {
     enter();
     const int cell = nearestMonster();
     ASSERT_GE(cell, 0) << "the level's monsters stand on the board";
@@ -96,7 +109,7 @@ TEST_F(SandTableFight, AMonsterIsPreviewedFoughtReportedAndItsFieldCleared) {
     game.waitUntil([] { return IsShown(SandTableMonsterFrame::m_pThis); }, 30);
     EXPECT_EQ(SandTableMonsterFrame::m_pThis->GetMonsterTeamId(), team);
     game.run(0.5);
-    game.screenshot("sandtable_monster_preview");
+    game.screenshot(shot("sandtable_monster_preview"));
     const int sp = Table().GetSP();
 
     ASSERT_NE(CHeroTeamMgr::Instance()->GetEnableHeroTeamId(), 0) << "the player's heroes stand in a team";
@@ -105,10 +118,10 @@ TEST_F(SandTableFight, AMonsterIsPreviewedFoughtReportedAndItsFieldCleared) {
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::SandTableMonster);
     game.waitUntil([] { return SandTableMonsterBattleFrame::m_pThis->GetStatus() == E_STMBS_Battle; }, 40);
     game.run(3);
-    game.screenshot("sandtable_monster_battle");
+    game.screenshot(shot("sandtable_monster_battle"));
     game.waitUntil([] { return IsShown(SandTableMonsterBattleReportFrame::m_pThis); }, 240);
     game.run(1);
-    game.screenshot("sandtable_monster_report");
+    game.screenshot(shot("sandtable_monster_report"));
     const bool won = SandTableMonsterBattleReportFrame::m_pThis->IsVictory();
 
     game.tap(SandTableMonsterBattleReportFrame::m_pThis, won ? "ExitBtn" : "FailButtonCanvas.ExitBtn");
@@ -116,7 +129,10 @@ TEST_F(SandTableFight, AMonsterIsPreviewedFoughtReportedAndItsFieldCleared) {
     game.run(2);
     EXPECT_LT(Table().GetSP(), sp) << "the attack cost its points";
     EXPECT_EQ(Table().GetField(cell)->IsActive(), !won) << "a beaten monster leaves its field";
-    game.screenshot("sandtable_monster_after");
+    game.screenshot(shot("sandtable_monster_after"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SandTableFight,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
 
 }  // namespace
