@@ -1,4 +1,4 @@
-// Chat between players: the world channel, kept as records that each game polls for every second; the guild and
+// Chat between players: the world channel, kept as records that each game polls for every second; the guild, room and
 // private channels, relayed at once; voice clips, relayed piece by piece. Every line carries the name and id of the
 // connection that sent it, whatever the game wrote there.
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "Server/Feature.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/TeamDungeonRooms.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -123,8 +124,12 @@ void tellIfHere(World& world, UserId id, const MSG_REQUEST_CHAT& line) {
     if (listener && listener->isOnline()) listener->send(line);
 }
 
-// The players who hear a room's lines; none until the team rooms are kept here.
-std::vector<UserId> roomListeners(Account&, int32_t) { return {}; }
+// The players who hear a room's lines, the speaker too; none outside a room of that kind. The team-defence rooms
+// are not kept here yet.
+std::vector<UserId> roomListeners(Account& account, int32_t channel) {
+    if (channel == kTeamDungeonRoomChannel) return teamDungeonRoomPlayers(account.world(), account.id());
+    return {};
+}
 
 // A player may speak only for himself: the game leaves the sender empty and the server fills it in.
 bool speaksForHimself(Account& account, int64_t senderId, uint16_t id) {
@@ -216,9 +221,28 @@ void voiceChat(Account& account, const MSG_REQUEST_VOICECHAT& received) {
         if (Account* listener = world.find(id); listener && listener->isOnline()) listener->sendBytes(bytes);
 }
 
-// A room's voice piece; none is relayed until the team rooms are kept here.
-void roomVoiceChat(Account& account, const MSG_RESP_VOICECHATEX&) {
-    account.noteRefusal(MSG_RESP_VOICECHATEX::kSentId, "a room voice piece outside a room");
+// A room's voice piece goes whole, as 1053, to the room's other players; the sender's game plays its own.
+void roomVoiceChat(Account& account, const MSG_RESP_VOICECHATEX& received) {
+    if (!speaksForHimself(account, received.senderId, MSG_RESP_VOICECHATEX::kSentId)) return;
+    const int32_t channel = received.channel == VoiceTeamDungeon ? kTeamDungeonRoomChannel : kTeamDefendRoomChannel;
+    std::vector<UserId> listeners = roomListeners(account, channel);
+    std::erase(listeners, account.id());
+    if (listeners.empty())
+        return account.noteRefusal(MSG_RESP_VOICECHATEX::kSentId, "a room voice piece outside a room");
+    MSG_RESP_VOICECHATEX piece = received;
+    piece.head.id = MSG_RESP_VOICECHATEX::kId;
+    piece.head.sequence = 0;
+    piece.senderId = account.id();
+    piece.target = 0;
+    if (piece.pieceNumber == 1) {
+        const FixedText<kVoiceNameSize> name(nameOf(account));
+        std::memcpy(piece.chunk, &name, kVoiceNameSize);
+    }
+    const auto bytes =
+        std::span(reinterpret_cast<const uint8_t*>(&piece), std::min<size_t>(received.head.length, sizeof piece));
+    World& world = account.world();
+    for (UserId id : listeners)
+        if (Account* listener = world.find(id); listener && listener->isOnline()) listener->sendBytes(bytes);
 }
 
 void resetWorldCounts(Account& account) {

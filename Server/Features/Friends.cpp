@@ -8,6 +8,7 @@
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
 #include "Server/Features/Arena.h"
+#include "Server/Features/Friends.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 
@@ -110,17 +111,9 @@ void answerRequest(Account& account, const MSG_REQUEST_DEALADDFRIENDEXAUTH& requ
     std::erase(mine.askedBy, applicant->id());
     if (request.choice != 0) return account.send(answer);
 
-    Friends& theirs = applicant->state<Friends>();
-    if (!contains(mine.friends, applicant->id())) {
-        if (isFull(account) || isFull(*applicant)) {
-            answer.result = MSG_RESP_DEALADDFRIENDEXAUTH::kListFull;
-            return account.refuse(answer, "a list of friends is full");
-        }
-        mine.friends.push_back(applicant->id());
-        theirs.friends.push_back(account.id());
-        std::erase(theirs.askedBy, account.id());
-        sendFriendList(account, {applicant->id()}, kFriendsJustAdded);
-        if (applicant->isOnline()) sendFriendList(*applicant, {account.id()}, kFriendsJustAdded);
+    if (!befriend(account, *applicant)) {
+        answer.result = MSG_RESP_DEALADDFRIENDEXAUTH::kListFull;
+        return account.refuse(answer, "a list of friends is full");
     }
     answer.result = MSG_RESP_DEALADDFRIENDEXAUTH::kAccepted;
     account.send(answer);
@@ -185,4 +178,21 @@ const auto kFriends = Feature()
                           });
 
 }  // namespace
+
+bool areFriends(Account& account, UserId other) { return contains(account.state<Friends>().friends, other); }
+
+bool befriend(Account& account, Account& other) {
+    Friends& mine = account.state<Friends>();
+    Friends& theirs = other.state<Friends>();
+    if (contains(mine.friends, other.id())) return true;
+    if (isFull(account) || isFull(other)) return false;
+    mine.friends.push_back(other.id());
+    theirs.friends.push_back(account.id());
+    std::erase(mine.askedBy, other.id());
+    std::erase(theirs.askedBy, account.id());
+    if (account.isOnline()) sendFriendList(account, {other.id()}, kFriendsJustAdded);
+    if (other.isOnline()) sendFriendList(other, {account.id()}, kFriendsJustAdded);
+    return true;
+}
+
 }  // namespace server

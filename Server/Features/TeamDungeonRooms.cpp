@@ -1,7 +1,8 @@
 // Team-dungeon rooms: up to four members choose a dungeon, take attack cells on its map and fight its camp together,
 // each in their own game but with one seed. A room is made by its master or by the queue, which matches the players
 // who wait for one dungeon and, when nobody else comes in time, fills the room with rival players, who bring their
-// own heroes. Every right is checked here: the sender is the logged-in connection, and only the master kicks and
+// own heroes. The master may also invite the guild, or a friend, who holds the invitation for three minutes and joins
+// from it. Every right is checked here: the sender is the logged-in connection, and only the master kicks and
 // starts. A member who leaves, is kicked or whose link drops is seen to go by everyone left; a master who leaves
 // hands the room to the next player in it, and a room with no player left closes.
 #include <algorithm>
@@ -15,9 +16,12 @@
 #include "Server/Features/Bag.h"
 #include "Server/Features/Battle.h"
 #include "Server/Features/Dungeons.h"
+#include "Server/Features/Friends.h"
+#include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/TeamDungeonRooms.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -70,6 +74,8 @@ struct Room {
     bool settled = false;
     bool won = false;
     std::vector<CoopRewardRow> rewards;
+    std::map<UserId, Time> invited;  // until when each invitation holds
+    Time guildInvitedAt = 0;
 };
 
 struct Waiting {
@@ -461,10 +467,91 @@ void ready(Account& account, const MSG_REQUEST_TEAMDUNGEONROOMREADY&) {
     tellRoom(world, *room, MSG_RESP_ROOM_READY{.seconds = static_cast<uint8_t>(seconds)});
 }
 
-// Guild invitations are sent by the guild's own service; the room only says that nobody was asked.
+// ---- Invitations
+
+constexpr Time kInvitationSeconds = 180;  // as long as the invited game keeps it
+constexpr Time kGuildInviteSeconds = 20;  // between two calls to the guild
+
+// The player's room while he may invite into it: he is its master, it has room and has not begun counting down.
+Room* roomToInviteInto(World& world, UserId master) {
+    Room* room = roomOf(world, master);
+    if (!room || room->master != master || room->started || room->startAt != 0 ||
+        std::ssize(room->members) >= kMostMembers)
+        return nullptr;
+    return room;
+}
+
+void sendInvitation(World& world, Room& room, UserId inviterId, Account& invitee) {
+    const Member& inviter = *memberIn(room, inviterId);
+    room.invited[invitee.id()] = world.now() + kInvitationSeconds;
+    invitee.send(MSG_RESP_ROOM_INVITATION{.inviterId = inviter.id,
+                                          .inviterName = inviter.name,
+                                          .roomId = static_cast<uint32_t>(room.id),
+                                          .dungeonId = static_cast<uint16_t>(room.dungeonId),
+                                          .inviterPower = static_cast<int32_t>(std::min<uint32_t>(inviter.power, INT32_MAX))});
+}
+
+// Every member of the master's guild who is here and in no room hears of it.
 void inviteGuild(Account& account, const MSG_REQUEST_TEAMDUNGEONINVITEPLAYER&) {
-    account.refuse(MSG_RESP_ROOM_INVITE_PLAYER{.result = MSG_RESP_ROOM_INVITE_PLAYER::kRefused},
-                   "guild invitations to rooms are not sent");
+    World& world = account.world();
+    Room* room = roomToInviteInto(world, account.id());
+    const int guildId = guildIdOf(account);
+    const bool tooSoon = room && room->guildInvitedAt != 0 && world.now() - room->guildInvitedAt < kGuildInviteSeconds;
+    if (!room || guildId == kNoGuild || tooSoon)
+        return account.refuse(MSG_RESP_ROOM_INVITE_PLAYER{.result = MSG_RESP_ROOM_INVITE_PLAYER::kRefused},
+                              "only the master of a room with room, in a guild, calls it, and not twice in 20 s");
+    room->guildInvitedAt = world.now();
+    for (const UserId id : guildPlayers(world, guildId)) {
+        Account* member = world.find(id);
+        if (member && member->isOnline() && !roomOf(world, id)) sendInvitation(world, *room, account.id(), *member);
+    }
+    account.send(MSG_RESP_ROOM_INVITE_PLAYER{.result = MSG_RESP_ROOM_INVITE_PLAYER::kSent});
+}
+
+// The game sends it without waiting for an answer; a refusal is only noted.
+void inviteFriend(Account& account, const MSG_REQUEST_ROOM_INVITE_FRIEND& request) {
+    World& world = account.world();
+    Room* room = roomToInviteInto(world, account.id());
+    Account* other = areFriends(account, request.userId) ? world.find(request.userId) : nullptr;
+    if (!room || !other || !other->isOnline() || memberIn(*room, other->id()))
+        return account.noteRefusal(MSG_REQUEST_ROOM_INVITE_FRIEND::kId,
+                                   "only the master of a room with room invites a friend who is here");
+    sendInvitation(world, *room, account.id(), *other);
+}
+
+MSG_RESP_ROOM_AGREE_INVITE::Result invitationRefusal(Why why) {
+    switch (why) {
+        case Why::NoEntries: return MSG_RESP_ROOM_AGREE_INVITE::kNoEntries;
+        case Why::Queued:
+        case Why::InARoom: return MSG_RESP_ROOM_AGREE_INVITE::kInARoom;
+        default: return MSG_RESP_ROOM_AGREE_INVITE::kRefused;
+    }
+}
+
+// Only an invitation that still holds opens the room; the room must still have a free cell and not have begun.
+void agreeInvite(Account& account, const MSG_REQUEST_TEAMDUNGEONAGREEINVITE& request) {
+    World& world = account.world();
+    const auto refuse = [&](MSG_RESP_ROOM_AGREE_INVITE::Result result, std::string_view reason) {
+        account.refuse(MSG_RESP_ROOM_AGREE_INVITE{.result = result, .roomId = request.roomId}, reason);
+    };
+    Rooms& rooms = roomsOf(world);
+    const auto found = rooms.rooms.find(request.roomId);
+    Room* room = found == rooms.rooms.end() ? nullptr : &found->second;
+    const auto invitation = room ? room->invited.find(account.id()) : decltype(room->invited)::iterator{};
+    if (!room || invitation == room->invited.end() || invitation->second < world.now())
+        return refuse(MSG_RESP_ROOM_AGREE_INVITE::kNoRoom, "no invitation into that room holds");
+    if (room->started || room->startAt != 0) return refuse(MSG_RESP_ROOM_AGREE_INVITE::kBegun, "the room has begun");
+    const Member member = memberOf(account, request);
+    if (const Why why = mayEnter(account, room->dungeonId, member); why != Why::Ok)
+        return refuse(invitationRefusal(why), "the invited player may not enter now");
+    if (std::ssize(room->members) >= kMostMembers || freeCell(world, *room) == kNoCell)
+        return refuse(MSG_RESP_ROOM_AGREE_INVITE::kRoomFull, "the room is full");
+    room->invited.erase(invitation);
+    account.send(MSG_RESP_ROOM_AGREE_INVITE{.result = MSG_RESP_ROOM_AGREE_INVITE::kJoined,
+                                            .roomId = room->id,
+                                            .dungeonId = static_cast<uint16_t>(room->dungeonId)});
+    seat(world, *room, member);
+    tellRoomWhole(world, *room);
 }
 
 // ---- The battle
@@ -644,6 +731,8 @@ const auto kTeamDungeonRooms = Feature()
                                    .handles(kick)
                                    .handles(ready)
                                    .handles(inviteGuild)
+                                   .hears(inviteFriend)
+                                   .handles(agreeInvite)
                                    .handles(battleInfo)
                                    .handles(takeReward)
                                    .onTime(catchUpEntries)
@@ -652,4 +741,13 @@ const auto kTeamDungeonRooms = Feature()
                                    .onWorldTime(onWorldSecond);
 
 }  // namespace
+
+std::vector<UserId> teamDungeonRoomPlayers(World& world, UserId member) {
+    std::vector<UserId> players;
+    if (const Room* room = roomOf(world, member))
+        for (const Member& other : room->members)
+            if (!other.rival) players.push_back(other.id);
+    return players;
+}
+
 }  // namespace server

@@ -4,7 +4,12 @@
 #include <set>
 
 #include "Net/Messages/Battle.h"
+#include "Net/Messages/Chat.h"
+#include "Net/Messages/Guild.h"
 #include "Net/Messages/TeamDungeon.h"
+#include "Server/Features/Friends.h"
+#include "Server/Features/Guild.h"
+#include "Server/Features/Role.h"
 #include "Support/AccountTest.h"
 
 namespace server {
@@ -205,6 +210,155 @@ TEST_F(ServerTeamDungeonRooms, AMasterWhoLeavesHandsTheRoomOnAndADroppedMemberIs
     const auto mine = player.await<MSG_RESP_ROOM_ENTER_ROOM>();
     EXPECT_EQ(mine.masterId, static_cast<uint32_t>(player.userId));
     EXPECT_THAT(membersOf(mine), ElementsAre(player.userId));
+}
+
+// ---- Invitations and the room's chat
+
+class ServerRoomInvitations : public ServerTeamDungeonRooms {
+protected:
+    void SetUp() override {
+        ServerTeamDungeonRooms::SetUp();
+        onAccount(player.userId, [](Account& account) { giveName(account, "Ada"); });
+        roomId = static_cast<int32_t>(create().roomId);
+        other.settle();
+        other.inbox.clear();
+    }
+    void befriend() {
+        EXPECT_TRUE(server.withWorld([&](World& world) {
+            EXPECT_TRUE(server::befriend(*world.find(player.userId), *world.find(other.userId)));
+        }));
+        settle();
+    }
+    void settle() {
+        for (WireClient* link : {&player, &other}) {
+            link->settle();
+            link->inbox.clear();
+        }
+    }
+    int invitationsTo(WireClient& link) {
+        link.settle();
+        const auto count = std::ranges::count(link.inbox, MSG_RESP_ROOM_INVITATION::kId, &MessageBuffer::id);
+        link.inbox.clear();
+        return static_cast<int>(count);
+    }
+    MSG_RESP_ROOM_AGREE_INVITE accept(int32_t room) {
+        MSG_REQUEST_TEAMDUNGEONAGREEINVITE request{.roomId = room};
+        return other.ask<MSG_RESP_ROOM_AGREE_INVITE>(withHero(request, archer));
+    }
+    void joinTheWardens(WireClient& link) {
+        int wardens = kNoGuild;
+        EXPECT_TRUE(server.withWorld([&](World& world) {
+            for (int id : guildIds(world))
+                if (guildView(world, id)->name == "Ember Wardens") wardens = id;
+        }));
+        EXPECT_EQ(link.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+    }
+
+    int32_t roomId = 0;
+};
+
+TEST_F(ServerRoomInvitations, OnlyTheMasterInvitesAFriendWhoJoinsFromTheInvitationWhileItHolds) {
+    other.send(MSG_REQUEST_ROOM_INVITE_FRIEND{.userId = other.userId});
+    player.send(MSG_REQUEST_ROOM_INVITE_FRIEND{.userId = other.userId});
+    EXPECT_EQ(invitationsTo(other), 0) << "not friends";
+    EXPECT_EQ(accept(roomId).result, MSG_RESP_ROOM_AGREE_INVITE::kNoRoom) << "nobody was invited";
+
+    befriend();
+    other.send(MSG_REQUEST_ROOM_INVITE_FRIEND{.userId = player.userId});
+    EXPECT_EQ(invitationsTo(player), 0) << "the friend is in no room";
+    player.send(MSG_REQUEST_ROOM_INVITE_FRIEND{.userId = other.userId});
+    const auto invitation = other.await<MSG_RESP_ROOM_INVITATION>();
+    EXPECT_EQ(invitation.inviterId, player.userId);
+    EXPECT_EQ(invitation.inviterName.str(), "Ada");
+    EXPECT_EQ(invitation.roomId, static_cast<uint32_t>(roomId));
+    EXPECT_EQ(invitation.dungeonId, kDungeon);
+    EXPECT_GT(invitation.inviterPower, 0);
+    // The wire, byte by byte: inviter at 16, name at 24, room at 56, dungeon at 60, power at 64.
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&invitation);
+    EXPECT_EQ(static_cast<int>(bytes[2]), 0x38) << "2616";
+    EXPECT_EQ(bytes[24], 'A');
+    EXPECT_EQ(static_cast<int>(bytes[56]), roomId);
+    EXPECT_EQ(static_cast<int>(bytes[60]), kDungeon);
+
+    EXPECT_EQ(accept(roomId + 1).result, MSG_RESP_ROOM_AGREE_INVITE::kNoRoom) << "another room";
+    const auto joined = accept(roomId);
+    ASSERT_EQ(joined.result, MSG_RESP_ROOM_AGREE_INVITE::kJoined);
+    EXPECT_EQ(joined.roomId, roomId);
+    EXPECT_EQ(joined.dungeonId, kDungeon);
+    EXPECT_THAT(membersOf(other.await<MSG_RESP_ROOM_ENTER_ROOM>()), ElementsAre(player.userId, other.userId));
+    EXPECT_THAT(membersOf(player.await<MSG_RESP_ROOM_ENTER_ROOM>()), ElementsAre(player.userId, other.userId));
+    EXPECT_EQ(accept(roomId).result, MSG_RESP_ROOM_AGREE_INVITE::kNoRoom) << "an invitation opens the room once";
+}
+
+TEST_F(ServerRoomInvitations, AnInvitationLapsesAfterThreeMinutesAndARoomThatBeganTakesNobody) {
+    befriend();
+    player.send(MSG_REQUEST_ROOM_INVITE_FRIEND{.userId = other.userId});
+    ASSERT_EQ(invitationsTo(other), 1);
+    pass(181);
+    EXPECT_EQ(accept(roomId).result, MSG_RESP_ROOM_AGREE_INVITE::kNoRoom);
+
+    player.send(MSG_REQUEST_ROOM_INVITE_FRIEND{.userId = other.userId});
+    ASSERT_EQ(invitationsTo(other), 1);
+    EXPECT_GT(player.ask<MSG_RESP_ROOM_READY>(MSG_REQUEST_TEAMDUNGEONROOMREADY{}).seconds, 0);
+    EXPECT_EQ(accept(roomId).result, MSG_RESP_ROOM_AGREE_INVITE::kBegun);
+    player.send(MSG_REQUEST_ROOM_INVITE_FRIEND{.userId = other.userId});
+    EXPECT_EQ(invitationsTo(other), 0) << "no invitation during the count-down";
+}
+
+TEST_F(ServerRoomInvitations, TheMasterCallsTheGuildOnceInTwentySeconds) {
+    const auto call = [&](WireClient& link) {
+        return link.ask<MSG_RESP_ROOM_INVITE_PLAYER>(MSG_REQUEST_TEAMDUNGEONINVITEPLAYER{}).result;
+    };
+    EXPECT_EQ(call(player), MSG_RESP_ROOM_INVITE_PLAYER::kRefused) << "no guild";
+    joinTheWardens(player);
+    joinTheWardens(other);
+    settle();
+    EXPECT_EQ(call(other), MSG_RESP_ROOM_INVITE_PLAYER::kRefused) << "in no room";
+    EXPECT_EQ(call(player), MSG_RESP_ROOM_INVITE_PLAYER::kSent);
+    EXPECT_EQ(other.await<MSG_RESP_ROOM_INVITATION>().roomId, static_cast<uint32_t>(roomId));
+    EXPECT_EQ(invitationsTo(player), 0) << "not to the master";
+    EXPECT_EQ(call(player), MSG_RESP_ROOM_INVITE_PLAYER::kRefused) << "too soon";
+    pass(20);
+    EXPECT_EQ(call(player), MSG_RESP_ROOM_INVITE_PLAYER::kSent);
+    EXPECT_EQ(accept(roomId).result, MSG_RESP_ROOM_AGREE_INVITE::kJoined);
+}
+
+TEST_F(ServerRoomInvitations, RoomLinesAndVoiceReachTheRoomInTheSpeakersName) {
+    befriend();
+    player.send(MSG_REQUEST_ROOM_INVITE_FRIEND{.userId = other.userId});
+    other.await<MSG_RESP_ROOM_INVITATION>();
+    const auto lines = [](WireClient& link) {
+        link.settle();
+        std::vector<std::string> texts;
+        for (const MessageBuffer& message : link.inbox)
+            if (message.id() == MSG_REQUEST_CHAT::kId) texts.push_back(message.as<MSG_REQUEST_CHAT>().text.str());
+        link.inbox.clear();
+        return texts;
+    };
+    const auto say = [](WireClient& link, const std::string& text, int64_t sender = 0) {
+        link.send(MSG_REQUEST_CHAT{.senderId = sender, .channel = kTeamDungeonRoomChannel, .text = text});
+        link.settle();
+    };
+    say(other, "outside");
+    EXPECT_THAT(lines(player), ElementsAre()) << "not yet in the room";
+    ASSERT_EQ(accept(roomId).result, MSG_RESP_ROOM_AGREE_INVITE::kJoined);
+    settle();
+
+    say(other, "ready?");
+    EXPECT_THAT(lines(player), ElementsAre("ready?"));
+    EXPECT_THAT(lines(other), ElementsAre("ready?")) << "echoed to the speaker";
+    say(other, "as the master", player.userId);
+    EXPECT_THAT(lines(player), ElementsAre()) << "another's name";
+
+    other.send(MSG_RESP_VOICECHATEX{.chunkLength = 40, .pieceCount = 1, .pieceNumber = 1, .channel = VoiceTeamDungeon,
+                                    .seconds = 1},
+               MSG_RESP_VOICECHATEX::kSentId);
+    other.settle();
+    player.settle();
+    const auto voice = std::ranges::find(player.inbox, MSG_RESP_VOICECHATEX::kId, &MessageBuffer::id);
+    ASSERT_NE(voice, player.inbox.end());
+    EXPECT_EQ(voice->as<MSG_RESP_VOICECHATEX>().senderId, other.userId);
+    EXPECT_EQ(std::ranges::count(other.inbox, MSG_RESP_VOICECHATEX::kId, &MessageBuffer::id), 0) << "not echoed";
 }
 
 }  // namespace

@@ -282,12 +282,19 @@ struct [[gnu::packed]] MSG_RESP_ROOM_INVITE_PLAYER {
 struct [[gnu::packed]] MSG_RESP_ROOM_INVITATION {
     static constexpr uint16_t kId = 2616;
     AnswerHead head;
-    uint8_t details[52];  // who invites, to what
+    uint8_t reserved4[12];
+    int64_t inviterId;
+    FixedText<32> inviterName;
     uint32_t roomId;
-    uint8_t reserved60[8];
-    int32_t expiry;  // device seconds; the player model fills it in
+    uint16_t dungeonId;
+    uint8_t reserved62[2];
+    int32_t inviterPower;  // shown beside the power icon
+    int32_t expiry;        // device seconds; the player model fills it in
 };
-static_assert(offsetof(MSG_RESP_ROOM_INVITATION, roomId) == 56 && offsetof(MSG_RESP_ROOM_INVITATION, expiry) == 68 &&
+static_assert(offsetof(MSG_RESP_ROOM_INVITATION, inviterId) == 16 &&
+              offsetof(MSG_RESP_ROOM_INVITATION, inviterName) == 24 && offsetof(MSG_RESP_ROOM_INVITATION, roomId) == 56 &&
+              offsetof(MSG_RESP_ROOM_INVITATION, dungeonId) == 60 &&
+              offsetof(MSG_RESP_ROOM_INVITATION, inviterPower) == 64 && offsetof(MSG_RESP_ROOM_INVITATION, expiry) == 68 &&
               sizeof(MSG_RESP_ROOM_INVITATION) == 72);
 
 struct [[gnu::packed]] MSG_RESP_ROOM_AGREE_INVITE {

@@ -571,7 +571,11 @@ void TeamDungeonFrame::_refreshRoom() {
     _refreshAttackCell();
     const T_TeamDungeonInfo* dungeon = _roomDungeon();
     view.SetText("RoomCanvas.LabelDungeonName", dungeon ? dungeon->GetName() : std::string());
-    if (!IsShown(ChatFrame::m_pThis)) ChatFrame::Instance()->Show();
+    // Shown again, the collapsed chat panel comes over the room screen and takes the room as its partner; an open one
+    // is left as the player has it.
+    if (ChatFrame::m_pThis && ChatFrame::m_pThis->IsExpanded()) return;
+    CloseIfPresent(ChatFrame::m_pThis, false);
+    ChatFrame::Instance()->Show();
 }
 
 void TeamDungeonFrame::_refreshAttackCell() {

@@ -1,0 +1,13 @@
+// What the rooms and the other social features need to know of the friends.
+#pragma once
+
+#include "Server/Account.h"
+
+namespace server {
+
+bool areFriends(Account& account, UserId other);
+// Makes the two friends of each other, as an accepted request does, and tells both games of the new friend. False,
+// with nothing changed, when either list is full; true when they already were.
+bool befriend(Account& account, Account& other);
+
+}  // namespace server

@@ -1,0 +1,171 @@
+// Two friends, each in a game of their own on one server. The first makes a team dungeon's room and invites the
+// other from the chat panel's friends; the invitation arrives, lapses after three minutes unanswered, comes again,
+// and the friend joins the room from it. In the room both talk on the room's channel.
+#include <gtest/gtest.h>
+
+#include "../Coop/CoopSteps.h"
+#include "ChatSteps.h"
+#include "Data/Text.h"
+#include "Model/Player.h"
+#include "Server/Features/Friends.h"
+#include "Server/World.h"
+#include "Support/Driver.h"
+#include "Support/Peers.h"
+#include "UI/Battle/TeamDungeonFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Social/ChatFrame.h"
+#include "UI/Social/InvitationNotifysFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr double kSpeed = 6;          // the server's clock against the wall clock
+constexpr double kKeptSeconds = 180;  // as long as a game keeps an invitation
+constexpr int kMayInvite = 1;
+constexpr int kInRoom = -2;
+constexpr TextId kInvited{31697};
+constexpr TextId kJoinMeIn{34305};
+
+TeamDungeonFrame* Room() {
+    return TeamDungeonFrame::m_pThis;
+}
+
+bool InRoomWith(int members) {
+    if (!IsShown(Room()) || Room()->GetTab() != E_TeamDungeonFrameTab_Room) return false;
+    return static_cast<int>(std::ranges::count_if(Room()->Room().slots, [](int64_t id) { return id != 0; })) == members;
+}
+
+// The invite button of the friend's row on the chat panel's friends tab, or null.
+D_Control* InviteButton() {
+    const auto* list = ChatFrame::m_pThis->ui().FindOptional<D_ListBox>("CanvasMain.CanvasChat.ListBoxFriend");
+    if (!list || list->Count() == 0) return nullptr;
+    return Controls(list->Data(0)).FindOptional("CanvasItem.CanvsRight.ViewCanvs");
+}
+
+D_ListBox* Invitations() {
+    return InvitationNotifysFrame::m_pThis->ui().Find<D_ListBox>("ListCanvas.NotifysListBox");
+}
+
+// From the city's invitations button to the room invitations' tab.
+void OpenTheInvitations(Driver& game) {
+    game.tap(GameFrame::m_pThis, "RoomCanvas");
+    game.waitUntil([] { return IsShown(InvitationNotifysFrame::m_pThis); });
+    game.tap(InvitationNotifysFrame::m_pThis, "CanvasTab_2");
+    game.run(0.5);
+}
+
+void CloseTheInvitations(Driver& game) {
+    game.tap(InvitationNotifysFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(InvitationNotifysFrame::m_pThis); });
+}
+
+// The master, in the room, opens the friends from the room's button and invites the friend.
+void InviteTheFriend(Driver& game) {
+    game.tap(Room(), "RoomCanvas.BottomCanvs.FriendInviteCanvs");
+    game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded() && ChatFrame::m_pThis->GetCurrentTab() == ChatTabFriends; });
+    game.waitUntil([] { return InviteButton() && InviteButton()->getTag() == kMayInvite; }, 60);
+    game.run(0.5);
+    game.tap(InviteButton());
+    EXPECT_EQ(InviteButton()->getTag(), kInRoom) << "greyed at once, before any answer";
+    EXPECT_EQ(Controls(InviteButton()).GetText("Label"), GetTextInfo(kInvited));
+}
+
+void CollapseTheChat(Driver& game) {
+    game.tap(ChatFrame::m_pThis, "CanvasTip");
+    game.waitUntil([] { return !ChatFrame::m_pThis->IsExpanded(); });
+    game.run(0.5);
+}
+
+TEST(RoomInviteJourney, AFriendInvitedFromTheChatLetsOneInvitationLapseJoinsFromTheNextAndTalksInTheRoom) {
+    Peers peers(kSpeed, [](server::Options& options) { options.coopMatchSeconds = 24 * 60 * 60; });
+    Strengthen(peers, "ada");
+    Strengthen(peers, "bo");
+    auto ids = std::make_shared<std::pair<int64_t, int64_t>>();
+    peers.onSignal("ada in", [ids](server::World&, const std::string& text) { ids->first = std::stoll(text); });
+    peers.onSignal("bo in", [ids](server::World&, const std::string& text) { ids->second = std::stoll(text); });
+    peers.onSignal("befriend us", [ids](server::World& world, const std::string&) {
+        ASSERT_TRUE(server::befriend(*world.find(ids->first), *world.find(ids->second)));
+    });
+
+    peers.play("ada", [](Driver& game, Peer& peer) {
+        ComeOfAge(game, peer);
+        peer.await(game, "bo ready");
+        peer.signal("befriend us");
+        game.waitUntil([] { return GetMainPlayer()->GetFriendList().size() == 1; }, 60);
+        OpenTheTeamDungeons(game);
+        SetTheTeamDungeonTeam(game);
+        game.tap(Room(), "DungeonSelectCanvas.BottomCanvs.CreateCanvs");
+        game.waitUntil([] { return InRoomWith(1); });
+        InviteTheFriend(game);
+        game.screenshot("room_invite_friends_en_1024");
+        peer.signal("invited");
+
+        // Unanswered, the invitation lapses; the next show of the friends finds the friend free to ask again.
+        peer.await(game, "lapsed");
+        CollapseTheChat(game);
+        InviteTheFriend(game);
+        peer.signal("invited again");
+        game.waitUntil([] { return InRoomWith(2); }, 120);
+        game.waitUntil([] { return InviteButton() && InviteButton()->getTag() == kInRoom; });
+
+        chat::OpenTab(game, ChatTabRoom);
+        chat::Say(game, "Take the left flank.");
+        game.waitUntil([] { return chat::RowSaying(ChatTabRoom, "Take the left flank.") != nullptr; });
+        peer.await(game, "heard");
+        game.waitUntil([] { return chat::RowSaying(ChatTabRoom, "Right behind you.") != nullptr; });
+        game.run(0.5);
+        game.screenshot("room_invite_chat_en_1024");
+    });
+
+    peers.play("bo", [](Driver& game, Peer& peer) {
+        ComeOfAge(game, peer);
+        // A team for the team dungeons, set where the team site's screen sets it; then back to the city.
+        OpenTheTeamDungeons(game);
+        SetTheTeamDungeonTeam(game);
+        game.tap(Room(), "BtnClose");
+        game.waitUntil([] { return !IsShown(Room()); });
+        game.run(0.5);
+        peer.signal("bo ready");
+
+        peer.await(game, "invited");
+        game.waitUntil([] { return GetMainPlayer()->GetRoomInvitationCount() == 1; }, 60);
+        OpenTheInvitations(game);
+        game.waitUntil([] { return Invitations()->Count() == 1; });
+        const Controls row(Invitations()->Data(0));
+        EXPECT_EQ(row.GetText("ItemCanvas.NameLabel"), "ada");
+        EXPECT_NE(row.GetText("ItemCanvas.LabelComment").find(GetTextInfo(kJoinMeIn).substr(0, 4)), std::string::npos);
+        game.screenshot("room_invite_received_en_1024");
+        CloseTheInvitations(game);
+
+        game.run(kKeptSeconds + 2);
+        OpenTheInvitations(game);
+        EXPECT_EQ(Invitations()->Count(), 0) << "lapsed after three minutes";
+        CloseTheInvitations(game);
+        peer.signal("lapsed");
+
+        peer.await(game, "invited again");
+        game.waitUntil([] { return GetMainPlayer()->GetRoomInvitationCount() == 1; }, 60);
+        OpenTheInvitations(game);
+        game.waitUntil([] { return Invitations()->Count() == 1; });
+        game.tap(Controls(Invitations()->Data(0)).Find("ItemCanvas.YesCanvs"));
+        game.waitUntil([] { return InRoomWith(2); }, 60);
+        EXPECT_FALSE(Room()->IsRoomMaster());
+        EXPECT_EQ(GetMainPlayer()->GetRoomInvitationCount(), 0);
+        game.screenshot("room_invite_joined_en_1024");
+
+        game.tap(ChatFrame::m_pThis, "CanvasTip");
+        game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded(); });
+        chat::OpenTab(game, ChatTabRoom);
+        game.waitUntil([] { return chat::RowSaying(ChatTabRoom, "Take the left flank.") != nullptr; }, 60);
+        chat::Say(game, "Right behind you.");
+        game.waitUntil([] { return chat::RowSaying(ChatTabRoom, "Right behind you.") != nullptr; });
+        peer.signal("heard");
+        game.run(1);
+    });
+
+    peers.finish();
+}
+
+}  // namespace
