@@ -867,6 +867,17 @@ std::optional<GuildView> guildView(World& world, int guildId) {
     return view;
 }
 
+std::optional<ContentMember> contentMember(World& world, UserId id) {
+    if (id < kFirstFoundedMemberId) return std::nullopt;
+    for (const Guild& guild : guildsOf(world).guilds)
+        for (const GuildMember& member : guild.members)
+            if (member.userId == id)
+                return ContentMember{.name = member.name,
+                                     .power = member.power,
+                                     .place = static_cast<int>(id - kFirstFoundedMemberId)};
+    return std::nullopt;
+}
+
 std::optional<RankConsortiaEntry> guildEntry(World& world, int guildId, int rank) {
     const Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId);
     if (!guild) return std::nullopt;

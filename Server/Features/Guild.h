@@ -47,6 +47,14 @@ struct GuildView {
 };
 std::optional<GuildView> guildView(World& world, int guildId);
 
+// A member of the content's guilds, who has no account: his name, battle power and place among them, from 0.
+struct ContentMember {
+    std::string name;
+    int power = 0;
+    int place = 0;
+};
+std::optional<ContentMember> contentMember(World& world, UserId id);
+
 // The guild as the lists of guilds carry it, at a rank counted from 0; nothing for an unknown id.
 std::optional<RankConsortiaEntry> guildEntry(World& world, int guildId, int rank);
 

@@ -165,6 +165,9 @@ MSG_RESP_TERRIROTY_HISTORY_MAP historyOf(Account& account, const TerritoryStandi
 void tellTheEnd(World& world, const TerritoryStandings& standings) {
     for (const auto& [id, guildId] : standings.lastMembers)
         if (Account* member = world.find(id); member && member->isOnline()) {
+            member->send(MSG_RESP_CONSORTIA_TERRITORY_STATE{
+                .state = static_cast<uint8_t>(territoryPhase(world)),
+                .endTime = world.now() + territoryPhaseLeft(world)});
             member->send(MSG_RESP_TERRIROTY_REWARD_UPDATE{.rewardFlag = 0});
             member->send(historyOf(*member, standings));
         }

@@ -3,6 +3,8 @@
 // ranks, whose rewards by group and rank range each member claims once.
 #include <gmock/gmock.h>
 
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/Building.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Territory.h"
 #include "Server/Features/Guild.h"
@@ -176,6 +178,20 @@ TEST_F(ServerTerritoryRanking, TheWarsEndLeavesItsStandingsAndEachMemberClaimsHi
               MSG_RESP_TERRIROTY_REWARD::kRefused)
         << "once";
     EXPECT_EQ(balanceOf(Currency::Credit), gems + first.amount3001);
+}
+
+// The members of the content's guilds, whom the rankings list, live in cities of their own that may be visited.
+TEST_F(ServerTerritoryRanking, AContentGuildsMemberIsVisitedInHisCity) {
+    int64_t member = 0;
+    EXPECT_TRUE(server.withWorld([&](World& world) { member = guildView(world, kContentGuild)->members.front().userId; }));
+    ASSERT_NE(member, 0);
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_THAT(answersTo(MSG_REQUEST_CHOOSEPLAYER{.targetId = member}), testing::Contains(MSG_RESP_BUILDINFO::kId));
+        const auto found = std::ranges::find(player.inbox, MSG_RESP_BUILDINFO::kId, &MessageBuffer::id);
+        ASSERT_NE(found, player.inbox.end());
+        EXPECT_EQ(found->as<MSG_RESP_BUILDINFO>().userId, member) << "in his own name";
+        EXPECT_GT(found->as<MSG_RESP_BUILDINFO>().count, 0);
+    }
 }
 
 }  // namespace

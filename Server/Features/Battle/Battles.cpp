@@ -23,6 +23,7 @@
 #include "Server/Features/Torch.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Dungeons.h"
+#include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/SandTable.h"
@@ -424,6 +425,14 @@ void attackLeague(Account& account, const MSG_REQUEST_LEAGUEPLAYER& request) {
 void visit(Account& account, const MSG_REQUEST_CHOOSEPLAYER& request) {
     World& world = account.world();
     if (const int number = rivalNumber(world, request.targetId)) return sendView(account, rivalView(world, number));
+    // A member of the content's guilds lives in one of the rivals' cities, always the same.
+    if (const auto member = contentMember(world, request.targetId); member && rivalCount(world) > 0) {
+        CityView view = rivalView(world, member->place % rivalCount(world) + 1);
+        view.id = request.targetId;
+        view.name = member->name;
+        view.power = static_cast<uint32_t>(std::max(0, member->power));
+        return sendView(account, view);
+    }
     Account* owner = request.targetId == account.id() ? nullptr : world.find(request.targetId);
     // Without a city to show, the game's own role record ends the visit's interlude at home.
     if (!owner) return account.send(world.roleInfo(account));
