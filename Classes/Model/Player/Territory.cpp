@@ -215,6 +215,8 @@ void Player::Server_RespFortifiedRewardList(const MSG_RESP_TERRIROTY_REWARD_LIST
 }
 
 void Player::Server_RespFortifiedReward(const MSG_RESP_TERRIROTY_REWARD& msg) {
+    // A refused claim gives nothing and leaves the reward to be taken.
+    if (msg.result != MSG_RESP_TERRIROTY_REWARD::kGiven) return;
     std::vector<ItemInfo> items;
     if (msg.amount3001 > 0)
         items.push_back({static_cast<uint16_t>(kSeasonCoin), static_cast<uint16_t>(msg.amount3001)});

@@ -1,0 +1,79 @@
+#include "UI/Guild/FortifiedRewardCells.h"
+
+#include <string>
+
+#include "App/Format.h"
+#include "App/Globals.h"
+#include "Data/Records/Item.h"
+#include "Data/StaticDB.h"
+#include "Model/CItemMgr.h"
+#include "UIKit/D_ItemCanvas.h"
+#include "UIKit/D_Label.h"
+
+namespace {
+
+constexpr int kCellFlags = 7;
+constexpr int kSlots = 5;
+constexpr uint8_t kNoPopKind = 5;
+constexpr TextId kItemTitle{42063};
+constexpr TextId kHeld{42026};
+constexpr float kLabelGap = 4;
+
+const T_ItemInfo* ItemOf(int itemId) {
+    if (itemId <= 0 || itemId > UINT16_MAX) return nullptr;
+    return StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(itemId));
+}
+
+}  // namespace
+
+D_Control* FillRewardCell(const Controls& row, int slot, uint32_t itemId, uint32_t count) {
+    const std::string cell = Format("CanvasItem_%d", slot);
+    const bool shown = itemId != 0 && count != 0 && itemId <= UINT16_MAX;
+    row.SetVisible(cell, shown);
+    if (!shown) return nullptr;
+    const Controls slotView = row.In(cell);
+    auto* item = slotView.Find<D_ItemCanvas>("CanvasItem");
+    if (!item) return nullptr;
+    item->SetItem(static_cast<uint16_t>(itemId), kCellFlags);
+    item->SetPointCanvasVisible(false);
+    item->setTag(static_cast<int>(itemId));
+    slotView.SetText("LabelNum", Format("%d", count));
+    return item;
+}
+
+std::vector<D_Control*> FillRewardCells(const Controls& row, std::span<const std::pair<uint32_t, uint32_t>> pairs,
+                                        int first) {
+    std::vector<D_Control*> shown;
+    for (int slot = first; slot <= kSlots; ++slot) {
+        const size_t at = static_cast<size_t>(slot - first);
+        const auto [itemId, count] = at < pairs.size() ? pairs[at] : std::pair<uint32_t, uint32_t>{};
+        if (D_Control* cell = FillRewardCell(row, slot, itemId, count)) shown.push_back(cell);
+    }
+    return shown;
+}
+
+bool HasRewardItemPop(int itemId) {
+    const T_ItemInfo* item = ItemOf(itemId);
+    return item && item->TypeId != kNoPopKind;
+}
+
+void FillRewardItemPop(const Controls& pop, int itemId) {
+    const T_ItemInfo* item = ItemOf(itemId);
+    if (!item) return;
+    pop.SetTextId("TitleLabel", kItemTitle);
+    const Controls main = pop.In("CanvasMain");
+    if (auto* cell = main.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item->Id, kCellFlags);
+    main.SetTextId("NameLabel", item->NameId);
+    // The description is a pattern of the downloadable tables: only its number is filled, by the checked formatter.
+    const std::string text = item->GetText();
+    main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item->Data) : text);
+    main.SetTextId("ShowNumLabel", kHeld);
+    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(item->Id)));
+    main.SetText("MaxNum", Format("/ %d", item->StackNum));
+    if (IsArial()) return;
+    auto* held = main.Find<D_Label>("ShowNumLabel");
+    auto* count = main.Find<D_Label>("haveNum");
+    D_Control* most = main.Find("MaxNum");
+    if (held && count) count->setPositionX(held->getPositionX() + held->getFontContentSize().width + kLabelGap);
+    if (count && most) most->setPositionX(count->getPositionX() + count->getFontContentSize().width + kLabelGap);
+}
