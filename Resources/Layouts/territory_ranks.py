@@ -90,13 +90,13 @@ CLAIM_ROW = template("", backed("card", column(
     row(reward_items(), button("CanvasGet", "green", sample="Take", size=(150, 64)), gap=24), gap=8, left=16, right=16, top=10)),
     h=184)
 
-RULES = window("CanvasRule", 700, 460, canvas("CanvasMain", listbox("ListBox", template("", paragraph(
-    "LabelRule", "body", sample="Your guild's rank at the war's end decides the reward."), h=360))), zOrder=100)
+RULES = window("CanvasRule", 700, 380, canvas("CanvasMain", listbox("ListBox", template("", paragraph(
+    "LabelRule", "body", sample="Your guild's rank at the war's end decides the reward."), h=280))), zOrder=100)
 
-form("FortifiedReward.xml", 900, 340,
+form("FortifiedReward.xml", 900, 420,
      canvas("CanvasMain", stack(listbox("ListBox", CLAIM_ROW), label("LabelEmpty", "body", sample="No reward to take.")),
-            surface="inset", left=16, right=16, top=84, bottom=16),
-     icon_button("ImgHelp", "help", size=46, right=24, top=30),
+            surface="inset", left=16, right=16, top=64, bottom=16),
+     icon_button("ImgHelp", "help", size=46, right=24, top=12),
      shade("ShadeBg"), ITEM_POP, RULES)
 
 PREVIEW_ROW = template("", backed("card", row(

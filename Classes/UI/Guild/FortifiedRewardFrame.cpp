@@ -28,6 +28,7 @@ constexpr TextId kTake{813};
 constexpr TextId kTimeLeft{40081};
 constexpr TextId kRuleFirst{31922};
 constexpr TextId kRuleSecond{31923};
+constexpr TextId kRulesTitle{34599};
 constexpr int64_t kDay = 86400;
 constexpr const char* kList = "CanvasMain.ListBox";
 constexpr const char* kEmptyLabel = "CanvasMain.LabelEmpty";
@@ -76,6 +77,7 @@ void FortifiedRewardFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
     ui().SetTextId(kEmptyLabel, kEmpty);
+    ui().In(kRules).SetTextId("TitleLabel", kRulesTitle);
 }
 
 void FortifiedRewardFrame::_initData() {
