@@ -27,6 +27,7 @@ constexpr int kOpponentCells = 10;  // the opponent's cells follow the player's 
 constexpr int kRounds = 3;
 constexpr int kDebuffPercent = 100;
 constexpr int kFirstMapStage = 0;
+constexpr int kAttackerIds = 256;  // past every number that a line-up's byte can hold
 
 // The hero's place on the map, from its battle position; false for a position that the table does not know.
 bool PlaceAt(Hero& hero, int position) {
@@ -113,13 +114,20 @@ void DungePlayer::Server_RespBest3BattleRound(const MSG_RESP_BEST3_BATTLE_ROUND&
 
 // ---- A stronghold battle
 
-void DungePlayer::_makeJuDianSide(const JudianLineupView& side, bool defenders, int shrineId) {
+bout::Side DungePlayer::_makeJuDianSide(const JudianLineupView& side, bool defenders, int shrineId) {
     const int shrineGain = StaticDB::Instance()->GetShrineGain(shrineId);
-    const int debuff = StaticDB::Instance()->GetJuDianDeBuff(side.debuffLevel) * kDebuffPercent;
+    const int weaken = StaticDB::Instance()->GetJuDianDeBuff(side.debuffLevel);
+    const int debuff = weaken * kDebuffPercent;
+    bout::Side fighters{.weakenPercent = weaken};
+    std::vector<int>& ids = m_judianFighters[defenders ? 1 : 0];
+    ids.clear();
     const int count = std::min<int>(side.heroCount, std::size(side.heroes));
     for (const JudianHero& entry : std::span(side.heroes).first(count)) {
         if (entry.hasFought == 1 && entry.life == 0) continue;  // fallen in an earlier bout
-        Hero* hero = MakeHero(entry.baseId, entry.heroId, entry.exp, entry.skillExp, entry.talentId);
+        // Both sides number their heroes from 1: the attackers' numbers are moved past the defenders'.
+        const int heroId = entry.heroId + (defenders ? 0 : kAttackerIds);
+        Hero* hero = MakeHero(entry.baseId, 0, entry.exp, entry.skillExp, entry.talentId);
+        if (hero) hero->SetID(heroId);
         if (!hero) continue;
         if (!PlaceAt(*hero, entry.cell + (defenders ? kOpponentCells : 0))) {
             GameObjectManager::Instance()->DestoryObject(hero);
@@ -135,8 +143,24 @@ void DungePlayer::_makeJuDianSide(const JudianLineupView& side, bool defenders, 
         Hero::Jewelrys jewels;
         std::ranges::copy(entry.jewels, jewels.begin());
         hero->SetJewelryInfo(jewels);
-        _keep(hero, defenders ? Queue::Defenders : Queue::Attackers);
+        const int most = hero->GetMaxHP();
+        const bout::Fighter fighter{.heroId = heroId,
+                                    .cell = entry.cell,
+                                    .maxLife = most,
+                                    .life = entry.hasFought != 0 ? std::min(most, static_cast<int>(entry.life)) : most,
+                                    .attack = hero->GetAttack(),
+                                    .defence = hero->GetDefend()};
+        if (!_keep(hero, defenders ? Queue::Defenders : Queue::Attackers)) continue;
+        fighters.fighters.push_back(fighter);
+        ids.push_back(heroId);
     }
+    return fighters;
+}
+
+Hero* DungePlayer::GetJuDianFighter(int side, int index) const {
+    if (side < 0 || side > 1 || index < 0 || index >= std::ssize(m_judianFighters[side])) return nullptr;
+    const auto found = m_heroes.find(m_judianFighters[side][index]);
+    return found != m_heroes.end() ? found->second : nullptr;
 }
 
 void DungePlayer::Server_RespJuDianBattleInfo(const MSG_RESP_TERRITORY_BATTLE_INFO& msg) {
@@ -168,8 +192,9 @@ void DungePlayer::Server_RespJuDianBattleInfo(const MSG_RESP_TERRITORY_BATTLE_IN
     m_defenders.clear();
     processor->SetRandomSeed(msg.randomSeed);
     processor->InitRegionInfo(kTerritoryMap);
-    _makeJuDianSide(msg.defenders, true, msg.defenderShrine);
-    _makeJuDianSide(msg.attackers, false, msg.attackerShrine);
+    const bout::Side defenders = _makeJuDianSide(msg.defenders, true, msg.defenderShrine);
+    const bout::Side attackers = _makeJuDianSide(msg.attackers, false, msg.attackerShrine);
+    m_judianBout = bout::Decide({attackers, defenders}, msg.randomSeed, StaticDB::Instance()->GetBest3Settings().BattleTime);
     if (IsShown(JuDianBattleFrame::m_pThis)) JuDianBattleFrame::m_pThis->BattleInit();
     GameLogic::Instance()->SetGameState(E_Game_State::TerritoryBattle);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "Battle/Bout/StrongholdBout.h"
 #include "Model/PlayerBase.h"
 
 struct EctypeBuilding;
@@ -75,6 +76,10 @@ public:
     // The battle as its HUD reads it; the bytes after the kept ones are zero.
     const MSG_RESP_TERRITORY_BATTLE_INFO& GetJuDianBattleInfo() const { return *m_judianBattle; }
     void SetShowJuDianBattleId(uint64_t battleId) { m_shownJudianBattle = battleId; }
+    // The bout that was built, as the server decided it from the same heroes and seed, and its fighters' heroes by
+    // side (0 the attackers) in the order of the bout's fighters.
+    const bout::Outcome& GetJuDianBout() const { return m_judianBout; }
+    Hero* GetJuDianFighter(int side, int index) const;
 
 private:
     static constexpr int kDefaultBattleScene = 5;
@@ -100,7 +105,8 @@ private:
     void _prepareHeroBattle(int regionKind);
     // The round's team of one side into its queue: the opponent's cells count from 11.
     void _makeBest3Team(const Best3LineupTeam& team, int64_t owner, bool opponent);
-    void _makeJuDianSide(const JudianLineupView& side, bool defenders, int shrineId);
+    // The side's heroes into their queue, and their part of the bout.
+    bout::Side _makeJuDianSide(const JudianLineupView& side, bool defenders, int shrineId);
 
     int m_bossHp = 0;
     int m_bossMaxHp = 0;
@@ -116,6 +122,8 @@ private:
     std::unique_ptr<MSG_RESP_BEST3_BATTLE_OPPONENT> m_best3Opponent;
     std::unique_ptr<MSG_RESP_TERRITORY_BATTLE_INFO> m_judianBattle;
     uint64_t m_shownJudianBattle = 0;
+    bout::Outcome m_judianBout;
+    std::array<std::vector<int>, 2> m_judianFighters;  // hero ids
 };
 
 DungePlayer* GetDungePlayer();

@@ -33,4 +33,14 @@ using TerritoryFightListener = std::function<void(World&, const TerritoryFightEn
 // constant: `const bool kScored = onTerritoryFightEnded(...);`.
 bool onTerritoryFightEnded(TerritoryFightListener listener);
 
+struct TerritoryWar;
+struct WarArmy;
+// The army has reached a stronghold of another guild: a fight begins there, or the army joins the one under way.
+// False when the stronghold is nobody's or the army's own guild's, which the army simply takes or holds.
+bool beginTerritoryFight(World& world, TerritoryWar& war, const WarArmy& arriving, int nodeId);
+bool territoryFightOn(World& world, int nodeId);
+
+// The gems that reviving the player's downed team costs now.
+int territoryRevivePrice(Account& account, int team);
+
 }  // namespace server

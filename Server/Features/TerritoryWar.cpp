@@ -19,6 +19,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/SeasonClock.h"
+#include "Server/Features/TerritoryFights.h"
 #include "Server/Features/TerritoryMap.h"
 #include "Server/Features/Wallet.h"
 
@@ -200,12 +201,15 @@ void arrive(World& world, TerritoryWar& war, WarArmy& army) {
     const int node = army.target;
     army.node = node;
     army.target = 0;
+    // Another guild's stronghold is fought for; a free one is taken at once.
     const auto found = war.nodes.find(node);
-    if (found != war.nodes.end() && found->second.owner != army.guildId) takeNode(world, war, node, army.guildId);
+    if (found != war.nodes.end() && found->second.owner != army.guildId &&
+        !beginTerritoryFight(world, war, army, node))
+        takeNode(world, war, node, army.guildId);
     if (army.player != 0)
         if (Account* owner = world.find(army.player))
             territoryFighter(*owner).lineups[army.team].nodeId =
-                static_cast<uint8_t>(node == bornNodeOf(war, army.guildId) ? 0 : node);
+                static_cast<uint8_t>(army.node == bornNodeOf(war, army.guildId) ? 0 : army.node);
 }
 
 void settleArrivals(World& world, TerritoryWar& war, Time by) {

@@ -14,6 +14,9 @@ SOURCE_DIR = Path(os.environ.get("EMBERHOLD_SOURCE_DIR", Path(__file__).resolve(
 RULES = [
     ("Classes/UIKit", ("UI/",), "the toolkit knows no screen: a screen registers with it, or the flow in UI/Flow/ calls it"),
     ("Classes/Model/Player.h", ("UI/",), "the player's header names no screen, so that the model compiles without them"),
+    ("Classes/Battle/Bout", ("App/", "Battle/Presentation", "Battle/Simulation", "Data/", "Engine/", "Model/", "Net/",
+                             "Scene/", "Server/", "UI", "SDL", "GL"),
+     "the stronghold bout is shared with the server: it sees only its own folder and the standard library"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
