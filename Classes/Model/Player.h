@@ -141,6 +141,7 @@ public:
     void Update(float seconds);
     Countdowns& GetCountdowns() { return m_countdowns; }
     float GetSTShopRemainTime() const { return m_countdowns.sandTableShop; }
+    void SetSTShopRemainTime(float seconds) { m_countdowns.sandTableShop = seconds; }
     // Blue essence collected from `amount`, with the guild's territory bonus.
     int GetEssenceProduct(int amount) const;
     // Asks the server for what the city's bubbles need.

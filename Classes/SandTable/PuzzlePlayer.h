@@ -150,6 +150,10 @@ public:
     const std::map<int, SandTableField*>& GetFields() const { return m_mapFields; }
     const MSG_RESP_SANDTABLEADVANCEDEVENT& GetAdvancedEvent() const { return m_msgAdvEvent; }
     const MSG_RESP_UPDATERANDOMSHOPINFO& GetEventShop() const { return m_msgShop; }
+    // A purchase is on its way: the slot shows as sold until the server says otherwise.
+    void MarkShopSlotSold(int slot) {
+        if (slot >= 0 && slot < static_cast<int>(kEventShopSlots)) m_msgShop.slots[slot].bought = 1;
+    }
     const MSG_RESP_SANDTABLEVENT& GetEventList() const { return m_msgEvent; }
     const MSG_RESP_SANDTABLEECTYPE& GetMonsterList() const { return m_msgEctype; }
     float GetChestTime() const { return m_fChestTime; }
@@ -160,6 +164,8 @@ public:
     bool HasWaitingTrigger() const { return m_triggerTimer.IsActive(); }
     size_t HeldAnswers() const;
     const std::list<_Pos>& GetReachable() const { return m_reachable; }
+    // The pieces that the level just reached adds, while its play waits for the level-up alert.
+    const std::map<uint16_t, const T_STL_PLOT*>& GetNewPlots() const { return m_mapNewPlots; }
 
     // ---- Loading, as the scene and the fields report it
     void NotifyLoadBuildingStart() { ++m_nBuildingLoads; }

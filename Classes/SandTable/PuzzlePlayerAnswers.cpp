@@ -360,7 +360,7 @@ void PuzzlePlayer::Server_RespChestOpen(const MSG_RESP_CHESTOPEN& msg) {
         field->SyncAdvancedEvent(SandTableField::kChest, chest);
         UpdateAdvancedEventTip(field);
     }
-    if (IsShown(ST_StreasureChestFrame::m_pThis)) ST_StreasureChestFrame::m_pThis->UpdateChest();
+    if (IsShown(ST_StreasureChestFrame::m_pThis)) ST_StreasureChestFrame::m_pThis->UpdateChest(&msg);
 }
 
 void PuzzlePlayer::ReplaceOldChest(bool replace) {
@@ -473,6 +473,7 @@ void PuzzlePlayer::Server_RespUpdateShopInfo(const MSG_RESP_UPDATERANDOMSHOPINFO
 void PuzzlePlayer::Server_RespSandShopInfo(const MSG_RESP_SANDSHOPINFO& msg) {
     const int64_t left = static_cast<int64_t>(msg.endTime) - GetMainPlayer()->GetServerTimeLong();
     m_fShopTime = static_cast<float>(std::max<int64_t>(left, 0));
+    GetMainPlayer()->SetSTShopRemainTime(m_fShopTime);
     for (EventShopSlot& slot : m_msgShop.slots) slot = {};
     m_msgShop.count = 0;
     if (m_fShopTime < 1) return;

@@ -16,6 +16,7 @@
 #include "Server/Features/Bag.h"
 #include "Server/Features/Battle.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/SandTable.h"
 #include "Server/Features/Teams.h"
 #include "Server/Features/Wallet.h"
@@ -36,6 +37,19 @@ constexpr uint8_t kDefaultSpRestore = 30;  // seconds an action point, when the 
 
 enum PlotType { kStart = 0, kResource = 1, kContested = 2, kEvent = 3, kMonster = 4 };
 
+// The merchant stays this long, and offers these goods: its keys, and the chests' lesser finds.
+constexpr int kShopSeconds = 300;
+enum PriceKind { kPriceRedEssence = 1, kPriceBlueEssence = 2, kPriceGems = 6 };
+constexpr int kCopperKey = 71, kSilverKey = 72, kGoldKey = 73;
+struct Offer {
+    int item, count, priceKind, price;
+};
+constexpr Offer kOffers[] = {{kCopperKey, 2, kPriceBlueEssence, 150}, {kSilverKey, 1, kPriceBlueEssence, 500},
+                             {kGoldKey, 1, kPriceGems, 60},           {1, 3, kPriceBlueEssence, 40},
+                             {17, 2, kPriceRedEssence, 15},          {86, 2, kPriceBlueEssence, 120},
+                             {18, 1, kPriceGems, 25},                {72, 2, kPriceRedEssence, 60}};
+constexpr size_t kGoods = kEventShopSlots;
+
 struct Entry {
     int id = 0;  // the event's id, or the monster team's
     int state = 0;
@@ -54,6 +68,22 @@ struct Chest {
     Time endsAt = 0;
     std::vector<int> opened;  // item id by box, 0 while closed
     SAVED_FIELDS(cell, state, endsAt, opened)
+};
+
+// The merchant's goods, while an advanced event keeps the shop open.
+struct Good {
+    int item = 0;
+    int count = 0;
+    int priceKind = 0;
+    int price = 0;  // a unit
+    bool bought = false;
+    SAVED_FIELDS(item, count, priceKind, price, bought)
+};
+
+struct Shop {
+    Time endsAt = 0;
+    std::vector<Good> goods;
+    SAVED_FIELDS(endsAt, goods)
 };
 
 struct SandTableState {
@@ -77,9 +107,11 @@ struct SandTableState {
     std::set<int> heroesFallen;   // of those
     int fightRivals = 0;          // the rivals that the battle set up
     std::set<int> rivalsFallen;   // their hero ids
+    int advancedEvents = 0;       // triggered so far: they bring a chest and the merchant in turn
+    Shop shop;
     SAVED_AS("sandTable", exp, sp, spCountedAt, purchases, heroCell, resources, producedAt, events, monsters,
              nextSpawnAt, advancedCell, advancedDone, nextAdvancedAt, chest, fightCell, begun, fightHeroes,
-             heroesFallen, fightRivals, rivalsFallen)
+             heroesFallen, fightRivals, rivalsFallen, advancedEvents, shop)
 };
 
 // The rows of a table whose rows may sit in one group, as the events' do.
@@ -548,7 +580,99 @@ void quickWin(Account& account, const MSG_REQUEST_CLEANSANDMONSTER&) {
     sendInfo(account);
 }
 
+// ---- The merchant
+
+bool shopOpen(Account& account) {
+    return tableOf(account).shop.endsAt > account.now() && !tableOf(account).shop.goods.empty();
+}
+
+MSG_RESP_UPDATERANDOMSHOPINFO shopGoods(Account& account) {
+    MSG_RESP_UPDATERANDOMSHOPINFO answer{};
+    if (!shopOpen(account)) return answer;
+    std::vector<EventShopSlot> slots;
+    for (const Good& good : tableOf(account).shop.goods)
+        slots.push_back({.slot = static_cast<uint16_t>(slots.size()),
+                         .itemId = static_cast<uint16_t>(good.item),
+                         .count = static_cast<uint16_t>(good.count),
+                         .priceKind = static_cast<uint16_t>(good.priceKind),
+                         .price = good.price,
+                         .bought = good.bought});
+    answer.count = static_cast<int32_t>(FillEntries(answer.slots, slots));
+    return answer;
+}
+
+// When the merchant leaves, and its goods; an empty answer when it is away.
+void sendShopInfo(Account& account) {
+    MSG_RESP_SANDSHOPINFO answer{};
+    if (shopOpen(account)) {
+        const Shop& shop = tableOf(account).shop;
+        answer.endTime = static_cast<uint32_t>(shop.endsAt);
+        for (size_t slot = 0; slot < shop.goods.size() && slot < kGoods; ++slot) {
+            const Good& good = shop.goods[slot];
+            answer.goods[slot] = {.bought = good.bought, .priceKind = static_cast<uint8_t>(good.priceKind),
+                                  .price = good.price, .count = good.count, .itemId = good.item};
+        }
+    }
+    account.send(answer);
+}
+
+void openShop(Account& account) {
+    Shop& shop = tableOf(account).shop;
+    std::vector<Offer> offers(std::begin(kOffers), std::end(kOffers));
+    shop = {.endsAt = account.now() + kShopSeconds};
+    while (shop.goods.size() < kGoods && !offers.empty()) {
+        const size_t pick = account.world().random(0, static_cast<int>(offers.size()) - 1);
+        const Offer& offer = offers[pick];
+        shop.goods.push_back({.item = offer.item, .count = offer.count, .priceKind = offer.priceKind, .price = offer.price});
+        offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+}
+
+void askShop(Account& account, const MSG_REQUEST_SANDSHOPINFO&) {
+    sendShopInfo(account);
+}
+
+Currency priceCurrency(int kind) {
+    switch (kind) {
+        case kPriceRedEssence: return Currency::RedEssence;
+        case kPriceBlueEssence: return Currency::BlueEssence;
+        case 4: return Currency::Money;
+        case 5: return Currency::Crystal;
+        default: return Currency::Credit;
+    }
+}
+
+// A slot of the merchant's, at its count times its unit price. The goods are restated either way, so that a slot
+// that the game marked sold on its own comes back when the purchase is refused.
+void buyGood(Account& account, const MSG_REQUEST_RANDOMSHOPBUYITEM& request) {
+    Shop& shop = tableOf(account).shop;
+    Good* good = shopOpen(account) && request.slot >= 0 && request.slot < std::ssize(shop.goods)
+                     ? &shop.goods[request.slot]
+                     : nullptr;
+    const bool priced = good && (good->priceKind == kPriceRedEssence || good->priceKind == kPriceBlueEssence ||
+                                 good->priceKind == 4 || good->priceKind == 5 || good->priceKind == kPriceGems);
+    if (!good || good->bought || !priced) {
+        account.noteRefusal(MSG_RESP_UPDATERANDOMSHOPINFO::kId, "no such good on sale");
+        return account.send(shopGoods(account));
+    }
+    if (itemCount(account, good->item) + good->count > kLargestBalance ||
+        !spend(account, priceCurrency(good->priceKind), static_cast<int64_t>(good->price) * good->count)) {
+        account.noteRefusal(MSG_RESP_UPDATERANDOMSHOPINFO::kId, "too little to pay for it");
+        return account.send(shopGoods(account));
+    }
+    if (!giveItems(account, {{good->item, good->count}})) {
+        earn(account, priceCurrency(good->priceKind), static_cast<int64_t>(good->price) * good->count);
+        account.noteRefusal(MSG_RESP_UPDATERANDOMSHOPINFO::kId, "the bag has no room");
+        return account.send(shopGoods(account));
+    }
+    good->bought = true;
+    account.send(shopGoods(account));
+}
+
 // ---- Advanced events and the chest
+
+constexpr uint8_t kShopCloses = 3;   // the game's word that its merchant has gone
+constexpr uint8_t kShopArrived = 2;  // bit 1 of the result
 
 void trigger(Account& account, const MSG_REQUEST_ADVANCEDEVENTTRIGGER& request) {
     SandTableState& table = tableOf(account);
@@ -556,15 +680,32 @@ void trigger(Account& account, const MSG_REQUEST_ADVANCEDEVENTTRIGGER& request) 
         account.send(MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER{.result = result, .kind = kind});
     };
     if (request.kind == 2) return answer(0, 2);  // the old chest stays
+    if (request.kind == kShopCloses) {
+        table.shop = {};
+        return answer(0, kShopCloses);
+    }
     const bool replacing = request.kind == 1;
     if (!replacing && (table.advancedCell < 0 || table.advancedDone || request.cellId != table.heroCell ||
                        static_cast<int>(request.cellId) != table.advancedCell)) {
         account.noteRefusal(MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER::kId, "no advanced event on the team's cell");
         return answer(0, 0);
     }
+    const int cell = table.advancedCell >= 0 ? table.advancedCell : table.heroCell;
+    if (!replacing && table.advancedEvents % 2 == 1) {
+        // The merchant: its goods first, then the news.
+        ++table.advancedEvents;
+        openShop(account);
+        sendShopInfo(account);
+        account.send(shopGoods(account));
+        answer(kShopArrived, 0);
+        account.send(MSG_RESP_UPDATEADVANCEDEVENT{.eventCellId = static_cast<uint16_t>(cell), .eventDone = 1});
+        table.advancedCell = -1;
+        table.advancedDone = 0;
+        return;
+    }
     if (!replacing && chestStands(account))
         return answer(MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER::kChestWaiting, MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER::kNewChest);
-    const int cell = table.advancedCell >= 0 ? table.advancedCell : table.heroCell;
+    ++table.advancedEvents;
     table.advancedDone = 1;
     table.chest = {.cell = cell, .state = ChestInfo::kPresent, .endsAt = account.now() + kChestSeconds,
                    .opened = std::vector<int>(kBoxes, 0)};
@@ -602,6 +743,40 @@ void openBox(Account& account, const MSG_REQUEST_CHESTOPEN& request) {
     }
 }
 
+// ---- Fields: their upgrade, their holders, the way back
+
+void upgradeField(Account& account, const MSG_REQUEST_UPGRADESANDTABLEBUILDING& request) {
+    SandTableState& table = tableOf(account);
+    produce(account);
+    const auto field = table.resources.find(request.cellId);
+    const bool open = field != table.resources.end() && isOpen(account, request.cellId);
+    const Row* next = open ? buildingLevel(account, 1, field->second.level + 1) : nullptr;
+    const auto answer = [&] {
+        return MSG_RESP_UPGRADESANDTABLERESBUILD{.cellId = request.cellId,
+                                                  .stored = open ? static_cast<int32_t>(field->second.stored) : 0,
+                                                  .level = static_cast<uint8_t>(open ? field->second.level : 0)};
+    };
+    // A field grows no higher than the table itself.
+    if (!next || field->second.level + 1 > levelOf(account, table.exp))
+        return account.refuse(answer(), "no field there, or at its highest level");
+    if (!spend(account, Currency::RedEssence, next->number("UpGold")))
+        return account.refuse(answer(), "too little red essence");
+    ++field->second.level;
+    account.send(answer());
+}
+
+// Who holds a field; nobody holds one here, so the answer names the account asked about when there is one.
+void ownerInfo(Account& account, const MSG_REQUEST_SANDTABLEOWNERINFO& request) {
+    MSG_RESP_SANDTABLEOWNERINFO answer{.ownerId = request.userId};
+    if (Account* owner = account.world().find(request.userId)) answer.name = nameOf(*owner);
+    account.send(answer);
+}
+
+void backToStart(Account& account, const MSG_REQUEST_BACKTOSTARTPOINT&) {
+    tableOf(account).heroCell = 0;
+    sendInfo(account);
+}
+
 void newDay(Account& account) {
     tableOf(account).purchases = 0;
 }
@@ -617,6 +792,11 @@ const auto kSandTable = Feature()
                             .handles(quickWin)
                             .handles(trigger)
                             .handles(openBox)
+                            .handles(askShop)
+                            .handles(buyGood)
+                            .handles(upgradeField)
+                            .handles(ownerInfo)
+                            .handles(backToStart)
                             .onTime(tick)
                             .onNewDay(newDay);
 
