@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Net/Messages/Battle.h"
+#include "Net/Messages/Building.h"
 #include "Net/Messages/Dungeon.h"
 #include "Net/Messages/Magic.h"
 #include "Net/Messages/Role.h"
@@ -109,6 +110,71 @@ TEST_F(ServerBattle, ASearchPaysAndSendsTheNextRivalInTheOrderThatTheGameNeeds) 
             EXPECT_EQ(message.as<MSG_DBSERVER_ROLEINFO>().name.view(), "Mother Gorse");
         }
     }
+}
+
+// A rival city as a raid on it shows it: the levels of its buildings in their order, its soldiers, its power.
+struct RivalSeen {
+    std::vector<int> levels;
+    int soldiers = 0;
+    uint32_t power = 0;
+    int centre = 0;  // the keep's level
+};
+
+class ServerRivalGrowth : public ServerBattle {
+protected:
+    RivalSeen look(int64_t rival) {
+        setBalanceOf(Currency::Money, 1000);
+        answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = rival});
+        RivalSeen seen;
+        for (const MessageBuffer& message : player.inbox) {
+            if (message.id() == MSG_RESP_BUILDINFO::kId) {
+                const auto& page = message.as<MSG_RESP_BUILDINFO>();
+                for (int i = 0; i < page.count; ++i) seen.levels.push_back(page.buildings[i].levelIndex + 1);
+            }
+            if (message.id() == MSG_RESP_SOLDIERINFO::kId) {
+                const auto& garrison = message.as<MSG_RESP_SOLDIERINFO>();
+                for (int i = 0; i < garrison.count; ++i) seen.soldiers += garrison.soldiers[i].count;
+            }
+            if (message.id() == MSG_DBSERVER_ROLEINFO::kId) {
+                seen.power = message.as<MSG_DBSERVER_ROLEINFO>().battlePower;
+                seen.centre = message.as<MSG_DBSERVER_ROLEINFO>().levelIndex + 1;
+            }
+        }
+        answersTo(MSG_REQUEST_FINISHBATTLE{});
+        return seen;
+    }
+};
+
+// Over the days each rival raises its keep and then its buildings to the keep's level, and trains soldiers, on the
+// server's clock: the rival raided on the first day is stronger on the third, and its power on the rankings says so.
+TEST_F(ServerRivalGrowth, RivalsGrowOverTheDaysBehindTheirKeeps) {
+    const RivalSeen first = look(kFirstRival);
+    ASSERT_FALSE(first.levels.empty());
+    // The first rival's buildings stand at its keep's level, which is first of them.
+    ASSERT_EQ(first.levels[0], first.centre);
+    pass(kSecondsPerHour);
+    EXPECT_EQ(look(kFirstRival).power, first.power) << "a rival grows a step every few hours";
+
+    pass(3 * kSecondsPerDay);
+    const RivalSeen later = look(kFirstRival);
+    ASSERT_EQ(later.levels.size(), first.levels.size());
+    EXPECT_GT(later.power, first.power);
+    EXPECT_GT(later.centre, first.centre);
+    EXPECT_EQ(later.levels[0], later.centre);
+    EXPECT_GE(later.soldiers, first.soldiers);
+    int raised = 0;
+    for (size_t i = 0; i < later.levels.size(); ++i) {
+        EXPECT_GE(later.levels[i], first.levels[i]) << i;
+        EXPECT_LE(later.levels[i], std::max(later.centre, first.levels[i])) << "building " << i << " outgrew the keep";
+        raised += later.levels[i] > first.levels[i];
+    }
+    EXPECT_GT(raised, 1) << "more than the keep grew";
+    const auto standing = with([](Account& account) {
+        for (const RivalStanding& rival : rivalStandings(account.world()))
+            if (rival.userId == kFirstRival) return rival.power;
+        return 0;
+    });
+    EXPECT_EQ(standing, static_cast<int>(later.power));
 }
 
 TEST_F(ServerBattle, RefusesAnAttackWithoutMoneyOrTarget) {

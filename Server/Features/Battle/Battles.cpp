@@ -19,6 +19,7 @@
 #include "Server/Features/Arena.h"
 #include "Server/Features/Battle.h"
 #include "Server/Features/Battle/Outcome.h"
+#include "Server/Features/Battle/RivalGrowth.h"
 #include "Server/Features/Best3.h"
 #include "Server/Features/Torch.h"
 #include "Server/Features/City.h"
@@ -165,15 +166,18 @@ Target targetOf(World& world, int baseId, int level, int stored, uint16_t plunde
 
 // ---- The cities
 
-// What a rival's mines make of one resource in an hour.
-int rivalHourlyYield(World& world, const Row& rival, int mineSubType) {
-    int hourly = 0;
+// What a rival's mines make of one resource in an hour, at the levels they have grown to.
+int rivalHourlyYield(World& world, int number, const Row& rival, int mineSubType) {
+    const RivalGains& gains = rivalGains(world, number);
+    int hourly = 0, buildingNumber = 0;
     for (const Row& building : rival.rows) {
         if (building.name != "Building") continue;
+        ++buildingNumber;
         const Row* kind = world.table("Building.xml").find("Id", building.number("Id"));
         if (!kind || kind->number("Type") != static_cast<int>(Class::Ordinary) || kind->number("SubType") != mineSubType)
             continue;
-        if (const Row* level = kind->level(building.number("Level"))) hourly += level->number("Resource_Productivity");
+        if (const Row* level = kind->level(grownLevel(gains, buildingNumber, building.number("Level"))))
+            hourly += level->number("Resource_Productivity");
     }
     return hourly;
 }
@@ -185,7 +189,7 @@ RivalLosses::Loss& rivalLoss(World& world, int number) {
     const Time elapsed = world.now() - loss.at;
     if (!rival || elapsed <= 0) return loss;
     const auto remade = [&](int subType) {
-        return static_cast<int>(std::min<int64_t>(INT32_MAX, elapsed * rivalHourlyYield(world, *rival, subType) / kSecondsPerHour));
+        return static_cast<int>(std::min<int64_t>(INT32_MAX, elapsed * rivalHourlyYield(world, number, *rival, subType) / kSecondsPerHour));
     };
     const int money = remade(kMoneyMine), crystal = remade(kCrystalMine);
     // A moment too short to make a whole unit of either is left to count towards the next.
@@ -196,12 +200,14 @@ RivalLosses::Loss& rivalLoss(World& world, int number) {
     return loss;
 }
 
+// A rival city as it has grown on the server's clock from the table's layout.
 CityView rivalView(World& world, int number) {
     const Row& row = *rivalRow(world, number);
+    const RivalGains& gains = rivalGains(world, number);
     CityView view{.id = kFirstRivalId + number,
                   .name = row.text("Name"),
                   .level = row.number("Level"),
-                  .power = static_cast<uint32_t>(row.number("Power")),
+                  .power = static_cast<uint32_t>(row.number("Power") + gains.power),
                   .plunderScale = kRivalPlunderScale};
     std::map<int, int> heroAt;  // building number -> hero id
     for (const Row& hero : row.rows) {
@@ -216,12 +222,16 @@ CityView rivalView(World& world, int number) {
         if (building.name != "Building") continue;
         ++number_;
         const auto held = heroAt.find(number_);
+        const int level = grownLevel(gains, number_, building.number("Level"));
+        if (const Row* kind = world.table("Building.xml").find("Id", building.number("Id"));
+            kind && kind->number("Type") == static_cast<int>(Class::Ordinary) && kind->number("SubType") == kCentre)
+            view.level = level;
         view.buildings.push_back({.stored = held != heroAt.end() ? held->second : building.number("Stored"),
                                   .x = static_cast<uint16_t>(building.number("X")),
                                   .y = static_cast<uint16_t>(building.number("Y")),
                                   .buildingId = static_cast<uint16_t>(number_),
                                   .baseId = static_cast<uint8_t>(building.number("Id")),
-                                  .levelIndex = static_cast<int8_t>(building.number("Level") - 1)});
+                                  .levelIndex = static_cast<int8_t>(level - 1)});
     }
     // What raiders took is missing from the mines and storages alike, in proportion to what each holds.
     const RivalLosses::Loss& loss = rivalLoss(world, number);
@@ -240,10 +250,12 @@ CityView rivalView(World& world, int number) {
             if (holds(entry)) entry.stored = static_cast<int32_t>(entry.stored * left / full);
     }
     std::map<int, int> levels;
+    int trained = gains.soldiers;  // into the first kind of the first barracks
     for (const Row& soldier : row.rows) {
         if (soldier.name != "Soldier") continue;
         view.garrisons[soldier.number("Building")].push_back(
-            {static_cast<uint16_t>(soldier.number("Id")), static_cast<uint16_t>(soldier.number("Count"))});
+            {static_cast<uint16_t>(soldier.number("Id")),
+             static_cast<uint16_t>(soldier.number("Count") + std::exchange(trained, 0))});
         levels[soldier.number("Id")] = soldier.number("Level");
     }
     for (const auto& [soldierId, level] : levels)
@@ -890,7 +902,9 @@ std::vector<RivalStanding> rivalStandings(World& world) {
     std::vector<RivalStanding> rivals;
     for (int number = 1; number <= rivalCount(world); ++number)
         if (const Row* row = rivalRow(world, number))
-            rivals.push_back({.userId = kFirstRivalId + number, .name = row->text("Name"), .power = row->number("Power")});
+            rivals.push_back({.userId = kFirstRivalId + number,
+                              .name = row->text("Name"),
+                              .power = row->number("Power") + rivalGains(world, number).power});
     return rivals;
 }
 
