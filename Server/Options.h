@@ -50,6 +50,8 @@ struct Options {
     // The time-limited activities run in rounds of this many seconds, from the moment the world first ran. Without
     // them the server answers that none is running.
     bool activities = true;
+    // The web feed's news of the events, which the game shows by itself at home once a run.
+    bool news = true;
     int64_t activityRoundSeconds = 7 * 24 * 60 * 60;
     // How often the rival guilds' members fight in a running guild battle.
     int64_t guildRivalFightEvery = 60;

@@ -12,6 +12,8 @@ struct BuildSettings {
     int editionId = 1001;
     // Binds the chat panel's switches between typing and recording a voice clip, which otherwise stay disabled.
     bool chatVoiceMode = false;
+    // Shows the home display's friend-invitation button, which the operator keeps hidden.
+    bool friendInvitationButton = false;
 
     // Services. "config.xml" may name others: see ClientConfig.cpp.
     std::string loginServerAddress = "127.0.0.1";

@@ -1,6 +1,7 @@
 // The logged-in player. Each section below has a source file of its own in Model/Player/.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <span>
@@ -1162,6 +1163,9 @@ public:
     const InviteNewReward* GetNewInvitedRewardInfo(int index) const;
     void ClearActiveInfo();
     bool HasRegressionInfo() const;
+    // The returning player's 14 values: the first day, the largest multiplier, six item ids and six base counts;
+    // all -1 before the data have come.
+    std::array<int32_t, 14> GetRegressionInfo() const;
     void SetLeavedDay(int days);
     int GetLeavedDay() const;
     void Server_RespActiveInfo(const MSG_RESP_ACTIVE_INFO& msg);

@@ -5,3 +5,5 @@ IHalvexShare* g_pIHalvexShare = nullptr;
 void IHalvexShare::ShareCompleted() {}
 
 void IHalvexShare::SetShareCompleted(int) {}
+
+void IHalvexShare::ReSetShareAll() {}

@@ -69,7 +69,6 @@ WebResponse translate(World&, const WebRequest& request) {
 
 const auto kWebLookUps = Feature()
                              .serves("/cash_shop.json", listGemPacks)
-                             .serves("/activities.xml", always(kNoActivities, "application/xml"))
                              .serves("/activities_ex.xml", always(kNoActivities, "application/xml"))
                              .serves("/app-install/client-api.php", always(kNoPromotion, "application/json"))
                              .serves("/api/set_msg_opened.php", always(kReceipt, "application/json"))

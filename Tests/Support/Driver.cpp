@@ -76,6 +76,7 @@ Driver::Driver(DriverOptions options) : m_peer(options.peer) {
         serverOptions.rivalRaidSeconds = options.rivalRaidSeconds;
         serverOptions.tutorialFinished = !options.tutorial;
         serverOptions.activities = options.activities;
+        serverOptions.news = false;  // it would open by itself at home; editServer turns it on
         if (options.editServer) options.editServer(serverOptions);
         m_server = std::make_unique<server::Server>(std::move(serverOptions));
         m_server->writeConfig(config);

@@ -3,6 +3,7 @@
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/Globals.h"
 #include "App/Json.h"
 #include "App/PlatformImpl.h"
 #include "App/TextUtil.h"
@@ -46,6 +47,11 @@ std::string CacheBuster() {
     return Format("rnd_t=%d", static_cast<int>(GetMainPlayer()->GetServerTimeShort()));
 }
 
+// The activities come in the player's language.
+std::string ActivityQuery() {
+    return CacheBuster() + "&lang=" + LanguageCode();
+}
+
 std::string UserIdText() {
     return Format("%lld", GetMainPlayer()->GetUserId());
 }
@@ -58,8 +64,8 @@ void RefreshGiftBagButton() {
 
 void GameLogic::_requestConfigInfo() {
     if (GetMainPlayer()->GetUserId() <= 0 || !IsDue(m_lastLookUpMs, kLookUpIntervalMs)) return;
-    if (!g_strEventUrl.empty()) Fetch(g_strEventUrl + '?' + CacheBuster(), _completeActivityInfo);
-    if (!g_strEventUrlEx.empty()) Fetch(g_strEventUrlEx + '?' + CacheBuster(), _completeActivityInfoEx);
+    if (!g_strEventUrl.empty()) Fetch(g_strEventUrl + '?' + ActivityQuery(), _completeActivityInfo);
+    if (!g_strEventUrlEx.empty()) Fetch(g_strEventUrlEx + '?' + ActivityQuery(), _completeActivityInfoEx);
     CheckGiftBagUrl();
     if (g_bLinkShowFlag) _requestAppPromotion();
 }

@@ -30,9 +30,11 @@ const std::map<uint8_t, TextId> kPresentationTexts = {
     {6, TextId{31349}},  {8, TextId{34293}},  {15, TextId{34543}}, {16, TextId{34541}}, {17, TextId{34542}},
 };
 
+// Once a run: every look-up of the activities opens them again.
 bool ShowEventNews() {
+    static bool shown = false;
     WebOfferState& event = g_bEventUrlData;
-    if (!event.open) return false;
+    if (!event.open || shown) return false;
     const int shift = kSecondsPerHour * (event.timezone + event.skewTimezone);
     const int64_t start = int64_t{event.startTime} - shift;
     const int64_t end = int64_t{event.endTime} - shift;
@@ -40,6 +42,7 @@ bool ShowEventNews() {
     if (start > 0 && end > 0 && (now < start || now > end)) return false;
     NewActivityFrame::Instance()->Show();
     event.open = false;
+    shown = true;
     return true;
 }
 

@@ -133,6 +133,13 @@ bool Player::HasRegressionInfo() const {
     return m_invitations->regressionKnown;
 }
 
+std::array<int32_t, 14> Player::GetRegressionInfo() const {
+    std::array<int32_t, 14> values{};
+    static_assert(sizeof(values) == InvitationState::kRegressionBytes);
+    std::memcpy(values.data(), m_invitations->regression.data(), sizeof(values));
+    return values;
+}
+
 void Player::Server_RespRegressionInfo(const MSG_RESP_REGRESSIONINFO& msg) {
     static_assert(sizeof(msg) - sizeof(msg.head) == InvitationState::kRegressionBytes);
     std::memcpy(m_invitations->regression.data(), &msg.firstRewardDay, InvitationState::kRegressionBytes);

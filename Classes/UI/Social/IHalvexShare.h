@@ -6,6 +6,8 @@ public:
     void SetShareCompleted(int kind);
     // Deals with the shares reported since the last call.
     void ShareCompleted();
+    // Forgets the shares counted so far, for a new card.
+    void ReSetShareAll();
 };
 
 extern IHalvexShare* g_pIHalvexShare;

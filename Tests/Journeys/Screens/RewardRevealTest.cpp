@@ -3,6 +3,7 @@
 
 #include "Net/Messages/SandTable.h"
 #include "Support/Driver.h"
+#include "UI/Shop/FriendInvitationFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UIKit/Controls.h"
 
@@ -44,7 +45,7 @@ TEST(RewardReveal, ASandTableEventShowsTheItemsThatArrivedAndNoMore) {
     EXPECT_EQ(ShownCells(reward), 0) << "a negative count holds nothing";
 }
 
-// Closing an invitation's rewards goes back to the referral screen, which this edition lacks and says so.
+// Closing an invitation's rewards goes back to the referral screen.
 TEST(RewardReveal, AnInvitationsRewardsReturnToTheReferralScreen) {
     Driver game;
     game.enterCity();
@@ -53,7 +54,7 @@ TEST(RewardReveal, AnInvitationsRewardsReturnToTheReferralScreen) {
     game.waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
     game.tap(reward, "ExitBtn");
     game.waitUntil([&] { return !reward->IsShow(); });
-    EXPECT_EQ(Driver::toast(), "Not available yet");
+    game.waitUntil([] { return IsShown(FriendInvitationFrame::m_pThis); });
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Shop/MainTaskFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UI/Shop/FriendInvitationFrame.h"
 #include "UI/Shop/RegressionFrame.h"
 #include "UI/Shop/SamsungTaskFrame.h"
 #include "UI/Shop/ShopFrame.h"
@@ -100,6 +101,7 @@ constexpr Entry kEntries[] = {
     {"GiftBagCanvas", Open<GiftBagFrame>},
     {"GiftShopCanvas", OpenGiftShop},
     {"RegressionCanvas", Open<RegressionFrame>},
+    {"InvititionCanvas", Open<FriendInvitationFrame>},
     {"SamsungTaskCanvas", Open<SamsungTaskFrame>},
     {"HiddenBtnCanvas.HelpCanvas", Open<HelpFrame>},
     {"HiddenBtnCanvas.HeroCanvas", Open<HeromapFrame>},

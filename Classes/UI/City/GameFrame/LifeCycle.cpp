@@ -1,4 +1,5 @@
 // Setting the city display up, showing and closing it, and lending it to the tutorial.
+#include "App/Settings.h"
 #include "App/Globals.h"
 #include "App/ScreenUtil.h"
 #include "App/TimeUtil.h"
@@ -95,6 +96,7 @@ void GameFrame::_initUI() {
     _bindEntries();
     _setBtnFunc();
     for (const char* path : kHiddenAtFirst) ui().SetVisible(path, false);
+    ui().SetVisible("InvititionCanvas", Settings().friendInvitationButton);
     for (const char* path : {"VipRewardCanvas", "OnlineAwardCanvas"}) ui().SetVisible(path, IsHalvexVersion());
     ui().SetTag("CanvasTip", kNoTip);
     if (auto* name = ui().Find<D_Label>("ForceCanvs.NameLabel")) {
@@ -256,6 +258,7 @@ void GameFrame::ShowAll() {
     for (const char* path :
          {kAchievementFlyer, kNobilityFlyer, kDrawer, "MagicCanvas", "InvititionCanvas", "SamsungTaskCanvas"})
         ui().SetVisible(path, false);
+    ui().SetVisible("InvititionCanvas", Settings().friendInvitationButton);
     ShowEditButton(_canEditLayout());
     RefreshTipBtn(false);
     ReflashGiftBag();

@@ -1,0 +1,133 @@
+#include "UI/Shop/NewActivityFrame.h"
+
+#include "App/AuthManager.h"
+#include "App/Format.h"
+#include "App/PlatformImpl.h"
+#include "App/TextUtil.h"
+#include "Data/Records/Web.h"
+#include "Data/StaticDB.h"
+#include "Model/Player.h"
+#include "UI/Shop/ShopFrame.h"
+#include "UIKit/ClickSound.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr TextId kTitle{34282}, kTimeTag{34264}, kCommentTag{34265}, kRewardTag{1402}, kBuyGems{34268}, kMore{34286};
+constexpr uint8_t kNoButton = 0, kGemShop = 1, kPage = 2;
+constexpr int kGemsTab = 4;
+constexpr int kMostRecords = 256;
+constexpr const char* kList = "CanvasInfo.CanvasLeft.ActivityListBox";
+constexpr const char* kContent = "CanvasInfo.CanvasContent";
+constexpr const char* kRowPicture = "ui/res/NewActivity/btn.png";
+constexpr const char* kChosenRowPicture = "ui/res/NewActivity/btn_seleted.png";
+
+void SetRowPicture(D_Control* row, const char* picture) {
+    if (row) row->SetBackground(D_CtrlImgType::File, picture);
+}
+
+bool HasButton(const T_ActivityInfo& activity) {
+    return activity.TaskID != kNoButton && !(activity.TaskID == kPage && activity.Url.empty());
+}
+
+}  // namespace
+
+NewActivityFrame* NewActivityFrame::m_pThis = nullptr;
+
+NewActivityFrame* NewActivityFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+NewActivityFrame::NewActivityFrame() : FormBase("NewActivity.xml", {.centered = true, .mutex = true}) {}
+
+std::string NewActivityFrame::SignedLink(const std::string& url, const std::string& accessKey) {
+    return url + (url.find('?') == std::string::npos ? "?signed_key=" : "&signed_key=") + UrlEncode(accessKey);
+}
+
+bool NewActivityFrame::IsCurrent(const T_ActivityInfo& activity, int64_t now) {
+    if (activity.StartTime == 0 || activity.EndTime == 0) return true;
+    return activity.StartTime <= now && activity.EndTime >= now;
+}
+
+void NewActivityFrame::_initUI() {
+    FormBase::_initUI();
+    if (!m_pFrame) return;
+    ui().In(kContent).OnClick("OkBtn", this, &NewActivityFrame::_onClick);
+}
+
+void NewActivityFrame::_setText() {
+    FormBase::_setText();
+    SetTitle(kTitle);
+    const Controls content = ui().In(kContent);
+    content.SetTextId("LabelTimeTag", kTimeTag);
+    content.SetTextId("LabelCommentTag", kCommentTag);
+    content.SetTextId("LabelRewardCommentTag", kRewardTag);
+    const D_Control* button = content.Find("OkBtn");
+    if (!button || !button->isVisible()) return;
+    const T_ActivityInfo* activity = StaticDB::Instance()->GetActivityInfo(button->getTag());
+    if (activity) content.SetTextId("OkBtn.Label", activity->TaskID == kGemShop ? kBuyGems : kMore);
+}
+
+void NewActivityFrame::_initData() {
+    m_selected = nullptr;
+    ui().SetVisible(kContent, false);
+    const StaticDB& tables = *StaticDB::Instance();
+    const int64_t now = GetMainPlayer()->GetServerTimeLong();
+    std::vector<const T_ActivityInfo*> listed;
+    for (int key = 0; key < kMostRecords; ++key) {
+        const T_ActivityInfo* activity = tables.GetActivityInfo(key);
+        if (activity && IsCurrent(*activity, now)) listed.push_back(activity);
+    }
+    D_ListBox* list = ui().FillList(kList, static_cast<int>(listed.size()), [&](Controls row, int index) {
+        const T_ActivityInfo& activity = *listed[static_cast<size_t>(index)];
+        SetRowPicture(row.Find("ItemCanvas"), kRowPicture);
+        row.SetTag("ItemCanvas", activity.Key);
+        row.OnClick("ItemCanvas", this, &NewActivityFrame::_itemClick, activity.Key);
+        const Controls item = row.In("ItemCanvas");
+        item.SetText("LabelTitle", activity.Name);
+        item.SetText("LabelTime1", activity.StartTimeText);
+        item.SetText("LabelTime2", activity.EndTimeText);
+        item.SetVisible("Img_Type", activity.ImageIcon != 0);
+        if (activity.ImageIcon != 0) item.SetImage("Img_Type", Format("ui/res/NewActivity/type_%d.png", activity.ImageIcon));
+        item.SetVisible("Img_Tag", activity.SmallIcon != 0);
+        if (activity.SmallIcon != 0) item.SetImage("Img_Tag", Format("ui/res/NewActivity/tag_%d.png", activity.SmallIcon));
+    });
+    if (list && list->Count() > 0) _selItem(Controls(list->Data(0)).Find("ItemCanvas"));
+}
+
+void NewActivityFrame::_itemClick(D_Control* item) {
+    const auto* list = ui().Find<D_ListBox>(kList);
+    if (list && !list->IsClicked()) return;  // a drag of the list
+    PlayClick();
+    _selItem(item);
+}
+
+void NewActivityFrame::_selItem(D_Control* item) {
+    if (!item) return;
+    SetRowPicture(m_selected, kRowPicture);
+    m_selected = item;
+    SetRowPicture(item, kChosenRowPicture);
+    const T_ActivityInfo* activity = StaticDB::Instance()->GetActivityInfo(item->getTag());
+    if (!activity) return;
+    const Controls content = ui().In(kContent);
+    content.SetText("CanvasTitle.LabelTitle", activity->Name);
+    content.SetText("LabelTime", activity->Time);
+    content.SetText("LabelComment", activity->Comment);
+    content.SetText("LabelRewardComment", activity->RewardComment);
+    ui().SetVisible(kContent, true);
+    content.SetTag("OkBtn", activity->Key);
+    const bool button = HasButton(*activity);
+    content.SetVisible("OkBtn", button);
+    if (button) content.SetTextId("OkBtn.Label", activity->TaskID == kGemShop ? kBuyGems : kMore);
+}
+
+void NewActivityFrame::_onClick(D_Control* sender) {
+    PlayClick();
+    const T_ActivityInfo* activity = StaticDB::Instance()->GetActivityInfo(sender->getTag());
+    if (!activity) return;
+    if (activity->TaskID == kGemShop) return ShopFrame::Instance()->Show(kGemsTab);
+    PlatformImpl::getInstance()->OpenGrowserSkip(SignedLink(activity->Url, AuthManager::Instance()->GetAccessKey()));
+}

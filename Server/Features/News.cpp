@@ -1,0 +1,110 @@
+// The news of the web events, as the operator's service publishes them: this week's events, one that runs for good
+// and one that is over, in the language that the game asks for. The times are the server's, in GMT.
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "Server/Feature.h"
+
+namespace server {
+namespace {
+
+constexpr Time kWeek = 7 * kSecondsPerDay;
+constexpr Time kNoTime = 0;
+
+enum class TaskId { None = 0, GemShop = 1, Page = 2 };
+
+struct Words {
+    const char* english;
+    const char* arabic;
+    const char* in(bool arabicWanted) const { return arabicWanted ? arabic : english; }
+};
+
+struct NewsItem {
+    Time start;  // from the week's start; kNoTime for an open end
+    Time end;
+    TaskId task;
+    int image;
+    int tag;
+    Words name, time, comment, reward;
+    const char* page;  // below the service's address, for TaskId::Page
+};
+
+const std::vector<NewsItem>& news() {
+    static const std::vector<NewsItem> items{
+        {0, kWeek, TaskId::GemShop, 2, 2, {"Gem Festival", "مهرجان الجواهر"},
+         {"All this week", "طوال هذا الأسبوع"},
+         {"Every gem pack carries a bonus of gold this week, and each purchase counts for the lamp and the bingo card.",
+          "تحمل كل حزمة جواهر هذا الأسبوع ذهبًا إضافيًا، وتُحتسب كل عملية شراء للمصباح وبطاقة البينغو."},
+         {"Gold with every gem pack.", "ذهب مع كل حزمة جواهر."}, nullptr},
+        {kSecondsPerDay, kWeek, TaskId::Page, 3, 1, {"Guild Tournament", "بطولة الروابط"},
+         {"From the second day of the week", "من اليوم الثاني من الأسبوع"},
+         {"Guilds meet in the tournament: the page tells the rules and the standings.",
+          "تلتقي الروابط في البطولة: تشرح الصفحة القواعد والترتيب."},
+         {"Gems for the three strongest guilds.", "جواهر لأقوى ثلاث روابط."}, "/pages/events?event=tournament"},
+        {kNoTime, kNoTime, TaskId::None, 1, 0, {"Welcome to Emberhold", "أهلًا بك في إمبرهولد"},
+         {"Always", "دائمًا"},
+         {"Build your city, train your heroes and join a guild. The events of each week appear here.",
+          "ابنِ مدينتك ودرّب أبطالك وانضم إلى رابطة. تظهر هنا أحداث كل أسبوع."},
+         {"A welcome gift waits in the reward centre.", "هدية ترحيب بانتظارك في مركز المكافآت."}, nullptr},
+        {-kWeek, -1, TaskId::GemShop, 2, 0, {"Last Week's Sale", "تخفيضات الأسبوع الماضي"},
+         {"Last week", "الأسبوع الماضي"}, {"Over.", "انتهت."}, {"None.", "لا شيء."}, nullptr},
+    };
+    return items;
+}
+
+std::string gmt(Time seconds) {
+    const std::time_t time = seconds;
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string element(const char* name, std::string_view value) {
+    return std::string("<") + name + ">" + escaped(value) + "</" + name + ">";
+}
+
+WebResponse listNews(World& world, const WebRequest& request) {
+    if (!world.options().news)
+        return {"<Root><isOpen>0</isOpen><ActivityReport/></Root>", "application/xml"};
+    const bool arabic = request.value("lang") == "ar";
+    const Time weekStart = world.now() - world.now() % kWeek;
+    const std::string address = "http://127.0.0.1:" + std::to_string(world.options().webPort);
+    std::string body = "<Root><isOpen>1</isOpen><timezone>0</timezone><skew_timezone>0</skew_timezone>";
+    body += element("starttime", gmt(weekStart)) + element("endtime", gmt(weekStart + kWeek - 1));
+    body += "<ActivityReport>";
+    for (const NewsItem& item : news()) {
+        const bool openEnded = item.start == kNoTime && item.end == kNoTime;
+        body += "<array>";
+        body += element("TaskID", std::to_string(static_cast<int>(item.task)));
+        body += element("ImageIcon", std::to_string(item.image)) + element("SmallIcon", std::to_string(item.tag));
+        body += element("Name", item.name.in(arabic)) + element("Time", item.time.in(arabic));
+        body += element("Comment", item.comment.in(arabic)) + element("RewardComment", item.reward.in(arabic));
+        body += element("Url", item.page ? address + item.page : "");
+        body += element("starttime", openEnded ? "" : gmt(weekStart + item.start));
+        body += element("endtime", openEnded ? "" : gmt(weekStart + item.end));
+        body += "</array>";
+    }
+    body += "</ActivityReport></Root>";
+    return {body, "application/xml"};
+}
+
+const auto kNews = Feature().serves("/activities.xml", listNews);
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,125 @@
+// Titles of nobility: the screen shows the player's title and the next, the whole table and what titles are; growing
+// past the next threshold brings the title into the city display and its award, which is claimed once; the switch
+// chooses which battle power the city display shows.
+#include <gmock/gmock.h>
+
+#include "Data/Records/Building.h"
+#include "Data/Records/Reward.h"
+#include "Data/StaticDB.h"
+#include "Model/Player.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
+#include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Social/NobilityFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr const char* kPage = "CanvsMain.CanvasPage_1.";
+constexpr const char* kBottom = "CanvsMain.CanvasPage_1.BottomCanvas.";
+
+std::string Page(const std::string& path) {
+    return kPage + path;
+}
+
+std::string Bottom(const std::string& path) {
+    return kBottom + path;
+}
+
+std::string Words(TextId id) {
+    return GetTextInfo(id);
+}
+
+void OpenTitles(Driver& game) {
+    game.tap(GameFrame::m_pThis, "ForceCanvs.BkImg");
+    game.waitUntil([] { return IsShown(NobilityFrame::m_pThis); });
+    game.run(0.5);
+}
+
+void SetPower(Driver& game, int full, int current) {
+    game.withAccount([&](server::Account& account) {
+        server::setBalance(account, Currency::BattlePower, full);
+        server::setBalance(account, Currency::CurrentBattlePower, current);
+    });
+    game.waitUntil([&] { return static_cast<int>(GetMainPlayer()->GetBattlePower()) == full; });
+    game.run(0.5);
+}
+
+class Nobility : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheChosenPower) {
+    const DriverOptions options = GetParam();
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) { server::giveName(account, "Ada"); });
+    GetMainPlayer()->SetName("Ada");
+    const auto& titles = StaticDB::Instance()->GetNobilities();
+    ASSERT_GE(titles.size(), 3u);
+    SetPower(game, titles[1].Might - 10, titles[1].Might - 10);
+    ASSERT_EQ(GetMainPlayer()->GetNobilibyInfo()->Index, 0);
+
+    // The first title and the next; the next one's award can be looked at, not claimed.
+    OpenTitles(game);
+    NobilityFrame* frame = NobilityFrame::m_pThis;
+    EXPECT_EQ(Driver::text(frame, Page("NobilityCanvs1.SubCanvs.LabelName")), Words(titles[0].RankId));
+    EXPECT_EQ(Driver::text(frame, Page("NobilityCanvs2.SubCanvs.LabelName")), Words(titles[1].RankId));
+    EXPECT_EQ(Driver::text(frame, Bottom("LabelTip")), Words(34208)) << "the first title has no award";
+    EXPECT_FALSE(Driver::find(frame, Bottom("RecieveCanvas"))->isVisible());
+    game.tap(frame, Page("NobilityCanvs2"));
+    EXPECT_EQ(Driver::text(frame, Bottom("RewardCanvas1.LabelNum")), std::to_string(titles[1].Cash));
+    EXPECT_TRUE(Driver::find(frame, Bottom("RecieveCanvas"))->isVisible());
+    EXPECT_FALSE(Driver::find(frame, Bottom("RecieveCanvas"))->IsEnabled()) << "not the player's title";
+    EXPECT_TRUE(Driver::find(frame, Page("NobilityCanvs2.SelectBkImg"))->isVisible());
+    game.screenshot("nobility_next_" + options.shotSuffix());
+    game.tap(frame, "CanvasTab_2");
+    EXPECT_EQ(dynamic_cast<D_ListBox*>(Driver::find(frame, "CanvsMain.CanvasPage_2.ListBoxNobilityLevel"))->Count(),
+              static_cast<int>(titles.size()));
+    EXPECT_FALSE(Driver::find(frame, "CanvsMain.CanvasPage_1")->isVisible());
+    game.screenshot("nobility_table_" + options.shotSuffix());
+    game.tap(frame, "CanvasTab_3");
+    game.screenshot("nobility_about_" + options.shotSuffix());
+    game.tap(frame, "CloseImg");
+    game.waitUntil([] { return !IsShown(NobilityFrame::m_pThis); });
+
+    // Past the next threshold: the city shows the new title, and its award waits.
+    SetPower(game, titles[1].Might + 100, titles[1].Might + 40);
+    game.waitUntil([] { return GetMainPlayer()->GetNobilityGainAward() == 0; });
+    EXPECT_EQ(GetMainPlayer()->GetNobilibyInfo()->Index, 1);
+    game.run(3);  // the new title flies to its place
+    EXPECT_EQ(dynamic_cast<D_Image*>(Driver::find(GameFrame::m_pThis, "ForceCanvs.Image"))->GetImage().name, titles[1].Icon);
+    const int gems = static_cast<int>(GetMainPlayer()->GetCredit());
+    OpenTitles(game);
+    EXPECT_EQ(Driver::text(frame, Page("NobilityCanvs1.SubCanvs.LabelName")), Words(titles[1].RankId));
+    ASSERT_TRUE(Driver::find(frame, Bottom("RecieveCanvas"))->IsEnabled());
+    game.screenshot("nobility_award_" + options.shotSuffix());
+    game.tap(frame, Bottom("RecieveCanvas"));
+    game.waitUntil([] { return GetMainPlayer()->GetNobilityGainAward() == 1; });
+    game.run(0.5);
+    EXPECT_FALSE(Driver::find(frame, Bottom("RecieveCanvas"))->IsEnabled());
+    game.waitUntil([&] { return static_cast<int>(GetMainPlayer()->GetCredit()) == gems + titles[1].Cash; });
+    game.withAccount([&](server::Account& account) { EXPECT_EQ(server::balance(account, Currency::Credit), gems + titles[1].Cash); });
+
+    // The city shows the current battle power until the full one is chosen, and back.
+    const auto shownPower = [] { return Driver::text(GameFrame::m_pThis, "ForceCanvs.ForceLabel"); };
+    EXPECT_TRUE(Driver::find(frame, Bottom("CurrBattlePowerCanvas.Label3"))->isVisible());
+    EXPECT_EQ(Driver::text(frame, Bottom("BattlePowerCanvas.Label2")), std::to_string(titles[1].Might + 100));
+    EXPECT_EQ(Driver::text(frame, Bottom("CurrBattlePowerCanvas.Label2")), std::to_string(titles[1].Might + 40));
+    const std::string current = shownPower();
+    game.tap(frame, Bottom("BattlePowerCanvas.ActiveBtn"));
+    EXPECT_TRUE(Driver::find(frame, Bottom("BattlePowerCanvas.Label3"))->isVisible());
+    EXPECT_TRUE(Driver::find(frame, Bottom("CurrBattlePowerCanvas.ActiveBtn"))->isVisible());
+    EXPECT_NE(shownPower(), current);
+    game.screenshot("nobility_full_power_" + options.shotSuffix());
+    game.tap(frame, Bottom("CurrBattlePowerCanvas.ActiveBtn"));
+    EXPECT_EQ(shownPower(), current);
+    game.tap(frame, "CloseImg");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Nobility,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+
+}  // namespace
