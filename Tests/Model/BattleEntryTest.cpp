@@ -301,8 +301,9 @@ TEST_F(BattleEntry, TheWorldBossAndItsMonstersWaitBesideTheHeroes) {
     EXPECT_EQ(boss.GetBossMaxHP(), 9000);
     EXPECT_EQ(boss.GetQueue(DungePlayer::Queue::Boss).size(), 1u);
     EXPECT_EQ(boss.GetQueue(DungePlayer::Queue::Monsters).size(), 2u);
-    EXPECT_EQ(boss.GetQueue(DungePlayer::Queue::Attackers).size(), 1u) << "empty records are no heroes";
-    EXPECT_EQ(boss.GetWaitingEnterHeroCount(), 4);
+    // The battle's display sends the player's hero in at once; the boss and its monsters wait.
+    EXPECT_EQ(boss.GetBattleHeroMap().size(), 4u) << "empty records are no heroes";
+    EXPECT_EQ(boss.GetWaitingEnterHeroCount(), 3);
 }
 
 std::vector<int> BuffIds(const Player& player) {

@@ -11,9 +11,15 @@ namespace {
 using testing::ElementsAre;
 using JuDian = ModelTest;
 
-std::vector<int> Queue(DungePlayer::Queue queue) {
+constexpr int kDefenders = 1;
+constexpr int kAttackers = 0;
+constexpr int kAttackerIds = 256;  // the attackers' heroes are numbered past every defender's
+
+// The heroes of one side of the battle that was set up, whether they have stepped onto the field yet or not.
+std::vector<int> Side(int side) {
     std::vector<int> ids;
-    for (const Hero* hero : GetDungePlayer()->GetQueue(queue)) ids.push_back(static_cast<int>(hero->GetID()));
+    for (int index = 0; const Hero* hero = GetDungePlayer()->GetJuDianFighter(side, index); ++index)
+        ids.push_back(static_cast<int>(hero->GetID()));
     return ids;
 }
 
@@ -47,22 +53,22 @@ TEST_F(JuDian, TheWatchRequestGoesOutOnceAndItsAnswerClosesIt) {
 TEST_F(JuDian, ABattleIsSetUpOnceWithoutItsFallenAndAReportChangesOnlyTheCopy) {
     Feed(Battle());
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::TerritoryBattle);
-    EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(2, 3));
-    EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(11));
-    const Hero* standing = GetDungePlayer()->GetQueue(DungePlayer::Queue::Defenders).back();
+    EXPECT_THAT(Side(kDefenders), ElementsAre(2, 3));
+    EXPECT_THAT(Side(kAttackers), ElementsAre(11 + kAttackerIds));
+    const Hero* standing = GetDungePlayer()->GetJuDianFighter(kDefenders, 1);
     EXPECT_EQ(standing->strongholdBonuses.hp, 500);
     EXPECT_EQ(standing->strongholdBonuses.hasState, 1);
     EXPECT_GT(standing->GetPosX(), 0);
 
     Feed(Battle("05", "00"));
-    EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(11)) << "the same battle again";
+    EXPECT_THAT(Side(kAttackers), ElementsAre(11 + kAttackerIds)) << "the same battle again";
 
     Feed(Battle("06", "00", "01"));
     EXPECT_EQ(GetDungePlayer()->GetJuDianBattleInfo().isReport, 1);
     EXPECT_EQ(GetDungePlayer()->GetJuDianBattleInfo().battleId, 6u);
-    EXPECT_THAT(Queue(DungePlayer::Queue::Attackers), ElementsAre(11)) << "a report builds nothing";
+    EXPECT_THAT(Side(kAttackers), ElementsAre(11 + kAttackerIds)) << "a report builds nothing";
 
     Feed(Battle("06", "00"));
-    EXPECT_TRUE(Queue(DungePlayer::Queue::Attackers).empty()) << "the next battle";
-    EXPECT_THAT(Queue(DungePlayer::Queue::Defenders), ElementsAre(2, 3));
+    EXPECT_TRUE(Side(kAttackers).empty()) << "the next battle";
+    EXPECT_THAT(Side(kDefenders), ElementsAre(2, 3));
 }

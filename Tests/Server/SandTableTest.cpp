@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Net/Messages/Battle.h"
+#include "Net/Messages/Hero.h"
 #include "Net/Messages/SandTable.h"
 #include "Support/AccountTest.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr int kAdjacentResource = 2;  // (4, 3), one step from the start
 constexpr int kMonsterBeside = 8;     // (3, 4)
 constexpr uint8_t kRazed = 100;
+constexpr int32_t kFallenHero = 1;  // the kind of a fallen unit that is a hero
 
 class ServerSandTable : public AccountTest {
 protected:
@@ -117,9 +119,15 @@ TEST_F(ServerSandTable, ABeatenMonsterGoesAndAnotherTurnsUpOnTheClock) {
     ASSERT_NE(monster, nullptr);
     const int cell = monster->cellId;
     walk(cell);
+    // The starter hero in the hero team fights it.
+    ask<MSG_RESP_SETHEROLINEUP>(MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
     const auto fight = ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{});
     ASSERT_EQ(fight.result, MSG_RESP_SAND_TABLE_BATTLE::kFight);
     EXPECT_GT(fight.monsterCount, 0);
+    EXPECT_EQ(fight.heroCount, 1);
+    // The monster is beaten once the game has reported each of its team fallen.
+    for (const SandTableMonster& fallen : Received(fight, fight.monsters, fight.monsterCount))
+        player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.kind = kFallenHero, .unitId = fallen.heroId});
     const auto result = ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed});
     EXPECT_EQ(result.won, 1);
     EXPECT_EQ(result.monsterTeamId, monster->id);
