@@ -521,6 +521,10 @@ void ArenaFrame::_select(D_Control* item, bool selected) {
 
 void ArenaFrame::_listClick(D_Control* item) {
     if (auto* list = D_ListBox::Around(item); list && !list->IsClicked()) return;
+    _choose(item);
+}
+
+void ArenaFrame::_choose(D_Control* item) {
     PlayClick();
     _select(m_selected, false);
     m_selected = item;

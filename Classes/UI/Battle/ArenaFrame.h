@@ -58,6 +58,9 @@ public:
     static constexpr int kMostPlaced = 6;
 
 private:
+    // The arena's guides select and send heroes as the player's taps would.
+    friend class ArenaGuide;
+
     void _initUI() override;
     void _setText() override;
 
@@ -69,6 +72,7 @@ private:
     engine::Point _freePosition(const CellTypeInfo& zone) const;
     RacingEnemyInfo3 _opponent() const;
     void _listClick(D_Control* item);
+    void _choose(D_Control* item);
     void _select(D_Control* item, bool selected);
     void _resetPos();
     void _btnClick(D_Control* button);

@@ -2,6 +2,7 @@
 // result names the outcome, and the log offers no replay where none is kept.
 #include <gmock/gmock.h>
 
+#include "App/GameLogic.h"
 #include "Battle/Simulation/CBaseSoldier.h"
 #include "Battle/Simulation/SceneArenaProcessor.h"
 #include "Data/Records/Building.h"
@@ -12,6 +13,8 @@
 #include "Scene/Scenes/ArenaScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Guide/StepManager.h"
+#include "Server/Features/Arena.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
@@ -19,10 +22,12 @@
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
+#include "Support/Tutorial.h"
 #include "UI/Battle/ArenaFrame.h"
 #include "UI/Battle/RacingFrame.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Guide/GuideFrameRacingBattle.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -145,5 +150,59 @@ TEST(FirstArenaFight, ALostFightSaysDefeat) {
         EXPECT_EQ(Driver::text(g_pArenaFrame, kOutcome), "Defeat");
         game.run(1);
         game.screenshot("firsthour_arena_lost");
+    });
+}
+
+// The two arena guides that walk a hero onto the arena's ground. Nothing in the game offers them, so each is begun
+// where it belongs and followed by taps.
+TEST(ArenaGuides, TheFightGuideHoldsTheClockAndPutsTheFirstHeroOnItsGround) {
+    InNewProcess([] { Prepare({}); });
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        OpenTheLadder(game);
+        ChooseTheChampion(game);
+        ChallengeTheLowest(game);
+        ASSERT_TRUE(GuideFrameRacingBattle::Instance()->CheckBegin());
+        const std::string clock = Driver::text(g_pArenaFrame, "CanvasTop.CanvasTime.LabelTime");
+        game.run(3);
+        EXPECT_EQ(Driver::text(g_pArenaFrame, "CanvasTop.CanvasTime.LabelTime"), clock) << "the clock stands still";
+        const int taps = FollowGuide(game, [&](const std::string& step) { game.screenshot("arena_fight_" + step); });
+        EXPECT_EQ(taps, 4);
+        const D_Control* first = Controls(List(g_pArenaFrame, "CanvasHero.ListBoxHero")->Data(0)).Find("CanvasItem");
+        EXPECT_FALSE(first->IsTouchEnable()) << "the first hero stands on the arena";
+        EXPECT_EQ(g_pArenaFrame->GetStatus(), E_ARANA_STATUS::Prepare);
+        EXPECT_NE(StepManager::Instance()->GetGuideBits() & GuideSub_RacingBattle, 0);
+        game.run(3);
+        EXPECT_NE(Driver::text(g_pArenaFrame, "CanvasTop.CanvasTime.LabelTime"), clock) << "the clock runs again";
+    });
+}
+
+TEST(ArenaGuides, TheDefenceGuideLeadsFromTheCityToASavedDefenceAndBack) {
+    InNewProcess([] { Prepare({}); });
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        OpenTheLadder(game);
+        game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasSet");
+        game.waitUntil([] { return IsShown(RacingSetting::m_pThis); });
+        game.tap(RacingSetting::m_pThis, "CanvasTab_2");
+        game.tap(Controls(List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_2.CanvsBottom.HeroListBox")->Data(0)).Find("HeroCanvs"));
+        game.tap(RacingSetting::m_pThis, "BackImg");
+        game.waitUntil([] { return IsShown(g_pRacingFrame); });
+        game.pressBack();
+        game.waitUntil([] { return !IsShown(g_pRacingFrame); });
+        GuideFrameRacingSet::Instance()->CheckBegin();
+        ASSERT_TRUE(GuideFrameRacingSet::Instance()->IsShow());
+        const int taps = FollowGuide(game, [&](const std::string& step) { game.screenshot("arena_defence_" + step); });
+        EXPECT_EQ(taps, 7);
+        EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+        EXPECT_FALSE(IsShown(g_pArenaFrame));
+        game.run(1);
+        game.withAccount([](server::Account& account) {
+            const RacingEnemyInfo3 defence = server::arenaDefenceOf(account);
+            ASSERT_EQ(defence.heroCount, 1) << "the hero the guide placed guards the keep";
+        });
+        EXPECT_NE(StepManager::Instance()->GetGuideBits() & GuideSub_RacingSet, 0);
     });
 }
