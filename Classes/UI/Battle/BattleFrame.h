@@ -78,6 +78,11 @@ protected:
     std::string _gaugePath(const char* canvas) const override;
     // The opponent's name and what the battle may win, at the top right.
     virtual void _initRightTop();
+    // How long the laying and the fight each last.
+    virtual float _prepareSeconds() const;
+    virtual float _fightSeconds() const;
+    // The whole seconds that the clock shows of what is left.
+    virtual int _clockSeconds(float left) const;
     // The end button's way home, when no unit was laid.
     void _goHome();
     // The opponent of this battle, set at each show.

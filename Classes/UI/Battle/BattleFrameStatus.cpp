@@ -78,6 +78,14 @@ int HonorToWin(const PlayerBase& defender) {
 
 // ---- Status
 
+float BattleFrame::_prepareSeconds() const {
+    return kPrepareSeconds;
+}
+
+float BattleFrame::_fightSeconds() const {
+    return State() == E_Game_State::TerritoryBoss ? kTerritoryBossSeconds : kFightSeconds;
+}
+
 void BattleFrame::SetStatus(E_BattleStatus status) {
     using enum E_BattleStatus;
     if (status == m_status) return;
@@ -90,11 +98,11 @@ void BattleFrame::SetStatus(E_BattleStatus status) {
             view.SetTextId("CanvasCenter.CanvasTime.LabelTip", kPrepareTip);
             view.SetVisible("CanvasNext", IsOneOf(g_BattleType, E_BattleType::FindOpponent, E_BattleType::League));
             view.SetVisible("CanvasDamage", false);
-            m_countdown = kPrepareSeconds;
+            m_countdown = _prepareSeconds();
             Update(0);
             return;
         case Fighting:
-            m_countdown = state == E_Game_State::TerritoryBoss ? kTerritoryBossSeconds : kFightSeconds;
+            m_countdown = _fightSeconds();
             GetMainPlayer()->Beginbattle();
             view.SetTextId("CanvasCenter.CanvasTime.LabelTip", kFightTip);
             view.SetVisible("CanvasNext", false);
@@ -127,7 +135,11 @@ void BattleFrame::RequestFinishBattle() {
 // ---- The tick
 
 void BattleFrame::_showCountDown() {
-    ui().SetText("CanvasCenter.CanvasTime.LabelTime", FormateTime(Rounded(m_countdown), E_FormateTimeType::Second));
+    ui().SetText("CanvasCenter.CanvasTime.LabelTime", FormateTime(_clockSeconds(m_countdown), E_FormateTimeType::Second));
+}
+
+int BattleFrame::_clockSeconds(float left) const {
+    return Rounded(left);
 }
 
 void BattleFrame::_lastSeconds() {

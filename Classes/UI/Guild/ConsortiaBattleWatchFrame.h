@@ -30,6 +30,11 @@ protected:
     void _initData() override;
     void _setText() override;
     void _initRightTop() override;
+    // Half a second over the whole seconds: the clock opens on 30 and on 180 and holds each a moment.
+    float _prepareSeconds() const override { return 30.5f; }
+    float _fightSeconds() const override { return 180.5f; }
+    // Cut to the whole second, never rounded up.
+    int _clockSeconds(float left) const override { return static_cast<int>(left); }
 
 private:
     void _aimScore(int target);

@@ -40,7 +40,7 @@ constexpr TextId kGrab{44031};
 constexpr TextId kIntercept{44032};
 constexpr TextId kAttack{1207};
 constexpr TextId kAttemptsFull{34018};
-constexpr TextId kWarEnded{36160};
+constexpr TextId kNotRunning{36160};  // before the war and after it
 constexpr TextId kEndsIn{44038};
 constexpr TextId kRewardNow{44039};
 constexpr TextId kRewards{44040};
@@ -363,7 +363,7 @@ void FlameFrame::_reflashBaseInfo() {
     }
     const MSG_RESP_FLAME_INFO& record = Record();
     bottom.SetVisible("", true);
-    if (record.closeSeconds == 0) bottom.SetTextId("LabelTime", kWarEnded);
+    if (record.closeSeconds == 0) bottom.SetTextId("LabelTime", kNotRunning);
     bottom.SetVisible("CanvasReward.CashCanvas", false);
     left.SetText("CanvasItem_1.LabelNum", Format("%d/%d", record.rankPosition, record.rankCount));
     left.SetText("CanvasItem_2.LabelNum", Format("%d", record.torchId + 1));
@@ -576,7 +576,7 @@ void FlameFrame::_updateEndRemainTime() {
     if (left != 0) {
         bottom.SetText("LabelTime", FormateDateTime(std::max(0, left)));
     } else {
-        bottom.SetTextId("LabelTime", kWarEnded);
+        bottom.SetTextId("LabelTime", kNotRunning);
     }
     if (g_Lang == kArabic) return;
     if (auto* tag = bottom.FindOptional<D_Label>("LabelTimeTag"); tag && bottom.Find("LabelTime"))

@@ -4,6 +4,9 @@
 // At the war's end the honour is claimed once. Between seasons the last season shows, and nothing is asked twice.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
+#include "App/TimeUtil.h"
+
 #include <algorithm>
 
 #include "App/GameLogic.h"
@@ -211,9 +214,17 @@ Fight RaidTheMember(Driver& game, int power, const std::string& shots = "") {
     }
     const int army = Me().GetBattleSoldiers().begin()->second.count;
     EXPECT_EQ(army, kPerBarracks * (kMoreBarracks + 1));
+    ConsortiaBattleWatchFrame* hud = ConsortiaBattleWatchFrame::m_pThis;
+    if (!shots.empty()) {
+        // Left alone, the laying lasts 30.5 s and the fight then begins by itself, its clock on 180 s.
+        game.run(30.2f);
+        EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Prepare) << "30 s are not yet up";
+        game.run(0.5f);
+        EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Fighting);
+        EXPECT_EQ(Driver::text(hud, "CanvasCenter.CanvasTime.LabelTime"), FormateTime(180, E_FormateTimeType::Second));
+    }
     game.tapAt(*drop);
-    EXPECT_EQ(ConsortiaBattleWatchFrame::m_pThis->GetStatus(), E_BattleStatus::Fighting)
-        << "the first soldier starts it";
+    EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Fighting) << "the first soldier starts it";
     for (int i = 1; i < army && IsShown(ConsortiaBattleWatchFrame::m_pThis); ++i) game.tapAt(*drop);
     if (!shots.empty()) {
         game.run(5);
