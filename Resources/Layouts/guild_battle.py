@@ -5,6 +5,8 @@ from forge.ui import *
 
 FORM_W, FORM_H = 960, 640
 BANNER = "icon/guild/banner_1.png"
+# Tall tabs, each with its emblem over a caption line that the screen lowers on the chosen one.
+TAB_H = 110
 
 # ---- The guild-battle screen
 
@@ -39,15 +41,16 @@ BOTTOM = canvas("BottomCanvas",
 
 MAIN = canvas("CanvasMain",
               backed("inset", listbox("ListBoxOpponents", OPPONENT, horizontal=True, w=4 * 214, h=262), h=278, top=0),
-              BOTTOM, top=70)
+              BOTTOM, top=TAB_H + 10)
 
 
-def tab_button(number, sample):
-    return tab(f"CanvasTab_{number}", sample=sample, size=(180, 58))
+def tab_button(number, source, sample):
+    return tab(f"CanvasTab_{number}", icon(None, source, 44, top=8), sample=sample, caption_height=36, size=(180, TAB_H))
 
 
-TOP = row(tab_button(1, "Guild Battle"), tab_button(2, "Not open yet"), tab_button(3, "Ranking"), space(),
-          icon_button("CanvasHelp", "help", size=(64, 58)), gap=8, h=60, top=0, left=0, right=60)
+TOP = row(tab_button(1, "attack", "Guild Battle"), tab_button(2, "lock", "Not open yet"),
+          tab_button(3, "trophy", "Ranking"), space(), icon_button("CanvasHelp", "help", size=(64, 58)),
+          gap=8, h=TAB_H, top=0, left=0, right=60)
 
 GROUP_ROW = template("", canvas("CanvasItem",
                                 image("Bkg_Select", "ui/res/rank/rank_title.png", stretch=True),

@@ -68,9 +68,13 @@ def time_bar(name, inset=0, **place):
                   **place)
 
 
-TABS = row(*(tab(f"CanvasTab_{number}", sample=sample, Tag=number, w=190, h=52)
-             for number, sample in ((1, "The war"), (2, "Grab torches"), (3, "Defend torches"))), gap=8, w=586, h=52,
-           left=0, top=0)
+# Tall tabs, each with its emblem over a caption line that the screen lowers on the chosen one.
+TAB_H = 110
+TABS = row(*(tab(f"CanvasTab_{number}", icon(None, source, 40, top=6), sample=sample, caption_height=36, Tag=number,
+                 w=190, h=TAB_H)
+             for number, source, sample in ((1, "attack", "The war"), (2, TORCH, "Grab torches"),
+                                            (3, "shield", "Defend torches"))),
+           gap=8, w=586, h=TAB_H, left=0, top=0)
 
 GRAB_ROW = template("", canvas("ItemCanvs", row(
     label("TopLabel", "number", sample="1", w=56),
@@ -105,18 +109,18 @@ MAIN = canvas("MainCanvas", column(
         icon_button("ReflashCanvs", "refresh", size=(64, 56)),
         gap=12, left=10, right=10), surface="panel", h=76),
     backed("inset", stack(listbox("DefendListBox", DEFEND_ROW), listbox("GrabListBox", GRAB_ROW)), pad=6, grow=1),
-    PAGES, gap=8), top=62)
+    PAGES, gap=8), top=TAB_H + 10)
 
 HERO_CELL = template("", canvas("HeroCanvs", custom("HeadCanvs", "HeroHeadNorm.xml", size=96),
                                 image("SelectImg", "ui/res/heroTower/ring.png", size=104), touch=True, size=(104, 104)), w=112)
 
 INFO = canvas("InfoCanvas",
               canvas("CanvasLeft", column(
-                  icon("ImgFlag", "ui/res/main/attack.png", 80),
+                  icon("ImgFlag", "ui/res/main/attack.png", 64),
                   label("NumLabel", "banner", sample="10"),
                   label("TimeLabel", "number", sample="9m59s", h=30),
                   button("CanvasBegin", "red", sample="Grab", w=200, h=60),
-                  gap=8, top=10, bottom=10), surface="panel", w=250, left=0, top=0, bottom=186),
+                  gap=6, top=10, bottom=10), surface="panel", w=250, left=0, top=0, bottom=186),
               canvas("GrabCanvas", listbox("GrabHeroListBox", template("", time_bar("ItemCanvs", inset=10, surface="card", bottom=4),
                                                                     h=84)),
                      surface="inset", pad=6, left=262, right=0, top=0, bottom=186),
@@ -133,7 +137,7 @@ INFO = canvas("InfoCanvas",
                      listbox("HeroListBox", HERO_CELL, horizontal=True, left=6, right=6, top=4, bottom=4),
                      label("LabelTip", "body", sample="No free hero of level 20 or more.", left=20, right=20),
                      surface="inset", h=136, left=0, right=0, bottom=0),
-              top=62)
+              top=TAB_H + 10)
 
 
 def reward(name, source, **place):
@@ -146,19 +150,19 @@ def item(number):
                   label("LabelTag", "heading", START, sample="Grab torches", h=30, top=0, left=0, right=0),
                   paragraph("LabelContent", "small", sample="Send a hero to another guild's camp.", top=32, bottom=0,
                             left=0, right=0),
-                  h=96)
+                  h=78)
 
 
 BASE = canvas("BaseInfoCanvas",
               canvas("CanvasLeft", column(
-                  icon("MarkImg", None, 120),
+                  icon("MarkImg", None, 72),
                   label("Name", "heading", sample="Ember Wardens", h=34),
                   canvas("CanvasItem_1", row(icon(None, TORCH, 40), label("LabelNum", "banner", START, sample="12/30"),
                                              gap=8, w=180), h=60),
                   canvas("CanvasItem_2", row(icon(None, "trophy", 40), label("LabelNum", "banner", START, sample="3"),
                                              gap=8, w=180), h=60),
-                  gap=8, top=12, bottom=12), surface="panel", w=290, left=0, top=0, bottom=176),
-              canvas("CanvasRight", column(item(1), item(2), item(3), gap=8, left=16, right=16, top=10, bottom=10),
+                  gap=6, top=10, bottom=10), surface="panel", w=290, left=0, top=0, bottom=176),
+              canvas("CanvasRight", column(item(1), item(2), item(3), gap=6, left=16, right=16, top=10, bottom=10),
                      surface="inset", left=302, right=0, top=0, bottom=176),
               canvas("ButtomCanvas",
                      label("LabelTitle", "heading", START, sample="Rewards", h=34, left=20, right=240, top=10),
@@ -170,7 +174,7 @@ BASE = canvas("BaseInfoCanvas",
                             w=474, h=48, left=20, bottom=14),
                      button("CanvasOK", "green", sample="Claim", w=200, h=62, right=20, bottom=24),
                      surface="panel", h=164, left=0, right=0, bottom=0),
-              top=62)
+              top=TAB_H + 10)
 
 form("Flame.xml", 980, 660, TABS, icon("BackImg", "back", 52, touch=True, right=0, top=0), MAIN, INFO, BASE)
 

@@ -259,9 +259,11 @@ def icon_button(name, source, *children, colour="slate", caption=None, picture_n
     return button(name, colour, face, words, children, caption=None, ground=ground, **{"size": 84, **place})
 
 
-def tab(name, *children, caption="Label", ground="Img", chosen="ImgSelected", sample=None, **place):
-    """A tab whose image `chosen` lies over `ground`; the screen hides the one that does not apply."""
-    words = label(caption, "number", sample=sample, left=8, right=8, top=8, bottom=2)
+def tab(name, *children, caption="Label", ground="Img", chosen="ImgSelected", sample=None, caption_height=None, **place):
+    """A tab whose image `chosen` lies over `ground`; the screen hides the one that does not apply. With
+    `caption_height`, the caption is a line of that height at the tab's foot, which the screen may move up or down."""
+    fit = {"h": caption_height, "bottom": 8} if caption_height else {"top": 8, "bottom": 2}
+    words = label(caption, "number", sample=sample, left=8, right=8, **fit)
     faces = [skinned(ground, skin.tab, False), chosen and skinned(chosen, skin.tab, True)]
     return _tappable(name, [faces, words, children], (150, 50), place)
 

@@ -1,6 +1,7 @@
 #include "UI/Guild/ConsortiaBattleFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "App/Format.h"
@@ -20,6 +21,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ScrollLabel.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -45,6 +47,8 @@ constexpr int kSelectionEffects[] = {93, 92};
 constexpr int kWholeMinutesFrom = 86400;
 constexpr float kFlagFade = 0.7f, kFlagIn = 0.3f;
 constexpr const char* kTabs[] = {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3"};
+// How far below the top of its tab each caption line begins, before the UI scale.
+constexpr float kChosenCaptionDrop = 101, kPlainCaptionDrop = 92;
 constexpr const char* kOpponents = "CanvasMain.ListBoxOpponents";
 constexpr const char* kBottom = "CanvasMain.BottomCanvas";
 constexpr const char* kReward = "CanvasMain.BottomCanvas.CanvasReward";
@@ -229,7 +233,11 @@ void ConsortiaBattleFrame::_markTabs() {
         tab.SetVisible("ImgSelected", chosen);
         tab.SetVisible("Img", !chosen);
         tab.SetStyle("Label", chosen ? LabelUtils::kSelectedTabStyle : LabelUtils::kPlainTabStyle);
-        PlaceTabCaption(tab);
+        // The chosen tab's caption sits lower than the others'.
+        if (D_Control* caption = tab.FindOptional("Label"); caption && tab.Root()) {
+            const float drop = (chosen ? kChosenCaptionDrop : kPlainCaptionDrop) * D_UI::Instance()->GetScale();
+            caption->setPositionY(std::trunc(tab.Root()->getContentSize().height) - drop);
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -65,6 +66,8 @@ constexpr const char* kAttackFlag = "ui/res/main/attack.png";
 constexpr const char* kHiddenName = "?????";
 
 constexpr const char* kTabs[] = {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3"};
+// How far below the top of its tab each caption line begins, before the UI scale.
+constexpr float kChosenCaptionDrop = 106, kPlainCaptionDrop = 96;
 constexpr const char* kMain = "MainCanvas";
 constexpr const char* kSelf = "MainCanvas.SelfInfoCanvs";
 constexpr const char* kGuildHead = "MainCanvas.SelfInfoCanvs.ConsortiaInfoCanvs";
@@ -243,6 +246,11 @@ void FlameFrame::_markTabs() {
         tab.SetVisible("ImgSelected", chosen);
         tab.SetVisible("Img", !chosen);
         tab.SetStyle("Label", chosen ? LabelUtils::kSelectedTabStyle : LabelUtils::kPlainTabStyle);
+        // The chosen tab's caption sits lower than the others'.
+        const float scale = D_UI::Instance()->GetScale();
+        const D_Control* measure = view.FindOptional(chosen ? kTabs[0] : kTabs[1]);
+        if (D_Control* caption = tab.FindOptional("Label"); caption && measure)
+            caption->setPositionY(measure->getContentSize().height - (chosen ? kChosenCaptionDrop : kPlainCaptionDrop) * scale);
     }
 }
 
