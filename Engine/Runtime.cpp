@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "Engine/Application.h"
 #include "Engine/Backend/Device.h"
@@ -40,6 +41,8 @@ struct State {
     int unchangedFrames = 0;
     WallClock::time_point lastInput;
     bool littleChanged = false;  // the last frame drawn changed at most a small share of the screen
+    bool awakeAsked = false;     // during this frame, work was said to be under way
+    bool working = false;        // the last frame had work under way
 };
 
 State& state() {
@@ -111,7 +114,8 @@ bool Runtime::frame(bool drawPixels) {
     director.visitScene(draws);
     if (!draws) state().littleChanged = false;
     const bool changed = !draws || show(director);
-    state().unchangedFrames = changed || eventArrived ? 0 : state().unchangedFrames + 1;
+    state().working = std::exchange(state().awakeAsked, false);
+    state().unchangedFrames = changed || eventArrived || state().working ? 0 : state().unchangedFrames + 1;
     drainAutoreleased();
     return !director.hasEnded();
 }
@@ -121,7 +125,12 @@ bool Runtime::isResting() {
 }
 
 bool Runtime::isCalm() {
-    return !isResting() && state().littleChanged && WallClock::now() - state().lastInput >= kQuietBeforeCalm;
+    return !isResting() && !state().working && state().littleChanged &&
+           WallClock::now() - state().lastInput >= kQuietBeforeCalm;
+}
+
+void Runtime::keepAwake() {
+    state().awakeAsked = true;
 }
 
 void Runtime::waitForNextFrame() {

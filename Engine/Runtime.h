@@ -36,6 +36,9 @@ public:
     // Calm: nobody has touched the game for a few seconds and the last frame changed only a small share of the
     // screen, so frames come at a calmer rate until input arrives or much of the screen changes.
     static bool isCalm();
+    // Work under way that the next frames carry on, such as a load done in pieces: the frame drawn after this call is
+    // neither resting nor calm, even when it shows nothing new.
+    static void keepAwake();
     static void stop();
 
     // What minimising and restoring the window do.

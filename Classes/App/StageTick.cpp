@@ -17,6 +17,7 @@
 #include "Battle/Replay/VideoFileManager.h"
 #include "Battle/Simulation/SceneArenaProcessor.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
+#include "Engine/Runtime.h"
 #include "Guide/StepManager.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
@@ -308,6 +309,8 @@ void Stage::LoadGame() {
 }
 
 void Stage::_loadGame(float) {
+    // The load goes on at the full rate, though its screen may show nothing new for many frames.
+    engine::Runtime::keepAwake();
     if (!GameLogic::Instance()->LoadGame()) return;
     _stopLoading();
     RequestHeroBattleInfo();

@@ -167,6 +167,17 @@ TEST_F(KeptFrameTest, FramesRestWhileNothingChangesAndWakeAtAChange) {
     walker->runAction(actions::moveBy(1.0f, Point(100, 0)));
     for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Runtime::frame());
     EXPECT_FALSE(Runtime::isResting());
+    walker->stopAllActions();
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Runtime::frame());
+    ASSERT_TRUE(Runtime::isResting());
+    // Work under way keeps the frames at the full rate, though they show nothing new; they rest again after it.
+    for (int frame = 0; frame < 5; ++frame) {
+        Runtime::keepAwake();
+        ASSERT_TRUE(Runtime::frame());
+        EXPECT_FALSE(Runtime::isResting()) << "frame " << frame;
+    }
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Runtime::frame());
+    EXPECT_TRUE(Runtime::isResting());
 }
 
 // A picture whose middle is opaque hides what lies beneath it there: that is not drawn, and the screen looks the same.
