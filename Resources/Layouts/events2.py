@@ -159,3 +159,23 @@ form("NewActivity.xml", 960, 620,
              label("LabelRewardCommentTag", "heading", START, sample="Prizes", h=32),
              paragraph("LabelRewardComment", "body", sample="Gems for the best harvest.", h=90),
              button("OkBtn", "green", sample="Find out more", w=240, h=60), gap=8), pad=16), gap=14)))
+
+# ---- The extended activity page
+
+NEWS_EX_ROW = template("", canvas("ItemCanvas", row(
+    stack(icon("Img_Type", "ui/res/NewActivityEx/type_1.png", 56), icon("Img_Tag", "ui/res/NewActivityEx/tag_1.png", 28, top=0, right=0), w=64),
+    column(label("LabelTitle", "heading", START, sample="Heroes' Week", h=32),
+           label("LabelTime_1", "tiny", START, sample="2027-01-01", h=20), label("LabelTime_2", "tiny", START, sample="2027-01-08", h=20), gap=0),
+    gap=8, left=8, right=8, top=4, bottom=4), touch=True, on_dark=True), h=96)
+
+form("NewActivityEx.xml", 960, 620,
+     canvas("CanvasInfo", row(
+         canvas("CanvasLeft", listbox("ActivityListBox", NEWS_EX_ROW, left=6, right=6, top=6, bottom=6), surface="inset", w=320),
+         slate("CanvasContent", column(
+             canvas("CanvasTitle", label("LabelTitle", "title", sample="Heroes' Week"), h=50),
+             listbox("CommentListBox", template("", h=340)),
+             canvas("CanvasBtn", h=64), gap=8),
+             paragraph("LabelComment", "body", sample="Train your heroes this week.", w=540, h=34, floating=True, left=0, top=60),
+             canvas("IconComment", slot(None, size=84, top=0), image("Img", "gift", left=12, right=12, top=12, bottom=12, h=60, w=60),
+                    label("Label", "number", END, sample="x2", h=24, bottom=0), size=(90, 96), floating=True, left=0, top=60),
+             button("OkBtn", "green", ground="Img", sample="Heroes", w=170, h=56, floating=True, left=0, top=60), pad=16), gap=14)))

@@ -104,7 +104,39 @@ WebResponse listNews(World& world, const WebRequest& request) {
     return {body, "application/xml"};
 }
 
-const auto kNews = Feature().serves("/activities.xml", listNews);
+// The extended page: the week's guild event, in lines of text and of prizes, with buttons to its page and to the
+// screens where it is played.
+WebResponse listExtendedNews(World& world, const WebRequest& request) {
+    if (!world.options().news) return {"<Root><Timezone>0</Timezone><ActivityReport/></Root>", "application/xml"};
+    const bool arabic = request.value("lang") == "ar";
+    const Time weekStart = world.now() - world.now() % kWeek;
+    const std::string address = "http://127.0.0.1:" + std::to_string(world.options().webPort);
+    const auto text = [](const Words& words, bool wanted) { return std::string(words.in(wanted)); };
+    const auto detail = [](int type, const std::string& content) {
+        return "<array>" + element("Type", std::to_string(type)) + element("DetailContent", content) + "</array>";
+    };
+    const auto button = [](int type, const std::string& name, const std::string& url) {
+        return "<array>" + element("ButtonType", std::to_string(type)) + element("ButtonNameId", "0") +
+               element("ButtonName", name) + element("ButtonUrl", url) + "</array>";
+    };
+    std::string body = "<Root><Timezone>0</Timezone><ActivityReport><array>";
+    body += element("ImageIcon", "3") + element("SmallIcon", "2");
+    body += element("Name", text({"Heroes' Week", "أسبوع الأبطال"}, arabic));
+    body += element("StartTime", gmt(weekStart)) + element("EndTime", gmt(weekStart + kWeek - 1));
+    body += "<ActivityDetail>";
+    body += detail(1, text({"Train your heroes this week: every level they gain counts.",
+                            "درّب أبطالك هذا الأسبوع: يُحتسب كل مستوى يكسبونه."}, arabic));
+    body += detail(1, text({"The prizes of the week:", "جوائز الأسبوع:"}, arabic));
+    body += detail(2, "7:10:2,7:12:2,7:14:1,7:15:1,1:0:50,7:2:1,7:20:1");
+    body += "</ActivityDetail><ActivityButton>";
+    body += button(3, text({"Heroes", "الأبطال"}, arabic), "");
+    body += button(9, text({"Buy gems", "اشترِ جواهر"}, arabic), "");
+    body += button(1, text({"Rules", "القواعد"}, arabic), address + "/pages/events?event=heroes");
+    body += "</ActivityButton></array></ActivityReport></Root>";
+    return {body, "application/xml"};
+}
+
+const auto kNews = Feature().serves("/activities.xml", listNews).serves("/activities_ex.xml", listExtendedNews);
 
 }  // namespace
 }  // namespace server

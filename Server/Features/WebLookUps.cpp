@@ -9,7 +9,6 @@
 namespace server {
 namespace {
 
-constexpr const char* kNoActivities = "<Root><isOpen>0</isOpen><ActivityReport/></Root>";
 constexpr const char* kNoPromotion = R"({"error": 1, "result": {}})";
 constexpr const char* kReceipt = R"({"error": 0})";
 // What a refill pack is listed at in the other currencies, by its price in cents.
@@ -69,7 +68,6 @@ WebResponse translate(World&, const WebRequest& request) {
 
 const auto kWebLookUps = Feature()
                              .serves("/cash_shop.json", listGemPacks)
-                             .serves("/activities_ex.xml", always(kNoActivities, "application/xml"))
                              .serves("/app-install/client-api.php", always(kNoPromotion, "application/json"))
                              .serves("/api/set_msg_opened.php", always(kReceipt, "application/json"))
                              .serves("/api/translate.php", translate)

@@ -12,6 +12,7 @@
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Shop/CashRewardFrame.h"
 #include "UI/Social/NobilityFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
@@ -117,6 +118,28 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     game.tap(frame, Bottom("CurrBattlePowerCanvas.ActiveBtn"));
     EXPECT_EQ(shownPower(), current);
     game.tap(frame, "CloseImg");
+    game.waitUntil([] { return !IsShown(NobilityFrame::m_pThis); });
+
+    // Looking at the titles was one of the week's tasks of the reward centre, whose reward is now claimed there.
+    game.tap(GameFrame::m_pThis, "CashRewardCanvas");
+    game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
+    game.run(0.5);
+    const auto rowSaying = [](TextId words) -> D_Control* {
+        auto* list = dynamic_cast<D_ListBox*>(Driver::find(CashRewardFrame::m_pThis, "CashRewardListBox"));
+        for (int index = 0; list && index < list->Count(); ++index)
+            if (Controls(list->Data(index)).GetText("ItemCanvas.LabelComment") == GetTextInfo(words)) return list->Data(index);
+        return nullptr;
+    };
+    ASSERT_TRUE(rowSaying(155015)) << "the notice of the week's tasks";
+    D_Control* task = rowSaying(155010);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(Controls(task).GetText("ItemCanvas.CompletedLabel"), "1/1");
+    game.screenshot("weekly_tasks_" + options.shotSuffix());
+    const int before = static_cast<int>(GetMainPlayer()->GetCredit());
+    game.tap(Controls(task).Find("ItemCanvas.RewardCanvs"));
+    game.waitUntil([&] { return static_cast<int>(GetMainPlayer()->GetCredit()) == before + 20; });
+    game.run(0.5);
+    EXPECT_FALSE(rowSaying(155010)) << "claimed, and gone from the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Nobility,

@@ -1,0 +1,282 @@
+#include "UI/Shop/NewActivityExFrame.h"
+
+#include <algorithm>
+
+#include "App/Format.h"
+#include "App/Globals.h"
+#include "App/PlatformImpl.h"
+#include "Data/Records/Hero.h"
+#include "Data/Records/Item.h"
+#include "Data/Records/Web.h"
+#include "Data/StaticDB.h"
+#include "Model/Objects/Hero.h"
+#include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
+#include "UI/Battle/DungenMainFrame.h"
+#include "UI/Battle/TeamDefendFrame.h"
+#include "UI/Battle/TeamDungeonFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Shop/NewActivityFrame.h"
+#include "UI/Shop/ShopFrame.h"
+#include "UIKit/ClickSound.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+constexpr TextId kTitle{34485}, kNoHeroAltar{34219};
+constexpr uint8_t kTextLine = 1, kIcon = 2, kButton = 3;
+constexpr int32_t kTextContent = 1;
+constexpr int32_t kItemIcon = 7;
+constexpr int kHeroTab = 1, kGemsTab = 4;
+constexpr int kMostRecords = 256;
+constexpr float kIconGap = 5, kButtonGap = 10;
+
+constexpr const char* kList = "CanvasInfo.CanvasLeft.ActivityListBox";
+constexpr const char* kContent = "CanvasInfo.CanvasContent";
+constexpr const char* kComments = "CanvasInfo.CanvasContent.CommentListBox";
+constexpr const char* kButtons = "CanvasInfo.CanvasContent.CanvasBtn";
+constexpr const char* kRowPicture = "ui/res/NewActivityEx/btn.png";
+constexpr const char* kChosenRowPicture = "ui/res/NewActivityEx/btn_seleted.png";
+
+enum class Jump { InAppPage = 1, Browser = 2, Heroes = 3, FirstHero = 4, Dungeons = 5, TeamDungeon = 6, TeamDefence = 7,
+                  MonsterAttack = 8, GemShop = 9 };
+
+void SetRowPicture(D_Control* row, const char* picture) {
+    if (row) row->SetBackground(D_CtrlImgType::File, picture);
+}
+
+bool HeroAltarBuilt() {
+    if (GetMainPlayer()->GetBuildingNumByID(kHeroAltar) > 0) return true;
+    Toast(kNoHeroAltar);
+    return false;
+}
+
+// The player's first hero in id order who may fight.
+Hero* FirstFighter() {
+    for (const auto& [id, hero] : GetMainPlayer()->GetHeroes()) {
+        const T_HeroInfo* info = hero ? hero->GetHeroInfo() : nullptr;
+        if (info && !info->UnFight) return hero;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+NewActivityExFrame* NewActivityExFrame::m_pThis = nullptr;
+
+NewActivityExFrame* NewActivityExFrame::Instance() {
+    return GlobalFrame(m_pThis);
+}
+
+NewActivityExFrame::NewActivityExFrame() : FormBase("NewActivityEx.xml", {.centered = true, .mutex = true}) {}
+
+void NewActivityExFrame::_initUI() {
+    FormBase::_initUI();
+    if (!m_pFrame) return;
+    ui().FillList(kComments, 1, [](Controls, int) {});
+}
+
+void NewActivityExFrame::_setText() {
+    FormBase::_setText();
+    SetTitle(kTitle);
+}
+
+void NewActivityExFrame::_initData() {
+    m_selected = nullptr;
+    ui().SetVisible(kContent, false);
+    ui().In(kContent).SetVisible("OkBtn", false);
+    ui().In(kContent).SetVisible("LabelComment", false);
+    ui().In(kContent).SetVisible("IconComment", false);
+    const StaticDB& tables = *StaticDB::Instance();
+    const int64_t now = GetMainPlayer()->GetServerTimeLong();
+    std::vector<const T_ActivityInfoEx*> listed;
+    for (int key = 0; key < kMostRecords; ++key) {
+        const T_ActivityInfoEx* activity = tables.GetActivityInfoEx(key);
+        if (!activity) continue;
+        const bool openEnded = activity->StartTime == 0 || activity->EndTime == 0;
+        if (openEnded || (activity->StartTime <= now && activity->EndTime >= now)) listed.push_back(activity);
+    }
+    D_ListBox* list = ui().FillList(kList, static_cast<int>(listed.size()), [&](Controls row, int index) {
+        const T_ActivityInfoEx& activity = *listed[static_cast<size_t>(index)];
+        SetRowPicture(row.Find("ItemCanvas"), kRowPicture);
+        row.OnClick("ItemCanvas", this, &NewActivityExFrame::_itemClick, activity.Key);
+        const Controls item = row.In("ItemCanvas");
+        item.SetText("LabelTitle", activity.Name);
+        item.SetText("LabelTime_1", activity.StartTimeText);
+        item.SetText("LabelTime_2", activity.EndTimeText);
+        item.SetVisible("Img_Type", activity.ImageIcon != 0);
+        if (activity.ImageIcon != 0) item.SetImage("Img_Type", Format("ui/res/NewActivityEx/type_%d.png", activity.ImageIcon));
+        item.SetVisible("Img_Tag", activity.SmallIcon != 0);
+        if (activity.SmallIcon != 0) item.SetImage("Img_Tag", Format("ui/res/NewActivityEx/tag_%d.png", activity.SmallIcon));
+    });
+    if (list && list->Count() > 0) _selItem(Controls(list->Data(0)).Find("ItemCanvas"));
+}
+
+void NewActivityExFrame::_itemClick(D_Control* item) {
+    const auto* list = ui().Find<D_ListBox>(kList);
+    if (list && !list->IsClicked()) return;
+    PlayClick();
+    _selItem(item);
+}
+
+D_Control* NewActivityExFrame::_getContentTmp(uint8_t kind) {
+    const auto found = std::ranges::find_if(m_pool, [kind](const D_Control* control) { return control->getTag() == kind; });
+    if (found == m_pool.end()) return nullptr;
+    D_Control* control = *found;
+    m_pool.erase(found);
+    control->setVisible(true);
+    return control;
+}
+
+void NewActivityExFrame::_selItem(D_Control* item) {
+    if (!item) return;
+    SetRowPicture(m_selected, kRowPicture);
+    m_selected = item;
+    SetRowPicture(item, kChosenRowPicture);
+    const T_ActivityInfoEx* activity = StaticDB::Instance()->GetActivityInfoEx(item->getTag());
+    if (!activity) return;
+    const Controls content = ui().In(kContent);
+    content.SetText("CanvasTitle.LabelTitle", activity->Name);
+    ui().SetVisible(kContent, true);
+
+    auto* comments = ui().Find<D_ListBox>(kComments);
+    auto* area = comments && comments->Count() > 0 ? dynamic_cast<D_Canvas*>(comments->Data(0)) : nullptr;
+    auto* buttons = ui().Find<D_Canvas>(kButtons);
+    auto* textModel = content.Find<D_Label>("LabelComment");
+    auto* iconModel = content.Find<D_Canvas>("IconComment");
+    auto* buttonModel = content.Find<D_Canvas>("OkBtn");
+    if (!area || !buttons || !textModel || !iconModel || !buttonModel) return;
+    // Every child goes back into the pool once: the pool is emptied first, or a control still pooled from the last
+    // choice would be pooled twice and serve two lines.
+    m_pool.clear();
+    for (D_Canvas* parent : {area, buttons}) {
+        for (D_Control* child : parent->GetControls()) {
+            child->setVisible(false);
+            m_pool.push_back(child);
+        }
+    }
+
+    const float scale = D_UI::Instance()->GetScale();
+    const float areaWidth = area->getContentSize().width;
+    float y = area->getContentSize().height;
+    const float gap = kIconGap * scale;
+    const auto adopt = [](D_Canvas* parent, D_Control* copy) {
+        parent->Append(copy, Format("%d", static_cast<int>(parent->GetControls().size())));
+        copy->setVisible(true);
+    };
+    for (const T_ActivityContent& line : activity->Contents) {
+        if (line.Type == kTextContent) {
+            D_Control* control = _getContentTmp(kTextLine);
+            if (!control && (control = textModel->Clone())) adopt(area, control);
+            auto* label = dynamic_cast<D_Label*>(control);
+            if (!label) continue;
+            label->setTag(kTextLine);
+            label->SetText(line.DetailContent, true);
+            label->setPosition(textModel->getPositionX(), y - label->getContentSize().height);
+            y -= label->getFontContentSize().height;
+            continue;
+        }
+        const float iconWidth = iconModel->getContentSize().width;
+        const float iconHeight = iconModel->getContentSize().height;
+        y -= iconHeight;
+        const int fit = std::max(1, static_cast<int>(areaWidth / (iconWidth + gap)));
+        const float x0 = static_cast<float>(static_cast<int>(areaWidth - iconWidth * static_cast<float>(fit)) / 2);
+        float x = x0;
+        for (const T_ActivityIcon& icon : line.Icons) {
+            D_Control* control = _getContentTmp(kIcon);
+            if (!control && (control = iconModel->Clone())) adopt(area, control);
+            if (!control) continue;
+            control->setTag(kIcon);
+            const Controls cell(control);
+            const int kind = icon.Kind & 0xFF;
+            if (kind == kItemIcon) {
+                const T_ItemInfo* info = icon.Id >= 0 && icon.Id <= UINT16_MAX
+                                             ? StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(icon.Id))
+                                             : nullptr;
+                cell.SetVisible("Img", info != nullptr);
+                if (info) cell.SetImage("Img", info->GetIcon());
+            } else {
+                cell.SetVisible("Img", true);
+                cell.SetImage("Img", Format("ui/res/NewActivityEx/Img_%d.png", kind));
+            }
+            cell.SetVisible("Label", icon.Count >= 1);
+            if (icon.Count >= 1) cell.SetText("Label", Format("x%d", icon.Count));
+            if (x > areaWidth - iconWidth) {
+                y -= iconHeight;
+                x = x0;
+            }
+            control->setPosition(x, y);
+            x += iconWidth + gap;
+        }
+    }
+
+    const float buttonWidth = buttonModel->getContentSize().width;
+    const float gap2 = kButtonGap * scale;
+    const auto count = static_cast<float>(activity->Buttons.size());
+    float x = (buttons->getContentSize().width - count * buttonWidth - std::max(0.0f, count - 1) * gap2) / 2;
+    for (size_t index = 0; index < activity->Buttons.size(); ++index) {
+        const T_ActivityButton& button = activity->Buttons[index];
+        D_Control* control = _getContentTmp(kButton);
+        if (!control && (control = buttonModel->Clone())) adopt(buttons, control);
+        if (!control) continue;
+        control->setTag(kButton);
+        Controls(control).OnClick("", this, &NewActivityExFrame::_onClick);
+        if (auto* label = Controls(control).Find<D_Label>("Label")) {
+            if (button.ButtonNameId != 0) {
+                label->SetBmpFont("font_1.fnt");
+                label->SetText(GetTextInfo(button.ButtonNameId));
+            } else {
+                label->SetBmpFont("");
+                label->SetText(button.ButtonName);
+            }
+            label->setTag(static_cast<int>(index));
+        }
+        control->setPositionX(x);
+        x += buttonWidth + gap2;
+    }
+    comments->AdjustViewAtPos(0, false);
+}
+
+void NewActivityExFrame::_onClick(D_Control* sender) {
+    PlayClick();
+    const T_ActivityInfoEx* activity = m_selected ? StaticDB::Instance()->GetActivityInfoEx(m_selected->getTag()) : nullptr;
+    const D_Control* label = activity ? Controls(sender).FindOptional("Label") : nullptr;
+    if (!label || label->getTag() < 0 || label->getTag() >= static_cast<int>(activity->Buttons.size())) return;
+    const T_ActivityButton& button = activity->Buttons[static_cast<size_t>(label->getTag())];
+    Player& player = *GetMainPlayer();
+    switch (static_cast<Jump>(button.ButtonType)) {
+        case Jump::InAppPage: return PlatformImpl::getInstance()->OpenGrowserSkip(button.ButtonUrl);
+        case Jump::Browser: return PlatformImpl::getInstance()->BrowserToJump(button.ButtonUrl);
+        case Jump::Heroes:
+            if (!HeroAltarBuilt()) return;
+            HeroFrame::Instance()->Show();
+            return HeroFrame::Instance()->ChangeTab(kHeroTab, 0);
+        case Jump::FirstHero:
+            if (!HeroAltarBuilt()) return;
+            HeroFrame::Instance()->Show();
+            if (Hero* hero = FirstFighter()) HeroFrame::Instance()->ShowHeroInfo(hero);
+            return;
+        case Jump::Dungeons: return DungenMainFrame::Instance()->Show();
+        case Jump::TeamDungeon:
+            if (!player.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_ATTACK, true)) return;
+            Close(false);
+            return TeamDungeonFrame::Instance()->Show();
+        case Jump::TeamDefence:
+            if (!player.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_DEFEND, true)) return;
+            Close(false);
+            return TeamDefendFrame::Instance()->Show(nullptr);
+        case Jump::MonsterAttack:
+            if (!g_bMonsterAtk) return showTipInfo(g_strMonsterTime);
+            if (player.CheckBattlePower(BATTLE_POWER_OPEN_MONSTER_ATTACK, true)) DefensiveBattleFrame::Instance()->Show();
+            return;
+        case Jump::GemShop: return ShopFrame::Instance()->Show(kGemsTab);
+    }
+}
