@@ -100,6 +100,8 @@ public:
     E_AdvancedEvent GetAdvancedEvent() const { return m_advancedEvent; }
     const ChestInfo& GetChest() const { return m_chest; }
     int GetEventId() const { return m_event.id; }
+    // 1 once the event has been opened.
+    int GetEventState() const { return m_event.state; }
     int GetMonsterHead() const { return m_monsterHead; }
     INode* GetNode() const;
     void SetStateForTest(int state) { m_state = state; }

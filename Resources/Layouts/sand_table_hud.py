@@ -17,11 +17,11 @@ def essence(name, source):
                   icon("Image", source, 48, right=0, bottom=-2), size=(240, 56))
 
 
-def gauge(name, source, bar_colour, *extra):
-    return canvas(name, skinned(None, plaque, h=34, left=26, right=0, bottom=4),
-                  bar("Pro", bar_colour, h=24, left=34, right=8, bottom=9),
-                  label("Label", "number", CENTRE, sample="12/30", h=28, left=40, right=10, bottom=7),
-                  icon("BtnImg", source, 52, left=0, bottom=-4, touch=True), extra, size=(230, 60))
+def gauge(name, source, bar_colour, *extra, end=8):
+    return canvas(name, skinned(None, plaque, h=34, left=26, right=end - 8, bottom=4),
+                  bar("Pro", bar_colour, h=24, left=34, right=end, bottom=9),
+                  label("Label", "number", CENTRE, sample="12/30", h=28, left=40, right=end + 2, bottom=7),
+                  icon("BtnImg", source, 52, left=0, bottom=-4, touch=True), extra, size=(260, 60))
 
 
 def field_button(name, source, *children, colour="slate"):
@@ -67,9 +67,9 @@ layout("stmain.xml",
                     label("MaxTip", "tiny", font_size=14, sample="40/100", left=40, right=10, top=-2),
                     label("LabelAddExp", "good", sample="+40", w=80, h=28, top=-22, right=20)),
               gauge("SpPropsCanvs", "bolt", "green",
-                    label("LabelTime", "tiny", font_size=14, sample="29s", left=40, right=10, top=-2),
-                    icon("ImageAdd", "plus", 32, touch=True, right=-30, bottom=14)),
-              gap=10, size=(230, 130), top=MARGIN, left=MARGIN + 70),
+                    label("LabelTime", "tiny", font_size=14, sample="29s", left=40, right=40, top=-2),
+                    icon("ImageAdd", "plus", 32, touch=True, RectTouch="-6,-6,44,44", right=0, bottom=10), end=40),
+              gap=10, size=(260, 130), top=MARGIN, left=MARGIN + 70),
        canvas("TeamCanvas", skinned("Ground", medallion, "blue"), icon("Img", "hero", 44),
               label("Label", "tiny", sample="Teams1", left=-14, right=-14, bottom=-8),
               touch=True, Zoom=1, size=64, top=MARGIN + 150, left=MARGIN),
@@ -97,8 +97,8 @@ form("SandTableAlert.xml", 700, 440,
      canvas("STLvlUpCanvas", column(
          label("lvlLabel", "heading", sample="The expedition reached level 3!", h=40),
          label("tipLabel", "body", sample="New land to explore:", h=30),
-         canvas(None, canvas("field1", size=(150, 120), left=40), canvas("field2", size=(150, 120)),
-                canvas("field3", size=(150, 120), right=40), h=130), gap=10)),
+         row(canvas("field1", size=(150, 120)), canvas("field2", size=(150, 120)), canvas("field3", size=(150, 120)),
+             gap=60, h=130), gap=10)),
      canvas("FieldCanvs", label("ProName", "heading", sample="Essence well", h=32, top=0),
             inset("Field", w=200, h=170, top=40), w=220, left=0, top=0, bottom=80),
      canvas("InfoCanvs", column(
@@ -117,16 +117,15 @@ form("SandTableAlert.xml", 700, 440,
                                   gap=10), bottom=80),
      canvas("BossRSCanvas", column(
          label("EventTip", "body", sample="The boss's rewards", h=32),
-         canvas(None,
-                canvas("ItemCanvas", custom("item", "ItemCanvas.xml", size=84, top=0),
+         row(canvas("ItemCanvas", custom("item", "ItemCanvas.xml", size=84, top=0),
                        label("itemNum", "number", sample="X2", h=26, top=86), label("Name", "small", sample="Key", h=26, bottom=0),
-                       size=(150, 150), left=40),
+                       size=(150, 150)),
                 canvas("ResCanvas1", icon("res", "ui/res/blueCrystal.png", 72, top=6),
                        label("resNum", "number", sample="300", h=26, top=86), label("Name", "small", sample="Blue essence", h=26, bottom=0),
                        size=(150, 150)),
                 canvas("ResCanvas2", icon("res", "ui/res/redCrystal.png", 72, top=6),
                        label("resNum", "number", sample="50", h=26, top=86), label("Name", "small", sample="Red essence", h=26, bottom=0),
-                       size=(150, 150), right=40), h=160), gap=10), bottom=80),
+                       size=(150, 150)), gap=40, h=160), gap=10), bottom=80),
      canvas("SubMitCanvas", skinned("ImgBkg", skin.button, "green"), label("Label", "caption", sample="OK"),
             row(icon("ProduceImage", "ui/res/redCrystal.png", 32), label("NumLabel", "number", START, sample="500", w=90), gap=6,
                 w=140), touch=True, Zoom=1, size=(220, 64), bottom=4))
@@ -136,8 +135,8 @@ form("SandTableAlert.xml", 700, 440,
 
 form("STL_EventInfo.xml", 560, 420, canvas("CanvasMain",
      column(label("LabelTag", "body", sample="Open it with a key:", h=34),
-            canvas("CanvasItems", canvas("ItemCanvs1", icon("ImgIcon", "chest", 110), label("LabelName", "heading", sample="Copper key"),
-                                         size=(200, 150)),
+            canvas("CanvasItems", canvas("ItemCanvs1", column(icon("ImgIcon", "chest", 100), label("LabelName", "heading", sample="Copper key", h=34),
+                                                gap=4), size=(220, 150)),
                    label("OrLabel_1", "small", sample="Each key opens its own kind of treasure.", h=30, bottom=0), h=190),
             canvas("SubMitCanvas", skinned("ImgBkg", skin.button, "green"),
                    row(icon("Image", "ui/res/smain/copperkey.png", 44), label("Label", "caption", START, sample="x1", w=60), gap=8,
@@ -178,8 +177,8 @@ def item_pop(buying):
             price_button("ComfirmBtn", "green", source="ui/res/blueCrystal.png", w=200, bottom=6) if buying else None, zOrder=100)]
 
 form("ST_EventShop.xml", 860, 620,
-     canvas("MainCanvas", inset("Goods", listbox("SubListBox", template("", row(goods_cell("ItemCanvas_2"), goods_cell("ItemCanvas_1"),
-                                                                                 gap=24, w=404), h=160), left=6, right=6, top=6, bottom=6)),
+     canvas("MainCanvas", backed("inset", listbox("SubListBox", template("", row(goods_cell("ItemCanvas_2"), goods_cell("ItemCanvas_1"),
+                                                                                  gap=24, w=404), h=160))),
             top=0, bottom=70),
      canvas("ButtomCanvas", row(
          canvas("MoneyCanvas", icon(None, "gold", 34, left=0), label("Label", "number", START, sample="25000", left=40), w=140),

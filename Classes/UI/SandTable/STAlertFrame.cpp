@@ -35,6 +35,8 @@ constexpr int kZOrder = 101;
 constexpr int kShopSeconds = 300;
 constexpr SoundId kUpgradeSound = 159;
 constexpr float kPreviewScale = 0.3f;
+// The preview's node, beside the slot's own controls.
+constexpr int kPreviewTag = 0x5A7;
 constexpr int kResourcePiece = 20312;
 constexpr int kMonsterPieces[] = {10229, 10239, 10329, 10339, 10419, 10439};
 constexpr TextId kNotEnough{34356};
@@ -198,13 +200,13 @@ void STAlertFrame::_showPreview(const char* slot, int plotId, int level) {
     PuzzleScene* scene = SceneManager::GetInstance()->GetPuzzleScene();
     const T_STL_PLOT* plot = StaticDB_ST::Instance()->GetSTLPlotInfo(plotId);
     if (!holder) return;
-    holder->removeAllChildren();
+    while (holder->getChildByTag(kPreviewTag)) holder->removeChildByTag(kPreviewTag);
     int image = 0;
     if (!scene || !plot || !_getTempFieldImg(plotId, image)) return;
     engine::Node* piece = scene->GetPuzzle(plot->ImgId, image, 0, level);
     piece->setScale(piece->getScale() * kPreviewScale * D_UI::Instance()->GetScale());
     piece->setPosition(holder->Width() / 2, holder->Height() / 2);
-    holder->addChild(piece);
+    holder->addChild(piece, 1, kPreviewTag);
 }
 
 void STAlertFrame::_initLevelUp() {

@@ -44,7 +44,7 @@ STL_EventInfoFrame* STL_EventInfoFrame::Instance() {
 STL_EventInfoFrame::STL_EventInfoFrame() : FormBase("STL_EventInfo.xml", {.centered = true, .mutex = true}) {}
 
 bool STL_EventInfoFrame::_checkEventDataValid() const {
-    return m_field && m_field->GetEventId() != 0 && m_field->GetState() != kFinished && EventOf(m_field);
+    return m_field && m_field->GetEventId() != 0 && m_field->GetEventState() != kFinished && EventOf(m_field);
 }
 
 void STL_EventInfoFrame::Show(SandTableField* field) {
@@ -60,11 +60,13 @@ bool STL_EventInfoFrame::onBackMenuClick() {
 
 void STL_EventInfoFrame::_initUI() {
     FormBase::_initUI();
+    ui().In("CanvasMain").OnClick("SubMitCanvas", this, &STL_EventInfoFrame::_clickEvt);
+    // The card takes the touches that miss its button, without the press zoom.
     if (D_Control* main = ui().Find("CanvasMain")) {
         main->SetTouchEnable(true);
         main->SetZoomEnable(false);
+        OverShade(ui().In("CanvasMain").Find("SubMitCanvas"));
     }
-    ui().In("CanvasMain").OnClick("SubMitCanvas", this, &STL_EventInfoFrame::_clickEvt);
 }
 
 void STL_EventInfoFrame::_setText() {

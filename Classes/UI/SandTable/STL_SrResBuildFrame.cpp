@@ -27,6 +27,8 @@ constexpr TextId kNoHero{34343};
 constexpr TextId kFree{34328};
 constexpr int kProtection = SandTableField::kHoldSeconds;  // 14400
 constexpr float kPreviewScale = 0.5f;
+// The picture's node, beside the slot's own controls.
+constexpr int kPreviewTag = 0x5A7;
 constexpr const char* kButton = "AttackBtn";
 constexpr const char* kFont = "font_1.fnt";
 
@@ -93,7 +95,8 @@ void STL_SrResBuildFrame::_doInitData() {
     m_record = nullptr;
     view.In("InfoCanvs").FillList("InfoListBox", 0, [](Controls, int) {});
     D_Control* slot = view.In("CanvasMain").Find("BuildingImg");
-    if (slot) slot->removeAllChildren();
+    if (slot)
+        while (slot->getChildByTag(kPreviewTag)) slot->removeChildByTag(kPreviewTag);
     view.SetVisible(kButton, false);
     PuzzlePlayer* table = PuzzlePlayer::Existing();
     if (!m_field || !table) return;
@@ -104,7 +107,7 @@ void STL_SrResBuildFrame::_doInitData() {
         engine::Node* piece = scene->GetPuzzle(plot->ImgId, plot->ImgId2, 0, 1);
         piece->setScale(piece->getScale() * kPreviewScale * D_UI::Instance()->GetScale());
         piece->setPosition(slot->Width() / 2, slot->Height() / 2);
-        slot->addChild(piece);
+        slot->addChild(piece, 1, kPreviewTag);
     }
 
     const Player* player = GetMainPlayer();
