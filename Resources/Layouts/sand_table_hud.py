@@ -158,12 +158,12 @@ form("STL_SrResBuild.xml", 820, 500,
 # ---- The event shop and the chest
 
 def goods_cell(name):
-    return canvas(name, skinned("ImageBkg", plaque), custom("CanvasItem", "ItemCanvas.xml", size=84, top=10),
-                  label("NumLabel", "number", sample="X3", h=24, top=92),
+    return canvas(name, skinned("ImageBkg", plaque), custom("CanvasItem", "ItemCanvas.xml", size=84, top=8),
+                  label("NumLabel", "number", sample="X3", h=24, top=88),
                   canvas("ProduceCanvs_Buttom", row(icon("Image", "ui/res/blueCrystal.png", 28),
                                                     label("CostLabel", "number", START, sample="120", w=70), gap=4, w=110),
                          label("SoldOutLabel", "bad", sample="Sold out"), h=30, bottom=6),
-                  touch=True, size=(190, 150))
+                  touch=True, size=(300, 140))
 
 
 def item_pop(buying):
@@ -178,7 +178,7 @@ def item_pop(buying):
 
 form("ST_EventShop.xml", 860, 620,
      canvas("MainCanvas", backed("inset", listbox("SubListBox", template("", row(goods_cell("ItemCanvas_2"), goods_cell("ItemCanvas_1"),
-                                                                                  gap=24, w=404), h=160))),
+                                                                                  gap=40, w=640), h=148))),
             top=0, bottom=70),
      canvas("ButtomCanvas", row(
          canvas("MoneyCanvas", icon(None, "gold", 34, left=0), label("Label", "number", START, sample="25000", left=40), w=140),
