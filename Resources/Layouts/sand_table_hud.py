@@ -6,7 +6,7 @@ from Layouts._hud import MARGIN, medallion, plaque
 
 # ---- The display: essences, level, action points, the team, home, the boss and the shop, and the field's buttons
 
-FACE, OVERHANG, BUTTON_HEIGHT = 96, 10, 100
+FACE, BUTTON_HEIGHT = 92, 100
 
 
 def essence(name, source):
@@ -25,10 +25,10 @@ def gauge(name, source, bar_colour, *extra, end=8):
 
 
 def field_button(name, source, *children, colour="slate"):
+    # The canvas is as wide as the face: the row is laid out by the canvas's width.
     face = stack(skinned("FrameImg", skin.button, colour), icon("BtnImage", source, 56, top=8),
-                 label("NameLabel", "tiny", left=6, right=6, bottom=10), children, left=-OVERHANG, right=-OVERHANG)
-    return canvas(name, face, touch=True, Zoom=1, RectTouch=f"{-OVERHANG},0,{FACE},{BUTTON_HEIGHT}",
-                  size=(FACE - 2 * OVERHANG, BUTTON_HEIGHT), left=0, bottom=0)
+                 label("NameLabel", "tiny", left=6, right=6, bottom=10), children)
+    return canvas(name, face, touch=True, Zoom=1, size=(FACE, BUTTON_HEIGHT), left=0, bottom=0)
 
 
 def cost(source):
