@@ -75,6 +75,13 @@ struct Options {
     // advanced event, which may bring a treasure chest, this often once the last has been met.
     int64_t sandTableSpawnSeconds = 60;
     int64_t sandTableAdvancedEventSeconds = 2 * 60;
+    // The sand table's world boss, one for every player: the first comes with the server's first second, each next
+    // this long after the last fell or left; it stands this long with this much health, and one fight takes at most
+    // this share of that, in percent.
+    int64_t sandTableBossRestSeconds = 5 * 60;
+    int64_t sandTableBossSeconds = 60 * 60;
+    int sandTableBossHp = 400'000;
+    int sandTableBossFightPercent = 20;
 
     // The game signs its account requests with this: the key of its edition.
     std::string accountSigningKey = "5d0c7e41a9b3482f96e1c07b3a8d24f6";

@@ -377,6 +377,9 @@ struct Entry {
 };
 
 constexpr Entry kAttackerEntry{0, false, 3};
+
+// The entry points taken on each side in the hero battle being set up.
+int g_placed[2] = {};
 constexpr Entry kDefenderEntry{1, true, 7};
 constexpr Entry kAllyEntry{1, false, 7};
 
@@ -385,9 +388,10 @@ void Enter(std::list<Hero*>& queue, int mapId, Entry entry, bool boss = false) {
     Hero* hero = queue.front();
     queue.pop_front();
     TorchScene* scene = SceneManager::GetInstance()->GetTorchScene(mapId);
-    // A hero that the server gave no place takes its side's next entry point.
-    if (engine::Point at; hero->GetPosX() == 0 && hero->GetPosY() == 0 &&
-                          scene->GetEntryPosition(entry.side, static_cast<int>(queue.size()), at))
+    // A hero that the server gave no place takes the next free entry point of its camp's side: the attackers, allies
+    // among them, stand on one side and the defenders on the other.
+    const int side = entry.defends ? 1 : 0;
+    if (engine::Point at; hero->GetPosX() == 0 && hero->GetPosY() == 0 && scene->GetEntryPosition(side, g_placed[side]++, at))
         hero->SetPos(static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y));
     INode* node = scene->AddHeroEx(hero, entry.side);
     if (!node) return;
@@ -400,6 +404,10 @@ void Enter(std::list<Hero*>& queue, int mapId, Entry entry, bool boss = false) {
     unit->SetMaxHP_A(GetDungePlayer()->GetBossMaxHP());
     unit->SetCurrHP(GetDungePlayer()->GetBossHP());
     unit->presetHp = true;
+}
+
+void ForgetEntryPoints() {
+    std::ranges::fill(g_placed, 0);
 }
 
 }  // namespace
@@ -469,6 +477,7 @@ bool DungePlayer::_keep(Hero* hero, Queue queue) {
 
 void DungePlayer::_prepareHeroBattle(int regionKind) {
     ResetAll();
+    ForgetEntryPoints();
     SceneBattleProcessor::Instance()->EndBattle();
     SceneBattleProcessor::Instance()->InitRegionInfo(regionKind);
 }

@@ -465,6 +465,7 @@ void PuzzlePlayer::OnEnterBackground() {
     _pausePlayUpgradeSTL();
     if (IsShown(STMainFrame::m_pThis)) STMainFrame::m_pThis->Close(true);
     if (IsShown(STAlertFrame::m_pThis)) STAlertFrame::m_pThis->Close(true);
+    if (IsShown(ST_BossFrame::m_pThis)) ST_BossFrame::m_pThis->Close(false);
 }
 
 void PuzzlePlayer::OnExit() {
@@ -489,6 +490,7 @@ void PuzzlePlayer::OnExit() {
 
 void PuzzlePlayer::ReturnHome() {
     if (IsShown(STMainFrame::m_pThis)) STMainFrame::m_pThis->Close(true);
+    if (IsShown(ST_BossFrame::m_pThis)) ST_BossFrame::m_pThis->Close(false);
     if (!OnTheMap()) return;
     OnExit();
     GameLogic::Instance()->SetGameState(E_Game_State::Home);

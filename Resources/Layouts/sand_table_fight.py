@@ -83,3 +83,63 @@ form("SandTableMonsterBattleReport.xml", 760, 540,
                 touch=True, size=(210, 84)),
          gap=30), h=90, bottom=14),
      title=None, close=None)
+
+
+# ---- The world boss: its page, and the friends who lend their line-ups
+
+ATTACKS = canvas("CountCanvs", row(*(stack(bar(f"CountProgress{number}", "red", h=14),
+                                           icon(f"LightSwordImg{number}", "attack", 24), w=48) for number in range(1, 6)),
+                                   gap=6), w=280, h=30)
+
+MEMBER = template("", canvas("ItemCanvs", row(
+    canvas("CanvasName", label("NameLabel", "body", START, sample="Lisbet Quarry"), touch=True, grow=1),
+    canvas("BattlePowerCanvas", row(icon(None, "attack", 26), label("LabelNum", "number", START, sample="12000"), gap=4),
+           w=150),
+    stack(canvas("CheckCanvs", image(None, "checkbox", size=40), icon("ImgChk", "tick", 34), touch=True),
+          label("ColdTime", "number", sample="29m59s"), w=120),
+    gap=10, left=12, right=12), surface="card", bottom=4), h=56)
+
+form("ST_Boss.xml", 900, 600,
+     canvas("CanvasMain", row(
+         canvas("BossCanvs", column(
+             image("BossImg", "boss", h=260),
+             canvas("CanvasTime", column(
+                 stack(bar("HpPro", "red", h=30), row(label("HpLabel_Cur", "number", END, sample="380000", w=130),
+                                                      label("HpLabel_Sum", "number", START, sample="/400000", w=130),
+                                                      gap=0, w=260), h=30),
+                 row(icon(None, "hourglass", 28), label("LabelTime", "number", START, sample="59m59s", w=160), gap=6,
+                     w=200, h=32),
+                 gap=8), h=76),
+             gap=10), surface="inset", pad=12, w=360),
+         column(
+             canvas("InfoCanvs", column(
+                 canvas("SkillCanvs", column(label("Title", "heading", START, sample="Advice", h=32),
+                                             paragraph("Intro1", "body", sample="It sleeps under the volcano."),
+                                             paragraph("Intro2", "body", sample="It wakes up hungry."), gap=4), h=150),
+                 label("AwardIntro", "heading", START, sample="Reward", h=32),
+                 canvas("SelfAward", row(*(slot(f"item{number}", size=64) for number in range(1, 4)),
+                                         icon("res1", "ui/res/blueCrystal.png", 56), icon("res2", "key", 56),
+                                         icon("res3", "ui/res/redCrystal.png", 56), gap=10), h=70),
+                 button("CanvasEnter", "red", caption="TimeLabel", sample="Fight", size=(220, 64)),
+                 gap=8), surface="inset", pad=12, grow=1),
+             ATTACKS,
+             gap=12, grow=1),
+         gap=14)),
+     canvas("CanvsMember", column(
+         backed("inset", stack(listbox("MemberListBox", MEMBER),
+                               label("LabelLoading", "body", sample="Loading..."),
+                               paragraph("NoMember", "body", CENTRE, CENTRE, sample="No friend can lend a line-up yet.")),
+                pad=6, grow=1),
+         canvas("PageCanvs", canvas("ChallengeCanvs", button("ChallengeBtn", "red", caption="TxtLabel", sample="Fight",
+                                                             size=(220, 60))), h=64),
+         gap=10)),
+     icon("BackImg", "back", 54, touch=True, top=0, left=0),
+     canvas("ShadeBg", image(None, "ui/res/shade.png", stretch=True), touch=True, size=(2400, 1600), floating=True),
+     canvas("CanvasPop", column(
+         label("TitleLabel", "title", sample="Notice", h=40),
+         canvas("CanvasMain", column(
+             paragraph("TipLabel", "body", CENTRE, CENTRE, sample="Attack without a friend's line-up?"),
+             row(button("InviteCanvas", "slate", sample="Cancel", size=(170, 60)),
+                 button("SubMitCanvas", "green", sample="OK", size=(170, 60)), gap=30, h=64),
+             gap=12)),
+         gap=8, top=14, bottom=14, left=20, right=20), surface="window", size=(520, 300), floating=True))

@@ -179,6 +179,8 @@ const auto kFriends = Feature()
 
 }  // namespace
 
+const std::vector<UserId>& friendsOf(Account& account) { return account.state<Friends>().friends; }
+
 bool areFriends(Account& account, UserId other) { return contains(account.state<Friends>().friends, other); }
 
 bool befriend(Account& account, Account& other) {

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kCells = 81;
 constexpr int kSide = 9;
-constexpr int kEssenceLimit = 10'000'000;
+constexpr int kEssenceLimit = kSandTableEssenceLimit;
 constexpr int kChestSeconds = 10 * 60;
 constexpr int kBoxes = 3;
 constexpr uint32_t kBoxPrices[kBoxes] = {100, 300, 600};
@@ -316,6 +316,7 @@ void sendAdvancedEvents(Account& account) {
     MSG_RESP_SANDTABLEADVANCEDEVENT answer{.eventCellId = static_cast<int16_t>(table.advancedCell),
                                            .eventDone = static_cast<uint8_t>(table.advancedDone)};
     answer.chest.cellId = -1;
+    describeWorldBoss(account, answer);
     if (chestStands(account)) {
         answer.chestPresent = 1;
         answer.chest = chestInfo(account);
@@ -507,13 +508,17 @@ void openEvent(Account& account, const MSG_REQUEST_GETSANDTABLEEVENT&) {
 
 // ---- Monster battles
 
-SandTableHero heroEntry(const Account& account, const Hero& hero) {
+}  // namespace
+
+SandTableHero sandTableHeroOf(const Account& account, const Hero& hero) {
     return {.heroId = static_cast<uint8_t>(hero.id),
             .baseId = static_cast<uint16_t>(hero.baseId),
             .level = static_cast<uint8_t>(std::clamp(heroLevel(account, hero), 1, 255)),
             .skillLevel = 1,
             .talentId = static_cast<uint8_t>(hero.talentId)};
 }
+
+namespace {
 
 void fightMonster(Account& account, const MSG_REQUEST_SANDTABLEBATTLE&) {
     SandTableState& table = tableOf(account);
@@ -536,7 +541,7 @@ void fightMonster(Account& account, const MSG_REQUEST_SANDTABLEBATTLE&) {
                                 .level = static_cast<uint8_t>(member[2])});
     std::vector<SandTableHero> heroes;
     for (const auto& [id, hero] : heroesOf(account))
-        if (teamSlotOf(account, id) != 0) heroes.push_back(heroEntry(account, hero));
+        if (teamSlotOf(account, id) != 0) heroes.push_back(sandTableHeroOf(account, hero));
     answer.monsterCount = FillEntries(answer.monsters, monsters);
     answer.heroCount = FillEntries(answer.heroes, heroes);
     table.fightCell = table.heroCell;
@@ -811,11 +816,14 @@ bool sandTableHeroFell(Account& account, bool own, int heroId) {
 }
 
 bool finishSandTableBattle(Account& account) {
+    if (const auto boss = finishWorldBossFight(account)) {
+        account.send(*boss);
+        return true;
+    }
     SandTableState& table = tableOf(account);
     if (!table.begun) return false;
     table.begun = false;
-    const bool won = table.fightRivals > 0 && std::ssize(table.rivalsFallen) >= table.fightRivals &&
-                     table.heroesFallen.size() < table.fightHeroes.size();
+    const bool won = table.fightRivals > 0 && std::ssize(table.rivalsFallen) >= table.fightRivals;
     const int cell = std::exchange(table.fightCell, -1);
     MSG_RESP_SAND_TABLE_BATTLE_RESULT result{.monsterTeamId = static_cast<uint16_t>(table.monsters[cell].id)};
     if (won) result = beatMonster(account, cell);

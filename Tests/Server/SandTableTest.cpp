@@ -13,7 +13,7 @@ namespace {
 constexpr int kAdjacentResource = 2;  // (4, 3), one step from the start
 constexpr int kMonsterBeside = 8;     // (3, 4)
 constexpr uint8_t kRazed = 100;
-constexpr int32_t kFallenHero = 1;  // the kind of a fallen unit that is a hero
+constexpr int32_t kHeroFell = 1;  // the kind of a loss report
 
 class ServerSandTable : public AccountTest {
 protected:
@@ -123,11 +123,16 @@ TEST_F(ServerSandTable, ABeatenMonsterGoesAndAnotherTurnsUpOnTheClock) {
     ask<MSG_RESP_SETHEROLINEUP>(MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
     const auto fight = ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{});
     ASSERT_EQ(fight.result, MSG_RESP_SAND_TABLE_BATTLE::kFight);
-    EXPECT_GT(fight.monsterCount, 0);
-    EXPECT_EQ(fight.heroCount, 1);
-    // The monster is beaten once the game has reported each of its team fallen.
-    for (const SandTableMonster& fallen : Received(fight, fight.monsters, fight.monsterCount))
-        player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.kind = kFallenHero, .unitId = fallen.heroId});
+    ASSERT_GT(fight.monsterCount, 1);
+    // The game's word is not enough: a monster that the game did not report fallen still stands.
+    for (int fallen = 0; fallen + 1 < fight.monsterCount; ++fallen)
+        player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.kind = kHeroFell, .unitId = fight.monsters[fallen].heroId});
+    EXPECT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed}).won, 0);
+    const auto again = ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{});
+    ASSERT_EQ(again.result, MSG_RESP_SAND_TABLE_BATTLE::kFight) << "the monster is still there";
+    for (int fallen = 0; fallen < again.monsterCount; ++fallen)
+        player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.kind = kHeroFell, .unitId = again.monsters[fallen].heroId});
+    player.inbox.clear();
     const auto result = ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed});
     EXPECT_EQ(result.won, 1);
     EXPECT_EQ(result.monsterTeamId, monster->id);

@@ -241,7 +241,7 @@ static_assert(offsetof(EventShopSlot, price) == 8 && sizeof(EventShopSlot) == 16
 struct [[gnu::packed]] BossFriend {
     FixedText<32> name;
     int64_t userId;
-    int32_t reserved40;
+    int32_t battlePower;
     uint32_t cooldown;  // seconds until the line-up may be borrowed again
     int32_t reserved48[2];
 };
