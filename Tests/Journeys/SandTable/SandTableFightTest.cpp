@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <string>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/TextUtil.h"
 #include "App/Settings.h"
+#include "Data/StaticDB_ST.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/DungePlayer.h"
 #include "Model/Player.h"
 #include "Net/Messages/Hero.h"
+#include "Net/Messages/SandTable.h"
 #include "Net/NetCenter/Hero.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "SandTable/SandTableField.h"
@@ -134,5 +138,45 @@ TEST_P(SandTableFight, AMonsterIsPreviewedFoughtReportedAndItsFieldCleared) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, SandTableFight,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+
+}  // namespace
+
+// ---- The report reads what the result holds, and no further
+
+namespace {
+
+bool Shown(const char* path) {
+    return Driver::find(SandTableMonsterBattleReportFrame::m_pThis, path)->isVisible();
+}
+
+TEST(SandTableFightReport, ReadsItsRewardsToTheResultsEndAndShowsFourBesidesTheExperience) {
+    Driver game;
+    game.enterCity();
+    // A count of 255 over the seven entries that fit: experience last, in the place that a boss's mark takes.
+    MSG_RESP_SAND_TABLE_BATTLE_RESULT result = Stamped(MSG_RESP_SAND_TABLE_BATTLE_RESULT{.won = 1, .rewardCount = 255});
+    for (int entry = 0; entry < 6; ++entry)
+        result.rewards[entry] = {.kind = SandTableReward::kRedEssence, .amount = static_cast<uint16_t>(10 + entry)};
+    result.kind = SandTableReward::kExp;  // the seventh entry's kind, then its amount
+    result.reserved41[1] = 60;
+    SandTableMonsterBattleReportFrame::Instance()->Show(result);
+    game.run(0.5);
+    const std::string slots = "RewardCanvas.ResourceRewardCanvas.CanvasReward_%d";
+    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(Shown(Format(slots, slot).c_str())) << slot;
+    EXPECT_EQ(Driver::text(SandTableMonsterBattleReportFrame::m_pThis, Format(slots, 3) + ".LabelNum"), "13");
+    EXPECT_TRUE(Shown("RewardCanvas.ResourceRewardCanvas.CanvasExp"));
+    EXPECT_EQ(Driver::text(SandTableMonsterBattleReportFrame::m_pThis, "RewardCanvas.ResourceRewardCanvas.CanvasExp.LabelNum"),
+              GetTextInfo(8) + "60");
+    EXPECT_FALSE(Shown("RewardCanvas.PropRewardCanvas")) << "no item";
+    game.screenshot("sandtable_report_seven_rewards");
+
+    // A defeat offers the pass, priced by the monster.
+    SandTableMonsterBattleReportFrame::Instance()->Close(false);
+    SandTableMonsterBattleReportFrame::Instance()->Show(Stamped(MSG_RESP_SAND_TABLE_BATTLE_RESULT{.monsterTeamId = 1}));
+    game.run(0.5);
+    EXPECT_FALSE(Shown("RewardCanvas"));
+    EXPECT_TRUE(Shown("FailButtonCanvas"));
+    EXPECT_EQ(Driver::text(SandTableMonsterBattleReportFrame::m_pThis, "FailButtonCanvas.PassBtn.CostCanvas.NumLabel"),
+              Format("%d", StaticDB_ST::Instance()->GetGodKillSTMosterCost(1)));
+}
 
 }  // namespace
