@@ -229,6 +229,20 @@ protected:
     void _doStep() override;
 };
 
+// From the gate on the city map into the sand table, to its team, once the battle power opens the mode.
+class GuideFrameLostRealm : public FeatureGuide {
+public:
+    static GuideFrameLostRealm* Instance();
+    static GuideFrameLostRealm* m_pThis;
+    GuideFrameLostRealm();
+
+    bool CheckBegin() override;
+    void CheckStep() override;
+
+protected:
+    void _doStep() override;
+};
+
 // Walks from the monster camp on the city map to one of its two modes, once the battle power opens it: the monster
 // siege, or the hero trial.
 class GuideFrameCampMode : public FeatureGuide {

@@ -182,6 +182,7 @@ IGuideFrame* FeatureGuideFor(int32_t bit, Building* building, bool) {
         case GuideSub_RewardTask: return GuideFrameRewardTask::Instance();
         case GuideSub_Expedition: return GuideFrameExpedition::Instance();
         case GuideSub_LostBattleField: return GuideFrameLostBattleField::Instance();
+        case GuideSub_LostRealm: return GuideFrameLostRealm::Instance();
         case GuideSub_DefensiveBattle: return GuideFrameDefensiveBattle::Instance();
         case GuideSub_HeroTrial: return GuideFrameHeroTrial::Instance();
         case GuideSub_Consortia: return GuideFrameConsortia::Instance();
