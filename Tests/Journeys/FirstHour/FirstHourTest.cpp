@@ -46,6 +46,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/City/TrainingFrame.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Guide/GuideFrameBattle.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -79,10 +80,11 @@ IMap& HomeMap() {
 // In a wide window and in the design's window, in English and in Arabic, which is laid out from right to left.
 class FirstHour : public testing::TestWithParam<DriverOptions> {
 protected:
-    FirstHour() {
+    // A stranger who skips the guides that follow the tutorial, or one who follows them, whose pictures are kept apart.
+    explicit FirstHour(bool followsGuides = false) : m_shotPrefix(followsGuides ? "guidedhour" : "firsthour") {
         game.enterCity();
         WalkFirstTimeSteps(game, [this](const std::string& milestone) { shot("tutorial_" + milestone); });
-        SkipFirstGuides(game);
+        if (!followsGuides) SkipFirstGuides(game);
     }
 
     static DriverOptions WithTutorial(DriverOptions options) {
@@ -93,7 +95,7 @@ protected:
     void shot(const std::string& milestone) {
         game.run(0.5);
         const DriverOptions& options = GetParam();
-        game.screenshot(Format("firsthour_%s%d_%s", options.language, options.width, milestone));
+        game.screenshot(Format("%s_%s%d_%s", m_shotPrefix.c_str(), options.language, options.width, milestone));
     }
 
     // Drags a list that is wider than the window until the item that `item` gives lies in its middle part.
@@ -458,6 +460,7 @@ protected:
         return built;
     }
 
+    std::string m_shotPrefix;
     Driver game{WithTutorial(GetParam())};
     std::pair<int, int> m_raidLosses;
     int m_lootShown = 0;  // the gold that the last battle offered as it began
@@ -559,5 +562,118 @@ INSTANTIATE_TEST_SUITE_P(Windows, FirstHour,
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"},
                                          DriverOptions{.width = 1024, .height = 768},
                                          DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+
+}  // namespace
+
+namespace {
+
+// The same hour for a stranger who follows every guide's hand where it points: after the tutorial the city offers the
+// spell, the hero altar, the hero site and the way to the dungeons one after another, and the first dungeon's battle
+// has a guide of its own. The guides leave the keep at level 3 with the altar built, and the hour goes on from there.
+class GuidedFirstHour : public FirstHour {
+protected:
+    GuidedFirstHour() : FirstHour(true) {}
+
+    void followTheGuides() {
+        const int32_t wanted[] = {GuideSub_Magic, GuideSub_HeroAltar, GuideSub_HeroSite, GuideSub_DungenSub,
+                                  GuideSub_Battle};
+        for (const int32_t bit : wanted) {
+            game.waitUntil([] { return StepManager::Instance()->GetCurGuideFrame() != nullptr; }, 30);
+            IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame();
+            EXPECT_EQ(StepManager::Instance()->GetGuideBits() & bit, 0) << "guide " << bit << " comes next";
+            FollowGuide(game, [&](const std::string& step) { shot(Format("guide_%x_%s", bit, step.c_str())); });
+            EXPECT_NE(StepManager::Instance()->GetCurGuideFrame(), guide);
+            EXPECT_EQ(StepManager::Instance()->GetGuideBits() & bit, bit) << "guide " << bit << " is done";
+        }
+    }
+
+    // The battle's guide has cast the spell and laid the first soldier, and leaves the fight to the player, who lays
+    // the rest clear of the battle's buttons.
+    void finishTheGuidedBattle() {
+        ASSERT_TRUE(IsShown(g_pBattleFrame));
+        EXPECT_FALSE(IsShown(GuideFrameBattle::m_pThis));
+        EXPECT_EQ(g_pBattleFrame->GetStatus(), E_BattleStatus::Fighting);
+        shot("guided_battle");
+        const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+        ASSERT_TRUE(drop);
+        for (int taps = 0; taps < 60 && g_pBattleFrame->GetStatus() == E_BattleStatus::Fighting; ++taps)
+            game.tapAt(*drop);
+        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+        game.run(2);
+        shot("guided_battle_result");
+        EXPECT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 3);
+        game.tap(g_pBattleReportFrame, "ExitBtn");
+        game.waitUntil([this] { return State() == E_Game_State::Home && IsShown(campaign()); });
+        game.run(1);
+        closeTheCampaign();
+    }
+};
+
+TEST_P(GuidedFirstHour, FromTheGuidesToAClearedChapter) {
+    followTheGuides();
+    finishTheGuidedBattle();
+    shot("after_the_guides");
+    // The guides built the spell workshop, raised the keep to its third level and built the altar; the first dungeon
+    // paid its reward whole, and the figures are the server's.
+    EXPECT_EQ(StepManager::Instance()->GetCurGuideFrame(), nullptr);
+    EXPECT_EQ(The(BuildingKind::CityCenter)->GetLvl(), 3);
+    EXPECT_TRUE(GetMainPlayer()->GetBuildingByBaseId(kHeroAltar));
+    EXPECT_GE(GetMainPlayer()->GetMoney(), StaticDB::Instance()->GetDungenInfo(1)->Gold);
+    EXPECT_GT(GetMainPlayer()->GetDungensStar(1), 0);
+    game.withAccount([](server::Account& account) {
+        EXPECT_EQ(server::balance(account, Currency::Money), GetMainPlayer()->GetMoney());
+        EXPECT_EQ(server::balance(account, Currency::Credit), GetMainPlayer()->GetCredit());
+    });
+
+    // From a keep of level 3 the hour goes on as it would have after its second raise.
+    build(kDrillYard, kShopMilitary);
+    for (int dungeon = 2; dungeon <= 4; ++dungeon) {
+        train();
+        openTheCampaign();
+        ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
+        closeTheCampaign();
+    }
+    build(kBarracks, kShopMilitary);
+    build(kTreasury, kShopEconomy);
+    build(kCrystalVault, kShopEconomy);
+    shot("built_up");
+    recruit();
+    for (int dungeon = 5; dungeon <= 7; ++dungeon) {
+        train();
+        openTheCampaign();
+        ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
+        closeTheCampaign();
+    }
+    train();
+    raidARival();
+    watchTheRaid();
+    upgradeTheFootman();
+
+    EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(4));
+    upgrade(The(BuildingKind::CityCenter));
+    shot("keep_4");
+    for (const BuildingKind kind : {BuildingKind::Barracks, BuildingKind::MoneyMine}) {
+        upgrade(The(kind));
+        upgrade(The(kind));
+    }
+    train("training_two");
+    openTheCampaign();
+    EXPECT_GT(attackDungeon(8), 0);
+    shot("campaign_cleared");
+    closeTheCampaign();
+    shot("home");
+
+    game.run(2);
+    game.withAccount([](server::Account& account) {
+        EXPECT_EQ(server::balance(account, Currency::Money), GetMainPlayer()->GetMoney());
+        EXPECT_EQ(server::balance(account, Currency::Crystal), GetMainPlayer()->GetCrystal());
+        EXPECT_EQ(server::balance(account, Currency::Credit), GetMainPlayer()->GetCredit());
+    });
+    EXPECT_GT(GetMainPlayer()->GetDungensStar(8), 0) << "the first chapter is cleared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuidedFirstHour,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
 
 }  // namespace
