@@ -18,6 +18,7 @@
 #include "Server/Features/Bag.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/TerritoryFights.h"
 #include "Server/Features/TerritoryMap.h"
 #include "Server/Features/TerritoryWar.h"
 #include "Server/Features/Wallet.h"
@@ -373,6 +374,14 @@ void welcome(Account& account) {
     account.send(MSG_RESP_TERRIROTY_REWARD_UPDATE{.rewardFlag = rewardFlagOf(account, standingsOf(account.world()))});
 }
 
+// Every fight for a stronghold counts.
+const bool kFightsScored = onTerritoryFightEnded([](World& world, const TerritoryFightEnded& fight) {
+    std::vector<TerritoryFighterTally> fighters;
+    for (const FightKills& row : fight.kills)
+        fighters.push_back({.player = row.player, .guildId = row.guildId, .kills = row.kills});
+    scoreTerritoryFight(world, fight.nodeId, fight.winnerGuild, fighters);
+});
+
 const auto kTerritoryRanking = Feature()
                                    .onWorldTime(keepTime)
                                    .onLogin(LoginStep::Late, welcome)
@@ -402,6 +411,13 @@ void scoreTerritoryFight(World& world, int nodeId, int winnerGuild, const std::v
         fighter.score += kills * kTerritoryKillScore + (tally.guildId == winnerGuild ? worth : 0);
     }
     for (WarGuild& guild : war.guilds) guild.score += gained[guild.guildId];
+}
+
+TerritoryStanding territoryStandingOf(World& world, UserId player) {
+    const TerritoryStandings& standings = standingsOf(world);
+    const auto found = standings.fighters.find(player);
+    if (found == standings.fighters.end()) return {};
+    return {.kills = found->second.kills, .score = found->second.score};
 }
 
 }  // namespace server

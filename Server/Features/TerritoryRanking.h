@@ -24,4 +24,11 @@ inline constexpr int kTerritoryKillScore = 2;
 // fighters score the stronghold's worth. A fight of a war that is over counts for nothing.
 void scoreTerritoryFight(World& world, int nodeId, int winnerGuild, const std::vector<TerritoryFighterTally>& fighters);
 
+// A fighter's kills and score in the running war, or as the last war left them.
+struct TerritoryStanding {
+    int kills = 0;
+    int score = 0;
+};
+TerritoryStanding territoryStandingOf(World& world, UserId player);
+
 }  // namespace server

@@ -180,6 +180,37 @@ TEST_F(ServerTerritoryRanking, TheWarsEndLeavesItsStandingsAndEachMemberClaimsHi
     EXPECT_EQ(balanceOf(Currency::Credit), gems + first.amount3001);
 }
 
+// A real fight over a rival's stronghold counts for the rankings.
+TEST_F(ServerTerritoryRanking, AFoughtOutStrongholdScoresForTheWinner) {
+    join();
+    pass(kPreparation);
+    int outpost = 0, rivalGuild = 0;
+    EXPECT_TRUE(server.withWorld([&](World& world) {
+        TerritoryWar& war = territoryWar(world);
+        const TerritoryMap terrain = TerritoryMap::of(world);
+        const int home = warGuildOf(war, kContentGuild)->bornNode;
+        for (const int next : terrain.neighbours(home))
+            if (terrain.level(next) == 1) outpost = next;
+        for (const WarGuild& guild : war.guilds)
+            if (guild.guildId != kContentGuild && rivalGuild == 0) rivalGuild = guild.guildId;
+        takeNode(world, war, outpost, rivalGuild);
+    }));
+    ASSERT_EQ(ask<MSG_RESP_TERRIROTY_MAP_MOVE>(
+                  MSG_REQUEST_TERRIROTYMAPMOVE{.userId = player.userId, .team = 0, .nodeId = outpost})
+                  .result,
+              MSG_RESP_TERRIROTY_MAP_MOVE::kMoved);
+    int scored = 0;
+    for (int minutes = 0; minutes < 120 && scored == 0; ++minutes) {
+        pass(60);
+        EXPECT_TRUE(server.withWorld([&](World& world) {
+            for (const WarGuild& guild : territoryWar(world).guilds) scored += guild.score;
+        }));
+    }
+    EXPECT_GE(scored, kOutpostWorth) << "the winner scores the stronghold";
+    const MSG_RESP_TERRIROTY_RANKINFO guilds = ranking(TERRIROTY_RANK_TYPE::Guild, 1);
+    EXPECT_GE(guilds.entries[0].score, static_cast<uint32_t>(kOutpostWorth)) << "the winner first";
+}
+
 // The members of the content's guilds, whom the rankings list, live in cities of their own that may be visited.
 TEST_F(ServerTerritoryRanking, AContentGuildsMemberIsVisitedInHisCity) {
     int64_t member = 0;

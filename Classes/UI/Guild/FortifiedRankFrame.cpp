@@ -191,7 +191,7 @@ void FortifiedRankFrame::_backClick() {
 
 void FortifiedRankFrame::_tabClick(D_Control* tab) {
     const auto kind = static_cast<Kind>(tab->getTag());
-    if (kind == m_kind && IsShow() && ui().Find(kMain)->isVisible()) return;
+    if (kind == m_kind) return;
     PlayClick();
     _changeKind(kind);
 }

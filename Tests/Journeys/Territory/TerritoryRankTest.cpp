@@ -25,10 +25,14 @@
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/ConsortiaActivityFrame.h"
+#include "UI/Guild/FortfiedPointView.h"
+#include "UI/Guild/FortifiedArmyStatusFrame.h"
+#include "UI/Guild/FortifiedPointItem.h"
 #include "UI/Guild/FortifiedRankFrame.h"
 #include "UI/Guild/FortifiedRewardFrame.h"
 #include "UI/Guild/FortifiedRewardPreviewFrame.h"
 #include "UI/Guild/FortifiedWarMapFrame.h"
+#include "UI/Guild/JvdianMapDB.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Social/VisitFrame.h"
@@ -44,6 +48,9 @@ constexpr int64_t kPreparation = 5 * 60;  // the server's default
 constexpr int64_t kShortWar = 4 * 60;     // the journeys' war
 constexpr int kTerritory = 3;             // the hub's fourth entry
 constexpr int kFightKills = 3;
+constexpr double kLongestFight = 60 * 100;  // sixty bouts at most
+constexpr double kLookAgain = 5 * 60;
+constexpr const char* kMoveButton = "CanvasPage1.Op1Canvas.MvBtnCanvas";
 constexpr const char* kPeople = "CanvsMain.CanvasScore";
 constexpr const char* kGuilds = "CanvsMain.CanvasGroup";
 constexpr const char* kWorld = "CanvsMain.CanvasWorld";
@@ -59,6 +66,14 @@ ConsortiaActivityFrame* Hub() {
 
 FortifiedWarMapFrame* Map() {
     return FortifiedWarMapFrame::m_pThis;
+}
+
+FortifiedArmyStatusFrame* Armies() {
+    return FortifiedArmyStatusFrame::m_pThis;
+}
+
+FortfiedPointView* View() {
+    return Map() ? Map()->GetMapView() : nullptr;
 }
 
 FortifiedRankFrame* Ranks() {
@@ -113,13 +128,13 @@ void OpenTheWarMap(Driver& game) {
     game.run(1);
 }
 
-// A fight that the player's guild wins over a stronghold, in which the player fells `kills` heroes and a member of a
-// rival guild fells one. Answers the rival guild.
-int WinAFight(Driver& game, int kills) {
-    int rival = 0;
+// A fight on the server alone that the player's guild wins over a stronghold, in which the player fells `kills`
+// heroes and a member of a rival guild fells one.
+void WinAFight(Driver& game, int kills) {
     game.withAccount([&](server::Account& account) {
         server::World& world = account.world();
         const server::TerritoryWar& war = server::territoryWar(world);
+        int rival = 0;
         int64_t member = 0;
         for (const server::WarGuild& guild : war.guilds)
             if (auto view = server::guildView(world, guild.guildId); guild.guildId != Me().GetConsortiaId() && view &&
@@ -134,6 +149,67 @@ int WinAFight(Driver& game, int kills) {
                                     {{.player = account.id(), .guildId = Me().GetConsortiaId(), .kills = kills},
                                      {.player = member, .guildId = rival, .kills = 1}});
     });
+}
+
+// A stronghold next to the player's born place.
+int NeighbourOfHome() {
+    std::list<int> next;
+    JvdianMapDB::Instance()->GetNeighbours(next, Me().GetMyBornJvdianId());
+    for (const int node : next)
+        if (JvdianMapDB::Instance()->GetJvdianLevel(node) > 0) return node;
+    return 0;
+}
+
+void OpenTheMenuOf(Driver& game, int nodeId) {
+    FortifiedPointItem* cell = View()->GetItem(nodeId);
+    ASSERT_TRUE(cell);
+    const engine::Rect& area = cell->getRectTouch();
+    game.tapAt(cell->convertToWorldSpace({area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2}));
+    game.waitUntil([] { return Driver::find(Map(), "CanvasItemMenu")->isVisible(); });
+}
+
+// A rival guild takes the stronghold beside the born place, and the player's first team marches onto it by taps and
+// fights for it on the server's clock until the fight is over. Answers the rival guild.
+int FightARival(Driver& game) {
+    const int outpost = NeighbourOfHome();
+    int rival = 0;
+    game.withAccount([&](server::Account& account) {
+        server::TerritoryWar& war = server::territoryWar(account.world());
+        for (const server::WarGuild& guild : war.guilds)
+            if (guild.guildId != Me().GetConsortiaId() && rival == 0) rival = guild.guildId;
+        server::takeNode(account.world(), war, outpost, rival);
+    });
+    EXPECT_NE(rival, 0);
+    game.waitUntil([&] { return View()->GetItem(outpost)->GetOccupierConsortiaId() == rival; });
+    View()->GotoJvdian(outpost, true);
+    game.run(0.5);
+    OpenTheMenuOf(game, outpost);
+    game.tap(Map(), "CanvasItemMenu.CanvasMove");
+    auto* teams = dynamic_cast<D_ListBox*>(Driver::find(Armies(), "OpArmyCanvas.ArmyListCanvas.ListBox"));
+    game.waitUntil(
+        [&] { return IsShown(Armies()) && teams->Count() > 0 && Controls(teams->Data(0)).Find(kMoveButton)->isVisible(); });
+    game.tap(Controls(teams->Data(0)).Find(kMoveButton));
+    game.run(0.5);
+    if (IsShown(Armies()) && Driver::find(Armies(), "PopCanvas")->isVisible())
+        game.tap(Armies(), "PopCanvas.CanvasMain.CanvsOK");
+    game.waitUntil([] { return !IsShown(Armies()) && IsShown(Map()); });
+    // Over once a guild holds the stronghold again and the fight's scores are in. The player looks on, touching the
+    // screen now and then as a watcher does, so that the game does not take him for gone.
+    const auto over = [&] {
+        bool ended = false;
+        game.withAccount([&](server::Account& account) {
+            const server::TerritoryWar& war = server::territoryWar(account.world());
+            int scored = 0;
+            for (const server::WarGuild& guild : war.guilds) scored += guild.score;
+            ended = war.nodes.at(outpost).state != server::NodeState::Battle && scored > 0;
+        });
+        return ended;
+    };
+    for (double waited = 0; waited < kLongestFight && !over(); waited += kLookAgain) {
+        game.run(kLookAgain);
+        game.tapAt(Driver::centerOf(Driver::find(Map(), "TimeCanvas")));
+    }
+    EXPECT_TRUE(over()) << "the fight ended";
     return rival;
 }
 
@@ -185,51 +261,64 @@ void SeeTheRankingsMove(const DriverOptions& options) {
     game.screenshot("territory_rank_before_" + shots);
     CloseTheRankings(game);
 
-    const int rival = WinAFight(game, kFightKills);
+    // A real fight over a stronghold, and what the server made of it.
+    const int rival = FightARival(game);
     ASSERT_NE(rival, 0);
-    int kills = 0, score = 0, guildScore = 0;
+    int guildScore = 0, rivalScore = 0;
+    server::TerritoryStanding mine;
     game.withAccount([&](server::Account& account) {
-        const server::WarGuild* guild = server::warGuildOf(server::territoryWar(account.world()), Me().GetConsortiaId());
-        ASSERT_TRUE(guild);
-        guildScore = guild->score;
+        server::World& world = account.world();
+        const server::TerritoryWar& war = server::territoryWar(world);
+        guildScore = server::warGuildOf(war, Me().GetConsortiaId())->score;
+        rivalScore = server::warGuildOf(war, rival)->score;
+        mine = server::territoryStandingOf(world, account.id());
     });
-    kills = kFightKills;
-    score = guildScore;  // the player is the only one of his guild who fought
-    ASSERT_GT(score, 0);
+    EXPECT_GT(guildScore + rivalScore, 0);
 
-    // The players: the player first with his kills and score, the rival's member after him.
+    // The players: the player with his kills and score, as the server has them, in the row of his place.
     OpenTheRankings(game);
     auto* people = List(Ranks(), kPeople);
-    game.waitUntil([&] { return people->Count() == 2; });
-    const Controls first(Controls(people->Data(0)).In("CanvasItem"));
-    EXPECT_EQ(first.GetText("LabelIndex"), "1");
-    EXPECT_EQ(first.GetText("LabelName"), Me().GetName());
-    EXPECT_EQ(first.GetText("CanvasKill.LabelNum"), std::to_string(kills));
-    EXPECT_EQ(first.GetText("CanvasScore.LabelNum"), std::to_string(score));
-    EXPECT_EQ(Controls(people->Data(1)).In("CanvasItem").GetText("CanvasKill.LabelNum"), "1");
-    EXPECT_EQ(own.GetText("CanvasScore.LabelNum"), std::to_string(score));
+    game.waitUntil([&] { return people->Count() >= 1; });
+    int ownRow = -1;
+    for (int row = 0; row < people->Count(); ++row)
+        if (Controls(people->Data(row)).GetText("CanvasItem.LabelName") == Me().GetName()) ownRow = row;
+    ASSERT_GE(ownRow, 0);
+    const Controls first(Controls(people->Data(ownRow)).In("CanvasItem"));
+    EXPECT_EQ(first.GetText("LabelIndex"), std::to_string(ownRow + 1));
+    EXPECT_EQ(first.GetText("CanvasKill.LabelNum"), std::to_string(mine.kills));
+    EXPECT_EQ(first.GetText("CanvasScore.LabelNum"), std::to_string(mine.score));
+    EXPECT_EQ(own.GetText("CanvasScore.LabelNum"), std::to_string(mine.score));
+    EXPECT_EQ(own.GetText("LabelIndex"), std::to_string(ownRow + 1));
     game.screenshot("territory_rank_people_" + shots);
 
-    // The war's guilds: the player's first, with the guild's score; its own entry below.
+    // The war's guilds, the better score first, with the two guilds' scores as the server has them.
     ShowTheKind(game, "CanvasTab_2", kGuilds);
-    const Controls topGuild(Controls(List(Ranks(), kGuilds)->Data(0)).In("CanvasItem"));
-    EXPECT_EQ(topGuild.GetText("CanvasConsortia.Label"), Me().GetConsortia().name.str());
-    EXPECT_EQ(topGuild.GetText("CanvasScore.LabelNum"), std::to_string(guildScore));
-    EXPECT_EQ(Driver::text(Ranks(), "CanvsMain.SelfInfoCanvs.CanvasGroup.LabelIndex"), "1");
-    EXPECT_LE(List(Ranks(), kGuilds)->Count(), 4);
+    auto* guilds = List(Ranks(), kGuilds);
+    EXPECT_LE(guilds->Count(), 4);
+    const auto scoreOf = [&](D_ListBox* list, const std::string& name) {
+        for (int row = 0; row < list->Count(); ++row)
+            if (const Controls item(Controls(list->Data(row)).In("CanvasItem")); item.GetText("CanvasConsortia.Label") == name)
+                return item.GetText("CanvasScore.LabelNum");
+        return std::string("absent");
+    };
+    EXPECT_EQ(scoreOf(guilds, Me().GetConsortia().name.str()), std::to_string(guildScore));
+    const std::string topScore = Controls(guilds->Data(0)).GetText("CanvasItem.CanvasScore.LabelNum");
+    EXPECT_EQ(topScore, std::to_string(std::max(guildScore, rivalScore))) << "the best first";
     game.screenshot("territory_rank_guilds_" + shots);
 
-    // The world: every guild, the player's first; the page box shows the page.
+    // The world: every guild, the best first; the page box shows the page.
     ShowTheKind(game, "CanvasTab_3", kWorld);
     auto* world = List(Ranks(), kWorld);
-    EXPECT_EQ(Controls(world->Data(0)).GetText("CanvasItem.CanvasConsortia.Label"), Me().GetConsortia().name.str());
+    EXPECT_GE(world->Count(), guilds->Count());
+    EXPECT_EQ(Controls(world->Data(0)).GetText("CanvasItem.CanvasScore.LabelNum"), topScore);
+    EXPECT_EQ(scoreOf(world, Me().GetConsortia().name.str()), std::to_string(guildScore));
     EXPECT_EQ(Driver::text(Ranks(), "CanvsMain.PageCanvsWorld.CanvasPage.CanvasPageWorld.EditPage"), "1");
     game.screenshot("territory_rank_world_" + shots);
 
     // Back to the players without asking again: the list is kept.
     game.tap(Ranks(), "CanvasTab_1");
     game.run(0.5);
-    EXPECT_EQ(people->Count(), 2);
+    EXPECT_GE(people->Count(), 1);
     EXPECT_FALSE(Driver::find(Ranks(), "CanvsMain.LabelLoading")->isVisible());
     ShowTheKind(game, "CanvasTab_3", kWorld);
 
@@ -318,7 +407,7 @@ void TakeTheSeasonsReward(const DriverOptions& options) {
     game.tap(Preview(), "CloseImg");
     game.waitUntil([] { return !IsShown(Preview()) && IsShown(Map()); });
 
-    // A fight won, and home before the war ends.
+    // A fight won on the server alone, and home before the war ends.
     WinAFight(game, kFightKills);
     game.tap(Map(), "CloseImg");
     game.waitUntil([] { return IsShown(Hub()) && !IsShown(Map()); });
