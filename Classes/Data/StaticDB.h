@@ -160,6 +160,7 @@ public:
     const T_TeamDungeonInfo* GetTeamDungeonInfo(int id) const;
     // The most entries, and the seconds in which one comes back.
     const T_AttemptSettings& GetTeamDungeonAttempts() const;
+    const T_AttemptSettings& GetTeamDefendAttempts() const;
     int GetTeamDefendGroupNum();
     const T_TeamDefendGroup* GetTeamDefendGroupInfo(int groupId);
     const T_TeamDefendInfo* GetTeamDefendInfo(int id);

@@ -193,8 +193,20 @@ def room_building(building, limit):
              Id=building.id, LimitNumber=limit)
 
 
+# The waves of a stage come by the battle step (30 a second) at which each arrives: the first after ten seconds, then
+# one every fifteen, as a siege level's waves twice over in strength, the last with the stage's boss.
+TEAM_WAVES, FIRST_WAVE_STEP, WAVE_STEPS = 5, 300, 450
+
+
+def team_waves(place):
+    level = 2 * place
+    return [E("Wave", Step=FIRST_WAVE_STEP + WAVE_STEPS * (wave - 1), Soldiers=entries(siege_soldiers(level, wave)),
+              Heroes=entries([(BOSSES["tyrant"].first, 5 * place)] if wave == TEAM_WAVES else []))
+            for wave in levels(TEAM_WAVES)]
+
+
 table("TeamDefend.xml",
-      E("Stages", [E("Stage", stage(1, place, BOSSES["tyrant"], 20000), Id=10 + place, NameID=say(*name), MapID=TEAM_DEFENCE_MAP,
+      E("Stages", [E("Stage", team_waves(place), stage(1, place, BOSSES["tyrant"], 20000), Id=10 + place, NameID=say(*name), MapID=TEAM_DEFENCE_MAP,
                      SmallMapRes="icon/team/defence_1.png", DefendPos=[5, 6, 9, 10]) for place, name in enumerate(TEAM_DEFENCES, 1)],
         KindID=1, GroupId=1),
       E("Buildings", [room_building(BUILDINGS[key], limit) for key, limit in ROOM_BUILDINGS.items()], KindID=2),

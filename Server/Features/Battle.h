@@ -21,6 +21,7 @@ enum class BattleKind {
     GuildBoss = 4,
     League = 5,
     TeamDungeon = 6,
+    TeamDefend = 7,
     GuildBattle = 12,
     TerritoryBoss = 13
 };

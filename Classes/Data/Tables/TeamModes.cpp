@@ -107,6 +107,10 @@ const T_TeamDungeonInfo* StaticDB::GetTeamDungeonInfo(int id) const {
     return ValueOr(m_tables->teamDungeons, id, nullptr);
 }
 
+const T_AttemptSettings& StaticDB::GetTeamDefendAttempts() const {
+    return m_tables->teamDefendAttempts;
+}
+
 bool StaticDB::_loadTeamDefendInfo(TiXmlDocument* document) {
     const auto loadStages = [&](const TableRow& element) {
         T_TeamDefendGroup group{.GroupId = element["GroupId"]};

@@ -1,6 +1,7 @@
 // Team-defence rooms.
 #pragma once
 
+#include "Net/Messages/Instance.h"
 #include "Net/Messages/Role.h"
 #include "Net/Messages/TeamDungeon.h"
 #include "Net/Messages/Wire.h"
@@ -51,6 +52,34 @@ struct [[gnu::packed]] WaveHeroes {
     uint8_t skillLevel;
     uint8_t talentId;
     uint8_t count;
+};
+
+// A wave's arrivals, by the battle step at which it comes (the wave's id); a wave may come in several entries.
+struct [[gnu::packed]] WaveSoldierEntry {
+    uint16_t waveId;
+    uint8_t count;  // at most 10
+    uint8_t reserved3;
+    WaveSoldiers soldiers[10];
+};
+static_assert(sizeof(WaveSoldierEntry) == 44);
+
+struct [[gnu::packed]] WaveHeroEntry {
+    uint16_t waveId;
+    uint8_t count;  // at most 10
+    uint8_t reserved3;
+    WaveHeroes heroes[10];
+};
+static_assert(sizeof(WaveHeroEntry) == 84);
+
+// Why a room could not be made or joined; the screen says so.
+enum TeamDefendRefusal : uint8_t {
+    kDefendOk = 0,
+    kDefendBusy = 1,        // in a queue or a room already
+    kDefendNoLayout = 2,    // the layout holds no building
+    kDefendFull = 3,        // the room has no free place
+    kDefendTooWeak = 4,     // below the stage's battle power
+    kDefendUnknown = 5,     // no such stage or room
+    kDefendNoEntries = 6,
 };
 
 // ---- Requests
@@ -199,46 +228,98 @@ struct [[gnu::packed]] MSG_REQUEST_TEAMDEFENDBUILDINGLEVELUPSPEEDUP {
 struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_JOIN_ROOM {
     static constexpr uint16_t kId = 2701;
     AnswerHead head;
+    uint8_t result;  // TeamDefendRefusal
+    uint8_t waiting;
+    uint8_t reserved6[2];
+    int64_t userId;  // whom the answer is for
 };
+static_assert(offsetof(MSG_RESP_TEAM_DEFEND_JOIN_ROOM, userId) == 8 && sizeof(MSG_RESP_TEAM_DEFEND_JOIN_ROOM) == 16);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDENTERROOM {
     static constexpr uint16_t kId = 2703;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint32_t roomId;
+    uint8_t area;
+    uint8_t reserved21;
+    uint16_t dungeonId;
+    TeamDefendBuilding layout;
+    uint8_t reserved510[2];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDENTERROOM, layout) == 24 && sizeof(MSG_RESP_TEAMDEFENDENTERROOM) == 512);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDOTHERPLAYER {
     static constexpr uint16_t kId = 2704;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t userId;
+    TerminatedText<32> name;
+    uint8_t area;
+    uint8_t nobilityId;
+    TeamDefendBuilding layout;
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDOTHERPLAYER, area) == 56 &&
+              offsetof(MSG_RESP_TEAMDEFENDOTHERPLAYER, layout) == 58 && sizeof(MSG_RESP_TEAMDEFENDOTHERPLAYER) == 544);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDCHANGEBUILDING {
     static constexpr uint16_t kId = 2706;
     AnswerHead head;
+    uint8_t refused;  // 1: the layout stays as it was
+    uint8_t reserved5[11];
+    int64_t userId;
+    TeamDefendBuilding layout;
+    uint8_t reserved510[2];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDCHANGEBUILDING, layout) == 24 &&
+              sizeof(MSG_RESP_TEAMDEFENDCHANGEBUILDING) == 512);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDCHANGEPOSITION {
     static constexpr uint16_t kId = 2708;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t userId;
+    uint8_t area;
+    uint8_t reserved25[7];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDCHANGEPOSITION, area) == 24 && sizeof(MSG_RESP_TEAMDEFENDCHANGEPOSITION) == 32);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDCHANGERATATE {
     static constexpr uint16_t kId = 2710;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t userId;
+    uint8_t rotation;
+    uint8_t reserved25[7];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDCHANGERATATE, rotation) == 24 && sizeof(MSG_RESP_TEAMDEFENDCHANGERATATE) == 32);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDEXITROOM {
     static constexpr uint16_t kId = 2712;
     AnswerHead head;
+    uint8_t reserved4[12];
+    int64_t userId;
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDEXITROOM, userId) == 16 && sizeof(MSG_RESP_TEAMDEFENDEXITROOM) == 24);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDCREATEROOM {
     static constexpr uint16_t kId = 2714;
     AnswerHead head;
+    uint8_t result;  // TeamDefendRefusal
+    uint8_t reserved5[11];
+    uint32_t roomId;
+    uint8_t area;
+    uint8_t nobilityId;
+    uint16_t dungeonId;
+    TeamDefendBuilding layout;
+    uint8_t reserved510[2];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDCREATEROOM, layout) == 24 && sizeof(MSG_RESP_TEAMDEFENDCREATEROOM) == 512);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDINVITEPLAYER {
     static constexpr uint16_t kId = 2716;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[3];
 };
 
 // An invitation to a team defence's room, which the player keeps for three minutes.
@@ -256,26 +337,50 @@ static_assert(offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, roomId) == 56 &&
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER {
     static constexpr uint16_t kId = 2719;
     AnswerHead head;
+    uint8_t result;
+    uint8_t reserved5[11];
+    uint32_t roomId;
+    uint8_t reserved20[4];
+    int32_t masterId;  // the low half of the master's user id
+    uint8_t reserved28[4];
+    uint8_t area;
+    uint8_t nobilityId;
+    uint16_t dungeonId;
+    TeamDefendBuilding layout;
+    uint8_t reserved522[2];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER, area) == 32 &&
+              offsetof(MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER, layout) == 36 &&
+              sizeof(MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER) == 524);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDKICKPLAYER {
     static constexpr uint16_t kId = 2721;
     AnswerHead head;
+    uint8_t result;  // 0: the member is out
+    uint8_t reserved5[11];
+    int64_t userId;
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDKICKPLAYER, userId) == 16 && sizeof(MSG_RESP_TEAMDEFENDKICKPLAYER) == 24);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDROOMREADY {
     static constexpr uint16_t kId = 2723;
     AnswerHead head;
+    uint8_t reserved4[12];
+    uint8_t seconds;  // of the start count-down; 0 calls it off
+    uint8_t reserved17[7];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDROOMREADY, seconds) == 16 && sizeof(MSG_RESP_TEAMDEFENDROOMREADY) == 24);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDSTART {
     static constexpr uint16_t kId = 2724;
     AnswerHead head;
+    uint8_t reserved4[4];
 };
 
 struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_BATTLE {
     static constexpr uint16_t kId = 2725;
     AnswerHead head;
+    uint8_t reserved4[4];
 };
 
 // One member's part of the defended city: their layout, with the heroes on its sites and the levels of its towers.
@@ -293,12 +398,20 @@ static_assert(offsetof(MSG_RESP_TEAMDEFENDBATTLEPLAYER, layout) == 16 &&
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLESOLDIER {
     static constexpr uint16_t kId = 2727;
     AnswerHead head;
+    uint8_t count;
+    uint8_t reserved5;
+    WaveSoldierEntry entries[10];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDBATTLESOLDIER, entries) == 6 && sizeof(MSG_RESP_TEAMDEFENDBATTLESOLDIER) == 446);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBATTLEHERO {
     static constexpr uint16_t kId = 2728;
     AnswerHead head;
+    uint8_t count;
+    uint8_t reserved5;
+    WaveHeroEntry entries[10];
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDBATTLEHERO, entries) == 6 && sizeof(MSG_RESP_TEAMDEFENDBATTLEHERO) == 846);
 
 // The same layout as the team dungeon's result.
 struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_RESULT {
@@ -328,14 +441,26 @@ static_assert(sizeof(MSG_RESP_TEAMDEFENDNUM) == 12);
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBUILDINGLEVELUP {
     static constexpr uint16_t kId = 2735;
     AnswerHead head;
+    uint8_t result;
+    uint8_t baseId;
+    uint8_t reserved6[10];
+    uint32_t seconds;
 };
+static_assert(offsetof(MSG_RESP_TEAMDEFENDBUILDINGLEVELUP, seconds) == 16 && sizeof(MSG_RESP_TEAMDEFENDBUILDINGLEVELUP) == 20);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBUILDINGLEVELUPSPEEDUP {
     static constexpr uint16_t kId = 2737;
     AnswerHead head;
+    uint8_t result;
+    uint8_t baseId;
+    uint8_t level;
+    uint8_t reserved7;
 };
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDBUILDINGLEVELUPCOMPLETE {
     static constexpr uint16_t kId = 2738;
     AnswerHead head;
+    uint8_t baseId;
+    uint8_t level;
+    uint8_t reserved6[2];
 };

@@ -12,6 +12,7 @@
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "UI/Battle/TeamDefendFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
@@ -70,7 +71,11 @@ std::vector<Hero*> HeroPostFrame::_candidates(bool (*busy)(const Hero&),
 bool HeroPostFrame::_mayChoose(const Hero& hero, HeroPost post) const {
     const Hero* posted = _postedHero();
     const bool sameLine = posted && hero.GetHeroInfo()->Mark == posted->GetHeroInfo()->Mark;
-    return GetMainPlayer()->IsCanFightHero(&hero, post) || &hero == posted || sameLine;
+    const bool free = GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit
+                          ? TeamDefendFrame::Instance()->IsCanFightHero(
+                                TeamDefendFrame::Instance()->GetHeroById(static_cast<int>(hero.GetID())), static_cast<int>(post))
+                          : GetMainPlayer()->IsCanFightHero(&hero, post);
+    return free || &hero == posted || sameLine;
 }
 
 int HeroPostFrame::_heroToPost(int tappedId) const {

@@ -11,6 +11,8 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "App/GameLogic.h"
+#include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Hero/HeroFigures.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/ClickSound.h"
@@ -169,7 +171,14 @@ void HeroSiteFrame::_initHeroList() {
 
 void HeroSiteFrame::_heroClick(D_Control* cell) {
     auto* list = ui().Find<D_ListBox>(kList);
-    if (list->IsDragged() || !m_building || !_inCity()) return;
+    if (list->IsDragged() || !m_building) return;
+    // In the team defence's editor the seat takes the mode's copy of the hero, and the city keeps its own.
+    if (GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit) {
+        PlayClick();
+        TeamDefendFrame::Instance()->SetHeroBase(static_cast<int>(m_building->GetID()), _heroToPost(cell->getTag()));
+        return Refresh();
+    }
+    if (!_inCity()) return;
     PlayClick();
     GetMainPlayer()->SetHeroBase(m_building->GetID(), _heroToPost(cell->getTag()));
 }

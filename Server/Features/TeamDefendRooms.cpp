@@ -1,0 +1,701 @@
+// Team-defence rooms: up to four members each bring a defence layout of the mode's own buildings, take one of the
+// stage's places on the room's map, and hold the stage's monster waves together, each in their own game but with one
+// seed. A room is made by its master, or by the queue, which matches the players who wait for one stage and, when
+// nobody else comes in time, fills the room with rival players, who bring the towers and heroes of their own cities.
+// A room that the queue made has no master: it starts by itself after the start count-down. Every right is checked
+// here: the sender is the logged-in connection, only the master kicks and starts, and a layout holds only the mode's
+// buildings, within their numbers, with heroes that its member owns.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Net/Messages/TeamDefend.h"
+#include "Server/Feature.h"
+#include "Server/Features/Attempts.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/Battle.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+
+namespace server {
+namespace {
+
+constexpr int kMostMembers = 4;
+constexpr int kAreas = 16;
+constexpr int kFirstCell = 2, kLastCell = 29;  // a member's ground, inside its border of two cells
+constexpr int kBattleOffset = 8, kBattleStep = 40;  // where each member's ground lies on the battle map, by room order
+constexpr int kHeroSite = 10;
+constexpr int kHeroSeats = 6, kTowers = 9, kLevelPairs = 6;
+constexpr int64_t kFirstRivalId = 9'000'000'000;  // rival n is kFirstRivalId + n, as the cities count them
+
+// ---- State
+
+struct Member {
+    UserId id = 0;
+    bool rival = false;
+    std::string name;
+    int area = 0;
+    TeamDefendBuilding layout{};
+};
+
+struct Room {
+    int id = 0;
+    int dungeonId = 0;
+    UserId master = 0;  // 0 for a room that the queue made
+    std::vector<Member> members;  // in slot order
+    Time startAt = 0;
+    bool started = false;
+    bool settled = false;
+    bool won = false;
+    std::vector<CoopRewardRow> rewards;
+};
+
+struct Waiting {
+    int dungeonId = 0;
+    Time since = 0;
+    Member member;
+};
+
+struct Rooms {
+    int lastId = 0;
+    std::map<int, Room> rooms;
+    std::map<UserId, int> roomOf;
+    std::vector<Waiting> queue;
+};
+
+struct TeamDefendEntries {
+    std::optional<int> left;
+    std::optional<Time> nextAt;
+    SAVED_AS("teamDefendEntries", left, nextAt)
+};
+
+Rooms& roomsOf(World& world) {
+    return world.transient<Rooms>();
+}
+
+// ---- Tables
+
+const Row* groupOf(World& world, int kind) {
+    for (const Row& group : world.table("TeamDefend.xml").rows)
+        if (group.number("KindID") == kind) return &group;
+    return nullptr;
+}
+
+const Row* stageRow(World& world, int dungeonId) {
+    const Row* stages = groupOf(world, 1);
+    return stages && dungeonId > 0 ? stages->find("Id", dungeonId) : nullptr;
+}
+
+std::vector<int> placesOf(const Row& stage) {
+    std::vector<int> places;
+    for (const int area : stage.numbers("DefendPos"))
+        if (area >= 0 && area < kAreas) places.push_back(area);
+    return places;
+}
+
+// How many of each of the mode's buildings a layout may hold.
+std::map<int, int> limitsOf(World& world) {
+    std::map<int, int> limits;
+    if (const Row* buildings = groupOf(world, 2))
+        for (const Row& kind : buildings->rows) {
+            const int limit = kind.number("LimitNumber");
+            limits[kind.number("Id")] = limit > 0 ? limit : 1000;
+        }
+    return limits;
+}
+
+int subTypeOf(World& world, int baseId) {
+    const Row* row = world.table("Building.xml").find("Id", baseId);
+    return row ? row->number("SubType") : -1;
+}
+
+bool isTower(int subType) {
+    return subType == 2 || subType == 3 || subType == 5;
+}
+
+Attempts entriesOf(Account& account) {
+    const Row& root = account.world().table("TeamDefend.xml");
+    TeamDefendEntries& entries = account.state<TeamDefendEntries>();
+    return Attempts(entries.left, entries.nextAt, std::max(root.number("Number"), 1), std::max(root.number("CD"), 1));
+}
+
+void sendEntries(Account& account) {
+    Attempts entries = entriesOf(account);
+    entries.catchUp(account.now());
+    account.send(MSG_RESP_TEAMDEFENDNUM{
+        .entriesLeft = static_cast<uint8_t>(std::clamp(entries.left(), 0, UINT8_MAX)),
+        .refreshSeconds = static_cast<uint32_t>(entries.secondsToNext(account.now()))});
+}
+
+void catchUpEntries(Account& account) {
+    if (!account.state<TeamDefendEntries>().nextAt) return;
+    if (entriesOf(account).catchUp(account.now())) sendEntries(account);
+}
+
+// ---- Layouts
+
+// What the server keeps of a layout that a player sends: the mode's buildings on the member's ground, within their
+// numbers; each hero seat with a hero that the player owns, once, completed with the hero's details; each tower with
+// the owned heroes bound to it and their bind levels; every kind at level 1, as nothing upgrades them here.
+TeamDefendBuilding completed(Account& account, const TeamDefendBuilding& sent) {
+    World& world = account.world();
+    const std::map<int, int> limits = limitsOf(world);
+    std::map<int, int> used;
+    std::set<int> heroesUsed;
+    TeamDefendBuilding layout{};
+    layout.rotation = static_cast<uint8_t>(sent.rotation % 4);
+    int seats = 0, towers = 0, sentSeat = 0, sentTower = 0;
+    const int count = std::min<int>(sent.count, std::size(sent.buildings));
+    const auto owned = [&](int heroId) {
+        return heroId > 0 && !heroesUsed.contains(heroId) && heroesOf(account).contains(heroId);
+    };
+    for (int index = 0; index < count; ++index) {
+        const TeamDefendPlacement placement = sent.buildings[index];
+        const int subType = subTypeOf(world, placement.baseId);
+        // The client counts seats and towers by its own buildings, whether or not this one is kept.
+        const int seat = subType == kHeroSite ? sentSeat++ : -1;
+        const int tower = isTower(subType) ? sentTower++ : -1;
+        const auto limit = limits.find(placement.baseId);
+        if (limit == limits.end() || used[placement.baseId] >= limit->second) continue;
+        if (placement.x < kFirstCell || placement.x > kLastCell || placement.y < kFirstCell || placement.y > kLastCell) continue;
+        if (seat >= kHeroSeats || tower >= kTowers) continue;
+        ++used[placement.baseId];
+        layout.buildings[layout.count++] = placement;
+        if (seat >= 0) {
+            TeamDefendSeat& kept = layout.seats[seats++];
+            const int heroId = sent.seats[seat].heroId;
+            if (!owned(heroId)) continue;
+            heroesUsed.insert(heroId);
+            const Hero& hero = heroesOf(account).at(heroId);
+            kept.heroId = static_cast<uint8_t>(heroId);
+            kept.baseId = static_cast<uint16_t>(hero.baseId);
+            kept.level = static_cast<uint8_t>(std::clamp(heroLevel(account, hero), 1, UINT8_MAX));
+            kept.skillLevel = static_cast<uint8_t>(std::clamp(heroSkillLevel(account, hero), 0, UINT8_MAX));
+            kept.talentId = static_cast<uint8_t>(std::clamp(hero.talentId, 0, UINT8_MAX));
+        } else if (tower >= 0) {
+            TeamDefendTower& kept = layout.towers[towers++];
+            const TeamDefendTower& asked = sent.towers[tower];
+            for (int bound = 0; bound < std::min<int>(asked.heroCount, std::size(asked.heroIds)); ++bound) {
+                const int heroId = asked.heroIds[bound];
+                if (!owned(heroId)) continue;
+                heroesUsed.insert(heroId);
+                kept.heroIds[kept.heroCount++] = static_cast<uint8_t>(heroId);
+                const Row* line = world.table("Hero.xml").find("Id", heroesOf(account).at(heroId).baseId);
+                const int quality = line ? std::clamp(line->number("Quality"), 0, 2) : 0;
+                kept.bindLevels[quality] = static_cast<uint8_t>(std::min(kept.bindLevels[quality] + 1, 3));
+            }
+        }
+    }
+    int pairs = 0;
+    for (const auto& [baseId, number] : used)
+        if (number > 0 && pairs < kLevelPairs)
+            layout.levels[pairs++] = {.baseId = static_cast<uint8_t>(baseId), .level = 1};
+    return layout;
+}
+
+// A rival brings the towers of its city, up to the mode's numbers, round the heroes that guard it.
+Member rivalMember(World& world, int number) {
+    const Row* rival = world.table("Rivals.xml").find("Id", number);
+    if (!rival) return {};
+    Member member{.id = kFirstRivalId + number, .rival = true, .name = rival->text("Name")};
+    const std::map<int, int> limits = limitsOf(world);
+    std::map<int, int> used;
+    static constexpr std::pair<int, int> kTowerCells[] = {{6, 6}, {20, 6}, {6, 20}, {20, 20}, {13, 6}, {13, 22}};
+    static constexpr std::pair<int, int> kSiteCells[] = {{13, 13}, {17, 13}};
+    TeamDefendBuilding& layout = member.layout;
+    int towerCell = 0;
+    for (const Row& building : rival->rows) {
+        if (building.name != "Building" || towerCell >= std::ssize(kTowerCells)) continue;
+        const int baseId = building.number("Id");
+        const auto limit = limits.find(baseId);
+        if (!isTower(subTypeOf(world, baseId)) || limit == limits.end() || used[baseId] >= limit->second) continue;
+        ++used[baseId];
+        const auto [x, y] = kTowerCells[towerCell++];
+        layout.buildings[layout.count++] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(baseId)};
+    }
+    int seats = 0;
+    for (const auto& [baseId, limit] : limits) {
+        if (subTypeOf(world, baseId) != kHeroSite) continue;
+        for (const Row& hero : rival->rows) {
+            if (hero.name != "Hero" || seats >= std::min<int>(limit, std::ssize(kSiteCells))) continue;
+            const auto [x, y] = kSiteCells[seats];
+            layout.buildings[layout.count++] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(baseId)};
+            layout.seats[seats++] = {.heroId = static_cast<uint8_t>(hero.number("Id")),
+                                     .baseId = static_cast<uint16_t>(hero.number("BaseId")),
+                                     .level = static_cast<uint8_t>(std::clamp(hero.number("Level"), 1, UINT8_MAX)),
+                                     .skillLevel = 1};
+            ++used[baseId];
+        }
+        break;
+    }
+    int pairs = 0;
+    for (const auto& [baseId, count] : used)
+        if (count > 0 && pairs < kLevelPairs) layout.levels[pairs++] = {.baseId = static_cast<uint8_t>(baseId), .level = 1};
+    return member;
+}
+
+// ---- Members and rooms
+
+Member* memberIn(Room& room, UserId id) {
+    const auto found = std::ranges::find(room.members, id, &Member::id);
+    return found == room.members.end() ? nullptr : &*found;
+}
+
+Room* roomOf(World& world, UserId id) {
+    Rooms& rooms = roomsOf(world);
+    const auto found = rooms.roomOf.find(id);
+    if (found == rooms.roomOf.end()) return nullptr;
+    const auto room = rooms.rooms.find(found->second);
+    return room == rooms.rooms.end() ? nullptr : &room->second;
+}
+
+bool isWaiting(World& world, UserId id) {
+    return std::ranges::any_of(roomsOf(world).queue, [id](const Waiting& waiting) { return waiting.member.id == id; });
+}
+
+template <WireMessage Answer>
+void tellRoom(World& world, const Room& room, const Answer& answer) {
+    for (const Member& member : room.members)
+        if (!member.rival)
+            if (Account* account = world.find(member.id)) account->send(answer);
+}
+
+int freeArea(World& world, const Room& room) {
+    const Row* stage = stageRow(world, room.dungeonId);
+    if (!stage) return -1;
+    for (const int area : placesOf(*stage))
+        if (std::ranges::none_of(room.members, [area](const Member& member) { return member.area == area; })) return area;
+    return -1;
+}
+
+MSG_RESP_TEAMDEFENDOTHERPLAYER otherOf(const Member& member) {
+    return {.userId = member.id,
+            .name = member.name,
+            .area = static_cast<uint8_t>(member.area),
+            .layout = member.layout};
+}
+
+// The newcomer is told of everyone already in the room, and they of the newcomer.
+void introduce(World& world, const Room& room, const Member& newcomer) {
+    Account* account = newcomer.rival ? nullptr : world.find(newcomer.id);
+    for (const Member& member : room.members) {
+        if (member.id == newcomer.id) continue;
+        if (account) account->send(otherOf(member));
+        if (!member.rival)
+            if (Account* other = world.find(member.id)) other->send(otherOf(newcomer));
+    }
+}
+
+Member& seat(World& world, Room& room, Member member) {
+    member.area = freeArea(world, room);
+    roomsOf(world).roomOf[member.id] = room.id;
+    return room.members.emplace_back(std::move(member));
+}
+
+Room& openRoom(World& world, int dungeonId, UserId master) {
+    Rooms& rooms = roomsOf(world);
+    const int id = ++rooms.lastId;
+    Room& room = rooms.rooms[id];
+    room.id = id;
+    room.dungeonId = dungeonId;
+    room.master = master;
+    return room;
+}
+
+void closeRoom(World& world, Room& room) {
+    Rooms& rooms = roomsOf(world);
+    for (const Member& member : room.members) rooms.roomOf.erase(member.id);
+    rooms.rooms.erase(room.id);
+}
+
+void startCountDown(World& world, Room& room) {
+    const Time seconds = std::clamp<Time>(world.options().coopStartSeconds, 1, UINT8_MAX);
+    room.startAt = world.now() + seconds;
+    tellRoom(world, room, MSG_RESP_TEAMDEFENDROOMREADY{.seconds = static_cast<uint8_t>(seconds)});
+}
+
+// Takes the member out; everyone who was in the room sees it, the member too. A master who leaves hands the room to
+// the next player, who is told so by a new entry; a room with no player left closes.
+void leave(World& world, Room& room, UserId id, bool kicked) {
+    if (!memberIn(room, id)) return;
+    if (kicked) tellRoom(world, room, MSG_RESP_TEAMDEFENDKICKPLAYER{.result = 0, .userId = id});
+    else tellRoom(world, room, MSG_RESP_TEAMDEFENDEXITROOM{.userId = id});
+    std::erase_if(room.members, [id](const Member& member) { return member.id == id; });
+    roomsOf(world).roomOf.erase(id);
+    if (std::ranges::none_of(room.members, [](const Member& member) { return !member.rival; })) return closeRoom(world, room);
+    if (room.started || room.master != id) return;
+    if (room.startAt != 0) {
+        room.startAt = 0;
+        tellRoom(world, room, MSG_RESP_TEAMDEFENDROOMREADY{.seconds = 0});
+    }
+    Member& heir = *std::ranges::find_if(room.members, [](const Member& member) { return !member.rival; });
+    room.master = heir.id;
+    if (Account* account = world.find(heir.id))
+        account->send(MSG_RESP_TEAMDEFENDCREATEROOM{.result = kDefendOk,
+                                                    .roomId = static_cast<uint32_t>(room.id),
+                                                    .area = static_cast<uint8_t>(heir.area),
+                                                    .dungeonId = static_cast<uint16_t>(room.dungeonId),
+                                                    .layout = heir.layout});
+    for (const Member& member : room.members)
+        if (member.id != heir.id)
+            if (Account* account = world.find(heir.id)) account->send(otherOf(member));
+}
+
+// ---- Entering
+
+uint8_t mayEnter(Account& account, int dungeonId, const TeamDefendBuilding& layout) {
+    World& world = account.world();
+    const Row* stage = stageRow(world, dungeonId);
+    if (!stage) return kDefendUnknown;
+    if (roomOf(world, account.id()) || isWaiting(world, account.id())) return kDefendBusy;
+    if (layout.count == 0) return kDefendNoLayout;
+    if (balance(account, Currency::BattlePower) < stage->number("BattlePower")) return kDefendTooWeak;
+    Attempts entries = entriesOf(account);
+    entries.catchUp(account.now());
+    if (entries.left() <= 0) return kDefendNoEntries;
+    return kDefendOk;
+}
+
+Member memberOf(Account& account, const TeamDefendBuilding& sent) {
+    return {.id = account.id(), .name = nameOf(account), .layout = completed(account, sent)};
+}
+
+void create(Account& account, const MSG_REQUEST_TEAMDEFENDCREATEROOM& request) {
+    World& world = account.world();
+    Member member = memberOf(account, request.layout);
+    if (const uint8_t why = mayEnter(account, request.dungeonId, member.layout); why != kDefendOk)
+        return account.refuse(MSG_RESP_TEAMDEFENDCREATEROOM{.result = why}, "the room cannot be made now");
+    Room& room = openRoom(world, request.dungeonId, account.id());
+    const Member& seated = seat(world, room, std::move(member));
+    account.send(MSG_RESP_TEAMDEFENDCREATEROOM{.result = kDefendOk,
+                                               .roomId = static_cast<uint32_t>(room.id),
+                                               .area = static_cast<uint8_t>(seated.area),
+                                               .dungeonId = static_cast<uint16_t>(room.dungeonId),
+                                               .layout = seated.layout});
+}
+
+void enter(World& world, Room& room, Member member) {
+    const Member& seated = seat(world, room, std::move(member));
+    if (Account* account = seated.rival ? nullptr : world.find(seated.id))
+        account->send(MSG_RESP_TEAMDEFENDENTERROOM{.roomId = static_cast<uint32_t>(room.id),
+                                                   .area = static_cast<uint8_t>(seated.area),
+                                                   .dungeonId = static_cast<uint16_t>(room.dungeonId),
+                                                   .layout = seated.layout});
+    introduce(world, room, room.members.back());
+}
+
+// A room of this stage that is waiting for members.
+Room* openRoomFor(World& world, int dungeonId) {
+    for (Room& room : std::views::values(roomsOf(world).rooms))
+        if (room.dungeonId == dungeonId && !room.started && room.startAt == 0 &&
+            std::ssize(room.members) < kMostMembers && freeArea(world, room) >= 0)
+            return &room;
+    return nullptr;
+}
+
+void join(Account& account, const MSG_REQUEST_TEAMDEFENDJOINROOM& request) {
+    World& world = account.world();
+    Member member = memberOf(account, request.layout);
+    if (const uint8_t why = mayEnter(account, request.dungeonId, member.layout); why != kDefendOk)
+        return account.refuse(MSG_RESP_TEAM_DEFEND_JOIN_ROOM{.result = why, .userId = account.id()},
+                              "the queue cannot be joined now");
+    Rooms& rooms = roomsOf(world);
+    const auto waiting = std::ranges::count(rooms.queue, static_cast<int>(request.dungeonId), &Waiting::dungeonId) + 1;
+    account.send(MSG_RESP_TEAM_DEFEND_JOIN_ROOM{.result = kDefendOk,
+                                                .waiting = static_cast<uint8_t>(std::min<int64_t>(waiting, UINT8_MAX)),
+                                                .userId = account.id()});
+    if (Room* room = openRoomFor(world, request.dungeonId)) return enter(world, *room, std::move(member));
+    rooms.queue.push_back({.dungeonId = request.dungeonId, .since = account.now(), .member = std::move(member)});
+}
+
+void cancelJoin(Account& account, const MSG_REQUEST_TEAMDEFENDCANCELJOINROOM&) {
+    std::erase_if(roomsOf(account.world()).queue,
+                  [&](const Waiting& waiting) { return waiting.member.id == account.id(); });
+}
+
+// The players who have waited long enough for a stage go into one room with no master, rivals in the places nobody
+// took, and its start count-down runs at once.
+void matchQueue(World& world) {
+    Rooms& rooms = roomsOf(world);
+    const Time patience = world.options().coopMatchSeconds;
+    while (true) {
+        const auto due = std::ranges::find_if(rooms.queue, [&](const Waiting& waiting) {
+            return world.now() - waiting.since >= patience;
+        });
+        if (due == rooms.queue.end()) return;
+        const int dungeonId = due->dungeonId;
+        Room& room = openRoom(world, dungeonId, 0);
+        for (auto waiting = rooms.queue.begin(); waiting != rooms.queue.end();) {
+            if (waiting->dungeonId != dungeonId || std::ssize(room.members) >= kMostMembers || freeArea(world, room) < 0) {
+                ++waiting;
+                continue;
+            }
+            Member member = std::move(waiting->member);
+            waiting = rooms.queue.erase(waiting);
+            enter(world, room, std::move(member));
+        }
+        const int rivals = static_cast<int>(world.table("Rivals.xml").rows.size());
+        for (int tries = 0; tries < 2 * rivals && std::ssize(room.members) < kMostMembers && freeArea(world, room) >= 0; ++tries) {
+            Member rival = rivalMember(world, world.random(1, rivals));
+            if (rival.layout.count == 0 || memberIn(room, rival.id)) continue;
+            enter(world, room, std::move(rival));
+        }
+        startCountDown(world, room);
+    }
+}
+
+// ---- In the room
+
+Member* ownMember(Account& account, Room*& room) {
+    room = roomOf(account.world(), account.id());
+    return room && !room->started ? memberIn(*room, account.id()) : nullptr;
+}
+
+void changePosition(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGEPOSITION& request) {
+    World& world = account.world();
+    Room* room = nullptr;
+    Member* member = ownMember(account, room);
+    if (!member) return;
+    const Row* stage = stageRow(world, room->dungeonId);
+    const std::vector<int> places = stage ? placesOf(*stage) : std::vector<int>{};
+    const int area = request.area;
+    const bool open = std::ranges::find(places, area) != places.end() &&
+                      std::ranges::none_of(room->members, [area](const Member& other) { return other.area == area; });
+    if (!open)
+        return account.refuse(MSG_RESP_TEAMDEFENDCHANGEPOSITION{.userId = account.id(),
+                                                                 .area = static_cast<uint8_t>(member->area)},
+                              "the place cannot be taken");
+    member->area = area;
+    tellRoom(world, *room, MSG_RESP_TEAMDEFENDCHANGEPOSITION{.userId = account.id(), .area = static_cast<uint8_t>(area)});
+}
+
+void changeRotation(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGERATATE& request) {
+    Room* room = nullptr;
+    Member* member = ownMember(account, room);
+    if (!member) return;
+    member->layout.rotation = static_cast<uint8_t>(request.rotation % 4);
+    tellRoom(account.world(), *room,
+             MSG_RESP_TEAMDEFENDCHANGERATATE{.userId = account.id(), .rotation = member->layout.rotation});
+}
+
+void changeBuilding(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGEBUILDING& request) {
+    Room* room = nullptr;
+    Member* member = ownMember(account, room);
+    TeamDefendBuilding layout = completed(account, request.layout);
+    // Only one's own layout, and never an empty one.
+    if (!member || request.userId != account.id() || layout.count == 0)
+        return account.refuse(MSG_RESP_TEAMDEFENDCHANGEBUILDING{.refused = 1, .userId = account.id()},
+                              "the layout cannot be changed");
+    layout.rotation = member->layout.rotation;
+    member->layout = layout;
+    tellRoom(account.world(), *room, MSG_RESP_TEAMDEFENDCHANGEBUILDING{.userId = account.id(), .layout = layout});
+}
+
+void exitRoom(Account& account, const MSG_REQUEST_TEAMDEFENDEXITROOM&) {
+    Room* room = roomOf(account.world(), account.id());
+    if (!room) return account.send(MSG_RESP_TEAMDEFENDEXITROOM{.userId = account.id()});
+    leave(account.world(), *room, account.id(), false);
+}
+
+void kick(Account& account, const MSG_REQUEST_TEAMDEFENDKICKPLAYER& request) {
+    World& world = account.world();
+    Room* room = roomOf(world, account.id());
+    if (!room || room->master != account.id() || request.memberId == account.id() || !memberIn(*room, request.memberId) ||
+        room->started)
+        return account.refuse(MSG_RESP_TEAMDEFENDKICKPLAYER{.result = 1, .userId = request.memberId},
+                              "only the room's master kicks another member before the start");
+    leave(world, *room, request.memberId, true);
+}
+
+void ready(Account& account, const MSG_REQUEST_TEAMDEFENDROOMREADY&) {
+    World& world = account.world();
+    Room* room = roomOf(world, account.id());
+    if (!room || room->master != account.id() || room->started)
+        return account.refuse(MSG_RESP_TEAMDEFENDROOMREADY{.seconds = 0}, "only the room's master starts it");
+    if (room->startAt != 0) {
+        const auto left = static_cast<uint8_t>(std::clamp<Time>(room->startAt - world.now(), 0, UINT8_MAX));
+        return account.send(MSG_RESP_TEAMDEFENDROOMREADY{.seconds = left});
+    }
+    startCountDown(world, *room);
+}
+
+// Guild invitations are sent by the guild's own service; the room only says that nobody was asked.
+void inviteGuild(Account& account, const MSG_REQUEST_TEAMDEFENDINVITEPLAYER&) {
+    account.refuse(MSG_RESP_TEAMDEFENDINVITEPLAYER{.result = 7}, "guild invitations to rooms are not sent");
+}
+
+// ---- The battle
+
+// Each member's layout as the battle lays it: the member's ground in its own corner of the battle map, and hero ids
+// that no two members share.
+std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> battleLayouts(const Room& room) {
+    std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> layouts;
+    int nextHero = 1;
+    for (const Member& member : room.members) {
+        const int corner = static_cast<int>(layouts.size());
+        MSG_RESP_TEAMDEFENDBATTLEPLAYER& answer = layouts.emplace_back(MSG_RESP_TEAMDEFENDBATTLEPLAYER{.userId = member.id});
+        answer.layout = member.layout;
+        for (TeamDefendPlacement& placement : std::span(answer.layout.buildings, answer.layout.count)) {
+            placement.x = static_cast<uint8_t>(placement.x + kBattleOffset + kBattleStep * (corner % 2));
+            placement.y = static_cast<uint8_t>(placement.y + kBattleOffset + kBattleStep * (corner / 2));
+        }
+        std::map<int, int> renumbered;
+        const auto renumber = [&](uint8_t& heroId) {
+            if (heroId == 0) return;
+            const auto [entry, fresh] = renumbered.try_emplace(heroId, nextHero);
+            if (fresh) ++nextHero;
+            heroId = static_cast<uint8_t>(std::min(entry->second, UINT8_MAX));
+        };
+        for (TeamDefendSeat& seat : answer.layout.seats) renumber(seat.heroId);
+        for (TeamDefendTower& tower : answer.layout.towers)
+            for (uint8_t& heroId : std::span(tower.heroIds, std::min<int>(tower.heroCount, 3))) renumber(heroId);
+    }
+    return layouts;
+}
+
+// The stage's waves in ascending step, each wave's heroes and soldiers before the next wave's: the game keeps its
+// waves in the order in which it first hears of them, and asks for them in that order.
+void sendWaves(Account& account, const Row& stage) {
+    std::vector<const Row*> waves;
+    for (const Row& wave : stage.rows)
+        if (wave.name == "Wave") waves.push_back(&wave);
+    std::ranges::sort(waves, {}, [](const Row* wave) { return wave->number("Step"); });
+    int firstHeroId = 1;
+    for (const Row* wave : waves) {
+        const auto step = static_cast<uint16_t>(std::clamp(wave->number("Step"), 0, UINT16_MAX));
+        WaveHeroEntry heroEntry{.waveId = step};
+        for (const std::vector<int>& hero : wave->numberGroups("Heroes")) {
+            if (hero.size() < 2 || heroEntry.count == std::size(heroEntry.heroes)) continue;
+            heroEntry.heroes[heroEntry.count++] = {.firstId = static_cast<uint16_t>(firstHeroId++),
+                                                   .baseId = static_cast<uint16_t>(hero[0]),
+                                                   .level = static_cast<uint8_t>(std::clamp(hero[1], 1, UINT8_MAX)),
+                                                   .skillLevel = 1,
+                                                   .count = 1};
+        }
+        WaveSoldierEntry soldierEntry{.waveId = step};
+        for (const std::vector<int>& group : wave->numberGroups("Soldiers")) {
+            if (group.size() < 3 || group[2] <= 0 || soldierEntry.count == std::size(soldierEntry.soldiers)) continue;
+            soldierEntry.soldiers[soldierEntry.count++] = {.baseId = static_cast<uint8_t>(group[0]),
+                                                           .level = static_cast<uint8_t>(std::max(group[1], 1)),
+                                                           .count = static_cast<uint16_t>(group[2])};
+        }
+        if (heroEntry.count > 0) {
+            MSG_RESP_TEAMDEFENDBATTLEHERO heroes{.count = 1};
+            heroes.entries[0] = heroEntry;
+            account.send(heroes);
+        }
+        if (soldierEntry.count > 0) {
+            MSG_RESP_TEAMDEFENDBATTLESOLDIER soldiers{.count = 1};
+            soldiers.entries[0] = soldierEntry;
+            account.send(soldiers);
+        }
+    }
+}
+
+void start(World& world, Room& room) {
+    room.startAt = 0;
+    room.started = true;
+    const uint32_t seed = static_cast<uint32_t>(world.random(1, INT32_MAX));
+    const Row* stage = stageRow(world, room.dungeonId);
+    const std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> layouts = battleLayouts(room);
+    // The buildings as the game numbers them, from 1 across the members.
+    std::vector<EctypeBuilding> buildings;
+    for (const MSG_RESP_TEAMDEFENDBATTLEPLAYER& layout : layouts)
+        for (const TeamDefendPlacement& placement : std::span(layout.layout.buildings, layout.layout.count))
+            buildings.push_back({.buildingId = static_cast<uint16_t>(buildings.size() + 1), .baseId = placement.baseId});
+    for (const Member& member : room.members) {
+        Account* account = member.rival ? nullptr : world.find(member.id);
+        if (!account) continue;
+        Attempts entries = entriesOf(*account);
+        entries.catchUp(account->now());
+        if (entries.left() > 0) entries.take(account->now());
+        sendEntries(*account);
+        account->send(MSG_RESP_TEAMDEFENDSTART{});
+        for (const MSG_RESP_TEAMDEFENDBATTLEPLAYER& layout : layouts) account->send(layout);
+        if (stage) sendWaves(*account, *stage);
+        beginCampBattle(*account, BattleKind::TeamDefend, room.dungeonId, {}, buildings, seed);
+        account->send(MSG_RESP_TEAM_DEFEND_BATTLE{});
+    }
+}
+
+void startWhenDue(World& world) {
+    for (Room& room : std::views::values(roomsOf(world).rooms))
+        if (!room.started && room.startAt != 0 && world.now() >= room.startAt) start(world, room);
+}
+
+// What each member may win when the defence holds, one of them drawn for each.
+constexpr std::pair<int, int> kRewards[] = {{1, 2}, {2, 1}, {10, 2}, {12, 2}, {14, 3}, {15, 2}};
+
+void settleRoom(World& world, Room& room, bool won) {
+    room.settled = true;
+    room.won = won;
+    for (const Member& member : room.members) {
+        CoopRewardRow row{.userId = member.id, .name = member.name};
+        if (won) {
+            const auto [itemId, count] = kRewards[world.random(0, std::ssize(kRewards) - 1)];
+            row.itemId = static_cast<uint32_t>(itemId);
+            row.count = static_cast<uint16_t>(count);
+            if (!member.rival)
+                if (Account* account = world.find(member.id); account && !giveItems(*account, {{itemId, count}}))
+                    row.itemId = 0, row.count = 0;
+        }
+        room.rewards.push_back(row);
+    }
+}
+
+// The defence holds when the monsters razed less than half of it: the first finish to arrive decides for everyone,
+// as they all fought the same battle.
+void judge(Account& account, const FinishedBattle& battle) {
+    World& world = account.world();
+    Room* room = roomOf(world, account.id());
+    if (!room || !room->started) return account.send(MSG_RESP_TEAM_DEFEND_RESULT{});
+    if (!room->settled) settleRoom(world, *room, battle.stars == 0);
+    MSG_RESP_TEAM_DEFEND_RESULT result{.won = static_cast<uint8_t>(room->won ? 1 : 0)};
+    result.count = FillEntries(result.rows, room->rewards);
+    account.send(result);
+    roomsOf(world).roomOf.erase(account.id());
+    std::erase_if(room->members, [&](const Member& member) { return member.id == account.id(); });
+    if (std::ranges::none_of(room->members, [](const Member& member) { return !member.rival; })) closeRoom(world, *room);
+}
+
+void takeReward(Account& account, const MSG_REQUEST_TEAMDEFENDREWARD&) {
+    account.send(MSG_RESP_TEAMDEFENDREWARD{});
+}
+
+// ---- Comings and goings
+
+void goneAway(Account& account) {
+    World& world = account.world();
+    cancelJoin(account, {});
+    if (Room* room = roomOf(world, account.id())) leave(world, *room, account.id(), false);
+}
+
+void onWorldSecond(World& world) {
+    startWhenDue(world);
+    matchQueue(world);
+}
+
+const auto kJudging = judgesRaids(BattleKind::TeamDefend, judge);
+
+const auto kTeamDefendRooms = Feature()
+                                  .handles(create)
+                                  .handles(join)
+                                  .hears(cancelJoin)
+                                  .handles(changePosition)
+                                  .handles(changeRotation)
+                                  .handles(changeBuilding)
+                                  .handles(exitRoom)
+                                  .handles(kick)
+                                  .handles(ready)
+                                  .handles(inviteGuild)
+                                  .handles(takeReward)
+                                  .onTime(catchUpEntries)
+                                  .onLogin(LoginStep::Late, sendEntries)
+                                  .onLogout(goneAway)
+                                  .onWorldTime(onWorldSecond);
+
+}  // namespace
+}  // namespace server

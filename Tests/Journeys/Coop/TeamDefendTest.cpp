@@ -1,0 +1,158 @@
+// The team defence by taps: a layout built in the editor holds through a restart; a player who queues alone is
+// matched with rival players, whose layouts stand beside the player's on the room map, and the room starts by itself;
+// the monster waves come, and the result shows every member's reward.
+#include <gtest/gtest.h>
+
+#include "App/GameLogic.h"
+#include "App/UserLocalData.h"
+#include "CoopSteps.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Power.h"
+#include "Server/Options.h"
+#include "Support/Driver.h"
+#include "UI/Battle/TeamDefendFrame.h"
+#include "UI/Battle/TeamDungeonBattleReportFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr int kRoomPower = 30'000;
+constexpr float kButtonOffset = 400;  // the team site's two buttons; the team defence's on the right
+constexpr int kRallyPost = 74, kBallista = 17;
+constexpr const char* kPalette = "EditCanvas.CanvasBuild.ListBoxBuild";
+
+DriverOptions Options(const DriverOptions& base) {
+    DriverOptions options = base;
+    options.editServer = [](server::Options& server) {
+        server.coopMatchSeconds = 3;
+        server.coopStartSeconds = 3;
+    };
+    return options;
+}
+
+void Strong(Driver& game) {
+    game.enterCity();
+    game.withAccount([](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kRoomPower); });
+    game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(kRoomPower); }, 60);
+    // So strong a player is asked for a name first.
+    game.giveName("Ada");
+    game.run(1);
+}
+
+void OpenTheTeamDefence(Driver& game) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* site = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    ASSERT_TRUE(site);
+    map.CameraMoveTo(static_cast<int>(site->getPositionX()), static_cast<int>(site->getPositionY()), 0);
+    game.run(0.2);
+    const engine::Point place = site->convertToWorldSpace({});
+    game.tapAt(place);
+    game.run(0.5);
+    game.tapAt(place + engine::Point(kButtonOffset * map.GetZoomScale(), 0));
+    game.waitUntil([] { return IsShown(TeamDefendFrame::m_pThis); });
+    game.run(0.5);
+}
+
+D_Control* PaletteItem(int baseId) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(TeamDefendFrame::m_pThis, kPalette));
+    for (int row = 0; list && row < list->Count(); ++row) {
+        D_Control* item = Controls(static_cast<D_Control*>(list->Data(row))).Find("ItemCanvas");
+        if (item && item->getTag() == baseId) return item;
+    }
+    return nullptr;
+}
+
+int Placed(int baseId) {
+    const auto& placed = TeamDefendFrame::Instance()->GetPlacedBuildings();
+    return static_cast<int>(std::ranges::count(placed, static_cast<uint16_t>(baseId), &Building::GetBaseID));
+}
+
+class TeamDefend : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) {
+    const DriverOptions options = Options(GetParam());
+    const std::string suffix = options.shotSuffix();
+    InNewProcess([&] {
+        Driver game(options);
+        Strong(game);
+        OpenTheTeamDefence(game);
+        TeamDefendFrame* screen = TeamDefendFrame::m_pThis;
+        // Without a layout only the way to the editor is offered.
+        EXPECT_TRUE(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs")->isVisible());
+        EXPECT_FALSE(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs.JionCanvs")->isVisible());
+        game.screenshot("team_defend_choice_empty_" + suffix);
+        game.tap(screen, "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs");
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit; });
+        game.tap(screen, "EditCanvas.BuildCanvas");
+        game.run(0.5);
+        ASSERT_TRUE(PaletteItem(kRallyPost));
+        ASSERT_TRUE(PaletteItem(kBallista));
+        game.tap(PaletteItem(kRallyPost));
+        game.run(0.3);
+        game.tap(PaletteItem(kBallista));
+        game.run(0.3);
+        game.tap(PaletteItem(kBallista));
+        game.run(0.3);
+        // The ballista's limit is two.
+        game.tap(PaletteItem(kBallista));
+        game.run(0.3);
+        EXPECT_EQ(Placed(kRallyPost), 1);
+        EXPECT_EQ(Placed(kBallista), 2);
+        game.screenshot("team_defend_editor_" + suffix);
+        game.tap(screen, "EditCanvas.TopCanvas.IsDefaultCanvas");
+        game.run(0.5);
+        EXPECT_TRUE(Driver::find(screen, "EditCanvas.TopCanvas.IsDefaultCanvas.TickImg")->isVisible());
+        game.tap(screen, "BtnClose");
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendChoice; });
+        EXPECT_TRUE(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs.JionCanvs")->isVisible());
+    });
+
+    Driver game(options);
+    game.enterCity();
+    OpenTheTeamDefence(game);
+    TeamDefendFrame* screen = TeamDefendFrame::m_pThis;
+    // The layout came back from the device.
+    game.tap(screen, "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit; });
+    EXPECT_EQ(Placed(kRallyPost), 1);
+    EXPECT_EQ(Placed(kBallista), 2);
+    game.tap(screen, "BtnClose");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendChoice; });
+    game.screenshot("team_defend_choice_" + suffix);
+
+    // Alone in the queue, then matched with rivals into a room without a master, which starts by itself.
+    game.tap(screen, "DungeonSelectCanvas.BottomCanvs.JionCanvs");
+    game.waitUntil([&] { return screen->Room().queued; });
+    game.waitUntil([&] { return screen->GetTab() == E_TeamDefendFrameTab_Room && screen->Room().slots[3] != 0; }, 60);
+    EXPECT_FALSE(screen->IsRoomMaster());
+    EXPECT_FALSE(Driver::find(screen, "RoomCanvas.BottomCanvs.BeginBattleCanvs")->isVisible());
+    const TeamDefendPlayerInfo* own = screen->GetPlayerInfo(GetMainPlayer()->GetUserId());
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->layout.count, 3);
+    EXPECT_GT(TeamDefendFrame::GetTeamDefendPower(own), 0);
+    game.run(0.5);
+    game.screenshot("team_defend_room_" + suffix);
+
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendBattle; }, 60);
+    EXPECT_EQ(TeamDefendFrame::Instance()->GetMembersBattleData().size(), 4u);
+    const std::vector<MonsterRush>& waves = TeamDefendFrame::Instance()->GetMonsterRushes();
+    ASSERT_EQ(waves.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(waves, {}, [](const MonsterRush& wave) { return wave.step; }));
+    EXPECT_FALSE(waves.back().heroes.empty()) << "the boss comes with the last wave";
+    game.run(15);
+    game.screenshot("team_defend_battle_" + suffix);
+    game.waitUntil([] { return IsShown(TeamDungeonBattleReportFrame::m_pThis); }, 900);
+    game.run(7);
+    game.screenshot("team_defend_result_" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TeamDefend,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+}  // namespace
