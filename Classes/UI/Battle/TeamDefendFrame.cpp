@@ -1290,6 +1290,7 @@ void TeamDefendFrame::SetSelBuilding(Building* building) {
     const bool changed = building != m_selected;
     m_selected = building;
     ui().SetVisible(Format("%s.BuildCanvas", kEdit), true);
+    ui().SetVisible(Format("%s.BulidImg", kEdit), true);
     ui().SetVisible(Format("%s.CanvasBuild", kEdit), false);
     _reRefreshEditButtom(changed);
 }
@@ -1382,6 +1383,7 @@ void TeamDefendFrame::_editButtonClick(D_Control* sender) {
         scene->NodeMoveEnd();
         m_selected = nullptr;
         sender->setVisible(!palette);
+        edit.SetVisible("BulidImg", !palette);
         edit.SetVisible("CanvasBuild", palette);
         return _reRefreshEditButtom(false);
     }
@@ -1391,6 +1393,7 @@ void TeamDefendFrame::_editButtonClick(D_Control* sender) {
         _clearBuilding();
         _initLayNum();
         edit.SetVisible("BuildCanvas", true);
+        edit.SetVisible("BulidImg", true);
         edit.SetVisible("CanvasBuild", false);
     } else if (sender == edit.Find("BtnCanvas.BtnRotate")) {
         scene->RotateMap();
@@ -1489,6 +1492,7 @@ void TeamDefendFrame::_loadMap() {
     }
     edit.SetText("TopCanvas.LabelName", Format(GetTextInfo(kSlotTitle), m_editorSlot + 1));
     edit.SetVisible("BuildCanvas", true);
+        edit.SetVisible("BulidImg", true);
     edit.SetVisible("CanvasBuild", false);
     _reRefreshEditButtom(false);
 }

@@ -280,3 +280,40 @@ public:
 protected:
     bool _doModeStep() override;
 };
+
+// Walks from the team site on the city map to one of its two modes, once the battle power opens it.
+class GuideFrameTeamMode : public FeatureGuide {
+public:
+    bool CheckBegin() override;
+
+protected:
+    GuideFrameTeamMode(TextId intro, size_t button);
+    void _doStep() override;
+    // The mode's own steps, from the one after the site's button; false once they are over.
+    virtual bool _doModeStep() = 0;
+
+    TextId m_intro;
+    size_t m_button;  // among the site's buttons
+};
+
+// The team dungeons' screen and the editor of the team that they take.
+class GuideFrameTeamAttack : public GuideFrameTeamMode {
+public:
+    static GuideFrameTeamAttack* Instance();
+    static GuideFrameTeamAttack* m_pThis;
+    GuideFrameTeamAttack();
+
+protected:
+    bool _doModeStep() override;
+};
+
+// The team defence's screen, its layout editor and the palette of the mode's buildings.
+class GuideFrameTeamDefend : public GuideFrameTeamMode {
+public:
+    static GuideFrameTeamDefend* Instance();
+    static GuideFrameTeamDefend* m_pThis;
+    GuideFrameTeamDefend();
+
+protected:
+    bool _doModeStep() override;
+};

@@ -162,7 +162,7 @@ void GuideFrameHeroTower::_doStep() {
 
 // ---- From a bit to its guide
 
-IGuideFrame* FeatureGuideFor(int32_t bit, Building* building, bool) {
+IGuideFrame* FeatureGuideFor(int32_t bit, Building* building, bool teamDefence) {
     switch (bit) {
         case GuideSub_Training: return GuideFrameTraining::Instance();
         case GuideSub_Magic: return GuideFrameMagic::Instance();
@@ -185,6 +185,8 @@ IGuideFrame* FeatureGuideFor(int32_t bit, Building* building, bool) {
         case GuideSub_LostRealm: return GuideFrameLostRealm::Instance();
         case GuideSub_DefensiveBattle: return GuideFrameDefensiveBattle::Instance();
         case GuideSub_HeroTrial: return GuideFrameHeroTrial::Instance();
+        case GuideSub_Team:
+            return teamDefence ? static_cast<IGuideFrame*>(GuideFrameTeamDefend::Instance()) : GuideFrameTeamAttack::Instance();
         case GuideSub_Consortia: return GuideFrameConsortia::Instance();
         case GuideSub_MyConsortia: return GuideFrameMyConsortia::Instance();
         // The guides of the modes that are not there yet wait for their screens.
