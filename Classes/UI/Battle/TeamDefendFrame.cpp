@@ -197,6 +197,7 @@ void TeamDefendFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
     const Controls view = ui();
+    view.SetTextId("DungeonSelectCanvas.LabelChoiceTitle", kTitle);
     view.SetTextId(Format("%s.JionCanvs.Label", kChoiceButtons), kJoin);
     view.SetTextId(Format("%s.CreateCanvs.Label", kChoiceButtons), kCreate);
     view.SetTextId(Format("%s.HeroTeamCanvs.Label", kChoiceButtons), kLayouts);
@@ -1214,6 +1215,12 @@ const std::vector<BuildingBindHeroExpLevel>* TeamDefendFrame::GetBuildingBindHer
     return found == m_bindLevels.end() ? nullptr : &found->second;
 }
 
+const MSG_BUILDINGBINDHERO* TeamDefendFrame::GeBuildingBindHero(int buildingId) {
+    MSG_BUILDINGBINDHERO& binding = m_towerBindings[buildingId];
+    binding.buildingId = static_cast<uint16_t>(buildingId);
+    return &binding;
+}
+
 void TeamDefendFrame::BuildingBindHero(unsigned buildingId, const unsigned* heroIds, uint8_t count) {
     const auto building = std::ranges::find(m_placed, static_cast<uint32_t>(buildingId), &Building::GetID);
     if (building == m_placed.end()) return;
@@ -1354,8 +1361,8 @@ void TeamDefendFrame::_reRefreshBuildingList() {
         if (D_Control* holder = row.Find("ImgBuild")) {
             holder->removeAllChildren();
             if (engine::Node* picture = ActionPlayer::GetInstance()->GetNodeWithShadow(baseId, kind->GetLvl())) {
-                picture->setScale(kPaletteScale * picture->getScale() * D_UI::Instance()->GetScale() * 2);
-                picture->setPosition(static_cast<float>(holder->Width()) / 2, static_cast<float>(holder->Height()) / 3);
+                picture->setScale(kPaletteScale * picture->getScale() * D_UI::Instance()->GetScale());
+                picture->setPosition(static_cast<float>(holder->Width()) / 2, static_cast<float>(holder->Height()) / 2);
                 holder->addChild(picture);
             }
         }

@@ -89,6 +89,8 @@ public:
     bool IsCanFightHero(const Hero* hero, int kind) const;
     void SetHeroBase(int buildingId, int heroId);
     const std::vector<BuildingBindHeroExpLevel>* GetBuildingBindHeroLevelInfo(int buildingId) const;
+    // The heroes bound to a placed tower; an empty binding is made for one without.
+    const MSG_BUILDINGBINDHERO* GeBuildingBindHero(int buildingId);
     void BuildingBindHero(unsigned buildingId, const unsigned* heroIds, uint8_t count);
     const Building* GetUpgradeBuilding() const;
     void SetTeamDefendLevel(int baseId, int level);

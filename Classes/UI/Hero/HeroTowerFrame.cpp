@@ -16,6 +16,8 @@
 #include "Model/Player.h"
 #include "Net/Messages/Building.h"
 #include "Net/NetCenter/Building.h"
+#include "App/GameLogic.h"
+#include "UI/Battle/TeamDefendFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
@@ -73,8 +75,15 @@ void ShowHead(Controls cell, const Hero& hero) {
     cell.SetColor("AddLabel", QualityColour(hero.GetHeroInfo()->Quality));
 }
 
+// In the team defence's editor the towers bind the mode's copies of the heroes, and the city keeps its own.
+bool InTeamDefendEditor() {
+    return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit;
+}
+
 const BuildingBindHeroExpLevel* BallOf(const Building& tower, int ball) {
-    const auto* bound = GetMainPlayer()->GetBuildingBindHeroLevelInfo(tower.GetID());
+    const std::vector<BuildingBindHeroExpLevel>* bound = InTeamDefendEditor()
+                            ? TeamDefendFrame::Instance()->GetBuildingBindHeroLevelInfo(static_cast<int>(tower.GetID()))
+                            : GetMainPlayer()->GetBuildingBindHeroLevelInfo(tower.GetID());
     if (!bound) return nullptr;
     const auto found = std::ranges::find(*bound, ball, &BuildingBindHeroExpLevel::heroKind);
     return found == bound->end() ? nullptr : &*found;
@@ -139,7 +148,10 @@ void HeroTowerFrame::Refresh(Building* tower) {
 
 std::vector<int> HeroTowerFrame::_boundIds() const {
     std::vector<int> ids;
-    const MSG_BUILDINGBINDHERO* binding = m_building ? GetMainPlayer()->GeBuildingBindHero(m_building->GetID()) : nullptr;
+    const MSG_BUILDINGBINDHERO* binding =
+        !m_building            ? nullptr
+        : InTeamDefendEditor() ? TeamDefendFrame::Instance()->GeBuildingBindHero(static_cast<int>(m_building->GetID()))
+                               : GetMainPlayer()->GeBuildingBindHero(m_building->GetID());
     if (!binding) return ids;
     for (const uint8_t heroId : binding->heroes())
         if (GetMainPlayer()->GetHeroById(heroId)) ids.push_back(heroId);
@@ -202,6 +214,12 @@ void HeroTowerFrame::_initBindHeroLevelInfo(bool animated) {
 }
 
 void HeroTowerFrame::_send(const std::vector<int>& heroIds) {
+    if (m_building && InTeamDefendEditor()) {
+        std::vector<unsigned> ids(heroIds.begin(), heroIds.end());
+        TeamDefendFrame::Instance()->BuildingBindHero(m_building->GetID(), ids.data(),
+                                                     static_cast<uint8_t>(std::min<size_t>(ids.size(), 3)));
+        return Refresh(m_building);
+    }
     if (!m_building || !_inCity()) return;
     std::vector<uint32_t> ids(heroIds.begin(), heroIds.end());
     RequestBuildingBindHero(m_building->GetID(), ids);
