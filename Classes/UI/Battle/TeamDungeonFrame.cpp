@@ -52,6 +52,7 @@ constexpr int kMostBars = 8;
 constexpr int kStand = 10;
 constexpr int kFigureTag = 10000;
 constexpr int kPlateTag = 1;
+constexpr float kPlateRise = 30;  // over the figure's head
 constexpr float kFigureScale = 0.5f;
 constexpr float kLineupFigureScale = 0.55f;
 constexpr float kLineupScale = 1.2f;
@@ -106,7 +107,8 @@ void MarkInRoom(int64_t userId, bool joined) {
 
 void ClearFigures(D_Control* holder) {
     if (!holder) return;
-    while (engine::Node* figure = holder->getChildByTag(kFigureTag)) holder->removeChild(figure, true);
+    for (const int tag : {kFigureTag, kPlateTag})
+        while (engine::Node* figure = holder->getChildByTag(tag)) holder->removeChild(figure, true);
 }
 
 }  // namespace
@@ -605,13 +607,16 @@ void TeamDungeonFrame::_refreshAttackCell() {
         engine::Node* figure = PutFigure(holder, member.leaderHero, true, kFigureScale);
         if (figure) {
             auto* plate = ui().Find<D_Canvas>("RoomCanvas.PlayerNameCanvas");
+            // The plate stands over the figure at the screen's own scale, so that the name reads whatever the
+            // figure's size; it goes with the figure when the cell is redrawn.
             if (D_Canvas* copy = plate ? plate->Clone() : nullptr) {
                 copy->setVisible(true);
-                copy->setTag(kPlateTag);
+                Controls(copy).SetVisible("LabelName", true);
                 Controls(copy).SetText("LabelName", member.name);
                 Controls(copy).SetColor("LabelName", member.userId == own ? kOwnName : kOtherName);
-                copy->setPosition(-static_cast<float>(copy->Width()) / 2, static_cast<float>(holder->Height()));
-                figure->addChild(copy, 2);
+                copy->setPosition((static_cast<float>(holder->Width()) - static_cast<float>(copy->Width())) / 2,
+                                  static_cast<float>(holder->Height()) + kPlateRise * D_UI::Instance()->GetScale());
+                holder->addChild(copy, 2, kPlateTag);
             }
         }
         one.SetImage("BkImg", figure ? takenCell : freeCell);
