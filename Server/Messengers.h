@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace server {
 
@@ -21,9 +22,23 @@ public:
     // type of no messenger.
     std::string signIn(uint8_t loginType, const std::string& openId);
     bool vouchesFor(uint8_t loginType, std::string_view openId, std::string_view token) const;
+    // Everyone who has signed in with the provider's messenger, by open id: the players' friends there, as far as
+    // the game can know them.
+    std::vector<std::string> membersOf(const std::string& provider) const;
+
+    // A message that the messenger carries to one of its players on behalf of the game.
+    struct Notice {
+        std::string title;
+        std::string text;
+        uint8_t kind = 0;
+    };
+    void deliver(const std::string& provider, const std::string& openId, Notice notice);
+    // What the player was sent, oldest first; the newest few are kept.
+    std::vector<Notice> noticesTo(const std::string& provider, const std::string& openId) const;
 
 private:
     std::map<std::pair<std::string, std::string>, std::string> m_tokenDigests;  // by provider and open id
+    std::map<std::pair<std::string, std::string>, std::vector<Notice>> m_notices;
 };
 
 }  // namespace server

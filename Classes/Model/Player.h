@@ -683,6 +683,8 @@ public:
     void Server_RespAddRacingNum(const MSG_RESP_ADDRACINGNUM& msg);
     void Server_RespRacinRank(const MSG_RESP_RACINRANK& msg);
     void InitRacingSNSFriends(const MSG_RESP_RACINGSNSFRIEND& msg);
+    // A messenger friend was given extra arena fights today.
+    void NoteRacingGift(int64_t friendId);
     void Server_RespBroadCastRacingTimes(const MSG_RESP_BROADCASTRACINGTIME& msg);
     void Server_RespRacingInfo(const MSG_RESP_RACINGINFO3& msg);
     void Server_RespRacingHero(const MSG_RESP_RACINGHERO3& msg);

@@ -9,6 +9,7 @@
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/LoginFrame.h"
+#include "UI/Social/HalvexDataTipFrame.h"
 #include "UIKit/D_Control.h"
 
 bool ButtonShown(const char* path) {
@@ -35,6 +36,12 @@ void TapIntoTheCity(Driver& game, const char* button) {
     game.tap(g_pLoginFrame, button);
     game.enterCity();
     ASSERT_TRUE(IsShown(GameFrame::m_pThis));
+}
+
+void CloseTheDaysNotice(Driver& game) {
+    game.waitUntil([] { return IsShown(HalvexDataTipFrame::m_pThis); });
+    game.tap(HalvexDataTipFrame::m_pThis, "FrameCanvs.BtnCanvs");
+    game.waitUntil([] { return !IsShown(HalvexDataTipFrame::m_pThis); });
 }
 
 std::optional<int64_t> AccountOf(Driver& game, uint8_t loginType, const std::string& openId) {

@@ -28,5 +28,7 @@ void AnswerMessengerLogins(Driver& game, const std::string& openId, std::optiona
 // The login screen waits with both buttons, since the host knows no messenger login of its own.
 void ReachTheButtons(Driver& game);
 void TapIntoTheCity(Driver& game, const char* button);
+// The edition's notice of the day, which the first arrival of a day brings, is read and closed.
+void CloseTheDaysNotice(Driver& game);
 // The account of ours that the server has bound to the messenger's player.
 std::optional<int64_t> AccountOf(Driver& game, uint8_t loginType, const std::string& openId);

@@ -5,6 +5,7 @@
 #include "App/Settings.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
+#include "Edition/MessengerSteps.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
@@ -25,6 +26,7 @@ protected:
             }
             return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(GameFrame::m_pThis);
         });
+        CloseTheDaysNotice(game);
         game.run(1);
     }
     ~RegionalHud() override { Settings().halvexEdition = false; }

@@ -44,6 +44,7 @@ TEST(RegionalPurchase, AGemPackIsPaidInYuanAndItsGemsComeWithTheBalance) {
     ReachTheButtons(game);
     AnswerMessengerLogins(game, "zub-cy");
     TapIntoTheCity(game, kZubButton);
+    CloseTheDaysNotice(game);
     const int before = GetMainPlayer()->GetCredit();
 
     D_Control* pack = FirstPack(game);
@@ -83,6 +84,7 @@ TEST(RegionalPurchase, ARefillPackOfTheGiftShopIsPaidInYuanToo) {
     });
     AnswerMessengerLogins(game, "narvi-ed");
     TapIntoTheCity(game, kNarvoButton);
+    CloseTheDaysNotice(game);
     game.waitUntil([] { return GetMainPlayer()->GetRefillpacksActivityEndTime() > 0; });
     game.tap(GameFrame::Instance(), "GiftShopCanvas");
     game.run(0.5);

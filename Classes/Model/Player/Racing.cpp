@@ -178,6 +178,10 @@ void Player::InitRacingSNSFriends(const MSG_RESP_RACINGSNSFRIEND& msg) {
     for (size_t i = 0; i < offering.size(); ++i) racing.offers[offering[i]] = msg.offers[i];
 }
 
+void Player::NoteRacingGift(int64_t friendId) {
+    m_racing->friends.insert(friendId);
+}
+
 void Player::Server_RespBroadCastRacingTimes(const MSG_RESP_BROADCASTRACINGTIME& msg) {
     m_racing->offers[msg.friendId] = msg.offered;
     RefreshOfferBadge();

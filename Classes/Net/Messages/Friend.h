@@ -112,10 +112,39 @@ struct [[gnu::packed]] MSG_RESP_RANKINFO {
 static_assert(offsetof(MSG_RESP_RANKINFO, page) == 16 && offsetof(MSG_RESP_RANKINFO, entries) == 32 &&
               offsetof(MSG_RESP_RANKINFO, ownRank) == 912 && sizeof(MSG_RESP_RANKINFO) == 916);
 
+// A messenger friend, as the friends' ranking lists them.
+struct [[gnu::packed]] FriendRankEntry {
+    int64_t userId;
+    FixedText<40> accountId;  // at the messenger
+    FixedText<32> name;
+    int32_t battlePower;
+    uint16_t value;  // passed on with a gift
+    uint8_t messengerVip;
+    uint8_t reserved87;
+};
+static_assert(offsetof(FriendRankEntry, name) == 48 && offsetof(FriendRankEntry, battlePower) == 80 &&
+              sizeof(FriendRankEntry) == 88);
+
+constexpr int kFriendRankPageSize = 10;
+
+// A page of the messenger friends, the strongest first.
 struct [[gnu::packed]] MSG_RESP_FRIENDRANK {
     static constexpr uint16_t kId = 1027;
+    enum Platform : uint8_t { kAndroid = 1, kAndroidToo = 2, kIos = 3, kIosToo = 4 };
     AnswerHead head;
+    uint8_t page;  // from 0
+    uint8_t pageCount;
+    uint8_t count;
+    uint8_t reserved7[9];
+    FriendRankEntry entries[kFriendRankPageSize];
+    uint8_t reserved896[4];
+    int32_t ownRank;
+    uint8_t reserved904[80];
+    uint8_t platforms[kFriendRankPageSize];  // of entry i
+    uint8_t reserved994[2];
 };
+static_assert(offsetof(MSG_RESP_FRIENDRANK, entries) == 16 && offsetof(MSG_RESP_FRIENDRANK, ownRank) == 900 &&
+              offsetof(MSG_RESP_FRIENDRANK, platforms) == 984 && sizeof(MSG_RESP_FRIENDRANK) == 996);
 
 // A friend, as the friend list sends and the player model keeps it.
 struct [[gnu::packed]] FriendChatUserInfo {

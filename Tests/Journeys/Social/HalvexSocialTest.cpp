@@ -1,0 +1,155 @@
+// The regional edition's social screens, with the edition switched on: the notice of the day on the first arrival of
+// the day; the messenger friends' panel, ranked by battle power; and a gift of arena fights to a friend, which the
+// player may have the messenger tell the friend of. The local server stands in for the messenger, and keeps what it
+// was asked to carry.
+#include <gtest/gtest.h>
+
+#include "App/GameLogic.h"
+#include "Data/Text.h"
+#include "Edition/MessengerSteps.h"
+#include "Model/Player.h"
+#include "Server/Credentials.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
+#include "Server/Messengers.h"
+#include "Server/World.h"
+#include "Support/Driver.h"
+#include "UI/Social/HalvexDataTipFrame.h"
+#include "UI/Social/HalvexPromptFrame.h"
+#include "UI/Social/IHalvexShare.h"
+#include "UI/Social/SocialFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr TextId kGiftTold{156009};
+
+std::vector<server::Messengers::Notice> NoticesTo(Driver& game, const std::string& openId) {
+    std::vector<server::Messengers::Notice> notices;
+    game.server().withWorld([&](server::World& world) {
+        notices = world.transient<server::Messengers>().noticesTo(server::Messengers::providerOf(kZubLogin), openId);
+    });
+    return notices;
+}
+
+TEST(HalvexSocialJourney, RegionalTheDaysNoticeThenAGiftToAMessengerFriendThatTheMessengerTellsOf) {
+    const Edition edition;
+    // Bo's first life, on a device of his own: a messenger player with a city.
+    InNewProcess([] {
+        const Edition edition;
+        Driver game(DriverOptions{.device = "bo-device"});
+        ReachTheButtons(game);
+        AnswerMessengerLogins(game, "zub-bo");
+        TapIntoTheCity(game, kZubButton);
+        game.withAccount([](server::Account& account) { server::giveName(account, "Bo"); });
+        game.run(1);
+    });
+
+    Driver game;
+    ReachTheButtons(game);
+    AnswerMessengerLogins(game, "zub-ada");
+    TapIntoTheCity(game, kZubButton);
+    game.waitUntil([] { return IsShown(HalvexDataTipFrame::m_pThis); });
+    game.run(0.5);
+    game.screenshot("halvex_data_tip_en_1024");
+    CloseTheDaysNotice(game);
+
+    // Bo is back on the messenger: both are on the panel, the stronger first.
+    const std::optional<int64_t> bo = AccountOf(game, kZubLogin, "zub-bo");
+    ASSERT_TRUE(bo);
+    game.server().signInToMessenger(kZubLogin, "zub-bo");
+    game.server().withWorld([&](server::World& world) {
+        server::setPower(*world.find(*bo), server::PowerSource::Buildings, 90000);
+    });
+    // A player without a name is asked for one first.
+    game.tap(SocialFrame::m_pThis, "CanvasTip");
+    game.giveName("Ada");
+    game.tap(SocialFrame::m_pThis, "CanvasTip");
+    game.waitUntil([] { return SocialFrame::m_pThis->IsExpanded(); });
+    auto* list = SocialFrame::m_pThis->ui().Find<D_ListBox>("CanvasMain.CanvasPage1.SocialList");
+    game.waitUntil([&] { return list->Count() == 2; });
+    game.run(0.5);
+    const Controls first(list->Data(0));
+    const Controls second(list->Data(1));
+    EXPECT_EQ(first.GetText("ItemCanvas.NameLabel"), "Bo");
+    EXPECT_EQ(first.GetText("ItemCanvas.TopLabel"), "1");
+    EXPECT_TRUE(first.Find("ItemCanvas.SendCanvs")->isVisible());
+    EXPECT_FALSE(second.Find("ItemCanvas.SendCanvs")->isVisible()) << "nothing to give oneself";
+    EXPECT_TRUE(second.Find("ItemCanvas.RefuseCanvs")->isVisible());
+    EXPECT_EQ(Driver::text(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.SocialInfoCanvs.SelfRankCanvs.RankLabel"), "2");
+    EXPECT_EQ(Driver::text(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.SocialInfoCanvs.AskCanvs.NumLabel"), "0/30");
+    game.screenshot("halvex_social_en_1024");
+
+    // A gift of arena fights to Bo, and the messenger tells him of it.
+    game.tap(first.Find("ItemCanvas.SendCanvs"));
+    game.waitUntil([] { return IsShown(HalvexPromptFrame::m_pThis); });
+    EXPECT_EQ(HalvexPromptFrame::m_pThis->GetKind(), E_HalvexPromptType::GiveRaceNum);
+    EXPECT_NE(Driver::text(HalvexPromptFrame::m_pThis, "MsgCanvs.MsgLabel").find("Bo"), std::string::npos);
+    EXPECT_FALSE(first.Find("ItemCanvas.SendCanvs")->IsTouchEnable()) << "once a day";
+    EXPECT_EQ(Driver::text(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.SocialInfoCanvs.AskCanvs.NumLabel"), "1/30");
+    game.run(0.5);
+    game.screenshot("halvex_prompt_en_1024");
+    EXPECT_TRUE(NoticesTo(game, "zub-bo").empty());
+    game.tap(HalvexPromptFrame::m_pThis, "OKCanvs");
+    game.waitUntil([] { return !IsShown(HalvexPromptFrame::m_pThis); });
+    game.waitUntil([&] { return !NoticesTo(game, "zub-bo").empty(); });
+    const server::Messengers::Notice told = NoticesTo(game, "zub-bo").front();
+    EXPECT_EQ(told.text, GetTextInfo(kGiftTold));
+    EXPECT_EQ(told.kind, 2);
+    EXPECT_TRUE(NoticesTo(game, "zub-ada").empty()) << "the sender hears nothing";
+
+    // The gift counts on the server once: a second one the same day is refused there too.
+    game.tap(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.PageCanvs.FristCanvs");
+    game.waitUntil([&] { return list->Count() == 2; });
+    game.run(0.5);
+    EXPECT_FALSE(Controls(list->Data(0)).Find("ItemCanvas.SendCanvs")->IsTouchEnable());
+}
+
+// The host may report finished shares at any moment; the frame loop hands them over once a frame.
+struct CountingTracker : IHalvexShare {
+    void DoShareCompleted() override {
+        ++calls;
+        seen = GetCompletedKinds();
+    }
+    int calls = 0;
+    std::vector<unsigned char> seen;
+};
+
+TEST(HalvexShareTracker, RegionalTwoReportsInOneFrameAreDealtWithOnceAndThenForgotten) {
+    CountingTracker tracker;
+    tracker.ShareCompleted();
+    EXPECT_EQ(tracker.calls, 0) << "nothing reported";
+    tracker.SetShareCompleted(2);
+    tracker.SetShareCompleted(3);
+    tracker.ShareCompleted();
+    EXPECT_EQ(tracker.calls, 1);
+    EXPECT_EQ(tracker.seen, (std::vector<unsigned char>{2, 3}));
+    EXPECT_TRUE(tracker.GetCompletedKinds().empty());
+    tracker.ShareCompleted();
+    EXPECT_EQ(tracker.calls, 1);
+    tracker.SetShareCompleted(1);
+    tracker.ReSetShareAll();
+    tracker.ShareCompleted();
+    EXPECT_EQ(tracker.calls, 1) << "a reset forgets the report";
+}
+
+TEST(HalvexDataTipDay, RegionalTheSameDayAndMonthOfAnyYearCountAsTheSameDay) {
+    struct Case {
+        const char* what;
+        time_t first, second;
+        bool same;
+    };
+    const time_t noon = 1'767'009'600;  // 2025-12-29 12:00 UTC
+    constexpr time_t kDay = 24 * 60 * 60;
+    const Case cases[] = {
+        {"the same moment", noon, noon, true},
+        {"a later hour of the day", noon, noon + 3 * 60 * 60, true},
+        {"the next day", noon, noon + kDay, false},
+        {"a year earlier", noon - 365 * kDay, noon, true},
+        {"the same day of another month", noon - 30 * kDay, noon, false},
+    };
+    for (const Case& one : cases) EXPECT_EQ(IsSameDayOfYear(one.first, one.second), one.same) << one.what;
+}
+
+}  // namespace
