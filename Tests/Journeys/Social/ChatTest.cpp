@@ -6,6 +6,9 @@
 #include "App/Format.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
+#include "Net/Messages/Guild.h"
+#include "Net/NetCenter/Request.h"
+#include "Server/Features/Guild.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
@@ -31,7 +34,7 @@ constexpr TextId kTranslate{778};
 constexpr TextId kOriginal{779};
 constexpr TextId kPrivateTab{34107};
 
-enum BenStep { kArrive, kHearWorld, kSayWorld, kHearPrivate, kReply, kShot };
+enum BenStep { kArrive, kHearWorld, kSayWorld, kHearPrivate, kReply, kShot, kJoinGuild, kHearGuild };
 
 std::string SendButtonTip() {
     return Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasSend.LabelTip");
@@ -43,6 +46,15 @@ std::string FreeLeft(int count) {
 
 D_Control* Part(D_Canvas* row, const char* path) {
     return Controls(row).Find(path);
+}
+
+// The guild's screens have journeys of their own: here the player asks to join as they would, and opens the chat's
+// guild tab once the guild has let him in.
+std::string JoinTheGuild(Driver& game, int guildId) {
+    SendRequest(MSG_REQUEST_JOINCONSORTIA{.guildId = guildId});
+    game.waitUntil([guildId] { return GetMainPlayer()->GetConsortiaId() == guildId; });
+    chat::OpenTab(game, ChatTabGuild);
+    return std::string();
 }
 
 std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
@@ -87,6 +99,13 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
         [options](Driver& game, const std::string& name) {
             game.screenshot(name + "_" + options.shotSuffix());
             return std::string();
+        },
+        [](Driver& game, const std::string& guild) { return JoinTheGuild(game, std::stoi(guild)); },
+        [options](Driver& game, const std::string& line) {
+            game.waitUntil([&] { return RowSaying(ChatTabGuild, line) != nullptr; });
+            const std::string sender = RowText(RowSaying(ChatTabGuild, line), "CanvasItem.LabelName");
+            game.screenshot("chat_guild_ben_" + options.shotSuffix());
+            return sender;
         },
     };
 }
@@ -159,6 +178,20 @@ TEST_P(ChatJourney, TwoPlayersTalkOnTheWorldAndPrivateChannels) {
     EXPECT_EQ(RowText(RowSaying(ChatTabPrivate, "Here I am."), "CanvasItem.LabelName"), "Ben");
     game.screenshot("chat_private_" + options.shotSuffix());
     ben.play(game, kShot, "chat_private_ben");
+
+    // Both in one guild: a guild line reaches every member, its sender too.
+    int wardens = kNoGuild;
+    EXPECT_TRUE(game.server().withWorld([&](server::World& world) {
+        for (const int id : server::guildIds(world))
+            if (server::guildView(world, id)->name == "Ember Wardens") wardens = id;
+    }));
+    ASSERT_NE(wardens, kNoGuild);
+    ben.play(game, kJoinGuild, std::to_string(wardens));
+    JoinTheGuild(game, wardens);
+    chat::Say(game, "Wardens, to the walls!");
+    game.waitUntil([] { return RowSaying(ChatTabGuild, "Wardens, to the walls!") != nullptr; });
+    EXPECT_EQ(ben.play(game, kHearGuild, "Wardens, to the walls!"), "Ana");
+    game.screenshot("chat_guild_" + options.shotSuffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChatJourney,
