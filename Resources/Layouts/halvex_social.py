@@ -1,5 +1,6 @@
 """The regional edition's social screens: the prompt before a messenger friend is told, the share dialog with its card,
-and the notice of the day."""
+the notice of the day, and the messenger friends' panel, which slides in from the right edge in either reading
+direction."""
 
 from forge.ui import *
 
@@ -34,9 +35,9 @@ form("HalvexShare.xml", 900, 600,
                              bottom=110),
                        image("TextImg", "ui/res/halvex/share_text_1.png", size=(360, 60), left=14, bottom=34),
                        label("NameLabel", "heading", END, sample="Ada of the Hills", w=260, h=40, right=20, bottom=40),
-                       surface="card", w=580),
-                stack(messenger_pair("KivCanvs", "ui/res/halvex/kiv.png", "blue"),
-                      messenger_pair("ZubCanvs", "ui/res/halvex/zub.png", "green"), w=150),
+                       surface="card", w=496),
+                row(messenger_pair("KivCanvs", "ui/res/halvex/kiv.png", "blue"),
+                    messenger_pair("ZubCanvs", "ui/res/halvex/zub.png", "green"), gap=10, w=240),
                 gap=40, left=30, right=30, top=10, bottom=20)))
 
 layout("HalvexDataTip.xml",
@@ -100,4 +101,4 @@ layout("social.xml",
               slate("CanvasMenu", button("CanvasPrivateChat", "blue", sample="Private", w=140, h=52),
                     size=(170, 76), floating=True),
               surface="panel", size=(560, 640), left=60, top=0),
-       size=(620, 640))
+       size=(620, 640), mirror=False)

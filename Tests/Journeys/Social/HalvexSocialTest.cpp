@@ -33,12 +33,17 @@ std::vector<server::Messengers::Notice> NoticesTo(Driver& game, const std::strin
     return notices;
 }
 
-TEST(HalvexSocialJourney, RegionalTheDaysNoticeThenAGiftToAMessengerFriendThatTheMessengerTellsOf) {
+class HalvexSocialJourney : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(HalvexSocialJourney, RegionalTheDaysNoticeThenAGiftToAMessengerFriendThatTheMessengerTellsOf) {
+    const DriverOptions options = GetParam();
     const Edition edition;
     // Bo's first life, on a device of his own: a messenger player with a city.
-    InNewProcess([] {
+    InNewProcess([&] {
         const Edition edition;
-        Driver game(DriverOptions{.device = "bo-device"});
+        DriverOptions bosOptions = options;
+        bosOptions.device = "bo-device";
+        Driver game(bosOptions);
         ReachTheButtons(game);
         AnswerMessengerLogins(game, "zub-bo");
         TapIntoTheCity(game, kZubButton);
@@ -46,13 +51,13 @@ TEST(HalvexSocialJourney, RegionalTheDaysNoticeThenAGiftToAMessengerFriendThatTh
         game.run(1);
     });
 
-    Driver game;
+    Driver game(options);
     ReachTheButtons(game);
     AnswerMessengerLogins(game, "zub-ada");
     TapIntoTheCity(game, kZubButton);
     game.waitUntil([] { return IsShown(HalvexDataTipFrame::m_pThis); });
     game.run(0.5);
-    game.screenshot("halvex_data_tip_en_1024");
+    game.screenshot("halvex_data_tip_" + options.shotSuffix());
     CloseTheDaysNotice(game);
 
     // Bo is back on the messenger: both are on the panel, the stronger first.
@@ -79,7 +84,7 @@ TEST(HalvexSocialJourney, RegionalTheDaysNoticeThenAGiftToAMessengerFriendThatTh
     EXPECT_TRUE(second.Find("ItemCanvas.RefuseCanvs")->isVisible());
     EXPECT_EQ(Driver::text(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.SocialInfoCanvs.SelfRankCanvs.RankLabel"), "2");
     EXPECT_EQ(Driver::text(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.SocialInfoCanvs.AskCanvs.NumLabel"), "0/30");
-    game.screenshot("halvex_social_en_1024");
+    game.screenshot("halvex_social_" + options.shotSuffix());
 
     // A gift of arena fights to Bo, and the messenger tells him of it.
     game.tap(first.Find("ItemCanvas.SendCanvs"));
@@ -89,7 +94,7 @@ TEST(HalvexSocialJourney, RegionalTheDaysNoticeThenAGiftToAMessengerFriendThatTh
     EXPECT_FALSE(first.Find("ItemCanvas.SendCanvs")->IsTouchEnable()) << "once a day";
     EXPECT_EQ(Driver::text(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.SocialInfoCanvs.AskCanvs.NumLabel"), "1/30");
     game.run(0.5);
-    game.screenshot("halvex_prompt_en_1024");
+    game.screenshot("halvex_prompt_" + options.shotSuffix());
     EXPECT_TRUE(NoticesTo(game, "zub-bo").empty());
     game.tap(HalvexPromptFrame::m_pThis, "OKCanvs");
     game.waitUntil([] { return !IsShown(HalvexPromptFrame::m_pThis); });
@@ -105,6 +110,11 @@ TEST(HalvexSocialJourney, RegionalTheDaysNoticeThenAGiftToAMessengerFriendThatTh
     game.run(0.5);
     EXPECT_FALSE(Controls(list->Data(0)).Find("ItemCanvas.SendCanvs")->IsTouchEnable());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, HalvexSocialJourney,
+                         testing::Values(DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
 
 // The host may report finished shares at any moment; the frame loop hands them over once a frame.
 struct CountingTracker : IHalvexShare {
