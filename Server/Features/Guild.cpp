@@ -279,12 +279,21 @@ void welcome(Account& account) {
     sendRecord(account);
 }
 
+// The name that a broadcast carries: the guild's new name, or that of the member it tells of, who may just have left.
+std::string subjectName(World& world, const Guild& guild, E_ConsortiaChatBro kind, int64_t subject) {
+    if (kind == CHATBRO_RENAMED) return guild.name;
+    const auto member = std::ranges::find(guild.members, subject, &GuildMember::userId);
+    if (member != guild.members.end()) return nameOfMember(world, *member);
+    Account* account = subject == 0 ? nullptr : world.find(subject);
+    return account ? nameOf(*account) : std::string();
+}
+
 MSG_RESP_CONSORTIACHATBRO newsOf(World& world, const Guild& guild, E_ConsortiaChatBro kind, int64_t subject) {
     const GuildMember* leader = leaderOf(guild);
     MSG_RESP_CONSORTIACHATBRO news{.guildId = guild.id,
                                    .subjectId = subject,
                                    .newLeaderId = leader ? leader->userId : 0,
-                                   .name = FixedText<32>(guild.name),
+                                   .name = FixedText<32>(subjectName(world, guild, kind, subject)),
                                    .leaderName = FixedText<32>(leader ? nameOfMember(world, *leader) : ""),
                                    .proclamation = FixedText<256>(guild.proclamation),
                                    .funds = guild.funds,

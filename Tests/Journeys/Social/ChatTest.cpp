@@ -18,6 +18,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Control.h"
+#include "UIKit/D_ListBox.h"
 #include "ChatSteps.h"
 
 namespace {
@@ -33,6 +34,7 @@ constexpr TextId kFreeLeft{797};
 constexpr TextId kTranslate{778};
 constexpr TextId kOriginal{779};
 constexpr TextId kPrivateTab{34107};
+constexpr TextId kJoinedTheGuild{144000};
 
 enum BenStep { kArrive, kHearWorld, kSayWorld, kHearPrivate, kReply, kShot, kJoinGuild, kHearGuild };
 
@@ -46,6 +48,14 @@ std::string FreeLeft(int count) {
 
 D_Control* Part(D_Canvas* row, const char* path) {
     return Controls(row).Find(path);
+}
+
+bool GuildNewsSays(const std::string& news) {
+    const auto* list = ChatFrame::m_pThis->ui().FindOptional<D_ListBox>("CanvasMain.CanvasChat.ListBoxConsortia");
+    for (int index = 0; list && index < list->Count(); ++index)
+        if (Controls(list->Data(index)).GetText("CanvasChatBro.LabelContent") == news) return true;
+
+    return false;
 }
 
 // The guild's screens have journeys of their own: here the player asks to join as they would, and opens the chat's
@@ -103,6 +113,8 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
         [](Driver& game, const std::string& guild) { return JoinTheGuild(game, std::stoi(guild)); },
         [options](Driver& game, const std::string& line) {
             game.waitUntil([&] { return RowSaying(ChatTabGuild, line) != nullptr; });
+            // The guild's news names the member who came in after Ben.
+            EXPECT_TRUE(GuildNewsSays(Format(GetTextInfo(kJoinedTheGuild), "Ana")));
             const std::string sender = RowText(RowSaying(ChatTabGuild, line), "CanvasItem.LabelName");
             game.screenshot("chat_guild_ben_" + options.shotSuffix());
             return sender;
