@@ -33,10 +33,10 @@ layout("JuDianBattle.xml",
        mirror=False)  # the attackers stay on the right, as the field has them
 
 
-form("JuDianBattleReport.xml", 640, 460,
-     canvas("WinEffectCanvas", size=(240, 140), top=24),
-     canvas("CorpsCanvas", image("Icon", "ui/res/FortifiedWar/flag_blue.png", size=(84, 84), top=10),
-            label("Name", "title", CENTRE, sample="Ember Wardens", h=40, bottom=10, left=10, right=10),
-            surface="inset", size=(360, 150), top=180),
+form("JuDianBattleReport.xml", 640, 480,
+     canvas("WinEffectCanvas", size=(240, 120), top=10),
+     canvas("CorpsCanvas", image("Icon", "ui/res/FortifiedWar/flag_blue.png", size=(76, 76), top=8),
+            label("Name", "title", CENTRE, sample="Ember Wardens", h=40, bottom=8, left=10, right=10),
+            surface="inset", size=(360, 136), top=136),
      button("ExitBtn", "green", sample="Exit", size=(200, 60), bottom=20),
      title=None, close=None)

@@ -129,6 +129,7 @@ void JuDianBattleFrame::BattleInit() {
             buffs += GetTextInfo(kHoldersBuff) + other->GetDisc(1);
     }
     view.SetText("BottomCanvs.DescLabel", buffs);
+    view.SetVisible("BottomCanvs", !buffs.empty());
     if (TorchScene* scene = SceneManager::GetInstance()->GetTorchScene(kTerritoryMap))
         if (IMap* map = scene->GetMapLayer())
             if (INode* node = map->GetMapNode(kMapNode)) node->Play(first - 1);
