@@ -1,3 +1,4 @@
+// The bouts of stronghold fights decided on the server, each in its own fight between two rival guilds' garrisons.
 // The territory war's map at its largest: 999 strongholds, as many as path keys can hold, on a lattice of paths. The
 // cheapest route across it; and the war map screen showing it at 1280 x 720 with 30 armies on the march, dragged and
 // zoomed frame by frame, drawn by the software renderer.
@@ -6,6 +7,7 @@
 #include <tinyxml.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "Bench/Report.h"
@@ -13,7 +15,16 @@
 #include "Model/Player.h"
 #include "Net/Messages/Territory.h"
 #include "Net/NetCenter/Guild.h"
+#include "Server/Features/TerritoryFights.h"
+#include "Server/Features/TerritoryMap.h"
+#include "Server/Features/TerritoryWar.h"
+#include "Server/Server.h"
 #include "Support/Driver.h"
+#include "Support/WireClient.h"
+#include "UI/Guild/JuDianBattleFrame.h"
+#include "UI/Guild/JuDianBattleReportFrame.h"
+#include "Model/DungePlayer.h"
+#include "Server/Features/Guild.h"
 #include "UI/Guild/FortfiedPointView.h"
 #include "UI/Guild/FortifiedPointItem.h"
 #include "UI/Guild/FortifiedWarMapFrame.h"
@@ -171,4 +182,82 @@ TEST(Bench, TerritoryRoutes) {
     report.atMost("territory.route_search_999", Percentile(searches, 0.95), "ms", 1);
     report.note("territory.route_graph_build_999", Percentile(builds, 0.95), "ms");
     EXPECT_EQ(report.exitCode(), 0);
+}
+
+TEST(Bench, TerritoryBoutOnTheServer) {
+    server::Server server(LocalServerOptions());
+    server.setTime(server.now() + 5 * 60 + 1);  // the war begins
+    std::vector<double> decided;
+    int fights = 0;
+    ASSERT_TRUE(server.withWorld([&](server::World& world) {
+        server::TerritoryWar& war = server::territoryWar(world);
+        ASSERT_GE(war.guilds.size(), 2u);
+        const int attacker = war.guilds[0].guildId, holder = war.guilds[1].guildId;
+        const server::TerritoryMap map = server::TerritoryMap::of(world);
+        for (const auto& [id, node] : war.nodes) {
+            if (map.level(id) == 0 || node.owner != 0) continue;
+            server::takeNode(world, war, id, holder);
+            const server::WarArmy army{.guildId = attacker, .node = 0, .target = id};
+            // The fight begins with its first bout, decided at once.
+            decided.push_back(MillisecondsOf([&] { fights += server::beginTerritoryFight(world, war, army, id); }));
+        }
+    }));
+    Report report;
+    report.atLeast("territory.bouts_decided", static_cast<double>(fights), "count", 20);
+    report.atMost("territory.bout_on_the_server_95th", Percentile(decided, 0.95), "ms", 20);
+    report.note("territory.bout_on_the_server_median", Percentile(decided, 0.5), "ms");
+    EXPECT_EQ(report.exitCode(), 0);
+}
+
+// Two rival guilds fight for a stronghold, their members' teams one after another, and the player watches every bout
+// on the battle screen to the report.
+TEST(Bench, TerritoryFightFrames) {
+    InNewProcess(JoinAGuild);
+    InNewProcess([] {
+        Driver game(Options());
+        game.enterCity();
+        game.run(2);
+        int node = 0;
+        game.withAccount([&](server::Account& account) {
+            server::World& world = account.world();
+            server::TerritoryWar& war = server::territoryWar(world);
+            const auto named = [&](std::string_view name) {
+                for (const server::WarGuild& guild : war.guilds)
+                    if (const auto view = server::guildView(world, guild.guildId); view && view->name == name)
+                        return guild.guildId;
+                return 0;
+            };
+            const int attacker = named("Crimson Tide"), holder = named("Stonewatch");
+            const server::TerritoryMap map = server::TerritoryMap::of(world);
+            for (const auto& [id, held] : war.nodes)
+                if (!node && map.level(id) > 0 && held.owner == 0) node = id;
+            if (!attacker || !holder || !node) return;
+            server::takeNode(world, war, node, holder);
+            server::beginTerritoryFight(world, war, {.guildId = attacker, .target = node}, node);
+        });
+        ASSERT_NE(node, 0) << "two rivals of the war and a free stronghold";
+        GetMainPlayer()->RequestJvdianPrepareMsg();
+        game.waitUntil([] { return GetMainPlayer()->CheckJvdianPrepareMsgFinished(); });
+        GetMainPlayer()->ViewJudian(node, 0);
+        game.waitUntil([] { return IsShown(JuDianBattleFrame::m_pThis); });
+
+        std::vector<double> drawn;
+        std::set<uint64_t> bouts;
+        constexpr int kMostFrames = 60 * 60 * 10;
+        for (int frame = 0; frame < kMostFrames && !IsShown(JuDianBattleReportFrame::m_pThis); ++frame) {
+            bouts.insert(GetDungePlayer()->GetJuDianBattleInfo().battleId);
+            drawn.push_back(MillisecondsOf([&] {
+                game.frame();
+                engine::Runtime::draw();
+                glFinish();
+            }));
+            if (frame == 600) game.screenshot("bench_territory_fight_1280");
+        }
+        Report report;
+        report.atLeast("territory.fight_bouts_shown", static_cast<double>(bouts.size()), "count", 10);
+        report.atMost("territory.fight_frame_with_software_gl_95th", Percentile(drawn, 0.95), "ms", 16.7);
+        report.note("territory.fight_frame_with_software_gl_median", Percentile(drawn, 0.5), "ms");
+        report.note("territory.fight_frames", static_cast<double>(drawn.size()), "count");
+        EXPECT_EQ(report.exitCode(), 0);
+    });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Battle/Bout/StrongholdBout.h"
 #include "Data/Records/Building.h"
@@ -30,6 +31,7 @@
 #include "UI/Guild/FortfiedPointView.h"
 #include "UI/Guild/FortifiedArmyStatusFrame.h"
 #include "UI/Guild/FortifiedPointItem.h"
+#include "UI/Guild/FortifiedTeamFrame.h"
 #include "UI/Guild/FortifiedWarMapFrame.h"
 #include "UI/Guild/JuDianBattleFrame.h"
 #include "UI/Guild/JuDianBattleReportFrame.h"
@@ -92,11 +94,17 @@ void Prepare(const DriverOptions& options) {
     game.run(1);
 }
 
+void OpenTheMapAgain(Driver& game);
+
 void OpenTheMap(Driver& game) {
     FoundAGuildByTaps(game, "Hollow Oaks");
     game.tap(g_pMyConsortiaFrame, "CloseImg");
     game.waitUntil([] { return !IsShown(g_pMyConsortiaFrame); });
     game.run(kPreparation);
+    OpenTheMapAgain(game);
+}
+
+void OpenTheMapAgain(Driver& game) {
     TapTheGuildHouse(game, "ConsortiaBossBtn");
     game.waitUntil([] { return IsShown(Hub()); });
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(Hub(), "CanvasMain.ListBoxActivity"));
@@ -150,9 +158,76 @@ int GiveTheOutpostToARival(Driver& game, int outpost) {
 }
 
 void MarchAndWatch(const DriverOptions& options);
+void SaveATeam(const DriverOptions& options);
+void TheTeamHolds(const DriverOptions& options);
+
+FortifiedTeamFrame* Teams() {
+    return FortifiedTeamFrame::m_pThis;
+}
+
+D_Control* CellArea(int cell) {
+    return Driver::find(Teams(), Format("HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam0.CellCanvas.Cell%d.TouchArea", cell));
+}
+
+void OpenTheTeams(Driver& game, const std::string& shot) {
+    game.tap(Map(), "TeamCanvas");
+    game.waitUntil([] { return IsShown(Teams()); });
+    game.run(1);
+    game.screenshot(shot);
+}
 void DownAndRevive(const DriverOptions& options);
 
 class TerritoryFight : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(TerritoryFight, AWarTeamIsSavedOnItsScreenAndHoldsAfterARestart) {
+    InNewProcess([&] { Prepare(GetParam()); });
+    InNewProcess([&] { SaveATeam(GetParam()); });
+    InNewProcess([&] { TheTeamHolds(GetParam()); });
+}
+
+// The first team's first hero moves to the grid's last cell, and the team is saved.
+void SaveATeam(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    OpenTheMap(game);
+    OpenTheTeams(game, "territory_teams_" + options.shotSuffix());
+    EXPECT_EQ(Teams()->GetShownTeam(), 0);
+    EXPECT_EQ(Driver::text(Teams(), "CanvasHomeSet.LabelTeam"), "1/5");
+    const std::vector<int> team = Teams()->GetWorkingTeam(0);
+    const auto first = std::ranges::find_if(team, [](int id) { return id > 0; });
+    ASSERT_NE(first, team.end());
+    const int from = static_cast<int>(first - team.begin()), hero = *first;
+    ASSERT_NE(from, 8);
+    game.tap(CellArea(from));
+    game.tap(CellArea(8));
+    EXPECT_EQ(Teams()->GetWorkingTeam(0)[8], hero);
+    game.tap(Teams(), "BtnCanvas.BtnSave");
+    game.waitUntil([&] {
+        const JudianLineup* saved = Me().GetJudianLineup(0);
+        return saved && std::ranges::any_of(std::span(saved->heroes).first(saved->count),
+                                            [&](const JudianHero& entry) { return entry.heroId == hero && entry.cell == 9; });
+    });
+    game.withAccount([&](server::Account& account) {
+        const JudianLineup& saved = server::territoryFighter(account).lineups[0];
+        EXPECT_TRUE(std::ranges::any_of(std::span(saved.heroes).first(saved.count),
+                                        [&](const JudianHero& entry) { return entry.heroId == hero && entry.cell == 9; }));
+    });
+    // The next team: an empty grid.
+    game.tap(Teams(), "BtnNextTeam");
+    EXPECT_EQ(Driver::text(Teams(), "CanvasHomeSet.LabelTeam"), "2/5");
+    game.tap(Teams(), "BtnClose");
+    game.waitUntil([] { return IsShown(Map()) && !IsShown(Teams()); });
+}
+
+void TheTeamHolds(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.run(kPreparation);  // the restarted server's clock stands at the preparation again
+    OpenTheMapAgain(game);
+    OpenTheTeams(game, "territory_teams_again_" + options.shotSuffix());
+    const std::vector<int> team = Teams()->GetWorkingTeam(0);
+    EXPECT_GT(team[8], 0) << "the hero stands on the last cell still";
+}
 
 TEST_P(TerritoryFight, ATeamMarchesOntoARivalsStrongholdAndTheBoutsShownAreTheServers) {
     InNewProcess([&] { Prepare(GetParam()); });
