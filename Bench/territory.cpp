@@ -186,6 +186,9 @@ TEST(Bench, TerritoryRoutes) {
 
 TEST(Bench, TerritoryBoutOnTheServer) {
     server::Server server(LocalServerOptions());
+    WireClient guest{server};  // the world founds its guilds for the first player
+    guest.logInAsGuest();
+    guest.settle();
     server.setTime(server.now() + 5 * 60 + 1);  // the war begins
     std::vector<double> decided;
     int fights = 0;
@@ -243,7 +246,7 @@ TEST(Bench, TerritoryFightFrames) {
 
         std::vector<double> drawn;
         std::set<uint64_t> bouts;
-        constexpr int kMostFrames = 60 * 60 * 10;
+        constexpr int kMostFrames = 60 * 60 * 4;
         for (int frame = 0; frame < kMostFrames && !IsShown(JuDianBattleReportFrame::m_pThis); ++frame) {
             bouts.insert(GetDungePlayer()->GetJuDianBattleInfo().battleId);
             drawn.push_back(MillisecondsOf([&] {

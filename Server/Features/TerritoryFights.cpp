@@ -391,8 +391,15 @@ void playBout(World& world, TerritoryWar& war, TerritoryFights& fights, NodeFigh
 
 void keepFights(World& world) {
     TerritoryWar& war = territoryWar(world);
-    if (war.settled) return;
     TerritoryFights& fights = fightsOf(world);
+    // A war that has ended ends its fights: the holders keep their strongholds.
+    if (war.settled) {
+        for (const auto& [nodeId, fight] : std::exchange(fights.fights, {}))
+            fights.ended[nodeId] = {.winner = fight.defenderGuild,
+                                    .attackerGuild = fight.attackerGuild,
+                                    .defenderGuild = fight.defenderGuild};
+        return;
+    }
     std::vector<int> due;
     for (const auto& [nodeId, fight] : fights.fights)
         if (fight.nextBoutAt <= world.now()) due.push_back(nodeId);
@@ -407,6 +414,7 @@ void answerBout(Account& account, const MSG_REQUEST_JUDIANBATTLE& request) {
     World& world = account.world();
     TerritoryWar& war = territoryWar(world);
     TerritoryFights& fights = fightsOf(world);
+    if (war.settled) keepFights(world);
     if (const auto fight = fights.fights.find(request.nodeId); fight != fights.fights.end()) {
         MSG_RESP_TERRITORY_BATTLE_INFO answer = fight->second.shown;
         return account.send(answer);

@@ -22,7 +22,11 @@ constexpr Time kLongestBout = 8 + 90;
 
 // Every fight that ends, as its listeners hear it.
 std::vector<TerritoryFightEnded> heard;
-const bool kListening = onTerritoryFightEnded([](World&, const TerritoryFightEnded& fight) { heard.push_back(fight); });
+std::vector<int> ownersAtTheEnd;
+const bool kListening = onTerritoryFightEnded([](World& world, const TerritoryFightEnded& fight) {
+    heard.push_back(fight);
+    ownersAtTheEnd.push_back(territoryWar(world).nodes.at(fight.nodeId).owner);
+});
 
 class ServerTerritoryFights : public AccountTest {
 protected:
@@ -192,6 +196,52 @@ TEST_F(ServerTerritoryFights, ALineupIsSavedFromTheRosterAndRefusedWhenItBreaksT
 
     with([&](Account& account) { territoryFighter(account).lineups[0].heroes[0].hasFought = 1; });
     EXPECT_EQ(save(0, {{1, own}}).result, MSG_RESP_JUDIAN_SET_LINEUP::kRefused) << "worn in a fight";
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+// Two rival guilds fight on the server's clock alone, their members' teams one after another, until one has none.
+TEST_F(ServerTerritoryFights, TwoRivalsFightOnTheServersClockToTheEnd) {
+    heard.clear();
+    int other = 0;
+    server.withWorld([&](World& world) {
+        TerritoryWar& war = territoryWar(world);
+        for (const WarGuild& guild : war.guilds)
+            if (guild.guildId != kContentGuild && guild.guildId != rival) other = guild.guildId;
+        beginTerritoryFight(world, war, {.guildId = other, .target = outpost}, outpost);
+    });
+    ASSERT_NE(other, 0);
+    for (int second = 0; second < 60 * 60 && heard.empty(); second += 10) pass(10);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_GT(heard[0].bouts, 1) << "each side has several teams";
+    EXPECT_THAT(heard[0].winnerGuild, testing::AnyOf(other, rival));
+    EXPECT_EQ(ownersAtTheEnd.back(), heard[0].winnerGuild) << "the winner holds it";
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+// A fight still on when the war ends is over: the holder keeps the stronghold and watchers get the report.
+TEST_F(ServerTerritoryFights, TheWarsEndEndsItsFightsForTheHolder) {
+    int other = 0;
+    server.withWorld([&](World& world) {
+        TerritoryWar& war = territoryWar(world);
+        for (const WarGuild& guild : war.guilds)
+            if (guild.guildId != kContentGuild && guild.guildId != rival) other = guild.guildId;
+        beginTerritoryFight(world, war, {.guildId = other, .target = outpost}, outpost);
+    });
+    ASSERT_EQ(watch().isReport, 0);
+    server.setTime(server.now() + 3 * 60 * 60);  // past the war, at once
+    const MSG_RESP_TERRITORY_BATTLE_INFO report = watch();
+    EXPECT_EQ(report.isReport, 1);
+    EXPECT_EQ(report.hudValue, static_cast<uint32_t>(rival));
 }
 
 }  // namespace
