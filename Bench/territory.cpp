@@ -224,13 +224,15 @@ TEST(Bench, TerritoryFightFrames) {
         game.withAccount([&](server::Account& account) {
             server::World& world = account.world();
             server::TerritoryWar& war = server::territoryWar(world);
-            const auto named = [&](std::string_view name) {
-                for (const server::WarGuild& guild : war.guilds)
-                    if (const auto view = server::guildView(world, guild.guildId); view && view->name == name)
-                        return guild.guildId;
-                return 0;
-            };
-            const int attacker = named("Crimson Tide"), holder = named("Stonewatch");
+            // Two of the war's rival guilds, those of the most members first.
+            std::vector<std::pair<int, int>> rivals;
+            for (const server::WarGuild& guild : war.guilds)
+                if (server::guildPlayers(world, guild.guildId).empty())
+                    if (const auto view = server::guildView(world, guild.guildId))
+                        rivals.emplace_back(static_cast<int>(view->members.size()), guild.guildId);
+            std::ranges::sort(rivals, std::greater{});
+            const int attacker = rivals.size() > 1 ? rivals[0].second : 0;
+            const int holder = rivals.size() > 1 ? rivals[1].second : 0;
             const server::TerritoryMap map = server::TerritoryMap::of(world);
             for (const auto& [id, held] : war.nodes)
                 if (!node && map.level(id) > 0 && held.owner == 0) node = id;
