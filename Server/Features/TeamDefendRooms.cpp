@@ -458,7 +458,8 @@ void changePosition(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGEPOSITION
     World& world = account.world();
     Room* room = nullptr;
     Member* member = ownMember(account, room);
-    if (!member) return;
+    if (!member)
+        return account.refuse(MSG_RESP_TEAMDEFENDCHANGEPOSITION{.userId = account.id()}, "the player is in no room");
     const Row* stage = stageRow(world, room->dungeonId);
     const std::vector<int> places = stage ? placesOf(*stage) : std::vector<int>{};
     const int area = request.area;
@@ -475,7 +476,8 @@ void changePosition(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGEPOSITION
 void changeRotation(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGERATATE& request) {
     Room* room = nullptr;
     Member* member = ownMember(account, room);
-    if (!member) return;
+    if (!member)
+        return account.refuse(MSG_RESP_TEAMDEFENDCHANGERATATE{.userId = account.id()}, "the player is in no room");
     member->layout.rotation = static_cast<uint8_t>(request.rotation % 4);
     tellRoom(account.world(), *room,
              MSG_RESP_TEAMDEFENDCHANGERATATE{.userId = account.id(), .rotation = member->layout.rotation});

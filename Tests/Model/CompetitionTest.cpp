@@ -64,10 +64,13 @@ TEST_F(Competition, TorchCoolDownsEndOnTheTickThatPassesThem) {
     JoinGuild();
     Receive(MSG_RESP_FLAME_DEFEND_HERO{.defencesUsed = 4, .defendCooldown = 0});
     EXPECT_EQ(player.GetFlameState().defencesLeft, 6);
-    Receive(MSG_RESP_FLAME_INFO{.userId = player.GetUserId(), .openSeconds = 1, .closeSeconds = 3, .torchId = 0});
     auto& flame = const_cast<FlameState&>(player.GetFlameState());
-    flame.defendCooldown = 0.4f;
-    auto asked = game.requestsOf([&] { player.Update(1.0f); });
+    // Set inside the deed, so that the game's own ticks while it settles cannot pass the cool-downs first.
+    auto asked = game.requestsOf([&] {
+        Receive(MSG_RESP_FLAME_INFO{.userId = player.GetUserId(), .openSeconds = 1, .closeSeconds = 30, .torchId = 0});
+        flame.defendCooldown = 0.4f;
+        player.Update(1.0f);
+    });
     EXPECT_EQ(Sent(asked, MSG_REQUEST_FLAMEDEFENDHERO::kId), 1);
     EXPECT_EQ(Sent(asked, MSG_REQUEST_FLAMEINFO::kId), 1) << "the torch is ready again";
     EXPECT_FLOAT_EQ(flame.defendCooldown, 0.0f);
@@ -79,7 +82,7 @@ TEST_F(Competition, TorchCoolDownsEndOnTheTickThatPassesThem) {
     player.Update(1.4f);
     EXPECT_EQ(flame.record.closeSeconds, left - 1) << "by the tick rounded to whole seconds";
 
-    player.Update(5.0f);
+    player.Update(static_cast<float>(left) + 5.0f);
     EXPECT_EQ(flame.record.closeSeconds, 0) << "a long tick stops the war's end at 0";
     player.Update(1.0f);
     EXPECT_EQ(flame.record.closeSeconds, 0);

@@ -64,6 +64,7 @@ Peers::Peers(double speed, const std::function<void(server::Options&)>& adjust) 
                             .onUnknownRequest = [](uint16_t id) { ADD_FAILURE() << "the server does not know request " << id; },
                             .tutorialFinished = true};
     options.activities = false;  // as a single journey's server: no screen of theirs opens at login
+    options.news = false;        // nor the events' news
     if (adjust) adjust(options);
     m_server = std::make_unique<server::Server>(std::move(options));
     m_link.config = ScratchDir() / "peers-config.xml";

@@ -43,6 +43,7 @@ public:
         : m_server({.resources = ResourcesDir(),
                     .data = data,
                     .activities = false,  // their screen, which opens at login, would cover the city
+                    .news = false,        // as would the events' news
                     .onUnknownRequest = [](uint16_t id) { ADD_FAILURE() << "the server does not know request " << id; },
                     .interceptRequest = [this](std::span<const uint8_t> request) { return see(request); },
                     .tutorialFinished = true}) {
