@@ -11,6 +11,7 @@
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/Peers.h"
+#include "Support/Sanitizers.h"
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/ChatFrame.h"
@@ -79,6 +80,8 @@ void CollapseTheChat(Driver& game) {
 }
 
 TEST(RoomInviteJourney, AFriendInvitedFromTheChatLetsOneInvitationLapseJoinsFromTheNextAndTalksInTheRoom) {
+    // Two whole games and the server under the sanitizers outrun the test's five minutes; the plain run plays it.
+    if (!SanitizerRuntime().empty()) GTEST_SKIP() << "too slow for one sanitized run";
     Peers peers(kSpeed, [](server::Options& options) { options.coopMatchSeconds = 24 * 60 * 60; });
     Strengthen(peers, "ada");
     Strengthen(peers, "bo");
