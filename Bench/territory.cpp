@@ -92,11 +92,20 @@ private:
 constexpr int kArmies = 30;
 constexpr int kEmberWardens = 1;
 constexpr int kFrames = 600;
+constexpr int64_t kLaterLife = 120;  // seconds, more than the first life plays
+constexpr int kWatchedBouts = 10;
+constexpr int kMostFightFrames = 30 * 60 * 20;  // twenty minutes of the game's clock
 constexpr int kZoomEvery = 40;  // frames
 
 DriverOptions Options() {
     return {
         .width = 1280, .height = 720, .editServer = [](server::Options& server) { server.territorySeason.signUp = 1; }};
+}
+
+// A later life of the game, whose clock goes on from the first one's rather than back to the war's preparation.
+DriverOptions Later(DriverOptions options) {
+    options.secondsLater = kLaterLife;
+    return options;
 }
 
 void JoinAGuild() {
@@ -217,7 +226,7 @@ TEST(Bench, TerritoryBoutOnTheServer) {
 TEST(Bench, TerritoryFightFrames) {
     InNewProcess(JoinAGuild);
     InNewProcess([] {
-        Driver game(Options());
+        Driver game(Later(Options()));
         game.enterCity();
         game.run(2);
         int node = 0;
@@ -248,9 +257,13 @@ TEST(Bench, TerritoryFightFrames) {
 
         std::vector<double> drawn;
         std::set<uint64_t> bouts;
-        constexpr int kMostFrames = 60 * 60 * 4;
-        for (int frame = 0; frame < kMostFrames && !IsShown(JuDianBattleReportFrame::m_pThis); ++frame) {
-            bouts.insert(GetDungePlayer()->GetJuDianBattleInfo().battleId);
+        // Ten bouts are shown whole once the eleventh begins, or the fight ends sooner.
+        const auto shownWhole = [&] {
+            return IsShown(JuDianBattleReportFrame::m_pThis) ? std::ssize(bouts) : std::ssize(bouts) - 1;
+        };
+        for (int frame = 0; frame < kMostFightFrames && shownWhole() < kWatchedBouts; ++frame) {
+            if (!IsShown(JuDianBattleReportFrame::m_pThis))
+                bouts.insert(GetDungePlayer()->GetJuDianBattleInfo().battleId);
             drawn.push_back(MillisecondsOf([&] {
                 game.frame();
                 engine::Runtime::draw();
@@ -259,7 +272,7 @@ TEST(Bench, TerritoryFightFrames) {
             if (frame == 600) game.screenshot("bench_territory_fight_1280");
         }
         Report report;
-        report.atLeast("territory.fight_bouts_shown", static_cast<double>(bouts.size()), "count", 10);
+        report.atLeast("territory.fight_bouts_shown", static_cast<double>(shownWhole()), "count", kWatchedBouts);
         report.atMost("territory.fight_frame_with_software_gl_95th", Percentile(drawn, 0.95), "ms", 16.7);
         report.note("territory.fight_frame_with_software_gl_median", Percentile(drawn, 0.5), "ms");
         report.note("territory.fight_frames", static_cast<double>(drawn.size()), "count");
