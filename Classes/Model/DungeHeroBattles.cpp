@@ -26,6 +26,7 @@ constexpr int kTerritoryMap = 16;
 constexpr int kOpponentCells = 10;  // the opponent's cells follow the player's in the table of battle positions
 constexpr int kRounds = 3;
 constexpr int kDebuffPercent = 100;
+constexpr int kShrineGainPerPercent = 100;  // the shrine table's gain is in hundredths of a percent
 constexpr int kFirstMapStage = 0;
 constexpr int kAttackerIds = 256;  // past every number that a line-up's byte can hold
 
@@ -118,7 +119,7 @@ bout::Side DungePlayer::_makeJuDianSide(const JudianLineupView& side, bool defen
     const int shrineGain = StaticDB::Instance()->GetShrineGain(shrineId);
     const int weaken = StaticDB::Instance()->GetJuDianDeBuff(side.debuffLevel);
     const int debuff = weaken * kDebuffPercent;
-    bout::Side fighters{.weakenPercent = weaken};
+    bout::Side fighters{.boostPercent = shrineGain / kShrineGainPerPercent, .weakenPercent = weaken};
     std::vector<int>& ids = m_judianFighters[defenders ? 1 : 0];
     ids.clear();
     const int count = std::min<int>(side.heroCount, std::size(side.heroes));

@@ -147,6 +147,11 @@ void PlaceTabCaption(const Controls& tab) {
     name->setPositionY(counted ? std::max(middle, count->getPositionY() + count->getContentSize().height) : middle);
 }
 
+void DropTabCaption(const Controls& tab, float top, float drop) {
+    if (D_Control* caption = tab.FindOptional<D_Control>("Label"))
+        caption->setPositionY(top - drop * D_UI::Instance()->GetScale());
+}
+
 void PlaceAfterText(D_Label& label, D_Control& follower, float gap) {
     const float textWidth = label.getFontContentSize().width;
     const float labelRight = label.getPositionX() + label.getContentSize().width;

@@ -12,6 +12,10 @@ void setLabelFontSize(D_Label* label, float designSize);
 // the names of tabs with and without a count stay level with each other.
 void PlaceTabCaption(const Controls& tab);
 
+// Puts a tab's "Label" `drop` design points (times the UI scale) below `top`, the tab height that the screen measures
+// its captions from.
+void DropTabCaption(const Controls& tab, float top, float drop);
+
 // Places `follower` a gap after the text of `label`: to its right, or in the right-to-left language to its left.
 // Both read from their start, so in that language the follower ends where the label's text begins.
 void PlaceAfterText(D_Label& label, D_Control& follower, float gap);

@@ -5,6 +5,8 @@ from forge.ui import *
 from Layouts.guild import FUNDS, figure, guild_info, pager
 from Layouts.rank import MEMBER_ROW
 
+TAB_H = 110
+
 
 def score(name="CanvasScore", sample="340"):
     return canvas(name, row(label("Label", "small", END, sample="Score", w=70),
@@ -52,17 +54,24 @@ rankings = canvas("CanvsMain", column(
                                            editbox("EditPage", size=(100, 44)), icon("ImgPageSearch", "search", 40, touch=True),
                                            gap=8)), size=(160, 48)),
                                        page_button("NextCanvs", ">"), page_button("LastCanvs", ">|"), gap=8)), h=52),
-    gap=6), top=60)
+    gap=6), top=TAB_H + 10)
 
 members = canvas("CanvsMember", column(
     guild_info(),
     stack(label("LabelLoading", "body", sample="Loading..."), listbox("MemberListBox", MEMBER_ROW), grow=1),
-    pager(), gap=6), top=60)
+    pager(), gap=6), top=TAB_H + 10)
+
+
+# An emblem over a caption line, tall enough for the captions' drop from the tab's top.
+def tab_button(number, source, sample):
+    return tab(f"CanvasTab_{number}", icon(None, source, 44, top=8), sample=sample, caption_height=36,
+               size=(180, TAB_H), Tag=number)
+
 
 form("FortifiedRank.xml", 960, 640,
      rankings, members,
-     row(tab("CanvasTab_1", sample="Players", Tag=1), tab("CanvasTab_2", sample="War guilds", Tag=2),
-         tab("CanvasTab_3", sample="World", Tag=3), gap=8, h=50, top=0, left=80, right=80),
+     row(tab_button(1, "player", "Players"), tab_button(2, "flag", "War guilds"), tab_button(3, "crown", "World"),
+         gap=8, h=TAB_H, top=0, left=80, right=80),
      icon("BackImg", "back", 54, touch=True, top=0, left=0))
 
 

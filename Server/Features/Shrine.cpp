@@ -12,19 +12,14 @@
 #include "Server/Feature.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Shrine.h"
 
 namespace server {
 namespace {
 
 constexpr int kPowerPerOffering = 3000;
 constexpr int kFirstPage = 1;
-
-struct Shrine {
-    std::map<int, int> uses;  // by the name of a line of heroes
-    int level = 0;
-    int power = 0;  // towards the next level
-    SAVED_AS("shrine", uses, level, power)
-};
+constexpr int kGainPerPercent = 100;  // the table's gain is in hundredths of a percent
 
 const Row* kindRow(const Account& account, int baseId) {
     return account.world().table("Hero.xml").find("Id", baseId);
@@ -160,4 +155,9 @@ void describe(Account& owner, MSG_DBSERVER_ROLEINFO& role) {
 const auto kShrine = Feature().handles(sendTable).handles(activate).onRoleInfo(describe);
 
 }  // namespace
+
+int shrineBoostPercent(Account& account) {
+    const Row* row = account.world().table("ShrineLevel.xml").find("Lv", account.state<Shrine>().level);
+    return row ? row->number("Gain") / kGainPerPercent : 0;
+}
 }  // namespace server

@@ -20,6 +20,7 @@
 #include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Shrine.h"
 #include "Server/Features/TerritoryMap.h"
 #include "Server/Features/TerritoryWar.h"
 #include "Server/Features/Wallet.h"
@@ -256,6 +257,7 @@ std::string teamOwnerName(World& world, const FightTeam& team, int guildId) {
 // The heroes that stand in the bout, as the game is told them, and as they fight.
 struct SideUp {
     JudianLineupView view;
+    int shrine = 0;  // the owner's shrine level; a rival's garrison has none
     bout::Side side;
     std::vector<JudianHero*> heroes;  // in the order of the side's fighters
 };
@@ -265,6 +267,10 @@ SideUp sideOf(World& world, FightTeam& team, JudianLineup& lineup) {
     up.side.weakenPercent = weakenPercent(world, team.fatigue);
     up.view.debuffLevel = static_cast<uint8_t>(std::min(team.fatigue, int{UINT8_MAX}));
     Account* owner = team.player != 0 ? world.find(team.player) : nullptr;
+    if (owner) {
+        up.shrine = owner->state<Shrine>().level;
+        up.side.boostPercent = shrineBoostPercent(*owner);
+    }
     for (JudianHero& hero : heroesOf(lineup)) {
         if (fallen(hero)) continue;
         // The game builds the bout's heroes from the entries, so their level comes from the entry too.
@@ -367,6 +373,8 @@ void playBout(World& world, TerritoryWar& war, TerritoryFights& fights, NodeFigh
     shown.battleId = fights.nextBoutId++;
     shown.attackers = up[0].view;
     shown.defenders = up[1].view;
+    shown.attackerShrine = static_cast<uint8_t>(up[0].shrine);
+    shown.defenderShrine = static_cast<uint8_t>(up[1].shrine);
     for (int side = 0; side < 2; ++side) {
         shown.names[side] = FixedText<32>(teamOwnerName(world, *front[side], fight.guild(side)));
         shown.guildNames[side] = FixedText<32>(guildName(world, fight.guild(side)));
@@ -568,8 +576,14 @@ void newDay(Account& account) {
         if (allDown(lineup)) revive(lineup);
 }
 
+// The day's paid revivals, so that a game started again prices the next one.
+void describe(Account& owner, MSG_DBSERVER_ROLEINFO& role) {
+    role.manualRevives = static_cast<uint16_t>(owner.state<TerritoryRevives>().bought);
+}
+
 const auto kTerritoryFights = Feature()
                                   .onWorldTime(keepFights)
+                                  .onRoleInfo(describe)
                                   .onNewDay(newDay)
                                   .handles(answerBout)
                                   .handles(saveLineup)

@@ -7,6 +7,7 @@
 
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Territory.h"
+#include "Server/Features/Shrine.h"
 #include "Server/Features/TerritoryFights.h"
 #include "Server/Features/TerritoryMap.h"
 #include "Server/Features/TerritoryWar.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kContentGuild = 1;
 constexpr Time kPreparation = 5 * 60, kStep = 3;
 constexpr Time kLongestBout = 8 + 90;
+constexpr int kShrineLevel = 5;
 
 // Every fight that ends, as its listeners hear it.
 std::vector<TerritoryFightEnded> heard;
@@ -49,6 +51,9 @@ protected:
     MSG_RESP_TERRITORY_BATTLE_INFO watch() {
         return ask<MSG_RESP_TERRITORY_BATTLE_INFO>(MSG_REQUEST_JUDIANBATTLE{.nodeId = outpost});
     }
+    int revivesInTheRole() {
+        return with([&](Account& account) { return int{account.world().roleInfo(account).manualRevives}; });
+    }
     HoldSimInfo node() {
         return with([&](Account& account) { return holdOf(territoryWar(account.world()).nodes.at(outpost)); });
     }
@@ -69,6 +74,7 @@ TEST_F(ServerTerritoryFights, AMarchOntoARivalsStrongholdIsFoughtOutBoutByBoutAn
     ended.clear();
     const JudianLineup team = lineup(0);
     ASSERT_GT(team.count, 0);
+    with([&](Account& account) { account.state<Shrine>().level = kShrineLevel; });
 
     ASSERT_EQ(step(0, outpost).result, MSG_RESP_TERRIROTY_MAP_MOVE::kMoved);
     pass(kStep);
@@ -84,6 +90,8 @@ TEST_F(ServerTerritoryFights, AMarchOntoARivalsStrongholdIsFoughtOutBoutByBoutAn
     EXPECT_GT(bout.defenders.heroCount, 0) << "the rival's members defend";
     EXPECT_EQ(bout.hudValues[0], 1u) << "war team 1";
     EXPECT_EQ(bout.hudValues[2], 0u) << "the first born place's flag";
+    EXPECT_EQ(bout.attackerShrine, kShrineLevel) << "the team's owner's shrine strengthens its strikes";
+    EXPECT_EQ(bout.defenderShrine, 0) << "a rival's garrison has none";
     EXPECT_EQ(watch().battleId, bout.battleId) << "the same bout until the next begins";
 
     std::set<uint64_t> ids{bout.battleId};
@@ -149,6 +157,7 @@ TEST_F(ServerTerritoryFights, ADownedTeamStaysOutUntilRevivedForTheServersPriceO
     EXPECT_EQ(player.await<MSG_DB_RESP_UPDATE_JUDIAN_LINE>().lineup.state, 0);
     EXPECT_EQ(balanceOf(Currency::Credit), 10);
     EXPECT_EQ(lineup(0).heroes[0].hasFought, 0);
+    EXPECT_EQ(revivesInTheRole(), 1) << "a game started again prices the next revival";
     EXPECT_EQ(step(0, outpost).result, MSG_RESP_TERRIROTY_MAP_MOVE::kMoved);
 
     EXPECT_EQ(ask<MSG_RESP_REVIVE_JUDIAN_LINE_UP>(MSG_REQUEST_REVIVEJUDIANLINEUP{.userIdLow = 7, .team = 0}).result,
@@ -163,6 +172,7 @@ TEST_F(ServerTerritoryFights, ADownedTeamStaysOutUntilRevivedForTheServersPriceO
     EXPECT_EQ(lineup(0).state, 0);
     EXPECT_EQ(lineup(0).heroes[0].hasFought, 0);
     EXPECT_EQ(with([&](Account& account) { return territoryRevivePrice(account, 0); }), 0) << "nobody is down";
+    EXPECT_EQ(revivesInTheRole(), 0);
 }
 
 TEST_F(ServerTerritoryFights, ALineupIsSavedFromTheRosterAndRefusedWhenItBreaksTheRules) {

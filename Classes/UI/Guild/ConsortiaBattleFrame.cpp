@@ -21,7 +21,6 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ScrollLabel.h"
-#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -234,10 +233,9 @@ void ConsortiaBattleFrame::_markTabs() {
         tab.SetVisible("Img", !chosen);
         tab.SetStyle("Label", chosen ? LabelUtils::kSelectedTabStyle : LabelUtils::kPlainTabStyle);
         // The chosen tab's caption sits lower than the others'.
-        if (D_Control* caption = tab.FindOptional("Label"); caption && tab.Root()) {
-            const float drop = (chosen ? kChosenCaptionDrop : kPlainCaptionDrop) * D_UI::Instance()->GetScale();
-            caption->setPositionY(std::trunc(tab.Root()->getContentSize().height) - drop);
-        }
+        if (tab.Root())
+            DropTabCaption(tab, std::trunc(tab.Root()->getContentSize().height),
+                           chosen ? kChosenCaptionDrop : kPlainCaptionDrop);
     }
 }
 

@@ -23,7 +23,6 @@
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
-#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -247,10 +246,8 @@ void FlameFrame::_markTabs() {
         tab.SetVisible("Img", !chosen);
         tab.SetStyle("Label", chosen ? LabelUtils::kSelectedTabStyle : LabelUtils::kPlainTabStyle);
         // The chosen tab's caption sits lower than the others'.
-        const float scale = D_UI::Instance()->GetScale();
-        const D_Control* measure = view.FindOptional(chosen ? kTabs[0] : kTabs[1]);
-        if (D_Control* caption = tab.FindOptional("Label"); caption && measure)
-            caption->setPositionY(measure->getContentSize().height - (chosen ? kChosenCaptionDrop : kPlainCaptionDrop) * scale);
+        if (const D_Control* measure = view.FindOptional(chosen ? kTabs[0] : kTabs[1]))
+            DropTabCaption(tab, measure->getContentSize().height, chosen ? kChosenCaptionDrop : kPlainCaptionDrop);
     }
 }
 

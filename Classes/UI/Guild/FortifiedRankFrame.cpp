@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "App/Format.h"
 #include "App/Globals.h"
@@ -42,6 +43,8 @@ constexpr int kPageDigits = 8;
 constexpr int kMemberPage = 10;
 constexpr Kind kKinds[] = {Kind::Person, Kind::Guild, Kind::World};
 constexpr const char* kTabs[] = {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3"};
+// How far below the top of its tab each caption line begins, before the UI scale.
+constexpr float kChosenCaptionDrop = 101, kPlainCaptionDrop = 92;
 constexpr const char* kLists[] = {"CanvsMain.CanvasScore", "CanvsMain.CanvasGroup", "CanvsMain.CanvasWorld"};
 constexpr const char* kOwn[] = {"CanvsMain.SelfInfoCanvs.CanvasScore", "CanvsMain.SelfInfoCanvs.CanvasGroup",
                                 "CanvsMain.SelfInfoCanvs.CanvasWorld"};
@@ -203,6 +206,10 @@ void FortifiedRankFrame::_changeKind(Kind kind) {
         face.SetVisible("ImgSelected", chosen);
         face.SetVisible("Img", !chosen);
         face.SetStyle("Label", chosen ? LabelUtils::kSelectedTabStyle : LabelUtils::kPlainTabStyle);
+        // The chosen tab's caption sits lower than the others'.
+        if (face.Root())
+            DropTabCaption(face, std::trunc(face.Root()->getContentSize().height),
+                           chosen ? kChosenCaptionDrop : kPlainCaptionDrop);
     }
     m_kind = kind;
     _showRankings();

@@ -22,6 +22,7 @@
 #include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Shrine.h"
 #include "Server/Features/TerritoryFights.h"
 #include "Server/Features/TerritoryWar.h"
 #include "Server/Features/Wallet.h"
@@ -48,6 +49,7 @@ constexpr uint16_t kHeroSite = 15;
 constexpr int kRowsBelowTheKeep = 6;
 constexpr int kStartingMoney = 30000;
 constexpr int kStartingGems = 5000;
+constexpr int kShrineLevel = 5;
 constexpr int64_t kPreparation = 5 * 60;
 constexpr int kTerritory = 3;  // the hub's fourth entry
 constexpr uint8_t kFallen = 4;  // a war team's state
@@ -90,6 +92,7 @@ void Prepare(const DriverOptions& options) {
         }
         server::setBalance(account, Currency::Money, kStartingMoney);
         server::setBalance(account, Currency::Credit, kStartingGems);
+        account.state<server::Shrine>().level = kShrineLevel;
     });
     game.run(1);
 }
@@ -262,6 +265,7 @@ void MarchAndWatch(const DriverOptions& options) {
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::TerritoryBattle);
     const MSG_RESP_TERRITORY_BATTLE_INFO bout = GetDungePlayer()->GetJuDianBattleInfo();
     EXPECT_EQ(Driver::text(JuDianBattleFrame::m_pThis, "RightCanvs.CorpsNameLabel"), "Hollow Oaks");
+    EXPECT_EQ(bout.attackerShrine, kShrineLevel) << "the player's shrine strengthens the team's strikes";
     game.waitUntil([] { return JuDianBattleFrame::m_pThis->GetStatus() == JuDianBattle; }, 30);
     game.waitUntil([] { return JuDianBattleFrame::m_pThis->GetStrikesShown() > 3; }, 30);
     game.screenshot("territory_fight_bout_" + shots);
@@ -290,6 +294,8 @@ void MarchAndWatch(const DriverOptions& options) {
                                             .attack = hero->GetAttack(),
                                             .defence = hero->GetDefend()});
             sides[side].weakenPercent = StaticDB::Instance()->GetJuDianDeBuff(view.debuffLevel);
+            sides[side].boostPercent =
+                StaticDB::Instance()->GetShrineGain(side == 0 ? bout.attackerShrine : bout.defenderShrine) / 100;
         }
     const bout::Outcome again =
         bout::Decide(sides, bout.randomSeed, StaticDB::Instance()->GetBest3Settings().BattleTime);
