@@ -2,10 +2,6 @@
 #include "Model/Player.h"
 #include "Pending/Placeholder.h"
 
-int Player::GetHalvexEmailCount() const {
-    return {};
-}
-
 bool Player::CanBuildTerritory() const {
     return {};
 }

@@ -132,7 +132,8 @@ form("Nobility.xml", 960, 640,
 
 layout("NobilityUpLevel.xml",
        canvas("CanvasResult", column(
-           canvas("CanvasPlay", icon("ImageNobility", "crown", 200), size=(240, 240)),
+           # The effect plays on its own canvas, behind the picture.
+           stack(canvas("CanvasPlay", size=(240, 240)), icon("ImageNobility", "crown", 200), w=240, h=240),
            stack(label("LabelTitle_1", "banner", sample="Baron"), label("LabelTitle_2", "banner", sample="Builder III"), h=70), gap=16),
               size=(520, 360)),
        canvas("HalvexCanvs", row(button("ShareBtn", "blue", sample="Share", w=200, h=60),

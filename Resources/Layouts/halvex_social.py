@@ -28,17 +28,18 @@ form("HalvexPrompt.xml", 620, 440,
                 button("OKCanvs", "green", caption="Txt", sample="Tell them", w=200, h=64), gap=40, h=70),
             gap=24, left=40, right=40, top=20, bottom=20))
 
+# The card shows the whole screen behind it, whatever the window's shape; the dialog has no title of its own.
 form("HalvexShare.xml", 900, 600,
      canvas("CanvsMain",
             row(canvas("FrameCanvs",
-                       image("ImgScreenShot", "ui/res/halvex/share_card.png", cover=True, left=14, right=14, top=14,
-                             bottom=110),
+                       image("ImgScreenShot", "ui/res/halvex/share_card.png", left=14, right=14, top=14, bottom=110),
                        image("TextImg", "ui/res/halvex/share_text_1.png", size=(360, 60), left=14, bottom=34),
                        label("NameLabel", "heading", END, sample="Ada of the Hills", w=260, h=40, right=20, bottom=40),
                        surface="card", w=496),
                 row(messenger_pair("KivCanvs", "ui/res/halvex/kiv.png", "blue"),
                     messenger_pair("ZubCanvs", "ui/res/halvex/zub.png", "green"), gap=10, w=240),
-                gap=40, left=30, right=30, top=10, bottom=20)))
+                gap=40, left=30, right=30, top=10, bottom=20)),
+     title=None)
 
 layout("HalvexDataTip.xml",
        shade(),

@@ -281,6 +281,19 @@ TEST_F(Playing, AWeakNetworkReconnectsSilently) {
     EXPECT_TRUE(GetMainPlayer()->IsLogined());
 }
 
+// The edition's game server is reached again by the name that the login server gave, not by its first address.
+TEST_F(Playing, TheRegionalEditionReconnectsToTheGameServersName) {
+    SilentServer named;
+    g_strGameSrvDNS = "127.0.0.1";
+    g_nGameSrvDNSPort = named.port;
+    g_WeakNetSwitch = true;
+    Settings().halvexEdition = true;
+    Frames(42, 1);
+    Settings().halvexEdition = false;
+    EXPECT_EQ(named.CountNewConnections(), 1);
+    EXPECT_EQ(gameServer.CountNewConnections(), 1) << "only the first connection";
+}
+
 TEST_F(Playing, HalfAnHourWithoutATouchClosesTheLink) {
     AnsweredSeconds(1000);
     Stage::Instance()->onTouchBegan({});

@@ -46,8 +46,15 @@ TEST(Platform, LinksGetTheStandardQueryWithEncodedValues) {
         PlatformImpl::getInstance()->BrowserToJump(url);
         EXPECT_THAT(host.calls("browserToJump").back(), ElementsAre(opened));
     }
+}
+
+// The regional edition's pages take no query of ours.
+TEST(Platform, TheRegionalEditionOpensLinksAsTheyAre) {
+    FakeHost host;
+    g_strUrlPara = "key=%s&id=%s&name=%s&v=%s";
     Settings().halvexEdition = true;
     PlatformImpl::getInstance()->BrowserToJump("http://a/");
+    Settings().halvexEdition = false;
     EXPECT_THAT(host.calls("browserToJump").back(), ElementsAre("http://a/"));
 }
 

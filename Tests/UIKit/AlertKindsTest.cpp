@@ -8,6 +8,7 @@
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/Settings.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
@@ -349,3 +350,27 @@ TEST_P(AlertDismissals, LeaveTheGameOrGoBackAsTheirKindSays) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, AlertDismissals, testing::ValuesIn(kDismissals),
                          [](const testing::TestParamInfo<Dismissal>& info) { return std::string(info.param.name); });
+
+// In the regional edition a failed login is tried again through the messenger, and a lost link, once dismissed, signs
+// the player out of the messenger and goes back to the login screen.
+TEST(AlertKindsOfTheEdition, RegionalLoginAlertsGoBackToTheMessenger) {
+    Driver game;
+    game.enterCity();
+    Settings().halvexEdition = true;
+    AlertFrame* alert = AlertFrame::Instance();
+    alert->Show(LoginFailed, {}, nullptr);
+    game.run(0.3);
+    game.tap(alert, kOk);
+    game.run(0.3);
+    EXPECT_EQ(game.host().calls("thirdLogin").size(), 1u);
+    EXPECT_TRUE(game.host().calls("Cancellation").empty());
+
+    alert->Show(LinkLost, {}, nullptr);
+    game.run(0.3);
+    game.tap(alert, "CloseImg");
+    game.run(0.3);
+    EXPECT_EQ(game.host().calls("Cancellation").size(), 1u);
+    EXPECT_TRUE(game.host().calls("ExitGame").empty()) << "the edition stays, at its login screen";
+    EXPECT_EQ(GameLogic::Instance()->GetConSrvStep(), E_ConSrvStep::Idle);
+    Settings().halvexEdition = false;
+}

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "App/Settings.h"
 #include "Engine/Director.h"
 #include "Engine/TextField.h"
 #include "Support/Driver.h"
@@ -10,6 +12,7 @@
 #include "Net/Messages/Chat.h"
 #include "UI/City/LoadFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/AnnounceFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/CreateRoleFrame.h"
@@ -233,4 +236,43 @@ TEST(HeroSlotAlert, OffersAsManyAsItemsAndLockedSlotsAllow) {
         EXPECT_EQ(std::tie(several.slots, several.byItems, several.enabled),
                   std::tie(expected.slots, expected.byItems, expected.enabled));
     }
+}
+
+// The maintenance notice sends the player to the operator's forum or lets them try again; the regional edition's sends
+// them to its own home page or forum.
+TEST_F(Dialogs, TheMaintenanceNoticeLeadsWhereTheStandardOrRegionalEditionSays) {
+    g_strForumUrl = "http://forum.test/";
+    struct Case {
+        bool edition;
+        const char* button;
+        const char* label;
+        std::string opened;  // empty: the login starts again
+    };
+    const Case cases[] = {
+        {false, "FrameCanvs.FuncBtn_2", "Forum", "http://forum.test/"},
+        {false, "FrameCanvs.FuncBtn_3", "Reconnect", ""},
+        {true, "FrameCanvs.FuncBtn_2", "Home page", Settings().halvexHomeUrl},
+        {true, "FrameCanvs.FuncBtn_3", "Forum", Settings().halvexForumUrl},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.edition ? " in the edition" : ""));
+        Settings().halvexEdition = c.edition;
+        const size_t opened = game.host().calls("browserToJump").size();
+        AnnounceFrame::Instance()->Show(E_AnnounceType::Maintenance);
+        game.run(0.3);
+        EXPECT_EQ(game.text(AnnounceFrame::m_pThis, "FrameCanvs.TitleLabel"), "Maintenance");
+        EXPECT_EQ(game.text(AnnounceFrame::m_pThis, std::string(c.button) + ".TxtLabel"), c.label);
+        EXPECT_FALSE(game.find(AnnounceFrame::m_pThis, "FrameCanvs.FuncBtn")->isVisible());
+        if (c.edition) game.screenshot("maintenance_regional");
+        game.tap(AnnounceFrame::m_pThis, c.button);
+        game.run(0.3);
+        const auto& calls = game.host().calls("browserToJump");
+        if (c.opened.empty()) {
+            EXPECT_EQ(calls.size(), opened);
+        } else {
+            ASSERT_EQ(calls.size(), opened + 1);
+            EXPECT_EQ(calls.back().front().substr(0, c.opened.size()), c.opened);
+        }
+    }
+    Settings().halvexEdition = false;
 }

@@ -3,11 +3,13 @@
 // that the server sends a page at a time.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "App/Globals.h"
+#include "App/Settings.h"
 #include "Data/Records/Web.h"
 #include "Support/Driver.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -34,6 +36,16 @@ TEST(SharedChores, AToastFillsItsTextsPlaceholdersInOrder) {
         c.toast();
         EXPECT_EQ(Driver::toast(), c.says);
     }
+}
+
+TEST(SharedChores, RegionalTheEditionWritesItsPlainPricesInYuan) {
+    const auto prices = [] {
+        return std::array{DollarPrice(6, DollarForm::Blank), DollarPrice(6, DollarForm::Colon)};
+    };
+    EXPECT_THAT(prices(), testing::ElementsAre("USD 6.00", "USD: 6.00"));
+    Settings().halvexEdition = true;
+    EXPECT_THAT(prices(), testing::ElementsAre("RMB 6.00", "USD: 6.00"));
+    Settings().halvexEdition = false;
 }
 
 TEST(SharedChores, ARealMoneyPriceReadsAsTheLanguageWritesIt) {

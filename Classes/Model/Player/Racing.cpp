@@ -194,6 +194,11 @@ void Player::DoRequestAcceptRacingNum(int64_t friendId, uint8_t count) {
     RefreshOfferBadge();
 }
 
+// The edition's mailbox holds a row for each friend whose offer of challenges waits to be taken.
+int Player::GetHalvexEmailCount() const {
+    return static_cast<int>(m_racing->offers.size());
+}
+
 void Player::ResetRacingOffers() {
     m_racing->offers.clear();
     m_racing->offersAccepted = 0;

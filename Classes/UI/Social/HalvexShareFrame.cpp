@@ -42,7 +42,8 @@ HalvexShareFrame* HalvexShareFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-HalvexShareFrame::HalvexShareFrame() : FormBase("HalvexShare.xml", {.centered = true, .mutex = true}) {
+// It opens over the screen that offers the share, which stays beneath it.
+HalvexShareFrame::HalvexShareFrame() : FormBase("HalvexShare.xml", {.centered = true}) {
     g_pIHalvexShare = this;
 }
 

@@ -320,7 +320,7 @@ protected:
     ~Opening() override { Settings().halvexEdition = false; }
 };
 
-TEST_P(Opening, FourPicturesLeadIntoThePracticeBattle) {
+TEST_P(Opening, RegionalFourPicturesLeadIntoThePracticeBattle) {
     DriverOptions options = GetParam();
     options.tutorial = true;
     Driver game(options);

@@ -132,7 +132,7 @@ void Receive(const Answer& answer) {
 // In the regional edition, the second tab lists the friends who offer a ladder challenge; five are taken a day.
 class MailboxFriends : public testing::TestWithParam<DriverOptions> {};
 
-TEST_P(MailboxFriends, OffersAreTakenUpToFiveADay) {
+TEST_P(MailboxFriends, RegionalOffersAreTakenUpToFiveADay) {
     constexpr int64_t kFirstFriend = 7001;
     constexpr int kFriends = 6;
     constexpr const char* kOffers = "SocialCanvs.CanvasMain.ListBox";
@@ -149,6 +149,13 @@ TEST_P(MailboxFriends, OffersAreTakenUpToFiveADay) {
         Receive(MSG_RESP_HALVEXFRIENDINFO{.offerValue = 2, .userId = id, .nickname = name, .faceUrl = web.url("/faces")});
         Receive(MSG_RESP_BROADCASTRACINGTIME{.friendId = id, .offered = 1});
     }
+    // The HUD's mail badge counts the friends' offers besides the mails.
+    const auto badge = [] {
+        const Controls count = GameFrame::Instance()->ui().In(kMailButton).In("NumCanvas");
+        return count.Root()->isVisible() ? count.GetText("NameLabel") : std::string();
+    };
+    const int mails = GetMainPlayer()->GetUnreadEmailCount() + GetMainPlayer()->GetGoodsMailCount();
+    EXPECT_EQ(badge(), std::to_string(mails + kFriends));
     game.tap(GameFrame::Instance(), kMailButton);
     game.waitUntil([] { return IsShown(g_pEmailFrame); });
     game.tap(EmailFrame::Instance(), "CanvasTab_2");
@@ -166,6 +173,7 @@ TEST_P(MailboxFriends, OffersAreTakenUpToFiveADay) {
     EXPECT_EQ(Driver::text(EmailFrame::Instance(), "SocialCanvs.CanvasMain.SocialInfoCanvs.AcceptCanvs.NumLabel"), "5/5");
     EXPECT_EQ(row(0).GetText("NameLabel"), "Friend 6");
     EXPECT_FALSE(row(0).Find("AcceptCanvs")->IsTouchEnable()) << "the sixth waits for tomorrow";
+    EXPECT_EQ(badge(), std::to_string(mails + 1)) << "the friend who waits for tomorrow";
     game.screenshot("mailbox_friends_taken_" + size);
     Settings().halvexEdition = false;
     g_btHalvexLoginType = 0;

@@ -308,7 +308,7 @@ TEST_F(Bag, TheNameScrollRenames) {
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kNameScroll), 0);
 }
 
-TEST_F(Bag, TheLotteryDrawsForFreeThenForGems) {
+TEST_F(Bag, RegionalTheLotteryDrawsForFreeThenForGems) {
     enter();
     Settings().halvexEdition = true;  // the only edition with the lottery; its login differs, so it starts here
     const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
