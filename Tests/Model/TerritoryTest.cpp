@@ -364,3 +364,11 @@ TEST_F(Territory, TheArmiesOfANodeAreReadNoFurtherThanTheirCount) {
     EXPECT_EQ(sent[0].as<MSG_REQUEST_TEAMINFO>().nodeId, 6);
     EXPECT_EQ(sent[0].as<MSG_REQUEST_TEAMINFO>().page, 3);
 }
+
+TEST_F(Territory, TheTerritoryBuildingWaitsForTheGuildToEarnIt) {
+    EXPECT_FALSE(player.CanBuildTerritory());
+    Receive(MSG_RESP_CONSORTIAMYSELF{.guildId = kGuild, .territoryFlag = 1});
+    EXPECT_TRUE(player.CanBuildTerritory());
+    Receive(MSG_RESP_CONSORTIAMYSELF{.guildId = kNoGuild, .territoryFlag = 1});
+    EXPECT_FALSE(player.CanBuildTerritory()) << "outside a guild";
+}

@@ -307,7 +307,7 @@ void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
 
 // The player is no longer a member: the guild's things go, and so do its screens.
 void Player::_leaveConsortia() {
-    if (m_guild->territoryFlag == 1)
+    if (m_guild->territoryFlag == MSG_RESP_CONSORTIAMYSELF::kTerritoryBuildingEarned)
         if (Building* territory = GetBuildingByBaseId(kTerritoryBuilding)) DelBuilding(territory->GetID(), 0);
     m_guild->guildId = kNoGuild;
     m_guildState->ownJob = CONSORTIA_MEMBER;

@@ -156,6 +156,11 @@ int Player::GetEssenceProduct(int amount) const {
     return static_cast<int>(std::trunc(static_cast<double>(amount) * (kWhole + bonus) / kWhole));
 }
 
+// The guild's record says whether the guild has earned the territory building that the shop offers.
+bool Player::CanBuildTerritory() const {
+    return HasConsortia() && GetConsortia().territoryFlag == MSG_RESP_CONSORTIAMYSELF::kTerritoryBuildingEarned;
+}
+
 bool Player::HasFortifiedBuff() const {
     const auto& buffs = GetConsortia().territoryBuffs;
     return std::ranges::any_of(buffs, [](const TerritoryBuff& buff) { return buff.id != 0 && buff.value != 0; });

@@ -316,6 +316,7 @@ struct [[gnu::packed]] TerritoryBuff {
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIAMYSELF {
     static constexpr uint16_t kId = 2207;
+    static constexpr int32_t kTerritoryBuildingEarned = 1;  // in `territoryFlag`
     AnswerHead head;
     int32_t guildId;  // kNoGuild without one
     uint8_t reserved8[8];
