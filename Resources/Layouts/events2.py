@@ -121,14 +121,18 @@ TITLE_ROW = template("", canvas("CanvasRankItem", row(
                                   ("CashCanvas", "gem", 100), ("HeroClipCanvas", "shard", 100))),
     gap=8, left=10, right=10), surface="card"), h=76)
 
-form("Nobility.xml", 960, 640,
-     row(*(tab(f"CanvasTab_{n}", sample=sample, w=200) for n, sample in ((1, "My Title"), (2, "All Titles"), (3, "Battle Power"))),
-         gap=8, h=56, top=0, left=10),
+# Tall tabs, each with its emblem over a caption line that the screen lowers on the chosen one.
+TITLE_TAB_H = 110
+
+form("Nobility.xml", 960, 680,
+     row(*(tab(f"CanvasTab_{n}", icon(None, emblem, 44, top=8), sample=sample, caption_height=36, size=(200, TITLE_TAB_H))
+           for n, emblem, sample in ((1, "crown", "My Title"), (2, "scroll", "All Titles"), (3, "attack", "Battle Power"))),
+         gap=8, h=TITLE_TAB_H, top=0, left=10),
      canvas("CanvsMain", stack(NOBILITY_NOW,
                                canvas("CanvasPage_2", listbox("ListBoxNobilityLevel", TITLE_ROW, left=6, right=6, top=6, bottom=6), surface="inset"),
                                canvas("CanvasPage_3", paragraph("LabelContent", "body", sample="Your title follows from your battle power.",
                                                                 left=20, right=20, top=20, bottom=20), surface="inset")),
-            top=64))
+            top=TITLE_TAB_H + 8))
 
 layout("NobilityUpLevel.xml",
        canvas("CanvasResult", column(

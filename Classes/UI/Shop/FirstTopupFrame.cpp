@@ -14,6 +14,7 @@
 #include "Data/TableRow.h"
 #include "Model/Player.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Shop/GiftItemCell.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/ClickSound.h"
@@ -37,14 +38,13 @@ constexpr TextId kBuild{722};
 constexpr TextId kBuildFirst{723};
 constexpr TextId kHeld{42026};
 constexpr TextId kHeroTitle{51};
-constexpr TextId kItemTitle{42063};
 constexpr int kBuildingTab = 1;
 constexpr int kGemsTab = 4;
 constexpr int kCellsOnARow = 3;
 constexpr int kItemCellFlags = 7;
 
 constexpr const char* kList = "CanvasReward.ListBoxReward";
-constexpr const char* kPop = "ItemInfoAlert";
+constexpr const char* kPop = kGiftItemPop;
 constexpr const char* kRow = "ListRow";
 
 // The picture of a pack line by what it gives; none for a kind that the screen does not show.
@@ -71,12 +71,6 @@ bool Shown(const T_GiftInfo::Line& line) {
     return kind >= 1 && kind <= 10;
 }
 
-// Above the pop-up's shade, which lies above the form's own controls.
-D_Control* OverPopShade(D_Control* control) {
-    if (control) control->SetEvtPriority(TouchPriority::kList);
-    return control;
-}
-
 }  // namespace
 
 FirstTopupFrame* g_pFirstTopupFrame = nullptr;
@@ -94,14 +88,7 @@ void FirstTopupFrame::Refresh() {
 void FirstTopupFrame::_initUI() {
     FormBase::_initUI();
     if (!m_pFrame) return;
-    ui().SetVisible("ShadeBg", false);
-    if (D_Control* shade = ui().OnClick("ShadeBg", this, &FirstTopupFrame::_closePopInfo))
-        shade->SetEvtPriority(TouchPriority::kButton);
-    if (D_Control* pop = ui().Find(kPop)) {
-        pop->SetEvtPriority(TouchPriority::kList);
-        pop->setVisible(false);
-    }
-    OverPopShade(ui().In(kPop).OnClick("CloseImg", this, &FirstTopupFrame::_closePopInfo));
+    BindGiftItemPop(ui(), this, &FirstTopupFrame::_closePopInfo);
     ui().OnClick("SubMitCanvas", this, &FirstTopupFrame::_submitBtnClicked);
     if (D_Control* back = ui().OnClick("BackImg", this, &FirstTopupFrame::_goShowInternalActivity))
         back->SetEvtPriority(TouchPriority::kButton);
@@ -222,24 +209,7 @@ void FirstTopupFrame::_goShowItem(int itemId) {
     const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(itemId));
     if (!item) return;
     _showPop();
-    const Controls main = ui().In(kPop).In("CanvasMain");
-    main.SetVisible("HeroHead", false);
-    main.SetVisible("HeroTipLabel", false);
-    for (const char* path : {"CanvasItem", "NameLabel", "TipLabel"}) main.SetVisible(path, true);
-    if (auto* cell = main.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item->Id, kItemCellFlags);
-    ui().In(kPop).SetTextId("TitleLabel", kItemTitle);
-    main.SetTextId("NameLabel", item->NameId);
-    const std::string text = item->GetText();
-    main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item->Data) : text);
-    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(item->Id)));
-    main.SetText("MaxNum", Format("/ %d", item->StackNum));
-    if (!IsArial()) {
-        auto* held = main.Find<D_Label>("ShowNumLabel");
-        auto* count = main.Find<D_Label>("haveNum");
-        D_Control* most = main.Find("MaxNum");
-        if (held && count) count->setPositionX(held->getPositionX() + held->getFontContentSize().width + 4);
-        if (count && most) most->setPositionX(count->getPositionX() + count->getFontContentSize().width + 4);
-    }
+    FillGiftItemPop(ui().In(kPop), *item, kItemCellFlags);
     _showNumber(true);
 }
 
@@ -249,13 +219,7 @@ void FirstTopupFrame::_showNumber(bool shown) {
 }
 
 void FirstTopupFrame::_closePopInfo(D_Control*) {
-    if (!m_pFrame) return;
-    if (D_Control* pop = ui().FindOptional(kPop)) {
-        pop->stopAllActions();
-        pop->setScale(1);
-        pop->setVisible(false);
-    }
-    ui().Optional().SetVisible("ShadeBg", false);
+    if (m_pFrame) CloseGiftItemPop(ui(), "ShadeBg");
 }
 
 void FirstTopupFrame::_goShowInternalActivity(D_Control*) {

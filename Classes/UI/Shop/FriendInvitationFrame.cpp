@@ -1,6 +1,7 @@
 #include "UI/Shop/FriendInvitationFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "App/Format.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr TextId kTitle{853}, kCopyTip1{854}, kCopyTip2{855}, kFriendTip{857}, kInvitedUntil{858}, kRewardsTitle{859};
 constexpr TextId kGetTip{867}, kOk{1}, kRewardTip{868}, kBadCode{872};
 constexpr TextId kRule1{873}, kRule2{874}, kRule3{875}, kRule4{876}, kRuleTitle{34599};
-constexpr TextId kTaken{34218}, kEnterCode{40068}, kItemTitle{42063}, kHeld{42026};
+constexpr TextId kTaken{34218}, kEnterCode{40068}, kHeld{42026};
 constexpr int kClaimableEffect = 108;
 constexpr int kTaskRewards = 6, kNewRewards = 5;
 constexpr int kItemFlags = 7, kPopItemFlags = 3;
@@ -41,7 +42,7 @@ constexpr float kCellScale = 0.8f;
 
 constexpr const char* kList = "CanvasMain.ListBox";
 constexpr const char* kCodeWindow = "CanvasInputCode";
-constexpr const char* kPop = "ItemInfoAlert";
+constexpr const char* kPop = kGiftItemPop;
 constexpr const char* kRules = "CanvasRule";
 
 float Scale() {
@@ -99,6 +100,36 @@ void PlaceAfter(D_Control* control, float end, float gap, float width) {
 
 float ShownWidth(const D_Control* control) {
     return control->getContentSize().width * control->getScale();
+}
+
+// Makes `control` `grow` points taller, and its parents with it up to the list's row, keeping its top where it was:
+// positions count from a canvas's foot, so what lies above the grown control rises with it and what lies below stays.
+void GrowDownward(D_Control& control, const D_Control& row, int grow) {
+    D_Control* grown = &control;
+    grown->ResetSize(grown->Width(), grown->Height() + grow);
+    while (grown != &row) {
+        auto* parent = dynamic_cast<D_Control*>(grown->getParent());
+        if (!parent) return;
+        for (engine::Node* child : parent->getChildren()) {
+            auto* sibling = dynamic_cast<D_Control*>(child);
+            if (sibling && sibling != grown && sibling->getPositionY() + static_cast<float>(sibling->Height()) > grown->getPositionY())
+                sibling->setPositionY(sibling->getPositionY() + static_cast<float>(grow));
+        }
+        parent->ResetSize(parent->Width(), parent->Height() + grow);
+        grown = parent;
+    }
+}
+
+// The task area holds every task that the server sends, each a step below the last: the page grows or shrinks to it,
+// and the list scrolls over the whole page.
+void FitTaskArea(D_ListBox& list, D_Canvas& area, size_t tasks) {
+    const float wanted = (static_cast<float>(tasks) * kTaskStep + kTaskTop) * Scale();
+    const int grow = static_cast<int>(std::ceil(wanted)) - area.Height();
+    D_Canvas* row = list.Data(0);
+    if (grow == 0 || !row) return;
+    GrowDownward(area, *row, grow);
+    list.ResetSize(list.Width(), list.Height());
+    list.GotoFirstItem();
 }
 
 }  // namespace
@@ -305,6 +336,7 @@ void FriendInvitationFrame::updateFriendRewardCanvas() {
     auto* modelItem = Controls(model).Find<D_ItemCanvas>("ItemCanvas_1.IconImg");
     const float scale = Scale();
     const std::vector<InviteActiveInfo> tasks = GetMainPlayer()->GetInvitedScheduleRewardInfo();
+    FitTaskArea(*list, *area, std::min(tasks.size(), kInviteTaskCount));
     for (size_t index = 0; index < tasks.size() && index < kInviteTaskCount; ++index) {
         const InviteActiveInfo& task = tasks[index];
         if (task.kind == 0) break;
@@ -469,37 +501,16 @@ void FriendInvitationFrame::onCloseItemInfoWindowEvt(D_Control*) {
 }
 
 void FriendInvitationFrame::showItemInfo(int itemId) {
-    if (itemId == kGemsAsItem || itemId <= 0 || itemId > UINT16_MAX) return;
-    const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(itemId));
+    const T_ItemInfo* item = GiftItemPopRecord(itemId);
     if (!item) return;
     setMainTouchEnable(false);
     RaisePop(ui().Find("ItemShadeBg"), ui().Find(kPop));
-    const Controls main = ui().In(kPop).In("CanvasMain");
-    main.SetVisible("HeroHead", false);
-    main.SetVisible("HeroTipLabel", false);
-    for (const char* path : {"CanvasItem", "TipLabel", "NameLabel"}) main.SetVisible(path, true);
-    if (auto* cell = main.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item->Id, kPopItemFlags);
-    ui().In(kPop).SetTextId("TitleLabel", kItemTitle);
-    main.SetTextId("NameLabel", item->NameId);
-    const std::string text = item->GetText();
-    main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item->Data) : text);
-    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(item->Id)));
-    main.SetText("MaxNum", Format("/ %d", item->StackNum));
-    if (!IsArial()) {
-        auto* held = main.Find<D_Label>("ShowNumLabel");
-        auto* count = main.Find<D_Label>("haveNum");
-        D_Control* most = main.Find("MaxNum");
-        if (held && count) count->setPositionX(held->getPositionX() + held->getFontContentSize().width + 4);
-        if (count && most) most->setPositionX(count->getPositionX() + count->getFontContentSize().width + 4);
-    }
+    FillGiftItemPop(ui().In(kPop), *item, kPopItemFlags);
 }
 
 void FriendInvitationFrame::hidePopWindow() {
-    if (D_Control* pop = ui().FindOptional(kPop)) {
-        pop->stopAllActions();
-        pop->setScale(1);
-    }
-    for (const char* hidden : {"ItemShadeBg", kPop, kRules}) ui().SetVisible(hidden, false);
+    CloseGiftItemPop(ui(), "ItemShadeBg");
+    ui().SetVisible(kRules, false);
     const D_Control* window = ui().FindOptional(kCodeWindow);
     if (!window || !window->isVisible()) setMainTouchEnable(true);
 }

@@ -1,8 +1,20 @@
 #include "UI/Shop/GiftItemCell.h"
 
-#include "UIKit/Controls.h"
+#include "App/Format.h"
+#include "App/Globals.h"
+#include "Data/Records/Item.h"
+#include "Data/StaticDB.h"
+#include "Model/CItemMgr.h"
 #include "UIKit/D_ItemCanvas.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/GoodsLook.h"
+
+namespace {
+
+constexpr TextId kItemTitle{42063};
+constexpr float kLabelGap = 4;
+
+}  // namespace
 
 void ShowGiftItem(D_ItemCanvas* cell, uint16_t itemId, int flags) {
     if (!cell) return;
@@ -10,4 +22,40 @@ void ShowGiftItem(D_ItemCanvas* cell, uint16_t itemId, int flags) {
     cell->InitUI();
     GoodsLook{.icon = "ui/res/cash.png", .quality = 3, .known = true}.Show(Controls(cell), true, flags & D_ItemCanvas::kFrame);
     for (const char* part : {"LabelBk", "LabelNum"}) Controls(cell).SetVisible(part, false);
+}
+
+const T_ItemInfo* GiftItemPopRecord(int itemId) {
+    if (itemId == kGemsAsItem || itemId <= 0 || itemId > UINT16_MAX) return nullptr;
+    return StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(itemId));
+}
+
+void FillGiftItemPop(const Controls& pop, const T_ItemInfo& item, int flags) {
+    const Controls main = pop.In("CanvasMain");
+    main.SetVisible("HeroHead", false);
+    main.SetVisible("HeroTipLabel", false);
+    for (const char* path : {"CanvasItem", "NameLabel", "TipLabel"}) main.SetVisible(path, true);
+    if (auto* cell = main.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item.Id, flags);
+    pop.SetTextId("TitleLabel", kItemTitle);
+    main.SetTextId("NameLabel", item.NameId);
+    // The description is a pattern of the downloadable tables: only its number is filled, by the checked formatter.
+    const std::string text = item.GetText();
+    main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item.Data) : text);
+    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(item.Id)));
+    main.SetText("MaxNum", Format("/ %d", item.StackNum));
+    // Only a left-to-right reading follows the words' widths; the right-to-left layout keeps its places.
+    if (IsArial()) return;
+    auto* held = main.Find<D_Label>("ShowNumLabel");
+    auto* count = main.Find<D_Label>("haveNum");
+    D_Control* most = main.Find("MaxNum");
+    if (held && count) count->setPositionX(held->getPositionX() + held->getFontContentSize().width + kLabelGap);
+    if (count && most) most->setPositionX(count->getPositionX() + count->getFontContentSize().width + kLabelGap);
+}
+
+void CloseGiftItemPop(const Controls& form, const char* shade) {
+    if (D_Control* pop = form.FindOptional(kGiftItemPop)) {
+        pop->stopAllActions();
+        pop->setScale(1);
+        pop->setVisible(false);
+    }
+    form.Optional().SetVisible(shade, false);
 }

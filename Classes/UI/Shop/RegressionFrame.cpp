@@ -25,14 +25,13 @@ namespace {
 constexpr TextId kDaysAway{930};
 constexpr TextId kClaim{34049};
 constexpr TextId kHeld{42026};
-constexpr TextId kItemTitle{42063};
 constexpr int kCellsOnARow = 3;
 constexpr size_t kGiftSlots = 6;
 constexpr int kListFlags = 7;
 constexpr int kNoData = -1;
 
 constexpr const char* kList = "CanvasReward.ListBoxReward";
-constexpr const char* kPop = "ItemInfoAlert";
+constexpr const char* kPop = kGiftItemPop;
 constexpr const char* kRow = "ListRow";
 
 // Where the returning player's values lie: the first day, the largest multiplier, six item ids and six counts.
@@ -55,15 +54,7 @@ void RegressionFrame::Refresh() {
 void RegressionFrame::_initUI() {
     FormBase::_initUI();
     if (!m_pFrame) return;
-    ui().SetVisible("ShadeBg", false);
-    if (D_Control* shade = ui().OnClick("ShadeBg", this, &RegressionFrame::_frameClickEvt))
-        shade->SetEvtPriority(TouchPriority::kButton);
-    if (D_Control* pop = ui().Find(kPop)) {
-        pop->SetEvtPriority(TouchPriority::kList);
-        pop->setVisible(false);
-    }
-    if (D_Control* close = ui().In(kPop).OnClick("CloseImg", this, &RegressionFrame::_closePopInfo))
-        close->SetEvtPriority(TouchPriority::kList);
+    BindGiftItemPop(ui(), this, &RegressionFrame::_frameClickEvt);
     ui().OnClick("SubMitCanvas", this, &RegressionFrame::_submitBtnClicked);
 }
 
@@ -126,38 +117,14 @@ void RegressionFrame::_goShowItemInfo(D_Control* cell) {
 }
 
 void RegressionFrame::_goShowItem(int itemId) {
-    if (itemId == kGemsAsItem) return;
-    const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(itemId));
+    const T_ItemInfo* item = GiftItemPopRecord(itemId);
     if (!item) return;
     RaisePop(ui().Find("ShadeBg"), ui().Find(kPop));
-    const Controls main = ui().In(kPop).In("CanvasMain");
-    main.SetVisible("HeroTipLabel", false);
-    main.SetVisible("HeroHead", false);
-    for (const char* path : {"CanvasItem", "NameLabel", "TipLabel"}) main.SetVisible(path, true);
-    if (auto* cell = main.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item->Id, kListFlags);
-    ui().In(kPop).SetTextId("TitleLabel", kItemTitle);
-    main.SetTextId("NameLabel", item->NameId);
-    const std::string text = item->GetText();
-    main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item->Data) : text);
-    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(item->Id)));
-    main.SetText("MaxNum", Format("/ %d", item->StackNum));
-    if (!IsArial()) {
-        auto* held = main.Find<D_Label>("ShowNumLabel");
-        auto* count = main.Find<D_Label>("haveNum");
-        D_Control* most = main.Find("MaxNum");
-        if (held && count) count->setPositionX(held->getPositionX() + held->getFontContentSize().width + 4);
-        if (count && most) most->setPositionX(count->getPositionX() + count->getFontContentSize().width + 4);
-    }
+    FillGiftItemPop(ui().In(kPop), *item, kListFlags);
 }
 
 void RegressionFrame::_closePopInfo(D_Control*) {
-    if (!m_pFrame) return;
-    if (D_Control* pop = ui().FindOptional(kPop)) {
-        pop->stopAllActions();
-        pop->setScale(1);
-        pop->setVisible(false);
-    }
-    ui().Optional().SetVisible("ShadeBg", false);
+    if (m_pFrame) CloseGiftItemPop(ui(), "ShadeBg");
 }
 
 void RegressionFrame::_frameClickEvt(D_Control*) {

@@ -33,6 +33,8 @@ constexpr int kNobilityTip = 0;
 constexpr const char* kShowsCurrentKey = "active_curr_btpw";
 
 constexpr const char* kTabs[] = {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3"};
+// How far below the top of its tab each caption line begins, before the UI scale.
+constexpr float kChosenCaptionDrop = 101, kPlainCaptionDrop = 92;
 constexpr const char* kPages[] = {"CanvsMain.CanvasPage_1", "CanvsMain.CanvasPage_2", "CanvsMain.CanvasPage_3"};
 constexpr const char* kBottom = "CanvsMain.CanvasPage_1.BottomCanvas";
 constexpr const char* kCurrentButton = "CanvsMain.CanvasPage_1.NobilityCanvs1";
@@ -146,6 +148,8 @@ void NobilityFrame::_setFrameTab(E_NobilityFrameTab tab) {
         look.SetVisible("Img", !chosen);
         const bool table = index + 1 == static_cast<int>(E_NobilityFrameTab::Table);
         look.SetStyle("Label", chosen ? (table ? LabelUtils::kSelectedTabStyle : 2) : (table ? LabelUtils::kPlainTabStyle : 69));
+        if (look.Root())
+            DropTabCaption(look, look.Root()->getContentSize().height, chosen ? kChosenCaptionDrop : kPlainCaptionDrop);
     }
     if (tab != E_NobilityFrameTab::Current) return;
     _refreshNobilityButton();

@@ -4,10 +4,12 @@
 
 #include <fstream>
 
+#include "App/Format.h"
 #include "App/Settings.h"
 #include "Data/Records/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/Activity.h"
+#include "Net/NetMessage.h"
 #include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
@@ -130,10 +132,12 @@ TEST_P(FriendInvitation, ACopiedCodeWelcomesANewcomerOnceAndEarnsTheInviterItsRe
     EXPECT_EQ(friends.GetText("LabelCount"), "1");
     EXPECT_EQ(friends.GetText("LabelCondition"), "1/2") << "under the first reward not reached";
     EXPECT_FALSE(friends.Find("ItemCanvas_1.ImgSelected")->isVisible());
-    // The tasks lie below the list's first screen.
+    // The second task lies below the list's first screen: a drag upward brings it in.
     const engine::Point middle = Driver::centerOf(list);
-    game.drag(middle, {middle.x, middle.y - 300}, 0.6);
+    const float top = list->GetViewOffset().y;
+    game.drag(middle, {middle.x, middle.y + 300}, 0.6);
     game.run(0.5);
+    EXPECT_GT(list->GetViewOffset().y, top) << "the page scrolls";
     game.screenshot("invitation_tasks_" + options.shotSuffix());
     int gems = 0;
     game.withAccount([&](server::Account& account) { gems = server::balance(account, Currency::Credit); });
@@ -152,7 +156,55 @@ TEST_P(FriendInvitation, ACopiedCodeWelcomesANewcomerOnceAndEarnsTheInviterItsRe
     game.screenshot("invitation_claimed_" + options.shotSuffix());
 }
 
+// However many reward tasks the server sends, each has its own place on the page, below the one before, and the list
+// scrolls down to the last of them.
+TEST_P(FriendInvitation, EveryTaskThatTheServerSendsHasItsPlace) {
+    const DriverOptions options = GetParam();
+    Settings().friendInvitationButton = true;
+    Driver game(options);
+    game.enterCity();
+    BuildTheStores(game);
+    OpenInvitations(game);
+    const std::vector<InviteActiveInfo> sent = GetMainPlayer()->GetInvitedScheduleRewardInfo();
+    ASSERT_FALSE(sent.empty());
+    MSG_RESP_INVITE_ACTIVE_INFO answer{};
+    answer.invitationTime = GetMainPlayer()->GetFriendInvitionTime();
+    for (size_t index = 0; index < kInviteTaskCount; ++index) answer.tasks[index] = sent[index % sent.size()];
+    NetMessage::Instance()->Dispatch(MessageBuffer(BytesOf(Stamped(answer))));
+    game.tap(FriendInvitationFrame::m_pThis, "CloseImg");
+    OpenInvitations(game);
+
+    const engine::Rect area = Page().Find("CanvasTaskList")->getWorldBoundingBox();
+    EXPECT_LE(area.maxY(), Page().Root()->getWorldBoundingBox().maxY());
+    float above = area.maxY();
+    for (size_t index = 1; index <= kInviteTaskCount; ++index) {
+        const D_Control* task = Page().Find(Format("CanvasTaskList.TaskCanvas_%d", static_cast<int>(index)));
+        ASSERT_TRUE(task) << index;
+        const engine::Rect box = task->getWorldBoundingBox();
+        EXPECT_GE(box.minY(), area.minY() - 1) << "task " << index << " lies inside the task area";
+        EXPECT_LE(box.maxY(), above + 1) << "task " << index << " lies below the one before";
+        above = box.minY();
+    }
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(FriendInvitationFrame::m_pThis, "CanvasMain.ListBox"));
+    const Controls last = Page().In(Format("CanvasTaskList.TaskCanvas_%d", static_cast<int>(kInviteTaskCount)));
+    const auto inView = [&] {
+        const engine::Rect view = list->getWorldBoundingBox();
+        const engine::Rect cell = last.Find("ItemCanvas_2")->getWorldBoundingBox();
+        return cell.minY() >= view.minY() && cell.maxY() <= view.maxY();
+    };
+    const engine::Point middle = Driver::centerOf(list);
+    for (int pull = 0; pull < 12 && !inView(); ++pull) {
+        game.drag(middle, {middle.x, middle.y + 300}, 0.6);
+        game.run(0.5);
+    }
+    ASSERT_TRUE(inView()) << "the list reaches the last task";
+    game.screenshot("invitation_ten_tasks_" + options.shotSuffix());
+    game.tap(last.Find("ItemCanvas_2"));
+    EXPECT_TRUE(Driver::find(FriendInvitationFrame::m_pThis, "ItemInfoAlert")->isVisible()) << "its reward answers a tap";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, FriendInvitation,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 
 }  // namespace

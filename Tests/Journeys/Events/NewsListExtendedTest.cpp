@@ -68,6 +68,7 @@ TEST_P(NewsListExtended, AChoiceLaysOutItsLinesFromTheSameControlsAndItsButtonsL
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NewsListExtended,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 
 }  // namespace

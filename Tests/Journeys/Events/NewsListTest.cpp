@@ -72,6 +72,7 @@ TEST(NewsLinks, TheKeyIsJoinedToTheAddressAndEncodedWhateverItsLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NewsList,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 
 }  // namespace

@@ -50,6 +50,28 @@ void SetPower(Driver& game, int full, int current) {
     game.run(0.5);
 }
 
+// Each tab's caption line lies inside its tab and clear of its emblem, the chosen tab's lower than the others'.
+void ExpectCaptionsUnderTheEmblems(const NobilityFrame* frame, const std::string& chosen) {
+    float chosenFoot = 0, plainFoot = 0;
+    for (const std::string name : {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3"}) {
+        const D_Control* tab = Driver::find(frame, name);
+        const engine::Rect box = tab->getWorldBoundingBox();
+        const engine::Rect caption = Driver::find(frame, name + ".Label")->getWorldBoundingBox();
+        EXPECT_GE(caption.minY(), box.minY()) << name;
+        EXPECT_LE(caption.maxY(), box.maxY()) << name;
+        int emblems = 0;
+        for (const engine::Node* child : tab->getChildren()) {
+            const auto* picture = dynamic_cast<const D_Image*>(child);
+            if (!picture || !picture->isVisible() || picture->getContentSize().height >= tab->getContentSize().height) continue;
+            ++emblems;
+            EXPECT_FALSE(caption.intersects(picture->getWorldBoundingBox())) << name << ": the caption over its emblem";
+        }
+        EXPECT_EQ(emblems, 1) << name;
+        (name == chosen ? chosenFoot : plainFoot) = caption.minY() - box.minY();
+    }
+    EXPECT_LT(chosenFoot, plainFoot) << "the chosen caption sits lower";
+}
+
 class Nobility : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheChosenPower) {
@@ -76,7 +98,9 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     EXPECT_FALSE(Driver::find(frame, Bottom("RecieveCanvas"))->IsEnabled()) << "not the player's title";
     EXPECT_TRUE(Driver::find(frame, Page("NobilityCanvs2.SelectBkImg"))->isVisible());
     game.screenshot("nobility_next_" + options.shotSuffix());
+    ExpectCaptionsUnderTheEmblems(frame, "CanvasTab_1");
     game.tap(frame, "CanvasTab_2");
+    ExpectCaptionsUnderTheEmblems(frame, "CanvasTab_2");
     EXPECT_EQ(dynamic_cast<D_ListBox*>(Driver::find(frame, "CanvsMain.CanvasPage_2.ListBoxNobilityLevel"))->Count(),
               static_cast<int>(titles.size()));
     EXPECT_FALSE(Driver::find(frame, "CanvsMain.CanvasPage_1")->isVisible());
@@ -143,6 +167,7 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Nobility,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 
 }  // namespace

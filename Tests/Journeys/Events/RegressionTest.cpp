@@ -82,6 +82,7 @@ TEST_P(Regression, APlayerBackAfterFourDaysClaimsTheGiftTwiceOverOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Regression,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 
 }  // namespace

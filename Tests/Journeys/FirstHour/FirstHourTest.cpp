@@ -460,6 +460,13 @@ protected:
         return built;
     }
 
+    // Dungeons `first` to `last` of the first chapter, each fought with a freshly trained army.
+    void clearDungeons(int first, int last);
+    // From a keep of level 3 with its altar: the barracks and stores, a hero, the rest of the chapter, a raid watched
+    // again, the drill yard's first upgrade, the keep's fourth level and the chapter's last dungeon, all of it earned
+    // by play.
+    void finishTheChapter();
+
     std::string m_shotPrefix;
     Driver game{WithTutorial(GetParam())};
     std::pair<int, int> m_raidLosses;
@@ -471,6 +478,54 @@ constexpr uint16_t kAltar = 2, kBarracks = 3, kTreasury = 6, kCrystalVault = 7, 
 
 int PriceOfTheKeep(int level) {
     return StaticDB::Instance()->GetBuildLvlInfo(The(BuildingKind::CityCenter)->GetBaseID(), level)->Upgrade_Gold;
+}
+
+void FirstHour::clearDungeons(int first, int last) {
+    for (int dungeon = first; dungeon <= last; ++dungeon) {
+        train();
+        openTheCampaign();
+        ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
+        closeTheCampaign();
+    }
+}
+
+void FirstHour::finishTheChapter() {
+    build(kBarracks, kShopMilitary);
+    build(kTreasury, kShopEconomy);
+    build(kCrystalVault, kShopEconomy);
+    shot("built_up");
+    recruit();
+    ASSERT_NO_FATAL_FAILURE(clearDungeons(5, 7));
+
+    // A raid brings gold, and the drill yard spends some of it.
+    train();
+    raidARival();
+    watchTheRaid();
+    upgradeTheFootman();
+
+    // The first chapter pays for the keep's next level, and its crystal for a bigger barracks and gold mine.
+    EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(4));
+    upgrade(The(BuildingKind::CityCenter));
+    shot("keep_4");
+    for (const BuildingKind kind : {BuildingKind::Barracks, BuildingKind::MoneyMine}) {
+        upgrade(The(kind));
+        upgrade(The(kind));
+    }
+    train("training_two");
+    openTheCampaign();
+    EXPECT_GT(attackDungeon(8), 0);
+    shot("campaign_cleared");
+    closeTheCampaign();
+    shot("home");
+
+    // All of it earned by play: what the game shows is what the server holds.
+    game.run(2);
+    game.withAccount([](server::Account& account) {
+        EXPECT_EQ(server::balance(account, Currency::Money), GetMainPlayer()->GetMoney());
+        EXPECT_EQ(server::balance(account, Currency::Crystal), GetMainPlayer()->GetCrystal());
+        EXPECT_EQ(server::balance(account, Currency::Credit), GetMainPlayer()->GetCredit());
+    });
+    EXPECT_GT(GetMainPlayer()->GetDungensStar(8), 0) << "the first chapter is cleared";
 }
 
 TEST_P(FirstHour, FromAnEmptyCityToAWatchedRaid) {
@@ -496,60 +551,13 @@ TEST_P(FirstHour, FromAnEmptyCityToAWatchedRaid) {
     shot("drill_yard");
 
     // The dungeons for a keep of level 2 pay for its next level.
-    for (int dungeon = 2; dungeon <= 4; ++dungeon) {
-        train();
-        openTheCampaign();
-        ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
-        closeTheCampaign();
-    }
+    ASSERT_NO_FATAL_FAILURE(clearDungeons(2, 4));
     EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(3));
 
     upgrade(The(BuildingKind::CityCenter));
     shot("keep_3");
     build(kAltar, kShopMilitary);
-    build(kBarracks, kShopMilitary);
-    build(kTreasury, kShopEconomy);
-    build(kCrystalVault, kShopEconomy);
-    shot("built_up");
-    recruit();
-
-    for (int dungeon = 5; dungeon <= 7; ++dungeon) {
-        train();
-        openTheCampaign();
-        ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
-        closeTheCampaign();
-    }
-
-    // A raid brings gold, and the drill yard spends some of it.
-    train();
-    raidARival();
-    watchTheRaid();
-    upgradeTheFootman();
-
-    // The first chapter pays for the keep's next level, and its crystal for a bigger barracks and gold mine.
-    EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(4));
-    upgrade(The(BuildingKind::CityCenter));
-    shot("keep_4");
-    for (const BuildingKind kind : {BuildingKind::Barracks, BuildingKind::MoneyMine}) {
-        upgrade(The(kind));
-        upgrade(The(kind));
-    }
-
-    train("training_two");
-    openTheCampaign();
-    EXPECT_GT(attackDungeon(8), 0);
-    shot("campaign_cleared");
-    closeTheCampaign();
-    shot("home");
-
-    // All of it earned by play: what the game shows is what the server holds.
-    game.run(2);
-    game.withAccount([](server::Account& account) {
-        EXPECT_EQ(server::balance(account, Currency::Money), GetMainPlayer()->GetMoney());
-        EXPECT_EQ(server::balance(account, Currency::Crystal), GetMainPlayer()->GetCrystal());
-        EXPECT_EQ(server::balance(account, Currency::Credit), GetMainPlayer()->GetCredit());
-    });
-    EXPECT_GT(GetMainPlayer()->GetDungensStar(8), 0) << "the first chapter is cleared";
+    ASSERT_NO_FATAL_FAILURE(finishTheChapter());
     for (const Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) {
         if (hero->GetSiteBuildingId() != 0) {
             EXPECT_GT(hero->GetLvl(), 1) << "every posted hero fought";
@@ -627,49 +635,8 @@ TEST_P(GuidedFirstHour, FromTheGuidesToAClearedChapter) {
 
     // From a keep of level 3 the hour goes on as it would have after its second raise.
     build(kDrillYard, kShopMilitary);
-    for (int dungeon = 2; dungeon <= 4; ++dungeon) {
-        train();
-        openTheCampaign();
-        ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
-        closeTheCampaign();
-    }
-    build(kBarracks, kShopMilitary);
-    build(kTreasury, kShopEconomy);
-    build(kCrystalVault, kShopEconomy);
-    shot("built_up");
-    recruit();
-    for (int dungeon = 5; dungeon <= 7; ++dungeon) {
-        train();
-        openTheCampaign();
-        ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
-        closeTheCampaign();
-    }
-    train();
-    raidARival();
-    watchTheRaid();
-    upgradeTheFootman();
-
-    EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(4));
-    upgrade(The(BuildingKind::CityCenter));
-    shot("keep_4");
-    for (const BuildingKind kind : {BuildingKind::Barracks, BuildingKind::MoneyMine}) {
-        upgrade(The(kind));
-        upgrade(The(kind));
-    }
-    train("training_two");
-    openTheCampaign();
-    EXPECT_GT(attackDungeon(8), 0);
-    shot("campaign_cleared");
-    closeTheCampaign();
-    shot("home");
-
-    game.run(2);
-    game.withAccount([](server::Account& account) {
-        EXPECT_EQ(server::balance(account, Currency::Money), GetMainPlayer()->GetMoney());
-        EXPECT_EQ(server::balance(account, Currency::Crystal), GetMainPlayer()->GetCrystal());
-        EXPECT_EQ(server::balance(account, Currency::Credit), GetMainPlayer()->GetCredit());
-    });
-    EXPECT_GT(GetMainPlayer()->GetDungensStar(8), 0) << "the first chapter is cleared";
+    ASSERT_NO_FATAL_FAILURE(clearDungeons(2, 4));
+    ASSERT_NO_FATAL_FAILURE(finishTheChapter());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GuidedFirstHour,
