@@ -361,11 +361,13 @@ void Device::finishFrame() {
         comparable ? m_damage.between(m_shown.shapes, m_frame.shapes, screen) : std::span(&screen, 1);
     m_frameChanged = !areas.empty();
 
-    // Without a graphics card a frame costs about the pixels that it fills: the parts that changed, drawn into the
-    // kept picture, and that picture, which covers the screen, against the whole frame drawn on the screen.
+    // Without a graphics card a frame costs about the pixels that it fills: the parts that changed, drawn straight
+    // over the frame that the window keeps, or else into the kept picture, which is then copied over the screen;
+    // against the whole frame drawn on the screen.
     const auto areaOf = [](const Rect& rect) { return static_cast<double>(rect.size.width) * rect.size.height; };
+    const bool windowKeeps = Window::instance().keepsFrame();
     double whole = 0;
-    double parts = areaOf(screen);
+    double parts = windowKeeps ? 0 : areaOf(screen);
     for (size_t i = 0; i < m_frame.shapes.size(); ++i) {
         const Rect& box = m_frame.shapes[i].box;
         const double share = m_frame.fills[i];
@@ -379,10 +381,15 @@ void Device::finishFrame() {
     const bool keepable = m_frame.clear && m_frame.clear->a == 255;
     // Starting to keep a picture costs a whole frame drawn into it as well as onto the screen: worth it only once
     // frames have changed little for a while, not for one between shakes.
-    m_littleChanges = keepable && comparable && parts < whole ? m_littleChanges + 1 : 0;
+    m_littleChanges = !windowKeeps && keepable && comparable && parts < whole ? m_littleChanges + 1 : 0;
     const bool fresh = !m_keptValid || !m_kept || m_kept->getSize() != m_frame.pixels;
     if (!m_frameChanged) {
         // The screen still shows it.
+    } else if (windowKeeps) {
+        // Each part is cleared before it is drawn again, so any clear lets the rest of the window stay as it is.
+        const bool inParts = comparable && m_frame.clear && parts < whole;
+        drawFrame(inParts ? areas : std::span(&screen, 1), screen);
+        m_keptValid = false;
     } else if (m_littleChanges > 0 && (!fresh || m_littleChanges >= kLittleChangesBeforeKeeping)) {
         keepPicture(m_frame.pixels);
         m_surfaces.push_back(Surface{.size = m_frame.size, .pixels = m_frame.pixels,

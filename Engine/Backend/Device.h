@@ -1,8 +1,9 @@
 // The OpenGL side of drawing: batches quads, and owns all OpenGL state.
 //
-// What a frame draws on the screen is noted down and drawn at its end. Where a picture of the frame before is kept,
-// only the parts that differ from it are drawn again, into that picture, which then goes to the screen; a frame that
-// differs in most of its parts is drawn straight to the screen. A frame that differs in nothing draws nothing.
+// What a frame draws on the screen is noted down and drawn at its end. Where the window keeps the frame it shows, only
+// the parts that differ from it are drawn again, straight over it. Elsewhere, where a picture of the frame before is
+// kept, they are drawn into that picture, which then goes to the screen. A frame that differs in most of its parts is
+// drawn whole; one that differs in nothing draws nothing.
 #pragma once
 
 #include <array>

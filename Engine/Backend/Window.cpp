@@ -1,7 +1,9 @@
 #include "Engine/Backend/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
 
 #include "Engine/Director.h"
@@ -44,6 +46,28 @@ SDL_Window* createWindow(const RuntimeOptions& options) {
                             options.height, SDL_WINDOW_OPENGL);
 }
 
+// Asks the current surface to keep its buffer when it is presented. An offscreen window is a pbuffer, made from a
+// configuration that cannot make windows: presenting it does nothing, and it keeps what was drawn anyway.
+bool keepBufferWhenPresented() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint id = 0;
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE || !eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) {
+        return false;
+    }
+    const std::array<EGLint, 3> wanted{EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    EGLint kinds = 0;
+    if (!eglChooseConfig(display, wanted.data(), &config, 1, &found) || found != 1 ||
+        !eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &kinds)) {
+        return false;
+    }
+    if (!(kinds & EGL_WINDOW_BIT)) return kinds & EGL_PBUFFER_BIT;
+    return (kinds & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) &&
+           eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+}
+
 }  // namespace
 
 Window& Window::instance() {
@@ -69,6 +93,7 @@ std::optional<std::string> Window::open(const RuntimeOptions& options) {
     // The frame loop keeps its own pace.
     SDL_GL_SetSwapInterval(0);
     m_window = window;
+    m_canKeepFrame = m_keepsFrame = keepBufferWhenPresented();
     return std::nullopt;
 }
 

@@ -20,6 +20,11 @@ public:
     bool isOpen() const { return m_window != nullptr; }
     void hide();
     void present();
+    // Whether the window still holds the frame it shows once that is presented, so that the next frame may draw only
+    // what changed straight over it. An offscreen surface always does (presenting it does nothing); a real window
+    // does when its display lets it keep its buffer. Off, each frame drawn in parts goes through a picture of its own.
+    bool keepsFrame() const { return m_keepsFrame; }
+    void setKeepsFrame(bool keeps) { m_keepsFrame = keeps && m_canKeepFrame; }
     // Returns true once an event arrives, or false after this long.
     bool awaitEvent(double seconds) const;
 
@@ -30,6 +35,8 @@ public:
 
 private:
     SDL_Window* m_window = nullptr;
+    bool m_canKeepFrame = false;
+    bool m_keepsFrame = false;
 };
 
 }  // namespace engine

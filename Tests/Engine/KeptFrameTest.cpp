@@ -5,6 +5,7 @@
 #include "Engine/Actions.h"
 #include "Engine/Backend/Damage.h"
 #include "Engine/Backend/Device.h"
+#include "Engine/Backend/Window.h"
 #include "Engine/ClippingNode.h"
 #include "Engine/DrawStats.h"
 #include "Engine/Layer.h"
@@ -97,7 +98,20 @@ TEST(DamageTest, FindsWhatCameWentChangedOrSwapped) {
     for (const Rect& area : areas) EXPECT_EQ(area.intersection(screen), area);
 }
 
-TEST_F(KeptFrameTest, EachFrameLooksAsOneDrawnWhole) {
+// Drawn over the frame that the window keeps, and through a picture of its own where the window keeps none.
+class EachFrameTest : public EngineTest, public testing::WithParamInterface<bool> {
+protected:
+    EachFrameTest() {
+        if (Device::acquire()) Window::instance().setKeepsFrame(GetParam());
+    }
+    ~EachFrameTest() override { Window::instance().setKeepsFrame(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(KeptFrameTest, EachFrameTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "WindowKeepsFrame" : "WindowLosesFrame";
+});
+
+TEST_P(EachFrameTest, LooksAsOneDrawnWhole) {
     auto* ground = add<ColorLayer>(Color4(40, 90, 160, 255));
     Sprite* walker = block(kYellow, {10, 10, 12, 12});
     ground->addChild(walker, 2);
@@ -120,6 +134,7 @@ TEST_F(KeptFrameTest, EachFrameLooksAsOneDrawnWhole) {
 
     Device* device = Device::acquire();
     ASSERT_NE(device, nullptr);
+    ASSERT_EQ(Window::instance().keepsFrame(), GetParam()) << "an offscreen surface keeps what it shows";
     const auto expectSame = [&](const char* step) {
         Runtime::draw();
         EXPECT_LE(LargestDifference(device->readScreen(), Runtime::capture()), 1) << step;
@@ -152,6 +167,20 @@ TEST_F(KeptFrameTest, EachFrameLooksAsOneDrawnWhole) {
     device->forgetShownFrame();
     expectSame("a frame the window lost");
     EXPECT_TRUE(device->lastFrameChanged());
+
+    // A small move costs its parts; where the window keeps no frame, the kept picture copied over the screen too.
+    walker->setPosition(160, 130);
+    DrawStats::setCounting(true);
+    DrawStats::reset();
+    Runtime::draw();
+    DrawStats::setCounting(false);
+    EXPECT_LE(LargestDifference(device->readScreen(), Runtime::capture()), 1) << "a move, counted";
+    const double screen = kSide * kSide;
+    if (GetParam()) {
+        EXPECT_LT(DrawStats::total().pixels, screen / 2);
+    } else {
+        EXPECT_GE(DrawStats::total().pixels, screen);
+    }
 }
 
 TEST_F(KeptFrameTest, FramesRestWhileNothingChangesAndWakeAtAChange) {
