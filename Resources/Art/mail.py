@@ -1,8 +1,8 @@
-"""The grounds of the mailbox's report rows, and the pictures of a gift's resources."""
+"""The grounds of the mailbox's report rows, the pictures of a gift's resources, and the messenger's faces."""
 
 from forge import Svg, picture
-from forge.draw import GOLD, GREEN, RED, SLATE, dark, mix
-from forge.icons import emit
+from forge.draw import BLUE, CRYSTAL, GOLD, GREEN, RED, SLATE, dark, mix
+from forge.icons import emit, tile
 from forge.skin import raised
 
 # A report row: slate tinted green when the defence held, red when it fell, so that light words read on both.
@@ -11,5 +11,8 @@ for name, tint in (("info_bk2", GREEN), ("info_bk3", RED)):
     picture(f"ui/res/{name}.png", Svg(96, 48, raised(colour, dark(GOLD, 0.3), 96, 48), (0, 0, 96, 48)))
 
 emit("ui/res/halvex/face.png", "player", size=96)
+# The faces that the local messenger hands out for its players, one ground colour each.
+for number, colour in enumerate((GREEN, BLUE, GOLD, CRYSTAL), start=1):
+    picture(f"ui/res/halvex/portrait_{number}.png", tile("player", colour, size=96))
 emit("ui/res/halvex/zub1.png", "chat", size=48)
 emit("ui/res/halvex/kiv1.png", "chat", GOLD, size=48)

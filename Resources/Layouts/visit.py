@@ -15,17 +15,18 @@ def own_plate():
 
 
 def visited_player():
-    """The visited name on its own; the regional edition shows it with battle power and title instead."""
+    """The visited name on its own; the regional edition shows it with battle power and title instead, under the
+    words that say whose city this is."""
     title = canvas("TargetNobilityCanvs", skinned(None, plaque, h=64, left=34, right=0),
                    skinned(None, medallion, "red", size=82, left=0), icon("ImageNobility", "crown", 56, left=13),
                    label("NameLabel", "number", START, font_size=17, sample="Rival", h=30, left=90, right=12, top=12),
                    icon(None, drawn_small("attack"), 24, left=88, bottom=15),
                    label("LabelBattlePower", "number", START, colour="#FFD873", sample="3 400", left=116, right=12,
                          bottom=13),
-                   size=(300, 82), top=6)
+                   size=(300, 82), top=32)
     like = button("BtnLike", "blue", icon("Image", "heart", 40, left=10),
                   label("LabelLikeNum", "tiny", START, sample="3/3", left=56, right=6), caption=None, size=(120, 56),
-                  top=96)
+                  top=122)
     return [label("TitleLabel", "tiny", sample="Visiting", w=420, h=24, top=10),
             label("NameLabel", "heading", sample="Rival of the hills", w=420, h=40, top=34), title, like]
 

@@ -229,6 +229,16 @@ void catchUp(Account& account) {
     }
 }
 
+}  // namespace
+
+void grantAttempts(Account& account, int count) {
+    Arena& arena = arenaOf(account);
+    arena.attempts = *arena.attempts + std::max(0, count);
+    account.send(MSG_RESP_ADDRACINGNUM{.attemptsLeft = static_cast<uint32_t>(*arena.attempts)});
+}
+
+namespace {
+
 void refillAttempts(Account& account) {
     if (!account.state<Arena>().attempts) return;
     attemptsOf(account).fill();

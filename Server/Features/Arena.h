@@ -14,6 +14,9 @@ RacingEnemyInfo3 arenaDefenceOf(Account& defender);
 // The rival, from 1, whose city is this step's opponent; none when the player may not fight that step now.
 std::optional<int> leagueRival(Account& account, int step);
 
+// Challenges given by a friend, beyond the day's number; answers the challenges left.
+void grantAttempts(Account& account, int count);
+
 // A step won: the league goes on by one and pays the honour and points that the league screen shows. Answers the
 // honour.
 int winLeagueStep(Account& account);

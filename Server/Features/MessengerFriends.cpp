@@ -1,7 +1,8 @@
 // The regional edition's messenger friends: the players who signed in with the same messenger as the player, ranked by
-// battle power. A player may give each of them extra arena fights once a day, at most 30 gifts a day, and may have the
-// messenger tell such a friend of a gift, a like or an arena fight; the messenger's stand-in keeps what it was asked
-// to carry. Only a messenger friend of the sender is given to or told, in the game's own words.
+// battle power. A player may give each of them extra arena fights once a day, at most 30 gifts a day, take up to five
+// friends' gifts a day from the mailbox, like a friend's city once a day, and have the messenger tell such a friend of
+// a gift, a like or an arena fight; the messenger's stand-in keeps what it was asked to carry and serves its players'
+// faces. Only a messenger friend of the sender is given to, liked, described or told, in the game's own words.
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -12,7 +13,10 @@
 #include "Net/Messages/Racing.h"
 #include "Server/Credentials.h"
 #include "Server/Feature.h"
+#include "Server/Features/Arena.h"
+#include "Server/Features/MessengerFriends.h"
 #include "Server/Features/Role.h"
+#include "Server/Files.h"
 #include "Server/Features/Wallet.h"
 #include "Server/Messengers.h"
 
@@ -21,12 +25,18 @@ namespace {
 
 constexpr uint8_t kMessengerLogins[] = {1, 2};  // one login type of each messenger
 constexpr int kGiftsPerDay = 30;
+constexpr int kGiftsTakenPerDay = 5;
 constexpr uint16_t kFightsPerGift = 1;
+constexpr const char* kFacesPath = "/messenger/faces/";
+constexpr int kPortraits = 4;  // the faces that the messenger's stand-in hands out, by user id
 
 struct MessengerGifts {
     std::vector<UserId> givenToday;       // the friends given to today, in order
     std::map<UserId, int> offeredBy;      // fights offered to the player, by friend
-    SAVED_AS("messenger_gifts", givenToday, offeredBy)
+    int takenToday = 0;                   // friends' gifts taken from the mailbox today
+    std::vector<UserId> likedToday;       // the friends whose cities the player liked today
+    int likes = 0;                        // the likes that the player's own city was given
+    SAVED_AS("messenger_gifts", givenToday, offeredBy, takenToday, likedToday, likes)
 };
 
 struct Identity {
@@ -102,6 +112,37 @@ void friendRank(Account& account, const MSG_REQUEST_HALVEXFRIENDRANK& request) {
     account.send(answer);
 }
 
+// What the mailbox shows of a friend who offers fights: the name, the face's address at the messenger, and the offer.
+void describeFriend(Account& account, const MSG_REQUEST_HALVEXFRIENDINFO& request) {
+    World& world = account.world();
+    MSG_RESP_HALVEXFRIENDINFO answer{.status = MSG_RESP_HALVEXFRIENDINFO::kNothingToShow, .userId = request.friendId};
+    Account* other = world.find(request.friendId);
+    // The player's own row on the friends' panel shows the player's face too.
+    const bool known = other && (other == &account ? identityOf(world, account).has_value()
+                                                   : areMessengerFriends(world, account, *other));
+    if (!known) return account.refuse(answer, "a description of nobody's messenger friend");
+    const MessengerGifts& mine = account.state<MessengerGifts>();
+    const auto offered = mine.offeredBy.find(other->id());
+    answer.status = MSG_RESP_HALVEXFRIENDINFO::kShown;
+    answer.offerValue = static_cast<uint16_t>(offered == mine.offeredBy.end() ? 0 : std::clamp(offered->second, 0, 255));
+    answer.nickname = nameOf(*other);
+    answer.faceUrl = "http://127.0.0.1:" + std::to_string(world.options().webPort) + kFacesPath + std::to_string(other->id());
+    account.send(answer);
+}
+
+// The face of a player whom a messenger knows, at any of the sizes that the game asks for ("/40", "/46").
+WebResponse face(World& world, const WebRequest& request) {
+    const std::string rest = request.path.substr(std::string_view(kFacesPath).size());
+    const std::string digits = rest.substr(0, rest.find('/'));
+    const bool number = !digits.empty() && digits.size() < 19 && std::ranges::all_of(digits, [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    Account* owner = number ? world.find(std::stoll(digits)) : nullptr;
+    if (!owner || !identityOf(world, *owner)) return {.body = "no such face", .status = kHttpNotFound};
+    const std::string picture = "ui/res/halvex/portrait_" + std::to_string(owner->id() % kPortraits + 1) + ".png";
+    return {.body = readFile(world.options().resources / picture), .contentType = "image/png"};
+}
+
 void sendGifts(Account& account) {
     const MessengerGifts& gifts = account.state<MessengerGifts>();
     MSG_RESP_RACINGSNSFRIEND answer{};
@@ -136,8 +177,40 @@ void giveFights(Account& account, const MSG_REQUEST_BLAGRACINGNUM& request) {
             .friendId = account.id(), .offered = static_cast<uint8_t>(std::min(theirs.offeredBy[account.id()], 255))});
 }
 
+// A friend's gift taken from the mailbox: the friend's fights join the player's challenges. The game takes the row
+// away at once; a refused taking restates the offers.
+void takeFights(Account& account, const MSG_REQUEST_ACCEPTRACINGNUM& request) {
+    MessengerGifts& mine = account.state<MessengerGifts>();
+    const auto offer = mine.offeredBy.find(request.friendId);
+    if ((request.userId != 0 && request.userId != account.id()) || offer == mine.offeredBy.end() ||
+        mine.takenToday >= kGiftsTakenPerDay) {
+        account.noteRefusal(MSG_REQUEST_ACCEPTRACINGNUM::kId, "a gift that was not offered, or one too many today");
+        return sendGifts(account);
+    }
+    const int fights = offer->second;
+    mine.offeredBy.erase(offer);
+    ++mine.takenToday;
+    grantAttempts(account, fights);
+}
+
+// A like of a messenger friend's city, once a day for each friend.
+void like(Account& account, const MSG_REQUEST_ADDFRIENDPRAISE& request) {
+    World& world = account.world();
+    MessengerGifts& mine = account.state<MessengerGifts>();
+    Account* other = world.find(request.friendId);
+    const bool liked = std::ranges::find(mine.likedToday, request.friendId) != mine.likedToday.end();
+    if ((request.userId != 0 && request.userId != account.id()) || !other || !areMessengerFriends(world, account, *other) ||
+        liked)
+        return account.noteRefusal(MSG_REQUEST_ADDFRIENDPRAISE::kId, "a like of no messenger friend, or a second today");
+    mine.likedToday.push_back(other->id());
+    ++other->state<MessengerGifts>().likes;
+}
+
 void newDay(Account& account) {
-    account.state<MessengerGifts>().givenToday.clear();
+    MessengerGifts& gifts = account.state<MessengerGifts>();
+    gifts.givenToday.clear();
+    gifts.likedToday.clear();
+    gifts.takenToday = 0;
     if (account.isOnline()) sendGifts(account);
 }
 
@@ -145,10 +218,26 @@ const auto kMessengerFriends = Feature()
                                    .hears(notifyFriend)
                                    .handles(friendRank)
                                    .hears(giveFights)
+                                   .handles(describeFriend)
+                                   .hears(takeFights)
+                                   .hears(like)
+                                   .serves(kFacesPath, face)
                                    .onNewDay(newDay)
                                    .onLogin(LoginStep::Late, [](Account& account) {
                                        if (identityOf(account.world(), account)) sendGifts(account);
                                    });
 
 }  // namespace
+
+uint8_t likeStateOf(Account& visitor, Account& visited) {
+    World& world = visitor.world();
+    if (!areMessengerFriends(world, visitor, visited)) return kNotAMessengerFriend;
+    const std::vector<UserId>& liked = visitor.state<MessengerGifts>().likedToday;
+    return std::ranges::find(liked, visited.id()) == liked.end() ? kMayBeLiked : kLikedToday;
+}
+
+int likesOf(Account& account) {
+    return account.state<MessengerGifts>().likes;
+}
+
 }  // namespace server

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Net/Messages/Battle.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Racing.h"
 #include "Server/Credentials.h"
+#include "Server/Features/MessengerFriends.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
 #include "Server/Messengers.h"
@@ -108,6 +112,110 @@ TEST_F(ServerMessengerFriends, AFriendIsGivenFightsOnceADayAndTheMessengerTellsO
     player.settle();
     EXPECT_TRUE(noticesTo("zub-ana").empty());
     EXPECT_EQ(noticesTo("zub-ben").size(), 1u);
+}
+
+// A friend's gift is taken from the mailbox once, at most five a day: the friend's fights join the challenges left.
+TEST_F(ServerMessengerFriends, AFriendsGiftIsTakenOnceAndAddsItsFightsToTheChallenges) {
+    other.send(MSG_REQUEST_BLAGRACINGNUM{.friendId = player.userId, .count = 1});
+    other.settle();
+    EXPECT_EQ(offeredTo(player), 1);
+    const MSG_RESP_HALVEXFRIENDINFO info =
+        ask<MSG_RESP_HALVEXFRIENDINFO>(MSG_REQUEST_HALVEXFRIENDINFO{.friendId = other.userId});
+    EXPECT_EQ(info.status, MSG_RESP_HALVEXFRIENDINFO::kShown);
+    EXPECT_EQ(info.userId, other.userId);
+    EXPECT_EQ(info.offerValue, 1);
+    EXPECT_EQ(info.nickname.str(), "Ben");
+
+    const auto taken = [&](int64_t friendId) {
+        player.send(MSG_REQUEST_ACCEPTRACINGNUM{.friendId = friendId, .count = 9});
+        player.settle();
+        const auto granted = std::ranges::find(player.inbox, MSG_RESP_ADDRACINGNUM::kId, &MessageBuffer::id);
+        const std::optional<uint32_t> left =
+            granted == player.inbox.end() ? std::nullopt
+                                          : std::optional(granted->as<MSG_RESP_ADDRACINGNUM>().attemptsLeft);
+        player.inbox.clear();
+        return left;
+    };
+    const std::optional<uint32_t> left = taken(other.userId);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(taken(other.userId), std::nullopt) << "taken already";
+    EXPECT_EQ(taken(9'000'000'001), std::nullopt) << "never offered";
+    EXPECT_EQ(ask<MSG_RESP_HALVEXFRIENDINFO>(MSG_REQUEST_HALVEXFRIENDINFO{.friendId = other.userId}).offerValue, 0);
+
+    // Five a day: a sixth friend's gift waits for the next day.
+    std::vector<std::unique_ptr<WireClient>> more;
+    for (int gift = 2; gift <= 6; ++gift) {
+        WireClient& giver = *more.emplace_back(std::make_unique<WireClient>(server));
+        giver.logInAsGuest("giver-device-" + std::to_string(gift));
+        onTheMessenger(giver.userId, kZub, "zub-giver-" + std::to_string(gift), "Giver", 100);
+        giver.send(MSG_REQUEST_BLAGRACINGNUM{.friendId = player.userId, .count = 1});
+        giver.settle();
+        EXPECT_EQ(offeredTo(player), 1);
+        const std::optional<uint32_t> now = taken(giver.userId);
+        EXPECT_EQ(now.has_value(), gift <= 5) << "gift " << gift;
+        if (now) {
+            EXPECT_EQ(*now, *left + gift - 1);
+        }
+    }
+    pass(24 * 60 * 60);
+    EXPECT_TRUE(taken(more.back()->userId)) << "the next day";
+}
+
+// The mailbox and the friends' panel describe only messenger friends and the player, with a face that the messenger's
+// stand-in serves at the sizes that the game asks for.
+TEST_F(ServerMessengerFriends, OnlyAFriendIsDescribedAndItsFaceIsServed) {
+    const MSG_RESP_HALVEXFRIENDINFO friendly =
+        ask<MSG_RESP_HALVEXFRIENDINFO>(MSG_REQUEST_HALVEXFRIENDINFO{.friendId = other.userId});
+    const std::string face = friendly.faceUrl.str();
+    const std::string prefix = server.webUrl() + "/messenger/faces/";
+    ASSERT_EQ(face.substr(0, prefix.size()), prefix);
+    EXPECT_EQ(ask<MSG_RESP_HALVEXFRIENDINFO>(MSG_REQUEST_HALVEXFRIENDINFO{.friendId = player.userId}).status,
+              MSG_RESP_HALVEXFRIENDINFO::kShown)
+        << "the player's own row";
+    const MSG_RESP_HALVEXFRIENDINFO stranger =
+        ask<MSG_RESP_HALVEXFRIENDINFO>(MSG_REQUEST_HALVEXFRIENDINFO{.friendId = 9'000'000'001});
+    EXPECT_EQ(stranger.status, MSG_RESP_HALVEXFRIENDINFO::kNothingToShow);
+    EXPECT_EQ(stranger.faceUrl.str(), "");
+
+    httplib::Client web(server.webUrl());
+    const std::string path = face.substr(server.webUrl().size());
+    for (const char* size : {"/40", "/46"}) {
+        const auto picture = web.Get(path + size);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->status, 200);
+        EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+    }
+    for (const std::string& nobody : {std::string("/messenger/faces/9000000001/40"), std::string("/messenger/faces/x/40"),
+                                      std::string("/messenger/faces/../../config.xml")}) {
+        const auto missing = web.Get(nobody);
+        ASSERT_TRUE(missing) << nobody;
+        EXPECT_EQ(missing->status, 404) << nobody;
+    }
+}
+
+// A friend's city may be liked once a day; the visit tells the game which.
+TEST_F(ServerMessengerFriends, AFriendsCityIsLikedOnceADay) {
+    const auto visitFlag = [&] {
+        player.settle();
+        player.inbox.clear();
+        player.send(MSG_REQUEST_CHOOSEPLAYER{.targetId = other.userId});
+        player.settle();
+        const auto role = std::ranges::find(player.inbox, MSG_DBSERVER_ROLEINFO::kId, &MessageBuffer::id);
+        EXPECT_NE(role, player.inbox.end());
+        const int flag = role == player.inbox.end() ? -1 : role->as<MSG_DBSERVER_ROLEINFO>().friendFlag;
+        player.inbox.clear();
+        return flag;
+    };
+    EXPECT_EQ(visitFlag(), 1);
+    player.send(MSG_REQUEST_ADDFRIENDPRAISE{.friendId = other.userId});
+    player.send(MSG_REQUEST_ADDFRIENDPRAISE{.friendId = other.userId});
+    other.send(MSG_REQUEST_ADDFRIENDPRAISE{.userId = player.userId, .friendId = other.userId});
+    player.settle();
+    other.settle();
+    EXPECT_EQ(visitFlag(), 2);
+    int likes = 0;
+    EXPECT_TRUE(server.withWorld([&](World& world) { likes = likesOf(*world.find(other.userId)); }));
+    EXPECT_EQ(likes, 1) << "once a day, and never in another's name";
 }
 
 }  // namespace

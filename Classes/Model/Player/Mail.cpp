@@ -18,6 +18,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/NoticeEmailFrame.h"
 #include "UI/Social/EmailFrame.h"
+#include "UI/Social/SocialFrame.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 
@@ -214,6 +215,8 @@ void Player::_downCompleteFriendFace_HV(const CurlResponse& response) {
         std::ofstream(file, std::ios::binary).write(response.body.data(), static_cast<std::streamsize>(response.body.size()));
         const auto info = m_mail->friends.find(userId);
         if (info != m_mail->friends.end() && IsShown(g_pEmailFrame)) g_pEmailFrame->ReflashHalvexFriendFace(&info->second);
+        if (info != m_mail->friends.end() && IsShown(SocialFrame::m_pThis))
+            SocialFrame::m_pThis->ReflashHalvexFriendFace(info->second);
     }
     _downFriendFace_HV();
 }

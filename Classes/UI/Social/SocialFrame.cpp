@@ -186,8 +186,9 @@ void SocialFrame::_showGiftCount() {
                  Format("%d/%d", static_cast<int>(GiftedToday().size()), kGiftsPerDay));
 }
 
+// A face not yet kept is asked for; its record's answer fetches the picture, which then takes the default's place.
 void SocialFrame::_showFace(const Controls& row, int64_t userId, uint8_t vip) {
-    std::string face = "ui/res/halvex/face.png";
+    std::string face;
     for (const char* kind : {".jpg", ".png"}) {
         std::error_code ignored;
         if (std::filesystem::exists(HalvexFaceFile(userId) + kind, ignored)) {
@@ -195,7 +196,8 @@ void SocialFrame::_showFace(const Controls& row, int64_t userId, uint8_t vip) {
             break;
         }
     }
-    row.SetImage("FaceCanvs.FaceImg", face);
+    if (face.empty()) GetMainPlayer()->GetHalvexFriendInfo(userId);
+    row.SetImage("FaceCanvs.FaceImg", face.empty() ? "ui/res/halvex/face.png" : face);
     const char* type = IsNarviLogin() ? "ui/res/halvex/kiv1.png"
                        : vip != 0     ? "ui/res/halvex/zub_vip1.png"
                                       : "ui/res/halvex/zub1.png";

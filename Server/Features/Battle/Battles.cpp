@@ -26,6 +26,7 @@
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/MessengerFriends.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/SandTable.h"
 #include "Server/Features/Sieges.h"
@@ -92,6 +93,7 @@ struct CityView {
     std::map<int, std::vector<SoldierCount>> garrisons;  // by barracks
     std::vector<SoldierLevelEntry> levels;
     std::vector<MSG_RESP_HEROINFO_TEMP> heroes;
+    uint8_t likeState = kNotAMessengerFriend;  // for the visitor
 };
 
 // What a building of the opponent counts for.
@@ -318,7 +320,8 @@ void sendView(Account& receiver, const CityView& view) {
                                         .name = view.name,
                                         .plunderScale = view.plunderScale,
                                         .levelIndex = static_cast<uint8_t>(std::max(view.level - 1, 0)),
-                                        .battlePower = view.power});
+                                        .battlePower = view.power,
+                                        .friendFlag = view.likeState});
 }
 
 // ---- Setting a battle up
@@ -448,7 +451,9 @@ void visit(Account& account, const MSG_REQUEST_CHOOSEPLAYER& request) {
     Account* owner = request.targetId == account.id() ? nullptr : world.find(request.targetId);
     // Without a city to show, the game's own role record ends the visit's interlude at home.
     if (!owner) return account.send(world.roleInfo(account));
-    sendView(account, playerView(*owner));
+    CityView view = playerView(*owner);
+    view.likeState = likeStateOf(account, *owner);
+    sendView(account, view);
 }
 
 // 1806, 1804, 1805, 1809 and 1801: heroes, buildings, garrisons, tower heroes, and the go-ahead.

@@ -2,28 +2,40 @@
 // the day; the messenger friends' panel, ranked by battle power; and a gift of arena fights to a friend, which the
 // player may have the messenger tell the friend of. The local server stands in for the messenger, and keeps what it
 // was asked to carry.
+#include <filesystem>
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "App/GameLogic.h"
 #include "Data/Text.h"
 #include "Edition/MessengerSteps.h"
 #include "Model/Player.h"
+#include "Model/Player/Mail.h"
+#include "Net/NetCenter/Racing.h"
 #include "Server/Credentials.h"
+#include "Server/Features/MessengerFriends.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
 #include "Server/Messengers.h"
 #include "Server/World.h"
 #include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Social/EmailFrame.h"
 #include "UI/Social/HalvexDataTipFrame.h"
 #include "UI/Social/HalvexPromptFrame.h"
 #include "UI/Social/IHalvexShare.h"
 #include "UI/Social/SocialFrame.h"
+#include "UI/Social/VisitFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
 
 constexpr TextId kGiftTold{156009};
+constexpr int kDailyChallenges = 5;  // the arena ladder's challenges of a day
 
 std::vector<server::Messengers::Notice> NoticesTo(Driver& game, const std::string& openId) {
     std::vector<server::Messengers::Notice> notices;
@@ -115,6 +127,109 @@ INSTANTIATE_TEST_SUITE_P(Windows, HalvexSocialJourney,
                          testing::Values(DriverOptions{},
                                          DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
                          [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
+
+// A messenger friend's gift waits in the mailbox with the friend's name and the face that the messenger serves, and is
+// taken there for an extra arena challenge; then the friend's city is visited from the panel and liked once.
+TEST_P(HalvexSocialJourney, RegionalAFriendsGiftIsTakenInTheMailboxAndTheFriendsCityLiked) {
+    const DriverOptions options = GetParam();
+    const Edition edition;
+    const auto life = [&](const std::string& device, const std::string& openId, const std::string& name,
+                          const std::function<void(Driver&)>& deed) {
+        InNewProcess([&] {
+            const Edition edition;
+            DriverOptions lifeOptions = options;
+            lifeOptions.device = device;
+            Driver game(lifeOptions);
+            ReachTheButtons(game);
+            AnswerMessengerLogins(game, openId);
+            TapIntoTheCity(game, kZubButton);
+            CloseTheDaysNotice(game);
+            game.withAccount([&](server::Account& account) { server::giveName(account, name); });
+            deed(game);
+            game.run(1);
+        });
+    };
+    life(options.device, "zub-ada", "Ada", [](Driver&) {});
+    life("bo-device", "zub-bo", "Bo", [](Driver& game) {
+        const std::optional<int64_t> ada = AccountOf(game, kZubLogin, "zub-ada");
+        ASSERT_TRUE(ada);
+        game.server().signInToMessenger(kZubLogin, "zub-ada");  // the messenger forgets its players with the server
+        RequestBlagRacingNum(*ada, 1);  // as the friends' panel sends it, which the other journey taps
+    });
+
+    // Ada is back, with Bo's gift on the mail badge; the day's notice was read in her first life.
+    Driver game(options);
+    ReachTheButtons(game);
+    AnswerMessengerLogins(game, "zub-ada");
+    TapIntoTheCity(game, kZubButton);
+    game.server().signInToMessenger(kZubLogin, "zub-bo");
+    Player& ada = *GetMainPlayer();
+    game.waitUntil([&] { return ada.GetHalvexEmailCount() == 1; });
+    ada.SetRacingNum(0);  // the day's ladder challenges are fought, so that a gift may be taken
+    const Controls badge = GameFrame::Instance()->ui().In("CanvasShop.EmailCanvas.NumCanvas");
+    EXPECT_TRUE(badge.Root()->isVisible());
+    game.tap(GameFrame::Instance(), "CanvasShop.EmailCanvas");
+    game.waitUntil([] { return IsShown(g_pEmailFrame); });
+    game.tap(g_pEmailFrame, "CanvasTab_2");
+    auto* offers = g_pEmailFrame->ui().Find<D_ListBox>("SocialCanvs.CanvasMain.ListBox");
+    game.waitUntil([&] { return offers->Count() == 1; });
+    const Controls row = Controls(offers->Data(0)).In("ItemCanvas");
+    game.waitUntil([&] { return row.GetText("NameLabel") == "Bo"; });
+    // The face comes from the messenger and is kept for the next time.
+    const std::optional<int64_t> bo = AccountOf(game, kZubLogin, "zub-bo");
+    ASSERT_TRUE(bo);
+    const auto* face = dynamic_cast<D_Image*>(row.Find("FaceCanvs.FaceImg"));
+    game.waitUntil([&] { return face->GetImage().name == HalvexFaceFile(*bo) + ".png"; });
+    EXPECT_TRUE(std::filesystem::exists(HalvexFaceFile(*bo) + ".png"));
+    game.run(0.5);
+    game.screenshot("halvex_mailbox_gift_" + options.shotSuffix());
+
+    game.tap(row.Find("AcceptCanvs"));
+    game.waitUntil([&] { return ada.GetRacingNum() == kDailyChallenges + 1; });
+    EXPECT_EQ(offers->Count(), 0);
+    EXPECT_EQ(ada.GetHalvexEmailCount(), 0);
+    EXPECT_EQ(Driver::text(g_pEmailFrame, "SocialCanvs.CanvasMain.SocialInfoCanvs.AcceptCanvs.NumLabel"), "1/5");
+    game.tap(g_pEmailFrame, "CloseImg");
+    game.waitUntil([] { return !IsShown(g_pEmailFrame); });
+
+    // Bo's city, from his row on the panel: liked once, and the messenger tells him.
+    game.tap(SocialFrame::m_pThis, "CanvasTip");
+    game.waitUntil([] { return SocialFrame::m_pThis->IsExpanded(); });
+    auto* list = SocialFrame::m_pThis->ui().Find<D_ListBox>("CanvasMain.CanvasPage1.SocialList");
+    game.waitUntil([&] { return list->Count() == 2; });
+    game.run(0.5);
+    const auto visitBo = [&] {
+        int index = 0;
+        while (index + 1 < list->Count() && Controls(list->Data(index)).GetText("ItemCanvas.NameLabel") != "Bo") ++index;
+        ASSERT_EQ(Controls(list->Data(index)).GetText("ItemCanvas.NameLabel"), "Bo");
+        game.tap(Controls(list->Data(index)).Find("ItemCanvas.ViewCanvs"));
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Visit && IsShown(g_pVisitFrame); });
+        game.run(1);
+    };
+    visitBo();
+    D_Control* like = Driver::find(g_pVisitFrame, "BtnLike");
+    ASSERT_TRUE(like->isVisible());
+    ASSERT_TRUE(like->IsTouchEnable());
+    game.screenshot("halvex_visit_like_" + options.shotSuffix());
+    game.tap(g_pVisitFrame, "BtnLike");
+    game.waitUntil([] { return IsShown(HalvexPromptFrame::m_pThis); });
+    EXPECT_EQ(HalvexPromptFrame::m_pThis->GetKind(), E_HalvexPromptType::Like);
+    EXPECT_FALSE(like->IsTouchEnable());
+    game.tap(HalvexPromptFrame::m_pThis, "OKCanvs");
+    game.waitUntil([&] { return !NoticesTo(game, "zub-bo").empty(); });
+    game.server().withWorld([&](server::World& world) { EXPECT_EQ(server::likesOf(*world.find(*bo)), 1); });
+
+    // Home and back: the like is spent for today.
+    game.tap(g_pVisitFrame, "CanvasExit");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    game.run(1);
+    game.tap(SocialFrame::m_pThis, "CanvasTip");
+    game.waitUntil([&] { return SocialFrame::m_pThis->IsExpanded() && list->Count() == 2; });
+    game.run(0.5);
+    visitBo();
+    EXPECT_TRUE(Driver::find(g_pVisitFrame, "BtnLike")->isVisible());
+    EXPECT_FALSE(Driver::find(g_pVisitFrame, "BtnLike")->IsTouchEnable());
+}
 
 // The host may report finished shares at any moment; the frame loop hands them over once a frame.
 struct CountingTracker : IHalvexShare {
