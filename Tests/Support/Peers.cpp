@@ -31,6 +31,26 @@ std::filesystem::path NotesFile(const std::string& peer) {
     return ScratchDir() / "peer-notes" / peer;
 }
 
+// Whether every other thread of this process is asleep: none can then be inside the allocator.
+bool OtherThreadsAsleep() {
+    const std::string self = std::to_string(gettid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        const std::string stat = ReadFile(task.path() / "stat");
+        const size_t name = stat.rfind(')');  // the state follows the thread's name, which may hold anything
+        if (name == std::string::npos || name + 2 >= stat.size() || stat[name + 2] != 'S') return false;
+    }
+    return true;
+}
+
+// A forked game inherits the locks of the server's threads as they stood. The plain allocator takes its own locks
+// around a fork, but the sanitizers' does not, so a web thread caught allocating (as it starts, or as it answers)
+// would leave the game's allocator locked for good. The games are forked only while those threads wait.
+void AwaitQuietThreads() {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!OtherThreadsAsleep() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+}
+
 }  // namespace
 
 double PeerLink::now() const {
@@ -90,6 +110,7 @@ void Peers::play(const std::string& name, const std::function<void(Driver&, Peer
     options.device = "peer-" + name;
     options.peer = &m_link;
     std::fflush(nullptr);
+    AwaitQuietThreads();
     const pid_t game = fork();
     if (game == 0) {
         try {

@@ -27,7 +27,6 @@
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/Peers.h"
-#include "Support/Sanitizers.h"
 #include "UI/SandTable/ST_BossFrame.h"
 #include "UI/SandTable/SandTableMonsterBattleFrame.h"
 #include "UI/SandTable/SandTableMonsterBattleReportFrame.h"
@@ -96,8 +95,6 @@ void OpenTheFriends(Driver& game) {
 }
 
 TEST(SandTableBoss, IsFoughtWithAFriendsLineupWhoRestsAndItsHealthFallsForEveryone) {
-    // Two whole games and the server under the sanitizers outrun the test's five minutes; the plain run plays it.
-    if (!SanitizerRuntime().empty()) GTEST_SKIP() << "too slow for one sanitized run";
     Peers peers;
     auto ids = std::make_shared<std::pair<int64_t, int64_t>>();
     for (const std::string name : {"ada", "bo"}) {
