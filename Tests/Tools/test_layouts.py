@@ -3,7 +3,7 @@
 import unittest
 
 from forge.boxes import Setting, elements
-from forge.ui import START, SourceError, bar, canvas, column, label, panel, row, slate, stack
+from forge.ui import START, SourceError, bar, canvas, column, icon, icon_button, label, panel, row, slate, stack
 
 GEOMETRY = ("W", "H", "R_W", "R_H", "X", "Y", "R_X", "R_Y", "Right", "Top", "Center")
 
@@ -37,6 +37,23 @@ class LayoutTest(unittest.TestCase):
         for mirrored, expected in ((False, ("0", "3")), (True, ("2", "1"))):
             words, meter = written(label("A", align=START), bar("B"), right_to_left=mirrored)
             self.assertEqual((words.attributes["TextAlignment"], meter.attributes["Direction"]), expected)
+
+    def test_arrows_turn_with_the_reading_direction(self):
+        def every(elements):
+            for element in elements:
+                yield element
+                yield from every(element.children)
+
+        def flipped(control, mirrored):
+            return [element.attributes.get("FlipX") for element in every(written(control, right_to_left=mirrored))
+                    if "ui/icon/" in element.attributes.get("Image", "")]
+
+        cases = [(icon("A", "back", 40), ["true"]), (icon_button("B", "following"), ["true"]),
+                 (icon("C", "next", 40, flips=False), [None]), (icon("D", "gem", 40), [None])]
+        for control, expected in cases:
+            with self.subTest(control.name):
+                self.assertEqual(flipped(control, False), [None])
+                self.assertEqual(flipped(control, True), expected)
 
     def test_text_stands_out_from_the_nearest_surface(self):
         (outer,) = written(slate("A", label("OnSlate"), panel("B", label("OnParchment"))))

@@ -23,6 +23,20 @@ class ShippedTest(unittest.TestCase):
                    if not (RESOURCES / name).exists() and not (RESOURCES / f"{name}.pvr.ccz").exists()]
         self.assertEqual(missing, [])
 
+    def test_arrows_point_along_the_reading_direction_of_every_layout(self):
+        """A right-to-left layout turns its arrows with its places; one that keeps its places (the same file in both
+        folders) keeps its arrows too."""
+        arrows = re.compile(r"\{1,ui/icon/(back|next|previous|following)\.png\}")
+        wrong = []
+        for layout in sorted((RESOURCES / "ui" / "ltr").glob("*.xml")):
+            mirrored = RESOURCES / "ui" / "rtl" / layout.name
+            turned = mirrored.read_bytes() != layout.read_bytes()
+            for path, flipped in ((layout, None), (mirrored, "true" if turned else None)):
+                wrong += [f"{path.parent.name}/{path.name}: {element.get('Name')}"
+                          for element in ElementTree.parse(path).iter("Image")
+                          if arrows.fullmatch(element.get("Image", "")) and element.get("FlipX") != flipped]
+        self.assertEqual(wrong, [])
+
     def test_every_picture_that_a_table_names_exists(self):
         named = {(table.name, value) for table in Path(f"{RESOURCES}.state/plain/zt_data").glob("*.xml")
                  for element in ElementTree.parse(table).iter() for value in element.attrib.values()

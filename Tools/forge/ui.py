@@ -88,9 +88,16 @@ def _surface(name):
     return name and _value(require(name))
 
 
-def image(name=None, source=None, stretch=False, touch=False, flips=False, cover=False, **place):
+# The icons that point along the reading direction, which a right-to-left layout mirrors with its places.
+DIRECTIONAL_ICONS = frozenset({"back", "next", "previous", "following"})
+
+
+def image(name=None, source=None, stretch=False, touch=False, flips=None, cover=False, **place):
     """A picture or icon, fitted unless `stretch`, or filling its place keeping its shape when it should `cover` it. One
-    that `flips` is mirrored in a right-to-left language."""
+    that `flips` is mirrored in a right-to-left language, as every arrow of DIRECTIONAL_ICONS is unless told not to."""
+    if flips is None:
+        flips = isinstance(source, str) and source in DIRECTIONAL_ICONS
+
     def look(rect, setting):
         return {"SizeMode": 3 if cover else stretch, "Image": source and _value(art(source)), "Touch": touch or None,
                 "FlipX": "true" if flips and setting.right_to_left else None}

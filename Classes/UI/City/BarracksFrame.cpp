@@ -389,7 +389,7 @@ void BarracksFrame::ShowSoldier(int soldierId) {
     second.SetNumber("CritNumLabel", record->Crit);
     second.SetNumber("HitNumLabel", record->Hit_DMG);
     second.SetNumber("TenacityNumLabel", record->Tenacity);
-    page::ShowFigures(ui().In(page::kRight), page::Figures(*soldier, *record, false));
+    page::ShowFigures(ui().In(page::kRight), page::Figures(*soldier, *record));
     page::ShowTypes(ui(), *soldier, m_ratios);
 
     ui().SetVisible("CanvasInfo", true);

@@ -5,6 +5,7 @@
 #include "App/Format.h"
 #include "Battle/Simulation/ParaManager.h"
 #include "Data/Records/Soldier.h"
+#include "App/Globals.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
 #include "UIKit/PopIn.h"
@@ -57,13 +58,12 @@ std::string Requirement(const SoldierDepend& need) {
     return Format(GetTextInfo(kNeeds), other ? GetTextInfo(other->NameId) : std::string(), need.Level);
 }
 
-std::vector<Figure> Figures(const T_SoldierInfo& soldier, const T_SoldierLvlInfo& level, bool spelledSeconds) {
+std::vector<Figure> Figures(const T_SoldierInfo& soldier, const T_SoldierLvlInfo& level) {
     return {
         {kFavourite, GetTextInfo(Offset(kTargetNames, soldier.Attack_Favorite))},
         {kHits, GetTextInfo(Offset(kLayerNames, soldier.Attack_Target))},
         {kSpace, Format("%d", soldier.Space)},
-        {kTrainingTime, spelledSeconds ? Format("%d%s", level.BuildTime, GetTextInfo(kSeconds))
-                                       : Format("%ds", level.BuildTime)},
+        {kTrainingTime, IsArial() ? Format("%d %s", level.BuildTime, GetTextInfo(kSeconds)) : Format("%ds", level.BuildTime)},
         {kMoveSpeed, Format("%d", soldier.Move_Speed)},
     };
 }

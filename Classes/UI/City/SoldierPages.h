@@ -49,8 +49,9 @@ struct Figure {
 
 // "Needs the archer at level 2".
 std::string Requirement(const SoldierDepend& need);
-// The rows of the figures list. The training time reads "12s", or in Arabic with the word for seconds.
-std::vector<Figure> Figures(const T_SoldierInfo& soldier, const T_SoldierLvlInfo& level, bool spelledSeconds);
+// The rows of the figures list. The training time reads "12s", or in Arabic with the word for seconds, as the game's
+// other durations do there.
+std::vector<Figure> Figures(const T_SoldierInfo& soldier, const T_SoldierLvlInfo& level);
 void ShowFigures(Controls list, const std::vector<Figure>& figures);
 // The blow and armour pictures, and the percent of each armour that `ratios` keeps for their pop-ups.
 void ShowTypes(Controls frame, const T_SoldierInfo& soldier, std::map<int, int>& ratios);

@@ -270,7 +270,7 @@ void TrainingFrame::_reflashSoldierInfo() {
     second.SetNumber("HitNumLabel", now->Hit_DMG);
     second.SetNumber("TenacityNumLabel", now->Tenacity);
 
-    std::vector<page::Figure> figures = page::Figures(*soldier, *now, arabic);
+    std::vector<page::Figure> figures = page::Figures(*soldier, *now);
     const int upgrading = Upgrading();
     const SoldierDepend* need = Me().CheckSoldierDepend(soldier);
     if ((upgrading > 0 && upgrading != m_shownId) || !next || need) {

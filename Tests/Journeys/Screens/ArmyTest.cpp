@@ -243,6 +243,20 @@ TEST_F(Army, TwoSpellsAreBottledInARowAndAThirdFindsNoBottle) {
     game->screenshot("army_spell_page");
 }
 
+// The training time of the figures list, in the player's words: "12s", or in Arabic with the word for seconds.
+void ExpectTrainingTimeInTheLanguage(const BaseFrame* screen, const DriverOptions& options) {
+    auto* rows = dynamic_cast<D_ListBox*>(Driver::find(screen, "CanvasInfo.InfoCanvsRight_Buttom.DefenseListBox"));
+    ASSERT_TRUE(rows);
+    for (int index = 0; index < rows->Count(); ++index) {
+        const Controls row(rows->Data(index));
+        if (row.GetText("ItemTypeLabel") != GetTextInfo(60207)) continue;
+        EXPECT_THAT(row.GetText("ItemValueLabel"),
+                    options.language == "ar" ? testing::MatchesRegex("[0-9]+ " + GetTextInfo(1825)) : testing::MatchesRegex("[0-9]+s"));
+        return;
+    }
+    ADD_FAILURE() << "no training time";
+}
+
 // Strict resources fail this on a missing text or picture, or a wording that does not fit its arguments.
 void Army::lookAtEveryScreen() {
     enter(BuildingKind::Barracks);
@@ -252,12 +266,14 @@ void Army::lookAtEveryScreen() {
     game->tap(Controls(kindCell(1)).Find("ImgInfoCanvas"));
     game->tap(BarracksFrame::Instance(), "CanvasInfo.CanvasLeft.ImageAttackType");
     game->screenshot("army_barracks_figures_" + options.shotSuffix());
+    ExpectTrainingTimeInTheLanguage(BarracksFrame::Instance(), options);
     close(BarracksFrame::Instance());
     enter(BuildingKind::Training);
     game->screenshot("army_training_" + options.shotSuffix());
     game->tap(TrainingFrame::Instance(), "CanvasMain.CanvasSoldier.Soldier_12");
     game->run(0.5);
     game->screenshot("army_training_figures_" + options.shotSuffix());
+    ExpectTrainingTimeInTheLanguage(TrainingFrame::Instance(), options);
     close(TrainingFrame::Instance());
     enter(BuildingKind::PropsHouse);
     game->screenshot("army_spells_" + options.shotSuffix());
