@@ -46,10 +46,15 @@ COUNTED_FEATS = (
 )
 
 
+# The regional edition offers to share these through the messenger when they are reached.
+SHARED_FEATS = {Feat.KEEP, Feat.RAIDS_WON, Feat.ARENA_WINS, Feat.BATTLE_POWER}
+
+
 def achievement(feat, drawing, name, goals):
     return E("Achievement", [E("Level", goal, RewardType=_GEMS, RewardNum=gems, TextId2=goal["TextId"])
                              for goal, gems in zip(goals, ACHIEVEMENT_GEMS)], KindID=feat, OrderID=feat, NameID=say(*name),
-             ImageIcon=picture(f"icon/achievement/{feat.value}.png", icons.tile(drawing, BLUE)))
+             ImageIcon=picture(f"icon/achievement/{feat.value}.png", icons.tile(drawing, BLUE)),
+             ShareID=int(feat in SHARED_FEATS))
 
 
 def upgrade_wording(building, level):

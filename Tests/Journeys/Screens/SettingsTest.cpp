@@ -6,6 +6,7 @@
 #include "App/CmdMgr.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
+#include "App/Settings.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
@@ -19,6 +20,7 @@
 #include "UI/Hero/HeroTalentUpgradeFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
+#include "UI/Social/SocialFrame.h"
 #include "UIKit/Controls.h"
 
 namespace {
@@ -260,3 +262,34 @@ TEST(Settings, AfterAnyNumberOfLanguageChangesEachScreenHearsEachNoticeOnce) {
         EXPECT_EQ(listeners(), once) << "rebuilt in place";
     });
 }
+
+namespace {
+
+// The regional edition's settings: the push button leads to the help, since its notices come through the messenger,
+// and the low-memory switch closes the messenger friends' panel with the chat before the game reloads.
+TEST(Settings, RegionalThePushButtonHelpsAndTheLowMemorySwitchClosesTheFriendsPanel) {
+    Driver game;
+    game.enterCity();
+    Settings().halvexEdition = true;
+    OpenSettings(game);
+    SettingFrame* settings = g_pSettingFrame;
+    EXPECT_EQ(game.text(settings, std::string(kMain) + ".GCMCanvs.TxtLabel"), "Help");
+    game.screenshot("settings_regional_en_1024");
+    game.tap(settings, std::string(kMain) + ".GCMCanvs");
+    game.run(0.3);
+    EXPECT_EQ(settings->GetFrameTab(), E_SettingFrameTab::Help);
+    EXPECT_TRUE(game.host().calls("RegGeTui").empty());
+    game.tap(settings, "BackImg");
+    game.run(0.3);
+
+    SocialFrame::Instance()->Show();
+    game.run(0.3);
+    ASSERT_TRUE(IsShown(SocialFrame::m_pThis));
+    const bool lowMemory = g_bLowConfig;
+    game.tap(settings, std::string(kMain) + ".MidCanvs.LowCanvs");
+    EXPECT_FALSE(IsShown(SocialFrame::m_pThis));
+    EXPECT_NE(g_bLowConfig, lowMemory);
+    Settings().halvexEdition = false;
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
-// The regional edition's celebration of a new title of nobility, with the edition switched on: the card opens by
-// itself when the server's battle power reaches the title, its share button opens the share dialog over it, and the
-// dialog hands the messenger a picture of the card and counts the share as the day's sharing task.
+// The regional edition's celebrations of an achievement and of a new title of nobility, with the edition switched on:
+// each card opens by itself when the server's battle power reaches it, one after the other; its share button opens the
+// share dialog over it, and the dialog hands the messenger a picture of the card and counts the share as the day's
+// sharing task.
 #include <algorithm>
 #include <filesystem>
 
@@ -9,7 +10,10 @@
 #include "App/ScreenUtil.h"
 #include "App/Storage.h"
 #include "Data/Records/Reward.h"
+#include "Data/Records/Task.h"
+#include "Net/Messages/Task.h"
 #include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Edition/MessengerSteps.h"
 #include "Model/Player.h"
 #include "Net/Messages/Task.h"
@@ -22,9 +26,12 @@
 
 namespace {
 
+constexpr uint16_t kPowerAchievement = 14;  // for battle power, one of those that the edition shares
+constexpr int kFirstPowerAchievement = 1500;
+
 class HalvexShareJourney : public testing::TestWithParam<DriverOptions> {};
 
-TEST_P(HalvexShareJourney, RegionalANewTitleIsCelebratedAndItsCardSharedThroughTheMessenger) {
+TEST_P(HalvexShareJourney, RegionalAnAchievementAndATitleAreCelebratedAndTheirCardsSharedThroughTheMessenger) {
     const DriverOptions options = GetParam();
     const Edition edition;
     Driver game(options);
@@ -37,13 +44,23 @@ TEST_P(HalvexShareJourney, RegionalANewTitleIsCelebratedAndItsCardSharedThroughT
 
     const auto& titles = StaticDB::Instance()->GetNobilities();
     ASSERT_GE(titles.size(), 2u);
+    // Enough for a new title and for the first step of the power achievement, which the edition shares too.
+    ASSERT_LT(titles[1].Might, kFirstPowerAchievement);
     game.withAccount([&](server::Account& account) {
-        server::setBalance(account, Currency::BattlePower, titles[1].Might);
-        server::setBalance(account, Currency::CurrentBattlePower, titles[1].Might);
+        server::setBalance(account, Currency::BattlePower, kFirstPowerAchievement);
+        server::setBalance(account, Currency::CurrentBattlePower, kFirstPowerAchievement);
     });
-    game.waitUntil([] { return IsShown(g_pNobilityUpLevelFrame); });
+    // The achievement comes first; the title, which the same power brings, waits behind it.
+    const auto card = [](const char* label) {
+        return IsShown(g_pNobilityUpLevelFrame) &&
+               Driver::find(g_pNobilityUpLevelFrame, std::string("CanvasResult.") + label)->isVisible();
+    };
+    game.waitUntil([&] { return card("LabelTitle_2"); });
+    const TaskLevelInfo* reachedPower = StaticDB::Instance()->GetTaskLevelInfo(kPowerAchievement, 1);
+    ASSERT_TRUE(reachedPower);
+    EXPECT_EQ(Driver::text(g_pNobilityUpLevelFrame, "CanvasResult.LabelTitle_2"), GetTextInfo(TextId(reachedPower->TextId)));
     game.run(1);
-    game.screenshot("halvex_title_card_" + options.shotSuffix());
+    game.screenshot("halvex_achievement_card_" + options.shotSuffix());
 
     game.tap(g_pNobilityUpLevelFrame, "HalvexCanvs.ShareBtn");
     game.waitUntil([] { return IsShown(HalvexShareFrame::m_pThis); });
@@ -55,22 +72,34 @@ TEST_P(HalvexShareJourney, RegionalANewTitleIsCelebratedAndItsCardSharedThroughT
 
     // Showing off the card: the messenger gets its picture, the button rests, and the sharing task is told.
     constexpr const char* kFlaunt = "CanvsMain.ZubCanvs.FlauntCanvs";
-    const std::filesystem::path card = GetWritablePath() + kScreenshotFile;
-    std::filesystem::remove(card);
+    const std::filesystem::path picture = GetWritablePath() + kScreenshotFile;
+    std::filesystem::remove(picture);
     const auto sent = game.requestsOf([&] { game.tap(HalvexShareFrame::m_pThis, kFlaunt); });
     EXPECT_TRUE(std::ranges::any_of(sent, [](const MessageBuffer& request) {
         return request.id() == MSG_REQUEST_COMPLETEACTIVETASK::kId;
     }));
     ASSERT_EQ(game.host().calls("ZubShareWithPhoto").size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(card));
-    EXPECT_GT(std::filesystem::file_size(card), 0u);
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    EXPECT_GT(std::filesystem::file_size(picture), 0u);
     EXPECT_FALSE(Driver::find(HalvexShareFrame::m_pThis, kFlaunt)->IsTouchEnable()) << "once for this card";
 
-    // Closing the dialog leaves the card, whose own button then closes it.
+    // Closing the dialog leaves the card, whose own button then lets the title's card follow.
     game.tap(HalvexShareFrame::m_pThis, "CloseImg");
     game.waitUntil([] { return !IsShown(HalvexShareFrame::m_pThis); });
     game.run(0.5);
     ASSERT_TRUE(IsShown(g_pNobilityUpLevelFrame));
+    game.tap(g_pNobilityUpLevelFrame, "HalvexCanvs.ExitBtn");
+    game.waitUntil([&] { return card("LabelTitle_1"); });
+    const T_NobilityInfo* reached = StaticDB::Instance()->GetNobilityInfoByBattlePower(kFirstPowerAchievement);
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(Driver::text(g_pNobilityUpLevelFrame, "CanvasResult.LabelTitle_1"), GetTextInfo(reached->RankId));
+    game.run(1);
+    game.screenshot("halvex_title_card_" + options.shotSuffix());
+    game.tap(g_pNobilityUpLevelFrame, "HalvexCanvs.ShareBtn");
+    game.waitUntil([] { return IsShown(HalvexShareFrame::m_pThis); });
+    EXPECT_TRUE(Driver::find(HalvexShareFrame::m_pThis, kFlaunt)->IsTouchEnable()) << "a new card may be shared again";
+    game.tap(HalvexShareFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(HalvexShareFrame::m_pThis); });
     game.tap(g_pNobilityUpLevelFrame, "HalvexCanvs.ExitBtn");
     game.waitUntil([] { return !IsShown(g_pNobilityUpLevelFrame); });
 }
