@@ -24,6 +24,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "UI/Social/HalvexShareFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -91,6 +92,17 @@ struct CardRecruit : Recruit {
 struct RegionalRecruit : Recruit {
     RegionalRecruit() { Settings().halvexEdition = true; }
     ~RegionalRecruit() override { Settings().halvexEdition = false; }
+};
+
+// A server whose dice draw a legendary hero with the first draw for gems.
+constexpr unsigned kLegendaryFirstDraw = 4;
+
+struct LegendaryRegionalRecruit : Recruit {
+    LegendaryRegionalRecruit()
+        : Recruit({.editServer = [](server::Options& server) { server.seed = kLegendaryFirstDraw; }}) {
+        Settings().halvexEdition = true;
+    }
+    ~LegendaryRegionalRecruit() override { Settings().halvexEdition = false; }
 };
 
 struct WideArabicRecruit : Recruit {
@@ -246,6 +258,31 @@ TEST_F(RegionalRecruit, DrawsAgainAndSharesOnlyAfterALegendaryHero) {
     game->tap(Screen(), "HeroRecruiCanvs.InfoCanvs");
     game->run(0.3);
     EXPECT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_RecruitList);
+}
+
+// A legendary hero drawn in the edition may be drawn again and shared: the share dialog opens over the hero screen
+// with the hero's card, and leaves with it.
+TEST_F(LegendaryRegionalRecruit, ALegendaryHeroIsSharedFromItsReveal) {
+    openTheList();
+    Player& player = *GetMainPlayer();
+    const size_t before = player.GetHeroes().size();
+    game->tap(OfferButton(2));
+    game->waitUntil([&] { return player.GetHeroes().size() == before + 1; });
+    game->run(2);
+    const Hero* drawn = nullptr;
+    for (const Hero* hero : std::views::values(player.GetHeroes())) if (!drawn || hero->GetID() > drawn->GetID()) drawn = hero;
+    ASSERT_EQ(drawn->GetHeroInfo()->Quality, kHeroQualityTop) << "the server's dice changed";
+    const std::string share = "HeroRecruiCanvs.RecruitCanvs.HalvexCashCanvs.ShareCanvs";
+    ASSERT_TRUE(Driver::find(Screen(), share)->IsEnabled());
+    game->screenshot("heroes_recruit_regional_legendary");
+    game->tap(Screen(), share);
+    game->waitUntil([] { return IsShown(HalvexShareFrame::m_pThis); });
+    EXPECT_TRUE(IsShown(Screen())) << "beneath the dialog";
+    game->run(0.5);
+    game->screenshot("heroes_recruit_regional_share");
+    // The hero screen, leaving for the city, takes the dialog with it.
+    Screen()->Close(false);
+    EXPECT_FALSE(IsShown(HalvexShareFrame::m_pThis));
 }
 
 // An exchange answer with no hero in it names none: the shard shop is left as the player turned it.
