@@ -62,10 +62,11 @@ INVITATION_PAGE = template("", canvas("CanvasItem", column(
 
 form("FriendInvitation.xml", 960, 660,
      canvas("CanvasMain", listbox("ListBox", INVITATION_PAGE, left=6, right=6, top=6, bottom=6), surface="inset"),
-     icon_button("RuleImg", "help", size=46, right=100, top=-10),
+     # In the head band beside the title, clear of the page that scrolls below it.
+     icon_button("RuleImg", "help", size=46, left=12, top=-52),
      shade(),
      window("CanvasInputCode", 600, 470,
-            icon_button("RuleImg", "help", size=44, right=60, top=-60),
+            icon_button("RuleImg", "help", size=44, left=12, top=-52),
             canvas("CanvasMain", column(
                 label("LabelGetTip", "body", START, sample="Enter a friend's invitation code:", h=32),
                 canvas("CanvasEdit", editbox("ContentEdit"), h=52),

@@ -179,8 +179,11 @@ void NewActivityExFrame::_selItem(D_Control* item) {
             auto* label = dynamic_cast<D_Label*>(control);
             if (!label) continue;
             label->setTag(kTextLine);
+            // The model lies in the page and the lines in the list: a line spans the list, and its words keep to the
+            // side that the language reads from.
+            if (label->Width() != static_cast<int>(areaWidth)) label->ResetSize(static_cast<int>(areaWidth), label->Height());
             label->SetText(line.DetailContent, true);
-            label->setPosition(textModel->getPositionX(), y - label->getContentSize().height);
+            label->setPosition(0, y - label->getContentSize().height);
             y -= label->getFontContentSize().height;
             continue;
         }

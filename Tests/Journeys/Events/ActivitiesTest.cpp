@@ -3,6 +3,8 @@
 // of heroes leads to the hero screen's recruiting, from which the city is reached again.
 #include <gmock/gmock.h>
 
+#include "App/AuthManager.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Model/Player.h"
 #include "Server/Features/Activities.h"
@@ -42,6 +44,27 @@ std::vector<std::string> Titles() {
     for (int index = 0; list && index < list->Count(); ++index)
         titles.push_back(Controls(list->Data(index)).GetText("CanvasItem.LabelTitle"));
     return titles;
+}
+
+// Drags the list until the row lies wholly in its view, as a player scrolls to it.
+void ScrollTo(Driver& game, const D_Control* row) {
+    const D_Control* list = Driver::find(Screen(), kList);
+    const auto inView = [&] {
+        const engine::Rect view = list->getWorldBoundingBox(), box = row->getWorldBoundingBox();
+        return box.minY() >= view.minY() && box.maxY() <= view.maxY();
+    };
+    const engine::Point middle = Driver::centerOf(list);
+    for (int pull = 0; pull < 8 && !inView(); ++pull) {
+        game.drag(middle, {middle.x, middle.y + 120}, 0.6);
+        game.run(0.5);
+    }
+    ASSERT_TRUE(inView());
+}
+
+void OpenTheList(Driver& game) {
+    game.tap(GameFrame::m_pThis, "NewActivityExCanvas");
+    game.waitUntil([] { return IsShown(Screen()); });
+    game.run(0.5);
 }
 
 class Activities : public testing::TestWithParam<DriverOptions> {};
@@ -130,7 +153,7 @@ TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
     game.run(0.5);
     EXPECT_TRUE(Driver::find(Screen(), "CanvasReward.CanvasLeft.CanvasHero")->isVisible());
     EXPECT_EQ(Driver::text(Screen(), "CanvasReward.CanvasLeft.CanvasTip.LabelTip_1"),
-              arabic ? "بقي 1 من الأبطال لبلوغ المرتبة 1" : "1 more heroes to reach tier 1");
+              arabic ? "بقي 1 من الأبطال لبلوغ المرتبة 1" : "Heroes still to gather: 1, for tier 1");
     game.screenshot("activities_heroes_" + options.shotSuffix());
     game.tap(Screen(), "CanvasReward.CanvasLeft.CanvasHero.CanvasSkip");
     game.waitUntil([] { return IsShown(HeroFrame::m_pThis); });
@@ -140,6 +163,34 @@ TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
     game.screenshot("activities_went_" + options.shotSuffix());
     game.tap(HeroFrame::m_pThis, "CloseImg");
     game.waitUntil([] { return !IsShown(HeroFrame::m_pThis) && IsShown(GameFrame::m_pThis); });
+
+    // The training of heroes: its go-button leads to the hero screen's first page.
+    OpenTheList(game);
+    D_Control* training = RowTitled(arabic ? "درّب الأبطال" : "Train Heroes");
+    ASSERT_TRUE(training);
+    ASSERT_NO_FATAL_FAILURE(ScrollTo(game, training));
+    game.tap(training);
+    game.run(0.5);
+    ASSERT_TRUE(Driver::find(Screen(), "CanvasReward.CanvasLeft.CanvasHero")->isVisible());
+    game.tap(Screen(), "CanvasReward.CanvasLeft.CanvasHero.CanvasSkip");
+    game.waitUntil([] { return IsShown(HeroFrame::m_pThis); });
+    EXPECT_FALSE(IsShown(Screen()));
+    EXPECT_EQ(HeroFrame::m_pThis->GetCurTab(), E_HeroFrameTab_Main);
+    game.tap(HeroFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(HeroFrame::m_pThis) && IsShown(GameFrame::m_pThis); });
+
+    // The online events open their page in the game's browser, signed for the account.
+    OpenTheList(game);
+    D_Control* online = RowTitled(arabic ? "فعاليات على الإنترنت" : "Online Events");
+    ASSERT_TRUE(online);
+    ASSERT_NO_FATAL_FAILURE(ScrollTo(game, online));
+    const size_t opened = game.host().calls("openBrowserSkip").size();
+    game.tap(online);
+    game.run(0.5);
+    EXPECT_FALSE(IsShown(Screen()));
+    const auto& pages = game.host().calls("openBrowserSkip");
+    ASSERT_EQ(pages.size(), opened + 1);
+    EXPECT_THAT(pages.back().at(0), testing::HasSubstr(UrlEncode(AuthManager::Instance()->GetAccessKey())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Activities,

@@ -2,6 +2,8 @@
 // choice from the same controls, and its buttons lead to the screens that they name.
 #include <gmock/gmock.h>
 
+#include "App/PlatformImpl.h"
+
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
@@ -44,6 +46,13 @@ TEST_P(NewsListExtended, AChoiceLaysOutItsLinesFromTheSameControlsAndItsButtonsL
     const D_Canvas* area = Area();
     ASSERT_TRUE(area);
     EXPECT_EQ(Shown(area, 1), 2) << "two lines of text";
+    const engine::Rect view = Driver::find(frame, "CanvasInfo.CanvasContent.CommentListBox")->getWorldBoundingBox();
+    for (const D_Control* line : area->GetControls()) {
+        if (!line->isVisible() || line->getTag() != 1) continue;
+        const engine::Rect box = line->getWorldBoundingBox();
+        EXPECT_GE(box.minX(), view.minX() - 1) << "a line keeps within the page";
+        EXPECT_LE(box.maxX(), view.maxX() + 1) << "a line keeps within the page";
+    }
     EXPECT_EQ(Shown(area, 2), 7) << "seven prizes";
     const auto* buttons = dynamic_cast<D_Canvas*>(Driver::find(frame, "CanvasInfo.CanvasContent.CanvasBtn"));
     EXPECT_EQ(Shown(buttons, 3), 3);
@@ -63,6 +72,13 @@ TEST_P(NewsListExtended, AChoiceLaysOutItsLinesFromTheSameControlsAndItsButtonsL
     } else {
         EXPECT_EQ(Driver::toast(), GetTextInfo(34219));
     }
+    const size_t opened = game.host().calls("openBrowserSkip").size();
+    game.tap(button(2));
+    const auto& pages = game.host().calls("openBrowserSkip");
+    ASSERT_EQ(pages.size(), opened + 1) << "the rules open in the game's browser";
+    EXPECT_THAT(pages.back().at(0), testing::HasSubstr("/pages/events?event=heroes"));
+    PlatformImpl::getInstance()->WebColosedNotice();  // as the host tells when the browser closes
+    game.run(0.3);
     game.tap(button(1));
     game.waitUntil([] { return IsShown(ShopFrame::m_pThis); });
 }
