@@ -193,9 +193,14 @@ table("Herototem.xml", [E("Totem", Id=hero_id, Mark=SPIRIT_STRIKE if line.key in
 SHARD_PRICES = (30, 200, 1200)  # by quality
 FODDER_GROUP = 10
 
+# The regional edition marks the first hero of each quality in the shard shop as a good buy.
+def shard_offers(quality, price):
+    lines = [line for line in HEROES.values() if line.quality == quality]
+    return [E("Hero", ID=line.first, HeroChipNum=price, Recommend=int(line is lines[0])) for line in lines]
+
+
 table("ExchangeChip.xml",
-      [E("Group", [E("Hero", ID=line.first, HeroChipNum=price) for line in HEROES.values() if line.quality == quality], KindID=quality)
-       for quality, price in enumerate(SHARD_PRICES)],
+      [E("Group", shard_offers(quality, price), KindID=quality) for quality, price in enumerate(SHARD_PRICES)],
       E("Group", [E("Hero", ID=line.first, HeroChipNum=FODDER_EXP[line.key] // 5) for line in FODDER.values()], KindID=FODDER_GROUP))
 
 # The count of honour recruits is compared by its low byte, so every value of a byte has a price.

@@ -285,6 +285,29 @@ TEST_F(LegendaryRegionalRecruit, ALegendaryHeroIsSharedFromItsReveal) {
     EXPECT_FALSE(IsShown(HalvexShareFrame::m_pThis));
 }
 
+// The regional edition marks its good buys in the shard shop; the standard edition marks none.
+TEST_F(RegionalRecruit, TheShardShopMarksTheGoodBuys) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
+    game->tap(Screen(), "HeroMainCanvs.ClipCanvs");
+    HeroClipFrame* shop = HeroClipFrame::Instance();
+    game->waitUntil([&] { return IsShown(shop); });
+    game->run(0.5);
+    auto* rows = dynamic_cast<D_ListBox*>(Driver::find(shop, "HeroListBox"));
+    ASSERT_TRUE(rows && rows->Count() > 1);
+    const auto marked = [&](int row) {
+        return Controls(static_cast<D_Control*>(rows->Data(row))).Find("InfoCanvs.RecommendImg")->isVisible();
+    };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    game->screenshot("heroes_shards_regional");
+    // Out of the edition, the same tab drawn again marks nothing.
+    Settings().halvexEdition = false;
+    game->tap(shop, "ExChangeCanvs.Type_2");
+    game->tap(shop, "ExChangeCanvs.Type_1");
+    game->run(0.5);
+    EXPECT_FALSE(marked(0));
+}
+
 // An exchange answer with no hero in it names none: the shard shop is left as the player turned it.
 TEST_F(Recruit, AnExchangeAnswerWithoutHeroesLeavesTheShardShopAlone) {
     ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
