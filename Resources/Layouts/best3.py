@@ -1,27 +1,13 @@
 """Best of three: the team editor with its carousel of three teams and the order of attack."""
 
 from forge.ui import *
+from Layouts._hero_grid import hero_grid
 
 CELL_W, CELL_H = 86, 64
 TEAM_W, TEAM_H = 3 * CELL_W + 8, 3 * CELL_H + 8
 LIST_W = 130
 
-
-def grid_cell(number):
-    return canvas(f"Cell{number}",
-                  image("CellImg", "ui/res/heroteam/cell.png", stretch=True, w=CELL_W, h=48, bottom=0),
-                  image("SelectImg", "ui/res/heroteam/select.png", stretch=True, w=CELL_W, h=48, bottom=0),
-                  canvas("ImgHero", w=CELL_W, h=36, bottom=6),
-                  canvas("TouchArea", image("ImgBack", "ui/res/heroteam/cell_d.png", stretch=True),
-                         label("Label", "tiny", sample="1"), touch=True, w=CELL_W, h=48, bottom=0),
-                  size=(CELL_W, CELL_H))
-
-
-TEAM = canvas("HeroTeamCanvas_1",
-              image("Bkg", "ui/res/heroteam/cell.png", stretch=True),
-              label("NumLabel", "caption", sample="1", size=(40, 30), top=0, left=0),
-              canvas("CellCanvas", grid(3, *(grid_cell(number) for number in range(9)), gap=4)),
-              size=(TEAM_W, TEAM_H), left=0, bottom=0)
+TEAM = hero_grid(CELL_W, CELL_H, 48, 36, 6, label("NumLabel", "caption", sample="1", size=(40, 30), top=0, left=0))
 
 
 def rotate(name, source, **place):

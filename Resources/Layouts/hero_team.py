@@ -4,6 +4,7 @@ from forge import Svg, picture
 from forge.draw import GOLD, GRASS, STONE, solid, polygon
 from forge.icons import art, small
 from forge.ui import *
+from Layouts._hero_grid import hero_grid
 
 CELL_W, CELL_H = 100, 84
 
@@ -20,20 +21,7 @@ picture("ui/res/heroteam/cell_d.png", tile(GRASS, GOLD))
 picture("ui/res/heroteam/select.png", Svg(100, 56, '<polygon points="50,2 98,27 50,52 2,27" fill="none" stroke="#E8B63C" stroke-width="6"/>'))
 
 
-def grid_cell(number):
-    return canvas(f"Cell{number}",
-                  image("CellImg", "ui/res/heroteam/cell.png", stretch=True, w=CELL_W, h=56, bottom=0),
-                  image("SelectImg", "ui/res/heroteam/select.png", stretch=True, w=CELL_W, h=56, bottom=0),
-                  canvas("ImgHero", w=CELL_W, h=40, bottom=8),
-                  canvas("TouchArea", image("ImgBack", "ui/res/heroteam/cell_d.png", stretch=True),
-                         label("Label", "tiny", sample="1"), touch=True, w=CELL_W, h=56, bottom=0),
-                  size=(CELL_W, CELL_H))
-
-
-GRID = canvas("HeroTeamCanvas_1",
-              image("Bkg", "ui/res/heroteam/cell.png", stretch=True),
-              canvas("CellCanvas", grid(3, *(grid_cell(number) for number in range(9)), gap=4)),
-              size=(3 * CELL_W + 8, 3 * CELL_H + 8), left=0, bottom=0)
+GRID = hero_grid(CELL_W, CELL_H, 56, 40, 8)
 
 HEROES = backed("inset", listbox("ListBoxHero", template("", canvas("ItemCanvas",
                 custom("HeadCanvs", "HeroHeadNorm.xml", size=96), image("ImgBkg1", "ui/res/heroteam/select.png", stretch=True),

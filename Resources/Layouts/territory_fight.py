@@ -2,6 +2,7 @@
 team, shrine and fatigue, the bout's clock and the fight's buffs; and the report with the winning guild."""
 
 from forge.ui import *
+from Layouts._hero_grid import hero_grid
 from Layouts._hud import MARGIN, plaque
 
 
@@ -48,20 +49,7 @@ form("JuDianBattleReport.xml", 640, 480,
 CELL_W, CELL_H = 100, 84
 
 
-def grid_cell(number):
-    return canvas(f"Cell{number}",
-                  image("CellImg", "ui/res/heroteam/cell.png", stretch=True, w=CELL_W, h=56, bottom=0),
-                  image("SelectImg", "ui/res/heroteam/select.png", stretch=True, w=CELL_W, h=56, bottom=0),
-                  canvas("ImgHero", w=CELL_W, h=40, bottom=8),
-                  canvas("TouchArea", image("ImgBack", "ui/res/heroteam/cell_d.png", stretch=True),
-                         label("Label", "tiny", sample="1"), touch=True, w=CELL_W, h=56, bottom=0),
-                  size=(CELL_W, CELL_H))
-
-
-WAR_GRID = canvas("HeroTeamCanvas_1",
-                  image("Bkg", "ui/res/heroteam/cell.png", stretch=True),
-                  canvas("CellCanvas", grid(3, *(grid_cell(number) for number in range(9)), gap=4)),
-                  size=(3 * CELL_W + 8, 3 * CELL_H + 8), left=0, bottom=0)
+WAR_GRID = hero_grid(CELL_W, CELL_H, 56, 40, 8)
 
 WAR_HEROES = backed("inset", listbox("ListBoxHero", template("", canvas(
     "ItemCanvas",

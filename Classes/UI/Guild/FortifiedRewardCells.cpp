@@ -9,6 +9,9 @@
 #include "Model/CItemMgr.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/D_Types.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ constexpr uint8_t kNoPopKind = 5;
 constexpr TextId kItemTitle{42063};
 constexpr TextId kHeld{42026};
 constexpr float kLabelGap = 4;
+constexpr int kShadePriority = TouchPriority::kList - 1, kPopPriority = TouchPriority::kList - 2;
 
 const T_ItemInfo* ItemOf(int itemId) {
     if (itemId <= 0 || itemId > UINT16_MAX) return nullptr;
@@ -76,4 +80,27 @@ void FillRewardItemPop(const Controls& pop, int itemId) {
     D_Control* most = main.Find("MaxNum");
     if (held && count) count->setPositionX(held->getPositionX() + held->getFontContentSize().width + kLabelGap);
     if (count && most) most->setPositionX(count->getPositionX() + count->getFontContentSize().width + kLabelGap);
+}
+
+void LayPopsOverShade(D_Control* shade, engine::Size formSize, std::span<D_Control* const> pops,
+                      std::span<D_Control* const> closes) {
+    if (shade) {
+        shade->SetEvtPriority(kShadePriority);
+        const engine::Size screen = D_UI::GetScreenSize();
+        shade->setContentSize(screen);
+        shade->setPosition(engine::Point((formSize.width - screen.width) / 2, (formSize.height - screen.height) / 2));
+    }
+    for (D_Control* pop : pops)
+        if (pop) pop->SetEvtPriority(kPopPriority);
+    for (D_Control* close : closes)
+        if (close) close->SetEvtPriority(kPopPriority - 1);
+}
+
+void OpenRewardItemPop(const Controls& view, const D_Control& cell, const char* shade, const char* pop,
+                       const char* list) {
+    const int itemId = cell.getTag();
+    if (itemId < 0 || !HasRewardItemPop(itemId)) return;
+    RaisePop(view.Find(shade), view.Find(pop));
+    view.SetEnabled(list, false);
+    FillRewardItemPop(view.In(pop), itemId);
 }

@@ -12,10 +12,10 @@
 #include "UI/Shop/RewardRoom.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Control.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
-#include "UIKit/D_Control.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 
@@ -36,7 +36,6 @@ constexpr const char* kShade = "ShadeBg";
 constexpr const char* kPop = "CanvasPop";
 constexpr const char* kRules = "CanvasRule";
 // Over the lists, whose rows take touches first.
-constexpr int kShadePriority = TouchPriority::kList - 1, kPopPriority = TouchPriority::kList - 2;
 constexpr const char* kPops[] = {kPop, kRules};
 
 Player& Me() {
@@ -51,25 +50,18 @@ FortifiedRewardFrame* FortifiedRewardFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-FortifiedRewardFrame::FortifiedRewardFrame()
-    : FormBase("FortifiedReward.xml", {.centered = true, .mutex = true}) {}
+FortifiedRewardFrame::FortifiedRewardFrame() : FormBase("FortifiedReward.xml", {.centered = true, .mutex = true}) {}
 
 void FortifiedRewardFrame::_initUI() {
     FormBase::_initUI();
     OverShade(ui().OnClick("ImgHelp", this, &FortifiedRewardFrame::_helpClick));
-    // The pop-ups lie over their shade, which lies over the screen's own controls.
-    if (D_Control* shade = ui().OnClick(kShade, this, &FortifiedRewardFrame::_hidePops)) {
-        shade->SetEvtPriority(kShadePriority);
-        const engine::Size screen = D_UI::GetScreenSize();
-        shade->setContentSize(screen);
-        shade->setPosition(engine::Point((static_cast<float>(GetFrame()->Width()) - screen.width) / 2,
-                                         (static_cast<float>(GetFrame()->Height()) - screen.height) / 2));
-    }
+    std::vector<D_Control*> pops, closes;
     for (const char* pop : kPops) {
-        if (D_Control* canvas = ui().Find(pop)) canvas->SetEvtPriority(kPopPriority);
-        if (D_Control* close = ui().In(pop).OnClick("CloseImg", this, &FortifiedRewardFrame::_closePopClick))
-            close->SetEvtPriority(kPopPriority - 1);
+        pops.push_back(ui().Find(pop));
+        closes.push_back(ui().In(pop).OnClick("CloseImg", this, &FortifiedRewardFrame::_closePopClick));
     }
+    LayPopsOverShade(ui().OnClick(kShade, this, &FortifiedRewardFrame::_hidePops),
+                     engine::Size(GetFrame()->Width(), GetFrame()->Height()), pops, closes);
     OverShade(ui().Find(kList));
 }
 
@@ -87,7 +79,8 @@ void FortifiedRewardFrame::_initData() {
     ui().FillList(kList, reward.empty() ? 0 : 1, [&](Controls row, int) {
         row.SetTextId("LabelName", kName);
         row.SetText("LabelTime", "");
-        for (D_Control* cell : FillRewardCells(row, reward)) OverShade(Controls(cell).OnClick("", this, &FortifiedRewardFrame::_itemClick));
+        for (D_Control* cell : FillRewardCells(row, reward))
+            OverShade(Controls(cell).OnClick("", this, &FortifiedRewardFrame::_itemClick));
         row.SetTextId("CanvasGet.Label", kTake);
         OverShade(row.OnClick("CanvasGet", this, &FortifiedRewardFrame::_claimClick));
     });
@@ -111,7 +104,8 @@ void FortifiedRewardFrame::_claimClick() {
     std::vector<ItemInfo> items;
     for (const auto& [itemId, count] : reward)
         if (itemId != 0 && count != 0)
-            items.push_back({static_cast<uint16_t>(itemId), static_cast<uint16_t>(std::min<uint32_t>(count, UINT16_MAX))});
+            items.push_back(
+                {static_cast<uint16_t>(itemId), static_cast<uint16_t>(std::min<uint32_t>(count, UINT16_MAX))});
     if (const ERROR_MULT_OPENGIFT error = checkEnoughBag(items); error != ERROR_MULT_OPENGIFT::None)
         return Toast(getOpenErrorTip(error));
     RequestFortifiedReward();
@@ -127,11 +121,7 @@ void FortifiedRewardFrame::_helpClick() {
 }
 
 void FortifiedRewardFrame::_itemClick(D_Control* cell) {
-    const int itemId = cell->getTag();
-    if (itemId < 0 || !HasRewardItemPop(itemId)) return;
-    RaisePop(ui().Find(kShade), ui().Find(kPop));
-    ui().SetEnabled(kList, false);
-    FillRewardItemPop(ui().In(kPop), itemId);
+    OpenRewardItemPop(ui(), *cell, kShade, kPop, kList);
 }
 
 void FortifiedRewardFrame::_closePopClick() {

@@ -11,9 +11,9 @@
 #include "UI/Guild/FortifiedWarMapFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Control.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
-#include "UIKit/D_Control.h"
 #include "UIKit/PopIn.h"
 #include "UIKit/ShadeFrame.h"
 
@@ -32,8 +32,6 @@ constexpr const char* kShade = "ShadeBg";
 constexpr const char* kPop = "CanvasPop";
 constexpr const char* kPager = "PageCanvsScore";
 // Over the lists, whose rows take touches first.
-constexpr int kShadePriority = TouchPriority::kList - 1, kPopPriority = TouchPriority::kList - 2;
-constexpr const char* kPops[] = {kPop};
 
 }  // namespace
 
@@ -59,19 +57,10 @@ void FortifiedRewardPreviewFrame::_initUI() {
     FormBase::_initUI();
     ui().In(kPager).OnClick("PreCanvs", this, &FortifiedRewardPreviewFrame::_groupClick, -1);
     ui().In(kPager).OnClick("NextCanvs", this, &FortifiedRewardPreviewFrame::_groupClick, 1);
-    // The pop-ups lie over their shade, which lies over the screen's own controls.
-    if (D_Control* shade = ui().OnClick(kShade, this, &FortifiedRewardPreviewFrame::_hidePop)) {
-        shade->SetEvtPriority(kShadePriority);
-        const engine::Size screen = D_UI::GetScreenSize();
-        shade->setContentSize(screen);
-        shade->setPosition(engine::Point((static_cast<float>(GetFrame()->Width()) - screen.width) / 2,
-                                         (static_cast<float>(GetFrame()->Height()) - screen.height) / 2));
-    }
-    for (const char* pop : kPops) {
-        if (D_Control* canvas = ui().Find(pop)) canvas->SetEvtPriority(kPopPriority);
-        if (D_Control* close = ui().In(pop).OnClick("CloseImg", this, &FortifiedRewardPreviewFrame::_closePopClick))
-            close->SetEvtPriority(kPopPriority - 1);
-    }
+    D_Control* pop = ui().Find(kPop);
+    D_Control* close = ui().In(kPop).OnClick("CloseImg", this, &FortifiedRewardPreviewFrame::_closePopClick);
+    LayPopsOverShade(ui().OnClick(kShade, this, &FortifiedRewardPreviewFrame::_hidePop),
+                     engine::Size(GetFrame()->Width(), GetFrame()->Height()), {&pop, 1}, {&close, 1});
 }
 
 void FortifiedRewardPreviewFrame::_setText() {
@@ -168,11 +157,7 @@ void FortifiedRewardPreviewFrame::UpdatePage(const MSG_RESP_TERRIROTY_REWARD_LIS
 }
 
 void FortifiedRewardPreviewFrame::_itemClick(D_Control* cell) {
-    const int itemId = cell->getTag();
-    if (itemId < 0 || !HasRewardItemPop(itemId)) return;
-    RaisePop(ui().Find(kShade), ui().Find(kPop));
-    ui().SetEnabled(kList, false);
-    FillRewardItemPop(ui().In(kPop), itemId);
+    OpenRewardItemPop(ui(), *cell, kShade, kPop, kList);
 }
 
 void FortifiedRewardPreviewFrame::_closePopClick() {

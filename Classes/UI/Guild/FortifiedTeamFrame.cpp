@@ -7,7 +7,6 @@
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
-#include "Battle/Presentation/ActionPlayer.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Skill.h"
 #include "Data/Records/Territory.h"
@@ -19,14 +18,13 @@
 #include "Model/Player.h"
 #include "Model/Player/Territory.h"
 #include "Scene/Effects/UIEffectPlayer.h"
-#include "Scene/Maps/ShadowBase.h"
-#include "Scene/Nodes/INode.h"
 #include "UI/Battle/HeroChoice.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/FortifiedArmyStatusFrame.h"
 #include "UI/Guild/FortifiedWarMapFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/TalentLook.h"
+#include "UI/Hero/TeamGrid.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/ClickSound.h"
@@ -73,10 +71,6 @@ constexpr int kBuffPairs = 4;
 constexpr int kReady0 = 0, kDown = 4;
 constexpr int kBkgEffect = 66;
 constexpr int kSelectEffects[] = {74, 75};
-constexpr int kStand = 10;
-constexpr int kFigureTag = 7001;
-constexpr int kFigureZ = 11;
-constexpr float kFigureScale = 0.55f;
 constexpr float kGridScale = 1.2f;
 constexpr float kGridLift = 0.18f;
 constexpr float kChosenScale = 1.1f;
@@ -119,8 +113,9 @@ FortifiedTeamFrame::FortifiedTeamFrame() : FormBase("FortifiedTeamFrame.xml", {.
 void FortifiedTeamFrame::_initUI() {
     FormBase::_initUI();
     const Controls view = ui();
-    for (const char* control : {kListCanvas, kSubCanvas, "BtnLastTeam", "BtnNextTeam", "BtnCanvas.BtnReset",
-                                "BtnCanvas.BtnClearCell", "BtnCanvas.BtnSave", "BtnClose", "TeamStatusCanvas.BtnRevival"})
+    for (const char* control :
+         {kListCanvas, kSubCanvas, "BtnLastTeam", "BtnNextTeam", "BtnCanvas.BtnReset", "BtnCanvas.BtnClearCell",
+          "BtnCanvas.BtnSave", "BtnClose", "TeamStatusCanvas.BtnRevival"})
         OverShade(view.OnClick(control, this, &FortifiedTeamFrame::_buttonClick));
     OverShade(view.OnClick("BtnHelp", this, &FortifiedTeamFrame::_helpClick));
     OverShade(view.OnClick("BufferCanvas.ArrowImg", this, &FortifiedTeamFrame::_arrowClick));
@@ -247,7 +242,10 @@ void FortifiedTeamFrame::_markBuffs() {
         const Hero* hero = OwnHero(row.Find("ItemCanvas")->getTag());
         const T_HeroInfo* info = hero ? hero->GetHeroInfo() : nullptr;
         const char* marker = nullptr;
-        if (buff != 0 && info) marker = info->powerful.contains(buff) ? kMarkerStrong : info->puniness.contains(buff) ? kMarkerWeak : nullptr;
+        if (buff != 0 && info)
+            marker = info->powerful.contains(buff)   ? kMarkerStrong
+                     : info->puniness.contains(buff) ? kMarkerWeak
+                                                     : nullptr;
         row.SetVisible("ItemCanvas.BufferEffect", marker != nullptr);
         if (marker) row.SetImage("ItemCanvas.BufferEffect", marker);
     }
@@ -304,8 +302,9 @@ void FortifiedTeamFrame::_placeGrid() {
     view.SetVisible(std::string(kGrid) + ".Bkg", false);
     for (int cell = 0; cell < kCells; ++cell) Controls(_cell(cell)).Find("TouchArea")->SetTouchEnable(true);
     const D_Control* model = view.Find(kTemplate);
-    view.Find(kSubCanvas)->setPositionX(static_cast<float>(view.Find(kListCanvas)->Width()) / 2 -
-                                         kGridScale * static_cast<float>(model->Width()) / 2);
+    view.Find(kSubCanvas)
+        ->setPositionX(static_cast<float>(view.Find(kListCanvas)->Width()) / 2 -
+                       kGridScale * static_cast<float>(model->Width()) / 2);
 }
 
 int FortifiedTeamFrame::_status() const {
@@ -322,8 +321,7 @@ void FortifiedTeamFrame::RefreshListBoxHero() {
     std::set<int> marks;
     for (const std::vector<int>& team : m_teams)
         for (const int id : team)
-            if (const Hero* hero = id > 0 ? OwnHero(id) : nullptr)
-                marks.insert(MarkOf(hero));
+            if (const Hero* hero = id > 0 ? OwnHero(id) : nullptr) marks.insert(MarkOf(hero));
     const int status = _status();
     for (int index = 0; index < list->Count(); ++index) {
         const Controls row(static_cast<D_Control*>(list->Data(index)));
@@ -350,26 +348,14 @@ void FortifiedTeamFrame::_recordCells() {
         const Controls one(_cell(cell));
         const std::string& file = one.Find<D_Image>("CellImg")->GetImage().name;
         m_cellImage[cell] = file;
-        m_cellImageUsed[cell] = file.size() >= 4 ? file.substr(0, file.size() - 4) + "_d.png" : file;
+        m_cellImageUsed[cell] = TakenCellImage(file);
         m_cellY[cell] = one.Find("TouchArea")->getPositionY();
     }
 }
 
 void FortifiedTeamFrame::_showHeroIn(int cell, const Hero* hero) {
     D_Control* picture = Controls(_cell(cell)).Find("ImgHero");
-    picture->removeChildByTag(kFigureTag);
-    INode* figure = hero ? ActionPlayer::GetInstance()->GetHeroNode(hero, false) : nullptr;
-    if (!figure) return;
-    figure->PlayWithoutMap();
-    figure->Play(kStand);
-    auto* shadows = engine::make<ShadowBase>();
-    shadows->AddShadow(figure, 0, 0);
-    auto* holder = engine::make<engine::Node>();
-    holder->addChild(shadows, kFigureZ - 1);
-    holder->addChild(figure, kFigureZ);
-    holder->setScale(kFigureScale * figure->getScale() * D_UI::Instance()->GetScale());
-    holder->setPosition(static_cast<float>(picture->Width()) / 2, 0);
-    picture->addChild(holder, kFigureZ, kFigureTag);
+    StandHeroOnCell(*picture, hero, 0);
 }
 
 void FortifiedTeamFrame::RefreshHeroTeam() {
@@ -421,9 +407,9 @@ void FortifiedTeamFrame::_updateWarTeamStatus() {
         const bool left = me.GetLeftManualReliveTimes() > 0;
         panel.SetColor("RevivalCostCanvas.Label", left || price <= me.GetCredit() ? kWhite : kRed);
         Enable(panel.Find("BtnRevival"), left);
-        panel.SetText("RevivalCanvas.LabelTime",
-                      FormateTime(CHeroTeamMgr::Instance()->GetWarTeamRevivalLeftTime(m_homeIndex),
-                                  E_FormateTimeType::Second));
+        panel.SetText(
+            "RevivalCanvas.LabelTime",
+            FormateTime(CHeroTeamMgr::Instance()->GetWarTeamRevivalLeftTime(m_homeIndex), E_FormateTimeType::Second));
         auto* title = panel.FindOptional<D_Label>("RevivalCanvas.LabelTitle");
         auto* time = panel.FindOptional<D_Label>("RevivalCanvas.LabelTime");
         if (title && time) {

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "App/Format.h"
-#include "Battle/Presentation/ActionPlayer.h"
 #include "Data/Records/Hero.h"
 #include "Engine/Actions.h"
 #include "Model/CHeroTeamMgr.h"
@@ -14,11 +13,10 @@
 #include "Model/Player.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "Scene/Effects/UIEffectPlayer.h"
-#include "Scene/Maps/ShadowBase.h"
-#include "Scene/Nodes/INode.h"
 #include "UI/Battle/HeroChoice.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/TeamGrid.h"
 #include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -52,10 +50,6 @@ constexpr int kCells = CHeroTeamMgr::kCells;
 constexpr int kMostHeroes = 5;
 constexpr int kTeamSlotsPerTeam = 20;  // a team slot code counts through teams of 20
 constexpr int kCellTags = 100;
-constexpr int kStand = 10;  // standing, facing down
-constexpr int kFigureTag = 7001;
-constexpr int kFigureZ = 11;
-constexpr float kFigureScale = 0.55f;
 constexpr float kGridScale = 1.2f;
 constexpr float kGridLift = 0.18f;
 constexpr float kListHeadScale = 1.0f;
@@ -189,7 +183,8 @@ void HeroTeamFrame::_initData() {
 void HeroTeamFrame::ChangeTab(E_HeroTeamFrameTab tab) {
     m_tab = tab;
     const Controls view = ui();
-    for (const char* part : {"BtnLastTeam", "BtnNextTeam", "CanvasHomeSet", kList, kListGround, "BtnCanvas"}) view.SetVisible(part, false);
+    for (const char* part : {"BtnLastTeam", "BtnNextTeam", "CanvasHomeSet", kList, kListGround, "BtnCanvas"})
+        view.SetVisible(part, false);
     if (tab == E_HeroTeamFrameTab_Friend) {
         m_selectedCell = 0;
         return _initFriendTeam();
@@ -301,9 +296,11 @@ void HeroTeamFrame::CommitUpdateHeroTeam(bool explicitSave) {
     for (const auto& [index, request] : m_pending) {
         if (request.count > kMostHeroes || index != m_activeIndex) continue;
         std::vector<int> heroes;
-        for (const HeroLineupEntry& entry : std::span(request.entries).first(request.count)) heroes.push_back(entry.heroId);
+        for (const HeroLineupEntry& entry : std::span(request.entries).first(request.count))
+            heroes.push_back(entry.heroId);
         if (MarksRepeat(MarksOf(heroes))) continue;
-        CHeroTeamMgr::Instance()->RequestUpdateHeroTeam(request, explicitSave ? EReqWay_UpdateTeam::Save : EReqWay_UpdateTeam::Other);
+        CHeroTeamMgr::Instance()->RequestUpdateHeroTeam(
+            request, explicitSave ? EReqWay_UpdateTeam::Save : EReqWay_UpdateTeam::Other);
     }
     m_pending.clear();
     m_dirty = false;
@@ -334,19 +331,7 @@ void HeroTeamFrame::RefreshAllHeroTeam() {
 
 void HeroTeamFrame::_showHeroIn(int cell, const Hero* hero) {
     D_Control* picture = Controls(_cell(cell)).Find("ImgHero");
-    picture->removeChildByTag(kFigureTag);
-    INode* figure = hero ? ActionPlayer::GetInstance()->GetHeroNode(hero, false) : nullptr;
-    if (!figure) return;
-    figure->PlayWithoutMap();
-    figure->Play(kStand);
-    auto* shadows = engine::make<ShadowBase>();
-    shadows->AddShadow(figure, 0, 0);
-    auto* holder = engine::make<engine::Node>();
-    holder->addChild(shadows, kFigureZ - 1);
-    holder->addChild(figure, kFigureZ);
-    holder->setScale(kFigureScale * figure->getScale() * D_UI::Instance()->GetScale());
-    holder->setPosition(static_cast<float>(picture->Width()) / 2, static_cast<float>(picture->Height()) / 2);
-    picture->addChild(holder, kFigureZ, kFigureTag);
+    StandHeroOnCell(*picture, hero, static_cast<float>(picture->Height()) / 2);
 }
 
 void HeroTeamFrame::RefreshHeroTeam(int team) {
@@ -375,7 +360,7 @@ void HeroTeamFrame::_recordCells() {
         const Controls one(_cell(cell));
         const std::string& file = one.Find<D_Image>("CellImg")->GetImage().name;
         m_emptyCellImage[cell] = file;
-        m_heroCellImage[cell] = file.size() >= 4 ? file.substr(0, file.size() - 4) + "_d.png" : file;
+        m_heroCellImage[cell] = TakenCellImage(file);
         m_cellY[cell] = one.Find("TouchArea")->getPositionY();
     }
 }
@@ -439,7 +424,8 @@ void HeroTeamFrame::_btnHeroSelectClick(D_Control* cell) {
     if (ui().Find<D_ListBox>(kList)->IsDragged()) return;
     PlayClick();
     if (m_selectedListCell) {
-        if (auto* head = Controls(m_selectedListCell).FindOptional<D_HeroHeadItem>("HeadCanvs")) head->SetSelected(false);
+        if (auto* head = Controls(m_selectedListCell).FindOptional<D_HeroHeadItem>("HeadCanvs"))
+            head->SetSelected(false);
         m_selectedListCell->setScale(kListHeadScale);
     }
     m_selectedListCell = cell;
@@ -455,12 +441,14 @@ void HeroTeamFrame::_cellClick(D_Control* touchArea) {
     if (cell < 0 || cell >= kCells) return;
     m_selectedCell = m_teamNumber * kCellTags + cell;
     if (m_selectedCell != previous)
-        touchArea->runAction(engine::actions::sequence({engine::actions::moveBy(0.12f, {0, -20}), engine::actions::moveBy(0.007f, {0, 10})}));
+        touchArea->runAction(engine::actions::sequence(
+            {engine::actions::moveBy(0.12f, {0, -20}), engine::actions::moveBy(0.007f, {0, 10})}));
     if (m_selectedListCell) {
         if (!_listCellEnabled(m_selectedListCell)) return;
         SetHero(m_selectedListCell->getTag(), m_teamNumber, cell);
         m_selectedListCell->SetTouchEnable(false);
-        if (auto* head = Controls(m_selectedListCell).FindOptional<D_HeroHeadItem>("HeadCanvs")) head->SetSelected(false);
+        if (auto* head = Controls(m_selectedListCell).FindOptional<D_HeroHeadItem>("HeadCanvs"))
+            head->SetSelected(false);
         m_selectedListCell->setScale(kListHeadScale);
         m_selectedListCell = nullptr;
         RefreshListBoxHero();
@@ -480,7 +468,8 @@ void HeroTeamFrame::_cellClick(D_Control* touchArea) {
             SetHero(moved, m_teamNumber, cell);
         }
         m_selectedCell = 0;
-        touchArea->runAction(engine::actions::sequence({engine::actions::moveBy(0.12f, {0, -20}), engine::actions::moveBy(0.08f, {0, 20})}));
+        touchArea->runAction(engine::actions::sequence(
+            {engine::actions::moveBy(0.12f, {0, -20}), engine::actions::moveBy(0.08f, {0, 20})}));
     }
     RefreshListBoxHero();
     RefreshHeroTeam(1);

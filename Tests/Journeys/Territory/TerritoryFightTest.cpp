@@ -11,9 +11,10 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Competition.h"
 #include "Data/StaticDB.h"
+#include "Journeys/Territory/TerritorySteps.h"
 #include "Model/CHeroTeamMgr.h"
-#include "Model/Objects/Hero.h"
 #include "Model/DungePlayer.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Territory.h"
 #include "Net/Messages/Territory.h"
@@ -27,7 +28,7 @@
 #include "Server/Features/TerritoryWar.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
-#include "Support/GuildSteps.h"
+#include "UI/Battle/InterludeFrame.h"
 #include "UI/Guild/ConsortiaActivityFrame.h"
 #include "UI/Guild/FortfiedPointView.h"
 #include "UI/Guild/FortifiedArmyStatusFrame.h"
@@ -38,112 +39,33 @@
 #include "UI/Guild/JuDianBattleReportFrame.h"
 #include "UI/Guild/JvdianMapDB.h"
 #include "UI/Guild/MyConsortiaFrame.h"
-#include "UI/Battle/InterludeFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
 
-constexpr uint16_t kHeroSite = 15;
-constexpr int kRowsBelowTheKeep = 6;
-constexpr int kStartingMoney = 30000;
 constexpr int kStartingGems = 5000;
 constexpr int kShrineLevel = 5;
-constexpr int64_t kPreparation = 5 * 60;
-constexpr int kTerritory = 3;  // the hub's fourth entry
 constexpr uint8_t kFallen = 4;  // a war team's state
 constexpr double kLongestBout = 140;
 constexpr const char* kTeams = "OpArmyCanvas.ArmyListCanvas.ListBox";
-constexpr const char* kMoveButton = "CanvasPage1.Op1Canvas.MvBtnCanvas";
 constexpr const char* kReviveButton = "CanvasPage1.Op2Canvas.RevivalBtnCanvas";
 
-Player& Me() {
-    return *GetMainPlayer();
-}
-
-ConsortiaActivityFrame* Hub() {
-    return ConsortiaActivityFrame::m_pThis;
-}
-
-FortifiedWarMapFrame* Map() {
-    return FortifiedWarMapFrame::m_pThis;
-}
-
-FortifiedArmyStatusFrame* Armies() {
-    return FortifiedArmyStatusFrame::m_pThis;
-}
-
-FortfiedPointView* View() {
-    return Map() ? Map()->GetMapView() : nullptr;
-}
-
-void Prepare(const DriverOptions& options) {
-    Driver game(options);
-    game.enterCity();
-    game.withAccount([](server::Account& account) {
-        server::giveName(account, "Wren");
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        for (const uint16_t kind : {kGuildHouse, kItemHouse, kHeroSite}) {
-            server::Building house{.baseId = kind, .level = 1, .x = centre.x, .y = centre.y + kRowsBelowTheKeep};
-            if (kind == kHeroSite) house.heroId = server::heroesOf(account).begin()->first;
-            while (!server::city::standsFree(account, house)) ++house.x;
-            server::city::addBuilding(account, house);
-        }
-        server::setBalance(account, Currency::Money, kStartingMoney);
+// The war teams need gems to be revived, and the player's shrine strengthens their strikes.
+void PrepareToFight(const DriverOptions& options) {
+    Prepare(options, [](server::Account& account) {
         server::setBalance(account, Currency::Credit, kStartingGems);
         account.state<server::Shrine>().level = kShrineLevel;
     });
-    game.run(1);
-}
-
-void OpenTheMapAgain(Driver& game);
-
-void OpenTheMap(Driver& game) {
-    FoundAGuildByTaps(game, "Hollow Oaks");
-    game.tap(g_pMyConsortiaFrame, "CloseImg");
-    game.waitUntil([] { return !IsShown(g_pMyConsortiaFrame); });
-    game.run(kPreparation);
-    OpenTheMapAgain(game);
-}
-
-void OpenTheMapAgain(Driver& game) {
-    TapTheGuildHouse(game, "ConsortiaBossBtn");
-    game.waitUntil([] { return IsShown(Hub()); });
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Hub(), "CanvasMain.ListBoxActivity"));
-    game.tap(Controls(list->Data(kTerritory)).Find("CanvasItem"));
-    game.waitUntil([] { return Driver::find(Hub(), "StrongholdCanvas.CanvasChallenge")->isVisible(); });
-    game.tap(Hub(), "StrongholdCanvas.CanvasChallenge");
-    game.waitUntil([] { return IsShown(Map()) && !IsShown(g_pInterludeFrame); });
-    game.waitUntil([] { return View()->GetItem(Me().GetMyBornJvdianId()) != nullptr; });
-    game.run(1);
-}
-
-int NeighbourOfHome() {
-    std::list<int> next;
-    JvdianMapDB::Instance()->GetNeighbours(next, Me().GetMyBornJvdianId());
-    for (const int node : next)
-        if (JvdianMapDB::Instance()->GetJvdianLevel(node) > 0) return node;
-    return 0;
-}
-
-void OpenTheMenuOf(Driver& game, int nodeId) {
-    View()->GotoJvdian(nodeId, true);
-    game.run(0.5);
-    FortifiedPointItem* cell = View()->GetItem(nodeId);
-    ASSERT_TRUE(cell);
-    const engine::Rect& area = cell->getRectTouch();
-    game.tapAt(cell->convertToWorldSpace({area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2}));
-    game.waitUntil([] { return Driver::find(Map(), "CanvasItemMenu")->isVisible(); });
 }
 
 D_ListBox* TeamsOnTheMenu(Driver& game, int nodeId, const char* button) {
-    OpenTheMenuOf(game, nodeId);
+    OpenTheMenuOf(game, nodeId, true);
     game.tap(Map(), "CanvasItemMenu.CanvasMove");
     auto* teams = dynamic_cast<D_ListBox*>(Driver::find(Armies(), kTeams));
-    game.waitUntil([&] {
-        return IsShown(Armies()) && teams->Count() > 0 && Controls(teams->Data(0)).Find(button)->isVisible();
-    });
+    game.waitUntil(
+        [&] { return IsShown(Armies()) && teams->Count() > 0 && Controls(teams->Data(0)).Find(button)->isVisible(); });
     return teams;
 }
 
@@ -169,7 +91,8 @@ FortifiedTeamFrame* Teams() {
 }
 
 D_Control* CellArea(int cell) {
-    return Driver::find(Teams(), Format("HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam0.CellCanvas.Cell%d.TouchArea", cell));
+    return Driver::find(Teams(),
+                        Format("HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam0.CellCanvas.Cell%d.TouchArea", cell));
 }
 
 void OpenTheTeams(Driver& game, const std::string& shot) {
@@ -183,7 +106,7 @@ void DownAndRevive(const DriverOptions& options);
 class TerritoryFight : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(TerritoryFight, AWarTeamIsSavedOnItsScreenAndHoldsAfterARestart) {
-    InNewProcess([&] { Prepare(GetParam()); });
+    InNewProcess([&] { PrepareToFight(GetParam()); });
     InNewProcess([&] { SaveATeam(GetParam()); });
     InNewProcess([&] { TheTeamHolds(GetParam()); });
 }
@@ -192,7 +115,8 @@ TEST_P(TerritoryFight, AWarTeamIsSavedOnItsScreenAndHoldsAfterARestart) {
 void SaveATeam(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
-    OpenTheMap(game);
+    FoundAGuildAndWaitForTheWar(game);
+    OpenTheWarMap(game);
     OpenTheTeams(game, "territory_teams_" + options.shotSuffix());
     EXPECT_EQ(Teams()->GetShownTeam(), 0);
     EXPECT_EQ(Driver::text(Teams(), "CanvasHomeSet.LabelTeam"), "1/5");
@@ -207,13 +131,15 @@ void SaveATeam(const DriverOptions& options) {
     game.tap(Teams(), "BtnCanvas.BtnSave");
     game.waitUntil([&] {
         const JudianLineup* saved = Me().GetJudianLineup(0);
-        return saved && std::ranges::any_of(std::span(saved->heroes).first(saved->count),
-                                            [&](const JudianHero& entry) { return entry.heroId == hero && entry.cell == 9; });
+        return saved && std::ranges::any_of(std::span(saved->heroes).first(saved->count), [&](const JudianHero& entry) {
+                   return entry.heroId == hero && entry.cell == 9;
+               });
     });
     game.withAccount([&](server::Account& account) {
         const JudianLineup& saved = server::territoryFighter(account).lineups[0];
-        EXPECT_TRUE(std::ranges::any_of(std::span(saved.heroes).first(saved.count),
-                                        [&](const JudianHero& entry) { return entry.heroId == hero && entry.cell == 9; }));
+        EXPECT_TRUE(std::ranges::any_of(std::span(saved.heroes).first(saved.count), [&](const JudianHero& entry) {
+            return entry.heroId == hero && entry.cell == 9;
+        }));
     });
     // The next team: an empty grid.
     game.tap(Teams(), "BtnNextTeam");
@@ -226,14 +152,14 @@ void TheTeamHolds(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.run(kPreparation);  // the restarted server's clock stands at the preparation again
-    OpenTheMapAgain(game);
+    OpenTheWarMap(game);
     OpenTheTeams(game, "territory_teams_again_" + options.shotSuffix());
     const std::vector<int> team = Teams()->GetWorkingTeam(0);
     EXPECT_GT(team[8], 0) << "the hero stands on the last cell still";
 }
 
 TEST_P(TerritoryFight, ATeamMarchesOntoARivalsStrongholdAndTheBoutsShownAreTheServers) {
-    InNewProcess([&] { Prepare(GetParam()); });
+    InNewProcess([&] { PrepareToFight(GetParam()); });
     InNewProcess([&] { MarchAndWatch(GetParam()); });
 }
 
@@ -241,7 +167,8 @@ void MarchAndWatch(const DriverOptions& options) {
     Driver game(options);
     const std::string shots = options.shotSuffix();
     game.enterCity();
-    OpenTheMap(game);
+    FoundAGuildAndWaitForTheWar(game);
+    OpenTheWarMap(game);
     const int outpost = NeighbourOfHome();
     ASSERT_NE(outpost, 0);
     const int rival = GiveTheOutpostToARival(game, outpost);
@@ -259,7 +186,7 @@ void MarchAndWatch(const DriverOptions& options) {
     EXPECT_EQ(Me().GetHoldSimInfo(outpost)->owner, static_cast<uint32_t>(rival)) << "not taken without a fight";
 
     // Watching it: the HUD lets the heroes walk in, prepares and fights the bout that the server sent.
-    OpenTheMenuOf(game, outpost);
+    OpenTheMenuOf(game, outpost, true);
     game.tap(Map(), "CanvasItemMenu.CanvasView");
     game.waitUntil([] { return IsShown(JuDianBattleFrame::m_pThis); });
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::TerritoryBattle);
@@ -308,9 +235,8 @@ void MarchAndWatch(const DriverOptions& options) {
     game.run(1);
     game.screenshot("territory_fight_report_" + shots);
     int owner = 0;
-    game.withAccount([&](server::Account& account) {
-        owner = server::territoryWar(account.world()).nodes.at(outpost).owner;
-    });
+    game.withAccount(
+        [&](server::Account& account) { owner = server::territoryWar(account.world()).nodes.at(outpost).owner; });
     EXPECT_THAT(owner, testing::AnyOf(rival, Me().GetConsortiaId()));
     EXPECT_EQ(GetDungePlayer()->GetJuDianBattleInfo().hudValue, static_cast<uint32_t>(owner));
     EXPECT_EQ(JuDianBattleReportFrame::m_pThis->IsWin(), owner == Me().GetConsortiaId());
@@ -324,7 +250,7 @@ void MarchAndWatch(const DriverOptions& options) {
 }
 
 TEST_P(TerritoryFight, ATeamWhoseHeroesAllFellIsDownAndRevivedForGemsAtTheServersPrice) {
-    InNewProcess([&] { Prepare(GetParam()); });
+    InNewProcess([&] { PrepareToFight(GetParam()); });
     InNewProcess([&] { DownAndRevive(GetParam()); });
 }
 
@@ -332,7 +258,8 @@ void DownAndRevive(const DriverOptions& options) {
     Driver game(options);
     const std::string shots = options.shotSuffix();
     game.enterCity();
-    OpenTheMap(game);
+    FoundAGuildAndWaitForTheWar(game);
+    OpenTheWarMap(game);
     const int outpost = NeighbourOfHome();
     ASSERT_NE(outpost, 0);
     GiveTheOutpostToARival(game, outpost);

@@ -7,6 +7,7 @@
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Data/Records/Building.h"
+#include "Journeys/Territory/TerritorySteps.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/Player.h"
 #include "Model/Player/Territory.h"
@@ -41,40 +42,14 @@
 
 namespace {
 
-constexpr uint16_t kHeroSite = 15;
-constexpr int kRowsBelowTheKeep = 6;
-constexpr int kStartingMoney = 30000;
-constexpr int64_t kPreparation = 5 * 60;  // the server's default
-constexpr int64_t kShortWar = 4 * 60;     // the journeys' war
-constexpr int kTerritory = 3;             // the hub's fourth entry
+constexpr int64_t kShortWar = 4 * 60;  // the journeys' war
 constexpr int kFightKills = 3;
 constexpr double kLongestFight = 60 * 100;  // sixty bouts at most
 constexpr double kLookAgain = 5 * 60;
-constexpr const char* kMoveButton = "CanvasPage1.Op1Canvas.MvBtnCanvas";
 constexpr const char* kPeople = "CanvsMain.CanvasScore";
 constexpr const char* kGuilds = "CanvsMain.CanvasGroup";
 constexpr const char* kWorld = "CanvsMain.CanvasWorld";
 constexpr const char* kMembers = "CanvsMember.MemberListBox";
-
-Player& Me() {
-    return *GetMainPlayer();
-}
-
-ConsortiaActivityFrame* Hub() {
-    return ConsortiaActivityFrame::m_pThis;
-}
-
-FortifiedWarMapFrame* Map() {
-    return FortifiedWarMapFrame::m_pThis;
-}
-
-FortifiedArmyStatusFrame* Armies() {
-    return FortifiedArmyStatusFrame::m_pThis;
-}
-
-FortfiedPointView* View() {
-    return Map() ? Map()->GetMapView() : nullptr;
-}
 
 FortifiedRankFrame* Ranks() {
     return FortifiedRankFrame::m_pThis;
@@ -93,41 +68,6 @@ DriverOptions ShortWar(DriverOptions options) {
     return options;
 }
 
-void Prepare(const DriverOptions& options) {
-    Driver game(options);
-    game.enterCity();
-    game.withAccount([](server::Account& account) {
-        server::giveName(account, "Wren");
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        for (const uint16_t kind : {kGuildHouse, kItemHouse, kHeroSite}) {
-            server::Building house{.baseId = kind, .level = 1, .x = centre.x, .y = centre.y + kRowsBelowTheKeep};
-            if (kind == kHeroSite) house.heroId = server::heroesOf(account).begin()->first;
-            while (!server::city::standsFree(account, house)) ++house.x;
-            server::city::addBuilding(account, house);
-        }
-        server::setBalance(account, Currency::Money, kStartingMoney);
-    });
-    game.run(1);
-}
-
-// The guild founded, and the war under way.
-void FoundAGuildAndWaitForTheWar(Driver& game) {
-    FoundAGuildByTaps(game, "Hollow Oaks");
-    game.tap(g_pMyConsortiaFrame, "CloseImg");
-    game.waitUntil([] { return !IsShown(g_pMyConsortiaFrame); });
-    game.run(kPreparation);
-}
-
-void OpenTheWarMap(Driver& game) {
-    TapTheGuildHouse(game, "ConsortiaBossBtn");
-    game.waitUntil([] { return IsShown(Hub()); });
-    game.tap(Controls(List(Hub(), "CanvasMain.ListBoxActivity")->Data(kTerritory)).Find("CanvasItem"));
-    game.waitUntil([] { return Driver::find(Hub(), "StrongholdCanvas.CanvasChallenge")->isVisible(); });
-    game.tap(Hub(), "StrongholdCanvas.CanvasChallenge");
-    game.waitUntil([] { return IsShown(Map()) && !IsShown(g_pInterludeFrame) && Map()->GetMapView(); });
-    game.run(1);
-}
-
 // A fight on the server alone that the player's guild wins over a stronghold, in which the player fells `kills`
 // heroes and a member of a rival guild fells one.
 void WinAFight(Driver& game, int kills) {
@@ -137,8 +77,8 @@ void WinAFight(Driver& game, int kills) {
         int rival = 0;
         int64_t member = 0;
         for (const server::WarGuild& guild : war.guilds)
-            if (auto view = server::guildView(world, guild.guildId); guild.guildId != Me().GetConsortiaId() && view &&
-                                                                      !view->members.empty() && rival == 0) {
+            if (auto view = server::guildView(world, guild.guildId);
+                guild.guildId != Me().GetConsortiaId() && view && !view->members.empty() && rival == 0) {
                 rival = guild.guildId;
                 member = view->members.front().userId;
             }
@@ -149,23 +89,6 @@ void WinAFight(Driver& game, int kills) {
                                     {{.player = account.id(), .guildId = Me().GetConsortiaId(), .kills = kills},
                                      {.player = member, .guildId = rival, .kills = 1}});
     });
-}
-
-// A stronghold next to the player's born place.
-int NeighbourOfHome() {
-    std::list<int> next;
-    JvdianMapDB::Instance()->GetNeighbours(next, Me().GetMyBornJvdianId());
-    for (const int node : next)
-        if (JvdianMapDB::Instance()->GetJvdianLevel(node) > 0) return node;
-    return 0;
-}
-
-void OpenTheMenuOf(Driver& game, int nodeId) {
-    FortifiedPointItem* cell = View()->GetItem(nodeId);
-    ASSERT_TRUE(cell);
-    const engine::Rect& area = cell->getRectTouch();
-    game.tapAt(cell->convertToWorldSpace({area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2}));
-    game.waitUntil([] { return Driver::find(Map(), "CanvasItemMenu")->isVisible(); });
 }
 
 // A rival guild takes the stronghold beside the born place, and the player's first team marches onto it by taps and
@@ -186,8 +109,9 @@ int FightARival(Driver& game) {
     OpenTheMenuOf(game, outpost);
     game.tap(Map(), "CanvasItemMenu.CanvasMove");
     auto* teams = dynamic_cast<D_ListBox*>(Driver::find(Armies(), "OpArmyCanvas.ArmyListCanvas.ListBox"));
-    game.waitUntil(
-        [&] { return IsShown(Armies()) && teams->Count() > 0 && Controls(teams->Data(0)).Find(kMoveButton)->isVisible(); });
+    game.waitUntil([&] {
+        return IsShown(Armies()) && teams->Count() > 0 && Controls(teams->Data(0)).Find(kMoveButton)->isVisible();
+    });
     game.tap(Controls(teams->Data(0)).Find(kMoveButton));
     game.run(0.5);
     if (IsShown(Armies()) && Driver::find(Armies(), "PopCanvas")->isVisible())
@@ -297,7 +221,8 @@ void SeeTheRankingsMove(const DriverOptions& options) {
     EXPECT_LE(guilds->Count(), 4);
     const auto scoreOf = [&](D_ListBox* list, const std::string& name) {
         for (int row = 0; row < list->Count(); ++row)
-            if (const Controls item(Controls(list->Data(row)).In("CanvasItem")); item.GetText("CanvasConsortia.Label") == name)
+            if (const Controls item(Controls(list->Data(row)).In("CanvasItem"));
+                item.GetText("CanvasConsortia.Label") == name)
                 return item.GetText("CanvasScore.LabelNum");
         return std::string("absent");
     };

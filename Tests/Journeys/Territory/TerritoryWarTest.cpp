@@ -14,6 +14,7 @@
 #include "Data/StaticDB.h"
 #include "Engine/Runtime.h"
 #include "Engine/Touch.h"
+#include "Journeys/Territory/TerritorySteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Territory.h"
@@ -29,7 +30,6 @@
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
-#include "Support/GuildSteps.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -49,75 +49,9 @@
 
 namespace {
 
-constexpr uint16_t kHeroSite = 15;
-constexpr int kRowsBelowTheKeep = 6;
-constexpr int kStartingMoney = 30000;
-constexpr int64_t kPreparation = 5 * 60;  // the server's default
-constexpr int kTerritory = 3;             // the hub's fourth entry
 constexpr double kLongestFight = 240;
 constexpr double kOutpostHold = 100;  // seconds that a level-1 stronghold is occupied for
 constexpr const char* kTeams = "OpArmyCanvas.ArmyListCanvas.ListBox";
-constexpr const char* kMoveButton = "CanvasPage1.Op1Canvas.MvBtnCanvas";
-
-Player& Me() {
-    return *GetMainPlayer();
-}
-
-ConsortiaActivityFrame* Hub() {
-    return ConsortiaActivityFrame::m_pThis;
-}
-
-FortifiedWarMapFrame* Map() {
-    return FortifiedWarMapFrame::m_pThis;
-}
-
-FortifiedArmyStatusFrame* Armies() {
-    return FortifiedArmyStatusFrame::m_pThis;
-}
-
-void Prepare(const DriverOptions& options) {
-    Driver game(options);
-    game.enterCity();
-    game.withAccount([](server::Account& account) {
-        server::giveName(account, "Wren");
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        for (const uint16_t kind : {kGuildHouse, kItemHouse, kHeroSite}) {
-            server::Building house{.baseId = kind, .level = 1, .x = centre.x, .y = centre.y + kRowsBelowTheKeep};
-            if (kind == kHeroSite) house.heroId = server::heroesOf(account).begin()->first;
-            while (!server::city::standsFree(account, house)) ++house.x;
-            server::city::addBuilding(account, house);
-        }
-        server::setBalance(account, Currency::Money, kStartingMoney);
-    });
-    game.run(1);
-}
-
-void FoundAGuild(Driver& game) {
-    FoundAGuildByTaps(game, "Hollow Oaks");
-    game.tap(g_pMyConsortiaFrame, "CloseImg");
-    game.waitUntil([] { return !IsShown(g_pMyConsortiaFrame); });
-}
-
-void OpenTheTerritoryEntry(Driver& game) {
-    TapTheGuildHouse(game, "ConsortiaBossBtn");
-    game.waitUntil([] { return IsShown(Hub()); });
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Hub(), "CanvasMain.ListBoxActivity"));
-    game.tap(Controls(list->Data(kTerritory)).Find("CanvasItem"));
-    game.waitUntil([] { return Driver::find(Hub(), "StrongholdCanvas.CanvasChallenge")->isVisible(); });
-}
-
-FortfiedPointView* View() {
-    return Map() ? Map()->GetMapView() : nullptr;
-}
-
-// A node next to the player's born place, of a stronghold level.
-int NeighbourOfHome() {
-    std::list<int> next;
-    JvdianMapDB::Instance()->GetNeighbours(next, Me().GetMyBornJvdianId());
-    for (const int node : next)
-        if (JvdianMapDB::Instance()->GetJvdianLevel(node) > 0) return node;
-    return 0;
-}
 
 // A stronghold next to `node` other than the born places.
 int NeighbourOf(int node) {
@@ -153,15 +87,6 @@ bool DotShownOpen(int from, int to) {
         return std::abs(shown.r - other.r) + std::abs(shown.g - other.g) + std::abs(shown.b - other.b);
     };
     return distance(middle("ui/res/dunge/unlock_path.png")) < distance(middle("ui/res/dunge/lock_path.png"));
-}
-
-void OpenTheMenuOf(Driver& game, int nodeId) {
-    FortifiedPointItem* cell = View()->GetItem(nodeId);
-    ASSERT_TRUE(cell);
-    // On the stronghold itself: the cell takes touches only on its level's area.
-    const engine::Rect& area = cell->getRectTouch();
-    game.tapAt(cell->convertToWorldSpace({area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2}));
-    game.waitUntil([] { return Driver::find(Map(), "CanvasItemMenu")->isVisible(); });
 }
 
 void MarchOnTheMap(const DriverOptions& options);
@@ -215,7 +140,8 @@ void MarchOnTheMap(const DriverOptions& options) {
     game.waitUntil([] { return IsShown(Armies()) && Driver::find(Armies(), "ViewArmyCanvas")->isVisible(); });
     game.waitUntil([&] { return Me().GetJvdianTeamInfo(static_cast<uint32_t>(outpost)) != nullptr; });
     game.run(0.5);
-    EXPECT_EQ(Driver::text(Armies(), "ViewArmyCanvas.ArmyListCanvas.PageCanvs.PageLabel"), "0/0") << "nobody stands there";
+    EXPECT_EQ(Driver::text(Armies(), "ViewArmyCanvas.ArmyListCanvas.PageCanvs.PageLabel"), "0/0")
+        << "nobody stands there";
     game.screenshot("territory_node_armies_" + shots);
     game.tap(Armies(), "CloseImg");
     game.waitUntil([] { return !IsShown(Armies()); });
