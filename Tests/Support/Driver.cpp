@@ -1,6 +1,7 @@
 #include "Support/Driver.h"
 #include "Support/TextFit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -38,6 +39,7 @@ constexpr unsigned kServerSeed = 1;
 constexpr int kFramesPerSecond = 30;
 constexpr double kSettleSeconds = 0.3;  // outlasts the pop of a form
 constexpr auto kSharedServerFramePause = 10ms;
+constexpr double kLeapPerFrame = 1;  // of the peers' leaps: well inside the heartbeat's patience
 
 [[noreturn]] void Fail(const std::string& what, Driver::Place place) {
     throw std::runtime_error(std::string(place.file_name()) + ":" + std::to_string(place.line()) + ": " + what);
@@ -59,6 +61,7 @@ engine::TouchDispatcher& Touches() {
 
 Driver::Driver(DriverOptions options) : m_peer(options.peer) {
     const int64_t now = m_peer ? static_cast<int64_t>(m_peer->now()) : kStartTime + options.secondsLater;
+    if (m_peer) m_peer->followed = m_peer->leaps();
     engine::Clock::drive(now);
     std::filesystem::path config = ScratchDir() / "config.xml";
     if (m_peer) {
@@ -110,6 +113,12 @@ server::Server& Driver::server() {
 }
 
 void Driver::frame() {
+    if (m_peer && m_peer->owed() > 0) {
+        // The frame's own interval is part of the step.
+        const double step = std::min(kLeapPerFrame, m_peer->owed());
+        engine::Clock::advance(std::max(0.0, step - engine::Director::instance().getFrameInterval()));
+        m_peer->followed += step;
+    }
     engine::Runtime::frame(false);
     if (m_peer) {
         // The game keeps to the peers' clock: never ahead of it, and behind only while its frames are slow.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,11 +52,27 @@ void AwaitQuietThreads() {
     while (!OtherThreadsAsleep() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
 }
 
+// A counter that the games, forked from this process, share with it.
+std::atomic<int64_t>* SharedCounter() {
+    void* memory = mmap(nullptr, sizeof(std::atomic<int64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::runtime_error("no shared memory for the peers' clock");
+    static_assert(std::atomic<int64_t>::is_always_lock_free);
+    return new (memory) std::atomic<int64_t>(0);
+}
+
+void FreeSharedCounter(std::atomic<int64_t>* counter) {
+    munmap(counter, sizeof(*counter));
+}
+
 }  // namespace
 
 double PeerLink::now() const {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - epoch;
-    return static_cast<double>(startTime) + speed * elapsed.count();
+    return static_cast<double>(startTime) + speed * elapsed.count() + leaps();
+}
+
+double PeerLink::leaps() const {
+    return leapt ? static_cast<double>(leapt->load()) / 1e6 : 0;
 }
 
 void Peer::signal(const std::string& what, const std::string& text) {
@@ -70,12 +87,19 @@ void Peer::await(Driver& game, const std::string& what, double seconds) {
     game.waitUntil([&] { return std::filesystem::exists(file); }, seconds);
 }
 
+void Peer::leap(Driver& game, double seconds) {
+    if (seconds <= 0) return;  // the clock never goes back
+    m_link.leapt->fetch_add(static_cast<int64_t>(seconds * 1e6));
+    game.waitUntil([&] { return m_link.owed() <= 0; }, seconds + 60);
+}
+
 void Peer::note(const std::string& line) {
     std::filesystem::create_directories(NotesFile(m_name).parent_path());
     std::ofstream(NotesFile(m_name), std::ios::app) << line << '\n';
 }
 
-Peers::Peers(double speed, const std::function<void(server::Options&)>& adjust) {
+Peers::Peers(double speed, const std::function<void(server::Options&)>& adjust)
+    : m_leapt(SharedCounter(), FreeSharedCounter) {
     std::filesystem::create_directories(ScratchDir() / "server");
     server::Options options{.resources = ResourcesDir(),
                             .data = ScratchDir() / "server",
@@ -91,6 +115,7 @@ Peers::Peers(double speed, const std::function<void(server::Options&)>& adjust) 
     m_server->writeConfig(m_link.config);
     m_link.startTime = kStartTime;
     m_link.speed = speed;
+    m_link.leapt = m_leapt.get();
     m_link.epoch = std::chrono::steady_clock::now();
 }
 

@@ -8,13 +8,15 @@
 //     peers.withWorld([](server::World& world) { ... });
 //
 // Each game's virtual clock is held to the server's, which runs at `speed` times the wall clock, so that what the
-// games do by the server's clock (a count-down, a match after a wait) happens to all at once. A game's life ends when
+// games do by the server's clock (a count-down, a match after a wait) happens to all at once. A game may move that
+// clock on for everyone (Peer::leap) rather than play out a long wait frame by frame. A game's life ends when
 // its function returns; it may look at the server only through what its screens show, and leave notes for the test's
 // process with Peer::note.
 #pragma once
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -37,9 +39,16 @@ struct PeerLink {
     int64_t startTime = 0;         // the server's clock when the wall clock stood at `epoch`
     double speed = 1;
     std::chrono::steady_clock::time_point epoch;
+    std::atomic<int64_t>* leapt = nullptr;  // microseconds by which games moved the clock on, shared by every process
+    // Seconds of those leaps that this process's game has followed: a second a frame, so that its link to the server
+    // sees no pause.
+    mutable double followed = 0;
 
     // The server's clock now.
     double now() const;
+    // Seconds by which games have moved the clock on so far, and what this process's game has still to follow.
+    double leaps() const;
+    double owed() const { return leaps() - followed; }
 };
 
 // A game's side of the peers.
@@ -52,6 +61,9 @@ public:
     void signal(const std::string& what, const std::string& text = {});
     // Plays on until another game has signalled `what`.
     void await(Driver& game, const std::string& what, double seconds = 600);
+    // Moves the clock on by `seconds` for the server and every game, and plays until this game has followed. The server
+    // jumps at once, each game a second a frame.
+    void leap(Driver& game, double seconds);
     // A line for the test's process, which reads them with Peers::notes.
     void note(const std::string& line);
 
@@ -84,6 +96,7 @@ private:
     void serve();
 
     PeerLink m_link;
+    std::unique_ptr<std::atomic<int64_t>, void (*)(std::atomic<int64_t>*)> m_leapt;
     std::unique_ptr<server::Server> m_server;
     std::vector<std::pair<std::string, pid_t>> m_games;
     std::vector<std::pair<std::string, SignalHook>> m_hooks;

@@ -6,12 +6,13 @@
 #include "../Coop/CoopSteps.h"
 #include "ChatSteps.h"
 #include "Data/Text.h"
+#include "Engine/Clock.h"
 #include "Model/Player.h"
+#include "Net/Messages/TeamDungeon.h"
 #include "Server/Features/Friends.h"
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/Peers.h"
-#include "Support/Sanitizers.h"
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/ChatFrame.h"
@@ -28,6 +29,10 @@ constexpr int kMayInvite = 1;
 constexpr int kInRoom = -2;
 constexpr TextId kInvited{31697};
 constexpr TextId kJoinMeIn{34305};
+
+double Now() {
+    return static_cast<double>(engine::Clock::microseconds()) / 1e6;
+}
 
 TeamDungeonFrame* Room() {
     return TeamDungeonFrame::m_pThis;
@@ -80,8 +85,6 @@ void CollapseTheChat(Driver& game) {
 }
 
 TEST(RoomInviteJourney, AFriendInvitedFromTheChatLetsOneInvitationLapseJoinsFromTheNextAndTalksInTheRoom) {
-    // Two whole games and the server under the sanitizers outrun the test's five minutes; the plain run plays it.
-    if (!SanitizerRuntime().empty()) GTEST_SKIP() << "too slow for one sanitized run";
     Peers peers(kSpeed, [](server::Options& options) { options.coopMatchSeconds = 24 * 60 * 60; });
     Strengthen(peers, "ada");
     Strengthen(peers, "bo");
@@ -103,7 +106,6 @@ TEST(RoomInviteJourney, AFriendInvitedFromTheChatLetsOneInvitationLapseJoinsFrom
         game.waitUntil([] { return InRoomWith(1); });
         InviteTheFriend(game);
         game.screenshot("room_invite_friends_en_1024");
-        peer.signal("invited");
 
         // Unanswered, the invitation lapses; the next show of the friends finds the friend free to ask again.
         peer.await(game, "lapsed");
@@ -132,8 +134,8 @@ TEST(RoomInviteJourney, AFriendInvitedFromTheChatLetsOneInvitationLapseJoinsFrom
         game.run(0.5);
         peer.signal("bo ready");
 
-        peer.await(game, "invited");
-        game.waitUntil([] { return GetMainPlayer()->GetRoomInvitationCount() == 1; }, 60);
+        game.waitUntil([] { return GetMainPlayer()->GetRoomInvitationCount() == 1; }, 600);
+        const double arrived = Now();
         OpenTheInvitations(game);
         game.waitUntil([] { return Invitations()->Count() == 1; });
         const Controls row(Invitations()->Data(0));
@@ -142,7 +144,12 @@ TEST(RoomInviteJourney, AFriendInvitedFromTheChatLetsOneInvitationLapseJoinsFrom
         game.screenshot("room_invite_received_en_1024");
         CloseTheInvitations(game);
 
-        game.run(kKeptSeconds + 2);
+        // The clock moves on for the server and both games, to just short of the lapse and then past it.
+        peer.leap(game, arrived + kKeptSeconds - 3 - Now());
+        OpenTheInvitations(game);
+        EXPECT_EQ(Invitations()->Count(), 1) << "held for three minutes";
+        CloseTheInvitations(game);
+        peer.leap(game, arrived + kKeptSeconds + 3 - Now());
         OpenTheInvitations(game);
         EXPECT_EQ(Invitations()->Count(), 0) << "lapsed after three minutes";
         CloseTheInvitations(game);
