@@ -12,6 +12,7 @@
 #include "Server/Feature.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/TeamDefendRooms.h"
 #include "Server/Features/TeamDungeonRooms.h"
 #include "Server/Features/Wallet.h"
 
@@ -124,10 +125,10 @@ void tellIfHere(World& world, UserId id, const MSG_REQUEST_CHAT& line) {
     if (listener && listener->isOnline()) listener->send(line);
 }
 
-// The players who hear a room's lines, the speaker too; none outside a room of that kind. The team-defence rooms
-// are not kept here yet.
+// The players who hear a room's lines, the speaker too; none outside a room of that kind.
 std::vector<UserId> roomListeners(Account& account, int32_t channel) {
     if (channel == kTeamDungeonRoomChannel) return teamDungeonRoomPlayers(account.world(), account.id());
+    if (channel == kTeamDefendRoomChannel) return teamDefendRoomPlayers(account.world(), account.id());
     return {};
 }
 

@@ -16,8 +16,11 @@
 #include "Server/Features/Attempts.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Battle.h"
+#include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/RoomInvitations.h"
+#include "Server/Features/TeamDefendRooms.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -51,6 +54,7 @@ struct Room {
     bool settled = false;
     bool won = false;
     std::vector<CoopRewardRow> rewards;
+    RoomInvitations invitations;
 };
 
 struct Waiting {
@@ -524,9 +528,90 @@ void ready(Account& account, const MSG_REQUEST_TEAMDEFENDROOMREADY&) {
     startCountDown(world, *room);
 }
 
-// Guild invitations are sent by the guild's own service; the room only says that nobody was asked.
-void inviteGuild(Account& account, const MSG_REQUEST_TEAMDEFENDINVITEPLAYER&) {
-    account.refuse(MSG_RESP_TEAMDEFENDINVITEPLAYER{.result = 7}, "guild invitations to rooms are not sent");
+// ---- Invitations
+
+// The player's room while he may invite into it: he is its master, it has room and has not begun counting down.
+Room* roomToInviteInto(World& world, UserId master) {
+    Room* room = roomOf(world, master);
+    if (!room || room->master != master || room->started || room->startAt != 0 ||
+        std::ssize(room->members) >= kMostMembers)
+        return nullptr;
+    return room;
+}
+
+// The power that the invitation shows is the inviter's own word: it is only shown.
+void sendInvitation(World& world, Room& room, const Member& inviter, uint32_t power, Account& invitee) {
+    room.invitations.hold(invitee.id(), world.now());
+    invitee.send(MSG_RESP_TEAM_DEFEND_INVITATION{.inviterId = inviter.id,
+                                                 .inviterName = inviter.name,
+                                                 .roomId = static_cast<uint32_t>(room.id),
+                                                 .stageId = static_cast<uint16_t>(room.dungeonId),
+                                                 .inviterPower = static_cast<int32_t>(std::min<uint32_t>(power, INT32_MAX))});
+}
+
+// Every member of the master's guild who is here and in no room nor queue hears of it.
+void inviteGuild(Account& account, const MSG_REQUEST_TEAMDEFENDINVITEPLAYER& request) {
+    World& world = account.world();
+    Room* room = roomToInviteInto(world, account.id());
+    if (!room || guildIdOf(account) == kNoGuild || !room->invitations.mayCallGuild(world.now()))
+        return account.refuse(MSG_RESP_TEAMDEFENDINVITEPLAYER{.result = kInviteNoGuild},
+                              "only the master of a room with room, in a guild, calls it, and not twice in 20 s");
+    room->invitations.calledGuild(world.now());
+    const auto busy = [&](UserId id) { return roomOf(world, id) || isWaiting(world, id); };
+    for (Account* member : invitableGuildMembers(account, busy))
+        sendInvitation(world, *room, *memberIn(*room, account.id()), request.power, *member);
+    account.send(MSG_RESP_TEAMDEFENDINVITEPLAYER{.result = kInviteOk});
+}
+
+// The game sends it without waiting for an answer; a refusal is only noted.
+void inviteFriend(Account& account, const MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND& request) {
+    World& world = account.world();
+    Room* room = roomToInviteInto(world, account.id());
+    Account* other = invitableFriend(account, request.userId);
+    if (!room || !other || memberIn(*room, other->id()))
+        return account.noteRefusal(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND::kId,
+                                   "only the master of a room with room invites a friend who is here");
+    sendInvitation(world, *room, *memberIn(*room, account.id()), request.power, *other);
+}
+
+TeamDefendInviteRefusal invitationRefusal(uint8_t why) {
+    switch (why) {
+        case kDefendBusy: return kInviteBusy;
+        case kDefendNoLayout: return kInviteNoLayout;
+        case kDefendTooWeak: return kInviteTooWeak;
+        case kDefendNoEntries: return kInviteNoEntries;
+        default: return kInviteGone;
+    }
+}
+
+// Only an invitation that still holds opens the room; the room must still have a free place and not have begun.
+void agreeInvite(Account& account, const MSG_REQUEST_TEAMDEFENDAGREEINVITEPLAYER& request) {
+    World& world = account.world();
+    const auto refuse = [&](TeamDefendInviteRefusal result, std::string_view reason) {
+        account.refuse(MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER{.result = result,
+                                                            .roomId = static_cast<uint32_t>(request.roomId)},
+                       reason);
+    };
+    Rooms& rooms = roomsOf(world);
+    const auto found = rooms.rooms.find(request.roomId);
+    Room* room = found == rooms.rooms.end() ? nullptr : &found->second;
+    if (!room || !room->invitations.holds(account.id(), world.now()))
+        return refuse(kInviteGone, "no invitation into that room holds");
+    if (room->started || room->startAt != 0) return refuse(kInviteGone, "the room has begun");
+    Member member = memberOf(account, request.layout);
+    if (const uint8_t why = mayEnter(account, room->dungeonId, member.layout); why != kDefendOk)
+        return refuse(invitationRefusal(why), "the invited player may not enter now");
+    if (std::ssize(room->members) >= kMostMembers) return refuse(kInviteFull, "the room is full");
+    if (freeArea(world, *room) < 0) return refuse(kInviteNoPlace, "no place of the stage is free");
+    room->invitations.drop(account.id());
+    const Member& seated = seat(world, *room, std::move(member));
+    account.send(MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER{.result = kInviteOk,
+                                                      .roomId = static_cast<uint32_t>(room->id),
+                                                      .masterId = static_cast<int32_t>(room->master),
+                                                      .area = static_cast<uint8_t>(seated.area),
+                                                      .dungeonId = static_cast<uint16_t>(room->dungeonId),
+                                                      .layout = seated.layout});
+    introduce(world, *room, seated);
 }
 
 // ---- The battle
@@ -693,6 +778,8 @@ const auto kTeamDefendRooms = Feature()
                                   .handles(kick)
                                   .handles(ready)
                                   .handles(inviteGuild)
+                                  .hears(inviteFriend)
+                                  .handles(agreeInvite)
                                   .handles(takeReward)
                                   .onTime(catchUpEntries)
                                   .onLogin(LoginStep::Late, sendEntries)
@@ -700,4 +787,13 @@ const auto kTeamDefendRooms = Feature()
                                   .onWorldTime(onWorldSecond);
 
 }  // namespace
+
+std::vector<UserId> teamDefendRoomPlayers(World& world, UserId member) {
+    std::vector<UserId> players;
+    if (const Room* room = roomOf(world, member))
+        for (const Member& other : room->members)
+            if (!other.rival) players.push_back(other.id);
+    return players;
+}
+
 }  // namespace server

@@ -16,11 +16,11 @@
 #include "Server/Features/Bag.h"
 #include "Server/Features/Battle.h"
 #include "Server/Features/Dungeons.h"
-#include "Server/Features/Friends.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/RoomInvitations.h"
 #include "Server/Features/TeamDungeonRooms.h"
 #include "Server/Features/Wallet.h"
 
@@ -74,8 +74,7 @@ struct Room {
     bool settled = false;
     bool won = false;
     std::vector<CoopRewardRow> rewards;
-    std::map<UserId, Time> invited;  // until when each invitation holds
-    Time guildInvitedAt = 0;
+    RoomInvitations invitations;
 };
 
 struct Waiting {
@@ -469,9 +468,6 @@ void ready(Account& account, const MSG_REQUEST_TEAMDUNGEONROOMREADY&) {
 
 // ---- Invitations
 
-constexpr Time kInvitationSeconds = 180;  // as long as the invited game keeps it
-constexpr Time kGuildInviteSeconds = 20;  // between two calls to the guild
-
 // The player's room while he may invite into it: he is its master, it has room and has not begun counting down.
 Room* roomToInviteInto(World& world, UserId master) {
     Room* room = roomOf(world, master);
@@ -483,7 +479,7 @@ Room* roomToInviteInto(World& world, UserId master) {
 
 void sendInvitation(World& world, Room& room, UserId inviterId, Account& invitee) {
     const Member& inviter = *memberIn(room, inviterId);
-    room.invited[invitee.id()] = world.now() + kInvitationSeconds;
+    room.invitations.hold(invitee.id(), world.now());
     invitee.send(MSG_RESP_ROOM_INVITATION{.inviterId = inviter.id,
                                           .inviterName = inviter.name,
                                           .roomId = static_cast<uint32_t>(room.id),
@@ -495,16 +491,12 @@ void sendInvitation(World& world, Room& room, UserId inviterId, Account& invitee
 void inviteGuild(Account& account, const MSG_REQUEST_TEAMDUNGEONINVITEPLAYER&) {
     World& world = account.world();
     Room* room = roomToInviteInto(world, account.id());
-    const int guildId = guildIdOf(account);
-    const bool tooSoon = room && room->guildInvitedAt != 0 && world.now() - room->guildInvitedAt < kGuildInviteSeconds;
-    if (!room || guildId == kNoGuild || tooSoon)
+    if (!room || guildIdOf(account) == kNoGuild || !room->invitations.mayCallGuild(world.now()))
         return account.refuse(MSG_RESP_ROOM_INVITE_PLAYER{.result = MSG_RESP_ROOM_INVITE_PLAYER::kRefused},
                               "only the master of a room with room, in a guild, calls it, and not twice in 20 s");
-    room->guildInvitedAt = world.now();
-    for (const UserId id : guildPlayers(world, guildId)) {
-        Account* member = world.find(id);
-        if (member && member->isOnline() && !roomOf(world, id)) sendInvitation(world, *room, account.id(), *member);
-    }
+    room->invitations.calledGuild(world.now());
+    for (Account* member : invitableGuildMembers(account, [&](UserId id) { return roomOf(world, id) != nullptr; }))
+        sendInvitation(world, *room, account.id(), *member);
     account.send(MSG_RESP_ROOM_INVITE_PLAYER{.result = MSG_RESP_ROOM_INVITE_PLAYER::kSent});
 }
 
@@ -512,8 +504,8 @@ void inviteGuild(Account& account, const MSG_REQUEST_TEAMDUNGEONINVITEPLAYER&) {
 void inviteFriend(Account& account, const MSG_REQUEST_ROOM_INVITE_FRIEND& request) {
     World& world = account.world();
     Room* room = roomToInviteInto(world, account.id());
-    Account* other = areFriends(account, request.userId) ? world.find(request.userId) : nullptr;
-    if (!room || !other || !other->isOnline() || memberIn(*room, other->id()))
+    Account* other = invitableFriend(account, request.userId);
+    if (!room || !other || memberIn(*room, other->id()))
         return account.noteRefusal(MSG_REQUEST_ROOM_INVITE_FRIEND::kId,
                                    "only the master of a room with room invites a friend who is here");
     sendInvitation(world, *room, account.id(), *other);
@@ -537,8 +529,7 @@ void agreeInvite(Account& account, const MSG_REQUEST_TEAMDUNGEONAGREEINVITE& req
     Rooms& rooms = roomsOf(world);
     const auto found = rooms.rooms.find(request.roomId);
     Room* room = found == rooms.rooms.end() ? nullptr : &found->second;
-    const auto invitation = room ? room->invited.find(account.id()) : decltype(room->invited)::iterator{};
-    if (!room || invitation == room->invited.end() || invitation->second < world.now())
+    if (!room || !room->invitations.holds(account.id(), world.now()))
         return refuse(MSG_RESP_ROOM_AGREE_INVITE::kNoRoom, "no invitation into that room holds");
     if (room->started || room->startAt != 0) return refuse(MSG_RESP_ROOM_AGREE_INVITE::kBegun, "the room has begun");
     const Member member = memberOf(account, request);
@@ -546,7 +537,7 @@ void agreeInvite(Account& account, const MSG_REQUEST_TEAMDUNGEONAGREEINVITE& req
         return refuse(invitationRefusal(why), "the invited player may not enter now");
     if (std::ssize(room->members) >= kMostMembers || freeCell(world, *room) == kNoCell)
         return refuse(MSG_RESP_ROOM_AGREE_INVITE::kRoomFull, "the room is full");
-    room->invited.erase(invitation);
+    room->invitations.drop(account.id());
     account.send(MSG_RESP_ROOM_AGREE_INVITE{.result = MSG_RESP_ROOM_AGREE_INVITE::kJoined,
                                             .roomId = room->id,
                                             .dungeonId = static_cast<uint16_t>(room->dungeonId)});

@@ -5,7 +5,12 @@
 #include <set>
 
 #include "Net/Messages/Battle.h"
+#include "Net/Messages/Chat.h"
+#include "Net/Messages/Guild.h"
 #include "Net/Messages/TeamDefend.h"
+#include "Server/Features/Friends.h"
+#include "Server/Features/Guild.h"
+#include "Server/Features/Role.h"
 #include "Support/AccountTest.h"
 
 namespace server {
@@ -231,6 +236,132 @@ TEST_F(ServerTeamDefendRooms, AMasterWhoLeavesHandsTheRoomOnAndADroppedMemberIsS
     otherLink.reset();
     pass(121);
     EXPECT_EQ(player.await<MSG_RESP_TEAMDEFENDEXITROOM>().userId, gone);
+}
+
+// ---- Invitations and the room's chat
+
+class ServerTeamDefendInvitations : public ServerTeamDefendRooms {
+protected:
+    void SetUp() override {
+        ServerTeamDefendRooms::SetUp();
+        onAccount(player.userId, [](Account& account) { giveName(account, "Ada"); });
+        roomId = static_cast<int32_t>(create().roomId);
+        settle();
+    }
+    void befriend() {
+        EXPECT_TRUE(server.withWorld([&](World& world) {
+            EXPECT_TRUE(server::befriend(*world.find(player.userId), *world.find(other.userId)));
+        }));
+        settle();
+    }
+    void settle() {
+        for (WireClient* link : {&player, &other}) {
+            link->settle();
+            link->inbox.clear();
+        }
+    }
+    int invitationsTo(WireClient& link) {
+        link.settle();
+        const auto count = std::ranges::count(link.inbox, MSG_RESP_TEAM_DEFEND_INVITATION::kId, &MessageBuffer::id);
+        link.inbox.clear();
+        return static_cast<int>(count);
+    }
+    MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER accept(int32_t room) {
+        return other.ask<MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER>(
+            MSG_REQUEST_TEAMDEFENDAGREEINVITEPLAYER{.roomId = room, .layout = layoutWith(archer)});
+    }
+    void joinTheWardens(WireClient& link) {
+        int wardens = kNoGuild;
+        EXPECT_TRUE(server.withWorld([&](World& world) {
+            for (int id : guildIds(world))
+                if (guildView(world, id)->name == "Ember Wardens") wardens = id;
+        }));
+        EXPECT_EQ(link.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+    }
+
+    int32_t roomId = 0;
+};
+
+TEST_F(ServerTeamDefendInvitations, OnlyTheMasterInvitesAFriendWhoJoinsFromTheInvitationWhileItHolds) {
+    other.send(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND{.userId = other.userId});
+    player.send(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND{.userId = other.userId});
+    EXPECT_EQ(invitationsTo(other), 0) << "not friends";
+    EXPECT_EQ(accept(roomId).result, kInviteGone) << "nobody was invited";
+
+    befriend();
+    other.send(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND{.userId = player.userId});
+    EXPECT_EQ(invitationsTo(player), 0) << "the friend is in no room";
+    player.send(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND{.userId = other.userId, .power = 4321});
+    const auto invitation = other.await<MSG_RESP_TEAM_DEFEND_INVITATION>();
+    EXPECT_EQ(invitation.inviterId, player.userId);
+    EXPECT_EQ(invitation.inviterName.str(), "Ada");
+    EXPECT_EQ(invitation.roomId, static_cast<uint32_t>(roomId));
+    EXPECT_EQ(invitation.stageId, kStage);
+    EXPECT_EQ(invitation.inviterPower, 4321);
+
+    EXPECT_EQ(accept(roomId + 1).result, kInviteGone) << "another room";
+    player.inbox.clear();
+    const auto joined = accept(roomId);
+    ASSERT_EQ(joined.result, kInviteOk);
+    EXPECT_EQ(joined.roomId, static_cast<uint32_t>(roomId));
+    EXPECT_EQ(joined.masterId, static_cast<int32_t>(player.userId));
+    EXPECT_EQ(joined.dungeonId, kStage);
+    EXPECT_EQ(joined.layout.seats[0].baseId, kArcher) << "the layout as the server keeps it";
+    EXPECT_EQ(other.await<MSG_RESP_TEAMDEFENDOTHERPLAYER>().userId, player.userId) << "after the entry, the master";
+    EXPECT_EQ(player.await<MSG_RESP_TEAMDEFENDOTHERPLAYER>().userId, other.userId) << "and the master sees the newcomer";
+    EXPECT_EQ(accept(roomId).result, kInviteGone) << "an invitation opens the room once";
+}
+
+TEST_F(ServerTeamDefendInvitations, AnInvitationLapsesAfterThreeMinutesAndARoomThatBeganTakesNobody) {
+    befriend();
+    player.send(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND{.userId = other.userId});
+    ASSERT_EQ(invitationsTo(other), 1);
+    pass(181);
+    EXPECT_EQ(accept(roomId).result, kInviteGone);
+
+    player.send(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND{.userId = other.userId});
+    ASSERT_EQ(invitationsTo(other), 1);
+    EXPECT_GT(player.ask<MSG_RESP_TEAMDEFENDROOMREADY>(MSG_REQUEST_TEAMDEFENDROOMREADY{}).seconds, 0);
+    EXPECT_EQ(accept(roomId).result, kInviteGone) << "counting down";
+    player.send(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND{.userId = other.userId});
+    EXPECT_EQ(invitationsTo(other), 0) << "no invitation during the count-down";
+}
+
+TEST_F(ServerTeamDefendInvitations, TheMasterCallsTheGuildOnceInTwentySecondsAndTheRoomTalksOnItsChannel) {
+    const auto call = [&](WireClient& link) {
+        return link.ask<MSG_RESP_TEAMDEFENDINVITEPLAYER>(MSG_REQUEST_TEAMDEFENDINVITEPLAYER{.power = 99}).result;
+    };
+    EXPECT_EQ(call(player), kInviteNoGuild) << "no guild";
+    joinTheWardens(player);
+    joinTheWardens(other);
+    settle();
+    EXPECT_EQ(call(other), kInviteNoGuild) << "in no room";
+    EXPECT_EQ(call(player), kInviteOk);
+    EXPECT_EQ(other.await<MSG_RESP_TEAM_DEFEND_INVITATION>().inviterPower, 99);
+    EXPECT_EQ(invitationsTo(player), 0) << "not to the master";
+    EXPECT_EQ(call(player), kInviteNoGuild) << "too soon";
+    pass(20);
+    EXPECT_EQ(call(player), kInviteOk);
+
+    const auto lines = [](WireClient& link) {
+        link.settle();
+        std::vector<std::string> texts;
+        for (const MessageBuffer& message : link.inbox)
+            if (message.id() == MSG_REQUEST_CHAT::kId) texts.push_back(message.as<MSG_REQUEST_CHAT>().text.str());
+        link.inbox.clear();
+        return texts;
+    };
+    const auto say = [](WireClient& link, const std::string& text) {
+        link.send(MSG_REQUEST_CHAT{.channel = kTeamDefendRoomChannel, .text = text});
+        link.settle();
+    };
+    say(other, "outside");
+    EXPECT_THAT(lines(player), ElementsAre()) << "not yet in the room";
+    ASSERT_EQ(accept(roomId).result, kInviteOk);
+    settle();
+    say(other, "hold the gate");
+    EXPECT_THAT(lines(player), ElementsAre("hold the gate"));
+    EXPECT_THAT(lines(other), ElementsAre("hold the gate")) << "echoed to the speaker";
 }
 
 }  // namespace

@@ -315,10 +315,23 @@ struct [[gnu::packed]] MSG_RESP_TEAMDEFENDCREATEROOM {
 };
 static_assert(offsetof(MSG_RESP_TEAMDEFENDCREATEROOM, layout) == 24 && sizeof(MSG_RESP_TEAMDEFENDCREATEROOM) == 512);
 
+// Why an invitation could not be sent or taken up; the screen says so.
+enum TeamDefendInviteRefusal : uint8_t {
+    kInviteOk = 0,
+    kInviteBusy = 1,       // the invited player waits or is in a room already
+    kInviteFull = 2,       // the room has four members
+    kInviteNoEntries = 3,
+    kInviteNoPlace = 4,    // no place of the stage is free
+    kInviteGone = 5,       // no invitation into that room holds, or it has begun
+    kInviteNoGuild = 7,    // the guild could not be asked
+    kInviteNoLayout = 8,   // the layout holds no building the room can take
+    kInviteTooWeak = 9,    // below the stage's battle power
+};
+
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDINVITEPLAYER {
     static constexpr uint16_t kId = 2716;
     AnswerHead head;
-    uint8_t result;
+    uint8_t result;  // TeamDefendInviteRefusal
     uint8_t reserved5[3];
 };
 
@@ -326,18 +339,26 @@ struct [[gnu::packed]] MSG_RESP_TEAMDEFENDINVITEPLAYER {
 struct [[gnu::packed]] MSG_RESP_TEAM_DEFEND_INVITATION {
     static constexpr uint16_t kId = 2717;
     AnswerHead head;
-    uint8_t details[52];  // who invites, to what
+    uint8_t reserved4[12];
+    int64_t inviterId;
+    FixedText<32> inviterName;
     uint32_t roomId;
-    uint8_t reserved60[8];
-    int32_t expiry;  // device seconds; the player model fills it in
+    uint16_t stageId;
+    uint8_t reserved62[2];
+    int32_t inviterPower;  // the inviter's team-defence power, shown beside the flame
+    int32_t expiry;        // device seconds; the player model fills it in
 };
-static_assert(offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, roomId) == 56 &&
+static_assert(offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, inviterId) == 16 &&
+              offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, inviterName) == 24 &&
+              offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, roomId) == 56 &&
+              offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, stageId) == 60 &&
+              offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, inviterPower) == 64 &&
               offsetof(MSG_RESP_TEAM_DEFEND_INVITATION, expiry) == 68 && sizeof(MSG_RESP_TEAM_DEFEND_INVITATION) == 72);
 
 struct [[gnu::packed]] MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER {
     static constexpr uint16_t kId = 2719;
     AnswerHead head;
-    uint8_t result;
+    uint8_t result;  // TeamDefendInviteRefusal
     uint8_t reserved5[11];
     uint32_t roomId;
     uint8_t reserved20[4];

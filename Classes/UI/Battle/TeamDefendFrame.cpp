@@ -65,7 +65,7 @@ constexpr TextId kInfo{51}, kDelete{56}, kBindHeroes{34130}, kSeatHero{55};
 constexpr TextId kEntries{154001}, kWaiting{154002}, kPalette{154003};
 // By the result codes of the create and join answers.
 constexpr int kRefusals[] = {0, 154012, 154013, 154014, 34549, 154015, 34311};
-constexpr int kInviteRefusals[] = {0, 154012, 34308, 34311, 154014, 154015, 34311, 154016};
+constexpr int kInviteRefusals[] = {0, 154012, 34308, 34311, 154014, 154015, 34311, 154016, 154013, 34549};
 
 constexpr int kEntryItem = 87;
 constexpr int kMostBars = 8;
@@ -645,6 +645,10 @@ void TeamDefendFrame::Server_RespTeamDefendEnterRoom(const MSG_RESP_TEAMDEFENDEN
 }
 
 void TeamDefendFrame::Server_RespTeamDefendAgreeInvitePlayer(const MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER& msg) {
+    if (msg.result == kInviteTooWeak) {
+        const T_TeamDefendInfo* stage = StageInfo(msg.dungeonId);
+        return Toast(TextId{kInviteRefusals[msg.result]}, stage ? stage->BattlePower : 0);
+    }
     if (msg.result != 0) {
         if (msg.result < std::size(kInviteRefusals)) Toast(TextId{kInviteRefusals[msg.result]});
         return;
