@@ -7,6 +7,7 @@ from forge.ui import *
 CHOICE_W, CHOICE_H = 990, 600
 CARD_W, CARD_H = 180, 170
 MARGIN = 16
+CHAT_TAB = 56  # the chat panel's tab at the window's right edge, which the heads must clear in Arabic
 
 
 def wide(name, colour, sample="Create room", **place):
@@ -31,7 +32,7 @@ COUNT = canvas("CountCanvs", row(*(stack(bar(f"CountProgress{number}", "red", h=
                                  icon("ImgAdd", "plus", 32, touch=True), gap=4), w=420, h=34)
 
 SELECT = canvas("DungeonSelectCanvas",
-                label("LabelChoiceTitle", "banner", sample="Team Defence", h=44, top=10),
+                label("LabelChoiceTitle", "banner", sample="Team Defence", h=40, top=24),
                 image("ImgBkg", "ui/res/dunge/shine.png", stretch=True, left=120, right=120, top=60, h=CARD_H + 40),
                 canvas("DungeonGroupListCanvas",
                        row(stage_card(3), stage_card(1), stage_card(0), stage_card(2), gap=16, top=10, h=CARD_H),
@@ -46,9 +47,9 @@ SELECT = canvas("DungeonSelectCanvas",
                               column(label("LabelWaiting", "heading", sample="Waiting for players...", h=32),
                                      canvas("PersonCanvas", row(*(waiting_person(number) for number in range(4)), gap=10), h=48),
                                      gap=4), surface="panel", pad=8, w=300, h=110, top=CARD_H + 130),
-                       left=60, right=60, top=60, h=CARD_H + 250),
-                icon_button("BtnLastDungeonGroup", "previous", size=(54, 80), left=0, top=CARD_H // 2 + 30),
-                icon_button("BtnNextDungeonGroup", "following", size=(54, 80), right=0, top=CARD_H // 2 + 30),
+                       left=60, right=60, top=66, h=CARD_H + 250),
+                icon_button("BtnLastDungeonGroup", "previous", flips=True, size=(54, 80), left=0, top=CARD_H // 2 + 36),
+                icon_button("BtnNextDungeonGroup", "following", flips=True, size=(54, 80), right=0, top=CARD_H // 2 + 36),
                 canvas("EntriesCanvas", row(label("LabelTitle", "body", END, sample="Entries:", w=110),
                                             label("LabelDungeonCount", "number", sample="3", w=40), COUNT,
                                             label("LabelTime", "number", START, sample="01:59:59", w=110), gap=8),
@@ -59,7 +60,8 @@ SELECT = canvas("DungeonSelectCanvas",
                 surface="window", w=CHOICE_W, h=CHOICE_H)
 
 
-# ---- The room: the map is the scene behind; the heads down the start edge, the buttons along the foot
+# ---- The room: the map is the scene behind; the heads down the start edge, clear of the chat's tab, the buttons along
+# the foot
 
 def member_head(number):
     return canvas(f"Player_{number}",
@@ -81,7 +83,7 @@ ROOM = canvas("RoomCanvas",
               label("LabelDungeonName", "banner", sample="Hold the Ford", w=520, h=44, top=12),
               canvas("PlayerNameCanvas", label("LabelName", "caption", sample="Aster Vell"), w=150, h=24, left=0, top=0),
               canvas("PlayerCanvas", column(*(member_head(number) for number in range(4)), gap=6),
-                     w=290, h=4 * 110 + 3 * 6, left=MARGIN, top=84),
+                     w=290, h=4 * 110 + 3 * 6, left=MARGIN + CHAT_TAB, top=84),
               canvas("BtnCanvas", column(wide("BtnRotate", "blue", sample="Rotate"), wide("BtnChange", "blue", sample="Change layout"),
                                          gap=12), w=190, h=124, right=MARGIN, top=84),
               canvas("TimeCavas", label("LabelTime", "banner", font_size=56, sample="5s"), w=200, h=100, top=240),
@@ -113,9 +115,9 @@ PALETTE_ROW = template("", canvas("ItemCanvas", skinned("ImgBkg", skin_button(),
                        w=128)
 
 EDIT = canvas("EditCanvas",
-              canvas("TopCanvas", row(icon_button("PreImg", "previous", size=(56, 56)),
+              canvas("TopCanvas", row(icon_button("PreImg", "previous", flips=True, size=(56, 56)),
                                       label("LabelName", "banner", sample="Layout 1", w=240, h=44),
-                                      icon_button("NextImg", "following", size=(56, 56)),
+                                      icon_button("NextImg", "following", flips=True, size=(56, 56)),
                                       canvas("IsDefaultCanvas", image("BkImg", "ui/res/heroteam/cell.png", stretch=True),
                                              icon("TickImg", "tick", 32, left=8),
                                              label("Label", "caption", sample="Bring to rooms", left=44, right=8),

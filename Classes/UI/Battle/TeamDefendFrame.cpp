@@ -164,6 +164,7 @@ void TeamDefendFrame::_initUI() {
     OverShade(count.OnClick("ImgAdd", this, &TeamDefendFrame::_choiceButtonClick));
     view.SetVisible("DungeonSelectCanvas.BtnLastDungeonGroup", false);
     view.SetVisible("DungeonSelectCanvas.BtnNextDungeonGroup", false);
+    if (const D_Control* select = view.Find(kSelect)) m_selectX = select->getPositionX();
     for (int position = 0; position < TeamRoom::kCarousel; ++position)
         OverShade(view.OnClick(Format("%s.Dungeon_%d", kGroupList, position), this, &TeamDefendFrame::_dungeonClick, position));
     for (const char* button : {"HeroTeamCanvs", "JionCanvs", "CreateCanvs", "CancelJionCanvs"})
@@ -330,7 +331,7 @@ void TeamDefendFrame::ChangeTab(E_TeamDefendFrameTab tab) {
     } else if (tab == E_TeamDefendFrameTab_Select) {
         if (select) {
             select->setVisible(true);
-            select->setPositionX(0);
+            select->setPositionX(m_selectX);
         }
         if (m_group == 0) _showGroup(1);
         GameLogic::Instance()->SetGameState(E_Game_State::TeamDefendChoice);

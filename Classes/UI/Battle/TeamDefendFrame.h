@@ -204,6 +204,7 @@ private:
     std::array<int, TeamRoom::kCarousel> m_carouselDungeons{};
     int m_entriesLeft = 0;
     float m_refreshSeconds = 0;
+    float m_selectX = 0;  // where the layout centres the choice's window
     bool m_localDataLoaded = false;
 
     // The editor's state, kept until the player is initialised again.
