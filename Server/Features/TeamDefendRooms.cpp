@@ -29,6 +29,7 @@ namespace {
 constexpr int kMostMembers = 4;
 constexpr int kAreas = 16;
 constexpr int kFirstCell = 2, kLastCell = 29;  // a member's ground, inside its border of two cells
+constexpr int kGroundCells = kLastCell + 1 + kFirstCell;
 constexpr int kBattleOffset = 8, kBattleStep = 40;  // where each member's ground lies on the battle map, by room order
 constexpr int kHeroSite = 10;
 constexpr int kHeroSeats = 6, kTowers = 9, kLevelPairs = 6;
@@ -616,9 +617,22 @@ void agreeInvite(Account& account, const MSG_REQUEST_TEAMDEFENDAGREEINVITEPLAYER
 
 // ---- The battle
 
+// A placement on the member's ground turned by quarter turns, as the room's map turns it: each turn takes (x, y) to
+// (y, ground - x - width).
+TeamDefendPlacement turned(World& world, TeamDefendPlacement placement, int quarterTurns) {
+    const Row* kind = world.table("Building.xml").find("Id", placement.baseId);
+    const int width = kind ? std::max(kind->number("Lattice1"), 1) : 1;
+    for (int turn = 0; turn < quarterTurns % 4; ++turn) {
+        const int x = placement.x;
+        placement.x = placement.y;
+        placement.y = static_cast<uint8_t>(std::clamp(kGroundCells - x - width, 0, kGroundCells - 1));
+    }
+    return placement;
+}
+
 // Each member's layout as the battle lays it: the member's ground in its own corner of the battle map, and hero ids
 // that no two members share.
-std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> battleLayouts(const Room& room) {
+std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> battleLayouts(World& world, const Room& room) {
     std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> layouts;
     int nextHero = 1;
     for (const Member& member : room.members) {
@@ -626,6 +640,7 @@ std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> battleLayouts(const Room& room) {
         MSG_RESP_TEAMDEFENDBATTLEPLAYER& answer = layouts.emplace_back(MSG_RESP_TEAMDEFENDBATTLEPLAYER{.userId = member.id});
         answer.layout = member.layout;
         for (TeamDefendPlacement& placement : std::span(answer.layout.buildings, answer.layout.count)) {
+            placement = turned(world, placement, member.layout.rotation);
             placement.x = static_cast<uint8_t>(placement.x + kBattleOffset + kBattleStep * (corner % 2));
             placement.y = static_cast<uint8_t>(placement.y + kBattleOffset + kBattleStep * (corner / 2));
         }
@@ -687,7 +702,7 @@ void start(World& world, Room& room) {
     room.started = true;
     const uint32_t seed = static_cast<uint32_t>(world.random(1, INT32_MAX));
     const Row* stage = stageRow(world, room.dungeonId);
-    const std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> layouts = battleLayouts(room);
+    const std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> layouts = battleLayouts(world, room);
     // The buildings as the game numbers them, from 1 across the members.
     std::vector<EctypeBuilding> buildings;
     for (const MSG_RESP_TEAMDEFENDBATTLEPLAYER& layout : layouts)

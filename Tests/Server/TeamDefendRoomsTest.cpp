@@ -188,6 +188,34 @@ TEST_F(ServerTeamDefendRooms, TheStartSendsEveryMemberTheLayoutsAndTheWavesInOrd
     EXPECT_EQ(other.ask<MSG_RESP_TEAM_DEFEND_RESULT>(MSG_REQUEST_FINISHBATTLE{}).count, 2) << "the room's one outcome";
 }
 
+TEST_F(ServerTeamDefendRooms, TheBattleLaysEachGroundTurnedAsTheRoomShowsIt) {
+    ASSERT_EQ(create().result, kDefendOk);
+    otherJoins();
+    const auto turn = [&](WireClient& link, uint8_t rotation) {
+        link.settle();
+        link.inbox.clear();
+        return link.ask<MSG_RESP_TEAMDEFENDCHANGERATATE>(MSG_REQUEST_TEAMDEFENDCHANGERATATE{.rotation = rotation}).rotation;
+    };
+    EXPECT_EQ(turn(player, 1), 1);
+    EXPECT_EQ(turn(other, 3), 3);
+    int ballista = 0;
+    EXPECT_TRUE(server.withWorld([&](World& world) {
+        ballista = world.table("Building.xml").find("Id", kBallista)->number("Lattice1");
+    }));
+    ASSERT_GT(ballista, 0);
+    EXPECT_GT(ask<MSG_RESP_TEAMDEFENDROOMREADY>(MSG_REQUEST_TEAMDEFENDROOMREADY{}).seconds, 0);
+    player.inbox.clear();
+    pass(5);
+    const auto mine = player.await<MSG_RESP_TEAMDEFENDBATTLEPLAYER>();
+    const auto theirs = player.await<MSG_RESP_TEAMDEFENDBATTLEPLAYER>();
+    // The ballista at (20, 4) of a ground of 32 cells: one quarter turn takes it to (4, 32 - 20 - width), three to
+    // (32 - 4 - width, 20). The grounds lie from (8, 8) on the battle map, 40 cells apart.
+    const TeamDefendPlacement first = mine.layout.buildings[2], second = theirs.layout.buildings[2];
+    ASSERT_EQ(first.baseId, kBallista);
+    EXPECT_EQ(std::pair(first.x + 0, first.y + 0), std::pair(8 + 4, 8 + 32 - 20 - ballista));
+    EXPECT_EQ(std::pair(second.x + 0, second.y + 0), std::pair(48 + 32 - 4 - ballista, 8 + 20));
+}
+
 TEST_F(ServerTeamDefendRooms, ALonePlayerInTheQueueIsMatchedWithRivalsInARoomThatStartsByItself) {
     EXPECT_EQ(ask<MSG_RESP_TEAM_DEFEND_JOIN_ROOM>(
                   MSG_REQUEST_TEAMDEFENDJOINROOM{.dungeonId = kStage, .layout = layoutWith(knight)})
