@@ -7,6 +7,7 @@
 // hands the room to the next player in it, and a room with no player left closes.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,29 +139,40 @@ void catchUpEntries(Account& account) {
 
 // ---- Members
 
+// The player's hero on a cell of the line-up, at its present level and power; none when he has no such hero.
+std::optional<LineupHero> lineupHero(Account& account, int heroId, int cell) {
+    const auto hero = heroesOf(account).find(heroId);
+    if (hero == heroesOf(account).end() || cell < 0 || cell >= kLineupCells) return std::nullopt;
+    return LineupHero{.heroId = hero->first,
+                      .baseId = hero->second.baseId,
+                      .level = heroLevel(account, hero->second),
+                      .skillExp = hero->second.skillExp,
+                      .talentId = hero->second.talentId,
+                      .cell = cell,
+                      .power = heroPower(account, hero->second)};
+}
+
+// By cell, the first standing for the member; his level is his best hero's, his power theirs together.
+void sumUp(Member& member) {
+    std::ranges::sort(member.heroes, {}, &LineupHero::cell);
+    member.power = 0;
+    for (const LineupHero& hero : member.heroes) member.power += static_cast<uint32_t>(std::max(hero.power, 0));
+    member.level = member.heroes.empty() ? 1 : std::ranges::max(member.heroes, {}, &LineupHero::level).level;
+}
+
 // The heroes that the request names and the player owns, each once, on cells 0 to 8.
 template <class Request>
 Member memberOf(Account& account, const Request& request) {
     Member member{.id = account.id(), .name = nameOf(account)};
     for (const RoomHeroEntry& entry : Received(request, request.heroes, request.count)) {
-        const auto hero = heroesOf(account).find(entry.heroId);
-        if (hero == heroesOf(account).end() || entry.cell < 0 || entry.cell >= kLineupCells) continue;
         const bool taken = std::ranges::any_of(member.heroes, [&](const LineupHero& held) {
             return held.heroId == entry.heroId || held.cell == entry.cell;
         });
         if (taken) continue;
-        const int power = heroPower(account, hero->second);
-        member.heroes.push_back({.heroId = hero->first,
-                                 .baseId = hero->second.baseId,
-                                 .level = heroLevel(account, hero->second),
-                                 .skillExp = hero->second.skillExp,
-                                 .talentId = hero->second.talentId,
-                                 .cell = entry.cell,
-                                 .power = power});
-        member.power += static_cast<uint32_t>(std::max(power, 0));
+        if (const std::optional<LineupHero> hero = lineupHero(account, entry.heroId, entry.cell))
+            member.heroes.push_back(*hero);
     }
-    std::ranges::sort(member.heroes, {}, &LineupHero::cell);
-    member.level = member.heroes.empty() ? 1 : std::ranges::max(member.heroes, {}, &LineupHero::level).level;
+    sumUp(member);
     return member;
 }
 
@@ -413,6 +425,28 @@ void lookAtMember(Account& account, const MSG_REQUEST_ROOMPLAYERLINEUP& request)
                            .cell = static_cast<uint8_t>(hero.cell)});
     answer.count = FillEntries(answer.entries, entries);
     account.send(answer);
+}
+
+// The line-up brought into the room as its heroes stand now: the same heroes on their cells, at their present level
+// and power, less any that the player no longer has. The request names no hero, so nobody brings another in this way.
+// Everyone in the room hears of it.
+void refreshLineup(Account& account, const MSG_REQUEST_ROOMCHANGELINEUP&) {
+    constexpr uint8_t kRefused = 1;
+    World& world = account.world();
+    Room* room = roomOf(world, account.id());
+    Member* member = room && !room->started ? memberIn(*room, account.id()) : nullptr;
+    std::vector<LineupHero> heroes;
+    for (const LineupHero& held : member ? member->heroes : std::vector<LineupHero>{})
+        if (const std::optional<LineupHero> hero = lineupHero(account, held.heroId, held.cell)) heroes.push_back(*hero);
+    if (heroes.empty())
+        return account.refuse(MSG_RESP_ROOM_CHANGE_LINEUP{.result = kRefused, .userId = account.id()},
+                              "the player is in no room that waits, or has none of his line-up left");
+    member->heroes = std::move(heroes);
+    sumUp(*member);
+    tellRoom(world, *room, MSG_RESP_ROOM_CHANGE_LINEUP{.userId = member->id,
+                                                      .leaderHero = static_cast<uint16_t>(member->leader()),
+                                                      .level = static_cast<uint16_t>(member->level),
+                                                      .battlePower = member->power});
 }
 
 void move(Account& account, const MSG_REQUEST_TEAMDUNGEONCHANGEPOS& request) {
@@ -717,6 +751,7 @@ const auto kTeamDungeonRooms = Feature()
                                    .handles(join)
                                    .hears(cancelJoin)
                                    .handles(lookAtMember)
+                                   .handles(refreshLineup)
                                    .handles(move)
                                    .handles(exitRoom)
                                    .handles(kick)

@@ -9,6 +9,7 @@
 #include "Net/Messages/TeamDungeon.h"
 #include "Server/Features/Friends.h"
 #include "Server/Features/Guild.h"
+#include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Support/AccountTest.h"
 
@@ -210,6 +211,38 @@ TEST_F(ServerTeamDungeonRooms, AMasterWhoLeavesHandsTheRoomOnAndADroppedMemberIs
     const auto mine = player.await<MSG_RESP_ROOM_ENTER_ROOM>();
     EXPECT_EQ(mine.masterId, static_cast<uint32_t>(player.userId));
     EXPECT_THAT(membersOf(mine), ElementsAre(player.userId));
+}
+
+TEST_F(ServerTeamDungeonRooms, AMembersLineUpIsRefreshedFromItsHeroesAsTheyStandNowAndTheRoomHearsOfIt) {
+    const auto refresh = [](WireClient& link) {
+        link.settle();
+        link.inbox.clear();
+        return link.ask<MSG_RESP_ROOM_CHANGE_LINEUP>(MSG_REQUEST_ROOMCHANGELINEUP{});
+    };
+    EXPECT_NE(refresh(player).result, 0) << "in no room";
+    ASSERT_EQ(create().result, kRoomOk);
+    otherJoins();
+    const MSG_RESP_ROOM_CHANGE_LINEUP before = refresh(player);
+    ASSERT_EQ(before.result, 0);
+    EXPECT_EQ(before.userId, player.userId);
+    EXPECT_EQ(before.leaderHero, kKnight);
+    other.settle();
+    other.inbox.clear();
+
+    onAccount(player.userId, [&](Account& account) { changeHero(account, knight)->exp = 1'000'000; });
+    const MSG_RESP_ROOM_CHANGE_LINEUP after = refresh(player);
+    EXPECT_GT(after.level, before.level) << "the hero's present level";
+    EXPECT_GT(after.battlePower, before.battlePower);
+    const auto heard = other.await<MSG_RESP_ROOM_CHANGE_LINEUP>();
+    EXPECT_EQ(heard.userId, player.userId) << "the other member hears of it";
+    EXPECT_EQ(heard.level, after.level);
+    const auto lineup =
+        other.ask<MSG_RESP_ROOM_PLAYER_LINEUP>(MSG_REQUEST_ROOMPLAYERLINEUP{.memberId = player.userId});
+    ASSERT_EQ(lineup.count, 1);
+    EXPECT_EQ(lineup.entries[0].battlePower, after.battlePower) << "and sees it in the member's line-up";
+
+    onAccount(other.userId, [&](Account& account) { removeHero(account, archer); });
+    EXPECT_NE(refresh(other).result, 0) << "no hero of the line-up is left";
 }
 
 // ---- Invitations and the room's chat
