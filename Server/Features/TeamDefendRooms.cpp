@@ -16,6 +16,7 @@
 #include "Server/Features/Attempts.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Battle.h"
+#include "Server/Features/CoopRooms.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
@@ -26,7 +27,6 @@
 namespace server {
 namespace {
 
-constexpr int kMostMembers = 4;
 constexpr int kAreas = 16;
 constexpr int kFirstCell = 2, kLastCell = 29;  // a member's ground, inside its border of two cells
 constexpr int kGroundCells = kLastCell + 1 + kFirstCell;
@@ -45,31 +45,9 @@ struct Member {
     TeamDefendBuilding layout{};
 };
 
-struct Room {
-    int id = 0;
-    int dungeonId = 0;
-    UserId master = 0;  // 0 for a room that the queue made
-    std::vector<Member> members;  // in slot order
-    Time startAt = 0;
-    bool started = false;
-    bool settled = false;
-    bool won = false;
-    std::vector<CoopRewardRow> rewards;
-    RoomInvitations invitations;
-};
-
-struct Waiting {
-    int dungeonId = 0;
-    Time since = 0;
-    Member member;
-};
-
-struct Rooms {
-    int lastId = 0;
-    std::map<int, Room> rooms;
-    std::map<UserId, int> roomOf;
-    std::vector<Waiting> queue;
-};
+using Room = CoopRoom<Member>;  // its master is 0 when the queue made it
+using Waiting = CoopWaiting<Member>;
+struct Rooms : CoopRooms<Room, Member> {};
 
 struct TeamDefendEntries {
     std::optional<int> left;
@@ -245,27 +223,20 @@ Member rivalMember(World& world, int number) {
 // ---- Members and rooms
 
 Member* memberIn(Room& room, UserId id) {
-    const auto found = std::ranges::find(room.members, id, &Member::id);
-    return found == room.members.end() ? nullptr : &*found;
+    return room.member(id);
 }
 
 Room* roomOf(World& world, UserId id) {
-    Rooms& rooms = roomsOf(world);
-    const auto found = rooms.roomOf.find(id);
-    if (found == rooms.roomOf.end()) return nullptr;
-    const auto room = rooms.rooms.find(found->second);
-    return room == rooms.rooms.end() ? nullptr : &room->second;
+    return roomsOf(world).roomOf(id);
 }
 
 bool isWaiting(World& world, UserId id) {
-    return std::ranges::any_of(roomsOf(world).queue, [id](const Waiting& waiting) { return waiting.member.id == id; });
+    return roomsOf(world).isWaiting(id);
 }
 
 template <WireMessage Answer>
 void tellRoom(World& world, const Room& room, const Answer& answer) {
-    for (const Member& member : room.members)
-        if (!member.rival)
-            if (Account* account = world.find(member.id)) account->send(answer);
+    room.tell(world, answer);
 }
 
 int freeArea(World& world, const Room& room) {
@@ -296,24 +267,7 @@ void introduce(World& world, const Room& room, const Member& newcomer) {
 
 Member& seat(World& world, Room& room, Member member) {
     member.area = freeArea(world, room);
-    roomsOf(world).roomOf[member.id] = room.id;
-    return room.members.emplace_back(std::move(member));
-}
-
-Room& openRoom(World& world, int dungeonId, UserId master) {
-    Rooms& rooms = roomsOf(world);
-    const int id = ++rooms.lastId;
-    Room& room = rooms.rooms[id];
-    room.id = id;
-    room.dungeonId = dungeonId;
-    room.master = master;
-    return room;
-}
-
-void closeRoom(World& world, Room& room) {
-    Rooms& rooms = roomsOf(world);
-    for (const Member& member : room.members) rooms.roomOf.erase(member.id);
-    rooms.rooms.erase(room.id);
+    return roomsOf(world).seat(room, std::move(member));
 }
 
 void startCountDown(World& world, Room& room) {
@@ -328,10 +282,7 @@ void leave(World& world, Room& room, UserId id, bool kicked) {
     if (!memberIn(room, id)) return;
     if (kicked) tellRoom(world, room, MSG_RESP_TEAMDEFENDKICKPLAYER{.result = 0, .userId = id});
     else tellRoom(world, room, MSG_RESP_TEAMDEFENDEXITROOM{.userId = id});
-    std::erase_if(room.members, [id](const Member& member) { return member.id == id; });
-    roomsOf(world).roomOf.erase(id);
-    if (std::ranges::none_of(room.members, [](const Member& member) { return !member.rival; })) return closeRoom(world, room);
-    if (room.started || room.master != id) return;
+    if (!roomsOf(world).takeOut(room, id) || room.started || room.master != id) return;
     if (room.startAt != 0) {
         room.startAt = 0;
         tellRoom(world, room, MSG_RESP_TEAMDEFENDROOMREADY{.seconds = 0});
@@ -373,7 +324,7 @@ void create(Account& account, const MSG_REQUEST_TEAMDEFENDCREATEROOM& request) {
     Member member = memberOf(account, request.layout);
     if (const uint8_t why = mayEnter(account, request.dungeonId, member.layout); why != kDefendOk)
         return account.refuse(MSG_RESP_TEAMDEFENDCREATEROOM{.result = why}, "the room cannot be made now");
-    Room& room = openRoom(world, request.dungeonId, account.id());
+    Room& room = roomsOf(world).open(request.dungeonId, account.id());
     const Member& seated = seat(world, room, std::move(member));
     account.send(MSG_RESP_TEAMDEFENDCREATEROOM{.result = kDefendOk,
                                                .roomId = static_cast<uint32_t>(room.id),
@@ -395,8 +346,8 @@ void enter(World& world, Room& room, Member member) {
 // A room of this stage that is waiting for members.
 Room* openRoomFor(World& world, int dungeonId) {
     for (Room& room : std::views::values(roomsOf(world).rooms))
-        if (room.dungeonId == dungeonId && !room.started && room.startAt == 0 &&
-            std::ssize(room.members) < kMostMembers && freeArea(world, room) >= 0)
+        if (room.dungeonId == dungeonId && !room.started && room.startAt == 0 && !room.isFull() &&
+            freeArea(world, room) >= 0)
             return &room;
     return nullptr;
 }
@@ -408,17 +359,16 @@ void join(Account& account, const MSG_REQUEST_TEAMDEFENDJOINROOM& request) {
         return account.refuse(MSG_RESP_TEAM_DEFEND_JOIN_ROOM{.result = why, .userId = account.id()},
                               "the queue cannot be joined now");
     Rooms& rooms = roomsOf(world);
-    const auto waiting = std::ranges::count(rooms.queue, static_cast<int>(request.dungeonId), &Waiting::dungeonId) + 1;
+    const int waiting = rooms.waitingFor(request.dungeonId) + 1;
     account.send(MSG_RESP_TEAM_DEFEND_JOIN_ROOM{.result = kDefendOk,
-                                                .waiting = static_cast<uint8_t>(std::min<int64_t>(waiting, UINT8_MAX)),
+                                                .waiting = static_cast<uint8_t>(std::min(waiting, UINT8_MAX)),
                                                 .userId = account.id()});
     if (Room* room = openRoomFor(world, request.dungeonId)) return enter(world, *room, std::move(member));
     rooms.queue.push_back({.dungeonId = request.dungeonId, .since = account.now(), .member = std::move(member)});
 }
 
 void cancelJoin(Account& account, const MSG_REQUEST_TEAMDEFENDCANCELJOINROOM&) {
-    std::erase_if(roomsOf(account.world()).queue,
-                  [&](const Waiting& waiting) { return waiting.member.id == account.id(); });
+    roomsOf(account.world()).stopWaiting(account.id());
 }
 
 // The players who have waited long enough for a stage go into one room with no master, rivals in the places nobody
@@ -432,9 +382,9 @@ void matchQueue(World& world) {
         });
         if (due == rooms.queue.end()) return;
         const int dungeonId = due->dungeonId;
-        Room& room = openRoom(world, dungeonId, 0);
+        Room& room = rooms.open(dungeonId, 0);
         for (auto waiting = rooms.queue.begin(); waiting != rooms.queue.end();) {
-            if (waiting->dungeonId != dungeonId || std::ssize(room.members) >= kMostMembers || freeArea(world, room) < 0) {
+            if (waiting->dungeonId != dungeonId || room.isFull() || freeArea(world, room) < 0) {
                 ++waiting;
                 continue;
             }
@@ -443,7 +393,7 @@ void matchQueue(World& world) {
             enter(world, room, std::move(member));
         }
         const int rivals = static_cast<int>(world.table("Rivals.xml").rows.size());
-        for (int tries = 0; tries < 2 * rivals && std::ssize(room.members) < kMostMembers && freeArea(world, room) >= 0; ++tries) {
+        for (int tries = 0; tries < 2 * rivals && !room.isFull() && freeArea(world, room) >= 0; ++tries) {
             Member rival = rivalMember(world, world.random(1, rivals));
             if (rival.layout.count == 0 || memberIn(room, rival.id)) continue;
             enter(world, room, std::move(rival));
@@ -531,13 +481,10 @@ void ready(Account& account, const MSG_REQUEST_TEAMDEFENDROOMREADY&) {
 
 // ---- Invitations
 
-// The player's room while he may invite into it: he is its master, it has room and has not begun counting down.
+// The player's room while he may invite into it.
 Room* roomToInviteInto(World& world, UserId master) {
     Room* room = roomOf(world, master);
-    if (!room || room->master != master || room->started || room->startAt != 0 ||
-        std::ssize(room->members) >= kMostMembers)
-        return nullptr;
-    return room;
+    return room && room->takesInvitationsFrom(master) ? room : nullptr;
 }
 
 // The power that the invitation shows is the inviter's own word: it is only shown.
@@ -593,16 +540,14 @@ void agreeInvite(Account& account, const MSG_REQUEST_TEAMDEFENDAGREEINVITEPLAYER
                                                             .roomId = static_cast<uint32_t>(request.roomId)},
                        reason);
     };
-    Rooms& rooms = roomsOf(world);
-    const auto found = rooms.rooms.find(request.roomId);
-    Room* room = found == rooms.rooms.end() ? nullptr : &found->second;
+    Room* room = roomsOf(world).find(request.roomId);
     if (!room || !room->invitations.holds(account.id(), world.now()))
         return refuse(kInviteGone, "no invitation into that room holds");
     if (room->started || room->startAt != 0) return refuse(kInviteGone, "the room has begun");
     Member member = memberOf(account, request.layout);
     if (const uint8_t why = mayEnter(account, room->dungeonId, member.layout); why != kDefendOk)
         return refuse(invitationRefusal(why), "the invited player may not enter now");
-    if (std::ssize(room->members) >= kMostMembers) return refuse(kInviteFull, "the room is full");
+    if (room->isFull()) return refuse(kInviteFull, "the room is full");
     if (freeArea(world, *room) < 0) return refuse(kInviteNoPlace, "no place of the stage is free");
     room->invitations.drop(account.id());
     const Member& seated = seat(world, *room, std::move(member));
@@ -723,11 +668,6 @@ void start(World& world, Room& room) {
     }
 }
 
-void startWhenDue(World& world) {
-    for (Room& room : std::views::values(roomsOf(world).rooms))
-        if (!room.started && room.startAt != 0 && world.now() >= room.startAt) start(world, room);
-}
-
 // What each member may win when the defence holds, one of them drawn for each.
 constexpr std::pair<int, int> kRewards[] = {{1, 2}, {2, 1}, {10, 2}, {12, 2}, {14, 3}, {15, 2}};
 
@@ -758,9 +698,7 @@ void judge(Account& account, const FinishedBattle& battle) {
     MSG_RESP_TEAM_DEFEND_RESULT result{.won = static_cast<uint8_t>(room->won ? 1 : 0)};
     result.count = FillEntries(result.rows, room->rewards);
     account.send(result);
-    roomsOf(world).roomOf.erase(account.id());
-    std::erase_if(room->members, [&](const Member& member) { return member.id == account.id(); });
-    if (std::ranges::none_of(room->members, [](const Member& member) { return !member.rival; })) closeRoom(world, *room);
+    roomsOf(world).takeOut(*room, account.id());
 }
 
 void takeReward(Account& account, const MSG_REQUEST_TEAMDEFENDREWARD&) {
@@ -776,7 +714,7 @@ void goneAway(Account& account) {
 }
 
 void onWorldSecond(World& world) {
-    startWhenDue(world);
+    roomsOf(world).startWhenDue(world, start);
     matchQueue(world);
 }
 
@@ -804,11 +742,8 @@ const auto kTeamDefendRooms = Feature()
 }  // namespace
 
 std::vector<UserId> teamDefendRoomPlayers(World& world, UserId member) {
-    std::vector<UserId> players;
-    if (const Room* room = roomOf(world, member))
-        for (const Member& other : room->members)
-            if (!other.rival) players.push_back(other.id);
-    return players;
+    const Room* room = roomOf(world, member);
+    return room ? room->players() : std::vector<UserId>{};
 }
 
 }  // namespace server

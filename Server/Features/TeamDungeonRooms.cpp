@@ -16,6 +16,7 @@
 #include "Server/Features/Attempts.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Battle.h"
+#include "Server/Features/CoopRooms.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
@@ -28,7 +29,6 @@
 namespace server {
 namespace {
 
-constexpr int kMostMembers = 4;
 constexpr int kCells = 36;        // attack cells of a room's map, 0 to 35
 constexpr int kLineupCells = 9;   // of a member's line-up
 constexpr int kMapCells = 84;     // the battle map's building ground, a square of cells
@@ -64,33 +64,12 @@ struct Member {
     int leader() const { return heroes.empty() ? 0 : heroes.front().baseId; }
 };
 
-struct Room {
-    int id = 0;
-    int dungeonId = 0;
-    UserId master = 0;
-    std::vector<Member> members;  // in slot order
-    Time startAt = 0;             // the end of the start count-down; 0 while none runs
-    bool started = false;
+struct Room : CoopRoom<Member> {
     uint32_t seed = 0;
-    bool settled = false;
-    bool won = false;
-    std::vector<CoopRewardRow> rewards;
-    RoomInvitations invitations;
 };
 
-struct Waiting {
-    int dungeonId = 0;
-    Time since = 0;
-    Member member;
-};
-
-// Rooms live only as long as the server runs: a room is a meeting of players who are here.
-struct Rooms {
-    int lastId = 0;
-    std::map<int, Room> rooms;
-    std::map<UserId, int> roomOf;
-    std::vector<Waiting> queue;  // in order of arrival
-};
+using Waiting = CoopWaiting<Member>;
+struct Rooms : CoopRooms<Room, Member> {};
 
 // The entries that come back one at a time.
 struct TeamDungeonEntries {
@@ -195,20 +174,15 @@ Member rivalMember(World& world, int number) {
 }
 
 Member* memberIn(Room& room, UserId id) {
-    const auto found = std::ranges::find(room.members, id, &Member::id);
-    return found == room.members.end() ? nullptr : &*found;
+    return room.member(id);
 }
 
 Room* roomOf(World& world, UserId id) {
-    Rooms& rooms = roomsOf(world);
-    const auto found = rooms.roomOf.find(id);
-    if (found == rooms.roomOf.end()) return nullptr;
-    const auto room = rooms.rooms.find(found->second);
-    return room == rooms.rooms.end() ? nullptr : &room->second;
+    return roomsOf(world).roomOf(id);
 }
 
 bool isWaiting(World& world, UserId id) {
-    return std::ranges::any_of(roomsOf(world).queue, [id](const Waiting& waiting) { return waiting.member.id == id; });
+    return roomsOf(world).isWaiting(id);
 }
 
 // Each member, once, who is a player.
@@ -222,7 +196,7 @@ void forEachPlayer(World& world, const Room& room, Visit visit) {
 
 template <WireMessage Answer>
 void tellRoom(World& world, const Room& room, const Answer& answer) {
-    forEachPlayer(world, room, [&](Account& account, const Member&) { account.send(answer); });
+    room.tell(world, answer);
 }
 
 RoomMemberEntry entryOf(const Member& member) {
@@ -255,18 +229,7 @@ int freeCell(World& world, const Room& room) {
 
 void seat(World& world, Room& room, Member member) {
     member.cell = freeCell(world, room);
-    roomsOf(world).roomOf[member.id] = room.id;
-    room.members.push_back(std::move(member));
-}
-
-Room& openRoom(World& world, int dungeonId, UserId master) {
-    Rooms& rooms = roomsOf(world);
-    const int id = ++rooms.lastId;
-    Room& room = rooms.rooms[id];
-    room.id = id;
-    room.dungeonId = dungeonId;
-    room.master = master;
-    return room;
+    roomsOf(world).seat(room, std::move(member));
 }
 
 void callOffCountDown(World& world, Room& room) {
@@ -280,16 +243,7 @@ void callOffCountDown(World& world, Room& room) {
 void leave(World& world, Room& room, UserId id) {
     if (!memberIn(room, id)) return;
     tellRoom(world, room, MSG_RESP_ROOM_EXIT_ROOM{.userId = id});
-    std::erase_if(room.members, [id](const Member& member) { return member.id == id; });
-    Rooms& rooms = roomsOf(world);
-    rooms.roomOf.erase(id);
-    const bool playersLeft = std::ranges::any_of(room.members, [](const Member& member) { return !member.rival; });
-    if (!playersLeft) {
-        for (const Member& member : room.members) rooms.roomOf.erase(member.id);
-        rooms.rooms.erase(room.id);
-        return;
-    }
-    if (room.started) return;
+    if (!roomsOf(world).takeOut(room, id) || room.started) return;
     callOffCountDown(world, room);
     if (room.master == id) {
         room.master = std::ranges::find_if(room.members, [](const Member& member) { return !member.rival; })->id;
@@ -334,7 +288,7 @@ void create(Account& account, const MSG_REQUEST_CREATEROOM& request) {
     const Why why = mayEnter(account, request.dungeonId, member);
     if (why != Why::Ok)
         return account.refuse(MSG_RESP_ROOM_CREATE_ROOM{.result = resultOf(why)}, "the room cannot be made now");
-    Room& room = openRoom(world, request.dungeonId, account.id());
+    Room& room = roomsOf(world).open(request.dungeonId, account.id());
     seat(world, room, member);
     const Member& seated = room.members.front();
     account.send(MSG_RESP_ROOM_CREATE_ROOM{.result = kRoomOk,
@@ -350,13 +304,13 @@ void create(Account& account, const MSG_REQUEST_CREATEROOM& request) {
 Room* openRoomFor(World& world, int dungeonId) {
     for (Room& room : std::views::values(roomsOf(world).rooms))
         if (room.dungeonId == dungeonId && !room.started && room.startAt == 0 &&
-            std::ssize(room.members) < kMostMembers && freeCell(world, room) != kNoCell)
+            !room.isFull() && freeCell(world, room) != kNoCell)
             return &room;
     return nullptr;
 }
 
 int waitingFor(World& world, int dungeonId) {
-    return static_cast<int>(std::ranges::count(roomsOf(world).queue, dungeonId, &Waiting::dungeonId));
+    return roomsOf(world).waitingFor(dungeonId);
 }
 
 void join(Account& account, const MSG_REQUEST_JOINROOM& request) {
@@ -376,8 +330,7 @@ void join(Account& account, const MSG_REQUEST_JOINROOM& request) {
 }
 
 void cancelJoin(Account& account, const MSG_REQUEST_CANCELJOINROOM&) {
-    std::erase_if(roomsOf(account.world()).queue,
-                  [&](const Waiting& waiting) { return waiting.member.id == account.id(); });
+    roomsOf(account.world()).stopWaiting(account.id());
 }
 
 // The players who have waited long enough for a dungeon go into one room, with rivals in the places nobody took.
@@ -390,9 +343,9 @@ void matchQueue(World& world) {
         });
         if (due == rooms.queue.end()) return;
         const int dungeonId = due->dungeonId;
-        Room& room = openRoom(world, dungeonId, due->member.id);
+        Room& room = rooms.open(dungeonId, due->member.id);
         for (auto waiting = rooms.queue.begin(); waiting != rooms.queue.end();) {
-            if (waiting->dungeonId != dungeonId || std::ssize(room.members) >= kMostMembers) {
+            if (waiting->dungeonId != dungeonId || room.isFull()) {
                 ++waiting;
                 continue;
             }
@@ -400,7 +353,7 @@ void matchQueue(World& world) {
             waiting = rooms.queue.erase(waiting);
         }
         const int rivals = static_cast<int>(world.table("Rivals.xml").rows.size());
-        for (int number = 1; number <= rivals && std::ssize(room.members) < kMostMembers; ++number) {
+        for (int number = 1; number <= rivals && !room.isFull(); ++number) {
             const Member rival = rivalMember(world, world.random(1, rivals));
             if (rival.heroes.empty() || memberIn(room, rival.id)) continue;
             seat(world, room, rival);
@@ -502,13 +455,10 @@ void ready(Account& account, const MSG_REQUEST_TEAMDUNGEONROOMREADY&) {
 
 // ---- Invitations
 
-// The player's room while he may invite into it: he is its master, it has room and has not begun counting down.
+// The player's room while he may invite into it.
 Room* roomToInviteInto(World& world, UserId master) {
     Room* room = roomOf(world, master);
-    if (!room || room->master != master || room->started || room->startAt != 0 ||
-        std::ssize(room->members) >= kMostMembers)
-        return nullptr;
-    return room;
+    return room && room->takesInvitationsFrom(master) ? room : nullptr;
 }
 
 void sendInvitation(World& world, Room& room, UserId inviterId, Account& invitee) {
@@ -560,16 +510,14 @@ void agreeInvite(Account& account, const MSG_REQUEST_TEAMDUNGEONAGREEINVITE& req
     const auto refuse = [&](MSG_RESP_ROOM_AGREE_INVITE::Result result, std::string_view reason) {
         account.refuse(MSG_RESP_ROOM_AGREE_INVITE{.result = result, .roomId = request.roomId}, reason);
     };
-    Rooms& rooms = roomsOf(world);
-    const auto found = rooms.rooms.find(request.roomId);
-    Room* room = found == rooms.rooms.end() ? nullptr : &found->second;
+    Room* room = roomsOf(world).find(request.roomId);
     if (!room || !room->invitations.holds(account.id(), world.now()))
         return refuse(MSG_RESP_ROOM_AGREE_INVITE::kNoRoom, "no invitation into that room holds");
     if (room->started || room->startAt != 0) return refuse(MSG_RESP_ROOM_AGREE_INVITE::kBegun, "the room has begun");
     const Member member = memberOf(account, request);
     if (const Why why = mayEnter(account, room->dungeonId, member); why != Why::Ok)
         return refuse(invitationRefusal(why), "the invited player may not enter now");
-    if (std::ssize(room->members) >= kMostMembers || freeCell(world, *room) == kNoCell)
+    if (room->isFull() || freeCell(world, *room) == kNoCell)
         return refuse(MSG_RESP_ROOM_AGREE_INVITE::kRoomFull, "the room is full");
     room->invitations.drop(account.id());
     account.send(MSG_RESP_ROOM_AGREE_INVITE{.result = MSG_RESP_ROOM_AGREE_INVITE::kJoined,
@@ -592,11 +540,6 @@ void start(World& world, Room& room) {
         sendEntries(account);
         account.send(MSG_RESP_ROOM_START{});
     });
-}
-
-void startWhenDue(World& world) {
-    for (Room& room : std::views::values(roomsOf(world).rooms))
-        if (!room.started && room.startAt != 0 && world.now() >= room.startAt) start(world, room);
 }
 
 // Attack cell n stands on the ring around the building ground, the first at its top corner.
@@ -718,13 +661,7 @@ void judge(Account& account, const FinishedBattle& battle) {
     account.send(result);
     if (Member* member = memberIn(*room, account.id())) member->finished = true;
     // The player is done with the room; it closes with the last.
-    Rooms& rooms = roomsOf(world);
-    rooms.roomOf.erase(account.id());
-    std::erase_if(room->members, [&](const Member& member) { return member.id == account.id(); });
-    if (std::ranges::none_of(room->members, [](const Member& member) { return !member.rival; })) {
-        for (const Member& member : room->members) rooms.roomOf.erase(member.id);
-        rooms.rooms.erase(room->id);
-    }
+    roomsOf(world).takeOut(*room, account.id());
 }
 
 void takeReward(Account& account, const MSG_REQUEST_ROOMDUNGEONREWARD&) {
@@ -740,7 +677,7 @@ void goneAway(Account& account) {
 }
 
 void onWorldSecond(World& world) {
-    startWhenDue(world);
+    roomsOf(world).startWhenDue(world, start);
     matchQueue(world);
 }
 
@@ -769,11 +706,8 @@ const auto kTeamDungeonRooms = Feature()
 }  // namespace
 
 std::vector<UserId> teamDungeonRoomPlayers(World& world, UserId member) {
-    std::vector<UserId> players;
-    if (const Room* room = roomOf(world, member))
-        for (const Member& other : room->members)
-            if (!other.rival) players.push_back(other.id);
-    return players;
+    const Room* room = roomOf(world, member);
+    return room ? room->players() : std::vector<UserId>{};
 }
 
 }  // namespace server
