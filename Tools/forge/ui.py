@@ -259,10 +259,9 @@ def price_button(name, colour="green", *children, amount="NumLabel", currency="P
 
 
 def icon_button(name, source, *children, colour="slate", caption=None, picture_name="Img", ground="ImgBkg", sample=None,
-                flips=False, **place):
-    """A square button with an icon, and a caption along its foot when one is named; an icon that `flips` is mirrored
-    in a right-to-left language, as an arrow that points along the reading."""
-    face = image(picture_name, source, flips=flips, left=8, right=8, top=6, bottom=22 if caption else 13)
+                **place):
+    """A square button with an icon, and a caption along its foot when one is named."""
+    face = image(picture_name, source, left=8, right=8, top=6, bottom=22 if caption else 13)
     words = caption and label(caption, "tiny", sample=sample, left=3, right=3, bottom=7)
     return button(name, colour, face, words, children, caption=None, ground=ground, **{"size": 84, **place})
 
