@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double kSpeed = 6;          // the server's clock against the wall clock
+constexpr double kSpeed = 3;          // the server's clock against the wall clock; the lapse is leapt over
 constexpr double kKeptSeconds = 180;  // as long as a game keeps an invitation
 constexpr int kMayInvite = 1;
 constexpr int kInRoom = -2;
