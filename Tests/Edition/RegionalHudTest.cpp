@@ -10,6 +10,7 @@
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/OnlineAwardFrame.h"
+#include "UI/Shop/VipFrame.h"
 #include "UIKit/Controls.h"
 
 namespace {
@@ -60,6 +61,10 @@ TEST_F(RegionalHud, BesideTheVipRewardTheOnlineAwardWaitsItsTime) {
     game.screenshot("regional_hud_award");
     game.tap(OnlineAwardFrame::m_pThis, "CanvasMain.StepBtn");
     EXPECT_FALSE(IsShown(OnlineAwardFrame::m_pThis));
+
+    // The VIP reward button opens the VIP screen.
+    game.tap(GameFrame::m_pThis, "VipRewardCanvas");
+    game.waitUntil([] { return IsShown(VipFrame::m_pThis); }, 10);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "App/Format.h"
+#include "App/Globals.h"
+#include "App/Settings.h"
 #include "Scene/Nodes/ActionManager.h"
 #include "Scene/Nodes/TrajectoryNode.h"
 #include "SceneFixture.h"
@@ -70,6 +72,26 @@ TEST_F(NodeAnimation, PacesItsFrames) {
     node->Play(0, 0, false);
     step(200 * kDelay / 2);  // more advances than a byte counts down
     EXPECT_EQ(ends, 4);
+}
+
+// The regional edition spares a slow device half of the frames: they come two at a time, as often as its animations
+// run at half their pace.
+TEST_F(NodeAnimation, RegionalOnALowConfigurationFramesComeInPairs) {
+    addNode(1, 0, frames(8));
+    INode* node = place(1);
+    const bool lowConfig = g_bLowConfig;
+    g_bLowConfig = true;
+    const auto playFor = [&](bool edition, int steps) {
+        Settings().halvexEdition = edition;
+        ActionManager::GetInstance()->ReloadConfig();
+        node->Play(0);
+        return framesShown(node, steps);
+    };
+    EXPECT_THAT(playFor(false, 4), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(playFor(true, 4), ElementsAre(0, 2, 2, 4));
+    Settings().halvexEdition = false;
+    g_bLowConfig = lowConfig;
+    ActionManager::GetInstance()->ReloadConfig();
 }
 
 TEST_F(NodeAnimation, RocksHoldsAndVanishes) {
