@@ -16,8 +16,8 @@
 #include "Server/Features/Arena.h"
 #include "Server/Features/MessengerFriends.h"
 #include "Server/Features/Role.h"
-#include "Server/Files.h"
 #include "Server/Features/Wallet.h"
+#include "Server/Files.h"
 #include "Server/Messengers.h"
 
 namespace server {
@@ -31,11 +31,11 @@ constexpr const char* kFacesPath = "/messenger/faces/";
 constexpr int kPortraits = 4;  // the faces that the messenger's stand-in hands out, by user id
 
 struct MessengerGifts {
-    std::vector<UserId> givenToday;       // the friends given to today, in order
-    std::map<UserId, int> offeredBy;      // fights offered to the player, by friend
-    int takenToday = 0;                   // friends' gifts taken from the mailbox today
-    std::vector<UserId> likedToday;       // the friends whose cities the player liked today
-    int likes = 0;                        // the likes that the player's own city was given
+    std::vector<UserId> givenToday;   // the friends given to today, in order
+    std::map<UserId, int> offeredBy;  // fights offered to the player, by friend
+    int takenToday = 0;               // friends' gifts taken from the mailbox today
+    std::vector<UserId> likedToday;   // the friends whose cities the player liked today
+    int likes = 0;                    // the likes that the player's own city was given
     SAVED_AS("messenger_gifts", givenToday, offeredBy, takenToday, likedToday, likes)
 };
 
@@ -199,8 +199,8 @@ void like(Account& account, const MSG_REQUEST_ADDFRIENDPRAISE& request) {
     MessengerGifts& mine = account.state<MessengerGifts>();
     Account* other = world.find(request.friendId);
     const bool liked = std::ranges::find(mine.likedToday, request.friendId) != mine.likedToday.end();
-    if ((request.userId != 0 && request.userId != account.id()) || !other || !areMessengerFriends(world, account, *other) ||
-        liked)
+    if ((request.userId != 0 && request.userId != account.id()) || !other ||
+        !areMessengerFriends(world, account, *other) || liked)
         return account.noteRefusal(MSG_REQUEST_ADDFRIENDPRAISE::kId, "a like of no messenger friend, or a second today");
     mine.likedToday.push_back(other->id());
     ++other->state<MessengerGifts>().likes;

@@ -11,7 +11,6 @@
 #include "App/Storage.h"
 #include "Data/Records/Reward.h"
 #include "Data/Records/Task.h"
-#include "Net/Messages/Task.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Edition/MessengerSteps.h"
@@ -58,7 +57,8 @@ TEST_P(HalvexShareJourney, RegionalAnAchievementAndATitleAreCelebratedAndTheirCa
     game.waitUntil([&] { return card("LabelTitle_2"); });
     const TaskLevelInfo* reachedPower = StaticDB::Instance()->GetTaskLevelInfo(kPowerAchievement, 1);
     ASSERT_TRUE(reachedPower);
-    EXPECT_EQ(Driver::text(g_pNobilityUpLevelFrame, "CanvasResult.LabelTitle_2"), GetTextInfo(TextId(reachedPower->TextId)));
+    EXPECT_EQ(Driver::text(g_pNobilityUpLevelFrame, "CanvasResult.LabelTitle_2"),
+              GetTextInfo(TextId(reachedPower->TextId)));
     game.run(1);
     game.screenshot("halvex_achievement_card_" + options.shotSuffix());
 
@@ -75,9 +75,8 @@ TEST_P(HalvexShareJourney, RegionalAnAchievementAndATitleAreCelebratedAndTheirCa
     const std::filesystem::path picture = GetWritablePath() + kScreenshotFile;
     std::filesystem::remove(picture);
     const auto sent = game.requestsOf([&] { game.tap(HalvexShareFrame::m_pThis, kFlaunt); });
-    EXPECT_TRUE(std::ranges::any_of(sent, [](const MessageBuffer& request) {
-        return request.id() == MSG_REQUEST_COMPLETEACTIVETASK::kId;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        sent, [](const MessageBuffer& request) { return request.id() == MSG_REQUEST_COMPLETEACTIVETASK::kId; }));
     ASSERT_EQ(game.host().calls("ZubShareWithPhoto").size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(picture));
     EXPECT_GT(std::filesystem::file_size(picture), 0u);
