@@ -1,9 +1,14 @@
 // A building bought in the shop is first offered on free ground, where it can be built at once, never on another one.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "Model/Objects/Building.h"
+#include "App/Settings.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Power.h"
 #include "Support/Driver.h"
@@ -12,6 +17,7 @@ namespace {
 
 // A mine, a store, a tower, a wall and the hero post: the kinds a first hour buys, of several sizes.
 constexpr uint16_t kKeep = 1;
+constexpr int kAway = -14;  // cells from the keep on both axes, to free ground that the starting city leaves
 constexpr int kKinds[] = {4, 5, 6, 7, 8, 9, 15, 16, 12, 17};
 
 }  // namespace
@@ -35,4 +41,35 @@ TEST(Placing, OffersEveryNewBuildingOnFreeGround) {
             }
         });
     }
+}
+
+// A strong player's building is offered where the window looks when that ground is free; the regional edition seeks
+// free ground round the middle of the city first, as it does for a beginner.
+TEST(Placing, RegionalTheEditionOffersEveryBuildingRoundTheMiddle) {
+    Driver game;
+    game.enterCity();
+    game.withAccount([](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, 1500); });
+    game.run(1);
+    ASSERT_GT(GetMainPlayer()->GetBattlePower(), 999u) << "no beginner";
+    const Building* keep = GetMainPlayer()->GetBuildingByBaseId(kKeep);
+    ASSERT_TRUE(keep);
+    IMap* map = HomeScene()->GetMapLayer();
+    const auto offered = [&](Cell look, bool edition) {
+        Settings().halvexEdition = edition;
+        const engine::Point point = map->GetMapPositionByCell(0, look.x, look.y, true);
+        map->CameraMoveTo(static_cast<int>(point.x), static_cast<int>(point.y), 0);
+        game.run(0.3);
+        const bool free = HomeScene()->TestAddBuilding(kKinds[0], 0, -1, -1);
+        const INode* node = HomeScene()->GetTestAddNode();
+        Settings().halvexEdition = false;
+        return std::pair{free, Cell{node->cellX, node->cellY}};
+    };
+    const auto near = [](Cell one, Cell other) { return std::abs(one.x - other.x) + std::abs(one.y - other.y) <= 2; };
+    // Free ground that the window looks at, away from the middle.
+    const Cell look{keep->GetPosX() + kAway, keep->GetPosY() + kAway};
+    const auto [free, cell] = offered(look, false);
+    ASSERT_TRUE(free && near(cell, look)) << "the window's middle, which is free";
+    const auto [freeInEdition, edition] = offered(look, true);
+    EXPECT_TRUE(freeInEdition);
+    EXPECT_FALSE(near(edition, look)) << "round the middle of the city";
 }
