@@ -1,8 +1,8 @@
 // The territory war. In the preparation the guild fights its territory boss from the events hub and, once it falls,
 // holds its buff, which the city shows. In the war the map opens from the hub: it is dragged and zoomed to a
 // stronghold, whose menu shows its holder and garrison; a team sent from the born place walks the path at the route's
-// stamina, takes the stronghold on arrival and marches on over two nodes; and a rival guild that takes a node of the
-// player's guild changes the open map.
+// stamina, takes the stronghold on arrival and marches on over two nodes; and a rival guild that marches onto a node of
+// the player's guild on its own takes it, which changes the open map.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -50,7 +50,8 @@
 namespace {
 
 constexpr double kLongestFight = 240;
-constexpr double kOutpostHold = 100;  // seconds that a level-1 stronghold is occupied for
+constexpr double kOutpostHold = 100;     // seconds that a level-1 stronghold is occupied for
+constexpr double kRivalMarchWait = 300;  // rivals march every 30 s, each guild one army at a time
 constexpr const char* kTeams = "OpArmyCanvas.ArmyListCanvas.ListBox";
 
 // A stronghold next to `node` other than the born places.
@@ -239,18 +240,27 @@ void MarchOnTheMap(const DriverOptions& options) {
         EXPECT_TRUE(held == spBefore - sp || held == spBefore - sp + 5) << held;
     });
 
-    // A rival takes it while the map is open.
-    int rival = 0;
+    // A rival guild that holds a stronghold beside the outpost marches onto it on its own while the map is open.
+    int rival = 0, camp = 0;
     game.withAccount([&](server::Account& account) {
-        server::TerritoryWar& war = server::territoryWar(account.world());
+        server::World& world = account.world();
+        server::TerritoryWar& war = server::territoryWar(world);
         for (const server::WarGuild& guild : war.guilds)
             if (guild.guildId != Me().GetConsortiaId()) rival = guild.guildId;
-        server::takeNode(account.world(), war, outpost, rival);
+        const server::TerritoryMap map = server::TerritoryMap::of(world);
+        for (const int next : map.neighbours(outpost))
+            if (!camp && next != beyond && map.level(next) > 0 && war.nodes.at(next).owner != Me().GetConsortiaId())
+                camp = next;
+        if (camp) server::takeNode(world, war, camp, rival);
     });
-    game.waitUntil([&] { return View()->GetItem(outpost)->GetOccupierConsortiaId() == rival; });
+    ASSERT_NE(camp, 0) << "a stronghold beside the outpost for the rival";
+    game.run(1);
+    EXPECT_TRUE(DotShownOpen(camp, outpost)) << "the guild may still march from the outpost onto the rival's camp";
+    game.waitUntil([&] { return View()->GetItem(outpost)->GetOccupierConsortiaId() == rival; }, kRivalMarchWait);
+    View()->GotoJvdian(outpost, false);
     game.run(1);
     game.screenshot("territory_lost_" + shots);
-    EXPECT_FALSE(DotShownOpen(outpost, beyond)) << "the path is drawn closed once the rival holds the outpost";
+    EXPECT_FALSE(DotShownOpen(camp, outpost)) << "the path between two of the rival's strongholds is drawn closed";
 }
 
 void FightTheBoss(const DriverOptions& options) {
