@@ -40,6 +40,7 @@ constexpr int kFramesPerSecond = 30;
 constexpr double kSettleSeconds = 0.3;  // outlasts the pop of a form
 constexpr auto kSharedServerFramePause = 10ms;
 constexpr double kLeapPerFrame = 1;  // of the peers' leaps: well inside the heartbeat's patience
+constexpr double kLeapSpeed = 12;    // virtual seconds of a leap to one of the wall clock, at the most
 
 [[noreturn]] void Fail(const std::string& what, Driver::Place place) {
     throw std::runtime_error(std::string(place.file_name()) + ":" + std::to_string(place.line()) + ": " + what);
@@ -114,10 +115,12 @@ server::Server& Driver::server() {
 
 void Driver::frame() {
     if (m_peer && m_peer->owed() > 0) {
-        // The frame's own interval is part of the step.
+        // The frame's own interval is part of the step. Steps keep to a pace of the wall clock, so that the server,
+        // in another process, answers a heartbeat before the game gives up on it.
         const double step = std::min(kLeapPerFrame, m_peer->owed());
         engine::Clock::advance(std::max(0.0, step - engine::Director::instance().getFrameInterval()));
         m_peer->followed += step;
+        std::this_thread::sleep_for(std::chrono::duration<double>(step / kLeapSpeed));
     }
     engine::Runtime::frame(false);
     if (m_peer) {

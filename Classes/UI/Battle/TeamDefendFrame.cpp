@@ -413,23 +413,8 @@ void TeamDefendFrame::SetTeamDefendRefreshTime(float seconds) {
 }
 
 void TeamDefendFrame::_updateDungeonRefreshTime() {
-    const Controls entries = ui().In(kEntriesCanvas);
-    if (!entries.Root()) return;
-    const T_AttemptSettings& attempts = StaticDB::Instance()->GetTeamDefendAttempts();
-    const int left = m_entriesLeft;
-    const int refresh = static_cast<int>(m_refreshSeconds);
-    const bool missing = left < attempts.MaxAttempts;
-    entries.SetVisible("LabelTime", missing);
-    if (missing) entries.SetText("LabelTime", FormateTime(refresh, E_FormateTimeType::Second));
-    entries.SetVisible("CountCanvs.ImgAdd", missing && CItemMgr::Instance()->CanUseItem(kEntryItem) > 0);
-    entries.SetText("LabelDungeonCount", Format("%d", left));
-    const int full = attempts.CD;
-    for (int bar = 1; bar <= kMostBars; ++bar) {
-        entries.SetVisible(Format("CountCanvs.LightSwordImg%d", bar), bar <= std::min(left, kMostBars));
-        int value = bar <= left ? full : 0;
-        if (bar == left + 1 && left < std::min(attempts.MaxAttempts, kMostBars)) value = full - refresh;
-        entries.SetProgress(Format("CountCanvs.CountProgress%d", bar), std::clamp(value, 0, full), std::max(full, 1));
-    }
+    ShowCoopEntries(ui().In(kEntriesCanvas), StaticDB::Instance()->GetTeamDefendAttempts(), m_entriesLeft, m_refreshSeconds,
+                    CItemMgr::Instance()->CanUseItem(kEntryItem) > 0);
 }
 
 // ---- The choice of stage
@@ -442,11 +427,7 @@ void TeamDefendFrame::SetQueueStatus(bool queued) {
 }
 
 void TeamDefendFrame::_refreshWaitingPerson(int persons) {
-    const Controls waiting = ui().In(kWaitingCanvas);
-    if (!waiting.Root()) return;
-    waiting.Root()->setVisible(m_room.queued);
-    for (int person = 0; person < TeamRoom::kSlots; ++person)
-        waiting.SetVisible(Format("PersonCanvas.Person%d.PersonImg", person), person < persons);
+    ShowWaitingPersons(ui().In(kWaitingCanvas), m_room.queued, persons);
 }
 
 void TeamDefendFrame::_showGroup(int group) {
@@ -469,11 +450,8 @@ void TeamDefendFrame::_refreshCarousel() {
         const Controls card = list.In(Format("Dungeon_%d", position));
         if (!card.Root()) continue;
         const int tag = std::clamp(card.Root()->getTag(), 0, TeamRoom::kCarousel - 1);
-        const T_TeamDefendInfo* stage = StageInfo(m_carouselDungeons[tag]);
-        card.SetVisible("Img", stage != nullptr);
-        if (stage) card.SetImage("Img", stage->SmallMapRes);
-        card.SetVisible("SelImg", position == 0);
-        card.SetGray("Img", stage && GetMainPlayer()->GetBattlePower() < static_cast<uint32_t>(stage->BattlePower));
+        const auto* stage = StageInfo(m_carouselDungeons[tag]);
+        ShowCarouselCard(card, stage ? &stage->SmallMapRes : nullptr, stage ? stage->BattlePower : 0, position == 0);
     }
 }
 

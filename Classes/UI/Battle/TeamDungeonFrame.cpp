@@ -299,11 +299,7 @@ void TeamDungeonFrame::SetQueueStatus(bool queued) {
 }
 
 void TeamDungeonFrame::_refreshWaitingPerson(int persons) {
-    const Controls waiting = ui().In(kWaitingCanvas);
-    if (!waiting.Root()) return;
-    waiting.Root()->setVisible(m_room.queued);
-    for (int person = 0; person < TeamRoom::kSlots; ++person)
-        waiting.SetVisible(Format("PersonCanvas.Person%d.PersonImg", person), person < persons);
+    ShowWaitingPersons(ui().In(kWaitingCanvas), m_room.queued, persons);
 }
 
 void TeamDungeonFrame::_showGroup(int group) {
@@ -328,11 +324,8 @@ void TeamDungeonFrame::_refreshCarousel() {
         const Controls card = list.In(Format("Dungeon_%d", position));
         if (!card.Root()) continue;
         const int tag = std::clamp(card.Root()->getTag(), 0, TeamRoom::kCarousel - 1);
-        const T_TeamDungeonInfo* dungeon = DungeonInfo(m_carouselDungeons[tag]);
-        card.SetVisible("Img", dungeon != nullptr);
-        if (dungeon) card.SetImage("Img", dungeon->SmallMapRes);
-        card.SetVisible("SelImg", position == 0);
-        card.SetGray("Img", dungeon && GetMainPlayer()->GetBattlePower() < static_cast<uint32_t>(dungeon->BattlePower));
+        const auto* dungeon = DungeonInfo(m_carouselDungeons[tag]);
+        ShowCarouselCard(card, dungeon ? &dungeon->SmallMapRes : nullptr, dungeon ? dungeon->BattlePower : 0, position == 0);
     }
 }
 
@@ -380,25 +373,8 @@ void TeamDungeonFrame::_refreshChangeGroupBtn() {
 }
 
 void TeamDungeonFrame::_updateDungeonRefreshTime() {
-    const Controls entries = ui().In(kEntriesCanvas);
-    if (!entries.Root()) return;
-    const T_AttemptSettings& attempts = StaticDB::Instance()->GetTeamDungeonAttempts();
-    const int left = GetMainPlayer()->GetTeamDungeonEnterNum();
-    const float refresh = GetMainPlayer()->GetTeamDungeonRefreshTime();
-    const bool missing = left < attempts.MaxAttempts;
-    entries.SetVisible("LabelTime", missing);
-    if (missing) entries.SetText("LabelTime", FormateTime(static_cast<int64_t>(refresh), E_FormateTimeType::Second));
-    entries.SetVisible("CountCanvs.ImgAdd", missing && CItemMgr::Instance()->CanUseItem(kEntryItem) > 0);
-    entries.SetVisible("LabelDungeonCount", true);
-    entries.SetText("LabelDungeonCount", Format("%d", left));
-    const int full = attempts.CD;
-    for (int bar = 1; bar <= kMostBars; ++bar) {
-        entries.SetVisible(Format("CountCanvs.LightSwordImg%d", bar), bar <= std::min(left, kMostBars));
-        int value = bar <= left ? full : 0;
-        if (bar == left + 1 && left < std::min(attempts.MaxAttempts, kMostBars))
-            value = static_cast<int>(static_cast<float>(full) - refresh);
-        entries.SetProgress(Format("CountCanvs.CountProgress%d", bar), std::clamp(value, 0, full), std::max(full, 1));
-    }
+    ShowCoopEntries(ui().In(kEntriesCanvas), StaticDB::Instance()->GetTeamDungeonAttempts(), GetMainPlayer()->GetTeamDungeonEnterNum(), GetMainPlayer()->GetTeamDungeonRefreshTime(),
+                    CItemMgr::Instance()->CanUseItem(kEntryItem) > 0);
 }
 
 void TeamDungeonFrame::_dungeonClick(D_Control* sender) {

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "App/Format.h"
+#include "App/TimeUtil.h"
+#include "Data/Records/Dungeon.h"
+#include "Model/Player.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
 
@@ -40,4 +45,42 @@ void EnableButton(D_Control* canvas, bool enabled) {
 
 bool IsButtonEnabled(const D_Control* canvas) {
     return !canvas || canvas->IsTouchEnable();
+}
+
+namespace {
+
+constexpr int kMostBars = 8;
+
+}  // namespace
+
+void ShowCoopEntries(const Controls& entries, const T_AttemptSettings& attempts, int left, float refreshSeconds, bool canBuy) {
+    if (!entries.Root()) return;
+    const bool missing = left < attempts.MaxAttempts;
+    entries.SetVisible("LabelTime", missing);
+    if (missing) entries.SetText("LabelTime", FormateTime(static_cast<int64_t>(refreshSeconds), E_FormateTimeType::Second));
+    entries.SetVisible("CountCanvs.ImgAdd", missing && canBuy);
+    entries.SetVisible("LabelDungeonCount", true);
+    entries.SetText("LabelDungeonCount", Format("%d", left));
+    const int full = attempts.CD;
+    for (int bar = 1; bar <= kMostBars; ++bar) {
+        entries.SetVisible(Format("CountCanvs.LightSwordImg%d", bar), bar <= std::min(left, kMostBars));
+        int value = bar <= left ? full : 0;
+        if (bar == left + 1 && left < std::min(attempts.MaxAttempts, kMostBars))
+            value = static_cast<int>(static_cast<float>(full) - refreshSeconds);
+        entries.SetProgress(Format("CountCanvs.CountProgress%d", bar), std::clamp(value, 0, full), std::max(full, 1));
+    }
+}
+
+void ShowWaitingPersons(const Controls& waiting, bool queued, int persons) {
+    if (!waiting.Root()) return;
+    waiting.Root()->setVisible(queued);
+    for (int person = 0; person < TeamRoom::kSlots; ++person)
+        waiting.SetVisible(Format("PersonCanvas.Person%d.PersonImg", person), person < persons);
+}
+
+void ShowCarouselCard(const Controls& card, const std::string* picture, int powerNeeded, bool front) {
+    card.SetVisible("Img", picture != nullptr);
+    if (picture) card.SetImage("Img", *picture);
+    card.SetVisible("SelImg", front);
+    card.SetGray("Img", picture && GetMainPlayer()->GetBattlePower() < static_cast<uint32_t>(powerNeeded));
 }

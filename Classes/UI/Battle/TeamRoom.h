@@ -4,8 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
+class Controls;
 class D_Control;
+struct T_AttemptSettings;
 
 struct TeamRoom {
     static constexpr int kSlots = 4;
@@ -67,3 +70,14 @@ inline int CooledDown(int cooldown, float seconds) {
     const int left = cooldown - static_cast<int>(seconds + 0.5f);
     return left > 0 ? left : 0;
 }
+
+// ---- The choice views of both screens
+
+// The entries: `left` of them, the next back in `refreshSeconds`; swords and bars for the first eight, the bar after
+// the last entry refilling while fewer than the most are held, and the buy button while `canBuy`.
+void ShowCoopEntries(const Controls& entries, const T_AttemptSettings& attempts, int left, float refreshSeconds, bool canBuy);
+// The waiting persons, shown while queued.
+void ShowWaitingPersons(const Controls& waiting, bool queued, int persons);
+// A carousel card: the picture of its stage or dungeon, greyed while the player's power is below `powerNeeded`; no
+// picture for an empty place. The front card wears the selection ring.
+void ShowCarouselCard(const Controls& card, const std::string* picture, int powerNeeded, bool front);
