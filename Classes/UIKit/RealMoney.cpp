@@ -61,8 +61,10 @@ const LocalCurrency* LocalCurrencyOf(const T_CashShopInfo& product) {
 
 std::string DollarPrice(double dollars, DollarForm form) {
     switch (form) {
-        case DollarForm::Colon: return Format("USD: %.2f", dollars);
-        case DollarForm::Blank: return Format(IsHalvexVersion() ? "RMB %.2f" : "USD %.2f", dollars);
+        // The currency's name is the language's word for the dollar: "USD" in English, "دولار" in Arabic.
+        case DollarForm::Colon: return Format("%s: %.2f", GetTextInfo(kCurrencyName), dollars);
+        case DollarForm::Blank:
+            return IsHalvexVersion() ? Format("RMB %.2f", dollars) : Format("%s %.2f", GetTextInfo(kCurrencyName), dollars);
         case DollarForm::NamedColon: return Format("%s:%0.2f", GetTextInfo(kCurrencyName), dollars);
     }
     return {};

@@ -36,8 +36,8 @@ struct LocalCurrency {
 const LocalCurrency* LocalCurrencyOf(const T_CashShopInfo& product, int language);
 const LocalCurrency* LocalCurrencyOf(const T_CashShopInfo& product);
 
-// The dollar price: "USD: 1.99", "USD 1.99" ("RMB 1.99" in the regional edition), or the currency's name and a colon,
-// "USD:1.99".
+// The dollar price, under the language's name for the currency (text 77): "USD: 1.99", "USD 1.99" ("RMB 1.99" in the
+// regional edition), or "USD:1.99".
 enum class DollarForm { Colon, Blank, NamedColon };
 std::string DollarPrice(double dollars, DollarForm form);
 

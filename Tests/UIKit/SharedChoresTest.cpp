@@ -39,6 +39,8 @@ TEST(SharedChores, AToastFillsItsTextsPlaceholdersInOrder) {
 }
 
 TEST(SharedChores, RegionalTheEditionWritesItsPlainPricesInYuan) {
+    Driver game;
+    game.enterCity();  // with the texts, where 77, the currency's name, is "USD"
     const auto prices = [] {
         return std::array{DollarPrice(6, DollarForm::Blank), DollarPrice(6, DollarForm::Colon)};
     };

@@ -152,6 +152,12 @@ TEST_F(Shop, AGiftPackSellsOnceAndLandsInTheBag) {
 class ShopLooks : public testing::TestWithParam<DriverOptions> {};
 
 // The picture shown by the first visible tag among the treasures.
+// The price of the tab's first pack.
+std::string PriceOfFirst(ShopFrame* shop) {
+    auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+    return Controls(list->Data(0)).GetText("ItemCanvas_1.ItemCreateCanvas_1.ProduceCanvs_Buttom.ProduceLabel");
+}
+
 std::string FirstTag(ShopFrame* shop, const char* cellName, const char* tagName) {
     auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
     for (int row = 0; row < list->Count(); ++row) {
@@ -187,6 +193,7 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
             EXPECT_EQ(FirstTag(shop, "ItemCreateCanvas_1", "ImageHot"),
                       prefix + (options.language == "ar" ? "hot.png" : "en_hot.png"));
             EXPECT_EQ(FirstTag(shop, "ItemCreateCanvas_2", "ImageLimit"), prefix + "LIMIT.png");
+            EXPECT_THAT(PriceOfFirst(shop), testing::StartsWith(GetTextInfo(77))) << "the price names the currency in the language";
             auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
             list->GotoLastItem();
             game.run(0.5);
