@@ -5,6 +5,7 @@
 #include <string>
 
 #include "App/Format.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Control.h"
 
 std::optional<PageStep> PageStepOf(const D_Control* button) {
@@ -33,7 +34,12 @@ std::optional<int> TypedPage(std::string_view typed, int pages) {
 }
 
 void WritePageSymbols(const Controls& bar, const char* const (&symbols)[4]) {
-    for (int at = 0; at < 4; ++at) bar.SetText(Format("%s.Label", kPageButtons[at]), symbols[at]);
+    // A bar that a right-to-left layout mirrors has its first page on the right, where the symbols that point right
+    // belong: they go to the buttons in the order of their places rather than of their pages.
+    const D_Control* first = bar.FindOptional(kPageButtons[0]);
+    const D_Control* last = bar.FindOptional(kPageButtons[3]);
+    const bool mirrored = first && last && first->getPositionX() > last->getPositionX();
+    for (int at = 0; at < 4; ++at) bar.SetText(Format("%s.Label", kPageButtons[at]), symbols[mirrored ? 3 - at : at]);
 }
 
 void WritePageTags(const Controls& bar, int page, int pages, bool kept) {

@@ -27,7 +27,8 @@ std::optional<int> PageAfter(PageStep step, int page, int pages);
 // The page typed into a page box, from 0 and no further than the last; none for text that is no number above 0.
 std::optional<int> TypedPage(std::string_view typed, int pages);
 
-// Writes each button's symbol into its "Label".
+// Writes each button's symbol into its "Label", the symbols in their reading order: a bar that the right-to-left
+// layout mirrors turns them with its places.
 void WritePageSymbols(const Controls& bar, const char* const (&symbols)[4] = kPageSymbols);
 
 // For a bar whose buttons carry the page they lead to as their tag: the "PageLabel" reads "page/pages". Kept within

@@ -26,11 +26,11 @@ namespace {
 constexpr int kZOrder = 5;
 constexpr float kPictureSeconds = 0.15f;
 constexpr float kDotSeconds = 0.3f;
-constexpr size_t kLongestText = 11;  // "Loading" and four dots
+constexpr size_t kMostDots = 4;
 constexpr float kFadeIn = 0.15f;
 constexpr float kFadeOut = 0.3f;
 constexpr float kBackUsableAtOnce = -1;
-constexpr const char* kLoading = "Loading";
+constexpr TextId kLoading{161500};
 // The interlude lies over the city's display, which must not take the taps meant for it.
 constexpr int kBlockTouches = TouchPriority::kTextField + 1;
 constexpr int kBackTouches = TouchPriority::kTextField;
@@ -102,7 +102,7 @@ void InterludeFrame::_startLoop() {
         logo->setOpacity(255);
     }
     view.SetImage("LogoImg", Picture(0));
-    m_loadingText = kLoading;
+    m_loadingText = GetTextInfo(kLoading);
     view.SetText("LoadLabel", m_loadingText);
     Stage::Instance()->PlayInterludeFrame(true);
     if (D_Control* ground = view.Find("BkImg")) {
@@ -175,7 +175,9 @@ void InterludeFrame::Update(float dt) {
     }
     m_dotTimer -= dt;
     if (m_dotTimer <= 0) {
-        if (m_loadingText.empty() || m_loadingText.size() > kLongestText) m_loadingText = kLoading;
+        // The word in the player's language, and up to four dots after it.
+        const std::string word = GetTextInfo(kLoading);
+        if (m_loadingText.size() < word.size() || m_loadingText.size() > word.size() + kMostDots) m_loadingText = word;
         view.SetText("LoadLabel", m_loadingText);
         m_loadingText += ".";
         m_dotTimer = kDotSeconds;

@@ -117,6 +117,7 @@ TEST_P(Raids, BackLeavesTheInterludeOfAServerThatDoesNotAnswer) {
     ASSERT_TRUE(interlude->IsShow());
     game.run(6);
     game.screenshot("raid_interlude_" + Size(GetParam()));
+    EXPECT_THAT(Driver::text(interlude, "LoadLabel"), testing::StartsWith(GetTextInfo(161500))) << "in the player's words";
     game.tap(interlude, "CanvasBack");
     game.run(1);
     EXPECT_FALSE(interlude->IsShow());

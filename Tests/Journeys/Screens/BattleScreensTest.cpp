@@ -184,7 +184,7 @@ TEST_P(BattleScreens, TheInterludesBackButtonWaitsForItsDelayAndLeadsBack) {
         game.run(0.1);
         longest = std::max(longest, Driver::text(interlude, "LoadLabel").size());
     }
-    EXPECT_EQ(longest, std::string("Loading....").size());
+    EXPECT_EQ(longest, GetTextInfo(161500).size() + 4) << "the word in the player's language and four dots at most";
     EXPECT_FALSE(Driver::find(interlude, "CanvasBack")->IsTouchEnable());
     game.run(1.5);
     ASSERT_TRUE(Driver::find(interlude, "CanvasBack")->IsTouchEnable());

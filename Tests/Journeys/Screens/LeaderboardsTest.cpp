@@ -70,6 +70,15 @@ void Tour(const DriverOptions& options) {
     EXPECT_FALSE(Row(kPowerList, 0).Find("ViewCanvs")->isVisible());
     EXPECT_FALSE(Row(kPowerList, 1).Find("")->isVisible());
     shot("own_page");
+    // The pager's symbols point the way that each button leads, in either reading direction: the leftmost one points
+    // left and the rightmost one right, whichever page each of them stands for.
+    const D_Control* first = Driver::find(g_pRankFrame, "CanvsMain.PageCanvs.FristCanvs");
+    const D_Control* last = Driver::find(g_pRankFrame, "CanvsMain.PageCanvs.LastCanvs");
+    const bool mirrored = options.language == "ar";
+    EXPECT_EQ(first->getPositionX() > last->getPositionX(), mirrored);
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.PageCanvs.FristCanvs.Label"), mirrored ? ">|" : "|<");
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.PageCanvs.PreCanvs.Label"), mirrored ? ">" : "<");
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.PageCanvs.LastCanvs.Label"), mirrored ? "|<" : ">|");
 
     // The first page holds the rivals, strongest first; a row opens the player menu.
     game.tap(g_pRankFrame, "CanvsMain.PageCanvs.FristCanvs");
