@@ -37,6 +37,7 @@ constexpr TextId kWealthTooLow{34274};
 
 constexpr float kReentryDelay = 15;
 constexpr int kWholeMinute = 60;
+constexpr TextId kSecondsWord{1825};
 constexpr int kHonourKind = 1;
 constexpr int kExploitKind = 2;
 
@@ -361,10 +362,11 @@ void ConsortiaBossFrame::Update(float dt) {
         m_fightSeconds -= dt;
         const int whole = static_cast<int>(m_fightSeconds);
         const Controls time(m_fightTime);
+        // Arabic has no letters for the units: a clock's minutes and seconds, and the word for seconds.
         if (whole > kWholeMinute) {
-            time.SetText("TimeLabel", Format("%dm%ds", whole / kWholeMinute, whole % kWholeMinute));
+            time.SetText("TimeLabel", Format(IsArial() ? "%d:%02d" : "%dm%ds", whole / kWholeMinute, whole % kWholeMinute));
         } else if (whole >= 1) {
-            time.SetText("TimeLabel", Format("%d S", whole));
+            time.SetText("TimeLabel", IsArial() ? Format("%d %s", whole, GetTextInfo(kSecondsWord)) : Format("%d S", whole));
         } else {
             m_fightSeconds = 0;
             time.SetVisible("", false);

@@ -3,6 +3,7 @@
 // with the balances as the server keeps them.
 #include <gmock/gmock.h>
 
+#include "App/Globals.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Data/Records/Building.h"
@@ -222,6 +223,9 @@ void WakeAndFightTheBoss(Driver& game, const std::string& shots) {
     EXPECT_TRUE(Me().GetConsortia().bossOpen) << "the guild heard it wake";
     ExpectBalancesAsTheServerHasThem(game);
     game.screenshot("guild_boss_awake_" + shots);
+    // The boss's clock in the player's words: Arabic writes no letters for its units.
+    EXPECT_THAT(BossRow(0).GetText("BattleTime.TimeLabel"),
+                testing::MatchesRegex(IsArial() ? "[0-9]+:[0-9][0-9]" : "[0-9]+m[0-9]+s"));
 
     game.tap(BossRow(0).Find("CanvasTime.CanvasEnter"));
     game.waitUntil([] {
