@@ -1,40 +1,22 @@
 """The co-operative rooms: the team dungeon's choice, room and member line-up, and the result with its reward boxes."""
 
 from forge.ui import *
+from Layouts._coop import CARD_H, choice_buttons, choice_card, entries, waiting, wide
 
 W, H = 990, 680
 BODY_H = H - 60
-CARD_W, CARD_H = 180, 170
 MAP_W, MAP_H = 600, 420
 ATTACK_W, ATTACK_H = 90, 64
 LINEUP_W, LINEUP_H = 96, 72
 
 
-def wide(name, colour, sample="Create room", **place):
-    return button(name, colour, ground="BkImg", sample=sample, **{"w": 190, "h": 56, **place})
-
-
 # ---- The choice of dungeon: four dungeons of a group, the front one chosen
-
-def dungeon_card(position):
-    return canvas(f"Dungeon_{position}", image("Img", "icon/team/dungeon_1.png", stretch=True, left=8, right=8, top=8, bottom=8),
-                  image("SelImg", "ui/res/heroTower/ring.png", stretch=True), touch=True, surface="card",
-                  size=(CARD_W, CARD_H))
-
-
-def waiting_person(number):
-    return canvas(f"Person{number}", image("BkImg", "ui/res/heroteam/cell.png", stretch=True),
-                  icon("PersonImg", "player", 34), size=(44, 44))
-
-
-COUNT = canvas("CountCanvs", row(*(stack(bar(f"CountProgress{number}", "red", h=14), icon(f"LightSwordImg{number}", "attack", 24),
-                                         w=40) for number in range(1, 9)),
-                                 icon("ImgAdd", "plus", 32, touch=True), gap=4), w=420, h=34)
 
 SELECT = canvas("DungeonSelectCanvas",
                 image("ImgBkg", "ui/res/dunge/shine.png", stretch=True, left=120, right=120, top=0, h=CARD_H + 40),
                 canvas("DungeonGroupListCanvas",
-                       row(dungeon_card(3), dungeon_card(1), dungeon_card(0), dungeon_card(2), gap=16, top=10, h=CARD_H),
+                       row(*(choice_card(position, "icon/team/dungeon_1.png") for position in (3, 1, 0, 2)), gap=16, top=10,
+                           h=CARD_H),
                        canvas("DungeonNameCanvas",
                               column(label("LabelDungeonName", "banner", sample="Golem's Hollow 1", h=40),
                                      label("NotOpen", "bad", sample="Not open yet", h=28),
@@ -43,20 +25,11 @@ SELECT = canvas("DungeonSelectCanvas",
                                                                label("LabelPower", "number", START, sample="7000", w=110),
                                                                gap=6), h=32),
                                      gap=4), surface="panel", pad=8, w=440, h=130, top=CARD_H + 20, zOrder=100),
-                       canvas("WaitingCanvas",
-                              column(label("LabelWaiting", "heading", sample="Waiting for players...", h=32),
-                                     canvas("PersonCanvas", row(*(waiting_person(number) for number in range(4)), gap=10), h=48),
-                                     gap=4), surface="panel", pad=8, w=300, h=110, top=CARD_H + 160),
+                       waiting(CARD_H + 160),
                        left=60, right=60, top=0, h=CARD_H + 280),
                 icon_button("BtnLastDungeonGroup", "previous", size=(54, 80), left=0, top=CARD_H // 2 - 30),
                 icon_button("BtnNextDungeonGroup", "following", size=(54, 80), right=0, top=CARD_H // 2 - 30),
-                canvas("EntriesCanvas", row(label("LabelTitle", "body", END, sample="Entries:", w=110),
-                                            label("LabelDungeonCount", "number", sample="3", w=40), COUNT,
-                                            label("LabelTime", "number", START, sample="01:59:59", w=110), gap=8),
-                       h=40, bottom=76),
-                canvas("BottomCanvs", row(wide("HeroTeamCanvs", "blue"), wide("JionCanvs", "gold"),
-                                          wide("CreateCanvs", "green"), wide("CancelJionCanvs", "red"), gap=20),
-                       h=64, bottom=4),
+                entries(), choice_buttons("Create room"),
                 top=0, h=BODY_H)
 
 

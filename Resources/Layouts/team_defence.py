@@ -3,39 +3,21 @@ room's map with the members' heads and the room's buttons, or the layout editor'
 the picked building's buttons."""
 
 from forge.ui import *
+from Layouts._coop import CARD_H, choice_buttons, choice_card, entries, waiting, wide
 
 CHOICE_W, CHOICE_H = 990, 600
-CARD_W, CARD_H = 180, 170
 MARGIN = 16
 CHAT_TAB = 56  # the chat panel's tab at the window's right edge, which the heads must clear in Arabic
 
 
-def wide(name, colour, sample="Create room", **place):
-    return button(name, colour, ground="BkImg", sample=sample, **{"w": 190, "h": 56, **place})
-
-
 # ---- The choice of stage
-
-def stage_card(position):
-    return canvas(f"Dungeon_{position}", image("Img", "icon/team/defence_1.png", stretch=True, left=8, right=8, top=8, bottom=8),
-                  image("SelImg", "ui/res/heroTower/ring.png", stretch=True), touch=True, surface="card",
-                  size=(CARD_W, CARD_H))
-
-
-def waiting_person(number):
-    return canvas(f"Person{number}", image("BkImg", "ui/res/heroteam/cell.png", stretch=True),
-                  icon("PersonImg", "player", 34), size=(44, 44))
-
-
-COUNT = canvas("CountCanvs", row(*(stack(bar(f"CountProgress{number}", "red", h=14), icon(f"LightSwordImg{number}", "attack", 24),
-                                         w=40) for number in range(1, 9)),
-                                 icon("ImgAdd", "plus", 32, touch=True), gap=4), w=420, h=34)
 
 SELECT = canvas("DungeonSelectCanvas",
                 label("LabelChoiceTitle", "banner", sample="Team Defence", h=40, top=24),
                 image("ImgBkg", "ui/res/dunge/shine.png", stretch=True, left=120, right=120, top=60, h=CARD_H + 40),
                 canvas("DungeonGroupListCanvas",
-                       row(stage_card(3), stage_card(1), stage_card(0), stage_card(2), gap=16, top=10, h=CARD_H),
+                       row(*(choice_card(position, "icon/team/defence_1.png") for position in (3, 1, 0, 2)), gap=16, top=10,
+                           h=CARD_H),
                        canvas("DungeonNameCanvas",
                               column(label("LabelDungeonName", "banner", sample="Hold the Ford", h=40),
                                      canvas("PowerCanvas", row(label("LabelText", "body", END, sample="Power needed:", grow=1),
@@ -43,20 +25,11 @@ SELECT = canvas("DungeonSelectCanvas",
                                                                label("LabelPower", "number", START, sample="20000", w=110),
                                                                gap=6), h=32),
                                      gap=4), surface="panel", pad=8, w=440, h=100, top=CARD_H + 20, zOrder=100),
-                       canvas("WaitingCanvas",
-                              column(label("LabelWaiting", "heading", sample="Waiting for players...", h=32),
-                                     canvas("PersonCanvas", row(*(waiting_person(number) for number in range(4)), gap=10), h=48),
-                                     gap=4), surface="panel", pad=8, w=300, h=110, top=CARD_H + 130),
+                       waiting(CARD_H + 130),
                        left=60, right=60, top=66, h=CARD_H + 250),
                 icon_button("BtnLastDungeonGroup", "previous", size=(54, 80), left=0, top=CARD_H // 2 + 36),
                 icon_button("BtnNextDungeonGroup", "following", size=(54, 80), right=0, top=CARD_H // 2 + 36),
-                canvas("EntriesCanvas", row(label("LabelTitle", "body", END, sample="Entries:", w=110),
-                                            label("LabelDungeonCount", "number", sample="3", w=40), COUNT,
-                                            label("LabelTime", "number", START, sample="01:59:59", w=110), gap=8),
-                       h=40, bottom=76),
-                canvas("BottomCanvs", row(wide("HeroTeamCanvs", "blue", sample="Layouts"), wide("JionCanvs", "gold"),
-                                          wide("CreateCanvs", "green"), wide("CancelJionCanvs", "red"), gap=20),
-                       h=64, bottom=4),
+                entries(), choice_buttons("Layouts"),
                 surface="window", w=CHOICE_W, h=CHOICE_H)
 
 
