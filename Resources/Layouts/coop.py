@@ -6,7 +6,7 @@ from Layouts._coop import CARD_H, choice_buttons, choice_card, entries, waiting,
 W, H = 990, 680
 BODY_H = H - 60
 MAP_W, MAP_H = 600, 420
-ATTACK_W, ATTACK_H = 90, 64
+ATTACK_W, ATTACK_H = 90, 60
 LINEUP_W, LINEUP_H = 96, 72
 
 
@@ -61,7 +61,7 @@ def member_head(number):
 ROOM = canvas("RoomCanvas",
               label("LabelDungeonName", "banner", sample="Golem's Hollow 1", h=40, top=0, left=0, w=MAP_W),
               canvas("MapCanvas", image("MapBkg", "icon/team/dungeon_1.png", stretch=True),
-                     grid(6, *(attack_cell(number) for number in range(36)), gap=4, top=6),
+                     grid(6, *(attack_cell(number) for number in range(36)), gap=4, top=30),
                      surface="inset", w=MAP_W, h=MAP_H, left=0, top=44),
               canvas("PlayerNameCanvas", label("LabelName", "caption", sample="Aster Vell"), w=150, h=24, left=0, top=0),
               canvas("HeroTeamCavas", w=10, h=10, left=0, top=0),
