@@ -493,7 +493,7 @@ void DungePlayer::Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& m
 }
 
 void DungePlayer::Server_RespSandTablePvp(const MSG_RESP_SAND_TABLE_PVP& msg) {
-    _prepareHeroBattle(kSandTableMap);
+    _prepareHeroBattle(kSandTablePvpMap);
     for (const SandTableHero& record : Received(msg, msg.opponents, msg.opponentCount))
         _keep(HeroOf(record, msg.opponentId), Queue::Defenders);
     for (const SandTableHero& record : Received(msg, msg.own, msg.ownCount))

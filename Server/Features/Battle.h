@@ -89,6 +89,8 @@ struct RivalHero {
     int level = 0;
 };
 std::vector<RivalHero> rivalHeroesOf(World& world, int64_t memberId);
+// The heroes of the rival city that rivalStandings lists under `rivalId`; none for any other id.
+std::vector<RivalHero> rivalCityHeroes(World& world, int64_t rivalId);
 
 // A rival city as the rankings list it, beside the players.
 struct RivalStanding {

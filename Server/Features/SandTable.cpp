@@ -107,11 +107,12 @@ struct SandTableState {
     std::set<int> heroesFallen;   // of those
     int fightRivals = 0;          // the rivals that the battle set up
     std::set<int> rivalsFallen;   // their hero ids
+    bool fightForField = false;   // against the holder of the field on fightCell, not its monster
     int advancedEvents = 0;       // triggered so far: they bring a chest and the merchant in turn
     Shop shop;
     SAVED_AS("sandTable", exp, sp, spCountedAt, purchases, heroCell, resources, producedAt, events, monsters,
              nextSpawnAt, advancedCell, advancedDone, nextAdvancedAt, chest, fightCell, begun, fightHeroes,
-             heroesFallen, fightRivals, rivalsFallen, advancedEvents, shop)
+             heroesFallen, fightRivals, rivalsFallen, fightForField, advancedEvents, shop)
 };
 
 // The rows of a table whose rows may sit in one group, as the events' do.
@@ -415,17 +416,6 @@ void openTable(Account& account, const MSG_REQUEST_SANDTABLEINFO&) {
     sendAdvancedEvents(account);
 }
 
-// The fields that players hold: none are held on this server, and the open ones stand free.
-void sendHeldFields(Account& account, const MSG_REQUEST_SANDTABLEPVPFIELD&) {
-    MSG_RESP_SANDTABLEPVPFIELD answer{};
-    std::vector<MSG_RESP_SANDTABLEPVPFIELD_TEMP> fields;
-    for (const Row* plot : openPlots(account, kContested))
-        fields.push_back({.userId = plot->number("Id") + 1, .cellId = static_cast<uint8_t>(plot->number("Id"))});
-    answer.count = FillEntries(answer.fields, fields);
-    account.sendBytes(BytesOf(Stamped(answer)).first(offsetof(MSG_RESP_SANDTABLEPVPFIELD, fields) +
-                                                     answer.count * sizeof(MSG_RESP_SANDTABLEPVPFIELD_TEMP)));
-}
-
 // The walk: one action point a step along the shortest way over open cells. A refusal restates the map.
 void move(Account& account, const MSG_REQUEST_MOVEPLOTPOINT& request) {
     SandTableState& table = tableOf(account);
@@ -518,7 +508,27 @@ SandTableHero sandTableHeroOf(const Account& account, const Hero& hero) {
             .talentId = static_cast<uint8_t>(hero.talentId)};
 }
 
+std::vector<SandTableHero> sandTableTeamOf(const Account& account) {
+    std::vector<SandTableHero> heroes;
+    for (const auto& [id, hero] : heroesOf(account))
+        if (teamSlotOf(account, id) != 0) heroes.push_back(sandTableHeroOf(account, hero));
+    return heroes;
+}
+
 namespace {
+
+// The battle under way is of the table's, with these heroes of the player's against this many rivals.
+void beginBattle(Account& account, std::span<const SandTableHero> heroes, int rivals, bool forField) {
+    SandTableState& table = tableOf(account);
+    table.fightCell = table.heroCell;
+    table.begun = true;
+    table.fightForField = forField;
+    table.fightHeroes.clear();
+    for (const SandTableHero& hero : heroes) table.fightHeroes.insert(hero.heroId);
+    table.heroesFallen.clear();
+    table.fightRivals = rivals;
+    table.rivalsFallen.clear();
+}
 
 void fightMonster(Account& account, const MSG_REQUEST_SANDTABLEBATTLE&) {
     SandTableState& table = tableOf(account);
@@ -539,18 +549,9 @@ void fightMonster(Account& account, const MSG_REQUEST_SANDTABLEBATTLE&) {
             monsters.push_back({.heroId = static_cast<uint8_t>(200 + monsters.size()),
                                 .baseId = static_cast<uint16_t>(member[1]),
                                 .level = static_cast<uint8_t>(member[2])});
-    std::vector<SandTableHero> heroes;
-    for (const auto& [id, hero] : heroesOf(account))
-        if (teamSlotOf(account, id) != 0) heroes.push_back(sandTableHeroOf(account, hero));
     answer.monsterCount = FillEntries(answer.monsters, monsters);
-    answer.heroCount = FillEntries(answer.heroes, heroes);
-    table.fightCell = table.heroCell;
-    table.begun = true;
-    table.fightHeroes.clear();
-    for (int index = 0; index < answer.heroCount; ++index) table.fightHeroes.insert(answer.heroes[index].heroId);
-    table.heroesFallen.clear();
-    table.fightRivals = answer.monsterCount;
-    table.rivalsFallen.clear();
+    answer.heroCount = FillEntries(answer.heroes, sandTableTeamOf(account));
+    beginBattle(account, std::span(answer.heroes).first(answer.heroCount), answer.monsterCount, false);
     account.send(answer);
     sendInfo(account);
 }
@@ -770,13 +771,6 @@ void upgradeField(Account& account, const MSG_REQUEST_UPGRADESANDTABLEBUILDING& 
     account.send(answer());
 }
 
-// Who holds a field; nobody holds one here, so the answer names the account asked about when there is one.
-void ownerInfo(Account& account, const MSG_REQUEST_SANDTABLEOWNERINFO& request) {
-    MSG_RESP_SANDTABLEOWNERINFO answer{.ownerId = request.userId};
-    if (Account* owner = account.world().find(request.userId)) answer.name = nameOf(*owner);
-    account.send(answer);
-}
-
 void backToStart(Account& account, const MSG_REQUEST_BACKTOSTARTPOINT&) {
     tableOf(account).heroCell = 0;
     sendInfo(account);
@@ -788,7 +782,6 @@ void newDay(Account& account) {
 
 const auto kSandTable = Feature()
                             .handles(openTable)
-                            .handles(sendHeldFields)
                             .handles(move)
                             .handles(buySp)
                             .handles(collect)
@@ -800,12 +793,30 @@ const auto kSandTable = Feature()
                             .handles(askShop)
                             .handles(buyGood)
                             .handles(upgradeField)
-                            .handles(ownerInfo)
                             .handles(backToStart)
                             .onTime(tick)
                             .onNewDay(newDay);
 
 }  // namespace
+
+int sandTableTeamCell(Account& account) {
+    return tableOf(account).heroCell;
+}
+
+std::vector<int> openHeldFieldCells(Account& account) {
+    std::vector<int> cells;
+    for (const Row* plot : openPlots(account, kContested)) cells.push_back(plot->number("Id"));
+    return cells;
+}
+
+void sendSandTableInfo(Account& account) {
+    sendInfo(account);
+}
+
+void beginFieldBattle(Account& account, int cell, std::span<const SandTableHero> heroes, int rivals) {
+    beginBattle(account, heroes, rivals, true);
+    tableOf(account).fightCell = cell;
+}
 
 bool sandTableHeroFell(Account& account, bool own, int heroId) {
     SandTableState& table = tableOf(account);
@@ -825,6 +836,10 @@ bool finishSandTableBattle(Account& account) {
     table.begun = false;
     const bool won = table.fightRivals > 0 && std::ssize(table.rivalsFallen) >= table.fightRivals;
     const int cell = std::exchange(table.fightCell, -1);
+    if (std::exchange(table.fightForField, false)) {
+        settleFieldBattle(account, cell, won);
+        return true;
+    }
     MSG_RESP_SAND_TABLE_BATTLE_RESULT result{.monsterTeamId = static_cast<uint16_t>(table.monsters[cell].id)};
     if (won) result = beatMonster(account, cell);
     account.send(result);

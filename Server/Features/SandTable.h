@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "Net/Messages/SandTable.h"
 #include "Server/Account.h"
@@ -17,8 +19,20 @@ bool sandTableHeroFell(Account& account, bool own, int heroId);
 
 // The most blue essence that the sand table's rewards fill up to.
 inline constexpr int kSandTableEssenceLimit = 10'000'000;
-// A hero of the player's as the sand table's battles carry it.
+// A hero of the player's as the sand table's battles carry it, and the player's team so.
 SandTableHero sandTableHeroOf(const Account& account, const Hero& hero);
+std::vector<SandTableHero> sandTableTeamOf(const Account& account);
+
+// The cell where the table's team stands, and the special-resource plots that the table's level has opened.
+int sandTableTeamCell(Account& account);
+std::vector<int> openHeldFieldCells(Account& account);
+// The map information again, after a balance of the table's changed.
+void sendSandTableInfo(Account& account);
+
+// Books the hero battle for the held field on `cell` against `rivals` defenders; its finish is settled by
+// settleFieldBattle, which tells the result and, on a victory, hands the field to the player.
+void beginFieldBattle(Account& account, int cell, std::span<const SandTableHero> heroes, int rivals);
+void settleFieldBattle(Account& account, int cell, bool won);
 
 // The world boss and the player's attacks on it, as the advanced events carry them.
 void describeWorldBoss(Account& account, MSG_RESP_SANDTABLEADVANCEDEVENT& answer);

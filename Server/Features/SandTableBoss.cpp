@@ -161,13 +161,6 @@ uint32_t friendRest(Account& account, UserId friendId) {
     return rest == rests.end() ? 0 : static_cast<uint32_t>(std::max<Time>(0, rest->second - account.now()));
 }
 
-std::vector<SandTableHero> teamOf(const Account& account) {
-    std::vector<SandTableHero> heroes;
-    for (const auto& [id, hero] : heroesOf(account))
-        if (teamSlotOf(account, id) != 0) heroes.push_back(sandTableHeroOf(account, hero));
-    return heroes;
-}
-
 // ---- Requests
 
 void sendFriends(Account& account, const MSG_REQUEST_BOSSINVITEFRIEND&) {
@@ -177,7 +170,7 @@ void sendFriends(Account& account, const MSG_REQUEST_BOSSINVITEFRIEND&) {
     for (const UserId id : friendsOf(account)) {
         if (count == static_cast<int>(kBossFriends)) break;
         Account* other = account.world().find(id);
-        if (!other || teamOf(*other).empty()) continue;
+        if (!other || sandTableTeamOf(*other).empty()) continue;
         answer.friends[count++] = {.name = nameOf(*other),
                                    .userId = id,
                                    .battlePower = static_cast<int32_t>(std::max<int64_t>(0, balance(*other, Currency::BattlePower))),
@@ -205,7 +198,7 @@ void attack(Account& account, const MSG_REQUEST_STBOSSATTACK& request) {
         ally = areFriends(account, request.friendId) ? world.find(request.friendId) : nullptr;
         if (!ally || friendRest(account, request.friendId) > 0) return refuseAttack(account, "that friend cannot help now");
     }
-    const std::vector<SandTableHero> own = teamOf(account);
+    const std::vector<SandTableHero> own = sandTableTeamOf(account);
     if (own.empty()) return refuseAttack(account, "no hero in the team");
     if (request.mode != 0) {
         if (!spend(account, Currency::Credit, kPaidAttackGems)) return refuseAttack(account, "too few gems");
@@ -225,7 +218,7 @@ void attack(Account& account, const MSG_REQUEST_STBOSSATTACK& request) {
                                     .bossId = kBossObjectId,
                                     .bossBaseId = static_cast<uint16_t>(bossBaseId(*record)),
                                     .bossLevel = static_cast<uint8_t>(kBossLevelBase + kBossLevelStep * boss.number)};
-    std::vector<SandTableHero> allies = ally ? teamOf(*ally) : std::vector<SandTableHero>{};
+    std::vector<SandTableHero> allies = ally ? sandTableTeamOf(*ally) : std::vector<SandTableHero>{};
     // The ally's heroes keep apart from the player's by their ids.
     for (SandTableHero& hero : allies) hero.heroId = static_cast<uint8_t>(hero.heroId + 100);
     answer.allyCount = static_cast<uint8_t>(FillEntries(answer.allies, allies));

@@ -189,3 +189,100 @@ TEST_F(ServerSandTable, AnAdvancedEventBringsAChestWhoseBoxesCostMoreEachTime) {
 
 }  // namespace
 }  // namespace server
+
+// ---- The special-resource fields, which rival cities hold until the player takes them
+
+namespace server {
+namespace {
+
+constexpr int kHeldField = 15;  // the first that a table opens, on its second level
+constexpr int64_t kFirstRival = 9'000'000'000;
+
+class ServerHeldFields : public ServerSandTable {
+protected:
+    void SetUp() override {
+        ServerSandTable::SetUp();
+        ask<MSG_RESP_SETHEROLINEUP>(MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
+        // Two beaten monsters make the second level.
+        for (int beaten = 0; beaten < 2; ++beaten) {
+            walk(activeIn(monsters, monsters.monsters)->cellId);
+            const auto fight = ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{});
+            for (const SandTableMonster& monster : Received(fight, fight.monsters, fight.monsterCount))
+                player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.kind = kHeroFell, .unitId = monster.heroId});
+            ASSERT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed}).won, 1);
+            monsters = player.await<MSG_RESP_SANDTABLEECTYPE>();
+        }
+    }
+    MSG_RESP_SANDTABLEPVPFIELD_TEMP heldField() {
+        const auto held = ask<MSG_RESP_SANDTABLEPVPFIELD>(MSG_REQUEST_SANDTABLEPVPFIELD{});
+        EXPECT_EQ(held.count, 1) << "the second level opens one";
+        return held.fields[0];
+    }
+    MSG_RESP_SANDTABLEPLAYER attack(int64_t recordId) {
+        return ask<MSG_RESP_SANDTABLEPLAYER>(MSG_REQUEST_SANDTABLEPLAYER{.opponentId = recordId});
+    }
+};
+
+TEST_F(ServerHeldFields, ARivalsFieldIsFoughtForWhereTheTeamStandsAndChangesHandsOnlyWhenItsTeamFell) {
+    const MSG_RESP_SANDTABLEPVPFIELD_TEMP field = heldField();
+    EXPECT_EQ(field.cellId, kHeldField);
+    EXPECT_EQ(field.userId, kHeldField + 1) << "filed under its cell + 1";
+    EXPECT_GT(field.holderId, kFirstRival) << "a rival city holds it";
+    EXPECT_GE(field.secondsHeld, 4 * 60 * 60) << "long enough to be attacked";
+
+    EXPECT_EQ(attack(field.userId).result, MSG_RESP_SANDTABLEPLAYER::kOwnerAway) << "the team stands elsewhere";
+    EXPECT_EQ(attack(99).result, MSG_RESP_SANDTABLEPLAYER::kOwnerAway) << "no such record";
+    walk(kHeldField);
+    // Who holds it, the go-ahead, then both teams.
+    const std::vector<uint16_t> order = answersTo(MSG_REQUEST_SANDTABLEPLAYER{.opponentId = field.userId});
+    EXPECT_EQ(order, (std::vector<uint16_t>{MSG_RESP_SANDTABLEOWNERINFO::kId, MSG_RESP_SANDTABLEPLAYER::kId,
+                                            MSG_RESP_SAND_TABLE_PVP::kId}));
+    const auto owner = player.await<MSG_RESP_SANDTABLEOWNERINFO>();
+    EXPECT_EQ(owner.ownerId, field.holderId);
+    EXPECT_FALSE(owner.name.str().empty());
+    const auto teams = player.await<MSG_RESP_SAND_TABLE_PVP>();
+    EXPECT_EQ(teams.opponentId, field.holderId);
+    ASSERT_GT(teams.opponentCount, 0);
+    ASSERT_EQ(teams.ownCount, 1);
+    EXPECT_NE(teams.opponents[0].heroId, teams.own[0].heroId) << "the two sides' heroes are told apart";
+
+    // The game's word that it won is not enough.
+    EXPECT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed}).won, 0);
+    EXPECT_EQ(heldField().holderId, field.holderId);
+
+    const auto again = (attack(field.userId), player.await<MSG_RESP_SAND_TABLE_PVP>());
+    for (const SandTableHero& hero : Received(again, again.opponents, again.opponentCount))
+        player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.kind = kHeroFell, .unitId = hero.heroId});
+    EXPECT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed}).won, 1);
+    const auto finished = player.await<MSG_RESP_FINISHPVPFIELD>();
+    EXPECT_EQ(finished.field.holderId, player.userId);
+    EXPECT_EQ(finished.field.cellId, kHeldField);
+    EXPECT_EQ(heldField().holderId, player.userId) << "the field is the player's now";
+    EXPECT_EQ(ask<MSG_RESP_SANDTABLEOWNERINFO>(MSG_REQUEST_SANDTABLEOWNERINFO{.cellId = kHeldField}).ownerId,
+              player.userId);
+    EXPECT_EQ(attack(field.userId).result, MSG_RESP_SANDTABLEPLAYER::kOwnerAway) << "nobody attacks their own";
+}
+
+TEST_F(ServerHeldFields, ATakenFieldYieldsRedEssenceToItsNewHolderOnly) {
+    const MSG_RESP_SANDTABLEPVPFIELD_TEMP field = heldField();
+    const auto collect = [&] {
+        return ask<MSG_RESP_COLLECTPVPFIELD>(MSG_REQUEST_COLLECTPVPFIELD{.holderId = field.userId}).result;
+    };
+    pass(3600);
+    EXPECT_EQ(collect(), MSG_RESP_COLLECTPVPFIELD::kNothing) << "a rival's field yields nothing to the player";
+    walk(kHeldField);
+    const auto teams = (attack(field.userId), player.await<MSG_RESP_SAND_TABLE_PVP>());
+    for (const SandTableHero& hero : Received(teams, teams.opponents, teams.opponentCount))
+        player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.kind = kHeroFell, .unitId = hero.heroId});
+    ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed});
+
+    const int red = balanceOf(Currency::RedEssence);
+    pass(3600);
+    EXPECT_EQ(heldField().holderStored, tableNumber("BuildingSTL.xml", 2, "Resource_Productivity", 1));
+    EXPECT_EQ(collect(), MSG_RESP_COLLECTPVPFIELD::kCollected);
+    EXPECT_EQ(balanceOf(Currency::RedEssence), red + tableNumber("BuildingSTL.xml", 2, "Resource_Productivity", 1));
+    EXPECT_EQ(collect(), MSG_RESP_COLLECTPVPFIELD::kNothing) << "collected once";
+}
+
+}  // namespace
+}  // namespace server

@@ -886,16 +886,27 @@ bool raidCity(Account& account, BattleKind kind, int64_t targetId, const std::st
     return true;
 }
 
-std::vector<RivalHero> rivalHeroesOf(World& world, int64_t memberId) {
+namespace {
+
+std::vector<RivalHero> heroesOfCity(const Row* rival) {
     std::vector<RivalHero> heroes;
-    const Row* rival = rivalCount(world) == 0 || memberId <= 0
-                           ? nullptr
-                           : rivalRow(world, static_cast<int>(memberId % rivalCount(world)) + 1);
     if (!rival) return heroes;
     for (const Row& hero : rival->rows)
         if (hero.name == "Hero")
             heroes.push_back({.id = hero.number("Id"), .baseId = hero.number("BaseId"), .level = hero.number("Level")});
     return heroes;
+}
+
+}  // namespace
+
+std::vector<RivalHero> rivalHeroesOf(World& world, int64_t memberId) {
+    if (rivalCount(world) == 0 || memberId <= 0) return {};
+    return heroesOfCity(rivalRow(world, static_cast<int>(memberId % rivalCount(world)) + 1));
+}
+
+std::vector<RivalHero> rivalCityHeroes(World& world, int64_t rivalId) {
+    const int number = rivalNumber(world, rivalId);
+    return number == 0 ? std::vector<RivalHero>{} : heroesOfCity(rivalRow(world, number));
 }
 
 bool judgesRaids(BattleKind kind, RaidJudge judgeOfMode) {
