@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "App/GameLogic.h"
-#include "App/Settings.h"
 #include "Bench/Report.h"
 #include "Engine/Runtime.h"
 #include "Model/Player.h"
@@ -38,7 +37,6 @@ bool Running() {
 TEST(Bench, SandTable) {
     InNewProcess(Prepare);
     InNewProcess([] {
-        Settings().sandTableOpen = true;
         Driver game({.width = 1280, .height = 720});
         game.enterCity();
         const auto drawn = [&game] {

@@ -7,8 +7,6 @@
 
 struct BuildSettings {
     bool halvexEdition = false;  // the regional edition
-    // The city's gate to the sand table. It stays shut until the table's screens are there.
-    bool sandTableOpen = false;
     int editionId = 1001;
     // Binds the chat panel's switches between typing and recording a voice clip, which otherwise stay disabled.
     bool chatVoiceMode = false;

@@ -1,11 +1,8 @@
 // The way into the sand table from the city, and back to it from a sand-table battle.
 #include "App/GameLogic.h"
-#include "App/Settings.h"
 #include "Model/Player.h"
-#include "Pending/Placeholder.h"
 
 void Player::GoToPuzzle() {
-    if (!Settings().sandTableOpen) return ToastNotAvailable();
     if (!CheckBattlePower(BATTLE_POWER_OPEN_LOST_REALM, true)) return;
     GameLogic::Instance()->SetGameState(E_Game_State::SandTableMap);
 }

@@ -1,7 +1,6 @@
 // The sand table's guide, offered once the battle power opens the mode: from the gate on the city map into the table,
 // where it points at the team and sends it out.
 #include "App/GameLogic.h"
-#include "App/Settings.h"
 #include "Guide/HomeCamera.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
@@ -36,9 +35,8 @@ GuideFrameLostRealm* GuideFrameLostRealm::Instance() {
 
 GuideFrameLostRealm::GuideFrameLostRealm() : FeatureGuide(GuideSub_LostRealm) {}
 
-// Not while the gate stays shut.
 bool GuideFrameLostRealm::CheckBegin() {
-    if (!Settings().sandTableOpen || GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
+    if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
     if (!GetMainPlayer()->CheckName() || !IsPlayShow()) return false;
     Show();
     return false;  // the data step makes the guide current

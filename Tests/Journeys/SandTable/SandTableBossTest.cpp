@@ -9,7 +9,6 @@
 #include "App/CmdMgr.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
-#include "App/Settings.h"
 #include "Data/Records/SandTable.h"
 #include "Data/StaticDB_ST.h"
 #include "Model/CHeroTeamMgr.h"
@@ -54,7 +53,6 @@ uint32_t BossHp() {
 
 // Into the city, strong enough for the sand table, with the starter hero in the team; then through the gate.
 void EnterTheTable(Driver& game, Peer& peer) {
-    Settings().sandTableOpen = true;
     game.enterCity();
     peer.signal(peer.name() + " in", std::to_string(GetMainPlayer()->GetUserId()));
     game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(kPower); }, 60);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "App/GameLogic.h"
-#include "App/Settings.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "SandTable/PuzzlePlayer.h"
@@ -31,7 +30,6 @@ TEST(SandTableFightGuide, LeadsANewPlayerFromTheGateToTheTeamOnce) {
         });
         game.run(1);
     });
-    Settings().sandTableOpen = true;
     Driver game(options);
     game.enterCity();
     GuideFrameLostRealm* guide = GuideFrameLostRealm::Instance();
@@ -48,7 +46,6 @@ TEST(SandTableFightGuide, LeadsANewPlayerFromTheGateToTheTeamOnce) {
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
     game.run(5);
     EXPECT_NE(StepManager::Instance()->GetCurGuideFrame(), guide) << "once";
-    Settings().sandTableOpen = false;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/TextUtil.h"
-#include "App/Settings.h"
 #include "Data/StaticDB_ST.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/DungePlayer.h"
@@ -49,7 +48,6 @@ bool OnTheMap() {
 class SandTableFight : public testing::TestWithParam<DriverOptions> {
 protected:
     SandTableFight() {
-        Settings().sandTableOpen = true;
         game.enterCity();
         // A seasoned starter hero and a veteran beside it, who beat the first monsters.
         int veteran = 0;
@@ -68,8 +66,6 @@ protected:
         RequestSetHeroLineup(team);
         game.waitUntil([] { return CHeroTeamMgr::Instance()->GetEnableHeroTeamId() != 0; });
     }
-    ~SandTableFight() override { Settings().sandTableOpen = false; }
-
     void enter() {
         IMap& city = *HomeScene()->GetMapLayer();
         const INode* gate = city.GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "App/GameLogic.h"
-#include "App/Settings.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "SandTable/SandTableField.h"
 #include "Scene/Maps/IMap.h"
@@ -42,10 +41,7 @@ inline bool OnTheMap() {
 
 class Steps {
 public:
-    explicit Steps(Driver& game, std::string suffix) : m_game(game), m_suffix(std::move(suffix)) {
-        Settings().sandTableOpen = true;
-    }
-    ~Steps() { Settings().sandTableOpen = false; }
+    explicit Steps(Driver& game, std::string suffix) : m_game(game), m_suffix(std::move(suffix)) {}
     Steps(const Steps&) = delete;
     Steps& operator=(const Steps&) = delete;
 

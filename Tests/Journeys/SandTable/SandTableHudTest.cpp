@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "App/GameLogic.h"
-#include "App/Settings.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "SandTable/PuzzlePlayer.h"

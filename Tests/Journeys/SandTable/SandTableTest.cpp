@@ -9,7 +9,6 @@
 
 #include "App/GameLogic.h"
 #include "App/Globals.h"
-#include "App/Settings.h"
 #include "Model/Player.h"
 #include "Net/Messages/SandTable.h"
 #include "Net/NetMessage.h"
@@ -58,14 +57,11 @@ engine::Point OnScreen(int cell) {
 class SandTable : public testing::Test {
 protected:
     SandTable() {
-        Settings().sandTableOpen = true;
         game.enterCity();
         game.withAccount(
             [](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kPower); });
         game.run(1);
     }
-    ~SandTable() override { Settings().sandTableOpen = false; }
-
     // Through the gate on the city's map; the frames that the loading took.
     int enter() {
         IMap& city = *HomeScene()->GetMapLayer();
