@@ -15,6 +15,7 @@
 #include "Server/Feature.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Battle.h"
+#include "Server/Features/Gems.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/SandTable.h"
@@ -37,9 +38,10 @@ constexpr uint8_t kDefaultSpRestore = 30;  // seconds an action point, when the 
 
 enum PlotType { kStart = 0, kResource = 1, kContested = 2, kEvent = 3, kMonster = 4 };
 
-// The merchant stays this long, and offers these goods: its keys, and the chests' lesser finds.
+// The merchant stays this long, and offers these goods: its keys, and the chests' lesser finds. Among them it always
+// brings one good for gold and one for crystal, whose shortfall gems make up.
 constexpr int kShopSeconds = 300;
-enum PriceKind { kPriceRedEssence = 1, kPriceBlueEssence = 2, kPriceGems = 6 };
+enum PriceKind { kPriceRedEssence = 1, kPriceBlueEssence = 2, kPriceMoney = 4, kPriceCrystal = 5, kPriceGems = 6 };
 constexpr int kCopperKey = 71, kSilverKey = 72, kGoldKey = 73;
 struct Offer {
     int item, count, priceKind, price;
@@ -47,7 +49,10 @@ struct Offer {
 constexpr Offer kOffers[] = {{kCopperKey, 2, kPriceBlueEssence, 150}, {kSilverKey, 1, kPriceBlueEssence, 500},
                              {kGoldKey, 1, kPriceGems, 60},           {1, 3, kPriceBlueEssence, 40},
                              {17, 2, kPriceRedEssence, 15},          {86, 2, kPriceBlueEssence, 120},
-                             {18, 1, kPriceGems, 25},                {72, 2, kPriceRedEssence, 60}};
+                             {18, 1, kPriceGems, 25},                {72, 2, kPriceRedEssence, 60},
+                             {kCopperKey, 1, kPriceMoney, 40000},    {86, 3, kPriceMoney, 8000},
+                             {kSilverKey, 1, kPriceCrystal, 60000},  {1, 2, kPriceCrystal, 12000}};
+constexpr int kAlwaysPriced[] = {kPriceMoney, kPriceCrystal};
 constexpr size_t kGoods = kEventShopSlots;
 
 struct Entry {
@@ -626,12 +631,21 @@ void openShop(Account& account) {
     Shop& shop = tableOf(account).shop;
     std::vector<Offer> offers(std::begin(kOffers), std::end(kOffers));
     shop = {.endsAt = account.now() + kShopSeconds};
-    while (shop.goods.size() < kGoods && !offers.empty()) {
-        const size_t pick = account.world().random(0, static_cast<int>(offers.size()) - 1);
+    const auto take = [&](int priceKind) {
+        std::vector<size_t> fitting;
+        for (size_t index = 0; index < offers.size(); ++index)
+            if (priceKind == 0 || offers[index].priceKind == priceKind) fitting.push_back(index);
+        if (fitting.empty()) return;
+        const size_t pick = fitting[account.world().random(0, static_cast<int>(fitting.size()) - 1)];
         const Offer& offer = offers[pick];
         shop.goods.push_back({.item = offer.item, .count = offer.count, .priceKind = offer.priceKind, .price = offer.price});
         offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(pick));
-    }
+    };
+    for (const int priceKind : kAlwaysPriced) take(priceKind);
+    while (shop.goods.size() < kGoods && !offers.empty()) take(0);
+    // The slots in the order drawn, but not always the same kinds first.
+    for (size_t slot = shop.goods.size(); slot > 1; --slot)
+        std::swap(shop.goods[slot - 1], shop.goods[account.world().random(0, static_cast<int>(slot) - 1)]);
 }
 
 void askShop(Account& account, const MSG_REQUEST_SANDSHOPINFO&) {
@@ -642,32 +656,37 @@ Currency priceCurrency(int kind) {
     switch (kind) {
         case kPriceRedEssence: return Currency::RedEssence;
         case kPriceBlueEssence: return Currency::BlueEssence;
-        case 4: return Currency::Money;
-        case 5: return Currency::Crystal;
+        case kPriceMoney: return Currency::Money;
+        case kPriceCrystal: return Currency::Crystal;
         default: return Currency::Credit;
     }
 }
 
-// A slot of the merchant's, at its count times its unit price. The goods are restated either way, so that a slot
-// that the game marked sold on its own comes back when the purchase is refused.
+// A slot of the merchant's, at its count times its unit price; gems make up for missing gold or crystal, at the price
+// that the game's spend dialog showed. The goods are restated either way, so that a slot that the game marked sold on
+// its own comes back when the purchase is refused.
 void buyGood(Account& account, const MSG_REQUEST_RANDOMSHOPBUYITEM& request) {
     Shop& shop = tableOf(account).shop;
     Good* good = shopOpen(account) && request.slot >= 0 && request.slot < std::ssize(shop.goods)
                      ? &shop.goods[request.slot]
                      : nullptr;
     const bool priced = good && (good->priceKind == kPriceRedEssence || good->priceKind == kPriceBlueEssence ||
-                                 good->priceKind == 4 || good->priceKind == 5 || good->priceKind == kPriceGems);
+                                 good->priceKind == kPriceMoney || good->priceKind == kPriceCrystal ||
+                                 good->priceKind == kPriceGems);
     if (!good || good->bought || !priced) {
         account.noteRefusal(MSG_RESP_UPDATERANDOMSHOPINFO::kId, "no such good on sale");
         return account.send(shopGoods(account));
     }
-    if (itemCount(account, good->item) + good->count > kLargestBalance ||
-        !spend(account, priceCurrency(good->priceKind), static_cast<int64_t>(good->price) * good->count)) {
+    const Price price{priceCurrency(good->priceKind), static_cast<int64_t>(good->price) * good->count};
+    const int held = balance(account, price.currency);
+    const int gems = balance(account, Currency::Credit);
+    if (itemCount(account, good->item) + good->count > kLargestBalance || !pay(account, price, true)) {
         account.noteRefusal(MSG_RESP_UPDATERANDOMSHOPINFO::kId, "too little to pay for it");
         return account.send(shopGoods(account));
     }
     if (!giveItems(account, {{good->item, good->count}})) {
-        earn(account, priceCurrency(good->priceKind), static_cast<int64_t>(good->price) * good->count);
+        earn(account, price.currency, held - balance(account, price.currency));
+        earn(account, Currency::Credit, gems - balance(account, Currency::Credit));
         account.noteRefusal(MSG_RESP_UPDATERANDOMSHOPINFO::kId, "the bag has no room");
         return account.send(shopGoods(account));
     }

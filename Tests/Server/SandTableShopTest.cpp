@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Net/Messages/SandTable.h"
+#include "Server/Features/Gems.h"
 #include "Support/AccountTest.h"
 
 namespace server {
@@ -55,6 +56,39 @@ TEST_F(ServerSandTableShop, TheMerchantComesAfterTheChestWithItsGoodsBeforeTheNe
     const auto info = ask<MSG_RESP_SANDSHOPINFO>(MSG_REQUEST_SANDSHOPINFO{});
     EXPECT_GT(info.endTime, 0u);
     EXPECT_EQ(info.goods[0].itemId, goods.slots[0].itemId);
+}
+
+// Gold and crystal that the player lacks are made up with gems, at the price the spend dialog shows, or nothing is
+// bought.
+TEST_F(ServerSandTableShop, TheMerchantTakesGoldAndCrystalAndGemsMakeUpTheShortfall) {
+    meetTheMerchant();
+    struct Case {
+        Currency currency;
+        uint16_t priceKind;
+    };
+    for (const Case c : {Case{Currency::Money, 4}, Case{Currency::Crystal, 5}}) {
+        const int slot = slotPricedIn(c.priceKind);
+        ASSERT_GE(slot, 0) << "the merchant always brings a good for each";
+        const EventShopSlot good = goods.slots[slot];
+        const int price = good.price * good.count;
+        const int short_ = price / 4;
+        const int gems = with([&](Account&) { return gemsForResource(short_); });
+        ASSERT_GT(gems, 0);
+
+        // Too few gems for the shortfall: nothing changes hands.
+        setBalanceOf(c.currency, price - short_);
+        setBalanceOf(Currency::Credit, gems - 1);
+        const int held = this->held(good.itemId);
+        EXPECT_EQ(ask<MSG_RESP_UPDATERANDOMSHOPINFO>(MSG_REQUEST_RANDOMSHOPBUYITEM{.slot = slot}).slots[slot].bought, 0);
+        EXPECT_EQ(balanceOf(c.currency), price - short_);
+        EXPECT_EQ(this->held(good.itemId), held);
+
+        setBalanceOf(Currency::Credit, gems + 10);
+        EXPECT_EQ(ask<MSG_RESP_UPDATERANDOMSHOPINFO>(MSG_REQUEST_RANDOMSHOPBUYITEM{.slot = slot}).slots[slot].bought, 1);
+        EXPECT_EQ(balanceOf(c.currency), 0);
+        EXPECT_EQ(balanceOf(Currency::Credit), 10);
+        EXPECT_EQ(this->held(good.itemId), held + good.count);
+    }
 }
 
 TEST_F(ServerSandTableShop, AGoodIsSoldOnceForItsCountTimesItsPriceAndOnlyWhileTheMerchantStays) {

@@ -12,9 +12,11 @@
 #include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "UI/SandTable/ST_EventShopFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
 #include "UI/SandTable/ST_StreasureChestFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -23,6 +25,7 @@ using sandtable::Table;
 
 constexpr const char* kBoxes[] = {"OneCanvas", "TwoCanvas", "ThreeCanvas"};
 constexpr int kBlueEssencePrice = 2;
+constexpr int kGoldPrice = 4;
 
 // The Trading Post holds the bag that the chest's and the merchant's goods go to.
 class SandTableShop : public testing::TestWithParam<DriverOptions> {
@@ -125,6 +128,40 @@ TEST_P(SandTableShop, AChestIsOpenedBoxByBoxAndTheMerchantSellsItsGoodsAsTheServ
     EXPECT_EQ(GetMainPlayer()->GetBlueEssence(), essence - price);
     expectBagAsOnServer(item);
     game.screenshot(steps.shot("sandtable_shop_bought"));
+
+    // A good for gold, with too little gold: the spend dialog prices the shortfall in gems, and the server takes both.
+    int gold = -1;
+    for (int index = 0; index < goods.count; ++index)
+        if (goods.slots[index].priceKind == kGoldPrice) gold = index;
+    ASSERT_GE(gold, 0) << "the merchant always sells for gold";
+    const int goldPrice = goods.slots[gold].price * goods.slots[gold].count;
+    game.withAccount([goldPrice](server::Account& account) {
+        server::setBalance(account, Currency::Money, goldPrice / 2);
+        server::setBalance(account, Currency::Credit, 500);
+    });
+    game.run(1);
+    game.tap(Controls(list->Data(gold / 2)).Find(gold % 2 == 0 ? "ItemCanvas_2" : "ItemCanvas_1"));
+    game.run(0.5);
+    EXPECT_EQ(Controls(ST_EventShopFrame::m_pThis->GetFrame()).Find<D_Label>("CanvasPop.ComfirmBtn.NumLabel")->GetColor(), engine::kRed)
+        << "too little gold";
+    game.tap(ST_EventShopFrame::m_pThis, "CanvasPop.ComfirmBtn");
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); }, 10);
+    game.run(0.5);
+    game.screenshot(steps.shot("sandtable_shop_gold_short"));
+    game.tap(PayAlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+    game.waitUntil([&goods, gold] { return goods.slots[gold].bought == 1; }, 10);
+    game.run(1.5);
+    int money = -1;
+    int gems = -1;
+    game.withAccount([&](server::Account& account) {
+        money = server::balance(account, Currency::Money);
+        gems = server::balance(account, Currency::Credit);
+    });
+    EXPECT_EQ(money, 0);
+    EXPECT_LT(gems, 500);
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), money);
+    EXPECT_EQ(GetMainPlayer()->GetCredit(), gems);
+    expectBagAsOnServer(goods.slots[gold].itemId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SandTableShop,
