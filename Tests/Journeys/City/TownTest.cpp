@@ -269,16 +269,21 @@ TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
     EXPECT_NE(Driver::toast().find("4000"), std::string::npos) << Driver::toast();
 }
 
-TEST_F(Town, TheSandTableGateStaysClosedEvenToAStrongPlayer) {
-    GetMainPlayer()->SetBattlePower(900'000);
+// The gate lets in a player of the sand table's battle power, and tells a weaker one what it takes.
+TEST_F(Town, TheSandTableGateOpensToAPlayerStrongEnough) {
     const INode* gate = Map().GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));
     Map().CameraMoveTo(static_cast<int>(gate->getPositionX()), static_cast<int>(gate->getPositionY()), 0);
     game.run(0.2);
+    GetMainPlayer()->SetBattlePower(BATTLE_POWER_OPEN_LOST_REALM - 1);
     game.tapAt(gate->convertToWorldSpace({}));
     game.run(0.5);
-    EXPECT_EQ(Driver::toast(), "Not available yet");
+    EXPECT_NE(Driver::toast().find(std::to_string(BATTLE_POWER_OPEN_LOST_REALM)), std::string::npos) << Driver::toast();
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
     EXPECT_TRUE(IsShown(GameFrame::Instance())) << "the city's HUD stays";
+
+    GetMainPlayer()->SetBattlePower(BATTLE_POWER_OPEN_LOST_REALM);
+    game.tapAt(gate->convertToWorldSpace({}));
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::SandTableMap; }, 30);
 }
 
 TEST_F(Town, AnUpgradeIsOfferedOnlyWhenItsConditionsAreMet) {
