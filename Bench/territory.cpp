@@ -92,24 +92,23 @@ private:
 constexpr int kArmies = 30;
 constexpr int kEmberWardens = 1;
 constexpr int kFrames = 600;
-constexpr int64_t kLaterLife = 120;  // seconds, more than the first life plays
+// Each life of the game starts this many seconds after the one before, more than a life plays, so that the server's
+// clock never goes back into the war's preparation, which would settle the war. The benches share one server.
+constexpr int64_t kLifeApart = 120;
 constexpr int kWatchedBouts = 10;
 constexpr int kMostFightFrames = 30 * 60 * 20;  // twenty minutes of the game's clock
 constexpr int kZoomEvery = 40;  // frames
 
-DriverOptions Options() {
-    return {
-        .width = 1280, .height = 720, .editServer = [](server::Options& server) { server.territorySeason.signUp = 1; }};
+// The `life`th life of the game on the benches' server.
+DriverOptions Options(int life) {
+    return {.width = 1280,
+            .height = 720,
+            .secondsLater = life * kLifeApart,
+            .editServer = [](server::Options& server) { server.territorySeason.signUp = 1; }};
 }
 
-// A later life of the game, whose clock goes on from the first one's rather than back to the war's preparation.
-DriverOptions Later(DriverOptions options) {
-    options.secondsLater = kLaterLife;
-    return options;
-}
-
-void JoinAGuild() {
-    Driver game(Options());
+void JoinAGuild(int life) {
+    Driver game(Options(life));
     game.enterCity();
     RequestJoinConsortia(kEmberWardens);
     game.waitUntil([] { return GetMainPlayer()->HasConsortia(); });
@@ -123,9 +122,9 @@ void March(FortfiedPointView& view, int team, int from, int to) {
 }  // namespace
 
 TEST(Bench, TerritoryMapFrames) {
-    InNewProcess(JoinAGuild);
+    InNewProcess([] { JoinAGuild(0); });
     InNewProcess([] {
-        Driver game(Options());
+        Driver game(Options(1));
         game.enterCity();
         game.run(2);
         GetMainPlayer()->RequestJvdianPrepareMsg();
@@ -224,9 +223,9 @@ TEST(Bench, TerritoryBoutOnTheServer) {
 // Two rival guilds fight for a stronghold, their members' teams one after another, and the player watches every bout
 // on the battle screen to the report.
 TEST(Bench, TerritoryFightFrames) {
-    InNewProcess(JoinAGuild);
+    InNewProcess([] { JoinAGuild(2); });
     InNewProcess([] {
-        Driver game(Later(Options()));
+        Driver game(Options(3));
         game.enterCity();
         game.run(2);
         int node = 0;

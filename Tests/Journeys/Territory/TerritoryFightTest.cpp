@@ -8,6 +8,7 @@
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Battle/Bout/StrongholdBout.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Competition.h"
 #include "Data/StaticDB.h"
@@ -196,6 +197,8 @@ void MarchAndWatch(const DriverOptions& options) {
     game.waitUntil([] { return JuDianBattleFrame::m_pThis->GetStatus() == JuDianBattle; }, 30);
     game.waitUntil([] { return JuDianBattleFrame::m_pThis->GetStrikesShown() > 3; }, 30);
     game.screenshot("territory_fight_bout_" + shots);
+    EXPECT_EQ(SceneBattleProcessor::Instance()->GetGameState(), E_Game_State::None)
+        << "the field shows the decided bout alone: no battle simulation runs beside it";
 
     // The bout as the game decided it from the same heroes and seed is the server's: the attackers' life left is
     // what the server keeps of the team, and so is the winner.
