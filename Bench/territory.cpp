@@ -20,6 +20,7 @@
 #include "Server/Features/TerritoryWar.h"
 #include "Server/Server.h"
 #include "Support/Driver.h"
+#include "Support/Paths.h"
 #include "Support/WireClient.h"
 #include "UI/Guild/JuDianBattleFrame.h"
 #include "UI/Guild/JuDianBattleReportFrame.h"
@@ -193,7 +194,10 @@ TEST(Bench, TerritoryRoutes) {
 }
 
 TEST(Bench, TerritoryBoutOnTheServer) {
-    server::Server server(LocalServerOptions());
+    // A world of its own, apart from the one that the games of the other benches play in.
+    server::Options options = LocalServerOptions();
+    options.data = ScratchDir() / "bouts";
+    server::Server server(std::move(options));
     WireClient guest{server};  // the world founds its guilds for the first player
     guest.logInAsGuest();
     guest.settle();
