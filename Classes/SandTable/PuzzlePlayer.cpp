@@ -28,6 +28,7 @@
 #include "UI/Hero/HeroFrame.h"
 #include "UI/SandTable/STAlertFrame.h"
 #include "UI/SandTable/STL_SrResBuildFrame.h"
+#include "UI/SandTable/STLoadingFrame.h"
 #include "UI/SandTable/STMainFrame.h"
 #include "UI/SandTable/ST_BossFrame.h"
 #include "UI/SandTable/ST_EventShopFrame.h"
@@ -140,9 +141,13 @@ void PuzzlePlayer::Update(float dt) {
             _initLoad();
             m_loadScheduled = true;
             schedule(&PuzzlePlayer::_loadGame);
+            STLoadingFrame::Instance()->Show();
+            _showLoadProgress();
             break;
         case kLoading:
-            if (_updateLoading()) {
+            if (!_updateLoading()) {
+                _showLoadProgress();
+            } else {
                 _loadComplete();
                 if (std::exchange(m_loadScheduled, false)) unschedule(&PuzzlePlayer::_loadGame);
                 m_nState = kRunning;
@@ -159,6 +164,12 @@ void PuzzlePlayer::Update(float dt) {
     TickIfShown(ST_StreasureChestFrame::m_pThis, dt);
     TickIfShown(ST_BossFrame::m_pThis, dt);
     TickIfShown(ST_EventShopFrame::m_pThis, dt);
+}
+
+// The steps done over those done and still to come, the end marker among them.
+void PuzzlePlayer::_showLoadProgress() const {
+    const auto done = static_cast<int>(m_stepsRun.size());
+    if (STLoadingFrame::m_pThis) STLoadingFrame::m_pThis->SetProgress(done, done + static_cast<int>(m_loadSteps.size()));
 }
 
 void PuzzlePlayer::_loadGame(float) {
@@ -363,6 +374,7 @@ void PuzzlePlayer::_updateRegionInfo() {
 }
 
 void PuzzlePlayer::_loadComplete() {
+    if (STLoadingFrame::m_pThis) STLoadingFrame::m_pThis->Close(false);
     GameAIManager::Instance()->setCurrHome(nullptr);
     if (IMap* map = Map(); map && Scene()) {
         const engine::Point at = Scene()->GetCellPosition(m_nHeroCellId);
@@ -471,6 +483,7 @@ void PuzzlePlayer::OnEnterBackground() {
 void PuzzlePlayer::OnExit() {
     if (m_nState == kIdle) return;
     if (std::exchange(m_loadScheduled, false)) unschedule(&PuzzlePlayer::_loadGame);
+    if (STLoadingFrame::m_pThis) STLoadingFrame::m_pThis->Close(false);
     m_selected = nullptr;
     m_nState = kIdle;
     m_backgroundScheduled = true;

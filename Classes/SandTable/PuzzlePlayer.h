@@ -230,6 +230,7 @@ private:
     void _initLoad();
     void _loadGame(float dt);
     bool _updateLoading();
+    void _showLoadProgress() const;
     void _registerReLoad(E_Puzzle_LoadSetup step);
     bool _checkLoadStep(E_Puzzle_LoadSetup step) const;
     bool _stepHasRun(E_Puzzle_LoadSetup step) const;

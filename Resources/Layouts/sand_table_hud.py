@@ -131,6 +131,16 @@ form("SandTableAlert.xml", 700, 440,
                 w=140), touch=True, Zoom=1, size=(220, 64), bottom=4))
 
 
+# ---- The loading: a plaque low over the bare table, whose bar fills step by step
+
+layout("STLoading.xml",
+       canvas("LoadCanvas", skinned(None, plaque, left=0, right=0, top=0, bottom=0),
+              label("TitleLabel", "heading", sample="Laying out the sand table", h=36, left=24, right=24, top=14),
+              bar("Pro", "green", h=26, left=30, right=30, bottom=22),
+              label("Label", "number", sample="6/11", h=28, left=30, right=30, bottom=21), size=(520, 110), bottom=120),
+       mirror=True)
+
+
 # ---- An event field and a held field
 
 form("STL_EventInfo.xml", 560, 420, canvas("CanvasMain",

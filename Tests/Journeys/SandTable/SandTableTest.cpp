@@ -1,11 +1,12 @@
-// The sand table, entered through the city's gate (opened by its setting, as it stays shut for players until the
-// table's screens are there): the board loads a step a frame and the hero team stands on its cell; home and back
+// The sand table, entered through the city's gate: the board loads a step a frame under a bar that follows the steps,
+// and the hero team stands on its cell; home and back
 // again keeps everything; a tapped field gets its way drawn, the team walks it a point a step and the fields that the
 // points reach come up ring by ring; producing fields, events with their keys, the chest and the level-up play; and
 // a change of language inside the table.
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -25,6 +26,7 @@
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "UI/SandTable/STLoadingFrame.h"
 #include "UI/SandTable/ST_BossFrame.h"
 
 namespace {
@@ -76,11 +78,19 @@ protected:
         }
         game.waitUntil([] { return PuzzlePlayer::Existing() && Table().GetState() == PuzzlePlayer::kLoading; });
         int frames = 0;
+        loading.clear();
         while (!Running() && frames < 600) {
+            if (IsShown(STLoadingFrame::m_pThis)) {
+                const std::string shown = Driver::text(STLoadingFrame::m_pThis, "LoadCanvas.Label");
+                if (loading.empty() || loading.back() != shown) loading.push_back(shown);
+                if (frames == 5 && !m_loadingShot) game.screenshot("sandtable_loading");
+                m_loadingShot |= frames == 5;
+            }
             game.frame();
             ++frames;
         }
         EXPECT_TRUE(Running());
+        EXPECT_FALSE(IsShown(STLoadingFrame::m_pThis)) << "the bar goes with the loading";
         reveal.clear();
         for (int frame = 0; frame < 90; ++frame) {
             game.frame();
@@ -93,13 +103,22 @@ protected:
         game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
     }
     Driver game;
-    std::vector<int> reveal;  // the reachable fields at each frame after the loading
+    std::vector<int> reveal;          // the reachable fields at each frame after the loading
+    std::vector<std::string> loading;  // what the loading's bar said, as it changed
     bool m_named = false;
+    bool m_loadingShot = false;
 };
 
 TEST_F(SandTable, LoadsStepByStepStandsTheTeamOnItsCellAndKeepsEverythingAfterAVisitHome) {
     const int frames = enter();
     EXPECT_GE(frames, 10) << "eleven steps, one a frame";
+    ASSERT_GE(loading.size(), 5u) << "the bar moves on step by step";
+    EXPECT_EQ(loading.front().substr(0, 2), "0/");
+    int done = 0;
+    int total = 0;
+    ASSERT_EQ(std::sscanf(loading.back().c_str(), "%d/%d", &done, &total), 2);
+    EXPECT_EQ(done + 1, total) << "the end marker is the last step";
+    EXPECT_GE(total, 11);
     game.screenshot("sandtable_entered");
     EXPECT_EQ(Table().GetLevel(), 1);
     EXPECT_EQ(Table().GetFields().size(), 9u) << "the first ring around the start";
