@@ -21,6 +21,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/RoomInvitations.h"
+#include "Server/Features/TeamDefendBuildings.h"
 #include "Server/Features/TeamDefendRooms.h"
 #include "Server/Features/Wallet.h"
 
@@ -122,7 +123,7 @@ void catchUpEntries(Account& account) {
 
 // What the server keeps of a layout that a player sends: the mode's buildings on the member's ground, within their
 // numbers; each hero seat with a hero that the player owns, once, completed with the hero's details; each tower with
-// the owned heroes bound to it and their bind levels; every kind at level 1, as nothing upgrades them here.
+// the owned heroes bound to it and their bind levels; every kind at the level that the player raised it to.
 TeamDefendBuilding completed(Account& account, const TeamDefendBuilding& sent) {
     World& world = account.world();
     const std::map<int, int> limits = limitsOf(world);
@@ -175,7 +176,8 @@ TeamDefendBuilding completed(Account& account, const TeamDefendBuilding& sent) {
     int pairs = 0;
     for (const auto& [baseId, number] : used)
         if (number > 0 && pairs < kLevelPairs)
-            layout.levels[pairs++] = {.baseId = static_cast<uint8_t>(baseId), .level = 1};
+            layout.levels[pairs++] = {.baseId = static_cast<uint8_t>(baseId),
+                                      .level = static_cast<uint8_t>(std::min(teamDefendLevel(account, baseId), UINT8_MAX))};
     return layout;
 }
 

@@ -9,8 +9,10 @@
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/TeamDefend.h"
 #include "Server/Features/Friends.h"
+#include "Server/Features/Gems.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
 #include "Support/AccountTest.h"
 
 namespace server {
@@ -264,6 +266,52 @@ TEST_F(ServerTeamDefendRooms, AMasterWhoLeavesHandsTheRoomOnAndADroppedMemberIsS
     otherLink.reset();
     pass(121);
     EXPECT_EQ(player.await<MSG_RESP_TEAMDEFENDEXITROOM>().userId, gone);
+}
+
+TEST_F(ServerTeamDefendRooms, TheModesKindsAreRaisedOneAtATimeForTheirPriceAndLayoutsStandAtTheirLevels) {
+    onAccount(player.userId, [](Account& account) {
+        for (const Currency currency : {Currency::Money, Currency::Crystal, Currency::Honor, Currency::Credit})
+            setBalance(account, currency, 1'000'000);
+    });
+    const auto balances = [&] {
+        std::vector<int> held;
+        onAccount(player.userId, [&](Account& account) {
+            for (const Currency currency : {Currency::Money, Currency::Crystal, Currency::Honor, Currency::Credit})
+                held.push_back(balance(account, currency));
+        });
+        return held;
+    };
+    const auto raise = [&](uint8_t baseId) {
+        return ask<MSG_RESP_TEAMDEFENDBUILDINGLEVELUP>(MSG_REQUEST_TEAMDEFENDBUILDINGLEVELUP{.baseId = baseId});
+    };
+    const std::vector<int> before = balances();
+    const auto started = raise(kBallista);
+    ASSERT_EQ(started.result, 0);
+    EXPECT_GT(started.seconds, 0u);
+    const std::vector<int> paid = balances();
+    for (int currency = 0; currency < 3; ++currency) EXPECT_LT(paid[currency], before[currency]) << "gold, crystal, honour";
+    EXPECT_NE(raise(kRallyPost).result, 0) << "one kind at a time";
+    EXPECT_NE(raise(kKeep).result, 0) << "not one of the mode's kinds";
+
+    player.inbox.clear();
+    pass(started.seconds);
+    const auto done = player.await<MSG_RESP_TEAMDEFENDBUILDINGLEVELUPCOMPLETE>();
+    EXPECT_EQ(done.baseId, kBallista);
+    EXPECT_EQ(done.level, 2);
+    const auto created = create();
+    ASSERT_EQ(created.result, kDefendOk);
+    const auto ballista = std::ranges::find(created.layout.levels, kBallista, &TeamDefendLevel::baseId);
+    ASSERT_NE(ballista, std::end(created.layout.levels));
+    EXPECT_EQ(ballista->level, 2) << "the room's layout stands at the raised level";
+
+    const auto second = raise(kBallista);
+    ASSERT_EQ(second.result, 0);
+    const auto bought = ask<MSG_RESP_TEAMDEFENDBUILDINGLEVELUPSPEEDUP>(MSG_REQUEST_TEAMDEFENDBUILDINGLEVELUPSPEEDUP{});
+    EXPECT_EQ(bought.result, 0);
+    EXPECT_EQ(bought.level, 3) << "gems finish it at once";
+    EXPECT_EQ(balances()[3], before[3] - gemsForTime(second.seconds)) << "the gems for the time left";
+    EXPECT_NE(ask<MSG_RESP_TEAMDEFENDBUILDINGLEVELUPSPEEDUP>(MSG_REQUEST_TEAMDEFENDBUILDINGLEVELUPSPEEDUP{}).result, 0)
+        << "nothing left to finish";
 }
 
 // ---- Invitations and the room's chat

@@ -198,6 +198,10 @@ BuildUpgradeFrame* BuildUpgradeFrame::Instance() {
 
 BuildUpgradeFrame::BuildUpgradeFrame() : FormBase("buildUpgrade.xml", {.centered = true, .mutex = true}) {}
 
+bool BuildUpgradeFrame::IsMutex() const {
+    return FormBase::IsMutex() && !InTeamDefendEditor();
+}
+
 void BuildUpgradeFrame::Show(Building* building, bool upgrade) {
     m_building = building;
     m_upgrade = upgrade;

@@ -20,6 +20,8 @@ public:
     void Reflash(int buildingId);
     void ReflashByBaseId(int baseId);
     void Update(float dt);
+    // Over the team defence's layout editor it takes the place of no other screen: the editor stays beneath it.
+    bool IsMutex() const override;
 
 private:
     void _initUI() override;

@@ -12,10 +12,12 @@
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Power.h"
+#include "Server/Features/Wallet.h"
 #include "Server/Options.h"
 #include "Support/Driver.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Battle/TeamDungeonBattleReportFrame.h"
+#include "UI/City/BuildUpgradeFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -58,13 +60,19 @@ void OpenTheTeamDefence(Driver& game) {
     game.run(0.5);
 }
 
-D_Control* PaletteItem(int baseId) {
+D_Control* PaletteRow(int baseId) {
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(TeamDefendFrame::m_pThis, kPalette));
     for (int row = 0; list && row < list->Count(); ++row) {
-        D_Control* item = Controls(static_cast<D_Control*>(list->Data(row))).Find("ItemCanvas");
-        if (item && item->getTag() == baseId) return item;
+        auto* item = static_cast<D_Control*>(list->Data(row));
+        const D_Control* canvas = Controls(item).FindOptional("ItemCanvas");
+        if (canvas && canvas->getTag() == baseId) return item;
     }
     return nullptr;
+}
+
+D_Control* PaletteItem(int baseId) {
+    D_Control* row = PaletteRow(baseId);
+    return row ? Controls(row).Find("ItemCanvas") : nullptr;
 }
 
 int Placed(int baseId) {
@@ -104,6 +112,31 @@ TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) 
         EXPECT_EQ(Placed(kRallyPost), 1);
         EXPECT_EQ(Placed(kBallista), 2);
         game.screenshot("team_defend_editor_" + suffix);
+
+        // The ballista is raised a level, priced by the mode's own table, apart from the city's towers.
+        game.withAccount([](server::Account& account) {
+            for (const Currency currency : {Currency::Money, Currency::Crystal, Currency::Honor}) {
+                server::setBalance(account, currency, 1'000'000);
+                server::restateBalance(account, currency);
+            }
+        });
+        game.run(0.5);
+        game.tap(Controls(PaletteRow(kBallista)).Find("LvlUpImg"));
+        game.waitUntil([] { return IsShown(g_pBuildUpgradeFrame); });
+        game.run(0.5);
+        game.screenshot("team_defend_upgrade_" + suffix);
+        game.tap(g_pBuildUpgradeFrame, "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade.TeamDefendUpgradeBtn");
+        game.waitUntil([] {
+            const Building* upgrading = TeamDefendFrame::Instance()->GetUpgradeBuilding();
+            return upgrading && upgrading->GetBaseID() == kBallista;
+        });
+        EXPECT_LT(GetMainPlayer()->GetMoney(), 1'000'000u) << "paid";
+        game.tap(g_pBuildUpgradeFrame, "CloseImg");
+        game.waitUntil([] { return !IsShown(g_pBuildUpgradeFrame); });
+        game.run(0.5);
+        if (!Driver::find(screen, "EditCanvas.CanvasBuild")->isVisible()) game.tap(screen, "EditCanvas.BuildCanvas");
+        game.run(0.5);
+        EXPECT_TRUE(Controls(PaletteRow(kBallista)).Find("ProLvl")->isVisible()) << "the palette shows the work";
         game.tap(screen, "EditCanvas.TopCanvas.IsDefaultCanvas");
         game.run(0.5);
         EXPECT_TRUE(Driver::find(screen, "EditCanvas.TopCanvas.IsDefaultCanvas.TickImg")->isVisible());
