@@ -18,6 +18,22 @@ constexpr float toDegrees(float radians) {
     return radians * (180 / kPi);
 }
 
+// The sine and cosine of an angle in degrees, exact at every quarter turn: a node turned or mirrored by half a turn
+// stays upright, with no sliver of shear from rounding pi.
+struct Turn {
+    float sin = 0;
+    float cos = 1;
+};
+inline Turn turnOf(float degrees) {
+    const float quarters = degrees / 90;
+    if (quarters == std::floor(quarters) && std::abs(quarters) < 1e6f) {
+        constexpr Turn kQuarterTurns[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+        return kQuarterTurns[static_cast<int>(std::fmod(quarters, 4.0f) + 4) % 4];
+    }
+    const float radians = toRadians(degrees);
+    return {std::sin(radians), std::cos(radians)};
+}
+
 struct Point {
     float x = 0;
     float y = 0;

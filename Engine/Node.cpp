@@ -279,9 +279,9 @@ const Transform& Node::nodeToParent() const {
 void Node::updateTransform() const {
     Transform shape{m_scale.x, 0, 0, m_scale.y};
     if (m_rotation != Point()) {
-        const float x = toRadians(m_rotation.x);
-        const float y = toRadians(m_rotation.y);
-        shape = Transform{std::cos(y), -std::sin(y), std::sin(x), std::cos(x)} * shape;
+        const Turn x = turnOf(m_rotation.x);
+        const Turn y = turnOf(m_rotation.y);
+        shape = Transform{y.cos, -y.sin, x.sin, x.cos} * shape;
     }
     if (m_skew != Point()) {
         shape = shape * Transform{1, std::tan(toRadians(m_skew.y)), std::tan(toRadians(m_skew.x)), 1};

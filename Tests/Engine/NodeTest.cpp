@@ -69,6 +69,25 @@ TEST_F(NodeTest, PlacesItsContent) {
     }
 }
 
+// A quarter turn, or half a turn about either axis as a mirror is made, leaves the node exactly upright: a sliver of
+// shear would keep it from counting as an upright picture, which hides what lies beneath and is cut cleanly.
+TEST_F(NodeTest, QuarterTurnsAreExact) {
+    for (const float degrees : {90.0f, 180.0f, 270.0f, -90.0f, -180.0f, 360.0f, 540.0f}) {
+        SCOPED_TRACE(degrees);
+        Node* node = add();
+        node->setRotationY(degrees);
+        const Transform& y = node->nodeToParent();
+        EXPECT_TRUE(y.b == 0 || std::abs(y.b) == 1) << y.b;
+        EXPECT_TRUE(y.a == 0 || std::abs(y.a) == 1) << y.a;
+        node->setRotation(degrees);
+        const Transform& both = node->nodeToParent();
+        for (const float entry : {both.a, both.b, both.c, both.d}) EXPECT_TRUE(entry == 0 || std::abs(entry) == 1);
+    }
+    const Turn third = turnOf(30);
+    EXPECT_NEAR(third.sin, 0.5f, 1e-6f);
+    EXPECT_NEAR(third.cos, std::sqrt(3.0f) / 2, 1e-6f);
+}
+
 TEST_F(NodeTest, DrawsByDepthThenAttachOrder) {
     struct Marker : Node {
         Marker(std::string& out, char name) : out(out), name(name) {}
