@@ -79,11 +79,15 @@ Rect Label::getDrawnArea() const {
 void Label::draw(Renderer& renderer) {
     if (!renderer.drawsPixels() || getLineCount() == 0) return;
     const Size box = boxSize();
-    if (!m_texture) m_texture = makeRef<Texture>(m_layout->paint(box, m_horizontal, m_vertical));
+    if (!m_texture) {
+        m_texture = makeRef<Texture>(m_layout->paint(box, m_horizontal, m_vertical));
+        // A text's box is mostly clear: only the part around its strokes is filled.
+        m_texture->traceOutline();
+    }
 
     const Size picture = m_texture->getSize();
     const Point corner(-m_layout->margin(), box.height + m_layout->margin() - picture.height);
-    renderer.drawQuad({.texture = m_texture, .blend = getBlendFunc()},
+    renderer.drawPicture({.texture = m_texture, .blend = getBlendFunc()},
                       {snappedToPixels(corner, renderer.getTransform()), picture}, m_texture->getBounds(),
                       vertexColor());
 }

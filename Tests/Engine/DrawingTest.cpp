@@ -572,6 +572,21 @@ TEST_F(TextTest, ASignAfterALeftToRightMarkStaysInFront) {
     EXPECT_EQ(inkRuns("\u200E-1200"), inFront);
 }
 
+TEST_F(TextTest, FillsOnlyAroundItsStrokes) {
+    const std::vector<std::pair<int, int>> wide = inkRuns("Hi", {190, 60});
+    ASSERT_FALSE(wide.empty());
+    DrawStats::setCounting(true);
+    DrawStats::reset();
+    Runtime::capture();
+    DrawStats::setCounting(false);
+    double text = 0;
+    for (const auto& entry : DrawStats::byTexture()) {
+        if (entry.texture == "(made in code)") text += entry.tally.pixels;
+    }
+    EXPECT_GT(text, 0);
+    EXPECT_LT(text, 0.4 * 190 * 60) << "the clear rest of the box";
+}
+
 TEST_F(TextTest, AlignsInItsBox) {
     EXPECT_LT(inkRuns("H", {150, 0}, HAlign::Left).front().first, 6);
     EXPECT_GT(inkRuns("H", {150, 0}, HAlign::Right).back().second, 144);
