@@ -282,16 +282,6 @@ void Device::flush() {
     m_batchTexture.reset();
 }
 
-void Device::drawBatch() {
-    const Shader& shader = m_material.shader ? *m_material.shader : *m_standardShader;
-    useShader(shader);
-    bindTexture(*m_batchTexture);
-    applyBlend(shader);
-    if (FillCounter::instance().counting) countFill();
-    glBufferData(GL_ARRAY_BUFFER, m_quadCount * sizeof(Quad), m_quads.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quadCount * kQuadTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
-}
-
 // Only the outermost pass on the screen: one into a texture is drawn at once, as what follows may draw that texture.
 bool Device::notesDown() const {
     return m_surfaces.size() == 1 && m_surfaces.back().screen;
@@ -462,6 +452,22 @@ int cutAround(const Rect& box, const Rect& hole, std::array<Rect, 4>& parts) {
     return count;
 }
 
+// Where an upright quad shows the opaque core of its texture, on the screen: empty where it shows none of it.
+Rect coreOnScreen(const Upright& upright, const Texture& texture) {
+    const Rect& core = texture.getOpaqueCore();
+    if (core.isEmpty() || upright.u0 == upright.u1 || upright.v0 == upright.v1) return {};
+    const Size size = texture.getSize();
+    const auto xAt = [&](float u) {
+        return upright.x0 + (u - upright.u0) / (upright.u1 - upright.u0) * (upright.x1 - upright.x0);
+    };
+    const auto yAt = [&](float v) {
+        return upright.y0 + (v - upright.v0) / (upright.v1 - upright.v0) * (upright.y1 - upright.y0);
+    };
+    const float xa = xAt(core.minX() / size.width), xb = xAt(core.maxX() / size.width);
+    const float ya = yAt(core.minY() / size.height), yb = yAt(core.maxY() / size.height);
+    return Rect(std::min(xa, xb), std::min(ya, yb), std::abs(xb - xa), std::abs(yb - ya)).intersection(upright.box());
+}
+
 constexpr float kLeastHiddenArea = 400;
 constexpr float kLeastCut = 1;
 constexpr int kMostCuts = 24;
@@ -483,25 +489,11 @@ void Device::findHiders(const Rect& area) {
         if (blend != kNormalBlend && blend != BlendFunc{BlendFunc::kSourceAlpha, BlendFunc::kOneMinusSourceAlpha}) {
             continue;
         }
-        const Rect& core = texture->getOpaqueCore();
-        const Size size = texture->getSize();
         for (size_t i = step.firstQuad; i < step.firstQuad + step.quadCount; ++i) {
             const Quad& quad = m_frame.quads[i];
             const std::optional<Upright> upright = Upright::of(quad);
             if (!upright || !isOpaque(quad)) continue;
-            // Where the core's edges lie on the screen.
-            const auto xAt = [&](float u) {
-                return upright->x0 + (u - upright->u0) / (upright->u1 - upright->u0) * (upright->x1 - upright->x0);
-            };
-            const auto yAt = [&](float v) {
-                return upright->y0 + (v - upright->v0) / (upright->v1 - upright->v0) * (upright->y1 - upright->y0);
-            };
-            if (upright->u0 == upright->u1 || upright->v0 == upright->v1) continue;
-            const float xa = xAt(core.minX() / size.width), xb = xAt(core.maxX() / size.width);
-            const float ya = yAt(core.minY() / size.height), yb = yAt(core.maxY() / size.height);
-            Rect hidden = Rect(std::min(xa, xb), std::min(ya, yb), std::abs(xb - xa), std::abs(yb - ya))
-                              .intersection(upright->box())
-                              .intersection(area);
+            Rect hidden = coreOnScreen(*upright, *texture).intersection(area);
             if (step.scissor) hidden = hidden.intersection(*step.scissor);
             if (hidden.size.width * hidden.size.height >= kLeastHiddenArea) m_hiders.push_back({index, hidden});
         }
@@ -533,6 +525,61 @@ void Device::addUnhidden(size_t step, const Quad& quad, const Rect& box, int dep
         return;
     }
     add(quad);
+}
+
+// In runs of quads that hide what lies beneath and of those that blend with it, in the batch's order. A quad that shows
+// a picture's opaque core with some of its soft edge is drawn as that core, which hides, and the frame around it.
+void Device::drawBatch() {
+    const Shader& shader = m_material.shader ? *m_material.shader : *m_standardShader;
+    useShader(shader);
+    bindTexture(*m_batchTexture);
+    const bool mayHide = blendsAsPictures(shader);
+    m_pieces.clear();
+    m_piecesHide.clear();
+    const auto drawPieces = [&] {
+        glBufferData(GL_ARRAY_BUFFER, m_pieces.size() * sizeof(Quad), m_pieces.data(), GL_STREAM_DRAW);
+        for (size_t first = 0, end = 0; first < m_pieces.size(); first = end) {
+            const bool hiding = m_piecesHide[first];
+            for (end = first + 1; end < m_pieces.size() && m_piecesHide[end] == hiding;) ++end;
+            applyBlend(!hiding);
+            const std::span<const Quad> run = std::span(m_pieces).subspan(first, end - first);
+            if (FillCounter::instance().counting) countFill(run);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.size() * kQuadTriangles.size()), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(first * kQuadTriangles.size() * sizeof(GLushort)));
+        }
+        m_pieces.clear();
+        m_piecesHide.clear();
+    };
+    const auto add = [&](const Quad& quad, bool hides) {
+        if (m_pieces.size() == kMaxQuads) drawPieces();
+        m_pieces.push_back(quad);
+        m_piecesHide.push_back(hides);
+    };
+    for (const Quad& quad : std::span(m_quads).first(m_quadCount)) {
+        if (!mayHide) {
+            add(quad, false);
+        } else if (hidesBeneath(quad)) {
+            add(quad, true);
+        } else if (!splitAroundCore(quad, add)) {
+            add(quad, false);
+        }
+    }
+    drawPieces();
+}
+
+template <class Add>
+bool Device::splitAroundCore(const Quad& quad, const Add& add) const {
+    if (!isOpaque(quad) || !hasOneColor(quad)) return false;
+    const std::optional<Upright> upright = Upright::of(quad);
+    if (!upright) return false;
+    const Rect box = upright->box();
+    const Rect core = coreOnScreen(*upright, *m_batchTexture);
+    if (core.size.width * core.size.height < kLeastHiddenArea) return false;
+    add(upright->cut(core, quad[0].color), true);
+    std::array<Rect, 4> parts;
+    const int count = cutAround(box, core, parts);
+    for (int part = 0; part < count; ++part) add(upright->cut(parts[part], quad[0].color), false);
+    return true;
 }
 
 // Each area from the clear up, inside a clip of its own: a quad that lies outside it is left out.
@@ -627,33 +674,51 @@ void Device::showKeptPicture() {
     m_batchTexture.reset();
 }
 
-void Device::countFill() const {
+void Device::countFill(std::span<const Quad> quads) const {
     const Surface& surface = m_surfaces.back();
     std::string name = m_batchTexture.get() == m_white.get() ? "(plain colour)"
                        : m_batchTexture.get() == m_kept.get() ? "(the frame kept)"
                        : m_batchTexture->m_drawnInto        ? "(drawn into)"
                                                             : TextureCache::instance().nameOf(m_batchTexture.get());
-    FillCounter::instance().count(name.empty() ? "(made in code)" : name, std::span(m_quads).first(m_quadCount),
+    FillCounter::instance().count(name.empty() ? "(made in code)" : name, quads,
                                   surface.scissor.value_or(Rect(Point(), surface.size)),
                                   {surface.pixels.width / surface.size.width, surface.pixels.height / surface.size.height},
                                   m_blending);
 }
 
-// Blending an opaque picture in the standard way only reproduces it, so such a batch skips reading what lies
-// beneath, which is most of the cost of filling pixels without a graphics card.
-void Device::applyBlend(const Shader& shader) {
+// Blending an opaque texel in the standard way only reproduces it, so a quad that shows only such texels, at full
+// opacity, skips reading what lies beneath, which is most of the cost of filling pixels without a graphics card.
+bool Device::blendsAsPictures(const Shader& shader) const {
     const BlendFunc blend = effectiveBlend(m_material.blend);
-    const bool covers =
-        &shader == m_standardShader && m_batchTexture->m_opaque &&
-        (blend == kNormalBlend || blend == BlendFunc{BlendFunc::kSourceAlpha, BlendFunc::kOneMinusSourceAlpha}) &&
-        std::all_of(m_quads.begin(), m_quads.begin() + static_cast<ptrdiff_t>(m_quadCount), [](const Quad& quad) {
-            return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
-        });
-    if (covers == m_blending) {
-        m_blending = !covers;
+    return &shader == m_standardShader &&
+           (blend == kNormalBlend || blend == BlendFunc{BlendFunc::kSourceAlpha, BlendFunc::kOneMinusSourceAlpha});
+}
+
+// Of an opaque picture, or inside the opaque core of one with clear or soft edges, such as the middle of a panel.
+bool Device::hidesBeneath(const Quad& quad) const {
+    if (!std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; })) return false;
+    const Texture& texture = *m_batchTexture;
+    if (texture.m_opaque) return true;
+    const Rect& core = texture.getOpaqueCore();
+    if (core.isEmpty()) return false;
+    // Texels are sampled only inside the corners' texels, which the core, one texel short of the opaque ones, holds.
+    const Size size = texture.getSize();
+    return std::ranges::all_of(quad, [&](const Vertex& corner) {
+        const float u = corner.uv.x * size.width;
+        const float v = corner.uv.y * size.height;
+        return u >= core.minX() && u <= core.maxX() && v >= core.minY() && v <= core.maxY();
+    });
+}
+
+void Device::applyBlend(bool blending) {
+    if (blending != m_blending) {
+        m_blending = blending;
         setEnabled(GL_BLEND, m_blending);
     }
-    if (m_blending) glBlendFunc(blend.source, blend.destination);
+    if (m_blending) {
+        const BlendFunc blend = effectiveBlend(m_material.blend);
+        glBlendFunc(blend.source, blend.destination);
+    }
 }
 
 void Device::useShader(const Shader& shader) {

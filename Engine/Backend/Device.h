@@ -121,8 +121,12 @@ private:
     void keepPicture(Size pixels);
     void showKeptPicture();
     void bindTexture(Texture& texture);
-    void applyBlend(const Shader& shader);
-    void countFill() const;
+    bool blendsAsPictures(const Shader& shader) const;
+    bool hidesBeneath(const Quad& quad) const;
+    template <class Add>
+    bool splitAroundCore(const Quad& quad, const Add& add) const;
+    void applyBlend(bool blending);
+    void countFill(std::span<const Quad> quads) const;
     void useShader(const Shader& shader);
     void attachTarget(Surface& surface, Texture& target);
     void applySurface() const;
@@ -130,6 +134,8 @@ private:
     void applyStencil() const;
 
     std::vector<Quad> m_quads;
+    std::vector<Quad> m_pieces;  // of the batch being drawn
+    std::vector<char> m_piecesHide;
     struct Hider {
         size_t step;  // in the frame
         Rect area;    // where it hides all that lies beneath

@@ -163,6 +163,47 @@ TEST_F(DrawingTest, APictureFillsOnlyInsideItsOutlineAndLooksTheSame) {
     EXPECT_EQ(outlinedFill.blendedPixels, outlinedFill.pixels - screen) << "the ground is opaque";
 }
 
+int LargestDifference(const Image& a, const Image& b);
+
+// A picture with a soft edge and an opaque middle, stretched and mirrored as a speech bubble is: its middle is drawn
+// without reading what lies beneath, and it looks as one blended whole.
+TEST_F(DrawingTest, AnOpaqueMiddleSkipsBlending) {
+    add<ColorLayer>(Color4(40, 90, 160, 255));
+    Image bubble(32, 32, kYellow);
+    for (int i = 0; i < 32; ++i) {
+        for (const int edge : {0, 1, 30, 31}) bubble.setPixel(i, edge, Color4(kRed, 128)), bubble.setPixel(edge, i, Color4(kRed, 128));
+    }
+    auto* texture = make<Texture>(bubble);
+    texture->traceOutline();
+    ASSERT_FALSE(texture->getOpaqueCore().isEmpty());
+    auto* stretched = add<Sprite>(texture);
+    stretched->setAnchorPoint({});
+    stretched->setPosition(20, 20);
+    stretched->setScaleX(5);
+    stretched->setScaleY(3);
+    auto* mirrored = add<Sprite>(texture);
+    mirrored->setPosition(100, 160);
+    mirrored->setScaleX(4);
+    mirrored->setRotationY(180);
+
+    const auto draw = [&](uint8_t opacity) {
+        stretched->setOpacity(opacity);
+        mirrored->setOpacity(opacity);
+        DrawStats::setCounting(true);
+        DrawStats::reset();
+        Image screen = Runtime::capture();
+        DrawStats::setCounting(false);
+        return std::pair(screen, DrawStats::total());
+    };
+    const auto [drawn, fill] = draw(255);
+    const auto [blended, blendedFill] = draw(254);
+    EXPECT_LE(LargestDifference(drawn, blended), 2);
+    expectPixels(drawn, {{100, 60, kYellow}, {21, 60, {148, 45, 80}}, {100, 160, kYellow}, {10, 10, {40, 90, 160}}});
+    const double pictures = 32 * 32 * (5 * 3 + 4 * 1);
+    EXPECT_NEAR(blendedFill.blendedPixels, pictures, 0.05 * pictures) << "a see-through picture blends whole";
+    EXPECT_LT(fill.blendedPixels, 0.4 * pictures);
+}
+
 int LargestDifference(const Image& a, const Image& b) {
     int largest = 0;
     for (int y = 0; y < a.height(); ++y) {
