@@ -203,8 +203,7 @@ void arrive(World& world, TerritoryWar& war, WarArmy& army) {
     army.target = 0;
     // Another guild's stronghold is fought for; a free one is taken at once.
     const auto found = war.nodes.find(node);
-    if (found != war.nodes.end() && found->second.owner != army.guildId &&
-        !beginTerritoryFight(world, war, army, node))
+    if (found != war.nodes.end() && found->second.owner != army.guildId && !beginTerritoryFight(world, war, army, node))
         takeNode(world, war, node, army.guildId);
     if (army.player != 0)
         if (Account* owner = world.find(army.player))
@@ -576,11 +575,13 @@ void buyStamina(Account& account, const MSG_REQUEST_BUYJUDIANSTA&) {
     using Answer = MSG_RESP_BUY_JUDIANSTA;
     World& world = account.world();
     TerritoryFighter& fighter = territoryFighter(account);
+    // Purchases are numbered from 1, as the game looks their price up.
+    const int purchase = fighter.supplies + 1;
     const Row* price = nullptr;
     for (const Row& row : world.table("prize.xml").rows)
-        if (row.number("type") == kStaminaKind && row.number("times") == fighter.supplies) price = &row;
+        if (row.number("type") == kStaminaKind && row.number("times") == purchase) price = &row;
     if (!price) return account.refuse(Answer{.result = Answer::kRefused}, "no more stamina on sale today");
-    const Currency currency = fighter.supplies <= kLastCrystalPurchase ? Currency::Crystal : Currency::Credit;
+    const Currency currency = purchase <= kLastCrystalPurchase ? Currency::Crystal : Currency::Credit;
     if (!spend(account, currency, price->number("Cost_num")))
         return account.refuse(Answer{.result = Answer::kRefused}, "cannot pay for stamina");
     ++fighter.supplies;
@@ -708,8 +709,20 @@ void welcome(Account& account) {
     account.send(stateOf(account));
 }
 
+// The day's stamina purchases, so that a game started again prices the next one.
+void describe(Account& owner, MSG_DBSERVER_ROLEINFO& role) {
+    role.staminaSupplies = static_cast<uint16_t>(territoryFighter(owner).supplies);
+}
+
+// Stamina is on sale anew each day.
+void newDay(Account& account) {
+    territoryFighter(account).supplies = 0;
+}
+
 const auto kTerritoryWar = Feature()
                                .onWorldTime(keepTime)
+                               .onRoleInfo(describe)
+                               .onNewDay(newDay)
                                .onLogin(LoginStep::Late, welcome)
                                .onTime(growStamina)
                                .handles(answerState)

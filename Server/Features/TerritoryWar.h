@@ -92,7 +92,7 @@ struct TerritoryFighter {
     int64_t season = 0;
     int stamina = 0;
     Time nextStamina = 0;  // when stamina next grows
-    int supplies = 0;
+    int supplies = 0;  // stamina purchases today
     std::map<int, JudianLineup> lineups;  // by team
     SAVED_AS("territory_fighter", season, stamina, nextStamina, supplies, lineups)
 };

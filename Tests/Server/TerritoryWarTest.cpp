@@ -172,6 +172,29 @@ TEST_F(ServerTerritoryWar, StaminaGrowsBackOnTheClock) {
     EXPECT_EQ(stamina(), kMaxStamina);
 }
 
+// The game prices the next purchase from the day's count in the role, starting at purchase 1: the server charges the
+// same, and counts from nothing again each day.
+TEST_F(ServerTerritoryWar, StaminaIsBoughtAtThePriceTheGameShowsAndTheDaysCountIsInTheRole) {
+    join();
+    pass(kPreparation);
+    const auto buy = [&] { return ask<MSG_RESP_BUY_JUDIANSTA>(MSG_REQUEST_BUYJUDIANSTA{}).result; };
+    const auto bought = [&] {
+        return with([&](Account& account) { return int{account.world().roleInfo(account).staminaSupplies}; });
+    };
+    setBalanceOf(Currency::Crystal, 50000);
+    setBalanceOf(Currency::Credit, 100);
+    EXPECT_EQ(bought(), 0);
+    EXPECT_EQ(buy(), MSG_RESP_BUY_JUDIANSTA::kBought);
+    EXPECT_EQ(balanceOf(Currency::Crystal), 30000) << "purchase 1 of the price table";
+    EXPECT_EQ(bought(), 1);
+    EXPECT_EQ(buy(), MSG_RESP_BUY_JUDIANSTA::kBought);
+    EXPECT_EQ(balanceOf(Currency::Crystal), 0) << "purchase 2";
+    EXPECT_EQ(buy(), MSG_RESP_BUY_JUDIANSTA::kBought);
+    EXPECT_EQ(balanceOf(Currency::Credit), 75) << "purchase 3, in gems";
+    pass(24 * 60 * 60 - server.now() % (24 * 60 * 60));
+    EXPECT_EQ(bought(), 0) << "a new day";
+}
+
 TEST_F(ServerTerritoryWar, RivalGuildsMarchAndTakeNodesByThemselves) {
     join();
     pass(kPreparation);
