@@ -574,8 +574,9 @@ MSG_RESP_SAND_TABLE_BATTLE_RESULT beatMonster(Account& account, int cell) {
     return result;
 }
 
-// The VIP's quick win over the monster on the team's cell, for its gems.
-void quickWin(Account& account, const MSG_REQUEST_CLEANSANDMONSTER&) {
+// The monster on the team's cell beaten for its gems, without a battle: the VIP's quick win, and the pass that the
+// report of a lost battle offers.
+void winForGems(Account& account) {
     SandTableState& table = tableOf(account);
     const auto monster = table.monsters.find(table.heroCell);
     const Row* team = monster == table.monsters.end() || monster->second.state == 1
@@ -589,6 +590,14 @@ void quickWin(Account& account, const MSG_REQUEST_CLEANSANDMONSTER&) {
                                                 .gained = won.rewards[0].amount});
     sendMonsters(account);
     sendInfo(account);
+}
+
+void quickWin(Account& account, const MSG_REQUEST_CLEANSANDMONSTER&) {
+    winForGems(account);
+}
+
+void passMonster(Account& account, const MSG_REQUEST_SANDTABLEBATTLESNATCH&) {
+    winForGems(account);
 }
 
 // ---- The merchant
@@ -807,6 +816,7 @@ const auto kSandTable = Feature()
                             .handles(openEvent)
                             .handles(fightMonster)
                             .handles(quickWin)
+                            .handles(passMonster)
                             .handles(trigger)
                             .handles(openBox)
                             .handles(askShop)

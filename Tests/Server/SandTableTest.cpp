@@ -154,6 +154,29 @@ TEST_F(ServerSandTable, ABeatenMonsterGoesAndAnotherTurnsUpOnTheClock) {
     EXPECT_EQ(active, 3);
 }
 
+// The report of a lost battle offers to pass the monster for gems: it goes as if beaten, once.
+TEST_F(ServerSandTable, ALostBattlesMonsterIsPassedForItsGems) {
+    const MSG_RESP_SANDTABLEVENT_TEMP* monster = activeIn(monsters, monsters.monsters);
+    ASSERT_NE(monster, nullptr);
+    walk(monster->cellId);
+    ask<MSG_RESP_SETHEROLINEUP>(MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
+    ASSERT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{}).result, MSG_RESP_SAND_TABLE_BATTLE::kFight);
+    ASSERT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed}).won, 0);
+    const int price = tableNumber("STL_Monster.xml", monster->id, "UseGems");
+    setBalanceOf(Currency::Credit, price - 1);
+    EXPECT_EQ(ask<MSG_RESP_SANDTABLEBATTLESNATCH>(MSG_REQUEST_SANDTABLEBATTLESNATCH{}).result,
+              MSG_RESP_SANDTABLEBATTLESNATCH::kRefused);
+    setBalanceOf(Currency::Credit, price);
+    const int essence = balanceOf(Currency::BlueEssence);
+    const auto passed = ask<MSG_RESP_SANDTABLEBATTLESNATCH>(MSG_REQUEST_SANDTABLEBATTLESNATCH{});
+    EXPECT_EQ(passed.result, MSG_RESP_SANDTABLEBATTLESNATCH::kSnatched);
+    EXPECT_EQ(balanceOf(Currency::Credit), 0);
+    EXPECT_EQ(balanceOf(Currency::BlueEssence), essence + static_cast<int>(passed.gained));
+    EXPECT_EQ(ask<MSG_RESP_SANDTABLEBATTLESNATCH>(MSG_REQUEST_SANDTABLEBATTLESNATCH{}).result,
+              MSG_RESP_SANDTABLEBATTLESNATCH::kRefused)
+        << "the monster has gone";
+}
+
 TEST_F(ServerSandTable, AnEventOpensOnlyWithItsKey) {
     const MSG_RESP_SANDTABLEVENT_TEMP* event = activeIn(events, events.events);
     ASSERT_NE(event, nullptr);
