@@ -104,35 +104,88 @@ WebResponse listNews(World& world, const WebRequest& request) {
     return {body, "application/xml"};
 }
 
-// The extended page: the week's guild event, in lines of text and of prizes, with buttons to its page and to the
-// screens where it is played.
+// The extended page: the week's events, in lines of text and of prizes, with buttons to their pages and to the
+// screens where they are played. Every kind of button that the page knows has its place here.
+enum class Jump { InAppPage = 1, Browser = 2, Heroes = 3, FirstHero = 4, Dungeons = 5, TeamDungeon = 6,
+                  TeamDefence = 7, MonsterSiege = 8, GemShop = 9 };
+
+struct Line {
+    int type;  // 1 a line of text, 2 a row of prizes
+    Words text;
+    const char* prizes;  // kind:item:count, for a row of prizes
+};
+
+struct Button {
+    Jump jump;
+    Words name;
+    const char* page;  // below the service's address, for the two browsers
+};
+
+struct ExtendedNewsItem {
+    int image;
+    int tag;
+    Words name;
+    std::vector<Line> lines;
+    std::vector<Button> buttons;
+};
+
+const std::vector<ExtendedNewsItem>& extendedNews() {
+    static const Words kPrizes{"The prizes of the week:", "جوائز الأسبوع:"};
+    static const std::vector<ExtendedNewsItem> items{
+        {3, 2, {"Heroes' Week", "أسبوع الأبطال"},
+         {{1, {"Train your heroes this week: every level they gain counts.",
+               "درّب أبطالك هذا الأسبوع: يُحتسب كل مستوى يكسبونه."}, nullptr},
+          {1, kPrizes, nullptr},
+          {2, {}, "7:10:2,7:12:2,7:14:1,7:15:1,1:0:50,7:2:1,7:20:1"}},
+         {{Jump::Heroes, {"Heroes", "الأبطال"}, nullptr},
+          {Jump::FirstHero, {"Your champion", "بطلك"}, nullptr},
+          {Jump::GemShop, {"Buy gems", "اشترِ جواهر"}, nullptr}}},
+        {2, 1, {"Dungeon Delve", "أسبوع الزنزانات"},
+         {{1, {"Clear the dungeons alone or with friends.",
+               "اعبر الزنزانات وحدك أو مع أصدقائك."}, nullptr},
+          {1, kPrizes, nullptr},
+          {2, {}, "7:12:3,7:15:2,1:0:80"}},
+         {{Jump::Dungeons, {"Campaign", "الحملة"}, nullptr},
+          {Jump::TeamDungeon, {"Team Dungeon", "زنزانة الفريق"}, nullptr},
+          {Jump::InAppPage, {"Rules", "القواعد"}, "/pages/events?event=dungeons"}}},
+        {1, 2, {"Siege Season", "موسم الحصار"},
+         {{1, {"Monsters march on the city: hold the walls!",
+               "الوحوش تزحف نحو المدينة: احمِ الأسوار!"}, nullptr},
+          {1, {"Every wave held back brings its share of the prizes.",
+               "كل موجة تصدّها تجلب نصيبًا من الجوائز."}, nullptr},
+          {2, {}, "7:14:2,7:2:1,1:0:60"}},
+         {{Jump::TeamDefence, {"Team Defence", "دفاع الفريق"}, nullptr},
+          {Jump::MonsterSiege, {"Monster Siege", "حصار الوحوش"}, nullptr},
+          {Jump::Browser, {"Guide", "الدليل"}, "/pages/events?event=sieges"}}},
+    };
+    return items;
+}
+
 WebResponse listExtendedNews(World& world, const WebRequest& request) {
     if (!world.options().news) return {"<Root><Timezone>0</Timezone><ActivityReport/></Root>", "application/xml"};
     const bool arabic = request.value("lang") == "ar";
     const Time weekStart = world.now() - world.now() % kWeek;
     const std::string address = "http://127.0.0.1:" + std::to_string(world.options().webPort);
-    const auto text = [](const Words& words, bool wanted) { return std::string(words.in(wanted)); };
-    const auto detail = [](int type, const std::string& content) {
-        return "<array>" + element("Type", std::to_string(type)) + element("DetailContent", content) + "</array>";
-    };
-    const auto button = [](int type, const std::string& name, const std::string& url) {
-        return "<array>" + element("ButtonType", std::to_string(type)) + element("ButtonNameId", "0") +
-               element("ButtonName", name) + element("ButtonUrl", url) + "</array>";
-    };
-    std::string body = "<Root><Timezone>0</Timezone><ActivityReport><array>";
-    body += element("ImageIcon", "3") + element("SmallIcon", "2");
-    body += element("Name", text({"Heroes' Week", "أسبوع الأبطال"}, arabic));
-    body += element("StartTime", gmt(weekStart)) + element("EndTime", gmt(weekStart + kWeek - 1));
-    body += "<ActivityDetail>";
-    body += detail(1, text({"Train your heroes this week: every level they gain counts.",
-                            "درّب أبطالك هذا الأسبوع: يُحتسب كل مستوى يكسبونه."}, arabic));
-    body += detail(1, text({"The prizes of the week:", "جوائز الأسبوع:"}, arabic));
-    body += detail(2, "7:10:2,7:12:2,7:14:1,7:15:1,1:0:50,7:2:1,7:20:1");
-    body += "</ActivityDetail><ActivityButton>";
-    body += button(3, text({"Heroes", "الأبطال"}, arabic), "");
-    body += button(9, text({"Buy gems", "اشترِ جواهر"}, arabic), "");
-    body += button(1, text({"Rules", "القواعد"}, arabic), address + "/pages/events?event=heroes");
-    body += "</ActivityButton></array></ActivityReport></Root>";
+    std::string body = "<Root><Timezone>0</Timezone><ActivityReport>";
+    for (const ExtendedNewsItem& item : extendedNews()) {
+        body += "<array>";
+        body += element("ImageIcon", std::to_string(item.image)) + element("SmallIcon", std::to_string(item.tag));
+        body += element("Name", item.name.in(arabic));
+        body += element("StartTime", gmt(weekStart)) + element("EndTime", gmt(weekStart + kWeek - 1));
+        body += "<ActivityDetail>";
+        for (const Line& line : item.lines) {
+            body += "<array>" + element("Type", std::to_string(line.type));
+            body += element("DetailContent", line.prizes ? line.prizes : line.text.in(arabic)) + "</array>";
+        }
+        body += "</ActivityDetail><ActivityButton>";
+        for (const Button& button : item.buttons) {
+            body += "<array>" + element("ButtonType", std::to_string(static_cast<int>(button.jump)));
+            body += element("ButtonNameId", "0") + element("ButtonName", button.name.in(arabic));
+            body += element("ButtonUrl", button.page ? address + button.page : "") + "</array>";
+        }
+        body += "</ActivityButton></array>";
+    }
+    body += "</ActivityReport></Root>";
     return {body, "application/xml"};
 }
 
