@@ -3,7 +3,6 @@
 #include "App/Globals.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Model/Player.h"
-#include "Pending/Placeholder.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_LayoutSwitch.h"
 #include "UIKit/FrameManager.h"
@@ -47,7 +46,7 @@ Controls BaseFrame::ui() const {
 }
 
 void BaseFrame::Show() {
-    if (m_layoutFile.empty()) return ShowPlaceholder(*this);
+    if (m_layoutFile.empty()) return;  // a frame made without a layout has nothing to show
     _register();
     if (!std::exchange(m_initialised, true)) {
         _initUI();

@@ -120,7 +120,10 @@ TEST_P(Modal, EveryFormKeepsTheTapsAndDragsBesideItFromWhatLiesBehind) {
     for (const CatalogForm& entry : FormCatalog()) {
         if (const char* only = std::getenv("FORM"); only && std::string(only) != entry.name) continue;
         FormBase* form = entry.instance();
-        if (form->GetLayoutFile().empty()) continue;  // not built yet: it only says so
+        if (form->GetLayoutFile().empty()) {
+            ADD_FAILURE() << entry.name << " has no layout, so it cannot open";
+            continue;
+        }
         if (!entry.opensBare || !open(*form)) {
             form = bareWindows.emplace_back(engine::make<BareWindow>(form->GetLayoutFile())).get();
             ASSERT_TRUE(open(*form)) << entry.name << "'s window does not open";
