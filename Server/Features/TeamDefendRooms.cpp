@@ -19,6 +19,7 @@
 #include "Server/Features/CoopRooms.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Nobility.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/RoomInvitations.h"
 #include "Server/Features/TeamDefendBuildings.h"
@@ -42,6 +43,7 @@ struct Member {
     UserId id = 0;
     bool rival = false;
     std::string name;
+    int nobility = 0;  // the title of nobility, by its place in the table
     int area = 0;
     TeamDefendBuilding layout{};
 };
@@ -253,6 +255,7 @@ MSG_RESP_TEAMDEFENDOTHERPLAYER otherOf(const Member& member) {
     return {.userId = member.id,
             .name = member.name,
             .area = static_cast<uint8_t>(member.area),
+            .nobilityId = static_cast<uint8_t>(member.nobility),
             .layout = member.layout};
 }
 
@@ -295,6 +298,7 @@ void leave(World& world, Room& room, UserId id, bool kicked) {
         account->send(MSG_RESP_TEAMDEFENDCREATEROOM{.result = kDefendOk,
                                                     .roomId = static_cast<uint32_t>(room.id),
                                                     .area = static_cast<uint8_t>(heir.area),
+                                                    .nobilityId = static_cast<uint8_t>(heir.nobility),
                                                     .dungeonId = static_cast<uint16_t>(room.dungeonId),
                                                     .layout = heir.layout});
     for (const Member& member : room.members)
@@ -318,7 +322,10 @@ uint8_t mayEnter(Account& account, int dungeonId, const TeamDefendBuilding& layo
 }
 
 Member memberOf(Account& account, const TeamDefendBuilding& sent) {
-    return {.id = account.id(), .name = nameOf(account), .layout = completed(account, sent)};
+    return {.id = account.id(),
+            .name = nameOf(account),
+            .nobility = std::clamp(titleOf(account), 0, static_cast<int>(UINT8_MAX)),
+            .layout = completed(account, sent)};
 }
 
 void create(Account& account, const MSG_REQUEST_TEAMDEFENDCREATEROOM& request) {
@@ -331,6 +338,7 @@ void create(Account& account, const MSG_REQUEST_TEAMDEFENDCREATEROOM& request) {
     account.send(MSG_RESP_TEAMDEFENDCREATEROOM{.result = kDefendOk,
                                                .roomId = static_cast<uint32_t>(room.id),
                                                .area = static_cast<uint8_t>(seated.area),
+                                               .nobilityId = static_cast<uint8_t>(seated.nobility),
                                                .dungeonId = static_cast<uint16_t>(room.dungeonId),
                                                .layout = seated.layout});
 }
@@ -557,6 +565,7 @@ void agreeInvite(Account& account, const MSG_REQUEST_TEAMDEFENDAGREEINVITEPLAYER
                                                       .roomId = static_cast<uint32_t>(room->id),
                                                       .masterId = static_cast<int32_t>(room->master),
                                                       .area = static_cast<uint8_t>(seated.area),
+                                                      .nobilityId = static_cast<uint8_t>(seated.nobility),
                                                       .dungeonId = static_cast<uint16_t>(room->dungeonId),
                                                       .layout = seated.layout});
     introduce(world, *room, seated);

@@ -11,6 +11,7 @@
 #include "Server/Features/Friends.h"
 #include "Server/Features/Gems.h"
 #include "Server/Features/Guild.h"
+#include "Server/Features/Nobility.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/AccountTest.h"
@@ -40,6 +41,13 @@ protected:
     template <class Deed>
     void onAccount(int64_t id, Deed deed) {
         EXPECT_TRUE(server.withWorld([&](World& world) { deed(*world.find(id)); }));
+    }
+    // The title of nobility that the account's battle power reaches; past the first for so strong a player.
+    int titleOfUser(int64_t id) {
+        int title = 0;
+        onAccount(id, [&](Account& account) { title = titleOf(account); });
+        EXPECT_GT(title, 0);
+        return title;
     }
     int heroOf(int64_t id, int baseId) {
         int heroId = 0;
@@ -109,14 +117,19 @@ TEST_F(ServerTeamDefendRooms, ALayoutKeepsOnlyTheModesBuildingsWithinTheirNumber
 }
 
 TEST_F(ServerTeamDefendRooms, MembersSeeEachOtherMoveAndOnlyTheMasterKicksAndStarts) {
+    onAccount(other.userId, [](Account& account) { setBalance(account, Currency::BattlePower, 400'000); });
     const auto created = create();
     ASSERT_EQ(created.result, kDefendOk);
+    EXPECT_EQ(created.nobilityId, titleOfUser(player.userId)) << "the master's own title";
     const auto entered = otherJoins();
     EXPECT_EQ(entered.roomId, created.roomId);
     EXPECT_EQ(entered.area, 6);
-    EXPECT_EQ(other.await<MSG_RESP_TEAMDEFENDOTHERPLAYER>().userId, player.userId) << "the newcomer meets the master";
+    const auto master = other.await<MSG_RESP_TEAMDEFENDOTHERPLAYER>();
+    EXPECT_EQ(master.userId, player.userId) << "the newcomer meets the master";
+    EXPECT_EQ(master.nobilityId, titleOfUser(player.userId));
     const auto newcomer = player.await<MSG_RESP_TEAMDEFENDOTHERPLAYER>();
     EXPECT_EQ(newcomer.userId, other.userId);
+    EXPECT_EQ(newcomer.nobilityId, titleOfUser(other.userId));
     EXPECT_EQ(newcomer.layout.seats[0].baseId, kArcher);
 
     // Places of the stage only, and free ones; a turn and a new layout go to everyone.
@@ -383,6 +396,7 @@ TEST_F(ServerTeamDefendInvitations, OnlyTheMasterInvitesAFriendWhoJoinsFromTheIn
     EXPECT_EQ(joined.masterId, static_cast<int32_t>(player.userId));
     EXPECT_EQ(joined.dungeonId, kStage);
     EXPECT_EQ(joined.layout.seats[0].baseId, kArcher) << "the layout as the server keeps it";
+    EXPECT_EQ(joined.nobilityId, titleOfUser(other.userId)) << "the newcomer's own title";
     EXPECT_EQ(other.await<MSG_RESP_TEAMDEFENDOTHERPLAYER>().userId, player.userId) << "after the entry, the master";
     EXPECT_EQ(player.await<MSG_RESP_TEAMDEFENDOTHERPLAYER>().userId, other.userId) << "and the master sees the newcomer";
     EXPECT_EQ(accept(roomId).result, kInviteGone) << "an invitation opens the room once";
