@@ -1,5 +1,5 @@
 // A member's link drops inside a team-dungeon room: the master sees the member leave once the server gives up on
-// them, and the room still starts, with the master alone. The master plays in Arabic in a wide window.
+// them, and the room still starts, with the master alone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,14 +31,15 @@ bool InRoomWith(int members) {
            Members() == members;
 }
 
-TEST(CoopDroppedMember, IsSeenToLeaveAndTheRoomStillStarts) {
+class CoopDroppedMember : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(CoopDroppedMember, IsSeenToLeaveAndTheRoomStillStarts) {
     Peers peers(kSpeed, [](server::Options& options) { options.coopMatchSeconds = 24 * 60 * 60; });
     Strengthen(peers, "ada");
     Strengthen(peers, "bo");
 
-    const DriverOptions wide{.width = 1280, .height = 720, .language = "ar"};
-    peers.play("ada", [](Driver& game, Peer& peer) {
-        const std::string shots = "ar_1280";
+    const DriverOptions options = GetParam();
+    peers.play("ada", [shots = "alone_" + options.shotSuffix()](Driver& game, Peer& peer) {
         ComeOfAge(game, peer);
         OpenTheTeamDungeons(game);
         SetTheTeamDungeonTeam(game);
@@ -62,7 +63,7 @@ TEST(CoopDroppedMember, IsSeenToLeaveAndTheRoomStillStarts) {
         EXPECT_EQ(TeamDungeonBattleReportFrame::m_pThis->GetRewards().size(), 1u) << "the one who stayed";
         game.tap(TeamDungeonBattleReportFrame::m_pThis, "ExitBtn");
         game.waitUntil([] { return IsShown(TeamDungeonFrame::m_pThis); });
-    }, wide);
+    }, options);
 
     peers.play("bo", [](Driver& game, Peer& peer) {
         ComeOfAge(game, peer);
@@ -79,5 +80,9 @@ TEST(CoopDroppedMember, IsSeenToLeaveAndTheRoomStillStarts) {
 
     peers.finish();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CoopDroppedMember,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720, .language = "ar"}, DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 
 }  // namespace

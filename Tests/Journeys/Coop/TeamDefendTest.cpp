@@ -186,6 +186,7 @@ TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) 
 
 INSTANTIATE_TEST_SUITE_P(Windows, TeamDefend,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
+                                         DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
 
 }  // namespace

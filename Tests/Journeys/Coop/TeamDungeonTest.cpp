@@ -70,17 +70,21 @@ void FightAndPick(Driver& game, Peer& peer, int box, const std::string& shots) {
     game.waitUntil([] { return IsShown(Screen()); });
 }
 
-TEST(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePaid) {
+class CoopTeamDungeon : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePaid) {
+    const DriverOptions options = GetParam();
+    const std::string shots = options.shotSuffix();
     Peers peers(kSpeed, [](server::Options& options) { options.coopMatchSeconds = 24 * 60 * 60; });
     Strengthen(peers, "ada");
     Strengthen(peers, "bo");
 
-    peers.play("ada", [](Driver& game, Peer& peer) {
+    peers.play("ada", [shots](Driver& game, Peer& peer) {
         ComeOfAge(game, peer);
         OpenTheTeamDungeons(game);
-        game.screenshot("coop_dungeon_noteam_en_1024");
+        game.screenshot("coop_dungeon_noteam_" + shots);
         SetTheTeamDungeonTeam(game);
-        game.screenshot("coop_dungeon_choice_en_1024");
+        game.screenshot("coop_dungeon_choice_" + shots);
         game.tap(Screen(), std::string(kChoice) + "CreateCanvs");
         game.waitUntil([] { return InRoomWith(1); });
         EXPECT_TRUE(Screen()->IsRoomMaster());
@@ -89,12 +93,12 @@ TEST(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePaid
         game.waitUntil([] { return InRoomWith(2); }, 120);
         const int64_t bo = Screen()->Room().slots[1];
         game.run(1);
-        game.screenshot("coop_dungeon_room_en_1024");
+        game.screenshot("coop_dungeon_room_" + shots);
         // The master looks at the other's line-up and kicks them out.
         game.tap(Screen(), CellOf(bo));
         game.waitUntil([] { return Screen()->GetTab() == E_TeamDungeonFrameTab_Look; });
         game.run(0.5);
-        game.screenshot("coop_dungeon_lineup_en_1024");
+        game.screenshot("coop_dungeon_lineup_" + shots);
         game.tap(Screen(), "LookPlayerCanvas.BtnCanvas.BtnKickOut");
         game.waitUntil([] { return InRoomWith(1); });
         peer.signal("kicked");
@@ -104,11 +108,11 @@ TEST(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePaid
         game.waitUntil([bo] { return Screen()->GetPlayerInfo(bo) && Screen()->GetPlayerInfo(bo)->cell == 9; });
         game.tap(Screen(), std::string(kRoom) + "BeginBattleCanvs");
         game.waitUntil([] { return Driver::find(Screen(), "RoomCanvas.TimeCavas")->isVisible(); });
-        game.screenshot("coop_dungeon_countdown_en_1024");
-        FightAndPick(game, peer, 3, "ada_en_1024");
-    });
+        game.screenshot("coop_dungeon_countdown_" + shots);
+        FightAndPick(game, peer, 3, "ada_" + shots);
+    }, options);
 
-    peers.play("bo", [](Driver& game, Peer& peer) {
+    peers.play("bo", [shots](Driver& game, Peer& peer) {
         ComeOfAge(game, peer);
         OpenTheTeamDungeons(game);
         SetTheTeamDungeonTeam(game);
@@ -117,7 +121,7 @@ TEST(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePaid
         game.waitUntil([] { return InRoomWith(2); });
         EXPECT_FALSE(Screen()->IsRoomMaster());
         EXPECT_FALSE(Driver::find(Screen(), std::string(kRoom) + "BeginBattleCanvs")->isVisible()) << "the master's button";
-        game.screenshot("coop_dungeon_joined_en_1024");
+        game.screenshot("coop_dungeon_joined_" + shots);
 
         peer.await(game, "kicked");
         game.waitUntil([] { return Screen()->GetTab() == E_TeamDungeonFrameTab_Select; });
@@ -128,8 +132,8 @@ TEST(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePaid
         game.waitUntil([own] { return Screen()->GetPlayerInfo(own)->cell == 9; });
         peer.signal("moved");
         game.waitUntil([] { return Driver::find(Screen(), "RoomCanvas.TimeCavas")->isVisible(); }, 60);
-        FightAndPick(game, peer, 1, "bo_en_1024");
-    });
+        FightAndPick(game, peer, 1, "bo_" + shots);
+    }, options);
 
     peers.finish();
     // What each game saw in its bag after the battle is what the server holds.
@@ -149,5 +153,9 @@ TEST(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePaid
     }
     EXPECT_EQ(checked, 2) << "each player won a reward, held alike by the game and the server";
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CoopTeamDungeon,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 
 }  // namespace
