@@ -107,6 +107,7 @@ void DungePlayer::_forgetQueues() {
     m_defenders.clear();
     m_boss.clear();
     m_monsters.clear();
+    m_opposing.clear();
 }
 
 void DungePlayer::Update(float seconds) {
@@ -475,6 +476,19 @@ bool DungePlayer::_keep(Hero* hero, Queue queue) {
     return true;
 }
 
+bool DungePlayer::_keepOpposing(Hero* hero, Queue queue) {
+    if (!_keep(hero, queue)) return false;
+    m_opposing.push_back(static_cast<uint32_t>(hero->GetID()));
+    return true;
+}
+
+std::vector<Hero*> DungePlayer::GetOpposingHeroes() const {
+    std::vector<Hero*> heroes;
+    for (const uint32_t id : m_opposing)
+        if (Hero* hero = GetHeroById(id)) heroes.push_back(hero);
+    return heroes;
+}
+
 void DungePlayer::_prepareHeroBattle(int regionKind) {
     ResetAll();
     ForgetEntryPoints();
@@ -486,7 +500,7 @@ void DungePlayer::Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& m
     if (msg.result != MSG_RESP_SAND_TABLE_BATTLE::kFight) return;
     _prepareHeroBattle(kSandTableMap);
     for (const ::SandTableMonster& record : Received(msg, msg.monsters, msg.monsterCount))
-        _keep(MonsterOf(record), Queue::Defenders);
+        _keepOpposing(MonsterOf(record), Queue::Defenders);
     for (const SandTableHero& record : Received(msg, msg.heroes, msg.heroCount))
         _keep(HeroOf(record, GetMainPlayer()->GetUserId()), Queue::Attackers);
     GameLogic::Instance()->SetGameState(E_Game_State::SandTableMonster);
@@ -495,7 +509,7 @@ void DungePlayer::Server_RespSandTableBattle(const MSG_RESP_SAND_TABLE_BATTLE& m
 void DungePlayer::Server_RespSandTablePvp(const MSG_RESP_SAND_TABLE_PVP& msg) {
     _prepareHeroBattle(kSandTablePvpMap);
     for (const SandTableHero& record : Received(msg, msg.opponents, msg.opponentCount))
-        _keep(HeroOf(record, msg.opponentId), Queue::Defenders);
+        _keepOpposing(HeroOf(record, msg.opponentId), Queue::Defenders);
     for (const SandTableHero& record : Received(msg, msg.own, msg.ownCount))
         _keep(HeroOf(record, GetMainPlayer()->GetUserId()), Queue::Attackers);
     GameLogic::Instance()->SetGameState(SandTablePlayer);
@@ -510,9 +524,9 @@ void DungePlayer::Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS& msg) 
                             .talentId = msg.bossTalentId});
     if (!boss) return;
     boss->isBoss = true;
-    if (!_keep(boss, Queue::Boss)) return;
+    if (!_keepOpposing(boss, Queue::Boss)) return;
     for (const ::SandTableMonster& record : Received(msg, msg.monsters, msg.monsterCount))
-        _keep(MonsterOf(record), Queue::Monsters);
+        _keepOpposing(MonsterOf(record), Queue::Monsters);
     for (const SandTableHero& record : Received(msg, msg.allies, msg.allyCount))
         _keep(HeroOf(record, msg.allyId), Queue::Defenders);
     for (const SandTableHero& record : Received(msg, msg.own, msg.ownCount))

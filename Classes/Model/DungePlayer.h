@@ -43,6 +43,9 @@ public:
     // The heroes that the battle fights with, by id; the first of those is a boss.
     const std::map<int, Hero*>& GetBattleHeroMap() const;
     const std::list<Hero*>& GetQueue(Queue queue) const;
+    // The heroes that the player's team fights in a sand-table battle: the monsters, the field's holder, or the world
+    // boss and its monsters; not the player's team nor the friend's that helps against the boss.
+    std::vector<Hero*> GetOpposingHeroes() const;
     // The first hero of the hero map, who is the boss in a boss battle.
     Hero* GetFirstHero() const;
     int GetWaitingEnterHeroCount() const;
@@ -102,6 +105,8 @@ private:
     void _forgetQueues();
     // Into the hero map and a queue; false, destroying it, for a hero whose id is taken.
     bool _keep(Hero* hero, Queue queue);
+    // As _keep, and among the heroes that the player fights.
+    bool _keepOpposing(Hero* hero, Queue queue);
     void _prepareHeroBattle(int regionKind);
     // The round's team of one side into its queue: the opponent's cells count from 11.
     void _makeBest3Team(const Best3LineupTeam& team, int64_t owner, bool opponent);
@@ -118,6 +123,7 @@ private:
     std::list<Hero*> m_defenders;
     std::list<Hero*> m_boss;
     std::list<Hero*> m_monsters;
+    std::vector<uint32_t> m_opposing;  // hero ids, so that a hero taken out of the battle is not left dangling
     std::unique_ptr<MSG_RESP_BEST3_BATTLE_WITH_LINEUP> m_best3Battle;
     std::unique_ptr<MSG_RESP_BEST3_BATTLE_OPPONENT> m_best3Opponent;
     std::unique_ptr<MSG_RESP_TERRITORY_BATTLE_INFO> m_judianBattle;

@@ -586,8 +586,12 @@ void winForGems(Account& account) {
         return account.refuse(MSG_RESP_SANDTABLEBATTLESNATCH{.result = MSG_RESP_SANDTABLEBATTLESNATCH::kRefused},
                               "no monster here, or too few gems");
     const MSG_RESP_SAND_TABLE_BATTLE_RESULT won = beatMonster(account, table.heroCell);
-    account.send(MSG_RESP_SANDTABLEBATTLESNATCH{.result = MSG_RESP_SANDTABLEBATTLESNATCH::kSnatched,
-                                                .gained = won.rewards[0].amount});
+    MSG_RESP_SANDTABLEBATTLESNATCH answer{.result = MSG_RESP_SANDTABLEBATTLESNATCH::kSnatched,
+                                          .itemId = won.itemId,
+                                          .itemCount = won.itemCount,
+                                          .rewardCount = won.rewardCount};
+    std::ranges::copy(won.rewards, answer.rewards);
+    account.send(answer);
     sendMonsters(account);
     sendInfo(account);
 }

@@ -171,7 +171,13 @@ TEST_F(ServerSandTable, ALostBattlesMonsterIsPassedForItsGems) {
     const auto passed = ask<MSG_RESP_SANDTABLEBATTLESNATCH>(MSG_REQUEST_SANDTABLEBATTLESNATCH{});
     EXPECT_EQ(passed.result, MSG_RESP_SANDTABLEBATTLESNATCH::kSnatched);
     EXPECT_EQ(balanceOf(Currency::Credit), 0);
-    EXPECT_EQ(balanceOf(Currency::BlueEssence), essence + static_cast<int>(passed.gained));
+    // What it brought is told as a battle result's rewards: the essence earned and the experience.
+    ASSERT_EQ(passed.rewardCount, 2);
+    EXPECT_EQ(passed.itemId, 0u) << "no item";
+    EXPECT_EQ(passed.rewards[0].kind, SandTableReward::kBlueEssence);
+    EXPECT_EQ(balanceOf(Currency::BlueEssence), essence + passed.rewards[0].amount);
+    EXPECT_EQ(passed.rewards[1].kind, SandTableReward::kExp);
+    EXPECT_GT(passed.rewards[1].amount, 0);
     EXPECT_EQ(ask<MSG_RESP_SANDTABLEBATTLESNATCH>(MSG_REQUEST_SANDTABLEBATTLESNATCH{}).result,
               MSG_RESP_SANDTABLEBATTLESNATCH::kRefused)
         << "the monster has gone";

@@ -678,7 +678,7 @@ void Player::Server_RespSandTableBattleSnatch(const MSG_RESP_SANDTABLEBATTLESNAT
     std::memcpy(result.data(), &head, sizeof head);
     result[offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, won)] = 1;
     const auto* bytes = reinterpret_cast<const uint8_t*>(&msg);
-    const size_t from = offsetof(MSG_RESP_SANDTABLEBATTLESNATCH, gained);
+    const size_t from = offsetof(MSG_RESP_SANDTABLEBATTLESNATCH, itemId);
     std::copy(bytes + from, bytes + sizeof msg, result.begin() + from);
     const MessageBuffer local(result);
     SandTableMonsterBattleFrame::Instance()->ShowBattleSnatchReport(local.as<MSG_RESP_SAND_TABLE_BATTLE_RESULT>());

@@ -440,20 +440,22 @@ static_assert(offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, won) == 6 &&
               offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, rewards) == 16 &&
               offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, kind) == 40 && sizeof(MSG_RESP_SAND_TABLE_BATTLE_RESULT) == 44);
 
-// A snatch on the sand table: the game makes a battle result of it.
+// A monster passed for gems on the sand table: the game makes a won battle result of what it brought.
 struct [[gnu::packed]] MSG_RESP_SANDTABLEBATTLESNATCH {
     enum Result : uint8_t { kSnatched = 0, kRefused = 1 };
     static constexpr uint16_t kId = 2124;
     AnswerHead head;
     uint8_t result;  // 0 when it came off
     uint8_t reserved5[3];
-    uint32_t gained;
-    uint16_t itemId;
-    uint8_t count;
+    uint32_t itemId;  // 0 for none
+    uint16_t itemCount;
+    uint8_t rewardCount;
     uint8_t reserved15;
-    uint8_t detail[24];
+    SandTableReward rewards[6];
 };
-static_assert(offsetof(MSG_RESP_SANDTABLEBATTLESNATCH, detail) == 16 && sizeof(MSG_RESP_SANDTABLEBATTLESNATCH) == 40);
+static_assert(offsetof(MSG_RESP_SANDTABLEBATTLESNATCH, itemCount) == 12 &&
+              offsetof(MSG_RESP_SANDTABLEBATTLESNATCH, rewardCount) == 14 &&
+              offsetof(MSG_RESP_SANDTABLEBATTLESNATCH, rewards) == 16 && sizeof(MSG_RESP_SANDTABLEBATTLESNATCH) == 40);
 
 struct [[gnu::packed]] MSG_RESP_GAINSANDTABLEBUILDRES {
     static constexpr uint16_t kId = 2128;

@@ -9,7 +9,13 @@
 #include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Engine/Actions.h"
 #include "Model/DungePlayer.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Nodes/NodeManager.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/TorchScene.h"
 #include "UI/SandTable/SandTableMonsterBattleReportFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -26,6 +32,11 @@ constexpr float kBattleTime = 180.5f;
 constexpr float kEntryStep = 0.2f;
 constexpr float kBigDigitsFrom = 3;
 constexpr int kEntryActionTag = 3401;
+// The paid pass: a strike falls on each opponent, who vanishes where it stood; the report waits for the strikes.
+constexpr int kStrikeMap = 8;
+constexpr int kStrikeNode = 1239;
+constexpr int kVanishNode = 20195;
+constexpr float kStrikeSeconds = 2;
 
 constexpr const char* kTime = "CanvasCenter.CanvasTime";
 constexpr const char* kEnd = "CanvasCenter.BtnEndBattle";
@@ -170,10 +181,46 @@ void SandTableMonsterBattleFrame::ShowBattleReport(const MSG_RESP_SAND_TABLE_BAT
     SandTableMonsterBattleReportFrame::Instance()->Show(m_result);
 }
 
-// The pass was paid for: the report follows at once, as the opponent model holds no unit to strike.
+// The pass was paid for: every opponent still standing is struck down, and the report follows when the strikes are
+// over, or at once when none was left to strike.
 void SandTableMonsterBattleFrame::ShowBattleSnatchReport(const MSG_RESP_SAND_TABLE_BATTLE_RESULT& result) {
     ChangeStatus(E_STMBS_End);
     m_result = result;
     m_reportTimer.Clear();
+    m_reportTimer.Startup(kStrikeSeconds);
+    int struck = 0;
+    for (Hero* hero : GetDungePlayer()->GetOpposingHeroes())
+        if (hero->node && hero->node->isVisible() && _strike(hero->node)) ++struck;
+    if (struck > 0) return;
+    m_reportTimer.Clear();
     SandTableMonsterBattleReportFrame::Instance()->Show(m_result);
+}
+
+bool SandTableMonsterBattleFrame::_strike(INode* unit) {
+    IMap* map = SceneManager::GetInstance()->GetTorchScene(kStrikeMap)->GetMapLayer();
+    INode* strike = map ? NodeManager::GetInstance()->GetNode(kStrikeNode, 1) : nullptr;
+    if (!strike) return false;
+    const engine::Point at = unit->getPosition();
+    strike->setPosition(at);
+    strike->SetTarget(this);
+    strike->SetPlayStopEvent([this, map, at, unit = engine::Ref<INode>(unit)](INode* played) {
+        unit->setVisible(false);
+        map->RemoveNodeShadow(unit.get());
+        map->RemoveNode(unit.get());
+        map->RemoveNode(played);
+        if (INode* vanish = NodeManager::GetInstance()->GetNode(kVanishNode, 1)) {
+            vanish->setPosition(at);
+            vanish->SetTarget(this);
+            vanish->SetPlayStopEvent([map](INode* ended) {
+                map->RemoveNode(ended);
+                return true;
+            });
+            vanish->Play(0, 0, false);
+            map->AddNode(vanish, nullptr, MapLayer::kSorted, 0);
+        }
+        return true;
+    });
+    strike->Play(0, 0, false);
+    map->AddNode(strike, nullptr, MapLayer::kSorted, 0);
+    return true;
 }

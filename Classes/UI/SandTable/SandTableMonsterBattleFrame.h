@@ -7,6 +7,8 @@
 #include "Net/Messages/SandTable.h"
 #include "UIKit/PlayerInfoFrame.h"
 
+class INode;
+
 // -1 before the first change.
 enum E_SandTableMonsterBattleStatus { E_STMBS_None = -1, E_STMBS_WaitHero = 0, E_STMBS_Prepare = 1, E_STMBS_Battle = 2, E_STMBS_End = 3 };
 
@@ -36,6 +38,8 @@ private:
     void _showTime();
     void _endBattle();
     void _btnClick();
+    // The strike of the paid pass on one opponent's figure; false when it cannot be played.
+    bool _strike(INode* unit);
 
     E_SandTableMonsterBattleStatus m_status = E_STMBS_None;
     float m_time = 0;

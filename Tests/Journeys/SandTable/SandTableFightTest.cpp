@@ -11,6 +11,7 @@
 #include "Data/StaticDB_ST.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/DungePlayer.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/SandTable.h"
@@ -24,10 +25,12 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
+#include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "UI/SandTable/SandTableMonsterBattleFrame.h"
 #include "UI/SandTable/SandTableMonsterBattleReportFrame.h"
 #include "UI/SandTable/SandTableMonsterFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 
 namespace {
@@ -39,6 +42,9 @@ constexpr int kVeteranKind = 449;
 
 PuzzlePlayer& Table() {
     return *GetPuzzlePlayer();
+}
+bool Shown(const char* path) {
+    return Driver::find(SandTableMonsterBattleReportFrame::m_pThis, path)->isVisible();
 }
 bool OnTheMap() {
     return GameLogic::Instance()->GetState() == E_Game_State::SandTableMap && PuzzlePlayer::Existing() &&
@@ -90,23 +96,28 @@ protected:
         }
         return best;
     }
+    // Walks to the nearest monster, which the preview shows on arrival; its cell, or -1 when it does not come.
+    int approachMonster() {
+        const int cell = nearestMonster();
+        if (cell < 0) return -1;
+        // A tap draws the way; the walk goes it, a point a step.
+        IMap& map = *SceneManager::GetInstance()->GetPuzzleScene()->GetMapLayer();
+        game.tapAt(map.GetContentNode()->convertToWorldSpace(SceneManager::GetInstance()->GetPuzzleScene()->GetCellPosition(cell)));
+        game.run(0.2);
+        if (Table().GetSelectedField() != Table().GetField(cell)) return -1;
+        Table().MoveTo(Table().GetField(cell));
+        game.waitUntil([] { return IsShown(SandTableMonsterFrame::m_pThis); }, 30);
+        return cell;
+    }
     std::string shot(const std::string& name) const { return name + "_" + GetParam().shotSuffix(); }
     Driver game{GetParam()};
 };
 
 TEST_P(SandTableFight, AMonsterIsPreviewedFoughtReportedAndItsFieldCleared) {
     enter();
-    const int cell = nearestMonster();
-    ASSERT_GE(cell, 0) << "the level's monsters stand on the board";
-    SandTableField* field = Table().GetField(cell);
-    const int team = field->GetMonsterHeamId();
-    // A tap draws the way; the walk goes it, a point a step.
-    IMap& map = *SceneManager::GetInstance()->GetPuzzleScene()->GetMapLayer();
-    game.tapAt(map.GetContentNode()->convertToWorldSpace(SceneManager::GetInstance()->GetPuzzleScene()->GetCellPosition(cell)));
-    game.run(0.2);
-    ASSERT_EQ(Table().GetSelectedField(), field);
-    Table().MoveTo(field);
-    game.waitUntil([] { return IsShown(SandTableMonsterFrame::m_pThis); }, 30);
+    const int cell = approachMonster();
+    ASSERT_GE(cell, 0) << "a monster of the level is reached";
+    const int team = Table().GetField(cell)->GetMonsterHeamId();
     EXPECT_EQ(SandTableMonsterFrame::m_pThis->GetMonsterTeamId(), team);
     game.run(0.5);
     game.screenshot(shot("sandtable_monster_preview"));
@@ -132,6 +143,57 @@ TEST_P(SandTableFight, AMonsterIsPreviewedFoughtReportedAndItsFieldCleared) {
     game.screenshot(shot("sandtable_monster_after"));
 }
 
+// A battle given up is lost; the pass bought on its report strikes the monsters down, each vanishing where it stood,
+// and the report that follows is a victory; the field is cleared for the pass's gems.
+TEST_P(SandTableFight, ALostBattlesPassStrikesTheMonstersDownAndClearsTheField) {
+    enter();
+    const int cell = approachMonster();
+    ASSERT_GE(cell, 0) << "a monster of the level is reached";
+    const int price = StaticDB_ST::Instance()->GetGodKillSTMosterCost(Table().GetField(cell)->GetMonsterHeamId());
+    ASSERT_GT(price, 0);
+    constexpr int kGems = 500;
+    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Credit, kGems); });
+    game.tap(SandTableMonsterFrame::m_pThis, "BtnCanvas.BtnAttack");
+    game.waitUntil([] { return IsShown(SandTableMonsterBattleFrame::m_pThis) &&
+                               SandTableMonsterBattleFrame::m_pThis->GetStatus() == E_STMBS_Battle; }, 60);
+    game.run(1);
+    game.tap(SandTableMonsterBattleFrame::m_pThis, "CanvasCenter.BtnEndBattle");
+    game.waitUntil([] { return IsShown(SandTableMonsterBattleReportFrame::m_pThis); }, 60);
+    game.run(1);
+    ASSERT_FALSE(SandTableMonsterBattleReportFrame::m_pThis->IsVictory()) << "a battle given up is lost";
+    game.screenshot(shot("sandtable_monster_lost"));
+    const std::vector<Hero*> monsters = GetDungePlayer()->GetOpposingHeroes();
+    const auto standing = [&monsters] {
+        return std::ranges::count_if(monsters, [](const Hero* hero) { return hero->node && hero->node->isVisible(); });
+    };
+    ASSERT_GT(standing(), 0) << "the monsters that won still stand";
+
+    game.tap(SandTableMonsterBattleReportFrame::m_pThis, "FailButtonCanvas.PassBtn");
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); }, 10);
+    game.screenshot(shot("sandtable_pass_price"));
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.run(0.15);
+    game.screenshot(shot("sandtable_pass_blades"));
+    // The blades fall, then each monster is gone and gold dust rises where it stood; the report waits for them.
+    game.waitUntil([&standing] { return standing() == 0; }, 10);
+    EXPECT_FALSE(IsShown(SandTableMonsterBattleReportFrame::m_pThis)) << "the report waits for the strikes";
+    game.run(0.2);
+    game.screenshot(shot("sandtable_pass_strike"));
+    game.waitUntil([] { return IsShown(SandTableMonsterBattleReportFrame::m_pThis); }, 10);
+    game.run(1);
+    EXPECT_TRUE(SandTableMonsterBattleReportFrame::m_pThis->IsVictory());
+    EXPECT_TRUE(Shown("RewardCanvas.ResourceRewardCanvas.CanvasReward_0")) << "the essence that the pass brought";
+    EXPECT_TRUE(Shown("RewardCanvas.ResourceRewardCanvas.CanvasExp"));
+    game.screenshot(shot("sandtable_pass_report"));
+
+    game.tap(SandTableMonsterBattleReportFrame::m_pThis, "ExitBtn");
+    game.waitUntil(OnTheMap, 60);
+    game.run(2);
+    EXPECT_FALSE(Table().GetField(cell)->IsActive()) << "the monster passed leaves its field";
+    EXPECT_EQ(GetMainPlayer()->GetCredit(), kGems - price);
+    game.withAccount([price](server::Account& account) { EXPECT_EQ(server::balance(account, Currency::Credit), kGems - price); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, SandTableFight,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
 
@@ -140,10 +202,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, SandTableFight,
 // ---- The report reads what the result holds, and no further
 
 namespace {
-
-bool Shown(const char* path) {
-    return Driver::find(SandTableMonsterBattleReportFrame::m_pThis, path)->isVisible();
-}
 
 TEST(SandTableFightReport, ReadsItsRewardsToTheResultsEndAndShowsFourBesidesTheExperience) {
     Driver game;
