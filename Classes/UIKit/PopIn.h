@@ -2,6 +2,7 @@
 #pragma once
 
 class D_Control;
+class D_Frame;
 namespace engine {
 class IntervalAction;
 }
@@ -17,3 +18,7 @@ void PopIn(D_Control* control);
 // Shows a pop-up that a screen's layout holds over the screen's own shade (not the shared one), in front of every
 // other part of the screen, and swells it in. Either may be null.
 void RaisePop(D_Control* shade, D_Control* pop);
+
+// Spreads a screen's own shade over the whole window, whatever the layout's size: sized to the window and centred on
+// the layout, which its screen centres in the window. A null shade is left alone.
+void SpreadShade(D_Control* shade, const D_Frame& layout);

@@ -134,7 +134,7 @@ form("ST_Boss.xml", 900, 600,
                                                              size=(220, 60))), h=64),
          gap=10), top=58),
      icon("BackImg", "back", 54, touch=True, top=0, left=0),
-     canvas("ShadeBg", image(None, "ui/res/shade.png", stretch=True), touch=True, size=(2400, 1600), floating=True),
+     shade(),
      canvas("CanvasPop", column(
          label("TitleLabel", "title", sample="Notice", h=40),
          canvas("CanvasMain", column(

@@ -109,6 +109,7 @@ void STMainFrame::_initUI() {
     view.In(kSp).OnClick("ImageAdd", this, &STMainFrame::_spImgClick);
     view.OnClick("TeamCanvas", this, &STMainFrame::_teamBtnClick);
     view.OnClick("HomeBtn", this, &STMainFrame::_homeBtnClick);
+    SpreadShade(view.Find(kShade), *GetFrame());
     view.SetImage(kShade, "ui/res/shade.png");
     view.OnClick(kShade, this, &STMainFrame::_hideTip);
     view.In(kTip).OnClick("CloseImg", this, &STMainFrame::_hideTip);

@@ -20,6 +20,7 @@
 #include "UI/Shop/PayAlertType.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/PopIn.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
@@ -93,6 +94,8 @@ void ST_BossFrame::_initUI() {
     view.OnClick(Format("%s.CanvasEnter", kInfo), this, &ST_BossFrame::_btnEnterEvt);
     view.OnClick("BackImg", this, &ST_BossFrame::_btnBackEvt);
     view.OnClick(kChallengeBtn, this, &ST_BossFrame::_btnInviteEvt);
+    SpreadShade(view.Find("ShadeBg"), *GetFrame());
+    view.SetImage("ShadeBg", "ui/res/shade.png");
     view.OnClick("ShadeBg", this, &ST_BossFrame::_shadeEvt);
     view.OnClick(Format("%s.CanvasMain.InviteCanvas", kPop), this, &ST_BossFrame::_cancelEvt);
     view.OnClick(Format("%s.CanvasMain.SubMitCanvas", kPop), this, &ST_BossFrame::_submitEvt);

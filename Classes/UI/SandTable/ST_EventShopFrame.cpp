@@ -105,6 +105,7 @@ void ST_EventShopFrame::_initUI() {
             row.OnClick(CellOf(slot), this, &ST_EventShopFrame::_goShowItemInfo, -1);
         }
     });
+    SpreadShade(view.Find(kShade), *GetFrame());
     view.SetImage(kShade, "ui/res/shade.png");
     OverShade(view.OnClick(kShade, this, &ST_EventShopFrame::_closePop));
     OverShade(view.In(kPop).OnClick("CloseImg", this, &ST_EventShopFrame::_closePop));

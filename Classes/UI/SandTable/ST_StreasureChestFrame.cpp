@@ -82,6 +82,7 @@ void ST_StreasureChestFrame::_initUI() {
         _box(box).OnClick("CanvasItem", this, &ST_StreasureChestFrame::_goShowItemInfo, 0);
     }
     const Controls view = ui();
+    SpreadShade(view.Find(kShade), *GetFrame());
     view.SetImage(kShade, "ui/res/shade.png");
     OverShade(view.OnClick(kShade, this, &ST_StreasureChestFrame::_closePop));
     OverShade(view.In(kPop).OnClick("CloseImg", this, &ST_StreasureChestFrame::_closePop));

@@ -26,6 +26,7 @@
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/Peers.h"
+#include "Journeys/SandTable/SandTableHudSteps.h"
 #include "UI/SandTable/ST_BossFrame.h"
 #include "UI/SandTable/SandTableMonsterBattleFrame.h"
 #include "UI/SandTable/SandTableMonsterBattleReportFrame.h"
@@ -121,6 +122,15 @@ TEST(SandTableBoss, IsFoughtWithAFriendsLineupWhoRestsAndItsHealthFallsForEveryo
         game.screenshot("sandtable_boss_page_" + shots);
 
         OpenTheFriends(game);
+        // Without a friend chosen the fight asks first, over the window's shade; cancelled, the list is back.
+        game.tap(ST_BossFrame::m_pThis, kChallenge);
+        game.run(0.5);
+        ASSERT_TRUE(Driver::find(ST_BossFrame::m_pThis, "CanvasPop")->isVisible());
+        sandtable::Steps::expectShadeCoversWindow(ST_BossFrame::m_pThis);
+        game.screenshot("sandtable_boss_ask_" + shots);
+        game.tap(ST_BossFrame::m_pThis, "CanvasPop.CanvasMain.InviteCanvas");
+        game.run(0.3);
+        EXPECT_FALSE(Driver::find(ST_BossFrame::m_pThis, "ShadeBg")->isVisible());
         EXPECT_TRUE(FriendRow(0).Find("CheckCanvs")->isVisible()) << "Bo's line-up is free to borrow";
         game.tap(FriendRow(0).Find("CheckCanvs"));
         game.run(0.3);

@@ -21,6 +21,7 @@
 #include "Support/Driver.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_UI.h"
 #include "UI/SandTable/STAlertFrame.h"
 #include "UI/SandTable/STL_EventInfoFrame.h"
 #include "UI/SandTable/STMainFrame.h"
@@ -46,6 +47,20 @@ public:
     Steps& operator=(const Steps&) = delete;
 
     std::string shot(const std::string& name) const { return name + "_" + m_suffix; }
+
+    // A screen's own shade, shown, lies over exactly the whole window, whatever the window's shape and the layout's.
+    static void expectShadeCoversWindow(const BaseFrame* screen) {
+        const D_Control* shade = Driver::find(screen, "ShadeBg");
+        ASSERT_TRUE(shade->isVisible());
+        const engine::Size size = shade->getContentSize();
+        const engine::Point low = shade->convertToWorldSpace({0, 0});
+        const engine::Point high = shade->convertToWorldSpace({size.width, size.height});
+        const engine::Size window = D_UI::GetScreenSize();
+        EXPECT_NEAR(low.x, 0, 1);
+        EXPECT_NEAR(low.y, 0, 1);
+        EXPECT_NEAR(high.x, window.width, 1);
+        EXPECT_NEAR(high.y, window.height, 1);
+    }
 
     // Into the city and through its gate, with three of each key and some blue essence.
     void enterWithKeys() {

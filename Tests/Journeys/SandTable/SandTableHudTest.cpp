@@ -41,6 +41,16 @@ TEST_P(SandTableHud, TreasuresRaiseTheTableALevelAndTheDisplayBuysStaminaReadsAn
     steps.enterWithKeys();
     game.screenshot(steps.shot("sandtable_hud"));
     ASSERT_TRUE(IsShown(STMainFrame::m_pThis));
+    // The level's tip over the window's shade, which a tap closes.
+    game.tap(STMainFrame::m_pThis, "SpExpCanvs.BtnImg");
+    game.run(0.5);
+    ASSERT_TRUE(Driver::find(STMainFrame::m_pThis, "CanvasTip")->isVisible());
+    sandtable::Steps::expectShadeCoversWindow(STMainFrame::m_pThis);
+    game.screenshot(steps.shot("sandtable_hud_level_tip"));
+    game.tapAt({5, 5});
+    game.run(0.3);
+    EXPECT_FALSE(Driver::find(STMainFrame::m_pThis, "CanvasTip")->isVisible());
+    EXPECT_FALSE(Driver::find(STMainFrame::m_pThis, "ShadeBg")->isVisible());
 
     // Three treasures, each opened with its key where the team stands, make the table's second level.
     steps.openTreasuresUntilLevel(2);

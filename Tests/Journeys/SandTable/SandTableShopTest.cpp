@@ -95,6 +95,15 @@ TEST_P(SandTableShop, AChestIsOpenedBoxByBoxAndTheMerchantSellsItsGoodsAsTheServ
         expectBagAsOnServer(chest.boxes[box].itemId);
     }
     game.screenshot(steps.shot("sandtable_chest_opened"));
+    // What a box held, over the window's shade, which a tap on it closes.
+    game.tap(ST_StreasureChestFrame::m_pThis, std::string(kBoxes[0]) + ".CanvasItem");
+    game.run(0.5);
+    ASSERT_TRUE(Driver::find(ST_StreasureChestFrame::m_pThis, "CanvasPop")->isVisible());
+    sandtable::Steps::expectShadeCoversWindow(ST_StreasureChestFrame::m_pThis);
+    game.screenshot(steps.shot("sandtable_chest_item"));
+    game.tapAt({5, 5});
+    game.run(0.3);
+    EXPECT_FALSE(Driver::find(ST_StreasureChestFrame::m_pThis, "CanvasPop")->isVisible());
     game.tap(ST_StreasureChestFrame::m_pThis, "CloseImg");
     game.waitUntil([] { return !IsShown(ST_StreasureChestFrame::m_pThis); }, 10);
 
@@ -119,6 +128,7 @@ TEST_P(SandTableShop, AChestIsOpenedBoxByBoxAndTheMerchantSellsItsGoodsAsTheServ
     game.tap(Controls(list->Data(slot / 2)).Find(slot % 2 == 0 ? "ItemCanvas_2" : "ItemCanvas_1"));
     game.run(0.5);
     game.screenshot(steps.shot("sandtable_shop_item"));
+    sandtable::Steps::expectShadeCoversWindow(ST_EventShopFrame::m_pThis);
     const int item = goods.slots[slot].itemId;
     const uint32_t essence = GetMainPlayer()->GetBlueEssence();
     const uint32_t price = static_cast<uint32_t>(goods.slots[slot].price) * goods.slots[slot].count;
