@@ -5,7 +5,9 @@ from Layouts._coop import CARD_H, choice_buttons, choice_card, entries, waiting,
 
 W, H = 990, 680
 BODY_H = H - 60
-MAP_W, MAP_H = 600, 420
+MAP_W, MAP_H = 600, 440
+# The attack cells start low enough on the map that the name plate over a first-row figure stays inside it.
+CELLS_TOP = 50
 ATTACK_W, ATTACK_H = 90, 60
 LINEUP_W, LINEUP_H = 96, 72
 
@@ -61,13 +63,14 @@ def member_head(number):
 ROOM = canvas("RoomCanvas",
               label("LabelDungeonName", "banner", sample="Golem's Hollow 1", h=40, top=0, left=0, w=MAP_W),
               canvas("MapCanvas", image("MapBkg", "icon/team/dungeon_1.png", stretch=True),
-                     grid(6, *(attack_cell(number) for number in range(36)), gap=4, top=30),
+                     grid(6, *(attack_cell(number) for number in range(36)), gap=4, top=CELLS_TOP),
                      surface="inset", w=MAP_W, h=MAP_H, left=0, top=44),
               canvas("PlayerNameCanvas", label("LabelName", "caption", sample="Aster Vell"), w=150, h=24, left=0, top=0),
               canvas("HeroTeamCavas", w=10, h=10, left=0, top=0),
               canvas("PlayerCanvas", column(*(member_head(number) for number in range(4)), gap=8),
                      w=290, h=4 * 100 + 3 * 8, right=0, top=44),
-              canvas("TimeCavas", label("LabelTime", "banner", sample="5s"), w=160, h=80, left=MAP_W // 2 - 80, top=200),
+              canvas("TimeCavas", label("LabelTime", "banner", sample="5s"), w=160, h=80, left=MAP_W // 2 - 80,
+                     top=44 + MAP_H // 2 - 40),
               canvas("BottomCanvs", row(wide("ConsortiaInviteCanvs", "blue", sample="Invite guild (20)"),
                                         wide("FriendInviteCanvs", "blue", sample="Invite friends"),
                                         wide("BeginBattleCanvs", "red", sample="Fight"), gap=20),

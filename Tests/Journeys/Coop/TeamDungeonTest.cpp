@@ -16,6 +16,7 @@
 #include "Support/Peers.h"
 #include "UI/Battle/TeamDungeonBattleReportFrame.h"
 #include "UI/Battle/TeamDungeonFrame.h"
+#include "UIKit/D_Canvas.h"
 #include "UIKit/D_Control.h"
 
 namespace {
@@ -43,6 +44,26 @@ const char* kRoom = "RoomCanvas.BottomCanvs.";
 std::string CellOf(int64_t userId) {
     const TeamDungeonPlayerInfo* member = Screen()->GetPlayerInfo(userId);
     return Format("RoomCanvas.MapCanvas.AttackCell%d.TouchArea", member ? member->cell : 0);
+}
+
+// The name plates over the members' figures stay on the room's map, clear of the dungeon's name above it.
+void ExpectPlatesOnTheMap() {
+    const engine::Rect name = Driver::find(Screen(), "RoomCanvas.LabelDungeonName")->getWorldBoundingBox();
+    const engine::Rect map = Driver::find(Screen(), "RoomCanvas.MapCanvas")->getWorldBoundingBox();
+    int plates = 0;
+    for (const int64_t id : Screen()->Room().slots) {
+        const TeamDungeonPlayerInfo* member = id ? Screen()->GetPlayerInfo(id) : nullptr;
+        if (!member) continue;
+        const D_Control* holder = Driver::find(Screen(), Format("RoomCanvas.MapCanvas.AttackCell%d.ImgHero", member->cell));
+        for (const engine::Node* child : holder->getChildren()) {
+            if (!dynamic_cast<const D_Canvas*>(child)) continue;
+            ++plates;
+            const engine::Rect plate = child->getWorldBoundingBox();
+            EXPECT_FALSE(plate.intersects(name)) << member->name << "'s plate on the dungeon's name";
+            EXPECT_LE(plate.maxY(), map.maxY()) << member->name << "'s plate over the map's top";
+        }
+    }
+    EXPECT_EQ(plates, Members());
 }
 
 // Plays the battle to its end, opens a box, notes what the bag holds of every reward, and leaves the result.
@@ -94,6 +115,7 @@ TEST_P(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePa
         const int64_t bo = Screen()->Room().slots[1];
         game.run(1);
         game.screenshot("coop_dungeon_room_" + shots);
+        ExpectPlatesOnTheMap();
         // The master looks at the other's line-up and kicks them out.
         game.tap(Screen(), CellOf(bo));
         game.waitUntil([] { return Screen()->GetTab() == E_TeamDungeonFrameTab_Look; });
