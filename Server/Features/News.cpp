@@ -34,9 +34,9 @@ const std::vector<NewsItem>& news() {
     static const std::vector<NewsItem> items{
         {0, kWeek, TaskId::GemShop, 2, 2, {"Gem Festival", "مهرجان الجواهر"},
          {"All this week", "طوال هذا الأسبوع"},
-         {"Every gem pack carries a bonus of gold this week, and each purchase counts for the lamp and the bingo card.",
-          "تحمل كل حزمة جواهر هذا الأسبوع ذهبًا إضافيًا، وتُحتسب كل عملية شراء للمصباح وبطاقة البينغو."},
-         {"Gold with every gem pack.", "ذهب مع كل حزمة جواهر."}, nullptr},
+         {"This week every gem pack counts for the lamp's wishes and the bingo card's stamps.",
+          "هذا الأسبوع تُحتسب كل حزمة جواهر لأمنيات المصباح وأختام بطاقة البينغو."},
+         {"Lamp wishes and bingo stamps with every gem pack.", "أمنيات المصباح وأختام البينغو مع كل حزمة جواهر."}, nullptr},
         {kSecondsPerDay, kWeek, TaskId::Page, 3, 1, {"Guild Tournament", "بطولة الروابط"},
          {"From the second day of the week", "من اليوم الثاني من الأسبوع"},
          {"Guilds meet in the tournament: the page tells the rules and the standings.",
@@ -60,6 +60,12 @@ std::string gmt(Time seconds) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
     return text;
+}
+
+// An event's own times are shown on its card as they are sent: a day on which it starts or ends at midnight reads
+// as the date alone, which the game reads back as that midnight.
+std::string shownGmt(Time seconds) {
+    return seconds % kSecondsPerDay == 0 ? gmt(seconds).substr(0, 10) : gmt(seconds);
 }
 
 std::string escaped(std::string_view text) {
@@ -96,8 +102,8 @@ WebResponse listNews(World& world, const WebRequest& request) {
         body += element("Name", item.name.in(arabic)) + element("Time", item.time.in(arabic));
         body += element("Comment", item.comment.in(arabic)) + element("RewardComment", item.reward.in(arabic));
         body += element("Url", item.page ? address + item.page : "");
-        body += element("starttime", openEnded ? "" : gmt(weekStart + item.start));
-        body += element("endtime", openEnded ? "" : gmt(weekStart + item.end));
+        body += element("starttime", openEnded ? "" : shownGmt(weekStart + item.start));
+        body += element("endtime", openEnded ? "" : shownGmt(weekStart + item.end));
         body += "</array>";
     }
     body += "</ActivityReport></Root>";
@@ -171,7 +177,7 @@ WebResponse listExtendedNews(World& world, const WebRequest& request) {
         body += "<array>";
         body += element("ImageIcon", std::to_string(item.image)) + element("SmallIcon", std::to_string(item.tag));
         body += element("Name", item.name.in(arabic));
-        body += element("StartTime", gmt(weekStart)) + element("EndTime", gmt(weekStart + kWeek - 1));
+        body += element("StartTime", shownGmt(weekStart)) + element("EndTime", shownGmt(weekStart + kWeek));
         body += "<ActivityDetail>";
         for (const Line& line : item.lines) {
             body += "<array>" + element("Type", std::to_string(line.type));

@@ -73,6 +73,9 @@ TEST_P(FirstPurchase, RaisesVipOnceAndEarnsTheGiftThatIsClaimedOnce) {
     game.waitUntil([] { return IsShown(InternalActivityFrame::m_pThis); });
     game.run(0.5);
     EXPECT_FALSE(Controls(FirstRow()).Find("CanvasTip")->isVisible());
+    // The offer promises the chest and nothing more: the first pack brings the gems that every purchase of it does.
+    EXPECT_EQ(Controls(FirstRow()).GetText("LabelDes"),
+              arabic ? "صندوق هدايا مع أول شراء للجواهر" : "A gift chest for your first purchase of gems");
     game.tap(FirstRow());
     game.waitUntil([] { return IsShown(g_pFirstTopupFrame); });
     game.run(0.5);
@@ -81,8 +84,12 @@ TEST_P(FirstPurchase, RaisesVipOnceAndEarnsTheGiftThatIsClaimedOnce) {
     game.tap(g_pFirstTopupFrame, "CloseImg");
     game.run(0.5);
 
+    const int gemsBefore = GetMainPlayer()->GetCredit(), goldBefore = GetMainPlayer()->GetMoney();
     BuyTheFirstPack(game);
     game.waitUntil([] { return IsShown(VipLeveUpFrame::m_pThis); });
+    const int firstPack = GetMainPlayer()->GetCredit() - gemsBefore;
+    EXPECT_GT(firstPack, 0);
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), goldBefore) << "a gem pack brings no gold";
     game.run(0.5);
     EXPECT_EQ(Driver::text(VipLeveUpFrame::m_pThis, "CanvasInfo.LvLab"), "1");
     game.screenshot("vip_level_up_" + options.shotSuffix());
@@ -141,8 +148,10 @@ TEST_P(FirstPurchase, RaisesVipOnceAndEarnsTheGiftThatIsClaimedOnce) {
 
     // A second purchase within the level: no pop-up, and the gift is gone from the list.
     game.run(1);
+    const int gemsBeforeSecond = GetMainPlayer()->GetCredit();
     BuyTheFirstPack(game);
     game.waitUntil([&] { return GetMainPlayer()->GetTotalChargeCredit() == 2 * bought; });
+    EXPECT_EQ(GetMainPlayer()->GetCredit() - gemsBeforeSecond, firstPack) << "the first purchase is not doubled";
     game.run(1);
     EXPECT_FALSE(IsShown(VipLeveUpFrame::m_pThis));
     BackToTheCity(game);

@@ -40,6 +40,9 @@ TEST_P(NewsList, TheCurrentEventsAreListedAndTheirButtonsLeadToTheShopOrThePage)
     ASSERT_EQ(List()->Count(), 3) << "last week's sale is over";
     EXPECT_EQ(Content("CanvasTitle.LabelTitle"), arabic ? "مهرجان الجواهر" : "Gem Festival") << "the first is chosen";
     EXPECT_EQ(Content("OkBtn.Label"), arabic ? "اشترِ جواهر" : "Buy gems");
+    for (const char* label : {"LabelTime1", "LabelTime2"})  // a date such as 2026-12-24, with no clock after it
+        EXPECT_THAT(Controls(List()->Data(0)).GetText(std::string("ItemCanvas.") + label),
+                    testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}")) << label;
     game.screenshot("news_" + options.shotSuffix());
 
     game.tap(Controls(List()->Data(1)).Find("ItemCanvas"));
