@@ -76,9 +76,18 @@ public final class InvokeHelper {
     public static void EndRecordVoice(int cancel) { Voice.endRecording(cancel != 0); }
     public static void PlayVoice(byte[] voice, int length) { Voice.play(voice, length); }
 
+    // ---- The desktop's mail account (see MailAccount)
+
+    public static String getGmail() { return MailAccount.address(); }
+
+    public static void getToken(String mail) {
+        String token = MailAccount.token(mail);
+        if (token == null) refuseAccountRequest();
+        else DesktopHost.post(() -> GMailToken(token));
+    }
+
     // ---- Requests that the game waits on are refused at once
 
-    public static void getToken(String mail) { refuseAccountRequest(); }
     public static void getFacebookToken(int renew) { refuseAccountRequest(); }
     public static void bindingAccount() { refuseAccountRequest(); }
     public static void cutoverAccount() { refuseAccountRequest(); }
@@ -106,7 +115,6 @@ public final class InvokeHelper {
     public static boolean IsRegisterGCM() { return false; }
     public static void UnRegisterGCM() {}
     public static void regGeTui(String userId) {}
-    public static String getGmail() { return ""; }
     public static boolean thirdLogin() { return false; }
     public static int isDiffAccount() { return 0; }
     public static void onInviteClicked(String title, String text) {}

@@ -59,6 +59,7 @@ constexpr TextId kLastNotice{38114};
 constexpr TextId kSettingsTab{42911};
 constexpr TextId kNoticesTab{42912};
 constexpr TextId kBindMail{42913};
+constexpr TextId kNoMailAccount{161707};
 
 // How the account was obtained: its name, and what its value line is titled.
 struct LoginLook {
@@ -201,6 +202,8 @@ void SettingFrame::_setText() {
     android.SetTextId("SwitchGPPlatCanvs.TxtLabel", kSwitchMail);
     android.SetTextId("DeviceCanvs.TxtLabel", kDeviceGuest);
     android.SetTextId("CrossPlatCanvs.TxtLabel", kSocialPage);
+    if (auto* mails = pages.In("AccountBindCanvas.List").Find<D_ListBox>("ListBoxAccountBind"))
+        mails->SetEmptyText(GetTextInfo(kNoMailAccount));
     const Controls main = ui().In(kMain);
     main.SetTextId("OvkCanvs.SwitchCanvs.TxtLabel", kAccount);
     main.SetTextId("OvkCanvs.OvkLabel", kPlayerId);

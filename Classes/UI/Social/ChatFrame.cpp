@@ -84,6 +84,15 @@ constexpr TextId kAlreadyInGuild{36032};
 constexpr TextId kNoGuildHall{36159};
 constexpr TextId kTooWeakToJoin{36038};
 constexpr TextId kWorldHint{796};
+// What an empty channel says, by tab.
+constexpr struct {
+    int tab;
+    TextId text;
+} kEmptyLines[] = {{ChatTabWorld, TextId{161700}},
+                   {ChatTabPrivate, TextId{161701}},
+                   {ChatTabFriends, TextId{161702}},
+                   {ChatTabGuild, TextId{161703}},
+                   {ChatTabRoom, TextId{161704}}};
 
 // A guild's news by the broadcast's kind; 1 is a member's leaving, which empties the list when it is the player's own.
 struct NewsKind {
@@ -237,6 +246,8 @@ void ChatFrame::_setText() {
     main.SetTextId("CanvasMenuConsortia.CanvasLook.Label", kVisit);
     main.SetTextId("CanvasTop.CanvasRecord.Label", kHoldToTalk);
     main.SetTextId("CanvasTop.CanvasPrivateSend.Label", kSend);
+    for (const auto& [tab, text] : kEmptyLines)
+        if (D_ListBox* list = _list(tab)) list->SetEmptyText(GetTextInfo(text));
     const Controls tabs = main.In("CanvasTab");
     for (int number = 1; number <= 4; ++number) {
         const Controls tab = tabs.In(Format("CanvasTab_%d", number));

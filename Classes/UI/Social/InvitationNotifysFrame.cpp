@@ -44,6 +44,8 @@ constexpr TextId kAcceptText{34180};
 constexpr TextId kRefuseText{36179};
 constexpr TextId kJoinMeInDungeon{34305};
 constexpr TextId kDefendWithMe{34446};
+constexpr TextId kNoRequests{161705};
+constexpr TextId kNoInvitations{161706};
 
 constexpr const char* kDungeonIcon = "ui/res/power_img.png";
 constexpr const char* kDefenceIcon = "ui/res/flame_defend.png";
@@ -119,6 +121,9 @@ void InvitationNotifysFrame::_setText() {
     FormBase::_setText();
     ui().SetTextId("CanvasTab_1.Label", kRequestsTitle);
     ui().SetTextId("CanvasTab_2.Label", kRoomsTitle);
+    const Controls lists = ui().In("ListCanvas");
+    if (auto* requests = lists.Find<D_ListBox>("AddFriendListBox")) requests->SetEmptyText(GetTextInfo(kNoRequests));
+    if (auto* rooms = lists.Find<D_ListBox>("NotifysListBox")) rooms->SetEmptyText(GetTextInfo(kNoInvitations));
 }
 
 void InvitationNotifysFrame::_initData() {
