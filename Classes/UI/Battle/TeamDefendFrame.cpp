@@ -484,11 +484,13 @@ void TeamDefendFrame::RefreshDungeonUIButton() {
         buttons.SetVisible("HeroTeamCanvs", true);
         EnableButton(buttons.Find("HeroTeamCanvs"), true);
         for (const char* hidden : {"CreateCanvs", "JionCanvs", "CancelJionCanvs"}) buttons.SetVisible(hidden, false);
+        CentreChoiceButtons(buttons);
         return;
     }
     for (const char* shown : {"HeroTeamCanvs", "CreateCanvs", "JionCanvs"}) buttons.SetVisible(shown, !m_room.queued);
     if (!m_room.queued) EnableButton(buttons.Find("HeroTeamCanvs"), true);
     buttons.SetVisible("CancelJionCanvs", m_room.queued);
+    CentreChoiceButtons(buttons);
     const T_TeamDefendInfo* stage = StageInfo(m_selectedDungeonId);
     const bool open = stage && GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(stage->BattlePower);
     EnableButton(buttons.Find("CreateCanvs"), open);

@@ -353,11 +353,13 @@ void TeamDungeonFrame::RefreshDungeonUIButton() {
         buttons.SetVisible("HeroTeamCanvs", true);
         EnableButton(button("HeroTeamCanvs"), true);
         for (const char* hidden : {"CreateCanvs", "JionCanvs", "CancelJionCanvs"}) buttons.SetVisible(hidden, false);
+        CentreChoiceButtons(buttons);
         return;
     }
     for (const char* shown : {"HeroTeamCanvs", "CreateCanvs", "JionCanvs"}) buttons.SetVisible(shown, !m_room.queued);
     if (!m_room.queued) EnableButton(button("HeroTeamCanvs"), true);
     buttons.SetVisible("CancelJionCanvs", m_room.queued);
+    CentreChoiceButtons(buttons);
     const T_TeamDungeonInfo* dungeon = DungeonInfo(m_selectedDungeonId);
     const bool open = dungeon && GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(dungeon->BattlePower) &&
                       !IsClosedDungeon(m_selectedDungeonId);

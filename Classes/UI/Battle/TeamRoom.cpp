@@ -1,14 +1,17 @@
 #include "UI/Battle/TeamRoom.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "App/Format.h"
+#include "App/Globals.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Dungeon.h"
 #include "Model/Player.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
+#include "UIKit/D_UI.h"
 
 bool TeamRoom::IsJion(int64_t userId) const {
     return userId != 0 && std::ranges::find(slots, userId) != slots.end();
@@ -68,6 +71,24 @@ void ShowCoopEntries(const Controls& entries, const T_AttemptSettings& attempts,
         if (bar == left + 1 && left < std::min(attempts.MaxAttempts, kMostBars))
             value = static_cast<int>(static_cast<float>(full) - refreshSeconds);
         entries.SetProgress(Format("CountCanvs.CountProgress%d", bar), std::clamp(value, 0, full), std::max(full, 1));
+    }
+}
+
+void CentreChoiceButtons(const Controls& buttons) {
+    constexpr float kGap = 20;  // as the layouts space them
+    const D_Control* bar = buttons.Root();
+    if (!bar) return;
+    std::vector<D_Control*> shown;
+    for (const char* name : {"HeroTeamCanvs", "JionCanvs", "CreateCanvs", "CancelJionCanvs"})
+        if (D_Control* button = buttons.FindOptional(name); button && button->isVisible()) shown.push_back(button);
+    if (IsArial()) std::ranges::reverse(shown);
+    const float gap = kGap * D_UI::Instance()->GetScale();
+    float width = shown.empty() ? 0 : gap * static_cast<float>(shown.size() - 1);
+    for (const D_Control* button : shown) width += static_cast<float>(button->Width());
+    float x = (static_cast<float>(bar->Width()) - width) / 2;
+    for (D_Control* button : shown) {
+        button->setPositionX(x);
+        x += static_cast<float>(button->Width()) + gap;
     }
 }
 

@@ -78,6 +78,9 @@ inline int CooledDown(int cooldown, float seconds) {
 void ShowCoopEntries(const Controls& entries, const T_AttemptSettings& attempts, int left, float refreshSeconds, bool canBuy);
 // The waiting persons, shown while queued.
 void ShowWaitingPersons(const Controls& waiting, bool queued, int persons);
+// The choice view's buttons that are shown, side by side in reading order and centred on their bar; the hidden ones
+// leave no gap.
+void CentreChoiceButtons(const Controls& buttons);
 // A carousel card: the picture of its stage or dungeon, greyed while the player's power is below `powerNeeded`; no
 // picture for an empty place. The front card wears the selection ring.
 void ShowCarouselCard(const Controls& card, const std::string* picture, int powerNeeded, bool front);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "App/Format.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/Player.h"
@@ -16,6 +18,7 @@
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/Hero/HeroTeamFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Control.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -83,4 +86,20 @@ void SetTheTeamDungeonTeam(Driver& game) {
     game.tap(HeroTeamFrame::Instance(), "BtnClose");
     game.run(1);
     if (!IsShown(TeamDungeonFrame::m_pThis)) OpenTheTeamDungeons(game);
+}
+
+void ExpectCentredButtons(const D_Control* bar) {
+    ASSERT_TRUE(bar);
+    const engine::Rect box = bar->getWorldBoundingBox();
+    float left = box.maxX(), right = box.minX();
+    int shown = 0;
+    for (const engine::Node* child : bar->getChildren()) {
+        if (!child->isVisible()) continue;
+        ++shown;
+        const engine::Rect button = child->getWorldBoundingBox();
+        left = std::min(left, button.minX());
+        right = std::max(right, button.maxX());
+    }
+    ASSERT_GT(shown, 0);
+    EXPECT_NEAR(left - box.minX(), box.maxX() - right, 2.0f) << shown << " buttons shown";
 }

@@ -20,3 +20,7 @@ void Strengthen(Peers& peers, const std::string& peer);
 void OpenTheTeamDungeons(Driver& game);
 // The team-dungeon team of the starter alone, set in the hero-team editor that the screen's team button opens.
 void SetTheTeamDungeonTeam(Driver& game);
+
+class D_Control;
+// The shown buttons of a choice view's bar stand side by side centred on it, whichever of them are hidden.
+void ExpectCentredButtons(const D_Control* bar);

@@ -104,8 +104,10 @@ TEST_P(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePa
         ComeOfAge(game, peer);
         OpenTheTeamDungeons(game);
         game.screenshot("coop_dungeon_noteam_" + shots);
+        ExpectCentredButtons(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
         SetTheTeamDungeonTeam(game);
         game.screenshot("coop_dungeon_choice_" + shots);
+        ExpectCentredButtons(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
         game.tap(Screen(), std::string(kChoice) + "CreateCanvs");
         game.waitUntil([] { return InRoomWith(1); });
         EXPECT_TRUE(Screen()->IsRoomMaster());
