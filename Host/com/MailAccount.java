@@ -4,6 +4,7 @@ import java.io.IOException;
 import java.net.InetAddress;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.attribute.PosixFilePermissions;
 import java.security.SecureRandom;
 import java.util.Base64;
 import java.util.Properties;
@@ -50,6 +51,9 @@ final class MailAccount {
                 key = Base64.getUrlEncoder().withoutPadding().encodeToString(random);
                 keys.setProperty(mail, key);
                 Files.createDirectories(file.getParent());
+                // A key lets its holder into the city, so only the user may read it.
+                if (!Files.exists(file) && file.getFileSystem().supportedFileAttributeViews().contains("posix"))
+                    Files.createFile(file, PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rw-------")));
                 try (var out = Files.newOutputStream(file)) {
                     keys.store(out, "Keys of the mail accounts bound on this computer");
                 }
