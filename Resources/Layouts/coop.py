@@ -117,6 +117,7 @@ def reward_box(number):
 
 
 layout("TeamDungeonBattleReport.xml",
+       shade(),
        canvas("RewardCanvas", row(*(reward_box(number) for number in range(1, 5)), gap=24), w=4 * 190 + 3 * 24, h=240),
        label("LabelTime", "banner", sample="5s", w=200, h=50, bottom=150),
        button("ExitBtn", "red", sample="Exit", w=200, h=60, bottom=60))

@@ -19,6 +19,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ void TeamDungeonBattleReportFrame::_initUI() {
     }
     view.OnClick("ExitBtn", this, &TeamDungeonBattleReportFrame::_exitClick);
     view.SetTextId("ExitBtn.Label", kExit);
+    // The battle's own controls stay behind, dimmed, and take no taps while the result shows.
+    SpreadShade(view.Find("ShadeBg"), *GetFrame());
 }
 
 void TeamDungeonBattleReportFrame::_initData() {

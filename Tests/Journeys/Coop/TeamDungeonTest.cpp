@@ -67,7 +67,7 @@ void ExpectPlatesOnTheMap() {
 }
 
 // Plays the battle to its end, opens a box, notes what the bag holds of every reward, and leaves the result.
-void FightAndPick(Driver& game, Peer& peer, int box, const std::string& shots) {
+void FightAndPick(Driver& game, Peer& peer, int box, const DriverOptions& options, const std::string& shots) {
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDungeon; }, 60);
     game.run(3);
     game.screenshot("coop_dungeon_battle_" + shots);
@@ -75,6 +75,11 @@ void FightAndPick(Driver& game, Peer& peer, int box, const std::string& shots) {
     game.run(1);
     game.screenshot("coop_dungeon_result_" + shots);
     TeamDungeonBattleReportFrame& report = *TeamDungeonBattleReportFrame::m_pThis;
+    // The battle's controls lie dimmed behind the result, under a shade over the whole window.
+    const D_Control* shade = Driver::find(&report, "ShadeBg");
+    EXPECT_TRUE(shade->IsVisibleEx());
+    const engine::Rect shaded = shade->getWorldBoundingBox();
+    EXPECT_TRUE(shaded.contains({0, 0}) && shaded.contains({static_cast<float>(options.width), static_cast<float>(options.height)}));
     ASSERT_EQ(report.GetRewards().size(), 2u) << "a row for each member";
     if (report.GetCountDown() > 0 && Driver::find(&report, Format("RewardCanvas.CanvasItem_%d", box))->IsVisibleEx()) {
         game.tap(&report, Format("RewardCanvas.CanvasItem_%d", box));
@@ -100,7 +105,7 @@ TEST_P(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePa
     Strengthen(peers, "ada");
     Strengthen(peers, "bo");
 
-    peers.play("ada", [shots](Driver& game, Peer& peer) {
+    peers.play("ada", [shots, options](Driver& game, Peer& peer) {
         ComeOfAge(game, peer);
         OpenTheTeamDungeons(game);
         game.screenshot("coop_dungeon_noteam_" + shots);
@@ -133,10 +138,10 @@ TEST_P(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePa
         game.tap(Screen(), std::string(kRoom) + "BeginBattleCanvs");
         game.waitUntil([] { return Driver::find(Screen(), "RoomCanvas.TimeCavas")->isVisible(); });
         game.screenshot("coop_dungeon_countdown_" + shots);
-        FightAndPick(game, peer, 3, "ada_" + shots);
+        FightAndPick(game, peer, 3, options, "ada_" + shots);
     }, options);
 
-    peers.play("bo", [shots](Driver& game, Peer& peer) {
+    peers.play("bo", [shots, options](Driver& game, Peer& peer) {
         ComeOfAge(game, peer);
         OpenTheTeamDungeons(game);
         SetTheTeamDungeonTeam(game);
@@ -156,7 +161,7 @@ TEST_P(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePa
         game.waitUntil([own] { return Screen()->GetPlayerInfo(own)->cell == 9; });
         peer.signal("moved");
         game.waitUntil([] { return Driver::find(Screen(), "RoomCanvas.TimeCavas")->isVisible(); }, 60);
-        FightAndPick(game, peer, 1, "bo_" + shots);
+        FightAndPick(game, peer, 1, options, "bo_" + shots);
     }, options);
 
     peers.finish();
