@@ -16,6 +16,8 @@ CHALLENGERS = (
     "Odo Fairweather", "Tamsin Reed", "Grub the Tall", "Elsbeth Quill", "Corwin Hale", "Merrit Vane", "Ysolde Finch",
     "Barnaby Crook", "Heddy Marsh", "Alwin Burr", "Petra Flint", "Quentin Moss", "Rosalind Thorne", "Silas Wick",
     "Tilda Brandt", "Ulric Bane", "Vesna Holt", "Wystan Pike", "Yara Colt", "Zeb Harrow",
+    # The foot of the ladder: a new player enters below them and shares their page of the rankings.
+    "Dunstan Rye", "Fenwick Lowe", "Greer Ashby", "Osric Tarn",
 )
 LADDER = [name for name, _ in reversed(RIVALS)] + list(CHALLENGERS)  # strongest first
 CELLS = 3        # the zones of a side, one a road

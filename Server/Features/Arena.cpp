@@ -374,6 +374,7 @@ struct Ranked {
     std::string name;
     int power = 0;
     int points = 0;  // stars on the power board, league points in the league's
+    bool barred = false;  // no city that may be attacked
 };
 
 template <class Key>
@@ -382,8 +383,9 @@ using RankedKeys = __gnu_pbds::tree<Key, __gnu_pbds::null_type, std::less<Key>, 
 using PowerKey = std::pair<int, int64_t>;         // -power, id: the rival cities' ids follow every player's
 using LeagueKey = std::tuple<int, int, int64_t>;  // -points, -power, id
 
-// Named players by power (beside the rival cities) and by league points, kept in order as players change: a page
-// costs its entries and the search for the asking player's place, whatever the number of players.
+// Named players by power (beside the rival cities and the ladder's challengers, so that a new city finds lords
+// below it as well as above) and by league points, kept in order as players change: a page costs its entries and the
+// search for the asking player's place, whatever the number of players.
 struct Boards {
     struct Standing {
         std::string name;
@@ -407,6 +409,13 @@ struct Boards {
             rivals[rival.userId] = {rival.userId, rival.name, rival.power, 0};
             byPower.insert(powerKey(rival.userId, rival.power));
         }
+        // A challenger keeps no city: it may be looked at, never raided.
+        if (const Row* ladder = section(world, "Ladder"))
+            for (const Row& row : ladder->rows)
+                if (const int64_t id = idOf(row); id != 0 && !rivals.contains(id)) {
+                    rivals[id] = {id, row.text("Name"), row.number("Power"), 0, true};
+                    byPower.insert(powerKey(id, row.number("Power")));
+                }
     }
 
     void take(const Account& account) {
@@ -527,7 +536,8 @@ void tellRanking(Account& account, const MSG_REQUEST_PLAYERRANK& request) {
     for (int at = answer.page * kRankPageSize; at < answer.total && answer.count < kRankPageSize; ++at) {
         const Ranked entry = ranking.at(at);
         answer.entries[answer.count++] = {
-            .name = entry.name, .userId = entry.id, .power = entry.power, .points = entry.points};
+            .name = entry.name, .userId = entry.id, .power = entry.power, .points = entry.points,
+            .attackBarred = static_cast<uint8_t>(entry.barred ? 1 : 0)};
     }
     account.send(answer);
 }

@@ -12,13 +12,13 @@
 namespace server {
 namespace {
 
-constexpr int kLadderSize = 30;  // the table's opponents; a new player stands below them
+constexpr int kLadderSize = 34;  // the table's opponents; a new player stands below them
 constexpr int kAttempts = 5;
 constexpr Time kAttemptSeconds = 2 * kSecondsPerHour;
 constexpr int kWinHonour = 12;  // "ArenaRoad.xml"
 constexpr int kLossHonour = 3;
 constexpr int kFootHonour = 120;                    // an hour at a rank from 31 to 100
-constexpr int64_t kLowestOpponent = 9'100'000'030;  // the challenger at rank 30
+constexpr int64_t kLowestOpponent = 9'100'000'034;  // the challenger at rank 34
 constexpr int64_t kStrongest = 9'000'000'010;       // the strongest rival's lord, at rank 1
 
 class ServerArena : public AccountTest {
@@ -49,7 +49,7 @@ TEST_F(ServerArena, ANewPlayerStandsAtTheFootAndSeesTheFiveAboveWithTheirLineUps
     for (int i = 0; i < 5; ++i) EXPECT_EQ(answer.opponents[i].enemy.rank, kLadderSize - 4 + i);
     const RacingEnemyInfo3& lowest = answer.opponents[4].enemy;
     EXPECT_EQ(lowest.userId, kLowestOpponent);
-    EXPECT_EQ(lowest.name.view(), "Zeb Harrow");
+    EXPECT_EQ(lowest.name.view(), "Osric Tarn");
     ASSERT_GE(lowest.heroCount, 1);
     EXPECT_EQ(lowest.portraitHeroId, lowest.heroes[0].baseId);
     EXPECT_LE(lowest.heroes[0].cell, 2);
@@ -59,23 +59,24 @@ TEST_F(ServerArena, ANewPlayerStandsAtTheFootAndSeesTheFiveAboveWithTheirLineUps
 
 TEST_F(ServerArena, AWonFightSwapsThePlacesPaysHonourAndIsReported) {
     setBalanceOf(Currency::Honor, 0);
-    const int64_t target = ladder().opponents[0].enemy.userId;  // rank 26
-    EXPECT_EQ(fight(target, 1), 26u);
+    constexpr unsigned kTop = kLadderSize - 4;  // the highest of the five shown
+    const int64_t target = ladder().opponents[0].enemy.userId;
+    EXPECT_EQ(fight(target, 1), kTop);
     EXPECT_EQ(balanceOf(Currency::Honor), kWinHonour);
     const auto after = ladder();
-    EXPECT_EQ(after.rank, 26u);
+    EXPECT_EQ(after.rank, kTop);
     EXPECT_EQ(after.attemptsLeft, kAttempts - 1);
     ASSERT_EQ(after.reportCount, 1);
     EXPECT_EQ(after.reports[0].attacker, 1);
     EXPECT_EQ(after.reports[0].placesChanged, 5);
     EXPECT_FALSE(after.reports[0].otherName.view().empty());
-    EXPECT_EQ(after.opponents[4].enemy.rank, 25) << "the five above the new place";
+    EXPECT_EQ(after.opponents[4].enemy.rank, kTop - 1) << "the five above the new place";
 
     // A loss keeps the place and pays the smaller honour; a fight left before it began pays nothing.
-    EXPECT_EQ(fight(after.opponents[0].enemy.userId, 0), 26u);
+    EXPECT_EQ(fight(after.opponents[0].enemy.userId, 0), kTop);
     EXPECT_EQ(balanceOf(Currency::Honor), kWinHonour + kLossHonour);
-    EXPECT_EQ(fight(after.opponents[0].enemy.userId, 1, false), 26u) << "the rank is restated";
-    EXPECT_EQ(ladder().rank, 26u) << "a win that never began changes nothing";
+    EXPECT_EQ(fight(after.opponents[0].enemy.userId, 1, false), kTop) << "the rank is restated";
+    EXPECT_EQ(ladder().rank, kTop) << "a win that never began changes nothing";
     EXPECT_EQ(balanceOf(Currency::Honor), kWinHonour + kLossHonour);
 }
 
@@ -125,32 +126,36 @@ TEST_F(ServerArena, TheLeagueRanksNamedPlayers) {
     EXPECT_EQ(ranking.ownRank, 1);
 }
 
-// The power board holds the named players among the ten rival cities (450 to 18,000 battle power).
+// The power board holds the named players among the ten rival cities (450 to 18,000 battle power) and the ladder's
+// twenty-four challengers (120 to 13,680), of whom ten stand above 5,000 and none below 120.
 TEST_F(ServerArena, ThePowerBoardRanksPlayersAmongTheRivalsAndFindsTheOwnPage) {
     const auto rank = [&](int page) { return ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 0, .page = page}); };
-    EXPECT_EQ(rank(-1).total, 10) << "no name, no place";
+    EXPECT_EQ(rank(-1).total, 34) << "no name, no place";
     EXPECT_EQ(rank(-1).ownRank, 0);
     with([](Account& account) { giveName(account, "Ada"); });
     setBalanceOf(Currency::BattlePower, 5000);
     const auto first = rank(-1);
-    EXPECT_EQ(first.total, 11);
-    EXPECT_EQ(first.page, 0);
-    EXPECT_EQ(first.ownRank, 7);
+    EXPECT_EQ(first.total, 35);
+    EXPECT_EQ(first.page, 1);
+    EXPECT_EQ(first.ownRank, 17);
     ASSERT_EQ(first.count, 10);
-    EXPECT_EQ(first.entries[0].name.view(), "Warlord Kest");
-    EXPECT_EQ(first.entries[0].power, 18000);
-    EXPECT_EQ(first.entries[0].userId, kStrongest);
     EXPECT_EQ(first.entries[6].name.view(), "Ada");
     EXPECT_EQ(first.entries[6].power, 5000);
+    EXPECT_EQ(first.entries[7].attackBarred, 1) << "a challenger keeps no city to raid";
+    const auto top = rank(0);
+    EXPECT_EQ(top.entries[0].name.view(), "Warlord Kest");
+    EXPECT_EQ(top.entries[0].power, 18000);
+    EXPECT_EQ(top.entries[0].userId, kStrongest);
+    EXPECT_EQ(top.entries[0].attackBarred, 0);
     setBalanceOf(Currency::BattlePower, 100);
     const auto last = rank(-1);
-    EXPECT_EQ(last.ownRank, 11);
-    EXPECT_EQ(last.page, 1) << "the page that holds the player";
-    ASSERT_EQ(last.count, 1);
-    EXPECT_EQ(last.entries[0].name.view(), "Ada");
-    EXPECT_EQ(rank(9).page, 1) << "a page past the end gives the last";
+    EXPECT_EQ(last.ownRank, 35);
+    EXPECT_EQ(last.page, 3) << "the page that holds the player";
+    ASSERT_EQ(last.count, 5) << "with the four above";
+    EXPECT_EQ(last.entries[4].name.view(), "Ada");
+    EXPECT_EQ(rank(9).page, 3) << "a page past the end gives the last";
     const auto titles = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 2});
-    EXPECT_EQ(titles.total, 11) << "the titles follow the power board";
+    EXPECT_EQ(titles.total, 35) << "the titles follow the power board";
     EXPECT_EQ(titles.entries[0].points, 7) << "a duke at 18,000";
 }
 
@@ -161,7 +166,7 @@ TEST_F(ServerArena, TheBoardsFollowOtherPlayersChanges) {
     };
     with([](Account& account) { giveName(account, "Ada"); });
     setBalanceOf(Currency::BattlePower, 5000);
-    EXPECT_EQ(rank(0).ownRank, 7);
+    EXPECT_EQ(rank(0).ownRank, 17);
     EXPECT_EQ(rank(3).total, 1) << "the asking player, without points";
 
     UserId other = 0;
@@ -170,16 +175,16 @@ TEST_F(ServerArena, TheBoardsFollowOtherPlayersChanges) {
     };
     EXPECT_TRUE(server.withWorld([&](World& world) { other = world.createAccount().id(); }));
     change([](Account& bo) { setBalance(bo, Currency::BattlePower, 5000); });
-    EXPECT_EQ(rank(0).total, 11) << "no name, no place";
+    EXPECT_EQ(rank(0).total, 35) << "no name, no place";
     change([](Account& bo) { giveName(bo, "Bo"); });
     const auto tied = rank(0);
-    EXPECT_EQ(tied.total, 12);
-    EXPECT_EQ(tied.ownRank, 7) << "the older account first";
+    EXPECT_EQ(tied.total, 36);
+    EXPECT_EQ(tied.ownRank, 17) << "the older account first";
     EXPECT_EQ(tied.entries[7].name.view(), "Bo");
 
     change([](Account& bo) { setBalance(bo, Currency::BattlePower, 20000); });
-    const auto passed = rank(0);
-    EXPECT_EQ(passed.ownRank, 8);
+    EXPECT_EQ(rank(0).ownRank, 18);
+    const auto passed = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 0, .page = 0});
     EXPECT_EQ(passed.entries[0].name.view(), "Bo");
     EXPECT_EQ(passed.entries[0].power, 20000);
 
@@ -201,15 +206,16 @@ TEST_F(ServerArena, TheLadderBoardIsThePlayersOwnLadder) {
     EXPECT_EQ(own.total, kLadderSize + 1);
     EXPECT_EQ(own.ownRank, kLadderSize + 1);
     EXPECT_EQ(own.page, 3);
-    ASSERT_EQ(own.count, 1);
-    EXPECT_EQ(own.entries[0].name.view(), "Ada");
+    ASSERT_EQ(own.count, 5) << "the foot of the ladder shares the player's page";
+    EXPECT_EQ(own.entries[3].userId, kLowestOpponent);
+    EXPECT_EQ(own.entries[3].name.view(), "Osric Tarn");
+    EXPECT_EQ(own.entries[4].name.view(), "Ada");
     const auto top = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1, .page = 0});
     ASSERT_EQ(top.count, 10);
     EXPECT_EQ(top.entries[0].userId, kStrongest);
     EXPECT_FALSE(top.entries[0].name.view().empty());
     const auto third = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1, .page = 2});
     ASSERT_EQ(third.count, 10);
-    EXPECT_EQ(third.entries[9].userId, kLowestOpponent);
     EXPECT_EQ(third.entries[9].name.view(), "Zeb Harrow");
 }
 

@@ -32,8 +32,8 @@ namespace {
 
 constexpr int kChampion = 441;
 constexpr int kChampionExp = 3890;  // level 10
-constexpr int kStartingRank = 31;   // below the ladder's thirty
-constexpr int kRankAfterTheWin = 30;  // the place of the lowest opponent
+constexpr int kStartingRank = 35;   // below the ladder's thirty-four
+constexpr int kRankAfterTheWin = 34;  // the place of the lowest opponent
 constexpr int kPowerForTheLeague = 6000;
 
 constexpr const char* kEnemies = "CanvasMain.CanvasEnemy.ListBoxEnemy";
@@ -92,7 +92,7 @@ void FightTheLowestOpponent(Driver& game) {
     EXPECT_TRUE(Controls(lowest).Find("ImageSelected_1")->isVisible());
     game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasHero");
     game.waitUntil([] { return IsShown(g_pArenaFrame) && g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Prepare; });
-    EXPECT_EQ(Driver::text(g_pArenaFrame, "CanvasTop.CanvasPlayer_2.LabelName"), "Zeb Harrow");
+    EXPECT_EQ(Driver::text(g_pArenaFrame, "CanvasTop.CanvasPlayer_2.LabelName"), "Osric Tarn");
 
     game.tap(Controls(List(g_pArenaFrame, "CanvasHero.ListBoxHero")->Data(0)).Find("CanvasItem"));
     ArenaScene* arena = SceneManager::GetInstance()->GetArenaScene();
@@ -162,7 +162,7 @@ TEST(ArenaJourney, ClimbsTheLadderOpensTheLeagueAndKeepsTheRank) {
         const auto reports = List(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasReport.ListBoxReport");
         ASSERT_EQ(reports->Count(), 1);
         EXPECT_THAT(Controls(reports->Data(0)).GetText("CanvasItem.LabelContent"),
-                    testing::EndsWith(" ago you beat Zeb Harrow and rose by 1."));
+                    testing::EndsWith(" ago you beat Osric Tarn and rose by 1."));
     });
 }
 

@@ -17,7 +17,9 @@
 namespace {
 
 constexpr int kRivals = 10;       // "Rivals.xml", all stronger than a new city
-constexpr int kLadderPlace = 31;  // below the ladder's thirty
+constexpr int kChallengers = 24;  // the ladder's other lords, the weakest of them below a new city
+constexpr int kPowerPages = (kRivals + kChallengers + 1 + 9) / 10;
+constexpr int kLadderPlace = 35;  // below the ladder's thirty-four
 constexpr int kFoundedGuilds = 5;
 constexpr const char* kPowerList = "CanvsMain.RankList";
 constexpr const char* kLadderList = "CanvsMain.RacingList";
@@ -60,15 +62,21 @@ void Tour(const DriverOptions& options) {
     game.tap(GameFrame::Instance(), city_hud::kRankings);
     game.waitUntil(Loaded);
 
-    // A new city stands below every rival: its own page is the second, with its row alone and no buttons on it.
-    EXPECT_EQ(Driver::text(g_pRankFrame, kPowerEdit), "2");
-    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.SelfInfoCanvs.RankInfoCanvs.RankLabel"),
-              std::to_string(kRivals + 1));
-    ASSERT_EQ(List(kPowerList)->Count(), 2) << "the own row and the spacer";
-    EXPECT_EQ(Row(kPowerList, 0).GetText("Name"), "Ada");
-    EXPECT_EQ(Row(kPowerList, 0).GetText("TopLabel"), std::to_string(kRivals + 1));
-    EXPECT_FALSE(Row(kPowerList, 0).Find("ViewCanvs")->isVisible());
-    EXPECT_FALSE(Row(kPowerList, 1).Find("")->isVisible());
+    // A new city stands below every rival and above the weakest challengers: the board opens on its own page, where
+    // its row, with no buttons, stands among its neighbours.
+    const int own = std::stoi(Driver::text(g_pRankFrame, "CanvsMain.SelfInfoCanvs.RankInfoCanvs.RankLabel"));
+    EXPECT_GT(own, kRivals);
+    EXPECT_LT(own, kRivals + kChallengers + 1) << "a weaker lord stands below";
+    EXPECT_EQ(Driver::text(g_pRankFrame, kPowerEdit), std::to_string((own - 1) / 10 + 1));
+    const int at = (own - 1) % 10;
+    const int rows = List(kPowerList)->Count() - 1;  // and the spacer
+    ASSERT_GT(rows, at + 1) << "the neighbours below share the page";
+    EXPECT_EQ(Row(kPowerList, at).GetText("Name"), "Ada");
+    EXPECT_EQ(Row(kPowerList, at).GetText("TopLabel"), std::to_string(own));
+    EXPECT_FALSE(Row(kPowerList, at).Find("ViewCanvs")->isVisible());
+    EXPECT_FALSE(Row(kPowerList, rows).Find("")->isVisible());
+    // A challenger keeps no city to raid: its attack button is off.
+    EXPECT_FALSE(Row(kPowerList, at + 1).Find<D_Control>("AtkCanvs")->IsTouchEnable());
     shot("own_page");
     // The pager's symbols point the way that each button leads, in either reading direction: the leftmost one points
     // left and the rightmost one right, whichever page each of them stands for.
@@ -96,20 +104,21 @@ void Tour(const DriverOptions& options) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].id(), MSG_REQUEST_ADDFRIEND::kId);
     EXPECT_FALSE(Driver::find(g_pRankFrame, "CanvsMain.CanvasMenu")->isVisible());
-    // Next from the last page asks for it again; the page box finds a page by its number, capped at the last.
+    // Next and back step a page at a time; the last button leads to the last page.
     game.tap(g_pRankFrame, "CanvsMain.PageCanvs.NextCanvs");
     game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "2"; });
     game.tap(g_pRankFrame, "CanvsMain.PageCanvs.PreCanvs");
     game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "1"; });
     game.tap(g_pRankFrame, "CanvsMain.PageCanvs.LastCanvs");
-    game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "2"; });
+    game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == std::to_string(kPowerPages); });
 
     // The arena ladder opens on the player's own place.
     game.tap(g_pRankFrame, "CanvasTab_2");
     game.waitUntil([] { return Loaded() && List(kLadderList)->Count() > 0; });
     EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMain.SelfInfoCanvs.RacingInfoCanvs.RankLabel"),
               std::to_string(kLadderPlace));
-    EXPECT_EQ(Row(kLadderList, 0).GetText("Name"), "Ada");
+    ASSERT_EQ(List(kLadderList)->Count(), (kLadderPlace - 1) % 10 + 2) << "the foot of the ladder, and the spacer";
+    EXPECT_EQ(Row(kLadderList, (kLadderPlace - 1) % 10).GetText("Name"), "Ada");
     game.tap(g_pRankFrame, "CanvsMain.PageCanvs.FristCanvs");
     game.waitUntil([] { return List(kLadderList)->Count() == 11; });
     EXPECT_TRUE(Row(kLadderList, 0).Find("ViewCanvs")->isVisible());
