@@ -130,6 +130,9 @@ void WalkFirstTimeSteps(Driver& game, const TutorialShot& given) {
         if (!TapOverlayFocus(game)) game.run(1);  // a soldier in training: the step waits for it
     }
     ASSERT_FALSE(Steps().IsStepRunning()) << "the barracks step ended";
+    // The card asks for the housing to be filled, whatever the account held before: the step ends when it is.
+    const int barracks = GetMainPlayer()->FindBuilding(BuildingKind::Barracks)->GetID();
+    EXPECT_EQ(GetMainPlayer()->GetHousedSoldierSpace(barracks), BarracksStep::kRoom) << "the barracks is full";
     game.run(1);
 }
 
