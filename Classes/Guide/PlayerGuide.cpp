@@ -123,11 +123,6 @@ engine::Rect PlayerGuide::GetFocusRect() const {
     return m_focusSprite->getBoundingBox();
 }
 
-engine::Rect PlayerGuide::GetSkipRect() const {
-    if (!m_visible || !m_skipCanvas || !m_skipCanvas->isVisible()) return {};
-    return m_skipCanvas->getWorldBoundingBox();
-}
-
 void PlayerGuide::onSetSpriteAndPosition(float width, float height, engine::Point point, bool circle) {
     _setFocus(width, height, point, circle, true);
 }
@@ -207,7 +202,9 @@ void PlayerGuide::_btnSkipClick(D_Control*) {
     if (SelfScene* scene = SceneManager::GetInstance()->GetSelfScene(); scene && scene->GetMapLayer()) {
         scene->GetMapLayer()->SetOffsetStatus(false);
     }
-    // Skipping puts the first-time steps off as a whole: ending only the running one would open the next step's card
-    // at once, and a player who asked to skip would meet the tutorial again one tap later.
-    StepManager::Instance()->SkipAll();
+    SetVisible(false, true);
+    StepManager* steps = StepManager::Instance();
+    // The barracks step is the last, and ending it takes the pending entry as well.
+    if (steps->GetCurStep() && steps->GetCurStep()->GetId() == BarracksStep::kId) steps->StepNext();
+    steps->StepNext();
 }

@@ -45,8 +45,6 @@ public:
     engine::Rect GetFocusRect() const;
     // The dark veil over the window, hidden while there is no focus.
     const engine::Sprite* GetVeil() const { return m_darkening; }
-    // The skip button's box in world coordinates; empty while it is hidden.
-    engine::Rect GetSkipRect() const;
 
 private:
     PlayerGuide();
