@@ -3,12 +3,10 @@
 #include <string>
 
 #include "App/Format.h"
-#include "App/Globals.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
-#include "Model/CItemMgr.h"
+#include "UI/Shop/GiftItemCell.h"
 #include "UIKit/D_ItemCanvas.h"
-#include "UIKit/D_Label.h"
 #include "UIKit/D_Types.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/PopIn.h"
@@ -18,9 +16,7 @@ namespace {
 constexpr int kCellFlags = 7;
 constexpr int kSlots = 5;
 constexpr uint8_t kNoPopKind = 5;
-constexpr TextId kItemTitle{42063};
 constexpr TextId kHeld{42026};
-constexpr float kLabelGap = 4;
 constexpr int kShadePriority = TouchPriority::kList - 1, kPopPriority = TouchPriority::kList - 2;
 
 const T_ItemInfo* ItemOf(int itemId) {
@@ -64,22 +60,9 @@ bool HasRewardItemPop(int itemId) {
 void FillRewardItemPop(const Controls& pop, int itemId) {
     const T_ItemInfo* item = ItemOf(itemId);
     if (!item) return;
-    pop.SetTextId("TitleLabel", kItemTitle);
-    const Controls main = pop.In("CanvasMain");
-    if (auto* cell = main.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item->Id, kCellFlags);
-    main.SetTextId("NameLabel", item->NameId);
-    // The description is a pattern of the downloadable tables: only its number is filled, by the checked formatter.
-    const std::string text = item->GetText();
-    main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item->Data) : text);
-    main.SetTextId("ShowNumLabel", kHeld);
-    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(item->Id)));
-    main.SetText("MaxNum", Format("/ %d", item->StackNum));
-    if (IsArial()) return;
-    auto* held = main.Find<D_Label>("ShowNumLabel");
-    auto* count = main.Find<D_Label>("haveNum");
-    D_Control* most = main.Find("MaxNum");
-    if (held && count) count->setPositionX(held->getPositionX() + held->getFontContentSize().width + kLabelGap);
-    if (count && most) most->setPositionX(count->getPositionX() + count->getFontContentSize().width + kLabelGap);
+    // The words before the count are set first: the count is placed after their width.
+    pop.SetTextId("CanvasMain.ShowNumLabel", kHeld);
+    FillItemPop(pop, *item, kCellFlags);
 }
 
 void LayPopsOverShade(D_Control* shade, engine::Size formSize, std::span<D_Control* const> pops,

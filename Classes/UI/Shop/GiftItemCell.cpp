@@ -34,6 +34,11 @@ void FillGiftItemPop(const Controls& pop, const T_ItemInfo& item, int flags) {
     main.SetVisible("HeroHead", false);
     main.SetVisible("HeroTipLabel", false);
     for (const char* path : {"CanvasItem", "NameLabel", "TipLabel"}) main.SetVisible(path, true);
+    FillItemPop(pop, item, flags);
+}
+
+void FillItemPop(const Controls& pop, const T_ItemInfo& item, int flags) {
+    const Controls main = pop.In("CanvasMain");
     if (auto* cell = main.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item.Id, flags);
     pop.SetTextId("TitleLabel", kItemTitle);
     main.SetTextId("NameLabel", item.NameId);

@@ -18,8 +18,11 @@ void ShowGiftItem(D_ItemCanvas* cell, uint16_t itemId, int flags);
 // The pop-up's record of an item: none for the gems or an item that the tables do not know.
 const T_ItemInfo* GiftItemPopRecord(int itemId);
 
-// Fills the pop-up with the item, its cell drawn with `flags`: its name, its description and the count held out of its
-// stack limit; the parts that tell of a hero are hidden.
+// Fills an item pop-up ("CanvasMain" under a "TitleLabel") with the item, its cell drawn with `flags`: its name, its
+// description and the count held out of its stack limit, the count placed after the words before it.
+void FillItemPop(const Controls& pop, const T_ItemInfo& item, int flags);
+
+// Fills the gift screens' pop-up as `FillItemPop` does, and hides the parts that tell of a hero.
 void FillGiftItemPop(const Controls& pop, const T_ItemInfo& item, int flags);
 
 // Stops the pop-up's swell and hides it, back at its own size, and hides the shade `shade` of the screen `form`.
