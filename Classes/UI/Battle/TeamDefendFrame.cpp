@@ -42,7 +42,6 @@
 #include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Social/ChatFrame.h"
-#include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
@@ -68,13 +67,11 @@ constexpr int kRefusals[] = {0, 154012, 154013, 154014, 34549, 154015, 34311};
 constexpr int kInviteRefusals[] = {0, 154012, 34308, 34311, 154014, 154015, 34311, 154016, 154013, 34549};
 
 constexpr int kEntryItem = 87;
-constexpr int kMostBars = 8;
 constexpr int kAreas = TeamScene::kPositions;
 constexpr int kHeroSite = 10, kWallLike = 4;
 constexpr int kHeroSeats = 6, kTowers = 9, kEntriesMost = 100;
 constexpr int kStand = 10;
 constexpr int kUnlimited = 1000;
-constexpr float kCountScale = 0.85f;
 constexpr float kOutOfView = 4096;
 constexpr float kPaletteScale = 0.3f;
 
@@ -101,14 +98,6 @@ const T_BuildInfo* BuildInfo(int baseId) {
 
 bool IsTowerSubType(int subType) {
     return subType == 2 || subType == 3 || subType == 5;
-}
-
-void MarkInRoom(int64_t userId, bool joined) {
-    if (!ChatFrame::m_pThis) return;
-    T_ChatFriendStatus* status = ChatFrame::m_pThis->GetFriendStatus(userId);
-    if (!status) return;
-    status->joined = joined ? 1 : 0;
-    ChatFrame::m_pThis->ReflashFriendList(false);
 }
 
 int LevelIn(const TeamDefendBuilding& layout, int baseId) {
@@ -154,21 +143,9 @@ bool TeamDefendFrame::InviteEnable() const {
 void TeamDefendFrame::_initUI() {
     FormBase::_initUI();
     const Controls view = ui();
-    const T_AttemptSettings& attempts = StaticDB::Instance()->GetTeamDefendAttempts();
-    const Controls count = view.In(Format("%s.CountCanvs", kEntriesCanvas));
-    if (count.Root()) count.Root()->setScale(kCountScale);
-    for (int bar = 1; bar <= kMostBars; ++bar) {
-        count.SetProgress(Format("CountProgress%d", bar), 0, std::max(attempts.CD, 1));
-        count.SetVisible(Format("LightSwordImg%d", bar), false);
-    }
-    OverShade(count.OnClick("ImgAdd", this, &TeamDefendFrame::_choiceButtonClick));
-    view.SetVisible("DungeonSelectCanvas.BtnLastDungeonGroup", false);
-    view.SetVisible("DungeonSelectCanvas.BtnNextDungeonGroup", false);
+    InitCoopEntries(view.In(kEntriesCanvas), StaticDB::Instance()->GetTeamDefendAttempts());
+    BindChoiceView(view.In(kSelect), this, &TeamDefendFrame::_dungeonClick, &TeamDefendFrame::_choiceButtonClick);
     if (const D_Control* select = view.Find(kSelect)) m_selectX = select->getPositionX();
-    for (int position = 0; position < TeamRoom::kCarousel; ++position)
-        OverShade(view.OnClick(Format("%s.Dungeon_%d", kGroupList, position), this, &TeamDefendFrame::_dungeonClick, position));
-    for (const char* button : {"HeroTeamCanvs", "JionCanvs", "CreateCanvs", "CancelJionCanvs"})
-        OverShade(view.OnClick(Format("%s.%s", kChoiceButtons, button), this, &TeamDefendFrame::_choiceButtonClick));
 
     // The room.
     for (int slot = 0; slot < TeamRoom::kSlots; ++slot) {
@@ -221,8 +198,7 @@ void TeamDefendFrame::_setText() {
 }
 
 void TeamDefendFrame::_initData() {
-    if (IsShown(InvitationNotifysFrame::m_pThis)) InvitationNotifysFrame::m_pThis->Close();
-    if (GameFrame::m_pThis) GameFrame::m_pThis->_hideTipBtn(false);
+    LeaveCityForRoom();
     _iniHeros();
     _initBulidings();
     _initLayNum();
@@ -259,11 +235,7 @@ void TeamDefendFrame::_doClose() {
         RequestTeamDefendCancelJoinRoom();
         SetQueueStatus(false);
     }
-    if (ChatFrame::m_pThis) ChatFrame::m_pThis->Close(false);
-    if (IsShown(GameFrame::m_pThis)) {
-        ChatFrame::Instance()->Show();
-        GameFrame::m_pThis->RefreshTipBtn(false);
-    }
+    ReturnToCityFromRoom();
     _clearBuilding();
     _clearAllPlayerObjects();
     _deleteScenes();
@@ -434,25 +406,15 @@ void TeamDefendFrame::_showGroup(int group) {
     const T_TeamDefendGroup* records = StaticDB::Instance()->GetTeamDefendGroupInfo(group);
     if (!records) return;
     m_group = group;
-    m_carouselDungeons = {};
-    for (size_t position = 0; position < records->Stages.size() && position < m_carouselDungeons.size(); ++position)
-        m_carouselDungeons[position] = records->Stages[position] ? records->Stages[position]->Id : 0;
-    for (int position = 0; position < TeamRoom::kCarousel; ++position)
-        ui().SetTag(Format("%s.Dungeon_%d", kGroupList, position), position);
+    m_carouselDungeons = CarouselOf(records->Stages, &T_TeamDefendInfo::Id);
+    NumberCarouselCards(ui().In(kGroupList));
     m_selectedIndex = 0;
     _refreshCarousel();
     _refreshDungeonName();
 }
 
 void TeamDefendFrame::_refreshCarousel() {
-    const Controls list = ui().In(kGroupList);
-    for (int position = 0; position < TeamRoom::kCarousel; ++position) {
-        const Controls card = list.In(Format("Dungeon_%d", position));
-        if (!card.Root()) continue;
-        const int tag = std::clamp(card.Root()->getTag(), 0, TeamRoom::kCarousel - 1);
-        const auto* stage = StageInfo(m_carouselDungeons[tag]);
-        ShowCarouselCard(card, stage ? &stage->SmallMapRes : nullptr, stage ? stage->BattlePower : 0, position == 0);
-    }
+    ShowCarousel(ui().In(kGroupList), m_carouselDungeons, StageInfo);
 }
 
 void TeamDefendFrame::_refreshDungeonName() {
@@ -472,7 +434,6 @@ int TeamDefendFrame::_chosenLayoutSlot() const {
 
 void TeamDefendFrame::RefreshDungeonUIButton() {
     if (!ui() || !IsShow()) return;
-    const Controls buttons = ui().In(kChoiceButtons);
     UserLocalData& local = *UserLocalData::Instance();
     const auto holds = [&](int slot) {
         const BuildingLayout* layout = local.GetLayout(E_UserLocalDataType::TeamDefendLayout, slot);
@@ -480,34 +441,17 @@ void TeamDefendFrame::RefreshDungeonUIButton() {
     };
     bool any = false;
     for (int slot = 0; slot < UserLocalData::kMaxLayouts; ++slot) any = any || holds(slot);
-    if (!holds(_chosenLayoutSlot()) && !any) {
-        buttons.SetVisible("HeroTeamCanvs", true);
-        EnableButton(buttons.Find("HeroTeamCanvs"), true);
-        for (const char* hidden : {"CreateCanvs", "JionCanvs", "CancelJionCanvs"}) buttons.SetVisible(hidden, false);
-        CentreChoiceButtons(buttons);
-        return;
-    }
-    for (const char* shown : {"HeroTeamCanvs", "CreateCanvs", "JionCanvs"}) buttons.SetVisible(shown, !m_room.queued);
-    if (!m_room.queued) EnableButton(buttons.Find("HeroTeamCanvs"), true);
-    buttons.SetVisible("CancelJionCanvs", m_room.queued);
-    CentreChoiceButtons(buttons);
     const T_TeamDefendInfo* stage = StageInfo(m_selectedDungeonId);
     const bool open = stage && GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(stage->BattlePower);
-    EnableButton(buttons.Find("CreateCanvs"), open);
-    EnableButton(buttons.Find("JionCanvs"), open);
+    ShowChoiceButtons(ui().In(kChoiceButtons), holds(_chosenLayoutSlot()) || any, m_room.queued, open);
 }
 
 void TeamDefendFrame::_dungeonClick(D_Control* sender) {
     PlayClick();
-    int area = -1;
-    for (int index = 0; index < TeamRoom::kCarousel; ++index)
-        if (ui().Find(Format("%s.Dungeon_%d", kGroupList, index)) == sender) area = index;
-    if (area <= 0 || m_room.queued) return;
-    m_selectedIndex = std::clamp(sender->getTag(), 0, TeamRoom::kCarousel - 1);
-    const CarouselTurn& turn = kCarouselTurns[area];
-    for (int index = 0; index < TeamRoom::kCarousel; ++index)
-        if (D_Control* card = ui().Find(Format("%s.Dungeon_%d", kGroupList, index)))
-            card->setTag(TurnedTag(card->getTag(), turn.shift));
+    if (m_room.queued) return;
+    const int chosen = TurnCarousel(ui().In(kGroupList), sender);
+    if (chosen < 0) return;
+    m_selectedIndex = chosen;
     _refreshCarousel();
     _refreshDungeonName();
 }
@@ -649,8 +593,7 @@ void TeamDefendFrame::_enterRoomOK(int roomId) {
     if (roomId != 0 && m_room.masterId == 0 && GetPlayerInfo(GetMainPlayer()->GetUserId()) &&
         GetPlayerInfo(GetMainPlayer()->GetUserId())->master)
         m_room.masterId = static_cast<int32_t>(GetMainPlayer()->GetUserId());
-    for (const char* button : {"BeginBattleCanvs", "ConsortiaInviteCanvs", "FriendInviteCanvs"})
-        EnableButton(view.Find(Format("%s.%s", kRoomButtons, button)), true);
+    EnableRoomButtons(view.In(kRoomButtons), true);
     for (const char* button : {"BtnRotate", "BtnChange"}) EnableButton(view.Find(Format("RoomCanvas.BtnCanvas.%s", button)), true);
     _refreshDungeonRoomButton();
     _refreshPlayerTeamBattlePower();
@@ -674,7 +617,7 @@ void TeamDefendFrame::_addPlayer(const TeamDefendPlayerInfo& info) {
         const auto free = std::ranges::find(m_room.slots, 0);
         if (free != m_room.slots.end()) *free = info.userId;
     }
-    MarkInRoom(info.userId, true);
+    MarkFriendInRoom(info.userId, true);
     _refreshPlayerHead();
     if (info.userId == GetMainPlayer()->GetUserId()) _selectMember(info.userId);
 }
@@ -684,7 +627,7 @@ void TeamDefendFrame::_delPlayer(int64_t userId) {
     m_room.RemoveSlot(userId);
     _refreshPlayerHead();
     _refreshInviteButton();
-    MarkInRoom(userId, false);
+    MarkFriendInRoom(userId, false);
 }
 
 void TeamDefendFrame::_clearAllPlayerObjects() {
@@ -779,57 +722,22 @@ void TeamDefendFrame::_refreshPlayerHead() {
 }
 
 void TeamDefendFrame::_refreshPlayerTeamBattlePower() {
-    for (int slot = 0; slot < TeamRoom::kSlots; ++slot)
-        ui().SetVisible(Format("RoomCanvas.PlayerCanvas.Player_%d.CanvasBattePower", slot),
-                        m_room.slots[slot] != 0 && m_room.showPower);
+    ShowMembersPower(ui().In("RoomCanvas.PlayerCanvas"), m_room);
 }
 
 void TeamDefendFrame::_refreshDungeonRoomButton() {
     if (!IsShow()) return;
-    const Controls buttons = ui().In(kRoomButtons);
-    const bool master = IsRoomMaster();
-    for (const char* button : {"ConsortiaInviteCanvs", "FriendInviteCanvs", "BeginBattleCanvs"}) buttons.SetVisible(button, master);
-    EnableButton(buttons.Find("BeginBattleCanvs"), !(m_room.countDown > 0));
+    ShowRoomButtons(ui().In(kRoomButtons), m_room, IsRoomMaster());
     _refreshInviteButton();
 }
 
 void TeamDefendFrame::_refreshInviteButton() {
     if (!ui()) return;
-    const Controls buttons = ui().In(kRoomButtons);
-    const bool master = IsRoomMaster();
-    const bool friends = master && !m_room.IsFull() && m_room.countDown < 0;
-    D_Control* friendButton = buttons.Find("FriendInviteCanvs");
-    if (friendButton && friends != IsButtonEnabled(friendButton) && ChatFrame::m_pThis)
-        ChatFrame::m_pThis->ReflashFriendList(false);
-    EnableButton(friendButton, friends);
-    const bool guild = friends && GetMainPlayer()->GetConsortiaId() != -1 && m_inviteCooldown <= 0;
-    EnableButton(buttons.Find("ConsortiaInviteCanvs"), guild);
-    _updateInviteButton();
-}
-
-void TeamDefendFrame::_updateInviteButton() {
-    const Controls buttons = ui().In(kRoomButtons);
-    const bool counting = m_inviteCooldown > 0 && IsButtonEnabled(buttons.Find("BeginBattleCanvs"));
-    buttons.SetText("ConsortiaInviteCanvs.Label", counting
-                                                      ? Format("%s(%d)", GetTextInfo(kInviteGuild).c_str(), m_inviteCooldown)
-                                                      : GetTextInfo(kInviteGuild));
+    ShowInviteButtons(ui().In(kRoomButtons), m_room, IsRoomMaster(), m_inviteCooldown, kInviteGuild);
 }
 
 void TeamDefendFrame::_updateReadyTime(float seconds) {
-    const Controls time = ui().In("RoomCanvas.TimeCavas");
-    const int shown = m_room.TickCountDown(seconds);
-    if (shown < 0) {
-        if (time.Root()) time.Root()->setVisible(false);
-        return;
-    }
-    D_Control* label = time.Find("LabelTime");
-    time.SetText("LabelTime", Format("%ds", shown));
-    if (!label) return;
-    label->stopAllActions();
-    label->setVisible(true);
-    label->setOpacity(255);
-    label->setScale(1.0f);
-    label->runAction(act::spawn({act::scaleBy(0.6f, 2.0f), act::fadeOut(1.0f)}));
+    ShowRoomCountDown(ui().In("RoomCanvas.TimeCavas"), m_room, seconds);
 }
 
 // ---- In the room
@@ -882,11 +790,9 @@ void TeamDefendFrame::_roomButtonClick(D_Control* sender) {
     const TeamDefendPlayerInfo* self = GetPlayerInfo(GetMainPlayer()->GetUserId());
     if (sender == buttons.Find("BeginBattleCanvs")) {
         RequestTeamDefendRoomReady();
-        for (const char* button : {"BeginBattleCanvs", "ConsortiaInviteCanvs", "FriendInviteCanvs"})
-            EnableButton(buttons.Find(button), false);
+        EnableRoomButtons(buttons, false);
     } else if (sender == buttons.Find("FriendInviteCanvs")) {
-        ChatFrame::Instance()->DoExpand(true, 3);
-        ChatFrame::Instance()->ReflashFriendList(true);
+        OpenFriendInvites();
     } else if (sender == buttons.Find("ConsortiaInviteCanvs")) {
         RequestTeamDefendInvitePlayer(static_cast<uint32_t>(GetTeamDefendPowerByUserId(GetMainPlayer()->GetUserId())));
         m_inviteCooldown = TeamRoom::kInviteCooldown;
@@ -971,13 +877,7 @@ void TeamDefendFrame::Server_RespTeamDefendInvitePlayer(const MSG_RESP_TEAMDEFEN
 }
 
 void TeamDefendFrame::Server_RespTeamDefendRoomReady(const MSG_RESP_TEAMDEFENDROOMREADY& msg) {
-    m_room.StartCountDown(msg.seconds);
-    if (msg.seconds > 0) {
-        ui().SetVisible("RoomCanvas.TimeCavas", true);
-        _updateReadyTime(0);
-    } else {
-        ui().SetVisible("RoomCanvas.TimeCavas", false);
-    }
+    StartRoomCountDown(ui().In("RoomCanvas.TimeCavas"), m_room, msg.seconds);
     _refreshDungeonRoomButton();
 }
 

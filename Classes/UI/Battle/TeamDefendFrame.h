@@ -160,7 +160,6 @@ private:
     void _refreshPlayerTeamBattlePower();
     void _refreshDungeonRoomButton();
     void _refreshInviteButton();
-    void _updateInviteButton();
     void _updateReadyTime(float seconds);
     void _selectMember(int64_t userId);
     void _headClick(D_Control* sender);

@@ -23,7 +23,6 @@
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/ChatFrame.h"
-#include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
@@ -48,7 +47,6 @@ constexpr int kEntryItem = 67;
 constexpr int kClosedDungeons[] = {2003, 2004};
 constexpr int kCells = 36;
 constexpr int kLineupCells = 9;
-constexpr int kMostBars = 8;
 constexpr int kStand = 10;
 constexpr int kFigureTag = 10000;
 constexpr int kPlateTag = 1;
@@ -56,7 +54,6 @@ constexpr float kPlateRise = 30;  // over the figure's head
 constexpr float kFigureScale = 0.5f;
 constexpr float kLineupFigureScale = 0.55f;
 constexpr float kLineupScale = 1.2f;
-constexpr float kCountScale = 0.85f;
 constexpr float kFloat = 8, kFloatSeconds = 1.25f;
 constexpr float kOutOfView = 4096;
 constexpr engine::Color3 kOwnName{215, 77, 15}, kOtherName{255, 255, 255};
@@ -96,15 +93,6 @@ engine::Node* PutFigure(D_Control* holder, uint32_t baseId, bool halo, float sca
     return body;
 }
 
-// The chat panel marks the friends who are in the room.
-void MarkInRoom(int64_t userId, bool joined) {
-    if (!ChatFrame::m_pThis) return;
-    T_ChatFriendStatus* status = ChatFrame::m_pThis->GetFriendStatus(userId);
-    if (!status) return;
-    status->joined = joined ? 1 : 0;
-    ChatFrame::m_pThis->ReflashFriendList(false);
-}
-
 void ClearFigures(D_Control* holder) {
     if (!holder) return;
     for (const int tag : {kFigureTag, kPlateTag})
@@ -140,25 +128,13 @@ bool TeamDungeonFrame::InviteEnable() const {
 void TeamDungeonFrame::_initUI() {
     FormBase::_initUI();
     const Controls view = ui();
-    const T_AttemptSettings& attempts = StaticDB::Instance()->GetTeamDungeonAttempts();
-    const Controls count = view.In(Format("%s.CountCanvs", kEntriesCanvas));
-    if (count.Root()) count.Root()->setScale(kCountScale);
-    for (int bar = 1; bar <= kMostBars; ++bar) {
-        count.SetProgress(Format("CountProgress%d", bar), 0, std::max(attempts.CD, 1));
-        count.SetVisible(Format("LightSwordImg%d", bar), false);
-    }
+    InitCoopEntries(view.In(kEntriesCanvas), StaticDB::Instance()->GetTeamDungeonAttempts());
     view.SetVisible(Format("%s.LabelDungeonCount", kEntriesCanvas), false);
-    OverShade(count.OnClick("ImgAdd", this, &TeamDungeonFrame::_buttonClick));
-    view.SetVisible("DungeonSelectCanvas.BtnLastDungeonGroup", false);
-    view.SetVisible("DungeonSelectCanvas.BtnNextDungeonGroup", false);
+    BindChoiceView(view.In(kSelect), this, &TeamDungeonFrame::_dungeonClick, &TeamDungeonFrame::_buttonClick);
     OverShade(view.OnClick("DungeonSelectCanvas.BtnLastDungeonGroup", this, &TeamDungeonFrame::_groupClick, -1));
     OverShade(view.OnClick("DungeonSelectCanvas.BtnNextDungeonGroup", this, &TeamDungeonFrame::_groupClick, 1));
     view.On(D_UI_EvtType::MoveLeft, kSelect, this, &TeamDungeonFrame::_swipe, 1);
     view.On(D_UI_EvtType::MoveRight, kSelect, this, &TeamDungeonFrame::_swipe, -1);
-    for (int position = 0; position < TeamRoom::kCarousel; ++position)
-        OverShade(view.OnClick(Format("%s.Dungeon_%d", kGroupList, position), this, &TeamDungeonFrame::_dungeonClick, position));
-    for (const char* button : {"HeroTeamCanvs", "JionCanvs", "CreateCanvs", "CancelJionCanvs"})
-        OverShade(view.OnClick(Format("%s.%s", kChoiceButtons, button), this, &TeamDungeonFrame::_buttonClick));
 
     // The room.
     for (int cell = 0; cell < kCells; ++cell)
@@ -198,8 +174,7 @@ void TeamDungeonFrame::_setText() {
 }
 
 void TeamDungeonFrame::_initData() {
-    if (IsShown(InvitationNotifysFrame::m_pThis)) InvitationNotifysFrame::m_pThis->Close();
-    if (GameFrame::m_pThis) GameFrame::m_pThis->_hideTipBtn(false);
+    LeaveCityForRoom();
     m_room.SetRoomId(0);
     m_room.countDown = TeamRoom::kNoCountDown;
     m_room.battleStarted = false;
@@ -227,11 +202,7 @@ void TeamDungeonFrame::_doClose() {
         RequestCancelJoinRoom();
         SetQueueStatus(false);
     }
-    if (ChatFrame::m_pThis) ChatFrame::m_pThis->Close(false);
-    if (IsShown(GameFrame::m_pThis)) {
-        ChatFrame::Instance()->Show();
-        GameFrame::m_pThis->RefreshTipBtn(false);
-    }
+    ReturnToCityFromRoom();
 }
 
 void TeamDungeonFrame::ChangeTab(E_TeamDungeonFrameTab tab) {
@@ -306,11 +277,8 @@ void TeamDungeonFrame::_showGroup(int group) {
     const T_TeamDungeonGroup* records = StaticDB::Instance()->GetTeamDungeonGroupInfo(group);
     if (!records) return;
     m_group = group;
-    m_carouselDungeons = {};
-    for (size_t position = 0; position < records->Stages.size() && position < m_carouselDungeons.size(); ++position)
-        m_carouselDungeons[position] = records->Stages[position] ? records->Stages[position]->ID : 0;
-    for (int position = 0; position < TeamRoom::kCarousel; ++position)
-        ui().SetTag(Format("%s.Dungeon_%d", kGroupList, position), position);
+    m_carouselDungeons = CarouselOf(records->Stages, &T_TeamDungeonInfo::ID);
+    NumberCarouselCards(ui().In(kGroupList));
     m_selectedIndex = 0;
     _refreshCarousel();
     _refreshDungeonName();
@@ -319,14 +287,7 @@ void TeamDungeonFrame::_showGroup(int group) {
 
 // Each position shows the dungeon that its tag names; the front one (position 0) is the chosen dungeon.
 void TeamDungeonFrame::_refreshCarousel() {
-    const Controls list = ui().In(kGroupList);
-    for (int position = 0; position < TeamRoom::kCarousel; ++position) {
-        const Controls card = list.In(Format("Dungeon_%d", position));
-        if (!card.Root()) continue;
-        const int tag = std::clamp(card.Root()->getTag(), 0, TeamRoom::kCarousel - 1);
-        const auto* dungeon = DungeonInfo(m_carouselDungeons[tag]);
-        ShowCarouselCard(card, dungeon ? &dungeon->SmallMapRes : nullptr, dungeon ? dungeon->BattlePower : 0, position == 0);
-    }
+    ShowCarousel(ui().In(kGroupList), m_carouselDungeons, DungeonInfo);
 }
 
 void TeamDungeonFrame::_refreshDungeonName() {
@@ -347,24 +308,11 @@ void TeamDungeonFrame::_refreshDungeonName() {
 
 void TeamDungeonFrame::RefreshDungeonUIButton() {
     if (!ui() || !IsShow()) return;
-    const Controls buttons = ui().In(kChoiceButtons);
-    const auto button = [&](const char* name) { return buttons.Find(name); };
-    if (CHeroTeamMgr::Instance()->GetEnableTeamId(EType_Team::TeamDungeon) == 0) {
-        buttons.SetVisible("HeroTeamCanvs", true);
-        EnableButton(button("HeroTeamCanvs"), true);
-        for (const char* hidden : {"CreateCanvs", "JionCanvs", "CancelJionCanvs"}) buttons.SetVisible(hidden, false);
-        CentreChoiceButtons(buttons);
-        return;
-    }
-    for (const char* shown : {"HeroTeamCanvs", "CreateCanvs", "JionCanvs"}) buttons.SetVisible(shown, !m_room.queued);
-    if (!m_room.queued) EnableButton(button("HeroTeamCanvs"), true);
-    buttons.SetVisible("CancelJionCanvs", m_room.queued);
-    CentreChoiceButtons(buttons);
+    const bool team = CHeroTeamMgr::Instance()->GetEnableTeamId(EType_Team::TeamDungeon) != 0;
     const T_TeamDungeonInfo* dungeon = DungeonInfo(m_selectedDungeonId);
     const bool open = dungeon && GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(dungeon->BattlePower) &&
                       !IsClosedDungeon(m_selectedDungeonId);
-    EnableButton(button("CreateCanvs"), open);
-    EnableButton(button("JionCanvs"), open);
+    ShowChoiceButtons(ui().In(kChoiceButtons), team, m_room.queued, open);
 }
 
 void TeamDungeonFrame::_refreshChangeGroupBtn() {
@@ -381,19 +329,10 @@ void TeamDungeonFrame::_updateDungeonRefreshTime() {
 
 void TeamDungeonFrame::_dungeonClick(D_Control* sender) {
     PlayClick();
-    const int position = sender ? sender->getTag() : 0;
-    (void)position;
-    // The tag of a click area is its dungeon; which area was tapped is its place in the layout.
-    int area = -1;
-    for (int index = 0; index < TeamRoom::kCarousel; ++index)
-        if (ui().Find(Format("%s.Dungeon_%d", kGroupList, index)) == sender) area = index;
-    if (area <= 0 || m_room.queued) return;
-    m_selectedIndex = std::clamp(sender->getTag(), 0, TeamRoom::kCarousel - 1);
-    const CarouselTurn& turn = kCarouselTurns[area];
-    for (int index = 0; index < TeamRoom::kCarousel; ++index) {
-        if (D_Control* card = ui().Find(Format("%s.Dungeon_%d", kGroupList, index)))
-            card->setTag(TurnedTag(card->getTag(), turn.shift));
-    }
+    if (m_room.queued) return;
+    const int chosen = TurnCarousel(ui().In(kGroupList), sender);
+    if (chosen < 0) return;
+    m_selectedIndex = chosen;
     _refreshCarousel();
     _refreshDungeonName();
 }
@@ -516,7 +455,7 @@ void TeamDungeonFrame::Server_RespEnterRoom(const MSG_RESP_ROOM_ENTER_ROOM& msg)
                     .level = entry.level,
                     .battlePower = entry.battlePower});
         m_room.slots[slot++] = entry.userId;
-        MarkInRoom(entry.userId, true);
+        MarkFriendInRoom(entry.userId, true);
     }
     SetQueueStatus(false);
     m_room.SetRoomId(static_cast<int>(msg.roomId));
@@ -537,8 +476,7 @@ void TeamDungeonFrame::_enterRoomOK(int roomId) {
     view.SetVisible("RoomCanvas.TimeCavas", false);
     m_room.SetRoomId(roomId);
     GetMainPlayer()->SetTeamDungeonRoomId(roomId);
-    for (const char* button : {"BeginBattleCanvs", "ConsortiaInviteCanvs", "FriendInviteCanvs"})
-        EnableButton(view.Find(Format("%s.%s", kRoomButtons, button)), true);
+    EnableRoomButtons(view.In(kRoomButtons), true);
     _refreshDungeonRoomButton();
     _refreshPlayerTeamBattlePower();
     if (const T_TeamDungeonInfo* dungeon = _roomDungeon()) view.SetImage("RoomCanvas.MapCanvas.MapBkg", dungeon->SmallMapRes);
@@ -624,17 +562,12 @@ void TeamDungeonFrame::_refreshPlayerHead() {
 }
 
 void TeamDungeonFrame::_refreshPlayerTeamBattlePower() {
-    for (int slot = 0; slot < TeamRoom::kSlots; ++slot)
-        ui().SetVisible(Format("RoomCanvas.PlayerCanvas.Player_%d.CanvasBattePower", slot),
-                        m_room.slots[slot] != 0 && m_room.showPower);
+    ShowMembersPower(ui().In("RoomCanvas.PlayerCanvas"), m_room);
 }
 
 void TeamDungeonFrame::_refreshDungeonRoomButton() {
     if (!IsShow()) return;
-    const Controls buttons = ui().In(kRoomButtons);
-    const bool master = IsRoomMaster();
-    for (const char* button : {"ConsortiaInviteCanvs", "FriendInviteCanvs", "BeginBattleCanvs"}) buttons.SetVisible(button, master);
-    EnableButton(buttons.Find("BeginBattleCanvs"), !(m_room.countDown > 0));
+    ShowRoomButtons(ui().In(kRoomButtons), m_room, IsRoomMaster());
     RefreshInviteButton();
 }
 
@@ -644,39 +577,11 @@ void TeamDungeonFrame::RefreshInviteButton() {
     const bool master = IsRoomMaster();
     buttons.SetVisible("ConsortiaInviteCanvs", master);
     buttons.SetVisible("FriendInviteCanvs", master);
-    const bool friends = master && !m_room.IsFull() && m_room.countDown < 0;
-    D_Control* friendButton = buttons.Find("FriendInviteCanvs");
-    if (friendButton && friends != IsButtonEnabled(friendButton) && ChatFrame::m_pThis)
-        ChatFrame::m_pThis->ReflashFriendList(false);
-    EnableButton(friendButton, friends);
-    const bool guild = friends && GetMainPlayer()->GetConsortiaId() != -1 && GetMainPlayer()->GetTeamDungeonInviteCooldown() <= 0;
-    EnableButton(buttons.Find("ConsortiaInviteCanvs"), guild);
-    _updateInviteButton();
-}
-
-void TeamDungeonFrame::_updateInviteButton() {
-    const Controls buttons = ui().In(kRoomButtons);
-    const int cooldown = GetMainPlayer()->GetTeamDungeonInviteCooldown();
-    const bool counting = cooldown > 0 && IsButtonEnabled(buttons.Find("BeginBattleCanvs"));
-    buttons.SetText("ConsortiaInviteCanvs.Label",
-                    counting ? Format("%s(%d)", GetTextInfo(kInviteGuild).c_str(), cooldown) : GetTextInfo(kInviteGuild));
+    ShowInviteButtons(buttons, m_room, master, GetMainPlayer()->GetTeamDungeonInviteCooldown(), kInviteGuild);
 }
 
 void TeamDungeonFrame::_updateReadyTime(float seconds) {
-    const Controls time = ui().In("RoomCanvas.TimeCavas");
-    const int shown = m_room.TickCountDown(seconds);
-    if (shown < 0) {
-        if (time.Root()) time.Root()->setVisible(false);
-        return;
-    }
-    D_Control* label = time.Find("LabelTime");
-    time.SetText("LabelTime", Format("%ds", shown));
-    if (!label) return;
-    label->stopAllActions();
-    label->setVisible(true);
-    label->setOpacity(255);
-    label->setScale(1.0f);
-    label->runAction(act::spawn({act::scaleBy(0.6f, 2.0f), act::fadeOut(1.0f)}));
+    ShowRoomCountDown(ui().In("RoomCanvas.TimeCavas"), m_room, seconds);
 }
 
 // ---- In the room
@@ -701,11 +606,9 @@ void TeamDungeonFrame::_roomButtonClick(D_Control* sender) {
     const Controls buttons = ui().In(kRoomButtons);
     if (sender == buttons.Find("BeginBattleCanvs")) {
         RequestTeamDungeonRoomReady();
-        for (const char* button : {"BeginBattleCanvs", "ConsortiaInviteCanvs", "FriendInviteCanvs"})
-            EnableButton(buttons.Find(button), false);
+        EnableRoomButtons(buttons, false);
     } else if (sender == buttons.Find("FriendInviteCanvs")) {
-        ChatFrame::Instance()->DoExpand(true, 3);
-        ChatFrame::Instance()->ReflashFriendList(true);
+        OpenFriendInvites();
     } else if (sender == buttons.Find("ConsortiaInviteCanvs")) {
         RequestTeamDungeonInvitePlayer();
         GetMainPlayer()->SetTeamDungeonInviteCooldown(TeamRoom::kInviteCooldown);
@@ -743,7 +646,7 @@ void TeamDungeonFrame::Server_RespTeamExitRoom(const MSG_RESP_ROOM_EXIT_ROOM& ms
     if (m_lookedAt == msg.userId && m_tab == E_TeamDungeonFrameTab_Look) ChangeTab(E_TeamDungeonFrameTab_Room);
     _refreshAttackCell();
     RefreshInviteButton();
-    MarkInRoom(msg.userId, false);
+    MarkFriendInRoom(msg.userId, false);
 }
 
 void TeamDungeonFrame::Server_RespRoomPlayerLineup(const MSG_RESP_ROOM_PLAYER_LINEUP& msg) {
@@ -795,13 +698,7 @@ void TeamDungeonFrame::Server_RespRoomKickPlayer(const MSG_RESP_ROOM_KICK_PLAYER
 void TeamDungeonFrame::Server_RespTeamDungeonInvitePlayer(const MSG_RESP_ROOM_INVITE_PLAYER&) {}
 
 void TeamDungeonFrame::Server_RespTeamDungeonRoomReady(const MSG_RESP_ROOM_READY& msg) {
-    m_room.StartCountDown(msg.seconds);
-    if (msg.seconds > 0) {
-        ui().SetVisible("RoomCanvas.TimeCavas", true);
-        _updateReadyTime(0);
-    } else {
-        ui().SetVisible("RoomCanvas.TimeCavas", false);
-    }
+    StartRoomCountDown(ui().In("RoomCanvas.TimeCavas"), m_room, msg.seconds);
     _refreshDungeonRoomButton();
 }
 

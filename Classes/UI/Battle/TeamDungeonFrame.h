@@ -90,7 +90,6 @@ private:
     void _refreshPlayerHead();
     void _refreshPlayerTeamBattlePower();
     void _refreshDungeonRoomButton();
-    void _updateInviteButton();
     void _updateReadyTime(float seconds);
     void _addPlayer(const TeamDungeonPlayerInfo& info);
     void _leaveRoom();

@@ -7,11 +7,16 @@
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Dungeon.h"
+#include "Engine/Actions.h"
 #include "Model/Player.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Social/ChatFrame.h"
+#include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
 
 bool TeamRoom::IsJion(int64_t userId) const {
     return userId != 0 && std::ranges::find(slots, userId) != slots.end();
@@ -52,9 +57,22 @@ bool IsButtonEnabled(const D_Control* canvas) {
 
 namespace {
 
+namespace act = engine::actions;
+
 constexpr int kMostBars = 8;
+constexpr float kCountScale = 0.85f;
+constexpr const char* kRoomButtons[] = {"BeginBattleCanvs", "ConsortiaInviteCanvs", "FriendInviteCanvs"};
 
 }  // namespace
+
+void InitCoopEntries(const Controls& entries, const T_AttemptSettings& attempts) {
+    const Controls count = entries.In("CountCanvs");
+    if (count.Root()) count.Root()->setScale(kCountScale);
+    for (int bar = 1; bar <= kMostBars; ++bar) {
+        count.SetProgress(Format("CountProgress%d", bar), 0, std::max(attempts.CD, 1));
+        count.SetVisible(Format("LightSwordImg%d", bar), false);
+    }
+}
 
 void ShowCoopEntries(const Controls& entries, const T_AttemptSettings& attempts, int left, float refreshSeconds, bool canBuy) {
     if (!entries.Root()) return;
@@ -104,4 +122,113 @@ void ShowCarouselCard(const Controls& card, const std::string* picture, int powe
     if (picture) card.SetImage("Img", *picture);
     card.SetVisible("SelImg", front);
     card.SetGray("Img", picture && GetMainPlayer()->GetBattlePower() < static_cast<uint32_t>(powerNeeded));
+}
+
+void NumberCarouselCards(const Controls& list) {
+    for (int place = 0; place < TeamRoom::kCarousel; ++place) list.SetTag(Format("Dungeon_%d", place), place);
+}
+
+int TurnCarousel(const Controls& list, const D_Control* sender) {
+    if (!sender) return -1;
+    int place = -1;
+    for (int index = 0; index < TeamRoom::kCarousel; ++index)
+        if (list.Find(Format("Dungeon_%d", index)) == sender) place = index;
+    if (place <= 0) return -1;
+    const int chosen = std::clamp(sender->getTag(), 0, TeamRoom::kCarousel - 1);
+    const CarouselTurn& turn = kCarouselTurns[place];
+    for (int index = 0; index < TeamRoom::kCarousel; ++index)
+        if (D_Control* card = list.Find(Format("Dungeon_%d", index)))
+            card->setTag(TurnedTag(card->getTag(), turn.shift));
+    return chosen;
+}
+
+void ShowChoiceButtons(const Controls& buttons, bool hasTeam, bool queued, bool open) {
+    if (!hasTeam) {
+        buttons.SetVisible("HeroTeamCanvs", true);
+        EnableButton(buttons.Find("HeroTeamCanvs"), true);
+        for (const char* hidden : {"CreateCanvs", "JionCanvs", "CancelJionCanvs"}) buttons.SetVisible(hidden, false);
+        CentreChoiceButtons(buttons);
+        return;
+    }
+    for (const char* shown : {"HeroTeamCanvs", "CreateCanvs", "JionCanvs"}) buttons.SetVisible(shown, !queued);
+    if (!queued) EnableButton(buttons.Find("HeroTeamCanvs"), true);
+    buttons.SetVisible("CancelJionCanvs", queued);
+    CentreChoiceButtons(buttons);
+    EnableButton(buttons.Find("CreateCanvs"), open);
+    EnableButton(buttons.Find("JionCanvs"), open);
+}
+
+void EnableRoomButtons(const Controls& buttons, bool enabled) {
+    for (const char* button : kRoomButtons) EnableButton(buttons.Find(button), enabled);
+}
+
+void ShowRoomButtons(const Controls& buttons, const TeamRoom& room, bool master) {
+    for (const char* button : kRoomButtons) buttons.SetVisible(button, master);
+    EnableButton(buttons.Find("BeginBattleCanvs"), !(room.countDown > 0));
+}
+
+void ShowInviteButtons(const Controls& buttons, const TeamRoom& room, bool master, int cooldown, TextId guildLabel) {
+    const bool friends = master && !room.IsFull() && room.countDown < 0;
+    D_Control* friendButton = buttons.Find("FriendInviteCanvs");
+    if (friendButton && friends != IsButtonEnabled(friendButton) && ChatFrame::m_pThis)
+        ChatFrame::m_pThis->ReflashFriendList(false);
+    EnableButton(friendButton, friends);
+    const bool guild = friends && GetMainPlayer()->GetConsortiaId() != -1 && cooldown <= 0;
+    EnableButton(buttons.Find("ConsortiaInviteCanvs"), guild);
+    const bool counting = cooldown > 0 && IsButtonEnabled(buttons.Find("BeginBattleCanvs"));
+    buttons.SetText("ConsortiaInviteCanvs.Label",
+                    counting ? Format("%s(%d)", GetTextInfo(guildLabel).c_str(), cooldown) : GetTextInfo(guildLabel));
+}
+
+void ShowMembersPower(const Controls& players, const TeamRoom& room) {
+    for (int slot = 0; slot < TeamRoom::kSlots; ++slot)
+        players.SetVisible(Format("Player_%d.CanvasBattePower", slot), room.slots[slot] != 0 && room.showPower);
+}
+
+void StartRoomCountDown(const Controls& time, TeamRoom& room, int seconds) {
+    room.StartCountDown(seconds);
+    if (time.Root()) time.Root()->setVisible(seconds > 0);
+    if (seconds > 0) ShowRoomCountDown(time, room, 0);
+}
+
+void ShowRoomCountDown(const Controls& time, TeamRoom& room, float seconds) {
+    const int shown = room.TickCountDown(seconds);
+    if (shown < 0) {
+        if (time.Root()) time.Root()->setVisible(false);
+        return;
+    }
+    D_Control* label = time.Find("LabelTime");
+    time.SetText("LabelTime", Format("%ds", shown));
+    if (!label) return;
+    label->stopAllActions();
+    label->setVisible(true);
+    label->setOpacity(255);
+    label->setScale(1.0f);
+    label->runAction(act::spawn({act::scaleBy(0.6f, 2.0f), act::fadeOut(1.0f)}));
+}
+
+void MarkFriendInRoom(int64_t userId, bool joined) {
+    if (!ChatFrame::m_pThis) return;
+    T_ChatFriendStatus* status = ChatFrame::m_pThis->GetFriendStatus(userId);
+    if (!status) return;
+    status->joined = joined ? 1 : 0;
+    ChatFrame::m_pThis->ReflashFriendList(false);
+}
+
+void OpenFriendInvites() {
+    ChatFrame::Instance()->DoExpand(true, 3);
+    ChatFrame::Instance()->ReflashFriendList(true);
+}
+
+void LeaveCityForRoom() {
+    if (IsShown(InvitationNotifysFrame::m_pThis)) InvitationNotifysFrame::m_pThis->Close();
+    if (GameFrame::m_pThis) GameFrame::m_pThis->_hideTipBtn(false);
+}
+
+void ReturnToCityFromRoom() {
+    if (ChatFrame::m_pThis) ChatFrame::m_pThis->Close(false);
+    if (IsShown(GameFrame::m_pThis)) {
+        ChatFrame::Instance()->Show();
+        GameFrame::m_pThis->RefreshTipBtn(false);
+    }
 }

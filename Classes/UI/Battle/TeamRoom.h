@@ -1,12 +1,18 @@
 // The rules that both co-operative room screens follow alike: the member slots, the room master, the start
-// count-down, the invitation cool-down and the dungeon carousel's turns.
+// count-down, the invitation cool-down and the dungeon carousel's turns; and the parts of their views that look and
+// answer alike: the entries, the carousel, the choice's buttons, the room's buttons and count-down.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-class Controls;
+#include "Data/Text.h"
+#include "UIKit/Controls.h"
+#include "UIKit/FormBase.h"
+
 class D_Control;
 struct T_AttemptSettings;
 
@@ -84,3 +90,74 @@ void CentreChoiceButtons(const Controls& buttons);
 // A carousel card: the picture of its stage or dungeon, greyed while the player's power is below `powerNeeded`; no
 // picture for an empty place. The front card wears the selection ring.
 void ShowCarouselCard(const Controls& card, const std::string* picture, int powerNeeded, bool front);
+
+// Readies the entries' bar at its scale, every bar empty and no sword lit.
+void InitCoopEntries(const Controls& entries, const T_AttemptSettings& attempts);
+
+// Binds the choice view below `select` ("DungeonSelectCanvas"): the buy button of the entries and the four choice
+// buttons call `button`, each carousel card calls `card` with its place as the tag. The group arrows start hidden.
+template <class Frame>
+void BindChoiceView(const Controls& select, Frame* frame, void (Frame::*card)(D_Control*),
+                    void (Frame::*button)(D_Control*)) {
+    OverShade(select.In("EntriesCanvas.CountCanvs").OnClick("ImgAdd", frame, button));
+    select.SetVisible("BtnLastDungeonGroup", false);
+    select.SetVisible("BtnNextDungeonGroup", false);
+    for (int place = 0; place < TeamRoom::kCarousel; ++place)
+        OverShade(select.OnClick("DungeonGroupListCanvas.Dungeon_" + std::to_string(place), frame, card, place));
+    for (const char* name : {"HeroTeamCanvs", "JionCanvs", "CreateCanvs", "CancelJionCanvs"})
+        OverShade(select.OnClick(std::string("BottomCanvs.") + name, frame, button));
+}
+
+// The dungeons of a group's carousel, in its stages' order: `id` names a stage's dungeon, 0 where there is none.
+template <class Stage, class Id>
+std::array<int, TeamRoom::kCarousel> CarouselOf(const std::vector<const Stage*>& stages, Id Stage::*id) {
+    std::array<int, TeamRoom::kCarousel> dungeons{};
+    for (size_t place = 0; place < stages.size() && place < dungeons.size(); ++place)
+        dungeons[place] = stages[place] ? static_cast<int>(stages[place]->*id) : 0;
+    return dungeons;
+}
+// The carousel's cards below `list` tagged by their places, the front card first.
+void NumberCarouselCards(const Controls& list);
+// Turns the carousel for a tap on the card `sender`: each card's tag moves on by the turn of its place. Answers the
+// place of the tapped card's dungeon before the turn, which becomes the chosen one; -1 for the front card or a control
+// that is no card, which turn nothing.
+int TurnCarousel(const Controls& list, const D_Control* sender);
+// Shows each card of the carousel with the dungeon of `dungeons` that its tag names; `stageOf` gives a dungeon's
+// record (its "SmallMapRes" picture and the "BattlePower" it needs), null for none.
+template <class StageOf>
+void ShowCarousel(const Controls& list, const std::array<int, TeamRoom::kCarousel>& dungeons, StageOf stageOf) {
+    for (int place = 0; place < TeamRoom::kCarousel; ++place) {
+        const Controls card = list.In("Dungeon_" + std::to_string(place));
+        if (!card.Root()) continue;
+        const int tag = std::clamp(card.Root()->getTag(), 0, TeamRoom::kCarousel - 1);
+        const auto* stage = stageOf(dungeons[tag]);
+        ShowCarouselCard(card, stage ? &stage->SmallMapRes : nullptr, stage ? stage->BattlePower : 0, place == 0);
+    }
+}
+
+// The choice's buttons: without a team (or a layout) only the button that makes one; while queued only the one that
+// leaves the queue; else making one, creating and joining, the last two while the chosen dungeon is `open`.
+void ShowChoiceButtons(const Controls& buttons, bool hasTeam, bool queued, bool open);
+// Greys or gives back the room's fight and invitation buttons.
+void EnableRoomButtons(const Controls& buttons, bool enabled);
+// The room's buttons are the master's; the fight is refused while the count-down runs.
+void ShowRoomButtons(const Controls& buttons, const TeamRoom& room, bool master);
+// The master invites friends while the room has a free slot and no count-down runs, and the guild as well while in a
+// guild and after the invitation's `cooldown`, which the guild button counts under its `guildLabel`. The chat's
+// friend list follows the friends button.
+void ShowInviteButtons(const Controls& buttons, const TeamRoom& room, bool master, int cooldown, TextId guildLabel);
+// Each member's power below `players` while the room shows powers.
+void ShowMembersPower(const Controls& players, const TeamRoom& room);
+// A ready answer: the count-down below `time` ("TimeCavas") starts for `seconds`, or is called off and hidden for 0.
+void StartRoomCountDown(const Controls& time, TeamRoom& room, int seconds);
+// Runs the count-down by `seconds` and shows its whole seconds, each swelling as it fades; hidden when it is over.
+void ShowRoomCountDown(const Controls& time, TeamRoom& room, float seconds);
+
+// The chat panel marks the friends who are in the room.
+void MarkFriendInRoom(int64_t userId, bool joined);
+// The friends' invitation opens the chat panel on its friend list.
+void OpenFriendInvites();
+// A room screen opens over the city: the invitations' list closes and the city's tip buttons hide.
+void LeaveCityForRoom();
+// A room screen closed: the chat panel closes, and comes back collapsed with the city's tip buttons over the city.
+void ReturnToCityFromRoom();
