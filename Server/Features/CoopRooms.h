@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/TeamDungeon.h"
 #include "Server/Account.h"
+#include "Server/Features/Attempts.h"
+#include "Server/Features/Bag.h"
 #include "Server/Features/RoomInvitations.h"
 #include "Server/World.h"
 
@@ -53,6 +57,40 @@ struct CoopRoom {
         for (const UserId id : players())
             if (Account* account = world.find(id)) account->send(answer);
     }
+
+    // The start count-down runs for the configured seconds, and the room hears it in `Ready`'s `seconds`.
+    template <WireMessage Ready>
+    void startCountDown(World& world) {
+        const Time seconds = std::clamp<Time>(world.options().coopStartSeconds, 1, UINT8_MAX);
+        startAt = world.now() + seconds;
+        tell(world, Ready{.seconds = static_cast<uint8_t>(seconds)});
+    }
+    // A running count-down stops, and the room hears a `Ready` of 0 seconds.
+    template <WireMessage Ready>
+    void callOffCountDown(World& world) {
+        if (startAt == 0) return;
+        startAt = 0;
+        tell(world, Ready{.seconds = 0});
+    }
+
+    // The room's outcome, once: when it is won, each member draws one of `rewards` (item and count), which goes into a
+    // player's bag at once, whether or not he comes back for the result; a full bag takes nothing.
+    void settle(World& world, bool hasWon, std::span<const std::pair<int, int>> rewardTable) {
+        settled = true;
+        won = hasWon;
+        for (const Member& member : members) {
+            CoopRewardRow row{.userId = member.id, .name = member.name};
+            if (won && !rewardTable.empty()) {
+                const auto [itemId, count] = rewardTable[world.random(0, std::ssize(rewardTable) - 1)];
+                row.itemId = static_cast<uint32_t>(itemId);
+                row.count = static_cast<uint16_t>(count);
+                if (!member.rival)
+                    if (Account* account = world.find(member.id); account && !giveItems(*account, {{itemId, count}}))
+                        row.itemId = 0, row.count = 0;
+            }
+            rewards.push_back(row);
+        }
+    }
 };
 
 template <class Member>
@@ -83,6 +121,12 @@ struct CoopRooms {
     void stopWaiting(UserId id) {
         std::erase_if(queue, [id](const CoopWaiting<Member>& waiting) { return waiting.member.id == id; });
     }
+    // The first in the queue who has waited `patience` seconds; none while nobody has.
+    CoopWaiting<Member>* firstDue(Time now, Time patience) {
+        const auto due =
+            std::ranges::find_if(queue, [&](const auto& waiting) { return now - waiting.since >= patience; });
+        return due == queue.end() ? nullptr : &*due;
+    }
     int waitingFor(int dungeonId) const {
         return static_cast<int>(std::ranges::count(queue, dungeonId, &CoopWaiting<Member>::dungeonId));
     }
@@ -93,6 +137,11 @@ struct CoopRooms {
         room.dungeonId = dungeonId;
         room.master = master;
         return room;
+    }
+    // The master's room while he may invite into it.
+    Room* invitingRoomOf(UserId master) {
+        Room* room = roomOf(master);
+        return room && room->takesInvitationsFrom(master) ? room : nullptr;
     }
     Member& seat(Room& room, Member member) {
         roomIdOf[member.id] = room.id;
@@ -112,6 +161,57 @@ struct CoopRooms {
     void startWhenDue(World& world, Start start) {
         for (Room& room : std::views::values(rooms))
             if (!room.started && room.startAt != 0 && world.now() >= room.startAt) start(world, room);
+    }
+};
+
+// The master's start, answered in `Ready`: only the master of a room that has not begun starts it; asked again while
+// its count-down runs, he hears the seconds left.
+template <WireMessage Ready, class Room>
+void readyRoom(Account& account, Room* room) {
+    World& world = account.world();
+    if (!room || room->master != account.id() || room->started)
+        return account.refuse(Ready{.seconds = 0}, "only the room's master starts it");
+    if (room->startAt != 0) {
+        const auto left = static_cast<uint8_t>(std::clamp<Time>(room->startAt - world.now(), 0, UINT8_MAX));
+        return account.send(Ready{.seconds = left});
+    }
+    room->template startCountDown<Ready>(world);
+}
+
+// The friend whom the master of `room` invites: one who is here and not in the room yet. Null when the master may not
+// invite him; the refusal of the request `requestId`, which is never answered, is noted.
+template <class Room>
+Account* invitedFriend(Account& account, Room* room, UserId friendId, uint16_t requestId) {
+    Account* other = invitableFriend(account, friendId);
+    if (room && other && !room->member(other->id())) return other;
+    account.noteRefusal(requestId, "only the master of a room with room invites a friend who is here");
+    return nullptr;
+}
+
+// The entries of a room mode, which come back one at a time: `State` saves them (`left`, `nextAt`), the root of the
+// mode's table holds their most (`mostColumn`) and the seconds for one to come back ("CD"), and `Count` tells them
+// (`entriesLeft`, `refreshSeconds`).
+template <class State, WireMessage Count>
+struct CoopEntries {
+    const char* table;
+    const char* mostColumn;
+
+    Attempts of(Account& account) const {
+        const Row& root = account.world().table(table);
+        State& entries = account.state<State>();
+        return Attempts(entries.left, entries.nextAt, std::max(root.number(mostColumn), 1),
+                        std::max(root.number("CD"), 1));
+    }
+    void send(Account& account) const {
+        Attempts entries = of(account);
+        entries.catchUp(account.now());
+        account.send(Count{.entriesLeft = static_cast<uint8_t>(std::clamp(entries.left(), 0, UINT8_MAX)),
+                           .refreshSeconds = static_cast<uint32_t>(entries.secondsToNext(account.now()))});
+    }
+    // An entry whose time has come is told.
+    void catchUp(Account& account) const {
+        if (!account.state<State>().nextAt) return;
+        if (of(account).catchUp(account.now())) send(account);
     }
 };
 

@@ -102,23 +102,18 @@ bool isTower(int subType) {
     return subType == 2 || subType == 3 || subType == 5;
 }
 
+constexpr CoopEntries<TeamDefendEntries, MSG_RESP_TEAMDEFENDNUM> kEntries{"TeamDefend.xml", "Number"};
+
 Attempts entriesOf(Account& account) {
-    const Row& root = account.world().table("TeamDefend.xml");
-    TeamDefendEntries& entries = account.state<TeamDefendEntries>();
-    return Attempts(entries.left, entries.nextAt, std::max(root.number("Number"), 1), std::max(root.number("CD"), 1));
+    return kEntries.of(account);
 }
 
 void sendEntries(Account& account) {
-    Attempts entries = entriesOf(account);
-    entries.catchUp(account.now());
-    account.send(MSG_RESP_TEAMDEFENDNUM{
-        .entriesLeft = static_cast<uint8_t>(std::clamp(entries.left(), 0, UINT8_MAX)),
-        .refreshSeconds = static_cast<uint32_t>(entries.secondsToNext(account.now()))});
+    kEntries.send(account);
 }
 
 void catchUpEntries(Account& account) {
-    if (!account.state<TeamDefendEntries>().nextAt) return;
-    if (entriesOf(account).catchUp(account.now())) sendEntries(account);
+    kEntries.catchUp(account);
 }
 
 // ---- Layouts
@@ -226,21 +221,8 @@ Member rivalMember(World& world, int number) {
 
 // ---- Members and rooms
 
-Member* memberIn(Room& room, UserId id) {
-    return room.member(id);
-}
-
 Room* roomOf(World& world, UserId id) {
     return roomsOf(world).roomOf(id);
-}
-
-bool isWaiting(World& world, UserId id) {
-    return roomsOf(world).isWaiting(id);
-}
-
-template <WireMessage Answer>
-void tellRoom(World& world, const Room& room, const Answer& answer) {
-    room.tell(world, answer);
 }
 
 int freeArea(World& world, const Room& room) {
@@ -275,23 +257,16 @@ Member& seat(World& world, Room& room, Member member) {
     return roomsOf(world).seat(room, std::move(member));
 }
 
-void startCountDown(World& world, Room& room) {
-    const Time seconds = std::clamp<Time>(world.options().coopStartSeconds, 1, UINT8_MAX);
-    room.startAt = world.now() + seconds;
-    tellRoom(world, room, MSG_RESP_TEAMDEFENDROOMREADY{.seconds = static_cast<uint8_t>(seconds)});
-}
-
 // Takes the member out; everyone who was in the room sees it, the member too. A master who leaves hands the room to
 // the next player, who is told so by a new entry; a room with no player left closes.
 void leave(World& world, Room& room, UserId id, bool kicked) {
-    if (!memberIn(room, id)) return;
-    if (kicked) tellRoom(world, room, MSG_RESP_TEAMDEFENDKICKPLAYER{.result = 0, .userId = id});
-    else tellRoom(world, room, MSG_RESP_TEAMDEFENDEXITROOM{.userId = id});
+    if (!room.member(id)) return;
+    if (kicked)
+        room.tell(world, MSG_RESP_TEAMDEFENDKICKPLAYER{.result = 0, .userId = id});
+    else
+        room.tell(world, MSG_RESP_TEAMDEFENDEXITROOM{.userId = id});
     if (!roomsOf(world).takeOut(room, id) || room.started || room.master != id) return;
-    if (room.startAt != 0) {
-        room.startAt = 0;
-        tellRoom(world, room, MSG_RESP_TEAMDEFENDROOMREADY{.seconds = 0});
-    }
+    room.callOffCountDown<MSG_RESP_TEAMDEFENDROOMREADY>(world);
     Member& heir = *std::ranges::find_if(room.members, [](const Member& member) { return !member.rival; });
     room.master = heir.id;
     if (Account* account = world.find(heir.id))
@@ -312,7 +287,7 @@ uint8_t mayEnter(Account& account, int dungeonId, const TeamDefendBuilding& layo
     World& world = account.world();
     const Row* stage = stageRow(world, dungeonId);
     if (!stage) return kDefendUnknown;
-    if (roomOf(world, account.id()) || isWaiting(world, account.id())) return kDefendBusy;
+    if (roomOf(world, account.id()) || roomsOf(world).isWaiting(account.id())) return kDefendBusy;
     if (layout.count == 0) return kDefendNoLayout;
     if (balance(account, Currency::BattlePower) < stage->number("BattlePower")) return kDefendTooWeak;
     Attempts entries = entriesOf(account);
@@ -387,10 +362,8 @@ void matchQueue(World& world) {
     Rooms& rooms = roomsOf(world);
     const Time patience = world.options().coopMatchSeconds;
     while (true) {
-        const auto due = std::ranges::find_if(rooms.queue, [&](const Waiting& waiting) {
-            return world.now() - waiting.since >= patience;
-        });
-        if (due == rooms.queue.end()) return;
+        const Waiting* due = rooms.firstDue(world.now(), patience);
+        if (!due) return;
         const int dungeonId = due->dungeonId;
         Room& room = rooms.open(dungeonId, 0);
         for (auto waiting = rooms.queue.begin(); waiting != rooms.queue.end();) {
@@ -405,10 +378,10 @@ void matchQueue(World& world) {
         const int rivals = static_cast<int>(world.table("Rivals.xml").rows.size());
         for (int tries = 0; tries < 2 * rivals && !room.isFull() && freeArea(world, room) >= 0; ++tries) {
             Member rival = rivalMember(world, world.random(1, rivals));
-            if (rival.layout.count == 0 || memberIn(room, rival.id)) continue;
+            if (rival.layout.count == 0 || room.member(rival.id)) continue;
             enter(world, room, std::move(rival));
         }
-        startCountDown(world, room);
+        room.startCountDown<MSG_RESP_TEAMDEFENDROOMREADY>(world);
     }
 }
 
@@ -416,7 +389,7 @@ void matchQueue(World& world) {
 
 Member* ownMember(Account& account, Room*& room) {
     room = roomOf(account.world(), account.id());
-    return room && !room->started ? memberIn(*room, account.id()) : nullptr;
+    return room && !room->started ? room->member(account.id()) : nullptr;
 }
 
 void changePosition(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGEPOSITION& request) {
@@ -435,7 +408,7 @@ void changePosition(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGEPOSITION
                                                                  .area = static_cast<uint8_t>(member->area)},
                               "the place cannot be taken");
     member->area = area;
-    tellRoom(world, *room, MSG_RESP_TEAMDEFENDCHANGEPOSITION{.userId = account.id(), .area = static_cast<uint8_t>(area)});
+    room->tell(world, MSG_RESP_TEAMDEFENDCHANGEPOSITION{.userId = account.id(), .area = static_cast<uint8_t>(area)});
 }
 
 void changeRotation(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGERATATE& request) {
@@ -444,8 +417,8 @@ void changeRotation(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGERATATE& 
     if (!member)
         return account.refuse(MSG_RESP_TEAMDEFENDCHANGERATATE{.userId = account.id()}, "the player is in no room");
     member->layout.rotation = static_cast<uint8_t>(request.rotation % 4);
-    tellRoom(account.world(), *room,
-             MSG_RESP_TEAMDEFENDCHANGERATATE{.userId = account.id(), .rotation = member->layout.rotation});
+    room->tell(account.world(),
+               MSG_RESP_TEAMDEFENDCHANGERATATE{.userId = account.id(), .rotation = member->layout.rotation});
 }
 
 void changeBuilding(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGEBUILDING& request) {
@@ -458,7 +431,7 @@ void changeBuilding(Account& account, const MSG_REQUEST_TEAMDEFENDCHANGEBUILDING
                               "the layout cannot be changed");
     layout.rotation = member->layout.rotation;
     member->layout = layout;
-    tellRoom(account.world(), *room, MSG_RESP_TEAMDEFENDCHANGEBUILDING{.userId = account.id(), .layout = layout});
+    room->tell(account.world(), MSG_RESP_TEAMDEFENDCHANGEBUILDING{.userId = account.id(), .layout = layout});
 }
 
 void exitRoom(Account& account, const MSG_REQUEST_TEAMDEFENDEXITROOM&) {
@@ -470,7 +443,7 @@ void exitRoom(Account& account, const MSG_REQUEST_TEAMDEFENDEXITROOM&) {
 void kick(Account& account, const MSG_REQUEST_TEAMDEFENDKICKPLAYER& request) {
     World& world = account.world();
     Room* room = roomOf(world, account.id());
-    if (!room || room->master != account.id() || request.memberId == account.id() || !memberIn(*room, request.memberId) ||
+    if (!room || room->master != account.id() || request.memberId == account.id() || !room->member(request.memberId) ||
         room->started)
         return account.refuse(MSG_RESP_TEAMDEFENDKICKPLAYER{.result = 1, .userId = request.memberId},
                               "only the room's master kicks another member before the start");
@@ -478,24 +451,10 @@ void kick(Account& account, const MSG_REQUEST_TEAMDEFENDKICKPLAYER& request) {
 }
 
 void ready(Account& account, const MSG_REQUEST_TEAMDEFENDROOMREADY&) {
-    World& world = account.world();
-    Room* room = roomOf(world, account.id());
-    if (!room || room->master != account.id() || room->started)
-        return account.refuse(MSG_RESP_TEAMDEFENDROOMREADY{.seconds = 0}, "only the room's master starts it");
-    if (room->startAt != 0) {
-        const auto left = static_cast<uint8_t>(std::clamp<Time>(room->startAt - world.now(), 0, UINT8_MAX));
-        return account.send(MSG_RESP_TEAMDEFENDROOMREADY{.seconds = left});
-    }
-    startCountDown(world, *room);
+    readyRoom<MSG_RESP_TEAMDEFENDROOMREADY>(account, roomOf(account.world(), account.id()));
 }
 
 // ---- Invitations
-
-// The player's room while he may invite into it.
-Room* roomToInviteInto(World& world, UserId master) {
-    Room* room = roomOf(world, master);
-    return room && room->takesInvitationsFrom(master) ? room : nullptr;
-}
 
 // The power that the invitation shows is the inviter's own word: it is only shown.
 void sendInvitation(World& world, Room& room, const Member& inviter, uint32_t power, Account& invitee) {
@@ -510,26 +469,23 @@ void sendInvitation(World& world, Room& room, const Member& inviter, uint32_t po
 // Every member of the master's guild who is here and in no room nor queue hears of it.
 void inviteGuild(Account& account, const MSG_REQUEST_TEAMDEFENDINVITEPLAYER& request) {
     World& world = account.world();
-    Room* room = roomToInviteInto(world, account.id());
+    Room* room = roomsOf(world).invitingRoomOf(account.id());
     if (!room || guildIdOf(account) == kNoGuild || !room->invitations.mayCallGuild(world.now()))
         return account.refuse(MSG_RESP_TEAMDEFENDINVITEPLAYER{.result = kInviteNoGuild},
                               "only the master of a room with room, in a guild, calls it, and not twice in 20 s");
     room->invitations.calledGuild(world.now());
-    const auto busy = [&](UserId id) { return roomOf(world, id) || isWaiting(world, id); };
+    const auto busy = [&](UserId id) { return roomOf(world, id) || roomsOf(world).isWaiting(id); };
     for (Account* member : invitableGuildMembers(account, busy))
-        sendInvitation(world, *room, *memberIn(*room, account.id()), request.power, *member);
+        sendInvitation(world, *room, *room->member(account.id()), request.power, *member);
     account.send(MSG_RESP_TEAMDEFENDINVITEPLAYER{.result = kInviteOk});
 }
 
 // The game sends it without waiting for an answer; a refusal is only noted.
 void inviteFriend(Account& account, const MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND& request) {
     World& world = account.world();
-    Room* room = roomToInviteInto(world, account.id());
-    Account* other = invitableFriend(account, request.userId);
-    if (!room || !other || memberIn(*room, other->id()))
-        return account.noteRefusal(MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND::kId,
-                                   "only the master of a room with room invites a friend who is here");
-    sendInvitation(world, *room, *memberIn(*room, account.id()), request.power, *other);
+    Room* room = roomsOf(world).invitingRoomOf(account.id());
+    if (Account* other = invitedFriend(account, room, request.userId, MSG_REQUEST_TEAMDEFEND_INVITE_FRIEND::kId))
+        sendInvitation(world, *room, *room->member(account.id()), request.power, *other);
 }
 
 TeamDefendInviteRefusal invitationRefusal(uint8_t why) {
@@ -682,30 +638,13 @@ void start(World& world, Room& room) {
 // What each member may win when the defence holds, one of them drawn for each.
 constexpr std::pair<int, int> kRewards[] = {{1, 2}, {2, 1}, {10, 2}, {12, 2}, {14, 3}, {15, 2}};
 
-void settleRoom(World& world, Room& room, bool won) {
-    room.settled = true;
-    room.won = won;
-    for (const Member& member : room.members) {
-        CoopRewardRow row{.userId = member.id, .name = member.name};
-        if (won) {
-            const auto [itemId, count] = kRewards[world.random(0, std::ssize(kRewards) - 1)];
-            row.itemId = static_cast<uint32_t>(itemId);
-            row.count = static_cast<uint16_t>(count);
-            if (!member.rival)
-                if (Account* account = world.find(member.id); account && !giveItems(*account, {{itemId, count}}))
-                    row.itemId = 0, row.count = 0;
-        }
-        room.rewards.push_back(row);
-    }
-}
-
 // The defence holds when the monsters razed less than half of it: the first finish to arrive decides for everyone,
 // as they all fought the same battle.
 void judge(Account& account, const FinishedBattle& battle) {
     World& world = account.world();
     Room* room = roomOf(world, account.id());
     if (!room || !room->started) return account.send(MSG_RESP_TEAM_DEFEND_RESULT{});
-    if (!room->settled) settleRoom(world, *room, battle.stars == 0);
+    if (!room->settled) room->settle(world, battle.stars == 0, kRewards);
     MSG_RESP_TEAM_DEFEND_RESULT result{.won = static_cast<uint8_t>(room->won ? 1 : 0)};
     result.count = FillEntries(result.rows, room->rewards);
     account.send(result);

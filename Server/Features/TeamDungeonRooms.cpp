@@ -97,23 +97,18 @@ std::vector<int> attackCells(const Row& stage) {
     return cells;
 }
 
+constexpr CoopEntries<TeamDungeonEntries, MSG_RESP_TEAMDUNGEONENTERNUM> kEntries{"TeamDungeon.xml", "DungeonNum"};
+
 Attempts entriesOf(Account& account) {
-    const Row& root = account.world().table("TeamDungeon.xml");
-    TeamDungeonEntries& entries = account.state<TeamDungeonEntries>();
-    return Attempts(entries.left, entries.nextAt, std::max(root.number("DungeonNum"), 1), std::max(root.number("CD"), 1));
+    return kEntries.of(account);
 }
 
 void sendEntries(Account& account) {
-    Attempts entries = entriesOf(account);
-    entries.catchUp(account.now());
-    account.send(MSG_RESP_TEAMDUNGEONENTERNUM{
-        .entriesLeft = static_cast<uint8_t>(std::clamp(entries.left(), 0, UINT8_MAX)),
-        .refreshSeconds = static_cast<uint32_t>(entries.secondsToNext(account.now()))});
+    kEntries.send(account);
 }
 
 void catchUpEntries(Account& account) {
-    if (!account.state<TeamDungeonEntries>().nextAt) return;
-    if (entriesOf(account).catchUp(account.now())) sendEntries(account);
+    kEntries.catchUp(account);
 }
 
 // ---- Members
@@ -173,16 +168,8 @@ Member rivalMember(World& world, int number) {
     return member;
 }
 
-Member* memberIn(Room& room, UserId id) {
-    return room.member(id);
-}
-
 Room* roomOf(World& world, UserId id) {
     return roomsOf(world).roomOf(id);
-}
-
-bool isWaiting(World& world, UserId id) {
-    return roomsOf(world).isWaiting(id);
 }
 
 // Each member, once, who is a player.
@@ -192,11 +179,6 @@ void forEachPlayer(World& world, const Room& room, Visit visit) {
         if (member.rival) continue;
         if (Account* account = world.find(member.id)) visit(*account, member);
     }
-}
-
-template <WireMessage Answer>
-void tellRoom(World& world, const Room& room, const Answer& answer) {
-    room.tell(world, answer);
 }
 
 RoomMemberEntry entryOf(const Member& member) {
@@ -216,7 +198,7 @@ void tellRoomWhole(World& world, const Room& room) {
     std::vector<RoomMemberEntry> entries;
     for (const Member& member : room.members) entries.push_back(entryOf(member));
     answer.count = FillEntries(answer.members, entries);
-    tellRoom(world, room, answer);
+    room.tell(world, answer);
 }
 
 int freeCell(World& world, const Room& room) {
@@ -232,19 +214,13 @@ void seat(World& world, Room& room, Member member) {
     roomsOf(world).seat(room, std::move(member));
 }
 
-void callOffCountDown(World& world, Room& room) {
-    if (room.startAt == 0) return;
-    room.startAt = 0;
-    tellRoom(world, room, MSG_RESP_ROOM_READY{.seconds = 0});
-}
-
 // Takes the member out; everyone who was in the room sees it, the member too. The room passes to the next player,
 // or closes when only rivals are left.
 void leave(World& world, Room& room, UserId id) {
-    if (!memberIn(room, id)) return;
-    tellRoom(world, room, MSG_RESP_ROOM_EXIT_ROOM{.userId = id});
+    if (!room.member(id)) return;
+    room.tell(world, MSG_RESP_ROOM_EXIT_ROOM{.userId = id});
     if (!roomsOf(world).takeOut(room, id) || room.started) return;
-    callOffCountDown(world, room);
+    room.callOffCountDown<MSG_RESP_ROOM_READY>(world);
     if (room.master == id) {
         room.master = std::ranges::find_if(room.members, [](const Member& member) { return !member.rival; })->id;
         tellRoomWhole(world, room);
@@ -260,7 +236,7 @@ Why mayEnter(Account& account, int dungeonId, const Member& member) {
     const Row* stage = stageRow(world, dungeonId);
     if (!stage) return Why::UnknownDungeon;
     if (roomOf(world, account.id())) return Why::InARoom;
-    if (isWaiting(world, account.id())) return Why::Queued;
+    if (roomsOf(world).isWaiting(account.id())) return Why::Queued;
     if (member.heroes.empty()) return Why::NoLineup;
     if (balance(account, Currency::BattlePower) < stage->number("BattlePower")) return Why::TooWeak;
     Attempts entries = entriesOf(account);
@@ -338,10 +314,8 @@ void matchQueue(World& world) {
     Rooms& rooms = roomsOf(world);
     const Time patience = world.options().coopMatchSeconds;
     while (true) {
-        const auto due = std::ranges::find_if(rooms.queue, [&](const Waiting& waiting) {
-            return world.now() - waiting.since >= patience;
-        });
-        if (due == rooms.queue.end()) return;
+        const Waiting* due = rooms.firstDue(world.now(), patience);
+        if (!due) return;
         const int dungeonId = due->dungeonId;
         Room& room = rooms.open(dungeonId, due->member.id);
         for (auto waiting = rooms.queue.begin(); waiting != rooms.queue.end();) {
@@ -355,7 +329,7 @@ void matchQueue(World& world) {
         const int rivals = static_cast<int>(world.table("Rivals.xml").rows.size());
         for (int number = 1; number <= rivals && !room.isFull(); ++number) {
             const Member rival = rivalMember(world, world.random(1, rivals));
-            if (rival.heroes.empty() || memberIn(room, rival.id)) continue;
+            if (rival.heroes.empty() || room.member(rival.id)) continue;
             seat(world, room, rival);
         }
         tellRoomWhole(world, room);
@@ -366,7 +340,7 @@ void matchQueue(World& world) {
 
 void lookAtMember(Account& account, const MSG_REQUEST_ROOMPLAYERLINEUP& request) {
     Room* room = roomOf(account.world(), account.id());
-    const Member* member = room ? memberIn(*room, request.memberId) : nullptr;
+    const Member* member = room ? room->member(request.memberId) : nullptr;
     if (!member)
         return account.refuse(MSG_RESP_ROOM_PLAYER_LINEUP{.result = MSG_RESP_ROOM_PLAYER_LINEUP::kNoSuchMember},
                               "the member is not in the player's room");
@@ -387,7 +361,7 @@ void refreshLineup(Account& account, const MSG_REQUEST_ROOMCHANGELINEUP&) {
     constexpr uint8_t kRefused = 1;
     World& world = account.world();
     Room* room = roomOf(world, account.id());
-    Member* member = room && !room->started ? memberIn(*room, account.id()) : nullptr;
+    Member* member = room && !room->started ? room->member(account.id()) : nullptr;
     std::vector<LineupHero> heroes;
     for (const LineupHero& held : member ? member->heroes : std::vector<LineupHero>{})
         if (const std::optional<LineupHero> hero = lineupHero(account, held.heroId, held.cell)) heroes.push_back(*hero);
@@ -396,16 +370,16 @@ void refreshLineup(Account& account, const MSG_REQUEST_ROOMCHANGELINEUP&) {
                               "the player is in no room that waits, or has none of his line-up left");
     member->heroes = std::move(heroes);
     sumUp(*member);
-    tellRoom(world, *room, MSG_RESP_ROOM_CHANGE_LINEUP{.userId = member->id,
-                                                      .leaderHero = static_cast<uint16_t>(member->leader()),
-                                                      .level = static_cast<uint16_t>(member->level),
-                                                      .battlePower = member->power});
+    room->tell(world, MSG_RESP_ROOM_CHANGE_LINEUP{.userId = member->id,
+                                                  .leaderHero = static_cast<uint16_t>(member->leader()),
+                                                  .level = static_cast<uint16_t>(member->level),
+                                                  .battlePower = member->power});
 }
 
 void move(Account& account, const MSG_REQUEST_TEAMDUNGEONCHANGEPOS& request) {
     World& world = account.world();
     Room* room = roomOf(world, account.id());
-    Member* member = room ? memberIn(*room, account.id()) : nullptr;
+    Member* member = room ? room->member(account.id()) : nullptr;
     if (!member) return account.refuse(MSG_RESP_ROOM_CHANGE_POSITION{.userId = account.id()}, "the player is in no room");
     const Row* stage = stageRow(world, room->dungeonId);
     const std::vector<int> cells = stage ? attackCells(*stage) : std::vector<int>{};
@@ -419,7 +393,7 @@ void move(Account& account, const MSG_REQUEST_TEAMDUNGEONCHANGEPOS& request) {
                               "the cell cannot be taken");
     }
     member->cell = cell;
-    tellRoom(world, *room, MSG_RESP_ROOM_CHANGE_POSITION{.userId = account.id(), .cell = static_cast<uint8_t>(cell)});
+    room->tell(world, MSG_RESP_ROOM_CHANGE_POSITION{.userId = account.id(), .cell = static_cast<uint8_t>(cell)});
 }
 
 void exitRoom(Account& account, const MSG_REQUEST_TEAMDUNGEONEXITROOM&) {
@@ -431,7 +405,7 @@ void exitRoom(Account& account, const MSG_REQUEST_TEAMDUNGEONEXITROOM&) {
 void kick(Account& account, const MSG_REQUEST_ROOMKICKPLAYER& request) {
     World& world = account.world();
     Room* room = roomOf(world, account.id());
-    if (!room || room->master != account.id() || request.memberId == account.id() || !memberIn(*room, request.memberId) ||
+    if (!room || room->master != account.id() || request.memberId == account.id() || !room->member(request.memberId) ||
         room->started)
         return account.refuse(MSG_RESP_ROOM_KICK_PLAYER{.result = MSG_RESP_ROOM_KICK_PLAYER::kRefused},
                               "only the room's master kicks another member before the start");
@@ -440,29 +414,13 @@ void kick(Account& account, const MSG_REQUEST_ROOMKICKPLAYER& request) {
 }
 
 void ready(Account& account, const MSG_REQUEST_TEAMDUNGEONROOMREADY&) {
-    World& world = account.world();
-    Room* room = roomOf(world, account.id());
-    if (!room || room->master != account.id() || room->started)
-        return account.refuse(MSG_RESP_ROOM_READY{.seconds = 0}, "only the room's master starts it");
-    if (room->startAt != 0) {
-        const auto left = static_cast<uint8_t>(std::clamp<Time>(room->startAt - world.now(), 0, UINT8_MAX));
-        return account.send(MSG_RESP_ROOM_READY{.seconds = left});
-    }
-    const Time seconds = std::clamp<Time>(world.options().coopStartSeconds, 1, UINT8_MAX);
-    room->startAt = world.now() + seconds;
-    tellRoom(world, *room, MSG_RESP_ROOM_READY{.seconds = static_cast<uint8_t>(seconds)});
+    readyRoom<MSG_RESP_ROOM_READY>(account, roomOf(account.world(), account.id()));
 }
 
 // ---- Invitations
 
-// The player's room while he may invite into it.
-Room* roomToInviteInto(World& world, UserId master) {
-    Room* room = roomOf(world, master);
-    return room && room->takesInvitationsFrom(master) ? room : nullptr;
-}
-
 void sendInvitation(World& world, Room& room, UserId inviterId, Account& invitee) {
-    const Member& inviter = *memberIn(room, inviterId);
+    const Member& inviter = *room.member(inviterId);
     room.invitations.hold(invitee.id(), world.now());
     invitee.send(MSG_RESP_ROOM_INVITATION{.inviterId = inviter.id,
                                           .inviterName = inviter.name,
@@ -474,7 +432,7 @@ void sendInvitation(World& world, Room& room, UserId inviterId, Account& invitee
 // Every member of the master's guild who is here and in no room hears of it.
 void inviteGuild(Account& account, const MSG_REQUEST_TEAMDUNGEONINVITEPLAYER&) {
     World& world = account.world();
-    Room* room = roomToInviteInto(world, account.id());
+    Room* room = roomsOf(world).invitingRoomOf(account.id());
     if (!room || guildIdOf(account) == kNoGuild || !room->invitations.mayCallGuild(world.now()))
         return account.refuse(MSG_RESP_ROOM_INVITE_PLAYER{.result = MSG_RESP_ROOM_INVITE_PLAYER::kRefused},
                               "only the master of a room with room, in a guild, calls it, and not twice in 20 s");
@@ -487,12 +445,9 @@ void inviteGuild(Account& account, const MSG_REQUEST_TEAMDUNGEONINVITEPLAYER&) {
 // The game sends it without waiting for an answer; a refusal is only noted.
 void inviteFriend(Account& account, const MSG_REQUEST_ROOM_INVITE_FRIEND& request) {
     World& world = account.world();
-    Room* room = roomToInviteInto(world, account.id());
-    Account* other = invitableFriend(account, request.userId);
-    if (!room || !other || memberIn(*room, other->id()))
-        return account.noteRefusal(MSG_REQUEST_ROOM_INVITE_FRIEND::kId,
-                                   "only the master of a room with room invites a friend who is here");
-    sendInvitation(world, *room, account.id(), *other);
+    Room* room = roomsOf(world).invitingRoomOf(account.id());
+    if (Account* other = invitedFriend(account, room, request.userId, MSG_REQUEST_ROOM_INVITE_FRIEND::kId))
+        sendInvitation(world, *room, account.id(), *other);
 }
 
 MSG_RESP_ROOM_AGREE_INVITE::Result invitationRefusal(Why why) {
@@ -632,34 +587,16 @@ void battleInfo(Account& account, const MSG_REQUEST_TEAMDUNGEONINFO&) {
 // What each member may win, one of them drawn for each.
 constexpr std::pair<int, int> kRewards[] = {{1, 2}, {2, 1}, {10, 2}, {12, 2}, {14, 3}, {15, 2}};
 
-// The room's outcome is the first finish that arrives: every member fought the same battle. Each player's reward goes
-// into their bag at once, whether or not they come back for the result.
-void settleRoom(World& world, Room& room, bool won) {
-    room.settled = true;
-    room.won = won;
-    for (const Member& member : room.members) {
-        CoopRewardRow row{.userId = member.id, .name = member.name};
-        if (won) {
-            const auto [itemId, count] = kRewards[world.random(0, std::ssize(kRewards) - 1)];
-            row.itemId = static_cast<uint32_t>(itemId);
-            row.count = static_cast<uint16_t>(count);
-            if (!member.rival)
-                if (Account* account = world.find(member.id); account && !giveItems(*account, {{itemId, count}}))
-                    row.itemId = 0, row.count = 0;  // a full bag takes nothing
-        }
-        room.rewards.push_back(row);
-    }
-}
-
 void judge(Account& account, const FinishedBattle& battle) {
     World& world = account.world();
     Room* room = roomOf(world, account.id());
     if (!room || !room->started) return account.send(MSG_RESP_ROOM_DUNGEON_RESULT{});
-    if (!room->settled) settleRoom(world, *room, battle.stars > 0);
+    // The room's outcome is the first finish that arrives: every member fought the same battle.
+    if (!room->settled) room->settle(world, battle.stars > 0, kRewards);
     MSG_RESP_ROOM_DUNGEON_RESULT result{.won = static_cast<uint8_t>(room->won ? 1 : 0)};
     result.count = FillEntries(result.rows, room->rewards);
     account.send(result);
-    if (Member* member = memberIn(*room, account.id())) member->finished = true;
+    if (Member* member = room->member(account.id())) member->finished = true;
     // The player is done with the room; it closes with the last.
     roomsOf(world).takeOut(*room, account.id());
 }
