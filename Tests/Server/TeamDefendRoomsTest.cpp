@@ -14,45 +14,25 @@
 #include "Server/Features/Nobility.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
-#include "Support/AccountTest.h"
+#include "Support/RoomsTest.h"
 
 namespace server {
 namespace {
 
 constexpr uint16_t kStage = 11;  // the first of "TeamDefend.xml", on places 5, 6, 9 and 10
-constexpr int kKnight = 201, kArcher = 211;
 constexpr uint8_t kRallyPost = 74, kBallista = 17, kKeep = 1;
 constexpr int64_t kFirstRivalId = 9'000'000'000;
 
 using testing::ElementsAre;
 
-class ServerTeamDefendRooms : public AccountTest {
+class ServerTeamDefendRooms : public RoomsTest {
 protected:
-    void SetUp() override {
-        AccountTest::SetUp();
-        other.logInAsGuest("other-device");
-        other.settle();
-        knight = newHero(kKnight);
-        archer = heroOf(other.userId, kArcher);
-        for (const int64_t id : {player.userId, other.userId})
-            onAccount(id, [](Account& account) { setBalance(account, Currency::BattlePower, 1'000'000); });
-    }
-
-    template <class Deed>
-    void onAccount(int64_t id, Deed deed) {
-        EXPECT_TRUE(server.withWorld([&](World& world) { deed(*world.find(id)); }));
-    }
     // The title of nobility that the account's battle power reaches; past the first for so strong a player.
     int titleOfUser(int64_t id) {
         int title = 0;
         onAccount(id, [&](Account& account) { title = titleOf(account); });
         EXPECT_GT(title, 0);
         return title;
-    }
-    int heroOf(int64_t id, int baseId) {
-        int heroId = 0;
-        onAccount(id, [&](Account& account) { heroId = addHero(account, baseId).id; });
-        return heroId;
     }
     // A rally post with the hero, and two ballistae of which the second binds the hero again.
     static TeamDefendBuilding layoutWith(int heroId) {
@@ -77,11 +57,6 @@ protected:
         EXPECT_EQ(joined.userId, other.userId);
         return other.await<MSG_RESP_TEAMDEFENDENTERROOM>();
     }
-
-    std::unique_ptr<WireClient> otherLink = std::make_unique<WireClient>(server);
-    WireClient& other = *otherLink;
-    int knight = 0;
-    int archer = 0;
 };
 
 TEST_F(ServerTeamDefendRooms, ALayoutKeepsOnlyTheModesBuildingsWithinTheirNumbersAndTheOwnersHeroesOnce) {
@@ -337,35 +312,10 @@ protected:
         roomId = static_cast<int32_t>(create().roomId);
         settle();
     }
-    void befriend() {
-        EXPECT_TRUE(server.withWorld([&](World& world) {
-            EXPECT_TRUE(server::befriend(*world.find(player.userId), *world.find(other.userId)));
-        }));
-        settle();
-    }
-    void settle() {
-        for (WireClient* link : {&player, &other}) {
-            link->settle();
-            link->inbox.clear();
-        }
-    }
-    int invitationsTo(WireClient& link) {
-        link.settle();
-        const auto count = std::ranges::count(link.inbox, MSG_RESP_TEAM_DEFEND_INVITATION::kId, &MessageBuffer::id);
-        link.inbox.clear();
-        return static_cast<int>(count);
-    }
+    static int invitationsTo(WireClient& link) { return heard(link, MSG_RESP_TEAM_DEFEND_INVITATION::kId); }
     MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER accept(int32_t room) {
         return other.ask<MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER>(
             MSG_REQUEST_TEAMDEFENDAGREEINVITEPLAYER{.roomId = room, .layout = layoutWith(archer)});
-    }
-    void joinTheWardens(WireClient& link) {
-        int wardens = kNoGuild;
-        EXPECT_TRUE(server.withWorld([&](World& world) {
-            for (int id : guildIds(world))
-                if (guildView(world, id)->name == "Ember Wardens") wardens = id;
-        }));
-        EXPECT_EQ(link.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
     }
 
     int32_t roomId = 0;
@@ -433,25 +383,17 @@ TEST_F(ServerTeamDefendInvitations, TheMasterCallsTheGuildOnceInTwentySecondsAnd
     pass(20);
     EXPECT_EQ(call(player), kInviteOk);
 
-    const auto lines = [](WireClient& link) {
-        link.settle();
-        std::vector<std::string> texts;
-        for (const MessageBuffer& message : link.inbox)
-            if (message.id() == MSG_REQUEST_CHAT::kId) texts.push_back(message.as<MSG_REQUEST_CHAT>().text.str());
-        link.inbox.clear();
-        return texts;
-    };
     const auto say = [](WireClient& link, const std::string& text) {
         link.send(MSG_REQUEST_CHAT{.channel = kTeamDefendRoomChannel, .text = text});
         link.settle();
     };
     say(other, "outside");
-    EXPECT_THAT(lines(player), ElementsAre()) << "not yet in the room";
+    EXPECT_THAT(chatLines(player), ElementsAre()) << "not yet in the room";
     ASSERT_EQ(accept(roomId).result, kInviteOk);
     settle();
     say(other, "hold the gate");
-    EXPECT_THAT(lines(player), ElementsAre("hold the gate"));
-    EXPECT_THAT(lines(other), ElementsAre("hold the gate")) << "echoed to the speaker";
+    EXPECT_THAT(chatLines(player), ElementsAre("hold the gate"));
+    EXPECT_THAT(chatLines(other), ElementsAre("hold the gate")) << "echoed to the speaker";
 }
 
 }  // namespace

@@ -11,38 +11,18 @@
 #include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
-#include "Support/AccountTest.h"
+#include "Support/RoomsTest.h"
 
 namespace server {
 namespace {
 
 constexpr uint16_t kDungeon = 11;  // the first of "TeamDungeon.xml"
-constexpr int kKnight = 201, kArcher = 211;
 constexpr int64_t kFirstRivalId = 9'000'000'000;
 
 using testing::ElementsAre;
 
-class ServerTeamDungeonRooms : public AccountTest {
+class ServerTeamDungeonRooms : public RoomsTest {
 protected:
-    void SetUp() override {
-        AccountTest::SetUp();
-        other.logInAsGuest("other-device");
-        other.settle();
-        knight = newHero(kKnight);
-        archer = heroOf(other.userId, kArcher);
-        for (const int64_t id : {player.userId, other.userId})
-            onAccount(id, [](Account& account) { setBalance(account, Currency::BattlePower, 1'000'000); });
-    }
-
-    template <class Deed>
-    void onAccount(int64_t id, Deed deed) {
-        EXPECT_TRUE(server.withWorld([&](World& world) { deed(*world.find(id)); }));
-    }
-    int heroOf(int64_t id, int baseId) {
-        int heroId = 0;
-        onAccount(id, [&](Account& account) { heroId = addHero(account, baseId).id; });
-        return heroId;
-    }
     template <class Request>
     static Request withHero(Request request, int heroId) {
         request.count = 1;
@@ -68,11 +48,6 @@ protected:
         for (const RoomMemberEntry& member : Received(room, room.members, room.count)) ids.push_back(member.userId);
         return ids;
     }
-
-    std::unique_ptr<WireClient> otherLink = std::make_unique<WireClient>(server);
-    WireClient& other = *otherLink;
-    int knight = 0;
-    int archer = 0;
 };
 
 TEST_F(ServerTeamDungeonRooms, PlayersMeetInTheMastersRoomAndOnlyTheMasterKicks) {
@@ -256,35 +231,10 @@ protected:
         other.settle();
         other.inbox.clear();
     }
-    void befriend() {
-        EXPECT_TRUE(server.withWorld([&](World& world) {
-            EXPECT_TRUE(server::befriend(*world.find(player.userId), *world.find(other.userId)));
-        }));
-        settle();
-    }
-    void settle() {
-        for (WireClient* link : {&player, &other}) {
-            link->settle();
-            link->inbox.clear();
-        }
-    }
-    int invitationsTo(WireClient& link) {
-        link.settle();
-        const auto count = std::ranges::count(link.inbox, MSG_RESP_ROOM_INVITATION::kId, &MessageBuffer::id);
-        link.inbox.clear();
-        return static_cast<int>(count);
-    }
+    static int invitationsTo(WireClient& link) { return heard(link, MSG_RESP_ROOM_INVITATION::kId); }
     MSG_RESP_ROOM_AGREE_INVITE accept(int32_t room) {
         MSG_REQUEST_TEAMDUNGEONAGREEINVITE request{.roomId = room};
         return other.ask<MSG_RESP_ROOM_AGREE_INVITE>(withHero(request, archer));
-    }
-    void joinTheWardens(WireClient& link) {
-        int wardens = kNoGuild;
-        EXPECT_TRUE(server.withWorld([&](World& world) {
-            for (int id : guildIds(world))
-                if (guildView(world, id)->name == "Ember Wardens") wardens = id;
-        }));
-        EXPECT_EQ(link.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
     }
 
     int32_t roomId = 0;
@@ -360,28 +310,20 @@ TEST_F(ServerRoomInvitations, RoomLinesAndVoiceReachTheRoomInTheSpeakersName) {
     befriend();
     player.send(MSG_REQUEST_ROOM_INVITE_FRIEND{.userId = other.userId});
     other.await<MSG_RESP_ROOM_INVITATION>();
-    const auto lines = [](WireClient& link) {
-        link.settle();
-        std::vector<std::string> texts;
-        for (const MessageBuffer& message : link.inbox)
-            if (message.id() == MSG_REQUEST_CHAT::kId) texts.push_back(message.as<MSG_REQUEST_CHAT>().text.str());
-        link.inbox.clear();
-        return texts;
-    };
     const auto say = [](WireClient& link, const std::string& text, int64_t sender = 0) {
         link.send(MSG_REQUEST_CHAT{.senderId = sender, .channel = kTeamDungeonRoomChannel, .text = text});
         link.settle();
     };
     say(other, "outside");
-    EXPECT_THAT(lines(player), ElementsAre()) << "not yet in the room";
+    EXPECT_THAT(chatLines(player), ElementsAre()) << "not yet in the room";
     ASSERT_EQ(accept(roomId).result, MSG_RESP_ROOM_AGREE_INVITE::kJoined);
     settle();
 
     say(other, "ready?");
-    EXPECT_THAT(lines(player), ElementsAre("ready?"));
-    EXPECT_THAT(lines(other), ElementsAre("ready?")) << "echoed to the speaker";
+    EXPECT_THAT(chatLines(player), ElementsAre("ready?"));
+    EXPECT_THAT(chatLines(other), ElementsAre("ready?")) << "echoed to the speaker";
     say(other, "as the master", player.userId);
-    EXPECT_THAT(lines(player), ElementsAre()) << "another's name";
+    EXPECT_THAT(chatLines(player), ElementsAre()) << "another's name";
 
     other.send(MSG_RESP_VOICECHATEX{.chunkLength = 40, .pieceCount = 1, .pieceNumber = 1, .channel = VoiceTeamDungeon,
                                     .seconds = 1},
