@@ -129,21 +129,7 @@ void FortifiedTeamFrame::_initUI() {
     view.SetVisible("HelpCanvs", false);
     view.SetVisible("OpTipLabel", false);
     view.SetVisible(kBuffListCanvas, false);
-    view.SetVisible(kTemplate, false);
-    if (!view.FindOptional<D_Canvas>(kGrid)) {
-        auto* grid = view.Find<D_Canvas>(kTemplate)->Clone();
-        view.Find<D_Canvas>(kSubCanvas)->Append(grid, Format("HeroTeam%d", 0));
-        grid->setVisible(true);
-        const Controls cells = view.In(kGrid);
-        cells.SetVisible("Bkg", false);
-        for (int cell = 0; cell < kCells; ++cell) {
-            const Controls one = cells.In(Format("CellCanvas.Cell%d", cell));
-            one.SetVisible("TouchArea.ImgBack", false);
-            one.SetVisible("TouchArea.Label", false);
-            if (D_Control* area = one.OnClick("TouchArea", this, &FortifiedTeamFrame::_cellClick, cell))
-                area->SetEvtPriority(TouchPriority::kList);
-        }
-    }
+    MakeTeamGrid(view, kTemplate, kSubCanvas, "HeroTeam0", kGrid, this, &FortifiedTeamFrame::_cellClick, 0);
 }
 
 void FortifiedTeamFrame::_setText() {
@@ -277,14 +263,7 @@ void FortifiedTeamFrame::_fillHeroList() {
         D_Control* item = row.Find("ItemCanvas");
         item->setTag(static_cast<int>(hero->GetID()));
         item->setScale(1);
-        row.SetVisible("ItemCanvas.ImgBkg1", false);
-        if (auto* head = row.FindOptional<D_HeroHeadItem>("ItemCanvas.HeadCanvs")) {
-            head->SetHero(hero);
-            head->SetStar(hero->GetHeroInfo()->Star);
-            head->SetStarCanvasVisible(true);
-            head->SetLevelCanvasVisible(true);
-            head->SetSelected(false);
-        }
+        ShowHeroInList(row, hero);
         const T_SkillInfo* talent = TalentSkill(hero->GetTalentID());
         row.SetVisible("ItemCanvas.TalentImg", talent != nullptr);
         if (talent) row.SetImage("ItemCanvas.TalentImg", talent->Icon);
@@ -342,17 +321,6 @@ D_Control* FortifiedTeamFrame::_cell(int cell) const {
     return ui().Find(Format("%s.CellCanvas.Cell%d", kGrid, cell));
 }
 
-void FortifiedTeamFrame::_recordCells() {
-    if (std::exchange(m_cellsRecorded, true)) return;
-    for (int cell = 0; cell < kCells; ++cell) {
-        const Controls one(_cell(cell));
-        const std::string& file = one.Find<D_Image>("CellImg")->GetImage().name;
-        m_cellImage[cell] = file;
-        m_cellImageUsed[cell] = TakenCellImage(file);
-        m_cellY[cell] = one.Find("TouchArea")->getPositionY();
-    }
-}
-
 void FortifiedTeamFrame::_showHeroIn(int cell, const Hero* hero) {
     D_Control* picture = Controls(_cell(cell)).Find("ImgHero");
     StandHeroOnCell(*picture, hero, 0);
@@ -361,7 +329,7 @@ void FortifiedTeamFrame::_showHeroIn(int cell, const Hero* hero) {
 void FortifiedTeamFrame::RefreshHeroTeam() {
     _stopSelectEffects();
     if (m_shownTeam < 0 || m_shownTeam >= kTeams || !ui()) return;
-    _recordCells();
+    m_cells.Record(ui().In(kGrid));
     const int status = _status();
     int power = 0;
     for (int cell = 0; cell < kCells; ++cell) {
@@ -371,9 +339,7 @@ void FortifiedTeamFrame::RefreshHeroTeam() {
         const Hero* hero = id > 0 ? OwnHero(id) : nullptr;
         if (hero) power += hero->GetPower();
         _showHeroIn(cell, hero);
-        one.Find<D_Image>("CellImg")->SetImage(hero ? m_cellImageUsed[cell] : m_cellImage[cell]);
-        one.SetVisible("SelectImg", cell == m_selectedCell);
-        if (cell != m_selectedCell) one.Find("TouchArea")->setPositionY(m_cellY[cell]);
+        m_cells.Show(one, cell, hero != nullptr, cell == m_selectedCell);
     }
     Enable(ui().Find("BtnCanvas.BtnSave"), CHeroTeamMgr::Instance()->IsWarHeroTeamDirty(m_shownTeam));
     ui().SetText("CanvasTop.LabelHeroTeamPower", Format("%d", power));

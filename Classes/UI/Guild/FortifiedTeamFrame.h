@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/Hero/TeamGrid.h"
 #include "UIKit/FormBase.h"
 
 class D_Control;
@@ -48,7 +49,6 @@ private:
     void _updateWarTeamStatus();
     void _updateCounter();
     void _markBuffs();
-    void _recordCells();
     D_Control* _cell(int cell) const;
     void _showHeroIn(int cell, const class Hero* hero);
     int _status() const;  // -1 without a line-up
@@ -70,9 +70,7 @@ private:
     int m_selectedCell = -1;
     D_Control* m_selectedItem = nullptr;
     int m_buff = 1;
-    bool m_cellsRecorded = false;
-    std::array<std::string, 9> m_cellImage, m_cellImageUsed;
-    std::array<float, 9> m_cellY{};
+    TeamGridCells m_cells;
     FormBase* m_owner = nullptr;
     bool m_fromArmyStatus = false;
     int m_bkgEffect = -1;

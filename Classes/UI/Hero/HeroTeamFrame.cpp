@@ -142,22 +142,8 @@ void HeroTeamFrame::_initUI() {
     for (D_Control* button : m_teamPager.Bind(view, "BtnLastTeam", "BtnNextTeam", this, &HeroTeamFrame::_showTeam,
                                               {.ends = Pager::Ends::Wrap, .label = "CanvasHomeSet.LabelTeam"}))
         OverShade(button);
-    view.SetVisible(kTemplate, false);
-    if (!view.FindOptional<D_Canvas>(kGrid)) {
-        auto* grid = view.Find<D_Canvas>(kTemplate)->Clone();
-        view.Find<D_Canvas>(kSubCanvas)->Append(grid, Format(kGridName, 1));
-        grid->setVisible(true);
-        const Controls cells = view.In(kGrid);
-        cells.SetVisible("Bkg", false);
-        for (int cell = 0; cell < kCells; ++cell) {
-            const Controls one = cells.In(Format("CellCanvas.Cell%d", cell));
-            one.SetVisible("TouchArea.ImgBack", false);
-            one.SetVisible("TouchArea.Label", false);
-            // Over the grid's own backdrops, which clear the choice.
-            if (D_Control* area = one.OnClick("TouchArea", this, &HeroTeamFrame::_cellClick, kCellTags + cell))
-                area->SetEvtPriority(TouchPriority::kList);
-        }
-    }
+    // The cells lie over the grid's own backdrops, which clear the choice.
+    MakeTeamGrid(view, kTemplate, kSubCanvas, Format(kGridName, 1), kGrid, this, &HeroTeamFrame::_cellClick, kCellTags);
 }
 
 void HeroTeamFrame::_setText() {
@@ -338,31 +324,14 @@ void HeroTeamFrame::RefreshHeroTeam(int team) {
     if (m_tab == E_HeroTeamFrameTab_Friend || team != 1 || !ui()) return;
     _stopSelectEffects();
     int power = 0;
-    _recordCells();
+    m_cells.Record(ui().In(kGrid));
     for (int cell = 0; cell < kCells; ++cell) {
-        const Controls one(_cell(cell));
-        auto* frame = one.Find<D_Image>("CellImg");
         const Hero* hero = OwnHero(_shownTeam()[cell]);
         if (hero) power += hero->GetPower();
         _showHeroIn(cell, hero);
-        frame->SetImage(hero ? m_heroCellImage[cell] : m_emptyCellImage[cell]);
-        const bool selected = m_selectedCell == team * kCellTags + cell;
-        one.SetVisible("SelectImg", selected);
-        if (!selected) one.Find("TouchArea")->setPositionY(m_cellY[cell]);
+        m_cells.Show(Controls(_cell(cell)), cell, hero != nullptr, m_selectedCell == team * kCellTags + cell);
     }
     ui().SetText(kPower, Format("%d", power));
-}
-
-// The pictures and places of the cells as laid out, before anything changes them.
-void HeroTeamFrame::_recordCells() {
-    if (std::exchange(m_cellsRecorded, true)) return;
-    for (int cell = 0; cell < kCells; ++cell) {
-        const Controls one(_cell(cell));
-        const std::string& file = one.Find<D_Image>("CellImg")->GetImage().name;
-        m_emptyCellImage[cell] = file;
-        m_heroCellImage[cell] = TakenCellImage(file);
-        m_cellY[cell] = one.Find("TouchArea")->getPositionY();
-    }
 }
 
 void HeroTeamFrame::_stopSelectEffects() {
@@ -391,14 +360,7 @@ void HeroTeamFrame::InitListBoxHero() {
         cell->setTag(static_cast<int>(hero->GetID()));
         cell->SetTouchEnable(true);
         cell->setScale(kListHeadScale);
-        row.SetVisible("ItemCanvas.ImgBkg1", false);
-        if (auto* head = row.FindOptional<D_HeroHeadItem>("ItemCanvas.HeadCanvs")) {
-            head->SetHero(hero);
-            head->SetStar(hero->GetHeroInfo()->Star);
-            head->SetStarCanvasVisible(true);
-            head->SetLevelCanvasVisible(true);
-            head->SetSelected(false);
-        }
+        ShowHeroInList(row, hero);
         OverShade(row.OnClick("ItemCanvas", this, &HeroTeamFrame::_btnHeroSelectClick));
     });
 }
@@ -544,7 +506,7 @@ void HeroTeamFrame::_initFriendTeam() {
     const MSG_RESP_SANDTABLEINVITEFRIENDLINEUPINFO* line = GetPuzzlePlayer()->GetFrdLine(m_friendId);
     if (!line) return Close(false);
     InitHeroTeam();
-    _recordCells();
+    m_cells.Record(ui().In(kGrid));
     for (int cell = 0; cell < kCells; ++cell) {
         const Controls one(_cell(cell));
         one.SetVisible("TouchArea.ImgBack", false);
@@ -567,11 +529,8 @@ void HeroTeamFrame::_initFriendTeam() {
         const auto placed = std::ranges::find_if(
             heroes, [&](const Hero* hero) { return hero->GetHeroTeamId() == 1 && hero->GetHeroTeamPosId() == cell; });
         const Hero* hero = placed == heroes.end() ? nullptr : *placed;
-        const Controls one(_cell(cell));
         _showHeroIn(cell, hero);
-        one.Find<D_Image>("CellImg")->SetImage(hero ? m_heroCellImage[cell] : m_emptyCellImage[cell]);
-        one.SetVisible("SelectImg", false);
-        one.Find("TouchArea")->setPositionY(m_cellY[cell]);
+        m_cells.Show(Controls(_cell(cell)), cell, hero != nullptr, false);
     }
     ui().SetText(kPower, Format("%d", power));
     for (Hero* hero : heroes) GameObjectManager::Instance()->DestoryObject(hero);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Net/Messages/Hero.h"
+#include "UI/Hero/TeamGrid.h"
 #include "UIKit/FormBase.h"
 #include "UIKit/Pager.h"
 
@@ -64,7 +65,6 @@ private:
     void _cellClick(D_Control* touchArea);
     void _btnClick(D_Control* sender);
     void _showTeam();
-    void _recordCells();
     void _stopSelectEffects();
     void _playSelectEffects(int cell);
     void _showHeroIn(int cell, const class Hero* hero);
@@ -85,10 +85,7 @@ private:
     D_Control* m_selectedListCell = nullptr;
     bool m_dirty = false;
     std::map<int, MSG_REQUEST_SETHEROLINEUP> m_pending;  // by team index
-    bool m_cellsRecorded = false;
-    std::string m_emptyCellImage[9];
-    std::string m_heroCellImage[9];
-    float m_cellY[9] = {};
+    TeamGridCells m_cells;
     int m_bkgEffect = -1;
     int m_selectEffects[2] = {-1, -1};
 };

@@ -1,10 +1,16 @@
 #include "UI/Hero/TeamGrid.h"
 
+#include <utility>
+
+#include "App/Format.h"
 #include "Battle/Presentation/ActionPlayer.h"
+#include "Data/Records/Hero.h"
 #include "Engine/Node.h"
+#include "Model/Objects/Hero.h"
 #include "Scene/Maps/ShadowBase.h"
 #include "Scene/Nodes/INode.h"
 #include "UIKit/D_Control.h"
+#include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_UI.h"
 
 namespace {
@@ -36,4 +42,33 @@ void StandHeroOnCell(D_Control& picture, const Hero* hero, float y) {
 std::string TakenCellImage(const std::string& emptyCell) {
     if (emptyCell.size() < kExtension) return emptyCell;
     return emptyCell.substr(0, emptyCell.size() - kExtension) + "_d.png";
+}
+
+void TeamGridCells::Record(const Controls& grid) {
+    if (std::exchange(m_recorded, true)) return;
+    for (int cell = 0; cell < kTeamGridCells; ++cell) {
+        const Controls one = grid.In(Format("CellCanvas.Cell%d", cell));
+        const std::string& file = one.Find<D_Image>("CellImg")->GetImage().name;
+        m_empty[cell] = file;
+        m_taken[cell] = TakenCellImage(file);
+        m_y[cell] = one.Find("TouchArea")->getPositionY();
+    }
+}
+
+void TeamGridCells::Show(const Controls& cell, int number, bool withHero, bool selected) const {
+    if (number < 0 || number >= kTeamGridCells) return;
+    cell.Find<D_Image>("CellImg")->SetImage(withHero ? m_taken[number] : m_empty[number]);
+    cell.SetVisible("SelectImg", selected);
+    if (!selected) cell.Find("TouchArea")->setPositionY(m_y[number]);
+}
+
+void ShowHeroInList(const Controls& row, Hero* hero) {
+    row.SetVisible("ItemCanvas.ImgBkg1", false);
+    auto* head = row.FindOptional<D_HeroHeadItem>("ItemCanvas.HeadCanvs");
+    if (!head) return;
+    head->SetHero(hero);
+    head->SetStar(hero->GetHeroInfo()->Star);
+    head->SetStarCanvasVisible(true);
+    head->SetLevelCanvasVisible(true);
+    head->SetSelected(false);
 }
