@@ -17,6 +17,7 @@
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Shop/ActivityList.h"
 #include "UI/Shop/NewActivityFrame.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/ClickSound.h"
@@ -36,22 +37,20 @@ constexpr uint8_t kTextLine = 1, kIcon = 2, kButton = 3;
 constexpr int32_t kTextContent = 1;
 constexpr int32_t kItemIcon = 7;
 constexpr int kHeroTab = 1, kGemsTab = 4;
-constexpr int kMostRecords = 256;
 constexpr float kIconGap = 5, kButtonGap = 10;
 
 constexpr const char* kList = "CanvasInfo.CanvasLeft.ActivityListBox";
 constexpr const char* kContent = "CanvasInfo.CanvasContent";
 constexpr const char* kComments = "CanvasInfo.CanvasContent.CommentListBox";
 constexpr const char* kButtons = "CanvasInfo.CanvasContent.CanvasBtn";
-constexpr const char* kRowPicture = "ui/res/NewActivityEx/btn.png";
-constexpr const char* kChosenRowPicture = "ui/res/NewActivityEx/btn_seleted.png";
+constexpr ActivityRowLook kRows{.art = "ui/res/NewActivityEx",
+                                .startLabel = "LabelTime_1",
+                                .endLabel = "LabelTime_2",
+                                .picture = "ui/res/NewActivityEx/btn.png",
+                                .chosenPicture = "ui/res/NewActivityEx/btn_seleted.png"};
 
 enum class Jump { InAppPage = 1, Browser = 2, Heroes = 3, FirstHero = 4, Dungeons = 5, TeamDungeon = 6, TeamDefence = 7,
                   MonsterAttack = 8, GemShop = 9 };
-
-void SetRowPicture(D_Control* row, const char* picture) {
-    if (row) row->SetBackground(D_CtrlImgType::File, picture);
-}
 
 bool HeroAltarBuilt() {
     if (GetMainPlayer()->GetBuildingNumByID(kHeroAltar) > 0) return true;
@@ -96,26 +95,12 @@ void NewActivityExFrame::_initData() {
     ui().In(kContent).SetVisible("LabelComment", false);
     ui().In(kContent).SetVisible("IconComment", false);
     const StaticDB& tables = *StaticDB::Instance();
-    const int64_t now = GetMainPlayer()->GetServerTimeLong();
-    std::vector<const T_ActivityInfoEx*> listed;
-    for (int key = 0; key < kMostRecords; ++key) {
-        const T_ActivityInfoEx* activity = tables.GetActivityInfoEx(key);
-        if (!activity) continue;
-        const bool openEnded = activity->StartTime == 0 || activity->EndTime == 0;
-        if (openEnded || (activity->StartTime <= now && activity->EndTime >= now)) listed.push_back(activity);
-    }
+    const std::vector<const T_ActivityInfoEx*> listed = CurrentActivities<T_ActivityInfoEx>(
+        [&](int key) { return tables.GetActivityInfoEx(key); }, GetMainPlayer()->GetServerTimeLong());
     D_ListBox* list = ui().FillList(kList, static_cast<int>(listed.size()), [&](Controls row, int index) {
         const T_ActivityInfoEx& activity = *listed[static_cast<size_t>(index)];
-        SetRowPicture(row.Find("ItemCanvas"), kRowPicture);
         row.OnClick("ItemCanvas", this, &NewActivityExFrame::_itemClick, activity.Key);
-        const Controls item = row.In("ItemCanvas");
-        item.SetText("LabelTitle", activity.Name);
-        item.SetText("LabelTime_1", activity.StartTimeText);
-        item.SetText("LabelTime_2", activity.EndTimeText);
-        item.SetVisible("Img_Type", activity.ImageIcon != 0);
-        if (activity.ImageIcon != 0) item.SetImage("Img_Type", Format("ui/res/NewActivityEx/type_%d.png", activity.ImageIcon));
-        item.SetVisible("Img_Tag", activity.SmallIcon != 0);
-        if (activity.SmallIcon != 0) item.SetImage("Img_Tag", Format("ui/res/NewActivityEx/tag_%d.png", activity.SmallIcon));
+        ShowActivityRow(row.In("ItemCanvas"), activity, kRows);
     });
     if (list && list->Count() > 0) _selItem(Controls(list->Data(0)).Find("ItemCanvas"));
 }
@@ -138,9 +123,7 @@ D_Control* NewActivityExFrame::_getContentTmp(uint8_t kind) {
 
 void NewActivityExFrame::_selItem(D_Control* item) {
     if (!item) return;
-    SetRowPicture(m_selected, kRowPicture);
-    m_selected = item;
-    SetRowPicture(item, kChosenRowPicture);
+    ChooseActivityRow(m_selected, item, kRows);
     const T_ActivityInfoEx* activity = StaticDB::Instance()->GetActivityInfoEx(item->getTag());
     if (!activity) return;
     const Controls content = ui().In(kContent);

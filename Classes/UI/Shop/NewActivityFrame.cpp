@@ -7,6 +7,7 @@
 #include "Data/Records/Web.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
+#include "UI/Shop/ActivityList.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -19,15 +20,13 @@ namespace {
 constexpr TextId kTitle{34282}, kTimeTag{34264}, kCommentTag{34265}, kRewardTag{1402}, kBuyGems{34268}, kMore{34286};
 constexpr uint8_t kNoButton = 0, kGemShop = 1, kPage = 2;
 constexpr int kGemsTab = 4;
-constexpr int kMostRecords = 256;
 constexpr const char* kList = "CanvasInfo.CanvasLeft.ActivityListBox";
 constexpr const char* kContent = "CanvasInfo.CanvasContent";
-constexpr const char* kRowPicture = "ui/res/NewActivity/btn.png";
-constexpr const char* kChosenRowPicture = "ui/res/NewActivity/btn_seleted.png";
-
-void SetRowPicture(D_Control* row, const char* picture) {
-    if (row) row->SetBackground(D_CtrlImgType::File, picture);
-}
+constexpr ActivityRowLook kRows{.art = "ui/res/NewActivity",
+                                .startLabel = "LabelTime1",
+                                .endLabel = "LabelTime2",
+                                .picture = "ui/res/NewActivity/btn.png",
+                                .chosenPicture = "ui/res/NewActivity/btn_seleted.png"};
 
 bool HasButton(const T_ActivityInfo& activity) {
     return activity.TaskID != kNoButton && !(activity.TaskID == kPage && activity.Url.empty());
@@ -48,8 +47,7 @@ std::string NewActivityFrame::SignedLink(const std::string& url, const std::stri
 }
 
 bool NewActivityFrame::IsCurrent(const T_ActivityInfo& activity, int64_t now) {
-    if (activity.StartTime == 0 || activity.EndTime == 0) return true;
-    return activity.StartTime <= now && activity.EndTime >= now;
+    return IsCurrentActivity(activity, now);
 }
 
 void NewActivityFrame::_initUI() {
@@ -75,25 +73,13 @@ void NewActivityFrame::_initData() {
     m_selected = nullptr;
     ui().SetVisible(kContent, false);
     const StaticDB& tables = *StaticDB::Instance();
-    const int64_t now = GetMainPlayer()->GetServerTimeLong();
-    std::vector<const T_ActivityInfo*> listed;
-    for (int key = 0; key < kMostRecords; ++key) {
-        const T_ActivityInfo* activity = tables.GetActivityInfo(key);
-        if (activity && IsCurrent(*activity, now)) listed.push_back(activity);
-    }
+    const std::vector<const T_ActivityInfo*> listed = CurrentActivities<T_ActivityInfo>(
+        [&](int key) { return tables.GetActivityInfo(key); }, GetMainPlayer()->GetServerTimeLong());
     D_ListBox* list = ui().FillList(kList, static_cast<int>(listed.size()), [&](Controls row, int index) {
         const T_ActivityInfo& activity = *listed[static_cast<size_t>(index)];
-        SetRowPicture(row.Find("ItemCanvas"), kRowPicture);
         row.SetTag("ItemCanvas", activity.Key);
         row.OnClick("ItemCanvas", this, &NewActivityFrame::_itemClick, activity.Key);
-        const Controls item = row.In("ItemCanvas");
-        item.SetText("LabelTitle", activity.Name);
-        item.SetText("LabelTime1", activity.StartTimeText);
-        item.SetText("LabelTime2", activity.EndTimeText);
-        item.SetVisible("Img_Type", activity.ImageIcon != 0);
-        if (activity.ImageIcon != 0) item.SetImage("Img_Type", Format("ui/res/NewActivity/type_%d.png", activity.ImageIcon));
-        item.SetVisible("Img_Tag", activity.SmallIcon != 0);
-        if (activity.SmallIcon != 0) item.SetImage("Img_Tag", Format("ui/res/NewActivity/tag_%d.png", activity.SmallIcon));
+        ShowActivityRow(row.In("ItemCanvas"), activity, kRows);
     });
     if (list && list->Count() > 0) _selItem(Controls(list->Data(0)).Find("ItemCanvas"));
 }
@@ -107,9 +93,7 @@ void NewActivityFrame::_itemClick(D_Control* item) {
 
 void NewActivityFrame::_selItem(D_Control* item) {
     if (!item) return;
-    SetRowPicture(m_selected, kRowPicture);
-    m_selected = item;
-    SetRowPicture(item, kChosenRowPicture);
+    ChooseActivityRow(m_selected, item, kRows);
     const T_ActivityInfo* activity = StaticDB::Instance()->GetActivityInfo(item->getTag());
     if (!activity) return;
     const Controls content = ui().In(kContent);
