@@ -9,6 +9,7 @@
 #include "App/GameLogic.h"
 #include "App/TextUtil.h"
 #include "Data/StaticDB_ST.h"
+#include "Journeys/SandTable/SandTableHudSteps.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/DungePlayer.h"
 #include "Model/Objects/Hero.h"
@@ -35,42 +36,21 @@
 
 namespace {
 
-constexpr int kPower = 20000;
-constexpr int kStarterHero = 1;
-constexpr int kSeasoned = 1'647'570;  // level 90
-constexpr int kVeteranKind = 449;
+using sandtable::OnTheMap;
+using sandtable::Table;
 
-PuzzlePlayer& Table() {
-    return *GetPuzzlePlayer();
-}
 bool Shown(const char* path) {
     return Driver::find(SandTableMonsterBattleReportFrame::m_pThis, path)->isVisible();
-}
-bool OnTheMap() {
-    return GameLogic::Instance()->GetState() == E_Game_State::SandTableMap && PuzzlePlayer::Existing() &&
-           Table().GetState() == PuzzlePlayer::kRunning;
 }
 
 class SandTableFight : public testing::TestWithParam<DriverOptions> {
 protected:
     SandTableFight() {
         game.enterCity();
-        // A seasoned starter hero and a veteran beside it, who beat the first monsters.
-        int veteran = 0;
-        game.withAccount([&veteran](server::Account& account) {
-            server::setPower(account, server::PowerSource::Buildings, kPower);
-            server::changeHero(account, kStarterHero)->exp = kSeasoned;
-            server::Hero& joined = server::addHero(account, kVeteranKind);
-            joined.exp = kSeasoned;
-            veteran = joined.id;
+        game.withAccount([](server::Account& account) {
+            server::setPower(account, server::PowerSource::Buildings, sandtable::kPower);
         });
-        game.run(1);
-        // The starter hero in the hero team, as the team editor saves it.
-        MSG_REQUEST_SETHEROLINEUP team{.team = 1, .count = 2};
-        team.entries[0] = {.heroId = kStarterHero, .cell = 4};
-        team.entries[1] = {.heroId = static_cast<uint8_t>(veteran), .cell = 1};
-        RequestSetHeroLineup(team);
-        game.waitUntil([] { return CHeroTeamMgr::Instance()->GetEnableHeroTeamId() != 0; });
+        sandtable::FieldVeterans(game);
     }
     void enter() {
         IMap& city = *HomeScene()->GetMapLayer();

@@ -1,5 +1,6 @@
 // Steps of the sand-table journeys that play its display: the way in with keys in the bag, a field picked on the
-// map, a walk from the field's buttons, and treasures opened until the table rises.
+// map, a walk from the field's buttons, and treasures opened until the table rises; and the veterans' team that the
+// battles of the table are fought with.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -8,6 +9,9 @@
 #include <string>
 
 #include "App/GameLogic.h"
+#include "Model/CHeroTeamMgr.h"
+#include "Net/Messages/Hero.h"
+#include "Net/NetCenter/Hero.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "SandTable/SandTableField.h"
 #include "Scene/Maps/IMap.h"
@@ -16,21 +20,25 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Bag.h"
+#include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
-#include "UIKit/Controls.h"
-#include "UIKit/D_Frame.h"
-#include "UIKit/D_UI.h"
 #include "UI/SandTable/STAlertFrame.h"
 #include "UI/SandTable/STL_EventInfoFrame.h"
 #include "UI/SandTable/STMainFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Frame.h"
+#include "UIKit/D_UI.h"
 
 namespace sandtable {
 
 constexpr int kPower = 20000;
 constexpr int kKeys[] = {71, 72, 73};
+constexpr int kStarterHero = 1;
+constexpr int kSeasoned = 1'647'570;  // level 90
+constexpr int kVeteranKind = 449;
 
 inline PuzzlePlayer& Table() {
     return *GetPuzzlePlayer();
@@ -38,6 +46,24 @@ inline PuzzlePlayer& Table() {
 inline bool OnTheMap() {
     return GameLogic::Instance()->GetState() == E_Game_State::SandTableMap && PuzzlePlayer::Existing() &&
            Table().GetState() == PuzzlePlayer::kRunning;
+}
+
+// The starter hero seasoned and a veteran of its level beside it, who beat the first monsters and a holder's team,
+// stand in the hero team as the team editor saves it.
+inline void FieldVeterans(Driver& game) {
+    int veteran = 0;
+    game.withAccount([&veteran](server::Account& account) {
+        server::changeHero(account, kStarterHero)->exp = kSeasoned;
+        server::Hero& joined = server::addHero(account, kVeteranKind);
+        joined.exp = kSeasoned;
+        veteran = joined.id;
+    });
+    game.run(1);
+    MSG_REQUEST_SETHEROLINEUP team{.team = 1, .count = 2};
+    team.entries[0] = {.heroId = kStarterHero, .cell = 4};
+    team.entries[1] = {.heroId = static_cast<uint8_t>(veteran), .cell = 1};
+    RequestSetHeroLineup(team);
+    game.waitUntil([] { return CHeroTeamMgr::Instance()->GetEnableHeroTeamId() != 0; });
 }
 
 class Steps {

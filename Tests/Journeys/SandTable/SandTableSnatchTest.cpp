@@ -22,9 +22,6 @@ namespace {
 
 using sandtable::Table;
 
-constexpr int kStarterHero = 1;
-constexpr int kSeasoned = 1'647'570;  // level 90
-constexpr int kVeteranKind = 449;
 constexpr const char* kAttack = "AttackBtn";
 
 class SandTableSnatch : public testing::TestWithParam<DriverOptions> {
@@ -35,20 +32,7 @@ protected:
 
 TEST_P(SandTableSnatch, ARivalsFieldIsTakenInABattleWithItsHoldersTeamAndChangesHands) {
     steps.enterWithKeys();
-    // A veteran beside the starter hero, who beat the holder's team.
-    int veteran = 0;
-    game.withAccount([&veteran](server::Account& account) {
-        server::changeHero(account, kStarterHero)->exp = kSeasoned;
-        server::Hero& joined = server::addHero(account, kVeteranKind);
-        joined.exp = kSeasoned;
-        veteran = joined.id;
-    });
-    game.run(1);
-    MSG_REQUEST_SETHEROLINEUP team{.team = 1, .count = 2};
-    team.entries[0] = {.heroId = kStarterHero, .cell = 4};
-    team.entries[1] = {.heroId = static_cast<uint8_t>(veteran), .cell = 1};
-    RequestSetHeroLineup(team);
-    game.waitUntil([] { return CHeroTeamMgr::Instance()->GetEnableHeroTeamId() != 0; });
+    sandtable::FieldVeterans(game);
     steps.openTreasuresUntilLevel(2);
 
     const int cell = steps.nearestHeldField();
