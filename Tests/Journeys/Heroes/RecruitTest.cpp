@@ -80,9 +80,31 @@ protected:
         game->run(0.3);
         ASSERT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_RecruitList);
     }
+    // One draw for gems from the list; the hero it brought, the newest of the player's.
+    const Hero* drawForGems() {
+        Player& player = *GetMainPlayer();
+        const size_t before = player.GetHeroes().size();
+        game->tap(OfferButton(2));
+        game->waitUntil([&] { return player.GetHeroes().size() == before + 1; });
+        game->run(2);
+        const Hero* drawn = nullptr;
+        for (const Hero* hero : std::views::values(player.GetHeroes()))
+            if (!drawn || hero->GetID() > drawn->GetID()) drawn = hero;
+        return drawn;
+    }
+    // The shard shop from the hero screen, with its rows of offers in `shardRows`.
+    void openTheShardShop() {
+        ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
+        game->tap(Screen(), "HeroMainCanvs.ClipCanvs");
+        game->waitUntil([&] { return IsShown(HeroClipFrame::Instance()); });
+        game->run(0.5);
+        shardRows = dynamic_cast<D_ListBox*>(Driver::find(HeroClipFrame::Instance(), "HeroListBox"));
+        ASSERT_NE(shardRows, nullptr);
+    }
 
     DriverOptions options;
     std::optional<Driver> game;
+    D_ListBox* shardRows = nullptr;
 };
 
 struct CardRecruit : Recruit {
@@ -240,16 +262,10 @@ TEST_F(CardRecruit, WithTheCardSwitchOnThreeForGemsPutThreeHeroCardsInTheBag) {
 
 TEST_F(RegionalRecruit, DrawsAgainAndSharesOnlyAfterALegendaryHero) {
     openTheList();
-    Player& player = *GetMainPlayer();
-    const size_t before = player.GetHeroes().size();
-    game->tap(OfferButton(2));
-    game->waitUntil([&] { return player.GetHeroes().size() == before + 1; });
-    game->run(2);
+    const Hero* drawn = drawForGems();
     const char* buttons = "HeroRecruiCanvs.RecruitCanvs.HalvexCashCanvs";
     EXPECT_TRUE(Driver::find(Screen(), buttons)->isVisible());
     EXPECT_FALSE(Driver::find(Screen(), kOnce)->isVisible());
-    const Hero* drawn = nullptr;
-    for (const Hero* hero : std::views::values(player.GetHeroes())) if (!drawn || hero->GetID() > drawn->GetID()) drawn = hero;
     const bool legendary = drawn->GetHeroInfo()->Quality == kHeroQualityTop;
     EXPECT_EQ(Driver::find(Screen(), std::string(buttons) + ".AgainCanvs")->IsEnabled(), legendary);
     EXPECT_EQ(Driver::find(Screen(), std::string(buttons) + ".ShareCanvs")->IsEnabled(), legendary);
@@ -264,13 +280,7 @@ TEST_F(RegionalRecruit, DrawsAgainAndSharesOnlyAfterALegendaryHero) {
 // with the hero's card, and leaves with it.
 TEST_F(LegendaryRegionalRecruit, ALegendaryHeroIsSharedFromItsReveal) {
     openTheList();
-    Player& player = *GetMainPlayer();
-    const size_t before = player.GetHeroes().size();
-    game->tap(OfferButton(2));
-    game->waitUntil([&] { return player.GetHeroes().size() == before + 1; });
-    game->run(2);
-    const Hero* drawn = nullptr;
-    for (const Hero* hero : std::views::values(player.GetHeroes())) if (!drawn || hero->GetID() > drawn->GetID()) drawn = hero;
+    const Hero* drawn = drawForGems();
     ASSERT_EQ(drawn->GetHeroInfo()->Quality, kHeroQualityTop) << "the server's dice changed";
     const std::string share = "HeroRecruiCanvs.RecruitCanvs.HalvexCashCanvs.ShareCanvs";
     ASSERT_TRUE(Driver::find(Screen(), share)->IsEnabled());
@@ -287,13 +297,10 @@ TEST_F(LegendaryRegionalRecruit, ALegendaryHeroIsSharedFromItsReveal) {
 
 // The regional edition marks its good buys in the shard shop; the standard edition marks none.
 TEST_F(RegionalRecruit, TheShardShopMarksTheGoodBuys) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
-    game->tap(Screen(), "HeroMainCanvs.ClipCanvs");
+    ASSERT_NO_FATAL_FAILURE(openTheShardShop());
     HeroClipFrame* shop = HeroClipFrame::Instance();
-    game->waitUntil([&] { return IsShown(shop); });
-    game->run(0.5);
-    auto* rows = dynamic_cast<D_ListBox*>(Driver::find(shop, "HeroListBox"));
-    ASSERT_TRUE(rows && rows->Count() > 1);
+    D_ListBox* rows = shardRows;
+    ASSERT_GT(rows->Count(), 1);
     const auto marked = [&](int row) {
         return Controls(static_cast<D_Control*>(rows->Data(row))).Find("InfoCanvs.RecommendImg")->isVisible();
     };
@@ -310,14 +317,9 @@ TEST_F(RegionalRecruit, TheShardShopMarksTheGoodBuys) {
 
 // An exchange answer with no hero in it names none: the shard shop is left as the player turned it.
 TEST_F(Recruit, AnExchangeAnswerWithoutHeroesLeavesTheShardShopAlone) {
-    ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
-    game->tap(Screen(), "HeroMainCanvs.ClipCanvs");
-    HeroClipFrame* shop = HeroClipFrame::Instance();
-    game->waitUntil([&] { return IsShown(shop); });
-    game->run(0.5);
-    auto* rows = dynamic_cast<D_ListBox*>(Driver::find(shop, "HeroListBox"));
-    ASSERT_TRUE(rows && rows->Count() > 0);
-    const Controls offer(static_cast<D_Control*>(rows->Data(0)));
+    ASSERT_NO_FATAL_FAILURE(openTheShardShop());
+    ASSERT_GT(shardRows->Count(), 0);
+    const Controls offer(static_cast<D_Control*>(shardRows->Data(0)));
     game->tap(offer.Find("InfoCanvs.InfoImg"));
     game->run(0.5);
     ASSERT_TRUE(offer.Find("InfoCanvs.SkillCanvs")->isVisible());
