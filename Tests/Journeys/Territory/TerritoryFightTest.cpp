@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
@@ -81,6 +82,17 @@ int GiveTheOutpostToARival(Driver& game, int outpost) {
     });
     game.waitUntil([&] { return View()->GetItem(outpost)->GetOccupierConsortiaId() == rival; });
     return rival;
+}
+
+// Where a fight begins: in the city with a guild at war, the war map open, and the stronghold beside the player's held
+// by a rival. The stronghold, 0 when there is none, and its holder.
+std::pair<int, int> AnOutpostHeldByARival(Driver& game) {
+    game.enterCity();
+    FoundAGuildAndWaitForTheWar(game);
+    OpenTheWarMap(game);
+    const int outpost = NeighbourOfHome();
+    if (outpost == 0) return {0, 0};
+    return {outpost, GiveTheOutpostToARival(game, outpost)};
 }
 
 void MarchAndWatch(const DriverOptions& options);
@@ -167,12 +179,9 @@ TEST_P(TerritoryFight, ATeamMarchesOntoARivalsStrongholdAndTheBoutsShownAreTheSe
 void MarchAndWatch(const DriverOptions& options) {
     Driver game(options);
     const std::string shots = options.shotSuffix();
-    game.enterCity();
-    FoundAGuildAndWaitForTheWar(game);
-    OpenTheWarMap(game);
-    const int outpost = NeighbourOfHome();
+    const std::pair<int, int> held = AnOutpostHeldByARival(game);
+    const int outpost = held.first, rival = held.second;
     ASSERT_NE(outpost, 0);
-    const int rival = GiveTheOutpostToARival(game, outpost);
 
     // The march onto the rival's stronghold begins a fight there rather than taking it.
     D_ListBox* teams = TeamsOnTheMenu(game, outpost, kMoveButton);
@@ -260,12 +269,8 @@ TEST_P(TerritoryFight, ATeamWhoseHeroesAllFellIsDownAndRevivedForGemsAtTheServer
 void DownAndRevive(const DriverOptions& options) {
     Driver game(options);
     const std::string shots = options.shotSuffix();
-    game.enterCity();
-    FoundAGuildAndWaitForTheWar(game);
-    OpenTheWarMap(game);
-    const int outpost = NeighbourOfHome();
+    const int outpost = AnOutpostHeldByARival(game).first;
     ASSERT_NE(outpost, 0);
-    GiveTheOutpostToARival(game, outpost);
     // The first team is one hero against the rival's five teams.
     game.withAccount([&](server::Account& account) {
         JudianLineup& team = server::territoryFighter(account).lineups[0];
