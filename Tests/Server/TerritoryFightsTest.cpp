@@ -60,6 +60,17 @@ protected:
     JudianLineup lineup(int team) {
         return with([&](Account& account) { return territoryFighter(account).lineups[team]; });
     }
+    // A third guild, neither the player's nor the rival, attacks the rival's stronghold; its id, 0 for none.
+    int aThirdGuildAttacks() {
+        int other = 0;
+        server.withWorld([&](World& world) {
+            TerritoryWar& war = territoryWar(world);
+            for (const WarGuild& guild : war.guilds)
+                if (guild.guildId != kContentGuild && guild.guildId != rival) other = guild.guildId;
+            beginTerritoryFight(world, war, {.guildId = other, .target = outpost}, outpost);
+        });
+        return other;
+    }
     MSG_RESP_TERRIROTY_MAP_MOVE step(int team, int nodeId) {
         return ask<MSG_RESP_TERRIROTY_MAP_MOVE>(
             MSG_REQUEST_TERRIROTYMAPMOVE{.userId = player.userId, .team = team, .nodeId = nodeId});
@@ -217,13 +228,7 @@ namespace {
 // Two rival guilds fight on the server's clock alone, their members' teams one after another, until one has none.
 TEST_F(ServerTerritoryFights, TwoRivalsFightOnTheServersClockToTheEnd) {
     heard.clear();
-    int other = 0;
-    server.withWorld([&](World& world) {
-        TerritoryWar& war = territoryWar(world);
-        for (const WarGuild& guild : war.guilds)
-            if (guild.guildId != kContentGuild && guild.guildId != rival) other = guild.guildId;
-        beginTerritoryFight(world, war, {.guildId = other, .target = outpost}, outpost);
-    });
+    const int other = aThirdGuildAttacks();
     ASSERT_NE(other, 0);
     for (int second = 0; second < 60 * 60 && heard.empty(); second += 10) pass(10);
     ASSERT_EQ(heard.size(), 1u);
@@ -240,13 +245,7 @@ namespace {
 
 // A fight still on when the war ends is over: the holder keeps the stronghold and watchers get the report.
 TEST_F(ServerTerritoryFights, TheWarsEndEndsItsFightsForTheHolder) {
-    int other = 0;
-    server.withWorld([&](World& world) {
-        TerritoryWar& war = territoryWar(world);
-        for (const WarGuild& guild : war.guilds)
-            if (guild.guildId != kContentGuild && guild.guildId != rival) other = guild.guildId;
-        beginTerritoryFight(world, war, {.guildId = other, .target = outpost}, outpost);
-    });
+    ASSERT_NE(aThirdGuildAttacks(), 0);
     ASSERT_EQ(watch().isReport, 0);
     server.setTime(server.now() + 3 * 60 * 60);  // past the war, at once
     const MSG_RESP_TERRITORY_BATTLE_INFO report = watch();
