@@ -83,7 +83,9 @@ def rival(number, name, level):
         city.walls(1 + number // 4)
         city.keg(blocks.pop(0))
     power = 300 * number + 150 * number * number
-    return E("Rival", city.rows, city.garrisons, city.heroes, Id=number, Name=name, Level=level, Power=power)
+    honour = 30 * number + 20  # what beating the city gives, shown on the battle's loot panel before the fight
+    return E("Rival", city.rows, city.garrisons, city.heroes, Id=number, Name=name, Level=level, Power=power,
+             Honor=honour)
 
 
 table("Rivals.xml", [rival(number, name, level) for number, (name, level) in enumerate(RIVALS, 1)], unique="Id")

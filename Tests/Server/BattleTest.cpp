@@ -103,6 +103,7 @@ TEST_F(ServerBattle, ASearchPaysAndSendsTheNextRivalInTheOrderThatTheGameNeeds) 
     EXPECT_EQ(rival.userId, kFirstRival);
     EXPECT_EQ(rival.name.view(), "Hob of the Hollow");
     EXPECT_EQ(rival.plunderScale, 5000);
+    EXPECT_EQ(rival.honor, 50) << "what beating the first rival gives, for the loot panel";
 
     answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
     for (const MessageBuffer& message : player.inbox) {
@@ -209,6 +210,7 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     const int64_t rival = player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().targetId;
     const int share = GoldShareOf(rival);
     const int money = balanceOf(Currency::Money);
+    const int honour = balanceOf(Currency::Honor);
     const int before = housed();
     player.send(MSG_REQUEST_BEGINBATTLE{});
     player.send(MSG_REQUEST_BATTLELOSING{.extra = barracks, .kind = 0, .unitId = kFootman});
@@ -233,6 +235,8 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     EXPECT_EQ(result.money, share);
     EXPECT_EQ(result.detail.view(), "1,2;1,2;;") << "the rival's fallen, then the raider's";
     EXPECT_EQ(balanceOf(Currency::Money), money + share);
+    EXPECT_EQ(result.honor, 50) << "the honour that the rival offered";
+    EXPECT_EQ(balanceOf(Currency::Honor), honour + 50);
     EXPECT_EQ(housed(), before - 2);
 
     ASSERT_EQ(g_finished.size(), 1u);
@@ -262,6 +266,25 @@ TEST_F(ServerBattle, ARaidWithTheTreasuryStandingIsNotRazed) {
     EXPECT_GE(percentOf(result.result), 50) << "the keep and the rest fell";
     ASSERT_EQ(g_finished.size(), 1u);
     EXPECT_LT(g_finished[0].stars, 3);
+}
+
+// Honour comes with a win on a city that a search found: a lost raid and a raid struck back at a named city pay none.
+TEST_F(ServerBattle, OnlyAWonSearchPaysTheRivalsHonour) {
+    const struct {
+        int64_t target;
+        bool won;
+        int honour;
+    } cases[] = {{kSearch, false, 0}, {kFirstRival, true, 0}, {kSearch, true, 80}};
+    for (const auto& raid : cases) {
+        setBalanceOf(Currency::Money, 1000);
+        const int honour = balanceOf(Currency::Honor);
+        answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = raid.target});
+        player.send(MSG_REQUEST_BEGINBATTLE{});
+        if (raid.won) destroyAll();
+        answersTo(MSG_REQUEST_FINISHBATTLE{});
+        EXPECT_EQ(player.inbox.front().as<MSG_RESP_FINISHBATTLE>().honor, raid.honour) << raid.target << " " << raid.won;
+        EXPECT_EQ(balanceOf(Currency::Honor), honour + raid.honour);
+    }
 }
 
 // A VIP wins a prepared raid on a weak enough rival at once: all its loot, nothing lost, one of the day's uses spent.

@@ -89,6 +89,7 @@ struct CityView {
     int level = 1;
     uint32_t power = 0;
     uint16_t plunderScale = kWholePlunder;
+    int winHonour = 0;  // what beating the city gives; the game shows it on the loot panel before the fight
     std::vector<BuildingEntry> buildings;
     std::map<int, std::vector<SoldierCount>> garrisons;  // by barracks
     std::vector<SoldierLevelEntry> levels;
@@ -113,6 +114,7 @@ struct RunningBattle {
     uint32_t opponentPower = 0;
     bool opponentIsPlayer = false;
     std::string opponentName;
+    int winHonour = 0;
     uint32_t battleId = 0;
     uint16_t mode = 0;
     std::map<int, Target> buildings;  // by id
@@ -210,7 +212,8 @@ CityView rivalView(World& world, int number) {
                   .name = row.text("Name"),
                   .level = row.number("Level"),
                   .power = static_cast<uint32_t>(row.number("Power") + gains.power),
-                  .plunderScale = kRivalPlunderScale};
+                  .plunderScale = kRivalPlunderScale,
+                  .winHonour = row.number("Honor")};
     std::map<int, int> heroAt;  // building number -> hero id
     for (const Row& hero : row.rows) {
         if (hero.name != "Hero") continue;
@@ -318,6 +321,7 @@ void sendView(Account& receiver, const CityView& view) {
     receiver.send(MSG_RESP_DECORATIONS{.userId = view.id});
     receiver.send(MSG_DBSERVER_ROLEINFO{.userId = view.id,
                                         .name = view.name,
+                                        .honor = view.winHonour,
                                         .plunderScale = view.plunderScale,
                                         .levelIndex = static_cast<uint8_t>(std::max(view.level - 1, 0)),
                                         .battlePower = view.power,
@@ -412,6 +416,8 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
         begin(account, request.targetId == -1 ? BattleKind::Raid : BattleKind::Revenge, view.id, view.name);
     battle.opponentIsPlayer = view.id < kFirstRivalId;
     battle.opponentPower = view.power;
+    // As the loot panel shows it: a city found by a search pays its honour, a city struck back at pays none.
+    battle.winHonour = request.targetId == -1 ? view.winHonour : 0;
     battle.battleId = nextBattleId(world);
     aimAt(battle, world, view);
     account.send(MSG_RESP_BATTLEPLAYER{.result = MSG_RESP_BATTLEPLAYER::kFound,
@@ -745,6 +751,7 @@ void settle(Account& account, RunningBattle& battle) {
             }
         }
     }
+    if (stars > 0 && battle.winHonour > 0) answer.honor = earn(account, Currency::Honor, battle.winHonour);
     if (battle.kind == BattleKind::League && stars > 0)
         answer.leagueHonor = static_cast<uint16_t>(std::min<int>(winLeagueStep(account), UINT16_MAX));
     answer.money = money;

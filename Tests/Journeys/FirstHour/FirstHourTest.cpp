@@ -299,6 +299,7 @@ protected:
         shot(milestone + "_prepare");
         expectCampInSight(milestone);
         m_lootShown = std::stoi(Driver::text(g_pBattleFrame, "CanvasRightTop.MoneyCanvas.LabelNum"));
+        m_honourShown = std::stoi(Driver::text(g_pBattleFrame, "CanvasRightTop.HonorCanvas.LabelNum"));
         // Troops land where the camps open to the player, clear of the HUD's cards.
         const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
         EXPECT_TRUE(drop);
@@ -391,8 +392,15 @@ protected:
         game.waitUntil([] { return IsShown(PayAlertFrame::Instance()) || State() == E_Game_State::AttackPlayer; });
         EXPECT_FALSE(IsShown(PayAlertFrame::Instance()));
         game.waitUntil([] { return State() == E_Game_State::AttackPlayer; });
-        fight("raid");
+        const int honour = GetMainPlayer()->GetHonorPoint();
+        const int stars = fight("raid");
         m_raidLosses = LossesShown();
+        // A rival found by a search offers its honour on the loot panel, and a win pays it.
+        EXPECT_GT(m_honourShown, 0) << "the raid offers honour";
+        const int won = stars > 0 ? m_honourShown : 0;
+        EXPECT_EQ(GetMainPlayer()->GetFinishBattle()->honor, won);
+        EXPECT_EQ(Driver::text(g_pBattleReportFrame, "CanvasCenter.CanvasRes.CanvasHonor.LabelNum"), std::to_string(won));
+        game.waitUntil([&] { return GetMainPlayer()->GetHonorPoint() == honour + won; });
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([] { return State() == E_Game_State::Home; });
         game.run(1);
@@ -471,6 +479,7 @@ protected:
     Driver game{WithTutorial(GetParam())};
     std::pair<int, int> m_raidLosses;
     int m_lootShown = 0;  // the gold that the last battle offered as it began
+    int m_honourShown = 0;  // and the honour
 };
 
 constexpr int kCaravan = 5;  // the home map's landmark
