@@ -78,11 +78,13 @@ BANNER_ROW = template("", row(*(canvas(f"ItemCanvs_{n}", image("ImageBanner", No
                                 for n in range(1, 11)), gap=6), h=82)
 
 
-def guild_info(*extra, buttons=()):
+def guild_info(*extra, buttons=(), power=False):
+    """With `power`, also the guild's battle power: the sum of its members'."""
     return canvas("InfoCanvs", row(
         image("MarkImg", None, size=96),
         column(label("NameLabel", "heading", START, sample="Ember Wardens", h=34),
                row(figure("RankCanvas", "trophy", "1", w=100), figure("WealthCanvas", FUNDS, "5200", w=140),
+                   figure("PowerCanvas", "sword", "32100", w=140) if power else None,
                    figure("MemberCanvas", "player", "5/25", w=120), gap=6, h=34), *extra, gap=4, grow=1),
         *buttons, gap=12, left=12, right=12), surface="card", h=132)
 

@@ -32,13 +32,19 @@ def guild_row(figure_icon):
         surface="card", touch=True, bottom=4), h=62)
 
 
-MEMBER_ROW = template("", canvas("ItemCanvs", row(
-    label("Name", "body", START, sample="Brannoc", grow=2),
-    label("JobLabel", "small", START, sample="Leader", w=130),
-    figure("BattlePowerCanvas", "sword", "2400", w=120),
-    figure("WealthCanvas", FUNDS, "340", w=110),
-    button("ViewCanvs", "blue", caption="TxtLabel", sample="Visit", size=(110, 46)), gap=8, left=12, right=12),
-    surface="card", touch=True, bottom=4), h=56)
+def member_row(wealth):
+    """A member's job is told in words; on the leaderboards' card the figure beside it is the battle power alone, which
+    adds up to the card's. The territory ranking's rows also show the wealth figure."""
+    return template("", canvas("ItemCanvs", row(
+        label("Name", "body", START, sample="Brannoc", grow=2),
+        label("JobLabel", "small", START, sample="Leader", w=130),
+        figure("BattlePowerCanvas", "sword", "2400", w=120),
+        figure("WealthCanvas", FUNDS, "340", w=110) if wealth else None,
+        button("ViewCanvs", "blue", caption="TxtLabel", sample="Visit", size=(110, 46)), gap=8, left=12, right=12),
+        surface="card", touch=True, bottom=4), h=56)
+
+
+MEMBER_ROW = member_row(wealth=False)
 
 
 def own_power(name, *extra):
@@ -48,12 +54,13 @@ def own_power(name, *extra):
         label("TipLabel", "small", START, sample="Your place among all lords.", grow=1), *extra, gap=8, left=56, right=10))
 
 
-def own_guild(name):
+def own_guild(name, figure_icon):
     return canvas(name, row(
         image("MarkImg", None, size=44), label("NameLabel", "heading", START, sample="Ember Wardens", grow=1),
         label("RankLabel", "heading", START, sample="3", w=60),
-        canvas("NumCanvas", icon(None, FUNDS, 28, left=0), label("NumLabel", "number", START, sample="5200", left=34), w=140),
-        gap=8, left=56, right=150))
+        canvas("NumCanvas", icon(None, figure_icon, 28, left=0), label("NumLabel", "number", START, sample="5200", left=34),
+               w=140),
+        gap=8, left=56, right=196))
 
 
 self_info = canvas("SelfInfoCanvs",
@@ -63,9 +70,9 @@ self_info = canvas("SelfInfoCanvs",
                        label("RankLabel", "heading", START, sample="31", w=90),
                        label("RewardLabel", "small", END, sample="Reward:", w=110),
                        label("Reward", "number", START, sample="120/h", w=140), gap=8, left=56, right=10)),
-                   own_guild("ConsortiaInfoCanvs_Wealth"), own_guild("ConsortiaInfoCanvs_Power"),
+                   own_guild("ConsortiaInfoCanvs_Wealth", FUNDS), own_guild("ConsortiaInfoCanvs_Power", "sword"),
                    own_power("NobilibyInfoCanvs", label("TipLabel_1", "small", START, sample="Titles by battle power.", w=160)),
-                   button("SwitchCanvs", "gold", caption="TxtLabel", sample="By power", size=(140, 46), right=6),
+                   button("SwitchCanvs", "gold", caption="TxtLabel", sample="Show by wealth", size=(186, 46), right=6),
                    surface="card", h=58)
 
 
@@ -97,7 +104,7 @@ boards = canvas("CanvsMain", column(
     touch=True, top=60)
 
 card = canvas("CanvsMember", column(
-    guild_info(buttons=(button("JionCanvs", "green", caption="TxtLabel", sample="Join", size=(140, 56)),)),
+    guild_info(buttons=(button("JionCanvs", "green", caption="TxtLabel", sample="Join", size=(140, 56)),), power=True),
     stack(label("LabelLoading", "body", sample="Loading..."), listbox("MemberListBox", MEMBER_ROW), grow=1),
     pager(), gap=6), top=60)
 

@@ -3,7 +3,7 @@ season's reward and its claim; and the rewards of each group by rank range."""
 
 from forge.ui import *
 from Layouts.guild import FUNDS, figure, guild_info, pager
-from Layouts.rank import MEMBER_ROW
+from Layouts.rank import member_row
 
 TAB_H = 110
 
@@ -58,7 +58,7 @@ rankings = canvas("CanvsMain", column(
 
 members = canvas("CanvsMember", column(
     guild_info(),
-    stack(label("LabelLoading", "body", sample="Loading..."), listbox("MemberListBox", MEMBER_ROW), grow=1),
+    stack(label("LabelLoading", "body", sample="Loading..."), listbox("MemberListBox", member_row(wealth=True)), grow=1),
     pager(), gap=6), top=TAB_H + 10)
 
 

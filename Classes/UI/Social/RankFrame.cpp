@@ -652,6 +652,8 @@ void RankFrame::_consortiaItemClick(D_Control* row) {
     info.SetText("NameLabel", entry.name.str());
     info.SetNumber("RankCanvas.LabelNum", entry.rank + 1);
     info.SetNumber("WealthCanvas.LabelNum", entry.wealth);
+    // The members listed below add up to it.
+    info.SetNumber("PowerCanvas.LabelNum", entry.power);
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", entry.members, entry.maxMembers));
     info.SetTag("JionCanvs", guildId);
     info.SetGray("JionCanvs.ImgBkg", InGuild());

@@ -2,7 +2,10 @@
 // its pages and the player menu, the arena ladder, both guild boards with a guild's card, and a visit that comes back.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
+#include "Data/Text.h"
+#include "Model/ChoosePlayer.h"
 #include "Model/Player.h"
 #include "Net/Messages/Friend.h"
 #include "Support/Driver.h"
@@ -140,6 +143,16 @@ void Tour(const DriverOptions& options) {
     EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.InfoCanvs.NameLabel"), "Stonewatch");
     EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.PageCanvs.PageLabel"), "1/1");
     EXPECT_EQ(Controls(static_cast<D_Control*>(members->Data(0))).GetText("ItemCanvs.Name"), "Hedda Flint");
+    // The card's power is its members' battle power added up, and a member's row shows no figure but that.
+    int power = 0;
+    for (int row = 0; row < members->Count(); ++row) {
+        const Controls member(static_cast<D_Control*>(members->Data(row)));
+        if (!member.Find("ItemCanvs")->isVisible()) continue;
+        power += std::stoi(member.GetText("ItemCanvs.BattlePowerCanvas.LabelNum"));
+        EXPECT_FALSE(member.FindOptional("ItemCanvs.WealthCanvas")) << "a job is not a sum of gold";
+    }
+    EXPECT_GT(power, 0);
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.InfoCanvs.PowerCanvas.LabelNum"), std::to_string(power));
     shot("guild_card");
     game.tap(g_pRankFrame, "CanvsMember.InfoCanvs.JionCanvs");
     EXPECT_FALSE(Driver::toast().empty()) << "a city without a guild house may not join";
@@ -151,12 +164,18 @@ void Tour(const DriverOptions& options) {
     // The strongest rival's city, and back to the leaderboards.
     game.tap(g_pRankFrame, "CanvsMain.PageCanvs.FristCanvs");
     game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "1"; });
+    const std::string strongest = Row(kPowerList, 0).GetText("PowerCanvas.LabelNum");
     game.tap(Row(kPowerList, 0).Find("ViewCanvs"));
     game.waitUntil([] {
         return GameLogic::Instance()->GetState() == E_Game_State::Visit && IsShown(g_pVisitFrame) &&
                Driver::find(g_pVisitFrame, "CanvasExit")->IsVisibleEx();
     });
     EXPECT_EQ(Driver::text(g_pVisitFrame, "NameLabel"), "Warlord Kest");
+    // The visited player's level and power, as the board showed the power; the corner's plate stays the player's own.
+    EXPECT_EQ(Driver::text(g_pVisitFrame, "FigureLabel"),
+              Format(GetTextInfo(TextId{163201}), GetChoosePlayer()->GetLevel(), std::stoi(strongest)));
+    EXPECT_GT(GetChoosePlayer()->GetLevel(), 1);
+    EXPECT_EQ(Driver::text(g_pVisitFrame, "ForceCanvs.NameLabel"), GetMainPlayer()->GetName());
     game.run(1);
     shot("visit");
     game.tap(g_pVisitFrame, "CanvasExit");
