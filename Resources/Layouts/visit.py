@@ -15,8 +15,8 @@ def own_plate():
 
 
 def visited_player():
-    """The visited name on its own; the regional edition shows it with battle power and title instead, under the
-    words that say whose city this is."""
+    """The visited name with its level and battle power; the regional edition shows the name with battle power and
+    title instead, under the words that say whose city this is."""
     title = canvas("TargetNobilityCanvs", skinned(None, plaque, h=64, left=34, right=0),
                    skinned(None, medallion, "red", size=82, left=0), icon("ImageNobility", "crown", 56, left=13),
                    label("NameLabel", "number", START, font_size=17, sample="Rival", h=30, left=90, right=12, top=12),
@@ -28,7 +28,8 @@ def visited_player():
                   label("LabelLikeNum", "tiny", START, sample="3/3", left=56, right=6), caption=None, size=(120, 56),
                   top=122)
     return [label("TitleLabel", "tiny", sample="Visiting", w=420, h=24, top=10),
-            label("NameLabel", "heading", sample="Rival of the hills", w=420, h=40, top=34), title, like]
+            label("NameLabel", "heading", sample="Rival of the hills", w=420, h=40, top=34),
+            label("FigureLabel", "number", colour="#FFD873", sample="Level 5 · battle power 3 400", w=460, h=28, top=76), title, like]
 
 
 layout("Visit.xml",

@@ -24,6 +24,7 @@ namespace {
 
 constexpr TextId kGoHome{96500};
 constexpr TextId kVisiting{96501};
+constexpr TextId kVisitedFigures{163201};
 constexpr float kNameFontGrowth = 4;
 constexpr const char* kTitle = "TargetNobilityCanvs";
 constexpr const char* kLike = "BtnLike";
@@ -81,6 +82,9 @@ void VisitFrame::_initData() {
     if (auto* name = view.Find<D_Label>("NameLabel"); name && g_Lang == kLangEnglish && !name->IsBmpFont())
         name->SetBmpFont("font_1.fnt");
     view.SetText("NameLabel", GetChoosePlayer()->GetName());
+    // The top corner's plate is the player's own, as at home; the visited player's figures stand under its name.
+    view.SetText("FigureLabel", Format(GetTextInfo(kVisitedFigures), GetChoosePlayer()->GetLevel(),
+                                       static_cast<int>(GetChoosePlayer()->GetBattlePower())));
     view.SetText("ForceCanvs.ForceLabel", Format("%d", player.GetBattlePower()));
     view.SetText("ForceCanvs.NameLabel", player.GetName());
     using enum E_UpdatePlayerType;
@@ -105,6 +109,7 @@ void VisitFrame::_showLike() {
     const Controls view = ui();
     view.SetVisible(kTitle, IsHalvexVersion());
     view.SetVisible("NameLabel", !IsHalvexVersion());
+    view.SetVisible("FigureLabel", !IsHalvexVersion());
     if (!IsHalvexVersion()) return view.SetVisible(kLike, false);
 
     const Controls like = view.In(kLike);
