@@ -88,6 +88,7 @@ constexpr size_t kMailTab = 0, kSocialTab = 1, kGoodsTab = 2;
 constexpr const char* kBattleList = "EMailCanvss.CanvasMain.BattleListBox";
 constexpr const char* kMenu = "EMailCanvss.CanvasMenu";
 constexpr TextId kNoGifts{34290};
+constexpr TextId kNoReports{163200};
 constexpr const char* kGoodsList = "GoodsCanvas.CanvasMain.GoodsListBox";
 constexpr const char* kSocialList = "SocialCanvs.CanvasMain.ListBox";
 constexpr const char* kSocialInfo = "SocialCanvs.CanvasMain.SocialInfoCanvs";
@@ -163,6 +164,7 @@ void EmailFrame::_initUI() {
     m_goodsPage = form.Find(kPages[kGoodsTab]);
     m_goodsList = form.Find<D_ListBox>(kGoodsList);
     if (m_goodsList) m_goodsList->SetEmptyText(GetTextInfo(kNoGifts));
+    m_mailList->SetEmptyText(GetTextInfo(kNoReports));
     for (D_ListBox* list : {m_mailList, m_socialList, m_goodsList}) OverShade(list);
 
     // Pages that came before the form existed are in the player's list.
