@@ -77,6 +77,18 @@ TEST_F(ServerMail, ARaidIsFiledAsAReportThatPagesInNewestFirst) {
     EXPECT_EQ(unread(), 10u);
 }
 
+// The mailbox tells of cities attacked: the tutorial's practice fight, dungeon 0, and the campaign's file nothing.
+TEST_F(ServerMail, ThePracticeFightAndTheCampaignFileNoReport) {
+    for (const int dungeon : {0, 1})
+        change([&](Account& account) {
+            battle::tellFinished(account, {.kind = BattleKind::Dungeon, .opponent = dungeon, .result = 100, .at = account.now()});
+        });
+    EXPECT_EQ(unread(), 0u);
+    EXPECT_EQ(ask<MSG_RESP_EMAILINFO>(MSG_REQUEST_EMAILINFO{.page = 0}).total, 0);
+    raid(1, 100, 10);
+    EXPECT_EQ(unread(), 1u) << "a raid is";
+}
+
 TEST_F(ServerMail, GiftsComeInMessagesOfThreeAndAreClaimedOnce) {
     change([](Account& account) {
         for (int gift = 1; gift <= 4; ++gift) mailResources(account, "Thanks", {100 * gift, 0, 0, 0, 0});
