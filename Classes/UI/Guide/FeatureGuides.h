@@ -9,6 +9,8 @@
 #include "UI/Guide/GuideFrameTraining.h"
 
 class Hero;
+enum class HomeArea;
+enum class HomeLandmark;
 
 // Builds the spell room, buys the first spell and leaves the room. The first of the four after the steps.
 class GuideFrameMagic : public FeatureGuide {
@@ -243,24 +245,29 @@ protected:
     void _doStep() override;
 };
 
-// Walks from the monster camp on the city map to one of its two modes, once the battle power opens it: the monster
-// siege, or the hero trial.
-class GuideFrameCampMode : public FeatureGuide {
+// Walks from a site on the city map to one of its modes, once the battle power opens it: the monster camp to the
+// monster siege or the hero trial, the team site to the team dungeons or the team defence. The intro beside the site,
+// a hand on the site and one on the mode's button come first, then the mode's own steps.
+class GuideFrameSiteMode : public FeatureGuide {
 public:
     bool CheckBegin() override;
 
 protected:
-    GuideFrameCampMode(int32_t guideBit, TextId intro, size_t button);
+    static constexpr int kModeScreen = 3;  // the first of the mode's own steps
+
+    GuideFrameSiteMode(int32_t guideBit, HomeLandmark site, HomeArea area, TextId intro, size_t button);
     void _doStep() override;
-    // The mode's own steps, from the one after the camp's button; false once they are over.
+    // The mode's own steps, from the one after the site's button; false once they are over.
     virtual bool _doModeStep() = 0;
 
+    HomeLandmark m_site;  // on the map
+    HomeArea m_area;      // whose touch opens the site's buttons
     TextId m_intro;
-    size_t m_button;  // among the camp's buttons
+    size_t m_button;  // among the site's buttons
 };
 
 // The monster siege's levels and where to start one.
-class GuideFrameDefensiveBattle : public GuideFrameCampMode {
+class GuideFrameDefensiveBattle : public GuideFrameSiteMode {
 public:
     static GuideFrameDefensiveBattle* Instance();
     static GuideFrameDefensiveBattle* m_pThis;
@@ -271,7 +278,7 @@ protected:
 };
 
 // The hero trial's levels, the first of them chosen, and where to start it.
-class GuideFrameHeroTrial : public GuideFrameCampMode {
+class GuideFrameHeroTrial : public GuideFrameSiteMode {
 public:
     static GuideFrameHeroTrial* Instance();
     static GuideFrameHeroTrial* m_pThis;
@@ -281,23 +288,8 @@ protected:
     bool _doModeStep() override;
 };
 
-// Walks from the team site on the city map to one of its two modes, once the battle power opens it.
-class GuideFrameTeamMode : public FeatureGuide {
-public:
-    bool CheckBegin() override;
-
-protected:
-    GuideFrameTeamMode(TextId intro, size_t button);
-    void _doStep() override;
-    // The mode's own steps, from the one after the site's button; false once they are over.
-    virtual bool _doModeStep() = 0;
-
-    TextId m_intro;
-    size_t m_button;  // among the site's buttons
-};
-
 // The team dungeons' screen and the editor of the team that they take.
-class GuideFrameTeamAttack : public GuideFrameTeamMode {
+class GuideFrameTeamAttack : public GuideFrameSiteMode {
 public:
     static GuideFrameTeamAttack* Instance();
     static GuideFrameTeamAttack* m_pThis;
@@ -308,7 +300,7 @@ protected:
 };
 
 // The team defence's screen, its layout editor and the palette of the mode's buildings.
-class GuideFrameTeamDefend : public GuideFrameTeamMode {
+class GuideFrameTeamDefend : public GuideFrameSiteMode {
 public:
     static GuideFrameTeamDefend* Instance();
     static GuideFrameTeamDefend* m_pThis;

@@ -26,47 +26,7 @@ constexpr TextId kTrialLevels{38011};
 constexpr const char* kLevels = "CanvsMain.CanvasPage_1.ListBoxEntrance";
 constexpr const char* kStart = "CanvsMain.CanvasPage_1.ButtonStart";
 
-enum Steps { kText = 0, kCampHand = 1, kButtonHand = 2, kModeScreen = 3 };  // then the mode's own
-enum SiegeSteps { kSiegeStartText = kModeScreen + 1 };
-enum TrialSteps { kTrialLevelHand = kModeScreen + 1, kTrialStartHand = kModeScreen + 2 };
-
-INode* Camp() {
-    IMap* map = HomeMap();
-    return map ? map->GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp)) : nullptr;
-}
-
 }  // namespace
-
-GuideFrameCampMode::GuideFrameCampMode(int32_t guideBit, TextId intro, size_t button)
-    : FeatureGuide(guideBit), m_intro(intro), m_button(button) {}
-
-bool GuideFrameCampMode::CheckBegin() {
-    if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
-    if (!GetMainPlayer()->CheckName() || !IsPlayShow()) return false;
-    Show();
-    return false;  // the data step makes the guide current
-}
-
-void GuideFrameCampMode::_doStep() {
-    switch (m_subStep) {
-        case kText:
-            if (!Camp()) return;
-            _text(m_centreBox, m_intro);
-            _centreCameraOn(Camp());
-            break;
-        case kCampHand:
-            if (!Camp()) return;
-            _setHand(Camp());
-            break;
-        case kButtonHand:
-            _home()->TouchMap(static_cast<int>(HomeArea::MonsterCamp), 0, 0, nullptr);
-            _setHand(_home()->GetSiteButton(m_button), true);
-            break;
-        default:
-            if (!_doModeStep()) return Close(true);
-    }
-    ++m_subStep;
-}
 
 // ---- The monster siege
 
@@ -77,9 +37,11 @@ GuideFrameDefensiveBattle* GuideFrameDefensiveBattle::Instance() {
 }
 
 GuideFrameDefensiveBattle::GuideFrameDefensiveBattle()
-    : GuideFrameCampMode(GuideSub_DefensiveBattle, kAboutSiege, kSiegeButton) {}
+    : GuideFrameSiteMode(GuideSub_DefensiveBattle, HomeLandmark::MonsterCamp, HomeArea::MonsterCamp, kAboutSiege,
+                         kSiegeButton) {}
 
 bool GuideFrameDefensiveBattle::_doModeStep() {
+    enum SiegeSteps { kStartText = kModeScreen + 1 };
     DefensiveBattleFrame& siege = *DefensiveBattleFrame::Instance();
     switch (m_subStep) {
         case kModeScreen:
@@ -87,7 +49,7 @@ bool GuideFrameDefensiveBattle::_doModeStep() {
             siege.Show();
             _text(m_leftBox, kSiegeLevels, _target(siege.ui(), kLevels));
             return true;
-        case kSiegeStartText: _text(m_leftBox, kSiegeStart, _target(siege.ui(), kStart), true); return true;
+        case kStartText: _text(m_leftBox, kSiegeStart, _target(siege.ui(), kStart), true); return true;
         default: return false;
     }
 }
@@ -100,9 +62,12 @@ GuideFrameHeroTrial* GuideFrameHeroTrial::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-GuideFrameHeroTrial::GuideFrameHeroTrial() : GuideFrameCampMode(GuideSub_HeroTrial, kAboutTrial, kTrialButton) {}
+GuideFrameHeroTrial::GuideFrameHeroTrial()
+    : GuideFrameSiteMode(GuideSub_HeroTrial, HomeLandmark::MonsterCamp, HomeArea::MonsterCamp, kAboutTrial,
+                         kTrialButton) {}
 
 bool GuideFrameHeroTrial::_doModeStep() {
+    enum TrialSteps { kLevelHand = kModeScreen + 1, kStartHand = kModeScreen + 2 };
     HeroBattleFrame& trial = *HeroBattleFrame::Instance();
     switch (m_subStep) {
         case kModeScreen:
@@ -110,13 +75,13 @@ bool GuideFrameHeroTrial::_doModeStep() {
             trial.Show();
             _text(m_leftBox, kTrialLevels, _target(trial.ui(), kLevels));
             return true;
-        case kTrialLevelHand: {
+        case kLevelHand: {
             auto* levels = _target<D_ListBox>(trial.ui(), kLevels);
             _closeAll();
             _setHand(levels && levels->Count() > 0 ? _target(levels->Data(0), "ListRow.CanvasItem_1") : nullptr);
             return true;
         }
-        case kTrialStartHand:
+        case kStartHand:
             _closeAll();
             _setHand(_target(trial.ui(), kStart));
             return true;

@@ -23,45 +23,7 @@ constexpr TextId kAboutAttack{154020}, kAttackTeams{154021}, kAttackTeamEditor{1
 constexpr TextId kAboutDefence{154023}, kDefenceLayouts{154024}, kDefenceEditor{154025}, kDefencePalette{154026};
 constexpr const char* kPreparation = "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs";
 
-enum Steps { kText = 0, kSiteHand = 1, kButtonHand = 2, kModeScreen = 3 };  // then the mode's own
-
-INode* Site() {
-    IMap* map = HomeMap();
-    return map ? map->GetMapNode(static_cast<int>(HomeLandmark::TeamSite)) : nullptr;
-}
-
 }  // namespace
-
-GuideFrameTeamMode::GuideFrameTeamMode(TextId intro, size_t button)
-    : FeatureGuide(GuideSub_Team), m_intro(intro), m_button(button) {}
-
-bool GuideFrameTeamMode::CheckBegin() {
-    if (GameLogic::Instance()->GetState() != E_Game_State::Home || _screenUp()) return false;
-    if (!GetMainPlayer()->CheckName() || !IsPlayShow()) return false;
-    Show();
-    return false;  // the data step makes the guide current
-}
-
-void GuideFrameTeamMode::_doStep() {
-    switch (m_subStep) {
-        case kText:
-            if (!Site()) return;
-            _text(m_centreBox, m_intro);
-            _centreCameraOn(Site());
-            break;
-        case kSiteHand:
-            if (!Site()) return;
-            _setHand(Site());
-            break;
-        case kButtonHand:
-            _home()->TouchMap(static_cast<int>(HomeArea::TeamSite), 0, 0, nullptr);
-            _setHand(_home()->GetSiteButton(m_button), true);
-            break;
-        default:
-            if (!_doModeStep()) return Close(true);
-    }
-    ++m_subStep;
-}
 
 // ---- The team dungeons
 
@@ -71,7 +33,8 @@ GuideFrameTeamAttack* GuideFrameTeamAttack::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-GuideFrameTeamAttack::GuideFrameTeamAttack() : GuideFrameTeamMode(kAboutAttack, kAttackButton) {}
+GuideFrameTeamAttack::GuideFrameTeamAttack()
+    : GuideFrameSiteMode(GuideSub_Team, HomeLandmark::TeamSite, HomeArea::TeamSite, kAboutAttack, kAttackButton) {}
 
 bool GuideFrameTeamAttack::_doModeStep() {
     switch (m_subStep) {
@@ -98,7 +61,8 @@ GuideFrameTeamDefend* GuideFrameTeamDefend::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-GuideFrameTeamDefend::GuideFrameTeamDefend() : GuideFrameTeamMode(kAboutDefence, kDefenceButton) {}
+GuideFrameTeamDefend::GuideFrameTeamDefend()
+    : GuideFrameSiteMode(GuideSub_Team, HomeLandmark::TeamSite, HomeArea::TeamSite, kAboutDefence, kDefenceButton) {}
 
 bool GuideFrameTeamDefend::_doModeStep() {
     TeamDefendFrame& screen = *TeamDefendFrame::Instance();
