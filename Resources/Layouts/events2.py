@@ -148,11 +148,17 @@ layout("NobilityUpLevel.xml",
 
 # ---- The news
 
-NEWS_ROW = template("", canvas("ItemCanvas", row(
-    stack(icon("Img_Type", "ui/res/NewActivity/type_1.png", 56), icon("Img_Tag", "ui/res/NewActivity/tag_1.png", 28, top=0, right=0), w=64),
-    column(label("LabelTitle", "heading", START, sample="Harvest Week", h=32),
-           label("LabelTime1", "tiny", START, sample="2027-01-01", h=20), label("LabelTime2", "tiny", START, sample="2027-01-08", h=20), gap=0),
-    gap=8, left=8, right=8, top=4, bottom=4), touch=True, on_dark=True), h=96)
+def news_row(art, first_day, last_day, sample):
+    """An event's row of an activity page: its type picture with its badge, its name, and its first and last days."""
+    return template("", canvas("ItemCanvas", row(
+        stack(icon("Img_Type", f"{art}/type_1.png", 56), icon("Img_Tag", f"{art}/tag_1.png", 28, top=0, right=0), w=64),
+        column(label("LabelTitle", "heading", START, sample=sample, h=32),
+               label(first_day, "tiny", START, sample="2027-01-01", h=20), label(last_day, "tiny", START, sample="2027-01-08", h=20),
+               gap=0),
+        gap=8, left=8, right=8, top=4, bottom=4), touch=True, on_dark=True), h=96)
+
+
+NEWS_ROW = news_row("ui/res/NewActivity", "LabelTime1", "LabelTime2", "Harvest Week")
 
 form("NewActivity.xml", 960, 620,
      canvas("CanvasInfo", row(
@@ -168,11 +174,7 @@ form("NewActivity.xml", 960, 620,
 
 # ---- The extended activity page
 
-NEWS_EX_ROW = template("", canvas("ItemCanvas", row(
-    stack(icon("Img_Type", "ui/res/NewActivityEx/type_1.png", 56), icon("Img_Tag", "ui/res/NewActivityEx/tag_1.png", 28, top=0, right=0), w=64),
-    column(label("LabelTitle", "heading", START, sample="Heroes' Week", h=32),
-           label("LabelTime_1", "tiny", START, sample="2027-01-01", h=20), label("LabelTime_2", "tiny", START, sample="2027-01-08", h=20), gap=0),
-    gap=8, left=8, right=8, top=4, bottom=4), touch=True, on_dark=True), h=96)
+NEWS_EX_ROW = news_row("ui/res/NewActivityEx", "LabelTime_1", "LabelTime_2", "Heroes' Week")
 
 form("NewActivityEx.xml", 960, 620,
      canvas("CanvasInfo", row(
