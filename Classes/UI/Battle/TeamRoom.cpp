@@ -1,6 +1,8 @@
 #include "UI/Battle/TeamRoom.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "App/Format.h"
@@ -74,6 +76,24 @@ void InitCoopEntries(const Controls& entries, const T_AttemptSettings& attempts)
     }
 }
 
+// The row's shown parts, which the layout lays out in one line, keep their places to one another and are centred on
+// it: a part hidden at an end (the entries' refill clock while they are full) leaves no gap there.
+void CentreShownParts(const Controls& row) {
+    D_Control* holder = row.Root();
+    if (!holder) return;
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const engine::Node* part : holder->getChildren()) {
+        if (!part->isVisible()) continue;
+        const engine::Rect box = part->getBoundingBox();
+        left = std::min(left, box.minX());
+        right = std::max(right, box.maxX());
+    }
+    if (left > right) return;
+    const float shift = (static_cast<float>(holder->Width()) - (right - left)) / 2 - left;
+    if (std::abs(shift) < 0.5f) return;
+    for (engine::Node* part : holder->getChildren()) part->setPositionX(part->getPositionX() + shift);
+}
+
 void ShowCoopEntries(const Controls& entries, const T_AttemptSettings& attempts, int left, float refreshSeconds, bool canBuy) {
     if (!entries.Root()) return;
     const bool missing = left < attempts.MaxAttempts;
@@ -90,6 +110,7 @@ void ShowCoopEntries(const Controls& entries, const T_AttemptSettings& attempts,
             value = static_cast<int>(static_cast<float>(full) - refreshSeconds);
         entries.SetProgress(Format("CountCanvs.CountProgress%d", bar), std::clamp(value, 0, full), std::max(full, 1));
     }
+    CentreShownParts(entries);
 }
 
 void CentreChoiceButtons(const Controls& buttons) {

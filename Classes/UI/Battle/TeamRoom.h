@@ -80,10 +80,13 @@ inline int CooledDown(int cooldown, float seconds) {
 // ---- The choice views of both screens
 
 // The entries: `left` of them, the next back in `refreshSeconds`; swords and bars for the first eight, the bar after
-// the last entry refilling while fewer than the most are held, and the buy button while `canBuy`.
+// the last entry refilling while fewer than the most are held, and the buy button while `canBuy`. The row stays centred
+// whichever of its parts show.
 void ShowCoopEntries(const Controls& entries, const T_AttemptSettings& attempts, int left, float refreshSeconds, bool canBuy);
 // The waiting persons, shown while queued.
 void ShowWaitingPersons(const Controls& waiting, bool queued, int persons);
+// The shown parts of a row laid out in one line, centred on it together, each keeping its place to the others.
+void CentreShownParts(const Controls& row);
 // The choice view's buttons that are shown, side by side in reading order and centred on their bar; the hidden ones
 // leave no gap.
 void CentreChoiceButtons(const Controls& buttons);

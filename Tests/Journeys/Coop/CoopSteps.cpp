@@ -88,12 +88,12 @@ void SetTheTeamDungeonTeam(Driver& game) {
     if (!IsShown(TeamDungeonFrame::m_pThis)) OpenTheTeamDungeons(game);
 }
 
-void ExpectCentredButtons(const D_Control* bar) {
-    ASSERT_TRUE(bar);
-    const engine::Rect box = bar->getWorldBoundingBox();
+void ExpectCentredRow(const D_Control* row) {
+    ASSERT_TRUE(row);
+    const engine::Rect box = row->getWorldBoundingBox();
     float left = box.maxX(), right = box.minX();
     int shown = 0;
-    for (const engine::Node* child : bar->getChildren()) {
+    for (const engine::Node* child : row->getChildren()) {
         if (!child->isVisible()) continue;
         ++shown;
         const engine::Rect button = child->getWorldBoundingBox();
@@ -101,5 +101,5 @@ void ExpectCentredButtons(const D_Control* bar) {
         right = std::max(right, button.maxX());
     }
     ASSERT_GT(shown, 0);
-    EXPECT_NEAR(left - box.minX(), box.maxX() - right, 2.0f) << shown << " buttons shown";
+    EXPECT_NEAR(left - box.minX(), box.maxX() - right, 2.0f) << shown << " parts shown";
 }

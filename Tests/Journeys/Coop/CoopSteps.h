@@ -22,5 +22,6 @@ void OpenTheTeamDungeons(Driver& game);
 void SetTheTeamDungeonTeam(Driver& game);
 
 class D_Control;
-// The shown buttons of a choice view's bar stand side by side centred on it, whichever of them are hidden.
-void ExpectCentredButtons(const D_Control* bar);
+// The shown parts of a choice view's row (the buttons of its bar, its entries) stand centred on it together,
+// whichever of them are hidden.
+void ExpectCentredRow(const D_Control* row);

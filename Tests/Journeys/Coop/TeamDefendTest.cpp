@@ -94,7 +94,7 @@ TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) 
         EXPECT_TRUE(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs")->isVisible());
         EXPECT_FALSE(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs.JionCanvs")->isVisible());
         game.screenshot("team_defend_choice_empty_" + suffix);
-        ExpectCentredButtons(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs"));
+        ExpectCentredRow(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs"));
         game.tap(screen, "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs");
         game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit; });
         game.tap(screen, "EditCanvas.BuildCanvas");
@@ -158,7 +158,9 @@ TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) 
     game.tap(screen, "BtnClose");
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendChoice; });
     game.screenshot("team_defend_choice_" + suffix);
-    ExpectCentredButtons(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs"));
+    ExpectCentredRow(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs"));
+    EXPECT_FALSE(Driver::find(screen, "DungeonSelectCanvas.EntriesCanvas.LabelTime")->isVisible()) << "all held";
+    ExpectCentredRow(Driver::find(screen, "DungeonSelectCanvas.EntriesCanvas"));
 
     // Alone in the queue, then matched with rivals into a room without a master, which starts by itself.
     game.tap(screen, "DungeonSelectCanvas.BottomCanvs.JionCanvs");

@@ -109,10 +109,12 @@ TEST_P(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePa
         ComeOfAge(game, peer);
         OpenTheTeamDungeons(game);
         game.screenshot("coop_dungeon_noteam_" + shots);
-        ExpectCentredButtons(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
+        ExpectCentredRow(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
         SetTheTeamDungeonTeam(game);
         game.screenshot("coop_dungeon_choice_" + shots);
-        ExpectCentredButtons(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
+        ExpectCentredRow(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
+        EXPECT_FALSE(Driver::find(Screen(), "DungeonSelectCanvas.EntriesCanvas.LabelTime")->isVisible()) << "all held";
+        ExpectCentredRow(Driver::find(Screen(), "DungeonSelectCanvas.EntriesCanvas"));
         game.tap(Screen(), std::string(kChoice) + "CreateCanvs");
         game.waitUntil([] { return InRoomWith(1); });
         EXPECT_TRUE(Screen()->IsRoomMaster());
