@@ -83,6 +83,8 @@ void TeamDungeonBattleReportFrame::ShowRespTeamDefendResult(const MSG_RESP_TEAM_
 
 void TeamDungeonBattleReportFrame::_show(Kind kind, bool won, std::span<const CoopRewardRow> rows) {
     m_kind = kind;
+    // The battle is over once its result shows: its clock stops behind the result rather than counting on.
+    if (g_pBattleFrame) g_pBattleFrame->SetStatus(E_BattleStatus::Ended);
     BaseFrame::Show();
     // Only the rows that arrived, and at most four of them.
     m_rewards.assign(rows.begin(), rows.begin() + std::min<size_t>(rows.size(), kBoxes));

@@ -14,6 +14,7 @@
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/Peers.h"
+#include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/TeamDungeonBattleReportFrame.h"
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UIKit/D_Canvas.h"
@@ -66,6 +67,8 @@ void ExpectPlatesOnTheMap() {
     EXPECT_EQ(plates, Members());
 }
 
+constexpr const char* kBattleClock = "CanvasCenter.CanvasTime.LabelTime";
+
 // Plays the battle to its end, opens a box, notes what the bag holds of every reward, and leaves the result.
 void FightAndPick(Driver& game, Peer& peer, int box, const DriverOptions& options, const std::string& shots) {
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDungeon; }, 60);
@@ -74,6 +77,7 @@ void FightAndPick(Driver& game, Peer& peer, int box, const DriverOptions& option
     game.waitUntil([] { return IsShown(TeamDungeonBattleReportFrame::m_pThis); }, 400);
     game.run(1);
     game.screenshot("coop_dungeon_result_" + shots);
+    const std::string clock = Driver::text(BattleFrame::Instance(), kBattleClock);
     TeamDungeonBattleReportFrame& report = *TeamDungeonBattleReportFrame::m_pThis;
     // The battle's controls lie dimmed behind the result, under a shade over the whole window.
     const D_Control* shade = Driver::find(&report, "ShadeBg");
@@ -87,6 +91,7 @@ void FightAndPick(Driver& game, Peer& peer, int box, const DriverOptions& option
     }
     game.run(6);  // a lost battle shows no boxes: the count-down picks for the player
     game.screenshot("coop_dungeon_picked_" + shots);
+    EXPECT_EQ(Driver::text(BattleFrame::Instance(), kBattleClock), clock) << "the battle's clock stopped at its result";
     for (const CoopRewardRow& row : report.GetRewards()) {
         if (row.itemId == 0 || row.userId != GetMainPlayer()->GetUserId()) continue;
         peer.note(Format("%lld %u %u", static_cast<long long>(GetMainPlayer()->GetUserId()), row.itemId,
