@@ -25,12 +25,20 @@ class ShippedTest(unittest.TestCase):
 
     def test_arrows_point_along_the_reading_direction_of_every_layout(self):
         """A right-to-left layout turns its arrows with its places; one that keeps its places (the same file in both
-        folders) keeps its arrows too."""
+        folders, but for its tabs, which run in the reading direction everywhere) keeps its arrows too."""
         arrows = re.compile(r"\{1,ui/icon/(back|next|previous|following)\.png\}")
+
+        def without_tabs(path):
+            root = ElementTree.parse(path).getroot()
+            for parent in root.iter():
+                for child in [child for child in parent if child.find("Image[@Name='ImgSelected']") is not None]:
+                    parent.remove(child)
+            return ElementTree.tostring(root)
+
         wrong = []
         for layout in sorted((RESOURCES / "ui" / "ltr").glob("*.xml")):
             mirrored = RESOURCES / "ui" / "rtl" / layout.name
-            turned = mirrored.read_bytes() != layout.read_bytes()
+            turned = without_tabs(mirrored) != without_tabs(layout)
             for path, flipped in ((layout, None), (mirrored, "true" if turned else None)):
                 wrong += [f"{path.parent.name}/{path.name}: {element.get('Name')}"
                           for element in ElementTree.parse(path).iter("Image")

@@ -6,7 +6,9 @@ from .markup import E, flatten
 from .registry import SourceError
 
 Rect = namedtuple("Rect", "x y w h")  # design points, from the top left
-Setting = namedtuple("Setting", "right_to_left on_dark")
+# `right_to_left` mirrors the places of a group; `reading_right_to_left` is the language's direction, which a tab bar
+# follows even inside a group that keeps its places.
+Setting = namedtuple("Setting", "right_to_left on_dark reading_right_to_left", defaults=(False,))
 _Axis = namedtuple("_Axis", "size start end share offset centre_bit")
 _ACROSS = _Axis("W", "X", "Right", "R_W", "R_X", 1)
 _UP = _Axis("H", "Y", "Top", "R_H", "R_Y", 2)
@@ -116,17 +118,22 @@ class Control(Box):
     children keep their left-to-right places in a right-to-left language.
     """
 
-    def __init__(self, tag, name, *children, look=None, pad=0, on_dark=None, mirror=True, **options):
+    def __init__(self, tag, name, *children, look=None, pad=0, on_dark=None, mirror=True, reads=False, **options):
         self.attributes = {key: options.pop(key) for key in list(options) if not key.islower()}
         super().__init__(**options)
         self.tag, self.name, self.look, self.on_dark, self.mirror = tag, name, look, on_dark, mirror
+        self.reads = reads  # placed in the reading direction, whatever its group does (tabs are read in order)
         self.content = Stack(children, pad=pad)
 
     def controls(self, rect):
         yield self, rect
 
+    def mirrors(self, setting):
+        return setting.reading_right_to_left if self.reads else setting.right_to_left
+
     def element(self, name, geometry, rect, stretched, setting):
-        inner = Setting(setting.right_to_left and self.mirror, setting.on_dark if self.on_dark is None else self.on_dark)
+        inner = Setting(self.mirrors(setting) and self.mirror, setting.on_dark if self.on_dark is None else self.on_dark,
+                        setting.reading_right_to_left)
         try:
             children = elements(self.content, rect[2:], stretched, inner)
         except SourceError as error:
@@ -158,8 +165,8 @@ def _geometry(axis, first, second, rooms):
     return attributes, size if is_fixed else size / room * other_room
 
 
-def _from_bottom_left(rect, room, setting):
-    x = room[0] - rect.x - rect.w if setting.right_to_left else rect.x
+def _from_bottom_left(rect, room, right_to_left):
+    x = room[0] - rect.x - rect.w if right_to_left else rect.x
     return (x, rect.w), (room[1] - rect.y - rect.h, rect.h)
 
 
@@ -174,7 +181,8 @@ def elements(content, size, stretched, setting):
         if min(rect.w, rect.h) <= 0:
             raise SourceError(f'there is no room left for "{name}"')
         names.add(name)
-        spans = zip(_from_bottom_left(rect, size, setting), _from_bottom_left(other, stretched, setting))
+        mirrored = control.mirrors(setting)
+        spans = zip(_from_bottom_left(rect, size, mirrored), _from_bottom_left(other, stretched, mirrored))
         (across, width), (up, height) = (_geometry(axis, *span, rooms)
                                          for axis, span, rooms in zip((_ACROSS, _UP), spans, zip(size, stretched)))
         geometry = {**across, **up, "Center": across.get("Center", 0) | up.get("Center", 0) or None}

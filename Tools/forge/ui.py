@@ -272,7 +272,7 @@ def tab(name, *children, caption="Label", ground="Img", chosen="ImgSelected", sa
     fit = {"h": caption_height, "bottom": 8} if caption_height else {"top": 8, "bottom": 2}
     words = label(caption, "number", sample=sample, left=8, right=8, **fit)
     faces = [skinned(ground, skin.tab, False), chosen and skinned(chosen, skin.tab, True)]
-    return _tappable(name, [faces, words, children], (150, 50), place)
+    return _tappable(name, [faces, words, children], (150, 50), {"reads": True, **place})
 
 
 def checkbox(name, size=40, **place):
@@ -352,7 +352,9 @@ def layout(layout_file, *children, size=None, mirror=True, on_dark=True, **attri
     extent = {"W": size[0], "H": size[1]} if size else {"R_W": 1, "R_H": 1}
     for folder, is_mirrored in ((LEFT_TO_RIGHT_FOLDER, False), (RIGHT_TO_LEFT_FOLDER, mirror)):
         try:
-            controls = elements(stack(children), size or DESIGN_SIZE, size or _STRETCHED_SIZE, Setting(is_mirrored, on_dark))
+            reading = folder == RIGHT_TO_LEFT_FOLDER
+            controls = elements(stack(children), size or DESIGN_SIZE, size or _STRETCHED_SIZE,
+                                Setting(is_mirrored, on_dark, reading))
         except SourceError as error:
             raise SourceError(f"{layout_file}: {error}") from None
         file(folder + layout_file, E("Frame", {"Name": layout_file.removesuffix(".xml")}, extent, attributes, controls))
@@ -394,7 +396,8 @@ def fitted_form(layout_file, width, height, *children, title="TitleLabel", close
 def cell(layout_file, width, height, *children, mirror=True, on_dark=True):
     """A reusable cell, drawn at width x height and scaled to whatever size `custom` gives it."""
     for folder, is_mirrored in ((LEFT_TO_RIGHT_FOLDER, False), (RIGHT_TO_LEFT_FOLDER, True)):
-        controls = elements(stack(children), (width, height), (width, height), Setting(is_mirrored and mirror, on_dark))
+        controls = elements(stack(children), (width, height), (width, height),
+                            Setting(is_mirrored and mirror, on_dark, is_mirrored))
         for control in controls:
             _make_proportional(control, width, height)
         file(folder + layout_file, E("Frame", controls, Name=layout_file.removesuffix(".xml"), W=width, H=height))

@@ -153,7 +153,7 @@ TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
     game.run(0.5);
     EXPECT_TRUE(Driver::find(Screen(), "CanvasReward.CanvasLeft.CanvasHero")->isVisible());
     EXPECT_EQ(Driver::text(Screen(), "CanvasReward.CanvasLeft.CanvasTip.LabelTip_1"),
-              arabic ? "بقي 1 من الأبطال لبلوغ المرتبة 1" : "Heroes still to gather: 1, for tier 1");
+              arabic ? "بقي 1 من الأبطال لبلوغ المستوى 1" : "Heroes still to gather: 1, for level 1");
     game.screenshot("activities_heroes_" + options.shotSuffix());
     game.tap(Screen(), "CanvasReward.CanvasLeft.CanvasHero.CanvasSkip");
     game.waitUntil([] { return IsShown(HeroFrame::m_pThis); });

@@ -57,6 +57,42 @@ TEST(OneName, NoTextUsesANameThatAnotherTextCallsOtherwise) {
     }
 }
 
+// A button says what the screen that it opens calls itself; two controls of one screen that do different things have
+// different words; a page's figures use the word of its own labels.
+TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
+    const std::map<std::string, std::map<int, std::string>> texts{{"en", Texts("en")}, {"ar", Texts("ar")}};
+    const struct {
+        int button, title;
+        const char* where;
+    } opens[] = {
+        {37210, 34013, "the battle corner's second choice opens the campaign"},
+        {98103, 808, "the city's crate button opens the crate offer"},
+    };
+    const struct {
+        int one, other;
+        const char* where;
+    } apart[] = {
+        {42912, 34093, "the settings' notices tab and its push switch"},
+    };
+    // The activity's reward page labels its steps with text 190, "Level %d"; its progress and rules say the same.
+    const struct {
+        const char* language;
+        const char* word;
+        const char* retired;
+    } steps[] = {{"en", "level", "tier"}, {"ar", "مستو", "مرتبة"}};
+    for (const auto& [language, words] : texts) {
+        for (const auto& open : opens) EXPECT_EQ(words.at(open.button), words.at(open.title)) << language << ": " << open.where;
+        for (const auto& pair : apart) EXPECT_NE(words.at(pair.one), words.at(pair.other)) << language << ": " << pair.where;
+        for (const auto& step : steps) {
+            if (step.language != language) continue;
+            for (const int id : {811, 849, 850, 881, 843}) {
+                EXPECT_THAT(Lower(words.at(id)), testing::HasSubstr(step.word)) << id;
+                EXPECT_THAT(Lower(words.at(id)), testing::Not(testing::HasSubstr(step.retired))) << id;
+            }
+        }
+    }
+}
+
 TEST(HeroSpeeds, ReadAsBlowsASecondAndAStrideAgainstTheStandard) {
     Driver game;
     game.enterCity();
