@@ -27,7 +27,10 @@ constexpr const char* kSkipLayout = "GuideSkip.xml";
 constexpr TextId kSkipText{20};
 constexpr float kSkipWidth = 168;
 constexpr float kSkipHeight = 66;
-constexpr float kSkipMargin = 40;
+constexpr float kSkipMargin = 40;  // from the side edge
+// From the top edge: in the top corner, but under the city's resource column and above the chat's handle, so that the
+// button covers neither while the steps point at the city.
+constexpr float kSkipTop = 250;
 constexpr float kCentredShare = 0.9f;  // of the size asked for
 constexpr int kCircleEffect = 5;
 constexpr int kSquareEffect = 6;
@@ -101,7 +104,7 @@ void PlayerGuide::SetVisible(bool visible, bool showSkip) {
             m_skipCanvas = skip->GetRoot();
             const float x = g_Lang == kLangArabic ? kSkipMargin * scale
                                                   : screen.width - (kSkipWidth + kSkipMargin) * scale;
-            skip->SetPosition(x, screen.height - (kSkipHeight + kSkipMargin) * scale);
+            skip->SetPosition(x, screen.height - (kSkipTop + kSkipHeight) * scale);
             skip->SetLayer(this);
             skip->SetVisible(true);
             skip->GetRoot()->reloadTexture();

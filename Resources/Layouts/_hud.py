@@ -5,6 +5,9 @@ from forge.draw import GOLD, INK, WHITE, box, dark, disc, flat, graded, light, s
 from forge.ui import *
 
 MARGIN = 12
+# The band of both side edges that the chat's handle keeps, in points from the top: under the resource column and the
+# offers beside the player's plate, above the buttons over the corners.
+HANDLE_TOP, HANDLE_HEIGHT = 360, 130
 _GAUGE_WIDTH, _GAUGE_HEIGHT, _PURSE_WIDTH = 224, 50, 168
 _BAR_TOP = MARGIN  # as far from the window's top as from its side, so that no figure touches the border
 # Forms keep their top edges out of the crystal gauge, the second of the two.

@@ -2,6 +2,7 @@
 screen places the panel and the pieces of each row itself."""
 
 from forge.ui import *
+from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP
 
 TIP_W = 64
 ROW_H = 118
@@ -149,10 +150,10 @@ layout("chat.xml",
               input_area(), lists(), pop_ups(), surface="panel", left=TIP_W - 10, right=0, top=0, bottom=0),
        canvas("CanvasTip", icon(None, "ui/res/chat/tab_handle.png", 44),
               icon("ImgMessage", "badge", 22, top=10, right=8),
-              surface="slate", touch=True, size=(TIP_W, 130), left=0, top=300),
-       badge(size=30, left=TIP_W - 30, top=292),
+              surface="slate", touch=True, size=(TIP_W, HANDLE_HEIGHT), left=0, top=HANDLE_TOP),
+       badge(size=30, left=TIP_W - 30, top=HANDLE_TOP - 8),
        canvas("CanvasPause", icon("ImgPause", "ui/res/chat/chat_pause.png", 48, touch=True), size=(TIP_W, 60), left=0,
-              top=450),
+              top=HANDLE_TOP + HANDLE_HEIGHT + 20),
        size=(1024, 768), mirror=False)
 
 

@@ -1,13 +1,18 @@
 """The display over the player's own city, and the dialog that confirms a spend.
 
-The middle of both side edges stays free for the tabs of the chat and social panels.
+The middle of both side edges stays free for the handles of the chat and social panels: the offers end above the
+band, and the buttons over the lower corners start below it, in both reading directions.
 """
 
 from forge import skin
 from forge.ui import *
-from Layouts._hud import MARGIN, counter, drawn_small, medallion, plaque, plus, resource_bar, round_button
+from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP, MARGIN, counter, drawn_small, medallion, plaque, plus, resource_bar, round_button
 
 BIG_BUTTON = 112
+OFFER, OFFERS_TOP, OFFERS_PITCH, COUNT_DOWN_DROP = 64, 98, 78, 24
+CORNER_BUTTONS = 196  # from the bottom, to the top of the third-row buttons above the battle and shop corners
+assert OFFERS_TOP + 2 * OFFERS_PITCH + OFFER + COUNT_DOWN_DROP < HANDLE_TOP
+assert 768 - CORNER_BUTTONS - OFFER > HANDLE_TOP + HANDLE_HEIGHT
 OVER_GLINTS = 2  # a count-down caption stays readable above the glints circling its button
 
 
@@ -30,9 +35,9 @@ def status(name, source, **place):
 
 def offer(name, source, *children, place, colour="slate", caption="TxtLabel", caption_z=0):
     across, down = place
-    return round_button(name, source, children, size=64, colour=colour, caption=caption, caption_z=caption_z,
+    return round_button(name, source, children, size=OFFER, colour=colour, caption=caption, caption_z=caption_z,
                         left=MARGIN + 9 + 84 * across,
-                        top=98 + 78 * down)
+                        top=OFFERS_TOP + OFFERS_PITCH * down)
 
 
 def bubble():
@@ -41,7 +46,7 @@ def bubble():
 
 def count_down(name):
     """Under a button by the window's edge: it reaches inward, as Arabic spells the units out in words."""
-    return label(name, "tiny", colour="#FFD873", sample="2h10m", left=-2, right=-18, bottom=-24)
+    return label(name, "tiny", colour="#FFD873", sample="2h10m", left=-2, right=-18, bottom=-COUNT_DOWN_DROP)
 
 
 def gift_bag_count_down():
@@ -55,16 +60,17 @@ def offers():
     return [offer("CashRewardCanvas", "calendar", counter(), icon("TipImg", drawn_small("warning"), 26, top=-4, left=-6), place=(0, 0)),
             offer("NewActivityExCanvas", "flag", bubble(), place=(0, 1)),
             canvas("GiftShopCanvas", label("TxtLabel", "tiny", left=-10, right=-10, bottom=-7, zOrder=1), count_down("Label"),
-                   icon("ImgBk", drawn_small("warning"), 26, top=-4, right=-6, zOrder=1), touch=True, Zoom=1, size=64, left=MARGIN + 9, top=254),
+                   icon("ImgBk", drawn_small("warning"), 26, top=-4, right=-6, zOrder=1), touch=True, Zoom=1, size=OFFER, left=MARGIN + 9, top=OFFERS_TOP + 2 * OFFERS_PITCH),
             offer("GiftBagCanvas", "gift", gift_bag_count_down(), place=(1, 0), colour="purple", caption=None),
             offer("SamsungTaskCanvas", "quest", place=(1, 1), caption=None),
-            round_button("MainTaskCanvas", "ui/res/main/MainTask.png", size=64, left=MARGIN + 93, top=254),
+            round_button("MainTaskCanvas", "ui/res/main/MainTask.png", size=OFFER, left=MARGIN + 93, top=OFFERS_TOP + 2 * OFFERS_PITCH),
             offer("OnlineAwardCanvas", "hourglass", place=(2, 0), caption="TimeLabel", caption_z=OVER_GLINTS),
             offer("VipRewardCanvas", "crown", place=(2, 1), caption=None),
             offer("InvititionCanvas", "friends", bubble(), place=(2, 2), caption=None),
             offer("MagicCanvas", "potion", place=(3, 0), caption=None),
-            round_button("RegressionCanvas", "pouch", size=64, colour="green", left=15, bottom=232),
-            round_button("FortifiedBuffCanvas", "guild", size=64, colour="purple", caption="Label", left=126, bottom=232)]
+            round_button("RegressionCanvas", "pouch", size=OFFER, colour="green", left=15, bottom=CORNER_BUTTONS),
+            round_button("FortifiedBuffCanvas", "guild", size=OFFER, colour="purple", caption="Label", left=126,
+                         bottom=CORNER_BUTTONS)]
 
 
 def big_button(name, source, colour, *children, **place):
@@ -89,7 +95,7 @@ def attack_corner():
 
 
 def shop_corner():
-    upper = MARGIN + BIG_BUTTON + 66
+    upper = MARGIN + BIG_BUTTON + 76  # the caption under the home button keeps clear of the buttons below it
     return [canvas("CanvasShop", big_button("ShopCanvs", "shop", "gold", counter("Label", top=-8, right=-6), right=0),
                    round_button("EmailCanvas", "mail", counter(), size=56, right=0, bottom=BIG_BUTTON + 6),
                    round_button("RankCanvas", "trophy", size=56, right=58, bottom=BIG_BUTTON + 6),

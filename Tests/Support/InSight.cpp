@@ -15,14 +15,6 @@ bool IsEmpty(const engine::Rect& box) {
     return box.size.width <= 0 || box.size.height <= 0;
 }
 
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-    if (IsEmpty(a)) return b;
-    if (IsEmpty(b)) return a;
-    const engine::Point low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
-    const engine::Point high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
 // An empty canvas draws nothing, however large it is.
 void CollectOverlaps(const engine::Node* node, const std::string& path, const engine::Rect& box,
                      std::vector<std::string>& found) {
@@ -40,6 +32,14 @@ void CollectOverlaps(const engine::Node* node, const std::string& path, const en
 }
 
 }  // namespace
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    const engine::Point low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
+    const engine::Point high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
+    return {low, {high.x - low.x, high.y - low.y}};
+}
 
 engine::Rect DrawnBox(const engine::Node* node) {
     engine::Rect box = node->getContentSize().width > 0 ? node->getWorldBoundingBox() : engine::Rect();

@@ -13,6 +13,9 @@ class Node;
 class BaseFrame;
 class Driver;
 
+// The smallest box that holds both; an empty box adds nothing.
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b);
+
 // The window's box of what a node and its shown children draw.
 engine::Rect DrawnBox(const engine::Node* node);
 
