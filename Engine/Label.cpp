@@ -69,6 +69,15 @@ void Label::layOut() {
     Node::setContentSize(boxSize());
 }
 
+Rect Label::getInkedArea() const {
+    const Size box = boxSize();
+    const Size lines = m_layout->size();
+    // The lines lie at the top of a taller box; a label centres them itself when it has no box of its own.
+    const auto [fromTop, fromBottom] = m_layout->inkInsets();
+    const float top = box.height - fromTop, bottom = box.height - lines.height + fromBottom;
+    return {Point(0, bottom), Size(box.width, std::max(0.0f, top - bottom))};
+}
+
 Rect Label::getDrawnArea() const {
     const Size box = boxSize();
     const Size picture = m_layout->paintedSize(box);

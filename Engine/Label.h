@@ -40,6 +40,8 @@ public:
     // Where the text's picture falls, in the label's coordinates: its box and the room for the strokes that overhang
     // it. `getLayoutRevision` changes whenever the text is laid out again, and so whenever that picture may change.
     Rect getDrawnArea() const;
+    // The band from the lowest stroke to the highest, across the label's box, in its coordinates (y up).
+    Rect getInkedArea() const;
     uint64_t getLayoutRevision() const { return m_layoutRevision; }
 
     void draw(Renderer& renderer) override;

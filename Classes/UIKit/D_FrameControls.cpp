@@ -92,6 +92,7 @@ void readFont(const Blueprint& element, D_Label& label) {
     label.SetHorizontalAlignment(element.choice("TextAlignment", D_TextAlignmentH::Center));
     label.SetVerticalAlignment(element.choice("VTextAlignment", D_TextAlignmentV::Center));
     label.SetMultline(element.integer("Multline") > 0);
+    label.SetFitsHeight(element.integer("FitHeight") > 0);
     if (const auto color = element.color("Color")) label.SetColor(*color);
 }
 

@@ -1,6 +1,7 @@
 #include "UIKit/D_Label.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "App/Globals.h"
@@ -41,9 +42,14 @@ void fitLines(engine::Label& text, float fontSize, float height) {
     if (tall > height && tall > 0) text.setScale(height / tall);
 }
 
-void shrinkToFit(engine::Node& text, float fullScale, float width) {
+// `measured` is the text's size at a scale of 1: its box, or with the strokes that reach out of it.
+void shrinkToFit(engine::Node& text, float fullScale, engine::Size measured, engine::Size room) {
     text.setScale(fullScale);
-    for (int step = 1; text.getScale() > 0 && text.getScale() * text.getContentSize().width > width; ++step) {
+    const auto overflows = [&] {
+        const engine::Size size = measured * text.getScale();
+        return size.width > room.width || size.height > room.height;
+    };
+    for (int step = 1; text.getScale() > 0 && overflows(); ++step) {
         text.setScale(std::max(0.0f, fullScale - static_cast<float>(step) * kShrinkStep));
     }
 }
@@ -128,9 +134,21 @@ void D_Label::placeText() {
     } else if (m_multiLine) {
         text->setScale(fullScale);
     } else {
-        shrinkToFit(*text, fullScale, getContentSize().width);
+        engine::Size measured = text->getContentSize(), room = getContentSize();
+        if (!m_fitsHeight) {
+            room.height = std::numeric_limits<float>::infinity();
+        } else if (m_ttfNode) {
+            // The strokes are fitted and centred, not the line's box, which the face leaves tall enough for any script.
+            measured.height = m_ttfNode->getInkedArea().size.height;
+        }
+        shrinkToFit(*text, fullScale, measured, room);
     }
     text->setPosition(alignedOrigin(text->getContentSize() * text->getScale()));
+    if (m_fitsHeight && m_ttfNode && !m_multiLine) {
+        const engine::Rect ink = m_ttfNode->getInkedArea();
+        const float lift = text->getContentSize().height / 2 - (ink.minY() + ink.maxY()) / 2;
+        text->setPositionY(text->getPositionY() + lift * text->getScale());
+    }
 }
 
 // ---- Bitmap fonts

@@ -39,6 +39,8 @@ public:
     // Wrapped words that run taller than the box take a smaller type until they fit, unless the label may run on, as
     // the one inside a scrolling text does.
     void SetMayRunOn(bool mayRunOn) { m_mayRunOn = mayRunOn; }
+    // A single line that shrinks to the box's height as well as its width, as a title in its ribbon.
+    void SetFitsHeight(bool fits) { m_fitsHeight = fits; }
     bool MayRunOn() const { return m_mayRunOn; }
     bool IsMultline() const { return m_multiLine; }
     // One of the numbered styles of `LabelUtils`.
@@ -116,6 +118,7 @@ private:
     int m_style = 0;
     bool m_multiLine = false;
     bool m_mayRunOn = false;
+    bool m_fitsHeight = false;
     bool m_bmpAutoMultiLine = true;
     bool m_borderVisible = false;
     bool m_ignoreGlobalFont = false;

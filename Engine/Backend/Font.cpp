@@ -132,6 +132,19 @@ ShapedLine Font::shapeAnew(std::u32string_view text, bool rightToLeft) {
     return line;
 }
 
+std::pair<float, float> Font::inkReach(const ShapedLine& line, float size) {
+    selectSize(size);
+    float above = 0, below = 0;
+    for (const ShapedLine::Glyph& glyph : line.glyphs) {
+        if (FT_Load_Glyph(m_face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) continue;
+        const FT_Glyph_Metrics& metrics = m_face->glyph->metrics;
+        const float top = static_cast<float>(metrics.horiBearingY) / kUnitsPerPixel + glyph.place.y;
+        above = std::max(above, top);
+        below = std::max(below, static_cast<float>(metrics.height) / kUnitsPerPixel - top);
+    }
+    return {above, below};
+}
+
 void Font::paint(const ShapedLine& line, float size, Point baseline, Image& image) {
     selectSize(size);
     for (const ShapedLine::Glyph& glyph : line.glyphs) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Engine/Geometry.h"
@@ -34,6 +35,9 @@ public:
     float ascent(float size) const;
     float lineHeight(float size) const;
     std::shared_ptr<const ShapedLine> shape(std::u32string_view text, float size, bool rightToLeft);
+    // How far the line's strokes reach above and below its baseline, in pixels; marks over Arabic letters may rise above
+    // the face's ascent.
+    std::pair<float, float> inkReach(const ShapedLine& line, float size);
     // Writes the line's coverage into the alpha of a white image. `baseline` counts from the image's top-left corner.
     void paint(const ShapedLine& line, float size, Point baseline, Image& image);
 

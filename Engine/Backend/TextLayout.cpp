@@ -53,6 +53,14 @@ void TextLayout::addParagraph(std::u32string_view paragraph, float wrapWidth) {
     }
 }
 
+std::pair<float, float> TextLayout::inkInsets() const {
+    if (m_lines.empty()) return {0, 0};
+    const float ascent = m_font->ascent(m_fontSize), descent = m_font->lineHeight(m_fontSize) - ascent;
+    const float above = m_font->inkReach(*m_lines.front(), m_fontSize).first;
+    const float below = m_font->inkReach(*m_lines.back(), m_fontSize).second;
+    return {ascent - above, descent - below};
+}
+
 int TextLayout::margin() const {
     return static_cast<int>(m_fontSize / 4) + 1;
 }

@@ -16,6 +16,9 @@ public:
     TextLayout(const std::string& text, const std::string& fontName, float fontSize, float wrapWidth);
 
     Size size() const { return m_size; }
+    // How far the strokes keep inside the lines' box: from its top edge down to the highest stroke, and from its bottom
+    // edge up to the lowest; below 0 where they reach out of it, as marks over Arabic letters may.
+    std::pair<float, float> inkInsets() const;
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     // Room on each side of the painted box for the strokes that overhang it.
     int margin() const;

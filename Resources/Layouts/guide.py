@@ -46,8 +46,9 @@ def step_screen(layout_file, *pages):
     layout(layout_file,
            canvas("GuideFrameBase",
                   canvas("CanvasMain",
-                         label("TitleLabel", "banner", left=80, right=80, top=10, h=52),
-                         label("NumLabel", "heading", END, w=90, h=40, top=18, right=24),
+                         # Inside the frame's trim, which takes the window's outer 20 points.
+                         label("TitleLabel", "banner", left=110, right=110, top=22, h=46),
+                         label("NumLabel", "heading", END, w=80, h=40, top=25, right=30),
                          surface="window", left=0, right=0, top=0, bottom=0),
                   size=window_size),
            canvas("CanvasContent", *pages, button("StepBtn", "green", w=220, h=60, bottom=16), size=window_size),

@@ -26,6 +26,9 @@ TEXT_STYLES = {
     "tiny": (15, None, "#FFFFFF", True),
 }
 _LINE_HEIGHT = 1.35
+# A title's line shrinks to its box's height as well as its width, so that it keeps inside the ribbon or frame it
+# heads: a script with tall strokes, such as Arabic, would otherwise reach over the edge.
+_TITLE_STYLES = ("banner", "title")
 _TEXT_OUTLINE = "#2B1D16"
 _BUTTON_SIZE = (180, 62)
 _WINDOW_PAD, _WINDOW_HEAD = 32, 56
@@ -197,6 +200,7 @@ def _text(tag, name, style, align, valign, multiline, colour, font_size, text, s
         outline = {"EnableBorder": "true", "BorderColor": rgb(_TEXT_OUTLINE), "BorderWidth": 1.5 if size > 17 else 1}
         return {"Background": _surface(surface), "Text": text or sample, "IsEditorText": "true" if sample else None, "FSize": size,
                 "Color": rgb(colour or (on_dark if is_light else on_light)), "Multline": multiline or None,
+                "FitHeight": 1 if style in _TITLE_STYLES and not multiline else None,
                 "TextAlignment": END - align if setting.right_to_left else align, "VTextAlignment": valign,
                 **(outline if is_light and is_outlined else {})}
 
@@ -332,7 +336,7 @@ def _window_parts(width, title, close, ground=None):
     banner = min(440, width - 150)
     return [ground,
             title and canvas("TitleBkgCanvs", skinned("TitleBkg", skin.ribbon), w=banner, h=68, top=-20),
-            title and label(title, "title", on_dark=True, sample="Title", w=banner - 110, h=44, top=-14),
+            title and label(title, "title", on_dark=True, sample="Title", w=banner - 110, h=30, top=-7),
             close and icon(close, "close", 60, top=-14, right=-14, Touch=2)]
 
 

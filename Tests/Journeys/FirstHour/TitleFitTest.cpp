@@ -1,0 +1,136 @@
+// Every window's title keeps inside what it heads, in both languages: a form's title inside the gold trim of its ribbon,
+// the tutorial's step cards' title inside the card's frame. Arabic's tall strokes shrink the line rather than cross.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "App/Format.h"
+#include "App/PlatformImpl.h"
+#include "Data/Text.h"
+#include "Engine/Label.h"
+#include "Engine/Node.h"
+#include "Journeys/FirstHour/FormCatalog.h"
+#include "Support/Driver.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_UI.h"
+#include "UIKit/FormBase.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+// In points of the design, as the ribbon and the window frame are drawn.
+constexpr float kRibbonHeight = 68, kTrimTop = 7, kTrimBottom = 51, kRibbonTail = 42 + 5;
+constexpr float kRoom = 6;  // between the line and the trim, so that the words do not fill the ribbon
+constexpr float kFrameTrim = 20;
+
+class BareWindow : public FormBase {
+public:
+    explicit BareWindow(std::string layout) : FormBase(std::move(layout), {.centered = true, .mutex = true}) {}
+};
+
+std::string Describe(const engine::Rect& box) {
+    return Format("%.0f,%.0f %.0fx%.0f", box.minX(), box.minY(), box.size.width, box.size.height);
+}
+
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+    constexpr float kRounding = 0.5f;
+    return inner.minX() >= outer.minX() - kRounding && inner.maxX() <= outer.maxX() + kRounding &&
+           inner.minY() >= outer.minY() - kRounding && inner.maxY() <= outer.maxY() + kRounding;
+}
+
+engine::Rect Inset(const engine::Rect& box, float left, float right, float top, float bottom) {
+    return {{box.minX() + left, box.minY() + bottom}, {box.size.width - left - right, box.size.height - top - bottom}};
+}
+
+// The words of the title with the strokes that reach over or under their line; empty when the screen shows none.
+engine::Rect Words(const D_Label* title) {
+    if (!title || !title->isVisible() || title->GetText().empty() || !title->GetTextNode()) return {};
+    const engine::Node* node = title->GetTextNode();
+    const engine::Rect box = node->getWorldBoundingBox();
+    const auto* text = dynamic_cast<const engine::Label*>(node);
+    if (!text || node->getContentSize().height <= 0) return box;
+    const float scale = box.size.height / node->getContentSize().height;
+    const engine::Rect ink = text->getInkedArea();
+    return {{box.minX(), box.minY() + ink.minY() * scale}, {box.size.width, ink.size.height * scale}};
+}
+
+class TitleFit : public testing::TestWithParam<std::string> {
+protected:
+    bool open(FormBase& form) {
+        PlatformImpl::getInstance()->HideMask();
+        FrameManager::Instance()->CloseAllFrame();
+        game.run(0.3);
+        form.Show();
+        game.run(0.5);
+        return form.IsShow() && form.GetFrame() && form.GetFrame()->GetRoot()->isRunning();
+    }
+
+    // A form's title lies inside its ribbon's trim; it is checked with the longest title the screen may show.
+    void checkRibbon(const char* name, FormBase& form) {
+        const Controls window(form.GetFrame());
+        auto* title = window.FindOptional<D_Label>("TitleLabel");
+        const D_Control* ribbon = window.FindOptional("TitleBkgCanvs");
+        if (!title || !ribbon || !ribbon->isVisible()) return;
+        if (title->GetText().empty()) title->SetText(name);  // a bare window: its class's name stands in for a title
+        const float scale = ribbon->getWorldBoundingBox().size.height / kRibbonHeight;
+        const engine::Rect trim = Inset(ribbon->getWorldBoundingBox(), kRibbonTail * scale, kRibbonTail * scale,
+                                        (kTrimTop + kRoom) * scale, (kRibbonHeight - kTrimBottom + kRoom) * scale);
+        const engine::Rect words = Words(title);
+        ++checked;
+        EXPECT_TRUE(Holds(trim, words)) << name << ": \"" << title->GetText() << "\" at " << Describe(words)
+                                        << " out of its ribbon's trim " << Describe(trim);
+    }
+
+    Driver game{{.width = 1024, .height = 768, .language = GetParam()}};
+    int checked = 0;
+};
+
+TEST_P(TitleFit, EveryFormsTitleKeepsInsideItsRibbon) {
+    game.enterCity();
+    game.run(1);
+    std::vector<engine::Ref<BareWindow>> bareWindows;
+    for (const CatalogForm& entry : FormCatalog()) {
+        if (const char* only = std::getenv("FORM"); only && std::string(only) != entry.name) continue;
+        FormBase* form = entry.instance();
+        if (form->GetLayoutFile().empty()) continue;
+        if (!entry.opensBare || !open(*form)) {
+            form = bareWindows.emplace_back(engine::make<BareWindow>(form->GetLayoutFile())).get();
+            if (!open(*form)) continue;
+        }
+        checkRibbon(entry.name, *form);
+        FrameManager::Instance()->CloseAllFrame();
+        form->Close(false);
+        game.run(0.3);
+    }
+    EXPECT_GT(checked, 80);
+}
+
+TEST_P(TitleFit, TheTutorialsCardsKeepTheirTitleInsideTheirFrame) {
+    game.enterCity();
+    std::vector<engine::Ref<BareWindow>> cards;
+    for (const char* layout : {"GuideStep_1.xml", "GuideStep_2.xml", "GuideStep_3.xml"}) {
+        BareWindow& card = *cards.emplace_back(engine::make<BareWindow>(layout));
+        ASSERT_TRUE(open(card)) << layout;
+        const Controls window = Controls(card.GetFrame()).In("GuideFrameBase.CanvasMain");
+        window.SetTextId("TitleLabel", TextId{111});
+        window.SetText("NumLabel", "5/5");
+        game.run(0.1);
+        const float scale = D_UI::Instance()->GetScale();
+        const engine::Rect inside =
+            Inset(window.Root()->getWorldBoundingBox(), kFrameTrim * scale, kFrameTrim * scale, kFrameTrim * scale, 0);
+        for (const char* part : {"TitleLabel", "NumLabel"}) {
+            const engine::Rect words = Words(window.Find<D_Label>(part));
+            EXPECT_TRUE(Holds(inside, words)) << layout << " " << part << " at " << Describe(words) << " crosses the frame "
+                                              << Describe(inside);
+        }
+        EXPECT_FALSE(Words(window.Find<D_Label>("TitleLabel")).intersects(Words(window.Find<D_Label>("NumLabel"))));
+        game.screenshot(Format("firsthour_card_title_%s_%s", layout, GetParam()));
+        card.Close(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TitleFit, testing::Values("en", "ar"));
+
+}  // namespace
