@@ -78,6 +78,25 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::optional<std::pair<int, int>> Image::measure(std::string_view bytes) {
+    // The signature's eight bytes, then the header chunk: its length, its name, and the width and height, big-endian.
+    // A file cut short lacks the closing chunk, which the last twelve bytes hold.
+    constexpr size_t kWidthAt = 16;
+    constexpr std::string_view kEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    if (!bytes.starts_with(kPngSignature) || bytes.size() < kWidthAt + 8 || bytes.substr(12, 4) != "IHDR" ||
+        !bytes.ends_with(kEnd)) {
+        return std::nullopt;
+    }
+    const auto bigEndian = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return value;
+    };
+    const uint32_t width = bigEndian(kWidthAt), height = bigEndian(kWidthAt + 4);
+    if (std::min(width, height) == 0 || std::max<uint32_t>(width, height) > kMaxSide) return std::nullopt;
+    return std::pair(static_cast<int>(width), static_cast<int>(height));
+}
+
 std::optional<Image> Image::load(const std::string& name) {
     auto image = decode(FileUtils::instance().read(name).value_or(""));
     if (!image) reportMissing("picture", name);

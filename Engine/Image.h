@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Color.h"
@@ -22,6 +23,9 @@ public:
     static std::optional<Image> decode(std::string_view bytes);
     // Through the search paths. A missing or damaged file is reported.
     static std::optional<Image> load(const std::string& name);
+    // The width and height that `decode` gives a whole PNG file, read from its header alone; empty for any other file,
+    // one cut short, or a side that `decode` refuses.
+    static std::optional<std::pair<int, int>> measure(std::string_view bytes);
     // JPEG for a path ending in ".jpg" or ".jpeg", otherwise PNG.
     bool save(const std::string& path) const;
 

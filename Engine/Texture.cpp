@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <utility>
 
 #include "Engine/Backend/Device.h"
+#include "Engine/Log.h"
 #include "Engine/Outline.h"
 
 namespace engine {
 
 Texture::Texture(Image image) : m_width(image.width()), m_height(image.height()), m_pending(std::move(image)) {}
+
+Texture::Texture(std::string packed, int width, int height, std::string name)
+    : m_width(width), m_height(height), m_packed(std::move(packed)), m_name(std::move(name)) {}
 
 Texture::~Texture() {
     if (m_handle) Device::acquire()->destroy(*this);
@@ -61,8 +67,23 @@ Rect findOpaqueCore(const Image& image) {
 }  // namespace
 
 void Texture::traceOutline() {
+    if (m_packed.empty()) return trace();
+    m_traceWhenUnpacked = true;
+}
+
+void Texture::trace() const {
     m_outline = engine::traceOutline(m_pending);
     m_opaqueCore = findOpaqueCore(m_pending);
+}
+
+void Texture::decodePacked() const {
+    std::optional<Image> image = Image::decode(std::exchange(m_packed, {}));
+    if (!image || image->width() != m_width || image->height() != m_height) {
+        reportMissing("picture", m_name);
+        image = Image(m_width, m_height);
+    }
+    m_pending = std::move(*image);
+    if (std::exchange(m_traceWhenUnpacked, false)) trace();
 }
 
 void Texture::setSmooth(bool smooth) {

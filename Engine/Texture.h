@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Engine/Geometry.h"
@@ -13,6 +14,10 @@ namespace engine {
 class Texture : public Object {
 public:
     explicit Texture(Image image);
+    // A picture file of this size, whose pixels are decoded only once they are needed: when it is sent to the graphics
+    // card or its outline is asked for. Many pictures are never drawn, as the frames of a battle fought without a
+    // screen. A file whose pixels turn out damaged is reported then under `name`, and shows clear texels.
+    Texture(std::string packed, int width, int height, std::string name);
     ~Texture() override;
 
     int getPixelsWide() const { return m_width; }
@@ -26,28 +31,45 @@ public:
     // Finds the outline around the picture's visible texels, inside which `Renderer::drawPicture` fills; only for a
     // picture that nothing draws into, and before it is first drawn. Empty when it would save too little.
     void traceOutline();
-    const std::vector<Point>& getOutline() const { return m_outline; }
+    const std::vector<Point>& getOutline() const {
+        unpack();
+        return m_outline;
+    }
     // Found with the outline: an upright part, in texels, y down, inside which every smooth sample is opaque, so that
     // the picture hides whatever lies beneath it there. Empty when there is no large one.
-    const Rect& getOpaqueCore() const { return m_opaqueCore; }
+    const Rect& getOpaqueCore() const {
+        unpack();
+        return m_opaqueCore;
+    }
 
 private:
     friend class Device;
 
     // A new one whenever the pixels change, never used again, even by another texture at the same address.
     static uint64_t newLook();
+    // Decodes the packed file, if any, into the pixels still to upload, and traces them if that was asked.
+    void unpack() const {
+        if (!m_packed.empty()) decodePacked();
+    }
+    void decodePacked() const;
+    void trace() const;
 
     int m_width;
     int m_height;
-    Image m_pending;  // empty once uploaded
+    // The file's bytes until they are decoded; what the pixels are reported as if they are damaged; and whether to
+    // trace them then. Decoding changes nothing that the picture shows, so it happens in const accessors.
+    mutable std::string m_packed;
+    std::string m_name;
+    mutable bool m_traceWhenUnpacked = false;
+    mutable Image m_pending;  // empty once uploaded
     unsigned m_handle = 0;
     bool m_smooth = true;
     bool m_filterStale = true;
     bool m_opaque = false;
     bool m_drawnInto = false;
     uint64_t m_look = newLook();
-    Rect m_opaqueCore;
-    std::vector<Point> m_outline;  // in texels, y down  // every texel fully covers what lies beneath; known once uploaded
+    mutable Rect m_opaqueCore;
+    mutable std::vector<Point> m_outline;  // in texels, y down  // every texel fully covers what lies beneath; known once uploaded
 };
 
 }  // namespace engine

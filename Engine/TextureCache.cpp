@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "Engine/Backend/Device.h"
+#include "Engine/FileUtils.h"
+#include "Engine/Log.h"
 
 namespace engine {
 
@@ -12,11 +14,19 @@ TextureCache& TextureCache::instance() {
     return *cache;
 }
 
+// A file whose header gives its size is decoded only when its pixels are needed.
 Texture* TextureCache::load(const std::string& name) {
     if (Texture* texture = find(name)) return texture;
-    auto image = Image::load(name);
-    if (!image) return nullptr;
-    Texture* texture = add(name, std::move(*image));
+    std::string bytes = FileUtils::instance().read(name).value_or("");
+    Texture* texture = nullptr;
+    if (const auto size = Image::measure(bytes)) {
+        texture = (m_textures[name] = makeRef<Texture>(std::move(bytes), size->first, size->second, name)).get();
+    } else if (auto image = Image::decode(bytes)) {
+        texture = add(name, std::move(*image));
+    } else {
+        reportMissing("picture", name);
+        return nullptr;
+    }
     texture->traceOutline();
     return texture;
 }

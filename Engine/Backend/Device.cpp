@@ -743,6 +743,7 @@ void Device::bindTexture(Texture& texture) {
     if (isNew) glGenTextures(1, &texture.m_handle);
     glBindTexture(GL_TEXTURE_2D, texture.m_handle);
     if (isNew) {
+        texture.unpack();
         Image image = std::exchange(texture.m_pending, {});
         texture.m_opaque = isOpaque(image);
         image.premultiply();

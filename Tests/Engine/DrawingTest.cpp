@@ -580,6 +580,28 @@ TEST_F(PictureTest, DamagedFilesAreReportedByName) {
     }
 }
 
+// A whole file is only measured when it is loaded, and decoded when it is first drawn: a picture whose pixels are
+// damaged behind a sound header is reported then, and shows nothing; a sound one shows as it would have.
+TEST_F(PictureTest, IsDecodedWhenFirstDrawn) {
+    savePicture("whole.png", quarters());
+    std::string damaged = ReadFile(ScratchDir() / "whole.png");
+    damaged[damaged.find("IDAT") + 6] ^= 0x5A;
+    WriteFile(ScratchDir() / "damaged.png", damaged);
+    Sprite* sound = Sprite::fromFile("whole.png");
+    Sprite* bad = Sprite::fromFile("damaged.png");
+    ASSERT_TRUE(sound && bad);
+    EXPECT_EQ(bad->getContentSize(), Size(40, 40));
+    for (Sprite* sprite : {sound, bad}) {
+        sprite->setAnchorPoint({});
+        scene->addChild(sprite);
+    }
+    bad->setPosition(100, 0);
+    runFrames(1);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "nothing is decoded before it is drawn";
+    expectScreen({{5, 5, kBlue}, {35, 35, kGreen}, {105, 5, kBlack}, {135, 35, kBlack}});
+    EXPECT_THAT(missing, testing::ElementsAre("damaged.png"));
+}
+
 class TextTest : public EngineTest {
 protected:
     // The left and right ends of each run of screen columns that hold ink.
