@@ -24,6 +24,11 @@ void RenderTexture::render(std::optional<Color4> clear, const std::function<void
     if (content) content(renderer);
 }
 
+void RenderTexture::renderOpaque(Color4 clear, const std::function<void(Renderer&)>& content) {
+    Renderer renderer({.size = m_texture->getSize(), .target = m_texture, .clear = clear, .staysOpaque = true});
+    if (content) content(renderer);
+}
+
 void RenderTexture::clear(Color4 color) {
     render(color, {});
 }

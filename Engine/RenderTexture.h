@@ -17,6 +17,9 @@ public:
     // Draws at once, over the clear colour or over what is there; (0, 0) is the texture's lower-left corner:
     //     veil->render(Color4(kBlack, 160), [&](Renderer& renderer) { hole->visit(renderer); });
     void render(std::optional<Color4> clear, const std::function<void(Renderer&)>& content);
+    // The same over an opaque clear, for content drawn as pictures are: the texture then hides what lies beneath it,
+    // and is shown without reading that.
+    void renderOpaque(Color4 clear, const std::function<void(Renderer&)>& content);
     void clear(Color4 color);
 
     // The child that shows the texture.

@@ -10,7 +10,6 @@
 #include "Engine/RenderTexture.h"
 #include "Engine/Renderer.h"
 #include "Engine/Sprite.h"
-#include "Engine/SpriteBatch.h"
 #include "Engine/TextureCache.h"
 #include "Engine/Touch.h"
 #include "Model/Player.h"
@@ -35,11 +34,12 @@ constexpr int kWalkFrames = 8;
 constexpr float kWalkFrameSeconds = 0.2f;
 constexpr float kFigureScale = 0.25f;
 constexpr float kOneWalk = 1;  // seconds without the rules' record
-constexpr int kCellZ = 1, kFigureZ = 1, kFingerZ = 2;
+constexpr int kSquareZ = 0, kCellZ = 1, kFigureZ = 1, kFingerZ = 2;
 constexpr float kZoomSteps[] = {0.6f, 0.7f, 0.8f, 0.9f};
 constexpr float kHalfZoom = 0.5f;
 constexpr float kCellReach = 260;  // design points from a cell's middle to the farthest of its parts
-constexpr float kDotSquare = 400;  // design points
+constexpr float kSquareSide = 400;  // design points
+constexpr engine::Color4 kNoGround{0, 0, 0, 255};  // where a tile is missing
 
 float UiScale() {
     return D_UI::Instance()->GetScale();
@@ -77,8 +77,8 @@ FortfiedPointView::FortfiedPointView(engine::Size viewSize, FortifiedWarMapFrame
     m_mapSize = {kMapSize.width * scale, kMapSize.height * scale};
     setContentSize(viewSize);
 
-    auto* ground = engine::make<engine::Node>();
-    ground->setContentSize(m_mapSize);
+    m_ground = engine::makeRef<engine::Node>();
+    m_ground->setContentSize(m_mapSize);
     float columnTop[kTiles] = {};
     for (int row = 0; row < kTiles; ++row) {
         float x = 0;
@@ -89,13 +89,15 @@ FortfiedPointView::FortfiedPointView(engine::Size viewSize, FortifiedWarMapFrame
             tile->setAnchorPoint({0, 0});
             tile->setScale(scale);
             tile->setPosition({x, columnTop[column]});
-            ground->addChild(tile);
+            m_ground->addChild(tile);
             x += tile->getContentSize().width * scale;
             columnTop[column] += tile->getContentSize().height * scale;
         }
     }
 
-    m_scrollView = JvdianMapScrollView::create(viewSize, ground);
+    auto* container = engine::make<engine::Node>();
+    container->setContentSize(m_mapSize);
+    m_scrollView = JvdianMapScrollView::create(viewSize, container);
     m_scrollView->setDelegate(this);
     m_scrollView->setBounceable(false);
     m_scrollView->setZoomScale(1);
@@ -113,6 +115,15 @@ FortfiedPointView::FortfiedPointView(engine::Size viewSize, FortifiedWarMapFrame
     for (const engine::Texture* dot : {m_openDots.get(), m_closedDots.get()})
         if (dot) m_dotReach = std::max(m_dotReach, 0.5f * std::hypot(dot->getSize().width, dot->getSize().height));
     m_dotReach = std::ceil(m_dotReach * scale) + 2;
+
+    const float side = kSquareSide * scale;
+    m_columns = std::max(1, static_cast<int>(std::ceil(m_mapSize.width / side)));
+    m_rows = std::max(1, static_cast<int>(std::ceil(m_mapSize.height / side)));
+    for (int row = 0; row < m_rows; ++row)
+        for (int column = 0; column < m_columns; ++column)
+            m_squares[{column, row}].area = {column * side, row * side,
+                                             std::min(side, m_mapSize.width - column * side),
+                                             std::min(side, m_mapSize.height - row * side)};
     SetSwallowTouches(false);
 }
 
@@ -134,14 +145,17 @@ void FortfiedPointView::visit(engine::Renderer& renderer) {
         m_pathsBuilt = true;
         ++m_nextPath;
     }
+    // A hidden view draws no pictures.
     const engine::Size pass = renderer.getPassSize();
-    const float density = renderer.drawsPixels() && pass.width > 0 ? renderer.getPixelSize().width / pass.width : 0;
+    const float density =
+        isVisible() && renderer.drawsPixels() && pass.width > 0 ? renderer.getPixelSize().width / pass.width : 0;
     _showWhatIsInView(density);
     D_Control::visit(renderer);
 }
 
-// Only the cells and dots near the window onto the map are visited: a large map has far more than a window shows. The
-// dots of a square that comes into the window are drawn into its picture if they changed since it was last drawn.
+// Only the cells near the window onto the map are visited, and only the squares that overlap it are shown: a large map
+// has far more than a window shows. A square that comes into the window is drawn into its picture if anything in it
+// changed since it was last drawn.
 void FortfiedPointView::_showWhatIsInView(float density) {
     if (!m_scrollView) return;
     const float zoom = std::max(0.01f, GetZoomScale());
@@ -154,60 +168,82 @@ void FortfiedPointView::_showWhatIsInView(float density) {
         return at.x >= window.origin.x && at.x <= window.origin.x + window.size.width && at.y >= window.origin.y &&
                at.y <= window.origin.y + window.size.height;
     };
-    for (auto& [id, cell] : m_cells) cell->SetOnView(inside(cell->getPosition()));
-    for (auto& [key, square] : m_squares) {
+    const auto overlaps = [&](const MapSquare& square) {
         const engine::Rect& area = square.area;
-        const bool overlaps = area.origin.x <= window.origin.x + window.size.width &&
-                              area.origin.x + area.size.width >= window.origin.x &&
-                              area.origin.y <= window.origin.y + window.size.height &&
-                              area.origin.y + area.size.height >= window.origin.y;
-        if (overlaps && square.stale && density > 0) _drawPicture(square, density);
-        if (square.picture) square.picture->setVisible(overlaps && !square.stale);
+        return area.origin.x <= window.origin.x + window.size.width &&
+               area.origin.x + area.size.width >= window.origin.x &&
+               area.origin.y <= window.origin.y + window.size.height &&
+               area.origin.y + area.size.height >= window.origin.y;
+    };
+    for (auto& [id, cell] : m_cells) {
+        const bool onView = inside(cell->getPosition());
+        cell->SetOnView(onView);
+        if (onView) _refreshCell(*cell);
     }
+    // A cell that changed out of the window while a square was drawn makes the other squares that it reaches stale; a
+    // picture drawn for another size of the window is drawn again.
+    for (bool drew = density > 0; drew;) {
+        drew = false;
+        for (auto& [key, square] : m_squares) {
+            const bool resized = square.picture && square.density != density;
+            if ((square.stale || resized) && overlaps(square)) {
+                _drawPicture(square, density);
+                drew = true;
+            }
+        }
+    }
+    for (auto& [key, square] : m_squares)
+        if (square.picture) square.picture->setVisible(overlaps(square) && !square.stale);
 }
 
-FortfiedPointView::DotSquare& FortfiedPointView::_squareOf(engine::Point at) {
-    const float side = kDotSquare * UiScale();
-    const int column = static_cast<int>(std::floor(at.x / side));
-    const int row = static_cast<int>(std::floor(at.y / side));
-    DotSquare& square = m_squares[{column, row}];
-    if (!square.dots) {
-        square.dots = engine::make<engine::Node>();
-        square.area = {column * side, row * side, side, side};
-        square.open = engine::make<engine::SpriteBatch>(m_openDots.get());
-        square.closed = engine::make<engine::SpriteBatch>(m_closedDots.get());
-        square.dots->addChild(square.open);
-        square.dots->addChild(square.closed);
-    }
-    return square;
+void FortfiedPointView::_forSquaresAround(engine::Point at, float reach,
+                                          const std::function<void(MapSquare&)>& visit) {
+    const float side = kSquareSide * UiScale();
+    const auto index = [side](float along, int count) {
+        return std::clamp(static_cast<int>(std::floor(along / side)), 0, count - 1);
+    };
+    for (int row = index(at.y - reach, m_rows); row <= index(at.y + reach, m_rows); ++row)
+        for (int column = index(at.x - reach, m_columns); column <= index(at.x + reach, m_columns); ++column)
+            visit(m_squares[{column, row}]);
 }
 
-// The picture holds the square and the parts of its dots that reach past it, with as many texels to a point as the
-// screen has pixels; (0, 0) is its lower-left corner.
-void FortfiedPointView::_drawPicture(DotSquare& square, float density) {
-    square.stale = false;
+void FortfiedPointView::_refreshCell(FortifiedPointItem& cell) {
+    if (cell.Refresh())
+        _forSquaresAround(cell.getPosition(), kCellReach * UiScale(), [](MapSquare& square) { square.stale = true; });
+    cell.SetKept(!cell.IsLive());
+}
+
+// The picture has as many texels to a point as the screen has pixels, and covers the square exactly; (0, 0) is its
+// lower-left corner. It is drawn into a texture and shown from a copy: a software renderer draws from a texture that a
+// framebuffer holds far more slowly.
+void FortfiedPointView::_drawPicture(MapSquare& square, float density) {
     const engine::Rect& area = square.area;
-    const engine::Size size{std::ceil(area.size.width + 2 * m_dotReach), std::ceil(area.size.height + 2 * m_dotReach)};
-    if (square.picture && square.density != density) {
-        square.picture->removeFromParent();
-        square.picture = nullptr;
-    }
-    if (!square.picture) {
-        square.density = density;
-        square.picture = engine::make<engine::RenderTexture>(
-            engine::Size{std::ceil(size.width * density), std::ceil(size.height * density)});
-        square.picture->setScale(1 / density);
-        square.picture->setPosition(
-            {area.origin.x - m_dotReach + size.width * 0.5f, area.origin.y - m_dotReach + size.height * 0.5f});
-        m_scrollView->addChild(square.picture);
-    }
-    square.picture->render(engine::Color4(0, 0, 0, 0), [&](engine::Renderer& renderer) {
-        renderer.setTransform({.a = density,
-                               .d = density,
-                               .tx = (m_dotReach - area.origin.x) * density,
-                               .ty = (m_dotReach - area.origin.y) * density});
-        square.dots->visit(renderer);
+    const engine::Size texels{std::ceil(area.size.width * density), std::ceil(area.size.height * density)};
+    for (FortifiedPointItem* cell : square.cells) _refreshCell(*cell);
+    square.stale = false;
+    const float across = texels.width / area.size.width;
+    const float up = texels.height / area.size.height;
+    const auto canvas = engine::makeRef<engine::RenderTexture>(texels);
+    canvas->renderOpaque(kNoGround, [&](engine::Renderer& renderer) {
+        renderer.setTransform({.a = across, .d = up, .tx = -area.origin.x * across, .ty = -area.origin.y * up});
+        m_ground->visit(renderer);
+        for (engine::Sprite* dot : square.open) dot->visit(renderer);
+        for (engine::Sprite* dot : square.closed) dot->visit(renderer);
+        for (FortifiedPointItem* cell : square.cells)
+            if (cell->IsKept()) cell->DrawKept(renderer);
     });
+    const auto picture = engine::makeRef<engine::Texture>(canvas->toImage());
+    picture->traceOutline();  // finds it opaque throughout, so that it hides what lies beneath
+    if (!square.picture) {
+        square.picture = engine::make<engine::Sprite>(picture.get());
+        square.picture->setPosition({area.origin.x + area.size.width * 0.5f, area.origin.y + area.size.height * 0.5f});
+        m_scrollView->addChild(square.picture, kSquareZ, 0);
+    } else {
+        square.picture->setTexture(picture.get(), picture->getBounds());
+    }
+    square.picture->setScaleX(1 / across);
+    square.picture->setScaleY(1 / up);
+    square.density = density;
 }
 
 void FortfiedPointView::_addFortifiedPointItem(const SJvdianNodeInfo& node) {
@@ -230,6 +266,11 @@ void FortfiedPointView::_addFortifiedPointItem(const SJvdianNodeInfo& node) {
     cell->SetTouchEnable(false);
     _updateHoleStatus(*cell);
     _updateGarrison(*cell);
+    cell->SetKept(true);
+    _forSquaresAround(cell->getPosition(), kCellReach * scale, [cell](MapSquare& square) {
+        square.cells.push_back(cell);
+        square.stale = true;
+    });
     if (m_cells.size() == static_cast<size_t>(m_map.GetJvdianNodeInfoSize())) GotoMyBornPos();
 }
 
@@ -294,9 +335,11 @@ void FortfiedPointView::_addWayPoints(const SJvdianPathInfo& path) {
     auto found = m_pathDots.find(key);
     if (found != m_pathDots.end()) {
         if (found->second.passable == passable) return;
-        for (engine::Sprite* dot : found->second.dots) {
-            _squareOf(dot->getPosition()).stale = true;
-            dot->removeFromParent();
+        for (const engine::Ref<engine::Sprite>& dot : found->second.dots) {
+            _forSquaresAround(dot->getPosition(), m_dotReach, [&](MapSquare& square) {
+                std::erase(found->second.passable ? square.open : square.closed, dot.get());
+                square.stale = true;
+            });
         }
         found->second.dots.clear();
     } else {
@@ -311,10 +354,11 @@ void FortfiedPointView::_addWayPoints(const SJvdianPathInfo& path) {
         dot->setAnchorPoint({0.5f, 0.5f});
         dot->setScale(scale);
         dot->setPosition({point.x * scale, point.y * scale});
-        DotSquare& square = _squareOf(dot->getPosition());
-        (passable ? square.open : square.closed)->addChild(dot);
-        square.stale = true;
-        found->second.dots.push_back(dot);
+        _forSquaresAround(dot->getPosition(), m_dotReach, [&](MapSquare& square) {
+            (passable ? square.open : square.closed).push_back(dot);
+            square.stale = true;
+        });
+        found->second.dots.emplace_back(dot);
     }
 }
 

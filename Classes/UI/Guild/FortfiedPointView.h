@@ -5,6 +5,7 @@
 // the screen.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -22,9 +23,7 @@ class FortifiedWarMapFrame;
 class INode;
 namespace engine {
 class Action;
-class RenderTexture;
 class Sprite;
-class SpriteBatch;
 }  // namespace engine
 
 // Zooms between the least scale at which the map still fills the window and 1.
@@ -90,17 +89,18 @@ private:
     };
     struct PathDots {
         bool passable = false;
-        std::vector<engine::Sprite*> dots;
+        std::vector<engine::Ref<engine::Sprite>> dots;
     };
-    // The dots of a square of the map, drawn once into a kept picture and shown from it, only while the square is in
-    // the view's window; the picture is drawn again when a dot in the square comes or goes.
-    struct DotSquare {
-        engine::Ref<engine::Node> dots;  // drawn only into the picture: the open dots, then the closed ones
-        engine::SpriteBatch* open = nullptr;
-        engine::SpriteBatch* closed = nullptr;
-        engine::RenderTexture* picture = nullptr;  // a child of the scroll view; null until first shown
+    // A square of the map, drawn into a kept picture and shown from it while the square is in the view's window: the
+    // ground, the dots, then the cells that keep still, each over what comes before it as they would be drawn on the
+    // screen. The pictures cover their squares alone and are opaque, so that the map's pixels are each filled once and
+    // without blending. A picture is drawn again when something in its square changes.
+    struct MapSquare {
         engine::Rect area;
-        float density = 1;  // of the picture's texels to a point
+        std::vector<engine::Sprite*> open, closed;  // the dots that reach into the square, open ones drawn first
+        std::vector<FortifiedPointItem*> cells;     // that reach into the square, in the order that they lie on the map
+        engine::Sprite* picture = nullptr;          // a child of the scroll view; null until first shown
+        float density = 1;                          // of the picture's texels to a point
         bool stale = true;
     };
 
@@ -108,10 +108,13 @@ private:
     void _updateHoleStatus(FortifiedPointItem& cell);
     void _updateGarrison(FortifiedPointItem& cell);
     void _addWayPoints(const SJvdianPathInfo& path);
-    DotSquare& _squareOf(engine::Point at);
+    // Each square that the box of `reach` points around `at` overlaps.
+    void _forSquaresAround(engine::Point at, float reach, const std::function<void(MapSquare&)>& visit);
+    // Shows the cell's changes; the squares that it reaches into are drawn again when its look changed.
+    void _refreshCell(FortifiedPointItem& cell);
     // `density` is the screen's pixels to a point; 0 in a frame that draws no pixels.
     void _showWhatIsInView(float density);
-    void _drawPicture(DotSquare& square, float density);
+    void _drawPicture(MapSquare& square, float density);
     SMoveSprite& _getMoveSprite(int team);
     void _onItemClicked(D_Control* cell);
     void _onItemAsmbMsgClicked(D_Control* cell);
@@ -127,7 +130,9 @@ private:
     std::map<int, SMoveSprite> m_moveSprites;
     JvdianNodeMap::const_iterator m_nextNode, m_endNode;
     JvdianPathMap::const_iterator m_nextPath, m_endPath;
-    std::map<std::pair<int, int>, DotSquare> m_squares;
+    engine::Ref<engine::Node> m_ground;  // the map's tiles, drawn only into the squares' pictures
+    std::map<std::pair<int, int>, MapSquare> m_squares;
+    int m_columns = 0, m_rows = 0;  // of squares
     engine::Ref<engine::Texture> m_openDots;
     engine::Ref<engine::Texture> m_closedDots;
     float m_dotReach = 0;  // from a dot's middle to its farthest texel, in the map's points

@@ -120,7 +120,32 @@ void FortifiedPointItem::visit(engine::Renderer& renderer) {
     if (!m_onView) return;
     if (!m_setUp) _initUi();
     if (m_changes != 0) _applyChanges();
+    if (!m_kept) D_Custom::visit(renderer);
+}
+
+bool FortifiedPointItem::Refresh() {
+    if (!m_setUp) _initUi();
+    if (m_changes != 0) _applyChanges();
+    Look look = _look();
+    if (look == m_shownLook) return false;
+    m_shownLook = std::move(look);
+    return true;
+}
+
+void FortifiedPointItem::DrawKept(engine::Renderer& renderer) {
+    Refresh();
     D_Custom::visit(renderer);
+}
+
+FortifiedPointItem::Look FortifiedPointItem::_look() const {
+    return {.level = m_level,
+            .occupierFlag = m_occupier > 0 ? m_occupierFlag : std::string(),
+            .attackerFlag = m_attacker > 0 ? m_attackerFlag : std::string(),
+            .versus = m_versus,
+            .message = m_hasMessage,
+            .live = IsLive(),
+            .bornName = m_bornName,
+            .garrison = m_garrison};
 }
 
 void FortifiedPointItem::_initUi() {
@@ -189,6 +214,7 @@ void FortifiedPointItem::_showOwners() {
     flags.SetVisible("CorpsFlagImg_1", false);
     flags.SetVisible("CorpsFlagImg_2", false);
     flags.SetVisible("VsImg", false);
+    m_versus = false;
     if (m_attacker > 0) {
         flags.SetVisible("CorpsFlagImg_2", true);
         flags.SetImage("CorpsFlagImg_2", m_attackerFlag);
@@ -207,6 +233,7 @@ void FortifiedPointItem::_showOwners() {
     }
     _stopEffect();
     flags.SetVisible("VsImg", true);
+    m_versus = true;
 }
 
 // Two teams sit either side of the middle slot, three take the first, middle and last, four and five their own.
@@ -253,6 +280,7 @@ void FortifiedPointItem::_showGarrison() {
 
 void FortifiedPointItem::_showProgress() {
     unschedule(&FortifiedPointItem::_countDown);
+    m_counting = false;
     const Controls ui(this);
     ui.SetVisible("ProTime", false);
     ui.SetVisible("TimeLabel", false);
@@ -260,6 +288,7 @@ void FortifiedPointItem::_showProgress() {
     const HoldSimInfo* node = me.GetHoldSimInfo(m_id);
     if (!node || node->state == kBattleState || m_progressEnd <= me.GetServerTimeLong()) return;
     schedule(&FortifiedPointItem::_countDown, 1.0f);
+    m_counting = true;
     ui.SetVisible("ProTime", true);
     ui.SetVisible("TimeLabel", true);
     if (m_level >= 0 && m_level <= UINT8_MAX)
@@ -275,6 +304,7 @@ void FortifiedPointItem::_countDown(float) {
     const Controls ui(this);
     if (remaining < 0) {
         unschedule(&FortifiedPointItem::_countDown);
+        m_counting = false;
         ui.SetVisible("ProTime", false);
         ui.SetVisible("TimeLabel", false);
         if (m_onTimeout) m_onTimeout(this);

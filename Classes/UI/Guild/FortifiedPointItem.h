@@ -1,7 +1,8 @@
 // One stronghold of the territory map: its picture by level, the flags of the guild that holds it and of the one that
 // fights for it, the player's own war teams on it, a gathering call, the born guild's name on a born place, and the
 // count-down of its occupation. The map view tells it its data through the setters, which only mark what changed; the
-// cell shows the changes the next time it is drawn.
+// cell shows the changes the next time it is drawn or refreshed. A cell that keeps still is kept: the map view draws it
+// into its kept pictures of the map and it draws nothing itself; one that counts down or glows is drawn live.
 #pragma once
 
 #include <array>
@@ -44,6 +45,15 @@ public:
     // A cell away from the view's window is not drawn, nor are its changes shown until it comes back.
     void SetOnView(bool onView) { m_onView = onView; }
     void visit(engine::Renderer& renderer) override;
+    // Shows what changed; true when the cell now looks other than when this was last asked, or than it was when first
+    // set up: its picture, flags, garrison or names changed, or it began or stopped changing as it is watched.
+    bool Refresh();
+    // Whether it changes as it is watched: it counts down, or glows while the player's guild fights for it.
+    bool IsLive() const { return m_counting || m_effectKey >= 0; }
+    // A kept cell's own visit draws nothing: it is drawn only by DrawKept, into the map view's kept pictures.
+    void SetKept(bool kept) { m_kept = kept; }
+    bool IsKept() const { return m_kept; }
+    void DrawKept(engine::Renderer& renderer);
 
     // The touch rectangle of a level in design points, and where the parts of a cell of that level lie.
     struct SSpecLayoutInfo {
@@ -58,6 +68,18 @@ protected:
 
 private:
     enum Change { kOwners = 1, kLevel = 2, kGarrison = 4, kMessage = 8, kProgress = 16, kName = 32 };
+
+    // All that a still cell shows.
+    struct Look {
+        int level = -1;
+        std::string occupierFlag, attackerFlag;
+        bool versus = false, message = false, live = false;
+        std::string bornName;
+        std::vector<int> garrison;
+
+        bool operator==(const Look&) const = default;
+    };
+    Look _look() const;
 
     void _initUi();
     void _applyChanges();
@@ -88,8 +110,12 @@ private:
     std::array<NumberSlot, 5> m_slots{};
     int m_effectKey = -1;
     int m_changes = 0;
+    Look m_shownLook;
     bool m_setUp = false;
     bool m_onView = true;
+    bool m_kept = false;
+    bool m_counting = false;
+    bool m_versus = false;
     D_Callback m_onMessage;
     D_Callback m_onTimeout;
 };

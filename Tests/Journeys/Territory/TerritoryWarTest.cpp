@@ -52,6 +52,7 @@ namespace {
 constexpr double kLongestFight = 240;
 constexpr double kOutpostHold = 100;     // seconds that a level-1 stronghold is occupied for
 constexpr double kRivalMarchWait = 300;  // rivals march every 30 s, each guild one army at a time
+constexpr double kOccupationWait = 900;  // beyond the longest occupation of a stronghold, 800 s at level 4
 constexpr const char* kTeams = "OpArmyCanvas.ArmyListCanvas.ListBox";
 
 // A stronghold next to `node` other than the born places.
@@ -88,6 +89,27 @@ bool DotShownOpen(int from, int to) {
         return std::abs(shown.r - other.r) + std::abs(shown.g - other.g) + std::abs(shown.b - other.b);
     };
     return distance(middle("ui/res/dunge/unlock_path.png")) < distance(middle("ui/res/dunge/lock_path.png"));
+}
+
+// Whether the screen shows the flag of `guild` on the stronghold: the pixel in the middle of its holder's flag is that
+// of the middle of the guild's flag picture, give or take the smoothing of a zoomed map.
+bool FlagShownOf(int node, int guild) {
+    constexpr int kNear = 48;  // summed over the three channels
+    const D_Control* flag = Controls(View()->GetItem(node)).FindOptional("CanvasFlag.CorpsFlagImg_1");
+    const ConsortiaBronInfo* born = Me().GetConsortiaBronInfo(static_cast<uint32_t>(guild));
+    const std::optional<engine::Image> picture =
+        born ? engine::Image::load(born->flagImage) : std::optional<engine::Image>();
+    if (!flag || !picture) {
+        ADD_FAILURE() << "no flag on " << node << " or none for guild " << guild;
+        return false;
+    }
+    const engine::Point at = Driver::centerOf(flag);
+    const engine::Image screen = engine::Runtime::capture();
+    const float pixels = static_cast<float>(screen.width()) / D_UI::GetScreenSize().width;
+    const engine::Color3 seen =
+        screen.pixel(static_cast<int>(at.x * pixels), screen.height() - 1 - static_cast<int>(at.y * pixels)).rgb();
+    const engine::Color3 middle = picture->pixel(picture->width() / 2, picture->height() / 2).rgb();
+    return std::abs(seen.r - middle.r) + std::abs(seen.g - middle.g) + std::abs(seen.b - middle.b) < kNear;
 }
 
 void MarchOnTheMap(const DriverOptions& options);
@@ -256,11 +278,21 @@ void MarchOnTheMap(const DriverOptions& options) {
     ASSERT_NE(camp, 0) << "a stronghold beside the outpost for the rival";
     game.run(1);
     EXPECT_TRUE(DotShownOpen(camp, outpost)) << "the guild may still march from the outpost onto the rival's camp";
+    View()->GotoJvdian(outpost, false);
+    game.run(0.2);
+    EXPECT_TRUE(FlagShownOf(outpost, Me().GetConsortiaId())) << "the outpost shows the guild's flag";
     game.waitUntil([&] { return View()->GetItem(outpost)->GetOccupierConsortiaId() == rival; }, kRivalMarchWait);
     View()->GotoJvdian(outpost, false);
     game.run(1);
     game.screenshot("territory_lost_" + shots);
     EXPECT_FALSE(DotShownOpen(camp, outpost)) << "the path between two of the rival's strongholds is drawn closed";
+    EXPECT_TRUE(FlagShownOf(outpost, rival)) << "the outpost shows its new holder's flag";
+
+    // Once its occupation has counted down, the outpost keeps still and is drawn from the map's kept pictures.
+    game.waitUntil([&] { return !View()->GetItem(outpost)->IsLive(); }, kOccupationWait);
+    game.run(0.2);
+    EXPECT_TRUE(View()->GetItem(outpost)->IsKept());
+    EXPECT_TRUE(FlagShownOf(outpost, rival)) << "the kept picture of the map shows the holder";
 }
 
 void FightTheBoss(const DriverOptions& options) {
