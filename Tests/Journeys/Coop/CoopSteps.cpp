@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "App/Format.h"
+#include "App/GameLogic.h"
+#include "Data/Text.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
@@ -15,8 +17,12 @@
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/Peers.h"
+#include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Battle/TeamDungeonFrame.h"
+#include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroTeamFrame.h"
+#include "UI/Social/ChatFrame.h"
+#include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Control.h"
 #include "UIKit/D_ListBox.h"
@@ -26,6 +32,9 @@ namespace {
 constexpr int kRoomPower = 30'000;  // past what the team site and the first dungeons ask
 constexpr int kSeasoned = 5'000'000;  // experience enough for a high level
 constexpr float kButtonOffset = 400;  // the site's two buttons, either side of it; the team dungeon's on the left
+constexpr int kRallyPost = 74, kBallista = 17;
+constexpr TextId kInvited{31697};
+constexpr const char* kPalette = "EditCanvas.CanvasBuild.ListBoxBuild";
 constexpr const char* kTeamCell = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas.Cell%d.TouchArea";
 
 D_Control* EditorListCell(int heroId) {
@@ -35,6 +44,19 @@ D_Control* EditorListCell(int heroId) {
         if (cell && cell->getTag() == heroId) return cell;
     }
     return nullptr;
+}
+
+// Taps the team site on the city map, then its button on the `side` (-1 the left, 1 the right).
+void TapTheTeamSite(Driver& game, float side) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* site = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    ASSERT_TRUE(site);
+    map.CameraMoveTo(static_cast<int>(site->getPositionX()), static_cast<int>(site->getPositionY()), 0);
+    game.run(0.2);
+    const engine::Point place = site->convertToWorldSpace({});
+    game.tapAt(place);
+    game.run(0.5);
+    game.tapAt(place + engine::Point(side * kButtonOffset * map.GetZoomScale(), 0));
 }
 
 }  // namespace
@@ -59,17 +81,84 @@ void Strengthen(Peers& peers, const std::string& peer) {
 }
 
 void OpenTheTeamDungeons(Driver& game) {
-    IMap& map = *HomeScene()->GetMapLayer();
-    const INode* site = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
-    ASSERT_TRUE(site);
-    map.CameraMoveTo(static_cast<int>(site->getPositionX()), static_cast<int>(site->getPositionY()), 0);
-    game.run(0.2);
-    const engine::Point place = site->convertToWorldSpace({});
-    game.tapAt(place);
-    game.run(0.5);
-    game.tapAt(place + engine::Point(-kButtonOffset * map.GetZoomScale(), 0));
+    ASSERT_NO_FATAL_FAILURE(TapTheTeamSite(game, -1));
     game.waitUntil([] { return IsShown(TeamDungeonFrame::m_pThis); });
     game.run(0.5);
+}
+
+void OpenTheTeamDefence(Driver& game) {
+    ASSERT_NO_FATAL_FAILURE(TapTheTeamSite(game, 1));
+    game.waitUntil([] { return IsShown(TeamDefendFrame::m_pThis); });
+    game.run(0.5);
+}
+
+D_Control* PaletteRow(int baseId) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(TeamDefendFrame::m_pThis, kPalette));
+    for (int row = 0; list && row < list->Count(); ++row) {
+        auto* item = static_cast<D_Control*>(list->Data(row));
+        const D_Control* canvas = Controls(item).FindOptional("ItemCanvas");
+        if (canvas && canvas->getTag() == baseId) return item;
+    }
+    return nullptr;
+}
+
+D_Control* PaletteItem(int baseId) {
+    D_Control* row = PaletteRow(baseId);
+    return row ? Controls(row).Find("ItemCanvas") : nullptr;
+}
+
+void LayTheTeamDefence(Driver& game) {
+    TeamDefendFrame* screen = TeamDefendFrame::m_pThis;
+    game.tap(screen, "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit; });
+    game.tap(screen, "EditCanvas.BuildCanvas");
+    game.run(0.5);
+    for (const int baseId : {kRallyPost, kBallista}) {
+        ASSERT_TRUE(PaletteItem(baseId)) << baseId;
+        game.tap(PaletteItem(baseId));
+        game.run(0.3);
+    }
+    if (!Driver::find(screen, "EditCanvas.TopCanvas.IsDefaultCanvas.TickImg")->isVisible()) {
+        game.tap(screen, "EditCanvas.TopCanvas.IsDefaultCanvas");
+        game.run(0.5);
+    }
+    game.tap(screen, "BtnClose");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendChoice; });
+    EXPECT_TRUE(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs.JionCanvs")->isVisible()) << "a layout to bring";
+}
+
+D_Control* FriendInviteButton() {
+    if (!ChatFrame::m_pThis) return nullptr;
+    const auto* list = ChatFrame::m_pThis->ui().FindOptional<D_ListBox>("CanvasMain.CanvasChat.ListBoxFriend");
+    if (!list || list->Count() == 0) return nullptr;
+    return Controls(list->Data(0)).FindOptional("CanvasItem.CanvsRight.ViewCanvs");
+}
+
+void InviteTheFriend(Driver& game, const BaseFrame* room) {
+    game.tap(room, "RoomCanvas.BottomCanvs.FriendInviteCanvs");
+    game.waitUntil(
+        [] { return ChatFrame::m_pThis->IsExpanded() && ChatFrame::m_pThis->GetCurrentTab() == ChatTabFriends; });
+    game.waitUntil([] { return FriendInviteButton() && FriendInviteButton()->getTag() == kMayInvite; }, 60);
+    game.run(0.5);
+    game.tap(FriendInviteButton());
+    EXPECT_EQ(FriendInviteButton()->getTag(), kInRoom) << "greyed at once, before any answer";
+    EXPECT_EQ(Controls(FriendInviteButton()).GetText("Label"), GetTextInfo(kInvited));
+}
+
+D_ListBox* Invitations() {
+    return InvitationNotifysFrame::m_pThis->ui().Find<D_ListBox>("ListCanvas.NotifysListBox");
+}
+
+void OpenTheInvitations(Driver& game) {
+    game.tap(GameFrame::m_pThis, "RoomCanvas");
+    game.waitUntil([] { return IsShown(InvitationNotifysFrame::m_pThis); });
+    game.tap(InvitationNotifysFrame::m_pThis, "CanvasTab_2");
+    game.run(0.5);
+}
+
+void CloseTheInvitations(Driver& game) {
+    game.tap(InvitationNotifysFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(InvitationNotifysFrame::m_pThis); });
 }
 
 void SetTheTeamDungeonTeam(Driver& game) {

@@ -24,9 +24,7 @@
 namespace {
 
 constexpr int kRoomPower = 30'000;
-constexpr float kButtonOffset = 400;  // the team site's two buttons; the team defence's on the right
 constexpr int kRallyPost = 74, kBallista = 17;
-constexpr const char* kPalette = "EditCanvas.CanvasBuild.ListBoxBuild";
 
 DriverOptions Options(const DriverOptions& base) {
     DriverOptions options = base;
@@ -44,35 +42,6 @@ void Strong(Driver& game) {
     // So strong a player is asked for a name first.
     game.giveName("Ada");
     game.run(1);
-}
-
-void OpenTheTeamDefence(Driver& game) {
-    IMap& map = *HomeScene()->GetMapLayer();
-    const INode* site = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
-    ASSERT_TRUE(site);
-    map.CameraMoveTo(static_cast<int>(site->getPositionX()), static_cast<int>(site->getPositionY()), 0);
-    game.run(0.2);
-    const engine::Point place = site->convertToWorldSpace({});
-    game.tapAt(place);
-    game.run(0.5);
-    game.tapAt(place + engine::Point(kButtonOffset * map.GetZoomScale(), 0));
-    game.waitUntil([] { return IsShown(TeamDefendFrame::m_pThis); });
-    game.run(0.5);
-}
-
-D_Control* PaletteRow(int baseId) {
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(TeamDefendFrame::m_pThis, kPalette));
-    for (int row = 0; list && row < list->Count(); ++row) {
-        auto* item = static_cast<D_Control*>(list->Data(row));
-        const D_Control* canvas = Controls(item).FindOptional("ItemCanvas");
-        if (canvas && canvas->getTag() == baseId) return item;
-    }
-    return nullptr;
-}
-
-D_Control* PaletteItem(int baseId) {
-    D_Control* row = PaletteRow(baseId);
-    return row ? Controls(row).Find("ItemCanvas") : nullptr;
 }
 
 int Placed(int baseId) {

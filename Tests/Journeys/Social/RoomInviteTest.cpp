@@ -25,9 +25,6 @@ namespace {
 
 constexpr double kSpeed = 3;          // the server's clock against the wall clock; the lapse is leapt over
 constexpr double kKeptSeconds = 180;  // as long as a game keeps an invitation
-constexpr int kMayInvite = 1;
-constexpr int kInRoom = -2;
-constexpr TextId kInvited{31697};
 constexpr TextId kJoinMeIn{34305};
 
 double Now() {
@@ -41,41 +38,6 @@ TeamDungeonFrame* Room() {
 bool InRoomWith(int members) {
     if (!IsShown(Room()) || Room()->GetTab() != E_TeamDungeonFrameTab_Room) return false;
     return static_cast<int>(std::ranges::count_if(Room()->Room().slots, [](int64_t id) { return id != 0; })) == members;
-}
-
-// The invite button of the friend's row on the chat panel's friends tab, or null.
-D_Control* InviteButton() {
-    const auto* list = ChatFrame::m_pThis->ui().FindOptional<D_ListBox>("CanvasMain.CanvasChat.ListBoxFriend");
-    if (!list || list->Count() == 0) return nullptr;
-    return Controls(list->Data(0)).FindOptional("CanvasItem.CanvsRight.ViewCanvs");
-}
-
-D_ListBox* Invitations() {
-    return InvitationNotifysFrame::m_pThis->ui().Find<D_ListBox>("ListCanvas.NotifysListBox");
-}
-
-// From the city's invitations button to the room invitations' tab.
-void OpenTheInvitations(Driver& game) {
-    game.tap(GameFrame::m_pThis, "RoomCanvas");
-    game.waitUntil([] { return IsShown(InvitationNotifysFrame::m_pThis); });
-    game.tap(InvitationNotifysFrame::m_pThis, "CanvasTab_2");
-    game.run(0.5);
-}
-
-void CloseTheInvitations(Driver& game) {
-    game.tap(InvitationNotifysFrame::m_pThis, "CloseImg");
-    game.waitUntil([] { return !IsShown(InvitationNotifysFrame::m_pThis); });
-}
-
-// The master, in the room, opens the friends from the room's button and invites the friend.
-void InviteTheFriend(Driver& game) {
-    game.tap(Room(), "RoomCanvas.BottomCanvs.FriendInviteCanvs");
-    game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded() && ChatFrame::m_pThis->GetCurrentTab() == ChatTabFriends; });
-    game.waitUntil([] { return InviteButton() && InviteButton()->getTag() == kMayInvite; }, 60);
-    game.run(0.5);
-    game.tap(InviteButton());
-    EXPECT_EQ(InviteButton()->getTag(), kInRoom) << "greyed at once, before any answer";
-    EXPECT_EQ(Controls(InviteButton()).GetText("Label"), GetTextInfo(kInvited));
 }
 
 void CollapseTheChat(Driver& game) {
@@ -104,16 +66,16 @@ TEST(RoomInviteJourney, AFriendInvitedFromTheChatLetsOneInvitationLapseJoinsFrom
         SetTheTeamDungeonTeam(game);
         game.tap(Room(), "DungeonSelectCanvas.BottomCanvs.CreateCanvs");
         game.waitUntil([] { return InRoomWith(1); });
-        InviteTheFriend(game);
+        InviteTheFriend(game, Room());
         game.screenshot("room_invite_friends_en_1024");
 
         // Unanswered, the invitation lapses; the next show of the friends finds the friend free to ask again.
         peer.await(game, "lapsed");
         CollapseTheChat(game);
-        InviteTheFriend(game);
+        InviteTheFriend(game, Room());
         peer.signal("invited again");
         game.waitUntil([] { return InRoomWith(2); }, 120);
-        game.waitUntil([] { return InviteButton() && InviteButton()->getTag() == kInRoom; });
+        game.waitUntil([] { return FriendInviteButton() && FriendInviteButton()->getTag() == kInRoom; });
 
         chat::OpenTab(game, ChatTabRoom);
         chat::Say(game, "Take the left flank.");
