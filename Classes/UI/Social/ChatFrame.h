@@ -232,4 +232,5 @@ private:
 
     float m_tipY = 0;
     float m_badgeY = 0;
+    float m_pauseY = 0;
 };
