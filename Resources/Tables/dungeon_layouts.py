@@ -7,7 +7,7 @@ numbered from 1 in the order of their rows, and garrisons and heroes name them b
 
 from forge import E, table
 from Tables._roster import BUILDINGS, HEROES, SOLDIERS
-from Tables.dungeons import DUNGEONS, SCRIPTED_DUNGEON, Dungeon
+from Tables.dungeons import DUNGEONS, SCRIPTED_DUNGEON, Dungeon, economy_of
 
 BLOCK = 10
 GRADE_LEVELS = 10
@@ -24,7 +24,6 @@ RING_TWO = ((2, 0), (0, 2), (-2, 0), (0, -2), (2, 1), (1, 2), (-2, 1), (-1, 2), 
             (2, 2), (-2, 2), (-2, -2), (2, -2))
 
 TOWERS = ("watchtower", "arrow_tower", "cannon_tower", "magic_tower")
-ECONOMY = ("gold_mine", "crystal_mine", "gold_store", "crystal_store")
 # Lines of heroes that defend each chapter, by quality.
 DEFENDERS = {1: ("bram", "wren", "pip", "maren"), 2: ("torvald", "isolde", "nyx", "oakheart", "fennick"),
              3: ("aldric", "zahra", "liora", "ragna", "vyrax")}
@@ -44,17 +43,17 @@ class Camp:
         bx, by = block
         return self.origin + BLOCK * bx, self.origin + BLOCK * by
 
-    def put(self, key, x, y, level=1, stored=0):
+    def put(self, key, x, y, level=1):
         building = BUILDINGS[key]
         self.rows.append(E("Building", Id=building.id, X=x + building.road, Y=y + building.road,
-                           Level=capped(key, level), Stored=stored or None))
+                           Level=capped(key, level)))
         return len(self.rows)
 
-    def in_block(self, key, block, level=1, stored=0):
+    def in_block(self, key, block, level=1):
         """A building centred in its block."""
         x, y = self.corner(block)
         margin = (BLOCK - BUILDINGS[key].outer_width) // 2
-        return self.put(key, x + margin, y + margin, level, stored)
+        return self.put(key, x + margin, y + margin, level)
 
     def walls(self, level):
         """A ring around the keep's block, open to the south."""
@@ -103,9 +102,9 @@ def layout(dungeon):
     for key, count in soldiers_of(dungeon):
         camp.garrisons.append(E("Soldier", Building=barracks, Id=SOLDIERS[key].id, Count=count, Level=soldier_level))
 
-    economy = ECONOMY[:2] if n == 1 else ECONOMY[:2 + min(2, n // 2)]
-    for key in economy:
-        camp.in_block(key, blocks.pop(0), level, stored=150 * n)
+    # Their worth is paid with the dungeon's reward: a camp keeps nothing to be taken besides it.
+    for key in economy_of(dungeon):
+        camp.in_block(key, blocks.pop(0), level)
 
     towers = min(7, n // 2 + boost + step)
     for i in range(towers):

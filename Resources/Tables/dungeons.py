@@ -46,10 +46,28 @@ DUNGEONS = [Dungeon(len(names) * (chapter - 1) + place, chapter, name)
             for chapter, (_, names) in enumerate(CHAPTERS, 1) for place, name in enumerate(names, 1)]
 
 
+# The economy of a dungeon's camp, nearest the keep first: two mines in the first, a store more every second dungeon.
+ECONOMY = ("gold_mine", "crystal_mine", "gold_store", "crystal_store")
+
+
+def economy_of(dungeon):
+    return ECONOMY[:2] if dungeon.id <= 1 else ECONOMY[:2 + min(2, dungeon.id // 2)]
+
+
+def hoard(dungeon, resource):
+    """What the camp's mines and stores of a resource are worth: 150 each for every step into the campaign.
+
+    The camp keeps none of it to be taken. A win pays it with the rest of the dungeon's reward, so that the figure on
+    the campaign's map, the battle's loot to win and what the victory pays are all this record's.
+    """
+    return 150 * dungeon.id * sum(1 for key in economy_of(dungeon) if key.startswith(resource))
+
+
 def dungeon_row(dungeon):
     prize = 1.5 if dungeon.elite else 1
     return E("Dungeon", ID=dungeon.id, Type=2 * (dungeon.chapter - 1) + dungeon.elite, TextID=say(*dungeon.name),
-             Gold=curve(800 * prize, 1.22, dungeon.id), Crystal=curve(800 * prize, 1.22, dungeon.id),
+             Gold=curve(800 * prize, 1.22, dungeon.id) + hoard(dungeon, "gold"),
+             Crystal=curve(800 * prize, 1.22, dungeon.id) + hoard(dungeon, "crystal"),
              Honor=curve(40 * prize, 1.13, dungeon.id), HeroChip=round((2 + dungeon.id // 2) * prize),
              CleanExp=curve(150 * prize, 1.22, dungeon.id), LimitID=entries([(dungeon.id - 1, 1)] if dungeon.id > 1 else []))
 

@@ -16,7 +16,7 @@ using testing::IsEmpty;
 
 constexpr int kAttempts = 15;          // "DungenNum"
 constexpr Time kAttemptSeconds = 240;  // "CD"
-constexpr int kFirstSweepPrice = 400;  // half of the first dungeon's 800 money
+constexpr int kFirstSweepPrice = 475;  // half of the first dungeon's 950 money
 constexpr int kBarracks = 3;
 
 class ServerDungeons : public AccountTest {

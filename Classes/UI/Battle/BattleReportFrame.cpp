@@ -361,8 +361,13 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         view.SetNumber(Number("CanvasIntegra"), result.leaguePoints);
     } else {
         _showResources(result.money, result.crystal, result.experience, result.honor);
-        if (InDungeon(state)) _pulseHeroClips(result.heroClips);
-        else view.SetVisible(Res("CanvasHeroClip"), false);
+        if (InDungeon(state)) {
+            _pulseHeroClips(result.heroClips);
+            // A dungeon won pays medals with the rest of its reward, as its loot to win promised: they show beside it.
+            view.SetVisible(Res("CanvasHonor"), result.honor > 0);
+        } else {
+            view.SetVisible(Res("CanvasHeroClip"), false);
+        }
     }
 
     const WinFlag flag = Player::GetWinFlag(result.result);

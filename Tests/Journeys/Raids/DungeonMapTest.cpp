@@ -20,7 +20,7 @@ constexpr const char* kSubMap = "CanvasSub.ListBoxSub";
 constexpr const char* kBottom = "CanvasSub.ButtomCanvas";
 constexpr const char* kChapters = "CanvasMain.ListBoxDungen";
 constexpr const char* kHeroList = "CanvsMain.CanvasPage.CanvsBottom.HeroListBox";
-constexpr int kFirstSweepPrice = 400;
+constexpr int kFirstSweepPrice = 475;
 
 DungenMainFrame* Map() {
     return DungenMainFrame::m_pThis;
@@ -85,7 +85,7 @@ TEST_F(DungeonMap, ChaptersOpenOneAfterAnotherAndAChapterShowsItsDungeons) {
 
     game.tap(Node(1));
     EXPECT_TRUE(Driver::find(Map(), kBottom)->isVisible());
-    EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.MoneyCanvas.LabelNum"), "800");
+    EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.MoneyCanvas.LabelNum"), "950");
     EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.HeroClipCanvas.LabelNum"), "0 - 2");
     EXPECT_FALSE(Driver::find(Map(), "CanvasSub.ButtomCanvas.CanvasClean")->isVisible()) << "not won with three stars";
     game.screenshot("dungeon_map");

@@ -1,0 +1,204 @@
+// What a dungeon pays is told three times before it is counted: on the campaign map when the dungeon is chosen, in
+// the battle's loot to win, and on the result. All three are the dungeon's own reward, and so is what the victory
+// adds to the player's gold, crystal and medals.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "App/GameLogic.h"
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Net/Messages/Battle.h"
+#include "Net/NetCenter/Soldier.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "Support/DropPoint.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DungenMainFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr int kFootman = 1;
+constexpr int kFirstHero = 211;
+constexpr int kFirstHeroExp = 2690;  // level 8, as the first chapter brings her
+constexpr double kLongestBattle = 240;
+constexpr const char* kPanel = "CanvasSub.ButtomCanvas";
+constexpr const char* kLoot = "CanvasRightTop";
+constexpr const char* kResult = "CanvasCenter.CanvasRes";
+
+// Gold, crystal and medals, as a screen or the wallet holds them.
+struct Figures {
+    int gold = 0, crystal = 0, medals = 0;
+    bool operator==(const Figures&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Figures& figures) {
+    return out << figures.gold << "/" << figures.crystal << "/" << figures.medals;
+}
+
+int Digits(const std::string& text) {
+    int value = 0;
+    for (const char c : text)
+        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+    return value;
+}
+
+Figures Read(const BaseFrame* screen, const std::string& at, const char* gold, const char* crystal, const char* medals) {
+    const auto number = [&](const char* canvas) { return Digits(Driver::text(screen, at + "." + canvas + ".LabelNum")); };
+    return {number(gold), number(crystal), number(medals)};
+}
+
+Figures Wallet(Driver& game) {
+    Figures held;
+    game.withAccount([&held](server::Account& account) {
+        held = {server::balance(account, Currency::Money), server::balance(account, Currency::Crystal),
+                server::balance(account, Currency::Honor)};
+    });
+    return held;
+}
+
+int ToLay() {
+    int left = 0;
+    for (const auto& [kind, soldier] : GetMainPlayer()->GetBattleSoldiers()) left += soldier.count;
+    return left;
+}
+
+int Housed() {
+    int count = 0;
+    for (const auto& [barracks, garrison] : GetMainPlayer()->GetSoldiersList())
+        for (const auto& [kind, soldiers] : garrison.kinds) count += soldiers.count;
+    return count;
+}
+
+void FillTheBarracks(Driver& game) {
+    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Crystal, 5000); });
+    game.run(1);
+    int room = 0;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        if (!building->Is(BuildingKind::Barracks)) continue;
+        room += building->GetLvlInfo()->Soldiers_Total_Number;
+        for (int each = Housed(); each < room; ++each) RequestCreateSoldier(id, kFootman, 0, 1);
+    }
+    game.waitUntil([room] { return Housed() == room; }, 900);
+}
+
+D_Control* Node(int dungeonId) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(DungenMainFrame::m_pThis, "CanvasSub.ListBoxSub"));
+    return list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional(std::to_string(dungeonId)) : nullptr;
+}
+
+// By taps: the campaign's first chapter, with the dungeon chosen.
+Figures ChooseOnTheMap(Driver& game, int dungeonId) {
+    // After a dungeon's result the map is shown again on its chapter.
+    if (!IsShown(DungenMainFrame::m_pThis)) {
+        game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
+        game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_2");
+        game.waitUntil([] { return IsShown(DungenMainFrame::m_pThis); });
+    }
+    if (!Node(dungeonId)) {
+        auto* chapters = dynamic_cast<D_ListBox*>(Driver::find(DungenMainFrame::m_pThis, "CanvasMain.ListBoxDungen"));
+        game.tap(Controls(chapters->Data(0)).Find("CanvasItem"));
+        game.waitUntil([dungeonId] { return Node(dungeonId) != nullptr; });
+    }
+    game.tap(Node(dungeonId));
+    return Read(DungenMainFrame::m_pThis, kPanel, "MoneyCanvas", "CrystalCanvas", "CashCanvas");
+}
+
+struct Told {
+    Figures map, loot, result, paid;
+    bool resultShowsMedals = false;
+};
+
+// Chooses the dungeon, attacks it with the whole army laid at one place, and reads every figure of its reward.
+Told Play(Driver& game, int dungeonId, const std::string& shots) {
+    FillTheBarracks(game);
+    game.withAccount([](server::Account& account) {
+        for (const Currency currency : {Currency::Money, Currency::Crystal}) server::setBalance(account, currency, 0);
+    });
+    Told told;
+    told.map = ChooseOnTheMap(game, dungeonId);
+    game.screenshot(shots + "_map");
+    const Figures before = Wallet(game);
+    game.tap(DungenMainFrame::m_pThis, "CanvasSub.ButtomCanvas.CanvasAttack");
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    game.run(3);  // the loot counts up to what it offers
+    told.loot = Read(g_pBattleFrame, kLoot, "MoneyCanvas", "CrystalCanvas", "HonorCanvas");
+    game.screenshot(shots + "_loot");
+    const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+    EXPECT_TRUE(drop);
+    if (!drop) return told;
+    for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+    game.run(2);
+    game.screenshot(shots + "_result");
+    EXPECT_GT(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 0) << "dungeon " << dungeonId;
+    told.result = Read(g_pBattleReportFrame, kResult, "CanvasMoney", "CanvasCrystal", "CanvasHonor");
+    told.resultShowsMedals = Driver::find(g_pBattleReportFrame, std::string(kResult) + ".CanvasHonor")->isVisible();
+    const Figures after = Wallet(game);
+    told.paid = {after.gold - before.gold, after.crystal - before.crystal, after.medals - before.medals};
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    game.run(1);
+    return told;
+}
+
+void PostTheFirstHero(Driver& game) {
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Ada");
+        for (const auto& [id, hero] : server::heroesOf(account)) {
+            if (hero.baseId != kFirstHero) continue;
+            server::changeHero(account, id)->exp = kFirstHeroExp;
+            for (const auto& [siteId, site] : server::buildingsOf(account))
+                if (server::kindOf(account, site) == server::BuildingKind::HeroSite) server::stationHero(account, siteId, id);
+        }
+    });
+}
+
+struct Window {
+    DriverOptions options;
+    const char* name;
+    int dungeons;
+};
+
+class DungeonFigures : public testing::TestWithParam<Window> {};
+
+TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
+    const Window& window = GetParam();
+    InNewProcess([&] {
+        Driver game(window.options);
+        game.enterCity();
+        PostTheFirstHero(game);
+    });
+    InNewProcess([&] {
+        Driver game(window.options);
+        game.enterCity();
+        for (int dungeon = 1; dungeon <= window.dungeons; ++dungeon) {
+            const Told told = Play(game, dungeon, std::string("dungeon_figures_") + window.name + "_" + std::to_string(dungeon));
+            std::printf("dungeon %d: map %d/%d/%d, paid %d/%d/%d\n", dungeon, told.map.gold, told.map.crystal,
+                        told.map.medals, told.paid.gold, told.paid.crystal, told.paid.medals);
+            EXPECT_GT(told.map.gold, 0) << dungeon;
+            EXPECT_EQ(told.loot, told.map) << "dungeon " << dungeon << ": loot to win against the map";
+            EXPECT_EQ(told.result, told.map) << "dungeon " << dungeon << ": the result against the map";
+            EXPECT_EQ(told.paid, told.map) << "dungeon " << dungeon << ": what the victory paid";
+            EXPECT_TRUE(told.resultShowsMedals) << "dungeon " << dungeon << ": the medals it paid";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DungeonFigures,
+                         testing::Values(Window{{.width = 1280, .height = 720}, "en", 3},
+                                         Window{{.width = 1024, .height = 768, .language = "ar"}, "ar", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
