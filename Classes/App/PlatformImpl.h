@@ -64,6 +64,7 @@ public:
     void ShowMask();
     void HideMask();
     void WebColosedNotice();
+    void PageNotOpened(std::string_view url);  // the desktop has no browser to open it with
     void SetScoreURL(std::string url) { m_scoreUrl = std::move(url); }
     const std::string& GetScoreURL() const { return m_scoreUrl; }
 

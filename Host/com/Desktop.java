@@ -55,16 +55,29 @@ final class Desktop {
         return (int) Math.min(bytes / 1024, Integer.MAX_VALUE);
     }
 
-    /** Web pages only: addresses come from servers, and the opener would just as well run a local file. */
+    /**
+     * Web pages only: addresses come from servers, and the opener would just as well run a local file. A page that
+     * cannot be opened, because the desktop has no opener or its opener fails, is told to the game, which says so.
+     */
     static void browse(String url) {
         if (!url.startsWith("http://") && !url.startsWith("https://")) return;
         try {
             new ProcessBuilder("xdg-open", url)
                 .redirectOutput(Redirect.DISCARD)
                 .redirectError(Redirect.DISCARD)
-                .start();
+                .start()
+                .onExit()
+                .thenAccept(opener -> {
+                    if (opener.exitValue() != 0) notOpened(url, "xdg-open failed with " + opener.exitValue());
+                });
         } catch (IOException error) {
-            System.err.println("Cannot open a browser: xdg-open is missing.");
+            notOpened(url, "xdg-open is missing");
         }
+    }
+
+    /** The address is not logged: its query carries the player's keys. */
+    private static void notOpened(String url, String why) {
+        System.err.println("Cannot open a browser: " + why + ".");
+        DesktopHost.post(() -> InvokeHelper.PageNotOpened(url));
     }
 }

@@ -20,6 +20,8 @@ public final class InvokeHelper {
     static native String GetGameSrvIP();
     static native String GetGameSrvPort();
     static native void WebColosed();
+    /** The desktop could not open this page, for the game to tell the player. */
+    static native void PageNotOpened(String url);
     static native void onVerifyPurchaseBack(int ok, int productId);
     static native void CompleteSamsungTaskCallback();
     static native void GMailToken(String token);

@@ -1,6 +1,9 @@
 // The real Java host in a real window, on a virtual display, with the probe in the game's place.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <optional>
 #include <string>
@@ -65,6 +68,44 @@ TEST(DesktopHost, TellsTheLanguageThatTheLocaleVariablesName) {
         if (saved[i]) setenv(names[i], saved[i]->c_str(), true);
         else unsetenv(names[i]);
     }
+}
+
+// A desktop without a browser, or whose opener fails, tells the game so, which tells the player; an opener that
+// works is handed the page and nothing is told.
+TEST(DesktopHost, APageThatNoBrowserOpensIsToldToTheGame) {
+    Program display({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp 2>/dev/null"});
+    const std::string number = display.readLine();
+    ASSERT_NE(number, "");
+    setenv("DISPLAY", (":" + number).c_str(), true);
+    setenv("SDL_VIDEODRIVER", "x11", true);
+    const std::string path = getenv("PATH") ? getenv("PATH") : "";
+    const std::filesystem::path openers = ScratchDir() / "openers";
+    const std::string page = "https://emberhold.example/forum?key=k";
+    setenv("EMBERHOLD_PROBE_PAGE", page.c_str(), true);
+    struct Case {
+        const char* name;
+        const char* opener;  // the script of the desktop's xdg-open, or none
+        bool told;
+    };
+    for (const Case& row : {Case{"missing", nullptr, true}, Case{"failing", "exit 4", true},
+                            Case{"working", "echo \"$1\" > \"${0%/*}/opened\"", false}}) {
+        std::filesystem::remove_all(openers);
+        std::filesystem::create_directories(openers);
+        if (row.opener) {
+            WriteFile(openers / "xdg-open", std::string("#!/bin/sh\n") + row.opener + "\n");
+            std::filesystem::permissions(openers / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", openers.c_str(), true);
+        Program host = StartHost();
+        setenv("PATH", path.c_str(), true);
+        if (row.told) {
+            EXPECT_EQ(host.readLine("probe: page not opened "), page) << row.name;
+        } else {
+            for (int wait = 0; wait < 100 && !std::filesystem::exists(openers / "opened"); ++wait) usleep(50'000);
+            EXPECT_EQ(ReadFile(openers / "opened"), page + "\n") << row.name;
+        }
+    }
+    unsetenv("EMBERHOLD_PROBE_PAGE");
 }
 
 TEST(DesktopHost, WithoutADisplaySaysSoAndFails) {

@@ -1,5 +1,6 @@
 // An application of one node that prints whatever reaches it from the Java host.
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "Engine/Application.h"
@@ -44,6 +45,9 @@ class Probe : public engine::Application {
         Tell("launch");
         Tell("language " + engine::jni::StaticMethod{"com/InvokeHelper", "getLanguage", "()Ljava/lang/String;"}
                                .callString());
+        // A page to open, for the test of what a desktop without a browser tells.
+        if (const char* page = std::getenv("EMBERHOLD_PROBE_PAGE"))
+            engine::jni::StaticMethod{"com/InvokeHelper", "browserToJump", "(Ljava/lang/String;)V"}.callVoid({page});
         return true;
     }
 };
@@ -64,6 +68,10 @@ JNIEXPORT void Java_com_InvokeHelper_DoInit(JNIEnv*, jclass) {
 
 JNIEXPORT void Java_com_InvokeHelper_PavskInited(JNIEnv*, jclass) {
     Tell("PavskInited");
+}
+
+JNIEXPORT void Java_com_InvokeHelper_PageNotOpened(JNIEnv* env, jclass, jstring url) {
+    Tell("page not opened " + engine::jni::toString(env, url));
 }
 
 }  // extern "C"

@@ -14,6 +14,7 @@
 #include "Model/Player.h"
 #include "UIKit/D_Control.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/MsgInfoFrame.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr size_t kMaxQueryLength = 511;
 constexpr int kMaskPriority = -9999;
 constexpr int kMaskZOrder = 999;
 constexpr int kSpinnerFrames = 8;
+constexpr TextId kPageNotOpened{164000};
 constexpr float kSpinnerFrameSeconds = 0.12f;
 
 std::string StandardQuery() {
@@ -90,6 +92,12 @@ void PlatformImpl::ShowMask() {
 
 void PlatformImpl::HideMask() {
     if (m_mask) std::exchange(m_mask, nullptr)->removeFromParent();
+}
+
+// The player is told the page's address, to type it into a browser, without the query: that carries the access key.
+void PlatformImpl::PageNotOpened(std::string_view url) {
+    HideMask();
+    Toast(kPageNotOpened, std::string(url.substr(0, url.find('?'))));
 }
 
 void PlatformImpl::WebColosedNotice() {

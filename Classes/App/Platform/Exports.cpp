@@ -126,6 +126,10 @@ JNIEXPORT jstring Java_com_InvokeHelper_AccountAccessKey(JNIEnv* env, jclass) {
     return newString(env, AuthManager::Instance()->GetAccessKey());
 }
 
+JNIEXPORT void Java_com_InvokeHelper_PageNotOpened(JNIEnv* env, jclass, jstring url) {
+    PlatformImpl::getInstance()->PageNotOpened(toString(env, url));
+}
+
 JNIEXPORT void Java_com_InvokeHelper_AccountOpError(JNIEnv* env, jclass, jstring message) {
     AuthManager::Instance()->AccountOpError(toString(env, message));
 }
