@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
@@ -12,6 +14,7 @@
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Friends.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/World.h"
@@ -77,6 +80,17 @@ void Strengthen(Peers& peers, const std::string& peer) {
         server::setPower(*account, server::PowerSource::Buildings, kRoomPower);
         // A seasoned starter, whom the room's battle takes at the server's word.
         if (server::Hero* starter = server::changeHero(*account, kStarterHero)) starter->exp = kSeasoned;
+    });
+}
+
+void BefriendOnSignal(Peers& peers) {
+    Strengthen(peers, "ada");
+    Strengthen(peers, "bo");
+    auto ids = std::make_shared<std::pair<int64_t, int64_t>>();
+    peers.onSignal("ada in", [ids](server::World&, const std::string& text) { ids->first = std::stoll(text); });
+    peers.onSignal("bo in", [ids](server::World&, const std::string& text) { ids->second = std::stoll(text); });
+    peers.onSignal("befriend us", [ids](server::World& world, const std::string&) {
+        ASSERT_TRUE(server::befriend(*world.find(ids->first), *world.find(ids->second)));
     });
 }
 

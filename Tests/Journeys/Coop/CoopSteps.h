@@ -17,6 +17,9 @@ void ComeOfAge(Driver& game, Peer& peer);
 // The test's side of it, for each peer that comes of age.
 void Strengthen(Peers& peers, const std::string& peer);
 
+// "ada" and "bo", each strengthened as it comes of age, become friends on the server when a game signals "befriend us".
+void BefriendOnSignal(Peers& peers);
+
 // Through the team site's button; fails when the screen does not open.
 void OpenTheTeamDungeons(Driver& game);
 void OpenTheTeamDefence(Driver& game);

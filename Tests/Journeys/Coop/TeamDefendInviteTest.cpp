@@ -40,14 +40,7 @@ bool InRoomWith(int members) {
 TEST(TeamDefendInviteJourney, AFriendInvitedFromTheChatJoinsTheDefenceFromTheInvitationWithHisLayout) {
     // Nobody is matched from the queue: the room fills only by the invitation.
     Peers peers(kSpeed, [](server::Options& options) { options.coopMatchSeconds = 24 * 60 * 60; });
-    Strengthen(peers, "ada");
-    Strengthen(peers, "bo");
-    auto ids = std::make_shared<std::pair<int64_t, int64_t>>();
-    peers.onSignal("ada in", [ids](server::World&, const std::string& text) { ids->first = std::stoll(text); });
-    peers.onSignal("bo in", [ids](server::World&, const std::string& text) { ids->second = std::stoll(text); });
-    peers.onSignal("befriend us", [ids](server::World& world, const std::string&) {
-        ASSERT_TRUE(server::befriend(*world.find(ids->first), *world.find(ids->second)));
-    });
+    BefriendOnSignal(peers);
 
     peers.play("ada", [](Driver& game, Peer& peer) {
         ComeOfAge(game, peer);
