@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Data/Records/Building.h"
+#include "Engine/Director.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
 
 namespace {
@@ -33,7 +35,16 @@ void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button)
 
 void TapBuildingButton(Driver& game, const Building& building, const std::string& button) {
     const int half = building.GetBuildInfo()->Lattice1 / 2;
-    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building.GetPosX() + half, building.GetPosY() + half));
+    const auto middle = [&] {
+        return HomeScene()->GetMapLayer()->GetScenePoint(building.GetPosX() + half, building.GetPosY() + half);
+    };
+    // A building by the map's edge may lie outside the window, or under the display's edge.
+    constexpr float kEdge = 80;
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point at = middle();
+    if (at.x < kEdge || at.y < kEdge || at.x > window.width - kEdge || at.y > window.height - kEdge)
+        DragIntoView(game, middle);
+    game.tapAt(middle());
     game.run(0.5);
     game.tap(GameFrame::Instance(), button);
     game.run(0.5);
