@@ -32,6 +32,8 @@
 #include "UI/Social/VisitFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Frame.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FormBase.h"
 #include "UIKit/FrameManager.h"
@@ -43,14 +45,24 @@ constexpr TextId kNextText{103003};
 constexpr int kHandNode = 20103;
 constexpr float kDefaultMargin = 0.2f;  // of the target's size, around it
 constexpr float kCornerMargin = 0.5f;   // for a target placed by its lower-left corner
-constexpr float kSideMargin = 80;
 constexpr float kEdgeMargin = 20;
 constexpr float kCentreBoxX = 120;
+constexpr float kCardGap = 16;  // between a card and what it explains
+constexpr float kCardScales[] = {1, 0.85f, 0.7f};
 constexpr float kCentreBoxY = -20;
 
 engine::Point WorldCentre(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
     return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+// Whether the node lies in the screen's layout.
+bool Holds(const BaseFrame* screen, const engine::Node* node) {
+    const engine::Node* root = screen && screen->GetFrame() ? screen->GetFrame()->GetRoot() : nullptr;
+    for (; root && node; node = node->getParent()) {
+        if (node == root) return true;
+    }
+    return false;
 }
 
 engine::Point WorldOrigin(const engine::Node& node) {
@@ -67,9 +79,43 @@ IGuideFrame::IGuideFrame(std::string layoutFile, int32_t guideBit)
     : BaseFrame(std::move(layoutFile)), m_guideBit(guideBit) {
     // A guide lies over everything and leaves the stack of screens alone, so that it never counts as their top.
     SetIgnoreAppendToFrameMgr(true);
+    FrameManager::Instance()->AddTopListener(this, [this](E_TopChange change, const BaseFrame* screen) {
+        _topChanged(change == E_TopChange::Opened, screen);
+    });
+}
+
+IGuideFrame::~IGuideFrame() {
+    FrameManager::Instance()->RemoveTopListener(this);
+}
+
+void IGuideFrame::_topChanged(bool opened, const BaseFrame* screen) {
+    if (!opened) std::erase(m_covering, screen);  // it is closing, though not closed yet
+    if (opened && screen && screen != this && screen->WantsShade() && m_ownDeeds == 0 && IsShow() &&
+        StepManager::Instance()->GetCurGuideFrame() == this && !Holds(screen, m_pointed)) {
+        m_covering.push_back(screen);
+    }
+    ReviewCover(opened ? screen : nullptr);
+}
+
+void IGuideFrame::ReviewCover(const BaseFrame* opening) {
+    // The window being opened is not shown yet; one that has closed covers nothing.
+    std::erase_if(m_covering, [&](const BaseFrame* screen) {
+        return (screen != opening && !IsShown(screen)) || Holds(screen, m_pointed);
+    });
+    const bool aside = IsShow() && !m_covering.empty();
+    if (aside == m_standingAside) return;
+    m_standingAside = aside;
+    if (m_pFrame) m_pFrame->SetVisible(!aside);
+    PlayerGuide::Instance()->StandAside(aside);
+}
+
+void IGuideFrame::_pointAt(engine::Node* target) {
+    m_pointed = target;
+    ReviewCover();
 }
 
 void IGuideFrame::Show() {
+    const OwnDeed deed(*this);
     BaseFrame::Show();
     FrameManager* frames = FrameManager::Instance();
     BaseFrame* top = frames->GetTopFrame();
@@ -79,9 +125,14 @@ void IGuideFrame::Show() {
 void IGuideFrame::Close(bool) {
     BaseFrame::Close(false);
     _removeTouches();
+    m_covering.clear();
+    m_pointed = nullptr;
+    ReviewCover();
 }
 
 bool IGuideFrame::onTouchBegan(const engine::Touch& touch) {
+    if (m_standingAside) return false;
+    const OwnDeed deed(*this);
     onTouchClick(touch);
     return true;
 }
@@ -172,6 +223,9 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     if (m_handLayer) m_handLayer->removeAllChildren();
     _closeAll();
     m_curBox = box;
+    for (D_Canvas* card : {m_leftBox, m_rightBox}) {
+        if (card) card->setScale(1);
+    }
     if (!box) return;
     const float scale = D_UI::Instance()->GetScale();
     const engine::Size screen = D_UI::GetScreenSize();
@@ -197,13 +251,21 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
             }
         }
         if (m_curBox != m_centreBox) {
-            // The box goes to the other half of the screen, so that it never covers its target.
-            m_curBox = p.x < screen.width / 2 ? m_rightBox : m_leftBox;
-            const float x =
-                m_curBox == m_rightBox ? screen.width - m_curBox->Width() - kSideMargin * scale : kSideMargin * scale;
-            const float y = p.y > screen.height / 2 ? kEdgeMargin * scale
-                                                    : screen.height - m_curBox->Height() - kEdgeMargin * scale;
-            m_curBox->setPosition(x, y);
+            // Smaller where the window leaves no room beside the target at full size.
+            const engine::Size full(m_leftBox->Width(), m_leftBox->Height());
+            CardPlace place;
+            for (const float shrink : kCardScales) {
+                place = _cardPlace({full.width * shrink, full.height * shrink}, area, target);
+                place.scale = shrink;
+                if (place.clear) break;
+            }
+            // The box whose frame faces the target.
+            m_curBox = place.at.x + full.width * place.scale / 2 < p.x ? m_leftBox : m_rightBox;
+            m_curBox->setScale(place.scale);
+            m_curBox->setPosition(place.at);
+            // Scaled about its middle: moved so that its corner lies where it was placed.
+            const engine::Point corner = m_curBox->getWorldBoundingBox().origin;
+            m_curBox->setPosition(place.at + (place.at - corner));
         }
     }
     if (D_Control* button = Controls(m_curBox).FindOptional("StepBtn")) button->setVisible(!hand);
@@ -216,6 +278,64 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     }
     Controls(m_curBox).SetTextId("ContentCanvs.TxtLabel", text);
     m_curBox->setVisible(true);
+    _pointAt(target);
+}
+
+IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::Rect& aim,
+                                               const engine::Node* target) const {
+    const float scale = D_UI::Instance()->GetScale();
+    const engine::Size screen = D_UI::GetScreenSize();
+    const float edge = kEdgeMargin * scale, gap = kCardGap * scale;
+    // What the card must leave in sight, and how much covering each costs: the control that the step explains, the
+    // head of the window that holds it (its title and close button), and the skip button.
+    struct KeepOff {
+        engine::Rect area;
+        float weight;
+    };
+    std::vector<KeepOff> keepOff{{aim, 4}};
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (window && window->GetFrame() && (Holds(window, target) || window->WantsShade())) {
+        const Controls head(window->GetFrame()->GetRoot());
+        for (const char* part : {"TitleBkgCanvs", "TitleLabel", "CloseImg"}) {
+            const D_Control* control = head.FindOptional(part);
+            if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), 2});
+        }
+    }
+    if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), 1});
+
+    // Beside the target first, on the side that the reading direction meets first, then above and below it, then
+    // the window's corners.
+    const float middleY = aim.origin.y + aim.size.height / 2 - card.height / 2;
+    const float middleX = aim.origin.x + aim.size.width / 2 - card.width / 2;
+    engine::Point after{aim.maxX() + gap, middleY}, before{aim.minX() - gap - card.width, middleY};
+    if (g_Lang == kLangArabic) std::swap(after, before);
+    const engine::Point places[] = {after,
+                                    before,
+                                    {middleX, aim.minY() - gap - card.height},
+                                    {middleX, aim.maxY() + gap},
+                                    {edge, screen.height - card.height - edge},
+                                    {screen.width - card.width - edge, screen.height - card.height - edge},
+                                    {edge, edge},
+                                    {screen.width - card.width - edge, edge}};
+    engine::Point best = places[0];
+    float least = -1;
+    for (engine::Point place : places) {
+        place.x = std::clamp(place.x, edge, std::max(edge, screen.width - card.width - edge));
+        place.y = std::clamp(place.y, edge, std::max(edge, screen.height - card.height - edge));
+        const engine::Rect at(place, card);
+        float covered = 0;
+        for (const KeepOff& part : keepOff) {
+            if (!at.intersects(part.area)) continue;
+            const engine::Rect both = at.intersection(part.area);
+            covered += both.size.width * both.size.height * part.weight;
+        }
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = place;
+        }
+        if (covered == 0) break;
+    }
+    return {.at = best, .clear = least == 0};
 }
 
 void IGuideFrame::_setHand(engine::Node* node, bool circle) {
@@ -252,6 +372,7 @@ void IGuideFrame::_setHand(engine::Node* node, bool circle) {
     }
     m_touchMargin = 0;
     m_touchTarget = node;
+    _pointAt(node);
 }
 
 void IGuideFrame::_keepSkipClear(const engine::Rect& target) {

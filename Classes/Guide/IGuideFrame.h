@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,7 @@ public:
     static constexpr int kSkipPriority = -223;
 
     IGuideFrame(std::string layoutFile, int32_t guideBit);
+    ~IGuideFrame() override;
 
     void Show() override;
     void Close(bool animate = true) override;
@@ -48,11 +50,19 @@ public:
     // The node a touch must hit to move the guide on; null when any touch does.
     engine::Node* GetTouchTarget() const { return m_touchTarget; }
     D_Canvas* GetCurrentBox() const { return m_curBox; }
+    // What the current step points at or explains; null when nothing.
+    engine::Node* GetPointedTarget() const { return m_pointed; }
     // True when the state allows a guide over the city: no battle, watch, report or visit is shown.
     static bool IsPlayShow();
     void setSkipVisible(bool visible);
     // While a feature screen offers the guide, that screen stays up under it.
     void SetOfferedByScreen(bool offered) { m_offeredByScreen = offered; }
+    // A modal window that the guide neither opened nor points into lies over it: the guide, its veil and its hand
+    // step aside and leave every touch to that window until it closes, when the step goes on where it was.
+    bool IsStandingAside() const { return m_standingAside; }
+    // Hides the guide while a window that covers it is up, and shows it again when none is; `opening` is a window
+    // that is being opened.
+    void ReviewCover(const BaseFrame* opening = nullptr);
 
 protected:
     // Performs the current sub-step and moves it on.
@@ -66,6 +76,14 @@ protected:
     void _closeAll();
     // Shows `box` with `text`; beside `target` when there is one, pointing the hand at it when `hand` is true.
     void _setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand);
+    // Where a card of this size goes, lower-left corner in the window: beside what the step points at, and clear of
+    // it, of the title and close button of the window that holds it, and of the skip button.
+    struct CardPlace {
+        engine::Point at;
+        bool clear = false;  // it covers nothing that it must leave in sight
+        float scale = 1;
+    };
+    CardPlace _cardPlace(engine::Size card, const engine::Rect& aim, const engine::Node* target) const;
     // Points the hand and the overlay's focus at a node.
     void _setHand(engine::Node* node, bool circle = false);
     // Moves the skip button to the window's other side while it would cover `target`, and back when it would not.
@@ -80,6 +98,14 @@ protected:
     void _registerTouches();
     void _removeTouches();
     void _skipDungenBattle(D_Control* sender);
+    // Windows that open during a deed of the guide are its own steps' windows.
+    struct OwnDeed {
+        explicit OwnDeed(IGuideFrame& guide) : m_guide(guide) { ++m_guide.m_ownDeeds; }
+        ~OwnDeed() { --m_guide.m_ownDeeds; }
+        OwnDeed(const OwnDeed&) = delete;
+        OwnDeed& operator=(const OwnDeed&) = delete;
+        IGuideFrame& m_guide;
+    };
 
     // What the steps of most guides do.
     void _centreCameraOn(INode* node);
@@ -101,6 +127,15 @@ protected:
     D_Image* m_skipImage = nullptr;
     D_Label* m_skipLabel = nullptr;
     bool m_offeredByScreen = false;
+
+private:
+    void _topChanged(bool opened, const BaseFrame* screen);
+    void _pointAt(engine::Node* target);
+
+    int m_ownDeeds = 0;
+    engine::Node* m_pointed = nullptr;         // what the step points at, or null
+    std::vector<const BaseFrame*> m_covering;  // modal windows opened over the step by something else
+    bool m_standingAside = false;
 };
 
 // The control at `path` in `screen` that a step of `guide` points at. A screen that is there but lacks it is a fault

@@ -182,7 +182,13 @@ void PlayerGuide::_redraw() {
     m_darkening->setPosition({0, 0});
 }
 
+void PlayerGuide::StandAside(bool aside) {
+    m_aside = aside;
+    setVisible(!aside);
+}
+
 bool PlayerGuide::onTouchBegan(const engine::Touch& touch) {
+    if (m_aside) return false;
     if (m_skipCanvas && m_skipCanvas->isVisible() && m_skipCanvas->getWorldBoundingBox().contains(touch.location)) {
         _btnSkipClick(m_skipCanvas);
         return true;

@@ -30,6 +30,9 @@ public:
     bool Init(engine::Scene* scene);
     void SetVisible(bool visible, bool showSkip);
     bool IsShown() const { return m_visible; }
+    // While a window covers the running guide, the overlay is hidden and lets every touch through.
+    void StandAside(bool aside);
+    bool IsStandingAside() const { return m_aside; }
 
     // A focus centred on the point, at 90 % of the size; a size of 0 clears the veil.
     void onSetSpriteAndPosition(float width, float height, engine::Point point, bool circle);
@@ -55,6 +58,7 @@ private:
     void _stopEffect();
 
     bool m_visible = false;
+    bool m_aside = false;
     D_Canvas* m_skipCanvas = nullptr;
     D_Image* m_skipImage = nullptr;
     D_Label* m_skipLabel = nullptr;

@@ -166,6 +166,7 @@ void StepManager::checkModuleStep() {
     if (!LoggedIn() || m_paused) return;
     // A guide that a screen began while a first-time step waits goes on to its end: it owns the touches until then.
     if (IGuideFrame* guide = m_curGuide) {
+        guide->ReviewCover();
         guide->CheckStep();
         if (m_curGuide == guide && guide->IsFinish()) m_curGuide = nullptr;
         return;

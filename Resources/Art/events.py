@@ -30,7 +30,7 @@ BANNERS = {
     "Img_2": (PURPLE, BLUE, [("book", BLUE), ("up", None)]),             # training heroes
     "Img_3": (SKY, EARTH, [("calendar", None), ("chest", GOLD)]),         # days of play
     "Img_5": (SLATE, PURPLE, [("lamp", GOLD), ("star", None)]),           # the lamp wish
-    "Img_6": (GEM, GREEN, [("checkbox", None), ("trophy", None)]),        # the bingo card
+    "Img_6": (GEM, GREEN, [("bingo_card", None), ("trophy", None)]),        # the bingo card
 }
 
 for name, (sky, ground, emblems) in BANNERS.items():

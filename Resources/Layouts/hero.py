@@ -64,7 +64,7 @@ GRID = canvas("HeroMainCanvs",
                     left=0, right=220, top=0, bottom=0),
               column(big_button("CashRecruitCanvs", badge(size=30, top=4, right=4)), big_button("HonorRecruitCanvs"), big_button("ClipCanvs"),
                      canvas("MethodCanvs", image("BkImg", "ui/res/button/btn_264_184.png", stretch=True),
-                            image("OptImg1", "cross", size=30, left=10), image("OptImg2", "tick", size=30, left=10),
+                            image("OptImg1", "hero", size=30, left=10), image("OptImg2", "card", size=30, left=10),
                             label("TipLabel", "tiny", left=44, right=6), touch=True, size=(200, 56)),
                      gap=10, w=204, right=0, top=0),
               top=72, bottom=0)

@@ -25,7 +25,9 @@
 #include "UIKit/D_Control.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_Frame.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
 
 namespace {
 
@@ -70,6 +72,24 @@ void ExpectWordsInsideTheFrame(const IGuideFrame& guide) {
     const engine::Rect outer = box->getWorldBoundingBox(), inner = words->getWorldBoundingBox();
     EXPECT_TRUE(inner.minX() >= outer.minX() + frame && inner.maxX() <= outer.maxX() - frame)
         << "the words of guide step " << guide.GetSubStep() << " run into the frame of their box";
+}
+
+// A step's card leaves in sight what the step explains, and the title and close button of the window that holds it.
+void ExpectCardClear(const IGuideFrame& guide) {
+    const D_Canvas* box = guide.GetCurrentBox();
+    const engine::Node* target = guide.GetPointedTarget();
+    if (!box || !box->IsVisibleEx() || !target) return;
+    const engine::Rect card = box->getWorldBoundingBox();
+    const engine::Rect aim = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize()));
+    EXPECT_FALSE(card.intersects(aim)) << "the card of step " << guide.GetSubStep() << " covers what it explains";
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (!window || !window->GetFrame() || !window->WantsShade()) return;
+    for (const char* part : {"TitleBkgCanvs", "CloseImg"}) {
+        const D_Control* control = Controls(window->GetFrame()->GetRoot()).FindOptional(part);
+        if (!control || !control->IsVisibleEx()) continue;
+        EXPECT_FALSE(card.intersects(control->getWorldBoundingBox()))
+            << "the card of step " << guide.GetSubStep() << " covers the window's " << part;
+    }
 }
 
 // The overlay's bright box sits on the control it points at, not beside it.
@@ -160,6 +180,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
         if (seen.insert(guide->GetSubStep()).second) {
             shot("guide_" + std::to_string(guide->GetSubStep()));
             ExpectWordsInsideTheFrame(*guide);
+            ExpectCardClear(*guide);
         }
         const int before = guide->GetSubStep();
         const engine::Node* target = guide->GetTouchTarget();

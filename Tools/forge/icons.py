@@ -709,6 +709,20 @@ def _checkbox():
 
 
 @_icon
+def _bingo_card(colour=RED):
+    """A parchment card of three rows of cells, a line of them stamped."""
+    card = solid(box(10, 8, 80, 84, 10), PARCHMENT, 4) + flat(box(16, 14, 68, 14, 5), colour)
+    cells = ""
+    for row in range(3):
+        for column in range(3):
+            x, y = 18 + column * 22, 34 + row * 18
+            cells += flat(box(x, y, 18, 14, 3), CREAM) + stroke(box(x, y, 18, 14, 3), EARTH, 2, 0.7)
+            if row == column:
+                cells += solid(disc(x + 9, y + 7, 6), colour, 1, 2)
+    return card + cells + sparkle(78, 18, 5)
+
+
+@_icon
 def _refresh(colour=GREEN):
     half = solid("M12 46C16 8 60 0 78 24L89 15L90 52L54 46L65 36C54 22 32 26 29 46Z", colour, 3)
     return half + turned(half, 180)

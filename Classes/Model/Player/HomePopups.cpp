@@ -69,7 +69,8 @@ void Player::QueuePurchaseConfirmation(int value) {
 }
 
 void Player::CheckNotify() {
-    if (StepManager::Instance()->IsStepRunning() || FrameManager::Instance()->IsShowPop() ||
+    // Nothing opens over a feature guide either: its step would lie under a window that takes every touch.
+    if (StepManager::Instance()->IsGuiding() || FrameManager::Instance()->IsShowPop() ||
         GameLogic::Instance()->GetState() != E_Game_State::Home || GetBattleRequestInFlight() != 0)
         return;
 

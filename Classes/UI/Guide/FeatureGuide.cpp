@@ -53,6 +53,7 @@ void FeatureGuide::Pause() {
 }
 
 void FeatureGuide::_goTo(int subStep) {
+    const OwnDeed deed(*this);
     m_subStep = subStep;
     _doStep();
 }
@@ -60,6 +61,7 @@ void FeatureGuide::_goTo(int subStep) {
 void FeatureGuide::_moveTo(int subStep) {
     if (m_subStep == subStep) return;
     m_subStep = subStep;
+    const OwnDeed deed(*this);
     if (IsShow()) _doStep();
 }
 

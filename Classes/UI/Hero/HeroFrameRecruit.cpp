@@ -316,11 +316,12 @@ void HeroFrame::_showHeroHVRecruit() {
                 offer.SetTextId("GainsLabel", kOneGains);
                 offer.SetTextId("TitleLabel", cards ? kOneCard : kOneHero);
                 const int free = player.GetFreeHeroCardNum() + Picks();
-                if (free > 0 && !InRecruitGuide()) {
+                // The guide's first call costs nothing, so it is priced as one free call.
+                if (free > 0 || InRecruitGuide()) {
                     button.SetVisible("CashImg", false);
                     button.SetVisible("Label", false);
                     button.SetVisible("Label2", true);
-                    button.SetText("Label2", Format(GetTextInfo(kFreeDraws), free));
+                    button.SetText("Label2", Format(GetTextInfo(kFreeDraws), std::max(free, 1)));
                     offer.SetVisible("FreeTipLabel", Picks() > 0);
                     if (Picks() > 0) offer.SetText("FreeTipLabel", Format(GetTextInfo(kCrystalPicks), Picks()));
                 } else {

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kStep = 2;
+constexpr int kRoomAround = 2 * kStep;  // cells of free ground wanted round a new building
 constexpr Cell kAnywhere{-1, -1};
 constexpr uint32_t kPowerOfABeginner = 999;
 constexpr float kCameraSeconds = 0.2f;
@@ -69,26 +70,32 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
     return free;
 }
 
-// Searches in rings round the middle of the city.
+// Searches in rings round the middle of the city: first for ground with a free road round the building, so that its
+// name, its timer and its neighbours' labels stay apart, then for ground where it only fits.
 Cell SelfScene::FindCellPos(int baseId) const {
     const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId));
     const int size = info->Lattice1 + 2 * info->Lattice2;
-    const auto fits = [&](int left, int top) {
-        if (std::max(left, top) + size >= m_grid.size().x) return false;
-        for (int y = top; y < top + size; y += kStep) {
-            for (int x = left; x < left + size; x += kStep) {
+    const auto fits = [&](int left, int top, int room) {
+        left -= room;
+        top -= room;
+        const int across = size + 2 * room;
+        if (std::min(left, top) < 0 || std::max(left, top) + across >= m_grid.size().x) return false;
+        for (int y = top; y < top + across; y += kStep) {
+            for (int x = left; x < left + across; x += kStep) {
                 if (!m_grid.IsFree({x, y}) || m_map->GetNodeByCell(0, x, y)) return false;
             }
         }
         return true;
     };
     const Cell middle{m_grid.size().x / 2, m_grid.size().y / 2};
-    for (int radius = 0; middle.x - radius > 1; radius += kStep) {
-        for (int dy = radius; dy >= -radius; dy -= kStep) {
-            for (int dx = radius; dx >= -radius; dx -= kStep) {
-                const bool onRing = std::abs(dx) == radius || std::abs(dy) == radius;
-                if (onRing && fits(middle.x + dx, middle.y + dy))
-                    return {middle.x + dx + info->Lattice2, middle.y + dy + info->Lattice2};
+    for (const int room : {kRoomAround, 0}) {
+        for (int radius = 0; middle.x - radius > 1; radius += kStep) {
+            for (int dy = radius; dy >= -radius; dy -= kStep) {
+                for (int dx = radius; dx >= -radius; dx -= kStep) {
+                    const bool onRing = std::abs(dx) == radius || std::abs(dy) == radius;
+                    if (onRing && fits(middle.x + dx, middle.y + dy, room))
+                        return {middle.x + dx + info->Lattice2, middle.y + dy + info->Lattice2};
+                }
             }
         }
     }

@@ -89,8 +89,9 @@ void GameFrame::_offerButtons(Building& building) {
     const bool hasJobs =
         type == BuildingClass::Ordinary || type == BuildingClass::Defence || building.Is(BuildingKind::Totem);
     const std::string& name = GetTextInfo(info.NameId);
-    ui().SetText(kBuildingTitle,
-                 hasJobs && info.LevelCount > 1 ? Format(GetTextInfo(kNameAndLevel), name, building.GetLvl()) : name);
+    // A building still going up has no level yet: its name alone.
+    const bool leveled = hasJobs && info.LevelCount > 1 && building.GetLvl() > 0;
+    ui().SetText(kBuildingTitle, leveled ? Format(GetTextInfo(kNameAndLevel), name, building.GetLvl()) : name);
 
     if (!wholeRow && (hasJobs || type == BuildingClass::Trap)) _offer(Info);
     if (building.Is(BuildingKind::Wall)) _offer(wholeRow ? RotateRow : SelectRow);

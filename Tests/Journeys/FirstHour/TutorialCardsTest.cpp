@@ -1,0 +1,70 @@
+// The cards of the guides that follow the tutorial, in each window and language: every step's card stands beside what
+// it explains and leaves that, and the title and close button of its window, in sight (the walk checks each step);
+// no card is shown twice but the hall's, which is true before the hall is built and when it stands; the free first
+// call is priced as free.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+#include "App/Format.h"
+#include "Data/Text.h"
+#include "Guide/IGuideFrame.h"
+#include "Guide/StepManager.h"
+#include "Support/Driver.h"
+#include "Support/Tutorial.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+
+namespace {
+
+StepManager& Steps() {
+    return *StepManager::Instance();
+}
+
+class TutorialCards : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(TutorialCards, StandBesideWhatTheyExplainAndSayWhatIsTrue) {
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    Driver game(options);
+    game.enterCity();
+    WalkFirstTimeSteps(game);
+    const int32_t guides[] = {GuideSub_Magic, GuideSub_HeroAltar, GuideSub_HeroSite, GuideSub_DungenSub};
+    for (const int32_t bit : guides) {
+        game.waitUntil([] { return Steps().GetCurGuideFrame() != nullptr; }, 30);
+        IGuideFrame* guide = Steps().GetCurGuideFrame();
+        ASSERT_EQ(guide->GetGuideBit(), bit);
+        std::map<std::string, int> cards;  // the words of each card shown, by how often
+        FollowGuide(game, [&](const std::string& step) {
+            game.run(0.3);
+            if (D_Canvas* box = guide->GetCurrentBox(); box && box->IsVisibleEx())
+                ++cards[Controls(box).GetText("ContentCanvs.TxtLabel")];
+            if (bit == GuideSub_HeroAltar && IsShown(HeroFrame::m_pThis)) {
+                // The banner that the free first call points at is priced as free.
+                if (D_Control* banner = HeroFrame::m_pThis->GetRecruitHVTypeListItem(2);
+                    banner && banner->IsVisibleEx() && guide->GetPointedTarget() == banner) {
+                    const Controls button = Controls(banner).In("Offer.BtnCanvs");
+                    EXPECT_TRUE(button.Find("Label2")->isVisible()) << "the free call says so";
+                    EXPECT_FALSE(button.Find("Label")->isVisible()) << "no price on a free call";
+                }
+            }
+            game.screenshot(Format("tutorial_cards_%x_%s_%s", bit, step.c_str(), options.shotSuffix().c_str()));
+        });
+        // The hall's card comes before the hall is built and again once it stands, and reads true both times.
+        const std::string hall = GetTextInfo(TextId{37067});
+        for (const auto& [words, times] : cards)
+            EXPECT_EQ(times, words == hall ? 2 : 1) << "shown " << times << " times: " << words;
+        EXPECT_EQ(Steps().GetGuideBits() & bit, bit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialCards,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+}  // namespace
