@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "App/Format.h"
@@ -68,7 +69,11 @@ public:
     explicit BareWindow(std::string layout) : FormBase(std::move(layout), {.centered = true, .mutex = true}) {}
 };
 
-class Modal : public testing::TestWithParam<DriverOptions> {
+// The catalogue is walked in parts, each its own case, so that a part keeps within a case's time on a loaded machine
+// under the sanitizers; together the parts hold every form.
+constexpr int kParts = 4;
+
+class Modal : public testing::TestWithParam<std::tuple<DriverOptions, int>> {
 protected:
     // Opens the form afresh over the city. False when it will not open here, out of its place in the game.
     bool open(FormBase& form) {
@@ -101,7 +106,7 @@ protected:
         }
     }
 
-    Driver game{GetParam()};
+    Driver game{std::get<0>(GetParam())};
 };
 
 TEST_P(Modal, EveryFormKeepsTheTapsAndDragsBesideItFromWhatLiesBehind) {
@@ -117,7 +122,11 @@ TEST_P(Modal, EveryFormKeepsTheTapsAndDragsBesideItFromWhatLiesBehind) {
                                    {kInset, window.height / 2},
                                    {window.width - kInset, window.height / 2}};
     std::vector<engine::Ref<BareWindow>> bareWindows;  // kept to the end, as the game keeps its forms
-    for (const CatalogForm& entry : FormCatalog()) {
+    const int part = std::get<1>(GetParam());
+    const std::vector<CatalogForm>& catalog = FormCatalog();
+    for (std::size_t index = 0; index < catalog.size(); ++index) {
+        const CatalogForm& entry = catalog[index];
+        if (static_cast<int>(index % kParts) != part) continue;
         if (const char* only = std::getenv("FORM"); only && std::string(only) != entry.name) continue;
         FormBase* form = entry.instance();
         if (form->GetLayoutFile().empty()) {
@@ -137,7 +146,8 @@ TEST_P(Modal, EveryFormKeepsTheTapsAndDragsBesideItFromWhatLiesBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Modal,
-                         testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+                         testing::Combine(testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                                          testing::Range(0, kParts)));
 
 }  // namespace
