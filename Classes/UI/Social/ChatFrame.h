@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,9 @@ private:
     // Friends and blocked users
     std::vector<int64_t> m_blocked;
     std::map<int64_t, T_ChatFriendStatus> m_friendStatus;
+    // Friends invited to the room since the list was last shown: a refresh of the friends' states keeps their
+    // buttons greyed, however late its answer comes.
+    std::set<int64_t> m_invitedWhileShown;
     int64_t m_removingId = -1;
     ITeamChat* m_room = nullptr;
 

@@ -66,6 +66,7 @@ void ChatFrame::_initFriendList() {
     D_ListBox* list = _list(ChatTabFriends);
     if (!list) return;
     _emptyList(list);
+    m_invitedWhileShown.clear();
     std::vector<const FriendChatUserInfo*> order;
     std::vector<const FriendChatUserInfo*> away;
     for (const FriendChatUserInfo& entry : Me().GetFriendList()) {
@@ -156,7 +157,7 @@ void ChatFrame::ReflashFriendList(bool askAgain) {
         if (!_isRoomMode()) continue;
         if (!m_room || !_roomIsMaster()) break;
         D_Control* view = item.FindOptional("CanvsRight.ViewCanvs");
-        if (!view || view->getTag() == kLeftAlone) continue;
+        if (!view || view->getTag() == kLeftAlone || m_invitedWhileShown.contains(user->second)) continue;
         _setInviteState(view, _inviteStateOf(user->second));
     }
 }
@@ -249,6 +250,7 @@ void ChatFrame::_friendVisitBtnClick(D_Control* button) {
         } else {
             Me().InviteTeamDungeon(user->second);
         }
+        m_invitedWhileShown.insert(user->second);
         const Controls view(button);
         view.SetGray("ImgBkg", true);
         view.SetTextId("Label", kInvited);

@@ -11,6 +11,7 @@
 #include "Data/Text.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/Player.h"
+#include "Net/NetCenter/Friend.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -156,6 +157,11 @@ void InviteTheFriend(Driver& game, const BaseFrame* room) {
     game.run(0.5);
     game.tap(FriendInviteButton());
     EXPECT_EQ(FriendInviteButton()->getTag(), kInRoom) << "greyed at once, before any answer";
+    EXPECT_EQ(Controls(FriendInviteButton()).GetText("Label"), GetTextInfo(kInvited));
+    // An answer on the friends' states that crosses the tap, as one late under load does, leaves it greyed.
+    RequestFriendStatus();
+    game.run(2);
+    EXPECT_EQ(FriendInviteButton()->getTag(), kInRoom) << "still greyed after the friends' states are refreshed";
     EXPECT_EQ(Controls(FriendInviteButton()).GetText("Label"), GetTextInfo(kInvited));
 }
 
