@@ -150,6 +150,8 @@ void BattleFrame::_initData() {
     m_selectedCell = nullptr;
     m_selectType = E_BattleFrame_SelecteType::None;
     m_battleBegun = false;
+    m_landed = false;
+    m_timeRanOut = false;
     m_status = E_BattleStatus::Ended;
     view.SetVisible("CanvasDamage", false);
     if (D_Control* digit = view.Find("CanvasCenter.CanvasTime.LabelTime_1")) digit->stopAllActions();
@@ -531,6 +533,7 @@ bool BattleFrame::_refuseNoDrop(int x, int y) {
 }
 
 void BattleFrame::_startOnFirstUnit() {
+    m_landed = true;
     if (m_status == E_BattleStatus::Prepare) SetStatus(E_BattleStatus::Fighting);
 }
 

@@ -59,6 +59,10 @@ public:
     void SetStatus(E_BattleStatus status);
     E_BattleStatus GetStatus() const { return m_status; }
     bool IsBattleBegun() const { return m_battleBegun; }
+    // Whether anything of the player's was sent into this battle, and whether its time ran out: the result of a
+    // battle in which nothing landed says why.
+    bool AnythingLanded() const { return m_landed; }
+    bool TimeRanOut() const { return m_timeRanOut; }
     void RequestFinishBattle();
     void CheckBattle(bool forced);
     void UpdateRob();
@@ -156,6 +160,8 @@ private:
     E_BattleStatus m_status = E_BattleStatus::Ended;
     float m_countdown = 0;
     bool m_battleBegun = false;
+    bool m_landed = false;
+    bool m_timeRanOut = false;
     D_Control* m_selectedCell = nullptr;
     E_BattleFrame_SelecteType m_selectType = E_BattleFrame_SelecteType::None;
     PlayerBase* m_defender = nullptr;

@@ -172,6 +172,7 @@ void BattleFrame::Update(float dt) {
         if (m_status == Prepare) {
             SetStatus(Fighting);  // the fight starts by itself
         } else if (m_status == Fighting) {
+            m_timeRanOut = true;
             SetStatus(FinishRequested);  // the time is up
             return;
         }

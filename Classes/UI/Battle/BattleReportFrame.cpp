@@ -70,6 +70,8 @@ constexpr TextId kNothingLost{100211};
 constexpr TextId kWavesHeld{136000};
 constexpr TextId kRaidWon{100200};
 constexpr TextId kRaidLost{100201};
+constexpr TextId kTimeRanOutBeforeLanding{164010};
+constexpr TextId kEndedBeforeLanding{164011};
 constexpr TextId kYouRaided{100202};  // the player's own raid, told from its mail; each with the other player's name
 constexpr TextId kYouWereHeldOff{100203};
 constexpr TextId kCityRaided{100204};  // a raid on the player's city
@@ -98,6 +100,7 @@ constexpr Detail kSectionKinds[] = {Detail::Units, Detail::Units, Detail::Spells
 constexpr const char* kRes = "CanvasCenter.CanvasRes";
 constexpr const char* kLeftList = "CanvasLeft.ListBoxBattle";
 constexpr const char* kRightList = "CanvasRight.ListBoxBattle";
+constexpr const char* kOwnEmpty = "CanvasLeft.LabelEmpty";  // the player's side, in a battle's result
 constexpr const char* kTitles[] = {"CanvasCenter.CanvasTitle_1", "CanvasCenter.CanvasTitle_2", "CanvasCenter.CanvasTitle_3",
                                    "CanvasCenter.CanvasTitle_4", "CanvasCenter.CanvasTitle_5", "CanvasCenter.CanvasTitle_6"};
 constexpr const char* kRaidTitle = kTitles[3];
@@ -211,7 +214,10 @@ void BattleReportFrame::_initData() {
     const bool sideless = IsOneOf(state, E_Game_State::DefensiveBattle, E_Game_State::HeroTrial, E_Game_State::TerritoryBoss) ||
                           m_sweepKind == 2;
     for (const char* part : {"CanvasLeft", "CanvasRight"}) view.SetVisible(part, !sideless);
-    for (const char* part : {"CanvasLeft.LabelEmpty", "CanvasRight.LabelEmpty"}) view.SetVisible(part, false);
+    for (const char* part : {"CanvasLeft.LabelEmpty", "CanvasRight.LabelEmpty"}) {
+        view.SetTextId(part, kNothingLost);
+        view.SetVisible(part, false);
+    }
     for (const char* part : {"LabelMoneyAdd", "LabelCrystalAdd"}) view.SetVisible(Res(part), !sideless);
     for (const char* part : {"CanvasHonor", "CanvasHeroClip", "CanvasMoney", "CanvasCrystal", "CanvasExp"})
         view.SetVisible(Res(part), true);
@@ -351,6 +357,8 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
     const Controls view = ui();
     EmptyLists(view);
     view.SetVisible(Number("CanvasExp"), true);
+    const bool nothingLanded = g_pBattleFrame && !g_pBattleFrame->AnythingLanded();
+    const bool timeRanOut = g_pBattleFrame && g_pBattleFrame->TimeRanOut();
     CloseIfPresent(g_pBattleFrame);
     view.SetVisible("CanvasWinFlag", true);
     view.SetVisible(Res("LabelMoneyAdd"), false);
@@ -409,6 +417,11 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
     }
     (void)again;
     _setBattleInfo(result.detail.view(), false, false);
+    // A battle lost with nothing sent into it tells why on the player's side, which has nothing else to list.
+    if (!won && nothingLanded) {
+        view.SetTextId(kOwnEmpty, timeRanOut ? kTimeRanOutBeforeLanding : kEndedBeforeLanding);
+        view.SetVisible(kOwnEmpty, true);
+    }
 }
 
 void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {

@@ -1,0 +1,139 @@
+// A raid's troops may be tapped in while the city is still being scouted: they land, and the fight begins with
+// them. A tap where nothing may land says so. A raid that ends with nothing landed says why on its result.
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "App/GameLogic.h"
+#include "Data/Text.h"
+#include "Engine/Director.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Model/Player.h"
+#include "Net/Messages/Battle.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
+#include "Support/Driver.h"
+#include "Support/DropPoint.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UIKit/D_Control.h"
+
+namespace {
+
+constexpr int kFirstHero = 211;
+constexpr const char* kYourSide = "CanvasLeft.LabelEmpty";
+
+int ToLay() {
+    int left = 0;
+    for (const auto& [kind, soldier] : GetMainPlayer()->GetBattleSoldiers()) left += soldier.count;
+    return left;
+}
+
+// The cell of the city nearest the window's middle on which nothing may land.
+engine::Point RefusedPoint() {
+    BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
+    IMap* map = scene->GetMapLayer();
+    const AreaInfo& area = map->GetAreaInfo(0);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point middle{window.width / 2, window.height / 2};
+    engine::Point best = middle;
+    float bestDistance = -1;
+    for (int y = 0; y < area.cellsY; ++y) {
+        for (int x = 0; x < area.cellsX; ++x) {
+            if (scene->GetCellValue(x, y) == 0) continue;
+            const engine::Point point = map->GetScenePoint(x, y);
+            if (bestDistance < 0 || point.distanceTo(middle) < bestDistance) {
+                best = point;
+                bestDistance = point.distanceTo(middle);
+            }
+        }
+    }
+    return best;
+}
+
+
+struct Window {
+    DriverOptions options;
+    const char* name;
+    const char* timeRanOut;
+};
+
+void Scout(Driver& game) {
+    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
+    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    game.run(1);
+    ASSERT_EQ(g_pBattleFrame->GetStatus(), E_BattleStatus::Prepare);
+}
+
+std::string Shot(const char* what, const Window& window) {
+    return std::string("raid_scouting_") + what + "_" + window.name;
+}
+
+class RaidScouting : public testing::TestWithParam<Window> {};
+
+// As the stranger had it: the first hero posted, and the barracks full of footmen.
+TEST_P(RaidScouting, TroopsTappedInWhileScoutingLandAndFight) {
+    InNewProcess([] {
+        Driver game(GetParam().options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Ada");
+            for (const auto& [id, hero] : server::heroesOf(account)) {
+                if (hero.baseId != kFirstHero) continue;
+                for (const auto& [siteId, site] : server::buildingsOf(account))
+                    if (server::kindOf(account, site) == server::BuildingKind::HeroSite) server::stationHero(account, siteId, id);
+            }
+        });
+    });
+    Driver game(GetParam().options);
+    game.enterCity();
+    Scout(game);
+    const int army = ToLay();
+    ASSERT_GT(army, 0);
+    ASSERT_GT(GetMainPlayer()->GetBattleHeroes().size(), 0u) << "the posted hero marches";
+    const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+    ASSERT_TRUE(drop);
+    // The hero first, as the bar selects it, then every footman.
+    for (int taps = 0; taps < army + 2; ++taps) game.tapAt(*drop);
+    EXPECT_EQ(g_pBattleFrame->GetStatus(), E_BattleStatus::Fighting) << "the first landing ends the scouting";
+    EXPECT_TRUE(g_pBattleFrame->AnythingLanded());
+    game.screenshot(Shot("landed", GetParam()));
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+    game.run(2);
+    game.screenshot(Shot("result", GetParam()));
+    const auto flag = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result);
+    EXPECT_GT(flag.percent, 0) << "the troops fought";
+}
+
+TEST_P(RaidScouting, ARaidWithNothingLandedSaysWhy) {
+    Driver game(GetParam().options);
+    game.enterCity();
+    Scout(game);
+    // Taps on the city itself are refused with a word; nothing lands.
+    const int army = ToLay();
+    game.tapAt(RefusedPoint());
+    EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{34058}));
+    EXPECT_EQ(ToLay(), army);
+    EXPECT_EQ(g_pBattleFrame->GetStatus(), E_BattleStatus::Prepare);
+    // The scouting runs out and so does the fight, with nobody sent.
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+    game.run(2);
+    game.screenshot(Shot("nothing_landed", GetParam()));
+    EXPECT_EQ(Driver::text(g_pBattleReportFrame, kYourSide), GetParam().timeRanOut);
+    EXPECT_TRUE(Driver::find(g_pBattleReportFrame, kYourSide)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RaidScouting,
+    testing::Values(Window{{.width = 1280, .height = 720}, "en_1280", "Time ran out before any of your troops landed."},
+                    Window{{.width = 1024, .height = 768, .language = "ar"}, "ar_1024", "انتهى الوقت قبل أن تنزل أيٌّ من قواتك."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
