@@ -21,6 +21,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
+#include "Support/ArmySteps.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "Support/Paths.h"
@@ -31,47 +32,12 @@
 
 namespace {
 
-constexpr int kFootman = 1;
 constexpr int kBarracks = 3;
-constexpr int kFirstHero = 211;
-constexpr int kFirstHeroExp = 2690;  // level 8
 constexpr int kDungeons = 8;         // the first chapter
 constexpr double kLongestBattle = 240;
 constexpr int kRivals = 4;  // the first that a search finds, weakest first
 
 const DriverOptions kWindow{.width = 1280, .height = 720};
-
-int Housed() {
-    int count = 0;
-    for (const auto& [barracks, garrison] : GetMainPlayer()->GetSoldiersList())
-        for (const auto& [kind, soldiers] : garrison.kinds) count += soldiers.count;
-    return count;
-}
-
-int ToLay() {
-    int left = 0;
-    for (const auto& [kind, soldier] : GetMainPlayer()->GetBattleSoldiers()) left += soldier.count;
-    return left;
-}
-
-int HousedIn(int barracks) {
-    int count = 0;
-    if (const auto garrison = GetMainPlayer()->GetSoldiersList().find(barracks); garrison != GetMainPlayer()->GetSoldiersList().end())
-        for (const auto& [kind, soldiers] : garrison->second.kinds) count += soldiers.count;
-    return count;
-}
-
-void FillTheBarracks(Driver& game) {
-    game.run(1);
-    int room = 0;
-    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
-        if (!building->Is(BuildingKind::Barracks)) continue;
-        room += building->GetLvlInfo()->Soldiers_Total_Number;
-        for (int each = HousedIn(id); each < building->GetLvlInfo()->Soldiers_Total_Number; ++each)
-            RequestCreateSoldier(id, kFootman, 0, 1);
-    }
-    game.waitUntil([room] { return Housed() == room; }, 900);
-}
 
 // Lays the whole army at one place, as a new player does, and answers the stars. A dungeon from 1, or 0 for a raid
 // on the next rival that a search finds.
@@ -106,13 +72,7 @@ std::vector<int> PlayTheChapter(int barracks, bool raids = false) {
         Driver game(kWindow);
         game.enterCity();
         game.withAccount([barracks](server::Account& account) {
-            server::giveName(account, "Ada");
-            for (const auto& [id, hero] : server::heroesOf(account)) {
-                if (hero.baseId != kFirstHero) continue;
-                server::changeHero(account, id)->exp = kFirstHeroExp;
-                for (const auto& [siteId, site] : server::buildingsOf(account))
-                    if (server::kindOf(account, site) == server::BuildingKind::HeroSite) server::stationHero(account, siteId, id);
-            }
+            PostTheFirstHero(account);
             if (barracks > 1) {
                 const server::Building& added =
                     server::city::addBuilding(account, {.baseId = kBarracks, .level = 1, .x = 56, .y = 56});
@@ -127,7 +87,6 @@ std::vector<int> PlayTheChapter(int barracks, bool raids = false) {
         game.enterCity();
         for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
             if (raids && dungeon > kRivals) break;
-            game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Crystal, 5000); });
             FillTheBarracks(game);
             game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, 5000); });
             stars.push_back(Attack(game, raids ? 0 : dungeon));

@@ -17,6 +17,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
+#include "Support/ArmySteps.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
@@ -29,9 +30,6 @@
 
 namespace {
 
-constexpr int kFootman = 1;
-constexpr int kFirstHero = 211;
-constexpr int kFirstHeroExp = 2690;  // level 8, as the first chapter brings her
 constexpr double kLongestBattle = 240;
 constexpr const char* kPanel = "CanvasSub.ButtomCanvas";
 constexpr const char* kLoot = "CanvasRightTop";
@@ -66,31 +64,6 @@ Figures Wallet(Driver& game) {
                 server::balance(account, Currency::Honor)};
     });
     return held;
-}
-
-int ToLay() {
-    int left = 0;
-    for (const auto& [kind, soldier] : GetMainPlayer()->GetBattleSoldiers()) left += soldier.count;
-    return left;
-}
-
-int Housed() {
-    int count = 0;
-    for (const auto& [barracks, garrison] : GetMainPlayer()->GetSoldiersList())
-        for (const auto& [kind, soldiers] : garrison.kinds) count += soldiers.count;
-    return count;
-}
-
-void FillTheBarracks(Driver& game) {
-    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Crystal, 5000); });
-    game.run(1);
-    int room = 0;
-    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
-        if (!building->Is(BuildingKind::Barracks)) continue;
-        room += building->GetLvlInfo()->Soldiers_Total_Number;
-        for (int each = Housed(); each < room; ++each) RequestCreateSoldier(id, kFootman, 0, 1);
-    }
-    game.waitUntil([room] { return Housed() == room; }, 900);
 }
 
 D_Control* Node(int dungeonId) {
@@ -153,18 +126,6 @@ Told Play(Driver& game, int dungeonId, const std::string& shots) {
     return told;
 }
 
-void PostTheFirstHero(Driver& game) {
-    game.withAccount([](server::Account& account) {
-        server::giveName(account, "Ada");
-        for (const auto& [id, hero] : server::heroesOf(account)) {
-            if (hero.baseId != kFirstHero) continue;
-            server::changeHero(account, id)->exp = kFirstHeroExp;
-            for (const auto& [siteId, site] : server::buildingsOf(account))
-                if (server::kindOf(account, site) == server::BuildingKind::HeroSite) server::stationHero(account, siteId, id);
-        }
-    });
-}
-
 struct Window {
     DriverOptions options;
     const char* name;
@@ -178,7 +139,7 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
     InNewProcess([&] {
         Driver game(window.options);
         game.enterCity();
-        PostTheFirstHero(game);
+        game.withAccount(PostTheFirstHero);
     });
     InNewProcess([&] {
         Driver game(window.options);

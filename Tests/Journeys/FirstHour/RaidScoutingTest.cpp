@@ -16,6 +16,7 @@
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Support/ArmySteps.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
@@ -26,14 +27,7 @@
 
 namespace {
 
-constexpr int kFirstHero = 211;
 constexpr const char* kYourSide = "CanvasLeft.LabelEmpty";
-
-int ToLay() {
-    int left = 0;
-    for (const auto& [kind, soldier] : GetMainPlayer()->GetBattleSoldiers()) left += soldier.count;
-    return left;
-}
 
 // The cell of the city nearest the window's middle on which nothing may land.
 engine::Point RefusedPoint() {
@@ -83,14 +77,7 @@ TEST_P(RaidScouting, TroopsTappedInWhileScoutingLandAndFight) {
     InNewProcess([] {
         Driver game(GetParam().options);
         game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Ada");
-            for (const auto& [id, hero] : server::heroesOf(account)) {
-                if (hero.baseId != kFirstHero) continue;
-                for (const auto& [siteId, site] : server::buildingsOf(account))
-                    if (server::kindOf(account, site) == server::BuildingKind::HeroSite) server::stationHero(account, siteId, id);
-            }
-        });
+        game.withAccount(PostTheFirstHero);
     });
     Driver game(GetParam().options);
     game.enterCity();
