@@ -337,7 +337,7 @@ protected:
         game.run(0.5);
     }
 
-    // From the campaign's map, back on it. Returns the stars. The reward is kept whole: the stores have room for it.
+    // From the campaign's map, back on it. Returns the stars. The reward is kept whole, as far as the stores have room.
     int attackDungeon(int dungeonId) {
         scrollTo(Driver::find(campaign(), "CanvasSub.ListBoxSub"), [&] { return dungeonNode(dungeonId); });
         const Player& player = *GetMainPlayer();
@@ -354,8 +354,9 @@ protected:
         // The loot to win counts the dungeon's own reward as well as its camp's stores.
         EXPECT_GE(m_lootShown, reward->Gold) << dungeonId;
         EXPECT_GE(m_lootShown, GetMainPlayer()->GetFinishBattle()->money) << dungeonId;
-        EXPECT_GE(player.GetMoney(), money + reward->Gold) << "gold of dungeon " << dungeonId << " was thrown away";
-        EXPECT_GE(player.GetCrystal(), crystal + reward->Crystal)
+        EXPECT_GE(player.GetMoney(), std::min(money + reward->Gold, player.GetMaxMoney()))
+            << "gold of dungeon " << dungeonId << " was thrown away";
+        EXPECT_GE(player.GetCrystal(), std::min(crystal + reward->Crystal, player.GetMaxCrystal()))
             << "crystal of dungeon " << dungeonId << " was thrown away";
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([this] { return State() == E_Game_State::Home && IsShown(campaign()); });

@@ -56,6 +56,7 @@ struct Window {
     DriverOptions options;
     const char* name;
     const char* timeRanOut;
+    const char* ended;
 };
 
 void Scout(Driver& game) {
@@ -117,10 +118,24 @@ TEST_P(RaidScouting, ARaidWithNothingLandedSaysWhy) {
     EXPECT_TRUE(Driver::find(g_pBattleReportFrame, kYourSide)->isVisible());
 }
 
+// The scouting ran out, so the fight began with nobody sent, and the player ended it.
+TEST_P(RaidScouting, AFightEndedWithNothingLandedSaysSo) {
+    Driver game(GetParam().options);
+    game.enterCity();
+    Scout(game);
+    game.waitUntil([] { return g_pBattleFrame->GetStatus() == E_BattleStatus::Fighting; }, 40);
+    game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 20);
+    game.run(1);
+    EXPECT_EQ(Driver::text(g_pBattleReportFrame, kYourSide), GetParam().ended);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, RaidScouting,
-    testing::Values(Window{{.width = 1280, .height = 720}, "en_1280", "Time ran out before any of your troops landed."},
-                    Window{{.width = 1024, .height = 768, .language = "ar"}, "ar_1024", "انتهى الوقت قبل أن تنزل أيٌّ من قواتك."}),
+    testing::Values(Window{{.width = 1280, .height = 720}, "en_1280", "Time ran out before any of your troops landed.",
+                           "The battle ended before any of your troops landed."},
+                    Window{{.width = 1024, .height = 768, .language = "ar"}, "ar_1024", "انتهى الوقت قبل أن تنزل أيٌّ من قواتك.",
+                           "انتهت المعركة قبل أن تنزل أيٌّ من قواتك."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
