@@ -318,6 +318,14 @@ void D_Label::StopFadeOut() {
     if (engine::Node* text = GetTextNode()) text->stopActionByTag(kFadeOutTag);
 }
 
+void D_Label::FadeAway(float seconds) {
+    using namespace engine::actions;
+    engine::Node* text = GetTextNode();
+    if (!text) return;
+    text->stopActionByTag(kFadeOutTag);
+    text->runAction(tagged(kFadeOutTag, fadeTo(seconds, 0)));
+}
+
 // ---- As a control
 
 D_Label* D_Label::Clone() {

@@ -77,6 +77,8 @@ public:
     // The fade starts after `after` seconds at full strength.
     void FadeOut(float seconds, float after = 0);
     void StopFadeOut();
+    // Fades from the strength that the words have now, in place of any fade under way.
+    void FadeAway(float seconds);
 
     // The copy has no text, and its textures are off.
     D_Label* Clone() override;

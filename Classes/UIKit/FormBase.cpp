@@ -6,6 +6,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 #include "UIKit/ShadeFrame.h"
 
@@ -50,6 +51,7 @@ void FormBase::ShowFrame(int) {
 }
 
 void FormBase::_popIn() {
+    MsgInfoFrame::LetPastWordsGo();
     Settle(*m_pFrame);
     if (m_animateShow) m_pFrame->GetRoot()->runAction(Swell(kOpeningSwell));
 }

@@ -6,6 +6,7 @@
 #include "App/Format.h"
 #include "App/ScreenUtil.h"
 #include "Engine/Actions.h"
+#include "Engine/Clock.h"
 #include "Engine/NineSlice.h"
 #include "Model/NoticeInfo.h"
 #include "Model/Player.h"
@@ -32,6 +33,9 @@ constexpr const char* kPlatePicture = "ui/skin/well.png";
 constexpr int kPlateTag = 1;
 constexpr int kBehindTheWords = -1;
 constexpr float kPlateMargin = 14;  // each side of the words, in design units
+// Words younger than this when a screen opens were said with it; older ones go, this fast.
+constexpr int64_t kSaidWithTheScreen = 500'000;
+constexpr float kGoingSeconds = 0.2f;
 
 float SecondsToRead(const std::string& text) {
     const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
@@ -110,11 +114,26 @@ void MsgInfoFrame::ShowMsg(const std::string& text) {
     const float hold = SecondsToRead(text);
     newest->FadeOut(kFadeSeconds, hold);
     PutPlateBehind(newest, hold);
+    m_saidAt[newest] = engine::Clock::microseconds();
 
     int y = 0;
     for (D_Label* line : std::views::reverse(m_lines)) {
         line->setPosition(engine::Point(0, y));
         y += newest->Height();
+    }
+}
+
+void MsgInfoFrame::LetPastWordsGo() {
+    if (!m_pThis) return;
+    const int64_t now = engine::Clock::microseconds();
+    for (D_Label* line : m_pThis->m_lines) {
+        const auto said = m_pThis->m_saidAt.find(line);
+        if (!StillShowing(line) || (said != m_pThis->m_saidAt.end() && now - said->second < kSaidWithTheScreen)) continue;
+        line->FadeAway(kGoingSeconds);
+        if (auto* plate = line->getChildByTag(kPlateTag)) {
+            plate->stopAllActions();
+            plate->runAction(fadeTo(kGoingSeconds, 0));
+        }
     }
 }
 

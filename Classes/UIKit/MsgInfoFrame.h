@@ -1,7 +1,9 @@
 // The topmost layer: short messages that fade away, and the server's scrolling notice.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,9 @@ public:
     bool IsOverlay() const override { return true; }
 
     void ShowMsg(const std::string& text);
+    // A screen opened: the words said before it fade at once, rather than hang over a screen that they do not speak
+    // of. What was said as it opened, such as why it opened, stays.
+    static void LetPastWordsGo();
     // Empty before the first.
     std::string GetNewestMsg() const;
 
@@ -40,6 +45,7 @@ private:
     void _hideBulletin();
 
     std::deque<D_Label*> m_lines;  // oldest first
+    std::map<const D_Label*, int64_t> m_saidAt;  // microseconds of the game's clock
     engine::Color3 m_lineColor;
     D_Label* m_pBulletinLabel = nullptr;
     int m_playsLeft = 0;

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kRowsBelowTheKeep = 6;
+constexpr int kGroundCells = 84;  // across the city's ground
 
 }  // namespace
 
@@ -23,7 +24,13 @@ void PlaceBesideTheKeep(server::Account& account, server::Building building) {
     const server::Building& centre = server::buildingsOf(account).begin()->second;
     building.x = centre.x;
     building.y = centre.y + kRowsBelowTheKeep;
-    while (!server::city::standsFree(account, building)) ++building.x;
+    // A full row goes on at the start of the next.
+    while (!server::city::standsFree(account, building)) {
+        if (++building.x < kGroundCells) continue;
+        building.x = 0;
+        ++building.y;
+        ASSERT_LT(building.y, kGroundCells) << "no room for building " << building.baseId;
+    }
     server::city::addBuilding(account, building);
 }
 

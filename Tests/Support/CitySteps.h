@@ -10,7 +10,7 @@
 class Building;
 class Driver;
 
-// On the server: the building, on the first free place right of a spot six cells below the keep.
+// On the server: the building, on the first free place right of a spot six cells below the keep, or on a row below.
 void PlaceBesideTheKeep(server::Account& account, server::Building building);
 
 // Taps the player's building of this kind in the city, then this button of the menu that the tap opens, such as

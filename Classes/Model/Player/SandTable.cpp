@@ -1,8 +1,9 @@
 // The way into the sand table from the city, and back to it from a sand-table battle.
 #include "App/GameLogic.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 
 void Player::GoToPuzzle() {
-    if (!CheckBattlePower(BATTLE_POWER_OPEN_LOST_REALM, true)) return;
+    if (!PassOrRefuse(Way::LostRealm)) return;
     GameLogic::Instance()->SetGameState(E_Game_State::SandTableMap);
 }

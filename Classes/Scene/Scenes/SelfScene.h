@@ -1,6 +1,8 @@
 // The player's own city. Each section below has a source file of its own in Scene/Scenes/SelfScene/.
 #pragma once
 
+#include "Model/Gates.h"
+
 #include <functional>
 
 #include "Data/Text.h"
@@ -27,6 +29,9 @@ enum class HomeLandmark { MonsterCamp = 0, SandTableGate = 1, BulletinBoard = 2,
 
 class SelfScene : public BaseScene {
 public:
+    // The tag of the line under a site's button that says what opens its mode.
+    static constexpr int kSiteWayLine = 0x3A7F;
+
     SelfScene();
     ~SelfScene() override;
 
@@ -146,7 +151,9 @@ private:
     // Both return whether the touch was theirs.
     bool TouchSiteButtons(const INode* node, engine::Point point);
     bool TouchSite(HomeArea site);
-    void AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, std::function<bool()> open);
+    // A mode's button over its site; while the mode's way is shut it is grey, counts nothing and says what opens it.
+    void AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, Way way,
+                       std::function<bool()> open);
 
     void _onImgCollectClick(D_Control* bubble);
     bool _onImgCheckClick(D_Control*) { return !IsCoveredByScreen(); }

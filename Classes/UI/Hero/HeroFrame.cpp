@@ -9,6 +9,7 @@
 #include "App/Settings.h"
 #include "App/UserSettings.h"
 #include "App/Xml.h"
+#include "Model/Gates.h"
 #include "Data/TableRegistry.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
@@ -47,7 +48,6 @@
 
 namespace {
 
-constexpr TextId kNoHeroAltar{34219};
 constexpr TextId kHeroesTitle{10002};
 constexpr TextId kTabAll{42022};
 constexpr TextId kTabTop{34046};
@@ -195,7 +195,7 @@ HeroFrame::HeroFrame() : FormBase("hero.xml", {.centered = true, .mutex = true})
 
 void HeroFrame::Show() {
     if (IsShow()) return;
-    if (!HasBuilding(kHeroAltar)) return Toast(kNoHeroAltar);
+    if (!PassOrRefuse(Way::Heroes)) return;
     FormBase::Show();
     StepManager::Instance()->CheckGuideByFormShow(GuideFrameHeroDevour::Instance());
 }
@@ -569,7 +569,7 @@ void HeroFrame::_showDirectly(Hero* hero, int tab) {
 void HeroFrame::ShowHeroAtrPage(int heroId) {
     Hero* hero = GetMainPlayer()->GetHeroById(heroId);
     if (!hero) return;
-    if (!HasBuilding(kHeroAltar)) return Toast(kNoHeroAltar);
+    if (!PassOrRefuse(Way::Heroes)) return;
     if (!IsShow()) GetFrame() ? ShowFrame(0) : Show();
     ShowHeroInfo(hero);
     _devour_changeTab(1);

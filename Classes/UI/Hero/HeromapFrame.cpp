@@ -15,6 +15,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void HeromapFrame::_setText() {
 }
 
 void HeromapFrame::_initData() {
+    _showWays();
     if (m_quality < 0) {
         m_rows.clear();
         ui().FillList(kList, 0, [](Controls, int) {});
@@ -171,8 +173,17 @@ void HeromapFrame::_entryClick(D_Control* entry) {
     HeroViewerFrame::Instance()->Show(entry->getTag(), nullptr);
 }
 
+// Both buttons lead into the hero screen, so one line under the list says what opens them.
+void HeromapFrame::_showWays() {
+    const Controls buttons = ui().In("BottonCanvs");
+    GreyWhileShut(buttons.Find("GetHeroCanvas"), Way::Recruit);
+    GreyWhileShut(buttons.Find("HeroAlasCanvas"), Way::Heroes);
+    WriteWhatOpens(buttons.Root(), Way::Heroes);
+}
+
 void HeromapFrame::_recruitClick() {
     PlayClick();
+    if (!PassOrRefuse(Way::Recruit)) return;
     HeroFrame* heroes = HeroFrame::Instance();
     heroes->Show();
     if (heroes->IsShow()) heroes->ChangeTab(E_HeroFrameTab_RecruitList, 0);

@@ -46,6 +46,7 @@ private:
 
     void _tabClick(D_Control* tab);
     void _entryClick(D_Control* entry);
+    void _showWays();
     void _recruitClick();
     void _heroesClick();
 

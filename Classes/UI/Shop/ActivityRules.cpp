@@ -11,6 +11,7 @@
 #include "Data/Lookup.h"
 #include "Data/Records/Item.h"
 #include "Model/CItemMgr.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -136,7 +137,13 @@ int getActivityStatus(const ActiveInfo* info, unsigned claimed, unsigned progres
     return t(k + 1) > progress || claimed >= t(k + 1) ? kActivityDone : kActivityClaimable;
 }
 
-int getActivityStatus(const ActiveInfo* info, const ActiveSchedule* schedule) {
+Way TakingWay(const ActiveInfo& info) {
+    return info.kind == kLuckBingoActivity ? Way::TradingPost : Way::ActivityRewards;
+}
+
+namespace {
+
+int StatusByTiers(const ActiveInfo* info, const ActiveSchedule* schedule) {
     if (!info) return kActivityIdle;
     const Player& player = *GetMainPlayer();
     if (info->kind == kLampWishActivity) {
@@ -147,6 +154,14 @@ int getActivityStatus(const ActiveInfo* info, const ActiveSchedule* schedule) {
     if (info->kind == kLuckBingoActivity) return player.ShouldShowLuckBingoTipBubble() ? kActivityClaimable : kActivityIdle;
     if (!schedule) return kActivityIdle;
     return getActivityStatus(info, schedule->claimed, schedule->progress);
+}
+
+}  // namespace
+
+// A reward that waits behind a building that is not built yet cannot be taken, so it lights no dot.
+int getActivityStatus(const ActiveInfo* info, const ActiveSchedule* schedule) {
+    const int status = StatusByTiers(info, schedule);
+    return status == kActivityClaimable && !IsOpen(TakingWay(*info)) ? kActivityIdle : status;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Data/Text.h"
+#include "Model/Gates.h"
 #include "Net/Messages/Activity.h"
 #include "UI/Shop/RewardRoom.h"
 
@@ -42,6 +43,8 @@ std::string getTaskRule(unsigned kind);
 // The tier rule, against the threshold of the highest tier claimed and the progress.
 int getActivityStatus(const ActiveInfo* info, unsigned claimed, unsigned progress);
 int getActivityStatus(const ActiveInfo* info, const ActiveSchedule* schedule);
+// What taking the activity's rewards needs built.
+Way TakingWay(const ActiveInfo& info);
 
 // The thresholds around the player's progress and the tier aimed at (from 1). Answers 1 when every tier is reached.
 int getCurrentActiveReward(int id, ActiveRewardInfo& prev, ActiveRewardInfo& next, int& tier);

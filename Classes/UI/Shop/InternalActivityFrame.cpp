@@ -24,6 +24,7 @@
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 #include "UIKit/PopIn.h"
 
 namespace {
@@ -260,6 +261,8 @@ void InternalActivityFrame::showActivityReward() {
     }
 
     bool takeable = false;
+    const Way way = TakingWay(*info);
+    const bool open = IsOpen(way);
     const unsigned claimed = schedule ? schedule->claimed : 0;
     const int tiers = player.GetActiveRewardCount(m_selectedId);
     ui().FillList(kTiers, tiers, [&](Controls row, int index) {
@@ -275,7 +278,7 @@ void InternalActivityFrame::showActivityReward() {
         item.SetVisible("ImgSelected", taken);
         item.SetGray("ImgBox", taken || !reached);
         item.SetGray("CanvasBtn.ImgTip", taken || !reached);
-        item.SetVisible("CanvasBtn.ImgTip", !taken && reached);
+        item.SetVisible("CanvasBtn.ImgTip", !taken && reached && open);
         if (!taken && reached) takeable = true;
     });
 
@@ -283,8 +286,10 @@ void InternalActivityFrame::showActivityReward() {
     left.SetVisible("CanvasHero", hero);
     left.SetVisible("CanvasTake", !hero);
     const std::string take = hero ? "CanvasHero.CanvasTake" : "CanvasTake";
+    // A reward reached behind a building not yet built stays tappable, to say which; grey, with it written below.
     left.SetEnabled(take, takeable);
-    left.SetGray(take + ".ImgBkg", !takeable);
+    left.SetGray(take + ".ImgBkg", !takeable || !open);
+    WriteWhatOpens(left.Find(take), way, WayLine::Below);
     if (!hero) return;
     if (auto* skip = left.Find("CanvasHero.CanvasSkip")) skip->RemoveAllEvent();
     if (info->kind == kHeroRecruitActivity)

@@ -5,6 +5,7 @@
 
 #include "Data/Lookup.h"
 #include "Data/Records/Item.h"
+#include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr TextId kNoItemHouse{34377};
-constexpr TextId kNoJewelHouse{38298};
 constexpr uint16_t kGemsItem = 3001;  // gems are no item of the bag
 constexpr int kEquipmentGroup = 6;
 
@@ -23,23 +22,10 @@ const std::map<ERROR_MULT_OPENGIFT, TextId> kTips{
     {ERROR_MULT_OPENGIFT::EquipmentBagFull, 878},
 };
 
-bool Built(uint16_t baseId) {
-    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
-    return building && building->GetLvl() != 0;
-}
-
 }  // namespace
 
 bool hasBuilding() {
-    if (!Built(kItemHouse)) {
-        Toast(kNoItemHouse);
-        return false;
-    }
-    if (!Built(kJewelHouse)) {
-        Toast(kNoJewelHouse);
-        return false;
-    }
-    return true;
+    return PassOrRefuse(Way::ActivityRewards);
 }
 
 ERROR_MULT_OPENGIFT checkEnoughBag(const std::vector<ItemInfo>& items) {

@@ -25,6 +25,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 #include "UIKit/PageBar.h"
 #include "UIKit/Pager.h"
 
@@ -44,7 +45,6 @@ constexpr TextId kNobilityLocked{135007};
 constexpr TextId kLoading{135008};
 constexpr TextId kNotRanked{135009};
 constexpr TextId kOutsideWindow{135010};
-constexpr TextId kNoGuildHouse{135011};
 constexpr TextId kByPower{135012};
 constexpr TextId kByWealth{135013};
 constexpr TextId kInBrackets{135014};
@@ -124,12 +124,6 @@ const T_NobilityInfo* OpeningTitle() {
     const T_NobilityInfo* fourth = StaticDB::Instance()->GetNobilityInfo(kOpeningTitle);
     if (!own || !fourth || own->Index < fourth->Index) return nullptr;
     return static_cast<int64_t>(Me().GetBattlePower()) >= fourth->Might_Rank ? own : nullptr;
-}
-
-bool HasGuildHouse() {
-    return std::ranges::any_of(std::views::values(Me().GetBuildingList()), [](const Building* building) {
-        return building && building->Is(BuildingKind::GuildHouse) && building->GetLvl() >= 1;
-    });
 }
 
 std::string HourlyReward(int rank) {
@@ -656,7 +650,9 @@ void RankFrame::_consortiaItemClick(D_Control* row) {
     info.SetNumber("PowerCanvas.LabelNum", entry.power);
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", entry.members, entry.maxMembers));
     info.SetTag("JionCanvs", guildId);
-    info.SetGray("JionCanvs.ImgBkg", InGuild());
+    info.SetGray("JionCanvs.ImgBkg", InGuild() || !IsOpen(Way::GuildJoin));
+    WriteWhatOpens(info.Find("JionCanvs"), Way::GuildJoin, WayLine::Beside,
+                   {.width = 160, .lines = 2, .onDark = true, .fontSize = 14});
     ui().SetTag(kMembers, guildId);
     ui().SetVisible(kCardPager, false);
     RequestConsortiaMember(guildId, 0, MSG_REQUEST_CONSORTIAMEMBER::kOtherGuild);
@@ -713,7 +709,7 @@ void RankFrame::_pageChangeClick(D_Control* button) {
 void RankFrame::_jionClick(D_Control* button) {
     if (InGuild()) return Toast(kInAGuild);
     if (!Me().CheckName()) return;
-    if (!HasGuildHouse()) return Toast(kNoGuildHouse);
+    if (!PassOrRefuse(Way::GuildJoin)) return;
     const auto stored = m_guilds.find(button->getTag());
     if (stored == m_guilds.end()) return;
     const RankConsortiaEntry& guild = stored->second;

@@ -1,7 +1,11 @@
-// A refusal can be read before it fades, and the same refusal said again does not pile up.
+// A refusal can be read before it fades, the same refusal said again does not pile up, and a refusal does not hang
+// over the screen that the player opens next.
 #include <gtest/gtest.h>
 
 #include "Support/Driver.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/GameFrame/Paths.h"
+#include "UI/Shop/ShopFrame.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/MsgInfoFrame.h"
 
@@ -59,4 +63,15 @@ TEST_F(Toasts, StayWholeWhileTheyAreReadThenFade) {
         game.run(toast.goneAfter - toast.wholeFor);
         EXPECT_TRUE(showing(toast.words).empty());
     }
+}
+
+TEST_F(Toasts, WordsSaidBeforeAScreenOpensGoWithItAndTheReasonItOpenedStays) {
+    toasts->ShowMsg("Build the Trading Post first.");
+    game.run(1);
+    game.tap(GameFrame::Instance(), city_hud::kShop);
+    toasts->ShowMsg("Not enough gems");  // said as the shop opens, as the reason that it opened
+    game.waitUntil([] { return IsShown(ShopFrame::m_pThis); });
+    game.run(0.5);
+    EXPECT_TRUE(showing("Build the Trading Post first.").empty()) << "the refusal hangs over the next screen";
+    EXPECT_EQ(showing("Not enough gems"), std::vector<int>{255});
 }

@@ -375,15 +375,15 @@ void SelfScene::UpdateChallengeConsoritaBoss(Building* building, bool open) {
 
 void SelfScene::UpdateDefensiveBattleTip() {
     const Player* player = GetMainPlayer();
-    ShowTip(GetLandmark(HomeLandmark::MonsterCamp), kTip, kFight,
-            IsAtHome() && (player->CheckCanEnterDefenviseBattle() || player->CheckCanEnterHeroBattle()), MapZoom());
+    const bool battles = player->CheckCanEnterDefenviseBattle() && IsOpen(Way::MonsterAttack);
+    const bool trials = player->CheckCanEnterHeroBattle() && IsOpen(Way::HeroTrial);
+    ShowTip(GetLandmark(HomeLandmark::MonsterCamp), kTip, kFight, IsAtHome() && (battles || trials), MapZoom());
 }
 
 void SelfScene::UpdateTeamDungeonTip() {
-    ShowTip(
-        GetLandmark(HomeLandmark::TeamSite), kTip, kFight,
-        IsAtHome() && (GetMainPlayer()->GetTeamDungeonEnterNum() > 0 || TeamDefendFrame::Instance()->GetEnterNum() > 0),
-        MapZoom());
+    const bool dungeons = GetMainPlayer()->GetTeamDungeonEnterNum() > 0 && IsOpen(Way::TeamDungeon);
+    const bool defences = TeamDefendFrame::Instance()->GetEnterNum() > 0 && IsOpen(Way::TeamDefend);
+    ShowTip(GetLandmark(HomeLandmark::TeamSite), kTip, kFight, IsAtHome() && (dungeons || defences), MapZoom());
 }
 
 void SelfScene::UpdateSandTableTip() {

@@ -64,16 +64,32 @@ D_Canvas* _createNumTipCanvas(int count) {
     return badge;
 }
 
+// What opens a site's mode, small under its caption.
+D_Label* CreateWayLabel(const std::string& opens) {
+    auto* label = engine::make<D_Label>(220, 64);
+    label->SetMultline(true);
+    label->SetFontSize(g_FontFixed + 22.0f);
+    label->SetColor(255, 236, 200);
+    label->SetBorderWidth(2);
+    label->SetText(opens, true);
+    label->setIgnoreAnchorForPosition(false);
+    label->setAnchorPoint({0.5f, 1});
+    label->setPosition(0, -770);
+    label->setScale(2.5f);
+    label->runAction(engine::actions::scaleTo(kPopSeconds, 6));
+    return label;
+}
+
 template <class Frame>
-bool OpenAtPower(uint32_t required) {
-    if (!GetMainPlayer()->CheckBattlePower(required, true)) return false;
+bool OpenBy(Way way) {
+    if (!PassOrRefuse(way)) return false;
     Frame::Instance()->Show();
     return true;
 }
 
 bool OpenDefensiveBattle() {
     if (!g_bMonsterAtk) showTipInfo(g_strMonsterTime);
-    return g_bMonsterAtk && OpenAtPower<DefensiveBattleFrame>(BATTLE_POWER_OPEN_MONSTER_ATTACK);
+    return g_bMonsterAtk && OpenBy<DefensiveBattleFrame>(Way::MonsterAttack);
 }
 
 }  // namespace
@@ -94,21 +110,17 @@ bool SelfScene::TouchSite(HomeArea site) {
     switch (site) {
         case HomeArea::MonsterCamp: {
             if (!player->CheckName()) return true;
-            const bool battlesOpen = g_bMonsterAtk && player->CheckBattlePower(BATTLE_POWER_OPEN_MONSTER_ATTACK, false);
-            const bool trialsOpen = player->CheckBattlePower(BATTLE_POWER_OPEN_HERO_TRIAL, false);
             AddSiteButton(site, kDefensiveBattleButton, kButtonOffset, kDefensiveBattle,
-                          battlesOpen ? player->GetDefensiveBattleNum() : 0, OpenDefensiveBattle);
-            AddSiteButton(site, kHeroTrialButton, -kButtonOffset, kHeroTrial,
-                          trialsOpen ? player->GetHeroBattleNum() : 0,
-                          [] { return OpenAtPower<HeroBattleFrame>(BATTLE_POWER_OPEN_HERO_TRIAL); });
+                          g_bMonsterAtk ? player->GetDefensiveBattleNum() : 0, Way::MonsterAttack, OpenDefensiveBattle);
+            AddSiteButton(site, kHeroTrialButton, -kButtonOffset, kHeroTrial, player->GetHeroBattleNum(), Way::HeroTrial,
+                          [] { return OpenBy<HeroBattleFrame>(Way::HeroTrial); });
             return true;
         }
         case HomeArea::TeamSite:
             AddSiteButton(site, kTeamDefendButton, kButtonOffset, kTeamDefend,
-                          TeamDefendFrame::Instance()->GetEnterNum(),
-                          [] { return OpenAtPower<TeamDefendFrame>(BATTLE_POWER_OPEN_TEAM_DEFEND); });
+                          TeamDefendFrame::Instance()->GetEnterNum(), Way::TeamDefend, [] { return OpenBy<TeamDefendFrame>(Way::TeamDefend); });
             AddSiteButton(site, kTeamDungeonButton, -kButtonOffset, kTeamDungeon, player->GetTeamDungeonEnterNum(),
-                          [] { return OpenAtPower<TeamDungeonFrame>(BATTLE_POWER_OPEN_TEAM_ATTACK); });
+                          Way::TeamDungeon, [] { return OpenBy<TeamDungeonFrame>(Way::TeamDungeon); });
             return true;
         case HomeArea::BulletinBoard: RewardTaskFrame::Instance()->OnMapBulletinBoardClick(); return true;
         case HomeArea::SandTableGate: player->GoToPuzzle(); return true;
@@ -120,14 +132,19 @@ bool SelfScene::TouchSite(HomeArea site) {
     }
 }
 
-void SelfScene::AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count,
+void SelfScene::AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, Way way,
                               std::function<bool()> open) {
     INode* button = NodeManager::GetInstance()->GetNode(nodeId);
     button->Play(0);
     button->setPosition(m_map->GetMapPositionByCell(static_cast<int>(site), 3, 3, false) + engine::Point(offset, 0));
     m_map->AddNode(button, nullptr, MapLayer::kAboveAll);
     button->addChild(CreateButtonLabel(caption), 1);
-    if (count > 0) button->addChild(_createNumTipCanvas(count), 1);
+    const std::string opens = WhatOpens(way);
+    if (!opens.empty()) {
+        button->addChild(CreateWayLabel(opens), 1, kSiteWayLine);
+    } else if (count > 0) {
+        button->addChild(_createNumTipCanvas(count), 1);
+    }
     m_siteButtons.push_back({button, std::move(open)});
 }
 

@@ -2,6 +2,7 @@
 #include "App/Settings.h"
 #include "Engine/Actions.h"
 #include "Guide/StepManager.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Task.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -45,8 +46,6 @@ namespace {
 
 constexpr TextId kNoTroops{1509};
 constexpr TextId kAwardNotReady{31683};
-constexpr TextId kEditorLocked{34272};
-constexpr int kEditorCenterLevel = 6;
 constexpr int kResourcesTab = 4;
 constexpr int kProtectionTab = 5;
 constexpr int kPlayerTarget = 1;  // of the alert that warns of losing the shield
@@ -163,8 +162,7 @@ void GameFrame::_halvexBtnClick(D_Control* sender) {
 // ---- The layout editor
 
 bool GameFrame::_canEditLayout() {
-    const Building* center = GetMainPlayer()->GetCityCenter();
-    return center && center->GetLvl() >= kEditorCenterLevel;
+    return IsOpen(Way::LayoutEditor);
 }
 
 void GameFrame::ShowEditButton(bool enable) {
@@ -174,7 +172,7 @@ void GameFrame::ShowEditButton(bool enable) {
 void GameFrame::_editClick() {
     if (_waitsForName()) return;
     PlayClick();
-    _canEditLayout() ? GetMainPlayer()->CreateEditMap() : Toast(kEditorLocked);
+    if (PassOrRefuse(Way::LayoutEditor)) GetMainPlayer()->CreateEditMap();
 }
 
 // ---- Unlocked spells

@@ -1,0 +1,127 @@
+#include "Model/Gates.h"
+
+#include <iterator>
+
+#include "App/Format.h"
+#include "Data/Records/Building.h"
+#include "Data/StaticDB.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
+#include "UIKit/MsgInfoFrame.h"
+
+namespace {
+
+using Kind = Need::Kind;
+
+constexpr TextId kNoHeroAltar{34219};
+constexpr TextId kNoItemHouse{34377};
+constexpr TextId kNoJewelHouse{38298};
+constexpr TextId kNoGuildHouse{135011};
+constexpr TextId kEditorLocked{34272};
+constexpr int kEditorKeepLevel = 6;
+constexpr TextId kNeedsBattlePower{34549};
+
+// What a way's line says is missing: a building the Keep allows already, one that waits for a higher Keep, the Keep's
+// level, a battle power (with the player's own beside it).
+constexpr TextId kOpensWithBuilding{163000};
+constexpr TextId kOpensWithBuildingAtKeep{163001};
+constexpr TextId kOpensAtKeep{163002};
+constexpr TextId kOpensAtPower{163003};
+
+constexpr Need kHeroAltarNeed{Kind::Building, kHeroAltar, kNoHeroAltar};
+constexpr Need kItemHouseNeed{Kind::Building, kItemHouse, kNoItemHouse};
+
+constexpr Need Power(uint32_t power) {
+    return {Kind::BattlePower, power, kNeedsBattlePower};
+}
+
+struct Row {
+    Way way;
+    Need needs[2];
+    int count;
+};
+
+constexpr Row kRows[] = {
+    {Way::Recruit, {kHeroAltarNeed}, 1},
+    {Way::Heroes, {kHeroAltarNeed}, 1},
+    {Way::TradingPost, {kItemHouseNeed}, 1},
+    {Way::ActivityRewards, {kItemHouseNeed, {Kind::Building, kJewelHouse, kNoJewelHouse}}, 2},
+    {Way::GuildJoin, {{Kind::Building, kGuildHouse, kNoGuildHouse}}, 1},
+    {Way::MonsterAttack, {Power(BATTLE_POWER_OPEN_MONSTER_ATTACK)}, 1},
+    {Way::HeroTrial, {Power(BATTLE_POWER_OPEN_HERO_TRIAL)}, 1},
+    {Way::TeamDungeon, {Power(BATTLE_POWER_OPEN_TEAM_ATTACK)}, 1},
+    {Way::LostRealm, {Power(BATTLE_POWER_OPEN_LOST_REALM)}, 1},
+    {Way::TeamDefend, {Power(BATTLE_POWER_OPEN_TEAM_DEFEND)}, 1},
+    {Way::LayoutEditor, {{Kind::KeepLevel, kEditorKeepLevel, kEditorLocked}}, 1},
+};
+
+int KeepLevel() {
+    const Building* keep = GetMainPlayer()->GetCityCenter();
+    return keep ? keep->GetLvl() : 0;
+}
+
+bool Has(const Need& need) {
+    const Player& player = *GetMainPlayer();
+    switch (need.kind) {
+        case Kind::Building: {
+            const Building* building = player.GetBuildingByBaseId(static_cast<uint16_t>(need.value));
+            return building && building->GetLvl() >= 1;
+        }
+        case Kind::KeepLevel: return KeepLevel() >= static_cast<int>(need.value);
+        case Kind::BattlePower: return player.GetBattlePower() >= need.value;
+    }
+    return false;
+}
+
+std::string BuildingName(uint32_t baseId) {
+    const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId));
+    return info ? GetTextInfo(info->NameId) : std::string();
+}
+
+}  // namespace
+
+std::span<const Need> NeedsOf(Way way) {
+    for (const Row& row : kRows)
+        if (row.way == way) return {row.needs, static_cast<size_t>(row.count)};
+    return {};
+}
+
+const Need* Missing(Way way) {
+    for (const Need& need : NeedsOf(way))
+        if (!Has(need)) return &need;
+    return nullptr;
+}
+
+bool IsOpen(Way way) {
+    return Missing(way) == nullptr;
+}
+
+bool PassOrRefuse(Way way) {
+    const Need* need = Missing(way);
+    if (!need) return true;
+    if (need->kind == Kind::BattlePower) {
+        Toast(need->refusal, static_cast<int>(need->value));
+    } else {
+        Toast(need->refusal);
+    }
+    return false;
+}
+
+std::string WhatOpens(Way way) {
+    const Need* need = Missing(way);
+    if (!need) return {};
+    switch (need->kind) {
+        case Kind::Building: {
+            const int keep = GetMainPlayer()->GetLimitLvl(static_cast<uint16_t>(need->value));
+            if (keep > KeepLevel())
+                return Format(GetTextInfo(kOpensWithBuildingAtKeep), BuildingName(need->value), keep);
+            return Format(GetTextInfo(kOpensWithBuilding), BuildingName(need->value));
+        }
+        case Kind::KeepLevel: return Format(GetTextInfo(kOpensAtKeep), static_cast<int>(need->value));
+        case Kind::BattlePower:
+            return Format(GetTextInfo(kOpensAtPower), static_cast<int>(need->value),
+                          static_cast<int>(GetMainPlayer()->GetBattlePower()));
+    }
+    return {};
+}

@@ -1,0 +1,84 @@
+#include "UIKit/WayLook.h"
+
+#include <algorithm>
+
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Label.h"
+
+namespace {
+
+constexpr int kLineTag = 0x3A7E;
+constexpr float kLineHeight = 26;
+constexpr float kLineGap = 2;
+constexpr float kLeastLineWidth = 420;
+constexpr engine::Color3 kLineColour{122, 38, 24};  // dark red on the parchment
+constexpr engine::Color3 kLineColourOnDark{255, 214, 150};
+
+D_Label* LineOf(const D_Control* holder) {
+    return holder ? dynamic_cast<D_Label*>(holder->getChildByTag(kLineTag)) : nullptr;
+}
+
+// Whether the holder stands right of its panel's middle, on the screen.
+bool RightOfTheMiddle(const D_Control& holder) {
+    const D_Canvas* panel = holder.GetCanvas();
+    if (!panel) return false;
+    return holder.getWorldBoundingBox().center().x > panel->getWorldBoundingBox().center().x;
+}
+
+D_Label* MakeLine(D_Control* holder, const WayLineLook& look) {
+    const float width = look.width > 0 ? look.width : std::max(kLeastLineWidth, static_cast<float>(holder->Width()));
+    auto* line = engine::make<D_Label>(static_cast<int>(width), static_cast<int>(kLineHeight * look.lines));
+    line->SetMultline(look.lines > 1);
+    line->SetFontSize(look.fontSize);
+    line->SetColor(look.onDark ? kLineColourOnDark : kLineColour);
+    line->setTag(kLineTag);
+    holder->addChild(line, 1);
+    return line;
+}
+
+engine::Point PlaceOf(const D_Control& holder, D_Label& line, WayLine place) {
+    const auto width = static_cast<float>(holder.Width()), height = static_cast<float>(holder.Height());
+    const auto lineWidth = static_cast<float>(line.Width()), lineHeight = static_cast<float>(line.Height());
+    switch (place) {
+        case WayLine::Above: return {(width - lineWidth) / 2, height + kLineGap};
+        case WayLine::Below: return {(width - lineWidth) / 2, -lineHeight - kLineGap};
+        case WayLine::Beside: break;
+    }
+    // The words lean on the holder, level with its top, so that they read as its own.
+    const bool left = RightOfTheMiddle(holder);
+    line.SetHorizontalAlignment(left ? engine::HAlign::Right : engine::HAlign::Left);
+    return {left ? -lineWidth - kLineGap * 4 : width + kLineGap * 4, height - lineHeight};
+}
+
+}  // namespace
+
+bool GreyWhileShut(D_Control* entry, Way way) {
+    const bool open = IsOpen(way);
+    if (entry) Controls(entry).SetGray("", !open);
+    return open;
+}
+
+void WriteWhatOpens(D_Control* holder, Way way, WayLine place, WayLineLook look) {
+    if (!holder) return;
+    const std::string opens = WhatOpens(way);
+    D_Label* line = LineOf(holder);
+    if (opens.empty()) {
+        if (line) line->setVisible(false);
+        return;
+    }
+    if (!line) line = MakeLine(holder, look);
+    line->SetText(opens);
+    line->setPosition(PlaceOf(*holder, *line, place));
+    line->setVisible(true);
+}
+
+bool ShowWay(D_Control* entry, Way way, WayLine place) {
+    WriteWhatOpens(entry, way, place);
+    return GreyWhileShut(entry, way);
+}
+
+std::string WhatOpensBeside(const D_Control* holder) {
+    const D_Label* line = LineOf(holder);
+    return line && line->isVisible() ? line->GetText() : std::string();
+}

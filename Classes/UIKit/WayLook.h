@@ -1,0 +1,28 @@
+// An entry into a mode as its way stands: in colour when open; grey when shut, with what opens it written beside it,
+// so that the player knows before tapping. The tap still answers, with the way's refusal.
+#pragma once
+
+#include <string>
+
+#include "Model/Gates.h"
+
+class D_Control;
+
+// Beside puts the line on the side of the holder that faces the middle of its panel.
+enum class WayLine : uint8_t { Above, Below, Beside };
+// The line's box: by default one line, at least as wide as its holder, in dark red for a parchment panel.
+struct WayLineLook {
+    float width = 0;
+    int lines = 1;
+    bool onDark = false;
+    float fontSize = 17;
+};
+
+// Greys the entry's pictures while its way is shut; answers whether the way is open.
+bool GreyWhileShut(D_Control* entry, Way way);
+// Writes what opens the way above or below the holder, or clears it once the way is open.
+void WriteWhatOpens(D_Control* holder, Way way, WayLine place = WayLine::Above, WayLineLook look = {});
+// Both, on one entry.
+bool ShowWay(D_Control* entry, Way way, WayLine place = WayLine::Above);
+// The words written beside a holder, or empty while its way is open.
+std::string WhatOpensBeside(const D_Control* holder);

@@ -1,0 +1,361 @@
+// The ways into the game's modes that a new city finds shut: each entry is grey and says what opens it before it is
+// tapped, lights no dot, and a tap says the same need; once the city has what it needs the entry is in colour, says
+// nothing more and opens. In both languages, as a table of the entries.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "Data/Records/Building.h"
+#include "Guide/StepManager.h"
+#include "Model/Gates.h"
+#include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Power.h"
+#include "Support/CitySteps.h"
+#include "Support/Driver.h"
+#include "Support/Tutorial.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/GameFrame/Paths.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeromapFrame.h"
+#include "UI/Shop/InternalActivityFrame.h"
+#include "UI/Social/RankFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/WayLook.h"
+
+namespace {
+
+constexpr const char* kActivityList = "CanvasActivity.ListBox";
+constexpr const char* kTake = "CanvasReward.CanvasLeft.CanvasTake";
+constexpr const char* kHandbookButtons = "BottonCanvs";
+constexpr const char* kJoin = "CanvsMember.InfoCanvs.JionCanvs";
+constexpr const char* kGuildPowerList = "CanvsMain.ConsortiaListBox_Power";
+constexpr float kSiteButtonOffset = 400;  // of the site's two buttons, each side of its middle, on the map
+constexpr uint32_t kEnoughForEveryMode = 25000;
+
+bool AnyGrey(const D_Control* control) {
+    if (const auto* image = dynamic_cast<const D_Image*>(control); image && image->IsGray()) return true;
+    if (const auto* canvas = dynamic_cast<const D_Canvas*>(control))
+        for (const D_Control* inner : canvas->GetControls())
+            if (AnyGrey(inner)) return true;
+    return false;
+}
+
+// What one entry is expected to say while shut, in English and in Arabic.
+struct Words {
+    const char* en;
+    const char* ar;
+    std::string in(const std::string& language) const { return language == "ar" ? ar : en; }
+};
+
+// An entry into a mode: how a player reaches it by taps, the control that looks shut, where its line is written,
+// its red dot if it has one, and what a tap on it opens once its way is open.
+struct Entry {
+    const char* name;
+    Way way;
+    Words line;
+    Words refusal;
+    std::function<void(Driver&)> reach;
+    std::function<D_Control*()> control;
+    std::function<D_Control*()> lineHolder;
+    std::function<bool()> dotLit;  // empty for an entry without a dot
+    std::function<bool()> opened;
+    std::function<void(Driver&)> leave;
+};
+
+InternalActivityFrame* Activities() {
+    return InternalActivityFrame::m_pThis;
+}
+
+D_Control* ActivityRow(const std::string& language) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Activities(), kActivityList));
+    const std::string days = language == "ar" ? "أيام اللعب" : "Days of Play";
+    for (int index = 0; list && index < list->Count(); ++index) {
+        const Controls row(list->Data(index));
+        if (row.GetText("CanvasItem.LabelTitle") == days) return row.Find("CanvasItem");
+    }
+    return nullptr;
+}
+
+void OpenTheDaysOfPlay(Driver& game, const std::string& language) {
+    if (!IsShown(Activities())) {
+        game.tap(GameFrame::Instance(), city_hud::kActivities);
+        game.waitUntil([] { return IsShown(Activities()); });
+    }
+    game.run(0.5);
+    ASSERT_TRUE(ActivityRow(language));
+    game.tap(ActivityRow(language));
+    game.run(0.5);
+}
+
+void CloseTheActivities(Driver& game) {
+    game.tap(Activities(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Activities()); });
+}
+
+void OpenTheHandbook(Driver& game) {
+    game.tap(GameFrame::Instance(), city_hud::kDrawerHandle);
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HeroCanvas");
+    game.waitUntil([] { return IsShown(HeromapFrame::m_pThis); });
+    game.run(0.5);
+}
+
+bool RanksLoaded() {
+    return IsShown(g_pRankFrame) && !Driver::find(g_pRankFrame, "CanvsMain.LabelLoading")->isVisible();
+}
+
+void OpenAGuildsCard(Driver& game) {
+    game.tap(GameFrame::Instance(), city_hud::kRankings);
+    if (!IsShown(g_pRankFrame)) {
+        game.giveName("Ada");
+        game.tap(GameFrame::Instance(), city_hud::kRankings);
+    }
+    game.waitUntil(RanksLoaded);
+    game.tap(g_pRankFrame, "CanvasTab_3");
+    game.waitUntil(RanksLoaded);
+    game.tap(g_pRankFrame, "CanvsMain.SelfInfoCanvs.SwitchCanvs");
+    auto* guilds = dynamic_cast<D_ListBox*>(Driver::find(g_pRankFrame, kGuildPowerList));
+    game.waitUntil([&] { return RanksLoaded() && guilds->Count() > 1; });
+    game.tap(Controls(static_cast<D_Control*>(guilds->Data(1))).Find("ItemCanvs.ViewCanvs"));
+    game.run(0.5);
+}
+
+void CloseTheBoards(Driver& game) {
+    game.tap(g_pRankFrame, "CloseImg");
+    game.waitUntil([] { return !IsShown(g_pRankFrame); });
+}
+
+// The team camp's buttons stand over the map once the camp is tapped; the team dungeon's is left of its middle.
+engine::Point TeamCamp(Driver& game) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* site = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    map.CameraMoveTo(static_cast<int>(site->getPositionX()), static_cast<int>(site->getPositionY()), 0);
+    game.run(0.2);
+    return site->convertToWorldSpace({});
+}
+
+INode* TeamDungeonButton() {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* site = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    INode* left = nullptr;
+    for (engine::Node* child : site->getParent()->getChildren()) {
+        auto* node = dynamic_cast<INode*>(child);
+        if (!node || node == site || !node->getChildByTag(SelfScene::kSiteWayLine)) continue;
+        if (!left || node->getPositionX() < left->getPositionX()) left = node;
+    }
+    return left;
+}
+
+std::string SiteLine(const INode* button) {
+    const auto* line = button ? dynamic_cast<const D_Label*>(button->getChildByTag(SelfScene::kSiteWayLine)) : nullptr;
+    return line && line->isVisible() ? line->GetText() : std::string();
+}
+
+std::vector<Entry> Entries(const std::string& language) {
+    return {
+        {.name = "the days of play's take",
+         .way = Way::ActivityRewards,
+         .line = {"Opens with the Trading Post, from Ember Keep level 2",
+                  "يُفتح مع المتجر، ابتداءً من مستوى حصن الجمر 2"},
+         .refusal = {"Build the Trading Post first.", "ابنِ المتجر أولًا."},
+         .reach = [language](Driver& game) { OpenTheDaysOfPlay(game, language); },
+         .control = [] { return Driver::find(Activities(), kTake); },
+         .lineHolder = [] { return Driver::find(Activities(), kTake); },
+         .dotLit = [] { return Driver::find(GameFrame::Instance(), "NewActivityExCanvas.ImgBk")->isVisible(); },
+         .opened = [] { return false; },
+         .leave = CloseTheActivities},
+        {.name = "the handbook's recruiting",
+         .way = Way::Recruit,
+         .line = {"Opens with the Hall of Heroes, from Ember Keep level 3",
+                  "يُفتح مع قاعة الأبطال، ابتداءً من مستوى حصن الجمر 3"},
+         .refusal = {"Build the Hall of Heroes first.", "ابنِ قاعة الأبطال أولًا."},
+         .reach = OpenTheHandbook,
+         .control = [] { return Driver::find(HeromapFrame::m_pThis, "BottonCanvs.GetHeroCanvas"); },
+         .lineHolder = [] { return Driver::find(HeromapFrame::m_pThis, kHandbookButtons); },
+         .opened =
+             [] {
+                 return IsShown(HeroFrame::m_pThis) && HeroFrame::m_pThis->GetCurTab() == E_HeroFrameTab_RecruitList;
+             },
+         .leave =
+             [](Driver& game) {
+                 if (IsShown(HeroFrame::m_pThis)) game.tap(HeroFrame::m_pThis, "CloseImg");
+                 game.run(0.5);
+                 if (IsShown(HeromapFrame::m_pThis)) game.tap(HeromapFrame::m_pThis, "CloseImg");
+                 game.waitUntil([] { return !IsShown(HeromapFrame::m_pThis) && !IsShown(HeroFrame::m_pThis); });
+             }},
+        {.name = "the handbook's heroes",
+         .way = Way::Heroes,
+         .line = {"Opens with the Hall of Heroes, from Ember Keep level 3",
+                  "يُفتح مع قاعة الأبطال، ابتداءً من مستوى حصن الجمر 3"},
+         .refusal = {"Build the Hall of Heroes first.", "ابنِ قاعة الأبطال أولًا."},
+         .reach = OpenTheHandbook,
+         .control = [] { return Driver::find(HeromapFrame::m_pThis, "BottonCanvs.HeroAlasCanvas"); },
+         .lineHolder = [] { return Driver::find(HeromapFrame::m_pThis, kHandbookButtons); },
+         .opened = [] { return IsShown(HeroFrame::m_pThis) && HeroFrame::m_pThis->GetCurTab() == E_HeroFrameTab_Main; },
+         .leave =
+             [](Driver& game) {
+                 if (IsShown(HeroFrame::m_pThis)) game.tap(HeroFrame::m_pThis, "CloseImg");
+                 game.run(0.5);
+                 if (IsShown(HeromapFrame::m_pThis)) game.tap(HeromapFrame::m_pThis, "CloseImg");
+                 game.waitUntil([] { return !IsShown(HeromapFrame::m_pThis) && !IsShown(HeroFrame::m_pThis); });
+             }},
+        {.name = "a guild's join",
+         .way = Way::GuildJoin,
+         .line = {"Opens with the Guild Hall, from Ember Keep level 4",
+                  "يُفتح مع دار الرابطة، ابتداءً من مستوى حصن الجمر 4"},
+         .refusal = {"Build a Guild Hall first.", "ابنِ دار الرابطة أولًا."},
+         .reach = OpenAGuildsCard,
+         .control = [] { return Driver::find(g_pRankFrame, kJoin); },
+         .lineHolder = [] { return Driver::find(g_pRankFrame, kJoin); },
+         .opened = [] { return false; },
+         .leave = CloseTheBoards},
+    };
+}
+
+class Ways : public testing::TestWithParam<DriverOptions> {
+protected:
+    static DriverOptions WithActivities(DriverOptions options) {
+        options.activities = true;
+        return options;
+    }
+
+    void shot(Driver& game, const std::string& name) {
+        game.run(0.5);
+        game.screenshot("ways_" + name + "_" + GetParam().shotSuffix());
+    }
+};
+
+TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
+    const std::string language = GetParam().language;
+    Driver game(WithActivities(GetParam()));
+    game.enterCity();
+    game.waitUntil([] { return IsShown(Activities()); });
+    for (const Entry& entry : Entries(language)) {
+        SCOPED_TRACE(entry.name);
+        ASSERT_NO_FATAL_FAILURE(entry.reach(game));
+        EXPECT_FALSE(IsOpen(entry.way));
+        EXPECT_TRUE(AnyGrey(entry.control())) << "it looks ready";
+        EXPECT_EQ(WhatOpensBeside(entry.lineHolder()), entry.line.in(language));
+        if (entry.dotLit) {
+            EXPECT_FALSE(entry.dotLit()) << "a dot on what cannot be taken";
+        }
+        shot(game, std::string("shut_") + std::to_string(static_cast<int>(entry.way)));
+        game.tap(entry.control());
+        game.run(0.3);
+        EXPECT_EQ(Driver::toast(), entry.refusal.in(language));
+        EXPECT_FALSE(entry.opened());
+        entry.leave(game);
+    }
+
+    // The team camp's modes wait for a battle power: their buttons say which, beside the city's own, and count no
+    // attempts; a tap says the same.
+    const engine::Point camp = TeamCamp(game);
+    game.tapAt(camp);
+    game.run(0.5);
+    const INode* dungeons = TeamDungeonButton();
+    ASSERT_TRUE(dungeons);
+    const std::string power = std::to_string(GetMainPlayer()->GetBattlePower());
+    EXPECT_EQ(SiteLine(dungeons), language == "ar" ? "يُفتح عند قوة قتالية 7000 (الآن " + power + ")"
+                                                   : "Opens at battle power 7000 (now " + power + ")");
+    shot(game, "team_camp");
+    game.tapAt(dungeons->convertToWorldSpace({}));
+    game.run(0.3);
+    EXPECT_EQ(Driver::toast(),
+              language == "ar" ? "تحتاج إلى قوة قتالية قدرها 7000." : "You need a battle power of 7000.");
+}
+
+TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
+    const std::string language = GetParam().language;
+    InNewProcess([&] {
+        Driver game(WithActivities(GetParam()));
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            for (const uint16_t baseId : {kHeroAltar, kItemHouse, kJewelHouse, kGuildHouse})
+                PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
+            server::setPower(account, server::PowerSource::Buildings, kEnoughForEveryMode);
+        });
+        game.run(1);
+    });
+    Driver game(WithActivities(GetParam()));
+    game.enterCity();
+    // A city this strong is asked for its lord's name first.
+    game.giveName("Ada");
+    game.run(0.5);
+    if (!IsShown(Activities())) {
+        game.tap(GameFrame::Instance(), city_hud::kActivities);
+        game.waitUntil([] { return IsShown(Activities()); });
+    }
+    game.run(0.5);
+    EXPECT_TRUE(Controls(ActivityRow(language)).Find("CanvasTip")->isVisible()) << "the reward waits, and says so";
+    for (const Entry& entry : Entries(language)) {
+        SCOPED_TRACE(entry.name);
+        ASSERT_NO_FATAL_FAILURE(entry.reach(game));
+        EXPECT_TRUE(IsOpen(entry.way));
+        EXPECT_FALSE(AnyGrey(entry.control()));
+        EXPECT_EQ(WhatOpensBeside(entry.lineHolder()), "");
+        if (entry.dotLit) {
+            EXPECT_TRUE(entry.dotLit());
+        }
+        shot(game, std::string("open_") + std::to_string(static_cast<int>(entry.way)));
+        if (entry.way == Way::Recruit || entry.way == Way::Heroes) {
+            game.tap(entry.control());
+            game.waitUntil(entry.opened);
+        }
+        entry.leave(game);
+    }
+    game.tapAt(TeamCamp(game));
+    game.run(0.5);
+    EXPECT_EQ(TeamDungeonButton(), nullptr) << "no team camp button says it is shut";
+}
+
+// A stranger's way to the heroes, by taps alone: after the tutorial the handbook in the drawer says what opens the
+// hero screen; the guides that follow raise the keep and build the Hall of Heroes, and then the handbook's buttons
+// lead into the hero screen.
+TEST_P(Ways, ANewAccountIsLedFromTheTutorialToTheHeroes) {
+    const std::string language = GetParam().language;
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    Driver game(options);
+    game.enterCity();
+    WalkFirstTimeSteps(game);
+    StepManager& steps = *StepManager::Instance();
+    game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameMagic::m_pThis; });
+    FollowGuide(game);
+    game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameHeroAltar::m_pThis; });
+    FollowGuide(game);
+    ASSERT_TRUE(GetMainPlayer()->GetBuildingByBaseId(kHeroAltar)) << "the guide built the Hall of Heroes";
+    // The hall's guide leaves its screen open, and the next guide waits for the player: it is put off.
+    for (int close = 0; close < 3 && IsShown(HeroFrame::m_pThis); ++close) {
+        game.tap(HeroFrame::m_pThis, "CloseImg");
+        game.run(1);
+    }
+    if (IGuideFrame* next = steps.GetCurGuideFrame(); next && next->IsShow()) {
+        game.tap(next, "CanvasSkip");
+        game.run(0.5);
+    }
+    OpenTheHandbook(game);
+    EXPECT_EQ(WhatOpensBeside(Driver::find(HeromapFrame::m_pThis, kHandbookButtons)), "");
+    EXPECT_FALSE(AnyGrey(Driver::find(HeromapFrame::m_pThis, "BottonCanvs.HeroAlasCanvas")));
+    shot(game, "handbook_open");
+    game.tap(HeromapFrame::m_pThis, "BottonCanvs.HeroAlasCanvas");
+    game.waitUntil([] { return IsShown(HeroFrame::m_pThis); });
+    shot(game, "heroes");
+    EXPECT_EQ(HeroFrame::m_pThis->GetCurTab(), E_HeroFrameTab_Main);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Ways,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
+                                         DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+
+}  // namespace
