@@ -17,7 +17,8 @@ def home():
     land.pond(760, -1640, 560)
     land.clearing(0, 1700, 420)
     land.forest()
-    # The scenes know the first six by their place in this list, and hide the thirteenth in battle.
+    # The scenes know the first six by their place in this list, and the signpost (the ninth), and hide the thirteenth
+    # in battle.
     landmarks = [(MONSTER_CAMP, camp, SORTED), (SAND_TABLE_GATE, gate, SORTED), (BULLETIN_BOARD, board, SORTED),
                  (TEAM_CAMP, allies, SORTED), (BIRD, (-3399, -2549), FLYING), (CARAVAN, market, SORTED)]
     wayside = [(HAYSTACK, (-2250, 420), SORTED), (WELL, (-200, 1750), SORTED), (SIGNPOST, (1250, -900), SORTED),

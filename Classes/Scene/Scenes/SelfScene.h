@@ -25,7 +25,15 @@ enum class HomeArea {
     SandTableGate = 4,
     GuildMarket = 5
 };
-enum class HomeLandmark { MonsterCamp = 0, SandTableGate = 1, BulletinBoard = 2, TeamSite = 3, Bird = 4, Caravan = 5 };
+enum class HomeLandmark {
+    MonsterCamp = 0,
+    SandTableGate = 1,
+    BulletinBoard = 2,
+    TeamSite = 3,
+    Bird = 4,
+    Caravan = 5,
+    Signpost = 8  // by the road to the team camp
+};
 
 class SelfScene : public BaseScene {
 public:
@@ -151,6 +159,8 @@ private:
     // Both return whether the touch was theirs.
     bool TouchSiteButtons(const INode* node, engine::Point point);
     bool TouchSite(HomeArea site);
+    // The signpost shows the way to the team camp, whose buttons say what opens its modes.
+    bool TouchSignpost(INode* node, engine::Point point);
     // A mode's button over its site; while the mode's way is shut it is grey, counts nothing and says what opens it.
     void AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, Way way,
                        std::function<bool()> open);

@@ -16,6 +16,7 @@
 #include "Server/Features/Power.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
@@ -256,11 +257,13 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
         entry.leave(game);
     }
 
-    // The team camp's modes wait for a battle power: their buttons say which, beside the city's own, and count no
-    // attempts; a tap says the same.
-    const engine::Point camp = TeamCamp(game);
-    game.tapAt(camp);
-    game.run(0.5);
+    // The signpost by the road shows the way to the team camp, whose modes wait for a battle power: their buttons say
+    // which, beside the city's own, and count no attempts; a tap says the same.
+    const INode* signpost = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::Signpost));
+    ASSERT_TRUE(signpost);
+    DragIntoView(game, [signpost] { return DrawnBox(signpost).center(); });
+    game.tapAt(DrawnBox(signpost).center());
+    game.run(1);
     const INode* dungeons = TeamDungeonButton();
     ASSERT_TRUE(dungeons);
     const std::string power = std::to_string(GetMainPlayer()->GetBattlePower());

@@ -375,15 +375,15 @@ void SelfScene::UpdateChallengeConsoritaBoss(Building* building, bool open) {
 
 void SelfScene::UpdateDefensiveBattleTip() {
     const Player* player = GetMainPlayer();
-    const bool battles = player->CheckCanEnterDefenviseBattle() && IsOpen(Way::MonsterAttack);
-    const bool trials = player->CheckCanEnterHeroBattle() && IsOpen(Way::HeroTrial);
-    ShowTip(GetLandmark(HomeLandmark::MonsterCamp), kTip, kFight, IsAtHome() && (battles || trials), MapZoom());
+    ShowTip(GetLandmark(HomeLandmark::MonsterCamp), kTip, kFight,
+            IsAtHome() && (player->CheckCanEnterDefenviseBattle() || player->CheckCanEnterHeroBattle()), MapZoom());
 }
 
 void SelfScene::UpdateTeamDungeonTip() {
-    const bool dungeons = GetMainPlayer()->GetTeamDungeonEnterNum() > 0 && IsOpen(Way::TeamDungeon);
-    const bool defences = TeamDefendFrame::Instance()->GetEnterNum() > 0 && IsOpen(Way::TeamDefend);
-    ShowTip(GetLandmark(HomeLandmark::TeamSite), kTip, kFight, IsAtHome() && (dungeons || defences), MapZoom());
+    ShowTip(
+        GetLandmark(HomeLandmark::TeamSite), kTip, kFight,
+        IsAtHome() && (GetMainPlayer()->GetTeamDungeonEnterNum() > 0 || TeamDefendFrame::Instance()->GetEnterNum() > 0),
+        MapZoom());
 }
 
 void SelfScene::UpdateSandTableTip() {

@@ -28,7 +28,8 @@ Cell CellOf(const Building* building) {
 }  // namespace
 
 void SelfScene::MapTouched(int area, int x, int y, INode* node) {
-    const bool handled = TouchSiteButtons(node, engine::Point(x, y)) || TouchSite(HomeArea{area});
+    const bool handled =
+        TouchSiteButtons(node, engine::Point(x, y)) || TouchSignpost(node, engine::Point(x, y)) || TouchSite(HomeArea{area});
     SetSelectedStatus(nullptr, false);
     Building* building = handled ? nullptr : BuildingOf(node);
     if (building) {

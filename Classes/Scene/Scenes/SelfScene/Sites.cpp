@@ -1,3 +1,4 @@
+#include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
 #include "Engine/Actions.h"
@@ -30,6 +31,7 @@ constexpr TextId kNeedsAGuild{36215};
 constexpr uint8_t kLanguageWithLongWords = 2;
 constexpr float kButtonOffset = 400;
 constexpr float kPopSeconds = 0.12f;
+constexpr float kToTheCampSeconds = 0.6f;
 
 D_Label* CreateButtonLabel(TextId text) {
     const bool wraps = g_Lang == kLanguageWithLongWords && text == kTeamDefend;
@@ -130,6 +132,15 @@ bool SelfScene::TouchSite(HomeArea site) {
             return true;
         default: return false;
     }
+}
+
+bool SelfScene::TouchSignpost(INode* node, engine::Point point) {
+    INode* signpost = GetLandmark(HomeLandmark::Signpost);
+    const INode* camp = GetLandmark(HomeLandmark::TeamSite);
+    if (!signpost || !camp || !IsAtHome() || BuildingOf(node)) return false;
+    if (node != signpost && !m_map->NodeTouched(signpost, point)) return false;
+    m_map->CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), kToTheCampSeconds);
+    return TouchSite(HomeArea::TeamSite);
 }
 
 void SelfScene::AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, Way way,
