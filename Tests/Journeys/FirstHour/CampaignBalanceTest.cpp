@@ -40,8 +40,9 @@ constexpr int kRivals = 4;  // the first that a search finds, weakest first
 const DriverOptions kWindow{.width = 1280, .height = 720};
 
 // Lays the whole army at one place, as a new player does, and answers the stars. A dungeon from 1, or 0 for a raid
-// on the next rival that a search finds.
-int Attack(Driver& game, int dungeon) {
+// on the next rival that a search finds. The shot is named for the army too: the cases run side by side, and two
+// games that save one picture at once would fail each other's saving.
+int Attack(Driver& game, int dungeon, int barracks) {
     GetMainPlayer()->CheckBattle();  // the army that marches, as the campaign's map does before it
     if (dungeon > 0) {
         GetMainPlayer()->AttackDungen(dungeon);
@@ -57,7 +58,8 @@ int Attack(Driver& game, int dungeon) {
     for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
     game.run(2);
-    game.screenshot(dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance");
+    const std::string army = std::to_string(barracks) + "_barracks_";
+    game.screenshot(army + (dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance"));
     const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
     game.tap(g_pBattleReportFrame, "ExitBtn");
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
@@ -82,14 +84,14 @@ std::vector<int> PlayTheChapter(int barracks, bool raids = false) {
     });
     std::filesystem::remove(ScratchDir() / "stars");
     std::vector<int> stars;
-    InNewProcess([&stars, raids] {
+    InNewProcess([&stars, barracks, raids] {
         Driver game(kWindow);
         game.enterCity();
         for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
             if (raids && dungeon > kRivals) break;
             FillTheBarracks(game);
             game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, 5000); });
-            stars.push_back(Attack(game, raids ? 0 : dungeon));
+            stars.push_back(Attack(game, raids ? 0 : dungeon, barracks));
             if (raids) continue;
             // A lost dungeon still opens the next, so that each is measured against the same army.
             if (stars.back() == 0)
