@@ -18,6 +18,7 @@
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Battle/TeamDungeonBattleReportFrame.h"
 #include "UI/City/BuildUpgradeFrame.h"
+#include "UI/Social/ChatFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -143,6 +144,11 @@ TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) 
     EXPECT_GT(TeamDefendFrame::GetTeamDefendPower(own), 0);
     game.run(0.5);
     game.screenshot("team_defend_room_" + suffix);
+    // The chat's handle drops in this room; the pause button, shown while the panel is open, drops with it and lies
+    // clear of it.
+    const D_Control* handle = Driver::find(ChatFrame::m_pThis, "CanvasTip");
+    const D_Control* pause = Driver::find(ChatFrame::m_pThis, "CanvasPause");
+    EXPECT_FALSE(handle->getBoundingBox().intersects(pause->getBoundingBox())) << "the pause button over the handle";
 
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendBattle; }, 60);
     EXPECT_EQ(TeamDefendFrame::Instance()->GetMembersBattleData().size(), 4u);
