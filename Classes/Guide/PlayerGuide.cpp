@@ -27,10 +27,10 @@ constexpr const char* kSkipLayout = "GuideSkip.xml";
 constexpr TextId kSkipText{20};
 constexpr float kSkipWidth = 168;
 constexpr float kSkipHeight = 66;
-constexpr float kSkipMargin = 40;  // from the side edge
-// From the top edge: in the top corner, but under the city's resource column and above the chat's handle, so that the
-// button covers neither while the steps point at the city.
-constexpr float kSkipTop = 250;
+// In the top band, beside the city's resource column and above the tutorial's cards, which fill the window's middle
+// down to its sides at 1024 x 768: the button covers neither the display nor a card.
+constexpr float kSkipMargin = 250;  // from the side edge
+constexpr float kSkipTop = 62;
 constexpr float kCentredShare = 0.9f;  // of the size asked for
 constexpr int kCircleEffect = 5;
 constexpr int kSquareEffect = 6;

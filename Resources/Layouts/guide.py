@@ -5,7 +5,7 @@ from forge import E, file
 from forge.ui import *
 
 BOX = (520, 190)
-SKIP_TOP = 250  # under the city's resource column, above the chat's handle
+SKIP_TOP, SKIP_SIDE = 250, 24  # under the city's resource column, above the chat's handle
 
 
 def text_box(name, with_button=True):
@@ -28,7 +28,7 @@ layout("GuideFrame.xml",
        text_box("CanvasStep_Main"),
        text_box("CanvasStep_Sub_L", with_button=False),
        text_box("CanvasStep_Sub_R", with_button=False),
-       canvas("CanvasSkip", *skip_button(), touch=True, size=(168, 66), top=SKIP_TOP, right=24), on_dark=False)
+       canvas("CanvasSkip", *skip_button(), touch=True, size=(168, 66), top=SKIP_TOP, right=SKIP_SIDE), on_dark=False)
 
 layout("GuideSkip.xml", *skip_button(), size=(168, 66))
 
