@@ -103,7 +103,7 @@ _BY_DUNGEON, _BY_WAVES, _BY_TRIAL, _BY_POWER = range(1, 5)
 # drawing, colour, name, unlock kind and number, how that reads, description, numbers, effect
 HALLOWS = (
     ("lamp", GOLD, ("The First Lantern", "الفانوس الأول"), _BY_DUNGEON, 8,
-     ("Win three stars in dungeon {n}.", "احصل على ثلاث نجوم في الزنزانة {n}."),
+     ("Win three stars in dungeon {n}.", "احصل على ثلاث نجوم في الوكر {n}."),
      ("Gains rage {n}% faster.", "يكسب الغضب أسرع بنسبة {n}٪."), rising(n=(10, 6)), lambda n: passive(rage_gain=n)),
     ("amulet", GREEN, ("Warden's Charm", "تميمة الحارس"), _BY_WAVES, 10, ("Survive monster siege {n}.", "اصمد في حصار الوحوش {n}."),
      ("Takes {n}% less damage.", "يتلقى ضررًا أقل بنسبة {n}٪."), rising(n=(6, 3)), lambda n: passive(damage_taken=-n)),

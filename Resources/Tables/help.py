@@ -32,7 +32,7 @@ TIPS = (
     ("A full mine stops working. Collect often.", "المنجم الممتلئ يتوقف. اجمع باستمرار."),
     ("Raising soldiers in the Drill Yard unlocks new kinds.", "ترقية الجنود في ساحة التدريب تفتح أنواعًا جديدة."),
     ("Feed wisps to a hero to strengthen their skill.", "أطعم البطل أطيافًا لتقوية مهارته."),
-    ("A dungeon won with three stars can be swept.", "الزنزانة التي تفوز فيها بثلاث نجوم يمكن اكتساحها."),
+    ("A dungeon won with three stars can be swept.", "الوكر الذي تفوز فيه بثلاث نجوم يمكن اكتساحه."),
     ("Keep your stores behind walls, under your towers.", "أبقِ مخازنك خلف الأسوار وتحت حماية الأبراج."),
 )
 
@@ -50,7 +50,7 @@ ADVICE = (
     (_HEROES, 3, "star", ("Promote heroes", "رقِّ الأبطال"), ("Every star allows ten more levels.", "كل نجمة تتيح عشرة مستويات إضافية.")),
     (_HEROES, 4, "essence", ("Improve skills", "حسّن المهارات"), ("Feed wisps and spare heroes to your best.", "أطعم أفضل أبطالك الأطياف والأبطال الفائضين.")),
     (_RESOURCES, 6, "attack", ("Raid a city", "أغِر على مدينة"), ("Gold, crystal and honour.", "ذهب وبلّور وشرف.")),
-    (_RESOURCES, 7, "map", ("Dungeons", "الزنزانات"), ("Resources, experience and hero shards.", "موارد وخبرة وشظايا أبطال.")),
+    (_RESOURCES, 7, "map", ("Dungeons", "الأوكار"), ("Resources, experience and hero shards.", "موارد وخبرة وشظايا أبطال.")),
     (_RESOURCES, 8, "skull", ("Monster sieges", "حصار الوحوش"), ("Hold your city for prizes.", "اصمد بمدينتك لنيل الجوائز.")),
     (_RESOURCES, 11, "trophy", ("Arena", "الحلبة"), ("Your rank earns honour every hour.", "ترتيبك يكسبك شرفًا كل ساعة.")),
     (_RESOURCES, 13, "quest", ("Bounties", "المهام"), ("Small jobs for honour and shards.", "أعمال صغيرة مقابل الشرف والشظايا.")),

@@ -35,7 +35,7 @@ BUILDING_FEATS = (
 # feat, targets, drawing, name, description
 COUNTED_FEATS = (
     (Feat.OBSTACLES, (3, 15, 50), "leaf", ("Groundskeeper", "البستاني"), ("Clear {n} obstacles.", "أزِل {n} من العوائق.")),
-    (Feat.DUNGEON_STARS, (9, 30, 72), "star", ("Campaigner", "قائد الحملة"), ("Win {n} dungeon stars.", "اكسب {n} من نجوم الزنزانات.")),
+    (Feat.DUNGEON_STARS, (9, 30, 72), "star", ("Campaigner", "قائد الحملة"), ("Win {n} dungeon stars.", "اكسب {n} من نجوم الأوكار.")),
     (Feat.RAIDS_WON, (3, 25, 150), "attack", ("Conqueror", "الفاتح"), ("Win {n} raids.", "انتصر في {n} من الغارات.")),
     (Feat.GOLD_LOOTED, (10000, 200000, 3000000), "gold", ("Gold Fever", "حمّى الذهب"), ("Loot {n} gold.", "اغنم {n} ذهب.")),
     (Feat.CRYSTAL_LOOTED, (10000, 200000, 3000000), "chest", ("Crystal Thief", "لص البلّور"), ("Loot {n} crystal.", "اغنم {n} بلّور.")),
@@ -76,7 +76,7 @@ table("Achievement.xml",
 
 FIRST_MAIN_TASK = 101
 RAID_TASK = 134
-DUNGEON_TASK_NAME = text(37115, "Clear the First Dungeon", "طهّر الزنزانة الأولى")
+DUNGEON_TASK_NAME = text(37115, "Clear the First Dungeon", "اجتح الوكر الأول")
 
 
 def build_step(key, level):
@@ -96,8 +96,8 @@ MAIN_TASKS = (
     build_step("centre", 2) | dict(Crystal=300),
     deed_step(Feat.SOLDIERS_TRAINED, 5, ("Raise an Army", "جهّز جيشًا"), ("Train {n} soldiers.", "درّب {n} من الجنود."),
               ("Open the barracks and pick a soldier.", "افتح الثكنة واختر جنديًا."), "barracks") | dict(Gold=300),
-    deed_step(Feat.DUNGEON_STARS, 1, DUNGEON_TASK_NAME, ("Win the first dungeon battle.", "انتصر في معركة الزنزانة الأولى."),
-              ("Dungeons are under the battle button.", "الزنزانات تحت زر المعركة."), None) | dict(Cash=10),
+    deed_step(Feat.DUNGEON_STARS, 1, DUNGEON_TASK_NAME, ("Win the first dungeon battle.", "انتصر في معركة الوكر الأول."),
+              ("Dungeons are under the battle button.", "الأوكار تحت زر المعركة."), None) | dict(Cash=10),
     build_step("gold_mine", 2) | dict(Crystal=400),
     deed_step(Feat.HEROES_RECRUITED, 1, ("A New Companion", "رفيق جديد"), ("Recruit a hero.", "جنّد بطلًا."),
               ("The hero screen calls new heroes.", "شاشة الأبطال تستدعي أبطالًا جددًا."), "altar") | dict(Gold=500),
@@ -136,7 +136,7 @@ _DONATE_GOLD = 20
 
 # kind, drawing, colour, name, description, what one star needs
 BOUNTIES = (
-    (101, "map", GREEN, ("Clear the Roads", "أمّن الطرق"), ("Dungeons to win: {n}.", "زنزانات للفوز بها: {n}."), 2),
+    (101, "map", GREEN, ("Clear the Roads", "أمّن الطرق"), ("Dungeons to win: {n}.", "أوكار للفوز بها: {n}."), 2),
     (103, "attack", RED, ("On the Warpath", "على درب الحرب"), ("Raids to win: {n}.", "غارات للفوز بها: {n}."), 1),
     (106, "hero", ORANGE, ("New Blood", "دماء جديدة"), ("Heroes to recruit: {n}.", "أبطال للتجنيد: {n}."), 1),
     (107, "potion", PURPLE, ("Spellwork", "صنعة التعاويذ"), ("Spells to prepare: {n}.", "تعاويذ للتحضير: {n}."), 2),
