@@ -90,7 +90,9 @@ IGuideFrame::~IGuideFrame() {
 
 void IGuideFrame::_topChanged(bool opened, const BaseFrame* screen) {
     if (!opened) std::erase(m_covering, screen);  // it is closing, though not closed yet
-    if (opened && screen && screen != this && screen->WantsShade() && m_ownDeeds == 0 && IsShow() &&
+    const bool awaited = opened && screen && screen != this && screen->WantsShade() && m_awaitingOwnWindow;
+    if (awaited) m_awaitingOwnWindow = false;
+    if (opened && !awaited && screen && screen != this && screen->WantsShade() && m_ownDeeds == 0 && IsShow() &&
         StepManager::Instance()->GetCurGuideFrame() == this && !Holds(screen, m_pointed)) {
         m_covering.push_back(screen);
     }
@@ -125,6 +127,7 @@ void IGuideFrame::Show() {
 void IGuideFrame::Close(bool) {
     BaseFrame::Close(false);
     _removeTouches();
+    m_awaitingOwnWindow = false;
     m_covering.clear();
     m_pointed = nullptr;
     ReviewCover();

@@ -107,6 +107,9 @@ protected:
         IGuideFrame& m_guide;
     };
 
+    // The step has asked for a window that opens later, in answer to the server: that window is the step's own.
+    void _awaitOwnWindow() { m_awaitingOwnWindow = true; }
+
     // What the steps of most guides do.
     void _centreCameraOn(INode* node);
     void _select(class Building* building);
@@ -136,6 +139,7 @@ private:
     engine::Node* m_pointed = nullptr;         // what the step points at, or null
     std::vector<const BaseFrame*> m_covering;  // modal windows opened over the step by something else
     bool m_standingAside = false;
+    bool m_awaitingOwnWindow = false;
 };
 
 // The control at `path` in `screen` that a step of `guide` points at. A screen that is there but lacks it is a fault

@@ -49,6 +49,7 @@ void GuideFrameLostBattleField::_doStep() {
             _deselect();
             GetMainPlayer()->GoToBest3Racing();
             _text(m_rightBox, kBest3Opened);
+            _awaitOwnWindow();  // the teams' screen opens when the server answers
             break;
         default: return Close(true);
     }
