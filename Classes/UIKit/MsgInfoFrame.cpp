@@ -33,6 +33,7 @@ constexpr const char* kPlatePicture = "ui/skin/well.png";
 constexpr int kPlateTag = 1;
 constexpr int kBehindTheWords = -1;
 constexpr float kPlateMargin = 14;  // each side of the words, in design units
+constexpr float kPlatePaddingY = 6;  // above and below words that run over their line
 // Words younger than this when a screen opens were said with it; older ones go, this fast.
 constexpr int64_t kSaidWithTheScreen = 500'000;
 constexpr float kGoingSeconds = 0.2f;
@@ -40,6 +41,20 @@ constexpr float kGoingSeconds = 0.2f;
 float SecondsToRead(const std::string& text) {
     const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
     return std::clamp(1 + static_cast<float>(letters) / kReadLettersPerSecond, kReadSecondsLeast, kReadSecondsMost);
+}
+
+// How far a line's plate reaches above and below the line's foot: its own height, or further where its words run
+// over it, as words of two lines do, with room round them.
+struct Reach {
+    float above, below;
+};
+
+Reach ReachOf(const D_Label& line) {
+    const float height = line.getContentSize().height;
+    const engine::Node* words = line.GetTextNode();
+    if (!words) return {height, 0};
+    const engine::Rect box = words->getBoundingBox();
+    return {std::max(height, box.maxY() + kPlatePaddingY), std::max(0.0f, kPlatePaddingY - box.minY())};
 }
 
 bool StillShowing(const D_Label* line) {
@@ -59,9 +74,10 @@ void PutPlateBehind(D_Label* line, float hold) {
     const engine::Node* words = line->GetTextNode();
     if (!words) return;
     const engine::Rect box = words->getBoundingBox();
+    const Reach reach = ReachOf(*line);
     plate->setAnchorPoint({0.5f, 0.5f});
-    plate->setContentSize({box.size.width + 2 * kPlateMargin, line->getContentSize().height});
-    plate->setPosition({box.center().x, line->getContentSize().height / 2});
+    plate->setContentSize({box.size.width + 2 * kPlateMargin, reach.above + reach.below});
+    plate->setPosition({box.center().x, (reach.above - reach.below) / 2});
     plate->stopAllActions();
     plate->setOpacity(255);
     // It stays whole while the words are still clear, then fades with their last half.
@@ -116,10 +132,13 @@ void MsgInfoFrame::ShowMsg(const std::string& text) {
     PutPlateBehind(newest, hold);
     m_saidAt[newest] = engine::Clock::microseconds();
 
-    int y = 0;
+    // The newest lowest, each older one above it, every plate clear of the next: a line whose words are taller than it
+    // takes the room that they need.
+    float top = 0;
     for (D_Label* line : std::views::reverse(m_lines)) {
-        line->setPosition(engine::Point(0, y));
-        y += newest->Height();
+        const Reach reach = ReachOf(*line);
+        line->setPosition(engine::Point(0, top + reach.below));
+        top += reach.below + reach.above;
     }
 }
 

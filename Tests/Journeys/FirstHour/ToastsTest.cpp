@@ -75,3 +75,40 @@ TEST_F(Toasts, WordsSaidBeforeAScreenOpensGoWithItAndTheReasonItOpenedStays) {
     EXPECT_TRUE(showing("Build the Trading Post first.").empty()) << "the refusal hangs over the next screen";
     EXPECT_EQ(showing("Not enough gems"), std::vector<int>{255});
 }
+
+// Different words stand one above the other, the newest lowest, each on its own plate, also where the words of one
+// run over two lines.
+TEST_F(Toasts, DifferentWordsStandOneAboveTheOther) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"Not enough gold", "The queue is full"},
+        {"Not enough gold\nCollect from your mines first", "The queue is full"},
+        {"The queue is full", "Not enough gold\nCollect from your mines first", "Build the Trading Post first."},
+    };
+    for (const std::vector<std::string>& said : cases) {
+        SCOPED_TRACE(said.front());
+        game.run(10);
+        for (const std::string& words : said) {
+            toasts->ShowMsg(words);
+            game.run(0.2);
+        }
+        std::vector<engine::Rect> plates;  // oldest first
+        for (const std::string& words : said) {
+            for (int line = 1; line <= 3; ++line) {
+                auto* label = static_cast<D_Label*>(game.find(toasts, "MsgInfoCanvas.TipLabel_" + std::to_string(line)));
+                if (label->GetText() != words || label->GetTextNode()->getOpacity() == 0) continue;
+                const engine::Node* plate = label->getChildByTag(1);
+                ASSERT_TRUE(plate);
+                const engine::Rect box = plate->getWorldBoundingBox();
+                const engine::Rect drawn = label->GetTextNode()->getWorldBoundingBox();
+                EXPECT_TRUE(box.contains(drawn.origin) && box.contains({drawn.maxX(), drawn.maxY()}))
+                    << "the words of \"" << words << "\" run off their plate";
+                plates.push_back(box);
+            }
+        }
+        ASSERT_EQ(plates.size(), said.size());
+        for (size_t older = 0; older + 1 < plates.size(); ++older) {
+            EXPECT_GE(plates[older].minY(), plates[older + 1].maxY() - 0.5f) << "line " << older << " lies on the next";
+        }
+        if (said.size() == 3) game.screenshot("firsthour_toasts_apart");
+    }
+}
