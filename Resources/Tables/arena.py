@@ -13,11 +13,11 @@ from Tables.rivals import RIVALS
 
 FIGHTERS = [line for line in HEROES.values() if line.stars > 1]  # the wisps only feed others
 CHALLENGERS = (
-    "Odo Fairweather", "Tamsin Reed", "Grub the Tall", "Elsbeth Quill", "Corwin Hale", "Merrit Vane", "Ysolde Finch",
-    "Barnaby Crook", "Heddy Marsh", "Alwin Burr", "Petra Flint", "Quentin Moss", "Rosalind Thorne", "Silas Wick",
-    "Tilda Brandt", "Ulric Bane", "Vesna Holt", "Wystan Pike", "Yara Colt", "Zeb Harrow",
+    "Odo Fairweather", "تسنيم الراشد", "Grub the Tall", "Elsbeth Quill", "كريم حداد", "Merrit Vane", "Ysolde Finch",
+    "مراد الوائلي", "Heddy Marsh", "Alwin Burr", "هدى المصري", "Quentin Moss", "Rosalind Thorne", "سلمى الخطيب",
+    "Tilda Brandt", "Ulric Bane", "وفاء حلمي", "Wystan Pike", "يارا قطب", "Zeb Harrow",
     # The foot of the ladder: a new player enters below them and shares their page of the rankings.
-    "Dunstan Rye", "Fenwick Lowe", "Greer Ashby", "Osric Tarn",
+    "Dunstan Rye", "فؤاد اللوزي", "غادة الأشقر", "Osric Tarn",
 )
 LADDER = [name for name, _ in reversed(RIVALS)] + list(CHALLENGERS)  # strongest first
 CELLS = 3        # the zones of a side, one a road

@@ -17,6 +17,16 @@ FIRST_ORIGIN = 47
 
 # The dungeon from which the first army no longer takes three stars: the player needs upgrades, a spell or a better hero.
 SECOND_STEP = 5
+# The first dungeons' watchtowers and their level, more than their step into the campaign gives: twenty footmen win
+# them, but their third star asks for the hero and a spell or an upgrade.
+FIRST_TOWERS = {1: (1, 1), 2: (4, 3), 3: (5, 3)}
+# The first dungeon whose camp a hero guards.
+FIRST_GUARDED = 4
+
+# The tutorial's camp: the keep with its barracks and mines beside it. The first dungeon puts a watchtower in the middle
+# of the same corner, whose reach covers the keep and everything around it, and the barracks behind it.
+TUTORIAL_BLOCKS = ((1, 0), (0, 1), (1, 1))
+FIRST_BLOCKS = ((2, 1), (1, 0), (0, 1), (1, 1))
 
 # Blocks by their distance from the keep, nearest first.
 RING_ONE = ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, 1), (-1, -1), (1, -1))
@@ -95,7 +105,7 @@ def layout(dungeon):
     camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN)
     level = 1 + n // 3 + boost + step
     camp.in_block("centre", (0, 0), level)
-    blocks = list(RING_ONE + RING_TWO) if n > 1 else [(1, 0), (0, 1), (1, 1)]
+    blocks = list(RING_ONE + RING_TWO if n > 1 else FIRST_BLOCKS if n == 1 else TUTORIAL_BLOCKS)
 
     barracks = camp.in_block("barracks", blocks.pop(0), 1 + n // 4)
     soldier_level = min(6, 1 + n // 5 + boost)
@@ -106,11 +116,11 @@ def layout(dungeon):
     for key in economy_of(dungeon):
         camp.in_block(key, blocks.pop(0), level)
 
-    towers = min(7, n // 2 + boost + step)
+    towers, tower_level = FIRST_TOWERS.get(n, (min(7, n // 2 + boost + step), 1 + n // 4 + boost + 2 * step))
     for i in range(towers):
         kinds = TOWERS[:1 + min(3, n // 6)]
         key = kinds[i % len(kinds)]
-        tower = camp.in_block(key, blocks.pop(0), 1 + n // 4 + boost + 2 * step)
+        tower = camp.in_block(key, blocks.pop(0), tower_level)
         if n >= 16 and key in BOUND_KIND:
             levels = [0, 0, 0]
             levels[BOUND_KIND[key]] = n
@@ -118,7 +128,7 @@ def layout(dungeon):
 
     lines = DEFENDERS[dungeon.chapter]
     # A second hero on an elite camp waits for the second chapter: the first one's army has but one hero to match.
-    for i in range(0 if n < 4 else 1 + n // 10 + (boost if dungeon.chapter > 1 else 0)):
+    for i in range(0 if n < FIRST_GUARDED else 1 + n // 10 + (boost if dungeon.chapter > 1 else 0)):
         site = camp.in_block("hero_site", blocks.pop(0), 1 + n // 4)
         line = HEROES[lines[(n + i) % len(lines)]]
         level = 2 * n + 4 * boost

@@ -176,18 +176,19 @@ table("prize.xml", [E("Price", id=index, type=resource, times=number, Cost_type=
                     for index, (resource, number, currency, price) in enumerate(PRICES, 1)])
 
 # The guilds that the local server founds for the player to find: name, banner, level, funds, battle power asked,
-# proclamation, and the members (the first leads), each with a battle power and the hero clips given.
+# proclamation, and the members (the first leads), each with a battle power and the hero clips given. Like the rivals'
+# lords, they are a crowd from everywhere, each under the name and in the words of its own script.
 RIVAL_GUILDS = (
     ("Ember Wardens", 1, 2, 5200, 0, "New hands welcome. We raid at dusk.",
-     (("Brannoc", 2400, 340), ("Ilse Marrow", 1800, 120), ("Tovin", 900, 60), ("Quill", 600, 20))),
+     (("Brannoc", 2400, 340), ("Ilse Marrow", 1800, 120), ("طارق", 900, 60), ("Quill", 600, 20))),
     ("Stonewatch", 5, 3, 9800, 1500, "Walls first, glory second.",
-     (("Hedda Flint", 5200, 900), ("Orrin Vale", 3900, 410), ("Mabry", 2600, 150), ("Cask", 2100, 90), ("Pell", 1400, 40))),
-    ("Gilded Lanterns", 10, 1, 1500, 0, "A quiet guild for traders and builders.",
-     (("Seren Gold", 1500, 200), ("Wick", 700, 30))),
+     (("Hedda Flint", 5200, 900), ("Orrin Vale", 3900, 410), ("مريم", 2600, 150), ("Cask", 2100, 90), ("Pell", 1400, 40))),
+    ("قناديل الذهب", 10, 1, 1500, 0, "رابطة هادئة للتجّار والبنّائين.",
+     (("سيرين الذهبي", 1500, 200), ("وليد", 700, 30))),
     ("Crimson Tide", 2, 4, 16400, 4000, "Only the bold. Donate daily.",
-     (("Vask Redmane", 8800, 1600), ("Luma", 6100, 700), ("Dorrek", 5400, 450), ("Fenna", 4700, 310),
-      ("Grist", 4100, 200), ("Aldo", 3000, 90))),
-    ("Moss and Hearth", 3, 1, 800, 0, "Gardeners of the north road.", (("Elowen", 1100, 80),)),
+     (("Vask Redmane", 8800, 1600), ("لمى", 6100, 700), ("Dorrek", 5400, 450), ("Fenna", 4700, 310),
+      ("جاسم", 4100, 200), ("Aldo", 3000, 90))),
+    ("أهل الموقد", 3, 1, 800, 0, "بستانيّو طريق الشمال.", (("هالة", 1100, 80),)),
 )
 
 table("GuildRivals.xml", [E("Guild", [E("Member", Name=who, Power=power, Clips=clips) for who, power, clips in members],

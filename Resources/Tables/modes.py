@@ -120,8 +120,8 @@ table("BestOfThree.xml", E("Config", RefreshNumberMax=5, BattleNumberMax=6, Batt
 
 # The local server's best-of-three ladder: rivals with three teams each, by score from the strongest down. A team
 # stands on cells 1 to 9 and holds one hero of a kind.
-BEST3_RIVALS = ("Aster Vell", "Brom Oakhand", "Cressa Dunmore", "Dax Ironside", "Elowen Rook", "Fenn Lowry",
-                "Gilda Marsh", "Hollis Crane", "Ines Thornbury", "Jory Blackwater", "Kestrel Ames", "Lisbet Quarry")
+BEST3_RIVALS = ("Aster Vell", "Brom Oakhand", "خديجة الدمرداش", "Dax Ironside", "Elowen Rook", "فهد الليثي",
+                "Gilda Marsh", "Hollis Crane", "إيناس الشامي", "Jory Blackwater", "كوثر العامري", "Lisbet Quarry")
 BEST3_RIVAL_IDS = 9_200_000_000
 BEST3_TEAM_HEROES = 3
 BEST3_FIGHTERS = [line for line in HEROES.values() if line.stars > 1]

@@ -13,9 +13,11 @@ ORIGIN = 37
 RING = ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, 1), (-1, -1), (1, -1), (2, 0), (0, 2), (-2, 0), (0, -2),
         (2, 1), (1, 2), (-2, 1), (-1, 2), (-2, -1), (-1, -2), (2, -1), (1, -2))
 
+# Their lords come from everywhere, as players do, and go by their own names in their own script, whatever the language
+# of the one who meets them.
 RIVALS = (
-    ("Hob of the Hollow", 1), ("Mother Gorse", 1), ("Sir Tumble", 2), ("The Miller's Boys", 2),
-    ("Captain Rook", 3), ("Lady Vesper", 3), ("Brother Ash", 4), ("The Salt Baron", 5),
+    ("Hob of the Hollow", 1), ("Mother Gorse", 1), ("الشيخ مرجان", 2), ("The Miller's Boys", 2),
+    ("القبطان رعد", 3), ("السيدة ليلى", 3), ("Brother Ash", 4), ("بارون الملح", 5),
     ("Queen Marrow", 6), ("Warlord Kest", 7),
 )
 

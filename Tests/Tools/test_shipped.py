@@ -81,3 +81,20 @@ class ShippedTest(unittest.TestCase):
             self.assertLessEqual(figures, characters(font), font)
         layouts = [path for path in (RESOURCES / "ui").rglob("*.xml") if "LabelBMP" in path.read_text()]
         self.assertEqual(layouts, [])
+
+    def test_the_server_run_crowd_is_international_and_each_name_fits_its_field(self):
+        """Names travel in 32-byte fields that keep a terminator, and a guild's name box takes 16 characters; a share of
+        the crowd writes its name in Arabic script, since the server runs one crowd for players of every language."""
+        tables = Path(f"{RESOURCES}.state/plain/zt_data")
+        crowds = {"Rivals.xml": ".//Rival", "ArenaLadder.xml": ".//Opponent", "Best3Ladder.xml": ".//Rival",
+                  "GuildRivals.xml": ".//Guild", "GuildRivals.xml members": ".//Member"}
+        arabic = re.compile("[\u0600-\u06FF]")
+        for crowd, path in crowds.items():
+            names = [element.get("Name") for element in ElementTree.parse(tables / crowd.split()[0]).iterfind(path)]
+            with self.subTest(crowd):
+                self.assertTrue(names)
+                longest = 16 if crowd == "GuildRivals.xml" else 31
+                self.assertEqual([name for name in names if len(name.encode()) > 31 or len(name) > longest], [])
+                written = [name for name in names if arabic.search(name)]
+                self.assertGreaterEqual(len(written) * 5, len(names), "at least a fifth in Arabic")
+                self.assertEqual([name for name in written if re.search("[A-Za-z]", name)], [], "one script a name")

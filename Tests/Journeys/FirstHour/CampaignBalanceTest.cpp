@@ -1,9 +1,14 @@
-// How hard the campaign is for the army that a new player starts with: one barracks of twenty footmen at their first
-// level and the first hero, posted on the hero post at the level that the first chapter brings her to. The first
-// dungeons fall to it; from the fifth on it no longer takes three stars, so that the player needs upgrades, a spell
-// or a better hero.
+// How hard the campaign is for the armies that a new player has in the first hour: the five footmen that a new
+// account houses, one barracks of twenty footmen at their first level, the first hero posted on the hero post (as a new
+// account has her, or at the level that the first chapter brings her to), the workshop's first spell, the drill yard's
+// first upgrade and the second barracks. Five footmen alone do not raze the first dungeon; twenty footmen win the first
+// three, whose third star asks for the hero; and from the fourth on twenty footmen and the hero no longer take three
+// stars, which a spell, an upgrade or a second barracks bring, so that the player needs them. The battle is
+// deterministic: each army's stars are measured by playing every dungeon of the first chapter, and printed as a row of
+// the table.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <ranges>
@@ -11,10 +16,17 @@
 
 #include "App/GameLogic.h"
 #include "Data/Records/Building.h"
+#include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
-#include "Net/Messages/Battle.h"
 #include "Model/Player.h"
+#include "Model/Player/Spells.h"
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/BuildingBases.h"
+#include "Net/NetCenter/Magic.h"
 #include "Net/NetCenter/Soldier.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Dungeons.h"
@@ -29,20 +41,77 @@
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
-constexpr int kBarracks = 3;
-constexpr int kDungeons = 8;         // the first chapter
+constexpr int kDungeons = 8;  // the first chapter
 constexpr double kLongestBattle = 240;
 constexpr int kRivals = 4;  // the first that a search finds, weakest first
+constexpr int kFootman = 1;
+constexpr int kArrowStorm = 4;  // the workshop's first spell
+constexpr int kDrillYard = 16;
+constexpr int kPurse = 5000;
 
 const DriverOptions kWindow{.width = 1280, .height = 720};
+
+// An army of the first hour.
+struct Army {
+    const char* name;
+    int barracks = 1;      // of twenty footmen each
+    bool filled = true;    // else the five footmen that a new account houses
+    bool hero = true;      // the first hero on the hero post, at level 8 as the first chapter leaves her
+    bool seasoned = true;  // else at the level that a new account's hero has
+    bool spell = false;    // an arrow storm cast on the camp's barracks as the battle begins
+    bool drilled = false;  // footmen at their second level
+};
+
+std::ostream& operator<<(std::ostream& out, const Army& army) {
+    return out << army.name;
+}
+
+server::Building FreePlace(server::Account& account, int baseId, int x, int y) {
+    server::Building building{.baseId = static_cast<uint16_t>(baseId),
+                              .level = 1,
+                              .x = static_cast<uint16_t>(x),
+                              .y = static_cast<uint16_t>(y)};
+    while (!server::city::standsFree(account, building)) building.x += 2;
+    return building;
+}
+
+// The spell's cell on the battle's spell bar.
+D_Control* SpellCell() {
+    auto* list = BattleFrame::Instance()->ui().Find<D_ListBox>("CanvasMagic.ListBoxMagic");
+    for (int row = 0; list && row < list->Count(); ++row) {
+        auto* cell = static_cast<D_Control*>(list->Data(row));
+        if (cell->getTag() == kArrowStorm) return Controls(cell).Find("ImgMagic");
+    }
+    return nullptr;
+}
+
+// As the battle's guide does: the camera over the camp's barracks, and the spell cast on it.
+void CastOnTheBarracks(Driver& game) {
+    IMap* map = SceneManager::GetInstance()->GetBattleScene()->GetMapLayer();
+    const Building* barracks = GetDungePlayer()->GetBuildingByBaseId(kBarracksBase);
+    ASSERT_TRUE(map && barracks);
+    const int half = barracks->GetBuildInfo()->Lattice1 / 2;
+    const engine::Point middle =
+        map->GetMapPositionByCell(0, barracks->GetPosX() + half, barracks->GetPosY() + half, true);
+    map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y), 0);
+    game.run(0.5);
+    D_Control* cell = SpellCell();
+    ASSERT_TRUE(cell) << "the spell is on the bar";
+    game.tap(cell);
+    game.tapAt(map->GetScenePoint(barracks->GetPosX() + half, barracks->GetPosY() + half));
+    game.run(0.5);
+    EXPECT_TRUE(GetMainPlayer()->GetSpellState().props.empty()) << "the spell was cast";
+}
 
 // Lays the whole army at one place, as a new player does, and answers the stars. A dungeon from 1, or 0 for a raid
 // on the next rival that a search finds. The shot is named for the army too: the cases run side by side, and two
 // games that save one picture at once would fail each other's saving.
-int Attack(Driver& game, int dungeon, int barracks) {
+int Attack(Driver& game, int dungeon, const Army& army) {
     GetMainPlayer()->CheckBattle();  // the army that marches, as the campaign's map does before it
     if (dungeon > 0) {
         GetMainPlayer()->AttackDungen(dungeon);
@@ -52,14 +121,15 @@ int Attack(Driver& game, int dungeon, int barracks) {
     }
     game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
     game.run(1);
+    if (army.spell) CastOnTheBarracks(game);
     const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
     EXPECT_TRUE(drop);
     if (!drop) return 0;
     for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
     game.run(2);
-    const std::string army = std::to_string(barracks) + "_barracks_";
-    game.screenshot(army + (dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance"));
+    game.screenshot(std::string(army.name) + "_" +
+                    (dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance"));
     const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
     game.tap(g_pBattleReportFrame, "ExitBtn");
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
@@ -67,42 +137,60 @@ int Attack(Driver& game, int dungeon, int barracks) {
     return stars;
 }
 
-// One barracks of twenty footmen or, as the first hour has it by the fifth dungeon, two of them; the first hero on
-// the hero post. Answers the stars of each dungeon of the first chapter, or of raids on the first rivals.
-std::vector<int> PlayTheChapter(int barracks, bool raids = false) {
-    InNewProcess([barracks] {
-        Driver game(kWindow);
-        game.enterCity();
-        game.withAccount([barracks](server::Account& account) {
-            PostTheFirstHero(account);
-            if (barracks > 1) {
-                const server::Building& added =
-                    server::city::addBuilding(account, {.baseId = kBarracks, .level = 1, .x = 56, .y = 56});
-                EXPECT_TRUE(server::city::standsFree(account, added));
-            }
-        });
+// The city that the army asks for, made on the server.
+void Muster(const Army& army) {
+    Driver game(kWindow);
+    game.enterCity();
+    game.withAccount([&army](server::Account& account) {
+        server::giveName(account, "Ada");
+        if (army.hero) PostTheFirstHero(account);
+        if (army.hero && !army.seasoned)
+            for (const auto& [id, hero] : server::heroesOf(account)) server::changeHero(account, id)->exp = 0;
+        for (int more = 1; more < army.barracks; ++more)
+            EXPECT_TRUE(server::city::standsFree(
+                account, server::city::addBuilding(account, FreePlace(account, kBarracksBase, 56, 56))));
+        if (army.spell) server::city::addBuilding(account, FreePlace(account, kSpellRoom, 56, 20));
+        if (army.drilled) server::city::addBuilding(account, FreePlace(account, kDrillYard, 20, 56));
+        for (const Currency currency : {Currency::Money, Currency::Crystal})
+            server::setBalance(account, currency, kPurse);
     });
-    std::filesystem::remove(ScratchDir() / "stars");
-    std::vector<int> stars;
-    InNewProcess([&stars, barracks, raids] {
+    game.run(1);
+    if (!army.drilled) return;
+    RequestUpgradeSoldier(kFootman);
+    game.waitUntil([] { return GetMainPlayer()->GetSoldierLevel(kFootman) == 2; }, 900);
+}
+
+// The stars of each dungeon of the first chapter for this army, or of raids on the first rivals.
+std::vector<int> Measure(const Army& army, bool raids = false) {
+    InNewProcess([&army] { Muster(army); });
+    const std::filesystem::path written = ScratchDir() / (std::string("stars_") + army.name);
+    std::filesystem::remove(written);
+    InNewProcess([&] {
+        std::vector<int> stars;
         Driver game(kWindow);
         game.enterCity();
         for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
             if (raids && dungeon > kRivals) break;
-            FillTheBarracks(game);
-            game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, 5000); });
-            stars.push_back(Attack(game, raids ? 0 : dungeon, barracks));
+            if (army.filled) FillTheBarracks(game);
+            game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, kPurse); });
+            if (army.spell) {
+                game.run(1);
+                RequestBuyMagicProps(kArrowStorm);
+                game.waitUntil([] { return !GetMainPlayer()->GetSpellState().props.empty(); });
+            }
+            stars.push_back(Attack(game, raids ? 0 : dungeon, army));
             if (raids) continue;
             // A lost dungeon still opens the next, so that each is measured against the same army.
             if (stars.back() == 0)
-                game.withAccount([dungeon](server::Account& account) { server::finishDungeonBattle(account, dungeon, 1, {}); });
+                game.withAccount(
+                    [dungeon](server::Account& account) { server::finishDungeonBattle(account, dungeon, 1, {}); });
         }
-        std::FILE* out = std::fopen((ScratchDir() / "stars").c_str(), "w");
+        std::FILE* out = std::fopen(written.c_str(), "w");
         for (const int each : stars) std::fprintf(out, "%d\n", each);
         std::fclose(out);
     });
-    stars.clear();
-    std::FILE* in = std::fopen((ScratchDir() / "stars").c_str(), "r");
+    std::vector<int> stars;
+    std::FILE* in = std::fopen(written.c_str(), "r");
     for (int each = 0; in && std::fscanf(in, "%d", &each) == 1;) stars.push_back(each);
     if (in) std::fclose(in);
     return stars;
@@ -114,23 +202,45 @@ std::string Written(const std::vector<int>& stars) {
     return line;
 }
 
-TEST(CampaignBalance, TwentyFootmenAndOneHeroTakeTheFirstDungeonsButNotThreeStarsFromTheFifth) {
-    const std::vector<int> stars = PlayTheChapter(1);
-    std::printf("one barracks, stars in dungeons 1-8: %s\n", Written(stars).c_str());
+// An army, and the fewest and most stars that it should take in each dungeon of the first chapter.
+struct Expected {
+    Army army;
+    std::array<int, kDungeons> least, most;
+};
+
+class CampaignBalance : public testing::TestWithParam<Expected> {};
+
+TEST_P(CampaignBalance, EachArmyTakesTheStarsThatTheFirstChapterMeansForIt) {
+    const Expected& expected = GetParam();
+    const std::vector<int> stars = Measure(expected.army);
+    std::printf("%-22s stars in dungeons 1-8: %s\n", expected.army.name, Written(stars).c_str());
     ASSERT_EQ(stars.size(), size_t{kDungeons});
-    for (int dungeon = 1; dungeon <= 3; ++dungeon) EXPECT_GT(stars[dungeon - 1], 0) << "dungeon " << dungeon;
-    for (int dungeon = 5; dungeon <= kDungeons; ++dungeon) EXPECT_LT(stars[dungeon - 1], 3) << "dungeon " << dungeon;
+    for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
+        EXPECT_GE(stars[dungeon - 1], expected.least[dungeon - 1]) << expected.army << ", dungeon " << dungeon;
+        EXPECT_LE(stars[dungeon - 1], expected.most[dungeon - 1]) << expected.army << ", dungeon " << dungeon;
+    }
 }
 
-TEST(CampaignBalance, TheFirstHoursSecondBarracksWinsTheFifthToSeventhDungeons) {
-    const std::vector<int> stars = PlayTheChapter(2);
-    std::printf("two barracks, stars in dungeons 1-8: %s\n", Written(stars).c_str());
-    ASSERT_EQ(stars.size(), size_t{kDungeons});
-    for (int dungeon = 1; dungeon <= 7; ++dungeon) EXPECT_GT(stars[dungeon - 1], 0) << "dungeon " << dungeon;
-}
+constexpr Army kFive{.name = "five_footmen", .filled = false, .hero = false};
+constexpr Army kTwenty{.name = "twenty_footmen", .hero = false};
+constexpr Army kNewHero{.name = "twenty_and_new_hero", .seasoned = false};
+constexpr Army kHero{.name = "twenty_and_hero"};
+constexpr Army kSpell{.name = "twenty_hero_spell", .spell = true};
+constexpr Army kDrilled{.name = "twenty_hero_drilled", .drilled = true};
+constexpr Army kForty{.name = "forty_and_hero", .barracks = 2};
 
-TEST(CampaignBalance, TheFirstRivalFallsToTheFirstArmyAndTheNextKeepTheirThirdStar) {
-    const std::vector<int> stars = PlayTheChapter(1, true);
+INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
+                         testing::Values(Expected{kFive, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kTwenty, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 2, 2, 3, 3, 3, 3, 3}},
+                                         Expected{kNewHero, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 3, 2, 2, 2, 2, 2}},
+                                         Expected{kHero, {1, 1, 1, 1, 1, 1, 1, 0}, {3, 3, 3, 2, 2, 2, 2, 2}},
+                                         Expected{kSpell, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kDrilled, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kForty, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}}),
+                         [](const auto& info) { return std::string(info.param.army.name); });
+
+TEST(CampaignBalanceRaids, TheFirstRivalFallsToTheFirstArmyAndTheNextKeepTheirThirdStar) {
+    const std::vector<int> stars = Measure(kHero, true);
     std::printf("one barracks, stars in raids on rivals 1-%d: %s\n", kRivals, Written(stars).c_str());
     ASSERT_EQ(stars.size(), size_t{kRivals});
     EXPECT_GT(stars[0], 0) << "the first rival falls";

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kShards = 3000;
 constexpr int kDonation = 700;
-constexpr const char* kOpenGuild = "Moss and Hearth";  // a rival's guild that asks no power of who joins
+constexpr const char* kOpenGuild = "أهل الموقد";  // a rival's guild that asks no power of who joins
 
 MyConsortiaFrame* Screen() {
     return g_pMyConsortiaFrame;

@@ -291,7 +291,7 @@ TEST_P(GuildBattle, AMemberChallengesRaidsWinsAndSeesTheScoresMove) {
         EXPECT_TRUE(Driver::find(Screen(), "CanvasMain")->isVisible()) << "the back key returns to the opponents";
 
         // The weakest member of the weakest guild; a gate opens on the first tap and the members show on the second.
-        OpenMembers(game, "Gilded Lanterns", 2);
+        OpenMembers(game, "قناديل الذهب", 2);
         game.run(0.5);
         game.screenshot("guild_battle_members_" + shots);
         EXPECT_EQ(MemberCell(700), Controls(List(Members(), "ListBoxMember")->Data(0)).Find("CanvasItem2"))
@@ -344,15 +344,15 @@ TEST_P(GuildBattle, AMemberChallengesRaidsWinsAndSeesTheScoresMove) {
 
         // Four more wins spend the war's challenges; a lost fight would spend none.
         int wins = 1;
-        const std::pair<const char*, int> targets[] = {{"Moss and Hearth", 1100}, {"Gilded Lanterns", 1500},
-                                                       {"Stonewatch", 1400},      {"Stonewatch", 2100},
-                                                       {"Stonewatch", 2600},      {"Crimson Tide", 3000}};
+        const std::pair<const char*, int> targets[] = {{"أهل الموقد", 1100}, {"قناديل الذهب", 1500},
+                                                       {"Stonewatch", 1400}, {"Stonewatch", 2100},
+                                                       {"Stonewatch", 2600}, {"Crimson Tide", 3000}};
         for (const auto& [guild, power] : targets) {
             if (wins == 5) break;
-            const size_t members = std::string_view(guild) == "Moss and Hearth"   ? 1
-                                   : std::string_view(guild) == "Gilded Lanterns" ? 2
-                                   : std::string_view(guild) == "Stonewatch"      ? 5
-                                                                                  : 6;
+            const size_t members = std::string_view(guild) == "أهل الموقد"     ? 1
+                                   : std::string_view(guild) == "قناديل الذهب" ? 2
+                                   : std::string_view(guild) == "Stonewatch"   ? 5
+                                                                               : 6;
             FillTheBarracks(game);
             OpenMembers(game, guild, members);
             const int usedBefore = Me().GetConsortiaBattle().info.wins;
@@ -421,7 +421,7 @@ TEST_P(GuildBattle, BetweenSeasonsTheLastSeasonShowsAndNothingIsAskedTwice) {
     InNewProcess([&] {
         Driver game(AtWar(options));
         MeetTheWar(game);
-        OpenMembers(game, "Gilded Lanterns", 2);
+        OpenMembers(game, "قناديل الذهب", 2);
         ASSERT_TRUE(RaidTheMember(game, 700).won);
     });
     DriverOptions after = options;
