@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -29,6 +30,13 @@ bool writeAll(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
+}
+
+// A draft of its own for each save, so that saves of one file by several threads or processes at once never write
+// into one another's draft: the last rename wins, and the file is always one save whole.
+std::string draftName(const std::string& path) {
+    static std::atomic<uint64_t> saves = 0;
+    return path + "." + std::to_string(::getpid()) + "-" + std::to_string(++saves) + ".tmp";
 }
 
 }  // namespace
@@ -103,8 +111,9 @@ std::optional<std::string> FileUtils::read(std::string_view name) const {
 bool saveFile(const std::string& path, std::string_view bytes, FileAccess access) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    const std::string draft = path + ".tmp";
-    // A draft left by a crash would keep its old permissions.
+    const std::string draft = draftName(path);
+    // A draft of this name can only be left by a crash of an earlier process of the same id; it would keep its old
+    // permissions.
     ::unlink(draft.c_str());
     const int file =
         ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0666);

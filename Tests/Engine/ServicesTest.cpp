@@ -1,5 +1,9 @@
 // Files, user defaults, archives, the HTTP client and audio.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include "Engine/Audio.h"
 #include "Engine/FileUtils.h"
@@ -14,6 +18,16 @@
 namespace fs = std::filesystem;
 using namespace engine;
 using namespace std::string_literals;
+
+namespace {
+
+std::vector<std::string> FolderNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+}  // namespace
 
 TEST(Files, SearchPathsAreTriedInOrderAndTheRootLast) {
     WriteFile(ScratchDir() / "package/a.txt", "packaged a");
@@ -34,9 +48,54 @@ TEST(Files, AFailedSaveKeepsTheOldFileAndAPrivateOneIsTheOwners) {
     ASSERT_TRUE(saveFile(path, "first", FileAccess::OwnerOnly));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-    fs::create_directory(path.string() + ".tmp");
-    EXPECT_FALSE(saveFile(path, "second"));
+    // A write cut short, as on a full disk.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = 3, .rlim_max = limit.rlim_max};
+    const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = saveFile(path, "second");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_THAT(FolderNames(path.parent_path()), testing::ElementsAre("key")) << "no draft left behind";
+}
+
+TEST(Files, SavesOfOneFileByManyProcessesAtOnceEachLandWhole) {
+    const fs::path path = ScratchDir() / "shared/shot.png";
+    constexpr int kWriters = 4, kSaves = 150;
+    constexpr size_t kSize = 64 * 1024;
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const std::string bytes(kSize, static_cast<char>('a' + writer));
+            bool all = true;
+            for (int save = 0; save < kSaves; ++save) all = saveFile(path, bytes) && all;
+            _exit(all ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+    int torn = 0, reads = 0;
+    const auto whole = [](const std::string& bytes) {
+        return bytes.size() == kSize && bytes.find_first_not_of(bytes.front()) == std::string::npos;
+    };
+    for (int left = kWriters; left > 0;) {
+        if (fs::exists(path) && !whole(ReadFile(path))) ++torn;
+        ++reads;
+        int status = 0;
+        for (pid_t& writer : writers) {
+            if (writer == 0 || waitpid(writer, &status, WNOHANG) != writer) continue;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+            writer = 0;
+            --left;
+        }
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_TRUE(whole(ReadFile(path)));
+    EXPECT_THAT(FolderNames(path.parent_path()), testing::ElementsAre("shot.png")) << "no draft left behind";
 }
 
 TEST(Files, NamesThatLeaveTheFolderAreRecognised) {
