@@ -42,7 +42,10 @@ const auto kListening =
 
 class ServerCity : public testing::Test {
 protected:
-    void SetUp() override { role = player->logInAsGuest(); }
+    void SetUp() override {
+        g_completions.clear();  // another suite's server may have completed buildings in this process
+        role = player->logInAsGuest();
+    }
 
     void with(const std::function<void(Account&)>& change) {
         ASSERT_TRUE(server->withWorld([&](World& world) { change(*world.find(player->userId)); }));

@@ -254,9 +254,10 @@ TEST(ServerStart, SaysWhatIsInUseAndLeavesAnUnreadableDatabaseAlone) {
     const auto failsWith = [](const Options& options, const char* reason) {
         EXPECT_THAT([&] { Server second(options); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
     };
-    Server first(LocalServerOptions());
+    const Options options = LocalServerOptions();
+    Server first(options);
     const auto webPort = static_cast<uint16_t>(std::stoi(first.webUrl().substr(first.webUrl().rfind(':') + 1)));
-    failsWith(LocalServerOptions(), "locked");
+    failsWith(options, "locked");
     failsWith({.data = ScratchDir() / "second", .port = first.port()}, "cannot listen on port");
     failsWith({.data = ScratchDir() / "second", .webPort = webPort}, "cannot listen on web port");
 

@@ -2,6 +2,7 @@
 
 #include <json/reader.h>
 
+#include <atomic>
 #include <thread>
 
 #include "App/Format.h"
@@ -13,8 +14,13 @@ using namespace std::chrono_literals;
 
 server::Options LocalServerOptions() {
     constexpr int64_t kNoon = 1'767'268'800;
-    return {.resources = ResourcesDir(), .data = ScratchDir() / "server", .startTime = kNoon, .seed = 1,
-            .rivalRaidSeconds = 0, .tutorialFinished = true};
+    static std::atomic<int> servers = 0;
+    return {.resources = ResourcesDir(),
+            .data = ScratchDir() / Format("server-%d", ++servers),
+            .startTime = kNoon,
+            .seed = 1,
+            .rivalRaidSeconds = 0,
+            .tutorialFinished = true};
 }
 
 WireClient::WireClient(server::Server& server) : m_server(&server), m_port(server.port()), m_webUrl(server.webUrl()) {}

@@ -18,7 +18,9 @@
 #include "Net/Messages/Role.h"
 #include "Server/Server.h"
 
-// The built resources, a scratch database, free ports and a clock that stands at a noon.
+// The built resources, a scratch database of its own, free ports and a clock that stands at a noon. Each call names a
+// new database, so that the servers of one process share no accounts; a server started again on the same options
+// finds what the last one saved.
 server::Options LocalServerOptions();
 
 class WireClient {
