@@ -12,6 +12,7 @@
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/HeroTeamFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -22,6 +23,7 @@ constexpr size_t kAttackButton = 1;
 constexpr TextId kAboutAttack{154020}, kAttackTeams{154021}, kAttackTeamEditor{154022};
 constexpr TextId kAboutDefence{154023}, kDefenceLayouts{154024}, kDefenceEditor{154025}, kDefencePalette{154026};
 constexpr const char* kPreparation = "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs";
+constexpr const char* kTeamCells = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas";
 
 }  // namespace
 
@@ -47,7 +49,8 @@ bool GuideFrameTeamAttack::_doModeStep() {
         }
         case kModeScreen + 1:
             CHeroTeamMgr::Instance()->GotoTeamSetting(EType_Team::TeamDungeon, nullptr);
-            _text(m_rightBox, kAttackTeamEditor);
+            // Beside the team's cells, which a card in the window's middle would hide.
+            _text(m_rightBox, kAttackTeamEditor, _target(HeroTeamFrame::Instance()->ui(), kTeamCells));
             return true;
         default: return false;
     }
@@ -74,7 +77,8 @@ bool GuideFrameTeamDefend::_doModeStep() {
             return true;
         case kModeScreen + 1:
             screen.ChangeTab(E_TeamDefendFrameTab_Edit);
-            _text(m_rightBox, kDefenceEditor, _target(screen.ui(), "EditCanvas.BulidImg"), true);
+            // The button, not the icon on it, so that the card keeps clear of the whole button.
+            _text(m_rightBox, kDefenceEditor, _target(screen.ui(), "EditCanvas.BuildCanvas"), true);
             return true;
         case kModeScreen + 2:
             screen.OnShowEditBuild();

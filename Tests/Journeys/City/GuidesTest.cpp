@@ -31,6 +31,7 @@
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/Battle/RacingSetting.h"
+#include "UI/Battle/TeamDefendFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideFrameCartoon.h"
@@ -38,6 +39,7 @@
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeroTeamFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/D_Image.h"
@@ -49,9 +51,11 @@ constexpr uint16_t kCentre = 1;
 constexpr uint16_t kMannedTower = 17;  // a tower that heroes may stand on
 constexpr int kBountyCentreLevel = 7;
 constexpr int kConvertibleLevel = 3;
-constexpr int kLeaguePower = 5500;  // past the league's threshold, short of the team modes'
-constexpr int kSiegePower = 2000;   // past the siege's threshold, short of the trial's
-constexpr int kTrialPower = 4000;   // with what the city and the heroes add, short of the league's
+constexpr int kLeaguePower = 5500;      // past the league's threshold, short of the team modes'
+constexpr int kSiegePower = 2000;       // past the siege's threshold, short of the trial's
+constexpr int kTrialPower = 4000;       // with what the city and the heroes add, short of the league's
+constexpr int kTeamAttackPower = 7000;  // with what the city and the heroes add, short of the best of three's
+constexpr int kTeamDefencePower = 20000;
 constexpr int kRowsBelowTheKeep = 6;
 constexpr int kRowsToTry = 30;
 constexpr int kCellsToTry = 20;
@@ -254,6 +258,56 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
         game->withAccount([](server::Account& account) {
             const int32_t both = GuideSub_DefensiveBattle | GuideSub_HeroTrial;
             EXPECT_EQ(server::guideBitsOf(account).guides & both, both);
+        });
+    });
+}
+
+// The team site's two guides, which share one bit. Past the team dungeons' threshold a player is led from the site on
+// the map, through its button, into the team dungeons and on to their team editor; once that guide is done, passing
+// the team defence's threshold offers nothing. Another player, who comes past the team defence's threshold first, is
+// led into the defence's layouts and on to its editor's palette.
+TEST_P(Guides, TheTeamSitesModesAreShownOnceAsTheArmyGrows) {
+    const DriverOptions attacker = WithTutorial(GetParam());
+    DriverOptions defender = attacker;
+    defender.device = "second-device";
+    const auto grow = [](const DriverOptions& player, const char* name, int power) {
+        InNewProcess([&] {
+            Driver game(player);
+            game.enterCity();
+            game.withAccount([name, power](server::Account& account) {
+                server::giveName(account, name);
+                server::setGuideBits(account, kPastTheFirstGuides);
+                server::setPower(account, server::PowerSource::Spells, power);
+            });
+            game.run(1);
+        });
+    };
+    grow(attacker, "Tester", kTeamAttackPower);
+    InNewProcess([&] {
+        game.emplace(attacker);
+        game->enterCity();
+        follow(GuideFrameTeamAttack::Instance(), "team_attack");
+        EXPECT_TRUE(IsShown(HeroTeamFrame::m_pThis)) << "the guide ends in the team editor";
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        game->withAccount([](server::Account& account) {
+            EXPECT_EQ(server::guideBitsOf(account).guides & GuideSub_Team, GuideSub_Team) << "the server keeps it done";
+            server::setPower(account, server::PowerSource::Spells, kTeamDefencePower);
+            server::announceBalances(account);
+        });
+        game->run(5);
+        EXPECT_GE(GetMainPlayer()->GetBattlePower(), BATTLE_POWER_OPEN_TEAM_DEFEND);
+        EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "the team defence's guide shares the bit";
+    });
+    grow(defender, "Warden", kTeamDefencePower);
+    InNewProcess([&] {
+        game.emplace(defender);
+        game->enterCity();
+        follow(GuideFrameTeamDefend::Instance(), "team_defence");
+        EXPECT_TRUE(IsShown(TeamDefendFrame::m_pThis)) << "the guide ends on the defence's editor";
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        game->run(1);
+        game->withAccount([](server::Account& account) {
+            EXPECT_EQ(server::guideBitsOf(account).guides & GuideSub_Team, GuideSub_Team) << "the server keeps it done";
         });
     });
 }
