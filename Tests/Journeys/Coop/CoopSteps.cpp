@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "App/Format.h"
+#include "App/GameLogic.h"
 #include "Data/Text.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/Player.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr int kRoomPower = 30'000;  // past what the team site and the first dungeons ask
 constexpr int kSeasoned = 5'000'000;  // experience enough for a high level
 constexpr float kButtonOffset = 400;  // the site's two buttons, either side of it; the team dungeon's on the left
+constexpr int kRallyPost = 74, kBallista = 17;
 constexpr TextId kInvited{31697};
 constexpr const char* kPalette = "EditCanvas.CanvasBuild.ListBoxBuild";
 constexpr const char* kTeamCell = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas.Cell%d.TouchArea";
@@ -118,6 +120,26 @@ D_Control* PaletteRow(int baseId) {
 D_Control* PaletteItem(int baseId) {
     D_Control* row = PaletteRow(baseId);
     return row ? Controls(row).Find("ItemCanvas") : nullptr;
+}
+
+void LayTheTeamDefence(Driver& game) {
+    TeamDefendFrame* screen = TeamDefendFrame::m_pThis;
+    game.tap(screen, "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit; });
+    game.tap(screen, "EditCanvas.BuildCanvas");
+    game.run(0.5);
+    for (const int baseId : {kRallyPost, kBallista}) {
+        ASSERT_TRUE(PaletteItem(baseId)) << baseId;
+        game.tap(PaletteItem(baseId));
+        game.run(0.3);
+    }
+    if (!Driver::find(screen, "EditCanvas.TopCanvas.IsDefaultCanvas.TickImg")->isVisible()) {
+        game.tap(screen, "EditCanvas.TopCanvas.IsDefaultCanvas");
+        game.run(0.5);
+    }
+    game.tap(screen, "BtnClose");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendChoice; });
+    EXPECT_TRUE(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs.JionCanvs")->isVisible()) << "a layout to bring";
 }
 
 D_Control* FriendInviteButton() {

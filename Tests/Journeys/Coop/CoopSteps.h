@@ -30,6 +30,9 @@ class D_Control;
 // The row, and the item to tap, of a building in the team-defence editor's palette; null when it is not there.
 D_Control* PaletteRow(int baseId);
 D_Control* PaletteItem(int baseId);
+// A team-defence layout of a rally post and a ballista, laid in the editor that the layouts button opens and kept as
+// the chosen one; back at the choice.
+void LayTheTeamDefence(Driver& game);
 
 // The invite button of the friend's row on the chat panel's friends tab, or null. Its tag says whether the friend may
 // be invited (kMayInvite) or is in the room already (kInRoom).

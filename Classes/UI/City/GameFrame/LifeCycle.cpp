@@ -194,8 +194,11 @@ void GameFrame::Update(float dt) {
     ui().SetText("ServerTimeLabel", ClockText(player->GetServerTimeShort()));
     _showShield();
     ReflashOnlineAward();
+    const auto held = [player] { return player->GetRoomInvitationCount() + player->GetTeamDefendInvitationCount(); };
+    const int before = held();
     player->ClearTimeOutInvitationNotifys();
-    ReflashTip(E_GameFrame_TipType::Invitation);
+    // The open list is made anew only when an invitation has lapsed: made anew under a finger, it loses the tap.
+    ReflashTip(held() == before ? E_GameFrame_TipType::InvitationCount : E_GameFrame_TipType::Invitation);
     _countDownGiftBag(dt);
     UpdateGiftShopTime();
     UpdateFortifiedBuffTime();
