@@ -1,6 +1,7 @@
 #include "Engine/Backend/TextLayout.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Engine/Backend/LineBreaks.h"
 #include "Engine/Utf8.h"
@@ -19,13 +20,28 @@ bool isLeftToRightLetter(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c < 0x0590);
 }
 
-// The first letter decides, for all the lines of the paragraph.
-bool readsRightToLeft(std::u32string_view paragraph) {
+constexpr char32_t kFirstIsolate = 0x2066, kLastIsolate = 0x2068, kIsolateEnd = 0x2069;
+
+// The first letter decides, for all the lines of the paragraph; with `outsideIsolates`, the first letter that no
+// isolate holds, so that a name filled into a sentence leaves the sentence its own direction.
+std::optional<bool> firstLetterReadsRightToLeft(std::u32string_view paragraph, bool outsideIsolates) {
+    int depth = 0;
     for (const char32_t c : paragraph) {
-        if (isRightToLeftLetter(c)) return true;
-        if (isLeftToRightLetter(c)) return false;
+        if (c >= kFirstIsolate && c <= kLastIsolate) {
+            ++depth;
+        } else if (c == kIsolateEnd) {
+            depth = std::max(depth - 1, 0);
+        } else if (depth == 0 || !outsideIsolates) {
+            if (isRightToLeftLetter(c)) return true;
+            if (isLeftToRightLetter(c)) return false;
+        }
     }
-    return false;
+    return std::nullopt;
+}
+
+bool readsRightToLeft(std::u32string_view paragraph) {
+    return firstLetterReadsRightToLeft(paragraph, true)
+        .value_or(firstLetterReadsRightToLeft(paragraph, false).value_or(false));
 }
 
 }  // namespace

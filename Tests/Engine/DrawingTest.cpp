@@ -629,6 +629,18 @@ TEST_F(TextTest, ArabicIsJoinedAndRunsFromTheRight) {
     EXPECT_LT(runs[1].second - runs[1].first, 10);
 }
 
+// A name filled into a sentence is isolated: the sentence reads in the direction of its own words, and a name alone in
+// the direction of its script. The isolates draw nothing.
+TEST_F(TextTest, AnIsolatedNameLeavesTheSentenceItsDirection) {
+    const auto isolated = inkRuns("\u2068سلم\u2069 H");
+    ASSERT_EQ(isolated.size(), 2u);
+    EXPECT_GT(isolated[0].second - isolated[0].first, 40) << "the name comes first, from the left";
+    const auto plain = inkRuns("سلم H");
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_GT(plain[1].second - plain[1].first, 40) << "without its isolate, the name's script decides";
+    EXPECT_EQ(inkRuns("\u2068ا سلم\u2069"), inkRuns("ا سلم"));
+}
+
 TEST_F(TextTest, ASignAfterALeftToRightMarkStaysInFront) {
     const auto inFront = inkRuns("-1200");
     EXPECT_NE(inFront, inkRuns("1200-"));

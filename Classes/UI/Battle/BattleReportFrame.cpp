@@ -43,6 +43,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/Prices.h"
 
 BattleReportFrame* g_pBattleReportFrame = nullptr;
@@ -468,7 +469,7 @@ void BattleReportFrame::_headline(const std::string& rival, bool ownAttack, bool
     const int kind = (ownAttack ? 0 : 2) + (attackerWon ? 0 : 1);
     const TextId named[] = {kYouRaided, kYouWereHeldOff, kCityRaided, kCityHeld};
     title.SetVisible("LabelTitle", true);
-    title.SetText("LabelTitle", rival.empty() ? GetTextInfo(kNamelessHeadlines[kind]) : Format(GetTextInfo(named[kind]), rival));
+    title.SetText("LabelTitle", rival.empty() ? GetTextInfo(kNamelessHeadlines[kind]) : Format(GetTextInfo(named[kind]), Isolated(rival)));
     title.SetVisible("LabelContent", false);
     _showStars(flag.stars);
     title.SetVisible("LabelDamage", true);

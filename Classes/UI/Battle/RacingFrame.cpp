@@ -24,6 +24,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/Prices.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FrameManager.h"
@@ -193,7 +194,7 @@ void RacingFrame::_fillReports(const MSG_RESP_RACINGINFO3& msg) {
         const bool moved = report.placesChanged != 0;
         const TextId kind = report.attacker == 1 ? (moved ? kWonPlaces : kAttackedHeld) : (moved ? kLostPlaces : kDefendedHeld);
         const std::string age = FormateTime(std::max<uint32_t>(report.ageSeconds, 1), E_FormateTimeType::Second);
-        const std::string name = report.otherName.str();
+        const std::string name = Isolated(report.otherName.view());
         row.SetText("CanvasItem.LabelContent", moved ? Format(GetTextInfo(kind), age, name, std::abs(report.placesChanged))
                                                      : Format(GetTextInfo(kind), age, name));
         row.SetTag("CanvasItem", static_cast<int>(report.reportId));

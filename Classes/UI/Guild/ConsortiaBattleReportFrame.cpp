@@ -18,6 +18,7 @@
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FormBase.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Isolated.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void ConsortiaBattleReportFrame::_showOutcome(int stars) {
     // "Brannoch has fallen", "Brannoch still stands".
     const std::string outcome = GetTextInfo(won ? kVictory : kDefeat);
     const std::string name = GetChoosePlayer()->GetName();
-    ui().SetText("CanvasCenter.LabelTitle", name.empty() ? outcome : Format("%s %s", name, outcome));
+    ui().SetText("CanvasCenter.LabelTitle", name.empty() ? outcome : Format("%s %s", Isolated(name), outcome));
     if (won) {
         D_Control* play = flag.Find("CanvasPlay");
         m_effects[0] = Effects().PlayEffect(kWonEffect, play);

@@ -35,6 +35,7 @@
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 
@@ -865,7 +866,7 @@ void ChatFrame::Server_ConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO& msg) {
     const auto* bytes = reinterpret_cast<const char*>(&msg.name);
     const size_t offset = static_cast<size_t>(bytes - reinterpret_cast<const char*>(&msg));
     const size_t arrived = msg.head.length > offset ? std::min<size_t>(msg.head.length - offset, kNewsMemberField) : 0;
-    const std::string member(bytes, strnlen(bytes, arrived));
+    const std::string member = Isolated(std::string_view(bytes, strnlen(bytes, arrived)));
     std::string line = found->withNumber ? Format(GetTextInfo(found->text), member, msg.value344)
                                          : Format(GetTextInfo(found->text), member);
     if (line.size() > kNewsBytes) line = Chars(line, engine::decodeUtf8(line.substr(0, kNewsBytes)).size() - 1);

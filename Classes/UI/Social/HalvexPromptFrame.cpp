@@ -11,6 +11,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/ClickSound.h"
+#include "UIKit/Isolated.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void HalvexPromptFrame::_clickEvt(D_Control* sender) {
     const PromptKind* look = KindOf(m_kind);
     if (!IsShow() || !look || m_userIds.empty()) return;
     std::string notice = GetTextInfo(look->notice);
-    if (m_kind == E_HalvexPromptType::ArenaGiveRaceNum) notice = Format(notice, GetMainPlayer()->GetName());
+    if (m_kind == E_HalvexPromptType::ArenaGiveRaceNum) notice = Format(notice, Isolated(GetMainPlayer()->GetName()));
     RequestNotifyFriendRacingTime(m_userIds.front(), GetTextInfo(kGameTitle), notice, look->noticeType);
     Close(false);
     if (m_listener) m_listener->PromptCompleted();

@@ -27,6 +27,7 @@
 #include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/Isolated.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST(ArenaJourney, ClimbsTheLadderOpensTheLeagueAndKeepsTheRank) {
         const auto reports = List(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasReport.ListBoxReport");
         ASSERT_EQ(reports->Count(), 1);
         EXPECT_THAT(Controls(reports->Data(0)).GetText("CanvasItem.LabelContent"),
-                    testing::EndsWith(" ago you beat Osric Tarn and rose by 1."));
+                    testing::EndsWith(" ago you beat " + Isolated("Osric Tarn") + " and rose by 1."));
     });
 }
 

@@ -19,6 +19,7 @@
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Control.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/Isolated.h"
 #include "ChatSteps.h"
 
 namespace {
@@ -114,7 +115,7 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
         [options](Driver& game, const std::string& line) {
             game.waitUntil([&] { return RowSaying(ChatTabGuild, line) != nullptr; });
             // The guild's news names the member who came in after Ben.
-            EXPECT_TRUE(GuildNewsSays(Format(GetTextInfo(kJoinedTheGuild), "Ana")));
+            EXPECT_TRUE(GuildNewsSays(Format(GetTextInfo(kJoinedTheGuild), Isolated("Ana"))));
             const std::string sender = RowText(RowSaying(ChatTabGuild, line), "CanvasItem.LabelName");
             game.screenshot("chat_guild_ben_" + options.shotSuffix());
             return sender;
