@@ -213,7 +213,7 @@ class CampaignBalance : public testing::TestWithParam<Expected> {};
 TEST_P(CampaignBalance, EachArmyTakesTheStarsThatTheFirstChapterMeansForIt) {
     const Expected& expected = GetParam();
     const std::vector<int> stars = Measure(expected.army);
-    std::printf("%-22s stars in dungeons 1-8: %s\n", expected.army.name, Written(stars).c_str());
+    std::printf("%-24s stars in dungeons 1-8: %s\n", expected.army.name, Written(stars).c_str());
     ASSERT_EQ(stars.size(), size_t{kDungeons});
     for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
         EXPECT_GE(stars[dungeon - 1], expected.least[dungeon - 1]) << expected.army << ", dungeon " << dungeon;
@@ -224,6 +224,8 @@ TEST_P(CampaignBalance, EachArmyTakesTheStarsThatTheFirstChapterMeansForIt) {
 constexpr Army kFive{.name = "five_footmen", .filled = false, .hero = false};
 constexpr Army kTwenty{.name = "twenty_footmen", .hero = false};
 constexpr Army kNewHero{.name = "twenty_and_new_hero", .seasoned = false};
+constexpr Army kNewHeroSpell{.name = "twenty_new_hero_spell", .seasoned = false, .spell = true};
+constexpr Army kNewHeroDrilled{.name = "twenty_new_hero_drilled", .seasoned = false, .drilled = true};
 constexpr Army kHero{.name = "twenty_and_hero"};
 constexpr Army kSpell{.name = "twenty_hero_spell", .spell = true};
 constexpr Army kDrilled{.name = "twenty_hero_drilled", .drilled = true};
@@ -233,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
                          testing::Values(Expected{kFive, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 3, 3, 3, 3, 3, 3}},
                                          Expected{kTwenty, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 2, 2, 3, 3, 3, 3, 3}},
                                          Expected{kNewHero, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 3, 2, 2, 2, 2, 2}},
+                                         Expected{kNewHeroSpell, {3, 3, 3, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kNewHeroDrilled, {3, 3, 3, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          Expected{kHero, {1, 1, 1, 1, 1, 1, 1, 0}, {3, 3, 3, 2, 2, 2, 2, 2}},
                                          Expected{kSpell, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          Expected{kDrilled, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
