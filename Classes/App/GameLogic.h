@@ -13,6 +13,7 @@
 #include "Data/Text.h"
 
 class GameObject;
+struct T_LangInfo;
 class PlayerBase;
 struct MSG_CLIENT_LOGINTOLRESP;
 namespace engine {
@@ -35,7 +36,10 @@ public:
 
     // Drops the session and goes back to the login state.
     void ReloadGame();
+    // Takes on the language and logs in again.
     void LangChange(uint8_t language);
+    // Takes on the language where the player stands, keeping the login, the game state and a running tutorial.
+    void SwitchLanguageInPlace(uint8_t language);
     void Exit();
 
     // Regional edition: the host has noticed another account (1 or 2); the main tick tells the player.
@@ -106,6 +110,8 @@ private:
 
     bool _awaitsExpansionDownload();
     bool _runInitStep();
+    // Its font, texts and page addresses; the choice is saved.
+    void _adoptLanguage(uint8_t language, const T_LangInfo& info);
     void _initServices();
 
     static bool _isOlderThan(const std::string& version);

@@ -13,6 +13,7 @@
 #include "App/TimeUtil.h"
 #include "App/VersionManager.h"
 #include "Engine/FileUtils.h"
+#include "Engine/LaunchOptions.h"
 #include "Model/Player.h"
 
 namespace {
@@ -58,7 +59,10 @@ void ReadIdentity(const StoredSettings& stored) {
     if (const auto name = stored.Text("GameCenterName")) account.gameCenterName = *name;
     if (const auto type = stored.Number("UserType")) GetMainPlayer()->SetUserType(static_cast<uint8_t>(*type));
     if (const auto name = stored.Text("UserName")) GetMainPlayer()->SetUserName(*name);
-    if (const auto language = stored.Number("Lang")) g_Lang = static_cast<uint8_t>(*language);
+    // A language named when the game was started holds for this run over the one chosen before: the host reports it
+    // as the device's.
+    const auto language = stored.Number("Lang");
+    if (language && !engine::launchOption("language")) g_Lang = static_cast<uint8_t>(*language);
 }
 
 void ReadAccount(const StoredSettings& stored) {

@@ -88,8 +88,6 @@ void PlayerGuide::SetVisible(bool visible, bool showSkip) {
     _stopEffect();
     if (visible == m_visible || !m_overlayLayer) return;
     m_visible = visible;
-    const float scale = D_UI::Instance()->GetScale();
-    const engine::Size screen = D_UI::GetScreenSize();
     if (visible) {
         if (!m_darkening) {
             m_darkening = engine::make<engine::Sprite>();
@@ -98,19 +96,7 @@ void PlayerGuide::SetVisible(bool visible, bool showSkip) {
         }
         addChild(m_darkening);
         m_overlayLayer->addChild(this);
-        std::unique_ptr<D_Frame>& skip = SkipFrame();
-        if (!skip) skip = FrameManager::Instance()->CreateFrame(kSkipLayout);
-        if (skip) {
-            m_skipCanvas = skip->GetRoot();
-            const float x = g_Lang == kLangArabic ? kSkipMargin * scale
-                                                  : screen.width - (kSkipWidth + kSkipMargin) * scale;
-            skip->SetPosition(x, screen.height - (kSkipTop + kSkipHeight) * scale);
-            skip->SetLayer(this);
-            skip->SetVisible(true);
-            skip->GetRoot()->reloadTexture();
-            Controls(skip.get()).SetTextId("LabelSkip", kSkipText);
-            m_skipCanvas->setVisible(showSkip);
-        }
+        _showSkip(showSkip);
         _redraw();
     } else {
         onSetSpriteAndPosition(0, 0, {0, 0}, false);
@@ -119,6 +105,32 @@ void PlayerGuide::SetVisible(bool visible, bool showSkip) {
         m_overlayLayer->removeChild(this, false);
     }
     _stopEffect();
+}
+
+void PlayerGuide::_showSkip(bool shown) {
+    std::unique_ptr<D_Frame>& skip = SkipFrame();
+    if (!skip) skip = FrameManager::Instance()->CreateFrame(kSkipLayout);
+    if (!skip) return;
+    const float scale = D_UI::Instance()->GetScale();
+    const engine::Size screen = D_UI::GetScreenSize();
+    m_skipCanvas = skip->GetRoot();
+    const float x = g_Lang == kLangArabic ? kSkipMargin * scale : screen.width - (kSkipWidth + kSkipMargin) * scale;
+    skip->SetPosition(x, screen.height - (kSkipTop + kSkipHeight) * scale);
+    skip->SetLayer(this);
+    skip->SetVisible(true);
+    skip->GetRoot()->reloadTexture();
+    Controls(skip.get()).SetTextId("LabelSkip", kSkipText);
+    m_skipCanvas->setVisible(shown);
+}
+
+// The skip box is made anew, in the language's layouts and font, and stands on the side where the language starts.
+void PlayerGuide::Reword() {
+    std::unique_ptr<D_Frame>& skip = SkipFrame();
+    if (!skip) return;
+    const bool shown = m_visible && m_skipCanvas && m_skipCanvas->isVisible();
+    skip.reset();
+    m_skipCanvas = nullptr;
+    if (m_visible) _showSkip(shown);
 }
 
 engine::Rect PlayerGuide::GetFocusRect() const {

@@ -30,6 +30,8 @@ public:
     bool Init(engine::Scene* scene);
     void SetVisible(bool visible, bool showSkip);
     bool IsShown() const { return m_visible; }
+    // After a change of language: the skip button speaks the new one.
+    void Reword();
     // While a window covers the running guide, the overlay is hidden and lets every touch through.
     void StandAside(bool aside);
     bool IsStandingAside() const { return m_aside; }
@@ -53,6 +55,7 @@ private:
     PlayerGuide();
 
     void _btnSkipClick(D_Control* sender);
+    void _showSkip(bool shown);
     void _setFocus(float width, float height, engine::Point point, bool circle, bool centred);
     void _redraw();
     void _stopEffect();

@@ -31,19 +31,44 @@ final class Desktop {
     }
 
     /**
-     * The language of the desktop's messages, as its two or three letters. The JDK takes its locale from the C
-     * library, which falls back to English for any locale that is not installed, so the variables that name the
-     * user's choice are read first, in the order that POSIX gives them.
+     * The language to play in, as its two or three letters: the one named by --language, else the user's first
+     * preferred language (LANGUAGE, a list such as "ar:en"), else the one of the desktop's messages. The JDK takes its
+     * locale from the C library, which falls back to English for any locale that is not installed, so the variables
+     * that name the user's choice are read first, in the order that POSIX gives them. As gettext does, the list of
+     * preferred languages is passed over where the locale is the plain C one.
      */
     static String language() {
+        String chosen = DesktopHost.option("language");
+        if (chosen != null) return chosen.toLowerCase(Locale.ROOT);
+        String locale = localeLanguage();
+        String preferred = System.getenv("LANGUAGE");
+        if (!PLAIN.equals(locale) && preferred != null) {
+            for (String entry : preferred.split(":")) {
+                String code = languageOf(entry);
+                if (code != null && !code.equals(PLAIN)) return code;
+            }
+        }
+        return locale != null && !locale.equals(PLAIN) ? locale : Locale.getDefault().getLanguage();
+    }
+
+    private static final String PLAIN = "c";
+
+    /** The language of the first locale variable that is set, PLAIN for the C locale, or null. */
+    private static String localeLanguage() {
         for (String name : new String[] {"LC_ALL", "LC_MESSAGES", "LANG"}) {
             String value = System.getenv(name);
             if (value == null || value.isEmpty()) continue;
-            String code = value.replaceFirst("[_.@].*", "").toLowerCase(Locale.ROOT);
-            if (code.equals("c") || code.equals("posix") || !code.matches("[a-z]{2,3}")) break;
-            return code;
+            String code = languageOf(value);
+            return code != null ? code : PLAIN;
         }
-        return Locale.getDefault().getLanguage();
+        return null;
+    }
+
+    /** "ar_EG.UTF-8@latin" speaks "ar"; "C" and "POSIX" speak PLAIN; anything else no language. */
+    private static String languageOf(String locale) {
+        String code = locale.replaceFirst("[_.@].*", "").toLowerCase(Locale.ROOT);
+        if (code.equals("c") || code.equals("posix")) return PLAIN;
+        return code.matches("[a-z]{2,3}") ? code : null;
     }
 
     static int kernelMajorVersion() {

@@ -11,7 +11,8 @@ import java.util.regex.Pattern;
 /** Loads the game's library, opens its window and runs its frames. */
 public final class DesktopHost {
     private static final String USAGE =
-            "Usage: emberhold --data DIR [--size WxH] [--config FILE] [--microphone SOUNDFILE] [--speaker WAVFILE] [--mail ADDRESS]";
+            "Usage: emberhold --data DIR [--size WxH] [--config FILE] [--microphone SOUNDFILE] [--speaker WAVFILE] [--mail ADDRESS]"
+            + " [--language CODE]";
     private static final Pattern SIZE = Pattern.compile("([1-9]\\d{2,3})x([1-9]\\d{2,3})");
 
     private static final Map<String, String> options = new HashMap<>(Map.of("size", "1280x720", "title", "Emberhold"));

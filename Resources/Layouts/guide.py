@@ -41,7 +41,14 @@ def page(name, picture, **place):
                   left=0, right=0, top=70, bottom=80, **place)
 
 
-def step_screen(layout_file, *pages):
+def language_button():
+    """Before the tutorial begins: another language to read it in, by its badge and its own name."""
+    return button("LangCanvs", "blue", image("ImgBk", size=40, left=12),
+                  label("NameLabel", "caption", sample="العربية", left=60, right=12, top=2, bottom=9),
+                  caption=None, w=200, h=60, bottom=16, left=28)
+
+
+def step_screen(layout_file, *pages, languages=False):
     window_size = (760, 500)
     layout(layout_file,
            canvas("GuideFrameBase",
@@ -51,12 +58,14 @@ def step_screen(layout_file, *pages):
                          label("NumLabel", "heading", END, w=80, h=40, top=25, right=30),
                          surface="window", left=0, right=0, top=0, bottom=0),
                   size=window_size),
-           canvas("CanvasContent", *pages, button("StepBtn", "green", w=220, h=60, bottom=16), size=window_size),
+           canvas("CanvasContent", *pages, button("StepBtn", "green", w=220, h=60, bottom=16),
+                  language_button() if languages else None, size=window_size),
            size=(1024, 768), on_dark=False)
 
 
 step_screen("GuideStep_1.xml", page("CanvasBegin", "ui/res/guide/step_battle.png"),
-            page("CanvasBegin_1", "ui/res/guide/step_spell.png"), page("CanvasEnd", "ui/res/guide/step_victory.png"))
+            page("CanvasBegin_1", "ui/res/guide/step_spell.png"), page("CanvasEnd", "ui/res/guide/step_victory.png"),
+            languages=True)
 step_screen("GuideStep_2.xml", page("CanvasBegin", "ui/res/guide/step_barracks.png"),
             page("CanvasEnd", "ui/res/guide/step_victory.png"))
 step_screen("GuideStep_3.xml", page("CanvasBegin", "ui/res/guide/step_dungeons.png"),

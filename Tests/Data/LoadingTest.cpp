@@ -160,6 +160,18 @@ TEST_F(Loading, TextsFollowTheLanguageAndKeepWhatTheNewOneLacks) {
     EXPECT_EQ(g_Lang, kLangArabic) << "a chosen language holds over the list's default";
 }
 
+// A language that the list lacks, saved by a build that had it or reported by a device, would leave every text empty.
+TEST_F(Loading, ALanguageThatTheListLacksGivesWayToTheDefault) {
+    for (const uint8_t saved : {uint8_t{12}, uint8_t{7}, kLangNotChosen}) {
+        g_Lang = saved;
+        g_FontFixed = 0;
+        db.Init();
+        EXPECT_EQ(g_Lang, kLangEnglish) << int{saved};
+        EXPECT_EQ(g_FontFixed, 3) << "the default's own font correction";
+        EXPECT_TRUE(db.LoadTextInfo());
+    }
+}
+
 TEST_F(Loading, WebRecordsOutliveTheTablesAndABoughtOfferLeavesTheList) {
     db.AddCashShopInfo({.Id = 1, .Name = "old", .PriceList = {{"EUR", 1.f}}});
     db.AddCashShopInfo({.Id = 1, .Name = "new"});

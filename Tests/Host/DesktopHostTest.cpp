@@ -14,10 +14,18 @@
 
 namespace {
 
-Program StartHost() {
-    return Program({JavaHome() / "bin/java", "-Djava.library.path=" + (BuildDir() / "probe").string(), "-cp",
-                    BuildDir() / "lib/host.jar", "com.DesktopHost", "--data", ScratchDir(), "--size", "640x480"},
-                   {}, Program::Kind::Java);
+Program StartHost(const std::vector<std::string>& more = {}) {
+    std::vector<std::string> words{(JavaHome() / "bin/java").string(),
+                                   "-Djava.library.path=" + (BuildDir() / "probe").string(),
+                                   "-cp",
+                                   (BuildDir() / "lib/host.jar").string(),
+                                   "com.DesktopHost",
+                                   "--data",
+                                   ScratchDir().string(),
+                                   "--size",
+                                   "640x480"};
+    words.insert(words.end(), more.begin(), more.end());
+    return Program(words, {}, Program::Kind::Java);
 }
 
 }  // namespace
@@ -43,7 +51,8 @@ TEST(DesktopHost, StartsInOrderAndARealClickReachesANativeNode) {
 }
 
 // The game asks the host for the desktop's language, which the locale variables name even where that locale is not
-// installed: a new player whose desktop speaks Arabic meets the game in Arabic.
+// installed: a new player whose desktop speaks Arabic meets the game in Arabic. The user's list of preferred languages
+// comes first, but not over a plain C locale, and a language named at the start comes before all.
 TEST(DesktopHost, TellsTheLanguageThatTheLocaleVariablesName) {
     Program display({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp 2>/dev/null"});
     const std::string number = display.readLine();
@@ -51,18 +60,25 @@ TEST(DesktopHost, TellsTheLanguageThatTheLocaleVariablesName) {
     setenv("DISPLAY", (":" + number).c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     struct Case {
-        const char *all, *messages, *lang, *told;
+        const char *preferred, *all, *messages, *lang, *named, *told;
     };
-    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     std::vector<std::optional<std::string>> saved;
     for (const char* name : names) saved.push_back(getenv(name) ? std::optional<std::string>(getenv(name)) : std::nullopt);
-    for (const Case& row : {Case{"", "", "ar_EG.UTF-8", "ar"}, Case{"", "tr_TR", "ar_EG.UTF-8", "tr"},
-                            Case{"en_GB.UTF-8", "", "ar_EG.UTF-8", "en"}, Case{"C", "", "ar_EG.UTF-8", "en"}}) {
+    for (const Case& row :
+         {Case{"", "", "", "ar_EG.UTF-8", nullptr, "ar"}, Case{"", "", "tr_TR", "ar_EG.UTF-8", nullptr, "tr"},
+          Case{"", "en_GB.UTF-8", "", "ar_EG.UTF-8", nullptr, "en"}, Case{"", "C", "", "ar_EG.UTF-8", nullptr, "en"},
+          Case{"ar:en", "", "", "en_US.UTF-8", nullptr, "ar"}, Case{":fr_FR:ar", "", "", "en_US.UTF-8", nullptr, "fr"},
+          Case{"ar", "C", "", "", nullptr, "en"}, Case{"", "", "", "en_US.UTF-8", "ar", "ar"},
+          Case{"en", "", "", "en_US.UTF-8", "AR", "ar"}}) {
+        setenv("LANGUAGE", row.preferred, true);
         setenv("LC_ALL", row.all, true);
         setenv("LC_MESSAGES", row.messages, true);
         setenv("LANG", row.lang, true);
-        Program host = StartHost();
-        EXPECT_EQ(host.readLine("probe: language "), row.told) << row.all << " " << row.messages << " " << row.lang;
+        Program host = row.named ? StartHost({"--language", row.named}) : StartHost();
+        EXPECT_EQ(host.readLine("probe: language "), row.told)
+            << row.preferred << " " << row.all << " " << row.messages << " " << row.lang << " "
+            << (row.named ? row.named : "");
     }
     for (size_t i = 0; i < saved.size(); ++i) {
         if (saved[i]) setenv(names[i], saved[i]->c_str(), true);

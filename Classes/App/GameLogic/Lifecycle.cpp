@@ -16,12 +16,15 @@
 #include "Engine/Audio.h"
 #include "Engine/Director.h"
 #include "Engine/FileUtils.h"
+#include "Guide/PlayerGuide.h"
+#include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Net/NetMessage.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Nodes/ActionManager.h"
 #include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "UI/City/LoginFrame.h"
 #include "UI/City/UpdateFrame.h"
 #include "UIKit/D_CustomCache.h"
@@ -162,18 +165,38 @@ void GameLogic::LangChange(uint8_t language) {
     const T_LangInfo* info = StaticDB::Instance()->GetLangInfo(language);
     if (language == g_Lang || !info) return;
 
-    D_UI::Instance()->SetFontName(info->Font);
-    g_Lang = language;
-    if (g_bAmazonLanguage) PlatformImpl::getInstance()->setLanguage(language);
-    SaveLocalFile();
-    LoadConfigFile();
-    g_FontFixed = info->FontFixed;
-    StaticDB::Instance()->LoadTextInfo();
-
+    _adoptLanguage(language, *info);
     DropScreens();
     ReloadGame();
     RestartLogin();
     RegisterPushAgain();
+}
+
+// Nothing is dropped: each open window, the overlay and the words over the city are made again in the language,
+// and a window that is closed now does so when it next shows.
+void GameLogic::SwitchLanguageInPlace(uint8_t language) {
+    const T_LangInfo* info = StaticDB::Instance()->GetLangInfo(language);
+    if (language == g_Lang || !info) return;
+
+    _adoptLanguage(language, *info);
+    D_CustomCache::Instance()->Clear();
+    FrameManager* frames = FrameManager::Instance();
+    frames->Init();
+    frames->LangChange();
+    PlayerGuide::Instance()->Reword();
+    if (SelfScene* home = HomeScene()) home->RewordTips();
+    RegisterPushAgain();
+    StepManager::Instance()->checkStep();
+}
+
+void GameLogic::_adoptLanguage(uint8_t language, const T_LangInfo& info) {
+    D_UI::Instance()->SetFontName(info.Font);
+    g_Lang = language;
+    if (g_bAmazonLanguage) PlatformImpl::getInstance()->setLanguage(language);
+    SaveLocalFile();
+    LoadConfigFile();
+    g_FontFixed = info.FontFixed;
+    StaticDB::Instance()->LoadTextInfo();
 }
 
 void GameLogic::Exit() {

@@ -20,10 +20,17 @@ T_LangInfo ReadLanguage(const TableRow& row) {
     return language;
 }
 
-// A language that is already set holds over the device's, and the device's over the list's default.
-void ChooseLanguage(const TableRow& list) {
-    if (g_Lang == kLangNotChosen) g_Lang = std::max(0, PlatformImpl::getInstance()->getSysLanguage());
-    if (g_Lang == kLangNotChosen) g_Lang = list["default"];
+// A language that is already set holds over the device's, and the device's over the list's default. A language that the
+// list lacks, as a device's or one saved by a build that had it, would leave every text empty and the loading stuck,
+// so the default, or else the first language listed, takes its place.
+uint8_t ChooseLanguage(const TableRow& list, const std::map<uint8_t, T_LangInfo>& languages) {
+    uint8_t chosen = g_Lang;
+    if (chosen == kLangNotChosen)
+        chosen = static_cast<uint8_t>(std::max(0, PlatformImpl::getInstance()->getSysLanguage()));
+    if (languages.contains(chosen)) return chosen;
+    const auto fallback = static_cast<uint8_t>(static_cast<int>(list["default"]));
+    if (languages.contains(fallback) || languages.empty()) return fallback;
+    return languages.begin()->first;
 }
 
 }  // namespace
@@ -33,14 +40,17 @@ bool StaticDB::_initLang() {
     if (!document) return false;
 
     const TableRow root(document.get());
-    ChooseLanguage(root);
     if (root.has("FontRoot")) D_UI::Instance()->SetFontFolder(root.text("FontRoot"));
+    std::map<uint8_t, bool> hasFont;
     for (const TableRow& row : root.rows()) {
         const T_LangInfo language = ReadLanguage(row);
         m_lasting->languages[language.Id] = language;
-        if (language.Id != g_Lang) continue;
-        if (row.has("Font")) D_UI::Instance()->SetFontName(language.Font);
-        g_FontFixed = language.FontFixed;
+        hasFont[language.Id] = row.has("Font");
+    }
+    g_Lang = ChooseLanguage(root, m_lasting->languages);
+    if (const T_LangInfo* language = GetLangInfo(g_Lang)) {
+        if (hasFont[g_Lang]) D_UI::Instance()->SetFontName(language->Font);
+        g_FontFixed = language->FontFixed;
     }
     return true;
 }

@@ -222,6 +222,7 @@ void Player::_buildingUpdate(float seconds) {
         building->Update(seconds);
         HomeScene()->UpdateBuildingProgress(building);
         HomeScene()->SetBuildingGainres(building);
+        HomeScene()->UpdateKeepUpgrade(building);  // it waits on the tutorial too, which tells no building
     }
 }
 

@@ -110,6 +110,7 @@ public:
     void UpdatePropRoomSpace(Building* building);
     void UpdateRacingFight(Building* building);
     void UpdateTraining(Building* building);
+    void UpdateKeepUpgrade(Building* building);
     void UpdateConsortiaBuilding(Building* building);
 
     void UpdateChallengeConsoritaBoss(Building* building, bool open);
@@ -120,6 +121,8 @@ public:
     void SetBulletinBoardStatus(int status);
     // The speech-bubble tips never shrink below a readable size on the screen, however far the map zooms out.
     void KeepTipsReadable();
+    // A tip keeps the words of its first showing: after a change of language each is made again.
+    void RewordTips();
 
 protected:
     virtual void InitPlayer();

@@ -1,10 +1,17 @@
 #include "UI/Guide/GuideStepFrame.h"
 
+#include <map>
+
+#include "App/GameLogic.h"
+#include "App/Globals.h"
 #include "App/Settings.h"
+#include "Data/Records/Language.h"
+#include "Data/StaticDB.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
 #include "UI/Guide/GuideFrameCartoon.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -21,6 +28,15 @@ constexpr TextId kPracticeSpells{103}, kPracticeRaze{104};
 constexpr TextId kBarracksIntro{105}, kBarracksTrain{106};
 constexpr TextId kDungeonsIntro{107}, kDungeonsOpen{108};
 constexpr TextId kDungeonWin{109}, kCityYours{110};
+constexpr const char* kLanguageButton = "CanvasContent.LangCanvs";
+
+// The language after the current one in the list, round to the first: with two languages, the other.
+const T_LangInfo* NextLanguage() {
+    const std::map<uint8_t, T_LangInfo>& languages = StaticDB::Instance()->GetLanguages();
+    if (languages.size() < 2) return nullptr;
+    const auto next = languages.upper_bound(g_Lang);
+    return &(next != languages.end() ? next : languages.begin())->second;
+}
 
 }  // namespace
 
@@ -105,6 +121,11 @@ void GuideFrameDungen::Show() {
     if (IsShow() && IsHalvexVersion()) GuideFrameCartoon::Instance()->Show();
 }
 
+void GuideFrameDungen::_initUI() {
+    GuideStepFrame::_initUI();
+    ui().OnClick(kLanguageButton, this, &GuideFrameDungen::_languageClicked);
+}
+
 void GuideFrameDungen::_setText() {
     GuideStepFrame::_setText();
     _fillPage("CanvasBegin", kPracticeCamp, kPracticeMarch);
@@ -119,6 +140,23 @@ void GuideFrameDungen::_initData() {
     _showPage("CanvasBegin", ready);
     _showPage("CanvasEnd", !ready);
     if (ready) _setCounter("1/5");
+    _showLanguage();
+}
+
+void GuideFrameDungen::_showLanguage() {
+    const T_LangInfo* next = _stepReady() ? NextLanguage() : nullptr;
+    ui().SetVisible(kLanguageButton, next != nullptr);
+    if (!next) return;
+    const Controls button = ui().In(kLanguageButton);
+    button.SetText("NameLabel", next->Name);
+    if (!next->Icon.empty()) button.SetImage("ImgBk", next->Icon);
+    button.SetVisible("ImgBk", !next->Icon.empty());
+}
+
+void GuideFrameDungen::_languageClicked(D_Control*) {
+    PlayClick();
+    if (const T_LangInfo* next = _stepReady() ? NextLanguage() : nullptr)
+        GameLogic::Instance()->SwitchLanguageInPlace(next->Id);
 }
 
 void GuideFrameDungen::onNextClick(D_Control*) {

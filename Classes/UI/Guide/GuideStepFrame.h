@@ -50,9 +50,15 @@ public:
     void Show() override;
 
 protected:
+    void _initUI() override;
     void _setText() override;
     void _initData() override;
     void onNextClick(D_Control* sender) override;
+
+private:
+    // Before the battle begins, the tutorial can be read in another language, which takes over where the player is.
+    void _showLanguage();
+    void _languageClicked(D_Control* sender);
 };
 
 // Before the walk through the barracks.

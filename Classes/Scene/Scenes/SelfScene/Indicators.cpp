@@ -9,6 +9,7 @@
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
+#include "Guide/StepManager.h"
 #include "Model/LabelManager.h"
 #include "Model/Player.h"
 #include "Model/Reminder.h"
@@ -52,6 +53,9 @@ constexpr TextId kCaravan{36233};
 constexpr TextId kBountyDone{40095};
 constexpr TextId kFull{60022};
 constexpr TextId kFight{60024};
+constexpr TextId kUpgrade{165000};
+// The level to which the first guides raise the keep, on their way to the spells and the heroes.
+constexpr int kKeepLevelOfTheFirstGuides = 3;
 
 constexpr int kBarWidth = 166;
 constexpr int kBarHeight = 24;
@@ -317,6 +321,22 @@ void SelfScene::KeepTipsReadable() {
     }
 }
 
+void SelfScene::RewordTips() {
+    if (!m_map) return;
+    const INode* sandTable = GetLandmark(HomeLandmark::SandTableGate);
+    const bool sandTableTold = sandTable && sandTable->getChildByTag(kSandTableTip);
+    m_map->ForeachNode([](INode* node) {
+        for (const Tag tag : kWordTips) {
+            if (engine::Node* tip = node->getChildByTag(tag)) node->RemoveTip(tip);
+        }
+    });
+    GetMainPlayer()->UpdateBarrackSpace();
+    if (sandTableTold) UpdateSandTableTip();
+    UpdateCarvanTip();
+    if (INode* board = GetLandmark(HomeLandmark::BulletinBoard))
+        ShowTip(board, kTip, kBountyDone, board->status == kBoardWithBounty, MapZoom());
+}
+
 void SelfScene::UpdateBuildingTips(Building* building) {
     UpdateBarrackSpace(building);
     UpdateHeroSiteSpace(building);
@@ -324,6 +344,7 @@ void SelfScene::UpdateBuildingTips(Building* building) {
     UpdatePropRoomSpace(building);
     UpdateRacingFight(building);
     UpdateTraining(building);
+    UpdateKeepUpgrade(building);
     UpdateConsortiaBuilding(building);
 }
 
@@ -358,6 +379,15 @@ void SelfScene::UpdateTraining(Building* building) {
     ShowTip(building->node, kTip, kCanTrain,
             IsAtHome() && !GetMainPlayer()->IsUpgradingSoldier() && GetMainPlayer()->IsSoldierNeedTraining(),
             MapZoom());
+}
+
+// A city that no guide leads, such as one whose guides were skipped, points on at the keep until it stands where the
+// first guides would have raised it.
+void SelfScene::UpdateKeepUpgrade(Building* building) {
+    if (!Is(building, BuildingKind::CityCenter)) return;
+    const StepManager* steps = StepManager::Instance();
+    const bool led = steps->GetCurStep() || steps->GetCurGuideFrame();
+    ShowIdleTip(building, kUpgrade, !led && building->GetLvl() < kKeepLevelOfTheFirstGuides, MapZoom());
 }
 
 void SelfScene::UpdateConsortiaBuilding(Building* building) {

@@ -1,0 +1,140 @@
+// A stranger who skips the tutorial is still led on: each skip ends the running step and the next one opens, and
+// once the last is skipped the guides begin as after a tutorial played through; when those are skipped too, Ember
+// Keep asks to be upgraded until it stands where the first guides would have raised it.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "App/Format.h"
+#include "Data/Records/Building.h"
+#include "Data/StaticDB.h"
+#include "Data/Text.h"
+#include "Guide/IGuideFrame.h"
+#include "Guide/PlayerGuide.h"
+#include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Wallet.h"
+#include "Support/Driver.h"
+#include "Support/InSight.h"
+#include "Support/Tutorial.h"
+#include "UI/City/BuildUpgradeFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
+#include "UI/Guide/GuideStepFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Control.h"
+
+namespace {
+
+constexpr int kTip = 10004;  // the tag of a building's speech bubble
+constexpr TextId kUpgrade{165000};
+constexpr TextId kRaiseTheKeep{37062};
+constexpr double kLongestJob = 900;
+constexpr const char* kUpgradeButton = "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade.UpgradeBtn";
+
+StepManager& Steps() {
+    return *StepManager::Instance();
+}
+
+Building* Keep() {
+    return GetMainPlayer()->FindBuilding(BuildingKind::CityCenter);
+}
+
+// The words of the keep's bubble while it shows, else nothing.
+std::string KeepSays() {
+    const engine::Node* tip = Keep()->node ? Keep()->node->getChildByTag(kTip) : nullptr;
+    if (!tip || !tip->isVisible() || tip->getScale() == 0) return "";
+    return Controls(const_cast<D_Canvas*>(static_cast<const D_Canvas*>(tip))).GetText("Text");
+}
+
+void TapSkip(Driver& game) {
+    for (const engine::Node* child : PlayerGuide::Instance()->getChildren()) {
+        if (const auto* skip = dynamic_cast<const D_Control*>(child); skip && skip->isVisible()) return game.tap(skip);
+    }
+    FAIL() << "the overlay shows no skip button";
+}
+
+class SkippedTutorial : public testing::TestWithParam<DriverOptions> {
+protected:
+    void shot(Driver& game, const std::string& milestone) {
+        game.run(0.5);
+        game.screenshot(Format("firsthour_skipped_%s_%s", GetParam().shotSuffix().c_str(), milestone.c_str()));
+    }
+
+    void upgradeTheKeep(Driver& game) {
+        Building* keep = Keep();
+        const int level = keep->GetLvl();
+        DragIntoView(game, [keep] { return keep->node->convertToWorldSpace({0, 0}); });
+        game.tapAt(keep->node->convertToWorldSpace({0, 0}));
+        game.run(0.5);
+        ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), keep);
+        game.tap(GameFrame::Instance(), "ButtomCanvas.UpgradeBtn");
+        game.waitUntil([] { return IsShown(g_pBuildUpgradeFrame); });
+        game.run(0.3);
+        game.tap(g_pBuildUpgradeFrame, kUpgradeButton);
+        game.waitUntil([keep] { return !keep->IsIdle(); });
+        game.run(0.5);
+        EXPECT_EQ(KeepSays(), "") << "a keep at work asks for nothing";
+        game.waitUntil([keep, level] { return keep->GetLvl() == level + 1 && keep->IsIdle(); }, kLongestJob);
+        game.tapAt(keep->node->convertToWorldSpace({0, 0}) + engine::Point(0, -300));  // lets the keep go
+        game.run(1);
+    }
+};
+
+TEST_P(SkippedTutorial, LeadsOnToTheGuidesAndThenToTheKeep) {
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    Driver game(options);
+    game.enterCity();
+
+    // Each skip ends the running step: the practice battle's card gives way to the barracks' card.
+    game.waitUntil([] { return IsShown(GuideFrameDungen::m_pThis); });
+    game.run(0.5);
+    TapSkip(game);
+    game.waitUntil([] { return IsShown(GuideFrameBarracks::m_pThis); });
+    EXPECT_EQ(Driver::text(GuideFrameBarracks::m_pThis, "GuideFrameBase.CanvasMain.NumLabel"), "3/5");
+    shot(game, "barracks_card");
+    TapSkip(game);
+
+    // The last step skipped, the first guide begins as after a tutorial played through, and the keep waits on it.
+    game.waitUntil([] { return Steps().GetCurGuideFrame() == GuideFrameMagic::m_pThis; });
+    game.run(0.5);
+    EXPECT_FALSE(Steps().IsStepRunning());
+    EXPECT_EQ(Steps().GetStepBits() & 3, 3);
+    EXPECT_EQ(Controls(GuideFrameMagic::m_pThis->GetCurrentBox()).GetText("ContentCanvs.TxtLabel"),
+              GetTextInfo(kRaiseTheKeep));
+    EXPECT_EQ(KeepSays(), "") << "no bubble talks over a guide";
+    shot(game, "first_guide");
+
+    // The guides skipped too, the keep asks to be upgraded, in sight of the player.
+    game.tap(GuideFrameMagic::m_pThis, "CanvasSkip");
+    game.run(1);
+    ASSERT_EQ(Steps().GetCurGuideFrame(), nullptr);
+    EXPECT_EQ(KeepSays(), GetTextInfo(kUpgrade));
+    EXPECT_THAT(WhatHides(Keep()->node->getChildByTag(kTip), GameFrame::Instance()), testing::IsEmpty());
+    shot(game, "keep_asks");
+
+    // It asks again at level 2, and no more once it stands at level 3.
+    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, 9000); });
+    upgradeTheKeep(game);
+    EXPECT_EQ(Keep()->GetLvl(), 2);
+    EXPECT_EQ(KeepSays(), GetTextInfo(kUpgrade));
+    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, 9000); });
+    upgradeTheKeep(game);
+    EXPECT_EQ(Keep()->GetLvl(), 3);
+    EXPECT_EQ(KeepSays(), "");
+    shot(game, "keep_at_3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SkippedTutorial,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+}  // namespace
