@@ -250,6 +250,20 @@ TEST(ServerStart, ReportsAnUnknownRequestAndDoesNotAnswerIt) {
     EXPECT_THAT(player.inboxIds(), IsEmpty());
 }
 
+// So that the server cases of one process pass in any order.
+TEST(ServerStart, EachTestServerOfAProcessBeginsWithoutTheLastOnesAccounts) {
+    {
+        Server first(LocalServerOptions());
+        WireClient player(first);
+        player.logInAsGuest();
+        ASSERT_EQ(player.ask<MSG_RESP_CREATEROLE>(MSG_REQUEST_CREATEROLE{.name = "Ada"}).result, NameResult::Accepted);
+        EXPECT_EQ(player.logIn().name.view(), "Ada");
+    }
+    Server second(LocalServerOptions());
+    WireClient player(second);
+    EXPECT_EQ(player.logInAsGuest().name.view(), "") << "the same device is a new guest";
+}
+
 TEST(ServerStart, SaysWhatIsInUseAndLeavesAnUnreadableDatabaseAlone) {
     const auto failsWith = [](const Options& options, const char* reason) {
         EXPECT_THAT([&] { Server second(options); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
