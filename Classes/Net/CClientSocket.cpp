@@ -95,6 +95,10 @@ bool CClientSocket::SendMsg(std::span<const uint8_t> bytes) {
 
 void CClientSocket::Process() {
     if (!m_socket || !m_socket->IsOpen()) return;
+    if (!m_socket->Flush()) {
+        Close();
+        return;
+    }
     const auto buffered = m_socket->Recv();
     if (!buffered) {
         Close();

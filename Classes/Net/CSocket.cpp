@@ -18,9 +18,28 @@ bool hasError() {
 
 bool CSocket::Send(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > kMaxSendSize || !IsOpen()) return false;
-    if (::send(m_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes)) return true;
-    Close();
-    return false;
+    if (m_unsent.size() + bytes.size() > kMostUnsentBytes) {
+        Close();
+        return false;
+    }
+    m_unsent.insert(m_unsent.end(), bytes.begin(), bytes.end());
+    return Flush();
+}
+
+bool CSocket::Flush() {
+    while (IsOpen() && !m_unsent.empty()) {
+        const ssize_t sent = ::send(m_descriptor, m_unsent.data(), m_unsent.size(), MSG_NOSIGNAL);
+        if (sent > 0) {
+            m_unsent.erase(m_unsent.begin(), m_unsent.begin() + sent);
+        } else if (sent < 0 && errno == EINTR) {
+            continue;
+        } else if (sent < 0 && errno == EAGAIN) {
+            break;
+        } else {
+            Close();
+        }
+    }
+    return IsOpen();
 }
 
 std::optional<std::span<const uint8_t>> CSocket::Recv() {
@@ -45,6 +64,7 @@ void CSocket::ClrPacket(size_t count) {
 
 void CSocket::Close() {
     m_count = 0;
+    m_unsent.clear();
     if (IsOpen()) ::close(std::exchange(m_descriptor, -1));
 }
 

@@ -98,12 +98,12 @@ MessageBuffer WireClient::take(uint16_t id) {
         if (const auto message = m_link->PickMsg()) {
             inbox.push_back(*message);
         } else if (m_link->GetStatus() == INetClient::Status::Closed) {
-            break;
+            throw std::runtime_error(Format("answer %d never came: the link closed", id));
         } else if (m_server) {
             m_server->poll(1ms);
         } else {
             std::this_thread::sleep_for(1ms);
         }
     }
-    throw std::runtime_error(Format("answer %d never came", id));
+    throw std::runtime_error(Format("answer %d never came in 30 s", id));
 }
