@@ -110,6 +110,12 @@ bool TapOverlayFocus(Driver& game) {
     return true;
 }
 
+const D_Control* OverlaySkip() {
+    for (const engine::Node* child : PlayerGuide::Instance()->getChildren())
+        if (const auto* skip = dynamic_cast<const D_Control*>(child); skip && skip->isVisible()) return skip;
+    return nullptr;
+}
+
 void WalkFirstTimeSteps(Driver& game, const TutorialShot& given) {
     const TutorialShot shot = given ? given : [](const std::string&) {};
     // The practice battle, explained on two pages first.

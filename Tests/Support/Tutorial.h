@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class D_Control;
 class Driver;
 
 // Called at each milestone with its name, for a screenshot.
@@ -19,3 +20,5 @@ void SkipFirstGuides(Driver& game);
 int FollowGuide(Driver& game, const TutorialShot& shot = {});
 // The middle of the overlay's hole.
 bool TapOverlayFocus(Driver& game);
+// The skip button of the first-time steps while the overlay shows it, else null.
+const D_Control* OverlaySkip();

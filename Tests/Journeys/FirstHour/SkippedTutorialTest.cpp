@@ -52,13 +52,6 @@ std::string KeepSays() {
     return Controls(const_cast<D_Canvas*>(static_cast<const D_Canvas*>(tip))).GetText("Text");
 }
 
-void TapSkip(Driver& game) {
-    for (const engine::Node* child : PlayerGuide::Instance()->getChildren()) {
-        if (const auto* skip = dynamic_cast<const D_Control*>(child); skip && skip->isVisible()) return game.tap(skip);
-    }
-    FAIL() << "the overlay shows no skip button";
-}
-
 class SkippedTutorial : public testing::TestWithParam<DriverOptions> {
 protected:
     void shot(Driver& game, const std::string& milestone) {
@@ -95,11 +88,13 @@ TEST_P(SkippedTutorial, LeadsOnToTheGuidesAndThenToTheKeep) {
     // Each skip ends the running step: the practice battle's card gives way to the barracks' card.
     game.waitUntil([] { return IsShown(GuideFrameDungen::m_pThis); });
     game.run(0.5);
-    TapSkip(game);
+    ASSERT_NE(OverlaySkip(), nullptr);
+    game.tap(OverlaySkip());
     game.waitUntil([] { return IsShown(GuideFrameBarracks::m_pThis); });
     EXPECT_EQ(Driver::text(GuideFrameBarracks::m_pThis, "GuideFrameBase.CanvasMain.NumLabel"), "3/5");
     shot(game, "barracks_card");
-    TapSkip(game);
+    ASSERT_NE(OverlaySkip(), nullptr);
+    game.tap(OverlaySkip());
 
     // The last step skipped, the first guide begins as after a tutorial played through, and the keep waits on it.
     game.waitUntil([] { return Steps().GetCurGuideFrame() == GuideFrameMagic::m_pThis; });

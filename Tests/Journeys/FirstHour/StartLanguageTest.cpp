@@ -57,15 +57,8 @@ StepManager& Steps() {
     return *StepManager::Instance();
 }
 
-const D_Control* SkipButton() {
-    for (const engine::Node* child : PlayerGuide::Instance()->getChildren())
-        if (const auto* control = dynamic_cast<const D_Control*>(child); control && control->isVisible())
-            return control;
-    return nullptr;
-}
-
 std::string SkipWords() {
-    const D_Control* skip = SkipButton();
+    const D_Control* skip = OverlaySkip();
     const auto* canvas = dynamic_cast<const D_Canvas*>(skip);
     return canvas ? Controls(const_cast<D_Canvas*>(canvas)).GetText("LabelSkip") : "";
 }
@@ -82,7 +75,7 @@ void ExpectFirstCardIn(const Wording& wording) {
     EXPECT_EQ(Driver::text(GuideFrameDungen::m_pThis, std::string(kLanguageButton) + ".NameLabel"), wording.otherName);
     EXPECT_EQ(SkipWords(), wording.skip);
     // The skip button stands on the side where the language starts its lines, as at a start in that language.
-    const D_Control* skip = SkipButton();
+    const D_Control* skip = OverlaySkip();
     ASSERT_NE(skip, nullptr);
     const bool onTheLeft = Driver::centerOf(skip).x < D_UI::GetScreenSize().width / 2;
     EXPECT_EQ(onTheLeft, wording.language == kLangArabic);
