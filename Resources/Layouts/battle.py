@@ -174,7 +174,9 @@ RESOURCES = canvas("CanvasRes", grid(3, reward("CanvasMoney", "ui/res/money.png"
 form("BattleReport.xml", 960, 700, stack(column(
     canvas("CanvasWinFlag", image("ImageWinBkg", "ui/res/battle/defeat.png", size=92),
            canvas("CanvasPlay", image(None, "ui/res/battle/victory.png", size=92), size=92), h=92),
-    canvas("CanvasCenter", TITLES, PRIZE_CARD, RESOURCES, label("AttackTipLabel", "bad", sample="They will be back for revenge.", h=26, bottom=0), h=248),
+    canvas("CanvasCenter", TITLES, PRIZE_CARD, RESOURCES, label("AttackTipLabel", "bad", sample="They will be back for revenge.", h=26, bottom=0),
+           # Where a battle's result names the loot that a full store left behind.
+           label("StoreFullLabel", "bad", sample="Your stores are full: 1,250 gold and 400 crystal were left behind.", h=26, bottom=0), h=248),
     side("CanvasLeft"), side("CanvasRight"), gap=4, bottom=70),
     button("ExitBtn", "green", sample="OK", size=(200, 62), bottom=0),
     canvas("HalvexCanvs", button("ShareBtn", "blue", sample="Share", size=(200, 62), left=0),

@@ -146,6 +146,8 @@ void BattleFrame::_initData() {
     m_battleTime = 0;
     m_lastReportTime = 0;
     m_plunderBonus = 0;
+    m_takenMoney = 0;
+    m_takenCrystal = 0;
     m_pendingMarks = {};
     m_selectedCell = nullptr;
     m_selectType = E_BattleFrame_SelecteType::None;

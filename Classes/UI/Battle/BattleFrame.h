@@ -63,6 +63,9 @@ public:
     // battle in which nothing landed says why.
     bool AnythingLanded() const { return m_landed; }
     bool TimeRanOut() const { return m_timeRanOut; }
+    // What the battle took from the other side's stores, before any loot bonus: what the result pays short of it
+    // was left behind by a full store of the player's.
+    int Taken(bool money) const { return money ? m_takenMoney : m_takenCrystal; }
     void RequestFinishBattle();
     void CheckBattle(bool forced);
     void UpdateRob();
@@ -174,6 +177,8 @@ private:
     std::map<int, D_Control*> m_spellCells;
     std::map<int, D_Control*> m_buffCells;
     float m_plunderBonus = 0;
+    int m_takenMoney = 0;
+    int m_takenCrystal = 0;
     uint8_t m_damagePercent = 0;
     uint8_t m_stars = 0;
     std::vector<Boss> m_bossList;

@@ -218,6 +218,7 @@ void BattleFrame::_gain(int sum, bool money) {
     Player& player = *GetMainPlayer();
     if (money) m_defender->ModifyStorageMoney(-sum);
     else m_defender->ModifyStorageCrystal(-sum);
+    (money ? m_takenMoney : m_takenCrystal) += sum;
     const auto gain = static_cast<int>(static_cast<float>(sum) + static_cast<float>(sum) * m_plunderBonus);
     const int now = money ? player.GetMoney() : player.GetCrystal();
     const int cap = money ? player.GetMaxMoney() : player.GetMaxCrystal();

@@ -73,6 +73,9 @@ constexpr TextId kRaidWon{100200};
 constexpr TextId kRaidLost{100201};
 constexpr TextId kTimeRanOutBeforeLanding{164010};
 constexpr TextId kEndedBeforeLanding{164011};
+constexpr TextId kGoldLeftBehind{166000};
+constexpr TextId kCrystalLeftBehind{166001};
+constexpr TextId kBothLeftBehind{166002};
 constexpr TextId kYouRaided{100202};  // the player's own raid, told from its mail; each with the other player's name
 constexpr TextId kYouWereHeldOff{100203};
 constexpr TextId kCityRaided{100204};  // a raid on the player's city
@@ -102,6 +105,7 @@ constexpr const char* kRes = "CanvasCenter.CanvasRes";
 constexpr const char* kLeftList = "CanvasLeft.ListBoxBattle";
 constexpr const char* kRightList = "CanvasRight.ListBoxBattle";
 constexpr const char* kOwnEmpty = "CanvasLeft.LabelEmpty";  // the player's side, in a battle's result
+constexpr const char* kLeftBehind = "CanvasCenter.StoreFullLabel";
 constexpr const char* kTitles[] = {"CanvasCenter.CanvasTitle_1", "CanvasCenter.CanvasTitle_2", "CanvasCenter.CanvasTitle_3",
                                    "CanvasCenter.CanvasTitle_4", "CanvasCenter.CanvasTitle_5", "CanvasCenter.CanvasTitle_6"};
 constexpr const char* kRaidTitle = kTitles[3];
@@ -134,6 +138,16 @@ int VictoryEffect(E_Game_State state) {
 std::string Loss(int amount) {
     constexpr const char* kLeftToRightMark = "\u200E";
     return amount > 0 ? kLeftToRightMark + std::string("-") + std::to_string(amount) : "0";
+}
+
+// Loot that the player's full stores could not hold is named on the result, with what would hold more.
+void TellLeftBehind(const Controls& view, int money, int crystal) {
+    money = std::max(money, 0);
+    crystal = std::max(crystal, 0);
+    view.SetVisible(kLeftBehind, money > 0 || crystal > 0);
+    if (money > 0 && crystal > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kBothLeftBehind).c_str(), money, crystal));
+    else if (money > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kGoldLeftBehind).c_str(), money));
+    else if (crystal > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kCrystalLeftBehind).c_str(), crystal));
 }
 
 void EmptyLists(const Controls& view) {
@@ -233,6 +247,7 @@ void BattleReportFrame::_initData() {
     view.Find("CanvasCenter")->setPositionY(sideless ? m_centreY - m_sidesShift : m_centreY);
     view.SetVisible("CleanCanvs", false);
     view.SetVisible("CanvasCenter.AttackTipLabel", false);
+    view.SetVisible(kLeftBehind, false);
 }
 
 void BattleReportFrame::_chooseTitle() {
@@ -360,6 +375,8 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
     view.SetVisible(Number("CanvasExp"), true);
     const bool nothingLanded = g_pBattleFrame && !g_pBattleFrame->AnythingLanded();
     const bool timeRanOut = g_pBattleFrame && g_pBattleFrame->TimeRanOut();
+    int takenMoney = g_pBattleFrame ? g_pBattleFrame->Taken(true) : 0;
+    int takenCrystal = g_pBattleFrame ? g_pBattleFrame->Taken(false) : 0;
     CloseIfPresent(g_pBattleFrame);
     view.SetVisible("CanvasWinFlag", true);
     view.SetVisible(Res("LabelMoneyAdd"), false);
@@ -391,6 +408,11 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         title.SetVisible("LabelTitle", won);
         title.SetVisible("LabelContent", won);
         title.SetVisible("LabelDamage", !won);
+        if (won && dungeon) {
+            // A dungeon won pays its reward into the same stores.
+            takenMoney += dungeon->Gold;
+            takenCrystal += dungeon->Crystal;
+        }
         if (won) {
             title.SetTextId("LabelTitle", kDungeonCleared);
             title.SetText("LabelContent", dungeon ? dungeon->GetName() : std::string());
@@ -417,6 +439,7 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         title.SetVisible("LabelDamage", false);
     }
     (void)again;
+    if (state != League) TellLeftBehind(view, takenMoney - result.money, takenCrystal - result.crystal);
     _setBattleInfo(result.detail.view(), false, false);
     // A battle lost with nothing sent into it tells why on the player's side, which has nothing else to list.
     if (!won && nothingLanded) {

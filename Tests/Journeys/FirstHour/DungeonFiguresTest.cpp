@@ -1,6 +1,6 @@
 // What a dungeon pays is told three times before it is counted: on the campaign map when the dungeon is chosen, in
 // the battle's loot to win, and on the result. All three are the dungeon's own reward, and so is what the victory
-// adds to the player's gold, crystal and medals.
+// adds to the player's gold, crystal and medals. What a full store could not hold is named on the result.
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -91,13 +91,17 @@ Figures ChooseOnTheMap(Driver& game, int dungeonId) {
 struct Told {
     Figures map, loot, result, paid;
     bool resultShowsMedals = false;
+    std::string leftBehind;  // the result's line on loot that a full store left behind, when it shows one
 };
 
-// Chooses the dungeon, attacks it with the whole army laid at one place, and reads every figure of its reward.
-Told Play(Driver& game, int dungeonId, const std::string& shots) {
+// Chooses the dungeon, attacks it with the whole army laid at one place, and reads every figure of its reward. The
+// player starts with no gold and with the store's room for crystal that is given.
+Told Play(Driver& game, int dungeonId, const std::string& shots, std::optional<int> crystalRoom = std::nullopt) {
     FillTheBarracks(game);
-    game.withAccount([](server::Account& account) {
-        for (const Currency currency : {Currency::Money, Currency::Crystal}) server::setBalance(account, currency, 0);
+    game.withAccount([crystalRoom](server::Account& account) {
+        server::setBalance(account, Currency::Money, 0);
+        const int cap = server::storageCapacity(account, Currency::Crystal);
+        server::setBalance(account, Currency::Crystal, crystalRoom ? cap - *crystalRoom : 0);
     });
     Told told;
     told.map = ChooseOnTheMap(game, dungeonId);
@@ -118,6 +122,8 @@ Told Play(Driver& game, int dungeonId, const std::string& shots) {
     EXPECT_GT(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 0) << "dungeon " << dungeonId;
     told.result = Read(g_pBattleReportFrame, kResult, "CanvasMoney", "CanvasCrystal", "CanvasHonor");
     told.resultShowsMedals = Driver::find(g_pBattleReportFrame, std::string(kResult) + ".CanvasHonor")->isVisible();
+    if (Driver::find(g_pBattleReportFrame, "CanvasCenter.StoreFullLabel")->IsVisibleEx())
+        told.leftBehind = Driver::text(g_pBattleReportFrame, "CanvasCenter.StoreFullLabel");
     const Figures after = Wallet(game);
     told.paid = {after.gold - before.gold, after.crystal - before.crystal, after.medals - before.medals};
     game.tap(g_pBattleReportFrame, "ExitBtn");
@@ -153,7 +159,14 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
             EXPECT_EQ(told.result, told.map) << "dungeon " << dungeon << ": the result against the map";
             EXPECT_EQ(told.paid, told.map) << "dungeon " << dungeon << ": what the victory paid";
             EXPECT_TRUE(told.resultShowsMedals) << "dungeon " << dungeon << ": the medals it paid";
+            EXPECT_EQ(told.leftBehind, "") << "dungeon " << dungeon << ": nothing was left behind";
         }
+        // Again with room for 100 crystal: the store takes 100 and the result names the rest, left behind.
+        const Told full = Play(game, 1, std::string("dungeon_figures_") + window.name + "_full_store", 100);
+        EXPECT_EQ(full.paid.crystal, 100);
+        EXPECT_EQ(full.result.crystal, 100);
+        EXPECT_EQ(full.paid.gold, full.map.gold) << "the gold store had room";
+        EXPECT_THAT(full.leftBehind, testing::HasSubstr(std::to_string(full.map.crystal - 100)));
     });
 }
 
