@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "App/GameLogic.h"
@@ -305,6 +306,16 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
         }
     }
     if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), 1});
+    // Nor, where it can help it, does the card lie across the frame of the window that holds the target: it stands
+    // wholly inside the window or wholly beside it.
+    std::optional<engine::Rect> frame;
+    if (window && window->GetFrame() && Holds(window, target)) frame = window->GetFrame()->GetRoot()->getWorldBoundingBox();
+    const auto across = [&frame](const engine::Rect& at) {
+        if (!frame || !at.intersects(*frame)) return 0.0f;
+        const engine::Rect inside = at.intersection(*frame);
+        const float in = inside.size.width * inside.size.height;
+        return std::min(in, at.size.width * at.size.height - in);
+    };
 
     // Beside the target first, on the side that the reading direction meets first, then above and below it, then
     // the window's corners.
@@ -321,7 +332,7 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
                                     {edge, edge},
                                     {screen.width - card.width - edge, edge}};
     engine::Point best = places[0];
-    float least = -1;
+    float least = -1, leastAcross = 0;
     for (engine::Point place : places) {
         place.x = std::clamp(place.x, edge, std::max(edge, screen.width - card.width - edge));
         place.y = std::clamp(place.y, edge, std::max(edge, screen.height - card.height - edge));
@@ -332,11 +343,14 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
             const engine::Rect both = at.intersection(part.area);
             covered += both.size.width * both.size.height * part.weight;
         }
-        if (least < 0 || covered < least) {
+        // What stays in sight counts first; lying across the window's frame only decides between places as clear.
+        const float crossing = across(at);
+        if (least < 0 || covered < least || (covered == least && crossing < leastAcross)) {
             least = covered;
+            leastAcross = crossing;
             best = place;
         }
-        if (covered == 0) break;
+        if (covered == 0 && crossing == 0) break;
     }
     return {.at = best, .clear = least == 0};
 }

@@ -103,7 +103,9 @@ BASE_INFO = canvas("BaseInfoCanvs",
 
 
 def figure(caption, value):
-    return row(label(caption, "small", START, grow=2), label(value, "number", END, sample="1200"), h=30)
+    # The figure, then what it does in a fight.
+    return row(label(caption, "small", START, grow=2), label(value, "number", END, sample="1200"),
+               label(value + "Effect", "small", END, sample="5.2% of blows critical", grow=2.2), gap=12, h=30)
 
 
 def big_figure(source, value):
@@ -184,6 +186,9 @@ DEVOUR = canvas("HeroDevourCanvs",
                                                   label("ExpLabel", "heading", START, sample="+1200", left=152, right=8),
                                                   touch=True, h=100, left=0, right=0), h=106),
                               left=0, right=0, top=36, bottom=0),
+                      # Said where the list is empty.
+                      paragraph("ChoiceEmpty", "body", CENTRE, sample="No hero can be fed to this one. Heroes called in the Hall of Heroes can.",
+                                left=16, right=16, top=60, h=120),
                       left=490, right=0, top=0, bottom=0),
                 top=72, bottom=0)
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Battle/Simulation/BattleEvents.h"
+#include "Battle/Simulation/BlowOdds.h"
 #include "Data/Records/Building.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kMaxRatingBonus = 30000;
 
 // The level of 1000 gives an even chance.
 int16_t chanceOf(float level) {
-    return static_cast<int16_t>(level / (level + 1000) * 10000);
+    return blow_odds::RatingChance(level);
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ int16_t CBaseObject::GetTenacityChange() const {
 }
 
 double CBaseObject::GetHitDamage() const {
-    return std::max(0, m_hitDamage + bonus(Rating::HitDamage)) * 0.01 + 1.5 + kFloatEpsilon;
+    return blow_odds::CriticalFactor(m_hitDamage + bonus(Rating::HitDamage));
 }
 
 void CBaseObject::ModifyAttackSpeed(int percent) {

@@ -130,7 +130,8 @@ void GuideFrameHeroDevour::_doStep() {
             break;
         case kStarsText: _text(m_leftBox, kStars, InHeroes("HeroInfoCanvs.LeftCanvs.HeadCanvs")); break;
         case kSkillText:
-            _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs"));
+            // The skill's panel with its icon, which the words are about.
+            _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs"));
             break;
         case kSkillUpHand:
             PlayerGuide::Instance()->SetVisible(true, false);

@@ -1,8 +1,10 @@
 #include "UI/Hero/HeroFigures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "App/Format.h"
+#include "Battle/Simulation/BlowOdds.h"
 #include "Data/Records/Equipment.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
@@ -28,6 +30,11 @@ int AttackSpeedOf(const T_HeroInfo& info) {
 namespace {
 
 constexpr TextId kASecond{101950};
+constexpr TextId kFoesCriticalLess{166010};
+constexpr TextId kCriticalDamage{166011};
+constexpr TextId kCriticalChance{166012};
+constexpr TextId kDodgeChance{166013};
+constexpr TextId kFoesDodgeLess{166014};
 constexpr double kStandardStride = 180;  // map units a second
 constexpr int kMillisecondsASecond = 1000;
 
@@ -45,4 +52,25 @@ std::string MoveSpeedText(const T_HeroInfo& info) {
     const double stride = info.Move_Speed ? info.Move_Speed : kMillisecondsASecond;
     const auto bonus = static_cast<int>(std::lround((stride / kStandardStride - 1) * 100));
     return bonus == 0 ? std::string("0%") : Format("%+d%%", bonus);
+}
+
+namespace {
+
+// A chance in ten-thousandths as a per cent to one place, with no ".0".
+std::string Percent(double tenThousandths) {
+    std::string figure = Format("%.1f", std::max(tenThousandths, 0.0) / 100);
+    if (figure.ends_with(".0")) figure.resize(figure.size() - 2);
+    return figure + "%";
+}
+
+}  // namespace
+
+MinorFigureWords MinorFigureWordsOf(int tenacity, int criticalDamage, int critical, int dodge, int accuracy) {
+    using namespace blow_odds;
+    const auto damage = static_cast<int>(std::lround((CriticalFactor(criticalDamage) - kFloatEpsilon) * 100));
+    return {.tenacity = Format(GetTextInfo(kFoesCriticalLess), Percent(RatingChance(static_cast<float>(tenacity)))),
+            .criticalDamage = Format(GetTextInfo(kCriticalDamage), std::to_string(damage) + "%"),
+            .critical = Format(GetTextInfo(kCriticalChance), Percent(RatingChance(static_cast<float>(critical)))),
+            .dodge = Format(GetTextInfo(kDodgeChance), Percent(dodge)),
+            .accuracy = Format(GetTextInfo(kFoesDodgeLess), Percent(accuracy))};
 }

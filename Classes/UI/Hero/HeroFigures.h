@@ -23,3 +23,10 @@ std::string AttackSpeedText(const T_HeroInfo& info);
 // "+12%", "0%", "-17%": how much faster than the standard stride a hero walks, the stride that battle power counts
 // from.
 std::string MoveSpeedText(const T_HeroInfo& info);
+
+// What the minor ratings of a hero do in a fight, each in a few words beside its figure: "5.2% of blows critical",
+// "152% damage on a critical". The chances are the hero's own, before the foe's tenacity or accuracy counts.
+struct MinorFigureWords {
+    std::string tenacity, criticalDamage, critical, dodge, accuracy;
+};
+MinorFigureWords MinorFigureWordsOf(int tenacity, int criticalDamage, int critical, int dodge, int accuracy);

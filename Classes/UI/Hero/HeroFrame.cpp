@@ -762,6 +762,12 @@ void HeroFrame::_fillHeroFigures(const Hero& hero) {
     bottom.SetNumber("CritValue", info.Crit);
     bottom.SetNumber("DodgeValue", info.Dodge);
     bottom.SetNumber("RoquetValue", info.Roquet);
+    const MinorFigureWords words = MinorFigureWordsOf(info.Tenacity, info.Hit_DMG, info.Crit, info.Dodge, info.Roquet);
+    bottom.SetText("TenacityValueEffect", words.tenacity);
+    bottom.SetText("HitValueEffect", words.criticalDamage);
+    bottom.SetText("CritValueEffect", words.critical);
+    bottom.SetText("DodgeValueEffect", words.dodge);
+    bottom.SetText("RoquetValueEffect", words.accuracy);
 }
 
 void HeroFrame::_fillSkill(const Hero& hero) {

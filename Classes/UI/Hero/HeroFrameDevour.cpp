@@ -35,6 +35,7 @@ constexpr TextId kQuickAdd{34263};
 constexpr TextId kNothingToAdd{34278};
 constexpr TextId kSlotsTip{74000};
 constexpr TextId kChoiceTip{74001};
+constexpr TextId kNoneToFeed{166020};
 
 constexpr int kSlotCount = 5;
 constexpr int kFeedingTab = 2;
@@ -116,6 +117,7 @@ void HeroFrame::_devourSetText() {
     info.SetTextId("QuickAddCanvs.Label", kQuickAdd);
     info.SetTextId("SlotsTip", kSlotsTip);
     ui().In(kDevour).SetTextId("ChoiceCanvs.ChoiceTip", kChoiceTip);
+    ui().In(kDevour).SetTextId("ChoiceCanvs.ChoiceEmpty", kNoneToFeed);
 }
 
 bool HeroFrame::_showDevourPage() {
@@ -190,6 +192,7 @@ void HeroFrame::_devour_setCurHeroInfo(bool reset) {
         }
         row.SetText("HeroCanvs.ExpLabel", SignedFigure("+%d", _devourValue(hero)));
     });
+    ui().In(kDevour).SetVisible("ChoiceCanvs.ChoiceEmpty", candidates.empty());
     if (D_HeroHeadItem* head = ui().In(kDevour).FindOptional<D_HeroHeadItem>("InfoCanvs.HeroCanvs")) {
         head->SetHero(m_curHero);
         head->SetStar(m_curHero->GetHeroInfo()->Star);

@@ -1,12 +1,18 @@
 // A guide that waits for an answer goes on when it comes, also when the guide began while a first-time step was
-// waiting: after the feeding guide has fed, the hero screen answers its tabs, back arrow and close by taps; the drill
+// waiting: after the feeding guide has fed, the hero screen answers its tabs, back arrow and close by taps, its empty
+// list of heroes to feed says so and its figures say what they do; the drill
 // yard's guide never points at an upgrade button that has gone. And the awakening window, opened with no hero, opens
 // and closes.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Hero.h"
+#include "Data/Text.h"
+#include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -25,6 +31,8 @@
 #include "UI/Hero/HeroAwakeFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroHandleFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -91,7 +99,25 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
             StepManager::Instance()->SetStep(1);
             ASSERT_TRUE(StepManager::Instance()->IsStepRunning());
         }
-        const int taps = FollowGuide(game, {});
+        // The cards leave in sight what they speak of: the skill's card its icon, the feeding card the window's frame.
+        const auto cardSays = [&](TextId text) {
+            D_Canvas* box = guide->GetCurrentBox();
+            return box && box->IsVisibleEx() && Controls(box).GetText("ContentCanvs.TxtLabel") == GetTextInfo(text);
+        };
+        const int taps = FollowGuide(game, [&](const std::string& step) {
+            game.run(0.3);
+            game.screenshot("feeding_" + step + "_" + GetParam().shotSuffix());
+            const engine::Rect card = guide->GetCurrentBox()->getWorldBoundingBox();
+            if (cardSays(TextId{37035})) {
+                const D_Control* icons = Driver::find(HeroFrame::m_pThis, "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs");
+                EXPECT_FALSE(card.intersects(icons->getWorldBoundingBox())) << "the skill's card covers its icon";
+            }
+            if (cardSays(TextId{37038})) {
+                const engine::Rect window = HeroFrame::m_pThis->GetFrame()->GetRoot()->getWorldBoundingBox();
+                EXPECT_TRUE(!card.intersects(window) || card.intersection(window) == card)
+                    << "the feeding card lies across the window's frame";
+            }
+        });
         EXPECT_GT(taps, 3) << "the guide was followed";
         game.run(2);
         game.screenshot(std::string("feeding_done_") + GetParam().shotSuffix());
@@ -100,9 +126,26 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
 
         HeroFrame* heroes = HeroFrame::Instance();
         ASSERT_EQ(heroes->GetCurTab(), E_HeroFrameTab_Devour);
+        // The one hero to feed is eaten: the list says so rather than stand blank.
+        EXPECT_TRUE(Driver::find(heroes, "HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty")->IsVisibleEx());
+        EXPECT_EQ(Driver::text(heroes, "HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty"), GetTextInfo(TextId{166020}));
         game.tap(heroes, "SkillBackImg");
         game.run(0.5);
         EXPECT_EQ(heroes->GetCurTab(), E_HeroFrameTab_Info) << "the back arrow answers the tap";
+        // The minor figures say what they do: the fed hero's chance of a critical blow, as a fight counts it.
+        game.tap(heroes, "CanvasTab_2");
+        game.run(0.5);
+        game.screenshot(std::string("feeding_attributes_") + GetParam().shotSuffix());
+        const std::string figures = "HeroInfoCanvs.RightCanvs.HeroInfoAtrCanvs.BottomCanvs.";
+        for (const char* figure : {"TenacityValue", "HitValue", "CritValue", "DodgeValue", "RoquetValue"})
+            EXPECT_THAT(Driver::text(heroes, figures + figure + "Effect"), testing::HasSubstr("%")) << figure;
+        const Hero* fed = heroes->GetCurHero();
+        ASSERT_TRUE(fed);
+        const int crit = fed->GetHeroInfo()->Crit;
+        EXPECT_THAT(Driver::text(heroes, figures + "CritValueEffect"),
+                    testing::HasSubstr(Format("%.1f", crit * 100.0 / (crit + 1000)).substr(0, 3)));
+        game.tap(heroes, "CanvasTab_1");
+        game.run(0.5);
         // The walk through the barracks, where one waits, takes the screen again from here.
         if (StepManager::Instance()->IsStepRunning()) return;
         heroes->ChangeTab(E_HeroFrameTab_Devour, false);
