@@ -18,7 +18,8 @@ FIRST_ORIGIN = 47
 # The dungeon from which the first army no longer takes three stars: the player needs upgrades, a spell or a better hero.
 SECOND_STEP = 5
 # The first dungeons' watchtowers and their level, more than their step into the campaign gives: twenty footmen win
-# them, but their third star asks for the hero and a spell or an upgrade.
+# them, but they leave the third star of the second and third to an army with its hero. Five footmen alone do not raze
+# the first.
 FIRST_TOWERS = {1: (1, 1), 2: (4, 3), 3: (5, 3)}
 # The first dungeon whose camp a hero guards.
 FIRST_GUARDED = 4
