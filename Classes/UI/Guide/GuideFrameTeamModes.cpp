@@ -12,7 +12,6 @@
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/Guide/FeatureGuides.h"
-#include "UI/Hero/HeroTeamFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 
@@ -23,7 +22,6 @@ constexpr size_t kAttackButton = 1;
 constexpr TextId kAboutAttack{154020}, kAttackTeams{154021}, kAttackTeamEditor{154022};
 constexpr TextId kAboutDefence{154023}, kDefenceLayouts{154024}, kDefenceEditor{154025}, kDefencePalette{154026};
 constexpr const char* kPreparation = "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs";
-constexpr const char* kTeamCells = "HeroTeamListCanvas.HeroTeamListSubCanvas.HeroTeam1.CellCanvas";
 
 }  // namespace
 
@@ -49,8 +47,7 @@ bool GuideFrameTeamAttack::_doModeStep() {
         }
         case kModeScreen + 1:
             CHeroTeamMgr::Instance()->GotoTeamSetting(EType_Team::TeamDungeon, nullptr);
-            // Beside the team's cells, which a card in the window's middle would hide.
-            _text(m_rightBox, kAttackTeamEditor, _target(HeroTeamFrame::Instance()->ui(), kTeamCells));
+            _text(m_rightBox, kAttackTeamEditor);
             return true;
         default: return false;
     }
@@ -77,8 +74,7 @@ bool GuideFrameTeamDefend::_doModeStep() {
             return true;
         case kModeScreen + 1:
             screen.ChangeTab(E_TeamDefendFrameTab_Edit);
-            // The button, not the icon on it, so that the card keeps clear of the whole button.
-            _text(m_rightBox, kDefenceEditor, _target(screen.ui(), "EditCanvas.BuildCanvas"), true);
+            _text(m_rightBox, kDefenceEditor, _target(screen.ui(), "EditCanvas.BulidImg"), true);
             return true;
         case kModeScreen + 2:
             screen.OnShowEditBuild();
