@@ -118,6 +118,25 @@ bool IsTutorialBattle() {
     return StepManager::Instance()->IsStepRunning();
 }
 
+// A result's detail with its attacker's section, the second, made of `fallen`: "kind,count" joined by '#'.
+std::string WithAttackersFallen(std::string_view detail, const std::map<int, int>& fallen) {
+    constexpr size_t kAttackers = 1;
+    constexpr size_t kSections = 4;  // the defender's units, the attacker's, spells and buffs
+    std::vector<std::string> sections;
+    for (size_t start = 0; start <= detail.size();) {
+        const size_t end = std::min(detail.find(';', start), detail.size());
+        sections.emplace_back(detail.substr(start, end - start));
+        start = end + 1;
+    }
+    sections.resize(std::max(sections.size(), kSections));
+    std::string& attackers = sections[kAttackers];
+    attackers.clear();
+    for (const auto& [kind, count] : fallen) attackers += (attackers.empty() ? "" : "#") + Format("%d,%d", kind, count);
+    std::string joined = sections.front();
+    for (size_t index = 1; index < sections.size(); ++index) joined += ";" + sections[index];
+    return joined;
+}
+
 void CloseIfShown(BaseFrame* screen, bool animate) {
     if (IsShown(screen)) screen->Close(animate);
 }
@@ -311,6 +330,7 @@ void Player::ClearBattleObj() {
     m_spells->inBattle.clear();
     m_battle->buffs.clear();
     m_battle->heroes.clear();
+    m_battle->scriptedFallen.clear();
 }
 
 void Player::_initBattleSoldiers(int mode) {
@@ -381,6 +401,8 @@ void Player::BattleLosing(int kind, int id, int extra) {
         }
         if (state == GuildBattle) {
             _recordBattleLostSoldier(id, extra);
+        } else if (IsTutorialBattle()) {
+            ++m_battle->scriptedFallen[id];
         } else {
             _removeSoldierNode(extra, id, 1);
             if (g_pBuildUpgradeFrame) g_pBuildUpgradeFrame->Reflash(extra);
@@ -488,10 +510,14 @@ bool Player::FinishAttack(uint8_t result) {
     return true;
 }
 
-void Player::Server_RespFinishBattle(const MSG_RESP_FINISHBATTLE& msg) {
+void Player::Server_RespFinishBattle(const MSG_RESP_FINISHBATTLE& answer) {
     // A refusal that no battle waits for, the answer to a finish sent again after the battle had ended, leaves the
     // result and the screens of that battle as they are.
-    if (msg.refused == MSG_RESP_FINISHBATTLE::kRefused && !IsShown(g_pBattleFrame)) return;
+    if (answer.refused == MSG_RESP_FINISHBATTLE::kRefused && !IsShown(g_pBattleFrame)) return;
+    MSG_RESP_FINISHBATTLE msg = answer;
+    // Only the game knows what fell of the tutorial's army.
+    if (IsTutorialBattle() && !m_battle->scriptedFallen.empty())
+        msg.detail = WithAttackersFallen(answer.detail.view(), m_battle->scriptedFallen);
     const auto heroIds = Received(msg, msg.heroIds, msg.heroCount);
     const auto experience = Received(msg, msg.heroExperience, static_cast<int64_t>(heroIds.size()));
     if (msg.experienceFlag > 0 && !heroIds.empty()) {

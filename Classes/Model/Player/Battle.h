@@ -40,6 +40,7 @@ struct BattleState {
     std::map<int, BattleBuff> buffs;
     std::vector<Hero*> heroes;
     std::vector<int> laidHeroes;
+    std::map<int, int> scriptedFallen;  // the tutorial army's soldiers that fell, by kind: the server hears of none
     std::vector<Hero*> leagueHeroes;  // those fighting the league battle, sorted
     std::map<int, std::vector<T_FPSItem>> script;  // by frame
     int scriptHeader = -1;

@@ -27,6 +27,10 @@ void PlayerBase::BattleLosing(int kind, int id, int extra) {
 
 // A soldier whose barracks is not known is taken from the one that holds the most of that kind.
 void PlayerBase::BattleLosingSoldier(int soldierId, int barracksId) {
+    // The tutorial's battle is fought with an army of its own: none of the barracks' soldiers falls in it, and the
+    // server, which hears of no loss there, keeps them housed.
+    if (this == GetMainPlayer() && StepManager::Instance()->IsStepRunning())
+        return BattleLosing(kSoldier, soldierId, barracksId);
     Garrison* garrison = nullptr;
     if (auto found = m_garrisons.find(barracksId); found != m_garrisons.end() && found->second.kinds.contains(soldierId)) {
         garrison = &found->second;
