@@ -22,6 +22,7 @@
 #include "Encrypt/CMD5.h"
 #include "Model/CItemMgr.h"
 #include "Model/FunctionHelp.h"
+#include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Friends.h"
@@ -41,6 +42,7 @@
 #include "UIKit/LabelUtils.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ constexpr TextId kTitle{34047};
 constexpr TextId kTabLabels[] = {34047, 34212, 31684, 31685};
 constexpr TextId kClaim{34049}, kGo{34048}, kDayTip{34220};
 constexpr TextId kClaimed{34218}, kFutureDay{34213}, kToday{34214};
-constexpr TextId kPastDayToast{34223}, kFutureDayToast{34222}, kNoItemHouse{34377};
+constexpr TextId kPastDayToast{34223}, kFutureDayToast{34222};
 constexpr TextId kDayLabel{31228};
 constexpr TextId kDaysLeft{701}, kCardExpired{703}, kBuyCard{704}, kRenewCard{705};
 constexpr TextId kCardClaimedToday{34218};
@@ -167,6 +169,10 @@ CashRewardFrame* CashRewardFrame::Instance() {
 }
 
 CashRewardFrame::CashRewardFrame() : FormBase("CashReward.xml", {.centered = true, .mutex = true}) {}
+
+bool CashRewardFrame::DailyAwardWaiting() {
+    return Me().GetDailyAwardState() == 0 && IsOpen(Way::TradingPost);
+}
 
 void CashRewardFrame::_initUI() {
     FormBase::_initUI();
@@ -509,7 +515,7 @@ void CashRewardFrame::_refreshTip() {
     first.SetVisible("NumCanvas", unclaimed > 0);
     first.SetText("NumCanvas.NumLabel", Format("%d", unclaimed));
     const Controls second = ui().In("CanvasTab_2");
-    second.SetVisible("NumCanvas", Me().GetDailyAwardState() == 0);
+    second.SetVisible("NumCanvas", DailyAwardWaiting());
     second.SetText("NumCanvas.NumLabel", "1");
 }
 
@@ -723,11 +729,19 @@ void CashRewardFrame::_refreshPage2() {
         info.SetText("HeroCanvs.LabelNum", Format("X%d", reward->ItemNum));
         info.SetNumber("HonorCanvs.NumLabel", reward->Honor);
         info.SetNumber("CashCanvs.NumLabel", reward->Cash);
+        // A day lists what it pays: a kind it pays none of is left out.
+        info.SetVisible("HonorCanvs", reward->Honor > 0);
+        info.SetVisible("CashCanvs", reward->Cash > 0);
     }
     const bool today = m_selectedDay == login;
     const bool taken = m_selectedDay < login || (today && takenToday);
     info.SetTextId("LabelReward", taken ? kClaimed : today ? kToday : kFutureDay);
-    info.SetGray("RewardCanvs.ImgBkg", !(today && !takenToday));
+    // Every day's reward is kept at the Trading Post: until it stands the claim stays grey, with the building named
+    // below it.
+    info.SetGray("RewardCanvs.ImgBkg", !(today && !takenToday && IsOpen(Way::TradingPost)));
+    constexpr float kPanelMargin = 16;
+    WriteWhatOpens(info.Find("RewardCanvs"), Way::TradingPost, WayLine::Below,
+                   {.width = static_cast<float>(info.Root()->Width()) - 2 * kPanelMargin, .lines = 2, .fontSize = 15});
     if (m_scrollToDay) {
         m_scrollToDay = false;
         const int row = ((std::max(m_selectedDay, 1) - 1) % kCycleDays) / kCalendarColumns;
@@ -743,8 +757,7 @@ void CashRewardFrame::_btnClick(D_Control*) {
     const bool takenToday = Me().GetDailyAwardState() != 0;
     if (m_selectedDay < login || (m_selectedDay == login && takenToday)) return Toast(kPastDayToast);
     if (m_selectedDay > login) return Toast(kFutureDayToast);
-    const Building* house = Me().GetBuildingByBaseIdMaxLvl(kItemHouse);
-    if (!house || house->GetLvl() < 1) return Toast(kNoItemHouse);
+    if (!PassOrRefuse(Way::TradingPost)) return;
     const T_DailyRewardInfo* reward = calendar.RewardOf(m_selectedDay - calendar.cycleBase);
     if (!reward) return;
     if (reward->ItemID != 0) {

@@ -19,6 +19,9 @@ public:
 
     CashRewardFrame();
 
+    // Today's login reward waits to be claimed: it is not taken yet, and the Trading Post that keeps it stands.
+    static bool DailyAwardWaiting();
+
     // Once a second: the month card's count-down to the daily reset.
     void Update();
     void Refresh();

@@ -23,6 +23,7 @@
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeromapFrame.h"
+#include "UI/Shop/CashRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Social/RankFrame.h"
 #include "UIKit/Controls.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr const char* kActivityList = "CanvasActivity.ListBox";
 constexpr const char* kTake = "CanvasReward.CanvasLeft.CanvasTake";
 constexpr const char* kHandbookButtons = "BottonCanvs";
+constexpr const char* kDayClaim = "CanvasDailyReward1.CanvasRewardInfo.RewardCanvs";
 constexpr const char* kJoin = "CanvsMember.InfoCanvs.JionCanvs";
 constexpr const char* kGuildPowerList = "CanvsMain.ConsortiaListBox_Power";
 constexpr float kSiteButtonOffset = 400;  // of the site's two buttons, each side of its middle, on the map
@@ -100,6 +102,18 @@ void OpenTheDaysOfPlay(Driver& game, const std::string& language) {
 void CloseTheActivities(Driver& game) {
     game.tap(Activities(), "CloseImg");
     game.waitUntil([] { return !IsShown(Activities()); });
+}
+
+void OpenTheDailyLogin(Driver& game) {
+    game.tap(GameFrame::Instance(), "CashRewardCanvas");
+    game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
+    game.tap(CashRewardFrame::m_pThis, "CanvasTab_2");
+    game.run(0.5);
+}
+
+void CloseTheRewards(Driver& game) {
+    game.tap(CashRewardFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(CashRewardFrame::m_pThis); });
 }
 
 void OpenTheHandbook(Driver& game) {
@@ -174,6 +188,17 @@ std::vector<Entry> Entries(const std::string& language) {
          .dotLit = [] { return Driver::find(GameFrame::Instance(), "NewActivityExCanvas.ImgBk")->isVisible(); },
          .opened = [] { return false; },
          .leave = CloseTheActivities},
+        {.name = "the daily login's claim",
+         .way = Way::TradingPost,
+         .line = {"Opens with the Trading Post, from Ember Keep level 2",
+                  "يُفتح مع المتجر، ابتداءً من مستوى حصن الجمر 2"},
+         .refusal = {"Build the Trading Post first.", "ابنِ المتجر أولًا."},
+         .reach = OpenTheDailyLogin,
+         .control = [] { return Driver::find(CashRewardFrame::m_pThis, kDayClaim); },
+         .lineHolder = [] { return Driver::find(CashRewardFrame::m_pThis, kDayClaim); },
+         .dotLit = [] { return Driver::find(CashRewardFrame::m_pThis, "CanvasTab_2.NumCanvas")->isVisible(); },
+         .opened = [] { return GetMainPlayer()->GetDailyAwardState() != 0; },
+         .leave = CloseTheRewards},
         {.name = "the handbook's recruiting",
          .way = Way::Recruit,
          .line = {"Opens with the Hall of Heroes, from Ember Keep level 3",

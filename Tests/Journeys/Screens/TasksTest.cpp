@@ -251,6 +251,9 @@ void ClaimTheFirstDay(const DriverOptions& options) {
     EXPECT_EQ(GetMainPlayer()->GetLoginDays(), 1);
     EXPECT_EQ(GetMainPlayer()->GetDailyAwardState(), 0);
     game.screenshot("reward_calendar_" + SizeOf(options));
+    const Controls day(Driver::find(CashRewardFrame::Instance(), "CanvasDailyReward1.CanvasRewardInfo"));
+    EXPECT_TRUE(day.Find("HonorCanvs")->isVisible());
+    EXPECT_FALSE(day.Find("CashCanvs")->isVisible()) << "the first day pays no gems, and lists none";
     game.tap(CashRewardFrame::Instance(), kDayClaim);
     game.waitUntil([] { return GetMainPlayer()->GetDailyAwardState() == 1; });
     game.waitUntil([] { return GetMainPlayer()->GetHonorPoint() == kFirstDayHonour; });

@@ -137,6 +137,7 @@ void GameFrame::Show() {
     UpdateNobilityIcon();
     UpdateGiftShopIcon();
     UpdateInteralActivityTipVisible();
+    ReflashTip(E_GameFrame_TipType::CashReward);  // a building raised meanwhile may let a reward be claimed
     UpdateRegressionCanvasVisible();
     UpdateHeroMapBubbleTip();
 

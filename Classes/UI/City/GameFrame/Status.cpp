@@ -12,6 +12,7 @@
 #include "UI/City/GameFrame.h"
 #include "UIKit/FrameManager.h"
 #include "UI/City/GameFrame/Paths.h"
+#include "UI/Shop/CashRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UI/Social/InvitationNotifysFrame.h"
@@ -132,7 +133,7 @@ void GameFrame::ReflashTip(E_GameFrame_TipType kind, int count) {
         case Achievement:
             return _showBadge(kAchievements, count == kCountHere ? player.GetAchievementsGainNum() : count);
         case CashReward:
-            if (count == kCountHere) count = player.GetRewardUncClaimedNum() + (player.GetDailyAwardState() == 0);
+            if (count == kCountHere) count = player.GetRewardUncClaimedNum() + CashRewardFrame::DailyAwardWaiting();
             ui().SetVisible("CashRewardCanvas.TipImg", false);
             return _showBadge("CashRewardCanvas", count);
         case MainTask:
