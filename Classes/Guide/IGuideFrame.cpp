@@ -7,6 +7,7 @@
 #include <optional>
 #include <typeinfo>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "Engine/Layer.h"
@@ -50,6 +51,7 @@ constexpr float kEdgeMargin = 20;
 constexpr float kCentreBoxX = 120;
 constexpr float kCardGap = 16;  // between a card and what it explains
 constexpr float kCardScales[] = {1, 0.85f, 0.7f};
+constexpr int kMostTabs = 6;  // of a window's tab bar, "CanvasTab_1" on
 constexpr float kCentreBoxY = -20;
 
 engine::Point WorldCentre(const engine::Node& node) {
@@ -233,8 +235,11 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     if (!box) return;
     const float scale = D_UI::Instance()->GetScale();
     const engine::Size screen = D_UI::GetScreenSize();
-    if (!target && box != m_centreBox) {
-        m_curBox = m_leftBox;
+    // A side card that points at nothing waits for a tap on itself: it is the middle box, whose Next says so, in the
+    // middle of the window.
+    const bool inTheMiddle = !target && box != m_centreBox;
+    if (inTheMiddle) {
+        m_curBox = m_centreBox;
         m_curBox->setPosition((screen.width - m_curBox->Width()) / 2, (screen.height - m_curBox->Height()) / 2);
     }
     if (target) {
@@ -274,7 +279,7 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     }
     if (D_Control* button = Controls(m_curBox).FindOptional("StepBtn")) button->setVisible(!hand);
     m_touchTarget = hand && target ? target : m_curBox;
-    if (m_curBox == m_centreBox) {
+    if (m_curBox == m_centreBox && !inTheMiddle) {
         // Mirrored for a language read from the right.
         const float x =
             g_Lang == kLangArabic ? screen.width - m_curBox->Width() - kCentreBoxX * scale : kCentreBoxX * scale;
@@ -304,6 +309,11 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
             const D_Control* control = head.FindOptional(part);
             if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), 2});
         }
+        // Its tabs too, which tell what the window shows.
+        for (int tab = 1; tab <= kMostTabs; ++tab) {
+            const D_Control* control = head.FindOptional(Format("CanvasTab_%d", tab));
+            if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), 2});
+        }
     }
     if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), 1});
     // Nor, where it can help it, does the card lie across the frame of the window that holds the target: it stands
@@ -322,9 +332,20 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     const float middleY = aim.origin.y + aim.size.height / 2 - card.height / 2;
     const float middleX = aim.origin.x + aim.size.width / 2 - card.width / 2;
     engine::Point after{aim.maxX() + gap, middleY}, before{aim.minX() - gap - card.width, middleY};
-    if (g_Lang == kLangArabic) std::swap(after, before);
+    // Beside it still, level with one of its edges, for a target near the head or the foot of its window.
+    engine::Point afterTop{after.x, aim.maxY() - card.height}, beforeTop{before.x, aim.maxY() - card.height};
+    engine::Point afterFoot{after.x, aim.minY()}, beforeFoot{before.x, aim.minY()};
+    if (g_Lang == kLangArabic) {
+        std::swap(after, before);
+        std::swap(afterTop, beforeTop);
+        std::swap(afterFoot, beforeFoot);
+    }
     const engine::Point places[] = {after,
                                     before,
+                                    afterTop,
+                                    beforeTop,
+                                    afterFoot,
+                                    beforeFoot,
                                     {middleX, aim.minY() - gap - card.height},
                                     {middleX, aim.maxY() + gap},
                                     {edge, screen.height - card.height - edge},

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "Server/Feature.h"
+#include "Server/Features/Guide.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 
@@ -31,6 +32,19 @@ struct CountedHeroes {
     std::map<int, CountedHero> byId;
 };
 
+// The hall's guide shows the hero that every account begins with as the player's first recruit. Until that guide is
+// over, or the first guides are skipped, the hero counts for nothing, so that the power grows when the player meets
+// the hero rather than before.
+constexpr int kGuidesFirstRecruit = 211;
+constexpr int32_t kHallGuideBit = 0x4;
+constexpr int32_t kFirstGuidesBit = 0x400;  // the first guides skipped or walked
+
+bool keptBackByTheGuide(const Account& account, const Hero& hero) {
+    if (hero.baseId != kGuidesFirstRecruit) return false;
+    const int32_t guides = guideBitsOf(account).guides;
+    return (guides & (kHallGuideBit | kFirstGuidesBit)) == 0;
+}
+
 // Heroes grow through many features (books, feeding, promotion, talents, recruiting and battles), so their share is
 // summed again after every change rather than by each of them.
 void recountHeroes(Account& account) {
@@ -39,6 +53,7 @@ void recountHeroes(Account& account) {
     std::erase_if(counted, [&](const auto& entry) { return !heroes.contains(entry.first); });
     int power = 0;
     for (const Hero& hero : std::views::values(heroes)) {
+        if (keptBackByTheGuide(account, hero)) continue;
         CountedHero& entry = counted[hero.id];
         if (!entry.isOf(hero)) entry = {hero.baseId, hero.exp, hero.skillExp, hero.talentId, heroPower(account, hero)};
         power += entry.power;

@@ -84,12 +84,20 @@ void ExpectCardClear(const IGuideFrame& guide) {
     EXPECT_FALSE(card.intersects(aim)) << "the card of step " << guide.GetSubStep() << " covers what it explains";
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
     if (!window || !window->GetFrame() || !window->WantsShade()) return;
-    for (const char* part : {"TitleBkgCanvs", "CloseImg"}) {
+    for (const char* part : {"TitleBkgCanvs", "CloseImg", "CanvasTab_1", "CanvasTab_2", "CanvasTab_3", "CanvasTab_4"}) {
         const D_Control* control = Controls(window->GetFrame()->GetRoot()).FindOptional(part);
         if (!control || !control->IsVisibleEx()) continue;
         EXPECT_FALSE(card.intersects(control->getWorldBoundingBox()))
             << "the card of step " << guide.GetSubStep() << " covers the window's " << part;
     }
+}
+
+// A card that waits for a tap on itself, pointing at nothing, shows the Next that moves the guide on.
+void ExpectNextOnACardThatWaits(const IGuideFrame& guide) {
+    D_Canvas* box = guide.GetCurrentBox();
+    if (!box || !box->IsVisibleEx() || guide.GetTouchTarget() != box || guide.GetPointedTarget()) return;
+    const D_Control* next = Controls(box).FindOptional("StepBtn");
+    EXPECT_TRUE(next && next->IsVisibleEx()) << "the card of step " << guide.GetSubStep() << " waits with no Next";
 }
 
 // The overlay's bright box sits on the control it points at, not beside it.
@@ -187,6 +195,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             shot("guide_" + std::to_string(guide->GetSubStep()));
             ExpectWordsInsideTheFrame(*guide);
             ExpectCardClear(*guide);
+            ExpectNextOnACardThatWaits(*guide);
         }
         const int before = guide->GetSubStep();
         const engine::Node* target = guide->GetTouchTarget();
