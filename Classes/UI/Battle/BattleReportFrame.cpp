@@ -76,6 +76,7 @@ constexpr TextId kEndedBeforeLanding{164011};
 constexpr TextId kGoldLeftBehind{166000};
 constexpr TextId kCrystalLeftBehind{166001};
 constexpr TextId kBothLeftBehind{166002};
+constexpr TextId kDungeonLostTip{165800};
 constexpr TextId kYouRaided{100202};  // the player's own raid, told from its mail; each with the other player's name
 constexpr TextId kYouWereHeldOff{100203};
 constexpr TextId kCityRaided{100204};  // a raid on the player's city
@@ -246,6 +247,7 @@ void BattleReportFrame::_initData() {
     view.SetVisible("CanvasCenter.PrizeCard", sideless && view.Find(kRes)->isVisible());
     view.Find("CanvasCenter")->setPositionY(sideless ? m_centreY - m_sidesShift : m_centreY);
     view.SetVisible("CleanCanvs", false);
+    view.SetTextId("CanvasCenter.AttackTipLabel", kRevengeTip);
     view.SetVisible("CanvasCenter.AttackTipLabel", false);
     view.SetVisible(kLeftBehind, false);
 }
@@ -405,21 +407,24 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
     const std::string percent = Format("%d%%", flag.percent);
     if (InDungeon(state)) {
         const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(static_cast<uint16_t>(GetDungePlayer()->GetUserId()));
-        title.SetVisible("LabelTitle", won);
-        title.SetVisible("LabelContent", won);
+        // A loss is told in a word over the dungeon's name and how far the army got, with what would help next time.
+        title.SetVisible("LabelTitle", true);
+        title.SetVisible("LabelContent", true);
         title.SetVisible("LabelDamage", !won);
         if (won && dungeon) {
             // A dungeon won pays its reward into the same stores.
             takenMoney += dungeon->Gold;
             takenCrystal += dungeon->Crystal;
         }
+        title.SetTextId("LabelTitle", won ? kDungeonCleared : kRaidLost);
+        title.SetText("LabelContent", dungeon ? dungeon->GetName() : std::string());
         if (won) {
-            title.SetTextId("LabelTitle", kDungeonCleared);
-            title.SetText("LabelContent", dungeon ? dungeon->GetName() : std::string());
             // The stars that the campaign's map will show for it.
             _showStars(flag.stars);
         } else {
             title.SetText("LabelDamage", percent);
+            view.SetTextId("CanvasCenter.AttackTipLabel", kDungeonLostTip);
+            view.SetVisible("CanvasCenter.AttackTipLabel", true);
         }
     } else if (state == GuildBoss) {
         const T_ConsortiaBoss* boss = StaticDB::Instance()->GetConsortiaBossInfo(static_cast<uint8_t>(GetDungePlayer()->GetUserId()));

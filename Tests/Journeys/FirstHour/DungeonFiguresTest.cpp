@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "App/GameLogic.h"
+#include "Data/Records/Dungeon.h"
+#include "Data/StaticDB.h"
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -168,6 +170,35 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
         EXPECT_EQ(full.paid.gold, full.map.gold) << "the gold store had room";
         EXPECT_THAT(full.leftBehind, testing::HasSubstr(std::to_string(full.map.crystal - 100)));
     });
+}
+
+// A dungeon lost says so at the head of its result, over the dungeon's name and how far the army got, and says what
+// would help next time.
+TEST_P(DungeonFigures, ALostDungeonSaysDefeatNamesItAndWhatWouldHelp) {
+    Driver game(GetParam().options);
+    game.enterCity();
+    ChooseOnTheMap(game, 1);
+    game.tap(DungenMainFrame::m_pThis, "CanvasSub.ButtomCanvas.CanvasAttack");
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    game.run(1);
+    const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+    ASSERT_TRUE(drop);
+    game.tapAt(*drop);
+    game.run(3);
+    game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+    game.run(2);
+    game.screenshot(std::string("dungeon_lost_") + GetParam().name + std::to_string(GetParam().options.width));
+    ASSERT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 0);
+    const std::string head = "CanvasCenter.CanvasTitle_2.";
+    EXPECT_EQ(Driver::text(g_pBattleReportFrame, head + "LabelTitle"), GetTextInfo(TextId{100201}));
+    EXPECT_EQ(Driver::text(g_pBattleReportFrame, head + "LabelContent"), StaticDB::Instance()->GetDungenInfo(1)->GetName());
+    EXPECT_THAT(Driver::text(g_pBattleReportFrame, head + "LabelDamage"), testing::EndsWith("%"));
+    for (const char* part : {"LabelTitle", "LabelContent", "LabelDamage"})
+        EXPECT_TRUE(Driver::find(g_pBattleReportFrame, head + part)->IsVisibleEx()) << part;
+    const D_Control* advice = Driver::find(g_pBattleReportFrame, "CanvasCenter.AttackTipLabel");
+    EXPECT_TRUE(advice->IsVisibleEx());
+    EXPECT_EQ(Driver::text(g_pBattleReportFrame, "CanvasCenter.AttackTipLabel"), GetTextInfo(TextId{165800}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DungeonFigures,
