@@ -7,6 +7,18 @@
 #include "Net/Messages/Dungeon.h"
 #include "UI/Battle/DungenMainFrame.h"
 
+namespace {
+
+// A chapter counts a dungeon as passed from the first time it holds a star, whichever answer tells of it first: the
+// battle's result, or the server's list of what was passed. A lost battle may have entered it with none.
+void Note(std::map<uint16_t, int>& stars, std::map<uint16_t, int>& passed, const T_DungenInfo& dungeon, int now) {
+    int& held = stars[dungeon.ID];
+    if (held <= 0 && now > 0) ++passed[dungeon.KindID];
+    held = now;
+}
+
+}  // namespace
+
 int PlayerBase::GetDungensStar(uint16_t dungeonId) const {
     const auto found = m_dungeonStars.find(dungeonId);
     return found == m_dungeonStars.end() ? -1 : found->second;
@@ -15,9 +27,7 @@ int PlayerBase::GetDungensStar(uint16_t dungeonId) const {
 void PlayerBase::SetDungensStar(uint16_t dungeonId, uint8_t stars) {
     const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(dungeonId);
     if (dungeonId == 0 || !dungeon) return;
-    int& best = m_dungeonStars[dungeonId];
-    if (best <= 0 && stars > 0) ++m_dungeonsPassed[dungeon->KindID];
-    best = std::max<int>(best, stars);
+    Note(m_dungeonStars, m_dungeonsPassed, *dungeon, std::max<int>(m_dungeonStars[dungeonId], stars));
 }
 
 int PlayerBase::GetDungensStarSum() const {
@@ -65,9 +75,8 @@ std::string PlayerBase::GetDefensiveBattleName(int battleId) const {
 
 void PlayerBase::Server_RespPassDungens(const MSG_RESP_PASSECTYPE& msg) {
     for (const PassedDungeon& passed : Received(msg, msg.dungeons, msg.count)) {
-        const uint16_t id = passed.id;
-        const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(id);
-        if (dungeon && m_dungeonStars.insert_or_assign(id, passed.stars).second) ++m_dungeonsPassed[dungeon->KindID];
+        if (const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(passed.id))
+            Note(m_dungeonStars, m_dungeonsPassed, *dungeon, passed.stars);
     }
 }
 

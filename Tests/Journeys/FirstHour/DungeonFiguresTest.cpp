@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Data/Records/Dungeon.h"
 #include "Data/StaticDB.h"
@@ -173,8 +174,8 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
 }
 
 // A dungeon lost says so at the head of its result, over the dungeon's name and how far the army got, and says what
-// would help next time.
-TEST_P(DungeonFigures, ALostDungeonSaysDefeatNamesItAndWhatWouldHelp) {
+// would help next time. Won afterwards, it counts in its chapter as any other.
+TEST_P(DungeonFigures, ALostDungeonSaysDefeatNamesItAndWhatWouldHelpAndCountsOnceWon) {
     Driver game(GetParam().options);
     game.enterCity();
     ChooseOnTheMap(game, 1);
@@ -199,6 +200,16 @@ TEST_P(DungeonFigures, ALostDungeonSaysDefeatNamesItAndWhatWouldHelp) {
     const D_Control* advice = Driver::find(g_pBattleReportFrame, "CanvasCenter.AttackTipLabel");
     EXPECT_TRUE(advice->IsVisibleEx());
     EXPECT_EQ(Driver::text(g_pBattleReportFrame, "CanvasCenter.AttackTipLabel"), GetTextInfo(TextId{165800}));
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    game.run(1);
+
+    Play(game, 1, std::string("dungeon_won_after_loss_") + GetParam().name);
+    ChooseOnTheMap(game, 1);
+    const T_DungenGroup* chapter = StaticDB::Instance()->GetDungenGroup(1);
+    const std::string count = Format("(1/%d)", static_cast<int>(chapter->Dungens.size()));
+    EXPECT_THAT(Driver::text(DungenMainFrame::m_pThis, "TitleLabel"), testing::EndsWith(count))
+        << "the dungeon won after a loss counts in its chapter";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DungeonFigures,
