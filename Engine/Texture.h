@@ -62,7 +62,10 @@ private:
     std::string m_name;
     mutable bool m_traceWhenUnpacked = false;
     mutable Image m_pending;  // empty once uploaded
-    unsigned m_handle = 0;
+    unsigned m_handle = 0;  // of a texture of its own
+    // Where it lies in a page of the device's atlas instead; a page of -1 is none.
+    int m_page = -1;
+    Point m_placedAt;
     bool m_smooth = true;
     bool m_filterStale = true;
     bool m_opaque = false;
