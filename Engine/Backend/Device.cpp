@@ -159,6 +159,9 @@ Device::Device()
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    m_windowStencil = stencilBits > 0;
 }
 
 void Device::beginPass(const Renderer::Pass& pass) {
@@ -198,13 +201,21 @@ void Device::attachTarget(Surface& surface, Texture& target) {
     target.m_opaque = false;  // what is drawn into it may leave holes
     target.m_outline.clear();
     target.m_look = Texture::newLook();
-    glGenRenderbuffers(1, &surface.stencilBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, surface.stencilBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.m_width, target.m_height);
     glGenFramebuffers(1, &surface.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.m_handle, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, surface.stencilBuffer);
+}
+
+// Only a target that a clip needs it in has a stencil: with one, a software renderer fills every pixel the slow way.
+void Device::attachStencil(unsigned framebuffer, unsigned& stencil, Size pixels) {
+    if (!stencil) {
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<GLsizei>(pixels.width),
+                              static_cast<GLsizei>(pixels.height));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 }
 
 void Device::endPass() {
@@ -253,6 +264,10 @@ void Device::setStencil(const Stencil& stencil) {
 }
 
 void Device::beginStencil(const Stencil& stencil) {
+    if (Surface& surface = m_surfaces.back(); surface.framebuffer && !surface.stencilBuffer) {
+        flush();
+        attachStencil(surface.framebuffer, surface.stencilBuffer, surface.pixels);
+    }
     setStencil(stencil);
     if (notesDown()) return noteStencilClearing();
     glClearStencil(stencil.inverted ? static_cast<GLint>(stencil.bit) : 0);
@@ -382,21 +397,26 @@ void Device::finishFrame() {
     // frames have changed little for a while, not for one between shakes.
     m_littleChanges = !windowKeeps && keepable && comparable && parts < whole ? m_littleChanges + 1 : 0;
     const bool fresh = !m_keptValid || !m_kept || m_kept->getSize() != m_frame.pixels;
+    // Each part is cleared before it is drawn again, so any clear lets the rest of the window stay as it is.
+    const bool inParts = comparable && m_frame.clear && parts < whole;
+    const std::span<const Rect> onWindow = windowKeeps && inParts ? areas : std::span(&screen, 1);
+    // Where a clip that needs a stencil reaches into what is drawn and the window has none, the frame is drawn in the
+    // kept picture, which has one, and shown from there.
+    const bool throughKept = !m_windowStencil && keepable && usesStencilIn(onWindow);
+    const std::span<const Rect> inKept = fresh ? std::span(&screen, 1) : areas;
     if (!m_frameChanged) {
         // The screen still shows it.
-    } else if (windowKeeps) {
-        // Each part is cleared before it is drawn again, so any clear lets the rest of the window stay as it is.
-        const bool inParts = comparable && m_frame.clear && parts < whole;
-        drawFrame(inParts ? areas : std::span(&screen, 1), screen);
+    } else if (windowKeeps && !throughKept) {
+        drawFrame(onWindow, screen);
         m_keptValid = false;
-    } else if (m_littleChanges > 0 && (!fresh || m_littleChanges >= kLittleChangesBeforeKeeping)) {
-        keepPicture(m_frame.pixels);
+    } else if (throughKept || (m_littleChanges > 0 && (!fresh || m_littleChanges >= kLittleChangesBeforeKeeping))) {
+        keepPicture(m_frame.pixels, usesStencilIn(inKept));
         m_surfaces.push_back(Surface{.size = m_frame.size, .pixels = m_frame.pixels,
                                      .framebuffer = m_keptFramebuffer, .stencilBuffer = m_keptStencil});
-        drawFrame(fresh ? std::span(&screen, 1) : areas, screen);
+        drawFrame(inKept, screen);
         m_surfaces.pop_back();
         m_keptValid = true;
-        showKeptPicture();
+        showKeptPicture(windowKeeps && comparable ? areas : std::span(&screen, 1));
     } else {
         drawFrame(std::span(&screen, 1), screen);
         m_keptValid = false;
@@ -710,40 +730,63 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
     applyStencil();
 }
 
-// A texture of the screen's size, with a stencil of its own, kept from frame to frame.
-void Device::keepPicture(Size pixels) {
-    if (m_kept && m_kept->getSize() == pixels) return;
+// Whether a step that writes or tests the stencil draws in these areas of the frame noted down. Its clearings alone
+// leave no mark.
+bool Device::usesStencilIn(std::span<const Rect> areas) const {
+    for (const Step& step : m_frame.steps) {
+        if (step.clearsStencil || step.stencil.mode == Stencil::Mode::Off) continue;
+        for (size_t i = step.firstQuad; i < step.firstQuad + step.quadCount; ++i) {
+            const Rect& box = m_frame.shapes[i].box;
+            if (std::ranges::any_of(areas, [&](const Rect& area) { return box.intersects(area); })) return true;
+        }
+    }
+    return false;
+}
+
+// A texture of the screen's size, kept from frame to frame, with a stencil of its own while a frame needs one.
+void Device::keepPicture(Size pixels, bool withStencil) {
+    if (m_kept && m_kept->getSize() == pixels) {
+        if (withStencil) {
+            attachStencil(m_keptFramebuffer, m_keptStencil, pixels);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, m_keptFramebuffer);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        }
+        return applySurface();
+    }
     if (m_keptFramebuffer) {
         glDeleteFramebuffers(1, &m_keptFramebuffer);
         glDeleteRenderbuffers(1, &m_keptStencil);
+        m_keptStencil = 0;
     }
     m_kept = makeRef<Texture>(Image(static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
     m_kept->setSmooth(false);
     m_kept->m_drawnInto = true;
     bindTexture(*m_kept);
     m_kept->m_opaque = true;  // drawn over an opaque clear
-    glGenRenderbuffers(1, &m_keptStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_keptStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, m_kept->m_width, m_kept->m_height);
     glGenFramebuffers(1, &m_keptFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_keptFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_kept->m_handle, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_keptStencil);
+    if (withStencil) attachStencil(m_keptFramebuffer, m_keptStencil, pixels);
     applySurface();
 }
 
 // As a picture that covers the screen: its first row, drawn into upside down, is the top one.
-void Device::showKeptPicture() {
+// Only the parts that changed where the window keeps the rest.
+void Device::showKeptPicture(std::span<const Rect> areas) {
     applySurface();
     const Size size = m_frame.size;
     constexpr Color4 kWhole{255, 255, 255, 255};
     m_material = {m_kept.get()};
     m_batchTexture = m_kept;
-    m_quads[0] = {{{Point(0, 0), {0, 1}, kWhole},
-                   {Point(size.width, 0), {1, 1}, kWhole},
-                   {Point(size.width, size.height), {1, 0}, kWhole},
-                   {Point(0, size.height), {0, 0}, kWhole}}};
-    m_quadCount = 1;
+    m_quadCount = 0;
+    for (const Rect& area : areas) {
+        const float left = area.minX(), right = area.maxX(), bottom = area.minY(), top = area.maxY();
+        const auto corner = [&](float x, float y) {
+            return Vertex{Point(x, y), {x / size.width, 1 - y / size.height}, kWhole};
+        };
+        m_quads[m_quadCount++] = {{corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)}};
+    }
     drawBatch();
     m_quadCount = 0;
     m_batchTexture.reset();

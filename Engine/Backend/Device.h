@@ -127,8 +127,10 @@ private:
     void drawFrame(std::span<const Rect> areas, const Rect& screen);
     void findHiders(const Rect& area);
     void addUnhidden(size_t step, const Quad& quad, const Rect& box, int depth = 0);
-    void keepPicture(Size pixels);
-    void showKeptPicture();
+    void keepPicture(Size pixels, bool withStencil);
+    void attachStencil(unsigned framebuffer, unsigned& stencil, Size pixels);
+    void showKeptPicture(std::span<const Rect> areas);
+    bool usesStencilIn(std::span<const Rect> areas) const;
     void bindTexture(Texture& texture);
     // Sends the picture to the graphics card if it is not there, and gives the texture to sample it from.
     unsigned prepare(Texture& texture);
@@ -181,6 +183,7 @@ private:
     int m_littleChanges = 0;  // frames in a row that drawing in parts would have cost less
     unsigned m_keptFramebuffer = 0;
     unsigned m_keptStencil = 0;
+    bool m_windowStencil = false;  // the window's own framebuffer has one, as some hosts give
 };
 
 }  // namespace engine
