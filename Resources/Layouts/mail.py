@@ -4,6 +4,10 @@ from forge import skin
 from forge.ui import *
 from forge.ui import _tappable
 
+def loot_tag(name, source):
+    return canvas(name, price("LabelNum", "ProduceImage", source, h=23, left=4, right=8), surface="glass", h=27)
+
+
 BATTLE_ROW = template("", canvas(
     "ItemCanvas",
     canvas("BkgCanvs", image("BkgImg_L", "ui/res/info_bk2.png", stretch=True)),
@@ -14,8 +18,9 @@ BATTLE_ROW = template("", canvas(
                                     gap=4), w=110),
         canvas("CenterCanvas", column(canvas("TopCanvas", label("NameLabel", "caption", START, sample="Raider")),
                                       label("LabelTime", "tiny", START, sample="2 h ago"), gap=2), touch=True),
-        column(price_tag("MoneyCanvas", amount="LabelNum", source="gold", h=34),
-               price_tag("CrystalCanvas", amount="LabelNum", source="crystal", h=34), gap=6, w=150),
+        # The loot, and the medals that a raid of the player's won.
+        column(loot_tag("MoneyCanvas", "gold"), loot_tag("CrystalCanvas", "crystal"),
+               loot_tag("HonorCanvas", "ui/res/main/main_honor.png"), gap=3, w=150),
         button("ReportCanvas", "blue", w=130, h=56),
         icon("ImgPlay", "play", 60, touch=True),
         gap=10, left=12, right=12, top=8, bottom=8),

@@ -42,6 +42,7 @@ struct FinishedBattle {
     int stars = 0;  // 0 is a defeat
     int money = 0;  // the loot that reached the attacker
     int crystal = 0;
+    int honor = 0;  // the medals that beating the city paid the attacker
     std::vector<BattleLoss> soldiersLost;  // by soldier kind
     std::vector<BattleLoss> defendersLost;  // the defender's, by soldier kind
     std::vector<int> heroesFallen;         // by hero id

@@ -34,10 +34,11 @@ struct Report {
     bool read = false;
     int money = 0;
     int crystal = 0;
+    int honor = 0;  // the medals that the raid paid its attacker
     std::string detail;
     Time at = 0;
     bool ownAttack = true;  // false for a raid on the player's city, whose amounts are losses
-    SAVED_FIELDS(mailId, battleId, opponent, opponentName, kind, result, read, money, crystal, detail, at, ownAttack)
+    SAVED_FIELDS(mailId, battleId, opponent, opponentName, kind, result, read, money, crystal, honor, detail, at, ownAttack)
 };
 
 struct Gift {
@@ -66,6 +67,7 @@ MSG_RESP_EMAILINFO_TEMP entryOf(const Report& report) {
             .attackerId = report.opponent,
             .mailId = report.mailId,
             .moneyLost = report.money,
+            .honorLost = report.honor,
             .crystalLost = report.crystal,
             .replayId = report.battleId,
             .kind = report.kind,
@@ -109,6 +111,7 @@ void fileReport(Account& account, const FinishedBattle& battle) {
                    .result = battle.result,
                    .money = battle.money,
                    .crystal = battle.crystal,
+                   .honor = battle.honor,
                    .detail = detailOf(battle),
                    .at = battle.at});
 }

@@ -474,7 +474,8 @@ void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
     view.SetText(Number("CanvasMoney"), ownAttack ? std::to_string(std::max(money, 0)) : Loss(money));
     view.SetText(Number("CanvasCrystal"), ownAttack ? std::to_string(std::max(crystal, 0)) : Loss(crystal));
     view.SetVisible(Res("CanvasExp"), false);  // a mail tells no experience
-    view.SetText(Number("CanvasHonor"), "0");
+    // The medals that the player's own raid paid, as its result showed them; a raid on the player's city takes none.
+    view.SetText(Number("CanvasHonor"), ownAttack ? std::to_string(std::max(mail->honorLost, 0)) : "0");
     view.SetText(Number("CanvasHeroClip"), "0");
 
     const WinFlag flag = Player::GetWinFlag(report.result);

@@ -303,6 +303,8 @@ void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mai
     const auto amount = ownAttack ? Gain : Loss;
     item.SetText("MoneyCanvas.LabelNum", amount(mail.moneyLost));
     item.SetText("CrystalCanvas.LabelNum", amount(mail.crystalLost));
+    item.SetVisible("HonorCanvas", ownAttack && mail.honorLost > 0);
+    item.SetText("HonorCanvas.LabelNum", Gain(mail.honorLost));
 
     // A raid that a rival city made on the player's while away was never recorded.
     const bool replays = (GetMainPlayer()->GetOptionBits() & RoleOption::kMailReplays) != 0 && mail.replayId != 0;

@@ -775,6 +775,7 @@ void settle(Account& account, RunningBattle& battle) {
                             .stars = stars,
                             .money = money,
                             .crystal = crystal,
+                            .honor = answer.honor,
                             .heroesFallen = battle.heroesFallen,
                             .at = account.now()};
     for (const auto& [soldierId, count] : battle.soldiersLost) finished.soldiersLost.push_back({soldierId, count});

@@ -1,5 +1,6 @@
 // A raid's troops may be tapped in while the city is still being scouted: they land, and the fight begins with
-// them. A tap where nothing may land says so. A raid that ends with nothing landed says why on its result.
+// them. A tap where nothing may land says so. A raid that ends with nothing landed says why on its result. The raid's
+// mail reports the medals that its result paid.
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -23,11 +24,22 @@
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Social/EmailFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/D_Control.h"
 
 namespace {
 
 constexpr const char* kYourSide = "CanvasLeft.LabelEmpty";
+constexpr const char* kMedals = "CanvasCenter.CanvasRes.CanvasHonor.LabelNum";
+
+int Digits(const std::string& text) {
+    int value = 0;
+    for (const char c : text)
+        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+    return value;
+}
 
 // The cell of the city nearest the window's middle on which nothing may land.
 engine::Point RefusedPoint() {
@@ -98,6 +110,30 @@ TEST_P(RaidScouting, TroopsTappedInWhileScoutingLandAndFight) {
     game.screenshot(Shot("result", GetParam()));
     const auto flag = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result);
     EXPECT_GT(flag.percent, 0) << "the troops fought";
+
+    // Its report in the mail pays the same medals, in the mailbox's row and on the report.
+    const int medals = Digits(Driver::text(g_pBattleReportFrame, kMedals));
+    if (flag.stars > 0) {
+        EXPECT_GT(medals, 0) << "a won raid pays medals";
+    }
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return IsShown(GameFrame::m_pThis) && !IsShown(g_pBattleReportFrame); }, 60);
+    game.run(1);
+    game.tap(GameFrame::Instance(), "CanvasShop.EmailCanvas");
+    const auto reports = [] { return EmailFrame::Instance()->ui().Find<D_ListBox>("EMailCanvss.CanvasMain.BattleListBox"); };
+    game.waitUntil([&] { return IsShown(g_pEmailFrame) && reports()->Count() > 0; });
+    game.run(0.5);
+    const Controls row = Controls(reports()->Data(0)).In("ItemCanvas");
+    EXPECT_EQ(row.Find("HonorCanvas")->isVisible(), medals > 0);
+    if (medals > 0) {
+        EXPECT_EQ(Digits(row.GetText("HonorCanvas.LabelNum")), medals);
+    }
+    game.screenshot(Shot("mail", GetParam()));
+    game.tap(row.Find("ReportCanvas"));
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); });
+    game.run(1);
+    game.screenshot(Shot("mail_report", GetParam()));
+    EXPECT_EQ(Digits(Driver::text(g_pBattleReportFrame, kMedals)), medals);
 }
 
 TEST_P(RaidScouting, ARaidWithNothingLandedSaysWhy) {
