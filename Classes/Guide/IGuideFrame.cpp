@@ -301,7 +301,9 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
         engine::Rect area;
         float weight;
     };
-    std::vector<KeepOff> keepOff{{aim, 4}};
+    // Covering the target is worse than covering any share of the rest.
+    constexpr float kTargetWeight = 1000;
+    std::vector<KeepOff> keepOff{{aim, kTargetWeight}};
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
     if (window && window->GetFrame() && (Holds(window, target) || window->WantsShade())) {
         const Controls head(window->GetFrame()->GetRoot());
@@ -312,7 +314,7 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
         // Its tabs too, which tell what the window shows.
         for (int tab = 1; tab <= kMostTabs; ++tab) {
             const D_Control* control = head.FindOptional(Format("CanvasTab_%d", tab));
-            if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), 2});
+            if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), 1});
         }
     }
     if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), 1});

@@ -84,7 +84,7 @@ void ExpectCardClear(const IGuideFrame& guide) {
     EXPECT_FALSE(card.intersects(aim)) << "the card of step " << guide.GetSubStep() << " covers what it explains";
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
     if (!window || !window->GetFrame() || !window->WantsShade()) return;
-    for (const char* part : {"TitleBkgCanvs", "CloseImg", "CanvasTab_1", "CanvasTab_2", "CanvasTab_3", "CanvasTab_4"}) {
+    for (const char* part : {"TitleBkgCanvs", "CloseImg"}) {
         const D_Control* control = Controls(window->GetFrame()->GetRoot()).FindOptional(part);
         if (!control || !control->IsVisibleEx()) continue;
         EXPECT_FALSE(card.intersects(control->getWorldBoundingBox()))

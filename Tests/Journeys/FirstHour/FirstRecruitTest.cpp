@@ -5,7 +5,9 @@
 
 #include <ranges>
 
+#include "App/Format.h"
 #include "App/TextUtil.h"
+#include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -15,11 +17,14 @@
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UIKit/D_Canvas.h"
 
 namespace {
 
 constexpr int kFirstRecruit = 211;
 constexpr int kRecruitShown = 21;  // the guide's last step: after the draw, its hand on the hall's close
+constexpr int kRecruitCard = 19;  // "Tap here to call a new hero.", its hand on the recruit button
 constexpr const char* kPowerLabel = "ForceCanvs.ForceLabel";
 
 int ShownPower() {
@@ -46,6 +51,13 @@ TEST(FirstRecruit, RaisesTheTopBarsPowerWhenTheHallsGuideShowsTheHero) {
     int beforeTheClose = -1;
     FollowGuide(game, [&](const std::string& step) {
         game.screenshot("firstrecruit_" + step);
+        // The card that points at the recruit button keeps clear of the hall's tabs, which tell what the hall shows.
+        if (step == "guide_" + std::to_string(kRecruitCard)) {
+            const engine::Rect card = steps.GetCurGuideFrame()->GetCurrentBox()->getWorldBoundingBox();
+            for (int tab = 1; tab <= 4; ++tab)
+                EXPECT_FALSE(card.intersects(Driver::find(HeroFrame::m_pThis, Format("CanvasTab_%d", tab))->getWorldBoundingBox()))
+                    << "the card covers the hall's tab " << tab;
+        }
         if (step == "guide_" + std::to_string(kRecruitShown)) beforeTheClose = ShownPower();
     });
     ASSERT_GE(beforeTheClose, 0) << "the guide drew the first recruit";
