@@ -15,6 +15,7 @@
 #include "Guide/StepManager.h"
 #include "Model/FunctionHelp.h"
 #include "Model/Player.h"
+#include "Model/WantOfTroops.h"
 #include "UI/Battle/SweepSetting.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -37,7 +38,6 @@ constexpr TextId kNotOpen{34544};
 constexpr TextId kAttack{1207};
 constexpr TextId kSweep{34551};
 constexpr TextId kAttemptsFull{34018};
-constexpr TextId kNoTroops{1509};
 
 // Per tab: the tip, and the page title.
 struct TabTexts {
@@ -538,7 +538,7 @@ void DungenMainFrame::_doAttack() {
     PlayClick();
     Player& player = *GetMainPlayer();
     if (m_selectedDungeon == 0) return;
-    if (!player.CheckBattle()) return Toast(kNoTroops);
+    if (!player.CheckBattle()) return RefuseForWantOfTroops();
     if (player.GetEctypeNum() > 0) return player.AttackDungen(m_selectedDungeon);
     Close();
     if (m_pFrame) m_pFrame->GetRoot()->SetEnabled(true);

@@ -19,6 +19,7 @@
 #include "Engine/Actions.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Model/WantOfTroops.h"
 #include "Model/Player/Mail.h"
 #include "Model/Player/Racing.h"
 #include "Net/Messages/Friend.h"
@@ -45,7 +46,6 @@ constexpr TextId kHeroCount{198};
 constexpr TextId kVisit{1206};
 constexpr TextId kAttack{1207};
 constexpr TextId kNotEnoughMoney{1508};
-constexpr TextId kNoTroops{1509};
 constexpr TextId kBattleReports{1512};
 constexpr TextId kMailTime{1513};
 constexpr TextId kNextReset{31341};
@@ -379,7 +379,7 @@ void EmailFrame::_menuClick(D_Control* button) {
         player.VisitPlayer(m_target, E_ChoosePlayerEntrance::Mailbox);
         return Close();
     }
-    if (!player.CheckBattle()) return Toast(kNoTroops);
+    if (!player.CheckBattle()) return RefuseForWantOfTroops();
     const int cost = player.GetFindBattleMoney();
     if (player.GetMoney() < cost) return Toast(kNotEnoughMoney);
     if (player.GetProtectEndTime() != 0) {

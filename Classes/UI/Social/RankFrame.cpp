@@ -13,6 +13,7 @@
 #include "Model/ChoosePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Model/WantOfTroops.h"
 #include "Net/NetCenter/Friend.h"
 #include "Net/NetCenter/Guild.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -53,7 +54,6 @@ constexpr TextId kAddFriend{34108};
 constexpr TextId kJoin{36006};
 constexpr TextId kVisit{1206};
 constexpr TextId kAttack{1207};
-constexpr TextId kNoTroops{1509};
 constexpr TextId kInAGuild{36032};
 constexpr TextId kFull{36037};
 constexpr TextId kTooWeak{36034};
@@ -615,7 +615,7 @@ void RankFrame::_attackBtnClick(D_Control* button) {
     if (found == m_rows.end()) return;
     PlayClick();
     Player& player = Me();
-    if (!player.CheckBattle()) return Toast(kNoTroops);
+    if (!player.CheckBattle()) return RefuseForWantOfTroops();
     const int64_t target = found->second;
     const auto low = static_cast<int>(static_cast<uint32_t>(target));
     const auto high = static_cast<int>(target >> 32);

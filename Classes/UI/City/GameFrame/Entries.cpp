@@ -4,6 +4,7 @@
 #include "Guide/StepManager.h"
 #include "Model/Gates.h"
 #include "Model/Player.h"
+#include "Model/WantOfTroops.h"
 #include "Net/NetCenter/Task.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/DungenMainFrame.h"
@@ -44,7 +45,6 @@ using namespace engine::actions;
 
 namespace {
 
-constexpr TextId kNoTroops{1509};
 constexpr TextId kAwardNotReady{31683};
 constexpr int kResourcesTab = 4;
 constexpr int kProtectionTab = 5;
@@ -220,7 +220,7 @@ void GameFrame::_findOpponentClick() {
     _beginMenuClick();
     Player* player = GetMainPlayer();
     if (!player->CheckBattle()) {
-        Toast(kNoTroops);
+        RefuseForWantOfTroops();
     } else if (player->GetProtectEndTime() > 0) {
         AlertFrame::Instance()->Show(E_AlertType::ConfirmAttack, std::vector{kPlayerTarget});
     } else {
