@@ -1,10 +1,12 @@
 #include "Model/Gates.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "App/Format.h"
 #include "Data/Records/Building.h"
 #include "Data/StaticDB.h"
+#include "Data/StaticDB_ST.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
@@ -17,7 +19,8 @@ using Kind = Need::Kind;
 constexpr TextId kNoHeroAltar{34219};
 constexpr TextId kNoItemHouse{34377};
 constexpr TextId kNoJewelHouse{38298};
-constexpr TextId kNoGuildHouse{135011};
+constexpr TextId kNoGuildHouse{36159};
+constexpr TextId kNoGuildHouseForActivities{40090};
 constexpr TextId kEditorLocked{34272};
 constexpr int kEditorKeepLevel = 6;
 constexpr TextId kNeedsBattlePower{34549};
@@ -36,6 +39,10 @@ constexpr Need Power(uint32_t power) {
     return {Kind::BattlePower, power, kNeedsBattlePower};
 }
 
+uint32_t SandTablePower() {
+    return static_cast<uint32_t>(std::max(StaticDB_ST::Instance()->GetSTPowerLimit(), 0));
+}
+
 struct Row {
     Way way;
     Need needs[2];
@@ -45,13 +52,14 @@ struct Row {
 constexpr Row kRows[] = {
     {Way::Recruit, {kHeroAltarNeed}, 1},
     {Way::Heroes, {kHeroAltarNeed}, 1},
-    {Way::TradingPost, {kItemHouseNeed}, 1},
+    {Way::TradingPost, {{Kind::Placed, kItemHouse, kNoItemHouse}}, 1},
     {Way::ActivityRewards, {kItemHouseNeed, {Kind::Building, kJewelHouse, kNoJewelHouse}}, 2},
     {Way::GuildJoin, {{Kind::Building, kGuildHouse, kNoGuildHouse}}, 1},
+    {Way::GuildActivities, {{Kind::Building, kGuildHouse, kNoGuildHouseForActivities}}, 1},
     {Way::MonsterAttack, {Power(BATTLE_POWER_OPEN_MONSTER_ATTACK)}, 1},
     {Way::HeroTrial, {Power(BATTLE_POWER_OPEN_HERO_TRIAL)}, 1},
     {Way::TeamDungeon, {Power(BATTLE_POWER_OPEN_TEAM_ATTACK)}, 1},
-    {Way::LostRealm, {Power(BATTLE_POWER_OPEN_LOST_REALM)}, 1},
+    {Way::LostRealm, {{Kind::BattlePower, BATTLE_POWER_OPEN_LOST_REALM, kNeedsBattlePower, SandTablePower}}, 1},
     {Way::TeamDefend, {Power(BATTLE_POWER_OPEN_TEAM_DEFEND)}, 1},
     {Way::LayoutEditor, {{Kind::KeepLevel, kEditorKeepLevel, kEditorLocked}}, 1},
 };
@@ -68,8 +76,9 @@ bool Has(const Need& need) {
             const Building* building = player.GetBuildingByBaseId(static_cast<uint16_t>(need.value));
             return building && building->GetLvl() >= 1;
         }
+        case Kind::Placed: return player.GetBuildingNumByID(static_cast<uint16_t>(need.value)) > 0;
         case Kind::KeepLevel: return KeepLevel() >= static_cast<int>(need.value);
-        case Kind::BattlePower: return player.GetBattlePower() >= need.value;
+        case Kind::BattlePower: return player.GetBattlePower() >= ValueOf(need);
     }
     return false;
 }
@@ -80,6 +89,10 @@ std::string BuildingName(uint32_t baseId) {
 }
 
 }  // namespace
+
+uint32_t ValueOf(const Need& need) {
+    return need.read ? need.read() : need.value;
+}
 
 std::span<const Need> NeedsOf(Way way) {
     for (const Row& row : kRows)
@@ -101,7 +114,7 @@ bool PassOrRefuse(Way way) {
     const Need* need = Missing(way);
     if (!need) return true;
     if (need->kind == Kind::BattlePower) {
-        Toast(need->refusal, static_cast<int>(need->value));
+        Toast(need->refusal, static_cast<int>(ValueOf(*need)));
     } else {
         Toast(need->refusal);
     }
@@ -112,7 +125,8 @@ std::string WhatOpens(Way way) {
     const Need* need = Missing(way);
     if (!need) return {};
     switch (need->kind) {
-        case Kind::Building: {
+        case Kind::Building:
+        case Kind::Placed: {
             const int keep = GetMainPlayer()->GetLimitLvl(static_cast<uint16_t>(need->value));
             if (keep > KeepLevel())
                 return Format(GetTextInfo(kOpensWithBuildingAtKeep), BuildingName(need->value), keep);
@@ -120,7 +134,7 @@ std::string WhatOpens(Way way) {
         }
         case Kind::KeepLevel: return Format(GetTextInfo(kOpensAtKeep), static_cast<int>(need->value));
         case Kind::BattlePower:
-            return Format(GetTextInfo(kOpensAtPower), static_cast<int>(need->value),
+            return Format(GetTextInfo(kOpensAtPower), static_cast<int>(ValueOf(*need)),
                           static_cast<int>(GetMainPlayer()->GetBattlePower()));
     }
     return {};

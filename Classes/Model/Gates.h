@@ -12,9 +12,10 @@
 enum class Way : uint8_t {
     Recruit,          // the recruit list of the hero screen
     Heroes,           // the hero screen itself
-    TradingPost,      // what is stored at the Trading Post: items from mail, a bingo line, hero clips exchanged
+    TradingPost,      // the bingo card's rewards, kept at the Trading Post once it is placed
     ActivityRewards,  // the tiers of an activity, which fill both the Trading Post and the Forge
-    GuildJoin,        // asking to join a guild from the boards
+    GuildJoin,        // asking to join a guild, from the boards or a guild's call in the chat
+    GuildActivities,  // the guild's activities, from the help centre
     MonsterAttack,
     HeroTrial,
     TeamDungeon,
@@ -25,11 +26,16 @@ enum class Way : uint8_t {
 
 // One thing a way needs.
 struct Need {
-    enum class Kind : uint8_t { Building, KeepLevel, BattlePower };
+    // Placed: the building stands on the map, still going up or built; Building: it is built, at level 1 or more.
+    enum class Kind : uint8_t { Building, Placed, KeepLevel, BattlePower };
     Kind kind;
     uint32_t value;  // a building's base id, Ember Keep's level or the battle power
     TextId refusal;  // heard on a tap while it is missing; the battle-power refusal has the power to fill in
+    uint32_t (*read)() = nullptr;  // where the tables set the value, it is read from them instead
 };
+
+// The value that the need asks for now.
+uint32_t ValueOf(const Need& need);
 
 std::span<const Need> NeedsOf(Way way);
 // The first thing the player lacks for this way, or none.

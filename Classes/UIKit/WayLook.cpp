@@ -32,6 +32,7 @@ D_Label* MakeLine(D_Control* holder, const WayLineLook& look) {
     line->SetMultline(look.lines > 1);
     line->SetFontSize(look.fontSize);
     line->SetColor(look.onDark ? kLineColourOnDark : kLineColour);
+    if (look.outlined) line->SetBorderWidth(2);
     line->setTag(kLineTag);
     holder->addChild(line, 1);
     return line;

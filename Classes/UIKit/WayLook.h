@@ -10,12 +10,14 @@ class D_Control;
 
 // Beside puts the line on the side of the holder that faces the middle of its panel.
 enum class WayLine : uint8_t { Above, Below, Beside };
-// The line's box: by default one line, at least as wide as its holder, in dark red for a parchment panel.
+// The line's box: by default one line, at least as wide as its holder, in dark red for a parchment panel. Outlined,
+// it keeps readable over the map.
 struct WayLineLook {
     float width = 0;
     int lines = 1;
     bool onDark = false;
     float fontSize = 17;
+    bool outlined = false;
 };
 
 // Greys the entry's pictures while its way is shut; answers whether the way is open.

@@ -20,6 +20,7 @@
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/D_Control.h"
@@ -178,6 +179,13 @@ void SkipFirstGuides(Driver& game) {
     game.run(0.5);
     EXPECT_EQ(Steps().GetGuideBits() & GuideSub_DungenBattleDone, GuideSub_DungenBattleDone);
     EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr);
+}
+
+void WalkToTheHallsGuide(Driver& game) {
+    WalkFirstTimeSteps(game);
+    game.waitUntil([] { return Steps().GetCurGuideFrame() == GuideFrameMagic::m_pThis; });
+    FollowGuide(game);
+    game.waitUntil([] { return Steps().GetCurGuideFrame() == GuideFrameHeroAltar::m_pThis; });
 }
 
 int FollowGuide(Driver& game, const TutorialShot& given) {

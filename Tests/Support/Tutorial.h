@@ -13,6 +13,9 @@ using TutorialShot = std::function<void(const std::string& milestone)>;
 
 // From the city of a new account to the city with the first-time steps behind it and the first feature guide shown.
 void WalkFirstTimeSteps(Driver& game, const TutorialShot& shot = {});
+// From the city of a new account, through the first-time steps and the spell guide that follows them, to the Hall of
+// Heroes' guide, shown and not yet followed.
+void WalkToTheHallsGuide(Driver& game);
 // Skips the four guides that follow the steps, by the skip button of the one shown.
 void SkipFirstGuides(Driver& game);
 // Follows the running feature guide to its end, tapping what it points at, or anywhere when it points at nothing; a

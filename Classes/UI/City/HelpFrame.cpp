@@ -9,6 +9,7 @@
 #include "Data/Records/Help.h"
 #include "Data/StaticDB.h"
 #include "Model/Objects/Building.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Task.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
@@ -42,7 +43,6 @@ constexpr TextId kNoArena{31391};
 constexpr TextId kNoDrillYard{31392};
 constexpr TextId kNoSpellRoom{40100};
 constexpr TextId kNotInGuild{40601};
-constexpr TextId kNoGuildHouse{40090};
 constexpr int kHelpOpenedTask = 179;
 constexpr int kHelpTip = 1;
 constexpr const char* kLists[] = {"ListBox_1", "ListBox_2", "ListBox_3", "ListBox_4"};  // one a tab
@@ -184,7 +184,7 @@ void HelpFrame::_go(int tab, int tag) {
         case 7: return DungenMainFrame::Instance()->Show();
         case 8:
             if (!g_bMonsterAtk) return showTipInfo(g_strMonsterTime);
-            if (!player.CheckBattlePower(BATTLE_POWER_OPEN_MONSTER_ATTACK, true)) return;
+            if (!PassOrRefuse(Way::MonsterAttack)) return;
             return closeAnd([] { DefensiveBattleFrame::Instance()->Show(); });
         case 9: return nobility();
         case 10: return ShopFrame::Instance()->Show(kResourcesShopTab);
@@ -192,22 +192,20 @@ void HelpFrame::_go(int tab, int tag) {
             if (!Has(kArena)) return Toast(kNoArena);
             return closeAnd([&] { player.GetRacingInfo(); });
         case 12:
-            if (!player.CheckName() || !player.CheckBattlePower(BATTLE_POWER_OPEN_HERO_TRIAL, true)) return;
+            if (!player.CheckName() || !PassOrRefuse(Way::HeroTrial)) return;
             return HeroBattleFrame::Instance()->Show();
         case 13: return RewardTaskFrame::Instance()->OnMapBulletinBoardClick();
         case 14:
-            if (!player.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_ATTACK, true)) return;
+            if (!PassOrRefuse(Way::TeamDungeon)) return;
             return closeAnd([] { TeamDungeonFrame::Instance()->Show(); });
         case 15: return closeAnd([&] { player.GoToPuzzle(); });
         case 16:
-            if (!player.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_DEFEND, true)) return;
+            if (!PassOrRefuse(Way::TeamDefend)) return;
             return closeAnd([] { TeamDefendFrame::Instance()->Show(nullptr); });
-        case 17: {
-            const Building* house = player.GetBuildingByBaseId(kGuildHouse);
-            if (!house || house->GetLvl() < 1) return Toast(kNoGuildHouse);
+        case 17:
+            if (!PassOrRefuse(Way::GuildActivities)) return;
             if (!player.HasConsortia()) return Toast(kNotInGuild);
             return ConsortiaActivityFrame::Instance()->Show();
-        }
         case 18:
             if (!Has(kArena)) return Toast(kNoArena);
             if (player.CheckBattlePower(BATTLE_POWER_OPEN_EXPEDITION, true)) LeagueFrame::Instance()->Show();

@@ -10,6 +10,7 @@
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Activity.h"
 #include "Scene/Nodes/INode.h"
@@ -22,6 +23,7 @@
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/WayLook.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -203,8 +205,11 @@ void InternalActivityLamp::showActivityReward() {
         item.SetGray("ImgBox", taken || !reached);
         if (!taken && reached) takeable = true;
     });
+    // Tiers reached behind a building not yet built stay tappable, to say which; grey, with it written below.
+    const Way way = TakingWay(*info);
     left.SetEnabled("CanvasAction.CanvasTake", takeable);
-    left.SetGray("CanvasAction.CanvasTake.ImgBkg", !takeable);
+    left.SetGray("CanvasAction.CanvasTake.ImgBkg", !takeable || !IsOpen(way));
+    WriteWhatOpens(left.Find("CanvasAction.CanvasTake"), way, WayLine::Below, {.fontSize = 14});
 }
 
 void InternalActivityLamp::updateBestReward(unsigned id, bool hero) {
@@ -238,7 +243,7 @@ void InternalActivityLamp::updateWishCount() {
     else
         operate.SetTextId("CanvasWish.Label", kWish);
     operate.SetEnabled("CanvasWish", any);
-    operate.SetGray("CanvasWish.ImgBkg", !any);
+    operate.SetGray("CanvasWish.ImgBkg", !any || !IsOpen(Way::ActivityRewards));
     operate.SetVisible("LabelTip", !any);
     const int charge = std::max(player.getAddWishCharge(), 1);
     if (!any) operate.SetText("LabelTip", Format(GetTextInfo(kGemsToNextWish), charge - std::max(lamp.charged, 0) % charge));
@@ -250,7 +255,7 @@ void InternalActivityLamp::updateWish10Status() {
     operate.SetText("CanvasWish10.Label", IsArial() ? Format("%dx%s", kTenWishes, GetTextInfo(kWish))
                                                     : Format("%sx%d", GetTextInfo(kWish), kTenWishes));
     operate.SetEnabled("CanvasWish10", lamp.wishes > kTenWishes - 1);
-    operate.SetGray("CanvasWish10.ImgBkg", lamp.wishes < kTenWishes);
+    operate.SetGray("CanvasWish10.ImgBkg", lamp.wishes < kTenWishes || !IsOpen(Way::ActivityRewards));
 }
 
 // ---- The lamp's movie

@@ -13,6 +13,7 @@
 #include "Data/TableRegistry.h"
 #include "Data/TableRow.h"
 #include "Engine/Actions.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/Messages/Activity.h"
 #include "Net/NetCenter/Activity.h"
@@ -27,6 +28,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/WayLook.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/FrameManager.h"
@@ -53,7 +55,6 @@ constexpr TextId kNoStamp{829};
 constexpr TextId kTimeLeft{810};
 constexpr TextId kTake{813};
 constexpr TextId kTaken{34218};
-constexpr TextId kNoItemHouse{34377};
 constexpr TextId kOk{1};
 constexpr int kGlint = 107;
 constexpr int kGemsTab = 4;
@@ -246,8 +247,11 @@ void LuckyBinggoFrame::_loadSlots() {
     right.SetVisible("CanvasHero.ImgHeroMap", !full);
     right.SetVisible("CanvasClaim", full);
     if (D_Control* claim = right.Find("CanvasClaim")) claim->SetTouchEnable(!state.bigRewardTaken);
-    right.SetGray("CanvasClaim.ImgBkg", state.bigRewardTaken != 0);
+    // A full card behind a Trading Post not yet placed stays tappable, to say so; grey, with it written above.
+    right.SetGray("CanvasClaim.ImgBkg", state.bigRewardTaken != 0 || !_hasBuilding());
     right.SetTextId("CanvasClaim.Label", state.bigRewardTaken ? kTaken : kTake);
+    WriteWhatOpens(right.Find("CanvasClaim"), Way::TradingPost, WayLine::Above,
+                   {.width = 250, .lines = 2, .onDark = true, .fontSize = 15});
 }
 
 void LuckyBinggoFrame::_initSlotData(Controls cell, int row, int column) {
@@ -322,7 +326,7 @@ void LuckyBinggoFrame::_onGiftSlotClicked(D_Control* cell) {
     const int pack = player.GetLuckBingoConfig().giftIds[position];
     if (slot.status == 2) return _showItemInfoCanvas(player.GetLuckBingoState().linesTaken[position]);
     if (slot.status == 0) return _showGiftInfoCanvas(pack);
-    if (!_hasBuilding()) return Toast(kNoItemHouse);
+    if (!PassOrRefuse(Way::TradingPost)) return;
     if (const ItemUseError code = CItemMgr::Instance()->CheckOpenItemPack(static_cast<uint16_t>(pack)); code != ItemUseError::None)
         return CItemMgr::Instance()->AlertUseItemError(code, this);
     RequestGetrewardLuckbingo(static_cast<int>(m_activityId), position);
@@ -347,7 +351,7 @@ void LuckyBinggoFrame::_clickEvt(D_Control* sender) {
         return;
     }
     if (name != "CanvasClaim") return;
-    if (!_hasBuilding()) return Toast(kNoItemHouse);
+    if (!PassOrRefuse(Way::TradingPost)) return;
     const ActiveInfo* info = GetMainPlayer()->GetActiveInfo(m_activityId);
     const std::vector<ItemInfo> best{{static_cast<uint16_t>(info ? info->bestItem : 0), 1}};
     if (const ERROR_MULT_OPENGIFT code = checkEnoughBag(best); code != ERROR_MULT_OPENGIFT::None) {
@@ -439,7 +443,7 @@ void LuckyBinggoFrame::_stopEffects() {
 }
 
 bool LuckyBinggoFrame::_hasBuilding() const {
-    return GetMainPlayer()->GetBuildingNumByID(kItemHouse) > 0;
+    return IsOpen(Way::TradingPost);
 }
 
 bool LuckyBinggoFrame::onBackMenuClick() {

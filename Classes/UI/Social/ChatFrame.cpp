@@ -17,6 +17,7 @@
 #include "Engine/Director.h"
 #include "Engine/Utf8.h"
 #include "Guide/StepManager.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/BuildingBases.h"
@@ -82,7 +83,6 @@ constexpr TextId kGuildNews{36139};
 constexpr TextId kGuildInvites{36046};
 constexpr TextId kJoin{36006};
 constexpr TextId kAlreadyInGuild{36032};
-constexpr TextId kNoGuildHall{36159};
 constexpr TextId kTooWeakToJoin{36038};
 constexpr TextId kWorldHint{796};
 // What an empty channel says, by tab.
@@ -842,7 +842,7 @@ void ChatFrame::_jionClick(D_Control* button) {
     Player& me = Me();
     if (me.HasConsortia()) return Toast(kAlreadyInGuild);
     if (!me.CheckName()) return;
-    if (me.GetConsoritiaBuildingLevel() < 1) return Toast(kNoGuildHall);
+    if (!PassOrRefuse(Way::GuildJoin)) return;
     if (static_cast<int64_t>(me.GetBattlePower()) < button->getTag()) return Toast(kTooWeakToJoin);
     const D_Control* label = Controls(button).FindOptional("TxtLabel");
     if (label) RequestJoinConsortia(label->getTag());

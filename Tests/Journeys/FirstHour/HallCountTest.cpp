@@ -2,10 +2,8 @@
 // back until its draw.
 #include <gmock/gmock.h>
 
-#include "Guide/StepManager.h"
 #include "Support/Driver.h"
 #include "Support/Tutorial.h"
-#include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
@@ -34,11 +32,7 @@ std::optional<int> HeroesShown() {
 TEST(HallCount, CountsTheHeroesTheGridShowsThroughTheHallsGuide) {
     Driver game({.tutorial = true});
     game.enterCity();
-    WalkFirstTimeSteps(game);
-    StepManager& steps = *StepManager::Instance();
-    game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameMagic::m_pThis; });
-    FollowGuide(game);
-    game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameHeroAltar::m_pThis; });
+    WalkToTheHallsGuide(game);
     int looks = 0;
     FollowGuide(game, [&](const std::string& step) {
         const std::optional<int> shown = HeroesShown();

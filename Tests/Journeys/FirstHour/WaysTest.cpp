@@ -3,16 +3,23 @@
 // nothing more and opens. In both languages, as a table of the entries.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <functional>
+#include <string_view>
 
 #include "Data/Records/Building.h"
+#include "App/GameLogic.h"
 #include "Guide/StepManager.h"
 #include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
+#include "Net/Messages/Activity.h"
+#include "Net/NetCenter/Activity.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Activities.h"
+#include "Server/Features/City/CityState.h"
 #include "Server/Features/Power.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
@@ -25,6 +32,8 @@
 #include "UI/Hero/HeromapFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
+#include "UI/Shop/InternalActivityLamp.h"
+#include "UI/Shop/LuckyBinggoFrame.h"
 #include "UI/Social/RankFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
@@ -41,8 +50,12 @@ constexpr const char* kHandbookButtons = "BottonCanvs";
 constexpr const char* kDayClaim = "CanvasDailyReward1.CanvasRewardInfo.RewardCanvs";
 constexpr const char* kJoin = "CanvsMember.InfoCanvs.JionCanvs";
 constexpr const char* kGuildPowerList = "CanvsMain.ConsortiaListBox_Power";
+constexpr const char* kLampTake = "CanvasReward.CanvasLeft.CanvasAction.CanvasTake";
+constexpr const char* kBingoTake = "CanvasReward.CanvasRight.CanvasClaim";
+constexpr const char* kEditor = "EditHomeCanvas";
 constexpr float kSiteButtonOffset = 400;  // of the site's two buttons, each side of its middle, on the map
 constexpr uint32_t kEnoughForEveryMode = 25000;
+constexpr uint8_t kEditorKeepLevel = 6;
 
 bool AnyGrey(const D_Control* control) {
     if (const auto* image = dynamic_cast<const D_Image*>(control); image && image->IsGray()) return true;
@@ -74,29 +87,16 @@ struct Entry {
     std::function<void(Driver&)> leave;
 };
 
+// "the lamp's take" as "the_lamps_take".
+std::string ShotName(const Entry& entry) {
+    std::string name;
+    for (const char letter : std::string_view(entry.name))
+        if (std::isalnum(static_cast<unsigned char>(letter)) || letter == ' ') name += letter == ' ' ? '_' : letter;
+    return name;
+}
+
 InternalActivityFrame* Activities() {
     return InternalActivityFrame::m_pThis;
-}
-
-D_Control* ActivityRow(const std::string& language) {
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Activities(), kActivityList));
-    const std::string days = language == "ar" ? "أيام اللعب" : "Days of Play";
-    for (int index = 0; list && index < list->Count(); ++index) {
-        const Controls row(list->Data(index));
-        if (row.GetText("CanvasItem.LabelTitle") == days) return row.Find("CanvasItem");
-    }
-    return nullptr;
-}
-
-void OpenTheDaysOfPlay(Driver& game, const std::string& language) {
-    if (!IsShown(Activities())) {
-        game.tap(GameFrame::Instance(), city_hud::kActivities);
-        game.waitUntil([] { return IsShown(Activities()); });
-    }
-    game.run(0.5);
-    ASSERT_TRUE(ActivityRow(language));
-    game.tap(ActivityRow(language));
-    game.run(0.5);
 }
 
 void CloseTheActivities(Driver& game) {
@@ -116,12 +116,79 @@ void CloseTheRewards(Driver& game) {
     game.waitUntil([] { return !IsShown(CashRewardFrame::m_pThis); });
 }
 
+const Words kDaysOfPlay{"Days of Play", "أيام اللعب"};
+const Words kLamp{"Lamp of Wishes", "مصباح الأمنيات"};
+const Words kBingo{"Lucky Bingo", "بينغو الحظ"};
+
+D_Control* ActivityRow(const std::string& title) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Activities(), kActivityList));
+    for (int index = 0; list && index < list->Count(); ++index) {
+        const Controls row(list->Data(index));
+        if (row.GetText("CanvasItem.LabelTitle") == title) return row.Find("CanvasItem");
+    }
+    return nullptr;
+}
+
+void OpenTheActivities(Driver& game) {
+    if (!IsShown(Activities())) {
+        game.tap(GameFrame::Instance(), city_hud::kActivities);
+        game.waitUntil([] { return IsShown(Activities()); });
+    }
+    game.run(0.5);
+}
+
+void OpenTheActivity(Driver& game, const std::string& title) {
+    OpenTheActivities(game);
+    ASSERT_TRUE(ActivityRow(title)) << title;
+    game.tap(ActivityRow(title));
+    game.run(0.5);
+}
+
+InternalActivityLamp* Lamp() {
+    return InternalActivityLamp::m_pThis;
+}
+
+LuckyBinggoFrame* Bingo() {
+    return LuckyBinggoFrame::s_pInst;
+}
+
+// The lamp's first tier reached by a wish and the bingo card stamped full, by requests as a player's taps would send
+// them; they wait to be taken.
+void WishAndStampTheCard(Driver& game) {
+    constexpr int kGemsForAWishAndACard = 100 + 1500;  // a wish for each 100 gems; a stamp too, and one free
+    game.withAccount([](server::Account& account) { server::countGemsForActivities(account, kGemsForAWishAndACard); });
+    game.run(0.5);
+    RequestLampWish(static_cast<int>(server::kLampActivity));
+    for (int cell = 0; cell < 16; ++cell) RequestCheckLuckbingo(static_cast<int>(server::kBingoActivity), cell);
+    game.waitUntil([] { return GetMainPlayer()->IsLuckBingoBigRewardReady(); });
+    game.waitUntil([] { return GetMainPlayer()->getLampWishUserInfo().progress > 0; });
+    game.run(1);
+}
+
+// Closes a screen of one activity, and the list of activities if it comes back.
+std::function<void(Driver&)> CloseTheActivity(std::function<FormBase*()> screen) {
+    return [screen](Driver& game) {
+        game.tap(screen(), "CloseImg");
+        game.waitUntil([&] { return !IsShown(screen()); });
+        game.run(0.3);
+        if (IsShown(Activities())) CloseTheActivities(game);
+    };
+}
+
+
 void OpenTheHandbook(Driver& game) {
     game.tap(GameFrame::Instance(), city_hud::kDrawerHandle);
     game.run(0.5);
     game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HeroCanvas");
     game.waitUntil([] { return IsShown(HeromapFrame::m_pThis); });
     game.run(0.5);
+}
+
+void LeaveTheHandbook(Driver& game) {
+    if (IsShown(HeroFrame::m_pThis)) game.tap(HeroFrame::m_pThis, "CloseImg");
+    game.run(0.5);
+    if (IsShown(HeromapFrame::m_pThis)) game.tap(HeromapFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(HeromapFrame::m_pThis) && !IsShown(HeroFrame::m_pThis); });
 }
 
 bool RanksLoaded() {
@@ -175,6 +242,24 @@ std::string SiteLine(const INode* button) {
     return line && line->isVisible() ? line->GetText() : std::string();
 }
 
+// The words over the tip of a gate whose mode is shut, or empty.
+std::string GateLine(const engine::Node* node) {
+    if (!node) return {};
+    if (node->getTag() == SelfScene::kSiteWayLine) {
+        const auto* line = dynamic_cast<const D_Label*>(node);
+        return line && line->IsVisibleEx() ? line->GetText() : std::string();
+    }
+    for (const engine::Node* child : node->getChildren())
+        if (std::string words = GateLine(child); !words.empty()) return words;
+    return {};
+}
+
+int KeepOf(const server::Account& account) {
+    for (const auto& [id, building] : server::buildingsOf(account))
+        if (building.baseId == kCityCentre) return id;
+    return 0;
+}
+
 std::vector<Entry> Entries(const std::string& language) {
     return {
         {.name = "the days of play's take",
@@ -182,7 +267,7 @@ std::vector<Entry> Entries(const std::string& language) {
          .line = {"Opens with the Trading Post, from Ember Keep level 2",
                   "يُفتح مع المتجر، ابتداءً من مستوى حصن الجمر 2"},
          .refusal = {"Build the Trading Post first.", "ابنِ المتجر أولًا."},
-         .reach = [language](Driver& game) { OpenTheDaysOfPlay(game, language); },
+         .reach = [language](Driver& game) { OpenTheActivity(game, kDaysOfPlay.in(language)); },
          .control = [] { return Driver::find(Activities(), kTake); },
          .lineHolder = [] { return Driver::find(Activities(), kTake); },
          .dotLit = [] { return Driver::find(GameFrame::Instance(), "NewActivityExCanvas.ImgBk")->isVisible(); },
@@ -211,13 +296,7 @@ std::vector<Entry> Entries(const std::string& language) {
              [] {
                  return IsShown(HeroFrame::m_pThis) && HeroFrame::m_pThis->GetCurTab() == E_HeroFrameTab_RecruitList;
              },
-         .leave =
-             [](Driver& game) {
-                 if (IsShown(HeroFrame::m_pThis)) game.tap(HeroFrame::m_pThis, "CloseImg");
-                 game.run(0.5);
-                 if (IsShown(HeromapFrame::m_pThis)) game.tap(HeromapFrame::m_pThis, "CloseImg");
-                 game.waitUntil([] { return !IsShown(HeromapFrame::m_pThis) && !IsShown(HeroFrame::m_pThis); });
-             }},
+         .leave = LeaveTheHandbook},
         {.name = "the handbook's heroes",
          .way = Way::Heroes,
          .line = {"Opens with the Hall of Heroes, from Ember Keep level 3",
@@ -227,13 +306,7 @@ std::vector<Entry> Entries(const std::string& language) {
          .control = [] { return Driver::find(HeromapFrame::m_pThis, "BottonCanvs.HeroAlasCanvas"); },
          .lineHolder = [] { return Driver::find(HeromapFrame::m_pThis, kHandbookButtons); },
          .opened = [] { return IsShown(HeroFrame::m_pThis) && HeroFrame::m_pThis->GetCurTab() == E_HeroFrameTab_Main; },
-         .leave =
-             [](Driver& game) {
-                 if (IsShown(HeroFrame::m_pThis)) game.tap(HeroFrame::m_pThis, "CloseImg");
-                 game.run(0.5);
-                 if (IsShown(HeromapFrame::m_pThis)) game.tap(HeromapFrame::m_pThis, "CloseImg");
-                 game.waitUntil([] { return !IsShown(HeromapFrame::m_pThis) && !IsShown(HeroFrame::m_pThis); });
-             }},
+         .leave = LeaveTheHandbook},
         {.name = "a guild's join",
          .way = Way::GuildJoin,
          .line = {"Opens with the Guild Hall, from Ember Keep level 4",
@@ -244,6 +317,36 @@ std::vector<Entry> Entries(const std::string& language) {
          .lineHolder = [] { return Driver::find(g_pRankFrame, kJoin); },
          .opened = [] { return false; },
          .leave = CloseTheBoards},
+        {.name = "the lamp's take",
+         .way = Way::ActivityRewards,
+         .line = {"Opens with the Trading Post, from Ember Keep level 2",
+                  "يُفتح مع المتجر، ابتداءً من مستوى حصن الجمر 2"},
+         .refusal = {"Build the Trading Post first.", "ابنِ المتجر أولًا."},
+         .reach = [language](Driver& game) { OpenTheActivity(game, kLamp.in(language)); },
+         .control = [] { return Driver::find(Lamp(), kLampTake); },
+         .lineHolder = [] { return Driver::find(Lamp(), kLampTake); },
+         .opened = [] { return false; },
+         .leave = CloseTheActivity(Lamp)},
+        {.name = "the bingo card's take",
+         .way = Way::TradingPost,
+         .line = {"Opens with the Trading Post, from Ember Keep level 2",
+                  "يُفتح مع المتجر، ابتداءً من مستوى حصن الجمر 2"},
+         .refusal = {"Build the Trading Post first.", "ابنِ المتجر أولًا."},
+         .reach = [language](Driver& game) { OpenTheActivity(game, kBingo.in(language)); },
+         .control = [] { return Driver::find(Bingo(), kBingoTake); },
+         .lineHolder = [] { return Driver::find(Bingo(), kBingoTake); },
+         .opened = [] { return false; },
+         .leave = CloseTheActivity(Bingo)},
+        {.name = "the layout editor",
+         .way = Way::LayoutEditor,
+         .line = {"Opens at Ember Keep level 6", "يُفتح عند مستوى حصن الجمر 6"},
+         .refusal = {"The layout editor opens when your Ember Keep reaches level 6.",
+                     "يُفتح محرر التخطيط عندما يبلغ حصن الجمر المستوى 6."},
+         .reach = [](Driver&) {},
+         .control = [] { return Driver::find(GameFrame::Instance(), kEditor); },
+         .lineHolder = [] { return Driver::find(GameFrame::Instance(), kEditor); },
+         .opened = [] { return GameLogic::Instance()->GetState() == E_Game_State::EditLayout; },
+         .leave = [](Driver&) {}},
     };
 }
 
@@ -262,6 +365,11 @@ protected:
 
 TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
     const std::string language = GetParam().language;
+    InNewProcess([&] {
+        Driver game(WithActivities(GetParam()));
+        game.enterCity();
+        WishAndStampTheCard(game);
+    });
     Driver game(WithActivities(GetParam()));
     game.enterCity();
     game.waitUntil([] { return IsShown(Activities()); });
@@ -274,7 +382,7 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
         if (entry.dotLit) {
             EXPECT_FALSE(entry.dotLit()) << "a dot on what cannot be taken";
         }
-        shot(game, std::string("shut_") + std::to_string(static_cast<int>(entry.way)));
+        shot(game, "shut_" + ShotName(entry));
         game.tap(entry.control());
         game.run(0.3);
         EXPECT_EQ(Driver::toast(), entry.refusal.in(language));
@@ -299,6 +407,22 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
     game.run(0.3);
     EXPECT_EQ(Driver::toast(),
               language == "ar" ? "تحتاج إلى قوة قتالية قدرها 7000." : "You need a battle power of 7000.");
+
+    // The gate to the sand table says over its tip the battle power that its tables ask, and a tap says the same.
+    const INode* gate = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));
+    ASSERT_TRUE(gate);
+    DragIntoView(game, [gate] { return DrawnBox(gate).center(); });
+    EXPECT_EQ(GateLine(gate), language == "ar" ? "يُفتح عند قوة قتالية 10000 (الآن " + power + ")"
+                                               : "Opens at battle power 10000 (now " + power + ")");
+    game.run(6);  // the toasts said before fade
+    shot(game, "sand_table_gate");
+    game.tapAt(DrawnBox(gate).center());  // folds away the team camp's buttons
+    game.run(0.3);
+    game.tapAt(DrawnBox(gate).center());
+    game.run(0.3);
+    EXPECT_EQ(Driver::toast(),
+              language == "ar" ? "تحتاج إلى قوة قتالية قدرها 10000." : "You need a battle power of 10000.");
+    EXPECT_NE(GameLogic::Instance()->GetState(), E_Game_State::SandTableMap);
 }
 
 TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
@@ -310,8 +434,10 @@ TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
             for (const uint16_t baseId : {kHeroAltar, kItemHouse, kJewelHouse, kGuildHouse})
                 PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
             server::setPower(account, server::PowerSource::Buildings, kEnoughForEveryMode);
+            server::city::changeBuilding(account, KeepOf(account))->level = kEditorKeepLevel;
         });
         game.run(1);
+        WishAndStampTheCard(game);
     });
     Driver game(WithActivities(GetParam()));
     game.enterCity();
@@ -323,7 +449,8 @@ TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
         game.waitUntil([] { return IsShown(Activities()); });
     }
     game.run(0.5);
-    EXPECT_TRUE(Controls(ActivityRow(language)).Find("CanvasTip")->isVisible()) << "the reward waits, and says so";
+    EXPECT_TRUE(Controls(ActivityRow(kDaysOfPlay.in(language))).Find("CanvasTip")->isVisible())
+        << "the reward waits, and says so";
     for (const Entry& entry : Entries(language)) {
         SCOPED_TRACE(entry.name);
         ASSERT_NO_FATAL_FAILURE(entry.reach(game));
@@ -333,7 +460,7 @@ TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
         if (entry.dotLit) {
             EXPECT_TRUE(entry.dotLit());
         }
-        shot(game, std::string("open_") + std::to_string(static_cast<int>(entry.way)));
+        shot(game, "open_" + ShotName(entry));
         if (entry.way == Way::Recruit || entry.way == Way::Heroes) {
             game.tap(entry.control());
             game.waitUntil(entry.opened);
@@ -343,6 +470,8 @@ TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
     game.tapAt(TeamCamp(game));
     game.run(0.5);
     EXPECT_EQ(TeamDungeonButton(), nullptr) << "no team camp button says it is shut";
+    const INode* gate = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));
+    EXPECT_EQ(GateLine(gate), "") << "the sand table's gate says it is shut";
 }
 
 // A stranger's way to the heroes, by taps alone: after the tutorial the handbook in the drawer says what opens the
@@ -354,12 +483,9 @@ TEST_P(Ways, ANewAccountIsLedFromTheTutorialToTheHeroes) {
     options.tutorial = true;
     Driver game(options);
     game.enterCity();
-    WalkFirstTimeSteps(game);
+    WalkToTheHallsGuide(game);
+    FollowGuide(game);
     StepManager& steps = *StepManager::Instance();
-    game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameMagic::m_pThis; });
-    FollowGuide(game);
-    game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameHeroAltar::m_pThis; });
-    FollowGuide(game);
     ASSERT_TRUE(GetMainPlayer()->GetBuildingByBaseId(kHeroAltar)) << "the guide built the Hall of Heroes";
     // The hall's guide leaves its screen open, and the next guide waits for the player: it is put off.
     for (int close = 0; close < 3 && IsShown(HeroFrame::m_pThis); ++close) {

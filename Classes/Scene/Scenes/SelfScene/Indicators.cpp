@@ -10,6 +10,7 @@
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Guide/StepManager.h"
+#include "Model/Gates.h"
 #include "Model/LabelManager.h"
 #include "Model/Player.h"
 #include "Model/Reminder.h"
@@ -40,7 +41,8 @@ enum Tag {
     kTip = 10004,
     kHeroTip = 10006,
     kSandTableTip = 10007,
-    kGuildTip = 10008
+    kGuildTip = 10008,
+    kWayPlate = 10009
 };
 
 constexpr TextId kPromotion{1805};
@@ -118,6 +120,31 @@ void ShowTip(INode* node, Tag tag, TextId text, bool shown, float zoom) {
         FitTip(node, tip, zoom);
     }
     if (tip) tip->setVisible(shown);
+}
+
+// What opens a mode, on a plate of its own over its tip while the mode is shut; the tip keeps its own word.
+void WriteWhatOpensOver(D_Canvas* tip, const std::string& opens) {
+    auto* plate = dynamic_cast<D_Canvas*>(tip->getChildByTag(kWayPlate));
+    if (!plate && opens.empty()) return;
+    if (!plate) {
+        plate = engine::make<D_Canvas>(Scaled(420), Scaled(38));
+        plate->setPosition(engine::Point((tip->Width() - plate->Width()) / 2.0f, static_cast<float>(tip->Height() + Scaled(4))));
+        tip->addChild(plate, 1, kWayPlate);
+        auto* line = engine::make<D_Label>(plate->Width(), plate->Height());
+        StyleLabel(line, Scaled(g_FontFixed + 20.0f));
+        line->SetColor(255, 236, 200);
+        line->setTag(SelfScene::kSiteWayLine);
+        AddImage(plate, "Back", "ui/res/tip.png", plate->Width(), plate->Height(), 0);
+        plate->Append(line, "Text");
+    }
+    auto* line = static_cast<D_Label*>(plate->getChildByTag(SelfScene::kSiteWayLine));
+    line->SetText(opens, true);
+    if (auto* back = dynamic_cast<D_Image*>(plate->GetControl("Back"))) {
+        const int width = std::min(plate->Width(), static_cast<int>(line->getFontContentSize().width) + Scaled(20));
+        back->ResetSize(width, plate->Height());
+        back->setPosition(engine::Point((plate->Width() - width) / 2.0f, 0));
+    }
+    plate->setVisible(!opens.empty());
 }
 
 bool Is(const Building* building, BuildingKind kind) {
@@ -417,7 +444,10 @@ void SelfScene::UpdateTeamDungeonTip() {
 }
 
 void SelfScene::UpdateSandTableTip() {
-    ShowTip(GetLandmark(HomeLandmark::SandTableGate), kSandTableTip, kExplore, true, MapZoom());
+    INode* gate = GetLandmark(HomeLandmark::SandTableGate);
+    ShowTip(gate, kSandTableTip, kExplore, true, MapZoom());
+    if (auto* tip = gate ? dynamic_cast<D_Canvas*>(gate->getChildByTag(kSandTableTip)) : nullptr)
+        WriteWhatOpensOver(tip, WhatOpens(Way::LostRealm));
 }
 
 void SelfScene::UpdateCarvanTip() {

@@ -39,6 +39,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
+#include "UIKit/WayLook.h"
 
 using namespace city_hud;
 using namespace engine::actions;
@@ -167,6 +168,8 @@ bool GameFrame::_canEditLayout() {
 
 void GameFrame::ShowEditButton(bool enable) {
     ui().Optional().SetGray("EditHomeCanvas.Img", !enable);
+    WriteWhatOpens(ui().FindOptional("EditHomeCanvas"), Way::LayoutEditor, WayLine::Beside,
+                   {.width = 150, .lines = 2, .onDark = true, .fontSize = 14, .outlined = true});
 }
 
 void GameFrame::_editClick() {
