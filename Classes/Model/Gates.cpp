@@ -31,6 +31,7 @@ constexpr TextId kOpensWithBuilding{163000};
 constexpr TextId kOpensWithBuildingAtKeep{163001};
 constexpr TextId kOpensAtKeep{163002};
 constexpr TextId kOpensAtPower{163003};
+constexpr TextId kNeedsBuildingAt{165200};
 
 constexpr Need kHeroAltarNeed{Kind::Building, kHeroAltar, kNoHeroAltar};
 constexpr Need kItemHouseNeed{Kind::Building, kItemHouse, kNoItemHouse};
@@ -138,4 +139,8 @@ std::string WhatOpens(Way way) {
                           static_cast<int>(GetMainPlayer()->GetBattlePower()));
     }
     return {};
+}
+
+std::string NeedsBuildingAt(uint16_t baseId, int level) {
+    return Format(GetTextInfo(kNeedsBuildingAt), BuildingName(baseId), level);
 }

@@ -11,6 +11,7 @@
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/GameObjectManager.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Model/Player/GuildBuffs.h"
 #include "Net/NetCenter/Guild.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr TextId kLevel{197};
 constexpr TextId kHousing{1106};
-constexpr TextId kNeedsLevel{34016};
 constexpr TextId kGuild{36000};
 constexpr TextId kLootBonus{36116};
 constexpr TextId kLessDamage{36117};
@@ -196,7 +196,7 @@ void BuyBuffFrame::_initData() {
             if (record && record->MaxBuyMagicKind >= slot) opensAt = record->Lvl;
         }
         if (opensAt > 0) {
-            view.SetText("LabelTip", Format(GetTextInfo(kNeedsLevel), opensAt));
+            view.SetText("LabelTip", NeedsBuildingAt(building->GetBaseID(), opensAt));
         } else {
             view.SetTextId("LabelTip", kNeverOpens);
         }

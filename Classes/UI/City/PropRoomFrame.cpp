@@ -11,6 +11,7 @@
 #include "Data/StaticDB.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/GameObjectManager.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Model/Player/Spells.h"
 #include "UI/City/GameFrame.h"
@@ -30,7 +31,6 @@ constexpr TextId kSlotNeedsLevel{190};
 constexpr TextId kUpgradeTime{1004};
 constexpr TextId kTitle{10012};
 constexpr TextId kBottleNeedsLevel{31223};
-constexpr TextId kNeedsLevel{34016};
 constexpr TextId kAlreadyHeld{34017};
 constexpr TextId kHeldTitle{34042};
 constexpr TextId kLv{34071};
@@ -154,6 +154,11 @@ int PropRoomFrame::_roomLevel() const {
     return room ? room->GetLvl() : 0;
 }
 
+std::string PropRoomFrame::_needsRoomAt(int level) const {
+    const Building* room = _room();
+    return NeedsBuildingAt(room ? room->GetBaseID() : kSpellRoom, level);
+}
+
 bool PropRoomFrame::onBackMenuClick() {
     const D_Control* info = ui().Find("CanvasInfo");
     if (info && info->isVisible()) {
@@ -270,7 +275,7 @@ void PropRoomFrame::_initMagicList() {
         for (const char* part : {"LvlLabel", "LvlNum", "CanvasProduce.PayNumLabel", "CanvasProduce.ImgProduce"})
             cell.SetVisible(part, !locked);
         if (locked) {
-            cell.SetText("LabelMsg", Format(GetTextInfo(kNeedsLevel), spell->BuildLevel));
+            cell.SetText("LabelMsg", _needsRoomAt(spell->BuildLevel));
             cell.SetImage("LvlUpImg", "ui/res/btn_info.png");
         } else {
             const int price = level ? level->Gold : 0;
@@ -379,7 +384,7 @@ void PropRoomFrame::_buyClickEvt(D_Control* cell) {
     if (held >= m_slots) return Toast(kRoomFull);
     if (const int needed = _getBuyMagicBuildingLvl(held + 1); needed > 0)
         return Toast(kBottleNeedsLevel, needed);
-    if (_roomLevel() < spell->BuildLevel) return Toast(kNeedsLevel, spell->BuildLevel);
+    if (_roomLevel() < spell->BuildLevel) return showTipInfo(_needsRoomAt(spell->BuildLevel));
     if (Held(magicId)) return Toast(kAlreadyHeld);
     PayAlertFrame::DoPay(E_PayInfoType::Money, level->Gold, E_PayAlertType::BuyMagicProps, {magicId}, this);
 }
@@ -406,8 +411,7 @@ void PropRoomFrame::_upgradeClickEvt() {
     }
     const T_MagicLvlInfo* level = LevelOf(m_shownId);
     if (!level) return;
-    if (_roomLevel() < level->UpgradeBuildLevel)
-        return Toast(kNeedsLevel, level->UpgradeBuildLevel);
+    if (_roomLevel() < level->UpgradeBuildLevel) return showTipInfo(_needsRoomAt(level->UpgradeBuildLevel));
     PayAlertFrame::DoPay(E_PayInfoType::Money, level->UpgradeGold, E_PayAlertType::UpgradeMagic, {m_shownId}, this);
 }
 

@@ -36,6 +36,8 @@ private:
     void _checkUseRecords();
     Building* _room() const;
     int _roomLevel() const;
+    // The workshop must reach this level first, said by its name.
+    std::string _needsRoomAt(int level) const;
     int _getBuyMagicBuildingLvl(int slot) const;
     void _initCompleteMagic();
     void _initMagicList();
