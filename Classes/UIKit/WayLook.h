@@ -8,8 +8,9 @@
 
 class D_Control;
 
-// Beside puts the line on the side of the holder that faces the middle of its panel.
-enum class WayLine : uint8_t { Above, Below, Beside };
+// Beside puts the line on the side of the holder that faces the middle of its panel; AboveInward puts it above, from
+// the holder's outer edge towards that middle, for a holder by the edge of the screen.
+enum class WayLine : uint8_t { Above, Below, Beside, AboveInward };
 // The line's box: by default one line, at least as wide as its holder, in dark red for a parchment panel. Outlined,
 // it keeps readable over the map.
 struct WayLineLook {

@@ -168,8 +168,9 @@ bool GameFrame::_canEditLayout() {
 
 void GameFrame::ShowEditButton(bool enable) {
     ui().Optional().SetGray("EditHomeCanvas.Img", !enable);
-    WriteWhatOpens(ui().FindOptional("EditHomeCanvas"), Way::LayoutEditor, WayLine::Beside,
-                   {.width = 150, .lines = 2, .onDark = true, .fontSize = 14, .outlined = true});
+    // Above it, clear of the city: the buttons beside and below it leave no room there.
+    WriteWhatOpens(ui().FindOptional("EditHomeCanvas"), Way::LayoutEditor, WayLine::AboveInward,
+                   {.width = 130, .lines = 2, .onDark = true, .fontSize = 14, .outlined = true});
 }
 
 void GameFrame::_editClick() {
