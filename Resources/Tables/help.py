@@ -54,6 +54,8 @@ ADVICE = (
     (_RESOURCES, 8, "skull", ("Monster sieges", "حصار الوحوش"), ("Hold your city for prizes.", "اصمد بمدينتك لنيل الجوائز.")),
     (_RESOURCES, 11, "trophy", ("Arena", "الحلبة"), ("Your rank earns honour every hour.", "ترتيبك يكسبك شرفًا كل ساعة.")),
     (_RESOURCES, 13, "quest", ("Bounties", "المهام"), ("Small jobs for honour and shards.", "أعمال صغيرة مقابل الشرف والشظايا.")),
+    (_RESOURCES, 17, "shield", ("Guild activities", "أنشطة الرابطة"),
+     ("Bosses and battles with your guild.", "زعماء ومعارك مع رابطتك.")),
 )
 
 table("GuideHelp.xml", [E("Group", E("Entry", Level=tab, State=1, CommentID=say(*name), CommentID1=say(*about),

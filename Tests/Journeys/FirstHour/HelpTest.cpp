@@ -1,5 +1,5 @@
-// Help's advice leads only to the screens of buildings that stand: without a drill yard or a spell workshop, their
-// lines say what to build first and open nothing whose buttons would do nothing.
+// Help's advice leads only to the screens of buildings that stand: without a drill yard, a spell workshop or a Guild
+// Hall, their lines say what to build first and open nothing whose buttons would do nothing.
 #include <gmock/gmock.h>
 
 #include "Data/Text.h"
@@ -15,6 +15,7 @@ namespace {
 
 constexpr TextId kNoDrillYard{31392};
 constexpr TextId kNoSpellRoom{40100};
+constexpr TextId kNoGuildHall{40090};
 
 TEST(Help, LeadsOnlyToTheScreensOfBuildingsThatStand) {
     Driver game;
@@ -25,8 +26,14 @@ TEST(Help, LeadsOnlyToTheScreensOfBuildingsThatStand) {
     game.run(0.5);
     HelpFrame* help = HelpFrame::m_pThis;
     ASSERT_TRUE(IsShown(help));
-    auto* list = help->ui().Find<D_ListBox>("ListBox_1");
-    for (const auto& [tag, refusal] : {std::pair{5, kNoDrillYard}, {6, kNoSpellRoom}}) {
+    const struct {
+        int tab, tag;
+        TextId refusal;
+    } lines[] = {{1, 5, kNoDrillYard}, {1, 6, kNoSpellRoom}, {4, 17, kNoGuildHall}};
+    for (const auto& [tab, tag, refusal] : lines) {
+        game.tap(help, "CanvasTab_" + std::to_string(tab));
+        game.run(0.3);
+        auto* list = help->ui().Find<D_ListBox>("ListBox_" + std::to_string(tab));
         int row = 0;
         while (row < list->Count() && Controls(list->Data(row)).Find("GoBtn")->getTag() != tag) ++row;
         ASSERT_LT(row, list->Count()) << tag;
@@ -36,6 +43,7 @@ TEST(Help, LeadsOnlyToTheScreensOfBuildingsThatStand) {
         game.tap(go);
         game.run(0.5);
         EXPECT_EQ(Driver::toast(), GetTextInfo(refusal)) << tag;
+        if (tab == 4) game.screenshot("firsthour_help_guild");
         EXPECT_TRUE(IsShown(help)) << tag;
     }
     EXPECT_FALSE(IsShown(g_pTrainingFrame));
