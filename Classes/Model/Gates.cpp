@@ -53,7 +53,8 @@ struct Row {
 constexpr Row kRows[] = {
     {Way::Recruit, {kHeroAltarNeed}, 1},
     {Way::Heroes, {kHeroAltarNeed}, 1},
-    {Way::TradingPost, {{Kind::Placed, kItemHouse, kNoItemHouse}}, 1},
+    {Way::TradingPost, {kItemHouseNeed}, 1},
+    {Way::BingoCard, {{Kind::Placed, kItemHouse, kNoItemHouse}}, 1},
     {Way::ActivityRewards, {kItemHouseNeed, {Kind::Building, kJewelHouse, kNoJewelHouse}}, 2},
     {Way::GuildJoin, {{Kind::Building, kGuildHouse, kNoGuildHouse}}, 1},
     {Way::GuildActivities, {{Kind::Building, kGuildHouse, kNoGuildHouseForActivities}}, 1},

@@ -12,7 +12,8 @@
 enum class Way : uint8_t {
     Recruit,          // the recruit list of the hero screen
     Heroes,           // the hero screen itself
-    TradingPost,      // the bingo card's rewards, kept at the Trading Post once it is placed
+    TradingPost,      // what is stored at the Trading Post, such as the day's login reward
+    BingoCard,        // the bingo card's rewards, which wait only for the Trading Post to be placed
     ActivityRewards,  // the tiers of an activity, which fill both the Trading Post and the Forge
     GuildJoin,        // asking to join a guild, from the boards or a guild's call in the chat
     GuildActivities,  // the guild's activities, from the help centre

@@ -138,7 +138,7 @@ int getActivityStatus(const ActiveInfo* info, unsigned claimed, unsigned progres
 }
 
 Way TakingWay(const ActiveInfo& info) {
-    return info.kind == kLuckBingoActivity ? Way::TradingPost : Way::ActivityRewards;
+    return info.kind == kLuckBingoActivity ? Way::BingoCard : Way::ActivityRewards;
 }
 
 namespace {

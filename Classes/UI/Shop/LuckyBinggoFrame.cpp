@@ -250,7 +250,7 @@ void LuckyBinggoFrame::_loadSlots() {
     // A full card behind a Trading Post not yet placed stays tappable, to say so; grey, with it written above.
     right.SetGray("CanvasClaim.ImgBkg", state.bigRewardTaken != 0 || !_hasBuilding());
     right.SetTextId("CanvasClaim.Label", state.bigRewardTaken ? kTaken : kTake);
-    WriteWhatOpens(right.Find("CanvasClaim"), Way::TradingPost, WayLine::Above,
+    WriteWhatOpens(right.Find("CanvasClaim"), Way::BingoCard, WayLine::Above,
                    {.width = 250, .lines = 2, .onDark = true, .fontSize = 15});
 }
 
@@ -326,7 +326,7 @@ void LuckyBinggoFrame::_onGiftSlotClicked(D_Control* cell) {
     const int pack = player.GetLuckBingoConfig().giftIds[position];
     if (slot.status == 2) return _showItemInfoCanvas(player.GetLuckBingoState().linesTaken[position]);
     if (slot.status == 0) return _showGiftInfoCanvas(pack);
-    if (!PassOrRefuse(Way::TradingPost)) return;
+    if (!PassOrRefuse(Way::BingoCard)) return;
     if (const ItemUseError code = CItemMgr::Instance()->CheckOpenItemPack(static_cast<uint16_t>(pack)); code != ItemUseError::None)
         return CItemMgr::Instance()->AlertUseItemError(code, this);
     RequestGetrewardLuckbingo(static_cast<int>(m_activityId), position);
@@ -351,7 +351,7 @@ void LuckyBinggoFrame::_clickEvt(D_Control* sender) {
         return;
     }
     if (name != "CanvasClaim") return;
-    if (!PassOrRefuse(Way::TradingPost)) return;
+    if (!PassOrRefuse(Way::BingoCard)) return;
     const ActiveInfo* info = GetMainPlayer()->GetActiveInfo(m_activityId);
     const std::vector<ItemInfo> best{{static_cast<uint16_t>(info ? info->bestItem : 0), 1}};
     if (const ERROR_MULT_OPENGIFT code = checkEnoughBag(best); code != ERROR_MULT_OPENGIFT::None) {
@@ -443,7 +443,7 @@ void LuckyBinggoFrame::_stopEffects() {
 }
 
 bool LuckyBinggoFrame::_hasBuilding() const {
-    return IsOpen(Way::TradingPost);
+    return IsOpen(Way::BingoCard);
 }
 
 bool LuckyBinggoFrame::onBackMenuClick() {

@@ -328,7 +328,7 @@ std::vector<Entry> Entries(const std::string& language) {
          .opened = [] { return false; },
          .leave = CloseTheActivity(Lamp)},
         {.name = "the bingo card's take",
-         .way = Way::TradingPost,
+         .way = Way::BingoCard,
          .line = {"Opens with the Trading Post, from Ember Keep level 2",
                   "يُفتح مع المتجر، ابتداءً من مستوى حصن الجمر 2"},
          .refusal = {"Build the Trading Post first.", "ابنِ المتجر أولًا."},
