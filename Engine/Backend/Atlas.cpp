@@ -9,9 +9,11 @@ namespace engine {
 namespace {
 
 constexpr int kBorder = 1;
-constexpr int kLargestSide = 512;
-constexpr int kShelfStep = 4;
-constexpr int kMostPageSide = 4096;  // shelves are opened this much higher, so that pictures of close heights share them
+// Figures' frames, bars, icons and short texts; larger pictures, such as buildings, keep textures of their own and
+// leave the pages' room to the many small ones that are drawn among one another.
+constexpr int kLargestSide = 256;
+constexpr int kShelfStep = 4;  // shelves are opened this much higher, so that pictures of close heights share them
+constexpr int kMostPageSide = 4096;
 
 // The picture inside a border that repeats its edge texels.
 std::vector<uint8_t> withBorder(const Image& image) {
