@@ -12,6 +12,7 @@
 #include "Data/Records/Web.h"
 #include "Data/StaticDB.h"
 #include "Model/CItemMgr.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Model/Player/Refill.h"
 #include "Net/NetCenter/Shop.h"
@@ -127,7 +128,11 @@ void GiftShopFrame::Update(float) {
     if (!IsShow()) return;
     const bool hasGroup = player.GetRefillpacksGroupID() != 0;
     m_countDown = hasGroup && seconds > 0 ? FormateTime(seconds, E_FormateTimeType::Second) : std::string();
-    ui().SetText("LabelUpdate", m_countDown.empty() ? std::string() : GetTextInfo(kNextPacksIn) + m_countDown);
+    std::string line = m_countDown.empty() ? std::string() : GetTextInfo(kNextPacksIn) + m_countDown;
+    // What the shut crates wait for, once for the whole shop, before the count-down to the next packs.
+    if (const std::string opens = WhatOpens(Way::ActivityRewards); !opens.empty())
+        line = line.empty() ? opens : opens + "  ·  " + line;
+    ui().SetText("LabelUpdate", line);
     if (player.GetRefillpacksActivityEndTime() < 1) {
         if (auto* list = ui().FindOptional<D_ListBox>(kList); list && list->Count() > 0)
             ui().FillList(kList, 0, [](Controls, int) {});
@@ -164,7 +169,8 @@ void GiftShopFrame::_fillPack(Controls row, const T_GIFTCOUNT& entry) {
     OverShade(row.OnClick("CanvasBtn", this, &GiftShopFrame::_buyGiftEvt, static_cast<int>(pack.packId)));
     row.SetText("CanvasBtn.Label", PriceOf(pack));
     row.SetEnabled("CanvasBtn", purchasable);
-    row.SetGray("CanvasBtn.ImgBtn", !purchasable);
+    // A crate is kept at the Trading Post and the Forge: until both stand its price is grey, and a tap says which.
+    row.SetGray("CanvasBtn.ImgBtn", !purchasable || !IsOpen(Way::ActivityRewards));
     row.SetText("LabelRemainCount", Format(GetTextInfo(kLeftToBuy), entry.remaining));
 
     const Controls contents = row.In("CanvasItems");

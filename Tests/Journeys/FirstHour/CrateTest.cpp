@@ -10,6 +10,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GiftShopFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
 
 extern "C" JNIEXPORT void Java_com_InvokeHelper_onVerifyPurchaseBack(JNIEnv*, jclass, jint ok, jint value);
@@ -30,6 +31,10 @@ TEST(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo) 
     ASSERT_TRUE(IsShown(shop));
     auto* packs = shop->ui().Find<D_ListBox>("CanvasGift.ListBox");
     const std::string left = Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount");
+    // The price looks shut and says what opens it before it is tapped.
+    EXPECT_TRUE(Controls(packs->Data(0)).Find<D_Image>("GiftItem.CanvasBtn.ImgBtn")->IsGray());
+    EXPECT_THAT(Driver::text(shop, "LabelUpdate"), testing::HasSubstr("Opens with the Trading Post"));
+    game.screenshot("firsthour_crates_shut");
     game.tap(Controls(packs->Data(0)).Find("GiftItem.CanvasBtn"));
     game.run(0.2);
     EXPECT_EQ(Driver::toast(), GetTextInfo(kNoItemHouse));
