@@ -77,12 +77,15 @@ layout("arena.xml",
 OPPONENT = template("", canvas("CanvasItem",
                                custom("HeroHead", "HeroHeadNorm.xml", size=100, top=8),
                                icon("ImageSelected_1", "ui/res/heroTower/ring.png", 112, top=2),
-                               label("LabelRank", "number", sample="26", h=26, top=112),
+                               label("LabelRank", "number", START, sample="126", h=26, w=56, top=112, left=8),
+                               # Beside the rank, the opponent's battle power.
+                               canvas("PowerCanvas", icon(None, "sword", 20, left=0), label("LabelPower", "small", START, sample="12,500", left=22),
+                                      size=(78, 26), top=112, right=6),
                                label("LabelName", "body", sample="Zeb Harrow", h=26, top=138, left=2, right=2),
                                surface="card", touch=True, size=(150, 172)), w=160)
 
 REPORT = template("", canvas("CanvasItem", row(
-    paragraph("LabelContent", "small", START, sample="1h ago you beat Zeb Harrow and rose 5 places.", grow=1),
+    paragraph("LabelContent", "small", START, CENTRE, sample="1h ago you beat Zeb Harrow and rose 5 places.", grow=1),
     icon_button("ImgPlay", "play", size=(56, 48)), gap=8, left=10, right=8), surface="card", bottom=4), h=62)
 
 form("Racing.xml", 960, 640, canvas("CanvasMain", column(

@@ -183,6 +183,9 @@ void RacingFrame::_fillOpponents(const MSG_RESP_RACINGINFO3& msg, bool guided) {
         row.SetVisible("CanvasItem.ImageSelected_1", false);
         row.SetText("CanvasItem.LabelRank", guided ? std::string() : Format("%d", enemy.rank));
         row.SetText("CanvasItem.LabelName", std::string(CutUtf8(enemy.name.view(), kLongestName)));
+        // What the opponent brings, so that the choice is not blind.
+        row.SetVisible("CanvasItem.PowerCanvas", enemy.battlePower > 0);
+        row.SetNumber("CanvasItem.PowerCanvas.LabelPower", enemy.battlePower);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "Battle/Simulation/CBaseSoldier.h"
 #include "Battle/Simulation/SceneArenaProcessor.h"
 #include "Data/Records/Building.h"
+#include "Data/Text.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
@@ -58,10 +59,14 @@ void OpenTheLadder(Driver& game) {
     game.waitUntil([] { return IsShown(g_pRacingFrame); });
 }
 
-void ChooseTheChampion(Driver& game) {
+void ChooseTheChampion(Driver& game, const std::string& shot = {}) {
     game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasSet");
     game.waitUntil([] { return IsShown(RacingSetting::m_pThis); });
     game.tap(Controls(List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsBottom.HeroListBox")->Data(0)).Find("HeroCanvs"));
+    // The count is of the heroes in the line-up, which holds twenty.
+    EXPECT_EQ(Driver::text(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsTop.CanvasRight.NumLabel"),
+              GetTextInfo(TextId{102551}) + "(1/20)");
+    if (!shot.empty()) game.screenshot(shot);
     game.tap(RacingSetting::m_pThis, "BackImg");
     game.waitUntil([] { return IsShown(g_pRacingFrame); });
 }
@@ -87,7 +92,23 @@ void WinAFight(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     OpenTheLadder(game);
-    ChooseTheChampion(game);
+    // Each opponent shows the battle power it brings, beside its rank.
+    const D_ListBox* opponents = List(g_pRacingFrame, "CanvasMain.CanvasEnemy.ListBoxEnemy");
+    game.waitUntil([&] { return opponents->Count() == 5; });
+    for (int at = 0; at < opponents->Count(); ++at) {
+        const Controls opponent = Controls(opponents->Data(at)).In("CanvasItem");
+        EXPECT_TRUE(opponent.Find("PowerCanvas")->isVisible()) << at;
+        EXPECT_THAT(opponent.GetText("PowerCanvas.LabelPower"), testing::ContainsRegex("[1-9]")) << at;
+        const engine::Rect power = opponent.Find("PowerCanvas")->getWorldBoundingBox();
+        const engine::Rect name = opponent.Find("LabelName")->getWorldBoundingBox();
+        const engine::Rect rank = opponent.Find("LabelRank")->getWorldBoundingBox();
+        for (const engine::Rect& other : {name, rank}) {
+            const engine::Rect both = power.intersection(other);
+            EXPECT_TRUE(!power.intersects(other) || both.size.width * both.size.height < 1) << "the power covers a word";
+        }
+    }
+    game.screenshot("firsthour_arena_ladder_" + options.shotSuffix());
+    ChooseTheChampion(game, "firsthour_arena_lineup_" + options.shotSuffix());
     ChallengeTheLowest(game);
     EXPECT_TRUE(Driver::find(g_pArenaFrame, kHint)->isVisible()) << "the preparation says what to do";
     EXPECT_THAT(Driver::text(g_pArenaFrame, kHint), testing::Not(testing::IsEmpty()));
@@ -115,6 +136,8 @@ void WinAFight(const DriverOptions& options) {
     game.waitUntil([] { return IsShown(g_pRacingFrame); });
     const auto reports = List(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasReport.ListBoxReport");
     game.waitUntil([&] { return reports->Count() == 1; });
+    game.run(0.5);
+    game.screenshot("firsthour_arena_log_" + options.shotSuffix());
     EXPECT_FALSE(Controls(reports->Data(0)).Find("CanvasItem.ImgPlay")->isVisible())
         << "arena fights keep no replay, so none is offered";
 }

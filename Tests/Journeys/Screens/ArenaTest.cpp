@@ -76,11 +76,11 @@ void SetTheLineUps(Driver& game) {
     D_Control* champion = Controls(List(editor, kAttackList)->Data(0)).Find("HeroCanvs");
     ASSERT_EQ(GetMainPlayer()->GetHeroById(champion->getTag())->GetBaseID(), kChampion);
     game.tap(champion);
-    EXPECT_EQ(Driver::text(editor, "CanvsMain.CanvasPage_1.CanvsTop.CanvasRight.NumLabel"), "Heroes (1/20)");
+    EXPECT_EQ(Driver::text(editor, "CanvsMain.CanvasPage_1.CanvsTop.CanvasRight.NumLabel"), "In the line-up (1/20)");
     game.screenshot("arena_lineup");
     game.tap(editor, "CanvasTab_2");
     game.tap(Controls(List(editor, kDefenceList)->Data(0)).Find("HeroCanvs"));
-    EXPECT_EQ(Driver::text(editor, "CanvsMain.CanvasPage_2.CanvsTop.CanvasRight.NumLabel"), "Heroes (1/20)");
+    EXPECT_EQ(Driver::text(editor, "CanvsMain.CanvasPage_2.CanvsTop.CanvasRight.NumLabel"), "In the line-up (1/20)");
     game.tap(editor, "BackImg");
     game.waitUntil([] { return IsShown(g_pRacingFrame); });
 }
