@@ -130,8 +130,8 @@ void GuideFrameHeroDevour::_doStep() {
             break;
         case kStarsText: _text(m_leftBox, kStars, InHeroes("HeroInfoCanvs.LeftCanvs.HeadCanvs")); break;
         case kSkillText:
-            // The skill's panel with its icon, which the words are about.
-            _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs"));
+            // The skill's icon, which the words are about: the card stands beside it, not over it.
+            _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs"));
             break;
         case kSkillUpHand:
             PlayerGuide::Instance()->SetVisible(true, false);
