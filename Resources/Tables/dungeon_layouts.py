@@ -34,6 +34,16 @@ RING_ONE = ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, 1), (-1, -1), (1, -1)
 RING_TWO = ((2, 0), (0, 2), (-2, 0), (0, -2), (2, 1), (1, 2), (-2, 1), (-1, 2), (-2, -1), (-1, -2), (2, -1), (1, -2),
             (2, 2), (-2, 2), (-2, -2), (2, -2))
 
+# How a camp is turned about its keep: (x, y, swap), where a block's steps from the keep along x or y go the other way
+# for -1, after x and y trade places if swap is set. Neighbours that hold the same buildings face apart, so that no two
+# dungeons are laid out alike.
+FACINGS = ((1, 1, False), (-1, 1, False), (1, -1, False), (-1, -1, False), (1, -1, True))
+# The first chapter turns only the camps that would repeat the one before, each the way that keeps the stars that the
+# first hour's armies take there.
+FIRST_FACINGS = {5: FACINGS[4], 7: FACINGS[3]}
+# What a camp's own walls guard besides its keep, by chapter: the treasury from the second, the mines too in the third.
+WALLED = {1: (), 2: ("gold_store", "crystal_store"), 3: ("gold_store", "crystal_store", "gold_mine", "crystal_mine")}
+
 TOWERS = ("watchtower", "arrow_tower", "cannon_tower", "magic_tower")
 # Lines of heroes that defend each chapter, by quality.
 DEFENDERS = {1: ("bram", "wren", "pip", "maren"), 2: ("torvald", "isolde", "nyx", "oakheart", "fennick"),
@@ -46,13 +56,23 @@ def capped(key, level):
     return max(1, min(BUILDINGS[key].levels, level))
 
 
+def facing_of(dungeon):
+    """Neighbours that hold the same buildings face apart."""
+    if dungeon.chapter == 1:
+        return FIRST_FACINGS.get(dungeon.id, FACINGS[0])
+    return FACINGS[dungeon.id % 4]
+
+
 class Camp:
-    def __init__(self, origin):
-        self.origin, self.rows, self.garrisons, self.heroes, self.bound = origin, [], [], [], []
+    def __init__(self, origin, facing=FACINGS[0]):
+        self.origin, self.facing, self.rows, self.garrisons, self.heroes, self.bound = origin, facing, [], [], [], []
+        self.walled = set()
 
     def corner(self, block):
-        bx, by = block
-        return self.origin + BLOCK * bx, self.origin + BLOCK * by
+        (bx, by), (fx, fy, swap) = block, self.facing
+        if swap:
+            bx, by = by, bx
+        return self.origin + BLOCK * bx * fx, self.origin + BLOCK * by * fy
 
     def put(self, key, x, y, level=1):
         building = BUILDINGS[key]
@@ -66,6 +86,11 @@ class Camp:
         margin = (BLOCK - BUILDINGS[key].outer_width) // 2
         return self.put(key, x + margin, y + margin, level)
 
+    def _wall(self, x, y, level):
+        if (x, y) not in self.walled:
+            self.walled.add((x, y))
+            self.put("wall", x, y, level)
+
     def walls(self, level):
         """A ring around the keep's block, open to the south."""
         low, high = self.origin - 2, self.origin + BLOCK
@@ -74,7 +99,16 @@ class Camp:
                 on_ring = x in (low, high) or y in (low, high)
                 gate = y == high and x in (self.origin + 2, self.origin + 4, self.origin + 6)
                 if on_ring and not gate:
-                    self.put("wall", x, y, level)
+                    self._wall(x, y, level)
+
+    def wall_in(self, block, level):
+        """A closed ring along the edge of a block, around the building in its middle; it shares the keep's ring where
+        the two meet."""
+        low_x, low_y = self.corner(block)
+        for x in range(low_x, low_x + BLOCK, 2):
+            for y in range(low_y, low_y + BLOCK, 2):
+                if x in (low_x, low_x + BLOCK - 2) or y in (low_y, low_y + BLOCK - 2):
+                    self._wall(x, y, level)
 
     def trap(self, key, block):
         x, y = self.corner(block)
@@ -103,7 +137,7 @@ def layout(dungeon):
     # From the fifth dungeon on, a camp stands a level higher, and its towers two, than the first army of twenty
     # footmen can take whole.
     step = 1 if n >= SECOND_STEP else 0
-    camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN)
+    camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN, facing_of(dungeon))
     level = 1 + n // 3 + boost + step
     camp.in_block("centre", (0, 0), level)
     blocks = list(RING_ONE + RING_TWO if n > 1 else FIRST_BLOCKS if n == 1 else TUTORIAL_BLOCKS)
@@ -114,8 +148,12 @@ def layout(dungeon):
         camp.garrisons.append(E("Soldier", Building=barracks, Id=SOLDIERS[key].id, Count=count, Level=soldier_level))
 
     # Their worth is paid with the dungeon's reward: a camp keeps nothing to be taken besides it.
+    walled = []
     for key in economy_of(dungeon):
-        camp.in_block(key, blocks.pop(0), level)
+        block = blocks.pop(0)
+        camp.in_block(key, block, level)
+        if key in WALLED[dungeon.chapter]:
+            walled.append(block)
 
     towers, tower_level = FIRST_TOWERS.get(n, (min(7, n // 2 + boost + step), 1 + n // 4 + boost + 2 * step))
     for i in range(towers):
@@ -140,6 +178,8 @@ def layout(dungeon):
 
     if n >= 3:
         camp.walls(1 + n // 4)
+    for block in walled:
+        camp.wall_in(block, 1 + n // 4)
     # Traps count towards a camp's total, so an unfired one keeps the third star away: none in the first dungeons.
     traps = [] if n < 6 else ["bomb"] * (1 + n // 8) + (["snare"] * (n // 10))
     for key, block in zip(traps, RING_TWO[::-1]):

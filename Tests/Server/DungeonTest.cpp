@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <map>
+#include <tuple>
+#include <vector>
+
 #include "Net/Messages/Dungeon.h"
 #include "Net/Messages/Role.h"
 #include "Server/Features/Dungeons.h"
@@ -85,6 +92,35 @@ TEST_F(ServerDungeons, LayoutsHoldWhatTheirBattlesNeed) {
     EXPECT_TRUE(std::ranges::any_of(first->buildings, [](const EctypeBuilding& b) { return b.baseId == kBarracks; }));
     // The first drop lands on the middle of the map, so nothing of the first camp comes near it.
     for (const EctypeBuilding& building : first->buildings) EXPECT_GE(std::min(building.x, building.y), 45);
+}
+
+// A player sees a camp as what stands where: no two dungeons share one, and each chapter walls its camps more than the
+// one before.
+TEST_F(ServerDungeons, EveryDungeonHasACampOfItsOwnAndEachChapterWallsMore) {
+    constexpr int kDungeons = 24, kPerChapter = 8, kWall = 9;
+    std::map<std::vector<std::tuple<int, int, int>>, int> seen;
+    std::array<std::pair<int, int>, kDungeons / kPerChapter> walls;  // the fewest and most in each chapter
+    walls.fill({INT_MAX, 0});
+    server.withWorld([&](World& world) {
+        for (int id = 0; id <= kDungeons; ++id) {
+            const DungeonLayout* layout = dungeonLayout(world, id);
+            ASSERT_NE(layout, nullptr) << id;
+            std::vector<std::tuple<int, int, int>> places;
+            for (const EctypeBuilding& building : layout->buildings)
+                places.emplace_back(int{building.baseId}, int{building.x}, int{building.y});
+            std::ranges::sort(places);
+            const auto [same, fresh] = seen.emplace(places, id);
+            EXPECT_TRUE(fresh) << "dungeon " << id << " is laid out as dungeon " << same->second;
+            if (id == 0) continue;
+            const int count = static_cast<int>(
+                std::ranges::count(places, kWall, [](const auto& place) { return std::get<0>(place); }));
+            auto& [fewest, most] = walls.at((id - 1) / kPerChapter);
+            fewest = std::min(fewest, count);
+            most = std::max(most, count);
+        }
+    });
+    for (size_t chapter = 1; chapter < walls.size(); ++chapter)
+        EXPECT_GT(walls[chapter].first, walls[chapter - 1].second) << "chapter " << chapter + 1;
 }
 
 TEST_F(ServerDungeons, AttemptsAreFullAtFirstAndComeBackOneAPeriod) {
