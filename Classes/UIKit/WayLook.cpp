@@ -32,7 +32,6 @@ D_Label* MakeLine(D_Control* holder, const WayLineLook& look) {
     line->SetMultline(look.lines > 1);
     line->SetFontSize(look.fontSize);
     line->SetColor(look.onDark ? kLineColourOnDark : kLineColour);
-    if (look.outlined) line->SetBorderWidth(2);
     line->setTag(kLineTag);
     holder->addChild(line, 1);
     return line;
@@ -45,11 +44,6 @@ engine::Point PlaceOf(const D_Control& holder, D_Label& line, WayLine place) {
         case WayLine::Above: return {(width - lineWidth) / 2, height + kLineGap};
         case WayLine::Below: return {(width - lineWidth) / 2, -lineHeight - kLineGap};
         case WayLine::Beside: break;
-        case WayLine::AboveInward: {
-            const bool fromTheRight = RightOfTheMiddle(holder);
-            line.SetHorizontalAlignment(fromTheRight ? engine::HAlign::Right : engine::HAlign::Left);
-            return {fromTheRight ? width - lineWidth : 0, height + kLineGap};
-        }
     }
     // The words lean on the holder, level with its top, so that they read as its own.
     const bool left = RightOfTheMiddle(holder);

@@ -8,17 +8,14 @@
 
 class D_Control;
 
-// Beside puts the line on the side of the holder that faces the middle of its panel; AboveInward puts it above, from
-// the holder's outer edge towards that middle, for a holder by the edge of the screen.
-enum class WayLine : uint8_t { Above, Below, Beside, AboveInward };
-// The line's box: by default one line, at least as wide as its holder, in dark red for a parchment panel. Outlined,
-// it keeps readable over the map.
+// Beside puts the line on the side of the holder that faces the middle of its panel.
+enum class WayLine : uint8_t { Above, Below, Beside };
+// The line's box: by default one line, at least as wide as its holder, in dark red for a parchment panel.
 struct WayLineLook {
     float width = 0;
     int lines = 1;
     bool onDark = false;
     float fontSize = 17;
-    bool outlined = false;
 };
 
 // Greys the entry's pictures while its way is shut; answers whether the way is open.

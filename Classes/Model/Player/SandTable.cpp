@@ -2,8 +2,16 @@
 #include "App/GameLogic.h"
 #include "Model/Gates.h"
 #include "Model/Player.h"
+#include "Net/NetCenter/Task.h"
+
+namespace {
+
+constexpr int kSandTableVisitTask = 29;  // the weekly task of walking into the sand table
+
+}  // namespace
 
 void Player::GoToPuzzle() {
     if (!PassOrRefuse(Way::LostRealm)) return;
     GameLogic::Instance()->SetGameState(E_Game_State::SandTableMap);
+    RequesCompleteActiveTask(kSandTableVisitTask);
 }

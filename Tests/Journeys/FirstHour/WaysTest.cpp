@@ -339,7 +339,8 @@ std::vector<Entry> Entries(const std::string& language) {
          .leave = CloseTheActivity(Bingo)},
         {.name = "the layout editor",
          .way = Way::LayoutEditor,
-         .line = {"Opens at Ember Keep level 6", "يُفتح عند مستوى حصن الجمر 6"},
+         // No line: among the city's corner buttons it would lie over the city, which the first view keeps clear.
+         .line = {"", ""},
          .refusal = {"The layout editor opens when your Ember Keep reaches level 6.",
                      "يُفتح محرر التخطيط عندما يبلغ حصن الجمر المستوى 6."},
          .reach = [](Driver&) {},

@@ -137,7 +137,8 @@ void WriteWhatOpensOver(D_Canvas* tip, const std::string& opens) {
         AddImage(plate, "Back", "ui/res/tip.png", plate->Width(), plate->Height(), 0);
         plate->Append(line, "Text");
     }
-    auto* line = static_cast<D_Label*>(plate->getChildByTag(SelfScene::kSiteWayLine));
+    auto* line = dynamic_cast<D_Label*>(plate->GetControl("Text"));
+    if (!line) return;
     line->SetText(opens, true);
     if (auto* back = dynamic_cast<D_Image*>(plate->GetControl("Back"))) {
         const int width = std::min(plate->Width(), static_cast<int>(line->getFontContentSize().width) + Scaled(20));

@@ -39,7 +39,6 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
-#include "UIKit/WayLook.h"
 
 using namespace city_hud;
 using namespace engine::actions;
@@ -168,9 +167,6 @@ bool GameFrame::_canEditLayout() {
 
 void GameFrame::ShowEditButton(bool enable) {
     ui().Optional().SetGray("EditHomeCanvas.Img", !enable);
-    // Above it, clear of the city: the buttons beside and below it leave no room there.
-    WriteWhatOpens(ui().FindOptional("EditHomeCanvas"), Way::LayoutEditor, WayLine::AboveInward,
-                   {.width = 130, .lines = 2, .onDark = true, .fontSize = 14, .outlined = true});
 }
 
 void GameFrame::_editClick() {
