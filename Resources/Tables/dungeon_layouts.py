@@ -57,10 +57,11 @@ def capped(key, level):
 
 
 def facing_of(dungeon):
-    """Neighbours that hold the same buildings face apart."""
+    """Neighbours that hold the same buildings face apart; the first camp of a later chapter faces as the Greenmarch's
+    do, and the next three turn in turn."""
     if dungeon.chapter == 1:
         return FIRST_FACINGS.get(dungeon.id, FACINGS[0])
-    return FACINGS[dungeon.id % 4]
+    return FACINGS[(dungeon.id - 1) % 4]
 
 
 class Camp:
