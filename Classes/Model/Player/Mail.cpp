@@ -82,6 +82,15 @@ void Player::ClearEmail() {
 
 void Player::Server_RespNewEmailNotice(const MSG_RESP_NEWEMAILNOTICE& msg) {
     m_mail->unread = static_cast<int>(std::min<uint32_t>(msg.count, INT32_MAX));
+    // The reports already paged in are asked for only once; when the server counts more unread ones than they hold,
+    // new reports have been filed since, and the list is paged in anew so that the badge leads to them.
+    const auto listedUnread =
+        std::ranges::count_if(m_mail->mails, [](const MSG_RESP_EMAILINFO_TEMP& mail) { return mail.read == 0; });
+    if (!m_mail->mails.empty() && m_mail->unread > listedUnread) {
+        m_mail->mails.clear();
+        m_mail->page = 0;
+        if (g_pEmailFrame) g_pEmailFrame->ForgetReports();
+    }
     reflashMailBadge();
 }
 
@@ -130,6 +139,9 @@ void Player::Server_RespNoticeEmail(const MSG_RESP_NOTICEEMAIL& msg) {
 }
 
 void Player::Server_RespReadEmail(const MSG_RESP_READEMAIL& msg) {
+    // The server has marked it read; so is the report kept here, which the new-mail count is weighed against.
+    for (MSG_RESP_EMAILINFO_TEMP& mail : m_mail->mails)
+        if (mail.mailId == static_cast<int32_t>(msg.mailId)) mail.read = 1;
     if (!g_pEmailFrame) return;
     if (GameLogic::Instance()->GetState() == E_Game_State::Replay) {
         if (g_pBattleFrame) g_pBattleFrame->Close(false);

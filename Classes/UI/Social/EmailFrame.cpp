@@ -224,6 +224,12 @@ void EmailFrame::_closeClickEvt(D_Control* sender) {
     if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
 }
 
+void EmailFrame::ForgetReports() {
+    if (m_mailList) m_mailList->RemoveAll();
+    m_mails.clear();
+    if (IsShow()) GetMainPlayer()->RequestEmail();
+}
+
 void EmailFrame::ResetAll() {
     if (!m_goodsListReady) return;
     if (m_mailList) m_mailList->RemoveAll();

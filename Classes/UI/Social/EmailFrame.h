@@ -32,6 +32,9 @@ public:
     void ReflashGoodsEmailCount();
     // The player model has been reset.
     void ResetAll();
+    // The battle reports are paged in again, as new ones have come: the list is emptied, and asked for at once when
+    // the mailbox is open, else when it next opens.
+    void ForgetReports();
     void Update(float dt);
     // 0: the replay of a report has ended; 1: it could not be fetched.
     void ReplayBack(int failed);

@@ -1,6 +1,6 @@
 // A raid's troops may be tapped in while the city is still being scouted: they land, and the fight begins with
 // them. A tap where nothing may land says so. A raid that ends with nothing landed says why on its result. The raid's
-// mail reports the medals that its result paid.
+// mail reports the medals that its result paid, and a report filed while the mailbox's list is loaded joins it.
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -13,6 +13,7 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "Model/Player.h"
 #include "Net/Messages/Battle.h"
+#include "Server/Features/Battle/Outcome.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
@@ -134,6 +135,21 @@ TEST_P(RaidScouting, TroopsTappedInWhileScoutingLandAndFight) {
     game.run(1);
     game.screenshot(Shot("mail_report", GetParam()));
     EXPECT_EQ(Digits(Driver::text(g_pBattleReportFrame, kMedals)), medals);
+
+    // Another raid, as one started from the leaderboard, is filed after the list was paged in: the badge leads to it.
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return IsShown(g_pEmailFrame); });
+    game.tap(EmailFrame::Instance(), "CloseImg");
+    game.run(0.5);
+    game.withAccount([](server::Account& account) {
+        server::battle::tellFinished(account, {.battleId = 77, .opponent = 977, .opponentName = "Sir Tumble",
+                                               .result = 0x80 | 64, .money = 300, .at = account.now()});
+    });
+    game.waitUntil([] { return GetMainPlayer()->GetUnreadEmailCount() == 1; });
+    game.tap(GameFrame::Instance(), "CanvasShop.EmailCanvas");
+    game.waitUntil([&] { return IsShown(g_pEmailFrame) && reports()->Count() == 2; });
+    EXPECT_EQ(Controls(reports()->Data(0)).In("ItemCanvas").GetText("CenterCanvas.TopCanvas.NameLabel"), "Sir Tumble");
+    EXPECT_EQ(GetMainPlayer()->GetUnreadEmailCount(), 0) << "the badge led to the new report";
 }
 
 TEST_P(RaidScouting, ARaidWithNothingLandedSaysWhy) {
