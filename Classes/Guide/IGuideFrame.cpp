@@ -14,6 +14,7 @@
 #include "Engine/Log.h"
 #include "Guide/HomeCamera.h"
 #include "Guide/PlayerGuide.h"
+#include "Guide/SkipPlace.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
@@ -229,6 +230,7 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     if (m_handLayer) m_handLayer->removeAllChildren();
     _closeAll();
     m_curBox = box;
+    _keepSkipClear({});  // before the card, which keeps clear of it
     for (D_Canvas* card : {m_leftBox, m_rightBox}) {
         if (card) card->setScale(1);
     }
@@ -321,7 +323,8 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     // Nor, where it can help it, does the card lie across the frame of the window that holds the target: it stands
     // wholly inside the window or wholly beside it.
     std::optional<engine::Rect> frame;
-    if (window && window->GetFrame() && Holds(window, target)) frame = window->GetFrame()->GetRoot()->getWorldBoundingBox();
+    if (window && window->GetFrame() && Holds(window, target))
+        frame = window->GetFrame()->GetRoot()->getWorldBoundingBox();
     const auto across = [&frame](const engine::Rect& at) {
         if (!frame || !at.intersects(*frame)) return 0.0f;
         const engine::Rect inside = at.intersection(*frame);
@@ -416,17 +419,18 @@ void IGuideFrame::_setHand(engine::Node* node, bool circle) {
 }
 
 void IGuideFrame::_keepSkipClear(const engine::Rect& target) {
+    m_skipAvoid = target;
     engine::Node* parent = m_skipCanvas ? m_skipCanvas->getParent() : nullptr;
     if (!parent) return;
     if (!m_skipHome) m_skipHome = m_skipCanvas->getPosition();
-    m_skipCanvas->setPosition(*m_skipHome);
+    KeepSkipOffWindow(*m_skipCanvas, *m_skipHome);
     const engine::Rect box = m_skipCanvas->getWorldBoundingBox();
-    if (!m_skipCanvas->isVisible() || !box.intersects(target)) return;
+    if (!m_skipCanvas->isVisible() || target.isEmpty() || !box.intersects(target)) return;
     // Mirrored across the window, as the other reading direction would place it.
     const float shift = D_UI::GetScreenSize().width - box.maxX() - box.minX();
     const engine::Point from = parent->convertToNodeSpace(box.origin);
     const engine::Point to = parent->convertToNodeSpace({box.origin.x + shift, box.origin.y});
-    m_skipCanvas->setPosition(*m_skipHome + (to - from));
+    m_skipCanvas->setPosition(m_skipCanvas->getPosition() + (to - from));
 }
 
 void IGuideFrame::onTouchClick(const engine::Touch& touch) {

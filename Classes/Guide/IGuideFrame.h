@@ -63,6 +63,9 @@ public:
     // Hides the guide while a window that covers it is up, and shows it again when none is; `opening` is a window
     // that is being opened.
     void ReviewCover(const BaseFrame* opening = nullptr);
+    // Keeps the skip button off the window open under the guide and off what the step points at; called every tick,
+    // since windows open and close between steps.
+    void KeepSkipClear() { _keepSkipClear(m_skipAvoid); }
 
 protected:
     // Performs the current sub-step and moves it on.
@@ -86,7 +89,8 @@ protected:
     CardPlace _cardPlace(engine::Size card, const engine::Rect& aim, const engine::Node* target) const;
     // Points the hand and the overlay's focus at a node.
     void _setHand(engine::Node* node, bool circle = false);
-    // Moves the skip button to the window's other side while it would cover `target`, and back when it would not.
+    // Puts the skip button beside the window open under the guide, or at its home when none is; then moves it to the
+    // screen's other side while it would cover `target`.
     void _keepSkipClear(const engine::Rect& target);
     // The control of a shown screen that a step points at; see `GuideTarget`.
     D_Control* _target(const Controls& screen, std::string_view path) const;
@@ -127,6 +131,7 @@ protected:
     float m_touchMargin = 0;
     D_Canvas* m_skipCanvas = nullptr;
     std::optional<engine::Point> m_skipHome;  // where the layout puts the skip button
+    engine::Rect m_skipAvoid;                 // what the step points at
     D_Image* m_skipImage = nullptr;
     D_Label* m_skipLabel = nullptr;
     bool m_offeredByScreen = false;

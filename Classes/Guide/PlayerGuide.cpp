@@ -8,6 +8,7 @@
 #include "Engine/Scene.h"
 #include "Engine/Texture.h"
 #include "Guide/IGuideFrame.h"
+#include "Guide/SkipPlace.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
 #include "Scene/Effects/UIEffectPlayer.h"
@@ -120,7 +121,17 @@ void PlayerGuide::_showSkip(bool shown) {
     skip->SetVisible(true);
     skip->GetRoot()->reloadTexture();
     Controls(skip.get()).SetTextId("LabelSkip", kSkipText);
+    m_skipCanvas->setScale(1);
+    m_skipHome = m_skipCanvas->getPosition();
     m_skipCanvas->setVisible(shown);
+    KeepSkipsClear();
+}
+
+void PlayerGuide::KeepSkipsClear() {
+    if (m_visible && m_skipCanvas) KeepSkipOffWindow(*m_skipCanvas, m_skipHome);
+    if (IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame(); guide && guide->IsShow()) {
+        guide->KeepSkipClear();
+    }
 }
 
 // The skip box is made anew, in the language's layouts and font, and stands on the side where the language starts.
@@ -161,8 +172,8 @@ void PlayerGuide::_setFocus(float width, float height, engine::Point point, bool
         m_focusSprite->setScaleX((circle ? std::min(sx, sy) : sx) * share);
         m_focusSprite->setScaleY((circle ? std::min(sx, sy) : sy) * share);
         if (m_visible) {
-            m_focusEffect = UIEffectPlayer::GetInstance()->PlayEffect(circle ? kCircleEffect : kSquareEffect,
-                                                                      m_focusSprite, this);
+            m_focusEffect =
+                UIEffectPlayer::GetInstance()->PlayEffect(circle ? kCircleEffect : kSquareEffect, m_focusSprite, this);
         }
     }
     _redraw();
@@ -185,7 +196,8 @@ void PlayerGuide::_redraw() {
     // The veil is drawn once for each focus and then shown as a picture of its own: a software renderer draws from a
     // texture that a framebuffer holds far more slowly, and the veil covers the whole window.
     const auto canvas = engine::makeRef<engine::RenderTexture>(screen);
-    canvas->render(engine::Color4(engine::kBlack, kVeilAlpha), [&](engine::Renderer& into) { m_focusSprite->visit(into); });
+    canvas->render(engine::Color4(engine::kBlack, kVeilAlpha),
+                   [&](engine::Renderer& into) { m_focusSprite->visit(into); });
     const auto picture = engine::makeRef<engine::Texture>(canvas->toImage());
     m_darkening->setTexture(picture.get());
     const engine::Size drawn = m_darkening->getContentSize();

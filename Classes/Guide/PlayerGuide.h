@@ -34,6 +34,8 @@ public:
     void Reword();
     // While a window covers the running guide, the overlay is hidden and lets every touch through.
     void StandAside(bool aside);
+    // Keeps this overlay's skip button and the running guide's off the window open under them; called every tick.
+    void KeepSkipsClear();
     bool IsStandingAside() const { return m_aside; }
 
     // A focus centred on the point, at 90 % of the size; a size of 0 clears the veil.
@@ -63,6 +65,7 @@ private:
     bool m_visible = false;
     bool m_aside = false;
     D_Canvas* m_skipCanvas = nullptr;
+    engine::Point m_skipHome;  // where the skip button stands while no window is open
     D_Image* m_skipImage = nullptr;
     D_Label* m_skipLabel = nullptr;
     engine::Scene* m_scene = nullptr;

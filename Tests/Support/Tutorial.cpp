@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -23,10 +24,11 @@
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
-#include "UIKit/D_Control.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_Control.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
@@ -35,7 +37,8 @@ namespace {
 constexpr double kLongestBattle = 240;
 constexpr int kMostTaps = 120;
 constexpr const char* kFunctionButton = "ButtomCanvas.FunctionBtn";
-constexpr float kBoxFrame = 20;  // the gold frame of a guide's box, in design units; its words keep inside it
+constexpr float kSkipWidth = 168;  // the skip button's own width, in design units
+constexpr float kBoxFrame = 20;    // the gold frame of a guide's box, in design units; its words keep inside it
 
 StepManager& Steps() {
     return *StepManager::Instance();
@@ -101,6 +104,38 @@ void ExpectNextOnACardThatWaits(const IGuideFrame& guide) {
     EXPECT_TRUE(next && next->IsVisibleEx()) << "the card of step " << guide.GetSubStep() << " waits with no Next";
 }
 
+// A shown skip button lies wholly on the screen, at least half its size, and over nothing that the window open under
+// the tutorial shows: no words, no control that answers a touch, nor the window's title ribbon and close button.
+void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
+    if (!skip || !skip->IsVisibleEx()) return;
+    const engine::Rect box = skip->getWorldBoundingBox();
+    const engine::Size screen = D_UI::GetScreenSize();
+    EXPECT_TRUE(box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= screen.width && box.maxY() <= screen.height)
+        << "the skip button leaves the screen at " << where;
+    EXPECT_GE(box.size.width, kSkipWidth * D_UI::Instance()->GetScale() / 2)
+        << "the skip button is too small at " << where;
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (!IsShown(window) || !window->GetFrame() || !window->WantsShade()) return;
+    D_Control* root = window->GetFrame()->GetRoot();
+    // A list clips what it holds to the window; only the head's parts stand out of it.
+    const D_Control* ground = Controls(root).FindOptional("FrameBkgCanvs");
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        for (const engine::Node* child : node.getChildren()) visit(*child);
+        const auto* control = dynamic_cast<const D_Control*>(&node);
+        if (!control || control == root || control->GetName() == "FrameBkgCanvs") return;
+        const auto* label = dynamic_cast<const D_Label*>(control);
+        const bool head = control->GetName() == "TitleBkgCanvs" || control->GetName() == "CloseImg";
+        const bool shows = (label && !label->GetText().empty()) || control->IsTouchEnable() || head;
+        engine::Rect seen = control->getWorldBoundingBox();
+        if (ground && !head) seen = seen.intersection(ground->getWorldBoundingBox());
+        if (shows && !seen.isEmpty() && box.intersects(seen)) {
+            ADD_FAILURE() << "the skip button lies over the window's " << control->GetName() << " at " << where;
+        }
+    };
+    visit(*root);
+}
+
 // The overlay's bright box sits on the control it points at, not beside it.
 void ExpectFocusOn(const D_Control& control) {
     const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
@@ -150,7 +185,10 @@ void WalkFirstTimeSteps(Driver& game, const TutorialShot& given) {
         game.run(0.5);
         if (!Barracks()) break;
         const int sub = Barracks()->GetSubStep();
-        if (pointedAt.insert(sub).second) shot("barracks_" + std::to_string(sub));
+        if (pointedAt.insert(sub).second) {
+            shot("barracks_" + std::to_string(sub));
+            ExpectSkipOffTheWindow(OverlaySkip(), "barracks step " + std::to_string(sub));
+        }
         if (sub == BarracksStep::TapFunction) ExpectFocusOn(*Driver::find(GameFrame::Instance(), kFunctionButton));
         if (sub == BarracksStep::TrainSoldier && !held) {
             // As the screen invites, the first soldier is held to train many: the queue stops at the room.
@@ -204,6 +242,8 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectWordsInsideTheFrame(*guide);
             ExpectCardClear(*guide);
             ExpectNextOnACardThatWaits(*guide);
+            ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
+                                   "guide step " + std::to_string(guide->GetSubStep()));
         }
         const int before = guide->GetSubStep();
         const engine::Node* target = guide->GetTouchTarget();
