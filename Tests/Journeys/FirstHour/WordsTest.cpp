@@ -15,8 +15,8 @@ std::map<int, std::string> Texts(const std::string& language) {
     const std::string bytes = ReadFile(ResourcesDir() / "font" / ("text_" + language + ".xml"));
     document.Parse(bytes.c_str());
     std::map<int, std::string> texts;
-    for (const TiXmlElement* group = document.RootElement() ? document.RootElement()->FirstChildElement() : nullptr; group;
-         group = group->NextSiblingElement())
+    for (const TiXmlElement* group = document.RootElement() ? document.RootElement()->FirstChildElement() : nullptr;
+         group; group = group->NextSiblingElement())
         for (const TiXmlElement* text = group->FirstChildElement("Text"); text; text = text->NextSiblingElement("Text"))
             if (const char* words = text->Attribute("Txt")) texts[std::atoi(text->Attribute("Id"))] = words;
     return texts;
@@ -36,14 +36,22 @@ TEST(OneName, NoTextUsesANameThatAnotherTextCallsOtherwise) {
         const char* retired;
         const char* kept;
     } names[] = {
-        {"en", "hero clip", "hero shards"},       {"en", "item house", "Trading Post"},
-        {"en", "guild house", "Guild Hall"},      {"en", "city centre", "Ember Keep"},
-        {"en", "your keep", "Ember Keep"},        {"en", "at keep level", "Ember Keep"},
-        {"en", "jewel house", "Forge"},           {"en", "spell room", "Spell Workshop"},
-        {"en", "training ground", "Drill Yard"},  {"ar", "بيت الأغراض", "المتجر"},
-        {"ar", "مركز المدينة", "حصن الجمر"},     {"ar", "مركز مدينتك", "حصن الجمر"},
-        {"ar", "قلعتك", "حصن الجمر"},            {"ar", "بيت الجواهر", "المسبك"},
-        {"ar", "غرفة التعاويذ", "ورشة التعاويذ"}, {"ar", "نقابة", "رابطة"},
+        {"en", "hero clip", "hero shards"},
+        {"en", "item house", "Trading Post"},
+        {"en", "guild house", "Guild Hall"},
+        {"en", "city centre", "Ember Keep"},
+        {"en", "your keep", "Ember Keep"},
+        {"en", "at keep level", "Ember Keep"},
+        {"en", "jewel house", "Forge"},
+        {"en", "spell room", "Spell Workshop"},
+        {"en", "training ground", "Drill Yard"},
+        {"ar", "بيت الأغراض", "المتجر"},
+        {"ar", "مركز المدينة", "حصن الجمر"},
+        {"ar", "مركز مدينتك", "حصن الجمر"},
+        {"ar", "قلعتك", "حصن الجمر"},
+        {"ar", "بيت الجواهر", "المسبك"},
+        {"ar", "غرفة التعاويذ", "ورشة التعاويذ"},
+        {"ar", "نقابة", "رابطة"},
     };
     std::map<std::string, std::map<int, std::string>> texts;
     for (const std::string language : {"en", "ar"}) {
@@ -74,6 +82,9 @@ TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
     } apart[] = {
         {42912, 34093, "the settings' notices tab and its push switch"},
     };
+    // The bag opens from the Trading Post, which has no button in the city's display: a text that sends goods to the
+    // bag says where it is.
+    const std::map<std::string, std::string> tradingPost{{"en", "Trading Post"}, {"ar", "المتجر"}};
     // The activity's reward page labels its steps with text 190, "Level %d"; its progress and rules say the same.
     const struct {
         const char* language;
@@ -81,8 +92,12 @@ TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
         const char* retired;
     } steps[] = {{"en", "level", "tier"}, {"ar", "مستو", "مرتبة"}};
     for (const auto& [language, words] : texts) {
-        for (const auto& open : opens) EXPECT_EQ(words.at(open.button), words.at(open.title)) << language << ": " << open.where;
-        for (const auto& pair : apart) EXPECT_NE(words.at(pair.one), words.at(pair.other)) << language << ": " << pair.where;
+        for (const auto& open : opens)
+            EXPECT_EQ(words.at(open.button), words.at(open.title)) << language << ": " << open.where;
+        for (const int id : {715, 882, 887})
+            EXPECT_THAT(words.at(id), testing::HasSubstr(tradingPost.at(language))) << language << ": " << id;
+        for (const auto& pair : apart)
+            EXPECT_NE(words.at(pair.one), words.at(pair.other)) << language << ": " << pair.where;
         for (const auto& step : steps) {
             if (step.language != language) continue;
             for (const int id : {811, 849, 850, 881, 843}) {
@@ -100,7 +115,8 @@ TEST(HeroSpeeds, ReadAsBlowsASecondAndAStrideAgainstTheStandard) {
         int attackSpeed, moveSpeed;
         const char *blows, *stride;
     } heroes[] = {
-        {1000, 180, "1 a second", "0%"},    {1200, 150, "0.83 a second", "-17%"},
+        {1000, 180, "1 a second", "0%"},
+        {1200, 150, "0.83 a second", "-17%"},
         {800, 216, "1.25 a second", "+20%"},
         {2000, 171, "0.5 a second", "-5%"},
     };
