@@ -1,5 +1,7 @@
 #include "UIKit/CreateRoleFrame.h"
 
+#include <utility>
+
 #include "App/Settings.h"
 #include "Engine/Actions.h"
 #include "Model/Player.h"
@@ -46,6 +48,7 @@ void CreateRoleFrame::_initUI() {
 }
 
 void CreateRoleFrame::_initData() {
+    m_next = nullptr;
     SetTitle(kTitle);
     ui().SetTextId("CanvasMain.TxtLabel", kHint);
     ui().SetVisible("CanvasMain.TxtLabel", false);
@@ -61,6 +64,12 @@ void CreateRoleFrame::Nudge() {
     root->setScale(1);
     root->runAction(sequence({scaleTo(kNudgeSeconds, kNudgeScale), scaleTo(kNudgeSeconds, 1)}));
     PlayClick();
+}
+
+void CreateRoleFrame::Named() {
+    std::function<void()> next = std::exchange(m_next, nullptr);
+    Close(true);
+    if (next) next();
 }
 
 // The answer closes the form, or says what is wrong with the name.

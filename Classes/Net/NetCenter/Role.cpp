@@ -100,7 +100,7 @@ void updateGuildPoints(int points) {
 
 void RespCreateRole(const MSG_RESP_CREATEROLE& msg) {
     if (!acceptName(msg.result, msg.name.str())) return;
-    CreateRoleFrame::Instance()->Close(true);
+    CreateRoleFrame::Instance()->Named();
 }
 
 void RespUpdateMoney(const MSG_RESP_UPDATEMONEY& msg) {

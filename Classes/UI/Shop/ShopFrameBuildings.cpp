@@ -9,6 +9,7 @@
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
 #include "UIKit/MsgInfoFrame.h"
 
 using namespace engine::actions;
@@ -206,6 +207,11 @@ void ShopFrame::_buyBuilding(uint16_t id) {
     if (!info) return;
     if (const auto refusal = _refusalOf(id)) return showTipInfo(*refusal);
     const bool needsName = info->Type == kFunctionalType && kSubTypesNeedingName.contains(info->SubType);
-    if (!needsName || GetMainPlayer()->CheckName()) GetMainPlayer()->CreateBuilding(id);
+    if (!needsName || GetMainPlayer()->CheckName()) {
+        GetMainPlayer()->CreateBuilding(id);
+    } else {
+        // The building waits for the name, then is offered for placing as if its card had been tapped again.
+        CreateRoleFrame::Instance()->ThenDo([id] { GetMainPlayer()->CreateBuilding(id); });
+    }
     Close();
 }

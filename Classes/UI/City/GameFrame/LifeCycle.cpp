@@ -203,6 +203,7 @@ void GameFrame::Update(float dt) {
     _countDownGiftBag(dt);
     UpdateGiftShopTime();
     UpdateFortifiedBuffTime();
+    AskForNameIfDue();  // held back while something was in its way
 }
 
 void GameFrame::ResetAll() {

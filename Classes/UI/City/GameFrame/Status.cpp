@@ -6,9 +6,11 @@
 #include "App/TimeUtil.h"
 #include "Data/Records/Reward.h"
 #include "Engine/UserDefault.h"
+#include "Guide/StepManager.h"
 #include "Model/ActiveInfo.h"
 #include "Model/Player.h"
 #include "Net/Messages/Activity.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
 #include "UIKit/FrameManager.h"
 #include "UI/City/GameFrame/Paths.h"
@@ -17,6 +19,7 @@
 #include "UI/Social/EmailFrame.h"
 #include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
 
 using namespace city_hud;
 
@@ -73,7 +76,12 @@ void GameFrame::_showBattlePower() {
 
 void GameFrame::AskForNameIfDue() {
     if (!IsShow() || GetMainPlayer()->GetBattlePower() < kPowerThatNeedsAName) return;
+    if (!GetMainPlayer()->GetName().empty() || IsShown(CreateRoleFrame::m_pThis)) return;
     if (BaseFrame* top = FrameManager::Instance()->GetTopFrame(); top && top != this) return;
+    // Nor does it open over a building being placed, or over a guide: it would take the taps that they wait for.
+    // The city's tick asks again.
+    const SelfScene* scene = HomeScene();
+    if ((scene && scene->GetTestAddNode()) || StepManager::Instance()->IsGuiding()) return;
     GetMainPlayer()->CheckName();
 }
 
