@@ -201,7 +201,8 @@ void IGuideFrame::_initUI() {
     m_leftBox = ui.Find<D_Canvas>("CanvasStep_Sub_L");
     m_rightBox = ui.Find<D_Canvas>("CanvasStep_Sub_R");
     m_stepBtn = ui.FindOptional("CanvasStep_Main.StepBtn");
-    if (m_stepBtn) ui.SetTextId("CanvasStep_Main.StepBtn.Label", kNextText);
+    for (const char* box : {"CanvasStep_Main", "CanvasStep_Sub_L", "CanvasStep_Sub_R"})
+        ui.Optional().SetTextId(std::string(box) + ".StepBtn.Label", kNextText);
 }
 
 void IGuideFrame::_initData() {

@@ -8,13 +8,13 @@ BOX = (520, 190)
 SKIP_TOP, SKIP_SIDE = 250, 24  # under the city's resource column, above the chat's handle
 
 
-def text_box(name, with_button=True):
-    """A parchment box of words; the one without a target has a button that moves the guide on."""
+def text_box(name):
+    """A parchment box of words, with a button that moves the guide on: shown when no hand points at what to tap."""
     return canvas(name,
                   canvas("ContentCanvs", paragraph("TxtLabel", "body", START, CENTRE, left=32, right=32, top=14,
-                                                   bottom=90 if with_button else 14),
+                                                   bottom=90),
                          surface="window", left=0, right=0, top=0, bottom=0),
-                  button("StepBtn", "green", w=170, h=56, bottom=30, right=18) if with_button else None,
+                  button("StepBtn", "green", w=170, h=56, bottom=30, right=18),
                   size=BOX)
 
 
@@ -26,8 +26,8 @@ def skip_button():
 layout("GuideFrame.xml",
        canvas("CanvasBkg", left=0, right=0, top=0, bottom=0),
        text_box("CanvasStep_Main"),
-       text_box("CanvasStep_Sub_L", with_button=False),
-       text_box("CanvasStep_Sub_R", with_button=False),
+       text_box("CanvasStep_Sub_L"),
+       text_box("CanvasStep_Sub_R"),
        canvas("CanvasSkip", *skip_button(), touch=True, size=(168, 66), top=SKIP_TOP, right=SKIP_SIDE), on_dark=False)
 
 layout("GuideSkip.xml", *skip_button(), size=(168, 66))

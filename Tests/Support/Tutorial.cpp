@@ -96,10 +96,11 @@ void ExpectCardClear(const IGuideFrame& guide) {
     }
 }
 
-// A card that waits for a tap on itself, pointing at nothing, shows the Next that moves the guide on.
+// A card that waits for a tap on itself shows the Next that moves the guide on, whether it explains a control or
+// nothing: without it the player sees no way on, and the window's own buttons do not answer during the guide.
 void ExpectNextOnACardThatWaits(const IGuideFrame& guide) {
     D_Canvas* box = guide.GetCurrentBox();
-    if (!box || !box->IsVisibleEx() || guide.GetTouchTarget() != box || guide.GetPointedTarget()) return;
+    if (!box || !box->IsVisibleEx() || guide.GetTouchTarget() != box) return;
     const D_Control* next = Controls(box).FindOptional("StepBtn");
     EXPECT_TRUE(next && next->IsVisibleEx()) << "the card of step " << guide.GetSubStep() << " waits with no Next";
 }
@@ -247,6 +248,11 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
         }
         const int before = guide->GetSubStep();
         const engine::Node* target = guide->GetTouchTarget();
+        // A card that waits for a tap on itself is moved on by its Next, as the player is shown.
+        if (target && target == guide->GetCurrentBox()) {
+            const D_Control* next = Controls(guide->GetCurrentBox()).FindOptional("StepBtn");
+            if (next && next->IsVisibleEx()) target = next;
+        }
         // A guide points only at what the player can see and touch.
         if (const auto* control = dynamic_cast<const D_Control*>(target)) {
             EXPECT_TRUE(control->IsVisibleEx()) << "step " << before << " points at the hidden " << control->GetName();
