@@ -25,10 +25,12 @@ LabelManager* LabelManager::Instance() {
     return instance;
 }
 
-D_Label* LabelManager::Create() {
-    if (m_free.empty()) m_free.push_back(engine::makeRef<D_Label>(kLabelWidth, kLabelHeight));
-    const engine::Ref<D_Label> label = std::move(m_free.front());
-    m_free.pop_front();
+D_Label* LabelManager::Create(bool ownBitmapFont) {
+    std::deque<engine::Ref<D_Label>>& free = ownBitmapFont ? m_freeOwnFont : m_free;
+    if (free.empty()) free.push_back(engine::makeRef<D_Label>(kLabelWidth, kLabelHeight));
+    const engine::Ref<D_Label> label = std::move(free.front());
+    free.pop_front();
+    label->SetIgnorGlobalFont(ownBitmapFont);
     label->ResetSize(kLabelWidth, kLabelHeight);
     label->setScale(1);
     label->setTag(engine::kNoTag);
@@ -44,7 +46,7 @@ void LabelManager::Destory(D_Label* label) {
     if (!label) return;
     auto lent = m_lent.extract(label);
     label->removeFromParent();
-    if (lent) m_free.push_back(std::move(lent.mapped()));
+    if (lent) (label->IsBmpFont() ? m_freeOwnFont : m_free).push_back(std::move(lent.mapped()));
 }
 
 void LabelManager::FloatGain(INode* node, int amount, engine::Color3 color, std::function<void()> onEnd) {

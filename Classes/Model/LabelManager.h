@@ -16,8 +16,10 @@ class LabelManager : public engine::Object {
 public:
     static LabelManager* Instance();
 
-    // The pool keeps every label alive; give it back instead of dropping it.
-    D_Label* Create();
+    // The pool keeps every label alive; give it back instead of dropping it. A label drawn in the text font, which
+    // has every script's letters. A label of its own bitmap font (figures in colour, which only that face holds) comes
+    // from a pool of its own, so that a timer over a building never inherits a face that lacks its letters.
+    D_Label* Create(bool ownBitmapFont = false);
     void Destory(D_Label* label);
 
     // Lets "+amount" rise and fade over the node, and gives the label back.
@@ -28,5 +30,6 @@ private:
 
     unsigned m_gainsShown = 0;
     std::deque<engine::Ref<D_Label>> m_free;
+    std::deque<engine::Ref<D_Label>> m_freeOwnFont;
     std::unordered_map<D_Label*, engine::Ref<D_Label>> m_lent;
 };

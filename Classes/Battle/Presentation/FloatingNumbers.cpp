@@ -43,8 +43,7 @@ FloatingNumbers::FloatingNumbers() {
 
 void FloatingNumbers::PlayNumber(INode* node, int value, HitKind kind) {
     if (g_bLowConfig && GameLogic::Instance()->GetState() == E_Game_State::TeamDefendBattle) return;
-    D_Label* label = LabelManager::Instance()->Create();
-    label->SetIgnorGlobalFont(true);  // the fonts carry the colours
+    D_Label* label = LabelManager::Instance()->Create(true);  // the fonts carry the colours
     label->SetBmpFont(FontOf(value, kind));
     label->SetFontSize(kFontSize);
     label->SetColor(engine::kWhite);
