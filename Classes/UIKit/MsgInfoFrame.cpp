@@ -8,6 +8,7 @@
 #include "Engine/Actions.h"
 #include "Engine/Clock.h"
 #include "Engine/NineSlice.h"
+#include "Guide/PlayerGuide.h"
 #include "Model/NoticeInfo.h"
 #include "Model/Player.h"
 #include "UIKit/Controls.h"
@@ -98,6 +99,8 @@ MsgInfoFrame::MsgInfoFrame() : BaseFrame("MsgInfo.xml") {
 
 void MsgInfoFrame::_initUI() {
     BaseFrame::_initUI();
+    // Above the guides' cards too, which would otherwise hide the middle of a line said during a guide.
+    if (engine::Layer* top = PlayerGuide::Instance()->GetTopLayer(); top && m_pFrame) m_pFrame->SetLayer(top);
     m_lines.clear();
     while (auto* line = ui().FindOptional<D_Label>(Format("MsgInfoCanvas.TipLabel_%d", m_lines.size() + 1))) {
         setLabelBoarder(line);

@@ -31,6 +31,7 @@
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/RankFrame.h"
 #include "UIKit/AlertFrame.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -286,7 +287,7 @@ void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
         case MSG_RESP_JOINCONSORTIA::kAsked:
             // A guild that a rival leads takes the player in at once: the request is already granted.
             if (HasConsortia()) {
-                Toast(TextId{36240}, m_guild->name.str());
+                Toast(TextId{36240}, Isolated(m_guild->name.str()));
             } else {
                 Toast(TextId{36176});
             }

@@ -2,10 +2,13 @@
 // over the screen that the player opens next.
 #include <gtest/gtest.h>
 
+#include "Engine/Layer.h"
+#include "Guide/PlayerGuide.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/MsgInfoFrame.h"
 
@@ -110,5 +113,18 @@ TEST_F(Toasts, DifferentWordsStandOneAboveTheOther) {
             EXPECT_GE(plates[older].minY(), plates[older + 1].maxY() - 0.5f) << "line " << older << " lies on the next";
         }
         if (said.size() == 3) game.screenshot("firsthour_toasts_apart");
+    }
+}
+
+// A line said while a guide shows its card lies in front of the card, not half under it.
+TEST_F(Toasts, StandInFrontOfTheGuidesCards) {
+    toasts->ShowMsg("You are now a member of the guild.");
+    game.run(0.2);
+    const engine::Node* root = toasts->GetFrame()->GetRoot();
+    const engine::Node* guides = PlayerGuide::Instance()->GetTopLayer();
+    ASSERT_EQ(root->getParent(), guides) << "toasts lie in a layer under the guides'";
+    for (const engine::Node* other : guides->getChildren()) {
+        if (other == root) continue;
+        EXPECT_GT(root->getZOrder(), other->getZOrder());
     }
 }
