@@ -19,6 +19,7 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/Isolated.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void JoinAndGive(const DriverOptions& options) {
     game.tap(join);
     game.waitUntil([] { return GetMainPlayer()->HasConsortia(); });
     game.run(0.5);
-    EXPECT_EQ(Driver::toast(), Format(GetTextInfo(36240), kOpenGuild)) << "the request is granted, not pending";
+    EXPECT_EQ(Driver::toast(), Format(GetTextInfo(36240), Isolated(kOpenGuild))) << "the request is granted, not pending";
 
     game.tap(Screen(), "CanvasTab_1");
     game.waitUntil([] { return !Driver::find(Screen(), "CanvsMyself.LabelLoading")->isVisible(); });
