@@ -102,7 +102,7 @@ BUILDINGS = _by_key(
               "يصعق عدة أعداء قريبين معًا، ولا تنفع أمامه الدروع الثقيلة.")),
     Building(21, "guild_house", Kind.GUILD_HOUSE, 4, 1, 1, ECONOMY, ("Guild Hall", "دار الرابطة"),
              ("Join a guild, or found your own.", "انضم إلى رابطة أو أسّس رابطتك.")),
-    Building(25, "item_house", Kind.ITEM_HOUSE, 4, 1, 1, ECONOMY, ("Trading Post", "المتجر"),
+    Building(25, "item_house", Kind.ITEM_HOUSE, 4, 1, 1, ECONOMY, ("Trading Post", "دار التجارة"),
              ("Keeps your items and trades in rare goods.", "يحفظ أغراضك ويتاجر بالسلع النادرة.")),
     Building(26, "jewel_house", Kind.JEWEL_HOUSE, 4, 1, 1, ECONOMY, ("Forge", "المسبك"),
              ("Forges and improves the gear that heroes wear.", "يصنع عتاد الأبطال ويحسّنه.")),

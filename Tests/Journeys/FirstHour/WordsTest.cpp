@@ -45,7 +45,7 @@ TEST(OneName, NoTextUsesANameThatAnotherTextCallsOtherwise) {
         {"en", "jewel house", "Forge"},
         {"en", "spell room", "Spell Workshop"},
         {"en", "training ground", "Drill Yard"},
-        {"ar", "بيت الأغراض", "المتجر"},
+        {"ar", "بيت الأغراض", "دار التجارة"},
         {"ar", "مركز المدينة", "حصن الجمر"},
         {"ar", "مركز مدينتك", "حصن الجمر"},
         {"ar", "قلعتك", "حصن الجمر"},
@@ -62,6 +62,28 @@ TEST(OneName, NoTextUsesANameThatAnotherTextCallsOtherwise) {
         for (const auto& [id, words] : texts[name.language])
             EXPECT_THAT(Lower(words), testing::Not(testing::HasSubstr(name.retired)))
                 << "text " << id << " should say " << name.kept;
+    }
+    // A building that shares its name with a button of the city is read as that button: "build the shop". Each row
+    // is a building's English name and the text of the button it must not be taken for; every text that names the
+    // building in English names it in Arabic by the building's own Arabic name.
+    const struct {
+        const char* building;
+        int button;
+    } apart[] = {{"Trading Post", 1607}};
+    for (const auto& row : apart) {
+        int nameId = 0;
+        for (const auto& [id, words] : texts["en"])
+            if (words == row.building) nameId = id;
+        ASSERT_NE(nameId, 0) << row.building;
+        const std::string& name = texts["ar"].at(nameId);
+        EXPECT_THAT(name, testing::Not(testing::HasSubstr(texts["ar"].at(row.button)))) << row.building;
+        int naming = 0;
+        for (const auto& [id, words] : texts["en"]) {
+            if (id == nameId || words.find(row.building) == std::string::npos) continue;
+            ++naming;
+            EXPECT_THAT(texts["ar"].at(id), testing::HasSubstr(name)) << "text " << id << " names the " << row.building;
+        }
+        EXPECT_GE(naming, 5) << row.building;
     }
 }
 
@@ -84,7 +106,7 @@ TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
     };
     // The bag opens from the Trading Post, which has no button in the city's display: a text that sends goods to the
     // bag says where it is.
-    const std::map<std::string, std::string> tradingPost{{"en", "Trading Post"}, {"ar", "المتجر"}};
+    const std::map<std::string, std::string> tradingPost{{"en", "Trading Post"}, {"ar", "دار التجارة"}};
     // The activity's reward page labels its steps with text 190, "Level %d"; its progress and rules say the same.
     const struct {
         const char* language;

@@ -6,6 +6,7 @@
 #include "App/Settings.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -198,6 +199,12 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
             list->GotoLastItem();
             game.run(0.5);
             shot("shop_treasure_end");
+        }
+        if (tab == kShopEconomy) {
+            // The Trading Post's card lies past the first screen; its name must fit its head.
+            shop->ShowBuilding(kItemHouse);
+            game.run(0.5);
+            shot("shop_trading_post");
         }
         game.pressBack();
         game.run(0.5);
