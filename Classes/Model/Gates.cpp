@@ -64,6 +64,8 @@ constexpr Row kRows[] = {
     {Way::LostRealm, {{Kind::BattlePower, BATTLE_POWER_OPEN_LOST_REALM, kNeedsBattlePower, SandTablePower}}, 1},
     {Way::TeamDefend, {Power(BATTLE_POWER_OPEN_TEAM_DEFEND)}, 1},
     {Way::LayoutEditor, {{Kind::KeepLevel, kEditorKeepLevel, kEditorLocked}}, 1},
+    {Way::League, {Power(BATTLE_POWER_OPEN_EXPEDITION)}, 1},
+    {Way::BestOfThree, {Power(BATTLE_POWER_OPEN_LOST_BATTLE_FIELD)}, 1},
 };
 
 int KeepLevel() {

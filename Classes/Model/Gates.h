@@ -23,6 +23,8 @@ enum class Way : uint8_t {
     LostRealm,  // the sand table
     TeamDefend,
     LayoutEditor,
+    League,       // the arena's league
+    BestOfThree,  // the arena's best of three
 };
 
 // One thing a way needs.

@@ -25,6 +25,8 @@
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
+#include "UI/Battle/Best3RacingFrame.h"
+#include "UI/Battle/LeagueFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Guide/FeatureGuides.h"
@@ -53,6 +55,8 @@ constexpr const char* kGuildPowerList = "CanvsMain.ConsortiaListBox_Power";
 constexpr const char* kLampTake = "CanvasReward.CanvasLeft.CanvasAction.CanvasTake";
 constexpr const char* kBingoTake = "CanvasReward.CanvasRight.CanvasClaim";
 constexpr const char* kEditor = "EditHomeCanvas";
+constexpr const char* kLeague = "ButtomCanvas.LeagueBtn";
+constexpr const char* kBestOfThree = "ButtomCanvas.Best3Btn";
 constexpr float kSiteButtonOffset = 400;  // of the site's two buttons, each side of its middle, on the map
 constexpr uint32_t kEnoughForEveryMode = 25000;
 constexpr uint8_t kEditorKeepLevel = 6;
@@ -67,8 +71,8 @@ bool AnyGrey(const D_Control* control) {
 
 // What one entry is expected to say while shut, in English and in Arabic.
 struct Words {
-    const char* en;
-    const char* ar;
+    std::string en;
+    std::string ar;
     std::string in(const std::string& language) const { return language == "ar" ? ar : en; }
 };
 
@@ -254,6 +258,34 @@ std::string GateLine(const engine::Node* node) {
     return {};
 }
 
+// Taps the arena on the map, which brings up its row of buttons.
+void SelectTheArena(Driver& game) {
+    if (IsShown(Activities())) CloseTheActivities(game);
+    const Building* arena = GetMainPlayer()->GetBuildingByBaseId(kArena);
+    ASSERT_TRUE(arena);
+    const int half = arena->GetBuildInfo()->Lattice1 / 2;
+    const auto middle = [&] {
+        return HomeScene()->GetMapLayer()->GetScenePoint(arena->GetPosX() + half, arena->GetPosY() + half);
+    };
+    DragIntoView(game, middle);
+    game.tapAt(middle());
+    game.run(0.5);
+}
+
+// Lets the arena go, as a tap beside it would, so that the city's own buttons come back.
+void LetTheArenaGo(Driver& game) {
+    HomeScene()->SetSelectedStatus(nullptr, false);
+    GetMainPlayer()->PickUpGameObject(nullptr, false);
+    GameFrame::Instance()->RefreshTipBtn(false);
+    game.run(0.5);
+}
+
+// The refusal of a tap on an arena button that waits for a battle power.
+Words NeedsPower(int power) {
+    return {"You need a battle power of " + std::to_string(power) + ".",
+            "تحتاج إلى قوة قتالية قدرها " + std::to_string(power) + "."};
+}
+
 int KeepOf(const server::Account& account) {
     for (const auto& [id, building] : server::buildingsOf(account))
         if (building.baseId == kCityCentre) return id;
@@ -262,6 +294,28 @@ int KeepOf(const server::Account& account) {
 
 std::vector<Entry> Entries(const std::string& language) {
     return {
+        {.name = "the arena's league",
+         .way = Way::League,
+         // No line: over the row it would lie across its neighbours and the arena's name.
+         .line = {"", ""},
+         .refusal = NeedsPower(5000),
+         .reach = SelectTheArena,
+         .control = [] { return Driver::find(GameFrame::Instance(), kLeague); },
+         .lineHolder = [] { return Driver::find(GameFrame::Instance(), kLeague); },
+         .dotLit = [] { return Driver::find(GameFrame::Instance(), std::string(kLeague) + ".NumCanvas")->isVisible(); },
+         .opened = [] { return IsShown(LeagueFrame::m_pThis); },
+         .leave = LetTheArenaGo},
+        {.name = "the arena's best of three",
+         .way = Way::BestOfThree,
+         .line = {"", ""},
+         .refusal = NeedsPower(9000),
+         .reach = SelectTheArena,
+         .control = [] { return Driver::find(GameFrame::Instance(), kBestOfThree); },
+         .lineHolder = [] { return Driver::find(GameFrame::Instance(), kBestOfThree); },
+         .dotLit =
+             [] { return Driver::find(GameFrame::Instance(), std::string(kBestOfThree) + ".NumCanvas")->isVisible(); },
+         .opened = [] { return IsShown(Best3RacingFrame::m_pThis); },
+         .leave = LetTheArenaGo},
         {.name = "the days of play's take",
          .way = Way::ActivityRewards,
          .line = {"Opens with the Trading Post, from Ember Keep level 2",
@@ -369,6 +423,8 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
     InNewProcess([&] {
         Driver game(WithActivities(GetParam()));
         game.enterCity();
+        game.withAccount([](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kArena, .level = 1}); });
+        game.run(1);
         WishAndStampTheCard(game);
     });
     Driver game(WithActivities(GetParam()));
@@ -432,7 +488,7 @@ TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
         Driver game(WithActivities(GetParam()));
         game.enterCity();
         game.withAccount([](server::Account& account) {
-            for (const uint16_t baseId : {kHeroAltar, kItemHouse, kJewelHouse, kGuildHouse})
+            for (const uint16_t baseId : {kHeroAltar, kItemHouse, kJewelHouse, kGuildHouse, kArena})
                 PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
             server::setPower(account, server::PowerSource::Buildings, kEnoughForEveryMode);
             server::city::changeBuilding(account, KeepOf(account))->level = kEditorKeepLevel;

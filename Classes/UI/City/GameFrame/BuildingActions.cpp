@@ -1,6 +1,7 @@
 // What the selected building's buttons do.
 #include "Data/Records/Building.h"
 #include "Data/StaticDB.h"
+#include "Model/Gates.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -135,7 +136,7 @@ void GameFrame::_tipBtnAnimEnd(E_BtnFuncType button) {
         case ConsortiaBoss: return ConsortiaActivityFrame::Instance()->Show();
         case HeroBook: return HeroSelectFrame::Instance()->goShow(0);
         case League:
-            if (player->CheckBattlePower(BATTLE_POWER_OPEN_EXPEDITION, true)) LeagueFrame::Instance()->Show();
+            if (PassOrRefuse(Way::League)) LeagueFrame::Instance()->Show();
             return;
         case ItemShop: return ItemShopFrame::Instance()->Show();
         case CrestForge: return OpenRuneForge();

@@ -5,12 +5,14 @@
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
+#include "Model/Gates.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/City/GameFrame/WallRow.h"
 #include "UIKit/Prices.h"
+#include "UIKit/WayLook.h"
 
 using namespace city_hud;
 
@@ -165,14 +167,18 @@ void GameFrame::_offerOwnButtons(const Building& building) {
 }
 
 void GameFrame::_offerArenaButtons() {
-    Player& player = *GetMainPlayer();
-    const auto onceOpen = [&](uint32_t power, int count) { return player.CheckBattlePower(power, false) ? count : 0; };
+    const Player& player = *GetMainPlayer();
+    // A mode that waits for a battle power is grey and counts no attempts; a tap says the power it needs. No line is
+    // written over the row: between its neighbours and under the building's name it would lie over both.
+    const auto offerGated = [this](E_BtnFuncType button, Way way, int count) {
+        const Controls entry = _offer(button);
+        ShowCount(entry, GreyWhileShut(entry.Root(), way) ? count : 0);
+    };
     const int best3Allowance = StaticDB::Instance()->GetBest3Settings().BattleNumberMax;
     _offerFunction(kArenaPicture, kEnter);
     ShowCount(_button(Function), player.GetRacingNum());
-    ShowCount(_offer(League), onceOpen(BATTLE_POWER_OPEN_EXPEDITION, kLeagueBattlesADay - player.GetLeagueAttempts()));
-    ShowCount(_offer(Best3),
-              onceOpen(BATTLE_POWER_OPEN_LOST_BATTLE_FIELD, best3Allowance - player.GetBest3BattleNum()));
+    offerGated(League, Way::League, kLeagueBattlesADay - player.GetLeagueAttempts());
+    offerGated(Best3, Way::BestOfThree, best3Allowance - player.GetBest3BattleNum());
 }
 
 void GameFrame::_offerGuildButtons() {
