@@ -55,6 +55,8 @@ D_Control* copyImage(const D_Image& source, CopyFor purpose) {
     auto* copy = makeLike<D_Image>(source, purpose);
     copy->SetSizeMode(source.GetSizeMode());
     copy->SetImage(source.GetImage().kind, source.GetImage().name);
+    copy->SetFlipX(source.IsFipX());
+    copy->SetFlipY(source.IsFipY());
     return copy;
 }
 

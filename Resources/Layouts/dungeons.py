@@ -15,8 +15,11 @@ from Tables.dungeons import CHAPTERS, DUNGEONS
 from Art._country import peak as _peak, pine as _pine, tree as _tree
 
 MAP_W, MAP_H = 1500, 420
-NODE_W, NODE_H, NODE_PIN = 150, 170, 86   # a node's pin lies 75 points in and NODE_PIN up from its foot
-LOCK_W, LOCK_H, LOCK_PIN = 90, 110, 75
+NODE_W, NODE_H, NODE_PIN = 150, 200, 86   # a node's pin lies 75 points in and NODE_PIN up from its foot
+LOCK_W, LOCK_H, LOCK_PIN = 90, 160, 75
+# A flag's picture has its pole in the middle, so that the pole's foot stands on the pin, which the road passes
+# through, however a reading direction turns the node; the foot lies FLAG_FOOT above the picture's lower edge.
+FLAG_W, FLAG_H, FLAG_FOOT = 136, 124, 14
 DOT = 14
 
 # ---- Pictures
@@ -32,7 +35,8 @@ def banner(colour, elite, greyed=False):
     flag = solid(polygon(30, 18, 92, 26, 78, 44, 94, 62, 30, 66), cloth, 4, 3)
     mark = small(glyph("skull" if elite else "sword"), 58, 42, 0.3)
     base = solid(disc(26, 110, 22, 9), STONE, 2, 2)
-    return Svg(110, 124, flat(disc(30, 114, 30, 10), INK, 0.3) + base + pole + flag + mark)
+    body = flat(disc(30, 114, 30, 10), INK, 0.3) + base + pole + flag + mark
+    return Svg(FLAG_W, FLAG_H, f'<g transform="translate({FLAG_W // 2 - 26} 0)">{body}</g>')
 
 
 picture("ui/res/dunge/dunge_flag.png", banner("#C2503A", False))
@@ -184,14 +188,15 @@ LIST_PAGE = canvas("CanvasMain", column(
 STARS = canvas("CanvasStar", row(*(icon(f"ImgStar_{i}", "star", 34) for i in (1, 2, 3)), gap=0, w=110), h=36, bottom=0)
 NODE = canvas("CanvasItemNode",
               image("ImageDungeShine", "ui/res/dunge/shine.png", stretch=True, w=140, h=60, bottom=NODE_PIN - 40),
-              image("ImageDungeFlag", "ui/res/dunge/dunge_flag.png", w=110, h=124, bottom=NODE_PIN - 20),
+              image("ImageDungeFlag", "ui/res/dunge/dunge_flag.png", w=FLAG_W, h=FLAG_H, bottom=NODE_PIN - FLAG_FOOT),
               icon("ImageDifficulty", "ui/res/dunge/difficulty.png", 34, top=4, right=8),
               icon("ImageNoPass", "ui/res/dunge/nopass.png", 34, top=4, left=8),
               STARS, size=(NODE_W, NODE_H), left=0, top=0)
 LOCKED = canvas("CanvasItemNodeLock",
-                image("ImageDungeFlag", "ui/res/dunge/dunge_flag2.png", w=80, h=90, bottom=LOCK_PIN - 70),
-                icon("ImageDungeLock", "lock", 40, bottom=LOCK_PIN - 60, right=0),
-                icon("ImageDungeLock2", "ui/res/dunge/lock_elite.png", 40, bottom=LOCK_PIN - 60, right=0),
+                image("ImageDungeFlag", "ui/res/dunge/dunge_flag2.png", w=FLAG_W * 90 // FLAG_H, h=90,
+                      bottom=LOCK_PIN - FLAG_FOOT * 90 // FLAG_H),
+                icon("ImageDungeLock", "lock", 40, bottom=LOCK_PIN - 12, right=-16),
+                icon("ImageDungeLock2", "ui/res/dunge/lock_elite.png", 40, bottom=LOCK_PIN - 12, right=-16),
                 icon("ImageDifficulty", "ui/res/dunge/difficulty.png", 30, top=0, left=0),
                 size=(LOCK_W, LOCK_H), left=0, top=0)
 
@@ -209,7 +214,9 @@ BOTTOM = canvas("ButtomCanvas", row(
 
 SUB_PAGE = canvas("CanvasSub",
                   NODE, LOCKED,
-                  canvas("MapBkgCanvas", image("Img", "ui/res/dunge/map_1.png", stretch=True), size=(MAP_W, MAP_H), left=0, top=0),
+                  # The ground turns with the dungeons and the paths, which a right-to-left language places from the right.
+                  canvas("MapBkgCanvas", image("Img", "ui/res/dunge/map_1.png", stretch=True, flips=True),
+                         size=(MAP_W, MAP_H), left=0, top=0),
                   image("ImageLineNode", "ui/res/dunge/unlock_path.png", stretch=True, size=DOT, left=0, top=0),
                   listbox("ListBoxSub", template("", w=MAP_W), horizontal=True, h=MAP_H, top=62),
                   BOTTOM)

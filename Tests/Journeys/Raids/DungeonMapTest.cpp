@@ -1,6 +1,8 @@
 // The campaign map: chapters, a chapter's map with its dungeons, and the heroes chosen for a sweep.
 #include <gmock/gmock.h>
 
+#include "Engine/Image.h"
+#include "Engine/Runtime.h"
 #include "Model/Player.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
@@ -11,6 +13,7 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
@@ -211,6 +214,64 @@ TEST_F(ArabicDungeonMap, TheMapMirrors) {
     game.tap(Controls(heroes->Data(0)).Find("HeroCanvs"));
     game.screenshot("sweep_heroes_ar");
 }
+
+// What the ground shows under a dungeon's flag, with the flag taken away: the point where its pole stands in the
+// flag's picture (in the middle, 14 of its 124 up from the lower edge), in the window. Empty when that lies outside
+// the map's view.
+std::optional<engine::Color3> GroundUnderFlag(int dungeonId) {
+    D_Control* node = Node(dungeonId);
+    D_Control* flag = node ? Controls(node).FindOptional("ImageDungeFlag") : nullptr;
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Map(), kSubMap));
+    if (!flag || !list) return std::nullopt;
+    const engine::Point foot = flag->convertToWorldSpace({flag->Width() / 2, flag->Height() * 14 / 124});
+    const engine::Point low = list->convertToWorldSpace({0, 0});
+    const engine::Point high = list->convertToWorldSpace({list->Width(), list->Height()});
+    if (foot.x < low.x + 4 || foot.x > high.x - 4 || foot.y < low.y + 4 || foot.y > high.y - 4) return std::nullopt;
+    node->setVisible(false);
+    const engine::Image screen = engine::Runtime::capture();
+    node->setVisible(true);
+    const float pixels = static_cast<float>(screen.width()) / D_UI::GetScreenSize().width;
+    return screen.pixel(static_cast<int>(foot.x * pixels), screen.height() - 1 - static_cast<int>(foot.y * pixels)).rgb();
+}
+
+// The painted road is brown, redder than it is green; grass, woods and the river are not.
+bool IsRoad(engine::Color3 colour) {
+    return colour.r > colour.g + 20 && colour.r > colour.b + 40;
+}
+
+// The ground, the flags and the path are one picture: in either reading direction every flag in view stands on the
+// painted road, in a wide window and in a squarer one.
+class DungeonMapGround : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(DungeonMapGround, EveryFlagInViewStandsOnThePaintedRoad) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.withAccount([](server::Account& account) { server::finishDungeonBattle(account, 1, 3, {}); });
+    game.waitUntil([] { return GetMainPlayer()->GetDungensStar(1) == 3; });
+    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
+    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_2");
+    game.waitUntil([] { return IsShown(Map()); });
+    auto* chapters = dynamic_cast<D_ListBox*>(Driver::find(Map(), kChapters));
+    ASSERT_NE(chapters, nullptr);
+    game.tap(Controls(chapters->Data(0)).Find("CanvasItem"));
+    game.waitUntil([] { return Node(1) != nullptr; });
+    game.screenshot("dungeon_map_ground_" + GetParam().shotSuffix());
+    int seen = 0;
+    for (int dungeon = 1; dungeon <= 8; ++dungeon) {
+        const std::optional<engine::Color3> ground = GroundUnderFlag(dungeon);
+        if (!ground) continue;
+        ++seen;
+        EXPECT_TRUE(IsRoad(*ground)) << "dungeon " << dungeon << " stands on (" << int(ground->r) << ", "
+                                     << int(ground->g) << ", " << int(ground->b) << ")";
+    }
+    EXPECT_GE(seen, 3) << "the map's view shows the first flags";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DungeonMapGround,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720}, DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 struct WideDungeonMap : DungeonMap {
     WideDungeonMap() : DungeonMap({.width = 1280, .height = 720}) {}
