@@ -6,6 +6,7 @@ from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP
 
 TIP_W = 64
 ROW_H = 118
+PAUSE_RIGHT = 70  # the same room in from either end keeps it inside the panel, which starts past the handle
 
 
 def chat_row():
@@ -31,13 +32,13 @@ def chat_row():
                     label("LabelContentTip", "body", START, sample="Guild Iron invites you", w=560, h=30, left=80, top=40),
                     paragraph("LabelContent", "small", sample="Come and fight with us.", w=600, h=40, left=80, top=72),
                     button("JionCanvs", "green", caption="TxtLabel", sample="Join", size=(150, 56), right=16, top=30),
-                    touch=True, left=0, right=0, top=0, bottom=0)
+                    touch=True, reads=True, left=0, right=0, top=0, bottom=0)
     news = canvas("CanvasChatBro",
                   canvas(None, surface="field", left=4, right=4, top=2, bottom=2),
                   icon("MarkImg", "flag", 56, left=14, top=30),
                   label("LabelName", "heading", START, sample="Guild news", w=300, h=30, left=80, top=8),
                   paragraph("LabelContent", "body", sample="Ada has joined the guild.", w=780, h=60, left=80, top=44),
-                  left=0, right=0, top=0, bottom=0)
+                  reads=True, left=0, right=0, top=0, bottom=0)
     return template("", item, invite, news, h=ROW_H)
 
 
@@ -73,7 +74,8 @@ def send_button():
 def input_area():
     edit_row = canvas("CanvasEditChat",
                       image("ImgBkg", "ui/skin/field.png", stretch=True, w=682, h=70, left=0, top=0),
-                      editbox("EditChat_1", w=560, h=56, left=8, top=7),
+                      # The world's box and its hint start where the player reads from, the preset button at their end.
+                      editbox("EditChat_1", w=560, h=56, left=8, top=7, reads=True),
                       editbox("EditChat_2", w=560, h=56, left=120, top=7),
                       editbox("EditChat_3", w=660, h=56, left=8, top=7),
                       editbox("EditChat_4", w=660, h=56, left=8, top=7),
@@ -82,7 +84,7 @@ def input_area():
                              icon_button("CanvasBtnSocial", "chat", picture_name="ImgIcon", size=(64, 56), right=0, top=0),
                              label("LabelText", "small", START, sample="Tap here to write to everyone", w=480, h=56,
                                    left=8, top=0),
-                             size=(600, 56), left=12, top=7),
+                             size=(600, 56), left=12, top=7, reads=True),
                       size=(690, 70), left=20, top=4)
     return canvas("CanvasTop",
                   icon_button("CanvasTypeVoice", "ui/res/chat/voice.png", size=(76, 70), left=0, top=4),
@@ -152,8 +154,9 @@ layout("chat.xml",
               icon("ImgMessage", "badge", 22, top=10, right=8),
               surface="slate", touch=True, size=(TIP_W, HANDLE_HEIGHT), left=0, top=HANDLE_TOP),
        badge(size=30, left=TIP_W - 30, top=HANDLE_TOP - 8),
-       canvas("CanvasPause", icon("ImgPause", "ui/res/chat/chat_pause.png", 48, touch=True), size=(TIP_W, 60), left=0,
-              top=HANDLE_TOP + HANDLE_HEIGHT + 20),
+       # In the panel's own tab row, at the end where the tabs stop, so that it never lies over the city's buttons.
+       canvas("CanvasPause", icon("ImgPause", "ui/res/chat/chat_pause.png", 48, touch=True), size=(TIP_W, 60),
+              right=PAUSE_RIGHT, top=8, reads=True),
        size=(1024, 768), mirror=False)
 
 

@@ -215,7 +215,6 @@ void ChatFrame::_initUI() {
     top.SetVisible("CanvasSend.LabelTime", false);
     if (D_Control* tip = root.Find("CanvasTip")) m_tipY = tip->getPositionY();
     if (D_Control* badge = root.Find("NumCanvas")) m_badgeY = badge->getPositionY();
-    if (D_Control* pause = root.Find("CanvasPause")) m_pauseY = pause->getPositionY();
 
     // Voice mode stays out of reach unless the setting opens it.
     top.SetTag("CanvasTypeVoice", ChatTypeVoice);
@@ -278,7 +277,6 @@ void ChatFrame::_initData() {
     const Controls tabs = root.In("CanvasMain.CanvasTab");
     D_Control* tip = root.Find("CanvasTip");
     D_Control* badge = root.Find("NumCanvas");
-    D_Control* pause = root.Find("CanvasPause");
     D_Control* visit = root.Find("CanvasMain.CanvasMenu_1.CanvasVisit");
     const bool defend = IsShown(TeamDefendFrame::m_pThis);
     if (defend || IsShown(TeamDungeonFrame::m_pThis)) {
@@ -292,15 +290,12 @@ void ChatFrame::_initData() {
         const float drop = defend ? kDefendRoomDrop * Scale() : 0;
         if (tip) tip->setPositionY(m_tipY - drop);
         if (badge) badge->setPositionY(m_badgeY - drop);
-        // The pause button below the handle goes down with it, or it would cover the handle's middle.
-        if (pause) pause->setPositionY(m_pauseY - drop);
     } else {
         tabs.SetTag("CanvasTab_1", ChatTabWorld);
         m_room = nullptr;
         tabs.SetTextId("CanvasTab_1.Label", IsHalvexVersion() ? kWorldTabRegional : kWorldTab);
         if (tip) tip->setPositionY(m_tipY);
         if (badge) badge->setPositionY(m_badgeY);
-        if (pause) pause->setPositionY(m_pauseY);
         SetTouchable(visit, true);
         root.SetGray("CanvasMain.CanvasMenu_1.CanvasVisit.ImgBkg", false);
     }

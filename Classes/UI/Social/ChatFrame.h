@@ -236,5 +236,4 @@ private:
 
     float m_tipY = 0;
     float m_badgeY = 0;
-    float m_pauseY = 0;
 };

@@ -144,8 +144,8 @@ TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) 
     EXPECT_GT(TeamDefendFrame::GetTeamDefendPower(own), 0);
     game.run(0.5);
     game.screenshot("team_defend_room_" + suffix);
-    // The chat's handle drops in this room; the pause button, shown while the panel is open, drops with it and lies
-    // clear of it.
+    // The chat's handle drops in this room; the pause button, shown while the panel is open, stays in the panel's tab
+    // row, clear of it.
     const D_Control* handle = Driver::find(ChatFrame::m_pThis, "CanvasTip");
     const D_Control* pause = Driver::find(ChatFrame::m_pThis, "CanvasPause");
     EXPECT_FALSE(handle->getBoundingBox().intersects(pause->getBoundingBox())) << "the pause button over the handle";

@@ -1,0 +1,74 @@
+// The chat panel read in either direction: it slides in from the right in both, and what lies inside it follows the
+// reading. Its pause button stays within the panel, clear of the tabs and of the city's buttons; the input hint starts
+// where the player begins to read, with the preset button at the other end; a guild news line keeps its banner, title
+// and text on one side.
+#include <gmock/gmock.h>
+
+#include "App/Format.h"
+#include "Support/Driver.h"
+#include "UI/Social/ChatFrame.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Control.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
+#include "ChatSteps.h"
+
+namespace {
+
+class ChatPlaces : public testing::TestWithParam<DriverOptions> {};
+
+const D_Label& LabelAt(const D_Canvas& holder, std::string_view path) {
+    const auto* label = dynamic_cast<const D_Label*>(holder.GetControl(path));
+    EXPECT_TRUE(label) << path;
+    return *label;
+}
+
+TEST_P(ChatPlaces, EveryControlLiesInThePanelOnItsReadingSide) {
+    const DriverOptions options = GetParam();
+    const bool rtl = options.language == "ar";
+    const D_TextAlignmentH reading = rtl ? D_TextAlignmentH::Right : D_TextAlignmentH::Left;
+    Driver game(options);
+    chat::Arrive(game, "Ada");
+    ChatFrame* chat = ChatFrame::Instance();
+    game.screenshot("chat_places_" + options.shotSuffix());
+
+    const auto box = [&](std::string_view path) { return Driver::find(chat, path)->getWorldBoundingBox(); };
+    const engine::Rect panel = box("CanvasMain");
+    const engine::Rect pause = box("CanvasPause");
+    ASSERT_TRUE(Driver::find(chat, "CanvasPause")->isVisible());
+    EXPECT_TRUE(pause.minX() >= panel.minX() && pause.maxX() <= panel.maxX() && pause.minY() >= panel.minY() &&
+                pause.maxY() <= panel.maxY())
+        << "the pause button outside the panel, over the city";
+    for (int number = 1; number <= 4; ++number)
+        EXPECT_FALSE(pause.intersects(box(Format("CanvasMain.CanvasTab.CanvasTab_%d", number)))) << "tab " << number;
+
+    const std::string choose = "CanvasMain.CanvasTop.CanvasEditChat.CanvasSocialChatChoose.";
+    const auto* hint = dynamic_cast<const D_Label*>(Driver::find(chat, choose + "LabelText"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->GetHorizontalAlignment(), reading) << "the hint starts where reading begins";
+    EXPECT_EQ(box(choose + "CanvasBtnSocial").minX() < box(choose + "LabelText").minX(), rtl)
+        << "the preset button at the hint's far end";
+    const engine::Rect field = box("CanvasMain.CanvasTop.CanvasEditChat.EditChat_1");
+    const engine::Rect words = box(choose + "LabelText");
+    EXPECT_TRUE(words.minX() >= field.minX() && words.maxX() <= field.maxX()) << "the hint beyond its field";
+
+    // A news line is built from the guild list's row, so the row says where its pieces go.
+    const auto* list = dynamic_cast<const D_ListBox*>(Driver::find(chat, "CanvasMain.CanvasChat.ListBoxConsortia"));
+    ASSERT_TRUE(list);
+    ASSERT_NE(list->GetTemplateBegin(), list->GetTemplateEnd());
+    const D_Canvas& row = *list->GetTemplateBegin()->second;
+    const float banner = row.GetControl("CanvasChatBro.MarkImg")->getPositionX();
+    for (const char* text : {"CanvasChatBro.LabelName", "CanvasChatBro.LabelContent"}) {
+        const D_Label& label = LabelAt(row, text);
+        EXPECT_EQ(label.getPositionX() < banner, rtl) << text << " on the banner's side";
+        EXPECT_EQ(label.GetHorizontalAlignment(), reading) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChatPlaces,
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
+
+}  // namespace
