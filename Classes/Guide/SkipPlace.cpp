@@ -40,8 +40,10 @@ SkipSpot PlaceSkip(const engine::Rect& home, const std::optional<engine::Rect>& 
         const float scale = std::min({1.0f, roomX / home.size.width, roomY / home.size.height});
         if (scale <= best.scale) continue;
         const engine::Size size(home.size.width * scale, home.size.height * scale);
-        const float x = std::clamp(home.minX(), band.minX() + kGap, band.maxX() - kGap - size.width);
-        const float y = std::clamp(home.minY(), band.minY() + kGap, band.maxY() - kGap - size.height);
+        // A button shrunk to the band's room can come out a rounding wider than it: it then starts at the band's start.
+        const float lowX = band.minX() + kGap, lowY = band.minY() + kGap;
+        const float x = std::clamp(home.minX(), lowX, std::max(lowX, band.maxX() - kGap - size.width));
+        const float y = std::clamp(home.minY(), lowY, std::max(lowY, band.maxY() - kGap - size.height));
         best = {{{x, y}, size}, scale};
         if (scale == 1) break;
     }
