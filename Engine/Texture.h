@@ -62,10 +62,7 @@ private:
     std::string m_name;
     mutable bool m_traceWhenUnpacked = false;
     mutable Image m_pending;  // empty once uploaded
-    unsigned m_handle = 0;  // of a texture of its own
-    // Where it lies in a page of the device's atlas instead; a page of -1 is none.
-    int m_page = -1;
-    Point m_placedAt;
+    unsigned m_handle = 0;
     bool m_smooth = true;
     bool m_filterStale = true;
     bool m_opaque = false;

@@ -20,7 +20,6 @@ struct FillCounter {
 
     bool counting = false;
     std::map<std::string, FillTally> tallies;  // by texture name
-    DrawStats::Calls calls;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 
+constexpr int kStencilBits = 8;
 
 // Without a display SDL quietly falls back to a driver that shows nothing.
 bool fellBackToInvisibleDriver() {
@@ -40,9 +41,7 @@ SDL_Window* createWindow(const RuntimeOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    // Clips that need a stencil draw into a framebuffer of the engine's own, which has one: on the window's, it would
-    // slow every pixel that a software renderer fills.
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                             options.height, SDL_WINDOW_OPENGL);
 }
