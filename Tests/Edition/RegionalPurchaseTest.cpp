@@ -17,26 +17,17 @@
 #include "Server/Features/Products.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/ShopSteps.h"
 #include "Support/Store.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/GiftShopFrame.h"
-#include "UI/Shop/ShopFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
 extern "C" JNIEXPORT void Java_com_InvokeHelper_RefreshCash(JNIEnv*, jclass);
 
 namespace {
-
-D_Control* FirstPack(Driver& game) {
-    game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
-    game.run(0.5);
-    game.tap(ShopFrame::m_pThis, "MainCanvas.MainCanvas_" + std::to_string(kShopTreasure));
-    game.run(0.5);
-    auto* treasures = ShopFrame::m_pThis->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
-    return treasures && treasures->Count() > 0 ? Controls(treasures->Data(0)).Find("ItemCanvas_1") : nullptr;
-}
 
 TEST(RegionalPurchase, AGemPackIsPaidInYuanAndItsGemsComeWithTheBalance) {
     const Edition edition;
@@ -47,9 +38,10 @@ TEST(RegionalPurchase, AGemPackIsPaidInYuanAndItsGemsComeWithTheBalance) {
     CloseTheDaysNotice(game);
     const int before = GetMainPlayer()->GetCredit();
 
-    D_Control* pack = FirstPack(game);
+    OpenShopTab(game, kShopTreasure);
+    const Controls pack = FirstTreasurePack();
     ASSERT_TRUE(pack);
-    game.tap(Controls(pack).Find("ItemCreateCanvas_1"));
+    game.tap(pack.Find("ItemCreateCanvas_1"));
     const std::vector<FakeHost::Call>& orders = game.host().calls("buyItem");
     ASSERT_EQ(orders.size(), 1u);
     const FakeHost::Call& order = orders.back();

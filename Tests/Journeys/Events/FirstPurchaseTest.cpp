@@ -8,6 +8,7 @@
 #include "Server/Features/Bag.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/ShopSteps.h"
 #include "Support/Store.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/FirstTopupFrame.h"
@@ -26,14 +27,10 @@ constexpr uint8_t kFirstPurchase = 2;
 constexpr int kWelcomeChest = 70;
 
 void BuyTheFirstPack(Driver& game) {
-    game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
-    game.run(0.5);
-    ShopFrame* shop = ShopFrame::m_pThis;
-    game.tap(shop, "MainCanvas.MainCanvas_" + std::to_string(kShopTreasure));
-    game.run(0.5);
-    auto* treasures = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
-    ASSERT_TRUE(treasures && treasures->Count() > 0);
-    game.tap(Controls(treasures->Data(0)).Find("ItemCanvas_1.ItemCreateCanvas_1"));
+    OpenShopTab(game, kShopTreasure);
+    const Controls pack = FirstTreasurePack();
+    ASSERT_TRUE(pack);
+    game.tap(pack.Find("ItemCreateCanvas_1"));
     CompletePurchase(game);
     game.run(1);
 }

@@ -7,8 +7,6 @@
 #include <cstdio>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -36,6 +34,7 @@
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "Support/InSight.h"
+#include "Support/ShopSteps.h"
 #include "Support/Tutorial.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -96,17 +95,6 @@ protected:
         game.run(0.5);
         const DriverOptions& options = GetParam();
         game.screenshot(Format("%s_%s%d_%s", m_shotPrefix.c_str(), options.language, options.width, milestone));
-    }
-
-    // Drags a list that is wider than the window until the item that `item` gives lies in its middle part.
-    void scrollTo(const D_Control* list, const std::function<D_Control*()>& item) {
-        for (int pull = 0; pull < 8; ++pull) {
-            const float off = Driver::centerOf(item()).x - Driver::centerOf(list).x;
-            if (std::abs(off) < list->Width() * 0.3f) return;
-            const engine::Point middle = Driver::centerOf(list);
-            const float step = std::clamp(off, -300.0f, 300.0f);
-            game.drag(middle + engine::Point(step / 2, 0), middle - engine::Point(step / 2, 0));
-        }
     }
 
     static engine::Point MiddleOf(const Building* building) {
@@ -339,7 +327,7 @@ protected:
 
     // From the campaign's map, back on it. Returns the stars. The reward is kept whole, as far as the stores have room.
     int attackDungeon(int dungeonId) {
-        scrollTo(Driver::find(campaign(), "CanvasSub.ListBoxSub"), [&] { return dungeonNode(dungeonId); });
+        DragAcrossTo(game, Driver::find(campaign(), "CanvasSub.ListBoxSub"), [&] { return dungeonNode(dungeonId); });
         const Player& player = *GetMainPlayer();
         const int money = player.GetMoney(), crystal = player.GetCrystal();
         game.tap(dungeonNode(dungeonId));
@@ -430,26 +418,12 @@ protected:
         game.run(0.5);
     }
 
-    static Controls ShopCard(int row) {
-        return Controls(ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox")->Data(row))
-            .In("ItemCanvas_1");
-    }
-
     // Buys a building in the shop, places it where the game suggests and waits until it stands.
     Building* build(uint16_t baseId, int tab) {
         const int before = GetMainPlayer()->GetBuildingNumByID(baseId);
-        game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
-        game.waitUntil([] { return IsShown(ShopFrame::Instance()); });
-        game.run(0.5);
-        game.tap(ShopFrame::Instance(), "MainCanvas.MainCanvas_" + std::to_string(tab));
-        game.run(0.5);
-        auto* cards = ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox");
-        int row = 0;
-        while (row < cards->Count() && ShopCard(row).Find("ItemCreateCanvas")->getTag() != baseId) ++row;
-        EXPECT_LT(row, cards->Count()) << baseId;
-        if (row == cards->Count()) return nullptr;
-        scrollTo(cards, [row] { return ShopCard(row).Find("ItemCreateCanvas"); });
-        game.tap(ShopCard(row).Find("ItemCreateCanvas"));
+        D_Control* card = BuildingCard(game, baseId, tab);
+        if (!card) return nullptr;
+        game.tap(card);
         game.waitUntil([] { return !IsShown(ShopFrame::Instance()) && HomeScene()->GetTestAddNode(); });
         game.run(0.5);
         INode* site = HomeScene()->GetTestAddNode();

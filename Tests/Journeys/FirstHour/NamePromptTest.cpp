@@ -17,13 +17,13 @@
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
+#include "Support/ShopSteps.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
-#include "UIKit/D_ListBox.h"
 
 namespace {
 
@@ -31,29 +31,11 @@ constexpr int kGuildHallKeepLevel = 4;
 constexpr uint16_t kMine = 4;  // nothing asks for a name to build it
 constexpr int kStrong = 600;   // past the power at which the city asks for a name
 
-Controls ShopCard(int row) {
-    return Controls(ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox")->Data(row)).In("ItemCanvas_1");
-}
-
-// Taps a building's card on its tab of the shop, dragging the list until the card lies in its middle part.
+// Taps a building's card on its tab of the shop, once the card lies in the list's middle part.
 void TapTheCard(Driver& game, uint16_t baseId, int tab) {
-    game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
-    game.waitUntil([] { return IsShown(ShopFrame::Instance()); });
-    game.run(0.5);
-    game.tap(ShopFrame::Instance(), "MainCanvas.MainCanvas_" + std::to_string(tab));
-    game.run(0.5);
-    auto* cards = ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox");
-    int row = 0;
-    while (row < cards->Count() && ShopCard(row).Find("ItemCreateCanvas")->getTag() != baseId) ++row;
-    ASSERT_LT(row, cards->Count()) << baseId;
-    for (int pull = 0; pull < 8; ++pull) {
-        const float off = Driver::centerOf(ShopCard(row).Find("ItemCreateCanvas")).x - Driver::centerOf(cards).x;
-        if (std::abs(off) < cards->Width() * 0.3f) break;
-        const engine::Point middle = Driver::centerOf(cards);
-        const float step = std::clamp(off, -300.0f, 300.0f);
-        game.drag(middle + engine::Point(step / 2, 0), middle - engine::Point(step / 2, 0));
-    }
-    game.tap(ShopCard(row).Find("ItemCreateCanvas"));
+    D_Control* card = BuildingCard(game, baseId, tab);
+    ASSERT_TRUE(card);
+    game.tap(card);
     game.run(0.5);
 }
 

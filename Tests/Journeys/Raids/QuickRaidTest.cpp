@@ -9,6 +9,7 @@
 #include "Server/Features/Power.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/ShopSteps.h"
 #include "Support/Store.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -19,7 +20,6 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
-#include "UIKit/D_ListBox.h"
 #include "UI/Shop/VipLeveUpFrame.h"
 
 namespace {
@@ -37,14 +37,10 @@ protected:
     std::string shot(const std::string& name) const { return name + "_" + GetParam().shotSuffix(); }
 
     void buyGems() {
-        game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
-        game.run(0.5);
-        ShopFrame* shop = ShopFrame::m_pThis;
-        game.tap(shop, "MainCanvas.MainCanvas_" + std::to_string(kShopTreasure));
-        game.run(0.5);
-        auto* treasures = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
-        ASSERT_TRUE(treasures && treasures->Count() > 0);
-        game.tap(Controls(treasures->Data(0)).Find("ItemCanvas_1.ItemCreateCanvas_1"));
+        OpenShopTab(game, kShopTreasure);
+        const Controls pack = FirstTreasurePack();
+        ASSERT_TRUE(pack);
+        game.tap(pack.Find("ItemCreateCanvas_1"));
         CompletePurchase(game);
         game.waitUntil([] { return GetMainPlayer()->GetVipLevel() == 1; });
         game.run(0.5);

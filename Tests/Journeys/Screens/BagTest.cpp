@@ -16,6 +16,7 @@
 #include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/ShopSteps.h"
 #include "Support/Store.h"
 #include "UI/City/BagFrame.h"
 #include "UI/City/GameFrame.h"
@@ -145,11 +146,8 @@ TEST_F(Bag, ANameScrollFromTheShopIsPaidForInGemsAndLandsInTheBag) {
     constexpr uint16_t kNameScroll = 48;
     enter();
     GetMainPlayer()->SetName("Ada");  // only a named player is offered one
-    game->tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
-    game->run(0.5);
-    ShopFrame* shop = ShopFrame::m_pThis;
-    tap(shop, "MainCanvas.MainCanvas_" + std::to_string(kShopTreasure));
-    auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+    OpenShopTab(*game, kShopTreasure);
+    auto* list = ShopFrame::m_pThis->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
     std::optional<Controls> scroll;
     for (int row = 0; list && row < list->Count() && !scroll; ++row) {
         for (const char* half : {"ItemCanvas_1", "ItemCanvas_2"}) {
@@ -175,16 +173,13 @@ TEST_F(Bag, ANameScrollFromTheShopIsPaidForInGemsAndLandsInTheBag) {
 TEST_F(Bag, GemsAndAGiftBagComeFromTheLocalStore) {
     enter();
     const int gems = GetMainPlayer()->GetCredit();
-    game->tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
-    game->run(0.5);
-    ShopFrame* shop = ShopFrame::m_pThis;
-    tap(shop, "MainCanvas.MainCanvas_" + std::to_string(kShopTreasure));
-    auto* treasures = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
-    ASSERT_TRUE(treasures && treasures->Count() > 0);
-    game->tap(Controls(treasures->Data(0)).Find("ItemCanvas_1.ItemCreateCanvas_1"));
+    OpenShopTab(*game, kShopTreasure);
+    const Controls pack = FirstTreasurePack();
+    ASSERT_TRUE(pack);
+    game->tap(pack.Find("ItemCreateCanvas_1"));
     completePurchase();
     game->waitUntil([&] { return GetMainPlayer()->GetCredit() == gems + 230; });
-    tap(shop, "CloseImg");
+    tap(ShopFrame::m_pThis, "CloseImg");
     // Back home, the purchase is confirmed.
     game->waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CountNotice); });
     tap(AlertFrame::m_pThis, "CloseImg");

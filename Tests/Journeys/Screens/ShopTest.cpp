@@ -8,6 +8,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Support/Driver.h"
+#include "Support/ShopSteps.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/ShopFrame.h"
@@ -31,9 +32,6 @@ protected:
         game.run(0.5);
     }
     void openTab(int tab) { tap(Driver::find(shop, "MainCanvas.MainCanvas_" + std::to_string(tab))); }
-    Controls card(int row) {
-        return Controls(shop->ui().Find<D_ListBox>("SubCanvas.SubListBox")->Data(row)).In("ItemCanvas_1");
-    }
 
     Driver game;
     ShopFrame* shop = nullptr;
@@ -43,14 +41,14 @@ TEST_F(Shop, CardsFlipAndAnAvailableBuildingLeavesForTheMap) {
     game.screenshot("shop_tabs");
     openTab(kShopMilitary);
     game.screenshot("shop_buildings");
-    tap(card(0).Find("ItemCreateCanvas.InfoImage"));
-    EXPECT_TRUE(card(0).Find("ItemInfoCanvas")->IsVisibleEx());
-    EXPECT_NE(card(0).GetText("ItemInfoCanvas.ContentLabel"), "");
-    tap(card(0).Find("ItemInfoCanvas"));
+    tap(ShopCard(0).Find("ItemCreateCanvas.InfoImage"));
+    EXPECT_TRUE(ShopCard(0).Find("ItemInfoCanvas")->IsVisibleEx());
+    EXPECT_NE(ShopCard(0).GetText("ItemInfoCanvas.ContentLabel"), "");
+    tap(ShopCard(0).Find("ItemInfoCanvas"));
 
     for (int row = 0; row < 4 && shop->IsShow(); ++row) {
-        const bool refused = card(row).Find("ItemCreateCanvas.TipLabel_1")->IsVisibleEx();
-        tap(card(row).Find("ItemCreateCanvas"));
+        const bool refused = ShopCard(row).Find("ItemCreateCanvas.TipLabel_1")->IsVisibleEx();
+        tap(ShopCard(row).Find("ItemCreateCanvas"));
         EXPECT_EQ(shop->IsShow(), refused) << row << ": " << Driver::toast();
     }
     EXPECT_FALSE(shop->IsShow());
@@ -63,7 +61,7 @@ TEST_F(Shop, BackReturnsToTheTabsAndAShieldAsksForGems) {
     game.pressBack();
     openTab(kShopProtection);
     game.screenshot("shop_shields");
-    tap(card(0).Find("ItemCreateCanvas"));
+    tap(ShopCard(0).Find("ItemCreateCanvas"));
     EXPECT_FALSE(shop->IsShow());
     EXPECT_TRUE(PayAlertFrame::Instance()->IsShowing(E_PayAlertType::BuyProtection));
 }
