@@ -95,6 +95,13 @@ void BefriendOnSignal(Peers& peers) {
     });
 }
 
+void BefriendBoWhenReady(Driver& game, Peer& peer) {
+    ComeOfAge(game, peer);
+    peer.await(game, "bo ready");
+    peer.signal("befriend us");
+    game.waitUntil([] { return GetMainPlayer()->GetFriendList().size() == 1; }, 60);
+}
+
 void OpenTheTeamDungeons(Driver& game) {
     ASSERT_NO_FATAL_FAILURE(TapTheTeamSite(game, -1));
     game.waitUntil([] { return IsShown(TeamDungeonFrame::m_pThis); });

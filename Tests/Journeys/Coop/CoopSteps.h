@@ -19,6 +19,9 @@ void Strengthen(Peers& peers, const std::string& peer);
 
 // "ada" and "bo", each strengthened as it comes of age, become friends on the server when a game signals "befriend us".
 void BefriendOnSignal(Peers& peers);
+// Ada's part of it: she comes of age, waits until bo signals "bo ready", has the two befriended and returns once her
+// game lists him among her friends.
+void BefriendBoWhenReady(Driver& game, Peer& peer);
 
 // Through the team site's button; fails when the screen does not open.
 void OpenTheTeamDungeons(Driver& game);

@@ -43,10 +43,7 @@ TEST(TeamDefendInviteJourney, AFriendInvitedFromTheChatJoinsTheDefenceFromTheInv
     BefriendOnSignal(peers);
 
     peers.play("ada", [](Driver& game, Peer& peer) {
-        ComeOfAge(game, peer);
-        peer.await(game, "bo ready");
-        peer.signal("befriend us");
-        game.waitUntil([] { return GetMainPlayer()->GetFriendList().size() == 1; }, 60);
+        BefriendBoWhenReady(game, peer);
         ASSERT_NO_FATAL_FAILURE(OpenTheTeamDefence(game));
         ASSERT_NO_FATAL_FAILURE(LayTheTeamDefence(game));
         game.tap(Room(), "DungeonSelectCanvas.BottomCanvs.CreateCanvs");

@@ -51,10 +51,7 @@ TEST(RoomInviteJourney, AFriendInvitedFromTheChatLetsOneInvitationLapseJoinsFrom
     BefriendOnSignal(peers);
 
     peers.play("ada", [](Driver& game, Peer& peer) {
-        ComeOfAge(game, peer);
-        peer.await(game, "bo ready");
-        peer.signal("befriend us");
-        game.waitUntil([] { return GetMainPlayer()->GetFriendList().size() == 1; }, 60);
+        BefriendBoWhenReady(game, peer);
         OpenTheTeamDungeons(game);
         SetTheTeamDungeonTeam(game);
         game.tap(Room(), "DungeonSelectCanvas.BottomCanvs.CreateCanvs");
