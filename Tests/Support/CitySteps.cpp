@@ -34,13 +34,13 @@ void PlaceBesideTheKeep(server::Account& account, server::Building building) {
     server::city::addBuilding(account, building);
 }
 
-void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button) {
+void SelectBuilding(Driver& game, uint16_t baseId) {
     const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
     ASSERT_TRUE(building) << "no building of kind " << baseId;
-    TapBuildingButton(game, *building, button);
+    SelectBuilding(game, *building);
 }
 
-void TapBuildingButton(Driver& game, const Building& building, const std::string& button) {
+void SelectBuilding(Driver& game, const Building& building) {
     const int half = building.GetBuildInfo()->Lattice1 / 2;
     const auto middle = [&] {
         return HomeScene()->GetMapLayer()->GetScenePoint(building.GetPosX() + half, building.GetPosY() + half);
@@ -53,6 +53,16 @@ void TapBuildingButton(Driver& game, const Building& building, const std::string
         DragIntoView(game, middle);
     game.tapAt(middle());
     game.run(0.5);
+}
+
+void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button) {
+    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
+    ASSERT_TRUE(building) << "no building of kind " << baseId;
+    TapBuildingButton(game, *building, button);
+}
+
+void TapBuildingButton(Driver& game, const Building& building, const std::string& button) {
+    ASSERT_NO_FATAL_FAILURE(SelectBuilding(game, building));
     game.tap(GameFrame::Instance(), button);
     game.run(0.5);
 }

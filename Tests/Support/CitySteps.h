@@ -13,6 +13,11 @@ class Driver;
 // On the server: the building, on the first free place right of a spot six cells below the keep, or on a row below.
 void PlaceBesideTheKeep(server::Account& account, server::Building building);
 
+// Taps the player's building of this kind in the city, which picks it and brings up its row of buttons; a building by
+// the window's edge is dragged into view first.
+void SelectBuilding(Driver& game, uint16_t baseId);
+void SelectBuilding(Driver& game, const Building& building);
+
 // Taps the player's building of this kind in the city, then this button of the menu that the tap opens, such as
 // "ButtomCanvas.FunctionBtn".
 void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button);

@@ -14,13 +14,11 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Guide.h"
 #include "Server/Features/Role.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
-#include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/TrainingFrame.h"
@@ -49,19 +47,6 @@ int IdOf(const server::Account& account, uint16_t baseId) {
     return 0;
 }
 
-void PlaceBesideTheKeep(server::Account& account, server::Building building) {
-    const server::Building& centre = server::buildingsOf(account).at(IdOf(account, kCentre));
-    for (int row = 6; row < 36; row += 2) {
-        building.y = centre.y + row;
-        for (building.x = centre.x - 20; building.x < centre.x + 20; ++building.x) {
-            if (!server::city::standsFree(account, building)) continue;
-            server::city::addBuilding(account, building);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no room for building " << building.baseId;
-}
-
 class WaitingGuides : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
@@ -81,17 +66,7 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
     InNewProcess([&] {
         Driver game(options);
         game.enterCity();
-        const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
-        ASSERT_TRUE(altar);
-        const int half = altar->GetBuildInfo()->Lattice1 / 2;
-        const auto where = [&] {
-            return HomeScene()->GetMapLayer()->GetScenePoint(altar->GetPosX() + half, altar->GetPosY() + half);
-        };
-        DragIntoView(game, where);
-        game.tapAt(where());
-        game.run(0.5);
-        game.tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
-        game.run(0.5);
+        ASSERT_NO_FATAL_FAILURE(TapBuildingButton(game, kHeroAltar, "ButtomCanvas.FunctionBtn"));
         IGuideFrame* guide = GuideFrameHeroDevour::Instance();
         game.waitUntil([&] { return StepManager::Instance()->GetCurGuideFrame() == guide && guide->IsShow(); }, 60);
         if (GetParam().language == "ar") {

@@ -261,15 +261,7 @@ std::string GateLine(const engine::Node* node) {
 // Taps the arena on the map, which brings up its row of buttons.
 void SelectTheArena(Driver& game) {
     if (IsShown(Activities())) CloseTheActivities(game);
-    const Building* arena = GetMainPlayer()->GetBuildingByBaseId(kArena);
-    ASSERT_TRUE(arena);
-    const int half = arena->GetBuildInfo()->Lattice1 / 2;
-    const auto middle = [&] {
-        return HomeScene()->GetMapLayer()->GetScenePoint(arena->GetPosX() + half, arena->GetPosY() + half);
-    };
-    DragIntoView(game, middle);
-    game.tapAt(middle());
-    game.run(0.5);
+    SelectBuilding(game, kArena);
 }
 
 // Lets the arena go, as a tap beside it would, so that the city's own buttons come back.
