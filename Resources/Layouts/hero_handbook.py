@@ -37,7 +37,9 @@ def figure(icon_name, value):
 
 
 def minor_figure(caption, value):
-    return row(label(caption, "small", START, sample="Tenacity", grow=2), label(value, "number", END, sample="120", w=70), gap=6, h=26)
+    """The figure, then what it does in a fight."""
+    return row(label(caption, "small", START, sample="Critical Damage", w=142), label(value, "number", END, sample="1200", w=42),
+               label(value + "Effect", "small", END, sample="5.2% of blows critical", grow=1), gap=7, h=24)
 
 
 HEAD = canvas("HeroHeadCanvas",
@@ -63,16 +65,15 @@ FIGURES = panel("AtrCanvs",
                 canvas("AtrCanvs_1", grid(2, figure("sword", "AtkNumLabel"), figure("heart", "HpNumLabel"),
                                           figure("hourglass", "AtkSpeedNumLabel"), figure("boots", "MoveSpeedNumLabel"), gap=6),
                        right=130),
-                canvas("AtrCanvs_2", row(column(minor_figure("Tenacity", "TenacityValue"), minor_figure("Hit", "HitValue"),
-                                                minor_figure("Crit", "CritValue"), gap=3),
-                                         column(minor_figure("Dodge", "DodgeValue"), minor_figure("Roquet", "RoquetValue"), space(),
-                                                gap=3), gap=36),
-                       right=130),
+                canvas("AtrCanvs_2", column(minor_figure("Tenacity", "TenacityValue"), minor_figure("Hit", "HitValue"),
+                                            minor_figure("Crit", "CritValue"), minor_figure("Dodge", "DodgeValue"),
+                                            minor_figure("Roquet", "RoquetValue"), gap=2),
+                       right=122),
                 button("MoreBtn", "blue", sample="More", w=116, h=48, right=0),
-                h=110, top=180)
+                h=154, top=180)
 
 STORY = panel("StoryCanvs", paragraph("StoryLabel", "small", tag="D_ScrollLabel", sample="Aldric held the dawn gate alone."),
-              top=300, bottom=0)
+              top=344, bottom=0)
 
 EXCHANGE = panel("ExchangeCanvs",
                  row(custom("ClipCanvas", "ItemCanvas.xml", size=100), label("NumLabel", "heading", START, sample="12/50", w=140), gap=16,

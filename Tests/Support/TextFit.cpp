@@ -1,10 +1,13 @@
 #include "Support/TextFit.h"
 
+#include <algorithm>
+
 #include "App/Format.h"
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 #include "Engine/Scene.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/D_TextNodes.h"
 
 namespace {
 
@@ -35,7 +38,38 @@ void Collect(const engine::Node* node, const std::string& path, std::vector<std:
     }
 }
 
+constexpr float kWholeType = 0.99f;  // a share of the type that is not yet smaller to the eye
+
+// The share of its type that a label's words are drawn at: below 1 when they were shrunk or set smaller to fit.
+float ShareOfType(const D_Label& label) {
+    const engine::Node* words = label.GetTextNode();
+    float share = words->getScale();
+    if (const auto* ttf = dynamic_cast<const D_CustomLabelTTF*>(words); ttf && label.GetFontSize() > 0)
+        share *= std::min(1.0f, ttf->getFontSize() / std::min(label.GetFontSize(), label.getContentSize().height));
+    return share;
+}
+
+void CollectShrunk(const engine::Node* node, const std::string& path, std::vector<std::string>& found) {
+    for (const engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const auto* control = dynamic_cast<const D_Control*>(child);
+        const std::string at = control ? (path.empty() ? "" : path + ".") + control->GetName() : path;
+        const auto* label = dynamic_cast<const D_Label*>(child);
+        if (label && label->GetTextNode() && !label->GetText().empty() && !label->IsBmpFont()) {
+            if (const float share = ShareOfType(*label); share < kWholeType)
+                found.push_back(Format("%s \"%s\": at %.2f of its type", at, label->GetText(), share));
+        }
+        CollectShrunk(child, at, found);
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> ShrunkTexts(const engine::Node* within) {
+    std::vector<std::string> found;
+    if (within) CollectShrunk(within, "", found);
+    return found;
+}
 
 std::vector<std::string> OverflowingTexts() {
     std::vector<std::string> found;

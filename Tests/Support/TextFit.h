@@ -1,8 +1,16 @@
-// Whether every shown text keeps to its box: a label's words that reach past its edges, in the window as drawn.
+// Whether every shown text keeps to its box: a label's words that reach past its edges, in the window as drawn, or
+// that were made smaller than their type to fit.
 #pragma once
 
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 // One line for each shown label whose words reach beyond its box by more than a pixel or two: its path and both sizes.
 std::vector<std::string> OverflowingTexts();
+// One line for each shown label under `within` whose words are drawn smaller than its type, having been shrunk or
+// set in a smaller size to fit its box: its path, its text and the share of its type it is drawn at.
+std::vector<std::string> ShrunkTexts(const engine::Node* within);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "App/Format.h"
 #include "Battle/Simulation/BlowOdds.h"
@@ -12,6 +13,7 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
+#include "UIKit/Controls.h"
 
 JewelBonus JewelBonusOf(const Hero& hero) {
     JewelBonus bonus;
@@ -73,4 +75,19 @@ MinorFigureWords MinorFigureWordsOf(int tenacity, int criticalDamage, int critic
             .critical = Format(GetTextInfo(kCriticalChance), Percent(RatingChance(static_cast<float>(critical)))),
             .dodge = Format(GetTextInfo(kDodgeChance), Percent(dodge)),
             .accuracy = Format(GetTextInfo(kFoesDodgeLess), Percent(accuracy))};
+}
+
+void ShowMinorFigures(const Controls& panel, const T_HeroInfo& info) {
+    const auto tenacity = static_cast<int>(info.Tenacity), criticalDamage = static_cast<int>(info.Hit_DMG);
+    const auto critical = static_cast<int>(info.Crit), dodge = static_cast<int>(info.Dodge);
+    const auto accuracy = static_cast<int>(info.Roquet);
+    const MinorFigureWords words = MinorFigureWordsOf(tenacity, criticalDamage, critical, dodge, accuracy);
+    const std::tuple<const char*, int, const std::string&> figures[] = {
+        {"TenacityValue", tenacity, words.tenacity}, {"HitValue", criticalDamage, words.criticalDamage},
+        {"CritValue", critical, words.critical},     {"DodgeValue", dodge, words.dodge},
+        {"RoquetValue", accuracy, words.accuracy}};
+    for (const auto& [name, figure, meaning] : figures) {
+        panel.SetText(name, Format("%d", figure));
+        panel.SetText(std::string(name) + "Effect", meaning);
+    }
 }

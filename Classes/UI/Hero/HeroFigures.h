@@ -3,6 +3,7 @@
 
 #include <string>
 
+class Controls;
 class Hero;
 struct T_HeroInfo;
 
@@ -30,3 +31,6 @@ struct MinorFigureWords {
     std::string tenacity, criticalDamage, critical, dodge, accuracy;
 };
 MinorFigureWords MinorFigureWordsOf(int tenacity, int criticalDamage, int critical, int dodge, int accuracy);
+// Writes the five minor ratings of the hero's record into a panel, each figure as "%d" with its words beside it in
+// the label named after it with "Effect" added ("CritValue", "CritValueEffect").
+void ShowMinorFigures(const Controls& panel, const T_HeroInfo& info);

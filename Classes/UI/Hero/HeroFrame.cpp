@@ -756,18 +756,7 @@ void HeroFrame::_fillHeroFigures(const Hero& hero) {
     figures.SetText("AtkSpeedNumLabel", AttackSpeedText(info));
     figures.SetText("MoveSpeedNumLabel", MoveSpeedText(info));
 
-    const Controls bottom = ui().In(kAtr).In("BottomCanvs");
-    bottom.SetNumber("TenacityValue", info.Tenacity);
-    bottom.SetNumber("HitValue", info.Hit_DMG);
-    bottom.SetNumber("CritValue", info.Crit);
-    bottom.SetNumber("DodgeValue", info.Dodge);
-    bottom.SetNumber("RoquetValue", info.Roquet);
-    const MinorFigureWords words = MinorFigureWordsOf(info.Tenacity, info.Hit_DMG, info.Crit, info.Dodge, info.Roquet);
-    bottom.SetText("TenacityValueEffect", words.tenacity);
-    bottom.SetText("HitValueEffect", words.criticalDamage);
-    bottom.SetText("CritValueEffect", words.critical);
-    bottom.SetText("DodgeValueEffect", words.dodge);
-    bottom.SetText("RoquetValueEffect", words.accuracy);
+    ShowMinorFigures(ui().In(kAtr).In("BottomCanvs"), info);
 }
 
 void HeroFrame::_fillSkill(const Hero& hero) {

@@ -197,12 +197,7 @@ void HeroViewerFrame::_setAttributes() {
     major.SetText("HpNumLabel", Format("%d", hero->HP));
     major.SetText("AtkSpeedNumLabel", AttackSpeedText(*hero));
     major.SetText("MoveSpeedNumLabel", MoveSpeedText(*hero));
-    const Controls minor = ui().In(kFigures).In("AtrCanvs_2");
-    minor.SetText("TenacityValue", Format("%d", static_cast<int>(hero->Tenacity)));
-    minor.SetText("HitValue", Format("%d", static_cast<int>(hero->Hit_DMG)));
-    minor.SetText("CritValue", Format("%d", static_cast<int>(hero->Crit)));
-    minor.SetText("DodgeValue", Format("%d", static_cast<int>(hero->Dodge)));
-    minor.SetText("RoquetValue", Format("%d", static_cast<int>(hero->Roquet)));
+    ShowMinorFigures(ui().In(kFigures).In("AtrCanvs_2"), *hero);
     const T_HeromapInfo* line = StaticDB::Instance()->GetHeromapInfoByHeroId(m_lastId);
     ui().SetTextId("HeroInfoAtrCanvs.StoryCanvs.StoryLabel", line ? line->Hero_History : TextId{});
 }

@@ -1,6 +1,7 @@
 // The hero handbook and the shard shop: from the city's drawer the handbook lists a line whose fragments are all there
-// first, its page exchanges them for the line's hero card, and from the handbook the hero screen leads on to the shard
-// shop, where two heroes are bought at once. What was bought is still there after a restart.
+// first, its page says what each of the hero's figures does and exchanges the fragments for the line's hero card, and
+// from the handbook the hero screen leads on to the shard shop, where two heroes are bought at once. What was bought is
+// still there after a restart.
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
@@ -21,6 +22,7 @@
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UI/City/BagFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
@@ -136,6 +138,20 @@ void Handbook::fragmentsBecomeTheLinesCard() {
     game->run(0.2);
     EXPECT_TRUE(Driver::find(viewer, "HeroInfoAtrCanvs.AtrCanvs.AtrCanvs_2")->isVisible());
     game->screenshot("heroes_viewer_more_" + options.shotSuffix());
+    // Each minor figure says beside it what it does in a fight, and all of them are drawn at their full type.
+    const bool arabic = options.language == "ar";
+    const std::tuple<const char*, const char*, const char*, const char*> minorFigures[] = {
+        {"TenacityValue", "90", "8.2% less critical chance for foes", "فرصة حرجة أقل بـ8.2% للأعداء"},
+        {"HitValue", "18", "168% damage on a critical", "ضرر 168% في الضربة الحرجة"},
+        {"CritValue", "175", "14.9% of blows critical", "14.9% من الضربات حرجة"},
+        {"DodgeValue", "540", "5.4% of blows dodged", "يتفادى 5.4% من الضربات"},
+        {"RoquetValue", "900", "9% less dodge for foes", "مراوغة أقل بـ9% للأعداء"}};
+    const std::string minor = "HeroInfoAtrCanvs.AtrCanvs.AtrCanvs_2.";
+    for (const auto& [figure, value, english, inArabic] : minorFigures) {
+        EXPECT_EQ(Driver::text(viewer, minor + figure), value);
+        EXPECT_EQ(Driver::text(viewer, minor + figure + "Effect"), arabic ? inArabic : english);
+    }
+    EXPECT_THAT(ShrunkTexts(Driver::find(viewer, "HeroInfoAtrCanvs.AtrCanvs")), testing::IsEmpty());
 
     game->tap(viewer, "CanvasTab_2");
     game->run(0.3);
