@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "App/Format.h"
 #include "App/Globals.h"
@@ -25,24 +26,29 @@ constexpr std::array<TimeUnit, 4> kUnits = {{
     {1, 's', 1825},
 }};
 
-void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit) {
-    if (IsArial() && !text.empty()) text += ' ';
+constexpr std::string_view kSpace = " ";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+// `withinUnit` stands between a unit's figure and its name where the name is a word.
+void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit, std::string_view withinUnit) {
+    if (IsArial() && !text.empty()) text += kSpace;
     text += count > 0 ? std::to_string(count) : "00";
     if (IsArial()) {
-        text += ' ' + GetTextInfo(unit.arabicName);
+        text += withinUnit;
+        text += GetTextInfo(unit.arabicName);
     } else {
         text += unit.letter;
     }
 }
 
 // Starts with the largest unit that the duration fills.
-std::string DurationText(int64_t seconds, int smallestUnit, size_t unitLimit) {
+std::string DurationText(int64_t seconds, int smallestUnit, size_t unitLimit, std::string_view withinUnit = kSpace) {
     std::string text;
     int64_t left = seconds;
     for (const TimeUnit& unit : kUnits) {
         if (seconds < unit.seconds) continue;
         if (unit.seconds < smallestUnit || unitLimit-- == 0) break;
-        AppendUnit(text, left / unit.seconds, unit);
+        AppendUnit(text, left / unit.seconds, unit, withinUnit);
         left %= unit.seconds;
     }
     return text;
@@ -61,6 +67,11 @@ time_t NowSeconds() {
 std::string FormateTime(int64_t seconds, E_FormateTimeType type) {
     const int smallestUnit = kUnits.at(static_cast<size_t>(type)).seconds;
     return seconds > 0 ? DurationText(seconds + smallestUnit - 1, smallestUnit, kUnits.size()) : "";
+}
+
+std::string FormateTimeInUnits(int64_t seconds, E_FormateTimeType type) {
+    const int smallestUnit = kUnits.at(static_cast<size_t>(type)).seconds;
+    return seconds > 0 ? DurationText(seconds + smallestUnit - 1, smallestUnit, kUnits.size(), kNoBreakSpace) : "";
 }
 
 std::string FormateTimeTrim(int64_t seconds, uint8_t unitLimit) {

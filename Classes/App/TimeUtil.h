@@ -27,6 +27,9 @@ enum class E_FormateTimeType { Day = 0, Hour = 1, Minute = 2, Second = 3 };
 
 // "1d1h1m1s", "1h00m05s"; empty for 0. In all three, a negative duration counts as 0.
 std::string FormateTime(int64_t seconds, E_FormateTimeType type = E_FormateTimeType::Second);
+// The same, with each unit's figure held to its name where the name is a word, as Arabic writes them ("3 دقيقة"), so
+// that a duration wrapped over two lines breaks only between its units.
+std::string FormateTimeInUnits(int64_t seconds, E_FormateTimeType type = E_FormateTimeType::Second);
 // The leading units only (0 for all), without rounding: 3700 seconds in 2 units is "1h1m".
 std::string FormateTimeTrim(int64_t seconds, uint8_t unitLimit);
 // "01:01:01". Whole days are dropped, or with `withDays` counted into the hours.

@@ -32,8 +32,10 @@ def building_card():
                 icon("InfoImage", "ui/res/btn_info.png", 40, top=46, right=10),
                 words("TipLabel", top=262, h=84), words("TipLabel_1", top=262, h=84),
                 icon("TimeImage", "clock", 28, left=16, bottom=68),
-                label("TimeLabel", "number", START, left=48, w=96, h=28, bottom=68),
-                label("NumLabel", "number", w=60, h=28, right=12, bottom=68), price_tag("ProduceCanvs", **PRICE),
+                # A long time, as Arabic spells its units out, goes on over a second line above the first rather than
+                # shrink; the count keeps the row's end.
+                paragraph("TimeLabel", "number", START, END, sample="30m00s", left=48, right=72, h=56, bottom=68),
+                label("NumLabel", "number", w=56, h=28, right=12, bottom=68), price_tag("ProduceCanvs", **PRICE),
                 ground=CARD_GROUND)
     back = card("ItemInfoCanvas", "blue", heading(), words("ContentLabel", top=52, bottom=24), ground=CARD_GROUND)
     return canvas("ItemCanvas_1", face, back, left=4, right=4)

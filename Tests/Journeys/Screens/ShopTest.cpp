@@ -1,5 +1,5 @@
 // Browsing the shop and buying from it.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "App/AuthManager.h"
 #include "App/Globals.h"
@@ -9,12 +9,14 @@
 #include "Net/Messages/BuildingBases.h"
 #include "Support/Driver.h"
 #include "Support/ShopSteps.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -206,6 +208,47 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
         }
         game.pressBack();
         game.run(0.5);
+    }
+}
+
+// A building's time is drawn at its card's type however long its words: Arabic spells the units out, and a time that
+// does not fit on the card's row goes on over a second line, broken between its units, never through one, clear of
+// the count at the row's end.
+TEST_P(ShopLooks, ABuildingsTimeIsDrawnAtTheCardsTypeAndBreaksOnlyBetweenItsUnits) {
+    const DriverOptions& options = GetParam();
+    const bool arabic = options.language == "ar";
+    constexpr std::string_view kUnbroken = "\u00A0";
+    const std::string minutes = std::string(kUnbroken) + "دقيقة", seconds = std::string(kUnbroken) + "ثانية";
+    const std::tuple<uint16_t, int, std::string, std::string> cards[] = {
+        {kItemHouse, kShopEconomy, "15s", "15" + seconds},
+        {kGuildHouse, kShopEconomy, "3m00s", "3" + minutes + " 00" + seconds},
+        {kJewelHouse, kShopEconomy, "30m00s", "30" + minutes + " 00" + seconds},
+        {kArena, kShopMilitary, "3m00s", "3" + minutes + " 00" + seconds},
+    };
+    Driver game(options);
+    game.enterCity();
+    for (const auto& [baseId, tab, english, inArabic] : cards) {
+        SCOPED_TRACE(baseId);
+        const Controls card(BuildingCard(game, baseId, tab));
+        ASSERT_TRUE(card);
+        game.run(0.5);
+        auto* time = card.Find<D_Label>("TimeLabel");
+        EXPECT_EQ(time->GetText(), arabic ? inArabic : english);
+        ASSERT_TRUE(time->GetTextNode()) << "the time is drawn";
+        EXPECT_THAT(ShrunkTexts(time->getParent()), testing::IsEmpty());
+        const engine::Rect words = time->GetTextNode()->getWorldBoundingBox();
+        const engine::Rect face = card.Root()->getWorldBoundingBox();
+        EXPECT_TRUE(face.contains({words.minX(), words.minY()}) && face.contains({words.maxX(), words.maxY()}))
+            << "the time runs off its card";
+        EXPECT_FALSE(words.intersects(card.Find("ProduceCanvs")->getWorldBoundingBox())) << "the time lies on the price";
+        if (const D_Control* count = card.Find("NumLabel"); count->isVisible()) {
+            EXPECT_FALSE(words.intersects(count->getWorldBoundingBox())) << "the time runs into the count";
+        }
+        game.screenshot("shop_time_" + std::to_string(baseId) + "_" + options.language + "_" + std::to_string(options.width));
+        game.pressBack();
+        game.run(0.5);
+        game.pressBack();
+        game.waitUntil([] { return !IsShown(ShopFrame::Instance()); });
     }
 }
 
