@@ -7,6 +7,9 @@ from Layouts._hud import MARGIN, drawn_small, medallion, plaque, resource_bar
 
 UNIT = (84, 104)
 SPELL = 76
+BAR_WIDTH = 700  # the army's bar and the spells' row above it, in the middle of the foot
+# The width of a button in a corner beside the bar, in the narrowest window, less a gap to the bar.
+BESIDE_BAR = (DESIGN_SIZE[0] - BAR_WIDTH) // 2 - MARGIN - 10
 
 
 def unit_cell():
@@ -60,15 +63,17 @@ def damage():
 
 
 def centre():
+    """The count-down over the middle of the top edge, and the buttons that end the battle or raid in the corners beside
+    the army's bar: the camera starts the camp clear of the HUD, and the band beside the bar takes no room from it."""
     time = canvas("CanvasTime", label("LabelTip", "tiny", sample="Battle ends in", h=22, top=0),
                   label("LabelTime", "number", font_size=30, sample="2m59s", h=40, top=20),
                   label("LabelTime_1", "number", font_size=72, sample="3", size=(120, 90), top=60),
-                  size=(240, 150), top=0)
-    end = button("BtnEndBattle", "red", sample="End battle", size=(170, 56), bottom=0, left=0)
+                  size=(240, 150), top=6)
+    end = button("BtnEndBattle", "red", sample="End battle", size=(BESIDE_BAR, 56), bottom=MARGIN, left=MARGIN)
     fast = button("BtnFastAttack", "gold",
-                  label("TipLabel", "tiny", colour="#FFD873", sample="Too strong", left=-20, right=-20, top=-20, h=20),
-                  ground="BkImg", sample="Quick raid (3)", size=(170, 56), bottom=0, right=0)
-    return canvas("CanvasCenter", time, end, fast, size=(380, 210), top=6)
+                  label("TipLabel", "tiny", colour="#FFD873", sample="Too strong", left=-20, right=0, top=-20, h=20),
+                  ground="BkImg", sample="Quick raid (3)", size=(BESIDE_BAR, 56), bottom=MARGIN, right=MARGIN)
+    return canvas("CanvasCenter", time, end, fast)
 
 
 def bosses():
@@ -100,10 +105,10 @@ def hud(layout_file, top_right):
               label("LabelNum", "number", START, sample="1,500", left=50, right=10, bottom=10, h=28),
               label("LabelNum_1", "number", sample="5/5", h=28, bottom=10),
               caption=None, size=(170, 90), bottom=MARGIN + 200, right=MARGIN),
-       canvas("CanvasMagic", listbox("ListBoxMagic", spell_cell(), horizontal=True), size=(700, SPELL + 8),
+       canvas("CanvasMagic", listbox("ListBoxMagic", spell_cell(), horizontal=True), size=(BAR_WIDTH, SPELL + 8),
               bottom=MARGIN + UNIT[1] + 14),
        canvas("CanvasSoldier", skinned(None, plaque), listbox("ListBoxSoldier", unit_cell(), horizontal=True, left=8, right=8, top=4, bottom=4),
-              size=(700, UNIT[1] + 8), bottom=MARGIN))
+              size=(BAR_WIDTH, UNIT[1] + 8), bottom=MARGIN))
 
 
 hud("Battle.xml", right_top())

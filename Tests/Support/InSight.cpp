@@ -33,22 +33,6 @@ void CollectOverlaps(const engine::Node* node, const std::string& path, const en
 
 }  // namespace
 
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-    if (IsEmpty(a)) return b;
-    if (IsEmpty(b)) return a;
-    const engine::Point low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
-    const engine::Point high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
-engine::Rect DrawnBox(const engine::Node* node) {
-    engine::Rect box = node->getContentSize().width > 0 ? node->getWorldBoundingBox() : engine::Rect();
-    for (const engine::Node* child : node->getChildren()) {
-        if (child->isVisible()) box = Union(box, DrawnBox(child));
-    }
-    return box;
-}
-
 std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* screen) {
     std::vector<std::string> found;
     const engine::Rect box = DrawnBox(node);

@@ -6,18 +6,13 @@
 #include <vector>
 
 #include "Engine/Geometry.h"
+#include "Scene/Nodes/DrawnBox.h"
 
 namespace engine {
 class Node;
 }
 class BaseFrame;
 class Driver;
-
-// The smallest box that holds both; an empty box adds nothing.
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b);
-
-// The window's box of what a node and its shown children draw.
-engine::Rect DrawnBox(const engine::Node* node);
 
 // What keeps a node from sight: "the window's edge" when it reaches out of the window, and the path of every shown
 // picture or text of the screen that overlaps it. Empty when it is in plain sight.

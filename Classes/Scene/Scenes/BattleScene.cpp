@@ -1,6 +1,7 @@
 #include "Scene/Scenes/BattleScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "App/AudioManager.h"
 #include "App/GameLogic.h"
@@ -8,12 +9,13 @@
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/Presentation/EffectPlayer.h"
 #include "Battle/Presentation/MagicPlayer.h"
-#include "Engine/Director.h"
 #include "Data/Records/Building.h"
+#include "Engine/Director.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Maps/MapManager.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/INode.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Guild/ConsortiaBattleWatchFrame.h"
@@ -34,6 +36,10 @@ constexpr int kLaidSoldier = 0;
 constexpr int kLaidHero = 1;
 constexpr int kGuildLaidSoldier = 1;
 constexpr int kGuildLaidHero = 2;
+
+float Area(const engine::Rect& box) {
+    return box.isEmpty() ? 0 : box.size.width * box.size.height;
+}
 
 }  // namespace
 
@@ -69,19 +75,75 @@ void BattleScene::AddBuilding(Building* building, bool) {
         node->setPosition(m_map->GetMapPositionByCell(0, building->GetPosX(), building->GetPosY(), true));
         m_map->AddNode(node, building, MapLayer::kSorted);
     }
-    FrameCamp(m_map->GetMapPositionByCell(0, building->GetPosX(), building->GetPosY(), true));
+    if (!node->concealed) AddToCamp(*node);
+    FrameCamp();
 }
 
-void BattleScene::FrameCamp(const engine::Point& laid) {
-    if (!m_camp) {
-        m_camp = engine::Rect(laid, {0, 0});
-    } else {
-        const float left = std::min(m_camp->minX(), laid.x), bottom = std::min(m_camp->minY(), laid.y);
-        const float right = std::max(m_camp->maxX(), laid.x), top = std::max(m_camp->maxY(), laid.y);
-        m_camp = engine::Rect(left, bottom, right - left, top - bottom);
+void BattleScene::AddToCamp(const INode& node) {
+    const engine::Rect drawn = DrawnBox(&node);
+    if (drawn.isEmpty()) return;
+    engine::Point low = drawn.origin, high(drawn.maxX(), drawn.maxY());
+    m_map->ScenePointToMapPoint(low);
+    m_map->ScenePointToMapPoint(high);
+    m_camp.emplace_back(low, engine::Size(high.x - low.x, high.y - low.y));
+}
+
+void BattleScene::SetPanels(std::vector<engine::Rect> panels) {
+    m_panels = std::move(panels);
+    if (m_map) FrameCamp();
+}
+
+void BattleScene::FrameCamp() {
+    const float zoom = m_map->GetZoomScale();
+    if (m_camp.empty() || zoom <= 0) return;
+    engine::Rect whole;
+    for (const engine::Rect& part : m_camp) whole = Union(whole, part);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point middle(window.width / 2, window.height / 2);
+    // A few points between the camp and whatever hides it, which the camera's whole map points do not take back.
+    constexpr float kClearance = 4;
+    const engine::Rect inWindow(kClearance, kClearance, window.width - 2 * kClearance, window.height - 2 * kClearance);
+    std::vector<engine::Rect> panels;
+    for (const engine::Rect& panel : m_panels)
+        panels.emplace_back(panel.minX() - kClearance, panel.minY() - kClearance, panel.size.width + 2 * kClearance,
+                            panel.size.height + 2 * kClearance);
+    std::vector<engine::Rect> drawn(m_camp.size());
+    for (size_t i = 0; i < m_camp.size(); ++i) {
+        drawn[i] = engine::Rect((m_camp[i].origin - whole.center()) * zoom + middle, m_camp[i].size * zoom);
     }
-    const engine::Point middle = m_camp->center();
-    m_map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y), 0);
+    // With the camp's middle at the window's middle, moved on the screen by `shift`: how many square points of its
+    // buildings the HUD or the window's edge hide, in whole points, so that rounding tells no shift from another.
+    const auto hidden = [&](const engine::Point& shift) {
+        float area = 0;
+        for (const engine::Rect& part : drawn) {
+            const engine::Rect moved(part.origin + shift, part.size);
+            area += Area(moved) - Area(moved.intersection(inWindow));
+            for (const engine::Rect& panel : panels) area += Area(moved.intersection(panel));
+        }
+        return std::lround(area);
+    };
+    engine::Point best;
+    long bestHidden = hidden(best);
+    if (bestHidden > 0) {
+        // The nearest shift that hides nothing, or else the one that hides least: tried nearest first, on a grid.
+        constexpr float kStep = 12;
+        const int across = static_cast<int>(window.width / 2 / kStep), up = static_cast<int>(window.height / 2 / kStep);
+        std::vector<engine::Point> shifts;
+        for (int dx = -across; dx <= across; ++dx)
+            for (int dy = -up; dy <= up; ++dy) shifts.emplace_back(dx * kStep, dy * kStep);
+        std::ranges::stable_sort(shifts, {},
+                                 [](const engine::Point& shift) { return shift.x * shift.x + shift.y * shift.y; });
+        for (const engine::Point& shift : shifts) {
+            if (const long seen = hidden(shift); seen < bestHidden) {
+                best = shift;
+                bestHidden = seen;
+                if (seen == 0) break;
+            }
+        }
+    }
+    // The map point that comes to the window's middle puts the camp's middle where the shift takes it.
+    const engine::Point aim = whole.center() - best * (1 / zoom);
+    m_map->CameraMoveTo(static_cast<int>(aim.x), static_cast<int>(aim.y), 0);
 }
 
 uint8_t BattleScene::GetCellValueByPosion(int* x, int* y, bool clamp) const {
@@ -174,7 +236,8 @@ void BattleScene::Reshow() {
 void BattleScene::ResetAll() {
     ActionPlayer::GetInstance()->ClearActionList(true);
     BaseScene::ResetAll();
-    m_camp.reset();
+    m_camp.clear();
+    m_panels.clear();
     MagicPlayer::GetInstance()->Clear();
     EffectPlayer::GetInstance()->Clear();
 }

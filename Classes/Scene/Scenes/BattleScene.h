@@ -2,7 +2,7 @@
 // and the battle presentation runs on its frames.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "Engine/Geometry.h"
 #include "Scene/Scenes/BaseScene.h"
@@ -29,16 +29,22 @@ public:
     void AddMagic(int magicId, int level, int x, int y);
     void AddMagicForReplay(int magicId, int level, int x, int y);
     INode* AddMagicNodeForReplay(int magicId, int level, int x, int y);
+    // The window's boxes of what the HUD shows over the map: the camp is framed clear of them where the window allows.
+    void SetPanels(std::vector<engine::Rect> panels);
 
 private:
     void MapTouched(int area, int x, int y, INode* node);
     void MapTouchDown(int x, int y);
     void OnMapEnter();
     void OnEnterFrame(float dt);
-    // Points the view at the middle of the buildings laid so far, so that a camp off the map's middle starts in sight.
-    void FrameCamp(const engine::Point& laid);
+    // Adds what a building's node draws to the camp, in map points.
+    void AddToCamp(const INode& node);
+    // Points the view at the middle of the buildings laid so far, so that a camp off the map's middle starts in sight,
+    // and moves it the least way that leaves the least of them under the HUD or past the window's edge.
+    void FrameCamp();
 
     int m_mapId = 0;
-    std::optional<engine::Rect> m_camp;  // the map points of the buildings laid since the last reset
+    std::vector<engine::Rect> m_camp;    // what each building laid since the last reset draws, in map points
+    std::vector<engine::Rect> m_panels;  // none until the HUD tells them
     bool m_skipNextReshow = false;
 };

@@ -28,11 +28,13 @@
 #include "Model/Player/Spells.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/BattleFrameParts.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_TimerImage.h"
@@ -84,6 +86,28 @@ BattleScene* Scene() {
 
 int LeagueCheck(int heroId) {
     return GetMainPlayer()->LeagueCheckSendHero(heroId);
+}
+
+// What the HUD shows over the battle's map, which the camp starts clear of: the opponent and the loot, the count-down,
+// the army, the spells and the buttons.
+constexpr const char* kOverTheMap[] = {"PlayerBaseInfo",
+                                       "CanvasRightTop",
+                                       "CanvasCenter.CanvasTime",
+                                       "CanvasSoldier",
+                                       "CanvasMagic",
+                                       "CanvasCenter.BtnEndBattle",
+                                       "CanvasCenter.BtnFastAttack",
+                                       "CanvasNext",
+                                       "BtnSpeed"};
+
+// The window's box of the pictures and texts that a control shows: a canvas itself draws nothing, however large it is.
+engine::Rect ShownBox(const engine::Node& node) {
+    if (node.getChildren().empty())
+        return dynamic_cast<const D_Canvas*>(&node) ? engine::Rect() : node.getWorldBoundingBox();
+    engine::Rect box;
+    for (const engine::Node* child : node.getChildren())
+        if (child->isVisible()) box = Union(box, ShownBox(*child));
+    return box;
 }
 
 }  // namespace
@@ -225,7 +249,21 @@ void BattleFrame::_initData() {
     for (const char* gauge : {"PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs", "PlayerBaseInfo.AttrCanvs.SelfCrystalCanvs"})
         view.SetVisible(gauge, homeGauges);
     UpdateFastAttactBtn();
+    _frameCamp();
     StepManager::Instance()->CheckGuideByFormShow(GuideFrameBattle::Instance());
+}
+
+void BattleFrame::_frameCamp() {
+    BattleScene* scene = Scene();
+    if (!scene || !GetFrame()) return;
+    std::vector<engine::Rect> panels;
+    const Controls view = ui();
+    for (const char* panel : kOverTheMap) {
+        const D_Control* control = view.FindOptional(panel);
+        if (!control || !control->IsVisibleEx()) continue;
+        if (const engine::Rect box = ShownBox(*control); !box.isEmpty()) panels.push_back(box);
+    }
+    scene->SetPanels(std::move(panels));
 }
 
 void BattleFrame::Close(bool) {

@@ -96,6 +96,7 @@ protected:
     PlayerBase* _defender() const { return m_defender; }
 
 private:
+    void _frameCamp();
     struct Boss {
         uint16_t unitId;
         uint16_t heroId;

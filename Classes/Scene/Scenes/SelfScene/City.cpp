@@ -6,6 +6,7 @@
 #include "Model/Player.h"
 #include "Scene/Maps/AreaBase.h"
 #include "Scene/Maps/MapManager.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -31,23 +32,6 @@ constexpr engine::Point kSkyCorners[] = {{1, 1}, {6800, 1}, {1, 5100}, {6800, 51
 constexpr float kButtonsAtTheSides = 210;
 constexpr float kButtonsAtTheTop = 110;
 constexpr float kButtonsAtTheBottom = 58;
-
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-    if (a.size.width <= 0 || a.size.height <= 0) return b;
-    if (b.size.width <= 0 || b.size.height <= 0) return a;
-    const engine::Point low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
-    const engine::Point high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
-// The window's box of what a node and its shown children draw.
-engine::Rect DrawnBox(const engine::Node* node) {
-    engine::Rect box = node->getContentSize().width > 0 ? node->getWorldBoundingBox() : engine::Rect();
-    for (const engine::Node* child : node->getChildren()) {
-        if (child->isVisible()) box = Union(box, DrawnBox(child));
-    }
-    return box;
-}
 
 }  // namespace
 

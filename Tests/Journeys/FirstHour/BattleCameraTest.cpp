@@ -1,0 +1,103 @@
+// Where a dungeon's battle starts: every building of the camp lies in the window and under nothing that the HUD shows
+// (the opponent and the loot, the count-down, the army and its spells, the buttons), in every dungeon and every window,
+// with the barracks full and the spells' row as full as a spell workshop of the first hours fills it. The widest camps
+// are shot.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "App/GameLogic.h"
+#include "Model/DungePlayer.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
+#include "Model/Player/Spells.h"
+#include "Net/Messages/BuildingBases.h"
+#include "Net/NetCenter/Dungeon.h"
+#include "Net/NetCenter/Magic.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Server/Features/Dungeons.h"
+#include "Server/Features/Wallet.h"
+#include "Support/ArmySteps.h"
+#include "Support/CitySteps.h"
+#include "Support/Driver.h"
+#include "Support/InSight.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+
+namespace {
+
+constexpr int kDungeons = 24;              // three chapters of eight
+constexpr int kSmallestCamp = 5;           // the first dungeon's: its keep, barracks, mines and watchtower
+const std::set<int> kShot = {10, 14, 22};  // Frozen Mine, Glacier Gate, Wyrm's Cradle: their camps reach furthest
+constexpr int kWorkshopLevel = 3;
+const std::vector<int> kSpells = {4, 5, 3};  // arrow storm, mending ring, firebird: what that workshop holds
+constexpr int kPurse = 10000;                // gold for the spells, within the first treasury
+
+// A spell workshop that holds three spells, built before the game starts.
+void BuildAWorkshop(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount(
+        [](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kSpellRoom, .level = kWorkshopLevel}); });
+    game.run(1);
+}
+
+// Attempts bought back whenever they run low, so that one account walks the whole campaign, and the spells that a
+// battle left on the bar bought again.
+void Refill(Driver& game) {
+    game.withAccount([](server::Account& account) {
+        server::setBalance(account, Currency::Credit, 1000000);
+        server::setBalance(account, Currency::Money, kPurse);
+    });
+    RequestAddEctypeNum();
+    game.run(0.5);
+    const std::vector<int>& held = GetMainPlayer()->GetSpellState().props;
+    for (const int spell : kSpells)
+        if (std::ranges::count(held, spell) == 0) RequestBuyMagicProps(spell);
+    game.waitUntil([&held] { return held.size() == kSpells.size(); });
+}
+
+class BattleCamera : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(BattleCamera, EveryCampStartsClearOfTheHud) {
+    InNewProcess([] { BuildAWorkshop(GetParam()); });
+    Driver game(GetParam());
+    game.enterCity();
+    FillTheBarracks(game);
+    for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
+        SCOPED_TRACE("dungeon " + std::to_string(dungeon));
+        Refill(game);
+        ASSERT_TRUE(GetMainPlayer()->CheckBattle()) << "the army that marches, as the campaign's map takes it";
+        GetMainPlayer()->AttackDungen(dungeon);
+        game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+        game.run(1);
+        int seen = 0;
+        for (const auto& [id, building] : GetDungePlayer()->GetBuildingList()) {
+            if (BattleScene::IsHiddenTrap(*building)) continue;
+            ASSERT_TRUE(building->node) << "building " << id << " is drawn";
+            ++seen;
+            for (const std::string& cover : WhatHides(building->node, g_pBattleFrame))
+                ADD_FAILURE() << "building " << id << " (kind " << building->GetBaseID() << ") is under " << cover;
+        }
+        EXPECT_GE(seen, kSmallestCamp) << "the camp is laid";
+        if (kShot.contains(dungeon))
+            game.screenshot("battle_camera_" + std::to_string(dungeon) + "_" + GetParam().shotSuffix());
+        game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+        game.withAccount([dungeon](server::Account& account) { server::finishDungeonBattle(account, dungeon, 3, {}); });
+        game.run(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BattleCamera,
+                         testing::Values(DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
+
+}  // namespace
