@@ -535,8 +535,7 @@ void ChatFrame::_forgetRow(D_Canvas* row) {
     D_Control* item = Controls(row).FindOptional("CanvasItem");
     if (!item) return;
     m_rowUsers.erase(item);
-    m_waitingTranslation.remove(item);
-    if (const auto* content = Controls(item).FindOptional<D_Label>("LabelContent")) m_untranslated.erase(content);
+    _removeTranslateCanvas(item);
     if (D_Control* voice = Controls(item).FindOptional("CanvasVoice"); voice && voice == m_playingButton)
         _setVoicePlayBtn(nullptr, 0);
 }
@@ -570,7 +569,7 @@ D_Control* ChatFrame::_appendItem(int64_t senderId, const std::string& name, uin
     }
     _capList(list, kMostRows);
     std::string shown = text;
-    if (tab == ChatTabWorld && !IsHalvexVersion()) shown = ParseSocialChatMsg(text);
+    if (tab == ChatTabWorld && !IsHalvexVersion()) shown = _parseSocialChatMsg(text);
 
     D_Canvas* row = list->Append(false);
     if (!row) return nullptr;

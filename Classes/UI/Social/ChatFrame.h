@@ -108,13 +108,6 @@ public:
     void Server_RespAddFriendEX(const MSG_RESP_ADDFRIENDEX& msg);
     void Server_RespDealAddFriendEXAuth(const MSG_RESP_DEALADDFRIENDEXAUTH& msg);
 
-    // A preset code turned into the text it names, in this player's language.
-    static std::string ParseSocialChatMsg(const std::string& code);
-    // Whether the text is a preset code: "#" and the id of a preset text, then its arguments after "#".
-    static bool IsSocialChatCode(const std::string& text);
-    // The code's text id; 0 for a text that is no code.
-    static int ContentTextId(const std::string& text);
-
 private:
     void _initUI() override;
     void _initData() override;
@@ -150,6 +143,14 @@ private:
     void _lookConsortiaClick(D_Control* button);
     void _showMenu(D_Control* menu, D_Control* row, float downShare);
 
+    // ---- Preset codes
+    // A preset code turned into the text it names, in this player's language.
+    static std::string _parseSocialChatMsg(const std::string& code);
+    // Whether the text is a preset code: "#" and the id of a preset text, then its arguments after "#".
+    static bool _checkSocialChatStr(const std::string& text);
+    // The code's text id; 0 for a text that is no code.
+    static int _getContentTextId(const std::string& text);
+
     // ---- Sending
     void _sendBtnClick(D_Control* button);
     int _checkSendWorldChat(D_EditBox* box);
@@ -164,6 +165,8 @@ private:
     void _resetInput();
     int _getWorldChatFreeCount() const;
     int _getWorldChatLimitTime() const;
+    // The price of the next paid message, in gems or else in crystal.
+    int _getWorldChatCashCost(bool& inGems) const;
     std::vector<int> _offeredPresetKinds() const;
     D_EditBox* _box(int tab) const;
 
@@ -176,11 +179,15 @@ private:
     void _recordBtnMoveOut();
     void _recordBtnMoveIn();
     void _setVoiceTip(int state, int text = 0);
+    void _voiceErrTip();
     void _setRecordStart(bool recording);
+    // A received or sent voice line's row, on its channel's tab; null when the tab takes no row.
+    D_Control* _appendVoiceChat(int voiceId, const MSG_REQUEST_VOICECHAT& piece, int tab);
     void _voiceBtnPlay(D_Control* button);
     void _setVoicePlayBtn(D_Control* button, int seconds);
     void _btnTranslate(D_Control* button);
     void _onFinishTranslate(const std::string& source, const std::string& translation);
+    void _removeTranslateCanvas(D_Control* item);
 
     // ---- Friends
     void _initFriendList();

@@ -48,6 +48,7 @@ constexpr const char* kGemIcon = "ui/res/cash_cangray.png";
 constexpr const char* kCrystalIcon = "ui/res/crystal.png";
 constexpr const char* kGuildWealthIcon = "ui/res/Consortia/consortia_wealth.png";
 
+
 Player& Me() {
     return *GetMainPlayer();
 }
@@ -94,7 +95,7 @@ std::vector<std::string> Fields(const std::string& code) {
 
 // ---- Preset codes
 
-int ChatFrame::ContentTextId(const std::string& text) {
+int ChatFrame::_getContentTextId(const std::string& text) {
     if (text.size() < 2 || text[0] != '#') return 0;
     const std::string first = Fields(text).front();
     int id = 0;
@@ -102,15 +103,15 @@ int ChatFrame::ContentTextId(const std::string& text) {
     return error == std::errc() && end == first.data() + first.size() ? id : 0;
 }
 
-bool ChatFrame::IsSocialChatCode(const std::string& text) {
-    const int id = ContentTextId(text);
+bool ChatFrame::_checkSocialChatStr(const std::string& text) {
+    const int id = _getContentTextId(text);
     return id != 0 && StaticDB::Instance()->IsValidSocialChatTextId(id);
 }
 
-std::string ChatFrame::ParseSocialChatMsg(const std::string& code) {
-    if (!IsSocialChatCode(code)) return code;
+std::string ChatFrame::_parseSocialChatMsg(const std::string& code) {
+    if (!_checkSocialChatStr(code)) return code;
     const std::vector<std::string> fields = Fields(code);
-    const std::string& text = GetTextInfo(ContentTextId(code));
+    const std::string& text = GetTextInfo(_getContentTextId(code));
     const auto argument = [&](size_t index) { return index < fields.size() ? fields[index] : std::string(); };
     switch (CountOf(text, "%s")) {
         case 0: return text;
@@ -129,6 +130,10 @@ int ChatFrame::_getWorldChatFreeCount() const {
 int ChatFrame::_getWorldChatLimitTime() const {
     StaticDB& data = *StaticDB::Instance();
     return _getWorldChatFreeCount() > 0 ? data.GetWorldTalkFreeCD() : data.GetWorldTalkCostCD();
+}
+
+int ChatFrame::_getWorldChatCashCost(bool& inGems) const {
+    return StaticDB::Instance()->GetWorldTalkCost(Me().GetWorldChatCashNum(), inGems);
 }
 
 D_EditBox* ChatFrame::_box(int tab) const {
@@ -186,7 +191,7 @@ void ChatFrame::_updateWorldButton(int kind) {
     if (_getWorldChatFreeCount() == 0) {
         send.SetVisible("LabelTip", false);
         bool inGems = false;
-        const int price = StaticDB::Instance()->GetWorldTalkCost(Me().GetWorldChatCashNum(), inGems);
+        const int price = _getWorldChatCashCost(inGems);
         send.SetVisible("ImgIcon", true);
         send.SetVisible("LabelCost", true);
         send.SetImage("ImgIcon", inGems ? kGemIcon : kCrystalIcon);
@@ -271,7 +276,7 @@ void ChatFrame::_msgChoosePopMenuItemClick(D_Control* item) {
     PlayClick();
     _hidePopMenus();
     const int kind = item->getTag();
-    const TextId id = StaticDB::Instance()->RandomGetSocialChatTextId(kind, ContentTextId(m_presetCode));
+    const TextId id = StaticDB::Instance()->RandomGetSocialChatTextId(kind, _getContentTextId(m_presetCode));
     D_EditBox* box = _box(ChatTabWorld);
     if (id == 0) {
         ClearSocialLabelText();
@@ -388,7 +393,7 @@ void ChatFrame::_sendWorld(bool fromDialog) {
             return _resetInput();
         }
     }
-    if (IsSocialChatCode(text) && StaticDB::Instance()->IsConsortiaInviteTextId(ContentTextId(text))) {
+    if (_checkSocialChatStr(text) && StaticDB::Instance()->IsConsortiaInviteTextId(_getContentTextId(text))) {
         if (Me().GetConsoritiaBuildingLevel() < 1) {
             Toast(kNoGuildHall);
             _afterWorldSend(false);
@@ -419,7 +424,7 @@ int ChatFrame::_checkSendWorldChat(D_EditBox* box) {
     if (!m_presetText.empty() && box->GetText() == m_presetText) return 1;
     if (_getWorldChatFreeCount() > 0) return 1;
     bool inGems = false;
-    const int price = StaticDB::Instance()->GetWorldTalkCost(Me().GetWorldChatCashNum(), inGems);
+    const int price = _getWorldChatCashCost(inGems);
     Player& me = Me();
     if (inGems) {
         if (m_firstPaidWarning) {

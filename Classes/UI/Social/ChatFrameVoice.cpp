@@ -169,10 +169,13 @@ void ChatFrame::_setVoiceTip(int state, int text) {
     if (text != 0) parts.SetTextId("LabelTip", text);
     tip->setVisible(true);
     if (state == VoiceTipRecording) parts.SetProgress("CanvasTip_2.ProgressVolume", kStartVolume, 100);
-    if (state == VoiceTipError)
-        tip->runAction(sequence({delay(kErrorSeconds), call([this, tip] {
-                                     if (!m_recording) tip->setVisible(false);
-                                 })}));
+    if (state == VoiceTipError) tip->runAction(sequence({delay(kErrorSeconds), call([this] { _voiceErrTip(); })}));
+}
+
+// An error's tip leaves by itself, unless a new recording has taken it over.
+void ChatFrame::_voiceErrTip() {
+    if (m_recording) return;
+    if (D_Control* tip = ui().In("CanvasMain").Optional().FindOptional("CanvasVoiceTip")) tip->setVisible(false);
 }
 
 void ChatFrame::_setRecordStart(bool recording) {
@@ -192,22 +195,27 @@ void ChatFrame::Server_RespVoiceChat(int voiceId, const MSG_REQUEST_VOICECHAT* p
     if (piece->channel == VoiceTeamDungeon && !IsShown(TeamDungeonFrame::m_pThis)) return;
     if (piece->channel == VoiceTeamDefend && !IsShown(TeamDefendFrame::m_pThis)) return;
     const bool own = piece->senderId == Me().GetUserId();
+    if (_appendVoiceChat(voiceId, *piece, tab) && !own) _bumpUnread(tab);
+}
+
+D_Control* ChatFrame::_appendVoiceChat(int voiceId, const MSG_REQUEST_VOICECHAT& piece, int tab) {
+    const bool own = piece.senderId == Me().GetUserId();
     std::string name;
-    if (own && piece->channel == VoicePrivate) {
+    if (own && piece.channel == VoicePrivate) {
         name = m_partnerName;
     } else {
-        const auto* bytes = reinterpret_cast<const char*>(piece->chunk);
+        const auto* bytes = reinterpret_cast<const char*>(piece.chunk);
         name.assign(bytes, strnlen(bytes, kVoiceNameSize));
     }
-    D_Control* item = _appendItem(piece->senderId, name, 0, Format("%d\"", piece->seconds), tab, true);
-    if (!item) return;
+    D_Control* item = _appendItem(piece.senderId, name, 0, Format("%d\"", piece.seconds), tab, true);
+    if (!item) return nullptr;
     const Controls row(item);
     row.SetTag("CanvasVoice", voiceId);
     // Asked before the row that holds it.
     if (D_Control* play = row.OnClick("CanvasVoice", this, &ChatFrame::_voiceBtnPlay, voiceId))
         play->SetEvtPriority(item->GetEvtPriority() - 1);
     if (D_Control* picture = row.Find("CanvasVoice.ImgVoice")) picture->setRotationY(own ? 180 : 0);
-    if (!own) _bumpUnread(tab);
+    return item;
 }
 
 // ---- Playback
@@ -290,4 +298,10 @@ void ChatFrame::_onFinishTranslate(const std::string& source, const std::string&
         row.SetTag("CanvasTranslate", kTranslated);
         waiting = m_waitingTranslation.erase(waiting);
     }
+}
+
+// A row that leaves the list waits for no translation, and its untranslated text goes with it.
+void ChatFrame::_removeTranslateCanvas(D_Control* item) {
+    m_waitingTranslation.remove(item);
+    if (const auto* content = Controls(item).FindOptional<D_Label>("LabelContent")) m_untranslated.erase(content);
 }
