@@ -176,19 +176,19 @@ void InvitationNotifysFrame::Server_RespGetApplyFriendList(const MSG_RESP_GETAPP
     if (IsShow()) {
         ui().In("ListCanvas").Find<D_ListBox>("AddFriendListBox")->RemoveAll();
         int position = 1;
-        for (const FriendApplyUserInfo& entry : entries) _appendApplyFriendItem(entry, position++);
+        for (const FriendApplyUserInfo& entry : entries) AppendApplyFriendItem(entry, position++);
     }
     if (GameFrame::m_pThis) GameFrame::m_pThis->ReflashTip(E_GameFrame_TipType::InvitationCount, -1);
     if (IsShow()) _refreshTip();
 }
 
-void InvitationNotifysFrame::_appendApplyFriendItem(const FriendApplyUserInfo& request, int position) {
+void InvitationNotifysFrame::AppendApplyFriendItem(const FriendApplyUserInfo& request, int position) {
     auto* list = ui().In("ListCanvas").Find<D_ListBox>("AddFriendListBox");
     if (!list) return;
     const Controls row = Controls(list->Append(false)).In("ItemCanvas");
     row.SetTag("", position);
-    m_requestButtons[row.OnClick("NoCanvs", this, &InvitationNotifysFrame::_friendNoClick)] = request.userId;
-    m_requestButtons[row.OnClick("YesCanvs", this, &InvitationNotifysFrame::_friendYesClick)] = request.userId;
+    m_requestButtons[row.OnClick("NoCanvs", this, &InvitationNotifysFrame::_FriendnoClick)] = request.userId;
+    m_requestButtons[row.OnClick("YesCanvs", this, &InvitationNotifysFrame::_FriendyesClick)] = request.userId;
     row.SetTextId("YesCanvs.Label", kAcceptText);
     row.SetTextId("NoCanvs.Label", kRefuseText);
     row.SetText("NameLabel", std::string(request.name.view()));
@@ -197,7 +197,7 @@ void InvitationNotifysFrame::_appendApplyFriendItem(const FriendApplyUserInfo& r
     list->GotoFirstItem();
 }
 
-void InvitationNotifysFrame::_friendYesClick(D_Control* button) {
+void InvitationNotifysFrame::_FriendyesClick(D_Control* button) {
     PlayClick();
     const auto found = m_requestButtons.find(button);
     if (found == m_requestButtons.end() || Me().FriendSizeIsMax()) return;
@@ -206,7 +206,7 @@ void InvitationNotifysFrame::_friendYesClick(D_Control* button) {
     InitApplyFriendList(userId);
 }
 
-void InvitationNotifysFrame::_friendNoClick(D_Control* button) {
+void InvitationNotifysFrame::_FriendnoClick(D_Control* button) {
     PlayClick();
     const auto found = m_requestButtons.find(button);
     if (found == m_requestButtons.end()) return;
@@ -221,7 +221,7 @@ void InvitationNotifysFrame::InitApplyFriendList(int64_t userId) {
     if (GetFrame()) {
         if (auto* list = ui().In("ListCanvas").Find<D_ListBox>("AddFriendListBox")) list->RemoveAll();
         int position = 1;
-        for (const auto& [id, request] : m_requests) _appendApplyFriendItem(request, position++);
+        for (const auto& [id, request] : m_requests) AppendApplyFriendItem(request, position++);
         _refreshTip();
     }
     if (GameFrame::m_pThis) GameFrame::m_pThis->ReflashTip(E_GameFrame_TipType::InvitationCount, -1);

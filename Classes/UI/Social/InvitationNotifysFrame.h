@@ -29,9 +29,9 @@ private:
 
     void _tabClick(D_Control* tab);
     void _selectTab(int tab);
-    void _appendApplyFriendItem(const FriendApplyUserInfo& request, int position);
-    void _friendYesClick(D_Control* button);
-    void _friendNoClick(D_Control* button);
+    void AppendApplyFriendItem(const FriendApplyUserInfo& request, int position);
+    void _FriendyesClick(D_Control* button);
+    void _FriendnoClick(D_Control* button);
     void _initListData();
     void _refreshTip();
     void _yesClick(D_Control* button);
