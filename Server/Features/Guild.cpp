@@ -325,7 +325,7 @@ int powerOf(World& world, const Guild& guild) {
     return power;
 }
 
-RankConsortiaEntry entryOf(World& world, const Guild& guild, int rank) {
+MSG_RESP_RANKCONSORTIA_TEMP entryOf(World& world, const Guild& guild, int rank) {
     const int power = powerOf(world, guild);
     return {.name = FixedText<64>(guild.name),
             .guildId = guild.id,
@@ -359,7 +359,7 @@ void answerRanking(Account& account, const MSG_REQUEST_RANKCONSORTIA& request) {
     World& world = account.world();
     const std::vector<const Guild*> order =
         ranking(world, static_cast<MSG_REQUEST_RANKCONSORTIA::ListKind>(request.listKind));
-    std::vector<RankConsortiaEntry> found;
+    std::vector<MSG_RESP_RANKCONSORTIA_TEMP> found;
     const std::string wanted = folded(request.search.view());
     for (size_t rank = 0; rank < order.size(); ++rank)
         if (request.listKind != MSG_REQUEST_RANKCONSORTIA::kSearch ||
@@ -887,7 +887,7 @@ std::optional<ContentMember> contentMember(World& world, UserId id) {
     return std::nullopt;
 }
 
-std::optional<RankConsortiaEntry> guildEntry(World& world, int guildId, int rank) {
+std::optional<MSG_RESP_RANKCONSORTIA_TEMP> guildEntry(World& world, int guildId, int rank) {
     const Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId);
     if (!guild) return std::nullopt;
     return entryOf(world, *guild, rank);

@@ -56,7 +56,7 @@ struct ContentMember {
 std::optional<ContentMember> contentMember(World& world, UserId id);
 
 // The guild as the lists of guilds carry it, at a rank counted from 0; nothing for an unknown id.
-std::optional<RankConsortiaEntry> guildEntry(World& world, int guildId, int rank);
+std::optional<MSG_RESP_RANKCONSORTIA_TEMP> guildEntry(World& world, int guildId, int rank);
 
 // The guild's record, to the player again, after something in it changed.
 void sendGuildRecord(Account& account);

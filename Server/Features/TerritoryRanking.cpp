@@ -263,7 +263,7 @@ void sendGuildRecords(Account& account, std::span<const TERRIROTY_RANK_INFO> pag
     MSG_RESP_RANKCONSORTIA records{.listKind = MSG_REQUEST_RANKCONSORTIA::kTerritory,
                                    .page = std::max(0, pageNumber - 1),
                                    .total = static_cast<int32_t>(total)};
-    std::vector<RankConsortiaEntry> entries;
+    std::vector<MSG_RESP_RANKCONSORTIA_TEMP> entries;
     for (const TERRIROTY_RANK_INFO& guild : page)
         if (auto entry = guildEntry(account.world(), guild.guildId, guild.rank - 1)) entries.push_back(*entry);
     records.count = FillEntries(records.entries, entries);

@@ -139,7 +139,7 @@ TEST_F(TerritoryRankScreens, GuildRecordsAndMemberPagesAreReadNoFurtherThanTheir
     for (int at = 0; at < 3; ++at)
         records.entries[at] = {.name = FixedText<64>("Guild " + std::to_string(at)), .guildId = kWorldGuild + at,
                                .rank = at, .wealth = 100, .members = 12, .maxMembers = 20};
-    Receive(records, offsetof(MSG_RESP_RANKCONSORTIA, entries) + 2 * sizeof(RankConsortiaEntry) + 10);
+    Receive(records, offsetof(MSG_RESP_RANKCONSORTIA, entries) + 2 * sizeof(MSG_RESP_RANKCONSORTIA_TEMP) + 10);
     Receive(Page(Kind::World, 1, 3, 3));
     auto* world = List("CanvsMain.CanvasWorld");
     ASSERT_EQ(world->Count(), 3);

@@ -71,7 +71,7 @@ protected:
     }
     int guildNamed(std::string_view name) {
         const auto ranking = list(MSG_REQUEST_RANKCONSORTIA::kRanking);
-        for (const RankConsortiaEntry& entry : Received(ranking, ranking.entries, ranking.count))
+        for (const MSG_RESP_RANKCONSORTIA_TEMP& entry : Received(ranking, ranking.entries, ranking.count))
             if (entry.name.view() == name) return entry.guildId;
         return kNoGuild;
     }

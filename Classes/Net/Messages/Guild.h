@@ -451,7 +451,7 @@ struct [[gnu::packed]] MSG_RESP_JOINCONSORTIA {
 static_assert(offsetof(MSG_RESP_JOINCONSORTIA, cooldownSeconds) == 16 && sizeof(MSG_RESP_JOINCONSORTIA) == 20);
 
 // One guild of a list.
-struct [[gnu::packed]] RankConsortiaEntry {
+struct [[gnu::packed]] MSG_RESP_RANKCONSORTIA_TEMP {
     FixedText<64> name;
     int32_t guildId;
     int32_t rank;  // from 0
@@ -464,7 +464,7 @@ struct [[gnu::packed]] RankConsortiaEntry {
     uint8_t bannerId;
     int32_t caravanLevel;
 };
-static_assert(offsetof(RankConsortiaEntry, members) == 85 && sizeof(RankConsortiaEntry) == 92);
+static_assert(offsetof(MSG_RESP_RANKCONSORTIA_TEMP, members) == 85 && sizeof(MSG_RESP_RANKCONSORTIA_TEMP) == 92);
 
 struct [[gnu::packed]] MSG_RESP_RANKCONSORTIA {
     static constexpr uint16_t kId = 2242;
@@ -474,7 +474,7 @@ struct [[gnu::packed]] MSG_RESP_RANKCONSORTIA {
     int32_t page;       // from 0
     int32_t total;
     int32_t count;
-    RankConsortiaEntry entries[kGuildPageSize];
+    MSG_RESP_RANKCONSORTIA_TEMP entries[kGuildPageSize];
 };
 static_assert(offsetof(MSG_RESP_RANKCONSORTIA, entries) == 32 && sizeof(MSG_RESP_RANKCONSORTIA) == 952);
 

@@ -312,7 +312,7 @@ void FortifiedRankFrame::_pageSearchClick() {
 // ---- A guild's members
 
 void FortifiedRankFrame::AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg) {
-    for (const RankConsortiaEntry& guild : Received(msg, msg.entries, msg.count)) m_guilds[guild.guildId] = guild;
+    for (const MSG_RESP_RANKCONSORTIA_TEMP& guild : Received(msg, msg.entries, msg.count)) m_guilds[guild.guildId] = guild;
 }
 
 void FortifiedRankFrame::_worldRowClick(D_Control* row) {
@@ -324,7 +324,7 @@ void FortifiedRankFrame::_worldRowClick(D_Control* row) {
     ui().SetVisible(kMain, false);
     const auto found = m_guilds.find(guildId);
     if (found == m_guilds.end()) return;
-    const RankConsortiaEntry& guild = found->second;
+    const MSG_RESP_RANKCONSORTIA_TEMP& guild = found->second;
     ui().FillList(kMembers, 0, [](Controls, int) {});
     m_members.clear();
     ui().SetVisible(kMembersLoading, true);

@@ -63,7 +63,7 @@ private:
     TERRIROTY_RANK_TYPE m_kind = TERRIROTY_RANK_TYPE::Person;
     Paging m_person;
     Paging m_world;
-    std::map<int, RankConsortiaEntry> m_guilds;  // by guild id
+    std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;  // by guild id
     std::map<D_Control*, int64_t> m_members;     // member rows and their visit buttons: the member's user id
     engine::Ref<ShadeFrame> m_pShade;
 };

@@ -440,7 +440,7 @@ void MyConsortiaFrame::_fillGuildRows(const char* list, const MSG_RESP_RANKCONSO
     const int spacer = search ? 0 : 1;
     ui().FillList(list, static_cast<int>(entries.size()) + spacer, [&](Controls row, int index) {
         if (index >= static_cast<int>(entries.size())) return row.SetVisible("ItemCanvs", false);
-        const RankConsortiaEntry& entry = entries[index];
+        const MSG_RESP_RANKCONSORTIA_TEMP& entry = entries[index];
         m_guilds[entry.guildId] = entry;
         const Controls item = row.In("ItemCanvs");
         row.SetVisible("ItemCanvs", true);
@@ -496,7 +496,7 @@ void MyConsortiaFrame::_consortiaItemClick(D_Control* row) {
     }
     _changeShowCanvas("CanvsMember");
     const auto stored = m_guilds.find(guildId);
-    const RankConsortiaEntry entry = stored == m_guilds.end() ? RankConsortiaEntry{} : stored->second;
+    const MSG_RESP_RANKCONSORTIA_TEMP entry = stored == m_guilds.end() ? MSG_RESP_RANKCONSORTIA_TEMP{} : stored->second;
     _showBanner("CanvsMember.InfoCanvs.MarkImg", entry.bannerId, m_otherBanner);
     const Controls info = ui().In("CanvsMember.InfoCanvs");
     info.SetText("NameLabel", entry.name.str());
@@ -519,7 +519,7 @@ void MyConsortiaFrame::_jionClick(D_Control* button) {
     if (!Me().CheckName()) return;
     const auto stored = m_guilds.find(button->getTag());
     if (stored == m_guilds.end()) return;
-    const RankConsortiaEntry& guild = stored->second;
+    const MSG_RESP_RANKCONSORTIA_TEMP& guild = stored->second;
     if (guild.members >= guild.maxMembers) return Toast(kFull);
     if (Me().GetBattlePower() < static_cast<int64_t>(guild.minPower)) return Toast(kTooWeak);
     RequestJoinConsortia(guild.guildId);

@@ -116,7 +116,7 @@ private:
 
     int m_tab = 0;
     int m_ownJob = CONSORTIA_MEMBER;             // from the own row of the last member page
-    std::map<int, RankConsortiaEntry> m_guilds;  // by guild id
+    std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;  // by guild id
     std::map<const D_Control*, int64_t> m_rows;  // the user behind each member, request and vote row and button
     std::string m_lastRename;
     float m_voteSeconds = 0;

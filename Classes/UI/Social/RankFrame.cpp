@@ -507,7 +507,7 @@ void RankFrame::AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg) {
         const bool blank = index >= std::ssize(entries);
         row.SetVisible("ItemCanvs", !blank);
         if (blank) return;
-        const RankConsortiaEntry& entry = entries[index];
+        const MSG_RESP_RANKCONSORTIA_TEMP& entry = entries[index];
         m_guilds[entry.guildId] = entry;
         const Controls item = row.In("ItemCanvs");
         OverShade(row.OnClick("ItemCanvs", this, &RankFrame::_consortiaItemClick, entry.guildId));
@@ -638,7 +638,7 @@ void RankFrame::_consortiaItemClick(D_Control* row) {
     ui().SetVisible(kCard, true);
     ui().SetVisible(kMain, false);
     const auto stored = m_guilds.find(guildId);
-    const RankConsortiaEntry entry = stored == m_guilds.end() ? RankConsortiaEntry{} : stored->second;
+    const MSG_RESP_RANKCONSORTIA_TEMP entry = stored == m_guilds.end() ? MSG_RESP_RANKCONSORTIA_TEMP{} : stored->second;
     ui().FillList(kMembers, 0, [](Controls, int) {});
     ui().SetVisible("CanvsMember.LabelLoading", true);
     _showBanner(Format("%s.MarkImg", kCardInfo).c_str(), entry.bannerId, m_cardBanner);
@@ -712,7 +712,7 @@ void RankFrame::_jionClick(D_Control* button) {
     if (!PassOrRefuse(Way::GuildJoin)) return;
     const auto stored = m_guilds.find(button->getTag());
     if (stored == m_guilds.end()) return;
-    const RankConsortiaEntry& guild = stored->second;
+    const MSG_RESP_RANKCONSORTIA_TEMP& guild = stored->second;
     if (guild.members >= guild.maxMembers) return Toast(kFull);
     if (Me().GetBattlePower() < guild.minPower) return Toast(kTooWeak);
     RequestJoinConsortia(guild.guildId);

@@ -78,7 +78,7 @@ private:
     MSG_RESP_RANKINFO m_racingPage{};
     MSG_RESP_RANKINFO m_nobilityPage{};
     std::map<D_Control*, int64_t> m_rows;  // rows and buttons -> the user they stand for
-    std::map<int, RankConsortiaEntry> m_guilds;
+    std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;
     EffectSlot m_wealthBanner[2];
     EffectSlot m_powerBanner[2];
     EffectSlot m_cardBanner[2];
