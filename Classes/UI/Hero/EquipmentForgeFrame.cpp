@@ -18,6 +18,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CurrencyIcons.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_Label.h"
@@ -81,7 +82,6 @@ constexpr int kGainsLabelWidth = 800;
 constexpr float kGrid = 0.8f;
 constexpr const char* kSaleOptionCanvases[] = {"CanvasOption1", "CanvasOption2", "CanvasOption3"};  // tags 1 to 3
 constexpr const char* kEssenceIcon = "ui/res/blueCrystal.png";
-constexpr const char* kGemIcon = "ui/res/cash_cangray.png";
 constexpr const char* kSteelIcon = "ui/res/steel_clip.png";
 
 constexpr const char* kMain = "CanvasMain";
@@ -311,7 +311,7 @@ void EquipmentForgeFrame::initWorkerList() {
         cell.SetColor("CurrencyValue", PriceColor(me.GetBlueEssence() >= static_cast<uint32_t>(std::max(worker->Consume, 0))));
         if (index == kBestWorker) {
             const bool hired = me.IsUnlockForgeWorker(kBestWorker);
-            cell.SetImage("CurrencyIcon", hired ? kEssenceIcon : kGemIcon);
+            cell.SetImage("CurrencyIcon", hired ? kEssenceIcon : ICON_CASH_CANGRAY);
             if (!hired) {
                 cell.SetText("CurrencyValue", Format("%d", worker->Diamond));
                 cell.SetColor("CurrencyValue", PriceColor(me.GetCredit() >= worker->Diamond));

@@ -29,6 +29,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CurrencyIcons.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_ListBox.h"
@@ -92,7 +93,6 @@ constexpr const char* kOnce = "HeroRecruiCanvs.RecruitCanvs.CashCanvs.OnceCanvs"
 constexpr const char* kMult = "HeroRecruiCanvs.RecruitCanvs.CashCanvs.MultCanvs";
 constexpr const char* kHonorOnce = "HeroRecruiCanvs.RecruitCanvs.HonorCanvs.HonorOnceCanvs";
 constexpr const char* kInfo = "HeroRecruiCanvs.InfoCanvs";
-constexpr const char* kGemIcon = "ui/res/cash_cangray.png";
 constexpr const char* kStoneIcon = "ui/res/rainbowStone.png";
 
 // The first recruit of the tutorial shows no price.
@@ -325,7 +325,7 @@ void HeroFrame::_showHeroHVRecruit() {
                     offer.SetVisible("FreeTipLabel", Picks() > 0);
                     if (Picks() > 0) offer.SetText("FreeTipLabel", Format(GetTextInfo(kCrystalPicks), Picks()));
                 } else {
-                    button.SetImage("CashImg", kGemIcon);
+                    button.SetImage("CashImg", ICON_CASH_CANGRAY);
                     ShowPrice(button, "Label", Price(), player.GetCredit() >= Price() || InRecruitGuide());
                     offer.SetVisible("FreeTipLabel", !InRecruitGuide());
                     offer.SetText("FreeTipLabel", Format(GetTextInfo(kFreeAgainIn),
@@ -336,7 +336,7 @@ void HeroFrame::_showHeroHVRecruit() {
             default:
                 offer.SetTextId("GainsLabel", kThreeGains);
                 offer.SetTextId("TitleLabel", cards ? kThreeCards : kThreeHeroes);
-                button.SetImage("CashImg", kGemIcon);
+                button.SetImage("CashImg", ICON_CASH_CANGRAY);
                 ShowPrice(button, "Label", 3 * Price(), player.GetCredit() >= 3 * Price());
                 button.SetImage("BkgImg", cards ? "ui/res/button/btn_245_77_blue.png" : "ui/res/button/btn_245_77.png");
                 break;
@@ -410,7 +410,7 @@ void HeroFrame::_showOncePriced() {
     const int credit = GetMainPlayer()->GetCredit();
     once.SetVisible("CostCanvs", true);
     once.SetVisible("TipLabel", false);
-    once.SetImage("CostCanvs.CashImg", kGemIcon);
+    once.SetImage("CostCanvs.CashImg", ICON_CASH_CANGRAY);
     if (!IsHalvexVersion()) once.SetNumber("CostCanvs.NumLabel", Price());
     ShowAffordable(once, "CostCanvs.NumLabel", credit >= Price());
 }
@@ -493,7 +493,7 @@ void HeroFrame::_showRecruitButtons() {
         if (Picks() > 0) once.SetText("FreeCrystalTipLabel", Format(GetTextInfo(kCrystalPicks), Picks()));
         once.SetText("TimesLabel", "x1");
         if (!IsHalvexVersion()) mult.SetNumber("NumLabel", 3 * Price());
-        mult.SetImage("CashImg", kGemIcon);
+        mult.SetImage("CashImg", ICON_CASH_CANGRAY);
         mult.SetText("TimesLabel", "x3");
         mult.SetVisible("DrawTipLabel", true);
         mult.SetTextId("DrawTipLabel", cards ? kThreeCards : kThreeHeroes);

@@ -37,6 +37,7 @@
 #include "UIKit/AppPromotionFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CurrencyIcons.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/LabelUtils.h"
@@ -64,7 +65,6 @@ constexpr const char* kCalendar = "CanvasDailyReward1";
 constexpr const char* kClaimControl = "ItemCanvas.RewardCanvs";
 constexpr const char* kNormalButton = "ui/res/button/btn_245_77.png";
 constexpr const char* kRedButton = "ui/res/button/btn_red_245_77.png";
-constexpr const char* kGemsPicture = "ui/res/cash_cangray.png";
 constexpr const char* kHonourPicture = "ui/res/main/main_honor.png";
 
 constexpr int kTabs = 4;
@@ -125,7 +125,7 @@ int RewardIdOf(int day, int count) {
 // The calendar shows the cycle of thirty days that holds today; past the table's last day its last thirty repeat.
 // An empty item cell hides its icon, so a day that pays only gems or honour shows that picture in it afresh.
 void ShowPayment(const Controls& cell, const T_DailyRewardInfo& reward) {
-    cell.SetImage("ImgIcon", reward.Cash > 0 ? kGemsPicture : kHonourPicture);
+    cell.SetImage("ImgIcon", reward.Cash > 0 ? ICON_CASH_CANGRAY : kHonourPicture);
     cell.SetVisible("ImgIcon", true);
 }
 
@@ -302,7 +302,7 @@ void CashRewardFrame::_initActiveTask() {
             int amount;
             const char* picture;
         };
-        const Look looks[] = {{comment->gems, kGemsPicture},
+        const Look looks[] = {{comment->gems, ICON_CASH_CANGRAY},
                               {comment->honor, "ui/res/main/main_honor.png"},
                               {comment->heroClips, "ui/res/hero_clip.png"},
                               {comment->redCrystal, "ui/res/redCrystal.png"},
@@ -347,7 +347,7 @@ void CashRewardFrame::_loadMonthCardItem() {
     item.SetImage("IconCanvs.Img", card->Icon);
     for (const char* part : {"HeroCanvs", "ItemCanvs", "LabelClaimTip", "UpdateLabel"}) item.SetVisible(part, false);
     item.SetVisible("CashCanvs", true);
-    item.SetImage("CashCanvs.RewardImg", kGemsPicture);
+    item.SetImage("CashCanvs.RewardImg", ICON_CASH_CANGRAY);
     item.SetNumber("CashCanvs.NumLabel", card->Amount);
     item.SetTextId("LabelComment", card->TextId);
     const int daysLeft = Me().GetMonthCardLeftDays();
@@ -406,7 +406,7 @@ void CashRewardFrame::_initCashReward() {
         item.SetImage("IconCanvs.Img", reward.ImageIcon);
         item.Find("IconCanvs.Img")->setScale(1);
         item.SetVisible("CashCanvs", reward.Cash > 0);
-        item.SetImage("CashCanvs.RewardImg", kGemsPicture);
+        item.SetImage("CashCanvs.RewardImg", ICON_CASH_CANGRAY);
         item.SetNumber("CashCanvs.NumLabel", reward.Cash);
         item.SetTextId("LabelComment", reward.NameID);
         ShowClaim(row, kClaim, kNormalButton);

@@ -18,6 +18,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CurrencyIcons.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_TextField.h"
 #include "UIKit/D_UI.h"
@@ -43,10 +44,6 @@ struct PresetKind {
     TextId text;
 };
 constexpr PresetKind kPresets[] = {{WorldChatGreeting, 34227}, {WorldChatSeekFriends, 34228}, {WorldChatRecruit, 36047}};
-
-constexpr const char* kGemIcon = "ui/res/cash_cangray.png";
-constexpr const char* kCrystalIcon = "ui/res/crystal.png";
-constexpr const char* kGuildWealthIcon = "ui/res/Consortia/consortia_wealth.png";
 
 
 Player& Me() {
@@ -178,7 +175,7 @@ void ChatFrame::_updateWorldButton(int kind) {
         send.SetVisible("LabelTip", false);
         send.SetVisible("ImgIcon", true);
         send.SetVisible("LabelCost", true);
-        send.SetImage("ImgIcon", kGuildWealthIcon);
+        send.SetImage("ImgIcon", ICON_CONSORTIA_WEALTH);
         const bool affordable = GuildFunds() >= InviteMoney();
         ShowPrice(send, "LabelCost", InviteMoney(), affordable);
         if (!affordable) {
@@ -194,7 +191,7 @@ void ChatFrame::_updateWorldButton(int kind) {
         const int price = _getWorldChatCashCost(inGems);
         send.SetVisible("ImgIcon", true);
         send.SetVisible("LabelCost", true);
-        send.SetImage("ImgIcon", inGems ? kGemIcon : kCrystalIcon);
+        send.SetImage("ImgIcon", inGems ? ICON_CASH_CANGRAY : ICON_CRYSTAL);
         ShowPrice(send, "LabelCost", price, (inGems ? Me().GetCredit() : Me().GetCrystal()) >= price);
     }
     const int remaining = m_coolDown - static_cast<int>(m_coolDownElapsed + 0.5f);
@@ -260,7 +257,7 @@ void ChatFrame::_socialChatClick() {
             item.SetVisible("CanvasCost.ImgCostIcon", paid);
             if (paid) {
                 item.SetNumber("CanvasCost.LabelCost", InviteMoney());
-                item.SetImage("CanvasCost.ImgCostIcon", kGuildWealthIcon);
+                item.SetImage("CanvasCost.ImgCostIcon", ICON_CONSORTIA_WEALTH);
             } else {
                 item.SetTextId("CanvasCost.LabelFree", kFree);
             }
