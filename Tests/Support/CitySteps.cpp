@@ -11,6 +11,7 @@
 #include "Server/Features/City.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
+#include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
 
 namespace {
@@ -65,4 +66,13 @@ void TapBuildingButton(Driver& game, const Building& building, const std::string
     ASSERT_NO_FATAL_FAILURE(SelectBuilding(game, building));
     game.tap(GameFrame::Instance(), button);
     game.run(0.5);
+}
+
+void StartTheUpgrade(Driver& game, const Building& building) {
+    game.tap(GameFrame::Instance(), "ButtomCanvas.UpgradeBtn");
+    game.waitUntil([] { return IsShown(g_pBuildUpgradeFrame); });
+    game.run(0.3);
+    game.tap(g_pBuildUpgradeFrame, "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade.UpgradeBtn");
+    game.waitUntil([&building] { return !building.IsIdle(); });
+    game.run(0.3);
 }

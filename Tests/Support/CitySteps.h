@@ -22,3 +22,6 @@ void SelectBuilding(Driver& game, const Building& building);
 // "ButtomCanvas.FunctionBtn".
 void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button);
 void TapBuildingButton(Driver& game, const Building& building, const std::string& button);
+
+// With the building picked: its Upgrade button, then the upgrade window's own; returns once the building is at work.
+void StartTheUpgrade(Driver& game, const Building& building);

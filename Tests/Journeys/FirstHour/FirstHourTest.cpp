@@ -31,6 +31,7 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "Support/InSight.h"
@@ -62,7 +63,6 @@ namespace {
 constexpr int kCollectBubble = 10002;  // the tag of the bubble over a mine with something to collect
 constexpr double kLongestJob = 900;
 constexpr double kLongestBattle = 240;
-constexpr const char* kUpgradeButton = "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade.UpgradeBtn";
 
 E_Game_State State() {
     return GameLogic::Instance()->GetState();
@@ -125,12 +125,7 @@ protected:
     void upgrade(Building* building) {
         const int level = building->GetLvl();
         pick(building);
-        game.tap(GameFrame::Instance(), "ButtomCanvas.UpgradeBtn");
-        game.waitUntil([] { return IsShown(g_pBuildUpgradeFrame); });
-        game.run(0.3);
-        game.tap(g_pBuildUpgradeFrame, kUpgradeButton);
-        game.waitUntil([building] { return !building->IsIdle(); });
-        game.run(0.3);
+        StartTheUpgrade(game, *building);
         EXPECT_FALSE(IsShown(g_pBuildUpgradeFrame));
         game.waitUntil([building, level] { return building->GetLvl() == level + 1 && building->IsIdle(); },
                        kLongestJob);

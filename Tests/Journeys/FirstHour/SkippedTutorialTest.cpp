@@ -18,10 +18,10 @@
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
-#include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideStepFrame.h"
@@ -35,7 +35,6 @@ constexpr int kTip = 10004;  // the tag of a building's speech bubble
 constexpr TextId kUpgrade{165000};
 constexpr TextId kRaiseTheKeep{37062};
 constexpr double kLongestJob = 900;
-constexpr const char* kUpgradeButton = "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade.UpgradeBtn";
 
 StepManager& Steps() {
     return *StepManager::Instance();
@@ -66,12 +65,7 @@ protected:
         game.tapAt(keep->node->convertToWorldSpace({0, 0}));
         game.run(0.5);
         ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), keep);
-        game.tap(GameFrame::Instance(), "ButtomCanvas.UpgradeBtn");
-        game.waitUntil([] { return IsShown(g_pBuildUpgradeFrame); });
-        game.run(0.3);
-        game.tap(g_pBuildUpgradeFrame, kUpgradeButton);
-        game.waitUntil([keep] { return !keep->IsIdle(); });
-        game.run(0.5);
+        StartTheUpgrade(game, *keep);
         EXPECT_EQ(KeepSays(), "") << "a keep at work asks for nothing";
         game.waitUntil([keep, level] { return keep->GetLvl() == level + 1 && keep->IsIdle(); }, kLongestJob);
         game.tapAt(keep->node->convertToWorldSpace({0, 0}) + engine::Point(0, -300));  // lets the keep go
