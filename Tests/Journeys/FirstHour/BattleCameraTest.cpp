@@ -1,15 +1,17 @@
-// Where a dungeon's battle starts: every building of the camp lies in the window and under nothing that the HUD shows
-// (the opponent and the loot, the count-down, the army and its spells, the buttons), in every dungeon and every window,
-// with the barracks full and the spells' row as full as a spell workshop of the first hours fills it. The widest camps
-// are shot.
+// Where a battle starts: every building of the camp lies in the window and under nothing that the HUD shows (the
+// opponent and the loot, the count-down, the army and its spells, the buttons), in every dungeon and every rival's city
+// and in every window, with the barracks full and the spells' row as full as a spell workshop of the first hours fills
+// it. The widest camps are shot.
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "App/GameLogic.h"
+#include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -19,6 +21,7 @@
 #include "Net/NetCenter/Magic.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/BattleScene.h"
+#include "Server/Features/Battle.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Wallet.h"
 #include "Support/ArmySteps.h"
@@ -61,35 +64,66 @@ void Refill(Driver& game) {
     game.waitUntil([&held] { return held.size() == kSpells.size(); });
 }
 
-class BattleCamera : public testing::TestWithParam<DriverOptions> {};
+// Every building of the opponent's camp in plain sight as the battle starts, then the battle ended there. Shot under
+// `shot` unless it is empty.
+void ExpectTheCampInSight(Driver& game, const IPlayer& opponent, const std::string& shot) {
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    game.run(1);
+    int seen = 0;
+    for (const auto& [id, building] : opponent.GetBuildingList()) {
+        if (BattleScene::IsHiddenTrap(*building)) continue;
+        ASSERT_TRUE(building->node) << "building " << id << " is drawn";
+        ++seen;
+        for (const std::string& cover : WhatHides(building->node, g_pBattleFrame))
+            ADD_FAILURE() << "building " << id << " (kind " << building->GetBaseID() << ") is under " << cover;
+    }
+    EXPECT_GE(seen, kSmallestCamp) << "the camp is laid";
+    if (!shot.empty()) game.screenshot(shot);
+    game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+}
 
-TEST_P(BattleCamera, EveryCampStartsClearOfTheHud) {
-    InNewProcess([] { BuildAWorkshop(GetParam()); });
-    Driver game(GetParam());
-    game.enterCity();
-    FillTheBarracks(game);
+class BattleCamera : public testing::TestWithParam<DriverOptions> {
+protected:
+    BattleCamera() {
+        InNewProcess([] { BuildAWorkshop(GetParam()); });
+        game.emplace(GetParam());
+        game->enterCity();
+        FillTheBarracks(*game);
+    }
+
+    static std::string Shot(const std::string& name) { return name + "_" + GetParam().shotSuffix(); }
+
+    std::optional<Driver> game;
+};
+
+TEST_P(BattleCamera, EveryDungeonsCampStartsClearOfTheHud) {
     for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
         SCOPED_TRACE("dungeon " + std::to_string(dungeon));
-        Refill(game);
+        Refill(*game);
         ASSERT_TRUE(GetMainPlayer()->CheckBattle()) << "the army that marches, as the campaign's map takes it";
         GetMainPlayer()->AttackDungen(dungeon);
-        game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
-        game.run(1);
-        int seen = 0;
-        for (const auto& [id, building] : GetDungePlayer()->GetBuildingList()) {
-            if (BattleScene::IsHiddenTrap(*building)) continue;
-            ASSERT_TRUE(building->node) << "building " << id << " is drawn";
-            ++seen;
-            for (const std::string& cover : WhatHides(building->node, g_pBattleFrame))
-                ADD_FAILURE() << "building " << id << " (kind " << building->GetBaseID() << ") is under " << cover;
-        }
-        EXPECT_GE(seen, kSmallestCamp) << "the camp is laid";
-        if (kShot.contains(dungeon))
-            game.screenshot("battle_camera_" + std::to_string(dungeon) + "_" + GetParam().shotSuffix());
-        game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
-        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
-        game.withAccount([dungeon](server::Account& account) { server::finishDungeonBattle(account, dungeon, 3, {}); });
-        game.run(1);
+        ExpectTheCampInSight(*game, *GetDungePlayer(),
+                             kShot.contains(dungeon) ? Shot("battle_camera_" + std::to_string(dungeon)) : "");
+        game->withAccount(
+            [dungeon](server::Account& account) { server::finishDungeonBattle(account, dungeon, 3, {}); });
+        game->run(1);
+    }
+}
+
+// The rivals' cities, raided from the rankings, where the HUD shows the raid's own buttons too.
+TEST_P(BattleCamera, EveryRivalsCityStartsClearOfTheHud) {
+    std::vector<server::RivalStanding> rivals;
+    game->withAccount([&rivals](server::Account& account) { rivals = server::rivalStandings(account.world()); });
+    ASSERT_FALSE(rivals.empty());
+    const int64_t strongest = std::ranges::max(rivals, {}, &server::RivalStanding::power).userId;  // shot
+    for (const server::RivalStanding& rival : rivals) {
+        SCOPED_TRACE(rival.name);
+        Refill(*game);
+        ASSERT_TRUE(GetMainPlayer()->CheckBattle());
+        GetMainPlayer()->AttackPlayer(rival.userId, E_ChoosePlayerEntrance::Rank);
+        ExpectTheCampInSight(*game, *GetChoosePlayer(), rival.userId == strongest ? Shot("raid_camera") : "");
+        game->run(1);
     }
 }
 
