@@ -2,23 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Format.h"
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Scenes/SelfScene.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
-#include "UI/City/GameFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 
 void TapTheGuildHouse(Driver& game, const std::string& button) {
-    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
-    ASSERT_TRUE(house);
-    const int half = house->GetBuildInfo()->Lattice1 / 2;
-    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + half, house->GetPosY() + half));
-    game.run(0.5);
-    game.tap(GameFrame::Instance(), Format("ButtomCanvas.%s", button));
+    TapBuildingButton(game, kGuildHouse, "ButtomCanvas." + button);
 }
 
 void FoundAGuildByTaps(Driver& game, const std::string& name) {

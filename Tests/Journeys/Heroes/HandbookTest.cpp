@@ -21,6 +21,7 @@
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/TextFit.h"
 #include "UI/City/BagFrame.h"
@@ -255,12 +256,7 @@ TEST_F(ArabicHandbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
 }
 
 TEST_F(FragmentInTheBag, OpensItsLinesPageOnTheFragmentsAndGoesBackToTheBag) {
-    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
-    ASSERT_TRUE(house);
-    const int half = house->GetBuildInfo()->Lattice1 / 2;
-    game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + half, house->GetPosY() + half));
-    game->run(0.5);
-    game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+    ASSERT_NO_FATAL_FAILURE(TapBuildingButton(*game, kItemHouse, "ButtomCanvas.FunctionBtn"));
     BagFrame* bag = BagFrame::m_pThis;
     game->waitUntil([&] { return IsShown(bag); });
     game->run(0.4);

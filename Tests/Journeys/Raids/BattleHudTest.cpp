@@ -11,6 +11,7 @@
 #include "App/TimeUtil.h"
 #include "Engine/Director.h"
 #include "Model/Player.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -169,10 +170,7 @@ protected:
     void bottleAFirebird() {
         const Building* workshop = GetMainPlayer()->FindBuilding(BuildingKind::PropsHouse);
         ASSERT_TRUE(workshop);
-        const int half = workshop->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(workshop->GetPosX() + half, workshop->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+        ASSERT_NO_FATAL_FAILURE(TapBuildingButton(*game, *workshop, "ButtomCanvas.FunctionBtn"));
         game->waitUntil([] { return IsShown(PropRoomFrame::Instance()); });
         auto* list = PropRoomFrame::Instance()->ui().Find<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
         D_Control* firebird = nullptr;

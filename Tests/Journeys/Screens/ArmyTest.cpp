@@ -11,6 +11,7 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/GameFrame.h"
@@ -79,11 +80,7 @@ protected:
     void enter(BuildingKind kind) {
         const Building* building = The(kind);
         ASSERT_TRUE(building);
-        const int half = building->GetBuildInfo()->Lattice1 / 2;
-        game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half));
-        game->run(0.5);
-        game->tap(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
-        game->run(0.5);
+        TapBuildingButton(*game, *building, "ButtomCanvas.FunctionBtn");
     }
 
     D_Control* kindCell(int index) {

@@ -13,6 +13,7 @@
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/GuildSteps.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -82,12 +83,7 @@ void Prepare(const DriverOptions& options) {
 }
 
 void OpenTheGuildScreen(Driver& game) {
-    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
-    ASSERT_TRUE(house);
-    const int half = house->GetBuildInfo()->Lattice1 / 2;
-    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + half, house->GetPosY() + half));
-    game.run(0.5);
-    game.tap(GameFrame::Instance(), "ButtomCanvas.ConsortiaBtn");
+    ASSERT_NO_FATAL_FAILURE(TapTheGuildHouse(game, "ConsortiaBtn"));
     game.waitUntil([] { return IsShown(Screen()); });
 }
 
