@@ -1289,6 +1289,8 @@ private:
     void _welcomeHero(int heroId, uint16_t baseId, uint16_t talentId);
 
     // Hero sites, totems, towers and the handbook
+    // Heroes received after the city was shown take their places on the posts that name them.
+    void _showHeroesOnTheirPosts();
     void _reFlashBuildingBindHeros(Building* tower);
     void _refreshTower(int buildingId);
 

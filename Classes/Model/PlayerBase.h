@@ -278,6 +278,9 @@ protected:
     virtual void _reFlashBuildingBindHerosNode(Building* building);
     // Posts the hero on a hero site or totem; null leaves it empty.
     void _bindHeroBase(Building* building, Hero* hero);
+    // Shows the hero that the post's record names on it. A hero not received yet leaves the record as it is: the
+    // city may be shown before the heroes' list arrives, and the hero is shown on the post when it does.
+    void _showPostedHero(Building* post);
     void _initHero();
     void _initSoldier();
     void _initDungens();

@@ -206,7 +206,7 @@ bool Player::LoadBuilding(int& done) {
     for (; done < last; ++done) {
         Building* building = std::next(m_buildings.begin(), done)->second;
         HomeScene()->AddBuilding(building, false);
-        if (building->HoldsHero()) _bindHeroBase(building, GetHeroById(building->GetStored()));
+        if (building->HoldsHero()) _showPostedHero(building);
         BaseScene::UdataBuildingCapacity(building);
         _reFlashBuildingBindHerosNode(building);
         UpdateBuildingInfo(building);

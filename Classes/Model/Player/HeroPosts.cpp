@@ -1,6 +1,7 @@
 #include "Model/Player/HeroPosts.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "Data/Lookup.h"
 #include "Data/Records/Hero.h"
@@ -28,6 +29,18 @@ void Player::SetHeroTotemBase(int buildingId, int heroId, int mode) {
     const Hero* hero = GetHeroById(heroId);
     if (!hero || hero->GetTotemBuildingId() <= 0)
         RequestSetHeroTotemBase(buildingId, hero ? heroId : Building::kNoHero, mode);
+}
+
+void Player::_showHeroesOnTheirPosts() {
+    for (Building* post : std::views::values(m_buildings)) {
+        const Hero* hero = post->HoldsHero() ? GetHeroById(post->GetStored()) : nullptr;
+        if (!hero) continue;
+        const int standsOn = post->Is(BuildingKind::HeroSite) ? hero->GetSiteBuildingId() : hero->GetTotemBuildingId();
+        if (standsOn == post->GetID()) continue;
+        _showPostedHero(post);
+        HomeScene()->UpdateHeroSiteSpace(post);
+    }
+    if (IsShown(HeroSiteFrame::m_pThis)) HeroSiteFrame::m_pThis->Refresh();
 }
 
 void Player::Server_RespSetHeroBase(const MSG_RESP_SETHEROBASE& msg) {

@@ -144,6 +144,7 @@ void Player::Server_RespHeroInfo(const MSG_RESP_HEROINFO& msg) {
         _applyJewelry(hero);
         hero->SetLocked(settings && settings->lockedHeroes.contains(hero->GetID()));
     }
+    _showHeroesOnTheirPosts();
     _reFlashCanPromotion();
 }
 

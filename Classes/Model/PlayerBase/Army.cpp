@@ -67,6 +67,10 @@ void PlayerBase::_bindHeroBase(Building* building, Hero* hero) {
     if (building->node && m_view == PlayerView::Own && !inBattle) building->node->Play(1);
 }
 
+void PlayerBase::_showPostedHero(Building* post) {
+    if (Hero* hero = GetHeroById(post->GetStored())) _bindHeroBase(post, hero);
+}
+
 void PlayerBase::_releaseHeroOf(Building* building) {
     Hero* hero = GetHeroById(building->GetStored());
     if (!hero) return;

@@ -139,7 +139,7 @@ bool PlayerBase::_addBuilding(Building* building, bool show) {
     if (BaseScene* scene = show ? GetScene() : nullptr) {
         scene->AddBuilding(building, m_view == PlayerView::Own);
         if (building->HoldsHero()) {
-            _bindHeroBase(building, GetHeroById(building->GetStored()));
+            _showPostedHero(building);
         } else {
             BaseScene::UdataBuildingCapacity(building);
         }
