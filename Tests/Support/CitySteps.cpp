@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Data/Records/Building.h"
 #include "Engine/Director.h"
 #include "Model/Objects/Building.h"
@@ -54,6 +56,13 @@ void SelectBuilding(Driver& game, const Building& building) {
         DragIntoView(game, middle);
     game.tapAt(middle());
     game.run(0.5);
+    // A figure that stands in front of the building takes the tap: another place of its footprint is tried then.
+    const int width = building.GetBuildInfo()->Lattice1;
+    for (const auto& [dx, dy] : {std::pair{1, 1}, {width - 1, width - 1}, {1, width - 1}}) {
+        if (GetMainPlayer()->GetPickedBuilding() == &building) return;
+        game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(building.GetPosX() + dx, building.GetPosY() + dy));
+        game.run(0.5);
+    }
 }
 
 void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button) {

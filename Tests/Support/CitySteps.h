@@ -14,7 +14,7 @@ class Driver;
 void PlaceBesideTheKeep(server::Account& account, server::Building building);
 
 // Taps the player's building of this kind in the city, which picks it and brings up its row of buttons; a building by
-// the window's edge is dragged into view first.
+// the window's edge is dragged into view first, and a tap that a figure in front takes is tried again elsewhere on it.
 void SelectBuilding(Driver& game, uint16_t baseId);
 void SelectBuilding(Driver& game, const Building& building);
 

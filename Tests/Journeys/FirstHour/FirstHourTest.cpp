@@ -102,17 +102,11 @@ protected:
         return HomeMap().GetScenePoint(building->GetPosX() + half, building->GetPosY() + half);
     }
 
-    // Brings a building into view and picks it. A figure that stands in front of it takes the tap, so another
-    // place of its footprint is tried then.
+    // Brings a building well into view and picks it.
     void pick(const Building* building) {
         DragIntoView(game, [building] { return MiddleOf(building); });
-        const int width = building->GetBuildInfo()->Lattice1;
-        for (const auto& [dx, dy] : {std::pair{width / 2, width / 2}, {1, 1}, {width - 1, width - 1}, {1, width - 1}}) {
-            game.tapAt(HomeMap().GetScenePoint(building->GetPosX() + dx, building->GetPosY() + dy));
-            game.run(0.5);
-            if (GetMainPlayer()->GetPickedBuilding() == building) return;
-        }
-        FAIL() << "the building cannot be picked";
+        SelectBuilding(game, *building);
+        ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), building) << "the building cannot be picked";
     }
 
     void enter(BuildingKind kind) { enter(The(kind)); }
