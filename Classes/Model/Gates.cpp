@@ -32,6 +32,8 @@ constexpr TextId kOpensWithBuildingAtKeep{163001};
 constexpr TextId kOpensAtKeep{163002};
 constexpr TextId kOpensAtPower{163003};
 constexpr TextId kNeedsBuildingAt{165200};
+constexpr TextId kNeedsPower{168400};
+constexpr TextId kNeedsBuilding{168401};
 
 constexpr Need kHeroAltarNeed{Kind::Building, kHeroAltar, kNoHeroAltar};
 constexpr Need kItemHouseNeed{Kind::Building, kItemHouse, kNoItemHouse};
@@ -140,6 +142,18 @@ std::string WhatOpens(Way way) {
         case Kind::BattlePower:
             return Format(GetTextInfo(kOpensAtPower), static_cast<int>(ValueOf(*need)),
                           static_cast<int>(GetMainPlayer()->GetBattlePower()));
+    }
+    return {};
+}
+
+std::string NeedsToOpen(Way way) {
+    const Need* need = Missing(way);
+    if (!need) return {};
+    switch (need->kind) {
+        case Kind::Building:
+        case Kind::Placed: return Format(GetTextInfo(kNeedsBuilding), BuildingName(need->value));
+        case Kind::KeepLevel: return NeedsBuildingAt(kCityCentre, static_cast<int>(need->value));
+        case Kind::BattlePower: return Format(GetTextInfo(kNeedsPower), static_cast<int>(ValueOf(*need)));
     }
     return {};
 }

@@ -48,5 +48,7 @@ bool IsOpen(Way way);
 bool PassOrRefuse(Way way);
 // What opens the way, to be written beside its entry before the player taps it; empty when it is open.
 std::string WhatOpens(Way way);
+// The same in short, for a tag on a button with little room round it: "Needs battle power 5000".
+std::string NeedsToOpen(Way way);
 // A building that must reach a level before something in it opens, by its name: "Needs Spell Workshop level 2".
 std::string NeedsBuildingAt(uint16_t baseId, int level);

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kLineTag = 0x3A7E;
+constexpr const char* kGateTag = "GateCanvas";
+constexpr const char* kGateWords = "GateLabel";
 constexpr float kLineHeight = 26;
 constexpr float kLineGap = 2;
 constexpr float kLeastLineWidth = 420;
@@ -78,7 +80,18 @@ bool ShowWay(D_Control* entry, Way way, WayLine place) {
     return GreyWhileShut(entry, way);
 }
 
+void ShowGateTag(D_Control* entry, Way way) {
+    const Controls tag = Controls(entry).In(kGateTag);
+    if (!tag) return;
+    const std::string needs = NeedsToOpen(way);
+    tag.SetText(kGateWords, needs);
+    tag.SetGray("", false);  // the button's grey says it is shut; its tag stays readable
+    tag.SetVisible("", !needs.empty());
+}
+
 std::string WhatOpensBeside(const D_Control* holder) {
+    if (const Controls tag = Controls(const_cast<D_Control*>(holder)).Optional().In(kGateTag); tag && tag.Root()->isVisible())
+        return tag.GetText(kGateWords);
     const D_Label* line = LineOf(holder);
     return line && line->isVisible() ? line->GetText() : std::string();
 }

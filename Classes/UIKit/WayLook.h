@@ -24,5 +24,8 @@ bool GreyWhileShut(D_Control* entry, Way way);
 void WriteWhatOpens(D_Control* holder, Way way, WayLine place = WayLine::Above, WayLineLook look = {});
 // Both, on one entry.
 bool ShowWay(D_Control* entry, Way way, WayLine place = WayLine::Above);
-// The words written beside a holder, or empty while its way is open.
+// For an entry among others that leave no room for a line: shows the tag that its layout gives it, "GateCanvas" with
+// its "GateLabel", with what opens the way in short while it is shut, and hides the tag once it is open.
+void ShowGateTag(D_Control* entry, Way way);
+// The words written beside a holder or on its tag, or empty while its way is open.
 std::string WhatOpensBeside(const D_Control* holder);

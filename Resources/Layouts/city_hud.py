@@ -101,7 +101,10 @@ def shop_corner():
                    round_button("RankCanvas", "trophy", size=56, right=58, bottom=BIG_BUTTON + 6),
                    size=(120, 180), right=MARGIN, bottom=MARGIN),
             round_button("RoomCanvas", "friends", counter(), size=56, right=MARGIN, bottom=upper),
-            round_button("EditHomeCanvas", "home", size=56, caption="TxtLabel", right=MARGIN + 58, bottom=upper)]
+            # Its tag stands above it, reaching inward from the button's outer edge: the buttons beside and below it
+            # and the chat's handle above the corner leave no room elsewhere.
+            round_button("EditHomeCanvas", "home", gate_tag((128, 46), right=0, bottom=58), size=56, caption="TxtLabel",
+                         right=MARGIN + 58, bottom=upper)]
 
 
 def drawer():
@@ -122,6 +125,19 @@ def context_button(name, source, *children, colour="slate"):
                  label("NameLabel", "tiny", left=7, right=7, bottom=9), children, left=-OVERHANG, right=-OVERHANG)
     return canvas(name, face, touch=True, Zoom=1, RectTouch=f"{-OVERHANG},0,{FACE},{BUTTON_HEIGHT}",
                   size=(FACE - 2 * OVERHANG, BUTTON_HEIGHT), left=0, bottom=0)
+
+
+def gate_tag(size, **place):
+    """What opens a shut button, in short and over two lines at most, on a tag of the price's kind that the code shows
+    while the button is shut."""
+    return canvas("GateCanvas", skinned("GateBkg", plaque),
+                  paragraph("GateLabel", "tiny", CENTRE, CENTRE, font_size=13, colour="#FFD873", sample="Needs battle power 5000",
+                            left=4, right=4, top=3, bottom=3),
+                  size=size, zOrder=2, **place)
+
+
+# On a button of the row, over its top edge within the button's column, below the building's name.
+ROW_GATE = gate_tag((FACE + 6, 46), top=-38)
 
 
 def cost(source, currency="ProduceImage"):
@@ -154,13 +170,15 @@ def context_row():
         context_button("HeroTotemInBtn", "hero", hero_head(), colour="blue"),
         context_button("BuildingTextBtn", "quill", cost_canvas("CostCanvas", "crystal"), colour="blue")]
     buttons += [context_button(name, source, counter(), colour="blue") for name, source in (
-        ("ConsortiaBtn", "guild"), ("ConsortiaBossBtn", "boss"), ("LeagueBtn", "laurel"), ("Best3Btn", "token"),
-        ("ConsortiaRewardBtn", "chest_open"))]
+        ("ConsortiaBtn", "guild"), ("ConsortiaBossBtn", "boss"), ("ConsortiaRewardBtn", "chest_open"))]
+    buttons += [context_button(name, source, counter(), ROW_GATE, colour="blue") for name, source in (
+        ("LeagueBtn", "laurel"), ("Best3Btn", "token"))]
     buttons += [context_button(name, source, colour="blue") for name, source in (
         ("HeroInBtn", "hero"), ("BuyBuffBtn", "bolt"), ("HeroBookBtn", "book"), ("ItemShopBtn", "shop"),
         ("CrestForgeBtn", "build"), ("HeroPosyBtn", "rune"), ("MagicSupplyBtn", "refresh"), ("HallowBtn", "orb"),
         ("EquiForgeBtn", "ingot"), ("EquiUseBtn", "ring"), ("EquiUpgadeBtn", "amulet"), ("EquidepotBtn", "chest"))]
-    return canvas("ButtomCanvas", label("ButtomTitleLabel", "title", font_size=26, size=(600, 38), h=38, top=0), buttons, h=170, bottom=0)
+    # Tall enough for a button's tag between the building's name and the buttons.
+    return canvas("ButtomCanvas", label("ButtomTitleLabel", "title", font_size=26, size=(600, 38), h=38, top=0), buttons, h=180, bottom=0)
 
 
 layout("main.xml",

@@ -24,6 +24,7 @@
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
+#include "Support/TextFit.h"
 #include "Support/Tutorial.h"
 #include "UI/Battle/Best3RacingFrame.h"
 #include "UI/Battle/LeagueFrame.h"
@@ -36,12 +37,14 @@
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Shop/InternalActivityLamp.h"
 #include "UI/Shop/LuckyBinggoFrame.h"
+#include "UI/Social/ChatFrame.h"
 #include "UI/Social/RankFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/WayLook.h"
 
 namespace {
@@ -89,6 +92,7 @@ struct Entry {
     std::function<bool()> dotLit;  // empty for an entry without a dot
     std::function<bool()> opened;
     std::function<void(Driver&)> leave;
+    bool tagged = false;  // among the city's buttons, its line is on a tag of its own
 };
 
 // "the lamp's take" as "the_lamps_take".
@@ -258,6 +262,28 @@ std::string GateLine(const engine::Node* node) {
     return {};
 }
 
+// What a shut button's tag lies over among the city's display and the chat's handle: the pictures and the words
+// drawn outside the button that carries it.
+std::vector<std::string> WhatTheTagTouches(const D_Control* holder) {
+    const engine::Rect tag = Controls(const_cast<D_Control*>(holder)).Find("GateCanvas")->getWorldBoundingBox();
+    std::vector<std::string> touched;
+    const std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+        if (node == holder || !node->isVisible()) return;
+        const auto* label = dynamic_cast<const D_Label*>(node);
+        const auto* image = dynamic_cast<const D_Image*>(node);
+        if (label && label->GetTextNode() && !label->GetText().empty()) {
+            if (label->GetTextNode()->getWorldBoundingBox().intersects(tag))
+                touched.push_back(label->GetName() + " \"" + label->GetText() + "\"");
+        } else if (image && image->getWorldBoundingBox().intersects(tag)) {
+            touched.push_back(image->GetName());
+        }
+        for (const engine::Node* child : node->getChildren()) visit(child);
+    };
+    visit(GameFrame::Instance()->GetFrame()->GetRoot());
+    if (IsShown(ChatFrame::m_pThis)) visit(ChatFrame::m_pThis->GetFrame()->GetRoot());
+    return touched;
+}
+
 // Taps the arena on the map, which brings up its row of buttons.
 void SelectTheArena(Driver& game) {
     if (IsShown(Activities())) CloseTheActivities(game);
@@ -288,18 +314,19 @@ std::vector<Entry> Entries(const std::string& language) {
     return {
         {.name = "the arena's league",
          .way = Way::League,
-         // No line: over the row it would lie across its neighbours and the arena's name.
-         .line = {"", ""},
+         // On a tag over the button's top edge, within its column and below the arena's name.
+         .line = {"Needs battle power 5000", "يتطلب قوة قتالية 5000"},
          .refusal = NeedsPower(5000),
          .reach = SelectTheArena,
          .control = [] { return Driver::find(GameFrame::Instance(), kLeague); },
          .lineHolder = [] { return Driver::find(GameFrame::Instance(), kLeague); },
          .dotLit = [] { return Driver::find(GameFrame::Instance(), std::string(kLeague) + ".NumCanvas")->isVisible(); },
          .opened = [] { return IsShown(LeagueFrame::m_pThis); },
-         .leave = LetTheArenaGo},
+         .leave = LetTheArenaGo,
+         .tagged = true},
         {.name = "the arena's best of three",
          .way = Way::BestOfThree,
-         .line = {"", ""},
+         .line = {"Needs battle power 9000", "يتطلب قوة قتالية 9000"},
          .refusal = NeedsPower(9000),
          .reach = SelectTheArena,
          .control = [] { return Driver::find(GameFrame::Instance(), kBestOfThree); },
@@ -307,7 +334,8 @@ std::vector<Entry> Entries(const std::string& language) {
          .dotLit =
              [] { return Driver::find(GameFrame::Instance(), std::string(kBestOfThree) + ".NumCanvas")->isVisible(); },
          .opened = [] { return IsShown(Best3RacingFrame::m_pThis); },
-         .leave = LetTheArenaGo},
+         .leave = LetTheArenaGo,
+         .tagged = true},
         {.name = "the days of play's take",
          .way = Way::ActivityRewards,
          .line = {"Opens with the Trading Post, from Ember Keep level 2",
@@ -385,15 +413,16 @@ std::vector<Entry> Entries(const std::string& language) {
          .leave = CloseTheActivity(Bingo)},
         {.name = "the layout editor",
          .way = Way::LayoutEditor,
-         // No line: among the city's corner buttons it would lie over the city, which the first view keeps clear.
-         .line = {"", ""},
+         // On a tag above the button, reaching inward: the corner's buttons leave no room beside or below it.
+         .line = {"Needs Ember Keep level 6", "يتطلب حصن الجمر من المستوى 6"},
          .refusal = {"The layout editor opens when your Ember Keep reaches level 6.",
                      "يُفتح محرر التخطيط عندما يبلغ حصن الجمر المستوى 6."},
          .reach = [](Driver&) {},
          .control = [] { return Driver::find(GameFrame::Instance(), kEditor); },
          .lineHolder = [] { return Driver::find(GameFrame::Instance(), kEditor); },
          .opened = [] { return GameLogic::Instance()->GetState() == E_Game_State::EditLayout; },
-         .leave = [](Driver&) {}},
+         .leave = [](Driver&) {},
+         .tagged = true},
     };
 }
 
@@ -428,6 +457,14 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
         EXPECT_FALSE(IsOpen(entry.way));
         EXPECT_TRUE(AnyGrey(entry.control())) << "it looks ready";
         EXPECT_EQ(WhatOpensBeside(entry.lineHolder()), entry.line.in(language));
+        if (entry.tagged) {
+            // The tag reads whole at its type, on the screen, and lies over none of the buttons and words round it.
+            const D_Control* tag = Controls(entry.lineHolder()).Find("GateCanvas");
+            EXPECT_THAT(ShrunkTexts(tag), testing::IsEmpty());
+            EXPECT_THAT(WhatTheTagTouches(entry.lineHolder()), testing::IsEmpty());
+            const engine::Rect box = tag->getWorldBoundingBox(), screen{{}, D_UI::GetScreenSize()};
+            EXPECT_TRUE(screen.contains({box.minX(), box.minY()}) && screen.contains({box.maxX(), box.maxY()}));
+        }
         if (entry.dotLit) {
             EXPECT_FALSE(entry.dotLit()) << "a dot on what cannot be taken";
         }

@@ -168,11 +168,12 @@ void GameFrame::_offerOwnButtons(const Building& building) {
 
 void GameFrame::_offerArenaButtons() {
     const Player& player = *GetMainPlayer();
-    // A mode that waits for a battle power is grey and counts no attempts; a tap says the power it needs. No line is
-    // written over the row: between its neighbours and under the building's name it would lie over both.
+    // A mode that waits for a battle power is grey, counts no attempts and carries a tag with the power it needs; a
+    // tap says the same.
     const auto offerGated = [this](E_BtnFuncType button, Way way, int count) {
         const Controls entry = _offer(button);
         ShowCount(entry, GreyWhileShut(entry.Root(), way) ? count : 0);
+        ShowGateTag(entry.Root(), way);
     };
     const int best3Allowance = StaticDB::Instance()->GetBest3Settings().BattleNumberMax;
     _offerFunction(kArenaPicture, kEnter);

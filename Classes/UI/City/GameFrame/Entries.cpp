@@ -39,6 +39,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
+#include "UIKit/WayLook.h"
 
 using namespace city_hud;
 using namespace engine::actions;
@@ -167,6 +168,7 @@ bool GameFrame::_canEditLayout() {
 
 void GameFrame::ShowEditButton(bool enable) {
     ui().Optional().SetGray("EditHomeCanvas.Img", !enable);
+    ShowGateTag(ui().FindOptional("EditHomeCanvas"), Way::LayoutEditor);
 }
 
 void GameFrame::_editClick() {
