@@ -38,7 +38,6 @@
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
-#include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Spells.h"
 #include "Server/Features/Wallet.h"
@@ -145,14 +144,7 @@ void BuildAWorkshop(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
-        server::Building workshop;
-        workshop.baseId = kWorkshop;
-        workshop.level = 2;
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        workshop.x = centre.x;
-        workshop.y = centre.y + 6;
-        while (!server::city::standsFree(account, workshop)) ++workshop.x;
-        server::city::addBuilding(account, workshop);
+        PlaceBesideTheKeep(account, {.baseId = kWorkshop, .level = 2});
         server::store(account, Currency::Money, 2000);
     });
     game.run(1);
