@@ -5,6 +5,7 @@ from Layouts._hud import MARGIN, plaque
 from Layouts.dungeons import chosen_list, hero_pool
 
 HEAD = 92
+TOP_BOTTOM = 176  # from the window's top, the foot of the fight's top panel with its words
 HONOUR = "ui/res/main/main_honor.png"
 
 
@@ -61,10 +62,11 @@ layout("arena.xml",
               paragraph("LabelHint", "small", CENTRE, sample="Tap a hero below, then a blue square on your side. Press Fight when they stand ready.",
                         surface="well", size=(400, 54), top=110),
               button("CanvasStart", "green", sample="Fight", size=(170, 58), top=48),
-              size=(1000, 164), top=MARGIN),
+              size=(1000, TOP_BOTTOM - MARGIN), top=MARGIN),
        button("CanvasExit", "red", sample="Exit", size=(150, 56), top=MARGIN + 96, right=MARGIN),
-       button("CanvasRest", "slate", sample="Reset", size=(170, 58), bottom=HEAD + 40),
-       button("CanvasCheck", "green", sample="OK", size=(170, 58), bottom=HEAD + 40),
+       # Under the top's words rather than over the hero bar, where the squares of the preparation's view reach down.
+       button("CanvasRest", "slate", sample="Reset", size=(170, 58), top=TOP_BOTTOM + 8),
+       button("CanvasCheck", "green", sample="OK", size=(170, 58), top=TOP_BOTTOM + 8),
        canvas("CanvasHero", skinned(None, plaque),
               listbox("ListBoxHero", HERO_CELL, horizontal=True, left=8, right=8, top=4, bottom=4),
               size=(6 * (HEAD + 12) + 16, HEAD + 16), bottom=MARGIN),

@@ -58,8 +58,9 @@ def arena():
         for number, road in ROADS.items():
             x, y = zone_corner(road[-4 if side else 3])
             zones.append(E("Zone", Type=side, NodeId=require(mark, "node"), x=x, y=y, Id=number, w=ZONE_CELLS))
-    # The camera first frames the attacker's half.
-    view = E("view", x=900, y=land.height // 2 + 1000, w=2700, h=2000)
+    # The camera first frames the attacker's half, from its top left corner, at one zoom in wide and narrow windows:
+    # the squares and the heroes put on them lie between the top's buttons and the hero bar.
+    view = E("view", x=900, y=land.height // 2 + 1070, w=3000, h=1800)
     land.write(decorations=decorations, more=[E("building", *keeps), E("base", *zones), view], number=ARENA_MAP)
 
     def road_row(number, points):

@@ -34,8 +34,11 @@ void CollectOverlaps(const engine::Node* node, const std::string& path, const en
 }  // namespace
 
 std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* screen) {
+    return WhatHides(DrawnBox(node), screen);
+}
+
+std::vector<std::string> WhatHides(const engine::Rect& box, const BaseFrame* screen) {
     std::vector<std::string> found;
-    const engine::Rect box = DrawnBox(node);
     const engine::Size window = engine::Director::instance().getWinSize();
     if (IsEmpty(box) || box.minX() < 0 || box.minY() < 0 || box.maxX() > window.width || box.maxY() > window.height) {
         found.emplace_back("the window's edge");

@@ -17,6 +17,8 @@ class Driver;
 // What keeps a node from sight: "the window's edge" when it reaches out of the window, and the path of every shown
 // picture or text of the screen that overlaps it. Empty when it is in plain sight.
 std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* screen);
+// The same for a box on the window.
+std::vector<std::string> WhatHides(const engine::Rect& box, const BaseFrame* screen);
 
 // Drags the map until the point that `where` gives lies well inside the window, clear of the HUD's edges; gives up
 // after eight pulls.

@@ -8,12 +8,20 @@
 #include "Model/Objects/GameObjectManager.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Maps/MapManager.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/SceneXml.h"
 #include "UI/Battle/ArenaFrame.h"
 
 using scene_xml::integer;
+
+namespace {
+
+constexpr float kFightMargin = 12;  // points between the framed fight and the window's edge or a panel
+constexpr float kZoomSlack = 0.98f;  // a zoom within this share of the one that fits stays, so that it does not jitter
+
+}  // namespace
 
 ArenaScene::~ArenaScene() {
     for (auto& [side, nodes] : m_buildings) {
@@ -91,6 +99,7 @@ void ArenaScene::_readMapFile(int mapId) {
         const float height = static_cast<float>(std::max(1, integer(view, "h")));
         const float zoom = std::max(window.width / width, window.height / height);
         m_map->SetZoomScale(zoom, 0);
+        m_startZoom = m_map->GetZoomScale();
         m_cameraCentre = {static_cast<float>(integer(view, "x")) + window.width / zoom * 0.5f,
                           static_cast<float>(integer(view, "y")) - window.height / zoom * 0.5f};
         m_map->CameraMoveTo(static_cast<int>(m_cameraCentre.x), static_cast<int>(m_cameraCentre.y), 0);
@@ -140,6 +149,48 @@ void ArenaScene::CameraMoveToRight(float seconds) {
     if (!m_map) return;
     m_map->CameraMoveTo(static_cast<int>(static_cast<float>(m_map->GetMapWidth()) - m_cameraCentre.x),
                         static_cast<int>(m_cameraCentre.y), seconds);
+}
+
+std::vector<const INode*> ArenaScene::Keeps() const {
+    std::vector<const INode*> keeps;
+    for (const auto& [side, nodes] : m_buildings)
+        if (!nodes.empty()) keeps.push_back(nodes.front().get());
+    return keeps;
+}
+
+void ArenaScene::FrameFight(const std::vector<engine::Rect>& panels, const std::vector<engine::Rect>& fighters,
+                            float seconds) {
+    if (!m_map) return;
+    const float zoom = m_map->GetZoomScale();
+    if (zoom <= 0) return;
+    // What to frame, in map points, with room for the heroes' bars and names above their heads.
+    engine::Rect field;
+    const auto add = [&](const engine::Rect& drawn) {
+        if (drawn.isEmpty()) return;
+        engine::Point low = drawn.origin, high(drawn.maxX(), drawn.maxY());
+        m_map->ScenePointToMapPoint(low);
+        m_map->ScenePointToMapPoint(high);
+        field = Union(field, {low, {high.x - low.x, high.y - low.y}});
+    };
+    for (const INode* keep : Keeps()) add(DrawnBox(keep));
+    for (const engine::Rect& fighter : fighters) add(fighter);
+    if (field.isEmpty()) return;
+    // The room: the window less the bands that the panels take along its top and foot, and a margin.
+    const engine::Size window = engine::Director::instance().getWinSize();
+    float bottom = kFightMargin, top = window.height - kFightMargin;
+    for (const engine::Rect& panel : panels) {
+        if (panel.center().y > window.height / 2) top = std::min(top, panel.minY() - kFightMargin);
+        else bottom = std::max(bottom, panel.maxY() + kFightMargin);
+    }
+    const engine::Rect room(kFightMargin, bottom, window.width - 2 * kFightMargin, std::max(1.0f, top - bottom));
+    const float fits = std::min({room.size.width / field.size.width, room.size.height / field.size.height, m_startZoom});
+    const bool zoomOut = fits < zoom * kZoomSlack;
+    const float shown = zoomOut ? fits : zoom;
+    if (zoomOut) m_map->SetZoomScale(shown, 0);
+    // The map point at the window's middle that puts the field's middle at the room's.
+    const engine::Point middle(window.width / 2, window.height / 2);
+    const engine::Point aim = field.center() - (room.center() - middle) * (1 / shown);
+    m_map->CameraMoveTo(static_cast<int>(aim.x), static_cast<int>(aim.y), zoomOut ? 0 : seconds);
 }
 
 void ArenaScene::MapTouched(int, int x, int y, INode*) {

@@ -38,6 +38,12 @@ public:
     Building* GetMainBuilding(int side);
     // Moves the camera to the other side's half.
     void CameraMoveToRight(float seconds);
+    // Frames the fight: both keeps and the fighters' boxes on the window, as large as the room between the HUD's
+    // panels lets them be, and never closer than the start's view. The zoom changes at once, only when they would no
+    // longer fit, and the camera glides over `seconds` otherwise.
+    void FrameFight(const std::vector<engine::Rect>& panels, const std::vector<engine::Rect>& fighters, float seconds);
+    // Both keeps, the attacker's first.
+    std::vector<const INode*> Keeps() const;
     void PlayMapNode() {}
     void MapTouched(int kind, int x, int y, INode* node);
     void OnEnterFrame(float dt);
@@ -48,6 +54,7 @@ private:
     void _readMapFile(int mapId);
 
     engine::Point m_cameraCentre;
+    float m_startZoom = 0;  // the view's, which the fight never comes closer than
     std::map<int, std::vector<engine::Ref<INode>>> m_buildings;  // by side, in file order
     std::vector<CellTypeInfo> m_zones;
 };

@@ -1,7 +1,6 @@
 #include "UI/Battle/ArenaFrame.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
@@ -27,6 +26,7 @@
 #include "Net/NetCenter/Request.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/ArenaScene.h"
 #include "Scene/Scenes/SceneManager.h"
@@ -43,6 +43,7 @@
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/ShownBox.h"
 
 using namespace engine::actions;
 
@@ -457,21 +458,21 @@ void ArenaFrame::Update(float dt) {
     if (m_countdown <= kLastSeconds) _lastSeconds();
 }
 
-// The camera keeps the heroes still standing in the middle of the screen, as they walk the roads towards the bases.
+// The camera frames both keeps and the heroes still standing between the panels over the arena, as they walk the roads
+// towards the bases.
 void ArenaFrame::_followFight() {
-    IMap* map = ArenaMap();
-    if (!map) return;
-    std::optional<std::pair<engine::Point, engine::Point>> fighters;  // the lowest and highest corners
-    for (const CBaseSoldier* hero : SceneArenaProcessor::Instance()->GetRegion().GetHeroList()) {
-        if (!hero || !hero->HasHP()) continue;
-        const engine::Point place = hero->getPosition();
-        if (!fighters) fighters.emplace(place, place);
-        fighters->first = {std::min(fighters->first.x, place.x), std::min(fighters->first.y, place.y)};
-        fighters->second = {std::max(fighters->second.x, place.x), std::max(fighters->second.y, place.y)};
+    ArenaScene* arena = Arena();
+    if (!arena) return;
+    std::vector<engine::Rect> fighters;
+    for (const CBaseSoldier* hero : SceneArenaProcessor::Instance()->GetRegion().GetHeroList())
+        if (hero && hero->HasHP() && hero->GetINode()) fighters.push_back(DrawnBox(hero->GetINode()));
+    std::vector<engine::Rect> panels;
+    for (const char* panel : {kTop, "CanvasExit"}) {
+        const D_Control* control = ui().FindOptional(panel);
+        if (!control || !control->IsVisibleEx()) continue;
+        if (const engine::Rect box = ShownBox(*control); !box.isEmpty()) panels.push_back(box);
     }
-    if (!fighters) return;
-    const engine::Point middle = (fighters->first + fighters->second) * 0.5f;
-    map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y), kCameraGlide);
+    arena->FrameFight(panels, fighters, kCameraGlide);
 }
 
 void ArenaFrame::_showCountdown() {

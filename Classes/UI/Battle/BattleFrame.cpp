@@ -28,17 +28,16 @@
 #include "Model/Player/Spells.h"
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Maps/IMap.h"
-#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/BattleFrameParts.h"
 #include "UIKit/Controls.h"
-#include "UIKit/D_Canvas.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_TimerImage.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/ShownBox.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
 
@@ -99,16 +98,6 @@ constexpr const char* kOverTheMap[] = {"PlayerBaseInfo",
                                        "CanvasCenter.BtnFastAttack",
                                        "CanvasNext",
                                        "BtnSpeed"};
-
-// The window's box of the pictures and texts that a control shows: a canvas itself draws nothing, however large it is.
-engine::Rect ShownBox(const engine::Node& node) {
-    if (node.getChildren().empty())
-        return dynamic_cast<const D_Canvas*>(&node) ? engine::Rect() : node.getWorldBoundingBox();
-    engine::Rect box;
-    for (const engine::Node* child : node.getChildren())
-        if (child->isVisible()) box = Union(box, ShownBox(*child));
-    return box;
-}
 
 }  // namespace
 

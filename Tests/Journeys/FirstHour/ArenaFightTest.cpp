@@ -1,5 +1,5 @@
-// An arena fight as a newcomer meets it: the preparation says what to do, the camera keeps the heroes in sight, the
-// result names the outcome, and the log offers no replay where none is kept.
+// An arena fight as a newcomer meets it: the preparation says what to do and leaves its squares in sight, the camera
+// frames both keeps and the heroes, the result names the outcome, and the log offers no replay where none is kept.
 #include <gmock/gmock.h>
 
 #include "App/GameLogic.h"
@@ -7,6 +7,7 @@
 #include "Battle/Simulation/SceneArenaProcessor.h"
 #include "Data/Records/Building.h"
 #include "Data/Text.h"
+#include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
@@ -14,7 +15,6 @@
 #include "Scene/Scenes/ArenaScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
-#include "Guide/StepManager.h"
 #include "Server/Features/Arena.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
@@ -62,7 +62,8 @@ void OpenTheLadder(Driver& game) {
 void ChooseTheChampion(Driver& game, const std::string& shot = {}) {
     game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasSet");
     game.waitUntil([] { return IsShown(RacingSetting::m_pThis); });
-    game.tap(Controls(List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsBottom.HeroListBox")->Data(0)).Find("HeroCanvs"));
+    game.tap(Controls(List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsBottom.HeroListBox")->Data(0))
+                 .Find("HeroCanvs"));
     // The count is of the heroes in the line-up, which holds twenty.
     EXPECT_EQ(Driver::text(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsTop.CanvasRight.NumLabel"),
               GetTextInfo(TextId{102551}) + "(1/20)");
@@ -77,13 +78,33 @@ void ChallengeTheLowest(Driver& game) {
     game.waitUntil([] { return IsShown(g_pArenaFrame) && g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Prepare; });
 }
 
-// What hides each hero still standing, by hero; empty when every one is in plain sight.
+// What hides each hero still standing and either keep; empty when all are in plain sight.
 std::vector<std::string> HiddenFighters() {
     std::vector<std::string> hidden;
     for (const CBaseSoldier* hero : SceneArenaProcessor::Instance()->GetRegion().GetHeroList()) {
         if (!hero || !hero->HasHP() || !hero->GetINode()) continue;
         for (const std::string& cover : WhatHides(hero->GetINode(), g_pArenaFrame))
-            hidden.push_back(std::to_string(hero->unitId) + " under " + cover);
+            hidden.push_back("hero " + std::to_string(hero->unitId) + " under " + cover);
+    }
+    const std::vector<const INode*> keeps = SceneManager::GetInstance()->GetArenaScene()->Keeps();
+    EXPECT_EQ(keeps.size(), 2u);
+    for (size_t side = 0; side < keeps.size(); ++side)
+        for (const std::string& cover : WhatHides(keeps[side], g_pArenaFrame))
+            hidden.push_back("keep " + std::to_string(side) + " under " + cover);
+    return hidden;
+}
+
+// What hides the squares of the player's side, where the preparation asks for the heroes.
+std::vector<std::string> HiddenSquares() {
+    ArenaScene* arena = SceneManager::GetInstance()->GetArenaScene();
+    std::vector<std::string> hidden;
+    for (const CellTypeInfo& zone : arena->GetZones()) {
+        if (zone.Type != 0) continue;
+        engine::Rect box;
+        for (const auto& [x, y] : {std::pair(zone.x, zone.y), {zone.x2, zone.y}, {zone.x, zone.y2}, {zone.x2, zone.y2}})
+            box = Union(box, engine::Rect(arena->GetMapLayer()->GetScenePoint(x, y), {1, 1}));
+        for (const std::string& cover : WhatHides(box, g_pArenaFrame))
+            hidden.push_back("square " + std::to_string(zone.Id) + " under " + cover);
     }
     return hidden;
 }
@@ -104,7 +125,8 @@ void WinAFight(const DriverOptions& options) {
         const engine::Rect rank = opponent.Find("LabelRank")->getWorldBoundingBox();
         for (const engine::Rect& other : {name, rank}) {
             const engine::Rect both = power.intersection(other);
-            EXPECT_TRUE(!power.intersects(other) || both.size.width * both.size.height < 1) << "the power covers a word";
+            EXPECT_TRUE(!power.intersects(other) || both.size.width * both.size.height < 1)
+                << "the power covers a word";
         }
     }
     game.screenshot("firsthour_arena_ladder_" + options.shotSuffix());
@@ -112,6 +134,7 @@ void WinAFight(const DriverOptions& options) {
     ChallengeTheLowest(game);
     EXPECT_TRUE(Driver::find(g_pArenaFrame, kHint)->isVisible()) << "the preparation says what to do";
     EXPECT_THAT(Driver::text(g_pArenaFrame, kHint), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(HiddenSquares(), testing::IsEmpty()) << "the squares to put the heroes on lie in plain sight";
     game.screenshot("firsthour_arena_prepare_" + options.shotSuffix());
 
     game.tap(Controls(List(g_pArenaFrame, "CanvasHero.ListBoxHero")->Data(0)).Find("CanvasItem"));
@@ -119,8 +142,8 @@ void WinAFight(const DriverOptions& options) {
     game.tap(g_pArenaFrame, "CanvasTop.CanvasStart");
     game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Fight; });
     EXPECT_FALSE(Driver::find(g_pArenaFrame, kHint)->isVisible());
-    // Through the whole walk to the bases, the camera keeps up with the heroes.
-    for (int second = 0; second < 30 && g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Fight; second += 3) {
+    // Through the whole fight, the camera frames both keeps and the heroes as they walk between them.
+    for (int second = 0; second < 60 && g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Fight; second += 3) {
         game.run(3);
         if (g_pArenaFrame->GetStatus() != E_ARANA_STATUS::Fight) break;
         EXPECT_THAT(HiddenFighters(), testing::IsEmpty()) << "at " << second + 3 << " s of the fight";
@@ -149,16 +172,21 @@ void FirstFight(const DriverOptions& options) {
     InNewProcess([&] { WinAFight(options); });
 }
 
-TEST(FirstArenaFight, ShowsTheWayKeepsTheHeroesInSightAndNamesTheOutcome) {
-    FirstFight({.width = 1280, .height = 720});
+class FirstArenaFight : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(FirstArenaFight, ShowsTheWayFramesTheFightAndNamesTheOutcome) {
+    FirstFight(GetParam());
 }
 
-TEST(FirstArenaFight, DoesSoInArabic) {
-    FirstFight({.language = "ar"});
-}
+INSTANTIATE_TEST_SUITE_P(Windows, FirstArenaFight,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
 
 // A fight sent with no hero is lost, and the result says so in words.
-TEST(FirstArenaFight, ALostFightSaysDefeat) {
+TEST(ArenaDefeat, ALostFightSaysDefeat) {
     InNewProcess([] { Prepare({}); });
     InNewProcess([] {
         Driver game;
@@ -210,7 +238,8 @@ TEST(ArenaGuides, TheDefenceGuideLeadsFromTheCityToASavedDefenceAndBack) {
         game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasSet");
         game.waitUntil([] { return IsShown(RacingSetting::m_pThis); });
         game.tap(RacingSetting::m_pThis, "CanvasTab_2");
-        game.tap(Controls(List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_2.CanvsBottom.HeroListBox")->Data(0)).Find("HeroCanvs"));
+        game.tap(Controls(List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_2.CanvsBottom.HeroListBox")->Data(0))
+                     .Find("HeroCanvs"));
         game.tap(RacingSetting::m_pThis, "BackImg");
         game.waitUntil([] { return IsShown(g_pRacingFrame); });
         game.pressBack();
