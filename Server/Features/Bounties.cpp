@@ -14,6 +14,7 @@
 #include "Server/Features/Bag.h"
 #include "Server/Features/Bounties.h"
 #include "Server/Features/City.h"
+#include "Server/Features/Gems.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Tasks.h"
 #include "Server/Features/Wallet.h"
@@ -382,7 +383,7 @@ void claim(Account& account, const MSG_REQUEST_GAINBATTLETASKAWARD& request) {
 
 void open(Account& account, const MSG_REQUEST_BATTLETASKGUIDE&) {
     if (stateOf(account) == BountyBoardState::Closed && highestLevel(account, BuildingKind::Centre) >= kLowestCentreLevel &&
-        spend(account, Currency::Money, kOpeningPrice))
+        pay(account, {Currency::Money, kOpeningPrice}, true))
         deal(account);
     sendBoard(account);
 }
@@ -425,7 +426,7 @@ void donate(Account& account, const MSG_REQUEST_DONATERESOURCETASK& request) {
     if (kind != kDonateMoney && kind != kDonateCrystal) return refuse("the bounty takes no donation");
     const Currency currency = kind == kDonateMoney ? Currency::Money : Currency::Crystal;
     const int need = needOf(account, *row);
-    if (need <= 0 || !spend(account, currency, need)) {
+    if (need <= 0 || !pay(account, {currency, need}, true)) {
         restateBalance(account, currency);
         return refuse("cannot pay what the bounty needs");
     }

@@ -10,6 +10,7 @@
 #include "Net/Messages/Guild.h"
 #include "Server/Credentials.h"
 #include "Server/Feature.h"
+#include "Server/Features/Gems.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/TeamDefendRooms.h"
@@ -103,7 +104,7 @@ bool payForWorldLine(Account& account, int32_t channel) {
     const size_t paid = static_cast<size_t>(counts.paidSent);
     const bool inCrystal = paid < rules.crystalPrices.size();
     const Currency currency = inCrystal ? Currency::Crystal : Currency::Credit;
-    if (!spend(account, currency, inCrystal ? rules.crystalPrices[paid] : rules.defaultGemPrice)) {
+    if (!pay(account, {currency, inCrystal ? rules.crystalPrices[paid] : rules.defaultGemPrice}, true)) {
         restateBalance(account, currency);
         sendWorldCounts(account, MSG_RESP_UPDATE_WORLDCHAT::kRefused);
         return false;

@@ -5,6 +5,7 @@
 
 #include "Server/Feature.h"
 #include "Server/Features/Dungeons.h"
+#include "Server/Features/Gems.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 
@@ -51,7 +52,7 @@ void promote(Account& account, const MSG_REQUEST_UPGRADEHEROSTAR& request) {
     if (!kind) return account.refuse(MSG_RESP_UPGRADEHEROSTAR{.heroId = request.heroId}, "no such hero to promote");
     const std::optional<std::vector<int>> materials = materialsOf(account, request, kind->numbers("NeedHero"));
     if (!materials || !meetsTheRecord(account, *hero, *kind) ||
-        !spend(account, Currency::Money, kind->number("NeedGold"))) {
+        !pay(account, {Currency::Money, kind->number("NeedGold")}, true)) {
         account.noteRefusal(MSG_RESP_UPGRADEHEROSTAR::kId, "materials, level, honour, stars or money short");
         return answer(account, *hero, {});
     }

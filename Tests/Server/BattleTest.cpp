@@ -188,6 +188,7 @@ TEST_F(ServerBattle, RefusesAnAttackWithoutMoneyOrTarget) {
                  {12345678, 1000, MSG_RESP_BATTLEPLAYER::kNobody},
                  {std::numeric_limits<int64_t>::min(), 1000, MSG_RESP_BATTLEPLAYER::kNobody},
                  {std::numeric_limits<int64_t>::max(), 1000, MSG_RESP_BATTLEPLAYER::kNobody}};
+    setBalanceOf(Currency::Credit, 0);  // nor gems to make the search's gold up
     for (const auto& [target, money, result] : cases) {
         setBalanceOf(Currency::Money, money);
         const int64_t id = target == 0 ? player.userId : target;

@@ -134,7 +134,8 @@ TEST_F(ServerChat, TypedWorldLinesAreFreeAPeriodThenCostCrystalThenGems) {
     EXPECT_EQ(held(ana, Currency::Crystal), 200);
     settle();
 
-    say(ana, kWorldTypedChannel, "too dear");  // the second costs 1000 crystal
+    setBalance(ana, Currency::Credit, 0);
+    say(ana, kWorldTypedChannel, "too dear");  // the second costs 1000 crystal, and no gems make it up
     EXPECT_EQ(ana.await<MSG_RESP_UPDATE_WORLDCHAT>().result, MSG_RESP_UPDATE_WORLDCHAT::kRefused);
     EXPECT_EQ(held(ana, Currency::Crystal), 200);
     EXPECT_EQ(poll(ben).front(), "paid");

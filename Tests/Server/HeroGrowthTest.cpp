@@ -62,6 +62,7 @@ TEST_F(ServerHeroGrowth, APromotionAtTheHighestLevelTakesMoneyAndGivesTheNextSta
         {"short of money", kLevel10Exp, 1499, 100, 2},
         {"short of honour", kLevel10Exp, 2000, 99, 2},
     };
+    setBalances({{Currency::Credit, 0}});  // nor gems to make the money up
     for (const auto& [why, exp, money, honour, dungeons] : refusals) {
         const int id = newHero(211, exp);
         winDungeons(dungeons);  // which pays money and honour

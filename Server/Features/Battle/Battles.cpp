@@ -24,6 +24,7 @@
 #include "Server/Features/Torch.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Dungeons.h"
+#include "Server/Features/Gems.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/MessengerFriends.h"
@@ -396,7 +397,7 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
     CityView view;
     if (request.targetId == -1) {
         if (rivalCount(world) == 0) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody, "no rivals");
-        if (!spend(account, Currency::Money, searchPrice(account)))
+        if (!pay(account, {Currency::Money, searchPrice(account)}, true))
             return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kTooPoor, "cannot pay for the search");
         int& next = account.state<RaidBook>().nextRival;
         next %= rivalCount(world);
