@@ -63,6 +63,9 @@ void D_ItemCanvas::show(const GoodsLook& look, uint32_t held, int flags) {
     m_flags = flags;
     look.Show(this, (flags & kIcon) || !look.known, flags & kFrame);
     for (const char* part : {"LabelBk", "LabelNum"}) Controls(this).SetVisible(part, flags & kCount);
+    // The badge of a new item is for the caller to show, after the item: a list that takes the cell back for another
+    // row shows all of its parts again.
+    Controls(this).SetVisible("PointCanvas", false);
     SetNumber(held);
 }
 
