@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -18,8 +19,8 @@
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/Hand.h"
 #include "Scene/Nodes/INode.h"
-#include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/BattleFrame.h"
@@ -45,7 +46,6 @@ namespace {
 
 constexpr TextId kSkipText{20};
 constexpr TextId kNextText{103003};
-constexpr int kHandNode = 20103;
 constexpr float kDefaultMargin = 0.2f;  // of the target's size, around it
 constexpr float kCornerMargin = 0.5f;   // for a target placed by its lower-left corner
 constexpr float kEdgeMargin = 20;
@@ -54,6 +54,7 @@ constexpr float kCardGap = 16;  // between a card and what it explains
 constexpr float kCardScales[] = {1, 0.85f, 0.7f};
 constexpr int kMostTabs = 6;  // of a window's tab bar, "CanvasTab_1" on
 constexpr float kCentreBoxY = -20;
+constexpr float kStill = 0.5f;  // pixels that a pointed control may move before the hand follows it
 
 engine::Point WorldCentre(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
@@ -75,6 +76,19 @@ engine::Point WorldOrigin(const engine::Node& node) {
 
 bool AnchoredAtCorner(const engine::Node& node) {
     return node.getAnchorPoint() == engine::Point(0, 0);
+}
+
+// Where a hand touches a node and a tap on it is awaited: the corner of a node placed by its lower-left corner, such as
+// a building on the map, else its middle.
+engine::Point AimOf(const engine::Node& node) {
+    return AnchoredAtCorner(node) ? WorldOrigin(node) : WorldCentre(node);
+}
+
+// The tab that its window shows already: a tap on it changes nothing.
+bool IsOpenTab(engine::Node* node) {
+    auto* control = dynamic_cast<D_Control*>(node);
+    const D_Control* chosen = control ? Controls(control).FindOptional("ImgSelected") : nullptr;
+    return chosen && chosen->isVisible();
 }
 
 }  // namespace
@@ -230,6 +244,9 @@ void IGuideFrame::_closeAll() {
 void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand) {
     if (m_handLayer) m_handLayer->removeAllChildren();
     _closeAll();
+    // A hand on the tab already open would ask for a tap that does nothing: the tab stays lit and the card waits for
+    // its Next.
+    if (hand && IsOpenTab(target)) hand = false;
     m_curBox = box;
     _keepSkipClear({});  // before the card, which keeps clear of it
     for (D_Canvas* card : {m_leftBox, m_rightBox}) {
@@ -254,14 +271,7 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         _keepSkipClear(area);
         overlay->onSetSpriteAndPositionEx(area.size.width, area.size.height, area.origin, false);
         const engine::Point p = WorldCentre(*target);
-        if (hand) {
-            if (INode* finger = NodeManager::GetInstance()->GetNode(kHandNode, 1)) {
-                finger->setPosition(m_handLayer->convertToNodeSpace(p));
-                finger->Play(0);
-                finger->PlayWithoutMap();
-                m_handLayer->addChild(finger);
-            }
-        }
+        if (hand) _showHand(AimOf(*target));
         if (m_curBox != m_centreBox) {
             // Smaller where the window leaves no room beside the target at full size.
             const engine::Size full(m_leftBox->Width(), m_leftBox->Height());
@@ -385,14 +395,11 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
 void IGuideFrame::_setHand(engine::Node* node, bool circle) {
     _closeAll();
     if (!node) return;
-    engine::Point centre;
+    const engine::Point centre = AimOf(*node);
     float margin = 0;
     if (AnchoredAtCorner(*node)) {
-        centre = WorldOrigin(*node);
         margin = kCornerMargin;
         circle = true;
-    } else {
-        centre = WorldCentre(*node);
     }
     PlayerGuide* overlay = PlayerGuide::Instance();
     overlay->SetVisible(true, false);
@@ -404,19 +411,36 @@ void IGuideFrame::_setHand(engine::Node* node, bool circle) {
     size.height *= 1 + margin;
     overlay->onSetSpriteAndPositionEx(size.width, size.height, {centre.x - size.width / 2, centre.y - size.height / 2},
                                       circle);
-    if (INode* finger = NodeManager::GetInstance()->GetNode(kHandNode, 1)) {
-        finger->setPosition(m_handLayer ? m_handLayer->convertToNodeSpace(centre) : centre);
-        finger->Play(0);
-        finger->PlayWithoutMap();
-        finger->setAnchorPoint({0, 0});
-        if (m_handLayer) {
-            m_handLayer->removeAllChildren();
-            m_handLayer->addChild(finger);
-        }
-    }
+    _showHand(centre);
     m_touchMargin = 0;
     m_touchTarget = node;
     _pointAt(node);
+}
+
+void IGuideFrame::_showHand(engine::Point at) {
+    if (!m_handLayer) return;
+    m_handLayer->removeAllChildren();
+    INode* hand = MakePointingHand();
+    if (!hand) return;
+    hand->setPosition(m_handLayer->convertToNodeSpace(at));
+    m_handLayer->addChild(hand);
+    m_hand = hand;
+}
+
+void IGuideFrame::KeepOnTarget() {
+    INode* hand = GetHand();
+    if (!hand || !m_pointed || m_standingAside) return;
+    const engine::Point aim = AimOf(*m_pointed);
+    const engine::Point shift = aim - hand->convertToWorldSpace({0, 0});
+    if (std::abs(shift.x) < kStill && std::abs(shift.y) < kStill) return;
+    hand->setPosition(m_handLayer->convertToNodeSpace(aim));
+    PlayerGuide::Instance()->MoveFocusBy(shift);
+}
+
+INode* IGuideFrame::GetHand() const {
+    if (!m_handLayer || !m_hand) return nullptr;
+    const auto& shown = m_handLayer->getChildren();
+    return std::ranges::find(shown, static_cast<engine::Node*>(m_hand)) != shown.end() ? m_hand : nullptr;
 }
 
 void IGuideFrame::_keepSkipClear(const engine::Rect& target) {
@@ -437,13 +461,8 @@ void IGuideFrame::_keepSkipClear(const engine::Rect& target) {
 void IGuideFrame::onTouchClick(const engine::Touch& touch) {
     if (engine::Node* target = m_touchTarget) {
         float margin = m_touchMargin > 0 ? m_touchMargin : kDefaultMargin;
-        engine::Point p;
-        if (AnchoredAtCorner(*target)) {
-            p = WorldOrigin(*target);
-            if (m_touchMargin == 0) margin = kCornerMargin;
-        } else {
-            p = WorldCentre(*target);
-        }
+        if (AnchoredAtCorner(*target) && m_touchMargin == 0) margin = kCornerMargin;
+        const engine::Point p = AimOf(*target);
         const engine::Size size = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize())).size;
         const float width = size.width * (1 + margin);
         const float height = size.height * (1 + margin);

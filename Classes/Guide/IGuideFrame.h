@@ -52,6 +52,8 @@ public:
     D_Canvas* GetCurrentBox() const { return m_curBox; }
     // What the current step points at or explains; null when nothing.
     engine::Node* GetPointedTarget() const { return m_pointed; }
+    // The hand that the current step shows, whose position is its fingertip; null when the step shows none.
+    INode* GetHand() const;
     // True when the state allows a guide over the city: no battle, watch, report or visit is shown.
     static bool IsPlayShow();
     void setSkipVisible(bool visible);
@@ -66,6 +68,9 @@ public:
     // Keeps the skip button off the window open under the guide and off what the step points at; called every tick,
     // since windows open and close between steps.
     void KeepSkipClear() { _keepSkipClear(m_skipAvoid); }
+    // Moves the hand and the overlay's focus with what the step points at, such as a bar of buttons that slides in
+    // after the step began; called every tick.
+    void KeepOnTarget();
 
 protected:
     // Performs the current sub-step and moves it on.
@@ -89,6 +94,8 @@ protected:
     CardPlace _cardPlace(engine::Size card, const engine::Rect& aim, const engine::Node* target) const;
     // Points the hand and the overlay's focus at a node.
     void _setHand(engine::Node* node, bool circle = false);
+    // Shows the hand alone, its fingertip on a point of the screen.
+    void _showHand(engine::Point at);
     // Puts the skip button beside the window open under the guide, or at its home when none is; then moves it to the
     // screen's other side while it would cover `target`.
     void _keepSkipClear(const engine::Rect& target);
@@ -122,6 +129,7 @@ protected:
     int32_t m_guideBit;
     int m_subStep = 0;
     D_Canvas* m_handLayer = nullptr;
+    INode* m_hand = nullptr;  // the last hand shown in the hand layer, which owns it
     D_Canvas* m_centreBox = nullptr;
     D_Canvas* m_leftBox = nullptr;
     D_Canvas* m_rightBox = nullptr;

@@ -124,14 +124,21 @@ void PlayerGuide::_showSkip(bool shown) {
     m_skipCanvas->setScale(1);
     m_skipHome = m_skipCanvas->getPosition();
     m_skipCanvas->setVisible(shown);
-    KeepSkipsClear();
+    KeepInPlace();
 }
 
-void PlayerGuide::KeepSkipsClear() {
+void PlayerGuide::KeepInPlace() {
     if (m_visible && m_skipCanvas) KeepSkipOffWindow(*m_skipCanvas, m_skipHome);
     if (IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame(); guide && guide->IsShow()) {
         guide->KeepSkipClear();
+        guide->KeepOnTarget();
     }
+}
+
+void PlayerGuide::MoveFocusBy(engine::Point shift) {
+    if (!m_focusSprite || m_focusWidth == 0 || m_focusHeight == 0) return;
+    m_focusSprite->setPosition(m_focusSprite->getPosition() + shift);
+    _redraw();
 }
 
 // The skip box is made anew, in the language's layouts and font, and stands on the side where the language starts.

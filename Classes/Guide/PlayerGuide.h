@@ -34,8 +34,11 @@ public:
     void Reword();
     // While a window covers the running guide, the overlay is hidden and lets every touch through.
     void StandAside(bool aside);
-    // Keeps this overlay's skip button and the running guide's off the window open under them; called every tick.
-    void KeepSkipsClear();
+    // Keeps this overlay's skip button and the running guide's off the window open under them, and the running guide's
+    // hand and focus on what its step points at, which may still be moving into place; called every tick.
+    void KeepInPlace();
+    // Moves the focus, with the veil's hole, by so much.
+    void MoveFocusBy(engine::Point shift);
     bool IsStandingAside() const { return m_aside; }
 
     // A focus centred on the point, at 90 % of the size; a size of 0 clears the veil.

@@ -33,6 +33,7 @@
 #include "Net/Messages/TeamDungeon.h"
 #include "Net/Messages/Territory.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/Hand.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/BattleScene.h"
@@ -51,8 +52,7 @@ using enum E_Game_State;
 constexpr int kDungeonMap = 5;
 constexpr int kSoldierNodeBase = 5000;
 constexpr int kFacings = 8;
-constexpr int kTargetMarker = 20103;
-constexpr float kTargetMarkerScale = 2.0f;
+constexpr float kFirstDropHandScale = 2.0f;
 constexpr uint16_t kNoDefenderPower = 0;
 constexpr uint16_t kWholePlunder = 10000;
 constexpr int kBossSiteId = 15;
@@ -287,7 +287,7 @@ void DungePlayer::Server_RespDungenInfo(const MSG_RESP_ECTYPEINFO& msg) {
     GameLogic::Instance()->SetGameState(dungeon->Type <= kDungeonTypesOfFirstKind ? Dungeon : SecondDungeon);
     GameAIManager::Instance()->setCurrHome(this);
     if (StepManager::Instance()->IsStepRunning()) {
-        SceneManager::GetInstance()->GetBattleScene()->AddPointAction(kTargetMarker, -1, -1, kTargetMarkerScale);
+        SceneManager::GetInstance()->GetBattleScene()->AddPointAction(kHandNodeId, -1, -1, kFirstDropHandScale);
     }
 }
 

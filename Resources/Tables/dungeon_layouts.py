@@ -26,7 +26,12 @@ FIRST_GUARDED = 4
 
 # The tutorial's camp: the keep with its barracks and mines beside it. The first dungeon puts a watchtower in the middle
 # of the same corner, whose reach covers the keep and everything around it, and the barracks behind it.
-TUTORIAL_BLOCKS = ((1, 0), (0, 1), (1, 1))
+# The tutorial's camp stands to the right of the map's middle, where the practice battle's hand touches: the hand
+# hangs below its fingertip, so what lies below the middle is open ground, and the fingertip stays clear of the
+# battle's buttons, which frame the camp from above. Its barracks faces the hand, so that its garrison meets the
+# soldiers that land there.
+TUTORIAL_BLOCKS = ((0, 1), (1, 0), (1, 1))
+TUTORIAL_SHIFT = (10, -10)
 FIRST_BLOCKS = ((2, 1), (1, 0), (0, 1), (1, 1))
 
 # Blocks by their distance from the keep, nearest first.
@@ -65,15 +70,16 @@ def facing_of(dungeon):
 
 
 class Camp:
-    def __init__(self, origin, facing=FACINGS[0]):
+    def __init__(self, origin, facing=FACINGS[0], shift=(0, 0)):
         self.origin, self.facing, self.rows, self.garrisons, self.heroes, self.bound = origin, facing, [], [], [], []
+        self.shift = shift  # of every block, in cells along x and y; for a camp without walls
         self.walled = set()
 
     def corner(self, block):
         (bx, by), (fx, fy, swap) = block, self.facing
         if swap:
             bx, by = by, bx
-        return self.origin + BLOCK * bx * fx, self.origin + BLOCK * by * fy
+        return self.origin + self.shift[0] + BLOCK * bx * fx, self.origin + self.shift[1] + BLOCK * by * fy
 
     def put(self, key, x, y, level=1):
         building = BUILDINGS[key]
@@ -138,7 +144,7 @@ def layout(dungeon):
     # From the fifth dungeon on, a camp stands a level higher, and its towers two, than the first army of twenty
     # footmen can take whole.
     step = 1 if n >= SECOND_STEP else 0
-    camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN, facing_of(dungeon))
+    camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN, facing_of(dungeon), TUTORIAL_SHIFT if n == 0 else (0, 0))
     level = 1 + n // 3 + boost + step
     camp.in_block("centre", (0, 0), level)
     blocks = list(RING_ONE + RING_TWO if n > 1 else FIRST_BLOCKS if n == 1 else TUTORIAL_BLOCKS)

@@ -8,12 +8,14 @@
 #include <set>
 
 #include "App/GameLogic.h"
+#include "Engine/Sprite.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Scene/Nodes/INode.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
@@ -37,8 +39,9 @@ namespace {
 constexpr double kLongestBattle = 240;
 constexpr int kMostTaps = 120;
 constexpr const char* kFunctionButton = "ButtomCanvas.FunctionBtn";
-constexpr float kSkipWidth = 168;  // the skip button's own width, in design units
-constexpr float kBoxFrame = 20;    // the gold frame of a guide's box, in design units; its words keep inside it
+constexpr float kSkipWidth = 168;     // the skip button's own width, in design units
+constexpr float kBoxFrame = 20;       // the gold frame of a guide's box, in design units; its words keep inside it
+constexpr float kFingertipSlack = 3;  // pixels between where a fingertip is drawn and where it should touch
 
 StepManager& Steps() {
     return *StepManager::Instance();
@@ -105,6 +108,35 @@ void ExpectNextOnACardThatWaits(const IGuideFrame& guide) {
     EXPECT_TRUE(next && next->IsVisibleEx()) << "the card of step " << guide.GetSubStep() << " waits with no Next";
 }
 
+// The hand's fingertip touches what the step points at, in its middle, or at its corner for a control placed by it.
+void ExpectFingertipOnTarget(const IGuideFrame& guide) {
+    const INode* hand = guide.GetHand();
+    const std::optional<engine::Point> tip = hand ? DrawnFingertip(*hand) : std::nullopt;
+    if (!tip) return;
+    const engine::Point placed = hand->convertToWorldSpace({0, 0});
+    EXPECT_LT(tip->distanceTo(placed), kFingertipSlack)
+        << "the hand of step " << guide.GetSubStep() << " is drawn away from where it was put";
+    const engine::Node* target = guide.GetPointedTarget();
+    if (!target) return;
+    const engine::Size size = target->getContentSize();
+    const engine::Point aim = target->getAnchorPoint() == engine::Point(0, 0)
+                                  ? target->convertToWorldSpace({0, 0})
+                                  : target->convertToWorldSpace({size.width / 2, size.height / 2});
+    EXPECT_LT(tip->distanceTo(aim), kFingertipSlack)
+        << "the fingertip of step " << guide.GetSubStep() << " at " << tip->x << "," << tip->y
+        << " is off its target at " << aim.x << "," << aim.y;
+}
+
+// A hand asks for a tap on its target; on the tab already open, that tap would change nothing.
+void ExpectNoHandOnTheOpenTab(const IGuideFrame& guide) {
+    auto* target = dynamic_cast<D_Control*>(guide.GetPointedTarget());
+    const D_Control* chosen = target ? Controls(target).FindOptional("ImgSelected") : nullptr;
+    if (!chosen || !chosen->isVisible()) return;
+    EXPECT_EQ(guide.GetHand(), nullptr) << "the hand of step " << guide.GetSubStep()
+                                        << " rests on the tab already open";
+    EXPECT_NE(guide.GetTouchTarget(), target) << "step " << guide.GetSubStep() << " waits for a tap on the open tab";
+}
+
 // A shown skip button lies wholly on the screen, at least half its size, and over nothing that the window open under
 // the tutorial shows: no words, no control that answers a touch, nor the window's title ribbon and close button.
 void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
@@ -147,6 +179,16 @@ void ExpectFocusOn(const D_Control& control) {
 }
 
 }  // namespace
+
+std::optional<engine::Point> DrawnFingertip(const INode& hand) {
+    for (const engine::Node* child : hand.getChildren()) {
+        const auto* picture = dynamic_cast<const engine::Sprite*>(child);
+        if (!picture || !picture->isVisible() || picture->getContentSize().width <= 0) continue;
+        const engine::Size size = picture->getContentSize();
+        return picture->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    return std::nullopt;
+}
 
 bool TapOverlayFocus(Driver& game) {
     const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
@@ -243,6 +285,8 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectWordsInsideTheFrame(*guide);
             ExpectCardClear(*guide);
             ExpectNextOnACardThatWaits(*guide);
+            ExpectFingertipOnTarget(*guide);
+            ExpectNoHandOnTheOpenTab(*guide);
             ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
                                    "guide step " + std::to_string(guide->GetSubStep()));
         }

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "Engine/Geometry.h"
 
 class D_Control;
 class Driver;
+class INode;
 
 // Called at each milestone with its name, for a screenshot.
 using TutorialShot = std::function<void(const std::string& milestone)>;
@@ -25,3 +29,6 @@ int FollowGuide(Driver& game, const TutorialShot& shot = {});
 bool TapOverlayFocus(Driver& game);
 // The skip button of the first-time steps while the overlay shows it, else null.
 const D_Control* OverlaySkip();
+// Where a shown hand's fingertip touches the screen, as its picture is drawn (the picture's pin is its middle); none
+// while the hand shows no picture.
+std::optional<engine::Point> DrawnFingertip(const INode& hand);

@@ -52,6 +52,8 @@ public:
     // A negative `x` means the middle of the city.
     void AddPointAction(int nodeId, int x, int y, float scale);
     void RemovePoint();
+    // The marker that `AddPointAction` placed; null when there is none.
+    INode* GetPointMarker() const { return m_pointMarker.get(); }
     void TargetTo(INode* node);
 
     // ---- Villagers

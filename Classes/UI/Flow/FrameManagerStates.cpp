@@ -265,7 +265,7 @@ bool FrameManager::_isGamePopUpShown() const {
 
 void FrameManager::_loadGameFrames() {
     ChatFrame::Instance()->LoadFrame();
-    if (PlayerGuide::m_pThis) PlayerGuide::m_pThis->KeepSkipsClear();
+    if (PlayerGuide::m_pThis) PlayerGuide::m_pThis->KeepInPlace();
     if (IsHalvexVersion()) SocialFrame::Instance()->LoadFrame();
 }
 

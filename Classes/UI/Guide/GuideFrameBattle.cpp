@@ -6,7 +6,6 @@
 #include "Model/Objects/Building.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
-#include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/BattleFrame.h"
@@ -17,8 +16,7 @@ namespace {
 
 constexpr uint16_t kBarracks = 3;
 constexpr int kFirstRealDungeonOwner = 1;  // the user id of the dungeon opponent in the first real dungeon
-constexpr int kHandNode = 20103;
-constexpr int kFreeCell = 41;  // a cell of dungeon 1 that takes a soldier
+constexpr int kFreeCell = 41;              // a cell of dungeon 1 that takes a soldier
 constexpr int kFirstSoldierTag = 1;
 
 enum Steps { kSpell = 0, kBarracksHand = 1, kSoldier = 2, kCellHand = 3, kLay = 4, kEnd = 5 };
@@ -123,12 +121,7 @@ void GuideFrameBattle::_doStep() {
         }
         case kCellHand:
             _closeAll();
-            if (IMap* map = BattleMap(); map && m_handLayer) {
-                if (INode* finger = NodeManager::GetInstance()->GetNode(kHandNode, 1)) {
-                    finger->setPosition(m_handLayer->convertToNodeSpace(map->GetScenePoint(kFreeCell, kFreeCell)));
-                    m_handLayer->addChild(finger);
-                }
-            }
+            if (IMap* map = BattleMap()) _showHand(map->GetScenePoint(kFreeCell, kFreeCell));
             break;
         case kLay:
             _closeAll();

@@ -6,8 +6,6 @@
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
-#include "Scene/Nodes/INode.h"
-#include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/ArenaScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/ArenaFrame.h"
@@ -21,7 +19,6 @@ using namespace engine::actions;
 
 namespace {
 
-constexpr int kHandNode = 20103;
 constexpr float kZoneFocus = 200;    // the round focus on a zone, before the UI scale
 constexpr float kZoneMargin = 7;     // a touch counts this many times the spot's size around it
 constexpr float kZoneSpot = kZoneFocus / (1 + kZoneMargin);  // so that the spot and its margin fill the focus

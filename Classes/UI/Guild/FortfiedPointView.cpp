@@ -14,8 +14,8 @@
 #include "Engine/Touch.h"
 #include "Model/Player.h"
 #include "Model/Player/Territory.h"
+#include "Scene/Nodes/Hand.h"
 #include "Scene/Nodes/INode.h"
-#include "Scene/Nodes/NodeManager.h"
 #include "UI/Guild/FortifiedPointItem.h"
 #include "UI/Guild/FortifiedWarMapFrame.h"
 #include "UI/Guild/JvdianMapDB.h"
@@ -29,7 +29,6 @@ constexpr engine::Size kMapSize{3430, 2195};
 constexpr int kTiles = 3;
 constexpr int kCellsPerFrame = 6;
 constexpr int kViewPriority = -5;
-constexpr int kFingerNode = 20103;
 constexpr int kWalkFrames = 8;
 constexpr float kWalkFrameSeconds = 0.2f;
 constexpr float kFigureScale = 0.25f;
@@ -461,11 +460,9 @@ void FortfiedPointView::GotoJvdian(int nodeId, bool showFinger) {
         OffsetToCentre(place, getContentSize(), m_scrollView->getContainer()->getContentSize(), GetZoomScale()), false);
     if (!showFinger) return;
     if (!m_finger) {
-        m_finger = NodeManager::GetInstance()->GetNode(kFingerNode);
+        m_finger = MakePointingHand();
         if (!m_finger) return;
         m_scrollView->addChild(m_finger, kFingerZ, 0);
-        m_finger->setAnchorPoint({0, 0});
-        m_finger->Play(0);
     }
     m_finger->setVisible(true);
     m_finger->setPosition(place);

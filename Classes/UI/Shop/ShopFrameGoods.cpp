@@ -10,8 +10,8 @@
 #include "Data/StaticDB.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
+#include "Scene/Nodes/Hand.h"
 #include "Scene/Nodes/INode.h"
-#include "Scene/Nodes/NodeManager.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -39,7 +39,6 @@ constexpr int kMonthCard = 13098;
 constexpr int kMonthCardDays = 30;
 constexpr int kMostBuilders = 5;
 constexpr uint16_t kNameCardItem = 48;
-constexpr int kHandNode = 20103;
 constexpr uint8_t kFlagHot = 3, kFlagNew = 4;
 constexpr int kRefillMoney = 0, kRefillCrystal = 1, kRefillGift = 2, kRefillNameCard = 3;
 constexpr engine::Color3 kOfferColor{218, 27, 1}, kRunningColor{0, 210, 20};
@@ -213,12 +212,11 @@ void ShopFrame::_showMonthcardFinger() {
     D_Control* mask = ui().Find("FingerMask");
     if (m_pFinger || !m_pMonthCardCell || !mask || !mask->IsVisibleEx()) return;
     _scrollTo("SubCanvas.SubListBox_1", Controls::RowIndex(m_pMonthCardCell));
-    INode* hand = NodeManager::GetInstance()->GetNode(kHandNode);
+    INode* hand = MakePointingHand();
     if (!hand) return;
     const engine::Point middle(m_pMonthCardCell->Width() / 2.0f, m_pMonthCardCell->Height() / 2.0f);
     hand->setPosition(mask->convertToNodeSpace(m_pMonthCardCell->convertToWorldSpace(middle)));
     mask->addChild(hand);
-    hand->Play(0);
     m_pFinger = hand;
 }
 

@@ -33,7 +33,8 @@ std::string MarkedDays() {
         for (int column = 1; column <= kCalendarColumns; ++column) {
             const Controls cell = Controls(rows->Data(row)).In(Format("ListRow.CanvasItem_%d", column));
             const D_Control* badge = cell.FindOptional("ImgItem.PointCanvas");
-            if (badge && badge->IsVisibleEx()) days += (days.empty() ? "" : " ") + std::to_string(cell.Root()->getTag());
+            if (badge && badge->IsVisibleEx())
+                days += (days.empty() ? "" : " ") + std::to_string(cell.Root()->getTag());
         }
     }
     return days;

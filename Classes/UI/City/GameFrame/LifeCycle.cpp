@@ -6,8 +6,8 @@
 #include "Guide/GuideFrameMainTask.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
+#include "Scene/Nodes/Hand.h"
 #include "Scene/Nodes/INode.h"
-#include "Scene/Nodes/NodeManager.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Shop/NoticeEmailFrame.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kActivityEffect = 84;
 constexpr int kRankEffect = 26;
-constexpr int kHandNode = 20103;
 constexpr int kNoTip = -1;
 constexpr float kNameFontGrowth = 4;
 constexpr TextId kEdit{36021};
@@ -282,14 +281,12 @@ void GameFrame::GuideBtnTip(uint8_t tip) {
     if (tip != kTipNobility && tip != kTipHelp) return;
     const D_Control* target = ui().Find(tip == kTipNobility ? kNobilityIcon : "HiddenBtnCanvas.HelpCanvas");
     D_Control* holder = ui().Find("CanvasTip");
-    INode* hand = target && holder ? NodeManager::GetInstance()->GetNode(kHandNode) : nullptr;
+    INode* hand = target && holder ? MakePointingHand() : nullptr;
     if (!hand) return;
     // A hidden canvas has let go of its controls' nodes, so the way up is through the canvases.
     engine::Point centre(target->Width() / 2.0f, target->Height() / 2.0f);
     for (const D_Control* step = target; step; step = step->GetCanvas()) centre = centre + step->getPosition();
     hand->setPosition(centre);
-    hand->Play(0);
-    hand->PlayWithoutMap();
     holder->removeAllChildren();
     holder->addChild(hand);
     holder->setTag(tip);
