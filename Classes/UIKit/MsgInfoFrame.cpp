@@ -1,17 +1,25 @@
 #include "UIKit/MsgInfoFrame.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
+#include <vector>
 
 #include "App/Format.h"
 #include "App/ScreenUtil.h"
 #include "Engine/Actions.h"
 #include "Engine/Clock.h"
 #include "Engine/NineSlice.h"
+#include "Guide/IGuideFrame.h"
 #include "Guide/PlayerGuide.h"
+#include "Guide/StepManager.h"
 #include "Model/NoticeInfo.h"
 #include "Model/Player.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Frame.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/Pictures.h"
 
@@ -38,6 +46,67 @@ constexpr float kPlatePaddingY = 6;  // above and below words that run over thei
 // Words younger than this when a screen opens were said with it; older ones go, this fast.
 constexpr int64_t kSaidWithTheScreen = 500'000;
 constexpr float kGoingSeconds = 0.2f;
+// Toasts keep clear of the open window's buttons and head and of a guide's card: they move up or down by steps to
+// where no control is, looked at again while they show, since a window fills after the words that opened it.
+constexpr const char* kToastCanvas = "MsgInfoCanvas";
+constexpr const char* kKeepClearTimer = "keep clear";
+constexpr float kKeepClearEvery = 0.1f;   // seconds
+constexpr float kPlaceStep = 12;          // design units
+constexpr float kScreenMargin = 8;        // design units
+constexpr float kLargestControl = 0.25f;  // of the screen: larger controls are grounds and lists, not buttons
+constexpr float kRowWeight = 0.05f;       // of covering a list's row, which the words hide only for a moment
+constexpr const char* kWindowHead[] = {"TitleBkgCanvs", "TitleLabel"};
+
+// What a toast should leave in sight, and how much covering it costs.
+struct Kept {
+    engine::Rect area;
+    float weight;
+};
+
+void CollectButtons(const D_Control& control, const D_Control& root, float screenArea, std::vector<Kept>& into) {
+    if (!control.isVisible()) return;
+    for (const engine::Node* child : control.getChildren()) {
+        if (const auto* inner = dynamic_cast<const D_Control*>(child)) CollectButtons(*inner, root, screenArea, into);
+    }
+    if (&control == &root || !control.IsTouchEnable() || dynamic_cast<const D_ListBox*>(&control)) return;
+    // A list clips its rows to itself.
+    const D_ListBox* list = D_ListBox::Around(&control);
+    engine::Rect box = control.getWorldBoundingBox();
+    if (list) box = box.intersection(list->getWorldBoundingBox());
+    if (box.isEmpty() || box.size.width * box.size.height > kLargestControl * screenArea) return;
+    into.push_back({box, list ? kRowWeight : 1});
+}
+
+// The buttons and the head of the modal window on top, and the running guide's card.
+std::vector<Kept> KeptInSight() {
+    std::vector<Kept> kept;
+    const engine::Size screen = D_UI::GetScreenSize();
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (IsShown(window) && window->WantsShade() && window->GetFrame()) {
+        D_Control* root = window->GetFrame()->GetRoot();
+        if (root) {
+            CollectButtons(*root, *root, screen.width * screen.height, kept);
+            for (const char* part : kWindowHead) {
+                const D_Control* head = Controls(root).FindOptional(part);
+                if (head && head->IsVisibleEx()) kept.push_back({head->getWorldBoundingBox(), 1});
+            }
+        }
+    }
+    const IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame();
+    const D_Canvas* card = guide && guide->IsShow() && !guide->IsStandingAside() ? guide->GetCurrentBox() : nullptr;
+    if (card && card->IsVisibleEx()) kept.push_back({card->getWorldBoundingBox(), 1});
+    return kept;
+}
+
+float Covered(const engine::Rect& at, const std::vector<Kept>& kept) {
+    float covered = 0;
+    for (const Kept& part : kept) {
+        if (!at.intersects(part.area)) continue;
+        const engine::Rect both = at.intersection(part.area);
+        covered += both.size.width * both.size.height * part.weight;
+    }
+    return covered;
+}
 
 float SecondsToRead(const std::string& text) {
     const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
@@ -143,6 +212,55 @@ void MsgInfoFrame::ShowMsg(const std::string& text) {
         line->setPosition(engine::Point(0, top + reach.below));
         top += reach.below + reach.above;
     }
+    _keepClear(true);
+    schedule(kKeepClearTimer, kKeepClearEvery, [this](float) { _keepClear(false); });
+}
+
+void MsgInfoFrame::_keepClear(bool anew) {
+    D_Control* canvas = ui().FindOptional(kToastCanvas);
+    engine::Node* parent = canvas ? canvas->getParent() : nullptr;
+    if (!parent) return;
+    if (!m_toastHome) m_toastHome = canvas->getPosition();
+    std::optional<engine::Rect> stack;
+    for (const D_Label* line : m_lines) {
+        const engine::Node* plate = line->getChildByTag(kPlateTag);
+        if (!StillShowing(line) || !plate) continue;
+        const engine::Rect box = plate->getWorldBoundingBox();
+        if (!stack) {
+            stack = box;
+            continue;
+        }
+        const float left = std::min(stack->minX(), box.minX()), bottom = std::min(stack->minY(), box.minY());
+        stack = engine::Rect(left, bottom, std::max(stack->maxX(), box.maxX()) - left,
+                             std::max(stack->maxY(), box.maxY()) - bottom);
+    }
+    if (!stack) {
+        unschedule(kKeepClearTimer);
+        return;
+    }
+    const std::vector<Kept> kept = KeptInSight();
+    // Where the toasts stand now is kept while it stays clear, so that words being read do not jump about.
+    if (!anew && Covered(*stack, kept) == 0) return;
+    const float scale = D_UI::Instance()->GetScale();
+    const float step = kPlaceStep * scale, margin = kScreenMargin * scale;
+    const float screenHeight = D_UI::GetScreenSize().height;
+    const engine::Point homeWorld = parent->convertToWorldSpace(*m_toastHome);
+    const engine::Point moved = parent->convertToWorldSpace(canvas->getPosition()) - homeWorld;
+    const engine::Rect atHome(stack->origin - moved, stack->size);
+    // From the layout's place, a step down, a step up, two down and so on, within the screen.
+    float best = 0, least = -1;
+    for (int turn = 0; turn <= 2 * static_cast<int>(screenHeight / step); ++turn) {
+        const float shift = static_cast<float>((turn + 1) / 2) * step * (turn % 2 == 1 ? -1.0f : 1.0f);
+        const engine::Rect at(atHome.origin + engine::Point(0, shift), atHome.size);
+        if (at.minY() < margin || at.maxY() > screenHeight - margin) continue;
+        const float covered = Covered(at, kept);
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = shift;
+        }
+        if (covered == 0) break;
+    }
+    canvas->setPosition(parent->convertToNodeSpace(homeWorld + engine::Point(0, best)));
 }
 
 void MsgInfoFrame::LetPastWordsGo() {

@@ -10,6 +10,7 @@
 #include "App/Format.h"
 #include "Data/Text.h"
 #include "Engine/Color.h"
+#include "Engine/Geometry.h"
 #include "UIKit/BaseFrame.h"
 
 class D_Label;
@@ -43,6 +44,8 @@ private:
     void _bulletinPlay();
     void _bulletinPlayCompleted();
     void _hideBulletin();
+    // Moves the toasts off what they would cover; `anew` for words just said, else only when covering.
+    void _keepClear(bool anew);
 
     std::deque<D_Label*> m_lines;  // oldest first
     std::map<const D_Label*, int64_t> m_saidAt;  // microseconds of the game's clock
@@ -51,6 +54,7 @@ private:
     int m_playsLeft = 0;
     int m_pauseSeconds = 0;
     std::optional<int> m_noticeId;
+    std::optional<engine::Point> m_toastHome;  // where the layout puts the toasts
 };
 
 void Toast(TextId text);
