@@ -34,6 +34,8 @@ struct Options {
     int64_t rivalRaidSeconds = 10 * 60;
     // Each rival city raises a building or trains soldiers this often, 0 never: over the days it grows as players do.
     int64_t rivalGrowSeconds = 4 * 60 * 60;
+    // While anyone is here to hear it, one of the rival lords says something in the world chat this often, 0 never.
+    int64_t rivalChatSeconds = 60;
 
     // The guild modes' seasons, in seconds: a sign-up, the war, and a rest between seasons. The first season begins
     // when the world is first opened, so that a new player finds a war running within minutes.

@@ -70,6 +70,52 @@ CHAT_LINES = (
     (("%s is recruiting. Join us!", "رابطة %s تستقبل أعضاء. انضم إلينا!"), ("There is a seat for you at the fire of %s.", "لك مكان عند نار %s.")),
 )
 
-table("SocialChat.xml", [E("Kind", ID=kind, Text=";".join(str(say(*line)) for line in lines)) for kind, lines in enumerate(CHAT_LINES, 1)])
+# What the rival lords say in the world chat now and then, under their own names: kind 10 on its own, kind 11 naming
+# another lord. The menu offers only kinds 1 to 3.
+chatter = Wordings(168100)
+RIVAL_LINES = (
+    ("Who else is up before the roosters?", "من غيري يستيقظ قبل الديكة؟"),
+    ("My gold mine is full again. A good problem to have.", "منجم الذهب عندي ممتلئ مرة أخرى. مشكلة جميلة."),
+    ("Anyone know a trick against Bombard Towers?", "هل يعرف أحدكم حيلة أمام أبراج المدافع؟"),
+    ("Spread your footmen out, friends, or the cannons feast.", "وزّعوا المشاة يا أصدقاء، وإلا التهمتهم المدافع."),
+    ("Walls first, then towers. Always walls first.", "الأسوار أولًا ثم الأبراج. الأسوار أولًا دائمًا."),
+    ("The arena ladder is brutal this week.", "سلّم الحلبة قاسٍ هذا الأسبوع."),
+    ("Just raised my Ember Keep a level. It looks taller already.", "رفعت حصن الجمر مستوى للتو. يبدو أعلى منذ الآن."),
+    ("Raiders came while I slept. Never again!", "جاء المغيرون وأنا نائم. لن يتكرر هذا!"),
+    ("A shield before bed saves a lot of gold.", "درع قبل النوم يحفظ كثيرًا من الذهب."),
+    ("Which hero do you keep on your Hero Post?", "أي بطل تُبقيه في موقع البطل؟"),
+    ("Archers behind footmen. An old trick, and it still works.", "الرماة خلف المشاة. حيلة قديمة وما زالت تنفع."),
+    ("Warm hearths, neighbours!", "دامت مواقدكم دافئة يا جيران!"),
+    ("Saving my gems for a new hero.", "أدّخر جواهري لبطل جديد."),
+    ("The caravan had good prices today.", "كانت أسعار القافلة جيدة اليوم."),
+    ("Looking for a guild that fights bosses.", "أبحث عن رابطة تقاتل الزعماء."),
+    ("My Drill Yard never rests.", "ساحة التدريب عندي لا تهدأ أبدًا."),
+    ("Magic melts armour. I learned that the hard way.", "السحر يصهر الدروع. تعلّمت ذلك بالطريقة الصعبة."),
+    ("Good luck in the dungeons today, everyone.", "بالتوفيق في الأوكار اليوم للجميع."),
+    ("A quiet day. Just collecting and building.", "يوم هادئ. أجمع وأبني فقط."),
+    ("Someone flattened my towers overnight. Respect.", "أحدهم سوّى أبراجي بالأرض ليلًا. احترامي."),
+    ("Flyers skip walls. Remember that when you build.", "الطائرون يتجاوزون الأسوار. تذكّروا ذلك حين تبنون."),
+    ("Collect your mines often: a full mine stops working.", "اجمعوا من مناجمكم باستمرار، فالمنجم الممتلئ يتوقف."),
+    ("New here? Build walls and keep your stores behind them.", "جديد هنا؟ ابنِ الأسوار وأبقِ مخازنك خلفها."),
+    ("Off to raid. Wish me luck!", "ذاهب للإغارة. تمنّوا لي التوفيق!"),
+    ("That last battle took every soldier I had.", "تلك المعركة الأخيرة أخذت كل جنودي."),
+    ("Three stars at last! The feast is on me.", "ثلاث نجوم أخيرًا! الوليمة على حسابي."),
+)
+RIVAL_LINES_NAMING = (
+    ("Has anyone beaten %s yet? Those towers!", "هل هزم أحدكم %s بعد؟ يا لتلك الأبراج!"),
+    ("%s, I am coming for your gold.", "يا %s، أنا قادم من أجل ذهبك."),
+    ("Watch out for %s, who raids at night.", "احذروا %s، فهو يغير ليلًا."),
+    ("%s has the best walls I have seen.", "أسوار %s أفضل ما رأيت."),
+    ("A truce, %s? Just for today.", "هدنة يا %s؟ لليوم فقط."),
+    ("I beat %s with two stars. Next time, three.", "هزمت %s بنجمتين. المرة القادمة ثلاث."),
+    ("Who is stronger, %s or me? Ask the arena.", "من الأقوى، %s أم أنا؟ اسألوا الحلبة."),
+    ("%s, your Ember Keep looks lonely without walls.", "يا %s، حصن الجمر عندك يبدو وحيدًا بلا أسوار."),
+    ("Greetings to %s and everyone else!", "تحية إلى %s وإلى الجميع!"),
+    ("%s sent me home empty-handed again.", "ردّني %s خالي الوفاض مرة أخرى."),
+)
+CHAT_KINDS = [(kind, [say(*line) for line in lines]) for kind, lines in enumerate(CHAT_LINES, 1)]
+CHAT_KINDS += [(10, [chatter(*line) for line in RIVAL_LINES]), (11, [chatter(*line) for line in RIVAL_LINES_NAMING])]
+
+table("SocialChat.xml", [E("Kind", ID=kind, Text=";".join(str(text) for text in texts)) for kind, texts in CHAT_KINDS])
 table("Worldtalk.xml", [E("Price", ID=number, Water=500 * number) for number in levels(5)],
       root=E("WorldChat", Fight=200, FreeNum=10, Maxcash=5, CD=10, CostCD=3))

@@ -10,6 +10,7 @@
 #include "Net/Messages/Guild.h"
 #include "Server/Credentials.h"
 #include "Server/Feature.h"
+#include "Server/Features/Chat.h"
 #include "Server/Features/Gems.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
@@ -114,10 +115,7 @@ bool payForWorldLine(Account& account, int32_t channel) {
 }
 
 void postWorldLine(Account& account, const MSG_REQUEST_CHAT& line) {
-    WorldChat& chat = account.world().state<WorldChat>();
-    chat.lines.push_back({++chat.lastNumber, account.id(), account.now(), line.senderName.str(), line.text.str()});
-    if (chat.lines.size() > kWorldRecordsKept)
-        chat.lines.erase(chat.lines.begin(), chat.lines.end() - kWorldRecordsKept);
+    postWorldLine(account.world(), account.id(), line.senderName.str(), line.text.str());
     sendWorldCounts(account);
 }
 
@@ -251,6 +249,17 @@ void resetWorldCounts(Account& account) {
     account.state<WorldChatCounts>() = {};
     if (account.isOnline()) sendWorldCounts(account);
 }
+
+}  // namespace
+
+void postWorldLine(World& world, UserId senderId, const std::string& senderName, const std::string& text) {
+    WorldChat& chat = world.state<WorldChat>();
+    chat.lines.push_back({++chat.lastNumber, senderId, world.now(), senderName, text});
+    if (chat.lines.size() > kWorldRecordsKept)
+        chat.lines.erase(chat.lines.begin(), chat.lines.end() - kWorldRecordsKept);
+}
+
+namespace {
 
 const auto kChat = Feature()
                        .hears(chat)

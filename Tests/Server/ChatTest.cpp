@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <set>
 
 #include "Net/Messages/Chat.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Role.h"
 #include "Server/Credentials.h"
+#include "Server/Features/Battle.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
@@ -215,6 +218,99 @@ TEST_F(ServerChat, GuildLinesReachTheWholeGuildAndComeBackToTheSender) {
     ben.settle();
     EXPECT_EQ(std::ranges::count(ben.inbox, MSG_REQUEST_VOICECHAT::kId, &MessageBuffer::id), 1);
     EXPECT_EQ(std::ranges::count(ana.inbox, MSG_REQUEST_VOICECHAT::kId, &MessageBuffer::id), 0) << "not echoed";
+}
+
+
+// The rival lords speak on the server's clock while someone is here, each line a preset code of their own kinds of the
+// content's chat lines, under a rival's id and name; a line naming a lord names another one.
+TEST(ServerRivalChatter, RivalLordsSpeakInTurnWhileSomeoneIsHereInTheirOwnNames) {
+    constexpr Time kEvery = 90;
+    Options options = LocalServerOptions();
+    options.rivalChatSeconds = kEvery;
+    Server server(options);
+    std::map<int64_t, std::string> lords;
+    std::set<std::string> plain;
+    std::set<std::string> naming;
+    EXPECT_TRUE(server.withWorld([&](World& world) {
+        for (const RivalStanding& rival : rivalStandings(world)) lords[rival.userId] = rival.name;
+        const Row& kinds = world.table("SocialChat.xml");
+        for (const auto& [kind, texts] : {std::pair{10, &plain}, std::pair{11, &naming}})
+            for (const std::vector<int>& group : kinds.find("ID", kind)->numberGroups("Text"))
+                for (int id : group) texts->insert("#" + std::to_string(id));
+    }));
+    ASSERT_GE(lords.size(), 2u);
+    ASSERT_GE(plain.size(), 20u) << "a few dozen lines, so that the world does not repeat itself at once";
+    ASSERT_GE(naming.size(), 5u);
+
+    WireClient ana(server);
+    ana.logInAsGuest("ana");
+    ana.settle();
+    std::vector<WorldChatRecord> heard;
+    const auto listen = [&] {
+        ana.settle();
+        ana.inbox.clear();
+        const auto answer = ana.ask<MSG_RESP_GETWORLDCHAT>(MSG_REQUEST_GETWORLDCHAT{});
+        const auto records = Received(answer, answer.records, answer.count);
+        heard.insert(heard.end(), records.rbegin(), records.rend());
+        return records.size();
+    };
+    const auto pass = [&](Time seconds) {
+        server.setTime(server.now() + seconds);
+        ana.settle();
+    };
+    pass(1);
+    EXPECT_EQ(listen(), 1u) << "the first second that someone is here";
+    pass(kEvery - 1);
+    EXPECT_EQ(listen(), 0u);
+    pass(1);
+    EXPECT_EQ(listen(), 1u);
+    pass(10 * kEvery);
+    EXPECT_EQ(listen(), 1u) << "after a long wait one line, not a burst";
+    for (int turn = 0; turn < 40; ++turn) {
+        pass(kEvery);
+        EXPECT_EQ(listen(), 1u);
+    }
+
+    int named = 0;
+    for (size_t n = 0; n < heard.size(); ++n) {
+        const WorldChatRecord& record = heard[n];
+        ASSERT_TRUE(lords.contains(record.senderId)) << record.senderId;
+        EXPECT_EQ(record.senderName.str(), lords[record.senderId]);
+        const std::string text = record.text.str();
+        const size_t second = text.find('#', 1);
+        const std::string code = text.substr(0, second);
+        if (second == std::string::npos) {
+            EXPECT_TRUE(plain.contains(code)) << text;
+        } else {
+            ++named;
+            EXPECT_TRUE(naming.contains(code)) << text;
+            const std::string other = text.substr(second + 1);
+            EXPECT_TRUE(std::ranges::any_of(lords, [&](const auto& lord) { return lord.second == other; })) << text;
+            EXPECT_NE(other, record.senderName.str()) << "a lord names another, not himself";
+        }
+        if (n > 0) {
+            const std::string before = heard[n - 1].text.str();
+            EXPECT_NE(code, before.substr(0, before.find('#', 1))) << "never the same line twice in a row";
+            EXPECT_NE(record.senderId, heard[n - 1].senderId) << "nor the same lord";
+        }
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_LT(named, static_cast<int>(heard.size()));
+
+    // Nobody here, nobody speaks; the next to come hears the lords again at once.
+    EXPECT_TRUE(server.withWorld([&](World& world) { world.logOut(ana.userId); }));
+    const Time left = server.now();
+    server.setTime(left + 5 * kEvery);
+    server.poll();
+    WireClient ben(server);
+    ben.logInAsGuest("ben");
+    server.setTime(server.now() + 1);
+    ben.settle();
+    ben.inbox.clear();
+    const auto answer = ben.ask<MSG_RESP_GETWORLDCHAT>(MSG_REQUEST_GETWORLDCHAT{});
+    ASSERT_EQ(answer.count, 9u) << "a newcomer reads the newest lines";
+    EXPECT_EQ(answer.records[0].time, static_cast<uint32_t>(server.now())) << "spoken as he came";
+    EXPECT_EQ(answer.records[1].time, static_cast<uint32_t>(left)) << "and not while nobody was here";
 }
 
 }  // namespace

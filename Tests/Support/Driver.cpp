@@ -81,6 +81,7 @@ Driver::Driver(DriverOptions options) : m_peer(options.peer) {
         serverOptions.tutorialFinished = !options.tutorial;
         serverOptions.activities = options.activities;
         serverOptions.news = false;  // it would open by itself at home; editServer turns it on
+        serverOptions.rivalChatSeconds = 0;  // the world chat stays the journey's own unless it asks for the rivals
         if (options.editServer) options.editServer(serverOptions);
         m_server = std::make_unique<server::Server>(std::move(serverOptions));
         m_server->writeConfig(config);

@@ -109,6 +109,7 @@ Peers::Peers(double speed, const std::function<void(server::Options&)>& adjust)
                             .tutorialFinished = true};
     options.activities = false;  // as a single journey's server: no screen of theirs opens at login
     options.news = false;        // nor the events' news
+    options.rivalChatSeconds = 0;  // nor the rivals' talk in the world chat
     if (adjust) adjust(options);
     m_server = std::make_unique<server::Server>(std::move(options));
     m_link.config = ScratchDir() / "peers-config.xml";

@@ -20,6 +20,7 @@ server::Options LocalServerOptions() {
             .startTime = kNoon,
             .seed = 1,
             .rivalRaidSeconds = 0,
+            .rivalChatSeconds = 0,
             .tutorialFinished = true};
 }
 
