@@ -62,13 +62,16 @@ def tabs():
 
 
 def send_button():
+    # It says what it does; under the word, what the next line costs: the free lines left, or an icon and a price. The
+    # cool-down's seconds take the word's place while they run.
     return button("CanvasSend", "gold",
-                  icon("ImgIcon", "crystal", 28, left=12, top=8),
-                  label("LabelCost", "number", START, sample="500", w=80, h=28, left=44, top=8),
-                  label("LabelTip", "tiny", sample="Free (10)", left=8, right=8, top=6, h=24),
-                  icon("ImgLock", "lock", 30, right=6, top=4),
-                  label("LabelTime", "number", sample="12s", left=8, right=8, bottom=8, h=26),
-                  caption=None, size=(160, 70), right=0, top=4)
+                  label("LabelSend", "caption", sample="Send", left=8, right=8, top=5, h=32),
+                  label("LabelTime", "caption", sample="12s", left=8, right=8, top=5, h=32),
+                  label("LabelTip", "tiny", sample="Free (10)", left=8, right=8, bottom=10, h=22),
+                  icon("ImgIcon", "crystal", 22, left=44, bottom=10),
+                  label("LabelCost", "number", START, sample="2500", w=70, h=22, left=70, bottom=10),
+                  icon("ImgLock", "lock", 26, right=6, top=4),
+                  caption=None, size=(160, 70), right=0, top=4, reads=True)
 
 
 def input_area():
@@ -87,14 +90,15 @@ def input_area():
                              size=(600, 56), left=12, top=7, reads=True),
                       size=(690, 70), left=20, top=4)
     return canvas("CanvasTop",
-                  icon_button("CanvasTypeVoice", "ui/res/chat/voice.png", size=(76, 70), left=0, top=4),
-                  icon_button("CanvasTypeText", "chat", size=(76, 70), left=0, top=4),
+                  # The row reads from the right in Arabic: the mode switch at its start, the send buttons at its end.
+                  icon_button("CanvasTypeVoice", "ui/res/chat/voice.png", size=(76, 70), left=0, top=4, reads=True),
+                  icon_button("CanvasTypeText", "chat", size=(76, 70), left=0, top=4, reads=True),
                   edit_row,
                   button("CanvasRecord", "blue",
                          label("LabelName", "caption", START, sample="@Ada", w=200, h=40, left=330, top=12),
-                         sample="Hold to talk", size=(600, 70), left=110, top=4),
+                         sample="Hold to talk", size=(600, 70), left=110, top=4, reads=True),
                   send_button(),
-                  button("CanvasPrivateSend", "green", sample="Send", size=(160, 70), right=0, top=4),
+                  button("CanvasPrivateSend", "green", sample="Send", size=(160, 70), right=0, top=4, reads=True),
                   h=80, left=12, right=12, top=74)
 
 
@@ -103,6 +107,9 @@ def lists():
     return canvas("CanvasChat",
                   *(listbox(name, chat_row(), left=0, right=0, top=0, bottom=0) for name in names),
                   listbox("ListBoxFriend", friend_row(), left=0, right=0, top=0, bottom=0),
+                  # The guild's own empty line while it holds news alone: the screen puts it in the room above them.
+                  paragraph("LabelGuildQuiet", "small", align=CENTRE, valign=CENTRE, sample="No guild lines yet.", h=60,
+                            left=12, right=12, bottom=0),
                   surface="inset", touch=True, left=12, right=12, top=160, bottom=10)
 
 

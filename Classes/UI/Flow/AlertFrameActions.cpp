@@ -109,7 +109,10 @@ bool AlertFrame::_confirmConnection() {
         case AccountBanned: PlatformImpl::getInstance()->BrowserToJump(g_strSubmitBugUrl); break;
         case ConfirmBind:
         case ConfirmAccountChange: SettingFrame::Instance()->DoAccountBind(); break;
-        case GoToSettings: SettingFrame::Instance()->Show(); break;
+        case GoToSettings:
+            if (GameFrame::m_pThis) GameFrame::m_pThis->UnExpandAll();
+            SettingFrame::Instance()->Show();
+            break;
         case SwitchGameCenter: AuthManager::Instance()->ChangeGameCenterAccount(); break;
         case ReloadForUpdate: UpdateFrame::Instance()->ReLoad(); break;
         default: return false;
@@ -239,8 +242,9 @@ void AlertFrame::_confirmRewards(const D_Control& button, FormBase* owner) {
 }
 
 void AlertFrame::_opening(E_AlertType type) {
-    // The city folds its drawers away under every alert but the two-line notice.
-    if (type != TwoLineNotice && GameFrame::m_pThis) GameFrame::m_pThis->UnExpandAll();
+    // The city folds its drawers away under every alert but those that the chat raises over itself: the price notice
+    // of a paid line, and the bind a world line needs, whose refusal leaves the panel and the typed line as they were.
+    if (type != TwoLineNotice && type != GoToSettings && GameFrame::m_pThis) GameFrame::m_pThis->UnExpandAll();
 }
 
 void AlertFrame::_dismiss() {

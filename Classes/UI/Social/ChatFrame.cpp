@@ -58,6 +58,8 @@ constexpr int kSendPriority = -5;
 constexpr int kMenuPriority = -7;
 constexpr int kGroundPriority = 1;
 constexpr float kBlinkSeconds = 1;
+constexpr float kInputGround = 682;  // units wide, on every tab but the private one
+constexpr float kPrivateGround = 590;
 constexpr int kBlinkAction = 7301;
 
 constexpr TextId kWorldTab{34179};
@@ -85,6 +87,7 @@ constexpr TextId kJoin{36006};
 constexpr TextId kAlreadyInGuild{36032};
 constexpr TextId kTooWeakToJoin{36038};
 constexpr TextId kWorldHint{796};
+constexpr TextId kNoGuildLines{161703};
 // What an empty channel says, by tab.
 constexpr struct {
     int tab;
@@ -92,7 +95,7 @@ constexpr struct {
 } kEmptyLines[] = {{ChatTabWorld, TextId{161700}},
                    {ChatTabPrivate, TextId{161701}},
                    {ChatTabFriends, TextId{161702}},
-                   {ChatTabGuild, TextId{161703}},
+                   {ChatTabGuild, kNoGuildLines},
                    {ChatTabRoom, TextId{161704}}};
 
 // A guild's news by the broadcast's kind; 1 is a member's leaving, which empties the list when it is the player's own.
@@ -247,8 +250,10 @@ void ChatFrame::_setText() {
     main.SetTextId("CanvasMenuConsortia.CanvasLook.Label", kVisit);
     main.SetTextId("CanvasTop.CanvasRecord.Label", kHoldToTalk);
     main.SetTextId("CanvasTop.CanvasPrivateSend.Label", kSend);
+    main.SetTextId("CanvasTop.CanvasSend.LabelSend", kSend);
     for (const auto& [tab, text] : kEmptyLines)
         if (D_ListBox* list = _list(tab)) list->SetEmptyText(GetTextInfo(text));
+    main.SetTextId("CanvasChat.LabelGuildQuiet", kNoGuildLines);
     const Controls tabs = main.In("CanvasTab");
     for (int number = 1; number <= 4; ++number) {
         const Controls tab = tabs.In(Format("CanvasTab_%d", number));
@@ -432,15 +437,20 @@ void ChatFrame::_setFrameTab(int tab) {
     top.SetVisible("", tab != ChatTabFriends);
     const float scale = Scale();
     D_Control* row = edit.Root();
+    // The row is read from the right in right-to-left languages: the same room from its far end, with the send
+    // buttons and the mode switch mirrored by the layout.
     const auto placeRow = [&](float x) {
-        if (row) row->setPositionX(x * scale);
+        const D_Control* input = top.Root();
+        if (!row || !input) return;
+        const float ground = (tab == ChatTabPrivate ? kPrivateGround : kInputGround) * scale;
+        row->setPositionX(IsArial() ? static_cast<float>(input->Width()) - x * scale - ground : x * scale);
     };
     switch (tab) {
         case ChatTabWorld:
             edit.SetVisible("EditChat_1", true);
             edit.SetVisible("CanvasSocialChatChoose", true);
             top.SetVisible("CanvasSend", true);
-            placeRow(20);  // the panel keeps its order in both directions
+            placeRow(20);
             edit.SetTextId("CanvasSocialChatChoose.LabelText", kWorldHint);
             top.SetVisible("CanvasTypeVoice", false);
             _updateWorldButton(WorldChatTyped);
@@ -468,8 +478,9 @@ void ChatFrame::_setFrameTab(int tab) {
             break;
     }
     if (D_Control* ground = edit.Find("ImgBkg"); ground && tab != ChatTabPrivate)
-        ground->ResetSize(static_cast<int>(682 * scale), static_cast<int>(70 * scale));
+        ground->ResetSize(static_cast<int>(kInputGround * scale), static_cast<int>(70 * scale));
     if (tab != ChatTabFriends) _changeChatType(ChatTypeText);
+    _showQuietGuild();
     _clearSelected();
     for (const char* pop : {"CanvasMenu_1", "CanvasMenu_2", "CanvasPop", "CanvasVoiceTip", "CanvasMsgChoosePopMenu"})
         main.SetVisible(pop, false);
@@ -488,6 +499,7 @@ void ChatFrame::Update(float seconds) {
     if (remaining > 0) {
         send.SetGray("ImgBkg", true);
         send.SetVisible("LabelTime", true);
+        send.SetVisible("LabelSend", false);
         send.SetText("LabelTime", Format("%ds", remaining));
         return;
     }
@@ -495,6 +507,7 @@ void ChatFrame::Update(float seconds) {
     button->SetTouchEnable(true);
     send.SetGray("ImgBkg", false);
     send.SetVisible("LabelTime", false);
+    send.SetVisible("LabelSend", true);
     _updateWorldButton(WorldChatTyped);
 }
 
@@ -544,6 +557,27 @@ void ChatFrame::_emptyList(D_ListBox* list) {
     if (!list) return;
     for (D_Canvas* row : list->GetItems()) _forgetRow(row);
     list->RemoveAll();
+    _showQuietGuild();
+}
+
+// The guild's news are not its members' lines: while the list holds news alone, the line of an empty guild chat stands
+// in the room that the news leave, or nowhere when they fill the list.
+void ChatFrame::_showQuietGuild() {
+    D_Control* line = ui().FindOptional("CanvasMain.CanvasChat.LabelGuildQuiet");
+    const D_ListBox* list = _list(ChatTabGuild);
+    if (!line || !list) return;
+    float rows = 0;
+    bool spoken = false;
+    for (D_Canvas* row : list->GetItems()) {
+        rows += static_cast<float>(row->Height());
+        const D_Control* item = Controls(row).FindOptional("CanvasItem");
+        spoken = spoken || (item && item->isVisible());
+    }
+    const float room = static_cast<float>(list->Height()) - rows;
+    const float height = static_cast<float>(line->Height());
+    const bool show = m_tab == ChatTabGuild && list->Count() > 0 && !spoken && room >= height;
+    line->setVisible(show);
+    if (show) line->setPositionY(list->getPositionY() + rows + (room - height) / 2);
 }
 
 void ChatFrame::_capList(D_ListBox* list, int most) {
@@ -625,6 +659,7 @@ D_Control* ChatFrame::_appendItem(int64_t senderId, const std::string& name, uin
         if (m_playingButton == button) m_playingButton = nullptr;
     }
     _layoutRow(itemControl, own, tab, voice && voiceChannel);
+    if (tab == ChatTabGuild) _showQuietGuild();
     list->GotoLastItem();
     return itemControl;
 }
@@ -878,6 +913,7 @@ void ChatFrame::Server_ConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO& msg) {
     const T_CorpsBannerInfo* banner = StaticDB::Instance()->GetCorpsBannerInfo(msg.bannerId);
     news.SetVisible("MarkImg", banner != nullptr);
     if (banner) news.SetImage("MarkImg", banner->ImageIcon);
+    _showQuietGuild();
 }
 
 // ---- Row clicks and the user menu

@@ -137,6 +137,7 @@ private:
     void _capList(D_ListBox* list, int most);
     void _forgetRow(D_Canvas* row);
     void _emptyList(D_ListBox* list);
+    void _showQuietGuild();
     void _itemClick(D_Control* item);
     void _menuBtnClick(D_Control* button);
     void _jionClick(D_Control* button);
@@ -159,6 +160,7 @@ private:
     void _socialChatClick();
     void _msgChoosePopMenuItemClick(D_Control* item);
     void _privateChatUser(int64_t userId, const std::string& name);
+    void _fitPartnerLabel(D_Label& label);
     void _sendWorld(bool fromDialog);
     void _afterWorldSend(bool sent);
     void _restartCoolDown();

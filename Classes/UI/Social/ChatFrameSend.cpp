@@ -20,8 +20,10 @@
 #include "UIKit/Controls.h"
 #include "UIKit/CurrencyIcons.h"
 #include "UIKit/D_EditBox.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_TextField.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
 
@@ -31,6 +33,7 @@ constexpr size_t kHistory = 6;
 constexpr int kCoolDownStep = 5;
 constexpr size_t kCodeBytes = 255;
 constexpr int kGuildJobDeputy = 2;
+constexpr float kPrivateGround = 590;  // units wide: the private row's input background
 
 constexpr TextId kNoPartner{871};
 constexpr TextId kFreeLeft{797};
@@ -109,7 +112,8 @@ std::string ChatFrame::_parseSocialChatMsg(const std::string& code) {
     if (!_checkSocialChatStr(code)) return code;
     const std::vector<std::string> fields = Fields(code);
     const std::string& text = GetTextInfo(_getContentTextId(code));
-    const auto argument = [&](size_t index) { return index < fields.size() ? fields[index] : std::string(); };
+    // The arguments are names, of a guild or a player, in whatever script they were given.
+    const auto argument = [&](size_t index) { return index < fields.size() ? Isolated(fields[index]) : std::string(); };
     switch (CountOf(text, "%s")) {
         case 0: return text;
         case 1: return Fitted(Format(text, argument(1)));
@@ -312,15 +316,30 @@ void ChatFrame::_privateChatUser(int64_t userId, const std::string& name) {
     top.SetVisible("CanvasSend", false);
     top.SetVisible("CanvasPrivateSend", true);
     if (m_tab != ChatTabPrivate) _setFrameTab(ChatTabPrivate);
-    if (label && !IsArial()) {
-        const float scale = D_UI::Instance()->GetScale();
-        const float width = std::min(static_cast<float>(label->getFontContentSize().width), 300 * scale);
-        if (D_Control* box = edit.Find("EditChat_2")) {
+    if (label) _fitPartnerLabel(*label);
+}
+
+// The box takes what the partner's name leaves of the row; in right-to-left languages the name stands at the row's
+// right end, where reading begins, and the box to its left.
+void ChatFrame::_fitPartnerLabel(D_Label& label) {
+    const Controls edit = ui().In("CanvasMain.CanvasTop.CanvasEditChat").Optional();
+    const float scale = D_UI::Instance()->GetScale();
+    const float width = std::min(static_cast<float>(label.getFontContentSize().width), 300 * scale);
+    if (D_Control* ground = edit.Find("ImgBkg"))
+        ground->ResetSize(static_cast<int>(kPrivateGround * scale), static_cast<int>(70 * scale));
+    D_Control* box = edit.Find("EditChat_2");
+    if (!IsArial()) {
+        if (box) {
             box->setPositionX(16 * scale + width + 4 * scale);
             box->ResetSize(static_cast<int>(650 * scale - width - 4 * scale), box->Height());
         }
-        if (D_Control* ground = edit.Find("ImgBkg"))
-            ground->ResetSize(static_cast<int>(590 * scale), static_cast<int>(70 * scale));
+        return;
+    }
+    label.SetHorizontalAlignment(D_TextAlignmentH::Right);
+    label.setPositionX((kPrivateGround - 16) * scale - static_cast<float>(label.Width()));
+    if (box) {
+        box->setPositionX(16 * scale);
+        box->ResetSize(static_cast<int>((kPrivateGround - 16 - 16 - 4) * scale - width), box->Height());
     }
 }
 
@@ -344,6 +363,7 @@ void ChatFrame::_restartCoolDown() {
     if (D_Control* button = send.Root()) button->SetTouchEnable(false);
     send.SetGray("ImgBkg", true);
     send.SetVisible("LabelTime", true);
+    send.SetVisible("LabelSend", false);
     send.SetText("LabelTime", Format("%ds", m_coolDown));
 }
 

@@ -65,6 +65,47 @@ TEST_P(ChatPlaces, EveryControlLiesInThePanelOnItsReadingSide) {
     }
 }
 
+// The input row reads from its start: the mode switch, then the field, then the send button; on the private tab the
+// partner's name opens the field and the box takes the rest of it.
+TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
+    const DriverOptions options = GetParam();
+    const bool rtl = options.language == "ar";
+    Driver game(options);
+    chat::Arrive(game, "Ada");
+    ChatFrame* chat = ChatFrame::Instance();
+    const auto box = [&](std::string_view path) { return Driver::find(chat, path)->getWorldBoundingBox(); };
+    // Whether `first` comes before `second` as the player reads, without overlapping it.
+    const auto before = [&](const engine::Rect& first, const engine::Rect& second) {
+        return rtl ? first.minX() >= second.maxX() - 1 : first.maxX() <= second.minX() + 1;
+    };
+    const engine::Rect panel = box("CanvasMain");
+    const std::string edit = "CanvasMain.CanvasTop.CanvasEditChat.";
+    EXPECT_TRUE(before(box(edit + "ImgBkg"), box("CanvasMain.CanvasTop.CanvasSend"))) << "the world's send at the end";
+
+    chat::OpenTab(game, ChatTabPrivate);
+    chat->PrivateChatUser(4242, "Ben");  // as the messenger panel names a partner
+    game.run(0.3);
+    game.screenshot("chat_private_row_" + options.shotSuffix());
+    const engine::Rect field = box(edit + "ImgBkg");
+    const engine::Rect send = box("CanvasMain.CanvasTop.CanvasPrivateSend");
+    const engine::Rect mode = box("CanvasMain.CanvasTop.CanvasTypeText");
+    EXPECT_TRUE(before(mode, field)) << "the mode switch at the start";
+    EXPECT_TRUE(before(field, send)) << "the send button at the end";
+    for (const engine::Rect& part : {field, send, mode})
+        EXPECT_TRUE(part.minX() >= panel.minX() && part.maxX() <= panel.maxX()) << "inside the panel";
+
+    auto* name = dynamic_cast<D_Label*>(Driver::find(chat, edit + "LabelName"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetText(), "@Ben:");
+    const engine::Rect label = name->getWorldBoundingBox();
+    const float written = name->getFontContentSize().width;
+    const engine::Rect words(rtl ? label.maxX() - written : label.minX(), label.minY(), written, label.size.height);
+    const engine::Rect typing = box(edit + "EditChat_2");
+    EXPECT_TRUE(before(words, typing)) << "the partner's name opens the field";
+    EXPECT_TRUE(words.minX() >= field.minX() && words.maxX() <= field.maxX()) << "the name inside the field";
+    EXPECT_GE(typing.size.width, field.size.width / 2) << "the box takes the rest";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ChatPlaces,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720},
                                          DriverOptions{.language = "ar"},

@@ -1,0 +1,279 @@
+// The world chat as a newcomer meets it: the rival lords talk in it in the player's own language; the send button says
+// what it does and what the line costs; a preset chosen after typing fills the box with itself alone; a line refused for
+// an unbound account stays in the box with the panel open until the account is bound. And the guild chat that holds
+// only news says that no member has written yet.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+#include "App/AuthManager.h"
+#include "App/Format.h"
+#include "Data/Records/Help.h"
+#include "Data/StaticDB.h"
+#include "Data/Text.h"
+#include "Model/Player.h"
+#include "Net/Messages/Guild.h"
+#include "Net/NetCenter/Request.h"
+#include "Server/Features/Battle.h"
+#include "Server/Features/Guild.h"
+#include "Server/Features/Power.h"
+#include "Server/World.h"
+#include "Support/Driver.h"
+#include "UI/City/SettingFrame.h"
+#include "UI/Social/ChatFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/Isolated.h"
+#include "ChatSteps.h"
+
+namespace {
+
+constexpr int kPower = 5000;  // world chat opens above 200
+constexpr int kRivalLines = 10;
+constexpr int kRivalLinesNaming = 11;
+constexpr int kGreetings = 1;
+constexpr TextId kSend{144001};
+constexpr TextId kNoGuildLines{161703};
+constexpr const char* kMail = "stranger@example.org";
+constexpr const char* kMailKey = "a-key-only-this-device-holds";
+constexpr const char* kSendButton = "CanvasMain.CanvasTop.CanvasSend";
+constexpr const char* kWorldBox = "CanvasMain.CanvasTop.CanvasEditChat.EditChat_1";
+
+class ChatSend : public testing::TestWithParam<DriverOptions> {
+protected:
+    void SetUp() override {
+        options = GetParam();
+        options.editServer = [](server::Options& server) { server.rivalChatSeconds = 60; };
+    }
+
+    // The player in the city with the world chat open to him, on its world tab.
+    void arrive(Driver& game) {
+        chat::Arrive(game, "Stranger");
+        EXPECT_TRUE(game.server().withWorld([](server::World& world) {
+            server::setPower(*world.find(GetMainPlayer()->GetUserId()), server::PowerSource::Buildings, kPower);
+        }));
+        game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(kPower); });
+    }
+
+    DriverOptions options;
+};
+
+std::vector<TextId> LinesOfKind(int kind) {
+    const T_SocialChatInfo* lines = StaticDB::Instance()->GetSocialChatInfo(kind);
+    return lines ? lines->Text : std::vector<TextId>{};
+}
+
+bool Inside(const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+engine::Rect Box(std::string_view path) {
+    return Driver::find(ChatFrame::m_pThis, path)->getWorldBoundingBox();
+}
+
+D_ListBox* WorldList() {
+    return ChatFrame::m_pThis->ui().Find<D_ListBox>("CanvasMain.CanvasChat.ListBoxChat");
+}
+
+std::string WorldBoxText() {
+    return Driver::text(ChatFrame::m_pThis, kWorldBox);
+}
+
+// A world row from one of the rival lords, or null.
+D_Canvas* RivalRow(const std::map<int64_t, std::string>& lords) {
+    for (D_Canvas* row : WorldList()->GetItems()) {
+        const std::string name = chat::RowText(row, "CanvasItem.LabelName");
+        if (std::ranges::any_of(lords, [&](const auto& lord) { return lord.second == name; })) return row;
+    }
+    return nullptr;
+}
+
+// Whether the line is one of the lords' in the player's language, with another lord's name where it takes one.
+bool IsALordsLine(const std::string& line, const std::map<int64_t, std::string>& lords) {
+    for (TextId id : LinesOfKind(kRivalLines))
+        if (line == GetTextInfo(id)) return true;
+    for (TextId id : LinesOfKind(kRivalLinesNaming))
+        for (const auto& [lordId, name] : lords)
+            if (line == Format(GetTextInfo(id), Isolated(name))) return true;
+    return false;
+}
+
+TEST_P(ChatSend, TheRivalLordsTalkInTheWorldChatInThePlayersLanguage) {
+    Driver game(options);
+    std::map<int64_t, std::string> lords;
+    EXPECT_TRUE(game.server().withWorld([&](server::World& world) {
+        for (const server::RivalStanding& rival : server::rivalStandings(world)) lords[rival.userId] = rival.name;
+    }));
+    ASSERT_FALSE(lords.empty());
+    arrive(game);
+    ASSERT_FALSE(LinesOfKind(kRivalLines).empty());
+    // Within a minute or two of the chat being opened, and again a minute later.
+    game.waitUntil([&] { return RivalRow(lords) != nullptr; }, 120);
+    const size_t first = WorldList()->GetItems().size();
+    game.waitUntil([&] { return WorldList()->GetItems().size() > first; }, 90);
+    for (D_Canvas* row : WorldList()->GetItems()) {
+        const std::string line = chat::RowText(row, "CanvasItem.LabelContent");
+        EXPECT_TRUE(IsALordsLine(line, lords)) << line << " from " << chat::RowText(row, "CanvasItem.LabelName");
+    }
+    game.screenshot("chat_rivals_" + options.shotSuffix());
+
+    // A lord's line is a player's: a tap on it offers his city to visit.
+    game.tap(Controls(RivalRow(lords)).Find("CanvasItem"));
+    game.waitUntil([] { return Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1")->isVisible(); });
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1.NameLabel"),
+              chat::RowText(RivalRow(lords), "CanvasItem.LabelName"));
+}
+
+TEST_P(ChatSend, TheSendButtonSaysSendWithItsPriceUnderTheWordBothCentred) {
+    options.editServer = [](server::Options& server) {
+        server.guestsBound = true;
+        server.rivalChatSeconds = 0;
+    };
+    Driver game(options);
+    arrive(game);
+    const auto wordAndPrice = [&](const char* price) {
+        const engine::Rect button = Box(kSendButton);
+        const std::string prefix = std::string(kSendButton) + ".";
+        const D_Control* word = Driver::find(ChatFrame::m_pThis, prefix + "LabelSend");
+        const D_Control* time = Driver::find(ChatFrame::m_pThis, prefix + "LabelTime");
+        const D_Control* cost = Driver::find(ChatFrame::m_pThis, prefix + price);
+        EXPECT_TRUE(cost->IsVisibleEx()) << price;
+        EXPECT_NE(word->IsVisibleEx(), time->IsVisibleEx()) << "the seconds stand in the word's place";
+        const D_Control* top = word->IsVisibleEx() ? word : time;
+        const engine::Rect upper = top->getWorldBoundingBox(), lower = cost->getWorldBoundingBox();
+        EXPECT_TRUE(Inside(button, upper) && Inside(button, lower)) << "inside the button";
+        EXPECT_GE(upper.minY(), lower.maxY()) << "the word over the price";
+        EXPECT_NEAR(upper.center().x, button.center().x, 2);
+        EXPECT_NEAR(lower.center().x, button.center().x, 2);
+        if (const auto* label = dynamic_cast<const D_Label*>(top); label && top == word) {
+            EXPECT_EQ(label->GetText(), GetTextInfo(kSend));
+        }
+    };
+    wordAndPrice("LabelTip");
+    game.screenshot("chat_send_button_" + options.shotSuffix());
+    chat::Say(game, "Hello realm");
+    game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "Hello realm") != nullptr; });
+    EXPECT_TRUE(Driver::find(ChatFrame::m_pThis, std::string(kSendButton) + ".LabelTime")->IsVisibleEx());
+    wordAndPrice("LabelTip");
+    game.screenshot("chat_send_cooling_" + options.shotSuffix());
+}
+
+TEST_P(ChatSend, APresetChosenAfterTypingFillsTheBoxWithItselfAlone) {
+    options.editServer = [](server::Options& server) {
+        server.guestsBound = true;
+        server.rivalChatSeconds = 0;
+    };
+    Driver game(options);
+    arrive(game);
+    game.tap(ChatFrame::m_pThis, kWorldBox);
+    game.type("Hello realm");
+    EXPECT_EQ(WorldBoxText(), "Hello realm");
+    game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.CanvasSocialChatChoose.CanvasBtnSocial");
+    game.waitUntil([] { return Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasMsgChoosePopMenu")->isVisible(); });
+    game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasMsgChoosePopMenu.CanvasPopMenuItem1");
+    const std::vector<TextId> greetings = LinesOfKind(kGreetings);
+    const std::string chosen = WorldBoxText();
+    EXPECT_TRUE(std::ranges::any_of(greetings, [&](TextId id) { return GetTextInfo(id) == chosen; }))
+        << "the box shows the greeting alone: " << chosen;
+    game.screenshot("chat_preset_chosen_" + options.shotSuffix());
+    game.tap(ChatFrame::m_pThis, kSendButton);
+    game.waitUntil([&] { return chat::RowSaying(ChatTabWorld, chosen) != nullptr; });
+    EXPECT_EQ(WorldBoxText(), "");
+    EXPECT_EQ(chat::RowSaying(ChatTabWorld, chosen + "Hello realm"), nullptr);
+}
+
+TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
+    options.editServer = [](server::Options& server) { server.rivalChatSeconds = 0; };
+    Driver game(options);
+    game.host().answer("getGmail", kMail);
+    game.host().on("getToken", [](const FakeHost::Call& call) {
+        if (!call.empty() && call[0] == kMail) AuthManager::Instance()->GMailToken_CallBack(kMailKey);
+    });
+    arrive(game);
+    ASSERT_FALSE(AuthManager::Instance()->IsBind());
+
+    // Refused: the notice says why over the open chat, and closing it leaves the chat as it was, the line in the box.
+    chat::Say(game, "Hello realm");
+    game.waitUntil([] { return AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::GoToSettings); });
+    game.run(0.5);
+    EXPECT_TRUE(ChatFrame::m_pThis->IsExpanded());
+    game.screenshot("chat_bind_first_" + options.shotSuffix());
+    game.tap(AlertFrame::m_pThis, "CloseImg");
+    game.run(0.5);
+    EXPECT_TRUE(ChatFrame::m_pThis->IsExpanded());
+    EXPECT_EQ(WorldBoxText(), "Hello realm");
+    chat::OpenTab(game, ChatTabPrivate);
+    chat::OpenTab(game, ChatTabWorld);
+    EXPECT_EQ(WorldBoxText(), "Hello realm") << "the panel hears taps again, and keeps the line";
+
+    // Its OK leads to the settings, over the city; the mail account is chosen and bound.
+    game.tap(ChatFrame::m_pThis, kSendButton);
+    game.waitUntil([] { return AlertFrame::m_pThis->IsShowing(E_AlertType::GoToSettings); });
+    game.tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+    game.waitUntil([] { return IsShown(g_pSettingFrame); });
+    game.run(0.5);
+    EXPECT_FALSE(ChatFrame::m_pThis->IsExpanded()) << "the settings open over the city";
+    game.tap(g_pSettingFrame, "SettingCanvas.MainCanvas.OvkCanvs.SwitchCanvs");
+    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::AndroidAccount; });
+    game.tap(g_pSettingFrame, "SettingCanvas.AccountAndroidMenuCanvas.ButtonCanvs.BindGPCanvs");
+    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::BindMail; });
+    game.run(0.3);
+    const auto* mails = g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.AccountBindCanvas.List.ListBoxAccountBind");
+    game.tap(Controls(mails->Data(0)).Find("ItemCanvas"));
+    game.waitUntil([] { return AlertFrame::m_pThis->IsShowing(E_AlertType::ConfirmBind); });
+    game.tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+    game.waitUntil([] { return AlertFrame::m_pThis->IsShowing(E_AlertType::BindSucceeded); });
+    game.tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+    game.run(0.5);
+
+    // Back in the chat, the line waits in its box and goes out.
+    game.tap(ChatFrame::m_pThis, "CanvasTip");
+    game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded(); });
+    chat::OpenTab(game, ChatTabWorld);
+    EXPECT_EQ(WorldBoxText(), "Hello realm");
+    game.tap(ChatFrame::m_pThis, kSendButton);
+    game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "Hello realm") != nullptr; });
+    EXPECT_FALSE(AlertFrame::m_pThis->IsShow());
+    game.screenshot("chat_bound_sent_" + options.shotSuffix());
+}
+
+TEST_P(ChatSend, AGuildChatWithNewsAloneSaysNoMemberHasWrittenYet) {
+    options.editServer = [](server::Options& server) { server.rivalChatSeconds = 0; };
+    Driver game(options);
+    arrive(game);
+    int wardens = kNoGuild;
+    EXPECT_TRUE(game.server().withWorld([&](server::World& world) {
+        for (const int id : server::guildIds(world))
+            if (server::guildView(world, id)->name == "Ember Wardens") wardens = id;
+    }));
+    ASSERT_NE(wardens, kNoGuild);
+    SendRequest(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens});
+    game.waitUntil([wardens] { return GetMainPlayer()->GetConsortiaId() == wardens; });
+    chat::OpenTab(game, ChatTabGuild);
+    auto* list = ChatFrame::m_pThis->ui().Find<D_ListBox>("CanvasMain.CanvasChat.ListBoxConsortia");
+    game.waitUntil([&] { return list->Count() > 0; });
+    const D_Control* quiet = Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasChat.LabelGuildQuiet");
+    EXPECT_TRUE(quiet->IsVisibleEx()) << "news alone";
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasChat.LabelGuildQuiet"), GetTextInfo(kNoGuildLines));
+    const engine::Rect line = quiet->getWorldBoundingBox();
+    EXPECT_TRUE(Inside(list->getWorldBoundingBox(), line));
+    for (D_Canvas* row : list->GetItems())
+        EXPECT_TRUE(line.intersection(row->getWorldBoundingBox()).isEmpty()) << "the line stands clear of the news";
+    game.screenshot("chat_guild_news_alone_" + options.shotSuffix());
+
+    chat::Say(game, "Wardens, hello!");
+    game.waitUntil([] { return chat::RowSaying(ChatTabGuild, "Wardens, hello!") != nullptr; });
+    EXPECT_FALSE(quiet->IsVisibleEx()) << "a member has written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChatSend,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.language = "ar"}),
+                         [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
+
+}  // namespace
