@@ -8,6 +8,7 @@
 #include "Engine/Actions.h"
 #include "Model/Player.h"
 #include "UIKit/Controls.h"
+#include "UIKit/Ticks.h"
 
 using namespace engine::actions;
 
@@ -112,7 +113,10 @@ void PlayerInfoFrame::_showAmount(const Gauge& gauge, bool animate) {
         icon->runAction(repeatForever(sequence({scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1)})));
     }
     const int step = std::max(1, std::abs(gauge.amount() - label->getTag()) / kCountTicks);
-    schedule(gauge.canvas, kCountTickSeconds, [this, &gauge, step](float) { _countUp(gauge, step); });
+    schedule(gauge.canvas, kCountTickSeconds,
+             [this, &gauge, step, ticks = Ticks(kCountTickSeconds)](float elapsed) mutable {
+                 if (const int passed = ticks.Passed(elapsed)) _countUp(gauge, step * passed);
+             });
 }
 
 void PlayerInfoFrame::_countUp(const Gauge& gauge, int step) {

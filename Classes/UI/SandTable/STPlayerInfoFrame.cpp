@@ -8,6 +8,7 @@
 #include "Model/Player.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/Ticks.h"
 
 using namespace engine::actions;
 
@@ -52,7 +53,11 @@ void STPlayerInfoFrame::UpdatePlayerInfoData(E_UpdatePlayerType kind, bool anima
     D_Control* canvas = ui().Find(bar->canvas);
     if (!animate || !IsShow() || !canvas || !canvas->IsVisibleEx()) return _showStill(*bar);
     const Controls view = _bar(*bar);
-    if (bar->step == 0) schedule(bar->canvas, kTickSeconds, [this, bar](float) { _tick(*bar); });
+    if (bar->step == 0) {
+        schedule(bar->canvas, kTickSeconds, [this, bar, ticks = Ticks(kTickSeconds)](float elapsed) mutable {
+            if (const int passed = ticks.Passed(elapsed)) _tick(*bar, passed);
+        });
+    }
     if (D_Control* icon = view.Find("Image")) {
         icon->stopAllActions();
         icon->setScale(1);
@@ -78,7 +83,7 @@ void STPlayerInfoFrame::_showStill(Bar& bar) {
     _bar(bar).SetText("MaxLabel", Format("Max:%d", bar.maximum));
 }
 
-void STPlayerInfoFrame::_tick(Bar& bar) {
+void STPlayerInfoFrame::_tick(Bar& bar, int ticks) {
     const Controls view = _bar(bar);
     auto* label = view.Find<D_Label>("Label");
     const int64_t target = _value(bar);
@@ -93,7 +98,7 @@ void STPlayerInfoFrame::_tick(Bar& bar) {
         }
         return;
     }
-    int64_t shown = label->getTag() + bar.step;
+    int64_t shown = label->getTag() + int64_t{bar.step} * ticks;
     shown = bar.step < 0 ? std::max(shown, target) : std::min(shown, target);
     _showValue(bar, shown);
 }

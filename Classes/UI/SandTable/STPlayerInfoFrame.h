@@ -31,7 +31,7 @@ private:
     Controls _bar(const Bar& bar) const;
     static uint32_t _value(const Bar& bar);
     void _showStill(Bar& bar);
-    void _tick(Bar& bar);
+    void _tick(Bar& bar, int ticks);  // the ticks that the frame spanned
     void _showValue(const Bar& bar, int64_t value);
 
     Bar m_blue{"AttrCanvs.BlueCrystalCanvs", 10'000'000};

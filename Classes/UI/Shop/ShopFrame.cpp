@@ -18,6 +18,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Ticks.h"
 
 using namespace engine::actions;
 
@@ -240,8 +241,10 @@ void ShopFrame::_showBalance(const std::string& path, int balance, bool animate)
     const int evenStep = (balance - from) / kCountSteps;
     const int step = evenStep != 0 ? evenStep : balance > from ? 1 : -1;
     label->runAction(repeatForever(sequence({scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1)})));
-    schedule(path, kCountInterval, [this, path, balance, step](float) {
-        const int next = ToInt(ui().GetText(path)) + step;
+    schedule(path, kCountInterval, [this, path, balance, step, ticks = Ticks(kCountInterval)](float elapsed) mutable {
+        const int passed = ticks.Passed(elapsed);
+        if (passed == 0) return;
+        const int next = ToInt(ui().GetText(path)) + step * passed;
         if (step > 0 ? next < balance : next > balance) return ui().SetNumber(path, next);
         _showBalance(std::string(path), balance, false);
     });
