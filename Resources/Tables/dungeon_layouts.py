@@ -15,7 +15,8 @@ ORIGIN = 37  # the keep's block spans 37 to 46, with the keep itself at 38
 # The first dungeon keeps to the south-east, so that the map's middle (41, 41) is open for the first drop.
 FIRST_ORIGIN = 47
 
-# The dungeon from which the first army no longer takes three stars: the player needs upgrades, a spell or a better hero.
+# The dungeon from which the first army no longer takes three stars from any side: the player needs upgrades, a spell
+# or a better hero. Its camps stand a level higher, and have two towers more at two levels more, than before it.
 SECOND_STEP = 5
 # The first dungeons' watchtowers and their level, more than their step into the campaign gives: twenty footmen win
 # them, but they leave the third star of the second and third to an army with its hero. Five footmen alone do not raze
@@ -141,8 +142,8 @@ def soldiers_of(dungeon):
 
 def layout(dungeon):
     n, boost = dungeon.id, 1 if dungeon.elite and dungeon.id != SCRIPTED_DUNGEON else 0
-    # From the fifth dungeon on, a camp stands a level higher, and its towers two, than the first army of twenty
-    # footmen can take whole.
+    # From the fifth dungeon on, a camp stands a level higher, with two towers more at two levels more, than the first
+    # army of twenty footmen can take whole from any side.
     step = 1 if n >= SECOND_STEP else 0
     camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN, facing_of(dungeon), TUTORIAL_SHIFT if n == 0 else (0, 0))
     level = 1 + n // 3 + boost + step
@@ -162,7 +163,7 @@ def layout(dungeon):
         if key in WALLED[dungeon.chapter]:
             walled.append(block)
 
-    towers, tower_level = FIRST_TOWERS.get(n, (min(7, n // 2 + boost + step), 1 + n // 4 + boost + 2 * step))
+    towers, tower_level = FIRST_TOWERS.get(n, (min(7, n // 2 + boost + 2 * step), 1 + n // 4 + boost + 2 * step))
     for i in range(towers):
         kinds = TOWERS[:1 + min(3, n // 6)]
         key = kinds[i % len(kinds)]

@@ -16,3 +16,12 @@ struct DropMargins {
 // within the margins and under none of the battle HUD's buttons, as a point in the window; none when there is no such
 // cell.
 std::optional<engine::Point> DropPoint(DropMargins margins = {});
+
+// The sides of a camp on the screen, from which a player lays an army.
+enum class CampSide { Left, Right, Above, Below };
+inline constexpr CampSide kCampSides[] = {CampSide::Left, CampSide::Right, CampSide::Above, CampSide::Below};
+
+// The free cell nearest the camp's keep on this side of it, as a player picks the open ground beside a camp: of the
+// cells whose point lies in the window within the margins and under no button, the nearest to the keep among those
+// that lie more that way of it than across; none when that side has no such cell.
+std::optional<engine::Point> DropPointBeside(CampSide side, DropMargins margins = {});

@@ -2,12 +2,13 @@
 // account houses, one barracks of twenty footmen at their first level, the first hero posted on the hero post (as a new
 // account has her, or at the level that the first chapter brings her to), the workshop's first spell, the drill yard's
 // first upgrade and the second barracks. Five footmen alone do not raze the first dungeon; twenty footmen win the first
-// three, whose third star asks for the hero; and from the fourth on twenty footmen and the hero no longer take three
-// stars, which a spell, an upgrade or a second barracks bring, so that the player needs them. The battle is
-// deterministic: each army's stars are measured by playing every dungeon of the first chapter, and printed as a row of
-// the table.
+// three, whose last third star asks for the hero; and from the fifth on twenty footmen and the hero no longer take
+// three stars from any side of the camp, which a spell or a second barracks bring, so that the player needs them. The
+// battle is deterministic: each army's stars are measured by playing every dungeon of the first chapter, the armies
+// that a player may lay anywhere from each side of the camp as well, and printed as a row of the table.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -18,10 +19,12 @@
 #include "Data/Records/Building.h"
 #include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Spells.h"
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/BuildingBases.h"
+#include "Net/NetCenter/Dungeon.h"
 #include "Net/NetCenter/Magic.h"
 #include "Net/NetCenter/Soldier.h"
 #include "Scene/Maps/IMap.h"
@@ -53,6 +56,7 @@ constexpr int kFootman = 1;
 constexpr int kArrowStorm = 4;  // the workshop's first spell
 constexpr int kDrillYard = 16;
 constexpr int kPurse = 5000;
+constexpr int kGemsForAttempts = 100000;  // the campaign's attempts bought full again before each battle
 
 const DriverOptions kWindow{.width = 1280, .height = 720};
 
@@ -65,6 +69,9 @@ struct Army {
     bool seasoned = true;  // else at the level that a new account's hero has
     bool spell = false;    // an arrow storm cast on the camp's barracks as the battle begins
     bool drilled = false;  // footmen at their second level
+    // Laid from each side of the camp in turn, as well as at the map's middle, for the best of them: an army that
+    // should not take a dungeon whole must not take it from any side a player may pick.
+    bool everySide = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Army& army) {
@@ -108,10 +115,18 @@ void CastOnTheBarracks(Driver& game) {
     EXPECT_TRUE(GetMainPlayer()->GetSpellState().props.empty()) << "the spell was cast";
 }
 
+// Where the army is laid: at the first free cell from the map's middle, or on one side of the camp.
+using Drop = std::optional<CampSide>;
+
+std::string NameOf(Drop drop) {
+    constexpr const char* kNames[] = {"left", "right", "above", "below"};
+    return drop ? kNames[static_cast<int>(*drop)] : "middle";
+}
+
 // Lays the whole army at one place, as a new player does, and answers the stars. A dungeon from 1, or 0 for a raid
 // on the next rival that a search finds. The shot is named for the army too: the cases run side by side, and two
 // games that save one picture at once would fail each other's saving.
-int Attack(Driver& game, int dungeon, const Army& army) {
+int Attack(Driver& game, int dungeon, const Army& army, Drop from = std::nullopt) {
     GetMainPlayer()->CheckBattle();  // the army that marches, as the campaign's map does before it
     if (dungeon > 0) {
         GetMainPlayer()->AttackDungen(dungeon);
@@ -122,14 +137,23 @@ int Attack(Driver& game, int dungeon, const Army& army) {
     game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
     game.run(1);
     if (army.spell) CastOnTheBarracks(game);
-    const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
-    EXPECT_TRUE(drop);
-    if (!drop) return 0;
+    constexpr DropMargins kClearOfTheHud{.sides = 120, .bottom = 130, .top = 140};
+    const std::optional<engine::Point> drop = from ? DropPointBeside(*from, kClearOfTheHud) : DropPoint(kClearOfTheHud);
+    EXPECT_TRUE(drop || from) << "nowhere to lay the army";
+    if (!drop) {
+        game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+        game.tap(g_pBattleReportFrame, "ExitBtn");
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+        game.run(1);
+        return 0;
+    }
     for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
     game.run(2);
     game.screenshot(std::string(army.name) + "_" +
-                    (dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance"));
+                    (dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance") +
+                    (from ? "_" + NameOf(from) : ""));
     const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
     game.tap(g_pBattleReportFrame, "ExitBtn");
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
@@ -160,6 +184,28 @@ void Muster(const Army& army) {
     game.waitUntil([] { return GetMainPlayer()->GetSoldierLevel(kFootman) == 2; }, 900);
 }
 
+// The army trained, its spell brewed, its hero up again and the campaign's attempts full, for the next battle.
+void ReadyAgain(Driver& game, const Army& army) {
+    if (army.everySide) {
+        game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Credit, kGemsForAttempts); });
+        game.run(0.5);
+        RequestAddEctypeNum();
+    }
+    if (army.filled) FillTheBarracks(game);
+    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, kPurse); });
+    if (army.spell) {
+        game.run(1);
+        RequestBuyMagicProps(kArrowStorm);
+        game.waitUntil([] { return !GetMainPlayer()->GetSpellState().props.empty(); });
+    }
+    game.waitUntil(
+        [] {
+            return std::ranges::all_of(std::views::values(GetMainPlayer()->GetHeroes()),
+                                       [](const Hero* hero) { return hero->revivalSeconds <= 0; });
+        },
+        900);
+}
+
 // The stars of each dungeon of the first chapter for this army, or of raids on the first rivals.
 std::vector<int> Measure(const Army& army, bool raids = false) {
     InNewProcess([&army] { Muster(army); });
@@ -171,15 +217,16 @@ std::vector<int> Measure(const Army& army, bool raids = false) {
         game.enterCity();
         for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
             if (raids && dungeon > kRivals) break;
-            if (army.filled) FillTheBarracks(game);
-            game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, kPurse); });
-            if (army.spell) {
-                game.run(1);
-                RequestBuyMagicProps(kArrowStorm);
-                game.waitUntil([] { return !GetMainPlayer()->GetSpellState().props.empty(); });
-            }
+            ReadyAgain(game, army);
             stars.push_back(Attack(game, raids ? 0 : dungeon, army));
             if (raids) continue;
+            for (const CampSide side : kCampSides) {
+                if (!army.everySide || stars.back() == 3) break;
+                ReadyAgain(game, army);
+                const int fromTheSide = Attack(game, dungeon, army, side);
+                std::printf("%s, dungeon %d from %s: %d stars\n", army.name, dungeon, NameOf(side).c_str(), fromTheSide);
+                stars.back() = std::max(stars.back(), fromTheSide);
+            }
             // A lost dungeon still opens the next, so that each is measured against the same army.
             if (stars.back() == 0)
                 game.withAccount(
@@ -222,24 +269,25 @@ TEST_P(CampaignBalance, EachArmyTakesTheStarsThatTheFirstChapterMeansForIt) {
 }
 
 constexpr Army kFive{.name = "five_footmen", .filled = false, .hero = false};
-constexpr Army kTwenty{.name = "twenty_footmen", .hero = false};
-constexpr Army kNewHero{.name = "twenty_and_new_hero", .seasoned = false};
-constexpr Army kNewHeroSpell{.name = "twenty_new_hero_spell", .seasoned = false, .spell = true};
-constexpr Army kNewHeroDrilled{.name = "twenty_new_hero_drilled", .seasoned = false, .drilled = true};
-constexpr Army kHero{.name = "twenty_and_hero"};
-constexpr Army kSpell{.name = "twenty_hero_spell", .spell = true};
-constexpr Army kDrilled{.name = "twenty_hero_drilled", .drilled = true};
-constexpr Army kForty{.name = "forty_and_hero", .barracks = 2};
+constexpr Army kTwenty{.name = "twenty_footmen", .hero = false, .everySide = true};
+constexpr Army kNewHero{.name = "twenty_and_new_hero", .seasoned = false, .everySide = true};
+constexpr Army kNewHeroSpell{.name = "twenty_new_hero_spell", .seasoned = false, .spell = true, .everySide = true};
+constexpr Army kNewHeroDrilled{.name = "twenty_new_hero_drilled", .seasoned = false, .drilled = true, .everySide = true};
+constexpr Army kHero{.name = "twenty_and_hero", .everySide = true};
+constexpr Army kSpell{.name = "twenty_hero_spell", .spell = true, .everySide = true};
+constexpr Army kDrilled{.name = "twenty_hero_drilled", .drilled = true, .everySide = true};
+constexpr Army kForty{.name = "forty_and_hero", .barracks = 2, .everySide = true};
 
 INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
                          testing::Values(Expected{kFive, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 3, 3, 3, 3, 3, 3}},
-                                         Expected{kTwenty, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 2, 2, 3, 3, 3, 3, 3}},
-                                         Expected{kNewHero, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 3, 2, 2, 2, 2, 2}},
+                                         Expected{kTwenty, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 2, 3, 2, 3, 3, 3}},
+                                         Expected{kNewHero, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 3, 3, 2, 2, 2, 2}},
                                          Expected{kNewHeroSpell, {3, 3, 3, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          Expected{kNewHeroDrilled, {3, 3, 3, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
-                                         Expected{kHero, {1, 1, 1, 1, 1, 1, 1, 0}, {3, 3, 3, 2, 2, 2, 2, 2}},
+                                         Expected{kHero, {1, 1, 1, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 2, 2, 2, 2}},
                                          Expected{kSpell, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
-                                         Expected{kDrilled, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         // The drill alone brings the seasoned hero's army two stars in the fifth.
+                                         Expected{kDrilled, {3, 3, 3, 3, 2, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          Expected{kForty, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}}),
                          [](const auto& info) { return std::string(info.param.army.name); });
 
