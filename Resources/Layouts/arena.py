@@ -83,7 +83,7 @@ OPPONENT = template("", canvas("CanvasItem",
                                # Beside the rank, the opponent's battle power.
                                canvas("PowerCanvas", icon(None, "sword", 20, left=0), label("LabelPower", "small", START, sample="12,500", left=22),
                                       size=(78, 26), top=112, right=6),
-                               label("LabelName", "body", sample="Zeb Harrow", h=26, top=138, left=2, right=2),
+                               label("LabelName", "body", sample="Zeb Harrow", h=26, top=138, left=8, right=8),
                                surface="card", touch=True, size=(150, 172)), w=160)
 
 REPORT = template("", canvas("CanvasItem", row(
@@ -118,10 +118,11 @@ def lineup_page(number, *extra):
     return canvas(f"CanvasPage_{number}", column(
         canvas("CanvsTop", row(
             chosen_list(),
+            # As wide as leaves the chosen places five whole ones, with no sixth cut at the list's edge.
             canvas("CanvasRight", column(
                 icon("NobilityImage", "crown", 56),
                 label("NumLabel", "heading", sample="Heroes (3/20)", h=36),
-                *extra, gap=6), w=250), gap=12), surface="inset", pad=10, h=206),
+                *extra, gap=6), w=240), gap=12), surface="inset", pad=10, h=206),
         *hero_pool(),
         gap=10))
 

@@ -7,6 +7,7 @@
 #include "App/Settings.h"
 #include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Battle/Replay/VideoFileManager.h"
 #include "Battle/Simulation/SceneArenaRoad.h"
 #include "Guide/StepManager.h"
@@ -33,6 +34,7 @@
 namespace {
 
 constexpr TextId kTitle{102510};
+constexpr TextId kPerHour{135015};  // the honour that the rank pays, as the rankings show it
 constexpr TextId kAttack{102511};
 constexpr TextId kLineUp{102512};
 constexpr TextId kNoFightsYet{102560};
@@ -155,7 +157,7 @@ void RacingFrame::Show(const MSG_RESP_RACINGINFO3* msg) {
     const MSG_RESP_RACINGINFO3 shown = guided ? GuidedLadder(*msg) : *msg;
     m_attemptSeconds = static_cast<float>(msg->secondsToAttempt);
     ui().In(kTime).SetNumber("LabelNum", msg->attemptsLeft);
-    ui().In(kRight).SetText("CanvasItem1.LabelNum", Format("%d/h", msg->honourPerHour));
+    ui().In(kRight).SetText("CanvasItem1.LabelNum", Format(GetTextInfo(kPerHour), msg->honourPerHour));
     ui().In(kRight).SetNumber("CanvasItem2.LabelNum", msg->rank);
     _fillOpponents(shown, guided);
     _fillReports(*msg);
