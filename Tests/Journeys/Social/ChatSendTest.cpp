@@ -218,15 +218,8 @@ TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
     game.waitUntil([] { return IsShown(g_pSettingFrame); });
     game.run(0.5);
     EXPECT_FALSE(ChatFrame::m_pThis->IsExpanded()) << "the settings open over the city";
-    game.tap(g_pSettingFrame, "SettingCanvas.MainCanvas.OvkCanvs.SwitchCanvs");
-    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::AndroidAccount; });
-    game.tap(g_pSettingFrame, "SettingCanvas.AccountAndroidMenuCanvas.ButtonCanvs.BindGPCanvs");
-    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::BindMail; });
-    game.run(0.3);
-    const auto* mails = g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.AccountBindCanvas.List.ListBoxAccountBind");
-    game.tap(Controls(mails->Data(0)).Find("ItemCanvas"));
-    game.waitUntil([] { return AlertFrame::m_pThis->IsShowing(E_AlertType::ConfirmBind); });
-    game.tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+    chat::OpenMailAccounts(game);
+    chat::BindFirstMailAccount(game);
     game.waitUntil([] { return AlertFrame::m_pThis->IsShowing(E_AlertType::BindSucceeded); });
     game.tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
     game.run(0.5);

@@ -2,7 +2,9 @@
 
 #include "App/Format.h"
 #include "Model/Player.h"
+#include "UI/City/SettingFrame.h"
 #include "UI/Social/ChatFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_ListBox.h"
@@ -74,6 +76,21 @@ int RowCount(int tab) {
 
 std::string RowText(D_Canvas* row, const std::string& part) {
     return Controls(row).GetText(part);
+}
+
+void OpenMailAccounts(Driver& game) {
+    game.tap(g_pSettingFrame, "SettingCanvas.MainCanvas.OvkCanvs.SwitchCanvs");
+    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::AndroidAccount; });
+    game.tap(g_pSettingFrame, "SettingCanvas.AccountAndroidMenuCanvas.ButtonCanvs.BindGPCanvs");
+    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::BindMail; });
+    game.run(0.3);
+}
+
+void BindFirstMailAccount(Driver& game) {
+    const auto* mails = g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.AccountBindCanvas.List.ListBoxAccountBind");
+    game.tap(Controls(mails->Data(0)).Find("ItemCanvas"));
+    game.waitUntil([] { return AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::ConfirmBind); });
+    game.tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
 }
 
 }  // namespace chat

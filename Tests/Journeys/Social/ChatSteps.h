@@ -20,4 +20,9 @@ int RowCount(int tab);
 // The text of a row's part, such as "CanvasItem.LabelName".
 std::string RowText(D_Canvas* row, const std::string& part);
 
+// From the open settings to the page that lists the device's mail accounts.
+void OpenMailAccounts(Driver& game);
+// On that page: chooses the first account and confirms the bind.
+void BindFirstMailAccount(Driver& game);
+
 }  // namespace chat

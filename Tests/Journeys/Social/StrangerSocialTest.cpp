@@ -44,11 +44,7 @@ D_ListBox* ListOf(const BaseFrame* screen, const char* path) {
 void OpenMailAccounts(Driver& game) {
     game.tap(GameFrame::Instance(), "CanvasAttack.SettingsCanvas");
     game.waitUntil([] { return IsShown(g_pSettingFrame); });
-    game.tap(g_pSettingFrame, "SettingCanvas.MainCanvas.OvkCanvs.SwitchCanvs");
-    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::AndroidAccount; });
-    game.tap(g_pSettingFrame, "SettingCanvas.AccountAndroidMenuCanvas.ButtonCanvs.BindGPCanvs");
-    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::BindMail; });
-    game.run(0.3);
+    chat::OpenMailAccounts(game);
 }
 
 class StrangerSocial : public testing::TestWithParam<DriverOptions> {};
@@ -85,9 +81,7 @@ TEST_P(StrangerSocial, BindsTheMailAccountThenSpeaksToTheWorldAndReadsTheFriends
     EXPECT_EQ(Controls(mails->Data(0)).GetText("ItemCanvas.LabelName"), kMail);
     EXPECT_EQ(EmptyLine(mails), "");
     game.screenshot("stranger_bind_mail_" + options.shotSuffix());
-    game.tap(Controls(mails->Data(0)).Find("ItemCanvas"));
-    game.waitUntil([] { return AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::ConfirmBind); });
-    game.tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+    chat::BindFirstMailAccount(game);
     game.waitUntil([] { return AuthManager::Instance()->IsBind(); });
     EXPECT_TRUE(game.server().withWorld([](server::World& world) {
         EXPECT_TRUE(server::findByProvider(world, "googleplus", kMailKey) == world.find(GetMainPlayer()->GetUserId()));
