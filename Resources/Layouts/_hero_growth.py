@@ -1,6 +1,7 @@
 """Parts of the screens that grow a hero: the comparison of a hero with what it becomes, the promotion requirements, and
 the rune board of the hero page."""
 
+from forge import skin
 from forge.ui import *
 
 ATTRIBUTES = (("GradeCanvs", "5/10"), ("AttackCanvs", "1200"), ("LifeCanvs", "12000"), ("AtkSpeedCanvs", "1000"),
@@ -20,6 +21,21 @@ def comparison(name="AtrCanvs", width=150, **place):
     return inset(name, column(canvas("StarCanvs", star, h=40),
                               *(canvas(canvas_name, compared(canvas_name, sample, width), h=34) for canvas_name, sample in ATTRIBUTES),
                               gap=8, left=10, right=10, top=10), **place)
+
+
+# ---- The tab bar that the hero screen and the book form share, so that a tab stands where it stood on the other
+
+TAB_WIDTH = 150
+
+
+def growth_tab(number, *extra):
+    return canvas(f"CanvasTab_{number}", skinned("Img", skin.tab, False), skinned("ImgSelected", skin.tab, True),
+                  label("Label", "number", sample="Legendary", h=30, left=8, right=8, top=6), *extra,
+                  touch=True, w=TAB_WIDTH, h=62, Tag=number - 1)
+
+
+def tab_bar(*tabs):
+    return row(*tabs, gap=6, h=64, top=0, left=0, right=80)
 
 
 def requirement(source, name):

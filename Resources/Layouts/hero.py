@@ -4,7 +4,7 @@ from forge import Svg, picture, skin
 from forge.draw import BLUE, GOLD, GREEN, PURPLE, RED, TIMBER, disc, glow, light, moved, polygon, rod, solid, sparkle, stroke
 from forge.icons import art as icon_art, emit, rays, small
 from forge.ui import *
-from Layouts._hero_growth import POSY, POSY_FIGURES, POSY_LIST, PROMOTION
+from Layouts._hero_growth import POSY, POSY_FIGURES, POSY_LIST, PROMOTION, growth_tab, tab_bar
 
 
 
@@ -44,10 +44,7 @@ def hero_cell(name):
 
 
 def hero_tab(number):
-    return canvas(f"CanvasTab_{number}", skinned("Img", skin.tab, False), skinned("ImgSelected", skin.tab, True),
-                  label("Label", "number", sample="Legendary", h=30, left=8, right=8, top=6),
-                  label("Label_1", "tiny", sample="12/20", h=20, left=8, right=8, bottom=6),
-                  touch=True, w=150, h=62, Tag=number - 1)
+    return growth_tab(number, label("Label_1", "tiny", sample="12/20", h=20, left=8, right=8, bottom=6))
 
 
 def big_button(name, *children):
@@ -253,7 +250,7 @@ RECRUIT = canvas("HeroRecruiCanvs",
 
 form("hero.xml", 980, 680,
      canvas("TitleBkgCanvs", image(None, "ui/res/hero/hero_title.png", stretch=True), w=320, h=50, top=0),
-     row(*(hero_tab(number) for number in range(1, 5)), gap=6, h=64, top=0, left=0, right=80),
+     tab_bar(*(hero_tab(number) for number in range(1, 5))),
      GRID, HERO_PAGE, DEVOUR, PROMOTION, RECRUIT_LIST, RECRUIT,
      image("SkillBackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0),
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))

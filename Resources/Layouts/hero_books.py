@@ -3,7 +3,7 @@
 from forge import skin
 from forge import ui as forge_ui
 from forge.ui import *
-from Layouts._hero_growth import requirement
+from Layouts._hero_growth import TAB_WIDTH, growth_tab, requirement, tab_bar
 
 HEAD = 100
 
@@ -16,12 +16,6 @@ def bare_bar(name, colour, **place):
                 "Offset": round(skin.bar_margin(rect.h) * skin.DENSITY)}
 
     return Control("ProgressEx", name, look=look, **{"h": 26, **place})
-
-
-def book_tab(number):
-    return canvas(f"CanvasTab_{number}", skinned("Img", skin.tab, False), skinned("ImgSelected", skin.tab, True),
-                  label("Label", "number", sample="Skill books", h=30, left=8, right=8, top=14),
-                  touch=True, w=170, h=62, Tag=number - 1)
 
 
 def book_cell(height):
@@ -65,13 +59,20 @@ PROMOTION = inset("PromotionCanvs",
                   button("BtnPromotion", "gold", caption="Label", ground="BkgImg", w=200, h=56, bottom=10),
                   left=490, right=0, top=0, bottom=0)
 
-form("HeroBook.xml", 980, 660,
+# Of the hero screen's size, with its tab bar and its back button where the feeding page has them: the third tab
+# switches between the two, and a tab must not move under the finger. The bar keeps the room of the screen's
+# fourth tab.
+form("HeroBook.xml", 980, 680,
      canvas("TitleBkgCanvs", image(None, "ui/res/hero/hero_title.png", stretch=True), w=320, h=50, top=0),
-     row(*(book_tab(number) for number in range(1, 4)), gap=6, h=64, top=0, left=70, right=80),
+     tab_bar(*(growth_tab(number) for number in range(1, 4)), space(TAB_WIDTH)),
      canvas("HeroDevourCanvs", INFO,
-            inset("ChoiceCanvs", listbox("BookListBox", book_cell(100), left=4, right=4, top=4, bottom=4), left=490, right=0, top=0, bottom=0),
+            inset("ChoiceCanvs", listbox("BookListBox", book_cell(100), left=4, right=4, top=4, bottom=4),
+                  # Said while the player holds none of the tab's books.
+                  paragraph("ChoiceEmpty", "body", CENTRE, sample="You hold no skill books. Daily Login and the Guild Market give them.",
+                            left=16, right=16, bottom=24, h=120),
+                  left=490, right=0, top=0, bottom=0),
             PROMOTION, top=72, bottom=0),
-     image("BackImg", "back", flips=True, size=56, touch=True, left=0, top=4))
+     image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))
 
 
 def picker_cell(name):

@@ -40,6 +40,7 @@ constexpr TextId kPromote{1805};
 constexpr TextId kLevelReached{40078};
 constexpr TextId kNoMoreBooks{40082};
 constexpr TextId kUnmet{31229};
+constexpr TextId kNoBooks[] = {TextId{169200}, TextId{169201}};  // by tab, with where they are found
 
 constexpr int kExpTab = 0;
 constexpr int kSkillTab = 1;
@@ -169,6 +170,7 @@ void HeroHandleFrame::_drawTabs() {
         tab.SetVisible("ImgSelected", chosen);
         tab.SetVisible("Img", !chosen);
         tab.SetStyle("Label", chosen ? LabelUtils::kSelectedTabStyle : LabelUtils::kPlainTabStyle);
+        PlaceTabCaption(tab);  // as the hero screen's tabs, which these take over from
     }
 }
 
@@ -245,7 +247,9 @@ void HeroHandleFrame::ShowHeroInfo() {
         head->SetName(GetTextInfo(info.NameID).c_str());
         head->SetStarCanvasVisible(true);
         head->SetNameCanvasVisible(true);
-        head->SetLevelCanvasVisible(true);
+        // The small card has no room for both: its name band would lie over the level, which the panel beside
+        // it shows on the experience tab.
+        head->SetLevelCanvasVisible(false);
         head->SetCareerCanvasVisible(false);
     }
     const Controls skill = ui().In(kSkill);
@@ -419,7 +423,11 @@ std::vector<const T_ItemInfo*> HeroHandleFrame::_books() const {
 }
 
 void HeroHandleFrame::RefreshChoiceMatter() {
-    ui().FillList(kBookList, _books(), [this](Controls row, const T_ItemInfo* book) {
+    const std::vector<const T_ItemInfo*> books = _books();
+    const bool none = std::ranges::none_of(books, [](const T_ItemInfo* book) { return Held(book->Id) > 0; });
+    ui().SetTextId("HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty", kNoBooks[m_tab == kSkillTab ? 1 : 0]);
+    ui().SetVisible("HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty", none);
+    ui().FillList(kBookList, books, [this](Controls row, const T_ItemInfo* book) {
         D_Control* cell = OverShade(row.OnClick("ItemCanvs", this, &HeroHandleFrame::btnAddBookClick));
         row.On(D_UI_EvtType::KeptPressed, "ItemCanvs", this, &HeroHandleFrame::btnAddBookKeep);
         cell->setTag(book->Id);

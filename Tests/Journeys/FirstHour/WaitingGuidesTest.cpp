@@ -104,6 +104,49 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
         // The one hero to feed is eaten: the list says so rather than stand blank.
         EXPECT_TRUE(Driver::find(heroes, "HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty")->IsVisibleEx());
         EXPECT_EQ(Driver::text(heroes, "HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty"), GetTextInfo(TextId{166020}));
+        // The book form takes over from the feeding page with its tabs and its back arrow where they stood, so that
+        // a second tap at the same spot is the tab it was; and it says when no book of the tab is held. The walk
+        // through the barracks is put off meanwhile, as the player's Esc does.
+        ASSERT_TRUE(StepManager::Instance()->SetPause(true));
+        game.run(0.5);
+        if (!IsShown(heroes)) heroes->Show();
+        heroes->ChangeTab(E_HeroFrameTab_Devour, false);
+        game.run(0.5);
+        std::vector<engine::Point> places;
+        for (const char* control : {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3", "SkillBackImg", "CanvasTab_2.Label"})
+            places.push_back(Driver::centerOf(Driver::find(heroes, control)));
+        game.tap(heroes, "CanvasTab_1");
+        game.run(0.5);
+        HeroHandleFrame* books = HeroHandleFrame::m_pThis;
+        ASSERT_TRUE(IsShown(books)) << "the tab of experience books answers the tap";
+        const auto standsAsOnTheFeedingPage = [&] {
+            int index = 0;
+            for (const char* control : {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3", "BackImg", "CanvasTab_2.Label"}) {
+                const engine::Point here = Driver::centerOf(Driver::find(books, control));
+                EXPECT_NEAR(here.x, places[index].x, 1) << control;
+                EXPECT_NEAR(here.y, places[index].y, 1) << control;
+                ++index;
+            }
+        };
+        const auto saysNoBooks = [&](TextId text) {
+            EXPECT_TRUE(Driver::find(books, "HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty")->IsVisibleEx());
+            EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty"), GetTextInfo(text));
+        };
+        standsAsOnTheFeedingPage();
+        saysNoBooks(TextId{169200});
+        game.screenshot(std::string("feeding_exp_books_") + GetParam().shotSuffix());
+        game.tapAt(places[1]);
+        game.run(0.5);
+        ASSERT_TRUE(IsShown(books));
+        EXPECT_EQ(books->GetTab(), 1) << "where the skill books' tab stood on the feeding page";
+        standsAsOnTheFeedingPage();
+        saysNoBooks(TextId{169201});
+        game.screenshot(std::string("feeding_skill_books_") + GetParam().shotSuffix());
+        game.tapAt(places[2]);
+        game.run(0.5);
+        ASSERT_TRUE(IsShown(heroes));
+        EXPECT_EQ(heroes->GetCurTab(), E_HeroFrameTab_Devour) << "where the feeding tab stood";
+        StepManager::Instance()->SetPause(false);
         game.tap(heroes, "SkillBackImg");
         game.run(0.5);
         EXPECT_EQ(heroes->GetCurTab(), E_HeroFrameTab_Info) << "the back arrow answers the tap";
