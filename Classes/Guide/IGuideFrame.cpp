@@ -84,6 +84,26 @@ engine::Point AimOf(const engine::Node& node) {
     return AnchoredAtCorner(node) ? WorldOrigin(node) : WorldCentre(node);
 }
 
+// A picture laid over a button, such as its icon, answers no tap itself: the button under it does. Null when the node
+// answers taps or lies on no button.
+D_Control* ButtonUnder(engine::Node* node) {
+    auto* picture = dynamic_cast<D_Control*>(node);
+    if (!picture || picture->IsTouchEnable() || !picture->getParent()) return nullptr;
+    const engine::Point middle = WorldCentre(*picture);
+    for (engine::Node* sibling : picture->getParent()->getChildren()) {
+        auto* button = dynamic_cast<D_Control*>(sibling);
+        if (button && button != picture && button->isVisible() && button->IsTouchEnable() &&
+            button->getWorldBoundingBox().contains(middle))
+            return button;
+    }
+    return nullptr;
+}
+
+engine::Rect Around(const engine::Rect& one, const engine::Rect& other) {
+    const float left = std::min(one.minX(), other.minX()), bottom = std::min(one.minY(), other.minY());
+    return {left, bottom, std::max(one.maxX(), other.maxX()) - left, std::max(one.maxY(), other.maxY()) - bottom};
+}
+
 // The tab that its window shows already: a tap on it changes nothing.
 bool IsOpenTab(engine::Node* node) {
     auto* control = dynamic_cast<D_Control*>(node);
@@ -267,7 +287,9 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         overlay->SetVisible(true, false);
         const engine::Size size = target->getContentSize();
         const engine::Transform toWorld = target->nodeToWorld();
-        const engine::Rect area = toWorld.apply(engine::Rect({0, 0}, size));
+        engine::Rect area = toWorld.apply(engine::Rect({0, 0}, size));
+        // The step lights, keeps clear of and waits for the whole button that a pointed picture lies on.
+        if (const D_Control* button = ButtonUnder(target)) area = Around(area, button->getWorldBoundingBox());
         _keepSkipClear(area);
         overlay->onSetSpriteAndPositionEx(area.size.width, area.size.height, area.origin, false);
         const engine::Point p = WorldCentre(*target);
@@ -291,7 +313,8 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         }
     }
     if (D_Control* button = Controls(m_curBox).FindOptional("StepBtn")) button->setVisible(!hand);
-    m_touchTarget = hand && target ? target : m_curBox;
+    D_Control* button = hand ? ButtonUnder(target) : nullptr;
+    m_touchTarget = hand && target ? (button ? button : target) : m_curBox;
     if (m_curBox == m_centreBox && !inTheMiddle) {
         // Mirrored for a language read from the right.
         const float x =
