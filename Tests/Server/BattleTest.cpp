@@ -10,6 +10,8 @@
 #include "Net/Messages/Soldier.h"
 #include "Server/Features/Battle.h"
 #include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Gems.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
@@ -196,6 +198,53 @@ TEST_F(ServerBattle, RefusesAnAttackWithoutMoneyOrTarget) {
         EXPECT_EQ(player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().result, result) << target;
         EXPECT_EQ(balanceOf(Currency::Money), money);
     }
+}
+
+// A search, an attack on a rival named by the rankings or a mail, and one on a player cost the same price, the price
+// the game shows: gold, gems for the part that gold does not cover, and nothing when neither does.
+TEST_F(ServerBattle, EveryAttackPaysThePriceOfASearch) {
+    WireClient other{server};
+    other.logInAsGuest("other");
+    other.settle();
+    EXPECT_TRUE(server.withWorld([&](World& world) { endProtection(*world.find(other.userId)); }));
+    const int price = std::min(500, balanceOf(Currency::BattlePower) / 100 + 50);
+    constexpr int kShort = 40;
+    constexpr int kGems = 100;
+    const struct {
+        const char* wallet;
+        int money;
+        int gems;
+        bool found;
+        int moneyLeft;
+        int gemsLeft;
+    } wallets[] = {{"enough gold", price + 5, kGems, true, 5, kGems},
+                   {"short, with gems", price - kShort, kGems, true, 0, kGems - gemsForResource(kShort)},
+                   {"short, without gems", price - kShort, 0, false, price - kShort, 0}};
+    const struct {
+        const char* path;
+        int64_t target;
+    } paths[] = {{"search", kSearch}, {"rival", kFirstRival + 2}, {"player", other.userId}};
+    for (const auto& [path, target] : paths) {
+        for (const auto& wallet : wallets) {
+            setBalanceOf(Currency::Money, wallet.money);
+            setBalanceOf(Currency::Credit, wallet.gems);
+            const auto answer = ask<MSG_RESP_BATTLEPLAYER>(MSG_REQUEST_BATTLEPLAYER{.targetId = target});
+            EXPECT_EQ(answer.result, wallet.found ? MSG_RESP_BATTLEPLAYER::kFound : MSG_RESP_BATTLEPLAYER::kTooPoor)
+                << path << ", " << wallet.wallet;
+            EXPECT_EQ(balanceOf(Currency::Money), wallet.moneyLeft) << path << ", " << wallet.wallet;
+            EXPECT_EQ(balanceOf(Currency::Credit), wallet.gemsLeft) << path << ", " << wallet.wallet;
+            player.send(MSG_REQUEST_FINISHBATTLE{});
+            player.settle();
+        }
+    }
+    // A shielded player is refused before anything is taken.
+    EXPECT_TRUE(server.withWorld([&](World& world) {
+        world.find(other.userId)->state<city::City>().protectedUntil = world.find(other.userId)->now() + 3600;
+    }));
+    setBalanceOf(Currency::Money, price);
+    EXPECT_EQ(ask<MSG_RESP_BATTLEPLAYER>(MSG_REQUEST_BATTLEPLAYER{.targetId = other.userId}).result,
+              MSG_RESP_BATTLEPLAYER::kShielded);
+    EXPECT_EQ(balanceOf(Currency::Money), price);
 }
 
 TEST_F(ServerBattle, AVisitToAnIdOfNobodyEndsAtHome) {

@@ -99,7 +99,7 @@ constexpr int kSearchPriceMost = 500;
 // The refusals of an attack, by result.
 constexpr TextId kNobodyToAttack{1511};
 constexpr TextId kTargetShielded{1510};
-constexpr TextId kTooPoorToSearch{1514};
+constexpr TextId kTooPoorToAttack{1514};
 
 bool IsHudFighting(const BattleFrame* hud) {
     return IsShown(hud) && hud->GetStatus() == E_BattleStatus::Fighting;
@@ -305,7 +305,7 @@ void Player::_showEntryRefusal(int result) const {
     switch (result) {
         case MSG_RESP_BATTLEPLAYER::kNobody: Toast(kNobodyToAttack); break;
         case MSG_RESP_BATTLEPLAYER::kShielded: Toast(kTargetShielded); break;
-        case MSG_RESP_BATTLEPLAYER::kTooPoor: Toast(kTooPoorToSearch); break;
+        case MSG_RESP_BATTLEPLAYER::kTooPoor: Toast(kTooPoorToAttack); break;
         default: break;
     }
 }

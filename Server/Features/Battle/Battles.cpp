@@ -391,14 +391,23 @@ void refuseAttack(Account& account, MSG_RESP_BATTLEPLAYER::Result result, std::s
     account.refuse(MSG_RESP_BATTLEPLAYER{.result = result}, reason);
 }
 
-// A search pays for and finds the next rival; a target names a player, or a rival to strike again.
+// A search finds the next rival; a target names a player, or a rival to strike again. Either way the attack costs
+// the price the game shows for it, gems making up for missing gold once the player has agreed to them, and only
+// after the target is known to be open to it: a refusal takes nothing.
 void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
     World& world = account.world();
     CityView view;
-    if (request.targetId == -1) {
+    const bool search = request.targetId == -1;
+    if (search) {
         if (rivalCount(world) == 0) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody, "no rivals");
-        if (!pay(account, {Currency::Money, searchPrice(account)}, true))
-            return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kTooPoor, "cannot pay for the search");
+    } else if (!rivalNumber(world, request.targetId)) {
+        Account* target = request.targetId == account.id() ? nullptr : world.find(request.targetId);
+        if (!target) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody, "no such player");
+        if (isProtected(*target)) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kShielded, "the target is shielded");
+    }
+    if (!pay(account, {Currency::Money, searchPrice(account)}, true))
+        return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kTooPoor, "cannot pay for the attack");
+    if (search) {
         int& next = account.state<RaidBook>().nextRival;
         next %= rivalCount(world);
         view = rivalView(world, next + 1);
@@ -406,19 +415,16 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
     } else if (const int number = rivalNumber(world, request.targetId)) {
         view = rivalView(world, number);
     } else {
-        Account* target = request.targetId == account.id() ? nullptr : world.find(request.targetId);
-        if (!target) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody, "no such player");
-        if (isProtected(*target)) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kShielded, "the target is shielded");
-        view = playerView(*target);
+        view = playerView(*world.find(request.targetId));
     }
 
     endProtection(account);
     RunningBattle battle =
-        begin(account, request.targetId == -1 ? BattleKind::Raid : BattleKind::Revenge, view.id, view.name);
+        begin(account, search ? BattleKind::Raid : BattleKind::Revenge, view.id, view.name);
     battle.opponentIsPlayer = view.id < kFirstRivalId;
     battle.opponentPower = view.power;
     // As the loot panel shows it: a city found by a search pays its honour, a city struck back at pays none.
-    battle.winHonour = request.targetId == -1 ? view.winHonour : 0;
+    battle.winHonour = search ? view.winHonour : 0;
     battle.battleId = nextBattleId(world);
     aimAt(battle, world, view);
     account.send(MSG_RESP_BATTLEPLAYER{.result = MSG_RESP_BATTLEPLAYER::kFound,
