@@ -19,6 +19,7 @@ void DrawStats::setCounting(bool counting) {
 
 void DrawStats::reset() {
     FillCounter::instance().tallies.clear();
+    FillCounter::instance().calls = {};
 }
 
 std::vector<DrawStats::Entry> DrawStats::byTexture() {
@@ -26,6 +27,10 @@ std::vector<DrawStats::Entry> DrawStats::byTexture() {
     for (const auto& [texture, tally] : FillCounter::instance().tallies) entries.push_back({texture, tally});
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) { return a.tally.pixels > b.tally.pixels; });
     return entries;
+}
+
+DrawStats::Calls DrawStats::calls() {
+    return FillCounter::instance().calls;
 }
 
 FillTally DrawStats::total() {

@@ -26,11 +26,20 @@ public:
         FillTally tally;
     };
 
+    // What the drawing asked of the graphics card: each of these costs about as much as filling a small picture
+    // without one.
+    struct Calls {
+        int64_t draws = 0;
+        int64_t textureChanges = 0;
+        int64_t blendChanges = 0;  // between drawing that blends and drawing that hides what lies beneath
+    };
+
     static void setCounting(bool counting);
     static void reset();
     // The most pixels first.
     static std::vector<Entry> byTexture();
     static FillTally total();
+    static Calls calls();
 };
 
 }  // namespace engine

@@ -90,6 +90,7 @@ void Label::draw(Renderer& renderer) {
     const Size box = boxSize();
     if (!m_texture) {
         m_texture = makeRef<Texture>(m_layout->paint(box, m_horizontal, m_vertical));
+        m_texture->setShortLived();
         // A text's box is mostly clear: only the part around its strokes is filled.
         m_texture->traceOutline();
     }

@@ -17,7 +17,7 @@ Texture::Texture(std::string packed, int width, int height, std::string name)
     : m_width(width), m_height(height), m_packed(std::move(packed)), m_name(std::move(name)) {}
 
 Texture::~Texture() {
-    if (m_handle) Device::acquire()->destroy(*this);
+    if (m_handle || m_page >= 0) Device::acquire()->destroy(*this);
 }
 
 uint64_t Texture::newLook() {

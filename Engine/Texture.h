@@ -27,6 +27,9 @@ public:
 
     // Smooth by default; off shows the nearest texel, which keeps tiles from bleeding.
     void setSmooth(bool smooth);
+    // For a picture that is soon replaced, as the painting of a text that changes: it keeps a texture of its own, as
+    // room that small pictures share is freed only once all that share it have gone.
+    void setShortLived() { m_shortLived = true; }
 
     // Finds the outline around the picture's visible texels, inside which `Renderer::drawPicture` fills; only for a
     // picture that nothing draws into, and before it is first drawn. Empty when it would save too little.
@@ -62,11 +65,15 @@ private:
     std::string m_name;
     mutable bool m_traceWhenUnpacked = false;
     mutable Image m_pending;  // empty once uploaded
-    unsigned m_handle = 0;
+    unsigned m_handle = 0;  // of a texture of its own
+    // Where it lies in a page of the device's atlas instead; a page of -1 is none.
+    int m_page = -1;
+    Point m_placedAt;
     bool m_smooth = true;
     bool m_filterStale = true;
     bool m_opaque = false;
     bool m_drawnInto = false;
+    bool m_shortLived = false;
     uint64_t m_look = newLook();
     mutable Rect m_opaqueCore;
     mutable std::vector<Point> m_outline;  // in texels, y down  // every texel fully covers what lies beneath; known once uploaded

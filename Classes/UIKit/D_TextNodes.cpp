@@ -151,6 +151,7 @@ void D_TextBorder::makePicture(const engine::Transform& outer, engine::Size pass
     // texture that a framebuffer holds far more slowly, which costs more than the eight copies save.
     m_picture = engine::makeRef<engine::Texture>(canvas->toImage());
     m_picture->setSmooth(false);
+    m_picture->setShortLived();
     m_pictureLook = look;
 }
 

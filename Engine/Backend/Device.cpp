@@ -131,7 +131,12 @@ Device* Device::existing() {
 }
 
 void Device::upload(Texture& texture) {
-    if (!isUploaded(texture)) bindTexture(texture);
+    if (!isUploaded(texture)) prepare(texture, true);
+}
+
+bool Device::goesToAtlas(const Texture& texture) const {
+    return texture.m_page < 0 && texture.m_handle == 0 && !texture.m_drawnInto && !texture.m_shortLived &&
+           &texture != m_white.get() && Atlas::takes(texture.m_width, texture.m_height);
 }
 
 Device::Device()
@@ -151,6 +156,9 @@ Device::Device()
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    m_windowStencil = stencilBits > 0;
 }
 
 void Device::beginPass(const Renderer::Pass& pass) {
@@ -184,18 +192,27 @@ void Device::beginPass(const Renderer::Pass& pass) {
 
 void Device::attachTarget(Surface& surface, Texture& target) {
     surface.pixels = target.getSize();
+    if (target.m_page >= 0) takeOutOfAtlas(target);
+    target.m_drawnInto = true;
     bindTexture(target);
     target.m_opaque = false;  // what is drawn into it may leave holes
     target.m_outline.clear();
-    target.m_drawnInto = true;
     target.m_look = Texture::newLook();
-    glGenRenderbuffers(1, &surface.stencilBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, surface.stencilBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.m_width, target.m_height);
     glGenFramebuffers(1, &surface.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.m_handle, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, surface.stencilBuffer);
+}
+
+// Only a target that a clip needs it in has a stencil: with one, a software renderer fills every pixel the slow way.
+void Device::attachStencil(unsigned framebuffer, unsigned& stencil, Size pixels) {
+    if (!stencil) {
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<GLsizei>(pixels.width),
+                              static_cast<GLsizei>(pixels.height));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 }
 
 void Device::endPass() {
@@ -244,6 +261,10 @@ void Device::setStencil(const Stencil& stencil) {
 }
 
 void Device::beginStencil(const Stencil& stencil) {
+    if (Surface& surface = m_surfaces.back(); surface.framebuffer && !surface.stencilBuffer) {
+        flush();
+        attachStencil(surface.framebuffer, surface.stencilBuffer, surface.pixels);
+    }
     setStencil(stencil);
     if (notesDown()) return noteStencilClearing();
     glClearStencil(stencil.inverted ? static_cast<GLint>(stencil.bit) : 0);
@@ -343,6 +364,14 @@ void Device::noteStencilClearing() {
     m_frame.shapes.push_back({print.value(), step.scissor.value_or(Rect(Point(), surface.size))});
 }
 
+// Copying a picture into a page that the frame already samples would make a software renderer finish what it has been
+// given so far, and wait for it, at each one: the frame's new pictures are readied before anything is drawn.
+void Device::readyPictures() {
+    for (const Step& step : m_frame.steps) {
+        if (step.texture) prepare(*step.texture, true);
+    }
+}
+
 void Device::finishFrame() {
     const Rect screen(Point(), m_frame.size);
     const bool comparable = m_shown.valid && m_shown.size == m_frame.size && m_shown.pixels == m_frame.pixels &&
@@ -373,21 +402,27 @@ void Device::finishFrame() {
     // frames have changed little for a while, not for one between shakes.
     m_littleChanges = !windowKeeps && keepable && comparable && parts < whole ? m_littleChanges + 1 : 0;
     const bool fresh = !m_keptValid || !m_kept || m_kept->getSize() != m_frame.pixels;
+    // Each part is cleared before it is drawn again, so any clear lets the rest of the window stay as it is.
+    const bool inParts = comparable && m_frame.clear && parts < whole;
+    const std::span<const Rect> onWindow = windowKeeps && inParts ? areas : std::span(&screen, 1);
+    // Where a clip that needs a stencil reaches into what is drawn and the window has none, the frame is drawn in the
+    // kept picture, which has one, and shown from there.
+    const bool throughKept = !m_windowStencil && keepable && usesStencilIn(onWindow);
+    const std::span<const Rect> inKept = fresh ? std::span(&screen, 1) : areas;
+    if (m_frameChanged) readyPictures();
     if (!m_frameChanged) {
         // The screen still shows it.
-    } else if (windowKeeps) {
-        // Each part is cleared before it is drawn again, so any clear lets the rest of the window stay as it is.
-        const bool inParts = comparable && m_frame.clear && parts < whole;
-        drawFrame(inParts ? areas : std::span(&screen, 1), screen);
+    } else if (windowKeeps && !throughKept) {
+        drawFrame(onWindow, screen);
         m_keptValid = false;
-    } else if (m_littleChanges > 0 && (!fresh || m_littleChanges >= kLittleChangesBeforeKeeping)) {
-        keepPicture(m_frame.pixels);
+    } else if (throughKept || (m_littleChanges > 0 && (!fresh || m_littleChanges >= kLittleChangesBeforeKeeping))) {
+        keepPicture(m_frame.pixels, usesStencilIn(inKept));
         m_surfaces.push_back(Surface{.size = m_frame.size, .pixels = m_frame.pixels,
                                      .framebuffer = m_keptFramebuffer, .stencilBuffer = m_keptStencil});
-        drawFrame(fresh ? std::span(&screen, 1) : areas, screen);
+        drawFrame(inKept, screen);
         m_surfaces.pop_back();
         m_keptValid = true;
-        showKeptPicture();
+        showKeptPicture(windowKeeps && comparable ? areas : std::span(&screen, 1));
     } else {
         drawFrame(std::span(&screen, 1), screen);
         m_keptValid = false;
@@ -503,7 +538,7 @@ void Device::findHiders(const Rect& area) {
 // Adds the quad to the batch, less what a picture of a later step hides.
 void Device::addUnhidden(size_t step, const Quad& quad, const Rect& box, int depth) {
     const auto add = [&](const Quad& part) {
-        if (m_quadCount == m_quads.size()) drawBatch(), m_quadCount = 0;
+        if (m_quadCount == m_quads.size()) addPieces(), m_quadCount = 0;
         m_quads[m_quadCount++] = part;
     };
     std::optional<Upright> upright;
@@ -527,31 +562,57 @@ void Device::addUnhidden(size_t step, const Quad& quad, const Rect& box, int dep
     add(quad);
 }
 
-// In runs of quads that hide what lies beneath and of those that blend with it, in the batch's order. A quad that shows
-// a picture's opaque core with some of its soft edge is drawn as that core, which hides, and the frame around it.
 void Device::drawBatch() {
-    const Shader& shader = m_material.shader ? *m_material.shader : *m_standardShader;
-    useShader(shader);
-    bindTexture(*m_batchTexture);
-    const bool mayHide = blendsAsPictures(shader);
+    const unsigned texture = prepare(*m_batchTexture);
+    beginPieces(m_material.shader ? *m_material.shader : *m_standardShader, texture, pageOf(*m_batchTexture));
+    addPieces();
+    drawPieces();
+}
+
+void Device::beginPieces(const Shader& shader, unsigned texture, int page) {
+    m_piecesShader = &shader;
+    m_piecesTexture = texture;
+    m_piecesPage = page;
     m_pieces.clear();
     m_piecesHide.clear();
-    const auto drawPieces = [&] {
-        glBufferData(GL_ARRAY_BUFFER, m_pieces.size() * sizeof(Quad), m_pieces.data(), GL_STREAM_DRAW);
-        for (size_t first = 0, end = 0; first < m_pieces.size(); first = end) {
-            const bool hiding = m_piecesHide[first];
-            for (end = first + 1; end < m_pieces.size() && m_piecesHide[end] == hiding;) ++end;
-            applyBlend(!hiding);
-            const std::span<const Quad> run = std::span(m_pieces).subspan(first, end - first);
-            if (FillCounter::instance().counting) countFill(run);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.size() * kQuadTriangles.size()), GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>(first * kQuadTriangles.size() * sizeof(GLushort)));
+}
+
+// The batch's quads, in its order. A quad that shows a picture's opaque core with some of its soft edge becomes that
+// core, which hides, and the frame around it. Their corners then point at the picture's texels in its page.
+void Device::addPieces() {
+    const bool mayHide = blendsAsPictures(*m_piecesShader);
+    Point origin;
+    Size scale(1, 1);
+    if (m_piecesPage >= 0) {
+        const bool plain = m_batchTexture.get() == m_white.get();
+        origin = plain ? Atlas::kWhite : m_batchTexture->m_placedAt;
+        scale = plain ? Size(1, 1) : m_batchTexture->getSize();
+    }
+    const float side = static_cast<float>(m_atlas.pageSide());
+    size_t settled = m_pieces.size();
+    const auto settle = [&] {
+        if (m_piecesPage >= 0) {
+            for (Quad& quad : std::span(m_pieces).subspan(settled)) {
+                for (Vertex& corner : quad) {
+                    corner.uv = Point((origin.x + corner.uv.x * scale.width) / side,
+                                      (origin.y + corner.uv.y * scale.height) / side);
+                }
+            }
         }
-        m_pieces.clear();
-        m_piecesHide.clear();
+        if (FillCounter::instance().counting) {
+            for (size_t first = settled, end = settled; first < m_pieces.size(); first = end) {
+                for (end = first + 1; end < m_pieces.size() && m_piecesHide[end] == m_piecesHide[first];) ++end;
+                countFill(std::span(m_pieces).subspan(first, end - first), !m_piecesHide[first]);
+            }
+        }
+        settled = m_pieces.size();
     };
     const auto add = [&](const Quad& quad, bool hides) {
-        if (m_pieces.size() == kMaxQuads) drawPieces();
+        if (m_pieces.size() == kMaxQuads) {
+            settle();
+            drawPieces();
+            settled = 0;
+        }
         m_pieces.push_back(quad);
         m_piecesHide.push_back(hides);
     };
@@ -564,7 +625,29 @@ void Device::drawBatch() {
             add(quad, false);
         }
     }
-    drawPieces();
+    settle();
+}
+
+// In runs of pieces that hide what lies beneath and of those that blend with it.
+void Device::drawPieces() {
+    if (m_pieces.empty()) return;
+    useShader(*m_piecesShader);
+    glBindTexture(GL_TEXTURE_2D, m_piecesTexture);
+    FillCounter& counter = FillCounter::instance();
+    if (counter.counting && m_piecesTexture != std::exchange(m_drawnTexture, m_piecesTexture)) {
+        ++counter.calls.textureChanges;
+    }
+    glBufferData(GL_ARRAY_BUFFER, m_pieces.size() * sizeof(Quad), m_pieces.data(), GL_STREAM_DRAW);
+    for (size_t first = 0, end = 0; first < m_pieces.size(); first = end) {
+        const bool hiding = m_piecesHide[first];
+        for (end = first + 1; end < m_pieces.size() && m_piecesHide[end] == hiding;) ++end;
+        applyBlend(!hiding);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * kQuadTriangles.size()), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(first * kQuadTriangles.size() * sizeof(GLushort)));
+        if (counter.counting) ++counter.calls.draws;
+    }
+    m_pieces.clear();
+    m_piecesHide.clear();
 }
 
 template <class Add>
@@ -602,28 +685,46 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
             glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        for (const Step& step : m_frame.steps) {
+        const std::vector<Step>& steps = m_frame.steps;
+        for (size_t first = 0, end = 0; first < steps.size(); first = end) {
+            const Step& step = steps[first];
+            end = first + 1;
             if (!clipTo(step.scissor, step.stencil)) continue;
             if (step.clearsStencil) {
                 glClearStencil(step.stencil.inverted ? static_cast<GLint>(step.stencil.bit) : 0);
                 glClear(GL_STENCIL_BUFFER_BIT);
                 continue;
             }
-            m_material = step.material;
-            m_batchTexture = step.texture;
-            m_quadCount = 0;
-            const size_t index = static_cast<size_t>(&step - m_frame.steps.data());
-            for (size_t i = step.firstQuad; i < step.firstQuad + step.quadCount; ++i) {
-                const Rect& box = m_frame.shapes[i].box;
-                if (!whole && !box.intersects(area)) continue;
-                if (m_hiders.empty()) {
-                    m_quads[m_quadCount++] = m_frame.quads[i];
-                } else {
-                    const std::optional<Upright> upright = Upright::of(m_frame.quads[i]);
-                    addUnhidden(index, m_frame.quads[i], upright ? upright->box() : box);
+            // With the steps after it that sample the same texture in the same way: pictures of one page, with the
+            // plain colour that each page holds.
+            unsigned texture = prepare(*step.texture);
+            int page = pageOf(*step.texture);
+            bool plain = step.texture.get() == m_white.get();
+            for (; end < steps.size() && joins(step, steps[end], page); ++end) {
+                if (plain && steps[end].texture.get() != m_white.get()) {
+                    texture = prepare(*steps[end].texture);
+                    page = pageOf(*steps[end].texture);
+                    plain = false;
                 }
             }
-            if (m_quadCount > 0) drawBatch();
+            beginPieces(step.material.shader ? *step.material.shader : *m_standardShader, texture, page);
+            for (size_t index = first; index < end; ++index) {
+                m_material = steps[index].material;
+                m_batchTexture = steps[index].texture;
+                m_quadCount = 0;
+                for (size_t i = steps[index].firstQuad; i < steps[index].firstQuad + steps[index].quadCount; ++i) {
+                    const Rect& box = m_frame.shapes[i].box;
+                    if (!whole && !box.intersects(area)) continue;
+                    if (m_hiders.empty()) {
+                        m_quads[m_quadCount++] = m_frame.quads[i];
+                    } else {
+                        const std::optional<Upright> upright = Upright::of(m_frame.quads[i]);
+                        addUnhidden(index, m_frame.quads[i], upright ? upright->box() : box);
+                    }
+                }
+                if (m_quadCount > 0) addPieces();
+            }
+            drawPieces();
         }
     }
     m_quadCount = 0;
@@ -635,46 +736,69 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
     applyStencil();
 }
 
-// A texture of the screen's size, with a stencil of its own, kept from frame to frame.
-void Device::keepPicture(Size pixels) {
-    if (m_kept && m_kept->getSize() == pixels) return;
+// Whether a step that writes or tests the stencil draws in these areas of the frame noted down. Its clearings alone
+// leave no mark.
+bool Device::usesStencilIn(std::span<const Rect> areas) const {
+    for (const Step& step : m_frame.steps) {
+        if (step.clearsStencil || step.stencil.mode == Stencil::Mode::Off) continue;
+        for (size_t i = step.firstQuad; i < step.firstQuad + step.quadCount; ++i) {
+            const Rect& box = m_frame.shapes[i].box;
+            if (std::ranges::any_of(areas, [&](const Rect& area) { return box.intersects(area); })) return true;
+        }
+    }
+    return false;
+}
+
+// A texture of the screen's size, kept from frame to frame, with a stencil of its own while a frame needs one.
+void Device::keepPicture(Size pixels, bool withStencil) {
+    if (m_kept && m_kept->getSize() == pixels) {
+        if (withStencil) {
+            attachStencil(m_keptFramebuffer, m_keptStencil, pixels);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, m_keptFramebuffer);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        }
+        return applySurface();
+    }
     if (m_keptFramebuffer) {
         glDeleteFramebuffers(1, &m_keptFramebuffer);
         glDeleteRenderbuffers(1, &m_keptStencil);
+        m_keptStencil = 0;
     }
     m_kept = makeRef<Texture>(Image(static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
     m_kept->setSmooth(false);
-    bindTexture(*m_kept);
     m_kept->m_drawnInto = true;
+    bindTexture(*m_kept);
     m_kept->m_opaque = true;  // drawn over an opaque clear
-    glGenRenderbuffers(1, &m_keptStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_keptStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, m_kept->m_width, m_kept->m_height);
     glGenFramebuffers(1, &m_keptFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_keptFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_kept->m_handle, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_keptStencil);
+    if (withStencil) attachStencil(m_keptFramebuffer, m_keptStencil, pixels);
     applySurface();
 }
 
 // As a picture that covers the screen: its first row, drawn into upside down, is the top one.
-void Device::showKeptPicture() {
+// Only the parts that changed where the window keeps the rest.
+void Device::showKeptPicture(std::span<const Rect> areas) {
     applySurface();
     const Size size = m_frame.size;
     constexpr Color4 kWhole{255, 255, 255, 255};
     m_material = {m_kept.get()};
     m_batchTexture = m_kept;
-    m_quads[0] = {{{Point(0, 0), {0, 1}, kWhole},
-                   {Point(size.width, 0), {1, 1}, kWhole},
-                   {Point(size.width, size.height), {1, 0}, kWhole},
-                   {Point(0, size.height), {0, 0}, kWhole}}};
-    m_quadCount = 1;
+    m_quadCount = 0;
+    for (const Rect& area : areas) {
+        const float left = area.minX(), right = area.maxX(), bottom = area.minY(), top = area.maxY();
+        const auto corner = [&](float x, float y) {
+            return Vertex{Point(x, y), {x / size.width, 1 - y / size.height}, kWhole};
+        };
+        m_quads[m_quadCount++] = {{corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)}};
+    }
     drawBatch();
     m_quadCount = 0;
     m_batchTexture.reset();
 }
 
-void Device::countFill(std::span<const Quad> quads) const {
+void Device::countFill(std::span<const Quad> quads, bool blended) const {
     const Surface& surface = m_surfaces.back();
     std::string name = m_batchTexture.get() == m_white.get() ? "(plain colour)"
                        : m_batchTexture.get() == m_kept.get() ? "(the frame kept)"
@@ -683,7 +807,7 @@ void Device::countFill(std::span<const Quad> quads) const {
     FillCounter::instance().count(name.empty() ? "(made in code)" : name, quads,
                                   surface.scissor.value_or(Rect(Point(), surface.size)),
                                   {surface.pixels.width / surface.size.width, surface.pixels.height / surface.size.height},
-                                  m_blending);
+                                  blended);
 }
 
 // Blending an opaque texel in the standard way only reproduces it, so a quad that shows only such texels, at full
@@ -713,6 +837,7 @@ bool Device::hidesBeneath(const Quad& quad) const {
 void Device::applyBlend(bool blending) {
     if (blending != m_blending) {
         m_blending = blending;
+        if (FillCounter::instance().counting) ++FillCounter::instance().calls.blendChanges;
         setEnabled(GL_BLEND, m_blending);
     }
     if (m_blending) {
@@ -736,6 +861,71 @@ void Device::useShader(const Shader& shader) {
     // Textures are drawn into upside down, so that their first row is the top one like any picture's.
     const float up = surface.framebuffer ? -1 : 1;
     glUniform4f(program.projectionSlot, 2 / surface.size.width, up * 2 / surface.size.height, -1, -up);
+}
+
+// Whether `next` can be drawn with the steps from `first` on, which sample `page` (or, at -1, `first`'s texture).
+bool Device::joins(const Step& first, const Step& next, int page) {
+    const auto shaderOf = [&](const Step& step) { return step.material.shader ? step.material.shader : m_standardShader; };
+    const Stencil& a = first.stencil;
+    const Stencil& b = next.stencil;
+    if (next.clearsStencil || next.scissor != first.scissor || a.mode != b.mode || a.bit != b.bit ||
+        a.inverted != b.inverted || a.alphaThreshold != b.alphaThreshold || shaderOf(next) != shaderOf(first) ||
+        effectiveBlend(next.material.blend) != effectiveBlend(first.material.blend)) {
+        return false;
+    }
+    Texture& texture = *next.texture;
+    if (&texture == m_white.get()) return page >= 0 || first.texture.get() == m_white.get();
+    prepare(texture);
+    if (page < 0) return first.texture.get() == m_white.get() ? pageOf(texture) >= 0 : &texture == first.texture.get();
+    return texture.m_page == page;
+}
+
+unsigned Device::prepare(Texture& texture, bool mayPack) {
+    if (texture.m_page >= 0) {
+        if (!texture.m_filterStale || texture.m_smooth == m_atlas.isSmooth(texture.m_page)) {
+            texture.m_filterStale = false;
+            return m_atlas.handleOf(texture.m_page);
+        }
+        takeOutOfAtlas(texture);
+    } else if (mayPack && goesToAtlas(texture)) {
+        texture.unpack();
+        Image premultiplied = texture.m_pending;
+        premultiplied.premultiply();
+        if (const std::optional<Atlas::Place> place = m_atlas.add(premultiplied, texture.m_smooth)) {
+            texture.m_opaque = isOpaque(texture.m_pending);
+            texture.m_pending = {};
+            texture.m_page = place->page;
+            texture.m_placedAt = place->origin;
+            texture.m_filterStale = false;
+            return m_atlas.handleOf(place->page);
+        }
+    }
+    bindTexture(texture);
+    return texture.m_handle;
+}
+
+// Copied out of its page into a texture of its own, through a framebuffer that shows the page.
+void Device::takeOutOfAtlas(Texture& texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_atlas.handleOf(texture.m_page), 0);
+    glGenTextures(1, &texture.m_handle);
+    glBindTexture(GL_TEXTURE_2D, texture.m_handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(texture.m_placedAt.x),
+                        static_cast<GLint>(texture.m_placedAt.y), texture.m_width, texture.m_height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture.m_filterStale = true;
+    glDeleteFramebuffers(1, &framebuffer);
+    m_atlas.remove({texture.m_page, texture.m_placedAt});
+    texture.m_page = -1;
+    if (m_surfaces.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        applySurface();
+    }
 }
 
 void Device::bindTexture(Texture& texture) {
@@ -783,7 +973,8 @@ Image Device::readScreen() {
 }
 
 void Device::destroy(Texture& texture) {
-    glDeleteTextures(1, &texture.m_handle);
+    if (texture.m_page >= 0) m_atlas.remove({texture.m_page, texture.m_placedAt});
+    if (texture.m_handle) glDeleteTextures(1, &texture.m_handle);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "Engine/Backend/Atlas.h"
 #include "Engine/Backend/Damage.h"
 #include "Engine/Renderer.h"
 #include "Engine/Shader.h"
@@ -54,9 +55,10 @@ public:
     // Starts writing a stencil over a cleared bit.
     void beginStencil(const Stencil& stencil);
 
-    // Sends a picture to the graphics card ahead of its first drawing; nothing when it is there already.
+    // Sends a picture to the graphics card ahead of its first drawing, into a page of the atlas where it fits; nothing
+    // when it is there already.
     void upload(Texture& texture);
-    static bool isUploaded(const Texture& texture) { return texture.m_handle != 0; }
+    static bool isUploaded(const Texture& texture) { return texture.m_handle != 0 || texture.m_page >= 0; }
 
     // Whether the last frame drawn on the screen showed anything that the one before did not.
     bool lastFrameChanged() const { return m_frameChanged; }
@@ -111,6 +113,11 @@ private:
     void startBatch(const Material& material);
     void flush();
     void drawBatch();
+    // A batch is cut into pieces that hide what lies beneath and pieces that blend with it, which go to the graphics
+    // card together with those of the batches that follow, as long as they sample the same texture in the same way.
+    void beginPieces(const Shader& shader, unsigned texture, int page);
+    void addPieces();
+    void drawPieces();
     bool notesDown() const;
     void noteDown();
     void noteStencilClearing();
@@ -118,15 +125,27 @@ private:
     void drawFrame(std::span<const Rect> areas, const Rect& screen);
     void findHiders(const Rect& area);
     void addUnhidden(size_t step, const Quad& quad, const Rect& box, int depth = 0);
-    void keepPicture(Size pixels);
-    void showKeptPicture();
+    void keepPicture(Size pixels, bool withStencil);
+    void attachStencil(unsigned framebuffer, unsigned& stencil, Size pixels);
+    void showKeptPicture(std::span<const Rect> areas);
+    bool usesStencilIn(std::span<const Rect> areas) const;
     void bindTexture(Texture& texture);
+    // Sends the picture to the graphics card if it is not there, into the atlas only where `mayPack`, and gives the
+    // texture to sample it from.
+    unsigned prepare(Texture& texture, bool mayPack = false);
+    void readyPictures();
+    bool goesToAtlas(const Texture& texture) const;
+    // Gives a picture of the atlas a texture of its own, as one that is drawn into or filtered unlike its page needs.
+    void takeOutOfAtlas(Texture& texture);
+    // The page that a step's texture lies in; -1 for none, and for plain colour, which every page can draw.
+    int pageOf(const Texture& texture) const { return &texture == m_white.get() ? -1 : texture.m_page; }
+    bool joins(const Step& first, const Step& next, int page);
     bool blendsAsPictures(const Shader& shader) const;
     bool hidesBeneath(const Quad& quad) const;
     template <class Add>
     bool splitAroundCore(const Quad& quad, const Add& add) const;
     void applyBlend(bool blending);
-    void countFill(std::span<const Quad> quads) const;
+    void countFill(std::span<const Quad> quads, bool blended) const;
     void useShader(const Shader& shader);
     void attachTarget(Surface& surface, Texture& target);
     void applySurface() const;
@@ -134,8 +153,13 @@ private:
     void applyStencil() const;
 
     std::vector<Quad> m_quads;
-    std::vector<Quad> m_pieces;  // of the batch being drawn
+    std::vector<Quad> m_pieces;  // of the batches being drawn
     std::vector<char> m_piecesHide;
+    const Shader* m_piecesShader = nullptr;
+    unsigned m_piecesTexture = 0;
+    int m_piecesPage = -1;  // whose texels their corners point at, when they are pictures of the atlas
+    unsigned m_drawnTexture = 0;  // by the last draw
+    Atlas m_atlas;
     struct Hider {
         size_t step;  // in the frame
         Rect area;    // where it hides all that lies beneath
@@ -159,6 +183,7 @@ private:
     int m_littleChanges = 0;  // frames in a row that drawing in parts would have cost less
     unsigned m_keptFramebuffer = 0;
     unsigned m_keptStencil = 0;
+    bool m_windowStencil = false;  // the window's own framebuffer has one, as some hosts give
 };
 
 }  // namespace engine

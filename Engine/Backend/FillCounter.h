@@ -20,6 +20,7 @@ struct FillCounter {
 
     bool counting = false;
     std::map<std::string, FillTally> tallies;  // by texture name
+    DrawStats::Calls calls;
 };
 
 }  // namespace engine

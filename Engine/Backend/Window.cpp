@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int kStencilBits = 8;
-
 // Without a display SDL quietly falls back to a driver that shows nothing.
 bool fellBackToInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -41,7 +39,9 @@ SDL_Window* createWindow(const RuntimeOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    // Clips that need a stencil draw into a framebuffer of the engine's own, which has one: on the window's, it would
+    // slow every pixel that a software renderer fills.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                             options.height, SDL_WINDOW_OPENGL);
 }

@@ -252,6 +252,80 @@ TEST_F(KeptFrameTest, WhatAnOpaquePictureHidesIsNotDrawn) {
     EXPECT_LE(LargestDifference(device->readScreen(), Runtime::capture()), 1);
 }
 
+// Small pictures of their own share a page of the atlas, so that a run of them, with plain colour among them, goes to
+// the graphics card in one draw; each still looks as drawn from a texture of its own, its smooth edge too.
+TEST_F(KeptFrameTest, SmallPicturesAreDrawnTogetherAndLookAsTheirOwn) {
+    const Color3 colors[] = {kRed, kGreen, kBlue, kYellow, kWhite, {200, 60, 220}};
+    add<ColorLayer>(Color4(kBlack, 255));
+    std::vector<Rect> areas;
+    for (int i = 0; i < 12; ++i) {
+        // Two texels scaled to twelve pixels: a smooth sample at the edge reads beyond the picture's texels.
+        auto* sprite = make<Sprite>(make<Texture>(Image(2, 2, colors[i % std::size(colors)])));
+        sprite->setAnchorPoint({});
+        areas.emplace_back(10 + i % 4 * 45, 10 + i / 4 * 45, 24, 24);
+        sprite->setPosition(areas.back().origin);
+        sprite->setScale(12);
+        scene->addChild(sprite);
+        auto* bar = make<ColorLayer>(Color4(kGreen, 255), Size(24, 4));
+        bar->setPosition(areas.back().origin + Point(0, 28));
+        scene->addChild(bar);
+    }
+    Device* device = Device::acquire();
+    ASSERT_NE(device, nullptr);
+    DrawStats::setCounting(true);
+    DrawStats::reset();
+    device->forgetShownFrame();
+    ASSERT_TRUE(Runtime::frame());
+    DrawStats::setCounting(false);
+    EXPECT_LE(DrawStats::calls().draws, 2) << "the clear layer, then pictures and bars together";
+    EXPECT_LE(DrawStats::calls().textureChanges, 2);
+
+    const Image screen = device->readScreen();
+    EXPECT_LE(LargestDifference(screen, Runtime::capture()), 1);
+    for (int i = 0; i < std::ssize(areas); ++i) {
+        const Rect& area = areas[static_cast<size_t>(i)];
+        for (int x = static_cast<int>(area.minX()); x < area.maxX(); ++x) {
+            for (int y = static_cast<int>(area.minY()); y < area.maxY(); ++y) {
+                const Color4 found = screen.pixel(x, kSide - 1 - y);
+                ASSERT_EQ(found.rgb(), colors[i % std::size(colors)]) << "picture " << i << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// A picture of the atlas that is then filtered otherwise, or read as a target is, moves to a texture of its own
+// unchanged.
+TEST_F(KeptFrameTest, APictureLeavesTheAtlasWhenItMustBeItsOwn) {
+    Image halves(2, 1, kRed);
+    halves.setPixel(1, 0, kBlue);
+    std::vector<Texture*> textures;
+    for (int i = 0; i < 2; ++i) {
+        textures.push_back(make<Texture>(halves));
+        auto* sprite = make<Sprite>(textures.back());
+        sprite->setAnchorPoint({});
+        sprite->setPosition(20, 20 + i * 60);
+        sprite->setScale(40);
+        scene->addChild(sprite);
+    }
+    Device* device = Device::acquire();
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(Runtime::frame());
+    // Three eighths of the way across lie between the two texels' middles: smooth mixes them, nearest shows the first.
+    const auto between = [&](int i) { return device->readScreen().pixel(20 + 30, kSide - 1 - 30 - i * 60).rgb(); };
+    EXPECT_NE(between(0), kRed);
+    EXPECT_NE(between(0), kBlue);
+    const Color3 smooth = between(1);
+
+    textures[0]->setSmooth(false);
+    const Image read = device->read(*textures[1]);
+    EXPECT_EQ(read.pixel(0, 0).rgb(), kRed);
+    EXPECT_EQ(read.pixel(1, 0).rgb(), kBlue);
+    device->forgetShownFrame();
+    ASSERT_TRUE(Runtime::frame());
+    EXPECT_EQ(between(0), kRed);
+    EXPECT_EQ(between(1), smooth);
+}
+
 // Once nobody has touched the game for a few seconds, small changes go on at the calm rate; a big one or a finger ends
 // it. Pacing follows the real clock, so the test waits those seconds.
 TEST_F(KeptFrameTest, SmallChangesOnAnUntouchedScreenComeCalmly) {

@@ -1,0 +1,62 @@
+// Small pictures packed into a few large textures as they are first drawn, so that shapes of different pictures that
+// follow one another can go to the graphics card in one draw. Each picture lies inside a border of copies of its edge
+// texels, so that a smooth sample at its edge reads what it would read from a texture of its own.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Engine/Geometry.h"
+#include "Engine/Image.h"
+
+namespace engine {
+
+class Atlas {
+public:
+    struct Place {
+        int page = -1;
+        Point origin;  // of its first texel, in the page's texels
+    };
+
+    Atlas() = default;
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    ~Atlas();
+
+    // Whether a picture of this size is packed: it must leave room for many beside it.
+    static bool takes(int width, int height);
+    // Copies the premultiplied pixels into a page of this filtering, opening one when none has room. Leaves the
+    // texture bound.
+    std::optional<Place> add(const Image& premultiplied, bool smooth);
+    void remove(const Place& place);
+
+    // The side of every page: the most that the graphics card takes, up to a size that holds all the pictures that a
+    // busy scene draws.
+    int pageSide() const;
+    unsigned handleOf(int page) const { return m_pages[static_cast<size_t>(page)].handle; }
+    bool isSmooth(int page) const { return m_pages[static_cast<size_t>(page)].smooth; }
+    // Where each page holds a white texel with white all round, for plain colour drawn among pictures.
+    static constexpr Point kWhite{1, 1};
+
+private:
+    struct Shelf {
+        int top;
+        int height;
+        int used;  // from the left
+    };
+    struct Page {
+        unsigned handle = 0;
+        bool smooth = true;
+        int pictures = 0;
+        int nextShelf = 0;
+        std::vector<Shelf> shelves;
+    };
+
+    std::optional<Point> reserve(Page& page, int width, int height);
+    int openPage(bool smooth);
+
+    mutable int m_pageSide = 0;
+    std::vector<Page> m_pages;  // one that has emptied keeps its place, with no handle, for a later page
+};
+
+}  // namespace engine
