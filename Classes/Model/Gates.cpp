@@ -24,6 +24,7 @@ constexpr TextId kNoGuildHouseForActivities{40090};
 constexpr TextId kEditorLocked{34272};
 constexpr int kEditorKeepLevel = 6;
 constexpr TextId kNeedsBattlePower{34549};
+constexpr uint32_t kRunesPower = 10000;
 
 // What a way's line says is missing: a building the Keep allows already, one that waits for a higher Keep, the Keep's
 // level, a battle power (with the player's own beside it).
@@ -68,6 +69,7 @@ constexpr Row kRows[] = {
     {Way::LayoutEditor, {{Kind::KeepLevel, kEditorKeepLevel, kEditorLocked}}, 1},
     {Way::League, {Power(BATTLE_POWER_OPEN_EXPEDITION)}, 1},
     {Way::BestOfThree, {Power(BATTLE_POWER_OPEN_LOST_BATTLE_FIELD)}, 1},
+    {Way::Runes, {Power(kRunesPower)}, 1},
 };
 
 int KeepLevel() {

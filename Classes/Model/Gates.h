@@ -25,6 +25,7 @@ enum class Way : uint8_t {
     LayoutEditor,
     League,       // the arena's league
     BestOfThree,  // the arena's best of three
+    Runes,        // a hero's runes and the runes' forge
 };
 
 // One thing a way needs.

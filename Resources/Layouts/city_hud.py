@@ -131,7 +131,7 @@ def gate_tag(size, **place):
     """What opens a shut button, in short and over two lines at most, on a tag of the price's kind that the code shows
     while the button is shut."""
     return canvas("GateCanvas", skinned("GateBkg", plaque),
-                  paragraph("GateLabel", "tiny", CENTRE, CENTRE, font_size=13, colour="#FFD873", sample="Needs battle power 5000",
+                  paragraph("GateLabel", "tiny", CENTRE, CENTRE, font_size=12, colour="#FFD873", sample="Needs battle power 5000",
                             left=4, right=4, top=3, bottom=3),
                   size=size, zOrder=2, **place)
 
@@ -173,9 +173,10 @@ def context_row():
         ("ConsortiaBtn", "guild"), ("ConsortiaBossBtn", "boss"), ("ConsortiaRewardBtn", "chest_open"))]
     buttons += [context_button(name, source, counter(), ROW_GATE, colour="blue") for name, source in (
         ("LeagueBtn", "laurel"), ("Best3Btn", "token"))]
+    buttons += [context_button(name, source, ROW_GATE, colour="blue") for name, source in (("CrestForgeBtn", "build"), ("HeroPosyBtn", "rune"))]
     buttons += [context_button(name, source, colour="blue") for name, source in (
         ("HeroInBtn", "hero"), ("BuyBuffBtn", "bolt"), ("HeroBookBtn", "book"), ("ItemShopBtn", "shop"),
-        ("CrestForgeBtn", "build"), ("HeroPosyBtn", "rune"), ("MagicSupplyBtn", "refresh"), ("HallowBtn", "orb"),
+        ("MagicSupplyBtn", "refresh"), ("HallowBtn", "orb"),
         ("EquiForgeBtn", "ingot"), ("EquiUseBtn", "ring"), ("EquiUpgadeBtn", "amulet"), ("EquidepotBtn", "chest"))]
     # Tall enough for a button's tag between the building's name and the buttons.
     return canvas("ButtomCanvas", label("ButtomTitleLabel", "title", font_size=26, size=(600, 38), h=38, top=0), buttons, h=180, bottom=0)

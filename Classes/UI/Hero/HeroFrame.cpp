@@ -39,6 +39,7 @@
 #include "UI/Social/HalvexShareFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/WayLook.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
@@ -81,7 +82,6 @@ constexpr TextId kNoJewelHouse{38298};
 constexpr TextId kNotPosted{34595};
 constexpr TextId kGoJewels{71000};
 
-constexpr uint32_t kRunePower = 10000;
 constexpr int kRuneTab = 2;
 constexpr int kHallowTab = 3;
 constexpr int kTabs = 4;
@@ -316,6 +316,7 @@ void HeroFrame::ChangeTab(int tab, int keepFilter) {
             for (int index = 0; index < kTabs; ++index) ui().SetTextId(TabPath(index) + ".Label", labels[index]);
             ui().SetVisible("CanvasTab_1.Label_1", true);
             for (int index = 1; index < kTabs; ++index) ui().SetVisible(TabPath(index) + ".Label_1", false);
+            ui().SetGray(TabPath(kRuneTab), false);  // the grid's tab of this place filters heroes, and is always open
             ui().SetText("CanvasTab_1.Label_1", _heroCountText());
             _devour_changeTab(keepFilter && m_gridFilter >= 0 ? m_gridFilter : 0);
             break;
@@ -342,7 +343,7 @@ void HeroFrame::_devour_changeTab(int subTab) {
         ui().SetVisible(kBase, true);
         if (!_initMainHeroListBox(subTab)) return Toast(kNoneOfQuality);
     } else if (m_curTab == E_HeroFrameTab_Info) {
-        if (subTab == kRuneTab && !GetMainPlayer()->CheckBattlePower(kRunePower, true)) return;
+        if (subTab == kRuneTab && !PassOrRefuse(Way::Runes)) return;
         ui().SetVisible(kBase, false);
         const bool runes = subTab == kRuneTab;
         if (!runes) _showPosyItemList(false, 0);
@@ -382,8 +383,7 @@ void HeroFrame::_markTab(int subTab) {
 void HeroFrame::_tabBtnClick(D_Control* tab) {
     PlayClick();
     const int tag = tab->getTag();
-    if (m_curTab == E_HeroFrameTab_Info && tag == kRuneTab && !GetMainPlayer()->CheckBattlePower(kRunePower, true))
-        return;
+    if (m_curTab == E_HeroFrameTab_Info && tag == kRuneTab && !PassOrRefuse(Way::Runes)) return;
     ui().SetVisible(kAtr, false);
     ui().SetVisible(kHallow, false);
     if (m_curTab == E_HeroFrameTab_Main) {
@@ -673,6 +673,12 @@ void HeroFrame::_showInfoPanels(const InfoPanels& panels) {
         ui().SetVisible(TabPath(index), true);
         ui().SetVisible(TabPath(index) + ".Label_1", false);
     }
+    // The runes wait for a battle power: their tab is grey and says which under its name.
+    const Controls runes = ui().In(TabPath(kRuneTab));
+    const std::string needs = NeedsToOpen(Way::Runes);
+    GreyWhileShut(runes.Root(), Way::Runes);
+    runes.SetText("Label_1", needs);
+    runes.SetVisible("Label_1", !needs.empty());
     ui().SetVisible("SkillBackImg", false);
     ui().SetVisible("TitleBkgCanvs", false);
     if (m_pTitleLabel) m_pTitleLabel->setVisible(false);

@@ -12,6 +12,7 @@
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
 #include "Model/CItemMgr.h"
+#include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -49,7 +50,6 @@ constexpr TextId kBagHoldsEnough{44378};
 constexpr TextId kNeedStars{44372};
 constexpr TextId kLacksEssence{34330};
 
-constexpr uint32_t kRunePower = 10000;
 constexpr int kRuneTab = 2;
 constexpr int kSlots = 4;
 constexpr int kFirstBoardStar = 4;
@@ -138,7 +138,7 @@ void HeroFrame::ShowHeroPosy() {
     Player& player = *GetMainPlayer();
     const Building* altar = player.GetBuildingByBaseId(kHeroAltar);
     if (!altar || altar->GetLvl() < 1) return Toast(kNoHeroAltar);
-    if (!player.CheckBattlePower(kRunePower, true)) return;
+    if (!PassOrRefuse(Way::Runes)) return;
     std::vector<Hero*> heroes;
     for (Hero* hero : std::views::values(player.GetHeroes()))
         if (hero && hero->GetHeroInfo()) heroes.push_back(hero);
@@ -433,7 +433,7 @@ void HeroFrame::_posyUpgradeClick() {
 
 void HeroFrame::_posyMeltClick() {
     PlayClick();
-    if (!GetMainPlayer()->CheckBattlePower(kRunePower, true)) return;
+    if (!PassOrRefuse(Way::Runes)) return;
     ComposeHeroPosyFrame::Instance()->Show(this);
     ComposeHeroPosyFrame::Instance()->ChangeTab(0);
 }

@@ -31,6 +31,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/ComposeHeroPosyFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeromapFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
@@ -558,6 +559,92 @@ TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
     EXPECT_EQ(TeamDungeonButton(), nullptr) << "no team camp button says it is shut";
     const INode* gate = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));
     EXPECT_EQ(GateLine(gate), "") << "the sand table's gate says it is shut";
+}
+
+// The runes wait for a battle power: the Hall of Heroes' and the Trading Post's Runes buttons are grey and carry the
+// power on their tags, and so does the hero window's Runes tab under its name; a tap on each says the same and opens
+// nothing. Once the city is strong enough each is in colour, says nothing and opens.
+TEST_P(Ways, TheRunesSayTheBattlePowerTheyWaitForUntilItIsThere) {
+    const std::string language = GetParam().language;
+    InNewProcess([&] {
+        Driver game(GetParam());
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            for (const uint16_t baseId : {kHeroAltar, kItemHouse}) PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
+        });
+        game.run(1);
+    });
+    Driver game(GetParam());
+    game.enterCity();
+    const Words needs{"Needs battle power 10000", "يتطلب قوة قتالية 10000"};
+    const Words refusal = NeedsPower(10000);
+    const std::pair<uint16_t, std::string> buttons[] = {{kHeroAltar, "ButtomCanvas.HeroPosyBtn"},
+                                                        {kItemHouse, "ButtomCanvas.CrestForgeBtn"}};
+    const auto runesTab = [] { return Driver::find(HeroFrame::Instance(), "CanvasTab_3"); };
+    const auto openTheHeroPage = [&] {
+        TapBuildingButton(game, kHeroAltar, "ButtomCanvas.FunctionBtn");
+        game.waitUntil([] { return IsShown(HeroFrame::m_pThis); });
+        game.run(0.5);
+        auto* grid = dynamic_cast<D_ListBox*>(Driver::find(HeroFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
+        ASSERT_TRUE(grid && grid->Count() > 0);
+        game.tap(Controls(static_cast<D_Control*>(grid->Data(0))).Find("HeroCanvs_1"));
+        game.run(0.5);
+        ASSERT_EQ(HeroFrame::Instance()->GetCurTab(), E_HeroFrameTab_Info);
+    };
+    const auto closeTheHeroWindow = [&] {
+        for (int close = 0; close < 3 && IsShown(HeroFrame::m_pThis); ++close) {
+            game.tap(HeroFrame::m_pThis, "CloseImg");
+            game.run(0.5);
+        }
+    };
+
+    for (const auto& [baseId, button] : buttons) {
+        SCOPED_TRACE(button);
+        SelectBuilding(game, baseId);
+        D_Control* entry = Driver::find(GameFrame::Instance(), button);
+        EXPECT_TRUE(AnyGrey(entry)) << "it looks ready";
+        EXPECT_EQ(WhatOpensBeside(entry), needs.in(language));
+        EXPECT_THAT(WhatTheTagTouches(entry), testing::IsEmpty());
+        EXPECT_THAT(ShrunkTexts(Controls(entry).Find("GateCanvas")), testing::IsEmpty());
+        shot(game, "shut_runes_" + std::to_string(baseId));
+        game.tap(entry);
+        game.run(0.3);
+        EXPECT_EQ(Driver::toast(), refusal.in(language));
+        EXPECT_FALSE(IsShown(HeroFrame::m_pThis) || IsShown(ComposeHeroPosyFrame::m_pThis));
+        LetTheArenaGo(game);
+        game.run(6);  // the toast fades
+    }
+    ASSERT_NO_FATAL_FAILURE(openTheHeroPage());
+    EXPECT_TRUE(AnyGrey(runesTab()));
+    EXPECT_EQ(Controls(runesTab()).GetText("Label_1"), needs.in(language));
+    EXPECT_TRUE(Controls(runesTab()).Find("Label_1")->isVisible());
+    shot(game, "shut_runes_tab");
+    game.tap(runesTab());
+    game.run(0.3);
+    EXPECT_EQ(Driver::toast(), refusal.in(language));
+    EXPECT_FALSE(Driver::find(HeroFrame::Instance(), "HeroInfoCanvs.HeroPosyCanvs")->isVisible());
+    closeTheHeroWindow();
+
+    game.withAccount([](server::Account& account) {
+        server::setPower(account, server::PowerSource::Buildings, kEnoughForEveryMode);
+    });
+    game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= kEnoughForEveryMode; });
+    game.giveName("Ada");  // a city this strong is asked for its lord's name first
+    for (const auto& [baseId, button] : buttons) {
+        SCOPED_TRACE(button);
+        SelectBuilding(game, baseId);
+        D_Control* entry = Driver::find(GameFrame::Instance(), button);
+        EXPECT_FALSE(AnyGrey(entry));
+        EXPECT_EQ(WhatOpensBeside(entry), "");
+        LetTheArenaGo(game);
+    }
+    ASSERT_NO_FATAL_FAILURE(openTheHeroPage());
+    EXPECT_FALSE(AnyGrey(runesTab()));
+    EXPECT_FALSE(Controls(runesTab()).Find("Label_1")->isVisible());
+    game.tap(runesTab());
+    game.run(0.5);
+    EXPECT_TRUE(Driver::find(HeroFrame::Instance(), "HeroInfoCanvs.HeroPosyCanvs")->isVisible()) << "the runes open";
+    shot(game, "open_runes_tab");
 }
 
 // A stranger's way to the heroes, by taps alone: after the tutorial the handbook in the drawer says what opens the

@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr int kRuneForgePower = 10000;
 enum EquipmentTab { kUseTab, kUpgradeTab, kDepotTab };
 
 void Confirm(E_AlertType alert, const std::vector<int>& params) {
@@ -91,7 +90,7 @@ void Enter(Building* building) {
 }
 
 void OpenRuneForge() {
-    if (!GetMainPlayer()->CheckBattlePower(kRuneForgePower, true)) return;
+    if (!PassOrRefuse(Way::Runes)) return;
     ComposeHeroPosyFrame::Instance()->Show(nullptr);
     ComposeHeroPosyFrame::Instance()->ChangeTab(0);
 }

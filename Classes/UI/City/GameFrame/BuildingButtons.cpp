@@ -50,6 +50,12 @@ void ShowHead(Controls button, const Hero* hero) {
     if (info) button.SetImage("HeadCanvs.Img", info->Icon_s);
 }
 
+// A button whose way waits for something is grey and carries a tag that says what; a tap says the same.
+void OfferShut(const Controls& button, Way way) {
+    GreyWhileShut(button.Root(), way);
+    ShowGateTag(button.Root(), way);
+}
+
 void ShowCount(Controls button, int count) {
     button.SetVisible("NumCanvas", count > 0);
     if (count > 0) button.SetNumber("NumCanvas.NameLabel", count);
@@ -145,7 +151,8 @@ void GameFrame::_offerOwnButtons(const Building& building) {
             _offerFunction(kArenaPicture, kEnter);
             _button(Function).SetText("NumCanvas.NameLabel", "");
             _button(Function).SetVisible("NumCanvas", HasFreeRecruitToShow());
-            return offerEach({HeroBook, HeroPosy});
+            offerEach({HeroBook});
+            return OfferShut(_offer(HeroPosy), Way::Runes);
         case Barracks: return _offerFunction("ui/res/main/sword.png", kTrain);
         case MoneyMine:
         case CrystalMine:
@@ -160,7 +167,10 @@ void GameFrame::_offerOwnButtons(const Building& building) {
         case HeroSite: _offerFunction(kArenaPicture, kHero); return ShowHead(_button(Function), HeroOn(building));
         case Training: return _offerFunction("ui/res/main/soldier_up.png", kResearch);
         case GuildHouse: return _offerGuildButtons();
-        case CrystalShop: _offerFunction("ui/res/main/s_box.png", kEnter); return offerEach({ItemShop, CrestForge});
+        case CrystalShop:
+            _offerFunction("ui/res/main/s_box.png", kEnter);
+            offerEach({ItemShop});
+            return OfferShut(_offer(CrestForge), Way::Runes);
         case EquipmentHouse: return offerEach({EquipForge, EquipUse, EquipUpgrade, EquipDepot});
         default: return;
     }
@@ -168,12 +178,11 @@ void GameFrame::_offerOwnButtons(const Building& building) {
 
 void GameFrame::_offerArenaButtons() {
     const Player& player = *GetMainPlayer();
-    // A mode that waits for a battle power is grey, counts no attempts and carries a tag with the power it needs; a
-    // tap says the same.
+    // A mode that waits for a battle power counts no attempts.
     const auto offerGated = [this](E_BtnFuncType button, Way way, int count) {
         const Controls entry = _offer(button);
-        ShowCount(entry, GreyWhileShut(entry.Root(), way) ? count : 0);
-        ShowGateTag(entry.Root(), way);
+        ShowCount(entry, IsOpen(way) ? count : 0);
+        OfferShut(entry, way);
     };
     const int best3Allowance = StaticDB::Instance()->GetBest3Settings().BattleNumberMax;
     _offerFunction(kArenaPicture, kEnter);
