@@ -380,7 +380,9 @@ void EmailFrame::_itemClick(D_Control* centre) {
 
 void EmailFrame::_menuClick(D_Control* button) {
     Player& player = *GetMainPlayer();
+    // The pay order carries the whole id, as rivals lie beyond 32 bits.
     const auto lowHalf = static_cast<int>(static_cast<uint32_t>(m_target));
+    const auto highHalf = static_cast<int>(m_target >> 32);
     if (button == m_visitButton) {
         player.VisitPlayer(m_target, E_ChoosePlayerEntrance::Mailbox);
         return Close();
@@ -389,10 +391,11 @@ void EmailFrame::_menuClick(D_Control* button) {
     const int cost = player.GetFindBattleMoney();
     if (player.GetMoney() < cost) return Toast(kNotEnoughMoney);
     if (player.GetProtectEndTime() != 0) {
-        AlertFrame::Instance()->Show(E_AlertType::ConfirmAttack, {1, lowHalf}, this, true, true);
+        AlertFrame::Instance()->Show(E_AlertType::ConfirmAttack, {1, lowHalf, kEntranceMailbox, highHalf}, this, true,
+                                     true);
     } else {
-        PayAlertFrame::DoPay(E_PayInfoType::Money, cost, E_PayAlertType::AttackPlayer, {lowHalf, kEntranceMailbox},
-                             nullptr, true, true);
+        PayAlertFrame::DoPay(E_PayInfoType::Money, cost, E_PayAlertType::AttackPlayer,
+                             {lowHalf, kEntranceMailbox, highHalf}, nullptr, true, true);
     }
 }
 
