@@ -38,6 +38,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FormBase.h"
 #include "UIKit/FrameManager.h"
@@ -68,6 +69,19 @@ bool Holds(const BaseFrame* screen, const engine::Node* node) {
         if (node == root) return true;
     }
     return false;
+}
+
+// The part of a control that a step explains: a list's first rows, the head of it that shows before any scrolling,
+// whether or not its rows have come yet; any other control whole.
+engine::Rect ExplainedPart(const engine::Node& node) {
+    constexpr float kFirstRows = 1.0f / 3;
+    engine::Rect area = node.nodeToWorld().apply(engine::Rect({0, 0}, node.getContentSize()));
+    if (dynamic_cast<const D_ListBox*>(&node)) {
+        const float rows = area.size.height * kFirstRows;
+        area.origin.y = area.maxY() - rows;
+        area.size.height = rows;
+    }
+    return area;
 }
 
 engine::Point WorldOrigin(const engine::Node& node) {
@@ -261,9 +275,11 @@ void IGuideFrame::_closeAll() {
     m_touchTarget = nullptr;
 }
 
-void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand) {
+void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand,
+                              const engine::Node* explains) {
     if (m_handLayer) m_handLayer->removeAllChildren();
     _closeAll();
+    m_explained = target && explains ? ExplainedPart(*explains) : engine::Rect();
     // A hand on the tab already open would ask for a tap that does nothing: the tab stays lit and the card waits for
     // its Next.
     if (hand && IsOpenTab(target)) hand = false;
@@ -340,6 +356,8 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     // Covering the target is worse than covering any share of the rest.
     constexpr float kTargetWeight = 1000;
     std::vector<KeepOff> keepOff{{aim, kTargetWeight}};
+    // What else the step explains weighs more than the window's head, which the player has already read.
+    if (!m_explained.isEmpty()) keepOff.push_back({m_explained, 4});
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
     if (window && window->GetFrame() && (Holds(window, target) || window->WantsShade())) {
         const Controls head(window->GetFrame()->GetRoot());

@@ -52,6 +52,8 @@ public:
     D_Canvas* GetCurrentBox() const { return m_curBox; }
     // What the current step points at or explains; null when nothing.
     engine::Node* GetPointedTarget() const { return m_pointed; }
+    // What else the step explains and its card leaves in sight, such as a list's first rows; empty when nothing.
+    const engine::Rect& GetExplainedArea() const { return m_explained; }
     // The hand that the current step shows, whose position is its fingertip; null when the step shows none.
     INode* GetHand() const;
     // True when the state allows a guide over the city: no battle, watch, report or visit is shown.
@@ -82,8 +84,10 @@ protected:
     void _initData() override;
 
     void _closeAll();
-    // Shows `box` with `text`; beside `target` when there is one, pointing the hand at it when `hand` is true.
-    void _setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand);
+    // Shows `box` with `text`; beside `target` when there is one, pointing the hand at it when `hand` is true. The
+    // card also leaves `explains` in sight where the window allows: a list's first rows, or another control's area.
+    void _setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand,
+                     const engine::Node* explains = nullptr);
     // Where a card of this size goes, lower-left corner in the window: beside what the step points at, and clear of
     // it, of the title and close button of the window that holds it, and of the skip button.
     struct CardPlace {
@@ -150,6 +154,7 @@ private:
 
     int m_ownDeeds = 0;
     engine::Node* m_pointed = nullptr;         // what the step points at, or null
+    engine::Rect m_explained;                  // what else the card leaves in sight, or empty
     std::vector<const BaseFrame*> m_covering;  // modal windows opened over the step by something else
     bool m_standingAside = false;
     bool m_awaitingOwnWindow = false;

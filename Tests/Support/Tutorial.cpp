@@ -89,6 +89,9 @@ void ExpectCardClear(const IGuideFrame& guide) {
     const engine::Rect card = box->getWorldBoundingBox();
     const engine::Rect aim = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize()));
     EXPECT_FALSE(card.intersects(aim)) << "the card of step " << guide.GetSubStep() << " covers what it explains";
+    const engine::Rect& explained = guide.GetExplainedArea();
+    EXPECT_FALSE(!explained.isEmpty() && card.intersects(explained))
+        << "the card of step " << guide.GetSubStep() << " covers the rows or area it explains";
     // Nor the control that the step waits for a tap on, such as the button under a pointed icon.
     const engine::Node* awaited = guide.GetTouchTarget();
     if (awaited && awaited != box && awaited != target) {

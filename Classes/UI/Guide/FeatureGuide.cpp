@@ -65,8 +65,8 @@ void FeatureGuide::_moveTo(int subStep) {
     if (IsShow()) _doStep();
 }
 
-void FeatureGuide::_text(D_Canvas* box, TextId text, D_Control* target, bool hand) {
-    _setContent(box, text, target, hand);
+void FeatureGuide::_text(D_Canvas* box, TextId text, D_Control* target, bool hand, const engine::Node* explains) {
+    _setContent(box, text, target, hand, explains);
 }
 
 D_Control* FeatureGuide::_hud(const char* path) const {

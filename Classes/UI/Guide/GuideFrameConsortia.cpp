@@ -79,7 +79,9 @@ void GuideFrameConsortia::_doStep() {
         case kListHand:
             _deselect();
             MyConsortiaFrame::Instance()->Show();
-            _text(m_leftBox, kGuildList, OnGuildScreen("CanvasTab_1"), true);
+            // The card leaves the list's first guilds in sight, which it explains.
+            _text(m_leftBox, kGuildList, OnGuildScreen("CanvasTab_1"), true,
+                  OnGuildScreen("CanvsRank.ConsortiaListBox"));
             break;
         case kFoundingHand:
             MyConsortiaFrame::Instance()->ChangeTab(CONSORTIA_TAB_CREATE);

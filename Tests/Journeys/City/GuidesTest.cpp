@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 #include "App/Format.h"
@@ -43,6 +44,7 @@
 #include "UI/Hero/HeroTowerFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/D_Image.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -148,9 +150,13 @@ protected:
     }
 
     // The guide that `open` offers, followed to its end.
-    void follow(IGuideFrame* guide, const std::string& name) {
+    // `atEachStep` checks each step as it shows.
+    void follow(IGuideFrame* guide, const std::string& name, const std::function<void()>& atEachStep = {}) {
         game->waitUntil([&] { return Steps().GetCurGuideFrame() == guide && guide->IsShow(); }, 60);
-        FollowGuide(*game, [&](const std::string& step) { shot(name + "_" + step); });
+        FollowGuide(*game, [&](const std::string& step) {
+            shot(name + "_" + step);
+            if (atEachStep) atEachStep();
+        });
         EXPECT_EQ(Steps().GetGuideBits() & guide->GetGuideBit(), guide->GetGuideBit()) << name;
     }
 
@@ -330,7 +336,21 @@ TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
     InNewProcess([&] {
         game.emplace(options);
         game->enterCity();
-        follow(GuideFrameConsortia::Instance(), "guild_house");
+        // The card that explains the list of guilds leaves its first guilds in sight.
+        bool listExplained = false;
+        follow(GuideFrameConsortia::Instance(), "guild_house", [&] {
+            const D_Canvas* card = GuideFrameConsortia::Instance()->GetCurrentBox();
+            if (!IsShown(g_pMyConsortiaFrame) || !card || !card->IsVisibleEx()) return;
+            const auto* list =
+                dynamic_cast<const D_ListBox*>(Driver::find(g_pMyConsortiaFrame, "CanvsRank.ConsortiaListBox"));
+            if (!list || !list->IsVisibleEx()) return;
+            const engine::Rect& explained = GuideFrameConsortia::Instance()->GetExplainedArea();
+            listExplained = !explained.isEmpty();
+            EXPECT_TRUE(listExplained && list->getWorldBoundingBox().intersects(explained))
+                << "the step names the list's first rows";
+            EXPECT_FALSE(card->getWorldBoundingBox().intersects(explained)) << "the card covers the first guilds";
+        });
+        EXPECT_TRUE(listExplained) << "the guide explains the list of guilds";
         MyConsortiaFrame* guild = g_pMyConsortiaFrame;
         ASSERT_TRUE(IsShown(guild)) << "the guide ends on the page that founds a guild";
         ASSERT_TRUE(Driver::find(guild, "CanvsCreate")->isVisible());
