@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <memory>
 
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -40,30 +41,32 @@ int HeroOnThePost() {
     return hero && hero->GetSiteBuildingId() == static_cast<int>(post->GetID()) ? stored : 0;
 }
 
-// A link that keeps the heroes' list back while `held` is set, and then hands it over after what came meanwhile.
+// A link that keeps the heroes' list back while `held` is set, and then hands it over after what came meanwhile. It
+// shares the flag, since the link outlives the step that wrapped it.
 class HeroesHeldBack final : public INetClient {
 public:
-    HeroesHeldBack(std::unique_ptr<INetClient> link, const bool& held) : m_link(std::move(link)), m_held(held) {}
+    HeroesHeldBack(std::unique_ptr<INetClient> link, std::shared_ptr<const bool> held)
+        : m_link(std::move(link)), m_held(std::move(held)) {}
     void SetHost(const std::string& host, uint16_t port) override { m_link->SetHost(host, port); }
     bool Connect(int timeoutSeconds) override { return m_link->Connect(timeoutSeconds); }
     void DisConnect() override { m_link->DisConnect(); }
     Status GetStatus() const override { return m_link->GetStatus(); }
     bool SendMsg(std::span<const uint8_t> message) override { return m_link->SendMsg(message); }
     std::optional<net::CMsg> PickMsg() override {
-        if (!m_held && !m_kept.empty()) {
+        if (!*m_held && !m_kept.empty()) {
             net::CMsg kept = std::move(m_kept.front());
             m_kept.pop_front();
             return kept;
         }
         std::optional<net::CMsg> message = m_link->PickMsg();
-        if (!message || !m_held || message->id() != MSG_RESP_HEROINFO::kId) return message;
+        if (!message || !*m_held || message->id() != MSG_RESP_HEROINFO::kId) return message;
         m_kept.push_back(std::move(*message));
         return std::nullopt;
     }
 
 private:
     std::unique_ptr<INetClient> m_link;
-    const bool& m_held;
+    std::shared_ptr<const bool> m_held;
     std::deque<net::CMsg> m_kept;
 };
 
@@ -76,7 +79,7 @@ void ChangeLanguage(Driver& game, int language, bool heroesLate = false) {
     game.run(0.3);
     auto* list = g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.MainCanvas.LanListCanvs.LangListBox");
     ASSERT_EQ(list->Count(), 1);
-    bool held = heroesLate;
+    const auto held = std::make_shared<bool>(heroesLate);
     bool left = false;  // the city, for the loading
     // Tapped by hand, so that no frame runs before the links are watched.
     const engine::Point choice = Driver::centerOf(Controls(list->Data(0)).In("ItemCanvs").Root());
@@ -86,7 +89,7 @@ void ChangeLanguage(Driver& game, int language, bool heroesLate = false) {
     game.waitUntil(
         [&] {
             // Each new link of the login is wrapped before it has handed anything over.
-            if (held && g_pNetClient && !dynamic_cast<HeroesHeldBack*>(g_pNetClient.get()))
+            if (*held && g_pNetClient && !dynamic_cast<HeroesHeldBack*>(g_pNetClient.get()))
                 g_pNetClient = std::make_unique<HeroesHeldBack>(std::move(g_pNetClient), held);
             left = left || GameLogic::Instance()->GetState() != E_Game_State::Home;
             return left && GameLogic::Instance()->GetState() == E_Game_State::Home && g_Lang == language &&
@@ -98,7 +101,7 @@ void ChangeLanguage(Driver& game, int language, bool heroesLate = false) {
         ASSERT_TRUE(post);
         ASSERT_EQ(GetMainPlayer()->GetHeroById(post->GetStored()), nullptr) << "the city is shown before the heroes";
         EXPECT_GT(post->GetStored(), 0) << "the post keeps its hero while the heroes' list is on its way";
-        held = false;
+        *held = false;
     }
     game.run(2);
 }
