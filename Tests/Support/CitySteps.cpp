@@ -15,6 +15,7 @@
 #include "Support/InSight.h"
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Shop/CashRewardFrame.h"
 
 namespace {
 
@@ -84,4 +85,16 @@ void StartTheUpgrade(Driver& game, const Building& building) {
     game.tap(g_pBuildUpgradeFrame, "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade.UpgradeBtn");
     game.waitUntil([&building] { return !building.IsIdle(); });
     game.run(0.3);
+}
+
+void OpenTheDailyLogin(Driver& game) {
+    game.tap(GameFrame::Instance(), "CashRewardCanvas");
+    game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
+    game.tap(CashRewardFrame::m_pThis, "CanvasTab_2");
+    game.run(0.5);
+}
+
+void CloseTheRewards(Driver& game) {
+    game.tap(CashRewardFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(CashRewardFrame::m_pThis); });
 }

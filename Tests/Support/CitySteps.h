@@ -25,3 +25,8 @@ void TapBuildingButton(Driver& game, const Building& building, const std::string
 
 // With the building picked: its Upgrade button, then the upgrade window's own; returns once the building is at work.
 void StartTheUpgrade(Driver& game, const Building& building);
+
+// The city's Rewards button, then the rewards window's Daily Login tab.
+void OpenTheDailyLogin(Driver& game);
+// Closes the rewards window and waits until it has gone.
+void CloseTheRewards(Driver& game);

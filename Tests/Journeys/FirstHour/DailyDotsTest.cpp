@@ -12,6 +12,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Role.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
@@ -42,18 +43,6 @@ std::string MarkedDays() {
 
 bool TabMarked() {
     return Driver::find(CashRewardFrame::m_pThis, "CanvasTab_2.NumCanvas")->IsVisibleEx();
-}
-
-void OpenTheCalendar(Driver& game) {
-    game.tap(GameFrame::Instance(), "CashRewardCanvas");
-    game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
-    game.tap(CashRewardFrame::m_pThis, "CanvasTab_2");
-    game.run(0.5);
-}
-
-void CloseTheRewards(Driver& game) {
-    game.tap(CashRewardFrame::m_pThis, "CloseImg");
-    game.waitUntil([] { return !IsShown(CashRewardFrame::m_pThis); });
 }
 
 void BuildTheTradingPost(const DriverOptions& options) {
@@ -88,7 +77,7 @@ TEST_P(DailyDots, OnlyTheDayThatCanBeClaimedNowIsMarked) {
     InNewProcess([this] {
         Driver game(Later(GetParam(), 60));
         game.enterCity();
-        OpenTheCalendar(game);
+        OpenTheDailyLogin(game);
         EXPECT_EQ(MarkedDays(), "");
         EXPECT_TRUE(TabMarked()) << "the first day waits";
         game.tap(CashRewardFrame::m_pThis, kDayClaim);
@@ -103,7 +92,7 @@ TEST_P(DailyDots, OnlyTheDayThatCanBeClaimedNowIsMarked) {
         game.run(0.3);
         EXPECT_EQ(MarkedDays(), "") << "after a look at the other tab";
         CloseTheRewards(game);
-        OpenTheCalendar(game);
+        OpenTheDailyLogin(game);
         shot(game, "claimed");
         EXPECT_EQ(MarkedDays(), "") << "after the window opened again";
     });
@@ -111,7 +100,7 @@ TEST_P(DailyDots, OnlyTheDayThatCanBeClaimedNowIsMarked) {
         Driver game(Later(GetParam(), 60 + kSecondsPerDay));
         game.enterCity();
         ASSERT_EQ(GetMainPlayer()->GetLoginDays(), 2) << "the clock has moved over a day";
-        OpenTheCalendar(game);
+        OpenTheDailyLogin(game);
         shot(game, "next_day");
         EXPECT_EQ(MarkedDays(), "");
         EXPECT_TRUE(TabMarked()) << "the second day waits";

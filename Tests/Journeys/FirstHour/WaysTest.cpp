@@ -113,18 +113,6 @@ void CloseTheActivities(Driver& game) {
     game.waitUntil([] { return !IsShown(Activities()); });
 }
 
-void OpenTheDailyLogin(Driver& game) {
-    game.tap(GameFrame::Instance(), "CashRewardCanvas");
-    game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
-    game.tap(CashRewardFrame::m_pThis, "CanvasTab_2");
-    game.run(0.5);
-}
-
-void CloseTheRewards(Driver& game) {
-    game.tap(CashRewardFrame::m_pThis, "CloseImg");
-    game.waitUntil([] { return !IsShown(CashRewardFrame::m_pThis); });
-}
-
 const Words kDaysOfPlay{"Days of Play", "أيام اللعب"};
 const Words kLamp{"Lamp of Wishes", "مصباح الأمنيات"};
 const Words kBingo{"Lucky Bingo", "بينغو الحظ"};
