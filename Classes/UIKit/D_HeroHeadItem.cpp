@@ -121,9 +121,9 @@ void D_HeroHeadItem::show(Shown shown) {
 
     SetHeroIconVisible(true);
     parts().SetVisible("StarCanvs", m_starsOn);
-    parts().SetVisible("LvlCanvs", m_levelOn);
     parts().SetVisible("NameLabel", m_nameOn);
     parts().SetVisible("NamePlateImg", false);
+    showFoot();
     parts().SetVisible("CareerImg", m_careerOn);
     _updateData(kAllParts);
 }
@@ -175,6 +175,7 @@ void D_HeroHeadItem::SetName(const char* name) {
     if (!name) return;
     m_shown.name = name;
     _updateData(kNamePart);
+    showFoot();
 }
 
 void D_HeroHeadItem::SetHeroIconFile(const std::string& file) {
@@ -198,13 +199,15 @@ void D_HeroHeadItem::SetStarCanvasVisible(bool visible) {
 }
 
 void D_HeroHeadItem::SetLevelCanvasVisible(bool visible) {
-    parts().SetVisible("LvlCanvs", m_levelOn = visible);
+    m_levelOn = visible;
+    showFoot();
     _updateData(kLevelPart | kMaxLevelPart);
 }
 
 void D_HeroHeadItem::SetNameCanvasVisible(bool visible) {
     parts().SetVisible("NameLabel", m_nameOn = visible);
     if (!visible) parts().SetVisible("NamePlateImg", false);
+    showFoot();
     _updateData(kNamePart);
 }
 
@@ -236,6 +239,14 @@ void D_HeroHeadItem::showStars() {
     parts().SetImage("StarCanvs.AwakeImg", GetHeroAwakeResources(m_shown.awake));
     parts().SetText("StarCanvs.StarLabel", IfPositive("%d", m_shown.star));
     showGray();
+}
+
+bool D_HeroHeadItem::levelShown() const {
+    return m_levelOn && (m_big || !m_nameOn || m_shown.name.empty());
+}
+
+void D_HeroHeadItem::showFoot() {
+    parts().SetVisible("LvlCanvs", levelShown());
 }
 
 void D_HeroHeadItem::showLevel() {

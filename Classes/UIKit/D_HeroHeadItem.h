@@ -1,5 +1,5 @@
 // The cell that shows a hero's or a soldier's portrait. Stars, level, name and career stay blank until the screen
-// switches them on.
+// switches them on; on a small card the name, once switched on, takes the level's place at the foot.
 #pragma once
 
 #include <string>
@@ -107,6 +107,9 @@ private:
     D_Image* image(std::string_view path) { return parts().FindOptional<D_Image>(path); }
     void show(Shown shown);
     void showStars();
+    // A small card has one line at its foot: the name where it is switched on and known, else the level.
+    bool levelShown() const;
+    void showFoot();
     void showLevel();
     void showName();
     void showCareer();

@@ -11,7 +11,7 @@ INSIDE = dict(left=8, right=8, top=8, bottom=8)
 # A dark band under a hero's name, so that the name's colour reads on every quality's frame.
 NAME_PLATES = {big: picture(f"ui/skin/name_plate_{'big' if big else 'small'}.png",
                             Svg(width, height, flat(box(0, 0, width, height, height * 0.4), INK, 0.72)))
-               for big, width, height in ((True, 156, 27), (False, 84, 20))}
+               for big, width, height in ((True, 156, 27), (False, 88, 22))}
 
 
 def portrait(name, big=False, is_hero=True):
@@ -24,8 +24,9 @@ def portrait(name, big=False, is_hero=True):
     else:
         # Clear of the frame's corners on both sides: Arabic spells the level out in a longer word.
         level = canvas("LvlCanvs", label("LvlLabel", "tiny", END, sample="Lv 12"), h=22, left=14, right=14, bottom=4)
-    name_place = dict(left=12, right=12, bottom=14, h=27) if big else dict(left=8, right=8, bottom=22, h=20)
-    name_inset = 12 if big else 4  # a long name shrinks inside the band instead of filling it
+    # A small card has room for one line at its foot, under the face: the name takes the level's place there.
+    name_place = dict(left=12, right=12, bottom=14, h=27) if big else dict(left=6, right=6, bottom=5, h=22)
+    name_inset = 12 if big else 3  # a long name shrinks inside the band instead of filling it
     marks = [stars, image("CareerImg", size=corner - 4, right=2, top=2),
              image("NamePlateImg", NAME_PLATES[big], stretch=True, **name_place),
              label("NameLabel", "number" if big else "tiny", **{**name_place, "left": name_place["left"] + name_inset,

@@ -20,7 +20,7 @@ namespace {
 
 class Cells : public testing::Test {
 protected:
-    Cells() {
+    explicit Cells(DriverOptions options = {}) : game(std::move(options)) {
         game.enterCity();
         frame = FrameManager::Instance()->CreateFrame("Exit.xml");
         frame->GetRoot()->RemoveAll();
@@ -120,6 +120,55 @@ TEST_F(Cells, ABigPortraitSparklesByQualityUntilItIsCleared) {
     head->SetHeroInfo(heroOf(0, false));
     EXPECT_EQ(head->GetHeroBg()->getChildCount(), sparkling - 1);
 }
+
+// In English and in Arabic, whose names run longer.
+class SmallCards : public Cells, public testing::WithParamInterface<const char*> {
+protected:
+    SmallCards() : Cells({.language = GetParam()}) {}
+
+    static const T_HeroInfo& longestNamed() {
+        const T_HeroInfo* longest = nullptr;
+        for (int id = 1; id <= UINT16_MAX; ++id) {
+            const T_HeroInfo* hero = StaticDB::Instance()->GetHeroInfo(id);
+            if (hero && (!longest || GetTextInfo(hero->NameID).size() > GetTextInfo(longest->NameID).size()))
+                longest = hero;
+        }
+        return *longest;
+    }
+};
+
+// A small card names its hero on a band at its foot, in the level's place: the band lies inside the card and
+// under the face, and the longest name shrinks into it.
+TEST_P(SmallCards, NameTheirHeroAtTheFootInPlaceOfTheLevel) {
+    const T_HeroInfo& hero = longestNamed();
+    for (const char* file : {"HeroHeadSmal.xml", "HeroHeadNorm.xml", "HeroHeadMid.xml", "HeroHeadNS.xml"}) {
+        for (const int size : {72, 100, 130}) {
+            SCOPED_TRACE(testing::Message() << file << " at " << size);
+            auto* head = place<D_HeroHeadItem>(file, size, size);
+            const Controls ui(head);
+            head->SetHeroInfo(&hero);
+            head->SetLevel(12);
+            head->SetStarCanvasVisible(true);
+            head->SetLevelCanvasVisible(true);
+            head->SetNameCanvasVisible(true);
+            EXPECT_FALSE(ui.Find("HeroCanvas.LvlCanvs")->isVisible());
+            const engine::Rect card = head->getWorldBoundingBox();
+            const engine::Rect band = ui.Find("HeroCanvas.NamePlateImg")->getWorldBoundingBox();
+            EXPECT_TRUE(card.contains(band.origin) && card.contains({band.maxX(), band.maxY()}));
+            EXPECT_LE(band.maxY(), card.minY() + 0.3f * card.size.height) << "the band lies over the face";
+            const engine::Rect words = ui.Find<D_Label>("HeroCanvas.NameLabel")->GetTextNode()->getWorldBoundingBox();
+            EXPECT_GE(words.minX(), band.minX());
+            EXPECT_LE(words.maxX(), band.maxX());
+
+            head->SetNameCanvasVisible(false);
+            EXPECT_TRUE(ui.Find("HeroCanvas.LvlCanvs")->isVisible());
+            head->SetNameCanvasVisible(true);
+        }
+    }
+    game.screenshot(std::string("cells_small_named_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SmallCards, testing::Values("en", "ar"));
 
 TEST_F(Cells, AnItemCellTellsItemsRunesAndJewelsApart) {
     auto* cell = place<D_ItemCanvas>("ItemCanvas.xml");

@@ -247,9 +247,6 @@ void HeroHandleFrame::ShowHeroInfo() {
         head->SetName(GetTextInfo(info.NameID).c_str());
         head->SetStarCanvasVisible(true);
         head->SetNameCanvasVisible(true);
-        // The small card has no room for both: its name band would lie over the level, which the panel beside
-        // it shows on the experience tab.
-        head->SetLevelCanvasVisible(false);
         head->SetCareerCanvasVisible(false);
     }
     const Controls skill = ui().In(kSkill);
