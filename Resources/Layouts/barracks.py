@@ -25,19 +25,21 @@ top = canvas("CanvasTop",
              row(label("LabelSpaceTag", "body", END, w=120), label("LabelSpace", "heading", START, sample="12/20", w=100),
                  gap=8, w=228, right=0, top=0, h=30),
              canvas("CanvasPro", backed("inset", listbox("ListBoxPro", queued, horizontal=True, left=6, right=6, top=6, bottom=6)),
-                    left=0, right=230, top=42, bottom=0),
+                    left=0, right=230, top=42, h=158),
              # While nothing is in training the queue's place says so.
-             paragraph("LabelIdle", "body", CENTRE, CENTRE, left=0, right=0, top=42, bottom=0),
+             paragraph("LabelIdle", "body", CENTRE, CENTRE, left=0, right=0, top=42, h=158),
              canvas("CanvasTotal",
                     label("LabelTotal", "small", w=210, top=0, h=24),
                     label("LabelTotalNum", "heading", sample="1m20s", w=210, top=24, h=32),
                     label("LabelSpeed", "small", w=210, top=62, h=24),
                     price_button("CanvasSpeed", "gold", source="gem", w=190, top=88),
+                    # Under a grey button, what finishing at once lacks.
+                    paragraph("LabelSpeedWhy", "small", CENTRE, w=216, top=152, h=48),
                     w=216, right=0, top=36, bottom=0),
-             h=200, top=0)
+             h=236, top=0)
 
 form("barracks.xml", 940, 570,
-     canvas("CanvasMain", top, canvas("CanvasSoldier", listbox("ListBoxSoldier", kind, horizontal=True), top=212,
+     canvas("CanvasMain", top, canvas("CanvasSoldier", listbox("ListBoxSoldier", kind, horizontal=True), top=248,
                                           w=KIND_WIDTH * KINDS_SHOWN, left=0)),
      attribute_page(),
      icon_button("NextCanvs", "next", size=64, right=0, top=260),

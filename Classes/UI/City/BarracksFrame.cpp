@@ -37,6 +37,9 @@ constexpr TextId kTapOrHold{60017};
 constexpr TextId kNothingInTraining{60030};
 constexpr TextId kLevels{60015};
 constexpr TextId kRatiosTitle{60209};
+constexpr TextId kWaiting{170400};
+constexpr TextId kWaitingForRoom{170401};
+constexpr TextId kFinishNeedsRoom{170402};
 
 constexpr uint16_t kBarracksId = 3;
 constexpr uint8_t kTrainingSubType = 11;
@@ -46,6 +49,7 @@ constexpr const char* kTop = "CanvasMain.CanvasTop";
 constexpr const char* kTotalCanvas = "CanvasMain.CanvasTop.CanvasTotal";
 constexpr const char* kKinds = "CanvasMain.CanvasSoldier.ListBoxSoldier";
 constexpr const char* kQueue = "CanvasMain.CanvasTop.CanvasPro.ListBoxPro";
+constexpr const char* kFinishWhy = "LabelSpeedWhy";
 
 Player& Me() {
     return *GetMainPlayer();
@@ -70,6 +74,15 @@ std::string TimeText(double seconds) {
 double SpentOnFirst(const BuildSoldier& entry) {
     const double spent = static_cast<double>(entry.count) * entry.secondsEach - entry.secondsLeft;
     return spent < 0 || spent > entry.secondsEach ? entry.secondsEach : spent;
+}
+
+// The first soldier of the queue trains only while the barracks has room to house it; until then its clock stands.
+bool FirstWaits(int buildingId, const BuildSoldier& first) {
+    return !Me().CheckSoldierSpace(buildingId, first.soldierId);
+}
+
+std::string FirstCellClock(int buildingId, const BuildSoldier& first, double spent) {
+    return FirstWaits(buildingId, first) ? GetTextInfo(kWaiting) : TimeText(first.secondsEach - spent);
 }
 
 // A button inside a cell that takes taps of its own comes first.
@@ -127,6 +140,7 @@ void BarracksFrame::_setText() {
     FormBase::_setText();
     ui().In(kTotalCanvas).SetTextId("LabelSpeed", kFinishNow);
     ui().In(kTotalCanvas).SetTextId("LabelTotal", kTotal);
+    ui().In(kTotalCanvas).SetTextId(kFinishWhy, kFinishNeedsRoom);
     ui().In(kTop).SetTextId("LabelTip", kTapOrHold);
     ui().In(kTop).SetTextId("LabelIdle", kNothingInTraining);
     ui().In(kTop).SetTextId("LabelSpaceTag", kHousing);
@@ -155,7 +169,7 @@ void BarracksFrame::Refresh(bool rebuild) {
 
 void BarracksFrame::_refreshQueue() {
     const Controls top = ui().In(kTop);
-    ui().In(kTotalCanvas).SetGray("CanvasSpeed.ImgBkg", !Me().CheckSpeedSoldier(m_buildingId));
+    _showFinishNow();
     static const std::list<BuildSoldier> kNone;
     const std::list<BuildSoldier>* found = Me().GetBuildSoldierList(m_buildingId);
     const std::list<BuildSoldier>& queue = found ? *found : kNone;
@@ -178,7 +192,7 @@ void BarracksFrame::_refreshQueue() {
         OverCell(row.OnClick("ItemCanvas.ImgCancel", this, &BarracksFrame::_cancelClickEvt, entry->soldierId));
         const double spent = static_cast<double>(entry->count) * entry->secondsEach - entry->secondsLeft;
         row.SetProgress("ItemCanvas.ProCreate", static_cast<int>(spent), entry->secondsEach);
-        row.SetText("ItemCanvas.ProCreateLabel", TimeText(entry->secondsEach - spent));
+        row.SetText("ItemCanvas.ProCreateLabel", FirstCellClock(m_buildingId, *entry, spent));
         row.SetVisible("ItemCanvas.ProCreate", first);
         row.SetVisible("ItemCanvas.ProCreateLabel", first);
     });
@@ -190,11 +204,7 @@ void BarracksFrame::_refreshQueue() {
     top.SetText("LabelSpace", Format("%d/%d", m_heldSpace + m_queuedSpace, capacity));
 
     const bool working = !shown.empty();
-    if (working) {
-        ui().In(kTotalCanvas).SetText("CanvasSpeed.NumLabel",
-                                      Format("%d", Player::SoldierTimeExchange(static_cast<int>(seconds))));
-        ui().In(kTotalCanvas).SetText("LabelTotalNum", TimeText(static_cast<double>(seconds)));
-    }
+    if (working) _showClock(*shown.front(), static_cast<double>(seconds), static_cast<int>(seconds));
     top.SetVisible("CanvasTotal", working);
     top.SetVisible("CanvasPro", working);
     top.SetVisible("LabelIdle", !working);
@@ -266,16 +276,30 @@ void BarracksFrame::Update(float) {
     if (!queue || queue->empty()) return;
     double seconds = 0;
     for (const BuildSoldier& entry : *queue) seconds += entry.secondsLeft;
-    ui().In(kTotalCanvas).SetText("LabelTotalNum", TimeText(std::ceil(seconds)));
-    ui().In(kTotalCanvas).SetText("CanvasSpeed.NumLabel",
-                                  Format("%d", Player::SoldierTimeExchange(static_cast<int>(std::floor(seconds)))));
+    const BuildSoldier& first = queue->front();
+    _showClock(first, std::ceil(seconds), static_cast<int>(std::floor(seconds)));
     const D_ListBox* list = ui().Find<D_ListBox>(kQueue);
     if (!list || list->Count() == 0) return;
-    const BuildSoldier& first = queue->front();
     const int spent = static_cast<int>(SpentOnFirst(first));
     const Controls cell = Controls(static_cast<D_Control*>(list->Data(0))).In("ItemCanvas");
     cell.SetProgress("ProCreate", spent, first.secondsEach);
-    cell.SetText("ProCreateLabel", TimeText(first.secondsEach - spent));
+    cell.SetText("ProCreateLabel", FirstCellClock(m_buildingId, first, spent));
+}
+
+// The queue's time left and its price in gems; while the first soldier waits for room the time stands still, so the
+// form says that it waits instead.
+void BarracksFrame::_showClock(const BuildSoldier& first, double seconds, int pricedSeconds) {
+    const Controls total = ui().In(kTotalCanvas);
+    total.SetText("CanvasSpeed.NumLabel", Format("%d", Player::SoldierTimeExchange(pricedSeconds)));
+    total.SetText("LabelTotalNum", FirstWaits(m_buildingId, first) ? GetTextInfo(kWaitingForRoom) : TimeText(seconds));
+    _showFinishNow();
+}
+
+// Finishing at once needs housing for the whole queue: without it the button is grey and says what it lacks.
+void BarracksFrame::_showFinishNow() {
+    const bool roomForAll = Me().CheckSpeedSoldier(m_buildingId);
+    ui().In(kTotalCanvas).SetGray("CanvasSpeed.ImgBkg", !roomForAll);
+    ui().In(kTotalCanvas).SetVisible(kFinishWhy, !roomForAll);
 }
 
 // ---- Orders

@@ -6,6 +6,7 @@
 
 #include "UIKit/FormBase.h"
 
+struct BuildSoldier;
 struct T_SoldierInfo;
 
 class BarracksFrame : public FormBase {
@@ -31,6 +32,8 @@ private:
 
     int _capacity() const;
     void _refreshQueue();
+    void _showClock(const BuildSoldier& first, double seconds, int pricedSeconds);
+    void _showFinishNow();
     void _refreshKinds(bool rebuild);
     void _fillKind(D_Control* cell, const T_SoldierInfo& soldier, bool locked);
     void _lockSoldier(D_Control* cell, bool locked);

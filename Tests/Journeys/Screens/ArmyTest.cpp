@@ -7,6 +7,7 @@
 #include "Model/Player/Soldiers.h"
 #include "Model/Player/Spells.h"
 #include "Net/Messages/Soldier.h"
+#include "Net/NetCenter/Soldier.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
@@ -179,7 +180,30 @@ TEST_F(Army, AnOrderForAFullBarracksWaitsAndTheFormSaysWhy) {
     EXPECT_EQ(Housed(barracksId, kFootman), housed);
     EXPECT_EQ(Driver::text(barracks, "CanvasMain.CanvasTop.LabelTip"),
               "Tap to train one, hold to train many. While the barracks is full, orders wait for room.");
+    // Its clock stands, and the form shows it waiting rather than times that never move; finishing at once would
+    // need housing for the whole queue, and the grey button says so.
+    const Controls total(Driver::find(barracks, "CanvasMain.CanvasTop.CanvasTotal"));
+    auto* queue = dynamic_cast<D_ListBox*>(Driver::find(barracks, "CanvasMain.CanvasTop.CanvasPro.ListBoxPro"));
+    ASSERT_TRUE(queue && queue->Count() > 0);
+    EXPECT_EQ(Controls(static_cast<D_Control*>(queue->Data(0))).GetText("ItemCanvas.ProCreateLabel"), "Waiting");
+    EXPECT_EQ(total.GetText("LabelTotalNum"), "Waiting for room");
+    EXPECT_TRUE(total.Find("LabelSpeedWhy")->IsVisibleEx());
+    EXPECT_EQ(total.GetText("LabelSpeedWhy"), "Needs housing for the whole queue.");
+    game->tap(barracks, "CanvasMain.CanvasTop.CanvasTotal.CanvasSpeed");
+    EXPECT_EQ(Driver::toast(), "Make room in the barracks first.");
+    EXPECT_FALSE(IsShown(PayAlertFrame::Instance()));
     game->screenshot("army_barracks_waiting");
+
+    // A housed soldier dismissed makes room for one: the first in the queue trains again under a running clock, and
+    // finishing the rest at once still lacks housing.
+    const auto firstClock = [&] {
+        return Controls(static_cast<D_Control*>(queue->Data(0))).GetText("ItemCanvas.ProCreateLabel");
+    };
+    RequestDeleteSoldier(barracksId, kFootman);
+    game->waitUntil([&] { return firstClock() != "Waiting"; }, 5);
+    EXPECT_THAT(firstClock(), testing::MatchesRegex("[0-9]+s"));
+    EXPECT_THAT(total.GetText("LabelTotalNum"), testing::MatchesRegex("[0-9]+s"));
+    EXPECT_TRUE(total.Find("LabelSpeedWhy")->IsVisibleEx());
 }
 
 TEST_F(Army, AKindIsUpgradedInTheDrillYard) {
@@ -259,6 +283,8 @@ void Army::lookAtEveryScreen() {
     enter(BuildingKind::Barracks);
     game->tap(kindCell(0));
     game->run(0.5);
+    // The housing holds the one soldier ordered: finishing at once lacks nothing.
+    EXPECT_FALSE(Driver::find(BarracksFrame::Instance(), "CanvasMain.CanvasTop.CanvasTotal.LabelSpeedWhy")->IsVisibleEx());
     game->screenshot("army_barracks_" + options.shotSuffix());
     game->tap(Controls(kindCell(1)).Find("ImgInfoCanvas"));
     game->tap(BarracksFrame::Instance(), "CanvasInfo.CanvasLeft.ImageAttackType");
