@@ -115,7 +115,8 @@ void AuthManager::_send(std::string_view kind, std::string url, Handler handler)
         .url = std::move(url),
         .connectTimeout = kConnectTimeout,
         .onResponse =
-            [this, handler](const engine::HttpResponse& response) {
+            [this, handler, wait = m_waitNumber](const engine::HttpResponse& response) {
+                m_answeredWait = wait;
                 if (handler) (this->*handler)(AccountAnswer(response));
             },
     });
@@ -287,6 +288,7 @@ void AuthManager::_registerPush() {
 
 void AuthManager::_beginWait(State state) {
     m_state = state;
+    ++m_waitNumber;
     m_dots.clear();
     m_dotTimer = kDotSeconds;
     m_waitStartMs = engine::Clock::milliseconds();
@@ -503,6 +505,15 @@ void AuthManager::_completeBindFacebookAccount(const AccountAnswer& answer) {
 }
 
 void AuthManager::_completeBind(const AccountAnswer& answer, bool google) {
+    // An answer that comes after its wait has ended (the minute ran out, and the player has since gone elsewhere)
+    // keeps what the service did, and says nothing over whatever the player now looks at.
+    if (m_state != State::Binding || m_answeredWait != m_waitNumber) {
+        if (!answer.Confirms()) return;
+        m_saved.bound = true;
+        if (google) SetUser(E_UserType::Google, m_googleMail);
+        SaveLocalFile();
+        return;
+    }
     AlertFrame::Instance()->Close(false);
     m_state = State::Idle;
     m_saved.bound = answer.Confirms();

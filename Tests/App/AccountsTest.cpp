@@ -6,6 +6,7 @@
 #include "App/Globals.h"
 #include "Data/Text.h"
 #include "Encrypt/CMD5.h"
+#include "Engine/Clock.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
 #include "Support/FakeWeb.h"
@@ -159,6 +160,40 @@ TEST_F(Accounts, ABoundAccountIsFoundAgainAndItsIdentityCannotBeTaken) {
     EXPECT_EQ(auth->GetOvkID(), otherId);
     SwitchByGoogle("ada's token");
     EXPECT_EQ(auth->GetOvkID(), guestId);
+}
+
+// The wait for a bind ends with its answer, its minute or an error of the host, and with it the player is free to go
+// elsewhere: an answer that comes after its wait keeps what the service did and shows nothing.
+TEST_F(Accounts, ABindAnswerThatOutlivesItsWaitShowsNothingAndEndsNoOtherWait) {
+    const auto bindAndGiveUp = [&] {
+        auth->BindGMailAccount("ada@example.org");
+        auth->GMailToken_CallBack("ada's token");  // the bind is under way
+        auth->AccountOpError("lost the account");
+        auth->HearbeatBindAccount(0);
+        EXPECT_EQ(auth->GetState(), State::Idle);
+        EXPECT_TRUE(Alerts(E_AlertType::BindFailed));
+        AlertFrame::Instance()->Close(false);
+    };
+    // The player has gone on to another question when the answer comes.
+    bindAndGiveUp();
+    AlertFrame::Instance()->Show(E_AlertType::NeedResources);
+    game.run(1);
+    EXPECT_TRUE(Alerts(E_AlertType::NeedResources));
+    EXPECT_TRUE(auth->IsBind());
+    EXPECT_EQ(GetMainPlayer()->GetUserName(), "ada@example.org");
+
+    // The player has started again: the first answer does not end the second wait, only its own answer does.
+    AlertFrame::Instance()->Close(false);
+    auth->GetSaved().bound = false;
+    bindAndGiveUp();
+    auth->BindGMailAccount("ada@example.org");
+    game.run(1);
+    EXPECT_EQ(auth->GetState(), State::Binding);
+    EXPECT_TRUE(Alerts(E_AlertType::Binding));
+    auth->GMailToken_CallBack("ada's token");
+    game.frame();
+    EXPECT_EQ(auth->GetState(), State::Idle);
+    EXPECT_FALSE(Alerts(E_AlertType::Binding));
 }
 
 TEST_F(Accounts, TheServiceChecksSignaturesAndAccessKeys) {
