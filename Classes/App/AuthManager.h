@@ -133,8 +133,8 @@ private:
 
     State m_state = State::Idle;
     int64_t m_waitStartMs = 0;
-    int m_waitNumber = 0;      // counts the waits begun, so that an answer knows whether its own is still awaited
-    int m_answeredWait = 0;    // the wait during which the answer being handled was asked for
+    int m_waitNumber = 0;    // counts the waits begun, so that an answer knows whether its own is still awaited
+    int m_answeredWait = 0;  // the wait during which the answer being handled was asked for
     float m_dotTimer = 0;
     std::string m_dots;
     std::string m_hostError;

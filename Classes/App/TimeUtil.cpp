@@ -74,6 +74,12 @@ std::string FormateTimeInUnits(int64_t seconds, E_FormateTimeType type) {
     return seconds > 0 ? DurationText(seconds + smallestUnit - 1, smallestUnit, kUnits.size(), kNoBreakSpace) : "";
 }
 
+std::string FormateSeconds(int64_t seconds) {
+    const TimeUnit& unit = kUnits.back();
+    const std::string figure = std::to_string(std::max<int64_t>(seconds, 0));
+    return IsArial() ? figure + std::string(kSpace) + GetTextInfo(unit.arabicName) : figure + unit.letter;
+}
+
 std::string FormateTimeTrim(int64_t seconds, uint8_t unitLimit) {
     return DurationText(seconds, 1, unitLimit > 0 ? unitLimit : kUnits.size());
 }

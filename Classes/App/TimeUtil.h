@@ -30,6 +30,8 @@ std::string FormateTime(int64_t seconds, E_FormateTimeType type = E_FormateTimeT
 // The same, with each unit's figure held to its name where the name is a word, as Arabic writes them ("3 دقيقة"), so
 // that a duration wrapped over two lines breaks only between its units.
 std::string FormateTimeInUnits(int64_t seconds, E_FormateTimeType type = E_FormateTimeType::Second);
+// A count of whole seconds, however long: "75s", or in Arabic the figure and the word for seconds; "0s" for 0 or less.
+std::string FormateSeconds(int64_t seconds);
 // The leading units only (0 for all), without rounding: 3700 seconds in 2 units is "1h1m".
 std::string FormateTimeTrim(int64_t seconds, uint8_t unitLimit);
 // "01:01:01". Whole days are dropped, or with `withDays` counted into the hours.

@@ -56,6 +56,11 @@ TEST(Durations, AreRoundedUpToTheSmallestUnit) {
     for (const auto& [seconds, unit, text] : cases) EXPECT_EQ(FormateTime(seconds, unit), text) << seconds;
 }
 
+TEST(Durations, CountedInSecondsStayInSeconds) {
+    const std::pair<int, const char*> cases[] = {{9, "9s"}, {75, "75s"}, {0, "0s"}, {-2, "0s"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(FormateSeconds(seconds), text) << seconds;
+}
+
 TEST(Durations, KeepTheirLeadingUnitWhenTrimmed) {
     const std::tuple<int, int, const char*> cases[] = {
         {3700, 2, "1h1m"},   {50, 1, "50s"},         {3600, 1, "1h"}, {60, 1, "1m"},

@@ -5,6 +5,7 @@
 #include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/TimeUtil.h"
 #include "Battle/Presentation/GameAIManager.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
@@ -61,7 +62,7 @@ void TeamDungeonBattleReportFrame::_initData() {
     m_picks = 0;
     m_countDown = kPickSeconds;
     const Controls view = ui();
-    view.SetText("LabelTime", Format("%ds", m_countDown));
+    view.SetText("LabelTime", FormateSeconds(m_countDown));
     for (int box = 0; box < kBoxes; ++box) {
         const Controls one = view.In(BoxPath(box));
         if (one.Root()) one.Root()->SetTouchEnable(true);
@@ -109,7 +110,7 @@ void TeamDungeonBattleReportFrame::Update(float seconds) {
     } else {
         m_countDown = left;
     }
-    ui().SetText("LabelTime", Format("%ds", m_countDown));
+    ui().SetText("LabelTime", FormateSeconds(m_countDown));
 }
 
 void TeamDungeonBattleReportFrame::_boxClick(D_Control* sender) {

@@ -219,7 +219,7 @@ void ShowRoomCountDown(const Controls& time, TeamRoom& room, float seconds) {
         return;
     }
     D_Control* label = time.Find("LabelTime");
-    time.SetText("LabelTime", Format("%ds", shown));
+    time.SetText("LabelTime", FormateSeconds(shown));
     if (!label) return;
     label->stopAllActions();
     label->setVisible(true);

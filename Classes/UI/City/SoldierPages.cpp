@@ -6,6 +6,7 @@
 #include "Battle/Simulation/ParaManager.h"
 #include "Data/Records/Soldier.h"
 #include "App/Globals.h"
+#include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
 #include "UIKit/PopIn.h"
@@ -13,7 +14,6 @@
 namespace soldier_page {
 namespace {
 
-constexpr TextId kSeconds{1825};
 constexpr TextId kNeeds{60501};
 constexpr TextId kBlowNames{60100};
 constexpr TextId kArmourNames{60105};
@@ -63,7 +63,7 @@ std::vector<Figure> Figures(const T_SoldierInfo& soldier, const T_SoldierLvlInfo
         {kFavourite, GetTextInfo(Offset(kTargetNames, soldier.Attack_Favorite))},
         {kHits, GetTextInfo(Offset(kLayerNames, soldier.Attack_Target))},
         {kSpace, Format("%d", soldier.Space)},
-        {kTrainingTime, IsArial() ? Format("%d %s", level.BuildTime, GetTextInfo(kSeconds)) : Format("%ds", level.BuildTime)},
+        {kTrainingTime, FormateSeconds(level.BuildTime)},
         {kMoveSpeed, Format("%d", soldier.Move_Speed)},
     };
 }

@@ -61,6 +61,21 @@ constexpr float kBlinkSeconds = 1;
 constexpr float kInputGround = 682;  // units wide, on every tab but the private one
 constexpr float kPrivateGround = 590;
 constexpr int kBlinkAction = 7301;
+// A chat row, in units from the left of a left-to-right row (mirrored where the language reads from the right).
+constexpr float kBubbleX = 110;  // another's bubble, after the speaker's block button and arrow
+constexpr float kOwnBubbleX = 20;
+constexpr float kBubbleEnd = 20;  // room after either bubble
+constexpr float kTextInset = 35;  // from the bubble's edge where the line starts: past its brushed rim
+constexpr float kArrowOverlap = 6;
+constexpr float kNameInset = 10;
+constexpr float kOwnNameInset = 30;
+constexpr float kBesideName = 4;
+constexpr float kTranslateEnd = 80;  // the middle of another's translate button, from the row's end
+constexpr float kOwnTranslateX = 45;
+constexpr float kVoiceX = 118;
+constexpr float kOwnVoiceInset = 34;
+constexpr float kVoiceToText = 55;
+constexpr float kBlockX = 20;
 
 constexpr TextId kWorldTab{34179};
 constexpr TextId kWorldTabRegional{78};
@@ -500,7 +515,7 @@ void ChatFrame::Update(float seconds) {
         send.SetGray("ImgBkg", true);
         send.SetVisible("LabelTime", true);
         send.SetVisible("LabelSend", false);
-        send.SetText("LabelTime", Format("%ds", remaining));
+        send.SetText("LabelTime", FormateSeconds(remaining));
         return;
     }
     m_coolDownElapsed = 0;
@@ -603,7 +618,8 @@ D_Control* ChatFrame::_appendItem(int64_t senderId, const std::string& name, uin
     }
     _capList(list, kMostRows);
     std::string shown = text;
-    if (tab == ChatTabWorld && !IsHalvexVersion()) shown = _parseSocialChatMsg(text);
+    // In every edition: a preset's code or a rival lord's line reads as its words, never as "#34227".
+    if (tab == ChatTabWorld) shown = _parseSocialChatMsg(text);
 
     D_Canvas* row = list->Append(false);
     if (!row) return nullptr;
@@ -664,6 +680,8 @@ D_Control* ChatFrame::_appendItem(int64_t senderId, const std::string& name, uin
     return itemControl;
 }
 
+// Every row is laid out from the left as it reads in English, and mirrored whole where the language reads from the
+// right, so that a line's text keeps the same room from its bubble's edges in both.
 void ChatFrame::_layoutRow(D_Control* itemControl, bool own, int tab, bool voice) {
     const Controls item(itemControl);
     const float s = Scale();
@@ -679,63 +697,44 @@ void ChatFrame::_layoutRow(D_Control* itemControl, bool own, int tab, bool voice
     D_Control* voiceButton = item.Find("CanvasVoice");
     D_Control* block = item.Find("ImgMsg");
     if (!bubble || !arrow || !content || !name || !icon || !time || !translate || !voiceButton) return;
-    const float bubbleY = bubble->getPositionY();
-    const float nameY = name->getPositionY();
-    const float voiceRoom = voice ? static_cast<float>(voiceButton->Width()) + 55 * s : 0;
+    const auto wide = [](const D_Control* control) { return static_cast<float>(control->Width()); };
+    // `x` is where the piece starts from the left in a left-to-right row.
+    const auto place = [&](D_Control* control, float x) { control->setPositionX(rtl ? width - x - wide(control) : x); };
+    const float voiceRoom = voice ? wide(voiceButton) + kVoiceToText * s : 0;
+    const float bubbleX = (own ? kOwnBubbleX : kBubbleX) * s;
+    const float bubbleWidth = width - bubbleX - kBubbleEnd * s;
+    bubble->ResetSize(static_cast<int>(bubbleWidth), bubble->Height());
+    place(bubble, bubbleX);
     if (!own) {
-        const float bubbleWidth = width - 130 * s;
-        bubble->ResetSize(static_cast<int>(bubbleWidth), bubble->Height());
-        const float bubbleX = rtl ? width - bubbleWidth - 120 * s : 110 * s;
-        bubble->setPosition(bubbleX, bubbleY);
         Flip(bubble, !rtl);
         Flip(icon, rtl);
         Flip(arrow, !rtl);
-        arrow->setPosition(rtl ? bubbleX + bubbleWidth : bubbleX - static_cast<float>(arrow->Width()),
-                           arrow->getPositionY());
-        const float textWidth = static_cast<float>(content->Width());
-        content->setPositionX(rtl ? width - textWidth - 145 * s - voiceRoom : 145 * s + voiceRoom);
+        place(arrow, bubbleX - wide(arrow));
+        place(content, bubbleX + kTextInset * s + voiceRoom);
         content->SetHorizontalAlignment(rtl ? D_TextAlignmentH::Right : D_TextAlignmentH::Left);
-        if (rtl) {
-            name->setPositionX(width - static_cast<float>(name->Width()) - 10 * s);
-            icon->setPositionX(name->getPositionX() - static_cast<float>(icon->Width()) - 4 * s);
-            time->setPositionX(icon->getPositionX() - static_cast<float>(time->Width()) - 4 * s);
-        } else {
-            name->setPositionX(10 * s);
-            icon->setPositionX(10 * s + static_cast<float>(name->Width()) + 4 * s);
-            time->setPositionX(icon->getPositionX() + static_cast<float>(icon->Width()) + 4 * s);
-        }
-        translate->setPositionX(rtl ? 25 * s : width - 80 * s - static_cast<float>(translate->Width()) / 2);
-        voiceButton->setPositionX(rtl ? width - 88 * s - static_cast<float>(voiceButton->Width()) : 88 * s + 30 * s);
-        if (block) block->setPositionX(rtl ? width - static_cast<float>(block->Width()) - 20 * s : 20 * s);
+        place(name, kNameInset * s);
+        place(icon, kNameInset * s + wide(name) + kBesideName * s);
+        place(time, kNameInset * s + wide(name) + wide(icon) + 2 * kBesideName * s);
+        place(translate, width - kTranslateEnd * s - wide(translate) / 2);
+        place(voiceButton, kVoiceX * s);
+        if (block) place(block, kBlockX * s);
     } else {
-        const float bubbleWidth = width - 40 * s;
-        bubble->ResetSize(static_cast<int>(bubbleWidth), bubble->Height());
-        bubble->setPosition(20 * s, bubbleY);
         Flip(icon, !rtl);
         Flip(bubble, rtl);
         Flip(arrow, rtl);
         // The arrow overlaps the bubble's edge a little, so that it stays inside the row.
-        arrow->setPosition(rtl ? 20 * s - static_cast<float>(arrow->Width()) + 6 * s
-                               : 20 * s + bubbleWidth - 6 * s,
-                           arrow->getPositionY());
-        const float textWidth = static_cast<float>(content->Width());
-        content->setPositionX(rtl ? 60 * s + voiceRoom : width - textWidth - 60 * s - voiceRoom);
+        place(arrow, bubbleX + bubbleWidth - kArrowOverlap * s);
+        place(content, bubbleX + bubbleWidth - kTextInset * s - wide(content) - voiceRoom);
         content->SetHorizontalAlignment(rtl ? D_TextAlignmentH::Left : D_TextAlignmentH::Right);
-        if (rtl) {
-            name->setPositionX(30 * s);
-            icon->setPositionX(name->getPositionX() + static_cast<float>(name->Width()) + 4 * s);
-            time->setPositionX(icon->getPositionX() + static_cast<float>(icon->Width()) + 4 * s);
-        } else {
-            name->setPositionX(width - static_cast<float>(name->Width()) - 30 * s);
-            icon->setPositionX(name->getPositionX() - static_cast<float>(icon->Width()) - 4 * s);
-            time->setPositionX(icon->getPositionX() - static_cast<float>(time->Width()) - 4 * s);
-        }
-        translate->setPositionX(rtl ? width - 90 * s - static_cast<float>(translate->Width()) / 2 : 45 * s);
-        voiceButton->setPositionX(rtl ? 34 * s : width - static_cast<float>(voiceButton->Width()) - 34 * s);
+        const float nameX = width - kOwnNameInset * s - wide(name);
+        place(name, nameX);
+        place(icon, nameX - kBesideName * s - wide(icon));
+        place(time, nameX - 2 * kBesideName * s - wide(icon) - wide(time));
+        place(translate, kOwnTranslateX * s);
+        place(voiceButton, width - wide(voiceButton) - kOwnVoiceInset * s);
     }
     if (auto* nameLabel = dynamic_cast<D_Label*>(name))
         nameLabel->SetHorizontalAlignment(own != rtl ? D_TextAlignmentH::Right : D_TextAlignmentH::Left);
-    (void)nameY;
     (void)tab;
 }
 

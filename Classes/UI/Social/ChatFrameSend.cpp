@@ -6,6 +6,7 @@
 #include "App/AuthManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "App/TimeUtil.h"
 #include "Data/Records/Guild.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
@@ -34,6 +35,11 @@ constexpr int kCoolDownStep = 5;
 constexpr size_t kCodeBytes = 255;
 constexpr int kGuildJobDeputy = 2;
 constexpr float kPrivateGround = 590;  // units wide: the private row's input background
+constexpr float kGroundHeight = 70;
+constexpr float kBoxAfterName = 16;  // the private box, from the row's start past the partner's name
+constexpr float kNameGap = 4;
+constexpr float kPrivateBoxRoom = 650;  // the name and the box share it
+constexpr float kGroundPastBox = 4;     // short of the send button
 
 constexpr TextId kNoPartner{871};
 constexpr TextId kFreeLeft{797};
@@ -325,14 +331,21 @@ void ChatFrame::_fitPartnerLabel(D_Label& label) {
     const Controls edit = ui().In("CanvasMain.CanvasTop.CanvasEditChat").Optional();
     const float scale = D_UI::Instance()->GetScale();
     const float width = std::min(static_cast<float>(label.getFontContentSize().width), 300 * scale);
-    if (D_Control* ground = edit.Find("ImgBkg"))
-        ground->ResetSize(static_cast<int>(kPrivateGround * scale), static_cast<int>(70 * scale));
+    D_Control* ground = edit.Find("ImgBkg");
+    if (ground) ground->ResetSize(static_cast<int>(kPrivateGround * scale), static_cast<int>(kGroundHeight * scale));
     D_Control* box = edit.Find("EditChat_2");
     if (!IsArial()) {
+        // The name and the box lie on the ground, which reaches a little past the box's end however short the name
+        // is: the box keeps its width, and the ground is fitted to it.
+        const float boxX = (kBoxAfterName + kNameGap) * scale + width;
+        const float boxWidth = kPrivateBoxRoom * scale - width - kNameGap * scale;
         if (box) {
-            box->setPositionX(16 * scale + width + 4 * scale);
-            box->ResetSize(static_cast<int>(650 * scale - width - 4 * scale), box->Height());
+            box->setPositionX(boxX);
+            box->ResetSize(static_cast<int>(boxWidth), box->Height());
         }
+        if (ground)
+            ground->ResetSize(static_cast<int>(boxX + boxWidth + kGroundPastBox * scale),
+                              static_cast<int>(kGroundHeight * scale));
         return;
     }
     label.SetHorizontalAlignment(D_TextAlignmentH::Right);
@@ -364,7 +377,7 @@ void ChatFrame::_restartCoolDown() {
     send.SetGray("ImgBkg", true);
     send.SetVisible("LabelTime", true);
     send.SetVisible("LabelSend", false);
-    send.SetText("LabelTime", Format("%ds", m_coolDown));
+    send.SetText("LabelTime", FormateSeconds(m_coolDown));
 }
 
 void ChatFrame::SendWorldMsg() {

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "App/AuthManager.h"
 #include "App/Format.h"
+#include "App/TimeUtil.h"
 #include "Data/Records/Help.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
+#include "Edition/MessengerSteps.h"
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
 #include "Net/NetCenter/Request.h"
@@ -121,12 +124,36 @@ TEST_P(ChatSend, TheRivalLordsTalkInTheWorldChatInThePlayersLanguage) {
         EXPECT_TRUE(IsALordsLine(line, lords)) << line << " from " << chat::RowText(row, "CanvasItem.LabelName");
     }
     game.screenshot("chat_rivals_" + options.shotSuffix());
+    chat::ExpectLinesInsideTheirBubbles(ChatTabWorld);
+    chat::ExpectTheBoxOnItsGround(ChatTabWorld);
 
-    // A lord's line is a player's: a tap on it offers his city to visit.
+    // A lord's line is a player's: a tap on it offers his city to visit, or a private word with him.
+    const std::string lord = chat::RowText(RivalRow(lords), "CanvasItem.LabelName");
     game.tap(Controls(RivalRow(lords)).Find("CanvasItem"));
     game.waitUntil([] { return Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1")->isVisible(); });
-    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1.NameLabel"),
-              chat::RowText(RivalRow(lords), "CanvasItem.LabelName"));
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1.NameLabel"), lord);
+    game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1.CanvasChat");
+    game.waitUntil([] { return ChatFrame::m_pThis->GetCurrentTab() == ChatTabPrivate; });
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"), "@" + lord + ":");
+    chat::ExpectTheBoxOnItsGround(ChatTabPrivate);
+    game.screenshot("chat_private_partner_" + options.shotSuffix());
+}
+
+// In the regional edition too, whose world rows show what players typed as it stands.
+TEST_P(ChatSend, RegionalTheRivalLordsLinesReadAsWords) {
+    Driver game(options);
+    std::map<int64_t, std::string> lords;
+    EXPECT_TRUE(game.server().withWorld([&](server::World& world) {
+        for (const server::RivalStanding& rival : server::rivalStandings(world)) lords[rival.userId] = rival.name;
+    }));
+    arrive(game);
+    const Edition edition;
+    const size_t before = WorldList()->GetItems().size();
+    game.waitUntil([&] { return WorldList()->GetItems().size() > before + 1; }, 180);
+    for (size_t index = before; index < WorldList()->GetItems().size(); ++index) {
+        const std::string line = chat::RowText(WorldList()->GetItems()[index], "CanvasItem.LabelContent");
+        EXPECT_TRUE(IsALordsLine(line, lords)) << line;
+    }
 }
 
 TEST_P(ChatSend, TheSendButtonSaysSendWithItsPriceUnderTheWordBothCentred) {
@@ -159,6 +186,13 @@ TEST_P(ChatSend, TheSendButtonSaysSendWithItsPriceUnderTheWordBothCentred) {
     chat::Say(game, "Hello realm");
     game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "Hello realm") != nullptr; });
     EXPECT_TRUE(Driver::find(ChatFrame::m_pThis, std::string(kSendButton) + ".LabelTime")->IsVisibleEx());
+    // The seconds left read in the player's language.
+    const std::string wait = Driver::text(ChatFrame::m_pThis, std::string(kSendButton) + ".LabelTime");
+    const auto counted = [&](int seconds) { return wait == FormateSeconds(seconds); };
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(1, 11), counted)) << wait;
+    if (options.language == "ar") {
+        EXPECT_THAT(wait, testing::Not(testing::ContainsRegex("[A-Za-z]")));
+    }
     wordAndPrice("LabelTip");
     game.screenshot("chat_send_cooling_" + options.shotSuffix());
 }
@@ -258,10 +292,12 @@ TEST_P(ChatSend, AGuildChatWithNewsAloneSaysNoMemberHasWrittenYet) {
     for (D_Canvas* row : list->GetItems())
         EXPECT_TRUE(line.intersection(row->getWorldBoundingBox()).isEmpty()) << "the line stands clear of the news";
     game.screenshot("chat_guild_news_alone_" + options.shotSuffix());
+    chat::ExpectTheBoxOnItsGround(ChatTabGuild);
 
     chat::Say(game, "Wardens, hello!");
     game.waitUntil([] { return chat::RowSaying(ChatTabGuild, "Wardens, hello!") != nullptr; });
     EXPECT_FALSE(quiet->IsVisibleEx()) << "a member has written";
+    chat::ExpectLinesInsideTheirBubbles(ChatTabGuild);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChatSend,

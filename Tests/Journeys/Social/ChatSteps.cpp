@@ -1,5 +1,7 @@
 #include "ChatSteps.h"
 
+#include <gtest/gtest.h>
+
 #include "App/Format.h"
 #include "Model/Player.h"
 #include "UI/City/SettingFrame.h"
@@ -8,6 +10,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 
 namespace chat {
 namespace {
@@ -31,7 +34,47 @@ const char* BoxOf(int tab) {
     }
 }
 
+constexpr float kRim = 30;  // units at each end of a bubble that its brushed edge takes
+
+// Whether `inner` lies within `outer`, kept `margin` from its left and right edges.
+bool Within(const engine::Rect& outer, const engine::Rect& inner, float margin) {
+    return inner.minX() >= outer.minX() + margin && inner.maxX() <= outer.maxX() - margin;
+}
+
 }  // namespace
+
+void ExpectLinesInsideTheirBubbles(int tab) {
+    const auto* list = ChatFrame::m_pThis->ui().Find<D_ListBox>(ListOf(tab));
+    const float rim = kRim * D_UI::Instance()->GetScale();
+    for (D_Canvas* row : list->GetItems()) {
+        const Controls cells(row);
+        const D_Control* item = cells.Find("CanvasItem");
+        if (item->isVisible()) {
+            const engine::Rect bubble = cells.Find("CanvasItem.ImgContent")->getWorldBoundingBox();
+            const engine::Rect text = cells.Find("CanvasItem.LabelContent")->getWorldBoundingBox();
+            EXPECT_TRUE(Within(bubble, text, rim))
+                << cells.GetText("CanvasItem.LabelContent") << ": text " << text.minX() << ".." << text.maxX()
+                << ", bubble " << bubble.minX() << ".." << bubble.maxX();
+        }
+        for (const char* kind : {"CanvasChatBro", "CanvasInvite"}) {
+            const D_Control* line = cells.Find(kind);
+            if (!line->isVisible()) continue;
+            const engine::Rect ground = line->getWorldBoundingBox();
+            const engine::Rect text = cells.Find(std::string(kind) + ".LabelContent")->getWorldBoundingBox();
+            EXPECT_TRUE(Within(ground, text, rim)) << cells.GetText(std::string(kind) + ".LabelContent");
+        }
+    }
+}
+
+void ExpectTheBoxOnItsGround(int tab) {
+    const Controls edit = ChatFrame::m_pThis->ui().In("CanvasMain.CanvasTop.CanvasEditChat");
+    const engine::Rect ground = edit.Find("ImgBkg")->getWorldBoundingBox();
+    const D_Control* box = ChatFrame::m_pThis->ui().Find(BoxOf(tab));
+    EXPECT_TRUE(box->IsVisibleEx());
+    const engine::Rect field = box->getWorldBoundingBox();
+    EXPECT_TRUE(Within(ground, field, 0))
+        << "box " << field.minX() << ".." << field.maxX() << ", ground " << ground.minX() << ".." << ground.maxX();
+}
 
 void Arrive(Driver& game, const std::string& name) {
     game.enterCity();

@@ -20,6 +20,12 @@ int RowCount(int tab);
 // The text of a row's part, such as "CanvasItem.LabelName".
 std::string RowText(D_Canvas* row, const std::string& part);
 
+// Every line of the tab's list keeps its text inside its bubble, clear of the bubble's rim at both ends: the players'
+// lines, the player's own and the guild's news and invitations, whichever way the language reads.
+void ExpectLinesInsideTheirBubbles(int tab);
+// The tab's input box lies on its background.
+void ExpectTheBoxOnItsGround(int tab);
+
 // From the open settings to the page that lists the device's mail accounts.
 void OpenMailAccounts(Driver& game);
 // On that page: chooses the first account and confirms the bind.

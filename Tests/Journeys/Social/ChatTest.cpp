@@ -154,6 +154,7 @@ TEST_P(ChatJourney, TwoPlayersTalkOnTheWorldAndPrivateChannels) {
     game.waitUntil([] { return RowSaying(ChatTabWorld, "Hello Ana, from Ben.") != nullptr; });
     EXPECT_EQ(RowText(RowSaying(ChatTabWorld, "Hello Ana, from Ben."), "CanvasItem.LabelName"), "Ben");
     game.screenshot("chat_world_" + options.shotSuffix());
+    chat::ExpectLinesInsideTheirBubbles(ChatTabWorld);
 
     // The free messages run out; the next line costs crystal, which the server takes.
     for (int sent = 1; sent < kFreeMessages; ++sent) {
@@ -190,6 +191,8 @@ TEST_P(ChatJourney, TwoPlayersTalkOnTheWorldAndPrivateChannels) {
     game.waitUntil([] { return RowSaying(ChatTabPrivate, "Here I am.") != nullptr; });
     EXPECT_EQ(RowText(RowSaying(ChatTabPrivate, "Here I am."), "CanvasItem.LabelName"), "Ben");
     game.screenshot("chat_private_" + options.shotSuffix());
+    chat::ExpectLinesInsideTheirBubbles(ChatTabPrivate);
+    chat::ExpectTheBoxOnItsGround(ChatTabPrivate);
     ben.play(game, kShot, "chat_private_ben");
 
     // Both in one guild: a guild line reaches every member, its sender too.
@@ -205,6 +208,7 @@ TEST_P(ChatJourney, TwoPlayersTalkOnTheWorldAndPrivateChannels) {
     game.waitUntil([] { return RowSaying(ChatTabGuild, "Wardens, to the walls!") != nullptr; });
     EXPECT_EQ(ben.play(game, kHearGuild, "Wardens, to the walls!"), "Ana");
     game.screenshot("chat_guild_" + options.shotSuffix());
+    chat::ExpectLinesInsideTheirBubbles(ChatTabGuild);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChatJourney,
