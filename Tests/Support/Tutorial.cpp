@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
 
 #include "App/GameLogic.h"
+#include "Engine/Image.h"
+#include "Engine/Layer.h"
+#include "Engine/Runtime.h"
 #include "Engine/Sprite.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/PlayerGuide.h"
@@ -42,6 +46,11 @@ constexpr const char* kFunctionButton = "ButtomCanvas.FunctionBtn";
 constexpr float kSkipWidth = 168;     // the skip button's own width, in design units
 constexpr float kBoxFrame = 20;       // the gold frame of a guide's box, in design units; its words keep inside it
 constexpr float kFingertipSlack = 3;  // pixels between where a fingertip is drawn and where it should touch
+constexpr double kUnveiledShare = 1 - 77 / 255.0;  // of a pixel's brightness under the veil's 30 % black
+constexpr double kVeilSlack = 0.02;
+constexpr float kVeilRim = 24;        // pixels past the hole where its soft rim may reach
+constexpr float kPulseShare = 0.25f;  // of the hole's size, past it, where its pulse may reach
+constexpr int kVeilSampleStep = 4;    // pixels between the sampled ones, each way
 
 StepManager& Steps() {
     return *StepManager::Instance();
@@ -178,6 +187,59 @@ void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
     visit(*root);
 }
 
+// The screen as the player sees it without the guide's own layer (its cards, hand and skip button), with or without
+// the overlay's veil. Both are drawn from one state of the game, so that they differ only by the veil.
+engine::Image UnderTheCards(bool veiled) {
+    PlayerGuide* overlay = PlayerGuide::Instance();
+    engine::Layer* cards = overlay->GetTopLayer();
+    const bool overlayShown = overlay->isVisible(), cardsShown = cards->isVisible();
+    overlay->setVisible(overlayShown && veiled);
+    cards->setVisible(false);
+    engine::Image screen = engine::Runtime::capture();
+    overlay->setVisible(overlayShown);
+    cards->setVisible(cardsShown);
+    return screen;
+}
+
+// The brightness of a screen's pixels where `counts` holds, sampled on a grid; `counts` takes world coordinates.
+double Brightness(const engine::Image& screen, const std::function<bool(engine::Point)>& counts) {
+    double sum = 0;
+    for (int row = 0; row < screen.height(); row += kVeilSampleStep) {
+        for (int x = 0; x < screen.width(); x += kVeilSampleStep) {
+            if (!counts({static_cast<float>(x), static_cast<float>(screen.height() - 1 - row)})) continue;
+            const engine::Color4 pixel = screen.pixel(x, row);
+            sum += pixel.r + pixel.g + pixel.b;
+        }
+    }
+    return sum;
+}
+
+// A step that lights a control darkens the rest of the screen, the city or the window that the step points into: by
+// the veil's 30 % black well away from the hole, while the hole's middle keeps its brightness.
+void ExpectVeilAroundTheHole(const std::string& where) {
+    const PlayerGuide& overlay = *PlayerGuide::Instance();
+    const engine::Rect hole = overlay.GetFocusRect();
+    if (hole.isEmpty() || overlay.IsStandingAside()) return;
+    const engine::Image veiled = UnderTheCards(true), bare = UnderTheCards(false);
+    // The hole's rim fades, and its pulse reaches a little past it; the overlay's own skip button lies over the veil.
+    const float rim = std::max(hole.size.width, hole.size.height) * kPulseShare + kVeilRim;
+    const engine::Rect around(hole.minX() - rim, hole.minY() - rim, hole.size.width + 2 * rim,
+                              hole.size.height + 2 * rim);
+    const D_Control* skip = OverlaySkip();
+    const engine::Rect button = skip && skip->IsVisibleEx() ? skip->getWorldBoundingBox() : engine::Rect();
+    const auto away = [&](engine::Point at) { return !around.contains(at) && !button.contains(at); };
+    const double bright = Brightness(bare, away);
+    ASSERT_GT(bright, 0) << where << " lights the whole screen";
+    EXPECT_NEAR(Brightness(veiled, away) / bright, kUnveiledShare, kVeilSlack)
+        << "the screen away from the hole of " << where << " is not dimmed by the veil";
+    const engine::Rect middle(hole.minX() + hole.size.width / 4, hole.minY() + hole.size.height / 4,
+                              hole.size.width / 2, hole.size.height / 2);
+    const auto inside = [&](engine::Point at) { return middle.contains(at); };
+    if (const double lit = Brightness(bare, inside); lit > 0) {
+        EXPECT_GT(Brightness(veiled, inside) / lit, 1 - kVeilSlack) << "the hole of " << where << " is dimmed";
+    }
+}
+
 // The overlay's bright box sits on the control it points at, not beside it.
 void ExpectFocusOn(const D_Control& control) {
     const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
@@ -240,6 +302,7 @@ void WalkFirstTimeSteps(Driver& game, const TutorialShot& given) {
         if (pointedAt.insert(sub).second) {
             shot("barracks_" + std::to_string(sub));
             ExpectSkipOffTheWindow(OverlaySkip(), "barracks step " + std::to_string(sub));
+            ExpectVeilAroundTheHole("barracks step " + std::to_string(sub));
         }
         if (sub == BarracksStep::TapFunction) ExpectFocusOn(*Driver::find(GameFrame::Instance(), kFunctionButton));
         if (sub == BarracksStep::TrainSoldier && !held) {
@@ -296,6 +359,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectNextOnACardThatWaits(*guide);
             ExpectFingertipOnTarget(*guide);
             ExpectNoHandOnTheOpenTab(*guide);
+            ExpectVeilAroundTheHole("guide step " + std::to_string(guide->GetSubStep()));
             ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
                                    "guide step " + std::to_string(guide->GetSubStep()));
         }
