@@ -162,6 +162,10 @@ void StepManager::checkStep() {
     checkModuleStep();
 }
 
+void StepManager::OnCityInFront() {
+    if (m_curStep && !m_paused && LoggedIn()) m_curStep->checkStep();
+}
+
 void StepManager::checkModuleStep() {
     if (!LoggedIn() || m_paused) return;
     // A guide that a screen began while a first-time step waits goes on to its end: it owns the touches until then.

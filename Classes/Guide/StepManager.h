@@ -79,6 +79,8 @@ public:
     void checkStep();
     // The pump of the feature guides.
     void checkModuleStep();
+    // The city is back in front, with no window over it: a first-time step that waited for it may take the screen.
+    void OnCityInFront();
 
     // A feature screen offers its guide as it is shown; true when the guide begins.
     bool CheckGuideByFormShow(IGuideFrame* guide);

@@ -28,6 +28,7 @@
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/FrameManager.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ bool AtHome() {
 
 GameFrame* Hud() {
     return GameFrame::Instance();
+}
+
+// A step takes the screen only from the city with no window over it: every shown window pumps the steps, and a step
+// that rose over a window the player had opened would close it under the finger.
+bool NoWindowOverTheCity() {
+    return !FrameManager::Instance()->IsShowPop();
 }
 
 int IntOf(const TiXmlElement& element, const char* name) {
@@ -85,7 +92,7 @@ void DungenStep::_dropHeroes() {
 }
 
 void DungenStep::checkStep() {
-    if (m_state == Idle && AtHome()) m_state = Ready;
+    if (m_state == Idle && AtHome() && NoWindowOverTheCity()) m_state = Ready;
     if (m_state == Begun && AtHome() && GetDungePlayer()->GetUserId() == 0) stepFinished();
     if (m_state == Ready) {
         if (m_soldiers.empty()) _loadConfig();
@@ -195,7 +202,7 @@ void BarracksStep::checkStep() {
             }
         } else if (sub == Trained) {
             return StepManager::Instance()->StepNext();
-        } else if (AtHome() && IsShown(GameFrame::m_pThis)) {
+        } else if (AtHome() && IsShown(GameFrame::m_pThis) && NoWindowOverTheCity()) {
             LockHomeCamera(true);
             m_state = Ready;
         }

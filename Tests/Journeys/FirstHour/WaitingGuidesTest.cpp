@@ -26,6 +26,7 @@
 #include "Server/Features/Wallet.h"
 #include "Engine/Node.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Guide/GuideStepFrame.h"
 #include "UI/Hero/HeroAwakeFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroHandleFrame.h"
@@ -105,9 +106,8 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
         EXPECT_TRUE(Driver::find(heroes, "HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty")->IsVisibleEx());
         EXPECT_EQ(Driver::text(heroes, "HeroDevourCanvs.ChoiceCanvs.ChoiceEmpty"), GetTextInfo(TextId{166020}));
         // The book form takes over from the feeding page with its tabs and its back arrow where they stood, so that
-        // a second tap at the same spot is the tab it was; and it says when no book of the tab is held. The walk
-        // through the barracks is put off meanwhile, as the player's Esc does.
-        ASSERT_TRUE(StepManager::Instance()->SetPause(true));
+        // a second tap at the same spot is the tab it was; and it says when no book of the tab is held. A walk
+        // through the barracks that waits leaves the windows the player opens alone.
         game.run(0.5);
         if (!IsShown(heroes)) heroes->Show();
         heroes->ChangeTab(E_HeroFrameTab_Devour, false);
@@ -146,7 +146,6 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
         game.run(0.5);
         ASSERT_TRUE(IsShown(heroes));
         EXPECT_EQ(heroes->GetCurTab(), E_HeroFrameTab_Devour) << "where the feeding tab stood";
-        StepManager::Instance()->SetPause(false);
         game.tap(heroes, "SkillBackImg");
         game.run(0.5);
         EXPECT_EQ(heroes->GetCurTab(), E_HeroFrameTab_Info) << "the back arrow answers the tap";
@@ -164,8 +163,6 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
                     testing::HasSubstr(Format("%.1f", crit * 100.0 / (crit + 1000)).substr(0, 3)));
         game.tap(heroes, "CanvasTab_1");
         game.run(0.5);
-        // The walk through the barracks, where one waits, takes the screen again from here.
-        if (StepManager::Instance()->IsStepRunning()) return;
         heroes->ChangeTab(E_HeroFrameTab_Devour, false);
         game.run(0.5);
         game.tap(heroes, "CanvasTab_1");
@@ -179,6 +176,55 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
         game.run(1);
         EXPECT_FALSE(IsShown(HeroFrame::m_pThis)) << "the close button answers the tap";
     });
+}
+
+// A walk through the barracks that waits, as when the player has left it for another building, leaves the windows the
+// player opens alone: their taps open what they open, and the walk begins once the city is in front again.
+TEST_P(WaitingGuides, AWalkThroughTheBarracksThatWaitsLeavesTheOpenWindowsAlone) {
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Tester");
+            server::GuideBits bits = kPastTheFirstGuides;
+            bits.guides |= GuideSub_HeroDevour;
+            server::setGuideBits(account, bits);
+            server::city::changeBuilding(account, IdOf(account, kCentre))->level = 3;
+            PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
+        });
+        game.run(1);
+    });
+    Driver game(options);
+    game.enterCity();
+    ASSERT_NO_FATAL_FAILURE(TapBuildingButton(game, kHeroAltar, "ButtomCanvas.FunctionBtn"));
+    HeroFrame* heroes = HeroFrame::m_pThis;
+    ASSERT_TRUE(IsShown(heroes));
+    StepManager::Instance()->SetStep(1);
+    ASSERT_TRUE(StepManager::Instance()->IsStepRunning());
+    for (const auto& [id, hero] : GetMainPlayer()->GetHeroes()) {
+        if (hero->GetHeroInfo() && !hero->GetHeroInfo()->UnFight) {
+            heroes->ShowHeroAtrPage(static_cast<int>(id));
+            break;
+        }
+    }
+    heroes->ChangeTab(E_HeroFrameTab_Devour, false);
+    game.run(0.5);
+    const engine::Point feeding = Driver::centerOf(Driver::find(heroes, "CanvasTab_3"));
+    // Each window that a tab opens pumps the steps: the walk must not rise over it and close it.
+    game.tap(heroes, "CanvasTab_1");
+    game.run(0.5);
+    EXPECT_TRUE(IsShown(HeroHandleFrame::m_pThis)) << "the tab of experience books answers the tap";
+    EXPECT_FALSE(IsShown(GuideFrameBarracks::m_pThis)) << "the walk waits for the city";
+    game.tapAt(feeding);
+    game.run(0.5);
+    ASSERT_TRUE(IsShown(heroes));
+    EXPECT_EQ(heroes->GetCurTab(), E_HeroFrameTab_Devour);
+    game.tap(heroes, "CloseImg");
+    game.run(1);
+    EXPECT_TRUE(IsShown(GuideFrameBarracks::m_pThis)) << "back in the city, the walk begins";
+    game.screenshot("barracks_walk_after_the_hall_" + GetParam().shotSuffix());
 }
 
 // The drill yard's guide points at the upgrade, then at the finish of the upgrade that runs, and ends when the first

@@ -84,8 +84,15 @@ void GameFrame::_topChanged(E_TopChange change, const BaseFrame* screen) {
             return;
         case E_TopChange::Closing: return RefreshTipBtn(false);
         case E_TopChange::Closed:
-            // Back on top, the city asks for the name it may have held back while the screen was open.
-            if (FrameManager::Instance()->GetTopFrame() == this) AskForNameIfDue();
+            // Back on top, the city asks for the name it may have held back while the screen was open, and a
+            // first-time step that waited for the city begins.
+            if (FrameManager::Instance()->GetTopFrame() != this) return;
+            AskForNameIfDue();
+            // Windows that give way to one another leave the city in front for a moment only: the step looks again
+            // on the next frame.
+            scheduleOnce("cityInFront", 0, [this](float) {
+                if (FrameManager::Instance()->GetTopFrame() == this) StepManager::Instance()->OnCityInFront();
+            });
             return;
     }
 }
