@@ -24,6 +24,9 @@ constexpr TextId kNoGuildHouseForActivities{40090};
 constexpr TextId kEditorLocked{34272};
 constexpr int kEditorKeepLevel = 6;
 constexpr TextId kNeedsBattlePower{34549};
+constexpr TextId kNoArena{31391};
+constexpr TextId kNoDrillYard{31392};
+constexpr TextId kNoSpellWorkshop{40100};
 constexpr uint32_t kRunesPower = 10000;
 
 // What a way's line says is missing: a building the Keep allows already, one that waits for a higher Keep, the Keep's
@@ -38,6 +41,7 @@ constexpr TextId kNeedsBuilding{168401};
 
 constexpr Need kHeroAltarNeed{Kind::Building, kHeroAltar, kNoHeroAltar};
 constexpr Need kItemHouseNeed{Kind::Building, kItemHouse, kNoItemHouse};
+constexpr Need kArenaNeed{Kind::Placed, kArena, kNoArena};
 
 constexpr Need Power(uint32_t power) {
     return {Kind::BattlePower, power, kNeedsBattlePower};
@@ -70,6 +74,10 @@ constexpr Row kRows[] = {
     {Way::League, {Power(BATTLE_POWER_OPEN_EXPEDITION)}, 1},
     {Way::BestOfThree, {Power(BATTLE_POWER_OPEN_LOST_BATTLE_FIELD)}, 1},
     {Way::Runes, {Power(kRunesPower)}, 1},
+    {Way::Arena, {kArenaNeed}, 1},
+    {Way::ArenaLeague, {kArenaNeed, Power(BATTLE_POWER_OPEN_EXPEDITION)}, 2},
+    {Way::DrillYard, {{Kind::Placed, kTrainingBase, kNoDrillYard}}, 1},
+    {Way::SpellWorkshop, {{Kind::Placed, kSpellRoom, kNoSpellWorkshop}}, 1},
 };
 
 int KeepLevel() {

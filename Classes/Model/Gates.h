@@ -23,9 +23,13 @@ enum class Way : uint8_t {
     LostRealm,  // the sand table
     TeamDefend,
     LayoutEditor,
-    League,       // the arena's league
-    BestOfThree,  // the arena's best of three
-    Runes,        // a hero's runes and the runes' forge
+    League,         // the arena's league
+    BestOfThree,    // the arena's best of three
+    Runes,          // a hero's runes and the runes' forge
+    Arena,          // the arena's ladder, from outside the arena
+    ArenaLeague,    // the arena's league from outside the arena, which waits for the arena first
+    DrillYard,      // the drill yard's screen, from outside the yard
+    SpellWorkshop,  // the spell workshop's screen, from outside the workshop
 };
 
 // One thing a way needs.

@@ -39,12 +39,29 @@ D_Label* MakeLine(D_Control* holder, const WayLineLook& look) {
     return line;
 }
 
-engine::Point PlaceOf(const D_Control& holder, D_Label& line, WayLine place) {
+// The left edge of a line that leans on the holder: level with its edge that faces the edge of its panel, so that the
+// words reach inward over the panel and never past it.
+float Leaning(const D_Control& holder, float width, float lineWidth) {
+    return RightOfTheMiddle(holder) ? width - lineWidth : 0;
+}
+
+// Words under or over a label read from the same side as it; words that lean on their holder keep to its side.
+D_TextAlignmentH AlignmentOf(const D_Control& holder, float slid) {
+    if (const auto* words = dynamic_cast<const D_Label*>(&holder)) return words->GetHorizontalAlignment();
+    if (slid < 0) return D_TextAlignmentH::Right;
+    if (slid > 0) return D_TextAlignmentH::Left;
+    return D_TextAlignmentH::Center;
+}
+
+engine::Point PlaceOf(const D_Control& holder, D_Label& line, WayLine place, bool lean) {
     const auto width = static_cast<float>(holder.Width()), height = static_cast<float>(holder.Height());
     const auto lineWidth = static_cast<float>(line.Width()), lineHeight = static_cast<float>(line.Height());
+    const float centred = (width - lineWidth) / 2;
+    const float x = lean ? Leaning(holder, width, lineWidth) : centred;
+    if (place != WayLine::Beside) line.SetHorizontalAlignment(AlignmentOf(holder, x - centred));
     switch (place) {
-        case WayLine::Above: return {(width - lineWidth) / 2, height + kLineGap};
-        case WayLine::Below: return {(width - lineWidth) / 2, -lineHeight - kLineGap};
+        case WayLine::Above: return {x, height + kLineGap};
+        case WayLine::Below: return {x, -lineHeight - kLineGap};
         case WayLine::Beside: break;
     }
     // The words lean on the holder, level with its top, so that they read as its own.
@@ -63,7 +80,7 @@ bool GreyWhileShut(D_Control* entry, Way way) {
 
 void WriteWhatOpens(D_Control* holder, Way way, WayLine place, WayLineLook look) {
     if (!holder) return;
-    const std::string opens = WhatOpens(way);
+    const std::string opens = look.brief ? NeedsToOpen(way) : WhatOpens(way);
     D_Label* line = LineOf(holder);
     if (opens.empty()) {
         if (line) line->setVisible(false);
@@ -71,12 +88,16 @@ void WriteWhatOpens(D_Control* holder, Way way, WayLine place, WayLineLook look)
     }
     if (!line) line = MakeLine(holder, look);
     line->SetText(opens);
-    line->setPosition(PlaceOf(*holder, *line, place));
+    line->setPosition(PlaceOf(*holder, *line, place, look.lean));
     line->setVisible(true);
 }
 
-bool ShowWay(D_Control* entry, Way way, WayLine place) {
-    WriteWhatOpens(entry, way, place);
+void HideWhatOpens(D_Control* holder) {
+    if (D_Label* line = LineOf(holder)) line->setVisible(false);
+}
+
+bool ShowWay(D_Control* entry, Way way, WayLine place, WayLineLook look) {
+    WriteWhatOpens(entry, way, place, look);
     return GreyWhileShut(entry, way);
 }
 

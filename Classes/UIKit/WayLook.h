@@ -16,14 +16,18 @@ struct WayLineLook {
     int lines = 1;
     bool onDark = false;
     float fontSize = 17;
+    bool lean = false;   // above or below, level with the holder's outer edge, reaching inward over its panel
+    bool brief = false;  // in short, as on a tag, where little room is left: "Needs battle power 5000"
 };
 
 // Greys the entry's pictures while its way is shut; answers whether the way is open.
 bool GreyWhileShut(D_Control* entry, Way way);
 // Writes what opens the way above or below the holder, or clears it once the way is open.
 void WriteWhatOpens(D_Control* holder, Way way, WayLine place = WayLine::Above, WayLineLook look = {});
+// Takes the line away, as for a holder that comes to serve something with no way of its own.
+void HideWhatOpens(D_Control* holder);
 // Both, on one entry.
-bool ShowWay(D_Control* entry, Way way, WayLine place = WayLine::Above);
+bool ShowWay(D_Control* entry, Way way, WayLine place = WayLine::Above, WayLineLook look = {});
 // For an entry among others that leave no room for a line: shows the tag that its layout gives it, "GateCanvas" with
 // its "GateLabel", with what opens the way in short while it is shut, and hides the tag once it is open.
 void ShowGateTag(D_Control* entry, Way way);

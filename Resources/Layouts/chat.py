@@ -194,7 +194,7 @@ def _invitation_row():
                                canvas("NumCanvas", icon("Img", "ui/res/power_img.png", 26, left=0),
                                       label("NumLabel", "body", START, sample="7000", left=30), size=(130, 30), left=390,
                                       top=12),
-                               _answer_buttons(), left=0, right=0, top=0, bottom=0), h=96)
+                               _answer_buttons(), left=0, right=0, top=0, bottom=0), h=104)
 
 
 def _invitation_tab(number):

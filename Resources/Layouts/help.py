@@ -6,7 +6,7 @@ ENTRY = template("", backed("panel", row(
     canvas("ItemCanvas", row(canvas("IconCanvs", image(None, "ui/skin/slot.png", stretch=True), image("Img", size=64), size=80),
                              column(label("LabelName", "heading", START, sample="Level up heroes", h=34),
                                     paragraph("LabelComment", "small", sample="Battles and books give experience."), gap=2), gap=14)),
-    button("GoBtn", "green", sample="Go", w=140, h=56), gap=14), pad=10, bottom=6), h=112)
+    button("GoBtn", "green", sample="Go", w=140, h=56), gap=14), pad=10, bottom=6), h=124)
 
 form("HelpFrame.xml", 900, 640,
      row(*(tab(f"CanvasTab_{number}", w=190, h=58) for number in range(1, 5)), gap=8, h=60, top=0),

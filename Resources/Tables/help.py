@@ -58,9 +58,22 @@ ADVICE = (
      ("Bosses and battles with your guild.", "زعماء ومعارك مع رابطتك.")),
 )
 
-table("GuideHelp.xml", [E("Group", E("Entry", Level=tab, State=1, CommentID=say(*name), CommentID1=say(*about),
-                                     ImageIcon=icons.emit(f"icon/help/{tab}_{target}.png", drawing)), ID=target)
-                        for tab, target, drawing, name, about in ADVICE])
+# The modes that open with battle power, whose buttons say what they wait for.
+mode_advice = Wordings(170200)
+MODE_ADVICE = (
+    (_RESOURCES, 12, "hero", ("Hero trials", "اختبارات الأبطال"), ("Your heroes alone, wave after wave.", "أبطالك وحدهم، موجة بعد موجة.")),
+    (_RESOURCES, 18, "trophy", ("Arena league", "دوري الحلبة"), ("A season of duels for a place among the best.", "موسم من المبارزات لمكان بين الأفضل.")),
+    (_RESOURCES, 14, "guild", ("Team dungeons", "أوكار الفرق"), ("Storm a dungeon with two friends.", "اقتحم وكرًا مع صديقين.")),
+    (_RESOURCES, 19, "flag", ("Best of three", "الأفضل من ثلاث"), ("Three teams, three rounds, one winner.", "ثلاثة فرق، ثلاث جولات، فائز واحد.")),
+)
+
+
+def advice_row(wordings, tab, target, drawing, name, about):
+    return E("Group", E("Entry", Level=tab, State=1, CommentID=wordings(*name), CommentID1=wordings(*about),
+                        ImageIcon=icons.emit(f"icon/help/{tab}_{target}.png", drawing)), ID=target)
+
+
+table("GuideHelp.xml", [advice_row(say, *entry) for entry in ADVICE] + [advice_row(mode_advice, *entry) for entry in MODE_ADVICE])
 
 # Greetings, calls for friends, and guild invitations, which quote the guild's name.
 CHAT_LINES = (

@@ -8,6 +8,7 @@
 #include "Engine/Director.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
@@ -36,6 +37,12 @@ void PlaceBesideTheKeep(server::Account& account, server::Building building) {
         ASSERT_LT(building.y, kGroundCells) << "no room for building " << building.baseId;
     }
     server::city::addBuilding(account, building);
+}
+
+int KeepOf(const server::Account& account) {
+    for (const auto& [id, building] : server::buildingsOf(account))
+        if (building.baseId == kCityCentre) return id;
+    return 0;
 }
 
 void SelectBuilding(Driver& game, uint16_t baseId) {
@@ -75,6 +82,13 @@ void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button)
 void TapBuildingButton(Driver& game, const Building& building, const std::string& button) {
     ASSERT_NO_FATAL_FAILURE(SelectBuilding(game, building));
     game.tap(GameFrame::Instance(), button);
+    game.run(0.5);
+}
+
+void LetTheBuildingGo(Driver& game) {
+    HomeScene()->SetSelectedStatus(nullptr, false);
+    GetMainPlayer()->PickUpGameObject(nullptr, false);
+    GameFrame::Instance()->RefreshTipBtn(false);
     game.run(0.5);
 }
 

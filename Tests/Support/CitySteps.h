@@ -13,6 +13,9 @@ class Driver;
 // On the server: the building, on the first free place right of a spot six cells below the keep, or on a row below.
 void PlaceBesideTheKeep(server::Account& account, server::Building building);
 
+// The id of the keep on the server.
+int KeepOf(const server::Account& account);
+
 // Taps the player's building of this kind in the city, which picks it and brings up its row of buttons; a building by
 // the window's edge is dragged into view first, and a tap that a figure in front takes is tried again elsewhere on it.
 void SelectBuilding(Driver& game, uint16_t baseId);
@@ -22,6 +25,9 @@ void SelectBuilding(Driver& game, const Building& building);
 // "ButtomCanvas.FunctionBtn".
 void TapBuildingButton(Driver& game, uint16_t baseId, const std::string& button);
 void TapBuildingButton(Driver& game, const Building& building, const std::string& button);
+
+// Lets the picked building go, as a tap beside it would, so that the city's own buttons come back.
+void LetTheBuildingGo(Driver& game);
 
 // With the building picked: its Upgrade button, then the upgrade window's own; returns once the building is at work.
 void StartTheUpgrade(Driver& game, const Building& building);

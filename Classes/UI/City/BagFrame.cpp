@@ -43,6 +43,7 @@
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Pictures.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -64,7 +65,6 @@ constexpr TextId kRenamePrompt{902};
 constexpr TextId kSameName{901};
 constexpr TextId kOpenOne{34612};
 constexpr TextId kOpenSeveral{34613};
-constexpr TextId kNeedsHeroAltar{34219};
 constexpr TextId kBountyCoolingDown{42021};
 
 constexpr E_BagFrameTab kTabs[] = {E_BagFrameTab::All, E_BagFrameTab::Books, E_BagFrameTab::Packs,
@@ -104,6 +104,20 @@ const std::map<int, const char*> kGainIcons{
 
 // The item's "shop_unsing_limit".
 enum class BagUse { Nowhere = 0, InBag = 1, Elsewhere = 2 };
+
+// The ways that an item used elsewhere leads into, by ItemType: its button says what opens it while the way is shut.
+const std::map<int, Way> kWaysOfItems{
+    {51, Way::Heroes},    {65, Way::Heroes},      {66, Way::Heroes},     {56, Way::MonsterAttack},
+    {57, Way::HeroTrial}, {58, Way::TeamDungeon}, {64, Way::TeamDefend}, {67, Way::BestOfThree},
+};
+
+const Way* WayOfItem(const T_ItemInfo& item) {
+    if (static_cast<BagUse>(item.shop_unsing_limit) != BagUse::Elsewhere) return nullptr;
+    return Find(kWaysOfItems, static_cast<int>(item.ItemType));
+}
+
+// The line over the action button spans the row of the two buttons.
+constexpr WayLineLook kGoLine{.width = 298, .lines = 2, .onDark = true, .fontSize = 15, .lean = true};
 
 // The pop-up's own shade lies over the form's controls, and the pop-up over it.
 D_Control* OverPopShade(D_Control* control) {
@@ -432,6 +446,11 @@ void BagFrame::_confirmSelectItem() {
     else if (use == BagUse::Nowhere) enable(kUnusable, false);
     else if (use == BagUse::InBag) enable(kUseButton, true);
     else if (use == BagUse::Elsewhere) enable(kUnusable, true);
+    if (const Way* way = rune ? nullptr : WayOfItem(*item)) {
+        ShowWay(go.Root(), *way, WayLine::Above, kGoLine);
+    } else {
+        HideWhatOpens(go.Root());
+    }
 }
 
 void BagFrame::_autoSetSelectItem() {
@@ -491,17 +510,16 @@ void BagFrame::_doGoUp() {
 
 void BagFrame::_useElsewhere(const T_ItemInfo& item) {
     Player& player = *GetMainPlayer();
-    const Building* altar = player.GetBuildingByBaseId(kHeroAltar);
-    const bool altarBuilt = altar && altar->GetLvl() > 0;
+    // The button said what the way waits for; the tap says the same, before any other question.
+    if (const Way* way = WayOfItem(item); way && !PassOrRefuse(*way)) return;
     switch (item.ItemType) {
         case 0:
         case 1: return HeroSelectFrame::Instance()->goShow(item.ItemType);
         case 51:
         case 66:
-            if (!altarBuilt) return Toast(kNeedsHeroAltar);
             if (const int hero = _getDefaultHeroID(); hero != 0) HeroTalentRefreshFrame::Instance()->Show(hero);
             return;
-        case 65: return altarBuilt ? HeroTalentUpgradeFrame::Instance()->Show() : Toast(kNeedsHeroAltar);
+        case 65: return HeroTalentUpgradeFrame::Instance()->Show();
         case 52: return DungenMainFrame::Instance()->Show();
         case 53:
             if (RewardTaskFrame::Instance()->CanUseRefreshCDCard()) return Toast(kBountyCoolingDown);
@@ -513,19 +531,14 @@ void BagFrame::_useElsewhere(const T_ItemInfo& item) {
                                                 this);
         case 56:
             if (!g_bMonsterAtk) return showTipInfo(g_strMonsterTime);
-            if (player.CheckBattlePower(BATTLE_POWER_OPEN_MONSTER_ATTACK, true))
-                DefensiveBattleFrame::Instance()->Show();
-            return;
+            return DefensiveBattleFrame::Instance()->Show();
         case 57:
-            if (player.CheckName() && player.CheckBattlePower(BATTLE_POWER_OPEN_HERO_TRIAL, true))
-                HeroBattleFrame::Instance()->Show();
+            if (player.CheckName()) HeroBattleFrame::Instance()->Show();
             return;
         case 58:
-            if (!player.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_ATTACK, true)) return;
             Close(false);
             return TeamDungeonFrame::Instance()->Show();
         case 64:
-            if (!player.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_DEFEND, true)) return;
             Close(false);
             return TeamDefendFrame::Instance()->Show();
         case 67: player.GoToBest3Racing(); return;

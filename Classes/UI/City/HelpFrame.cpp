@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <utility>
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Help.h"
 #include "Data/StaticDB.h"
-#include "Model/Objects/Building.h"
 #include "Model/Gates.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Task.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
@@ -30,8 +33,10 @@
 #include "UI/Social/NobilityFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -39,9 +44,6 @@ constexpr TextId kTabLabels[] = {31356, 10011, 1606, 1604};
 constexpr TextId kTitle{42922};
 constexpr TextId kGo{37217};
 constexpr TextId kNoHallows{34575};
-constexpr TextId kNoArena{31391};
-constexpr TextId kNoDrillYard{31392};
-constexpr TextId kNoSpellRoom{40100};
 constexpr TextId kNotInGuild{40601};
 constexpr int kHelpOpenedTask = 179;
 constexpr int kHelpTip = 1;
@@ -62,9 +64,26 @@ int TabOf(const T_GuideHelpInfo& entry) {
     return entry.Level >= 1 && entry.Level <= kTabs ? entry.Level : kTabs;
 }
 
-bool Has(uint16_t baseId) {
-    return GetMainPlayer()->GetBuildingByBaseId(baseId) != nullptr;
+// The ways that an entry's button leads into, by tab and button: while one is shut the button is grey and says what
+// opens it, and a tap says the same.
+const std::map<std::pair<int, int>, Way> kEntryWays{
+    {{1, 2}, Way::Heroes},           {{1, 3}, Way::Heroes},       {{1, 4}, Way::Heroes},
+    {{1, 8}, Way::Heroes},           {{1, 5}, Way::DrillYard},    {{1, 6}, Way::SpellWorkshop},
+    {{2, 2}, Way::Heroes},           {{2, 3}, Way::Heroes},       {{2, 4}, Way::Heroes},
+    {{2, 6}, Way::Heroes},           {{3, 2}, Way::Heroes},       {{3, 3}, Way::Heroes},
+    {{3, 4}, Way::Heroes},           {{3, 9}, Way::Heroes},       {{3, 5}, Way::DrillYard},
+    {{4, 8}, Way::MonsterAttack},    {{4, 11}, Way::Arena},       {{4, 12}, Way::HeroTrial},
+    {{4, 14}, Way::TeamDungeon},     {{4, 15}, Way::LostRealm},   {{4, 16}, Way::TeamDefend},
+    {{4, 17}, Way::GuildActivities}, {{4, 18}, Way::ArenaLeague}, {{4, 19}, Way::BestOfThree},
+};
+
+// The entry's way by its tab and button, or none.
+const Way* WayOf(int tab, int tag) {
+    return Find(kEntryWays, {tab, tag});
 }
+
+// Under the button, reaching inward under the entry's words and kept within its row.
+constexpr WayLineLook kGoLine{.width = 480, .fontSize = 15, .lean = true};
 
 }  // namespace
 
@@ -78,6 +97,7 @@ HelpFrame::HelpFrame() : FormBase("HelpFrame.xml", {.centered = true, .mutex = t
 
 void HelpFrame::Show() {
     FormBase::Show();
+    _showWays();
     RequesCompleteActiveTask(kHelpOpenedTask);
     if (GameFrame::m_pThis) GameFrame::m_pThis->ClearTip(kHelpTip);
 }
@@ -115,6 +135,16 @@ void HelpFrame::_setText() {
     }
 }
 
+void HelpFrame::_showWays() {
+    for (int tab = 1; tab <= kTabs; ++tab) {
+        auto* list = ui().Find<D_ListBox>(ListPath(tab));
+        for (int row = 0; list && row < list->Count(); ++row) {
+            D_Control* go = Controls(list->Data(row)).FindOptional("GoBtn");
+            if (const Way* way = go ? WayOf(tab, go->getTag()) : nullptr) ShowWay(go, *way, WayLine::Below, kGoLine);
+        }
+    }
+}
+
 void HelpFrame::_tabBtnClick(D_Control* sender) {
     const auto tab = static_cast<E_HelpFrameTab>(sender->getTag());
     if (tab == m_tab) return;
@@ -145,12 +175,10 @@ void HelpFrame::_hallows() {
 
 void HelpFrame::_go(int tab, int tag) {
     Player& player = *GetMainPlayer();
+    // A building's screen opens only for a building that stands, and a mode only once its way is open.
+    if (const Way* way = WayOf(tab, tag); way && !PassOrRefuse(*way)) return;
     const auto heroes = [] { HeroFrame::Instance()->Show(); };
-    // A building's screen opens only for a building that stands: its buttons would do nothing.
-    const auto training = [] {
-        if (!Has(kTrainingBase)) return Toast(kNoDrillYard);
-        TrainingFrame::Instance()->Show();
-    };
+    const auto training = [] { TrainingFrame::Instance()->Show(); };
     const auto nobility = [] { NobilityFrame::Instance()->Show(); };
     const auto closeAnd = [this](auto next) {
         Close(false);
@@ -161,7 +189,6 @@ void HelpFrame::_go(int tab, int tag) {
         case 1:
             if (is({2, 3, 4, 8})) return heroes();
             if (tag == 5) return training();
-            if (tag == 6 && !Has(kSpellRoom)) return Toast(kNoSpellRoom);
             if (tag == 6) return PropRoomFrame::Instance()->Show(player.GetBuildingByBaseId(kSpellRoom));
             if (tag == 9) return _hallows();
             return;
@@ -184,32 +211,21 @@ void HelpFrame::_go(int tab, int tag) {
         case 7: return DungenMainFrame::Instance()->Show();
         case 8:
             if (!g_bMonsterAtk) return showTipInfo(g_strMonsterTime);
-            if (!PassOrRefuse(Way::MonsterAttack)) return;
             return closeAnd([] { DefensiveBattleFrame::Instance()->Show(); });
         case 9: return nobility();
         case 10: return ShopFrame::Instance()->Show(kResourcesShopTab);
-        case 11:
-            if (!Has(kArena)) return Toast(kNoArena);
-            return closeAnd([&] { player.GetRacingInfo(); });
+        case 11: return closeAnd([&] { player.GetRacingInfo(); });
         case 12:
-            if (!player.CheckName() || !PassOrRefuse(Way::HeroTrial)) return;
+            if (!player.CheckName()) return;
             return HeroBattleFrame::Instance()->Show();
         case 13: return RewardTaskFrame::Instance()->OnMapBulletinBoardClick();
-        case 14:
-            if (!PassOrRefuse(Way::TeamDungeon)) return;
-            return closeAnd([] { TeamDungeonFrame::Instance()->Show(); });
+        case 14: return closeAnd([] { TeamDungeonFrame::Instance()->Show(); });
         case 15: return closeAnd([&] { player.GoToPuzzle(); });
-        case 16:
-            if (!PassOrRefuse(Way::TeamDefend)) return;
-            return closeAnd([] { TeamDefendFrame::Instance()->Show(nullptr); });
+        case 16: return closeAnd([] { TeamDefendFrame::Instance()->Show(nullptr); });
         case 17:
-            if (!PassOrRefuse(Way::GuildActivities)) return;
             if (!player.HasConsortia()) return Toast(kNotInGuild);
             return ConsortiaActivityFrame::Instance()->Show();
-        case 18:
-            if (!Has(kArena)) return Toast(kNoArena);
-            if (player.CheckBattlePower(BATTLE_POWER_OPEN_EXPEDITION, true)) LeagueFrame::Instance()->Show();
-            return;
+        case 18: return LeagueFrame::Instance()->Show();
         case 19: return closeAnd([&] { player.GoToBest3Racing(); });
         default: return;
     }

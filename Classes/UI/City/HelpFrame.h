@@ -22,6 +22,8 @@ private:
     void _initUI() override;
     void _setText() override;
     void _setFrameTab(E_HelpFrameTab tab);
+    // Each button whose way is shut is grey and says what opens it.
+    void _showWays();
     void _tabBtnClick(D_Control* sender);
     void _goBtnClickEvt(D_Control* sender);
     void _go(int tab, int tag);

@@ -1,10 +1,12 @@
 #include "UI/Hero/HeroHallowFrame.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
@@ -27,6 +29,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -60,6 +63,27 @@ constexpr engine::Color3 kName{105, 80, 60};
 constexpr engine::Color3 kSkill{117, 96, 75};
 
 enum UnlockKind { kByDungeon = 1, kByDefence = 2, kByTrial = 3, kByPower = 4 };
+
+// The modes where a locked hallow's condition is met, by its kind, whose ways may still be shut.
+const std::map<int, Way> kWaysOfConditions{{kByDefence, Way::MonsterAttack}, {kByTrial, Way::HeroTrial}};
+
+const Way* WayOfCondition(int kind) {
+    return Find(kWaysOfConditions, kind);
+}
+
+// Under the Go button, within its row.
+constexpr WayLineLook kGoLine{.width = 300, .fontSize = 14, .lean = true};
+
+// A locked hallow's Go button is grey and says what opens the mode that it leads into while that is shut.
+void ShowWayOfGo(const Controls& row, const Way* way) {
+    D_Control* go = row.Find("UnlockCanvas.BkgImg");
+    if (!way) {
+        row.SetGray("UnlockCanvas.BkgImg", false);
+        return HideWhatOpens(row.Find("UnlockCanvas"));
+    }
+    GreyWhileShut(go, *way);
+    WriteWhatOpens(row.Find("UnlockCanvas"), *way, WayLine::Below, kGoLine);
+}
 
 constexpr const char* kMain = "MainCanvs";
 constexpr const char* kList = "MainCanvs.ListCanvs.HallowListBox";
@@ -363,6 +387,7 @@ void HeroHallowFrame::_drawRow(D_Control* item, int entry) {
     row.SetTag("UnlockCanvas.BkgImg", unlockable ? hallow->Id : hallow->UnlockId);
     row.SetTextId("UnlockCanvas.BkgImg.Label", unlockable ? kUnlock : kGo);
     row.SetVisible("UnlockCanvas.UnlockLight", unlockable);
+    ShowWayOfGo(row, unlockable ? nullptr : WayOfCondition(hallow->UnlockId));
     if (unlockable && index >= 0 && index < std::ssize(m_unlockLights))
         m_unlockLights[index].Start(kUnlockEffect, row.Find("UnlockCanvas.UnlockLight"));
 }
@@ -423,16 +448,14 @@ void HeroHallowFrame::_unlockClick(D_Control* sender) {
     if (row < 0 || row >= list->Count()) return;
     const int overlay = Controls(static_cast<D_Control*>(list->Data(row))).Find("ItemCanvs.UnlockCanvas")->getTag();
     if (overlay == kUnlockableTag) return RequestHallowUnlock(static_cast<uint8_t>(sender->getTag()));
-    Player& player = *GetMainPlayer();
+    if (const Way* way = WayOfCondition(sender->getTag()); way && !PassOrRefuse(*way)) return;
     switch (sender->getTag()) {
         case kByDungeon: return DungenMainFrame::Instance()->ShowDungeon(E_DungenGroupTab::Hell);
         case kByDefence:
             if (!g_bMonsterAtk) return showTipInfo(g_strMonsterTime);
-            if (player.CheckBattlePower(BATTLE_POWER_OPEN_MONSTER_ATTACK, true)) DefensiveBattleFrame::Instance()->Show();
-            return;
+            return DefensiveBattleFrame::Instance()->Show();
         case kByTrial:
-            if (player.CheckName() && player.CheckBattlePower(BATTLE_POWER_OPEN_HERO_TRIAL, true))
-                HeroBattleFrame::Instance()->Show();
+            if (GetMainPlayer()->CheckName()) HeroBattleFrame::Instance()->Show();
             return;
         case kByPower: return NobilityFrame::Instance()->Show();
         default: return;

@@ -1,17 +1,18 @@
 #include "UI/Shop/NewActivityExFrame.h"
 
 #include <algorithm>
+#include <map>
 
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/PlatformImpl.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Data/Records/Web.h"
 #include "Data/StaticDB.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
-#include "Net/Messages/BuildingBases.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/DungenMainFrame.h"
 #include "UI/Battle/TeamDefendFrame.h"
@@ -29,10 +30,11 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
-constexpr TextId kTitle{34485}, kNoHeroAltar{34219};
+constexpr TextId kTitle{34485};
 constexpr uint8_t kTextLine = 1, kIcon = 2, kButton = 3;
 constexpr int32_t kTextContent = 1;
 constexpr int32_t kItemIcon = 7;
@@ -52,11 +54,19 @@ constexpr ActivityRowLook kRows{.art = "ui/res/NewActivityEx",
 enum class Jump { InAppPage = 1, Browser = 2, Heroes = 3, FirstHero = 4, Dungeons = 5, TeamDungeon = 6, TeamDefence = 7,
                   MonsterAttack = 8, GemShop = 9 };
 
-bool HeroAltarBuilt() {
-    if (GetMainPlayer()->GetBuildingNumByID(kHeroAltar) > 0) return true;
-    Toast(kNoHeroAltar);
-    return false;
+// The ways that a button leads into, by its jump: while one is shut the button is grey and says what opens it.
+const std::map<Jump, Way> kWaysOfJumps{{Jump::Heroes, Way::Heroes},
+                                       {Jump::FirstHero, Way::Heroes},
+                                       {Jump::TeamDungeon, Way::TeamDungeon},
+                                       {Jump::TeamDefence, Way::TeamDefend},
+                                       {Jump::MonsterAttack, Way::MonsterAttack}};
+
+const Way* WayOf(const T_ActivityButton& button) {
+    return Find(kWaysOfJumps, static_cast<Jump>(button.ButtonType));
 }
+
+// In short over its button, no wider than it: the buttons stand side by side.
+constexpr WayLineLook kButtonLine{.width = 168, .lines = 2, .onDark = true, .fontSize = 14, .brief = true};
 
 // The player's first hero in id order who may fight.
 Hero* FirstFighter() {
@@ -225,6 +235,12 @@ void NewActivityExFrame::_selItem(D_Control* item) {
             }
             label->setTag(static_cast<int>(index));
         }
+        if (const Way* way = WayOf(button)) {
+            ShowWay(control, *way, WayLine::Above, kButtonLine);
+        } else {
+            Controls(control).SetGray("", false);
+            HideWhatOpens(control);
+        }
         control->setPositionX(x);
         x += buttonWidth + gap2;
     }
@@ -233,36 +249,26 @@ void NewActivityExFrame::_selItem(D_Control* item) {
 
 void NewActivityExFrame::_onClick(D_Control* sender) {
     PlayClick();
-    const T_ActivityInfoEx* activity = m_selected ? StaticDB::Instance()->GetActivityInfoEx(m_selected->getTag()) : nullptr;
+    const T_ActivityInfoEx* activity =
+        m_selected ? StaticDB::Instance()->GetActivityInfoEx(m_selected->getTag()) : nullptr;
     const D_Control* label = activity ? Controls(sender).FindOptional("Label") : nullptr;
     if (!label || label->getTag() < 0 || label->getTag() >= static_cast<int>(activity->Buttons.size())) return;
     const T_ActivityButton& button = activity->Buttons[static_cast<size_t>(label->getTag())];
-    Player& player = *GetMainPlayer();
+    if (const Way* way = WayOf(button); way && !PassOrRefuse(*way)) return;
     switch (static_cast<Jump>(button.ButtonType)) {
         case Jump::InAppPage: return PlatformImpl::getInstance()->OpenGrowserSkip(button.ButtonUrl);
         case Jump::Browser: return PlatformImpl::getInstance()->BrowserToJump(button.ButtonUrl);
-        case Jump::Heroes:
-            if (!HeroAltarBuilt()) return;
-            HeroFrame::Instance()->Show();
-            return HeroFrame::Instance()->ChangeTab(kHeroTab, 0);
+        case Jump::Heroes: HeroFrame::Instance()->Show(); return HeroFrame::Instance()->ChangeTab(kHeroTab, 0);
         case Jump::FirstHero:
-            if (!HeroAltarBuilt()) return;
             HeroFrame::Instance()->Show();
             if (Hero* hero = FirstFighter()) HeroFrame::Instance()->ShowHeroInfo(hero);
             return;
         case Jump::Dungeons: return DungenMainFrame::Instance()->Show();
-        case Jump::TeamDungeon:
-            if (!player.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_ATTACK, true)) return;
-            Close(false);
-            return TeamDungeonFrame::Instance()->Show();
-        case Jump::TeamDefence:
-            if (!player.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_DEFEND, true)) return;
-            Close(false);
-            return TeamDefendFrame::Instance()->Show(nullptr);
+        case Jump::TeamDungeon: Close(false); return TeamDungeonFrame::Instance()->Show();
+        case Jump::TeamDefence: Close(false); return TeamDefendFrame::Instance()->Show(nullptr);
         case Jump::MonsterAttack:
             if (!g_bMonsterAtk) return showTipInfo(g_strMonsterTime);
-            if (player.CheckBattlePower(BATTLE_POWER_OPEN_MONSTER_ATTACK, true)) DefensiveBattleFrame::Instance()->Show();
-            return;
+            return DefensiveBattleFrame::Instance()->Show();
         case Jump::GemShop: return ShopFrame::Instance()->Show(kGemsTab);
     }
 }

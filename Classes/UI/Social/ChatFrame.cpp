@@ -39,6 +39,7 @@
 #include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/WayLook.h"
 
 using namespace engine::actions;
 
@@ -98,6 +99,8 @@ constexpr TextId kMe{13};
 constexpr TextId kMeTo{34112};
 constexpr TextId kGuildNews{36139};
 constexpr TextId kGuildInvites{36046};
+// In short under a guild call's Join, reaching inward from its edge.
+constexpr WayLineLook kJoinLine{.width = 300, .fontSize = 15, .lean = true, .brief = true};
 constexpr TextId kJoin{36006};
 constexpr TextId kAlreadyInGuild{36032};
 constexpr TextId kTooWeakToJoin{36038};
@@ -173,6 +176,12 @@ void Over(D_Control* button, const D_Control* under) {
 
 void Flip(D_Control* control, bool flipped) {
     if (control) control->setRotationY(flipped ? 180 : 0);
+}
+
+// Joining waits for a Guild Hall: until then a guild call's Join is grey and says so beneath.
+void ShowJoinWay(D_Control* join) {
+    GreyWhileShut(join, Way::GuildJoin);
+    WriteWhatOpens(join, Way::GuildJoin, WayLine::Below, kJoinLine);
 }
 
 }  // namespace
@@ -384,6 +393,7 @@ void ChatFrame::DoExpand(bool expand, int tab) {
         if (chosen == ChatTabGuild) _setNewChatNum(0, 2);
         if (chosen == ChatTabRoom) _setNewChatNum(0, 3);
         _setFrameTab(chosen);
+        _showJoinWays();
         root.SetVisible("CanvasPause", true);
     } else {
         root.SetVisible("CanvasBk", false);
@@ -860,9 +870,19 @@ void ChatFrame::_appendInvitation(const MSG_REQUEST_CHAT& msg) {
     ui().SetTag("CanvasMain.CanvasMenuConsortia.CanvasLook", guildId);
     invite.OnClick("", this, &ChatFrame::_listClick);
     invite.SetTextId("JionCanvs.TxtLabel", kJoin);
-    if (D_Control* join = invite.OnClick("JionCanvs", this, &ChatFrame::_jionClick, power > 0 ? static_cast<int>(power) : 0))
+    if (D_Control* join =
+            invite.OnClick("JionCanvs", this, &ChatFrame::_jionClick, power > 0 ? static_cast<int>(power) : 0))
         Over(join, invite.Root());
     invite.SetTag("JionCanvs.TxtLabel", guildId);
+    ShowJoinWay(invite.Find("JionCanvs"));
+}
+
+void ChatFrame::_showJoinWays() {
+    D_ListBox* list = _list(ChatTabWorld);
+    for (int index = 0; list && index < list->Count(); ++index)
+        if (D_Control* join = Controls(list->Data(index)).FindOptional("CanvasInvite.JionCanvs");
+            join && join->isVisible())
+            ShowJoinWay(join);
 }
 
 void ChatFrame::_jionClick(D_Control* button) {

@@ -132,6 +132,8 @@ private:
     D_Control* _appendItem(int64_t senderId, const std::string& name, uint32_t time, const std::string& text, int tab,
                            bool voice);
     void _appendInvitation(const MSG_REQUEST_CHAT& msg);
+    // The guild calls' Join buttons say anew whether joining is open.
+    void _showJoinWays();
     void _layoutRow(D_Control* item, bool own, int tab, bool voice);
     // Removes the oldest rows past `most`, and everything the panel keeps of them.
     void _capList(D_ListBox* list, int most);

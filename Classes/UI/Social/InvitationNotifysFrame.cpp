@@ -23,6 +23,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ constexpr TextId kJoinMeInDungeon{34305};
 constexpr TextId kDefendWithMe{34446};
 constexpr TextId kNoRequests{161705};
 constexpr TextId kNoInvitations{161706};
+
+// Under the invitation's words, as wide as they are.
+constexpr WayLineLook kWayLine{.width = 300, .fontSize = 14};
 
 constexpr const char* kDungeonIcon = "ui/res/power_img.png";
 constexpr const char* kDefenceIcon = "ui/res/flame_defend.png";
@@ -253,6 +257,10 @@ void InvitationNotifysFrame::_initListData() {
         row.SetText("LabelComment", GetTextInfo(comment));
         row.SetImage("NumCanvas.Img", defence ? kDefenceIcon : kDungeonIcon);
         row.SetText("NumCanvas.NumLabel", Format("%d", view.number));
+        // Accepting leads into the mode: while its way is shut, Accept is grey and the row says what opens it.
+        const Way way = defence ? Way::TeamDefend : Way::TeamDungeon;
+        GreyWhileShut(row.Find("YesCanvs"), way);
+        WriteWhatOpens(row.Find("LabelComment"), way, WayLine::Below, kWayLine);
         return row;
     };
     for (const MSG_RESP_ROOM_INVITATION& invitation : Me().GetRoomInvitations()) {
@@ -287,7 +295,7 @@ void InvitationNotifysFrame::_refreshTip() {
 void InvitationNotifysFrame::_yesClick(D_Control* button) {
     PlayClick();
     Player& me = Me();
-    if (!me.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_ATTACK, true)) return;
+    if (!PassOrRefuse(Way::TeamDungeon)) return;
     if (CHeroTeamMgr::Instance()->GetEnableTeamId(EType_Team::TeamDungeon) < 0)
         return AlertFrame::Instance()->Show(E_AlertType::SetUpTeamDungeon, std::vector<int>{}, this);
     if (me.GetTeamDungeonEnterNum() == 0 && CItemMgr::Instance()->CanUseItem(kDungeonEntryItem))
@@ -305,7 +313,7 @@ void InvitationNotifysFrame::_noClick(D_Control* button) {
 void InvitationNotifysFrame::_yesTeamDefendClick(D_Control* button) {
     PlayClick();
     Player& me = Me();
-    if (!me.CheckBattlePower(BATTLE_POWER_OPEN_TEAM_DEFEND, true)) return;
+    if (!PassOrRefuse(Way::TeamDefend)) return;
     const BuildingLayout* layout = DefenceLayout();
     if (!layout) return AlertFrame::Instance()->Show(E_AlertType::SetUpTeamDefend, std::vector<int>{}, this);
     if (TeamDefendFrame::Instance()->GetEnterNum() == 0 && CItemMgr::Instance()->CanUseItem(kDefenceEntryItem))

@@ -10,6 +10,7 @@
 #include "Data/Records/Building.h"
 #include "App/GameLogic.h"
 #include "Guide/StepManager.h"
+#include "Journeys/FirstHour/WaySteps.h"
 #include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
@@ -64,21 +65,6 @@ constexpr const char* kBestOfThree = "ButtomCanvas.Best3Btn";
 constexpr float kSiteButtonOffset = 400;  // of the site's two buttons, each side of its middle, on the map
 constexpr uint32_t kEnoughForEveryMode = 25000;
 constexpr uint8_t kEditorKeepLevel = 6;
-
-bool AnyGrey(const D_Control* control) {
-    if (const auto* image = dynamic_cast<const D_Image*>(control); image && image->IsGray()) return true;
-    if (const auto* canvas = dynamic_cast<const D_Canvas*>(control))
-        for (const D_Control* inner : canvas->GetControls())
-            if (AnyGrey(inner)) return true;
-    return false;
-}
-
-// What one entry is expected to say while shut, in English and in Arabic.
-struct Words {
-    std::string en;
-    std::string ar;
-    std::string in(const std::string& language) const { return language == "ar" ? ar : en; }
-};
 
 // An entry into a mode: how a player reaches it by taps, the control that looks shut, where its line is written,
 // its red dot if it has one, and what a tap on it opens once its way is open.
@@ -171,7 +157,6 @@ std::function<void(Driver&)> CloseTheActivity(std::function<FormBase*()> screen)
         if (IsShown(Activities())) CloseTheActivities(game);
     };
 }
-
 
 void OpenTheHandbook(Driver& game) {
     game.tap(GameFrame::Instance(), city_hud::kDrawerHandle);
@@ -279,26 +264,6 @@ void SelectTheArena(Driver& game) {
     SelectBuilding(game, kArena);
 }
 
-// Lets the arena go, as a tap beside it would, so that the city's own buttons come back.
-void LetTheArenaGo(Driver& game) {
-    HomeScene()->SetSelectedStatus(nullptr, false);
-    GetMainPlayer()->PickUpGameObject(nullptr, false);
-    GameFrame::Instance()->RefreshTipBtn(false);
-    game.run(0.5);
-}
-
-// The refusal of a tap on an arena button that waits for a battle power.
-Words NeedsPower(int power) {
-    return {"You need a battle power of " + std::to_string(power) + ".",
-            "تحتاج إلى قوة قتالية قدرها " + std::to_string(power) + "."};
-}
-
-int KeepOf(const server::Account& account) {
-    for (const auto& [id, building] : server::buildingsOf(account))
-        if (building.baseId == kCityCentre) return id;
-    return 0;
-}
-
 std::vector<Entry> Entries(const std::string& language) {
     return {
         {.name = "the arena's league",
@@ -311,7 +276,7 @@ std::vector<Entry> Entries(const std::string& language) {
          .lineHolder = [] { return Driver::find(GameFrame::Instance(), kLeague); },
          .dotLit = [] { return Driver::find(GameFrame::Instance(), std::string(kLeague) + ".NumCanvas")->isVisible(); },
          .opened = [] { return IsShown(LeagueFrame::m_pThis); },
-         .leave = LetTheArenaGo,
+         .leave = LetTheBuildingGo,
          .tagged = true},
         {.name = "the arena's best of three",
          .way = Way::BestOfThree,
@@ -323,7 +288,7 @@ std::vector<Entry> Entries(const std::string& language) {
          .dotLit =
              [] { return Driver::find(GameFrame::Instance(), std::string(kBestOfThree) + ".NumCanvas")->isVisible(); },
          .opened = [] { return IsShown(Best3RacingFrame::m_pThis); },
-         .leave = LetTheArenaGo,
+         .leave = LetTheBuildingGo,
          .tagged = true},
         {.name = "the days of play's take",
          .way = Way::ActivityRewards,
@@ -599,7 +564,7 @@ TEST_P(Ways, TheRunesSayTheBattlePowerTheyWaitForUntilItIsThere) {
         game.run(0.3);
         EXPECT_EQ(Driver::toast(), refusal.in(language));
         EXPECT_FALSE(IsShown(HeroFrame::m_pThis) || IsShown(ComposeHeroPosyFrame::m_pThis));
-        LetTheArenaGo(game);
+        LetTheBuildingGo(game);
         game.run(6);  // the toast fades
     }
     ASSERT_NO_FATAL_FAILURE(openTheHeroPage());
@@ -624,7 +589,7 @@ TEST_P(Ways, TheRunesSayTheBattlePowerTheyWaitForUntilItIsThere) {
         D_Control* entry = Driver::find(GameFrame::Instance(), button);
         EXPECT_FALSE(AnyGrey(entry));
         EXPECT_EQ(WhatOpensBeside(entry), "");
-        LetTheArenaGo(game);
+        LetTheBuildingGo(game);
     }
     ASSERT_NO_FATAL_FAILURE(openTheHeroPage());
     EXPECT_FALSE(AnyGrey(runesTab()));

@@ -1,0 +1,511 @@
+// The controls away from the city's own buttons that lead into a mode: the bag's seals and cards, the help centre's
+// buttons, a locked hallow's Go, the extended events' buttons, a room's invitation and a guild's call in the chat.
+// While the way is shut each is grey and says beside it what opens it, and a tap says the same and opens nothing; once
+// the city has what it needs each is in colour and says nothing more. In both languages, as a table of the controls.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+
+#include "Data/StaticDB.h"
+#include "Journeys/FirstHour/WaySteps.h"
+#include "Model/Gates.h"
+#include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
+#include "Net/Messages/Chat.h"
+#include "Net/Messages/TeamDefend.h"
+#include "Net/Messages/TeamDungeon.h"
+#include "Server/Features/Bag.h"
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Power.h"
+#include "Server/Features/Role.h"
+#include "Server/Options.h"
+#include "Support/CitySteps.h"
+#include "Support/Driver.h"
+#include "Support/TextFit.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
+#include "UI/Battle/HeroBattleFrame.h"
+#include "UI/Battle/LeagueFrame.h"
+#include "UI/Battle/TeamDefendFrame.h"
+#include "UI/Battle/TeamDungeonFrame.h"
+#include "UI/City/BagFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/HelpFrame.h"
+#include "UI/Guild/ConsortiaActivityFrame.h"
+#include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeroHallowFrame.h"
+#include "UI/Hero/HeroTalentRefreshFrame.h"
+#include "UI/Shop/NewActivityExFrame.h"
+#include "UI/Shop/NewActivityFrame.h"
+#include "UI/Social/ChatFrame.h"
+#include "UI/Social/InvitationNotifysFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ItemCanvas.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/WayLook.h"
+
+namespace {
+
+// The bag's items that lead into a mode: a card for a hero's talents and the seals of the modes.
+constexpr uint16_t kTalentCard = 51, kWaveHorn = 56, kTrialSeal = 57, kPartySeal = 49, kRampartSeal = 92,
+                   kDuelSeal = 67;
+constexpr int kAwakenedHero = 10449;
+constexpr int kCharm = 2, kRing = 3;  // the hallows won in the monster siege and in the hero trials
+constexpr int kTeamDungeon = 11, kTeamDefence = 11;
+constexpr int kStrong = 25000;
+constexpr int kWeak = 300;  // the heroes add theirs
+constexpr const char* kGuildCall = "Come and fight with us.";
+
+const Words kNeedsHall{"Opens with the Hall of Heroes, from Ember Keep level 3",
+                       "يُفتح مع قاعة الأبطال، ابتداءً من مستوى حصن الجمر 3"};
+const Words kNoHall{"Build the Hall of Heroes first.", "ابنِ قاعة الأبطال أولًا."};
+const Words kNeedsGuildHall{"Opens with the Guild Hall, from Ember Keep level 4",
+                            "يُفتح مع دار الرابطة، ابتداءً من مستوى حصن الجمر 4"};
+const Words kNeedsArena{"Opens with the Arena, from Ember Keep level 4", "يُفتح مع الحلبة، ابتداءً من مستوى حصن الجمر 4"};
+const Words kNoArena{"Build the arena first.", "ابنِ الحلبة أولًا."};
+
+// In short, where a control leaves little room round it.
+Words Needs(const std::string& building) {
+    const std::map<std::string, std::string> arabic{{"Hall of Heroes", "قاعة الأبطال"}, {"Guild Hall", "دار الرابطة"}};
+    return {"Needs the " + building, "يتطلب " + arabic.at(building)};
+}
+
+Words NeedsPowerInShort(int power) {
+    return {"Needs battle power " + std::to_string(power), "يتطلب قوة قتالية " + std::to_string(power)};
+}
+
+// A control that leads into a mode: how a player reaches it by taps, the control that looks shut, where its line is
+// written, and how the player leaves it again.
+struct Gated {
+    std::string name;
+    Way way;
+    Words line;  // while shut
+    Words refusal;
+    std::function<void(Driver&)> reach;
+    std::function<D_Control*()> control;
+    std::function<D_Control*()> lineHolder;
+    std::function<void(Driver&)> leave;
+    std::function<bool()> opened;  // what the tap would open, which it must not while shut
+};
+
+std::string ShotName(const std::string& name) {
+    std::string shot;
+    for (const char letter : name)
+        if (std::isalnum(static_cast<unsigned char>(letter)) || letter == ' ') shot += letter == ' ' ? '_' : letter;
+    return shot;
+}
+
+// ---- The bag
+
+BagFrame* Bag() {
+    return BagFrame::m_pThis;
+}
+
+// The grid's row that shows the item, and its cell.
+std::pair<int, D_ItemCanvas*> CellOf(uint16_t itemId) {
+    auto* list = Bag()->ui().Find<D_ListBox>("Body.Grid.ListBoxItem");
+    for (int row = 0; list && row < list->Count(); ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            auto* cell = Controls(list->Data(row)).Find<D_ItemCanvas>("CanvasItem_" + std::to_string(column));
+            if (cell && cell->isVisible() && cell->GetItemId() == itemId) return {row, cell};
+        }
+    }
+    return {-1, nullptr};
+}
+
+std::function<void(Driver&)> ChooseInTheBag(uint16_t itemId) {
+    return [itemId](Driver& game) {
+        if (!IsShown(Bag())) {
+            TapBuildingButton(game, kItemHouse, "ButtomCanvas.FunctionBtn");
+            game.waitUntil([] { return IsShown(Bag()); });
+        }
+        const auto [row, cell] = CellOf(itemId);
+        ASSERT_TRUE(cell) << itemId;
+        Bag()->ui().Find<D_ListBox>("Body.Grid.ListBoxItem")->AdjustViewAtPos(row);
+        game.run(0.3);
+        game.tap(cell);
+        game.run(0.3);
+        ASSERT_EQ(Bag()->GetSelectedItem(), itemId);
+    };
+}
+
+D_Control* BagGo() {
+    return Driver::find(Bag(), "Body.InfoCanvas.GoCanvas");
+}
+
+void CloseTheBag(Driver& game) {
+    if (!IsShown(Bag())) return;
+    game.tap(Bag(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Bag()); });
+    LetTheBuildingGo(game);
+}
+
+// ---- The help centre
+
+HelpFrame* Help() {
+    return HelpFrame::m_pThis;
+}
+
+D_Control* HelpGo(int tab, int tag) {
+    auto* list = Help() ? Help()->ui().Find<D_ListBox>("ListBox_" + std::to_string(tab)) : nullptr;
+    for (int row = 0; list && row < list->Count(); ++row)
+        if (D_Control* go = Controls(list->Data(row)).Find("GoBtn"); go->getTag() == tag) return go;
+    return nullptr;
+}
+
+std::function<void(Driver&)> TurnToHelp(int tab, int tag) {
+    return [tab, tag](Driver& game) {
+        if (!IsShown(Help())) {
+            game.tap(GameFrame::Instance(), "ShowHiddenBtn");
+            game.run(0.4);
+            game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HelpCanvas");
+            game.waitUntil([] { return IsShown(Help()); });
+        }
+        game.tap(Help(), "CanvasTab_" + std::to_string(tab));
+        game.run(0.3);
+        auto* list = Help()->ui().Find<D_ListBox>("ListBox_" + std::to_string(tab));
+        ASSERT_TRUE(HelpGo(tab, tag)) << tag;
+        for (int row = 0; row < list->Count(); ++row)
+            if (Controls(list->Data(row)).Find("GoBtn") == HelpGo(tab, tag)) list->AdjustViewAtPos(row);
+        game.run(0.3);
+    };
+}
+
+void CloseTheHelp(Driver& game) {
+    if (!IsShown(Help())) return;
+    game.tap(Help(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Help()); });
+}
+
+// ---- The hallows, from the spell workshop's button
+
+HeroHallowFrame* Hallows() {
+    return HeroHallowFrame::m_pThis;
+}
+
+Controls HallowRow(int hallowId) {
+    auto* list = Hallows()->ui().Find<D_ListBox>("MainCanvs.ListCanvs.HallowListBox");
+    for (int row = 0; list && row < list->Count(); ++row)
+        if (const Controls item = Controls(list->Data(row)).In("ItemCanvs"); item.Root()->getTag() == hallowId)
+            return item;
+    return Controls(static_cast<D_Control*>(nullptr));
+}
+
+std::function<void(Driver&)> ShowTheHallow(int hallowId) {
+    return [hallowId](Driver& game) {
+        if (!IsShown(Hallows())) {
+            TapBuildingButton(game, kSpellRoom, "ButtomCanvas.HallowBtn");
+            game.waitUntil([] { return IsShown(Hallows()); });
+        }
+        auto* list = Hallows()->ui().Find<D_ListBox>("MainCanvs.ListCanvs.HallowListBox");
+        for (int row = 0; row < list->Count(); ++row)
+            if (Controls(list->Data(row)).In("ItemCanvs").Root()->getTag() == hallowId) list->AdjustViewAtPos(row);
+        game.run(0.3);
+        ASSERT_TRUE(HallowRow(hallowId)) << hallowId;
+    };
+}
+
+void CloseTheHallows(Driver& game) {
+    if (!IsShown(Hallows())) return;
+    game.tap(Hallows(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Hallows()); });
+    LetTheBuildingGo(game);
+}
+
+// ---- The extended events' page, which no screen opens
+
+NewActivityExFrame* Events() {
+    return NewActivityExFrame::m_pThis;
+}
+
+D_Control* EventButton(int index) {
+    auto* buttons = dynamic_cast<D_Canvas*>(Driver::find(Events(), "CanvasInfo.CanvasContent.CanvasBtn"));
+    for (D_Control* child : buttons->GetControls()) {
+        const D_Control* label = child->isVisible() ? Controls(child).FindOptional("Label") : nullptr;
+        if (label && label->getTag() == index) return child;
+    }
+    return nullptr;
+}
+
+std::function<void(Driver&)> ChooseTheEvent(int activity) {
+    return [activity](Driver& game) {
+        if (!IsShown(Events())) {
+            game.waitUntil([] { return StaticDB::Instance()->GetActivityInfoEx(0) != nullptr; });
+            NewActivityExFrame::Instance()->Show();
+            game.waitUntil([] { return IsShown(Events()); });
+        }
+        auto* list = Events()->ui().Find<D_ListBox>("CanvasInfo.CanvasLeft.ActivityListBox");
+        ASSERT_GT(list->Count(), activity);
+        game.tap(Controls(list->Data(activity)).Find("ItemCanvas"));
+        game.run(0.3);
+    };
+}
+
+void CloseTheEvents(Driver& game) {
+    if (!IsShown(Events())) return;
+    game.tap(Events(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Events()); });
+}
+
+// ---- The invitations and the chat
+
+InvitationNotifysFrame* Invitations() {
+    return InvitationNotifysFrame::m_pThis;
+}
+
+Controls InvitationRow(int index) {
+    auto* list = Invitations()->ui().Find<D_ListBox>("ListCanvas.NotifysListBox");
+    return list && index < list->Count() ? Controls(list->Data(index)).In("ItemCanvas")
+                                         : Controls(static_cast<D_Control*>(nullptr));
+}
+
+void OpenTheInvitations(Driver& game) {
+    if (!IsShown(Invitations())) {
+        game.tap(GameFrame::Instance(), "RoomCanvas");
+        game.waitUntil([] { return IsShown(Invitations()); });
+    }
+    game.tap(Invitations(), "CanvasTab_2");
+    game.run(0.3);
+}
+
+void CloseTheInvitations(Driver& game) {
+    if (!IsShown(Invitations())) return;
+    game.tap(Invitations(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Invitations()); });
+}
+
+D_Control* GuildCallJoin() {
+    auto* list = ChatFrame::m_pThis->ui().Find<D_ListBox>("CanvasMain.CanvasChat.ListBoxChat");
+    for (int index = list ? list->Count() - 1 : -1; index >= 0; --index) {
+        const Controls invite = Controls(list->Data(index)).In("CanvasInvite");
+        if (invite.Root()->isVisible() && invite.GetText("LabelContent") == kGuildCall) return invite.Find("JionCanvs");
+    }
+    return nullptr;
+}
+
+void OpenTheWorldChat(Driver& game) {
+    if (!ChatFrame::m_pThis->IsExpanded()) {
+        game.tap(ChatFrame::m_pThis, "CanvasTip");
+        game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded(); });
+    }
+    game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasTab.CanvasTab_1");
+    game.waitUntil([] { return ChatFrame::m_pThis->GetCurrentTab() == ChatTabWorld; });
+    game.run(0.5);
+    auto* list = ChatFrame::m_pThis->ui().Find<D_ListBox>("CanvasMain.CanvasChat.ListBoxChat");
+    ASSERT_TRUE(GuildCallJoin());
+    list->GotoLastItem();
+    game.run(0.3);
+}
+
+void CloseTheChat(Driver& game) {
+    game.tap(ChatFrame::m_pThis, "CanvasTip");
+    game.waitUntil([] { return !ChatFrame::m_pThis->IsExpanded(); });
+    game.run(0.5);
+}
+
+// A room's invitation, a team defence's and a guild's call in the world chat, as the server passes them on.
+void Invite(server::Account& account) {
+    account.send(MSG_RESP_ROOM_INVITATION{
+        .inviterId = 7001, .inviterName = "Bo", .roomId = 3, .dungeonId = kTeamDungeon, .inviterPower = 9000});
+    account.send(MSG_RESP_TEAM_DEFEND_INVITATION{
+        .inviterId = 7001, .inviterName = "Bo", .roomId = 4, .stageId = kTeamDefence, .inviterPower = 21000});
+    account.send(MSG_REQUEST_CHAT{.senderId = 1,
+                                  .target = 100,
+                                  .guildId = 9,
+                                  .channel = kGuildInviteChannel,
+                                  .senderName = "Iron",
+                                  .text = kGuildCall});
+}
+
+std::vector<Gated> Table(int power) {
+    const Words siege = OpensAtPower(1500, power), trial = OpensAtPower(4000, power), team = OpensAtPower(7000, power),
+                best3 = OpensAtPower(9000, power), defence = OpensAtPower(20000, power),
+                league = OpensAtPower(5000, power);
+    const auto help = [](int tab, int tag) { return [tab, tag] { return HelpGo(tab, tag); }; };
+    const auto bagItem = [&](const char* name, uint16_t item, Way way, Words line, Words refusal,
+                             std::function<bool()> opened) {
+        return Gated{name,  way,   std::move(line), std::move(refusal), ChooseInTheBag(item),
+                     BagGo, BagGo, CloseTheBag,     std::move(opened)};
+    };
+    const auto helpEntry = [&](const char* name, int tab, int tag, Way way, Words line, Words refusal,
+                               std::function<bool()> opened) {
+        return Gated{
+            name,           way,          std::move(line),  std::move(refusal), TurnToHelp(tab, tag), help(tab, tag),
+            help(tab, tag), CloseTheHelp, std::move(opened)};
+    };
+    const auto event = [&](const char* name, int activity, int button, Way way, Words line, Words refusal,
+                           std::function<bool()> opened) {
+        const auto control = [button] { return EventButton(button); };
+        return Gated{name,    way,     std::move(line), std::move(refusal), ChooseTheEvent(activity),
+                     control, control, CloseTheEvents,  std::move(opened)};
+    };
+    const auto hallow = [&](const char* name, int hallowId, Way way, Words line, Words refusal,
+                            std::function<bool()> opened) {
+        return Gated{name,
+                     way,
+                     std::move(line),
+                     std::move(refusal),
+                     ShowTheHallow(hallowId),
+                     [hallowId] { return HallowRow(hallowId).Find("UnlockCanvas.BkgImg"); },
+                     [hallowId] { return HallowRow(hallowId).Find("UnlockCanvas"); },
+                     CloseTheHallows,
+                     std::move(opened)};
+    };
+    const auto invitation = [&](const char* name, int row, Way way, Words line, Words refusal,
+                                std::function<bool()> opened) {
+        return Gated{name,
+                     way,
+                     std::move(line),
+                     std::move(refusal),
+                     OpenTheInvitations,
+                     [row] { return InvitationRow(row).Find("YesCanvs"); },
+                     [row] { return InvitationRow(row).Find("LabelComment"); },
+                     CloseTheInvitations,
+                     std::move(opened)};
+    };
+    const auto heroes = [] { return IsShown(HeroFrame::m_pThis); };
+    const auto siegeOpen = [] { return IsShown(DefensiveBattleFrame::s_pThis); };
+    const auto trialOpen = [] { return IsShown(HeroBattleFrame::s_pThis); };
+    const auto teamOpen = [] { return IsShown(TeamDungeonFrame::m_pThis); };
+    const auto defenceOpen = [] { return IsShown(TeamDefendFrame::m_pThis); };
+    const auto nothing = [] { return false; };
+    return {
+        bagItem("the bag's talent card", kTalentCard, Way::Heroes, kNeedsHall, kNoHall,
+                [] { return IsShown(HeroTalentRefreshFrame::m_pThis); }),
+        bagItem("the bag's monster bait", kWaveHorn, Way::MonsterAttack, siege, NeedsPower(1500), siegeOpen),
+        bagItem("the bag's trial seal", kTrialSeal, Way::HeroTrial, trial, NeedsPower(4000), trialOpen),
+        bagItem("the bag's party seal", kPartySeal, Way::TeamDungeon, team, NeedsPower(7000), teamOpen),
+        bagItem("the bag's rampart seal", kRampartSeal, Way::TeamDefend, defence, NeedsPower(20000), defenceOpen),
+        bagItem("the bag's duel seal", kDuelSeal, Way::BestOfThree, best3, NeedsPower(9000), nothing),
+        helpEntry("help's heroes", 1, 2, Way::Heroes, kNeedsHall, kNoHall, heroes),
+        helpEntry("help's monster sieges", 4, 8, Way::MonsterAttack, siege, NeedsPower(1500), siegeOpen),
+        helpEntry("help's arena", 4, 11, Way::Arena, kNeedsArena, kNoArena, nothing),
+        helpEntry("help's league", 4, 18, Way::ArenaLeague, kNeedsArena, kNoArena,
+                  [] { return IsShown(LeagueFrame::m_pThis); }),
+        helpEntry("help's hero trials", 4, 12, Way::HeroTrial, trial, NeedsPower(4000), trialOpen),
+        helpEntry("help's team dungeons", 4, 14, Way::TeamDungeon, team, NeedsPower(7000), teamOpen),
+        helpEntry("help's best of three", 4, 19, Way::BestOfThree, best3, NeedsPower(9000), nothing),
+        helpEntry("help's guild activities", 4, 17, Way::GuildActivities, kNeedsGuildHall,
+                  {"Build the Guild Hall first.", "ابنِ دار الرابطة أولًا."},
+                  [] { return IsShown(ConsortiaActivityFrame::m_pThis); }),
+        hallow("the charm's go", kCharm, Way::MonsterAttack, siege, NeedsPower(1500), siegeOpen),
+        hallow("the ring's go", kRing, Way::HeroTrial, trial, NeedsPower(4000), trialOpen),
+        event("the heroes event's heroes", 0, 0, Way::Heroes, Needs("Hall of Heroes"), kNoHall, heroes),
+        event("the dungeons event's team dungeon", 1, 1, Way::TeamDungeon, NeedsPowerInShort(7000), NeedsPower(7000),
+              teamOpen),
+        event("the sieges event's team defence", 2, 0, Way::TeamDefend, NeedsPowerInShort(20000), NeedsPower(20000),
+              defenceOpen),
+        event("the sieges event's siege", 2, 1, Way::MonsterAttack, NeedsPowerInShort(1500), NeedsPower(1500),
+              siegeOpen),
+        invitation("a room's invitation", 0, Way::TeamDungeon, team, NeedsPower(7000), teamOpen),
+        invitation("a team defence's invitation", 1, Way::TeamDefend, defence, NeedsPower(20000), defenceOpen),
+        Gated{"a guild's call",
+              Way::GuildJoin,
+              Needs("Guild Hall"),
+              {"Build a Guild Hall first.", "ابنِ دار الرابطة أولًا."},
+              OpenTheWorldChat,
+              GuildCallJoin,
+              GuildCallJoin,
+              CloseTheChat,
+              nothing},
+    };
+}
+
+class GatedControls : public testing::TestWithParam<DriverOptions> {
+protected:
+    DriverOptions options() const {
+        DriverOptions options = GetParam();
+        options.editServer = [](server::Options& server) { server.news = true; };
+        return options;
+    }
+
+    // A city with a Trading Post for the bag, a spell workshop for the hallows and an awakened hero; a strong one has
+    // all that the modes wait for besides.
+    void prepare(bool strong) {
+        InNewProcess([&] {
+            Driver game(options());
+            game.enterCity();
+            game.withAccount([strong](server::Account& account) {
+                server::giveName(account, "Ada");
+                std::vector<uint16_t> buildings{kItemHouse, kSpellRoom};
+                if (strong) buildings.insert(buildings.end(), {kHeroAltar, kGuildHouse, kArena});
+                for (const uint16_t baseId : buildings) PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
+                if (strong) server::city::changeBuilding(account, KeepOf(account))->level = 4;
+                server::addHero(account, kAwakenedHero);
+                server::setPower(account, server::PowerSource::Buildings, strong ? kStrong : kWeak);
+                EXPECT_TRUE(server::giveItems(account, {{kTalentCard, 1},
+                                                        {kWaveHorn, 1},
+                                                        {kTrialSeal, 1},
+                                                        {kPartySeal, 1},
+                                                        {kRampartSeal, 1},
+                                                        {kDuelSeal, 1}}));
+            });
+            game.run(1);
+        });
+        game.emplace(options());
+        game->enterCity();
+        // The events' news opens by itself at home.
+        game->waitUntil([] { return IsShown(NewActivityFrame::m_pThis); });
+        game->tap(NewActivityFrame::m_pThis, "CloseImg");
+        game->waitUntil([] { return !IsShown(NewActivityFrame::m_pThis); });
+        game->withAccount(Invite);
+        game->waitUntil([] { return GetMainPlayer()->GetRoomInvitationCount() == 1; });
+        game->run(0.5);
+    }
+
+    void shot(const std::string& name) {
+        game->run(0.5);
+        game->screenshot("gated_" + name + "_" + GetParam().shotSuffix());
+    }
+
+    std::optional<Driver> game;
+};
+
+TEST_P(GatedControls, WhileAWayIsShutItsControlIsGreySaysWhatOpensItAndATapSaysTheSame) {
+    const std::string language = GetParam().language;
+    prepare(false);
+    const int power = static_cast<int>(GetMainPlayer()->GetBattlePower());
+    ASSERT_LT(power, 1500) << "the weak city opens the monster siege";
+    for (const Gated& entry : Table(power)) {
+        SCOPED_TRACE(entry.name);
+        ASSERT_NO_FATAL_FAILURE(entry.reach(*game));
+        ASSERT_FALSE(IsOpen(entry.way));
+        D_Control* control = entry.control();
+        ASSERT_TRUE(control);
+        EXPECT_TRUE(AnyGrey(control)) << "it looks ready";
+        EXPECT_EQ(WhatOpensBeside(entry.lineHolder()), entry.line.in(language));
+        for (const std::string& shrunk : ShrunkTexts(entry.lineHolder()))
+            EXPECT_THAT(shrunk, testing::Not(testing::HasSubstr(entry.line.in(language)))) << "the line reads whole";
+        shot("shut_" + ShotName(entry.name));
+        game->tap(control);
+        game->run(0.3);
+        EXPECT_EQ(Driver::toast(), entry.refusal.in(language));
+        EXPECT_FALSE(entry.opened());
+        entry.leave(*game);
+        game->run(3.5);  // the toast fades
+    }
+}
+
+TEST_P(GatedControls, OnceTheCityHasWhatAWayNeedsItsControlIsInColourAndSaysNothing) {
+    prepare(true);
+    for (const Gated& entry : Table(static_cast<int>(GetMainPlayer()->GetBattlePower()))) {
+        SCOPED_TRACE(entry.name);
+        ASSERT_NO_FATAL_FAILURE(entry.reach(*game));
+        ASSERT_TRUE(IsOpen(entry.way));
+        D_Control* control = entry.control();
+        ASSERT_TRUE(control);
+        EXPECT_FALSE(AnyGrey(control));
+        EXPECT_EQ(WhatOpensBeside(entry.lineHolder()), "");
+        shot("open_" + ShotName(entry.name));
+        entry.leave(*game);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GatedControls,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
+                                         DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+
+}  // namespace
