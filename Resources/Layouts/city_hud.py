@@ -101,9 +101,9 @@ def shop_corner():
                    round_button("RankCanvas", "trophy", size=56, right=58, bottom=BIG_BUTTON + 6),
                    size=(120, 180), right=MARGIN, bottom=MARGIN),
             round_button("RoomCanvas", "friends", counter(), size=56, right=MARGIN, bottom=upper),
-            # Its tag stands above it, reaching inward from the button's outer edge: the buttons beside and below it
-            # and the chat's handle above the corner leave no room elsewhere.
-            round_button("EditHomeCanvas", "home", gate_tag((128, 46), right=0, bottom=58), size=56, caption="TxtLabel",
+            # Its tag rests on its top edge, as the arena's do on theirs, reaching inward from the button's outer edge:
+            # the buttons beside and below it and the chat's handle above the corner leave no room elsewhere.
+            round_button("EditHomeCanvas", "home", gate_tag((120, 44), right=0, bottom=46), size=56, caption="TxtLabel",
                          right=MARGIN + 58, bottom=upper)]
 
 

@@ -167,7 +167,8 @@ bool GameFrame::_canEditLayout() {
 }
 
 void GameFrame::ShowEditButton(bool enable) {
-    ui().Optional().SetGray("EditHomeCanvas.Img", !enable);
+    // The whole medallion greys, as the arena's shut buttons do; its tag on top stays readable.
+    ui().Optional().SetGray("EditHomeCanvas", !enable);
     ShowGateTag(ui().FindOptional("EditHomeCanvas"), Way::LayoutEditor);
 }
 
