@@ -92,6 +92,22 @@ std::string SpellList(const std::vector<int>& magicIds) {
     return " " + list + " ";
 }
 
+// A padded piece joins words written without spaces; where the wording spaces its argument itself, the doubled space
+// and the space before the closing question mark are taken out.
+std::string Tidied(const std::string& text) {
+    std::string tidy;
+    for (const char c : text) {
+        if (c == ' ' && (tidy.empty() || tidy.back() == ' ')) continue;
+        tidy += c;
+    }
+    for (const std::string_view mark : {"?", "\u061F"}) {
+        const std::string spaced = " " + std::string(mark);
+        for (size_t at = tidy.find(spaced); at != std::string::npos; at = tidy.find(spaced, at)) tidy.erase(at, 1);
+    }
+    while (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
+    return tidy;
+}
+
 const char* CurrencyPicture(E_PayInfoType kind, E_PayAlertType action) {
     if (action == ConfirmMagicProps) return "ui/res/money.png";
     if (action == BuyJudianStamina && kind == Crystal) return "ui/res/crystal.png";
@@ -192,7 +208,7 @@ void PayAlertFrame::_describeAction() {
             ui().SetEnabled("CanvasMain.SubMitCanvas", p[1] > 0);
             ui().SetGray("CanvasMain.SubMitCanvas.ImgBkg", p[1] <= 0);
             return _say(kNotice, Text(kSandTableStamina, m_info.price, p[0], p[1]));
-        case ConfirmMagicProps: return _say(kNotice, Text(kBuyGoods, SpellList(p)));
+        case ConfirmMagicProps: return _say(kNotice, Tidied(Text(kBuyGoods, SpellList(p))));
         case BuyAllRareGoods: return SetTitle(kNotice);
         case FillStorageByItem:
             SetTitle(kNotice);

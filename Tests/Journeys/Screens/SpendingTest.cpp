@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "App/CmdMgr.h"
+#include "Data/Records/Magic.h"
+#include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
 #include "Support/Hex.h"
@@ -208,6 +211,28 @@ TEST_F(Spending, WaitingOutTheBossCountDownOffersFreeEntry) {
     game.run(3.3);
     EXPECT_FALSE(dialog()->IsShow());
     EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::EnterGuildBoss));
+}
+
+// The restock question names its spells between single spaces in each language, as "Buy Arrow Storm?" reads.
+void ExpectTheRestockQuestionTidy(Driver& game, const std::string& shot, const std::string& buy, const std::string& mark) {
+    const auto name = [](uint8_t id) {
+        return GetTextInfo(StaticDB::Instance()->GetMagicLvlInfo(id, GetMainPlayer()->GetMagicLevel(id))->NameID);
+    };
+    for (const auto& [spells, names] : {std::pair<std::vector<int>, std::string>{{3}, name(3)},
+                                        {{3, 6}, name(3) + ", " + name(6)}}) {
+        PayAlertFrame::DoPay(Money, 10, ConfirmMagicProps, spells);
+        EXPECT_EQ(Driver::text(PayAlertFrame::Instance(), "CanvasMain.TipLabel"), buy + names + mark);
+        game.screenshot(shot);
+        PayAlertFrame::Instance()->Close(false);
+    }
+}
+
+TEST_F(Spending, TheRestockQuestionNamesItsSpellsBetweenSingleSpaces) {
+    ExpectTheRestockQuestionTidy(game, "spend_restock_en", "Buy ", "?");
+}
+
+TEST_F(ArabicSpending, TheRestockQuestionNamesItsSpellsBetweenSingleSpaces) {
+    ExpectTheRestockQuestionTidy(game, "spend_restock_ar", "شراء ", "؟");
 }
 
 // Strict resources fail this on a missing text or picture, or a wording that does not fit its arguments.
