@@ -4,11 +4,15 @@ members and join requests, the leader vote, donations and research."""
 from forge.ui import *
 
 CLIP = "ui/res/hero_clip.png"
-FUNDS = "gold"
+FUNDS = "ui/res/Consortia/consortia_wealth.png"  # the guild's funds, which the shards given make and research spends
+GIVEN = "ui/res/Consortia/consortia_contribute.png"  # what a member has given the guild, by which jobs are named
+OWN_WEALTH = "gold_pile"  # the player's own guild wealth, which the buff shop takes
+AID = "gold"  # the guild aid is paid in gold
 
 
 def figure(name, source, sample="12", w=150):
-    return canvas(name, icon(None, source, 28, left=0), label("LabelNum", "number", START, sample=sample, left=34), w=w, h=34)
+    return canvas(name, icon("ImgIcon", source, 28, left=0), label("LabelNum", "number", START, sample=sample, left=34),
+                  w=w, h=34)
 
 
 def pager():
@@ -39,7 +43,7 @@ MEMBER_ROW = template("", canvas("ItemCanvs", row(
     label("JobLabel", "small", START, sample="Leader", w=130),
     label("LogoutLabel", "small", START, sample="Away 2 days", w=130),
     figure("BattlePowerCanvas", "sword", "2400", w=120),
-    figure("ContributeCanvas", FUNDS, "340", w=110), gap=8, left=12, right=12),
+    figure("ContributeCanvas", GIVEN, "340", w=110), gap=8, left=12, right=12),
     surface="card", touch=True, bottom=4), h=54)
 
 DONOR_ROW = template("", canvas("ItemCanvs", row(
@@ -60,7 +64,7 @@ VOTE_ROW = template("", canvas("ItemCanvs", row(
     label("NameLabel", "body", START, sample="Brannoc", grow=2),
     label("JobLabel", "small", START, sample="Leader", w=120),
     label("VoteCountLabel", "number", sample="3", w=60),
-    figure("WealthCanvas", FUNDS, "340", w=110),
+    figure("WealthCanvas", GIVEN, "340", w=110),
     button("VoteCanvs", "blue", caption="TxtLabel", sample="Vote", size=(110, 46)), gap=8, left=12, right=12),
     surface="card", bottom=4), h=56)
 
@@ -68,9 +72,10 @@ RESEARCH_ROW = template("", canvas("ItemCanvs", row(
     slot("ItemSlot", picture_name="ItemImg", size=70),
     column(label("NameLabel", "heading", START, sample="Deep Pockets", h=30),
            label("LabelTip", "small", START, sample="Opens at Guild Level 2", h=24), w=300),
-    label("NumLabel", "number", sample="5", w=50),
-    figure("MoneyCanvas", FUNDS, "2000", w=120),
+    # The guild's price stands by the button that spends it: a level's by Upgrade, a research's charges by Buy.
     button("UpgradeCanvs", "blue", caption="TxtLabel", sample="Upgrade", size=(130, 50)),
+    label("NumLabel", "small", sample="5 per purchase", w=106),
+    figure("MoneyCanvas", FUNDS, "2000", w=110),
     button("BuyCanvs", "green", caption="TxtLabel", sample="Buy", size=(120, 50)), gap=8, left=10, right=10),
     surface="card", touch=True, bottom=4), h=84)
 
@@ -137,11 +142,14 @@ banner_page = page("CanvsBanner", column(
 
 present_page = page("CanvsPresent", list_page("MemberListBox", DONOR_ROW, canvas("InfoCanvs", row(
     column(row(label("HeroClipLabel", "body", END, sample="Your hero shards", w=200), figure("HeroClipCanvs", CLIP, "500", w=120),
-               gap=8, h=36),
+               gap=8, h=30),
+           row(label("WealthTitleLabel", "body", END, sample="Guild wealth", w=200),
+               canvas("WealthCanvas", icon("ImgIcon", OWN_WEALTH, 28, left=0),
+                      label("WealthLabel", "number", START, sample="340", left=34), w=120, h=30), gap=8, h=30),
            row(editbox("HeroClipEdit", w=200), button("BtnCanvs_1", "green", sample="Donate", size=(150, 52)), gap=8, h=54),
-           gap=6, grow=1),
-    column(label("ClaimTitleLabel", "body", sample="Guild aid", h=30), label("WealthLabel", "number", sample="340", h=30),
-           button("ClainBtnCanvs", "gold", sample="600", size=(160, 52)), gap=4, w=200),
+           gap=4, grow=1),
+    column(label("ClaimTitleLabel", "body", sample="Guild aid", h=30),
+           price_button("ClainBtnCanvs", "gold", amount="Label", currency="ImgIcon", source=AID, w=160), gap=4, w=200),
     gap=12, left=12, right=12), surface="card", h=128)))
 
 research_page = page("CanvsResearch", listbox("ResearchListBox", RESEARCH_ROW))

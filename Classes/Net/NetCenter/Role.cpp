@@ -96,6 +96,7 @@ void updateGuildPoints(int points) {
     const auto gained = static_cast<int>(int64_t{points} - player->GetConsortiaPoint());
     player->SetConsortiaPoint(points);
     player->ModifyCurrConsortiaPoint(gained);
+    if (g_pMyConsortiaFrame) g_pMyConsortiaFrame->UpdateHeroClip();  // its donation page shows the player's wealth
 }
 
 void RespCreateRole(const MSG_RESP_CREATEROLE& msg) {

@@ -62,6 +62,8 @@ constexpr TextId kNoVote{36113};
 constexpr TextId kDonate{36103};
 constexpr TextId kYourClips{36136};
 constexpr TextId kAid{36228};
+constexpr TextId kOwnWealth{36154};
+constexpr TextId kPerPurchase{170600};
 constexpr TextId kBadDonation{36150};
 constexpr TextId kUpgrade{52};
 constexpr TextId kTopLevel{36005};
@@ -146,6 +148,7 @@ void MyConsortiaFrame::_setGuildTexts() {
     present.SetTextId("BtnCanvs_1.Label", kDonate);
     present.SetTextId("HeroClipLabel", kYourClips);
     present.SetTextId("ClaimTitleLabel", kAid);
+    present.SetTextId("WealthTitleLabel", kOwnWealth);
     ui().SetTextId("CanvasBuffInfo.UpgradeBtnTip", kPaidByGuild);
 }
 
@@ -415,7 +418,7 @@ void MyConsortiaFrame::UpdateHeroClip() {
 void MyConsortiaFrame::_drawPresentInfo() {
     const Controls info = ui().In("CanvsPresent.InfoCanvs");
     info.SetNumber("HeroClipCanvs.LabelNum", Me().GetHeroClip());
-    info.SetNumber("WealthLabel", Me().GetConsortiaStorgeMoney());
+    info.SetNumber("WealthCanvas.WealthLabel", Me().GetConsortiaPoint());
     _updateAidBtnStatus();
 }
 
@@ -496,7 +499,7 @@ void MyConsortiaFrame::_initItems_Research() {
             row.SetTag("ItemCanvs", buff.ID);
             item.SetImage("ItemSlot.ItemImg", buff.ImageIcon);
             item.SetVisible("NumLabel", true);
-            item.SetNumber("NumLabel", buff.Num);
+            item.SetText("NumLabel", Format(GetTextInfo(kPerPurchase), buff.Num));
             item.SetTextId("NameLabel", buff.NameID);
             item.SetVisible("LabelTip", false);
             item.SetTag("UpgradeCanvs", buff.ID);

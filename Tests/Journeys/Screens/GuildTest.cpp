@@ -17,7 +17,10 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "App/Format.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CurrencyIcons.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
@@ -64,6 +67,28 @@ void ExpectTheNewestToastOnItsPlate() {
         return;
     }
     ADD_FAILURE() << "no line shows the newest toast";
+}
+
+std::string PictureOf(const D_Control* control) {
+    const auto* image = dynamic_cast<const D_Image*>(control);
+    return image && image->IsVisibleEx() ? image->GetImage().name : "hidden";
+}
+
+std::string PictureOf(const std::string& path) {
+    return PictureOf(Driver::find(Screen(), path));
+}
+
+// Every figure of the guild's funds shows their one picture, and every other figure says what it counts.
+void ExpectEachFigureWithItsPictureAndWord(Driver& game) {
+    game.waitUntil([] {
+        return Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthCanvas.WealthLabel") ==
+               std::to_string(GetMainPlayer()->GetConsortiaPoint());
+    });
+    EXPECT_GT(GetMainPlayer()->GetConsortiaPoint(), 0) << "the shards given count to the player's wealth";
+    EXPECT_EQ(Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthTitleLabel"), GetTextInfo(36154));
+    EXPECT_NE(PictureOf("CanvsPresent.InfoCanvs.ClainBtnCanvs.ImgIcon"), "hidden") << "the aid is gold";
+    const auto* funds = dynamic_cast<const D_Image*>(Driver::find(Screen(), "CanvsMyself.InfoCanvs.WealthCanvas.ImgIcon"));
+    EXPECT_EQ(funds->GetImage().name, ICON_CONSORTIA_WEALTH) << "the guild's funds, on its own page";
 }
 
 void Prepare(const DriverOptions& options) {
@@ -158,10 +183,23 @@ void DonateAndResearch(Driver& game, const std::string& shots) {
               std::to_string(kDonation));
     EXPECT_EQ(GetMainPlayer()->GetHeroClip(), 3000 - kDonation);
     game.screenshot("guild_donations_" + shots);
+    ExpectEachFigureWithItsPictureAndWord(game);
 
     game.tap(Screen(), "CanvasTab_3");
     game.waitUntil([] { return List("CanvsResearch.ResearchListBox")->Count() == 3; });
     game.screenshot("guild_research_" + shots);
+    for (int index = 0; index < 3; ++index) {
+        D_Control* row = Row("CanvsResearch.ResearchListBox", index);
+        const std::string price = PictureOf(Controls(row).Find("MoneyCanvas.ImgIcon"));
+        if (price != "hidden") {
+            EXPECT_EQ(price, ICON_CONSORTIA_WEALTH) << index;
+        }
+        const D_Control* charges = Controls(row).Find("NumLabel");
+        if (charges->isVisible()) {
+            EXPECT_THAT(Controls(row).GetText("NumLabel"), testing::ContainsRegex("[0-9].*[^0-9 ]|[^0-9 ].*[0-9]"))
+                << "the charges say what they are";
+        }
+    }
     game.tap(Row("CanvsResearch.ResearchListBox", 0, "ItemCanvs.UpgradeCanvs"));
     ASSERT_TRUE(Driver::find(Screen(), "CanvasBuffInfo")->isVisible());
     game.screenshot("guild_level_detail_" + shots);
