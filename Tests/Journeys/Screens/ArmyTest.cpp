@@ -179,7 +179,7 @@ TEST_F(Army, AnOrderForAFullBarracksWaitsAndTheFormSaysWhy) {
     EXPECT_EQ(Queued(barracksId), waiting);
     EXPECT_EQ(Housed(barracksId, kFootman), housed);
     EXPECT_EQ(Driver::text(barracks, "CanvasMain.CanvasTop.LabelTip"),
-              "Tap to train one, hold to train many. While the barracks is full, orders wait for room.");
+              "Tap to train one, hold to train many. Orders past the housing wait until soldiers leave it for battle.");
     // Its clock stands, and the form shows it waiting rather than times that never move; finishing at once would
     // need housing for the whole queue, and the grey button says so.
     const Controls total(Driver::find(barracks, "CanvasMain.CanvasTop.CanvasTotal"));
