@@ -273,6 +273,8 @@ void IGuideFrame::_closeAll() {
         if (box) box->setVisible(false);
     }
     m_touchTarget = nullptr;
+    // A hand that the next step shows on a spot of its own must not be drawn back onto this step's target.
+    m_pointed = nullptr;
 }
 
 void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand,

@@ -12,8 +12,12 @@ from Tables.dungeons import DUNGEONS, SCRIPTED_DUNGEON, Dungeon, economy_of
 BLOCK = 10
 GRADE_LEVELS = 10
 ORIGIN = 37  # the keep's block spans 37 to 46, with the keep itself at 38
-# The first dungeon keeps to the south-east, so that the map's middle (41, 41) is open for the first drop.
+# The tutorial's and the first dungeon's camps are shifted from here, clear of the map's middle (41, 41).
 FIRST_ORIGIN = 47
+# The first dungeon's camp stands right of the map's middle, where its battle's guide lays the hero: the guide's hand,
+# which hangs below its fingertip, lies over open ground left of the camp, a little below the barracks on which the
+# camera rests, and so clear of the loot that a window read from the right shows on its left.
+FIRST_SHIFT = (-14, -34)
 
 # The dungeon from which the first army no longer takes three stars from any side: the player needs upgrades, a spell
 # or a better hero. Its camps stand a level higher, and have two towers more at two levels more, than before it.
@@ -21,7 +25,7 @@ SECOND_STEP = 5
 # The first dungeons' watchtowers and their level, more than their step into the campaign gives: twenty footmen win
 # them, but they leave the third star of the second and third to an army with its hero. Five footmen alone do not raze
 # the first.
-FIRST_TOWERS = {1: (1, 1), 2: (4, 3), 3: (5, 3)}
+FIRST_TOWERS = {1: (1, 2), 2: (4, 3), 3: (5, 3)}
 # The first dungeon whose camp a hero guards.
 FIRST_GUARDED = 4
 
@@ -145,7 +149,8 @@ def layout(dungeon):
     # From the fifth dungeon on, a camp stands a level higher, with two towers more at two levels more, than the first
     # army of twenty footmen can take whole from any side.
     step = 1 if n >= SECOND_STEP else 0
-    camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN, facing_of(dungeon), TUTORIAL_SHIFT if n == 0 else (0, 0))
+    shift = {0: TUTORIAL_SHIFT, 1: FIRST_SHIFT}.get(n, (0, 0))
+    camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN, facing_of(dungeon), shift)
     level = 1 + n // 3 + boost + step
     camp.in_block("centre", (0, 0), level)
     blocks = list(RING_ONE + RING_TWO if n > 1 else FIRST_BLOCKS if n == 1 else TUTORIAL_BLOCKS)

@@ -67,6 +67,8 @@ protected:
 };
 
 TEST_F(ServerDungeons, LayoutsHoldWhatTheirBattlesNeed) {
+    constexpr int kMiddle = 41;           // the cell where the first dungeon's guide lays the hero
+    constexpr int kClearOfTheMiddle = 4;  // cells between it and the first camp's nearest footprint
     const DungeonLayout* first = nullptr;
     int heroesSeen = 0;
     server.withWorld([&](World& world) {
@@ -90,8 +92,19 @@ TEST_F(ServerDungeons, LayoutsHoldWhatTheirBattlesNeed) {
     ASSERT_NE(first, nullptr);
     EXPECT_GT(heroesSeen, 0);
     EXPECT_TRUE(std::ranges::any_of(first->buildings, [](const EctypeBuilding& b) { return b.baseId == kBarracks; }));
-    // The first drop lands on the middle of the map, so nothing of the first camp comes near it.
-    for (const EctypeBuilding& building : first->buildings) EXPECT_GE(std::min(building.x, building.y), 45);
+    // The first drop lands on the middle of the map, so nothing of the first camp comes near it, road included.
+    server.withWorld([&](World& world) {
+        for (const EctypeBuilding& building : first->buildings) {
+            const Row* kind = world.table("Building.xml").find("Id", building.baseId);
+            ASSERT_NE(kind, nullptr) << building.baseId;
+            const int road = kind->number("Lattice2"), width = kind->number("Lattice1") + 2 * road;
+            const auto away = [&](int from) {
+                return std::max(from - road - kMiddle, kMiddle - (from - road + width - 1));
+            };
+            EXPECT_GE(std::max(away(building.x), away(building.y)), kClearOfTheMiddle)
+                << "building " << building.baseId;
+        }
+    });
 }
 
 // A player sees a camp as what stands where: no two dungeons share one, and each chapter walls its camps more than the

@@ -99,6 +99,7 @@ void BattleFrame::SetStatus(E_BattleStatus status) {
             view.SetVisible("CanvasNext", IsOneOf(g_BattleType, E_BattleType::FindOpponent, E_BattleType::League));
             view.SetVisible("CanvasDamage", false);
             m_countdown = _prepareSeconds();
+            _showCountDown();  // also while the battle's guide holds the tick
             Update(0);
             return;
         case Fighting:
@@ -113,6 +114,7 @@ void BattleFrame::SetStatus(E_BattleStatus status) {
                 view.SetVisible("CanvasDamage", true);
                 SceneBattleProcessor::Instance()->StartREC();
             }
+            _showCountDown();  // the fight's whole time, also while the battle's guide holds the tick
             Update(0);
             if (IsShown(PayAlertFrame::m_pThis)) PayAlertFrame::m_pThis->Close(false);
             return;

@@ -17,7 +17,9 @@ namespace {
 constexpr uint16_t kBarracks = 3;
 constexpr int kFirstRealDungeonOwner = 1;  // the user id of the dungeon opponent in the first real dungeon
 constexpr int kFreeCell = 41;              // a cell of dungeon 1 that takes a soldier
-constexpr int kFirstSoldierTag = 1;
+// The tag of a hero's portrait in the army bar (a soldier's is 0): the entry that the guide lays after the spell,
+// selected as what its tag says it is.
+constexpr int kHeroHeadTag = 1;
 
 enum Steps { kSpell = 0, kBarracksHand = 1, kSoldier = 2, kCellHand = 3, kLay = 4, kEnd = 5 };
 
@@ -109,12 +111,16 @@ void GuideFrameBattle::_doStep() {
             D_Canvas* chosen = nullptr;
             for (int index = 0; soldiers && index < soldiers->Count() && !chosen; ++index) {
                 const D_Control* head = _target(soldiers->Data(index), "ItemCanvas.HeroHead");
-                if (head && head->getTag() == kFirstSoldierTag) chosen = soldiers->Data(index);
+                if (head && head->getTag() == kHeroHeadTag) chosen = soldiers->Data(index);
             }
             if (!chosen && soldiers && soldiers->Count() > 0) chosen = soldiers->Data(0);
             if (chosen) {
                 D_Control* cell = _target(chosen, "ItemCanvas");
-                g_pBattleFrame->SelectItem(cell, E_BattleFrame_SelecteType::Soldier);
+                const D_Control* head = _target(chosen, "ItemCanvas.HeroHead");
+                const bool hero = head && head->getTag() == kHeroHeadTag;
+                // The frame and what a tap lays are one choice: a hero's card lays the hero, as its own tap would.
+                g_pBattleFrame->SelectItem(cell,
+                                           hero ? E_BattleFrame_SelecteType::Hero : E_BattleFrame_SelecteType::Soldier);
                 _setHand(cell);
             }
             break;
@@ -126,7 +132,9 @@ void GuideFrameBattle::_doStep() {
         case kLay:
             _closeAll();
             if (IMap* map = BattleMap()) Lay(map->GetMapPositionByCell(0, kFreeCell, kFreeCell, true));
-            break;
+            // Nothing is left to show: waiting for another tap would hold the battle's clock with no word.
+            Close(true);
+            return;
         case kEnd: Close(true); return;
         default: return Close(true);
     }

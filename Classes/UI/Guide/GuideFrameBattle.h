@@ -1,4 +1,5 @@
-// Guides the player through the first real dungeon battle: a spell, a soldier laid by the barracks, and one more.
+// Guides the player through the first real dungeon battle: a spell cast on the barracks, then the hero laid where
+// the hand marks the ground. While it shows, the battle's clock stands.
 #pragma once
 
 #include "UI/Guide/FeatureGuide.h"
