@@ -77,7 +77,8 @@ constexpr Row kRows[] = {
     {Way::Arena, {kArenaNeed}, 1},
     {Way::ArenaLeague, {kArenaNeed, Power(BATTLE_POWER_OPEN_EXPEDITION)}, 2},
     {Way::DrillYard, {{Kind::Placed, kTrainingBase, kNoDrillYard}}, 1},
-    {Way::SpellWorkshop, {{Kind::Placed, kSpellRoom, kNoSpellWorkshop}}, 1},
+    {Way::SpellWorkshop, {{Kind::Building, kSpellRoom, kNoSpellWorkshop}}, 1},
+    {Way::Gear, {{Kind::Building, kJewelHouse, kNoJewelHouse}}, 1},
 };
 
 int KeepLevel() {

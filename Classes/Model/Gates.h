@@ -30,6 +30,7 @@ enum class Way : uint8_t {
     ArenaLeague,    // the arena's league from outside the arena, which waits for the arena first
     DrillYard,      // the drill yard's screen, from outside the yard
     SpellWorkshop,  // the spell workshop's screen, from outside the workshop
+    Gear,           // a hero's gear and its vault, which the Forge keeps
 };
 
 // One thing a way needs.

@@ -31,6 +31,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ constexpr TextId kNotRecruited{38290};
 constexpr TextId kNextLevel{31967};
 constexpr TextId kOffer{38286};
 constexpr TextId kMax{81004};
-constexpr TextId kNoAltar{34219};
+// Beside the button to the hero's page, over two lines.
+constexpr WayLineLook kAltarLine{.width = 200, .lines = 2, .fontSize = 14};
+// Over the vault's button, reaching inward from its outer edge.
+constexpr WayLineLook kVaultLine{.width = 380, .fontSize = 15, .lean = true};
 constexpr TextId kTip{38282};
 constexpr TextId kVault{38218};
 constexpr TextId kActivate{38288};
@@ -50,7 +54,6 @@ constexpr TextId kRules{81005};
 constexpr TextId kHeroes{10002};
 constexpr std::array kRuleTexts{TextId{889}, TextId{890}, TextId{891}, TextId{892}, TextId{893}};
 
-constexpr uint16_t kForge = 26;
 constexpr int kVaultTab = 2;
 constexpr int kLightEffect = 14;
 constexpr int kFirstAwakenedId = 10000;
@@ -127,11 +130,6 @@ void EnableActivation(const Controls& form, bool enabled) {
     const Controls button = form.In(std::string(kUpgrade) + ".UpdatePowerBtn");
     button.Root()->SetEnabled(enabled);
     button.SetGray("BkgImg", !enabled);
-}
-
-bool BuildingStands(uint16_t baseId) {
-    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
-    return building && building->GetLvl() > 0;
 }
 
 // Not the chosen hero, and held by nothing: no post, lock, rune, team or jewel.
@@ -320,14 +318,13 @@ void HeroShrineFrame::initShrineInfo() {
         bottom.SetText("LabelUnlockLevel", Format(GetTextInfo(kNextLevel), level, Db().GetShrineGain(level) / 100,
                                                   Db().GetShrineGain(level + 1) / 100));
     }
-    const bool vault = BuildingStands(kForge);
-    bottom.SetEnabled("EquipmentBag", vault);
-    bottom.SetGray("EquipmentBag.ImgBkg", !vault);
+    // The vault is kept at the Forge: until it stands the vault's button is grey and says so.
+    ShowWay(bottom.Find("EquipmentBag"), Way::Gear, WayLine::Above, kVaultLine);
 }
 
 void HeroShrineFrame::_bagClick() {
     PlayClick();
-    if (!BuildingStands(kForge)) return;
+    if (!PassOrRefuse(Way::Gear)) return;
     HeroEquipmentFrame::Instance()->Show(this);
     HeroEquipmentFrame::Instance()->ChangeTab(kVaultTab);
 }
@@ -361,6 +358,8 @@ void HeroShrineFrame::_drawSelectedHero() {
         head->SetNameCanvasVisible(true);
     }
     hero.SetText("Label", Format("%d", BoostedPower(*m_selected)));
+    // The way from here to the hero's own page waits for the Hall of Heroes: until it stands the button says so.
+    ShowWay(ui().In(kRight).Find("BtnAltar"), Way::Heroes, WayLine::Beside, kAltarLine);
 }
 
 int HeroShrineFrame::_lineUses() const {
@@ -557,7 +556,7 @@ void HeroShrineFrame::ActiveHeroPower() {
 
 void HeroShrineFrame::_altarClick() {
     PlayClick();
-    if (!BuildingStands(kHeroAltar)) return Toast(kNoAltar);
+    if (!PassOrRefuse(Way::Heroes)) return;
     HeroFrame* heroes = HeroFrame::Instance();
     heroes->GetFrame() ? heroes->ShowFrame(0) : heroes->Show();
     if (m_selected && heroes->IsShow()) heroes->ShowHeroInfo(m_selected);

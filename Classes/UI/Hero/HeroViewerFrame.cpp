@@ -20,6 +20,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ constexpr TextId kHigherLevel{744};
 constexpr TextId kExchange{94000};
 constexpr TextId kExchangeTip{94001};
 constexpr TextId kSkillLevel{74};
-constexpr TextId kNoItemHouse{34377};
+// Under the exchange button.
+constexpr WayLineLook kExchangeLine{.width = 360, .lines = 2, .fontSize = 15};
 constexpr TextId kNoRoom{34616};
 constexpr std::array kMinorCaptions{std::pair{"Tenacity", TextId{34574}}, std::pair{"Hit", TextId{34573}},
                                     std::pair{"Crit", TextId{34572}}, std::pair{"Dodge", TextId{34571}},
@@ -61,11 +63,6 @@ std::string CareerIcon(int career) {
 
 int FragmentsNeeded() {
     return StaticDB::Instance()->GetGlobalValue("suipian_hero");
-}
-
-bool HasItemHouse() {
-    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
-    return house && house->GetLvl() > 0;
 }
 
 }  // namespace
@@ -208,9 +205,17 @@ void HeroViewerFrame::_setClipInfo() {
     const bool ready = needed >= 1 && held >= needed;
     const Controls exchange = ui().In(kExchangePanel);
     exchange.SetText("NumLabel", Format("%d/%d", held, std::max(needed, 0)));
+    // The hero comes by way of the Trading Post: with shards enough but no post, the button is grey and says so, and
+    // no dot promises the hero.
+    const bool open = IsOpen(Way::TradingPost);
     exchange.SetEnabled("ExchangeBtn", ready);
-    exchange.SetGray("ExchangeBtn.Img", !ready);
-    ui().SetVisible("CanvasTab_2.NumCanvas", ready);
+    exchange.SetGray("ExchangeBtn.Img", !ready || !open);
+    if (ready) {
+        WriteWhatOpens(exchange.Find("ExchangeBtn"), Way::TradingPost, WayLine::Below, kExchangeLine);
+    } else {
+        HideWhatOpens(exchange.Find("ExchangeBtn"));
+    }
+    ui().SetVisible("CanvasTab_2.NumCanvas", ready && open);
 }
 
 void HeroViewerFrame::Reflash() {
@@ -271,7 +276,7 @@ void HeroViewerFrame::_moreClick() {
 
 void HeroViewerFrame::_exchangeClick() {
     PlayClick();
-    if (!HasItemHouse()) return Toast(kNoItemHouse);
+    if (!PassOrRefuse(Way::TradingPost)) return;
     if (CItemMgr::Instance()->CheckHeroPropsIsFull(m_firstId, 1, this)) return Toast(kNoRoom);
     ui().In(kExchangePanel).SetEnabled("ExchangeBtn", false);
     RequestClipExchangeHero(static_cast<uint16_t>(m_firstId));

@@ -25,6 +25,7 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 #include "UIKit/PopIn.h"
 #include "UIKit/Prices.h"
 
@@ -36,7 +37,8 @@ constexpr TextId kScoreOf{31906};
 constexpr TextId kUnlocksAt{31902};
 constexpr TextId kCrystalTip{31903};
 constexpr TextId kPick{31907};
-constexpr TextId kNeedsHeroAltar{34219};
+// Over the pick button, reaching inward from its outer edge.
+constexpr WayLineLook kPickLine{.width = 380, .fontSize = 15, .lean = true};
 constexpr TextId kTooFewBest3{34496};
 constexpr TextId kTooFewCrystal{1629};
 constexpr TextId kTooFewMerit{42077};
@@ -335,6 +337,12 @@ void ItemShopFrame::_showBottomCrystal() {
                                               : GetTextInfo(kPick));
     if (D_Control* pick = crystal.Find("PickCanvas")) pick->SetTouchEnable(picks);
     crystal.SetGray("PickCanvas.bgImage", !picks);
+    // A pick leads into the hero screen: while that waits for the Hall of Heroes, the button is grey and says so.
+    if (picks) {
+        ShowWay(crystal.Find("PickCanvas"), Way::Heroes, WayLine::Above, kPickLine);
+    } else {
+        HideWhatOpens(crystal.Find("PickCanvas"));
+    }
 }
 
 int ItemShopFrame::_getPayingCapacity() const {
@@ -349,8 +357,7 @@ int ItemShopFrame::_getPayingCapacity() const {
 
 void ItemShopFrame::_jumpToPickHero() {
     PlayClick();
-    const Building* altar = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
-    if (!altar || altar->GetLvl() < 1) return Toast(kNeedsHeroAltar);
+    if (!PassOrRefuse(Way::Heroes)) return;
     HeroFrame::Instance()->Show();
     HeroFrame::Instance()->ChangeTab(kHeroPickPage, 0);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "App/CmdMgr.h"
@@ -12,6 +13,7 @@
 #include "App/Globals.h"
 #include "App/TextUtil.h"
 #include "App/TimeUtil.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Data/Records/Task.h"
@@ -44,6 +46,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ constexpr TextId kGo{101902}, kDonate{36056}, kClaim{40068};
 constexpr TextId kDone{37215}, kNoDescription{42088};
 constexpr TextId kNoQuickFinish{40099}, kNoQuickFinishLeft{40085};
 constexpr TextId kBoardClosed{34367};
-constexpr TextId kNoHeroAltar{34219}, kNoSpellRoom{40100}, kNoGuildHouse{40090}, kNotInGuild{40601};
+constexpr TextId kNotInGuild{40601};
 constexpr TextId kDonateMoney{101903}, kDonateCrystal{101904};
 
 constexpr int kClaimEffect = 23;
@@ -104,15 +107,23 @@ enum BountyType : uint16_t {
     kArenaLadder = 117,
 };
 
+// The ways that a bounty's Go leads into, by its type: while one is shut Go is grey and says what opens it.
+const std::map<int, Way> kWaysOfBounties{{kRecruit, Way::Heroes},
+                                         {kSpells, Way::SpellWorkshop},
+                                         {kGuild, Way::GuildActivities},
+                                         {kSandTable, Way::LostRealm}};
+
+const Way* WayOf(const T_RewardTaskInfo* task) {
+    return task ? Find(kWaysOfBounties, static_cast<int>(task->MakeId)) : nullptr;
+}
+
+// Over Go, reaching inward from its outer edge over the bounty's words.
+constexpr WayLineLook kGoLine{.width = 380, .fontSize = 15, .lean = true};
+
 // A board-wide base value and time, for the static need formula.
 int g_baseValue = 0;
 int g_boardTasks = 0;
 int g_timeValue = 0;
-
-bool Has(uint16_t baseId) {
-    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
-    return building && building->GetLvl() > 0;
-}
 
 struct Gift {
     std::string picture;
@@ -547,6 +558,12 @@ void RewardTaskFrame::_confirmSelectItem() {
     } else {
         info.SetVisible("GoCanvas", true);
         info.SetTextId("GoCanvas.NameLabel", task && task->MakeId == kGiveResources ? kDonate : kGo);
+        if (const Way* way = WayOf(task)) {
+            ShowWay(info.Find("GoCanvas"), *way, WayLine::Above, kGoLine);
+        } else {
+            info.SetGray("GoCanvas", false);
+            HideWhatOpens(info.Find("GoCanvas"));
+        }
         info.SetVisible("NeedCanvas", true);
         const int most = StaticDB::Instance()->GetRewardTaskSettings().MaxQuickFinishNum;
         const bool allowed = task && task->UseCash != 0;
@@ -647,6 +664,7 @@ void RewardTaskFrame::DoGoUp(D_Control*) {
 
 void RewardTaskFrame::_goTo(const T_RewardTaskInfo& task) {
     Player& player = *GetMainPlayer();
+    if (const Way* way = WayOf(&task); way && !PassOrRefuse(*way)) return;
     const auto closeAnd = [this](bool animate, auto next) {
         Close(animate);
         next();
@@ -657,17 +675,13 @@ void RewardTaskFrame::_goTo(const T_RewardTaskInfo& task) {
         case kRaidFirst:
         case kRaidFirst + 1:
         case kRaidLast: return closeAnd(true, [] { GameFrame::Instance()->ShowAttack(); });
-        case kRecruit:
-            if (!Has(kHeroAltar)) return Toast(kNoHeroAltar);
-            return HeroFrame::Instance()->Show();
+        case kRecruit: return HeroFrame::Instance()->Show();
         case kSpells:
-            if (!Has(kSpellRoom)) return Toast(kNoSpellRoom);
             return PropRoomFrame::Instance()->Show(player.GetBuildingByBaseId(kSpellRoom));
         case kDefence:
             if (player.CheckName()) DefensiveBattleFrame::Instance()->Show();
             return;
         case kGuild: {
-            if (!Has(kGuildHouse)) return Toast(kNoGuildHouse);
             if (!player.HasConsortia()) return Toast(kNotInGuild);
             if (task.TaskId == kGuildBoss) return ConsortiaBossFrame::Instance()->Show();
             if (task.TaskId == kGuildHall) return MyConsortiaFrame::Instance()->ShowFrame(kGuildTab);

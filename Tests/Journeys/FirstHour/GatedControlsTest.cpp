@@ -35,6 +35,7 @@
 #include "UI/Guild/ConsortiaActivityFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroHallowFrame.h"
+#include "UI/Hero/HeroShrineFrame.h"
 #include "UI/Hero/HeroTalentRefreshFrame.h"
 #include "UI/Shop/NewActivityExFrame.h"
 #include "UI/Shop/NewActivityFrame.h"
@@ -63,6 +64,7 @@ const Words kNoHall{"Build the Hall of Heroes first.", "ابنِ قاعة الأ
 const Words kNeedsGuildHall{"Opens with the Guild Hall, from Ember Keep level 4",
                             "يُفتح مع دار الرابطة، ابتداءً من مستوى حصن الجمر 4"};
 const Words kNeedsArena{"Opens with the Arena, from Ember Keep level 4", "يُفتح مع الحلبة، ابتداءً من مستوى حصن الجمر 4"};
+const Words kNeedsForge{"Opens with the Forge, from Ember Keep level 6", "يُفتح مع المسبك، ابتداءً من مستوى حصن الجمر 6"};
 const Words kNoArena{"Build the arena first.", "ابنِ الحلبة أولًا."};
 
 // In short, where a control leaves little room round it.
@@ -248,6 +250,39 @@ void CloseTheEvents(Driver& game) {
     game.waitUntil([] { return !IsShown(Events()); });
 }
 
+// ---- The shrine
+
+HeroShrineFrame* Shrine() {
+    return HeroShrineFrame::m_pThis;
+}
+
+void OpenTheShrine(Driver& game) {
+    if (IsShown(Shrine())) return;
+    game.tap(GameFrame::Instance(), "ShowHiddenBtn");
+    game.run(0.4);
+    game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HeroShrineCanvas");
+    game.waitUntil([] { return IsShown(Shrine()) && Driver::find(Shrine(), "CanvasMain")->isVisible(); });
+    game.run(0.3);
+}
+
+// The shrine's page of its first hero, with the button to the hero's own page.
+void ChooseAHeroInTheShrine(Driver& game) {
+    OpenTheShrine(game);
+    auto* list = Shrine()->ui().Find<D_ListBox>("CanvasMain.HeroListBoxCanvs.HeroListBox");
+    ASSERT_TRUE(list && list->Count() > 0);
+    game.tap(Controls(list->Data(0)).Find("HeroCanvs_1"));
+    game.waitUntil([] { return Driver::find(Shrine(), "CanvasUpgrade")->isVisible(); });
+    game.run(0.3);
+}
+
+void CloseTheShrine(Driver& game) {
+    for (int close = 0; close < 2 && IsShown(Shrine()); ++close) {
+        game.tap(Shrine(), "CloseImg");
+        game.run(0.5);
+    }
+    game.waitUntil([] { return !IsShown(Shrine()); });
+}
+
 // ---- The invitations and the chat
 
 InvitationNotifysFrame* Invitations() {
@@ -310,59 +345,46 @@ void Invite(server::Account& account) {
         .inviterId = 7001, .inviterName = "Bo", .roomId = 3, .dungeonId = kTeamDungeon, .inviterPower = 9000});
     account.send(MSG_RESP_TEAM_DEFEND_INVITATION{
         .inviterId = 7001, .inviterName = "Bo", .roomId = 4, .stageId = kTeamDefence, .inviterPower = 21000});
-    account.send(MSG_REQUEST_CHAT{.senderId = 1,
-                                  .target = 100,
-                                  .guildId = 9,
-                                  .channel = kGuildInviteChannel,
-                                  .senderName = "Iron",
-                                  .text = kGuildCall});
+    account.send(MSG_REQUEST_CHAT{.senderId = 1, .target = 100, .guildId = 9, .channel = kGuildInviteChannel,
+                                  .senderName = "Iron", .text = kGuildCall});
 }
 
 std::vector<Gated> Table(int power) {
     const Words siege = OpensAtPower(1500, power), trial = OpensAtPower(4000, power), team = OpensAtPower(7000, power),
                 best3 = OpensAtPower(9000, power), defence = OpensAtPower(20000, power),
                 league = OpensAtPower(5000, power);
-    const auto help = [](int tab, int tag) { return [tab, tag] { return HelpGo(tab, tag); }; };
-    const auto bagItem = [&](const char* name, uint16_t item, Way way, Words line, Words refusal,
-                             std::function<bool()> opened) {
-        return Gated{name,  way,   std::move(line), std::move(refusal), ChooseInTheBag(item),
-                     BagGo, BagGo, CloseTheBag,     std::move(opened)};
+    // Where the control stands, how it is reached and left; the words and what it opens follow in each row.
+    struct Place {
+        std::function<void(Driver&)> reach;
+        std::function<D_Control*()> control;
+        std::function<D_Control*()> lineHolder;
+        std::function<void(Driver&)> leave;
     };
-    const auto helpEntry = [&](const char* name, int tab, int tag, Way way, Words line, Words refusal,
-                               std::function<bool()> opened) {
-        return Gated{
-            name,           way,          std::move(line),  std::move(refusal), TurnToHelp(tab, tag), help(tab, tag),
-            help(tab, tag), CloseTheHelp, std::move(opened)};
+    const auto gated = [](const char* name, const Place& place, Way way, Words line, Words refusal,
+                          std::function<bool()> opened) {
+        return Gated{name, way, std::move(line), std::move(refusal), place.reach, place.control, place.lineHolder,
+                     place.leave, std::move(opened)};
     };
-    const auto event = [&](const char* name, int activity, int button, Way way, Words line, Words refusal,
-                           std::function<bool()> opened) {
+    const auto inTheBag = [](uint16_t item) { return Place{ChooseInTheBag(item), BagGo, BagGo, CloseTheBag}; };
+    const auto inHelp = [](int tab, int tag) {
+        const auto go = [tab, tag] { return HelpGo(tab, tag); };
+        return Place{TurnToHelp(tab, tag), go, go, CloseTheHelp};
+    };
+    const auto inTheEvents = [](int activity, int button) {
         const auto control = [button] { return EventButton(button); };
-        return Gated{name,    way,     std::move(line), std::move(refusal), ChooseTheEvent(activity),
-                     control, control, CloseTheEvents,  std::move(opened)};
+        return Place{ChooseTheEvent(activity), control, control, CloseTheEvents};
     };
-    const auto hallow = [&](const char* name, int hallowId, Way way, Words line, Words refusal,
-                            std::function<bool()> opened) {
-        return Gated{name,
-                     way,
-                     std::move(line),
-                     std::move(refusal),
-                     ShowTheHallow(hallowId),
-                     [hallowId] { return HallowRow(hallowId).Find("UnlockCanvas.BkgImg"); },
-                     [hallowId] { return HallowRow(hallowId).Find("UnlockCanvas"); },
-                     CloseTheHallows,
-                     std::move(opened)};
+    const auto inTheHallows = [](int hallowId) {
+        return Place{ShowTheHallow(hallowId), [hallowId] { return HallowRow(hallowId).Find("UnlockCanvas.BkgImg"); },
+                     [hallowId] { return HallowRow(hallowId).Find("UnlockCanvas"); }, CloseTheHallows};
     };
-    const auto invitation = [&](const char* name, int row, Way way, Words line, Words refusal,
-                                std::function<bool()> opened) {
-        return Gated{name,
-                     way,
-                     std::move(line),
-                     std::move(refusal),
-                     OpenTheInvitations,
-                     [row] { return InvitationRow(row).Find("YesCanvs"); },
-                     [row] { return InvitationRow(row).Find("LabelComment"); },
-                     CloseTheInvitations,
-                     std::move(opened)};
+    const auto inTheInvitations = [](int row) {
+        return Place{OpenTheInvitations, [row] { return InvitationRow(row).Find("YesCanvs"); },
+                     [row] { return InvitationRow(row).Find("LabelComment"); }, CloseTheInvitations};
+    };
+    const auto inTheShrine = [](std::function<void(Driver&)> reach, const char* path) {
+        const auto control = [path] { return Driver::find(Shrine(), path); };
+        return Place{std::move(reach), control, control, CloseTheShrine};
     };
     const auto heroes = [] { return IsShown(HeroFrame::m_pThis); };
     const auto siegeOpen = [] { return IsShown(DefensiveBattleFrame::s_pThis); };
@@ -370,45 +392,45 @@ std::vector<Gated> Table(int power) {
     const auto teamOpen = [] { return IsShown(TeamDungeonFrame::m_pThis); };
     const auto defenceOpen = [] { return IsShown(TeamDefendFrame::m_pThis); };
     const auto nothing = [] { return false; };
+    const Place guildCall{OpenTheWorldChat, GuildCallJoin, GuildCallJoin, CloseTheChat};
+    const Words noGuildHall{"Build the Guild Hall first.", "ابنِ دار الرابطة أولًا."};
     return {
-        bagItem("the bag's talent card", kTalentCard, Way::Heroes, kNeedsHall, kNoHall,
-                [] { return IsShown(HeroTalentRefreshFrame::m_pThis); }),
-        bagItem("the bag's monster bait", kWaveHorn, Way::MonsterAttack, siege, NeedsPower(1500), siegeOpen),
-        bagItem("the bag's trial seal", kTrialSeal, Way::HeroTrial, trial, NeedsPower(4000), trialOpen),
-        bagItem("the bag's party seal", kPartySeal, Way::TeamDungeon, team, NeedsPower(7000), teamOpen),
-        bagItem("the bag's rampart seal", kRampartSeal, Way::TeamDefend, defence, NeedsPower(20000), defenceOpen),
-        bagItem("the bag's duel seal", kDuelSeal, Way::BestOfThree, best3, NeedsPower(9000), nothing),
-        helpEntry("help's heroes", 1, 2, Way::Heroes, kNeedsHall, kNoHall, heroes),
-        helpEntry("help's monster sieges", 4, 8, Way::MonsterAttack, siege, NeedsPower(1500), siegeOpen),
-        helpEntry("help's arena", 4, 11, Way::Arena, kNeedsArena, kNoArena, nothing),
-        helpEntry("help's league", 4, 18, Way::ArenaLeague, kNeedsArena, kNoArena,
-                  [] { return IsShown(LeagueFrame::m_pThis); }),
-        helpEntry("help's hero trials", 4, 12, Way::HeroTrial, trial, NeedsPower(4000), trialOpen),
-        helpEntry("help's team dungeons", 4, 14, Way::TeamDungeon, team, NeedsPower(7000), teamOpen),
-        helpEntry("help's best of three", 4, 19, Way::BestOfThree, best3, NeedsPower(9000), nothing),
-        helpEntry("help's guild activities", 4, 17, Way::GuildActivities, kNeedsGuildHall,
-                  {"Build the Guild Hall first.", "ابنِ دار الرابطة أولًا."},
-                  [] { return IsShown(ConsortiaActivityFrame::m_pThis); }),
-        hallow("the charm's go", kCharm, Way::MonsterAttack, siege, NeedsPower(1500), siegeOpen),
-        hallow("the ring's go", kRing, Way::HeroTrial, trial, NeedsPower(4000), trialOpen),
-        event("the heroes event's heroes", 0, 0, Way::Heroes, Needs("Hall of Heroes"), kNoHall, heroes),
-        event("the dungeons event's team dungeon", 1, 1, Way::TeamDungeon, NeedsPowerInShort(7000), NeedsPower(7000),
-              teamOpen),
-        event("the sieges event's team defence", 2, 0, Way::TeamDefend, NeedsPowerInShort(20000), NeedsPower(20000),
+        gated("the bag's talent card", inTheBag(kTalentCard), Way::Heroes, kNeedsHall, kNoHall,
+              [] { return IsShown(HeroTalentRefreshFrame::m_pThis); }),
+        gated("the bag's monster bait", inTheBag(kWaveHorn), Way::MonsterAttack, siege, NeedsPower(1500), siegeOpen),
+        gated("the bag's trial seal", inTheBag(kTrialSeal), Way::HeroTrial, trial, NeedsPower(4000), trialOpen),
+        gated("the bag's party seal", inTheBag(kPartySeal), Way::TeamDungeon, team, NeedsPower(7000), teamOpen),
+        gated("the bag's rampart seal", inTheBag(kRampartSeal), Way::TeamDefend, defence, NeedsPower(20000),
               defenceOpen),
-        event("the sieges event's siege", 2, 1, Way::MonsterAttack, NeedsPowerInShort(1500), NeedsPower(1500),
-              siegeOpen),
-        invitation("a room's invitation", 0, Way::TeamDungeon, team, NeedsPower(7000), teamOpen),
-        invitation("a team defence's invitation", 1, Way::TeamDefend, defence, NeedsPower(20000), defenceOpen),
-        Gated{"a guild's call",
-              Way::GuildJoin,
-              Needs("Guild Hall"),
-              {"Build a Guild Hall first.", "ابنِ دار الرابطة أولًا."},
-              OpenTheWorldChat,
-              GuildCallJoin,
-              GuildCallJoin,
-              CloseTheChat,
-              nothing},
+        gated("the bag's duel seal", inTheBag(kDuelSeal), Way::BestOfThree, best3, NeedsPower(9000), nothing),
+        gated("help's heroes", inHelp(1, 2), Way::Heroes, kNeedsHall, kNoHall, heroes),
+        gated("help's monster sieges", inHelp(4, 8), Way::MonsterAttack, siege, NeedsPower(1500), siegeOpen),
+        gated("help's arena", inHelp(4, 11), Way::Arena, kNeedsArena, kNoArena, nothing),
+        gated("help's league", inHelp(4, 18), Way::ArenaLeague, kNeedsArena, kNoArena,
+              [] { return IsShown(LeagueFrame::m_pThis); }),
+        gated("help's hero trials", inHelp(4, 12), Way::HeroTrial, trial, NeedsPower(4000), trialOpen),
+        gated("help's team dungeons", inHelp(4, 14), Way::TeamDungeon, team, NeedsPower(7000), teamOpen),
+        gated("help's best of three", inHelp(4, 19), Way::BestOfThree, best3, NeedsPower(9000), nothing),
+        gated("help's guild activities", inHelp(4, 17), Way::GuildActivities, kNeedsGuildHall, noGuildHall,
+              [] { return IsShown(ConsortiaActivityFrame::m_pThis); }),
+        gated("the charm's go", inTheHallows(kCharm), Way::MonsterAttack, siege, NeedsPower(1500), siegeOpen),
+        gated("the ring's go", inTheHallows(kRing), Way::HeroTrial, trial, NeedsPower(4000), trialOpen),
+        gated("the heroes event's heroes", inTheEvents(0, 0), Way::Heroes, Needs("Hall of Heroes"), kNoHall, heroes),
+        gated("the dungeons event's team dungeon", inTheEvents(1, 1), Way::TeamDungeon, NeedsPowerInShort(7000),
+              NeedsPower(7000), teamOpen),
+        gated("the sieges event's team defence", inTheEvents(2, 0), Way::TeamDefend, NeedsPowerInShort(20000),
+              NeedsPower(20000), defenceOpen),
+        gated("the sieges event's siege", inTheEvents(2, 1), Way::MonsterAttack, NeedsPowerInShort(1500),
+              NeedsPower(1500), siegeOpen),
+        gated("a room's invitation", inTheInvitations(0), Way::TeamDungeon, team, NeedsPower(7000), teamOpen),
+        gated("a team defence's invitation", inTheInvitations(1), Way::TeamDefend, defence, NeedsPower(20000),
+              defenceOpen),
+        gated("a guild's call", guildCall, Way::GuildJoin, Needs("Guild Hall"),
+              {"Build a Guild Hall first.", "ابنِ دار الرابطة أولًا."}, nothing),
+        gated("the shrine's vault", inTheShrine(OpenTheShrine, "CanvasMain.CanvasBottom.EquipmentBag"), Way::Gear,
+              kNeedsForge, {"Build the Forge first.", "ابنِ المسبك أولًا."}, nothing),
+        gated("the shrine's way to the hero", inTheShrine(ChooseAHeroInTheShrine, "CanvasUpgrade.RightCanvs.BtnAltar"),
+              Way::Heroes, kNeedsHall, kNoHall, heroes),
     };
 }
 
@@ -429,17 +451,13 @@ protected:
             game.withAccount([strong](server::Account& account) {
                 server::giveName(account, "Ada");
                 std::vector<uint16_t> buildings{kItemHouse, kSpellRoom};
-                if (strong) buildings.insert(buildings.end(), {kHeroAltar, kGuildHouse, kArena});
+                if (strong) buildings.insert(buildings.end(), {kHeroAltar, kGuildHouse, kArena, kJewelHouse});
                 for (const uint16_t baseId : buildings) PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
-                if (strong) server::city::changeBuilding(account, KeepOf(account))->level = 4;
+                if (strong) server::city::changeBuilding(account, KeepOf(account))->level = 6;
                 server::addHero(account, kAwakenedHero);
                 server::setPower(account, server::PowerSource::Buildings, strong ? kStrong : kWeak);
-                EXPECT_TRUE(server::giveItems(account, {{kTalentCard, 1},
-                                                        {kWaveHorn, 1},
-                                                        {kTrialSeal, 1},
-                                                        {kPartySeal, 1},
-                                                        {kRampartSeal, 1},
-                                                        {kDuelSeal, 1}}));
+                EXPECT_TRUE(server::giveItems(account, {{kTalentCard, 1}, {kWaveHorn, 1}, {kTrialSeal, 1},
+                                                        {kPartySeal, 1}, {kRampartSeal, 1}, {kDuelSeal, 1}}));
             });
             game.run(1);
         });
