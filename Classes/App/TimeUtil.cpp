@@ -27,14 +27,15 @@ constexpr std::array<TimeUnit, 4> kUnits = {{
 }};
 
 constexpr std::string_view kSpace = " ";
+// Holds a unit's figure to its name where the name is a word, as Arabic writes them ("3 دقيقة"), so that a duration
+// wrapped over two lines breaks only between its units.
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
-// `withinUnit` stands between a unit's figure and its name where the name is a word.
-void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit, std::string_view withinUnit) {
+void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit) {
     if (IsArial() && !text.empty()) text += kSpace;
     text += count > 0 ? std::to_string(count) : "00";
     if (IsArial()) {
-        text += withinUnit;
+        text += kNoBreakSpace;
         text += GetTextInfo(unit.arabicName);
     } else {
         text += unit.letter;
@@ -42,13 +43,13 @@ void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit, std::str
 }
 
 // Starts with the largest unit that the duration fills.
-std::string DurationText(int64_t seconds, int smallestUnit, size_t unitLimit, std::string_view withinUnit = kSpace) {
+std::string DurationText(int64_t seconds, int smallestUnit, size_t unitLimit) {
     std::string text;
     int64_t left = seconds;
     for (const TimeUnit& unit : kUnits) {
         if (seconds < unit.seconds) continue;
         if (unit.seconds < smallestUnit || unitLimit-- == 0) break;
-        AppendUnit(text, left / unit.seconds, unit, withinUnit);
+        AppendUnit(text, left / unit.seconds, unit);
         left %= unit.seconds;
     }
     return text;
@@ -69,15 +70,10 @@ std::string FormateTime(int64_t seconds, E_FormateTimeType type) {
     return seconds > 0 ? DurationText(seconds + smallestUnit - 1, smallestUnit, kUnits.size()) : "";
 }
 
-std::string FormateTimeInUnits(int64_t seconds, E_FormateTimeType type) {
-    const int smallestUnit = kUnits.at(static_cast<size_t>(type)).seconds;
-    return seconds > 0 ? DurationText(seconds + smallestUnit - 1, smallestUnit, kUnits.size(), kNoBreakSpace) : "";
-}
-
 std::string FormateSeconds(int64_t seconds) {
     const TimeUnit& unit = kUnits.back();
     const std::string figure = std::to_string(std::max<int64_t>(seconds, 0));
-    return IsArial() ? figure + std::string(kSpace) + GetTextInfo(unit.arabicName) : figure + unit.letter;
+    return IsArial() ? figure + std::string(kNoBreakSpace) + GetTextInfo(unit.arabicName) : figure + unit.letter;
 }
 
 std::string FormateTimeTrim(int64_t seconds, uint8_t unitLimit) {

@@ -25,11 +25,11 @@ time_t NowSeconds();
 // The smallest unit shown; the duration is rounded up to it.
 enum class E_FormateTimeType { Day = 0, Hour = 1, Minute = 2, Second = 3 };
 
-// "1d1h1m1s", "1h00m05s"; empty for 0. In all three, a negative duration counts as 0.
+// Every duration below holds each unit's figure to its name where the name is a word, as Arabic writes them
+// ("3 دقيقة"), so that one wrapped over two lines breaks only between its units.
+
+// "1d1h1m1s", "1h00m05s"; empty for 0 or less.
 std::string FormateTime(int64_t seconds, E_FormateTimeType type = E_FormateTimeType::Second);
-// The same, with each unit's figure held to its name where the name is a word, as Arabic writes them ("3 دقيقة"), so
-// that a duration wrapped over two lines breaks only between its units.
-std::string FormateTimeInUnits(int64_t seconds, E_FormateTimeType type = E_FormateTimeType::Second);
 // A count of whole seconds, however long: "75s", or in Arabic the figure and the word for seconds; "0s" for 0 or less.
 std::string FormateSeconds(int64_t seconds);
 // The leading units only (0 for all), without rounding: 3700 seconds in 2 units is "1h1m".

@@ -163,7 +163,7 @@ void ShopFrame::_fillBuilding(Controls card, uint16_t id, const std::string& ico
     face.SetImage("ProduceCanvs.ProduceImage", CurrencyPicture(cost.kind));
     face.SetNumber("ProduceCanvs.ProduceLabel", cost.price);
     face.SetColor("ProduceCanvs.ProduceLabel", !obstacle && cost.balance < 0 ? kTooDearColor : kPriceColor);
-    face.SetText("TimeLabel", first->Upgrade_Time > 0 ? FormateTimeInUnits(first->Upgrade_Time) : GetTextInfo(kNoTime));
+    face.SetText("TimeLabel", first->Upgrade_Time > 0 ? FormateTime(first->Upgrade_Time) : GetTextInfo(kNoTime));
     face.SetVisible("NumLabel", allowed > 0);
     face.SetText("NumLabel", Format("%d/%d", player.GetBuildingNumByID(id), allowed));
     face.SetVisible("TipLabel", false);

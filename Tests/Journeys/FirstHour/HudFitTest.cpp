@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "App/TextUtil.h"
 #include "Engine/Director.h"
 #include "Engine/Label.h"
 #include "Engine/Node.h"
@@ -103,6 +104,11 @@ TEST_P(HudFit, TheClockAndTheGiftCountDownKeepClearOfTheirNeighbours) {
     }
     if (options.language == "en") {
         EXPECT_EQ(dynamic_cast<const engine::Label*>(countDown->GetTextNode())->getLineCount(), 1) << countDown->GetText();
+    } else {
+        // Arabic spells the units out over two lines, which break only between units: what lies between two places
+        // where a line may break is a figure with its word.
+        for (const std::string& unit : SplitStdString(countDown->GetText(), " "))
+            EXPECT_THAT(unit, testing::MatchesRegex("[0-9]+\u00A0[^0-9 ]+")) << countDown->GetText();
     }
 }
 

@@ -272,7 +272,7 @@ void ExpectTrainingTimeInTheLanguage(const BaseFrame* screen, const DriverOption
         const Controls row(rows->Data(index));
         if (row.GetText("ItemTypeLabel") != GetTextInfo(60207)) continue;
         EXPECT_THAT(row.GetText("ItemValueLabel"),
-                    options.language == "ar" ? testing::MatchesRegex("[0-9]+ " + GetTextInfo(1825)) : testing::MatchesRegex("[0-9]+s"));
+                    options.language == "ar" ? testing::MatchesRegex("[0-9]+\u00A0" + GetTextInfo(1825)) : testing::MatchesRegex("[0-9]+s"));
         return;
     }
     ADD_FAILURE() << "no training time";
