@@ -480,14 +480,25 @@ TEST_P(JavaHost, AFreshStartReachesANamedLivingCity) {
     // Pan and zoom: however far the map is pulled, at either end of the zoom, no edge shows what lies beyond it.
     const int cx = width() / 2;
     const int cy = height() / 2;
+    // What lies past the map is a solid block from the window's edge in: a line that is void for its first pixels in
+    // from the edge. The black outline of a label's letters at the edge is void only here and there, and not counted.
     const auto edgesShowTheMap = [&](const Image& now) {
-        constexpr int kStrip = 12;
-        for (const auto& [left, top, across, down] :
-             {std::array{0, 0, width(), kStrip}, std::array{0, height() - kStrip, width(), kStrip},
-              std::array{0, 0, kStrip, height()}, std::array{width() - kStrip, 0, kStrip, height()}}) {
-            if (Share(now, left, top, across, down, IsVoid) > 0.02) return false;
+        constexpr int kDepth = 6;
+        const auto voidThrough = [&](int x, int y, int stepX, int stepY) {
+            for (int depth = 0; depth < kDepth; ++depth)
+                if (!IsVoid(now.pixel(x + depth * stepX, y + depth * stepY))) return false;
+            return true;
+        };
+        int top = 0, bottom = 0, left = 0, right = 0;
+        for (int x = 0; x < width(); ++x) {
+            top += voidThrough(x, 0, 0, 1);
+            bottom += voidThrough(x, height() - 1, 0, -1);
         }
-        return true;
+        for (int y = 0; y < height(); ++y) {
+            left += voidThrough(0, y, 1, 0);
+            right += voidThrough(width() - 1, y, -1, 0);
+        }
+        return std::max(top, bottom) <= width() / 50 && std::max(left, right) <= height() / 50;
     };
     Image before = named;
     for (const bool zoomIn : {false, true}) {
