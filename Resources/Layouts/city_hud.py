@@ -51,9 +51,11 @@ def count_down(name):
 
 def gift_bag_count_down():
     """Days count down to the minute, which Arabic spells out in words: two lines under the button, not one shrunk,
-    and no wider than the button's column, so that it keeps clear of its neighbours' captions."""
-    return paragraph("TimeLabel", "tiny", align=CENTRE, sample="3d00h00m", left=-12, right=-12, bottom=-46, h=44,
-                     zOrder=OVER_GLINTS)
+    and no wider than the button's column, so that it keeps clear of its neighbours' captions. Its dark ground, which
+    the code fits to the lines shown, keeps it readable over the city."""
+    place = dict(left=-12, right=-12, bottom=-46, h=44, zOrder=OVER_GLINTS)
+    return [canvas("TimeBk", surface="glass", **place),
+            paragraph("TimeLabel", "tiny", align=CENTRE, sample="3d00h00m", **place)]
 
 
 def offers():

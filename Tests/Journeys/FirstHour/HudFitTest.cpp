@@ -95,6 +95,12 @@ TEST_P(HudFit, TheClockAndTheGiftCountDownKeepClearOfTheirNeighbours) {
     const auto* countDown = dynamic_cast<const D_Label*>(Driver::find(GameFrame::Instance(), "GiftBagCanvas.TimeLabel"));
     ASSERT_TRUE(countDown && countDown->GetTextNode()) << "a new player's gift bag counts down";
     const engine::Rect words = countDown->GetTextNode()->getWorldBoundingBox();
+    // On a dark ground over the city, as high as its lines.
+    const engine::Rect ground = Driver::find(GameFrame::Instance(), "GiftBagCanvas.TimeBk")->getWorldBoundingBox();
+    EXPECT_NEAR(ground.minY(), words.minY(), 1);
+    EXPECT_NEAR(ground.maxY(), words.maxY(), 1);
+    EXPECT_LE(ground.minX(), words.minX());
+    EXPECT_GE(ground.maxX(), words.maxX());
     // The buttons beside it and their captions; their glints may spread wider.
     const std::pair<const char*, const char*> neighbours[] = {
         {"CashRewardCanvas", "TxtLabel"}, {"OnlineAwardCanvas", "TimeLabel"}, {"NewActivityExCanvas", "TxtLabel"}};

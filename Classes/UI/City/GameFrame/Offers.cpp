@@ -9,6 +9,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GiftBagFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
 
 using namespace engine::actions;
@@ -37,6 +38,18 @@ engine::IntervalAction* Flipbook(engine::Sprite* sprite, const char* pattern, in
         steps.push_back(delay(kChestFrameSeconds));
     }
     return sequence(steps);
+}
+
+// The gift bag's count-down keeps its dark ground to the lines that its words take, from the top of their place.
+void FitGroundToWords(const Controls& offer) {
+    const auto* words = offer.FindOptional<D_Label>("TimeLabel");
+    D_Control* ground = offer.FindOptional("TimeBk");
+    const engine::Node* text = words ? words->GetTextNode() : nullptr;
+    if (!ground || !text) return;
+    const engine::Size room = words->getContentSize();
+    const float tall = std::min(room.height, text->getContentSize().height * text->getScale());
+    ground->setContentSize({ground->getContentSize().width, tall});
+    ground->setPositionY(words->getPositionY() + room.height - tall);
 }
 
 void ShowCountDown(Controls label, int64_t seconds) {
@@ -73,6 +86,7 @@ void GameFrame::_countDownGiftBag(float dt) {
     }
     const auto unit = m_giftBagSeconds >= kSecondsPerDay ? E_FormateTimeType::Minute : E_FormateTimeType::Second;
     ui().SetText("GiftBagCanvas.TimeLabel", FormateTime(static_cast<int64_t>(m_giftBagSeconds), unit));
+    FitGroundToWords(ui().In("GiftBagCanvas"));
 }
 
 // ---- The gift shop
