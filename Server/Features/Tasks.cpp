@@ -217,10 +217,10 @@ void claim(Account& account, const MSG_REQUEST_GAINACHIEVEAWARD& request) {
 
 // ---- Deeds of battle
 
+// A won dungeon's loot is loot as a raid's is: its panel promises it as "Loot to win" and its result pays it.
 void countBattle(Account& account, const FinishedBattle& battle) {
     if (battle.stars == 0 || battle.kind == BattleKind::GuildBoss) return;
-    if (battle.kind == BattleKind::Dungeon) return countDeed(account, Feat::DungeonsWon);
-    countDeed(account, Feat::RaidsWon);
+    countDeed(account, battle.kind == BattleKind::Dungeon ? Feat::DungeonsWon : Feat::RaidsWon);
     countDeed(account, Feat::GoldLooted, battle.money);
     countDeed(account, Feat::CrystalLooted, battle.crystal);
 }

@@ -13,6 +13,7 @@
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Gems.h"
 #include "Server/Features/Soldiers.h"
+#include "Server/Features/Tasks.h"
 #include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
@@ -407,6 +408,22 @@ TEST_F(ServerBattle, ADungeonBattleComesInTheOrderThatTheGameNeeds) {
 
     EXPECT_THAT(answersTo(MSG_REQUEST_ECTYPEINFO{.dungeonId = 999}), ElementsAre(1801));
     EXPECT_NE(player.inbox.back().as<MSG_RESP_ECTYPEINFO>().refused, 0);
+}
+
+TEST_F(ServerBattle, AWonDungeonsLootCountsTowardTheLootGoalsAsARaidsDoes) {
+    answersTo(MSG_REQUEST_ECTYPEINFO{.dungeonId = 1});
+    destroyAll();
+    answersTo(MSG_REQUEST_FINISHBATTLE{});
+    ASSERT_EQ(g_finished.size(), 1u);
+    const FinishedBattle& won = g_finished.back();
+    ASSERT_GT(won.stars, 0);
+    ASSERT_GT(won.money, 0);
+    with([&](Account& account) {
+        EXPECT_EQ(deedsDone(account, Feat::GoldLooted), won.money);
+        EXPECT_EQ(deedsDone(account, Feat::CrystalLooted), won.crystal);
+        EXPECT_EQ(deedsDone(account, Feat::DungeonsWon), 1);
+        EXPECT_EQ(deedsDone(account, Feat::RaidsWon), 0);
+    });
 }
 
 TEST_F(ServerBattle, ADungeonResultListsTheGarrisonThatFell) {
