@@ -660,7 +660,10 @@ void donate(Account& account, const MSG_REQUEST_CONSORTIAPRESENT& request) {
     self->clips += request.amount;
     earn(account, Currency::GuildPoints, request.amount);  // what the guild market's rewards ask for
     changeFunds(world, *guild, request.amount);
-    tellMembers(world, *guild, CHATBRO_JOB, account.id());  // the broadcast of a donation
+    // The broadcast of a donation, which names what was given.
+    MSG_RESP_CONSORTIACHATBRO news = newsOf(world, *guild, CHATBRO_JOB, account.id());
+    news.given = request.amount;
+    tellMembers(world, *guild, news);
 }
 
 void answerAid(Account& account, const MSG_REQUEST_STORGEMONEY&) {

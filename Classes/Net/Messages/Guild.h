@@ -488,7 +488,7 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIACHATBRO {
     FixedText<32> name;  // the member's, or the guild's new one
     FixedText<32> leaderName;
     FixedText<256> proclamation;
-    int32_t value344;
+    int32_t given;  // a donation's news: the hero shards given
     int32_t funds;
     int32_t joinCondition;
     uint8_t kind;  // E_ConsortiaChatBro

@@ -734,8 +734,12 @@ void ChatFrame::_layoutRow(D_Control* itemControl, bool own, int tab, bool voice
         Flip(arrow, rtl);
         // The arrow overlaps the bubble's edge a little, so that it stays inside the row.
         place(arrow, bubbleX + bubbleWidth - kArrowOverlap * s);
-        place(content, bubbleX + bubbleWidth - kTextInset * s - wide(content) - voiceRoom);
-        content->SetHorizontalAlignment(rtl ? D_TextAlignmentH::Left : D_TextAlignmentH::Right);
+        // The player's own line keeps to the bubble's right end in both languages: an Arabic paragraph is set to the
+        // right whenever its text is drawn again, so that is where it starts reading, as the English one ends there.
+        // The voice button, mirrored to the left in Arabic, then leaves the line its room.
+        const float ownTextX = bubbleX + bubbleWidth - kTextInset * s - wide(content);
+        content->setPositionX(rtl ? ownTextX : ownTextX - voiceRoom);
+        content->SetHorizontalAlignment(D_TextAlignmentH::Right);
         const float nameX = width - kOwnNameInset * s - wide(name);
         place(name, nameX);
         place(icon, nameX - kBesideName * s - wide(icon));
@@ -915,7 +919,7 @@ void ChatFrame::Server_ConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO& msg) {
     const size_t offset = static_cast<size_t>(bytes - reinterpret_cast<const char*>(&msg));
     const size_t arrived = msg.head.length > offset ? std::min<size_t>(msg.head.length - offset, kNewsMemberField) : 0;
     const std::string member = Isolated(std::string_view(bytes, strnlen(bytes, arrived)));
-    std::string line = found->withNumber ? Format(GetTextInfo(found->text), member, msg.value344)
+    std::string line = found->withNumber ? Format(GetTextInfo(found->text), member, msg.given)
                                          : Format(GetTextInfo(found->text), member);
     if (line.size() > kNewsBytes) line = Chars(line, engine::decodeUtf8(line.substr(0, kNewsBytes)).size() - 1);
     D_Canvas* row = list->Append(false);

@@ -21,6 +21,7 @@
 #include "Server/Features/Battle.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Power.h"
+#include "Server/Features/Wallet.h"
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "UI/City/SettingFrame.h"
@@ -41,6 +42,8 @@ constexpr int kRivalLinesNaming = 11;
 constexpr int kGreetings = 1;
 constexpr TextId kSend{144001};
 constexpr TextId kNoGuildLines{161703};
+constexpr TextId kGaveToTheGuild{36131};
+constexpr int kHeroShards = 1;  // the kind of a guild donation
 constexpr const char* kMail = "stranger@example.org";
 constexpr const char* kMailKey = "a-key-only-this-device-holds";
 constexpr const char* kSendButton = "CanvasMain.CanvasTop.CanvasSend";
@@ -64,6 +67,17 @@ protected:
 
     DriverOptions options;
 };
+
+// Closes the panel by its handle and opens it again on the tab.
+void ReopenThePanel(Driver& game, int tab) {
+    game.tap(ChatFrame::m_pThis, "CanvasTip");
+    game.waitUntil([] { return !ChatFrame::m_pThis->IsExpanded(); });
+    game.run(0.5);
+    game.tap(ChatFrame::m_pThis, "CanvasTip");
+    game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded(); });
+    game.run(0.5);
+    if (ChatFrame::m_pThis->GetCurrentTab() != tab) chat::OpenTab(game, tab);
+}
 
 std::vector<TextId> LinesOfKind(int kind) {
     const T_SocialChatInfo* lines = StaticDB::Instance()->GetSocialChatInfo(kind);
@@ -195,6 +209,9 @@ TEST_P(ChatSend, TheSendButtonSaysSendWithItsPriceUnderTheWordBothCentred) {
     }
     wordAndPrice("LabelTip");
     game.screenshot("chat_send_cooling_" + options.shotSuffix());
+    chat::ExpectLinesInsideTheirBubbles(ChatTabWorld);
+    ReopenThePanel(game, ChatTabWorld);
+    chat::ExpectLinesInsideTheirBubbles(ChatTabWorld);
 }
 
 TEST_P(ChatSend, APresetChosenAfterTypingFillsTheBoxWithItselfAlone) {
@@ -298,6 +315,22 @@ TEST_P(ChatSend, AGuildChatWithNewsAloneSaysNoMemberHasWrittenYet) {
     game.waitUntil([] { return chat::RowSaying(ChatTabGuild, "Wardens, hello!") != nullptr; });
     EXPECT_FALSE(quiet->IsVisibleEx()) << "a member has written";
     chat::ExpectLinesInsideTheirBubbles(ChatTabGuild);
+
+    // A donation's news says what was given.
+    EXPECT_TRUE(game.server().withWorld([](server::World& world) {
+        server::setBalance(*world.find(GetMainPlayer()->GetUserId()), Currency::HeroClip, 14);
+    }));
+    SendRequest(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroShards, .amount = 10});
+    const std::string gave = Format(GetTextInfo(kGaveToTheGuild), Isolated(GetMainPlayer()->GetName()), 10);
+    game.waitUntil([&] {
+        return std::ranges::any_of(list->GetItems(), [&](D_Canvas* row) {
+            return chat::RowText(row, "CanvasChatBro.LabelContent") == gave;
+        });
+    });
+    // The player's own line stands where it stood once the panel has been closed and opened again.
+    ReopenThePanel(game, ChatTabGuild);
+    chat::ExpectLinesInsideTheirBubbles(ChatTabGuild);
+    game.screenshot("chat_guild_donation_" + options.shotSuffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChatSend,

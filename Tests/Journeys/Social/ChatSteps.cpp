@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "App/Format.h"
+#include "App/Globals.h"
 #include "Model/Player.h"
 #include "UI/City/SettingFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
+#include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 
@@ -34,7 +37,9 @@ const char* BoxOf(int tab) {
     }
 }
 
-constexpr float kRim = 30;  // units at each end of a bubble that its brushed edge takes
+constexpr float kRim = 30;        // units at each end of a bubble that its brushed edge takes
+constexpr float kTextInset = 35;  // units from the bubble's edge to where its line stands
+constexpr const char* kOwnBubble = "ui/res/chat/chat_content_bkg_1.png";
 
 // Whether `inner` lies within `outer`, kept `margin` from its left and right edges.
 bool Within(const engine::Rect& outer, const engine::Rect& inner, float margin) {
@@ -51,10 +56,19 @@ void ExpectLinesInsideTheirBubbles(int tab) {
         const D_Control* item = cells.Find("CanvasItem");
         if (item->isVisible()) {
             const engine::Rect bubble = cells.Find("CanvasItem.ImgContent")->getWorldBoundingBox();
-            const engine::Rect text = cells.Find("CanvasItem.LabelContent")->getWorldBoundingBox();
-            EXPECT_TRUE(Within(bubble, text, rim))
-                << cells.GetText("CanvasItem.LabelContent") << ": text " << text.minX() << ".." << text.maxX()
-                << ", bubble " << bubble.minX() << ".." << bubble.maxX();
+            const auto* content = cells.Find<D_Label>("CanvasItem.LabelContent");
+            const engine::Rect text = content->getWorldBoundingBox();
+            const std::string line = cells.GetText("CanvasItem.LabelContent");
+            EXPECT_TRUE(Within(bubble, text, rim)) << line << ": text " << text.minX() << ".." << text.maxX()
+                                                   << ", bubble " << bubble.minX() << ".." << bubble.maxX();
+            // Where the words stand in the bubble: another's line from the end where its language starts reading, the
+            // player's own at the bubble's right end in both languages, on every tab alike.
+            const auto* picture = cells.Find<D_Image>("CanvasItem.ImgContent");
+            const bool own = picture->GetImage().name == kOwnBubble;
+            const bool right = own || IsArial();
+            EXPECT_EQ(content->GetHorizontalAlignment(), right ? D_TextAlignmentH::Right : D_TextAlignmentH::Left) << line;
+            const float gap = right ? bubble.maxX() - text.maxX() : text.minX() - bubble.minX();
+            EXPECT_NEAR(gap, kTextInset * D_UI::Instance()->GetScale(), 2) << line << (own ? " (own)" : "");
         }
         for (const char* kind : {"CanvasChatBro", "CanvasInvite"}) {
             const D_Control* line = cells.Find(kind);
