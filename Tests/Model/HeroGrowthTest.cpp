@@ -14,13 +14,16 @@ protected:
     static void Deliver(std::span<const uint8_t> bytes) { NetMessage::Instance()->Dispatch(MessageBuffer(bytes)); }
 };
 
+// The experience held past the old kind's highest level counts once the new kind allows more, as on the server.
 TEST_F(HeroGrowthAnswers, APromotionRaisesTheHeroAndARefusalChangesNothing) {
-    add(5, 211);
+    add(5, 211)->SetExp(6490);  // level 12's worth, held at 211's highest level
+    ASSERT_EQ(player.GetHeroById(5)->GetLvl(), 10);
     // Hero 5 stays of kind 211, and consumes nothing.
     const uint8_t refused[] = {36, 0, 0xE5, 0x05, 5, 0, 0, 0, 211, 0, 0, 0, 0, 0, 0, 0,
                                0,  0, 0,    0,    0, 0, 0, 0, 0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Deliver(refused);
     EXPECT_EQ(player.GetHeroById(5)->GetBaseID(), 211);
+    EXPECT_EQ(player.GetHeroById(5)->GetLvl(), 10);
     EXPECT_NE(Driver::toast(), GetTextInfo(34579)) << "no word of a promotion";
     EXPECT_TRUE(player.GetHeroById(2));
 
@@ -29,6 +32,8 @@ TEST_F(HeroGrowthAnswers, APromotionRaisesTheHeroAndARefusalChangesNothing) {
                                 2,  0, 0,    0,    0, 0, 0, 0, 0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Deliver(accepted);
     EXPECT_EQ(player.GetHeroById(5)->GetBaseID(), 212);
+    EXPECT_EQ(player.GetHeroById(5)->GetLvl(), 12);
+    EXPECT_EQ(player.GetHeroById(5)->GetExp(), 6490);
     EXPECT_EQ(player.GetHeroById(2), nullptr);
     EXPECT_EQ(Driver::toast(), GetTextInfo(34579));
 }

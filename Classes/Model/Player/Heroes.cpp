@@ -217,6 +217,9 @@ void Player::Server_RespUpgradeHeroStar(const MSG_RESP_UPGRADEHEROSTAR& msg) {
     if (hero && hero->GetBaseID() != msg.baseId) {
         Toast(kPromoted);
         hero->SetBaseID(static_cast<uint16_t>(msg.baseId));
+        // The level follows the experience held, which the new kind's higher cap may let through, as the server
+        // counts it: without this the hero pages would show the old cap with more experience than it needs.
+        hero->SetExp(hero->GetExp());
     }
     for (const uint32_t heroId : Received(msg, msg.consumedIds, msg.consumedCount))
         _consumeHero(static_cast<int>(heroId));
