@@ -114,9 +114,10 @@ def lists():
 
 
 def menu(name, *buttons):
-    return canvas(name, label("NameLabel", "heading", sample="Ada of the Hills", h=36, left=10, right=10, top=8),
-                  column(*buttons, gap=8, left=14, right=14, top=50, bottom=14),
-                  surface="window", touch=True, floating=True, size=(250, 64 + 66 * len(buttons)), left=300, top=300)
+    # Inside the window's gold line, which runs 16 units in from its edge.
+    return canvas(name, label("NameLabel", "heading", sample="Ada of the Hills", h=36, left=24, right=24, top=24),
+                  column(*buttons, gap=8, left=24, right=24, top=66, bottom=24),
+                  surface="window", touch=True, floating=True, size=(250, 90 + 66 * len(buttons)), left=300, top=300)
 
 
 def pop_ups():

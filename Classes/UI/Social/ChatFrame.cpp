@@ -1006,7 +1006,7 @@ void ChatFrame::_menuBtnClick(D_Control* button) {
             Me().VisitPlayer(visited, E_ChoosePlayerEntrance::Chat);
         }
     } else if (name == "CanvasChat") {
-        if (m_selectedId >= 0) _privateChatUser(m_selectedId, m_selectedName);
+        if (m_selectedId >= 0) _openPrivateLine(m_selectedId, m_selectedName);
     } else if (name == "CanvasAddFriend") {
         if (m_selectedId >= 0) Me().Addfriend(0, m_selectedId);
     } else if (name == "CanvasFight") {

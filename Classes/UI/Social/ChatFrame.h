@@ -162,6 +162,8 @@ private:
     void _socialChatClick();
     void _msgChoosePopMenuItemClick(D_Control* item);
     void _privateChatUser(int64_t userId, const std::string& name);
+    // The partner chosen from a menu or a friend's row, with the caret in the box for the first word.
+    void _openPrivateLine(int64_t userId, const std::string& name);
     void _fitPartnerLabel(D_Label& label);
     void _sendWorld(bool fromDialog);
     void _afterWorldSend(bool sent);

@@ -234,7 +234,7 @@ void ChatFrame::_friendSendBtnClick(D_Control* button) {
         return;
     }
     m_selectedName = Controls(item).GetText("LabelName");
-    _privateChatUser(user->second, m_selectedName);
+    _openPrivateLine(user->second, m_selectedName);
 }
 
 void ChatFrame::_friendVisitBtnClick(D_Control* button) {

@@ -325,6 +325,11 @@ void ChatFrame::_privateChatUser(int64_t userId, const std::string& name) {
     if (label) _fitPartnerLabel(*label);
 }
 
+void ChatFrame::_openPrivateLine(int64_t userId, const std::string& name) {
+    _privateChatUser(userId, name);
+    if (D_EditBox* box = _box(ChatTabPrivate)) box->GetTextField()->attachKeyboard();
+}
+
 // The box takes what the partner's name leaves of the row; in right-to-left languages the name stands at the row's
 // right end, where reading begins, and the box to its left.
 void ChatFrame::_fitPartnerLabel(D_Label& label) {

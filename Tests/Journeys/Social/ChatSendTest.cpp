@@ -31,6 +31,7 @@
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/Isolated.h"
 #include "ChatSteps.h"
 
@@ -43,6 +44,7 @@ constexpr int kGreetings = 1;
 constexpr TextId kSend{144001};
 constexpr TextId kNoGuildLines{161703};
 constexpr TextId kGaveToTheGuild{36131};
+constexpr float kWindowLine = 16;  // units from a window's edge to its inner gold line
 constexpr int kHeroShards = 1;  // the kind of a guild donation
 constexpr const char* kMail = "stranger@example.org";
 constexpr const char* kMailKey = "a-key-only-this-device-holds";
@@ -146,9 +148,18 @@ TEST_P(ChatSend, TheRivalLordsTalkInTheWorldChatInThePlayersLanguage) {
     game.tap(Controls(RivalRow(lords)).Find("CanvasItem"));
     game.waitUntil([] { return Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1")->isVisible(); });
     EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1.NameLabel"), lord);
+    game.run(0.5);  // it pops in
+    const float line = kWindowLine * D_UI::Instance()->GetScale();
+    const engine::Rect menu = Box("CanvasMain.CanvasMenu_1");
+    const engine::Rect inside(menu.minX() + line, menu.minY() + line, menu.size.width - 2 * line, menu.size.height - 2 * line);
+    EXPECT_TRUE(Inside(inside, Box("CanvasMain.CanvasMenu_1.NameLabel"))) << "the name within the frame's gold line";
+    game.screenshot("chat_player_menu_" + options.shotSuffix());
     game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1.CanvasChat");
     game.waitUntil([] { return ChatFrame::m_pThis->GetCurrentTab() == ChatTabPrivate; });
     EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"), "@" + lord + ":");
+    game.type("Well met");
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.EditChat_2"), "Well met")
+        << "the caret waits in the box";
     chat::ExpectTheBoxOnItsGround(ChatTabPrivate);
     game.screenshot("chat_private_partner_" + options.shotSuffix());
 }
