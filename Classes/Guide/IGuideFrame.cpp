@@ -159,7 +159,12 @@ void IGuideFrame::ReviewCover(const BaseFrame* opening) {
     const bool aside = IsShow() && !m_covering.empty();
     if (aside == m_standingAside) return;
     m_standingAside = aside;
-    if (m_pFrame) m_pFrame->SetVisible(!aside);
+    if (m_pFrame) {
+        // A guide that closed while it stood aside stays hidden; one that comes back brings its pictures with it, as
+        // it does when it opens, or its cards would take taps unseen.
+        m_pFrame->SetVisible(!aside && IsShow());
+        if (!aside && IsShow()) m_pFrame->GetRoot()->reloadTexture();
+    }
     PlayerGuide::Instance()->StandAside(aside);
 }
 

@@ -51,6 +51,7 @@ constexpr double kVeilSlack = 0.02;
 constexpr float kVeilRim = 24;        // pixels past the hole where its soft rim may reach
 constexpr float kPulseShare = 0.25f;  // of the hole's size, past it, where its pulse may reach
 constexpr int kVeilSampleStep = 4;    // pixels between the sampled ones, each way
+constexpr int kDrawnDifference = 30;  // of the three channels together, where a card lies over what is behind it
 
 StepManager& Steps() {
     return *StepManager::Instance();
@@ -249,6 +250,26 @@ void ExpectFocusOn(const D_Control& control) {
         << "the focus at " << middle.x << "," << middle.y << " is off the control at " << aim.x << "," << aim.y;
 }
 
+// A card that the step shows is drawn: where it stands, most of the screen differs from the screen without the guide's
+// layer. A card whose pictures were let go while a window covered the guide is shown only to the dispatcher, which
+// hands it the taps that the player aims at what he sees behind it.
+void ExpectCardDrawn(const IGuideFrame& guide) {
+    const D_Canvas* box = guide.GetCurrentBox();
+    if (!box || !box->IsVisibleEx() || guide.IsStandingAside()) return;
+    const engine::Image shown = engine::Runtime::capture(), bare = UnderTheCards(true);
+    const engine::Rect card = box->getWorldBoundingBox();
+    int samples = 0, differing = 0;
+    for (int row = 0; row < shown.height(); row += kVeilSampleStep) {
+        for (int x = 0; x < shown.width(); x += kVeilSampleStep) {
+            if (!card.contains({static_cast<float>(x), static_cast<float>(shown.height() - 1 - row)})) continue;
+            const engine::Color4 a = shown.pixel(x, row), b = bare.pixel(x, row);
+            ++samples;
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kDrawnDifference;
+        }
+    }
+    EXPECT_GT(differing, samples / 2) << "the card of step " << guide.GetSubStep() << " is not drawn";
+}
+
 }  // namespace
 
 std::optional<engine::Point> DrawnFingertip(const INode& hand) {
@@ -357,6 +378,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectWordsInsideTheFrame(*guide);
             ExpectCardClear(*guide);
             ExpectNextOnACardThatWaits(*guide);
+            ExpectCardDrawn(*guide);
             ExpectFingertipOnTarget(*guide);
             ExpectNoHandOnTheOpenTab(*guide);
             ExpectVeilAroundTheHole("guide step " + std::to_string(guide->GetSubStep()));
