@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <regex>
+
 #include "Data/Records/Hero.h"
 #include "Support/Driver.h"
 #include "Support/Paths.h"
@@ -85,6 +87,46 @@ TEST(OneName, NoTextUsesANameThatAnotherTextCallsOtherwise) {
         }
         EXPECT_GE(naming, 5) << row.building;
     }
+}
+
+// Each currency has one Arabic word, and no other thing shares it: every text that names it in English names it by
+// that word in Arabic, and the word stands only where the English names the currency (the heroes' jewels were once
+// "gems" in Arabic too, and crystal had two words).
+TEST(OneName, EachCurrencyHasOneArabicWordOfItsOwn) {
+    const std::map<int, std::string> english = Texts("en"), arabic = Texts("ar");
+    const struct {
+        const char* english;
+        std::vector<std::string> arabic;
+        bool only;  // whether the Arabic word stands for nothing else
+    } things[] = {
+        {"\\bgems?\\b", {"جواهر", "جوهرة"}, true},
+        {"\\bcrystal\\b", {"بلّور"}, true},
+        {"\\bgold\\b", {"ذهب"}, false},
+        {"\\bshards?\\b", {"شظايا", "شظية"}, false},
+        {"\\bhonou?r\\b", {"شرف"}, false},
+        {"\\bjewels?\\b", {"حُلي", "حلية"}, true},
+    };
+    const auto says = [](const std::string& words, const std::vector<std::string>& any) {
+        return std::ranges::any_of(any, [&](const std::string& word) { return words.find(word) != std::string::npos; });
+    };
+    for (const auto& thing : things) {
+        const std::regex named(thing.english, std::regex::icase);
+        int naming = 0;
+        for (const auto& [id, words] : english) {
+            const bool inEnglish = std::regex_search(words, named);
+            const bool inArabic = arabic.contains(id) && says(arabic.at(id), thing.arabic);
+            naming += inEnglish;
+            if (inEnglish) {
+                EXPECT_TRUE(inArabic) << "text " << id << " names " << thing.english;
+            } else if (thing.only) {
+                EXPECT_FALSE(inArabic) << "text " << id << " is not about " << thing.english;
+            }
+        }
+        EXPECT_GT(naming, 0) << thing.english;
+    }
+    EXPECT_TRUE(std::ranges::none_of(arabic, [](const auto& text) {
+        return text.second.find("كريستال") != std::string::npos;
+    })) << "crystal is بلّور";
 }
 
 // A button says what the screen that it opens calls itself; two controls of one screen that do different things have
