@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -37,6 +38,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_EditBox.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
@@ -56,6 +58,20 @@ constexpr float kCardScales[] = {1, 0.85f, 0.7f};
 constexpr int kMostTabs = 6;  // of a window's tab bar, "CanvasTab_1" on
 constexpr float kCentreBoxY = -20;
 constexpr float kStill = 0.5f;  // pixels that a pointed control may move before the hand follows it
+// What covering a square pixel of each costs a card's place. Covering the target is worse than covering any share of
+// the rest; what else the step explains weighs more than the window's head, which the player has already read. Below
+// 1, a cover leaves the card's place clear: a card shrinks for these only where it then covers nothing.
+constexpr float kTargetWeight = 1000;
+constexpr float kExplainedWeight = 4;
+constexpr float kHeadWeight = 2;
+constexpr float kTabWeight = 1;
+constexpr float kSkipWeight = 1;
+constexpr float kLaterRowsWeight = 0.5f;
+constexpr float kButtonWeight = 0.25f;
+constexpr float kFrameWeight = 0.5f;  // for the part of a card across the frame of the window that holds the target
+constexpr float kFieldWeight = 0.1f;          // a field to type into, which says less than a button
+constexpr float kLargestButtonShare = 0.25f;  // of the window's area: larger controls are pages and grounds
+constexpr float kGridStep = 12;               // pixels between the places tried all over the window
 
 engine::Point WorldCentre(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
@@ -71,17 +87,46 @@ bool Holds(const BaseFrame* screen, const engine::Node* node) {
     return false;
 }
 
-// The part of a control that a step explains: a list's first rows, the head of it that shows before any scrolling,
-// whether or not its rows have come yet; any other control whole.
-engine::Rect ExplainedPart(const engine::Node& node) {
+// The parts of a control that a step explains, with what covering each costs a card: a list's first rows, the head of
+// it that shows before any scrolling, whether or not its rows have come yet, and less its later rows that are shown;
+// any other control whole.
+void AddExplained(const engine::Node& node, std::vector<IGuideFrame::KeepOff>& parts) {
     constexpr float kFirstRows = 1.0f / 3;
     engine::Rect area = node.nodeToWorld().apply(engine::Rect({0, 0}, node.getContentSize()));
-    if (dynamic_cast<const D_ListBox*>(&node)) {
-        const float rows = area.size.height * kFirstRows;
-        area.origin.y = area.maxY() - rows;
-        area.size.height = rows;
+    const auto* list = dynamic_cast<const D_ListBox*>(&node);
+    if (!list) {
+        parts.push_back({area, kExplainedWeight});
+        return;
     }
-    return area;
+    const float rows = area.size.height * kFirstRows;
+    const engine::Rect first(area.minX(), area.maxY() - rows, area.size.width, rows);
+    parts.push_back({first, kExplainedWeight});
+    const engine::Rect later(area.minX(), area.minY(), area.size.width, area.size.height - rows);
+    for (const D_Canvas* row : list->GetItems()) {
+        if (!row->IsVisibleEx()) continue;
+        const engine::Rect shown = row->getWorldBoundingBox();
+        if (shown.intersects(later)) parts.push_back({shown.intersection(later), kLaterRowsWeight});
+    }
+}
+
+// The controls that answer a touch in a window, which a card covers only where it finds no other room; not the
+// window's ground or its pages, which hold everything else.
+void AddButtons(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts) {
+    const engine::Rect window = root.getWorldBoundingBox();
+    const float most = window.size.width * window.size.height * kLargestButtonShare;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        const auto* control = dynamic_cast<const D_Control*>(&node);
+        if (control && control != &root && control->IsTouchEnable()) {
+            const engine::Rect box = control->getWorldBoundingBox().intersection(window);
+            if (!box.isEmpty() && box.size.width * box.size.height < most) {
+                parts.push_back({box, dynamic_cast<const D_EditBox*>(control) ? kFieldWeight : kButtonWeight});
+                return;
+            }
+        }
+        for (const engine::Node* child : node.getChildren()) visit(*child);
+    };
+    visit(root);
 }
 
 engine::Point WorldOrigin(const engine::Node& node) {
@@ -283,10 +328,20 @@ void IGuideFrame::_closeAll() {
 }
 
 void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand,
-                              const engine::Node* explains) {
+                              std::initializer_list<const engine::Node*> explains) {
     if (m_handLayer) m_handLayer->removeAllChildren();
     _closeAll();
-    m_explained = target && explains ? ExplainedPart(*explains) : engine::Rect();
+    m_explainedParts.clear();
+    m_explained = {};
+    if (target) {
+        for (const engine::Node* part : explains) {
+            if (part) AddExplained(*part, m_explainedParts);
+        }
+    }
+    for (const KeepOff& part : m_explainedParts) {
+        if (part.weight < kExplainedWeight) continue;
+        m_explained = m_explained.isEmpty() ? part.area : Around(m_explained, part.area);
+    }
     // A hand on the tab already open would ask for a tap that does nothing: the tab stays lit and the card waits for
     // its Next.
     if (hand && IsOpenTab(target)) hand = false;
@@ -320,19 +375,22 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         if (m_curBox != m_centreBox) {
             // Smaller where the window leaves no room beside the target at full size.
             const engine::Size full(m_leftBox->Width(), m_leftBox->Height());
-            CardPlace place;
+            // The largest that covers nothing, else the largest that leaves in sight what it must, if any.
+            std::optional<CardPlace> place, clear;
             for (const float shrink : kCardScales) {
                 place = _cardPlace({full.width * shrink, full.height * shrink}, area, target);
-                place.scale = shrink;
-                if (place.clear) break;
+                place->scale = shrink;
+                if (place->free) break;
+                if (place->clear && !clear) clear = place;
             }
+            if (!place->free && clear) place = clear;
             // The box whose frame faces the target.
-            m_curBox = place.at.x + full.width * place.scale / 2 < p.x ? m_leftBox : m_rightBox;
-            m_curBox->setScale(place.scale);
-            m_curBox->setPosition(place.at);
+            m_curBox = place->at.x + full.width * place->scale / 2 < p.x ? m_leftBox : m_rightBox;
+            m_curBox->setScale(place->scale);
+            m_curBox->setPosition(place->at);
             // Scaled about its middle: moved so that its corner lies where it was placed.
             const engine::Point corner = m_curBox->getWorldBoundingBox().origin;
-            m_curBox->setPosition(place.at + (place.at - corner));
+            m_curBox->setPosition(place->at + (place->at - corner));
         }
     }
     if (D_Control* button = Controls(m_curBox).FindOptional("StepBtn")) button->setVisible(!hand);
@@ -354,36 +412,47 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     const float scale = D_UI::Instance()->GetScale();
     const engine::Size screen = D_UI::GetScreenSize();
     const float edge = kEdgeMargin * scale, gap = kCardGap * scale;
-    // What the card must leave in sight, and how much covering each costs: the control that the step explains, the
-    // head of the window that holds it (its title and close button), and the skip button.
-    struct KeepOff {
-        engine::Rect area;
-        float weight;
+    // What the card must leave in sight, and how much covering each costs: the control that the step explains and
+    // what else it explains, the head of the window that holds it (its title, close button and tabs), the skip
+    // button, and where it can the window's buttons.
+    // A card stands a gap away from what the step points at and explains.
+    const auto spaced = [gap](const engine::Rect& area) {
+        return engine::Rect(area.minX() - gap, area.minY() - gap, area.size.width + 2 * gap,
+                            area.size.height + 2 * gap);
     };
-    // Covering the target is worse than covering any share of the rest.
-    constexpr float kTargetWeight = 1000;
-    std::vector<KeepOff> keepOff{{aim, kTargetWeight}};
-    // What else the step explains weighs more than the window's head, which the player has already read.
-    if (!m_explained.isEmpty()) keepOff.push_back({m_explained, 4});
+    std::vector<KeepOff> keepOff{{spaced(aim), kTargetWeight}};
+    for (const KeepOff& part : m_explainedParts) {
+        keepOff.push_back({part.weight >= kExplainedWeight ? spaced(part.area) : part.area, part.weight});
+    }
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
     if (window && window->GetFrame() && (Holds(window, target) || window->WantsShade())) {
         const Controls head(window->GetFrame()->GetRoot());
         for (const char* part : {"TitleBkgCanvs", "TitleLabel", "CloseImg"}) {
             const D_Control* control = head.FindOptional(part);
-            if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), 2});
+            if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), kHeadWeight});
         }
         // Its tabs too, which tell what the window shows.
         for (int tab = 1; tab <= kMostTabs; ++tab) {
             const D_Control* control = head.FindOptional(Format("CanvasTab_%d", tab));
-            if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), 1});
+            if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), kTabWeight});
         }
+        AddButtons(*window->GetFrame()->GetRoot(), keepOff);
     }
-    if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), 1});
+    if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) {
+        keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), kSkipWeight});
+    }
     // Nor, where it can help it, does the card lie across the frame of the window that holds the target: it stands
     // wholly inside the window or wholly beside it.
     std::optional<engine::Rect> frame;
-    if (window && window->GetFrame() && Holds(window, target))
-        frame = window->GetFrame()->GetRoot()->getWorldBoundingBox();
+    if (window && window->GetFrame() && Holds(window, target)) {
+        // Its framed ground where it has one, since the root of a window over the shade may fill the screen.
+        const D_Control* ground = Controls(window->GetFrame()->GetRoot()).FindOptional("FrameBkgCanvs");
+        // A card inside it keeps off its trim.
+        const engine::Rect box =
+            (ground && ground->IsVisibleEx() ? ground : window->GetFrame()->GetRoot())->getWorldBoundingBox();
+        frame = engine::Rect(box.minX() + edge, box.minY() + edge, std::max(0.0f, box.size.width - 2 * edge),
+                             std::max(0.0f, box.size.height - 2 * edge));
+    }
     const auto across = [&frame](const engine::Rect& at) {
         if (!frame || !at.intersects(*frame)) return 0.0f;
         const engine::Rect inside = at.intersection(*frame);
@@ -416,28 +485,45 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
                                     {screen.width - card.width - edge, screen.height - card.height - edge},
                                     {edge, edge},
                                     {screen.width - card.width - edge, edge}};
+    // Then anywhere on the screen, nearest the target first, where each of those covers something or crosses the frame.
+    std::vector<engine::Point> anywhere;
+    const float step = kGridStep * scale;
+    for (float y = edge; y <= screen.height - card.height - edge; y += step) {
+        for (float x = edge; x <= screen.width - card.width - edge; x += step) anywhere.emplace_back(x, y);
+    }
+    const engine::Point centre = aim.center() - engine::Point(card.width / 2, card.height / 2);
+    std::ranges::stable_sort(anywhere, {}, [&](engine::Point at) { return at.distanceTo(centre); });
+
     engine::Point best = places[0];
-    float least = -1, leastAcross = 0;
-    for (engine::Point place : places) {
+    float least = -1, leastAcross = 0, leastStrong = 0;
+    const auto weigh = [&](engine::Point place) {
         place.x = std::clamp(place.x, edge, std::max(edge, screen.width - card.width - edge));
         place.y = std::clamp(place.y, edge, std::max(edge, screen.height - card.height - edge));
         const engine::Rect at(place, card);
-        float covered = 0;
+        float covered = 0, strong = 0;
         for (const KeepOff& part : keepOff) {
             if (!at.intersects(part.area)) continue;
             const engine::Rect both = at.intersection(part.area);
             covered += both.size.width * both.size.height * part.weight;
+            if (part.weight >= 1) strong += both.size.width * both.size.height;
         }
-        // What stays in sight counts first; lying across the window's frame only decides between places as clear.
+        // Lying across the window's frame costs as much as covering that much of a list's later rows.
         const float crossing = across(at);
+        covered += crossing * kFrameWeight;
         if (least < 0 || covered < least || (covered == least && crossing < leastAcross)) {
             least = covered;
             leastAcross = crossing;
+            leastStrong = strong;
             best = place;
         }
-        if (covered == 0 && crossing == 0) break;
+        return covered == 0 && crossing == 0;
+    };
+    if (std::ranges::none_of(places, weigh)) {
+        for (const engine::Point place : anywhere) {
+            if (weigh(place)) break;
+        }
     }
-    return {.at = best, .clear = least == 0};
+    return {.at = best, .clear = leastStrong == 0, .free = least == 0 && leastAcross == 0};
 }
 
 void IGuideFrame::_setHand(engine::Node* node, bool circle) {

@@ -4,6 +4,7 @@
 // control, points the hand at a control, or both.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,11 @@ public:
     engine::Node* GetPointedTarget() const { return m_pointed; }
     // What else the step explains and its card leaves in sight, such as a list's first rows; empty when nothing.
     const engine::Rect& GetExplainedArea() const { return m_explained; }
+    // A part of the screen that a card keeps off, and what covering a square pixel of it costs the card's place.
+    struct KeepOff {
+        engine::Rect area;
+        float weight;
+    };
     // The hand that the current step shows, whose position is its fingertip; null when the step shows none.
     INode* GetHand() const;
     // True when the state allows a guide over the city: no battle, watch, report or visit is shown.
@@ -85,14 +91,16 @@ protected:
 
     void _closeAll();
     // Shows `box` with `text`; beside `target` when there is one, pointing the hand at it when `hand` is true. The
-    // card also leaves `explains` in sight where the window allows: a list's first rows, or another control's area.
+    // card also leaves what `explains` names in sight where the window allows: a list's first rows, and its later rows
+    // where there is room, or another control's area.
     void _setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand,
-                     const engine::Node* explains = nullptr);
+                     std::initializer_list<const engine::Node*> explains = {});
     // Where a card of this size goes, lower-left corner in the window: beside what the step points at, and clear of
     // it, of the title and close button of the window that holds it, and of the skip button.
     struct CardPlace {
         engine::Point at;
         bool clear = false;  // it covers nothing that it must leave in sight
+        bool free = false;   // nor any button, nor the frame of the window that holds the target
         float scale = 1;
     };
     CardPlace _cardPlace(engine::Size card, const engine::Rect& aim, const engine::Node* target) const;
@@ -155,6 +163,7 @@ private:
     int m_ownDeeds = 0;
     engine::Node* m_pointed = nullptr;         // what the step points at, or null
     engine::Rect m_explained;                  // what else the card leaves in sight, or empty
+    std::vector<KeepOff> m_explainedParts;     // its parts, with what covering each costs a card
     std::vector<const BaseFrame*> m_covering;  // modal windows opened over the step by something else
     bool m_standingAside = false;
     bool m_awaitingOwnWindow = false;

@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/Guide/FeatureGuide.h"
+#include "Data/Records/Building.h"
 
 #include "Guide/HomeCamera.h"
 #include "Guide/StepManager.h"
@@ -65,7 +65,8 @@ void FeatureGuide::_moveTo(int subStep) {
     if (IsShow()) _doStep();
 }
 
-void FeatureGuide::_text(D_Canvas* box, TextId text, D_Control* target, bool hand, const engine::Node* explains) {
+void FeatureGuide::_text(D_Canvas* box, TextId text, D_Control* target, bool hand,
+                         std::initializer_list<const engine::Node*> explains) {
     _setContent(box, text, target, hand, explains);
 }
 

@@ -30,7 +30,7 @@ protected:
     // Shows the guide when it is not shown, and runs the step when it is.
     void _moveTo(int subStep);
     void _text(D_Canvas* box, TextId text, D_Control* target = nullptr, bool hand = false,
-               const engine::Node* explains = nullptr);
+               std::initializer_list<const engine::Node*> explains = {});
     D_Control* _hud(const char* path) const;
     // A modal screen is up, or the arena's line-up editor, which stays out of the stack of screens: a queued guide
     // waits until it is gone.

@@ -20,11 +20,15 @@ struct Page {
     E_MyConsortiaFrameTab tab;
     TextId text;
     const char* button;
+    // What its card explains and leaves in sight: the page's head, empty for none, and its list.
+    const char* head;
+    const char* list;
 };
 // The own guild's pages in the order that the member's guide shows them.
-constexpr Page kOwnGuildPages[] = {{CONSORTIA_TAB_MINE, TextId{37017}, "CanvasTab_1"},
-                                   {CONSORTIA_TAB_PRESENT, TextId{37018}, "CanvasTab_2"},
-                                   {CONSORTIA_TAB_RESEARCH, TextId{37019}, "CanvasTab_3"}};
+constexpr Page kOwnGuildPages[] = {
+    {CONSORTIA_TAB_MINE, TextId{37017}, "CanvasTab_1", "CanvsMyself.InfoCanvs", "CanvsMyself.MemberListBox"},
+    {CONSORTIA_TAB_PRESENT, TextId{37018}, "CanvasTab_2", "CanvsPresent.InfoCanvs", "CanvsPresent.MemberListBox"},
+    {CONSORTIA_TAB_RESEARCH, TextId{37019}, "CanvasTab_3", "", "CanvsResearch.ResearchListBox"}};
 
 enum Steps { kText = 0, kHouseHand = 1, kGuildButtonHand = 2, kListHand = 3, kFoundingHand = 4 };
 
@@ -81,11 +85,14 @@ void GuideFrameConsortia::_doStep() {
             MyConsortiaFrame::Instance()->Show();
             // The card leaves the list's first guilds in sight, which it explains.
             _text(m_leftBox, kGuildList, OnGuildScreen("CanvasTab_1"), true,
-                  OnGuildScreen("CanvsRank.ConsortiaListBox"));
+                  {OnGuildScreen("CanvsRank.ConsortiaListBox")});
             break;
         case kFoundingHand:
             MyConsortiaFrame::Instance()->ChangeTab(CONSORTIA_TAB_CREATE);
-            _text(m_leftBox, kFoundAGuild, OnGuildScreen("CanvasTab_2"), true);
+            // The card leaves the name, which founding asks first, and what the note under it says.
+            _text(m_leftBox, kFoundAGuild, OnGuildScreen("CanvasTab_2"), true,
+                  {OnGuildScreen("CanvsCreate.NameEdit"), OnGuildScreen("CanvsCreate.NameLabel"),
+                   OnGuildScreen("CanvsCreate.NameLabelTip")});
             break;
         default: return Close(true);
     }
@@ -112,6 +119,7 @@ void GuideFrameMyConsortia::_doStep() {
     if (m_subStep >= static_cast<int>(std::size(kOwnGuildPages)) || !g_pMyConsortiaFrame) return Close(true);
     const Page& page = kOwnGuildPages[m_subStep];
     g_pMyConsortiaFrame->ChangeTab(page.tab);
-    _text(m_leftBox, page.text, OnGuildScreen(page.button), true);
+    _text(m_leftBox, page.text, OnGuildScreen(page.button), true,
+          {*page.head ? OnGuildScreen(page.head) : nullptr, OnGuildScreen(page.list)});
     ++m_subStep;
 }
