@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Director.h"
 #include "Engine/Node.h"
@@ -68,7 +69,8 @@ TEST(WorldTips, NeverLieOnOneAnotherAtAnyZoom) {
     EXPECT_EQ(TipsSeen().size(), atFirst) << "near again, every tip is back";
 
     // Dragged about, the map slides its tips under the display's buttons; none shows there.
-    for (const engine::Point shift : {engine::Point(-500, 0), engine::Point(0, -300), engine::Point(900, 0), engine::Point(0, 500)}) {
+    for (const engine::Point shift :
+         {engine::Point(-500, 0), engine::Point(0, -300), engine::Point(900, 0), engine::Point(0, 500)}) {
         const engine::Point middle(640, 360);
         game.drag(middle, middle + shift);
         game.run(0.3);
@@ -78,3 +80,54 @@ TEST(WorldTips, NeverLieOnOneAnotherAtAnyZoom) {
     }
     game.screenshot("firsthour_tips_dragged");
 }
+
+namespace {
+
+constexpr int kSandTableTip = 10007;
+constexpr float kLongestDrag = 300;  // pixels, so that a drag starts and ends on the map
+
+// Drags the map by so much, in steps that stay on it.
+void DragBy(Driver& game, engine::Point shift) {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point middle(window.width / 2, window.height / 2);
+    while (std::abs(shift.x) > 1 || std::abs(shift.y) > 1) {
+        const engine::Point step(std::clamp(shift.x, -kLongestDrag, kLongestDrag),
+                                 std::clamp(shift.y, -kLongestDrag, kLongestDrag));
+        game.drag(middle, middle + step);
+        game.run(0.3);
+        shift = shift - step;
+    }
+}
+
+class WorldTipsInWindows : public testing::TestWithParam<DriverOptions> {};
+
+// The sand table's tip carries a line of what opens it above its words; wherever the map brings it, the line keeps off
+// the display with the tip, or folds away with it.
+TEST_P(WorldTipsInWindows, ALineOverATipKeepsOffTheDisplayWithIt) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const INode* gate = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));
+    ASSERT_NE(gate, nullptr);
+    const engine::Node* tip = gate->getChildByTag(kSandTableTip);
+    ASSERT_TRUE(tip && tip->isVisible());
+    ASSERT_GT(DrawnBox(tip).size.height, tip->getWorldBoundingBox().size.height * 1.5f)
+        << "the sand table is shut, and its tip says what opens it";
+    const engine::Size window = engine::Director::instance().getWinSize();
+    for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        for (const float y : {0.95f, 0.85f, 0.5f, 0.15f}) {
+            const engine::Point to(window.width * x, window.height * y);
+            DragBy(game, to - tip->getParent()->convertToWorldSpace(tip->getPosition()));
+            UnderTheDisplay.clear();
+            TipsSeen();
+            EXPECT_THAT(UnderTheDisplay, testing::IsEmpty()) << "with the sand table's tip at " << to.x << ", " << to.y;
+            if (x == 0.9f && y == 0.95f) game.screenshot("firsthour_tips_top_" + GetParam().shotSuffix());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WorldTipsInWindows,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+}  // namespace

@@ -15,17 +15,18 @@
 #include "Model/Player.h"
 #include "Model/Reminder.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/City/GameFrame.h"
-#include "UIKit/D_Frame.h"
-#include "UIKit/FrameManager.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_Frame.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ProgressEx.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
 
 using namespace engine::actions;
 
@@ -128,7 +129,8 @@ void WriteWhatOpensOver(D_Canvas* tip, const std::string& opens) {
     if (!plate && opens.empty()) return;
     if (!plate) {
         plate = engine::make<D_Canvas>(Scaled(420), Scaled(38));
-        plate->setPosition(engine::Point((tip->Width() - plate->Width()) / 2.0f, static_cast<float>(tip->Height() + Scaled(4))));
+        plate->setPosition(
+            engine::Point((tip->Width() - plate->Width()) / 2.0f, static_cast<float>(tip->Height() + Scaled(4))));
         tip->addChild(plate, 1, kWayPlate);
         auto* line = engine::make<D_Label>(plate->Width(), plate->Height());
         StyleLabel(line, Scaled(g_FontFixed + 20.0f));
@@ -318,6 +320,15 @@ void CollectDisplay(const engine::Node* node, std::vector<engine::Rect>& boxes) 
     }
 }
 
+// What a tip and the pictures and words that it holds draw, in its own units.
+engine::Rect DrawnInItself(const engine::Node& tip) {
+    engine::Rect drawn({0, 0}, tip.getContentSize());
+    for (const engine::Node* child : tip.getChildren()) {
+        if (child->isVisible()) drawn = Union(drawn, child->getBoundingBox());
+    }
+    return drawn;
+}
+
 }  // namespace
 
 // Tips keep a readable size however far the map zooms out, so the buildings come closer than their tips, and the map
@@ -338,11 +349,16 @@ void SelfScene::KeepTipsReadable() {
     for (const auto& [node, tip] : tips) {
         if (!tip->isVisible()) continue;
         const float fitted = std::max(1.0f, floor / m_map->GetZoomScale()) / node->getScaleX();
-        // Where the tip would stand at its readable size: its foot is its anchor, in the middle of its lower edge.
+        // Where the tip would stand at its readable size, with what it carries, such as the line over the sand
+        // table's tip of what opens it: its foot is its anchor, in the middle of its lower edge.
         const engine::Point foot = node->convertToWorldSpace(tip->getPosition());
-        const engine::Size size = tip->getContentSize() * (fitted * node->nodeToWorld().a);
-        const engine::Rect box({foot.x - size.width / 2, foot.y}, size);
-        const bool crowded = std::ranges::any_of(taken, [&](const engine::Rect& other) { return other.intersects(box); });
+        const float toWorld = fitted * node->nodeToWorld().a;
+        const engine::Rect drawn = DrawnInItself(*tip);
+        const float half = tip->getContentSize().width / 2;
+        const engine::Rect box({foot.x + (drawn.minX() - half) * toWorld, foot.y + drawn.minY() * toWorld},
+                               drawn.size * toWorld);
+        const bool crowded =
+            std::ranges::any_of(taken, [&](const engine::Rect& other) { return other.intersects(box); });
         if (!crowded) taken.push_back(box);
         const float scale = crowded ? 0.0f : fitted;
         if (tip->getScale() != scale) tip->setScale(scale);
