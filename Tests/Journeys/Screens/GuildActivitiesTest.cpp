@@ -283,6 +283,11 @@ void BuyInTheMarket(Driver& game, const std::string& shots) {
     game.tap(GoodsCell(index));
     ASSERT_TRUE(Driver::find(Market(), "CanvasPop")->isVisible());
     EXPECT_TRUE(Driver::find(Market(), "CanvasPop.CanvasMain.ComfirmBtn.NumLabel")->isVisible());
+    if (g_Lang == kLangArabic) {
+        // Read from the right, the held count and the limit still run from the left as one: "0 / 999".
+        EXPECT_THAT(Driver::text(Market(), "CanvasPop.CanvasMain.haveNum"), testing::HasSubstr(std::to_string(held) + " / "));
+        EXPECT_EQ(Driver::text(Market(), "CanvasPop.CanvasMain.MaxNum"), "");
+    }
     game.screenshot("guild_market_goods_" + shots);
     game.tap(Market(), "CanvasPop.CanvasMain.ComfirmBtn");
     game.waitUntil([&] { return Goods(kCommon, index).sold == 1 && Me().GetCaravanExp() > 0; });
