@@ -61,6 +61,12 @@ class City:
                            Level=capped("bomb", 1)))
 
 
+def post_a_hero(city, number, block, level):
+    site = city.put("hero_site", block, 1 + number // 4)
+    line = HEROES[DEFENDERS[(number - 4) % len(DEFENDERS)]]
+    city.heroes.append(E("Hero", Id=1, BaseId=line.first, Level=level, Building=site))
+
+
 def rival(number, name, level):
     """The n-th rival, counted from 1: each holds more, and guards it better, than the one before."""
     city, blocks = City(), list(RING)
@@ -75,15 +81,21 @@ def rival(number, name, level):
     for key, count in garrison:
         city.garrisons.append(E("Soldier", Building=barracks, Id=SOLDIERS[key].id, Count=count,
                                 Level=min(3, 1 + number // 4)))
-    for i in range(1 + number // 2):
+    for i in range(1 + (number + 1) // 2):
         city.put(TOWERS[i % min(len(TOWERS), 1 + number // 3)], blocks.pop(0), 1 + number // 3)
     if number >= 4:
-        site = city.put("hero_site", blocks.pop(0), 1 + number // 4)
-        line = HEROES[DEFENDERS[(number - 4) % len(DEFENDERS)]]
-        city.heroes.append(E("Hero", Id=1, BaseId=line.first, Level=3 * number, Building=site))
+        post_a_hero(city, number, blocks.pop(0), 3 * number)
+    keg = None
     if number >= 2:
         city.walls(1 + number // 4)
-        city.keg(blocks.pop(0))
+        keg = blocks.pop(0)
+        city.keg(keg)
+    # The first lords post a young hero too, so that a raider's hero alone does not win the first raid; the post keeps
+    # off the powder keg's side, where raiders land.
+    if number < 4:
+        block = next(b for b in blocks if not keg or max(abs(b[0] - keg[0]), abs(b[1] - keg[1])) > 1)
+        blocks.remove(block)
+        post_a_hero(city, number, block, 1 + number)
     power = 300 * number + 150 * number * number
     honour = 30 * number + 20  # what beating the city gives, shown on the battle's loot panel before the fight
     return E("Rival", city.rows, city.garrisons, city.heroes, Id=number, Name=name, Level=level, Power=power,

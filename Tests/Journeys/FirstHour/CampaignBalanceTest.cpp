@@ -35,6 +35,7 @@
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Soldiers.h"
 #include "Server/Features/Wallet.h"
 #include "Support/ArmySteps.h"
 #include "Support/Driver.h"
@@ -65,6 +66,7 @@ struct Army {
     const char* name;
     int barracks = 1;      // of twenty footmen each
     bool filled = true;    // else the five footmen that a new account houses
+    bool soldiers = true;  // else none at all: the hero marches alone
     bool hero = true;      // the first hero on the hero post, at level 8 as the first chapter leaves her
     bool seasoned = true;  // else at the level that a new account's hero has
     bool spell = false;    // an arrow storm cast on the camp's barracks as the battle begins
@@ -173,6 +175,13 @@ void Muster(const Army& army) {
         for (int more = 1; more < army.barracks; ++more)
             EXPECT_TRUE(server::city::standsFree(
                 account, server::city::addBuilding(account, FreePlace(account, kBarracksBase, 56, 56))));
+        if (!army.soldiers) {
+            for (const auto& [id, building] : server::buildingsOf(account)) {
+                if (const int housed = server::housedSoldiers(account, id, kFootman); housed > 0) {
+                    EXPECT_TRUE(server::takeSoldiers(account, id, kFootman, housed));
+                }
+            }
+        }
         if (army.spell) server::city::addBuilding(account, FreePlace(account, kSpellRoom, 56, 20));
         if (army.drilled) server::city::addBuilding(account, FreePlace(account, kDrillYard, 20, 56));
         for (const Currency currency : {Currency::Money, Currency::Crystal})
@@ -300,6 +309,17 @@ TEST(CampaignBalanceRaids, TheFirstRivalFallsToTheFirstArmyAndTheNextKeepTheirTh
         EXPECT_GT(stars[rival - 1], 0) << "rival " << rival;
         EXPECT_LT(stars[rival - 1], 3) << "rival " << rival << " walls its city and keeps a powder keg";
     }
+}
+
+// A hero alone, even at the level that the first chapter leaves her, does not win the first raid, whose lord's posted
+// hero and two towers hold the city that the first barracks with the hero still take; nor does she raze the next.
+TEST(CampaignBalanceRaids, ALoneHeroDoesNotWinTheFirstRaid) {
+    constexpr Army kLoneHero{.name = "lone_hero", .filled = false, .soldiers = false};
+    const std::vector<int> stars = Measure(kLoneHero, true);
+    std::printf("the hero alone, stars in raids on rivals 1-%d: %s\n", kRivals, Written(stars).c_str());
+    ASSERT_EQ(stars.size(), size_t{kRivals});
+    EXPECT_EQ(stars[0], 0) << "the first rival holds";
+    for (int rival = 2; rival <= kRivals; ++rival) EXPECT_LT(stars[rival - 1], 3) << "rival " << rival;
 }
 
 }  // namespace

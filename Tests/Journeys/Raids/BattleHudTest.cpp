@@ -39,6 +39,7 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Soldiers.h"
 #include "Server/Features/Spells.h"
 #include "Server/Features/Wallet.h"
 
@@ -138,14 +139,21 @@ constexpr int kFirebird = 3;
 constexpr int kKeg = 30;
 constexpr int kGoldMine = 4;
 constexpr int kWorkshop = 12;
+constexpr int kFootman = 1;
+constexpr int kFullBarracks = 20;  // footmen that the first barracks houses
 
 // A spell workshop that bottles the firebird, and the money to fill it and to search twice.
+// A workshop, and a barracks filled: a rival's posted hero makes short work of the five footmen a new city houses.
 void BuildAWorkshop(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
         PlaceBesideTheKeep(account, {.baseId = kWorkshop, .level = 2});
         server::store(account, Currency::Money, 2000);
+        for (const auto& [id, building] : server::buildingsOf(account)) {
+            if (building.baseId == kBarracksBase)
+                server::returnSoldiers(account, id, kFootman, kFullBarracks - server::housedSoldiers(account, id, kFootman));
+        }
     });
     game.run(1);
 }
