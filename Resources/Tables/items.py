@@ -129,7 +129,7 @@ GIFTS = {
     8: (PURPLE, 4, ("Sovereign's Pack", "حزمة الملك"),
         ((Gift.ITEM, 1, ids.GREAT_TOME), (Gift.ITEM, 5, ids.AWAKENING_STONE), (Gift.SHARDS, 300))),
     WELCOME_GIFT: (ORANGE, 4, ("Patron's Chest", "صندوق الراعي"),
-                   ((Gift.HERO, 1, HEROES["aldric"].first), (Gift.HONOUR, 2000), (Gift.SHARDS, 100), (Gift.ITEM, 2, ids.TOME))),
+                   ((Gift.HERO, 1, HEROES["aldric"].first), (Gift.HONOUR, 2000), (Gift.SHARDS, 100), (Gift.ITEM, 1, ids.TOME))),
 }
 
 
