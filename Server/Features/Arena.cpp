@@ -307,19 +307,10 @@ void beginFight(Account& account, const MSG_REQUEST_RACINGBATTLEBEGIN&) {
     account.send(MSG_RESP_RACINGBEGIN{});
 }
 
-// The game's word on a fight that the server granted and saw begin. A fight left before its start is lost and pays
-// nothing.
-void endFight(Account& account, const MSG_REQUEST_RACINGBATTLEEND& request) {
+// Settles a begun fight: a win over a higher opponent swaps the two places, either outcome pays its honour and is
+// reported.
+void settleFight(Account& account, const ArenaFight& fight, bool won) {
     Arena& arena = arenaOf(account);
-    // Refused, or lost before its start, the rank is restated as it stands.
-    const auto restateRank = [&](std::string_view reason) {
-        account.refuse(MSG_RESP_RACINRANK{.rank = static_cast<uint32_t>(rankOf(arena, account.id()))}, reason);
-    };
-    if (!arena.fight) return restateRank("no ladder fight was granted");
-    const ArenaFight fight = *arena.fight;
-    arena.fight.reset();
-    if (!fight.begun) return restateRank("the fight was left before its start");
-    const bool won = request.result == MSG_REQUEST_RACINGBATTLEEND::kWon;
     const int before = rankOf(arena, account.id());
     const int theirs = rankOf(arena, fight.opponent);
     int places = 0;
@@ -335,7 +326,32 @@ void endFight(Account& account, const MSG_REQUEST_RACINGBATTLEEND& request) {
                              .places = places,
                              .otherName = opponent ? opponent->text("Name") : std::string()});
     if (std::ssize(arena.reports) > kMostReports) arena.reports.erase(arena.reports.begin());
+}
+
+// The game's word on a fight that the server granted and saw begin. A fight left before its start is lost and pays
+// nothing.
+void endFight(Account& account, const MSG_REQUEST_RACINGBATTLEEND& request) {
+    Arena& arena = arenaOf(account);
+    // Refused, or lost before its start, the rank is restated as it stands.
+    const auto restateRank = [&](std::string_view reason) {
+        account.refuse(MSG_RESP_RACINRANK{.rank = static_cast<uint32_t>(rankOf(arena, account.id()))}, reason);
+    };
+    if (!arena.fight) return restateRank("no ladder fight was granted");
+    const ArenaFight fight = *arena.fight;
+    arena.fight.reset();
+    if (!fight.begun) return restateRank("the fight was left before its start");
+    settleFight(account, fight, request.result == MSG_REQUEST_RACINGBATTLEEND::kWon);
     account.send(MSG_RESP_RACINRANK{.rank = static_cast<uint32_t>(rankOf(arena, account.id()))});
+}
+
+// A game that logs in again has no fight running: one that began and was never told, because the game went away in
+// the middle of it, is settled as lost, as a fight that is given up is. A fight granted and never begun is dropped.
+void closeAbandonedFight(Account& account) {
+    Arena& arena = account.state<Arena>();
+    if (!arena.fight) return;
+    const ArenaFight fight = *arena.fight;
+    arena.fight.reset();
+    if (fight.begun) settleFight(account, fight, false);
 }
 
 // Only the player's own heroes stand in the defence, each once.
@@ -561,6 +577,7 @@ const auto kArena = Feature()
                         .handles(placeDefence)
                         .handles(tellHonourTime)
                         .handles(tellRanking)
+                        .onLogin(LoginStep::Early, closeAbandonedFight)
                         .onLogin(LoginStep::Late, sendDefence)
                         .afterChange(noteStandingChange<Boards>)
                         .onRoleInfo(describe)

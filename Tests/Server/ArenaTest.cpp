@@ -95,6 +95,36 @@ TEST_F(ServerArena, RefusesWhatCannotBeFought) {
     EXPECT_EQ(ladder().secondsToAttempt, kAttemptSeconds);
 }
 
+// A game that goes away in the middle of a ladder fight finds it settled as lost when it logs in again, and may
+// challenge at once; a fight granted and never begun is dropped. While a fight runs, the refusal names it.
+TEST_F(ServerArena, AFightWhoseGameWentAwayIsLostAtTheNextLogin) {
+    setBalanceOf(Currency::Honor, 0);
+    const int64_t target = ladder().opponents[0].enemy.userId;
+    ASSERT_EQ(challenge(target).result, 0u);
+    ask<MSG_RESP_RACINGBEGIN>(MSG_REQUEST_RACINGBATTLEBEGIN{});
+    EXPECT_EQ(challenge(target).result, 1u) << "the player's own fight is under way";
+
+    WireClient again{server};
+    again.logInAsGuest();
+    again.settle();
+    const auto after = again.ask<MSG_RESP_RACINGINFO3>(MSG_REQUEST_RACINGINFO{});
+    EXPECT_EQ(after.rank, kLadderSize + 1u) << "lost: the place is kept";
+    EXPECT_EQ(after.attemptsLeft, kAttempts - 1);
+    ASSERT_EQ(after.reportCount, 1) << "the log shows the fight";
+    EXPECT_EQ(after.reports[0].placesChanged, 0);
+    EXPECT_EQ(balanceOf(Currency::Honor), kLossHonour);
+    EXPECT_EQ(again.ask<MSG_RESP_RACINGBATTLE>(MSG_REQUEST_RACINGBATTLE{.opponentId = target}).result, 0u);
+
+    WireClient third{server};
+    third.logInAsGuest();
+    third.settle();
+    EXPECT_EQ(third.ask<MSG_RESP_RACINGINFO3>(MSG_REQUEST_RACINGINFO{}).reportCount, 1)
+        << "a fight never begun leaves no report";
+    EXPECT_EQ(third.ask<MSG_RESP_RACINRANK>(MSG_REQUEST_RACINGBATTLEEND{.result = 1}).rank, kLadderSize + 1u)
+        << "and can no longer be told";
+    EXPECT_EQ(balanceOf(Currency::Honor), kLossHonour);
+}
+
 TEST_F(ServerArena, TheLadderPaysHonourEachHourByRank) {
     ladder();
     setBalanceOf(Currency::Honor, 0);
