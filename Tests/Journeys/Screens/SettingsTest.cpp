@@ -9,6 +9,7 @@
 #include "App/Settings.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
+#include "Server/Features/Power.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/HelpFrame.h"
 #include "UI/City/HonorInfoFrame.h"
@@ -182,18 +183,36 @@ TEST(HelpCentre, TabsListTheAdviceAndAClosedSiegeOnlyTellsItsTime) {
     EXPECT_EQ(help->GetTab(), E_HelpFrameTab::Resources);
     EXPECT_FALSE(Driver::find(help, "ListBox_1")->IsVisibleEx());
 
-    // Entry 8 of the last tab leads to the monster siege, which is closed.
-    auto* list = help->ui().Find<D_ListBox>("ListBox_4");
+    // Entry 8 of the last tab leads to the monster siege, which is closed. Below the siege's battle power its entry
+    // says what opens it; with the power there, it tells only when the monsters come.
     g_bMonsterAtk = false;
     g_strMonsterTime = "The monsters come at dusk.";
-    for (int row = 0; row < list->Count(); ++row) {
-        D_Control* go = Controls(list->Data(row)).Find("GoBtn");
-        if (go->getTag() != 8) continue;
-        game.tap(go);
-        EXPECT_EQ(Driver::toast(), g_strMonsterTime);
+    const auto tapTheSiege = [&] {
+        auto* list = help->ui().Find<D_ListBox>("ListBox_4");
+        int found = 0;
+        for (int row = 0; row < list->Count(); ++row) {
+            D_Control* go = Controls(list->Data(row)).Find("GoBtn");
+            if (go->getTag() != 8) continue;
+            ++found;
+            game.tap(go);
+            game.run(0.3);
+        }
+        EXPECT_EQ(found, 1) << "the siege's entry";
         EXPECT_TRUE(help->IsShow());
-    }
+        return Driver::toast();
+    };
+    EXPECT_EQ(tapTheSiege(), "تحتاج إلى قوة قتالية قدرها 1500.");
     game.screenshot("help_resources_ar_1280");
+    game.run(6);  // the toast fades
+    game.withAccount([](server::Account& account) {
+        server::setPower(account, server::PowerSource::Buildings, 1500);
+    });
+    game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= 1500; });
+    game.tap(help, "CanvasTab_3");
+    game.run(0.3);
+    game.tap(help, "CanvasTab_4");
+    game.run(0.3);
+    EXPECT_EQ(tapTheSiege(), g_strMonsterTime);
 }
 
 void ExplainHonourAndInfo(const DriverOptions& options) {
