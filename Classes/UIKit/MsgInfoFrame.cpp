@@ -46,8 +46,9 @@ constexpr float kPlatePaddingY = 6;  // above and below words that run over thei
 // Words younger than this when a screen opens were said with it; older ones go, this fast.
 constexpr int64_t kSaidWithTheScreen = 500'000;
 constexpr float kGoingSeconds = 0.2f;
-// Toasts keep clear of the open window's buttons and head and of a guide's card: they move up or down by steps to
-// where no control is, looked at again while they show, since a window fills after the words that opened it.
+// Toasts keep clear of the open window's buttons and head and of a guide's card and what it explains: they move up or
+// down by steps to where no control is, looked at again while they show, since a window fills after the words that
+// opened it.
 constexpr const char* kToastCanvas = "MsgInfoCanvas";
 constexpr const char* kKeepClearTimer = "keep clear";
 constexpr float kKeepClearEvery = 0.1f;   // seconds
@@ -77,7 +78,7 @@ void CollectButtons(const D_Control& control, const D_Control& root, float scree
     into.push_back({box, list ? kRowWeight : 1});
 }
 
-// The buttons and the head of the modal window on top, and the running guide's card.
+// The buttons and the head of the modal window on top, and the running guide's card and what it explains.
 std::vector<Kept> KeptInSight() {
     std::vector<Kept> kept;
     const engine::Size screen = D_UI::GetScreenSize();
@@ -94,7 +95,11 @@ std::vector<Kept> KeptInSight() {
     }
     const IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame();
     const D_Canvas* card = guide && guide->IsShow() && !guide->IsStandingAside() ? guide->GetCurrentBox() : nullptr;
-    if (card && card->IsVisibleEx()) kept.push_back({card->getWorldBoundingBox(), 1});
+    if (card && card->IsVisibleEx()) {
+        kept.push_back({card->getWorldBoundingBox(), 1});
+        // And what the card explains, which it leaves in sight.
+        if (!guide->GetExplainedArea().isEmpty()) kept.push_back({guide->GetExplainedArea(), 1});
+    }
     return kept;
 }
 
