@@ -76,6 +76,7 @@ void CItemMgr::BatchOpenGift(uint16_t itemId, uint16_t count) {
     if (const auto error = _checkMultiOpen(itemId, count); error != ERROR_MULT_OPENGIFT::None)
         return ShowMultOpenErrorTip(error);
     const ItemInfo packs[] = {{itemId, count}};
+    GetRewardFrame::NoteStoreRoom();
     RequestUseItem(1, static_cast<int>(ItemUseKind::OpenPacks), packs);
 }
 

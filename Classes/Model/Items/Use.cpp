@@ -11,6 +11,7 @@
 #include "Net/NetCenter/Item.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/HeroSlotOffers.h"
@@ -191,7 +192,10 @@ int CItemMgr::CheckBatchSoldItem(uint16_t itemId, bool tellWhenFull) const {
 
 void CItemMgr::UseOneItem(int target, uint16_t itemId) {
     const ItemInfo one[] = {{itemId, 1}};
-    if (IsBatchOpenGift(itemId)) return RequestUseItem(1, static_cast<int>(ItemUseKind::OpenPacks), one);
+    if (IsBatchOpenGift(itemId)) {
+        GetRewardFrame::NoteStoreRoom();
+        return RequestUseItem(1, static_cast<int>(ItemUseKind::OpenPacks), one);
+    }
     RequestUseItem(target, static_cast<int>(ItemUseKind::One), one);
 }
 

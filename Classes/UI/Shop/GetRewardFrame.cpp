@@ -41,6 +41,11 @@ namespace {
 const D_CustomRegistration kRewardCell(&D_RewardItemCanvas::createInstance, {"GetRewardCell.xml"});
 
 constexpr TextId kOk{1};
+constexpr TextId kGoldLeftBehind{166000};
+constexpr TextId kCrystalLeftBehind{166001};
+constexpr TextId kBothLeftBehind{166002};
+constexpr const char* kLeftBehind = "LeftBehindLabel";
+constexpr int16_t kGoldResource = 1, kCrystalResource = 2;
 constexpr TextId kNextSpecial{42073};
 constexpr TextId kUseAnother{42084};
 constexpr TextId kOpenOne{34612};
@@ -124,6 +129,40 @@ GetRewardFrame::GetRewardFrame() : FormBase("GetReward.xml", {.centered = true, 
 
 // ---- Queueing
 
+namespace {
+
+struct StoreRoom {
+    int64_t gold = -1, crystal = -1;  // -1 while nothing was noted
+};
+StoreRoom g_roomAtOpening;
+
+}  // namespace
+
+void GetRewardFrame::NoteStoreRoom() {
+    const Player& player = *GetMainPlayer();
+    g_roomAtOpening = {std::max<int64_t>(0, int64_t{player.GetMaxMoney()} - player.GetMoney()),
+                       std::max<int64_t>(0, int64_t{player.GetMaxCrystal()} - player.GetCrystal())};
+}
+
+namespace {
+
+// The gold and crystal of a pack beyond the room noted before it was opened, in the words the battles use.
+std::string LeftBehind(const std::vector<ResInfo>& resources, const StoreRoom& room) {
+    int64_t gold = 0, crystal = 0;
+    for (const ResInfo& resource : resources) {
+        if (resource.kind == kGoldResource) gold += resource.amount;
+        if (resource.kind == kCrystalResource) crystal += resource.amount;
+    }
+    gold = room.gold < 0 ? 0 : std::max<int64_t>(0, gold - room.gold);
+    crystal = room.crystal < 0 ? 0 : std::max<int64_t>(0, crystal - room.crystal);
+    if (gold > 0 && crystal > 0) return Format(GetTextInfo(kBothLeftBehind), static_cast<int>(gold), static_cast<int>(crystal));
+    if (gold > 0) return Format(GetTextInfo(kGoldLeftBehind), static_cast<int>(gold));
+    if (crystal > 0) return Format(GetTextInfo(kCrystalLeftBehind), static_cast<int>(crystal));
+    return {};
+}
+
+}  // namespace
+
 void GetRewardFrame::GoShowItem(const MSG_RESP_GETITEM_GIFT& msg) {
     m_owner = nullptr;
     RewardItems set;
@@ -133,6 +172,7 @@ void GetRewardFrame::GoShowItem(const MSG_RESP_GETITEM_GIFT& msg) {
     set.packId = msg.packId;
     set.packsLeft = msg.packsLeft;
     set.kind = GetRewardShowType::Pack;
+    set.leftBehind = LeftBehind(set.resources, std::exchange(g_roomAtOpening, {}));
     _queue(std::move(set));
 }
 
@@ -264,6 +304,7 @@ void GetRewardFrame::_setText() {
 }
 
 void GetRewardFrame::_initData() {
+    ui().SetVisible(kLeftBehind, false);
     _initBox();
 }
 
@@ -288,6 +329,8 @@ void GetRewardFrame::_initBox() {
                                  call([this] { _boxFlyEnd(); })}));
     }
     for (const char* path : {kExit, kShopExit, kUseExit, kMultExit}) ui().SetVisible(path, false);
+    ui().SetText(kLeftBehind, m_set.leftBehind);
+    ui().SetVisible(kLeftBehind, !m_set.leftBehind.empty());
     for (const char* path : {kExit, "ShopExitCa.BuyBtn", "UseExitCa.ContinueBtn", "MultGiftExitCa.BtnOnce",
                              "MultGiftExitCa.BtnMult"})
         if (D_Control* button = ui().Find(path)) button->SetTouchEnable(true);

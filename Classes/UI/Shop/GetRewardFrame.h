@@ -45,6 +45,7 @@ public:
         std::vector<ItemInfo> items;
         std::vector<MSG_RESP_HEROINFO_TEMP> heroes;
         std::vector<ResInfo> resources;
+        std::string leftBehind;  // what full stores could not take, in words; empty when they took it all
     };
 
     enum class State { Idle = 0, Revealing = 1, AllShown = 2 };
@@ -55,6 +56,9 @@ public:
     GetRewardFrame();
 
     void GoShowItem(const MSG_RESP_GETITEM_GIFT& msg);
+    // Before packs are opened: the room in the gold and crystal stores, against which the reveal tells what they could
+    // not take, as the server fills them to the top and lets the rest go.
+    static void NoteStoreRoom();
     void GoShowItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
     void GoShowSepcialItemLottery(const MSG_RESP_SPECIALITEMLOTTERY& msg);
     void GoShowSTEventItem(const MSG_RESP_GETCURRENTEVENT& msg);

@@ -3,7 +3,9 @@
 
 #include <optional>
 
+#include "App/Format.h"
 #include "App/Settings.h"
+#include "Data/Text.h"
 #include "Data/Records/Building.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
@@ -266,12 +268,21 @@ TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     tap(bag, "Body.InfoCanvas.GoCanvas");
     EXPECT_EQ(Driver::text(bag, "CanvasPop.CanvasOpenGift.haveNum"), "x12");
     game->screenshot(shot("bag_open_packs"));
+    // Ten packs hold more gold and crystal than the stores have room for: the reveal says what was left behind.
+    const Player& player = *GetMainPlayer();
+    const int goldRoom = player.GetMaxMoney() - player.GetMoney();
+    const int crystalRoom = player.GetMaxCrystal() - player.GetCrystal();
     tap(bag, "CanvasPop.CanvasOpenGift.BtnMult");
 
     GetRewardFrame* reward = GetRewardFrame::m_pThis;
     game->waitUntil([&] { return reward && reward->GetState() == GetRewardFrame::State::AllShown; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 2);
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(1), 20);  // two small tomes in each
+    constexpr int kEachOfTen = 10 * 4000;  // gold, and as much crystal, in ten packs
+    EXPECT_TRUE(Driver::find(reward, "LeftBehindLabel")->IsVisibleEx());
+    EXPECT_EQ(Driver::text(reward, "LeftBehindLabel"),
+              Format(GetTextInfo(TextId{166002}), kEachOfTen - goldRoom, kEachOfTen - crystalRoom));
+    EXPECT_EQ(player.GetMoney(), player.GetMaxMoney());
     game->screenshot(shot("reward_packs"));
     tap(reward, "AllItem.CanvasItem_1");
     ASSERT_TRUE(reward->ui().Find("ItemInfoAlert")->isVisible());
@@ -284,6 +295,7 @@ TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     tap(reward, "MultGiftExitCa.BtnOnce");
     game->waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 1);
+    EXPECT_EQ(Driver::text(reward, "LeftBehindLabel"), Format(GetTextInfo(TextId{166002}), 4000, 4000));
     ASSERT_TRUE(Driver::find(reward, "UseExitCa")->IsVisibleEx());  // one left cannot be opened in bulk
     tap(reward, "UseExitCa.ExitBtn");
     game->waitUntil([&] { return IsShown(bag) && !reward->IsShow(); });
