@@ -108,8 +108,11 @@ void SceneArenaInterface::EndBattle(bool report) {
     clearLineUps();
 }
 
+// A battle that ends with a fallen keep ends here, not through EndBattle: its line-ups go with it, since their figures
+// and the opponent's heroes are gone with the arena map, and the next fight must not build on them.
 void SceneArenaInterface::ArenaBattleEnd(int honour, int winner) {
     SendRequestOperation(true);
+    clearLineUps();
     BattleHost::Current().FinishArena(honour, winner);
 }
 

@@ -586,6 +586,10 @@ const auto kArena = Feature()
 
 }  // namespace
 
+bool arenaFightOpen(Account& account) {
+    return account.state<Arena>().fight.has_value();
+}
+
 RacingEnemyInfo3 arenaDefenceOf(Account& defender) {
     RacingEnemyInfo3 enemy{.userId = defender.id(), .battlePower = balance(defender, Currency::BattlePower),
                            .rank = rankOf(arenaOf(defender), defender.id()), .name = nameOf(defender)};

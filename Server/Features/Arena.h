@@ -11,6 +11,9 @@ namespace server {
 // The arena defence that the player placed, as a friend who challenges him meets it; no heroes when none is placed.
 RacingEnemyInfo3 arenaDefenceOf(Account& defender);
 
+// Whether a ladder fight was granted and its end not yet told.
+bool arenaFightOpen(Account& account);
+
 // The rival, from 1, whose city is this step's opponent; none when the player may not fight that step now.
 std::optional<int> leagueRival(Account& account, int step);
 

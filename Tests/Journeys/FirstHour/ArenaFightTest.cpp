@@ -204,6 +204,44 @@ TEST(ArenaDefeat, ALostFightSaysDefeat) {
     });
 }
 
+// Two ladder fights in a row, the second with the hero on the middle square against the highest opponent shown: the
+// second fight is fought out on figures made for it, and both reach their result.
+TEST(ArenaFights, ASecondFightInARowRunsToItsEnd) {
+    InNewProcess([] { Prepare({}); });
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        for (const int fight : {0, 1}) {
+            OpenTheLadder(game);
+            const D_ListBox* opponents = List(g_pRacingFrame, "CanvasMain.CanvasEnemy.ListBoxEnemy");
+            game.waitUntil([&] { return opponents->Count() == 5; });
+            if (fight == 0) ChooseTheChampion(game);
+            game.tap(Controls(opponents->Data(fight == 0 ? 4 : 0)).Find("CanvasItem"));
+            game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasHero");
+            game.waitUntil(
+                [] { return IsShown(g_pArenaFrame) && g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Prepare; });
+            game.tap(Controls(List(g_pArenaFrame, "CanvasHero.ListBoxHero")->Data(0)).Find("CanvasItem"));
+            game.tapAt(SceneManager::GetInstance()->GetArenaScene()->GetCellPosition(0, fight));
+            game.tap(g_pArenaFrame, "CanvasTop.CanvasStart");
+            game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Fight; });
+            const auto& heroes = SceneArenaProcessor::Instance()->GetRegion().GetHeroList();
+            EXPECT_EQ(std::ranges::count_if(heroes, [](const CBaseSoldier* hero) { return hero->camp == Camp::Attacker; }),
+                      1)
+                << "fight " << fight << " holds the one hero placed for it";
+            game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Result; }, 200);
+            game.run(1);
+            game.screenshot("firsthour_arena_again_" + std::to_string(fight));
+            game.tap(g_pArenaFrame, "CanvasWinFlag.CanvasReportExit");
+            game.waitUntil([] { return IsShown(g_pRacingFrame); });
+            game.pressBack();
+            game.waitUntil([] { return !IsShown(g_pRacingFrame); });
+        }
+        game.withAccount([](server::Account& account) {
+            EXPECT_FALSE(server::arenaFightOpen(account)) << "both fights were told to the server";
+        });
+    });
+}
+
 // The two arena guides that walk a hero onto the arena's ground. Nothing in the game offers them, so each is begun
 // where it belongs and followed by taps.
 TEST(ArenaGuides, TheFightGuideHoldsTheClockAndPutsTheFirstHeroOnItsGround) {
