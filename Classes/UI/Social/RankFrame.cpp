@@ -26,9 +26,9 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
-#include "UIKit/WayLook.h"
 #include "UIKit/PageBar.h"
 #include "UIKit/Pager.h"
+#include "UIKit/WayLook.h"
 
 using namespace engine::actions;
 
@@ -54,13 +54,14 @@ constexpr TextId kAddFriend{34108};
 constexpr TextId kJoin{36006};
 constexpr TextId kVisit{1206};
 constexpr TextId kAttack{1207};
+constexpr TextId kNoCityToAttack{170000};
 constexpr TextId kInAGuild{36032};
 constexpr TextId kFull{36037};
 constexpr TextId kTooWeak{36034};
 constexpr TextId kLeader{36099};
 
 constexpr int kPageDigits = 8;
-constexpr int kOpeningTitle = 3;  // the fourth title of nobility opens the board
+constexpr int kOpeningTitle = 3;   // the fourth title of nobility opens the board
 constexpr int kWindowBelow = 100;  // pages below the own one that the regional edition shows
 constexpr int kWindowSize = 200;
 constexpr int kBannerGlow = 22;
@@ -132,7 +133,8 @@ std::string HourlyReward(int rank) {
 
 void UseBitmapFontInEnglish(const Controls& row, std::string_view path) {
     if (g_Lang != kLangEnglish) return;
-    if (auto* label = row.FindOptional<D_Label>(path); label && label->GetBmpFont().empty()) label->SetBmpFont("font_1.fnt");
+    if (auto* label = row.FindOptional<D_Label>(path); label && label->GetBmpFont().empty())
+        label->SetBmpFont("font_1.fnt");
 }
 
 // A button on a row is asked before the row itself, which would take the tap for its menu or card.
@@ -244,6 +246,7 @@ void RankFrame::_setText() {
 // Every show starts afresh on the power board.
 void RankFrame::_initData() {
     m_rows.clear();
+    m_noCity.clear();
     m_guilds.clear();
     m_lowestPage = m_highestPage = 0;
     m_ownRank = m_ownNobilityRank = 0;
@@ -301,7 +304,8 @@ void RankFrame::_tabClick(D_Control* tab) {
     if (board == RANK_TAB_CONSORTIA_WEALTH && tab->GetName() != "SwitchCanvs") {
         // The guild tab reopens the guild board last shown.
         const D_Control* toggle = ui().FindOptional(kSwitch);
-        board = toggle && toggle->getTag() == RANK_TAB_CONSORTIA_WEALTH ? RANK_TAB_CONSORTIA_POWER : RANK_TAB_CONSORTIA_WEALTH;
+        board = toggle && toggle->getTag() == RANK_TAB_CONSORTIA_WEALTH ? RANK_TAB_CONSORTIA_POWER
+                                                                        : RANK_TAB_CONSORTIA_WEALTH;
     }
     if (board == m_tab) return;
     PlayClick();
@@ -350,7 +354,8 @@ void RankFrame::_showOwnRank(E_RankFrameTab board) {
         if (shown) ui().In(kBoardParts[board].info).SetText("RankLabel", Format("%d", m_ownRank));
     } else if (board == RANK_TAB_NOBILITY) {
         ui().In(kBoardParts[board].info).SetVisible("RankLabel", m_ownNobilityRank > 0);
-        if (m_ownNobilityRank > 0) ui().In(kBoardParts[board].info).SetText("RankLabel", Format("%d", m_ownNobilityRank));
+        if (m_ownNobilityRank > 0)
+            ui().In(kBoardParts[board].info).SetText("RankLabel", Format("%d", m_ownNobilityRank));
     }
 }
 
@@ -440,7 +445,8 @@ void RankFrame::_fillPlayers(E_RankFrameTab board, const MSG_RESP_RANKINFO& msg)
         const RankEntry& entry = entries[index];
         const int rank = page * kRankPageSize + index + 1;
         const Controls item = row.In("ItemCanvs");
-        if (D_Control* cell = OverShade(row.OnClick("ItemCanvs", this, &RankFrame::_itemClick))) m_rows[cell] = entry.userId;
+        if (D_Control* cell = OverShade(row.OnClick("ItemCanvs", this, &RankFrame::_itemClick)))
+            m_rows[cell] = entry.userId;
         item.SetText("TopLabel", Format("%d", rank));
         UseBitmapFontInEnglish(item, "Name");
         item.SetText("Name", entry.name.view().empty() ? "???" : entry.name.str());
@@ -483,9 +489,15 @@ void RankFrame::_fillPlayers(E_RankFrameTab board, const MSG_RESP_RANKINFO& msg)
         if (regional) return;
         item.SetTextId("AtkCanvs.TxtLabel", kAttack);
         const bool barred = entry.attackBarred == 1;
+        // A grey attack still takes its tap, to say why, so that the tap never reaches the row under it.
         if (D_Control* attack = OverRow(item.OnClick("AtkCanvs", this, &RankFrame::_attackBtnClick))) {
-            attack->SetTouchEnable(!barred);
+            attack->SetTouchEnable(true);
             m_rows[attack] = entry.userId;
+            if (barred) {
+                m_noCity.insert(attack);
+            } else {
+                m_noCity.erase(attack);
+            }
         }
         item.SetGray("AtkCanvs.ImgBkg", barred);
     });
@@ -614,6 +626,7 @@ void RankFrame::_attackBtnClick(D_Control* button) {
     const auto found = m_rows.find(button);
     if (found == m_rows.end()) return;
     PlayClick();
+    if (m_noCity.contains(button)) return Toast(kNoCityToAttack);
     Player& player = Me();
     if (!player.CheckBattle()) return RefuseForWantOfTroops();
     const int64_t target = found->second;
@@ -691,7 +704,8 @@ void RankFrame::AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER& msg) 
         const bool mine = member.userId == own;
         item.SetVisible("ViewCanvs", !mine);
         if (mine) return;
-        if (D_Control* visit = OverRow(item.OnClick("ViewCanvs", this, &RankFrame::_visitBtnClick))) m_rows[visit] = member.userId;
+        if (D_Control* visit = OverRow(item.OnClick("ViewCanvs", this, &RankFrame::_visitBtnClick)))
+            m_rows[visit] = member.userId;
         item.SetTextId("ViewCanvs.TxtLabel", kVisit);
     });
 }

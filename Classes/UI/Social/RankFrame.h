@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Guild.h"
@@ -67,9 +68,9 @@ private:
     void _jionClick(D_Control* button);
     void _backBtnClick();
 
-    int m_page[kBoards + 1]{};   // -1 before the board's first page
+    int m_page[kBoards + 1]{};  // -1 before the board's first page
     int m_pages[kBoards + 1]{};
-    int m_ownRank = 0;           // on the power board
+    int m_ownRank = 0;  // on the power board
     int m_ownNobilityRank = 0;
     int64_t m_chosenUser = -1;  // of the player menu
     E_RankFrameTab m_tab = RANK_TAB_NONE;
@@ -78,6 +79,7 @@ private:
     MSG_RESP_RANKINFO m_racingPage{};
     MSG_RESP_RANKINFO m_nobilityPage{};
     std::map<D_Control*, int64_t> m_rows;  // rows and buttons -> the user they stand for
+    std::set<const D_Control*> m_noCity;   // the attack buttons of lords who keep no city to raid
     std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;
     EffectSlot m_wealthBanner[2];
     EffectSlot m_powerBanner[2];

@@ -14,8 +14,10 @@
 #include "UI/Social/RankFrame.h"
 #include "UI/Social/VisitFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/MsgInfoFrame.h"
 
 namespace {
 
@@ -78,8 +80,16 @@ void Tour(const DriverOptions& options) {
     EXPECT_EQ(Row(kPowerList, at).GetText("TopLabel"), std::to_string(own));
     EXPECT_FALSE(Row(kPowerList, at).Find("ViewCanvs")->isVisible());
     EXPECT_FALSE(Row(kPowerList, rows).Find("")->isVisible());
-    // A challenger keeps no city to raid: its attack button is off.
-    EXPECT_FALSE(Row(kPowerList, at + 1).Find<D_Control>("AtkCanvs")->IsTouchEnable());
+    // A challenger keeps no city to raid: its attack button is grey, and a tap on it says so and opens nothing else,
+    // neither the attack nor the menu of the row under it.
+    const D_Control* barred = Row(kPowerList, at + 1).Find<D_Control>("AtkCanvs");
+    const auto* grey = Row(kPowerList, at + 1).Find<D_Image>("AtkCanvs.ImgBkg");
+    EXPECT_TRUE(grey && grey->IsGray());
+    game.tapAt(barred->getWorldBoundingBox().center());
+    game.run(0.5);
+    EXPECT_EQ(MsgInfoFrame::Instance()->GetNewestMsg(), GetTextInfo(TextId{170000}));
+    EXPECT_FALSE(Driver::find(g_pRankFrame, "CanvsMain.CanvasMenu")->isVisible()) << "the row's menu opened";
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
     shot("own_page");
     // The pager's symbols point the way that each button leads, in either reading direction: the leftmost one points
     // left and the rightmost one right, whichever page each of them stands for.
