@@ -503,7 +503,29 @@ Rect coreOnScreen(const Upright& upright, const Texture& texture) {
     return Rect(std::min(xa, xb), std::min(ya, yb), std::abs(xb - xa), std::abs(yb - ya)).intersection(upright.box());
 }
 
+// The upright rectangle round both.
+Rect around(const Rect& a, const Rect& b) {
+    const Point low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
+    const Point high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
 constexpr float kLeastHiddenArea = 400;
+// A piece drawn without blending among pieces that blend saves less than the two draws that it costs, unless it is
+// about this large: a draw costs a software renderer some ten microseconds, and blending a pixel a few nanoseconds.
+constexpr float kLeastUnblendedArea = 128 * 128;
+
+// Inside the corners, in the square units of their positions.
+float areaOf(const Device::Quad& quad) {
+    float twiceArea = 0;
+    for (size_t corner = 0; corner < quad.size(); ++corner) {
+        const Point a = quad[corner].position;
+        const Point b = quad[(corner + 1) % quad.size()].position;
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twiceArea) / 2;
+}
+
 constexpr float kLeastCut = 1;
 constexpr int kMostCuts = 24;
 
@@ -617,11 +639,14 @@ void Device::addPieces() {
         m_piecesHide.push_back(hides);
     };
     for (const Quad& quad : std::span(m_quads).first(m_quadCount)) {
+        // A piece that hides fills faster, but one among pieces that blend costs two draws more: a small one blends
+        // with them, which shows it the same.
+        const bool hidingJoins = m_pieces.empty() || m_piecesHide.back();
         if (!mayHide) {
             add(quad, false);
         } else if (hidesBeneath(quad)) {
-            add(quad, true);
-        } else if (!splitAroundCore(quad, add)) {
+            add(quad, hidingJoins || areaOf(quad) >= kLeastUnblendedArea);
+        } else if (!splitAroundCore(quad, hidingJoins ? kLeastHiddenArea : kLeastUnblendedArea, add)) {
             add(quad, false);
         }
     }
@@ -651,13 +676,13 @@ void Device::drawPieces() {
 }
 
 template <class Add>
-bool Device::splitAroundCore(const Quad& quad, const Add& add) const {
+bool Device::splitAroundCore(const Quad& quad, float leastCore, const Add& add) const {
     if (!isOpaque(quad) || !hasOneColor(quad)) return false;
     const std::optional<Upright> upright = Upright::of(quad);
     if (!upright) return false;
     const Rect box = upright->box();
     const Rect core = coreOnScreen(*upright, *m_batchTexture);
-    if (core.size.width * core.size.height < kLeastHiddenArea) return false;
+    if (core.size.width * core.size.height < leastCore) return false;
     add(upright->cut(core, quad[0].color), true);
     std::array<Rect, 4> parts;
     const int count = cutAround(box, core, parts);
@@ -665,10 +690,62 @@ bool Device::splitAroundCore(const Quad& quad, const Add& add) const {
     return true;
 }
 
+// Steps in the order they are drawn. Each run of steps that sample one page takes in the later steps of that page that
+// overlap none of the steps they pass, as pictures that do not overlap look the same in either order: a figure's bar
+// and the label beside the next figure no longer break the run of figures. Steps that use the stencil stay where they
+// are, and nothing passes them.
+void Device::orderSteps() {
+    const std::vector<Step>& steps = m_frame.steps;
+    m_stepBoxes.resize(steps.size());
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        const size_t count = step.clearsStencil ? 1 : step.quadCount;
+        std::optional<Rect> box;
+        for (size_t i = step.firstQuad; i < step.firstQuad + count; ++i) {
+            const Rect& shape = m_frame.shapes[i].box;
+            if (shape.isEmpty() && !step.clearsStencil) continue;  // outside its clip: it draws nothing
+            box = box ? around(*box, shape) : shape;
+        }
+        m_stepBoxes[index] = box.value_or(Rect());
+    }
+    const auto staysInPlace = [](const Step& step) {
+        return step.clearsStencil || step.stencil.mode != Stencil::Mode::Off;
+    };
+    m_order.clear();
+    m_placed.assign(steps.size(), false);
+    for (size_t first = 0; first < steps.size(); ++first) {
+        if (m_placed[first]) continue;
+        m_order.push_back(first);
+        const Step& step = steps[first];
+        if (staysInPlace(step)) continue;
+        int page = pageOf(*step.texture);
+        bool plain = step.texture.get() == m_white.get();
+        m_passed.clear();
+        for (size_t later = first + 1; later < steps.size() && m_passed.size() < kMostPassedSteps; ++later) {
+            if (m_placed[later]) continue;
+            const Step& next = steps[later];
+            if (staysInPlace(next)) break;
+            const Rect& box = m_stepBoxes[later];
+            if (!joins(step, next, page) ||
+                std::ranges::any_of(m_passed, [&](size_t passed) { return m_stepBoxes[passed].intersects(box); })) {
+                m_passed.push_back(later);
+                continue;
+            }
+            m_placed[later] = true;
+            m_order.push_back(later);
+            if (plain && next.texture.get() != m_white.get()) {
+                page = pageOf(*next.texture);
+                plain = false;
+            }
+        }
+    }
+}
+
 // Each area from the clear up, inside a clip of its own: a quad that lies outside it is left out.
 void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
     Surface& surface = m_surfaces.back();
     applySurface();
+    orderSteps();
     for (const Rect& area : areas) {
         const bool whole = area == screen;
         const auto clipTo = [&](const std::optional<Rect>& scissor, const Stencil& stencil) {
@@ -686,8 +763,8 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
             glClear(GL_COLOR_BUFFER_BIT);
         }
         const std::vector<Step>& steps = m_frame.steps;
-        for (size_t first = 0, end = 0; first < steps.size(); first = end) {
-            const Step& step = steps[first];
+        for (size_t first = 0, end = 0; first < m_order.size(); first = end) {
+            const Step& step = steps[m_order[first]];
             end = first + 1;
             if (!clipTo(step.scissor, step.stencil)) continue;
             if (step.clearsStencil) {
@@ -700,15 +777,17 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
             unsigned texture = prepare(*step.texture);
             int page = pageOf(*step.texture);
             bool plain = step.texture.get() == m_white.get();
-            for (; end < steps.size() && joins(step, steps[end], page); ++end) {
-                if (plain && steps[end].texture.get() != m_white.get()) {
-                    texture = prepare(*steps[end].texture);
-                    page = pageOf(*steps[end].texture);
+            for (; end < m_order.size() && joins(step, steps[m_order[end]], page); ++end) {
+                const Step& next = steps[m_order[end]];
+                if (plain && next.texture.get() != m_white.get()) {
+                    texture = prepare(*next.texture);
+                    page = pageOf(*next.texture);
                     plain = false;
                 }
             }
             beginPieces(step.material.shader ? *step.material.shader : *m_standardShader, texture, page);
-            for (size_t index = first; index < end; ++index) {
+            for (size_t at = first; at < end; ++at) {
+                const size_t index = m_order[at];
                 m_material = steps[index].material;
                 m_batchTexture = steps[index].texture;
                 m_quadCount = 0;
@@ -864,7 +943,7 @@ void Device::useShader(const Shader& shader) {
 }
 
 // Whether `next` can be drawn with the steps from `first` on, which sample `page` (or, at -1, `first`'s texture).
-bool Device::joins(const Step& first, const Step& next, int page) {
+bool Device::joins(const Step& first, const Step& next, int page) const {
     const auto shaderOf = [&](const Step& step) { return step.material.shader ? step.material.shader : m_standardShader; };
     const Stencil& a = first.stencil;
     const Stencil& b = next.stencil;
@@ -873,9 +952,8 @@ bool Device::joins(const Step& first, const Step& next, int page) {
         effectiveBlend(next.material.blend) != effectiveBlend(first.material.blend)) {
         return false;
     }
-    Texture& texture = *next.texture;
+    const Texture& texture = *next.texture;
     if (&texture == m_white.get()) return page >= 0 || first.texture.get() == m_white.get();
-    prepare(texture);
     if (page < 0) return first.texture.get() == m_white.get() ? pageOf(texture) >= 0 : &texture == first.texture.get();
     return texture.m_page == page;
 }

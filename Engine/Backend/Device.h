@@ -75,6 +75,8 @@ public:
 
 private:
     static constexpr size_t kMaxQuads = 4096;
+    // How many steps a run looks past for more of its page: each one passed is one more to test against.
+    static constexpr size_t kMostPassedSteps = 32;
 
     struct Surface {
         Size size;
@@ -139,11 +141,13 @@ private:
     void takeOutOfAtlas(Texture& texture);
     // The page that a step's texture lies in; -1 for none, and for plain colour, which every page can draw.
     int pageOf(const Texture& texture) const { return &texture == m_white.get() ? -1 : texture.m_page; }
-    bool joins(const Step& first, const Step& next, int page);
+    bool joins(const Step& first, const Step& next, int page) const;
+    void orderSteps();
     bool blendsAsPictures(const Shader& shader) const;
     bool hidesBeneath(const Quad& quad) const;
+    // Into the opaque core, of at least this area, and the frame around it.
     template <class Add>
-    bool splitAroundCore(const Quad& quad, const Add& add) const;
+    bool splitAroundCore(const Quad& quad, float leastCore, const Add& add) const;
     void applyBlend(bool blending);
     void countFill(std::span<const Quad> quads, bool blended) const;
     void useShader(const Shader& shader);
@@ -165,6 +169,10 @@ private:
         Rect area;    // where it hides all that lies beneath
     };
     std::vector<Hider> m_hiders;
+    std::vector<size_t> m_order;    // of the frame's steps, as drawn
+    std::vector<Rect> m_stepBoxes;  // round what each step of the frame draws
+    std::vector<bool> m_placed;     // in the order, while it is found
+    std::vector<size_t> m_passed;   // by the run being found
     size_t m_quadCount = 0;
     Material m_material;
     Ref<Texture> m_batchTexture;  // keeps the material's texture alive until the batch is drawn

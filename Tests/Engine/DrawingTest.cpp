@@ -166,7 +166,7 @@ TEST_F(DrawingTest, APictureFillsOnlyInsideItsOutlineAndLooksTheSame) {
 int LargestDifference(const Image& a, const Image& b);
 
 // A picture with a soft edge and an opaque middle, stretched and mirrored as a speech bubble is: its middle is drawn
-// without reading what lies beneath, and it looks as one blended whole.
+// without reading what lies beneath when that saves more than the draws it adds, and it looks as one blended whole.
 TEST_F(DrawingTest, AnOpaqueMiddleSkipsBlending) {
     add<ColorLayer>(Color4(40, 90, 160, 255));
     Image bubble(32, 32, kYellow);
@@ -193,15 +193,21 @@ TEST_F(DrawingTest, AnOpaqueMiddleSkipsBlending) {
         DrawStats::reset();
         Image screen = Runtime::capture();
         DrawStats::setCounting(false);
-        return std::pair(screen, DrawStats::total());
+        return std::tuple(screen, DrawStats::total(), DrawStats::calls());
     };
-    const auto [drawn, fill] = draw(255);
-    const auto [blended, blendedFill] = draw(254);
+    const auto [drawn, fill, calls] = draw(255);
+    const auto [blended, blendedFill, _] = draw(254);
     EXPECT_LE(LargestDifference(drawn, blended), 2);
     expectPixels(drawn, {{100, 60, kYellow}, {21, 60, {148, 45, 80}}, {100, 160, kYellow}, {10, 10, {40, 90, 160}}});
-    const double pictures = 32 * 32 * (5 * 3 + 4 * 1);
+    const double stretchedArea = 32 * 32 * 5 * 3;
+    const double mirroredArea = 32 * 32 * 4;
+    const double pictures = stretchedArea + mirroredArea;
     EXPECT_NEAR(blendedFill.blendedPixels, pictures, 0.05 * pictures) << "a see-through picture blends whole";
-    EXPECT_LT(fill.blendedPixels, 0.4 * pictures);
+    // The stretched one's middle follows the opaque ground, which hides too; the mirrored one's smaller middle would
+    // come between its own edge and the stretched one's, which blend, and blends with them.
+    EXPECT_LT(fill.blendedPixels, 0.4 * stretchedArea + mirroredArea);
+    EXPECT_GT(fill.blendedPixels, mirroredArea);
+    EXPECT_EQ(calls.draws, 3) << "the ground, the middle that hides, then the rest";
 }
 
 int LargestDifference(const Image& a, const Image& b) {

@@ -293,6 +293,46 @@ TEST_F(KeptFrameTest, SmallPicturesAreDrawnTogetherAndLookAsTheirOwn) {
     }
 }
 
+// Pictures of one page are drawn together past pictures of other textures that they do not overlap; one that lies over
+// such a picture is still drawn after it, and the frame looks as drawn in order.
+TEST_F(KeptFrameTest, APageIsDrawnTogetherPastWhatItDoesNotOverlap) {
+    add<ColorLayer>(Color4(kBlack, 255));
+    // Too wide for the atlas: a texture of its own, which all the bars share.
+    auto* wide = make<Texture>(Image(300, 20, kBlue));
+    auto* beside = make<Texture>(Image(10, 10, kGreen));
+    auto* over = make<Texture>(Image(10, 10, kRed));
+    constexpr int kRows = 5;
+    for (int row = 0; row < kRows; ++row) {
+        const float y = 10 + row * 35;
+        auto* bar = add<Sprite>(wide);
+        bar->setAnchorPoint({});
+        bar->setPosition(10, y);
+        bar->setScale(0.5f);
+        for (const auto& [texture, x] : {std::pair(beside, 170.0f), std::pair(over, 60.0f)}) {
+            auto* mark = add<Sprite>(texture);
+            mark->setAnchorPoint({});
+            mark->setPosition(x, y);
+        }
+    }
+    Device* device = Device::acquire();
+    ASSERT_NE(device, nullptr);
+    DrawStats::setCounting(true);
+    DrawStats::reset();
+    device->forgetShownFrame();
+    ASSERT_TRUE(Runtime::frame());
+    DrawStats::setCounting(false);
+    EXPECT_LE(DrawStats::calls().textureChanges, 3) << "the marks beside, the bars, then the marks over them";
+
+    const Image screen = device->readScreen();
+    EXPECT_LE(LargestDifference(screen, Runtime::capture()), 1);
+    for (int row = 0; row < kRows; ++row) {
+        const int y = kSide - 1 - (15 + row * 35);
+        EXPECT_EQ(screen.pixel(65, y).rgb(), kRed) << "row " << row;
+        EXPECT_EQ(screen.pixel(30, y).rgb(), kBlue) << "row " << row;
+        EXPECT_EQ(screen.pixel(175, y).rgb(), kGreen) << "row " << row;
+    }
+}
+
 // A picture of the atlas that is then filtered otherwise, or read as a target is, moves to a texture of its own
 // unchanged.
 TEST_F(KeptFrameTest, APictureLeavesTheAtlasWhenItMustBeItsOwn) {
