@@ -25,6 +25,7 @@
 #include "Server/Feature.h"
 #include "Server/Features/Attempts.h"
 #include "Server/Features/Battle.h"
+#include "Server/Features/City.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
@@ -68,8 +69,8 @@ struct ArenaDefender {
 };
 
 struct Arena {
-    std::vector<int64_t> ladder;  // user ids from rank 1 down, the player's own among them
-    std::optional<int> attempts;  // none until first counted
+    std::vector<int64_t> ladder;        // user ids from rank 1 down, the player's own among them
+    std::optional<int> attempts;        // none until first counted
     std::optional<Time> nextAttemptAt;  // none while the attempts are full
     std::optional<Time> nextHonourAt;
     std::optional<ArenaFight> fight;
@@ -78,8 +79,8 @@ struct Arena {
     int leagueLevel = 0;  // steps won this season
     int leaguePoints = 0;
     std::optional<Time> seasonEndsAt;
-    SAVED_AS("arena", ladder, attempts, nextAttemptAt, nextHonourAt, fight, reports, defence, leagueLevel,
-             leaguePoints, seasonEndsAt)
+    SAVED_AS("arena", ladder, attempts, nextAttemptAt, nextHonourAt, fight, reports, defence, leagueLevel, leaguePoints,
+             seasonEndsAt)
 };
 
 // The world's count of arena fights, which names their reports.
@@ -128,7 +129,8 @@ Time honourSeconds(World& world) {
 
 int shownOpponents(World& world) {
     const Row* ladder = section(world, "Ladder");
-    return std::clamp(ladder ? ladder->number("Shown") : 0, 1, static_cast<int>(std::size(MSG_RESP_RACINGINFO3{}.opponents)));
+    return std::clamp(ladder ? ladder->number("Shown") : 0, 1,
+                      static_cast<int>(std::size(MSG_RESP_RACINGINFO3{}.opponents)));
 }
 
 // The honour an hour at this rank: the first band that reaches down to it.
@@ -257,11 +259,12 @@ void sendLadder(Account& account) {
     for (const int64_t id : shownIds(account)) answer.opponents[answer.opponentCount++].enemy = enemyOf(account, id);
     const auto recent = std::views::drop(arena.reports, std::max<int>(0, std::ssize(arena.reports) - kMostReports));
     for (const ArenaReport& report : recent) {
-        answer.reports[answer.reportCount++] = {.reportId = report.id,
-                                                .attacker = report.attacker,
-                                                .ageSeconds = static_cast<uint32_t>(std::max<Time>(0, account.now() - report.at)),
-                                                .placesChanged = report.places,
-                                                .otherName = report.otherName};
+        answer.reports[answer.reportCount++] = {
+            .reportId = report.id,
+            .attacker = report.attacker,
+            .ageSeconds = static_cast<uint32_t>(std::max<Time>(0, account.now() - report.at)),
+            .placesChanged = report.places,
+            .otherName = report.otherName};
     }
     account.send(answer);
 }
@@ -292,7 +295,8 @@ void challenge(Account& account, const MSG_REQUEST_RACINGBATTLE& request) {
     if (arena.fight && arena.fight->begun) return refuse(Challenge::kBusy, "a ladder fight is under way");
     if (*arena.attempts <= 0) return refuse(Challenge::kNoAttempts, "no challenges left today");
     const std::vector<int64_t> shown = shownIds(account);
-    if (std::ranges::find(shown, request.opponentId) == shown.end()) return refuse(Challenge::kNotOnLadder, "the opponent is not among those shown");
+    if (std::ranges::find(shown, request.opponentId) == shown.end())
+        return refuse(Challenge::kNotOnLadder, "the opponent is not among those shown");
     takeAttempt(account);
     const uint32_t reportId = ++account.world().state<ArenaFights>().last;
     arena.fight = ArenaFight{.opponent = request.opponentId, .reportId = reportId};
@@ -302,7 +306,8 @@ void challenge(Account& account, const MSG_REQUEST_RACINGBATTLE& request) {
 void beginFight(Account& account, const MSG_REQUEST_RACINGBATTLEBEGIN&) {
     Arena& arena = arenaOf(account);
     if (!arena.fight)
-        return account.refuse(MSG_RESP_RACINGBEGIN{.result = MSG_RESP_RACINGBEGIN::kNoFight}, "no ladder fight was granted");
+        return account.refuse(MSG_RESP_RACINGBEGIN{.result = MSG_RESP_RACINGBEGIN::kNoFight},
+                              "no ladder fight was granted");
     arena.fight->begun = true;
     account.send(MSG_RESP_RACINGBEGIN{});
 }
@@ -361,8 +366,10 @@ void placeDefence(Account& account, const MSG_REQUEST_UPDATERACINGHERO3& request
     for (const RacingHeroEntry& entry : Received(request, request.heroes, request.count)) {
         const auto found = heroesOf(account).find(entry.baseId);
         if (found == heroesOf(account).end()) continue;
-        if (std::ranges::any_of(arena.defence, [&](const ArenaDefender& d) { return d.heroId == found->first; })) continue;
-        arena.defence.push_back({.heroId = found->first, .baseId = found->second.baseId, .cell = std::min<int>(entry.cell, 2)});
+        if (std::ranges::any_of(arena.defence, [&](const ArenaDefender& d) { return d.heroId == found->first; }))
+            continue;
+        arena.defence.push_back(
+            {.heroId = found->first, .baseId = found->second.baseId, .cell = std::min<int>(entry.cell, 2)});
     }
     sendDefence(account);
 }
@@ -389,7 +396,7 @@ struct Ranked {
     int64_t id = 0;
     std::string name;
     int power = 0;
-    int points = 0;  // stars on the power board, league points in the league's
+    int points = 0;       // stars on the power board, league points in the league's
     bool barred = false;  // no city that may be attacked
 };
 
@@ -542,6 +549,13 @@ Ranking rankingOf(Account& account, int32_t kind) {
     }
 }
 
+// A player whose shield keeps attackers away, as an attack on them would be refused; the rival cities and the
+// ladder's challengers are no accounts.
+bool shielded(Account& asking, int64_t id) {
+    const Account* other = id == asking.id() ? nullptr : asking.world().find(id);
+    return other && isProtected(*other);
+}
+
 // A page of ten; page -1 asks for the page that holds the player, or the first when the player is not ranked.
 void tellRanking(Account& account, const MSG_REQUEST_PLAYERRANK& request) {
     const Ranking ranking = rankingOf(account, request.kind);
@@ -552,8 +566,11 @@ void tellRanking(Account& account, const MSG_REQUEST_PLAYERRANK& request) {
     for (int at = answer.page * kRankPageSize; at < answer.total && answer.count < kRankPageSize; ++at) {
         const Ranked entry = ranking.at(at);
         answer.entries[answer.count++] = {
-            .name = entry.name, .userId = entry.id, .power = entry.power, .points = entry.points,
-            .attackBarred = static_cast<uint8_t>(entry.barred ? 1 : 0)};
+            .name = entry.name,
+            .userId = entry.id,
+            .power = entry.power,
+            .points = entry.points,
+            .attackBarred = static_cast<uint8_t>(entry.barred || shielded(account, entry.id) ? 1 : 0)};
     }
     account.send(answer);
 }
@@ -591,8 +608,10 @@ bool arenaFightOpen(Account& account) {
 }
 
 RacingEnemyInfo3 arenaDefenceOf(Account& defender) {
-    RacingEnemyInfo3 enemy{.userId = defender.id(), .battlePower = balance(defender, Currency::BattlePower),
-                           .rank = rankOf(arenaOf(defender), defender.id()), .name = nameOf(defender)};
+    RacingEnemyInfo3 enemy{.userId = defender.id(),
+                           .battlePower = balance(defender, Currency::BattlePower),
+                           .rank = rankOf(arenaOf(defender), defender.id()),
+                           .name = nameOf(defender)};
     for (const ArenaDefender& defender_ : arenaOf(defender).defence) {
         const auto hero = heroesOf(defender).find(defender_.heroId);
         if (hero == heroesOf(defender).end() || enemy.heroCount == std::size(enemy.heroes)) continue;

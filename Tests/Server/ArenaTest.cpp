@@ -5,6 +5,8 @@
 #include "Net/Messages/Racing.h"
 #include "Net/Messages/Role.h"
 #include "Server/Features/Arena.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/AccountTest.h"
@@ -211,6 +213,12 @@ TEST_F(ServerArena, TheBoardsFollowOtherPlayersChanges) {
     EXPECT_EQ(tied.total, 36);
     EXPECT_EQ(tied.ownRank, 17) << "the older account first";
     EXPECT_EQ(tied.entries[7].name.view(), "Bo");
+    // While a shield keeps attackers from Bo, the board offers no attack on him.
+    EXPECT_EQ(tied.entries[7].attackBarred, 0);
+    change([](Account& bo) { bo.state<city::City>().protectedUntil = bo.now() + 3600; });
+    EXPECT_EQ(rank(0).entries[7].attackBarred, 1) << "shielded";
+    change([](Account& bo) { endProtection(bo); });
+    EXPECT_EQ(rank(0).entries[7].attackBarred, 0);
 
     change([](Account& bo) { setBalance(bo, Currency::BattlePower, 20000); });
     EXPECT_EQ(rank(0).ownRank, 18);
