@@ -186,20 +186,23 @@ void D_ListBox::_updateItemPos() {
     }
 }
 
-void D_ListBox::SetEmptyText(const std::string& text) {
+void D_ListBox::SetEmptyText(const std::string& text, bool onDark) {
+    constexpr engine::Color3 kInk{0x70, 0x56, 0x38};       // the parchment's small print
+    constexpr engine::Color3 kLightInk{255, 232, 190};  // on a slate panel
     m_emptyText = text;
     if (!m_emptyLine && !text.empty()) {
         constexpr float kFontSize = 19;
-        constexpr engine::Color3 kInk{0x70, 0x56, 0x38};  // the parchment's small print
         const float scale = D_UI::Instance()->GetScale();
         m_emptyLine = engine::make<D_Label>(std::max(Width() - static_cast<int>(24 * scale), 1), std::max(Height(), 1));
         m_emptyLine->SetMultline(true);
         m_emptyLine->SetFontSize(kFontSize * scale);
-        m_emptyLine->SetColor(kInk);
         m_emptyLine->setPosition({12 * scale, 0});
         addChild(m_emptyLine, 1);
     }
-    if (m_emptyLine) m_emptyLine->SetText(text, true);
+    if (m_emptyLine) {
+        m_emptyLine->SetColor(onDark ? kLightInk : kInk);
+        m_emptyLine->SetText(text, true);
+    }
     _updateEmptyLine();
 }
 

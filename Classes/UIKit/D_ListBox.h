@@ -39,8 +39,8 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); }
     D_Canvas* Data(int index) const;
     // A line that the list shows in its middle while it holds no item, so that an empty list says why; an empty text
-    // shows nothing.
-    void SetEmptyText(const std::string& text);
+    // shows nothing. In the parchment's small print, or light on a list that lies on a dark panel.
+    void SetEmptyText(const std::string& text, bool onDark = false);
     const D_Label* GetEmptyLine() const { return m_emptyLine; }
     // -1 for anything that is not an item.
     int GetItemPos(const engine::Node* item) const;

@@ -35,6 +35,7 @@ constexpr TextId kLoad{34271};
 constexpr TextId kRemove{34248};
 constexpr TextId kTitle{34255};
 constexpr TextId kHint{34257};
+constexpr TextId kEmptyTray{170300};
 constexpr TextId kLayout{34279};
 constexpr TextId kLevel{193};
 constexpr TextId kUnplaced{34252};
@@ -142,6 +143,8 @@ void EditFrame::_setText() {
     ui().SetTextId("CanvasRemove.CanvasOff.LabelText", kRemove);
     ui().SetTextId("LabelTitle", kTitle);
     ui().SetTextId("LableTip", kHint);
+    // While every building stands in the city the tray is empty: it says how a building comes into it.
+    if (auto* tray = ui().Find<D_ListBox>(kList)) tray->SetEmptyText(GetTextInfo(kEmptyTray), true);
     for (int index = 0; index < EditPlayer::kLayoutSlots; ++index) {
         const Controls slot = ui().In("CanvasHomeLayout").In(Format("CanvasNum%d", index + 1));
         slot.SetText("LabelText", std::to_string(index + 1));

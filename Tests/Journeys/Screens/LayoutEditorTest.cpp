@@ -6,6 +6,7 @@
 #include "App/GameLogic.h"
 #include "App/UserLocalData.h"
 #include "Data/Records/Building.h"
+#include "Data/Text.h"
 #include "Model/EditPlayer.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
@@ -17,10 +18,13 @@
 #include "UI/City/EditFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
 constexpr const char* kList = "CanvasSoldier.ListBoxSoldier";
+constexpr TextId kEmptyTray{170300};
 
 struct Place {
     int x;
@@ -163,6 +167,11 @@ void MakeTwoLayouts(const DriverOptions& options, const std::string& suffix, Pla
     Editor editor(game);
     editor.open();
     game.screenshot("layout_editor_" + suffix);
+    // Every building stands in the city: the empty tray says how one comes into it.
+    const auto* tray = dynamic_cast<const D_ListBox*>(Driver::find(g_pEditFrame, kList));
+    ASSERT_TRUE(tray && tray->GetEmptyLine());
+    EXPECT_TRUE(tray->GetEmptyLine()->isVisible());
+    EXPECT_EQ(tray->GetEmptyLine()->GetText(), GetTextInfo(kEmptyTray));
     const std::map<int, Place> original = PlacesOf(GetEditPlayer()->GetEditBuildings());
     ASSERT_FALSE(original.empty());
     EXPECT_FALSE(Driver::find(g_pEditFrame, "CanvasSave")->IsTouchEnable()) << "nothing to save yet";
