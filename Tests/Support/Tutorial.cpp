@@ -241,6 +241,17 @@ void ExpectVeilAroundTheHole(const std::string& where) {
     }
 }
 
+// A step that lights what it points at, with a hand, a card or both, shows the veil with its hole there; a hand alone
+// on a spot of the map points at no control and lights nothing.
+void ExpectVeilOnALitStep(const IGuideFrame& guide) {
+    if (!guide.GetPointedTarget() || guide.IsStandingAside()) return;
+    const PlayerGuide& overlay = *PlayerGuide::Instance();
+    const engine::Sprite* veil = overlay.GetVeil();
+    EXPECT_TRUE(overlay.IsShown() && overlay.isVisible() && veil && veil->isVisible() &&
+                !overlay.GetFocusRect().isEmpty())
+        << "guide step " << guide.GetSubStep() << " lights its target without the veil and its hole";
+}
+
 // The overlay's bright box sits on the control it points at, not beside it.
 void ExpectFocusOn(const D_Control& control) {
     const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
@@ -381,6 +392,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectCardDrawn(*guide);
             ExpectFingertipOnTarget(*guide);
             ExpectNoHandOnTheOpenTab(*guide);
+            ExpectVeilOnALitStep(*guide);
             ExpectVeilAroundTheHole("guide step " + std::to_string(guide->GetSubStep()));
             ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
                                    "guide step " + std::to_string(guide->GetSubStep()));
