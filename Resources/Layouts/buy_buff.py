@@ -11,6 +11,8 @@ def held_slot(number):
                   icon("InfoImg", "info", 38, touch=True, top=8, right=8),
                   icon("LockImg", "lock", 72, top=36),
                   paragraph("LabelTip", "tiny", CENTRE, CENTRE, left=10, right=10, top=120, h=60),
+                  # An open slot with nothing in it says what fills it.
+                  paragraph("EmptyLabel", "caption", CENTRE, CENTRE, sample="Empty: a buff you buy takes this slot.", left=16, right=16, top=40, h=120),
                   canvas("InfoCanvas",
                          label("NameLabel", "caption", sample="Deep Pockets", left=8, right=8, top=0, h=28),
                          row(label("LevelLabel", "tiny", END, w=60), label("LevelNumLabel", "number", START, sample="3", w=40), gap=6, w=110, top=30, h=24),
@@ -24,7 +26,7 @@ def figure(name, source):
 
 
 offer = canvas("CanvasTop",
-               inset(None, left=0, w=150, top=0, h=150),
+               inset("IconFrame", left=0, w=150, top=0, h=150),
                image("IconImg", None, size=130, left=10, top=10),
                label("NameLabel", "heading", START, left=170, right=0, top=0, h=34),
                paragraph("LabelTip", "body", START, CENTRE, left=170, right=0, top=0, h=80),

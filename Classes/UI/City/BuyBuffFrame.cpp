@@ -41,6 +41,7 @@ constexpr TextId kNothingOnSale{36152};
 constexpr TextId kWealth{36154};
 constexpr TextId kNoRoom{36158};
 constexpr TextId kNeverOpens{36160};
+constexpr TextId kEmptySlot{171200};
 
 constexpr const char* kSlotPaths[] = {"CanvasMain.CanvasItems.CanvasItem_1", "CanvasMain.CanvasItems.CanvasItem_2",
                                       "CanvasMain.CanvasItems.CanvasItem_3"};
@@ -145,6 +146,7 @@ void BuyBuffFrame::_setText() {
     offer.SetTextId("LabelTip", kNothingOnSale);
     ui().SetTextId("CanvasTab_1.Label", kBuffsTab);
     ui().SetTextId("CanvasTab_2.Label", kResearchTab);
+    for (int slot = 1; slot <= kSlots; ++slot) ui().In(SlotPath(slot)).SetTextId("EmptyLabel", kEmptySlot);
 }
 
 // ---- Filling
@@ -175,6 +177,7 @@ void BuyBuffFrame::_initData() {
         view.SetVisible("BkgImg", true);
         view.SetVisible("LockImg", false);
         view.SetVisible("LabelTip", false);
+        view.SetVisible("EmptyLabel", false);
     }
     for (++slot; slot <= kSlots; ++slot) {
         const Controls view = ui().In(SlotPath(slot));
@@ -187,6 +190,7 @@ void BuyBuffFrame::_initData() {
         view.SetVisible("InfoCanvas.LevelNumLabel", !locked);
         view.SetVisible("LockImg", locked);
         view.SetVisible("LabelTip", locked);
+        view.SetVisible("EmptyLabel", !locked);
         if (!locked || !building) continue;
         const T_BuildInfo& kind = *building->GetBuildInfo();
         int opensAt = 0;
@@ -214,7 +218,7 @@ void BuyBuffFrame::_initBuyBufferInfo() {
     offer.SetText("WealthCanvas.LabelNum", Format("%d", wealth));
     offer.SetText("SpaceCanvas.LabelNum",
                   onSale ? Format("%d/%d", _heldTotal(), _space()) : Format("0/%d", _space()));
-    for (const char* part : {"NameLabel", "NumCanvas", "IconImg", "BuyCanvs"}) offer.SetVisible(part, onSale);
+    for (const char* part : {"NameLabel", "NumCanvas", "IconFrame", "IconImg", "BuyCanvs"}) offer.SetVisible(part, onSale);
     offer.SetVisible("LabelTip", !onSale);
     if (!onSale) return;
     offer.SetTextId("NameLabel", buff->NameID);

@@ -101,8 +101,12 @@ bool GuideFrameConsortiaBuff::CheckBegin() {
 }
 
 void GuideFrameConsortiaBuff::_doStep() {
-    if (m_subStep == 0) {
-        _text(m_rightBox, kGuildBuffs);
+    if (m_subStep == 0 && g_pBuyBuffFrame) {
+        // The card lights the wealth that buys the buffs and leaves in sight the offer, the other figures and the way
+        // back to the guild.
+        const Controls offer = g_pBuyBuffFrame->ui().In("CanvasMain.CanvasTop");
+        _text(m_rightBox, kGuildBuffs, offer.Find("WealthCanvas"), false,
+              {offer.Find("LabelTip"), offer.Find("NameLabel"), offer.Find("SpaceCanvas"), offer.Find("ReturnCanvs")});
         ++m_subStep;
         return;
     }

@@ -6,10 +6,19 @@
 #include "Model/Player.h"
 #include "Model/Player/GuildBuffs.h"
 #include "Net/Messages/Guild.h"
+#include "Net/Messages/BuildingBases.h"
+#include "Net/NetCenter/Request.h"
+#include "Server/Features/Guide.h"
+#include "Server/Features/Guild.h"
+#include "Server/Features/Role.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Guide/StepManager.h"
+#include "Support/Tutorial.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/BuyBuffFrame.h"
 #include "UI/City/DraughtFrame.h"
+#include "UI/Guide/GuideFrameConsortiaBuff.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -48,6 +57,31 @@ TEST_P(GuildAndLevy, TheBuffShopShowsWhatIsHeldAndRefusesWhatDoesNotFit) {
     BuyBuffFrame* shop = BuyBuffFrame::Instance();
     ASSERT_TRUE(IsShown(shop));
     EXPECT_TRUE(Driver::find(shop, "CanvasMain.CanvasTop.LabelTip")->isVisible());  // the server has nothing on sale
+    // With nothing on sale no empty picture frame stands beside the line that says so; an open slot with nothing in
+    // it says what fills it; the wealth is named as the player's own.
+    EXPECT_FALSE(Driver::find(shop, "CanvasMain.CanvasTop.IconFrame")->IsVisibleEx());
+    EXPECT_EQ(Driver::text(shop, "CanvasMain.CanvasTop.WealthCanvas.Name"), GetTextInfo(TextId{36154}));
+    EXPECT_EQ(Driver::text(shop, "CanvasMain.CanvasTop.WealthCanvas.LabelNum"), "30");
+    for (const char* slot : {"CanvasMain.CanvasItems.CanvasItem_1", "CanvasMain.CanvasItems.CanvasItem_2",
+                             "CanvasMain.CanvasItems.CanvasItem_3"}) {
+        const Controls view(Driver::find(shop, slot));
+        const bool locked = view.Find("LockImg")->isVisible();
+        EXPECT_EQ(view.Find("EmptyLabel")->isVisible(), !locked) << slot;
+        EXPECT_EQ(view.GetText(locked ? "LabelTip" : "EmptyLabel").empty(), false) << slot;
+    }
+    game.screenshot(shot("buff_shop_empty"));
+    // The first opening's guide leaves the offer's line, the figures and the way to the guild in sight.
+    GuideFrameConsortiaBuff& guide = *GuideFrameConsortiaBuff::Instance();
+    guide.SetOfferedByScreen(true);
+    ASSERT_TRUE(guide.CheckBegin());
+    guide.SetOfferedByScreen(false);
+    EXPECT_EQ(FollowGuide(game, [&](const std::string& step) {
+                  EXPECT_TRUE(IsShown(shop)) << "the guide speaks over the shop";
+                  game.screenshot(shot("buff_guide_" + step));
+              }),
+              1);
+    BuyBuffFrame::Instance()->Show(hall);
+    game.run(0.5);
 
     // A kind beyond the three slots still counts in the total held.
     for (const uint8_t buff : {kDeepPockets, uint8_t(kDeepPockets + 1), kShieldDrill, uint8_t(kShieldDrill + 1)})
@@ -69,6 +103,7 @@ TEST_P(GuildAndLevy, TheBuffShopShowsWhatIsHeldAndRefusesWhatDoesNotFit) {
     game.screenshot(shot("buff_detail"));
     game.pressBack();
     EXPECT_TRUE(Driver::find(shop, "CanvasMain")->isVisible());
+
 }
 
 TEST_P(GuildAndLevy, PickedSoldiersAreDonatedAndLeaveTheBarracks) {
@@ -98,6 +133,56 @@ TEST_P(GuildAndLevy, PickedSoldiersAreDonatedAndLeaveTheBarracks) {
     game.tap(levy, "CanvasMain.CanvasSoldier.BarrackCanvs");
     game.run(0.5);
     EXPECT_TRUE(IsShown(BarracksFrame::Instance()));
+}
+
+// The Guild Hall's buffs as a member first opens them, with nothing on sale and nothing held: the open slots say what
+// fills them, and the locked one what opens it.
+void FirstBuffsOpening(const DriverOptions& options) {
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Ada");
+            server::setGuideBits(account, {.steps = 7,
+                                           .guides = GuideSub_Magic | GuideSub_HeroAltar | GuideSub_HeroSite |
+                                                     GuideSub_DungenSub | GuideSub_DungenBattleDone});
+            PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1});
+        });
+        game.run(1);
+    });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        // A member of a rivals' guild that lets anyone in.
+        int wardens = 0;
+        EXPECT_TRUE(game.server().withWorld([&](server::World& world) {
+            for (const int id : server::guildIds(world))
+                if (server::guildView(world, id)->name == "Ember Wardens") wardens = id;
+        }));
+        ASSERT_NE(wardens, 0);
+        SendRequest(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens});
+        game.waitUntil([wardens] { return GetMainPlayer()->GetConsortiaId() == wardens; });
+        // As the daily task's way there opens it.
+        BuyBuffFrame::Instance()->Show(GetMainPlayer()->GetBuildingByBaseId(kGuildHouse));
+        BuyBuffFrame* shop = BuyBuffFrame::Instance();
+        game.waitUntil([&] { return IsShown(shop); });
+        game.run(0.5);
+        const std::string suffix = options.language + "_" + std::to_string(options.width);
+        for (const auto& [slot, open] : {std::pair{"CanvasMain.CanvasItems.CanvasItem_1", true},
+                                         {"CanvasMain.CanvasItems.CanvasItem_2", true},
+                                         {"CanvasMain.CanvasItems.CanvasItem_3", false}}) {
+            const Controls view(Driver::find(shop, slot));
+            EXPECT_EQ(view.Find("EmptyLabel")->isVisible(), open) << slot;
+            EXPECT_EQ(view.Find("LockImg")->isVisible(), !open) << slot;
+            EXPECT_FALSE(view.GetText(open ? "EmptyLabel" : "LabelTip").empty()) << slot;
+        }
+        game.screenshot("buff_first_" + suffix);
+    });
+}
+
+TEST(GuildBuffs, TheFirstOpeningSaysWhatEachSlotHolds) {
+    FirstBuffsOpening({.width = 1280, .height = 720});
+    FirstBuffsOpening({.width = 1024, .height = 768, .language = "ar"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildAndLevy,
