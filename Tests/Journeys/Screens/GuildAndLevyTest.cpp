@@ -180,10 +180,16 @@ void FirstBuffsOpening(const DriverOptions& options) {
     });
 }
 
-TEST(GuildBuffs, TheFirstOpeningSaysWhatEachSlotHolds) {
-    FirstBuffsOpening({.width = 1280, .height = 720});
-    FirstBuffsOpening({.width = 1024, .height = 768, .language = "ar"});
+class GuildBuffs : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(GuildBuffs, TheFirstOpeningSaysWhatEachSlotHolds) {
+    FirstBuffsOpening(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuildBuffs,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildAndLevy,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
