@@ -18,6 +18,16 @@
 namespace engine {
 namespace {
 
+// Draws one whole frame, as after the window lost the last one, with the draw counts taken of it alone.
+bool CountAWholeFrame(Device& device) {
+    DrawStats::setCounting(true);
+    DrawStats::reset();
+    device.forgetShownFrame();
+    const bool drawn = Runtime::frame();
+    DrawStats::setCounting(false);
+    return drawn;
+}
+
 using KeptFrameTest = EngineTest;
 
 Sprite* block(Color4 color, const Rect& area) {
@@ -233,11 +243,7 @@ TEST_F(KeptFrameTest, WhatAnOpaquePictureHidesIsNotDrawn) {
     ASSERT_NE(device, nullptr);
 
     const auto groundFill = [&] {
-        DrawStats::setCounting(true);
-        DrawStats::reset();
-        device->forgetShownFrame();
-        EXPECT_TRUE(Runtime::frame());
-        DrawStats::setCounting(false);
+        EXPECT_TRUE(CountAWholeFrame(*device));
         return DrawStats::total().pixels;
     };
     const double covered = groundFill();
@@ -272,11 +278,7 @@ TEST_F(KeptFrameTest, SmallPicturesAreDrawnTogetherAndLookAsTheirOwn) {
     }
     Device* device = Device::acquire();
     ASSERT_NE(device, nullptr);
-    DrawStats::setCounting(true);
-    DrawStats::reset();
-    device->forgetShownFrame();
-    ASSERT_TRUE(Runtime::frame());
-    DrawStats::setCounting(false);
+    ASSERT_TRUE(CountAWholeFrame(*device));
     EXPECT_LE(DrawStats::calls().draws, 2) << "the clear layer, then pictures and bars together";
     EXPECT_LE(DrawStats::calls().textureChanges, 2);
 
@@ -316,11 +318,7 @@ TEST_F(KeptFrameTest, APageIsDrawnTogetherPastWhatItDoesNotOverlap) {
     }
     Device* device = Device::acquire();
     ASSERT_NE(device, nullptr);
-    DrawStats::setCounting(true);
-    DrawStats::reset();
-    device->forgetShownFrame();
-    ASSERT_TRUE(Runtime::frame());
-    DrawStats::setCounting(false);
+    ASSERT_TRUE(CountAWholeFrame(*device));
     EXPECT_LE(DrawStats::calls().textureChanges, 3) << "the marks beside, the bars, then the marks over them";
 
     const Image screen = device->readScreen();

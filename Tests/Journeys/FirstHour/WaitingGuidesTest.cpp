@@ -48,6 +48,16 @@ int IdOf(const server::Account& account, uint16_t baseId) {
     return 0;
 }
 
+// A named city past the first guides (and past `moreGuides` too), its keep at level 3 and one more building beside it.
+void PastTheFirstGuides(server::Account& account, uint16_t besideTheKeep, int32_t moreGuides = 0) {
+    server::giveName(account, "Tester");
+    server::GuideBits bits = kPastTheFirstGuides;
+    bits.guides |= moreGuides;
+    server::setGuideBits(account, bits);
+    server::city::changeBuilding(account, IdOf(account, kCentre))->level = 3;
+    PlaceBesideTheKeep(account, {.baseId = besideTheKeep, .level = 1});
+}
+
 class WaitingGuides : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
@@ -56,12 +66,7 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
     InNewProcess([&] {
         Driver game(options);
         game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Tester");
-            server::setGuideBits(account, kPastTheFirstGuides);
-            server::city::changeBuilding(account, IdOf(account, kCentre))->level = 3;
-            PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
-        });
+        game.withAccount([](server::Account& account) { PastTheFirstGuides(account, kHeroAltar); });
         game.run(1);
     });
     InNewProcess([&] {
@@ -186,14 +191,8 @@ TEST_P(WaitingGuides, AWalkThroughTheBarracksThatWaitsLeavesTheOpenWindowsAlone)
     InNewProcess([&] {
         Driver game(options);
         game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Tester");
-            server::GuideBits bits = kPastTheFirstGuides;
-            bits.guides |= GuideSub_HeroDevour;
-            server::setGuideBits(account, bits);
-            server::city::changeBuilding(account, IdOf(account, kCentre))->level = 3;
-            PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
-        });
+        game.withAccount(
+            [](server::Account& account) { PastTheFirstGuides(account, kHeroAltar, GuideSub_HeroDevour); });
         game.run(1);
     });
     Driver game(options);
@@ -236,10 +235,7 @@ TEST_P(WaitingGuides, TheDrillYardsGuideFollowsTheUpgradeToItsFinish) {
         Driver game(options);
         game.enterCity();
         game.withAccount([](server::Account& account) {
-            server::giveName(account, "Tester");
-            server::setGuideBits(account, kPastTheFirstGuides);
-            server::city::changeBuilding(account, IdOf(account, kCentre))->level = 3;
-            PlaceBesideTheKeep(account, {.baseId = kTrainingBase, .level = 1});
+            PastTheFirstGuides(account, kTrainingBase);
             server::setBalance(account, Currency::Money, 5000);
         });
         game.run(1);
