@@ -2,7 +2,9 @@
 
     form_catalog.py CLASSES_DIR OUTPUT_CPP
 
-The catalog is read from the headers, so that a form added to the game is in it without anyone listing it.
+The catalog is read from the headers, so that a form added to the game is in it without anyone listing it. A form that
+no other form derives from and that has no singleton could not be opened by the journey that walks the catalog: it
+stops the build rather than go untried.
 """
 import re
 import sys
@@ -33,12 +35,15 @@ def forms(classes: Path) -> list[tuple[str, str, bool]]:
         return False
 
     found = []
+    bases = set(base_of.values())
     for name in sorted(base_of):
         text = header_of[name].read_text(encoding="utf-8")
         if is_form(name) and re.search(rf"static\s+{name}\s*\*\s*Instance\(\)", text):
             # A form that is shown with what it is about (a hero, a building) needs that to open.
             bare = all(not parameters.strip() for parameters in SHOWN_WITH.findall(text))
             found.append((name, header_of[name].relative_to(classes).as_posix(), bare))
+        elif is_form(name) and name not in bases:
+            raise SystemExit(f"{header_of[name]}: the form {name} has no static {name}* Instance(), so no journey opens it")
     return found
 
 

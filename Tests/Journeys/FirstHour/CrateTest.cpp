@@ -1,10 +1,11 @@
 // A crate of the gift shop, bought in the first hour: without the item house the shop says what to build first, and a
-// purchase that the store refuses says so and changes nothing.
+// purchase that the store refuses says so and changes nothing. In each language.
 #include <gmock/gmock.h>
 
 #include <jni.h>
 
 #include "Data/Text.h"
+#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
@@ -21,8 +22,10 @@ constexpr TextId kNoItemHouse{34377};
 constexpr TextId kPurchaseRefused{86100};
 constexpr int kSettlersCrate = 10401;
 
-TEST(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo) {
-    Driver game;
+class Crate : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo) {
+    Driver game(GetParam());
     game.enterCity();
     game.waitUntil([] { return GetMainPlayer()->GetRefillpacksActivityEndTime() > 0; });
     game.tap(GameFrame::Instance(), "GiftShopCanvas");
@@ -33,8 +36,9 @@ TEST(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo) 
     const std::string left = Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount");
     // The price looks shut and says what opens it before it is tapped.
     EXPECT_TRUE(Controls(packs->Data(0)).Find<D_Image>("GiftItem.CanvasBtn.ImgBtn")->IsGray());
-    EXPECT_THAT(Driver::text(shop, "LabelUpdate"), testing::HasSubstr("Opens with the Trading Post"));
-    game.screenshot("firsthour_crates_shut");
+    ASSERT_FALSE(WhatOpens(Way::ActivityRewards).empty());
+    EXPECT_THAT(Driver::text(shop, "LabelUpdate"), testing::HasSubstr(WhatOpens(Way::ActivityRewards)));
+    game.screenshot("firsthour_crates_shut_" + GetParam().shotSuffix());
     game.tap(Controls(packs->Data(0)).Find("GiftItem.CanvasBtn"));
     game.run(0.2);
     EXPECT_EQ(Driver::toast(), GetTextInfo(kNoItemHouse));
@@ -47,5 +51,10 @@ TEST(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo) 
     EXPECT_EQ(GetMainPlayer()->GetCredit(), gems);
     EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), left);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, Crate,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Dungeon.h"
 #include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 #include "Guide/IGuideFrame.h"
@@ -62,6 +63,7 @@ namespace {
 
 constexpr int kCollectBubble = 10002;  // the tag of the bubble over a mine with something to collect
 constexpr double kLongestJob = 900;
+constexpr TextId kNoneOfQuality{34547};  // a tab of the heroes' grid with no hero of its quality
 constexpr double kLongestBattle = 240;
 
 E_Game_State State() {
@@ -194,10 +196,14 @@ protected:
             game.run(0.5);
         }
         ASSERT_TRUE(Driver::find(HeroFrame::Instance(), "HeroMainCanvs")->isVisible()) << "the back arrow is deaf";
+        // And the grid's tabs answer: the second lists its quality or says that none is held.
         game.tap(HeroFrame::Instance(), "CanvasTab_2");
         game.run(0.3);
+        EXPECT_TRUE(HeroFrame::Instance()->GetGridFilter() == 1 || Driver::toast() == GetTextInfo(kNoneOfQuality))
+            << "the grid's tab is deaf";
         game.tap(HeroFrame::Instance(), "CanvasTab_1");
         game.run(0.3);
+        EXPECT_EQ(HeroFrame::Instance()->GetGridFilter(), 0) << "the grid's tab is deaf";
         game.tap(HeroFrame::Instance(), "HeroMainCanvs.CashRecruitCanvs");
         game.run(0.5);
         shot("recruit_offers");

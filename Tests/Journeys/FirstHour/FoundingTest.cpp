@@ -1,5 +1,6 @@
 // A guild founded in the first hour, when the guild's price in gold is more than the first treasury holds: the dialog
-// offers the gold that is missing for gems, and agreeing founds the guild; without the gems the player is told so.
+// offers the gold that is missing for gems, and agreeing founds the guild; without the gems the player is told so. The
+// founding is made in Arabic, the refusal in English.
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
@@ -26,14 +27,16 @@ constexpr TextId kFounded{36029};
 struct Case {
     int gems;
     bool founded;
+    DriverOptions window;
 };
 
 class Founding : public testing::TestWithParam<Case> {};
 
 TEST_P(Founding, GoldBeyondTheTreasuryIsPaidInGemsOrTheRefusalSaysWhy) {
     const int gems = GetParam().gems;
-    InNewProcess([gems] {
-        Driver game;
+    const DriverOptions& window = GetParam().window;
+    InNewProcess([gems, &window] {
+        Driver game(window);
         game.enterCity();
         game.withAccount([gems](server::Account& account) {
             server::giveName(account, "Wren");
@@ -47,7 +50,7 @@ TEST_P(Founding, GoldBeyondTheTreasuryIsPaidInGemsOrTheRefusalSaysWhy) {
             server::setBalance(account, Currency::Credit, gems);
         });
     });
-    Driver game;
+    Driver game(window);
     game.enterCity();
     const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
     ASSERT_TRUE(house);
@@ -61,10 +64,10 @@ TEST_P(Founding, GoldBeyondTheTreasuryIsPaidInGemsOrTheRefusalSaysWhy) {
     game.type("Hollow Oaks");
     game.tap(guilds, "CanvsCreate.CanvasOk");
     game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
-    game.screenshot("founding_offer_" + std::to_string(GetParam().gems));
+    game.screenshot("founding_offer_" + std::to_string(GetParam().gems) + "_" + window.shotSuffix());
     game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
     game.run(2);
-    game.screenshot("founding_answer_" + std::to_string(GetParam().gems));
+    game.screenshot("founding_answer_" + std::to_string(GetParam().gems) + "_" + window.shotSuffix());
     EXPECT_EQ(GetMainPlayer()->HasConsortia(), GetParam().founded);
     if (GetParam().founded) {
         EXPECT_EQ(Driver::toast(), GetTextInfo(kFounded));
@@ -80,6 +83,7 @@ TEST_P(Founding, GoldBeyondTheTreasuryIsPaidInGemsOrTheRefusalSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gems, Founding,
-                         testing::Values(Case{.gems = 100, .founded = true}, Case{.gems = 2, .founded = false}));
+                         testing::Values(Case{.gems = 100, .founded = true, .window = {.width = 1024, .height = 768, .language = "ar"}},
+                                         Case{.gems = 2, .founded = false, .window = {.width = 1280, .height = 720}}));
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Help's advice leads only to the screens of buildings that stand: without a drill yard, a spell workshop or a Guild
-// Hall, their lines say what to build first and open nothing whose buttons would do nothing.
+// Hall, their lines say what to build first and open nothing whose buttons would do nothing. In each language.
 #include <gmock/gmock.h>
 
 #include "Data/Text.h"
@@ -17,8 +17,10 @@ constexpr TextId kNoDrillYard{31392};
 constexpr TextId kNoSpellRoom{40100};
 constexpr TextId kNoGuildHall{40090};
 
-TEST(Help, LeadsOnlyToTheScreensOfBuildingsThatStand) {
-    Driver game;
+class Help : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(Help, LeadsOnlyToTheScreensOfBuildingsThatStand) {
+    Driver game(GetParam());
     game.enterCity();
     game.tap(GameFrame::Instance(), "ShowHiddenBtn");
     game.run(0.4);
@@ -43,11 +45,16 @@ TEST(Help, LeadsOnlyToTheScreensOfBuildingsThatStand) {
         game.tap(go);
         game.run(0.5);
         EXPECT_EQ(Driver::toast(), GetTextInfo(refusal)) << tag;
-        if (tab == 4) game.screenshot("firsthour_help_guild");
+        if (tab == 4) game.screenshot("firsthour_help_guild_" + GetParam().shotSuffix());
         EXPECT_TRUE(IsShown(help)) << tag;
     }
     EXPECT_FALSE(IsShown(g_pTrainingFrame));
     EXPECT_FALSE(IsShown(g_pPropRoomFrame));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, Help,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace
