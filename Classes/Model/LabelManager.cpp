@@ -31,6 +31,7 @@ D_Label* LabelManager::Create(bool ownBitmapFont) {
     const engine::Ref<D_Label> label = std::move(free.front());
     free.pop_front();
     label->SetIgnorGlobalFont(ownBitmapFont);
+    label->SetGrowsToFit(false);
     label->ResetSize(kLabelWidth, kLabelHeight);
     label->setScale(1);
     label->setTag(engine::kNoTag);

@@ -87,6 +87,8 @@ TimeBar AddBar(INode* node, bool special) {
     made.bar->SetContentImage(D_CtrlImgType::File, "ui/res/pro3/pro_soldier.png.pvr.ccz");
     made.label->ResetSize(kBarWidth, 40);
     StyleLabel(made.label, g_FontFixed + 40);
+    // A time in long unit words, as Arabic writes it, runs past the bar rather than shrink out of reading.
+    made.label->SetGrowsToFit(true);
     const auto add = [&made](D_Control* part, engine::Point at, Tag tag, bool shown) {
         part->setIgnoreAnchorForPosition(false);
         part->setAnchorPoint({0.5f, 0});

@@ -1,6 +1,7 @@
 #include "UIKit/D_Label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -135,6 +136,10 @@ void D_Label::placeText() {
         text->setScale(fullScale);
     } else {
         engine::Size measured = text->getContentSize(), room = getContentSize();
+        if (m_growsToFit) {
+            room.width = std::max(m_leastWidth, std::ceil(measured.width * fullScale));
+            if (room.width != getContentSize().width) D_Control::setContentSize(room);
+        }
         if (!m_fitsHeight) {
             room.height = std::numeric_limits<float>::infinity();
         } else if (m_ttfNode) {
@@ -347,7 +352,19 @@ D_Label* D_Label::Clone() {
     return copy;
 }
 
+void D_Label::SetGrowsToFit(bool grows) {
+    if (grows == m_growsToFit) return;
+    if (grows) {
+        m_leastWidth = getContentSize().width;
+    } else if (getContentSize().width != m_leastWidth) {
+        D_Control::setContentSize({m_leastWidth, getContentSize().height});
+    }
+    m_growsToFit = grows;
+    placeText();
+}
+
 void D_Label::ResetSize(int width, int height) {
+    if (m_growsToFit) m_leastWidth = static_cast<float>(width);
     D_Control::ResetSize(width, height);
     if (m_ttfNode) m_ttfNode->setDimensions(ttfDimensions());
     if (m_bmpNode) m_bmpNode->setLineWidth(getContentSize().width);

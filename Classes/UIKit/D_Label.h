@@ -41,6 +41,9 @@ public:
     void SetMayRunOn(bool mayRunOn) { m_mayRunOn = mayRunOn; }
     // A single line that shrinks to the box's height as well as its width, as a title in its ribbon.
     void SetFitsHeight(bool fits) { m_fitsHeight = fits; }
+    // A single line wider than its box widens the box about its anchor rather than shrink, and narrows it again down to
+    // the width that the box had when this was set: words over the map, which must be read at any length.
+    void SetGrowsToFit(bool grows);
     bool MayRunOn() const { return m_mayRunOn; }
     bool IsMultline() const { return m_multiLine; }
     // One of the numbered styles of `LabelUtils`.
@@ -121,6 +124,8 @@ private:
     bool m_multiLine = false;
     bool m_mayRunOn = false;
     bool m_fitsHeight = false;
+    bool m_growsToFit = false;
+    float m_leastWidth = 0;  // of a box that grows to fit
     bool m_bmpAutoMultiLine = true;
     bool m_borderVisible = false;
     bool m_ignoreGlobalFont = false;

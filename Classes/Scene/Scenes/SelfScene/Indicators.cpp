@@ -192,6 +192,8 @@ TimeBar AddTimeBar(INode* node, Tag tag, int width, const char* background, cons
     made.bar->SetDirection(IsArial() ? D_ProgressDir::Left : D_ProgressDir::Right);
     made.label->ResetSize(width, 40);
     StyleLabel(made.label, g_FontFixed + 40);
+    // A time in long unit words, as Arabic writes it, runs past the bar rather than shrink out of reading.
+    made.label->SetGrowsToFit(true);
 
     auto* holder = engine::make<engine::Node>();
     const auto add = [holder](D_Control* part, int y, Tag partTag) {
