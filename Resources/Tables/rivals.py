@@ -67,6 +67,11 @@ def post_a_hero(city, number, block, level):
     city.heroes.append(E("Hero", Id=1, BaseId=line.first, Level=level, Building=site))
 
 
+def tower_level(number):
+    """A level above the first lord's once the city is walled."""
+    return 1 + number // 3 + (1 if number >= 2 else 0)
+
+
 def rival(number, name, level):
     """The n-th rival, counted from 1: each holds more, and guards it better, than the one before."""
     city, blocks = City(), list(RING)
@@ -81,8 +86,9 @@ def rival(number, name, level):
     for key, count in garrison:
         city.garrisons.append(E("Soldier", Building=barracks, Id=SOLDIERS[key].id, Count=count,
                                 Level=min(3, 1 + number // 4)))
-    for i in range(1 + (number + 1) // 2):
-        city.put(TOWERS[i % min(len(TOWERS), 1 + number // 3)], blocks.pop(0), 1 + number // 3)
+    towers = 1 + (number + 1) // 2
+    for i in range(towers):
+        city.put(TOWERS[i % min(len(TOWERS), 1 + number // 3)], blocks.pop(0), tower_level(number))
     if number >= 4:
         post_a_hero(city, number, blocks.pop(0), 3 * number)
     keg = None
@@ -92,10 +98,17 @@ def rival(number, name, level):
         city.keg(keg)
     # The first lords post a young hero too, so that a raider's hero alone does not win the first raid; the post keeps
     # off the powder keg's side, where raiders land.
+    away = lambda: next(b for b in blocks if not keg or max(abs(b[0] - keg[0]), abs(b[1] - keg[1])) > 1)
     if number < 4:
-        block = next(b for b in blocks if not keg or max(abs(b[0] - keg[0]), abs(b[1] - keg[1])) > 1)
+        block = away()
         blocks.remove(block)
         post_a_hero(city, number, block, 1 + number)
+    # Lords who wall their cities keep three towers at least, so that a raider's hero alone falls to them, though the
+    # footmen with her still take the city; the last of them stands off the keg's side too.
+    for i in range(towers, 3 if number >= 2 else 0):
+        block = away()
+        blocks.remove(block)
+        city.put(TOWERS[i % min(len(TOWERS), 1 + number // 3)], block, tower_level(number))
     power = 300 * number + 150 * number * number
     honour = 30 * number + 20  # what beating the city gives, shown on the battle's loot panel before the fight
     return E("Rival", city.rows, city.garrisons, city.heroes, Id=number, Name=name, Level=level, Power=power,

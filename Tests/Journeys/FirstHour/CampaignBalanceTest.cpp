@@ -4,8 +4,9 @@
 // first upgrade and the second barracks. Five footmen alone do not raze the first dungeon; twenty footmen win the first
 // three, whose last third star asks for the hero; and from the fifth on twenty footmen and the hero no longer take
 // three stars from any side of the camp, which a spell or a second barracks bring, so that the player needs them. The
-// battle is deterministic: each army's stars are measured by playing every dungeon of the first chapter, the armies
-// that a player may lay anywhere from each side of the camp as well, and printed as a row of the table.
+// army that play brings by each dungeon (as the power curve's player musters it) wins it. The battle is deterministic:
+// each army's stars are measured by playing every dungeon of the first chapter, the armies that a player may lay
+// anywhere from each side of the camp as well, and printed as a row of the table.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -15,10 +16,7 @@
 #include <ranges>
 #include <vector>
 
-#include "App/GameLogic.h"
-#include "Data/Records/Building.h"
-#include "Model/DungePlayer.h"
-#include "Model/Objects/Building.h"
+#include "DungeonTrial.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Spells.h"
@@ -27,9 +25,6 @@
 #include "Net/NetCenter/Dungeon.h"
 #include "Net/NetCenter/Magic.h"
 #include "Net/NetCenter/Soldier.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Scenes/BattleScene.h"
-#include "Scene/Scenes/SceneManager.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Dungeons.h"
@@ -39,27 +34,19 @@
 #include "Server/Features/Wallet.h"
 #include "Support/ArmySteps.h"
 #include "Support/Driver.h"
-#include "Support/DropPoint.h"
 #include "Support/Paths.h"
-#include "UI/Battle/BattleFrame.h"
-#include "UI/Battle/BattleReportFrame.h"
-#include "UI/Battle/InterludeFrame.h"
-#include "UI/City/GameFrame.h"
-#include "UIKit/Controls.h"
-#include "UIKit/D_ListBox.h"
 
 namespace {
 
 constexpr int kDungeons = 8;  // the first chapter
-constexpr double kLongestBattle = 240;
 constexpr int kRivals = 4;  // the first that a search finds, weakest first
 constexpr int kFootman = 1;
 constexpr int kArrowStorm = 4;  // the workshop's first spell
 constexpr int kDrillYard = 16;
+constexpr int kFirstHero = 211;
+constexpr int kRecruit = 231;
 constexpr int kPurse = 5000;
 constexpr int kGemsForAttempts = 100000;  // the campaign's attempts bought full again before each battle
-
-const DriverOptions kWindow{.width = 1280, .height = 720};
 
 // An army of the first hour.
 struct Army {
@@ -71,6 +58,9 @@ struct Army {
     bool seasoned = true;  // else at the level that a new account's hero has
     bool spell = false;    // an arrow storm cast on the camp's barracks as the battle begins
     bool drilled = false;  // footmen at their second level
+    int barracksLevel = 1;  // of every barracks: 25 footmen at the second
+    int heroLevel = 0;      // of the first hero, where neither seasoned nor new
+    int recruitLevel = 0;   // of the hero recruited at the keep's third level, on a post of her own; 0 for none
     // Laid from each side of the camp in turn, as well as at the map's middle, for the best of them: an army that
     // should not take a dungeon whole must not take it from any side a player may pick.
     bool everySide = false;
@@ -89,92 +79,41 @@ server::Building FreePlace(server::Account& account, int baseId, int x, int y) {
     return building;
 }
 
-// The spell's cell on the battle's spell bar.
-D_Control* SpellCell() {
-    auto* list = BattleFrame::Instance()->ui().Find<D_ListBox>("CanvasMagic.ListBoxMagic");
-    for (int row = 0; list && row < list->Count(); ++row) {
-        auto* cell = static_cast<D_Control*>(list->Data(row));
-        if (cell->getTag() == kArrowStorm) return Controls(cell).Find("ImgMagic");
-    }
-    return nullptr;
+int Attack(Driver& game, int dungeon, const Army& army, std::optional<CampSide> from = std::nullopt) {
+    return ::Attack(game, dungeon, {.name = army.name, .spell = army.spell, .from = from});
 }
 
-// As the battle's guide does: the camera over the camp's barracks, and the spell cast on it.
-void CastOnTheBarracks(Driver& game) {
-    IMap* map = SceneManager::GetInstance()->GetBattleScene()->GetMapLayer();
-    const Building* barracks = GetDungePlayer()->GetBuildingByBaseId(kBarracksBase);
-    ASSERT_TRUE(map && barracks);
-    const int half = barracks->GetBuildInfo()->Lattice1 / 2;
-    const engine::Point middle =
-        map->GetMapPositionByCell(0, barracks->GetPosX() + half, barracks->GetPosY() + half, true);
-    map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y), 0);
-    game.run(0.5);
-    D_Control* cell = SpellCell();
-    ASSERT_TRUE(cell) << "the spell is on the bar";
-    game.tap(cell);
-    game.tapAt(map->GetScenePoint(barracks->GetPosX() + half, barracks->GetPosY() + half));
-    game.run(0.5);
-    EXPECT_TRUE(GetMainPlayer()->GetSpellState().props.empty()) << "the spell was cast";
-}
-
-// Where the army is laid: at the first free cell from the map's middle, or on one side of the camp.
-using Drop = std::optional<CampSide>;
-
-std::string NameOf(Drop drop) {
-    constexpr const char* kNames[] = {"left", "right", "above", "below"};
-    return drop ? kNames[static_cast<int>(*drop)] : "middle";
-}
-
-// Lays the whole army at one place, as a new player does, and answers the stars. A dungeon from 1, or 0 for a raid
-// on the next rival that a search finds. The shot is named for the army too: the cases run side by side, and two
-// games that save one picture at once would fail each other's saving.
-int Attack(Driver& game, int dungeon, const Army& army, Drop from = std::nullopt) {
-    GetMainPlayer()->CheckBattle();  // the army that marches, as the campaign's map does before it
-    if (dungeon > 0) {
-        GetMainPlayer()->AttackDungen(dungeon);
-    } else {
-        game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
-        game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
-    }
-    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
-    game.run(1);
-    if (army.spell) CastOnTheBarracks(game);
-    constexpr DropMargins kClearOfTheHud{.sides = 120, .bottom = 130, .top = 140};
-    const std::optional<engine::Point> drop = from ? DropPointBeside(*from, kClearOfTheHud) : DropPoint(kClearOfTheHud);
-    EXPECT_TRUE(drop || from) << "nowhere to lay the army";
-    if (!drop) {
-        game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
-        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
-        game.tap(g_pBattleReportFrame, "ExitBtn");
-        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
-        game.run(1);
-        return 0;
-    }
-    for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
-    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
-    game.run(2);
-    game.screenshot(std::string(army.name) + "_" +
-                    (dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance") +
-                    (from ? "_" + NameOf(from) : ""));
-    const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
-    game.tap(g_pBattleReportFrame, "ExitBtn");
-    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
-    game.run(1);
-    return stars;
+// The least experience that brings the hero to the level; none for level 0 or 1.
+void AtLevel(server::Account& account, int heroId, int level) {
+    constexpr int kMostExp = 1'000'000;
+    server::Hero& hero = *server::changeHero(account, heroId);
+    hero.exp = 0;
+    while (server::heroLevel(account, hero) < level && hero.exp < kMostExp) hero.exp += 10;
+    EXPECT_EQ(server::heroLevel(account, hero), std::max(level, 1)) << "hero " << hero.baseId;
 }
 
 // The city that the army asks for, made on the server.
 void Muster(const Army& army) {
-    Driver game(kWindow);
+    Driver game(kBalanceWindow);
     game.enterCity();
     game.withAccount([&army](server::Account& account) {
         server::giveName(account, "Ada");
         if (army.hero) PostTheFirstHero(account);
-        if (army.hero && !army.seasoned)
-            for (const auto& [id, hero] : server::heroesOf(account)) server::changeHero(account, id)->exp = 0;
+        if (army.hero && (!army.seasoned || army.heroLevel))
+            for (const auto& [id, hero] : server::heroesOf(account))
+                if (hero.baseId == kFirstHero) AtLevel(account, id, army.heroLevel);
         for (int more = 1; more < army.barracks; ++more)
             EXPECT_TRUE(server::city::standsFree(
                 account, server::city::addBuilding(account, FreePlace(account, kBarracksBase, 56, 56))));
+        for (const auto& [id, building] : server::buildingsOf(account))
+            if (building.baseId == kBarracksBase) server::city::changeBuilding(account, id)->level = army.barracksLevel;
+        if (army.recruitLevel) {
+            const server::Building& post =
+                server::city::addBuilding(account, FreePlace(account, kHeroSiteBase, 20, 20));
+            const int recruit = server::addHero(account, kRecruit).id;
+            AtLevel(account, recruit, army.recruitLevel);
+            EXPECT_TRUE(server::stationHero(account, post.id, recruit));
+        }
         if (!army.soldiers) {
             for (const auto& [id, building] : server::buildingsOf(account)) {
                 if (const int housed = server::housedSoldiers(account, id, kFootman); housed > 0) {
@@ -222,12 +161,14 @@ std::vector<int> Measure(const Army& army, bool raids = false) {
     std::filesystem::remove(written);
     InNewProcess([&] {
         std::vector<int> stars;
-        Driver game(kWindow);
+        Driver game(kBalanceWindow);
         game.enterCity();
         for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
             if (raids && dungeon > kRivals) break;
             ReadyAgain(game, army);
-            stars.push_back(Attack(game, raids ? 0 : dungeon, army));
+            // A raid's shot is named for the rival, the next that a search finds.
+            stars.push_back(raids ? ::Attack(game, 0, {.name = army.name + std::string("_rival_") + std::to_string(dungeon)})
+                                  : Attack(game, dungeon, army));
             if (raids) continue;
             for (const CampSide side : kCampSides) {
                 if (!army.everySide || stars.back() == 3) break;
@@ -250,6 +191,16 @@ std::vector<int> Measure(const Army& army, bool raids = false) {
     for (int each = 0; in && std::fscanf(in, "%d", &each) == 1;) stars.push_back(each);
     if (in) std::fclose(in);
     return stars;
+}
+
+// The stars of one dungeon for this army, laid at the map's middle, the dungeons before it open.
+int StarsIn(const Army& army, int dungeon) {
+    InNewProcess([&army] { Muster(army); });
+    return StarsOfALife([&](Driver& game) {
+        OpenTheCampaign(game, dungeon);
+        ReadyAgain(game, army);
+        return Attack(game, dungeon, army);
+    });
 }
 
 std::string Written(const std::vector<int>& stars) {
@@ -300,6 +251,35 @@ INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
                                          Expected{kForty, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}}),
                          [](const auto& info) { return std::string(info.param.army.name); });
 
+// The army that an ordinary player has when first meeting each dungeon, as the power curve's player musters it by then:
+// it wins, but from the fifth on only the upgrades it has made (a second barracks, a recruit) take it on, and not whole.
+struct Moment {
+    int dungeon;
+    Army army;
+    int least, most;
+};
+
+class CampaignBalanceOfTheMoment : public testing::TestWithParam<Moment> {};
+
+TEST_P(CampaignBalanceOfTheMoment, TheArmyThatPlayBringsWinsTheNextDungeon) {
+    const Moment& moment = GetParam();
+    const int stars = StarsIn(moment.army, moment.dungeon);
+    std::printf("%-24s stars in dungeon %d: %d\n", moment.army.name, moment.dungeon, stars);
+    EXPECT_GE(stars, moment.least) << moment.army << ", dungeon " << moment.dungeon;
+    EXPECT_LE(stars, moment.most) << moment.army << ", dungeon " << moment.dungeon;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, CampaignBalanceOfTheMoment,
+    testing::Values(Moment{1, {.name = "played_1", .heroLevel = 2}, 3, 3},
+                    Moment{2, {.name = "played_2", .barracksLevel = 2, .heroLevel = 3}, 3, 3},
+                    Moment{3, {.name = "played_3", .barracksLevel = 2, .heroLevel = 4}, 3, 3},
+                    Moment{4, {.name = "played_4", .barracksLevel = 2, .heroLevel = 5}, 2, 3},
+                    Moment{5, {.name = "played_5", .barracksLevel = 2, .heroLevel = 6}, 1, 2},
+                    Moment{6, {.name = "played_6", .barracks = 2, .barracksLevel = 2, .heroLevel = 6}, 1, 2},
+                    Moment{7, {.name = "played_7", .barracks = 2, .barracksLevel = 2, .heroLevel = 7, .recruitLevel = 1}, 1, 2}),
+    [](const auto& info) { return std::string(info.param.army.name); });
+
 TEST(CampaignBalanceRaids, TheFirstRivalFallsToTheFirstArmyAndTheNextKeepTheirThirdStar) {
     const std::vector<int> stars = Measure(kHero, true);
     std::printf("one barracks, stars in raids on rivals 1-%d: %s\n", kRivals, Written(stars).c_str());
@@ -311,15 +291,14 @@ TEST(CampaignBalanceRaids, TheFirstRivalFallsToTheFirstArmyAndTheNextKeepTheirTh
     }
 }
 
-// A hero alone, even at the level that the first chapter leaves her, does not win the first raid, whose lord's posted
-// hero and two towers hold the city that the first barracks with the hero still take; nor does she raze the next.
-TEST(CampaignBalanceRaids, ALoneHeroDoesNotWinTheFirstRaid) {
+// A hero alone, even at the level that the first chapter leaves her, takes no star from the first rivals, whose towers
+// (and the first lord's young hero) hold the cities that the first barracks with the hero still take.
+TEST(CampaignBalanceRaids, ALoneHeroTakesNoStarFromTheFirstRivals) {
     constexpr Army kLoneHero{.name = "lone_hero", .filled = false, .soldiers = false};
     const std::vector<int> stars = Measure(kLoneHero, true);
     std::printf("the hero alone, stars in raids on rivals 1-%d: %s\n", kRivals, Written(stars).c_str());
     ASSERT_EQ(stars.size(), size_t{kRivals});
-    EXPECT_EQ(stars[0], 0) << "the first rival holds";
-    for (int rival = 2; rival <= kRivals; ++rival) EXPECT_LT(stars[rival - 1], 3) << "rival " << rival;
+    for (int rival = 1; rival <= kRivals; ++rival) EXPECT_EQ(stars[rival - 1], 0) << "rival " << rival << " holds";
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
-// How battle power grows for an ordinary player, on the server's own rules: a player who collects the mines, keeps both
-// builders busy on the cheapest thing worth doing (the keep first), builds what the keep allows, posts a hero, recruits
-// one, and fights the campaign's next dungeon whenever an attempt is there and the city is up to it. The first day is
-// an hour and a half of play; each later day two sessions of half an hour, the jobs running on while the player is
-// away. The curve is printed, so that a change of the tables shows what it does to it.
+// How battle power grows for an ordinary player, on the server's own rules: a player who looks in every other minute to
+// collect the mines and keep both builders busy on the cheapest thing worth doing (the keep first), builds what the keep
+// allows, posts a hero, recruits one, and fights the campaign's next dungeon whenever an attempt is there. Its battles
+// are the game's own, fought by the real game on an account that holds the player's city of that moment: it wins a
+// dungeon only when its army does, and tries a lost one again once the army has grown. The first day is an hour and a
+// half of play; each later day two sessions of half an hour, the jobs running on while the player is away. The curve
+// and each battle are printed, so that a change of the tables shows what it does to them.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <ranges>
 #include <vector>
 
+#include "DungeonTrial.h"
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
 #include "Server/Features/City/CityState.h"
@@ -29,6 +33,8 @@ constexpr int kCentre = 1, kBarracks = 3;
 constexpr int kFirstHero = 211, kFodder = 503, kRecruit = 231;
 constexpr int kFootmanPrice = 10;    // crystal, at the footman's first level
 constexpr Time kBattleEvery = 4 * kMinute;  // as the attempts come back
+constexpr Time kLookEvery = 2 * kMinute;  // a player does not start each job the moment it can be paid
+constexpr Time kBattleTakes = 2 * kMinute;  // to scout, lay the army, watch it fight and read the report
 constexpr int kDungeons = 24;
 constexpr int64_t kFirstRival = 9'000'000'001;
 constexpr int kMostBuildings = 200;
@@ -48,18 +54,41 @@ bool AllowsAnother(const Account& account, int baseId) {
 
 class PowerCurve : public AccountTest {
 protected:
+    // What a battle's outcome depends on: the room in the barracks, and the line and level of each hero that marches.
+    struct Army {
+        int room = 0;
+        std::vector<std::pair<int, int>> heroes;
+
+        // Worth another try where the other lost: a fifth more soldiers, a hero more or a hero's level more.
+        bool outgrows(const Army& lost) const {
+            if (room * 5 >= lost.room * 6 || heroes.size() > lost.heroes.size()) return true;
+            for (size_t i = 0; i < heroes.size() && i < lost.heroes.size(); ++i)
+                if (heroes[i].second > lost.heroes[i].second) return true;
+            return false;
+        }
+        std::string described() const {
+            std::string text = std::to_string(room) + " soldiers";
+            for (const auto& [line, level] : heroes)
+                text += ", hero " + std::to_string(line) + " at level " + std::to_string(level);
+            return text;
+        }
+    };
+
     int power() { return balanceOf(Currency::BattlePower); }
     int keep() {
         return with([](Account& account) { return highestLevel(account, BuildingKind::Centre); });
     }
 
-    // A minute of play: collect, spend, and now and then a battle.
+    // A minute of play: every other minute the player looks in to collect and spend, and now and then fights a battle,
+    // during which it does nothing else.
     void playMinute() {
         pass(kMinute);
+        m_played += kMinute;
+        if (m_played < m_busyUntil || m_played % kLookEvery != 0) return;
         collect();
         post();
         build();
-        if ((m_played += kMinute) % kBattleEvery == 0) fight();
+        if (m_played % kBattleEvery == 0) fight();
     }
 
     void collect() {
@@ -185,24 +214,53 @@ protected:
         }
     }
 
-    // The next dungeon, once the keep is up to it and the barracks are full again; the army is spent in it. Without
-    // one, a raid on the next rival that a search finds: one no stronger than the keep is razed and robbed of all
-    // that it gives, a stronger one is given up.
+    // The next dungeon, when the army of the moment is ready again and has outgrown the one that last lost there. The
+    // battle is the game's own, fought on an account that holds this city; its stars stand as the player's, a loss
+    // taking the attempt and the army as a won battle does. While the army is the one that lost, a raid on the next
+    // rival that a search finds: one no stronger than the keep is razed and robbed of all that it gives, a stronger
+    // one is given up.
     void fight() {
-        const bool fought = with([&](Account& account) {
-            const int dungeon = m_cleared + 1;
-            if (dungeon > kDungeons) return false;
-            if (highestLevel(account, BuildingKind::Centre) < (dungeon + 2) / 3) return false;
-            if (mayAttackDungeon(account, dungeon) != DungeonRefusal::kNone) return false;
-            if (!server::spend(account, Currency::Crystal, armyPrice(account))) return false;
-            std::vector<int> heroes;
-            for (const Building& site : std::views::values(buildingsOf(account)))
-                if (kindOf(account, site) == BuildingKind::HeroSite && site.heroId != Building::kNoHero) heroes.push_back(site.heroId);
-            finishDungeonBattle(account, dungeon, 3, heroes);
-            ++m_cleared;
-            return true;
+        const int dungeon = m_cleared + 1;
+        const Army marching = army();
+        const bool tried = m_lostWith.contains(dungeon) && !marching.outgrows(m_lostWith[dungeon]);
+        const bool open = with([&](Account& account) {
+            return dungeon <= kDungeons && mayAttackDungeon(account, dungeon) == DungeonRefusal::kNone &&
+                   balance(account, Currency::Crystal) >= armyPrice(account);
         });
-        if (!fought) raid();
+        if (tried || !open) return raid();
+        const int stars = StarsOf(with([](Account& account) { return FightingCity::Of(account); }), dungeon);
+        ASSERT_GE(stars, 0) << "the battle in dungeon " << dungeon << " came to no end";
+        ++m_battles;
+        with([&](Account& account) {
+            EXPECT_TRUE(server::spend(account, Currency::Crystal, armyPrice(account)));
+            finishDungeonBattle(account, dungeon, stars, postedHeroes(account));
+        });
+        std::printf("minute %4d: dungeon %2d, %d stars with %s\n", static_cast<int>(m_played / kMinute), dungeon, stars,
+                    marching.described().c_str());
+        if (stars > 0) {
+            ++m_cleared;
+        } else {
+            m_lostWith[dungeon] = marching;
+        }
+        m_busyUntil = m_played + kBattleTakes;
+    }
+
+    static std::vector<int> postedHeroes(const Account& account) {
+        std::vector<int> heroes;
+        for (const Building& site : std::views::values(buildingsOf(account)))
+            if (kindOf(account, site) == BuildingKind::HeroSite && site.heroId != Building::kNoHero) heroes.push_back(site.heroId);
+        return heroes;
+    }
+
+    Army army() {
+        return with([](Account& account) {
+            Army army{.room = totalOf(account, BuildingKind::Barracks, "Soldiers_Total_Number")};
+            for (const int id : postedHeroes(account)) {
+                const Hero& hero = heroesOf(account).at(id);
+                army.heroes.emplace_back(hero.baseId, heroLevel(account, hero));
+            }
+            return army;
+        });
     }
 
     static int armyPrice(const Account& account) {
@@ -240,7 +298,10 @@ protected:
     }
 
     Time m_played = 0;
+    Time m_busyUntil = 0;
     int m_cleared = 0;
+    int m_battles = 0;
+    std::map<int, Army> m_lostWith;  // by dungeon: the army that last lost there
     int m_jobs = 0;
     int m_raids = 0;
     bool m_recruited = false;
@@ -256,6 +317,7 @@ TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
         int dungeons = 0;
         int heroes = 0;
         int raids = 0;
+        int battles = 0;
     };
     std::vector<Point> curve;
     const auto note = [&](std::string when) {
@@ -264,7 +326,7 @@ TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
             for (const Hero& hero : std::views::values(heroesOf(account))) sum += heroPower(account, hero);
             return sum;
         });
-        curve.push_back({std::move(when), power(), keep(), m_cleared, heroes, m_raids});
+        curve.push_back({std::move(when), power(), keep(), m_cleared, heroes, m_raids, m_battles});
     };
     for (const int minutes : {30, 60, 90}) {
         playFor(30 * kMinute);
@@ -280,11 +342,13 @@ TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
         note("day " + std::to_string(day));
     }
     for (const Point& point : curve)
-        std::printf("battle power after %-7s %6d, %5d of it the heroes'  (keep %d, %d dungeons, %d raids)\n",
-                    point.when.c_str(), point.power, point.heroes, point.keep, point.dungeons, point.raids);
+        std::printf("battle power after %-7s %6d, %5d of it the heroes'  (keep %d, %d dungeons won in %d battles, %d raids)\n",
+                    point.when.c_str(), point.power, point.heroes, point.keep, point.dungeons, point.battles, point.raids);
 
     EXPECT_GE(firstNinety, 1500) << "the defensive battle opens within the first ninety minutes";
     EXPECT_LT(firstHalfHour, 1500) << "but not at once";
+    EXPECT_GE(curve[1].dungeons, 5) << "the first hour's armies win the first dungeons";
+    EXPECT_LE(curve[1].dungeons, 10) << "but the second chapter asks for more than the first hour brings";
     const auto fifth = std::ranges::find_if(curve, [](const Point& point) { return point.power >= 5000; });
     ASSERT_NE(fifth, curve.end()) << "the expedition opens within a few days";
     EXPECT_NE(fifth->when, "day 2") << "though not on the second day";

@@ -1,0 +1,51 @@
+// Battles of the campaign and of raids fought by the real game, as a player lays an army: the balance cases measure
+// the stars that an army takes, and the power curve's player asks whether the army of its city wins the next dungeon.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Server/Features/City/CityState.h"
+#include "Server/Features/Heroes.h"
+#include "Support/DropPoint.h"
+
+class Driver;
+struct DriverOptions;
+
+// The window in which the balance is measured.
+extern const DriverOptions kBalanceWindow;
+
+// How an army is laid.
+struct Assault {
+    std::string name;  // names the battle's shot, so that cases run side by side save pictures of their own
+    bool spell = false;  // an arrow storm cast on the camp's barracks as the battle begins
+    // Laid from this side of the camp, or else at the first free cell from the map's middle.
+    std::optional<CampSide> from;
+};
+
+std::string NameOf(std::optional<CampSide> side);
+
+// Lays the whole army at one place, as a new player does, and answers the stars. A dungeon from 1, or 0 for a raid
+// on the next rival that a search finds.
+int Attack(Driver& game, int dungeon, const Assault& assault);
+
+// The dungeons before this one won once, and the campaign's attempts bought full.
+void OpenTheCampaign(Driver& game, int dungeon);
+
+// The stars of a battle that `fight` plays in a life of the game of its own, after the login; -1 when that life failed.
+int StarsOfALife(const std::function<int(Driver&)>& fight);
+
+// What of a city goes to battle: its buildings (barracks, hero posts and the rest) and its heroes, the posts naming
+// them by their ids here.
+struct FightingCity {
+    server::city::City city;
+    std::vector<server::Hero> heroes;
+
+    static FightingCity Of(const server::Account& account);
+};
+
+// The stars that the city's army, with its barracks full and its heroes up, takes in the dungeon, laid at the map's
+// middle; the earlier dungeons are open. Played by the game in processes of its own, on a new account.
+int StarsOf(const FightingCity& city, int dungeon);
