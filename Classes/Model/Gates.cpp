@@ -79,6 +79,7 @@ constexpr Row kRows[] = {
     {Way::DrillYard, {{Kind::Placed, kTrainingBase, kNoDrillYard}}, 1},
     {Way::SpellWorkshop, {{Kind::Building, kSpellRoom, kNoSpellWorkshop}}, 1},
     {Way::Gear, {{Kind::Building, kJewelHouse, kNoJewelHouse}}, 1},
+    {Way::RuneDraw, {{Kind::Placed, kItemHouse, kNoItemHouse}}, 1},
 };
 
 int KeepLevel() {

@@ -31,6 +31,7 @@ enum class Way : uint8_t {
     DrillYard,      // the drill yard's screen, from outside the yard
     SpellWorkshop,  // the spell workshop's screen, from outside the workshop
     Gear,           // a hero's gear and its vault, which the Forge keeps
+    RuneDraw,       // the draw of a rune for rainbow stones, whose rune the Trading Post's bag keeps
 };
 
 // One thing a way needs.

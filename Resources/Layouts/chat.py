@@ -113,11 +113,12 @@ def lists():
                   surface="inset", touch=True, left=12, right=12, top=160, bottom=10)
 
 
-def menu(name, *buttons):
+def menu(name, *buttons, gap=8):
     # Inside the window's gold line, which runs 16 units in from its edge.
     return canvas(name, label("NameLabel", "heading", sample="Ada of the Hills", h=36, left=24, right=24, top=24),
-                  column(*buttons, gap=8, left=24, right=24, top=66, bottom=24),
-                  surface="window", touch=True, floating=True, size=(250, 90 + 66 * len(buttons)), left=300, top=300)
+                  column(*buttons, gap=gap, left=24, right=24, top=66, bottom=24),
+                  surface="window", touch=True, floating=True,
+                  size=(250, 90 + 66 * len(buttons) + (gap - 8) * (len(buttons) - 1)), left=300, top=300)
 
 
 def pop_ups():
@@ -142,8 +143,9 @@ def pop_ups():
     return [menu("CanvasMenu_1", button("CanvasVisit", "blue", sample="Visit", h=56),
                  button("CanvasChat", "green", sample="Private", h=56),
                  button("CanvasAddFriend", "gold", sample="Add friend", h=56)),
+            # Under Duel, room for what opens it while the arena is missing.
             menu("CanvasMenu_2", button("CanvasFight", "gold", sample="Duel", h=56),
-                 button("CanvasDelFriend", "red", sample="Remove friend", h=56)),
+                 button("CanvasDelFriend", "red", sample="Remove friend", h=56), gap=36),
             canvas("CanvasPop", image(None, "ui/skin/card.png", stretch=True),
                    label("Label", "small", sample="Your friend is away.", left=8, right=8),
                    floating=True, size=(240, 60), left=600, top=300),

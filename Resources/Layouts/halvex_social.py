@@ -72,8 +72,9 @@ SOCIAL_ROW = template("", canvas(
         icon_button("ViewCanvs", "home", size=(54, 54)),
         icon_button("PKCanvs", "sword", size=(54, 54)),
         stack(_gift_button("SendCanvs"), _gift_button("RefuseCanvs"), w=96),
-        gap=8, left=8, right=8, top=4, bottom=4),
-    touch=True), h=84)
+        # Room at the foot for what opens the duel while the arena is missing.
+        gap=8, left=8, right=8, top=4, bottom=24),
+    touch=True), h=100)
 
 layout("social.xml",
        canvas("CanvasTip", icon(None, "friends", 44), surface="slate", touch=True, size=(60, 76), left=0, top=150),

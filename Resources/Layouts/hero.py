@@ -116,7 +116,8 @@ ATTRIBUTES = canvas("HeroInfoAtrCanvs",
                     backed("inset", canvas("BottomCanvs", column(figure("Tenacity", "TenacityValue"), figure("Hit", "HitValue"),
                                                                  figure("Crit", "CritValue"), figure("Dodge", "DodgeValue"),
                                                                  figure("Roquet", "RoquetValue"), gap=2, left=10, right=10, top=4)),
-                           top=96, bottom=64),
+                           top=96, bottom=92),
+                    # Room above the gear button for what opens it while the Forge is missing.
                     button("CanvasGoEqui", "gold", caption="Label", w=200, h=50, bottom=4),
                     left=0, right=0, top=0, bottom=0)
 

@@ -10,6 +10,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Support/Driver.h"
@@ -83,6 +84,14 @@ void TapBuildingButton(Driver& game, const Building& building, const std::string
     ASSERT_NO_FATAL_FAILURE(SelectBuilding(game, building));
     game.tap(GameFrame::Instance(), button);
     game.run(0.5);
+}
+
+void TapTheBulletinBoard(Driver& game) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* board = map.GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
+    map.CameraMoveTo(static_cast<int>(board->getPositionX()), static_cast<int>(board->getPositionY()), 0);
+    game.run(0.2);
+    game.tapAt(board->convertToWorldSpace({}));
 }
 
 void LetTheBuildingGo(Driver& game) {

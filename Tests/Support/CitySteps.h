@@ -32,6 +32,9 @@ void LetTheBuildingGo(Driver& game);
 // With the building picked: its Upgrade button, then the upgrade window's own; returns once the building is at work.
 void StartTheUpgrade(Driver& game, const Building& building);
 
+// Moves the camera onto the bulletin board and taps it, as the way to the bounty board.
+void TapTheBulletinBoard(Driver& game);
+
 // The city's Rewards button, then the rewards window's Daily Login tab.
 void OpenTheDailyLogin(Driver& game);
 // Closes the rewards window and waits until it has gone.

@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/Hero/HeroFrame.h"
+#include "Data/Records/Building.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +9,16 @@
 #include "App/Settings.h"
 #include "App/UserSettings.h"
 #include "App/Xml.h"
-#include "Model/Gates.h"
-#include "Data/TableRegistry.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/HeroGrowth.h"
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
+#include "Data/TableRegistry.h"
 #include "Guide/StepManager.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/FunctionHelp.h"
+#include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -39,13 +39,13 @@
 #include "UI/Social/HalvexShareFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/WayLook.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -78,7 +78,6 @@ constexpr TextId kSkillChosen{31359};
 constexpr TextId kTalentChosen{31360};
 constexpr TextId kTalentTip{34368};
 constexpr TextId kNoneOfQuality{34547};
-constexpr TextId kNoJewelHouse{38298};
 constexpr TextId kNotPosted{34595};
 constexpr TextId kGoJewels{71000};
 
@@ -93,6 +92,8 @@ constexpr int kBuyCellTag = -1;
 // The tag of the promote button says what a tap on it opens.
 constexpr int kOpensPromotion = 0;
 constexpr int kOpensAwakening = 1;
+// Over the gear button, between it and the figures above.
+constexpr WayLineLook kGearLine{.width = 420, .fontSize = 15};
 
 constexpr const char* kGrid = "HeroMainCanvs";
 constexpr const char* kList = "HeroMainCanvs.HeroListBoxCanvs.HeroListBox";
@@ -106,11 +107,6 @@ constexpr const char* kCells[] = {"HeroCanvs_1", "HeroCanvs_2"};
 
 std::string TabPath(int index) {
     return Format("CanvasTab_%d", index + 1);
-}
-
-bool HasBuilding(uint16_t baseId) {
-    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
-    return building && building->GetLvl() >= 1;
 }
 
 // The player's heroes that the tables know, in the order of the hero screens.
@@ -147,7 +143,6 @@ int HeroSkillLevelCount() {
     }();
     return count;
 }
-
 
 bool SortHero(const Hero* first, const Hero* second) {
     const T_HeroInfo& a = *first->GetHeroInfo();
@@ -213,8 +208,8 @@ void HeroFrame::_initUI() {
         OverShade(ui().OnClick(TabPath(index), this, &HeroFrame::_tabBtnClick, index));
     const Controls left = ui().In(kLeft);
     OverShade(left.OnClick("UpgradeCanvs", this, &HeroFrame::_heroPageClick));
-    for (D_Control* arrow : m_heroPager.Bind(left, "PreImg", "NextImg", this, &HeroFrame::_switchHero,
-                                             {.ends = Pager::Ends::Wrap}))
+    for (D_Control* arrow :
+         m_heroPager.Bind(left, "PreImg", "NextImg", this, &HeroFrame::_switchHero, {.ends = Pager::Ends::Wrap}))
         OverShade(arrow);
     OverShade(left.OnClick("LockImg", this, &HeroFrame::_heroPageClick));
     OverShade(left.OnClick("AtrCanvs.AtrCanvs_1.AddExpCanvs", this, &HeroFrame::_heroPageClick));
@@ -361,6 +356,8 @@ void HeroFrame::_devour_changeTab(int subTab) {
             _markSkillIcon(ui().In(kBase).Find("SkillInfoCanvs")->isVisible() ? 0 : 1);
         } else if (subTab == 1) {
             ui().SetVisible(kAtr, true);
+            // The gear is kept at the Forge: until it stands the button is grey and says so.
+            ShowWay(ui().In(kAtr).Find("CanvasGoEqui"), Way::Gear, WayLine::Above, kGearLine);
         }
     }
     m_subTab = subTab;
@@ -415,8 +412,8 @@ std::vector<Hero*> HeroFrame::_gridHeroes(int filter) {
             continue;
         }
         const uint8_t quality = hero->GetHeroInfo()->Quality;
-        if (filter == 0 || (filter == 1 && quality == kHeroQualityTop) || (filter == 2 && quality == kHeroQualityRare) ||
-            (filter == 3 && quality == kHeroQualityCommon))
+        if (filter == 0 || (filter == 1 && quality == kHeroQualityTop) ||
+            (filter == 2 && quality == kHeroQualityRare) || (filter == 3 && quality == kHeroQualityCommon))
             heroes.push_back(hero);
     }
     return heroes;
@@ -446,7 +443,8 @@ bool HeroFrame::_initMainHeroListBox(int filter) {
 
     Player& player = *GetMainPlayer();
     const int empty = filter == 0 ? player.GetEmptyHeroGridNum() : 0;
-    const bool buy = filter == 0 && player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum;
+    const bool buy =
+        filter == 0 && player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum;
     const int cells = static_cast<int>(heroes.size()) + empty + (buy ? 1 : 0);
     list->Build((cells + 1) / 2, false, engine::Point(m_gridOffset, 0));
     for (int row = 0; row < list->Count(); ++row) _startRow(Controls(list->Data(row)));
@@ -487,9 +485,8 @@ void HeroFrame::_showHeroCell(D_Control* cell, const Hero* hero) {
     }
     if (!m_curHero) _initHero(const_cast<Hero*>(hero));
     parts.SetVisible("LockImg", false);
-    const T_SkillInfo* talent = hero->GetHeroInfo()->UnFight
-                                    ? nullptr
-                                    : StaticDB::Instance()->GetSkillInfo(hero->GetTalentSkillId());
+    const T_SkillInfo* talent =
+        hero->GetHeroInfo()->UnFight ? nullptr : StaticDB::Instance()->GetSkillInfo(hero->GetTalentSkillId());
     parts.SetVisible("CareerImg", talent != nullptr);
     parts.SetImage("CareerImg", talent ? talent->Icon : "");
     parts.SetVisible("HeroLockImg", hero->IsLocked());
@@ -745,9 +742,9 @@ void HeroFrame::_fillHeroHead(const Hero& hero) {
     left.SetImage("LockImg", hero.IsLocked() ? "ui/res/hero/hero_lock.png" : "ui/res/hero/hero_unlock.png");
 
     StaticDB& db = *StaticDB::Instance();
-    const LevelSpan span = LevelSpanOf(hero.GetLvl(), hero.GetExp(),
-                                       db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(hero.GetLvl())) == 0,
-                                       [&](int k) { return static_cast<int>(db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(k))); });
+    const LevelSpan span = LevelSpanOf(
+        hero.GetLvl(), hero.GetExp(), db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(hero.GetLvl())) == 0,
+        [&](int k) { return static_cast<int>(db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(k))); });
     const Controls exp = left.In("AtrCanvs.AtrCanvs_1");
     exp.SetText("ExpNumLabel", Format("%d/%d", span.progress, span.span));
     exp.SetProgress("ProgressExp", span.progress, span.span);
@@ -799,7 +796,8 @@ void HeroFrame::_fillHallow(const Hero& hero, const InfoPanels& panels) {
             const T_Hallow& kind = *db.GetHallowInfoByEqpt(hero.GetHallowId());
             const HallowEquipment& slot = *db.GetHallowEqptInfo(hero.GetHallowId());
             top.SetImage("InfoCanvs.IconImg", kind.Icon);
-            top.SetText("InfoCanvs.NameLabel", Format("%s Lv %d", GetTextInfo(kind.NameId), static_cast<int>(slot.Level)));
+            top.SetText("InfoCanvs.NameLabel",
+                        Format("%s Lv %d", GetTextInfo(kind.NameId), static_cast<int>(slot.Level)));
             top.SetTextId("InfoCanvs.CommentLabel", slot.Desc);
             return;
         }
@@ -900,11 +898,12 @@ void HeroFrame::_heroPageClick(D_Control* sender) {
     if (sender == base.Find("SkillChangeCanvs.SkillInfoCanvs.IconImg")) return _skillIconClick();
     if (sender == base.Find("SkillChangeCanvs.TalentCanvs.IconImg")) return _talentIconClick();
     if (name == "RefreshCanvs" || name == "SmallRefreshCanvs") return HeroTalentRefreshFrame::Instance()->Show(heroId);
-    if (sender == base.Find("TalentCanvs.UpgradeCanvs")) return HeroTalentUpgradeFrame::Instance()->Show(heroId, nullptr);
+    if (sender == base.Find("TalentCanvs.UpgradeCanvs"))
+        return HeroTalentUpgradeFrame::Instance()->Show(heroId, nullptr);
     if (name == "SmallMemoryCanvs" || name == "MemoryCanvs") return HeroTalentHistoryFrame::Instance()->Show(heroId);
     if (name == "AddExpCanvs") return HeroHandleFrame::Instance()->goShow(heroId, 0);
     if (name == "CanvasGoEqui") {
-        if (!HasBuilding(kJewelHouse)) return Toast(kNoJewelHouse);
+        if (!PassOrRefuse(Way::Gear)) return;
         return HeroEquipmentDetailFrame::Instance()->Show(heroId);
     }
     if (name == "GoHallowCanvs") return HeroHallowFrame::Instance()->Show(this);
@@ -941,7 +940,8 @@ void HeroFrame::_toggleLock() {
     Hero& hero = *m_curHero;
     std::set<int>& locked = g_mapUserCasheData[GetMainPlayer()->GetUserId()].lockedHeroes;
     hero.SetLocked(!hero.IsLocked());
-    hero.IsLocked() ? (void)locked.insert(static_cast<int>(hero.GetID())) : (void)locked.erase(static_cast<int>(hero.GetID()));
+    hero.IsLocked() ? (void)locked.insert(static_cast<int>(hero.GetID()))
+                    : (void)locked.erase(static_cast<int>(hero.GetID()));
     ui().In(kLeft).SetImage("LockImg", hero.IsLocked() ? "ui/res/hero/hero_lock.png" : "ui/res/hero/hero_unlock.png");
     SaveLocalFile();
 }

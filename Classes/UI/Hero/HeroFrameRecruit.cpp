@@ -36,6 +36,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -62,7 +63,6 @@ constexpr TextId kOneCard{34501};
 constexpr TextId kThreeGains{34498};
 constexpr TextId kThreeHeroes{34500};
 constexpr TextId kThreeCards{34502};
-constexpr TextId kNoItemHouse{34377};
 constexpr TextId kPageTitle{34466};
 constexpr TextId kHonorTip{91002};
 constexpr TextId kHeroes{10002};
@@ -94,6 +94,8 @@ constexpr const char* kMult = "HeroRecruiCanvs.RecruitCanvs.CashCanvs.MultCanvs"
 constexpr const char* kHonorOnce = "HeroRecruiCanvs.RecruitCanvs.HonorCanvs.HonorOnceCanvs";
 constexpr const char* kInfo = "HeroRecruiCanvs.InfoCanvs";
 constexpr const char* kStoneIcon = "ui/res/rainbowStone.png";
+// Over the rune draw's button, in the room that a free draw's tip takes on the other offers.
+constexpr WayLineLook kRuneDrawLine{.width = 180, .lines = 2, .onDark = true, .fontSize = 14};
 
 // The first recruit of the tutorial shows no price.
 bool InRecruitGuide() {
@@ -204,7 +206,7 @@ void HeroFrame::_recruitClick(D_Control* sender) {
     }
     if (name == "OnceCanvs") {
         if (rainbow) {
-            if (player.GetBuildingNumByID(kItemHouse) < 1) return Toast(kNoItemHouse);
+            if (!PassOrRefuse(Way::RuneDraw)) return;
             if (CItemMgr::Instance()->CheckBagGridIsFull(1, this)) return;
             m_recruitKind = kRuneByRainbow;
             return player.CreatePosyByRainbowStone();
@@ -245,7 +247,7 @@ void HeroFrame::_recruitAgainClick() {
             if (_checkHeroGridNum(3)) player.CreateHeroByCredit(3);
             return;
         case kRuneByRainbow:
-            if (player.GetBuildingNumByID(kItemHouse) < 1) return Toast(kNoItemHouse);
+            if (!PassOrRefuse(Way::RuneDraw)) return;
             if (!CItemMgr::Instance()->CheckBagGridIsFull(1, this)) player.CreatePosyByRainbowStone();
             return;
         case kHeroByRainbow:
@@ -259,8 +261,8 @@ void HeroFrame::_recruitShareClick() {
     PlayClick();
     const T_HeroInfo* hero = StaticDB::Instance()->GetHeroInfo(m_lastTopHero);
     if (!hero) return;
-    HalvexShareFrame::Instance()->Show(Format(GetTextInfo(kShareHero), GetTextInfo(hero->NameID)), E_HalvexShareTextType::Hero,
-                                       this);
+    HalvexShareFrame::Instance()->Show(Format(GetTextInfo(kShareHero), GetTextInfo(hero->NameID)),
+                                       E_HalvexShareTextType::Hero, this);
 }
 
 void HeroFrame::_recruitInfoClick() {
@@ -299,12 +301,15 @@ void HeroFrame::_showHeroHVRecruit() {
         button.SetVisible("CashImg", true);
         button.SetVisible("Label", true);
         button.SetGray("BkgImg", false);
+        HideWhatOpens(button.Root());
         switch (index) {
             case 0:
                 offer.SetTextId("GainsLabel", kRainbowGains);
                 offer.SetTextId("TitleLabel", kRuneDraw);
                 button.SetImage("CashImg", kStoneIcon);
                 ShowPrice(button, "Label", RuneStones(), stones >= RuneStones());
+                // The rune goes into the Trading Post's bag: until the post stands the draw is grey and says so.
+                ShowWay(button.Root(), Way::RuneDraw, WayLine::Above, kRuneDrawLine);
                 break;
             case 1:
                 offer.SetTextId("GainsLabel", kRainbowGains);
@@ -328,8 +333,9 @@ void HeroFrame::_showHeroHVRecruit() {
                     button.SetImage("CashImg", ICON_CASH_CANGRAY);
                     ShowPrice(button, "Label", Price(), player.GetCredit() >= Price() || InRecruitGuide());
                     offer.SetVisible("FreeTipLabel", !InRecruitGuide());
-                    offer.SetText("FreeTipLabel", Format(GetTextInfo(kFreeAgainIn),
-                                                         FormateTime(player.GetNextFreeHeroCardTime(), E_FormateTimeType::Second)));
+                    offer.SetText("FreeTipLabel",
+                                  Format(GetTextInfo(kFreeAgainIn),
+                                         FormateTime(player.GetNextFreeHeroCardTime(), E_FormateTimeType::Second)));
                 }
                 break;
             }
@@ -360,13 +366,15 @@ void HeroFrame::_clickRecuitListRecuitBtn(D_Control* button) {
     };
     switch (button->getTag()) {
         case 0:
-            if (player.GetBuildingNumByID(kItemHouse) < 1) return Toast(kNoItemHouse);
-            if (player.GetRainbowStone() < RuneStones()) return AlertFrame::Instance()->Show(E_AlertType::OpenGiftShop, std::vector<int>{}, this);
+            if (!PassOrRefuse(Way::RuneDraw)) return;
+            if (player.GetRainbowStone() < RuneStones())
+                return AlertFrame::Instance()->Show(E_AlertType::OpenGiftShop, std::vector<int>{}, this);
             if (CItemMgr::Instance()->CheckBagGridIsFull(1, this)) return;
             openPage(kRuneByRainbow);
             return player.CreatePosyByRainbowStone();
         case 1:
-            if (player.GetRainbowStone() < HeroStones()) return AlertFrame::Instance()->Show(E_AlertType::OpenGiftShop, std::vector<int>{}, this);
+            if (player.GetRainbowStone() < HeroStones())
+                return AlertFrame::Instance()->Show(E_AlertType::OpenGiftShop, std::vector<int>{}, this);
             if (!_checkHeroGridNum(1)) return;
             openPage(kHeroByRainbow);
             return player.CreateHeroByRainbowStone();
@@ -378,7 +386,8 @@ void HeroFrame::_clickRecuitListRecuitBtn(D_Control* button) {
             openPage(kCreditOne);
             return player.CreateHeroByCredit(1);
         default:
-            if (player.GetCredit() < 3 * Price()) return AlertFrame::Instance()->Show(E_AlertType::NeedResources, std::vector<int>{}, this);
+            if (player.GetCredit() < 3 * Price())
+                return AlertFrame::Instance()->Show(E_AlertType::NeedResources, std::vector<int>{}, this);
             if (!_checkHeroGridNum(3)) return;
             m_recruitKind = kCreditThree;
             ChangeTab(E_HeroFrameTab_Recruit, false);
@@ -440,7 +449,8 @@ void HeroFrame::_showHeroRecruit(int tab) {
         page.SetVisible("InfoCanvs.RecruitInfo_1", false);
         page.SetVisible("InfoCanvs.RecruitInfo_3", false);
         _showHonorPrice();
-        building->setPositionX(building->getParent() ? static_cast<D_Control*>(building->getParent())->Width() - building->Width() : 0);
+        building->setPositionX(
+            building->getParent() ? static_cast<D_Control*>(building->getParent())->Width() - building->Width() : 0);
     } else {
         page.SetVisible("InfoCanvs.RecruitInfo_1", true);
         page.SetVisible("InfoCanvs.RecruitInfo_3", true);
@@ -486,8 +496,8 @@ void HeroFrame::_showRecruitButtons() {
             once.SetVisible("DrawTipLabel", InRecruitGuide());
             once.SetTextId("DrawTipLabel", cards ? kOneCard : kOneHero);
             once.SetVisible("FreeTipLabel", !InRecruitGuide());
-            once.SetText("FreeTipLabel", Format(GetTextInfo(kFreeAgainIn),
-                                                FormateTime(player.GetNextFreeHeroCardTime(), E_FormateTimeType::Second)));
+            once.SetText("FreeTipLabel", Format(GetTextInfo(kFreeAgainIn), FormateTime(player.GetNextFreeHeroCardTime(),
+                                                                                       E_FormateTimeType::Second)));
         }
         once.SetVisible("FreeCrystalTipLabel", Picks() > 0);
         if (Picks() > 0) once.SetText("FreeCrystalTipLabel", Format(GetTextInfo(kCrystalPicks), Picks()));
@@ -520,7 +530,8 @@ void HeroFrame::_showRecruitButtons() {
 }
 
 void HeroFrame::UpdateRecruitHonorValue() {
-    if (ui().Find(kRecruitPage)->isVisible()) ui().In(kRecruitPage).SetNumber("HonorCanvs.Label", GetMainPlayer()->GetHonorPoint());
+    if (ui().Find(kRecruitPage)->isVisible())
+        ui().In(kRecruitPage).SetNumber("HonorCanvs.Label", GetMainPlayer()->GetHonorPoint());
 }
 
 // ---- The count-down
@@ -533,7 +544,8 @@ void HeroFrame::Update(float) {
     const std::string countDown = Format(GetTextInfo(kFreeAgainIn), FormateTime(left, E_FormateTimeType::Second));
     const Controls once = ui().In(kOnce);
     D_Control* freeTip = once.FindOptional<D_Control>("FreeTipLabel");
-    if (ui().Find(kRecruitPage)->isVisible() && freeTip && m_recruitKind < kRuneByRainbow && ui().Find(kOnce)->isVisible()) {
+    if (ui().Find(kRecruitPage)->isVisible() && freeTip && m_recruitKind < kRuneByRainbow &&
+        ui().Find(kOnce)->isVisible()) {
         once.SetVisible("FreeCrystalTipLabel", picks > 0);
         if (picks > 0) once.SetText("FreeCrystalTipLabel", Format(GetTextInfo(kCrystalPicks), picks));
         if (picks > 0) {
@@ -644,7 +656,8 @@ void HeroFrame::_playHeroAnimStep1(int slot, uint16_t baseId) {
     } else {
         steps = {delay(0.6f), show(), call([image] {
                      image->setScale(1);
-                     if (engine::ParticleSystem* particle = engine::ParticleSystem::fromFile("animation/particle/21036.xml")) {
+                     if (engine::ParticleSystem* particle =
+                             engine::ParticleSystem::fromFile("animation/particle/21036.xml")) {
                          particle->setPosition(engine::Point(image->Width() / 2, image->Height() / 2));
                          image->addChild(particle, 0, kParticleTag);
                      }
@@ -680,7 +693,8 @@ void HeroFrame::_playHeroAnimStep2(int slot) {
         steps.push_back(call([light] {
             light->stopAllActions();
             light->setOpacity(255);
-            light->runAction(sequence({delay(0.4f), show(), rotateBy(0.3f, 12), spawn({fadeOut(0.2f), rotateBy(0.2f, 8)}), hide()}));
+            light->runAction(
+                sequence({delay(0.4f), show(), rotateBy(0.3f, 12), spawn({fadeOut(0.2f), rotateBy(0.2f, 8)}), hide()}));
         }));
     }
     image->runAction(sequence(steps));
@@ -727,7 +741,8 @@ void HeroFrame::RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {
     _resetRevealSlots();
     _updateBuldingCanvas();
     if (msg.count > 0) {
-        for (const char* name : {"RecruitInfo_1", "RecruitInfo_3", "HeroImgPlay_1", "HeroImgPlay_3"}) info.SetVisible(name, false);
+        for (const char* name : {"RecruitInfo_1", "RecruitInfo_3", "HeroImgPlay_1", "HeroImgPlay_3"})
+            info.SetVisible(name, false);
         if (auto* item = info.FindOptional<D_ItemCanvas>("PosyItem")) {
             item->SetItem(msg.items[0].itemId, 7);
             item->setVisible(true);

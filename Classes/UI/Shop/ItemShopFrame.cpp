@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/Shop/ItemShopFrame.h"
+#include "Data/Records/Building.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,9 +25,9 @@
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
-#include "UIKit/WayLook.h"
 #include "UIKit/PopIn.h"
 #include "UIKit/Prices.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ constexpr TextId kUnlocksAt{31902};
 constexpr TextId kCrystalTip{31903};
 constexpr TextId kPick{31907};
 // Over the pick button, reaching inward from its outer edge.
-constexpr WayLineLook kPickLine{.width = 380, .fontSize = 15, .lean = true};
+constexpr WayLineLook kPickLine{.width = 440, .fontSize = 14, .lean = true};
 constexpr TextId kTooFewBest3{34496};
 constexpr TextId kTooFewCrystal{1629};
 constexpr TextId kTooFewMerit{42077};
@@ -125,10 +125,9 @@ void ItemShopFrame::Show(E_ItemShopFrameTab tab, FormBase* owner) {
 void ItemShopFrame::_initUI() {
     FormBase::_initUI();
     if (!m_pFrame) return;
-    m_tabs = IsHalvexVersion() ? std::vector{E_ItemShopFrameTab::Lottery, E_ItemShopFrameTab::Merit,
-                                             E_ItemShopFrameTab::Best3}
-                               : std::vector{E_ItemShopFrameTab::Merit, E_ItemShopFrameTab::Best3,
-                                             E_ItemShopFrameTab::Crystal};
+    m_tabs = IsHalvexVersion()
+                 ? std::vector{E_ItemShopFrameTab::Lottery, E_ItemShopFrameTab::Merit, E_ItemShopFrameTab::Best3}
+                 : std::vector{E_ItemShopFrameTab::Merit, E_ItemShopFrameTab::Best3, E_ItemShopFrameTab::Crystal};
     for (int index = 0; index < std::ssize(m_tabs); ++index)
         OverShade(ui().OnClick(TabPath(index), this, &ItemShopFrame::_tabBtnClick, static_cast<int>(m_tabs[index])));
     ui().SetVisible(TabPath(3), false);
@@ -333,8 +332,8 @@ void ItemShopFrame::_showBottomCrystal() {
     crystal.SetProgress("ProUpgrade", score % perPick, perPick);
     ui().SetVisible("SubCanvas.SeparateCanvs", true);
     const bool picks = score >= perPick;
-    crystal.SetText("PickCanvas.Label", picks ? Format("%s (%d)", GetTextInfo(kPick), score / perPick)
-                                              : GetTextInfo(kPick));
+    crystal.SetText("PickCanvas.Label",
+                    picks ? Format("%s (%d)", GetTextInfo(kPick), score / perPick) : GetTextInfo(kPick));
     if (D_Control* pick = crystal.Find("PickCanvas")) pick->SetTouchEnable(picks);
     crystal.SetGray("PickCanvas.bgImage", !picks);
     // A pick leads into the hero screen: while that waits for the Hall of Heroes, the button is grey and says so.
@@ -438,9 +437,9 @@ void ItemShopFrame::_showItemInfo(uint16_t itemId, bool buying) {
         PlaceAfterText(main.Find<D_Label>("haveNum"), main.Find("MaxNum"));
     }
     const PROPS_SHOP_TYPE shop = ShopOf(m_tab);
-    const ShopItem* entry =
-        m_selectedSlot >= 0 ? CItemMgr::Instance()->GetShopItemByIndex(shop, static_cast<uint16_t>(m_selectedSlot))
-                            : nullptr;
+    const ShopItem* entry = m_selectedSlot >= 0
+                                ? CItemMgr::Instance()->GetShopItemByIndex(shop, static_cast<uint16_t>(m_selectedSlot))
+                                : nullptr;
     const auto terms = entry ? CItemMgr::Instance()->GetGoodsDBInfo(shop, entry->itemId) : std::nullopt;
     const int64_t cost = terms ? int64_t{terms->number} * terms->price : 0;
     if (buying && entry && !entry->bought && cost > 0) {
@@ -493,7 +492,8 @@ void ItemShopFrame::_doBuyOnce() {
 
 void ItemShopFrame::_doBuyMulti() {
     PlayClick();
-    if (!CItemMgr::Instance()->CheckBagGridIsFull(1, this)) FunctionHelp::WantToDo(FHELP_TYPE::PayAlertTenLottery, this);
+    if (!CItemMgr::Instance()->CheckBagGridIsFull(1, this))
+        FunctionHelp::WantToDo(FHELP_TYPE::PayAlertTenLottery, this);
 }
 
 void ItemShopFrame::_goShowItemInfo(D_Control* sender) {
@@ -533,7 +533,7 @@ void ItemShopFrame::Update() {
     ui().In(kMulti).SetEnabled("BtnCanvs", left > kLastSpecialSeconds);
     special.SetVisible("Time", true);
     special.SetText("Time", left <= kSecondsPerDay ? FormateDateTime(left)
-                                                 : Format("%d%s", left / kSecondsPerDay, GetTextInfo(kDays)));
+                                                   : Format("%d%s", left / kSecondsPerDay, GetTextInfo(kDays)));
 }
 
 void ItemShopFrame::ReqSepcialLotteryItem() {

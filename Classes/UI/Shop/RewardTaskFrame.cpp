@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/Shop/RewardTaskFrame.h"
+#include "Data/Records/Building.h"
 
 #include <algorithm>
 #include <array>
@@ -66,9 +66,9 @@ constexpr TextId kDonateMoney{101903}, kDonateCrystal{101904};
 constexpr int kClaimEffect = 23;
 constexpr int kColumns = 5, kRows = 2;
 constexpr int kThousandsFrom = 100000;
-constexpr int kRefreshCard = 53;     // finishes a bounty once the paid quick finishes are used up
-constexpr int kCoolDownCard = 54;    // ends the wait between two sets of bounties
-constexpr size_t kGiftsShown = 2;    // of a bounty's rewards
+constexpr int kRefreshCard = 53;   // finishes a bounty once the paid quick finishes are used up
+constexpr int kCoolDownCard = 54;  // ends the wait between two sets of bounties
+constexpr size_t kGiftsShown = 2;  // of a bounty's rewards
 constexpr int kFinishedFontSize = 24, kProgressFontSize = 36;
 constexpr int kThousand = 1000;
 constexpr float kTimeAwardMinutes = 960;  // over which a time-out award grows to its full amount
@@ -108,9 +108,10 @@ enum BountyType : uint16_t {
 };
 
 // The ways that a bounty's Go leads into, by its type: while one is shut Go is grey and says what opens it.
-const std::map<int, Way> kWaysOfBounties{{kRecruit, Way::Heroes},
-                                         {kSpells, Way::SpellWorkshop},
-                                         {kGuild, Way::GuildActivities},
+// The modes take the gates of their own entries in the city.
+const std::map<int, Way> kWaysOfBounties{{kRecruit, Way::Heroes},        {kSpells, Way::SpellWorkshop},
+                                         {kDefence, Way::MonsterAttack}, {kGuild, Way::GuildActivities},
+                                         {kHeroTrial, Way::HeroTrial},   {kTeamDungeon, Way::TeamDungeon},
                                          {kSandTable, Way::LostRealm}};
 
 const Way* WayOf(const T_RewardTaskInfo* task) {
@@ -233,7 +234,8 @@ void RewardTaskFrame::SetExtBattletaskInfo(const MSG_RESP_EXTBATTLETASKINFO& msg
         if (msg.secondsLeft < 1) {
             interrupted = alert.IsShowing(E_AlertType::BountyRefreshCountdown);
             if (interrupted) alert.Close(false);
-            if (alert.IsShowing(E_AlertType::UseItem) && (alert.GetParam(1) == kRefreshCard || alert.GetParam(1) == kCoolDownCard))
+            if (alert.IsShowing(E_AlertType::UseItem) &&
+                (alert.GetParam(1) == kRefreshCard || alert.GetParam(1) == kCoolDownCard))
                 alert.Close(false);
         } else {
             if (IsShown(DraughtFrame::Instance())) {
@@ -253,7 +255,8 @@ void RewardTaskFrame::SetExtBattletaskInfo(const MSG_RESP_EXTBATTLETASKINFO& msg
         if (interrupted) AlertFrame::Instance()->Show(E_AlertType::BountyResult, std::vector<int>{1});
     }
     NoticeBrandEffect();
-    if (before == BountyBoardState::Closed && m_state != BountyBoardState::Closed) StepManager::Instance()->OnOpenTaskReward();
+    if (before == BountyBoardState::Closed && m_state != BountyBoardState::Closed)
+        StepManager::Instance()->OnOpenTaskReward();
 }
 
 void RewardTaskFrame::UpdateBattleTaskInfo(const MSG_RESP_UPDATEBATTLETASK& msg) {
@@ -264,7 +267,8 @@ void RewardTaskFrame::UpdateBattleTaskInfo(const MSG_RESP_UPDATEBATTLETASK& msg)
         const auto before = m_tasks.find(entry.taskId);
         const bool newlyClaimed = before != m_tasks.end() && before->second.claimed == 0 && entry.claimed == 1;
         m_tasks[entry.taskId] = entry;
-        if (newlyClaimed) NC::Notify(NC::Cmd::BountyClaimed, Format("fb_content_id:%d", static_cast<int>(entry.taskId)));
+        if (newlyClaimed)
+            NC::Notify(NC::Cmd::BountyClaimed, Format("fb_content_id:%d", static_cast<int>(entry.taskId)));
     }
     if (IsShow()) RefreshAllMatter();
     NoticeBrandEffect();
@@ -284,9 +288,8 @@ void RewardTaskFrame::NoticeBrandEffect() {
     int status = kNone;
     if (m_state == BountyBoardState::Running) {
         const bool chestDue = m_completion.finished > m_completion.claimed;
-        const bool taskDue = std::ranges::any_of(m_tasks, [](const auto& entry) {
-            return entry.second.finished == 1 && entry.second.claimed == 0;
-        });
+        const bool taskDue = std::ranges::any_of(
+            m_tasks, [](const auto& entry) { return entry.second.finished == 1 && entry.second.claimed == 0; });
         status = chestDue || taskDue ? kClaimable : kRunning;
     } else if (m_state == BountyBoardState::CoolingDown) {
         status = _secondsLeft() == 0 ? kNewSetDue : kRunning;
@@ -298,7 +301,8 @@ void RewardTaskFrame::NoticeBrandEffect() {
 
 void RewardTaskFrame::OnMapBulletinBoardClick() {
     const Building* centre = GetMainPlayer()->GetBuildingByBaseIdMaxLvl(1);
-    if (!centre || centre->GetLvl() <= kCentreLevelBelowBoard) return AlertFrame::Instance()->Show(E_AlertType::BountyNotice);
+    if (!centre || centre->GetLvl() <= kCentreLevelBelowBoard)
+        return AlertFrame::Instance()->Show(E_AlertType::BountyNotice);
     if (m_state == BountyBoardState::Closed) return AlertFrame::Instance()->Show(E_AlertType::OpenBountyBoard);
     if (m_state == BountyBoardState::CoolingDown && _secondsLeft() > 0) {
         const T_RewardTaskSettings& settings = StaticDB::Instance()->GetRewardTaskSettings();
@@ -307,7 +311,8 @@ void RewardTaskFrame::OnMapBulletinBoardClick() {
                                                 std::vector<int>{static_cast<int>(_secondsLeft())});
         if (m_refreshUsed < settings.MaxQuickFinishNum) {
             ++m_refreshUsed;
-            return PayAlertFrame::DoPay(E_PayInfoType::Credit, StaticDB::Instance()->GetRTQuickFinishCost(m_refreshUsed),
+            return PayAlertFrame::DoPay(E_PayInfoType::Credit,
+                                        StaticDB::Instance()->GetRTQuickFinishCost(m_refreshUsed),
                                         E_PayAlertType::RefreshRewardTask);
         }
         return AlertFrame::Instance()->Show(E_AlertType::BountyCountNotice, std::vector<int>{m_refreshUsed});
@@ -357,8 +362,7 @@ void RewardTaskFrame::_stopEffects() {
 void RewardTaskFrame::Update() {
     const float left = _secondsLeft();
     if (left > 0 && m_state == BountyBoardState::Running) {
-        if (IsShow())
-            ui().In(kAll).SetText("TimeCanvas.TimeLabel", FormateDateTime(static_cast<int64_t>(left)));
+        if (IsShow()) ui().In(kAll).SetText("TimeCanvas.TimeLabel", FormateDateTime(static_cast<int64_t>(left)));
         return;
     }
     if (left > 0 && m_state == BountyBoardState::CoolingDown) {
@@ -405,7 +409,8 @@ void RewardTaskFrame::_setText() {
 void RewardTaskFrame::_initData() {
     RequestGoSendGetTask(StaticDB::Instance()->GetRewardTaskSettings().Version);
     RefreshAllMatter();
-    ui().In(kAll).SetText("TimeCanvas.TimeLabel", FormateDateTime(static_cast<int64_t>(std::max(0.0f, _secondsLeft()))));
+    ui().In(kAll).SetText("TimeCanvas.TimeLabel",
+                          FormateDateTime(static_cast<int64_t>(std::max(0.0f, _secondsLeft()))));
 }
 
 void RewardTaskFrame::RefreshAllMatter() {
@@ -485,9 +490,8 @@ void RewardTaskFrame::_showChest() {
     const Controls gifts = all.In("GiftCanvas");
     const T_RewardTaskCompleteInfo* chest = StaticDB::Instance()->GetRewardTaskCompleteInfo(m_completion.taskId);
     const int earned = m_completion.finished, claimed = m_completion.claimed;
-    const int claimedTasks = static_cast<int>(std::ranges::count_if(m_tasks, [](const auto& entry) {
-        return entry.second.finished == 1 && entry.second.claimed == 1;
-    }));
+    const int claimedTasks = static_cast<int>(std::ranges::count_if(
+        m_tasks, [](const auto& entry) { return entry.second.finished == 1 && entry.second.claimed == 1; }));
     const std::array<int, 3> thresholds{chest ? chest->FistReward : 0, chest ? chest->SecondReward : 0,
                                         chest ? chest->ThirdReward : 0};
     const int tiers = chest ? chest->RewardNum : 0;
@@ -507,7 +511,8 @@ void RewardTaskFrame::_showChest() {
             const uint16_t item = tier == 1 ? chest->ItemID : chest->ItemID2;
             const bool byCount = (tier == 1 ? chest->QuestNum : chest->QuestNum2) == 1;
             gifts.SetImage(image, BountyItemIcon(item));
-            gifts.SetText(name + "Label", Format("x%d", GetNeedNum(tier == 1 ? chest->ItemNum : chest->ItemNum2, byCount)));
+            gifts.SetText(name + "Label",
+                          Format("x%d", GetNeedNum(tier == 1 ? chest->ItemNum : chest->ItemNum2, byCount)));
         }
         const bool tierEarned = tier < earned;
         gifts.SetGray(image, !tierEarned);
@@ -676,16 +681,18 @@ void RewardTaskFrame::_goTo(const T_RewardTaskInfo& task) {
         case kRaidFirst + 1:
         case kRaidLast: return closeAnd(true, [] { GameFrame::Instance()->ShowAttack(); });
         case kRecruit: return HeroFrame::Instance()->Show();
-        case kSpells:
-            return PropRoomFrame::Instance()->Show(player.GetBuildingByBaseId(kSpellRoom));
+        case kSpells: return PropRoomFrame::Instance()->Show(player.GetBuildingByBaseId(kSpellRoom));
         case kDefence:
+            // Past its gate, a siege that is not on says when it comes, as its camp in the city does.
+            if (!g_bMonsterAtk) return showTipInfo(g_strMonsterTime);
             if (player.CheckName()) DefensiveBattleFrame::Instance()->Show();
             return;
         case kGuild: {
             if (!player.HasConsortia()) return Toast(kNotInGuild);
             if (task.TaskId == kGuildBoss) return ConsortiaBossFrame::Instance()->Show();
             if (task.TaskId == kGuildHall) return MyConsortiaFrame::Instance()->ShowFrame(kGuildTab);
-            if (task.TaskId == kGuildBuffs) return BuyBuffFrame::Instance()->Show(player.GetBuildingByBaseId(kGuildHouse));
+            if (task.TaskId == kGuildBuffs)
+                return BuyBuffFrame::Instance()->Show(player.GetBuildingByBaseId(kGuildHouse));
             return;
         }
         case kGiveResources: {
@@ -696,7 +703,8 @@ void RewardTaskFrame::_goTo(const T_RewardTaskInfo& task) {
             const int held = money ? player.GetMoney() : player.GetCrystal();
             const int text = static_cast<int>(money ? kDonateMoney : kDonateCrystal);
             if (held >= need)
-                return AlertFrame::Instance()->Show(E_AlertType::DonateResource, std::vector<int>{task.TaskId, need, text}, this);
+                return AlertFrame::Instance()->Show(E_AlertType::DonateResource,
+                                                    std::vector<int>{task.TaskId, need, text}, this);
             return PayAlertFrame::DoPay(money ? E_PayInfoType::Money : E_PayInfoType::Crystal, need,
                                         E_PayAlertType::DonateRewardTask, {task.TaskId, need, text}, this);
         }

@@ -20,7 +20,7 @@
 #include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
-#include "Net/Messages/BuildingBases.h"
+#include "Net/NetCenter/Friend.h"
 #include "Net/NetCenter/Guild.h"
 #include "Net/NetCenter/Racing.h"
 #include "UI/Battle/ITeamChat.h"
@@ -29,7 +29,6 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Social/SocialFrame.h"
-#include "Net/NetCenter/Friend.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -94,7 +93,6 @@ constexpr TextId kHoldToTalk{34379};
 constexpr TextId kTranslate{778};
 constexpr TextId kSend{144001};
 constexpr TextId kDuel{144002};
-constexpr TextId kNoArena{31391};
 constexpr TextId kMe{13};
 constexpr TextId kMeTo{34112};
 constexpr TextId kGuildNews{36139};
@@ -209,24 +207,27 @@ void ChatFrame::_initUI() {
     edit.OnClick("CanvasSocialChatChoose.CanvasBtnSocial", this, &ChatFrame::_socialChatClick);
     const Controls presets = main.In("CanvasMsgChoosePopMenu");
     for (int number = 1; number <= 3; ++number) {
-        D_Control* item = presets.OnClick(Format("CanvasPopMenuItem%d", number), this,
-                                          &ChatFrame::_msgChoosePopMenuItemClick);
+        D_Control* item =
+            presets.OnClick(Format("CanvasPopMenuItem%d", number), this, &ChatFrame::_msgChoosePopMenuItemClick);
         if (item) item->SetEvtPriority(kMenuPriority);
     }
     for (const char* send : {"CanvasSend", "CanvasPrivateSend"})
         if (D_Control* button = top.OnClick(send, this, &ChatFrame::_sendBtnClick))
             button->SetEvtPriority(kSendPriority);
     // The lists' ground hears only the taps that no row nor button takes.
-    if (D_Control* ground = main.OnClick("CanvasChat", this, &ChatFrame::_listClick)) ground->SetEvtPriority(kGroundPriority);
+    if (D_Control* ground = main.OnClick("CanvasChat", this, &ChatFrame::_listClick))
+        ground->SetEvtPriority(kGroundPriority);
     root.OnClick("CanvasTip", this, &ChatFrame::_tipBtnClick);
-    if (D_Control* shade = root.OnClick("CanvasBk", this, &ChatFrame::_listClick)) shade->SetEvtPriority(kGroundPriority);
+    if (D_Control* shade = root.OnClick("CanvasBk", this, &ChatFrame::_listClick))
+        shade->SetEvtPriority(kGroundPriority);
     for (int number = 1; number <= 4; ++number)
-        if (D_Control* tab = main.In("CanvasTab").OnClick(Format("CanvasTab_%d", number), this,
-                                                          &ChatFrame::_tabChangeClick, number))
+        if (D_Control* tab =
+                main.In("CanvasTab").OnClick(Format("CanvasTab_%d", number), this, &ChatFrame::_tabChangeClick, number))
             tab->SetEvtPriority(kSendPriority);
     for (const char* path : {"CanvasMenu_1.CanvasVisit", "CanvasMenu_1.CanvasChat", "CanvasMenu_1.CanvasAddFriend",
                              "CanvasMenu_2.CanvasFight", "CanvasMenu_2.CanvasDelFriend"})
-        if (D_Control* button = main.OnClick(path, this, &ChatFrame::_menuBtnClick)) button->SetEvtPriority(kMenuPriority);
+        if (D_Control* button = main.OnClick(path, this, &ChatFrame::_menuBtnClick))
+            button->SetEvtPriority(kMenuPriority);
     if (D_Control* look = main.OnClick("CanvasMenuConsortia.CanvasLook", this, &ChatFrame::_lookConsortiaClick))
         look->SetEvtPriority(kMenuPriority);
     root.OnClick("CanvasPause.ImgPause", this, &ChatFrame::_pauseBtnClick);
@@ -257,7 +258,8 @@ void ChatFrame::_initUI() {
 
     for (const char* box : kEditBoxes) edit.SetVisible(box, false);
     edit.SetVisible("EditChat_1", true);
-    if (auto* world = edit.Find<D_EditBox>("EditChat_1")) world->setTextChangedHandler(this, &ChatFrame::onTextChangedHandler);
+    if (auto* world = edit.Find<D_EditBox>("EditChat_1"))
+        world->setTextChangedHandler(this, &ChatFrame::onTextChangedHandler);
     edit.SetTextId("CanvasSocialChatChoose.LabelText", kWorldHint);
     _setFrameTab(ChatTabFriends);
 }
@@ -499,8 +501,7 @@ void ChatFrame::_setFrameTab(int tab) {
             placeRow(110);
             _setNewChatNum(0, tab == ChatTabGuild ? 2 : 3);
             break;
-        default:
-            break;
+        default: break;
     }
     if (D_Control* ground = edit.Find("ImgBkg"); ground && tab != ChatTabPrivate)
         ground->ResetSize(static_cast<int>(kInputGround * scale), static_cast<int>(70 * scale));
@@ -674,8 +675,7 @@ D_Control* ChatFrame::_appendItem(int64_t senderId, const std::string& name, uin
         item.SetVisible("ImgMsg", true);
         item.SetImage("ImgMsg", kBlockable);
         item.SetTag("ImgMsg", 1);
-        if (D_Control* block = item.OnClick("ImgMsg", this, &ChatFrame::_disableUserClick))
-            Over(block, itemControl);
+        if (D_Control* block = item.OnClick("ImgMsg", this, &ChatFrame::_disableUserClick)) Over(block, itemControl);
     }
     const bool voiceChannel = tab == ChatTabPrivate || tab == ChatTabGuild || tab == ChatTabRoom;
     item.SetVisible("CanvasVoice", voiceChannel && voice);
@@ -773,8 +773,7 @@ void ChatFrame::Server_RespChat(const MSG_REQUEST_CHAT& msg) {
         case kGuildChatChannel:
             _appendItem(msg.senderId, name, 0, text, ChatTabGuild, false);
             return _bumpUnread(ChatTabGuild);
-        case kGuildInviteChannel:
-            return _appendInvitation(msg);
+        case kGuildInviteChannel: return _appendInvitation(msg);
         case kTeamDungeonRoomChannel:
         case kTeamDefendRoomChannel:
             if (!IsShown(msg.channel == kTeamDefendRoomChannel ? static_cast<BaseFrame*>(TeamDefendFrame::m_pThis)
@@ -782,8 +781,7 @@ void ChatFrame::Server_RespChat(const MSG_REQUEST_CHAT& msg) {
                 return;
             _appendItem(msg.senderId, name, 0, text, ChatTabRoom, false);
             return _bumpUnread(ChatTabRoom);
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -817,9 +815,9 @@ void ChatFrame::_setNewChatNum(int count, int kind) {
             if (!label || label->getTag() == entry.count) continue;
             if (entry.text == kRoomTab && !_isRoomMode()) continue;
             label->setTag(entry.count);
-            tabs.SetText(std::string(entry.tab) + ".Label",
-                         entry.count > 0 ? Format("%s(%d)", GetTextInfo(entry.text), entry.count)
-                                         : GetTextInfo(entry.text));
+            tabs.SetText(std::string(entry.tab) + ".Label", entry.count > 0
+                                                                ? Format("%s(%d)", GetTextInfo(entry.text), entry.count)
+                                                                : GetTextInfo(entry.text));
         }
     }
     _showUnreadBadge();
@@ -949,7 +947,8 @@ void ChatFrame::_listClick() {
 
 void ChatFrame::_hidePopMenus() {
     const Controls main = ui().In("CanvasMain").Optional();
-    for (const char* pop : {"CanvasMenu_1", "CanvasMenu_2", "CanvasPop", "CanvasMsgChoosePopMenu", "CanvasMenuConsortia"})
+    for (const char* pop :
+         {"CanvasMenu_1", "CanvasMenu_2", "CanvasPop", "CanvasMsgChoosePopMenu", "CanvasMenuConsortia"})
         main.SetVisible(pop, false);
     main.SetImage("CanvasTop.CanvasEditChat.CanvasSocialChatChoose.CanvasBtnSocial.ImgIcon", "ui/res/chat/img_up.png");
 }
@@ -1011,14 +1010,10 @@ void ChatFrame::_menuBtnClick(D_Control* button) {
         if (m_selectedId >= 0) Me().Addfriend(0, m_selectedId);
     } else if (name == "CanvasFight") {
         // The friend arena: the friend's arena defence, in the player's own arena.
-        if (m_selectedId >= 0) {
-            if (!Me().GetBuildingByBaseId(kArena)) {
-                Toast(kNoArena);
-            } else {
-                const int64_t rival = m_selectedId;
-                DoExpand(false, ChatTabNone);
-                RequestFriendRacingInfo(rival);
-            }
+        if (m_selectedId >= 0 && PassOrRefuse(Way::Arena)) {
+            const int64_t rival = m_selectedId;
+            DoExpand(false, ChatTabNone);
+            RequestFriendRacingInfo(rival);
         }
     } else if (name == "CanvasDelFriend") {
         m_removingId = m_selectedId;

@@ -16,6 +16,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr TextId kBattlePower{144004};
 constexpr TextId kVisit{1206};
 constexpr TextId kInvite{36022};
 constexpr TextId kInvited{31697};
+// In short under Duel, within the menu.
+constexpr WayLineLook kDuelLine{.width = 202, .fontSize = 14, .brief = true};
 
 struct AddAnswer {
     uint8_t result;
@@ -177,6 +180,8 @@ void ChatFrame::_friendItemClick(D_Control* item) {
     m_selectedId = user->second;
     m_selectedName = Controls(item).GetText("LabelName");
     ui().SetText("CanvasMain.CanvasMenu_2.NameLabel", m_selectedName);
+    // A duel is fought in the player's own arena: until it stands, Duel is grey and says so beneath.
+    ShowWay(Controls(menu).Find("CanvasFight"), Way::Arena, WayLine::Below, kDuelLine);
     _showMenu(menu, item, 0.5f);
 }
 

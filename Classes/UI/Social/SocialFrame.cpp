@@ -14,7 +14,6 @@
 #include "Model/Player.h"
 #include "Model/Player/Mail.h"
 #include "Model/Player/Racing.h"
-#include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Friend.h"
 #include "Net/NetCenter/Friend.h"
 #include "Net/NetCenter/Racing.h"
@@ -30,6 +29,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ constexpr TextId kPrivate{34107};
 constexpr TextId kZubFriends{156018};
 constexpr TextId kNarviFriends{156019};
 constexpr TextId kWorld{34179};
-constexpr TextId kNoArena{31391};
+// In short under a friend's swords, at the foot of the row.
+constexpr WayLineLook kDuelLine{.width = 150, .fontSize = 12, .brief = true};
 constexpr TextId kGameTitle{34129};
 constexpr TextId kComeAndPlay{156021};
 constexpr TextId kInstallZub{156022};
@@ -256,6 +257,8 @@ void SocialFrame::AppendItemHalvexFriend(const MSG_RESP_FRIENDRANK& msg) {
             if (D_Control* control = row.OnClick(button, this, &SocialFrame::_socialItemClick))
                 control->SetEvtPriority(rowPriority - 1);
         ShowGiftButton(row.Find("SendCanvs"), giftsLeft && !GiftedToday().contains(entry.userId));
+        // A duel is fought in the player's own arena: until it stands, the swords are grey and say so beneath.
+        if (!mine) ShowWay(row.Find("PKCanvs"), Way::Arena, WayLine::Below, kDuelLine);
         ++index;
     }
 }
@@ -309,7 +312,7 @@ void SocialFrame::_socialItemClick(D_Control* button) {
         DoExpand(false);
         Me().VisitPlayer(buddy.userId, E_ChoosePlayerEntrance::Social);
     } else if (name == "PKCanvs") {
-        if (!Me().GetBuildingByBaseId(kArena)) return Toast(kNoArena);
+        if (!PassOrRefuse(Way::Arena)) return;
         RequestFriendRacingInfo(buddy.userId);
     } else if (name == "RefuseCanvs") {
         if (Me().GetHalvexRefuseGift() == 1) return SetRefuseGiftFlag(0);

@@ -1,5 +1,6 @@
 // The controls away from the city's own buttons that lead into a mode: the bag's seals and cards, the help centre's
-// buttons, a locked hallow's Go, the extended events' buttons, a room's invitation and a guild's call in the chat.
+// buttons, a locked hallow's Go, the extended events' buttons, a room's invitation and a guild's call in the chat, the
+// crystal shop's hero pick, the bounty board's Go, a hero's gear, the rune draw and a friend's duel.
 // While the way is shut each is grey and says beside it what opens it, and a tap says the same and opens nothing; once
 // the city has what it needs each is in colour and says nothing more. In both languages, as a table of the controls.
 #include <gmock/gmock.h>
@@ -9,18 +10,24 @@
 
 #include "Data/StaticDB.h"
 #include "Journeys/FirstHour/WaySteps.h"
+#include "Model/CItemMgr.h"
 #include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Chat.h"
+#include "Net/Messages/Item.h"
+#include "Net/Messages/Task.h"
 #include "Net/Messages/TeamDefend.h"
 #include "Net/Messages/TeamDungeon.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Friends.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
 #include "Server/Options.h"
+#include "Server/World.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/TextFit.h"
@@ -37,10 +44,13 @@
 #include "UI/Hero/HeroHallowFrame.h"
 #include "UI/Hero/HeroShrineFrame.h"
 #include "UI/Hero/HeroTalentRefreshFrame.h"
+#include "UI/Shop/ItemShopFrame.h"
 #include "UI/Shop/NewActivityExFrame.h"
 #include "UI/Shop/NewActivityFrame.h"
+#include "UI/Shop/RewardTaskFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/InvitationNotifysFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_ListBox.h"
@@ -57,6 +67,8 @@ constexpr int kTeamDungeon = 11, kTeamDefence = 11;
 constexpr int kStrong = 25000;
 constexpr int kWeak = 300;  // the heroes add theirs
 constexpr const char* kGuildCall = "Come and fight with us.";
+constexpr int kBoardKeepLevel = 7;  // the Keep's level that the bounty board waits for
+constexpr int kBoardPrice = 20000;  // gold, with what opening the board costs
 
 const Words kNeedsHall{"Opens with the Hall of Heroes, from Ember Keep level 3",
                        "يُفتح مع قاعة الأبطال، ابتداءً من مستوى حصن الجمر 3"};
@@ -69,7 +81,8 @@ const Words kNoArena{"Build the arena first.", "ابنِ الحلبة أولًا
 
 // In short, where a control leaves little room round it.
 Words Needs(const std::string& building) {
-    const std::map<std::string, std::string> arabic{{"Hall of Heroes", "قاعة الأبطال"}, {"Guild Hall", "دار الرابطة"}};
+    const std::map<std::string, std::string> arabic{
+        {"Hall of Heroes", "قاعة الأبطال"}, {"Guild Hall", "دار الرابطة"}, {"Arena", "الحلبة"}};
     return {"Needs the " + building, "يتطلب " + arabic.at(building)};
 }
 
@@ -345,8 +358,174 @@ void Invite(server::Account& account) {
         .inviterId = 7001, .inviterName = "Bo", .roomId = 3, .dungeonId = kTeamDungeon, .inviterPower = 9000});
     account.send(MSG_RESP_TEAM_DEFEND_INVITATION{
         .inviterId = 7001, .inviterName = "Bo", .roomId = 4, .stageId = kTeamDefence, .inviterPower = 21000});
-    account.send(MSG_REQUEST_CHAT{.senderId = 1, .target = 100, .guildId = 9, .channel = kGuildInviteChannel,
-                                  .senderName = "Iron", .text = kGuildCall});
+    account.send(MSG_REQUEST_CHAT{.senderId = 1,
+                                  .target = 100,
+                                  .guildId = 9,
+                                  .channel = kGuildInviteChannel,
+                                  .senderName = "Iron",
+                                  .text = kGuildCall});
+}
+
+// ---- The crystal shop, at the Trading Post, with a hero's pick paid for by its score
+
+ItemShopFrame* Shop() {
+    return ItemShopFrame::m_pThis;
+}
+
+constexpr int kCrystalShopTab = 3;
+constexpr int kScoreOfAPick = 500;
+
+void OpenTheCrystalShop(Driver& game) {
+    if (IsShown(Shop())) return;
+    TapBuildingButton(game, kItemHouse, "ButtomCanvas.ItemShopBtn");
+    game.waitUntil([] { return IsShown(Shop()); });
+    game.tap(Shop(), "CanvasTab_" + std::to_string(kCrystalShopTab));
+    game.run(0.5);
+    // The score that a pick asks for, as buying in the shop would raise it.
+    game.withAccount(
+        [](server::Account& account) { account.send(MSG_RESP_UPDATE_WATER_SHOP{.score = kScoreOfAPick}); });
+    game.waitUntil([] { return CItemMgr::Instance()->GetCrystalShopPickHeroCount() == 1; });
+    game.run(0.3);
+}
+
+D_Control* CrystalPick() {
+    return Driver::find(Shop(), "SubCanvas.BottomCanvas.CrystalCanvas.PickCanvas");
+}
+
+void CloseTheShop(Driver& game) {
+    if (!IsShown(Shop())) return;
+    game.tap(Shop(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Shop()); });
+    LetTheBuildingGo(game);
+}
+
+// ---- The bounty board, with a siege's bounty and a hero trial's on it
+
+RewardTaskFrame* Board() {
+    return RewardTaskFrame::m_pThis;
+}
+
+constexpr uint16_t kSiegeBounty = 10801, kTrialBounty = 11201;
+
+// The board as the server deals it, with these bounties among those running.
+void DealTheBounties(server::Account& account) {
+    MSG_RESP_EXTBATTLETASKINFO board{.state = BountyBoardState::Running, .secondsLeft = 3600, .baseValue = 7000};
+    board.entries[0] = {.taskId = kSiegeBounty};
+    board.entries[1] = {.taskId = kTrialBounty};
+    board.count = 2;
+    account.send(board);
+}
+
+D_Control* BountyCell(uint16_t taskId) {
+    auto* grid = Board()->ui().Find<D_ListBox>("CanvasMain.ListBoxReward");
+    for (int row = 0; grid && row < grid->Count(); ++row)
+        for (int column = 1; column <= 5; ++column)
+            if (D_Control* cell =
+                    Controls(grid->Data(row)).FindOptional("ListRow.CanvasItem_" + std::to_string(column));
+                cell && cell->isVisible() && cell->getTag() == taskId)
+                return cell;
+    return nullptr;
+}
+
+std::function<void(Driver&)> ChooseTheBounty(uint16_t taskId) {
+    return [taskId](Driver& game) {
+        if (!IsShown(Board())) {
+            // The first visit opens the board for gold.
+            if (RewardTaskFrame::Instance()->TaskCount() == 0) {
+                TapTheBulletinBoard(game);
+                game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::OpenBountyBoard); });
+                game.tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+                game.waitUntil([] { return RewardTaskFrame::Instance()->TaskCount() >= 4; });
+            }
+            TapTheBulletinBoard(game);
+            game.waitUntil([] { return IsShown(Board()); });
+            game.run(0.5);
+            game.withAccount(DealTheBounties);
+            game.waitUntil([] { return BountyCell(kSiegeBounty) && BountyCell(kTrialBounty); });
+        }
+        game.tap(BountyCell(taskId));
+        game.run(0.3);
+    };
+}
+
+D_Control* BountyGo() {
+    return Driver::find(Board(), "CanvasMain.InfoCanvs.GoCanvas");
+}
+
+void CloseTheBoard(Driver& game) {
+    if (!IsShown(Board())) return;
+    game.tap(Board(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Board()); });
+}
+
+// ---- The hero screen: a hero's page of figures with the way to her gear, and the draws of the recruit list
+
+HeroFrame* Heroes() {
+    return HeroFrame::m_pThis;
+}
+
+void OpenTheHeroes(Driver& game) {
+    if (IsShown(Heroes())) return;
+    TapBuildingButton(game, kHeroAltar, "ButtomCanvas.FunctionBtn");
+    game.waitUntil([] { return IsShown(Heroes()); });
+    game.run(0.3);
+}
+
+void OpenAHerosFigures(Driver& game) {
+    OpenTheHeroes(game);
+    auto* grid = Heroes()->ui().Find<D_ListBox>("HeroMainCanvs.HeroListBoxCanvs.HeroListBox");
+    ASSERT_TRUE(grid && grid->Count() > 0);
+    game.tap(Controls(grid->Data(0)).Find("HeroCanvs_1"));
+    game.run(0.5);
+    game.tap(Heroes(), "CanvasTab_2");
+    game.run(0.3);
+}
+
+D_Control* GearButton() {
+    return Driver::find(Heroes(), "HeroInfoCanvs.RightCanvs.HeroInfoAtrCanvs.CanvasGoEqui");
+}
+
+void OpenTheRecruitList(Driver& game) {
+    OpenTheHeroes(game);
+    game.tap(Heroes(), "HeroMainCanvs.CashRecruitCanvs");
+    game.waitUntil([] { return Driver::find(Heroes(), "HeroRecruitHVCanvs")->isVisible(); });
+    game.run(0.3);
+}
+
+D_Control* RuneDraw() {
+    auto* offers = Heroes()->ui().Find<D_ListBox>("HeroRecruitHVCanvs.HeroRecruitListBox");
+    return offers && offers->Count() > 0 ? Controls(offers->Data(0)).Find("Offer.BtnCanvs") : nullptr;
+}
+
+void CloseTheHeroes(Driver& game) {
+    if (!IsShown(Heroes())) return;
+    game.tap(Heroes(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Heroes()); });
+    LetTheBuildingGo(game);
+}
+
+// ---- A friend's menu in the chat
+
+constexpr const char* kFriend = "Bo";
+
+void OpenTheFriendsMenu(Driver& game) {
+    if (!ChatFrame::m_pThis->IsExpanded()) {
+        game.tap(ChatFrame::m_pThis, "CanvasTip");
+        game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded(); });
+    }
+    game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasTab.CanvasTab_" + std::to_string(ChatTabFriends));
+    game.waitUntil([] { return ChatFrame::m_pThis->GetCurrentTab() == ChatTabFriends; });
+    auto* friends = ChatFrame::m_pThis->ui().Find<D_ListBox>("CanvasMain.CanvasChat.ListBoxFriend");
+    game.waitUntil([&] { return friends->Count() == 1; });
+    game.run(0.5);
+    ASSERT_EQ(Controls(friends->Data(0)).GetText("CanvasItem.LabelName"), kFriend);
+    game.tap(Controls(friends->Data(0)).Find("CanvasItem"));
+    game.waitUntil([] { return Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_2")->isVisible(); });
+    game.run(0.3);
+}
+
+D_Control* Duel() {
+    return Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_2.CanvasFight");
 }
 
 std::vector<Gated> Table(int power) {
@@ -362,8 +541,15 @@ std::vector<Gated> Table(int power) {
     };
     const auto gated = [](const char* name, const Place& place, Way way, Words line, Words refusal,
                           std::function<bool()> opened) {
-        return Gated{name, way, std::move(line), std::move(refusal), place.reach, place.control, place.lineHolder,
-                     place.leave, std::move(opened)};
+        return Gated{name,
+                     way,
+                     std::move(line),
+                     std::move(refusal),
+                     place.reach,
+                     place.control,
+                     place.lineHolder,
+                     place.leave,
+                     std::move(opened)};
     };
     const auto inTheBag = [](uint16_t item) { return Place{ChooseInTheBag(item), BagGo, BagGo, CloseTheBag}; };
     const auto inHelp = [](int tab, int tag) {
@@ -431,8 +617,40 @@ std::vector<Gated> Table(int power) {
               kNeedsForge, {"Build the Forge first.", "ابنِ المسبك أولًا."}, nothing),
         gated("the shrine's way to the hero", inTheShrine(ChooseAHeroInTheShrine, "CanvasUpgrade.RightCanvs.BtnAltar"),
               Way::Heroes, kNeedsHall, kNoHall, heroes),
+        gated("the crystal shop's hero pick", {OpenTheCrystalShop, CrystalPick, CrystalPick, CloseTheShop}, Way::Heroes,
+              kNeedsHall, kNoHall, heroes),
     };
 }
+
+// In a city past the Keep's level that opens the bounty board, with the Hall of Heroes and nothing more: the ways that
+// wait for the Forge, the Trading Post, the arena or a battle power.
+std::vector<Gated> GrownTable(int power) {
+    const auto gated = [](const char* name, std::function<void(Driver&)> reach, std::function<D_Control*()> control,
+                          std::function<void(Driver&)> leave, Way way, Words line, Words refusal,
+                          std::function<bool()> opened) {
+        return Gated{name,    way,     std::move(line),  std::move(refusal), std::move(reach),
+                     control, control, std::move(leave), std::move(opened)};
+    };
+    const auto inTheBoard = [](uint16_t taskId) { return ChooseTheBounty(taskId); };
+    const auto nothing = [] { return false; };
+    return {
+        gated("the siege bounty's go", inTheBoard(kSiegeBounty), BountyGo, CloseTheBoard, Way::MonsterAttack,
+              OpensAtPower(1500, power), NeedsPower(1500), [] { return IsShown(DefensiveBattleFrame::s_pThis); }),
+        gated("the trial bounty's go", inTheBoard(kTrialBounty), BountyGo, CloseTheBoard, Way::HeroTrial,
+              OpensAtPower(4000, power), NeedsPower(4000), [] { return IsShown(HeroBattleFrame::s_pThis); }),
+        gated("a hero's gear", OpenAHerosFigures, GearButton, CloseTheHeroes, Way::Gear,
+              {"Opens with the Forge", "يُفتح مع المسبك"}, {"Build the Forge first.", "ابنِ المسبك أولًا."}, nothing),
+        gated("the rune draw", OpenTheRecruitList, RuneDraw, CloseTheHeroes, Way::RuneDraw,
+              {"Opens with the Trading Post", "يُفتح مع دار التجارة"},
+              {"Build the Trading Post first.", "ابنِ دار التجارة أولًا."}, nothing),
+        gated("a friend's duel", OpenTheFriendsMenu, Duel, CloseTheChat, Way::Arena, Needs("Arena"), kNoArena, nothing),
+    };
+}
+
+// A weak city has a Trading Post for the bag, a spell workshop for the hallows and an awakened hero; a grown one has
+// passed the Keep's level of the bounty board with the Hall of Heroes alone; a strong one has all that the modes wait
+// for besides. The grown and the strong have a friend.
+enum class City { Weak, Grown, Strong };
 
 class GatedControls : public testing::TestWithParam<DriverOptions> {
 protected:
@@ -442,23 +660,49 @@ protected:
         return options;
     }
 
-    // A city with a Trading Post for the bag, a spell workshop for the hallows and an awakened hero; a strong one has
-    // all that the modes wait for besides.
-    void prepare(bool strong) {
+    void prepare(City city) {
+        if (city != City::Weak) {
+            InNewProcess([&] {
+                DriverOptions theirs = options();
+                theirs.device = "bo-device";
+                Driver game(theirs);
+                game.enterCity();
+                game.withAccount([](server::Account& account) { server::giveName(account, kFriend); });
+                game.run(1);
+            });
+        }
         InNewProcess([&] {
             Driver game(options());
             game.enterCity();
-            game.withAccount([strong](server::Account& account) {
+            game.withAccount([city](server::Account& account) {
                 server::giveName(account, "Ada");
-                std::vector<uint16_t> buildings{kItemHouse, kSpellRoom};
-                if (strong) buildings.insert(buildings.end(), {kHeroAltar, kGuildHouse, kArena, kJewelHouse});
+                std::vector<uint16_t> buildings;
+                if (city == City::Weak) buildings = {kItemHouse, kSpellRoom};
+                if (city == City::Grown) buildings = {kHeroAltar};
+                if (city == City::Strong)
+                    buildings = {kItemHouse, kSpellRoom, kHeroAltar, kGuildHouse, kArena, kJewelHouse};
                 for (const uint16_t baseId : buildings) PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
-                if (strong) server::city::changeBuilding(account, KeepOf(account))->level = 6;
+                if (city != City::Weak) {
+                    server::city::changeBuilding(account, KeepOf(account))->level = kBoardKeepLevel;
+                    server::setBalance(account, Currency::Money, kBoardPrice);
+                }
                 server::addHero(account, kAwakenedHero);
-                server::setPower(account, server::PowerSource::Buildings, strong ? kStrong : kWeak);
-                EXPECT_TRUE(server::giveItems(account, {{kTalentCard, 1}, {kWaveHorn, 1}, {kTrialSeal, 1},
-                                                        {kPartySeal, 1}, {kRampartSeal, 1}, {kDuelSeal, 1}}));
+                server::setPower(account, server::PowerSource::Buildings, city == City::Strong ? kStrong : kWeak);
+                EXPECT_TRUE(server::giveItems(account, {{kTalentCard, 1},
+                                                        {kWaveHorn, 1},
+                                                        {kTrialSeal, 1},
+                                                        {kPartySeal, 1},
+                                                        {kRampartSeal, 1},
+                                                        {kDuelSeal, 1}}));
             });
+            if (city != City::Weak) {
+                game.server().withWorld([](server::World& world) {
+                    std::map<std::string, server::Account*> named;
+                    for (server::Account& account : world.accounts()) named[server::nameOf(account)] = &account;
+                    ASSERT_TRUE(named.contains("Ada") && named.contains(kFriend));
+                    EXPECT_TRUE(server::befriend(*named.at("Ada"), *named.at(kFriend)));
+                });
+            }
             game.run(1);
         });
         game.emplace(options());
@@ -477,37 +721,54 @@ protected:
         game->screenshot("gated_" + name + "_" + GetParam().shotSuffix());
     }
 
+    // While shut each is grey, says what opens it in words that are not shrunk to fit, and a tap says the same and
+    // opens nothing.
+    void expectShut(const std::vector<Gated>& table) {
+        const std::string language = GetParam().language;
+        for (const Gated& entry : table) {
+            SCOPED_TRACE(entry.name);
+            ASSERT_NO_FATAL_FAILURE(entry.reach(*game));
+            ASSERT_FALSE(IsOpen(entry.way));
+            D_Control* control = entry.control();
+            ASSERT_TRUE(control);
+            EXPECT_TRUE(AnyGrey(control)) << "it looks ready";
+            EXPECT_EQ(WhatOpensBeside(entry.lineHolder()), entry.line.in(language));
+            for (const std::string& shrunk : ShrunkTexts(entry.lineHolder()))
+                EXPECT_THAT(shrunk, testing::Not(testing::HasSubstr(entry.line.in(language))))
+                    << "the line reads whole";
+            shot("shut_" + ShotName(entry.name));
+            game->tap(control);
+            game->run(0.3);
+            EXPECT_EQ(Driver::toast(), entry.refusal.in(language));
+            EXPECT_FALSE(entry.opened());
+            entry.leave(*game);
+            game->run(3.5);  // the toast fades
+        }
+    }
+
     std::optional<Driver> game;
 };
 
 TEST_P(GatedControls, WhileAWayIsShutItsControlIsGreySaysWhatOpensItAndATapSaysTheSame) {
-    const std::string language = GetParam().language;
-    prepare(false);
+    prepare(City::Weak);
     const int power = static_cast<int>(GetMainPlayer()->GetBattlePower());
     ASSERT_LT(power, 1500) << "the weak city opens the monster siege";
-    for (const Gated& entry : Table(power)) {
-        SCOPED_TRACE(entry.name);
-        ASSERT_NO_FATAL_FAILURE(entry.reach(*game));
-        ASSERT_FALSE(IsOpen(entry.way));
-        D_Control* control = entry.control();
-        ASSERT_TRUE(control);
-        EXPECT_TRUE(AnyGrey(control)) << "it looks ready";
-        EXPECT_EQ(WhatOpensBeside(entry.lineHolder()), entry.line.in(language));
-        for (const std::string& shrunk : ShrunkTexts(entry.lineHolder()))
-            EXPECT_THAT(shrunk, testing::Not(testing::HasSubstr(entry.line.in(language)))) << "the line reads whole";
-        shot("shut_" + ShotName(entry.name));
-        game->tap(control);
-        game->run(0.3);
-        EXPECT_EQ(Driver::toast(), entry.refusal.in(language));
-        EXPECT_FALSE(entry.opened());
-        entry.leave(*game);
-        game->run(3.5);  // the toast fades
-    }
+    expectShut(Table(power));
+}
+
+TEST_P(GatedControls, PastTheBountyBoardsKeepTheWaysThatWaitForBuildingsOrPowerAreShutAlike) {
+    prepare(City::Grown);
+    const int power = static_cast<int>(GetMainPlayer()->GetBattlePower());
+    ASSERT_LT(power, 1500) << "the grown city opens the monster siege";
+    expectShut(GrownTable(power));
 }
 
 TEST_P(GatedControls, OnceTheCityHasWhatAWayNeedsItsControlIsInColourAndSaysNothing) {
-    prepare(true);
-    for (const Gated& entry : Table(static_cast<int>(GetMainPlayer()->GetBattlePower()))) {
+    prepare(City::Strong);
+    const int power = static_cast<int>(GetMainPlayer()->GetBattlePower());
+    std::vector<Gated> table = Table(power);
+    for (Gated& entry : GrownTable(power)) table.push_back(std::move(entry));
+    for (const Gated& entry : table) {
         SCOPED_TRACE(entry.name);
         ASSERT_NO_FATAL_FAILURE(entry.reach(*game));
         ASSERT_TRUE(IsOpen(entry.way));

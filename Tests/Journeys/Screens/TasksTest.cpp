@@ -7,10 +7,16 @@
 #include "Data/Text.h"
 #include "Model/Player.h"
 #include "Net/Messages/Task.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City.h"
+#include "Server/Features/City/CityState.h"
 #include "Server/Features/Notices.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Tasks.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/AchievementFrame.h"
@@ -21,11 +27,6 @@
 #include "UI/Shop/RewardAlertFrame.h"
 #include "UI/Shop/RewardTaskFrame.h"
 #include "UIKit/AlertFrame.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Nodes/INode.h"
-#include "Scene/Scenes/SelfScene.h"
-#include "Server/Features/City.h"
-#include "Server/Features/City/CityState.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -145,14 +146,6 @@ void FindThemKept(const DriverOptions& options) {
 constexpr int kBoardCentreLevel = 7;
 constexpr const char* kSpeedUp = "CanvasMain.InfoCanvs.NeedCanvas";
 constexpr const char* kClaimButton = "CanvasMain.InfoCanvs.GetCanvas";
-
-void TapTheBulletinBoard(Driver& game) {
-    IMap& map = *HomeScene()->GetMapLayer();
-    const INode* board = map.GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
-    map.CameraMoveTo(static_cast<int>(board->getPositionX()), static_cast<int>(board->getPositionY()), 0);
-    game.run(0.2);
-    game.tapAt(board->convertToWorldSpace({}));
-}
 
 ExtBattleTask FirstBounty() {
     ExtBattleTask first{};
@@ -297,6 +290,8 @@ TEST_P(Tasks, ABountyIsFinishedWithGemsClaimedAndKept) {
 INSTANTIATE_TEST_SUITE_P(Sizes, Tasks,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
-                         [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("English") : std::string("Arabic");
+                         });
 
 }  // namespace

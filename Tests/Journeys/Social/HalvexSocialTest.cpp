@@ -11,6 +11,7 @@
 #include "App/GameLogic.h"
 #include "Data/Text.h"
 #include "Edition/MessengerSteps.h"
+#include "Journeys/FirstHour/WaySteps.h"
 #include "Model/Player.h"
 #include "Model/Player/Mail.h"
 #include "Net/NetCenter/Racing.h"
@@ -21,6 +22,7 @@
 #include "Server/Messengers.h"
 #include "Server/World.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UI/Social/HalvexDataTipFrame.h"
@@ -31,6 +33,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -76,9 +79,8 @@ TEST_P(HalvexSocialJourney, RegionalTheDaysNoticeThenAGiftToAMessengerFriendThat
     const std::optional<int64_t> bo = AccountOf(game, kZubLogin, "zub-bo");
     ASSERT_TRUE(bo);
     game.server().signInToMessenger(kZubLogin, "zub-bo");
-    game.server().withWorld([&](server::World& world) {
-        server::setPower(*world.find(*bo), server::PowerSource::Buildings, 90000);
-    });
+    game.server().withWorld(
+        [&](server::World& world) { server::setPower(*world.find(*bo), server::PowerSource::Buildings, 90000); });
     // A player without a name is asked for one first.
     game.tap(SocialFrame::m_pThis, "CanvasTip");
     game.giveName("Ada");
@@ -94,9 +96,19 @@ TEST_P(HalvexSocialJourney, RegionalTheDaysNoticeThenAGiftToAMessengerFriendThat
     EXPECT_TRUE(first.Find("ItemCanvas.SendCanvs")->isVisible());
     EXPECT_FALSE(second.Find("ItemCanvas.SendCanvs")->isVisible()) << "nothing to give oneself";
     EXPECT_TRUE(second.Find("ItemCanvas.RefuseCanvs")->isVisible());
-    EXPECT_EQ(Driver::text(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.SocialInfoCanvs.SelfRankCanvs.RankLabel"), "2");
+    EXPECT_EQ(Driver::text(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.SocialInfoCanvs.SelfRankCanvs.RankLabel"),
+              "2");
     EXPECT_EQ(Driver::text(SocialFrame::m_pThis, "CanvasMain.CanvasPage1.SocialInfoCanvs.AskCanvs.NumLabel"), "0/30");
     game.screenshot("halvex_social_" + options.shotSuffix());
+
+    // Without an arena the duel's swords are grey and say so beneath; a tap says the same and asks the server nothing.
+    D_Control* duel = first.Find("ItemCanvas.PKCanvs");
+    EXPECT_TRUE(AnyGrey(duel));
+    EXPECT_EQ(WhatOpensBeside(duel), (Words{"Needs the Arena", "يتطلب الحلبة"}.in(options.language)));
+    EXPECT_TRUE(ShrunkTexts(duel).empty()) << "the line reads whole";
+    EXPECT_TRUE(game.requestsOf([&] { game.tap(duel); }).empty());
+    EXPECT_EQ(Driver::toast(), (Words{"Build the arena first.", "ابنِ الحلبة أولًا."}.in(options.language)));
+    game.run(3.5);  // the toast fades
 
     // A gift of arena fights to Bo, and the messenger tells him of it.
     game.tap(first.Find("ItemCanvas.SendCanvs"));
@@ -200,10 +212,12 @@ TEST_P(HalvexSocialJourney, RegionalAFriendsGiftIsTakenInTheMailboxAndTheFriends
     game.run(0.5);
     const auto visitBo = [&] {
         int index = 0;
-        while (index + 1 < list->Count() && Controls(list->Data(index)).GetText("ItemCanvas.NameLabel") != "Bo") ++index;
+        while (index + 1 < list->Count() && Controls(list->Data(index)).GetText("ItemCanvas.NameLabel") != "Bo")
+            ++index;
         ASSERT_EQ(Controls(list->Data(index)).GetText("ItemCanvas.NameLabel"), "Bo");
         game.tap(Controls(list->Data(index)).Find("ItemCanvas.ViewCanvs"));
-        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Visit && IsShown(g_pVisitFrame); });
+        game.waitUntil(
+            [] { return GameLogic::Instance()->GetState() == E_Game_State::Visit && IsShown(g_pVisitFrame); });
         game.run(1);
     };
     visitBo();
