@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App/Format.h"
+#include "App/GameLogic.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/HeroGrowth.h"
@@ -11,7 +12,6 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
-#include "App/GameLogic.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/Hero/HeroFigures.h"
 #include "UI/Hero/HeroFrame.h"
@@ -20,6 +20,7 @@
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ constexpr uint32_t kRuneSetPower = 9999;
 constexpr const char* kTop = "CanvasMain.TopCanvs";
 constexpr const char* kAtr = "CanvasMain.TopCanvs.AtrCanvs";
 constexpr const char* kList = "CanvasMain.ListBoxCanvs.HeroListBox";
+// Over the button to the hero screen, over two lines reaching inward from its outer edge.
+constexpr WayLineLook kAltarLine{.width = 280, .lines = 2, .fontSize = 14, .lean = true};
 
 }  // namespace
 
@@ -69,6 +72,8 @@ void HeroSiteFrame::_setText() {
 void HeroSiteFrame::_initData() {
     _keepBuilding();
     ui().In(kTop).SetVisible("HeroAltarBtn", _inCity());
+    // The hero screen waits for the Hall of Heroes, which comes after the post: until it stands the button says so.
+    ShowWay(ui().In(kTop).Find("HeroAltarBtn"), Way::Heroes, WayLine::Above, kAltarLine);
     m_justShown = true;
     Refresh();
     m_justShown = false;
@@ -133,9 +138,9 @@ void HeroSiteFrame::_setHeroInfo() {
     const Hero::Posys& posys = hero->GetPosys();
     const T_EquipmentLvlInfo* first = posys[0] ? db.GetEquipmentLvlInfo(posys[0]) : nullptr;
     const bool oneSet = first && std::ranges::all_of(posys, [&](uint16_t posy) {
-        const T_EquipmentLvlInfo* rune = posy ? db.GetEquipmentLvlInfo(posy) : nullptr;
-        return rune && rune->GroupNumber == first->GroupNumber;
-    });
+                            const T_EquipmentLvlInfo* rune = posy ? db.GetEquipmentLvlInfo(posy) : nullptr;
+                            return rune && rune->GroupNumber == first->GroupNumber;
+                        });
     if (oneSet && GetMainPlayer()->GetBattlePower() > kRuneSetPower) {
         top.SetVisible("PosyImg", true);
         top.SetImage("PosyImg", Format("icon/Posy/%d.png", static_cast<int>(first->GroupNumber)));
@@ -190,6 +195,7 @@ void HeroSiteFrame::_stationedClick() {
 
 void HeroSiteFrame::_altarClick() {
     PlayClick();
+    if (!PassOrRefuse(Way::Heroes)) return;
     Hero* hero = _postedHero();
     HeroFrame* heroes = HeroFrame::Instance();
     heroes->GetFrame() ? heroes->ShowFrame(0) : heroes->Show();

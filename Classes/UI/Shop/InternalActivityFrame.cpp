@@ -24,10 +24,13 @@
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
-#include "UIKit/WayLook.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/WayLook.h"
 
 namespace {
+
+// Under one of two buttons side by side, over two lines within its width.
+constexpr WayLineLook kBesideAnother{.width = 200, .lines = 2, .fontSize = 14};
 
 constexpr TextId kTitle{800};
 constexpr TextId kFirstTopupTime{801};
@@ -215,12 +218,8 @@ void InternalActivityFrame::onShowActivityReward(D_Control* row) {
     if (!info) return;
     m_selectedId = id;
     switch (info->kind) {
-        case kLampWishActivity:
-            Close();
-            return InternalActivityLamp::Instance()->Show(static_cast<int>(id));
-        case kLuckBingoActivity:
-            Close();
-            return LuckyBinggoFrame::Instance()->Show(static_cast<int>(id));
+        case kLampWishActivity: Close(); return InternalActivityLamp::Instance()->Show(static_cast<int>(id));
+        case kLuckBingoActivity: Close(); return LuckyBinggoFrame::Instance()->Show(static_cast<int>(id));
         default:
             hideActivityMain();
             showActivityReward();
@@ -253,10 +252,10 @@ void InternalActivityFrame::showActivityReward() {
     } else {
         const int span = static_cast<int>(next.threshold) - static_cast<int>(prev.threshold);
         const int done = progress - static_cast<int>(prev.threshold);
-        left.SetText("CanvasTip.LabelTip_1",
-                     Format(GetTextInfo(getTaskProgressID(info->kind)), static_cast<int>(next.threshold) - progress, tier));
-        left.SetProgress("CanvasProgress.ProUpgrade", span > 0 ? static_cast<int>(float(done) / float(span) * 100) : 100,
-                         100);
+        left.SetText("CanvasTip.LabelTip_1", Format(GetTextInfo(getTaskProgressID(info->kind)),
+                                                    static_cast<int>(next.threshold) - progress, tier));
+        left.SetProgress("CanvasProgress.ProUpgrade",
+                         span > 0 ? static_cast<int>(float(done) / float(span) * 100) : 100, 100);
         left.SetText("CanvasProgress.Label", Format("%d/%d", done, span));
     }
 
@@ -289,8 +288,11 @@ void InternalActivityFrame::showActivityReward() {
     // A reward reached behind a building not yet built stays tappable, to say which; grey, with it written below.
     left.SetEnabled(take, takeable);
     left.SetGray(take + ".ImgBkg", !takeable || !open);
-    WriteWhatOpens(left.Find(take), way, WayLine::Below);
+    // Beside the way to the heroes, each button's words keep to its own width.
+    WriteWhatOpens(left.Find(take), way, WayLine::Below, hero ? kBesideAnother : WayLineLook{});
     if (!hero) return;
+    // The way to the heroes waits for the Hall of Heroes: until it stands Go is grey and says so.
+    ShowWay(left.Find("CanvasHero.CanvasSkip"), Way::Heroes, WayLine::Below, kBesideAnother);
     if (auto* skip = left.Find("CanvasHero.CanvasSkip")) skip->RemoveAllEvent();
     if (info->kind == kHeroRecruitActivity)
         left.OnClick("CanvasHero.CanvasSkip", this, &InternalActivityFrame::onSkipToGetHero);
@@ -352,6 +354,7 @@ void InternalActivityFrame::onShowHeroMap() {
 
 void InternalActivityFrame::onSkipToGetHero() {
     PlayClick();
+    if (!PassOrRefuse(Way::Heroes)) return;
     Close();
     HeroFrame::Instance()->Show();
     HeroFrame::Instance()->ChangeTab(E_HeroFrameTab_RecruitList, 0);
@@ -359,6 +362,7 @@ void InternalActivityFrame::onSkipToGetHero() {
 
 void InternalActivityFrame::onSkipToHeroAltar() {
     PlayClick();
+    if (!PassOrRefuse(Way::Heroes)) return;
     Close();
     HeroFrame::Instance()->Show();
     HeroFrame::Instance()->ChangeTab(E_HeroFrameTab_Main, 0);

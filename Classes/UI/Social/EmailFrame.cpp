@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <ranges>
 #include <utility>
 
@@ -13,15 +14,16 @@
 #include "App/Storage.h"
 #include "App/TimeUtil.h"
 #include "Battle/Replay/VideoFileManager.h"
+#include "Data/Lookup.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
-#include "Model/WantOfTroops.h"
 #include "Model/Player/Mail.h"
 #include "Model/Player/Racing.h"
+#include "Model/WantOfTroops.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Role.h"
 #include "Net/NetCenter/Mail.h"
@@ -37,6 +39,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/WayLook.h"
 
 EmailFrame* g_pEmailFrame = nullptr;
 
@@ -55,18 +58,15 @@ constexpr TextId kDefenceLost{34105};
 constexpr TextId kRaidWon{95000};
 constexpr TextId kRaidLost{95001};
 constexpr TextId kReplayFailed{34132};
-constexpr TextId kNoHeroAltar{34219};
 constexpr TextId kGifts{34240};
 constexpr TextId kExpires{34242};
 constexpr TextId kHeroJoins{34258};
-constexpr TextId kNoItemHouse{34377};
 constexpr TextId kItemForBag{34561};
 constexpr TextId kAcceptedToday{37046};
 constexpr TextId kAccept{34180};
 constexpr TextId kChallengesYou{31340};
 constexpr TextId kTooManyChallenges{37072};
 constexpr TextId kFriends{37074};
-constexpr TextId kNoJewelHouse{38298};
 
 constexpr int kReplayScene = 7;
 constexpr uint32_t kInterludeBackDelay = 6;
@@ -117,10 +117,17 @@ std::string Gain(int amount) {
 }
 
 // The player's building of that kind, when it stands at level 1 or above.
-bool HasBuilding(uint16_t baseId) {
-    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
-    return building && building->GetLvl() >= 1;
+// A gift of a hero waits for the Hall of Heroes, an item for the Trading Post, gear for the Forge: the ways by which
+// each comes into the city.
+const Way* WayOfGoods(uint8_t kind) {
+    using Goods = MSG_RESP_GOODSEMAILINFO_TEMP;
+    static const std::map<uint8_t, Way> kWays{
+        {Goods::kHero, Way::Heroes}, {Goods::kItem, Way::TradingPost}, {Goods::kEquipment, Way::Gear}};
+    return Find(kWays, kind);
 }
+
+// Left of Claim, over two lines.
+constexpr WayLineLook kClaimLine{.width = 260, .lines = 2, .onDark = true, .fontSize = 14};
 
 std::string ExpiryText(uint32_t sent) {
     const time_t expiry = static_cast<time_t>(sent) + MSG_RESP_GOODSEMAILINFO_TEMP::kLifeSeconds;
@@ -461,6 +468,13 @@ void EmailFrame::_appendGoodsItem(const MSG_RESP_GOODSEMAILINFO_TEMP& goods) {
     const Controls item = Controls(row).In("ItemCanvas");
     OverShade(item.OnClick("RewardCanvs", this, &EmailFrame::_goodsItemClick, goods.mailId));
     item.SetTextId("RewardCanvs.Label", kClaim);
+    // Until the gift's building stands, Claim is grey and says which.
+    if (const Way* way = WayOfGoods(goods.kind)) {
+        ShowWay(item.Find("RewardCanvs"), *way, WayLine::Beside, kClaimLine);
+    } else {
+        item.SetGray("RewardCanvs", false);
+        HideWhatOpens(item.Find("RewardCanvs"));
+    }
     item.SetText("LabelComment", goods.comment.str());
     _showGoodsAttachment(row, goods);
     item.SetText("TimeLabel", ExpiryText(goods.sent));
@@ -534,17 +548,7 @@ void EmailFrame::_goodsItemClick(D_Control* button) {
     const int mailId = button->getTag();
     const Goods* goods = GetMainPlayer()->GetGoodsEmailInfo(mailId);
     if (!goods) return;
-    struct Need {
-        uint8_t kind;
-        uint16_t building;
-        TextId missing;
-    };
-    constexpr Need kNeeds[] = {{Goods::kHero, kHeroAltar, kNoHeroAltar},
-                               {Goods::kItem, kItemHouse, kNoItemHouse},
-                               {Goods::kEquipment, kJewelHouse, kNoJewelHouse}};
-    for (const Need& need : kNeeds) {
-        if (goods->kind == need.kind && !HasBuilding(need.building)) return Toast(need.missing);
-    }
+    if (const Way* way = WayOfGoods(goods->kind); way && !PassOrRefuse(*way)) return;
     RequestEmailGoods(mailId);
 }
 

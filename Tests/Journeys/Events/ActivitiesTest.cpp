@@ -6,18 +6,22 @@
 #include "App/AuthManager.h"
 #include "App/TextUtil.h"
 #include "Data/Records/Building.h"
+#include "Journeys/FirstHour/WaySteps.h"
 #include "Model/Player.h"
 #include "Server/Features/Activities.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -191,6 +195,45 @@ TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
     const auto& pages = game.host().calls("openBrowserSkip");
     ASSERT_EQ(pages.size(), opened + 1);
     EXPECT_THAT(pages.back().at(0), testing::HasSubstr(UrlEncode(AuthManager::Instance()->GetAccessKey())));
+}
+
+// Before the Hall of Heroes stands, the way from the gathering of heroes to the hero screen is grey and says what opens
+// it, as its tap says; the take beside it says what it waits for in words that keep to its own width.
+TEST_P(Activities, WithoutTheHallOfHeroesTheGatheringsGoIsGreyAndSaysWhatOpensIt) {
+    DriverOptions options = GetParam();
+    options.activities = true;
+    const bool arabic = options.language == "ar";
+    Driver game(options);
+    game.enterCity();
+    game.waitUntil([] { return IsShown(Screen()); });
+    game.run(0.5);
+    D_Control* gathering = RowTitled(arabic ? "اجمع الأبطال" : "Gather Heroes");
+    ASSERT_TRUE(gathering);
+    ASSERT_NO_FATAL_FAILURE(ScrollTo(game, gathering));
+    game.tap(gathering);
+    game.run(0.5);
+    D_Control* go = Driver::find(Screen(), "CanvasReward.CanvasLeft.CanvasHero.CanvasSkip");
+    ASSERT_TRUE(go->isVisible());
+    EXPECT_TRUE(AnyGrey(go));
+    EXPECT_EQ(WhatOpensBeside(go), arabic ? "يُفتح مع قاعة الأبطال، ابتداءً من مستوى حصن الجمر 3"
+                                          : "Opens with the Hall of Heroes, from Ember Keep level 3");
+    EXPECT_TRUE(ShrunkTexts(Screen()->ui().Root()).empty())
+        << testing::PrintToString(ShrunkTexts(Screen()->ui().Root()));
+    // Each button's words keep off the other button's.
+    D_Control* take = Driver::find(Screen(), "CanvasReward.CanvasLeft.CanvasHero.CanvasTake");
+    for (const auto& [holder, other] : {std::pair{go, take}, std::pair{take, go}}) {
+        for (engine::Node* child : holder->getChildren()) {
+            const auto* words = dynamic_cast<D_Label*>(child);
+            if (!words || !words->isVisible() || words->GetText() != WhatOpensBeside(holder)) continue;
+            EXPECT_FALSE(words->getWorldBoundingBox().intersects(other->getWorldBoundingBox())) << words->GetText();
+        }
+    }
+    game.screenshot("activities_heroes_shut_" + options.shotSuffix());
+    game.tap(go);
+    game.run(0.3);
+    EXPECT_EQ(Driver::toast(), arabic ? "ابنِ قاعة الأبطال أولًا." : "Build the Hall of Heroes first.");
+    EXPECT_TRUE(IsShown(Screen()));
+    EXPECT_FALSE(IsShown(HeroFrame::m_pThis));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Activities,

@@ -43,12 +43,14 @@
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroHallowFrame.h"
 #include "UI/Hero/HeroShrineFrame.h"
+#include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Hero/HeroTalentRefreshFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
 #include "UI/Shop/NewActivityExFrame.h"
 #include "UI/Shop/NewActivityFrame.h"
 #include "UI/Shop/RewardTaskFrame.h"
 #include "UI/Social/ChatFrame.h"
+#include "UI/Social/EmailFrame.h"
 #include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
@@ -504,6 +506,88 @@ void CloseTheHeroes(Driver& game) {
     LetTheBuildingGo(game);
 }
 
+// ---- The hero post, which comes before the Hall of Heroes
+
+void OpenTheHeroPost(Driver& game) {
+    if (IsShown(HeroSiteFrame::m_pThis)) return;
+    TapBuildingButton(game, kHeroSiteBase, "ButtomCanvas.FunctionBtn");
+    game.waitUntil([] { return IsShown(HeroSiteFrame::m_pThis); });
+    game.run(0.3);
+}
+
+D_Control* PostsWayToTheHeroes() {
+    return Driver::find(HeroSiteFrame::m_pThis, "CanvasMain.TopCanvs.HeroAltarBtn");
+}
+
+void CloseTheHeroPost(Driver& game) {
+    if (!IsShown(HeroSiteFrame::m_pThis)) return;
+    game.tap(HeroSiteFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(HeroSiteFrame::m_pThis); });
+    LetTheBuildingGo(game);
+}
+
+// ---- The mailbox's gifts: a hero, an item and a piece of gear, each waiting for the building that keeps it
+
+using Goods = MSG_RESP_GOODSEMAILINFO_TEMP;
+constexpr int kMailedHero = 1, kMailedItem = 2, kMailedGear = 3;  // the mails' ids
+constexpr int kGiftHero = 211, kGiftItem = 4, kGiftGear = 5111;
+
+// The gifts as the server lists them.
+void MailTheGifts(server::Account& account) {
+    MSG_RESP_GOODSEMAILINFO gifts{.count = 3, .goodsMailCount = 3};
+    const std::tuple<int, Goods::Kind, int> kinds[] = {{kMailedHero, Goods::kHero, kGiftHero},
+                                                       {kMailedItem, Goods::kItem, kGiftItem},
+                                                       {kMailedGear, Goods::kEquipment, kGiftGear}};
+    for (int index = 0; const auto& [mailId, kind, id] : kinds) {
+        Goods& gift = gifts.entries[index++];
+        gift.comment = "A gift from the guild";
+        gift.sent = static_cast<uint32_t>(account.now());
+        gift.mailId = mailId;
+        gift.values[0] = id;
+        gift.values[4] = 1;
+        gift.kind = kind;
+    }
+    account.send(gifts);
+}
+
+D_ListBox* Gifts() {
+    return g_pEmailFrame->ui().Find<D_ListBox>("GoodsCanvas.CanvasMain.GoodsListBox");
+}
+
+int GiftRow(int mailId) {
+    for (int row = 0; Gifts() && row < Gifts()->Count(); ++row)
+        if (Gifts()->Data(row)->getTag() == mailId) return row;
+    return -1;
+}
+
+std::function<void(Driver&)> OpenTheGift(int mailId) {
+    return [mailId](Driver& game) {
+        if (!IsShown(g_pEmailFrame)) {
+            game.tap(GameFrame::Instance(), "CanvasShop.EmailCanvas");
+            game.waitUntil([] { return IsShown(g_pEmailFrame); });
+            game.tap(g_pEmailFrame, "CanvasTab_3");
+            game.run(0.5);
+            game.withAccount(MailTheGifts);
+            game.waitUntil([] { return GiftRow(kMailedGear) >= 0; });
+        }
+        Gifts()->AdjustViewAtPos(GiftRow(mailId));
+        game.run(0.3);
+    };
+}
+
+std::function<D_Control*()> GiftClaim(int mailId) {
+    return [mailId] {
+        const int row = GiftRow(mailId);
+        return row < 0 ? nullptr : Controls(Gifts()->Data(row)).Find("ItemCanvas.RewardCanvs");
+    };
+}
+
+void CloseTheMailbox(Driver& game) {
+    if (!IsShown(g_pEmailFrame)) return;
+    game.tap(g_pEmailFrame, "CloseImg");
+    game.waitUntil([] { return !IsShown(g_pEmailFrame); });
+}
+
 // ---- A friend's menu in the chat
 
 constexpr const char* kFriend = "Bo";
@@ -572,6 +656,9 @@ std::vector<Gated> Table(int power) {
         const auto control = [path] { return Driver::find(Shrine(), path); };
         return Place{std::move(reach), control, control, CloseTheShrine};
     };
+    const auto inTheMail = [](int mailId) {
+        return Place{OpenTheGift(mailId), GiftClaim(mailId), GiftClaim(mailId), CloseTheMailbox};
+    };
     const auto heroes = [] { return IsShown(HeroFrame::m_pThis); };
     const auto siegeOpen = [] { return IsShown(DefensiveBattleFrame::s_pThis); };
     const auto trialOpen = [] { return IsShown(HeroBattleFrame::s_pThis); };
@@ -619,6 +706,12 @@ std::vector<Gated> Table(int power) {
               Way::Heroes, kNeedsHall, kNoHall, heroes),
         gated("the crystal shop's hero pick", {OpenTheCrystalShop, CrystalPick, CrystalPick, CloseTheShop}, Way::Heroes,
               kNeedsHall, kNoHall, heroes),
+        gated("the hero post's way to the heroes",
+              {OpenTheHeroPost, PostsWayToTheHeroes, PostsWayToTheHeroes, CloseTheHeroPost}, Way::Heroes, kNeedsHall,
+              kNoHall, heroes),
+        gated("a mailed hero's claim", inTheMail(kMailedHero), Way::Heroes, kNeedsHall, kNoHall, nothing),
+        gated("mailed gear's claim", inTheMail(kMailedGear), Way::Gear, kNeedsForge,
+              {"Build the Forge first.", "ابنِ المسبك أولًا."}, nothing),
     };
 }
 
@@ -644,12 +737,15 @@ std::vector<Gated> GrownTable(int power) {
               {"Opens with the Trading Post", "يُفتح مع دار التجارة"},
               {"Build the Trading Post first.", "ابنِ دار التجارة أولًا."}, nothing),
         gated("a friend's duel", OpenTheFriendsMenu, Duel, CloseTheChat, Way::Arena, Needs("Arena"), kNoArena, nothing),
+        gated("a mailed item's claim", OpenTheGift(kMailedItem), GiftClaim(kMailedItem), CloseTheMailbox,
+              Way::TradingPost, {"Opens with the Trading Post", "يُفتح مع دار التجارة"},
+              {"Build the Trading Post first.", "ابنِ دار التجارة أولًا."}, nothing),
     };
 }
 
-// A weak city has a Trading Post for the bag, a spell workshop for the hallows and an awakened hero; a grown one has
-// passed the Keep's level of the bounty board with the Hall of Heroes alone; a strong one has all that the modes wait
-// for besides. The grown and the strong have a friend.
+// A weak city has a Trading Post for the bag, a spell workshop for the hallows, a hero post and an awakened hero; a
+// grown one has passed the Keep's level of the bounty board with the Hall of Heroes alone; a strong one has all that
+// the modes wait for besides. The grown and the strong have a friend.
 enum class City { Weak, Grown, Strong };
 
 class GatedControls : public testing::TestWithParam<DriverOptions> {
@@ -677,10 +773,10 @@ protected:
             game.withAccount([city](server::Account& account) {
                 server::giveName(account, "Ada");
                 std::vector<uint16_t> buildings;
-                if (city == City::Weak) buildings = {kItemHouse, kSpellRoom};
+                if (city == City::Weak) buildings = {kItemHouse, kSpellRoom, kHeroSiteBase};
                 if (city == City::Grown) buildings = {kHeroAltar};
                 if (city == City::Strong)
-                    buildings = {kItemHouse, kSpellRoom, kHeroAltar, kGuildHouse, kArena, kJewelHouse};
+                    buildings = {kItemHouse, kSpellRoom, kHeroSiteBase, kHeroAltar, kGuildHouse, kArena, kJewelHouse};
                 for (const uint16_t baseId : buildings) PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
                 if (city != City::Weak) {
                     server::city::changeBuilding(account, KeepOf(account))->level = kBoardKeepLevel;
