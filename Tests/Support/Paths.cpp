@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -48,8 +51,16 @@ fs::path ShotsDir() {
 }
 
 fs::path ScratchDir() {
-    static const TemporaryFolder folder;
-    return folder.path;
+    // A case's own: cases run one after another in a process find none of the accounts and files of the one before.
+    static std::optional<TemporaryFolder> folder;
+    static const testing::TestInfo* owner = nullptr;
+    const testing::TestInfo* running = testing::UnitTest::GetInstance()->current_test_info();
+    if (!folder || running != owner) {
+        folder.reset();
+        folder.emplace();
+        owner = running;
+    }
+    return folder->path;
 }
 
 fs::path WriteFile(const fs::path& path, std::string_view bytes) {

@@ -13,7 +13,7 @@ std::filesystem::path JavaHome();
 // The folder for screenshots; made when missing.
 std::filesystem::path ShotsDir();
 
-// An empty folder of this process alone, removed when it ends.
+// An empty folder of the running case alone (shared with the processes it starts), removed when it ends.
 std::filesystem::path ScratchDir();
 
 // Makes the file's folders as needed and returns its path.

@@ -10,6 +10,7 @@
 #include "Data/Records/Guild.h"
 #include "Data/Records/Territory.h"
 #include "Data/StaticDB.h"
+#include "Guide/StepManager.h"
 #include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -112,6 +113,8 @@ void Player::SetConsortiaMySelf(const MSG_RESP_CONSORTIAMYSELF& msg) {
     if (const T_FortifiedConfig* territory = StaticDB::Instance()->GetFortifiedConfig())
         SetJvdianBrokenTimes(territory->broken_times - static_cast<int>(msg.holdsBroken));
     RefreshGuildScreen(kRefreshAll);
+    // A guide that leads to the guilds ends for a member.
+    StepManager::Instance()->checkModuleStep();
 }
 
 // The guild record carries the torch's cool-down, which the torch war counts down.

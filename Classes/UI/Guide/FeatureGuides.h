@@ -142,6 +142,8 @@ public:
     GuideFrameConsortia();
 
     bool CheckBegin() override;
+    // Ends the guide once the player belongs to a guild, as a leader's answer to an earlier request may make them.
+    void CheckStep() override;
 
 protected:
     void _doStep() override;

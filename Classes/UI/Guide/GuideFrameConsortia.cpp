@@ -68,6 +68,11 @@ bool GuideFrameConsortia::CheckBegin() {
     return false;  // the data step makes the guide current
 }
 
+void GuideFrameConsortia::CheckStep() {
+    // Asking to join a guild, or founding one, is what it would lead to: a member is past it.
+    if (IsShow() && InGuild()) Close(true);
+}
+
 void GuideFrameConsortia::_doStep() {
     switch (m_subStep) {
         case kText: _text(m_centreBox, kGuildHouseBuilt); break;

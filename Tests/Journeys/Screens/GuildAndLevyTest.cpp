@@ -18,6 +18,7 @@
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/BuyBuffFrame.h"
 #include "UI/City/DraughtFrame.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideFrameConsortiaBuff.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
@@ -160,14 +161,23 @@ void FirstBuffsOpening(const DriverOptions& options) {
                 if (server::guildView(world, id)->name == "Ember Wardens") wardens = id;
         }));
         ASSERT_NE(wardens, 0);
+        // The finished Guild Hall's guide is up when the player is let in, as by a leader's answer to a request made
+        // earlier: a member is past what it leads to, so it ends and leaves the city's taps to the player.
+        game.waitUntil([] { return IsShown(GuideFrameConsortia::m_pThis); });
         SendRequest(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens});
         game.waitUntil([wardens] { return GetMainPlayer()->GetConsortiaId() == wardens; });
-        // As the daily task's way there opens it.
-        BuyBuffFrame::Instance()->Show(GetMainPlayer()->GetBuildingByBaseId(kGuildHouse));
-        BuyBuffFrame* shop = BuyBuffFrame::Instance();
-        game.waitUntil([&] { return IsShown(shop); });
+        game.run(1);
+        EXPECT_FALSE(IsShown(GuideFrameConsortia::m_pThis)) << "the guide to the guilds goes on for a member";
+        // The Guild Hall offers its buffs once the player belongs to a guild.
+        TapBuildingButton(game, kGuildHouse, "ButtomCanvas.BuyBuffBtn");
+        game.waitUntil([] { return IsShown(g_pBuyBuffFrame); });
+        BuyBuffFrame* shop = g_pBuyBuffFrame;
         game.run(0.5);
         const std::string suffix = options.language + "_" + std::to_string(options.width);
+        // The first opening's guide speaks first, then leaves the shop to the player.
+        game.screenshot("buff_first_guide_" + suffix);
+        EXPECT_EQ(FollowGuide(game), 1);
+        EXPECT_TRUE(IsShown(shop));
         for (const auto& [slot, open] : {std::pair{"CanvasMain.CanvasItems.CanvasItem_1", true},
                                          {"CanvasMain.CanvasItems.CanvasItem_2", true},
                                          {"CanvasMain.CanvasItems.CanvasItem_3", false}}) {
