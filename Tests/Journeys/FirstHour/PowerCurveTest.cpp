@@ -1,10 +1,11 @@
 // How battle power grows for an ordinary player, on the server's own rules: a player who looks in every other minute to
-// collect the mines and keep both builders busy on the cheapest thing worth doing (the keep first), builds what the keep
-// allows, posts a hero, recruits one, and fights the campaign's next dungeon whenever an attempt is there. Its battles
-// are the game's own, fought by the real game on an account that holds the player's city of that moment: it wins a
-// dungeon only when its army does, and tries a lost one again once the army has grown. The first day is an hour and a
-// half of play; each later day two sessions of half an hour, the jobs running on while the player is away. The curve
-// and each battle are printed, so that a change of the tables shows what it does to them.
+// collect the mines and keep the builders busy on the cheapest thing worth doing (the keep first), builds what the keep
+// allows, claims the achievements' gems and hires a builder with them when they pay for one, posts a hero, recruits
+// one, and fights the campaign's next dungeon whenever an attempt is there. Its battles are the game's own, fought by
+// the real game on an account that holds the player's city of that moment: it wins a dungeon only when its army does,
+// and tries a lost one again once the army has grown. The first day is an hour and a half of play; each later day two
+// sessions of half an hour, the jobs running on while the player is away. The curve and each battle are printed, so that
+// a change of the tables shows what it does to them.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "DungeonTrial.h"
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
+#include "Net/Messages/Task.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
@@ -35,6 +37,8 @@ constexpr int kFootmanPrice = 10;    // crystal, at the footman's first level
 constexpr Time kBattleEvery = 4 * kMinute;  // as the attempts come back
 constexpr Time kLookEvery = 2 * kMinute;  // a player does not start each job the moment it can be paid
 constexpr Time kBattleTakes = 2 * kMinute;  // to scout, lay the army, watch it fight and read the report
+constexpr Time kClaimEvery = 10 * kMinute;
+constexpr int kLastAchievementKind = 17;  // counted from 1
 constexpr int kDungeons = 24;
 constexpr int64_t kFirstRival = 9'000'000'001;
 constexpr int kMostBuildings = 200;
@@ -86,9 +90,24 @@ protected:
         m_played += kMinute;
         if (m_played < m_busyUntil || m_played % kLookEvery != 0) return;
         collect();
+        if (m_played % kClaimEvery == 0) claim();
         post();
         build();
         if (m_played % kBattleEvery == 0) fight();
+    }
+
+    // The achievements' gems, and with them the next builder once they pay for one, as the city's builder offers.
+    void claim() {
+        for (int kind = 1; kind <= kLastAchievementKind; ++kind) player.send(MSG_REQUEST_GAINACHIEVEAWARD{.achievementId = kind});
+        player.settle();
+        const bool affordable = with([](Account& account) {
+            const Row& prices = account.world().table("Building.xml");
+            const std::string next = "Thread" + std::to_string(account.state<city::City>().buildersBought + 1);
+            return prices.has(next) && balance(account, Currency::Credit) >= prices.number(next);
+        });
+        if (!affordable) return;
+        player.send(MSG_REQUEST_ADDBUILDINGQUEUE{});
+        player.settle();
     }
 
     void collect() {
@@ -348,10 +367,11 @@ TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
     EXPECT_GE(firstNinety, 1500) << "the defensive battle opens within the first ninety minutes";
     EXPECT_LT(firstHalfHour, 1500) << "but not at once";
     EXPECT_GE(curve[1].dungeons, 5) << "the first hour's armies win the first dungeons";
-    EXPECT_LE(curve[1].dungeons, 10) << "but the second chapter asks for more than the first hour brings";
+    EXPECT_LT(curve[2].dungeons, 12) << "but the second chapter's elite camp asks for more than the first day brings";
     const auto fifth = std::ranges::find_if(curve, [](const Point& point) { return point.power >= 5000; });
     ASSERT_NE(fifth, curve.end()) << "the expedition opens within a few days";
     EXPECT_NE(fifth->when, "day 2") << "though not on the second day";
+    EXPECT_NE(fifth->when, "day 5") << "but by the fourth";
     EXPECT_LT(curve.back().power, 10000) << "the lost realm waits longer";
 }
 
