@@ -1,5 +1,7 @@
 #include "UIKit/D_ScrollLabel.h"
 
+#include <algorithm>
+
 #include "Engine/ScrollView.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
@@ -21,8 +23,10 @@ public:
 
 protected:
     void registerWithTouchDispatcher() override {
-        const int priority = getTouchPriority() != 0 ? getTouchPriority() : TouchPriority::kList;
-        engine::TouchDispatcher::instance().addDelegate(this, priority, true);
+        // Asked before the panel or list that it lies on, which would take the drag for its own: a long text scrolls
+        // wherever it stands. It claims only touches on itself, and only while its text is longer than its box.
+        const int own = getTouchPriority() != 0 ? getTouchPriority() : TouchPriority::kList;
+        engine::TouchDispatcher::instance().addDelegate(this, std::min(own, TouchPriority::kList) - 1, true);
     }
 };
 

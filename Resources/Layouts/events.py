@@ -246,4 +246,4 @@ form("LuckyBinggo.xml", 960, 620,
          paragraph("TipLabel", "small", sample="Open it to see what is inside."), gap=8)), zOrder=100),
      window("HelpCanvs", 640, 440, canvas("RuleCanvs", column(label("SelectNameLabel", "heading", sample="How it works", h=36),
                                                              paragraph("LabelTip", "body", tag="D_ScrollLabel", sample="Every stamp."), gap=8)),
-            zOrder=100))
+            title=None, zOrder=100))

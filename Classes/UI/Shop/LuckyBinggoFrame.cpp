@@ -28,6 +28,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_ScrollLabel.h"
 #include "UIKit/WayLook.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -47,6 +48,10 @@ constexpr TextId kGo{34048};
 constexpr TextId kRulesTitle{34599};
 constexpr TextId kRuleFirst{833};
 constexpr TextId kRules[] = {834, 835, 836, 837, 900};
+constexpr const char* kRulesText = "HelpCanvs.RuleCanvs.LabelTip";
+constexpr const char* kMoreBelow = "ui/res/hero/sign_down.png";
+constexpr int kMoreBelowWidth = 18;
+constexpr int kMoreBelowHeight = 12;
 constexpr TextId kPackTitle{831};
 constexpr TextId kPackHolds{832};
 constexpr TextId kItemTitle{830};
@@ -178,6 +183,11 @@ void LuckyBinggoFrame::_initUI() {
         OverPopShade(ui().In(pop).OnClick("CloseImg", this, &LuckyBinggoFrame::_closePopCanvas));
     }
     OverPopShade(ui().In("PopCanvas_1").OnClick("CanvasOK", this, &LuckyBinggoFrame::_closePopCanvas));
+    // The rules are longer than their box: they scroll, with a mark below while there is more to read.
+    if (auto* rules = ui().FindOptional<D_ScrollLabel>(kRulesText)) {
+        rules->SetEvtPriority(TouchPriority::kList);
+        rules->SetScrollableIndicatorImage(kMoreBelow, kMoreBelowWidth, kMoreBelowHeight, D_ImgSizeMode::Stretch);
+    }
     ui().In(kLeft).OnClick("HelpImg", this, &LuckyBinggoFrame::_clickEvt);
     ui().In(kBottom).OnClick("CanvasGo", this, &LuckyBinggoFrame::_clickEvt);
     ui().In(kRight).OnClick("CanvasClaim", this, &LuckyBinggoFrame::_clickEvt);
@@ -225,7 +235,7 @@ void LuckyBinggoFrame::_initData() {
     const LuckBingoConfig& card = GetMainPlayer()->GetLuckBingoConfig();
     std::string rules = Format(GetTextInfo(kRuleFirst), static_cast<int>(card.expStep));
     for (const TextId rule : kRules) rules += "\n\n" + GetTextInfo(rule);
-    ui().SetText("HelpCanvs.RuleCanvs.LabelTip", rules);
+    ui().SetText(kRulesText, rules);
 }
 
 void LuckyBinggoFrame::_loadSlots() {

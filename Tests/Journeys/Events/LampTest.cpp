@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
+#include "Data/Text.h"
 #include "Model/Player.h"
 #include "Net/Messages/Activity.h"
 #include "Server/Features/Activities.h"
@@ -14,6 +15,7 @@
 #include "UI/Shop/InternalActivityLamp.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UI/Shop/LuckyBinggoFrame.h"
+#include "UIKit/D_ScrollLabel.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
@@ -166,6 +168,25 @@ TEST_P(BingoCard, StampARowAndTakeTheLineRewardAtItsEnd) {
     game.run(0.5);
     EXPECT_EQ(Driver::text(Bingo(), "CanvasReward.CanvasLeft.ButtomCanvas.StarValueLabel"), "4");
     game.screenshot("bingo_" + options.shotSuffix());
+
+    // The rules: under their heading, with no empty ribbon above it, and a drag brings their end into view.
+    game.tap(Bingo(), "CanvasReward.CanvasLeft.HelpImg");
+    game.run(0.5);
+    ASSERT_TRUE(Driver::find(Bingo(), "HelpCanvs")->isVisible());
+    EXPECT_EQ(Controls(Driver::find(Bingo(), "HelpCanvs")).FindOptional("TitleBkgCanvs"), nullptr);
+    EXPECT_EQ(Driver::text(Bingo(), "HelpCanvs.RuleCanvs.SelectNameLabel"), GetTextInfo(TextId{34599}));
+    auto* rules = dynamic_cast<D_ScrollLabel*>(Driver::find(Bingo(), "HelpCanvs.RuleCanvs.LabelTip"));
+    ASSERT_TRUE(rules && rules->IsScrollable()) << "the rules fit their box: nothing to try";
+    const engine::Rect box = rules->getWorldBoundingBox();
+    const auto textBottom = [rules] { return rules->GetInnerLabel()->GetTextNode()->getWorldBoundingBox().minY(); };
+    const float before = textBottom();
+    game.screenshot("bingo_rules_" + options.shotSuffix());
+    game.drag({box.minX() + box.size.width / 2, box.minY() + box.size.height * 0.2f}, {box.minX() + box.size.width / 2, box.maxY() - box.size.height * 0.1f});
+    EXPECT_GT(textBottom(), before + 10) << "the rules do not scroll";
+    EXPECT_FALSE(textBottom() < box.minY() - 1) << "the rules' end stays out of view";
+    game.screenshot("bingo_rules_end_" + options.shotSuffix());
+    game.tap(Bingo(), "HelpCanvs.CloseImg");
+    game.run(0.3);
 
     const int money = GetMainPlayer()->GetMoney();
     for (int column = 1; column <= 4; ++column) {
