@@ -46,7 +46,7 @@ constexpr int kGuildBattleEntry = 2;  // in the hub's list
 constexpr int64_t kIntoTheWar = 90;   // seconds after the world opened: the sign-up takes 60
 constexpr int kFootman = 1;
 constexpr int kPerBarracks = 20;  // what a first barracks houses
-constexpr int kMoreBarracks = 3;
+constexpr int kMoreBarracks = 5;
 constexpr double kLongestFight = 240;
 constexpr const char* kOpponents = "CanvasMain.ListBoxOpponents";
 constexpr const char* kReward = "CanvasMain.BottomCanvas.CanvasReward";
@@ -86,8 +86,8 @@ void Prepare(const DriverOptions& options) {
         for (int more = 0; more < kMoreBarracks; ++more) {
             server::Building barracks{.baseId = kBarracksBase, .level = 1};
             bool placed = false;
-            for (int dy = -12; dy <= 12 && !placed; dy += 2) {
-                for (int dx = -12; dx <= 12 && !placed; dx += 2) {
+            for (int dy = -20; dy <= 20 && !placed; dy += 2) {
+                for (int dx = -20; dx <= 20 && !placed; dx += 2) {
                     barracks.x = centre.x + dx;
                     barracks.y = centre.y + dy;
                     placed = server::city::standsFree(account, barracks);
