@@ -60,6 +60,8 @@ public:
         engine::Rect area;
         float weight;
     };
+    // Each part of what the step explains, a list's later rows shown included.
+    const std::vector<KeepOff>& GetExplainedParts() const { return m_explainedParts; }
     // The hand that the current step shows, whose position is its fingertip; null when the step shows none.
     INode* GetHand() const;
     // True when the state allows a guide over the city: no battle, watch, report or visit is shown.

@@ -126,13 +126,14 @@ create_page = page("CanvsCreate", column(
     row(label("MarkLabel", "body", END, sample="Banner", w=220), image("MarkImg", None, size=80),
         button("CanvsChoose", "blue", sample="Choose", size=(150, 52)),
         canvas("ProduceCanvas", icon(None, "gem", 30, left=0), label("NumLabel", "number", START, sample="500", left=36), w=120, h=36),
-        button("CanvsRename", "gold", sample="Rename", size=(150, 52)), gap=12, h=84),
-    row(label("MemoLabel", "body", END, sample="News", w=220), editbox("MemoEdit", w=560, h=90), gap=12, h=90),
+        button("CanvsRename", "gold", sample="Rename", size=(150, 52)), gap=12, h=80),
+    row(label("MemoLabel", "body", END, sample="News", w=220), editbox("MemoEdit", w=560, h=64), gap=12, h=64),
     label("MemoLabelTip", "small", START, sample="Up to 85 characters.", left=232, h=26),
-    row(label("BattlePowerLabel", "body", END, sample="Battle power asked", w=220), editbox("BattlePowerEdit", w=200), gap=12, h=50),
-    price_button("CanvasOk", "green", label("LabelEditOk", "caption", sample="OK", left=10, right=10, top=2, bottom=9),
-                 w=220),
-    gap=8, top=10))
+    # OK ends the last row, which leaves the page's foot free for a guide's card in the design's window.
+    row(label("BattlePowerLabel", "body", END, sample="Battle power asked", w=220), editbox("BattlePowerEdit", w=200),
+        price_button("CanvasOk", "green", label("LabelEditOk", "caption", sample="OK", left=10, right=10, top=2, bottom=9),
+                     w=220), gap=12, h=62),
+    gap=6, top=6))
 
 banner_page = page("CanvsBanner", column(
     canvas("TipCanvs1", label("LabelTip_1", "heading", START, sample="Special banners", left=10), h=34),

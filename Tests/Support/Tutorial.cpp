@@ -102,6 +102,12 @@ void ExpectCardClear(const IGuideFrame& guide) {
     const engine::Rect& explained = guide.GetExplainedArea();
     EXPECT_FALSE(!explained.isEmpty() && card.intersects(explained))
         << "the card of step " << guide.GetSubStep() << " covers the rows or area it explains";
+    // Nor any part of it, such as a label of a form or a list's later row.
+    for (const IGuideFrame::KeepOff& part : guide.GetExplainedParts()) {
+        EXPECT_FALSE(card.intersects(part.area))
+            << "the card of step " << guide.GetSubStep() << " covers a part it explains at " << part.area.origin.x
+            << "," << part.area.origin.y;
+    }
     // Nor the control that the step waits for a tap on, such as the button under a pointed icon.
     const engine::Node* awaited = guide.GetTouchTarget();
     if (awaited && awaited != box && awaited != target) {

@@ -94,10 +94,14 @@ void GuideFrameConsortia::_doStep() {
             break;
         case kFoundingHand:
             MyConsortiaFrame::Instance()->ChangeTab(CONSORTIA_TAB_CREATE);
-            // The card leaves the name, which founding asks first, and what the note under it says.
+            // The card leaves the whole form in sight: what founding asks, the notes under it and what it costs.
             _text(m_leftBox, kFoundAGuild, OnGuildScreen("CanvasTab_2"), true,
-                  {OnGuildScreen("CanvsCreate.NameEdit"), OnGuildScreen("CanvsCreate.NameLabel"),
-                   OnGuildScreen("CanvsCreate.NameLabelTip")});
+                  {OnGuildScreen("CanvsCreate.NameLabel"), OnGuildScreen("CanvsCreate.NameEdit"),
+                   OnGuildScreen("CanvsCreate.NameLabelTip"), OnGuildScreen("CanvsCreate.MarkLabel"),
+                   OnGuildScreen("CanvsCreate.CanvsChoose"), OnGuildScreen("CanvsCreate.MemoLabel"),
+                   OnGuildScreen("CanvsCreate.MemoEdit"), OnGuildScreen("CanvsCreate.MemoLabelTip"),
+                   OnGuildScreen("CanvsCreate.BattlePowerLabel"), OnGuildScreen("CanvsCreate.BattlePowerEdit"),
+                   OnGuildScreen("CanvsCreate.CanvasOk")});
             break;
         default: return Close(true);
     }
