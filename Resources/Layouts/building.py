@@ -16,10 +16,11 @@ def ball(name):
                   label("ExpLabel", "tiny", sample="0/100", h=22, bottom=0), touch=True, size=(110, 100))
 
 
-def shelf(name, item, *parts):
+def shelf(name, item, *parts, **place):
     """A row of pictures, each with a count."""
     return listbox(name, template("", canvas(item, *parts, label("LabelNum", "number", END, sample="12x", h=26, left=4, right=6, bottom=2),
-                                                 surface="well", size=(96, 100)), w=104), horizontal=True, left=8, right=8, top=6, bottom=6)
+                                                 surface="well", size=(96, 100)), w=104), horizontal=True,
+                   **{"left": 8, "right": 8, "top": 6, "bottom": 6, **place})
 
 
 FIGURE = template("", row(label("ItemTypeLabel", "body", START, grow=2.1), label("ItemValueLabel", "body", END, grow=1.5),
@@ -44,7 +45,10 @@ form("buildUpgrade.xml", 860, 570, canvas("CanvasMain", column(
     canvas("CanvsTop", inset("Stage", w=250, left=0), canvas("BuildingImg", w=250, left=0, top=50),
            label("LabelName", "heading", w=234, h=36, left=8, top=8), INFO),
     canvas("ButtomCanvas",
-           shelf("ListBoxSoldier", "ItemCanvas", image("ImgSoldier", "gold", size=80), icon("ImgCancel", "cross", 34, touch=True, top=0, right=0)),
+           row(shelf("ListBoxSoldier", "ItemCanvas", image("ImgSoldier", "gold", size=80),
+                     icon("ImgCancel", "cross", 34, touch=True, top=0, right=0), grow=1),
+               paragraph("SoldierTip", "small", START, CENTRE, sample="Soldiers housed here: each tap on a red cross sends one away.",
+                         w=250), gap=12, right=12),
            shelf("ListBoxBuilding", "CanvasItem", image("CanvasImage", "gold", size=88)),
            BINDING,
            canvas("TeamDefendCanvas", row(*(price_tag(name, amount="Label", source=source, w=170) for name, source in (

@@ -66,6 +66,7 @@ constexpr const char* kBalls[] = {"CanvsGreen", "CanvsBlue", "CanvsPurple"};
 constexpr const char* kInfo = "CanvasMain.CanvsTop.InfoCanvs";
 constexpr const char* kButtons = "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade";
 constexpr const char* kBottom = "CanvasMain.ButtomCanvas";
+constexpr TextId kSoldierTip{171700};
 constexpr const char* kBinding = "CanvasMain.ButtomCanvas.CanvasHeroBind";
 
 struct Figure {
@@ -245,6 +246,7 @@ void BuildUpgradeFrame::_setText() {
     FormBase::_setText();
     ui().In(kBinding).SetTextId("CanvasPop.LabelTipNext", kNextLevel);
     ui().In(kButtons).SetTextId("TeamDefendUpgradeBtn.Label", kUpgrade);
+    ui().In(kBottom).SetTextId("SoldierTip", kSoldierTip);
 }
 
 // ---- Filling
@@ -302,7 +304,10 @@ void BuildUpgradeFrame::_showFigures(const Building& building, const T_BuildLvlI
 }
 
 void BuildUpgradeFrame::_showSoldiers(const Building& building) {
+    const bool anyHoused = building.Is(BuildingKind::Barracks) && !SoldiersIn(building).empty();
     ui().In(kBottom).SetVisible("ListBoxSoldier", building.Is(BuildingKind::Barracks));
+    // A card's cross is a dismissal: the words beside the cards say so.
+    ui().In(kBottom).SetVisible("SoldierTip", anyHoused);
     ui().In(kBottom).FillList("ListBoxSoldier", SoldiersIn(building), [this](Controls row, const auto& housed) {
         row.SetImage("ItemCanvas.ImgSoldier", housed.first->Icon_s);
         row.SetText("ItemCanvas.LabelNum", Format("%dx", housed.second));

@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "App/GameLogic.h"
 #include "Data/Records/Building.h"
+#include "Data/Text.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Building.h"
 #include "Scene/Maps/IMap.h"
@@ -11,7 +13,9 @@
 #include "Scene/Scenes/DefenseView.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
@@ -298,6 +302,10 @@ TEST_F(Town, AnUpgradeIsOfferedOnlyWhenItsConditionsAreMet) {
     game.screenshot("upgrade_barracks");
     EXPECT_FALSE(Driver::find(g_pBuildUpgradeFrame, info + "CanvasUpgrade.UpgradeBtn")->IsVisibleEx());
     EXPECT_EQ(Driver::text(g_pBuildUpgradeFrame, info + "UpgradeLabelTip"), "Requires a level 2 Ember Keep");
+    // Beside the housed soldiers, words say what a card's red cross does.
+    const D_Control* tip = Driver::find(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.SoldierTip");
+    EXPECT_TRUE(tip->IsVisibleEx());
+    EXPECT_EQ(Driver::text(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.SoldierTip"), GetTextInfo(TextId{171700}));
     const auto soldiers = [] { return GetMainPlayer()->GetSoldiersList().begin()->second.kinds.begin()->second.count; };
     const int before = soldiers();
     game.tap(Controls(g_pBuildUpgradeFrame->ui().Find<D_ListBox>("CanvasMain.ButtomCanvas.ListBoxSoldier")->Data(0))
@@ -350,5 +358,25 @@ TEST(TownRestart, KeepsTheCityFinishesItsJobsAndShowsItToNobodyElse) {
         EXPECT_EQ(The(BuildingKind::CityCenter)->GetLvl(), 1);
     });
 }
+
+// The barracks' upgrade window in each window and language: the words beside the housed soldiers say what a card's
+// red cross does, in full and inside their box.
+class BarracksUpgrade : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(BarracksUpgrade, SaysWhatACardsCrossDoes) {
+    Driver game(GetParam());
+    game.enterCity();
+    TapBuildingButton(game, *The(BuildingKind::Barracks), "ButtomCanvas.UpgradeBtn");
+    ASSERT_TRUE(IsShown(g_pBuildUpgradeFrame));
+    EXPECT_TRUE(Driver::find(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.SoldierTip")->IsVisibleEx());
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+    EXPECT_THAT(ShrunkTexts(Driver::find(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas")), testing::IsEmpty());
+    game.screenshot("upgrade_barracks_" + GetParam().shotSuffix());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BarracksUpgrade,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace
