@@ -894,7 +894,10 @@ public:
     uint32_t GetBuyBuffAmount() const;
     // The charges of each guild buff that the player has bought, in buff order.
     const GuildBuffState& GetGuildBuffs() const { return *m_guildBuffs; }
+    // The player's own guild wealth, earned by donations and spent in the caravan, on buffs and on the boss's rest; the
+    // guild's funds are the guild record's.
     void SetGuildMoney(int amount);
+    int GetGuildMoney() const;
     void Server_RespConsortiaProclaim(const MSG_RESP_CONSORTIAPROCLAIM& msg);
     void Server_RespCreateConsortia(const MSG_RESP_CREATECONSORTIA& msg);
     void SetConsortiaMySelf(const MSG_RESP_CONSORTIAMYSELF& msg) override;

@@ -1,16 +1,19 @@
 // Chat between players: the world channel, kept as records that each game polls for every second; the guild, room and
-// private channels, relayed at once; voice clips, relayed piece by piece. Every line carries the name and id of the
-// connection that sent it, whatever the game wrote there.
+// private channels and a guild's recruitment line, relayed at once; voice clips, relayed piece by piece. Every line
+// carries the name and id of the connection that sent it, whatever the game wrote there.
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 #include <string>
 #include <vector>
 
+#include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Chat.h"
 #include "Net/Messages/Guild.h"
 #include "Server/Credentials.h"
 #include "Server/Feature.h"
 #include "Server/Features/Chat.h"
+#include "Server/Features/City.h"
 #include "Server/Features/Gems.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
@@ -131,6 +134,22 @@ std::vector<UserId> roomListeners(Account& account, int32_t channel) {
     return {};
 }
 
+// The leader or a deputy of a guild with a guild house calls for recruits before every player, for the guild's funds,
+// which each member's game lowers when the line reaches it.
+void postRecruitmentLine(Account& account, MSG_REQUEST_CHAT line) {
+    World& world = account.world();
+    const int guildId = guildIdOf(account);
+    const bool hasHouse = std::ranges::any_of(buildingsOf(account) | std::views::values,
+                                              [](const Building& building) { return building.baseId == kGuildHouse; });
+    if (guildId == kNoGuild || !managesGuild(account) || !hasHouse)
+        return account.noteRefusal(MSG_REQUEST_CHAT::kId, "a recruitment line from who may not call for a guild");
+    if (!spendGuildFunds(account, std::max(0, world.table("Corps.xml").number("InviteMoney"))))
+        return account.noteRefusal(MSG_REQUEST_CHAT::kId, "the guild's funds fall short of a recruitment line");
+    line.guildId = guildId;
+    for (const Account& listener : world.accounts())
+        if (listener.isOnline()) tellIfHere(world, listener.id(), line);
+}
+
 // A player may speak only for himself: the game leaves the sender empty and the server fills it in.
 bool speaksForHimself(Account& account, int64_t senderId, uint16_t id) {
     if (senderId == 0 || senderId == account.id()) return true;
@@ -160,6 +179,8 @@ void chat(Account& account, const MSG_REQUEST_CHAT& request) {
             for (UserId member : guildPlayers(world, guildId)) tellIfHere(world, member, guildLine);
             return;
         }
+        case kGuildInviteChannel:
+            return postRecruitmentLine(account, line);
         case kTeamDungeonRoomChannel:
         case kTeamDefendRoomChannel: {
             const std::vector<UserId> listeners = roomListeners(account, request.channel);

@@ -75,7 +75,10 @@ struct Membership {
     int guildId = kNoGuild;
     Time mayJoinAt = 0;
     int aid = 0;  // money waiting to be claimed
-    SAVED_AS("guildMembership", guildId, mayJoinAt, aid)
+    // The member's own guild wealth was once a copy of the guild's funds; an account saved then starts again from what
+    // it gave its guild.
+    bool ownWealth = false;
+    SAVED_AS("guildMembership", guildId, mayJoinAt, aid, ownWealth)
 };
 
 // ---- The tables
@@ -185,16 +188,9 @@ bool ledByPlayer(const Guild& guild) {
     return leader && isPlayer(*leader);
 }
 
-// The game keeps the guild's funds as each member's guild money, so the two move together.
-void tellFunds(World& world, const Guild& guild) {
-    for (const GuildMember& member : guild.members)
-        if (isPlayer(member))
-            if (Account* account = world.find(member.userId)) setBalance(*account, Currency::GuildMoney, guild.funds);
-}
-
-void changeFunds(World& world, Guild& guild, int change) {
+// The members hear the funds in the broadcast that tells of what changed them.
+void changeFunds(Guild& guild, int change) {
     guild.funds = std::max(0, guild.funds + change);
-    tellFunds(world, guild);
 }
 
 std::string nameOfMember(World& world, const GuildMember& member) {
@@ -274,8 +270,17 @@ void sendRecord(Account& account) {
     account.send(recordOf(account.world(), guildOf(account)));
 }
 
+void keepOwnWealthApart(Account& account) {
+    Membership& membership = account.state<Membership>();
+    if (membership.ownWealth) return;
+    membership.ownWealth = true;
+    Guild* guild = guildOf(account);
+    const GuildMember* self = guild ? memberOf(*guild, account.id()) : nullptr;
+    setBalance(account, Currency::GuildMoney, self ? std::min(self->clips, balance(account, Currency::GuildMoney)) : 0);
+}
+
 void welcome(Account& account) {
-    if (const Guild* guild = guildOf(account)) setBalance(account, Currency::GuildMoney, guild->funds);
+    keepOwnWealthApart(account);
     sendRecord(account);
 }
 
@@ -439,7 +444,6 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
     all.guilds.push_back(guild);
     Membership& membership = account.state<Membership>();
     membership.guildId = guild.id;
-    setBalance(account, Currency::GuildMoney, 0);
     // Requests to other guilds lapse.
     for (Guild& other : all.guilds) std::erase(other.requests, account.id());
     account.send(MSG_RESP_CREATECONSORTIA{.result = MSG_RESP_CREATECONSORTIA::kCreated,
@@ -496,7 +500,6 @@ void answerProclamation(Account& account, const MSG_REQUEST_CONSORTIAPROCLAIM&) 
 void admit(World& world, Guild& guild, Account& joiner) {
     guild.members.push_back({.userId = joiner.id()});
     joiner.state<Membership>().guildId = guild.id;
-    setBalance(joiner, Currency::GuildMoney, guild.funds);
     for (Guild& other : guildsOf(world).guilds) std::erase(other.requests, joiner.id());
     sendRecord(joiner);
     tellMembers(world, guild, CHATBRO_JOINED, joiner.id(), 0);
@@ -536,7 +539,6 @@ void dropMember(World& world, Guild& guild, int64_t userId) {
         membership.guildId = kNoGuild;
         membership.mayJoinAt = gone->now() + kJoinCooldown;
         membership.aid = 0;
-        setBalance(*gone, Currency::GuildMoney, 0);
     }
     tellMembers(world, guild, CHATBRO_LEFT, userId, userId);
     if (wasLeader && !guild.members.empty()) {
@@ -657,9 +659,12 @@ void donate(Account& account, const MSG_REQUEST_CONSORTIAPRESENT& request) {
     if (!self || request.kind != kHeroClipGift || request.amount < 1 ||
         !spend(account, Currency::HeroClip, request.amount))
         return restateBalance(account, Currency::HeroClip);
+    // Each clip given adds one to the guild's funds, one to the giver's own guild wealth, which the caravan, the buffs
+    // and the boss's rest take, and one to the guild points that the caravan's rewards ask for.
     self->clips += request.amount;
-    earn(account, Currency::GuildPoints, request.amount);  // what the guild market's rewards ask for
-    changeFunds(world, *guild, request.amount);
+    earn(account, Currency::GuildMoney, request.amount);
+    earn(account, Currency::GuildPoints, request.amount);
+    changeFunds(*guild, request.amount);
     // The broadcast of a donation, which names what was given.
     MSG_RESP_CONSORTIACHATBRO news = newsOf(world, *guild, CHATBRO_JOB, account.id());
     news.given = request.amount;
@@ -711,7 +716,7 @@ void upgrade(Account& account, const MSG_REQUEST_CONSORTIAUPGRADE& request) {
         const Row* current = levelRecord(world, guild->level + 1);
         if (!current || !levelRecord(world, guild->level + 2) || guild->funds < current->number("UpgradeMoney"))
             return refuse("the guild is at its top level, or short of funds");
-        changeFunds(world, *guild, -current->number("UpgradeMoney"));
+        changeFunds(*guild, -current->number("UpgradeMoney"));
         ++guild->level;
         return tellMembers(world, *guild, CHATBRO_LEVEL_UP, account.id());
     }
@@ -721,7 +726,7 @@ void upgrade(Account& account, const MSG_REQUEST_CONSORTIAUPGRADE& request) {
     if (!next || !ownsGroupOf(world, *guild, *current, &owned) || owned != request.buffId ||
         next->number("FrontID") > guild->level + 1 || guild->funds < current->number("UpgradeMoney"))
         return refuse("no such research to raise, its level not reached, or short of funds");
-    changeFunds(world, *guild, -current->number("UpgradeMoney"));
+    changeFunds(*guild, -current->number("UpgradeMoney"));
     std::ranges::replace(guild->research, request.buffId, next->number("ID"));
     if (guild->onSaleId == request.buffId) guild->onSaleId = next->number("ID");
     MSG_RESP_CONSORTIACHATBRO news = newsOf(world, *guild, CHATBRO_BUFF, account.id());
@@ -749,8 +754,13 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
     if (!guild) return soldOut();
     if (static_cast<BuyBufferKind>(request.kind) == BuyBufferKind::MemberCharge) {
         const Row* buff = researchRecord(world, guild->onSaleId);
-        if (!buff || guild->onSaleAmount < 1 || !spend(account, Currency::Money, buff->number("Buy_PersonalMoney")))
-            return soldOut();
+        if (!buff || guild->onSaleAmount < 1) return soldOut();
+        if (!spendOwnGuildWealth(account, buff->number("Buy_PersonalMoney")))
+            return account.refuse(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::TooPoor,
+                                                     .kind = BuyBufferKind::MemberCharge,
+                                                     .buffId = static_cast<uint32_t>(guild->onSaleId),
+                                                     .amount = static_cast<uint32_t>(guild->onSaleAmount)},
+                                  "short of the member's own guild wealth");
         --guild->onSaleAmount;
         return account.send(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::Bought,
                                                .kind = BuyBufferKind::MemberCharge,
@@ -765,7 +775,7 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
                                     : buff->number("Level") == 1 && buff->number("FrontID") <= guild->level + 1) &&
                          guild->funds >= buff->number("CostMoney");
     if (!buyable) return soldOut();
-    changeFunds(world, *guild, -buff->number("CostMoney"));
+    changeFunds(*guild, -buff->number("CostMoney"));
     if (!ownsGroup) guild->research.push_back(request.buffId);
     guild->onSaleId = request.buffId;
     guild->onSaleAmount = std::max(1, buff->number("Num"));
@@ -844,8 +854,20 @@ int guildFunds(World& world, int guildId) {
 bool spendGuildFunds(World& world, int guildId, int amount) {
     Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId);
     if (!guild || amount < 0 || guild->funds < amount) return false;
-    changeFunds(world, *guild, -amount);
+    changeFunds(*guild, -amount);
     return true;
+}
+
+int ownGuildWealthOf(Account& account) {
+    return balance(account, Currency::GuildMoney);
+}
+
+bool spendOwnGuildWealth(Account& account, int amount) {
+    if (!guildOf(account)) {
+        restateBalance(account, Currency::GuildMoney);
+        return false;
+    }
+    return spend(account, Currency::GuildMoney, amount);
 }
 
 std::vector<UserId> guildPlayers(World& world, int guildId) {

@@ -19,12 +19,18 @@ bool leadsGuild(Account& account);
 // From 0, as the guild record carries it; 0 without a guild.
 int guildLevelOf(Account& account);
 
-// The funds of the player's guild, which each member's game shows as guild wealth. Spending them tells every member.
+// The funds of the player's guild, which its leader and deputies spend for all: the boss's waking, the guild's levels
+// and research. Whoever spends them tells the members in a broadcast, which carries the funds.
 int guildFundsOf(Account& account);
 [[nodiscard]] bool spendGuildFunds(Account& account, int amount);
 // The same for a guild by id, for what happens while nobody asks.
 int guildFunds(World& world, int guildId);
 [[nodiscard]] bool spendGuildFunds(World& world, int guildId, int amount);
+
+// The member's own guild wealth, earned by his donations and kept with his account, which he alone spends: in the
+// caravan, on a buff's charge, to fight the boss again before his rest is over. Spending needs a guild.
+int ownGuildWealthOf(Account& account);
+[[nodiscard]] bool spendOwnGuildWealth(Account& account, int amount);
 
 // The members who are players, by user id.
 std::vector<UserId> guildPlayers(World& world, int guildId);

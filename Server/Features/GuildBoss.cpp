@@ -1,7 +1,7 @@
 // The guild boss: the leader or a deputy wakes one of the guild's bosses, at once or at a chosen half hour of the day,
 // paid from the guild's funds. While it is awake every member may fight it, again after a short rest or sooner for
-// guild wealth; when it falls or its time runs out the members are ranked by the damage they dealt, the best rewarded,
-// and the guild's boss rests until the next day.
+// his own guild wealth; when it falls or its time runs out the members are ranked by the damage they dealt, the best
+// rewarded, and the guild's boss rests until the next day.
 #include <algorithm>
 #include <ctime>
 #include <map>
@@ -252,7 +252,8 @@ void enter(Account& account, bool paying) {
     BossRest& resting = account.state<BossRest>();
     const bool rested = account.now() >= resting.until;
     const int skipPrice = record ? std::max(0, record->number("Pay")) : 0;
-    const bool allowed = record && (rested || (paying && skipPrice > 0 && spendGuildFunds(account, skipPrice)));
+    // The rest is skipped for the fighter's own guild wealth, not the guild's funds.
+    const bool allowed = record && (rested || (paying && skipPrice > 0 && spendOwnGuildWealth(account, skipPrice)));
     if (!allowed) return account.send(MSG_RESP_ENTERCONSORTIABOSS{.bossHp = 0});
     beginBossBattle(account, BattleKind::GuildBoss, boss->openBossId, nameOf(account));
     MSG_RESP_ECTYPEHERO hero{.count = 1};

@@ -182,9 +182,10 @@ void sendMarket(Account& account) {
 
 // ---- Paying
 
+// The buyer's own: the guild's funds are never the caravan's to take.
 int capacityIn(Account& account, int currency) {
     switch (static_cast<MarketCurrency>(currency)) {
-        case MarketCurrency::GuildWealth: return guildFundsOf(account);
+        case MarketCurrency::GuildWealth: return ownGuildWealthOf(account);
         case MarketCurrency::Gems: return balance(account, Currency::Credit);
         case MarketCurrency::Money: return balance(account, Currency::Money);
     }
@@ -195,7 +196,7 @@ int capacityIn(Account& account, int currency) {
 void pay(Account& account, int currency, int amount) {
     if (amount <= 0) return;
     switch (static_cast<MarketCurrency>(currency)) {
-        case MarketCurrency::GuildWealth: (void)spendGuildFunds(account, amount); return;
+        case MarketCurrency::GuildWealth: (void)spendOwnGuildWealth(account, amount); return;
         case MarketCurrency::Gems: (void)spend(account, Currency::Credit, amount); return;
         case MarketCurrency::Money: (void)spend(account, Currency::Money, amount); return;
     }
@@ -204,6 +205,31 @@ void pay(Account& account, int currency, int amount) {
 bool sellable(Account& account, const Goods& goods) {
     return goods.itemId > 0 && !goods.sold && balance(account, Currency::GuildPoints) >= goods.points &&
            static_cast<MarketCurrency>(goods.currency) <= MarketCurrency::Money;
+}
+
+MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::Result shortOf(int currency) {
+    switch (static_cast<MarketCurrency>(currency)) {
+        case MarketCurrency::GuildWealth: return MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kShortOfWealth;
+        case MarketCurrency::Gems: return MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kShortOfGems;
+        case MarketCurrency::Money: return MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kShortOfMoney;
+    }
+    return MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kRefused;
+}
+
+Currency walletCurrencyOf(int currency) {
+    switch (static_cast<MarketCurrency>(currency)) {
+        case MarketCurrency::Gems: return Currency::Credit;
+        case MarketCurrency::Money: return Currency::Money;
+        case MarketCurrency::GuildWealth: break;
+    }
+    return Currency::GuildMoney;
+}
+
+// The balance is told again, as the game may have shown more than the server holds.
+void refuseShortOf(Account& account, uint32_t tab, int currency) {
+    restateBalance(account, walletCurrencyOf(currency));
+    account.refuse(MSG_RESP_CONSORTIA_SHOP_BUY_ITEM{.result = shortOf(currency), .listKind = tab},
+                   "short of the goods' currency");
 }
 
 // ---- Requests
@@ -240,7 +266,7 @@ void buy(Account& account, const MSG_REQUEST_CONSORTIASHOPBUYITEM& request) {
         exp += goods[index].exp;
     }
     for (const auto& [currency, total] : totals)
-        if (capacityIn(account, currency) < total) return refuse();
+        if (capacityIn(account, currency) < total) return refuseShortOf(account, request.tab, currency);
     if (!giveItems(account, items)) return refuse();
     for (const auto& [currency, total] : totals) pay(account, currency, static_cast<int>(total));
     MSG_RESP_CONSORTIA_SHOP_BUY_ITEM answer{.result = MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kBought, .listKind = request.tab};

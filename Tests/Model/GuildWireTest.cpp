@@ -1,5 +1,6 @@
 // The guild's messages as the wire brings them: the own record with a full name field, a member joining and
-// leaving, and a request to join that is granted; and the guild magics of a guild-boss battle.
+// leaving, the member's own guild wealth beside the funds, and a request to join that is granted; and the guild magics
+// of a guild-boss battle.
 #include "App/CmdMgr.h"
 #include "Data/Records/Guild.h"
 #include "Data/StaticDB.h"
@@ -74,6 +75,16 @@ TEST_F(GuildWire, AMemberJoiningAndLeavingIsCountedAndTheFundsFollow) {
     EXPECT_EQ(player.GetConsortia().members, 8);
     Feed("6c01 d108 1f000000 " + Le(player.GetUserId(), 8) + "@348 b6030000 @356 01 @364");
     EXPECT_FALSE(player.HasConsortia()) << "the player left";
+}
+
+TEST_F(GuildWire, TheMembersOwnGuildWealthAndTheGuildsFundsAreTwoFigures) {
+    Feed(kOwnRecord);
+    Feed("0c00 ee03 06 @8 2c010000 @12");  // the balance of kind 6: 300
+    EXPECT_EQ(player.GetGuildMoney(), 300);
+    EXPECT_EQ(player.GetConsortia().funds, 900) << "the guild's funds stay as the record has them";
+    Feed("6c01 d108 1f000000 " + Le(player.GetUserId() + 1, 8) + "@348 b6030000 @356 00 @364");
+    EXPECT_EQ(player.GetConsortia().funds, 950);
+    EXPECT_EQ(player.GetGuildMoney(), 300) << "a broadcast brings only the funds";
 }
 
 TEST_F(GuildWire, AGrantedRequestToJoinIsPosted) {

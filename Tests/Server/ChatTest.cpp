@@ -5,11 +5,13 @@
 #include <map>
 #include <set>
 
+#include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Chat.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Role.h"
 #include "Server/Credentials.h"
 #include "Server/Features/Battle.h"
+#include "Server/Features/City/CityState.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
@@ -220,6 +222,55 @@ TEST_F(ServerChat, GuildLinesReachTheWholeGuildAndComeBackToTheSender) {
     EXPECT_EQ(std::ranges::count(ana.inbox, MSG_REQUEST_VOICECHAT::kId, &MessageBuffer::id), 0) << "not echoed";
 }
 
+TEST_F(ServerChat, ARecruitmentLineReachesEveryPlayerForTheGuildsFundsFromItsLeaderOnly) {
+    constexpr int kLinePrice = 50;  // "InviteMoney"
+    const auto found = [&](WireClient& player, const std::string& name) {
+        EXPECT_TRUE(server.withWorld([&](World& world) {
+            Account& account = *world.find(player.userId);
+            server::setBalance(account, Currency::Money, 20000);
+            city::addBuilding(account, {.baseId = kGuildHouse, .level = 1});
+        }));
+        EXPECT_EQ(player.ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{.name = name, .bannerId = 1}).result,
+                  0u);
+        settle();
+    };
+    const auto funds = [&](WireClient& player) {
+        int amount = 0;
+        EXPECT_TRUE(server.withWorld([&](World& world) { amount = guildFundsOf(*world.find(player.userId)); }));
+        return amount;
+    };
+    const auto guildOf = [&](WireClient& player) {
+        int id = kNoGuild;
+        EXPECT_TRUE(server.withWorld([&](World& world) { id = guildIdOf(*world.find(player.userId)); }));
+        return id;
+    };
+    found(ana, "Hollow Oaks");
+    say(ana, kGuildInviteChannel, "");
+    EXPECT_THAT(linesOf(ben), ElementsAre()) << "a new guild has no funds to pay for it";
+    setBalance(ana, Currency::HeroClip, kLinePrice + 5);
+    ana.send(MSG_REQUEST_CONSORTIAPRESENT{.kind = 1, .amount = kLinePrice + 5});
+    settle();
+    ASSERT_EQ(funds(ana), kLinePrice + 5);
+
+    say(ana, kGuildInviteChannel, "Join the Oaks!");
+    const std::vector<MSG_REQUEST_CHAT> heard = linesOf(ben);
+    ASSERT_EQ(heard.size(), 1u) << "every player hears it";
+    EXPECT_EQ(heard[0].channel, kGuildInviteChannel);
+    EXPECT_EQ(heard[0].guildId, guildOf(ana));
+    EXPECT_EQ(heard[0].senderId, ana.userId);
+    EXPECT_EQ(linesOf(ana).size(), 1u) << "and the sender, whose game lowers the funds as the server did";
+    EXPECT_EQ(funds(ana), 5);
+    EXPECT_EQ(held(ana, Currency::GuildMoney), kLinePrice + 5) << "the giver's own wealth pays nothing of it";
+
+    // A plain member may not, whatever his game shows.
+    EXPECT_EQ(ben.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = guildOf(ana)}).result, 0u);
+    ana.send(MSG_REQUEST_DEALCONSORTIAAUTHUSER{.applicantId = ben.userId, .accept = 1});
+    settle();
+    ASSERT_EQ(guildOf(ben), guildOf(ana));
+    say(ben, kGuildInviteChannel, "Me too!");
+    EXPECT_THAT(linesOf(ana), ElementsAre());
+    EXPECT_EQ(funds(ana), 5);
+}
 
 // The rival lords speak on the server's clock while someone is here, each line a preset code of their own kinds of the
 // content's chat lines, under a rival's id and name; a line naming a lord names another one.

@@ -3,6 +3,7 @@
 
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Guild.h"
+#include "Server/Features/Guild.h"
 #include "Support/AccountTest.h"
 
 namespace server {
@@ -12,7 +13,7 @@ constexpr int kCreatePrice = 20000;
 constexpr int kHeroClipGift = 1;
 constexpr int kContentGuild = 1;  // "Ember Wardens", led by no player, takes anyone at once
 constexpr int kCommon = 0, kRare = 1, kReward = 2;
-constexpr int kGems = 1, kMoney = 2;
+constexpr int kWealth = 0, kGems = 1, kMoney = 2;
 // Caravan level 1: five common slots, one rare, two rewards, one refresh for 20 gems.
 constexpr int kCommonSlots = 5, kRareSlots = 1, kRewardSlots = 2;
 constexpr int kFirstRefreshPrice = 20;
@@ -34,8 +35,13 @@ protected:
         ASSERT_EQ(ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{.name = "Hollow Oaks", .bannerId = 1}).result,
                   0u);
         donate(funds);
-        ASSERT_EQ(balanceOf(Currency::GuildMoney), funds);
+        ASSERT_EQ(guildFunds(), funds);
+        ASSERT_EQ(ownWealth(), funds) << "a donation raises both";
     }
+    int guildFunds() {
+        return with([](Account& account) { return guildFundsOf(account); });
+    }
+    int ownWealth() { return balanceOf(Currency::GuildMoney); }
     void donate(int clips) {
         setBalanceOf(Currency::HeroClip, clips);
         player.send(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroClipGift, .amount = clips});
@@ -143,14 +149,63 @@ TEST_F(ServerGuildActivities, AllTheRareGoodsGoTogetherAndRefreshesAreCountedAnd
     EXPECT_EQ(balanceOf(Currency::Credit), gems);
 }
 
+TEST_F(ServerGuildActivities, TheCaravanAndABuffsChargeTakeTheBuyersOwnGuildWealthAndLeaveTheFunds) {
+    found(1000);
+    int slot = slotIn(market(), kCommon, kWealth);
+    for (int day = 0; day < 30 && slot < 0; ++day) {
+        pass(kSecondsPerDay);  // the evening's restock draws again
+        slot = slotIn(market(), kCommon, kWealth);
+    }
+    ASSERT_GE(slot, 0);
+    const WoodInfo goods = market().goods[kCommon][slot];
+    const int before = held(goods.itemId);
+
+    setBalanceOf(Currency::GuildMoney, goods.price - 1);
+    EXPECT_EQ(buy(kCommon, slot).result, MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kShortOfWealth);
+    const auto restated = player.await<MSG_RESP_UPDATEMONEY>();
+    EXPECT_EQ(restated.kind, Currency::GuildMoney) << "the game hears what the server holds";
+    EXPECT_EQ(restated.value, goods.price - 1);
+    EXPECT_EQ(ownWealth(), goods.price - 1);
+    EXPECT_EQ(guildFunds(), 1000);
+    EXPECT_EQ(held(goods.itemId), before);
+    EXPECT_EQ(market().goods[kCommon][slot].sold, 0);
+
+    setBalanceOf(Currency::GuildMoney, goods.price + 7);
+    ASSERT_EQ(buy(kCommon, slot).result, MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kBought);
+    EXPECT_EQ(ownWealth(), 7);
+    EXPECT_EQ(guildFunds(), 1000) << "what every member sees stays";
+    EXPECT_EQ(held(goods.itemId), before + goods.count);
+
+    // The leader buys a research's charges from the funds; a member buys one of them from his own wealth.
+    constexpr int kDeepPockets = 11, kResearchPrice = 100, kChargePrice = 20, kCharges = 5;
+    const auto research =
+        ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = kDeepPockets, .count = kCharges});
+    ASSERT_EQ(research.result, MSG_RESP_BUYBUFFER::Result::Bought);
+    EXPECT_EQ(guildFunds(), 1000 - kResearchPrice);
+    EXPECT_EQ(ownWealth(), 7);
+    const int money = balanceOf(Currency::Money);
+    setBalanceOf(Currency::GuildMoney, kChargePrice - 1);
+    const auto poor = ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 1, .buffId = kDeepPockets, .count = 1});
+    EXPECT_EQ(poor.result, MSG_RESP_BUYBUFFER::Result::TooPoor);
+    EXPECT_EQ(poor.amount, static_cast<uint32_t>(kCharges));
+    EXPECT_EQ(ownWealth(), kChargePrice - 1);
+    setBalanceOf(Currency::GuildMoney, kChargePrice);
+    const auto charge = ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 1, .buffId = kDeepPockets, .count = 1});
+    EXPECT_EQ(charge.result, MSG_RESP_BUYBUFFER::Result::Bought);
+    EXPECT_EQ(charge.amount, static_cast<uint32_t>(kCharges - 1));
+    EXPECT_EQ(ownWealth(), 0);
+    EXPECT_EQ(balanceOf(Currency::Money), money) << "not paid in gold";
+    EXPECT_EQ(guildFunds(), 1000 - kResearchPrice);
+}
+
 TEST_F(ServerGuildActivities, OnlyTheLeaderOrADeputyWakesTheBossOrChoosesItsHour) {
     joinAsMember();
-    const int funds = balanceOf(Currency::GuildMoney);
+    const int funds = guildFunds();
     ASSERT_GE(funds, kWakePrice);
     EXPECT_EQ(wake(kFirstBoss).openBossId, 0);
     chooseHour(kFirstBoss, kNoon + 1);
     EXPECT_EQ(boss().startTimeSet, 0);
-    EXPECT_EQ(balanceOf(Currency::GuildMoney), funds);
+    EXPECT_EQ(guildFunds(), funds);
     EXPECT_EQ(enter(), 0) << "no boss awake";
 }
 
@@ -162,13 +217,19 @@ TEST_F(ServerGuildActivities, TheWokenBossIsFoughtInTurnsUntilItFallsAndRewardsT
     ASSERT_EQ(awake.openBossId, kFirstBoss);
     EXPECT_EQ(awake.bossHp, kBossHp);
     EXPECT_EQ(awake.fightSeconds, kFightSeconds);
-    EXPECT_EQ(balanceOf(Currency::GuildMoney), 2 * kSkipPrice);
+    EXPECT_EQ(guildFunds(), 2 * kSkipPrice);
+    EXPECT_EQ(ownWealth(), kWakePrice + 2 * kSkipPrice) << "the guild's funds wake it";
 
     ASSERT_EQ(enter(), kBossHp);
     EXPECT_EQ(fight(1000), 0) << "the boss stands";
     EXPECT_EQ(enter(), 0) << "a rest between fights";
-    ASSERT_EQ(enter(true), kBossHp - 1000) << "or guild wealth skips it";
-    EXPECT_EQ(balanceOf(Currency::GuildMoney), kSkipPrice);
+    setBalanceOf(Currency::GuildMoney, kSkipPrice - 1);
+    EXPECT_EQ(enter(true), 0) << "too little of the fighter's own wealth to skip it";
+    EXPECT_EQ(ownWealth(), kSkipPrice - 1);
+    setBalanceOf(Currency::GuildMoney, kSkipPrice + 5);
+    ASSERT_EQ(enter(true), kBossHp - 1000) << "or his own guild wealth skips it";
+    EXPECT_EQ(ownWealth(), 5);
+    EXPECT_EQ(guildFunds(), 2 * kSkipPrice) << "the funds pay nothing of it";
     const int honour = balanceOf(Currency::Honor);
     EXPECT_EQ(fight(kBossHp * 2), 100 | 0x80) << "the damage is bounded by what is left";
 
@@ -195,7 +256,7 @@ TEST_F(ServerGuildActivities, TheChosenHourWakesTheBossAndItsTimeRunsOut) {
     EXPECT_EQ(chosen.openBossId, 0);
     pass(kSecondsPerHour / 2);
     EXPECT_EQ(boss().openBossId, kFirstBoss) << "half past twelve";
-    EXPECT_EQ(balanceOf(Currency::GuildMoney), 0);
+    EXPECT_EQ(guildFunds(), 0);
     pass(kFightSeconds);
     const auto over = boss();
     EXPECT_EQ(over.openBossId, 0);

@@ -6,6 +6,7 @@
 
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Role.h"
+#include "Server/Database.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
@@ -240,13 +241,69 @@ TEST_F(ServerGuild, DonationsFillTheFundsThatPayForLevelsAndResearchAndAllIsKept
     EXPECT_EQ(refused.funds, 2500 - kFirstLevelPrice - 100) << "refused, the guild's record is restated";
     EXPECT_EQ(refused.buffIds[0], kDeepPockets);
 
+    EXPECT_EQ(held(Currency::GuildMoney), 2500) << "the giver's own guild wealth, which the guild's spending leaves";
+
     const auto record = recordAfterLogin();
+    EXPECT_EQ(held(Currency::GuildMoney), 2500) << "kept with the account";
+    EXPECT_EQ(role.guildMoney, 2500) << "and told at the login";
     EXPECT_EQ(record.level, 1);
     EXPECT_EQ(record.maxMembers, 25);
     EXPECT_EQ(record.funds, 2500 - kFirstLevelPrice - 100) << "the upgrade of the research was too dear";
     ASSERT_EQ(record.buffCount, 1);
     EXPECT_EQ(record.buffIds[0], kDeepPockets);
     EXPECT_EQ(members(guildId, MSG_REQUEST_CONSORTIAMEMBER::kDonations).entries[0].clipsDonated, 2500);
+}
+
+TEST_F(ServerGuild, AMembersOwnGuildWealthGoesWithHimFromGuildToGuild) {
+    give(Currency::BattlePower, 1000);
+    const int wardens = guildNamed("Ember Wardens");
+    ASSERT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+    const int funds = player->await<MSG_RESP_CONSORTIAMYSELF>().funds;
+    EXPECT_EQ(held(Currency::GuildMoney), 0) << "a newcomer has given nothing yet, whatever the guild holds";
+    give(Currency::HeroClip, 40);
+    player->settle();
+    player->inbox.clear();
+    player->send(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroClipGift, .amount = 40});
+    const auto news = player->await<MSG_RESP_CONSORTIACHATBRO>();
+    EXPECT_EQ(news.funds, funds + 40);
+    EXPECT_EQ(held(Currency::GuildMoney), 40);
+    EXPECT_EQ(held(Currency::GuildPoints), 40);
+
+    ASSERT_EQ(ask<MSG_RESP_CONSORTIADELMEMBER>(MSG_REQUEST_CONSORTIADELMEMBER{.memberId = player->userId}).reason, 0u);
+    EXPECT_EQ(held(Currency::GuildMoney), 40) << "leaving keeps it";
+    server->setTime(server->now() + kSecondsPerDay);
+    const int crimson = guildNamed("Crimson Tide");
+    give(Currency::BattlePower, 5000);
+    ASSERT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = crimson}).result, 0u);
+    restart();
+    EXPECT_EQ(held(Currency::GuildMoney), 40) << "in the next guild, after a restart";
+    EXPECT_EQ(role.guildMoney, 40);
+}
+
+TEST_F(ServerGuild, AnAccountSavedWhenItsWealthCopiedTheFundsKeepsWhatItGave) {
+    give(Currency::BattlePower, 1000);
+    const int wardens = guildNamed("Ember Wardens");
+    ASSERT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+    give(Currency::HeroClip, 30);
+    player->send(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroClipGift, .amount = 30});
+    player->settle();
+    // As such an account was saved: its guild money the guild's funds, and its membership without the mark.
+    give(Currency::GuildMoney, 9000);
+    player.reset();
+    server.reset();
+    {
+        Database database(options.data / "accounts.db");
+        std::vector<Database::Record> records = database.readAll();
+        std::erase_if(records, [](const Database::Record& record) { return record.key != "guildMembership"; });
+        ASSERT_FALSE(records.empty());
+        for (Database::Record& record : records) record.value.removeMember("ownWealth");
+        database.write(records);
+    }
+    server.emplace(options);
+    player.emplace(*server);
+    logIn();
+    EXPECT_EQ(held(Currency::GuildMoney), 30) << "what the member gave";
+    EXPECT_EQ(role.guildMoney, 30);
 }
 
 TEST_F(ServerGuild, AidGrowsEachDayAndIsPaidOnce) {

@@ -2,12 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "App/Format.h"
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Net/Messages/Guild.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "UI/Guild/GuildMarketFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
+
+namespace {
+
+constexpr int kCaravan = 5;  // the home map's landmark
+
+}  // namespace
 
 void TapTheGuildHouse(Driver& game, const std::string& button) {
     TapBuildingButton(game, kGuildHouse, "ButtomCanvas." + button);
@@ -22,4 +36,24 @@ void FoundAGuildByTaps(Driver& game, const std::string& name) {
     game.type(name);
     game.tap(guild, "CanvsCreate.CanvasOk");
     game.waitUntil([] { return GetMainPlayer()->HasConsortia() && IsShown(g_pMyConsortiaFrame); });
+}
+
+void OpenTheCaravan(Driver& game) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* caravan = map.GetMapNode(kCaravan);
+    map.CameraMoveTo(static_cast<int>(caravan->getPositionX()), static_cast<int>(caravan->getPositionY()), 0);
+    game.run(0.2);
+    game.tapAt(caravan->convertToWorldSpace({}));
+    game.waitUntil([] { return IsShown(GuildMarketFrame::m_pThis); });
+    game.waitUntil([] { return CaravanGoods(0, 0).itemId != 0 && GetMainPlayer()->GetCaravanLevel() >= 1; });
+}
+
+const WoodInfo& CaravanGoods(int tab, int index) {
+    return GetMainPlayer()->GetConsortiaShopInfo().goods[tab][index];
+}
+
+D_Control* CaravanCell(int index) {
+    auto* list =
+        dynamic_cast<D_ListBox*>(Driver::find(GuildMarketFrame::m_pThis, "ContentCanvas.Goods.GoodsListBox"));
+    return Controls(list->Data(index / 5)).Find(Format("CanvasItem_%d", index % 5 + 1));
 }

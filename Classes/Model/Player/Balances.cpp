@@ -43,7 +43,7 @@ void RefreshScreens(E_UpdatePlayerType changed) {
     if ((changed == BlueEssence || changed == RedEssence) && IsShown(STMainFrame::m_pThis))
         STMainFrame::m_pThis->UpdatePlayerInfoData(changed, true);
     if (changed == Crystal || changed == Credit) ChatFrame::Instance()->updateWorldChat();
-    if (IsShown(GuildMarketFrame::m_pThis)) GuildMarketFrame::m_pThis->UpdatePlayerInfoData(Credit);
+    if (IsShown(GuildMarketFrame::m_pThis)) GuildMarketFrame::m_pThis->UpdatePlayerInfoData(changed);
 
     if (changed == SteelClip && HeroEquipmentFrame::m_pThis) HeroEquipmentFrame::m_pThis->UpdateSteelNumber();
     if (EquipmentForgeFrame* forge = EquipmentForgeFrame::m_pThis) {

@@ -86,7 +86,12 @@ int Player::GetConsortiaAuthNum() const {
 }
 
 void Player::SetGuildMoney(int amount) {
-    m_guild->funds = amount;
+    m_guildState->ownWealth = amount;
+    UpdatePlayerData(E_UpdatePlayerType::GuildMoney);
+}
+
+int Player::GetGuildMoney() const {
+    return m_guildState->ownWealth;
 }
 
 void Player::SetConsortiaName(std::string_view name) {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr TextId kBought{36126};
 constexpr TextId kSoldOut{36128};
+constexpr TextId kTooPoor{36127};
 constexpr int kRefreshOffer = 1;
 constexpr int kRefreshAll = 0;
 constexpr int kGuildBuffsChanged = 4;
@@ -115,6 +116,10 @@ void Player::Server_RespBuyBuffer(const MSG_RESP_BUYBUFFER& msg) {
         if (IsShown(g_pMyConsortiaFrame)) Toast(kSoldOut);
         return RefreshGuildScreen(kGuildBuffsChanged);
     }
+    if (msg.result == MSG_RESP_BUYBUFFER::Result::TooPoor) {
+        Toast(kTooPoor);
+        return RefreshShop(kRefreshAll);
+    }
     if (msg.result != MSG_RESP_BUYBUFFER::Result::Bought) return;
     Toast(kBought);
     if (msg.kind == BuyBufferKind::MemberCharge) {
@@ -128,7 +133,7 @@ void Player::Server_RespBuyBuffer(const MSG_RESP_BUYBUFFER& msg) {
     }
     if (msg.kind != BuyBufferKind::GuildResearch) return;
     if (const T_BuffInfo* buff = StaticDB::Instance()->GetBuffInfo(static_cast<int>(msg.buffId)))
-        SetGuildMoney(std::max(0, GetConsortia().funds - buff->CostMoney));
+        m_guild->funds = std::max(0, m_guild->funds - buff->CostMoney);
     if (ChatFrame::m_pThis) ChatFrame::m_pThis->updateWorldChat();
     RefreshGuildScreen(kGuildBuffsChanged);
 }

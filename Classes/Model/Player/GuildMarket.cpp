@@ -1,5 +1,6 @@
 // The guild market's goods, the caravan, and the money in the guild's storage.
 #include <algorithm>
+#include <optional>
 
 #include "Model/Player.h"
 #include "Model/Player/GuildState.h"
@@ -10,6 +11,17 @@
 namespace {
 
 constexpr int kRefreshStorage = 0;
+
+// The goods' currency (0 guild wealth, 1 gems, 2 money) of a refusal for a short balance.
+std::optional<int> ShortCurrency(uint32_t result) {
+    using Answer = MSG_RESP_CONSORTIA_SHOP_BUY_ITEM;
+    switch (result) {
+        case Answer::kShortOfWealth: return 0;
+        case Answer::kShortOfGems: return 1;
+        case Answer::kShortOfMoney: return 2;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -59,6 +71,10 @@ void Player::_updateConsortiaShopSaleState(std::list<uint32_t>& numbers, WoodInf
 }
 
 void Player::Server_RespConsortiaShopBuyItem(const MSG_RESP_CONSORTIA_SHOP_BUY_ITEM& msg) {
+    if (const std::optional<int> currency = ShortCurrency(msg.result)) {
+        if (IsShown(GuildMarketFrame::m_pThis)) GuildMarketFrame::m_pThis->PurchaseRefused(*currency);
+        return;
+    }
     if (msg.result != MSG_RESP_CONSORTIA_SHOP_BUY_ITEM::kBought) return;
     std::list<uint32_t> numbers;
     for (const uint32_t number : Received(msg, msg.numbers)) {

@@ -427,7 +427,7 @@ static_assert(offsetof(MSG_RESP_BUYBUFFERINFO, amount) == 20 && sizeof(MSG_RESP_
 enum class BuyBufferKind : uint32_t { GuildResearch = 0, MemberCharge = 1 };
 
 struct [[gnu::packed]] MSG_RESP_BUYBUFFER {
-    enum class Result : uint32_t { Bought = 0, SoldOut = 1 };
+    enum class Result : uint32_t { Bought = 0, SoldOut = 1, TooPoor = 2 };  // TooPoor: short of own guild wealth
     static constexpr uint16_t kId = 2226;
     AnswerHead head;
     Result result;
@@ -682,7 +682,8 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_INFO {
 static_assert(offsetof(MSG_RESP_CONSORTIA_SHOP_INFO, goods) == 32 && sizeof(MSG_RESP_CONSORTIA_SHOP_INFO) == 936);
 
 struct [[gnu::packed]] MSG_RESP_CONSORTIA_SHOP_BUY_ITEM {
-    enum Result : uint32_t { kBought = 0, kRefused = 1 };
+    // A price that the player cannot pay is refused by the goods' currency.
+    enum Result : uint32_t { kBought = 0, kRefused = 1, kShortOfWealth = 2, kShortOfGems = 3, kShortOfMoney = 4 };
     static constexpr uint16_t kId = 2303;
     AnswerHead head;
     uint32_t result;  // 0 bought

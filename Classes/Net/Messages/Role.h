@@ -13,7 +13,7 @@ enum class Currency : uint8_t {
     Credit = 3,  // gems
     BattlePower = 4,
     HeroClip = 5,
-    GuildMoney = 6,
+    GuildMoney = 6,  // the member's own guild wealth, not the guild's funds
     MeritWealth = 8,
     BlueEssence = 9,
     ConsumptionScore = 11,
@@ -159,7 +159,7 @@ struct [[gnu::packed]] MSG_DBSERVER_ROLEINFO {
     uint8_t reserved156[4];
     int32_t spareValue;
     uint8_t reserved164[4];
-    int32_t guildMoney;       // what the guild market takes
+    int32_t guildMoney;       // the member's own guild wealth
     uint8_t guildBuffIds[4];  // 0 for none
     uint8_t guildBuffCounts[4];
     uint8_t reserved180[11];

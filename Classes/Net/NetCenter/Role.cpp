@@ -10,8 +10,8 @@
 #include "Net/NetCenter/RoleInfo.h"
 #include "SandTable/PuzzlePlayer.h"
 #include "UI/City/BagFrame.h"
+#include "UI/City/BuyBuffFrame.h"
 #include "UI/City/GameFrame.h"
-#include "UI/Guild/GuildMarketFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -64,6 +64,7 @@ constexpr TextId kNameTaken = 552;
 constexpr TextId kNameTooLong = 553;
 constexpr TextId kRenamed = 34442;
 constexpr int kSessionExpired = -1;
+constexpr int kBuffOfferOnly = 1;  // the buff shop's offer, where the wealth is
 
 // Takes the new name, or tells the player why the server did not.
 bool acceptName(NameResult result, const std::string& name) {
@@ -85,10 +86,11 @@ void updateHeroClips(int amount) {
     if (g_pMyConsortiaFrame) g_pMyConsortiaFrame->UpdateHeroClip();
 }
 
+// The player's own guild wealth: the model tells the caravan; the donation page and the buff shop show it too.
 void updateGuildMoney(int amount) {
     GetMainPlayer()->SetGuildMoney(amount);
-    if (IsShown(GuildMarketFrame::m_pThis))
-        GuildMarketFrame::m_pThis->UpdatePlayerInfoData(E_UpdatePlayerType::GuildMoney);
+    if (g_pMyConsortiaFrame) g_pMyConsortiaFrame->UpdateHeroClip();
+    if (IsShown(g_pBuyBuffFrame)) g_pBuyBuffFrame->Refresh(kBuffOfferOnly);
 }
 
 void updateGuildPoints(int points) {
@@ -96,7 +98,6 @@ void updateGuildPoints(int points) {
     const auto gained = static_cast<int>(int64_t{points} - player->GetConsortiaPoint());
     player->SetConsortiaPoint(points);
     player->ModifyCurrConsortiaPoint(gained);
-    if (g_pMyConsortiaFrame) g_pMyConsortiaFrame->UpdateHeroClip();  // its donation page shows the player's wealth
 }
 
 void RespCreateRole(const MSG_RESP_CREATEROLE& msg) {

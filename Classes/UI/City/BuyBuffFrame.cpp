@@ -214,7 +214,7 @@ void BuyBuffFrame::_initBuyBufferInfo() {
     const T_BuffInfo* buff = BuffInfo(static_cast<int>(Me().GetBuyBuffId()));
     const int amount = static_cast<int>(Me().GetBuyBuffAmount());
     const bool onSale = buff && amount > 0;
-    const int wealth = Me().GetConsortiaPoint();
+    const int wealth = Me().GetGuildMoney();
     offer.SetText("WealthCanvas.LabelNum", Format("%d", wealth));
     offer.SetText("SpaceCanvas.LabelNum",
                   onSale ? Format("%d/%d", _heldTotal(), _space()) : Format("0/%d", _space()));
@@ -234,7 +234,7 @@ void BuyBuffFrame::_buyClickEvt() {
     const T_BuffInfo* buff = BuffInfo(static_cast<int>(Me().GetBuyBuffId()));
     if (!buff) return;
     if (_heldTotal() >= _space()) return Toast(kNoRoom);
-    if (Me().GetConsortiaPoint() < buff->Buy_PersonalMoney) return Toast(kTooPoor);
+    if (Me().GetGuildMoney() < buff->Buy_PersonalMoney) return Toast(kTooPoor);
     if (Me().GetBuyBuffAmount() == 0) return Toast(kSoldOut);
     RequestBuyBuffer(kMemberCharge, buff->ID, 1);
 }

@@ -406,7 +406,7 @@ void ConsortiaBossFrame::_enterClick(D_Control* button) {
     const int delay = WholeSecondsUp(m_enterDelay);
     if (delay <= 0) return Me().EnterConsortiaBoss(false);
     if (boss->Pay == 0) return;  // without a price the rest cannot be cut short
-    if (Me().GetConsortia().funds < boss->Pay) return Toast(kWealthTooLow);
+    if (Me().GetGuildMoney() < boss->Pay) return Toast(kWealthTooLow);  // the fighter's own, not the guild's
     PayAlertFrame::DoPay(E_PayInfoType::GuildWealth, boss->Pay, E_PayAlertType::EnterConsortiaBoss, {delay}, this, true,
                          true);
 }

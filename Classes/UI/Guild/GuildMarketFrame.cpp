@@ -83,7 +83,7 @@ const char* GuildMarketFrame::_getPayingIcon(int currency) {
 
 int GuildMarketFrame::_getPayingCapacity(int currency) {
     switch (currency) {
-        case kGuildWealth: return Me().GetConsortia().funds;
+        case kGuildWealth: return Me().GetGuildMoney();
         case kGems: return Me().GetCredit();
         case kMoney: return Me().GetMoney();
         default: return 0;
@@ -235,6 +235,12 @@ void GuildMarketFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed) {
 
 void GuildMarketFrame::Update(float) {}
 
+void GuildMarketFrame::PurchaseRefused(int currency) {
+    m_ownPurchasePending = false;
+    Toast(ShortOf(currency));
+    Refresh();
+}
+
 void GuildMarketFrame::MarketExpChanged(int level, int exp, int) {
     const int before = m_caravanExp;
     m_caravanLevel = level;
@@ -254,7 +260,7 @@ void GuildMarketFrame::MarketExpChanged(int level, int exp, int) {
 
 void GuildMarketFrame::_drawWealth() {
     ui().SetNumber("WealthCanvas.CashCanvs.Label", Me().GetCredit());
-    ui().SetNumber("WealthCanvas.GuildWealthCanvs.Label", Me().GetConsortia().funds);
+    ui().SetNumber("WealthCanvas.GuildWealthCanvs.Label", Me().GetGuildMoney());
 }
 
 // ---- Tabs and goods

@@ -28,6 +28,8 @@ public:
     // Shows the goods list anew.
     void Refresh();
     void ChangeTab(EGuildMarketFrameTab tab);
+    // The server found the player short of this currency (0 guild wealth, 1 gems, 2 money), whatever the screen showed.
+    void PurchaseRefused(int currency);
     // After a purchase anywhere in the guild; the last figure is the experience before it, which the screen keeps itself.
     void MarketExpChanged(int level, int exp, int oldExp);
 

@@ -418,7 +418,7 @@ void MyConsortiaFrame::UpdateHeroClip() {
 void MyConsortiaFrame::_drawPresentInfo() {
     const Controls info = ui().In("CanvsPresent.InfoCanvs");
     info.SetNumber("HeroClipCanvs.LabelNum", Me().GetHeroClip());
-    info.SetNumber("WealthCanvas.WealthLabel", Me().GetConsortiaPoint());
+    info.SetNumber("WealthCanvas.WealthLabel", Me().GetGuildMoney());
     _updateAidBtnStatus();
 }
 

@@ -12,12 +12,10 @@
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Nodes/INode.h"
-#include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
@@ -40,7 +38,6 @@ namespace {
 
 constexpr uint16_t kHeroSite = 15;
 constexpr int kRowsBelowTheKeep = 6;
-constexpr int kCaravan = 5;  // the home map's landmark
 constexpr int kDonation = 2500;
 constexpr int kStartingMoney = 30000;  // the guild's founding takes 20000
 constexpr int kStartingGems = 1000;
@@ -55,7 +52,6 @@ constexpr int kLaid = 3;
 constexpr double kLongestFight = 240;
 constexpr double kToastSeconds = 4;  // for the hub's notices to fade from the next screenshots
 
-constexpr const char* kGoods = "ContentCanvas.Goods.GoodsListBox";
 constexpr const char* kBottom = "ContentCanvas.ButtomCanvas";
 
 Player& Me() {
@@ -75,12 +71,11 @@ ConsortiaActivityFrame* Hub() {
 }
 
 D_Control* GoodsCell(int index) {
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Market(), kGoods));
-    return Controls(list->Data(index / 5)).Find(Format("CanvasItem_%d", index % 5 + 1));
+    return CaravanCell(index);
 }
 
 const WoodInfo& Goods(int tab, int index) {
-    return Me().GetConsortiaShopInfo().goods[tab][index];
+    return CaravanGoods(tab, index);
 }
 
 void Prepare(const DriverOptions& options) {
@@ -115,7 +110,10 @@ void FoundAGuild(Driver& game) {
     game.tap(guild, "CanvsPresent.InfoCanvs.BtnCanvs_1");
     game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
     game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
-    game.waitUntil([] { return Me().GetConsortia().funds == kDonation && Me().GetConsortiaPoint() == kDonation; });
+    game.waitUntil([] {
+        return Me().GetConsortia().funds == kDonation && Me().GetGuildMoney() == kDonation &&
+               Me().GetConsortiaPoint() == kDonation;
+    });
     game.tap(guild, "CloseImg");
     game.waitUntil([&] { return !IsShown(guild); });
 }
@@ -124,7 +122,8 @@ void ExpectBalancesAsTheServerHasThem(Driver& game) {
     game.withAccount([](server::Account& account) {
         EXPECT_EQ(server::balance(account, Currency::Money), Me().GetMoney());
         EXPECT_EQ(server::balance(account, Currency::Credit), Me().GetCredit());
-        EXPECT_EQ(server::balance(account, Currency::GuildMoney), Me().GetConsortia().funds);
+        EXPECT_EQ(server::balance(account, Currency::GuildMoney), Me().GetGuildMoney());
+        EXPECT_EQ(server::guildFundsOf(account), Me().GetConsortia().funds);
     });
 }
 
@@ -255,13 +254,8 @@ void WakeAndFightTheBoss(Driver& game, const std::string& shots) {
 }
 
 void OpenTheMarket(Driver& game) {
-    IMap& map = *HomeScene()->GetMapLayer();
-    const INode* caravan = map.GetMapNode(kCaravan);
-    map.CameraMoveTo(static_cast<int>(caravan->getPositionX()), static_cast<int>(caravan->getPositionY()), 0);
-    game.run(0.2);
-    game.tapAt(caravan->convertToWorldSpace({}));
-    game.waitUntil([] { return IsShown(Market()); });
-    game.waitUntil([] { return Goods(kCommon, 0).itemId != 0 && Me().GetCaravanLevel() == 1; });
+    OpenTheCaravan(game);
+    EXPECT_EQ(Me().GetCaravanLevel(), 1);
 }
 
 // The first of the common goods that money buys, for a price that the player can pay.

@@ -52,7 +52,7 @@ protected:
 TEST_P(GuildAndLevy, TheBuffShopShowsWhatIsHeldAndRefusesWhatDoesNotFit) {
     Player& player = *GetMainPlayer();
     Building* hall = player.GetCityCenter();
-    player.SetConsortiaPoint(30);
+    player.SetGuildMoney(30);
     BuyBuffFrame::Instance()->Show(hall);
     game.run(0.5);
     BuyBuffFrame* shop = BuyBuffFrame::Instance();

@@ -82,9 +82,9 @@ std::string PictureOf(const std::string& path) {
 void ExpectEachFigureWithItsPictureAndWord(Driver& game) {
     game.waitUntil([] {
         return Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthCanvas.WealthLabel") ==
-               std::to_string(GetMainPlayer()->GetConsortiaPoint());
+               std::to_string(GetMainPlayer()->GetGuildMoney());
     });
-    EXPECT_GT(GetMainPlayer()->GetConsortiaPoint(), 0) << "the shards given count to the player's wealth";
+    EXPECT_GT(GetMainPlayer()->GetGuildMoney(), 0) << "the shards given count to the player's wealth";
     EXPECT_EQ(Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthTitleLabel"), GetTextInfo(36154));
     EXPECT_NE(PictureOf("CanvsPresent.InfoCanvs.ClainBtnCanvs.ImgIcon"), "hidden") << "the aid is gold";
     const auto* funds = dynamic_cast<const D_Image*>(Driver::find(Screen(), "CanvsMyself.InfoCanvs.WealthCanvas.ImgIcon"));
