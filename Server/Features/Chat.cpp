@@ -3,6 +3,7 @@
 // carries the name and id of the connection that sent it, whatever the game wrote there.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -135,17 +136,27 @@ std::vector<UserId> roomListeners(Account& account, int32_t channel) {
 }
 
 // The leader or a deputy of a guild with a guild house calls for recruits before every player, for the guild's funds,
-// which each member's game lowers when the line reaches it.
-void postRecruitmentLine(Account& account, MSG_REQUEST_CHAT line) {
+// which each member's game lowers when the line reaches it. The line speaks for the guild: its banner in the sender's
+// place, the battle power it asks in the target's, its name for the sender's, and the caller's words or else its
+// proclamation.
+void postRecruitmentLine(Account& account, const MSG_REQUEST_CHAT& request) {
     World& world = account.world();
     const int guildId = guildIdOf(account);
     const bool hasHouse = std::ranges::any_of(buildingsOf(account) | std::views::values,
                                               [](const Building& building) { return building.baseId == kGuildHouse; });
     if (guildId == kNoGuild || !managesGuild(account) || !hasHouse)
         return account.noteRefusal(MSG_REQUEST_CHAT::kId, "a recruitment line from who may not call for a guild");
-    if (!spendGuildFunds(account, std::max(0, world.table("Corps.xml").number("InviteMoney"))))
+    const std::optional<MSG_RESP_RANKCONSORTIA_TEMP> guild = guildEntry(world, guildId, 0);
+    if (!guild || !spendGuildFunds(account, std::max(0, world.table("Corps.xml").number("InviteMoney"))))
         return account.noteRefusal(MSG_REQUEST_CHAT::kId, "the guild's funds fall short of a recruitment line");
+    const std::string proclamation = guildProclamation(world, guildId);
+    MSG_REQUEST_CHAT line = Stamped(request);
+    line.head.sequence = 0;
+    line.senderId = guild->bannerId;
+    line.target = guild->minPower;
     line.guildId = guildId;
+    line.senderName = guild->name.view();
+    line.text = request.text.view().empty() ? std::string_view(proclamation) : request.text.view();
     for (const Account& listener : world.accounts())
         if (listener.isOnline()) tellIfHere(world, listener.id(), line);
 }
@@ -180,7 +191,7 @@ void chat(Account& account, const MSG_REQUEST_CHAT& request) {
             return;
         }
         case kGuildInviteChannel:
-            return postRecruitmentLine(account, line);
+            return postRecruitmentLine(account, request);
         case kTeamDungeonRoomChannel:
         case kTeamDefendRoomChannel: {
             const std::vector<UserId> listeners = roomListeners(account, request.channel);

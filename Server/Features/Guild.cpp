@@ -912,6 +912,11 @@ std::optional<ContentMember> contentMember(World& world, UserId id) {
     return std::nullopt;
 }
 
+std::string guildProclamation(World& world, int guildId) {
+    const Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId);
+    return guild ? guild->proclamation : std::string();
+}
+
 std::optional<MSG_RESP_RANKCONSORTIA_TEMP> guildEntry(World& world, int guildId, int rank) {
     const Guild* guild = guildId == kNoGuild ? nullptr : findGuild(world, guildId);
     if (!guild) return std::nullopt;

@@ -61,6 +61,9 @@ struct ContentMember {
 };
 std::optional<ContentMember> contentMember(World& world, UserId id);
 
+// The guild's own words to the world; empty for an unknown id.
+std::string guildProclamation(World& world, int guildId);
+
 // The guild as the lists of guilds carry it, at a rank counted from 0; nothing for an unknown id.
 std::optional<MSG_RESP_RANKCONSORTIA_TEMP> guildEntry(World& world, int guildId, int rank);
 

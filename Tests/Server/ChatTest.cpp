@@ -224,13 +224,17 @@ TEST_F(ServerChat, GuildLinesReachTheWholeGuildAndComeBackToTheSender) {
 
 TEST_F(ServerChat, ARecruitmentLineReachesEveryPlayerForTheGuildsFundsFromItsLeaderOnly) {
     constexpr int kLinePrice = 50;  // "InviteMoney"
+    constexpr uint8_t kBanner = 3;
     const auto found = [&](WireClient& player, const std::string& name) {
         EXPECT_TRUE(server.withWorld([&](World& world) {
             Account& account = *world.find(player.userId);
             server::setBalance(account, Currency::Money, 20000);
             city::addBuilding(account, {.baseId = kGuildHouse, .level = 1});
         }));
-        EXPECT_EQ(player.ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{.name = name, .bannerId = 1}).result,
+        EXPECT_EQ(player
+                      .ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{
+                          .name = name, .proclamation = "We build.", .minPower = 300, .bannerId = kBanner})
+                      .result,
                   0u);
         settle();
     };
@@ -247,20 +251,27 @@ TEST_F(ServerChat, ARecruitmentLineReachesEveryPlayerForTheGuildsFundsFromItsLea
     found(ana, "Hollow Oaks");
     say(ana, kGuildInviteChannel, "");
     EXPECT_THAT(linesOf(ben), ElementsAre()) << "a new guild has no funds to pay for it";
-    setBalance(ana, Currency::HeroClip, kLinePrice + 5);
-    ana.send(MSG_REQUEST_CONSORTIAPRESENT{.kind = 1, .amount = kLinePrice + 5});
+    setBalance(ana, Currency::HeroClip, 2 * kLinePrice + 5);
+    ana.send(MSG_REQUEST_CONSORTIAPRESENT{.kind = 1, .amount = 2 * kLinePrice + 5});
     settle();
-    ASSERT_EQ(funds(ana), kLinePrice + 5);
+    ASSERT_EQ(funds(ana), 2 * kLinePrice + 5);
 
-    say(ana, kGuildInviteChannel, "Join the Oaks!");
+    // The preset call carries no words of its own: the guild's proclamation speaks for it.
+    say(ana, kGuildInviteChannel, "");
     const std::vector<MSG_REQUEST_CHAT> heard = linesOf(ben);
     ASSERT_EQ(heard.size(), 1u) << "every player hears it";
     EXPECT_EQ(heard[0].channel, kGuildInviteChannel);
     EXPECT_EQ(heard[0].guildId, guildOf(ana));
-    EXPECT_EQ(heard[0].senderId, ana.userId);
+    EXPECT_EQ(heard[0].senderId, kBanner) << "the banner in the sender's place";
+    EXPECT_EQ(heard[0].target, 300) << "the battle power asked in the target's";
+    EXPECT_EQ(heard[0].senderName.view(), "Hollow Oaks");
+    EXPECT_EQ(heard[0].text.view(), "We build.");
     EXPECT_EQ(linesOf(ana).size(), 1u) << "and the sender, whose game lowers the funds as the server did";
+    EXPECT_EQ(funds(ana), kLinePrice + 5);
+    say(ana, kGuildInviteChannel, "Join the Oaks!");
+    EXPECT_EQ(linesOf(ben).at(0).text.view(), "Join the Oaks!");
     EXPECT_EQ(funds(ana), 5);
-    EXPECT_EQ(held(ana, Currency::GuildMoney), kLinePrice + 5) << "the giver's own wealth pays nothing of it";
+    EXPECT_EQ(held(ana, Currency::GuildMoney), 2 * kLinePrice + 5) << "the giver's own wealth pays nothing of it";
 
     // A plain member may not, whatever his game shows.
     EXPECT_EQ(ben.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = guildOf(ana)}).result, 0u);
