@@ -66,7 +66,7 @@ constexpr float kExplainedWeight = 4;
 constexpr float kHeadWeight = 2;
 constexpr float kTabWeight = 1;
 constexpr float kSkipWeight = 1;
-constexpr float kLaterRowsWeight = 0.5f;
+constexpr float kLaterRowsWeight = 1;
 constexpr float kButtonWeight = 0.25f;
 constexpr float kFrameWeight = 0.5f;  // for the part of a card across the frame of the window that holds the target
 constexpr float kFieldWeight = 0.1f;          // a field to type into, which says less than a button
@@ -88,8 +88,8 @@ bool Holds(const BaseFrame* screen, const engine::Node* node) {
 }
 
 // The parts of a control that a step explains, with what covering each costs a card: a list's first rows, the head of
-// it that shows before any scrolling, whether or not its rows have come yet, and less its later rows that are shown;
-// any other control whole.
+// it that shows before any scrolling, whether or not its rows have come yet, and less its later rows that are shown, or
+// all the rest of it while none has come; any other control whole.
 void AddExplained(const engine::Node& node, std::vector<IGuideFrame::KeepOff>& parts) {
     constexpr float kFirstRows = 1.0f / 3;
     engine::Rect area = node.nodeToWorld().apply(engine::Rect({0, 0}, node.getContentSize()));
@@ -102,11 +102,15 @@ void AddExplained(const engine::Node& node, std::vector<IGuideFrame::KeepOff>& p
     const engine::Rect first(area.minX(), area.maxY() - rows, area.size.width, rows);
     parts.push_back({first, kExplainedWeight});
     const engine::Rect later(area.minX(), area.minY(), area.size.width, area.size.height - rows);
+    bool anyShown = false;
     for (const D_Canvas* row : list->GetItems()) {
         if (!row->IsVisibleEx()) continue;
+        anyShown = true;
         const engine::Rect shown = row->getWorldBoundingBox();
         if (shown.intersects(later)) parts.push_back({shown.intersection(later), kLaterRowsWeight});
     }
+    // Rows asked of the server come after the card is placed, down the whole list.
+    if (!anyShown) parts.push_back({later, kLaterRowsWeight});
 }
 
 // The controls that answer a touch in a window, which a card covers only where it finds no other room; not the
@@ -422,7 +426,7 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     };
     std::vector<KeepOff> keepOff{{spaced(aim), kTargetWeight}};
     for (const KeepOff& part : m_explainedParts) {
-        keepOff.push_back({part.weight >= kExplainedWeight ? spaced(part.area) : part.area, part.weight});
+        keepOff.push_back({spaced(part.area), part.weight});
     }
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
     if (window && window->GetFrame() && (Holds(window, target) || window->WantsShade())) {

@@ -20,7 +20,7 @@ def pager():
         button("FristCanvs", "slate", sample="|<", size=(64, 46)), button("PreCanvs", "slate", sample="<", size=(64, 46)),
         label("PageLabel", "number", sample="1/3", w=90, h=46),
         button("NextCanvs", "slate", sample=">", size=(64, 46)), button("LastCanvs", "slate", sample=">|", size=(64, 46)),
-        gap=8), h=50)
+        gap=8), h=72)  # taller than its buttons: a guide's card fits under the list, over the foot of the window
 
 
 def list_page(listbox_name, row_template, *above, loading=True):

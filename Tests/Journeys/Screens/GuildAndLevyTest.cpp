@@ -20,6 +20,7 @@
 #include "UI/City/DraughtFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideFrameConsortiaBuff.h"
+#include "UI/Guild/MyConsortiaFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -187,6 +188,14 @@ void FirstBuffsOpening(const DriverOptions& options) {
             EXPECT_FALSE(view.GetText(open ? "EmptyLabel" : "LabelTip").empty()) << slot;
         }
         game.screenshot("buff_first_" + suffix);
+
+        // The way on to the guild, whose first look walks the new member through pages of five members and donors:
+        // each card leaves every row in sight.
+        game.tap(shop, "CanvasMain.CanvasTop.ReturnCanvs");
+        game.waitUntil([] { return IsShown(g_pMyConsortiaFrame) && IsShown(GuideFrameMyConsortia::m_pThis); });
+        game.run(1);
+        EXPECT_EQ(FollowGuide(game, [&](const std::string& step) { game.screenshot("member_guide_" + step + "_" + suffix); }),
+                  3);
     });
 }
 
