@@ -142,9 +142,10 @@ int Attack(Driver& game, int dungeon, const Assault& assault) {
     for (int taps = 0; taps < kMostTaps && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
     game.run(2);
-    game.screenshot(assault.name + "_" +
-                    (dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance") +
-                    (assault.from ? "_" + NameOf(assault.from) : ""));
+    if (!assault.name.empty())
+        game.screenshot(assault.name + "_" +
+                        (dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance") +
+                        (assault.from ? "_" + NameOf(assault.from) : ""));
     const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
     BackHome(game);
     return stars;
@@ -196,6 +197,6 @@ int StarsOf(const FightingCity& fighting, int dungeon) {
     return StarsOfALife([dungeon](Driver& game) {
         OpenTheCampaign(game, dungeon);
         FillTheBarracks(game);
-        return Attack(game, dungeon, {.name = "trial"});
+        return Attack(game, dungeon, {});
     });
 }

@@ -19,7 +19,8 @@ extern const DriverOptions kBalanceWindow;
 
 // How an army is laid.
 struct Assault {
-    std::string name;  // names the battle's shot, so that cases run side by side save pictures of their own
+    // Names the battle's shot, so that cases run side by side save pictures of their own; none is taken without one.
+    std::string name;
     bool spell = false;  // an arrow storm cast on the camp's barracks as the battle begins
     // Laid from this side of the camp, or else at the first free cell from the map's middle.
     std::optional<CampSide> from;
