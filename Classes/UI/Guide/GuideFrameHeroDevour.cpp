@@ -11,6 +11,7 @@
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 
@@ -56,6 +57,23 @@ HeroFrame& Heroes() {
 
 D_Control* InHeroes(std::string_view path) {
     return GuideTarget(kGuide, Heroes().ui(), path);
+}
+
+// What the cards over the hero's page leave in sight: the skill, which one of them explains.
+constexpr const char* kSkillName = "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs.NameLabel";
+constexpr const char* kSkillBar = "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs.ProgressExp";
+constexpr const char* kSkillWords = "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs.CommentLabel";
+// And over feeding: the hero fed, its skill, the slots that the fodder takes and the list's heading.
+constexpr const char* kFedHero = "HeroDevourCanvs.InfoCanvs.HeroCanvs";
+constexpr const char* kFedSkill = "HeroDevourCanvs.InfoCanvs.SkillCanvs";
+constexpr const char* kFeedSlotsTip = "HeroDevourCanvs.InfoCanvs.SlotsTip";
+constexpr const char* kFeedSlots = "HeroDevourCanvs.InfoCanvs.DevourListBox";
+constexpr const char* kFodderHead = "HeroDevourCanvs.ChoiceCanvs.ChoiceTip";
+
+// The words of a text, as far as they reach, rather than its whole box.
+const engine::Node* WordsOf(std::string_view path) {
+    const auto* label = dynamic_cast<const D_Label*>(InHeroes(path));
+    return label && label->GetTextNode() ? label->GetTextNode() : label;
 }
 
 bool IsKind(const D_Control* cell, uint16_t kind) {
@@ -126,12 +144,16 @@ void GuideFrameHeroDevour::_doStep() {
         case kFiguresText:
             Heroes().ShowHeroInfo(m_hero);
             PlayerGuide::Instance()->SetVisible(true, false);
-            _text(m_leftBox, kFigures, InHeroes("HeroInfoCanvs.LeftCanvs.AtrCanvs"));
+            _text(m_leftBox, kFigures, InHeroes("HeroInfoCanvs.LeftCanvs.AtrCanvs"), false, {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
             break;
-        case kStarsText: _text(m_leftBox, kStars, InHeroes("HeroInfoCanvs.LeftCanvs.HeadCanvs")); break;
+        case kStarsText:
+            _text(m_leftBox, kStars, InHeroes("HeroInfoCanvs.LeftCanvs.HeadCanvs"), false, {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
+            break;
         case kSkillText:
-            // The skill's icon, which the words are about: the card stands beside it, not over it.
-            _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs"));
+            // The skill's icon, which the words are about: the card stands beside it, not over it, nor over the
+            // skill's name, level and words.
+            _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs"), false,
+                  {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
             break;
         case kSkillUpHand:
             PlayerGuide::Instance()->SetVisible(true, false);
@@ -142,12 +164,12 @@ void GuideFrameHeroDevour::_doStep() {
             Heroes().ChangeTab(E_HeroFrameTab_Devour, false);
             D_Control* fodder = FirstFodderCell();
             if (!fodder) return Close(true);
-            _text(m_leftBox, kPickFodder, fodder, true);
+            _text(m_leftBox, kPickFodder, fodder, true, {InHeroes(kFedHero), InHeroes(kFedSkill), InHeroes(kFeedSlotsTip), InHeroes(kFeedSlots), InHeroes(kFodderHead)});
             break;
         }
         case kFeedHand:
             if (D_Control* fodder = FirstFodderCell()) Heroes().ClickDevourHeroChoiceList(fodder, true);
-            _text(m_leftBox, kFeed, InHeroes("HeroDevourCanvs.InfoCanvs.UpgradeCanvs"), true);
+            _text(m_leftBox, kFeed, InHeroes("HeroDevourCanvs.InfoCanvs.UpgradeCanvs"), true, {InHeroes(kFedHero), InHeroes(kFedSkill), InHeroes(kFeedSlotsTip), InHeroes(kFeedSlots), InHeroes(kFodderHead)});
             break;
         case kFeeding:
             _closeAll();

@@ -95,8 +95,11 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
             }
             if (cardSays(TextId{37038})) {
                 const engine::Rect window = HeroFrame::m_pThis->GetFrame()->GetRoot()->getWorldBoundingBox();
-                EXPECT_TRUE(!card.intersects(window) || card.intersection(window) == card)
-                    << "the feeding card lies across the window's frame";
+                // Wholly inside or wholly beside, to within rounding: a shrunk card's edges are no whole pixels.
+                constexpr float kRounding = 0.5f;
+                const bool inside = card.minX() >= window.minX() - kRounding && card.maxX() <= window.maxX() + kRounding &&
+                                    card.minY() >= window.minY() - kRounding && card.maxY() <= window.maxY() + kRounding;
+                EXPECT_TRUE(!card.intersects(window) || inside) << "the feeding card lies across the window's frame";
             }
         });
         EXPECT_GT(taps, 3) << "the guide was followed";
