@@ -36,18 +36,24 @@ double areaOf(const std::vector<Point>& polygon) {
 
 }  // namespace
 
-std::vector<Point> clipConvex(const std::vector<Point>& polygon, float a, float b, float limit) {
+size_t clipConvex(std::span<const Point> polygon, float a, float b, float limit, std::span<Point> kept) {
     const auto beyond = [&](Point p) { return a * p.x + b * p.y - limit; };
-    std::vector<Point> kept;
+    size_t count = 0;
     for (size_t i = 0; i < polygon.size(); ++i) {
         const Point from = polygon[i];
         const Point to = polygon[(i + 1) % polygon.size()];
         const float fromBeyond = beyond(from);
         const float toBeyond = beyond(to);
-        if (fromBeyond <= 0) kept.push_back(from);
+        if (fromBeyond <= 0) kept[count++] = from;
         if ((fromBeyond < 0 && toBeyond > 0) || (fromBeyond > 0 && toBeyond < 0))
-            kept.push_back(from + (to - from) * (fromBeyond / (fromBeyond - toBeyond)));
+            kept[count++] = from + (to - from) * (fromBeyond / (fromBeyond - toBeyond));
     }
+    return count;
+}
+
+std::vector<Point> clipConvex(const std::vector<Point>& polygon, float a, float b, float limit) {
+    std::vector<Point> kept(polygon.size() + 1);
+    kept.resize(clipConvex(polygon, a, b, limit, kept));
     return kept;
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "Engine/Backend/Device.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr unsigned kLastStencilBit = 0x80;
 constexpr Color4 kClear{0, 0, 0, 0};
+// An outline has a side for each way it may run, eight, and cutting it to the shown texels adds four at most.
+constexpr size_t kMostFanCorners = 16;
 
 }  // namespace
 
@@ -55,29 +58,34 @@ void Renderer::drawQuad(const Material& material, const Rect& area, const Rect& 
 
 void Renderer::drawPicture(const Material& material, const Rect& area, const Rect& texels, Color4 color) {
     const std::vector<Point>& outline = material.texture ? material.texture->getOutline() : std::vector<Point>();
-    if (!m_device || outline.empty() || texels.size.width == 0 || texels.size.height == 0 ||
-        !clearTexelsLeaveNoMark(material)) {
+    // Each of the four cuts to the shown texels adds a corner at most. An outline too large to cut here is left out:
+    // its clear texels leave no mark either way.
+    if (!m_device || outline.empty() || outline.size() + 4 > kMostFanCorners || texels.size.width == 0 ||
+        texels.size.height == 0 || !clearTexelsLeaveNoMark(material)) {
         return drawQuad(material, area, texels, color);
     }
-    // The outline, cut to the shown texels, in the texture's own y-down texels.
+    // The outline, cut to the shown texels, in the texture's own y-down texels, without allocating: a frame draws
+    // hundreds of pictures.
     const Point low(std::min(texels.minX(), texels.maxX()), std::min(texels.minY(), texels.maxY()));
     const Point high(std::max(texels.minX(), texels.maxX()), std::max(texels.minY(), texels.maxY()));
-    std::vector<Point> shape = clipConvex(outline, -1, 0, -low.x);
-    shape = clipConvex(shape, 1, 0, high.x);
-    shape = clipConvex(shape, 0, -1, -low.y);
-    shape = clipConvex(shape, 0, 1, high.y);
-    if (shape.size() < 3) return;
+    std::array<Point, kMostFanCorners> shape;
+    std::array<Point, kMostFanCorners> cut;
+    size_t corners = clipConvex(outline, -1, 0, -low.x, cut);
+    corners = clipConvex(std::span(cut).first(corners), 1, 0, high.x, shape);
+    corners = clipConvex(std::span(shape).first(corners), 0, -1, -low.y, cut);
+    corners = clipConvex(std::span(cut).first(corners), 0, 1, high.y, shape);
+    if (corners < 3) return;
 
     // As drawQuad maps them: the texels' left edge to the area's, and their bottom row to the area's bottom.
     const Size texture = material.texture->getSize();
-    std::vector<Vertex> vertices;
-    vertices.reserve(shape.size());
-    for (const Point texel : shape) {
+    std::array<Vertex, kMostFanCorners> vertices;
+    for (size_t i = 0; i < corners; ++i) {
+        const Point texel = shape[i];
         const Point position(area.minX() + (texel.x - texels.minX()) / texels.size.width * area.size.width,
                              area.minY() + (texels.maxY() - texel.y) / texels.size.height * area.size.height);
-        vertices.push_back({position, {texel.x / texture.width, texel.y / texture.height}, color});
+        vertices[i] = {position, {texel.x / texture.width, texel.y / texture.height}, color};
     }
-    drawFan(material, vertices);
+    drawFan(material, std::span(vertices).first(corners));
 }
 
 void Renderer::drawFan(const Material& material, std::span<const Vertex> vertices) {

@@ -9,9 +9,10 @@ namespace engine {
 namespace {
 
 constexpr int kBorder = 1;
-// Figures' frames, bars, icons and short texts; larger pictures, such as buildings, keep textures of their own and
-// leave the pages' room to the many small ones that are drawn among one another.
-constexpr int kLargestSide = 256;
+// Figures' frames, bars, icons, short texts and most buildings, which stand among the figures in a battle and would
+// break their runs; larger pictures, such as panels and big effects, keep textures of their own and leave the pages'
+// room to the many small ones that are drawn among one another.
+constexpr int kLargestSide = 320;
 constexpr int kShelfStep = 4;  // shelves are opened this much higher, so that pictures of close heights share them
 constexpr int kMostPageSide = 4096;
 

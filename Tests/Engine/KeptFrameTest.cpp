@@ -300,7 +300,7 @@ TEST_F(KeptFrameTest, SmallPicturesAreDrawnTogetherAndLookAsTheirOwn) {
 TEST_F(KeptFrameTest, APageIsDrawnTogetherPastWhatItDoesNotOverlap) {
     add<ColorLayer>(Color4(kBlack, 255));
     // Too wide for the atlas: a texture of its own, which all the bars share.
-    auto* wide = make<Texture>(Image(300, 20, kBlue));
+    auto* wide = make<Texture>(Image(600, 40, kBlue));
     auto* beside = make<Texture>(Image(10, 10, kGreen));
     auto* over = make<Texture>(Image(10, 10, kRed));
     constexpr int kRows = 5;
@@ -309,7 +309,7 @@ TEST_F(KeptFrameTest, APageIsDrawnTogetherPastWhatItDoesNotOverlap) {
         auto* bar = add<Sprite>(wide);
         bar->setAnchorPoint({});
         bar->setPosition(10, y);
-        bar->setScale(0.5f);
+        bar->setScale(0.25f);
         for (const auto& [texture, x] : {std::pair(beside, 170.0f), std::pair(over, 60.0f)}) {
             auto* mark = add<Sprite>(texture);
             mark->setAnchorPoint({});
