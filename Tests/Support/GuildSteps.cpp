@@ -7,13 +7,17 @@
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
+#include "Net/NetCenter/Request.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Guild.h"
+#include "Server/World.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "UI/Guild/GuildMarketFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -38,6 +42,29 @@ void FoundAGuildByTaps(Driver& game, const std::string& name) {
     game.waitUntil([] { return GetMainPlayer()->HasConsortia() && IsShown(g_pMyConsortiaFrame); });
 }
 
+void DonateByTaps(Driver& game, int clips) {
+    MyConsortiaFrame* guild = g_pMyConsortiaFrame;
+    game.tap(guild, "CanvasTab_2");
+    game.waitUntil([&] { return !Driver::find(guild, "CanvsPresent.LabelLoading")->isVisible(); });
+    game.tap(guild, "CanvsPresent.InfoCanvs.HeroClipEdit");
+    game.type(std::to_string(clips));
+    game.tap(guild, "CanvsPresent.InfoCanvs.BtnCanvs_1");
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+}
+
+int JoinTheWardens(Driver& game) {
+    int wardens = kNoGuild;
+    EXPECT_TRUE(game.server().withWorld([&](server::World& world) {
+        for (const int id : server::guildIds(world))
+            if (server::guildView(world, id)->name == "Ember Wardens") wardens = id;
+    }));
+    EXPECT_NE(wardens, kNoGuild);
+    SendRequest(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens});
+    game.waitUntil([wardens] { return GetMainPlayer()->GetConsortiaId() == wardens; });
+    return wardens;
+}
+
 void OpenTheCaravan(Driver& game) {
     IMap& map = *HomeScene()->GetMapLayer();
     const INode* caravan = map.GetMapNode(kCaravan);
@@ -53,7 +80,6 @@ const WoodInfo& CaravanGoods(int tab, int index) {
 }
 
 D_Control* CaravanCell(int index) {
-    auto* list =
-        dynamic_cast<D_ListBox*>(Driver::find(GuildMarketFrame::m_pThis, "ContentCanvas.Goods.GoodsListBox"));
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(GuildMarketFrame::m_pThis, "ContentCanvas.Goods.GoodsListBox"));
     return Controls(list->Data(index / 5)).Find(Format("CanvasItem_%d", index % 5 + 1));
 }

@@ -12,6 +12,10 @@ struct WoodInfo;
 void TapTheGuildHouse(Driver& game, const std::string& button);
 // The guild screen is left open on its own page.
 void FoundAGuildByTaps(Driver& game, const std::string& name);
+// On the open guild screen of a member: gives hero clips on the donation page and confirms the spend.
+void DonateByTaps(Driver& game, int clips);
+// Joins the content's guild that takes anyone at once (the guild screens' own journeys join by taps); its id.
+int JoinTheWardens(Driver& game);
 
 // Taps the caravan on the home map and waits for its goods and level.
 void OpenTheCaravan(Driver& game);

@@ -103,13 +103,7 @@ void Prepare(const DriverOptions& options) {
 void FoundAGuild(Driver& game) {
     FoundAGuildByTaps(game, "Hollow Oaks");
     MyConsortiaFrame* guild = g_pMyConsortiaFrame;
-    game.tap(guild, "CanvasTab_2");
-    game.waitUntil([&] { return !Driver::find(guild, "CanvsPresent.LabelLoading")->isVisible(); });
-    game.tap(guild, "CanvsPresent.InfoCanvs.HeroClipEdit");
-    game.type(std::to_string(kDonation));
-    game.tap(guild, "CanvsPresent.InfoCanvs.BtnCanvs_1");
-    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
-    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    DonateByTaps(game, kDonation);
     game.waitUntil([] {
         return Me().GetConsortia().funds == kDonation && Me().GetGuildMoney() == kDonation &&
                Me().GetConsortiaPoint() == kDonation;

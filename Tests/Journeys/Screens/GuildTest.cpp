@@ -170,13 +170,7 @@ void FoundAGuild(Driver& game, const std::string& shots) {
 }
 
 void DonateAndResearch(Driver& game, const std::string& shots) {
-    game.tap(Screen(), "CanvasTab_2");
-    game.waitUntil([] { return !Driver::find(Screen(), "CanvsPresent.LabelLoading")->isVisible(); });
-    game.tap(Screen(), "CanvsPresent.InfoCanvs.HeroClipEdit");
-    game.type(std::to_string(kDonation));
-    game.tap(Screen(), "CanvsPresent.InfoCanvs.BtnCanvs_1");
-    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
-    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    DonateByTaps(game, kDonation);
     game.waitUntil([] { return GetMainPlayer()->GetConsortia().funds == kDonation && IsShown(Screen()); });
     game.waitUntil([] { return List("CanvsPresent.MemberListBox")->Count() == 2; });
     EXPECT_EQ(Controls(Row("CanvsPresent.MemberListBox", 0)).GetText("HeroClipCanvs.LabelNum"),

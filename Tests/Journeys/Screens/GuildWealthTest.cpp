@@ -56,14 +56,7 @@ void Prepare(DriverOptions options, const std::string& name) {
         }
         server::setBalance(account, Currency::HeroClip, kClips);
     });
-    int wardens = kNoGuild;
-    EXPECT_TRUE(game.server().withWorld([&](server::World& world) {
-        for (const int id : server::guildIds(world))
-            if (server::guildView(world, id)->name == "Ember Wardens") wardens = id;
-    }));
-    ASSERT_NE(wardens, kNoGuild);
-    SendRequest(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens});
-    game.waitUntil([] { return Me().HasConsortia(); });
+    JoinTheWardens(game);
     EXPECT_EQ(Me().GetGuildMoney(), 0) << "a newcomer has given nothing yet";
 }
 
@@ -102,13 +95,7 @@ std::vector<SecondGame::Step> BensSteps(const DriverOptions& options) {
 int Donate(Driver& game, const std::string& shots) {
     OpenTheGuildPage(game);
     const int funds = Me().GetConsortia().funds;
-    game.tap(Screen(), "CanvasTab_2");
-    game.waitUntil([] { return !Driver::find(Screen(), "CanvsPresent.LabelLoading")->isVisible(); });
-    game.tap(Screen(), "CanvsPresent.InfoCanvs.HeroClipEdit");
-    game.type(std::to_string(kDonation));
-    game.tap(Screen(), "CanvsPresent.InfoCanvs.BtnCanvs_1");
-    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
-    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    DonateByTaps(game, kDonation);
     game.waitUntil([&] { return Me().GetConsortia().funds == funds + kDonation && Me().GetGuildMoney() == kDonation; });
     game.waitUntil([] {
         return Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthCanvas.WealthLabel") == std::to_string(kDonation);

@@ -24,6 +24,7 @@
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
 #include "Support/Driver.h"
+#include "Support/GuildSteps.h"
 #include "UI/City/SettingFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -301,14 +302,7 @@ TEST_P(ChatSend, AGuildChatWithNewsAloneSaysNoMemberHasWrittenYet) {
     options.editServer = [](server::Options& server) { server.rivalChatSeconds = 0; };
     Driver game(options);
     arrive(game);
-    int wardens = kNoGuild;
-    EXPECT_TRUE(game.server().withWorld([&](server::World& world) {
-        for (const int id : server::guildIds(world))
-            if (server::guildView(world, id)->name == "Ember Wardens") wardens = id;
-    }));
-    ASSERT_NE(wardens, kNoGuild);
-    SendRequest(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens});
-    game.waitUntil([wardens] { return GetMainPlayer()->GetConsortiaId() == wardens; });
+    JoinTheWardens(game);
     chat::OpenTab(game, ChatTabGuild);
     auto* list = ChatFrame::m_pThis->ui().Find<D_ListBox>("CanvasMain.CanvasChat.ListBoxConsortia");
     game.waitUntil([&] { return list->Count() > 0; });
