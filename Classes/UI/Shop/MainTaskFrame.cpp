@@ -1,7 +1,8 @@
-#include "Data/Records/Building.h"
 #include "UI/Shop/MainTaskFrame.h"
+#include "Data/Records/Building.h"
 
 #include <array>
+#include <optional>
 
 #include "App/AudioManager.h"
 #include "App/Globals.h"
@@ -36,9 +37,10 @@
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
-#include "UIKit/LabelUtils.h"
-#include "UIKit/FrameManager.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -63,6 +65,17 @@ constexpr int kNameTask = 100, kClipExchangeTask = 119, kAttackTask = 134, kDefe
 constexpr TextId kDungeonTaskName{37115};
 constexpr int kSecondSoldier = 2;
 constexpr uint8_t kBattlePowerTip = 0, kHelpTip = 1;
+
+// Over Go, reaching inward from its outer edge.
+constexpr WayLineLook kGoLine{.width = 440, .fontSize = 14, .lean = true};
+
+// The way that a task's Go leads into, when it waits for something: the hero screen for the Hall of Heroes, the
+// monster siege for its battle power.
+std::optional<Way> WayOfRoute(const MainTaskInfo& task) {
+    if (task.BuildID == 0 && task.BuildID2 == kHeroAltar && task.TaskID != kClipExchangeTask) return Way::Heroes;
+    if (task.BuildID == 0 && task.BuildID2 == 0 && task.TaskID == kDefenceTask) return Way::MonsterAttack;
+    return std::nullopt;
+}
 
 struct RewardLook {
     int MainTaskInfo::*amount;
@@ -165,6 +178,14 @@ void MainTaskFrame::_initData() {
     info.SetTextId("ContentLabel", m_task->TextId);
     info.SetTextId("TipLabel", m_task->TextId2);
     ui().SetTextId(std::string(kGoButton) + ".Label", finished ? kClaim : kGo);
+    // While the task's way is shut, Go is grey and says what opens it.
+    D_Control* go = ui().Find(kGoButton);
+    if (const std::optional<Way> way = WayOfRoute(*m_task); way && !finished) {
+        ShowWay(go, *way, WayLine::Above, kGoLine);
+    } else {
+        ui().SetGray(kGoButton, false);
+        HideWhatOpens(go);
+    }
     _showReward();
     _showPicture();
     m_busy = false;
@@ -243,12 +264,15 @@ void MainTaskFrame::_clickEvt(D_Control*) {
         if (m_busy) return;
         _stopEffect();
         D_Control* go = ui().Find<D_Control>(kGoButton);
-        m_effect = UIEffectPlayer::GetInstance()->PlayEffect(kClaimEffect, ui().Find<D_Control>(std::string(kGoButton) + ".BkgImg"));
+        m_effect = UIEffectPlayer::GetInstance()->PlayEffect(kClaimEffect,
+                                                             ui().Find<D_Control>(std::string(kGoButton) + ".BkgImg"));
         m_busy = true;
-        go->runAction(engine::actions::sequence({engine::actions::delay(kClaimDelay), engine::actions::call([this] { _playCallback(); })}));
+        go->runAction(engine::actions::sequence(
+            {engine::actions::delay(kClaimDelay), engine::actions::call([this] { _playCallback(); })}));
         return;
     }
     PlayClick();
+    if (const std::optional<Way> way = WayOfRoute(*m_task); way && !PassOrRefuse(*way)) return;
     Close(false);
     _route();
 }

@@ -46,6 +46,7 @@
 #include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Hero/HeroTalentRefreshFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
+#include "UI/Shop/MainTaskFrame.h"
 #include "UI/Shop/NewActivityExFrame.h"
 #include "UI/Shop/NewActivityFrame.h"
 #include "UI/Shop/RewardTaskFrame.h"
@@ -526,6 +527,32 @@ void CloseTheHeroPost(Driver& game) {
     LetTheBuildingGo(game);
 }
 
+// ---- The main task of recruiting a hero, which a player who left the tutorial meets before the Hall of Heroes
+
+constexpr uint8_t kRecruitTask = 106;
+
+void OpenTheRecruitTask(Driver& game) {
+    if (IsShown(MainTaskFrame::m_pThis)) return;
+    // The task as the server passes it on once the one before it is claimed.
+    game.withAccount([](server::Account& account) {
+        account.send(MSG_RESP_UPDATEACHIEVEMENT{.task = {.progress = 0, .id = kRecruitTask}});
+    });
+    game.waitUntil([] { return GetMainPlayer()->GetMainTask().id == kRecruitTask; });
+    game.tap(GameFrame::Instance(), "MainTaskCanvas");
+    game.waitUntil([] { return IsShown(MainTaskFrame::m_pThis); });
+    game.run(0.3);
+}
+
+D_Control* TasksGo() {
+    return Driver::find(MainTaskFrame::m_pThis, "CanvasMain.ButtomCanvas.GoBtn");
+}
+
+void CloseTheTask(Driver& game) {
+    if (!IsShown(MainTaskFrame::m_pThis)) return;
+    game.tap(MainTaskFrame::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(MainTaskFrame::m_pThis); });
+}
+
 // ---- The mailbox's gifts: a hero, an item and a piece of gear, each waiting for the building that keeps it
 
 using Goods = MSG_RESP_GOODSEMAILINFO_TEMP;
@@ -708,6 +735,8 @@ std::vector<Gated> Table(int power) {
               kNeedsHall, kNoHall, heroes),
         gated("the hero post's way to the heroes",
               {OpenTheHeroPost, PostsWayToTheHeroes, PostsWayToTheHeroes, CloseTheHeroPost}, Way::Heroes, kNeedsHall,
+              kNoHall, heroes),
+        gated("the recruit task's go", {OpenTheRecruitTask, TasksGo, TasksGo, CloseTheTask}, Way::Heroes, kNeedsHall,
               kNoHall, heroes),
         gated("a mailed hero's claim", inTheMail(kMailedHero), Way::Heroes, kNeedsHall, kNoHall, nothing),
         gated("mailed gear's claim", inTheMail(kMailedGear), Way::Gear, kNeedsForge,
