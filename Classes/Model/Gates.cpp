@@ -23,6 +23,8 @@ constexpr TextId kNoGuildHouse{36159};
 constexpr TextId kNoGuildHouseForActivities{40090};
 constexpr TextId kEditorLocked{34272};
 constexpr int kEditorKeepLevel = 6;
+constexpr TextId kBoardLocked{40087};
+constexpr int kBoardKeepLevel = 7;
 constexpr TextId kNeedsBattlePower{34549};
 constexpr TextId kNoArena{31391};
 constexpr TextId kNoDrillYard{31392};
@@ -80,6 +82,7 @@ constexpr Row kRows[] = {
     {Way::SpellWorkshop, {{Kind::Building, kSpellRoom, kNoSpellWorkshop}}, 1},
     {Way::Gear, {{Kind::Building, kJewelHouse, kNoJewelHouse}}, 1},
     {Way::RuneDraw, {{Kind::Placed, kItemHouse, kNoItemHouse}}, 1},
+    {Way::BountyBoard, {{Kind::KeepLevel, kBoardKeepLevel, kBoardLocked}}, 1},
 };
 
 int KeepLevel() {

@@ -32,6 +32,7 @@ enum class Way : uint8_t {
     SpellWorkshop,  // the spell workshop's screen, from outside the workshop
     Gear,           // a hero's gear and its vault, which the Forge keeps
     RuneDraw,       // the draw of a rune for rainbow stones, whose rune the Trading Post's bag keeps
+    BountyBoard,    // the bounty board, from outside the bulletin board
 };
 
 // One thing a way needs.

@@ -165,6 +165,7 @@ private:
     // The signpost shows the way to the team camp, whose buttons say what opens its modes.
     bool TouchSignpost(INode* node, engine::Point point);
     // A mode's button over its site; while the mode's way is shut it is grey, counts nothing and says what opens it.
+    void BringTheSiteButtonsIntoView(HomeArea site);
     void AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, Way way,
                        std::function<bool()> open);
 

@@ -75,6 +75,7 @@ const std::map<std::pair<int, int>, Way> kEntryWays{
     {{4, 8}, Way::MonsterAttack},    {{4, 11}, Way::Arena},       {{4, 12}, Way::HeroTrial},
     {{4, 14}, Way::TeamDungeon},     {{4, 15}, Way::LostRealm},   {{4, 16}, Way::TeamDefend},
     {{4, 17}, Way::GuildActivities}, {{4, 18}, Way::ArenaLeague}, {{4, 19}, Way::BestOfThree},
+    {{4, 13}, Way::BountyBoard},
 };
 
 // The entry's way by its tab and button, or none.

@@ -72,7 +72,6 @@ constexpr size_t kGiftsShown = 2;  // of a bounty's rewards
 constexpr int kFinishedFontSize = 24, kProgressFontSize = 36;
 constexpr int kThousand = 1000;
 constexpr float kTimeAwardMinutes = 960;  // over which a time-out award grows to its full amount
-constexpr int kCentreLevelBelowBoard = 6;
 constexpr int kDonationMoney = 20, kDonationCrystal = 21;
 constexpr int kGuildBoss = 10901, kGuildHall = 10902, kGuildBuffs = 10903;
 constexpr int kGuildTab = 5;
@@ -300,9 +299,8 @@ void RewardTaskFrame::NoticeBrandEffect() {
 // ---- Opening
 
 void RewardTaskFrame::OnMapBulletinBoardClick() {
-    const Building* centre = GetMainPlayer()->GetBuildingByBaseIdMaxLvl(1);
-    if (!centre || centre->GetLvl() <= kCentreLevelBelowBoard)
-        return AlertFrame::Instance()->Show(E_AlertType::BountyNotice);
+    // Below the Keep's level that opens it, the board says so in a notice of its own.
+    if (!::IsOpen(Way::BountyBoard)) return AlertFrame::Instance()->Show(E_AlertType::BountyNotice);
     if (m_state == BountyBoardState::Closed) return AlertFrame::Instance()->Show(E_AlertType::OpenBountyBoard);
     if (m_state == BountyBoardState::CoolingDown && _secondsLeft() > 0) {
         const T_RewardTaskSettings& settings = StaticDB::Instance()->GetRewardTaskSettings();

@@ -7,14 +7,16 @@
 #include <functional>
 #include <string_view>
 
-#include "Data/Records/Building.h"
 #include "App/GameLogic.h"
+#include "Data/Records/Building.h"
+#include "Engine/Shader.h"
+#include "Engine/Sprite.h"
 #include "Guide/StepManager.h"
 #include "Journeys/FirstHour/WaySteps.h"
 #include "Model/Gates.h"
 #include "Model/Player.h"
-#include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Activity.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Net/NetCenter/Activity.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -523,7 +525,8 @@ TEST_P(Ways, TheRunesSayTheBattlePowerTheyWaitForUntilItIsThere) {
         Driver game(GetParam());
         game.enterCity();
         game.withAccount([](server::Account& account) {
-            for (const uint16_t baseId : {kHeroAltar, kItemHouse}) PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
+            for (const uint16_t baseId : {kHeroAltar, kItemHouse})
+                PlaceBesideTheKeep(account, {.baseId = baseId, .level = 1});
         });
         game.run(1);
     });
@@ -538,7 +541,8 @@ TEST_P(Ways, TheRunesSayTheBattlePowerTheyWaitForUntilItIsThere) {
         TapBuildingButton(game, kHeroAltar, "ButtomCanvas.FunctionBtn");
         game.waitUntil([] { return IsShown(HeroFrame::m_pThis); });
         game.run(0.5);
-        auto* grid = dynamic_cast<D_ListBox*>(Driver::find(HeroFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
+        auto* grid =
+            dynamic_cast<D_ListBox*>(Driver::find(HeroFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
         ASSERT_TRUE(grid && grid->Count() > 0);
         game.tap(Controls(static_cast<D_Control*>(grid->Data(0))).Find("HeroCanvs_1"));
         game.run(0.5);
@@ -630,6 +634,57 @@ TEST_P(Ways, ANewAccountIsLedFromTheTutorialToTheHeroes) {
     game.waitUntil([] { return IsShown(HeroFrame::m_pThis); });
     shot(game, "heroes");
     EXPECT_EQ(HeroFrame::m_pThis->GetCurTab(), E_HeroFrameTab_Main);
+}
+
+// The team camp's two buttons, from a tap on the camp where it lies by the window's foot: the camera brings both with
+// their captions and lines into the window, clear of the city's display; each is grey and says its own battle power,
+// and its tap says the same figure.
+TEST_P(Ways, TheTeamCampsButtonsAreGreyInSightAndEachTapSaysTheFigureOfItsLine) {
+    const std::string language = GetParam().language;
+    Driver game(GetParam());
+    game.enterCity();
+    const std::string power = std::to_string(GetMainPlayer()->GetBattlePower());
+    IMap& map = *HomeScene()->GetMapLayer();
+    const INode* camp = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    ASSERT_TRUE(camp);
+    // The camp by the window's foot, as a player who drags the city up finds it.
+    const float footOfTheWindow = D_UI::GetScreenSize().height * 0.2f;
+    for (float above = 400; above < 4000 && DrawnBox(camp).center().y > footOfTheWindow; above += 200) {
+        map.CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY() + above), 0);
+        game.run(0.1);
+    }
+    ASSERT_LE(DrawnBox(camp).center().y, footOfTheWindow);
+    game.tapAt(DrawnBox(camp).center());
+    game.run(1.5);
+    const SelfScene& home = *HomeScene();
+    ASSERT_TRUE(home.GetSiteButton(0) && home.GetSiteButton(1));
+    shot(game, "team_camp_buttons");
+    struct Button {
+        INode* node;
+        Words line, refusal;
+    };
+    const Button buttons[] = {{home.GetSiteButton(0), OpensAtPower(20000, std::stoi(power)), NeedsPower(20000)},
+                              {home.GetSiteButton(1), OpensAtPower(7000, std::stoi(power)), NeedsPower(7000)}};
+    for (const Button& button : buttons) {
+        SCOPED_TRACE(button.line.en);
+        EXPECT_EQ(SiteLine(button.node), button.line.in(language));
+        EXPECT_EQ(button.node->GetTextureBase()->getShader(), engine::ShaderCache::instance().find(engine::kGrayShader))
+            << "it looks ready";
+        EXPECT_THAT(WhatHides(button.node, GameFrame::Instance()), testing::IsEmpty());
+    }
+    // Each button answers for itself wherever its picture is tapped, on the side towards the other too, where the
+    // other's caption and line reach over it.
+    for (const Button& button : buttons) {
+        const engine::Rect picture = button.node->GetTextureBase()->getWorldBoundingBox();
+        const bool right = picture.center().x > DrawnBox(camp).center().x;
+        for (const float across : {0.5f, right ? 0.2f : 0.8f}) {
+            SCOPED_TRACE(button.line.en + " at " + std::to_string(across));
+            game.tapAt({picture.minX() + picture.size.width * across, picture.center().y});
+            game.run(0.3);
+            EXPECT_EQ(Driver::toast(), button.refusal.in(language));
+            game.run(3.5);  // the toast fades
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Ways,

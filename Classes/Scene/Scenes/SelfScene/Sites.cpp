@@ -12,6 +12,7 @@
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/Guild/GuildMarketFrame.h"
 #include "UI/Shop/RewardTaskFrame.h"
+#include "UIKit/ColorUtils.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
@@ -32,6 +33,7 @@ constexpr uint8_t kLanguageWithLongWords = 2;
 constexpr float kButtonOffset = 400;
 constexpr float kPopSeconds = 0.12f;
 constexpr float kToTheCampSeconds = 0.6f;
+constexpr float kSiteButtonsDrop = 200;  // from the site's middle down to the middle of its buttons and their lines
 
 D_Label* CreateButtonLabel(TextId text) {
     const bool wraps = g_Lang == kLanguageWithLongWords && text == kTeamDefend;
@@ -112,15 +114,18 @@ bool SelfScene::TouchSite(HomeArea site) {
     switch (site) {
         case HomeArea::MonsterCamp: {
             if (!player->CheckName()) return true;
+            BringTheSiteButtonsIntoView(site);
             AddSiteButton(site, kDefensiveBattleButton, kButtonOffset, kDefensiveBattle,
                           g_bMonsterAtk ? player->GetDefensiveBattleNum() : 0, Way::MonsterAttack, OpenDefensiveBattle);
-            AddSiteButton(site, kHeroTrialButton, -kButtonOffset, kHeroTrial, player->GetHeroBattleNum(), Way::HeroTrial,
-                          [] { return OpenBy<HeroBattleFrame>(Way::HeroTrial); });
+            AddSiteButton(site, kHeroTrialButton, -kButtonOffset, kHeroTrial, player->GetHeroBattleNum(),
+                          Way::HeroTrial, [] { return OpenBy<HeroBattleFrame>(Way::HeroTrial); });
             return true;
         }
         case HomeArea::TeamSite:
+            BringTheSiteButtonsIntoView(site);
             AddSiteButton(site, kTeamDefendButton, kButtonOffset, kTeamDefend,
-                          TeamDefendFrame::Instance()->GetEnterNum(), Way::TeamDefend, [] { return OpenBy<TeamDefendFrame>(Way::TeamDefend); });
+                          TeamDefendFrame::Instance()->GetEnterNum(), Way::TeamDefend,
+                          [] { return OpenBy<TeamDefendFrame>(Way::TeamDefend); });
             AddSiteButton(site, kTeamDungeonButton, -kButtonOffset, kTeamDungeon, player->GetTeamDungeonEnterNum(),
                           Way::TeamDungeon, [] { return OpenBy<TeamDungeonFrame>(Way::TeamDungeon); });
             return true;
@@ -139,14 +144,23 @@ bool SelfScene::TouchSignpost(INode* node, engine::Point point) {
     const INode* camp = GetLandmark(HomeLandmark::TeamSite);
     if (!signpost || !camp || !IsAtHome() || BuildingOf(node)) return false;
     if (node != signpost && !m_map->NodeTouched(signpost, point)) return false;
-    m_map->CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), kToTheCampSeconds);
     return TouchSite(HomeArea::TeamSite);
+}
+
+void SelfScene::BringTheSiteButtonsIntoView(HomeArea site) {
+    // The buttons stand each side of the site's middle with their captions and lines beneath them: the camera centres
+    // on the whole, so that none of it lies past the window's edge or under the display round it.
+    const engine::Point middle = m_map->GetMapPositionByCell(static_cast<int>(site), 3, 3, false);
+    m_map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y - kSiteButtonsDrop), kToTheCampSeconds);
 }
 
 void SelfScene::AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, Way way,
                               std::function<bool()> open) {
     INode* button = NodeManager::GetInstance()->GetNode(nodeId);
     button->Play(0);
+    // Shut, the button is grey; its line says what opens it, and its tap the same.
+    IsOpen(way) ? ColorUtils::RemoveColorGray(button->GetTextureBase())
+                : ColorUtils::AddColorGray(button->GetTextureBase());
     button->setPosition(m_map->GetMapPositionByCell(static_cast<int>(site), 3, 3, false) + engine::Point(offset, 0));
     m_map->AddNode(button, nullptr, MapLayer::kAboveAll);
     button->addChild(CreateButtonLabel(caption), 1);
