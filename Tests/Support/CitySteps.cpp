@@ -6,6 +6,7 @@
 
 #include "Data/Records/Building.h"
 #include "Engine/Director.h"
+#include "Engine/Sprite.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
@@ -84,6 +85,15 @@ void TapBuildingButton(Driver& game, const Building& building, const std::string
     ASSERT_NO_FATAL_FAILURE(SelectBuilding(game, building));
     game.tap(GameFrame::Instance(), button);
     game.run(0.5);
+}
+
+void TapSiteButton(Driver& game, int side) {
+    game.run(1);
+    const SelfScene& home = *HomeScene();
+    // The right one is placed first.
+    INode* button = home.GetSiteButton(side > 0 ? 0 : 1);
+    ASSERT_TRUE(button) << "the site shows no buttons";
+    game.tapAt(button->GetTextureBase()->getWorldBoundingBox().center());
 }
 
 void TapTheBulletinBoard(Driver& game) {

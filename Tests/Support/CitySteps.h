@@ -32,6 +32,10 @@ void LetTheBuildingGo(Driver& game);
 // With the building picked: its Upgrade button, then the upgrade window's own; returns once the building is at work.
 void StartTheUpgrade(Driver& game, const Building& building);
 
+// With a site's buttons up (the monster camp's or the team camp's), waits for the camera that brings them into view and
+// taps the picture of one: `side` 1 the right, -1 the left.
+void TapSiteButton(Driver& game, int side);
+
 // Moves the camera onto the bulletin board and taps it, as the way to the bounty board.
 void TapTheBulletinBoard(Driver& game);
 

@@ -4,8 +4,10 @@
 
 #include "App/AudioManager.h"
 #include "App/Format.h"
-#include "App/Random.h"
 #include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "App/Random.h"
+#include "App/Settings.h"
 #include "App/TimeUtil.h"
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/Replay/GameBattlePlayer.h"
@@ -16,7 +18,6 @@
 #include "Data/Records/Reward.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
-#include "App/Settings.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/GameObjectManager.h"
 #include "Model/Objects/Hero.h"
@@ -34,10 +35,10 @@
 #include "UI/Battle/RacingFrame.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/City/HelpFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UI/Guide/GuideFrameRacingBattle.h"
 #include "UI/Social/HalvexShareFrame.h"
 #include "UI/Social/SocialFrame.h"
-#include "UI/Flow/ExitFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -56,6 +57,15 @@ constexpr TextId kReset{60308};
 constexpr TextId kRank{102500};
 constexpr TextId kPlacementHint{102501};
 constexpr TextId kFight{102502};
+// The result's panels of heroes: the player's own first in the reading order, on the right in Arabic as in every other
+// window, though the arena itself keeps its sides.
+const char* OwnSide() {
+    return IsArial() ? "CanvasWinFlag.CanvasRight" : "CanvasWinFlag.CanvasLeft";
+}
+const char* TheirSide() {
+    return IsArial() ? "CanvasWinFlag.CanvasLeft" : "CanvasWinFlag.CanvasRight";
+}
+
 constexpr TextId kOwnHeroes{102503};
 constexpr TextId kTheirHeroes{102504};
 constexpr TextId kDefenceSaved{102505};
@@ -152,8 +162,8 @@ bool SortArenaHero(const Hero* a, const Hero* b) {
 // The friend fight's end, which the friend's game hears of: 0 lost, 1 won, 2 left.
 void SendFriendResult(uint8_t result) {
     RacingEnemyInfo3 friendRecord = GetMainPlayer()->GetFriendRacingEnemy();
-    SendRequest(MSG_REQUEST_FRIENDRACINGEND{.userId = GetMainPlayer()->GetUserId(), .friendId = friendRecord.userId,
-                                            .result = result});
+    SendRequest(MSG_REQUEST_FRIENDRACINGEND{
+        .userId = GetMainPlayer()->GetUserId(), .friendId = friendRecord.userId, .result = result});
 }
 
 }  // namespace
@@ -189,8 +199,8 @@ void ArenaFrame::_setText() {
     view.SetTextId("CanvasWinFlag.CanvasReportExit.Label", kExit);
     view.SetTextId("CanvasWinFlag.HalvexCanvs.CanvasHalvexExit.Label", kExit);
     view.SetTextId("CanvasWinFlag.CanvasCenter.CanvasRank.LabelTitle", kRank);
-    view.SetTextId("CanvasWinFlag.CanvasLeft.LabelTitle", kOwnHeroes);
-    view.SetTextId("CanvasWinFlag.CanvasRight.LabelTitle", kTheirHeroes);
+    view.SetTextId(std::string(OwnSide()) + ".LabelTitle", kOwnHeroes);
+    view.SetTextId(std::string(TheirSide()) + ".LabelTitle", kTheirHeroes);
     view.SetTextId("CanvasTop.LabelTip", kPlacementHint);
     view.SetTextId(kPrepareTip, kPrepareHint);
     view.SetTextId("CanvasTop.CanvasStart.Label", kFight);
@@ -223,14 +233,17 @@ void ArenaFrame::Show(int status) {
 
     const Player& player = *GetMainPlayer();
     if (wanted == E_ARANA_STATUS::Placement) {
-        for (const char* shown : {"CloseImg", "CanvasTop", "CanvasCheck", "CanvasRest", "CanvasHero"}) view.SetVisible(shown, true);
+        for (const char* shown : {"CloseImg", "CanvasTop", "CanvasCheck", "CanvasRest", "CanvasHero"})
+            view.SetVisible(shown, true);
         view.SetVisible("CanvasExit", false);
         view.SetText(kNames[0], "");
         view.SetText(kNames[1], player.GetName());
         for (const char* badge : kBadges) view.SetVisible(badge, false);
         // Side by side about the middle, the reset on the left.
-        if (D_Control* rest = view.Find("CanvasRest")) rest->setPositionX(m_restX - rest->getContentSize().width / 2 - kButtonGap);
-        if (D_Control* check = view.Find("CanvasCheck")) check->setPositionX(m_restX + check->getContentSize().width / 2 + kButtonGap);
+        if (D_Control* rest = view.Find("CanvasRest"))
+            rest->setPositionX(m_restX - rest->getContentSize().width / 2 - kButtonGap);
+        if (D_Control* check = view.Find("CanvasCheck"))
+            check->setPositionX(m_restX + check->getContentSize().width / 2 + kButtonGap);
         if (ArenaScene* arena = Arena()) arena->CameraMoveToRight(0);
         return;
     }
@@ -324,7 +337,8 @@ void ArenaFrame::_fillHeroBar() {
         if (placing && !guiding) {
             const auto saved = savedDefence.find(InfoOf(hero)->Mark);
             if (saved == savedDefence.end()) continue;
-            _placeOwnHero(item, hero, Arena() ? Arena()->GetCellTypeInfoByCamp(kDefenderCamp, saved->second) : nullptr, -1, -1);
+            _placeOwnHero(item, hero, Arena() ? Arena()->GetCellTypeInfoByCamp(kDefenderCamp, saved->second) : nullptr,
+                          -1, -1);
             savedDefence.erase(saved);
         } else if (m_status == E_ARANA_STATUS::Prepare) {
             const auto cell = m_attackCells.find(heroId);
@@ -369,7 +383,8 @@ void ArenaFrame::SetStatus(E_ARANA_STATUS status) {
             for (const char* shown : {kHeroBar, "CanvasRest", "CanvasExit"}) view.SetVisible(shown, true);
             break;
         case Prepare:
-            for (const char* shown : {kClock, "CanvasTop.CanvasStart", kHeroBar, "CanvasRest"}) view.SetVisible(shown, true);
+            for (const char* shown : {kClock, "CanvasTop.CanvasStart", kHeroBar, "CanvasRest"})
+                view.SetVisible(shown, true);
             m_countdown = IsHalvexVersion() ? kRegionalPrepareSeconds : kPrepareSeconds;
             Update(0);
             break;
@@ -395,7 +410,8 @@ void ArenaFrame::SetStatus(E_ARANA_STATUS status) {
             view.SetVisible(kResult, true);
             break;
         case Replay:
-            for (const char* hidden : {kClock, kHeroBar, "CanvasRest", "CanvasTop.CanvasStart"}) view.SetVisible(hidden, false);
+            for (const char* hidden : {kClock, kHeroBar, "CanvasRest", "CanvasTop.CanvasStart"})
+                view.SetVisible(hidden, false);
             view.SetVisible("CanvasExit", true);
             if (ArenaScene* arena = Arena()) arena->PlayMapNode();
             break;
@@ -415,14 +431,16 @@ void ArenaFrame::_placeEnemies() {
         hero->SetTalentID(entry.talentId);
         hero->SetSkillLvl(entry.skillLevel);
         Hero::Posys runes{};
-        for (int rune = 0; rune < std::min<int>(entry.posyCount, Hero::kSlots); ++rune) runes[rune] = entry.posyIds[rune];
+        for (int rune = 0; rune < std::min<int>(entry.posyCount, Hero::kSlots); ++rune)
+            runes[rune] = entry.posyIds[rune];
         hero->SetPosyInfo(entry.posyCount, runes);
         hero->SetHallowId(entry.hallowId);
         hero->SetPlayerId(opponent.userId);
         if (const HeroJewelry* jewels = GetMainPlayer()->GetUserBattleHeroJewelry(opponent.userId, entry.baseId))
             hero->SetJewelryInfo(jewels->jewelIds);
         m_enemyResults[entry.baseId] = entry.level;
-        const CellTypeInfo* zone = Arena() ? Arena()->GetCellTypeInfoByCamp(kDefenderCamp, std::min<int>(entry.cell, kLastZone)) : nullptr;
+        const CellTypeInfo* zone =
+            Arena() ? Arena()->GetCellTypeInfoByCamp(kDefenderCamp, std::min<int>(entry.cell, kLastZone)) : nullptr;
         _setHeroPos(hero, zone, -1, -1);
     }
 }
@@ -557,7 +575,8 @@ void ArenaFrame::_placeOwnHero(D_Control* item, Hero* hero, const CellTypeInfo* 
     if (!copy) return;
     GameLogic::Instance()->PushNodeObjectCache(copy);
     if (x < 0 && m_status != E_ARANA_STATUS::Placement) {
-        if (const auto remembered = m_positions.find(static_cast<int>(hero->GetID())); remembered != m_positions.end()) {
+        if (const auto remembered = m_positions.find(static_cast<int>(hero->GetID()));
+            remembered != m_positions.end()) {
             x = static_cast<int>(remembered->second.x);
             y = static_cast<int>(remembered->second.y);
         }
@@ -572,7 +591,8 @@ engine::Point ArenaFrame::_freePosition(const CellTypeInfo& zone) const {
     if (!map) return {};
     const auto taken = [&](auto coordinate, int value) {
         return std::ranges::any_of(m_positions, [&](const auto& place) {
-            const Cell cell = map->GetCellPosition(static_cast<int>(place.second.x), static_cast<int>(place.second.y), nullptr, false);
+            const Cell cell = map->GetCellPosition(static_cast<int>(place.second.x), static_cast<int>(place.second.y),
+                                                   nullptr, false);
             return coordinate(cell) == value;
         });
     };
@@ -792,7 +812,8 @@ void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {
         if (FriendFight()) {
             _playEffect("CanvasWinFlag.CanvasCenter.CanvasPlay", kFriendVictory);
         } else {
-            _playEffect("CanvasWinFlag.CanvasCenter.CanvasPlay", IsHalvexVersion() ? kRegionalVictoryEffect : kVictoryEffect);
+            _playEffect("CanvasWinFlag.CanvasCenter.CanvasPlay",
+                        IsHalvexVersion() ? kRegionalVictoryEffect : kVictoryEffect);
             for (const int spark : kVictorySparks) _playEffect("CanvasWinFlag.CanvasCenter.CanvasPlay", spark);
         }
         AudioManager::Instance()->PlayBackground(kMusicWon, false);
@@ -849,8 +870,8 @@ void ArenaFrame::PromptCompleted() {
 }
 
 void ArenaFrame::_fillResults() {
-    for (const auto& [path, results] : {std::pair{"CanvasWinFlag.CanvasLeft.ListBoxBattle", &m_ownResults},
-                                        std::pair{"CanvasWinFlag.CanvasRight.ListBoxBattle", &m_enemyResults}}) {
+    for (const auto& [side, results] : {std::pair{OwnSide(), &m_ownResults}, std::pair{TheirSide(), &m_enemyResults}}) {
+        const std::string path = std::string(side) + ".ListBoxBattle";
         ui().FillList(path, *results, [](Controls row, const std::pair<const int, int>& entry) {
             if (auto* head = row.Find<D_HeroHeadItem>("CanvasItem.HeroHead")) {
                 head->SetHeroId(entry.first);

@@ -269,7 +269,7 @@ TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
     game.run(0.5);
     EXPECT_EQ(GetMainPlayer()->GetPickedBuilding(), nullptr);
     game.screenshot("city_camp");
-    game.tapAt(place - engine::Point(400 * Map().GetZoomScale(), 0));
+    TapSiteButton(game, -1);
     EXPECT_NE(Driver::toast().find("4000"), std::string::npos) << Driver::toast();
 }
 

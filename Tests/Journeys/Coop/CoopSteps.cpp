@@ -19,6 +19,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/World.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/Peers.h"
 #include "UI/Battle/TeamDefendFrame.h"
@@ -33,9 +34,8 @@
 
 namespace {
 
-constexpr int kRoomPower = 30'000;  // past what the team site and the first dungeons ask
+constexpr int kRoomPower = 30'000;    // past what the team site and the first dungeons ask
 constexpr int kSeasoned = 5'000'000;  // experience enough for a high level
-constexpr float kButtonOffset = 400;  // the site's two buttons, either side of it; the team dungeon's on the left
 constexpr int kRallyPost = 74, kBallista = 17;
 constexpr TextId kInvited{31697};
 constexpr const char* kPalette = "EditCanvas.CanvasBuild.ListBoxBuild";
@@ -59,8 +59,7 @@ void TapTheTeamSite(Driver& game, float side) {
     game.run(0.2);
     const engine::Point place = site->convertToWorldSpace({});
     game.tapAt(place);
-    game.run(0.5);
-    game.tapAt(place + engine::Point(side * kButtonOffset * map.GetZoomScale(), 0));
+    TapSiteButton(game, side > 0 ? 1 : -1);
 }
 
 }  // namespace

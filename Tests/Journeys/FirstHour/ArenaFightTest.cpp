@@ -154,6 +154,19 @@ void WinAFight(const DriverOptions& options) {
     EXPECT_EQ(Driver::text(g_pArenaFrame, kOutcome), options.language == "ar" ? "النصر!" : "Victory!");
     game.run(1);
     game.screenshot("firsthour_arena_won_" + options.shotSuffix());
+    // The player's own heroes come first in the reading order: on the left in English, on the right in Arabic.
+    const auto panelTitled = [](const std::string& title) -> std::string {
+        for (const char* side : {"CanvasWinFlag.CanvasLeft", "CanvasWinFlag.CanvasRight"})
+            if (Driver::text(g_pArenaFrame, std::string(side) + ".LabelTitle") == title) return side;
+        return {};
+    };
+    const std::string own = panelTitled(options.language == "ar" ? "أبطالك" : "Your heroes");
+    const std::string theirs = panelTitled(options.language == "ar" ? "أبطالهم" : "Their heroes");
+    ASSERT_FALSE(own.empty() || theirs.empty());
+    EXPECT_EQ(
+        Driver::centerOf(Driver::find(g_pArenaFrame, own)).x > Driver::centerOf(Driver::find(g_pArenaFrame, theirs)).x,
+        options.language == "ar");
+    EXPECT_EQ(List(g_pArenaFrame, (own + ".ListBoxBattle").c_str())->Count(), 1) << "the hero sent in";
 
     game.tap(g_pArenaFrame, "CanvasWinFlag.CanvasReportExit");
     game.waitUntil([] { return IsShown(g_pRacingFrame); });
@@ -225,8 +238,8 @@ TEST(ArenaFights, ASecondFightInARowRunsToItsEnd) {
             game.tap(g_pArenaFrame, "CanvasTop.CanvasStart");
             game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Fight; });
             const auto& heroes = SceneArenaProcessor::Instance()->GetRegion().GetHeroList();
-            EXPECT_EQ(std::ranges::count_if(heroes, [](const CBaseSoldier* hero) { return hero->camp == Camp::Attacker; }),
-                      1)
+            EXPECT_EQ(
+                std::ranges::count_if(heroes, [](const CBaseSoldier* hero) { return hero->camp == Camp::Attacker; }), 1)
                 << "fight " << fight << " holds the one hero placed for it";
             game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Result; }, 200);
             game.run(1);

@@ -14,6 +14,7 @@
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
+#include "UIKit/D_Label.h"
 
 namespace {
 
@@ -122,6 +123,42 @@ TEST_P(WorldTipsInWindows, ALineOverATipKeepsOffTheDisplayWithIt) {
             TipsSeen();
             EXPECT_THAT(UnderTheDisplay, testing::IsEmpty()) << "with the sand table's tip at " << to.x << ", " << to.y;
             if (x == 0.9f && y == 0.95f) game.screenshot("firsthour_tips_top_" + GetParam().shotSuffix());
+        }
+    }
+}
+
+// The team camp's buttons come into the window with their captions and lines; dragged about afterwards, the words
+// keep off the display or fold away, wherever the map brings the buttons.
+TEST_P(WorldTipsInWindows, ASitesButtonsWordsKeepOffTheDisplay) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const INode* camp = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    ASSERT_NE(camp, nullptr);
+    DragIntoView(game, [camp] { return DrawnBox(camp).center(); });
+    game.tapAt(DrawnBox(camp).center());
+    game.run(1.5);
+    const INode* right = HomeScene()->GetSiteButton(0);
+    ASSERT_TRUE(right && HomeScene()->GetSiteButton(1));
+    const engine::Size window = engine::Director::instance().getWinSize();
+    IMap& map = *HomeScene()->GetMapLayer();
+    for (const float x : {0.1f, 0.5f, 0.9f}) {
+        for (const float y : {0.95f, 0.5f, 0.1f}) {
+            // The camera moved as a drag that keeps the buttons would move it, so that the right one lies there.
+            const engine::Point to(window.width * x, window.height * y);
+            const engine::Point middle(window.width / 2, window.height / 2);
+            const engine::Point camera = right->getPosition() + (middle - to) * (1 / map.GetZoomScale());
+            map.CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
+            game.run(0.3);
+            ASSERT_TRUE(HomeScene()->GetSiteButton(0));
+            std::vector<std::string> covered;
+            for (const INode* button : {HomeScene()->GetSiteButton(0), HomeScene()->GetSiteButton(1)})
+                for (const engine::Node* child : button->getChildren())
+                    if (const auto* words = dynamic_cast<const D_Label*>(child); words && words->isVisible())
+                        for (const std::string& cover : WhatHides(words->GetTextNode(), GameFrame::Instance()))
+                            if (cover != "the window's edge") covered.push_back(words->GetText() + " under " + cover);
+            EXPECT_THAT(covered, testing::IsEmpty()) << "with the team defence's button at " << to.x << ", " << to.y;
+            if (x == 0.9f && y == 0.1f) game.screenshot("firsthour_site_buttons_corner_" + GetParam().shotSuffix());
         }
     }
 }

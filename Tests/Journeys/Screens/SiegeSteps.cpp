@@ -3,13 +3,10 @@
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
 #include "UIKit/D_Control.h"
-
-namespace {
-constexpr float kButtonOffset = 400;  // the camp's two buttons, either side of it
-}
 
 void TapTheCamp(Driver& game, int side) {
     IMap& map = *HomeScene()->GetMapLayer();
@@ -18,12 +15,13 @@ void TapTheCamp(Driver& game, int side) {
     game.run(0.2);
     const engine::Point place = camp->convertToWorldSpace({});
     game.tapAt(place);
-    game.run(0.5);
-    game.tapAt(place + engine::Point(side * kButtonOffset * map.GetZoomScale(), 0));
+    TapSiteButton(game, side);
 }
 
 void OpenTheSiege(Driver& game) {
     TapTheCamp(game, 1);
     game.waitUntil([] { return IsShown(DefensiveBattleFrame::s_pThis); });
-    game.waitUntil([] { return !Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.LabelLoading")->isVisible(); });
+    game.waitUntil([] {
+        return !Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.LabelLoading")->isVisible();
+    });
 }

@@ -347,6 +347,7 @@ void SelfScene::KeepTipsReadable() {
     std::vector<engine::Rect> taken;
     if (IsShown(GameFrame::m_pThis) && GameFrame::m_pThis->GetFrame())
         CollectDisplay(GameFrame::m_pThis->GetFrame()->GetRoot(), taken);
+    const std::vector<engine::Rect> display = taken;
     const float floor = kReadableTipScale * D_UI::Instance()->GetScale();
     for (const auto& [node, tip] : tips) {
         if (!tip->isVisible()) continue;
@@ -364,6 +365,19 @@ void SelfScene::KeepTipsReadable() {
         if (!crowded) taken.push_back(box);
         const float scale = crowded ? 0.0f : fitted;
         if (tip->getScale() != scale) tip->setScale(scale);
+    }
+    // A site's buttons stand in the window when they come, but the map may be dragged on under the display: their
+    // captions and lines fold away wherever they would lie on it.
+    for (const SiteButton& button : m_siteButtons) {
+        for (engine::Node* child : button.node->getChildren()) {
+            auto* words = dynamic_cast<D_Label*>(child);
+            const engine::Node* text = words ? words->GetTextNode() : nullptr;
+            if (!text) continue;
+            const engine::Rect box = text->getWorldBoundingBox();
+            const bool crowded =
+                std::ranges::any_of(display, [&](const engine::Rect& other) { return other.intersects(box); });
+            if (words->isVisible() == crowded) words->setVisible(!crowded);
+        }
     }
 }
 
