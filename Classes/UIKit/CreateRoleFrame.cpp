@@ -54,6 +54,8 @@ void CreateRoleFrame::_initData() {
     ui().SetVisible("CanvasMain.TxtLabel", false);
     ui().SetTextId("CanvasMain.CanvsOK.Label", kOk);
     ui().SetText(kNameBox, IsHalvexVersion() ? GetMainPlayer()->GetHalvexRoleName() : "");
+    // The name is all that the form asks: the caret waits in its field.
+    if (auto* name = ui().FindOptional<D_EditBox>(kNameBox)) name->GetTextField()->attachKeyboard();
 }
 
 void CreateRoleFrame::Nudge() {

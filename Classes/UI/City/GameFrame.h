@@ -80,7 +80,7 @@ public:
     // The city has come into view.
     void ShowCompleted();
     // Past the battle power that needs a name, opens the name form once nothing covers the city: a screen over the
-    // city, such as a hero being revealed, is left to finish first.
+    // city, such as a hero being revealed, is left to finish first, and so is a battle.
     void AskForNameIfDue();
     void Update(float dt);
     // New role information has arrived.
@@ -176,6 +176,8 @@ private:
 
     // Status
     void _showBattlePower();
+    // Nothing stands between the city and the name form: the city is in front, and the lord strong and nameless.
+    bool _mayAskForName() const;
     void _showShield();
     void _showBadge(std::string_view button, int count, std::string_view label = "NameLabel");
     // A notice that came while a pop-up was open, in another mode or in a tutorial waits for this.

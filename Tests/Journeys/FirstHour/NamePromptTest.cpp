@@ -1,35 +1,49 @@
 // The form that asks a new lord for a name never costs the player what they were doing. A Guild Hall bought before
 // the name is offered for placing once the name is given; a city grown strong enough to be asked for a name while a
-// building is being placed keeps the placing, and the form comes when the building is placed.
+// building is being placed keeps the placing, and the form comes when the building is placed. Nor does it come while
+// a window gives way to another, as the bag to the reward of its packs, or while a battle is under way: it waits for
+// the city, and comes with the caret in its field.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <optional>
 
+#include "App/GameLogic.h"
+#include "Engine/TextField.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "Support/ShopSteps.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/DungenMainFrame.h"
+#include "UI/City/BagFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_EditBox.h"
+#include "UIKit/D_ItemCanvas.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
 constexpr int kGuildHallKeepLevel = 4;
 constexpr uint16_t kMine = 4;  // nothing asks for a name to build it
 constexpr int kStrong = 600;   // past the power at which the city asks for a name
+constexpr int kSettlersPack = 101;
 
 // Taps a building's card on its tab of the shop, once the card lies in the list's middle part.
 void TapTheCard(Driver& game, uint16_t baseId, int tab) {
@@ -81,6 +95,39 @@ protected:
         ASSERT_TRUE(GetMainPlayer()->GetName().empty());
     }
 
+    // Lifts the city past the power that asks for a name, while a window of the player's is open.
+    void growStrong() {
+        game->withAccount(
+            [](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kStrong); });
+        game->run(2);
+        ASSERT_GE(GetMainPlayer()->GetBattlePower(), static_cast<uint32_t>(kStrong));
+        EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the player's window";
+    }
+
+    // Waits until `done`, failing if the name form shows on the way.
+    void waitUnasked(const std::function<bool()>& done, const char* what) {
+        bool asked = false;
+        game->waitUntil([&] {
+            asked = asked || IsShown(CreateRoleFrame::m_pThis);
+            return done();
+        });
+        EXPECT_FALSE(asked) << "the name form opened " << what;
+    }
+
+    // Once the city is in front the form comes, with the caret in its field: the name is typed without a tap.
+    void nameWithoutATap() {
+        game->waitUntil([] { return IsShown(CreateRoleFrame::m_pThis); }, 5);
+        game->run(0.5);
+        shot("asks_in_the_city");
+        const auto* box = CreateRoleFrame::m_pThis->ui().Find<D_EditBox>("CanvasMain.NameEditBox");
+        EXPECT_EQ(engine::TextField::focused(), box->GetTextField()) << "no caret in the name's field";
+        if (engine::TextField::focused() != box->GetTextField()) game->tap(box);
+        game->type("Wren");
+        EXPECT_EQ(box->GetText(), "Wren");
+        game->tap(CreateRoleFrame::m_pThis, "CanvasMain.CanvsOK");
+        game->waitUntil([] { return GetMainPlayer()->GetName() == "Wren"; });
+    }
+
     std::optional<Driver> game;
 };
 
@@ -114,6 +161,89 @@ TEST_P(NamePrompt, WaitsForTheBuildingBeingPlaced) {
     EXPECT_EQ(Placing(), 0);
     game->giveName("Wren");
     EXPECT_EQ(GetMainPlayer()->GetName(), "Wren");
+}
+
+TEST_P(NamePrompt, WaitsForTheRewardOfPacksOpenedInTheBagAndForTheCity) {
+    InNewProcess([] {
+        Driver first(GetParam());
+        first.enterCity();
+        first.withAccount([](server::Account& account) {
+            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+            EXPECT_TRUE(server::giveItems(account, {{kSettlersPack, 12}}));
+        });
+        first.run(1);
+    });
+    game.emplace(GetParam());
+    game->enterCity();
+    TapBuildingButton(*game, kItemHouse, "ButtomCanvas.FunctionBtn");
+    BagFrame* bag = BagFrame::m_pThis;
+    game->waitUntil([&] { return IsShown(bag); });
+    game->run(0.5);
+    ASSERT_NO_FATAL_FAILURE(growStrong());
+    auto* grid = bag->ui().Find<D_ListBox>("Body.Grid.ListBoxItem");
+    D_ItemCanvas* pack = nullptr;
+    for (int row = 0; grid && row < grid->Count() && !pack; ++row) {
+        for (int column = 1; column <= 4 && !pack; ++column) {
+            auto* cell = Controls(grid->Data(row)).Find<D_ItemCanvas>("CanvasItem_" + std::to_string(column));
+            if (cell && cell->isVisible() && cell->GetItemId() == kSettlersPack) pack = cell;
+        }
+    }
+    ASSERT_TRUE(pack);
+    game->tap(pack);
+    game->run(0.3);
+    game->tap(bag, "Body.InfoCanvas.GoCanvas");
+    game->run(0.3);
+    game->tap(bag, "CanvasPop.CanvasOpenGift.BtnMult");
+    waitUnasked([] { return IsShown(GetRewardFrame::m_pThis) &&
+                            GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown; },
+                "under the reward of the packs");
+    shot("reward_unasked");
+    game->tap(GetRewardFrame::m_pThis, "MultGiftExitCa.ExitBtn");
+    waitUnasked([&] { return IsShown(bag) && !IsShown(GetRewardFrame::m_pThis); }, "as the bag came back");
+    game->run(1);
+    EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the bag";
+    game->tap(bag, "CloseImg");
+    nameWithoutATap();
+}
+
+TEST_P(NamePrompt, WaitsForTheBattleThatLeavesTheCity) {
+    game.emplace(GetParam());
+    game->enterCity();
+    ASSERT_TRUE(GetMainPlayer()->GetName().empty());
+    game->tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
+    game->tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_2");
+    DungenMainFrame* campaign = DungenMainFrame::Instance();
+    game->waitUntil([&] { return IsShown(campaign); });
+    game->run(0.5);
+    if (!Driver::find(campaign, "CanvasSub")->IsVisibleEx()) {
+        auto* chapters = campaign->ui().Find<D_ListBox>("CanvasMain.ListBoxDungen");
+        game->tap(Controls(chapters->Data(0)).Find("CanvasItem"));
+    }
+    const auto firstDungeon = [&]() -> D_Control* {
+        auto* list = campaign->ui().Find<D_ListBox>("CanvasSub.ListBoxSub");
+        return list && list->Count() > 0 ? Controls(list->Data(0)).FindOptional("1") : nullptr;
+    };
+    game->waitUntil([&] { return firstDungeon() != nullptr; });
+    game->run(0.5);
+    ASSERT_NO_FATAL_FAILURE(growStrong());
+    game->tap(firstDungeon());
+    game->tap(firstDungeon());  // the second tap attacks
+    waitUnasked([] { return IsShown(g_pBattleFrame) && GameLogic::Instance()->GetState() != E_Game_State::Home; },
+                "on the way to the battle");
+    // The camp is scouted in peace: the battle's clock runs under no form.
+    waitUnasked([] { return IsShown(g_pBattleFrame) && g_pBattleFrame->GetStatus() == E_BattleStatus::Prepare; },
+                "as the battle began");
+    game->run(5);
+    EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the battle's scouting";
+    shot("scouting_unasked");
+    game->tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+    game->waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    game->run(1);
+    if (IsShown(campaign)) {
+        EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the campaign's map";
+        game->tap(campaign, "CloseImg");
+    }
+    nameWithoutATap();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NamePrompt,

@@ -75,14 +75,23 @@ void GameFrame::_showBattlePower() {
 }
 
 void GameFrame::AskForNameIfDue() {
-    if (!IsShow() || GetMainPlayer()->GetBattlePower() < kPowerThatNeedsAName) return;
-    if (!GetMainPlayer()->GetName().empty() || IsShown(CreateRoleFrame::m_pThis)) return;
-    if (BaseFrame* top = FrameManager::Instance()->GetTopFrame(); top && top != this) return;
+    if (!_mayAskForName()) return;
+    // A window that gives way to another, as the bag to the reward of its packs, or that closes for a battle or comes
+    // back after one, leaves the city in front for a moment only: the form waits for the next frame, and opens if the
+    // city is in front still.
+    scheduleOnce("askForName", 0, [this](float) {
+        if (_mayAskForName()) GetMainPlayer()->CheckName();
+    });
+}
+
+bool GameFrame::_mayAskForName() const {
+    if (!IsShow() || GetMainPlayer()->GetBattlePower() < kPowerThatNeedsAName) return false;
+    if (!GetMainPlayer()->GetName().empty() || IsShown(CreateRoleFrame::m_pThis)) return false;
+    if (BaseFrame* top = FrameManager::Instance()->GetTopFrame(); top && top != this) return false;
     // Nor does it open over a building being placed, or over a guide: it would take the taps that they wait for.
     // The city's tick asks again.
     const SelfScene* scene = HomeScene();
-    if ((scene && scene->GetTestAddNode()) || StepManager::Instance()->IsGuiding()) return;
-    GetMainPlayer()->CheckName();
+    return !(scene && scene->GetTestAddNode()) && !StepManager::Instance()->IsGuiding();
 }
 
 void GameFrame::_showShield() {
