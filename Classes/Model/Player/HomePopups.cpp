@@ -13,6 +13,7 @@
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
+#include "UI/City/GameFrame.h"
 #include "UI/Shop/NewActivityFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/AnnounceFrame.h"
@@ -73,6 +74,8 @@ void Player::CheckNotify() {
     if (StepManager::Instance()->IsGuiding() || FrameManager::Instance()->IsShowPop() ||
         GameLogic::Instance()->GetState() != E_Game_State::Home || GetBattleRequestInFlight() != 0)
         return;
+    // Nor before the name that the city asks for: its form comes first, once the city is in front.
+    if (GameFrame::NameIsDue()) return;
 
     if (!g_strBulletinContent.empty()) {
         AnnounceFrame* announce = AnnounceFrame::Instance();

@@ -150,8 +150,10 @@ void Player::Server_RespActiveInfo(const MSG_RESP_ACTIVE_INFO& msg) {
     if (msg.batchPosition != MSG_RESP_ACTIVE_INFO::kLast) return;
     GameFrame* hud = GameFrame::m_pThis;
     if (hud) hud->UpdateInteralActivityTipVisible();
-    // The screen opens by itself with the login's first answer when something runs, and whenever the player asked.
-    const bool firstOfLogin = !m_offers->activitiesShown && !m_offers->activities.empty();
+    // The screen opens by itself with the login's first answer when something runs, and whenever the player asked;
+    // not by itself over the name that the city asks for, whose form comes first.
+    const bool firstOfLogin =
+        !m_offers->activitiesShown && !m_offers->activities.empty() && !GameFrame::NameIsDue();
     if (firstOfLogin) m_offers->activitiesShown = true;
     const bool asked = InternalActivityFrame::m_pThis && InternalActivityFrame::m_pThis->TakeShowOnAnswer();
     if ((firstOfLogin || asked) && IsShown(hud) && !StepManager::Instance()->IsGuiding())

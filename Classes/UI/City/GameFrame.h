@@ -82,6 +82,9 @@ public:
     // Past the battle power that needs a name, opens the name form once nothing covers the city: a screen over the
     // city, such as a hero being revealed, is left to finish first, and so is a battle.
     void AskForNameIfDue();
+    // The city is strong enough to ask for its lord's name, and none is given yet: what greets the player at home
+    // waits for the name.
+    static bool NameIsDue();
     void Update(float dt);
     // New role information has arrived.
     void ResetAll();

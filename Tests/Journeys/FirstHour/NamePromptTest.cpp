@@ -115,10 +115,10 @@ protected:
     }
 
     // Once the city is in front the form comes, with the caret in its field: the name is typed without a tap.
-    void nameWithoutATap() {
+    void nameWithoutATap(const std::string& after) {
         game->waitUntil([] { return IsShown(CreateRoleFrame::m_pThis); }, 5);
         game->run(0.5);
-        shot("asks_in_the_city");
+        shot("asks_after_" + after);
         const auto* box = CreateRoleFrame::m_pThis->ui().Find<D_EditBox>("CanvasMain.NameEditBox");
         EXPECT_EQ(engine::TextField::focused(), box->GetTextField()) << "no caret in the name's field";
         if (engine::TextField::focused() != box->GetTextField()) game->tap(box);
@@ -203,7 +203,7 @@ TEST_P(NamePrompt, WaitsForTheRewardOfPacksOpenedInTheBagAndForTheCity) {
     game->run(1);
     EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the bag";
     game->tap(bag, "CloseImg");
-    nameWithoutATap();
+    nameWithoutATap("the_bag");
 }
 
 TEST_P(NamePrompt, WaitsForTheBattleThatLeavesTheCity) {
@@ -243,7 +243,7 @@ TEST_P(NamePrompt, WaitsForTheBattleThatLeavesTheCity) {
         EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the campaign's map";
         game->tap(campaign, "CloseImg");
     }
-    nameWithoutATap();
+    nameWithoutATap("the_battle");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NamePrompt,

@@ -84,9 +84,13 @@ void GameFrame::AskForNameIfDue() {
     });
 }
 
+bool GameFrame::NameIsDue() {
+    const Player& player = *GetMainPlayer();
+    return player.GetBattlePower() >= kPowerThatNeedsAName && player.GetName().empty();
+}
+
 bool GameFrame::_mayAskForName() const {
-    if (!IsShow() || GetMainPlayer()->GetBattlePower() < kPowerThatNeedsAName) return false;
-    if (!GetMainPlayer()->GetName().empty() || IsShown(CreateRoleFrame::m_pThis)) return false;
+    if (!IsShow() || !NameIsDue() || IsShown(CreateRoleFrame::m_pThis)) return false;
     if (BaseFrame* top = FrameManager::Instance()->GetTopFrame(); top && top != this) return false;
     // Nor does it open over a building being placed, or over a guide: it would take the taps that they wait for.
     // The city's tick asks again.
