@@ -25,16 +25,22 @@ def spell_cell():
                     w=SPELL + 8, touch=True)
 
 
-def loot(name, source, *extra):
-    return canvas(name, skinned(None, plaque, h=30, left=18, right=0), icon("ImagePro", source, 36, left=0),
-                  label("LabelNum", "number", END, sample="12,500", left=40, right=10), extra, size=(200, 36))
+LOOT_ROW = 36
+CAPTION = 20  # the line over a row that says what its figure stands for
+
+
+def loot(name, source, *caption):
+    """A figure on its plaque along the row's foot; a captioned row is taller, its caption on a line of its own above."""
+    return canvas(name, skinned(None, plaque, h=30, left=18, right=0, bottom=3), icon("ImagePro", source, 36, left=0, bottom=0),
+                  label("LabelNum", "number", END, sample="12,500", left=40, right=10, h=LOOT_ROW, bottom=0), caption,
+                  size=(200, LOOT_ROW + (CAPTION if caption else 0)))
 
 
 def raid_loot():
     return [loot("MoneyCanvas", "ui/res/money.png"), loot("CrystalCanvas", "ui/res/crystal.png"),
             loot("HonorCanvas", "ui/res/main/main_honor.png"),
             loot("DefeatHonorCanvas", "ui/res/main/main_honor.png",
-                 label("LabelDefeat", "tiny", START, sample="If you lose", w=110, h=20, left=44, top=-14))]
+                 label("LabelDefeat", "tiny", START, sample="If you lose", h=CAPTION, left=44, right=10, top=0))]
 
 
 def right_top():
@@ -42,7 +48,7 @@ def right_top():
                   column(label("LabelName", "number", START, font_size=20, sample="Brannoch", h=30),
                          label("LabelLoot", "tiny", START, colour="#FFD873", sample="Loot available", h=22),
                          raid_loot(), gap=4, left=12, right=12, top=8, bottom=8),
-                  size=(236, 236), top=116, right=MARGIN)
+                  size=(236, 236 + CAPTION), top=116, right=MARGIN)
 
 
 def guild_battle_right_top():
@@ -50,7 +56,7 @@ def guild_battle_right_top():
     return canvas("CanvasRightTop", skinned(None, plaque),
                   column(label("LabelName", "number", START, font_size=20, sample="Brannoch", h=30),
                          label("LabelLoot", "tiny", START, colour="#FFD873", sample="Score at stake", h=22),
-                         stack(loot("ScoreCanvas", "laurel"), *raid_loot(), h=36), gap=4, left=12, right=12, top=8, bottom=8),
+                         stack(loot("ScoreCanvas", "laurel"), *raid_loot(), h=LOOT_ROW), gap=4, left=12, right=12, top=8, bottom=8),
                   size=(236, 116), top=116, right=MARGIN)
 
 

@@ -30,6 +30,7 @@
 #include "Battle/Simulation/SceneBattlePolicy.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Model/ChoosePlayer.h"
+#include "Net/Messages/Racing.h"
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player/Spells.h"
@@ -334,6 +335,26 @@ TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     });
     game->screenshot("raid_home_" + size);
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Ended);
+}
+
+// A player on the arena ladder sees what a lost raid costs: its caption has a line of its own, clear of the figures
+// above and below it, inside the panel.
+TEST_P(Raids, TheHonourALostRaidCostsHasItsCaptionOnALineOfItsOwn) {
+    MSG_RESP_RACINRANK rank{};
+    rank.rank = 20;
+    GetMainPlayer()->Server_RespRacinRank(rank);
+    Search(game);
+    game.waitUntil([] { return State() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame); });
+    game.waitUntil([] { return !InterludeFrame::Instance()->IsShow(); });
+    const BattleFrame* hud = BattleFrame::Instance();
+    ASSERT_TRUE(Visible(hud, "CanvasRightTop.DefeatHonorCanvas.LabelDefeat"));
+    const auto box = [hud](std::string_view path) { return Driver::find(hud, path)->getWorldBoundingBox(); };
+    const engine::Rect caption = box("CanvasRightTop.DefeatHonorCanvas.LabelDefeat");
+    for (const char* figure : {"CanvasRightTop.HonorCanvas", "CanvasRightTop.DefeatHonorCanvas.LabelNum",
+                               "CanvasRightTop.DefeatHonorCanvas.ImagePro"})
+        EXPECT_TRUE(caption.intersection(box(figure)).isEmpty()) << "the caption crosses " << figure;
+    EXPECT_EQ(box("CanvasRightTop").intersection(caption), caption) << "the caption lies inside the panel";
+    game.screenshot("raid_defeat_honour_" + Size(GetParam()));
 }
 
 TEST_P(Raids, ADungeonLeftWhileScoutingGoesBackToTheMapWithoutAResult) {
