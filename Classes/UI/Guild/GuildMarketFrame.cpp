@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include "App/Format.h"
 #include "App/Globals.h"
@@ -230,15 +231,20 @@ void GuildMarketFrame::Refresh() {
 
 void GuildMarketFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed) {
     if (!m_pFrame) return;
-    if (changed == E_UpdatePlayerType::Credit || changed == E_UpdatePlayerType::GuildMoney) _drawWealth();
+    if (changed != E_UpdatePlayerType::Credit && changed != E_UpdatePlayerType::GuildMoney &&
+        changed != E_UpdatePlayerType::Money)
+        return;
+    if (std::exchange(m_redrawOnBalance, false)) Refresh();
+    if (changed != E_UpdatePlayerType::Money) _drawWealth();
 }
 
 void GuildMarketFrame::Update(float) {}
 
+// The server tells the balance as it holds it after this answer; the goods are drawn again against that.
 void GuildMarketFrame::PurchaseRefused(int currency) {
     m_ownPurchasePending = false;
+    m_redrawOnBalance = true;
     Toast(ShortOf(currency));
-    Refresh();
 }
 
 void GuildMarketFrame::MarketExpChanged(int level, int exp, int) {

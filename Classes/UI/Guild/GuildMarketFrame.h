@@ -20,7 +20,8 @@ public:
     static GuildMarketFrame* m_pThis;
 
     bool onBackMenuClick() override;
-    // Gems (5) or guild wealth (21).
+    // Gems (5) or guild wealth (21) redraw their figures; after a refused purchase the balance that follows, money (1)
+    // too, redraws the goods against it.
     void UpdatePlayerInfoData(E_UpdatePlayerType changed);
     // The time to the next restock is not shown.
     void Update(float dt);
@@ -73,5 +74,6 @@ private:
     WoodInfo m_selected{};
     int m_selectedSlot = 0;  // index + 1
     bool m_ownPurchasePending = false;
+    bool m_redrawOnBalance = false;  // after a refusal, whose balance follows it
     EffectSlot m_expEffect;
 };

@@ -22,6 +22,7 @@
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 
 namespace {
 
@@ -150,6 +151,26 @@ int BuyWithOwnWealth(Driver& game, int funds, const std::string& shots) {
         EXPECT_EQ(server::guildFundsOf(account), funds);
     });
     game.screenshot("guild_wealth_bought_" + shots);
+
+    // A game that shows more wealth than the server holds hears the refusal in the screen's words, and the server's
+    // figure.
+    const int left = kDonation - goods.price;
+    const int dearer = CheapestForWealth();
+    EXPECT_GE(dearer, 0) << "the caravan offers more for guild wealth";
+    if (dearer >= 0) {
+        const WoodInfo wanted = CaravanGoods(kCommon, dearer);
+        EXPECT_GT(wanted.price, left);
+        Me().SetGuildMoney(wanted.price);
+        game.tap(CaravanCell(dearer));
+        game.tap(market, "CanvasPop.CanvasMain.ComfirmBtn");
+        game.waitUntil([] { return Driver::toast() == GetTextInfo(TextId{36232}); });
+        game.waitUntil([&] { return Me().GetGuildMoney() == left; });
+        EXPECT_EQ(CaravanGoods(kCommon, dearer).sold, 0);
+        EXPECT_EQ(Driver::text(market, "WealthCanvas.GuildWealthCanvs.Label"), std::to_string(left));
+        const auto* price = dynamic_cast<const D_Label*>(Controls(CaravanCell(dearer)).Find("CostCanvas.Label"));
+        EXPECT_TRUE(price && price->GetColor() == engine::Color3(255, 0, 0)) << "red against what the server holds";
+        game.screenshot("guild_wealth_refused_" + shots);
+    }
     game.tap(market, "CloseImg");
     game.waitUntil([&] { return !IsShown(market); });
     return goods.price;
