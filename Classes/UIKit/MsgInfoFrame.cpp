@@ -15,6 +15,7 @@
 #include "Guide/StepManager.h"
 #include "Model/NoticeInfo.h"
 #include "Model/Player.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
@@ -41,7 +42,7 @@ constexpr const char* kPauseTimer = "pause";
 constexpr const char* kPlatePicture = "ui/skin/well.png";
 constexpr int kPlateTag = 1;
 constexpr int kBehindTheWords = -1;
-constexpr float kPlateMargin = 14;  // each side of the words, in design units
+constexpr float kPlateMargin = 14;   // each side of the words, in design units
 constexpr float kPlatePaddingY = 6;  // above and below words that run over their line
 // Words younger than this when a screen opens were said with it; older ones go, this fast.
 constexpr int64_t kSaidWithTheScreen = 500'000;
@@ -57,6 +58,8 @@ constexpr float kScreenMargin = 8;        // design units
 constexpr float kLargestControl = 0.25f;  // of the screen: larger controls are grounds and lists, not buttons
 constexpr float kRowWeight = 0.05f;       // of covering a list's row, which the words hide only for a moment
 constexpr const char* kWindowHead[] = {"TitleBkgCanvs", "TitleLabel"};
+constexpr const char* kWindowGround = "FrameBkgCanvs";
+constexpr float kSmallDialog = 0.4f;  // of the screen
 
 // What a toast should leave in sight, and how much covering it costs.
 struct Kept {
@@ -82,8 +85,10 @@ void CollectButtons(const D_Control& control, const D_Control& root, float scree
 std::vector<Kept> KeptInSight() {
     std::vector<Kept> kept;
     const engine::Size screen = D_UI::GetScreenSize();
-    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
-    if (IsShown(window) && window->WantsShade() && window->GetFrame()) {
+    // A question asked over a window stands on top of it, with a shade of its own.
+    const BaseFrame* question = IsShown(AlertFrame::m_pThis) ? AlertFrame::m_pThis : nullptr;
+    const BaseFrame* window = question ? question : FrameManager::Instance()->GetTopFrame();
+    if (IsShown(window) && (question || window->WantsShade()) && window->GetFrame()) {
         D_Control* root = window->GetFrame()->GetRoot();
         if (root) {
             CollectButtons(*root, *root, screen.width * screen.height, kept);
@@ -91,6 +96,11 @@ std::vector<Kept> KeptInSight() {
                 const D_Control* head = Controls(root).FindOptional(part);
                 if (head && head->IsVisibleEx()) kept.push_back({head->getWorldBoundingBox(), 1});
             }
+            // A dialog that leaves room round it is left whole: words said with it do not lie on its own.
+            const D_Control* ground = Controls(root).FindOptional(kWindowGround);
+            const engine::Rect box = ground && ground->IsVisibleEx() ? ground->getWorldBoundingBox() : engine::Rect();
+            if (!box.isEmpty() && box.size.width * box.size.height < kSmallDialog * screen.width * screen.height)
+                kept.push_back({box, 1});
         }
     }
     const IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame();
@@ -196,7 +206,8 @@ void MsgInfoFrame::ShowMsg(const std::string& text) {
     if (!IsShow()) Show();
     if (m_lines.empty()) return;
     // The same words still on screen come forward and start afresh, rather than stacking a copy.
-    auto same = std::ranges::find_if(m_lines, [&](D_Label* line) { return line->GetText() == text && StillShowing(line); });
+    auto same =
+        std::ranges::find_if(m_lines, [&](D_Label* line) { return line->GetText() == text && StillShowing(line); });
     if (same == m_lines.end()) same = m_lines.begin();
     D_Label* newest = *same;
     m_lines.erase(same);
@@ -273,7 +284,8 @@ void MsgInfoFrame::LetPastWordsGo() {
     const int64_t now = engine::Clock::microseconds();
     for (D_Label* line : m_pThis->m_lines) {
         const auto said = m_pThis->m_saidAt.find(line);
-        if (!StillShowing(line) || (said != m_pThis->m_saidAt.end() && now - said->second < kSaidWithTheScreen)) continue;
+        if (!StillShowing(line) || (said != m_pThis->m_saidAt.end() && now - said->second < kSaidWithTheScreen))
+            continue;
         line->FadeAway(kGoingSeconds);
         if (auto* plate = line->getChildByTag(kPlateTag)) {
             plate->stopAllActions();

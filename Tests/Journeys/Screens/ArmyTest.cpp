@@ -21,7 +21,9 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/MsgInfoFrame.h"
 
 namespace {
 
@@ -146,6 +148,17 @@ TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
     // A kind whose prerequisite is unmet sends the player to the drill yard.
     game->tap(kindCell(2));
     EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::GoToTraining));
+    // The prerequisite is said with the question, and off the question's window.
+    game->run(0.5);
+    EXPECT_THAT(Driver::toast(), HasSubstr("level 2"));
+    const engine::Rect question = Driver::find(AlertFrame::Instance(), "FrameBkgCanvs")->getWorldBoundingBox();
+    for (int line = 1; line <= 3; ++line) {
+        const auto* words = dynamic_cast<D_Label*>(
+            Driver::find(MsgInfoFrame::m_pThis, "MsgInfoCanvas.TipLabel_" + std::to_string(line)));
+        if (!words || words->GetText().empty() || !words->GetTextNode() || !words->GetTextNode()->isVisible()) continue;
+        EXPECT_FALSE(words->GetTextNode()->getWorldBoundingBox().intersects(question)) << words->GetText();
+    }
+    game->screenshot("army_barracks_locked_kind");
     game->tap(AlertFrame::Instance(), "CloseImg");
     game->run(0.5);
 
@@ -271,8 +284,9 @@ void ExpectTrainingTimeInTheLanguage(const BaseFrame* screen, const DriverOption
     for (int index = 0; index < rows->Count(); ++index) {
         const Controls row(rows->Data(index));
         if (row.GetText("ItemTypeLabel") != GetTextInfo(60207)) continue;
-        EXPECT_THAT(row.GetText("ItemValueLabel"),
-                    options.language == "ar" ? testing::MatchesRegex("[0-9]+\u00A0" + GetTextInfo(1825)) : testing::MatchesRegex("[0-9]+s"));
+        EXPECT_THAT(row.GetText("ItemValueLabel"), options.language == "ar"
+                                                       ? testing::MatchesRegex("[0-9]+\u00A0" + GetTextInfo(1825))
+                                                       : testing::MatchesRegex("[0-9]+s"));
         return;
     }
     ADD_FAILURE() << "no training time";
@@ -284,7 +298,8 @@ void Army::lookAtEveryScreen() {
     game->tap(kindCell(0));
     game->run(0.5);
     // The housing holds the one soldier ordered: finishing at once lacks nothing.
-    EXPECT_FALSE(Driver::find(BarracksFrame::Instance(), "CanvasMain.CanvasTop.CanvasTotal.LabelSpeedWhy")->IsVisibleEx());
+    EXPECT_FALSE(
+        Driver::find(BarracksFrame::Instance(), "CanvasMain.CanvasTop.CanvasTotal.LabelSpeedWhy")->IsVisibleEx());
     game->screenshot("army_barracks_" + options.shotSuffix());
     game->tap(Controls(kindCell(1)).Find("ImgInfoCanvas"));
     game->tap(BarracksFrame::Instance(), "CanvasInfo.CanvasLeft.ImageAttackType");
