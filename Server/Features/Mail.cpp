@@ -32,13 +32,15 @@ struct Report {
     uint8_t kind = 0;
     uint8_t result = 0;
     bool read = false;
+    bool listed = false;  // sent in a page of the list: no longer new, though not opened
     int money = 0;
     int crystal = 0;
     int honor = 0;  // the medals that the raid paid its attacker
     std::string detail;
     Time at = 0;
     bool ownAttack = true;  // false for a raid on the player's city, whose amounts are losses
-    SAVED_FIELDS(mailId, battleId, opponent, opponentName, kind, result, read, money, crystal, honor, detail, at, ownAttack)
+    SAVED_FIELDS(mailId, battleId, opponent, opponentName, kind, result, read, listed, money, crystal, honor, detail, at,
+                 ownAttack)
 };
 
 struct Gift {
@@ -57,8 +59,14 @@ struct Mailbox {
     SAVED_AS("mailbox", reports, gifts, lastMailId)
 };
 
+bool isNew(const Report& report) {
+    return !report.read && !report.listed;
+}
+
+// The reports the player has not seen: the client lowers the count by the new ones of each page it takes in, so a
+// report once listed is not counted again.
 int unreadCount(const Mailbox& box) {
-    return static_cast<int>(std::ranges::count(box.reports, false, &Report::read));
+    return static_cast<int>(std::ranges::count_if(box.reports, isNew));
 }
 
 MSG_RESP_EMAILINFO_TEMP entryOf(const Report& report) {
@@ -71,7 +79,7 @@ MSG_RESP_EMAILINFO_TEMP entryOf(const Report& report) {
             .crystalLost = report.crystal,
             .replayId = report.battleId,
             .kind = report.kind,
-            .read = report.read,
+            .read = static_cast<uint8_t>(isNew(report) ? 0 : 1),
             .result = report.result,
             .ownAttack = static_cast<uint8_t>(report.ownAttack ? 1 : 0)};
 }
@@ -117,12 +125,14 @@ void fileReport(Account& account, const FinishedBattle& battle) {
 }
 
 void sendPage(Account& account, const MSG_REQUEST_EMAILINFO& request) {
-    const Mailbox& box = account.state<Mailbox>();
+    Mailbox& box = account.state<Mailbox>();
     const size_t first = static_cast<size_t>(std::max(request.page, 0)) * kPageSize;
     MSG_RESP_EMAILINFO page{.page = static_cast<uint8_t>(request.page),
                             .total = static_cast<uint16_t>(box.reports.size())};
-    for (size_t at = first; at < box.reports.size() && page.count < kPageSize; ++at)
+    for (size_t at = first; at < box.reports.size() && page.count < kPageSize; ++at) {
         page.entries[page.count++] = entryOf(box.reports[at]);
+        box.reports[at].listed = true;
+    }
     account.send(page);
 }
 

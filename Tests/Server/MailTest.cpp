@@ -62,19 +62,20 @@ TEST_F(ServerMail, ARaidIsFiledAsAReportThatPagesInNewestFirst) {
     EXPECT_EQ(first.entries[0].crystalLost, 5);
     EXPECT_EQ(first.entries[0].result, 0x80 | 60);
     EXPECT_EQ(first.entries[0].read, 0);
-    const auto second = ask<MSG_RESP_EMAILINFO>(MSG_REQUEST_EMAILINFO{.page = 1});
-    EXPECT_EQ(second.page, 1);
-    EXPECT_EQ(second.count, 2);
-    EXPECT_EQ(second.entries[1].replayId, 1u);
 
     const auto report = ask<MSG_RESP_READEMAIL>(MSG_REQUEST_READEMAIL{.mailId = first.entries[0].mailId});
     EXPECT_EQ(report.mailId, first.entries[0].mailId);
     EXPECT_EQ(report.detail.view(), ";1,3;;");
-    EXPECT_EQ(unread(), 10u);
-    EXPECT_EQ(ask<MSG_RESP_EMAILINFO>(MSG_REQUEST_EMAILINFO{.page = 0}).entries[0].read, 1);
+    EXPECT_EQ(unread(), 2u) << "the reports listed on the first page are no longer new, opened or not";
+    EXPECT_EQ(ask<MSG_RESP_EMAILINFO>(MSG_REQUEST_EMAILINFO{.page = 0}).entries[8].read, 1);
+    const auto second = ask<MSG_RESP_EMAILINFO>(MSG_REQUEST_EMAILINFO{.page = 1});
+    EXPECT_EQ(second.page, 1);
+    EXPECT_EQ(second.count, 2);
+    EXPECT_EQ(second.entries[1].replayId, 1u);
+    EXPECT_EQ(second.entries[1].read, 0) << "new when first listed";
     EXPECT_THAT(answersTo(MSG_REQUEST_READEMAIL{.mailId = -1}), testing::ElementsAre(MSG_RESP_NEWEMAILNOTICE::kId))
         << "a report not kept restates the unread count alone";
-    EXPECT_EQ(unread(), 10u);
+    EXPECT_EQ(unread(), 0u);
 }
 
 // The mailbox tells of cities attacked: the tutorial's practice fight, dungeon 0, and the campaign's file nothing.

@@ -82,11 +82,9 @@ void Player::ClearEmail() {
 
 void Player::Server_RespNewEmailNotice(const MSG_RESP_NEWEMAILNOTICE& msg) {
     m_mail->unread = static_cast<int>(std::min<uint32_t>(msg.count, INT32_MAX));
-    // The reports already paged in are asked for only once; when the server counts more unread ones than they hold,
-    // new reports have been filed since, and the list is paged in anew so that the badge leads to them.
-    const auto listedUnread =
-        std::ranges::count_if(m_mail->mails, [](const MSG_RESP_EMAILINFO_TEMP& mail) { return mail.read == 0; });
-    if (!m_mail->mails.empty() && m_mail->unread > listedUnread) {
+    // The reports already paged in are asked for only once; when the server counts new ones, they have been filed
+    // since, and the list is paged in anew so that the badge leads to them.
+    if (!m_mail->mails.empty() && m_mail->unread > 0) {
         m_mail->mails.clear();
         m_mail->page = 0;
         if (g_pEmailFrame) g_pEmailFrame->ForgetReports();
@@ -103,9 +101,11 @@ void Player::Server_RespEmailInfo(const MSG_RESP_EMAILINFO& msg) {
         RequestEmailInfo(m_mail->page);
     }
     for (const MSG_RESP_EMAILINFO_TEMP& mail : entries) {
-        m_mail->mails.push_back(mail);
         if (g_pEmailFrame) g_pEmailFrame->AppendItem(mail);
         if (mail.read == 0) --m_mail->unread;
+        // Taken into the list, a report is no longer new, as the server counts it from now on.
+        m_mail->mails.push_back(mail);
+        m_mail->mails.back().read = 1;
     }
     m_mail->unread = std::max(m_mail->unread, 0);
     reflashMailBadge();

@@ -64,7 +64,7 @@ struct [[gnu::packed]] MSG_RESP_EMAILINFO_TEMP {
     int32_t crystalLost;
     uint32_t replayId;  // the replay's name on the replay service
     uint8_t kind;       // 8: the attacker came back for revenge
-    uint8_t read;       // 0 until the report has been opened
+    uint8_t read;       // 0 while the report is new: neither listed nor opened
     uint8_t result;     // the destruction in percent and the stars, as Player::GetWinFlag splits them
     // 1: the player attacked the named city, and the amounts are loot; 0: the named player attacked the player's city
     uint8_t ownAttack;

@@ -179,6 +179,38 @@ TEST_P(MailboxFriends, RegionalOffersAreTakenUpToFiveADay) {
     g_btHalvexLoginType = 0;
 }
 
+// The badge counts the reports the player has not seen yet: a report seen in the list, opened or not, is not counted
+// again when the next one comes.
+TEST_P(Mailbox, TheBadgeCountsOnlyTheReportsNotYetSeen) {
+    Driver game(GetParam());
+    game.enterCity();
+    const auto badge = [] {
+        const Controls count = GameFrame::Instance()->ui().In(kMailButton).In("NumCanvas");
+        return count.Root()->isVisible() ? count.GetText("NameLabel") : std::string();
+    };
+    const auto raid = [&](uint32_t battle, const char* rival) {
+        game.withAccount([&](server::Account& account) {
+            server::battle::tellFinished(account, {.battleId = battle, .opponent = 900 + battle, .opponentName = rival,
+                                                   .result = 30, .money = 100, .at = account.now()});
+        });
+    };
+    raid(41, "Ashen Keep");
+    game.waitUntil([&] { return badge() == "1"; });
+    game.tap(GameFrame::Instance(), kMailButton);
+    game.waitUntil([] { return IsShown(g_pEmailFrame) && List(kReports)->Count() == 1; });
+    game.tap(EmailFrame::Instance(), "CloseImg");
+    game.waitUntil([] { return !IsShown(g_pEmailFrame); });
+    game.run(1);
+    EXPECT_EQ(badge(), "");
+
+    raid(42, "Moss Hollow");
+    game.run(2);
+    EXPECT_EQ(badge(), "1") << "one report waits unseen";
+    game.tap(GameFrame::Instance(), kMailButton);
+    game.waitUntil([] { return IsShown(g_pEmailFrame) && List(kReports)->Count() == 2; });
+    game.screenshot("mailbox_second_report_" + Format("%s_%d", GetParam().language, GetParam().width));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, MailboxFriends,
                          testing::Values(DriverOptions{}, DriverOptions{.language = "ar"}),
                          [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
