@@ -42,11 +42,12 @@ def building_card():
 
 
 def treasure_cell(name):
-    pack = card("ItemCreateCanvas_1", "purple", icon("ItemImage", None, 104, top=60),
+    # The picture keeps to the middle, clear of the bonus figure beside it at the card's edge.
+    pack = card("ItemCreateCanvas_1", "purple", icon("ItemImage", None, 84, top=70),
                 canvas("Canvs_Left", heading("Label"), label("Label_Src", "tiny", w=60, h=20, top=42),
                        skinned("redLine", skin.bar_fill, "red", w=52, h=4, top=50)),
                 canvas("Canvs_Right", column(label("Label_1", "number"), label("Label_2", "tiny"), gap=0),
-                       w=56, h=50, top=84, right=8),
+                       w=52, h=50, top=84, right=4),
                 image("ImageHot", **TAG), icon("InfoImage", "ui/res/btn_info.png", 36, top=8, right=8),
                 label("FitstTopupBonusLabel", "good", sample="x2 on the first purchase", h=22, left=10, right=10, top=172),
                 canvas("TipCanvs", label("TipLabel", "tiny"), surface="glass", left=14, right=14, h=26, bottom=58),

@@ -195,6 +195,14 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
                       prefix + (options.language == "ar" ? "hot.png" : "en_hot.png"));
             EXPECT_EQ(FirstTag(shop, "ItemCreateCanvas_2", "ImageLimit"), prefix + "LIMIT.png");
             EXPECT_THAT(PriceOfFirst(shop), testing::StartsWith(GetTextInfo(77))) << "the price names the currency in the language";
+            // A pack's bonus ("20% extra") keeps clear of its picture.
+            auto* packs = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
+            for (int row = 0; row < packs->Count(); ++row) {
+                const Controls pack = Controls(packs->Data(row)).In("ItemCanvas_1").In("ItemCreateCanvas_1");
+                if (!pack.Find("Canvs_Right.Label_2")->IsVisibleEx()) continue;
+                const engine::Rect bonus = pack.Find("Canvs_Right")->getWorldBoundingBox();
+                EXPECT_TRUE(bonus.intersection(pack.Find("ItemImage")->getWorldBoundingBox()).isEmpty()) << "pack " << row;
+            }
             auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
             list->GotoLastItem();
             game.run(0.5);
