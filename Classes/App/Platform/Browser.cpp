@@ -23,6 +23,7 @@ constexpr int kMaskPriority = -9999;
 constexpr int kMaskZOrder = 999;
 constexpr int kSpinnerFrames = 8;
 constexpr TextId kPageNotOpened{164000};
+constexpr TextId kNoBrowserHere{171900};
 constexpr float kSpinnerFrameSeconds = 0.12f;
 
 std::string StandardQuery() {
@@ -95,9 +96,14 @@ void PlatformImpl::HideMask() {
 }
 
 // The player is told the page's address, to type it into a browser, without the query: that carries the access key.
+// A page of the game's own server on this computer has no address worth typing anywhere else: it is only said that
+// no browser was found.
 void PlatformImpl::PageNotOpened(std::string_view url) {
     HideMask();
-    Toast(kPageNotOpened, std::string(url.substr(0, url.find('?'))));
+    const std::string_view address = url.substr(0, url.find('?'));
+    const std::string_view host = address.substr(address.find("://") == std::string_view::npos ? 0 : address.find("://") + 3);
+    if (host.starts_with("127.") || host.starts_with("localhost") || host.starts_with("[::1]")) return Toast(kNoBrowserHere);
+    Toast(kPageNotOpened, std::string(address));
 }
 
 void PlatformImpl::WebColosedNotice() {

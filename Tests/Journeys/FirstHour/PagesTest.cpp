@@ -1,10 +1,11 @@
 // The settings' pages open in the desktop's browser. Where the desktop has none, the host tells the game, and the
-// player reads that the page could not be opened and its address to type elsewhere, but never the query that carries
-// the account's keys.
+// player reads that the page could not be opened and, for a page not on this computer, its address to type elsewhere,
+// but never the query that carries the account's keys.
 #include <gmock/gmock.h>
 
 #include "App/Globals.h"
 #include "App/PlatformImpl.h"
+#include "Data/Text.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/SettingFrame.h"
@@ -21,7 +22,7 @@ struct Window {
 
 class Pages : public testing::TestWithParam<Window> {};
 
-TEST_P(Pages, APageThatNoBrowserOpensIsToldWithItsAddress) {
+TEST_P(Pages, APageThatNoBrowserOpensIsToldInWords) {
     const Window& window = GetParam();
     Driver game(window.options);
     game.enterCity();
@@ -40,9 +41,18 @@ TEST_P(Pages, APageThatNoBrowserOpensIsToldWithItsAddress) {
         // As the desktop host answers when it has no browser.
         PlatformImpl::getInstance()->PageNotOpened(url);
         game.run(0.2);
-        EXPECT_EQ(Driver::toast(), window.told + url.substr(0, url.find('?')));
+        // The test's server runs on this computer: its pages have no address to type elsewhere.
+        EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{171900})) << url;
     }
     game.screenshot(std::string("page_not_opened_") + window.name);
+    for (const char* local : {"http://127.0.0.1:38733/pages/events?signed_key=k", "http://localhost:9/pages/events"}) {
+        PlatformImpl::getInstance()->PageNotOpened(local);
+        game.run(0.2);
+        EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{171900})) << local;
+    }
+    PlatformImpl::getInstance()->PageNotOpened("https://forum.example.org/board?signed_key=k");
+    game.run(0.2);
+    EXPECT_EQ(Driver::toast(), std::string(window.told) + "https://forum.example.org/board") << "without the query";
 }
 
 INSTANTIATE_TEST_SUITE_P(
