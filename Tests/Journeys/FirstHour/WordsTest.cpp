@@ -54,6 +54,9 @@ TEST(OneName, NoTextUsesANameThatAnotherTextCallsOtherwise) {
         {"ar", "بيت الجواهر", "المسبك"},
         {"ar", "غرفة التعاويذ", "ورشة التعاويذ"},
         {"ar", "نقابة", "رابطة"},
+        // Where the books are bought: the market's title is not on its screen, which reads "Caravan".
+        {"en", "the guild market give", "Caravan"},
+        {"ar", "وسوق الرابطة", "القافلة"},
     };
     std::map<std::string, std::map<int, std::string>> texts;
     for (const std::string language : {"en", "ar"}) {
