@@ -71,6 +71,8 @@ TEST_F(Dialogs, AScreenLeftUnderTheShadeTakesNoTapsMeantForTheFormOnTop) {
     game.run(0.5);
     ASSERT_TRUE(IsShown(CreateRoleFrame::m_pThis));
     ASSERT_TRUE(IsShown(g_pShadeFrame));
+    // The name form puts the caret in its field as it opens; what is tried here is whether a tap gives it back.
+    if (engine::TextField* caret = engine::TextField::focused()) caret->detachKeyboard();
     // The name box's field and the button are raised over the shade, but the form on top hides them.
     for (const char* path : {"CanvasMain.NameEditBox", "CanvasMain.CanvsOK"}) {
         EXPECT_THAT(game.requestsOf([&] { game.tap(CreateRoleFrame::m_pThis, path); }), testing::IsEmpty()) << path;
