@@ -15,6 +15,7 @@
 #include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/City/BagFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Hero/HeroHandleFrame.h"
 #include "UI/Hero/HeroSelectFrame.h"
 #include "UI/Hero/HeroTalentRefreshFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -47,6 +48,7 @@ bool IsOfLogicType(const T_ItemInfo& item, enumITEM_LOGICTYPE type) {
 
 void TellScreens() {
     if (IsShown(HeroSelectFrame::m_pThis)) HeroSelectFrame::m_pThis->RefreshBookNum();
+    if (IsShown(HeroHandleFrame::m_pThis)) HeroHandleFrame::m_pThis->RefreshBookNum();
     if (IsShown(BagFrame::m_pThis)) BagFrame::m_pThis->newShow();
     if (IsShown(HeroTalentRefreshFrame::m_pThis)) HeroTalentRefreshFrame::m_pThis->UpdateRefreshBtn();
     if (IsShown(RewardTaskFrame::m_pThis)) RewardTaskFrame::m_pThis->RefreshAllMatter();

@@ -583,6 +583,28 @@ void HeroHandleFrame::RespUpgradeHeroExp() {
     _refreshBottomUI();
 }
 
+void HeroHandleFrame::RefreshBookNum() {
+    if (!GetFrame() || !IsShow() || (m_tab != kSkillTab && _canPromoteHere())) return;
+    std::vector<ItemInfo> choice;
+    for (const T_ItemInfo* book : _books()) {
+        const auto entry = std::ranges::find(m_choice, book->Id, &ItemInfo::itemId);
+        const int chosen = entry == m_choice.end() ? 0 : std::min<int>(entry->count, Held(book->Id));
+        choice.push_back({book->Id, static_cast<uint16_t>(chosen)});
+    }
+    m_choice = std::move(choice);
+    RefreshChoiceMatter();
+    for (auto& [itemId, cell] : m_cellOf) cell = _listCellOf(itemId);
+}
+
+D_Control* HeroHandleFrame::_listCellOf(uint16_t itemId) const {
+    auto* list = ui().FindOptional<D_ListBox>(kBookList);
+    for (int index = 0; list && index < list->Count(); ++index) {
+        D_Control* cell = Controls(static_cast<D_Control*>(list->Data(index))).Find("ItemCanvs");
+        if (cell && cell->getTag() == itemId) return cell;
+    }
+    return nullptr;
+}
+
 void HeroHandleFrame::RespUpgradeHeroSkillExp() {
     RespUpgradeHeroExp();
 }

@@ -33,6 +33,8 @@ public:
     void RespUpgradeHeroExp();
     void RespUpgradeHeroSkillExp();
     void RespUpgradeHeroStar();
+    // The bag's counts change after the hero's answer to a use: the book list follows the bag.
+    void RefreshBookNum();
 
 protected:
     void _initUI() override;
@@ -69,6 +71,7 @@ private:
     void _backClick();
     void _resetBars();
     bool _listDragged(const char* path) const;
+    D_Control* _listCellOf(uint16_t itemId) const;
 
     int m_heroId = 0;
     Hero* m_hero = nullptr;

@@ -263,8 +263,11 @@ TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsTheP
     game->screenshot("heroes_books_" + options.shotSuffix());
     game->tap(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.runes)->GetExp() == 1000; });
-    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kPrimer), 98);
+    game->waitUntil([&] { return CItemMgr::Instance()->GetItemNumByID(kPrimer) == 98; });
     EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel")->isVisible());
+    primer = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvs");
+    EXPECT_EQ(Controls(primer).GetText("NumLabel"), "x98") << "the bag's count comes after the hero's answer";
+    EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs.Label"), "Level up");
 
     game->tap(books, "CanvasTab_2");
     game->run(0.3);
