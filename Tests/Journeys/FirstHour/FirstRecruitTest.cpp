@@ -33,8 +33,12 @@ int ShownPower() {
     return std::stoi(text);
 }
 
-TEST(FirstRecruit, RaisesTheTopBarsPowerWhenTheHallsGuideShowsTheHero) {
-    Driver game({.width = 1280, .height = 720, .tutorial = true});
+class FirstRecruit : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(FirstRecruit, RaisesTheTopBarsPowerWhenTheHallsGuideShowsTheHero) {
+    DriverOptions window = GetParam();
+    window.tutorial = true;
+    Driver game(window);
     game.enterCity();
     WalkFirstTimeSteps(game);
     StepManager& steps = *StepManager::Instance();
@@ -50,7 +54,7 @@ TEST(FirstRecruit, RaisesTheTopBarsPowerWhenTheHallsGuideShowsTheHero) {
 
     int beforeTheClose = -1;
     FollowGuide(game, [&](const std::string& step) {
-        game.screenshot("firstrecruit_" + step);
+        game.screenshot("firstrecruit_" + step + "_" + window.shotSuffix());
         // The card that points at the recruit button keeps clear of the hall's tabs, which tell what the hall shows.
         if (step == "guide_" + std::to_string(kRecruitCard)) {
             const engine::Rect card = steps.GetCurGuideFrame()->GetCurrentBox()->getWorldBoundingBox();
@@ -66,7 +70,12 @@ TEST(FirstRecruit, RaisesTheTopBarsPowerWhenTheHallsGuideShowsTheHero) {
     game.withAccount([&](server::Account& account) { total = server::balance(account, Currency::BattlePower); });
     EXPECT_EQ(ShownPower(), total) << "the top bar shows the server's figure";
     EXPECT_EQ(total - beforeTheClose, heroPower) << "the first recruit joins the power as the hall shows it";
-    game.screenshot("firsthour_first_recruit_power");
+    game.screenshot("firsthour_first_recruit_power_" + window.shotSuffix());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, FirstRecruit,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace

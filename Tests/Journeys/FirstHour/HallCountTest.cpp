@@ -27,10 +27,14 @@ std::optional<int> HeroesShown() {
     return heroes;
 }
 
+class HallCount : public testing::TestWithParam<DriverOptions> {};
+
 }  // namespace
 
-TEST(HallCount, CountsTheHeroesTheGridShowsThroughTheHallsGuide) {
-    Driver game({.tutorial = true});
+TEST_P(HallCount, CountsTheHeroesTheGridShowsThroughTheHallsGuide) {
+    DriverOptions window = GetParam();
+    window.tutorial = true;
+    Driver game(window);
     game.enterCity();
     WalkToTheHallsGuide(game);
     int looks = 0;
@@ -40,7 +44,12 @@ TEST(HallCount, CountsTheHeroesTheGridShowsThroughTheHallsGuide) {
         ++looks;
         const std::string count = Driver::text(HeroFrame::m_pThis, "CanvasTab_1.Label_1");
         EXPECT_THAT(count, testing::StartsWith(std::to_string(*shown) + "/")) << "at the guide's step " << step;
-        if (looks == 1) game.screenshot("firsthour_hall_count");
+        if (looks == 1) game.screenshot("firsthour_hall_count_" + GetParam().shotSuffix());
     });
     EXPECT_GT(looks, 0) << "the guide opened the hall";
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, HallCount,
+                         testing::Values(DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });

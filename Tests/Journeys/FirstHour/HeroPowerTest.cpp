@@ -16,8 +16,10 @@ constexpr int kKessa = 211;
 constexpr int kFlameSpirit = 503;
 constexpr const char* kPowerLabel = "ForceCanvs.ForceLabel";
 
-TEST(HeroPower, ANewHeroRaisesTheTopBarByThePowerItsScreensShow) {
-    Driver game({.width = 1280, .height = 720});
+class HeroPower : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(HeroPower, ANewHeroRaisesTheTopBarByThePowerItsScreensShow) {
+    Driver game(GetParam());
     game.enterCity();
     for (const int baseId : {kKessa, kFlameSpirit}) {
         const std::string before = Driver::text(GameFrame::Instance(), kPowerLabel);
@@ -36,7 +38,12 @@ TEST(HeroPower, ANewHeroRaisesTheTopBarByThePowerItsScreensShow) {
         EXPECT_EQ(Driver::text(GameFrame::Instance(), kPowerLabel), FormatThousandsSeparator(total, ' '));
         EXPECT_EQ(std::stoi(before) + heroPower, total) << "hero " << baseId << " counts at once, before it is posted";
     }
-    game.screenshot("hero_power");
+    game.screenshot("hero_power_" + GetParam().shotSuffix());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, HeroPower,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace

@@ -106,13 +106,18 @@ engine::Image Drawn(INode& node) {
     return canvas->toImage();
 }
 
-class Looks : public testing::Test {
+// The windows of the first hour's two strangers.
+const auto kWindows = testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                      DriverOptions{.width = 1024, .height = 768, .language = "ar"});
+const auto kWindowName = [](const auto& info) { return info.param.shotSuffix(); };
+
+class Looks : public testing::TestWithParam<DriverOptions> {
 protected:
     Looks() { game.enterCity(); }
-    Driver game{{.width = 1280, .height = 720}};
+    Driver game{GetParam()};
 };
 
-TEST_F(Looks, TheShopShowsEachBuildingOfTheNewCityAsTheCityDrawsIt) {
+TEST_P(Looks, TheShopShowsEachBuildingOfTheNewCityAsTheCityDrawsIt) {
     int compared = 0;
     for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
         const T_BuildInfo* kind = building->GetBuildInfo();
@@ -149,9 +154,13 @@ void ExpectNoEmptyDay() {
     EXPECT_EQ(shown, std::min(StaticDB::Instance()->GetDailyRewardCount(), kCalendarDays));
 }
 
+INSTANTIATE_TEST_SUITE_P(Windows, Looks, kWindows, kWindowName);
+
+class LoginCalendar : public testing::TestWithParam<DriverOptions> {};
+
 // The calendar opens once the city has an item house.
-TEST(LoginCalendar, EveryDayShowsWhatItGives) {
-    const DriverOptions window{.width = 1280, .height = 720};
+TEST_P(LoginCalendar, EveryDayShowsWhatItGives) {
+    const DriverOptions& window = GetParam();
     InNewProcess([&] {
         Driver game(window);
         game.enterCity();
@@ -166,21 +175,25 @@ TEST(LoginCalendar, EveryDayShowsWhatItGives) {
         });
     });
     InNewProcess([&] {
-        Driver game({.width = window.width, .height = window.height, .secondsLater = 60});
+        DriverOptions later = window;
+        later.secondsLater = 60;
+        Driver game(later);
         game.enterCity();
         game.tap(GameFrame::Instance(), "CashRewardCanvas");
         game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
         game.tap(CashRewardFrame::Instance(), "CanvasTab_2");
         game.run(0.3);
-        game.screenshot("firsthour_login_calendar");
+        game.screenshot("firsthour_login_calendar_" + window.shotSuffix());
         ExpectNoEmptyDay();
         const D_Control* list = Driver::find(CashRewardFrame::Instance(), "CanvasDailyReward1.ListBoxReward");
         const engine::Point middle = Driver::centerOf(list);
         game.drag(middle + engine::Point(0, -150), middle + engine::Point(0, 150));
         game.run(1);
-        game.screenshot("firsthour_login_calendar_end");
+        game.screenshot("firsthour_login_calendar_end_" + window.shotSuffix());
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, LoginCalendar, kWindows, kWindowName);
 
 // A list with nothing in it says so, in each language and window.
 class EmptyStates : public testing::TestWithParam<DriverOptions> {
@@ -224,8 +237,6 @@ TEST_P(EmptyStates, EveryEmptyPanelHasALineOfText) {
     EXPECT_FALSE(Driver::text(BarracksFrame::Instance(), "CanvasMain.CanvasTop.LabelIdle").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EmptyStates,
-                         testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+INSTANTIATE_TEST_SUITE_P(Windows, EmptyStates, kWindows);
 
 }  // namespace

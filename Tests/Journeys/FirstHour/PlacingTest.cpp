@@ -20,13 +20,15 @@ constexpr uint16_t kKeep = 1;
 constexpr int kAway = -14;  // cells from the keep on both axes, to free ground that the starting city leaves
 constexpr int kKinds[] = {4, 5, 6, 7, 8, 9, 15, 16, 12, 17};
 
+class Placing : public testing::TestWithParam<DriverOptions> {};
+
 }  // namespace
 
-TEST(Placing, OffersEveryNewBuildingOnFreeGround) {
+TEST_P(Placing, OffersEveryNewBuildingOnFreeGround) {
     for (const int power : {319, 1500}) {
         SCOPED_TRACE(power);
         InNewProcess([&] {
-            Driver game;
+            Driver game(GetParam());
             game.enterCity();
             game.withAccount([&](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, power); });
             game.run(1);
@@ -45,7 +47,12 @@ TEST(Placing, OffersEveryNewBuildingOnFreeGround) {
 
 // A strong player's building is offered where the window looks when that ground is free; the regional edition seeks
 // free ground round the middle of the city first, as it does for a beginner.
-TEST(Placing, RegionalTheEditionOffersEveryBuildingRoundTheMiddle) {
+INSTANTIATE_TEST_SUITE_P(Windows, Placing,
+                         testing::Values(DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
+
+TEST(PlacingInTheEdition, RegionalTheEditionOffersEveryBuildingRoundTheMiddle) {
     Driver game;
     game.enterCity();
     game.withAccount([](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, 1500); });

@@ -2,6 +2,7 @@
 // over the screen that the player opens next.
 #include <gtest/gtest.h>
 
+#include "Data/Text.h"
 #include "Engine/Layer.h"
 #include "Guide/PlayerGuide.h"
 #include "Support/Driver.h"
@@ -14,7 +15,17 @@
 
 namespace {
 
-class Toasts : public testing::Test {
+// Refusals as the game says them, in the window's language.
+std::string NoGold() { return GetTextInfo(TextId{1628}); }
+std::string NoGems() { return GetTextInfo(TextId{44213}); }
+std::string NoTradingPost() { return GetTextInfo(TextId{34377}); }
+std::string NoHousing() { return GetTextInfo(TextId{170402}); }
+// Over eighty letters in either language: it is read for the longest time.
+std::string CannotBeOffered() { return GetTextInfo(TextId{892}); }
+// Words of two lines.
+std::string NoGoldWhy() { return NoGold() + "\n" + NoTradingPost(); }
+
+class Toasts : public testing::TestWithParam<DriverOptions> {
 protected:
     Toasts() { game.enterCity(); }
 
@@ -29,33 +40,33 @@ protected:
         return strengths;
     }
 
-    Driver game;
+    Driver game{GetParam()};
     MsgInfoFrame* toasts = MsgInfoFrame::Instance();
 };
 
 }  // namespace
 
-TEST_F(Toasts, TheSameWordsShowOnceAndStartAfresh) {
+TEST_P(Toasts, TheSameWordsShowOnceAndStartAfresh) {
     for (int time = 0; time < 3; ++time) {
-        toasts->ShowMsg("Not enough gold");
+        toasts->ShowMsg(NoGold());
         game.run(0.5);
     }
-    EXPECT_EQ(showing("Not enough gold"), std::vector<int>{255});
+    EXPECT_EQ(showing(NoGold()), std::vector<int>{255});
 
-    toasts->ShowMsg("The queue is full");
-    toasts->ShowMsg("Not enough gold");
-    EXPECT_EQ(showing("Not enough gold").size(), 1u);
-    EXPECT_EQ(showing("The queue is full").size(), 1u) << "other words are not pushed out by a repeat";
-    EXPECT_EQ(Driver::toast(), "Not enough gold") << "the repeat comes forward as the newest";
+    toasts->ShowMsg(NoHousing());
+    toasts->ShowMsg(NoGold());
+    EXPECT_EQ(showing(NoGold()).size(), 1u);
+    EXPECT_EQ(showing(NoHousing()).size(), 1u) << "other words are not pushed out by a repeat";
+    EXPECT_EQ(Driver::toast(), NoGold()) << "the repeat comes forward as the newest";
 }
 
-TEST_F(Toasts, StayWholeWhileTheyAreReadThenFade) {
+TEST_P(Toasts, StayWholeWhileTheyAreReadThenFade) {
     const struct {
         std::string words;
         double wholeFor, goneAfter;
     } cases[] = {
-        {"Not enough gold", 1.9, 5.1},
-        {"The guild's storage is full: take something out before another member donates", 4.5, 8.1},
+        {NoGold(), 1.9, 5.1},
+        {CannotBeOffered(), 4.5, 8.1},
     };
     for (const auto& toast : cases) {
         SCOPED_TRACE(toast.words);
@@ -68,24 +79,24 @@ TEST_F(Toasts, StayWholeWhileTheyAreReadThenFade) {
     }
 }
 
-TEST_F(Toasts, WordsSaidBeforeAScreenOpensGoWithItAndTheReasonItOpenedStays) {
-    toasts->ShowMsg("Build the Trading Post first.");
+TEST_P(Toasts, WordsSaidBeforeAScreenOpensGoWithItAndTheReasonItOpenedStays) {
+    toasts->ShowMsg(NoTradingPost());
     game.run(1);
     game.tap(GameFrame::Instance(), city_hud::kShop);
-    toasts->ShowMsg("Not enough gems");  // said as the shop opens, as the reason that it opened
+    toasts->ShowMsg(NoGems());  // said as the shop opens, as the reason that it opened
     game.waitUntil([] { return IsShown(ShopFrame::m_pThis); });
     game.run(0.5);
-    EXPECT_TRUE(showing("Build the Trading Post first.").empty()) << "the refusal hangs over the next screen";
-    EXPECT_EQ(showing("Not enough gems"), std::vector<int>{255});
+    EXPECT_TRUE(showing(NoTradingPost()).empty()) << "the refusal hangs over the next screen";
+    EXPECT_EQ(showing(NoGems()), std::vector<int>{255});
 }
 
 // Different words stand one above the other, the newest lowest, each on its own plate, also where the words of one
 // run over two lines.
-TEST_F(Toasts, DifferentWordsStandOneAboveTheOther) {
+TEST_P(Toasts, DifferentWordsStandOneAboveTheOther) {
     const std::vector<std::vector<std::string>> cases = {
-        {"Not enough gold", "The queue is full"},
-        {"Not enough gold\nCollect from your mines first", "The queue is full"},
-        {"The queue is full", "Not enough gold\nCollect from your mines first", "Build the Trading Post first."},
+        {NoGold(), NoHousing()},
+        {NoGoldWhy(), NoHousing()},
+        {NoHousing(), NoGoldWhy(), NoTradingPost()},
     };
     for (const std::vector<std::string>& said : cases) {
         SCOPED_TRACE(said.front());
@@ -112,13 +123,13 @@ TEST_F(Toasts, DifferentWordsStandOneAboveTheOther) {
         for (size_t older = 0; older + 1 < plates.size(); ++older) {
             EXPECT_GE(plates[older].minY(), plates[older + 1].maxY() - 0.5f) << "line " << older << " lies on the next";
         }
-        if (said.size() == 3) game.screenshot("firsthour_toasts_apart");
+        if (said.size() == 3) game.screenshot("firsthour_toasts_apart_" + GetParam().shotSuffix());
     }
 }
 
 // A line said while a guide shows its card lies in front of the card, not half under it.
-TEST_F(Toasts, StandInFrontOfTheGuidesCards) {
-    toasts->ShowMsg("You are now a member of the guild.");
+TEST_P(Toasts, StandInFrontOfTheGuidesCards) {
+    toasts->ShowMsg(NoGems());
     game.run(0.2);
     const engine::Node* root = toasts->GetFrame()->GetRoot();
     const engine::Node* guides = PlayerGuide::Instance()->GetTopLayer();
@@ -128,3 +139,8 @@ TEST_F(Toasts, StandInFrontOfTheGuidesCards) {
         EXPECT_GT(root->getZOrder(), other->getZOrder());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, Toasts,
+                         testing::Values(DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });

@@ -126,6 +126,14 @@ protected:
     BagFrame* bag = nullptr;
 };
 
+// The shops' words in the window's language, as a buyer reads them.
+struct ShopWindow {
+    DriverOptions options;
+    std::string giftBagPrice, crate, cratePrice, leftToBuy, newPacksIn, pack;
+};
+
+class Bought : public Bag, public testing::WithParamInterface<ShopWindow> {};
+
 TEST_F(Bag, SellingAStackPaysForEveryItem) {
     enter();
     openBag();
@@ -172,8 +180,9 @@ TEST_F(Bag, ANameScrollFromTheShopIsPaidForInGemsAndLandsInTheBag) {
     game->screenshot(shot("shop_name_scroll"));
 }
 
-TEST_F(Bag, GemsAndAGiftBagComeFromTheLocalStore) {
-    enter();
+TEST_P(Bought, GemsAndAGiftBagComeFromTheLocalStore) {
+    const ShopWindow& window = GetParam();
+    enter(window.options);
     const int gems = GetMainPlayer()->GetCredit();
     OpenShopTab(*game, kShopTreasure);
     const Controls pack = FirstTreasurePack();
@@ -191,7 +200,7 @@ TEST_F(Bag, GemsAndAGiftBagComeFromTheLocalStore) {
     tap(GameFrame::Instance(), "GiftBagCanvas");
     GiftBagFrame* bag = GiftBagFrame::m_pThis;
     ASSERT_TRUE(IsShown(bag));
-    EXPECT_EQ(Driver::text(bag, "MainCanvas.ButtomCanvas.BtnCanvas.Label_2"), "USD: 4.99");
+    EXPECT_EQ(Driver::text(bag, "MainCanvas.ButtomCanvas.BtnCanvas.Label_2"), window.giftBagPrice);
     auto* goods = bag->ui().Find<D_ListBox>("MainCanvas.Goods.ListBox");
     ASSERT_EQ(goods->Count(), 2);  // the gems and three packs
     tap(bag, "MainCanvas.Goods.ListBox");
@@ -206,8 +215,9 @@ TEST_F(Bag, GemsAndAGiftBagComeFromTheLocalStore) {
     game->waitUntil([] { return !Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
 }
 
-TEST_F(Bag, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce) {
-    enter({}, true);
+TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce) {
+    const ShopWindow& window = GetParam();
+    enter(window.options, true);
     game->waitUntil([] { return GetMainPlayer()->GetRefillpacksActivityEndTime() > 0; });
     tap(GameFrame::Instance(), "GiftShopCanvas");
     GiftShopFrame* shop = GiftShopFrame::m_pThis;
@@ -215,16 +225,16 @@ TEST_F(Bag, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce) {
     auto* packs = shop->ui().Find<D_ListBox>("CanvasGift.ListBox");
     ASSERT_EQ(packs->Count(), 4);
     const auto title = [&](int row) { return Controls(packs->Data(row)).GetText("GiftItem.LabelTitle"); };
-    EXPECT_EQ(title(0), "Settler's Crate");  // the cheapest first
-    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.CanvasBtn.Label"), "USD:1.99");
-    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), "Left to buy: 3");
-    EXPECT_TRUE(Driver::text(shop, "LabelUpdate").starts_with("New packs in: "));
+    EXPECT_EQ(title(0), window.crate);  // the cheapest first
+    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.CanvasBtn.Label"), window.cratePrice);
+    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), window.leftToBuy + "3");
+    EXPECT_TRUE(Driver::text(shop, "LabelUpdate").starts_with(window.newPacksIn));
     game->screenshot(shot("gift_shop"));
 
     game->tap(Controls(packs->Data(0)).Find("GiftItem.CanvasItems.ItemCanvs_2"));
     game->run(0.5);
     ASSERT_TRUE(shop->ui().Find("ItemInfoAlert")->isVisible());
-    EXPECT_EQ(Driver::text(shop, "ItemInfoAlert.CanvasMain.NameLabel"), "Settler's Pack");
+    EXPECT_EQ(Driver::text(shop, "ItemInfoAlert.CanvasMain.NameLabel"), window.pack);
     EXPECT_EQ(Driver::text(shop, "ItemInfoAlert.CanvasMain.haveNum"), "12");
     game->screenshot(shot("gift_shop_item"));
     tap(shop, "ItemInfoAlert.CloseImg");
@@ -250,7 +260,7 @@ TEST_F(Bag, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce) {
         tap(GameFrame::Instance(), "GiftShopCanvas");
     }
     ASSERT_TRUE(IsShown(shop));
-    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), "Left to buy: 2");
+    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), window.leftToBuy + "2");
     tap(shop, "CloseImg");
 
     openBag();
@@ -260,6 +270,14 @@ TEST_F(Bag, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce) {
     game->waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, Bought,
+                         testing::Values(ShopWindow{{.width = 1024, .height = 768}, "USD: 4.99", "Settler's Crate",
+                                                    "USD:1.99", "Left to buy: ", "New packs in: ", "Settler's Pack"},
+                                         ShopWindow{{.width = 1024, .height = 768, .language = "ar"}, "دولار: 4.99",
+                                                    "صندوق المستوطن", "دولار:1.99", "المتبقي للشراء: ",
+                                                    "حزم جديدة بعد: ", "حزمة المستوطن"}),
+                         [](const auto& info) { return info.param.options.shotSuffix(); });
 
 TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     enter({.width = 1280, .height = 720, .language = "ar"});
