@@ -81,6 +81,10 @@ std::string FormatThousandsSeparator(int64_t value, char separator) {
     return text;
 }
 
+std::string FormatPower(int64_t power) {
+    return FormatThousandsSeparator(power, ' ');
+}
+
 int Version_StrToInt(std::string_view version) {
     std::vector<int> parts = SplitInts(version, ".");
     parts.resize(3);

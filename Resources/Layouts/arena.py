@@ -80,7 +80,7 @@ OPPONENT = template("", canvas("CanvasItem",
                                custom("HeroHead", "HeroHeadNorm.xml", size=100, top=8),
                                icon("ImageSelected_1", "ui/res/heroTower/ring.png", 112, top=2),
                                label("LabelRank", "number", START, sample="126", h=26, w=56, top=112, left=8),
-                               # Beside the rank, the opponent's battle power.
+                               # Beside the rank, the power of the heroes that the opponent fields.
                                canvas("PowerCanvas", icon(None, "sword", 20, left=0), label("LabelPower", "small", START, sample="12,500", left=22),
                                       size=(78, 26), top=112, right=6),
                                label("LabelName", "body", sample="Zeb Harrow", h=26, top=138, left=8, right=8),
@@ -130,6 +130,9 @@ def lineup_page(number, *extra):
 form("RacingSetting.xml", 900, 640,
      canvas("CanvsMain", lineup_page(1), lineup_page(2, button("CanvasStart", "green", sample="Place", w=180, h=62)), top=60),
      row(tab("CanvasTab_1", sample="Attack"), tab("CanvasTab_2", sample="Defence"), gap=8, h=50, top=0, left=80),
+     # What decides an arena fight, beside the tabs of both line-ups.
+     paragraph("LabelRule", "small", START, CENTRE, sample="Each hero walks the road from its square and fights only what "
+               "comes within reach. The side whose keep falls first loses.", h=54, top=-2, left=400, right=10),
      icon("BackImg", "back", 54, touch=True, top=0, left=0))
 
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "App/Format.h"
 #include "App/Settings.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
@@ -13,6 +15,7 @@
 #include "Guide/StepManager.h"
 #include "Model/CItemMgr.h"
 #include "Model/FunctionHelp.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Racing.h"
 #include "Net/Messages/Racing.h"
@@ -65,6 +68,21 @@ constexpr const char* kReports = "CanvasMain.CanvsTop.CanvasReport.ListBoxReport
 constexpr const char* kEnemies = "CanvasMain.CanvasEnemy.ListBoxEnemy";
 constexpr const char* kAttackButton = "CanvasMain.CanvsTop.CanvasRight.CanvasHero";
 constexpr const char* kRefresh = "CanvasMain.RefreshCanvs";
+
+// The sum of the powers of an opponent's heroes, each counted as the player's own heroes are.
+int FieldedPower(const RacingEnemyInfo3& enemy) {
+    const size_t count = std::min<size_t>(enemy.heroCount, std::size(enemy.heroes));
+    int power = 0;
+    for (const RacingHeroEntry& entry : std::span(enemy.heroes).first(count)) {
+        Hero hero;
+        hero.SetBaseID(entry.baseId);
+        hero.SetLvl(entry.level);
+        hero.SetSkillLvl(entry.skillLevel);
+        hero.SetTalentID(entry.talentId);
+        power += hero.GetPower();
+    }
+    return power;
+}
 
 int FreeRefreshes() {
     return GetMainPlayer()->GetRacingState().freeRefreshes;
@@ -185,9 +203,11 @@ void RacingFrame::_fillOpponents(const MSG_RESP_RACINGINFO3& msg, bool guided) {
         row.SetVisible("CanvasItem.ImageSelected_1", false);
         row.SetText("CanvasItem.LabelRank", guided ? std::string() : Format("%d", enemy.rank));
         row.SetText("CanvasItem.LabelName", std::string(CutUtf8(enemy.name.view(), kLongestName)));
-        // What the opponent brings, so that the choice is not blind.
-        row.SetVisible("CanvasItem.PowerCanvas", enemy.battlePower > 0);
-        row.SetNumber("CanvasItem.PowerCanvas.LabelPower", enemy.battlePower);
+        // What the opponent brings to the fight, so that the choice is not blind: the power of the heroes it fields,
+        // as each of the player's heroes shows its own, rather than that of its whole city.
+        const int power = FieldedPower(enemy);
+        row.SetVisible("CanvasItem.PowerCanvas", power > 0);
+        row.SetText("CanvasItem.PowerCanvas.LabelPower", FormatPower(power));
     });
 }
 

@@ -31,6 +31,7 @@ constexpr TextId kHeroes{102551};  // with the space before the count
 constexpr TextId kNoDefenders{102529};
 constexpr TextId kTooMany{102530};
 constexpr TextId kSameKind{102531};
+constexpr TextId kWhatDecides{172200};
 
 constexpr const char* kPages[] = {"CanvsMain.CanvasPage_1", "CanvsMain.CanvasPage_2"};
 constexpr const char* kTabs[] = {"CanvasTab_1", "CanvasTab_2"};
@@ -122,6 +123,7 @@ void RacingSetting::_setText() {
     ui().SetTextId("CanvasTab_1.Label", kAttackTab);
     ui().SetTextId("CanvasTab_2.Label", kDefenceTab);
     ui().In(kPages[1]).In(kRight).SetTextId("CanvasStart.Label", kPlaceDefence);
+    ui().SetTextId("LabelRule", kWhatDecides);
 }
 
 void RacingSetting::_initData() {

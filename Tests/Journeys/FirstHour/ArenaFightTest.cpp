@@ -67,6 +67,9 @@ void ChooseTheChampion(Driver& game, const std::string& shot = {}) {
     // The count is of the heroes in the line-up, which holds twenty.
     EXPECT_EQ(Driver::text(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsTop.CanvasRight.NumLabel"),
               GetTextInfo(TextId{102551}) + "(1/20)");
+    // Beside the tabs, the editor says what decides a fight.
+    EXPECT_TRUE(Driver::find(RacingSetting::m_pThis, "LabelRule")->isVisible());
+    EXPECT_EQ(Driver::text(RacingSetting::m_pThis, "LabelRule"), GetTextInfo(TextId{172200}));
     if (!shot.empty()) game.screenshot(shot);
     game.tap(RacingSetting::m_pThis, "BackImg");
     game.waitUntil([] { return IsShown(g_pRacingFrame); });
@@ -113,7 +116,7 @@ void WinAFight(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     OpenTheLadder(game);
-    // Each opponent shows the battle power it brings, beside its rank.
+    // Each opponent shows the power of the heroes it fields, beside its rank.
     const D_ListBox* opponents = List(g_pRacingFrame, "CanvasMain.CanvasEnemy.ListBoxEnemy");
     game.waitUntil([&] { return opponents->Count() == 5; });
     for (int at = 0; at < opponents->Count(); ++at) {
