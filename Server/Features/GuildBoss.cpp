@@ -243,18 +243,27 @@ void setTime(Account& account, const MSG_REQUEST_CONSORTIABOSSSETTIME& request) 
     account.send(MSG_RESP_CONSORTIABOSSSETTIME{});
 }
 
-// The boss's hero, as a dungeon's, then the go-ahead; or, refused, a boss without hit points.
+// Why the player may not fight the boss now, kNone when he may; a paid skip of the rest is spent here.
+MSG_RESP_ENTERCONSORTIABOSS::Refusal mayEnter(Account& account, const GuildBoss* boss, const Row* record, bool paying) {
+    using Answer = MSG_RESP_ENTERCONSORTIABOSS;
+    if (!record) return boss && boss->restDay == dayOf(account.now()) ? Answer::kGoneForToday : Answer::kAsleep;
+    if (account.now() >= account.state<BossRest>().until) return Answer::kNone;
+    const int skipPrice = std::max(0, record->number("Pay"));
+    if (!paying || skipPrice == 0) return Answer::kResting;
+    // The rest is skipped for the fighter's own guild wealth, not the guild's funds; a short balance is restated.
+    return spendOwnGuildWealth(account, skipPrice) ? Answer::kNone : Answer::kShortOfWealth;
+}
+
+// The boss's hero, as a dungeon's, then the go-ahead; or, refused, a boss without hit points and the reason.
 void enter(Account& account, bool paying) {
     World& world = account.world();
     const int guildId = guildIdOf(account);
     GuildBoss* boss = guildId == kNoGuild ? nullptr : &bossOf(world, guildId);
     const Row* record = boss && awake(*boss, account.now()) ? bossRow(world, boss->openBossId) : nullptr;
-    BossRest& resting = account.state<BossRest>();
-    const bool rested = account.now() >= resting.until;
-    const int skipPrice = record ? std::max(0, record->number("Pay")) : 0;
-    // The rest is skipped for the fighter's own guild wealth, not the guild's funds.
-    const bool allowed = record && (rested || (paying && skipPrice > 0 && spendOwnGuildWealth(account, skipPrice)));
-    if (!allowed) return account.send(MSG_RESP_ENTERCONSORTIABOSS{.bossHp = 0});
+    const MSG_RESP_ENTERCONSORTIABOSS::Refusal refusal = mayEnter(account, boss, record, paying);
+    if (refusal != MSG_RESP_ENTERCONSORTIABOSS::kNone)
+        return account.refuse(MSG_RESP_ENTERCONSORTIABOSS{.bossHp = 0, .refusal = refusal},
+                              "the boss is not to be fought now");
     beginBossBattle(account, BattleKind::GuildBoss, boss->openBossId, nameOf(account));
     MSG_RESP_ECTYPEHERO hero{.count = 1};
     hero.heroes[0] = {.siteBuildingId = 0,

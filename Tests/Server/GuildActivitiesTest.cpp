@@ -79,9 +79,16 @@ protected:
     void chooseHour(uint8_t bossId, uint8_t halfHour) {
         ask<MSG_RESP_CONSORTIABOSSSETTIME>(MSG_REQUEST_CONSORTIABOSSSETTIME{.bossId = bossId, .halfHour = halfHour});
     }
-    int enter(bool paying = false) {
-        return paying ? ask<MSG_RESP_ENTERCONSORTIABOSS>(MSG_REQUEST_REENTERCONSORTIABOSS{}).bossHp
-                      : ask<MSG_RESP_ENTERCONSORTIABOSS>(MSG_REQUEST_ENTERCONSORTIABOSS{}).bossHp;
+    MSG_RESP_ENTERCONSORTIABOSS entry(bool paying = false) {
+        return paying ? ask<MSG_RESP_ENTERCONSORTIABOSS>(MSG_REQUEST_REENTERCONSORTIABOSS{})
+                      : ask<MSG_RESP_ENTERCONSORTIABOSS>(MSG_REQUEST_ENTERCONSORTIABOSS{});
+    }
+    int enter(bool paying = false) { return entry(paying).bossHp; }
+    // The reason of a refused entry, whose boss has no hit points.
+    int refusalOf(bool paying = false) {
+        const auto answer = entry(paying);
+        EXPECT_EQ(answer.bossHp, 0);
+        return answer.refusal;
     }
     // Reports the damage, as the game does before its finish, and answers the finish's result.
     uint8_t fight(int damage) {
@@ -206,7 +213,7 @@ TEST_F(ServerGuildActivities, OnlyTheLeaderOrADeputyWakesTheBossOrChoosesItsHour
     chooseHour(kFirstBoss, kNoon + 1);
     EXPECT_EQ(boss().startTimeSet, 0);
     EXPECT_EQ(guildFunds(), funds);
-    EXPECT_EQ(enter(), 0) << "no boss awake";
+    EXPECT_EQ(refusalOf(), MSG_RESP_ENTERCONSORTIABOSS::kAsleep) << "no boss awake";
 }
 
 TEST_F(ServerGuildActivities, TheWokenBossIsFoughtInTurnsUntilItFallsAndRewardsTheBest) {
@@ -222,9 +229,13 @@ TEST_F(ServerGuildActivities, TheWokenBossIsFoughtInTurnsUntilItFallsAndRewardsT
 
     ASSERT_EQ(enter(), kBossHp);
     EXPECT_EQ(fight(1000), 0) << "the boss stands";
-    EXPECT_EQ(enter(), 0) << "a rest between fights";
+    EXPECT_EQ(refusalOf(), MSG_RESP_ENTERCONSORTIABOSS::kResting) << "a rest between fights";
     setBalanceOf(Currency::GuildMoney, kSkipPrice - 1);
-    EXPECT_EQ(enter(true), 0) << "too little of the fighter's own wealth to skip it";
+    EXPECT_EQ(refusalOf(true), MSG_RESP_ENTERCONSORTIABOSS::kShortOfWealth)
+        << "too little of the fighter's own wealth to skip it";
+    const auto restated = player.await<MSG_RESP_UPDATEMONEY>();
+    EXPECT_EQ(restated.kind, Currency::GuildMoney) << "the game hears what the server holds";
+    EXPECT_EQ(restated.value, kSkipPrice - 1);
     EXPECT_EQ(ownWealth(), kSkipPrice - 1);
     setBalanceOf(Currency::GuildMoney, kSkipPrice + 5);
     ASSERT_EQ(enter(true), kBossHp - 1000) << "or his own guild wealth skips it";
@@ -245,6 +256,7 @@ TEST_F(ServerGuildActivities, TheWokenBossIsFoughtInTurnsUntilItFallsAndRewardsT
     EXPECT_EQ(balanceOf(Currency::Honor), honour + kFirstPrize);
     EXPECT_EQ(wake(kFirstBoss).openBossId, 0) << "not again today";
     pass(kRest);
+    EXPECT_EQ(refusalOf(), MSG_RESP_ENTERCONSORTIABOSS::kGoneForToday);
 }
 
 TEST_F(ServerGuildActivities, TheChosenHourWakesTheBossAndItsTimeRunsOut) {

@@ -71,6 +71,14 @@ const T_BuffInfo* Buff(int id) {
     return id ? StaticDB::Instance()->GetBuffInfo(id) : nullptr;
 }
 
+// Why the boss may not be fought, as the boss screen says it.
+const std::map<uint32_t, int> kBossRefusals{
+    {MSG_RESP_ENTERCONSORTIABOSS::kAsleep, 44035},
+    {MSG_RESP_ENTERCONSORTIABOSS::kGoneForToday, 44037},
+    {MSG_RESP_ENTERCONSORTIABOSS::kResting, 172400},
+    {MSG_RESP_ENTERCONSORTIABOSS::kShortOfWealth, 34274},
+};
+
 }  // namespace
 
 float Player::GetJoinConsortiaCoolTime() const {
@@ -456,4 +464,5 @@ void Player::Server_RespEnterConsortiaBoss(const MSG_RESP_ENTERCONSORTIABOSS& ms
     m_guild->flag413 = 0;
     ConsortiaBossFrame::Instance()->Show();
     UpdateConsortiaBuilding();
+    ToastOf(kBossRefusals, msg.refusal);
 }

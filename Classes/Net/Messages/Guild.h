@@ -578,16 +578,21 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIABOSSINFO {
 static_assert(offsetof(MSG_RESP_CONSORTIABOSSINFO, openBossId) == 24 &&
               offsetof(MSG_RESP_CONSORTIABOSSINFO, entries) == 32 && sizeof(MSG_RESP_CONSORTIABOSSINFO) == 512);
 
-// The guild's boss may be fought; its hero record has come as a dungeon hero before this.
+// The guild's boss may be fought; its hero record has come as a dungeon hero before this. Refused, its hit points are
+// 0 and the refusal says why.
 struct [[gnu::packed]] MSG_RESP_ENTERCONSORTIABOSS {
+    // kGoneForToday: it fell or its time ran out today; kAsleep: none is awake.
+    enum Refusal : uint8_t { kNone = 0, kAsleep = 1, kGoneForToday = 2, kResting = 3, kShortOfWealth = 4 };
     static constexpr uint16_t kId = 2287;
     AnswerHead head;
     int32_t bossHp;  // what is left of it
-    uint8_t reserved8[8];
+    uint8_t refusal;
+    uint8_t reserved9[7];
     uint8_t bossId;
     uint8_t reserved17[3];
 };
-static_assert(offsetof(MSG_RESP_ENTERCONSORTIABOSS, bossId) == 16 && sizeof(MSG_RESP_ENTERCONSORTIABOSS) == 20);
+static_assert(offsetof(MSG_RESP_ENTERCONSORTIABOSS, refusal) == 8 &&
+              offsetof(MSG_RESP_ENTERCONSORTIABOSS, bossId) == 16 && sizeof(MSG_RESP_ENTERCONSORTIABOSS) == 20);
 
 struct [[gnu::packed]] ConsortiaAuthEntry {
     FixedText<32> name;

@@ -243,6 +243,22 @@ void WakeAndFightTheBoss(Driver& game, const std::string& shots) {
     EXPECT_NE(BossRow(0).GetText("CanvasTime.CanvasEnter.TimeLabel"), GetTextInfo(60315))
         << "a rest before the next fight";
     game.screenshot("guild_boss_ranked_" + shots);
+
+    // A skip of the rest that the server refuses, as a game that shows more wealth than it holds asks for it, says why
+    // and shows what the server holds.
+    constexpr int kLeft = 3;
+    const int shown = Me().GetGuildMoney();
+    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::GuildMoney, kLeft); });
+    game.waitUntil([] { return Me().GetGuildMoney() == kLeft; });
+    Me().SetGuildMoney(shown);
+    game.tap(BossRow(0).Find("CanvasTime.CanvasEnter"));
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.waitUntil([] { return IsShown(Boss()) && Driver::toast() == GetTextInfo(TextId{34274}); });
+    game.waitUntil([] { return Me().GetGuildMoney() == kLeft; });
+    EXPECT_NE(GameLogic::Instance()->GetState(), E_Game_State::GuildBoss);
+    game.waitUntil([] { return BossRow(0).Find("CanvasTime")->isVisible() && !IsShown(g_pInterludeFrame); });
+    game.screenshot("guild_boss_skip_refused_" + shots);
     game.tap(Boss(), "CloseImg");
     game.waitUntil([] { return !IsShown(Boss()); });
 }
