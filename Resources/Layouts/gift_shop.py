@@ -12,7 +12,7 @@ def content(number):
 PACK = template("", canvas("GiftItem", row(
     column(label("LabelTitle", "heading", START, sample="Builder's Chest", h=36),
            stack(label("LabelText", "body", START, sample="Worth: 1200"), icon("ImgIcon", "gem", 28, left=0), h=32),
-           gap=8, w=200),
+           gap=8, w=240),
     canvas("CanvasItems", row(*(content(number) for number in range(1, 7)), gap=4)),
     column(button("CanvasBtn", "green", ground="ImgBtn", sample="USD:4.99", w=180, h=60),
            label("LabelRemainCount", "small", sample="Left: 2", h=28), gap=4, w=180),
@@ -31,6 +31,8 @@ INFO = window("ItemInfoAlert", 560, 300, canvas("CanvasMain", column(
     paragraph("HeroTipLabel", "small", sample="Strikes the nearest foe."), gap=8)), zOrder=100)
 
 form("GiftShop.xml", 990, 600,
-     label("LabelUpdate", "body", END, sample="New packs in: 6d23h", h=30, top=0, right=10, w=500),
-     canvas("CanvasGift", listbox("ListBox", PACK, left=8, right=8, top=8, bottom=8), surface="inset", top=36),
+     # Two lines, so that neither shrinks: what opens the crates while they are shut, over the count-down, whose
+     # units Arabic spells out.
+     paragraph("LabelUpdate", "body", END, CENTRE, sample="New packs in: 6d23h", h=58, top=0, left=10, right=10),
+     canvas("CanvasGift", listbox("ListBox", PACK, left=8, right=8, top=8, bottom=8), surface="inset", top=62),
      shade(), INFO)

@@ -129,9 +129,9 @@ void GiftShopFrame::Update(float) {
     const bool hasGroup = player.GetRefillpacksGroupID() != 0;
     m_countDown = hasGroup && seconds > 0 ? FormateTime(seconds, E_FormateTimeType::Second) : std::string();
     std::string line = m_countDown.empty() ? std::string() : GetTextInfo(kNextPacksIn) + m_countDown;
-    // What the shut crates wait for, once for the whole shop, before the count-down to the next packs.
+    // What the shut crates wait for, once for the whole shop, on a line over the count-down to the next packs.
     if (const std::string opens = WhatOpens(Way::ActivityRewards); !opens.empty())
-        line = line.empty() ? opens : opens + "  ·  " + line;
+        line = line.empty() ? opens : opens + "\n" + line;
     ui().SetText("LabelUpdate", line);
     if (player.GetRefillpacksActivityEndTime() < 1) {
         if (auto* list = ui().FindOptional<D_ListBox>(kList); list && list->Count() > 0)

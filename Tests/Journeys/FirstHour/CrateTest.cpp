@@ -8,6 +8,7 @@
 #include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GiftShopFrame.h"
 #include "UIKit/Controls.h"
@@ -38,6 +39,7 @@ TEST_P(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo
     EXPECT_TRUE(Controls(packs->Data(0)).Find<D_Image>("GiftItem.CanvasBtn.ImgBtn")->IsGray());
     ASSERT_FALSE(WhatOpens(Way::ActivityRewards).empty());
     EXPECT_THAT(Driver::text(shop, "LabelUpdate"), testing::HasSubstr(WhatOpens(Way::ActivityRewards)));
+    EXPECT_THAT(ShrunkTexts(shop->GetFrame()->GetRoot()), testing::IsEmpty()) << "the gate and the count-down keep their type";
     game.screenshot("firsthour_crates_shut_" + GetParam().shotSuffix());
     game.tap(Controls(packs->Data(0)).Find("GiftItem.CanvasBtn"));
     game.run(0.2);
