@@ -18,7 +18,8 @@ def heading(name="NameLabel"):
 
 
 def words(name, **place):
-    return paragraph(name, "tiny", CENTRE, CENTRE, font_size=18, left=12, right=12, **place)
+    # Wrapped lines as long as the room keep clear of the card's frame.
+    return paragraph(name, "tiny", CENTRE, CENTRE, font_size=18, left=20, right=20, **place)
 
 
 def tab_card(number, colour):

@@ -7,6 +7,8 @@
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
+#include "Server/Features/City/CityState.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/ShopSteps.h"
 #include "Support/TextFit.h"
@@ -18,6 +20,7 @@
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
@@ -258,6 +261,36 @@ TEST_P(ShopLooks, ABuildingsTimeIsDrawnAtTheCardsTypeAndBreaksOnlyBetweenItsUnit
         game.pressBack();
         game.waitUntil([] { return !IsShown(ShopFrame::Instance()); });
     }
+}
+
+// A card that cannot be bought says why in wrapped words, which keep clear of the card's frame however long the
+// language's wording: the Trading Post, of which a city has one, once it stands.
+TEST_P(ShopLooks, ACardsWordsKeepClearOfItsFrame) {
+    const DriverOptions& options = GetParam();
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::city::changeBuilding(account, KeepOf(account))->level = 2;
+            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+        });
+        game.run(1);
+    });
+    Driver game(options);
+    game.enterCity();
+    const Controls card(BuildingCard(game, kItemHouse, kShopEconomy));
+    ASSERT_TRUE(card);
+    game.run(0.5);
+    auto* why = card.Find<D_Label>("TipLabel_1");
+    ASSERT_TRUE(why->GetTextNode() && why->isVisible());
+    EXPECT_EQ(why->GetText(), GetTextInfo(TextId{1652}));
+    const engine::Rect words = why->GetTextNode()->getWorldBoundingBox();
+    const engine::Rect face = card.Root()->getWorldBoundingBox();
+    const float clear = 16 * D_UI::Instance()->GetScale();  // the frame, and room beside it
+    EXPECT_GE(words.minX() - face.minX(), clear);
+    EXPECT_GE(face.maxX() - words.maxX(), clear);
+    EXPECT_THAT(ShrunkTexts(why->getParent()), testing::IsEmpty());
+    game.screenshot("shop_built_out_" + options.language + "_" + std::to_string(options.width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopLooks,
