@@ -102,6 +102,17 @@ TEST(Numbers, AreGroupedInThousands) {
     EXPECT_EQ(FormatThousandsSeparator(1000, ' '), "1,000");
 }
 
+// Every power is written as the city's bar writes the player's own.
+TEST(Numbers, PowersAreGroupedAsTheCitysBarGroupsThem) {
+    const int language = g_Lang;
+    EXPECT_EQ(FormatPower(999), "999");
+    EXPECT_EQ(FormatPower(1003), "1 003");
+    EXPECT_EQ(FormatPower(1234567), "1 234 567");
+    g_Lang = kLangArabic;
+    EXPECT_EQ(FormatPower(1003), "1,003");
+    g_Lang = language;
+}
+
 TEST(Numbers, RandomOnesExcludeTheUpperBound) {
     std::set<int> drawn;
     for (int draw = 0; draw < 200; ++draw) drawn.insert(randomBetweenInt(2, -1));

@@ -99,8 +99,12 @@ TEST_F(GuildBattleScreens, AMemberListInPartsShowsWhenWholeStrongestFirstEightTo
     for (int page = 0; page < 6; ++page)
         for (int number = 1; number <= 8; ++number)
             if (const Controls cell = Controls(Pages()->Data(page)).In("CanvasItem" + std::to_string(number));
-                cell.Root()->isVisible())
-                powers.push_back(std::stoi(cell.GetText("LabelPower")));
+                cell.Root()->isVisible()) {
+                std::string power = cell.GetText("LabelPower");  // grouped in thousands
+                std::erase(power, ' ');
+                std::erase(power, ',');
+                powers.push_back(std::stoi(power));
+            }
     EXPECT_EQ(powers.size(), 45u);
     EXPECT_TRUE(std::ranges::is_sorted(powers, std::greater{}));
     const Controls view = ConsortiaBattleMemberFrame::m_pThis->ui();

@@ -8,6 +8,7 @@
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/Settings.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Guild.h"
@@ -241,7 +242,7 @@ void MyConsortiaFrame::AppendItems_Member(const MSG_RESP_CONSORTIAMEMBER& msg) {
             item.SetVisible("LogoutLabel", own && away);
             if (own && away)
                 item.SetText("LogoutLabel", Format(GetTextInfo(kAway), std::max<int>(1, member.daysOffline)));
-            item.SetNumber("BattlePowerCanvas.LabelNum", member.power);
+            item.SetText("BattlePowerCanvas.LabelNum", FormatPower(member.power));
         }
         item.SetNumber("WealthCanvas.LabelNum", WealthOf(member));
         item.SetNumber("ContributeCanvas.LabelNum", member.contribution);
@@ -334,7 +335,7 @@ void MyConsortiaFrame::Server_RespConsortiaAuthUser(const MSG_RESP_CONSORTIAAUTH
         cells.OnClick("", this, &MyConsortiaFrame::_memberItemClick);
         cells.SetText("NameLabel", applicant.name.str());
         UseBitmapFontInEnglish(cells, "NameLabel");
-        cells.SetNumber("BattlePowerCanvas.LabelNum", applicant.power);
+        cells.SetText("BattlePowerCanvas.LabelNum", FormatPower(applicant.power));
         m_rows[OverShade(cells.OnClick("AgreeCanvs", this, &MyConsortiaFrame::_agreeClick))] = applicant.userId;
         m_rows[OverShade(cells.OnClick("RefuseCanvs", this, &MyConsortiaFrame::_refuseClick))] = applicant.userId;
         cells.SetTextId("AgreeCanvs.TxtLabel", kAccept);

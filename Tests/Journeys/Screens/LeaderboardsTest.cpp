@@ -4,6 +4,7 @@
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/TextUtil.h"
 #include "Data/Text.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/Player.h"
@@ -20,6 +21,13 @@
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
+
+// A power as a board writes it, grouped in thousands, read back as a number.
+int PowerIn(std::string text) {
+    std::erase(text, ' ');
+    std::erase(text, ',');
+    return std::stoi(text);
+}
 
 constexpr int kRivals = 10;       // "Rivals.xml", all stronger than a new city
 constexpr int kChallengers = 24;  // the ladder's other lords, the weakest of them below a new city
@@ -106,7 +114,7 @@ void Tour(const DriverOptions& options) {
     game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "1"; });
     ASSERT_EQ(List(kPowerList)->Count(), kRivals + 1);
     EXPECT_EQ(Row(kPowerList, 0).GetText("Name"), "Warlord Kest");
-    EXPECT_EQ(Row(kPowerList, 0).GetText("PowerCanvas.LabelNum"), "18000");
+    EXPECT_EQ(Row(kPowerList, 0).GetText("PowerCanvas.LabelNum"), FormatPower(18000));
     EXPECT_TRUE(Row(kPowerList, 0).Find("AtkCanvs")->isVisible());
     game.tap(Row(kPowerList, 1).Find("Name"));
     EXPECT_TRUE(Driver::find(g_pRankFrame, "CanvsMain.CanvasMenu")->isVisible());
@@ -145,7 +153,8 @@ void Tour(const DriverOptions& options) {
     shot("guild_wealth");
     game.tap(g_pRankFrame, "CanvsMain.SelfInfoCanvs.SwitchCanvs");
     game.waitUntil([] { return Loaded() && List(kGuildPowerList)->Count() == kFoundedGuilds + 1; });
-    EXPECT_EQ(Row(kGuildPowerList, 0).GetText("NumCanvas.LabelNum"), "32100");
+    // Powers are grouped in thousands, as the city's bar writes them; wealth is a plain count.
+    EXPECT_EQ(Row(kGuildPowerList, 0).GetText("NumCanvas.LabelNum"), FormatPower(32100));
     shot("guild_power");
     game.tap(Row(kGuildPowerList, 1).Find("ViewCanvs"));
     auto* members = dynamic_cast<D_ListBox*>(Driver::find(g_pRankFrame, "CanvsMember.MemberListBox"));
@@ -158,11 +167,11 @@ void Tour(const DriverOptions& options) {
     for (int row = 0; row < members->Count(); ++row) {
         const Controls member(static_cast<D_Control*>(members->Data(row)));
         if (!member.Find("ItemCanvs")->isVisible()) continue;
-        power += std::stoi(member.GetText("ItemCanvs.BattlePowerCanvas.LabelNum"));
+        power += PowerIn(member.GetText("ItemCanvs.BattlePowerCanvas.LabelNum"));
         EXPECT_FALSE(member.FindOptional("ItemCanvs.WealthCanvas")) << "a job is not a sum of gold";
     }
     EXPECT_GT(power, 0);
-    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.InfoCanvs.PowerCanvas.LabelNum"), std::to_string(power));
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.InfoCanvs.PowerCanvas.LabelNum"), FormatPower(power));
     shot("guild_card");
     game.tap(g_pRankFrame, "CanvsMember.InfoCanvs.JionCanvs");
     EXPECT_FALSE(Driver::toast().empty()) << "a city without a guild house may not join";
@@ -183,7 +192,7 @@ void Tour(const DriverOptions& options) {
     EXPECT_EQ(Driver::text(g_pVisitFrame, "NameLabel"), "Warlord Kest");
     // The visited player's level and power, as the board showed the power; the corner's plate stays the player's own.
     EXPECT_EQ(Driver::text(g_pVisitFrame, "FigureLabel"),
-              Format(GetTextInfo(TextId{163201}), GetChoosePlayer()->GetLevel(), std::stoi(strongest)));
+              Format(GetTextInfo(TextId{163201}), GetChoosePlayer()->GetLevel(), PowerIn(strongest)));
     EXPECT_GT(GetChoosePlayer()->GetLevel(), 1);
     EXPECT_EQ(Driver::text(g_pVisitFrame, "ForceCanvs.NameLabel"), GetMainPlayer()->GetName());
     game.run(1);
