@@ -44,10 +44,14 @@ ALLOWED = {
 }
 
 # By the Keep's level: what one store holds, and how long and how dear a usual job is.
-STORE = (10000, 20000, 35000, 60000, 120000, 250000, 500000, 1000000)
+STORE = (12000, 20000, 35000, 60000, 120000, 250000, 500000, 1000000)
 JOB_SECONDS = (5, 15, 45, 180, 600, 1800, 1 * HOUR, 3 * HOUR)
 POWER_STEP, STEEPER_FROM, POWER_GROWTH = 10, 3, 1.4
 JOB_PRICE = (200, 600, 1800, 5000, 14000, 36000, 90000, 220000)
+# Where the Keep leaves the usual rule, by its level: the fifth fits the two stores that a city of the fourth holds,
+# and the sixth takes the usual job's time, not twice it, so that a city does not stand still for an hour.
+CENTRE_GOLD = {5: 30000}
+CENTRE_SECONDS = {6: JOB_SECONDS[5]}
 
 GOLD_PRICE, CRYSTAL_PRICE = "Upgrade_Gold", "Upgrade_Crystal"
 
@@ -152,17 +156,20 @@ def duties(building, level):
 def fighting_power(building, stage):
     """What a building adds to battle power. Up to the keep's third level it grows with the level; from there on
     faster, so that the later levels of a city, which take days, weigh as much as the first hours' many small steps.
-    Defences weigh three times as much."""
+    Defences weigh three times as much, and the keep, which takes the longest jobs, twice."""
     power = POWER_STEP * stage * max(1, stage / STEEPER_FROM) ** POWER_GROWTH
-    return round(power) * (3 if building.kind in ATTACK_SOUNDS else 1)
+    weight = 3 if building.kind in ATTACK_SOUNDS else 2 if building.kind == Kind.CENTRE else 1
+    return round(power) * weight
 
 
 def level_row(building, level):
     stage = tier(building, level)
     currency, dearness = PRICES[building.key]
     is_centre = building.kind == Kind.CENTRE
-    row = E("Level", {currency: tidy(JOB_PRICE[stage - 1] * dearness)}, duties(building, level), Lvl=level,
-            Upgrade_Time=0 if building.kind in INSTANT else JOB_SECONDS[stage - 1] * (2 if is_centre else 1),
+    price = CENTRE_GOLD.get(level) if is_centre else None
+    seconds = CENTRE_SECONDS.get(level) if is_centre else None
+    row = E("Level", {currency: price or tidy(JOB_PRICE[stage - 1] * dearness)}, duties(building, level), Lvl=level,
+            Upgrade_Time=0 if building.kind in INSTANT else seconds or JOB_SECONDS[stage - 1] * (2 if is_centre else 1),
             Upgrade_Condition=None if is_centre or level == 1 else entries([(BUILDINGS["centre"].id, stage)]))
     if building.kind not in SCENERY:
         is_wall = building.kind == Kind.WALL

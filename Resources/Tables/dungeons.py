@@ -9,6 +9,9 @@ say = Wordings(106000)
 
 SCRIPTED_DUNGEON = 0
 ELITE_EVERY = 4
+# The dungeons that a city of the fourth keep wins pay half as much again: the mines alone would keep such a city
+# waiting hours for the keep's fifth level.
+RICHER, RICHER_BY = range(8, 11), 1.5
 
 CHAPTERS = (
     (("The Greenmarch", "التخوم الخضراء"),
@@ -65,9 +68,10 @@ def hoard(dungeon, resource):
 
 def dungeon_row(dungeon):
     prize = 1.5 if dungeon.elite else 1
+    loot = 800 * prize * (RICHER_BY if dungeon.id in RICHER else 1)
     return E("Dungeon", ID=dungeon.id, Type=2 * (dungeon.chapter - 1) + dungeon.elite, TextID=say(*dungeon.name),
-             Gold=curve(800 * prize, 1.22, dungeon.id) + hoard(dungeon, "gold"),
-             Crystal=curve(800 * prize, 1.22, dungeon.id) + hoard(dungeon, "crystal"),
+             Gold=curve(loot, 1.22, dungeon.id) + hoard(dungeon, "gold"),
+             Crystal=curve(loot, 1.22, dungeon.id) + hoard(dungeon, "crystal"),
              Honor=curve(40 * prize, 1.13, dungeon.id), HeroChip=round((2 + dungeon.id // 2) * prize),
              CleanExp=curve(150 * prize, 1.22, dungeon.id), LimitID=entries([(dungeon.id - 1, 1)] if dungeon.id > 1 else []))
 

@@ -138,7 +138,7 @@ def combat(line, star, awakened):
 
 
 def power_factors(line, star, awakened):
-    return dict(SkillLv_Type=200 if awakened else 60, Lv_Type=30 if awakened else 11 + star, Lv_Kind=100, Quality_Kind=100,
+    return dict(SkillLv_Type=200 if awakened else 60, Lv_Type=30 if awakened else 2 * (11 + star), Lv_Kind=100, Quality_Kind=100,
                 Quality_Type=round(STRENGTH[line.quality] ** 1.35, 2), Speed_Type=1)
 
 

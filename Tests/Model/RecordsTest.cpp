@@ -83,9 +83,9 @@ TEST_F(Records, AHerosFiguresGrowWithItsLevel) {
     const auto figures = [](const Hero* of) {
         return std::array{of->GetAttack(), of->GetDefend(), of->GetMaxHP(), of->GetPower()};
     };
-    EXPECT_THAT(figures(hero(kFirstHero, 1)), testing::ElementsAre(110, 500, 1500, 73));
-    EXPECT_THAT(figures(hero(kFirstHero, 10)), testing::ElementsAre(182, 545, 2445, 190));
-    EXPECT_EQ(hero(kFodder, 1)->GetPower(), 108);
+    EXPECT_THAT(figures(hero(kFirstHero, 1)), testing::ElementsAre(110, 500, 1500, 85));
+    EXPECT_THAT(figures(hero(kFirstHero, 10)), testing::ElementsAre(182, 545, 2445, 310));
+    EXPECT_EQ(hero(kFodder, 1)->GetPower(), 126);
 
     EXPECT_FALSE(hero(kFirstHero, 9)->IsCanPromotion());
     EXPECT_TRUE(hero(kFirstHero, 10)->IsCanPromotion());

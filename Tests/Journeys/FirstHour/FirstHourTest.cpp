@@ -58,6 +58,7 @@
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/FrameManager.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ constexpr int kCollectBubble = 10002;  // the tag of the bubble over a mine with
 constexpr double kLongestJob = 900;
 constexpr TextId kNoneOfQuality{34547};  // a tab of the heroes' grid with no hero of its quality
 constexpr double kLongestBattle = 240;
+constexpr int kPowerThatNeedsAName = 500;
 
 E_Game_State State() {
     return GameLogic::Instance()->GetState();
@@ -211,15 +213,22 @@ protected:
         const int gems = GetMainPlayer()->GetCredit();
         game.tap(Controls(HeroFrame::Instance()->GetRecruitHVTypeListItem(2)).Find("Offer.BtnCanvs"));
         game.waitUntil([&] { return GetMainPlayer()->GetHeroes().size() == before + 1; });
-        // The new hero lifts the battle power past the point where the game asks for a name, but the name form
-        // waits until the player has seen the hero and gone back to the city.
         game.run(2);
         shot("recruited");
-        EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form covers the hero just recruited";
         EXPECT_EQ(GetMainPlayer()->GetCredit(), gems) << "the first draw of the day is free";
         game.tap(HeroFrame::Instance(), "CloseImg");
-        // The name comes first: the city's buttons open nothing over the form that asks for it.
+        game.run(0.5);
+    }
+
+    // The keep's third level and the first building it allows lift the battle power past the point where the game
+    // asks for a name. The form comes over the quiet city, with no guide's card open, and the name comes first: the
+    // city's buttons open nothing over it.
+    void answerTheNameForm() {
         game.waitUntil([] { return IsShown(CreateRoleFrame::m_pThis); });
+        EXPECT_GE(GetMainPlayer()->GetBattlePower(), kPowerThatNeedsAName);
+        EXPECT_EQ(StepManager::Instance()->GetCurGuideFrame(), nullptr) << "the name form came over a guide";
+        EXPECT_EQ(FrameManager::Instance()->GetTopFrame(), CreateRoleFrame::m_pThis);
+        shot("name_form");
         game.tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
         game.run(0.5);
         EXPECT_FALSE(IsShown(ShopFrame::Instance())) << "the shop opened over the name form";
@@ -459,9 +468,17 @@ int PriceOfTheKeep(int level) {
     return StaticDB::Instance()->GetBuildLvlInfo(The(BuildingKind::CityCenter)->GetBaseID(), level)->Upgrade_Gold;
 }
 
+bool PostedHeroesStand() {
+    return std::ranges::none_of(GetMainPlayer()->GetHeroes(), [](const auto& entry) {
+        return entry.second->GetSiteBuildingId() != 0 && entry.second->revivalSeconds > 0;
+    });
+}
+
 void FirstHour::clearDungeons(int first, int last) {
     for (int dungeon = first; dungeon <= last; ++dungeon) {
         train();
+        // A hero who fell in the last battle is waited for: the army wins with its hero.
+        game.waitUntil(PostedHeroesStand, kLongestJob);
         openTheCampaign();
         ASSERT_GT(attackDungeon(dungeon), 0) << dungeon;
         closeTheCampaign();
@@ -535,6 +552,7 @@ TEST_P(FirstHour, FromAnEmptyCityToAWatchedRaid) {
 
     upgrade(The(BuildingKind::CityCenter));
     shot("keep_3");
+    answerTheNameForm();
     build(kAltar, kShopMilitary);
     ASSERT_NO_FATAL_FAILURE(finishTheChapter());
     for (const Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) {
@@ -614,6 +632,7 @@ TEST_P(GuidedFirstHour, FromTheGuidesToAClearedChapter) {
 
     // From a keep of level 3 the hour goes on as it would have after its second raise.
     build(kDrillYard, kShopMilitary);
+    answerTheNameForm();
     ASSERT_NO_FATAL_FAILURE(clearDungeons(2, 4));
     ASSERT_NO_FATAL_FAILURE(finishTheChapter());
 }

@@ -10,6 +10,7 @@
 #include "Net/Messages/BuildingBases.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/Soldiers.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
@@ -47,6 +48,8 @@ TEST_P(WantOfTroops, ARaidWithoutSoldiersSaysThePostedHeroIsStillRecovering) {
         game.enterCity();
         game.withAccount([](server::Account& account) {
             SpendEverySoldier(account);
+            // A lord with a seasoned hero has long been asked for a name.
+            server::giveName(account, "Ada");
             // A fallen hero lies down only where a Hall of Heroes stands, and a seasoned one for minutes.
             PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
             for (const server::Hero& hero : std::views::values(server::heroesOf(account))) {
