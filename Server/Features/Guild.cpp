@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "Net/Messages/Guild.h"
+#include "Net/Messages/Role.h"
 #include "Server/Feature.h"
+#include "Server/Features/City.h"
 #include "Server/Features/Gems.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
@@ -78,7 +80,8 @@ struct Membership {
     // The member's own guild wealth was once a copy of the guild's funds; an account saved then starts again from what
     // it gave its guild.
     bool ownWealth = false;
-    SAVED_AS("guildMembership", guildId, mayJoinAt, aid, ownWealth)
+    std::map<int, int> buffCharges;  // of the guild's research, bought with the own wealth: charges by buff id
+    SAVED_AS("guildMembership", guildId, mayJoinAt, aid, ownWealth, buffCharges)
 };
 
 // ---- The tables
@@ -539,6 +542,7 @@ void dropMember(World& world, Guild& guild, int64_t userId) {
         membership.guildId = kNoGuild;
         membership.mayJoinAt = gone->now() + kJoinCooldown;
         membership.aid = 0;
+        membership.buffCharges.clear();  // the game drops them as it hears the member left
     }
     tellMembers(world, guild, CHATBRO_LEFT, userId, userId);
     if (wasLeader && !guild.members.empty()) {
@@ -734,10 +738,69 @@ void upgrade(Account& account, const MSG_REQUEST_CONSORTIAUPGRADE& request) {
     tellMembers(world, *guild, news);
 }
 
-void answerOffer(Account& account, const MSG_REQUEST_BUYBUFFERINFO&) {
+// ---- The members' charges of the guild's research
+
+// The charges held, each under the level of its research that the guild owns now, as the game keeps them.
+std::map<int, int>& heldCharges(Account& account) {
+    std::map<int, int>& charges = account.state<Membership>().buffCharges;
     const Guild* guild = guildOf(account);
-    account.send(MSG_RESP_BUYBUFFERINFO{.buffId = static_cast<uint32_t>(guild ? guild->onSaleId : 0),
-                                        .amount = static_cast<uint32_t>(guild ? guild->onSaleAmount : 0)});
+    if (!guild) {
+        charges.clear();
+        return charges;
+    }
+    std::map<int, int> current;
+    for (const auto& [buffId, count] : charges) {
+        const Row* buff = researchRecord(account.world(), buffId);
+        int owned = buffId;
+        if (buff && count > 0) (void)ownsGroupOf(account.world(), *guild, *buff, &owned);
+        if (buff && count > 0) current[owned] += count;
+    }
+    charges = std::move(current);
+    return charges;
+}
+
+int chargesHeld(const std::map<int, int>& charges) {
+    int total = 0;
+    for (const int count : std::views::values(charges)) total += count;
+    return total;
+}
+
+// The guild house's level decides how many charges a member holds in all, and of how many kinds; the game's record
+// has room for four kinds.
+bool roomForCharge(Account& account, int buffId) {
+    const std::map<int, int>& charges = heldCharges(account);
+    const int kinds = std::min<int>(totalOf(account, BuildingKind::GuildHouse, "MaxBuyMagicKind"),
+                                    std::size(MSG_DBSERVER_ROLEINFO{}.guildBuffIds));
+    return chargesHeld(charges) < totalOf(account, BuildingKind::GuildHouse, "Soldiers_Total_Number") &&
+           (charges.contains(buffId) || std::ssize(charges) < kinds);
+}
+
+// The charges held, in the first `Width` kinds.
+template <size_t Width>
+void describeCharges(Account& account, uint8_t (&ids)[Width], uint8_t (&counts)[Width]) {
+    size_t slot = 0;
+    for (const auto& [buffId, count] : heldCharges(account)) {
+        if (slot == Width) break;
+        ids[slot] = static_cast<uint8_t>(buffId);
+        counts[slot++] = static_cast<uint8_t>(std::min(count, UINT8_MAX));
+    }
+}
+
+void describeHeldBuffs(Account& owner, MSG_DBSERVER_ROLEINFO& role) {
+    describeCharges(owner, role.guildBuffIds, role.guildBuffCounts);
+}
+
+// The buff on sale, and the member's charges as the server holds them.
+void sendOffer(Account& account) {
+    const Guild* guild = guildOf(account);
+    MSG_RESP_BUYBUFFERINFO offer{.buffId = static_cast<uint32_t>(guild ? guild->onSaleId : 0),
+                                 .amount = static_cast<uint32_t>(guild ? guild->onSaleAmount : 0)};
+    describeCharges(account, offer.heldIds, offer.heldCounts);
+    account.send(offer);
+}
+
+void answerOffer(Account& account, const MSG_REQUEST_BUYBUFFERINFO&) {
+    sendOffer(account);
 }
 
 // Kind 0: the leader or a deputy buys a research's charges for the members out of the guild's funds (the first level
@@ -755,6 +818,15 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
     if (static_cast<BuyBufferKind>(request.kind) == BuyBufferKind::MemberCharge) {
         const Row* buff = researchRecord(world, guild->onSaleId);
         if (!buff || guild->onSaleAmount < 1) return soldOut();
+        // Whatever the game counted, the server's own count of the charges decides; refused, the game hears it.
+        if (!roomForCharge(account, guild->onSaleId)) {
+            account.refuse(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::NoRoom,
+                                              .kind = BuyBufferKind::MemberCharge,
+                                              .buffId = static_cast<uint32_t>(guild->onSaleId),
+                                              .amount = static_cast<uint32_t>(guild->onSaleAmount)},
+                           "the member holds as many charges as the guild house keeps");
+            return sendOffer(account);
+        }
         if (!spendOwnGuildWealth(account, buff->number("Buy_PersonalMoney")))
             return account.refuse(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::TooPoor,
                                                      .kind = BuyBufferKind::MemberCharge,
@@ -762,6 +834,7 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
                                                      .amount = static_cast<uint32_t>(guild->onSaleAmount)},
                                   "short of the member's own guild wealth");
         --guild->onSaleAmount;
+        ++heldCharges(account)[guild->onSaleId];
         return account.send(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::Bought,
                                                .kind = BuyBufferKind::MemberCharge,
                                                .buffId = static_cast<uint32_t>(guild->onSaleId),
@@ -791,6 +864,7 @@ void buy(Account& account, const MSG_REQUEST_BUYBUFFER& request) {
 const auto kGuild = Feature()
                         .onLogin(LoginStep::Late, welcome)
                         .onNewDay(growAid)
+                        .onRoleInfo(describeHeldBuffs)
                         .handles(answerRanking)
                         .handles(answerMembers)
                         .handles(answerProclamation)
@@ -860,6 +934,17 @@ bool spendGuildFunds(World& world, int guildId, int amount) {
 
 int ownGuildWealthOf(Account& account) {
     return balance(account, Currency::GuildMoney);
+}
+
+void useGuildBuffCharge(Account& account, int buffId) {
+    std::map<int, int>& charges = heldCharges(account);
+    const Row* used = researchRecord(account.world(), buffId);
+    for (auto held = charges.begin(); used && held != charges.end(); ++held) {
+        const Row* buff = researchRecord(account.world(), held->first);
+        if (!buff || buff->number("GroupID") != used->number("GroupID")) continue;
+        if (--held->second <= 0) charges.erase(held);
+        return;
+    }
 }
 
 bool spendOwnGuildWealth(Account& account, int amount) {

@@ -32,6 +32,9 @@ int guildFunds(World& world, int guildId);
 int ownGuildWealthOf(Account& account);
 [[nodiscard]] bool spendOwnGuildWealth(Account& account, int amount);
 
+// A charge of a guild buff that the member bought, of this research at any level, was used in battle.
+void useGuildBuffCharge(Account& account, int buffId);
+
 // The members who are players, by user id.
 std::vector<UserId> guildPlayers(World& world, int guildId);
 // Every guild, in the order of their founding.

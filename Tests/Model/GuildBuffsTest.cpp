@@ -45,3 +45,19 @@ TEST_F(GuildBuffs, NoChargesMeansNoEntryAndBuffZeroIsNoBuff) {
     player.SetConsortiaBufNum(kShieldDrill, 0);
     EXPECT_TRUE(player.GetGuildBuffs().held.empty());
 }
+
+// The server counts the charges: a purchase past the room is refused in the shop's words, and the offer that follows
+// tells the game what it holds, whatever it counted.
+TEST_F(GuildBuffs, TheServersCountOfTheChargesReplacesTheGames) {
+    player.SetConsortiaBufNum(kShieldDrill, 1);
+    player.SetConsortiaBufNum(kShieldDrill + 1, 4);
+    Receive(MSG_RESP_BUYBUFFER{.result = MSG_RESP_BUYBUFFER::Result::NoRoom,
+                               .kind = BuyBufferKind::MemberCharge,
+                               .buffId = kShieldDrill,
+                               .amount = 3});
+    EXPECT_EQ(Driver::toast(), GetTextInfo(36158));
+    EXPECT_EQ(Charges(player, kShieldDrill), 1) << "nothing bought";
+    Receive(MSG_RESP_BUYBUFFERINFO{.heldIds = {kShieldDrill}, .heldCounts = {20}, .buffId = kShieldDrill, .amount = 3});
+    EXPECT_EQ(Charges(player, kShieldDrill), 20);
+    EXPECT_EQ(player.GetGuildBuffs().held.size(), 1u) << "what the server does not hold is gone";
+}

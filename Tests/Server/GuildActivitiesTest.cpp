@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "Net/Messages/Battle.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Guild.h"
 #include "Server/Features/Guild.h"
 #include "Support/AccountTest.h"
@@ -183,7 +184,9 @@ TEST_F(ServerGuildActivities, TheCaravanAndABuffsChargeTakeTheBuyersOwnGuildWeal
     EXPECT_EQ(guildFunds(), 1000) << "what every member sees stays";
     EXPECT_EQ(held(goods.itemId), before + goods.count);
 
-    // The leader buys a research's charges from the funds; a member buys one of them from his own wealth.
+    // The leader buys a research's charges from the funds; a member buys one of them from his own wealth, and keeps it
+    // in his guild house.
+    build(kGuildHouse, 1);
     constexpr int kDeepPockets = 11, kResearchPrice = 100, kChargePrice = 20, kCharges = 5;
     const auto research =
         ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = kDeepPockets, .count = kCharges});

@@ -4,9 +4,12 @@
 #include <limits>
 #include <optional>
 
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Role.h"
 #include "Server/Database.h"
+#include "Server/Features/City/CityState.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
@@ -278,6 +281,55 @@ TEST_F(ServerGuild, AMembersOwnGuildWealthGoesWithHimFromGuildToGuild) {
     restart();
     EXPECT_EQ(held(Currency::GuildMoney), 40) << "in the next guild, after a restart";
     EXPECT_EQ(role.guildMoney, 40);
+}
+
+// A game that counts fewer charges than it holds asks for more than the guild house keeps; the server counts them, and
+// keeps them with the account through a restart until a battle uses one.
+TEST_F(ServerGuild, AMembersBuffChargesAreCountedAndKeptByTheServer) {
+    constexpr int kRoom = 20;          // a level-1 guild house's space
+    constexpr int kChargesOnSale = 5;  // a research bought gives the members five
+    constexpr int kChargePrice = 20;
+    constexpr int kBuffUsed = 3;
+    give(Currency::Money, kCreatePrice);
+    ASSERT_EQ(create("Hollow Oaks").result, 0u);
+    with([](Account& account) { city::addBuilding(account, {.baseId = kGuildHouse, .level = 1}); });
+    give(Currency::HeroClip, 1000);
+    player->send(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroClipGift, .amount = 1000});
+    auto buyCharge = [&] {
+        return ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 1, .buffId = kDeepPockets, .count = 1}).result;
+    };
+    auto restock = [&] {
+        ASSERT_EQ(ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = kDeepPockets, .count = 5}).result,
+                  MSG_RESP_BUYBUFFER::Result::Bought);
+    };
+    for (int charge = 0; charge < kRoom - 1; ++charge) {
+        if (charge % kChargesOnSale == 0) restock();
+        ASSERT_EQ(buyCharge(), MSG_RESP_BUYBUFFER::Result::Bought) << charge;
+    }
+    const int wealth = held(Currency::GuildMoney);
+    EXPECT_EQ(buyCharge(), MSG_RESP_BUYBUFFER::Result::Bought) << "the last that fits";
+    restock();
+    EXPECT_EQ(buyCharge(), MSG_RESP_BUYBUFFER::Result::NoRoom) << "past the room, whatever the game counted";
+    const auto restated = player->await<MSG_RESP_BUYBUFFERINFO>();
+    EXPECT_EQ(restated.heldIds[0], kDeepPockets);
+    EXPECT_EQ(restated.heldCounts[0], kRoom) << "the game hears what it holds";
+    EXPECT_EQ(held(Currency::GuildMoney), wealth - kChargePrice) << "the refused charge is not paid";
+
+    restart();
+    EXPECT_EQ(role.guildBuffIds[0], kDeepPockets) << "told at the login";
+    EXPECT_EQ(role.guildBuffCounts[0], kRoom);
+    player->send(MSG_REQUEST_BATTLELOSING{.extra = -1, .kind = kBuffUsed, .unitId = kDeepPockets});
+    player->settle();
+    restart();
+    EXPECT_EQ(role.guildBuffCounts[0], kRoom - 1) << "a battle used one";
+    const auto offer = ask<MSG_RESP_BUYBUFFERINFO>(MSG_REQUEST_BUYBUFFERINFO{});
+    EXPECT_EQ(offer.heldIds[0], kDeepPockets);
+    EXPECT_EQ(offer.heldCounts[0], kRoom - 1) << "and as the buff shop opens";
+    EXPECT_EQ(buyCharge(), MSG_RESP_BUYBUFFER::Result::Bought) << "room again";
+
+    ASSERT_EQ(ask<MSG_RESP_CONSORTIADELMEMBER>(MSG_REQUEST_CONSORTIADELMEMBER{.memberId = player->userId}).reason,
+              MSG_RESP_CONSORTIADELMEMBER::kDisbanded);
+    EXPECT_EQ(ask<MSG_RESP_BUYBUFFERINFO>(MSG_REQUEST_BUYBUFFERINFO{}).heldIds[0], 0) << "they go with the guild";
 }
 
 TEST_F(ServerGuild, AnAccountSavedWhenItsWealthCopiedTheFundsKeepsWhatItGave) {

@@ -20,6 +20,7 @@ namespace {
 constexpr TextId kBought{36126};
 constexpr TextId kSoldOut{36128};
 constexpr TextId kTooPoor{36127};
+constexpr TextId kNoRoom{36158};
 constexpr int kRefreshOffer = 1;
 constexpr int kRefreshAll = 0;
 constexpr int kGuildBuffsChanged = 4;
@@ -93,10 +94,13 @@ const std::map<uint8_t, T_ConsortiaMagicInfo>& Player::GetConsortiaMagics() cons
     return m_guildBuffs->magics;
 }
 
-// The guild sells the level of a research that it owns, which may be newer than the one the server names.
+// The guild sells the level of a research that it owns, which may be newer than the one the server names. The
+// charges held are the server's, whatever the game counted.
 void Player::Server_RespBuyBufferInfo(const MSG_RESP_BUYBUFFERINFO& msg) {
     m_guildBuffs->onSaleId = msg.buffId;
     m_guildBuffs->onSaleAmount = msg.amount;
+    m_guildBuffs->held.clear();
+    for (size_t i = 0; i < std::size(msg.heldIds); ++i) SetConsortiaBufNum(msg.heldIds[i], msg.heldCounts[i]);
     StaticDB& db = *StaticDB::Instance();
     const T_BuffInfo* offered = msg.buffId ? db.GetBuffInfo(static_cast<int>(msg.buffId)) : nullptr;
     if (offered && HasConsortia()) {
@@ -116,8 +120,8 @@ void Player::Server_RespBuyBuffer(const MSG_RESP_BUYBUFFER& msg) {
         if (IsShown(g_pMyConsortiaFrame)) Toast(kSoldOut);
         return RefreshGuildScreen(kGuildBuffsChanged);
     }
-    if (msg.result == MSG_RESP_BUYBUFFER::Result::TooPoor) {
-        Toast(kTooPoor);
+    if (msg.result == MSG_RESP_BUYBUFFER::Result::TooPoor || msg.result == MSG_RESP_BUYBUFFER::Result::NoRoom) {
+        Toast(msg.result == MSG_RESP_BUYBUFFER::Result::NoRoom ? kNoRoom : kTooPoor);
         return RefreshShop(kRefreshAll);
     }
     if (msg.result != MSG_RESP_BUYBUFFER::Result::Bought) return;

@@ -414,20 +414,24 @@ struct [[gnu::packed]] MSG_RESP_CONSORTIASETJOB {
     uint32_t result;
 };
 
-// The guild buff on sale to members.
+// The guild buff on sale to members, and the charges of the guild's buffs that the member holds.
 struct [[gnu::packed]] MSG_RESP_BUYBUFFERINFO {
     static constexpr uint16_t kId = 2224;
     AnswerHead head;
-    uint8_t reserved4[12];
+    uint8_t heldIds[4];  // 0 for none
+    uint8_t heldCounts[4];
+    uint8_t reserved12[4];
     uint32_t buffId;  // 0 for none
     uint32_t amount;  // left on sale
 };
-static_assert(offsetof(MSG_RESP_BUYBUFFERINFO, amount) == 20 && sizeof(MSG_RESP_BUYBUFFERINFO) == 24);
+static_assert(offsetof(MSG_RESP_BUYBUFFERINFO, heldCounts) == 8 && offsetof(MSG_RESP_BUYBUFFERINFO, amount) == 20 &&
+              sizeof(MSG_RESP_BUYBUFFERINFO) == 24);
 
 enum class BuyBufferKind : uint32_t { GuildResearch = 0, MemberCharge = 1 };
 
 struct [[gnu::packed]] MSG_RESP_BUYBUFFER {
-    enum class Result : uint32_t { Bought = 0, SoldOut = 1, TooPoor = 2 };  // TooPoor: short of own guild wealth
+    // TooPoor: short of own guild wealth; NoRoom: the member holds as many charges as his guild house keeps.
+    enum class Result : uint32_t { Bought = 0, SoldOut = 1, TooPoor = 2, NoRoom = 3 };
     static constexpr uint16_t kId = 2226;
     AnswerHead head;
     Result result;

@@ -553,8 +553,7 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
         if (!takeSpell(account, request.unitId)) return;
         return;
     }
-    // Guild buffs are neither sold nor kept here, so there is no charge to take.
-    if (request.kind == kBuffUsed) return;
+    if (request.kind == kBuffUsed) return useGuildBuffCharge(account, request.unitId);
     // The own city under a siege or a trial: what falls of its garrison and its heroes is lost as the game shows it.
     if (ownCityUnderAttack(account)) {
         if (request.kind == kSoldier) loseSoldier(account, request.unitId, request.extra);

@@ -37,8 +37,15 @@ D_Control* Cell(BaseFrame* form, const char* list, int index) {
     return Controls(static_cast<D_Control*>(rows->Data(index))).Find("ItemCanvas");
 }
 
-void Offer(uint32_t buffId, uint32_t amount) {
-    GetMainPlayer()->Server_RespBuyBufferInfo(MSG_RESP_BUYBUFFERINFO{.buffId = buffId, .amount = amount});
+// The offer as the server tells it, with two charges of each of the buffs held.
+void Offer(uint32_t buffId, uint32_t amount, std::initializer_list<uint8_t> held = {}) {
+    MSG_RESP_BUYBUFFERINFO offer{.buffId = buffId, .amount = amount};
+    size_t slot = 0;
+    for (const uint8_t buff : held) {
+        offer.heldIds[slot] = buff;
+        offer.heldCounts[slot++] = 2;
+    }
+    GetMainPlayer()->Server_RespBuyBufferInfo(offer);
 }
 
 class GuildAndLevy : public testing::TestWithParam<DriverOptions> {
@@ -86,9 +93,7 @@ TEST_P(GuildAndLevy, TheBuffShopShowsWhatIsHeldAndRefusesWhatDoesNotFit) {
     game.run(0.5);
 
     // A kind beyond the three slots still counts in the total held.
-    for (const uint8_t buff : {kDeepPockets, uint8_t(kDeepPockets + 1), kShieldDrill, uint8_t(kShieldDrill + 1)})
-        player.SetConsortiaBufNum(buff, 2);
-    Offer(kShieldDrill, 4);
+    Offer(kShieldDrill, 4, {kDeepPockets, uint8_t(kDeepPockets + 1), kShieldDrill, uint8_t(kShieldDrill + 1)});
     shop->Refresh(0);
     EXPECT_EQ(Driver::text(shop, "CanvasMain.CanvasTop.NumCanvas.LabelNum"), "4");
     EXPECT_EQ(Driver::text(shop, "CanvasMain.CanvasTop.WealthCanvas.LabelNum"), "30");
