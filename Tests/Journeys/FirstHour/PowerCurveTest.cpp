@@ -1,22 +1,27 @@
-// How battle power grows for an ordinary player, on the server's own rules: a player who looks in every other minute to
-// collect the mines and keep the builders busy on the cheapest thing worth doing (the keep first), builds what the keep
-// allows, claims the achievements' gems and hires a builder with them when they pay for one, posts a hero, recruits
-// one, and fights the campaign's next dungeon whenever an attempt is there. Its battles are the game's own, fought by
-// the real game on an account that holds the player's city of that moment: it wins a dungeon only when its army does,
-// and tries a lost one again once the army has grown. The first day is an hour and a half of play; each later day two
-// sessions of half an hour, the jobs running on while the player is away. The curve and each battle are printed, so that
-// a change of the tables shows what it does to them.
+// How battle power grows for an ordinary player, on the server's own rules, played as the players whom we watched play
+// their first hours did: it looks in every other minute to keep two builders busy on the cheapest thing worth doing
+// (the keep first) and collects its mines now and then; it builds what the keep allows but for the walls and towers,
+// of which it adds a few with each level of the keep and which it raises only from the second day; it claims the
+// achievements' gems and hires a third builder with them from the second day; it posts a hero, recruits one, promotes
+// a hero who stands at the highest level of its star, fights the campaign's next dungeon whenever an attempt is there,
+// and raids twice an hour. Its battles are the game's own, fought by the real game on an account that holds the
+// player's city of that moment: it wins a dungeon only when its army does, and tries a lost one again once the army
+// has grown. The first day is an hour and a half of play; each later day two sessions of half an hour, the jobs running
+// on while the player is away. The curve and each battle are printed, so that a change of the tables shows what it does
+// to them.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <vector>
 
 #include "DungeonTrial.h"
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
+#include "Net/Messages/Hero.h"
 #include "Net/Messages/Task.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Dungeons.h"
@@ -38,6 +43,10 @@ constexpr Time kBattleEvery = 4 * kMinute;  // as the attempts come back
 constexpr Time kLookEvery = 2 * kMinute;  // a player does not start each job the moment it can be paid
 constexpr Time kBattleTakes = 2 * kMinute;  // to scout, lay the army, watch it fight and read the report
 constexpr Time kClaimEvery = 10 * kMinute;
+constexpr Time kCollectEvery = 10 * kMinute;  // as a look over the city finds a mine's bubble
+constexpr Time kRaidEvery = 30 * kMinute;
+constexpr Time kFirstDay = 90 * kMinute;  // played with the two builders that a city starts with
+constexpr int kWallsAKeepLevel = 5;       // about twenty walls by the fourth keep
 constexpr int kLastAchievementKind = 17;  // counted from 1
 constexpr int kDungeons = 24;
 constexpr int64_t kFirstRival = 9'000'000'001;
@@ -89,9 +98,10 @@ protected:
         pass(kMinute);
         m_played += kMinute;
         if (m_played < m_busyUntil || m_played % kLookEvery != 0) return;
-        collect();
+        if (m_played % kCollectEvery == 0) collect();
         if (m_played % kClaimEvery == 0) claim();
         post();
+        promote();
         build();
         if (m_played % kBattleEvery == 0) fight();
     }
@@ -100,6 +110,7 @@ protected:
     void claim() {
         for (int kind = 1; kind <= kLastAchievementKind; ++kind) player.send(MSG_REQUEST_GAINACHIEVEAWARD{.achievementId = kind});
         player.settle();
+        if (m_played <= kFirstDay) return;
         const bool affordable = with([](Account& account) {
             const Row& prices = account.world().table("Building.xml");
             const std::string next = "Thread" + std::to_string(account.state<city::City>().buildersBought + 1);
@@ -152,6 +163,44 @@ protected:
         });
     }
 
+    // A hero who stands at the highest level of its star is promoted as soon as the city has what the next star asks.
+    void promote() {
+        const std::vector<std::pair<int, int>> ready = with([](Account& account) {
+            std::vector<std::pair<int, int>> ids;  // and the star that each stands at
+            for (const auto& [id, hero] : heroesOf(account)) {
+                const Row* kind = account.world().table("Hero.xml").find("Id", hero.baseId);
+                if (kind && kind->number("NextID") != 0 && kind->numbers("NeedHero").empty() &&
+                    heroLevel(account, hero) >= kind->number("MaxLvl") &&
+                    balance(account, Currency::Money) >= kind->number("NeedGold") &&
+                    balance(account, Currency::Honor) >= kind->number("NeedHonor") &&
+                    dungeonStarTotal(account) >= kind->number("DungeonStar"))
+                    ids.emplace_back(id, hero.baseId);
+            }
+            return ids;
+        });
+        for (const auto& [id, star] : ready) player.send(MSG_REQUEST_UPGRADEHEROSTAR{.heroId = id});
+        player.settle();
+        with([&](Account& account) {
+            for (const auto& [id, star] : ready) m_promotions += heroesOf(account).at(id).baseId != star;
+        });
+    }
+
+    // Walls and towers come a few with each level of the keep, as a player adds them.
+    static bool WouldAdd(const Account& account, const Row& kind) {
+        const auto isWall = [](const Row& row) {
+            return row.number("Type") * 100 + row.number("SubType") == static_cast<int>(BuildingKind::Wall);
+        };
+        if (static_cast<city::BuildingClass>(kind.number("Type")) != city::BuildingClass::Defence) return true;
+        int standing = 0;
+        for (const Building& building : std::views::values(buildingsOf(account))) {
+            const Row& other = city::kindRow(account, building.baseId);
+            standing += static_cast<city::BuildingClass>(other.number("Type")) == city::BuildingClass::Defence &&
+                        isWall(other) == isWall(kind);
+        }
+        const int keep = highestLevel(account, BuildingKind::Centre);
+        return standing < (isWall(kind) ? kWallsAKeepLevel * keep : (keep + 1) / 2);
+    }
+
     struct Job {
         int price = 0;
         Currency currency = Currency::Money;
@@ -160,7 +209,8 @@ protected:
 
     // What could be started now, the keep first and then the cheapest.
     std::vector<Job> jobs() {
-        return with([](Account& account) {
+        const bool raisesDefences = m_played > kFirstDay;
+        return with([raisesDefences](Account& account) {
             std::vector<Job> found;
             const auto priceOf = [](const Row& level, Currency& currency) {
                 currency = level.number("Upgrade_Gold") > 0 ? Currency::Money : Currency::Crystal;
@@ -171,7 +221,8 @@ protected:
                 const Row* next = kind.level(building.level + 1);
                 const auto type = static_cast<city::BuildingClass>(kind.number("Type"));
                 if (!next || building.doneAt || building.level == 0 ||
-                    (type != city::BuildingClass::Ordinary && type != city::BuildingClass::Defence))
+                    (type != city::BuildingClass::Ordinary && type != city::BuildingClass::Defence) ||
+                    (type == city::BuildingClass::Defence && !raisesDefences))
                     continue;
                 Job job{.request = {.buildingId = id}};
                 job.price = priceOf(*next, job.currency);
@@ -182,7 +233,8 @@ protected:
                 const auto type = static_cast<city::BuildingClass>(kind.number("Type"));
                 const int baseId = kind.number("Id");
                 if (type != city::BuildingClass::Ordinary && type != city::BuildingClass::Defence) continue;
-                if (baseId == kCentre || !kind.level(1) || !AllowsAnother(account, baseId)) continue;
+                if (baseId == kCentre || !kind.level(1) || !AllowsAnother(account, baseId) || !WouldAdd(account, kind))
+                    continue;
                 Currency currency = Currency::Money;
                 if (priceOf(*kind.level(1), currency) > balance(account, currency)) continue;
                 bool placed = false;
@@ -287,6 +339,7 @@ protected:
     }
 
     void raid() {
+        if (m_lastRaid && m_played - *m_lastRaid < kRaidEvery) return;
         if (with([](Account& account) { return balance(account, Currency::Crystal) < armyPrice(account); })) return;
         player.settle();
         player.inbox.clear();
@@ -307,6 +360,7 @@ protected:
             for (int id = 1; id <= kMostBuildings; ++id)
                 player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = id, .kind = 2, .unitId = 1});
             ++m_raids;
+            m_lastRaid = m_played;
         }
         player.send(MSG_REQUEST_FINISHBATTLE{});
         player.settle();
@@ -323,6 +377,8 @@ protected:
     std::map<int, Army> m_lostWith;  // by dungeon: the army that last lost there
     int m_jobs = 0;
     int m_raids = 0;
+    std::optional<Time> m_lastRaid;
+    int m_promotions = 0;
     bool m_recruited = false;
     bool m_fed = false;
 };
@@ -337,6 +393,7 @@ TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
         int heroes = 0;
         int raids = 0;
         int battles = 0;
+        int promotions = 0;
     };
     std::vector<Point> curve;
     const auto note = [&](std::string when) {
@@ -345,7 +402,7 @@ TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
             for (const Hero& hero : std::views::values(heroesOf(account))) sum += heroPower(account, hero);
             return sum;
         });
-        curve.push_back({std::move(when), power(), keep(), m_cleared, heroes, m_raids, m_battles});
+        curve.push_back({std::move(when), power(), keep(), m_cleared, heroes, m_raids, m_battles, m_promotions});
     };
     for (const int minutes : {30, 60, 90}) {
         playFor(30 * kMinute);
@@ -361,8 +418,11 @@ TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
         note("day " + std::to_string(day));
     }
     for (const Point& point : curve)
-        std::printf("battle power after %-7s %6d, %5d of it the heroes'  (keep %d, %d dungeons won in %d battles, %d raids)\n",
-                    point.when.c_str(), point.power, point.heroes, point.keep, point.dungeons, point.battles, point.raids);
+        std::printf(
+            "battle power after %-7s %6d, %5d of it the heroes'  (keep %d, %d dungeons won in %d battles, %d raids, "
+            "%d promotions)\n",
+            point.when.c_str(), point.power, point.heroes, point.keep, point.dungeons, point.battles, point.raids,
+            point.promotions);
 
     EXPECT_GE(firstNinety, 1500) << "the defensive battle opens within the first ninety minutes";
     EXPECT_LT(firstHalfHour, 1500) << "but not at once";
