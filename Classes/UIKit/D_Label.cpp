@@ -55,6 +55,16 @@ void shrinkToFit(engine::Node& text, float fullScale, engine::Size measured, eng
     }
 }
 
+// Wrapped words on a ground of their own, such as a dark plate over a picture, keep clear of its edges; design points.
+constexpr float kGroundPaddingX = 4;
+constexpr float kGroundPaddingY = 4;
+
+engine::Size GroundPadding(const D_Label& label) {
+    if (!label.IsMultline() || label.GetBackgroundFile().empty()) return {};
+    const float scale = D_UI::Instance()->GetScale();
+    return {kGroundPaddingX * scale, kGroundPaddingY * scale};
+}
+
 }  // namespace
 
 D_Label::D_Label(int width, int height) : D_Control(D_CtrlType::Label, width, height) {
@@ -102,7 +112,7 @@ engine::Size D_Label::getFontContentSize() {
 }
 
 engine::Size D_Label::ttfDimensions() const {
-    return {m_multiLine ? getContentSize().width : 0, 0};
+    return {m_multiLine ? getContentSize().width - 2 * GroundPadding(*this).width : 0, 0};
 }
 
 void D_Label::makeTtfNode() {
@@ -121,9 +131,10 @@ void D_Label::attachTextNode(engine::Node* node) {
 }
 
 engine::Point D_Label::alignedOrigin(engine::Size content) const {
-    const engine::Size box = getContentSize();
-    return {(box.width - content.width) * engine::leadingShare(m_horizontal),
-            (box.height - content.height) * (1 - engine::leadingShare(m_vertical))};
+    const engine::Size padding = GroundPadding(*this);
+    const engine::Size box(getContentSize().width - 2 * padding.width, getContentSize().height - 2 * padding.height);
+    return {padding.width + (box.width - content.width) * engine::leadingShare(m_horizontal),
+            padding.height + (box.height - content.height) * (1 - engine::leadingShare(m_vertical))};
 }
 
 void D_Label::placeText() {
@@ -131,7 +142,8 @@ void D_Label::placeText() {
     if (!text) return;
     const float fullScale = m_bmpNode ? bmpScale() : 1;
     if (m_multiLine && m_ttfNode && !m_mayRunOn) {
-        fitLines(*m_ttfNode, std::min(m_fontSize, getContentSize().height), getContentSize().height);
+        const float room = getContentSize().height - 2 * GroundPadding(*this).height;
+        fitLines(*m_ttfNode, std::min(m_fontSize, getContentSize().height), room);
     } else if (m_multiLine) {
         text->setScale(fullScale);
     } else {

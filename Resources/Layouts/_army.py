@@ -19,7 +19,8 @@ def soldier_cell(*extra, name="ItemCanvas", size=(128, 168), portrait=104, **pla
                   image("ImgSoldier", None, size=portrait, top=8),
                   icon("ImageLvl", "star", 36, top=4, left=4), label("LabelNum", "tiny", sample="3", size=36, top=4, left=4),
                   # On a dark plate of its own: over the greyed picture alone the words would not read.
-                  paragraph("LabelTip", "tiny", CENTRE, CENTRE, surface="glass", left=8, right=8, top=portrait // 2 - 22, h=60),
+                  # Three lines of its words, in either language, with the plate's margin round them.
+                  paragraph("LabelTip", "tiny", CENTRE, CENTRE, surface="glass", left=8, right=8, top=portrait // 2 - 28, h=72),
                   *extra, touch=True, size=size, **place)
 
 

@@ -39,6 +39,19 @@ TEST_F(Labels, ALineShrinksInStepsToFitAndIsPlacedByItsAlignment) {
     EXPECT_EQ(label->GetTextNode()->getScale(), 1);
 }
 
+// Wrapped words on a plate of their own stay off its edges, whether they wrap short of its sides or shrink to its
+// height: three lines in a box for two.
+TEST_F(Labels, WrappedWordsOnAGroundOfTheirOwnKeepClearOfItsEdges) {
+    auto* label = show("<Label Name='Plate' W='120' H='40' Multline='1' FSize='20' Background='{1,red.png}'/>")
+                      .Find<D_Label>("Plate");
+    label->SetText("Needs Footman upgraded to level 2");
+    const engine::Rect text = label->GetTextNode()->getBoundingBox();
+    EXPECT_GE(text.minX(), 4 - 0.01);
+    EXPECT_LE(text.maxX(), 116 + 0.01);
+    EXPECT_GE(text.minY(), 4 - 0.01);
+    EXPECT_LE(text.maxY(), 36 + 0.01);
+}
+
 TEST_F(Labels, AHiddenLabelShowsItsLatestTextWhenItComesBack) {
     const Controls ui = show("<Canvas Name='Box' W='200' H='50'><Label Name='A' W='200' H='30' Text='Old'/></Canvas>");
     auto* label = ui.Find<D_Label>("Box.A");
