@@ -33,6 +33,7 @@ constexpr int kMostRequests = 50;
 // Members who are not players have ids past every account's.
 constexpr int64_t kFirstFoundedMemberId = 8'000'000'000;
 constexpr int kHeroClipGift = 1;    // the donation kind of hero clips
+constexpr int kFoundersBanner = 37;  // the one that the founding form offers first
 
 using Founding = MSG_RESP_CREATECONSORTIA;
 using Joining = MSG_RESP_JOINCONSORTIA;
@@ -70,7 +71,8 @@ struct Guilds {
     bool founded = false;  // the content's guilds exist
     int lastId = 0;
     std::vector<Guild> guilds;
-    SAVED_AS("guilds", founded, lastId, guilds)
+    bool bannersKnown = false;  // every guild's banner is one of the table's
+    SAVED_AS("guilds", founded, lastId, guilds, bannersKnown)
 };
 
 struct Membership {
@@ -112,10 +114,19 @@ const Row* nextResearch(World& world, const Row& buff) {
     return nullptr;
 }
 
-int bannerGems(World& world, int banner) {
+const Row* bannerRow(World& world, int banner) {
     const Row* banners = corpsGroup(world, 3);
-    const Row* row = banners ? banners->find("ID", banner) : nullptr;
+    return banners && banner > 0 ? banners->find("ID", banner) : nullptr;
+}
+
+int bannerGems(World& world, int banner) {
+    const Row* row = bannerRow(world, banner);
     return row ? std::max(0, row->number("Cash")) : 0;
+}
+
+// A guild always flies a banner of the table: one that it does not know gives way to `otherwise`.
+int knownBanner(World& world, int banner, int otherwise) {
+    return bannerRow(world, banner) ? banner : otherwise;
 }
 
 int maxMembers(World& world, const Guild& guild) {
@@ -156,6 +167,11 @@ void foundFromContent(World& world, Guilds& all) {
 Guilds& guildsOf(World& world) {
     Guilds& all = world.state<Guilds>();
     if (!all.founded) foundFromContent(world, all);
+    if (!all.bannersKnown) {
+        // Guilds were once founded without a banner when the form had none to offer.
+        all.bannersKnown = true;
+        for (Guild& guild : all.guilds) guild.banner = knownBanner(world, guild.banner, kFoundersBanner);
+    }
     return all;
 }
 
@@ -440,7 +456,7 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
     Guild guild{.id = ++all.lastId,
                 .name = name,
                 .proclamation = proclamation,
-                .banner = request.bannerId,
+                .banner = knownBanner(world, request.bannerId, kFoundersBanner),
                 .minPower = std::clamp(static_cast<int>(std::min<uint32_t>(request.minPower, kMostBattlePowerAsked)), 0,
                                        kMostBattlePowerAsked)};
     guild.members.push_back({.userId = account.id(), .job = CONSORTIA_LEADER});
@@ -468,7 +484,7 @@ void edit(Account& account, const MSG_REQUEST_EDITCONSORTIA& request) {
     if (request.bannerId != guild->banner && !spend(account, Currency::Credit, bannerGems(world, request.bannerId)))
         return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kCannotPay}, "cannot pay for the banner");
     guild->proclamation = proclamation;
-    guild->banner = request.bannerId;
+    guild->banner = knownBanner(world, request.bannerId, guild->banner);
     guild->minPower = static_cast<int>(std::min<uint32_t>(request.minPower, kMostBattlePowerAsked));
     account.send(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kSaved});
     tellMembers(world, *guild, CHATBRO_EDITED, account.id());

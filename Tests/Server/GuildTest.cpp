@@ -196,6 +196,20 @@ TEST_F(ServerGuild, FoundingCostsTheTablesPriceAndRefusesWhatCannotBe) {
     EXPECT_EQ(list(MSG_REQUEST_RANKCONSORTIA::kRanking).total, kFoundedGuilds + 1);
 }
 
+TEST_F(ServerGuild, AGuildAlwaysFliesABannerOfTheTable) {
+    constexpr int kFoundersBanner = 37;  // the founding form's first offer
+    constexpr int kUnknownBanner = 200;
+    give(Currency::Money, kCreatePrice);
+    const auto made = create("Hollow Oaks", 0);
+    ASSERT_EQ(made.result, 0u);
+    EXPECT_EQ(made.bannerId, kFoundersBanner) << "a founding that picked none";
+    player->send(MSG_REQUEST_EDITCONSORTIA{.bannerId = kUnknownBanner, .proclamation = "We build."});
+    EXPECT_EQ(player->await<MSG_RESP_EDITCONSORTIA>().result, MSG_RESP_EDITCONSORTIA::kSaved);
+    const auto found = list(MSG_REQUEST_RANKCONSORTIA::kSearch, "Hollow");
+    ASSERT_EQ(found.count, 1);
+    EXPECT_EQ(found.entries[0].bannerId, kFoundersBanner) << "an unknown banner is none to change to";
+}
+
 // The first treasuries hold less gold than a guild costs: what they lack is paid in gems once the player agrees.
 TEST_F(ServerGuild, GoldBeyondWhatTheTreasuryHoldsIsPaidInGemsWhenAsked) {
     give(Currency::Money, 10'000);

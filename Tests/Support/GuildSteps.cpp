@@ -36,10 +36,16 @@ void FoundAGuildByTaps(Driver& game, const std::string& name) {
     MyConsortiaFrame* guild = g_pMyConsortiaFrame;
     game.waitUntil([&] { return IsShown(guild); });
     game.tap(guild, "CanvasTab_2");
+    // The form offers a banner before the founder picks one, which the guild flies unless he does.
+    const D_Control* banner = Driver::find(guild, "CanvsCreate.MarkImg");
+    EXPECT_TRUE(banner->isVisible());
+    const int offered = banner->getTag();
     game.tap(guild, "CanvsCreate.NameEdit");
     game.type(name);
     game.tap(guild, "CanvsCreate.CanvasOk");
     game.waitUntil([] { return GetMainPlayer()->HasConsortia() && IsShown(g_pMyConsortiaFrame); });
+    EXPECT_EQ(GetMainPlayer()->GetConsortia().bannerId, offered);
+    EXPECT_NE(offered, 0);
 }
 
 void DonateByTaps(Driver& game, int clips) {

@@ -90,6 +90,7 @@ std::vector<SecondGame::Step> BensSteps(const DriverOptions& options) {
             EXPECT_EQ(invite.GetText("LabelContent"), kProclamation);
             EXPECT_THAT(invite.GetText("LabelContentTip"), testing::HasSubstr(guild));
             EXPECT_TRUE(invite.Find("JionCanvs")->isVisible()) << "a way in for who is not a member";
+            EXPECT_TRUE(invite.Find("MarkImg")->isVisible()) << "the guild's banner";
             game.screenshot("guild_recruitment_heard_" + options.shotSuffix());
             return std::string();
         },
