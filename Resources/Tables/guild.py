@@ -48,9 +48,12 @@ def research():
 TITLES = ((0, ("Recruit", "مجنّد")), (100, ("Companion", "رفيق")), (500, ("Veteran", "محارب قديم")), (2000, ("Patron", "راعٍ")),
           (10000, ("Pillar", "عماد")))
 
-# colour, emblem, price in gems
+# colour, emblem, price in gems. The picker lays the banners in rows of ten in the table's order, and a row whose first
+# banner has a price is a row of the special banners: the free ones fill the first row, the founding form's own
+# among them, and the priced ones start the second.
 BANNERS = ((BLUE, "crown", 0), (RED, "sword", 0), (GREEN, "leaf", 0), (EARTH, "axe", 0), (IRON, "tower", 0), (SKY, "snow", 0),
-           (ORANGE, "wing", 0), (PINK, "heart", 0), (PURPLE, "bolt", 200), (GOLD, "flame", 500))
+           (ORANGE, "wing", 0), (PINK, "heart", 0), (PURPLE, "shield", 0))
+SPECIAL_BANNERS = ((PURPLE, "bolt", 200), (SKY, "gem", 300), (GREEN, "laurel", 400), (GOLD, "flame", 500))
 # The banner that the founding form offers before the founder picks one, under the id that the form asks for.
 FOUNDERS_BANNER = 37, (RED, "crown", 0)
 
@@ -70,7 +73,8 @@ table("Corps.xml",
       E("Research", research(), KindID=1),
       E("Titles", [E("Title", ID=number, DonateMoney=donated, NameID=say(*name)) for number, (donated, name) in enumerate(TITLES, 1)], KindID=2),
       E("Banners", [E("Banner", ID=number, Cash=gems, ImageIcon=icons.emit(f"icon/guild/banner_{number}.png", "guild", colour, emblem))
-                    for number, (colour, emblem, gems) in [*enumerate(BANNERS, 1), FOUNDERS_BANNER]], KindID=3),
+                    for number, (colour, emblem, gems) in [*enumerate(BANNERS, 1), FOUNDERS_BANNER,
+                                                           *enumerate(SPECIAL_BANNERS, len(BANNERS) + 1)]], KindID=3),
       E("Bosses", bosses(), KindID=4),
       E("Spells", [E("Spell", MagicID=SPELLS[key].id) for key in ("mending", "war_cry", "aegis")], KindID=5),
       root=E("Guilds", CreateMoney=20000, InviteMoney=50))

@@ -22,7 +22,7 @@ constexpr int kFoundedGuilds = 5;       // "GuildRivals.xml"
 constexpr int kCreatePrice = 20000;     // "Corps.xml" CreateMoney
 constexpr int kFirstLevelPrice = 2000;  // to level 2
 constexpr int kPlainBanner = 1;
-constexpr int kPricedBanner = 10;  // 500 gems
+constexpr int kPricedBanner = 13;  // 500 gems
 constexpr int kDeepPockets = 11;   // the first level of the first research
 constexpr int kHeroClipGift = 1;
 

@@ -143,8 +143,17 @@ void FoundAGuild(Driver& game, const std::string& shots) {
     ASSERT_TRUE(Driver::find(Screen(), "CanvsCreate")->isVisible());
     game.tap(Screen(), "CanvsCreate.CanvsChoose");
     game.screenshot("guild_banners_" + shots);
+    // The priced banners have a band of their own, which says that they are bought; the price shows once one is picked.
+    ASSERT_EQ(List("CanvsBanner.BannerListBox_1")->Count(), 1);
+    EXPECT_EQ(Driver::text(Screen(), "CanvsBanner.TipCanvs1.LabelTip_1"), GetTextInfo(TextId{36144}));
+    game.tap(Row("CanvsBanner.BannerListBox_1", 0, "ItemCanvs_4"));
+    EXPECT_EQ(Driver::find(Screen(), "CanvsCreate.MarkImg")->getTag(), 13);
+    EXPECT_TRUE(Driver::find(Screen(), "CanvsCreate.ProduceCanvas")->isVisible());
+    EXPECT_EQ(Driver::text(Screen(), "CanvsCreate.ProduceCanvas.NumLabel"), "500");
+    game.tap(Screen(), "CanvsCreate.CanvsChoose");
     game.tap(Row("CanvsBanner.BannerListBox_2", 0, "ItemCanvs_3"));
     EXPECT_EQ(Driver::find(Screen(), "CanvsCreate.MarkImg")->getTag(), 3);
+    EXPECT_FALSE(Driver::find(Screen(), "CanvsCreate.ProduceCanvas")->isVisible()) << "a plain banner is free";
     game.tap(Screen(), "CanvsCreate.NameEdit");
     game.type("Hollow Oaks");
     game.tap(Screen(), "CanvsCreate.MemoEdit");
