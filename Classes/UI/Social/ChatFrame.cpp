@@ -102,7 +102,6 @@ constexpr WayLineLook kJoinLine{.width = 300, .fontSize = 15, .lean = true, .bri
 constexpr TextId kJoin{36006};
 constexpr TextId kAlreadyInGuild{36032};
 constexpr TextId kTooWeakToJoin{36038};
-constexpr TextId kWorldHint{796};
 constexpr TextId kNoGuildLines{161703};
 // What an empty channel says, by tab.
 constexpr struct {
@@ -260,7 +259,7 @@ void ChatFrame::_initUI() {
     edit.SetVisible("EditChat_1", true);
     if (auto* world = edit.Find<D_EditBox>("EditChat_1"))
         world->setTextChangedHandler(this, &ChatFrame::onTextChangedHandler);
-    edit.SetTextId("CanvasSocialChatChoose.LabelText", kWorldHint);
+    _showWorldHint();
     _setFrameTab(ChatTabFriends);
 }
 
@@ -478,7 +477,7 @@ void ChatFrame::_setFrameTab(int tab) {
             edit.SetVisible("CanvasSocialChatChoose", true);
             top.SetVisible("CanvasSend", true);
             placeRow(20);
-            edit.SetTextId("CanvasSocialChatChoose.LabelText", kWorldHint);
+            _showWorldHint();
             top.SetVisible("CanvasTypeVoice", false);
             _updateWorldButton(WorldChatTyped);
             break;

@@ -158,6 +158,8 @@ private:
     void _sendBtnClick(D_Control* button);
     int _checkSendWorldChat(D_EditBox* box);
     void _updateWorldButton(int kind);
+    // The hint in the empty world box: what the box is for, or, for an account that may not post yet, what it lacks.
+    void _showWorldHint();
     void onTextChangedHandler(D_TextField* field);
     void _socialChatClick();
     void _msgChoosePopMenuItemClick(D_Control* item);

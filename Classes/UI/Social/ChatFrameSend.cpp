@@ -45,6 +45,7 @@ constexpr TextId kNoPartner{871};
 constexpr TextId kFreeLeft{797};
 constexpr TextId kFree{798};
 constexpr TextId kWorldHint{796};
+constexpr TextId kBindFirst{34125};  // the words of the notice that a line sent unbound brings
 constexpr TextId kNoGuildHall{36159};
 constexpr TextId kTooPoorToInvite{36132};
 
@@ -69,6 +70,11 @@ int GuildFunds() {
 
 bool WorldChatLocked() {
     return static_cast<int64_t>(Me().GetBattlePower()) <= StaticDB::Instance()->GetWorldTalkUnLockFight();
+}
+
+// Outside the store's language build and the partner market's language, only a bound account posts to the world.
+bool MustBindToPost() {
+    return !g_bAmazonLanguage && g_Lang != kLangPartnerMarket && !AuthManager::Instance()->IsBind();
 }
 
 // Cut to fit a text buffer of the protocol, between two characters.
@@ -216,12 +222,20 @@ void ChatFrame::onTextChangedHandler(D_TextField*) {
     const Controls preset = ui().In("CanvasMain.CanvasTop.CanvasEditChat.CanvasSocialChatChoose");
     const std::string& text = box->GetText();
     if (text.empty()) {
-        preset.SetVisible("LabelText", WorldChatLocked());
-        preset.SetTextId("LabelText", kWorldHint);
+        preset.SetVisible("LabelText", WorldChatLocked() || MustBindToPost());
+        _showWorldHint();
         return;
     }
     preset.SetVisible("LabelText", false);
     if (text != m_presetText) _updateWorldButton(WorldChatTyped);
+}
+
+void ChatFrame::_showWorldHint() {
+    const Controls preset = ui().In("CanvasMain.CanvasTop.CanvasEditChat.CanvasSocialChatChoose").Optional();
+    const bool unbound = MustBindToPost();
+    preset.SetTextId("LabelText", unbound ? kBindFirst : kWorldHint);
+    const D_EditBox* box = _box(ChatTabWorld);
+    if (unbound && box && box->GetText().empty()) preset.SetVisible("LabelText", true);
 }
 
 void ChatFrame::ClearSocialLabelText() {
@@ -419,8 +433,7 @@ void ChatFrame::_sendWorld(bool fromDialog) {
     const std::string text = preset ? m_presetCode : typed;
     if (!preset && m_checkCost && !fromDialog && _checkSendWorldChat(box) != 1) return;
     if (text.empty()) return;
-    if (!g_bAmazonLanguage && g_Lang != kLangPartnerMarket && !AuthManager::Instance()->IsBind())
-        return AlertFrame::Instance()->Show(E_AlertType::GoToSettings);
+    if (MustBindToPost()) return AlertFrame::Instance()->Show(E_AlertType::GoToSettings);
     if (IsHalvexVersion()) {
         if (std::ranges::find(m_sentTexts, text) != m_sentTexts.end()) {
             if (m_coolDown < _getWorldChatLimitTime()) m_coolDown += kCoolDownStep;

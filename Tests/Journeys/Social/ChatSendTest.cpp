@@ -260,6 +260,12 @@ TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
     arrive(game);
     ASSERT_FALSE(AuthManager::Instance()->IsBind());
 
+    // Before a word is typed, the empty world box says what the account lacks to post.
+    const std::string hint = "CanvasMain.CanvasTop.CanvasEditChat.CanvasSocialChatChoose.LabelText";
+    EXPECT_TRUE(Driver::find(ChatFrame::m_pThis, hint)->isVisible());
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, hint), GetTextInfo(TextId{34125}));
+    game.screenshot("chat_unbound_hint_" + options.shotSuffix());
+
     // Refused: the notice says why over the open chat, and closing it leaves the chat as it was, the line in the box.
     chat::Say(game, "Hello realm");
     game.waitUntil([] { return AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::GoToSettings); });
@@ -295,6 +301,7 @@ TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
     game.tap(ChatFrame::m_pThis, kSendButton);
     game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "Hello realm") != nullptr; });
     EXPECT_FALSE(AlertFrame::m_pThis->IsShow());
+    EXPECT_NE(Driver::text(ChatFrame::m_pThis, hint), GetTextInfo(TextId{34125})) << "bound, it may post";
     game.screenshot("chat_bound_sent_" + options.shotSuffix());
 }
 
