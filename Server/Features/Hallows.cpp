@@ -76,6 +76,11 @@ void sendOwned(Account& account) {
     account.send(reply);
 }
 
+// The role record lists the owned hallows too: the game takes its list from it, at login and on every return home.
+void describe(Account& owner, MSG_DBSERVER_ROLEINFO& role) {
+    FillEntries(role.hallowIds, owner.state<Hallows>().levels);
+}
+
 // Where each hero stands, so that the client can undo what it assumed.
 void sendBearers(Account& account) {
     std::vector<HeroHallowEntry> entries;
@@ -174,7 +179,8 @@ const auto kHallows = Feature()
                           .handles(unlock)
                           .handles(equip)
                           .handles(levelUp)
-                          .onLogin(LoginStep::Late, sendOnLogin);
+                          .onLogin(LoginStep::Late, sendOnLogin)
+                          .onRoleInfo(describe);
 
 }  // namespace
 }  // namespace server

@@ -101,6 +101,10 @@ TEST_F(ServerHeroForge, AHallowOpensOnceItsConditionIsMet) {
     const MSG_RESP_HALLOW_INFO owned = ask<MSG_RESP_HALLOW_INFO>(MSG_REQUEST_HALLOWINFO{});
     ASSERT_EQ(owned.count, 1);
     EXPECT_EQ(owned.hallowIds[0], 41);
+    // The role record, which the game reads last at login, lists it too.
+    const MSG_DBSERVER_ROLEINFO role = with([](Account& account) { return account.world().roleInfo(account); });
+    EXPECT_EQ(role.hallowIds[0], 41);
+    EXPECT_EQ(role.hallowIds[1], 0);
 }
 
 TEST_F(ServerHeroForge, OnlyAwakenedHeroesStandInAHallowAndARefusalRestatesThem) {

@@ -287,19 +287,45 @@ void Driver::withAccount(const std::function<void(server::Account&)>& change) {
 }
 
 void InNewProcess(const std::function<void()>& life) {
+    InNewProcessKeeping(life, {});
+}
+
+void InNewProcessKeeping(const std::function<void()>& life, std::span<const std::span<std::byte>> kept) {
     ScratchDir();  // made now, so that both processes share it
     std::fflush(nullptr);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0) << "no pipe to the next life";
     const pid_t child = fork();
     if (child == 0) {
+        close(ends[0]);
         try {
             life();
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
         std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
+        const bool failed = testing::Test::HasFailure();
+        for (const std::span<std::byte> value : kept) {
+            for (std::span<const std::byte> left = value; !failed && !left.empty();) {
+                const ssize_t sent = write(ends[1], left.data(), left.size());
+                if (sent <= 0) _exit(1);
+                left = left.subspan(static_cast<size_t>(sent));
+            }
+        }
+        _exit(failed ? 1 : 0);
     }
+    close(ends[1]);
+    bool whole = true;
+    for (const std::span<std::byte> value : kept) {
+        for (size_t got = 0; whole && got < value.size();) {
+            const ssize_t read = ::read(ends[0], value.data() + got, value.size() - got);
+            whole = read > 0;
+            got += whole ? static_cast<size_t>(read) : 0;
+        }
+    }
+    close(ends[0]);
     int status = -1;
     waitpid(child, &status, 0);
     ASSERT_EQ(status, 0) << "a life of the game failed";
+    ASSERT_TRUE(whole) << "the life's values did not come back";
 }

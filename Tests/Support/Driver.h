@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 #include <source_location>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Geometry.h"
@@ -126,3 +128,15 @@ private:
 
 // Runs one life of game and server in a process of its own, on this test's saved files. Use it before any Driver.
 void InNewProcess(const std::function<void()>& life);
+
+// Runs `life` so, and then the bytes of each of `kept` come back to this process as the life left them.
+void InNewProcessKeeping(const std::function<void()>& life, std::span<const std::span<std::byte>> kept);
+
+// The same, and the values that the life leaves in `kept` come back to this process: plain values, such as the ids of
+// what it changed, for the next life to look for in what the store and the server kept.
+template <class... Kept>
+    requires(sizeof...(Kept) > 0 && (std::is_trivially_copyable_v<Kept> && ...))
+void InNewProcess(const std::function<void()>& life, Kept&... kept) {
+    const std::span<std::byte> bytes[] = {std::as_writable_bytes(std::span(&kept, 1))...};
+    InNewProcessKeeping(life, bytes);
+}

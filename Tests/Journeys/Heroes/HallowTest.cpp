@@ -57,78 +57,75 @@ Controls RowOf(int hallowId) {
     throw std::runtime_error("no row for the hallow");
 }
 
-class Hallow : public testing::Test {
+class Hallow : public HeroCase {
 protected:
-    explicit Hallow(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { Prepare(this->options); });
-        game.emplace(this->options);
-        game->enterCity();
-    }
+    explicit Hallow(DriverOptions options = {}, FirstLife life = FirstLife::Here)
+        : HeroCase(std::move(options), Prepare, life) {}
 
     void open() {
         TapBuildingButton(*game, kSpellRoom, "ButtomCanvas.HallowBtn");
         if (!IsShown(Screen())) throw std::runtime_error("no hallow screen");
     }
-
-    DriverOptions options;
-    std::optional<Driver> game;
 };
 
 struct WideArabicHallow : Hallow {
     WideArabicHallow() : Hallow({.width = 1280, .height = 720, .language = "ar"}) {}
 };
 
+struct RestartedHallow : Hallow {
+    RestartedHallow() : Hallow({}, FirstLife::Apart) {}
+};
+
 }  // namespace
 
-TEST_F(Hallow, AnUnlockedHallowTakesAnAwakenedHeroAndRisesALevel) {
-    open();
-    game->screenshot("heroes_hallow_" + options.shotSuffix());
-    Player& player = *GetMainPlayer();
-    EXPECT_EQ(RowOf(kCrown).Find("UnlockCanvas")->getTag(), 2);  // unlockable
-    game->tap(RowOf(kCrown).Find("UnlockCanvas.BkgImg"));
-    game->waitUntil([&] { return !player.GetHallow().empty(); });
-    EXPECT_THAT(player.GetHallow(), testing::ElementsAre(kCrownFirst));
-    game->run(0.5);
-    game->screenshot("heroes_hallow_unlocked_" + options.shotSuffix());
+TEST_F(RestartedHallow, AnUnlockedHallowTakesAnAwakenedHeroAndRisesALevel) {
+    liveFirst([&] {
+        open();
+        game->screenshot("heroes_hallow_" + options.shotSuffix());
+        Player& player = *GetMainPlayer();
+        EXPECT_EQ(RowOf(kCrown).Find("UnlockCanvas")->getTag(), 2);  // unlockable
+        game->tap(RowOf(kCrown).Find("UnlockCanvas.BkgImg"));
+        game->waitUntil([&] { return !player.GetHallow().empty(); });
+        EXPECT_THAT(player.GetHallow(), testing::ElementsAre(kCrownFirst));
+        game->run(0.5);
+        game->screenshot("heroes_hallow_unlocked_" + options.shotSuffix());
 
-    // In the middle of the row.
-    {
-        D_Control* hit = RowOf(kCrown).Find("HitImage");
-        const engine::Point at = hit->convertToWorldSpace({hit->Width() / 2.0f, hit->Height() / 2.0f});
-        game->tapAt(at);
-    }
-    game->run(0.3);
-    game->screenshot("heroes_hallow_site_empty_" + options.shotSuffix());
-    auto* candidates = dynamic_cast<D_ListBox*>(Driver::find(Screen(), "SiteCanvs.ListBoxCanvs.HeroListBox"));
-    ASSERT_EQ(candidates->Count(), 1);
-    game->tap(Controls(static_cast<D_Control*>(candidates->Data(0))).Find("HeroCanvs"));
-    game->run(0.2);
-    game->screenshot("heroes_hallow_site_" + options.shotSuffix());
-    EXPECT_EQ(candidates->Count(), 0);
-    EXPECT_NE(Driver::find(Screen(), "SiteCanvs.EquipCanvs.HoleCanvs1")->getTag(), 0);
+        // In the middle of the row.
+        {
+            D_Control* hit = RowOf(kCrown).Find("HitImage");
+            const engine::Point at = hit->convertToWorldSpace({hit->Width() / 2.0f, hit->Height() / 2.0f});
+            game->tapAt(at);
+        }
+        game->run(0.3);
+        game->screenshot("heroes_hallow_site_empty_" + options.shotSuffix());
+        auto* candidates = dynamic_cast<D_ListBox*>(Driver::find(Screen(), "SiteCanvs.ListBoxCanvs.HeroListBox"));
+        ASSERT_EQ(candidates->Count(), 1);
+        game->tap(Controls(static_cast<D_Control*>(candidates->Data(0))).Find("HeroCanvs"));
+        game->run(0.2);
+        game->screenshot("heroes_hallow_site_" + options.shotSuffix());
+        EXPECT_EQ(candidates->Count(), 0);
+        EXPECT_NE(Driver::find(Screen(), "SiteCanvs.EquipCanvs.HoleCanvs1")->getTag(), 0);
 
-    game->tap(Screen(), "CanvasTab_2");
-    game->waitUntil([&] {
-        return std::ranges::any_of(std::views::values(player.GetHeroes()), [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst; });
+        game->tap(Screen(), "CanvasTab_2");
+        game->waitUntil([&] {
+            return std::ranges::any_of(std::views::values(player.GetHeroes()), [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst; });
+        });
+        game->run(0.3);
+        game->screenshot("heroes_hallow_upgrade_" + options.shotSuffix());
+        game->tap(Screen(), "UpgradeCanvs.SubMitCanvas");
+        game->waitUntil([&] { return player.GetHallow().front() == kCrownFirst + 1; });
+        game->run(0.5);
+        const int bearers = static_cast<int>(std::ranges::count_if(
+            std::views::values(player.GetHeroes()), [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst + 1; }));
+        EXPECT_EQ(bearers, 1);
     });
-    game->run(0.3);
-    game->screenshot("heroes_hallow_upgrade_" + options.shotSuffix());
-    game->tap(Screen(), "UpgradeCanvs.SubMitCanvas");
-    game->waitUntil([&] { return player.GetHallow().front() == kCrownFirst + 1; });
-    game->run(0.5);
-    const int bearers = static_cast<int>(std::ranges::count_if(
-        std::views::values(player.GetHeroes()), [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst + 1; }));
-    EXPECT_EQ(bearers, 1);
-    game.reset();
 
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        EXPECT_THAT(GetMainPlayer()->GetHallow(), testing::ElementsAre(kCrownFirst + 1));
-        const int sited = static_cast<int>(std::ranges::count_if(std::views::values(GetMainPlayer()->GetHeroes()),
-                                                                 [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst + 1; }));
-        EXPECT_EQ(sited, 1);
-    });
+    Driver again(options);
+    again.enterCity();
+    EXPECT_THAT(GetMainPlayer()->GetHallow(), testing::ElementsAre(kCrownFirst + 1));
+    const int sited = static_cast<int>(std::ranges::count_if(std::views::values(GetMainPlayer()->GetHeroes()),
+                                                             [](const Hero* hero) { return hero->GetHallowId() == kCrownFirst + 1; }));
+    EXPECT_EQ(sited, 1);
 }
 
 TEST_F(WideArabicHallow, LooksRightOnAWideWindowInArabic) {

@@ -64,23 +64,23 @@ Controls Row(const BaseFrame* screen, const char* list, int index) {
     return rows && index < rows->Count() ? Controls(static_cast<D_Control*>(rows->Data(index))) : Controls();
 }
 
-class Handbook : public testing::Test {
+class Handbook : public HeroCase {
 protected:
-    explicit Handbook(DriverOptions options = {.width = 1280, .height = 720}) : options(std::move(options)) {
-        InNewProcess([&] { Prepare(this->options); });
-        game.emplace(this->options);
-        game->enterCity();
-    }
+    explicit Handbook(DriverOptions options = {.width = 1280, .height = 720}, FirstLife life = FirstLife::Here)
+        : HeroCase(std::move(options), Prepare, life) {}
 
     void fragmentsBecomeTheLinesCard();
-    void twoHeroesAreBoughtWithShards();
-
-    DriverOptions options;
-    std::optional<Driver> game;
+    // Of the line of `kind`.
+    void twoHeroesAreBoughtWithShards(int& kind);
+    void afterARestartBothAreThere(int kind);
 };
 
-struct ArabicHandbook : Handbook {
-    ArabicHandbook() : Handbook({.language = "ar"}) {}
+struct RestartedHandbook : Handbook {
+    RestartedHandbook() : Handbook({.width = 1280, .height = 720}, FirstLife::Apart) {}
+};
+
+struct RestartedArabicHandbook : Handbook {
+    RestartedArabicHandbook() : Handbook({.language = "ar"}, FirstLife::Apart) {}
 };
 
 struct FragmentInTheBag : Handbook {
@@ -173,7 +173,7 @@ void Handbook::fragmentsBecomeTheLinesCard() {
     EXPECT_FALSE(Row(handbook, "HeroListBox", 0).Find("InfoCanvs.NumCanvas")->isVisible());
 }
 
-void Handbook::twoHeroesAreBoughtWithShards() {
+void Handbook::twoHeroesAreBoughtWithShards(int& kind) {
     HeromapFrame* handbook = HeromapFrame::Instance();
     game->tap(handbook, "BottonCanvs.HeroAlasCanvas");
     HeroFrame* heroes = HeroFrame::Instance();
@@ -199,7 +199,7 @@ void Handbook::twoHeroesAreBoughtWithShards() {
     game->run(0.5);
     EXPECT_TRUE(offer.Find("InfoCanvs.HeroCanvs")->isVisible());
 
-    const int kind = offer.Find("InfoCanvs")->getTag();
+    kind = offer.Find("InfoCanvs")->getTag();
     game->tap(offer.Find("InfoCanvs"));
     game->run(0.4);
     ASSERT_TRUE(Driver::find(shop, "CanvasPop")->isVisible());
@@ -229,30 +229,41 @@ void Handbook::twoHeroesAreBoughtWithShards() {
 
     game->tap(shop, "BackImg");
     game->waitUntil([&] { return IsShown(heroes) && !IsShown(shop); });
-    game.reset();
+}
 
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        again.run(1);
-        EXPECT_EQ(std::ranges::count_if(std::views::values(GetMainPlayer()->GetHeroes()),
-                                        [&](const Hero* hero) { return hero->GetBaseID() == kind; }),
-                  2);
-        EXPECT_EQ(GetMainPlayer()->GetHeroClip(), kShardsLeft);
-        EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kCard), 1);
-    });
+void Handbook::afterARestartBothAreThere(int kind) {
+    Driver again(options);
+    again.enterCity();
+    again.run(1);
+    EXPECT_EQ(std::ranges::count_if(std::views::values(GetMainPlayer()->GetHeroes()),
+                                    [&](const Hero* hero) { return hero->GetBaseID() == kind; }),
+              2);
+    EXPECT_EQ(GetMainPlayer()->GetHeroClip(), kShardsLeft);
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kCard), 1);
 }
 
 }  // namespace
 
-TEST_F(Handbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
-    fragmentsBecomeTheLinesCard();
-    twoHeroesAreBoughtWithShards();
+TEST_F(RestartedHandbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
+    int kind = 0;
+    liveFirst(
+        [&] {
+            fragmentsBecomeTheLinesCard();
+            twoHeroesAreBoughtWithShards(kind);
+        },
+        kind);
+    afterARestartBothAreThere(kind);
 }
 
-TEST_F(ArabicHandbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
-    fragmentsBecomeTheLinesCard();
-    twoHeroesAreBoughtWithShards();
+TEST_F(RestartedArabicHandbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
+    int kind = 0;
+    liveFirst(
+        [&] {
+            fragmentsBecomeTheLinesCard();
+            twoHeroesAreBoughtWithShards(kind);
+        },
+        kind);
+    afterARestartBothAreThere(kind);
 }
 
 TEST_F(FragmentInTheBag, OpensItsLinesPageOnTheFragmentsAndGoesBackToTheBag) {

@@ -66,13 +66,10 @@ bool Visible(const char* path) {
     return Driver::find(Screen(), path)->isVisibleInTree();
 }
 
-class HeroScreen : public testing::Test {
+class HeroScreen : public HeroCase {
 protected:
-    explicit HeroScreen(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { RaiseTheAltar(this->options); });
-        game.emplace(this->options);
-        game->enterCity();
-    }
+    explicit HeroScreen(DriverOptions options = {}, FirstLife life = FirstLife::Here)
+        : HeroCase(std::move(options), RaiseTheAltar, life) {}
 
     void openFromTheAltar() { ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game)); }
 
@@ -91,9 +88,6 @@ protected:
         game->run(0.3);
         game->screenshot("heroes_hallow_" + options.shotSuffix());
     }
-
-    DriverOptions options;
-    std::optional<Driver> game;
 };
 
 struct WideArabicHeroScreen : HeroScreen {
@@ -101,6 +95,9 @@ struct WideArabicHeroScreen : HeroScreen {
 };
 struct WideHeroScreen : HeroScreen {
     WideHeroScreen() : HeroScreen({.width = 1280, .height = 720}) {}
+};
+struct RestartedHeroScreen : HeroScreen {
+    RestartedHeroScreen() : HeroScreen({}, FirstLife::Apart) {}
 };
 struct SquareArabicHeroScreen : HeroScreen {
     SquareArabicHeroScreen() : HeroScreen({.language = "ar"}) {}
@@ -190,22 +187,24 @@ TEST_F(HeroScreen, TheHeroPageSwitchesRoundTheSortedListAndBackKeepsTheFilter) {
     EXPECT_EQ(Screen()->GetGridFilter(), 0);
 }
 
-TEST_F(HeroScreen, ALockIsMarkedInTheGridAndOutlivesARestart) {
-    openFromTheAltar();
-    const int heroId = CellTags().front();
-    game->tap(HeroGridCell(heroId));
-    game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.LockImg");
-    EXPECT_TRUE(GetMainPlayer()->GetHeroById(heroId)->IsLocked());
-    EXPECT_FALSE(GetMainPlayer()->GetHeroById(heroId)->CanBeConsumed());
-    game->tap(Screen(), "BackImg");
-    EXPECT_TRUE(Controls(HeroGridCell(heroId)).Find("HeroLockImg")->isVisible());
-    game.reset();
+TEST_F(RestartedHeroScreen, ALockIsMarkedInTheGridAndOutlivesARestart) {
+    int heroId = 0;
+    liveFirst(
+        [&] {
+            openFromTheAltar();
+            heroId = CellTags().front();
+            game->tap(HeroGridCell(heroId));
+            game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.LockImg");
+            EXPECT_TRUE(GetMainPlayer()->GetHeroById(heroId)->IsLocked());
+            EXPECT_FALSE(GetMainPlayer()->GetHeroById(heroId)->CanBeConsumed());
+            game->tap(Screen(), "BackImg");
+            EXPECT_TRUE(Controls(HeroGridCell(heroId)).Find("HeroLockImg")->isVisible());
+        },
+        heroId);
 
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        EXPECT_TRUE(GetMainPlayer()->GetHeroById(heroId)->IsLocked());
-    });
+    Driver again(options);
+    again.enterCity();
+    EXPECT_TRUE(GetMainPlayer()->GetHeroById(heroId)->IsLocked());
 }
 
 TEST_F(HeroScreen, LooksRightOnASquareWindowInEnglish) {

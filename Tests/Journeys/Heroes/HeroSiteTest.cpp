@@ -45,13 +45,10 @@ HeroSiteFrame* Screen() {
     return HeroSiteFrame::Instance();
 }
 
-class HeroSite : public testing::Test {
+class HeroSite : public HeroCase {
 protected:
-    explicit HeroSite(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { RaiseASite(this->options); });
-        game.emplace(this->options);
-        game->enterCity();
-    }
+    explicit HeroSite(DriverOptions options = {}, FirstLife life = FirstLife::Here)
+        : HeroCase(std::move(options), RaiseASite, life) {}
 
     void openTheSite() {
         TapBuildingButton(*game, kHeroSite, "ButtomCanvas.FunctionBtn");
@@ -68,13 +65,14 @@ protected:
         game->run(0.5);
         game->screenshot("heroes_site_" + options.shotSuffix());
     }
-
-    DriverOptions options;
-    std::optional<Driver> game;
 };
 
 struct WideArabicHeroSite : HeroSite {
     WideArabicHeroSite() : HeroSite({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+struct RestartedHeroSite : HeroSite {
+    RestartedHeroSite() : HeroSite({}, FirstLife::Apart) {}
 };
 
 }  // namespace
@@ -104,17 +102,20 @@ TEST_F(HeroSite, AStationedHeroShowsOnItsPageAndBlocksItsLineUntilItLeaves) {
     EXPECT_EQ(Screen()->GetBuilding()->GetStored(), -1);
 }
 
-TEST_F(HeroSite, AStationedHeroIsStillThereAfterARestart) {
-    stationAndLook();
-    const int heroId = static_cast<int>(HeroOfLine(211)->GetID());
-    game.reset();
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        const Building* site = GetMainPlayer()->GetBuildingByBaseId(kHeroSite);
-        EXPECT_EQ(site->GetStored(), heroId);
-        EXPECT_EQ(GetMainPlayer()->GetHeroById(heroId)->GetSiteBuildingId(), site->GetID());
-    });
+TEST_F(RestartedHeroSite, AStationedHeroIsStillThereAfterARestart) {
+    int heroId = 0;
+    liveFirst(
+        [&] {
+            stationAndLook();
+            heroId = static_cast<int>(HeroOfLine(211)->GetID());
+        },
+        heroId);
+
+    Driver again(options);
+    again.enterCity();
+    const Building* site = GetMainPlayer()->GetBuildingByBaseId(kHeroSite);
+    EXPECT_EQ(site->GetStored(), heroId);
+    EXPECT_EQ(GetMainPlayer()->GetHeroById(heroId)->GetSiteBuildingId(), site->GetID());
 }
 
 TEST_F(WideArabicHeroSite, LooksRightOnAWideWindowInArabic) {

@@ -65,3 +65,13 @@ Hero* HeroOfLine(int baseId) {
         if (hero->GetBaseID() == baseId) return hero;
     return nullptr;
 }
+
+HeroCase::HeroCase(DriverOptions options, Preparation prepare, FirstLife life) : options(std::move(options)) {
+    InNewProcess([&] { prepare(this->options); });
+    if (life == FirstLife::Here) start();
+}
+
+void HeroCase::start() {
+    game.emplace(options);
+    game->enterCity();
+}

@@ -2,10 +2,15 @@
 // the heroes' lists.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "Support/CitySteps.h"
+#include "Support/Driver.h"
 
 class BaseFrame;
 class D_Control;
@@ -25,3 +30,33 @@ D_Control* PostListCell(const BaseFrame* screen, int heroId);
 
 // One of the player's heroes of this line; null when there is none.
 Hero* HeroOfLine(int baseId);
+
+// Where a case's game lives its first life: in the test's own process, or, in a case that restarts the game, in a
+// process of its own, so that the restarted game finds only what the store and the server kept.
+enum class FirstLife { Here, Apart };
+
+// A case of a hero journey: its city is made in a life of its own, and its game then starts in this process, or in the
+// case's first life.
+class HeroCase : public testing::Test {
+protected:
+    using Preparation = void (*)(const DriverOptions& options);
+    HeroCase(DriverOptions options, Preparation prepare, FirstLife life);
+
+    // Plays `deeds` in the game's first life, which ends with them; what they leave in `kept` comes back.
+    template <class... Kept>
+    void liveFirst(const std::function<void()>& deeds, Kept&... kept) {
+        InNewProcess(
+            [&] {
+                start();
+                deeds();
+                game.reset();
+            },
+            kept...);
+    }
+
+    DriverOptions options;
+    std::optional<Driver> game;
+
+private:
+    void start();
+};

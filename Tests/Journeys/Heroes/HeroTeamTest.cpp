@@ -71,13 +71,10 @@ D_Control* ListCellOf(int heroId) {
     return nullptr;
 }
 
-class HeroTeam : public testing::Test {
+class HeroTeam : public HeroCase {
 protected:
-    explicit HeroTeam(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { PrepareTheCity(this->options); });
-        game.emplace(this->options);
-        game->enterCity();
-    }
+    explicit HeroTeam(DriverOptions options = {}, FirstLife life = FirstLife::Here)
+        : HeroCase(std::move(options), PrepareTheCity, life) {}
 
     void openFromTheStartersPage(const std::string& post = "SandTableIconImg") {
         ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
@@ -147,55 +144,62 @@ protected:
         game->run(1);
         EXPECT_FALSE(IsShown(Editor()));
     }
-
-    DriverOptions options;
-    std::optional<Driver> game;
 };
 
 struct WideArabicHeroTeam : HeroTeam {
     WideArabicHeroTeam() : HeroTeam({.width = 1280, .height = 720, .language = "ar"}) {}
 };
 
+struct RestartedHeroTeam : HeroTeam {
+    RestartedHeroTeam() : HeroTeam({}, FirstLife::Apart) {}
+};
+
 }  // namespace
 
-TEST_F(HeroTeam, ASecondHomeTeamBecomesTheServersTeamAndStaysAfterARestart) {
-    fillTheSecondTeamAndMakeItActive();
-    const int other = IdOfLine(209);
-    game->tap(Editor(), "BtnClose");
-    game->run(1);
-    EXPECT_FALSE(IsShown(Editor()));
-    game.reset();
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        CHeroTeamMgr& teams = *CHeroTeamMgr::Instance();
-        EXPECT_THAT(*teams.GetHeroTeamInfo(1), ElementsAre(0, 0, 0, other, 0, 0, 0, 0, kStarter));
-        EXPECT_EQ(GetMainPlayer()->GetHeroById(other)->GetHeroTeamPosId(), 3);
-        EXPECT_EQ(teams.GetEnableTeamId(EType_Team::SandTable), 2);
-        EXPECT_THAT(*teams.GetSandTableHomeTeam(0), ElementsAre(0, 0, 0, 0, kStarter, 0, 0, 0, 0));
-        EXPECT_FALSE(GetMainPlayer()->GetHeroById(other)->CanBeConsumed());
-    });
+TEST_F(RestartedHeroTeam, ASecondHomeTeamBecomesTheServersTeamAndStaysAfterARestart) {
+    int other = 0;
+    liveFirst(
+        [&] {
+            fillTheSecondTeamAndMakeItActive();
+            other = IdOfLine(209);
+            game->tap(Editor(), "BtnClose");
+            game->run(1);
+            EXPECT_FALSE(IsShown(Editor()));
+        },
+        other);
+
+    Driver again(options);
+    again.enterCity();
+    CHeroTeamMgr& teams = *CHeroTeamMgr::Instance();
+    EXPECT_THAT(*teams.GetHeroTeamInfo(1), ElementsAre(0, 0, 0, other, 0, 0, 0, 0, kStarter));
+    EXPECT_EQ(GetMainPlayer()->GetHeroById(other)->GetHeroTeamPosId(), 3);
+    EXPECT_EQ(teams.GetEnableTeamId(EType_Team::SandTable), 2);
+    EXPECT_THAT(*teams.GetSandTableHomeTeam(0), ElementsAre(0, 0, 0, 0, kStarter, 0, 0, 0, 0));
+    EXPECT_FALSE(GetMainPlayer()->GetHeroById(other)->CanBeConsumed());
 }
 
-TEST_F(HeroTeam, TheTeamDungeonTeamIsKeptOnTheDevice) {
-    const std::vector<std::vector<int>> starterAlone = {{kStarter}};
-    CHeroTeamMgr::Instance()->UpdateTeam(EType_Team::TeamDungeon, &starterAlone, true);
-    openFromTheStartersPage("TeamDefendIconImg");
-    EXPECT_EQ(Editor()->GetTab(), E_HeroTeamFrameTab_TeamDungeon);
-    EXPECT_FALSE(Driver::find(Editor(), "CanvasHomeSet")->isVisible());
-    const int other = IdOfLine(209);
-    place(other, 2);
-    game->tap(Editor(), "BtnCanvas.BtnSave");
-    game->waitUntil([] { return Driver::toast() == GetTextInfo(34251); });
-    game->screenshot("heroes_team_dungeon_" + options.shotSuffix());
-    game->tap(Editor(), "BtnClose");
-    game->run(1);
-    game.reset();
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        EXPECT_THAT(CHeroTeamMgr::Instance()->GetTeamDungeonTeam(), ElementsAre(kStarter, 0, other, 0, 0, 0, 0, 0, 0));
-    });
+TEST_F(RestartedHeroTeam, TheTeamDungeonTeamIsKeptOnTheDevice) {
+    int other = 0;
+    liveFirst(
+        [&] {
+            const std::vector<std::vector<int>> starterAlone = {{kStarter}};
+            CHeroTeamMgr::Instance()->UpdateTeam(EType_Team::TeamDungeon, &starterAlone, true);
+            openFromTheStartersPage("TeamDefendIconImg");
+            EXPECT_EQ(Editor()->GetTab(), E_HeroTeamFrameTab_TeamDungeon);
+            EXPECT_FALSE(Driver::find(Editor(), "CanvasHomeSet")->isVisible());
+            other = IdOfLine(209);
+            place(other, 2);
+            game->tap(Editor(), "BtnCanvas.BtnSave");
+            game->waitUntil([] { return Driver::toast() == GetTextInfo(34251); });
+            game->screenshot("heroes_team_dungeon_" + options.shotSuffix());
+            game->tap(Editor(), "BtnClose");
+            game->run(1);
+        },
+        other);
+
+    Driver again(options);
+    again.enterCity();
+    EXPECT_THAT(CHeroTeamMgr::Instance()->GetTeamDungeonTeam(), ElementsAre(kStarter, 0, other, 0, 0, 0, 0, 0, 0));
 }
 
 TEST_F(WideArabicHeroTeam, LooksRightOnAWideWindowInArabic) {

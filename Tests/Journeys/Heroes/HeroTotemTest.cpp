@@ -40,13 +40,10 @@ HeroTotemFrame* Screen() {
     return HeroTotemFrame::Instance();
 }
 
-class HeroTotem : public testing::Test {
+class HeroTotem : public HeroCase {
 protected:
-    explicit HeroTotem(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { RaiseATotem(this->options); });
-        game.emplace(this->options);
-        game->enterCity();
-    }
+    explicit HeroTotem(DriverOptions options = {}, FirstLife life = FirstLife::Here)
+        : HeroCase(std::move(options), RaiseATotem, life) {}
 
     Hero* placeTheBestSkilled() {
         TapBuildingButton(*game, kTotem, "ButtomCanvas.HeroTotemInBtn");
@@ -61,34 +58,37 @@ protected:
         game->screenshot("heroes_totem_" + options.shotSuffix());
         return best;
     }
-
-    DriverOptions options;
-    std::optional<Driver> game;
 };
 
 struct WideArabicHeroTotem : HeroTotem {
     WideArabicHeroTotem() : HeroTotem({.width = 1280, .height = 720, .language = "ar"}) {}
 };
 
+struct RestartedHeroTotem : HeroTotem {
+    RestartedHeroTotem() : HeroTotem({}, FirstLife::Apart) {}
+};
+
 }  // namespace
 
-TEST_F(HeroTotem, APlacedHeroCastsItsSkillAtNoMoreThanTheTotemsLevelAndStaysAfterARestart) {
-    Hero* hero = placeTheBestSkilled();
-    ASSERT_GT(hero->GetSkillLvl(), 1);
-    EXPECT_EQ(Driver::text(Screen(), std::string(kInfo) + "HeroSkillLvl"), "1");
-    EXPECT_EQ(Driver::text(Screen(), std::string(kInfo) + "BuildingSkillLvl"), "/1");
-    EXPECT_TRUE(Controls(PostListCell(Screen(), static_cast<int>(hero->GetID()))).Find("ChoiceImg")->isVisible());
-    EXPECT_FALSE(hero->CanBeConsumed());
-    const int heroId = static_cast<int>(hero->GetID());
-    game.reset();
+TEST_F(RestartedHeroTotem, APlacedHeroCastsItsSkillAtNoMoreThanTheTotemsLevelAndStaysAfterARestart) {
+    int heroId = 0;
+    liveFirst(
+        [&] {
+            Hero* hero = placeTheBestSkilled();
+            ASSERT_GT(hero->GetSkillLvl(), 1);
+            EXPECT_EQ(Driver::text(Screen(), std::string(kInfo) + "HeroSkillLvl"), "1");
+            EXPECT_EQ(Driver::text(Screen(), std::string(kInfo) + "BuildingSkillLvl"), "/1");
+            EXPECT_TRUE(Controls(PostListCell(Screen(), static_cast<int>(hero->GetID()))).Find("ChoiceImg")->isVisible());
+            EXPECT_FALSE(hero->CanBeConsumed());
+            heroId = static_cast<int>(hero->GetID());
+        },
+        heroId);
 
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        const Building* totem = GetMainPlayer()->GetBuildingByBaseId(kTotem);
-        EXPECT_EQ(totem->GetStored(), heroId);
-        EXPECT_EQ(GetMainPlayer()->GetHeroById(heroId)->GetTotemBuildingId(), totem->GetID());
-    });
+    Driver again(options);
+    again.enterCity();
+    const Building* totem = GetMainPlayer()->GetBuildingByBaseId(kTotem);
+    EXPECT_EQ(totem->GetStored(), heroId);
+    EXPECT_EQ(GetMainPlayer()->GetHeroById(heroId)->GetTotemBuildingId(), totem->GetID());
 }
 
 TEST_F(HeroTotem, TappingThePlacedHeroEmptiesTheTotem) {

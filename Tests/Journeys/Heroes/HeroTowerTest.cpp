@@ -2,6 +2,8 @@
 // binding outlives a restart, and in the next battle the tower's hit points have risen by the ball's bonus.
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "Battle/Simulation/CBaseBuilding.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Data/Records/Building.h"
@@ -53,13 +55,10 @@ std::vector<int> BoundTo(const Building& tower) {
     return ids;
 }
 
-class HeroTower : public testing::Test {
+class HeroTower : public HeroCase {
 protected:
-    explicit HeroTower(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { RaiseATower(this->options); });
-        game.emplace(this->options);
-        game->enterCity();
-    }
+    explicit HeroTower(DriverOptions options = {}, FirstLife life = FirstLife::Here)
+        : HeroCase(std::move(options), RaiseATower, life) {}
 
     Building* tower() const { return GetMainPlayer()->GetBuildingByBaseId(kArrowTower); }
 
@@ -83,13 +82,14 @@ protected:
         game->tap(Screen(), std::string(kTop) + ".CanvasPop");
         game->run(0.3);
     }
-
-    DriverOptions options;
-    std::optional<Driver> game;
 };
 
 struct WideArabicHeroTower : HeroTower {
     WideArabicHeroTower() : HeroTower({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+struct RestartedHeroTower : HeroTower {
+    RestartedHeroTower() : HeroTower({}, FirstLife::Apart) {}
 };
 
 }  // namespace
@@ -129,44 +129,48 @@ TEST_F(HeroTower, ABoundHeroFillsItsBallLeavesTheListAndIsSpared) {
     EXPECT_TRUE(PostListCell(Screen(), firstId));
 }
 
-TEST_F(HeroTower, ABindingIsStillThereAfterARestartAndStrengthensTheTowerInBattle) {
-    bindAndLook();
-    // Three heroes of one quality together reach the ball's first level.
-    std::vector<int> bound{static_cast<int>(HeroOfLine(211)->GetID())};
-    for (const int baseId : {209, 212}) {
-        const int heroId = static_cast<int>(HeroOfLine(baseId)->GetID());
-        game->tap(PostListCell(Screen(), heroId));
-        game->waitUntil([&] { return GetMainPlayer()->GetHeroById(heroId)->GetBindBuildingId() != 0; });
-        bound.push_back(heroId);
-    }
-    const int towerId = tower()->GetID();
-    game.reset();
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        again.run(1);
-        Player& player = *GetMainPlayer();
-        const Building* tower = player.GetBuilding(towerId);
-        ASSERT_TRUE(tower);
-        EXPECT_EQ(BoundTo(*tower), bound);
-        for (const int heroId : bound) {
-            const Hero* hero = player.GetHeroById(heroId);
-            ASSERT_TRUE(hero);
-            EXPECT_EQ(hero->GetBindBuildingId(), towerId);
-        }
-        const auto* levels = player.GetBuildingBindHeroLevelInfo(towerId);
-        ASSERT_TRUE(levels && levels->size() == 1);
-        const T_BuildingBindHeroLevelInfo* ball = levels->front().levelInfo;
-        ASSERT_TRUE(ball);
-        ASSERT_GT(ball->Defense_Hp, 0);
+TEST_F(RestartedHeroTower, ABindingIsStillThereAfterARestartAndStrengthensTheTowerInBattle) {
+    std::array<int, 3> bound{};
+    int towerId = 0;
+    liveFirst(
+        [&] {
+            bindAndLook();
+            // Three heroes of one quality together reach the ball's first level.
+            bound.front() = static_cast<int>(HeroOfLine(211)->GetID());
+            for (const auto& [place, baseId] : {std::pair{1, 209}, std::pair{2, 212}}) {
+                const int heroId = static_cast<int>(HeroOfLine(baseId)->GetID());
+                game->tap(PostListCell(Screen(), heroId));
+                game->waitUntil([&] { return GetMainPlayer()->GetHeroById(heroId)->GetBindBuildingId() != 0; });
+                bound[place] = heroId;
+            }
+            towerId = tower()->GetID();
+        },
+        bound, towerId);
 
-        player.CreateDefensiveBattle(0);
-        again.run(1);
-        CBaseBuilding* fighting = SceneBattleProcessor::Instance()->GetRegion().GetBaseBuilding(towerId);
-        ASSERT_TRUE(fighting);
-        const int plain = tower->GetLvlInfo()->Defense_Hp;
-        EXPECT_EQ(fighting->GetMaxHP(), static_cast<int>(plain * (ball->Defense_Hp * 0.01 + 1)));
-    });
+    Driver again(options);
+    again.enterCity();
+    again.run(1);
+    Player& player = *GetMainPlayer();
+    const Building* tower = player.GetBuilding(towerId);
+    ASSERT_TRUE(tower);
+    EXPECT_THAT(BoundTo(*tower), testing::ElementsAreArray(bound));
+    for (const int heroId : bound) {
+        const Hero* hero = player.GetHeroById(heroId);
+        ASSERT_TRUE(hero);
+        EXPECT_EQ(hero->GetBindBuildingId(), towerId);
+    }
+    const auto* levels = player.GetBuildingBindHeroLevelInfo(towerId);
+    ASSERT_TRUE(levels && levels->size() == 1);
+    const T_BuildingBindHeroLevelInfo* ball = levels->front().levelInfo;
+    ASSERT_TRUE(ball);
+    ASSERT_GT(ball->Defense_Hp, 0);
+
+    player.CreateDefensiveBattle(0);
+    again.run(1);
+    CBaseBuilding* fighting = SceneBattleProcessor::Instance()->GetRegion().GetBaseBuilding(towerId);
+    ASSERT_TRUE(fighting);
+    const int plain = tower->GetLvlInfo()->Defense_Hp;
+    EXPECT_EQ(fighting->GetMaxHP(), static_cast<int>(plain * (ball->Defense_Hp * 0.01 + 1)));
 }
 
 TEST_F(WideArabicHeroTower, LooksRightOnAWideWindowInArabicWithTheSignInFront) {

@@ -104,13 +104,10 @@ const CBaseSoldier* BattleHero(int heroId) {
     return nullptr;
 }
 
-class HeroValues : public testing::Test {
+// Its case restarts the game.
+class HeroValues : public HeroCase {
 protected:
-    HeroValues() {
-        InNewProcess([&] { PrepareTheCity(options); });
-        game.emplace(options);
-        game->enterCity();
-    }
+    HeroValues() : HeroCase({}, PrepareTheCity, FirstLife::Apart) {}
 
     void stationTheStarter() {
         const Building* site = GetMainPlayer()->FindBuilding(BuildingKind::HeroSite);
@@ -193,67 +190,67 @@ protected:
         game->run(0.5);
         game->screenshot("heroes_values_battle");
     }
-
-    DriverOptions options;
-    std::optional<Driver> game;
 };
 
 }  // namespace
 
 TEST_F(HeroValues, APostedHeroFightsWithItsTableValuesAndThePostsAndTeamOutliveARestart) {
-    const Hero& starter = *GetMainPlayer()->GetHeroById(kStarter);
-    ASSERT_GT(starter.GetLvl(), 1) << "grown, so that its level shows in its values";
-    ASSERT_FALSE(starter.HasPosys());
-    ASSERT_EQ(starter.GetJewelryCount(), 0);
-    const int totemHero = IdOfLine(kTotemLine);
-    stationTheStarter();
-    saveTheStartersTeam(totemHero);
-    placeOnTheTotem(totemHero);
-    const int towerHero = IdOfLine(kTowerLine);
-    bindToTheTower(towerHero);
-    const int towerId = GetMainPlayer()->GetHeroById(towerHero)->GetBindBuildingId();
-    const int siteId = starter.GetSiteBuildingId();
-    const int totemId = GetMainPlayer()->GetHeroById(totemHero)->GetTotemBuildingId();
-    const int team = starter.GetHeroTeamId();
+    int totemHero = 0, towerHero = 0, towerId = 0, siteId = 0, totemId = 0, team = 0;
+    liveFirst(
+        [&] {
+            const Hero& starter = *GetMainPlayer()->GetHeroById(kStarter);
+            ASSERT_GT(starter.GetLvl(), 1) << "grown, so that its level shows in its values";
+            ASSERT_FALSE(starter.HasPosys());
+            ASSERT_EQ(starter.GetJewelryCount(), 0);
+            totemHero = IdOfLine(kTotemLine);
+            stationTheStarter();
+            saveTheStartersTeam(totemHero);
+            placeOnTheTotem(totemHero);
+            towerHero = IdOfLine(kTowerLine);
+            bindToTheTower(towerHero);
+            towerId = GetMainPlayer()->GetHeroById(towerHero)->GetBindBuildingId();
+            siteId = starter.GetSiteBuildingId();
+            totemId = GetMainPlayer()->GetHeroById(totemHero)->GetTotemBuildingId();
+            team = starter.GetHeroTeamId();
 
-    attackTheFirstDungeon();
-    const CBaseSoldier* unit = BattleHero(kStarter);
-    ASSERT_TRUE(unit) << "a stationed hero joins the battle";
-    const T_HeroInfo& row = *StaticDB::Instance()->GetHeroInfo(starter.GetBaseID());
-    const int grown = starter.GetLvl() - 1;
-    EXPECT_EQ(unit->level, starter.GetLvl());
-    EXPECT_EQ(unit->GetMaxHP(), row.HP + row.HP_Grow * grown);
-    EXPECT_EQ(unit->GetAttack(), row.Attack + row.Attack_Grow * grown);
-    EXPECT_EQ(unit->GetMaxHP(), starter.GetMaxHP()) << "the battle and the hero page agree";
-    EXPECT_EQ(unit->GetAttack(), starter.GetAttack());
-    EXPECT_EQ(unit->attackInterval, static_cast<uint32_t>(row.Attack_Speed != 0 ? row.Attack_Speed : 1000));
-    if (starter.GetTalentSkillId() != 0 && unit->GetTalentSkillID() != 0) {
-        EXPECT_THAT(unit->GetSecondarySkillID(), Contains(starter.GetTalentSkillId()));
-    }
-    EXPECT_EQ(BattleHero(totemHero), nullptr) << "a hero on the totem guards the city and does not attack";
+            attackTheFirstDungeon();
+            const CBaseSoldier* unit = BattleHero(kStarter);
+            ASSERT_TRUE(unit) << "a stationed hero joins the battle";
+            const T_HeroInfo& row = *StaticDB::Instance()->GetHeroInfo(starter.GetBaseID());
+            const int grown = starter.GetLvl() - 1;
+            EXPECT_EQ(unit->level, starter.GetLvl());
+            EXPECT_EQ(unit->GetMaxHP(), row.HP + row.HP_Grow * grown);
+            EXPECT_EQ(unit->GetAttack(), row.Attack + row.Attack_Grow * grown);
+            EXPECT_EQ(unit->GetMaxHP(), starter.GetMaxHP()) << "the battle and the hero page agree";
+            EXPECT_EQ(unit->GetAttack(), starter.GetAttack());
+            EXPECT_EQ(unit->attackInterval, static_cast<uint32_t>(row.Attack_Speed != 0 ? row.Attack_Speed : 1000));
+            if (starter.GetTalentSkillId() != 0 && unit->GetTalentSkillID() != 0) {
+                EXPECT_THAT(unit->GetSecondarySkillID(), Contains(starter.GetTalentSkillId()));
+            }
+            EXPECT_EQ(BattleHero(totemHero), nullptr) << "a hero on the totem guards the city and does not attack";
 
-    game->tap(BattleFrame::Instance(), "CanvasCenter.BtnEndBattle");
-    game->waitUntil([] { return IsShown(g_pBattleReportFrame); }, 30);
-    game->tap(g_pBattleReportFrame, "ExitBtn");
-    game->waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
-    game->run(1);
+            game->tap(BattleFrame::Instance(), "CanvasCenter.BtnEndBattle");
+            game->waitUntil([] { return IsShown(g_pBattleReportFrame); }, 30);
+            game->tap(g_pBattleReportFrame, "ExitBtn");
+            game->waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
+            game->run(1);
 
-    game.reset();
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        Player& player = *GetMainPlayer();
-        EXPECT_EQ(player.GetHeroById(kStarter)->GetSiteBuildingId(), siteId);
-        EXPECT_EQ(player.GetBuilding(siteId)->GetStored(), kStarter);
-        EXPECT_EQ(player.GetHeroById(totemHero)->GetTotemBuildingId(), totemId);
-        EXPECT_EQ(player.GetBuildingByBaseId(kTotem)->GetStored(), totemHero);
-        EXPECT_EQ(player.GetHeroById(towerHero)->GetBindBuildingId(), towerId);
-        const MSG_BUILDINGBINDHERO* binding = player.GeBuildingBindHero(towerId);
-        ASSERT_TRUE(binding);
-        EXPECT_THAT(binding->heroes(), testing::ElementsAre(towerHero));
-        EXPECT_EQ(player.GetHeroById(kStarter)->GetHeroTeamId(), team);
-        EXPECT_EQ(player.GetHeroById(kStarter)->GetHeroTeamPosId(), kTeamCellOfStarter);
-        EXPECT_EQ(player.GetHeroById(totemHero)->GetHeroTeamId(), team);
-        EXPECT_EQ(player.GetHeroById(totemHero)->GetHeroTeamPosId(), kTeamCellOfJoining);
-    });
+        },
+        totemHero, towerHero, towerId, siteId, totemId, team);
+
+    Driver again(options);
+    again.enterCity();
+    Player& player = *GetMainPlayer();
+    EXPECT_EQ(player.GetHeroById(kStarter)->GetSiteBuildingId(), siteId);
+    EXPECT_EQ(player.GetBuilding(siteId)->GetStored(), kStarter);
+    EXPECT_EQ(player.GetHeroById(totemHero)->GetTotemBuildingId(), totemId);
+    EXPECT_EQ(player.GetBuildingByBaseId(kTotem)->GetStored(), totemHero);
+    EXPECT_EQ(player.GetHeroById(towerHero)->GetBindBuildingId(), towerId);
+    const MSG_BUILDINGBINDHERO* binding = player.GeBuildingBindHero(towerId);
+    ASSERT_TRUE(binding);
+    EXPECT_THAT(binding->heroes(), testing::ElementsAre(towerHero));
+    EXPECT_EQ(player.GetHeroById(kStarter)->GetHeroTeamId(), team);
+    EXPECT_EQ(player.GetHeroById(kStarter)->GetHeroTeamPosId(), kTeamCellOfStarter);
+    EXPECT_EQ(player.GetHeroById(totemHero)->GetHeroTeamId(), team);
+    EXPECT_EQ(player.GetHeroById(totemHero)->GetHeroTeamPosId(), kTeamCellOfJoining);
 }

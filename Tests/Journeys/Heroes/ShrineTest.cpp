@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Data/Records/Hero.h"
+#include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Server/Features/Role.h"
@@ -45,13 +46,10 @@ int LineHeroes() {
     }));
 }
 
-class Shrine : public testing::Test {
+class Shrine : public HeroCase {
 protected:
-    explicit Shrine(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { Prepare(this->options); });
-        game.emplace(this->options);
-        game->enterCity();
-    }
+    explicit Shrine(DriverOptions options = {}, FirstLife life = FirstLife::Here)
+        : HeroCase(std::move(options), Prepare, life) {}
 
     void open() {
         game->tap(GameFrame::Instance(), "ShowHiddenBtn");
@@ -60,50 +58,50 @@ protected:
         game->waitUntil([] { return IsShown(Screen()) && Driver::find(Screen(), "CanvasMain")->isVisible(); });
         game->run(0.5);
     }
-
-    DriverOptions options;
-    std::optional<Driver> game;
 };
 
 struct WideArabicShrine : Shrine {
     WideArabicShrine() : Shrine({.width = 1280, .height = 720, .language = "ar"}) {}
 };
 
+struct RestartedShrine : Shrine {
+    RestartedShrine() : Shrine({}, FirstLife::Apart) {}
+};
+
 }  // namespace
 
-TEST_F(Shrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
-    open();
-    game->screenshot("heroes_shrine_" + options.shotSuffix());
-    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
-    ASSERT_GT(list->Count(), 0);
-    // Owned lines come first: the line's strongest hero stands for it.
-    game->tap(Controls(static_cast<D_Control*>(list->Data(0))).Find("HeroCanvs_1"));
-    game->run(0.3);
-    ASSERT_TRUE(Driver::find(Screen(), "CanvasUpgrade")->isVisible());
-    auto* matters = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kMatters));
-    ASSERT_EQ(matters->Count(), 2);  // the two weaker ones
-    for (int row = 0; row < 2; ++row) game->tap(Controls(static_cast<D_Control*>(matters->Data(row))).Find("HeroCanvs"));
-    game->run(0.2);
-    game->screenshot("heroes_shrine_offer_" + options.shotSuffix());
-    EXPECT_FALSE(Driver::find(Screen(), "CanvasUpgrade.RightCanvs.CanvasInit")->isVisible());
+TEST_F(RestartedShrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
+    liveFirst([&] {
+        open();
+        game->screenshot("heroes_shrine_" + options.shotSuffix());
+        auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+        ASSERT_GT(list->Count(), 0);
+        // Owned lines come first: the line's strongest hero stands for it.
+        game->tap(Controls(static_cast<D_Control*>(list->Data(0))).Find("HeroCanvs_1"));
+        game->run(0.3);
+        ASSERT_TRUE(Driver::find(Screen(), "CanvasUpgrade")->isVisible());
+        auto* matters = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kMatters));
+        ASSERT_EQ(matters->Count(), 2);  // the two weaker ones
+        for (int row = 0; row < 2; ++row) game->tap(Controls(static_cast<D_Control*>(matters->Data(row))).Find("HeroCanvs"));
+        game->run(0.2);
+        game->screenshot("heroes_shrine_offer_" + options.shotSuffix());
+        EXPECT_FALSE(Driver::find(Screen(), "CanvasUpgrade.RightCanvs.CanvasInit")->isVisible());
 
-    game->tap(Screen(), "CanvasUpgrade.UpdatePowerBtn");
-    game->run(0.3);
-    game->tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
-    game->waitUntil([] { return LineHeroes() == 1; });
-    game->run(0.5);
-    game->screenshot("heroes_shrine_offered_" + options.shotSuffix());
-    EXPECT_EQ(GetMainPlayer()->GetHeroAdditionTimes(kLineName), 2);
-    EXPECT_GT(GetMainPlayer()->GetHeroShrinePower(), 0);
-    game.reset();
-
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        again.run(1);
-        EXPECT_EQ(LineHeroes(), 1);
+        game->tap(Screen(), "CanvasUpgrade.UpdatePowerBtn");
+        game->run(0.3);
+        game->tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+        game->waitUntil([] { return LineHeroes() == 1; });
+        game->run(0.5);
+        game->screenshot("heroes_shrine_offered_" + options.shotSuffix());
         EXPECT_EQ(GetMainPlayer()->GetHeroAdditionTimes(kLineName), 2);
+        EXPECT_GT(GetMainPlayer()->GetHeroShrinePower(), 0);
     });
+
+    Driver again(options);
+    again.enterCity();
+    again.run(1);
+    EXPECT_EQ(LineHeroes(), 1);
+    EXPECT_EQ(GetMainPlayer()->GetHeroAdditionTimes(kLineName), 2);
 }
 
 TEST_F(WideArabicShrine, LooksRightOnAWideWindowInArabic) {

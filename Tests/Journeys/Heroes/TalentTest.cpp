@@ -62,13 +62,10 @@ D_Control* RowCell(const BaseFrame* screen, const char* list, int row, const cha
     return row < box->Count() ? Controls(static_cast<D_Control*>(box->Data(row))).Find(cell) : nullptr;
 }
 
-class Talents : public testing::Test {
+class Talents : public HeroCase {
 protected:
-    explicit Talents(DriverOptions options = {}) : options(std::move(options)) {
-        InNewProcess([&] { PrepareTheCity(this->options); });
-        game.emplace(this->options);
-        game->enterCity();
-    }
+    explicit Talents(DriverOptions options = {}, FirstLife life = FirstLife::Here)
+        : HeroCase(std::move(options), PrepareTheCity, life) {}
 
     void openTheStartersTalent() {
         HeroFrame* heroes = HeroFrame::Instance();
@@ -167,63 +164,64 @@ protected:
         game->run(0.5);
         game->screenshot("heroes_talent_memory_" + options.shotSuffix());
     }
-
-    DriverOptions options;
-    std::optional<Driver> game;
 };
 
 struct WideArabicTalents : Talents {
     WideArabicTalents() : Talents({.width = 1280, .height = 720, .language = "ar"}) {}
 };
 
+struct RestartedTalents : Talents {
+    RestartedTalents() : Talents({}, FirstLife::Apart) {}
+};
+
 }  // namespace
 
-TEST_F(Talents, RolledRaisedStoredReplacedAndRecalled) {
-    rollTwice();
-    upgradeToTheTop();
-    storeIt();
-    HeroTalentHistoryFrame* memory = HeroTalentHistoryFrame::Instance();
-    game->tap(memory, "BackImg");
-    game->run(0.5);
+TEST_F(RestartedTalents, RolledRaisedStoredReplacedAndRecalled) {
+    liveFirst([&] {
+        rollTwice();
+        upgradeToTheTop();
+        storeIt();
+        HeroTalentHistoryFrame* memory = HeroTalentHistoryFrame::Instance();
+        game->tap(memory, "BackImg");
+        game->run(0.5);
 
-    // A rolled talent takes the stored one's place.
-    const int rolled = Rolled(1);
-    openTheStartersTalent();
-    tapOnThePage("RefreshCanvs", "SmallRefreshCanvs");
-    HeroTalentRefreshFrame* pool = HeroTalentRefreshFrame::Instance();
-    game->tap(RowCell(pool, "MainCanvs.ListBoxTalent", 0, "ItemCanvs1"));
-    game->run(0.3);
-    game->tap(pool, "MenuCanvas.CanvasReplace");
-    game->run(0.3);
-    game->screenshot("heroes_talent_replace_" + options.shotSuffix());
-    game->tap(pool, "PopCanvas1.ReplaceCanvs");
-    game->run(0.3);
-    game->tap(AlertFrame::Instance(), kOk);
-    game->waitUntil([&] { return Starter()->GetTalentID() == rolled; });
-    EXPECT_EQ(Rolled(1), 0);
-    game->run(0.5);
-    game->tap(pool, "BackImg");
-    game->run(0.5);
-
-    // The memory gives the top talent back; the rolled one is lost, as the box warns.
-    openTheStartersTalent();
-    tapOnThePage("MemoryCanvs", "SmallMemoryCanvs");
-    game->waitUntil([&] { return Driver::find(memory, "MainCanvs.BottomCanvs.ReplaceCanvs")->isVisible(); });
-    game->tap(memory, "MainCanvs.BottomCanvs.ReplaceCanvs");
-    game->run(0.3);
-    ASSERT_TRUE(Driver::find(memory, "PopCanvas")->isVisible());
-    game->screenshot("heroes_talent_recall_" + options.shotSuffix());
-    game->tap(memory, "PopCanvas.ComfirmBtn");
-    game->waitUntil([] { return Starter()->GetTalentID() == kTopLevel; });
-
-    game.reset();
-    InNewProcess([&] {
-        Driver again(options);
-        again.enterCity();
-        EXPECT_EQ(Starter()->GetTalentID(), kTopLevel);
+        // A rolled talent takes the stored one's place.
+        const int rolled = Rolled(1);
+        openTheStartersTalent();
+        tapOnThePage("RefreshCanvs", "SmallRefreshCanvs");
+        HeroTalentRefreshFrame* pool = HeroTalentRefreshFrame::Instance();
+        game->tap(RowCell(pool, "MainCanvs.ListBoxTalent", 0, "ItemCanvs1"));
+        game->run(0.3);
+        game->tap(pool, "MenuCanvas.CanvasReplace");
+        game->run(0.3);
+        game->screenshot("heroes_talent_replace_" + options.shotSuffix());
+        game->tap(pool, "PopCanvas1.ReplaceCanvs");
+        game->run(0.3);
+        game->tap(AlertFrame::Instance(), kOk);
+        game->waitUntil([&] { return Starter()->GetTalentID() == rolled; });
         EXPECT_EQ(Rolled(1), 0);
-        EXPECT_NE(Rolled(2), 0);
+        game->run(0.5);
+        game->tap(pool, "BackImg");
+        game->run(0.5);
+
+        // The memory gives the top talent back; the rolled one is lost, as the box warns.
+        openTheStartersTalent();
+        tapOnThePage("MemoryCanvs", "SmallMemoryCanvs");
+        game->waitUntil([&] { return Driver::find(memory, "MainCanvs.BottomCanvs.ReplaceCanvs")->isVisible(); });
+        game->tap(memory, "MainCanvs.BottomCanvs.ReplaceCanvs");
+        game->run(0.3);
+        ASSERT_TRUE(Driver::find(memory, "PopCanvas")->isVisible());
+        game->screenshot("heroes_talent_recall_" + options.shotSuffix());
+        game->tap(memory, "PopCanvas.ComfirmBtn");
+        game->waitUntil([] { return Starter()->GetTalentID() == kTopLevel; });
+
     });
+
+    Driver again(options);
+    again.enterCity();
+    EXPECT_EQ(Starter()->GetTalentID(), kTopLevel);
+    EXPECT_EQ(Rolled(1), 0);
+    EXPECT_NE(Rolled(2), 0);
 }
 
 TEST_F(WideArabicTalents, LookRightOnAWideWindowInArabic) {
