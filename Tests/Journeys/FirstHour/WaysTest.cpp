@@ -43,6 +43,7 @@
 #include "UI/Shop/LuckyBinggoFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/RankFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
@@ -465,6 +466,17 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
     EXPECT_EQ(Driver::toast(),
               language == "ar" ? "تحتاج إلى قوة قتالية قدرها 10000." : "You need a battle power of 10000.");
     EXPECT_NE(GameLogic::Instance()->GetState(), E_Game_State::SandTableMap);
+
+    // The bulletin board waits for Ember Keep level 7: it says so over itself, and a tap gives the board's notice.
+    const INode* board = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
+    ASSERT_TRUE(board);
+    DragIntoView(game, [board] { return DrawnBox(board).center(); });
+    EXPECT_EQ(GateLine(board), language == "ar" ? "يُفتح عند مستوى حصن الجمر 7" : "Opens at Ember Keep level 7");
+    shot(game, "bulletin_board");
+    game.tapAt(DrawnBox(board).center());
+    game.run(0.3);
+    EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::BountyNotice));
+    game.tap(AlertFrame::Instance(), "CloseImg");
 }
 
 TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {

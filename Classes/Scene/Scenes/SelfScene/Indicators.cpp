@@ -43,7 +43,8 @@ enum Tag {
     kHeroTip = 10006,
     kSandTableTip = 10007,
     kGuildTip = 10008,
-    kWayPlate = 10009
+    kWayPlate = 10009,
+    kBoardGate = 10010
 };
 
 constexpr TextId kPromotion{1805};
@@ -65,7 +66,7 @@ constexpr int kBarHeight = 24;
 constexpr int kBoardWithBounty = 3;
 constexpr int kBoardAtRest = 4;
 // The speech-bubble tips; the bars and the collect bubble grow and shrink with the map.
-constexpr Tag kWordTips[] = {kTip, kHeroTip, kSandTableTip, kGuildTip};
+constexpr Tag kWordTips[] = {kTip, kHeroTip, kSandTableTip, kGuildTip, kBoardGate};
 // The least share of its size that a speech-bubble tip keeps on the screen, in the screens' design scale, however
 // far the map zooms out: smaller, its words cannot be read.
 constexpr float kReadableTipScale = 0.75f;
@@ -148,6 +149,25 @@ void WriteWhatOpensOver(D_Canvas* tip, const std::string& opens) {
         back->setPosition(engine::Point((plate->Width() - width) / 2.0f, 0));
     }
     plate->setVisible(!opens.empty());
+}
+
+// What opens the bounty board, on a plate over the bulletin board while the board waits for Ember Keep, as the sand
+// table's gate says what opens its mode. Written again only when the words change.
+void WriteBoardGate(INode* board, float zoom) {
+    if (!board) return;
+    const std::string opens = WhatOpens(Way::BountyBoard);
+    auto* holder = dynamic_cast<D_Canvas*>(board->getChildByTag(kBoardGate));
+    if (!holder && opens.empty()) return;
+    if (!holder) {
+        holder = engine::make<D_Canvas>(Scaled(128), 0);
+        holder->setTag(kBoardGate);
+        board->AddTip(holder);
+        FitTip(board, holder, zoom);
+    }
+    const auto* plate = dynamic_cast<D_Canvas*>(holder->getChildByTag(kWayPlate));
+    const auto* line = plate ? dynamic_cast<const D_Label*>(plate->GetControl("Text")) : nullptr;
+    if (!line || line->GetText() != opens) WriteWhatOpensOver(holder, opens);
+    holder->setVisible(!opens.empty());
 }
 
 bool Is(const Building* building, BuildingKind kind) {
@@ -393,8 +413,10 @@ void SelfScene::RewordTips() {
     GetMainPlayer()->UpdateBarrackSpace();
     if (sandTableTold) UpdateSandTableTip();
     UpdateCarvanTip();
-    if (INode* board = GetLandmark(HomeLandmark::BulletinBoard))
+    if (INode* board = GetLandmark(HomeLandmark::BulletinBoard)) {
         ShowTip(board, kTip, kBountyDone, board->status == kBoardWithBounty, MapZoom());
+        WriteBoardGate(board, MapZoom());
+    }
 }
 
 void SelfScene::UpdateBuildingTips(Building* building) {
@@ -406,6 +428,7 @@ void SelfScene::UpdateBuildingTips(Building* building) {
     UpdateTraining(building);
     UpdateKeepUpgrade(building);
     UpdateConsortiaBuilding(building);
+    if (Is(building, BuildingKind::CityCenter)) WriteBoardGate(GetLandmark(HomeLandmark::BulletinBoard), MapZoom());
 }
 
 void SelfScene::UpdateBarrackSpace(Building* building) {
@@ -489,6 +512,7 @@ void SelfScene::UpdateCarvanTip() {
 
 void SelfScene::SetBulletinBoardStatus(int status) {
     INode* board = GetLandmark(HomeLandmark::BulletinBoard);
+    WriteBoardGate(board, MapZoom());
     if (!board || status == board->status) return;
     if (status == -1) board->stop();
     board->Play(status == -1 ? kBoardAtRest : status);
