@@ -3,6 +3,7 @@
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Model/Player/Soldiers.h"
 #include "Net/NetCenter/Soldier.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
@@ -42,7 +43,9 @@ int ToLay() {
 }
 
 void FillTheBarracks(Driver& game) {
-    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Crystal, kCrystalForTraining); });
+    // Drilled footmen cost more to train.
+    const int crystal = kCrystalForTraining * GetMainPlayer()->GetSoldierLevel(kFootman);
+    game.withAccount([crystal](server::Account& account) { server::setBalance(account, Currency::Crystal, crystal); });
     game.run(1);
     int room = 0;
     for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {

@@ -14,10 +14,12 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Model/Player/Soldiers.h"
 #include "Model/Player/Spells.h"
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Net/NetCenter/Dungeon.h"
+#include "Net/NetCenter/Soldier.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
@@ -45,6 +47,7 @@ constexpr int kMostTaps = 400;  // one lays a soldier or a hero
 constexpr int kArrowStorm = 4;  // the workshop's first spell
 constexpr int kFootman = 1;
 constexpr int kGemsForAttempts = 100000;
+constexpr int kPurse = 10'000'000;  // gold and gems for the drills that the city has behind it
 
 // The spell's cell on the battle's spell bar.
 D_Control* SpellCell() {
@@ -111,6 +114,22 @@ void Mirror(server::Account& account, const FightingCity& fighting) {
     server::city::recountPower(account);
 }
 
+// The footmen drilled at the drill yard to the city's level, each drill hurried.
+void Drill(Driver& game, int level) {
+    while (GetMainPlayer()->GetSoldierLevel(kFootman) < level) {
+        const int before = GetMainPlayer()->GetSoldierLevel(kFootman);
+        game.withAccount([](server::Account& account) {
+            for (const Currency currency : {Currency::Money, Currency::Credit})
+                server::setBalance(account, currency, kPurse);
+        });
+        game.run(0.5);
+        RequestUpgradeSoldier(kFootman);
+        game.run(0.5);
+        RequestSpeedUpgradeSoldier();
+        game.waitUntil([before] { return GetMainPlayer()->GetSoldierLevel(kFootman) > before; });
+    }
+}
+
 }  // namespace
 
 std::string NameOf(std::optional<CampSide> side) {
@@ -152,7 +171,8 @@ int Attack(Driver& game, int dungeon, const Assault& assault) {
 }
 
 FightingCity FightingCity::Of(const server::Account& account) {
-    FightingCity fighting{.city = account.state<server::city::City>()};
+    FightingCity fighting{.city = account.state<server::city::City>(),
+                          .footmanLevel = server::soldierLevel(account, kFootman)};
     for (const server::Hero& hero : std::views::values(server::heroesOf(account))) fighting.heroes.push_back(hero);
     return fighting;
 }
@@ -193,6 +213,7 @@ int StarsOf(const FightingCity& fighting, int dungeon) {
         game.enterCity();
         game.withAccount([&](server::Account& account) { Mirror(account, fighting); });
         game.run(1);
+        Drill(game, fighting.footmanLevel);
     });
     return StarsOfALife([dungeon](Driver& game) {
         OpenTheCampaign(game, dungeon);

@@ -38,11 +38,12 @@ void OpenTheCampaign(Driver& game, int dungeon);
 // The stars of a battle that `fight` plays in a life of the game of its own, after the login; -1 when that life failed.
 int StarsOfALife(const std::function<int(Driver&)>& fight);
 
-// What of a city goes to battle: its buildings (barracks, hero posts and the rest) and its heroes, the posts naming
-// them by their ids here.
+// What of a city goes to battle: its buildings (barracks, hero posts and the rest), its heroes, the posts naming them
+// by their ids here, and the level to which its footmen are drilled.
 struct FightingCity {
     server::city::City city;
     std::vector<server::Hero> heroes;
+    int footmanLevel = 1;
 
     static FightingCity Of(const server::Account& account);
 };

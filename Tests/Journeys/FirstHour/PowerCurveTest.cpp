@@ -3,12 +3,12 @@
 // (the keep first) and collects its mines now and then; it builds what the keep allows but for the walls and towers,
 // of which it adds a few with each level of the keep and which it raises only from the second day; it claims the
 // achievements' gems and hires a third builder with them from the second day; it posts a hero, recruits one, promotes
-// a hero who stands at the highest level of its star, fights the campaign's next dungeon whenever an attempt is there,
-// and raids twice an hour. Its battles are the game's own, fought by the real game on an account that holds the
-// player's city of that moment: it wins a dungeon only when its army does, and tries a lost one again once the army
-// has grown. The first day is an hour and a half of play; each later day two sessions of half an hour, the jobs running
-// on while the player is away. The curve and each battle are printed, so that a change of the tables shows what it does
-// to them.
+// a hero who stands at the highest level of its star, drills its footmen, fights the campaign's next dungeon whenever
+// an attempt is there, and raids twice an hour. Its battles are the game's own, fought by the real game on an account
+// that holds the player's city of that moment: it wins a dungeon only when its army does, and tries a lost one again
+// once the army has grown. The first day is an hour and a half of play; each later day two sessions of half an hour,
+// the jobs running on while the player is away. The curve and each battle are printed, so that a change of the tables
+// shows what it does to them.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -22,11 +22,13 @@
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
 #include "Net/Messages/Hero.h"
+#include "Net/Messages/Soldier.h"
 #include "Net/Messages/Task.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Soldiers.h"
 #include "Server/Features/Wallet.h"
 #include "Support/AccountTest.h"
 
@@ -38,7 +40,7 @@ constexpr Time kHour = 60 * kMinute;
 constexpr Time kDay = 24 * kHour;
 constexpr int kCentre = 1, kBarracks = 3;
 constexpr int kFirstHero = 211, kFodder = 503, kRecruit = 231;
-constexpr int kFootmanPrice = 10;    // crystal, at the footman's first level
+constexpr int kFootman = 1;
 constexpr Time kBattleEvery = 4 * kMinute;  // as the attempts come back
 constexpr Time kLookEvery = 2 * kMinute;  // a player does not start each job the moment it can be paid
 constexpr Time kBattleTakes = 2 * kMinute;  // to scout, lay the army, watch it fight and read the report
@@ -70,17 +72,18 @@ protected:
     // What a battle's outcome depends on: the room in the barracks, and the line and level of each hero that marches.
     struct Army {
         int room = 0;
+        int drilled = 1;  // the footmen's level
         std::vector<std::pair<int, int>> heroes;
 
-        // Worth another try where the other lost: a fifth more soldiers, a hero more or a hero's level more.
+        // Worth another try where the other lost: a fifth more soldiers, a drill, a hero more or a hero's level more.
         bool outgrows(const Army& lost) const {
-            if (room * 5 >= lost.room * 6 || heroes.size() > lost.heroes.size()) return true;
+            if (room * 5 >= lost.room * 6 || drilled > lost.drilled || heroes.size() > lost.heroes.size()) return true;
             for (size_t i = 0; i < heroes.size() && i < lost.heroes.size(); ++i)
                 if (heroes[i].second > lost.heroes[i].second) return true;
             return false;
         }
         std::string described() const {
-            std::string text = std::to_string(room) + " soldiers";
+            std::string text = std::to_string(room) + " soldiers at level " + std::to_string(drilled);
             for (const auto& [line, level] : heroes)
                 text += ", hero " + std::to_string(line) + " at level " + std::to_string(level);
             return text;
@@ -103,6 +106,7 @@ protected:
         post();
         promote();
         build();
+        drill();
         if (m_played % kBattleEvery == 0) fight();
     }
 
@@ -269,6 +273,7 @@ protected:
     void build() {
         const std::vector<Job> all = jobs();
         const bool saving = !all.empty() && keepJob(all.front()) && all.front().price > balanceOf(all.front().currency);
+        m_savingGold = saving && all.front().currency == Currency::Money ? all.front().price : 0;
         for (const Job& job : all) {
             if (job.price > balanceOf(job.currency)) continue;
             if (saving && job.currency == all.front().currency && job.price * 10 > all.front().price) continue;
@@ -325,7 +330,8 @@ protected:
 
     Army army() {
         return with([](Account& account) {
-            Army army{.room = totalOf(account, BuildingKind::Barracks, "Soldiers_Total_Number")};
+            Army army{.room = totalOf(account, BuildingKind::Barracks, "Soldiers_Total_Number"),
+                      .drilled = soldierLevel(account, kFootman)};
             for (const int id : postedHeroes(account)) {
                 const Hero& hero = heroesOf(account).at(id);
                 army.heroes.emplace_back(hero.baseId, heroLevel(account, hero));
@@ -334,8 +340,30 @@ protected:
         });
     }
 
+    static const Row* footmanLevel(const Account& account) {
+        const Row* kind = account.world().table("Soldier.xml").find("Id", kFootman);
+        return kind ? kind->level(soldierLevel(account, kFootman)) : nullptr;
+    }
+
     static int armyPrice(const Account& account) {
-        return totalOf(account, BuildingKind::Barracks, "Soldiers_Total_Number") * kFootmanPrice;
+        const Row* level = footmanLevel(account);
+        return totalOf(account, BuildingKind::Barracks, "Soldiers_Total_Number") *
+               (level ? level->number("BuildCrystal") : 0);
+    }
+
+    // The footmen's next level, once the drill yard is free, from gold that the keep's next level does not wait for.
+    void drill() {
+        if (m_played < m_drilledAt) return;
+        const auto [price, seconds] = with([](Account& account) {
+            const Row* level = footmanLevel(account);
+            return highestLevel(account, BuildingKind::Training) > 0 && level
+                       ? std::pair(level->number("UpgradeMoney"), static_cast<Time>(level->number("UpgradeTime")))
+                       : std::pair(0, Time{0});
+        });
+        if (price <= 0 || price > balanceOf(Currency::Money) || (m_savingGold && price * 10 > m_savingGold)) return;
+        player.send(MSG_REQUEST_UPGRADESOLDIER{.soldierId = kFootman});
+        player.settle();
+        m_drilledAt = m_played + seconds;
     }
 
     void raid() {
@@ -379,6 +407,8 @@ protected:
     int m_raids = 0;
     std::optional<Time> m_lastRaid;
     int m_promotions = 0;
+    int m_savingGold = 0;  // the price of the keep's next level while it is out of reach
+    Time m_drilledAt = 0;  // when the running drill ends
     bool m_recruited = false;
     bool m_fed = false;
 };
