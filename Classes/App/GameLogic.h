@@ -139,6 +139,9 @@ private:
     void _load_Completed();
 
     void _requestConfigInfo();
+    void _requestActivities();
+    // After a change of language, logged in or not.
+    void _activitiesInNewLanguage();
     void _requestAppPromotion();
     static void _completeActivityInfo(const std::string& body);
     static void _completeActivityInfoEx(const std::string& body);

@@ -197,6 +197,7 @@ void GameLogic::_adoptLanguage(uint8_t language, const T_LangInfo& info) {
     LoadConfigFile();
     g_FontFixed = info.FontFixed;
     StaticDB::Instance()->LoadTextInfo();
+    _activitiesInNewLanguage();
 }
 
 void GameLogic::Exit() {

@@ -1,6 +1,8 @@
 // Content that changes without a client update: activities, the cash shop, gift bags and the promotion.
 #include <tinyxml.h>
 
+#include <functional>
+
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -26,8 +28,8 @@ constexpr size_t kShortestPromotion = 10;
 constexpr size_t kLongestPromotion = 4096;
 constexpr int kGiftBagPauseSeconds = 120;
 
-void Fetch(std::string url, void (*onBody)(const std::string&)) {
-    const auto onResponse = [onBody](const engine::HttpResponse& response) {
+void Fetch(std::string url, std::function<void(const std::string&)> onBody) {
+    const auto onResponse = [onBody = std::move(onBody)](const engine::HttpResponse& response) {
         if (response.succeeded) onBody(response.body);
     };
     engine::HttpClient::instance().send(
@@ -52,6 +54,13 @@ std::string ActivityQuery() {
     return CacheBuster() + "&lang=" + LanguageCode();
 }
 
+// An answer in a language that the player has left since is dropped: the look-up in the new one is on its way.
+std::function<void(const std::string&)> InThisLanguage(void (*complete)(const std::string&)) {
+    return [language = g_Lang, complete](const std::string& body) {
+        if (g_Lang == language) complete(body);
+    };
+}
+
 std::string UserIdText() {
     return Format("%lld", GetMainPlayer()->GetUserId());
 }
@@ -64,10 +73,24 @@ void RefreshGiftBagButton() {
 
 void GameLogic::_requestConfigInfo() {
     if (GetMainPlayer()->GetUserId() <= 0 || !IsDue(m_lastLookUpMs, kLookUpIntervalMs)) return;
-    if (!g_strEventUrl.empty()) Fetch(g_strEventUrl + '?' + ActivityQuery(), _completeActivityInfo);
-    if (!g_strEventUrlEx.empty()) Fetch(g_strEventUrlEx + '?' + ActivityQuery(), _completeActivityInfoEx);
+    _requestActivities();
     CheckGiftBagUrl();
     if (g_bLinkShowFlag) _requestAppPromotion();
+}
+
+void GameLogic::_requestActivities() {
+    if (!g_strEventUrl.empty()) Fetch(g_strEventUrl + '?' + ActivityQuery(), InThisLanguage(_completeActivityInfo));
+    if (!g_strEventUrlEx.empty())
+        Fetch(g_strEventUrlEx + '?' + ActivityQuery(), InThisLanguage(_completeActivityInfoEx));
+}
+
+// What came in the old language goes, and nothing opens by itself until the activities come again in the new one.
+void GameLogic::_activitiesInNewLanguage() {
+    StaticDB::Instance()->ClearActivityInfo();
+    StaticDB::Instance()->ClearActivityInfoEx();
+    g_bEventUrlData.open = false;
+    m_lastLookUpMs.reset();
+    if (GetMainPlayer()->GetUserId() > 0 && GetMainPlayer()->IsLogined()) _requestActivities();
 }
 
 void GameLogic::_completeActivityInfo(const std::string& body) {
