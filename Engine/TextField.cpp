@@ -8,6 +8,7 @@ namespace {
 constexpr char32_t kBullet = 0x2022;
 
 TextField* g_focused = nullptr;
+unsigned g_typings = 0;
 
 }  // namespace
 
@@ -20,6 +21,10 @@ TextField::~TextField() {
 
 TextField* TextField::focused() {
     return g_focused;
+}
+
+unsigned TextField::typings() {
+    return g_typings;
 }
 
 void TextField::setString(const std::string& text) {
@@ -50,6 +55,7 @@ bool TextField::detachKeyboard() {
 }
 
 void TextField::insertText(std::string_view text) {
+    ++g_typings;
     const Ref<TextField> keepAlive = this;
     const size_t newline = text.find('\n');
     const std::string_view piece = text.substr(0, newline);
@@ -62,6 +68,7 @@ bool TextField::delegateInserts(std::string_view piece) {
 }
 
 void TextField::deleteBackward() {
+    ++g_typings;
     if (m_entered.empty()) return;
     const Ref<TextField> keepAlive = this;
     size_t start = m_entered.size() - 1;

@@ -31,6 +31,8 @@ public:
 
     // The field that has the keyboard, or null. Tests type by calling `insertText` and `deleteBackward` on it.
     static TextField* focused();
+    // How many times any field has been typed in, or typed back, so far: tells whether the player has typed meanwhile.
+    static unsigned typings();
 
     void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }
     // The real text, also while bullets are shown.

@@ -2,9 +2,11 @@
 
 #include "App/Globals.h"
 #include "Engine/Actions.h"
+#include "Engine/TextField.h"
 #include "Guide/StepManager.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/FormCover.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
@@ -27,8 +29,12 @@ FormBase::FormBase(std::string layoutFile, FrameTraits traits) : BaseFrame(std::
     m_shade = true;
 }
 
+FormBase::~FormBase() = default;
+
 void FormBase::Show() {
     if (IsShow()) return;
+    const engine::Ref<engine::TextField> caret = engine::TextField::focused();
+    const unsigned typings = engine::TextField::typings();
     const bool closing = _isLayoutVisible();
     if (closing) {
         Settle(*m_pFrame);
@@ -37,17 +43,45 @@ void FormBase::Show() {
     }
     BaseFrame::Show();
     if (m_pFrame) _popIn();
+    _coverCaret(caret, typings);
     StepManager::Instance()->checkStep();
 }
 
 void FormBase::ShowFrame(int) {
     if (m_shown || !m_pFrame) return;
+    const engine::Ref<engine::TextField> caret = engine::TextField::focused();
+    const unsigned typings = engine::TextField::typings();
     const bool closing = _isLayoutVisible();
     Settle(*m_pFrame);
     BaseFrame::ShowFrame();
+    _coverCaret(caret, typings);
     if (closing) return;
     _popIn();
     StepManager::Instance()->checkStep();
+}
+
+void FormBase::_coverCaret(engine::TextField* caret, unsigned typings) {
+    // The form's own opening may have given the keyboard to one of its fields already.
+    if (!caret || !caret->isRunning() || !IsUnderShownForm(*caret)) return;
+    if (caret->hasKeyboard()) caret->detachKeyboard();
+    m_coveredField = caret;
+    m_typingsWhenCovered = typings;
+}
+
+void FormBase::_giveCaretBack() {
+    const engine::Ref<engine::TextField> field = std::exchange(m_coveredField, {});
+    if (!field || engine::TextField::typings() != m_typingsWhenCovered) return;
+    if (!field->isRunning() || !field->isVisibleInTree() || IsUnderShownForm(*field)) return;
+    // A field of this form gives the keyboard up as the form goes; one elsewhere keeps it.
+    if (const engine::TextField* holder = engine::TextField::focused(); holder && !_holds(*holder)) return;
+    field->attachKeyboard();
+}
+
+bool FormBase::_holds(const engine::Node& node) const {
+    const engine::Node* root = m_pFrame ? m_pFrame->GetRoot() : nullptr;
+    for (const engine::Node* each = &node; root && each; each = each->getParent())
+        if (each == root) return true;
+    return false;
 }
 
 void FormBase::_popIn() {
@@ -62,6 +96,7 @@ void FormBase::Close(bool animate) {
     if (m_registers) FrameManager::Instance()->CloseFrame(this, animate);
     // Cleared first: `_doClose` may bring up a screen that shows this one again.
     m_shown = false;
+    _giveCaretBack();
     if (!_isLayoutVisible()) return;
     Settle(*m_pFrame);
     if (!animate) return _doClose();

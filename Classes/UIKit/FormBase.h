@@ -6,10 +6,17 @@
 
 class D_Control;
 class D_Label;
+namespace engine {
+class Node;
+class TextField;
+}
 
+// A form that opens over a field takes the caret from it, so that keys typed go to nothing under the form, and gives
+// it back as it closes unless the player has typed elsewhere meanwhile.
 class FormBase : public BaseFrame {
 public:
     explicit FormBase(std::string layoutFile = {}, FrameTraits traits = {});
+    ~FormBase() override;
 
     // Does nothing while the form is shown.
     void Show() override;
@@ -35,6 +42,13 @@ protected:
 
 private:
     void _popIn();
+    // `caret` had the keyboard before the form came up.
+    void _coverCaret(engine::TextField* caret, unsigned typings);
+    void _giveCaretBack();
+    bool _holds(const engine::Node& node) const;
+
+    engine::Ref<engine::TextField> m_coveredField;
+    unsigned m_typingsWhenCovered = 0;
 };
 
 // The shade takes the touches of every control that keeps a canvas child's priority. Returns its argument, even null.

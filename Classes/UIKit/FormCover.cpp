@@ -115,6 +115,13 @@ bool IsCoveredByLaterForm(const engine::Node& node, engine::Point world) {
     return false;
 }
 
+bool IsUnderShownForm(const engine::Node& node) {
+    return std::ranges::any_of(BaseFrame::Existing(), [&](const BaseFrame* screen) {
+        const engine::Node* root = dynamic_cast<const FormBase*>(screen) ? ShownRoot(*screen) : nullptr;
+        return root && !IsWithin(node, *root) && DrawnFrom(*root, node);
+    });
+}
+
 void InstallModalRule() {
     static ModalRule rule;
     engine::TouchDispatcher::instance().setGate(&rule);

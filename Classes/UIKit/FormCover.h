@@ -18,5 +18,8 @@ class Node;
 // `world` is in screen coordinates. False for a node that is on no layer.
 bool IsCoveredByLaterForm(const engine::Node& node, engine::Point world);
 
+// Whether a shown form lies over the node, drawn after it and not holding it: the modal rule keeps every touch from it.
+bool IsUnderShownForm(const engine::Node& node);
+
 // Puts the modal rule in the way of every touch; once, at start-up.
 void InstallModalRule();

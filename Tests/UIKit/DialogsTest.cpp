@@ -71,8 +71,6 @@ TEST_F(Dialogs, AScreenLeftUnderTheShadeTakesNoTapsMeantForTheFormOnTop) {
     game.run(0.5);
     ASSERT_TRUE(IsShown(CreateRoleFrame::m_pThis));
     ASSERT_TRUE(IsShown(g_pShadeFrame));
-    // The name form puts the caret in its field as it opens; what is tried here is whether a tap gives it back.
-    if (engine::TextField* caret = engine::TextField::focused()) caret->detachKeyboard();
     // The name box's field and the button are raised over the shade, but the form on top hides them.
     for (const char* path : {"CanvasMain.NameEditBox", "CanvasMain.CanvsOK"}) {
         EXPECT_THAT(game.requestsOf([&] { game.tap(CreateRoleFrame::m_pThis, path); }), testing::IsEmpty()) << path;
@@ -81,6 +79,41 @@ TEST_F(Dialogs, AScreenLeftUnderTheShadeTakesNoTapsMeantForTheFormOnTop) {
     top.Close(false);
     game.run(0.5);
     EXPECT_THAT(game.requestsOf([&] { game.tap(CreateRoleFrame::m_pThis, "CanvasMain.CanvsOK"); }), testing::SizeIs(1));
+}
+
+// Keys go to the form on top: one that opens over a field takes its caret, and gives it back as it closes unless the
+// player has typed in another field meanwhile.
+TEST_F(Dialogs, AFormOnTopTakesTheCaretFromTheFieldItCoversAndGivesItBack) {
+    CreateRoleFrame::Instance()->Show();
+    game.run(0.5);
+    const auto* name = static_cast<D_EditBox*>(Driver::find(CreateRoleFrame::m_pThis, "CanvasMain.NameEditBox"));
+    ASSERT_EQ(engine::TextField::focused(), name->GetTextField()) << "the name form gives its field the caret";
+    game.type("Ash");
+
+    SampleForm plain(true);
+    plain.Show();
+    game.run(0.5);
+    EXPECT_EQ(engine::TextField::focused(), nullptr) << "keys typed now would go under the form on top";
+    plain.Close(false);
+    game.run(0.5);
+    EXPECT_EQ(engine::TextField::focused(), name->GetTextField());
+    game.type("win");
+    EXPECT_EQ(name->GetText(), "Ashwin");
+
+    // A form with a field of its own, typed in there: the name's field does not take the caret back from the player.
+    struct FieldForm : FormBase {
+        FieldForm() : FormBase("createRole.xml", {.centered = true, .mutex = true}) {}
+    } withField;
+    withField.Show();
+    game.run(0.5);
+    EXPECT_EQ(engine::TextField::focused(), nullptr);
+    game.tap(&withField, "CanvasMain.NameEditBox");
+    game.type("Bo");
+    EXPECT_EQ(Driver::text(&withField, "CanvasMain.NameEditBox"), "Bo");
+    withField.Close(false);
+    game.run(0.5);
+    EXPECT_EQ(engine::TextField::focused(), nullptr);
+    EXPECT_EQ(name->GetText(), "Ashwin");
 }
 
 TEST_F(Dialogs, AMutexFormReplacesTheOtherAndOnlyItKeepsTheShade) {
