@@ -39,11 +39,14 @@ info = canvas("CanvasInfo",
                      top=0, h=290),
               inset("ContentCanvs", paragraph("ContentLabel", "body", left=12, right=12, top=8, bottom=8), top=300, bottom=64))
 
-form("PropRoom.xml", 940, 620,
+form("PropRoom.xml", 940, 690,
      canvas("CanvasMain",
             canvas("CanvasTop", label("TipName", "heading", START, left=0, right=0, top=0, h=32),
                    backed("inset", listbox("ListBoxMagic", bottle, horizontal=True, left=6, right=6, top=4, bottom=4), top=36, bottom=0),
                    top=0, h=178),
-            canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True), top=190)),
+            # The spells stand at the head of their room, so that a card that explains them has the room below.
+            canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True, top=0, h=214),
+                   label("LabelHint", "small", sample="A spell brewed here waits in a bottle above.", h=30, left=0, right=0,
+                         top=220), top=190)),
      info,
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))

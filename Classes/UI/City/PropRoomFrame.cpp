@@ -33,6 +33,7 @@ constexpr TextId kTitle{10012};
 constexpr TextId kBottleNeedsLevel{31223};
 constexpr TextId kAlreadyHeld{34017};
 constexpr TextId kHeldTitle{34042};
+constexpr TextId kWhereSpellsWait{172301};
 constexpr TextId kLv{34071};
 constexpr TextId kNothingToRestock{34376};
 constexpr TextId kFree{34556};
@@ -190,6 +191,7 @@ void PropRoomFrame::_setText() {
     FormBase::_setText();
     ui().In(kUpgrade).SetTextId("TimeLabelTip", kUpgradeTime);
     ui().In(kHeld).SetTextId("TipName", kHeldTitle);
+    ui().SetTextId("CanvasMain.CanvasMagic.LabelHint", kWhereSpellsWait);
 }
 
 void PropRoomFrame::_initData() {

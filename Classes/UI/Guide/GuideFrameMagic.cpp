@@ -27,6 +27,8 @@ constexpr TextId kBuildSpellRoom{37070};
 constexpr TextId kSpellRoomBuilt{37001};
 constexpr TextId kBuySpell{37002};
 constexpr const char* kSpellList = "CanvasMain.CanvasMagic.ListBoxMagicInfo";
+constexpr const char* kBottleList = "CanvasMain.CanvasTop.ListBoxMagic";
+constexpr const char* kSpellsHint = "CanvasMain.CanvasMagic.LabelHint";
 
 enum Steps {
     kCentreText = 0,
@@ -204,7 +206,10 @@ void GuideFrameMagic::_doStep() {
         case kPropList: {
             _deselect();
             PropRoomFrame::Instance()->Show(m_building);
-            _text(m_rightBox, kBuySpell, FirstBrewable(m_building), true);
+            // The card leaves the spells in sight, the bottles that a brewed spell fills, and the line under the spells.
+            const Controls room = g_pPropRoomFrame->ui();
+            _text(m_rightBox, kBuySpell, FirstBrewable(m_building), true,
+                  {room.FindOptional(kSpellList), room.FindOptional(kBottleList), room.FindOptional(kSpellsHint)});
             break;
         }
         case kBuy: {
