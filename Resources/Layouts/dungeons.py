@@ -234,18 +234,18 @@ for kind, (mark, colour) in enumerate((("hero", SLATE), ("crown", GOLD), ("hero"
     face = solid(box(3, 3, 144, 48, 14), colour, 4, 3) + small(glyph(mark), 75, 27, 0.42)
     picture(f"ui/res/herotag/herotag_{kind}.png", Svg(150, 54, face))
 
-def chosen_slot(name):
+def chosen_slot(name, width):
     return canvas(name, image("BkImg", WELL_PICTURE, stretch=True),
-                  custom("HeroHead", "HeroHeadNorm.xml", size=100, top=0),
-                  icon("TalentIconImg", "star", 30, top=0, right=0),
+                  custom("HeroHead", "HeroHeadNorm.xml", size=width - 4, top=0),
+                  icon("TalentIconImg", "star", width * 30 // 104, top=0, right=0),
                   label("SkillLvl", "tiny", sample="3/5", h=22, bottom=0),
-                  touch=True, size=(104, 128))
+                  touch=True, size=(width, width * 128 // 104))
 
 
-# The chosen heroes, in rows of two places.
-def chosen_list():
-    return listbox("SelectedListBox", template("", row(chosen_slot("HeroCanvs_1"), chosen_slot("HeroCanvs_2"), gap=8), w=224),
-                   horizontal=True, grow=3)
+# The chosen heroes, in rows of two places; `width` of a place.
+def chosen_list(width=104):
+    pair = row(chosen_slot("HeroCanvs_1", width), chosen_slot("HeroCanvs_2", width), gap=8)
+    return listbox("SelectedListBox", template("", pair, w=2 * width + 16), horizontal=True, grow=3)
 
 
 # The heroes to choose from, and the filter of their kinds below them.
@@ -263,7 +263,8 @@ WELL_PICTURE = "ui/skin/slot.png"
 form("SweepSetting.xml", 900, 640,
      canvas("CanvsMain", canvas("CanvasPage", column(
          canvas("CanvsTop", row(
-             chosen_list(),
+             # The six places that a sweep takes stand in sight at once.
+             chosen_list(width=84),
              canvas("CanvasRight", column(
                  label("NumLabel", "heading", sample="(3/6)", h=36),
                  paragraph("DesLabel", "small", CENTRE, sample="Choose the heroes that go on the sweep."),

@@ -194,6 +194,17 @@ TEST_F(DungeonMap, ASweepTakesSixHeroesAtMostAndOneOfEachKind) {
         toasts.push_back(Driver::toast());
     }
     EXPECT_EQ(Driver::text(SweepSetting::m_pThis, "CanvsMain.CanvasPage.CanvsTop.CanvasRight.NumLabel"), "(6/6)");
+    // All six stand in sight in their places, as many as the count says can go.
+    auto* chosen = dynamic_cast<D_ListBox*>(Driver::find(SweepSetting::m_pThis, "CanvsMain.CanvasPage.CanvsTop.SelectedListBox"));
+    const engine::Rect room = chosen->getWorldBoundingBox();
+    for (int place = 0; place < 6; ++place) {
+        const D_Control* slot = Controls(chosen->Data(place / 2)).Find(place % 2 == 0 ? "HeroCanvs_1" : "HeroCanvs_2");
+        const engine::Rect box = slot->getWorldBoundingBox();
+        EXPECT_GT(slot->getTag(), 0) << "place " << place << " holds a hero";
+        EXPECT_TRUE(room.contains({box.minX(), box.minY()}) && room.contains({box.maxX(), box.maxY()}))
+            << "place " << place << " lies out of sight";
+    }
+    game.screenshot("sweep_six_heroes");
     EXPECT_TRUE(std::ranges::count(toasts, "No more heroes can go: the team is full.") >= 1);
     EXPECT_TRUE(std::ranges::count(toasts, "A hero of that kind is already going.") >= 1);
 }
