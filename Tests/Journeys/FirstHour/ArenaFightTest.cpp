@@ -202,10 +202,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, FirstArenaFight,
                          [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
 
 // A fight sent with no hero is lost, and the result says so in words.
-TEST(ArenaDefeat, ALostFightSaysDefeat) {
-    InNewProcess([] { Prepare({}); });
-    InNewProcess([] {
-        Driver game;
+class ArenaDefeat : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(ArenaDefeat, ALostFightSaysDefeat) {
+    const DriverOptions& window = GetParam();
+    InNewProcess([&] { Prepare(window); });
+    InNewProcess([&] {
+        Driver game(window);
         game.enterCity();
         OpenTheLadder(game);
         ChooseTheChampion(game);
@@ -214,11 +217,16 @@ TEST(ArenaDefeat, ALostFightSaysDefeat) {
         game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Result; }, 200);
         EXPECT_TRUE(Driver::find(g_pArenaFrame, "CanvasWinFlag.CanvasCenter.ImageWinBkg")->isVisible());
         EXPECT_TRUE(Driver::find(g_pArenaFrame, kOutcome)->isVisible());
-        EXPECT_EQ(Driver::text(g_pArenaFrame, kOutcome), "Defeat");
+        EXPECT_EQ(Driver::text(g_pArenaFrame, kOutcome), window.language == "ar" ? "الهزيمة" : "Defeat");
         game.run(1);
-        game.screenshot("firsthour_arena_lost");
+        game.screenshot("firsthour_arena_lost_" + window.shotSuffix());
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArenaDefeat,
+                         testing::Values(DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 // Two ladder fights in a row, the second with the hero on the middle square against the highest opponent shown: the
 // second fight is fought out on figures made for it, and both reach their result.

@@ -1,6 +1,6 @@
 // A guild founded in the first hour, when the guild's price in gold is more than the first treasury holds: the dialog
-// offers the gold that is missing for gems, and agreeing founds the guild; without the gems the player is told so. The
-// founding is made in Arabic, the refusal in English.
+// offers the gold that is missing for gems, and agreeing founds the guild; without the gems the player is told so. In
+// each language.
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
@@ -84,6 +84,8 @@ TEST_P(Founding, GoldBeyondTheTreasuryIsPaidInGemsOrTheRefusalSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Gems, Founding,
                          testing::Values(Case{.gems = 100, .founded = true, .window = {.width = 1024, .height = 768, .language = "ar"}},
-                                         Case{.gems = 2, .founded = false, .window = {.width = 1280, .height = 720}}));
+                                         Case{.gems = 2, .founded = false, .window = {.width = 1280, .height = 720}},
+                                         Case{.gems = 100, .founded = true, .window = {.width = 1280, .height = 720}},
+                                         Case{.gems = 2, .founded = false, .window = {.width = 1024, .height = 768, .language = "ar"}}));
 
 }  // namespace
