@@ -42,6 +42,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/ShownBox.h"
@@ -68,6 +69,8 @@ const char* TheirSide() {
 
 constexpr TextId kOwnHeroes{102503};
 constexpr TextId kTheirHeroes{102504};
+constexpr TextId kNoneOfYours{172500};
+constexpr TextId kNoneOfTheirs{172501};
 constexpr TextId kDefenceSaved{102505};
 constexpr TextId kDefenceEmpty{102506};
 constexpr TextId kSixPlaced{102507};
@@ -201,6 +204,9 @@ void ArenaFrame::_setText() {
     view.SetTextId("CanvasWinFlag.CanvasCenter.CanvasRank.LabelTitle", kRank);
     view.SetTextId(std::string(OwnSide()) + ".LabelTitle", kOwnHeroes);
     view.SetTextId(std::string(TheirSide()) + ".LabelTitle", kTheirHeroes);
+    for (const auto& [side, none] : {std::pair{OwnSide(), kNoneOfYours}, std::pair{TheirSide(), kNoneOfTheirs}})
+        if (auto* heroes = view.FindOptional<D_ListBox>(std::string(side) + ".ListBoxBattle"))
+            heroes->SetEmptyText(GetTextInfo(none));
     view.SetTextId("CanvasTop.LabelTip", kPlacementHint);
     view.SetTextId(kPrepareTip, kPrepareHint);
     view.SetTextId("CanvasTop.CanvasStart.Label", kFight);

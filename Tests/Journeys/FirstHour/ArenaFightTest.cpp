@@ -218,6 +218,13 @@ TEST_P(ArenaDefeat, ALostFightSaysDefeat) {
         EXPECT_TRUE(Driver::find(g_pArenaFrame, "CanvasWinFlag.CanvasCenter.ImageWinBkg")->isVisible());
         EXPECT_TRUE(Driver::find(g_pArenaFrame, kOutcome)->isVisible());
         EXPECT_EQ(Driver::text(g_pArenaFrame, kOutcome), window.language == "ar" ? "الهزيمة" : "Defeat");
+        // The side that sent no hero says so; the other lists its heroes.
+        for (const char* side : {"CanvasWinFlag.CanvasLeft", "CanvasWinFlag.CanvasRight"}) {
+            const D_ListBox* heroes = List(g_pArenaFrame, (std::string(side) + ".ListBoxBattle").c_str());
+            ASSERT_TRUE(heroes->GetEmptyLine()) << side;
+            EXPECT_EQ(heroes->GetEmptyLine()->IsVisibleEx(), heroes->Count() == 0) << side;
+            EXPECT_FALSE(heroes->GetEmptyLine()->GetText().empty()) << side;
+        }
         game.run(1);
         game.screenshot("firsthour_arena_lost_" + window.shotSuffix());
     });
