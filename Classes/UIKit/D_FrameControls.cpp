@@ -93,6 +93,7 @@ void readFont(const Blueprint& element, D_Label& label) {
     label.SetVerticalAlignment(element.choice("VTextAlignment", D_TextAlignmentV::Center));
     label.SetMultline(element.integer("Multline") > 0);
     label.SetFitsHeight(element.integer("FitHeight") > 0);
+    if (element.integer("KeepsType") > 0) label.SetKeepsType(true);
     if (const auto color = element.color("Color")) label.SetColor(*color);
 }
 

@@ -150,7 +150,7 @@ void D_Label::placeText() {
         engine::Size measured = text->getContentSize(), room = getContentSize();
         if (m_growsToFit) {
             room.width = std::max(m_leastWidth, std::ceil(measured.width * fullScale));
-            if (room.width != getContentSize().width) D_Control::setContentSize(room);
+            if (room.width != getContentSize().width) widenKeepingAlignment(room);
         }
         if (!m_fitsHeight) {
             room.height = std::numeric_limits<float>::infinity();
@@ -166,6 +166,16 @@ void D_Label::placeText() {
         const float lift = text->getContentSize().height / 2 - (ink.minY() + ink.maxY()) / 2;
         text->setPositionY(text->getPositionY() + lift * text->getScale());
     }
+}
+
+// The side that the words are aligned to stays where it was: a line aligned to its start widens toward its end, a
+// centred one both ways alike, whatever the box's anchor.
+void D_Label::widenKeepingAlignment(engine::Size size) {
+    const engine::Rect before = getBoundingBox();
+    D_Control::setContentSize(size);
+    const engine::Rect after = getBoundingBox();
+    const float left = before.minX() - (after.size.width - before.size.width) * engine::leadingShare(m_horizontal);
+    setPositionX(getPositionX() + left - after.minX());
 }
 
 // ---- Bitmap fonts
@@ -346,7 +356,7 @@ void D_Label::FadeAway(float seconds) {
 // ---- As a control
 
 D_Label* D_Label::Clone() {
-    auto* copy = engine::make<D_Label>(Width(), Height());
+    auto* copy = engine::make<D_Label>(m_growsToFit ? static_cast<int>(m_leastWidth) : Width(), Height());
     copy->SetShowTextured(false);
     if (m_style == 0) {
         copy->SetFontSize(m_fontSize);
@@ -361,7 +371,15 @@ D_Label* D_Label::Clone() {
     if (!m_bmpFontName.empty()) copy->SetBmpFont(m_bmpFontName);
     copy->SetColor(m_color);
     copy->SetMultline(m_multiLine);
+    // The rows of a list are copies: a time on each keeps its type as the template's does.
+    copy->m_mayRunOn = m_mayRunOn;
+    copy->SetGrowsToFit(m_growsToFit);
     return copy;
+}
+
+void D_Label::SetKeepsType(bool keeps) {
+    m_mayRunOn = keeps;
+    SetGrowsToFit(keeps);
 }
 
 void D_Label::SetGrowsToFit(bool grows) {

@@ -44,6 +44,9 @@ public:
     // A single line wider than its box widens the box about its anchor rather than shrink, and narrows it again down to
     // the width that the box had when this was set: words over the map, which must be read at any length.
     void SetGrowsToFit(bool grows);
+    // Words that change as they are shown, such as a time counting down, keep their type whatever their length: a
+    // single line grows to fit, wrapped words run on past the box on the side away from their alignment.
+    void SetKeepsType(bool keeps);
     bool MayRunOn() const { return m_mayRunOn; }
     bool IsMultline() const { return m_multiLine; }
     // One of the numbered styles of `LabelUtils`.
@@ -106,6 +109,7 @@ private:
     void applyBorder();
     void applyAlignment();
     void placeText();
+    void widenKeepingAlignment(engine::Size size);
     engine::Size ttfDimensions() const;
 
     D_CustomLabelTTF* m_ttfNode = nullptr;

@@ -35,7 +35,7 @@ def building_card():
                 icon("TimeImage", "clock", 28, left=16, bottom=68),
                 # A long time, as Arabic spells its units out, goes on over a second line above the first rather than
                 # shrink; the count keeps the row's end.
-                paragraph("TimeLabel", "number", START, END, sample="30m00s", left=48, right=72, h=56, bottom=68),
+                paragraph("TimeLabel", "number", START, END, sample="30m00s", keeps_type=True, left=48, right=72, h=56, bottom=68),
                 label("NumLabel", "number", w=56, h=28, right=12, bottom=68), price_tag("ProduceCanvs", **PRICE),
                 ground=CARD_GROUND)
     back = card("ItemInfoCanvas", "blue", heading(), words("ContentLabel", top=52, bottom=24), ground=CARD_GROUND)

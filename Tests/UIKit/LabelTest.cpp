@@ -1,3 +1,4 @@
+#include "App/Format.h"
 #include "App/Globals.h"
 #include "Engine/DrawStats.h"
 #include "Engine/Runtime.h"
@@ -50,6 +51,41 @@ TEST_F(Labels, WrappedWordsOnAGroundOfTheirOwnKeepClearOfItsEdges) {
     EXPECT_LE(text.maxX(), 116 + 0.01);
     EXPECT_GE(text.minY(), 4 - 0.01);
     EXPECT_LE(text.maxY(), 36 + 0.01);
+}
+
+// A time counting down keeps its type however long its words: the line widens away from the side that it is aligned
+// to, and narrows back to its box; wrapped words run on past the box's top when they sit on its foot.
+TEST_F(Labels, ALabelThatKeepsItsTypeWidensAwayFromItsAlignedSideAndWrappedWordsRunOn) {
+    const std::string longest = "59 minutes 59 seconds", shorter = "9 minutes 59 seconds";
+    const float wide = engine::Label::measure(longest, "Arial", 20).width;
+    for (const auto& [alignment, keeps] : {std::pair(0, 0.0f), {1, 0.5f}, {2, 1.0f}}) {
+        SCOPED_TRACE(alignment);
+        const Controls ui = show(Format("<Label Name='A' X='300' Y='100' W='100' H='30' FSize='20' TextAlignment='%d' "
+                                        "KeepsType='1'/>",
+                                        alignment));
+        auto* label = ui.Find<D_Label>("A");
+        const engine::Rect box = label->getBoundingBox();
+        for (const std::string& text : {longest, shorter, longest}) {
+            label->SetText(text);
+            EXPECT_EQ(label->GetTextNode()->getScale(), 1) << text;
+            const engine::Rect grown = label->getBoundingBox();
+            EXPECT_NEAR(grown.size.width, std::ceil(engine::Label::measure(text, "Arial", 20).width), 1) << text;
+            // The point of the box at the alignment's share stays put.
+            EXPECT_NEAR(grown.minX() + (grown.size.width - box.size.width) * keeps, box.minX(), 0.01) << text;
+            EXPECT_GT(grown.size.width, box.size.width);
+        }
+        label->SetText("5s");
+        EXPECT_EQ(label->getBoundingBox(), box) << "it narrows back to its box";
+    }
+    EXPECT_GT(wide, 100);
+
+    const Controls ui = show("<Label Name='B' W='120' H='24' FSize='20' Multline='1' VTextAlignment='2' KeepsType='1'/>");
+    auto* words = ui.Find<D_Label>("B");
+    words->SetText("1 hour 59 minutes 59 seconds");
+    const auto* text = static_cast<const engine::Label*>(words->GetTextNode());
+    EXPECT_EQ(text->getFontSize(), 20) << "wrapped words keep their type";
+    EXPECT_GT(text->getBoundingBox().size.height, 24);
+    EXPECT_NEAR(text->getBoundingBox().minY(), 0, 0.01) << "they stand on the box's foot";
 }
 
 TEST_F(Labels, AHiddenLabelShowsItsLatestTextWhenItComesBack) {

@@ -189,7 +189,7 @@ def custom(name, layout_file, **place):
 # Text
 
 
-def _text(tag, name, style, align, valign, multiline, colour, font_size, text, sample, place, surface=None):
+def _text(tag, name, style, align, valign, multiline, colour, font_size, text, sample, place, surface=None, keeps_type=False):
     size, on_light, on_dark, is_outlined = TEXT_STYLES[style]
     size = font_size or size
     if not multiline and not {"top", "bottom"} <= place.keys():
@@ -200,24 +200,26 @@ def _text(tag, name, style, align, valign, multiline, colour, font_size, text, s
         outline = {"EnableBorder": "true", "BorderColor": rgb(_TEXT_OUTLINE), "BorderWidth": 1.5 if size > 17 else 1}
         return {"Background": _surface(surface), "Text": text or sample, "IsEditorText": "true" if sample else None, "FSize": size,
                 "Color": rgb(colour or (on_dark if is_light else on_light)), "Multline": multiline or None,
-                "FitHeight": 1 if style in _TITLE_STYLES and not multiline else None,
+                "FitHeight": 1 if style in _TITLE_STYLES and not multiline else None, "KeepsType": 1 if keeps_type else None,
                 "TextAlignment": END - align if setting.right_to_left else align, "VTextAlignment": valign,
                 **(outline if is_light and is_outlined else {})}
 
     return Control(tag, name, look=look, **place)
 
 
-def label(name, style="body", align=CENTRE, colour=None, font_size=None, text=None, sample=None, **place):
-    """One line, shrunk to fit. `text` is shown as it is; `sample` appears only in previews."""
-    return _text("Label", name, style, align, CENTRE, False, colour, font_size, text, sample, place)
+def label(name, style="body", align=CENTRE, colour=None, font_size=None, text=None, sample=None, keeps_type=False, **place):
+    """One line, shrunk to fit. `text` is shown as it is; `sample` appears only in previews. With `keeps_type`, as for a
+    time that counts down, the line keeps its type and widens past its box away from the side it is aligned to."""
+    return _text("Label", name, style, align, CENTRE, False, colour, font_size, text, sample, place, keeps_type=keeps_type)
 
 
 def paragraph(name, style="body", align=START, valign=START, colour=None, font_size=None, sample=None, tag="Label",
-              surface=None, **place):
-    """Wrapped text. `tag` may also be "RichLabel" or "D_ScrollLabel"; `surface` lies behind the text, as a canvas's."""
+              surface=None, keeps_type=False, **place):
+    """Wrapped text. `tag` may also be "RichLabel" or "D_ScrollLabel"; `surface` lies behind the text, as a canvas's.
+    With `keeps_type` the words keep their type and run on past the box away from the side they are aligned to."""
     if surface in skin.SURFACES:
         place.setdefault("on_dark", skin.SURFACES[surface][1])
-    return _text(tag, name, style, align, valign, True, colour, font_size, None, sample, place, surface)
+    return _text(tag, name, style, align, valign, True, colour, font_size, None, sample, place, surface, keeps_type)
 
 
 def editbox(name, password=False, **place):
