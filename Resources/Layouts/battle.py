@@ -72,7 +72,7 @@ def centre():
     """The count-down over the middle of the top edge, and the buttons that end the battle or raid in the corners beside
     the army's bar: the camera starts the camp clear of the HUD, and the band beside the bar takes no room from it."""
     time = canvas("CanvasTime", label("LabelTip", "tiny", sample="Battle ends in", h=22, top=0),
-                  label("LabelTime", "number", font_size=30, sample="2m59s", h=40, top=20),
+                  label("LabelTime", "number", font_size=30, sample="2m59s", keeps_type=True, h=40, top=20),
                   label("LabelTime_1", "number", font_size=72, sample="3", size=(120, 90), top=60),
                   size=(240, 150), top=6)
     end = button("BtnEndBattle", "red", sample="End battle", size=(BESIDE_BAR, 56), bottom=MARGIN, left=MARGIN)

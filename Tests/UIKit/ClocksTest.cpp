@@ -34,6 +34,9 @@ const Clock kClocks[] = {
     // The arena fight's clock, three minutes.
     {"arena.xml", "", "CanvasTime", "LabelTime", {"3m00s", "2m59s", "59s"},
      {"3" + kMinute + " 00" + kSecond, "2" + kMinute + " 59" + kSecond, "59" + kSecond}},
+    // A battle's clock, three minutes.
+    {"Battle.xml", "", "CanvasTime", "LabelTime", {"3m00s", "2m59s", "59s"},
+     {"3" + kMinute + " 00" + kSecond, "2" + kMinute + " 59" + kSecond, "59" + kSecond}},
     // A building's time on its shop card, three hours at most.
     {"shop.xml", "SubCanvas.SubListBox", "ItemCreateCanvas", "TimeLabel", {"3h00m00s", "30m00s", "15s"},
      {"3" + kHour + " 00" + kMinute + " 00" + kSecond, "30" + kMinute + " 00" + kSecond, "15" + kSecond}},
