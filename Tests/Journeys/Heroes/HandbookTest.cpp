@@ -73,6 +73,17 @@ protected:
     // Of the line of `kind`.
     void twoHeroesAreBoughtWithShards(int& kind);
     void afterARestartBothAreThere(int kind);
+    // The two in the game's first life, then the restart.
+    void cardAndHeroesThroughARestart() {
+        int kind = 0;
+        liveFirst(
+            [&] {
+                fragmentsBecomeTheLinesCard();
+                twoHeroesAreBoughtWithShards(kind);
+            },
+            kind);
+        afterARestartBothAreThere(kind);
+    }
 };
 
 struct RestartedHandbook : Handbook {
@@ -245,25 +256,11 @@ void Handbook::afterARestartBothAreThere(int kind) {
 }  // namespace
 
 TEST_F(RestartedHandbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
-    int kind = 0;
-    liveFirst(
-        [&] {
-            fragmentsBecomeTheLinesCard();
-            twoHeroesAreBoughtWithShards(kind);
-        },
-        kind);
-    afterARestartBothAreThere(kind);
+    cardAndHeroesThroughARestart();
 }
 
 TEST_F(RestartedArabicHandbook, FragmentsBecomeACardAndShardsBuyTwoHeroes) {
-    int kind = 0;
-    liveFirst(
-        [&] {
-            fragmentsBecomeTheLinesCard();
-            twoHeroesAreBoughtWithShards(kind);
-        },
-        kind);
-    afterARestartBothAreThere(kind);
+    cardAndHeroesThroughARestart();
 }
 
 TEST_F(FragmentInTheBag, OpensItsLinesPageOnTheFragmentsAndGoesBackToTheBag) {
