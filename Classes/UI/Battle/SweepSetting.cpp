@@ -116,7 +116,8 @@ void SweepSetting::_initData() {
     const auto user = static_cast<uint64_t>(GetMainPlayer()->GetUserId());
     if (user != m_lastUser) m_choiceLoaded = false;
     m_lastUser = user;
-    if (!m_choiceLoaded) m_heroListFresh = false;
+    // Each showing draws the heroes as they stand now: levels and stars change while the form is closed.
+    m_heroListFresh = false;
     ResetHeroFilterButton(ui().Find(kFilter));
     if (!m_choiceLoaded) InitHeros();
     _intiHeroCanvas();

@@ -3,6 +3,7 @@
 
 #include "Engine/Image.h"
 #include "Engine/Runtime.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
@@ -12,6 +13,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 
@@ -153,6 +155,29 @@ TEST_F(DungeonMap, AThreeStarDungeonIsSweptWithTheChosenHeroes) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].as<MSG_REQUEST_ECTYPECLEAN>().dungeonId, 1u);
     EXPECT_EQ(again[0].as<MSG_REQUEST_ECTYPECLEAN>().heroIds[0], 0u);
+}
+
+// The heroes to choose from show each hero as it stands at every showing: a level gained since the last is seen.
+TEST_F(DungeonMap, TheSweepsHeroesShowTheirLevelsOfTheMoment) {
+    winFirstDungeon(3);
+    const auto openTheSweep = [&] {
+        openMap();
+        if (!Node(1) || !Node(1)->IsVisibleEx()) openChapter(0);  // the map opens again on the chapter last seen
+        game.tap(Node(1));
+        game.tap(Map(), "CanvasSub.ButtomCanvas.CanvasClean");
+        game.waitUntil([] { return IsShown(SweepSetting::m_pThis); });
+    };
+    const auto levelShown = [] {
+        auto* heroes = dynamic_cast<D_ListBox*>(Driver::find(SweepSetting::m_pThis, kHeroList));
+        return Controls(heroes->Data(0)).Find<D_HeroHeadItem>("HeroCanvs.HeroHead")->GetLevel();
+    };
+    openTheSweep();
+    EXPECT_EQ(levelShown(), 1);
+    game.tap(SweepSetting::m_pThis, "CloseImg");
+    game.waitUntil([] { return !IsShown(SweepSetting::m_pThis); });
+    for (const auto& [id, hero] : GetMainPlayer()->GetHeroes()) hero->SetLvl(8);  // seen by the screen only
+    openTheSweep();
+    EXPECT_EQ(levelShown(), 8);
 }
 
 TEST_F(DungeonMap, ASweepThatThePlayerCannotPayForIsOfferedForGems) {
