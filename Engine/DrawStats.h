@@ -32,6 +32,7 @@ public:
         int64_t draws = 0;
         int64_t textureChanges = 0;
         int64_t blendChanges = 0;  // between drawing that blends and drawing that hides what lies beneath
+        int64_t copies = 0;        // of pictures shown texel for pixel, copied rather than drawn
     };
 
     static void setCounting(bool counting);

@@ -1,9 +1,14 @@
 #include "Engine/Backend/Device.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "Engine/Backend/FillCounter.h"
 #include "Engine/Fingerprint.h"
@@ -18,6 +23,10 @@ namespace {
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 constexpr std::array<GLushort, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
+// Of OpenGL ES 3, which this file is not built against: a host may give only 2.
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
+using BlitFramebuffer = void(GL_APIENTRY*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
 constexpr int kLittleChangesBeforeKeeping = 3;
 
 constexpr const char* kVertexSource = R"(
@@ -159,6 +168,17 @@ Device::Device()
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     m_windowStencil = stencilBits > 0;
+    // Copies between framebuffers come with OpenGL ES 3. A copy that keeps each row as it is moves it unchanged where
+    // the picture keeps its colours in the window's order: blue first, as software renderers keep a window, where the
+    // driver can store pictures so. Elsewhere the copy converts them, as drawing would.
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    if (version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3) {
+        m_blitFramebuffer = reinterpret_cast<void*>(eglGetProcAddress("glBlitFramebuffer"));
+    }
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    m_picturesInWindowOrder =
+        m_blitFramebuffer && extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") != nullptr;
 }
 
 void Device::beginPass(const Renderer::Pass& pass) {
@@ -166,7 +186,7 @@ void Device::beginPass(const Renderer::Pass& pass) {
     Surface& surface = m_surfaces.emplace_back(Surface{.size = pass.size});
     if (pass.target) {
         const bool opaque = pass.staysOpaque && (pass.clear ? pass.clear->a == 255 : pass.target->m_opaque);
-        attachTarget(surface, *pass.target);
+        attachTarget(surface, *pass.target, opaque);
         pass.target->m_opaque = opaque;
     } else {
         surface.pixels = Window::instance().drawableSize();
@@ -190,11 +210,15 @@ void Device::beginPass(const Renderer::Pass& pass) {
     }
 }
 
-void Device::attachTarget(Surface& surface, Texture& target) {
+// A picture that stays opaque and reaches over the whole window may be copied onto it, so it keeps the window's order
+// of colours.
+void Device::attachTarget(Surface& surface, Texture& target, bool staysOpaque) {
     surface.pixels = target.getSize();
     if (target.m_page >= 0) takeOutOfAtlas(target);
     target.m_drawnInto = true;
-    bindTexture(target);
+    const Size window = Window::instance().drawableSize();
+    bindTexture(target, staysOpaque && m_picturesInWindowOrder && surface.pixels.width >= window.width &&
+                            surface.pixels.height >= window.height);
     target.m_opaque = false;  // what is drawn into it may leave holes
     target.m_outline.clear();
     target.m_look = Texture::newLook();
@@ -219,6 +243,7 @@ void Device::endPass() {
     flush();
     if (notesDown()) finishFrame();
     if (const Surface& surface = m_surfaces.back(); surface.framebuffer) {
+        m_drewIntoTextures = true;
         glDeleteFramebuffers(1, &surface.framebuffer);
         glDeleteRenderbuffers(1, &surface.stencilBuffer);
     }
@@ -410,6 +435,10 @@ void Device::finishFrame() {
     const bool throughKept = !m_windowStencil && keepable && usesStencilIn(onWindow);
     const std::span<const Rect> inKept = fresh ? std::span(&screen, 1) : areas;
     if (m_frameChanged) readyPictures();
+    // A software renderer that samples a picture still being drawn into first finishes all it was given, the frame's
+    // clearing included, and waits for it: several milliseconds, where finishing the pictures before the frame starts
+    // takes a fraction of one.
+    if (m_frameChanged && std::exchange(m_drewIntoTextures, false)) glFinish();
     if (!m_frameChanged) {
         // The screen still shows it.
     } else if (windowKeeps && !throughKept) {
@@ -757,13 +786,18 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
         };
         clipTo(std::nullopt, {});
         findHiders(area);
-        if (m_frame.clear) {
+        // A frame drawn whole, as it is whenever the camera moves: a copy onto a window that has been given drawing
+        // waits for all of it to be finished, as a frame in parts would at each part. It covers the screen, which
+        // leaves nothing of the clearing to be seen.
+        const std::optional<Copy> copied = whole ? copyOfFirstStep(area) : std::nullopt;
+        if (m_frame.clear && !copied) {
             const Color4 color = m_frame.clear->premultiplied();
             glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
             glClear(GL_COLOR_BUFFER_BIT);
         }
+        if (copied) copy(*copied);
         const std::vector<Step>& steps = m_frame.steps;
-        for (size_t first = 0, end = 0; first < m_order.size(); first = end) {
+        for (size_t first = copied ? 1 : 0, end = 0; first < m_order.size(); first = end) {
             const Step& step = steps[m_order[first]];
             end = first + 1;
             if (!clipTo(step.scissor, step.stencil)) continue;
@@ -813,6 +847,85 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
     surface.stencil = {};
     applyScissor();
     applyStencil();
+}
+
+std::optional<Device::Copy> Device::copyOfFirstStep(const Rect& area) const {
+    const Surface& surface = m_surfaces.back();
+    if (!m_blitFramebuffer || m_order.empty() || surface.framebuffer != 0) return std::nullopt;
+    const Step& step = m_frame.steps[m_order[0]];
+    const Texture* texture = step.texture.get();
+    const BlendFunc blend = effectiveBlend(step.material.blend);
+    if (step.clearsStencil || step.stencil.mode != Stencil::Mode::Off || step.quadCount != 1 || !texture ||
+        texture == m_white.get() || !texture->m_opaque || texture->m_smooth || texture->m_handle == 0 ||
+        texture->m_page >= 0 || (step.material.shader && step.material.shader != m_standardShader) ||
+        (blend != kNormalBlend && blend != BlendFunc{BlendFunc::kSourceAlpha, BlendFunc::kOneMinusSourceAlpha})) {
+        return std::nullopt;
+    }
+    const Quad& quad = m_frame.quads[step.firstQuad];
+    const std::optional<Upright> upright = Upright::of(quad);
+    if (!upright ||
+        !std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color == Color4(kWhite, kOpaque); })) {
+        return std::nullopt;
+    }
+    const Rect reach = step.scissor ? area.intersection(*step.scissor) : area;
+    const Rect shown = upright->box().intersection(reach);
+    if (shown.isEmpty()) return std::nullopt;
+
+    // Texel for pixel, on whole ones: a copy then shows each texel where sampling at the pixel's middle finds it.
+    const Size texels = texture->getSize();
+    const float perPointX = surface.pixels.width / surface.size.width;
+    const float perPointY = surface.pixels.height / surface.size.height;
+    const auto onWhole = [](float value, int& whole) {
+        whole = static_cast<int>(std::lround(value));
+        return std::abs(value - static_cast<float>(whole)) < 1e-3f;
+    };
+    const auto sameSpan = [](float texelSpan, float pixelSpan) {
+        return std::abs(std::abs(texelSpan) - pixelSpan) < 1e-3f;
+    };
+    Copy copy{.shown = shown};
+    const float left = shown.minX(), right = shown.maxX(), bottom = shown.minY(), top = shown.maxY();
+    if (!sameSpan((upright->u1 - upright->u0) * texels.width, std::abs(upright->x1 - upright->x0) * perPointX) ||
+        !sameSpan((upright->v1 - upright->v0) * texels.height, std::abs(upright->y1 - upright->y0) * perPointY) ||
+        !onWhole(upright->uAt(left) * texels.width, copy.from[0]) ||
+        !onWhole(upright->vAt(bottom) * texels.height, copy.from[1]) ||
+        !onWhole(upright->uAt(right) * texels.width, copy.from[2]) ||
+        !onWhole(upright->vAt(top) * texels.height, copy.from[3]) || !onWhole(left * perPointX, copy.to[0]) ||
+        !onWhole(bottom * perPointY, copy.to[1]) || !onWhole(right * perPointX, copy.to[2]) ||
+        !onWhole(top * perPointY, copy.to[3])) {
+        return std::nullopt;
+    }
+    // Cleared first, the area would make the renderer finish the clearing before it copies, which costs more than
+    // the copy saves.
+    if (shown != area.intersection(Rect(Point(), surface.size)) || (step.scissor && reach != area)) return std::nullopt;
+    return copy;
+}
+
+// Inside no clip: the copy is cut to its area already.
+void Device::copy(const Copy& copy) {
+    const Step& step = m_frame.steps[m_order[0]];
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, step.texture->m_handle, 0);
+    glBindFramebuffer(kReadFramebuffer, source);
+    glBindFramebuffer(kDrawFramebuffer, m_surfaces.back().framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    reinterpret_cast<BlitFramebuffer>(m_blitFramebuffer)(copy.from[0], copy.from[1], copy.from[2], copy.from[3],
+                                                         copy.to[0], copy.to[1], copy.to[2], copy.to[3],
+                                                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glDeleteFramebuffers(1, &source);
+    applySurface();
+    // Counted as the drawing that it stands for, which leaves out what later pictures hide.
+    if (FillCounter& counter = FillCounter::instance(); counter.counting) {
+        ++counter.calls.copies;
+        m_batchTexture = step.texture;
+        m_quadCount = 0;
+        const std::optional<Upright> upright = Upright::of(m_frame.quads[step.firstQuad]);
+        addUnhidden(m_order[0], upright->cut(copy.shown, Color4(kWhite, kOpaque)), copy.shown);
+        countFill(std::span(m_quads).first(m_quadCount), false);
+        m_quadCount = 0;
+        m_batchTexture.reset();
+    }
 }
 
 // Whether a step that writes or tests the stencil draws in these areas of the frame noted down. Its clearings alone
@@ -1006,7 +1119,7 @@ void Device::takeOutOfAtlas(Texture& texture) {
     }
 }
 
-void Device::bindTexture(Texture& texture) {
+void Device::bindTexture(Texture& texture, bool inWindowOrder) {
     const bool isNew = texture.m_handle == 0;
     if (isNew) glGenTextures(1, &texture.m_handle);
     glBindTexture(GL_TEXTURE_2D, texture.m_handle);
@@ -1015,8 +1128,14 @@ void Device::bindTexture(Texture& texture) {
         Image image = std::exchange(texture.m_pending, {});
         texture.m_opaque = isOpaque(image);
         image.premultiply();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.bytes().data());
+        GLenum format = GL_RGBA;
+        if (inWindowOrder) {
+            const std::span<uint8_t> bytes = image.bytes();
+            for (size_t red = 0; red + 2 < bytes.size(); red += 4) std::swap(bytes[red], bytes[red + 2]);
+            format = GL_BGRA_EXT;
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width(), image.height(), 0, format,
+                     GL_UNSIGNED_BYTE, image.bytes().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }

@@ -67,6 +67,9 @@ public:
     // The screen may no longer show the last frame, as after the window was covered: the next is drawn whole.
     void forgetShownFrame() { m_shown.valid = false; }
 
+    // Whether a picture shown texel for pixel on the window can be copied there rather than drawn: for tests.
+    bool copiesPictures() const { return m_blitFramebuffer != nullptr; }
+
     // Premultiplied.
     Image read(Texture& texture);
     // What the screen shows, top row first, opaque: for tests.
@@ -131,7 +134,7 @@ private:
     void attachStencil(unsigned framebuffer, unsigned& stencil, Size pixels);
     void showKeptPicture(std::span<const Rect> areas);
     bool usesStencilIn(std::span<const Rect> areas) const;
-    void bindTexture(Texture& texture);
+    void bindTexture(Texture& texture, bool inWindowOrder = false);
     // Sends the picture to the graphics card if it is not there, into the atlas only where `mayPack`, and gives the
     // texture to sample it from.
     unsigned prepare(Texture& texture, bool mayPack = false);
@@ -151,7 +154,17 @@ private:
     void applyBlend(bool blending);
     void countFill(std::span<const Quad> quads, bool blended) const;
     void useShader(const Shader& shader);
-    void attachTarget(Surface& surface, Texture& target);
+    void attachTarget(Surface& surface, Texture& target, bool staysOpaque);
+    // The first step of a frame drawn whole on the window, when it is an opaque picture shown texel for pixel over the
+    // screen, as a map's kept ground is: copied rather than drawn, as a software renderer copies rows many times faster
+    // than it fills them.
+    struct Copy {
+        int from[4];  // the picture's texels, left, bottom, right and top, its first row at 0
+        int to[4];    // the window's pixels, its bottom row at 0
+        Rect shown;   // in the pass's coordinates
+    };
+    std::optional<Copy> copyOfFirstStep(const Rect& area) const;
+    void copy(const Copy& copy);
     void applySurface() const;
     void applyScissor() const;
     void applyStencil() const;
@@ -192,6 +205,11 @@ private:
     unsigned m_keptFramebuffer = 0;
     unsigned m_keptStencil = 0;
     bool m_windowStencil = false;  // the window's own framebuffer has one, as some hosts give
+    bool m_drewIntoTextures = false;  // since the last frame was drawn on the screen
+    // Copying between framebuffers, and the window's own order of colours, which a picture copied onto it keeps
+    // so that the copy moves rows unchanged.
+    void* m_blitFramebuffer = nullptr;
+    bool m_picturesInWindowOrder = false;
 };
 
 }  // namespace engine

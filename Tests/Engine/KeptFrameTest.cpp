@@ -6,6 +6,7 @@
 #include "Engine/Backend/Damage.h"
 #include "Engine/Backend/Device.h"
 #include "Engine/Backend/Window.h"
+#include "Engine/CachedLayer.h"
 #include "Engine/ClippingNode.h"
 #include "Engine/DrawStats.h"
 #include "Engine/Layer.h"
@@ -217,6 +218,52 @@ TEST_F(KeptFrameTest, FramesRestWhileNothingChangesAndWakeAtAChange) {
     }
     for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(Runtime::frame());
     EXPECT_TRUE(Runtime::isResting());
+}
+
+// A map's kept ground, shown texel for pixel, is copied onto the window in a frame drawn whole where the graphics card
+// can copy, and each frame looks as drawn: as the camera shakes, under what moves over it, with rubble drawn into it.
+TEST_P(EachFrameTest, AGroundShownTexelForPixelIsCopiedAndLooksAsDrawn) {
+    Image pattern(kSide + 60, kSide + 60);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, Color4(x * 7 % 256, y * 13 % 256, (x + 3 * y) % 256, 255));
+    }
+    auto* layer = add<CachedLayer>();
+    layer->setCoversScreen(true);
+    auto* ground = make<Sprite>(make<Texture>(pattern));
+    ground->setAnchorPoint({});
+    ground->setPosition(-30, -30);
+    layer->addStillChild(ground, -3);
+    Sprite* walker = block(kYellow, {10, 10, 12, 12});
+    scene->addChild(walker);
+    Device* device = Device::acquire();
+    ASSERT_NE(device, nullptr);
+    const auto expectSame = [&](const char* step) {
+        Runtime::draw();
+        EXPECT_LE(LargestDifference(device->readScreen(), Runtime::capture()), 1) << step;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"the first frame", [] {}},
+        {"the ground kept", [] {}},
+        {"a move over it", [&] { walker->setPosition(40, 30); }},
+        {"a shake", [&] { layer->setPosition(3, -2); }},
+        {"another", [&] { layer->setPosition(-5, 4); }},
+        {"rubble drawn into it",
+         [&] {
+             layer->addStillChild(block(Color4(kWhite, 200), {100, 100, 20, 20}), -2);
+         }},
+        {"still", [&] { layer->setPosition(0, 0); }},
+        {"a move after it", [&] { walker->setPosition(120, 150); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        expectSame(name);
+    }
+    ASSERT_GT(layer->framesFromPicture(), 0);
+
+    ASSERT_TRUE(CountAWholeFrame(*device));
+    EXPECT_EQ(DrawStats::calls().copies, device->copiesPictures() ? 1 : 0);
+    EXPECT_LE(LargestDifference(device->readScreen(), Runtime::capture()), 1) << "a whole frame";
 }
 
 // A picture whose middle is opaque hides what lies beneath it there: that is not drawn, and the screen looks the same.
