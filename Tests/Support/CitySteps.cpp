@@ -96,12 +96,13 @@ void TapSiteButton(Driver& game, int side) {
     game.tapAt(button->GetTextureBase()->getWorldBoundingBox().center());
 }
 
-void TapTheBulletinBoard(Driver& game) {
+void TapTheLandmark(Driver& game, HomeLandmark landmark) {
     IMap& map = *HomeScene()->GetMapLayer();
-    const INode* board = map.GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
-    map.CameraMoveTo(static_cast<int>(board->getPositionX()), static_cast<int>(board->getPositionY()), 0);
+    const INode* node = map.GetMapNode(static_cast<int>(landmark));
+    ASSERT_TRUE(node) << "the home map has no landmark " << static_cast<int>(landmark);
+    map.CameraMoveTo(static_cast<int>(node->getPositionX()), static_cast<int>(node->getPositionY()), 0);
     game.run(0.2);
-    game.tapAt(board->convertToWorldSpace({}));
+    game.tapAt(node->convertToWorldSpace({}));
 }
 
 void LetTheBuildingGo(Driver& game) {

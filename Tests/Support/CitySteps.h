@@ -9,6 +9,7 @@
 
 class Building;
 class Driver;
+enum class HomeLandmark;
 
 // On the server: the building, on the first free place right of a spot six cells below the keep, or on a row below.
 void PlaceBesideTheKeep(server::Account& account, server::Building building);
@@ -36,8 +37,8 @@ void StartTheUpgrade(Driver& game, const Building& building);
 // taps the picture of one: `side` 1 the right, -1 the left.
 void TapSiteButton(Driver& game, int side);
 
-// Moves the camera onto the bulletin board and taps it, as the way to the bounty board.
-void TapTheBulletinBoard(Driver& game);
+// Moves the camera onto a landmark of the home map, such as the bulletin board or the caravan, and taps it.
+void TapTheLandmark(Driver& game, HomeLandmark landmark);
 
 // The city's Rewards button, then the rewards window's Daily Login tab.
 void OpenTheDailyLogin(Driver& game);

@@ -8,8 +8,6 @@
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
 #include "Net/NetCenter/Request.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Guild.h"
 #include "Server/World.h"
@@ -21,11 +19,6 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
-namespace {
-
-constexpr int kCaravan = 5;  // the home map's landmark
-
-}  // namespace
 
 void TapTheGuildHouse(Driver& game, const std::string& button) {
     TapBuildingButton(game, kGuildHouse, "ButtomCanvas." + button);
@@ -72,11 +65,7 @@ int JoinTheWardens(Driver& game) {
 }
 
 void OpenTheCaravan(Driver& game) {
-    IMap& map = *HomeScene()->GetMapLayer();
-    const INode* caravan = map.GetMapNode(kCaravan);
-    map.CameraMoveTo(static_cast<int>(caravan->getPositionX()), static_cast<int>(caravan->getPositionY()), 0);
-    game.run(0.2);
-    game.tapAt(caravan->convertToWorldSpace({}));
+    TapTheLandmark(game, HomeLandmark::Caravan);
     game.waitUntil([] { return IsShown(GuildMarketFrame::m_pThis); });
     game.waitUntil([] { return CaravanGoods(0, 0).itemId != 0 && GetMainPlayer()->GetCaravanLevel() >= 1; });
 }

@@ -12,8 +12,6 @@
 #include "Model/CHeroTeamMgr.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Friend.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Friends.h"
 #include "Server/Features/Heroes.h"
@@ -52,13 +50,7 @@ D_Control* EditorListCell(int heroId) {
 
 // Taps the team site on the city map, then its button on the `side` (-1 the left, 1 the right).
 void TapTheTeamSite(Driver& game, float side) {
-    IMap& map = *HomeScene()->GetMapLayer();
-    const INode* site = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
-    ASSERT_TRUE(site);
-    map.CameraMoveTo(static_cast<int>(site->getPositionX()), static_cast<int>(site->getPositionY()), 0);
-    game.run(0.2);
-    const engine::Point place = site->convertToWorldSpace({});
-    game.tapAt(place);
+    ASSERT_NO_FATAL_FAILURE(TapTheLandmark(game, HomeLandmark::TeamSite));
     TapSiteButton(game, side > 0 ? 1 : -1);
 }
 

@@ -19,6 +19,7 @@
 #include "Net/Messages/Task.h"
 #include "Net/Messages/TeamDefend.h"
 #include "Net/Messages/TeamDungeon.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Friends.h"
@@ -435,12 +436,12 @@ std::function<void(Driver&)> ChooseTheBounty(uint16_t taskId) {
         if (!IsShown(Board())) {
             // The first visit opens the board for gold.
             if (RewardTaskFrame::Instance()->TaskCount() == 0) {
-                TapTheBulletinBoard(game);
+                TapTheLandmark(game, HomeLandmark::BulletinBoard);
                 game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::OpenBountyBoard); });
                 game.tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
                 game.waitUntil([] { return RewardTaskFrame::Instance()->TaskCount() >= 4; });
             }
-            TapTheBulletinBoard(game);
+            TapTheLandmark(game, HomeLandmark::BulletinBoard);
             game.waitUntil([] { return IsShown(Board()); });
             game.run(0.5);
             game.withAccount(DealTheBounties);

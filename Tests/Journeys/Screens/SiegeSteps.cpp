@@ -1,7 +1,5 @@
 #include "SiegeSteps.h"
 
-#include "Scene/Maps/IMap.h"
-#include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
@@ -9,12 +7,7 @@
 #include "UIKit/D_Control.h"
 
 void TapTheCamp(Driver& game, int side) {
-    IMap& map = *HomeScene()->GetMapLayer();
-    const INode* camp = map.GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
-    map.CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
-    game.run(0.2);
-    const engine::Point place = camp->convertToWorldSpace({});
-    game.tapAt(place);
+    TapTheLandmark(game, HomeLandmark::MonsterCamp);
     TapSiteButton(game, side);
 }
 

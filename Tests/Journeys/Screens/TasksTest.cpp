@@ -173,12 +173,12 @@ void ClaimABounty(const DriverOptions& options) {
     RewardTaskFrame& board = *RewardTaskFrame::Instance();
 
     // The first visit opens the board for gold; the next shows it.
-    TapTheBulletinBoard(game);
+    TapTheLandmark(game, HomeLandmark::BulletinBoard);
     game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::OpenBountyBoard); });
     game.tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
     game.waitUntil([&] { return board.TaskCount() >= 4; });
     EXPECT_EQ(GetMainPlayer()->GetMoney(), 10000);
-    TapTheBulletinBoard(game);
+    TapTheLandmark(game, HomeLandmark::BulletinBoard);
     game.waitUntil([] { return IsShown(RewardTaskFrame::m_pThis); });
     game.screenshot("bounty_board_" + SizeOf(options));
 
@@ -202,7 +202,7 @@ void FindTheBountyKept(const DriverOptions& options) {
     game.enterCity();
     game.waitUntil([] { return RewardTaskFrame::Instance()->TaskCount() >= 4; });
     EXPECT_EQ(FirstBounty().claimed, 1);
-    TapTheBulletinBoard(game);
+    TapTheLandmark(game, HomeLandmark::BulletinBoard);
     game.waitUntil([] { return IsShown(RewardTaskFrame::m_pThis); });
     EXPECT_FALSE(Driver::find(RewardTaskFrame::Instance(), kClaimButton)->IsEnabled()) << "claimed once only";
 }
