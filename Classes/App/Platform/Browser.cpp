@@ -101,8 +101,10 @@ void PlatformImpl::HideMask() {
 void PlatformImpl::PageNotOpened(std::string_view url) {
     HideMask();
     const std::string_view address = url.substr(0, url.find('?'));
-    const std::string_view host = address.substr(address.find("://") == std::string_view::npos ? 0 : address.find("://") + 3);
-    if (host.starts_with("127.") || host.starts_with("localhost") || host.starts_with("[::1]")) return Toast(kNoBrowserHere);
+    const size_t scheme = address.find("://");
+    const std::string_view host = scheme == std::string_view::npos ? address : address.substr(scheme + 3);
+    if (host.starts_with("127.") || host.starts_with("localhost") || host.starts_with("[::1]"))
+        return Toast(kNoBrowserHere);
     Toast(kPageNotOpened, std::string(address));
 }
 
