@@ -84,11 +84,6 @@ struct Arena {
 };
 
 // The world's count of arena fights, which names their reports.
-struct ArenaFights {
-    uint32_t last = 0;
-    SAVED_AS("arenaFights", last)
-};
-
 // ---- The tables
 
 const Row& arenaTable(World& world) {
@@ -298,7 +293,8 @@ void challenge(Account& account, const MSG_REQUEST_RACINGBATTLE& request) {
     if (std::ranges::find(shown, request.opponentId) == shown.end())
         return refuse(Challenge::kNotOnLadder, "the opponent is not among those shown");
     takeAttempt(account);
-    const uint32_t reportId = ++account.world().state<ArenaFights>().last;
+    // Numbered with the other battles: the replay of a raid and that of an arena fight never share a name.
+    const uint32_t reportId = newBattleNumber(account.world());
     arena.fight = ArenaFight{.opponent = request.opponentId, .reportId = reportId};
     account.send(MSG_RESP_RACINGBATTLE{.reportId = reportId, .opponentId = request.opponentId});
 }

@@ -101,4 +101,8 @@ struct RivalStanding {
 };
 std::vector<RivalStanding> rivalStandings(World& world);
 
+// A new battle's number, which also names its replay: every kind of fight that keeps a replay draws its number here,
+// so that no two replays share a name.
+uint32_t newBattleNumber(World& world);
+
 }  // namespace server

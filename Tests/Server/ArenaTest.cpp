@@ -82,6 +82,18 @@ TEST_F(ServerArena, AWonFightSwapsThePlacesPaysHonourAndIsReported) {
     EXPECT_EQ(balanceOf(Currency::Honor), kWinHonour + kLossHonour);
 }
 
+// A raid's replay and an arena fight's are named by their numbers: the two are numbered apart.
+TEST_F(ServerArena, AFightIsNumberedApartFromTheRaidBeforeIt) {
+    constexpr int64_t kFirstRival = 9'000'000'001;
+    setBalanceOf(Currency::Money, 1000);
+    const auto raid = ask<MSG_RESP_BATTLEPLAYER>(MSG_REQUEST_BATTLEPLAYER{.targetId = kFirstRival});
+    ASSERT_EQ(raid.result, MSG_RESP_BATTLEPLAYER::kFound);
+    ladder();
+    const uint32_t fight = challenge(kLowestOpponent).reportId;
+    EXPECT_NE(fight, 0u);
+    EXPECT_NE(fight, raid.reportId);
+}
+
 TEST_F(ServerArena, RefusesWhatCannotBeFought) {
     EXPECT_EQ(challenge(kStrongest).result, 3u) << "not among the opponents shown";
     EXPECT_EQ(challenge(12345).result, 3u);

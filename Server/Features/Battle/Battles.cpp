@@ -852,6 +852,10 @@ const auto kBattles = Feature()
 
 }  // namespace
 
+uint32_t newBattleNumber(World& world) {
+    return nextBattleId(world);
+}
+
 void beginBossBattle(Account& account, BattleKind kind, int64_t bossId, std::string name) {
     RunningBattle battle = begin(account, kind, bossId, std::move(name));
     battle.settled = 0;  // a boss that nobody reports hurt stands
