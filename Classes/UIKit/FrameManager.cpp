@@ -8,6 +8,7 @@
 #include "App/Globals.h"
 #include "App/TextUtil.h"
 #include "App/Tinyxml_loader.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/AnnounceFrame.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_UI.h"
@@ -146,7 +147,9 @@ void FrameManager::ClearGlobalFrame() {
 }
 
 bool FrameManager::IsShowPop() const {
-    return (IsShown(m_top) && m_top->WantsShade()) || _isGamePopUpShown() || IsShown(AnnounceFrame::m_pThis);
+    // An open question counts, though it brings its own shade: what waits for the city must not start under it.
+    return (IsShown(m_top) && m_top->WantsShade()) || _isGamePopUpShown() || IsShown(AnnounceFrame::m_pThis) ||
+           IsShown(AlertFrame::m_pThis);
 }
 
 void FrameManager::LoadFrameData() {

@@ -23,6 +23,7 @@
 #include "Net/Messages/Role.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/Activities.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Guide.h"
 #include "Server/Features/Power.h"
@@ -42,7 +43,12 @@
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroTeamFrame.h"
 #include "UI/Hero/HeroTowerFrame.h"
+#include "UI/Shop/InternalActivityFrame.h"
+#include "UI/Shop/ItemInfoAlertFrame.h"
+#include "UI/Shop/LuckyBinggoFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
@@ -376,6 +382,85 @@ TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
         ASSERT_TRUE(IsShown(g_pMyConsortiaFrame));
         game->run(1);
         EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "neither is offered again";
+    });
+}
+
+// A guide that falls due while a question is open waits for it: the guild house finishing under the bingo card's
+// stamp question leaves the question to take its own taps, and the guide starts once the player is back in the city.
+TEST_P(Guides, AGuideThatFallsDueUnderAnOpenQuestionWaitsForTheCity) {
+    DriverOptions options = WithTutorial(GetParam());
+    options.activities = true;
+    const bool arabic = options.language == "ar";
+    constexpr int kSecondsToFinish = 20;
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Tester");
+            server::setGuideBits(account, kPastTheFirstGuides);
+            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+            PlaceBesideTheKeep(account,
+                               {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 3});
+        });
+        game.run(1);
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        game->waitUntil([] { return IsShown(InternalActivityFrame::m_pThis); });
+        game->run(0.5);
+        ASSERT_EQ(Steps().GetCurGuideFrame(), nullptr) << "the guild house is not finished yet";
+        auto* list = dynamic_cast<D_ListBox*>(Driver::find(InternalActivityFrame::m_pThis, "CanvasActivity.ListBox"));
+        D_Control* row = nullptr;
+        for (int index = 0; list && index < list->Count(); ++index) {
+            if (Controls(list->Data(index)).GetText("CanvasItem.LabelTitle") == (arabic ? "بينغو الحظ" : "Lucky Bingo"))
+                row = Controls(list->Data(index)).Find("CanvasItem");
+        }
+        ASSERT_TRUE(row);
+        game->tap(row);
+        game->waitUntil([] { return IsShown(LuckyBinggoFrame::s_pInst); });
+        game->run(0.5);
+        const auto* card =
+            dynamic_cast<D_ListBox*>(Driver::find(LuckyBinggoFrame::s_pInst, "CanvasReward.CanvasLeft.RewardListBox"));
+        ASSERT_TRUE(card && card->Count() > 1);
+        const int stamps = GetMainPlayer()->GetLuckbingoStampCount();
+        ASSERT_GT(stamps, 0) << "the round's first stamp is free";
+
+        // The guild house finishes behind the card, and its guide waits; then the card asks whether to use a stamp.
+        game->waitUntil([] {
+            const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
+            return house && house->GetLvl() >= 1;
+        }, kSecondsToFinish * 6);
+        game->run(1);
+        ASSERT_TRUE(IsShown(LuckyBinggoFrame::s_pInst));
+        EXPECT_FALSE(GuideFrameConsortia::Instance()->IsShow()) << "the guide starts over the bingo card";
+        game->tap(Controls(card->Data(1)).Find("CanvasItem_2"));
+        game->waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CheckLuckyBingo); });
+        game->run(3);
+        shot("question_over_a_finished_house");
+        EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::CheckLuckyBingo)) << "the question is closed";
+        EXPECT_FALSE(GuideFrameConsortia::Instance()->IsShow()) << "the guide starts under the question";
+        EXPECT_NE(Steps().GetCurGuideFrame(), GuideFrameConsortia::Instance());
+
+        // The question takes its own tap: the stamp is used and the card comes back.
+        game->tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+        game->waitUntil([] { return IsShown(ItemInfoAlertFrame::m_pThis); });
+        EXPECT_EQ(GetMainPlayer()->GetLuckbingoStampCount(), stamps - 1);
+        game->tap(ItemInfoAlertFrame::m_pThis, "CanvasInfo.ComfirmBtn");
+        game->waitUntil([] { return IsShown(LuckyBinggoFrame::s_pInst) && !IsShown(ItemInfoAlertFrame::m_pThis); });
+        game->run(1);
+        EXPECT_FALSE(GuideFrameConsortia::Instance()->IsShow()) << "the guide starts over the bingo card";
+        game->tap(LuckyBinggoFrame::s_pInst, "CloseImg");
+        game->run(0.5);
+        if (IsShown(InternalActivityFrame::m_pThis)) game->tap(InternalActivityFrame::m_pThis, "CloseImg");
+
+        // Back in the city, the guide starts, over no window.
+        game->waitUntil([] { return GuideFrameConsortia::Instance()->IsShow(); }, 30);
+        game->run(0.5);
+        shot("guild_house_after_the_question");
+        EXPECT_FALSE(IsShown(AlertFrame::m_pThis));
+        EXPECT_FALSE(IsShown(LuckyBinggoFrame::s_pInst));
+        EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis));
     });
 }
 
