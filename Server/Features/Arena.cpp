@@ -30,6 +30,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Standings.h"
+#include "Server/Features/Tasks.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -320,6 +321,7 @@ void settleFight(Account& account, const ArenaFight& fight, bool won) {
         places = before - theirs;
     }
     earn(account, Currency::Honor, fightHonour(account.world(), won));
+    if (won) countDeed(account, Feat::ArenaWins);
     const Row* opponent = opponentRow(account.world(), fight.opponent);
     arena.reports.push_back({.id = fight.reportId,
                              .attacker = 1,

@@ -8,6 +8,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Tasks.h"
 #include "Server/Features/Wallet.h"
 #include "Support/AccountTest.h"
 
@@ -92,6 +93,15 @@ TEST_F(ServerArena, AFightIsNumberedApartFromTheRaidBeforeIt) {
     const uint32_t fight = challenge(kLowestOpponent).reportId;
     EXPECT_NE(fight, 0u);
     EXPECT_NE(fight, raid.reportId);
+}
+
+// The achievement of arena wins counts each won fight, and no lost one.
+TEST_F(ServerArena, WonFightsCountTowardTheArenaAchievement) {
+    for (const int result : {MSG_REQUEST_RACINGBATTLEEND::kWon, MSG_REQUEST_RACINGBATTLEEND::kLost,
+                             MSG_REQUEST_RACINGBATTLEEND::kWon}) {
+        fight(ladder().opponents[0].enemy.userId, result);
+    }
+    EXPECT_EQ(with([](Account& account) { return deedsDone(account, Feat::ArenaWins); }), 2);
 }
 
 TEST_F(ServerArena, RefusesWhatCannotBeFought) {
