@@ -15,6 +15,7 @@ public:
     void SetText(const std::string& text) { m_field->SetText(text); }
     const std::string& GetText() const { return m_field->GetText(); }
     void setInputMaxLength(int length) { m_field->setInputMaxLength(length); }
+    void setInputMaxBytes(size_t bytes) { m_field->setInputMaxBytes(bytes); }
     void SetNumberOnly(bool digitsOnly) { m_field->SetNumberOnly(digitsOnly); }
     void SetEditEnable(bool enable) { m_field->SetEditEnable(enable); }
     void setPassword(bool password) { m_field->setSecureEntry(password); }

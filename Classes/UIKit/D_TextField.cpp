@@ -99,9 +99,22 @@ void D_TextField::showCaret(bool show) {
 void D_TextField::SetText(const std::string& text) {
     const std::vector characters = countedCharacters(text);
     const auto allowed = static_cast<size_t>(std::max(m_maxLength, 0));
-    m_text = characters.size() > allowed ? std::string(text.data(), characters[allowed].data()) : text;
+    m_text = fittedBytes(characters.size() > allowed ? std::string(text.data(), characters[allowed].data()) : text);
+    m_refused = false;
     m_scrollOffset = 0;
     showText();
+}
+
+void D_TextField::setInputMaxBytes(size_t bytes) {
+    m_maxBytes = bytes;
+    m_text = fittedBytes(m_text);
+    showText();
+}
+
+// The longest start of `text` that ends between two characters and fits the byte limit.
+std::string D_TextField::fittedBytes(std::string_view text) const {
+    if (m_maxBytes == 0 || text.size() <= m_maxBytes) return std::string(text);
+    return std::string(text.substr(0, boundaryAtOrBefore(text, m_maxBytes)));
 }
 
 void D_TextField::SetEditEnable(bool enable) {
@@ -115,6 +128,11 @@ void D_TextField::SetBoxSize(engine::Size size) {
 }
 
 void D_TextField::showText() {
+    if (IsFull() != m_shownFull) {
+        if (!m_shownFull) m_plainColor = getColor();
+        m_shownFull = IsFull();
+        setColor(m_shownFull ? engine::kRed : m_plainColor);
+    }
     if (m_fixedBox) {
         setString(m_text);
     } else {
@@ -148,14 +166,19 @@ bool D_TextField::onTextFieldDetach(TextField*) {
 
 bool D_TextField::onTextFieldInsert(TextField*, std::string_view piece) {
     if (std::ssize(countedCharacters(m_text)) >= m_maxLength) return true;
-    std::ranges::copy_if(piece, std::back_inserter(m_text),
+    std::string taken;
+    std::ranges::copy_if(piece, std::back_inserter(taken),
                          [this](char c) { return m_digitsOnly ? c >= '0' && c <= '9' : c != '\n'; });
+    const std::string wanted = m_text + taken;
+    m_text = fittedBytes(wanted);
+    m_refused = m_text.size() < wanted.size();
     showText();
     return true;
 }
 
 bool D_TextField::onTextFieldDeleteBackward(TextField*, std::string_view last) {
     m_text.resize(m_text.size() - std::min(last.size(), m_text.size()));
+    m_refused = false;
     m_scrollOffset = boundaryAtOrBefore(m_text, m_scrollOffset - std::min(last.size(), m_scrollOffset));
     showText();
     return true;

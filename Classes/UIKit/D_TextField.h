@@ -26,6 +26,10 @@ public:
     const std::string& GetText() const { return m_text; }
     // In characters. Typing stops there, but a pasted piece is taken whole.
     void setInputMaxLength(int length) { m_maxLength = length; }
+    // In bytes, for a text that travels in a fixed field: typing and SetText stop at the last whole character that
+    // fits, and a full field (one that has refused a key) shows its text in red. 0 sets no such limit.
+    void setInputMaxBytes(size_t bytes);
+    bool IsFull() const { return m_maxBytes > 0 && (m_refused || m_text.size() >= m_maxBytes); }
     void SetNumberOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
     void SetEditEnable(bool enable);
     void SetBoxSize(engine::Size size);
@@ -48,6 +52,7 @@ private:
     void showCaret(bool show);
     void showText();
     void scrollToEnd();
+    std::string fittedBytes(std::string_view text) const;
 
     std::string m_text;
     engine::Size m_box;
@@ -55,6 +60,10 @@ private:
     ChangeHandler m_onChange;
     size_t m_scrollOffset = 0;  // bytes, always at the start of a character
     int m_maxLength = kDefaultMaxLength;
+    size_t m_maxBytes = 0;
+    engine::Color3 m_plainColor = engine::kBlack;
+    bool m_shownFull = false;
+    bool m_refused = false;  // the last key typed did not fit
     bool m_fixedBox;
     bool m_editEnabled = true;
     bool m_digitsOnly = false;

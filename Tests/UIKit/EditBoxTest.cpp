@@ -72,6 +72,33 @@ TEST_F(EditBoxes, LengthAndDigitRules) {
     EXPECT_EQ(m_witness.events.size(), 3u);
 }
 
+// A text bound for a fixed field is counted in bytes and never cut inside a character; a full box shows red.
+TEST_F(EditBoxes, AByteLimitKeepsWholeCharactersAndShowsWhenFull) {
+    D_EditBox* box = focusedBox();
+    box->setInputMaxBytes(8);
+    const engine::Color3 plain = box->GetTextField()->getColor();
+    for (const char* key : {"a", "b", "c", "\u0645", "\u0631"}) type(key);  // 3 + 2 + 2 bytes
+    EXPECT_EQ(box->GetText(), "abc\u0645\u0631");
+    EXPECT_FALSE(box->GetTextField()->IsFull());
+    EXPECT_EQ(box->GetTextField()->getColor(), plain);
+    type("\u062D");  // two more bytes do not fit in the one left
+    EXPECT_EQ(box->GetText(), "abc\u0645\u0631");
+    EXPECT_EQ(box->GetTextField()->getColor(), engine::kRed) << "the refused key is seen";
+    type("d");
+    EXPECT_EQ(box->GetText(), "abc\u0645\u0631d");
+    EXPECT_TRUE(box->GetTextField()->IsFull());
+    EXPECT_EQ(box->GetTextField()->getColor(), engine::kRed);
+    type("e");
+    EXPECT_EQ(box->GetText(), "abc\u0645\u0631d");
+    TextField::focused()->deleteBackward();
+    EXPECT_EQ(box->GetTextField()->getColor(), plain);
+
+    box->SetText("\u0645\u0631\u062D\u0628\u0627");  // ten bytes: the last whole letter that fits ends at 8
+    EXPECT_EQ(box->GetText(), "\u0645\u0631\u062D\u0628");
+    type("\u0627\u0627 pasted");
+    EXPECT_EQ(box->GetText(), "\u0645\u0631\u062D\u0628");
+}
+
 TEST_F(EditBoxes, ALongLineScrollsByWholeCharactersAndBack) {
     for (const uint8_t language : {kLangEnglish, kLangArabic}) {
         g_Lang = language;

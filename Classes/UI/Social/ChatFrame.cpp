@@ -19,6 +19,7 @@
 #include "Guide/StepManager.h"
 #include "Model/Gates.h"
 #include "Model/Player.h"
+#include "Net/Messages/Chat.h"
 #include "Net/Messages/Guild.h"
 #include "Net/NetCenter/Friend.h"
 #include "Net/NetCenter/Guild.h"
@@ -202,7 +203,10 @@ void ChatFrame::_initUI() {
     const Controls top = main.In("CanvasTop");
     const Controls edit = top.In("CanvasEditChat");
     for (const char* name : kEditBoxes)
-        if (auto* box = edit.Find<D_EditBox>(name)) box->setInputMaxLength(kEditChars);
+        if (auto* box = edit.Find<D_EditBox>(name)) {
+            box->setInputMaxLength(kEditChars);
+            box->setInputMaxBytes(sizeof(MSG_REQUEST_CHAT::text) - 1);  // the line's field on the wire, less its end
+        }
     edit.OnClick("CanvasSocialChatChoose.CanvasBtnSocial", this, &ChatFrame::_socialChatClick);
     const Controls presets = main.In("CanvasMsgChoosePopMenu");
     for (int number = 1; number <= 3; ++number) {

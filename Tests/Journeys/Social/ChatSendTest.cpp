@@ -30,6 +30,8 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_EditBox.h"
+#include "UIKit/D_TextField.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
@@ -303,6 +305,50 @@ TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
     EXPECT_FALSE(AlertFrame::m_pThis->IsShow());
     EXPECT_NE(Driver::text(ChatFrame::m_pThis, hint), GetTextInfo(TextId{34125})) << "bound, it may post";
     game.screenshot("chat_bound_sent_" + options.shotSuffix());
+}
+
+// The box takes what the line's field carries, counted in bytes and in whole letters, and turns red when full; the
+// line sent is the line typed, and its time stays on the world tab when the list is asked for again.
+TEST_P(ChatSend, ALongLineGoesOutAsTypedAndKeepsItsTime) {
+    options.editServer = [](server::Options& server) {
+        server.guestsBound = true;
+        server.rivalChatSeconds = 0;
+    };
+    Driver game(options);
+    arrive(game);
+    JoinTheWardens(game);
+    chat::OpenTab(game, ChatTabWorld);
+    const std::string line = options.language == "ar" ? "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 "
+                                                        "\u0641\u064A \u0627\u0644\u0648\u0627\u062F\u064A "
+                                                        "\u0627\u0644\u0631\u0645\u0627\u062F\u064A \u064A\u0627 "
+                                                        "\u0623\u0635\u062F\u0642\u0627\u0621 \u0645\u0639\u0627"
+                                                      : "Welcome to Ashen Vale, friends: donate shards and we raise the guild";
+    game.tap(ChatFrame::m_pThis, kWorldBox);
+    game.type(line + " level soon");
+    const std::string typed = WorldBoxText();
+    EXPECT_LE(typed.size(), 63u);
+    EXPECT_EQ(typed, line.substr(0, typed.size())) << "cut between two letters";
+    EXPECT_GT(typed.size(), 60u);
+    auto* box = ChatFrame::m_pThis->ui().Find<D_EditBox>(kWorldBox);
+    EXPECT_TRUE(box->GetTextField()->IsFull());
+    EXPECT_EQ(box->GetTextField()->getColor(), engine::kRed) << "a full box shows it";
+    game.screenshot("chat_box_full_" + options.shotSuffix());
+    game.tap(ChatFrame::m_pThis, kSendButton);
+    game.waitUntil([&] { return chat::RowSaying(ChatTabWorld, typed) != nullptr; });
+    const auto timeOfOwnLine = [&] {
+        D_Canvas* row = chat::RowSaying(ChatTabWorld, typed);
+        const D_Control* time = row ? Controls(row).Find("CanvasItem.LabelTime") : nullptr;
+        return time && time->IsVisibleEx() ? chat::RowText(row, "CanvasItem.LabelTime") : std::string();
+    };
+    const std::string time = timeOfOwnLine();
+    EXPECT_FALSE(time.empty());
+    chat::OpenTab(game, ChatTabGuild);
+    chat::Say(game, "Wardens, hello!");
+    game.waitUntil([] { return chat::RowSaying(ChatTabGuild, "Wardens, hello!") != nullptr; });
+    chat::OpenTab(game, ChatTabWorld);
+    game.run(1);
+    EXPECT_EQ(timeOfOwnLine(), time) << "after the world list is asked for again";
+    game.screenshot("chat_own_line_time_" + options.shotSuffix());
 }
 
 TEST_P(ChatSend, AGuildChatWithNewsAloneSaysNoMemberHasWrittenYet) {
