@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "App/Format.h"
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
@@ -66,6 +69,13 @@ int JoinTheWardens(Driver& game) {
 
 void OpenTheCaravan(Driver& game) {
     TapTheLandmark(game, HomeLandmark::Caravan);
+    // A member with a Guild Hall finds the caravan open: no line over it says what it waits for.
+    const INode* caravan = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::Caravan));
+    const std::function<bool(const engine::Node*)> saysShut = [&](const engine::Node* node) {
+        if (node->getTag() == SelfScene::kSiteWayLine && node->isVisible()) return true;
+        return std::ranges::any_of(node->getChildren(), saysShut);
+    };
+    EXPECT_FALSE(saysShut(caravan));
     game.waitUntil([] { return IsShown(GuildMarketFrame::m_pThis); });
     game.waitUntil([] { return CaravanGoods(0, 0).itemId != 0 && GetMainPlayer()->GetCaravanLevel() >= 1; });
 }

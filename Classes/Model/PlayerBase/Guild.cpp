@@ -84,6 +84,7 @@ void PlayerBase::_stopBannerEffects() {
 }
 
 void PlayerBase::UpdateConsortiaBuilding() {
+    if (m_view == PlayerView::Own) HomeScene()->UpdateCarvanTip();  // the guild's market waits for a guild
     Building* house = FindBuilding(BuildingKind::GuildHouse);
     if (!house || !house->node) return;
     const bool pending = m_guild->guildId == kGuildUnknown;

@@ -477,6 +477,21 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
     game.run(0.3);
     EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::BountyNotice));
     game.tap(AlertFrame::Instance(), "CloseImg");
+
+    // The caravan is the guild's market, which waits for the Guild Hall and a guild: it is grey, its line says what it
+    // waits for first, and a tap says what it needs.
+    INode* caravan = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::Caravan));
+    ASSERT_TRUE(caravan);
+    DragIntoView(game, [caravan] { return DrawnBox(caravan).center(); });
+    EXPECT_EQ(GateLine(caravan), language == "ar" ? "يُفتح مع دار الرابطة، ابتداءً من مستوى حصن الجمر 4"
+                                                  : "Opens with the Guild Hall, from Ember Keep level 4");
+    EXPECT_EQ(caravan->GetTextureBase()->getShader(), engine::ShaderCache::instance().find(engine::kGrayShader));
+    game.run(6);  // the toasts said before fade
+    shot(game, "caravan");
+    game.tapAt(DrawnBox(caravan).center());
+    game.run(0.3);
+    EXPECT_EQ(Driver::toast(), language == "ar" ? "ابنِ دار الرابطة وانضم إلى رابطة لتتاجر هنا."
+                                                : "Build a Guild Hall and join a guild to trade here.");
 }
 
 TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
@@ -526,6 +541,9 @@ TEST_P(Ways, OnceTheCityHasWhatItNeedsTheEntryIsInColourSaysNothingAndOpens) {
     EXPECT_EQ(TeamDungeonButton(), nullptr) << "no team camp button says it is shut";
     const INode* gate = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));
     EXPECT_EQ(GateLine(gate), "") << "the sand table's gate says it is shut";
+    // With the Guild Hall standing, the guild's market waits only for a guild.
+    const INode* caravan = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::Caravan));
+    EXPECT_EQ(GateLine(caravan), language == "ar" ? "يُفتح عند انضمامك إلى رابطة" : "Opens when you join a guild");
 }
 
 // The runes wait for a battle power: the Hall of Heroes' and the Trading Post's Runes buttons are grey and carry the

@@ -14,12 +14,14 @@
 #include "Model/LabelManager.h"
 #include "Model/Player.h"
 #include "Model/Reminder.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UIKit/ColorUtils.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Image.h"
@@ -58,6 +60,7 @@ constexpr TextId kBountyDone{40095};
 constexpr TextId kFull{60022};
 constexpr TextId kFight{60024};
 constexpr TextId kUpgrade{165000};
+constexpr TextId kOpensWithAGuild{172300};
 // The level to which the first guides raise the keep, on their way to the spells and the heroes.
 constexpr int kKeepLevelOfTheFirstGuides = 3;
 
@@ -168,6 +171,12 @@ void WriteBoardGate(INode* board, float zoom) {
     const auto* line = plate ? dynamic_cast<const D_Label*>(plate->GetControl("Text")) : nullptr;
     if (!line || line->GetText() != opens) WriteWhatOpensOver(holder, opens);
     holder->setVisible(!opens.empty());
+}
+
+std::string WhatOpensTheMarket() {
+    const Player& player = *GetMainPlayer();
+    if (!player.GetBuildingByBaseId(kGuildHouse) && !WhatOpens(Way::GuildJoin).empty()) return WhatOpens(Way::GuildJoin);
+    return player.HasConsortia() ? std::string() : GetTextInfo(kOpensWithAGuild);
 }
 
 bool Is(const Building* building, BuildingKind kind) {
@@ -506,8 +515,17 @@ void SelfScene::UpdateSandTableTip() {
         WriteWhatOpensOver(tip, WhatOpens(Way::LostRealm));
 }
 
+// The caravan is the guild's market: while the player has no guild, or no Guild Hall, it looks shut and says over its
+// tip what opens it; its tap says the same.
 void SelfScene::UpdateCarvanTip() {
-    ShowTip(GetLandmark(HomeLandmark::Caravan), kTip, kCaravan, true, MapZoom());
+    INode* caravan = GetLandmark(HomeLandmark::Caravan);
+    ShowTip(caravan, kTip, kCaravan, true, MapZoom());
+    auto* tip = caravan ? dynamic_cast<D_Canvas*>(caravan->getChildByTag(kTip)) : nullptr;
+    if (!tip) return;
+    const std::string opens = WhatOpensTheMarket();
+    WriteWhatOpensOver(tip, opens);
+    opens.empty() ? ColorUtils::RemoveColorGray(caravan->GetTextureBase())
+                  : ColorUtils::AddColorGray(caravan->GetTextureBase());
 }
 
 void SelfScene::SetBulletinBoardStatus(int status) {
