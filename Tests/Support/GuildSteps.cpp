@@ -11,6 +11,8 @@
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
 #include "Net/NetCenter/Request.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Guild.h"
 #include "Server/World.h"

@@ -26,6 +26,8 @@ constexpr int kUpgradeEffect = 20157;
 constexpr SoundId kUpgradeSound = 160;
 constexpr int kFirstSoldierNode = 5000;
 constexpr int kTipsThatStay[] = {10001, 10002, 10004};
+constexpr int kTip = 10004;
+constexpr int kWayPlate = 10009;  // the line over a tip of what opens its place
 constexpr float kBirdGlideSeconds = 3;
 constexpr engine::Point kSkyCorners[] = {{1, 1}, {6800, 1}, {1, 5100}, {6800, 5100}};
 // What the city's buttons take along the window's edges, in design units, in either reading direction.
@@ -85,7 +87,14 @@ void SelfScene::ShowTheTown() {
     const Building* treasury = m_player->FindBuilding(BuildingKind::MoneyStorage);
     for (const INode* node : {keep->node, treasury ? treasury->node : nullptr, GetLandmark(HomeLandmark::Caravan)}) {
         if (!node) continue;
+        // The town is framed by its pictures and their own tips: a line of what opens a place, which may run wider
+        // than the town, moves neither the camera nor the zoom.
+        const engine::Node* tip = node->getChildByTag(kTip);
+        engine::Node* plate = tip ? tip->getChildByTag(kWayPlate) : nullptr;
+        const bool plateShown = plate && plate->isVisible();
+        if (plateShown) plate->setVisible(false);
         const engine::Rect drawn = DrawnBox(node);
+        if (plateShown) plate->setVisible(true);
         engine::Point low = drawn.origin, high(drawn.maxX(), drawn.maxY());
         m_map->ScenePointToMapPoint(low);
         m_map->ScenePointToMapPoint(high);
