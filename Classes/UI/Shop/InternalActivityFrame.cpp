@@ -31,6 +31,7 @@ namespace {
 
 // Under one of two buttons side by side, over two lines within its width.
 constexpr WayLineLook kBesideAnother{.width = 200, .lines = 2, .fontSize = 14};
+constexpr WayLineLook kRowLine{.onDark = true, .fontSize = 14};
 
 constexpr TextId kTitle{800};
 constexpr TextId kFirstTopupTime{801};
@@ -193,6 +194,12 @@ void InternalActivityFrame::showActivityMain() {
         item.SetVisible("CanvasTime", entry.type != E_ActiveType::Platform);
         if (entry.type == E_ActiveType::FirstTopup) item.SetTextId("CanvasTime.LabelTime_2", kFirstTopupTime);
         item.SetText("LabelDes", getDesc(entry.type, entry.info));
+        // An activity's earned rewards wait for the buildings that keep them: its row says which under its title,
+        // where an activity has no description, before it is opened.
+        if (entry.info)
+            WriteWhatOpens(item.Find("LabelTitle"), TakingWay(*entry.info), WayLine::Below, kRowLine);
+        else
+            HideWhatOpens(item.Find("LabelTitle"));
     });
 }
 
