@@ -16,6 +16,7 @@ namespace {
 constexpr float kLineHeightPerFontSize = 1.3f;
 constexpr int kCaretWidth = 4;
 constexpr float kCaretFadeSeconds = 0.25f;
+constexpr engine::Color3 kSelectedColor{40, 90, 200};
 
 constexpr int kContinuationBits = 6;
 constexpr unsigned char kContinuationMask = 0x3F;
@@ -99,6 +100,7 @@ void D_TextField::showCaret(bool show) {
 void D_TextField::SetText(const std::string& text) {
     const std::vector characters = countedCharacters(text);
     const auto allowed = static_cast<size_t>(std::max(m_maxLength, 0));
+    dropSelection(false);
     m_text = fittedBytes(characters.size() > allowed ? std::string(text.data(), characters[allowed].data()) : text);
     m_refused = false;
     m_scrollOffset = 0;
@@ -115,6 +117,24 @@ void D_TextField::setInputMaxBytes(size_t bytes) {
 std::string D_TextField::fittedBytes(std::string_view text) const {
     if (m_maxBytes == 0 || text.size() <= m_maxBytes) return std::string(text);
     return std::string(text.substr(0, boundaryAtOrBefore(text, m_maxBytes)));
+}
+
+void D_TextField::SelectAll() {
+    if (m_text.empty() || m_allSelected) return;
+    m_allSelected = true;
+    m_plainColor = m_shownFull ? m_plainColor : getColor();
+    setColor(kSelectedColor);
+}
+
+void D_TextField::dropSelection(bool clearText) {
+    if (!m_allSelected) return;
+    m_allSelected = false;
+    setColor(m_plainColor);
+    m_shownFull = false;
+    if (clearText) {
+        m_text.clear();
+        m_scrollOffset = 0;
+    }
 }
 
 void D_TextField::SetEditEnable(bool enable) {
@@ -165,6 +185,7 @@ bool D_TextField::onTextFieldDetach(TextField*) {
 }
 
 bool D_TextField::onTextFieldInsert(TextField*, std::string_view piece) {
+    dropSelection(true);
     if (std::ssize(countedCharacters(m_text)) >= m_maxLength) return true;
     std::string taken;
     std::ranges::copy_if(piece, std::back_inserter(taken),
@@ -177,6 +198,11 @@ bool D_TextField::onTextFieldInsert(TextField*, std::string_view piece) {
 }
 
 bool D_TextField::onTextFieldDeleteBackward(TextField*, std::string_view last) {
+    if (m_allSelected) {
+        dropSelection(true);
+        showText();
+        return true;
+    }
     m_text.resize(m_text.size() - std::min(last.size(), m_text.size()));
     m_refused = false;
     m_scrollOffset = boundaryAtOrBefore(m_text, m_scrollOffset - std::min(last.size(), m_scrollOffset));

@@ -29,6 +29,9 @@ public:
     // In bytes, for a text that travels in a fixed field: typing and SetText stop at the last whole character that
     // fits, and a full field (one that has refused a key) shows its text in red. 0 sets no such limit.
     void setInputMaxBytes(size_t bytes);
+    // The whole text is marked, drawn in the marking colour, and the next key typed replaces it, as does a deletion.
+    void SelectAll();
+    bool IsAllSelected() const { return m_allSelected; }
     bool IsFull() const { return m_maxBytes > 0 && (m_refused || m_text.size() >= m_maxBytes); }
     void SetNumberOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
     void SetEditEnable(bool enable);
@@ -53,6 +56,7 @@ private:
     void showText();
     void scrollToEnd();
     std::string fittedBytes(std::string_view text) const;
+    void dropSelection(bool clearText);
 
     std::string m_text;
     engine::Size m_box;
@@ -64,6 +68,7 @@ private:
     engine::Color3 m_plainColor = engine::kBlack;
     bool m_shownFull = false;
     bool m_refused = false;  // the last key typed did not fit
+    bool m_allSelected = false;
     bool m_fixedBox;
     bool m_editEnabled = true;
     bool m_digitsOnly = false;

@@ -433,7 +433,11 @@ void ChatFrame::_sendWorld(bool fromDialog) {
     const std::string text = preset ? m_presetCode : typed;
     if (!preset && m_checkCost && !fromDialog && _checkSendWorldChat(box) != 1) return;
     if (text.empty()) return;
-    if (MustBindToPost()) return AlertFrame::Instance()->Show(E_AlertType::GoToSettings);
+    if (MustBindToPost()) {
+        // The refused line stays, marked whole, so that a line typed next replaces it instead of joining it.
+        box->GetTextField()->SelectAll();
+        return AlertFrame::Instance()->Show(E_AlertType::GoToSettings);
+    }
     if (IsHalvexVersion()) {
         if (std::ranges::find(m_sentTexts, text) != m_sentTexts.end()) {
             if (m_coolDown < _getWorldChatLimitTime()) m_coolDown += kCoolDownStep;

@@ -281,6 +281,8 @@ TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
     chat::OpenTab(game, ChatTabPrivate);
     chat::OpenTab(game, ChatTabWorld);
     EXPECT_EQ(WorldBoxText(), "Hello realm") << "the panel hears taps again, and keeps the line";
+    EXPECT_TRUE(ChatFrame::m_pThis->ui().Find<D_EditBox>(kWorldBox)->GetTextField()->IsAllSelected())
+        << "marked whole: a line typed next replaces it";
 
     // Its OK leads to the settings, over the city; the mail account is chosen and bound.
     game.tap(ChatFrame::m_pThis, kSendButton);
@@ -300,8 +302,12 @@ TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
     game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded(); });
     chat::OpenTab(game, ChatTabWorld);
     EXPECT_EQ(WorldBoxText(), "Hello realm");
+    game.tap(ChatFrame::m_pThis, kWorldBox);
+    game.type("Hello again");
+    EXPECT_EQ(WorldBoxText(), "Hello again") << "the new line replaces the refused one";
     game.tap(ChatFrame::m_pThis, kSendButton);
-    game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "Hello realm") != nullptr; });
+    game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "Hello again") != nullptr; });
+    EXPECT_EQ(chat::RowSaying(ChatTabWorld, "Hello realmHello again"), nullptr);
     EXPECT_FALSE(AlertFrame::m_pThis->IsShow());
     EXPECT_NE(Driver::text(ChatFrame::m_pThis, hint), GetTextInfo(TextId{34125})) << "bound, it may post";
     game.screenshot("chat_bound_sent_" + options.shotSuffix());
