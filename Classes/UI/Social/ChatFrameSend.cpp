@@ -311,7 +311,12 @@ void ChatFrame::_msgChoosePopMenuItemClick(D_Control* item) {
         m_presetText = GetTextInfo(id);
         m_presetCode = Format("#%d", id);
     }
-    if (box) box->SetText(m_presetText);
+    if (box) {
+        // The box holds what a typed line's field carries; a preset goes out as its code, so it stays the preset
+        // however much of its words the box can show.
+        box->SetText(m_presetText);
+        m_presetText = box->GetText();
+    }
     ui().SetVisible("CanvasMain.CanvasTop.CanvasEditChat.CanvasSocialChatChoose.LabelText", false);
     _updateWorldButton(kind);
 }
