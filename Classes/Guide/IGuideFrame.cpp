@@ -242,8 +242,16 @@ void IGuideFrame::Close(bool) {
 bool IGuideFrame::onTouchBegan(const engine::Touch& touch) {
     if (m_standingAside) return false;
     const OwnDeed deed(*this);
+    // The control that the tap lands on, of the game's own windows: a tap that ends the guide there, with nothing of
+    // the control's work done by the last step (such as starting what the hand points at), goes on to the control,
+    // which takes it as any tap and is pressed once. Every other touch stays with the guide.
+    auto* control = dynamic_cast<D_Control*>(m_touchTarget);
+    const engine::Ref<D_Control> pressed(control && !Holds(this, control) && _hits(touch) ? control : nullptr);
+    m_actedForTheTap = false;
     onTouchClick(touch);
-    return true;
+    const bool passOn = pressed && !IsShow() && !m_actedForTheTap && pressed->GetEvents().has(D_UI_EvtType::Click) &&
+                        pressed->AcceptsTouch(touch);
+    return !passOn;
 }
 
 bool IGuideFrame::IsPlayShow() {
@@ -596,17 +604,21 @@ void IGuideFrame::_keepSkipClear(const engine::Rect& target) {
     m_skipCanvas->setPosition(m_skipCanvas->getPosition() + (to - from));
 }
 
+bool IGuideFrame::_hits(const engine::Touch& touch) const {
+    const engine::Node* target = m_touchTarget;
+    if (!target) return true;
+    float margin = m_touchMargin > 0 ? m_touchMargin : kDefaultMargin;
+    if (AnchoredAtCorner(*target) && m_touchMargin == 0) margin = kCornerMargin;
+    const engine::Point p = AimOf(*target);
+    const engine::Size size = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize())).size;
+    const float width = size.width * (1 + margin);
+    const float height = size.height * (1 + margin);
+    const engine::Rect hit({p.x - width / 2, p.y - height / 2}, {width, height});
+    return hit.contains(touch.location);
+}
+
 void IGuideFrame::onTouchClick(const engine::Touch& touch) {
-    if (engine::Node* target = m_touchTarget) {
-        float margin = m_touchMargin > 0 ? m_touchMargin : kDefaultMargin;
-        if (AnchoredAtCorner(*target) && m_touchMargin == 0) margin = kCornerMargin;
-        const engine::Point p = AimOf(*target);
-        const engine::Size size = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize())).size;
-        const float width = size.width * (1 + margin);
-        const float height = size.height * (1 + margin);
-        const engine::Rect hit({p.x - width / 2, p.y - height / 2}, {width, height});
-        if (!hit.contains(touch.location)) return;
-    }
+    if (!_hits(touch)) return;
     m_touchMargin = 0;
     _doStep();
 }

@@ -1,7 +1,8 @@
 // The base of the guides that each introduce one feature. A guide is a screen above the tutorial overlay that owns
 // the touches while it is shown: it swallows every touch, and a touch on its current target performs the step that
-// the pointed control would have performed, then moves the guide on. Each step shows a text box beside a highlighted
-// control, points the hand at a control, or both.
+// the pointed control would have performed, then moves the guide on. A touch that ends the guide on a control whose
+// work the last step did not do goes on to that control, which takes it as its own press. Each step shows a text box
+// beside a highlighted control, points the hand at a control, or both.
 #pragma once
 
 #include <initializer_list>
@@ -120,6 +121,10 @@ protected:
         return dynamic_cast<T*>(_target(screen, path));
     }
     void onTouchClick(const engine::Touch& touch);
+    // Whether a touch lands where the step waits for one: inside its target's hit area, or anywhere without a target.
+    bool _hits(const engine::Touch& touch) const;
+    // The step that ends the guide has done what the control under the hand does, so the tap goes no further.
+    void _actedForTheTap() { m_actedForTheTap = true; }
     void _registerTouches();
     void _removeTouches();
     void _skipDungenBattle(D_Control* sender);
@@ -169,6 +174,7 @@ private:
     std::vector<const BaseFrame*> m_covering;  // modal windows opened over the step by something else
     bool m_standingAside = false;
     bool m_awaitingOwnWindow = false;
+    bool m_actedForTheTap = false;
 };
 
 // The control at `path` in `screen` that a step of `guide` points at. A screen that is there but lacks it is a fault

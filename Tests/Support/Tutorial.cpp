@@ -36,6 +36,7 @@
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/FormCover.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -79,6 +80,14 @@ void PracticeBattle(Driver& game, const TutorialShot& shot) {
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
     game.run(2);
     game.tap(g_pBattleReportFrame, "ExitBtn");
+}
+
+// Whether the node lies in the guide's own layout: its cards and their Next.
+bool OwnedBy(const IGuideFrame& guide, const engine::Node& node) {
+    const engine::Node* root = guide.GetFrame() ? guide.GetFrame()->GetRoot() : nullptr;
+    for (const engine::Node* at = &node; at; at = at->getParent())
+        if (at == root) return true;
+    return false;
 }
 
 void ExpectWordsInsideTheFrame(const IGuideFrame& guide) {
@@ -426,10 +435,26 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
                                      ? engine::Point(D_UI::GetScreenSize().width / 2, D_UI::GetScreenSize().height / 2)
                                  : corner ? target->convertToWorldSpace({0, 0})
                                           : target->convertToWorldSpace({size.width / 2, size.height / 2});
-        game.tapAt(at);
+        // A control of the game's own windows, which the tap presses when it ends the guide.
+        auto* control = dynamic_cast<D_Control*>(const_cast<engine::Node*>(target));
+        const engine::Ref<D_Control> pressed(control && !OwnedBy(*guide, *control) ? control : nullptr);
+        // The tap as `Driver::tapAt` makes it, with a look at who took it as it comes down.
+        engine::TouchDispatcher& touches = engine::TouchDispatcher::instance();
+        touches.press(at);
+        const bool ended = !guide->IsShow();
+        const auto& claimants = touches.lastClaimants();
+        const bool reached = pressed && std::ranges::find(claimants, pressed.get()) != claimants.end();
+        game.run(1.0 / 60);
+        touches.lift(at);
         ++taps;
         game.run(0.5);
         if (Steps().GetCurGuideFrame() == guide && guide->GetSubStep() == before) game.run(1);
+        // The tap that ends the guide on a control leaves nothing for a second tap: the control took it, or the step
+        // did the control's work, which closed or covered it.
+        if (pressed && ended && !reached && pressed->isRunning() && pressed->IsVisibleEx() &&
+            pressed->IsTouchEnable() && !IsCoveredByLaterForm(*pressed, at)) {
+            ADD_FAILURE() << "the guide ended on " << pressed->GetName() << ", which still waits for a tap";
+        }
     }
     EXPECT_NE(Steps().GetCurGuideFrame(), guide) << "the guide came to its end";
     return taps;

@@ -135,6 +135,10 @@ void FeatureGuide::_pointAtBuilding() {
     _setHand(m_node);
 }
 
+bool FeatureGuide::_pickedWith(const D_Control* button) const {
+    return m_building && GetMainPlayer()->GetPickedBuilding() == m_building && button && button->IsVisibleEx();
+}
+
 void FeatureGuide::_pointAtSpeedUp(Building* building) {
     _select(building);
     _setHand(_hud("ButtomCanvas.SpeedBtn"));

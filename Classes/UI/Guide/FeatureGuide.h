@@ -52,6 +52,9 @@ protected:
     static Building* _arena();
     // Hides the centre box, brings `m_building` to the middle of the camera and points at it.
     void _pointAtBuilding();
+    // `m_building` is picked on the map already, with `button` among its buttons up: a step that would point at the
+    // building has nothing to ask, and the hand goes straight to the button.
+    bool _pickedWith(const D_Control* button) const;
     // Points at the city display's speed-up button for the selected building.
     void _pointAtSpeedUp(Building* building);
 

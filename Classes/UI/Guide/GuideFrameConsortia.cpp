@@ -77,6 +77,7 @@ void GuideFrameConsortia::_doStep() {
     switch (m_subStep) {
         case kText: _text(m_centreBox, kGuildHouseBuilt); break;
         case kHouseHand:
+            if (_pickedWith(m_hudControl)) return _goTo(kGuildButtonHand);
             _closeAll();
             _pointAtBuilding();
             break;

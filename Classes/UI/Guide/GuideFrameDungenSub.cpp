@@ -73,6 +73,7 @@ void GuideFrameDungenSub::_doStep() {
             D_Control* cell = FirstDungeonCell();
             const int dungeonId = cell ? cell->getTag() : 1;
             // Closed first, so that the battle's own guide may begin inside the battle.
+            _actedForTheTap();
             Close(true);
             GetMainPlayer()->CheckBattle();
             GetMainPlayer()->AttackDungen(dungeonId);

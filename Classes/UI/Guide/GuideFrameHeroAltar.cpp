@@ -212,7 +212,10 @@ void GuideFrameHeroAltar::_doStep() {
             _closeAll();
             _setHand(_target(HeroFrame::Instance()->ui(), "CloseImg"));
             break;
-        default: CloseIfPresent(HeroFrame::m_pThis, false); return Close(true);
+        default:
+            CloseIfPresent(HeroFrame::m_pThis, false);
+            _actedForTheTap();
+            return Close(true);
     }
     ++m_subStep;
 }

@@ -51,6 +51,7 @@ void GuideFrameHeroClip::_doStep() {
             break;
         default: {
             const D_Control* offer = FirstOffer();
+            _actedForTheTap();
             Close(true);
             const int kind = offer ? offer->getTag() : 0;
             const int price = static_cast<int>(StaticDB::Instance()->GetHeroClipNum(static_cast<uint16_t>(kind)));

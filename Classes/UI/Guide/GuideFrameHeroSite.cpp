@@ -142,7 +142,10 @@ void GuideFrameHeroSite::_doStep() {
             _closeAll();
             _setHand(_target(HeroSiteFrame::Instance()->ui(), "CloseImg"));
             break;
-        default: CloseIfPresent(HeroSiteFrame::m_pThis, false); return Close(true);
+        default:
+            CloseIfPresent(HeroSiteFrame::m_pThis, false);
+            _actedForTheTap();
+            return Close(true);
     }
     ++m_subStep;
 }

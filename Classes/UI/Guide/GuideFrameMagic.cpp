@@ -222,7 +222,10 @@ void GuideFrameMagic::_doStep() {
             _closeAll();
             if (g_pPropRoomFrame) _setHand(_target(g_pPropRoomFrame->ui(), "CloseImg"));
             break;
-        default: CloseIfPresent(g_pPropRoomFrame, false); return Close(true);
+        default:
+            CloseIfPresent(g_pPropRoomFrame, false);
+            _actedForTheTap();
+            return Close(true);
     }
     ++m_subStep;
 }

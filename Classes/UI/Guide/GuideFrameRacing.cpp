@@ -81,6 +81,7 @@ void GuideFrameRacing::_doStep() {
         default:
             CloseIfPresent(g_pRacingFrame, false);
             RacingSetting::Instance()->Show();
+            _actedForTheTap();
             return Close(true);
     }
     ++m_subStep;

@@ -238,6 +238,7 @@ void GuideFrameRacingSet::_doStep() {
             CloseIfPresent(g_pArenaFrame, false);
             GetMainPlayer()->GetRacingInfo();
             GameLogic::Instance()->SetGameState(E_Game_State::Home);
+            _actedForTheTap();
             return Close(true);
     }
     ++m_subStep;

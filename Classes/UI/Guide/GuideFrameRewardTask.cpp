@@ -98,6 +98,7 @@ void GuideFrameRewardTask::_doStep() {
             D_Control* go = _target(Board().ui(), "CanvasMain.InfoCanvs.GoCanvas");
             _closeAll();
             Board().DoGoUp(go);
+            _actedForTheTap();
             return Close(true);
         }
     }

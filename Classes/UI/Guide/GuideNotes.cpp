@@ -52,6 +52,7 @@ void GuideFrameMainTask::_doStep() {
             _setHand(_hud("MainTaskCanvas"));
             break;
         default:
+            _actedForTheTap();
             Close(true);
             MainTaskFrame::Instance()->Show();
             return;

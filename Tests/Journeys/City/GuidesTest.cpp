@@ -32,6 +32,9 @@
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DefendsiveBattleWatchFrame.h"
+#include "UI/Battle/HeroBattleWatchFrame.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/City/GameFrame.h"
@@ -140,8 +143,8 @@ protected:
         ASSERT_FALSE(FrameManager::Instance()->IsShowPop());
     }
 
-    // Drags the city until the building lies well inside the window, then taps it and the button.
-    void tapBuilding(uint16_t baseId, const std::string& button) {
+    // Drags the city until the building lies well inside the window, then taps it.
+    void selectBuilding(uint16_t baseId) {
         const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
         ASSERT_TRUE(building);
         const int half = building->GetBuildInfo()->Lattice1 / 2;
@@ -151,8 +154,28 @@ protected:
         DragIntoView(*game, where);
         game->tapAt(where());
         game->run(0.5);
+    }
+
+    // The building, then its button.
+    void tapBuilding(uint16_t baseId, const std::string& button) {
+        ASSERT_NO_FATAL_FAILURE(selectBuilding(baseId));
         game->tap(GameFrame::Instance(), button);
         game->run(0.5);
+    }
+
+    // The battle on the own city that the guide's last tap began, left at once for the city.
+    void leaveTheBattle(E_Game_State state, const std::function<SiegeWatchFrame*()>& watch, const std::string& name) {
+        game->waitUntil([&] { return GameLogic::Instance()->GetState() == state && IsShown(watch()); }, 10);
+        game->waitUntil([&] { return watch()->GetSiegeStatus() == E_DefensiveBattleStatus::Battle; }, 10);
+        shot(name + "_begun");
+        game->tap(watch(), "CanvasCenter.BtnEndBattle");
+        // The siege's verdict comes in the battle report, the trial's on its own display.
+        const D_Control* result = watch()->ui().FindOptional("ResultCanvas");
+        game->waitUntil([&] { return IsShown(g_pBattleReportFrame) || (result && result->IsVisibleEx()); }, 30);
+        if (IsShown(g_pBattleReportFrame)) game->tap(BattleReportFrame::Instance(), "ExitBtn");
+        else game->tap(watch(), "ResultCanvas.BtnReturnHome");
+        game->waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+        game->run(1);
     }
 
     // The guide that `open` offers, followed to its end.
@@ -249,6 +272,10 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
         game.emplace(options);
         game->enterCity();
         follow(GuideFrameDefensiveBattle::Instance(), "siege");
+        // The guided tap on Defend starts the siege, as a tap on it does without a guide.
+        ASSERT_NO_FATAL_FAILURE(leaveTheBattle(E_Game_State::DefensiveBattle,
+                                               [] { return g_pDefensiveBattleWatchFrame; },
+                                               "siege"));
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
         game->withAccount([](server::Account& account) {
             server::setPower(account, server::PowerSource::Spells, kTrialPower);
@@ -260,6 +287,9 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
         game->run(0.5);
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
         follow(GuideFrameHeroTrial::Instance(), "trial");
+        ASSERT_NO_FATAL_FAILURE(leaveTheBattle(E_Game_State::HeroTrial,
+                                               [] { return g_pHeroBattleWatchFrame; },
+                                               "trial"));
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
     });
     InNewProcess([&] {
@@ -382,6 +412,45 @@ TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
         ASSERT_TRUE(IsShown(g_pMyConsortiaFrame));
         game->run(1);
         EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "neither is offered again";
+    });
+}
+
+// A guild house that finishes while the player has it selected, its buttons up, as after its free finish: the guide's
+// hand goes from its first card straight to the Guild button, and one tap there opens the guilds.
+TEST_P(Guides, AGuildHouseFinishedWhileSelectedLeadsStraightToItsGuildButton) {
+    const DriverOptions options = WithTutorial(GetParam());
+    constexpr int kSecondsToFinish = 15;
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Tester");
+            server::setGuideBits(account, kPastTheFirstGuides);
+            PlaceBesideTheKeep(account,
+                               {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 4});
+        });
+        game.run(1);
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        ASSERT_NO_FATAL_FAILURE(selectBuilding(kGuildHouse));
+        const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
+        game->waitUntil([&] { return house->GetLvl() >= 1 && GuideFrameConsortia::Instance()->IsShow(); },
+                        kSecondsToFinish * 8);
+        game->run(0.5);
+        ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), house) << "the house is still selected";
+        const D_Control* guildButton = Driver::find(GameFrame::Instance(), "ButtomCanvas.ConsortiaBtn");
+        ASSERT_TRUE(guildButton->IsVisibleEx()) << "its buttons are up";
+        shot("selected_house_card");
+        game->tap(Controls(GuideFrameConsortia::Instance()->GetCurrentBox()).Find("StepBtn"));
+        game->run(0.5);
+        shot("selected_house_hand");
+        EXPECT_EQ(GuideFrameConsortia::Instance()->GetTouchTarget(), guildButton)
+            << "the hand stays on the building whose buttons are up";
+        game->tap(GameFrame::Instance(), "ButtomCanvas.ConsortiaBtn");
+        game->waitUntil([] { return IsShown(g_pMyConsortiaFrame); }, 10);
+        EXPECT_TRUE(GuideFrameConsortia::Instance()->IsShow()) << "the guide goes on over the guilds";
     });
 }
 
