@@ -148,12 +148,14 @@ form("HeroBattle.xml", 760, 600,
 # ---- The HUDs
 
 def hud_centre():
+    """The clock over the middle of the top edge, and the end button in the bottom corner where every battle has it,
+    clear of the city that the waves come for."""
     time = canvas("CanvasTime", label("LabelTip", "tiny", sample="The attackers arrive in", h=22, top=0),
                   label("LabelTime", "number", font_size=30, sample="2m59s", h=40, top=20),
                   label("LabelTime_1", "number", font_size=72, sample="3", size=(120, 90), top=60),
-                  size=(260, 150), top=0)
-    end = button("BtnEndBattle", "red", sample="End battle", size=(170, 56), bottom=0)
-    return canvas("CanvasCenter", time, end, size=(300, 210), top=6)
+                  size=(260, 150), top=6)
+    end = button("BtnEndBattle", "red", sample="End battle", size=(170, 56), bottom=MARGIN, left=MARGIN)
+    return canvas("CanvasCenter", time, end)
 
 
 def hud_name(sample):

@@ -35,7 +35,7 @@ constexpr TextId kNotOpen{34544};
 constexpr TextId kStart{132005};
 constexpr TextId kSweep{132006};
 constexpr TextId kProgress{132007};
-constexpr TextId kTip{132008};
+constexpr TextId kTip{172900};  // what holds the city, before a siege starts
 constexpr TextId kFurthest{132009};
 constexpr TextId kTopPlayers{132010};
 constexpr TextId kChooseWave{132011};

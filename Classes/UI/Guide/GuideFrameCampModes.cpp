@@ -25,6 +25,7 @@ constexpr TextId kAboutTrial{38010};
 constexpr TextId kTrialLevels{38011};
 constexpr const char* kLevels = "CanvsMain.CanvasPage_1.ListBoxEntrance";
 constexpr const char* kStart = "CanvsMain.CanvasPage_1.ButtonStart";
+constexpr const char* kLevelsPage = "CanvsMain.CanvasPage_1";
 
 }  // namespace
 
@@ -49,7 +50,15 @@ bool GuideFrameDefensiveBattle::_doModeStep() {
             siege.Show();
             _text(m_leftBox, kSiegeLevels, _target(siege.ui(), kLevels));
             return true;
-        case kStartText: _text(m_leftBox, kSiegeStart, _target(siege.ui(), kStart), true); return true;
+        case kStartText: {
+            // The card leaves in sight what the player reads before starting: the progress, the attempts and what
+            // holds the city.
+            const Controls levels = siege.ui().In(kLevelsPage);
+            _text(m_leftBox, kSiegeStart, _target(siege.ui(), kStart), true,
+                  {levels.FindOptional("LabelDone"), levels.FindOptional("LabelDoneNum"),
+                   levels.FindOptional("CountCanvs"), levels.FindOptional("LabelTip")});
+            return true;
+        }
         default: return false;
     }
 }

@@ -34,6 +34,7 @@
 #include "Support/Tutorial.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/HeroBattleWatchFrame.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/Battle/TeamDefendFrame.h"
@@ -271,7 +272,18 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
     InNewProcess([&] {
         game.emplace(options);
         game->enterCity();
-        follow(GuideFrameDefensiveBattle::Instance(), "siege");
+        // The card that asks for the start leaves in sight the rows read before it: the progress and the attempts.
+        follow(GuideFrameDefensiveBattle::Instance(), "siege", [] {
+            const IGuideFrame& guide = *GuideFrameDefensiveBattle::Instance();
+            if (!IsShown(DefensiveBattleFrame::s_pThis)) return;
+            const engine::Node* start = Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.ButtonStart");
+            if (guide.GetPointedTarget() != start || !guide.GetCurrentBox()) return;
+            const engine::Rect card = guide.GetCurrentBox()->getWorldBoundingBox();
+            for (const char* row : {"LabelDone", "LabelDoneNum", "CountCanvs"}) {
+                const D_Control* shown = Driver::find(DefensiveBattleFrame::s_pThis, std::string("CanvsMain.CanvasPage_1.") + row);
+                EXPECT_FALSE(card.intersects(shown->getWorldBoundingBox())) << "the card covers " << row;
+            }
+        });
         // The guided tap on Defend starts the siege, as a tap on it does without a guide.
         ASSERT_NO_FATAL_FAILURE(leaveTheBattle(E_Game_State::DefensiveBattle,
                                                [] { return g_pDefensiveBattleWatchFrame; },

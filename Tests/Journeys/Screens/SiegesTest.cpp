@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "App/GameLogic.h"
+#include "App/Globals.h"
 #include "Data/Records/Building.h"
+#include "Engine/Director.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
 #include "Server/Features/City.h"
@@ -87,6 +89,13 @@ void PlayASiegeLevel(Driver& game, const std::string& suffix) {
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::DefensiveBattle && IsShown(g_pDefensiveBattleWatchFrame); });
     EXPECT_EQ(GetMainPlayer()->GetDefensiveBattleNum(), 5) << "the start took an attempt";
     game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::Battle; });
+    // The end button stands in the bottom corner where every battle has it, on the side that the reading starts from,
+    // off the city and the camp that the waves come from.
+    const engine::Rect end = Driver::find(g_pDefensiveBattleWatchFrame, "CanvasCenter.BtnEndBattle")->getWorldBoundingBox();
+    const engine::Size window = engine::Director::instance().getWinSize();
+    EXPECT_LT(end.maxY(), window.height / 4) << "the end button stands over the city";
+    EXPECT_TRUE(g_Lang == kLangArabic ? end.minX() > window.width * 3 / 4 : end.maxX() < window.width / 4)
+        << "the end button stands apart from the battles' corner";
     game.run(3);
     game.screenshot("siege_wave" + suffix);
     game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::Reward; }, kSiegeLevelSeconds);
