@@ -4,6 +4,7 @@
 #include "App/ScreenUtil.h"
 #include "Engine/Actions.h"
 #include "Scene/Nodes/INode.h"
+#include "Scene/Nodes/WorldMarks.h"
 #include "UIKit/D_Label.h"
 
 using namespace engine::actions;
@@ -56,6 +57,7 @@ void LabelManager::FloatGain(INode* node, int amount, engine::Color3 color, std:
     label->SetColor(color);
     setLabelBoarder(label);
     label->SetText(Format("+%d", amount), true);
+    label->setTag(WorldMark::kGain);
     node->AddTip(label);
     label->FadeOut(kFloatSeconds);
     label->runAction(moveBy(kFloatSeconds, {0, kFloatHeight}));

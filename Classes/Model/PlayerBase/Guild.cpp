@@ -6,13 +6,14 @@
 #include "Scene/Effects/UIEffectPlayer.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Nodes/NodeManager.h"
+#include "Scene/Nodes/WorldMarks.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
 
 namespace {
 
-constexpr int kBannerTag = 10005;
+constexpr int kBannerTag = WorldMark::kBanner;
 constexpr int kBannerEffects[] = {22, 23};
 constexpr int kPictureZ = 10;
 

@@ -119,8 +119,9 @@ public:
     void UpdateSandTableTip();
     void UpdateCarvanTip();
     void SetBulletinBoardStatus(int status);
-    // The speech-bubble tips never shrink below a readable size on the screen, however far the map zooms out.
-    void KeepTipsReadable();
+    // What the city draws over its buildings keeps off its display, where it folds away; the speech-bubble tips also
+    // keep off one another and never shrink below a readable size on the screen, however far the map zooms out.
+    void KeepWorldMarksClear();
     // A tip keeps the words of its first showing: after a change of language each is made again.
     void RewordTips();
 

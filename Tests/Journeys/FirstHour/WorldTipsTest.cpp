@@ -1,5 +1,6 @@
 // The words over the city's buildings never lie on one another: far out they fold away, and come back as the map
-// comes near.
+// comes near. Nothing that the city draws over its buildings lies on its display: a mine's bubble dragged under the
+// display folds away and takes none of its taps.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -8,13 +9,17 @@
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 #include "Engine/Scene.h"
+#include "Model/Objects/Building.h"
+#include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
+#include "UIKit/D_Canvas.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/FrameManager.h"
 
 namespace {
 
@@ -161,6 +166,82 @@ TEST_P(WorldTipsInWindows, ASitesButtonsWordsKeepOffTheDisplay) {
             if (x == 0.9f && y == 0.1f) game.screenshot("firsthour_site_buttons_corner_" + GetParam().shotSuffix());
         }
     }
+}
+
+constexpr int kCollectBubble = 10002;
+
+// Moves the camera so that what the window shows at `from` comes to `to`.
+void BringTo(Driver& game, engine::Point from, engine::Point to) {
+    IMap& map = *HomeScene()->GetMapLayer();
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point middle(window.width / 2, window.height / 2);
+    const engine::Point there = map.GetMapNode(static_cast<int>(HomeLandmark::Caravan))->getParent()->convertToNodeSpace(from);
+    const engine::Point camera = there + (middle - to) * (1 / map.GetZoomScale());
+    map.CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
+    game.run(0.3);
+}
+
+// A mine's bubble, dragged under each band of the display, folds away there: it draws nothing over the display, and a
+// tap on the display where it would be collects nothing. Back in the open it is tapped and collects.
+TEST_P(WorldTipsInWindows, AMinesBubbleUnderTheDisplayFoldsAndTakesNoTap) {
+    Driver game(GetParam());
+    game.enterCity();
+    Building* mine = GetMainPlayer()->FindBuilding(BuildingKind::CrystalMine);
+    ASSERT_TRUE(mine && mine->node);
+    const auto bubble = [mine] {
+        auto* shown = static_cast<D_Canvas*>(mine->node->getChildByTag(kCollectBubble));
+        return shown && shown->isVisible() ? shown : nullptr;
+    };
+    game.waitUntil([&] { return bubble() != nullptr; }, 7200);
+    // Near, the camera reaches the mine with every corner of the window.
+    HomeScene()->GetMapLayer()->SetZoomScale(HomeScene()->GetMapLayer()->GetZoomScale() * 1.6f, 0);
+    game.run(0.3);
+    DragIntoView(game, [&] { return DrawnBox(bubble()).center(); });
+    ASSERT_THAT(WhatHides(bubble(), GameFrame::Instance()), testing::IsEmpty()) << "the bubble starts in the open";
+    // Where the bubble's middle stands from its foot, which its folding leaves in place.
+    const auto foot = [&] { return bubble()->getParent()->convertToWorldSpace(bubble()->getPosition()); };
+    const engine::Point middleFromFoot = DrawnBox(bubble()).center() - foot();
+
+    // The bars at the top, the column of offers on the left and the row of buttons at the bottom.
+    const std::pair<const char*, const char*> bands[] = {{"bars", "PlayerBaseInfo.AttrCanvs.CrystalCanvs"},
+                                                         {"column", "NewActivityExCanvas"},
+                                                         {"battle", "CanvasAttack.AttackCanvs"},
+                                                         {"drawer", "ShowHiddenBtn"}};
+    for (const auto& [band, path] : bands) {
+        SCOPED_TRACE(band);
+        const D_Control* shown = Driver::find(GameFrame::Instance(), path);
+        ASSERT_NE(shown, nullptr);
+        const engine::Point under = Driver::centerOf(shown);
+        BringTo(game, foot() + middleFromFoot, under);
+        ASSERT_TRUE(shown->getWorldBoundingBox().contains(foot() + middleFromFoot))
+            << "the map brought the bubble under " << band;
+        ASSERT_NE(bubble(), nullptr) << "a folded bubble stays shown";
+        const engine::Rect drawn = DrawnBox(bubble());
+        if (drawn.size.width > 1 && drawn.size.height > 1) {
+            std::vector<std::string> covers = WhatHides(bubble(), GameFrame::Instance());
+            std::erase(covers, "the window's edge");
+            EXPECT_THAT(covers, testing::IsEmpty());
+        }
+        game.screenshot(std::string("firsthour_bubble_under_") + band + "_" + GetParam().shotSuffix());
+        const int stored = mine->GetStored();
+        game.tapAt(under);
+        game.run(1);
+        EXPECT_EQ(mine->GetStored(), stored) << "the tap on the display collected the mine";
+        for (int back = 0; back < 3 && FrameManager::Instance()->IsShowPop(); ++back) {
+            game.pressBack();
+            game.run(1);
+        }
+    }
+
+    const engine::Size window = engine::Director::instance().getWinSize();
+    BringTo(game, foot() + middleFromFoot, engine::Point(window.width / 2, window.height / 2));
+    ASSERT_NE(bubble(), nullptr);
+    ASSERT_THAT(WhatHides(bubble(), GameFrame::Instance()), testing::IsEmpty());
+    const int before = GetMainPlayer()->GetCrystal();
+    game.tap(bubble()->GetControl("CanvasItem"));
+    game.run(1);
+    EXPECT_GT(GetMainPlayer()->GetCrystal(), before) << "the bubble in the open collects";
+    EXPECT_EQ(bubble(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WorldTipsInWindows,

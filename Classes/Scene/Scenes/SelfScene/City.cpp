@@ -8,6 +8,7 @@
 #include "Scene/Maps/MapManager.h"
 #include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
+#include "Scene/Nodes/WorldMarks.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Scene/Scenes/WallNode.h"
@@ -25,7 +26,7 @@ constexpr int kPiecesAtOnce = 3;  // a piece of ground is a large picture to dec
 constexpr int kUpgradeEffect = 20157;
 constexpr SoundId kUpgradeSound = 160;
 constexpr int kFirstSoldierNode = 5000;
-constexpr int kTipsThatStay[] = {10001, 10002, 10004};
+constexpr int kTipsThatStay[] = {WorldMark::kJob, WorldMark::kCollect, WorldMark::kTip};
 constexpr int kTip = 10004;
 constexpr int kWayPlate = 10009;  // the line over a tip of what opens its place
 constexpr float kBirdGlideSeconds = 3;
@@ -163,7 +164,7 @@ void SelfScene::ReplaceBuilding(Building* building, INode* oldNode) {
         }
     }
     m_tipsZoom = 0;  // a moved tip lost its fitting
-    KeepTipsReadable();
+    KeepWorldMarksClear();
     if (wasSelected) MoveNode(node);
     PlayUpdateAction(node);
     AudioManager::Instance()->PlayEffect(kUpgradeSound);
@@ -242,6 +243,6 @@ void SelfScene::OnEnterFrame(float dt) {
         std::vector<int16_t>& holds = bird->GetNodeInfo()->frameHolds;
         holds = holds.empty() ? std::vector<int16_t>{1, 3000} : std::vector<int16_t>{};
     }
-    KeepTipsReadable();
+    KeepWorldMarksClear();
     OnFrame(dt);
 }

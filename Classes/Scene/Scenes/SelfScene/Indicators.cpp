@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "App/GameLogic.h"
@@ -18,6 +19,7 @@
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
+#include "Scene/Nodes/WorldMarks.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/City/GameFrame.h"
@@ -34,19 +36,13 @@ using namespace engine::actions;
 
 namespace {
 
+using namespace WorldMark;
+
 enum Tag {
     kPulse = 99,
-    kHealth = 200,
     kBar = 250,
     kBarLabel = 251,
-    kJob = 10001,
-    kCollect = 10002,
-    kTip = 10004,
-    kHeroTip = 10006,
-    kSandTableTip = 10007,
-    kGuildTip = 10008,
     kWayPlate = 10009,
-    kBoardGate = 10010
 };
 
 constexpr TextId kPromotion{1805};
@@ -68,8 +64,10 @@ constexpr int kBarWidth = 166;
 constexpr int kBarHeight = 24;
 constexpr int kBoardWithBounty = 3;
 constexpr int kBoardAtRest = 4;
-// The speech-bubble tips; the bars and the collect bubble grow and shrink with the map.
-constexpr Tag kWordTips[] = {kTip, kHeroTip, kSandTableTip, kGuildTip, kBoardGate};
+// The speech-bubble tips, which keep a readable size; the other marks grow and shrink with the map, in the order in
+// which they take their room before the tips: what the player taps first.
+constexpr int kWordTips[] = {kTip, kHeroTip, kSandTableTip, kGuildTip, kBoardGate};
+constexpr int kMapSizedMarks[] = {kCollect, kJob, kHealth, kBanner, kGain};
 // The least share of its size that a speech-bubble tip keeps on the screen, in the screens' design scale, however
 // far the map zooms out: smaller, its words cannot be read.
 constexpr float kReadableTipScale = 0.75f;
@@ -115,7 +113,7 @@ void FitTip(const INode* node, engine::Node* tip, float zoom) {
     tip->setScale(std::max(1.0f, floor / zoom) / node->getScaleX());
 }
 
-void ShowTip(INode* node, Tag tag, TextId text, bool shown, float zoom) {
+void ShowTip(INode* node, int tag, TextId text, bool shown, float zoom) {
     if (!node) return;
     engine::Node* tip = node->getChildByTag(tag);
     if (!tip && shown) {
@@ -207,14 +205,14 @@ struct TimeBar {
     D_Label* label = nullptr;
 };
 
-TimeBar FindTimeBar(INode* node, Tag tag) {
+TimeBar FindTimeBar(INode* node, int tag) {
     const engine::Node* holder = node->getChildByTag(tag);
     if (!holder) return {};
     return {static_cast<D_ProgressEx*>(holder->getChildByTag(kBar)),
             static_cast<D_Label*>(holder->getChildByTag(kBarLabel))};
 }
 
-TimeBar AddTimeBar(INode* node, Tag tag, int width, const char* background, const char* fill) {
+TimeBar AddTimeBar(INode* node, int tag, int width, const char* background, const char* fill) {
     const TimeBar made{ProgressManager::Instance()->CreateEx(width, kBarHeight), LabelManager::Instance()->Create()};
     made.bar->SetProBackground2(D_CtrlImgType::File, background);
     made.bar->SetContentImage(D_CtrlImgType::File, fill);
@@ -225,7 +223,7 @@ TimeBar AddTimeBar(INode* node, Tag tag, int width, const char* background, cons
     made.label->SetGrowsToFit(true);
 
     auto* holder = engine::make<engine::Node>();
-    const auto add = [holder](D_Control* part, int y, Tag partTag) {
+    const auto add = [holder](D_Control* part, int y, int partTag) {
         part->setIgnoreAnchorForPosition(false);
         part->setAnchorPoint({0.5f, 0});
         part->setPosition(engine::Point(0, y));
@@ -240,7 +238,7 @@ TimeBar AddTimeBar(INode* node, Tag tag, int width, const char* background, cons
     return made;
 }
 
-void RemoveTimeBar(INode* node, Tag tag) {
+void RemoveTimeBar(INode* node, int tag) {
     const TimeBar shown = FindTimeBar(node, tag);
     if (!shown.bar) return;
     ProgressManager::Instance()->DestoryEx(shown.bar);
@@ -265,9 +263,11 @@ void SelfScene::SetBuildingGainres(Building* building) {
 
     if (building->GetStored() == building->GetCapacity())
         WithdrawReminder(E_NotificationType::Production, building->GetID());
-    if (bubble->getActionByTag(kPulse)) return;
-    bubble->setScale(1 / node->getScale());
-    bubble->runAction(tagged(kPulse, repeatForever(sequence({scaleBy(0.3f, 1.1f), scaleBy(0.3f, 1 / 1.1f)}))));
+    // The button pulses inside the bubble, whose own scale folds it away under the display.
+    engine::Node* button = static_cast<D_Canvas*>(bubble)->GetControl("CanvasItem");
+    if (!button || button->getActionByTag(kPulse)) return;
+    button->setScale(1);
+    button->runAction(tagged(kPulse, repeatForever(sequence({scaleBy(0.3f, 1.1f), scaleBy(0.3f, 1 / 1.1f)}))));
 }
 
 D_Canvas* SelfScene::MakeCollectBubble(const Building* mine) {
@@ -275,6 +275,10 @@ D_Canvas* SelfScene::MakeCollectBubble(const Building* mine) {
     bubble->setTag(kCollect);
     auto* button = engine::make<D_Canvas>(bubble->Width(), bubble->Height());
     bubble->Append(button, "CanvasItem");
+    // It pulses from its foot, where the bubble points at the mine.
+    button->setIgnoreAnchorForPosition(false);
+    button->setAnchorPoint({0.5f, 0});
+    button->setPosition(engine::Point(bubble->Width() / 2.0f, 0));
     AddImage(button, "ImgBkg", "ui/res/collect_bkg.png", button->Width(), button->Height(), 0);
     const char* icon = mine->Is(BuildingKind::MoneyMine) ? "ui/res/money.png" : "ui/res/crystal.png";
     AddImage(button, "CollectImg", icon, Scaled(70), Scaled(70), Scaled(30))->SetSizeMode(D_ImgSizeMode::Fit);
@@ -362,38 +366,49 @@ engine::Rect DrawnInItself(const engine::Node& tip) {
 
 }  // namespace
 
-// Tips keep a readable size however far the map zooms out, so the buildings come closer than their tips, and the map
-// slides them under the display's buttons: a tip that would lie on one already placed, or on the display, folds away
-// to nothing, which keeps whether it is shown for when there is room again.
-void SelfScene::KeepTipsReadable() {
+// Everything the city draws over its buildings folds away to nothing wherever the map slides it under the display's
+// pictures and words, which keeps whether it is shown for when it comes out again: a folded bubble takes no tap meant
+// for the display. Tips keep a readable size however far the map zooms out, so the buildings come closer than their
+// tips: a tip also folds where it would lie on a mark already placed. The other marks keep their size on the map, so
+// that two lie on one another only where their buildings stand that close, and each stays with its building.
+void SelfScene::KeepWorldMarksClear() {
     if (!m_map) return;
-    std::vector<std::pair<INode*, engine::Node*>> tips;
-    m_map->ForeachNode([&](INode* node) {
-        for (const Tag tag : kWordTips) {
-            if (engine::Node* tip = node->getChildByTag(tag)) tips.emplace_back(node, tip);
-        }
-    });
+    struct Mark {
+        INode* node;
+        engine::Node* mark;
+        bool readable;
+    };
+    std::vector<Mark> marks;
+    const auto gather = [&](std::span<const int> tags, bool readable) {
+        m_map->ForeachNode([&](INode* node) {
+            for (const int tag : tags) {
+                if (engine::Node* mark = node->getChildByTag(tag)) marks.push_back({node, mark, readable});
+            }
+        });
+    };
+    gather(kMapSizedMarks, false);
+    gather(kWordTips, true);
     std::vector<engine::Rect> taken;
     if (IsShown(GameFrame::m_pThis) && GameFrame::m_pThis->GetFrame())
         CollectDisplay(GameFrame::m_pThis->GetFrame()->GetRoot(), taken);
     const std::vector<engine::Rect> display = taken;
     const float floor = kReadableTipScale * D_UI::Instance()->GetScale();
-    for (const auto& [node, tip] : tips) {
-        if (!tip->isVisible()) continue;
-        const float fitted = std::max(1.0f, floor / m_map->GetZoomScale()) / node->getScaleX();
-        // Where the tip would stand at its readable size, with what it carries, such as the line over the sand
-        // table's tip of what opens it: its foot is its anchor, in the middle of its lower edge.
-        const engine::Point foot = node->convertToWorldSpace(tip->getPosition());
+    for (const auto& [node, mark, readable] : marks) {
+        if (!mark->isVisible()) continue;
+        const float fitted = (readable ? std::max(1.0f, floor / m_map->GetZoomScale()) : 1.0f) / node->getScaleX();
+        // Where the mark would stand at its size, with what it carries, such as the line over the sand table's tip of
+        // what opens it: its foot is its anchor, in the middle of its lower edge.
+        const engine::Point foot = node->convertToWorldSpace(mark->getPosition());
         const float toWorld = fitted * node->nodeToWorld().a;
-        const engine::Rect drawn = DrawnInItself(*tip);
-        const float half = tip->getContentSize().width / 2;
+        const engine::Rect drawn = DrawnInItself(*mark);
+        const float half = mark->getContentSize().width / 2;
         const engine::Rect box({foot.x + (drawn.minX() - half) * toWorld, foot.y + drawn.minY() * toWorld},
                                drawn.size * toWorld);
-        const bool crowded =
-            std::ranges::any_of(taken, [&](const engine::Rect& other) { return other.intersects(box); });
+        const auto onBox = [&box](const engine::Rect& other) { return other.intersects(box); };
+        const bool crowded = std::ranges::any_of(readable ? taken : display, onBox);
         if (!crowded) taken.push_back(box);
         const float scale = crowded ? 0.0f : fitted;
-        if (tip->getScale() != scale) tip->setScale(scale);
+        if (mark->getScale() != scale) mark->setScale(scale);
     }
     // A site's buttons stand in the window when they come, but the map may be dragged on under the display: their
     // captions and lines fold away wherever they would lie on it.
@@ -415,7 +430,7 @@ void SelfScene::RewordTips() {
     const INode* sandTable = GetLandmark(HomeLandmark::SandTableGate);
     const bool sandTableTold = sandTable && sandTable->getChildByTag(kSandTableTip);
     m_map->ForeachNode([](INode* node) {
-        for (const Tag tag : kWordTips) {
+        for (const int tag : kWordTips) {
             if (engine::Node* tip = node->getChildByTag(tag)) node->RemoveTip(tip);
         }
     });
