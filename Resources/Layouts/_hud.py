@@ -42,6 +42,11 @@ def counter(count="NameLabel", **place):
     return badge(count=count, **{"size": 28, "top": -4, "right": -4, **place})
 
 
+def news_dot(name, **place):
+    """The red dot that marks news without a count, where a count's badge would stand."""
+    return icon(name, "badge", 22, **{"top": -2, "right": -2, "zOrder": 1, **place})
+
+
 def round_button(name, source, *children, size=60, colour="slate", caption=None, caption_z=0, **place):
     """An icon on a medallion, with a caption across its foot when one is named; a caption_z above 1 keeps it over
     the glints that an effect circles around the button."""

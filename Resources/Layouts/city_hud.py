@@ -6,7 +6,7 @@ band, and the buttons over the lower corners start below it, in both reading dir
 
 from forge import skin
 from forge.ui import *
-from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP, MARGIN, counter, drawn_small, medallion, plaque, plus, resource_bar, round_button
+from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP, MARGIN, counter, drawn_small, medallion, news_dot, plaque, plus, resource_bar, round_button
 
 BIG_BUTTON = 112
 OFFER, OFFERS_TOP, OFFERS_PITCH, COUNT_DOWN_DROP = 64, 98, 78, 24
@@ -41,7 +41,7 @@ def offer(name, source, *children, place, colour="slate", caption="TxtLabel", ca
 
 
 def bubble():
-    return icon("ImgBk", drawn_small("warning"), 26, top=-4, right=-6)
+    return news_dot("ImgBk")
 
 
 def count_down(name):
@@ -59,10 +59,10 @@ def gift_bag_count_down():
 
 
 def offers():
-    return [offer("CashRewardCanvas", "calendar", counter(), icon("TipImg", drawn_small("warning"), 26, top=-4, left=-6), place=(0, 0)),
+    return [offer("CashRewardCanvas", "calendar", counter(), news_dot("TipImg", right=None, left=-2), place=(0, 0)),
             offer("NewActivityExCanvas", "flag", bubble(), place=(0, 1)),
             canvas("GiftShopCanvas", label("TxtLabel", "tiny", left=-10, right=-10, bottom=-7, zOrder=1), count_down("Label"),
-                   icon("ImgBk", drawn_small("warning"), 26, top=-4, right=-6, zOrder=1), touch=True, Zoom=1, size=OFFER, left=MARGIN + 9, top=OFFERS_TOP + 2 * OFFERS_PITCH),
+                   news_dot("ImgBk"), touch=True, Zoom=1, size=OFFER, left=MARGIN + 9, top=OFFERS_TOP + 2 * OFFERS_PITCH),
             offer("GiftBagCanvas", "gift", gift_bag_count_down(), place=(1, 0), colour="purple", caption=None),
             offer("SamsungTaskCanvas", "quest", place=(1, 1), caption=None),
             round_button("MainTaskCanvas", "ui/res/main/MainTask.png", size=OFFER, left=MARGIN + 93, top=OFFERS_TOP + 2 * OFFERS_PITCH),

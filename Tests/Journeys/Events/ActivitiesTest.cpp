@@ -19,6 +19,7 @@
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/WayLook.h"
@@ -105,6 +106,18 @@ TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
     game.screenshot("activities_list_" + options.shotSuffix());
     game.tap(Screen(), "CloseImg");
     game.waitUntil([] { return !IsShown(Screen()); });
+    // The city's button marks what the list marks with the red dot of the other buttons' counts, on its corner.
+    {
+        const auto* dot = dynamic_cast<const D_Image*>(Driver::find(GameFrame::m_pThis, "NewActivityExCanvas.ImgBk"));
+        const auto* count = dynamic_cast<const D_Image*>(
+            Driver::find(GameFrame::m_pThis, "CanvasAttack.AchievementsCanvas.NumCanvas.Img"));
+        ASSERT_TRUE(dot && count);
+        EXPECT_EQ(dot->GetImage(), count->GetImage());
+        const engine::Rect button = Driver::find(GameFrame::m_pThis, "NewActivityExCanvas")->getWorldBoundingBox();
+        const engine::Rect mark = dot->getWorldBoundingBox();
+        EXPECT_TRUE(button.intersects(mark) && mark.maxY() > button.maxY() - 8) << "on the button's top corner";
+        game.screenshot("activities_dot_" + options.shotSuffix());
+    }
 
     // The city's button asks again and shows the answer, each time.
     for (int time = 0; time < 2; ++time) {
