@@ -26,12 +26,15 @@ struct Fighter {
 struct Fight {
     bool attackerWon = false;
     bool ended = false;
+    std::vector<std::string> told;  // what the fight reported when it ended
     bool met = false;       // a hero took the other for its target
+    bool bothHurt = false;  // each hero lost some of its health to the other while both stood
     int nearest = 1 << 20;  // the least distance between the two heroes while both stood, in cells
 };
 
-// One hero on each side, each on the square of its road, fought out to the clock's end.
-Fight FightOut(Fighter attacker, Fighter defender) {
+// One hero on each side, each on the square of its road, fought out to the clock's end, which ends it as the arena's
+// screen does when `clockEnds`.
+Fight FightOut(Fighter attacker, Fighter defender, bool clockEnds = false) {
     Battleground host(5, true);
     SceneArenaProcessor& arena = *SceneArenaProcessor::Instance();
     SceneArenaInterface& front = *SceneArenaInterface::Instance();
@@ -60,13 +63,16 @@ Fight FightOut(Fighter attacker, Fighter defender) {
         const CBaseSoldier* their = arena.GetPolicy().GetBattleHero(Camp::Defender, 2);
         if (!own || !their) continue;
         fight.met |= own->target == their || their->target == own;
+        fight.bothHurt |= own->GetCurrHP() < own->GetMaxHP() && their->GetCurrHP() < their->GetMaxHP();
         fight.nearest =
             std::min(fight.nearest, SceneBattlePolicy::getObjectRange(arena.GetStage().GetNodeCellPostion(*own),
                                                                       arena.GetStage().GetNodeCellPostion(*their)));
     }
     fight.ended = arena.IsEnd();
+    if (!fight.ended) front.EndBattle(clockEnds);
+    fight.told = host.told;
     fight.attackerWon = host.told == std::vector<std::string>{"arena 12 1"};
-    front.EndBattle(false);
+    if (fight.ended) front.EndBattle(false);
     return fight;
 }
 
@@ -77,6 +83,7 @@ protected:
 
 // Every kind of hero but the guardians, melee and ranged, on foot and winged.
 constexpr int kLines[] = {211, 221, 231, 241, 311, 321, 331, 431, 481, 491, 731, 741};
+constexpr int kGuardians[] = {201, 411, 441};
 
 // The stronger of two heroes of one line wins within the clock, attacking or defending, whether their roads cross
 // or not: on one road it beats the other and then its keep, on two it takes the weaker keep first.
@@ -110,6 +117,23 @@ TEST_F(ArenaField, HeroesMeetOnOneRoadAndPassEachOtherOnTwo) {
             }
         }
     }
+}
+
+// Guardians, slow to strike and hard to fell, wear each other down on one road, but the one left standing has not the
+// time to bring down a keep that holds twice their health: neither keep falls within the clock, whose end gives the
+// fight to the defender, as a fight whose keeps both stand always goes.
+TEST_F(ArenaField, TwoGuardiansOnOneRoadHurtEachOtherAndTheClockGivesTheDefenderTheFight) {
+    constexpr int kLoseHonour = 3;  // the roads' "Losehonor"
+    for (const int own : kGuardians) {
+        for (const int their : kGuardians) {
+            SCOPED_TRACE(testing::Message() << "lines " << own << " and " << their);
+            const Fight fight = FightOut({own, 1, 1}, {their, 1, 1}, true);
+            EXPECT_TRUE(fight.met && fight.bothHurt);
+            if (fight.ended) continue;  // one line outmatches the other enough to take its keep in time
+            EXPECT_EQ(fight.told, std::vector<std::string>{"arena " + std::to_string(kLoseHonour) + " 0"});
+        }
+    }
+    EXPECT_FALSE(FightOut({441, 1, 1}, {441, 1, 1}, true).ended) << "an even pair always runs out the clock";
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ constexpr TextId kShareText{102547};
 constexpr TextId kPrepareHint{102550};
 constexpr TextId kVictoryWord{100200};
 constexpr TextId kDefeatWord{100201};
+constexpr TextId kTimeUpWord{173300};
 
 constexpr float kPrepareSeconds = 30;
 constexpr float kRegionalPrepareSeconds = 20;
@@ -225,6 +226,7 @@ void ArenaFrame::Show(int status) {
     view.SetVisible(kDigit, false);
     m_practice = false;
     m_startRequested = false;
+    m_timeUp = false;
     m_ownResults.clear();
     m_enemyResults.clear();
     for (int bar = 0; bar < 2; ++bar) InitProgressMax(bar, 1);
@@ -472,6 +474,7 @@ void ArenaFrame::Update(float dt) {
                 GetMainPlayer()->RacingBattleBegin();
             }
         } else {
+            m_timeUp = true;
             SceneArenaInterface::Instance()->EndBattle(true);
             SetStatus(Result);
         }
@@ -812,7 +815,7 @@ void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {
     if (IsHalvexVersion() && FriendFight()) {
         centre.SetTextId("LabelTip", won ? kFriendWon : kFriendLost);
     } else {
-        centre.SetTextId("LabelTip", won ? kVictoryWord : kDefeatWord);
+        centre.SetTextId("LabelTip", won ? kVictoryWord : m_timeUp ? kTimeUpWord : kDefeatWord);
     }
     if (won) {
         if (FriendFight()) {

@@ -94,6 +94,7 @@ private:
     bool m_practice = false;
     bool m_replay = false;
     bool m_startRequested = false;
+    bool m_timeUp = false;  // the clock ended the fight: no keep fell, and the defender holds
     std::map<int, int> m_ownResults;    // static hero id to level
     std::map<int, int> m_enemyResults;
     std::vector<engine::Ref<INode>> m_placedNodes;

@@ -38,18 +38,19 @@ constexpr int kChampion = 441;
 constexpr int kChampionExp = 3890;  // level 10
 constexpr const char* kHint = "CanvasTop.LabelHint";
 constexpr const char* kOutcome = "CanvasWinFlag.CanvasCenter.LabelTip";
+constexpr TextId kTimeUp{173300};
 
 D_ListBox* List(const BaseFrame* screen, const char* path) {
     return dynamic_cast<D_ListBox*>(Driver::find(screen, path));
 }
 
-void Prepare(const DriverOptions& options) {
+void Prepare(const DriverOptions& options, int championExp = kChampionExp) {
     Driver game(options);
     game.enterCity();
-    game.withAccount([](server::Account& account) {
+    game.withAccount([championExp](server::Account& account) {
         server::giveName(account, "Ada");
         PlaceBesideTheKeep(account, {.baseId = kArena, .level = 1});
-        server::addHero(account, kChampion).exp = kChampionExp;
+        server::addHero(account, kChampion).exp = championExp;
     });
     game.run(1);
 }
@@ -232,6 +233,63 @@ TEST_P(ArenaDefeat, ALostFightSaysDefeat) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ArenaDefeat,
                          testing::Values(DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
+
+// The champion, a guardian of the first level, meets the lowest opponent's lone guardian of her own line and level on
+// the middle road: each wears the other down, but neither keep falls before the clock runs out, and then the fight is
+// the defender's, as the result says in words; the ladder counts it lost.
+class ArenaTimeUp : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(ArenaTimeUp, TheClockGivesTheFightToTheDefenderAndTheResultSaysWhy) {
+    constexpr const char* kGuardianOpponent = "غادة الأشقر";
+    constexpr int kMiddleSquare = 1;
+    const DriverOptions& window = GetParam();
+    InNewProcess([&] { Prepare(window, 0); });
+    InNewProcess([&] {
+        Driver game(window);
+        game.enterCity();
+        OpenTheLadder(game);
+        ChooseTheChampion(game);
+        const int rank = GetMainPlayer()->GetRacingRank();
+        const D_ListBox* opponents = List(g_pRacingFrame, "CanvasMain.CanvasEnemy.ListBoxEnemy");
+        game.waitUntil([&] { return opponents->Count() == 5; });
+        const D_Control* guardian = nullptr;
+        for (int at = 0; at < opponents->Count(); ++at)
+            if (Controls(opponents->Data(at)).In("CanvasItem").GetText("LabelName") == kGuardianOpponent)
+                guardian = Controls(opponents->Data(at)).Find("CanvasItem");
+        ASSERT_TRUE(guardian) << "the opponent with the lone guardian is shown";
+        game.tap(guardian);
+        game.tap(g_pRacingFrame, "CanvasMain.CanvsTop.CanvasRight.CanvasHero");
+        game.waitUntil([] { return IsShown(g_pArenaFrame) && g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Prepare; });
+        game.tap(Controls(List(g_pArenaFrame, "CanvasHero.ListBoxHero")->Data(0)).Find("CanvasItem"));
+        game.tapAt(SceneManager::GetInstance()->GetArenaScene()->GetCellPosition(0, kMiddleSquare));
+        game.tap(g_pArenaFrame, "CanvasTop.CanvasStart");
+        game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Fight; });
+        game.run(90);
+        ASSERT_EQ(g_pArenaFrame->GetStatus(), E_ARANA_STATUS::Fight) << "still fighting at half time";
+        const auto& heroes = SceneArenaProcessor::Instance()->GetRegion().GetHeroList();
+        ASSERT_EQ(heroes.size(), 2u);
+        for (const CBaseSoldier* hero : heroes)
+            EXPECT_LT(hero->GetCurrHP(), hero->GetMaxHP()) << "the guardians hurt each other, hero " << hero->unitId;
+        game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Result; }, 100);
+        EXPECT_TRUE(Driver::find(g_pArenaFrame, "CanvasWinFlag.CanvasCenter.ImageWinBkg")->isVisible());
+        EXPECT_FALSE(Driver::find(g_pArenaFrame, "CanvasWinFlag.CanvasCenter.CanvasPlay")->isVisible());
+        EXPECT_EQ(Driver::text(g_pArenaFrame, kOutcome), GetTextInfo(kTimeUp));
+        game.run(1);
+        game.screenshot("firsthour_arena_time_up_" + window.shotSuffix());
+        game.tap(g_pArenaFrame, "CanvasWinFlag.CanvasReportExit");
+        game.waitUntil([] { return IsShown(g_pRacingFrame); });
+        game.run(1);
+        EXPECT_EQ(GetMainPlayer()->GetRacingRank(), rank) << "a fight lost keeps the place";
+        game.withAccount([](server::Account& account) {
+            EXPECT_FALSE(server::arenaFightOpen(account)) << "the fight was told to the server";
+        });
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArenaTimeUp,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
                          [](const auto& info) { return info.param.shotSuffix(); });
 
