@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ranges>
@@ -141,6 +142,8 @@ int Attack(Driver& game, int dungeon, const Assault& assault) {
     GetMainPlayer()->CheckBattle();  // the army that marches, as the campaign's map does before it
     if (dungeon > 0) {
         GetMainPlayer()->AttackDungen(dungeon);
+    } else if (assault.target) {
+        GetMainPlayer()->AttackPlayer(*assault.target, E_ChoosePlayerEntrance::Mailbox);
     } else {
         game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
         game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
@@ -205,8 +208,10 @@ int StarsOfALife(const std::function<int(Driver&)>& fight) {
     return stars;
 }
 
-int StarsOf(const FightingCity& fighting, int dungeon) {
-    // A new account each time: the game's saved login and the server's files of the last trial go.
+namespace {
+
+// The city on a new account: the game's saved login and the server's files of the last trial go.
+void MirrorOnANewAccount(const FightingCity& fighting) {
     for (const char* kept : {"server", "test-device"}) std::filesystem::remove_all(ScratchDir() / kept);
     InNewProcess([&] {
         Driver game(kBalanceWindow);
@@ -215,6 +220,66 @@ int StarsOf(const FightingCity& fighting, int dungeon) {
         game.run(1);
         Drill(game, fighting.footmanLevel);
     });
+}
+
+// What the server is told of a raid's buildings as they fall and of the loot that is carried off.
+bool TellsOfTheRaidedCity(uint16_t id) {
+    return id == MSG_REQUEST_DEFENDERBATTLELOSING::kId || id == MSG_REQUEST_GETBATTLERESOURCE::kId;
+}
+
+}  // namespace
+
+RaidTrial RaidOf(const FightingCity& fighting, int64_t rivalId) {
+    MirrorOnANewAccount(fighting);
+    const std::filesystem::path written = ScratchDir() / "raid_trial";
+    std::filesystem::remove(written);
+    InNewProcess([&] {
+        std::vector<MessageBuffer> told;
+        DriverOptions options = kBalanceWindow;
+        options.editServer = [&told](server::Options& server) {
+            server.interceptRequest = [kept = std::move(server.interceptRequest), &told](std::span<const uint8_t> bytes) {
+                if (kept && kept(bytes)) return true;
+                if (const MessageBuffer message(bytes); TellsOfTheRaidedCity(message.id())) told.push_back(message);
+                return false;
+            };
+        };
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, kPurse); });
+        FillTheBarracks(game);
+        const int stars = Attack(game, 0, {.target = rivalId});
+        std::FILE* out = std::fopen(written.c_str(), "wb");
+        const int32_t head[] = {stars, static_cast<int32_t>(told.size())};
+        std::fwrite(head, sizeof head, 1, out);
+        for (const MessageBuffer& message : told) std::fwrite(message.bytes().data(), 1, message.length(), out);
+        std::fclose(out);
+    });
+    RaidTrial trial;
+    std::FILE* in = std::fopen(written.c_str(), "rb");
+    int32_t head[2] = {};
+    if (!in || std::fread(head, sizeof head, 1, in) != 1) {
+        if (in) std::fclose(in);
+        return {};
+    }
+    trial.stars = head[0];
+    const auto count = static_cast<size_t>(std::max(head[1], 0));
+    for (size_t each = 0; each < count; ++each) {
+        uint8_t bytes[kMaxMessageSize] = {};
+        if (std::fread(bytes, 1, sizeof(uint16_t), in) != sizeof(uint16_t)) break;
+        uint16_t length = 0;
+        std::memcpy(&length, bytes, sizeof length);
+        if (length < sizeof(uint16_t) || length > kMaxMessageSize ||
+            std::fread(bytes + sizeof length, 1, length - sizeof length, in) != length - sizeof length)
+            break;
+        trial.told.emplace_back(std::span<const uint8_t>(bytes, length));
+    }
+    std::fclose(in);
+    if (trial.told.size() != count) trial.stars = -1;
+    return trial;
+}
+
+int StarsOf(const FightingCity& fighting, int dungeon) {
+    MirrorOnANewAccount(fighting);
     return StarsOfALife([dungeon](Driver& game) {
         OpenTheCampaign(game, dungeon);
         FillTheBarracks(game);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Net/Messages/Wire.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
 #include "Support/DropPoint.h"
@@ -24,6 +25,8 @@ struct Assault {
     bool spell = false;  // an arrow storm cast on the camp's barracks as the battle begins
     // Laid from this side of the camp, or else at the first free cell from the map's middle.
     std::optional<CampSide> from;
+    // A raid on this city, as a city struck back at from the mail is, rather than on the next that a search finds.
+    std::optional<int64_t> target;
 };
 
 std::string NameOf(std::optional<CampSide> side);
@@ -51,3 +54,13 @@ struct FightingCity {
 // The stars that the city's army, with its barracks full and its heroes up, takes in the dungeon, laid at the map's
 // middle; the earlier dungeons are open. Played by the game in processes of its own, on a new account.
 int StarsOf(const FightingCity& city, int dungeon);
+
+// A raid on the rival of this id that the city's army, with its barracks full and its heroes up, fights as `StarsOf`
+// fights a dungeon. Its stars, and what the game told the server of the rival's buildings as they fell and of the loot
+// that it carried off from each, in order, for the server of the city that the trial stands for; stars -1 when a life
+// of the trial failed.
+struct RaidTrial {
+    int stars = -1;
+    std::vector<MessageBuffer> told;
+};
+RaidTrial RaidOf(const FightingCity& city, int64_t rivalId);

@@ -52,7 +52,6 @@ constexpr int kWallsAKeepLevel = 5;       // about twenty walls by the fourth ke
 constexpr int kLastAchievementKind = 17;  // counted from 1
 constexpr int kDungeons = 24;
 constexpr int64_t kFirstRival = 9'000'000'001;
-constexpr int kMostBuildings = 200;
 
 // As the server counts it: the keep and the other buildings allow so many of each kind.
 bool AllowsAnother(const Account& account, int baseId) {
@@ -292,9 +291,8 @@ protected:
 
     // The next dungeon, when the army of the moment is ready again and has outgrown the one that last lost there. The
     // battle is the game's own, fought on an account that holds this city; its stars stand as the player's, a loss
-    // taking the attempt and the army as a won battle does. While the army is the one that lost, a raid on the next
-    // rival that a search finds: one no stronger than the keep is razed and robbed of all that it gives, a stronger
-    // one is given up.
+    // taking the attempt and the army as a won battle does. While the army is the one that lost, or the campaign is
+    // shut, a raid.
     void fight() {
         const int dungeon = m_cleared + 1;
         const Army marching = army();
@@ -366,6 +364,9 @@ protected:
         m_drilledAt = m_played + seconds;
     }
 
+    // A raid on the next rival that a search finds, fought by the game as the dungeons are, on an account that holds
+    // this city: what the army brought down and carried off there is told to the player's own server, which books the
+    // raid as it would the game's, capping the loot at what the rival holds now.
     void raid() {
         if (m_lastRaid && m_played - *m_lastRaid < kRaidEvery) return;
         if (with([](Account& account) { return balance(account, Currency::Crystal) < armyPrice(account); })) return;
@@ -376,22 +377,26 @@ protected:
         const auto found = std::ranges::find_if(player.inbox, [](const auto& message) { return message.id() == MSG_RESP_BATTLEPLAYER::kId; });
         if (found == player.inbox.end() || found->as<MSG_RESP_BATTLEPLAYER>().targetId <= 0) return;
         const int64_t rival = found->as<MSG_RESP_BATTLEPLAYER>().targetId;
-        const int level = with([rival](Account& account) {
-            const Row* row = account.world().table("Rivals.xml").find("Id", static_cast<int>(rival - kFirstRival + 1));
-            return row ? row->number("Level") : 99;
-        });
-        with([](Account& account) { return server::spend(account, Currency::Crystal, armyPrice(account)); });
+        const Army marching = army();
+        const RaidTrial trial = RaidOf(with([](Account& account) { return FightingCity::Of(account); }), rival);
+        ASSERT_GE(trial.stars, 0) << "the raid on " << rival << " came to no end";
+        with([](Account& account) { EXPECT_TRUE(server::spend(account, Currency::Crystal, armyPrice(account))); });
         player.send(MSG_REQUEST_BEGINBATTLE{});
-        if (level <= keep()) {
-            player.send(MSG_REQUEST_GETBATTLERESOURCE{
-                .count = 4, .entries = {{2, 1'000'000}, {3, 1'000'000}, {4, 1'000'000}, {5, 1'000'000}}});
-            for (int id = 1; id <= kMostBuildings; ++id)
-                player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = id, .kind = 2, .unitId = 1});
-            ++m_raids;
-            m_lastRaid = m_played;
+        for (const int hero : with([](Account& account) { return postedHeroes(account); }))
+            player.send(MSG_REQUEST_BATTLELAYHERO{.heroId = hero});
+        for (const MessageBuffer& told : trial.told) {
+            if (told.id() == MSG_REQUEST_DEFENDERBATTLELOSING::kId) player.send(told.as<MSG_REQUEST_DEFENDERBATTLELOSING>());
+            if (told.id() == MSG_REQUEST_GETBATTLERESOURCE::kId) player.send(told.as<MSG_REQUEST_GETBATTLERESOURCE>());
         }
+        const int gold = balanceOf(Currency::Money), crystal = balanceOf(Currency::Crystal);
         player.send(MSG_REQUEST_FINISHBATTLE{});
         player.settle();
+        std::printf("minute %4d: raid on rival %d, %d stars, %d gold and %d crystal, with %s\n",
+                    static_cast<int>(m_played / kMinute), static_cast<int>(rival - kFirstRival + 1), trial.stars,
+                    balanceOf(Currency::Money) - gold, balanceOf(Currency::Crystal) - crystal, marching.described().c_str());
+        m_raids += trial.stars > 0;
+        m_lastRaid = m_played;
+        m_busyUntil = m_played + kBattleTakes;
     }
 
     void playFor(Time seconds) {
