@@ -147,5 +147,5 @@ void AlertFrame::_doClose() {
     m_pShade->Close();
     _stopTimer();
     _runCloseEffect();
-    if (FormBase* owner = std::exchange(m_pOwner, nullptr)) owner->ShowFrame(-1);
+    ReturnTo(std::exchange(m_pOwner, nullptr));
 }

@@ -137,6 +137,10 @@ void FormBase::SetTitle(TextId title) {
     SetTitle(GetTextInfo(title));
 }
 
+void ReturnTo(FormBase* owner) {
+    if (owner && !g_bDoShowFrame) owner->ShowFrame(0);
+}
+
 D_Control* OverShade(D_Control* control) {
     if (control) control->SetEvtPriority(TouchPriority::kButton);
     return control;

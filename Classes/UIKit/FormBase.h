@@ -54,7 +54,5 @@ private:
 // The shade takes the touches of every control that keeps a canvas child's priority. Returns its argument, even null.
 D_Control* OverShade(D_Control* control);
 
-// Brings back the form that led to a dialog, if there is one.
-inline void ReturnTo(FormBase* owner) {
-    if (owner) owner->ShowFrame(0);
-}
+// Brings back the form that led to a dialog, if there is one, unless the dialog gives way to a window opening over it.
+void ReturnTo(FormBase* owner);

@@ -21,7 +21,9 @@
 #include "UI/Hero/HeroTalentUpgradeFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
+#include "UI/Social/EmailFrame.h"
 #include "UI/Social/SocialFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 
 namespace {
@@ -242,6 +244,54 @@ TEST(HonourAndInfo, ExplainAndReturnToTheirOwner) {
 TEST(HonourAndInfo, ReadFromTheRightInArabic) {
     ExplainHonourAndInfo({.width = 1280, .height = 720, .language = "ar"});
 }
+
+class SettingsInEachWindow : public testing::TestWithParam<DriverOptions> {};
+
+// The settings ask whether to bind the mail account that the player taps.
+void AskToBindAMailAccount(Driver& game) {
+    OpenSettings(game);
+    game.tap(g_pSettingFrame, std::string(kMain) + ".OvkCanvs.SwitchCanvs");
+    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::AndroidAccount; });
+    game.tap(g_pSettingFrame, "SettingCanvas.AccountAndroidMenuCanvas.ButtonCanvs.BindGPCanvs");
+    game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::BindMail; });
+    const auto* mails = g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.AccountBindCanvas.List.ListBoxAccountBind");
+    game.waitUntil([&] { return mails->Count() > 0; });
+    game.tap(Controls(mails->Data(0)).Find("ItemCanvas"));
+    game.waitUntil([] { return AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::ConfirmBind); });
+}
+
+// A question gives way to a window that the game opens over it, and the screen that asked it stays closed rather than
+// coming back beside the new window, where a later dialog would open over it instead of over the window on top.
+TEST_P(SettingsInEachWindow, AQuestionGivesWayToAWindowOpeningOverItWithoutBringingBackTheSettings) {
+    Driver game(GetParam());
+    game.host().answer("getGmail", "stranger@example.org");
+    game.enterCity();
+    AskToBindAMailAccount(game);
+    ASSERT_FALSE(IsShown(g_pSettingFrame)) << "the settings give way to their question";
+
+    // The mail, as its notice opens it, comes over the question.
+    g_pEmailFrame->Show();
+    game.run(0.5);
+    game.screenshot(Shot("question_gave_way", game, GetParam()));
+    EXPECT_TRUE(IsShown(g_pEmailFrame));
+    EXPECT_FALSE(IsShown(AlertFrame::m_pThis));
+    EXPECT_FALSE(IsShown(g_pSettingFrame)) << "the settings came back beside the mail";
+    game.tap(g_pEmailFrame, "CloseImg");
+    game.run(0.5);
+    EXPECT_FALSE(IsShown(g_pEmailFrame));
+    EXPECT_FALSE(IsShown(g_pSettingFrame)) << "the settings came back after the mail";
+    EXPECT_TRUE(IsShown(GameFrame::m_pThis));
+
+    // Dismissed in its own right, the question still brings the settings back.
+    AskToBindAMailAccount(game);
+    game.tap(AlertFrame::m_pThis, "CloseImg");
+    game.run(0.5);
+    EXPECT_TRUE(IsShown(g_pSettingFrame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, SettingsInEachWindow,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
 
 }  // namespace
 
