@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "App/GameLogic.h"
+#include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/Simulation/CBaseSoldier.h"
 #include "Battle/Simulation/SceneArenaProcessor.h"
 #include "Data/Records/Building.h"
 #include "Data/Text.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
+#include "Model/Objects/GameObject.h"
+#include "Model/ChoosePlayer.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -20,15 +23,21 @@
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
+#include "Support/ArmySteps.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/DropPoint.h"
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/Battle/ArenaFrame.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/InterludeFrame.h"
 #include "UI/Battle/RacingFrame.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/GuideFrameRacingBattle.h"
+#include "UI/Social/EmailFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -201,6 +210,96 @@ INSTANTIATE_TEST_SUITE_P(Windows, FirstArenaFight,
                                          DriverOptions{.width = 1280, .height = 720, .language = "ar"},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
                          [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
+
+// A raid, then an arena fight, then the raid watched again from the mail, as a player has them in his first hour: the
+// replay is the raid's, on the rival's city, and its report leads back to the mail rather than to the arena.
+class RaidReplayAfterArenaFight : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(RaidReplayAfterArenaFight, PlaysTheRaidAndLeadsBackToTheMail) {
+    const DriverOptions& options = GetParam();
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            PostTheFirstHero(account);
+            PlaceBesideTheKeep(account, {.baseId = kArena, .level = 1});
+        });
+        game.run(1);
+    });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
+        game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
+        game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+        game.run(1);
+        const std::string rival = GetChoosePlayer()->GetName();
+        ASSERT_FALSE(rival.empty());
+        const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+        ASSERT_TRUE(drop);
+        for (int taps = ToLay() + 2; taps > 0; --taps) game.tapAt(*drop);
+        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+        game.tap(g_pBattleReportFrame, "ExitBtn");
+        game.waitUntil([] { return IsShown(GameFrame::m_pThis) && !IsShown(g_pBattleReportFrame); }, 60);
+        game.run(1);
+
+        OpenTheLadder(game);
+        ChooseTheChampion(game);
+        ChallengeTheLowest(game);
+        game.tap(Controls(List(g_pArenaFrame, "CanvasHero.ListBoxHero")->Data(0)).Find("CanvasItem"));
+        game.tapAt(SceneManager::GetInstance()->GetArenaScene()->GetCellPosition(0, 0));
+        game.tap(g_pArenaFrame, "CanvasTop.CanvasStart");
+        game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Result; }, 200);
+        game.tap(g_pArenaFrame, "CanvasWinFlag.CanvasReportExit");
+        game.waitUntil([] { return IsShown(g_pRacingFrame); });
+        game.pressBack();
+        game.waitUntil([] { return !IsShown(g_pRacingFrame) && IsShown(GameFrame::m_pThis); });
+
+        game.tap(GameFrame::Instance(), "CanvasShop.EmailCanvas");
+        const auto* reports = EmailFrame::Instance()->ui().Find<D_ListBox>("EMailCanvss.CanvasMain.BattleListBox");
+        D_Control* play = nullptr;
+        game.waitUntil([&] {
+            for (int at = 0; IsShown(g_pEmailFrame) && at < reports->Count(); ++at) {
+                const Controls row = Controls(reports->Data(at)).In("ItemCanvas");
+                if (row.GetText("CenterCanvas.TopCanvas.NameLabel") == rival) play = row.Find("ImgPlay");
+            }
+            return play != nullptr;
+        });
+        game.run(0.5);
+        game.screenshot("firsthour_raid_replay_mail_" + options.shotSuffix());
+        ASSERT_TRUE(play->IsVisibleEx()) << "the raid keeps its replay";
+        game.tap(play);
+        game.waitUntil([] { return GameBattlePlayer::Instance()->GetVideoPlaying(); }, 60);
+        EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Replay) << "the replay of a raid, not of a fight";
+        EXPECT_FALSE(IsShown(g_pArenaFrame));
+        game.run(4);
+        game.screenshot("firsthour_raid_replay_" + options.shotSuffix());
+        const auto buildingsShown = [] {
+            int buildings = 0;
+            for (uint16_t guid = 1; guid < 200; ++guid) {
+                INode* node = GameBattlePlayer::Instance()->GetGameObjectINode(guid);
+                const GameObject* object = node ? ObjectOf(node) : nullptr;
+                buildings += object && object->GetType() == E_GameObjectType::Building;
+            }
+            return buildings;
+        };
+        EXPECT_GT(buildingsShown(), 1) << "the rival's city stands in the replay";
+
+        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+        game.run(1);
+        game.screenshot("firsthour_raid_replay_report_" + options.shotSuffix());
+        game.tap(g_pBattleReportFrame, "ExitBtn");
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(g_pEmailFrame); });
+        game.run(0.5);
+        EXPECT_FALSE(IsShown(g_pRacingFrame)) << "Exit leads back to the mail";
+        game.screenshot("firsthour_raid_replay_back_" + options.shotSuffix());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RaidReplayAfterArenaFight,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 // A fight sent with no hero is lost, and the result says so in words.
 class ArenaDefeat : public testing::TestWithParam<DriverOptions> {};
