@@ -390,12 +390,23 @@ TEST_F(ServerBattle, AStrayFinishIsRefusedAndChangesNothing) {
     EXPECT_TRUE(g_finished.empty());
 }
 
-TEST_F(ServerBattle, ALeftBattleScoresNothing) {
-    answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
-    answersTo(MSG_REQUEST_FINISHBATTLE{});
-    const auto result = player.inbox.front().as<MSG_RESP_FINISHBATTLE>();
-    EXPECT_EQ(result.result, 0);
-    EXPECT_EQ(result.money, 0);
+// A city left while it is scouted was never raided: the finish is answered, and nothing is filed or counted. Left once
+// its fight began, with or without troops landed, it is a lost raid.
+TEST_F(ServerBattle, ARaidLeftWhileScoutingIsNoRaidAndOneLeftOnceBegunIsLost) {
+    for (const bool begun : {false, true}) {
+        answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kSearch});
+        const int money = balanceOf(Currency::Money);
+        if (begun) player.send(MSG_REQUEST_BEGINBATTLE{});
+        EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), Contains(1020).Times(1)) << begun;
+        const auto result = player.inbox.front().as<MSG_RESP_FINISHBATTLE>();
+        EXPECT_EQ(result.refused, 0) << begun;
+        EXPECT_EQ(result.result, 0) << begun;
+        EXPECT_EQ(result.money, 0) << begun;
+        EXPECT_EQ(balanceOf(Currency::Money), money) << begun;
+        EXPECT_EQ(g_finished.size(), begun ? 1u : 0u) << begun;
+        EXPECT_THAT(answersTo(MSG_REQUEST_FINISHBATTLE{}), ElementsAre(1020)) << "the battle is over";
+        EXPECT_EQ(player.inbox.front().as<MSG_RESP_FINISHBATTLE>().refused, MSG_RESP_FINISHBATTLE::kRefused);
+    }
     ASSERT_EQ(g_finished.size(), 1u);
     EXPECT_EQ(g_finished[0].stars, 0);
 }

@@ -118,6 +118,7 @@ struct RunningBattle {
     int winHonour = 0;
     uint32_t battleId = 0;
     uint16_t mode = 0;
+    bool begun = false;  // the game said that the fight began: something landed, or the scouting ran out
     std::map<int, Target> buildings;  // by id
     std::set<int> destroyed;
     std::map<int, int> plunderedMoney;  // by building
@@ -625,7 +626,10 @@ void operations(Account& account, const MSG_REQUEST_CLIENT_OPERATION& report) {
 }
 
 // The game says that the fight has begun, and tells of the soldiers laid so far; what fell is reported apart.
-void beginBattle(Account&, const MSG_REQUEST_BEGINBATTLE&) {}
+void beginBattle(Account& account, const MSG_REQUEST_BEGINBATTLE&) {
+    RunningBattle& battle = running(account);
+    if (battle.active) battle.begun = true;
+}
 void soldiersLaid(Account&, const MSG_REQUEST_BATTLELAYSOLDIERS&) {}
 
 // ---- The end
@@ -791,6 +795,23 @@ void settle(Account& account, RunningBattle& battle) {
     battle::tellFinished(account, finished);
 }
 
+bool fightHasBegun(const RunningBattle& battle) {
+    return !battle.destroyed.empty() || !battle.soldiersLost.empty() || !battle.soldiersLaid.empty() ||
+           !battle.heroesLaid.empty() || !battle.plunderedMoney.empty() || !battle.plunderedCrystal.empty();
+}
+
+// A city scouted and left before its fight began was never raided: nobody hears of it, and the search's price is all
+// it cost.
+bool leftWhileScouting(const RunningBattle& battle) {
+    const bool raid = battle.kind == BattleKind::Raid || battle.kind == BattleKind::Revenge;
+    return raid && !battle.begun && !fightHasBegun(battle);
+}
+
+void leaveTheCity(Account& account, RunningBattle& battle) {
+    battle = {};
+    account.send(MSG_RESP_FINISHBATTLE{});
+}
+
 void finish(Account& account, const MSG_REQUEST_FINISHBATTLE& request) {
     if (ownCityUnderAttack(account)) return finishDefence(account);
     if (finishBest3Round(account)) return;
@@ -800,12 +821,8 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE& request) {
     // a battle, which the refusal then ends.
     if (!battle.active)
         return account.refuse(MSG_RESP_FINISHBATTLE{.refused = MSG_RESP_FINISHBATTLE::kRefused}, "no battle is running");
+    if (leftWhileScouting(battle)) return leaveTheCity(account, battle);
     settle(account, battle);
-}
-
-bool fightHasBegun(const RunningBattle& battle) {
-    return !battle.destroyed.empty() || !battle.soldiersLost.empty() || !battle.soldiersLaid.empty() ||
-           !battle.heroesLaid.empty() || !battle.plunderedMoney.empty() || !battle.plunderedCrystal.empty();
 }
 
 // Whether the player's VIP level lets a raid on this opponent be won at once: the opponent's strength, in thousandths

@@ -182,6 +182,24 @@ TEST_P(RaidScouting, AFightEndedWithNothingLandedSaysSo) {
     EXPECT_EQ(Driver::text(g_pBattleReportFrame, kYourSide), GetParam().ended);
 }
 
+// A city scouted and left before anything landed was never raided: home with no result, and no report in the mail.
+TEST_P(RaidScouting, ACityScoutedAndLeftIsNoRaid) {
+    Driver game(GetParam().options);
+    game.enterCity();
+    Scout(game);
+    game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
+    game.run(2);
+    EXPECT_FALSE(IsShown(g_pBattleReportFrame));
+    EXPECT_EQ(GetMainPlayer()->GetUnreadEmailCount(), 0);
+    game.tap(GameFrame::Instance(), "CanvasShop.EmailCanvas");
+    game.waitUntil([] { return IsShown(g_pEmailFrame); });
+    game.run(1);
+    game.screenshot(Shot("left_mail", GetParam()));
+    EXPECT_EQ(EmailFrame::Instance()->ui().Find<D_ListBox>("EMailCanvss.CanvasMain.BattleListBox")->Count(), 0)
+        << "the mail files no raid";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, RaidScouting,
     testing::Values(Window{{.width = 1280, .height = 720}, "en_1280", "Time ran out before any of your troops landed.",
