@@ -4,6 +4,7 @@ from forge import skin
 from forge.ui import *
 
 WIDE = 262
+QUARTER = (3 * WIDE - 14) // 4  # four buttons where three wide ones stand, each caption with room of its own
 
 
 def _face(colour, source, sample, caption):
@@ -28,11 +29,12 @@ MAIN = canvas("MainCanvas", column(
         setting("GCMCanvs", "mail", "Notices"), gap=14, h=60),
     canvas("MidCanvs", row(canvas("LangCanvs", *_face("blue", None, "English", "NameLabel"), image("ImgBk", size=36, left=14),
                                   touch=True, on_dark=True, w=WIDE - 62, h=60),
-                           space(48), setting("LowCanvs", "fast", "Low memory"), setting("ForumCanvs", "chat", "Forum"), gap=14), h=60),
+                           space(48), setting("LowCanvs", "fast", "Low memory", w=WIDE + 58), setting("ForumCanvs", "chat", "Forum", w=WIDE - 58),
+                           gap=14), h=60),
     row(setting("EmailCanvs", "mail", "Contact us"), setting("LiveSupportCanvs", "chat", "Live support"),
         setting("SubMitBugCanvs", "warning", "Report a bug"), gap=14, h=60),
-    row(setting("TermsServiceCanvs", "scroll", "Terms"), setting("PrivacyPalicyCanvs", "shield", "Privacy"),
-        setting("FBFansCanvs", "friends", "Fans", w=124), setting("TWFansCanvs", "share", "News", w=124), gap=14, h=60),
+    row(setting("TermsServiceCanvs", "scroll", "Terms", w=QUARTER), setting("PrivacyPalicyCanvs", "shield", "Privacy", w=QUARTER),
+        setting("FBFansCanvs", "friends", "Fans", w=QUARTER), setting("TWFansCanvs", "share", "News", w=QUARTER), gap=14, h=60),
     space(),
     canvas("OvkCanvs", row(label("OvkLabel", "body", START, sample="Player id:", w=200), label("IdLabel", "heading", START, sample="12345"),
                            setting("SwitchCanvs", "player", "Account", "blue", w=230), gap=8), h=60),

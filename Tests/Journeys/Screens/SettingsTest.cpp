@@ -1,6 +1,6 @@
 // The settings: music and language survive a restart, a change of language reloads the screens mirrored, and the
 // help, feedback and notice pages answer.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "App/AudioManager.h"
 #include "App/CmdMgr.h"
@@ -9,6 +9,7 @@
 #include "App/Settings.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "Server/Features/Power.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/HelpFrame.h"
@@ -246,6 +247,16 @@ TEST(HonourAndInfo, ReadFromTheRightInArabic) {
 }
 
 class SettingsInEachWindow : public testing::TestWithParam<DriverOptions> {};
+
+// Every caption of the main page fits its button in its own type, the short ones of the last row too.
+TEST_P(SettingsInEachWindow, TheMainPageShrinksNoCaption) {
+    Driver game(GetParam());
+    game.enterCity();
+    OpenSettings(game);
+    game.screenshot(Shot("settings_main", game, GetParam()));
+    EXPECT_THAT(ShrunkTexts(Driver::find(g_pSettingFrame, kMain)), testing::IsEmpty());
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+}
 
 // The settings ask whether to bind the mail account that the player taps.
 void AskToBindAMailAccount(Driver& game) {
