@@ -102,6 +102,22 @@ void PlaceBesideTheKeep(server::Account& account, server::Building building) {
     ADD_FAILURE() << "no room for building " << building.baseId;
 }
 
+// A player named `name` who is past the first guides, with what `prepare` gives him, saved on the server for the next
+// start.
+void PastTheFirstGuides(const DriverOptions& options, const std::function<void(server::Account&)>& prepare,
+                        const std::string& name = "Tester") {
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([&](server::Account& account) {
+            server::giveName(account, name);
+            server::setGuideBits(account, kPastTheFirstGuides);
+            prepare(account);
+        });
+        game.run(1);
+    });
+}
+
 // The city of a player who has come some way since the tutorial, saved on the server for the next start.
 void GrowTheCity(const DriverOptions& options) {
     Driver game(options);
@@ -259,16 +275,8 @@ TEST_P(Guides, EachFeatureWalksThePlayerThroughOnceAndNotAgain) {
 // The monster camp's two guides, as the battle power passes the siege's threshold and then the trial's.
 TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
     const DriverOptions options = WithTutorial(GetParam());
-    InNewProcess([&] {
-        Driver game(options);
-        game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Tester");
-            server::setGuideBits(account, kPastTheFirstGuides);
-            server::setPower(account, server::PowerSource::Spells, kSiegePower);
-        });
-        game.run(1);
-    });
+    PastTheFirstGuides(options,
+                       [](server::Account& account) { server::setPower(account, server::PowerSource::Spells, kSiegePower); });
     InNewProcess([&] {
         game.emplace(options);
         game->enterCity();
@@ -325,16 +333,9 @@ TEST_P(Guides, TheTeamSitesModesAreShownOnceAsTheArmyGrows) {
     DriverOptions defender = attacker;
     defender.device = "second-device";
     const auto grow = [](const DriverOptions& player, const char* name, int power) {
-        InNewProcess([&] {
-            Driver game(player);
-            game.enterCity();
-            game.withAccount([name, power](server::Account& account) {
-                server::giveName(account, name);
-                server::setGuideBits(account, kPastTheFirstGuides);
-                server::setPower(account, server::PowerSource::Spells, power);
-            });
-            game.run(1);
-        });
+        PastTheFirstGuides(
+            player, [power](server::Account& account) { server::setPower(account, server::PowerSource::Spells, power); },
+            name);
     };
     grow(attacker, "Tester", kTeamAttackPower);
     InNewProcess([&] {
@@ -370,16 +371,9 @@ TEST_P(Guides, TheTeamSitesModesAreShownOnceAsTheArmyGrows) {
 // look at the own guild walks through its pages.
 TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
     const DriverOptions options = WithTutorial(GetParam());
-    InNewProcess([&] {
-        Driver game(options);
-        game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Tester");
-            server::setGuideBits(account, kPastTheFirstGuides);
-            PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1});
-            server::setBalance(account, Currency::Credit, 1000);
-        });
-        game.run(1);
+    PastTheFirstGuides(options, [](server::Account& account) {
+        PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1});
+        server::setBalance(account, Currency::Credit, 1000);
     });
     InNewProcess([&] {
         game.emplace(options);
@@ -432,16 +426,9 @@ TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
 TEST_P(Guides, AGuildHouseFinishedWhileSelectedLeadsStraightToItsGuildButton) {
     const DriverOptions options = WithTutorial(GetParam());
     constexpr int kSecondsToFinish = 15;
-    InNewProcess([&] {
-        Driver game(options);
-        game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Tester");
-            server::setGuideBits(account, kPastTheFirstGuides);
-            PlaceBesideTheKeep(account,
-                               {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 4});
-        });
-        game.run(1);
+    PastTheFirstGuides(options, [](server::Account& account) {
+        PlaceBesideTheKeep(account,
+                           {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 4});
     });
     InNewProcess([&] {
         game.emplace(options);
@@ -473,17 +460,10 @@ TEST_P(Guides, AGuideThatFallsDueUnderAnOpenQuestionWaitsForTheCity) {
     options.activities = true;
     const bool arabic = options.language == "ar";
     constexpr int kSecondsToFinish = 20;
-    InNewProcess([&] {
-        Driver game(options);
-        game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Tester");
-            server::setGuideBits(account, kPastTheFirstGuides);
-            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
-            PlaceBesideTheKeep(account,
-                               {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 3});
-        });
-        game.run(1);
+    PastTheFirstGuides(options, [](server::Account& account) {
+        PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+        PlaceBesideTheKeep(account,
+                           {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 3});
     });
     InNewProcess([&] {
         game.emplace(options);
