@@ -47,11 +47,12 @@ def news_dot(name, **place):
     return icon(name, "badge", 22, **{"top": -2, "right": -2, "zOrder": 1, **place})
 
 
-def round_button(name, source, *children, size=60, colour="slate", caption=None, caption_z=0, **place):
+def round_button(name, source, *children, size=60, colour="slate", caption=None, caption_z=0, caption_keeps_type=False,
+                 **place):
     """An icon on a medallion, with a caption across its foot when one is named; a caption_z above 1 keeps it over
-    the glints that an effect circles around the button."""
-    words = caption and label(caption, "tiny", sample="Caption", left=-10, right=-10, bottom=-7,
-                              **({"zOrder": caption_z} if caption_z else {}))
+    the glints that an effect circles around the button, and a caption that counts down keeps its type."""
+    words = caption and label(caption, "tiny", sample="Caption", keeps_type=caption_keeps_type, left=-10, right=-10,
+                              bottom=-7, **({"zOrder": caption_z} if caption_z else {}))
     return canvas(name, skinned("Ground", medallion, colour), icon("Img", source, round(size * 0.68)), words, children,
                   touch=True, Zoom=1, size=size, **place)
 

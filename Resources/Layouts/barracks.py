@@ -30,7 +30,7 @@ top = canvas("CanvasTop",
              paragraph("LabelIdle", "body", CENTRE, CENTRE, left=0, right=0, top=42, h=158),
              canvas("CanvasTotal",
                     label("LabelTotal", "small", w=210, top=0, h=24),
-                    label("LabelTotalNum", "heading", sample="1m20s", w=210, top=24, h=32),
+                    label("LabelTotalNum", "heading", sample="1m20s", keeps_type=True, w=210, top=24, h=32),
                     label("LabelSpeed", "small", w=210, top=62, h=24),
                     price_button("CanvasSpeed", "gold", source="gem", w=190, top=88),
                     # Under a grey button, what finishing at once lacks.

@@ -23,7 +23,7 @@ def shelf(name, item, *parts, **place):
                    **{"left": 8, "right": 8, "top": 6, "bottom": 6, **place})
 
 
-FIGURE = template("", row(label("ItemTypeLabel", "body", START, grow=2.1), label("ItemValueLabel", "body", END, grow=1.5),
+FIGURE = template("", row(label("ItemTypeLabel", "body", START, grow=1.8), label("ItemValueLabel", "body", END, keeps_type=True, grow=1.8),
                               label("ItemValueLabelAdd", "good", START), left=12, right=4), h=36)
 
 INFO = canvas(

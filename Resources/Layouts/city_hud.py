@@ -9,7 +9,7 @@ from forge.ui import *
 from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP, MARGIN, counter, drawn_small, medallion, news_dot, plaque, plus, resource_bar, round_button
 
 BIG_BUTTON = 112
-OFFER, OFFERS_TOP, OFFERS_PITCH, COUNT_DOWN_DROP = 64, 98, 78, 24
+OFFER, OFFERS_TOP, OFFERS_PITCH, COUNT_DOWN_DROP = 64, 98, 78, 40
 CORNER_BUTTONS = 196  # from the bottom, to the top of the third-row buttons above the battle and shop corners
 assert OFFERS_TOP + 2 * OFFERS_PITCH + OFFER + COUNT_DOWN_DROP < HANDLE_TOP
 assert 768 - CORNER_BUTTONS - OFFER > HANDLE_TOP + HANDLE_HEIGHT
@@ -28,9 +28,13 @@ def player_plate():
                    touch=True, Zoom=1, size=(60, 30), left=MARGIN + 202, top=45)]
 
 
-def status(name, source, **place):
-    return canvas(name, skinned(None, plaque, h=34, left=20, right=0), icon("Image", source, 46, left=0),
-                  label("Label", "number", sample="2/2", left=48, right=38), plus(left=None, right=2), size=(156, 46), top=8, **place)
+def status(name, source, counts_down=False, **place):
+    """A figure on a plaque; one that counts down, whose units Arabic spells out in words, keeps its type and takes a
+    second line rather than shrink."""
+    words = (paragraph("Label", "tiny", CENTRE, CENTRE, font_size=17, sample="6d23h59m", keeps_type=True, left=48, right=38,
+                       top=4, bottom=4) if counts_down else label("Label", "number", sample="2/2", left=48, right=38))
+    return canvas(name, skinned(None, plaque, h=34, left=20, right=0), icon("Image", source, 46, left=0), words,
+                  plus(left=None, right=2), size=(200 if counts_down else 156, 46), top=8, **place)
 
 
 def offer(name, source, *children, place, colour="slate", caption="TxtLabel", caption_z=0):
@@ -46,16 +50,17 @@ def bubble():
 
 def count_down(name):
     """Under a button by the window's edge: it reaches inward, as Arabic spells the units out in words."""
-    return label(name, "tiny", colour="#FFD873", sample="2h10m", left=-2, right=-18, bottom=-COUNT_DOWN_DROP)
+    return paragraph(name, "tiny", CENTRE, colour="#FFD873", sample="2h10m", keeps_type=True, left=-2, right=-18, h=36,
+                     bottom=-COUNT_DOWN_DROP)
 
 
 def gift_bag_count_down():
-    """Days count down to the minute, which Arabic spells out in words: two lines under the button, not one shrunk,
-    and no wider than the button's column, so that it keeps clear of its neighbours' captions. Its dark ground, which
-    the code fits to the lines shown, keeps it readable over the city."""
-    place = dict(left=-12, right=-12, bottom=-46, h=44, zOrder=OVER_GLINTS)
+    """Days count down to the minute, which Arabic spells out in words: up to three lines under the button, at their
+    type, and no wider than the button's column, so that it keeps clear of its neighbours' captions. Its dark ground,
+    which the code fits to the lines shown, keeps it readable over the city."""
+    place = dict(left=-12, right=-12, bottom=-64, h=62, zOrder=OVER_GLINTS)
     return [canvas("TimeBk", surface="glass", **place),
-            paragraph("TimeLabel", "tiny", align=CENTRE, sample="3d00h00m", **place)]
+            paragraph("TimeLabel", "tiny", align=CENTRE, sample="3d00h00m", keeps_type=True, **place)]
 
 
 def offers():
@@ -71,7 +76,8 @@ def offers():
             offer("InvititionCanvas", "friends", bubble(), place=(2, 2), caption=None),
             offer("MagicCanvas", "potion", place=(3, 0), caption=None),
             round_button("RegressionCanvas", "pouch", size=OFFER, colour="green", left=15, bottom=CORNER_BUTTONS),
-            round_button("FortifiedBuffCanvas", "guild", size=OFFER, colour="purple", caption="Label", left=126,
+            round_button("FortifiedBuffCanvas", "guild", size=OFFER, colour="purple", caption="Label", caption_keeps_type=True,
+                         left=126,
                          bottom=CORNER_BUTTONS)]
 
 
@@ -187,7 +193,7 @@ def context_row():
 layout("main.xml",
        player_plate(), resource_bar(rainbow_stones=True, honour=True, can_buy=True),
        # Narrow enough to leave the clock between them room on either side in the design's window.
-       status("FarmerCanvs", "build", left=292), status("ProtectCanvas", "shield", right=292),
+       status("FarmerCanvs", "build", left=292), status("ProtectCanvas", "shield", counts_down=True, right=248),
        label("ServerTimeLabel", "tiny", font_size=17, w=80, top=20),
        offers(), attack_corner(), shop_corner(), drawer(), context_row(),
        icon("ImageAchievementPlay", None, 96), icon("ImageNobilityIconPlay", None, 96), canvas("CanvasTip"))

@@ -172,7 +172,7 @@ review_page = page("CanvsReview", list_page("ReviewListBox", REQUEST_ROW, loadin
 
 vote_page = page("CanvasVote", list_page("MemberListBox", VOTE_ROW, canvas("InfoCanvs", row(
     label("TipLabel", "small", START, sample="The member with the most votes leads the guild.", grow=1),
-    label("TimeLabel", "number", sample="02:00:00", w=140), gap=12, left=12, right=12), surface="card", h=50)))
+    label("TimeLabel", "number", sample="02:00:00", keeps_type=True, w=250), gap=12, left=12, right=12), surface="card", h=50)))
 
 
 def menu(name, *buttons):
@@ -202,7 +202,7 @@ form("MyConsortia.xml", 960, 640,
          tab("CanvasTab_4", badge(), sample="Requests"), gap=8, h=50, top=0, left=70),
      icon("BackImg", "back", 54, touch=True, top=0, left=0),
      canvas("SearchImg", icon(None, "search", 44), touch=True, size=(54, 54), top=0, right=70),
-     canvas("CoolingTimeCanvas", icon(None, "clock", 28, left=0), label("CoolingTimeLabel", "number", START, sample="00:59:00", left=34),
+     canvas("CoolingTimeCanvas", icon(None, "clock", 28, left=0), label("CoolingTimeLabel", "number", START, sample="00:59:00", keeps_type=True, left=34),
             size=(170, 34), top=8, right=140),
      rank_page, search_page, member_page, own_page, create_page, banner_page, present_page, research_page, buff_info,
      review_page, vote_page,

@@ -20,7 +20,7 @@ BOSS_AND_TORCH = canvas("BottomCanvas",
                         label("LabelTitle", "heading", START, sample="Guild Boss", w=260, h=36, left=20, top=14),
                         label("LabelTip1", "good", START, sample="Wakes at 18:30", w=260, h=36, left=320, top=14),
                         label("LabelTip2", "body", START, sample="The boss sleeps.", w=420, h=36, left=20, top=70),
-                        label("LabelTime", "number", START, sample="01:20:00", w=160, h=36, left=460, top=70),
+                        label("LabelTime", "number", START, sample="01:20:00", keeps_type=True, w=160, h=36, left=460, top=70),
                         button("CanvasEnter", "green", sample="Enter", w=180, h=60, right=20, top=50), **DETAIL)
 
 GUILD_BATTLE = canvas("BattleCanvas",
@@ -35,7 +35,7 @@ TERRITORY = canvas("StrongholdCanvas",
                    label("LabelTitle", "heading", START, sample="Territory War", w=300, h=36, left=20, top=8),
                    label("LabelProgress", "body", START, sample="Beaten: 40%", w=420, h=30, left=20, top=48),
                    label("LabelTimeLabel", "body", START, sample="Starts in", w=200, h=30, left=20, top=86),
-                   label("LabelTime", "number", START, sample="2:03:00", w=160, h=30, left=230, top=86),
+                   label("LabelTime", "number", START, sample="2:03:00", keeps_type=True, w=160, h=30, left=230, top=86),
                    button("CanvasChallenge", "green", sample="Fight", w=170, h=56, right=20, top=20),
                    button("CanvasHistory", "blue", sample="Last season", w=170, h=50, right=20, top=84), **DETAIL)
 

@@ -34,7 +34,7 @@ REWARD = canvas("CanvasReward", row(
            gap=4, w=340), gap=14), w=460, right=10, top=10, bottom=10)
 
 BOTTOM = canvas("BottomCanvas",
-                label("BattleTime", "heading", START, sample="Ends in 2h59m59s", w=360, h=36, left=20, top=26),
+                paragraph("BattleTime", "heading", START, CENTRE, sample="Ends in 2h59m59s", keeps_type=True, w=360, h=64, left=20, top=20),
                 row(label("LabelTitle", "body", START, sample="Fights left:", w=150), label("LabelTimes", "number", START, sample="5/5", w=70),
                     icon("ImgAdd", "plus", 40, touch=True), gap=8, w=280, h=44, left=20, top=90),
                 REWARD, surface="panel", h=150, bottom=0)

@@ -20,7 +20,7 @@ spell = template("", canvas("CanvasItem",
                             paragraph("LabelMsg", "tiny", CENTRE, CENTRE, left=8, right=8, top=92, h=48),
                             canvas("CanvasProduce", row(icon("ImgProduce", "gold", 26), label("PayNumLabel", "number", START, sample="1,250"), gap=4, left=8),
                                    surface="glass", h=32, left=12, right=12, bottom=14),
-                            label("LabelTime", "number", sample="2m05s", h=28, left=12, right=12, bottom=16),
+                            label("LabelTime", "number", sample="2m05s", keeps_type=True, h=28, left=12, right=12, bottom=16),
                             touch=True, size=(160, 206)), w=168)
 
 figure = template("", label("ItemTypeLabel", "body", START, left=10, w=250), label("ItemValueLabel", "body", END, right=10, w=200), h=34)
@@ -32,7 +32,7 @@ info = canvas("CanvasInfo",
                      backed("inset", listbox("InfoListBox", figure), left=220, right=0, top=0, h=200),
                      canvas("CanvasUpgrade",
                             label("TimeLabelTip", "small", START, left=0, w=200, top=0, h=26),
-                            label("TimeLabel", "heading", START, sample="2m05s", left=0, w=200, top=26, h=32),
+                            label("TimeLabel", "number", START, sample="2m05s", keeps_type=True, left=0, w=270, top=26, h=32),
                             price_button("UpgradeBtn", "green", w=200, right=220, top=6),
                             price_button("FinishBtn", "gold", source="gem", w=200, right=0, top=6),
                             left=220, right=0, top=212, h=76),

@@ -46,7 +46,7 @@ form("SandTableMonster.xml", 760, 560,
 
 layout("SandTableMonsterBattle.xml",
        canvas("CanvasCenter",
-              canvas("CanvasTime", label("LabelTime", "number", font_size=30, sample="2m59s", h=40, top=0),
+              canvas("CanvasTime", label("LabelTime", "number", font_size=30, sample="2m59s", keeps_type=True, h=40, top=0),
                      label("LabelTime_1", "number", font_size=72, sample="3", size=(120, 90), top=44), size=(220, 140),
                      top=0),
               button("BtnEndBattle", "red", sample="End battle", size=(180, 56), top=150),
@@ -96,7 +96,7 @@ MEMBER = template("", canvas("ItemCanvs", row(
     canvas("BattlePowerCanvas", row(icon(None, "attack", 26), label("LabelNum", "number", START, sample="12000"), gap=4),
            w=150),
     stack(canvas("CheckCanvs", image(None, "checkbox", size=40), icon("ImgChk", "tick", 34), touch=True),
-          label("ColdTime", "number", sample="29m59s"), w=120),
+          label("ColdTime", "number", sample="29m59s", keeps_type=True), w=170),
     gap=10, left=12, right=12), surface="card", bottom=4), h=56)
 
 form("ST_Boss.xml", 900, 600,

@@ -76,10 +76,10 @@ layout("stmain.xml",
        canvas("HomeBtn", skinned("Ground", medallion, "slate"), icon("Img", "home", 44), touch=True, Zoom=1,
               size=64, top=MARGIN, left=MARGIN),
        canvas("CanvasBosses", canvas("CanvasBoss_0", skinned("Ground", medallion, "red"), icon("ImgSoldier", "boss", 48),
-                                     label("LabelNum", "tiny", sample="29m59s", left=-20, right=-20, bottom=-10),
+                                     paragraph("LabelNum", "tiny", CENTRE, sample="29m59s", keeps_type=True, left=-20, right=-20, h=36, bottom=-30),
                                      touch=True, Zoom=1, size=72), size=72, top=MARGIN + 130, right=MARGIN + 10),
        canvas("CanvasShop", skinned("Ground", medallion, "gold"), icon("Img", "shop", 48),
-              label("Label", "tiny", sample="4m59s", left=-20, right=-20, bottom=-10),
+              paragraph("Label", "tiny", CENTRE, sample="4m59s", keeps_type=True, left=-20, right=-20, h=36, bottom=-30),
               touch=True, Zoom=1, size=72, top=MARGIN + 220, right=MARGIN + 10),
        BUTTONS,
        shade(zOrder=99), TIP)
@@ -160,9 +160,9 @@ form("STL_SrResBuild.xml", 820, 500,
             left=280, right=0, top=0, h=230),
      paragraph("ContentLabel", "small", sample="Hold this field to gather from it.", left=280, right=0, top=240, h=80),
      canvas("AttackBtn", skinned("ImgBkg", skin.button, "red"), icon("Img", "sword", 40, left=14),
-            label("TxtLabel", "caption", sample="Attack", left=60, right=10), label("TimeLabel", "caption", sample="3h59m59s",
+            label("TxtLabel", "caption", sample="Attack", left=60, right=10), label("TimeLabel", "caption", sample="3h59m59s", keeps_type=True,
                                                                                   left=60, right=10),
-            touch=True, Zoom=1, size=(240, 64), bottom=4, right=60))
+            touch=True, Zoom=1, size=(340, 64), bottom=4, right=60))
 
 
 # ---- The event shop and the chest
@@ -194,7 +194,7 @@ form("ST_EventShop.xml", 860, 620,
          canvas("MoneyCanvas", icon(None, "gold", 34, left=0), label("Label", "number", START, sample="25000", left=40), w=140),
          canvas("CrystalCanvas", icon(None, "crystal", 34, left=0), label("Label", "number", START, sample="8000", left=40), w=140),
          canvas("CashCanvas", icon(None, "gem", 34, left=0), label("Label", "number", START, sample="500", left=40), w=120),
-         label("LabelRemainTime", "body", END, sample="Time left 4m59s"), gap=12), h=60, bottom=0),
+         paragraph("LabelRemainTime", "body", END, CENTRE, sample="Time left 4m59s", keeps_type=True), gap=12), h=60, bottom=0),
      item_pop(True))
 
 

@@ -32,7 +32,7 @@ def attempts(title="Attempts"):
     bars = row((stack(bar(f"CountProgress{n}", "gold", tag="Progress", h=14),
                       icon(f"LightSwordImg{n}", "sword", 30), w=46, h=34) for n in range(1, ATTEMPTS + 1)), gap=4)
     return canvas("CountCanvs", row(label("LabelTitle", "body", START, sample=title, w=100), bars,
-                                    label("LabelTimeNum", "number", START, sample="59m59s", w=100), gap=8, left=8, right=8),
+                                    label("LabelTimeNum", "number", START, sample="59m59s", keeps_type=True, w=100), gap=8, left=8, right=8),
                   surface="inset", h=50)
 
 

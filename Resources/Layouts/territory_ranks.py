@@ -95,7 +95,7 @@ ITEM_POP = window("CanvasPop", 560, 320, canvas("CanvasMain", column(
 
 CLAIM_ROW = template("", backed("card", column(
     row(label("LabelName", "heading", START, sample="Last season's reward"),
-        label("LabelTime", "small", END, sample="Time left 2d 4h", w=300), h=36),
+        label("LabelTime", "small", END, sample="Time left 2d 4h", keeps_type=True, w=420), h=36),
     row(reward_items(), button("CanvasGet", "green", sample="Take", size=(150, 64)), gap=24), gap=8, left=16, right=16, top=10)),
     h=184)
 

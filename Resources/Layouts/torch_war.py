@@ -64,7 +64,7 @@ def time_bar(name, inset=0, **place):
                   bar("TimePro", "gold", h=18, left=inset, right=inset + 24, bottom=inset + 7),
                   image(None, "ui/res/flame/camp.png", size=34, right=inset, bottom=inset),
                   image("HeroImage", None, size=40, left=inset, top=inset),
-                  label("TimeLabel", "number", END, sample="8m20s", w=110, h=26, right=inset + 30, top=inset),
+                  label("TimeLabel", "number", END, sample="8m20s", keeps_type=True, w=110, h=26, right=inset + 30, top=inset),
                   **place)
 
 
@@ -118,7 +118,7 @@ INFO = canvas("InfoCanvas",
               canvas("CanvasLeft", column(
                   icon("ImgFlag", "ui/res/main/attack.png", 64),
                   label("NumLabel", "banner", sample="10"),
-                  label("TimeLabel", "number", sample="9m59s", h=30),
+                  label("TimeLabel", "number", sample="9m59s", keeps_type=True, h=30),
                   button("CanvasBegin", "red", sample="Grab", w=200, h=60),
                   gap=6, top=10, bottom=10), surface="panel", w=250, left=0, top=0, bottom=186),
               canvas("GrabCanvas", listbox("GrabHeroListBox", template("", time_bar("ItemCanvs", inset=10, surface="card", bottom=4),

@@ -34,7 +34,7 @@ def arrow(soldier, places):
 places = tree()
 badge = canvas("CanvasTopUpgrade",
                bar("ProUpgrade", "gold", h=20, left=6, right=6, top=4),
-               label("LabelTotalNum", "tiny", sample="1m20s", h=20, top=4),
+               label("LabelTotalNum", "tiny", sample="1m20s", keeps_type=True, h=20, top=4),
                price_button("CanvasSpeed", "gold", source="gem", w=140, h=52, top=28),
                surface="slate", size=(160, 84), floating=True)
 
@@ -42,7 +42,7 @@ upgrade = stack(
                  paragraph("TipLabel", "bad", CENTRE, CENTRE, left=0, right=0, top=0, bottom=0),
                  price_button("UpgradeBtn", "green", w=200, right=0, top=8),
                  canvas("CanvasTopUpgrade", bar("ProUpgrade", "gold", h=22, left=0, w=200, top=4),
-                        label("LabelTotalNum", "body", START, sample="1m20s", left=210, right=0, top=0, h=30),
+                        label("LabelTotalNum", "body", START, sample="1m20s", keeps_type=True, left=210, right=0, top=0, h=30),
                         price_button("CanvasSpeed", "gold", source="gem", w=180, left=0, top=36, h=56), left=0, right=0, top=0, bottom=0),
                  top=192, h=96, left=0, right=0)
 

@@ -4,6 +4,9 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "App/TimeUtil.h"
+#include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Support/TextFit.h"
 #include "Toolkit.h"
 #include "UIKit/D_Label.h"
@@ -13,33 +16,135 @@
 
 namespace {
 
+// How a place writes its time.
+enum class Written {
+    Units,         // every unit down to the seconds
+    DaysMinutes,   // down to the seconds, or from a day on down to the minutes
+    Minutes,       // down to the minutes
+    Leading2,      // the two leading units
+    Seconds,       // a count of seconds
+    Dial           // "01:01:01"
+};
+
+using Words = std::string (*)(const std::string& time);
+
 struct Clock {
     const char* layout;
     const char* list;    // a list whose row holds the label, or empty
     const char* holder;  // the nearest named control around the label, searched for in the whole layout
     const char* label;
-    // The longest times that it shows and a few shorter ones across the changes of unit, as each language writes them.
-    std::vector<std::string> english, arabic;
+    Written written;
+    // The longest time that it shows first, then a few shorter ones across the changes of unit.
+    std::vector<int64_t> seconds;
+    Words words = nullptr;  // the line that carries the time, if any
+    const char* row = "";   // the list's template for the row
 };
 
-const std::string kHour = "\u00A0ساعة", kMinute = "\u00A0دقيقة", kSecond = "\u00A0ثانية";
+constexpr int64_t kMinute = 60, kHour = 3600, kDay = 86400;
+
+std::string Write(Written written, int64_t seconds) {
+    switch (written) {
+        using enum Written;
+        case Units: return FormateTime(seconds, E_FormateTimeType::Second);
+        case DaysMinutes:
+            return FormateTime(seconds, seconds >= kDay ? E_FormateTimeType::Minute : E_FormateTimeType::Second);
+        case Minutes: return FormateTime(seconds, E_FormateTimeType::Minute);
+        case Leading2: return FormateTimeTrim(seconds, 2);
+        case Seconds: return FormateSeconds(seconds);
+        case Dial: return FormateDateTime(seconds);
+    }
+    return {};
+}
+
+std::string FreeAgainIn(const std::string& time) {
+    return Format(GetTextInfo(TextId{42070}), time);
+}
+std::string EndsIn(const std::string& time) {
+    return Format("%s %s", GetTextInfo(TextId{34584}), time);
+}
+std::string TimeLeft(const std::string& time) {
+    return Format(GetTextInfo(TextId{34767}), time);
+}
+std::string TimeLeftJoined(const std::string& time) {
+    return GetTextInfo(TextId{40081}) + time;
+}
+std::string TimeLeftAfter(const std::string& time) {
+    const std::string& words = GetTextInfo(TextId{40081});
+    return IsArial() ? time + " " + words : words + " " + time;
+}
+
+using enum Written;
 
 const Clock kClocks[] = {
     // The arena ladder: the next restored challenge, two hours at most, and the next honour, one hour at most.
-    {"Racing.xml", "", "CanvasTime", "LabelTime", {"1h59m59s", "1h00m00s", "59m59s", "9m59s", "59s"},
-     {"1" + kHour + " 59" + kMinute + " 59" + kSecond, "1" + kHour + " 00" + kMinute + " 00" + kSecond,
-      "59" + kMinute + " 59" + kSecond, "9" + kMinute + " 59" + kSecond, "59" + kSecond}},
-    {"Racing.xml", "", "CanvasRight", "RewardTimeLabel", {"59m59s", "9m59s", "59s"},
-     {"59" + kMinute + " 59" + kSecond, "9" + kMinute + " 59" + kSecond, "59" + kSecond}},
-    // The arena fight's clock, three minutes.
-    {"arena.xml", "", "CanvasTime", "LabelTime", {"3m00s", "2m59s", "59s"},
-     {"3" + kMinute + " 00" + kSecond, "2" + kMinute + " 59" + kSecond, "59" + kSecond}},
-    // A battle's clock, three minutes.
-    {"Battle.xml", "", "CanvasTime", "LabelTime", {"3m00s", "2m59s", "59s"},
-     {"3" + kMinute + " 00" + kSecond, "2" + kMinute + " 59" + kSecond, "59" + kSecond}},
+    {"Racing.xml", "", "CanvasTime", "LabelTime", Units, {2 * kHour - 1, kHour, kHour - 1, 10 * kMinute - 1, 59}},
+    {"Racing.xml", "", "CanvasRight", "RewardTimeLabel", DaysMinutes, {kHour - 1, 10 * kMinute - 1, 59}},
+    // The arena fight's clock and a battle's, three minutes.
+    {"arena.xml", "", "CanvasTime", "LabelTime", Units, {3 * kMinute, 3 * kMinute - 1, 59}},
+    {"Battle.xml", "", "CanvasTime", "LabelTime", Units, {3 * kMinute, 3 * kMinute - 1, 59}},
     // A building's time on its shop card, three hours at most.
-    {"shop.xml", "SubCanvas.SubListBox", "ItemCreateCanvas", "TimeLabel", {"3h00m00s", "30m00s", "15s"},
-     {"3" + kHour + " 00" + kMinute + " 00" + kSecond, "30" + kMinute + " 00" + kSecond, "15" + kSecond}},
+    {"shop.xml", "SubCanvas.SubListBox", "ItemCreateCanvas", "TimeLabel", Units, {3 * kHour, 30 * kMinute, 15}},
+    // The city's display: the shield, a week at most; the timed gift bag, three days; the crates' shop and the
+    // territory buff, a week, in their two leading units; the regional edition's online award, an hour.
+    {"main.xml", "", "ProtectCanvas", "Label", Minutes, {7 * kDay - 1, kDay, kDay - 1, kHour - 1}},
+    {"main.xml", "", "GiftBagCanvas", "TimeLabel", DaysMinutes, {3 * kDay - 1, kDay, kDay - 1, kHour - 1}},
+    {"main.xml", "", "GiftShopCanvas", "Label", Leading2, {7 * kDay - 1, kDay - 1, kHour - 1, 59}},
+    {"main.xml", "", "FortifiedBuffCanvas", "Label", Leading2, {7 * kDay - 1, kDay - 1, kHour - 1, 59}},
+    {"main.xml", "", "OnlineAwardCanvas", "TimeLabel", Dial, {kHour - 1, 59}},
+    // The chat's wait before the next line, a minute at most.
+    {"chat.xml", "", "CanvasSend", "LabelTime", Seconds, {60, 9}},
+    // The next free recruit, a day at most, on the hero screen's offers.
+    {"hero.xml", "", "OnceCanvs", "FreeTipLabel", Units, {kDay - 1, kHour - 1, 59}, FreeAgainIn},
+    // The item shop's next free pick and its special offer's change, a day at most.
+    {"ItemShop.xml", "", "OnceCanvs", "Time", Dial, {kDay - 1, 59}, FreeAgainIn},
+    {"ItemShop.xml", "", "SpecialCanvs", "Time", Dial, {kDay - 1, 59}},
+    // The barracks' queue; the drill yard's and the spell workshop's upgrades, six and four hours at most; a building's
+    // raise, six hours at most (the keep's last).
+    {"barracks.xml", "", "CanvasTotal", "LabelTotalNum", Units, {10 * kHour - 1, kHour - 1, 59}},
+    {"Training.xml", "", "CanvasTopUpgrade", "LabelTotalNum", Units, {6 * kHour - 1, kHour - 1, 59}},
+    {"PropRoom.xml", "", "CanvasUpgrade", "TimeLabel", Units, {4 * kHour - 1, kHour - 1, 59}},
+    {"buildUpgrade.xml", "CanvasMain.CanvsTop.InfoCanvs.InfoListBox", "", "ItemValueLabel", DaysMinutes, {6 * kHour, kHour - 1, 59}},
+    // The campaign's next attempt, four minutes.
+    {"DungenMain.xml", "", "CanvasTop", "LabelTime", Units, {4 * kMinute, 59}},
+    // The best-of-three season, two weeks, and its round's clock, ninety seconds.
+    {"Best3Racing.xml", "", "CanvasRight", "TimeLabel", DaysMinutes, {14 * kDay - 1, kDay - 1, kHour - 1}},
+    {"Best3Battle.xml", "", "CanvasTime", "LabelTime", Units, {90, 59}},
+    // The monster siege's next wave and its watched fight.
+    {"DefensiveBattle.xml", "", "CountCanvs", "LabelTimeNum", Units, {kHour - 1, 59}},
+    {"DefensiveBattleWatchFrame.xml", "", "CanvasTime", "LabelTime", Units, {3 * kMinute, 59}},
+    // The guild: the torch war's fight, runners and wait; the guild battle's season; the territory war's map, fight,
+    // points, army and revival; the boss's fight; the leader's vote and the guild's join wait.
+    {"FlameBattle.xml", "", "CanvasTime", "LabelTime", Units, {3 * kMinute, 59}},
+    {"Flame.xml", "", "CanvasLeft", "TimeLabel", Units, {kHour - 1, 59}},
+    {"ConsortiaBattle.xml", "", "BottomCanvas", "BattleTime", Units, {7 * kDay - 1, kDay - 1, kHour - 1}, EndsIn},
+    {"FortifiedWarMap.xml", "", "TimeCanvas", "Label", Units, {kDay - 1, kHour - 1, 59}, EndsIn},
+    {"FortifiedWarMap.xml", "", "SpPropsCanvs", "LabelTime", Units, {kHour - 1, 59}},
+    {"JuDianBattle.xml", "", "CanvasTime", "LabelTime", Units, {3 * kMinute, 59}},
+    {"FortifiedPointItem.xml", "", "", "TimeLabel", Units, {kHour - 1, 59}},
+    {"FortifiedArmyStatus.xml", "", "", "TimeValLabel", Units, {kHour - 1, 59}, TimeLeft},
+    {"FortifiedTeamFrame.xml", "", "", "LabelTime", Units, {kDay - 1, kHour - 1, 59}},
+    {"FortifiedReward.xml", "CanvasMain.ListBox", "", "LabelTime", DaysMinutes, {7 * kDay - 1, kDay - 1, kHour - 1},
+     TimeLeftAfter},
+    {"ConsortiaBoss.xml", "BossListBox", "BattleTime", "TimeLabel", Units, {kHour - 1, 59}, nullptr, "ItemCanvas"},
+    {"ConsortiaActivity.xml", "", "", "LabelTime", DaysMinutes, {7 * kDay - 1, kDay - 1, kHour - 1}},
+    {"MyConsortia.xml", "", "CoolingTimeCanvas", "CoolingTimeLabel", Units, {kDay - 1, kHour - 1, 59}},
+    {"MyConsortia.xml", "", "CanvasVote", "TimeLabel", Units, {kDay - 1, kHour - 1, 59}},
+    {"Flame.xml", "MainCanvas.DefendListBox", "TimeCanvas", "TimeLabel", Units, {kHour - 1, 59}},
+    {"Flame.xml", "InfoCanvas.GrabCanvas.GrabHeroListBox", "", "TimeLabel", Units, {kHour - 1, 59}},
+    // The lost realm: its fights, boss and chest, its shop, its buildings' protection, the points' restoring.
+    {"SandTableMonsterBattle.xml", "", "CanvasTime", "LabelTime", Units, {3 * kMinute, 59}},
+    {"ST_Boss.xml", "", "", "LabelTime", Units, {kHour - 1, 59}},
+    {"ST_Boss.xml", "CanvsMember.MemberListBox", "", "ColdTime", Units, {30 * kMinute - 1, 59}},
+    {"ST_TreasureChest.xml", "", "", "CountDown", Units, {kHour - 1, 59}, TimeLeftAfter},
+    {"STL_SrResBuild.xml", "", "", "TimeLabel", Units, {4 * kHour - 1, kHour - 1, 59}},
+    {"stmain.xml", "", "SpPropsCanvs", "LabelTime", Leading2, {kHour - 1, 59}},
+    {"stmain.xml", "", "CanvasBoss_0", "LabelNum", Units, {kHour - 1, 59}},
+    {"stmain.xml", "", "CanvasShop", "Label", Units, {kDay - 1, kHour - 1, 59}},
+    {"ST_EventShop.xml", "", "ButtomCanvas", "LabelRemainTime", Units, {kDay - 1, kHour - 1, 59}, TimeLeftJoined},
+    // The shop's offers: the gift bag's page, the monthly card's day, the reward tasks, a timed price.
+    {"GiftBag.xml", "", "TimeCanvas", "Label", DaysMinutes, {3 * kDay - 1, kDay - 1, kHour - 1}},
+    {"RewardTask.xml", "", "TimeCanvas", "TimeLabel", Dial, {kDay - 1, 59}},
+    {"PayAlert.xml", "", "CanvasMain", "TimeLabel", Dial, {kDay - 1, 59}},
 };
 
 struct Display {
@@ -66,6 +171,9 @@ class Clocks : public Toolkit, public testing::WithParamInterface<Display> {
 protected:
     Clocks() : Toolkit(GetParam().window) {
         g_Lang = GetParam().language;
+        // The units' words and the lines that carry the times, in the language of the display.
+        static const bool tables = (StaticDB::Instance()->Init(), true);
+        EXPECT_TRUE(tables && StaticDB::Instance()->LoadTextInfo());
         FrameManager::Instance()->Init();
     }
 };
@@ -74,21 +182,33 @@ TEST_P(Clocks, KeepTheirTypeAsTheyTickAndStayClearOfTheirNeighbours) {
     for (const Clock& clock : kClocks) {
         SCOPED_TRACE(Format("%s %s.%s", clock.layout, clock.holder, clock.label));
         m_frame = FrameManager::Instance()->CreateFrame(clock.layout);
-        ASSERT_NE(m_frame, nullptr);
+        EXPECT_NE(m_frame, nullptr) << "no such layout";
+        if (!m_frame) continue;
         m_frame->Center();
         m_frame->SetVisible(true);
         m_frame->GetRoot()->reloadTexture();
         D_Control* within = m_frame->GetRoot();
         if (*clock.list) {
-            auto* list = Controls(m_frame.get()).Find<D_ListBox>(clock.list);
-            ASSERT_NE(list, nullptr);
-            within = list->Append(true, "");
+            auto* list = Controls(m_frame.get()).FindOptional<D_ListBox>(clock.list);
+            if (!list) list = dynamic_cast<D_ListBox*>(FindNamed(m_frame->GetRoot(), clock.list));
+            within = list ? list->Append(true, clock.row) : nullptr;
+            EXPECT_NE(within, nullptr) << "no row in the list";
+            if (!within) {
+                m_frame.reset();
+                continue;
+            }
             runFrames(1);
         }
-        D_Control* holder = FindNamed(within, clock.holder);
-        ASSERT_NE(holder, nullptr);
-        auto* label = dynamic_cast<D_Label*>(FindNamed(holder, clock.label));
-        ASSERT_NE(label, nullptr);
+        D_Control* holder = *clock.holder ? FindNamed(within, clock.holder) : within;
+        auto* label = holder ? dynamic_cast<D_Label*>(FindNamed(holder, clock.label)) : nullptr;
+        EXPECT_NE(label, nullptr) << "no such label";
+        if (!label) {
+            m_frame.reset();
+            continue;
+        }
+        // Shown as the screen shows it while it counts, with what holds it.
+        for (engine::Node* shown = label; shown && shown != m_frame->GetRoot(); shown = shown->getParent())
+            shown->setVisible(true);
         const engine::Size window = D_UI::GetScreenSize();
         const engine::Rect box = label->getWorldBoundingBox();
         // What lies beside the label, leaving out the grounds that it stands on.
@@ -98,18 +218,36 @@ TEST_P(Clocks, KeepTheirTypeAsTheyTickAndStayClearOfTheirNeighbours) {
             const engine::Rect area = control->getWorldBoundingBox();
             return !(area.contains({box.minX(), box.minY()}) && area.contains({box.maxX(), box.maxY()}));
         };
-        for (const std::string& time : GetParam().language == kLangArabic ? clock.arabic : clock.english) {
+        for (const int64_t seconds : clock.seconds) {
+            const std::string written = Write(clock.written, seconds);
+            const std::string time = clock.words ? clock.words(written) : written;
             SCOPED_TRACE(time);
             label->SetText(time);
             runFrames(1);
             EXPECT_THAT(ShrunkTexts(holder), testing::IsEmpty());
             const engine::Rect words = label->GetTextNode()->getWorldBoundingBox();
             EXPECT_TRUE(words.minX() >= 0 && words.maxX() <= window.width) << "the time leaves the window";
+            // What the words draw past the label's own box, where the layout gave them no room.
+            const engine::Rect spills[] = {
+                {words.origin, {std::max(0.0f, box.minX() - words.minX()), words.size.height}},
+                {{std::max(box.maxX(), words.minX()), words.minY()},
+                 {std::max(0.0f, words.maxX() - std::max(box.maxX(), words.minX())), words.size.height}},
+                {words.origin, {words.size.width, std::max(0.0f, box.minY() - words.minY())}},
+                {{words.minX(), std::max(box.maxY(), words.minY())},
+                 {words.size.width, std::max(0.0f, words.maxY() - std::max(box.maxY(), words.minY()))}}};
             for (const engine::Node* other : label->getParent()->getChildren()) {
                 if (!isBeside(other)) continue;
                 const auto* beside = static_cast<const D_Control*>(other);
-                const engine::Rect both = words.intersection(beside->getWorldBoundingBox());
-                EXPECT_TRUE(both.size.width < 1 || both.size.height < 1) << "the time runs into " << beside->GetName();
+                // Of a line beside it, what its words draw; an empty one draws nothing.
+                const auto* line = dynamic_cast<const D_Label*>(beside);
+                if (line && line->GetText().empty()) continue;
+                const engine::Node* drawn =
+                    line && line->GetTextNode() ? line->GetTextNode() : static_cast<const engine::Node*>(beside);
+                for (const engine::Rect& spill : spills) {
+                    const engine::Rect both = spill.intersection(drawn->getWorldBoundingBox());
+                    EXPECT_TRUE(both.size.width < 1 || both.size.height < 1)
+                        << "the time runs into " << beside->GetName();
+                }
             }
         }
         m_frame.reset();
