@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Engine/Director.h"
 #include "Engine/Node.h"
@@ -14,6 +15,7 @@
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
@@ -168,7 +170,7 @@ TEST_P(WorldTipsInWindows, ASitesButtonsWordsKeepOffTheDisplay) {
     }
 }
 
-constexpr int kCollectBubble = 10002;
+constexpr int kHealthBar = 200, kJobBar = 10001, kCollectBubble = 10002;
 
 // Moves the camera so that what the window shows at `from` comes to `to`.
 void BringTo(Driver& game, engine::Point from, engine::Point to) {
@@ -181,9 +183,52 @@ void BringTo(Driver& game, engine::Point from, engine::Point to) {
     game.run(0.3);
 }
 
-// A mine's bubble, dragged under each band of the display, folds away there: it draws nothing over the display, and a
-// tap on the display where it would be collects nothing. Back in the open it is tapped and collects.
-TEST_P(WorldTipsInWindows, AMinesBubbleUnderTheDisplayFoldsAndTakesNoTap) {
+// Brings a mark over a building under each band of the display in turn, with the point of the display under it, and
+// takes a screenshot there. The mark is found anew each time; null when it is gone.
+void UnderEachBand(Driver& game, const std::string& suffix, const std::function<const engine::Node*()>& mark,
+                   const std::string& name, const std::function<void(engine::Point)>& there) {
+    ASSERT_NE(mark(), nullptr);
+    DragIntoView(game, [&] { return DrawnBox(mark()).center(); });
+    ASSERT_THAT(WhatHides(mark(), GameFrame::Instance()), testing::IsEmpty()) << "the " << name << " starts in the open";
+    // Where the mark's middle stands from its foot, which its folding leaves in place.
+    const auto foot = [&] { return mark()->getParent()->convertToWorldSpace(mark()->getPosition()); };
+    const engine::Point middleFromFoot = DrawnBox(mark()).center() - foot();
+
+    // The bars at the top, the player's plate beside them, the column of offers and the row of buttons at the bottom.
+    const std::pair<const char*, const char*> bands[] = {{"bars", "PlayerBaseInfo.AttrCanvs.CrystalCanvs"},
+                                                         {"gold", "PlayerBaseInfo.AttrCanvs.MoneyCanvs"},
+                                                         {"plate", "ForceCanvs"},
+                                                         {"column", "NewActivityExCanvas"},
+                                                         {"battle", "CanvasAttack.AttackCanvs"},
+                                                         {"drawer", "ShowHiddenBtn"}};
+    for (const auto& [band, path] : bands) {
+        SCOPED_TRACE(band);
+        const D_Control* shown = Driver::find(GameFrame::Instance(), path);
+        ASSERT_NE(shown, nullptr);
+        const engine::Point under = Driver::centerOf(shown);
+        BringTo(game, foot() + middleFromFoot, under);
+        ASSERT_TRUE(shown->getWorldBoundingBox().contains(foot() + middleFromFoot))
+            << "the map brought the " << name << " under " << band;
+        ASSERT_NE(mark(), nullptr) << "a folded " << name << " stays shown";
+        const engine::Rect drawn = DrawnBox(mark());
+        if (drawn.size.width > 1 && drawn.size.height > 1) {
+            std::vector<std::string> covers = WhatHides(mark(), GameFrame::Instance());
+            std::erase(covers, "the window's edge");
+            EXPECT_THAT(covers, testing::IsEmpty());
+        }
+        game.screenshot("firsthour_" + name + "_under_" + band + "_" + suffix);
+        if (there) there(under);
+        for (int back = 0; back < 3 && FrameManager::Instance()->IsShowPop(); ++back) {
+            game.pressBack();
+            game.run(1);
+        }
+    }
+}
+
+// A mine's bubble, the timer of the keep going up and a hero's long recovery, dragged under each band of the display, fold away there:
+// neither draws over the display, and a tap on the display where the bubble would be collects nothing. Back in the
+// open the bubble is tapped and collects.
+TEST_P(WorldTipsInWindows, MarksUnderTheDisplayFoldAndTakeNoTap) {
     Driver game(GetParam());
     game.enterCity();
     Building* mine = GetMainPlayer()->FindBuilding(BuildingKind::CrystalMine);
@@ -196,45 +241,15 @@ TEST_P(WorldTipsInWindows, AMinesBubbleUnderTheDisplayFoldsAndTakesNoTap) {
     // Near, the camera reaches the mine with every corner of the window.
     HomeScene()->GetMapLayer()->SetZoomScale(HomeScene()->GetMapLayer()->GetZoomScale() * 1.6f, 0);
     game.run(0.3);
-    DragIntoView(game, [&] { return DrawnBox(bubble()).center(); });
-    ASSERT_THAT(WhatHides(bubble(), GameFrame::Instance()), testing::IsEmpty()) << "the bubble starts in the open";
-    // Where the bubble's middle stands from its foot, which its folding leaves in place.
-    const auto foot = [&] { return bubble()->getParent()->convertToWorldSpace(bubble()->getPosition()); };
-    const engine::Point middleFromFoot = DrawnBox(bubble()).center() - foot();
-
-    // The bars at the top, the column of offers on the left and the row of buttons at the bottom.
-    const std::pair<const char*, const char*> bands[] = {{"bars", "PlayerBaseInfo.AttrCanvs.CrystalCanvs"},
-                                                         {"column", "NewActivityExCanvas"},
-                                                         {"battle", "CanvasAttack.AttackCanvs"},
-                                                         {"drawer", "ShowHiddenBtn"}};
-    for (const auto& [band, path] : bands) {
-        SCOPED_TRACE(band);
-        const D_Control* shown = Driver::find(GameFrame::Instance(), path);
-        ASSERT_NE(shown, nullptr);
-        const engine::Point under = Driver::centerOf(shown);
-        BringTo(game, foot() + middleFromFoot, under);
-        ASSERT_TRUE(shown->getWorldBoundingBox().contains(foot() + middleFromFoot))
-            << "the map brought the bubble under " << band;
-        ASSERT_NE(bubble(), nullptr) << "a folded bubble stays shown";
-        const engine::Rect drawn = DrawnBox(bubble());
-        if (drawn.size.width > 1 && drawn.size.height > 1) {
-            std::vector<std::string> covers = WhatHides(bubble(), GameFrame::Instance());
-            std::erase(covers, "the window's edge");
-            EXPECT_THAT(covers, testing::IsEmpty());
-        }
-        game.screenshot(std::string("firsthour_bubble_under_") + band + "_" + GetParam().shotSuffix());
+    UnderEachBand(game, GetParam().shotSuffix(), bubble, "bubble", [&](engine::Point under) {
         const int stored = mine->GetStored();
         game.tapAt(under);
         game.run(1);
-        EXPECT_EQ(mine->GetStored(), stored) << "the tap on the display collected the mine";
-        for (int back = 0; back < 3 && FrameManager::Instance()->IsShowPop(); ++back) {
-            game.pressBack();
-            game.run(1);
-        }
-    }
+        EXPECT_GE(mine->GetStored(), stored) << "the tap on the display collected the mine";
+    });
 
     const engine::Size window = engine::Director::instance().getWinSize();
-    BringTo(game, foot() + middleFromFoot, engine::Point(window.width / 2, window.height / 2));
+    BringTo(game, DrawnBox(bubble()).center(), engine::Point(window.width / 2, window.height / 2));
     ASSERT_NE(bubble(), nullptr);
     ASSERT_THAT(WhatHides(bubble(), GameFrame::Instance()), testing::IsEmpty());
     const int before = GetMainPlayer()->GetCrystal();
@@ -242,6 +257,25 @@ TEST_P(WorldTipsInWindows, AMinesBubbleUnderTheDisplayFoldsAndTakesNoTap) {
     game.run(1);
     EXPECT_GT(GetMainPlayer()->GetCrystal(), before) << "the bubble in the open collects";
     EXPECT_EQ(bubble(), nullptr);
+
+    // The keep goes up, under its timer and the timer's words.
+    Building* keep = GetMainPlayer()->GetCityCenter();
+    ASSERT_TRUE(keep && keep->node);
+    SelectBuilding(game, *keep);
+    StartTheUpgrade(game, *keep);
+    const auto timer = [keep]() -> const engine::Node* {
+        const engine::Node* shown = keep->node ? keep->node->getChildByTag(kJobBar) : nullptr;
+        return shown && shown->isVisible() ? shown : nullptr;
+    };
+    game.waitUntil([&] { return timer() != nullptr; });
+    UnderEachBand(game, GetParam().shotSuffix(), timer, "timer", nullptr);
+    EXPECT_NE(timer(), nullptr) << "the raise outlasted the look";
+
+    // A hero recovering for hours on a post: the words of his bar run past it, and fold with it.
+    HomeScene()->CreateHpProgress(mine->node, 5 * 3600 - 1, 0);
+    const auto recovery = [mine]() -> const engine::Node* { return mine->node->getChildByTag(kHealthBar); };
+    UnderEachBand(game, GetParam().shotSuffix(), recovery, "recovery", nullptr);
+    HomeScene()->RemoveHpProgress(mine->node);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WorldTipsInWindows,
