@@ -89,6 +89,7 @@ void PlayerBase::SetBattlePower(uint32_t power) {
         if (level > levelBefore && hadPower) NC::Notify(NC::Cmd::NobilityRisen, Format("fb_level:%d", level));
         HomeScene()->UpdateDefensiveBattleTip();
         HomeScene()->UpdateSandTableTip();
+        HomeScene()->UpdateTeamDungeonTip();
     }
     StepManager::Instance()->OnBattlePowerChange();
     ChatFrame::Instance()->updateWorldChat();

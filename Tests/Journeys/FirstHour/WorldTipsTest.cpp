@@ -10,6 +10,7 @@
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 #include "Engine/Scene.h"
+#include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
@@ -181,6 +182,38 @@ void BringTo(Driver& game, engine::Point from, engine::Point to) {
     const engine::Point camera = there + (middle - to) * (1 / map.GetZoomScale());
     map.CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
     game.run(0.3);
+}
+
+constexpr int kTip = 10004, kWayPlate = 10009;
+
+// The team camp's fights wait for battle power: while both are shut, its tip says over itself what opens the first,
+// and says nothing more once that one opens.
+TEST_P(WorldTipsInWindows, TheTeamCampsTipSaysWhatOpensItsFirstFight) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const INode* camp = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    ASSERT_NE(camp, nullptr);
+    const engine::Node* tip = camp->getChildByTag(kTip);
+    ASSERT_TRUE(tip && tip->isVisible()) << "the camp calls to a fight";
+    const auto line = [tip]() -> const D_Label* {
+        const engine::Node* plate = tip->getChildByTag(kWayPlate);
+        const auto* words = plate && plate->isVisible()
+                                ? dynamic_cast<const D_Label*>(plate->getChildByTag(SelfScene::kSiteWayLine))
+                                : nullptr;
+        return words && words->isVisible() ? words : nullptr;
+    };
+    ASSERT_NE(line(), nullptr) << "both fights are shut, and the tip says what opens them";
+    EXPECT_EQ(line()->GetText(), WhatOpens(Way::TeamDungeon)) << "the team dungeon opens first";
+    const engine::Size window = engine::Director::instance().getWinSize();
+    BringTo(game, DrawnBox(camp).center(), engine::Point(window.width / 2, window.height / 3));
+    game.screenshot("firsthour_camp_tip_" + GetParam().shotSuffix());
+
+    const Need* power = Missing(Way::TeamDungeon);
+    ASSERT_TRUE(power && power->kind == Need::Kind::BattlePower);
+    GetMainPlayer()->SetBattlePower(ValueOf(*power));
+    game.run(0.5);
+    EXPECT_EQ(line(), nullptr) << "the team dungeon is open";
 }
 
 // Brings a mark over a building under each band of the display in turn, with the point of the display under it, and

@@ -177,6 +177,15 @@ std::string WhatOpensTheMarket() {
     return player.HasConsortia() ? std::string() : GetTextInfo(kOpensWithAGuild);
 }
 
+// What opens the first of the team camp's fights while both are shut, or nothing.
+std::string WhatOpensTheCamp() {
+    const Need* dungeon = Missing(Way::TeamDungeon);
+    const Need* defence = Missing(Way::TeamDefend);
+    if (!dungeon || !defence) return {};
+    const bool defenceFirst = defence->kind == dungeon->kind && ValueOf(*defence) < ValueOf(*dungeon);
+    return WhatOpens(defenceFirst ? Way::TeamDefend : Way::TeamDungeon);
+}
+
 bool Is(const Building* building, BuildingKind kind) {
     return building && building->Is(kind);
 }
@@ -516,11 +525,16 @@ void SelfScene::UpdateDefensiveBattleTip() {
             IsAtHome() && (player->CheckCanEnterDefenviseBattle() || player->CheckCanEnterHeroBattle()), MapZoom());
 }
 
+// While neither of the team camp's fights is open, its tip says over itself what opens the first of them, as the lost
+// realm's and the caravan's say what opens theirs.
 void SelfScene::UpdateTeamDungeonTip() {
+    INode* camp = GetLandmark(HomeLandmark::TeamSite);
     ShowTip(
-        GetLandmark(HomeLandmark::TeamSite), kTip, kFight,
+        camp, kTip, kFight,
         IsAtHome() && (GetMainPlayer()->GetTeamDungeonEnterNum() > 0 || TeamDefendFrame::Instance()->GetEnterNum() > 0),
         MapZoom());
+    if (auto* tip = camp ? dynamic_cast<D_Canvas*>(camp->getChildByTag(kTip)) : nullptr)
+        WriteWhatOpensOver(tip, WhatOpensTheCamp());
 }
 
 void SelfScene::UpdateSandTableTip() {
