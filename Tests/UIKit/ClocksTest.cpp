@@ -65,6 +65,9 @@ std::string EndsIn(const std::string& time) {
 std::string TimeLeft(const std::string& time) {
     return Format(GetTextInfo(TextId{34767}), time);
 }
+std::string NextPacksIn(const std::string& time) {
+    return GetTextInfo(TextId{36229}) + time;
+}
 std::string TimeLeftJoined(const std::string& time) {
     return GetTextInfo(TextId{40081}) + time;
 }
@@ -141,6 +144,13 @@ const Clock kClocks[] = {
     {"stmain.xml", "", "CanvasBoss_0", "LabelNum", Units, {kHour - 1, 59}},
     {"stmain.xml", "", "CanvasShop", "Label", Units, {kDay - 1, kHour - 1, 59}},
     {"ST_EventShop.xml", "", "ButtomCanvas", "LabelRemainTime", Units, {kDay - 1, kHour - 1, 59}, TimeLeftJoined},
+    // The team rooms' count-down to the start, a few seconds, and the team dungeon's report before the next fight.
+    {"TeamDungeon.xml", "", "TimeCavas", "LabelTime", Seconds, {10, 5}},
+    {"TeamDefend.xml", "", "TimeCavas", "LabelTime", Seconds, {10, 5}},
+    {"TeamDungeonBattleReport.xml", "", "", "LabelTime", Seconds, {30, 9}},
+    // The mail's social gift, a day at most; the crates' shop's next packs, a week.
+    {"email.xml", "", "TimeCanvs", "NumLabel", Dial, {kDay - 1, 59}},
+    {"GiftShop.xml", "", "", "LabelUpdate", Units, {7 * kDay - 1, kDay - 1, kHour - 1}, NextPacksIn},
     // The shop's offers: the gift bag's page, the monthly card's day, the reward tasks, a timed price.
     {"GiftBag.xml", "", "TimeCanvas", "Label", DaysMinutes, {3 * kDay - 1, kDay - 1, kHour - 1}},
     {"RewardTask.xml", "", "TimeCanvas", "TimeLabel", Dial, {kDay - 1, 59}},
