@@ -39,6 +39,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_EditBox.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
@@ -70,6 +71,7 @@ constexpr float kLaterRowsWeight = 1;
 constexpr float kButtonWeight = 0.25f;
 constexpr float kFrameWeight = 0.5f;  // for the part of a card across the frame of the window that holds the target
 constexpr float kFieldWeight = 0.1f;          // a field to type into, which says less than a button
+constexpr float kWordsWeight = 0.5f;          // the words of a window, its rows of figures included, read beside a card
 constexpr float kLargestButtonShare = 0.25f;  // of the window's area: larger controls are pages and grounds
 constexpr float kGridStep = 12;               // pixels between the places tried all over the window
 
@@ -121,12 +123,30 @@ void AddButtons(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts)
     const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
         if (!node.isVisible()) return;
         const auto* control = dynamic_cast<const D_Control*>(&node);
-        if (control && control != &root && control->IsTouchEnable()) {
+        // A list is ground that its rows lie on, whatever it takes to scroll: its rows' buttons count, its empty
+        // part is free room.
+        if (control && control != &root && control->IsTouchEnable() && !dynamic_cast<const D_ListBox*>(control)) {
             const engine::Rect box = control->getWorldBoundingBox().intersection(window);
             if (!box.isEmpty() && box.size.width * box.size.height < most) {
                 parts.push_back({box, dynamic_cast<const D_EditBox*>(control) ? kFieldWeight : kButtonWeight});
                 return;
             }
+        }
+        for (const engine::Node* child : node.getChildren()) visit(*child);
+    };
+    visit(root);
+}
+
+// The words that a window shows, which a card covers only where it finds no other room: each label's drawn text.
+void AddWords(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts) {
+    const engine::Rect window = root.getWorldBoundingBox();
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* label = dynamic_cast<const D_Label*>(&node); label && !label->GetText().empty()) {
+            const engine::Node* drawn = label->GetTextNode();
+            const engine::Rect words = (drawn ? drawn : label)->getWorldBoundingBox().intersection(window);
+            if (!words.isEmpty()) parts.push_back({words, kWordsWeight});
+            return;
         }
         for (const engine::Node* child : node.getChildren()) visit(*child);
     };
@@ -436,6 +456,8 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     for (const KeepOff& part : m_explainedParts) {
         keepOff.push_back({spaced(part.area), part.weight});
     }
+    // And, where it can, off the span between them, which reads as one.
+    if (!m_explained.isEmpty()) keepOff.push_back({m_explained, kLaterRowsWeight});
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
     if (window && window->GetFrame() && (Holds(window, target) || window->WantsShade())) {
         const Controls head(window->GetFrame()->GetRoot());
@@ -449,6 +471,7 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
             if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), kTabWeight});
         }
         AddButtons(*window->GetFrame()->GetRoot(), keepOff);
+        AddWords(*window->GetFrame()->GetRoot(), keepOff);
     }
     if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) {
         keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), kSkipWeight});

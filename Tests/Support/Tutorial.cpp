@@ -23,12 +23,14 @@
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideStepFrame.h"
+#include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
@@ -130,6 +132,31 @@ void ExpectCardClear(const IGuideFrame& guide) {
         if (!control || !control->IsVisibleEx()) continue;
         EXPECT_FALSE(card.intersects(control->getWorldBoundingBox()))
             << "the card of step " << guide.GetSubStep() << " covers the window's " << part;
+    }
+    // Nor the rows of words and figures that the player reads on the window before the tap that the step asks for,
+    // whichever step shows the card.
+    struct Rows {
+        const BaseFrame* screen;
+        std::vector<const char*> paths;
+    };
+    const Rows kept[] = {
+        {HeroSiteFrame::m_pThis,
+         {"TopCanvs.AtrCanvs.PowerLabel", "TopCanvs.AtrCanvs.AtkLabel", "TopCanvs.AtrCanvs.HpLabel",
+          "TopCanvs.AtrCanvs.AtkSpeedLabel", "TopCanvs.AtrCanvs.MoveSpeedLabel"}},
+        {DefensiveBattleFrame::s_pThis,
+         {"CanvsMain.CanvasPage_1.LabelDone", "CanvsMain.CanvasPage_1.LabelDoneNum",
+          "CanvsMain.CanvasPage_1.CountCanvs", "CanvsMain.CanvasPage_1.LabelTip"}},
+    };
+    for (const Rows& rows : kept) {
+        if (rows.screen != window) continue;
+        for (const char* path : rows.paths) {
+            const D_Control* row = Controls(window->GetFrame()->GetRoot()).FindOptional(path);
+            if (!row || !row->IsVisibleEx()) continue;
+            const auto* label = dynamic_cast<const D_Label*>(row);
+            const engine::Node* drawn = label && label->GetTextNode() ? label->GetTextNode() : row;
+            EXPECT_FALSE(card.intersects(drawn->getWorldBoundingBox()))
+                << "the card of step " << guide.GetSubStep() << " covers " << path;
+        }
     }
 }
 

@@ -45,14 +45,18 @@ bool GuideFrameDefensiveBattle::_doModeStep() {
     enum SiegeSteps { kStartText = kModeScreen + 1 };
     DefensiveBattleFrame& siege = *DefensiveBattleFrame::Instance();
     switch (m_subStep) {
-        case kModeScreen:
+        case kModeScreen: {
             _home()->RemoveSiteButtons();
             siege.Show();
-            _text(m_leftBox, kSiegeLevels, _target(siege.ui(), kLevels));
-            return true;
-        case kStartText: {
-            // The card leaves in sight what the player reads before starting: the progress, the attempts and what
+            // Both cards leave in sight what the player reads before starting: the progress, the attempts and what
             // holds the city.
+            const Controls levels = siege.ui().In(kLevelsPage);
+            _text(m_leftBox, kSiegeLevels, _target(siege.ui(), kLevels), false,
+                  {levels.FindOptional("LabelDone"), levels.FindOptional("LabelDoneNum"),
+                   levels.FindOptional("CountCanvs"), levels.FindOptional("LabelTip")});
+            return true;
+        }
+        case kStartText: {
             const Controls levels = siege.ui().In(kLevelsPage);
             _text(m_leftBox, kSiegeStart, _target(siege.ui(), kStart), true,
                   {levels.FindOptional("LabelDone"), levels.FindOptional("LabelDoneNum"),
