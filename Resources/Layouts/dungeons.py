@@ -235,10 +235,13 @@ for kind, (mark, colour) in enumerate((("hero", SLATE), ("crown", GOLD), ("hero"
     picture(f"ui/res/herotag/herotag_{kind}.png", Svg(150, 54, face))
 
 def chosen_slot(name, width):
+    # Under the head, the level of the hero's talent with the talent's icon beside it, so that the figure reads as
+    # that talent's level.
+    talent = row(icon("TalentIconImg", "star", 22), label("SkillLvl", "tiny", START, sample="3/5", w=44), gap=4,
+                 h=22, bottom=0)
     return canvas(name, image("BkImg", WELL_PICTURE, stretch=True),
                   custom("HeroHead", "HeroHeadNorm.xml", size=width - 4, top=0),
-                  icon("TalentIconImg", "star", width * 30 // 104, top=0, right=0),
-                  label("SkillLvl", "tiny", sample="3/5", h=22, bottom=0),
+                  talent,
                   touch=True, size=(width, width * 128 // 104))
 
 

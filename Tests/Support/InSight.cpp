@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 #include "Support/Driver.h"
 #include "UIKit/BaseFrame.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
 
 namespace {
 
@@ -63,5 +67,22 @@ void DragIntoView(Driver& game, const std::function<engine::Point()>& where) {
         step.x = std::clamp(step.x, -kLongestStepX, kLongestStepX);
         step.y = std::clamp(step.y, -kLongestStepY, kLongestStepY);
         game.drag(middle - step * 0.5f, middle + step * 0.5f);
+    }
+}
+
+void ExpectTalentBesideItsLevel(const D_Control& place) {
+    const Controls slot(const_cast<D_Control*>(&place));
+    const D_Control* icon = slot.FindOptional("TalentIconImg");
+    const auto* level = dynamic_cast<const D_Label*>(slot.FindOptional("SkillLvl"));
+    const D_Control* head = slot.FindOptional("HeroHead");
+    if (!icon || !level || !icon->IsVisibleEx() || level->GetText().empty()) return;
+    constexpr float kMostGap = 12;
+    const engine::Rect mark = icon->getWorldBoundingBox();
+    const engine::Rect figure = (level->GetTextNode() ? level->GetTextNode() : level)->getWorldBoundingBox();
+    EXPECT_TRUE(mark.minY() < figure.maxY() && figure.minY() < mark.maxY()) << "the talent's icon stands off its level's line";
+    const float gap = std::max(mark.minX() - figure.maxX(), figure.minX() - mark.maxX());
+    EXPECT_LE(gap, kMostGap) << "the talent's icon stands apart from its level " << level->GetText();
+    if (head) {
+        EXPECT_FALSE(head->getWorldBoundingBox().intersects(mark)) << "the talent's icon lies on the head";
     }
 }

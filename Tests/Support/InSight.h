@@ -12,6 +12,7 @@ namespace engine {
 class Node;
 }
 class BaseFrame;
+class D_Control;
 class Driver;
 
 // What keeps a node from sight: "the window's edge" when it reaches out of the window, and the path of every shown
@@ -19,6 +20,10 @@ class Driver;
 std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* screen);
 // The same for a box on the window.
 std::vector<std::string> WhatHides(const engine::Rect& box, const BaseFrame* screen);
+
+// A chosen hero's place in a picker shows its talent's level with the talent's icon beside the figure, under the head,
+// so that the two read as one; nothing to check for a hero without a talent.
+void ExpectTalentBesideItsLevel(const D_Control& place);
 
 // Drags the map until the point that `where` gives lies well inside the window, clear of the HUD's edges; gives up
 // after eight pulls.

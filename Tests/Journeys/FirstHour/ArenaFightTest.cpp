@@ -74,9 +74,15 @@ void ChooseTheChampion(Driver& game, const std::string& shot = {}) {
     game.waitUntil([] { return IsShown(RacingSetting::m_pThis); });
     game.tap(Controls(List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsBottom.HeroListBox")->Data(0))
                  .Find("HeroCanvs"));
-    // The count is of the heroes in the line-up, which holds twenty.
+    // The count is of the heroes in the line-up, which holds twenty: ten rows of two places, five in sight at once.
     EXPECT_EQ(Driver::text(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsTop.CanvasRight.NumLabel"),
               GetTextInfo(TextId{102551}) + "(1/20)");
+    const D_ListBox* chosen = List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsTop.SelectedListBox");
+    EXPECT_EQ(chosen->Count() * 2, 20) << "the count is not of the line-up's places";
+    // The champion's talent level reads as such: its icon beside the figure.
+    const D_Control* champion = Controls(chosen->Data(0)).Find("HeroCanvs_1");
+    EXPECT_TRUE(Controls(const_cast<D_Control*>(champion)).Find("TalentIconImg")->IsVisibleEx());
+    ExpectTalentBesideItsLevel(*champion);
     // Beside the tabs, the editor says what decides a fight.
     EXPECT_TRUE(Driver::find(RacingSetting::m_pThis, "LabelRule")->isVisible());
     EXPECT_EQ(Driver::text(RacingSetting::m_pThis, "LabelRule"), GetTextInfo(TextId{172200}));

@@ -8,6 +8,7 @@
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "UI/Battle/DungenMainFrame.h"
 #include "UI/Battle/SweepSetting.h"
 #include "UI/City/GameFrame.h"
@@ -226,6 +227,7 @@ TEST_F(DungeonMap, ASweepTakesSixHeroesAtMostAndOneOfEachKind) {
         const D_Control* slot = Controls(chosen->Data(place / 2)).Find(place % 2 == 0 ? "HeroCanvs_1" : "HeroCanvs_2");
         const engine::Rect box = slot->getWorldBoundingBox();
         EXPECT_GT(slot->getTag(), 0) << "place " << place << " holds a hero";
+        ExpectTalentBesideItsLevel(*slot);
         EXPECT_TRUE(room.contains({box.minX(), box.minY()}) && room.contains({box.maxX(), box.maxY()}))
             << "place " << place << " lies out of sight";
     }
