@@ -186,7 +186,7 @@ void Device::beginPass(const Renderer::Pass& pass) {
     Surface& surface = m_surfaces.emplace_back(Surface{.size = pass.size});
     if (pass.target) {
         const bool opaque = pass.staysOpaque && (pass.clear ? pass.clear->a == 255 : pass.target->m_opaque);
-        attachTarget(surface, *pass.target, opaque);
+        attachTarget(surface, *pass.target, opaque, pass.clear.has_value());
         pass.target->m_opaque = opaque;
     } else {
         surface.pixels = Window::instance().drawableSize();
@@ -212,13 +212,16 @@ void Device::beginPass(const Renderer::Pass& pass) {
 
 // A picture that stays opaque and reaches over the whole window may be copied onto it, so it keeps the window's order
 // of colours.
-void Device::attachTarget(Surface& surface, Texture& target, bool staysOpaque) {
+// A picture that the pass clears as it starts is sent without its pixels, which nothing would see.
+void Device::attachTarget(Surface& surface, Texture& target, bool staysOpaque, bool cleared) {
     surface.pixels = target.getSize();
     if (target.m_page >= 0) takeOutOfAtlas(target);
     target.m_drawnInto = true;
     const Size window = Window::instance().drawableSize();
-    bindTexture(target, staysOpaque && m_picturesInWindowOrder && surface.pixels.width >= window.width &&
-                            surface.pixels.height >= window.height);
+    bindTexture(target,
+                staysOpaque && m_picturesInWindowOrder && surface.pixels.width >= window.width &&
+                    surface.pixels.height >= window.height,
+                cleared);
     target.m_opaque = false;  // what is drawn into it may leave holes
     target.m_outline.clear();
     target.m_look = Texture::newLook();
@@ -1119,23 +1122,29 @@ void Device::takeOutOfAtlas(Texture& texture) {
     }
 }
 
-void Device::bindTexture(Texture& texture, bool inWindowOrder) {
+void Device::bindTexture(Texture& texture, bool inWindowOrder, bool withoutPixels) {
     const bool isNew = texture.m_handle == 0;
     if (isNew) glGenTextures(1, &texture.m_handle);
     glBindTexture(GL_TEXTURE_2D, texture.m_handle);
     if (isNew) {
-        texture.unpack();
-        Image image = std::exchange(texture.m_pending, {});
-        texture.m_opaque = isOpaque(image);
-        image.premultiply();
-        GLenum format = GL_RGBA;
-        if (inWindowOrder) {
-            const std::span<uint8_t> bytes = image.bytes();
-            for (size_t red = 0; red + 2 < bytes.size(); red += 4) std::swap(bytes[red], bytes[red + 2]);
-            format = GL_BGRA_EXT;
+        const GLenum format = inWindowOrder ? GL_BGRA_EXT : GL_RGBA;
+        if (withoutPixels && texture.m_packed.empty()) {
+            texture.m_pending = {};
+            texture.m_opaque = false;
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.m_width, texture.m_height, 0, format,
+                         GL_UNSIGNED_BYTE, nullptr);
+        } else {
+            texture.unpack();
+            Image image = std::exchange(texture.m_pending, {});
+            texture.m_opaque = isOpaque(image);
+            image.premultiply();
+            if (inWindowOrder) {
+                const std::span<uint8_t> bytes = image.bytes();
+                for (size_t red = 0; red + 2 < bytes.size(); red += 4) std::swap(bytes[red], bytes[red + 2]);
+            }
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width(), image.height(), 0, format,
+                         GL_UNSIGNED_BYTE, image.bytes().data());
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width(), image.height(), 0, format,
-                     GL_UNSIGNED_BYTE, image.bytes().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }

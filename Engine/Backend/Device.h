@@ -134,7 +134,7 @@ private:
     void attachStencil(unsigned framebuffer, unsigned& stencil, Size pixels);
     void showKeptPicture(std::span<const Rect> areas);
     bool usesStencilIn(std::span<const Rect> areas) const;
-    void bindTexture(Texture& texture, bool inWindowOrder = false);
+    void bindTexture(Texture& texture, bool inWindowOrder = false, bool withoutPixels = false);
     // Sends the picture to the graphics card if it is not there, into the atlas only where `mayPack`, and gives the
     // texture to sample it from.
     unsigned prepare(Texture& texture, bool mayPack = false);
@@ -154,7 +154,7 @@ private:
     void applyBlend(bool blending);
     void countFill(std::span<const Quad> quads, bool blended) const;
     void useShader(const Shader& shader);
-    void attachTarget(Surface& surface, Texture& target, bool staysOpaque);
+    void attachTarget(Surface& surface, Texture& target, bool staysOpaque, bool cleared);
     // The first step of a frame drawn whole on the window, when it is an opaque picture shown texel for pixel over the
     // screen, as a map's kept ground is: copied rather than drawn, as a software renderer copies rows many times faster
     // than it fills them.
