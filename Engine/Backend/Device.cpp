@@ -963,7 +963,7 @@ void Device::keepPicture(Size pixels, bool withStencil) {
     m_kept = makeRef<Texture>(Image(static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
     m_kept->setSmooth(false);
     m_kept->m_drawnInto = true;
-    bindTexture(*m_kept);
+    bindTexture(*m_kept, false, true);  // a new one is drawn whole, over its clear
     m_kept->m_opaque = true;  // drawn over an opaque clear
     glGenFramebuffers(1, &m_keptFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_keptFramebuffer);
