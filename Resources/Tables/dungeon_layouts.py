@@ -28,6 +28,10 @@ SECOND_STEP = 5
 FIRST_TOWERS = {1: (1, 2), 2: (4, 3), 3: (5, 3)}
 # The first dungeon whose camp a hero guards.
 FIRST_GUARDED = 4
+# The elite camp that closes the first chapter raises more towers than the camps after it, but no stronger ones: with
+# towers a level above theirs, the army of the first hours (fifty soldiers, some of them archers and raiders, and one
+# hero) took it from few of the places where a player lays an army.
+LAST_OF_THE_FIRST_CHAPTER = 8
 
 # The tutorial's camp: the keep with its barracks and mines beside it. The first dungeon puts a watchtower in the middle
 # of the same corner, whose reach covers the keep and everything around it, and the barracks behind it.
@@ -168,7 +172,8 @@ def layout(dungeon):
         if key in WALLED[dungeon.chapter]:
             walled.append(block)
 
-    towers, tower_level = FIRST_TOWERS.get(n, (min(7, n // 2 + boost + 2 * step), 1 + n // 4 + boost + 2 * step))
+    tower_boost = 0 if n == LAST_OF_THE_FIRST_CHAPTER else boost
+    towers, tower_level = FIRST_TOWERS.get(n, (min(7, n // 2 + boost + 2 * step), 1 + n // 4 + tower_boost + 2 * step))
     for i in range(towers):
         kinds = TOWERS[:1 + min(3, n // 6)]
         key = kinds[i % len(kinds)]
