@@ -211,8 +211,7 @@ void Device::beginPass(const Renderer::Pass& pass) {
 }
 
 // A picture that stays opaque and reaches over the whole window may be copied onto it, so it keeps the window's order
-// of colours.
-// A picture that the pass clears as it starts is sent without its pixels, which nothing would see.
+// of colours; one that the pass clears as it starts is sent without its pixels, which nothing would see.
 void Device::attachTarget(Surface& surface, Texture& target, bool staysOpaque, bool cleared) {
     surface.pixels = target.getSize();
     if (target.m_page >= 0) takeOutOfAtlas(target);
