@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "App/Format.h"
 #include "Data/Records/Building.h"
@@ -40,6 +42,8 @@ constexpr TextId kOpensAtPower{163003};
 constexpr TextId kNeedsBuildingAt{165200};
 constexpr TextId kNeedsPower{168400};
 constexpr TextId kNeedsBuilding{168401};
+// Two buildings that a way waits on.
+constexpr TextId kBuildingAndBuilding{172901};
 
 constexpr Need kHeroAltarNeed{Kind::Building, kHeroAltar, kNoHeroAltar};
 constexpr Need kItemHouseNeed{Kind::Building, kItemHouse, kNoItemHouse};
@@ -143,22 +147,34 @@ bool PassOrRefuse(Way way) {
 }
 
 std::string WhatOpens(Way way) {
-    const Need* need = Missing(way);
-    if (!need) return {};
-    switch (need->kind) {
-        case Kind::Building:
-        case Kind::Placed: {
-            const int keep = GetMainPlayer()->GetLimitLvl(static_cast<uint16_t>(need->value));
-            if (keep > KeepLevel())
-                return Format(GetTextInfo(kOpensWithBuildingAtKeep), BuildingName(need->value), keep);
-            return Format(GetTextInfo(kOpensWithBuilding), BuildingName(need->value));
+    // Every building that the way still waits on, so that building one never uncovers another, from the highest Ember
+    // Keep level that any of them waits for; without one, the first Keep level or battle power still to reach.
+    std::string buildings;
+    int keep = 0;
+    std::vector<std::string> others;
+    for (const Need& need : NeedsOf(way)) {
+        if (Has(need)) continue;
+        switch (need.kind) {
+            case Kind::Building:
+            case Kind::Placed: {
+                const std::string name = BuildingName(need.value);
+                buildings = buildings.empty() ? name : Format(GetTextInfo(kBuildingAndBuilding), buildings, name);
+                keep = std::max(keep, GetMainPlayer()->GetLimitLvl(static_cast<uint16_t>(need.value)));
+                break;
+            }
+            case Kind::KeepLevel: others.push_back(Format(GetTextInfo(kOpensAtKeep), static_cast<int>(need.value))); break;
+            case Kind::BattlePower:
+                others.push_back(Format(GetTextInfo(kOpensAtPower), static_cast<int>(ValueOf(need)),
+                                        static_cast<int>(GetMainPlayer()->GetBattlePower())));
+                break;
         }
-        case Kind::KeepLevel: return Format(GetTextInfo(kOpensAtKeep), static_cast<int>(need->value));
-        case Kind::BattlePower:
-            return Format(GetTextInfo(kOpensAtPower), static_cast<int>(ValueOf(*need)),
-                          static_cast<int>(GetMainPlayer()->GetBattlePower()));
     }
-    return {};
+    std::string line;
+    if (!buildings.empty()) {
+        line = keep > KeepLevel() ? Format(GetTextInfo(kOpensWithBuildingAtKeep), buildings, keep)
+                                  : Format(GetTextInfo(kOpensWithBuilding), buildings);
+    }
+    return line.empty() && !others.empty() ? others.front() : line;
 }
 
 std::string NeedsToOpen(Way way) {

@@ -223,10 +223,11 @@ TEST_P(Activities, WithoutTheHallOfHeroesTheGatheringsGoIsGreyAndSaysWhatOpensIt
     D_Control* gathering = RowTitled(arabic ? "اجمع الأبطال" : "Gather Heroes");
     ASSERT_TRUE(gathering);
     ASSERT_NO_FATAL_FAILURE(ScrollTo(game, gathering));
-    // Its earned chests wait for the Trading Post and the Forge: the list's row says the first before it is opened.
+    // Its earned chests wait for the Trading Post and the Forge: the list's row names both before it is opened, from
+    // the Keep level that the later one waits for, so that building the first uncovers no second gate.
     EXPECT_EQ(WhatOpensBeside(Controls(gathering).Find("LabelTitle")),
-              arabic ? "يُفتح مع دار التجارة، ابتداءً من مستوى حصن الجمر 2"
-                     : "Opens with the Trading Post, from Ember Keep level 2");
+              arabic ? "يُفتح مع دار التجارة والمسبك، ابتداءً من مستوى حصن الجمر 6"
+                     : "Opens with the Trading Post and the Forge, from Ember Keep level 6");
     game.screenshot("activities_list_shut_" + options.shotSuffix());
     game.tap(gathering);
     game.run(0.5);
