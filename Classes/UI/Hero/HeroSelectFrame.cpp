@@ -22,6 +22,8 @@
 namespace {
 
 constexpr TextId kTitle{40074};
+constexpr TextId kNoBooks[] = {TextId{169200}, TextId{169201}};  // by kind, with where they are found
+constexpr TextId kTapAHero{172903};
 constexpr int kStarEffects[] = {17, 18};
 constexpr int kCellStyle = 7;
 constexpr size_t kMostExpBooks = 5;
@@ -131,6 +133,11 @@ void HeroSelectFrame::RefreshBookNum() {
         if (auto* icon = row.FindOptional<D_ItemCanvas>("ItemCanvs.IconImg")) icon->SetItem(book->Id, kCellStyle);
         row.SetText("ItemCanvs.NumLabel", Format("x%d", static_cast<int>(CItemMgr::Instance()->GetItemNumByID(book->Id))));
     });
+    // What to do with the books held, or, with none, where they come from.
+    const bool none = std::ranges::none_of(books, [](const T_ItemInfo* book) {
+        return CItemMgr::Instance()->GetItemNumByID(book->Id) > 0;
+    });
+    ui().Optional().SetTextId("HeroMainCanvs.LabelTip", none ? kNoBooks[m_kind == 1 ? 1 : 0] : kTapAHero);
 }
 
 void HeroSelectFrame::_closeClickEvt(D_Control* sender) {

@@ -3,6 +3,7 @@
 
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Item.h"
 #include "Journeys/Heroes/HeroSteps.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
@@ -130,6 +131,12 @@ protected:
 
         useTheAltar("HeroBookBtn");
         ASSERT_TRUE(IsShown(HeroSelectFrame::Instance()));
+        // Between the heroes and the books, a line says what to do, or where books come from while none is held.
+        const std::vector<const T_ItemInfo*> books = CItemMgr::GetDBItemsByType(enumITEM_LOGICTYPE::ExpBooks);
+        const bool held = std::ranges::any_of(
+            books, [](const T_ItemInfo* book) { return book && CItemMgr::Instance()->GetItemNumByID(book->Id) > 0; });
+        EXPECT_EQ(Driver::text(HeroSelectFrame::Instance(), "HeroMainCanvs.LabelTip"),
+                  GetTextInfo(held ? TextId{172903} : TextId{169200}));
         game->screenshot("heroes_picker_" + options.shotSuffix());
         auto* heroes = dynamic_cast<D_ListBox*>(Driver::find(HeroSelectFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
         game->tap(Controls(static_cast<D_Control*>(heroes->Data(0))).Find("HeroCanvs_1"));
