@@ -313,7 +313,8 @@ const Dismissal kDismissals[] = {
     // It must be answered: the back key leaves it up.
     {"SessionExpired", SessionExpired, {},
      [](const Outcome&) { EXPECT_TRUE(AlertFrame::Instance()->IsShowing(SessionExpired)); }, false, true},
-    {"FeedHeroItems", FeedHeroItems, {}, Shows(HeroHandleFrame::m_pThis), true},
+    // Its dismissal opens the hero's window over the owner, which gives way to it and stays closed.
+    {"FeedHeroItems", FeedHeroItems, {}, Shows(HeroHandleFrame::m_pThis)},
     {"MeltRune", MeltRune, {}, Shows(ComposeHeroPosyFrame::m_pThis)},
     {"NeedResources", NeedResources, {}, nullptr, true},
     {"TwoLineNotice", TwoLineNotice, {6}, nullptr, true, true},
