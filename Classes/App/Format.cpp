@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "App/TextUtil.h"
+
 namespace {
 
 constexpr std::string_view kDigits = "0123456789";
@@ -63,6 +65,17 @@ std::optional<std::string> Convert(const Conversion& conversion, double number) 
 std::optional<std::string> Convert(const Conversion& conversion, std::string_view text) {
     if (conversion.kind != 's') return std::nullopt;
     return fmt::sprintf("%" + conversion.style + "s", std::string(text).c_str());
+}
+
+// A grouped count keeps the conversion's sign flag, alignment and width; a precision means nothing for it.
+std::optional<std::string> Convert(const Conversion& conversion, Grouped count) {
+    if (!IsOneOf(conversion.kind, "dis")) return std::nullopt;
+    std::string_view style = conversion.style;
+    const std::string_view flags = Take(style, "-+ #0");
+    const std::string width(Take(style, kDigits));
+    const std::string sign = IsOneOf('+', flags) && count.count >= 0 ? "+" : "";
+    const std::string align = IsOneOf('-', flags) ? "-" : "";
+    return fmt::sprintf("%" + align + width + "s", (sign + FormatCount(count.count)).c_str());
 }
 
 std::optional<std::string> Convert(const Conversion& conversion, const FormatArg& arg) try {

@@ -12,7 +12,13 @@
 
 #include "Engine/Log.h"
 
-// One value for a pattern: an integer of any width, an enumerator, a real number or a text.
+// A count for a pattern's "%d" (or "%s"), written grouped in thousands as every count shown to the player is
+// (`FormatCount`), whatever the pattern that a text table holds for it.
+struct Grouped {
+    int64_t count;
+};
+
+// One value for a pattern: an integer of any width, an enumerator, a real number, a text or a grouped count.
 struct FormatArg {
     struct Integer {
         int64_t bits;
@@ -26,8 +32,9 @@ struct FormatArg {
     FormatArg(const char* text) : value(std::string_view(text ? text : "")) {}
     FormatArg(std::string_view text) : value(text) {}
     FormatArg(const std::string& text) : value(std::string_view(text)) {}
+    FormatArg(Grouped count) : value(count) {}
 
-    std::variant<Integer, double, std::string_view> value;
+    std::variant<Integer, double, std::string_view, Grouped> value;
 };
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);

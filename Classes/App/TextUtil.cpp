@@ -81,8 +81,8 @@ std::string FormatThousandsSeparator(int64_t value, char separator) {
     return text;
 }
 
-std::string FormatPower(int64_t power) {
-    return FormatThousandsSeparator(power, ' ');
+std::string FormatCount(int64_t count) {
+    return FormatThousandsSeparator(count);
 }
 
 int Version_StrToInt(std::string_view version) {

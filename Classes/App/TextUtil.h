@@ -22,8 +22,9 @@ std::string& Replace_all(std::string& text, std::string_view searched, std::stri
 
 // 1234567 gives "1,234,567". Arabic always uses the comma.
 std::string FormatThousandsSeparator(int64_t value, char separator = ',');
-// A battle power, as the city's bar shows it wherever a power is shown: 1003 gives "1 003" ("1,003" in Arabic).
-std::string FormatPower(int64_t power);
+// A count shown to the player (gold, a price, a power, a reward, loot, wealth), written one way wherever its screen
+// leaves the form open, as the city's bar writes the player's gold: 1003 gives "1,003" in either language.
+std::string FormatCount(int64_t count);
 
 // A comparable number for a version "a.b.c": "2.3.5" gives 2300500.
 int Version_StrToInt(std::string_view version);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/StaticDB.h"
 #include "Data/StaticDB_ST.h"
@@ -139,7 +140,7 @@ bool PassOrRefuse(Way way) {
     const Need* need = Missing(way);
     if (!need) return true;
     if (need->kind == Kind::BattlePower) {
-        Toast(need->refusal, static_cast<int>(ValueOf(*need)));
+        Toast(need->refusal, Grouped{ValueOf(*need)});
     } else {
         Toast(need->refusal);
     }
@@ -164,8 +165,8 @@ std::string WhatOpens(Way way) {
             }
             case Kind::KeepLevel: others.push_back(Format(GetTextInfo(kOpensAtKeep), static_cast<int>(need.value))); break;
             case Kind::BattlePower:
-                others.push_back(Format(GetTextInfo(kOpensAtPower), static_cast<int>(ValueOf(need)),
-                                        static_cast<int>(GetMainPlayer()->GetBattlePower())));
+                others.push_back(
+                    Format(GetTextInfo(kOpensAtPower), Grouped{ValueOf(need)}, Grouped{GetMainPlayer()->GetBattlePower()}));
                 break;
         }
     }
@@ -184,7 +185,7 @@ std::string NeedsToOpen(Way way) {
         case Kind::Building:
         case Kind::Placed: return Format(GetTextInfo(kNeedsBuilding), BuildingName(need->value));
         case Kind::KeepLevel: return NeedsBuildingAt(kCityCentre, static_cast<int>(need->value));
-        case Kind::BattlePower: return Format(GetTextInfo(kNeedsPower), static_cast<int>(ValueOf(*need)));
+        case Kind::BattlePower: return Format(GetTextInfo(kNeedsPower), Grouped{ValueOf(*need)});
     }
     return {};
 }

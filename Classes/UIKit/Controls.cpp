@@ -1,6 +1,7 @@
 #include "UIKit/Controls.h"
 
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "Engine/Log.h"
 #include "UIKit/D_Button.h"
 #include "UIKit/D_EditBox.h"
@@ -99,6 +100,10 @@ void Controls::SetMarkup(std::string_view path, const std::string& markup) const
 
 void Controls::SetNumber(std::string_view path, int64_t number) const {
     SetText(path, std::to_string(number));
+}
+
+void Controls::SetCount(std::string_view path, int64_t count) const {
+    SetText(path, FormatCount(count));
 }
 
 std::string Controls::GetText(std::string_view path) const {

@@ -75,8 +75,10 @@ public:
     void SetTextId(std::string_view path, TextId id) const;
     // For a rich label; see `D_RichLabel::Escape`.
     void SetMarkup(std::string_view path, const std::string& markup) const;
-    // Plain digits.
+    // Plain digits: an id, a level, a rank, or a figure whose screen writes it bare.
     void SetNumber(std::string_view path, int64_t number) const;
+    // A count shown to the player (gold, a price, a reward, power, wealth), grouped in thousands (`FormatCount`).
+    void SetCount(std::string_view path, int64_t count) const;
     std::string GetText(std::string_view path) const;
     void SetColor(std::string_view path, engine::Color3 color) const;
     void SetStyle(std::string_view path, int labelStyle) const;

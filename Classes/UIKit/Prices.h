@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "UIKit/Controls.h"
@@ -11,8 +12,14 @@ constexpr engine::Color3 PriceColor(bool affordable) {
     return affordable ? engine::kWhite : engine::kRed;
 }
 
+// A price on a button, in plain digits as the buttons write it.
 inline void ShowPrice(Controls view, std::string_view label, int price, bool affordable) {
     view.SetNumber(label, price);
+    view.SetColor(label, PriceColor(affordable));
+}
+// A price already written, as a count grouped in thousands (`FormatCount`) where its screen asks no other form.
+inline void ShowPrice(Controls view, std::string_view label, const std::string& price, bool affordable) {
+    view.SetText(label, price);
     view.SetColor(label, PriceColor(affordable));
 }
 

@@ -192,7 +192,8 @@ form("BattleReport.xml", 960, 700, stack(column(
     button("ExitBtn", "green", sample="OK", size=(200, 62), bottom=0),
     canvas("HalvexCanvs", button("ShareBtn", "blue", sample="Share", size=(200, 62), left=0),
            button("ExitBtn", "green", sample="OK", size=(200, 62), right=0), size=(430, 62), bottom=0),
-    canvas("CleanCanvs", price_button("CleanBtn", "gold", caption="Label", sample="Sweep again", w=220, left=0),
+    canvas("CleanCanvs", price_button("CleanBtn", "gold", caption="Label", sample="Sweep again", w=220, cost_w=150,
+                                        left=0),  # an elite sweep costs "250,000"
            button("CleanFreeBtn", "gold", sample="Sweep again", size=(220, 62), left=0),
            button("ExitBtn", "green", sample="OK", size=(200, 62), right=0), size=(460, 66), bottom=0)),
     title=None, close=None)

@@ -201,16 +201,17 @@ LOCKED = canvas("CanvasItemNodeLock",
                 size=(LOCK_W, LOCK_H), left=0, top=0)
 
 
-def reward(name, source):
-    return price_tag(name, amount="LabelNum", source=source, w=126)
+def reward(name, source, w=126):
+    return price_tag(name, amount="LabelNum", source=source, w=w)
 
 
 BOTTOM = canvas("ButtomCanvas", row(
-    reward("MoneyCanvas", "gold"), reward("CrystalCanvas", "crystal"), reward("CashCanvas", "honour"),
+    # The last chapter pays "125,000" of gold and of crystal, and an elite sweep costs twice that.
+    reward("MoneyCanvas", "gold", w=136), reward("CrystalCanvas", "crystal", w=136), reward("CashCanvas", "honour"),
     reward("HeroClipCanvas", "ui/res/hero_clip.png"), space(),
     button("CanvasAttack", "red", w=160),
-    price_button("CanvasClean", caption="Label", sample="Sweep", w=170),
-    gap=8, left=12, right=12), surface="inset", h=92, bottom=0)
+    price_button("CanvasClean", caption="Label", sample="Sweep", w=170, cost_w=150),
+    gap=6, left=12, right=12), surface="inset", h=92, bottom=0)
 
 SUB_PAGE = canvas("CanvasSub",
                   NODE, LOCKED,

@@ -20,3 +20,16 @@ TEST(Format, AnyOtherConversionStaysLiteralAndIsReported) {
     EXPECT_EQ(reports, 6);
     engine::observeMissing({});
 }
+
+// A count that a text's pattern holds as "%d" is grouped in thousands, keeping the pattern's sign and width.
+TEST(Format, GroupedCountsFillWholeNumberAndTextConversions) {
+    EXPECT_EQ(Format("You are %d gold short.", Grouped{19743}), "You are 19,743 gold short.");
+    EXPECT_EQ(Format("%s and %2$i", Grouped{1000}, Grouped{-25000}), "1,000 and -25,000");
+    EXPECT_EQ(Format("[%+7d] [%-7d] [%.2d] %d", Grouped{5700}, Grouped{5700}, Grouped{5700}, Grouped{999}),
+              "[ +5,700] [5,700  ] [5,700] 999");
+    int reports = 0;
+    engine::observeMissing([&](auto, auto) { ++reports; });
+    EXPECT_EQ(Format("%x %.1f", Grouped{5700}, Grouped{5700}), "%x %.1f");
+    EXPECT_EQ(reports, 2);
+    engine::observeMissing({});
+}

@@ -102,14 +102,16 @@ TEST(Numbers, AreGroupedInThousands) {
     EXPECT_EQ(FormatThousandsSeparator(1000, ' '), "1,000");
 }
 
-// Every power is written as the city's bar writes the player's own.
-TEST(Numbers, PowersAreGroupedAsTheCitysBarGroupsThem) {
+// Every count is written one way, as the city's bar writes the player's gold, in either language.
+TEST(Numbers, CountsAreGroupedAsTheCitysGoldIs) {
     const int language = g_Lang;
-    EXPECT_EQ(FormatPower(999), "999");
-    EXPECT_EQ(FormatPower(1003), "1 003");
-    EXPECT_EQ(FormatPower(1234567), "1 234 567");
-    g_Lang = kLangArabic;
-    EXPECT_EQ(FormatPower(1003), "1,003");
+    for (const uint8_t lang : {kLangEnglish, kLangArabic}) {
+        g_Lang = lang;
+        EXPECT_EQ(FormatCount(999), "999");
+        EXPECT_EQ(FormatCount(1003), "1,003");
+        EXPECT_EQ(FormatCount(1234567), "1,234,567");
+        EXPECT_EQ(FormatCount(-20517), "-20,517");
+    }
     g_Lang = language;
 }
 

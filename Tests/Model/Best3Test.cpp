@@ -180,7 +180,7 @@ TEST_F(Best3, EachRoundSetsUpItsOwnTeamsAndARoundBeyondTheThirdSetsUpNone) {
 TEST_F(Best3, TheModeOpensAtItsBattlePowerAndFirstAsksForTheSeason) {
     player.SetBattlePower(8999);
     EXPECT_TRUE(game.requestsOf([&] { EXPECT_FALSE(player.GoToBest3Racing()); }).empty());
-    EXPECT_EQ(Driver::toast(), "You need a battle power of 9000.");
+    EXPECT_EQ(Driver::toast(), "You need a battle power of 9,000.");
 
     player.SetBattlePower(9000);
     std::vector<uint16_t> ids;

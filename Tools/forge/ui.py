@@ -256,10 +256,10 @@ def price_tag(name, amount="NumLabel", currency="ProduceImage", source="gold", *
 
 
 def price_button(name, colour="green", *children, amount="NumLabel", currency="ProduceImage", source="gold",
-                 caption=None, sample=None, **place):
-    """A button that shows a price, under a caption when one is named."""
+                 caption=None, sample=None, cost_w=None, **place):
+    """A button that shows a price, under a caption when one is named; the price takes `cost_w` of its width."""
     words = caption and label(caption, "number", sample=sample, h=24)
-    cost = price(amount, currency, source, w=min(112, (place.get("w") or _BUTTON_SIZE[0]) - 16), h=30)
+    cost = price(amount, currency, source, w=cost_w or min(112, (place.get("w") or _BUTTON_SIZE[0]) - 16), h=30)
     face = column(words, cost, gap=0, left=8, right=8, top=2, bottom=9)
     return button(name, colour, face, children, caption=None, **{"h": 76 if caption else 62, **place})
 

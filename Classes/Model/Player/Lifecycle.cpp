@@ -327,6 +327,6 @@ bool Player::CheckName() {
 
 bool Player::CheckBattlePower(uint32_t required, bool tell) const {
     if (GetBattlePower() >= required) return true;
-    if (tell) Toast(kNeedsBattlePower, static_cast<int>(required));
+    if (tell) Toast(kNeedsBattlePower, Grouped{required});
     return false;
 }

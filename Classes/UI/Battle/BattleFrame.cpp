@@ -4,6 +4,7 @@
 #include "App/AudioManager.h"
 #include "App/CmdMgr.h"
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "App/Random.h"
@@ -220,7 +221,7 @@ void BattleFrame::_initData() {
             view.SetVisible("CanvasNext.LabelNum_1", false);
             view.SetVisible("CanvasNext.LabelNum", true);
             const int price = GetMainPlayer()->GetFindBattleMoney();
-            ShowPrice(view, "CanvasNext.LabelNum", price, GetMainPlayer()->GetMoney() >= price);
+            ShowPrice(view, "CanvasNext.LabelNum", FormatCount(price), GetMainPlayer()->GetMoney() >= price);
         } else if (!guiding && g_BattleType == E_BattleType::AttackPlayer) {
             view.SetVisible("CanvasCenter.BtnFastAttack", true);
         }

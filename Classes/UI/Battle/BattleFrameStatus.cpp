@@ -286,9 +286,9 @@ void BattleFrame::_initRightTop() {
     if (state == League) {
         panel.SetTextId("LabelLoot", kLeagueLoot);
         panel.SetImage("MoneyCanvas.ImagePro", "ui/res/main/main_honor.png");
-        panel.SetNumber("MoneyCanvas.LabelNum", GetMainPlayer()->GetLeagueRewardHonor());
+        panel.SetCount("MoneyCanvas.LabelNum", GetMainPlayer()->GetLeagueRewardHonor());
         panel.SetImage("CrystalCanvas.ImagePro", "ui/res/itemshop/exploit.png");
-        panel.SetNumber("CrystalCanvas.LabelNum", GetMainPlayer()->GetLeagueRewardIntegral());
+        panel.SetCount("CrystalCanvas.LabelNum", GetMainPlayer()->GetLeagueRewardIntegral());
         return;
     }
     panel.SetTextId("LabelLoot", kLoot);
@@ -310,7 +310,7 @@ void BattleFrame::_showDefeatHonor() {
     const bool weaker = m_defender->GetBattlePower() < GetMainPlayer()->GetBattlePower();
     const bool given = g_BattleType == E_BattleType::AttackPlayer;
     const double factor = given ? (weaker ? 0.1 : 0.05) : (weaker ? 0.2 : 0.1);
-    panel.SetNumber("DefeatHonorCanvas.LabelNum", -static_cast<int>(StaticDB::Instance()->GetRacingAwardValue(rank) * factor));
+    panel.SetCount("DefeatHonorCanvas.LabelNum", -static_cast<int>(StaticDB::Instance()->GetRacingAwardValue(rank) * factor));
 }
 
 void BattleFrame::_stopLoot() {
@@ -327,7 +327,7 @@ void BattleFrame::_stepLoot() {
     const auto step = [&](int& shown, int& stepSize, int target, const char* path, int tag) {
         if (stepSize == 0) return;
         shown = stepSize > 0 ? std::min(shown + stepSize, target) : std::max(shown + stepSize, target);
-        view.SetNumber(path, shown);
+        view.SetCount(path, shown);
         if (shown != target) return;
         stepSize = 0;
         if (D_Control* label = view.FindOptional(path)) label->stopActionByTag(tag);
@@ -348,7 +348,7 @@ void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) 
         const char* path = money ? kMoneyLoot : kCrystalLoot;
         if (!animate) {
             shown = target;
-            view.SetNumber(path, target);
+            view.SetCount(path, target);
             return;
         }
         if (shown == target) return;
@@ -361,7 +361,7 @@ void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) 
                                     repeatForever(sequence({delay(kLootStepSeconds), call([this] { _stepLoot(); })}))));
         return;
     }
-    if (changed == Honor) view.SetNumber("CanvasRightTop.HonorCanvas.LabelNum", HonorToWin(*m_defender));
+    if (changed == Honor) view.SetCount("CanvasRightTop.HonorCanvas.LabelNum", HonorToWin(*m_defender));
 }
 
 void BattleFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {

@@ -7,6 +7,7 @@
 #include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/TextUtil.h"
 #include "Battle/Presentation/GameAIManager.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Data/Records/Dungeon.h"
@@ -138,7 +139,7 @@ int VictoryEffect(E_Game_State state) {
 // A loss keeps its minus sign in front when the texts run right to left.
 std::string Loss(int amount) {
     constexpr const char* kLeftToRightMark = "\u200E";
-    return amount > 0 ? kLeftToRightMark + std::string("-") + std::to_string(amount) : "0";
+    return amount > 0 ? kLeftToRightMark + std::string("-") + FormatCount(amount) : "0";
 }
 
 // Loot that the player's full stores could not hold is named on the result, with what would hold more.
@@ -146,9 +147,10 @@ void TellLeftBehind(const Controls& view, int money, int crystal) {
     money = std::max(money, 0);
     crystal = std::max(crystal, 0);
     view.SetVisible(kLeftBehind, money > 0 || crystal > 0);
-    if (money > 0 && crystal > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kBothLeftBehind).c_str(), money, crystal));
-    else if (money > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kGoldLeftBehind).c_str(), money));
-    else if (crystal > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kCrystalLeftBehind).c_str(), crystal));
+    if (money > 0 && crystal > 0)
+        view.SetText(kLeftBehind, Format(GetTextInfo(kBothLeftBehind), Grouped{money}, Grouped{crystal}));
+    else if (money > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kGoldLeftBehind), Grouped{money}));
+    else if (crystal > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kCrystalLeftBehind), Grouped{crystal}));
 }
 
 void EmptyLists(const Controls& view) {
@@ -345,7 +347,7 @@ void BattleReportFrame::_defeat(bool music) {
 
 void BattleReportFrame::_pulseHeroClips(int clips) {
     const Controls view = ui();
-    view.SetNumber(Number("CanvasHeroClip"), clips);
+    view.SetCount(Number("CanvasHeroClip"), clips);
     D_Control* picture = view.Find(Res("CanvasHeroClip.ImagePro"));
     if (!picture) return;
     picture->stopActionByTag(kPulseTag);
@@ -357,10 +359,10 @@ void BattleReportFrame::_pulseHeroClips(int clips) {
 
 void BattleReportFrame::_showResources(int money, int crystal, int experience, int honor) {
     const Controls view = ui();
-    view.SetNumber(Number("CanvasMoney"), money);
-    view.SetNumber(Number("CanvasCrystal"), crystal);
-    view.SetNumber(Number("CanvasExp"), experience);
-    view.SetNumber(Number("CanvasHonor"), honor);
+    view.SetCount(Number("CanvasMoney"), money);
+    view.SetCount(Number("CanvasCrystal"), crystal);
+    view.SetCount(Number("CanvasExp"), experience);
+    view.SetCount(Number("CanvasHonor"), honor);
     m_shownMoney = money;
     m_shownCrystal = crystal;
 }
@@ -385,8 +387,8 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
     view.SetVisible(Res("LabelCrystalAdd"), false);
 
     if (state == League) {
-        view.SetNumber(Number("CanvasHonor"), result.leagueHonor);
-        view.SetNumber(Number("CanvasIntegra"), result.leaguePoints);
+        view.SetCount(Number("CanvasHonor"), result.leagueHonor);
+        view.SetCount(Number("CanvasIntegra"), result.leaguePoints);
     } else {
         _showResources(result.money, result.crystal, result.experience, result.honor);
         if (InDungeon(state)) {
@@ -430,7 +432,7 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         const T_ConsortiaBoss* boss = StaticDB::Instance()->GetConsortiaBossInfo(static_cast<uint8_t>(GetDungePlayer()->GetUserId()));
         title.SetText("LabelTitle", boss ? GetTextInfo(boss->NameID) : std::string());
         title.SetTextId("LabelContent", won ? kBossBeaten : kBossStood);
-        title.SetNumber("LabelDamage", GetDungePlayer()->GetBossAttackHP());
+        title.SetCount("LabelDamage", GetDungePlayer()->GetBossAttackHP());
     } else if (state == AttackPlayer) {
         title.SetVisible("LabelTitle", false);
         title.SetVisible("LabelDamage", !won);
@@ -471,11 +473,11 @@ void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
     const bool ownAttack = mail && mail->ownAttack == 1;
     const int money = mail ? mail->moneyLost : 0;
     const int crystal = mail ? mail->crystalLost : 0;
-    view.SetText(Number("CanvasMoney"), ownAttack ? std::to_string(std::max(money, 0)) : Loss(money));
-    view.SetText(Number("CanvasCrystal"), ownAttack ? std::to_string(std::max(crystal, 0)) : Loss(crystal));
+    view.SetText(Number("CanvasMoney"), ownAttack ? FormatCount(std::max(money, 0)) : Loss(money));
+    view.SetText(Number("CanvasCrystal"), ownAttack ? FormatCount(std::max(crystal, 0)) : Loss(crystal));
     view.SetVisible(Res("CanvasExp"), false);  // a mail tells no experience
     // The medals that the player's own raid paid, as its result showed them; a raid on the player's city takes none.
-    view.SetText(Number("CanvasHonor"), ownAttack ? std::to_string(std::max(mail->honorLost, 0)) : "0");
+    view.SetText(Number("CanvasHonor"), ownAttack ? FormatCount(std::max(mail->honorLost, 0)) : "0");
     view.SetText(Number("CanvasHeroClip"), "0");
 
     const WinFlag flag = Player::GetWinFlag(report.result);
@@ -558,7 +560,7 @@ void BattleReportFrame::ShowDungeonCleanInfo(const MSG_RESP_ECTYPE_CLEAN& sweep)
     _showResources(dungeon->Gold, dungeon->Crystal, sweep.count ? dungeon->CleanExp : 0, dungeon->Honor);
     _pulseHeroClips(sweep.heroClips);
     const int price = DungenMainFrame::SweepPrice(sweep.dungeonId);
-    ShowPrice(view, "CleanCanvs.CleanBtn.NumLabel", price, GetMainPlayer()->GetMoney() >= price);
+    ShowPrice(view, "CleanCanvs.CleanBtn.NumLabel", FormatCount(price), GetMainPlayer()->GetMoney() >= price);
     _victory(3, true, true);
 }
 
@@ -598,12 +600,12 @@ void BattleReportFrame::ShowFortifiedBossBattleInfo(const MSG_CENTERSERVER_ATTAC
     if (fell) _victory(3, true, true);
     else _defeat(true);
     title.SetTextId("LabelHurt", kDamageDealt);
-    title.SetNumber("LabelHurtValue", fight.damage);
+    title.SetCount("LabelHurtValue", fight.damage);
     const bool record = fight.record > 0;
     for (const char* part : {"LabelRecord", "Img", "LabelNum", "LabelRecordTip"}) title.SetVisible(part, record);
     if (record) {
         title.SetTextId("LabelRecord", kRecord);
-        title.SetNumber("LabelNum", fight.record);
+        title.SetCount("LabelNum", fight.record);
         title.SetTextId("LabelRecordTip", kRecordTip);
     }
     view.SetVisible("ExitBtn", true);

@@ -514,9 +514,9 @@ void DungenMainFrame::_showRewards(uint16_t dungeonId) {
     ui().SetVisible(kBottom, dungeon != nullptr);
     if (!dungeon) return;
     const Controls bottom = ui().In(kBottom);
-    bottom.SetNumber("MoneyCanvas.LabelNum", dungeon->Gold);
-    bottom.SetNumber("CrystalCanvas.LabelNum", dungeon->Crystal);
-    bottom.SetNumber("CashCanvas.LabelNum", dungeon->Honor);
+    bottom.SetCount("MoneyCanvas.LabelNum", dungeon->Gold);
+    bottom.SetCount("CrystalCanvas.LabelNum", dungeon->Crystal);
+    bottom.SetCount("CashCanvas.LabelNum", dungeon->Honor);
     bottom.SetText("HeroClipCanvas.LabelNum",
                    IsArial() ? Format("%d - 0", dungeon->HeroChip) : Format("0 - %d", dungeon->HeroChip));
     if (m_mapCell) {
@@ -530,7 +530,7 @@ void DungenMainFrame::_showRewards(uint16_t dungeonId) {
 
 void DungenMainFrame::_refreshSweepPrice() {
     const int price = SweepPrice(m_selectedDungeon);
-    ui().SetNumber(Format("%s.NumLabel", kClean), price);
+    ui().SetCount(Format("%s.NumLabel", kClean), price);
     ui().SetColor(Format("%s.NumLabel", kClean), NeedColor(price, GetMainPlayer()->GetMoney(), kAffordable));
 }
 

@@ -161,7 +161,7 @@ void LeagueFrame::_initData() {
     ui().SetVisible(kMenu, false);
     ui().In(kRankingPage).SetVisible("LabelLoading", true);
     m_tab = E_LeagueFrameTab::None;
-    ui().In(kSelf).SetText("PowerCanvas.LabelNum", FormatPower(player.GetBattlePower()));
+    ui().In(kSelf).SetText("PowerCanvas.LabelNum", FormatCount(player.GetBattlePower()));
     ui().In(kSelf).SetNumber("IntegralCanvas.LabelNum", player.GetLeagueHonor());
     if (player.GetUserId() != m_user) m_chosen.clear();
     m_user = player.GetUserId();
@@ -399,7 +399,7 @@ void LeagueFrame::AppendItem(const MSG_RESP_RANKINFO& msg) {
         if (item) m_rows[item] = entry.userId;
         row.SetNumber("ItemCanvs.TopLabel", m_page * kRankPageSize + index + 1);
         row.SetText("ItemCanvs.Name", entry.name.view().empty() ? "???" : entry.name.str());
-        row.SetText("ItemCanvs.PowerCanvas.LabelNum", FormatPower(entry.power));
+        row.SetText("ItemCanvs.PowerCanvas.LabelNum", FormatCount(entry.power));
         row.SetNumber("ItemCanvs.IntegralCanvas.LabelNum", entry.points);
         const bool other = entry.userId != own;
         row.SetVisible("ItemCanvs.ViewCanvs", other);

@@ -207,7 +207,7 @@ void RacingFrame::_fillOpponents(const MSG_RESP_RACINGINFO3& msg, bool guided) {
         // as each of the player's heroes shows its own, rather than that of its whole city.
         const int power = FieldedPower(enemy);
         row.SetVisible("CanvasItem.PowerCanvas", power > 0);
-        row.SetText("CanvasItem.PowerCanvas.LabelPower", FormatPower(power));
+        row.SetText("CanvasItem.PowerCanvas.LabelPower", FormatCount(power));
     });
 }
 

@@ -135,7 +135,7 @@ std::string AlertFrame::_message(TextId id) const {
         case OwnerCountNotice:
         case GuildInvitation:
         case ReloadLayout:
-        case BattlePowerTooLow:
+        case BattlePowerTooLow: return Format(text, Grouped{_param(0)});
         case TwoLineNotice: return Format(text, _param(0));
         case CountNotice: return withFirstIf(count >= 1);
         case UpgradeWalls:

@@ -345,7 +345,7 @@ void ConsortiaBattleFrame::_updateOpponentListUI() {
         cell.SetVisible("PowerIcon", true);
         cell.SetTag("", static_cast<int>(guild->guildId));
         cell.SetText("LabelName", guild->name.str());
-        cell.SetText("LabelPower", FormatPower(guild->power));
+        cell.SetText("LabelPower", FormatCount(guild->power));
         const T_CorpsBannerInfo* banner = StaticDB::Instance()->GetCorpsBannerInfo(guild->bannerId);
         cell.SetImage("SelectFlag", banner ? banner->ImageIcon : std::string());
         const bool chosen = cell.Root() == m_selectedOpponent;
@@ -591,7 +591,7 @@ void ConsortiaBattleFrame::_updateRankHead() {
     }
     const ConsortiaBattleOpponentConsortia& guild = m_group[static_cast<size_t>(m_selectedRow)];
     head.SetText("RankCanvas.LabelNum", Format("%d", m_selectedRow + 1));
-    head.SetText("PowerCanvas.LabelNum", FormatPower(guild.power));
+    head.SetText("PowerCanvas.LabelNum", FormatCount(guild.power));
     head.SetText("ScoreCanvas.LabelNum", Format("%d", static_cast<int>(guild.score)));
 }
 
@@ -607,7 +607,7 @@ void ConsortiaBattleFrame::_updateMemberRows() {
     ui().FillList(kMemberList, members, [&, index = 0](Controls row, const CBRankMember& member) mutable {
         row.SetText("ItemCanvs.TopLabel", Format("%d", m_pageIndex * kPageSize + ++index));
         row.SetText("ItemCanvs.Name", member.name.str());
-        row.SetText("ItemCanvs.BattlePowerCanvas.LabelNum", FormatPower(member.power));
+        row.SetText("ItemCanvs.BattlePowerCanvas.LabelNum", FormatCount(member.power));
         row.SetText("ItemCanvs.ScoreCanvas.LabelNum", Format("%d", static_cast<int>(member.score)));
         row.SetImage("ItemCanvs.BkgImgCanvs.BkgImgCanvs_L", member.userId == self ? kOwnRow : kOtherRow);
         UseBitmapNames(row, "ItemCanvs.Name");

@@ -452,7 +452,7 @@ void MyConsortiaFrame::_fillGuildRows(const char* list, const MSG_RESP_RANKCONSO
         if (banner) item.SetImage("MarkImg", banner->ImageIcon);
         item.SetText("NameLabel", entry.name.str());
         item.SetText("MemberCanvas.LabelNum", Format("%d/%d", entry.members, entry.maxMembers));
-        item.SetText("LimitBattlePowerCanvas.LabelNum", FormatPower(entry.minPower));
+        item.SetText("LimitBattlePowerCanvas.LabelNum", FormatCount(entry.minPower));
         item.SetText("CarvanCanvas.LabelNum", Format(GetTextInfo(kCaravanLevel), entry.caravanLevel));
         item.SetTag("JionCanvs", entry.guildId);
         OverShade(item.OnClick("JionCanvs", this, &MyConsortiaFrame::_jionClick));

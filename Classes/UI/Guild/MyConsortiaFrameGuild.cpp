@@ -242,7 +242,7 @@ void MyConsortiaFrame::AppendItems_Member(const MSG_RESP_CONSORTIAMEMBER& msg) {
             item.SetVisible("LogoutLabel", own && away);
             if (own && away)
                 item.SetText("LogoutLabel", Format(GetTextInfo(kAway), std::max<int>(1, member.daysOffline)));
-            item.SetText("BattlePowerCanvas.LabelNum", FormatPower(member.power));
+            item.SetText("BattlePowerCanvas.LabelNum", FormatCount(member.power));
         }
         item.SetNumber("WealthCanvas.LabelNum", WealthOf(member));
         item.SetNumber("ContributeCanvas.LabelNum", member.contribution);
@@ -335,7 +335,7 @@ void MyConsortiaFrame::Server_RespConsortiaAuthUser(const MSG_RESP_CONSORTIAAUTH
         cells.OnClick("", this, &MyConsortiaFrame::_memberItemClick);
         cells.SetText("NameLabel", applicant.name.str());
         UseBitmapFontInEnglish(cells, "NameLabel");
-        cells.SetText("BattlePowerCanvas.LabelNum", FormatPower(applicant.power));
+        cells.SetText("BattlePowerCanvas.LabelNum", FormatCount(applicant.power));
         m_rows[OverShade(cells.OnClick("AgreeCanvs", this, &MyConsortiaFrame::_agreeClick))] = applicant.userId;
         m_rows[OverShade(cells.OnClick("RefuseCanvs", this, &MyConsortiaFrame::_refuseClick))] = applicant.userId;
         cells.SetTextId("AgreeCanvs.TxtLabel", kAccept);
@@ -500,7 +500,7 @@ void MyConsortiaFrame::_initItems_Research() {
             row.SetTag("ItemCanvs", buff.ID);
             item.SetImage("ItemSlot.ItemImg", buff.ImageIcon);
             item.SetVisible("NumLabel", true);
-            item.SetText("NumLabel", Format(GetTextInfo(kPerPurchase), buff.Num));
+            item.SetText("NumLabel", Format(GetTextInfo(kPerPurchase), Grouped{buff.Num}));
             item.SetTextId("NameLabel", buff.NameID);
             item.SetVisible("LabelTip", false);
             item.SetTag("UpgradeCanvs", buff.ID);

@@ -155,9 +155,9 @@ std::string LeftBehind(const std::vector<ResInfo>& resources, const StoreRoom& r
     }
     gold = room.gold < 0 ? 0 : std::max<int64_t>(0, gold - room.gold);
     crystal = room.crystal < 0 ? 0 : std::max<int64_t>(0, crystal - room.crystal);
-    if (gold > 0 && crystal > 0) return Format(GetTextInfo(kBothLeftBehind), static_cast<int>(gold), static_cast<int>(crystal));
-    if (gold > 0) return Format(GetTextInfo(kGoldLeftBehind), static_cast<int>(gold));
-    if (crystal > 0) return Format(GetTextInfo(kCrystalLeftBehind), static_cast<int>(crystal));
+    if (gold > 0 && crystal > 0) return Format(GetTextInfo(kBothLeftBehind), Grouped{gold}, Grouped{crystal});
+    if (gold > 0) return Format(GetTextInfo(kGoldLeftBehind), Grouped{gold});
+    if (crystal > 0) return Format(GetTextInfo(kCrystalLeftBehind), Grouped{crystal});
     return {};
 }
 

@@ -134,19 +134,19 @@ void PayAlertFrame::_describeSpend() {
 void PayAlertFrame::_describeBuilders() {
     if (m_info.left < 0)
         return _say(kFinishNowTitle,
-                    Text(m_info.kind == Money ? kBusyAndMoneyShort : kBusyAndCrystalShort, -m_info.left));
+                    Text(m_info.kind == Money ? kBusyAndMoneyShort : kBusyAndCrystalShort, Grouped{-m_info.left}));
     if (IsOneOf(m_action, CreateBuilding, UpgradeBuilding, RemoveBuilding))
         return _say(kBuildersBusyTitle, GetTextInfo(kBuildersBusy));
     _say(kFinishNowTitle, GetTextInfo(kFinishNow));
 }
 
 void PayAlertFrame::_describeShortfall() {
-    const int figure = std::abs(m_info.left);
+    const Grouped figure{std::abs(m_info.left)};
     switch (m_info.kind) {
         case Money: return _say(kMoneyShortTitle, Text(kMoneyShort, figure));
         case Crystal: return _say(kCrystalShortTitle, Text(kCrystalShort, figure));
         case GuildWealth: return _say(kGuildWealthTitle, Text(kSpendGuildWealth, figure));
-        default: return _say(kGemsName, Text(kSpendGems, std::abs(m_info.price)));
+        default: return _say(kGemsName, Text(kSpendGems, Grouped{std::abs(m_info.price)}));
     }
 }
 

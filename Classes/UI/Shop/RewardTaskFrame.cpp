@@ -621,7 +621,7 @@ void RewardTaskFrame::_cellClick(D_Control* sender) {
 
 void RewardTaskFrame::_lockedClick(D_Control* sender) {
     PlayClick();
-    Toast(kSlotOpensAt, sender->getTag());
+    Toast(kSlotOpensAt, Grouped{sender->getTag()});
 }
 
 void RewardTaskFrame::_tierClick(D_Control* sender) {

@@ -235,8 +235,9 @@ void ShopFrame::_showBalance(const std::string& path, int balance, bool animate)
     unschedule(path);
     label->stopAllActions();
     label->setScale(1);
-    const int from = ToInt(ui().GetText(path));
-    if (!animate || from == balance) return ui().SetNumber(path, balance);
+    // The label keeps the figure it shows as its tag: its grouped text does not read back as a number.
+    const int from = label->getTag();
+    if (!animate || from == balance) return _showFigure(path, balance);
 
     const int evenStep = (balance - from) / kCountSteps;
     const int step = evenStep != 0 ? evenStep : balance > from ? 1 : -1;
@@ -244,10 +245,16 @@ void ShopFrame::_showBalance(const std::string& path, int balance, bool animate)
     schedule(path, kCountInterval, [this, path, balance, step, ticks = Ticks(kCountInterval)](float elapsed) mutable {
         const int passed = ticks.Passed(elapsed);
         if (passed == 0) return;
-        const int next = ToInt(ui().GetText(path)) + step * passed;
-        if (step > 0 ? next < balance : next > balance) return ui().SetNumber(path, next);
+        const D_Control* shown = ui().Find(path);
+        const int next = (shown ? shown->getTag() : balance) + step * passed;
+        if (step > 0 ? next < balance : next > balance) return _showFigure(path, next);
         _showBalance(std::string(path), balance, false);
     });
+}
+
+void ShopFrame::_showFigure(const std::string& path, int figure) {
+    ui().SetCount(path, figure);
+    ui().SetTag(path, figure);
 }
 
 void ShopFrame::RefreshBuildNum(bool recount) {

@@ -54,6 +54,7 @@ private:
     void _openWebShop();
     void _strikeThrough(Controls cell);
     void _showBalance(const std::string& path, int balance, bool animate);
+    void _showFigure(const std::string& path, int figure);
     void _scrollTo(const char* listName, int row);
     const T_ShopData* _currentTab() const;
 

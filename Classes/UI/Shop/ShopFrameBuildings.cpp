@@ -161,7 +161,7 @@ void ShopFrame::_fillBuilding(Controls card, uint16_t id, const std::string& ico
     face.SetText("NameLabel", NameOf(id));
     face.SetImage("ItemImage", icon);
     face.SetImage("ProduceCanvs.ProduceImage", CurrencyPicture(cost.kind));
-    face.SetNumber("ProduceCanvs.ProduceLabel", cost.price);
+    face.SetCount("ProduceCanvs.ProduceLabel", cost.price);
     face.SetColor("ProduceCanvs.ProduceLabel", !obstacle && cost.balance < 0 ? kTooDearColor : kPriceColor);
     face.SetText("TimeLabel", first->Upgrade_Time > 0 ? FormateTime(first->Upgrade_Time) : GetTextInfo(kNoTime));
     face.SetVisible("NumLabel", allowed > 0);

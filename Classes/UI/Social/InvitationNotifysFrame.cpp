@@ -49,7 +49,7 @@ constexpr TextId kNoRequests{161705};
 constexpr TextId kNoInvitations{161706};
 
 // Under the invitation's words, as wide as they are.
-constexpr WayLineLook kWayLine{.width = 300, .fontSize = 14};
+constexpr WayLineLook kWayLine{.width = 312, .fontSize = 14};  // "Opens at battle power 20,000 (now 1,060)"
 
 constexpr const char* kDungeonIcon = "ui/res/power_img.png";
 constexpr const char* kDefenceIcon = "ui/res/flame_defend.png";

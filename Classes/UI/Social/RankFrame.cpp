@@ -378,7 +378,7 @@ void RankFrame::_showOwnGuild(E_RankFrameTab board) {
     // The board's own line and its rows agree: where the guild is ranked, its row's figures count.
     const int64_t funds = ranked != m_guilds.end() ? ranked->second.wealth : guild.funds;
     const int64_t power = ranked != m_guilds.end() ? ranked->second.power : guild.power;
-    info.SetText("NumCanvas.NumLabel", wealth ? std::to_string(funds) : FormatPower(power));
+    info.SetText("NumCanvas.NumLabel", FormatCount(wealth ? funds : power));
     _showBanner(Format("%s.MarkImg", block).c_str(), guild.bannerId, wealth ? m_wealthBanner : m_powerBanner);
 }
 
@@ -424,7 +424,7 @@ void RankFrame::AppendItem(const MSG_RESP_RANKINFO& msg) {
     ui().SetVisible(kLoadingLabel, false);
     (board == RANK_TAB_POWER ? m_powerPage : board == RANK_TAB_NOBILITY ? m_nobilityPage : m_racingPage) = msg;
     if (board != RANK_TAB_RACING) {
-        ui().In(kBoardParts[board].info).SetText("PowerCanvas.LabelNum", FormatPower(Me().GetBattlePower()));
+        ui().In(kBoardParts[board].info).SetText("PowerCanvas.LabelNum", FormatCount(Me().GetBattlePower()));
         (board == RANK_TAB_POWER ? m_ownRank : m_ownNobilityRank) = msg.ownRank;
         _showOwnRank(board);
     }
@@ -471,7 +471,7 @@ void RankFrame::_fillPlayers(E_RankFrameTab board, const MSG_RESP_RANKINFO& msg)
             if (visit && visitable) m_rows[visit] = entry.userId;
             return;
         }
-        item.SetText("PowerCanvas.LabelNum", FormatPower(entry.power));
+        item.SetText("PowerCanvas.LabelNum", FormatCount(entry.power));
         item.SetNumber("StarCanvas.LabelNum", entry.points);
         item.SetVisible("ViewCanvs", !mine);
         item.SetVisible("AtkCanvs", !mine && !regional);
@@ -529,7 +529,7 @@ void RankFrame::AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg) {
         item.SetVisible("MarkImg", banner != nullptr);
         if (banner) item.SetImage("MarkImg", banner->ImageIcon);
         item.SetText("Name", entry.name.str());
-        item.SetText("NumCanvas.LabelNum", power ? FormatPower(entry.power) : std::to_string(entry.wealth));
+        item.SetText("NumCanvas.LabelNum", FormatCount(power ? entry.power : entry.wealth));
         OverRow(item.OnClick("ViewCanvs", this, &RankFrame::_consortiaItemClick, entry.guildId));
         item.SetTextId("ViewCanvs.TxtLabel", kVisit);
     });
@@ -661,7 +661,7 @@ void RankFrame::_consortiaItemClick(D_Control* row) {
     info.SetNumber("RankCanvas.LabelNum", entry.rank + 1);
     info.SetNumber("WealthCanvas.LabelNum", entry.wealth);
     // The members listed below add up to it.
-    info.SetText("PowerCanvas.LabelNum", FormatPower(entry.power));
+    info.SetText("PowerCanvas.LabelNum", FormatCount(entry.power));
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", entry.members, entry.maxMembers));
     info.SetTag("JionCanvs", guildId);
     info.SetGray("JionCanvs.ImgBkg", InGuild() || !IsOpen(Way::GuildJoin));
@@ -695,7 +695,7 @@ void RankFrame::AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER& msg) 
         const Controls item = row.In("ItemCanvs");
         m_rows[row.Find("ItemCanvs")] = member.userId;
         item.SetText("Name", member.name.str());
-        item.SetText("BattlePowerCanvas.LabelNum", FormatPower(member.power));
+        item.SetText("BattlePowerCanvas.LabelNum", FormatCount(member.power));
         const int job = WealthOf(member);
         if (item.FindOptional("WealthCanvas")) item.SetNumber("WealthCanvas.LabelNum", job);
         const T_ConsortiaJob* title = StaticDB::Instance()->GetConsortiaJob(job);

@@ -84,7 +84,7 @@ void VisitFrame::_initData() {
     view.SetText("NameLabel", GetChoosePlayer()->GetName());
     // The top corner's plate is the player's own, as at home; the visited player's figures stand under its name.
     view.SetText("FigureLabel", Format(GetTextInfo(kVisitedFigures), GetChoosePlayer()->GetLevel(),
-                                       static_cast<int>(GetChoosePlayer()->GetBattlePower())));
+                                       Grouped{GetChoosePlayer()->GetBattlePower()}));
     view.SetText("ForceCanvs.ForceLabel", Format("%d", player.GetBattlePower()));
     view.SetText("ForceCanvs.NameLabel", player.GetName());
     using enum E_UpdatePlayerType;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "App/GameLogic.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
@@ -270,7 +271,7 @@ TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
     EXPECT_EQ(GetMainPlayer()->GetPickedBuilding(), nullptr);
     game.screenshot("city_camp");
     TapSiteButton(game, -1);
-    EXPECT_NE(Driver::toast().find("4000"), std::string::npos) << Driver::toast();
+    EXPECT_NE(Driver::toast().find("4,000"), std::string::npos) << Driver::toast();
 }
 
 // The gate lets in a player of the sand table's battle power, and tells a weaker one what it takes.
@@ -281,7 +282,7 @@ TEST_F(Town, TheSandTableGateOpensToAPlayerStrongEnough) {
     GetMainPlayer()->SetBattlePower(BATTLE_POWER_OPEN_LOST_REALM - 1);
     game.tapAt(gate->convertToWorldSpace({}));
     game.run(0.5);
-    EXPECT_NE(Driver::toast().find(std::to_string(BATTLE_POWER_OPEN_LOST_REALM)), std::string::npos) << Driver::toast();
+    EXPECT_NE(Driver::toast().find(FormatCount(BATTLE_POWER_OPEN_LOST_REALM)), std::string::npos) << Driver::toast();
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
     EXPECT_TRUE(IsShown(GameFrame::Instance())) << "the city's HUD stays";
 

@@ -62,6 +62,12 @@
 
 namespace {
 
+// A count as the screens write it, grouped in thousands, read back as a number.
+int Figure(std::string text) {
+    std::erase(text, ',');
+    return std::stoi(text);
+}
+
 constexpr int kCollectBubble = 10002;  // the tag of the bubble over a mine with something to collect
 constexpr double kLongestJob = 900;
 constexpr TextId kNoneOfQuality{34547};  // a tab of the heroes' grid with no hero of its quality
@@ -290,8 +296,8 @@ protected:
         if (StepManager::Instance()->GetCurGuideFrame()) FollowGuide(game);
         shot(milestone + "_prepare");
         expectCampInSight(milestone);
-        m_lootShown = std::stoi(Driver::text(g_pBattleFrame, "CanvasRightTop.MoneyCanvas.LabelNum"));
-        m_honourShown = std::stoi(Driver::text(g_pBattleFrame, "CanvasRightTop.HonorCanvas.LabelNum"));
+        m_lootShown = Figure(Driver::text(g_pBattleFrame, "CanvasRightTop.MoneyCanvas.LabelNum"));
+        m_honourShown = Figure(Driver::text(g_pBattleFrame, "CanvasRightTop.HonorCanvas.LabelNum"));
         // Troops land where the camps open to the player, clear of the HUD's cards.
         const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
         EXPECT_TRUE(drop);

@@ -91,7 +91,7 @@ Words Needs(const std::string& building) {
 }
 
 Words NeedsPowerInShort(int power) {
-    return {"Needs battle power " + std::to_string(power), "يتطلب قوة قتالية " + std::to_string(power)};
+    return {"Needs battle power " + FormatCount(power), "يتطلب قوة قتالية " + FormatCount(power)};
 }
 
 // A control that leads into a mode: how a player reaches it by taps, the control that looks shut, where its line is

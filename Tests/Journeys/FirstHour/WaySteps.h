@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "App/TextUtil.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
 
@@ -24,12 +25,12 @@ struct Words {
 
 // The refusal of a tap on something that waits for a battle power.
 inline Words NeedsPower(int power) {
-    return {"You need a battle power of " + std::to_string(power) + ".",
-            "تحتاج إلى قوة قتالية قدرها " + std::to_string(power) + "."};
+    return {"You need a battle power of " + FormatCount(power) + ".",
+            "تحتاج إلى قوة قتالية قدرها " + FormatCount(power) + "."};
 }
 
 // The line beside something that waits for a battle power, with the player's own.
 inline Words OpensAtPower(int power, int now) {
-    return {"Opens at battle power " + std::to_string(power) + " (now " + std::to_string(now) + ")",
-            "يُفتح عند قوة قتالية " + std::to_string(power) + " (الآن " + std::to_string(now) + ")"};
+    return {"Opens at battle power " + FormatCount(power) + " (now " + FormatCount(now) + ")",
+            "يُفتح عند قوة قتالية " + FormatCount(power) + " (الآن " + FormatCount(now) + ")"};
 }

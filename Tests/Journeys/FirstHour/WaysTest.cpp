@@ -272,7 +272,7 @@ std::vector<Entry> Entries(const std::string& language) {
         {.name = "the arena's league",
          .way = Way::League,
          // On a tag over the button's top edge, within its column and below the arena's name.
-         .line = {"Needs battle power 5000", "يتطلب قوة قتالية 5000"},
+         .line = {"Needs battle power 5,000", "يتطلب قوة قتالية 5,000"},
          .refusal = NeedsPower(5000),
          .reach = SelectTheArena,
          .control = [] { return Driver::find(GameFrame::Instance(), kLeague); },
@@ -283,7 +283,7 @@ std::vector<Entry> Entries(const std::string& language) {
          .tagged = true},
         {.name = "the arena's best of three",
          .way = Way::BestOfThree,
-         .line = {"Needs battle power 9000", "يتطلب قوة قتالية 9000"},
+         .line = {"Needs battle power 9,000", "يتطلب قوة قتالية 9,000"},
          .refusal = NeedsPower(9000),
          .reach = SelectTheArena,
          .control = [] { return Driver::find(GameFrame::Instance(), kBestOfThree); },
@@ -442,21 +442,21 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
     game.run(1);
     const INode* dungeons = TeamDungeonButton();
     ASSERT_TRUE(dungeons);
-    const std::string power = std::to_string(GetMainPlayer()->GetBattlePower());
-    EXPECT_EQ(SiteLine(dungeons), language == "ar" ? "يُفتح عند قوة قتالية 7000 (الآن " + power + ")"
-                                                   : "Opens at battle power 7000 (now " + power + ")");
+    const std::string power = FormatCount(GetMainPlayer()->GetBattlePower());
+    EXPECT_EQ(SiteLine(dungeons), language == "ar" ? "يُفتح عند قوة قتالية 7,000 (الآن " + power + ")"
+                                                   : "Opens at battle power 7,000 (now " + power + ")");
     shot(game, "team_camp");
     game.tapAt(dungeons->convertToWorldSpace({}));
     game.run(0.3);
     EXPECT_EQ(Driver::toast(),
-              language == "ar" ? "تحتاج إلى قوة قتالية قدرها 7000." : "You need a battle power of 7000.");
+              language == "ar" ? "تحتاج إلى قوة قتالية قدرها 7,000." : "You need a battle power of 7,000.");
 
     // The gate to the sand table says over its tip the battle power that its tables ask, and a tap says the same.
     const INode* gate = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));
     ASSERT_TRUE(gate);
     DragIntoView(game, [gate] { return DrawnBox(gate).center(); });
-    EXPECT_EQ(GateLine(gate), language == "ar" ? "يُفتح عند قوة قتالية 10000 (الآن " + power + ")"
-                                               : "Opens at battle power 10000 (now " + power + ")");
+    EXPECT_EQ(GateLine(gate), language == "ar" ? "يُفتح عند قوة قتالية 10,000 (الآن " + power + ")"
+                                               : "Opens at battle power 10,000 (now " + power + ")");
     game.run(6);  // the toasts said before fade
     shot(game, "sand_table_gate");
     game.tapAt(DrawnBox(gate).center());  // folds away the team camp's buttons
@@ -464,7 +464,7 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
     game.tapAt(DrawnBox(gate).center());
     game.run(0.3);
     EXPECT_EQ(Driver::toast(),
-              language == "ar" ? "تحتاج إلى قوة قتالية قدرها 10000." : "You need a battle power of 10000.");
+              language == "ar" ? "تحتاج إلى قوة قتالية قدرها 10,000." : "You need a battle power of 10,000.");
     EXPECT_NE(GameLogic::Instance()->GetState(), E_Game_State::SandTableMap);
 
     // The bulletin board waits for Ember Keep level 7: it says so over itself, and a tap gives the board's notice.
@@ -562,7 +562,7 @@ TEST_P(Ways, TheRunesSayTheBattlePowerTheyWaitForUntilItIsThere) {
     });
     Driver game(GetParam());
     game.enterCity();
-    const Words needs{"Needs battle power 10000", "يتطلب قوة قتالية 10000"};
+    const Words needs{"Needs battle power 10,000", "يتطلب قوة قتالية 10,000"};
     const Words refusal = NeedsPower(10000);
     const std::pair<uint16_t, std::string> buttons[] = {{kHeroAltar, "ButtomCanvas.HeroPosyBtn"},
                                                         {kItemHouse, "ButtomCanvas.CrestForgeBtn"}};
@@ -673,7 +673,7 @@ TEST_P(Ways, TheTeamCampsButtonsAreGreyInSightAndEachTapSaysTheFigureOfItsLine) 
     const std::string language = GetParam().language;
     Driver game(GetParam());
     game.enterCity();
-    const std::string power = std::to_string(GetMainPlayer()->GetBattlePower());
+    const int power = static_cast<int>(GetMainPlayer()->GetBattlePower());
     IMap& map = *HomeScene()->GetMapLayer();
     const INode* camp = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
     ASSERT_TRUE(camp);
@@ -693,8 +693,8 @@ TEST_P(Ways, TheTeamCampsButtonsAreGreyInSightAndEachTapSaysTheFigureOfItsLine) 
         INode* node;
         Words line, refusal;
     };
-    const Button buttons[] = {{home.GetSiteButton(0), OpensAtPower(20000, std::stoi(power)), NeedsPower(20000)},
-                              {home.GetSiteButton(1), OpensAtPower(7000, std::stoi(power)), NeedsPower(7000)}};
+    const Button buttons[] = {{home.GetSiteButton(0), OpensAtPower(20000, power), NeedsPower(20000)},
+                              {home.GetSiteButton(1), OpensAtPower(7000, power), NeedsPower(7000)}};
     for (const Button& button : buttons) {
         SCOPED_TRACE(button.line.en);
         EXPECT_EQ(SiteLine(button.node), button.line.in(language));

@@ -173,7 +173,7 @@ TEST_F(HeroScreen, TheHeroPageSwitchesRoundTheSortedListAndBackKeepsTheFilter) {
     EXPECT_TRUE(Visible("HeroInfoCanvs.RightCanvs.HeroInfoAtrCanvs"));
     EXPECT_FALSE(Visible("HeroInfoCanvs.RightCanvs.BaseInfoCanvs"));
     game->tap(Screen(), "CanvasTab_3");
-    EXPECT_THAT(Driver::toast(), HasSubstr("battle power of 10000"));
+    EXPECT_THAT(Driver::toast(), HasSubstr("battle power of 10,000"));
 
     game->tap(Screen(), "BackImg");
     EXPECT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_Main);

@@ -320,7 +320,9 @@ TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     game->waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
     game->run(1);
     game->screenshot("raid_result_" + size);
-    const int plunder = std::stoi(Driver::text(BattleReportFrame::Instance(), "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"));
+    std::string written = Driver::text(BattleReportFrame::Instance(), "CanvasCenter.CanvasRes.CanvasMoney.LabelNum");
+    std::erase(written, ',');  // grouped in thousands
+    const int plunder = std::stoi(written);
     EXPECT_GT(plunder, 0);
     auto* ownSide = BattleReportFrame::Instance()->ui().Find<D_ListBox>("CanvasLeft.ListBoxBattle");
     EXPECT_EQ(ownSide->Count(), 1) << "the fallen footmen are listed on the player's side";

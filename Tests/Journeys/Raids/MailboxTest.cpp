@@ -95,7 +95,7 @@ void ReadTheMailbox(const DriverOptions& options) {
     game.tap(second.Find("ReportCanvas"));
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); });
     EXPECT_TRUE(Driver::find(g_pBattleReportFrame, "CanvasWinFlag.CanvasPlay")->isVisible()) << "the won raid's report shows a victory";
-    EXPECT_EQ(Driver::text(g_pBattleReportFrame, "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"), "1200");
+    EXPECT_EQ(Driver::text(g_pBattleReportFrame, "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"), "1,200");
     const std::string headline = "CanvasCenter.CanvasTitle_4.LabelTitle";
     EXPECT_TRUE(Driver::find(g_pBattleReportFrame, headline)->IsVisibleEx()) << "a mailed report says who raided whom";
     EXPECT_FALSE(Driver::text(g_pBattleReportFrame, headline).empty());

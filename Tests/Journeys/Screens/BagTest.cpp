@@ -299,7 +299,7 @@ TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     constexpr int kEachOfTen = 10 * 4000;  // gold, and as much crystal, in ten packs
     EXPECT_TRUE(Driver::find(reward, "LeftBehindLabel")->IsVisibleEx());
     EXPECT_EQ(Driver::text(reward, "LeftBehindLabel"),
-              Format(GetTextInfo(TextId{166002}), kEachOfTen - goldRoom, kEachOfTen - crystalRoom));
+              Format(GetTextInfo(TextId{166002}), Grouped{kEachOfTen - goldRoom}, Grouped{kEachOfTen - crystalRoom}));
     EXPECT_EQ(player.GetMoney(), player.GetMaxMoney());
     game->screenshot(shot("reward_packs"));
     tap(reward, "AllItem.CanvasItem_1");
@@ -313,7 +313,7 @@ TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     tap(reward, "MultGiftExitCa.BtnOnce");
     game->waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 1);
-    EXPECT_EQ(Driver::text(reward, "LeftBehindLabel"), Format(GetTextInfo(TextId{166002}), 4000, 4000));
+    EXPECT_EQ(Driver::text(reward, "LeftBehindLabel"), Format(GetTextInfo(TextId{166002}), Grouped{4000}, Grouped{4000}));
     ASSERT_TRUE(Driver::find(reward, "UseExitCa")->IsVisibleEx());  // one left cannot be opened in bulk
     tap(reward, "UseExitCa.ExitBtn");
     game->waitUntil([&] { return IsShown(bag) && !reward->IsShow(); });

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Dungeon.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
@@ -101,8 +102,8 @@ TEST_P(BattleScreens, ASweepShowsTheDungeonsRewardsAndThePriceOfTheNext) {
     ASSERT_TRUE(report->IsShow());
     game.run(0.8);
     EXPECT_EQ(report->GetSweepKind(), 1);
-    EXPECT_EQ(Driver::text(report, "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"), std::to_string(dungeon->Gold));
-    EXPECT_EQ(Driver::text(report, "CanvasCenter.CanvasRes.CanvasExp.LabelNum"), std::to_string(dungeon->CleanExp));
+    EXPECT_EQ(Driver::text(report, "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"), FormatCount(dungeon->Gold));
+    EXPECT_EQ(Driver::text(report, "CanvasCenter.CanvasRes.CanvasExp.LabelNum"), FormatCount(dungeon->CleanExp));
     EXPECT_EQ(Driver::text(report, "CanvasCenter.CanvasRes.CanvasHeroClip.LabelNum"), "4");
     EXPECT_TRUE(Visible(report, "CleanCanvs.CleanBtn"));
     EXPECT_FALSE(Visible(report, "ExitBtn"));
@@ -133,7 +134,7 @@ TEST_P(BattleScreens, AMailedReportShowsTheLossesAndTheSidesSwapped) {
     screen->Show(report);
     game.run(0.8);
     EXPECT_TRUE(screen->IsFromMail());
-    EXPECT_EQ(Driver::text(screen, "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"), "\u200E-1200");
+    EXPECT_EQ(Driver::text(screen, "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"), "\u200E-1,200");
     EXPECT_EQ(Driver::text(screen, "CanvasCenter.CanvasRes.CanvasCrystal.LabelNum"), "\u200E-300");
     EXPECT_TRUE(Visible(screen, "CanvasWinFlag.ImageWinBkg"));  // the city fell: the defender lost
     EXPECT_FALSE(Visible(screen, "CanvasWinFlag.CanvasPlay"));

@@ -24,7 +24,6 @@ namespace {
 
 // A power as a board writes it, grouped in thousands, read back as a number.
 int PowerIn(std::string text) {
-    std::erase(text, ' ');
     std::erase(text, ',');
     return std::stoi(text);
 }
@@ -114,7 +113,7 @@ void Tour(const DriverOptions& options) {
     game.waitUntil([] { return Driver::text(g_pRankFrame, kPowerEdit) == "1"; });
     ASSERT_EQ(List(kPowerList)->Count(), kRivals + 1);
     EXPECT_EQ(Row(kPowerList, 0).GetText("Name"), "Warlord Kest");
-    EXPECT_EQ(Row(kPowerList, 0).GetText("PowerCanvas.LabelNum"), FormatPower(18000));
+    EXPECT_EQ(Row(kPowerList, 0).GetText("PowerCanvas.LabelNum"), "18,000");
     EXPECT_TRUE(Row(kPowerList, 0).Find("AtkCanvs")->isVisible());
     game.tap(Row(kPowerList, 1).Find("Name"));
     EXPECT_TRUE(Driver::find(g_pRankFrame, "CanvsMain.CanvasMenu")->isVisible());
@@ -149,12 +148,12 @@ void Tour(const DriverOptions& options) {
     game.tap(g_pRankFrame, "CanvasTab_3");
     game.waitUntil([] { return Loaded() && List(kWealthList)->Count() == kFoundedGuilds + 1; });
     EXPECT_EQ(Row(kWealthList, 0).GetText("Name"), "Crimson Tide");
-    EXPECT_EQ(Row(kWealthList, 0).GetText("NumCanvas.LabelNum"), "16400");
+    EXPECT_EQ(Row(kWealthList, 0).GetText("NumCanvas.LabelNum"), "16,400");
     shot("guild_wealth");
     game.tap(g_pRankFrame, "CanvsMain.SelfInfoCanvs.SwitchCanvs");
     game.waitUntil([] { return Loaded() && List(kGuildPowerList)->Count() == kFoundedGuilds + 1; });
-    // Powers are grouped in thousands, as the city's bar writes them; wealth is a plain count.
-    EXPECT_EQ(Row(kGuildPowerList, 0).GetText("NumCanvas.LabelNum"), FormatPower(32100));
+    // Powers and wealth are counts, grouped in thousands as the city's gold is.
+    EXPECT_EQ(Row(kGuildPowerList, 0).GetText("NumCanvas.LabelNum"), "32,100");
     shot("guild_power");
     game.tap(Row(kGuildPowerList, 1).Find("ViewCanvs"));
     auto* members = dynamic_cast<D_ListBox*>(Driver::find(g_pRankFrame, "CanvsMember.MemberListBox"));
@@ -171,7 +170,7 @@ void Tour(const DriverOptions& options) {
         EXPECT_FALSE(member.FindOptional("ItemCanvs.WealthCanvas")) << "a job is not a sum of gold";
     }
     EXPECT_GT(power, 0);
-    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.InfoCanvs.PowerCanvas.LabelNum"), FormatPower(power));
+    EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.InfoCanvs.PowerCanvas.LabelNum"), FormatCount(power));
     shot("guild_card");
     game.tap(g_pRankFrame, "CanvsMember.InfoCanvs.JionCanvs");
     EXPECT_FALSE(Driver::toast().empty()) << "a city without a guild house may not join";
@@ -192,7 +191,7 @@ void Tour(const DriverOptions& options) {
     EXPECT_EQ(Driver::text(g_pVisitFrame, "NameLabel"), "Warlord Kest");
     // The visited player's level and power, as the board showed the power; the corner's plate stays the player's own.
     EXPECT_EQ(Driver::text(g_pVisitFrame, "FigureLabel"),
-              Format(GetTextInfo(TextId{163201}), GetChoosePlayer()->GetLevel(), PowerIn(strongest)));
+              Format(GetTextInfo(TextId{163201}), GetChoosePlayer()->GetLevel(), Grouped{PowerIn(strongest)}));
     EXPECT_GT(GetChoosePlayer()->GetLevel(), 1);
     EXPECT_EQ(Driver::text(g_pVisitFrame, "ForceCanvs.NameLabel"), GetMainPlayer()->GetName());
     game.run(1);

@@ -204,7 +204,7 @@ TEST(HelpCentre, TabsListTheAdviceAndAClosedSiegeOnlyTellsItsTime) {
         EXPECT_TRUE(help->IsShow());
         return Driver::toast();
     };
-    EXPECT_EQ(tapTheSiege(), "تحتاج إلى قوة قتالية قدرها 1500.");
+    EXPECT_EQ(tapTheSiege(), "تحتاج إلى قوة قتالية قدرها 1,500.");
     game.screenshot("help_resources_ar_1280");
     game.run(6);  // the toast fades
     game.withAccount([](server::Account& account) {

@@ -85,7 +85,7 @@ TEST_F(Spending, WhatThePlayerCanAffordRunsAtOnceAndAShortfallIsPricedInGems) {
     PayAlertFrame::DoPay(Money, 10500, UpgradeBuilding, {7, 60});
     PayAlertFrame::DoPay(Credit, 1, AddBuildingQueue);  // ignored while the dialog is open
     EXPECT_EQ(title(), "Not enough gold");
-    EXPECT_THAT(tip(), HasSubstr("10000 gold"));
+    EXPECT_THAT(tip(), HasSubstr("10,000 gold"));
     EXPECT_EQ(price()->GetText(), "5");
     sent = tap(kConfirm);
     ASSERT_THAT(sent, SizeIs(1));

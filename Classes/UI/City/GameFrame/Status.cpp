@@ -70,7 +70,8 @@ void GameFrame::_showBattlePower() {
     const Player& player = *GetMainPlayer();
     const bool showsCurrent = engine::UserDefault::instance().getBool("active_curr_btpw", true);
     const int64_t power = showsCurrent ? player.GetCurrentBattlePower() : int64_t{player.GetBattlePower()};
-    ui().SetText("ForceCanvs.ForceLabel", FormatPower(power));
+    // The bar's own form: thousands set apart by a blank, where every other count takes a comma.
+    ui().SetText("ForceCanvs.ForceLabel", FormatThousandsSeparator(power, ' '));
     if (power >= kPowerThatNeedsAName) AskForNameIfDue();
 }
 
