@@ -177,6 +177,7 @@ private:
     struct SiteButton {
         engine::Ref<INode> node;
         std::function<bool()> open;  // false when the mode is still closed
+        float scale = 1;             // its own, which it leaves for none while it lies under the display
     };
 
     int m_piecesShown = 0;

@@ -10,12 +10,14 @@
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 #include "Engine/Scene.h"
+#include "App/GameLogic.h"
 #include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Journeys/FirstHour/DungeonTrial.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
@@ -160,8 +162,9 @@ TEST_P(WorldTipsInWindows, ASitesButtonsWordsKeepOffTheDisplay) {
             game.run(0.3);
             ASSERT_TRUE(HomeScene()->GetSiteButton(0));
             std::vector<std::string> covered;
+            const std::vector<engine::Node*> none;
             for (const INode* button : {HomeScene()->GetSiteButton(0), HomeScene()->GetSiteButton(1)})
-                for (const engine::Node* child : button->getChildren())
+                for (const engine::Node* child : button->getScale() > 0 ? button->getChildren() : none)
                     if (const auto* words = dynamic_cast<const D_Label*>(child); words && words->isVisible())
                         for (const std::string& cover : WhatHides(words->GetTextNode(), GameFrame::Instance()))
                             if (cover != "the window's edge") covered.push_back(words->GetText() + " under " + cover);
@@ -218,11 +221,15 @@ TEST_P(WorldTipsInWindows, TheTeamCampsTipSaysWhatOpensItsFirstFight) {
 
 // Brings a mark over a building under each band of the display in turn, with the point of the display under it, and
 // takes a screenshot there. The mark is found anew each time; null when it is gone.
+// A mark near the map's edge may not reach every band; `reaching` is how many it must.
 void UnderEachBand(Driver& game, const std::string& suffix, const std::function<const engine::Node*()>& mark,
-                   const std::string& name, const std::function<void(engine::Point)>& there) {
+                   const std::string& name, const std::function<void(engine::Point)>& there, int reaching = 6) {
     ASSERT_NE(mark(), nullptr);
     DragIntoView(game, [&] { return DrawnBox(mark()).center(); });
-    ASSERT_THAT(WhatHides(mark(), GameFrame::Instance()), testing::IsEmpty()) << "the " << name << " starts in the open";
+    std::vector<std::string> atFirst = WhatHides(mark(), GameFrame::Instance());
+    std::erase(atFirst, "the window's edge");
+    ASSERT_THAT(atFirst, testing::IsEmpty()) << "the " << name << " starts in the open";
+    int reached = 0;
     // Where the mark's middle stands from its foot, which its folding leaves in place.
     const auto foot = [&] { return mark()->getParent()->convertToWorldSpace(mark()->getPosition()); };
     const engine::Point middleFromFoot = DrawnBox(mark()).center() - foot();
@@ -240,11 +247,11 @@ void UnderEachBand(Driver& game, const std::string& suffix, const std::function<
         ASSERT_NE(shown, nullptr);
         const engine::Point under = Driver::centerOf(shown);
         BringTo(game, foot() + middleFromFoot, under);
-        ASSERT_TRUE(shown->getWorldBoundingBox().contains(foot() + middleFromFoot))
-            << "the map brought the " << name << " under " << band;
+        if (!shown->getWorldBoundingBox().contains(foot() + middleFromFoot)) continue;
+        ++reached;
         ASSERT_NE(mark(), nullptr) << "a folded " << name << " stays shown";
         const engine::Rect drawn = DrawnBox(mark());
-        if (drawn.size.width > 1 && drawn.size.height > 1) {
+        if (mark()->isVisible() && drawn.size.width > 1 && drawn.size.height > 1) {
             std::vector<std::string> covers = WhatHides(mark(), GameFrame::Instance());
             std::erase(covers, "the window's edge");
             EXPECT_THAT(covers, testing::IsEmpty());
@@ -256,6 +263,7 @@ void UnderEachBand(Driver& game, const std::string& suffix, const std::function<
             game.run(1);
         }
     }
+    EXPECT_GE(reached, reaching) << "the map brought the " << name << " under so many bands";
 }
 
 // A mine's bubble, the timer of the keep going up and a hero's long recovery, dragged under each band of the display, fold away there:
@@ -309,6 +317,30 @@ TEST_P(WorldTipsInWindows, MarksUnderTheDisplayFoldAndTakeNoTap) {
     const auto recovery = [mine]() -> const engine::Node* { return mine->node->getChildByTag(kHealthBar); };
     UnderEachBand(game, GetParam().shotSuffix(), recovery, "recovery", nullptr);
     HomeScene()->RemoveHpProgress(mine->node);
+}
+
+// The monster camp's buttons fold away with their captions under each band of the display, and go once the town is
+// left for a battle.
+TEST_P(WorldTipsInWindows, ACampsButtonsFoldUnderTheDisplayAndGoWithTheTown) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const INode* camp = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
+    ASSERT_NE(camp, nullptr);
+    DragIntoView(game, [camp] { return DrawnBox(camp).center(); });
+    game.tapAt(DrawnBox(camp).center());
+    game.giveName("Ada");  // the camp asks a nameless player for a name first
+    DragIntoView(game, [camp] { return DrawnBox(camp).center(); });
+    game.tapAt(DrawnBox(camp).center());
+    game.run(1.5);
+    ASSERT_NE(HomeScene()->GetSiteButton(0), nullptr);
+    UnderEachBand(game, GetParam().shotSuffix(), [] { return HomeScene()->GetSiteButton(0); }, "camp_button",
+                  nullptr, 2);
+
+    EXPECT_GE(Attack(game, 1, {}), 0);
+    game.waitUntil([] { return IsAtHome(); }, 120);
+    game.run(1);
+    EXPECT_EQ(HomeScene()->GetSiteButton(0), nullptr) << "the camp's choice outlived the battle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WorldTipsInWindows,

@@ -226,6 +226,7 @@ void SelfScene::OnMapEnter() {
 void SelfScene::OnMapExit() {
     EndPlacing();
     SetSelectedStatus(nullptr, false);
+    RemoveSiteButtons();  // a site's choice, as the selection, does not outlive the town
 }
 
 void SelfScene::LaoYingMoveEnd(INode* bird) {

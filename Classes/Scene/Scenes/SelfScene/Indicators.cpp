@@ -419,18 +419,20 @@ void SelfScene::KeepWorldMarksClear() {
         const float scale = crowded ? 0.0f : fitted;
         if (mark->getScale() != scale) mark->setScale(scale);
     }
-    // A site's buttons stand in the window when they come, but the map may be dragged on under the display: their
-    // captions and lines fold away wherever they would lie on it.
-    for (const SiteButton& button : m_siteButtons) {
-        for (engine::Node* child : button.node->getChildren()) {
-            auto* words = dynamic_cast<D_Label*>(child);
-            const engine::Node* text = words ? words->GetTextNode() : nullptr;
-            if (!text) continue;
-            const engine::Rect box = text->getWorldBoundingBox();
-            const bool crowded =
-                std::ranges::any_of(display, [&](const engine::Rect& other) { return other.intersects(box); });
-            if (words->isVisible() == crowded) words->setVisible(!crowded);
+    // A site's buttons stand in the window when they come, but the map may be dragged on under the display: a button
+    // folds away to nothing with its caption and line wherever any of them would lie on it, which also keeps it from
+    // the taps meant for the display.
+    for (SiteButton& button : m_siteButtons) {
+        button.node->setScale(button.scale);
+        engine::Rect box = DrawnBox(button.node);
+        for (const engine::Node* child : button.node->getChildren()) {
+            const auto* words = dynamic_cast<const D_Label*>(child);
+            if (const engine::Node* text = words ? words->GetTextNode() : nullptr)
+                box = Union(box, text->getWorldBoundingBox());
         }
+        const bool crowded =
+            std::ranges::any_of(display, [&](const engine::Rect& other) { return other.intersects(box); });
+        if (crowded) button.node->setScale(0);
     }
 }
 

@@ -101,6 +101,7 @@ bool OpenDefensiveBattle() {
 bool SelfScene::TouchSiteButtons(const INode* node, engine::Point point) {
     if (m_siteButtons.empty()) return false;
     for (const SiteButton& button : m_siteButtons) {
+        if (button.node->getScale() == 0) continue;  // folded under the display, whose tap it is
         if (button.node != node && !m_map->NodeTouched(button.node, point)) continue;
         if (!std::function(button.open)()) return true;
         break;
@@ -170,7 +171,7 @@ void SelfScene::AddSiteButton(HomeArea site, int nodeId, float offset, TextId ca
     } else if (count > 0) {
         button->addChild(_createNumTipCanvas(count), 1);
     }
-    m_siteButtons.push_back({button, std::move(open)});
+    m_siteButtons.push_back({button, std::move(open), button->getScale()});
 }
 
 void SelfScene::RemoveSiteButtons() {
