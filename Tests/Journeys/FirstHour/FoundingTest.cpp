@@ -14,6 +14,7 @@
 #include "Server/Features/Guide.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
@@ -39,12 +40,7 @@ class Founding : public testing::TestWithParam<Case> {};
 // A guild house beside the keep, and the gold of a new city.
 void GiveAGuildHouse(server::Account& account, int gems) {
     server::giveName(account, "Wren");
-    server::Building house{.baseId = kGuildHouse, .level = 1};
-    const server::Building& centre = server::buildingsOf(account).begin()->second;
-    house.x = centre.x;
-    house.y = centre.y + kRowsBelowTheKeep;
-    while (!server::city::standsFree(account, house)) ++house.x;
-    server::city::addBuilding(account, house);
+    PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1});
     server::setBalance(account, Currency::Money, kFirstTreasury);
     server::setBalance(account, Currency::Credit, gems);
 }

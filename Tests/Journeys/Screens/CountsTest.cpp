@@ -9,6 +9,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/GuildSteps.h"
 #include "Support/ShopSteps.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int kGold = 12345, kCrystal = 20517, kGems = 1234;
-constexpr int kRowsBelowTheKeep = 6;
 
 // A place that shows a count: the screen, the control, and the figure as it must read.
 struct Place {
@@ -59,12 +59,7 @@ void Prepare(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     game.withAccount([](server::Account& account) {
-        server::Building house{.baseId = kGuildHouse, .level = 1};
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        house.x = centre.x;
-        house.y = centre.y + kRowsBelowTheKeep;
-        while (!server::city::standsFree(account, house)) ++house.x;
-        server::city::addBuilding(account, house);
+        PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1});
         server::setBalance(account, Currency::Money, kGold);
         server::setBalance(account, Currency::Crystal, kCrystal);
         server::setBalance(account, Currency::Credit, kGems);

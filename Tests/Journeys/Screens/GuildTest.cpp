@@ -12,6 +12,7 @@
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/GuildSteps.h"
 #include "UI/City/GameFrame.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kRowsBelowTheKeep = 6;
 constexpr int kFoundedGuilds = 5;
 constexpr int kDonation = 2500;
 constexpr int kLevelPrice = 2000;
@@ -96,12 +96,7 @@ void Prepare(const DriverOptions& options) {
     game.enterCity();
     game.withAccount([](server::Account& account) {
         server::giveName(account, "Wren");
-        server::Building house{.baseId = kGuildHouse, .level = 1};
-        const server::Building& centre = server::buildingsOf(account).begin()->second;
-        house.x = centre.x;
-        house.y = centre.y + kRowsBelowTheKeep;
-        while (!server::city::standsFree(account, house)) ++house.x;
-        server::city::addBuilding(account, house);
+        PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1});
         server::setBalance(account, Currency::Money, 30000);
         server::setBalance(account, Currency::HeroClip, 3000);
     });
