@@ -8,6 +8,7 @@
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Support/TextFit.h"
+#include "Displays.h"
 #include "Toolkit.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
@@ -157,16 +158,6 @@ const Clock kClocks[] = {
     {"PayAlert.xml", "", "CanvasMain", "TimeLabel", Dial, {kDay - 1, 59}},
 };
 
-struct Display {
-    const char* name;
-    engine::Size window;
-    uint8_t language;
-};
-
-void PrintTo(const Display& display, std::ostream* out) {
-    *out << display.name;
-}
-
 D_Control* FindNamed(D_Control* within, const std::string& name) {
     for (engine::Node* child : within->getChildren()) {
         auto* control = dynamic_cast<D_Control*>(child);
@@ -265,10 +256,6 @@ TEST_P(Clocks, KeepTheirTypeAsTheyTickAndStayClearOfTheirNeighbours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Clocks,
-                         testing::Values(Display{"en_1280x720", {1280, 720}, kLangEnglish},
-                                         Display{"en_1024x768", {1024, 768}, kLangEnglish},
-                                         Display{"ar_1280x720", {1280, 720}, kLangArabic},
-                                         Display{"ar_1024x768", {1024, 768}, kLangArabic}),
-                         testing::PrintToStringParamName());
+                         testing::ValuesIn(kDisplays), testing::PrintToStringParamName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Support/TextFit.h"
+#include "Displays.h"
 #include "Toolkit.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
@@ -41,16 +42,6 @@ const Place kPlaces[] = {
     {"Battle.xml", "", "CanvasRightTop.MoneyCanvas.LabelNum", "1,000,000"},
     {"Battle.xml", "", "CanvasRightTop.CrystalCanvas.LabelNum", "1,000,000"},
 };
-
-struct Display {
-    const char* name;
-    engine::Size window;
-    uint8_t language;
-};
-
-void PrintTo(const Display& display, std::ostream* out) {
-    *out << display.name;
-}
 
 class CountsFit : public Toolkit, public testing::WithParamInterface<Display> {
 protected:
@@ -100,10 +91,6 @@ TEST_P(CountsFit, TheWidestFigureKeepsToItsPlate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, CountsFit,
-                         testing::Values(Display{"en_1280x720", {1280, 720}, kLangEnglish},
-                                         Display{"en_1024x768", {1024, 768}, kLangEnglish},
-                                         Display{"ar_1280x720", {1280, 720}, kLangArabic},
-                                         Display{"ar_1024x768", {1024, 768}, kLangArabic}),
-                         testing::PrintToStringParamName());
+                         testing::ValuesIn(kDisplays), testing::PrintToStringParamName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Engine/Layer.h"
 #include "Engine/Runtime.h"
 #include "Support/Paths.h"
+#include "Displays.h"
 #include "Toolkit.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
@@ -15,16 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Display {
-    const char* name;
-    engine::Size window;
-    uint8_t language;
-};
-
-void PrintTo(const Display& display, std::ostream* out) {
-    *out << display.name;
-}
 
 constexpr int kSampleRows = 3;
 constexpr float kRoundingSlack = 1;
@@ -108,10 +99,6 @@ TEST_P(ShippedLayouts, HaveTheirResourcesAndKeepTheirButtonsInTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ShippedLayouts,
-                         testing::Values(Display{"en_1024x768", {1024, 768}, kLangEnglish},
-                                         Display{"en_1280x720", {1280, 720}, kLangEnglish},
-                                         Display{"ar_1024x768", {1024, 768}, kLangArabic},
-                                         Display{"ar_1280x720", {1280, 720}, kLangArabic}),
-                         testing::PrintToStringParamName());
+                         testing::ValuesIn(kDisplays), testing::PrintToStringParamName());
 
 }  // namespace

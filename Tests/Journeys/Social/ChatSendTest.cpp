@@ -70,6 +70,14 @@ protected:
         game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(kPower); });
     }
 
+    // Guests count as bound, so the world box takes lines at once, and the rivals keep quiet.
+    void bindGuestsInQuiet() {
+        options.editServer = [](server::Options& server) {
+            server.guestsBound = true;
+            server.rivalChatSeconds = 0;
+        };
+    }
+
     DriverOptions options;
 };
 
@@ -185,10 +193,7 @@ TEST_P(ChatSend, RegionalTheRivalLordsLinesReadAsWords) {
 }
 
 TEST_P(ChatSend, TheSendButtonSaysSendWithItsPriceUnderTheWordBothCentred) {
-    options.editServer = [](server::Options& server) {
-        server.guestsBound = true;
-        server.rivalChatSeconds = 0;
-    };
+    bindGuestsInQuiet();
     Driver game(options);
     arrive(game);
     const auto wordAndPrice = [&](const char* price) {
@@ -229,10 +234,7 @@ TEST_P(ChatSend, TheSendButtonSaysSendWithItsPriceUnderTheWordBothCentred) {
 }
 
 TEST_P(ChatSend, APresetChosenAfterTypingFillsTheBoxWithItselfAlone) {
-    options.editServer = [](server::Options& server) {
-        server.guestsBound = true;
-        server.rivalChatSeconds = 0;
-    };
+    bindGuestsInQuiet();
     Driver game(options);
     arrive(game);
     game.tap(ChatFrame::m_pThis, kWorldBox);
@@ -316,10 +318,7 @@ TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
 // The box takes what the line's field carries, counted in bytes and in whole letters, and turns red when full; the
 // line sent is the line typed, and its time stays on the world tab when the list is asked for again.
 TEST_P(ChatSend, ALongLineGoesOutAsTypedAndKeepsItsTime) {
-    options.editServer = [](server::Options& server) {
-        server.guestsBound = true;
-        server.rivalChatSeconds = 0;
-    };
+    bindGuestsInQuiet();
     Driver game(options);
     arrive(game);
     JoinTheWardens(game);
