@@ -2,14 +2,23 @@
 // as having finished it.
 #include "Server/Features/Guide.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Tasks.h"
 
 namespace server {
 namespace {
 
 constexpr int32_t kAllFinished = -1;
 constexpr int32_t kNoneFinished = 0;
+// The hero-altar guide ends with the player's first recruit: it reveals the hall's starting hero as the draw, and
+// sends no draw of its own, so the recruit is counted here, once, when the guide is reported done.
+constexpr int32_t kHeroAltarGuide = 0x4;
+constexpr int kGuideRecruit = 211;
 
 struct GuideProgress {
     int32_t stepBits = kAllFinished;
@@ -26,8 +35,20 @@ void saveSteps(Account& account, const MSG_REQUEST_UPDATEGUIDE& request) {
     account.state<GuideProgress>().stepBits = request.stepBits;
 }
 
+bool finishes(int32_t before, int32_t after, int32_t bit) {
+    return before != kAllFinished && (before & bit) == 0 && after != kAllFinished && (after & bit) != 0;
+}
+
+bool holdsTheGuideRecruit(const Account& account) {
+    return std::ranges::any_of(heroesOf(account) | std::views::values,
+                               [](const Hero& hero) { return hero.baseId == kGuideRecruit; });
+}
+
 void saveGuides(Account& account, const MSG_REQUEST_UPDATEGUIDESUB& request) {
-    account.state<GuideProgress>().guideBits = request.guideBits;
+    int32_t& bits = account.state<GuideProgress>().guideBits;
+    if (finishes(bits, request.guideBits, kHeroAltarGuide) && holdsTheGuideRecruit(account))
+        countDeed(account, Feat::HeroesRecruited);
+    bits = request.guideBits;
 }
 
 void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {

@@ -70,7 +70,8 @@ std::vector<std::vector<int>> drawable(const Account& account, bool forRainbow) 
 
 int drawOne(Account& account, const std::vector<std::vector<int>>& byQuality, const int (&odds)[3], int atLeast) {
     int total = 0;
-    for (int quality = atLeast; quality <= kTopQuality; ++quality) total += byQuality[quality].empty() ? 0 : odds[quality];
+    for (int quality = atLeast; quality <= kTopQuality; ++quality)
+        total += byQuality[quality].empty() ? 0 : odds[quality];
     if (total <= 0) return 0;
     int roll = account.world().random(1, total);
     for (int quality = atLeast; quality <= kTopQuality; ++quality) {
@@ -118,23 +119,28 @@ int cardOf(const Account& account, int baseId) {
 
 // Draws `count` lines for the draw and takes its price; an empty list when the draw is unknown, cannot be paid, or
 // gives nothing. `fits` tells whether the drawn lines have room, before anything is paid.
-std::vector<int> draw(Account& account, uint32_t kind, int count, const std::function<bool(const std::vector<int>&)>& fits) {
+std::vector<int> draw(Account& account, uint32_t kind, int count,
+                      const std::function<bool(const std::vector<int>&)>& fits) {
     const bool single = count == 1;
-    const bool known = (kind == kGemDraw && count >= 1 && count <= kMostGemDraws) ||
-                       ((kind == kHonorDraw || kind == kFreeDraw || kind == kCrystalShopDraw || kind == kRainbowDraw) && single);
+    const bool known =
+        (kind == kGemDraw && count >= 1 && count <= kMostGemDraws) ||
+        ((kind == kHonorDraw || kind == kFreeDraw || kind == kCrystalShopDraw || kind == kRainbowDraw) && single);
     if (!known) return {};
 
     const bool rainbow = kind == kRainbowDraw;
     const auto byQuality = drawable(account, rainbow);
-    const int(&odds)[3] = kind == kGemDraw ? kGemOdds : kind == kHonorDraw ? kHonorOdds : rainbow ? kRainbowOdds : kFreeOdds;
+    const int(&odds)[3] = kind == kGemDraw     ? kGemOdds
+                          : kind == kHonorDraw ? kHonorOdds
+                          : rainbow            ? kRainbowOdds
+                                               : kFreeOdds;
     std::vector<int> baseIds;
     for (int index = 0; index < count; ++index) {
         // Three for gems bring at least one rare hero.
-        const bool lastOfThree = count == kMostGemDraws && index == count - 1 &&
-                                 std::ranges::none_of(baseIds, [&](int id) {
-                                     const Row* row = account.world().table("Hero.xml").find("Id", id);
-                                     return row && row->number("Quality") > 0;
-                                 });
+        const bool lastOfThree =
+            count == kMostGemDraws && index == count - 1 && std::ranges::none_of(baseIds, [&](int id) {
+                const Row* row = account.world().table("Hero.xml").find("Id", id);
+                return row && row->number("Quality") > 0;
+            });
         const int baseId = drawOne(account, byQuality, odds, lastOfThree ? 1 : 0);
         if (baseId == 0) return {};
         baseIds.push_back(baseId);
@@ -151,7 +157,8 @@ std::vector<int> draw(Account& account, uint32_t kind, int count, const std::fun
             if (!takeCrystalShopPick(account)) return {};
             break;
         case kGemDraw:
-            if (!spend(account, Currency::Credit, int64_t{count} * account.world().table("Hero.xml").number("NeedCash")))
+            if (!spend(account, Currency::Credit,
+                       int64_t{count} * account.world().table("Hero.xml").number("NeedCash")))
                 return {};
             break;
         case kHonorDraw: {
@@ -202,12 +209,15 @@ void recruitCards(Account& account, const MSG_REQUEST_CREATEHEROEX& request) {
     if (baseIds.empty()) {
         if (given)
             for (const auto& [card, count] : cards) (void)takeItem(account, card, count);
-        return account.refuse(MSG_RESP_CREATEHEROEX{.result = result}, "the draw is unknown, cannot be paid, or finds no room");
+        return account.refuse(MSG_RESP_CREATEHEROEX{.result = result},
+                              "the draw is unknown, cannot be paid, or finds no room");
     }
+    countDeed(account, Feat::HeroesRecruited, static_cast<int64_t>(baseIds.size()));
     MSG_RESP_CREATEHEROEX answer{};
     std::vector<HeroCardEntry> entries;
     for (const int baseId : baseIds)
-        entries.push_back({.baseId = static_cast<uint16_t>(baseId), .itemId = static_cast<uint16_t>(cardOf(account, baseId))});
+        entries.push_back(
+            {.baseId = static_cast<uint16_t>(baseId), .itemId = static_cast<uint16_t>(cardOf(account, baseId))});
     answer.count = FillEntries(answer.cards, entries);
     account.send(answer);
 }
