@@ -16,7 +16,7 @@ def chat_row():
                   label("LabelName", "small", START, sample="Ada of the Hills", w=240, h=26, left=10, top=6),
                   icon("Img", "player", 26, left=254, top=6),
                   label("LabelTime", "small", START, sample="12-29 15:40", w=150, h=26, left=284, top=6),
-                  paragraph("LabelContent", "small", sample="Warm hearths, everyone!", w=580, h=56, left=145, top=43),
+                  paragraph("LabelContent", "small", START, CENTRE, sample="Warm hearths, everyone!", w=580, h=56, left=145, top=43),
                   icon("ImgMsg", "ui/res/chat/chat_msg_enable.png", 40, left=10, top=48, touch=True),
                   canvas("CanvasTranslate", label("LabelTranslate", "small", sample="Translate"), touch=True,
                          size=(80, 30), left=840, top=4),

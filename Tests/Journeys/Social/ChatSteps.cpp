@@ -37,8 +37,10 @@ const char* BoxOf(int tab) {
     }
 }
 
-constexpr float kRim = 30;        // units at each end of a bubble that its brushed edge takes
-constexpr float kTextInset = 35;  // units from the bubble's edge to where its line stands
+constexpr float kRim = 30;         // units at each end of a bubble that its brushed edge takes
+constexpr float kTextInset = 35;   // units from the bubble's edge to where its line stands
+constexpr float kEdge = 6;         // units at the bubble's top and bottom that its outline takes
+constexpr float kMiddleSlack = 3;  // pixels between the middle of a bubble's words and its own
 constexpr const char* kOwnBubble = "ui/res/chat/chat_content_bkg_1.png";
 
 // Whether `inner` lies within `outer`, kept `margin` from its left and right edges.
@@ -66,9 +68,19 @@ void ExpectLinesInsideTheirBubbles(int tab) {
             const auto* picture = cells.Find<D_Image>("CanvasItem.ImgContent");
             const bool own = picture->GetImage().name == kOwnBubble;
             const bool right = own || IsArial();
-            EXPECT_EQ(content->GetHorizontalAlignment(), right ? D_TextAlignmentH::Right : D_TextAlignmentH::Left) << line;
+            EXPECT_EQ(content->GetHorizontalAlignment(), right ? D_TextAlignmentH::Right : D_TextAlignmentH::Left)
+                << line;
             const float gap = right ? bubble.maxX() - text.maxX() : text.minX() - bubble.minX();
             EXPECT_NEAR(gap, kTextInset * D_UI::Instance()->GetScale(), 2) << line << (own ? " (own)" : "");
+            // The words, one line or several, stand in the middle of the bubble's height, clear of its outline.
+            const engine::Node* drawn = content->GetTextNode();
+            ASSERT_TRUE(drawn) << line;
+            const engine::Rect words = drawn->getWorldBoundingBox();
+            const float edge = kEdge * D_UI::Instance()->GetScale();
+            EXPECT_TRUE(words.minY() >= bubble.minY() + edge && words.maxY() <= bubble.maxY() - edge)
+                << line << ": words " << words.minY() << ".." << words.maxY() << ", bubble " << bubble.minY() << ".."
+                << bubble.maxY();
+            EXPECT_NEAR(words.center().y, bubble.center().y, kMiddleSlack) << line;
         }
         for (const char* kind : {"CanvasChatBro", "CanvasInvite"}) {
             const D_Control* line = cells.Find(kind);
@@ -112,8 +124,8 @@ void Say(Driver& game, const std::string& line) {
     const int tab = ChatFrame::m_pThis->GetCurrentTab();
     game.tap(ChatFrame::m_pThis, BoxOf(tab));
     game.type(line);
-    game.tap(ChatFrame::m_pThis, tab == ChatTabWorld ? "CanvasMain.CanvasTop.CanvasSend"
-                                                     : "CanvasMain.CanvasTop.CanvasPrivateSend");
+    game.tap(ChatFrame::m_pThis,
+             tab == ChatTabWorld ? "CanvasMain.CanvasTop.CanvasSend" : "CanvasMain.CanvasTop.CanvasPrivateSend");
 }
 
 D_Canvas* RowSaying(int tab, const std::string& text) {
@@ -144,7 +156,8 @@ void OpenMailAccounts(Driver& game) {
 }
 
 void BindFirstMailAccount(Driver& game) {
-    const auto* mails = g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.AccountBindCanvas.List.ListBoxAccountBind");
+    const auto* mails =
+        g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.AccountBindCanvas.List.ListBoxAccountBind");
     game.tap(Controls(mails->Data(0)).Find("ItemCanvas"));
     game.waitUntil([] { return AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::ConfirmBind); });
     game.tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "ChatSteps.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
 #include "Net/Messages/Guild.h"
@@ -18,9 +19,9 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Control.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/Isolated.h"
-#include "ChatSteps.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ constexpr int kPower = 5000;       // world chat opens above 200
 constexpr int kFreeMessages = 10;  // of the world rules
 constexpr int kFirstPrice = 500;   // crystal, of the first paid line
 constexpr double kCoolDown = 11;   // outlasts the free messages' ten seconds
+// As long as a line may be, in capitals, which another's bubble holds on two rows.
+constexpr const char* kLongLine = "HEAR ME, WARDENS! THE RAIDERS ARE AT THE EAST GATE. TO THE WALL";
 constexpr TextId kFreeLeft{797};
 constexpr TextId kTranslate{778};
 constexpr TextId kOriginal{779};
@@ -80,7 +83,8 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
             EXPECT_EQ(RowText(row, "CanvasItem.LabelName"), "Ana");
             // The translation goes through the game's web service; a second tap shows the line as it came.
             game.tap(Part(row, "CanvasItem.CanvasTranslate"));
-            game.waitUntil([&] { return RowText(row, "CanvasItem.CanvasTranslate.LabelTranslate") == GetTextInfo(kOriginal); });
+            game.waitUntil(
+                [&] { return RowText(row, "CanvasItem.CanvasTranslate.LabelTranslate") == GetTextInfo(kOriginal); });
             EXPECT_EQ(RowText(row, "CanvasItem.LabelContent"), line);
             game.tap(Part(row, "CanvasItem.CanvasTranslate"));
             EXPECT_EQ(RowText(row, "CanvasItem.CanvasTranslate.LabelTranslate"), GetTextInfo(kTranslate));
@@ -93,9 +97,11 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
         },
         [](Driver& game, const std::string& line) {
             const std::string unread = Format("%s(%d)", GetTextInfo(kPrivateTab), 1);
-            game.waitUntil([&] { return Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTab.CanvasTab_2.Label") == unread; });
+            game.waitUntil(
+                [&] { return Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTab.CanvasTab_2.Label") == unread; });
             chat::OpenTab(game, ChatTabPrivate);
-            EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTab.CanvasTab_2.Label"), GetTextInfo(kPrivateTab));
+            EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTab.CanvasTab_2.Label"),
+                      GetTextInfo(kPrivateTab));
             EXPECT_NE(RowSaying(ChatTabPrivate, line), nullptr);
             return std::string();
         },
@@ -165,7 +171,8 @@ TEST_P(ChatJourney, TwoPlayersTalkOnTheWorldAndPrivateChannels) {
     game.waitUntil([] { return GetMainPlayer()->GetWorldChatFreeNum() == kFreeMessages; });
     game.run(kCoolDown);
     EXPECT_TRUE(Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasSend.LabelCost")->isVisible());
-    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasSend.LabelCost"), std::to_string(kFirstPrice));
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasSend.LabelCost"),
+              std::to_string(kFirstPrice));
     game.screenshot("chat_price_" + options.shotSuffix());
     const int crystal = GetMainPlayer()->GetCrystal();
     chat::Say(game, "A line that costs crystal.");
@@ -187,10 +194,17 @@ TEST_P(ChatJourney, TwoPlayersTalkOnTheWorldAndPrivateChannels) {
     EXPECT_EQ(ChatFrame::m_pThis->GetPrivateUserId(), benId);
     chat::Say(game, "Are you there, Ben?");
     ben.play(game, kHearPrivate, "Are you there, Ben?");
-    ben.play(game, kReply, "Here I am.");
-    game.waitUntil([] { return RowSaying(ChatTabPrivate, "Here I am.") != nullptr; });
-    EXPECT_EQ(RowText(RowSaying(ChatTabPrivate, "Here I am."), "CanvasItem.LabelName"), "Ben");
+    // Another's line as long as a line may be runs onto a second row of its bubble.
+    ben.play(game, kReply, kLongLine);
+    game.waitUntil([] { return RowSaying(ChatTabPrivate, kLongLine) != nullptr; });
+    EXPECT_EQ(RowText(RowSaying(ChatTabPrivate, kLongLine), "CanvasItem.LabelName"), "Ben");
     game.screenshot("chat_private_" + options.shotSuffix());
+    const auto wordsHeight = [](const std::string& line) {
+        const auto* label =
+            dynamic_cast<const D_Label*>(RowSaying(ChatTabPrivate, line)->GetControl("CanvasItem.LabelContent"));
+        return label && label->GetTextNode() ? label->GetTextNode()->getContentSize().height : 0.0f;
+    };
+    EXPECT_GT(wordsHeight(kLongLine), 1.5f * wordsHeight("Are you there, Ben?")) << "the long line takes two rows";
     chat::ExpectLinesInsideTheirBubbles(ChatTabPrivate);
     chat::ExpectTheBoxOnItsGround(ChatTabPrivate);
     ben.play(game, kShot, "chat_private_ben");
