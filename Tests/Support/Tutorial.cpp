@@ -23,8 +23,8 @@
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
-#include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/GameFrame.h"
@@ -142,7 +142,7 @@ void ExpectCardClear(const IGuideFrame& guide) {
     const Rows kept[] = {
         {HeroSiteFrame::m_pThis,
          {"TopCanvs.AtrCanvs.PowerLabel", "TopCanvs.AtrCanvs.AtkLabel", "TopCanvs.AtrCanvs.HpLabel",
-          "TopCanvs.AtrCanvs.AtkSpeedLabel", "TopCanvs.AtrCanvs.MoveSpeedLabel"}},
+          "TopCanvs.AtrCanvs.AtkSpeedLabel", "TopCanvs.AtrCanvs.MoveSpeedLabel", "TopCanvs.AtrCanvs.EmptyTip"}},
         {DefensiveBattleFrame::s_pThis,
          {"CanvsMain.CanvasPage_1.LabelDone", "CanvsMain.CanvasPage_1.LabelDoneNum",
           "CanvsMain.CanvasPage_1.CountCanvs", "CanvsMain.CanvasPage_1.LabelTip"}},

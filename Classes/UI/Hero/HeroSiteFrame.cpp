@@ -31,6 +31,7 @@ constexpr TextId kHitPoints{1001};
 constexpr TextId kAttackSpeed{34120};
 constexpr TextId kMoveSpeed{34034};
 constexpr TextId kHeroes{10002};
+constexpr TextId kEmptyPost{173600};
 constexpr uint16_t kCitySite = 15;
 constexpr uint32_t kRuneSetPower = 9999;
 
@@ -67,6 +68,7 @@ void HeroSiteFrame::_setText() {
     atr.SetTextId("AtkSpeedLabel", kAttackSpeed);
     atr.SetTextId("MoveSpeedLabel", kMoveSpeed);
     ui().In(kTop).SetTextId("HeroAltarBtn.Label", kHeroes);
+    atr.SetTextId("EmptyTip", kEmptyPost);
 }
 
 void HeroSiteFrame::_initData() {
@@ -98,6 +100,10 @@ void HeroSiteFrame::_setHeroInfo() {
     atr.SetImage("TalentCanvs.IconImg", "");
     top.SetVisible("HallowImg", false);
     top.SetVisible("PosyImg", false);
+    // An empty post says how it is filled, where a posted hero's skill and talent stand.
+    atr.SetVisible("EmptyTip", hero == nullptr);
+    atr.SetVisible("SkillInfoCanvs", hero != nullptr);
+    atr.SetVisible("TalentCanvs", hero != nullptr);
     if (!hero) {
         if (head) head->ClearItem();
         return;

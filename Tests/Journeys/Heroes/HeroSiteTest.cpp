@@ -3,6 +3,7 @@
 
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
+#include "Data/Text.h"
 #include "Journeys/Heroes/HeroSteps.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr uint16_t kHeroSite = 15;
 constexpr int kSameLineAsFirst = 212;  // the next grade of hero 211
+constexpr TextId kEmptyPost{173600};
+constexpr const char* kEmptyTip = "CanvasMain.TopCanvs.AtrCanvs.EmptyTip";
 
 void RaiseASite(const DriverOptions& options) {
     Driver game(options);
@@ -58,12 +61,17 @@ protected:
     void stationAndLook() {
         openTheSite();
         game->screenshot("heroes_site_empty_" + options.shotSuffix());
+        // The empty post says how it is filled.
+        const D_Control* tip = Driver::find(Screen(), kEmptyTip);
+        EXPECT_TRUE(tip->IsVisibleEx());
+        EXPECT_EQ(Driver::text(Screen(), kEmptyTip), GetTextInfo(kEmptyPost));
         Hero* hero = HeroOfLine(211);
         ASSERT_TRUE(hero);
         game->tap(PostListCell(Screen(), static_cast<int>(hero->GetID())));
         game->waitUntil([&] { return hero->GetSiteBuildingId() != 0; });
         game->run(0.5);
         game->screenshot("heroes_site_" + options.shotSuffix());
+        EXPECT_FALSE(Driver::find(Screen(), kEmptyTip)->IsVisibleEx()) << "a posted hero's figures replace the hint";
     }
 };
 
@@ -92,7 +100,8 @@ TEST_F(HeroSite, AStationedHeroShowsOnItsPageAndBlocksItsLineUntilItLeaves) {
     game->run(0.5);
     ASSERT_TRUE(IsShown(HeroFrame::Instance()));
     EXPECT_EQ(HeroFrame::Instance()->GetCurHero(), first);
-    EXPECT_TRUE(Driver::find(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SiteIconImg")->isVisible());
+    EXPECT_TRUE(Driver::find(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SiteIconImg")
+                    ->isVisible());
     game->tap(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SiteIconImg");
     game->run(0.5);
     ASSERT_TRUE(IsShown(Screen()));
