@@ -31,6 +31,8 @@ INFO = canvas(
     listbox("InfoListBox", FIGURE, h=216, top=0),
     paragraph("ContentLabel", h=84, left=12, right=12, bottom=0),
     label("UpgradeLabelTip", "bad", h=60, bottom=8),
+    paragraph("StoresTip", "bad", CENTRE, CENTRE, sample="Your Treasuries hold at most 40,000 gold, less than this costs: upgrade them to save up the whole price.",
+              h=56, left=12, right=12, bottom=80),
     canvas("CanvasUpgrade", price_button("UpgradeBtn", w=220), button("TeamDefendUpgradeBtn", w=220),
            price_button("TeamDefendSpeedBtn", source="gem", w=220), h=76, bottom=0),
     w=510, right=0)

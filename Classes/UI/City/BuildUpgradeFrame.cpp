@@ -372,6 +372,10 @@ void BuildUpgradeFrame::_showPrice(const Building& building) {
     const PayInfo pay = GetMainPlayer()->GetPayInfoBuilding(building.GetBaseID(), building.GetLvl() + 1);
     ShowPrice(button, "NumLabel", pay.price, pay.balance >= 0);
     button.SetImage("ProduceImage", pay.kind == E_PayInfoType::Money ? "ui/res/money.png" : "ui/res/crystal.png");
+    // A price beyond what the stores hold says so over the button, which still offers the rest for gems.
+    const std::string beyond = offered && !missing ? BeyondTheStores(pay.kind, pay.price) : std::string();
+    ui().In(kInfo).SetVisible("StoresTip", !beyond.empty());
+    ui().In(kInfo).SetText("StoresTip", beyond);
 }
 
 void BuildUpgradeFrame::_showTeamDefendPrice(const Building& building) {
@@ -448,8 +452,8 @@ void BuildUpgradeFrame::_ballClickEvt(D_Control* ball) {
         reached ? reached
                 : StaticDB::Instance()->GetBuildingBindHeroLevelInfoNext(BallColor(*m_building),
                                                                          static_cast<uint8_t>(ball->getTag()), 0);
-    pop.SetText("LabelTip",
-                Format("%s (%s)", GetTextInfo(kBoundHeroes), Format(GetTextInfo(kLevel), reached ? reached->Level : 0)));
+    pop.SetText("LabelTip", Format("%s (%s)", GetTextInfo(kBoundHeroes),
+                                   Format(GetTextInfo(kLevel), reached ? reached->Level : 0)));
     pop.SetTextId("LabelCur", reached ? reached->TextId : kNoBoundHero);
     pop.SetTextId("LabelNext", described ? described->NameId : 0);
 }

@@ -68,6 +68,7 @@ private:
     void _describeSpend();
     void _describeShortfall();
     void _describeBuilders();
+    std::string _withStoresNote(const std::string& shortfall) const;
     void _describeAction();
     void _describeStamina();
     void _describeStorage();
@@ -92,3 +93,7 @@ private:
     Statistics m_statistics;
     engine::Ref<ShadeFrame> m_pShade;
 };
+
+// Where a price in gold or crystal is more than the player's stores hold at all, the words that say so and that the
+// stores must grow to save it up; empty for any other price.
+std::string BeyondTheStores(E_PayInfoType kind, int amount);

@@ -48,6 +48,8 @@ constexpr TextId kRefreshBountiesTitle{40064};
 constexpr TextId kRefreshBounties{40065};
 constexpr TextId kUnlockSlots{42059};
 constexpr TextId kRefreshGoods{42071};
+constexpr TextId kBeyondTheTreasuries{173601};
+constexpr TextId kBeyondTheVaults{173602};
 
 constexpr uint16_t kRefillItem = 48;
 enum StorageResource { kStoredMoney, kStoredCrystal, kStoredOther };
@@ -119,6 +121,20 @@ const char* CurrencyPicture(E_PayInfoType kind, E_PayAlertType action) {
 
 }  // namespace
 
+// A shortfall that the stores could never hold says so after the offer of gems, which pays it all the same.
+std::string PayAlertFrame::_withStoresNote(const std::string& shortfall) const {
+    const std::string note = BeyondTheStores(m_info.kind, m_info.amount);
+    return note.empty() ? shortfall : shortfall + "\n" + note;
+}
+
+std::string BeyondTheStores(E_PayInfoType kind, int amount) {
+    if (kind != Money && kind != Crystal) return {};
+    const IPlayer& player = *GetMainPlayer();
+    const int room = kind == Money ? player.GetMaxMoney() : player.GetMaxCrystal();
+    if (amount <= room) return {};
+    return Text(kind == Money ? kBeyondTheTreasuries : kBeyondTheVaults, Grouped{room});
+}
+
 void PayAlertFrame::_say(TextId title, const std::string& text) {
     SetTitle(title);
     SetTip(text);
@@ -134,7 +150,8 @@ void PayAlertFrame::_describeSpend() {
 void PayAlertFrame::_describeBuilders() {
     if (m_info.left < 0)
         return _say(kFinishNowTitle,
-                    Text(m_info.kind == Money ? kBusyAndMoneyShort : kBusyAndCrystalShort, Grouped{-m_info.left}));
+                    _withStoresNote(
+                        Text(m_info.kind == Money ? kBusyAndMoneyShort : kBusyAndCrystalShort, Grouped{-m_info.left})));
     if (IsOneOf(m_action, CreateBuilding, UpgradeBuilding, RemoveBuilding))
         return _say(kBuildersBusyTitle, GetTextInfo(kBuildersBusy));
     _say(kFinishNowTitle, GetTextInfo(kFinishNow));
@@ -143,8 +160,8 @@ void PayAlertFrame::_describeBuilders() {
 void PayAlertFrame::_describeShortfall() {
     const Grouped figure{std::abs(m_info.left)};
     switch (m_info.kind) {
-        case Money: return _say(kMoneyShortTitle, Text(kMoneyShort, figure));
-        case Crystal: return _say(kCrystalShortTitle, Text(kCrystalShort, figure));
+        case Money: return _say(kMoneyShortTitle, _withStoresNote(Text(kMoneyShort, figure)));
+        case Crystal: return _say(kCrystalShortTitle, _withStoresNote(Text(kCrystalShort, figure)));
         case GuildWealth: return _say(kGuildWealthTitle, Text(kSpendGuildWealth, figure));
         default: return _say(kGemsName, Text(kSpendGems, Grouped{std::abs(m_info.price)}));
     }

@@ -318,6 +318,7 @@ TEST_F(Town, AnUpgradeIsOfferedOnlyWhenItsConditionsAreMet) {
     game.withAccount([](server::Account& account) { server::store(account, Currency::Money, 1'000'000); });
     openUpgradeOf(BuildingKind::CityCenter);
     game.screenshot("upgrade_keep");
+    EXPECT_FALSE(Driver::find(g_pBuildUpgradeFrame, info + "StoresTip")->IsVisibleEx()) << "a price the stores hold";
     const int price = std::stoi(Driver::text(g_pBuildUpgradeFrame, info + "CanvasUpgrade.UpgradeBtn.NumLabel"));
     game.tap(g_pBuildUpgradeFrame, info + "CanvasUpgrade.UpgradeBtn");
     game.waitUntil([] { return The(BuildingKind::CityCenter)->GetLvl() == 2; }, 600);
