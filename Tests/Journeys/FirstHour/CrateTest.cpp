@@ -1,12 +1,18 @@
 // A crate of the gift shop, bought in the first hour: without the item house the shop says what to build first, and a
-// purchase that the store refuses says so and changes nothing. In each language.
+// purchase that the store refuses says so and changes nothing; with the item house it names the Forge alone. In each
+// language.
 #include <gmock/gmock.h>
 
 #include <jni.h>
 
+#include "Data/Records/Building.h"
+#include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Model/Gates.h"
 #include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
+#include "Server/Features/Role.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
@@ -20,6 +26,7 @@ extern "C" JNIEXPORT void Java_com_InvokeHelper_onVerifyPurchaseBack(JNIEnv*, jc
 namespace {
 
 constexpr TextId kNoItemHouse{34377};
+constexpr TextId kNoForge{38298};
 constexpr TextId kPurchaseRefused{86100};
 constexpr int kSettlersCrate = 10401;
 
@@ -39,7 +46,8 @@ TEST_P(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo
     EXPECT_TRUE(Controls(packs->Data(0)).Find<D_Image>("GiftItem.CanvasBtn.ImgBtn")->IsGray());
     ASSERT_FALSE(WhatOpens(Way::ActivityRewards).empty());
     EXPECT_THAT(Driver::text(shop, "LabelUpdate"), testing::HasSubstr(WhatOpens(Way::ActivityRewards)));
-    EXPECT_THAT(ShrunkTexts(shop->GetFrame()->GetRoot()), testing::IsEmpty()) << "the gate and the count-down keep their type";
+    EXPECT_THAT(ShrunkTexts(shop->GetFrame()->GetRoot()), testing::IsEmpty())
+        << "the gate and the count-down keep their type";
     game.screenshot("firsthour_crates_shut_" + GetParam().shotSuffix());
     game.tap(Controls(packs->Data(0)).Find("GiftItem.CanvasBtn"));
     game.run(0.2);
@@ -52,6 +60,43 @@ TEST_P(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo
     EXPECT_EQ(Driver::toast(), GetTextInfo(kPurchaseRefused));
     EXPECT_EQ(GetMainPlayer()->GetCredit(), gems);
     EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), left);
+}
+
+// With the Trading Post already standing, the shut crates wait for the Forge alone: the line names it and the Keep
+// level that allows it, and a tap on a price says to build it.
+TEST_P(Crate, WithTheTradingPostStandingTheShopNamesTheForgeAlone) {
+    const DriverOptions& window = GetParam();
+    InNewProcess([&window] {
+        Driver game(window);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Wren");
+            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+        });
+    });
+    Driver game(window);
+    game.enterCity();
+    ASSERT_TRUE(GetMainPlayer()->GetBuildingByBaseId(kItemHouse));
+    game.waitUntil([] { return GetMainPlayer()->GetRefillpacksActivityEndTime() > 0; });
+    game.tap(GameFrame::Instance(), "GiftShopCanvas");
+    game.run(0.5);
+    GiftShopFrame* shop = GiftShopFrame::m_pThis;
+    ASSERT_TRUE(IsShown(shop));
+    const std::string line = Driver::text(shop, "LabelUpdate");
+    const auto nameOf = [](uint16_t baseId) { return GetTextInfo(StaticDB::Instance()->GetBuildInfo(baseId)->NameId); };
+    EXPECT_THAT(line, testing::HasSubstr(nameOf(kJewelHouse)));
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr(nameOf(kItemHouse)))) << "the Trading Post stands already";
+    if (window.language == "en") {
+        EXPECT_THAT(line, testing::StartsWith("Opens with the Forge, from Ember Keep level 6"));
+    }
+    EXPECT_THAT(ShrunkTexts(shop->GetFrame()->GetRoot()), testing::IsEmpty());
+    game.screenshot("firsthour_crates_forge_" + window.shotSuffix());
+    auto* packs = shop->ui().Find<D_ListBox>("CanvasGift.ListBox");
+    EXPECT_TRUE(Controls(packs->Data(0)).Find<D_Image>("GiftItem.CanvasBtn.ImgBtn")->IsGray());
+    game.tap(Controls(packs->Data(0)).Find("GiftItem.CanvasBtn"));
+    game.run(0.2);
+    EXPECT_EQ(Driver::toast(), GetTextInfo(kNoForge));
+    EXPECT_TRUE(game.host().calls("buyItem").empty()) << "nothing goes to the store";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Crate,

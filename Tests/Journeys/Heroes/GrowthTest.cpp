@@ -21,6 +21,7 @@
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroAwakeFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -47,12 +48,12 @@ constexpr const char* kBoard = "HeroInfoCanvs.HeroPosyCanvs";
 
 // Ids follow those of a new account (1 and 2), in the order the set-up adds them.
 struct Roster {
-    int promoted = 3;   // 211 at its highest level
-    int runes = 4;      // 214, of four stars
-    int awakened = 5;   // 449 at level 90
-    int posted = 6;     // 441 on a hero site
-    int locked = 7;     // 442, that the player locks
-    int material = 8;   // 443
+    int promoted = 3;  // 211 at its highest level
+    int runes = 4;     // 214, of four stars
+    int awakened = 5;  // 449 at level 90
+    int posted = 6;    // 441 on a hero site
+    int locked = 7;    // 442, that the player locks
+    int material = 8;  // 443
 };
 
 void Prepare(const DriverOptions& options) {
@@ -78,7 +79,9 @@ void Prepare(const DriverOptions& options) {
         server::setBalance(account, Currency::BlueEssence, 5000);
         server::setBalance(account, Currency::RedEssence, 2000);
         server::setPower(account, server::PowerSource::Buildings, 20000);  // the heroes add theirs
-        EXPECT_TRUE(server::giveItems(account, {{kRune, 2}, {kOtherRune, 1}, {kThirdRune, 1}, {kHeartEmber, 20}, {kPrimer, 100}, {kSparkJar, 5}}));
+        EXPECT_TRUE(server::giveItems(
+            account,
+            {{kRune, 2}, {kOtherRune, 1}, {kThirdRune, 1}, {kHeartEmber, 20}, {kPrimer, 100}, {kSparkJar, 5}}));
     });
     game.run(1);
 }
@@ -135,16 +138,37 @@ protected:
         const std::vector<const T_ItemInfo*> books = CItemMgr::GetDBItemsByType(enumITEM_LOGICTYPE::ExpBooks);
         const bool held = std::ranges::any_of(
             books, [](const T_ItemInfo* book) { return book && CItemMgr::Instance()->GetItemNumByID(book->Id) > 0; });
-        EXPECT_EQ(Driver::text(HeroSelectFrame::Instance(), "HeroMainCanvs.LabelTip"),
-                  GetTextInfo(held ? TextId{172903} : TextId{169200}));
+        ASSERT_TRUE(held) << "the set-up gives the player books";
+        EXPECT_EQ(Driver::text(HeroSelectFrame::Instance(), "HeroMainCanvs.LabelTip"), GetTextInfo(TextId{172903}));
         game->screenshot("heroes_picker_" + options.shotSuffix());
-        auto* heroes = dynamic_cast<D_ListBox*>(Driver::find(HeroSelectFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
+        auto* heroes = dynamic_cast<D_ListBox*>(
+            Driver::find(HeroSelectFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
         game->tap(Controls(static_cast<D_Control*>(heroes->Data(0))).Find("HeroCanvs_1"));
         game->run(0.5);
         ASSERT_TRUE(IsShown(HeroHandleFrame::Instance()));
         game->tap(HeroHandleFrame::Instance(), "BackImg");
         game->run(0.5);
         ASSERT_TRUE(IsShown(HeroSelectFrame::Instance())) << "back leads to the picker it came from";
+        game->tap(HeroSelectFrame::Instance(), "CloseImg");
+        game->run(0.5);
+        // With every book given away, the picker says where books come from instead.
+        game->withAccount([&books](server::Account& account) {
+            for (const T_ItemInfo* book : books) {
+                if (const int held = server::itemCount(account, book->Id); held > 0) {
+                    EXPECT_TRUE(server::takeItem(account, book->Id, held));
+                }
+            }
+            server::announceItems(account);
+        });
+        game->waitUntil([&books] {
+            return std::ranges::none_of(
+                books, [](const T_ItemInfo* book) { return CItemMgr::Instance()->GetItemNumByID(book->Id) > 0; });
+        });
+        useTheAltar("HeroBookBtn");
+        ASSERT_TRUE(IsShown(HeroSelectFrame::Instance()));
+        EXPECT_EQ(Driver::text(HeroSelectFrame::Instance(), "HeroMainCanvs.LabelTip"), GetTextInfo(TextId{169200}));
+        EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+        game->screenshot("heroes_picker_no_books_" + options.shotSuffix());
         game->tap(HeroSelectFrame::Instance(), "CloseImg");
         game->run(0.5);
 
