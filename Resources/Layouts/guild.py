@@ -71,11 +71,11 @@ VOTE_ROW = template("", canvas("ItemCanvs", row(
 RESEARCH_ROW = template("", canvas("ItemCanvs", row(
     slot("ItemSlot", picture_name="ItemImg", size=70),
     column(label("NameLabel", "heading", START, sample="Deep Pockets", h=30),
-           label("LabelTip", "small", START, sample="Opens at Guild Level 2", h=24), w=300),
+           label("LabelTip", "small", START, sample="Opens at Guild Level 2", h=24), w=270),
     # The guild's price stands by the button that spends it: a level's by Upgrade, a research's charges by Buy.
     button("UpgradeCanvs", "blue", caption="TxtLabel", sample="Upgrade", size=(130, 50)),
     label("NumLabel", "small", sample="5 per purchase", w=106),
-    figure("MoneyCanvas", FUNDS, "2000", w=110),
+    figure("MoneyCanvas", FUNDS, "230,000", w=140),  # a guild level's price, up to 230,000
     button("BuyCanvs", "green", caption="TxtLabel", sample="Buy", size=(120, 50)), gap=8, left=10, right=10),
     surface="card", touch=True, bottom=4), h=84)
 
@@ -165,7 +165,7 @@ buff_info = page("CanvasBuffInfo", column(
                       grow=1), gap=4, grow=1), gap=12), h=180),
     inset("ContentCanvs", paragraph("ContentLabel", "body", left=12, right=12, top=8, bottom=8), grow=1),
     row(label("UpgradeBtnTip", "small", END, sample="Paid from the guild's funds", w=320),
-        price_button("UpgradeCanvs", "green", w=200), gap=12, h=64),
+        price_button("UpgradeCanvs", "green", w=200, cost_w=150), gap=12, h=64),
     gap=8))
 
 review_page = page("CanvsReview", list_page("ReviewListBox", REQUEST_ROW, loading=False))

@@ -4,8 +4,8 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
-#include "Support/TextFit.h"
 #include "Displays.h"
+#include "Support/TextFit.h"
 #include "Toolkit.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
@@ -19,6 +19,7 @@ struct Place {
     const char* list;   // a list whose row holds the label, or empty
     const char* label;  // its path in the layout, or in the row
     const char* widest;
+    const char* rowTemplate = "";  // the list's row, when it is not its default one
 };
 
 // Eight stores of the top level hold a few millions; the dearest building costs 220,000.
@@ -41,6 +42,41 @@ const Place kPlaces[] = {
     {"DungenMain.xml", "", "CanvasSub.ButtomCanvas.CanvasClean.NumLabel", "250,000"},
     {"Battle.xml", "", "CanvasRightTop.MoneyCanvas.LabelNum", "1,000,000"},
     {"Battle.xml", "", "CanvasRightTop.CrystalCanvas.LabelNum", "1,000,000"},
+    // A guild's funds reach 230,000 for its last level for its top level, a member's wealth and shards tens of
+    // thousands.
+    {"MyConsortia.xml", "", "CanvsCreate.CanvasOk.NumLabel", "20,000"},
+    {"MyConsortia.xml", "", "CanvsMember.InfoCanvs.WealthCanvas.LabelNum", "999,999"},
+    {"MyConsortia.xml", "", "CanvsPresent.InfoCanvs.HeroClipCanvs.LabelNum", "99,999"},
+    {"MyConsortia.xml", "", "CanvsPresent.InfoCanvs.WealthCanvas.WealthLabel", "99,999"},
+    {"MyConsortia.xml", "", "CanvsPresent.InfoCanvs.ClainBtnCanvs.Label", "99,999"},
+    {"MyConsortia.xml", "CanvsPresent.MemberListBox", "ItemCanvs.HeroClipCanvs.LabelNum", "99,999"},
+    {"MyConsortia.xml", "CanvsMyself.MemberListBox", "ItemCanvs.ContributeCanvas.LabelNum", "99,999"},
+    {"MyConsortia.xml", "CanvasVote.MemberListBox", "ItemCanvs.WealthCanvas.LabelNum", "99,999"},
+    {"MyConsortia.xml", "CanvsResearch.ResearchListBox", "ItemCanvs.MoneyCanvas.LabelNum", "230,000"},
+    {"MyConsortia.xml", "", "CanvasBuffInfo.UpgradeCanvs.NumLabel", "230,000"},
+    {"Rank.xml", "", "CanvsMember.InfoCanvs.WealthCanvas.LabelNum", "9,999,999"},
+    {"GuildMarket.xml", "", "WealthCanvas.CashCanvs.Label", "99,999"},
+    {"GuildMarket.xml", "", "WealthCanvas.GuildWealthCanvs.Label", "99,999"},
+    {"GuildMarket.xml", "ContentCanvas.Goods.GoodsListBox", "CanvasItem_1.CostCanvas.Label", "99,999", "ListRow"},
+    {"GuildMarket.xml", "ContentCanvas.Goods.GoodsListBox", "CanvasItem_1.Tip2Canvas.Label2", "99,999", "ListRow"},
+    {"GuildMarket.xml", "", "ContentCanvas.ButtomCanvas.InfoCanvas_3.ValueLabel", "99,999"},
+    {"GuildMarket.xml", "", "CanvasPop.CanvasMain.ComfirmBtn.NumLabel", "99,999"},
+    {"ConsortiaBoss.xml", "CanvasInfo.BossListBox", "CanvasOpen.NumLabel", "99,999", "ItemCanvas"},
+    // Scores and points of the competitions, their gem rewards, and the battle power that opens a bounty slot.
+    {"Best3Racing.xml", "", "CanvasMain.CanvsTop.CanvasLeft.LabelNum", "99,999"},
+    {"Best3Racing.xml", "", "RankCanvas.SelfInfoCanvs.NumCanvas.NumLabel", "99,999"},
+    {"Best3Racing.xml", "", "RankCanvas.SelfInfoCanvs.CashCanvas.NumLabel", "9,999"},
+    {"Best3Racing.xml", "RankCanvas.MemListBox", "ItemCanvs.NumCanvas.NumLabel", "99,999"},
+    {"Best3Racing.xml", "RankCanvas.MemListBox", "ItemCanvs.CashCanvas.NumLabel", "9,999"},
+    {"Best3Racing.xml", "CanvasIntro.ListBoxLevel", "CanvasRankItem.ScoreCanvas.LabelNum", "99,999"},
+    {"League.xml", "", "CanvsMain.CanvasPage_2.SelfInfoCanvs.LeagueInfoCanvs.IntegralCanvas.LabelNum", "99,999"},
+    {"League.xml", "", "CanvsMain.CanvasPage_1_2.CanvsTop.CanvasRight.CanvasItem1.LabelNum", "9,999"},
+    {"League.xml", "", "CanvsMain.CanvasPage_1_2.CanvsTop.CanvasRight.CanvasItem2.LabelNum", "9,999"},
+    {"League.xml", "CanvsMain.CanvasPage_2.LeagueListBox", "ItemCanvs.IntegralCanvas.LabelNum", "99,999"},
+    {"RewardTask.xml", "CanvasMain.ListBoxReward", "ListRow.CanvasItem_5.LiLabel", "999,999"},
+    {"CashReward.xml", "CashRewardListBox", "ItemCanvas.CashCanvs.NumLabel", "9,999"},
+    {"CashReward.xml", "", "CanvasDailyReward1.CanvasRewardInfo.HonorCanvs.NumLabel", "9,999"},
+    {"CashReward.xml", "", "CanvasDailyReward1.CanvasRewardInfo.CashCanvs.NumLabel", "9,999"},
 };
 
 class CountsFit : public Toolkit, public testing::WithParamInterface<Display> {
@@ -63,7 +99,7 @@ TEST_P(CountsFit, TheWidestFigureKeepsToItsPlate) {
         if (*place.list) {
             auto* list = Controls(m_frame.get()).Find<D_ListBox>(place.list);
             ASSERT_NE(list, nullptr);
-            row = list->Append(true, "");
+            row = list->Append(true, place.rowTemplate);
             runFrames(1);
         }
         auto* label =
@@ -90,7 +126,6 @@ TEST_P(CountsFit, TheWidestFigureKeepsToItsPlate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, CountsFit,
-                         testing::ValuesIn(kDisplays), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Displays, CountsFit, testing::ValuesIn(kDisplays), testing::PrintToStringParamName());
 
 }  // namespace

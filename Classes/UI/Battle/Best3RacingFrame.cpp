@@ -97,7 +97,8 @@ std::string LevelIcon(int level) {
 
 void UseNameFont(const Controls& view, std::string_view path) {
     if (g_Lang != kLanguageWithBitmapNames) return;
-    if (auto* label = view.FindOptional<D_Label>(path); label && label->GetBmpFont().empty()) label->SetBmpFont("font_1.fnt");
+    if (auto* label = view.FindOptional<D_Label>(path); label && label->GetBmpFont().empty())
+        label->SetBmpFont("font_1.fnt");
 }
 
 void Swell(D_Control* control) {
@@ -205,13 +206,16 @@ void Best3RacingFrame::_showRacingInfo() {
     const MSG_RESP_BEST3_INFO& info = Info();
     UpdateAddTimeBtn();
     const int refreshesLeft = std::max(0, Best3Settings().RefreshNumberMax - info.refreshesUsed);
-    view.SetText(Format("%s.CashFreeLabel", kRefresh), Format("%d/%d", refreshesLeft, Best3Settings().RefreshNumberMax));
-    view.SetNumber(Format("%s.LabelNum", kLeft), info.score);
+    view.SetText(Format("%s.CashFreeLabel", kRefresh),
+                 Format("%d/%d", refreshesLeft, Best3Settings().RefreshNumberMax));
+    view.SetCount(Format("%s.LabelNum", kLeft), info.score);
     view.SetVisible(Format("%s.Ranklist.ImgCircular", kLeft), info.rewardPending > 0);
-    view.SetImage(Format("%s.LvlCanvs.LvlImg", kRight), LevelIcon(StaticDB::Instance()->GetBest3Level(std::max(0, info.score))));
+    view.SetImage(Format("%s.LvlCanvs.LvlImg", kRight),
+                  LevelIcon(StaticDB::Instance()->GetBest3Level(std::max(0, info.score))));
     UIEffectPlayer::GetInstance()->StopEffect(std::exchange(m_rewardEffect, -1));
     if (info.rewardPending > 0)
-        m_rewardEffect = UIEffectPlayer::GetInstance()->PlayEffect(kRewardEffect, view.Find(Format("%s.Ranklist", kLeft)));
+        m_rewardEffect =
+            UIEffectPlayer::GetInstance()->PlayEffect(kRewardEffect, view.Find(Format("%s.Ranklist", kLeft)));
     Update(0);
 }
 
@@ -281,7 +285,8 @@ void Best3RacingFrame::Update(float dt) {
             UIEffectPlayer& effects = *UIEffectPlayer::GetInstance();
             m_rankEffects.push_back(effects.PlayEffect(kLevelGlow, view.Find(Format("%s.LvlCanvs.BkImg", kRight))));
             if (StaticDB::Instance()->GetBest3Level(std::max(0, Info().score)) > 1)
-                m_rankEffects.push_back(effects.PlayEffect(kLevelSparkle, view.Find(Format("%s.LvlCanvs.LvlImg", kRight))));
+                m_rankEffects.push_back(
+                    effects.PlayEffect(kLevelSparkle, view.Find(Format("%s.LvlCanvs.LvlImg", kRight))));
         }
     }
     if (m_refreshCooldown > 0) {
@@ -358,19 +363,18 @@ void Best3RacingFrame::_showOwnRank() {
     const bool waiting = info.rewardPending > 0;
     self.SetImage("LvlImg", LevelIcon(info.rewardLevel));
     self.SetNumber("RankLabel", info.rank);
-    self.SetNumber("NumCanvas.NumLabel", m_ranking.ownScore);
+    self.SetCount("NumCanvas.NumLabel", m_ranking.ownScore);
     self.SetVisible("TipLabel", !waiting);
     self.SetVisible("GetCanvas", waiting);
     self.SetEnabled("GetCanvas", waiting);
     UIEffectPlayer::GetInstance()->StopEffect(std::exchange(m_rewardEffect, -1));
     if (waiting) {
-        self.SetNumber("CashCanvas.NumLabel", info.rewardPending);
+        self.SetCount("CashCanvas.NumLabel", info.rewardPending);
         m_rewardEffect = UIEffectPlayer::GetInstance()->PlayEffect(kRewardEffect, self.Find("GetCanvas"));
     } else {
-        const int credit = m_ranking.ownScore != 0
-                               ? StaticDB::Instance()->GetBest3CreditReward(info.rewardLevel, info.rank)
-                               : 0;
-        self.SetNumber("CashCanvas.NumLabel", credit);
+        const int credit =
+            m_ranking.ownScore != 0 ? StaticDB::Instance()->GetBest3CreditReward(info.rewardLevel, info.rank) : 0;
+        self.SetCount("CashCanvas.NumLabel", credit);
     }
 }
 
@@ -386,7 +390,8 @@ void Best3RacingFrame::_showRanking() {
         return;
     }
     m_pageCount = static_cast<int>((ranked + kPageSize - 1) / kPageSize);
-    const int rows = m_page == m_pageCount - 1 && ranked % kPageSize != 0 ? static_cast<int>(ranked % kPageSize) : kPageSize;
+    const int rows =
+        m_page == m_pageCount - 1 && ranked % kPageSize != 0 ? static_cast<int>(ranked % kPageSize) : kPageSize;
     view.FillList(kMembers, std::min<int>(rows, std::size(m_ranking.entries)), [&](Controls row, int index) {
         const Best3RankEntry& entry = m_ranking.entries[index];
         const auto rank = static_cast<uint32_t>(m_page * kPageSize + index + 1);
@@ -394,9 +399,10 @@ void Best3RacingFrame::_showRanking() {
         row.SetNumber("ItemCanvs.TopLabel", rank);
         row.SetText("ItemCanvs.Name", entry.name.view().empty() ? std::string("???") : entry.name.str());
         UseNameFont(row, "ItemCanvs.Name");
-        row.SetNumber("ItemCanvs.NumCanvas.NumLabel", entry.score);
-        const int credit = entry.score != 0 ? StaticDB::Instance()->GetBest3CreditReward(m_ranking.rewardLevel, rank) : 0;
-        row.SetNumber("ItemCanvs.CashCanvas.NumLabel", credit);
+        row.SetCount("ItemCanvs.NumCanvas.NumLabel", entry.score);
+        const int credit =
+            entry.score != 0 ? StaticDB::Instance()->GetBest3CreditReward(m_ranking.rewardLevel, rank) : 0;
+        row.SetCount("ItemCanvs.CashCanvas.NumLabel", credit);
         row.SetVisible("ItemCanvs.ViewCanvs", false);
     });
 }
@@ -455,7 +461,7 @@ void Best3RacingFrame::_showLevels() {
     for (const auto& level : std::views::values(levels)) rows.push_back(&level);
     ui().FillList("CanvasIntro.ListBoxLevel", rows, [&](Controls row, const T_Best3_Level* level) {
         row.SetImage("CanvasRankItem.ImgNobility", level->Icon);
-        row.SetNumber("CanvasRankItem.ScoreCanvas.LabelNum", start);
+        row.SetCount("CanvasRankItem.ScoreCanvas.LabelNum", start);
         start = level->MaxScore;
         row.SetText("CanvasRankItem.MoneyCanvas.LabelNum", Format("%d%%", level->Addition));
         int least = 0, most = 0;
@@ -463,7 +469,8 @@ void Best3RacingFrame::_showLevels() {
             if (reward.Credit != 0 && (least == 0 || reward.Credit < least)) least = reward.Credit;
             most = std::max(most, reward.Credit);
         }
-        row.SetText("CanvasRankItem.CashCanvas.LabelNum", IsArial() ? Format("%d~%d", most, least) : Format("%d~%d", least, most));
+        row.SetText("CanvasRankItem.CashCanvas.LabelNum",
+                    IsArial() ? Format("%d~%d", most, least) : Format("%d~%d", least, most));
     });
 }
 
@@ -488,15 +495,20 @@ void Best3RacingFrame::_openPopup() {
         const Best3LineupTeam& block = m_lineup.lineup.teams[team];
         const int shown = std::min<int>(block.count, kPopupSlots);
         for (int slot = 0; slot < kPopupSlots; ++slot) {
-            const Controls item = view.In(Format("%s.CanvasMain.%s", kPopup, team == 0 && slot == 0 ? "CanvasItem" : Format("Item%d_%d", team, slot).c_str()));
+            const Controls item =
+                view.In(Format("%s.CanvasMain.%s", kPopup,
+                               team == 0 && slot == 0 ? "CanvasItem" : Format("Item%d_%d", team, slot).c_str()));
             const bool used = slot < shown;
             item.SetVisible("HeroHead", used);
             item.SetVisible("LabelLv", used);
             item.SetVisible("EmptyBkImg", !used);
             if (!used) continue;
             const Best3LineupHero& hero = block.heroes[slot];
-            if (auto* head = item.FindOptional<D_HeroHeadItem>("HeroHead")) head->SetHeroId(hero.baseId != 0 ? hero.baseId : kUnknownFace);
-            item.SetText("LabelLv", Format(GetTextInfo(kHeroLevel), StaticDB::Instance()->GetHeroLevel(hero.baseId, static_cast<uint32_t>(std::max(0, hero.exp)))));
+            if (auto* head = item.FindOptional<D_HeroHeadItem>("HeroHead"))
+                head->SetHeroId(hero.baseId != 0 ? hero.baseId : kUnknownFace);
+            item.SetText("LabelLv", Format(GetTextInfo(kHeroLevel),
+                                           StaticDB::Instance()->GetHeroLevel(
+                                               hero.baseId, static_cast<uint32_t>(std::max(0, hero.exp)))));
         }
     }
     const auto opponents = Opponents();

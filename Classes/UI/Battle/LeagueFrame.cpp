@@ -117,7 +117,8 @@ void LeagueFrame::_initUI() {
     ui().FillList(kSlotList, 1, [&](Controls list, int) {
         for (int row = 1; row <= kSlotRows; ++row)
             for (int slot = 1; slot <= kSlotsARow; ++slot)
-                OverShade(list.OnClick(Format("RowCanvs_%d.HeroCanvs_%d", row, slot), this, &LeagueFrame::_selectedItemClickEvt));
+                OverShade(list.OnClick(Format("RowCanvs_%d.HeroCanvs_%d", row, slot), this,
+                                       &LeagueFrame::_selectedItemClickEvt));
     });
 }
 
@@ -162,7 +163,7 @@ void LeagueFrame::_initData() {
     ui().In(kRankingPage).SetVisible("LabelLoading", true);
     m_tab = E_LeagueFrameTab::None;
     ui().In(kSelf).SetText("PowerCanvas.LabelNum", FormatCount(player.GetBattlePower()));
-    ui().In(kSelf).SetNumber("IntegralCanvas.LabelNum", player.GetLeagueHonor());
+    ui().In(kSelf).SetCount("IntegralCanvas.LabelNum", player.GetLeagueHonor());
     if (player.GetUserId() != m_user) m_chosen.clear();
     m_user = player.GetUserId();
     ui().SetTag(kFilter, 0);
@@ -238,8 +239,8 @@ void LeagueFrame::_intiHeroCanvas() {
     std::erase_if(m_chosen, [](const auto& entry) { return !CanGo(OwnHero(entry.first)); });
     _refreshSelected();
     ui().In(kRight).SetImage("NobilityImage", BadgeOfPlayer());
-    ui().In(kRight).SetNumber("CanvasItem2.LabelNum", GetMainPlayer()->GetLeagueRewardHonor());
-    ui().In(kRight).SetNumber("CanvasItem1.LabelNum", GetMainPlayer()->GetLeagueRewardIntegral());
+    ui().In(kRight).SetCount("CanvasItem2.LabelNum", GetMainPlayer()->GetLeagueRewardHonor());
+    ui().In(kRight).SetCount("CanvasItem1.LabelNum", GetMainPlayer()->GetLeagueRewardIntegral());
 
     std::vector<Hero*> ready, fallen;
     for (const auto& [id, hero] : GetMainPlayer()->GetHeroes()) {
@@ -277,7 +278,8 @@ void LeagueFrame::_refreshSelected() {
     auto* list = ui().FindOptional<D_ListBox>(kSlotList);
     const Controls places = list && list->Count() > 0 ? Controls(list->Data(0)) : Controls();
     for (int place = 0; places && place < kSlotRows * kSlotsARow; ++place) {
-        const Controls slot = places.In(Format("RowCanvs_%d.HeroCanvs_%d", place / kSlotsARow + 1, place % kSlotsARow + 1));
+        const Controls slot =
+            places.In(Format("RowCanvs_%d.HeroCanvs_%d", place / kSlotsARow + 1, place % kSlotsARow + 1));
         if (!slot) continue;
         Hero* hero = place < std::ssize(chosen) ? chosen[place] : nullptr;
         slot.Root()->SetTouchEnable(hero != nullptr);
@@ -400,7 +402,7 @@ void LeagueFrame::AppendItem(const MSG_RESP_RANKINFO& msg) {
         row.SetNumber("ItemCanvs.TopLabel", m_page * kRankPageSize + index + 1);
         row.SetText("ItemCanvs.Name", entry.name.view().empty() ? "???" : entry.name.str());
         row.SetText("ItemCanvs.PowerCanvas.LabelNum", FormatCount(entry.power));
-        row.SetNumber("ItemCanvs.IntegralCanvas.LabelNum", entry.points);
+        row.SetCount("ItemCanvs.IntegralCanvas.LabelNum", entry.points);
         const bool other = entry.userId != own;
         row.SetVisible("ItemCanvs.ViewCanvs", other);
         row.SetTextId("ItemCanvs.ViewCanvs.TxtLabel", kVisit);
@@ -418,7 +420,8 @@ void LeagueFrame::_pageClick(D_Control* button) {
     ui().SetVisible(kMenu, false);
     PlayClick();
     // A step that leads nowhere asks for the page shown again.
-    if (const auto step = PageStepOf(button)) _requestPage(PageAfter(*step, m_page, m_pages).value_or(std::max(m_page, 0)));
+    if (const auto step = PageStepOf(button))
+        _requestPage(PageAfter(*step, m_page, m_pages).value_or(std::max(m_page, 0)));
 }
 
 void LeagueFrame::_searchClick() {

@@ -43,7 +43,8 @@ constexpr int kExploitKind = 2;
 
 constexpr const char* kBossList = "CanvasInfo.BossListBox";
 constexpr const char* kRankList = "CanvasInfo.CanvasButtom_Right.RankListBox";
-constexpr const char* kBossGrounds[] = {"ui/res/consortia/consortia_boss_green.png", "ui/res/consortia/consortia_boss_blue.png",
+constexpr const char* kBossGrounds[] = {"ui/res/consortia/consortia_boss_green.png",
+                                        "ui/res/consortia/consortia_boss_blue.png",
                                         "ui/res/consortia/consortia_boss_purple.png"};
 constexpr const char* kLastBossGround = "ui/res/consortia/consortia_boss_org.png";
 constexpr const char* kOwnRowGround = "ui/res/board_g_388-95.png";
@@ -126,28 +127,31 @@ void ConsortiaBossFrame::_setText() {
 void ConsortiaBossFrame::_buildBossList() {
     const std::vector<T_ConsortiaBoss>& bosses = StaticDB::Instance()->GetConsortiaBosses();
     int number = 0;
-    ui().FillList(kBossList, bosses, [&](Controls row, const T_ConsortiaBoss& boss) {
-        ++number;
-        row.SetTag("", boss.ID);
-        row.SetImage("InfoBkg", number <= std::ssize(kBossGrounds) ? kBossGrounds[number - 1] : kLastBossGround);
-        const T_HeroInfo* hero = StaticDB::Instance()->GetHeroInfo(static_cast<uint16_t>(boss.HeroID));
-        row.SetImage("ItemImg", hero ? hero->Icon_a : std::string());
-        row.SetText("CanvasLvl.LabelLvl", Format("%d", number));
-        row.SetText("CanvasLvl.LabelLvl2", Format("/%d", static_cast<int>(bosses.size())));
-        row.SetText("BattleTime.TimeLabel", FormateTime(boss.Time));
-        row.SetTag("CanvasOpen", boss.ID);
-        row.SetNumber("CanvasOpen.NumLabel", boss.CostMoney);
-        row.SetVisible("CanvasOpen", false);
-        row.SetVisible("CanvasTime", false);
-        row.SetTag("CanvasTime.CanvasEnter", boss.ID);
-        row.SetVisible("ResultLabel", false);
-        row.SetTextId("CanvasReward.RewardLabel", kPrizes);
-        row.SetTag("CanvasSetTime", boss.ID);
-        row.SetVisible("CanvasSetTime", false);
-        OverShade(row.OnClick("CanvasOpen", this, &ConsortiaBossFrame::_openClick));
-        OverShade(row.OnClick("CanvasTime.CanvasEnter", this, &ConsortiaBossFrame::_enterClick));
-        OverShade(row.OnClick("CanvasSetTime", this, &ConsortiaBossFrame::_setTimeClick));
-    }, {.templateName = "ItemCanvas"});
+    ui().FillList(kBossList, bosses,
+                  [&](Controls row, const T_ConsortiaBoss& boss) {
+                      ++number;
+                      row.SetTag("", boss.ID);
+                      row.SetImage("InfoBkg",
+                                   number <= std::ssize(kBossGrounds) ? kBossGrounds[number - 1] : kLastBossGround);
+                      const T_HeroInfo* hero = StaticDB::Instance()->GetHeroInfo(static_cast<uint16_t>(boss.HeroID));
+                      row.SetImage("ItemImg", hero ? hero->Icon_a : std::string());
+                      row.SetText("CanvasLvl.LabelLvl", Format("%d", number));
+                      row.SetText("CanvasLvl.LabelLvl2", Format("/%d", static_cast<int>(bosses.size())));
+                      row.SetText("BattleTime.TimeLabel", FormateTime(boss.Time));
+                      row.SetTag("CanvasOpen", boss.ID);
+                      row.SetCount("CanvasOpen.NumLabel", boss.CostMoney);
+                      row.SetVisible("CanvasOpen", false);
+                      row.SetVisible("CanvasTime", false);
+                      row.SetTag("CanvasTime.CanvasEnter", boss.ID);
+                      row.SetVisible("ResultLabel", false);
+                      row.SetTextId("CanvasReward.RewardLabel", kPrizes);
+                      row.SetTag("CanvasSetTime", boss.ID);
+                      row.SetVisible("CanvasSetTime", false);
+                      OverShade(row.OnClick("CanvasOpen", this, &ConsortiaBossFrame::_openClick));
+                      OverShade(row.OnClick("CanvasTime.CanvasEnter", this, &ConsortiaBossFrame::_enterClick));
+                      OverShade(row.OnClick("CanvasSetTime", this, &ConsortiaBossFrame::_setTimeClick));
+                  },
+                  {.templateName = "ItemCanvas"});
 }
 
 void ConsortiaBossFrame::_initData() {
@@ -261,11 +265,13 @@ void ConsortiaBossFrame::_drawAnswer() {
     if (list && shownRow >= 0) list->AdjustViewAtPos(shownRow);
 
     const int entries = std::min<int>(msg.count, static_cast<int>(kBossRanks));
-    ui().FillList(kRankList, entries + 1, [&](Controls row, int index) {
-        if (index == 0) return _updateOneRank(row, entries, Me().GetName(), 0, true);
-        const ConsortiaBossRankEntry& entry = msg.entries[index - 1];
-        _updateOneRank(row, index - 1, std::string(entry.name.view()), entry.damage, false);
-    }, {.templateName = "ItemCanvas"});
+    ui().FillList(kRankList, entries + 1,
+                  [&](Controls row, int index) {
+                      if (index == 0) return _updateOneRank(row, entries, Me().GetName(), 0, true);
+                      const ConsortiaBossRankEntry& entry = msg.entries[index - 1];
+                      _updateOneRank(row, index - 1, std::string(entry.name.view()), entry.damage, false);
+                  },
+                  {.templateName = "ItemCanvas"});
     Update(0);
 }
 
@@ -364,9 +370,11 @@ void ConsortiaBossFrame::Update(float dt) {
         const Controls time(m_fightTime);
         // Arabic has no letters for the units: a clock's minutes and seconds, and the word for seconds.
         if (whole > kWholeMinute) {
-            time.SetText("TimeLabel", Format(IsArial() ? "%d:%02d" : "%dm%ds", whole / kWholeMinute, whole % kWholeMinute));
+            time.SetText("TimeLabel",
+                         Format(IsArial() ? "%d:%02d" : "%dm%ds", whole / kWholeMinute, whole % kWholeMinute));
         } else if (whole >= 1) {
-            time.SetText("TimeLabel", IsArial() ? Format("%d %s", whole, GetTextInfo(kSecondsWord)) : Format("%d S", whole));
+            time.SetText("TimeLabel",
+                         IsArial() ? Format("%d %s", whole, GetTextInfo(kSecondsWord)) : Format("%d S", whole));
         } else {
             m_fightSeconds = 0;
             time.SetVisible("", false);
@@ -387,7 +395,8 @@ void ConsortiaBossFrame::_openClick(D_Control* button) {
     const T_ConsortiaBoss* boss = BossOf(button->getTag());
     if (!boss) return;
     const Player& me = Me();
-    if (me.GetConsortiaJob() != CONSORTIA_LEADER && me.GetConsortiaJob() != CONSORTIA_DEPUTY) return Toast(kLeadersOnly);
+    if (me.GetConsortiaJob() != CONSORTIA_LEADER && me.GetConsortiaJob() != CONSORTIA_DEPUTY)
+        return Toast(kLeadersOnly);
     if (boss->FrontID > me.GetConsortia().level + 1) return Toast(kGuildTooLow);
     if (me.GetConsortia().funds < boss->CostMoney) return Toast(kFundsTooLow);
     BossTimingFrame::Instance()->Show(BOSS_TIMING_OPEN, {boss->ID}, this);
@@ -405,7 +414,7 @@ void ConsortiaBossFrame::_enterClick(D_Control* button) {
     if (!boss) return;
     const int delay = WholeSecondsUp(m_enterDelay);
     if (delay <= 0) return Me().EnterConsortiaBoss(false);
-    if (boss->Pay == 0) return;  // without a price the rest cannot be cut short
+    if (boss->Pay == 0) return;                                         // without a price the rest cannot be cut short
     if (Me().GetGuildMoney() < boss->Pay) return Toast(kWealthTooLow);  // the fighter's own, not the guild's
     PayAlertFrame::DoPay(E_PayInfoType::GuildWealth, boss->Pay, E_PayAlertType::EnterConsortiaBoss, {delay}, this, true,
                          true);

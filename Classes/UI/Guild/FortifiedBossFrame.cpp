@@ -90,7 +90,8 @@ void FortifiedBossFrame::UpdateBossHP() {
     bar.SetText("HpLabel_Cur", Format("%d", left));
     bar.SetText("HpLabel_Sum", Format("/%d", boss->HP));
     bar.SetProgress("HpPro", left, boss->HP);
-    ui().In(kInfo).SetText("RewardCanvs.LabelMaxScore", Format(GetTextInfo(kBestDamage), me.GetFortifiedBossDamage()));
+    ui().In(kInfo).SetText("RewardCanvs.LabelMaxScore",
+                           Format(GetTextInfo(kBestDamage), Grouped{me.GetFortifiedBossDamage()}));
 }
 
 void FortifiedBossFrame::SetWaitTime() {

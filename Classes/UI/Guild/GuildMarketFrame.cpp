@@ -7,6 +7,7 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Guild.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
@@ -265,8 +266,8 @@ void GuildMarketFrame::MarketExpChanged(int level, int exp, int) {
 }
 
 void GuildMarketFrame::_drawWealth() {
-    ui().SetNumber("WealthCanvas.CashCanvs.Label", Me().GetCredit());
-    ui().SetNumber("WealthCanvas.GuildWealthCanvs.Label", Me().GetGuildMoney());
+    ui().SetCount("WealthCanvas.CashCanvs.Label", Me().GetCredit());
+    ui().SetCount("WealthCanvas.GuildWealthCanvs.Label", Me().GetGuildMoney());
 }
 
 // ---- Tabs and goods
@@ -320,22 +321,24 @@ void GuildMarketFrame::_loadItemList() {
         rowStarts.push_back(first);
         if (empty) break;
     }
-    ui().FillList(kList, rowStarts, [&](Controls row, int first) {
-        const bool lockedRow = ItemOf(goods[first]) == 0;
-        for (int cell = 0; cell < kRowCells; ++cell) {
-            const int index = first + cell;
-            const Controls view = row.In(Format("CanvasItem_%d", cell + 1));
-            const bool filled = !lockedRow && index < std::ssize(goods) && ItemOf(goods[index]) != 0;
-            const bool locked = !filled && unlockLevel >= 1 && (!lockedRow || cell == 0);
-            view.SetVisible("", filled || locked);
-            if (filled) {
-                _initItemData(view, &goods[index], index, 0);
-            } else if (locked) {
-                _initItemData(view, nullptr, index, unlockLevel);
-                unlockLevel = 0;
-            }
-        }
-    }, {.templateName = "ListRow"});
+    ui().FillList(kList, rowStarts,
+                  [&](Controls row, int first) {
+                      const bool lockedRow = ItemOf(goods[first]) == 0;
+                      for (int cell = 0; cell < kRowCells; ++cell) {
+                          const int index = first + cell;
+                          const Controls view = row.In(Format("CanvasItem_%d", cell + 1));
+                          const bool filled = !lockedRow && index < std::ssize(goods) && ItemOf(goods[index]) != 0;
+                          const bool locked = !filled && unlockLevel >= 1 && (!lockedRow || cell == 0);
+                          view.SetVisible("", filled || locked);
+                          if (filled) {
+                              _initItemData(view, &goods[index], index, 0);
+                          } else if (locked) {
+                              _initItemData(view, nullptr, index, unlockLevel);
+                              unlockLevel = 0;
+                          }
+                      }
+                  },
+                  {.templateName = "ListRow"});
 }
 
 void GuildMarketFrame::_initItemData(Controls cell, const WoodInfo* goods, int index, int unlockLevel) {
@@ -379,7 +382,7 @@ void GuildMarketFrame::_initItemData(Controls cell, const WoodInfo* goods, int i
     cell.SetGray("FGBk", pointsShort);
     if (pointsShort) {
         cell.SetTextId("Tip2Canvas.Label1", kPointsNeeded);
-        cell.SetNumber("Tip2Canvas.Label2", goods->pointsNeeded);
+        cell.SetCount("Tip2Canvas.Label2", goods->pointsNeeded);
     } else {
         cell.SetVisible("ImgOK", goods->sold != 0);
         SetTouchable(root, true);
@@ -387,7 +390,8 @@ void GuildMarketFrame::_initItemData(Controls cell, const WoodInfo* goods, int i
     }
     if (goods->price > 0) {
         cell.SetImage("CostCanvas.Img", _getPayingIcon(goods->currency));
-        ShowPrice(cell.In("CostCanvas"), "Label", goods->price, _getPayingCapacity(goods->currency) >= goods->price);
+        ShowPrice(cell.In("CostCanvas"), "Label", FormatCount(goods->price),
+                  _getPayingCapacity(goods->currency) >= goods->price);
         cell.SetVisible("CostCanvas", true);
     }
     cell.SetVisible("NumLabel", true);
@@ -404,7 +408,7 @@ void GuildMarketFrame::_updateButtonInfo() {
     bottom.SetVisible("InfoCanvas_3", m_tab == EGuildMarketFrameTab::Reward);
     if (m_tab != EGuildMarketFrameTab::Reward) _updateRefreshButton();
     if (m_tab == EGuildMarketFrameTab::Rare) _updateBuyAllButton();
-    if (m_tab == EGuildMarketFrameTab::Reward) bottom.SetNumber("InfoCanvas_3.ValueLabel", Me().GetConsortiaPoint());
+    if (m_tab == EGuildMarketFrameTab::Reward) bottom.SetCount("InfoCanvas_3.ValueLabel", Me().GetConsortiaPoint());
 }
 
 void GuildMarketFrame::_updateRefreshButton() {
@@ -414,7 +418,8 @@ void GuildMarketFrame::_updateRefreshButton() {
     const bool enabled = m_refreshesUsed < level->refresh_times;
     SetTouchable(button.Root(), enabled);
     button.SetGray("ImgBkg", !enabled);
-    button.SetText("Label", Format("%s(%d)", GetTextInfo(kRestock), std::max(0, level->refresh_times - m_refreshesUsed)));
+    button.SetText("Label",
+                   Format("%s(%d)", GetTextInfo(kRestock), std::max(0, level->refresh_times - m_refreshesUsed)));
     const T_CaravanRefreshCost* cost = StaticDB::Instance()->GetCaravanRefreshCost(m_refreshesUsed + 1);
     button.SetVisible("CostCanvas", enabled && cost);
     if (enabled && cost) ShowPrice(button.In("CostCanvas"), "NumLabel", cost->cost, Me().GetCredit() >= cost->cost);
@@ -537,7 +542,7 @@ void GuildMarketFrame::_showItemInfo(const WoodInfo& goods, int index) {
     button.SetVisible("NumLabel", priced);
     button.SetVisible("ProduceImage", priced);
     if (!priced) return;
-    ShowPrice(button, "NumLabel", goods.price, _getPayingCapacity(goods.currency) >= goods.price);
+    ShowPrice(button, "NumLabel", FormatCount(goods.price), _getPayingCapacity(goods.currency) >= goods.price);
     button.SetImage("ProduceImage", _getPayingIcon(goods.currency));
 }
 

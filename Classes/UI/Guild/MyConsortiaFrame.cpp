@@ -243,8 +243,7 @@ void MyConsortiaFrame::_initUI() {
     OverShade(present.OnClick("BtnCanvs_1", this, &MyConsortiaFrame::_donateClick));
     OverShade(present.OnClick("ClainBtnCanvs", this, &MyConsortiaFrame::_claimClick));
     OverShade(ui().In("CanvasBuffInfo").OnClick("UpgradeCanvs", this, &MyConsortiaFrame::_upgradeBuffClick));
-    for (const char* page : kPagedLists)
-        WritePageSymbols(ui().In(page).In("PageCanvs"), kGuildPageSymbols);
+    for (const char* page : kPagedLists) WritePageSymbols(ui().In(page).In("PageCanvs"), kGuildPageSymbols);
 }
 
 void MyConsortiaFrame::_setText() {
@@ -502,7 +501,7 @@ void MyConsortiaFrame::_consortiaItemClick(D_Control* row) {
     const Controls info = ui().In("CanvsMember.InfoCanvs");
     info.SetText("NameLabel", entry.name.str());
     info.SetNumber("RankCanvas.LabelNum", entry.rank + 1);
-    info.SetNumber("WealthCanvas.LabelNum", entry.wealth);
+    info.SetCount("WealthCanvas.LabelNum", entry.wealth);
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", entry.members, entry.maxMembers));
     info.SetTag("JionCanvs", guildId);
     info.SetTextId("JionCanvs.TxtLabel", kJoin);
@@ -619,7 +618,7 @@ void MyConsortiaFrame::_showCreateCanvs() {
     D_EditBox* name = Edit(create, "NameEdit");
     if (m_tab == CONSORTIA_TAB_CREATE) {
         const int price = StaticDB::Instance()->GetConsortiaSettings().CreateMoney;
-        create.SetNumber("CanvasOk.NumLabel", price);
+        create.SetCount("CanvasOk.NumLabel", price);
         create.SetColor("CanvasOk.NumLabel", PriceColor(Me().GetMoney() >= price));
         create.SetVisible("NameLabelTip", true);
         create.SetVisible("CanvasOk.NumLabel", true);
@@ -761,7 +760,7 @@ void MyConsortiaFrame::_renameClick() {
     if (price < 0) return;
     _showRenamePop(true);
     SetEditText(ui(), "CanvasPop.CanvasMain.NameEditBox", "");
-    ui().SetNumber("CanvasPop.CanvasMain.CanvsOK.Label", price);
+    ui().SetCount("CanvasPop.CanvasMain.CanvsOK.Label", price);
     ui().SetColor("CanvasPop.CanvasMain.CanvsOK.Label", PriceColor(Me().GetCredit() >= price));
 }
 

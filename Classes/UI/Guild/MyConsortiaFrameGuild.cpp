@@ -20,20 +20,20 @@
 #include "Model/Player/GuildBuffs.h"
 #include "Net/NetCenter/Guild.h"
 #include "UI/City/BuyBuffFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
-#include "UI/Social/InviteFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UI/Social/InviteFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/PageBar.h"
-#include "UIKit/Prices.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
-#include "UI/Flow/ExitFrame.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PageBar.h"
 #include "UIKit/Pager.h"
+#include "UIKit/Prices.h"
 
 using namespace engine::actions;
 
@@ -235,7 +235,7 @@ void MyConsortiaFrame::AppendItems_Member(const MSG_RESP_CONSORTIAMEMBER& msg) {
         item.SetText("NameLabel", member.name.str());
         UseBitmapFontInEnglish(item, "NameLabel");
         if (donations) {
-            item.SetNumber("HeroClipCanvs.LabelNum", member.clipsDonated);
+            item.SetCount("HeroClipCanvs.LabelNum", member.clipsDonated);
             item.SetText("TopLabel", Format("%d.", std::clamp(msg.page, 0, kLastPage) * kGuildPageSize + index + 1));
         } else {
             const bool away = member.offline == kMemberOffline;
@@ -244,8 +244,8 @@ void MyConsortiaFrame::AppendItems_Member(const MSG_RESP_CONSORTIAMEMBER& msg) {
                 item.SetText("LogoutLabel", Format(GetTextInfo(kAway), std::max<int>(1, member.daysOffline)));
             item.SetText("BattlePowerCanvas.LabelNum", FormatCount(member.power));
         }
-        item.SetNumber("WealthCanvas.LabelNum", WealthOf(member));
-        item.SetNumber("ContributeCanvas.LabelNum", member.contribution);
+        item.SetCount("WealthCanvas.LabelNum", WealthOf(member));
+        item.SetCount("ContributeCanvas.LabelNum", member.contribution);
         item.SetTag("JobLabel", member.job);
         item.SetText("JobLabel", JobTitle(member.job, WealthOf(member)));
     });
@@ -375,7 +375,7 @@ void MyConsortiaFrame::AppendItems_Vote(const MSG_RESP_CONSORTIAVOTEINFO& msg) {
         const bool leads = candidate.userId == Me().GetConsortia().leaderId;
         item.SetText("JobLabel", JobTitle(leads ? CONSORTIA_LEADER : CONSORTIA_MEMBER, candidate.wealth));
         item.SetNumber("VoteCountLabel", candidate.votes);
-        item.SetNumber("WealthCanvas.LabelNum", candidate.wealth);
+        item.SetCount("WealthCanvas.LabelNum", candidate.wealth);
         item.SetVisible("VoteCanvs", !m_voted);
         item.SetTextId("VoteCanvs.TxtLabel", kVote);
         if (!m_voted)
@@ -418,8 +418,8 @@ void MyConsortiaFrame::UpdateHeroClip() {
 
 void MyConsortiaFrame::_drawPresentInfo() {
     const Controls info = ui().In("CanvsPresent.InfoCanvs");
-    info.SetNumber("HeroClipCanvs.LabelNum", Me().GetHeroClip());
-    info.SetNumber("WealthCanvas.WealthLabel", Me().GetGuildMoney());
+    info.SetCount("HeroClipCanvs.LabelNum", Me().GetHeroClip());
+    info.SetCount("WealthCanvas.WealthLabel", Me().GetGuildMoney());
     _updateAidBtnStatus();
 }
 
@@ -428,7 +428,7 @@ void MyConsortiaFrame::_updateAidBtnStatus() {
     const Controls info = ui().In("CanvsPresent.InfoCanvs");
     info.SetEnabled("ClainBtnCanvs", aid >= kAidButtonMinimum);
     info.SetGray("ClainBtnCanvs.ImgBkg", aid < kAidButtonMinimum);
-    info.SetNumber("ClainBtnCanvs.Label", aid);
+    info.SetCount("ClainBtnCanvs.Label", aid);
 }
 
 void MyConsortiaFrame::_donateClick() {
@@ -490,7 +490,7 @@ void MyConsortiaFrame::_initItems_Research() {
                 const bool top = LevelRecord(GuildLevel() + 1) == nullptr;
                 item.SetTextId("UpgradeCanvs.TxtLabel", top ? kTopLevel : kUpgrade);
                 item.SetVisible("MoneyCanvas", !top);
-                item.SetNumber("MoneyCanvas.LabelNum", level->UpgradeMoney);
+                item.SetCount("MoneyCanvas.LabelNum", level->UpgradeMoney);
                 item.SetColor("MoneyCanvas.LabelNum", PriceColor(Funds() >= level->UpgradeMoney));
                 item.SetVisible("LabelTip", false);
                 item.SetVisible("BuyCanvs", false);
@@ -513,7 +513,7 @@ void MyConsortiaFrame::_initItems_Research() {
                 item.SetText("LabelTip",
                              Format(GetTextInfo(kOpensAt), needed ? GetTextInfo(needed->NameID) : std::string()));
             item.SetVisible("MoneyCanvas", !locked);
-            item.SetNumber("MoneyCanvas.LabelNum", buff.CostMoney);
+            item.SetCount("MoneyCanvas.LabelNum", buff.CostMoney);
             item.SetColor("MoneyCanvas.LabelNum", PriceColor(Funds() >= buff.CostMoney));
             item.SetTag("BuyCanvs", buff.ID);
             item.SetVisible("BuyCanvs", true);
@@ -544,7 +544,7 @@ void MyConsortiaFrame::_showBuffClick(D_Control* control) {
         detail.SetVisible("UpgradeCanvs", next != nullptr);
         detail.SetVisible("UpgradeBtnTip", next != nullptr);
         detail.SetTag("UpgradeCanvs", kGuildRow);
-        detail.SetNumber("UpgradeCanvs.NumLabel", current->UpgradeMoney);
+        detail.SetCount("UpgradeCanvs.NumLabel", current->UpgradeMoney);
         detail.SetColor("UpgradeCanvs.NumLabel", PriceColor(Funds() >= current->UpgradeMoney));
         detail.SetGray("UpgradeCanvs.ImgBkg", !_manages());
         lines.push_back({GetTextInfo(kMembers),
@@ -569,7 +569,7 @@ void MyConsortiaFrame::_showBuffClick(D_Control* control) {
                                Format(GetTextInfo(kOpensAt), needed ? GetTextInfo(needed->NameID) : std::string()));
             } else {
                 detail.SetTag("UpgradeCanvs", tag);
-                detail.SetNumber("UpgradeCanvs.NumLabel", current->UpgradeMoney);
+                detail.SetCount("UpgradeCanvs.NumLabel", current->UpgradeMoney);
                 detail.SetColor("UpgradeCanvs.NumLabel", PriceColor(Funds() >= current->UpgradeMoney));
                 detail.SetVisible("UpgradeCanvs", true);
                 detail.SetVisible("UpgradeBtnTip", true);

@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/Shop/CashRewardFrame.h"
+#include "Data/Records/Building.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,8 +7,8 @@
 
 #include "App/AuthManager.h"
 #include "App/Format.h"
-#include "App/OnlineEvent.h"
 #include "App/Globals.h"
+#include "App/OnlineEvent.h"
 #include "App/PlatformImpl.h"
 #include "App/Settings.h"
 #include "App/TextUtil.h"
@@ -40,8 +40,8 @@
 #include "UIKit/CurrencyIcons.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_UI.h"
-#include "UIKit/LabelUtils.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/WayLook.h"
 
@@ -80,9 +80,9 @@ constexpr engine::Color3 kDaysGreen{114, 236, 1};
 constexpr int kChosenLabelStyle = LabelUtils::kSelectedTabStyle, kOtherLabelStyle = LabelUtils::kPlainTabStyle;
 
 // Cash reward kinds.
-constexpr uint8_t kRateGame = 0, kOfferWall = 1, kFirstPurchase = 2, kTapOffers = 3, kOnlineEvent = 4, kAccountBound = 5,
-                  kInviteFriends = 6, kScore = 7, kVideoOffers = 8, kFirstTopUp = 9, kLastTopUp = 14, kSecondSocial = 15,
-                  kPromotion = 16;
+constexpr uint8_t kRateGame = 0, kOfferWall = 1, kFirstPurchase = 2, kTapOffers = 3, kOnlineEvent = 4,
+                  kAccountBound = 5, kInviteFriends = 6, kScore = 7, kVideoOffers = 8, kFirstTopUp = 9, kLastTopUp = 14,
+                  kSecondSocial = 15, kPromotion = 16;
 constexpr uint32_t kOfferWallPower = 500, kPromotionPower = 300;
 
 // Active task kinds.
@@ -216,7 +216,8 @@ void CashRewardFrame::RefreshPage2() {
 
 void CashRewardFrame::Update() {
     if (!IsShow() || !m_countDown || Me().GetMonthCardLeftDays() <= 0) return;
-    m_countDown->SetText(FormateTime(kSecondsPerDay - Me().GetServerTimeShort() % kSecondsPerDay, E_FormateTimeType::Second));
+    m_countDown->SetText(
+        FormateTime(kSecondsPerDay - Me().GetServerTimeShort() % kSecondsPerDay, E_FormateTimeType::Second));
 }
 
 // ---- Tabs
@@ -315,7 +316,8 @@ void CashRewardFrame::_initActiveTask() {
         }
         item.SetText("LabelComment", CommentText(comment->comment.str()));
         if (comment->mark == kInformationTask || comment->mark == kDoubleTask) {
-            for (const char* part : {"OkBkg", "RewardCanvs", "CashCanvs", "CompletedLabel"}) item.SetVisible(part, false);
+            for (const char* part : {"OkBkg", "RewardCanvs", "CashCanvs", "CompletedLabel"})
+                item.SetVisible(part, false);
             continue;
         }
         if (Finished(task) && Claimed(task)) {
@@ -348,7 +350,7 @@ void CashRewardFrame::_loadMonthCardItem() {
     for (const char* part : {"HeroCanvs", "ItemCanvs", "LabelClaimTip", "UpdateLabel"}) item.SetVisible(part, false);
     item.SetVisible("CashCanvs", true);
     item.SetImage("CashCanvs.RewardImg", ICON_CASH_CANGRAY);
-    item.SetNumber("CashCanvs.NumLabel", card->Amount);
+    item.SetCount("CashCanvs.NumLabel", card->Amount);
     item.SetTextId("LabelComment", card->TextId);
     const int daysLeft = Me().GetMonthCardLeftDays();
     if (daysLeft <= 0) {
@@ -392,8 +394,8 @@ void CashRewardFrame::_initCashReward() {
                 status = CASHREWARD_CLAIMABLE;
             }
         }
-        D_Canvas* canvas = kind == kOnlineEvent && list->Count() > 0 && !g_IOS_Auditing_Status ? list->Data(0)
-                                                                                                 : list->Append(false);
+        D_Canvas* canvas =
+            kind == kOnlineEvent && list->Count() > 0 && !g_IOS_Auditing_Status ? list->Data(0) : list->Append(false);
         const Controls row(canvas);
         row.SetVisible("ItemCanvas", true);
         const Controls item = row.In("ItemCanvas");
@@ -402,18 +404,20 @@ void CashRewardFrame::_initCashReward() {
         m_cashRows[row.Find(kClaimControl)] = true;
         row.SetEnabled(kClaimControl, true);
         OverShade(row.OnClick(kClaimControl, this, &CashRewardFrame::_receiverClick, kind));
-        for (const char* part : {"HeroCanvs", "ItemCanvs", "LabelClaimTip", "UpdateLabel"}) item.SetVisible(part, false);
+        for (const char* part : {"HeroCanvs", "ItemCanvs", "LabelClaimTip", "UpdateLabel"})
+            item.SetVisible(part, false);
         item.SetImage("IconCanvs.Img", reward.ImageIcon);
         item.Find("IconCanvs.Img")->setScale(1);
         item.SetVisible("CashCanvs", reward.Cash > 0);
         item.SetImage("CashCanvs.RewardImg", ICON_CASH_CANGRAY);
-        item.SetNumber("CashCanvs.NumLabel", reward.Cash);
+        item.SetCount("CashCanvs.NumLabel", reward.Cash);
         item.SetTextId("LabelComment", reward.NameID);
         ShowClaim(row, kClaim, kNormalButton);
         if (languageSeven && (kind == kRateGame || kind == kAccountBound)) {
             item.SetImage("IconCanvs.Img", "ui/res/star_full.png");
             const auto text = settings.ratingTextByEdition.find(g_GameID);
-            item.SetTextId("LabelComment", text == settings.ratingTextByEdition.end() ? kRatingText : TextId(text->second));
+            item.SetTextId("LabelComment",
+                           text == settings.ratingTextByEdition.end() ? kRatingText : TextId(text->second));
             item.SetText("CompletedLabel", "1/1");
             continue;
         }
@@ -427,7 +431,8 @@ void CashRewardFrame::_initCashReward() {
             item.SetText("CompletedLabel", status == CASHREWARD_NOT_EARNED ? "0/1" : "1/1");
             if (status == CASHREWARD_CLAIMED) ShowDone(row);
             if (status == CASHREWARD_NOT_EARNED) ShowClaim(row, kGo, kRedButton);
-        } else if (kind == kTapOffers || kind == kOnlineEvent || kind == kPromotion || status == CASHREWARD_NOT_EARNED) {
+        } else if (kind == kTapOffers || kind == kOnlineEvent || kind == kPromotion ||
+                   status == CASHREWARD_NOT_EARNED) {
             item.SetText("CompletedLabel", kind == kTapOffers || status != CASHREWARD_NOT_EARNED ? "" : "0/1");
             ShowClaim(row, kGo, kRedButton);
         } else if (kind == kVideoOffers) {
@@ -504,8 +509,9 @@ void CashRewardFrame::_initExtendTask() {
         }
         const bool byPower = info->KindID == kHeroPowerTask || info->KindID == kTeamPowerTask;
         const int64_t target = int64_t{level->Num} * (byPower ? Me().GetBattlePower() : 1);
-        item.SetText("CompletedLabel", Format("%lld/%lld", static_cast<long long>(std::min<int64_t>(task->progress, target)),
-                                              static_cast<long long>(target)));
+        item.SetText("CompletedLabel",
+                     Format("%lld/%lld", static_cast<long long>(std::min<int64_t>(task->progress, target)),
+                            static_cast<long long>(target)));
     }
 }
 
@@ -560,7 +566,8 @@ void CashRewardFrame::_receiverClick(D_Control* sender) {
         task ? StaticDB::Instance()->GetTaskLevelInfo(static_cast<uint16_t>(tag), task->stage + 1) : nullptr;
     // A hero needs a free slot: the check offers more, or says that there are none to buy.
     if (level && level->SkillID != 0 && CItemMgr::judgeHeroIsFull(1, this)) return;
-    if (level && level->ItemID != 0 && CItemMgr::Instance()->CheckItemIsFull(level->ItemID, level->ItemNum, this)) return;
+    if (level && level->ItemID != 0 && CItemMgr::Instance()->CheckItemIsFull(level->ItemID, level->ItemNum, this))
+        return;
     player.GainAchievementAward(tag);
 }
 
@@ -574,7 +581,8 @@ void CashRewardFrame::_cashRewardClick(int kind) {
     const auto claim = [&] { player.GainCashReward(static_cast<uint8_t>(kind)); };
     const std::string userId = Format("%lld", static_cast<long long>(player.GetUserId()));
     if (status == CASHREWARD_NOT_EARNED &&
-        ((languageSeven && kind == kOfferWall) || (!languageSeven && kind == kAccountBound && AuthManager::Instance()->IsBind()))) {
+        ((languageSeven && kind == kOfferWall) ||
+         (!languageSeven && kind == kAccountBound && AuthManager::Instance()->IsBind()))) {
         done();
         return claim();
     }
@@ -606,16 +614,10 @@ void CashRewardFrame::_cashRewardClick(int kind) {
             done();
             if (languageSeven) return page(settings.ratingPageByEdition);
             return platform.BrowerToMarket(VersionManager::Instance()->GetPublished().storeUrl);
-        case kOfferWall:
-            done();
-            return platform.BrowerToMarket(VersionManager::Instance()->GetPublished().storeUrl);
+        case kOfferWall: done(); return platform.BrowerToMarket(VersionManager::Instance()->GetPublished().storeUrl);
         case kFirstPurchase: return ShopFrame::Instance()->Show(kGemTab);
-        case kTapOffers:
-            platform.TapjoyLink(userId);
-            return done();
-        case kOnlineEvent:
-            _openOnlineEvent();
-            return done();
+        case kTapOffers: platform.TapjoyLink(userId); return done();
+        case kOnlineEvent: _openOnlineEvent(); return done();
         case kAccountBound:
             if (languageSeven) {
                 page(settings.socialPageByEdition);
@@ -623,17 +625,13 @@ void CashRewardFrame::_cashRewardClick(int kind) {
             }
             Close(true);
             return SettingFrame::Instance()->SetFrameTab(E_SettingFrameTab::BindMail);
-        case kInviteFriends:
-            done();
-            return platform.InviteFriend(GetTextInfo(kInviteTitle), GetTextInfo(kInviteText));
+        case kInviteFriends: done(); return platform.InviteFriend(GetTextInfo(kInviteTitle), GetTextInfo(kInviteText));
         case kScore:
             done();
             claim();
             return platform.BrowserToJump(platform.GetScoreURL());
         case kVideoOffers: return platform.TapjoyOffer(userId);
-        case kSecondSocial:
-            platform.BrowserToJump(g_strTwitterUrl);
-            return done();
+        case kSecondSocial: platform.BrowserToJump(g_strTwitterUrl); return done();
         case kPromotion: return promotion();
         default: return done();
     }
@@ -721,14 +719,15 @@ void CashRewardFrame::_refreshPage2() {
     const T_DailyRewardInfo* reward = calendar.RewardOf(m_selectedDay - calendar.cycleBase);
     const Controls info = ui().In(kCalendar).In("CanvasRewardInfo");
     if (reward) {
-        if (auto* item = info.Find<D_ItemCanvas>("HeroCanvs.ImgItem")) item->SetItem(static_cast<uint16_t>(reward->ItemID), kItemFlags);
+        if (auto* item = info.Find<D_ItemCanvas>("HeroCanvs.ImgItem"))
+            item->SetItem(static_cast<uint16_t>(reward->ItemID), kItemFlags);
         if (reward->ItemID == 0) ShowPayment(info.In("HeroCanvs.ImgItem"), *reward);
         const T_ItemInfo* record = StaticDB::Instance()->GetItemDBInfo(static_cast<uint16_t>(reward->ItemID));
         info.SetText("HeroCanvs.LabelHero", record ? GetTextInfo(record->NameId) : "");
         info.SetVisible("HeroCanvs.LabelNum", reward->ItemNum > 1);
         info.SetText("HeroCanvs.LabelNum", Format("X%d", reward->ItemNum));
-        info.SetNumber("HonorCanvs.NumLabel", reward->Honor);
-        info.SetNumber("CashCanvs.NumLabel", reward->Cash);
+        info.SetCount("HonorCanvs.NumLabel", reward->Honor);
+        info.SetCount("CashCanvs.NumLabel", reward->Cash);
         // A day lists what it pays: a kind it pays none of is left out.
         info.SetVisible("HonorCanvs", reward->Honor > 0);
         info.SetVisible("CashCanvs", reward->Cash > 0);

@@ -82,7 +82,7 @@ void ItemInfoAlertFrame::ShowGetTip(int kind, int amount, FormBase* owner) {
     m_owner = owner;
     enableContinueBtn(true);
     const TextId* gain = kind == kGemsKind ? &kGotGems : Find(kGainTexts, kind);
-    if (gain) ui().SetText("CanvasInfo.TipLabel", Format(GetTextInfo(*gain), amount));
+    if (gain) ui().SetText("CanvasInfo.TipLabel", Format(GetTextInfo(*gain), Grouped{amount}));
     ui().SetVisible("CanvasInfo.ContinueBtn", false);
     ui().SetVisible("CanvasInfo.ComfirmBtn", true);
 }
@@ -99,7 +99,8 @@ void ItemInfoAlertFrame::showUseItemInfo(const MSG_RESP_USE_ITEM_INFO& msg) {
         case ItemUseKind::One:
         case ItemUseKind::Batch: {
             const std::string& text = item->GetText();
-            const std::string tip = text.find("%d") != std::string::npos ? Format(text, used * item->Data) : text;
+            const std::string tip =
+                text.find("%d") != std::string::npos ? Format(text, Grouped{used * item->Data}) : text;
             info.SetText("TipLabel", tip.substr(0, kLongestDescription));
             CItemMgr& bag = *CItemMgr::Instance();
             const int left = bag.GetItemNumByID(m_itemId) - msg.used.count;
@@ -111,7 +112,7 @@ void ItemInfoAlertFrame::showUseItemInfo(const MSG_RESP_USE_ITEM_INFO& msg) {
         }
         case ItemUseKind::Sale: {
             if (const TextId* gain = Find(kGainTexts, static_cast<int>(item->SellType)))
-                info.SetText("TipLabel", Format(GetTextInfo(*gain), used * item->SellValue));
+                info.SetText("TipLabel", Format(GetTextInfo(*gain), Grouped{used * item->SellValue}));
             info.SetVisible("ContinueBtn", false);
             info.SetVisible("ComfirmBtn", true);
             return;

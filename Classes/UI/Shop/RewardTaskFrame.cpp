@@ -438,7 +438,7 @@ void RewardTaskFrame::_addMatterList() {
                 cell.SetVisible("ImgIcon1", true);
                 cell.SetVisible("LiLabel", true);
                 cell.SetVisible("OpenLabel", true);
-                cell.SetNumber("LiLabel", lockedPower);
+                cell.SetCount("LiLabel", lockedPower);
                 cell.SetTextId("OpenLabel", kLockedSlot);
                 cell.SetText("LabelName", "");
                 OverShade(cell.OnClick("", this, &RewardTaskFrame::_lockedClick, lockedPower));

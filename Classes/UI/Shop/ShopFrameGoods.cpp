@@ -234,7 +234,7 @@ void ShopFrame::_fillTreasure(Controls cell, const T_PayData& good) {
     const Offer offer = OfferOf(good);
     cell.SetImage("ImageBkg", kGoodGround);
     cell.SetTextId("Canvs_Top.Label_1", good.nameId);
-    cell.SetText("Canvs_Top.Label_2", Format(GetTextInfo(good.textId), offer.amount));
+    cell.SetText("Canvs_Top.Label_2", Format(GetTextInfo(good.textId), Grouped{offer.amount}));
     cell.SetVisible("Canvs_Top.Label_2", good.isGift || !offer.soldOut);
     cell.SetNumber(kPrice, offer.gems);
     cell.SetColor(kPrice, offer.gems > player.GetCredit() ? kTooDearColor : kPriceColor);
@@ -282,7 +282,7 @@ void ShopFrame::_listProtection(const T_ShopData& tab, bool keepOffset) {
         face.SetText("TimeLabel", Format(GetTextInfo(kShieldDays), days));
         face.SetText("TipLabel", Format(GetTextInfo(shield.textId), days));
         face.SetImage("ProduceCanvs.ProduceImage", "ui/res/cash_cangray.png");
-        face.SetNumber("ProduceCanvs.ProduceLabel", gems);
+        face.SetCount("ProduceCanvs.ProduceLabel", gems);
         face.SetColor("ProduceCanvs.ProduceLabel", gems > GetMainPlayer()->GetCredit() ? kTooDearColor : kPriceColor);
     };
     ui().FillList("SubCanvas.SubListBox", static_cast<int>(tab.goods.size()), fill, {.keepOffset = keepOffset});

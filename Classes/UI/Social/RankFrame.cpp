@@ -659,7 +659,7 @@ void RankFrame::_consortiaItemClick(D_Control* row) {
     const Controls info = ui().In(kCardInfo);
     info.SetText("NameLabel", entry.name.str());
     info.SetNumber("RankCanvas.LabelNum", entry.rank + 1);
-    info.SetNumber("WealthCanvas.LabelNum", entry.wealth);
+    info.SetCount("WealthCanvas.LabelNum", entry.wealth);
     // The members listed below add up to it.
     info.SetText("PowerCanvas.LabelNum", FormatCount(entry.power));
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", entry.members, entry.maxMembers));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/Text.h"
 #include "Model/Objects/Building.h"
@@ -40,7 +41,8 @@ int RowsShown(const char* path) {
     int shown = 0;
     D_ListBox* list = List(path);
     for (int row = 0; row < list->Count(); ++row)
-        if (D_Control* item = Controls(static_cast<D_Control*>(list->Data(row))).FindOptional("ItemCanvs"); item && item->isVisible())
+        if (D_Control* item = Controls(static_cast<D_Control*>(list->Data(row))).FindOptional("ItemCanvs");
+            item && item->isVisible())
             ++shown;
     return shown;
 }
@@ -79,7 +81,8 @@ void JoinAndGive(const DriverOptions& options) {
     game.tap(join);
     game.waitUntil([] { return GetMainPlayer()->HasConsortia(); });
     game.run(0.5);
-    EXPECT_EQ(Driver::toast(), Format(GetTextInfo(36240), Isolated(kOpenGuild))) << "the request is granted, not pending";
+    EXPECT_EQ(Driver::toast(), Format(GetTextInfo(36240), Isolated(kOpenGuild)))
+        << "the request is granted, not pending";
 
     game.tap(Screen(), "CanvasTab_1");
     game.waitUntil([] { return !Driver::find(Screen(), "CanvsMyself.LabelLoading")->isVisible(); });
@@ -91,7 +94,7 @@ void JoinAndGive(const DriverOptions& options) {
 
     game.tap(Screen(), "CanvasTab_2");
     game.waitUntil([] { return !Driver::find(Screen(), "CanvsPresent.LabelLoading")->isVisible(); });
-    EXPECT_EQ(Driver::text(Screen(), "CanvsPresent.InfoCanvs.HeroClipCanvs.LabelNum"), std::to_string(kShards));
+    EXPECT_EQ(Driver::text(Screen(), "CanvsPresent.InfoCanvs.HeroClipCanvs.LabelNum"), FormatCount(kShards));
     game.tap(Screen(), "CanvsPresent.InfoCanvs.HeroClipEdit");
     game.type(std::to_string(kDonation));
     game.tap(Screen(), "CanvsPresent.InfoCanvs.BtnCanvs_1");
@@ -99,7 +102,8 @@ void JoinAndGive(const DriverOptions& options) {
     game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
     game.waitUntil([] { return GetMainPlayer()->GetHeroClip() == kShards - kDonation && IsShown(Screen()); });
     game.run(1);
-    EXPECT_EQ(Driver::text(Screen(), "CanvsPresent.InfoCanvs.HeroClipCanvs.LabelNum"), std::to_string(kShards - kDonation));
+    EXPECT_EQ(Driver::text(Screen(), "CanvsPresent.InfoCanvs.HeroClipCanvs.LabelNum"),
+              FormatCount(kShards - kDonation));
     game.screenshot("firsthour_guild_given_" + options.shotSuffix());
 }
 

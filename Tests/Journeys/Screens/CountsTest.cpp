@@ -1,6 +1,7 @@
 // Every count that a screen shows the player in a form of its own choosing is written one way, grouped in thousands
 // with a comma as the city's gold is, in either language, and still fits its plate: the top bar's gold, crystal and
-// gems, the shop's balances and a building's price, the leaderboards' powers and wealth, and a guild's entry limit.
+// gems, the shop's balances and a building's price, the leaderboards' powers and wealth, a guild's entry limit and
+// the price of founding one.
 // (The top bar's power keeps its own form, thousands set apart by a blank: see the first hour's power journey.)
 #include <gmock/gmock.h>
 
@@ -138,6 +139,11 @@ void Tour(const DriverOptions& options) {
            InList(g_pMyConsortiaFrame, "CanvsRank.ConsortiaListBox", 0, "ItemCanvs.LimitBattlePowerCanvas.LabelNum"),
            "4,000"});
     shot("guilds");
+
+    game.tap(g_pMyConsortiaFrame, "CanvasTab_2");
+    Check({"guild founding price", g_pMyConsortiaFrame,
+           Driver::find(g_pMyConsortiaFrame, "CanvsCreate.CanvasOk.NumLabel"), "20,000"});
+    shot("founding");
 }
 
 void Play(const DriverOptions& options) {

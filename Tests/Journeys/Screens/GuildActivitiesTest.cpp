@@ -3,9 +3,10 @@
 // with the balances as the server keeps them.
 #include <gmock/gmock.h>
 
-#include "App/Globals.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Model/CItemMgr.h"
 #include "Model/DungePlayer.h"
@@ -289,7 +290,8 @@ void BuyInTheMarket(Driver& game, const std::string& shots) {
     EXPECT_TRUE(Driver::find(Market(), "CanvasPop.CanvasMain.ComfirmBtn.NumLabel")->isVisible());
     if (g_Lang == kLangArabic) {
         // Read from the right, the held count and the limit still run from the left as one: "0 / 999".
-        EXPECT_THAT(Driver::text(Market(), "CanvasPop.CanvasMain.haveNum"), testing::HasSubstr(std::to_string(held) + " / "));
+        EXPECT_THAT(Driver::text(Market(), "CanvasPop.CanvasMain.haveNum"),
+                    testing::HasSubstr(std::to_string(held) + " / "));
         EXPECT_EQ(Driver::text(Market(), "CanvasPop.CanvasMain.MaxNum"), "");
     }
     game.screenshot("guild_market_goods_" + shots);
@@ -314,7 +316,7 @@ void BuyInTheMarket(Driver& game, const std::string& shots) {
     ExpectBalancesAsTheServerHasThem(game);
 
     game.tap(Market(), "CanvasTab_3");
-    EXPECT_EQ(Driver::text(Market(), Format("%s.InfoCanvas_3.ValueLabel", kBottom)), std::to_string(kDonation));
+    EXPECT_EQ(Driver::text(Market(), Format("%s.InfoCanvas_3.ValueLabel", kBottom)), FormatCount(kDonation));
     game.screenshot("guild_market_rewards_" + shots);
     const WoodInfo reward = Goods(kReward, 0);
     ASSERT_NE(reward.itemId, 0);

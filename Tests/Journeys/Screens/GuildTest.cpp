@@ -2,6 +2,8 @@
 // its members, a donation, a level and a research bought; and all of it as a restarted game finds it.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -16,16 +18,15 @@
 #include "Support/Driver.h"
 #include "Support/GuildSteps.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
-#include "App/Format.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CurrencyIcons.h"
-#include "UIKit/D_Image.h"
 #include "UIKit/D_EditBox.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
-#include "UI/Flow/ExitFrame.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -82,12 +83,13 @@ std::string PictureOf(const std::string& path) {
 void ExpectEachFigureWithItsPictureAndWord(Driver& game) {
     game.waitUntil([] {
         return Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthCanvas.WealthLabel") ==
-               std::to_string(GetMainPlayer()->GetGuildMoney());
+               FormatCount(GetMainPlayer()->GetGuildMoney());
     });
     EXPECT_GT(GetMainPlayer()->GetGuildMoney(), 0) << "the shards given count to the player's wealth";
     EXPECT_EQ(Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthTitleLabel"), GetTextInfo(36154));
     EXPECT_NE(PictureOf("CanvsPresent.InfoCanvs.ClainBtnCanvs.ImgIcon"), "hidden") << "the aid is gold";
-    const auto* funds = dynamic_cast<const D_Image*>(Driver::find(Screen(), "CanvsMyself.InfoCanvs.WealthCanvas.ImgIcon"));
+    const auto* funds =
+        dynamic_cast<const D_Image*>(Driver::find(Screen(), "CanvsMyself.InfoCanvs.WealthCanvas.ImgIcon"));
     EXPECT_EQ(funds->GetImage().name, ICON_CONSORTIA_WEALTH) << "the guild's funds, on its own page";
 }
 
@@ -177,8 +179,7 @@ void DonateAndResearch(Driver& game, const std::string& shots) {
     DonateByTaps(game, kDonation);
     game.waitUntil([] { return GetMainPlayer()->GetConsortia().funds == kDonation && IsShown(Screen()); });
     game.waitUntil([] { return List("CanvsPresent.MemberListBox")->Count() == 2; });
-    EXPECT_EQ(Controls(Row("CanvsPresent.MemberListBox", 0)).GetText("HeroClipCanvs.LabelNum"),
-              std::to_string(kDonation));
+    EXPECT_EQ(Controls(Row("CanvsPresent.MemberListBox", 0)).GetText("HeroClipCanvs.LabelNum"), FormatCount(kDonation));
     EXPECT_EQ(GetMainPlayer()->GetHeroClip(), 3000 - kDonation);
     game.screenshot("guild_donations_" + shots);
     ExpectEachFigureWithItsPictureAndWord(game);
@@ -230,8 +231,7 @@ void FindItKept(Driver& game, const std::string& shots) {
     game.screenshot("guild_own_after_restart_" + shots);
     game.tap(Screen(), "CanvasTab_2");
     game.waitUntil([] { return List("CanvsPresent.MemberListBox")->Count() == 2; });
-    EXPECT_EQ(Controls(Row("CanvsPresent.MemberListBox", 0)).GetText("HeroClipCanvs.LabelNum"),
-              std::to_string(kDonation));
+    EXPECT_EQ(Controls(Row("CanvsPresent.MemberListBox", 0)).GetText("HeroClipCanvs.LabelNum"), FormatCount(kDonation));
     game.tap(Screen(), "CanvasTab_3");
     game.waitUntil([] { return List("CanvsResearch.ResearchListBox")->Count() == 3; });
     EXPECT_EQ(Driver::find(Screen(), "CanvsResearch")->isVisible(), true);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/Text.h"
 #include "Model/CItemMgr.h"
@@ -99,7 +100,7 @@ int Donate(Driver& game, const std::string& shots) {
     DonateByTaps(game, kDonation);
     game.waitUntil([&] { return Me().GetConsortia().funds == funds + kDonation && Me().GetGuildMoney() == kDonation; });
     game.waitUntil([] {
-        return Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthCanvas.WealthLabel") == std::to_string(kDonation);
+        return Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthCanvas.WealthLabel") == FormatCount(kDonation);
     });
     EXPECT_EQ(Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthTitleLabel"), GetTextInfo(kOwnWealth));
     game.screenshot("guild_wealth_given_" + shots);
@@ -125,7 +126,7 @@ int CheapestForWealth() {
 int BuyWithOwnWealth(Driver& game, int funds, const std::string& shots) {
     OpenTheCaravan(game);
     GuildMarketFrame* market = GuildMarketFrame::m_pThis;
-    EXPECT_EQ(Driver::text(market, "WealthCanvas.GuildWealthCanvs.Label"), std::to_string(kDonation));
+    EXPECT_EQ(Driver::text(market, "WealthCanvas.GuildWealthCanvs.Label"), FormatCount(kDonation));
     const int index = CheapestForWealth();
     if (index < 0) {
         ADD_FAILURE() << "the caravan offers nothing for guild wealth";
@@ -138,13 +139,13 @@ int BuyWithOwnWealth(Driver& game, int funds, const std::string& shots) {
     game.screenshot("guild_wealth_caravan_" + shots);
     game.tap(CaravanCell(index));
     EXPECT_TRUE(Driver::find(market, "CanvasPop.CanvasMain.ComfirmBtn.NumLabel")->isVisible());
-    EXPECT_EQ(Driver::text(market, "CanvasPop.CanvasMain.ComfirmBtn.NumLabel"), std::to_string(goods.price));
+    EXPECT_EQ(Driver::text(market, "CanvasPop.CanvasMain.ComfirmBtn.NumLabel"), FormatCount(goods.price));
     game.screenshot("guild_wealth_goods_" + shots);
     game.tap(market, "CanvasPop.CanvasMain.ComfirmBtn");
     game.waitUntil(
         [&] { return CaravanGoods(kCommon, index).sold == 1 && Me().GetGuildMoney() == kDonation - goods.price; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(itemId), held + goods.count);
-    EXPECT_EQ(Driver::text(market, "WealthCanvas.GuildWealthCanvs.Label"), std::to_string(kDonation - goods.price));
+    EXPECT_EQ(Driver::text(market, "WealthCanvas.GuildWealthCanvs.Label"), FormatCount(kDonation - goods.price));
     EXPECT_EQ(Me().GetConsortia().funds, funds) << "the guild's funds are not the caravan's";
     game.withAccount([&](server::Account& account) {
         EXPECT_EQ(server::balance(account, Currency::GuildMoney), kDonation - goods.price);
@@ -166,7 +167,7 @@ int BuyWithOwnWealth(Driver& game, int funds, const std::string& shots) {
         game.waitUntil([] { return Driver::toast() == GetTextInfo(TextId{36232}); });
         game.waitUntil([&] { return Me().GetGuildMoney() == left; });
         EXPECT_EQ(CaravanGoods(kCommon, dearer).sold, 0);
-        EXPECT_EQ(Driver::text(market, "WealthCanvas.GuildWealthCanvs.Label"), std::to_string(left));
+        EXPECT_EQ(Driver::text(market, "WealthCanvas.GuildWealthCanvs.Label"), FormatCount(left));
         const auto* price = dynamic_cast<const D_Label*>(Controls(CaravanCell(dearer)).Find("CostCanvas.Label"));
         EXPECT_TRUE(price && price->GetColor() == engine::Color3(255, 0, 0)) << "red against what the server holds";
         game.screenshot("guild_wealth_refused_" + shots);
