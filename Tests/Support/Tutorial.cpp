@@ -9,6 +9,7 @@
 #include <set>
 
 #include "App/GameLogic.h"
+#include "Data/Text.h"
 #include "Engine/Image.h"
 #include "Engine/Layer.h"
 #include "Engine/Runtime.h"
@@ -380,6 +381,9 @@ void WalkFirstTimeSteps(Driver& game, const TutorialShot& given) {
         }
         if (sub == BarracksStep::TapFunction) ExpectFocusOn(*Driver::find(GameFrame::Instance(), kFunctionButton));
         if (sub == BarracksStep::TrainSoldier && !held) {
+            // The window's tip says what the step's tap does: it fills the housing.
+            EXPECT_EQ(Driver::text(BarracksFrame::Instance(), "CanvasMain.CanvasTop.LabelTip"),
+                      GetTextInfo(TextId{173603}));
             // As the screen invites, the first soldier is held to train many: the queue stops at the room.
             const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
             game.holdAt({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2}, 3);

@@ -34,6 +34,7 @@ constexpr TextId kBarracksTitle{60018};
 constexpr TextId kQueueFull{60019};
 constexpr TextId kNoRoomToFinish{60020};
 constexpr TextId kTapOrHold{60017};
+constexpr TextId kTapFills{173603};
 constexpr TextId kNothingInTraining{60030};
 constexpr TextId kLevels{60015};
 constexpr TextId kRatiosTitle{60209};
@@ -130,7 +131,8 @@ void BarracksFrame::_initUI() {
     OverCell(ui().OnClick("BackImg", this, &BarracksFrame::_btnClick));
     OverShade(ui().OnClick("NextCanvs", this, &BarracksFrame::_nextClickEvt));
     OverShade(ui().In(kTotalCanvas).OnClick("CanvasSpeed", this, &BarracksFrame::_speedClickEvt));
-    if (D_Control* info = OverShade(ui().OnClick("CanvasInfo", this, &BarracksFrame::_btnClick))) info->SetZoomEnable(false);
+    if (D_Control* info = OverShade(ui().OnClick("CanvasInfo", this, &BarracksFrame::_btnClick)))
+        info->SetZoomEnable(false);
     page::BindPictures(ui(), this, &BarracksFrame::_typeClickEvt, &BarracksFrame::_btnClick, OverCell);
     ui().In(page::kLeft).In("AtrCanvs").SetVisible("AtrNextImg", false);
     _hidePopUp();
@@ -151,6 +153,8 @@ void BarracksFrame::_initData() {
     const D_ListBox* kinds = ui().Find<D_ListBox>(kKinds);
     Refresh(!kinds || kinds->Count() == 0);
     if (D_ListBox* list = ui().Find<D_ListBox>(kKinds)) list->SetScrollEnabled(!IsGuideRunning());
+    // While the first steps run, a tap fills the housing at once, and the tip says so.
+    ui().In(kTop).SetTextId("LabelTip", IsGuideRunning() ? kTapFills : kTapOrHold);
     _showMainPage();
     const int barracksOwned = Me().GetBuildingNumByID(kBarracksId);
     ui().SetTag("NextCanvs", barracksOwned);
