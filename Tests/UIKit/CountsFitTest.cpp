@@ -62,6 +62,11 @@ const Place kPlaces[] = {
     {"GuildMarket.xml", "", "ContentCanvas.ButtomCanvas.InfoCanvas_3.ValueLabel", "99,999"},
     {"GuildMarket.xml", "", "CanvasPop.CanvasMain.ComfirmBtn.NumLabel", "99,999"},
     {"ConsortiaBoss.xml", "CanvasInfo.BossListBox", "CanvasOpen.NumLabel", "99,999", "ItemCanvas"},
+    {"ConsortiaBoss.xml", "CanvasInfo.CanvasButtom_Right.RankListBox", "RewardCanvas.LabelNum", "9,999", "ItemCanvas"},
+    {"ConsortiaBattle.xml", "", "CanvasRank.InfoCanvs.ScoreCanvas.LabelNum", "99,999"},
+    {"ConsortiaBattle.xml", "CanvasRank.MemberListBox", "ItemCanvs.ScoreCanvas.LabelNum", "99,999"},
+    {"FortifiedArmyStatus.xml", "OpArmyCanvas.ArmyListCanvas.ListBox", "CanvasPage1.BtlPowerValLabel", "999,999"},
+    {"Nobility.xml", "CanvsMain.CanvasPage_2.ListBoxNobilityLevel", "CanvasRankItem.HonorCanvas.LabelNum", "3,800"},
     // Scores and points of the competitions, their gem rewards, and the battle power that opens a bounty slot.
     {"Best3Racing.xml", "", "CanvasMain.CanvsTop.CanvasLeft.LabelNum", "99,999"},
     {"Best3Racing.xml", "", "RankCanvas.SelfInfoCanvs.NumCanvas.NumLabel", "99,999"},

@@ -592,7 +592,7 @@ void ConsortiaBattleFrame::_updateRankHead() {
     const ConsortiaBattleOpponentConsortia& guild = m_group[static_cast<size_t>(m_selectedRow)];
     head.SetText("RankCanvas.LabelNum", Format("%d", m_selectedRow + 1));
     head.SetText("PowerCanvas.LabelNum", FormatCount(guild.power));
-    head.SetText("ScoreCanvas.LabelNum", Format("%d", static_cast<int>(guild.score)));
+    head.SetText("ScoreCanvas.LabelNum", FormatCount(guild.score));
 }
 
 void ConsortiaBattleFrame::_updateMemberRows() {
@@ -608,7 +608,7 @@ void ConsortiaBattleFrame::_updateMemberRows() {
         row.SetText("ItemCanvs.TopLabel", Format("%d", m_pageIndex * kPageSize + ++index));
         row.SetText("ItemCanvs.Name", member.name.str());
         row.SetText("ItemCanvs.BattlePowerCanvas.LabelNum", FormatCount(member.power));
-        row.SetText("ItemCanvs.ScoreCanvas.LabelNum", Format("%d", static_cast<int>(member.score)));
+        row.SetText("ItemCanvs.ScoreCanvas.LabelNum", FormatCount(member.score));
         row.SetImage("ItemCanvs.BkgImgCanvs.BkgImgCanvs_L", member.userId == self ? kOwnRow : kOtherRow);
         UseBitmapNames(row, "ItemCanvs.Name");
     });

@@ -5,6 +5,7 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Guild.h"
 #include "Data/Records/Hero.h"
@@ -333,15 +334,15 @@ void ConsortiaBossFrame::_updateOneRankReward(Controls row, int amount, int kind
     row.SetVisible("RewardCanvas2", false);
     if (kind != 0) {
         row.SetImage("RewardCanvas.Img", GetIconRes(static_cast<unsigned char>(kind)));
-        row.SetText("RewardCanvas.LabelNum", Format("%d", amount));
+        row.SetText("RewardCanvas.LabelNum", FormatCount(amount));
         if (secondKind != 0) {
             row.SetVisible("RewardCanvas2", true);
             row.SetImage("RewardCanvas2.Img", GetIconRes(static_cast<unsigned char>(secondKind)));
-            row.SetText("RewardCanvas2.LabelNum", Format("%d", secondAmount));
+            row.SetText("RewardCanvas2.LabelNum", FormatCount(secondAmount));
         }
     } else if (secondKind != 0) {
         row.SetImage("RewardCanvas.Img", GetIconRes(static_cast<unsigned char>(secondKind)));
-        row.SetText("RewardCanvas.LabelNum", Format("%d", amount));
+        row.SetText("RewardCanvas.LabelNum", FormatCount(amount));
     } else {
         row.SetVisible("RewardCanvas", false);
     }

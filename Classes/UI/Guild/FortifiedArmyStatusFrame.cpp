@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Territory.h"
@@ -454,7 +455,7 @@ void FortifiedArmyStatusFrame::_updateMyArmyItem(D_Control* rowControl, int team
     const auto heroes = std::span(lineup->heroes).first(std::min<size_t>(lineup->count, std::size(lineup->heroes)));
     int power = 0;
     for (const JudianHero& hero : heroes) power += me.GetJvdianHeroPower(hero);
-    page.SetText("BtlPowerValLabel", Format("%d", power));
+    page.SetText("BtlPowerValLabel", FormatCount(power));
     const int tired = Tiredness(FightsOf(*lineup));
     page.SetText("TiredValLabel", Format(GetTextInfo(kTiredness), tired));
     StaticDB& data = *StaticDB::Instance();
@@ -524,7 +525,7 @@ void FortifiedArmyStatusFrame::_loadPointArmyList(const SJvdianTeamInfo& armies)
         const Controls row(list->Append(false, "ContItem"));
         row.SetText("NumLabel", Format("%d", ++number));
         row.SetText("StatusLabel", team.ownerName.str());
-        row.SetText("BtlPowerValLabel", Format("%d", team.power));
+        row.SetText("BtlPowerValLabel", FormatCount(team.power));
         row.SetText("TiredValLabel", Format(GetTextInfo(kTiredness), Tiredness(team.tiredness)));
         const auto heroes = std::span(team.heroes).first(std::min<size_t>(team.heroCount, kHeroes));
         row.FillList("HeroListBox", static_cast<int>(heroes.size()), [&](Controls heroRow, int at) {

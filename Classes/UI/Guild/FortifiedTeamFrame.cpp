@@ -6,6 +6,7 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Skill.h"
@@ -369,7 +370,7 @@ void FortifiedTeamFrame::_updateWarTeamStatus() {
         const Player& me = *GetMainPlayer();
         const int price = me.GetRetriveJvdianHeroTeamCost(m_homeIndex);
         const Controls panel = view.In("TeamStatusCanvas");
-        panel.SetText("RevivalCostCanvas.Label", Format("%d", price));
+        panel.SetText("RevivalCostCanvas.Label", FormatCount(price));
         const bool left = me.GetLeftManualReliveTimes() > 0;
         panel.SetColor("RevivalCostCanvas.Label", left || price <= me.GetCredit() ? kWhite : kRed);
         Enable(panel.Find("BtnRevival"), left);

@@ -2,6 +2,7 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Reward.h"
 #include "Data/StaticDB.h"
 #include "Engine/UserDefault.h"
@@ -147,7 +148,8 @@ void NobilityFrame::_setFrameTab(E_NobilityFrameTab tab) {
         look.SetVisible("ImgSelected", chosen);
         look.SetVisible("Img", !chosen);
         const bool table = index + 1 == static_cast<int>(E_NobilityFrameTab::Table);
-        look.SetStyle("Label", chosen ? (table ? LabelUtils::kSelectedTabStyle : 2) : (table ? LabelUtils::kPlainTabStyle : 69));
+        look.SetStyle("Label",
+                      chosen ? (table ? LabelUtils::kSelectedTabStyle : 2) : (table ? LabelUtils::kPlainTabStyle : 69));
         if (look.Root())
             DropTabCaption(look, look.Root()->getContentSize().height, chosen ? kChosenCaptionDrop : kPlainCaptionDrop);
     }
@@ -233,9 +235,9 @@ void NobilityFrame::_appendNobilityLevelInfo() {
         item.SetTextId("LabeNobilityName", title.RankId);
         item.SetText("PowerCanvas.LabelNum", Format("%d", title.Might));
         item.SetText("PressPowerCanvas.LabelNum", Format("%d%%", title.Num));
-        item.SetText("HonorCanvas.LabelNum", Format("%d", title.Honor));
-        item.SetText("CashCanvas.LabelNum", Format("%d", title.Cash));
-        item.SetText("HeroClipCanvas.LabelNum", Format("%d", title.Shard));
+        item.SetText("HonorCanvas.LabelNum", FormatCount(title.Honor));
+        item.SetText("CashCanvas.LabelNum", FormatCount(title.Cash));
+        item.SetText("HeroClipCanvas.LabelNum", FormatCount(title.Shard));
     });
 }
 

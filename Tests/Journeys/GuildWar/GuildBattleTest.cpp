@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 
 #include <algorithm>
@@ -324,7 +325,7 @@ TEST_P(GuildBattle, AMemberChallengesRaidsWinsAndSeesTheScoresMove) {
             const Controls line(rows->Data(row));
             if (line.GetText("ItemCanvs.Name") != "Wren") continue;
             found = true;
-            EXPECT_EQ(line.GetText("ItemCanvs.ScoreCanvas.LabelNum"), std::to_string(scored));
+            EXPECT_EQ(line.GetText("ItemCanvs.ScoreCanvas.LabelNum"), FormatCount(scored));
             EXPECT_EQ(row, 0) << "the only one who scored leads";
         }
         EXPECT_TRUE(found);
