@@ -4,11 +4,11 @@
 #include "App/AudioManager.h"
 #include "App/CmdMgr.h"
 #include "App/Format.h"
-#include "App/TextUtil.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "App/Random.h"
 #include "App/ScreenUtil.h"
+#include "App/TextUtil.h"
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/Presentation/ArmyPictures.h"
 #include "Battle/SceneBattleInterface.h"
@@ -19,7 +19,6 @@
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Guide/StepManager.h"
-#include "UI/Guide/GuideFrameBattle.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
 #include "Model/Objects/GameObjectManager.h"
@@ -33,14 +32,15 @@
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/BattleFrameParts.h"
+#include "UI/Guide/GuideFrameBattle.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_TimerImage.h"
 #include "UIKit/FrameManager.h"
-#include "UIKit/ShownBox.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
+#include "UIKit/ShownBox.h"
 
 using namespace engine::actions;
 using namespace battle_hud;
@@ -127,7 +127,8 @@ void BattleFrame::_initUI() {
         view.SetGray(path, true);
         if (D_Control* picture = view.Find(path)) picture->setOpacity(200);
     }
-    if (auto* name = view.Find<D_Label>("CanvasRightTop.LabelName"); name && g_Lang == kLangEnglish && !name->IsBmpFont())
+    if (auto* name = view.Find<D_Label>("CanvasRightTop.LabelName");
+        name && g_Lang == kLangEnglish && !name->IsBmpFont())
         name->SetBmpFont("font_1.fnt");
     // The spells' list stands over the units' list, at the same place across.
     D_Control* units = view.Find("CanvasSoldier");
@@ -173,7 +174,8 @@ void BattleFrame::_initData() {
     if (D_Control* digit = view.Find("CanvasCenter.CanvasTime.LabelTime_1")) digit->stopAllActions();
     view.SetVisible("CanvasCenter.CanvasTime.LabelTime_1", false);
     view.SetText("CanvasDamage.LabelDamage", "0%");
-    for (const char* star : {"ImageStar_1", "ImageStar_2", "ImageStar_3"}) view.SetVisible(std::string(kStars) + "." + star, false);
+    for (const char* star : {"ImageStar_1", "ImageStar_2", "ImageStar_3"})
+        view.SetVisible(std::string(kStars) + "." + star, false);
     view.SetVisible("CanvasCenter.BtnEndBattle", true);
     _clearBossMagic();
     _stopLoot();
@@ -318,8 +320,10 @@ void BattleFrame::_padUnits() {
     if (!model || model->Width() <= 0) return;
     const int fits = list->Width() / model->Width();
     while (list->Count() < fits)
-        if (D_Control* item = _appendUnit()) _fillEmptyCell(item);
-        else return;
+        if (D_Control* item = _appendUnit())
+            _fillEmptyCell(item);
+        else
+            return;
 }
 
 void BattleFrame::_initSoldier() {
@@ -611,7 +615,7 @@ bool BattleFrame::_placeSoldier(int soldierId, int x, int y) {
     BattleScene* scene = Scene();
     IMap* map = scene ? scene->GetMapLayer() : nullptr;
     INode* node = info && map ? NodeManager::GetInstance()->GetNode(kSoldierNodeBase + soldierId,
-                                                                     GetMainPlayer()->GetBattleSoldierLevel(soldierId))
+                                                                    GetMainPlayer()->GetBattleSoldierLevel(soldierId))
                               : nullptr;
     if (!node) return false;
     ActionPlayer::GetInstance()->RegisterRole(node);
@@ -676,7 +680,8 @@ int BattleFrame::_layHero(int heroId, int x, int y, bool fromTap) {
     INode* node = map ? ActionPlayer::GetInstance()->GetHeroNode(found->second, true) : nullptr;
     if (node) {
         ActionPlayer::GetInstance()->RegisterRole(node);
-        ActionPlayer::GetInstance()->PlayAction(node, ActionType::Stand, static_cast<int>(RandomIndex(kFacings)), 0, true);
+        ActionPlayer::GetInstance()->PlayAction(node, ActionType::Stand, static_cast<int>(RandomIndex(kFacings)), 0,
+                                                true);
         node->setPosition(engine::Point(static_cast<float>(x), static_cast<float>(y)));
         ::Hero* copy = found->second->Clone();
         GameLogic::Instance()->PushNodeObjectCache(copy);
@@ -695,7 +700,8 @@ void BattleFrame::_coolDownSameKind(int magicId, bool guildSpells) {
     for (const auto& [id, cell] : m_spellCells) {
         if (id == magicId) continue;
         const Controls view(cell);
-        if ((view.FindOptional("ImgMagic") ? view.Find("ImgMagic")->getTag() : 0) != (guildSpells ? kGuildSpellKind : kSpellKind))
+        if ((view.FindOptional("ImgMagic") ? view.Find("ImgMagic")->getTag() : 0) !=
+            (guildSpells ? kGuildSpellKind : kSpellKind))
             continue;
         const T_MagicInfo* other = StaticDB::Instance()->GetMagicInfo(static_cast<uint16_t>(id));
         if (!other || other->Coexist != cast->Coexist) continue;
@@ -771,7 +777,8 @@ void BattleFrame::MagicPlayBegin(int magicId) {
         const Controls view(cell);
         view.SetVisible("CDTimer", true);
         cell->SetTouchEnable(false);
-        if (auto* timer = view.Find<D_TimerImage>("CDTimer")) timer->RunCDTime(seconds, this, &BattleFrame::_coolDownEnded);
+        if (auto* timer = view.Find<D_TimerImage>("CDTimer"))
+            timer->RunCDTime(seconds, this, &BattleFrame::_coolDownEnded);
     }
 }
 
@@ -794,7 +801,8 @@ void BattleFrame::_playBossMagic(int magicId) {
     view.SetVisible("CanvasMagicPlay", true);
     view.SetImage("CanvasMagicPlay.ImageMagic", info->ImageIcon);
     const int level = GetMainPlayer()->GetBossMagicLevel(static_cast<uint8_t>(magicId));
-    if (const T_MagicLvlInfo* record = StaticDB::Instance()->GetMagicLvlInfo(static_cast<uint8_t>(magicId), static_cast<uint8_t>(level))) {
+    if (const T_MagicLvlInfo* record =
+            StaticDB::Instance()->GetMagicLvlInfo(static_cast<uint8_t>(magicId), static_cast<uint8_t>(level))) {
         view.SetTextId("CanvasMagicPlay.LabelName", record->NameID);
         view.SetTextId("CanvasMagicPlay.LabelDes", record->TextId);
     }
@@ -809,8 +817,8 @@ void BattleFrame::_playBossMagic(int magicId) {
         });
     };
     picture->setOpacity(0);
-    picture->runAction(sequence({fadeIn(0.5f), labels(true), delay(2.0f), labels(false), fadeOut(0.5f),
-                                 call([this] { _clearBossMagic(); })}));
+    picture->runAction(sequence(
+        {fadeIn(0.5f), labels(true), delay(2.0f), labels(false), fadeOut(0.5f), call([this] { _clearBossMagic(); })}));
     m_bossSpellEffect = UIEffectPlayer::GetInstance()->PlayEffect(kGuildSpellEffect, picture);
 }
 
@@ -832,7 +840,8 @@ void BattleFrame::InitHeroHp(uint32_t heroId, int maxHp) {
 
 void BattleFrame::ModifyHeroHp(uint32_t heroId, int maxHp, int hp) {
     if (!IsShow()) return;
-    if (D_Control* item = _unitCell(static_cast<int>(heroId), kHeroHead)) View(item).SetProgress("ProgressHp", hp, maxHp);
+    if (D_Control* item = _unitCell(static_cast<int>(heroId), kHeroHead))
+        View(item).SetProgress("ProgressHp", hp, maxHp);
 }
 
 void BattleFrame::HeroDead(int heroId) {
@@ -853,9 +862,10 @@ void BattleFrame::HeroDead(int heroId) {
         m_selectType = E_BattleFrame_SelecteType::None;
     }
     list->Remove(index);
-    const ::Hero* hero = state == E_Game_State::TeamDungeon       ? GetDungePlayer()->getTeamDungeHero(heroId)
-                         : state == E_Game_State::TeamDefendBattle ? GetChoosePlayer()->getTeamDungeHero(heroId)
-                                                                    : GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId));
+    const ::Hero* hero = state == E_Game_State::TeamDungeon ? GetDungePlayer()->getTeamDungeHero(heroId)
+                         : state == E_Game_State::TeamDefendBattle
+                             ? GetChoosePlayer()->getTeamDungeHero(heroId)
+                             : GetMainPlayer()->GetHeroById(static_cast<uint32_t>(heroId));
     D_Control* filler = nullptr;
     for (int other = 0; other < list->Count(); ++other) {
         D_Control* candidate = View(list->Data(other)).FindOptional("ItemCanvas");
@@ -864,8 +874,10 @@ void BattleFrame::HeroDead(int heroId) {
             break;
         }
     }
-    if (!filler) filler = _appendUnit();
-    else _padUnits();
+    if (!filler)
+        filler = _appendUnit();
+    else
+        _padUnits();
     if (!filler || !hero) return;
     _fillHeroCell(filler, *hero, false);
     View(filler).OnClick("", this, &BattleFrame::_heroClick);
@@ -904,7 +916,7 @@ void BattleFrame::_initBosses() {
     view.SetVisible("CanvasFortifiedTip", territory);
     if (territory) {
         m_fortifiedRecord = GetMainPlayer()->GetFortifiedBossDamage();
-        view.SetText("CanvasFortified.LabelMaxDamage", Format(GetTextInfo(kBestDamage), m_fortifiedRecord));
+        view.SetText("CanvasFortified.LabelMaxDamage", Format(GetTextInfo(kBestDamage), Grouped{m_fortifiedRecord}));
         view.SetText("CanvasFortified.LabelDamage", Format(GetTextInfo(kThisDamage), 0));
     }
 }

@@ -123,8 +123,10 @@ void BattleFrame::SetStatus(E_BattleStatus status) {
                 m_status = previous;
                 return;
             }
-            if (previous == Fighting) SceneBattleProcessor::Instance()->EndBattle();
-            else m_status = Ended;
+            if (previous == Fighting)
+                SceneBattleProcessor::Instance()->EndBattle();
+            else
+                m_status = Ended;
             return;
         case Ended: return;
     }
@@ -137,7 +139,8 @@ void BattleFrame::RequestFinishBattle() {
 // ---- The tick
 
 void BattleFrame::_showCountDown() {
-    ui().SetText("CanvasCenter.CanvasTime.LabelTime", FormateTime(_clockSeconds(m_countdown), E_FormateTimeType::Second));
+    ui().SetText("CanvasCenter.CanvasTime.LabelTime",
+                 FormateTime(_clockSeconds(m_countdown), E_FormateTimeType::Second));
 }
 
 int BattleFrame::_clockSeconds(float left) const {
@@ -218,15 +221,19 @@ void BattleFrame::_sendBattlelaySoldiers() {
 
 void BattleFrame::_gain(int sum, bool money) {
     Player& player = *GetMainPlayer();
-    if (money) m_defender->ModifyStorageMoney(-sum);
-    else m_defender->ModifyStorageCrystal(-sum);
+    if (money)
+        m_defender->ModifyStorageMoney(-sum);
+    else
+        m_defender->ModifyStorageCrystal(-sum);
     (money ? m_takenMoney : m_takenCrystal) += sum;
     const auto gain = static_cast<int>(static_cast<float>(sum) + static_cast<float>(sum) * m_plunderBonus);
     const int now = money ? player.GetMoney() : player.GetCrystal();
     const int cap = money ? player.GetMaxMoney() : player.GetMaxCrystal();
     if (gain + now < cap) {
-        if (money) player.ModifyMoney(gain);
-        else player.ModifyCrystal(gain);
+        if (money)
+            player.ModifyMoney(gain);
+        else
+            player.ModifyCrystal(gain);
     } else if (money) {
         player.UpdateMoney(cap);
     } else {
@@ -310,7 +317,8 @@ void BattleFrame::_showDefeatHonor() {
     const bool weaker = m_defender->GetBattlePower() < GetMainPlayer()->GetBattlePower();
     const bool given = g_BattleType == E_BattleType::AttackPlayer;
     const double factor = given ? (weaker ? 0.1 : 0.05) : (weaker ? 0.2 : 0.1);
-    panel.SetCount("DefeatHonorCanvas.LabelNum", -static_cast<int>(StaticDB::Instance()->GetRacingAwardValue(rank) * factor));
+    panel.SetCount("DefeatHonorCanvas.LabelNum",
+                   -static_cast<int>(StaticDB::Instance()->GetRacingAwardValue(rank) * factor));
 }
 
 void BattleFrame::_stopLoot() {
@@ -412,16 +420,20 @@ void BattleFrame::_updateFortified() {
     const auto& heroes = GetDungePlayer()->GetBattleHeroMap();
     if (heroes.empty() || !heroes.begin()->second) return;
     const Controls view = ui();
-    const CBaseSoldier* boss = SceneBattleProcessor::Instance()->GetPolicy().GetBattleBossHero(heroes.begin()->second->GetID());
+    const CBaseSoldier* boss =
+        SceneBattleProcessor::Instance()->GetPolicy().GetBattleBossHero(heroes.begin()->second->GetID());
     const int before = GetDungePlayer()->GetBossHP();
     int damage = 0;
-    if (!boss) damage = before + GetMainPlayer()->GetFortifiedBossDamage();
-    else if (boss->GetSheildHP() < 1) damage = before - boss->GetCurrHP();
-    else damage = boss->GetSheidCostHP();
-    view.SetText("CanvasFortified.LabelDamage", Format(GetTextInfo(kThisDamage), damage));
+    if (!boss)
+        damage = before + GetMainPlayer()->GetFortifiedBossDamage();
+    else if (boss->GetSheildHP() < 1)
+        damage = before - boss->GetCurrHP();
+    else
+        damage = boss->GetSheidCostHP();
+    view.SetText("CanvasFortified.LabelDamage", Format(GetTextInfo(kThisDamage), Grouped{damage}));
     if (damage > m_fortifiedRecord) {
         m_fortifiedRecord = damage;
-        view.SetText("CanvasFortified.LabelMaxDamage", Format(GetTextInfo(kBestDamage), damage));
+        view.SetText("CanvasFortified.LabelMaxDamage", Format(GetTextInfo(kBestDamage), Grouped{damage}));
     }
 }
 
@@ -477,8 +489,8 @@ void BattleFrame::_nextClicked() {
         return;
     }
     if (!GetMainPlayer()->CheckBattle()) return Toast(kNoTroops);
-    PayAlertFrame::DoPay(E_PayInfoType::Money, GetMainPlayer()->GetFindBattleMoney(), E_PayAlertType::AttackNextPlayer, {},
-                         nullptr, true, true);
+    PayAlertFrame::DoPay(E_PayInfoType::Money, GetMainPlayer()->GetFindBattleMoney(), E_PayAlertType::AttackNextPlayer,
+                         {}, nullptr, true, true);
 }
 
 void BattleFrame::_speedClicked() {

@@ -260,7 +260,7 @@ void InternalActivityFrame::showActivityReward() {
         const int span = static_cast<int>(next.threshold) - static_cast<int>(prev.threshold);
         const int done = progress - static_cast<int>(prev.threshold);
         left.SetText("CanvasTip.LabelTip_1", Format(GetTextInfo(getTaskProgressID(info->kind)),
-                                                    static_cast<int>(next.threshold) - progress, tier));
+                                                    Grouped{static_cast<int>(next.threshold) - progress}, tier));
         left.SetProgress("CanvasProgress.ProUpgrade",
                          span > 0 ? static_cast<int>(float(done) / float(span) * 100) : 100, 100);
         left.SetText("CanvasProgress.Label", Format("%d/%d", done, span));

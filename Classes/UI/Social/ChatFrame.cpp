@@ -920,7 +920,7 @@ void ChatFrame::Server_ConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO& msg) {
     const size_t offset = static_cast<size_t>(bytes - reinterpret_cast<const char*>(&msg));
     const size_t arrived = msg.head.length > offset ? std::min<size_t>(msg.head.length - offset, kNewsMemberField) : 0;
     const std::string member = Isolated(std::string_view(bytes, strnlen(bytes, arrived)));
-    std::string line = found->withNumber ? Format(GetTextInfo(found->text), member, msg.given)
+    std::string line = found->withNumber ? Format(GetTextInfo(found->text), member, Grouped{msg.given})
                                          : Format(GetTextInfo(found->text), member);
     if (line.size() > kNewsBytes) line = Chars(line, engine::decodeUtf8(line.substr(0, kNewsBytes)).size() - 1);
     D_Canvas* row = list->Append(false);
