@@ -163,10 +163,12 @@ std::string WhatOpens(Way way) {
                 keep = std::max(keep, GetMainPlayer()->GetLimitLvl(static_cast<uint16_t>(need.value)));
                 break;
             }
-            case Kind::KeepLevel: others.push_back(Format(GetTextInfo(kOpensAtKeep), static_cast<int>(need.value))); break;
+            case Kind::KeepLevel:
+                others.push_back(Format(GetTextInfo(kOpensAtKeep), static_cast<int>(need.value)));
+                break;
             case Kind::BattlePower:
-                others.push_back(
-                    Format(GetTextInfo(kOpensAtPower), Grouped{ValueOf(need)}, Grouped{GetMainPlayer()->GetBattlePower()}));
+                others.push_back(Format(GetTextInfo(kOpensAtPower), Grouped{ValueOf(need)},
+                                        Grouped{GetMainPlayer()->GetBattlePower()}));
                 break;
         }
     }
@@ -176,6 +178,22 @@ std::string WhatOpens(Way way) {
                                   : Format(GetTextInfo(kOpensWithBuilding), buildings);
     }
     return line.empty() && !others.empty() ? others.front() : line;
+}
+
+std::string WhatOpensTheFirst(std::span<const Way> ways) {
+    const Way* first = nullptr;
+    const Need* nearest = nullptr;
+    for (const Way& way : ways) {
+        const Need* need = Missing(way);
+        if (!need) return {};
+        const bool nearer = nearest && need->kind == nearest->kind && need->kind != Kind::Building &&
+                            need->kind != Kind::Placed && ValueOf(*need) < ValueOf(*nearest);
+        if (!nearest || nearer) {
+            first = &way;
+            nearest = need;
+        }
+    }
+    return first ? WhatOpens(*first) : std::string();
 }
 
 std::string NeedsToOpen(Way way) {

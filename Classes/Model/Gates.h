@@ -56,6 +56,10 @@ bool IsOpen(Way way);
 bool PassOrRefuse(Way way);
 // What opens the way, to be written beside its entry before the player taps it; empty when it is open.
 std::string WhatOpens(Way way);
+// For a place that leads to several ways, such as a camp with two fights: what opens the one nearest to hand while all
+// are shut, and nothing once any is open. Of two battle powers or Keep levels the lower is nearer; otherwise the first
+// way listed.
+std::string WhatOpensTheFirst(std::span<const Way> ways);
 // The same in short, for a tag on a button with little room round it: "Needs battle power 5000".
 std::string NeedsToOpen(Way way);
 // A building that must reach a level before something in it opens, by its name: "Needs Spell Workshop level 2".

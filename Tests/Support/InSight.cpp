@@ -6,12 +6,15 @@
 
 #include "Engine/Director.h"
 #include "Engine/Node.h"
+#include "Guide/IGuideFrame.h"
 #include "Support/Driver.h"
 #include "UIKit/BaseFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/MsgInfoFrame.h"
+#include "UIKit/ShadeFrame.h"
 
 namespace {
 
@@ -35,7 +38,59 @@ void CollectOverlaps(const engine::Node* node, const std::string& path, const en
     }
 }
 
+// The pictures and texts under a node, each with its path.
+void CollectParts(const engine::Node* node, const std::string& path, std::vector<DisplayPart>& parts) {
+    for (const engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const auto* control = dynamic_cast<const D_Control*>(child);
+        const std::string at = control ? (path.empty() ? "" : path + ".") + control->GetName() : path;
+        if (!child->getChildren().empty()) {
+            CollectParts(child, at, parts);
+        } else if (!dynamic_cast<const D_Canvas*>(child) && !IsEmpty(child->getWorldBoundingBox())) {
+            parts.push_back({at, child->getWorldBoundingBox()});
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<const BaseFrame*> ScreensOverTheMap() {
+    std::vector<const BaseFrame*> screens;
+    for (const BaseFrame* screen : BaseFrame::Existing()) {
+        if (!screen->IsShow() || screen->WantsShade() || !screen->GetFrame()) continue;
+        if (screen == MsgInfoFrame::m_pThis || screen == g_pShadeFrame || dynamic_cast<const IGuideFrame*>(screen))
+            continue;
+        screens.push_back(screen);
+    }
+    return screens;
+}
+
+std::vector<std::string> WhatHidesOnTheMap(const engine::Node* node) {
+    std::vector<std::string> found = WhatHides(node, nullptr);
+    for (const BaseFrame* screen : ScreensOverTheMap()) {
+        std::vector<std::string> more;
+        CollectOverlaps(screen->GetFrame()->GetRoot(), screen->GetLayoutFile(), DrawnBox(node), more);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+std::vector<DisplayPart> PartsOverTheMap() {
+    std::vector<DisplayPart> all;
+    for (const BaseFrame* screen : ScreensOverTheMap())
+        CollectParts(screen->GetFrame()->GetRoot(), screen->GetLayoutFile(), all);
+    const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+    std::ranges::stable_sort(all, std::greater{},
+                             [](const DisplayPart& part) { return part.box.size.width * part.box.size.height; });
+    std::vector<DisplayPart> parts;
+    for (const DisplayPart& part : all) {
+        const engine::Point middle = part.box.center();
+        if (!window.contains(middle)) continue;
+        if (std::ranges::any_of(parts, [&](const DisplayPart& taken) { return taken.box.contains(middle); })) continue;
+        parts.push_back(part);
+    }
+    return parts;
+}
 
 std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* screen) {
     return WhatHides(DrawnBox(node), screen);
@@ -79,7 +134,8 @@ void ExpectTalentBesideItsLevel(const D_Control& place) {
     constexpr float kMostGap = 12;
     const engine::Rect mark = icon->getWorldBoundingBox();
     const engine::Rect figure = (level->GetTextNode() ? level->GetTextNode() : level)->getWorldBoundingBox();
-    EXPECT_TRUE(mark.minY() < figure.maxY() && figure.minY() < mark.maxY()) << "the talent's icon stands off its level's line";
+    EXPECT_TRUE(mark.minY() < figure.maxY() && figure.minY() < mark.maxY())
+        << "the talent's icon stands off its level's line";
     const float gap = std::max(mark.minX() - figure.maxX(), figure.minX() - mark.maxX());
     EXPECT_LE(gap, kMostGap) << "the talent's icon stands apart from its level " << level->GetText();
     if (head) {

@@ -21,6 +21,21 @@ std::vector<std::string> WhatHides(const engine::Node* node, const BaseFrame* sc
 // The same for a box on the window.
 std::vector<std::string> WhatHides(const engine::Rect& box, const BaseFrame* screen);
 
+// The screens shown over the map that bring no shade of their own, such as the city's display and the chat's tab
+// beside it: every one shown but the toasts, the shade and the guides.
+std::vector<const BaseFrame*> ScreensOverTheMap();
+// What keeps a node on the map from sight among all of them, as WhatHides does for one.
+std::vector<std::string> WhatHidesOnTheMap(const engine::Node* node);
+
+// A picture or a text that a screen over the map shows in the window, by its path in the screen's layout.
+struct DisplayPart {
+    std::string path;
+    engine::Rect box;
+};
+// Every one of them, largest first, but none whose middle lies on one taken before: the places over the map where a
+// mark must fold away.
+std::vector<DisplayPart> PartsOverTheMap();
+
 // A chosen hero's place in a picker shows its talent's level with the talent's icon beside the figure, under the head,
 // so that the two read as one; nothing to check for a hero without a talent.
 void ExpectTalentBesideItsLevel(const D_Control& place);

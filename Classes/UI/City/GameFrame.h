@@ -92,6 +92,9 @@ public:
     void ResetControl();
     // Collapses the side panels.
     void UnExpandAll();
+    // The screens that make up the city's display while it is shown: itself and the side panels beside it, such as the
+    // chat's tab at the right edge. Nothing drawn on the map over the buildings may lie under any of them.
+    std::vector<const BaseFrame*> GetDisplayScreens() const;
 
     // For the tutorial.
     void HideAll();

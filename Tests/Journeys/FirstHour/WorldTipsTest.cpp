@@ -6,22 +6,26 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
+#include "App/GameLogic.h"
+#include "Data/Text.h"
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 #include "Engine/Scene.h"
-#include "App/GameLogic.h"
+#include "Journeys/FirstHour/DungeonTrial.h"
 #include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
-#include "Journeys/FirstHour/DungeonTrial.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Social/ChatFrame.h"
+#include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/FrameManager.h"
@@ -39,7 +43,7 @@ void Collect(const engine::Node* node, std::vector<engine::Rect>& seen) {
             const engine::Rect box = DrawnBox(child);
             if (box.size.width <= 1 || box.size.height <= 1) continue;
             seen.push_back(box);
-            for (const std::string& cover : WhatHides(child, GameFrame::Instance()))
+            for (const std::string& cover : WhatHidesOnTheMap(child))
                 if (cover != "the window's edge") UnderTheDisplay.push_back(cover);
             continue;
         }
@@ -166,7 +170,7 @@ TEST_P(WorldTipsInWindows, ASitesButtonsWordsKeepOffTheDisplay) {
             for (const INode* button : {HomeScene()->GetSiteButton(0), HomeScene()->GetSiteButton(1)})
                 for (const engine::Node* child : button->getScale() > 0 ? button->getChildren() : none)
                     if (const auto* words = dynamic_cast<const D_Label*>(child); words && words->isVisible())
-                        for (const std::string& cover : WhatHides(words->GetTextNode(), GameFrame::Instance()))
+                        for (const std::string& cover : WhatHidesOnTheMap(words->GetTextNode()))
                             if (cover != "the window's edge") covered.push_back(words->GetText() + " under " + cover);
             EXPECT_THAT(covered, testing::IsEmpty()) << "with the team defence's button at " << to.x << ", " << to.y;
             if (x == 0.9f && y == 0.1f) game.screenshot("firsthour_site_buttons_corner_" + GetParam().shotSuffix());
@@ -181,94 +185,148 @@ void BringTo(Driver& game, engine::Point from, engine::Point to) {
     IMap& map = *HomeScene()->GetMapLayer();
     const engine::Size window = engine::Director::instance().getWinSize();
     const engine::Point middle(window.width / 2, window.height / 2);
-    const engine::Point there = map.GetMapNode(static_cast<int>(HomeLandmark::Caravan))->getParent()->convertToNodeSpace(from);
+    const engine::Point there =
+        map.GetMapNode(static_cast<int>(HomeLandmark::Caravan))->getParent()->convertToNodeSpace(from);
     const engine::Point camera = there + (middle - to) * (1 / map.GetZoomScale());
     map.CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
     game.run(0.3);
 }
 
 constexpr int kTip = 10004, kWayPlate = 10009;
+constexpr TextId kFight{60024}, kExplore{34370};
 
-// The team camp's fights wait for battle power: while both are shut, its tip says over itself what opens the first,
-// and says nothing more once that one opens.
-TEST_P(WorldTipsInWindows, TheTeamCampsTipSaysWhatOpensItsFirstFight) {
+// The words on the plate over a place's tip, or null while no plate is shown.
+const D_Label* WhatOpensOver(const engine::Node* tip) {
+    const engine::Node* plate = tip ? tip->getChildByTag(kWayPlate) : nullptr;
+    const auto* words = plate && plate->isVisible()
+                            ? dynamic_cast<const D_Label*>(plate->getChildByTag(SelfScene::kSiteWayLine))
+                            : nullptr;
+    return words && words->isVisible() ? words : nullptr;
+}
+
+struct PlaceOfModes {
+    const char* name;
+    HomeLandmark landmark;
+    int tag;
+    std::vector<Way> ways;  // the way that opens first leads, the others in the order they open
+    TextId word;            // the tip's own, which it keeps
+};
+
+// The monster camp's, the team camp's and the sand table's modes wait for battle power: while all of a place's modes
+// are shut, its tip says over itself what opens the first, beside its own word; once that one opens it says nothing
+// more, though the others are still shut, and keeps its word.
+TEST_P(WorldTipsInWindows, APlaceWhoseModesAreAllShutSaysWhatOpensTheFirst) {
+    const PlaceOfModes places[] = {
+        {"monster_camp", HomeLandmark::MonsterCamp, kTip, {Way::MonsterAttack, Way::HeroTrial}, kFight},
+        {"team_camp", HomeLandmark::TeamSite, kTip, {Way::TeamDungeon, Way::TeamDefend}, kFight},
+        {"sand_table", HomeLandmark::SandTableGate, kSandTableTip, {Way::LostRealm}, kExplore},
+    };
     Driver game(GetParam());
     game.enterCity();
     game.run(1);
-    const INode* camp = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
-    ASSERT_NE(camp, nullptr);
-    const engine::Node* tip = camp->getChildByTag(kTip);
-    ASSERT_TRUE(tip && tip->isVisible()) << "the camp calls to a fight";
-    const auto line = [tip]() -> const D_Label* {
-        const engine::Node* plate = tip->getChildByTag(kWayPlate);
-        const auto* words = plate && plate->isVisible()
-                                ? dynamic_cast<const D_Label*>(plate->getChildByTag(SelfScene::kSiteWayLine))
-                                : nullptr;
-        return words && words->isVisible() ? words : nullptr;
-    };
-    ASSERT_NE(line(), nullptr) << "both fights are shut, and the tip says what opens them";
-    EXPECT_EQ(line()->GetText(), WhatOpens(Way::TeamDungeon)) << "the team dungeon opens first";
+    const uint32_t power = GetMainPlayer()->GetBattlePower();
     const engine::Size window = engine::Director::instance().getWinSize();
-    BringTo(game, DrawnBox(camp).center(), engine::Point(window.width / 2, window.height / 3));
-    game.screenshot("firsthour_camp_tip_" + GetParam().shotSuffix());
+    for (const PlaceOfModes& place : places) {
+        SCOPED_TRACE(place.name);
+        GetMainPlayer()->SetBattlePower(power);
+        game.run(0.5);
+        const INode* node = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(place.landmark));
+        ASSERT_NE(node, nullptr);
+        const engine::Node* tip = node->getChildByTag(place.tag);
+        ASSERT_TRUE(tip && tip->isVisible()) << "the place calls the player";
+        const auto* word = dynamic_cast<const D_Label*>(static_cast<const D_Canvas*>(tip)->GetControl("Text"));
+        ASSERT_NE(word, nullptr);
+        for (const Way way : place.ways) ASSERT_FALSE(IsOpen(way));
+        ASSERT_NE(WhatOpensOver(tip), nullptr) << "every mode is shut, and the tip says what opens them";
+        EXPECT_EQ(WhatOpensOver(tip)->GetText(), WhatOpens(place.ways.front()));
+        EXPECT_EQ(word->GetText(), GetTextInfo(place.word));
+        BringTo(game, DrawnBox(node).center(), engine::Point(window.width / 2, window.height / 3));
+        game.screenshot("firsthour_place_shut_" + std::string(place.name) + "_" + GetParam().shotSuffix());
 
-    const Need* power = Missing(Way::TeamDungeon);
-    ASSERT_TRUE(power && power->kind == Need::Kind::BattlePower);
-    GetMainPlayer()->SetBattlePower(ValueOf(*power));
-    game.run(0.5);
-    EXPECT_EQ(line(), nullptr) << "the team dungeon is open";
+        const Need* first = Missing(place.ways.front());
+        ASSERT_TRUE(first && first->kind == Need::Kind::BattlePower);
+        GetMainPlayer()->SetBattlePower(ValueOf(*first));
+        game.run(0.5);
+        EXPECT_EQ(WhatOpensOver(tip), nullptr) << "the first mode is open";
+        EXPECT_TRUE(tip->isVisible() && word->isVisible()) << "the tip keeps its call";
+        if (place.ways.size() > 1) {
+            EXPECT_FALSE(IsOpen(place.ways.back())) << "the case needs a mode still shut";
+        }
+    }
+    GetMainPlayer()->SetBattlePower(power);
 }
 
-// Brings a mark over a building under each band of the display in turn, with the point of the display under it, and
-// takes a screenshot there. The mark is found anew each time; null when it is gone.
-// A mark near the map's edge may not reach every band; `reaching` is how many it must.
+constexpr int kEveryPart = -1;
+
+std::vector<std::string> Paths(const std::vector<DisplayPart>& parts) {
+    std::vector<std::string> paths;
+    for (const DisplayPart& part : parts) paths.push_back(part.path);
+    return paths;
+}
+
+// Brings a mark over a building under each picture and text of the screens over the map in turn (the city's display
+// and the chat's tab beside it), with the point of the display under it, and checks that it folds away there. The mark
+// is found anew each time; null when it is gone. A mark near the map's edge may not reach every part: it must reach
+// `reaching` of them (or all), and the chat's tab unless `reachesTheChat` says otherwise. A screenshot is taken under
+// the first part of each of the display's controls when `shots` says so, and under the chat's tab always.
 void UnderEachBand(Driver& game, const std::string& suffix, const std::function<const engine::Node*()>& mark,
-                   const std::string& name, const std::function<void(engine::Point)>& there, int reaching = 6) {
+                   const std::string& name, const std::function<void(engine::Point)>& there, int reaching, bool shots,
+                   bool reachesTheChat = true) {
     ASSERT_NE(mark(), nullptr);
     DragIntoView(game, [&] { return DrawnBox(mark()).center(); });
-    std::vector<std::string> atFirst = WhatHides(mark(), GameFrame::Instance());
+    std::vector<std::string> atFirst = WhatHidesOnTheMap(mark());
     std::erase(atFirst, "the window's edge");
     ASSERT_THAT(atFirst, testing::IsEmpty()) << "the " << name << " starts in the open";
-    int reached = 0;
     // Where the mark's middle stands from its foot, which its folding leaves in place.
     const auto foot = [&] { return mark()->getParent()->convertToWorldSpace(mark()->getPosition()); };
     const engine::Point middleFromFoot = DrawnBox(mark()).center() - foot();
 
-    // The bars at the top, the player's plate beside them, the column of offers and the row of buttons at the bottom.
-    const std::pair<const char*, const char*> bands[] = {{"bars", "PlayerBaseInfo.AttrCanvs.CrystalCanvs"},
-                                                         {"gold", "PlayerBaseInfo.AttrCanvs.MoneyCanvs"},
-                                                         {"plate", "ForceCanvs"},
-                                                         {"column", "NewActivityExCanvas"},
-                                                         {"battle", "CanvasAttack.AttackCanvs"},
-                                                         {"drawer", "ShowHiddenBtn"}};
-    for (const auto& [band, path] : bands) {
-        SCOPED_TRACE(band);
-        const D_Control* shown = Driver::find(GameFrame::Instance(), path);
-        ASSERT_NE(shown, nullptr);
-        const engine::Point under = Driver::centerOf(shown);
+    const std::vector<DisplayPart> parts = PartsOverTheMap();
+    const std::string chatTab = "chat.xml.CanvasTip";
+    ASSERT_TRUE(std::ranges::any_of(parts, [&](const DisplayPart& part) { return part.path.starts_with(chatTab); }))
+        << "the chat's tab stands over the map: " << testing::PrintToString(Paths(parts));
+    int reached = 0;
+    bool chatReached = false;
+    std::set<std::string> shotUnder;
+    for (const auto& [path, box] : parts) {
+        SCOPED_TRACE(path);
+        const engine::Point under = box.center();
         BringTo(game, foot() + middleFromFoot, under);
-        if (!shown->getWorldBoundingBox().contains(foot() + middleFromFoot)) continue;
+        if (!box.contains(foot() + middleFromFoot)) continue;
         ++reached;
+        const bool onTheChat = path.starts_with(chatTab);
+        chatReached = chatReached || onTheChat;
         ASSERT_NE(mark(), nullptr) << "a folded " << name << " stays shown";
         const engine::Rect drawn = DrawnBox(mark());
         if (mark()->isVisible() && drawn.size.width > 1 && drawn.size.height > 1) {
-            std::vector<std::string> covers = WhatHides(mark(), GameFrame::Instance());
+            std::vector<std::string> covers = WhatHidesOnTheMap(mark());
             std::erase(covers, "the window's edge");
             EXPECT_THAT(covers, testing::IsEmpty());
         }
-        game.screenshot("firsthour_" + name + "_under_" + band + "_" + suffix);
+        // The control of the layout's root that holds the part.
+        const std::string control = path.substr(0, path.find('.', path.find(".xml.") + 5));
+        if (onTheChat || (shots && shotUnder.insert(control).second)) {
+            std::string shot = control.substr(control.find(".xml.") + 5);
+            std::ranges::replace(shot, '.', '_');
+            game.screenshot("firsthour_" + name + "_under_" + (onTheChat ? "chat_tab" : shot) + "_" + suffix);
+        }
         if (there) there(under);
-        for (int back = 0; back < 3 && FrameManager::Instance()->IsShowPop(); ++back) {
+        if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");  // the chat asks a nameless lord for a name first
+        for (int back = 0; back < 3 && (FrameManager::Instance()->IsShowPop() ||
+                                        (ChatFrame::m_pThis && ChatFrame::m_pThis->IsExpanded()));
+             ++back) {
             game.pressBack();
             game.run(1);
         }
     }
-    EXPECT_GE(reached, reaching) << "the map brought the " << name << " under so many bands";
+    EXPECT_TRUE(chatReached || !reachesTheChat) << "the map brought the " << name << " under the chat's tab";
+    EXPECT_GE(reached, reaching == kEveryPart ? static_cast<int>(parts.size()) : reaching)
+        << "the map brought the " << name << " under so many of " << parts.size() << " parts";
 }
 
-// A mine's bubble, the timer of the keep going up and a hero's long recovery, dragged under each band of the display, fold away there:
-// neither draws over the display, and a tap on the display where the bubble would be collects nothing. Back in the
-// open the bubble is tapped and collects.
+// A mine's bubble, the timer of the keep going up and a hero's long recovery, dragged under each picture and text of
+// the display and of the chat's tab beside it, fold away there: none draws over the display, and a tap on the display
+// where the bubble would be collects nothing. Back in the open the bubble is tapped and collects.
 TEST_P(WorldTipsInWindows, MarksUnderTheDisplayFoldAndTakeNoTap) {
     Driver game(GetParam());
     game.enterCity();
@@ -282,17 +340,20 @@ TEST_P(WorldTipsInWindows, MarksUnderTheDisplayFoldAndTakeNoTap) {
     // Near, the camera reaches the mine with every corner of the window.
     HomeScene()->GetMapLayer()->SetZoomScale(HomeScene()->GetMapLayer()->GetZoomScale() * 1.6f, 0);
     game.run(0.3);
-    UnderEachBand(game, GetParam().shotSuffix(), bubble, "bubble", [&](engine::Point under) {
-        const int stored = mine->GetStored();
-        game.tapAt(under);
-        game.run(1);
-        EXPECT_GE(mine->GetStored(), stored) << "the tap on the display collected the mine";
-    });
+    UnderEachBand(
+        game, GetParam().shotSuffix(), bubble, "bubble",
+        [&](engine::Point under) {
+            const int stored = mine->GetStored();
+            game.tapAt(under);
+            game.run(1);
+            EXPECT_GE(mine->GetStored(), stored) << "the tap on the display collected the mine";
+        },
+        kEveryPart, true);
 
     const engine::Size window = engine::Director::instance().getWinSize();
     BringTo(game, DrawnBox(bubble()).center(), engine::Point(window.width / 2, window.height / 2));
     ASSERT_NE(bubble(), nullptr);
-    ASSERT_THAT(WhatHides(bubble(), GameFrame::Instance()), testing::IsEmpty());
+    ASSERT_THAT(WhatHidesOnTheMap(bubble()), testing::IsEmpty());
     const int before = GetMainPlayer()->GetCrystal();
     game.tap(bubble()->GetControl("CanvasItem"));
     game.run(1);
@@ -309,13 +370,13 @@ TEST_P(WorldTipsInWindows, MarksUnderTheDisplayFoldAndTakeNoTap) {
         return shown && shown->isVisible() ? shown : nullptr;
     };
     game.waitUntil([&] { return timer() != nullptr; });
-    UnderEachBand(game, GetParam().shotSuffix(), timer, "timer", nullptr);
+    UnderEachBand(game, GetParam().shotSuffix(), timer, "timer", nullptr, kEveryPart, false);
     EXPECT_NE(timer(), nullptr) << "the raise outlasted the look";
 
     // A hero recovering for hours on a post: the words of his bar run past it, and fold with it.
     HomeScene()->CreateHpProgress(mine->node, 5 * 3600 - 1, 0);
     const auto recovery = [mine]() -> const engine::Node* { return mine->node->getChildByTag(kHealthBar); };
-    UnderEachBand(game, GetParam().shotSuffix(), recovery, "recovery", nullptr);
+    UnderEachBand(game, GetParam().shotSuffix(), recovery, "recovery", nullptr, kEveryPart, false);
     HomeScene()->RemoveHpProgress(mine->node);
 }
 
@@ -334,8 +395,9 @@ TEST_P(WorldTipsInWindows, ACampsButtonsFoldUnderTheDisplayAndGoWithTheTown) {
     game.tapAt(DrawnBox(camp).center());
     game.run(1.5);
     ASSERT_NE(HomeScene()->GetSiteButton(0), nullptr);
-    UnderEachBand(game, GetParam().shotSuffix(), [] { return HomeScene()->GetSiteButton(0); }, "camp_button",
-                  nullptr, 2);
+    UnderEachBand(
+        game, GetParam().shotSuffix(), [] { return HomeScene()->GetSiteButton(0); }, "camp_button", nullptr, 5, false,
+        false);
 
     EXPECT_GE(Attack(game, 1, {}), 0);
     game.waitUntil([] { return IsAtHome(); }, 120);

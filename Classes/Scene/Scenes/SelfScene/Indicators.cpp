@@ -173,17 +173,21 @@ void WriteBoardGate(INode* board, float zoom) {
 
 std::string WhatOpensTheMarket() {
     const Player& player = *GetMainPlayer();
-    if (!player.GetBuildingByBaseId(kGuildHouse) && !WhatOpens(Way::GuildJoin).empty()) return WhatOpens(Way::GuildJoin);
+    if (!player.GetBuildingByBaseId(kGuildHouse) && !WhatOpens(Way::GuildJoin).empty())
+        return WhatOpens(Way::GuildJoin);
     return player.HasConsortia() ? std::string() : GetTextInfo(kOpensWithAGuild);
 }
 
-// What opens the first of the team camp's fights while both are shut, or nothing.
-std::string WhatOpensTheCamp() {
-    const Need* dungeon = Missing(Way::TeamDungeon);
-    const Need* defence = Missing(Way::TeamDefend);
-    if (!dungeon || !defence) return {};
-    const bool defenceFirst = defence->kind == dungeon->kind && ValueOf(*defence) < ValueOf(*dungeon);
-    return WhatOpens(defenceFirst ? Way::TeamDefend : Way::TeamDungeon);
+// The ways into the game's modes that each of the home map's places leads to.
+constexpr Way kMonsterCampWays[] = {Way::MonsterAttack, Way::HeroTrial};
+constexpr Way kTeamCampWays[] = {Way::TeamDefend, Way::TeamDungeon};
+constexpr Way kSandTableWays[] = {Way::LostRealm};
+
+// A place on the map whose modes are all shut says over its tip what opens the first of them, and keeps its tip's own
+// word; once one is open it says nothing more.
+void SayWhatOpensThePlace(INode* place, int tag, std::span<const Way> ways) {
+    if (auto* tip = place ? dynamic_cast<D_Canvas*>(place->getChildByTag(tag)) : nullptr)
+        WriteWhatOpensOver(tip, WhatOpensTheFirst(ways));
 }
 
 bool Is(const Building* building, BuildingKind kind) {
@@ -352,7 +356,7 @@ float SelfScene::MapZoom() const {
 
 namespace {
 
-// The pictures and words of the city's display that a tip must not lie on or under.
+// The pictures and words of the city's display, and of the panels beside it, that a tip must not lie on or under.
 void CollectDisplay(const engine::Node* node, std::vector<engine::Rect>& boxes) {
     for (const engine::Node* child : node->getChildren()) {
         if (!child->isVisible()) continue;
@@ -398,8 +402,10 @@ void SelfScene::KeepWorldMarksClear() {
     gather(kMapSizedMarks, false);
     gather(kWordTips, true);
     std::vector<engine::Rect> taken;
-    if (IsShown(GameFrame::m_pThis) && GameFrame::m_pThis->GetFrame())
-        CollectDisplay(GameFrame::m_pThis->GetFrame()->GetRoot(), taken);
+    if (GameFrame::m_pThis) {
+        for (const BaseFrame* screen : GameFrame::m_pThis->GetDisplayScreens())
+            if (screen->GetFrame()) CollectDisplay(screen->GetFrame()->GetRoot(), taken);
+    }
     const std::vector<engine::Rect> display = taken;
     const float floor = kReadableTipScale * D_UI::Instance()->GetScale();
     for (const auto& [node, mark, readable] : marks) {
@@ -521,29 +527,29 @@ void SelfScene::UpdateChallengeConsoritaBoss(Building* building, bool open) {
 
 // ---- Tips over the sites
 
+// The camps' and the sand table's tips say over themselves what opens the first of their modes while all are shut, as
+// the caravan's says what opens its market.
 void SelfScene::UpdateDefensiveBattleTip() {
     const Player* player = GetMainPlayer();
-    ShowTip(GetLandmark(HomeLandmark::MonsterCamp), kTip, kFight,
+    INode* camp = GetLandmark(HomeLandmark::MonsterCamp);
+    ShowTip(camp, kTip, kFight,
             IsAtHome() && (player->CheckCanEnterDefenviseBattle() || player->CheckCanEnterHeroBattle()), MapZoom());
+    SayWhatOpensThePlace(camp, kTip, kMonsterCampWays);
 }
 
-// While neither of the team camp's fights is open, its tip says over itself what opens the first of them, as the lost
-// realm's and the caravan's say what opens theirs.
 void SelfScene::UpdateTeamDungeonTip() {
     INode* camp = GetLandmark(HomeLandmark::TeamSite);
     ShowTip(
         camp, kTip, kFight,
         IsAtHome() && (GetMainPlayer()->GetTeamDungeonEnterNum() > 0 || TeamDefendFrame::Instance()->GetEnterNum() > 0),
         MapZoom());
-    if (auto* tip = camp ? dynamic_cast<D_Canvas*>(camp->getChildByTag(kTip)) : nullptr)
-        WriteWhatOpensOver(tip, WhatOpensTheCamp());
+    SayWhatOpensThePlace(camp, kTip, kTeamCampWays);
 }
 
 void SelfScene::UpdateSandTableTip() {
     INode* gate = GetLandmark(HomeLandmark::SandTableGate);
     ShowTip(gate, kSandTableTip, kExplore, true, MapZoom());
-    if (auto* tip = gate ? dynamic_cast<D_Canvas*>(gate->getChildByTag(kSandTableTip)) : nullptr)
-        WriteWhatOpensOver(tip, WhatOpens(Way::LostRealm));
+    SayWhatOpensThePlace(gate, kSandTableTip, kSandTableWays);
 }
 
 // The caravan is the guild's market: while the player has no guild, or no Guild Hall, it looks shut and says over its

@@ -1,7 +1,7 @@
 // Setting the city display up, showing and closing it, and lending it to the tutorial.
-#include "App/Settings.h"
 #include "App/Globals.h"
 #include "App/ScreenUtil.h"
+#include "App/Settings.h"
 #include "App/TimeUtil.h"
 #include "Guide/GuideFrameMainTask.h"
 #include "Guide/StepManager.h"
@@ -72,9 +72,8 @@ GameFrame* GameFrame::Instance() {
 
 GameFrame::GameFrame() : PlayerInfoFrame("main.xml") {
     SetBtnFuncEffect(E_BtnFuncType::Speed);
-    FrameManager::Instance()->AddTopListener(this, [this](E_TopChange change, const BaseFrame* screen) {
-        _topChanged(change, screen);
-    });
+    FrameManager::Instance()->AddTopListener(
+        this, [this](E_TopChange change, const BaseFrame* screen) { _topChanged(change, screen); });
 }
 
 void GameFrame::_topChanged(E_TopChange change, const BaseFrame* screen) {
@@ -232,14 +231,33 @@ void GameFrame::ResetControl() {
 
 // ---- The side panels
 
+namespace {
+
+// The panels that slide in beside the city's display, shown and closed with it; made only when `make` says so.
+template <class Visit>
+void ForEachSidePanel(bool make, Visit visit) {
+    visit(make ? ChatFrame::Instance() : ChatFrame::m_pThis);
+    if (IsHalvexVersion()) visit(make ? SocialFrame::Instance() : SocialFrame::m_pThis);
+}
+
+}  // namespace
+
 void GameFrame::_showSidePanels() {
-    ChatFrame::Instance()->Show();
-    if (IsHalvexVersion()) SocialFrame::Instance()->Show();
+    ForEachSidePanel(true, [](BaseFrame* panel) { panel->Show(); });
 }
 
 void GameFrame::_closeSidePanels() {
-    CloseIfPresent(ChatFrame::m_pThis);
-    if (IsHalvexVersion()) CloseIfPresent(SocialFrame::m_pThis);
+    ForEachSidePanel(false, [](BaseFrame* panel) { CloseIfPresent(panel); });
+}
+
+std::vector<const BaseFrame*> GameFrame::GetDisplayScreens() const {
+    std::vector<const BaseFrame*> screens;
+    if (!IsShow()) return screens;
+    screens.push_back(this);
+    ForEachSidePanel(false, [&screens](const BaseFrame* panel) {
+        if (IsShown(panel)) screens.push_back(panel);
+    });
+    return screens;
 }
 
 void GameFrame::UnExpandAll() {
