@@ -1,7 +1,7 @@
 // Every count that a screen shows the player in a form of its own choosing is written one way, grouped in thousands
 // with a comma as the city's gold is, in either language, and still fits its plate: the top bar's gold, crystal and
-// gems, the shop's balances and a building's price, the leaderboards' powers and wealth, a guild's entry limit and
-// the price of founding one.
+// gems, the shop's balances and a building's price, the leaderboards' powers and wealth, a guild's entry limit, the
+// price of founding one, the caravan's gems and a guild level's price.
 // (The top bar's power keeps its own form, thousands set apart by a blank: see the first hour's power journey.)
 #include <gmock/gmock.h>
 
@@ -17,6 +17,7 @@
 #include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
+#include "UI/Guild/GuildMarketFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
@@ -144,6 +145,24 @@ void Tour(const DriverOptions& options) {
     Check({"guild founding price", g_pMyConsortiaFrame,
            Driver::find(g_pMyConsortiaFrame, "CanvsCreate.CanvasOk.NumLabel"), "20,000"});
     shot("founding");
+    game.pressBack();
+    game.waitUntil([] { return !IsShown(g_pMyConsortiaFrame); });
+
+    JoinTheWardens(game);
+    OpenTheCaravan(game);
+    const BaseFrame* caravan = GuildMarketFrame::m_pThis;
+    Check({"caravan gems", caravan, Driver::find(caravan, "WealthCanvas.CashCanvs.Label"), "1,234"});
+    shot("caravan");
+    game.pressBack();
+    game.waitUntil([] { return !IsShown(GuildMarketFrame::m_pThis); });
+
+    ASSERT_NO_FATAL_FAILURE(TapTheGuildHouse(game, "ConsortiaBtn"));
+    game.waitUntil([] { return IsShown(g_pMyConsortiaFrame); });
+    game.tap(g_pMyConsortiaFrame, "CanvasTab_3");
+    game.waitUntil([] { return InList(g_pMyConsortiaFrame, "CanvsResearch.ResearchListBox", 0, "ItemCanvs"); });
+    Check({"guild level price", g_pMyConsortiaFrame,
+           InList(g_pMyConsortiaFrame, "CanvsResearch.ResearchListBox", 0, "ItemCanvs.MoneyCanvas.LabelNum"), "4,400"});
+    shot("research");
 }
 
 void Play(const DriverOptions& options) {
