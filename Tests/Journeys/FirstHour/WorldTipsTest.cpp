@@ -98,7 +98,7 @@ TEST(WorldTips, NeverLieOnOneAnotherAtAnyZoom) {
 
 namespace {
 
-constexpr int kSandTableTip = 10007;
+constexpr int kSandTableTip = 10007, kWayPlate = 10009;
 constexpr float kLongestDrag = 300;  // pixels, so that a drag starts and ends on the map
 
 // Drags the map by so much, in steps that stay on it.
@@ -126,8 +126,8 @@ TEST_P(WorldTipsInWindows, ALineOverATipKeepsOffTheDisplayWithIt) {
     ASSERT_NE(gate, nullptr);
     const engine::Node* tip = gate->getChildByTag(kSandTableTip);
     ASSERT_TRUE(tip && tip->isVisible());
-    ASSERT_GT(DrawnBox(tip).size.height, tip->getWorldBoundingBox().size.height * 1.5f)
-        << "the sand table is shut, and its tip says what opens it";
+    const engine::Node* plate = tip->getChildByTag(kWayPlate);
+    ASSERT_TRUE(plate && plate->isVisible()) << "the sand table is shut, and its tip says what opens it";
     const engine::Size window = engine::Director::instance().getWinSize();
     for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
         for (const float y : {0.95f, 0.85f, 0.5f, 0.15f}) {
@@ -192,7 +192,7 @@ void BringTo(Driver& game, engine::Point from, engine::Point to) {
     game.run(0.3);
 }
 
-constexpr int kTip = 10004, kWayPlate = 10009;
+constexpr int kTip = 10004;
 constexpr TextId kFight{60024}, kExplore{34370};
 
 // The words on the plate over a place's tip, or null while no plate is shown.
@@ -209,12 +209,12 @@ struct PlaceOfModes {
     HomeLandmark landmark;
     int tag;
     std::vector<Way> ways;  // the way that opens first leads, the others in the order they open
-    TextId word;            // the tip's own, which it keeps
+    TextId word;            // the tip's call, which waits for a mode to open
 };
 
 // The monster camp's, the team camp's and the sand table's modes wait for battle power: while all of a place's modes
-// are shut, its tip says over itself what opens the first, beside its own word; once that one opens it says nothing
-// more, though the others are still shut, and keeps its word.
+// are shut, its tip says what opens the first instead of calling the player to them; once that one opens, though the
+// others are still shut, it calls again and says nothing more.
 TEST_P(WorldTipsInWindows, APlaceWhoseModesAreAllShutSaysWhatOpensTheFirst) {
     const PlaceOfModes places[] = {
         {"monster_camp", HomeLandmark::MonsterCamp, kTip, {Way::MonsterAttack, Way::HeroTrial}, kFight},
@@ -224,36 +224,40 @@ TEST_P(WorldTipsInWindows, APlaceWhoseModesAreAllShutSaysWhatOpensTheFirst) {
     Driver game(GetParam());
     game.enterCity();
     game.run(1);
-    const uint32_t power = GetMainPlayer()->GetBattlePower();
     const engine::Size window = engine::Director::instance().getWinSize();
+    const auto tipOf = [](const PlaceOfModes& place) -> const D_Canvas* {
+        const INode* node = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(place.landmark));
+        return node ? dynamic_cast<const D_Canvas*>(node->getChildByTag(place.tag)) : nullptr;
+    };
     for (const PlaceOfModes& place : places) {
         SCOPED_TRACE(place.name);
-        GetMainPlayer()->SetBattlePower(power);
-        game.run(0.5);
-        const INode* node = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(place.landmark));
-        ASSERT_NE(node, nullptr);
-        const engine::Node* tip = node->getChildByTag(place.tag);
+        const D_Canvas* tip = tipOf(place);
         ASSERT_TRUE(tip && tip->isVisible()) << "the place calls the player";
-        const auto* word = dynamic_cast<const D_Label*>(static_cast<const D_Canvas*>(tip)->GetControl("Text"));
-        ASSERT_NE(word, nullptr);
         for (const Way way : place.ways) ASSERT_FALSE(IsOpen(way));
         ASSERT_NE(WhatOpensOver(tip), nullptr) << "every mode is shut, and the tip says what opens them";
         EXPECT_EQ(WhatOpensOver(tip)->GetText(), WhatOpens(place.ways.front()));
-        EXPECT_EQ(word->GetText(), GetTextInfo(place.word));
-        BringTo(game, DrawnBox(node).center(), engine::Point(window.width / 2, window.height / 3));
+        EXPECT_FALSE(tip->GetControl("Text")->isVisible()) << "the tip calls the player to a mode that is shut";
+        BringTo(game, DrawnBox(tip->getParent()).center(), engine::Point(window.width / 2, window.height / 3));
         game.screenshot("firsthour_place_shut_" + std::string(place.name) + "_" + GetParam().shotSuffix());
-
+    }
+    // The places open one after another, in the order of their first modes' powers.
+    for (const PlaceOfModes& place : places) {
+        SCOPED_TRACE(place.name);
         const Need* first = Missing(place.ways.front());
         ASSERT_TRUE(first && first->kind == Need::Kind::BattlePower);
         GetMainPlayer()->SetBattlePower(ValueOf(*first));
         game.run(0.5);
+        if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");  // a city this strong is asked for a name
+        const D_Canvas* tip = tipOf(place);
+        ASSERT_TRUE(tip && tip->isVisible());
+        const auto* word = dynamic_cast<const D_Label*>(tip->GetControl("Text"));
         EXPECT_EQ(WhatOpensOver(tip), nullptr) << "the first mode is open";
-        EXPECT_TRUE(tip->isVisible() && word->isVisible()) << "the tip keeps its call";
+        EXPECT_TRUE(word && word->isVisible()) << "the tip calls the player again";
+        EXPECT_EQ(word ? word->GetText() : "", GetTextInfo(place.word));
         if (place.ways.size() > 1) {
             EXPECT_FALSE(IsOpen(place.ways.back())) << "the case needs a mode still shut";
         }
     }
-    GetMainPlayer()->SetBattlePower(power);
 }
 
 constexpr int kEveryPart = -1;

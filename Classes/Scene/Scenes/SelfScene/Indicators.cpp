@@ -125,14 +125,16 @@ void ShowTip(INode* node, int tag, TextId text, bool shown, float zoom) {
     if (tip) tip->setVisible(shown);
 }
 
-// What opens a mode, on a plate of its own over its tip while the mode is shut; the tip keeps its own word.
-void WriteWhatOpensOver(D_Canvas* tip, const std::string& opens) {
+// What opens a mode, on a plate of its own over its tip while the mode is shut. The tip keeps its own word, such as a
+// name, unless the plate stands instead of it: a call to a fight that cannot be taken gives way to what opens it.
+void WriteWhatOpensOver(D_Canvas* tip, const std::string& opens, bool insteadOfTheWord = false) {
     auto* plate = dynamic_cast<D_Canvas*>(tip->getChildByTag(kWayPlate));
+    const bool replaces = insteadOfTheWord && !opens.empty();
+    for (const char* part : {"Back", "Text"})
+        if (D_Control* word = tip->GetControl(part)) word->setVisible(!replaces);
     if (!plate && opens.empty()) return;
     if (!plate) {
         plate = engine::make<D_Canvas>(Scaled(420), Scaled(38));
-        plate->setPosition(
-            engine::Point((tip->Width() - plate->Width()) / 2.0f, static_cast<float>(tip->Height() + Scaled(4))));
         tip->addChild(plate, 1, kWayPlate);
         auto* line = engine::make<D_Label>(plate->Width(), plate->Height());
         StyleLabel(line, Scaled(g_FontFixed + 20.0f));
@@ -141,6 +143,9 @@ void WriteWhatOpensOver(D_Canvas* tip, const std::string& opens) {
         AddImage(plate, "Back", "ui/res/tip.png", plate->Width(), plate->Height(), 0);
         plate->Append(line, "Text");
     }
+    // In the word's place the plate stands on the tip's pointer; over the word, above it.
+    const float bottom = static_cast<float>(replaces ? Scaled(12) : tip->Height() + Scaled(4));
+    plate->setPosition(engine::Point((tip->Width() - plate->Width()) / 2.0f, bottom));
     auto* line = dynamic_cast<D_Label*>(plate->GetControl("Text"));
     if (!line) return;
     line->SetText(opens, true);
@@ -183,11 +188,11 @@ constexpr Way kMonsterCampWays[] = {Way::MonsterAttack, Way::HeroTrial};
 constexpr Way kTeamCampWays[] = {Way::TeamDefend, Way::TeamDungeon};
 constexpr Way kSandTableWays[] = {Way::LostRealm};
 
-// A place on the map whose modes are all shut says over its tip what opens the first of them, and keeps its tip's own
-// word; once one is open it says nothing more.
+// A place on the map whose modes are all shut says on its tip what opens the first of them, in the place of its call
+// to them; once one is open its tip calls again, as its rule says.
 void SayWhatOpensThePlace(INode* place, int tag, std::span<const Way> ways) {
     if (auto* tip = place ? dynamic_cast<D_Canvas*>(place->getChildByTag(tag)) : nullptr)
-        WriteWhatOpensOver(tip, WhatOpensTheFirst(ways));
+        WriteWhatOpensOver(tip, WhatOpensTheFirst(ways), true);
 }
 
 bool Is(const Building* building, BuildingKind kind) {
@@ -527,8 +532,8 @@ void SelfScene::UpdateChallengeConsoritaBoss(Building* building, bool open) {
 
 // ---- Tips over the sites
 
-// The camps' and the sand table's tips say over themselves what opens the first of their modes while all are shut, as
-// the caravan's says what opens its market.
+// The camps' and the sand table's tips say what opens the first of their modes while all are shut, instead of calling
+// the player to them; the caravan's keeps its name over what opens its market.
 void SelfScene::UpdateDefensiveBattleTip() {
     const Player* player = GetMainPlayer();
     INode* camp = GetLandmark(HomeLandmark::MonsterCamp);
