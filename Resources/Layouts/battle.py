@@ -77,7 +77,8 @@ def centre():
                   size=(240, 150), top=6)
     end = button("BtnEndBattle", "red", sample="End battle", size=(BESIDE_BAR, 56), bottom=MARGIN, left=MARGIN)
     fast = button("BtnFastAttack", "gold",
-                  label("TipLabel", "tiny", colour="#FFD873", sample="Too strong", left=-20, right=0, top=-20, h=20),
+                  paragraph("TipLabel", "tiny", align=CENTRE, valign=END, colour="#FFD873",
+                            sample="Too strong for a quick raid", left=-8, right=0, top=-40, h=38),
                   ground="BkImg", sample="Quick raid (3)", size=(BESIDE_BAR, 56), bottom=MARGIN, right=MARGIN)
     return canvas("CanvasCenter", time, end, fast)
 

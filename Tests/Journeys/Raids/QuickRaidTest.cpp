@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "App/GameLogic.h"
+#include "Data/Text.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/Player.h"
 #include "Net/Messages/Battle.h"
@@ -17,15 +18,17 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UI/Shop/VipLeveUpFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
-#include "UI/Shop/VipLeveUpFrame.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
 constexpr const char* kQuickButton = "CanvasCenter.BtnFastAttack";
 constexpr int kStrongCity = 5000;  // the first rival's strength is well below the limit of VIP 1
+constexpr int kWeakCity = 20;      // and far above it
 
 class QuickRaid : public testing::TestWithParam<DriverOptions> {
 protected:
@@ -107,6 +110,32 @@ TEST_P(QuickRaid, BoughtVipWinsAWeakRivalAtOnceWithItsLoot) {
     int onServer = 0;
     game.withAccount([&](server::Account& account) { onServer = server::balance(account, Currency::Money); });
     EXPECT_EQ(onServer, GetMainPlayer()->GetMoney()) << "the game and the server agree on the loot";
+}
+
+// A VIP whose rival is far stronger sees the quick button grey, with the reason over it inside the window, and a tap
+// says it again.
+TEST_P(QuickRaid, SaysOverTheButtonThatTheRivalIsTooStrong) {
+    game.withAccount([](server::Account& account) {
+        server::setPower(account, server::PowerSource::Buildings, kStrongCity);
+        server::setBalance(account, Currency::Money, 1000);
+    });
+    game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(kStrongCity); });
+    buyGems();
+    game.withAccount(
+        [](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kWeakCity); });
+    game.waitUntil([] { return GetMainPlayer()->GetBattlePower() < static_cast<uint32_t>(kStrongCity); });
+
+    prepareRaid();
+    EXPECT_TRUE(quickButtonGrey());
+    const std::string tip = std::string(kQuickButton) + ".TipLabel";
+    ASSERT_TRUE(Driver::find(g_pBattleFrame, tip)->isVisible());
+    EXPECT_EQ(Driver::text(g_pBattleFrame, tip), GetTextInfo(TextId{910}));
+    const engine::Rect drawn = Driver::find(g_pBattleFrame, tip)->getWorldBoundingBox();
+    EXPECT_GE(drawn.minX(), 0);
+    EXPECT_LE(drawn.maxX(), D_UI::GetScreenSize().width);
+    game.screenshot(shot("quick_raid_too_strong"));
+    game.tap(g_pBattleFrame, kQuickButton);
+    EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{913}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, QuickRaid,
