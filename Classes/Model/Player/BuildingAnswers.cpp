@@ -4,6 +4,7 @@
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Data/Records/Building.h"
 #include "Data/StaticDB.h"
+#include "Guide/GuidePayment.h"
 #include "Guide/StepManager.h"
 #include "Model/LabelManager.h"
 #include "Model/Objects/GameObjectManager.h"
@@ -84,6 +85,7 @@ void Player::Server_RespCreateBuilding(const MSG_RESP_CREATEBUILD& msg) {
         _addBuilding(building, true);
     }
     RemindOfJob(building);
+    SayGuidedPayment(msg.baseId);
     ShopFrame::Instance()->RefreshBuildNum(false);
     UpdatePlayerData(E_UpdatePlayerType::BuildQueue);
     StepManager::Instance()->checkModuleStep();
@@ -214,7 +216,8 @@ void Player::Server_RespRepairBuildComplete(const MSG_RESP_REPAIRBUILDCOMPLETE& 
 }
 
 void Player::Server_RespBuildingShoping(const MSG_RESP_BUILDINGSHOPING& msg) {
-    if (msg.result == MSG_RESP_BUILDINGSHOPING::kBought) m_protectionSeconds = static_cast<float>(msg.protectionSeconds);
+    if (msg.result == MSG_RESP_BUILDINGSHOPING::kBought)
+        m_protectionSeconds = static_cast<float>(msg.protectionSeconds);
 }
 
 void Player::Server_RespUpgradeWall(const MSG_RESP_UPGRADEWALL& msg) {

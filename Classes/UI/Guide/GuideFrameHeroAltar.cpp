@@ -1,12 +1,12 @@
 // The hero-altar guide: the city centre to level 3, the altar built, and a first hero recruited there.
 #include "App/GameLogic.h"
 #include "Data/Records/Building.h"
+#include "Guide/GuidePayment.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
-#include "Net/NetCenter/Building.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
@@ -134,7 +134,7 @@ void GuideFrameHeroAltar::_doStep() {
             break;
         case kUpgrade:
             if (!CentreToRaise(m_building)) return _goTo(kAltarBuilt);
-            RequestUpgradeBuilding(m_building->GetID(), 1);
+            GuidedUpgrade(*m_building);
             return;
         case kSpeedHand:
             if (m_building->GetLvl() >= kCentreLevelForAltar) return _goTo(kAltarBuilt);

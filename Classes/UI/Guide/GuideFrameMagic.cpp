@@ -3,11 +3,11 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
+#include "Guide/GuidePayment.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Spells.h"
-#include "Net/NetCenter/Building.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
@@ -145,7 +145,7 @@ void GuideFrameMagic::_doStep() {
         case kCentreUpgrade:
             if (m_building->GetLvl() > 1) return _goTo(kRoomStart);
             if (m_building->GetLvl() == 1 && m_building->IsWorking()) return _goTo(kCentreSpeedHand);
-            RequestUpgradeBuilding(m_building->GetID(), 1);
+            GuidedUpgrade(*m_building);
             return;
         case kCentreSpeedHand:
             if (m_building->GetLvl() > 1) return _goTo(kRoomStart);
@@ -206,7 +206,8 @@ void GuideFrameMagic::_doStep() {
         case kPropList: {
             _deselect();
             PropRoomFrame::Instance()->Show(m_building);
-            // The card leaves the spells in sight, the bottles that a brewed spell fills, and the line under the spells.
+            // The card leaves the spells in sight, the bottles that a brewed spell fills, and the line under the
+            // spells.
             const Controls room = g_pPropRoomFrame->ui();
             _text(m_rightBox, kBuySpell, FirstBrewable(m_building), true,
                   {room.FindOptional(kSpellList), room.FindOptional(kBottleList), room.FindOptional(kSpellsHint)});

@@ -1,9 +1,9 @@
 #include "App/Settings.h"
 #include "Data/Records/Building.h"
 #include "Data/StaticDB.h"
+#include "Guide/GuidePayment.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
-#include "Net/NetCenter/Building.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -142,7 +142,7 @@ void SelfScene::DoBuildingCreate() {
     const auto baseId = static_cast<uint16_t>(node && node->GetNodeInfo() ? node->GetNodeInfo()->id : 0);
     const T_BuildLvlInfo* level = StaticDB::Instance()->GetBuildLvlInfo(baseId, 1);
     if (!level) return;
-    if (StepManager::Instance()->IsGuiding()) return RequestCreateBuilding(baseId, node->cellX, node->cellY, 1);
+    if (StepManager::Instance()->IsGuiding()) return GuidedCreate(baseId, node->cellX, node->cellY);
     const PayInfo pay = GetMainPlayer()->GetPayInfoBuilding(baseId, 1);
     PayAlertFrame::DoPay(pay.kind, pay.price, E_PayAlertType::CreateBuilding,
                          {baseId, level->Upgrade_Time, node->cellX, node->cellY});
