@@ -107,24 +107,26 @@ void ExpectWordsInsideTheFrame(const IGuideFrame& guide) {
 void ExpectCardClear(const IGuideFrame& guide) {
     const D_Canvas* box = guide.GetCurrentBox();
     const engine::Node* target = guide.GetPointedTarget();
-    if (!box || !box->IsVisibleEx() || !target) return;
+    if (!box || !box->IsVisibleEx()) return;
     const engine::Rect card = box->getWorldBoundingBox();
-    const engine::Rect aim = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize()));
-    EXPECT_FALSE(card.intersects(aim)) << "the card of step " << guide.GetSubStep() << " covers what it explains";
-    const engine::Rect& explained = guide.GetExplainedArea();
-    EXPECT_FALSE(!explained.isEmpty() && card.intersects(explained))
-        << "the card of step " << guide.GetSubStep() << " covers the rows or area it explains";
-    // Nor any part of it, such as a label of a form or a list's later row.
-    for (const IGuideFrame::KeepOff& part : guide.GetExplainedParts()) {
-        EXPECT_FALSE(card.intersects(part.area))
-            << "the card of step " << guide.GetSubStep() << " covers a part it explains at " << part.area.origin.x
-            << "," << part.area.origin.y;
-    }
-    // Nor the control that the step waits for a tap on, such as the button under a pointed icon.
-    const engine::Node* awaited = guide.GetTouchTarget();
-    if (awaited && awaited != box && awaited != target) {
-        EXPECT_FALSE(card.intersects(awaited->getWorldBoundingBox()))
-            << "the card of step " << guide.GetSubStep() << " covers the control it waits for";
+    if (target) {
+        const engine::Rect aim = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize()));
+        EXPECT_FALSE(card.intersects(aim)) << "the card of step " << guide.GetSubStep() << " covers what it explains";
+        const engine::Rect& explained = guide.GetExplainedArea();
+        EXPECT_FALSE(!explained.isEmpty() && card.intersects(explained))
+            << "the card of step " << guide.GetSubStep() << " covers the rows or area it explains";
+        // Nor any part of it, such as a label of a form or a list's later row.
+        for (const IGuideFrame::KeepOff& part : guide.GetExplainedParts()) {
+            EXPECT_FALSE(card.intersects(part.area))
+                << "the card of step " << guide.GetSubStep() << " covers a part it explains at " << part.area.origin.x
+                << "," << part.area.origin.y;
+        }
+        // Nor the control that the step waits for a tap on, such as the button under a pointed icon.
+        const engine::Node* awaited = guide.GetTouchTarget();
+        if (awaited && awaited != box && awaited != target) {
+            EXPECT_FALSE(card.intersects(awaited->getWorldBoundingBox()))
+                << "the card of step " << guide.GetSubStep() << " covers the control it waits for";
+        }
     }
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
     if (!window || !window->GetFrame() || !window->WantsShade()) return;
