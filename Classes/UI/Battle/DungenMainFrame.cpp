@@ -16,12 +16,14 @@
 #include "Model/FunctionHelp.h"
 #include "Model/Player.h"
 #include "Model/WantOfTroops.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "UI/Battle/SweepSetting.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/ControlCopy.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -44,7 +46,8 @@ struct TabTexts {
     TextId tip;
     TextId title;
 };
-constexpr TabTexts kTabTexts[] = {{TextId{34014}, TextId{34013}}, {TextId{34373}, kEliteTab}, {TextId{34532}, kHellTab}};
+constexpr TabTexts kTabTexts[] = {
+    {TextId{34014}, TextId{34013}}, {TextId{34373}, kEliteTab}, {TextId{34532}, kHellTab}};
 constexpr TextId kTabLabels[] = {kNormalTab, kEliteTab, kHellTab};
 constexpr const char* kTabs[] = {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3"};
 constexpr const char* kClosedDoors[] = {"icon/dunge/0.png", "icon/dunge/0_0.png", "icon/dunge/000.png"};
@@ -70,6 +73,8 @@ constexpr engine::Point kNodePin{75, 86};
 constexpr engine::Point kLockPin{45, 75};
 
 constexpr float kSelectedScale = 1.2f;
+// How far inside the map's frame a chosen flag keeps, in the layout's points.
+constexpr float kChosenFlagMargin = 8;
 
 bool IsClosedForever(int groupId) {
     return groupId >= kFirstClosedGroup && groupId <= kLastClosedGroup;
@@ -172,7 +177,8 @@ void DungenMainFrame::Update(float) {
 void DungenMainFrame::_initUI() {
     FormBase::_initUI();
     OverShade(ui().OnClick("BackImg", this, &DungenMainFrame::_backToList));
-    for (int tab = 0; tab < std::ssize(kTabs); ++tab) OverShade(ui().OnClick(kTabs[tab], this, &DungenMainFrame::_tabClick, tab));
+    for (int tab = 0; tab < std::ssize(kTabs); ++tab)
+        OverShade(ui().OnClick(kTabs[tab], this, &DungenMainFrame::_tabClick, tab));
     OverShade(ui().OnClick(kTop, this, &DungenMainFrame::_leadToMoreAttempts));
     OverShade(ui().In(kTop).OnClick("ImgAdd", this, &DungenMainFrame::_leadToMoreAttempts));
     OverShade(ui().In(kBottom).OnClick("CanvasAttack", this, &DungenMainFrame::_doAttack));
@@ -354,15 +360,16 @@ bool DungenMainFrame::_loadGroupMap(uint16_t groupId) {
     // Made before the file is read: a missing file is not tried again.
     std::map<uint16_t, T_DungenNodeData>& nodes = m_nodes[groupId];
     std::vector<T_DungenLineData>& lines = m_lines[groupId];
-    const XmlDocumentPtr document =
-        Tinyxml_loader::LoadTiXmlCodument(FrameManager::Instance()->GetFolder() + Format("dungen_%d.xml", groupId), true);
+    const XmlDocumentPtr document = Tinyxml_loader::LoadTiXmlCodument(
+        FrameManager::Instance()->GetFolder() + Format("dungen_%d.xml", groupId), true);
     const TiXmlElement* root = document ? document->RootElement() : nullptr;
     if (!root) return false;
     const TiXmlElement* nodeList = root->FirstChildElement();
     for (const TiXmlElement* node : XmlChildren(nodeList)) {
         const auto id = static_cast<uint16_t>(std::atoi(XmlAttribute(node, "ID").c_str()));
-        nodes[id] = {id, {static_cast<float>(std::atoi(XmlAttribute(node, "X").c_str())),
-                          static_cast<float>(std::atoi(XmlAttribute(node, "Y").c_str()))}};
+        nodes[id] = {id,
+                     {static_cast<float>(std::atoi(XmlAttribute(node, "X").c_str())),
+                      static_cast<float>(std::atoi(XmlAttribute(node, "Y").c_str()))}};
     }
     const TiXmlElement* pathList = nodeList ? nodeList->NextSiblingElement() : nullptr;
     for (const TiXmlElement* path : XmlChildren(pathList)) {
@@ -502,11 +509,32 @@ void DungenMainFrame::_selectDungen(uint16_t dungeonId, D_Control* node) {
     m_selectedNode = node;
     m_selectedDungeon = dungeonId;
     if (node) {
-        node->runAction(sequence({scaleBy(0.1f, kSelectedScale), scaleBy(0.08f, kSelectedScale),
-                                  scaleBy(0.08f, 1 / kSelectedScale)}));
+        node->runAction(sequence(
+            {scaleBy(0.1f, kSelectedScale), scaleBy(0.08f, kSelectedScale), scaleBy(0.08f, 1 / kSelectedScale)}));
     }
     StepManager::Instance()->checkStep();
     _showRewards(dungeonId);
+    _bringIntoView(node);
+}
+
+// A chosen flag grows: the map slides, as far as it goes, so that the grown flag with its shine and its stars lies
+// whole inside the map's frame, which would otherwise cut it at the edge where the player found it.
+void DungenMainFrame::_bringIntoView(D_Control* node) {
+    auto* list = ui().FindOptional<D_ListBox>(kSubMap);
+    if (!list || !node) return;
+    const float scale = node->getScale();
+    node->setScale(kSelectedScale);
+    const engine::Rect grown = DrawnBox(node);
+    node->setScale(scale);
+    const engine::Point low = list->convertToWorldSpace({0, 0});
+    const engine::Point high = list->convertToWorldSpace({static_cast<float>(list->Width()), 0});
+    const float unit = list->convertToWorldSpace({1, 0}).x - low.x;  // the window's pixels to a point of the list
+    if (unit <= 0) return;
+    const float margin = kChosenFlagMargin * unit;
+    float shift = 0;
+    if (grown.maxX() > high.x - margin) shift = high.x - margin - grown.maxX();
+    if (grown.minX() + shift < low.x + margin) shift = low.x + margin - grown.minX();
+    if (shift != 0) list->AdjustViewOffset(list->GetViewOffset() + engine::Point(shift / unit, 0));
 }
 
 void DungenMainFrame::_showRewards(uint16_t dungeonId) {
@@ -555,8 +583,10 @@ void DungenMainFrame::_doSweep() {
         return FunctionHelp::WantToDo(FHELP_TYPE::RefreshDungenTime, this);
     }
     const int price = SweepPrice(m_selectedDungeon);
-    if (player.GetMoney() >= price) return SweepSetting::Instance()->Show(E_SweepType::Dungeon, this, m_selectedDungeon);
-    PayAlertFrame::DoPay(E_PayInfoType::Money, price, E_PayAlertType::EctypeClean, {m_selectedDungeon}, this, true, true);
+    if (player.GetMoney() >= price)
+        return SweepSetting::Instance()->Show(E_SweepType::Dungeon, this, m_selectedDungeon);
+    PayAlertFrame::DoPay(E_PayInfoType::Money, price, E_PayAlertType::EctypeClean, {m_selectedDungeon}, this, true,
+                         true);
 }
 
 void DungenMainFrame::_backToList() {

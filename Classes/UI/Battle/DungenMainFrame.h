@@ -75,6 +75,7 @@ private:
     void _addNodes(D_Canvas& map, float scale, float width);
     void _selectDungen(uint16_t dungeonId, D_Control* node);
     void _showRewards(uint16_t dungeonId);
+    void _bringIntoView(D_Control* node);
     void _refreshSweepPrice();
     void _doAttack();
     void _doSweep();

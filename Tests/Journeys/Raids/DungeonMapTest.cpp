@@ -5,6 +5,7 @@
 #include "Engine/Runtime.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Support/Driver.h"
@@ -221,7 +222,8 @@ TEST_F(DungeonMap, ASweepTakesSixHeroesAtMostAndOneOfEachKind) {
     }
     EXPECT_EQ(Driver::text(SweepSetting::m_pThis, "CanvsMain.CanvasPage.CanvsTop.CanvasRight.NumLabel"), "(6/6)");
     // All six stand in sight in their places, as many as the count says can go.
-    auto* chosen = dynamic_cast<D_ListBox*>(Driver::find(SweepSetting::m_pThis, "CanvsMain.CanvasPage.CanvsTop.SelectedListBox"));
+    auto* chosen =
+        dynamic_cast<D_ListBox*>(Driver::find(SweepSetting::m_pThis, "CanvsMain.CanvasPage.CanvsTop.SelectedListBox"));
     const engine::Rect room = chosen->getWorldBoundingBox();
     for (int place = 0; place < 6; ++place) {
         const D_Control* slot = Controls(chosen->Data(place / 2)).Find(place % 2 == 0 ? "HeroCanvs_1" : "HeroCanvs_2");
@@ -269,7 +271,8 @@ std::optional<engine::Color3> GroundUnderFlag(int dungeonId) {
     const engine::Image screen = engine::Runtime::capture();
     node->setVisible(true);
     const float pixels = static_cast<float>(screen.width()) / D_UI::GetScreenSize().width;
-    return screen.pixel(static_cast<int>(foot.x * pixels), screen.height() - 1 - static_cast<int>(foot.y * pixels)).rgb();
+    return screen.pixel(static_cast<int>(foot.x * pixels), screen.height() - 1 - static_cast<int>(foot.y * pixels))
+        .rgb();
 }
 
 // The painted road is brown, redder than it is green; grass, woods and the river are not.
@@ -325,5 +328,81 @@ TEST_F(WideDungeonMap, TheMapAndTheSweepFitAWideWindow) {
     game.waitUntil([] { return IsShown(SweepSetting::m_pThis); });
     game.screenshot("sweep_heroes_wide");
 }
+
+}  // namespace
+
+namespace {
+
+// The map's view on the window.
+engine::Rect MapView() {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Map(), kSubMap));
+    const engine::Point low = list->convertToWorldSpace({0, 0});
+    const engine::Point high = list->convertToWorldSpace({list->Width(), list->Height()});
+    return {low, engine::Size(high.x - low.x, high.y - low.y)};
+}
+
+// The pictures that a chosen dungeon shows: its flag, its shine and its stars.
+engine::Rect ChosenLook(const D_Control* node) {
+    engine::Rect box = Controls(const_cast<D_Control*>(node)).Find("ImageDungeFlag")->getWorldBoundingBox();
+    for (const char* part : {"ImageDungeShine", "CanvasStar"}) {
+        const D_Control* shown = Controls(const_cast<D_Control*>(node)).FindOptional(part);
+        if (shown && shown->IsVisibleEx()) box = Union(box, shown->getWorldBoundingBox());
+    }
+    return box;
+}
+
+class ChosenFlag : public testing::TestWithParam<DriverOptions> {};
+
+// Every dungeon of the chapter is open. The map is dragged until each flag stands half out of its view at the far
+// side, where the player meets it; tapped there, the flag grows as it is chosen, and the map brings it whole into view.
+TEST_P(ChosenFlag, AChosenFlagGrowsInsideTheMapsView) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        for (int dungeon = 1; dungeon <= 8; ++dungeon) server::finishDungeonBattle(account, dungeon, 3, {});
+    });
+    game.waitUntil([] { return GetMainPlayer()->GetDungensStar(8) == 3; });
+    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
+    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_2");
+    game.waitUntil([] { return IsShown(Map()); });
+    auto* chapters = dynamic_cast<D_ListBox*>(Driver::find(Map(), kChapters));
+    ASSERT_NE(chapters, nullptr);
+    game.tap(Controls(chapters->Data(0)).Find("CanvasItem"));
+    game.waitUntil([] { return Node(8) != nullptr; });
+    const bool rightToLeft = GetParam().language == "ar";
+    for (const int dungeon : {6, 8}) {
+        SCOPED_TRACE(dungeon);
+        const engine::Rect view = MapView();
+        // The far edge of the view, to which the reading goes.
+        const auto outBy = [&] {
+            const engine::Rect flag = ChosenLook(Node(dungeon));
+            return rightToLeft ? view.minX() - flag.minX() : flag.maxX() - view.maxX();
+        };
+        const engine::Point middle = view.center();
+        const float halfOut = ChosenLook(Node(dungeon)).size.width / 2;
+        // A short pull would be a tap on the flag under the finger.
+        for (int pull = 0; pull < 8 && std::abs(outBy() - halfOut) > 40; ++pull) {
+            const float step = std::clamp(halfOut - outBy(), -300.0f, 300.0f);
+            game.drag(middle, middle + engine::Point(rightToLeft ? -step : step, 0));
+            game.run(0.5);
+        }
+        ASSERT_GT(outBy(), 0) << "the flag stands out of the view";
+        const engine::Rect flag = ChosenLook(Node(dungeon));
+        game.tapAt({rightToLeft ? (view.minX() + flag.maxX()) / 2 : (view.maxX() + flag.minX()) / 2, flag.center().y});
+        game.run(1);
+        const engine::Rect chosen = ChosenLook(Node(dungeon));
+        EXPECT_TRUE(view.contains(chosen.origin) && view.contains({chosen.maxX(), chosen.maxY()}))
+            << "the chosen flag spans " << chosen.minX() << " to " << chosen.maxX() << ", " << chosen.minY() << " to "
+            << chosen.maxY() << " in a view of " << view.minX() << " to " << view.maxX() << ", " << view.minY()
+            << " to " << view.maxY();
+        game.screenshot("dungeon_map_chosen_" + std::to_string(dungeon) + "_" + GetParam().shotSuffix());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChosenFlag,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720}, DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace
