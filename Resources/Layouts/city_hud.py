@@ -148,14 +148,14 @@ def gate_tag(size, **place):
 ROW_GATE = gate_tag((FACE + 6, 46), top=-38)
 
 
-def cost(source, currency="ProduceImage"):
+def cost(source, currency="ProduceImage", width=FACE + 6):
     """A price on a tag over a button's top edge."""
     return stack(skinned("PriceBkg", plaque), icon(currency, drawn_small(source), 22, left=4),
-                 label("NumLabel", "tiny", font_size=16, left=26, right=7), size=(FACE + 6, 28), top=-24)
+                 label("NumLabel", "tiny", font_size=16, left=26, right=7), size=(width, 28), top=-24)
 
 
-def cost_canvas(name, source):
-    return canvas(name, cost(source), size=(FACE, BUTTON_HEIGHT))
+def cost_canvas(name, source, width=FACE + 6):
+    return canvas(name, cost(source, width=width), size=(FACE, BUTTON_HEIGHT))
 
 
 def hero_head():
@@ -176,7 +176,8 @@ def context_row():
         context_button("CollectBtn", None, colour="blue"),
         context_button("HeroReviveBtn", "heart", cost_canvas("ProduceCanvas", "gem"), colour="green"),
         context_button("HeroTotemInBtn", "hero", hero_head(), colour="blue"),
-        context_button("BuildingTextBtn", "quill", cost_canvas("CostCanvas", "crystal"), colour="blue")]
+        # A sign's text costs six figures, grouped: its tag takes a little more of the gap beside the face.
+        context_button("BuildingTextBtn", "quill", cost_canvas("CostCanvas", "crystal", width=FACE + 16), colour="blue")]
     buttons += [context_button(name, source, counter(), colour="blue") for name, source in (
         ("ConsortiaBtn", "guild"), ("ConsortiaBossBtn", "boss"), ("ConsortiaRewardBtn", "chest_open"))]
     buttons += [context_button(name, source, counter(), ROW_GATE, colour="blue") for name, source in (

@@ -82,6 +82,33 @@ const Place kPlaces[] = {
     {"CashReward.xml", "CashRewardListBox", "ItemCanvas.CashCanvs.NumLabel", "9,999"},
     {"CashReward.xml", "", "CanvasDailyReward1.CanvasRewardInfo.HonorCanvs.NumLabel", "9,999"},
     {"CashReward.xml", "", "CanvasDailyReward1.CanvasRewardInfo.CashCanvs.NumLabel", "9,999"},
+    // The forge's stores: blue essence runs to the millions that the sand table's bar holds.
+    {"GemForge.xml", "", "CanvasMain.CanvasResource.CurrencyLabel1", "9,999,999"},
+    {"GemForge.xml", "", "CanvasMain.CanvasResource.CurrencyLabel2", "99,999"},
+    {"GemForge.xml", "", "CanvasMain.CanvasResource.CurrencyLabel3", "999,999"},
+    {"GemForge.xml", "", "SubCanvas.BottomCanvas.MoneyCanvas.Label", "999,999"},
+    {"GemForge.xml", "", "ItemInfoAlert1.CanvasMain2.CanvasForge.LabelCredit", "9,999"},
+    {"GemForge.xml", "", "CanvasPop.ComfirmBtn.NumLabel", "9,999"},
+    // An awakened guardian's hit points at the top level, with its jewels.
+    {"heroawake.xml", "", "HeroAwakeCanvs.AtrCanvs.AttackCanvs.CurNum", "99,999"},
+    {"heroawake.xml", "", "HeroAwakeCanvs.AtrCanvs.LifeCanvs.CurNum", "99,999"},
+    {"heroawake.xml", "", "HeroAwakeCanvs.AtrCanvs.AttackCanvs.NewNum", "99,999"},
+    {"heroawake.xml", "", "HeroAwakeCanvs.AtrCanvs.LifeCanvs.NewNum", "99,999"},
+    {"heroawake.xml", "", "HeroAwakeCanvs.TermCanvs.CrystalLabel", "9,999"},
+    {"heroawake.xml", "", "CanvasPop.CanvasMain.ItemNum", "9,999"},
+    {"hero.xml", "", "HeroPromotionCanvs.InfoCanvs.AtrCanvs.AttackCanvs.CurNum", "99,999"},
+    {"hero.xml", "", "HeroPromotionCanvs.InfoCanvs.AtrCanvs.LifeCanvs.CurNum", "99,999"},
+    {"hero.xml", "", "HeroPromotionCanvs.InfoCanvs.AtrCanvs.AttackCanvs.NewNum", "99,999"},
+    {"hero.xml", "", "HeroPromotionCanvs.InfoCanvs.AtrCanvs.LifeCanvs.NewNum", "99,999"},
+    {"hero.xml", "", "HeroRecruiCanvs.RecruitCanvs.HonorCanvs.HonorOnceCanvs.NumLabel", "9,999"},
+    {"heroClip.xml", "", "CanvasPop.CanvasMain.ComfirmBtn.MoneyLabel", "99,999"},
+    {"HeroTalentRefresh.xml", "", "PopCanvas2.ValueCanvs.NumLabel", "99,999"},
+    {"HeroEquipment.xml", "", "BagCanvs.InfoCanvas.MaterialCanvas.ValueCanvas.Label", "99,999"},
+    {"HeroEquipment.xml", "", "BagCanvs.InfoCanvas.TotalMaterialCanvas.Label", "9,999,999"},
+    {"HeroEquipment.xml", "", "PopCanvas.CanvasMain.ValueCanvs.NumLabel", "999,999"},
+    {"Bag.xml", "", "CanvasPop.CanvasMain.MoneyLabel", "999,999"},
+    {"buildUpgrade.xml", "", "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade.TeamDefendSpeedBtn.NumLabel", "9,999"},
+    {"main.xml", "", "ButtomCanvas.BuildingTextBtn.CostCanvas.NumLabel", "100,000"},
 };
 
 class CountsFit : public Toolkit, public testing::WithParamInterface<Display> {

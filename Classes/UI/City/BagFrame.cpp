@@ -154,7 +154,7 @@ const char* TabPath(int index) {
 
 std::string DescriptionOf(const T_ItemInfo& item, int64_t value) {
     const std::string& text = GetTextInfo(item.TextId);
-    return text.find("%d") != std::string::npos ? Format(text, value) : text;
+    return text.find("%d") != std::string::npos ? Format(text, Grouped{value}) : text;
 }
 
 const T_ItemInfo* HeldRecord(uint16_t itemId) {
@@ -658,9 +658,9 @@ void BagFrame::_updateItemSold() {
     main.SetEnabled("plusBtn", m_count < most);
     main.SetGray("tomaxBtn", m_count == most);
     main.SetEnabled("tomaxBtn", m_count != most);
-    if (m_mode == PopMode::Sell) return main.SetText("MoneyLabel", Format("%d", int64_t{m_count} * item->SellValue));
+    if (m_mode == PopMode::Sell) return main.SetCount("MoneyLabel", int64_t{m_count} * item->SellValue);
     const D_Control* money = main.FindOptional("MoneyLabel");
-    if (money && money->isVisible()) return main.SetText("MoneyLabel", Format("%d", int64_t{m_count} * item->Data));
+    if (money && money->isVisible()) return main.SetCount("MoneyLabel", int64_t{m_count} * item->Data);
     main.SetText("GainLabel", DescriptionOf(*item, int64_t{m_count} * item->Data));
 }
 

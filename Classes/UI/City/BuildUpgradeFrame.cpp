@@ -4,6 +4,7 @@
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "App/Xml.h"
 #include "Battle/Presentation/ActionPlayer.h"
@@ -391,7 +392,7 @@ void BuildUpgradeFrame::_showTeamDefendPrice(const Building& building) {
     prices.SetVisible("", price != nullptr);
     if (working) {
         const int gems = Player::TimeExchange(static_cast<int>(building.GetSpareTime()));
-        buttons.SetText("TeamDefendSpeedBtn.NumLabel", gems == 0 ? GetTextInfo(kFree) : std::to_string(gems));
+        buttons.SetText("TeamDefendSpeedBtn.NumLabel", gems == 0 ? GetTextInfo(kFree) : FormatCount(gems));
     }
     if (!price) return;
     m_roomUpgradeAffordable = true;

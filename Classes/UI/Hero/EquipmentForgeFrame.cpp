@@ -257,18 +257,18 @@ void EquipmentForgeFrame::_refreshMain() {
 
 void EquipmentForgeFrame::UpdateBlueEssenceNumber() {
     if (!IsShow()) return;
-    ui().In(kResources).SetNumber("CurrencyLabel1", Me().GetBlueEssence());
+    ui().In(kResources).SetCount("CurrencyLabel1", Me().GetBlueEssence());
     initWorkerList();
 }
 
 void EquipmentForgeFrame::UpdateCreditNumber() {
     if (!IsShow()) return;
-    ui().In(kResources).SetNumber("CurrencyLabel2", Me().GetCredit());
+    ui().In(kResources).SetCount("CurrencyLabel2", Me().GetCredit());
     initWorkerList();
 }
 
 void EquipmentForgeFrame::UpdateStealNumber() {
-    if (IsShow()) ui().In(kResources).SetNumber("CurrencyLabel3", Me().GetSteelClip());
+    if (IsShow()) ui().In(kResources).SetCount("CurrencyLabel3", Me().GetSteelClip());
 }
 
 void EquipmentForgeFrame::UpdateExchange() {
@@ -313,7 +313,7 @@ void EquipmentForgeFrame::initWorkerList() {
             const bool hired = me.IsUnlockForgeWorker(kBestWorker);
             cell.SetImage("CurrencyIcon", hired ? kEssenceIcon : ICON_CASH_CANGRAY);
             if (!hired) {
-                cell.SetText("CurrencyValue", Format("%d", worker->Diamond));
+                cell.SetCount("CurrencyValue", worker->Diamond);
                 cell.SetColor("CurrencyValue", PriceColor(me.GetCredit() >= worker->Diamond));
             }
         } else {
@@ -595,7 +595,7 @@ void EquipmentForgeFrame::SellItem(int place) {
     const bool essence = SellsForEssence(*jewel);
     runLabelAction(ui().In(kItems).Find(PlacePath(place)), ui().Find(kMain),
                     Format(GetTextInfo(kOneGain), GetTextInfo(essence ? kBlueEssence : kSteelClips),
-                           essence ? jewel->Sellbluecrystal : jewel->Sell),
+                           Grouped{essence ? jewel->Sellbluecrystal : jewel->Sell}),
                     kGainLabelWidth);
 }
 
@@ -610,11 +610,12 @@ void EquipmentForgeFrame::SellItems(const std::vector<bool>& places) {
     }
     std::string text;
     if (essence > 0 && steel > 0)
-        text = Format(GetTextInfo(kBothGained), GetTextInfo(kSteelClips), steel, GetTextInfo(kBlueEssence), essence);
+        text = Format(GetTextInfo(kBothGained), GetTextInfo(kSteelClips), Grouped{steel}, GetTextInfo(kBlueEssence),
+                      Grouped{essence});
     else if (essence > 0)
-        text = Format(GetTextInfo(kOneKindGained), GetTextInfo(kBlueEssence), essence);
+        text = Format(GetTextInfo(kOneKindGained), GetTextInfo(kBlueEssence), Grouped{essence});
     else if (steel > 0)
-        text = Format(GetTextInfo(kOneKindGained), GetTextInfo(kSteelClips), steel);
+        text = Format(GetTextInfo(kOneKindGained), GetTextInfo(kSteelClips), Grouped{steel});
     if (!text.empty()) runLabelAction(ui().Find(kItems), ui().Find(kMain), text, kGainsLabelWidth);
 }
 
@@ -652,7 +653,7 @@ void EquipmentForgeFrame::_showForgeOptions() {
     main.SetVisible("CanvasForge.ImgCredit", gems);
     if (gems && fifth) {
         const int forges = _affordableGemForges();
-        main.SetText("CanvasForge.LabelCredit", Format("%d", fifth->Diamond * std::max(forges, 1)));
+        main.SetCount("CanvasForge.LabelCredit", fifth->Diamond * std::max(forges, 1));
         main.SetColor("CanvasForge.LabelCredit", PriceColor(forges != 0));
     }
 }
@@ -758,7 +759,7 @@ void EquipmentForgeFrame::_exchangeClick() {
 
 void EquipmentForgeFrame::_fillExchangeList() {
     StaticDB& db = *StaticDB::Instance();
-    ui().SetNumber(std::string(kSub) + ".BottomCanvas.MoneyCanvas.Label", Me().GetEquipClip());
+    ui().SetCount(std::string(kSub) + ".BottomCanvas.MoneyCanvas.Label", Me().GetEquipClip());
     const int offers = db.GetDebrisExchangeCount();
     ui().FillList(kOffers, (offers + 1) / 2, [&](Controls row, int index) {
         for (int side = 0; side < 2; ++side) {
@@ -801,7 +802,7 @@ void EquipmentForgeFrame::_offerClick(D_Control* sender) {
     if (auto* item = main.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetEquipment(jewel->JewelryID, D_ItemCanvas::kIcon | D_ItemCanvas::kFrame);
     main.SetText("haveNum", "1");
     const bool affordable = Me().GetEquipClip() >= offer->Num;
-    pop.SetText("ComfirmBtn.NumLabel", Format("%d", static_cast<int>(offer->Num)));
+    pop.SetCount("ComfirmBtn.NumLabel", offer->Num);
     pop.SetColor("ComfirmBtn.NumLabel", PriceColor(affordable));
     pop.SetEnabled("ComfirmBtn", affordable);
     pop.SetGray("ComfirmBtn.ImgBkg", !affordable);

@@ -6,6 +6,7 @@
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/HeroImages.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/HeroGrowth.h"
 #include "Data/Records/Item.h"
@@ -188,8 +189,8 @@ void HeroAwakeFrame::_refreshHeroAttCanvas() {
     atr.SetNumber("StarCanvs.CurNum", info.Star);
     atr.SetImage("StarCanvs.CurAwakeImg", GetHeroAwakeResources(info.Awake));
     atr.SetText("GradeCanvs.CurNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(info.MaxLvl)));
-    atr.SetNumber("AttackCanvs.CurNum", hero.GetAttack() + bonus.attack);
-    atr.SetNumber("LifeCanvs.CurNum", hero.GetMaxHP() + bonus.hp);
+    atr.SetCount("AttackCanvs.CurNum", hero.GetAttack() + bonus.attack);
+    atr.SetCount("LifeCanvs.CurNum", hero.GetMaxHP() + bonus.hp);
     atr.SetText("AtkSpeedCanvs.CurNum", AttackSpeedText(info));
     atr.SetText("MoveSpeedCanvs.CurNum", MoveSpeedText(info));
     const T_HeroAwakeInfo* record = _record();
@@ -204,8 +205,8 @@ void HeroAwakeFrame::_refreshHeroAttCanvas() {
     atr.SetNumber("StarCanvs.NewNum", next->Star);
     atr.SetImage("StarCanvs.NewAwakeImg", GetHeroAwakeResources(next->Awake));
     atr.SetText("GradeCanvs.NewNum", Format("%d/%d", 1, static_cast<int>(next->MaxLvl)));
-    atr.SetNumber("AttackCanvs.NewNum", next->Attack + bonus.attack);
-    atr.SetNumber("LifeCanvs.NewNum", next->HP + bonus.hp);
+    atr.SetCount("AttackCanvs.NewNum", next->Attack + bonus.attack);
+    atr.SetCount("LifeCanvs.NewNum", next->HP + bonus.hp);
     atr.SetText("AtkSpeedCanvs.NewNum", AttackSpeedText(*next));
     atr.SetText("MoveSpeedCanvs.NewNum", MoveSpeedText(*next));
     D_Control* star = atr.Find("StarCanvs.CurImg");
@@ -224,7 +225,7 @@ void HeroAwakeFrame::_refreshTermCanvas() {
     ShowPrice(terms, "ItemLabel", record->ItemNeedCount, item);
     if (auto* cell = terms.FindOptional<D_ItemCanvas>("CanvasItem")) cell->SetItem(record->ItemNeedId, kCellStyle);
     const bool essence = player.GetRedEssence() >= static_cast<uint32_t>(record->OtherNeedAmount);
-    ShowPrice(terms, "CrystalLabel", record->OtherNeedAmount, essence);
+    ShowPrice(terms, "CrystalLabel", FormatCount(record->OtherNeedAmount), essence);
     const bool heroes = _selectedCount() >= record->HeroNeedCount;
     terms.SetText("HeroCanvs.Label", Format("%d/%d", _selectedCount(), static_cast<int>(record->HeroNeedCount)));
     terms.SetColor("HeroCanvs.Label", PriceColor(heroes));
@@ -312,14 +313,14 @@ void HeroAwakeFrame::_drawMaterialCell(D_Control* cell) {
         parts.SetVisible("ChoiceImg", chosen);
         const int clips = player.GetHeroClip();
         const int needed = _lackingCount() * record->HeroChipInstead;
-        parts.SetText("ItemNum", chosen ? Format("%d", m_clipReplacements * record->HeroChipInstead) : Format("%d/%d", needed, clips));
+        parts.SetText("ItemNum", chosen ? FormatCount(m_clipReplacements * record->HeroChipInstead) : Format("%d/%d", needed, clips));
         parts.SetColor("ItemNum", PriceColor(chosen || clips >= needed));
     } else if (kind == kCard) {
         const bool chosen = m_cardCount > 0;
         parts.SetVisible("ChoiceImg", chosen);
         if (auto* item = parts.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetItem(static_cast<uint16_t>(value), kCellStyle);
         const int held = CItemMgr::Instance()->GetItemNumByID(static_cast<uint16_t>(value));
-        ShowPrice(parts, "ItemNum", chosen ? m_cardCount : held, chosen || held >= _lackingCount());
+        ShowPrice(parts, "ItemNum", FormatCount(chosen ? m_cardCount : held), chosen || held >= _lackingCount());
     } else {
         const Hero* hero = GetMainPlayer()->GetHeroById(value);
         parts.SetVisible("ChoiceImg", std::ranges::count(m_chosenHeroes, value) > 0);
@@ -417,7 +418,7 @@ void HeroAwakeFrame::_showConfirm(bool show) {
     main.SetTextId("TipLabel", refund > 0 ? kRefundTip : kNoRefundTip);
     main.SetVisible("CanvasItem", refund > 0);
     main.SetVisible("ItemNum", refund > 0);
-    main.SetNumber("ItemNum", refund);
+    main.SetCount("ItemNum", refund);
 }
 
 void HeroAwakeFrame::_closeConfirm() {

@@ -380,7 +380,7 @@ void HeroClipFrame::_drawCount() {
     const Controls main = ui().In(kMain);
     const Exchange& order = m_exchange;
     main.SetText("haveNum", Format("%d", order.count));
-    main.SetText("ComfirmBtn.MoneyLabel", Format("%d", PriceOf(order.kind) * order.count));
+    main.SetCount("ComfirmBtn.MoneyLabel", int64_t{PriceOf(order.kind)} * order.count);
     for (const auto& [button, stuck] :
          {std::pair{"minusBtn", order.count <= order.minimum}, std::pair{"plusBtn", order.count >= order.maximum},
           std::pair{"tomaxBtn", order.count >= order.maximum}}) {

@@ -772,13 +772,13 @@ void HeroEquipmentFrame::_loadBagItemDetail(int jewelId) {
     const Controls total = detail.In("TotalMaterialCanvas");
     value.SetVisible("", jewel->Sellbluecrystal != 0 || jewel->Sell != 0);
     if (jewel->Sellbluecrystal != 0) {
-        value.SetText("Label", Format("%d", jewel->Sellbluecrystal));
+        value.SetCount("Label", jewel->Sellbluecrystal);
         value.SetImage("IconImg", kBlueEssenceIcon);
         total.SetImage("IconImg", kBlueEssenceIcon);
-        total.SetText("Label", Format("%d", player.GetBlueEssence()));
+        total.SetCount("Label", player.GetBlueEssence());
         total.SetTag("Label", kEssenceTag);
     } else if (jewel->Sell != 0) {
-        value.SetText("Label", Format("%d", jewel->Sell));
+        value.SetCount("Label", jewel->Sell);
         value.SetImage("IconImg", kSteelIcon);
         total.SetImage("IconImg", kSteelIcon);
         total.SetText("Label", Format("%d", player.GetSteelClip()));
@@ -844,7 +844,7 @@ void HeroEquipmentFrame::_updateSellCount() {
     const int each = !jewel ? 0 : jewel->Sellbluecrystal != 0 ? jewel->Sellbluecrystal : jewel->Sell;
     main.SetVisible("ValueCanvs", each != 0);
     if (each == 0) return;
-    main.SetText("ValueCanvs.NumLabel", Format("%d", each * m_sellCount));
+    main.SetCount("ValueCanvs.NumLabel", int64_t{each} * m_sellCount);
     main.SetImage("ValueCanvs.ProduceImage", jewel->Sellbluecrystal != 0 ? kBlueEssenceIcon : kSteelIcon);
 }
 

@@ -106,8 +106,8 @@ void HeroFrame::_promotion_setCurHeroInfo() {
     atr.SetNumber("StarCanvs.CurNum", info.Star);
     const JewelBonus bonus = JewelBonusOf(hero);
     atr.SetText("GradeCanvs.CurNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(info.MaxLvl)));
-    atr.SetNumber("AttackCanvs.CurNum", hero.GetAttack() + bonus.attack);
-    atr.SetNumber("LifeCanvs.CurNum", hero.GetMaxHP() + bonus.hp);
+    atr.SetCount("AttackCanvs.CurNum", hero.GetAttack() + bonus.attack);
+    atr.SetCount("LifeCanvs.CurNum", hero.GetMaxHP() + bonus.hp);
     atr.SetText("AtkSpeedCanvs.CurNum", AttackSpeedText(info));
     atr.SetText("MoveSpeedCanvs.CurNum", MoveSpeedText(info));
 
@@ -130,8 +130,8 @@ void HeroFrame::_promotion_setCurHeroInfo() {
     atr.SetNumber("StarCanvs.NewNum", next->Star);
     const int grown = hero.GetLvl() - 1;
     atr.SetText("GradeCanvs.NewNum", Format("%d/%d", hero.GetLvl(), static_cast<int>(next->MaxLvl)));
-    atr.SetNumber("AttackCanvs.NewNum", next->Attack + grown * next->Attack_Grow + bonus.attack);
-    atr.SetNumber("LifeCanvs.NewNum", next->HP + grown * next->HP_Grow + bonus.hp);
+    atr.SetCount("AttackCanvs.NewNum", next->Attack + grown * next->Attack_Grow + bonus.attack);
+    atr.SetCount("LifeCanvs.NewNum", next->HP + grown * next->HP_Grow + bonus.hp);
     atr.SetText("AtkSpeedCanvs.NewNum", AttackSpeedText(*next));
     atr.SetText("MoveSpeedCanvs.NewNum", MoveSpeedText(*next));
 

@@ -466,7 +466,7 @@ void HeroFrame::_showHonorPrice() {
     Player& player = *GetMainPlayer();
     const int price = StaticDB::Instance()->GetHeroDrawHonor(player.GetHeroState().honorRecruits + 1);
     const Controls button = ui().In(kHonorOnce);
-    button.SetNumber("NumLabel", price);
+    button.SetCount("NumLabel", price);
     ShowAffordable(button, "NumLabel", price >= 0 && player.GetHonorPoint() >= price);
     ui().In(kRecruitPage).SetNumber("HonorCanvs.Label", player.GetHonorPoint());
 }

@@ -461,7 +461,7 @@ void HeroTalentRefreshFrame::_openSalePanel(int tag, int title, int worth) {
     if (worth < 0) return;
     const Controls value = view.In("PopCanvas2.ValueCanvs");
     value.SetImage("ProduceImage", "ui/res/blueCrystal.png");
-    value.SetText("NumLabel", Format("%d", worth));
+    value.SetCount("NumLabel", worth);
 }
 
 void HeroTalentRefreshFrame::_menuClick(D_Control* button) {

@@ -62,6 +62,8 @@ struct WideArabicForge : Forge {
 
 TEST_F(Forge, ASmithForgesAJewelThatIsCollectedIntoTheBag) {
     open();
+    // The forge's stores are counts, grouped in thousands as the city's bar writes them.
+    EXPECT_EQ(Driver::text(Screen(), "CanvasMain.CanvasResource.CurrencyLabel1"), "100,000");
     game->screenshot("heroes_forge_" + options.shotSuffix());
     Player& player = *GetMainPlayer();
     const uint32_t essence = player.GetBlueEssence();
@@ -109,6 +111,7 @@ TEST_F(WideArabicForge, LooksRightOnAWideWindowInArabic) {
     game->waitUntil([] { return GetMainPlayer()->GetForgeEquipmentCount() == 1; });
     game->run(0.1);
     game->screenshot("heroes_forge_" + options.shotSuffix());
+    EXPECT_EQ(Driver::text(Screen(), "CanvasMain.CanvasResource.CurrencyLabel1"), "99,500");
     game->tap(Screen(), "CanvasMain.CanvasBtns.CanvasExchange");
     game->run(0.3);
     game->screenshot("heroes_forge_exchange_" + options.shotSuffix());

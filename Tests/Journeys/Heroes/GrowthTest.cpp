@@ -176,6 +176,8 @@ protected:
         game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.UpgradeCanvs");
         game->run(0.5);
         game->screenshot("heroes_awake_" + options.shotSuffix());
+        // The essence that an awakening asks is a count, grouped in thousands in either language.
+        EXPECT_EQ(Driver::text(HeroAwakeFrame::Instance(), "HeroAwakeCanvs.TermCanvs.CrystalLabel"), "2,000");
         game->tap(HeroAwakeFrame::Instance(), "HeroAwakeCanvs.TermCanvs.HeroCanvs");
         game->run(0.5);
         game->screenshot("heroes_awake_list_" + options.shotSuffix());

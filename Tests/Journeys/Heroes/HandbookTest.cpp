@@ -4,6 +4,7 @@
 // still there after a restart.
 #include <gmock/gmock.h>
 
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
@@ -221,7 +222,8 @@ void Handbook::twoHeroesAreBoughtWithShards(int& kind) {
     // Shards for two legendary heroes, and room for more.
     EXPECT_EQ(Driver::text(shop, "CanvasPop.CanvasMain.haveNum"), "2");
     EXPECT_FALSE(Driver::find(shop, "CanvasPop.CanvasMain.plusBtn")->IsEnabled());
-    EXPECT_EQ(Driver::text(shop, "CanvasPop.CanvasMain.ComfirmBtn.MoneyLabel"), std::to_string(2 * kLegendaryPrice));
+    // The order's price is a count, grouped in thousands.
+    EXPECT_EQ(Driver::text(shop, "CanvasPop.CanvasMain.ComfirmBtn.MoneyLabel"), FormatCount(2 * kLegendaryPrice));
     game->screenshot("heroes_shards_order_" + options.shotSuffix());
 
     Player& player = *GetMainPlayer();

@@ -41,6 +41,9 @@ void WriteOnIt(DriverOptions options, const std::string& typed, const std::strin
     ASSERT_TRUE(sign);
     game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(sign->GetPosX() + 1, sign->GetPosY() + 1));
     game.run(1);
+    // The text's price on the button's tag is a count like any other, grouped in thousands, and fits its tag.
+    EXPECT_EQ(Driver::text(GameFrame::Instance(), "ButtomCanvas.BuildingTextBtn.CostCanvas.NumLabel"), "100,000");
+    game.screenshot("sign_buttons_" + options.language);
     game.tap(GameFrame::Instance(), "ButtomCanvas.BuildingTextBtn");
     game.run(0.5);
     auto* form = BuildingSetTextFrame::m_pThis;

@@ -1,5 +1,6 @@
 // Which buttons the selected building gets, and what they show.
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Competition.h"
 #include "Data/Records/Hero.h"
@@ -217,5 +218,6 @@ void GameFrame::_offerRemoval(const Building& building) {
         button.SetImage("BtnImage", "ui/res/main/blast.png");
     }
     if (building.IsSign())
-        ShowPrice(_offer(BuildingText), "CostCanvas.NumLabel", kSignTextPrice, player.GetCrystal() >= kSignTextPrice);
+        ShowPrice(_offer(BuildingText), "CostCanvas.NumLabel", FormatCount(kSignTextPrice),
+                  player.GetCrystal() >= kSignTextPrice);
 }
