@@ -57,19 +57,31 @@ void Damage::keepOrder() {
     }
 }
 
-// Too many areas cost more in drawing the frame again for each than the pixels between them: the nearest join.
+// Too many areas cost more in drawing the frame again for each than the pixels between them: the nearest join. Each
+// pair's waste is kept as areas join, so that a join reckons again only the pairs of the area that it grew.
 void Damage::join() {
+    const size_t count = m_areas.size();
+    if (count <= kMostAreas) return;
     const auto size = [](const Area& area) { return static_cast<long>(area.right - area.left) * (area.top - area.bottom); };
-    while (m_areas.size() > kMostAreas) {
+    const auto wasteOf = [&](size_t a, size_t b) {
+        const long width = std::max(m_areas[a].right, m_areas[b].right) - std::min(m_areas[a].left, m_areas[b].left);
+        const long height = std::max(m_areas[a].top, m_areas[b].top) - std::min(m_areas[a].bottom, m_areas[b].bottom);
+        return width * height - size(m_areas[a]) - size(m_areas[b]);
+    };
+    m_waste.resize(count * count);
+    for (size_t a = 0; a < count; ++a) {
+        for (size_t b = a + 1; b < count; ++b) m_waste[a * count + b] = wasteOf(a, b);
+    }
+    m_joinedAway.assign(count, false);
+    for (size_t left = count; left > kMostAreas; --left) {
+        // The pairs in the order of the areas that remain, as they stood before any was joined away.
         size_t bestA = 0, bestB = 1;
         long bestWaste = -1;
-        for (size_t a = 0; a < m_areas.size(); ++a) {
-            for (size_t b = a + 1; b < m_areas.size(); ++b) {
-                const long width =
-                    std::max(m_areas[a].right, m_areas[b].right) - std::min(m_areas[a].left, m_areas[b].left);
-                const long height =
-                    std::max(m_areas[a].top, m_areas[b].top) - std::min(m_areas[a].bottom, m_areas[b].bottom);
-                const long waste = width * height - size(m_areas[a]) - size(m_areas[b]);
+        for (size_t a = 0; a < count; ++a) {
+            if (m_joinedAway[a]) continue;
+            for (size_t b = a + 1; b < count; ++b) {
+                if (m_joinedAway[b]) continue;
+                const long waste = m_waste[a * count + b];
                 if (bestWaste < 0 || waste < bestWaste) std::tie(bestWaste, bestA, bestB) = std::tuple(waste, a, b);
             }
         }
@@ -77,8 +89,21 @@ void Damage::join() {
         const Area other = m_areas[bestB];
         joined = {std::min(joined.left, other.left), std::max(joined.right, other.right),
                   std::min(joined.bottom, other.bottom), std::max(joined.top, other.top)};
-        m_areas.erase(m_areas.begin() + static_cast<ptrdiff_t>(bestB));
+        m_joinedAway[bestB] = true;
+        for (size_t x = 0; x < count; ++x) {
+            if (x == bestA || m_joinedAway[x]) continue;
+            if (x < bestA) {
+                m_waste[x * count + bestA] = wasteOf(x, bestA);
+            } else {
+                m_waste[bestA * count + x] = wasteOf(bestA, x);
+            }
+        }
     }
+    size_t kept = 0;
+    for (size_t area = 0; area < count; ++area) {
+        if (!m_joinedAway[area]) m_areas[kept++] = m_areas[area];
+    }
+    m_areas.resize(kept);
 }
 
 std::span<const Rect> Damage::between(std::span<const DrawnShape> before, std::span<const DrawnShape> after,

@@ -43,6 +43,8 @@ private:
     std::vector<char> m_stayed;
     std::vector<char> m_tiles;
     std::vector<Area> m_areas;
+    std::vector<long> m_waste;       // of each pair of areas, the first before the second, while they are joined
+    std::vector<char> m_joinedAway;  // into an area before it
     std::vector<size_t> m_open;
     std::vector<size_t> m_stillOpen;
     std::vector<Rect> m_rects;

@@ -109,6 +109,21 @@ TEST(DamageTest, FindsWhatCameWentChangedOrSwapped) {
     for (const Rect& area : areas) EXPECT_EQ(area.intersection(screen), area);
 }
 
+// Fourteen changed tiles, twelve areas: the two nearest join, and then the area that grew joins the tile nearest to it
+// now, though that tile lay farther from it than the others lie from each other before it grew.
+TEST(DamageTest, JoinsTheNearestAreasAsTheyGrow) {
+    const Rect screen(0, 0, 1920, 1080);
+    constexpr float kTile = 32;
+    const auto inTile = [](int column, int row) { return shape(1, column * kTile + 11, row * kTile + 11); };
+    std::vector<DrawnShape> changed{inTile(0, 0), inTile(2, 0), inTile(11, 0)};
+    for (int i = 0; i < 11; ++i) changed.push_back(inTile(i % 6 * 10, 10 + i / 6 * 10));
+    Damage damage;
+    const std::span<const Rect> areas = damage.between({}, changed, screen);
+    ASSERT_EQ(areas.size(), 12u);
+    EXPECT_EQ(areas[0], Rect(0, 0, 12 * kTile, kTile));
+    for (const Rect& single : areas.subspan(1)) EXPECT_EQ(single.size, Size(kTile, kTile));
+}
+
 // Drawn over the frame that the window keeps, and through a picture of its own where the window keeps none.
 class EachFrameTest : public EngineTest, public testing::WithParamInterface<bool> {
 protected:
