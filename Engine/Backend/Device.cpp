@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ranges>
 #include <utility>
 
 #include "Engine/Backend/FillCounter.h"
@@ -802,27 +803,36 @@ void Device::drawFrame(std::span<const Rect> areas, const Rect& screen) {
         for (size_t first = copied ? 1 : 0, end = 0; first < m_order.size(); first = end) {
             const Step& step = steps[m_order[first]];
             end = first + 1;
-            if (!clipTo(step.scissor, step.stencil)) continue;
             if (step.clearsStencil) {
+                if (!clipTo(step.scissor, step.stencil)) continue;
                 glClearStencil(step.stencil.inverted ? static_cast<GLint>(step.stencil.bit) : 0);
                 glClear(GL_STENCIL_BUFFER_BIT);
                 continue;
             }
             // With the steps after it that sample the same texture in the same way: pictures of one page, with the
             // plain colour that each page holds.
-            unsigned texture = prepare(*step.texture);
+            Texture* sampled = step.texture.get();
             int page = pageOf(*step.texture);
             bool plain = step.texture.get() == m_white.get();
             for (; end < m_order.size() && joins(step, steps[m_order[end]], page); ++end) {
                 const Step& next = steps[m_order[end]];
                 if (plain && next.texture.get() != m_white.get()) {
-                    texture = prepare(*next.texture);
+                    sampled = next.texture.get();
                     page = pageOf(*next.texture);
                     plain = false;
                 }
             }
+            // A frame in parts draws each part with all the steps of the frame: most lie wholly outside it, and
+            // would cost their clip, their texture and their draw for nothing.
+            const auto reaches = [&](size_t at) { return whole || m_stepBoxes[m_order[at]].intersects(area); };
+            if (!std::ranges::any_of(std::views::iota(first, end), reaches) || !clipTo(step.scissor, step.stencil)) {
+                continue;
+            }
+            if (sampled != step.texture.get()) prepare(*step.texture);
+            const unsigned texture = prepare(*sampled);
             beginPieces(step.material.shader ? *step.material.shader : *m_standardShader, texture, page);
             for (size_t at = first; at < end; ++at) {
+                if (!reaches(at)) continue;
                 const size_t index = m_order[at];
                 m_material = steps[index].material;
                 m_batchTexture = steps[index].texture;
