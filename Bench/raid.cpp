@@ -136,11 +136,19 @@ double PrintFillByLayer(const DriverOptions& window) {
     return layers["all"].pixels / screen;
 }
 
+// The processor time of the calling thread: the game's own work on a frame, which the renderer's threads add to.
+double GameThreadMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Figures {
     std::vector<double> opening;  // the first frames of the fight, in which its figures are first drawn
     std::vector<double> undrawn;
     std::vector<double> drawn;
     double workPerFrame = 0;
+    double gameThreadPerFrame = 0;
     double fill = 0;
 };
 
@@ -163,7 +171,7 @@ Figures Siege(const DriverOptions& window) {
         send(figures.opening);
         send(figures.undrawn);
         send(figures.drawn);
-        send({figures.workPerFrame, figures.fill});
+        send({figures.workPerFrame, figures.gameThreadPerFrame, figures.fill});
         ::close(pipe[1]);
     });
     ::close(pipe[1]);
@@ -181,9 +189,10 @@ Figures Siege(const DriverOptions& window) {
     figures.drawn = receive();
     const std::vector<double> rest = receive();
     ::close(pipe[0]);
-    if (figures.drawn.empty() || rest.size() != 2) throw std::runtime_error("the siege measured nothing");
+    if (figures.drawn.empty() || rest.size() != 3) throw std::runtime_error("the siege measured nothing");
     figures.workPerFrame = rest[0];
-    figures.fill = rest[1];
+    figures.gameThreadPerFrame = rest[1];
+    figures.fill = rest[2];
     return figures;
 }
 
@@ -226,8 +235,10 @@ void Fight(const DriverOptions& window, Figures& figures) {
     figures.opening = frames(true, kOpeningFrames);
     figures.undrawn = frames(false);
     const std::clock_t workBefore = std::clock();
+    const double gameThreadBefore = GameThreadMilliseconds();
     figures.drawn = frames(true);
     figures.workPerFrame = 1000.0 * static_cast<double>(std::clock() - workBefore) / CLOCKS_PER_SEC / kFrames;
+    figures.gameThreadPerFrame = (GameThreadMilliseconds() - gameThreadBefore) / kFrames;
     game.screenshot("bench_raid_" + std::to_string(window.width));
     figures.fill = PrintFillByLayer(window);
 }
@@ -242,6 +253,7 @@ TEST(Bench, Raid) {
     // The time of all the renderer's threads together, which other processes' load does not stretch as it does the
     // wall time of a frame.
     report.note("raid.frame_with_software_gl_work", figures.workPerFrame, "ms");
+    report.note("raid.frame_with_software_gl_game_thread", figures.gameThreadPerFrame, "ms");
     report.note("raid.fill_1280x720", figures.fill, "screens");
     EXPECT_EQ(report.exitCode(), 0);
 }
@@ -253,6 +265,7 @@ TEST(Bench, RaidFullHd) {
     report.atMost("raid.frame_1920x1080_95th", Percentile(figures.drawn, 0.95), "ms", 16.7);
     report.note("raid.frame_1920x1080_median", Percentile(figures.drawn, 0.5), "ms");
     report.note("raid.frame_1920x1080_work", figures.workPerFrame, "ms");
+    report.note("raid.frame_1920x1080_game_thread", figures.gameThreadPerFrame, "ms");
     report.atMost("raid.fill_1920x1080", figures.fill, "screens", 2.0);
     EXPECT_EQ(report.exitCode(), 0);
 }
