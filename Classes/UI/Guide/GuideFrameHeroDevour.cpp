@@ -144,16 +144,19 @@ void GuideFrameHeroDevour::_doStep() {
         case kFiguresText:
             Heroes().ShowHeroInfo(m_hero);
             PlayerGuide::Instance()->SetVisible(true, false);
-            _text(m_leftBox, kFigures, InHeroes("HeroInfoCanvs.LeftCanvs.AtrCanvs"), false, {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
+            _text(m_leftBox, kFigures, InHeroes("HeroInfoCanvs.LeftCanvs.AtrCanvs"), false,
+                  {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
             break;
         case kStarsText:
-            _text(m_leftBox, kStars, InHeroes("HeroInfoCanvs.LeftCanvs.HeadCanvs"), false, {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
+            // The hero's star and its grade beside it, which the words are about, rather than the whole card.
+            _text(m_leftBox, kStars, InHeroes("HeroInfoCanvs.LeftCanvs.HeadCanvs.HeroCanvas.StarCanvs"), false,
+                  {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
             break;
         case kSkillText:
-            // The skill's icon, which the words are about: the card stands beside it, not over it, nor over the
-            // skill's name, level and words.
-            _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs"), false,
-                  {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
+            // The skill's icon and level, which the words are about, not the talent's beside it: the card stands
+            // beside it, not over it, nor over the skill's name, level and words.
+            _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs.SkillInfoCanvs"),
+                  false, {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
             break;
         case kSkillUpHand:
             PlayerGuide::Instance()->SetVisible(true, false);
@@ -164,12 +167,16 @@ void GuideFrameHeroDevour::_doStep() {
             Heroes().ChangeTab(E_HeroFrameTab_Devour, false);
             D_Control* fodder = FirstFodderCell();
             if (!fodder) return Close(true);
-            _text(m_leftBox, kPickFodder, fodder, true, {InHeroes(kFedHero), InHeroes(kFedSkill), InHeroes(kFeedSlotsTip), InHeroes(kFeedSlots), InHeroes(kFodderHead)});
+            _text(m_leftBox, kPickFodder, fodder, true,
+                  {InHeroes(kFedHero), InHeroes(kFedSkill), InHeroes(kFeedSlotsTip), InHeroes(kFeedSlots),
+                   InHeroes(kFodderHead)});
             break;
         }
         case kFeedHand:
             if (D_Control* fodder = FirstFodderCell()) Heroes().ClickDevourHeroChoiceList(fodder, true);
-            _text(m_leftBox, kFeed, InHeroes("HeroDevourCanvs.InfoCanvs.UpgradeCanvs"), true, {InHeroes(kFedHero), InHeroes(kFedSkill), InHeroes(kFeedSlotsTip), InHeroes(kFeedSlots), InHeroes(kFodderHead)});
+            _text(m_leftBox, kFeed, InHeroes("HeroDevourCanvs.InfoCanvs.UpgradeCanvs"), true,
+                  {InHeroes(kFedHero), InHeroes(kFedSkill), InHeroes(kFeedSlotsTip), InHeroes(kFeedSlots),
+                   InHeroes(kFodderHead)});
             break;
         case kFeeding:
             _closeAll();

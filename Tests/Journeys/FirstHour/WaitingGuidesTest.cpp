@@ -9,6 +9,7 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/Text.h"
+#include "Engine/Node.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
@@ -17,15 +18,14 @@
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Guide.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/TrainingFrame.h"
-#include "UI/Guide/GuideFrameTraining.h"
-#include "Server/Features/Wallet.h"
-#include "Engine/Node.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Guide/GuideFrameTraining.h"
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Hero/HeroAwakeFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -90,15 +90,28 @@ TEST_P(WaitingGuides, TheHeroScreenAnswersTapsAfterTheGuideHasFed) {
             game.screenshot("feeding_" + step + "_" + GetParam().shotSuffix());
             const engine::Rect card = guide->GetCurrentBox()->getWorldBoundingBox();
             if (cardSays(TextId{37035})) {
-                const D_Control* icons = Driver::find(HeroFrame::m_pThis, "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs");
+                const D_Control* icons =
+                    Driver::find(HeroFrame::m_pThis, "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs");
                 EXPECT_FALSE(card.intersects(icons->getWorldBoundingBox())) << "the skill's card covers its icon";
+            }
+            // Each card lights what its words name: the star the grade, the skill's own icon the skill (not the
+            // talent's beside it, nor the whole row).
+            const std::pair<TextId, const char*> named[] = {
+                {TextId{37034}, "HeroInfoCanvs.LeftCanvs.HeadCanvs.HeroCanvas.StarCanvs"},
+                {TextId{37035}, "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs.SkillInfoCanvs"},
+            };
+            for (const auto& [text, path] : named) {
+                if (cardSays(text)) {
+                    EXPECT_EQ(guide->GetPointedTarget(), Driver::find(HeroFrame::m_pThis, path)) << "card " << text;
+                }
             }
             if (cardSays(TextId{37038})) {
                 const engine::Rect window = HeroFrame::m_pThis->GetFrame()->GetRoot()->getWorldBoundingBox();
                 // Wholly inside or wholly beside, to within rounding: a shrunk card's edges are no whole pixels.
                 constexpr float kRounding = 0.5f;
-                const bool inside = card.minX() >= window.minX() - kRounding && card.maxX() <= window.maxX() + kRounding &&
-                                    card.minY() >= window.minY() - kRounding && card.maxY() <= window.maxY() + kRounding;
+                const bool inside =
+                    card.minX() >= window.minX() - kRounding && card.maxX() <= window.maxX() + kRounding &&
+                    card.minY() >= window.minY() - kRounding && card.maxY() <= window.maxY() + kRounding;
                 EXPECT_TRUE(!card.intersects(window) || inside) << "the feeding card lies across the window's frame";
             }
         });
@@ -252,9 +265,11 @@ TEST_P(WaitingGuides, TheDrillYardsGuideFollowsTheUpgradeToItsFinish) {
         game.waitUntil([&] { return StepManager::Instance()->GetCurGuideFrame() == guide && guide->IsShow(); }, 30);
         // The walk through the barracks is still under way, as when the player has left it for the yard.
         if (GetParam().language == "ar") StepManager::Instance()->SetStep(1);
-        EXPECT_GT(FollowGuide(game, [&](const std::string& step) {
-            game.screenshot("drill_guide_" + GetParam().shotSuffix() + "_" + step);
-        }), 2);
+        EXPECT_GT(FollowGuide(game,
+                              [&](const std::string& step) {
+                                  game.screenshot("drill_guide_" + GetParam().shotSuffix() + "_" + step);
+                              }),
+                  2);
         game.run(1);
         EXPECT_NE(StepManager::Instance()->GetCurGuideFrame(), guide) << "the guide came to its end";
         EXPECT_GE(GetMainPlayer()->GetSoldierLevel(1), 2) << "the first soldier has risen";
