@@ -130,7 +130,6 @@ const char* const kBubbles[] = {"ui/res/chat/chat_content_bkg.png", "ui/res/chat
                                 "ui/res/chat/chat_content_bkg_1.png"};
 const char* const kArrows[] = {"ui/res/chat/chat_content_arrow.png", "ui/res/chat/chat_content_arrow_2.png",
                                "ui/res/chat/chat_content_arrow_1.png"};
-constexpr const char* kBlockable = "ui/res/chat/chat_msg_enable.png";
 constexpr const char* kPausePicture = "ui/res/chat/chat_pause.png";
 constexpr const char* kResumePicture = "ui/res/chat/chat_start.png";
 
@@ -676,10 +675,10 @@ D_Control* ChatFrame::_appendItem(int64_t senderId, const std::string& name, uin
         item.SetText("LabelName", name);
         item.SetVisible("Img", true);
         item.SetVisible("ImgMsg", true);
-        item.SetImage("ImgMsg", kBlockable);
-        item.SetTag("ImgMsg", 1);
         if (D_Control* block = item.OnClick("ImgMsg", this, &ChatFrame::_disableUserClick)) Over(block, itemControl);
     }
+    // A row taken over from an older line, or a guild or room line of a blocked sender, which still shows.
+    _showSenderBlocked(itemControl, !own && IsDisableUser(senderId));
     const bool voiceChannel = tab == ChatTabPrivate || tab == ChatTabGuild || tab == ChatTabRoom;
     item.SetVisible("CanvasVoice", voiceChannel && voice);
     if (D_Control* button = item.Find("CanvasVoice")) {

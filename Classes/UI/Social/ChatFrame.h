@@ -203,6 +203,8 @@ private:
     void _friendSendBtnClick(D_Control* button);
     void _friendVisitBtnClick(D_Control* button);
     void _disableUserClick(D_Control* button);
+    // A row of a blocked sender stays, faded, with the sign that lets the player see the sender's lines again.
+    void _showSenderBlocked(D_Control* item, bool blocked) const;
     void _setInviteState(D_Control* view, int state);
     int _inviteStateOf(int64_t userId) const;
     bool _roomIsMaster() const;

@@ -14,6 +14,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 #include "UIKit/WayLook.h"
@@ -24,6 +25,9 @@ constexpr TextId kBattlePower{144004};
 constexpr TextId kVisit{1206};
 constexpr TextId kInvite{36022};
 constexpr TextId kInvited{31697};
+constexpr TextId kSenderBlocked{173500};
+constexpr TextId kSenderUnblocked{173501};
+constexpr uint8_t kFadedLine = 110;  // of 255: a blocked sender's lines that are already on screen
 // In short under Duel, within the menu.
 constexpr WayLineLook kDuelLine{.width = 202, .fontSize = 14, .brief = true};
 
@@ -277,15 +281,26 @@ void ChatFrame::_disableUserClick(D_Control* button) {
     if (item->getTag() == ChatTabPrivate && privateList && !privateList->isVisible()) return;
     const auto user = m_rowUsers.find(item);
     if (user == m_rowUsers.end()) return;
-    const Controls row(item);
-    if (IsDisableUser(user->second)) {
-        if (button->getTag() == 1) return;
-        std::erase(m_blocked, user->second);
-        row.SetImage("ImgMsg", kBlockable);
-        button->setTag(1);
-        return;
+    const int64_t sender = user->second;
+    const bool blocks = !IsDisableUser(sender);
+    if (blocks) {
+        m_blocked.push_back(sender);
+    } else {
+        std::erase(m_blocked, sender);
     }
-    m_blocked.push_back(user->second);
-    row.SetImage("ImgMsg", kBlocked);
-    button->setTag(0);
+    // Every line of the sender on screen shows it, so that any of them undoes it.
+    for (const auto& [row, rowSender] : m_rowUsers) {
+        if (rowSender == sender) _showSenderBlocked(const_cast<D_Control*>(row), blocks);
+    }
+    Toast(blocks ? kSenderBlocked : kSenderUnblocked, Isolated(Controls(item).GetText("LabelName")));
+}
+
+void ChatFrame::_showSenderBlocked(D_Control* item, bool blocked) const {
+    const Controls row(item);
+    if (!row.FindOptional("ImgMsg")) return;  // a friend's row, which has no sign
+    row.SetImage("ImgMsg", blocked ? kBlocked : kBlockable);
+    row.SetTag("ImgMsg", blocked ? 0 : 1);
+    for (const char* part : {"ImgContent", "ImgArrow"}) {
+        if (D_Control* control = row.FindOptional(part)) control->setOpacity(blocked ? kFadedLine : 255);
+    }
 }

@@ -1,7 +1,8 @@
 // The world chat as a newcomer meets it: the rival lords talk in it in the player's own language; the send button says
-// what it does and what the line costs; a preset chosen after typing fills the box with itself alone; a line refused for
-// an unbound account stays in the box with the panel open until the account is bound. And the guild chat that holds
-// only news says that no member has written yet.
+// what it does and what the line costs; a preset chosen after typing fills the box with itself alone; a line refused
+// for an unbound account stays in the box with the panel open until the account is bound. And the guild chat that holds
+// only news says that no member has written yet. The sign beside a lord's line hides his new lines, says so, fades
+// those already shown, and a second tap on it shows them again.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "App/AuthManager.h"
 #include "App/Format.h"
 #include "App/TimeUtil.h"
+#include "ChatSteps.h"
 #include "Data/Records/Help.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
@@ -19,6 +21,7 @@
 #include "Net/Messages/Guild.h"
 #include "Net/NetCenter/Request.h"
 #include "Server/Features/Battle.h"
+#include "Server/Features/Chat.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Wallet.h"
@@ -31,12 +34,11 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_EditBox.h"
-#include "UIKit/D_TextField.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_TextField.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/Isolated.h"
-#include "ChatSteps.h"
 
 namespace {
 
@@ -48,9 +50,11 @@ constexpr TextId kSend{144001};
 constexpr TextId kNoGuildLines{161703};
 constexpr TextId kGaveToTheGuild{36131};
 constexpr float kWindowLine = 16;  // units from a window's edge to its inner gold line
-constexpr int kHeroShards = 1;  // the kind of a guild donation
+constexpr int kHeroShards = 1;     // the kind of a guild donation
 constexpr const char* kMail = "stranger@example.org";
 constexpr const char* kMailKey = "a-key-only-this-device-holds";
+constexpr TextId kSenderBlocked{173500};
+constexpr TextId kSenderUnblocked{173501};
 constexpr const char* kSendButton = "CanvasMain.CanvasTop.CanvasSend";
 constexpr const char* kWorldBox = "CanvasMain.CanvasTop.CanvasEditChat.EditChat_1";
 
@@ -162,7 +166,8 @@ TEST_P(ChatSend, TheRivalLordsTalkInTheWorldChatInThePlayersLanguage) {
     game.run(0.5);  // it pops in
     const float line = kWindowLine * D_UI::Instance()->GetScale();
     const engine::Rect menu = Box("CanvasMain.CanvasMenu_1");
-    const engine::Rect inside(menu.minX() + line, menu.minY() + line, menu.size.width - 2 * line, menu.size.height - 2 * line);
+    const engine::Rect inside(menu.minX() + line, menu.minY() + line, menu.size.width - 2 * line,
+                              menu.size.height - 2 * line);
     EXPECT_TRUE(Inside(inside, Box("CanvasMain.CanvasMenu_1.NameLabel"))) << "the name within the frame's gold line";
     game.screenshot("chat_player_menu_" + options.shotSuffix());
     game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1.CanvasChat");
@@ -190,6 +195,48 @@ TEST_P(ChatSend, RegionalTheRivalLordsLinesReadAsWords) {
         const std::string line = chat::RowText(WorldList()->GetItems()[index], "CanvasItem.LabelContent");
         EXPECT_TRUE(IsALordsLine(line, lords)) << line;
     }
+}
+
+TEST_P(ChatSend, TheSignBesideALineHidesTheSendersNewLinesAndSaysSo) {
+    bindGuestsInQuiet();
+    Driver game(options);
+    std::vector<server::RivalStanding> lords;
+    EXPECT_TRUE(game.server().withWorld([&](server::World& world) { lords = server::rivalStandings(world); }));
+    ASSERT_GE(lords.size(), 2u);
+    const server::RivalStanding& hidden = lords[0];
+    const server::RivalStanding& other = lords[1];
+    const auto say = [&](const server::RivalStanding& lord, const std::string& line) {
+        EXPECT_TRUE(game.server().withWorld(
+            [&](server::World& world) { server::postWorldLine(world, lord.userId, lord.name, line); }));
+    };
+    arrive(game);
+    say(hidden, "The river is mine");
+    say(other, "Mine are the hills");
+    game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "Mine are the hills") != nullptr; }, 30);
+    D_Canvas* row = chat::RowSaying(ChatTabWorld, "The river is mine");
+    ASSERT_TRUE(row);
+    const auto faded = [](D_Canvas* line) { return Controls(line).Find("CanvasItem.ImgContent")->getOpacity() < 255; };
+
+    game.tap(Controls(row).Find("CanvasItem.ImgMsg"));
+    EXPECT_TRUE(ChatFrame::m_pThis->IsDisableUser(hidden.userId));
+    EXPECT_EQ(Driver::toast(), Format(GetTextInfo(kSenderBlocked), Isolated(hidden.name)));
+    EXPECT_TRUE(faded(row)) << "the hidden lord's line on screen shows nothing of it";
+    EXPECT_FALSE(faded(chat::RowSaying(ChatTabWorld, "Mine are the hills")));
+    game.run(0.5);
+    game.screenshot("chat_sender_hidden_" + options.shotSuffix());
+    say(hidden, "Still the river");
+    say(other, "Still the hills");
+    game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "Still the hills") != nullptr; }, 30);
+    game.run(2);
+    EXPECT_EQ(chat::RowSaying(ChatTabWorld, "Still the river"), nullptr) << "a hidden lord's new line came";
+
+    // The same sign undoes it.
+    game.tap(Controls(row).Find("CanvasItem.ImgMsg"));
+    EXPECT_FALSE(ChatFrame::m_pThis->IsDisableUser(hidden.userId));
+    EXPECT_EQ(Driver::toast(), Format(GetTextInfo(kSenderUnblocked), Isolated(hidden.name)));
+    EXPECT_FALSE(faded(row));
+    say(hidden, "The river again");
+    game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "The river again") != nullptr; }, 30);
 }
 
 TEST_P(ChatSend, TheSendButtonSaysSendWithItsPriceUnderTheWordBothCentred) {
@@ -323,11 +370,12 @@ TEST_P(ChatSend, ALongLineGoesOutAsTypedAndKeepsItsTime) {
     arrive(game);
     JoinTheWardens(game);
     chat::OpenTab(game, ChatTabWorld);
-    const std::string line = options.language == "ar" ? "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 "
-                                                        "\u0641\u064A \u0627\u0644\u0648\u0627\u062F\u064A "
-                                                        "\u0627\u0644\u0631\u0645\u0627\u062F\u064A \u064A\u0627 "
-                                                        "\u0623\u0635\u062F\u0642\u0627\u0621 \u0645\u0639\u0627"
-                                                      : "Welcome to Ashen Vale, friends: donate shards and we raise the guild";
+    const std::string line = options.language == "ar"
+                                 ? "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 "
+                                   "\u0641\u064A \u0627\u0644\u0648\u0627\u062F\u064A "
+                                   "\u0627\u0644\u0631\u0645\u0627\u062F\u064A \u064A\u0627 "
+                                   "\u0623\u0635\u062F\u0642\u0627\u0621 \u0645\u0639\u0627"
+                                 : "Welcome to Ashen Vale, friends: donate shards and we raise the guild";
     game.tap(ChatFrame::m_pThis, kWorldBox);
     game.type(line + " level soon");
     const std::string typed = WorldBoxText();
@@ -386,9 +434,8 @@ TEST_P(ChatSend, AGuildChatWithNewsAloneSaysNoMemberHasWrittenYet) {
     SendRequest(MSG_REQUEST_CONSORTIAPRESENT{.kind = kHeroShards, .amount = 10});
     const std::string gave = Format(GetTextInfo(kGaveToTheGuild), Isolated(GetMainPlayer()->GetName()), 10);
     game.waitUntil([&] {
-        return std::ranges::any_of(list->GetItems(), [&](D_Canvas* row) {
-            return chat::RowText(row, "CanvasChatBro.LabelContent") == gave;
-        });
+        return std::ranges::any_of(
+            list->GetItems(), [&](D_Canvas* row) { return chat::RowText(row, "CanvasChatBro.LabelContent") == gave; });
     });
     // The player's own line stands where it stood once the panel has been closed and opened again.
     ReopenThePanel(game, ChatTabGuild);
@@ -397,8 +444,7 @@ TEST_P(ChatSend, AGuildChatWithNewsAloneSaysNoMemberHasWrittenYet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChatSend,
-                         testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.language = "ar"}),
+                         testing::Values(DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}),
                          [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
 
 }  // namespace
