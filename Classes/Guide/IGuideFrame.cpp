@@ -39,8 +39,8 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_EditBox.h"
-#include "UIKit/D_Label.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FormBase.h"
@@ -70,8 +70,8 @@ constexpr float kSkipWeight = 1;
 constexpr float kLaterRowsWeight = 1;
 constexpr float kButtonWeight = 0.25f;
 constexpr float kFrameWeight = 0.5f;  // for the part of a card across the frame of the window that holds the target
-constexpr float kFieldWeight = 0.1f;          // a field to type into, which says less than a button
-constexpr float kWordsWeight = 0.5f;          // the words of a window, its rows of figures included, read beside a card
+constexpr float kFieldWeight = 0.1f;  // a field to type into, which says less than a button
+constexpr float kWordsWeight = 0.5f;  // the words of a window, its rows of figures included, read beside a card
 constexpr float kLargestButtonShare = 0.25f;  // of the window's area: larger controls are pages and grounds
 constexpr float kGridStep = 12;               // pixels between the places tried all over the window
 
@@ -211,9 +211,11 @@ IGuideFrame::~IGuideFrame() {
 
 void IGuideFrame::_topChanged(bool opened, const BaseFrame* screen) {
     if (!opened) std::erase(m_covering, screen);  // it is closing, though not closed yet
-    const bool awaited = opened && screen && screen != this && screen->WantsShade() && m_awaitingOwnWindow;
+    const bool window = screen && screen != this && (screen->WantsShade() || screen->IsQuestion());
+    // A question that the game asks of itself is never the window the guide waits for: it stands aside for it.
+    const bool awaited = opened && window && !screen->IsQuestion() && m_awaitingOwnWindow;
     if (awaited) m_awaitingOwnWindow = false;
-    if (opened && !awaited && screen && screen != this && screen->WantsShade() && m_ownDeeds == 0 && IsShow() &&
+    if (opened && !awaited && window && m_ownDeeds == 0 && IsShow() &&
         StepManager::Instance()->GetCurGuideFrame() == this && !Holds(screen, m_pointed)) {
         m_covering.push_back(screen);
     }
@@ -247,7 +249,8 @@ void IGuideFrame::Show() {
     BaseFrame::Show();
     FrameManager* frames = FrameManager::Instance();
     BaseFrame* top = frames->GetTopFrame();
-    if (!m_offeredByScreen && frames->IsShowPop() && top && top != this) top->Close(false);
+    // A question is never closed unanswered: no guide begins while one is up.
+    if (!m_offeredByScreen && frames->IsShowPop() && top && top != this && !top->IsQuestion()) top->Close(false);
 }
 
 void IGuideFrame::Close(bool) {

@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "Guide/StepManager.h"
+#include "Data/Records/Building.h"
 
 #include <algorithm>
 #include <array>
@@ -45,8 +45,8 @@ constexpr std::array kSpellUnlocks{SpellUnlock{3, GuideSub_Magic3Unlocked}, Spel
                                    SpellUnlock{8, GuideSub_Magic8Unlocked}};
 
 // The battle states, in which the back key leaves the tutorial running.
-constexpr std::array kBattleStates{E_Game_State::AttackPlayer, E_Game_State::Dungeon,       E_Game_State::GuildBoss,
-                                   E_Game_State::ArenaBattle,  E_Game_State::League,        E_Game_State::SecondDungeon,
+constexpr std::array kBattleStates{E_Game_State::AttackPlayer, E_Game_State::Dungeon, E_Game_State::GuildBoss,
+                                   E_Game_State::ArenaBattle,  E_Game_State::League,  E_Game_State::SecondDungeon,
                                    E_Game_State::TerritoryBoss};
 
 bool LoggedIn() {
@@ -176,6 +176,9 @@ void StepManager::checkModuleStep() {
         return;
     }
     if (m_curStep) return;
+    // Whatever waits for the city waits for the player's answer: a guide that began under a question would take the
+    // taps that the question waits for.
+    if (FrameManager::Instance()->IsQuestionUp()) return;
     // A copy: a guide that begins may queue or finish others.
     for (IGuideFrame* guide : std::vector(m_guideQueue)) {
         if (guide->GetGuideBit() == 0 || _isFinished(guide->GetGuideBit())) continue;
@@ -201,7 +204,7 @@ void StepManager::_offerActivities() {
 
 bool StepManager::CheckGuideByFormShow(IGuideFrame* guide) {
     if (!guide || !LoggedIn() || m_curGuide) return false;
-    if (_isFinished(guide->GetGuideBit())) return false;
+    if (_isFinished(guide->GetGuideBit()) || FrameManager::Instance()->IsQuestionUp()) return false;
     guide->SetOfferedByScreen(true);
     const bool begins = guide->CheckBegin();
     guide->SetOfferedByScreen(false);
@@ -231,11 +234,13 @@ void StepManager::MarkGuideSub(int32_t bits) {
 }
 
 void StepManager::OnOpenTaskReward() {
-    if (GetCurGuideSub() == GuideSub_RewardTask && m_curGuide->GetSubStep() == GuideFrameRewardTask::kConfirm) checkStep();
+    if (GetCurGuideSub() == GuideSub_RewardTask && m_curGuide->GetSubStep() == GuideFrameRewardTask::kConfirm)
+        checkStep();
 }
 
 void StepManager::OnShowTaskGuide() {
-    if (GetCurGuideSub() == GuideSub_RewardTask && m_curGuide->GetSubStep() == GuideFrameRewardTask::kBoardText) checkStep();
+    if (GetCurGuideSub() == GuideSub_RewardTask && m_curGuide->GetSubStep() == GuideFrameRewardTask::kBoardText)
+        checkStep();
 }
 
 void StepManager::OnShowLostRealmFrame() {

@@ -32,6 +32,9 @@ public:
     virtual bool IsMutex() const { return m_mutex; }
     // Lies over whatever the player is doing without becoming the top screen, as a toast does.
     virtual bool IsOverlay() const { return false; }
+    // Asks the player something and waits for the answer, over whatever asked it: while it is up it takes every tap,
+    // and nothing that waits for the city (a guide, a notice) begins.
+    virtual bool IsQuestion() const { return false; }
     // Called each tick on the top screen, for work that is spread over frames.
     virtual void LoadFrame() {}
     // Shows a screen again as it was, without its set-up.

@@ -8,7 +8,6 @@
 #include "App/Globals.h"
 #include "App/TextUtil.h"
 #include "App/Tinyxml_loader.h"
-#include "UIKit/AlertFrame.h"
 #include "UIKit/AnnounceFrame.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_UI.h"
@@ -149,7 +148,12 @@ void FrameManager::ClearGlobalFrame() {
 bool FrameManager::IsShowPop() const {
     // An open question counts, though it brings its own shade: what waits for the city must not start under it.
     return (IsShown(m_top) && m_top->WantsShade()) || _isGamePopUpShown() || IsShown(AnnounceFrame::m_pThis) ||
-           IsShown(AlertFrame::m_pThis);
+           IsQuestionUp();
+}
+
+bool FrameManager::IsQuestionUp() const {
+    return std::ranges::any_of(m_shown,
+                               [](const BaseFrame* screen) { return screen->IsShow() && screen->IsQuestion(); });
 }
 
 void FrameManager::LoadFrameData() {

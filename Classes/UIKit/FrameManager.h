@@ -58,8 +58,10 @@ public:
     void AddTopListener(const BaseFrame* owner, TopListener listener);
     void RemoveTopListener(const BaseFrame* owner);
 
-    // A modal screen is up.
+    // A modal screen is up: a window over the city, or a question wherever it stands.
     bool IsShowPop() const;
+    // A question waits for the player's answer.
+    bool IsQuestionUp() const;
     void CloseAllFrame();
 
     // Registers a singleton's slot, for ClearGlobalFrame to release and empty.

@@ -30,6 +30,7 @@ public:
     using FormBase::Show;
     void Show(E_ExitFrameType type, const std::vector<int64_t>& params = {}, FormBase* owner = nullptr);
     void Close(bool animate = true) override;
+    bool IsQuestion() const override { return true; }
 
 private:
     void _initUI() override;

@@ -47,7 +47,6 @@
 #include "UI/Shop/AchievementFrame.h"
 #include "UI/Shop/FirstTopupFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
-#include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/EmailFrame.h"
@@ -260,9 +259,8 @@ void FrameManager::_enterBattle() {
     ShowIfPresent(g_pBattleFrame);
 }
 
-// The spend dialog brings its own shade as the confirmation dialog does: an open offer counts as a window up.
 bool FrameManager::_isGamePopUpShown() const {
-    return IsShown(g_pNobilityUpLevelFrame) || IsShown(PayAlertFrame::m_pThis);
+    return IsShown(g_pNobilityUpLevelFrame);
 }
 
 void FrameManager::_loadGameFrames() {

@@ -37,6 +37,7 @@ public:
     static void StatisticPayCredit(int action, int gems);
 
     bool IsShowing(E_PayAlertType action) const { return IsShow() && m_action == action; }
+    bool IsQuestion() const override { return true; }
     void SetTip(const std::string& text);
 
 private:

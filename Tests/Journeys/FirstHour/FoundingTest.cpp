@@ -132,6 +132,8 @@ TEST_P(FoundingAsABuildingFinishes, TheQuestionStillAnswersAndTheBuildingsCardCo
     game.run(3);
     game.screenshot("founding_as_the_arena_finishes_" + window.shotSuffix());
     ASSERT_TRUE(IsShown(PayAlertFrame::m_pThis)) << "the question went";
+    StepManager::Instance()->checkStep();  // as every window shown or closed asks: no guide begins under the question
+    ASSERT_TRUE(IsShown(PayAlertFrame::m_pThis)) << "a guide closed the question";
     // Guides, the mail's notice, celebrations, the news and the city's taps all wait while a window is up.
     EXPECT_TRUE(FrameManager::Instance()->IsShowPop()) << "the open offer does not count as a window up";
     EXPECT_FALSE(GuideFrameRacing::Instance()->IsShow()) << "the arena's card came under the question";
