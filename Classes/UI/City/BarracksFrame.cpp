@@ -1,5 +1,6 @@
 #include "UI/City/BarracksFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "App/Format.h"
@@ -67,8 +68,10 @@ bool IsGuideRunning() {
     return StepManager::Instance()->IsStepRunning();
 }
 
+// A soldier whose time is up joins the barracks when the server next counts: until then its clock says a second, as a
+// clock that says nothing looks stuck.
 std::string TimeText(double seconds) {
-    return FormateTime(static_cast<int64_t>(seconds), E_FormateTimeType::Second);
+    return FormateTime(std::max<int64_t>(static_cast<int64_t>(seconds), 1), E_FormateTimeType::Second);
 }
 
 // The time spent on the soldier in training: never below 0 nor above one soldier's time, also when the model lags.

@@ -1,6 +1,7 @@
 // Raising an army: the barracks, the drill yard and the spell workshop, reached by taps from the city.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -217,6 +218,29 @@ TEST_F(Army, AnOrderForAFullBarracksWaitsAndTheFormSaysWhy) {
     EXPECT_THAT(firstClock(), testing::MatchesRegex("[0-9]+s"));
     EXPECT_THAT(total.GetText("LabelTotalNum"), testing::MatchesRegex("[0-9]+s"));
     EXPECT_TRUE(total.Find("LabelSpeedWhy")->IsVisibleEx());
+}
+
+// The title counts the orders against the room for orders, the housing what is housed and ordered against the room
+// for soldiers, both from the one queue; and the clock says a time until the last soldier has joined.
+TEST_F(Army, TheTitleCountsOrdersAndTheClockRunsUntilTheLastSoldierJoins) {
+    enter(BuildingKind::Barracks);
+    BarracksFrame* barracks = BarracksFrame::Instance();
+    ASSERT_TRUE(IsShown(barracks));
+    const int barracksId = barracks->GetBuildingId();
+    const int capacity = The(BuildingKind::Barracks)->GetLvlInfo()->Soldiers_Total_Number;
+    game->tap(kindCell(0));
+    game->waitUntil([&] { return Queued(barracksId) == 1; });
+    const int housed = static_cast<int>(GetMainPlayer()->GetHousedSoldierSpace(barracksId));
+    EXPECT_EQ(Driver::text(barracks, "TitleLabel"), Format("Barracks: orders 1/%d", capacity));
+    EXPECT_EQ(Driver::text(barracks, "CanvasMain.CanvasTop.LabelSpace"), Format("%d/%d", housed + 1, capacity));
+    const Controls total(Driver::find(barracks, "CanvasMain.CanvasTop.CanvasTotal"));
+    int frames = 0;
+    while (Queued(barracksId) > 0 && frames++ < 30 * 60) {
+        ASSERT_THAT(total.GetText("LabelTotalNum"), testing::MatchesRegex("[0-9]+s"))
+            << "after " << frames << " frames";
+        game->run(1.0f / 30);
+    }
+    EXPECT_EQ(Queued(barracksId), 0);
 }
 
 TEST_F(Army, AKindIsUpgradedInTheDrillYard) {
