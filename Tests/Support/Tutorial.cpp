@@ -27,6 +27,7 @@
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/InterludeFrame.h"
+#include "UI/Battle/RacingFrame.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
@@ -101,6 +102,16 @@ void ExpectWordsInsideTheFrame(const IGuideFrame& guide) {
     const engine::Rect outer = box->getWorldBoundingBox(), inner = words->getWorldBoundingBox();
     EXPECT_TRUE(inner.minX() >= outer.minX() + frame && inner.maxX() <= outer.maxX() - frame)
         << "the words of guide step " << guide.GetSubStep() << " run into the frame of their box";
+    // Nor above or below it, as a card of more lines than its box holds would.
+    const auto* label = dynamic_cast<const D_Label*>(words);
+    const engine::Node* drawn = label && label->GetTextNode() ? label->GetTextNode() : nullptr;
+    if (!drawn) return;
+    constexpr float kRounding = 1;  // pixels: lines are laid at half pixels
+    const engine::Rect lines = drawn->getWorldBoundingBox();
+    EXPECT_TRUE(lines.minY() >= outer.minY() + frame - kRounding && lines.maxY() <= outer.maxY() - frame + kRounding)
+        << "the words of guide step " << guide.GetSubStep()
+        << " run over the top or foot of their box: " << lines.minY() << "-" << lines.maxY() << " in " << outer.minY()
+        << "-" << outer.maxY() << " less " << frame << ": " << label->GetText();
 }
 
 // A step's card leaves in sight what the step explains, and the title and close button of the window that holds it.
@@ -149,6 +160,10 @@ void ExpectCardClear(const IGuideFrame& guide) {
         {DefensiveBattleFrame::s_pThis,
          {"CanvsMain.CanvasPage_1.LabelDone", "CanvsMain.CanvasPage_1.LabelDoneNum",
           "CanvsMain.CanvasPage_1.CountCanvs", "CanvsMain.CanvasPage_1.LabelTip"}},
+        {g_pRacingFrame,
+         {"CanvasMain.CanvsTop.CanvasTime.LabelNumTag", "CanvasMain.CanvsTop.CanvasTime.LabelNum",
+          "CanvasMain.CanvsTop.CanvasTime.LabelTime", "CanvasMain.CanvsTop.CanvasRight.CanvasItem1.LabelNum",
+          "CanvasMain.CanvsTop.CanvasRight.CanvasItem2.LabelNum", "CanvasMain.CanvsTop.CanvasRight.RewardTimeLabel"}},
     };
     for (const Rows& rows : kept) {
         if (rows.screen != window) continue;

@@ -18,6 +18,8 @@ constexpr TextId kArenaBuilt{37003};
 constexpr TextId kChallenges{37005};
 constexpr TextId kHonour{37006};
 constexpr TextId kLineUp{37007};
+constexpr const char* kChallengesRow = "CanvasMain.CanvsTop.CanvasTime";
+constexpr const char* kRankBlock = "CanvasMain.CanvsTop.CanvasRight";
 
 enum Steps {
     kText = 0,
@@ -72,12 +74,20 @@ void GuideFrameRacing::_doStep() {
             GetMainPlayer()->GetRacingInfo();  // the ladder opens on the answer
             PlayerGuide::Instance()->SetVisible(false, true);
             break;
+        // Each card leaves in sight both blocks that the ladder's cards speak of: the challenges left with their
+        // clock, and the rank with the honour it earns and the time to the next prize.
         case kChallengesText:
             if (!IsShown(g_pRacingFrame)) return;
-            _text(m_rightBox, kChallenges, InLadder("CanvasMain.CanvsTop.CanvasTime"));
+            _text(m_rightBox, kChallenges, InLadder(kChallengesRow), false,
+                  {InLadder(kChallengesRow), InLadder(kRankBlock)});
             break;
-        case kHonourText: _text(m_leftBox, kHonour, InLadder("CanvasMain.CanvsTop.CanvasRight")); break;
-        case kLineUpHand: _text(m_leftBox, kLineUp, InLadder("CanvasMain.CanvsTop.CanvasRight.CanvasSet"), true); break;
+        case kHonourText:
+            _text(m_leftBox, kHonour, InLadder(kRankBlock), false, {InLadder(kChallengesRow), InLadder(kRankBlock)});
+            break;
+        case kLineUpHand:
+            _text(m_leftBox, kLineUp, InLadder("CanvasMain.CanvsTop.CanvasRight.CanvasSet"), true,
+                  {InLadder(kChallengesRow), InLadder(kRankBlock)});
+            break;
         default:
             CloseIfPresent(g_pRacingFrame, false);
             RacingSetting::Instance()->Show();
