@@ -70,10 +70,18 @@ void Renderer::drawPicture(const Material& material, const Rect& area, const Rec
     const Point high(std::max(texels.minX(), texels.maxX()), std::max(texels.minY(), texels.maxY()));
     std::array<Point, kMostFanCorners> shape;
     std::array<Point, kMostFanCorners> cut;
-    size_t corners = clipConvex(outline, -1, 0, -low.x, cut);
-    corners = clipConvex(std::span(cut).first(corners), 1, 0, high.x, shape);
-    corners = clipConvex(std::span(shape).first(corners), 0, -1, -low.y, cut);
-    corners = clipConvex(std::span(cut).first(corners), 0, 1, high.y, shape);
+    size_t corners = outline.size();
+    // Most pictures are drawn whole, and an outline inside the shown texels comes through the cuts as it is.
+    if (std::ranges::all_of(outline, [&](Point corner) {
+            return corner.x >= low.x && corner.x <= high.x && corner.y >= low.y && corner.y <= high.y;
+        })) {
+        std::ranges::copy(outline, shape.begin());
+    } else {
+        corners = clipConvex(outline, -1, 0, -low.x, cut);
+        corners = clipConvex(std::span(cut).first(corners), 1, 0, high.x, shape);
+        corners = clipConvex(std::span(shape).first(corners), 0, -1, -low.y, cut);
+        corners = clipConvex(std::span(cut).first(corners), 0, 1, high.y, shape);
+    }
     if (corners < 3) return;
 
     // As drawQuad maps them: the texels' left edge to the area's, and their bottom row to the area's bottom.
