@@ -9,6 +9,7 @@
 #include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
+#include "UI/Hero/HeroFigures.h"
 #include "UIKit/PopIn.h"
 
 namespace soldier_page {
@@ -64,7 +65,7 @@ std::vector<Figure> Figures(const T_SoldierInfo& soldier, const T_SoldierLvlInfo
         {kHits, GetTextInfo(Offset(kLayerNames, soldier.Attack_Target))},
         {kSpace, Format("%d", soldier.Space)},
         {kTrainingTime, FormateSeconds(level.BuildTime)},
-        {kMoveSpeed, Format("%d", soldier.Move_Speed)},
+        {kMoveSpeed, StrideText(soldier.Move_Speed)},
     };
 }
 

@@ -13,6 +13,7 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UIKit/Controls.h"
 
 JewelBonus JewelBonusOf(const Hero& hero) {
@@ -51,9 +52,13 @@ std::string AttackSpeedText(const T_HeroInfo& info) {
 }
 
 std::string MoveSpeedText(const T_HeroInfo& info) {
-    const double stride = info.Move_Speed ? info.Move_Speed : kMillisecondsASecond;
-    const auto bonus = static_cast<int>(std::lround((stride / kStandardStride - 1) * 100));
-    return bonus == 0 ? std::string("0%") : Format("%+d%%", bonus);
+    return StrideText(info.Move_Speed ? info.Move_Speed : kMillisecondsASecond);
+}
+
+std::string StrideText(int moveSpeed) {
+    const auto bonus = static_cast<int>(std::lround((moveSpeed / kStandardStride - 1) * 100));
+    // A sign that reads before its figure in a right-to-left line too.
+    return bonus == 0 ? std::string("0%") : SignedFigure("%+d%%", bonus);
 }
 
 namespace {

@@ -24,6 +24,9 @@ std::string AttackSpeedText(const T_HeroInfo& info);
 // "+12%", "0%", "-17%": how much faster than the standard stride a hero walks, the stride that battle power counts
 // from.
 std::string MoveSpeedText(const T_HeroInfo& info);
+// The same for any walker of a battle, a soldier kind as well, from its move speed in map units a second: soldiers and
+// heroes walk on one scale.
+std::string StrideText(int moveSpeed);
 
 // What the minor ratings of a hero do in a fight, each in a few words beside its figure: "5.2% of blows critical",
 // "152% damage on a critical". The chances are the hero's own, before the foe's tenacity or accuracy counts.

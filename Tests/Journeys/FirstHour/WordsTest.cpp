@@ -194,4 +194,7 @@ TEST(HeroSpeeds, ReadAsBlowsASecondAndAStrideAgainstTheStandard) {
         EXPECT_EQ(AttackSpeedText(info), hero.blows) << hero.attackSpeed;
         EXPECT_EQ(MoveSpeedText(info), hero.stride) << hero.moveSpeed;
     }
+    // A soldier kind walks on the heroes' scale, and its card says so in the same words.
+    for (const auto& [moveSpeed, stride] : {std::pair{150, "-17%"}, std::pair{240, "+33%"}, std::pair{180, "0%"}})
+        EXPECT_EQ(StrideText(moveSpeed), stride) << moveSpeed;
 }

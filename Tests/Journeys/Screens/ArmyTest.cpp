@@ -301,19 +301,26 @@ TEST_F(Army, TwoSpellsAreBottledInARowAndAThirdFindsNoBottle) {
     game->screenshot("army_spell_page");
 }
 
-// The training time of the figures list, in the player's words: "12s", or in Arabic with the word for seconds.
+// The training time of the figures list, in the player's words: "12s", or in Arabic with the word for seconds; and
+// the move speed as the heroes' is, a share faster or slower than the standard stride, its sign marked to read first.
 void ExpectTrainingTimeInTheLanguage(const BaseFrame* screen, const DriverOptions& options) {
     auto* rows = dynamic_cast<D_ListBox*>(Driver::find(screen, "CanvasInfo.InfoCanvsRight_Buttom.DefenseListBox"));
     ASSERT_TRUE(rows);
+    bool timed = false, strode = false;
     for (int index = 0; index < rows->Count(); ++index) {
         const Controls row(rows->Data(index));
+        if (row.GetText("ItemTypeLabel") == GetTextInfo(60208)) {
+            EXPECT_THAT(row.GetText("ItemValueLabel"), testing::MatchesRegex("0%|(\u200E)?[-+][0-9]+%"));
+            strode = true;
+        }
         if (row.GetText("ItemTypeLabel") != GetTextInfo(60207)) continue;
         EXPECT_THAT(row.GetText("ItemValueLabel"), options.language == "ar"
                                                        ? testing::MatchesRegex("[0-9]+\u00A0" + GetTextInfo(1825))
                                                        : testing::MatchesRegex("[0-9]+s"));
-        return;
+        timed = true;
     }
-    ADD_FAILURE() << "no training time";
+    EXPECT_TRUE(timed) << "no training time";
+    EXPECT_TRUE(strode) << "no move speed";
 }
 
 // Strict resources fail this on a missing text or picture, or a wording that does not fit its arguments.
