@@ -94,15 +94,15 @@ form("Racing.xml", 960, 640, canvas("CanvasMain", column(
     canvas("CanvsTop", row(
         column(canvas("CanvasReport", listbox("ListBoxReport", REPORT), surface="inset", pad=6, grow=1),
                canvas("CanvasTime", row(label("LabelNumTag", "body", START, sample="Challenges left:", w=170),
-                                        label("LabelNum", "number", START, sample="5", w=40),
+                                        label("LabelNum", "body", START, sample="5", w=40),
                                         label("LabelTimeTag", "body", START, sample="Next in:", w=110),
                                         # Two hours at most, which Arabic spells out in three unit words.
-                                        label("LabelTime", "number", START, sample="1h59m59s", keeps_type=True, w=260),
+                                        label("LabelTime", "body", START, sample="1h59m59s", keeps_type=True, w=260),
                                         icon("ImgAdd", "plus", 40, touch=True), gap=6), h=44),
                gap=6, grow=1),
         canvas("CanvasRight", column(
-            canvas("CanvasItem1", icon(None, HONOUR, 36, left=0), label("LabelNum", "number", START, sample="120/h", left=44), h=40),
-            canvas("CanvasItem2", icon(None, "trophy", 36, left=0), label("LabelNum", "number", START, sample="31", left=44), h=40),
+            canvas("CanvasItem1", icon(None, HONOUR, 36, left=0), label("LabelNum", "body", START, sample="120/h", left=44), h=40),
+            canvas("CanvasItem2", icon(None, "trophy", 36, left=0), label("LabelNum", "body", START, sample="31", left=44), h=40),
             label("RewardTimeLabel", "body", sample="59m59s", keeps_type=True, h=30),
             button("CanvasHero", "red", caption="LabelTitle", sample="Attack", size=(200, 62)),
             button("CanvasSet", "blue", sample="Line-up", size=(200, 62)),

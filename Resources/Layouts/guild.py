@@ -23,9 +23,12 @@ def pager():
         gap=8), h=72)  # taller than its buttons: a guide's card fits under the list, over the foot of the window
 
 
-def list_page(listbox_name, row_template, *above, loading=True):
+def list_page(listbox_name, row_template, *above, loading=True, empty=None):
+    """A paged list; `empty` names the line that says the list holds nothing."""
     return column(*above,
-                  stack(label("LabelLoading", "body", sample="Loading...") if loading else None, listbox(listbox_name, row_template), grow=1),
+                  stack(label("LabelLoading", "body", sample="Loading...") if loading else None,
+                        label(empty, "body", sample="No one has asked to join yet.") if empty else None,
+                        listbox(listbox_name, row_template), grow=1),
                   pager(), gap=6)
 
 
@@ -168,7 +171,7 @@ buff_info = page("CanvasBuffInfo", column(
         price_button("UpgradeCanvs", "green", w=200, cost_w=150), gap=12, h=64),
     gap=8))
 
-review_page = page("CanvsReview", list_page("ReviewListBox", REQUEST_ROW, loading=False))
+review_page = page("CanvsReview", list_page("ReviewListBox", REQUEST_ROW, loading=False, empty="LabelEmpty"))
 
 vote_page = page("CanvasVote", list_page("MemberListBox", VOTE_ROW, canvas("InfoCanvs", row(
     label("TipLabel", "small", START, sample="The member with the most votes leads the guild.", grow=1),

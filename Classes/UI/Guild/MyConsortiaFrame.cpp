@@ -412,7 +412,8 @@ void MyConsortiaFrame::_hideMenus() {
 // The page label reads "page/pages"; the buttons carry the page that each leads to.
 void MyConsortiaFrame::_drawPager(Controls pager, int page, int total) const {
     page = std::clamp(page, 0, kLastPage);
-    WritePageTags(pager, page, Pager::PagesFor(total, kGuildPageSize), false);
+    // A list with nothing in it is still one page, its first: "1/1", never "1/0".
+    WritePageTags(pager, page, std::max(1, Pager::PagesFor(total, kGuildPageSize)), false);
 }
 
 void MyConsortiaFrame::_pageClick(D_Control* button) {

@@ -44,6 +44,7 @@ constexpr TextId kLeave{36020};
 constexpr TextId kDisband{36172};
 constexpr TextId kInvite{36022};
 constexpr TextId kVote{36107};
+constexpr TextId kNoRequests{173450};  // the join requests page with none waiting
 constexpr TextId kVoteTip{36125};
 constexpr TextId kVisit{1206};
 constexpr TextId kAddFriend{34108};
@@ -328,6 +329,8 @@ void MyConsortiaFrame::Server_RespConsortiaAuthUser(const MSG_RESP_CONSORTIAAUTH
     _drawPager(ui().In("CanvsReview.PageCanvs"), msg.page, static_cast<int>(msg.count));
     ui().SetVisible("CanvsReview.PageCanvs", true);
     const auto entries = Received(msg, msg.entries, msg.onPage);
+    ui().SetVisible("CanvsReview.LabelEmpty", entries.empty());
+    if (entries.empty()) ui().SetTextId("CanvsReview.LabelEmpty", kNoRequests);
     ui().FillList("CanvsReview.ReviewListBox", entries, [&](Controls row, const ConsortiaAuthEntry& applicant) {
         D_Control* item = row.Find("ItemCanvs");
         m_rows[item] = applicant.userId;

@@ -238,6 +238,10 @@ void FindItKept(Driver& game, const std::string& shots) {
     game.screenshot("guild_research_after_restart_" + shots);
     game.tap(Screen(), "CanvasTab_4");
     EXPECT_TRUE(Driver::find(Screen(), "CanvsReview")->isVisible());
+    // Nobody has asked to join: the page says so, and its pager counts one page.
+    game.waitUntil([] { return Driver::text(Screen(), "CanvsReview.LabelEmpty") == GetTextInfo(TextId{173450}); });
+    EXPECT_TRUE(Driver::find(Screen(), "CanvsReview.LabelEmpty")->isVisible());
+    EXPECT_EQ(Driver::text(Screen(), "CanvsReview.PageCanvs.PageLabel"), "1/1");
     game.screenshot("guild_requests_" + shots);
 }
 
