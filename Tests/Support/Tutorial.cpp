@@ -30,6 +30,7 @@
 #include "UI/Battle/RacingFrame.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/City/TrainingFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideStepFrame.h"
 #include "UI/Hero/HeroSiteFrame.h"
@@ -160,6 +161,10 @@ void ExpectCardClear(const IGuideFrame& guide) {
         {DefensiveBattleFrame::s_pThis,
          {"CanvsMain.CanvasPage_1.LabelDone", "CanvsMain.CanvasPage_1.LabelDoneNum",
           "CanvsMain.CanvasPage_1.CountCanvs", "CanvsMain.CanvasPage_1.LabelTip"}},
+        {g_pTrainingFrame,
+         {"CanvasInfo.CanvasLeft.NameLabel", "CanvasInfo.InfoCanvsRight_Buttom.DefenseListBox",
+          "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio.NameLabel",
+          "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio", "CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn"}},
         {g_pRacingFrame,
          {"CanvasMain.CanvsTop.CanvasTime.LabelNumTag", "CanvasMain.CanvsTop.CanvasTime.LabelNum",
           "CanvasMain.CanvsTop.CanvasTime.LabelTime", "CanvasMain.CanvsTop.CanvasRight.CanvasItem1.LabelNum",

@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr const char* kFiguresTable = "CanvasInfo.InfoCanvsRight_Buttom.DefenseListBox";
+constexpr const char* kRatios = "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio";
+
 enum Steps { kPickText = 0, kReadText = 1, kUpgradeHand = 2, kUpgrade = 3, kSpeedHand = 4, kSpeed = 5, kDone = 6 };
 
 constexpr int kFirstSoldier = 1;
@@ -76,7 +79,11 @@ void GuideFrameTraining::_doStep() {
         case kReadText:
             if (D_Control* first = InTraining("CanvasMain.CanvasSoldier.Soldier_1"))
                 g_pTrainingFrame->ShowSoldierInfo(first->getTag());
-            _text(m_rightBox, kReadSoldier, InTraining("CanvasInfo.CanvasLeft.AtrCanvs"), false);
+            // The card leaves in sight the rest of the page that the player reads before the upgrade: the column of
+            // the kind's other figures, the upgrade's price and its blows against each armour.
+            _text(m_rightBox, kReadSoldier, InTraining("CanvasInfo.CanvasLeft.AtrCanvs"), false,
+                  {InTraining(kFiguresTable), InTraining("CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn"),
+                   InTraining(kRatios)});
             break;
         case kUpgradeHand:
             if (FirstSoldierUpgraded()) return _goTo(kDone);
