@@ -28,12 +28,15 @@ def cell_rows(cells, size=CELL, sample="A"):
 
 
 def attempts(title="Attempts"):
-    """Six swords and their refill bars, and the clock of the next one."""
+    """Six swords and their refill bars, and under them the clock of the next one with what it counts to, on a line of
+    its own: a time in Arabic's unit words is longer than the room beside the bars."""
     bars = row((stack(bar(f"CountProgress{n}", "gold", tag="Progress", h=14),
                       icon(f"LightSwordImg{n}", "sword", 30), w=46, h=34) for n in range(1, ATTEMPTS + 1)), gap=4)
-    return canvas("CountCanvs", row(label("LabelTitle", "body", START, sample=title, w=100), bars,
-                                    label("LabelTimeNum", "number", START, sample="59m59s", keeps_type=True, w=100), gap=8, left=8, right=8),
-                  surface="inset", h=50)
+    return canvas("CountCanvs", column(row(label("LabelTitle", "body", START, sample=title, w=100), bars, gap=8, h=34),
+                                       label("LabelTimeNum", "small", CENTRE, sample="Next attempt in 59m59s",
+                                             keeps_type=True, h=22),
+                                       gap=2, left=8, right=8, top=4),
+                  surface="inset", h=66)
 
 
 def tabs(count, samples):

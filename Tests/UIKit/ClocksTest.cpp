@@ -7,8 +7,8 @@
 #include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
-#include "Support/TextFit.h"
 #include "Displays.h"
+#include "Support/TextFit.h"
 #include "Toolkit.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
@@ -19,12 +19,12 @@ namespace {
 
 // How a place writes its time.
 enum class Written {
-    Units,         // every unit down to the seconds
-    DaysMinutes,   // down to the seconds, or from a day on down to the minutes
-    Minutes,       // down to the minutes
-    Leading2,      // the two leading units
-    Seconds,       // a count of seconds
-    Dial           // "01:01:01"
+    Units,        // every unit down to the seconds
+    DaysMinutes,  // down to the seconds, or from a day on down to the minutes
+    Minutes,      // down to the minutes
+    Leading2,     // the two leading units
+    Seconds,      // a count of seconds
+    Dial          // "01:01:01"
 };
 
 using Words = std::string (*)(const std::string& time);
@@ -39,6 +39,7 @@ struct Clock {
     std::vector<int64_t> seconds;
     Words words = nullptr;  // the line that carries the time, if any
     const char* row = "";   // the list's template for the row
+    bool framed = false;    // the holder is a framed row, inside which the time stays whole
 };
 
 constexpr int64_t kMinute = 60, kHour = 3600, kDay = 86400;
@@ -71,6 +72,9 @@ std::string NextPacksIn(const std::string& time) {
 }
 std::string TimeLeftJoined(const std::string& time) {
     return GetTextInfo(TextId{40081}) + time;
+}
+std::string NextAttemptIn(const std::string& time) {
+    return Format(GetTextInfo(TextId{173550}), time);
 }
 std::string TimeLeftAfter(const std::string& time) {
     const std::string& words = GetTextInfo(TextId{40081});
@@ -107,14 +111,20 @@ const Clock kClocks[] = {
     {"barracks.xml", "", "CanvasTotal", "LabelTotalNum", Units, {10 * kHour - 1, kHour - 1, 59}},
     {"Training.xml", "", "CanvasTopUpgrade", "LabelTotalNum", Units, {6 * kHour - 1, kHour - 1, 59}},
     {"PropRoom.xml", "", "CanvasUpgrade", "TimeLabel", Units, {4 * kHour - 1, kHour - 1, 59}},
-    {"buildUpgrade.xml", "CanvasMain.CanvsTop.InfoCanvs.InfoListBox", "", "ItemValueLabel", DaysMinutes, {6 * kHour, kHour - 1, 59}},
+    {"buildUpgrade.xml",
+     "CanvasMain.CanvsTop.InfoCanvs.InfoListBox",
+     "",
+     "ItemValueLabel",
+     DaysMinutes,
+     {6 * kHour, kHour - 1, 59}},
     // The campaign's next attempt, four minutes.
     {"DungenMain.xml", "", "CanvasTop", "LabelTime", Units, {4 * kMinute, 59}},
     // The best-of-three season, two weeks, and its round's clock, ninety seconds.
     {"Best3Racing.xml", "", "CanvasRight", "TimeLabel", DaysMinutes, {14 * kDay - 1, kDay - 1, kHour - 1}},
     {"Best3Battle.xml", "", "CanvasTime", "LabelTime", Units, {90, 59}},
-    // The monster siege's next wave and its watched fight.
-    {"DefensiveBattle.xml", "", "CountCanvs", "LabelTimeNum", Units, {kHour - 1, 59}},
+    // The monster siege's and the hero trial's next attempt, an hour at most, and the siege's watched fight.
+    {"DefensiveBattle.xml", "", "CountCanvs", "LabelTimeNum", Units, {kHour - 1, 59}, NextAttemptIn, "", true},
+    {"HeroBattle.xml", "", "CountCanvs", "LabelTimeNum", Units, {kHour - 1, 59}, NextAttemptIn, "", true},
     {"DefensiveBattleWatchFrame.xml", "", "CanvasTime", "LabelTime", Units, {3 * kMinute, 59}},
     // The guild: the torch war's fight, runners and wait; the guild battle's season; the territory war's map, fight,
     // points, army and revival; the boss's fight; the leader's vote and the guild's join wait.
@@ -127,7 +137,12 @@ const Clock kClocks[] = {
     {"FortifiedPointItem.xml", "", "", "TimeLabel", Units, {kHour - 1, 59}},
     {"FortifiedArmyStatus.xml", "", "", "TimeValLabel", Units, {kHour - 1, 59}, TimeLeft},
     {"FortifiedTeamFrame.xml", "", "", "LabelTime", Units, {kDay - 1, kHour - 1, 59}},
-    {"FortifiedReward.xml", "CanvasMain.ListBox", "", "LabelTime", DaysMinutes, {7 * kDay - 1, kDay - 1, kHour - 1},
+    {"FortifiedReward.xml",
+     "CanvasMain.ListBox",
+     "",
+     "LabelTime",
+     DaysMinutes,
+     {7 * kDay - 1, kDay - 1, kHour - 1},
      TimeLeftAfter},
     {"ConsortiaBoss.xml", "BossListBox", "BattleTime", "TimeLabel", Units, {kHour - 1, 59}, nullptr, "ItemCanvas"},
     {"ConsortiaActivity.xml", "", "", "LabelTime", DaysMinutes, {7 * kDay - 1, kDay - 1, kHour - 1}},
@@ -228,6 +243,9 @@ TEST_P(Clocks, KeepTheirTypeAsTheyTickAndStayClearOfTheirNeighbours) {
             EXPECT_THAT(ShrunkTexts(holder), testing::IsEmpty());
             const engine::Rect words = label->GetTextNode()->getWorldBoundingBox();
             EXPECT_TRUE(words.minX() >= 0 && words.maxX() <= window.width) << "the time leaves the window";
+            const engine::Rect room = holder->getWorldBoundingBox();
+            EXPECT_TRUE(!clock.framed || (words.minX() >= room.minX() && words.maxX() <= room.maxX()))
+                << "the time runs out of " << holder->GetName();
             // What the words draw past the label's own box, where the layout gave them no room.
             const engine::Rect spills[] = {
                 {words.origin, {std::max(0.0f, box.minX() - words.minX()), words.size.height}},
@@ -255,7 +273,6 @@ TEST_P(Clocks, KeepTheirTypeAsTheyTickAndStayClearOfTheirNeighbours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, Clocks,
-                         testing::ValuesIn(kDisplays), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Displays, Clocks, testing::ValuesIn(kDisplays), testing::PrintToStringParamName());
 
 }  // namespace

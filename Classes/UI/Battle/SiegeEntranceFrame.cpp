@@ -4,6 +4,7 @@
 
 #include "App/Format.h"
 #include "App/TimeUtil.h"
+#include "Data/Text.h"
 #include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
 #include "Model/ChoosePlayer.h"
@@ -24,6 +25,8 @@ constexpr float kMenuSwell = 1.06f;
 constexpr uint32_t kMillisecondsASecond = 1000;
 constexpr float kMenuRise = 0.2f;  // of what the menu is taller than the name
 constexpr engine::Color3 kLabelColour{254, 247, 229};
+// The clock under the attempts says what it counts to.
+constexpr TextId kNextAttemptIn{173550};
 
 constexpr const char* kMaskBg = "MaskBg";
 constexpr const char* kCount = "CanvsMain.CanvasPage_1.CountCanvs";
@@ -110,7 +113,10 @@ void SiegeEntranceFrame::_showRefill(int attempts, int refillSeconds, float seco
     }
     const bool clock = attempts < _dailyMaximum();
     count.SetVisible("LabelTimeNum", clock);
-    if (clock) count.SetText("LabelTimeNum", FormateTime(static_cast<int64_t>(secondsLeft), E_FormateTimeType::Second));
+    if (clock) {
+        count.SetText("LabelTimeNum", Format(GetTextInfo(kNextAttemptIn), FormateTime(static_cast<int64_t>(secondsLeft),
+                                                                                      E_FormateTimeType::Second)));
+    }
 }
 
 void SiegeEntranceFrame::_showAttemptOffer() {
