@@ -69,9 +69,12 @@ int Spawn(const WaveHeroes& group, point edge) {
     return group.count;
 }
 
+// The view turns towards where the wave arrives as far as the city stays in sight, clear of the HUD: the city is what
+// the player holds, and the attackers walk into it.
 void PointViewAt(point edge) {
     const point place = WholePoint(SceneBattleProcessor::Instance()->GetStage().GetMapPositionByCell(edge));
-    if (IMap* map = battleMap()) map->CameraMoveTo(place.x, place.y, kCameraSeconds);
+    if (BattleScene* scene = SceneManager::GetInstance()->GetBattleScene(); scene && scene->GetMapLayer())
+        scene->FrameCampToward(engine::Point(static_cast<float>(place.x), static_cast<float>(place.y)), kCameraSeconds);
 }
 
 }  // namespace waves

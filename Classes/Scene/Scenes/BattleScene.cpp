@@ -75,7 +75,8 @@ void BattleScene::AddBuilding(Building* building, bool) {
         node->setPosition(m_map->GetMapPositionByCell(0, building->GetPosX(), building->GetPosY(), true));
         m_map->AddNode(node, building, MapLayer::kSorted);
     }
-    if (!node->concealed) AddToCamp(*node);
+    // The trees and rocks round a city are no part of what is held or attacked: the view frames the buildings.
+    if (!node->concealed && building->GetClass() != BuildingClass::Obstacle) AddToCamp(*node);
     FrameCamp();
 }
 
@@ -94,6 +95,14 @@ void BattleScene::SetPanels(std::vector<engine::Rect> panels) {
 }
 
 void BattleScene::FrameCamp() {
+    FrameCamp(nullptr, 0);
+}
+
+void BattleScene::FrameCampToward(engine::Point mapPoint, float seconds) {
+    if (m_map) FrameCamp(&mapPoint, seconds);
+}
+
+void BattleScene::FrameCamp(const engine::Point* toward, float seconds) {
     const float zoom = m_map->GetZoomScale();
     if (m_camp.empty() || zoom <= 0) return;
     engine::Rect whole;
@@ -122,28 +131,39 @@ void BattleScene::FrameCamp() {
         }
         return std::lround(area);
     };
+    // The map point that comes to the window's middle puts the camp's middle where the shift takes it.
+    const auto aimOf = [&](const engine::Point& shift) { return whole.center() - shift * (1 / zoom); };
+    // How far a framing's middle lies from the point the view turns towards, on the screen.
+    const auto offAim = [&](const engine::Point& shift) {
+        if (!toward) return 0.0f;
+        const engine::Point apart = (aimOf(shift) - *toward) * zoom;
+        return apart.x * apart.x + apart.y * apart.y;
+    };
     engine::Point best;
     long bestHidden = hidden(best);
-    if (bestHidden > 0) {
-        // The nearest shift that hides nothing, or else the one that hides least: tried nearest first, on a grid.
+    if (bestHidden > 0 || toward) {
+        // The nearest shift that hides nothing, or else the one that hides least: tried nearest first, on a grid;
+        // turned towards a point, the one nearest that point of those that hide least.
         constexpr float kStep = 12;
         const int across = static_cast<int>(window.width / 2 / kStep), up = static_cast<int>(window.height / 2 / kStep);
         std::vector<engine::Point> shifts;
         for (int dx = -across; dx <= across; ++dx)
             for (int dy = -up; dy <= up; ++dy) shifts.emplace_back(dx * kStep, dy * kStep);
-        std::ranges::stable_sort(shifts, {},
-                                 [](const engine::Point& shift) { return shift.x * shift.x + shift.y * shift.y; });
+        std::ranges::stable_sort(shifts, {}, [&](const engine::Point& shift) {
+            return toward ? offAim(shift) : shift.x * shift.x + shift.y * shift.y;
+        });
+        best = shifts.front();
+        bestHidden = hidden(best);
         for (const engine::Point& shift : shifts) {
+            if (bestHidden == 0) break;
             if (const long seen = hidden(shift); seen < bestHidden) {
                 best = shift;
                 bestHidden = seen;
-                if (seen == 0) break;
             }
         }
     }
-    // The map point that comes to the window's middle puts the camp's middle where the shift takes it.
-    const engine::Point aim = whole.center() - best * (1 / zoom);
-    m_map->CameraMoveTo(static_cast<int>(aim.x), static_cast<int>(aim.y), 0);
+    const engine::Point aim = aimOf(best);
+    m_map->CameraMoveTo(static_cast<int>(aim.x), static_cast<int>(aim.y), seconds);
 }
 
 uint8_t BattleScene::GetCellValueByPosion(int* x, int* y, bool clamp) const {

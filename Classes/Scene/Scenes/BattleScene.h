@@ -31,6 +31,9 @@ public:
     INode* AddMagicNodeForReplay(int magicId, int level, int x, int y);
     // The window's boxes of what the HUD shows over the map: the camp is framed clear of them where the window allows.
     void SetPanels(std::vector<engine::Rect> panels);
+    // Turns the view towards a point of the map, such as where a siege's wave arrives, over so many seconds: as far as
+    // the camp stays framed, clear of the HUD and of the window's edge.
+    void FrameCampToward(engine::Point mapPoint, float seconds);
 
 private:
     void MapTouched(int area, int x, int y, INode* node);
@@ -42,6 +45,8 @@ private:
     // Points the view at the middle of the buildings laid so far, so that a camp off the map's middle starts in sight,
     // and moves it the least way that leaves the least of them under the HUD or past the window's edge.
     void FrameCamp();
+    // The same, choosing among the framings that hide least of the camp the one whose middle lies nearest `toward`.
+    void FrameCamp(const engine::Point* toward, float seconds);
 
     int m_mapId = 0;
     std::vector<engine::Rect> m_camp;    // what each building laid since the last reset draws, in map points

@@ -1,5 +1,9 @@
 #include "UI/Battle/SiegeWatchFrame.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/TimeUtil.h"
@@ -7,8 +11,12 @@
 #include "Engine/Actions.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Battle.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Frame.h"
+#include "UIKit/ShownBox.h"
 
 namespace {
 
@@ -27,6 +35,24 @@ constexpr const char* kClock = "CanvasCenter.CanvasTime.LabelTime";
 constexpr const char* kDigit = "CanvasCenter.CanvasTime.LabelTime_1";
 constexpr const char* kTip = "CanvasCenter.CanvasTime.LabelTip";
 constexpr const char* kEnd = "CanvasCenter.BtnEndBattle";
+// What comes and goes over the city rather than standing over the map for the whole siege: the banner of a new wave,
+// the prize's box and the trial's result.
+constexpr std::string_view kPassing[] = {"LabelBattleBegin", "CanvasBox", "ResultCanvas"};
+
+// The window's boxes of the pictures and words that a part of the HUD shows.
+void CollectShown(const engine::Node& node, std::vector<engine::Rect>& boxes) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (const auto* control = dynamic_cast<const D_Control*>(child);
+            control && std::ranges::find(kPassing, control->GetName()) != std::end(kPassing))
+            continue;
+        if (!child->getChildren().empty()) {
+            CollectShown(*child, boxes);
+        } else if (const engine::Rect box = ShownBox(*child); !box.isEmpty()) {
+            boxes.push_back(box);
+        }
+    }
+}
 
 bool Runs(E_DefensiveBattleStatus status) {
     using enum E_DefensiveBattleStatus;
@@ -54,6 +80,15 @@ void SiegeWatchFrame::_initData() {
     PlayerInfoFrame::_initData();
     using enum E_UpdatePlayerType;
     for (E_UpdatePlayerType kind : {MaxMoney, MaxCrystal, Money, Crystal}) UpdatePlayerInfoData(kind, false);
+    _frameCity();
+}
+
+void SiegeWatchFrame::_frameCity() {
+    BattleScene* scene = SceneManager::GetInstance()->GetBattleScene();
+    if (!scene || !GetFrame()) return;
+    std::vector<engine::Rect> panels;
+    CollectShown(*GetFrame()->GetRoot(), panels);
+    scene->SetPanels(std::move(panels));
 }
 
 bool SiegeWatchFrame::_inOwnState() const {

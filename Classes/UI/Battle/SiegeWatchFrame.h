@@ -67,4 +67,6 @@ protected:
 private:
     void _showClock();
     void _lastSeconds();
+    // Tells the battle's scene where the HUD stands over the map, so that the city is framed clear of it.
+    void _frameCity();
 };
