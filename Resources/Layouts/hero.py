@@ -212,7 +212,7 @@ RECRUIT_LIST = canvas("HeroRecruitHVCanvs",
 
 def draw_button(name, *children, **place):
     return canvas(name, image("BkImg", "ui/res/button/btn_337_107.png", stretch=True),
-                  label("TimesLabel", "caption", h=30, top=6, left=10, w=50), label("DrawTipLabel", "caption", top=6, h=30, left=60, right=10),
+                  label("TimesLabel", "caption", h=30, top=6, left=10, w=50), label("DrawTipLabel", "caption", top=6, h=30, left=72, right=10),
                   *children, touch=True, **{"size": (300, 100), **place})
 
 

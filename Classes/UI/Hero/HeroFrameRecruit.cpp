@@ -63,7 +63,6 @@ constexpr TextId kOneCard{34501};
 constexpr TextId kThreeGains{34498};
 constexpr TextId kThreeHeroes{34500};
 constexpr TextId kThreeCards{34502};
-constexpr TextId kPageTitle{34466};
 constexpr TextId kHonorTip{91002};
 constexpr TextId kHeroes{10002};
 constexpr TextId kBag{42056};
@@ -143,7 +142,6 @@ void HeroFrame::_recruitInitUI() {
     main.SetVisible("MethodCanvs.OptImg2", false);
 
     const Controls page = ui().In(kRecruitPage);
-    page.SetTextId("TipName", kPageTitle);
     page.SetTextId("RecruitCanvs.HonorCanvs.HonorTipCanvs.TipLabel", kHonorTip);
     for (const char* button : {"RecruitCanvs.CashCanvs.OnceCanvs", "RecruitCanvs.CashCanvs.MultCanvs",
                                "RecruitCanvs.HonorCanvs.HonorOnceCanvs", "BuildingCanvs.Img"})
@@ -173,6 +171,8 @@ void HeroFrame::_updateCreateMethodBtn() {
     main.SetTextId("MethodCanvs.TipLabel", cards ? kMethodTipOn : kMethodTipOff);
     ui().SetTextId("HeroRecruitHVCanvs.HeroTipLabel", cards ? kArriveAsCards : kArriveAsHeroes);
     ui().SetTextId("HeroRecruiCanvs.HeroTipLabel", cards ? kArriveAsCards : kArriveAsHeroes);
+    // The recruit page's heading says how the drawn heroes arrive, as the switch has it.
+    ui().SetTextId("HeroRecruiCanvs.TipName", cards ? kMethodOn : kMethodOff);
     D_Control* method = main.Find("MethodCanvs");
     if (method->getTag() != (cards ? 1 : 0)) {
         method->setTag(cards ? 1 : 0);

@@ -7,6 +7,7 @@
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Journeys/Heroes/HeroSteps.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
@@ -24,10 +25,10 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
-#include "UI/Social/HalvexShareFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Social/HalvexShareFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
@@ -151,10 +152,14 @@ void FreeDrawWithItsRevealAndCountDown(Driver& game, const std::string& suffix) 
     EXPECT_EQ(player.GetCredit(), credit);
     EXPECT_EQ(player.GetFreeHeroCardNum(), 0);
     EXPECT_FALSE(Driver::find(Screen(), "HeroRecruiCanvs.RecruitCanvs.HalvexCashCanvs")->isVisible());
+    // Its heading and its line say that the drawn heroes join the roster, as the switch has it.
+    EXPECT_EQ(Driver::text(Screen(), "HeroRecruiCanvs.TipName"), GetTextInfo(TextId{34471}));
+    EXPECT_EQ(Driver::text(Screen(), "HeroRecruiCanvs.HeroTipLabel"), GetTextInfo(TextId{816}));
 
     // The middle slot shows the new hero, and the draw's button its price and the time until the next free one.
     const Hero* drawn = nullptr;
-    for (const Hero* hero : std::views::values(player.GetHeroes())) if (!drawn || hero->GetID() > drawn->GetID()) drawn = hero;
+    for (const Hero* hero : std::views::values(player.GetHeroes()))
+        if (!drawn || hero->GetID() > drawn->GetID()) drawn = hero;
     auto* head = dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), "HeroRecruiCanvs.InfoCanvs.RecruitInfo_2"));
     EXPECT_EQ(head->GetHeroId(), drawn->GetBaseID());
     EXPECT_FALSE(Driver::find(Screen(), "HeroRecruiCanvs.InfoCanvs.RecruitInfo_1")->isVisible());
@@ -220,7 +225,11 @@ TEST_F(Recruit, ThreeForGemsFillAllSlotsAndCostThreePrices) {
     game->run(2);
     EXPECT_EQ(player.GetCredit(), 7);
     for (const char* slot : {"RecruitInfo_1", "RecruitInfo_2", "RecruitInfo_3"})
-        EXPECT_NE(dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot))->GetHeroId(), 0) << slot;
+        EXPECT_NE(
+            dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot))
+                ->GetHeroId(),
+            0)
+            << slot;
     game->screenshot("heroes_recruit_three");
 }
 
@@ -234,8 +243,8 @@ TEST_F(CardRecruit, WithTheCardSwitchOnThreeForGemsPutThreeHeroCardsInTheBag) {
     const size_t heroes = player.GetHeroes().size();
     const auto cardsHeld = [] {
         int held = 0;
-        for (const uint16_t card : {20201, 20211, 20221, 20231, 20241, 20311, 20321, 20331, 20411, 20431, 20441, 20481,
-                                    20491, 20731, 20741})
+        for (const uint16_t card :
+             {20201, 20211, 20221, 20231, 20241, 20311, 20321, 20331, 20411, 20431, 20441, 20481, 20491, 20731, 20741})
             held += CItemMgr::Instance()->GetItemNumByID(card);
         return held;
     };
@@ -244,19 +253,27 @@ TEST_F(CardRecruit, WithTheCardSwitchOnThreeForGemsPutThreeHeroCardsInTheBag) {
     game->run(0.45);
     // Each drawn hero flies into the building as its card.
     for (const char* slot : {"1", "2", "3"}) {
-        const auto* head = dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.RecruitInfo_") + slot));
-        const auto* flying = dynamic_cast<D_Image*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.HeroImgPlay_") + slot));
+        const auto* head = dynamic_cast<D_HeroHeadItem*>(
+            Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.RecruitInfo_") + slot));
+        const auto* flying = dynamic_cast<D_Image*>(
+            Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.HeroImgPlay_") + slot));
         const uint16_t card = CItemMgr::Instance()->GetHeroPropMatchItemID(static_cast<uint16_t>(head->GetHeroId()));
         ASSERT_TRUE(flying && card) << slot;
         EXPECT_TRUE(flying->isVisible()) << slot;
         EXPECT_EQ(flying->GetImage().name, CItemMgr::GetItemDBInfo(card)->GetIcon()) << slot;
     }
     game->screenshot("heroes_recruit_cards_flying");
+    EXPECT_EQ(Driver::text(Screen(), "HeroRecruiCanvs.TipName"), GetTextInfo(TextId{34466}));
+    EXPECT_EQ(Driver::text(Screen(), "HeroRecruiCanvs.HeroTipLabel"), GetTextInfo(TextId{817}));
     game->run(2);
     EXPECT_EQ(player.GetHeroes().size(), heroes);
     EXPECT_EQ(player.GetCredit(), 7);
     for (const char* slot : {"RecruitInfo_1", "RecruitInfo_2", "RecruitInfo_3"})
-        EXPECT_NE(dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot))->GetHeroId(), 0) << slot;
+        EXPECT_NE(
+            dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot))
+                ->GetHeroId(),
+            0)
+            << slot;
     game->screenshot("heroes_recruit_cards");
 }
 
