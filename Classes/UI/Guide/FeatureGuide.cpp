@@ -31,6 +31,10 @@ void FeatureGuide::_initData() {
     IGuideFrame::_initData();
     LockHomeCamera(true);
     if (const char* path = _hudControl()) m_hudControl = _hud(path);
+    // A guide that begins of itself starts from a clean city: another building picked lets go, so that its buttons do
+    // not stand under the guide's card; the guide's own building stays picked for the step that leads on from it.
+    const Building* picked = GetMainPlayer()->GetPickedBuilding();
+    if (!m_offeredByScreen && picked && picked != m_building) _deselect();
     _doStep();
     if (_startsItself() && IsShow()) {
         // The controller's pointer is set here, so that a guide that shows itself is current at once.

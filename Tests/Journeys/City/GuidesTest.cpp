@@ -189,8 +189,10 @@ protected:
         // The siege's verdict comes in the battle report, the trial's on its own display.
         const D_Control* result = watch()->ui().FindOptional("ResultCanvas");
         game->waitUntil([&] { return IsShown(g_pBattleReportFrame) || (result && result->IsVisibleEx()); }, 30);
-        if (IsShown(g_pBattleReportFrame)) game->tap(BattleReportFrame::Instance(), "ExitBtn");
-        else game->tap(watch(), "ResultCanvas.BtnReturnHome");
+        if (IsShown(g_pBattleReportFrame))
+            game->tap(BattleReportFrame::Instance(), "ExitBtn");
+        else
+            game->tap(watch(), "ResultCanvas.BtnReturnHome");
         game->waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
         game->run(1);
     }
@@ -275,8 +277,8 @@ TEST_P(Guides, EachFeatureWalksThePlayerThroughOnceAndNotAgain) {
 // The monster camp's two guides, as the battle power passes the siege's threshold and then the trial's.
 TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
     const DriverOptions options = WithTutorial(GetParam());
-    PastTheFirstGuides(options,
-                       [](server::Account& account) { server::setPower(account, server::PowerSource::Spells, kSiegePower); });
+    PastTheFirstGuides(
+        options, [](server::Account& account) { server::setPower(account, server::PowerSource::Spells, kSiegePower); });
     InNewProcess([&] {
         game.emplace(options);
         game->enterCity();
@@ -284,18 +286,19 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
         follow(GuideFrameDefensiveBattle::Instance(), "siege", [] {
             const IGuideFrame& guide = *GuideFrameDefensiveBattle::Instance();
             if (!IsShown(DefensiveBattleFrame::s_pThis)) return;
-            const engine::Node* start = Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.ButtonStart");
+            const engine::Node* start =
+                Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.ButtonStart");
             if (guide.GetPointedTarget() != start || !guide.GetCurrentBox()) return;
             const engine::Rect card = guide.GetCurrentBox()->getWorldBoundingBox();
             for (const char* row : {"LabelDone", "LabelDoneNum", "CountCanvs"}) {
-                const D_Control* shown = Driver::find(DefensiveBattleFrame::s_pThis, std::string("CanvsMain.CanvasPage_1.") + row);
+                const D_Control* shown =
+                    Driver::find(DefensiveBattleFrame::s_pThis, std::string("CanvsMain.CanvasPage_1.") + row);
                 EXPECT_FALSE(card.intersects(shown->getWorldBoundingBox())) << "the card covers " << row;
             }
         });
         // The guided tap on Defend starts the siege, as a tap on it does without a guide.
-        ASSERT_NO_FATAL_FAILURE(leaveTheBattle(E_Game_State::DefensiveBattle,
-                                               [] { return g_pDefensiveBattleWatchFrame; },
-                                               "siege"));
+        ASSERT_NO_FATAL_FAILURE(leaveTheBattle(
+            E_Game_State::DefensiveBattle, [] { return g_pDefensiveBattleWatchFrame; }, "siege"));
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
         game->withAccount([](server::Account& account) {
             server::setPower(account, server::PowerSource::Spells, kTrialPower);
@@ -307,9 +310,8 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
         game->run(0.5);
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
         follow(GuideFrameHeroTrial::Instance(), "trial");
-        ASSERT_NO_FATAL_FAILURE(leaveTheBattle(E_Game_State::HeroTrial,
-                                               [] { return g_pHeroBattleWatchFrame; },
-                                               "trial"));
+        ASSERT_NO_FATAL_FAILURE(leaveTheBattle(
+            E_Game_State::HeroTrial, [] { return g_pHeroBattleWatchFrame; }, "trial"));
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
     });
     InNewProcess([&] {
@@ -334,8 +336,8 @@ TEST_P(Guides, TheTeamSitesModesAreShownOnceAsTheArmyGrows) {
     defender.device = "second-device";
     const auto grow = [](const DriverOptions& player, const char* name, int power) {
         PastTheFirstGuides(
-            player, [power](server::Account& account) { server::setPower(account, server::PowerSource::Spells, power); },
-            name);
+            player,
+            [power](server::Account& account) { server::setPower(account, server::PowerSource::Spells, power); }, name);
     };
     grow(attacker, "Tester", kTeamAttackPower);
     InNewProcess([&] {
@@ -453,6 +455,32 @@ TEST_P(Guides, AGuildHouseFinishedWhileSelectedLeadsStraightToItsGuildButton) {
     });
 }
 
+// Another building picked when the guild house finishes lets go as the guide begins: its buttons do not stand under
+// the guide's card.
+TEST_P(Guides, AGuildHouseFinishedWhileAnotherBuildingIsSelectedStartsFromAClearCity) {
+    const DriverOptions options = WithTutorial(GetParam());
+    constexpr int kSecondsToFinish = 15;
+    PastTheFirstGuides(options, [](server::Account& account) {
+        PlaceBesideTheKeep(account,
+                           {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 4});
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        ASSERT_NO_FATAL_FAILURE(selectBuilding(kCityCentre));
+        ASSERT_TRUE(GetMainPlayer()->GetPickedBuilding());
+        const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
+        game->waitUntil([&] { return house->GetLvl() >= 1; }, kSecondsToFinish * 8);
+        StepManager::Instance()->checkStep();  // as the next window shown or closed asks
+        game->waitUntil([&] { return GuideFrameConsortia::Instance()->IsShow(); }, kSecondsToFinish * 8);
+        game->run(0.5);
+        shot("other_building_selected_card");
+        EXPECT_EQ(GetMainPlayer()->GetPickedBuilding(), nullptr) << "the keep is still selected under the card";
+        EXPECT_FALSE(Driver::find(GameFrame::Instance(), "ButtomCanvas.UpgradeBtn")->IsVisibleEx())
+            << "the keep's buttons stand under the card";
+    });
+}
+
 // A guide that falls due while a question is open waits for it: the guild house finishing under the bingo card's
 // stamp question leaves the question to take its own taps, and the guide starts once the player is back in the city.
 TEST_P(Guides, AGuideThatFallsDueUnderAnOpenQuestionWaitsForTheCity) {
@@ -488,10 +516,12 @@ TEST_P(Guides, AGuideThatFallsDueUnderAnOpenQuestionWaitsForTheCity) {
         ASSERT_GT(stamps, 0) << "the round's first stamp is free";
 
         // The guild house finishes behind the card, and its guide waits; then the card asks whether to use a stamp.
-        game->waitUntil([] {
-            const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
-            return house && house->GetLvl() >= 1;
-        }, kSecondsToFinish * 6);
+        game->waitUntil(
+            [] {
+                const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
+                return house && house->GetLvl() >= 1;
+            },
+            kSecondsToFinish * 6);
         game->run(1);
         ASSERT_TRUE(IsShown(LuckyBinggoFrame::s_pInst));
         EXPECT_FALSE(GuideFrameConsortia::Instance()->IsShow()) << "the guide starts over the bingo card";
