@@ -51,9 +51,10 @@ form("buildUpgrade.xml", 860, 570, canvas("CanvasMain", column(
                      icon("ImgCancel", "cross", 34, touch=True, top=0, right=0), grow=1),
                paragraph("SoldierTip", "small", START, CENTRE, sample="Soldiers housed here: each tap on a red cross sends one away.",
                          w=250), gap=12, right=12),
-           shelf("ListBoxBuilding", "CanvasItem", image("CanvasImage", "gold", size=88)),
+           label("BuildingTip", "small", START, sample="The next level lets you build:", h=24, top=0, left=12, right=12),
+           shelf("ListBoxBuilding", "CanvasItem", image("CanvasImage", "gold", size=88), top=26, bottom=0),
            BINDING,
            canvas("TeamDefendCanvas", row(*(price_tag(name, amount="Label", source=source, w=170) for name, source in (
                ("MoneyCanvas", "gold"), ("CrystalCanvas", "crystal"), ("HonorCanvas", "honour"))), gap=20, w=550)),
            canvas("HeroTotemCanvs", row(custom("HeroHead", "HeroHeadSmal.xml", size=96), label("AddLabel", "heading", w=60), w=170)),
-           h=116))))
+           h=136))))

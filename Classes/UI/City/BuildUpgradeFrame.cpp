@@ -67,6 +67,8 @@ constexpr const char* kBalls[] = {"CanvsGreen", "CanvsBlue", "CanvsPurple"};
 constexpr const char* kInfo = "CanvasMain.CanvsTop.InfoCanvs";
 constexpr const char* kButtons = "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade";
 constexpr const char* kBottom = "CanvasMain.ButtomCanvas";
+constexpr TextId kNextLevelBuilds{173654};
+constexpr TextId kThisLevelBuilds{173655};
 constexpr TextId kSoldierTip{171700};
 constexpr const char* kBinding = "CanvasMain.ButtomCanvas.CanvasHeroBind";
 
@@ -320,7 +322,10 @@ void BuildUpgradeFrame::_showSoldiers(const Building& building) {
 void BuildUpgradeFrame::_showAllowances(const T_BuildLvlInfo& now) {
     const bool isCenter = m_building->Is(BuildingKind::CityCenter);
     ui().In(kBottom).SetVisible("ListBoxBuilding", isCenter);
+    ui().In(kBottom).SetVisible("BuildingTip", isCenter);
     if (!isCenter) return;
+    // The row says what its pictures are: what the upgrade adds, or what the Keep allows as it stands.
+    ui().In(kBottom).SetTextId("BuildingTip", m_next ? kNextLevelBuilds : kThisLevelBuilds);
     const std::map<int, std::string> icons = ShopIcons();
     std::vector<std::pair<std::string, int>> allowed;
     for (const auto& [kind, count] : (m_next ? *m_next : now).Number_Of_Buildings) {

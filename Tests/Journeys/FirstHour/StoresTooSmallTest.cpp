@@ -1,6 +1,7 @@
 // The keep's sixth level costs more gold than a city of first treasuries holds. Its upgrade window says so over the
-// price, and that the treasuries must grow to save it up; the spend dialog offers the gold that is missing for gems as
-// ever and says the same beneath, and without the gems the player is told that they are short. In each language.
+// price, and that the treasuries must grow to save it up, and names the row of buildings under it as what the level
+// lets the player build; the spend dialog offers the gold that is missing for gems as ever and says the same beneath,
+// and without the gems the player is told that they are short. In each language.
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
@@ -52,6 +53,9 @@ TEST_P(StoresTooSmall, TheKeepsPriceBeyondTheTreasuriesSaysToRaiseThem) {
     EXPECT_EQ(Driver::text(g_pBuildUpgradeFrame, std::string(kInfo) + "StoresTip"), note);
     EXPECT_TRUE(Driver::find(g_pBuildUpgradeFrame, std::string(kInfo) + "CanvasUpgrade.UpgradeBtn")->IsVisibleEx())
         << "the price is still offered";
+    // The row of buildings under the price says that the upgrade is what lets them be built.
+    EXPECT_TRUE(Driver::find(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.BuildingTip")->IsVisibleEx());
+    EXPECT_EQ(Driver::text(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.BuildingTip"), GetTextInfo(TextId{173654}));
     EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
     game.screenshot("stores_too_small_upgrade_" + window.shotSuffix());
 
