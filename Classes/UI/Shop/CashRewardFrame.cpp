@@ -53,7 +53,7 @@ constexpr TextId kClaim{34049}, kGo{34048}, kDayTip{34220};
 constexpr TextId kClaimed{34218}, kFutureDay{34213}, kToday{34214};
 constexpr TextId kPastDayToast{34223}, kFutureDayToast{34222};
 constexpr TextId kDayLabel{31228};
-constexpr TextId kDaysLeft{701}, kCardExpired{703}, kBuyCard{704}, kRenewCard{705};
+constexpr TextId kDaysLeft{701}, kNoCardRunning{703}, kBuyCard{704}, kRenewCard{705};
 constexpr TextId kCardClaimedToday{34218};
 constexpr TextId kInvite{34149}, kInviteTitle{34150}, kInviteText{34151};
 constexpr TextId kShareFirst{37206}, kShareTitle{34129}, kShareText{37207};
@@ -355,7 +355,7 @@ void CashRewardFrame::_loadMonthCardItem() {
     const int daysLeft = Me().GetMonthCardLeftDays();
     if (daysLeft <= 0) {
         ShowClaim(row, kBuyCard, kRedButton);
-        item.SetTextId("CompletedLabel", kCardExpired);
+        item.SetTextId("CompletedLabel", kNoCardRunning);
         item.SetColor("CompletedLabel", engine::kRed);
         return;
     }
