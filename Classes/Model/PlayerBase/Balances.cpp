@@ -90,6 +90,7 @@ void PlayerBase::SetBattlePower(uint32_t power) {
         HomeScene()->UpdateDefensiveBattleTip();
         HomeScene()->UpdateSandTableTip();
         HomeScene()->UpdateTeamDungeonTip();
+        HomeScene()->UpdateSiteButtonLines();
     }
     StepManager::Instance()->OnBattlePowerChange();
     ChatFrame::Instance()->updateWorldChat();

@@ -83,6 +83,8 @@ public:
         return index < m_siteButtons.size() ? m_siteButtons[index].node.get() : nullptr;
     }
     void RemoveSiteButtons();
+    // The shown buttons' lines say what opens their modes anew, as the power or the city that they wait for changes.
+    void UpdateSiteButtonLines();
     void MoveNode(INode* node);
     void NodeMoveEnd(bool withEffects);
     void RefreshSelectedStatus(const Building* building);
@@ -178,6 +180,7 @@ private:
         engine::Ref<INode> node;
         std::function<bool()> open;  // false when the mode is still closed
         float scale = 1;             // its own, which it leaves for none while it lies under the display
+        Way way = Way::MonsterAttack;
     };
 
     int m_piecesShown = 0;

@@ -260,6 +260,35 @@ TEST_P(WorldTipsInWindows, APlaceWhoseModesAreAllShutSaysWhatOpensTheFirst) {
     }
 }
 
+// The team camp's buttons and its tip say one power: the player's, as it is now, however it changes while the buttons
+// stand over the camp.
+TEST_P(WorldTipsInWindows, ASitesButtonsSayThePowerOfTheMoment) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const INode* camp = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    ASSERT_NE(camp, nullptr);
+    DragIntoView(game, [camp] { return DrawnBox(camp).center(); });
+    game.tapAt(DrawnBox(camp).center());
+    game.run(1.5);
+    const auto lineOf = [](const INode* button) {
+        const auto* line =
+            button ? dynamic_cast<const D_Label*>(button->getChildByTag(SelfScene::kSiteWayLine)) : nullptr;
+        return line && line->isVisible() ? line->GetText() : std::string();
+    };
+    const INode* dungeons = HomeScene()->GetSiteButton(1);
+    ASSERT_NE(dungeons, nullptr);
+    ASSERT_EQ(lineOf(dungeons), WhatOpens(Way::TeamDungeon));
+    GetMainPlayer()->SetBattlePower(GetMainPlayer()->GetBattlePower() + 20);
+    game.run(0.5);
+    if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
+    EXPECT_EQ(lineOf(dungeons), WhatOpens(Way::TeamDungeon)) << "the button kept the power of the tap";
+    const D_Label* plate = WhatOpensOver(camp->getChildByTag(kTip));
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(lineOf(dungeons), plate->GetText()) << "the tip says another power";
+    game.screenshot("firsthour_site_buttons_power_" + GetParam().shotSuffix());
+}
+
 constexpr int kEveryPart = -1;
 
 std::vector<std::string> Paths(const std::vector<DisplayPart>& parts) {

@@ -171,7 +171,19 @@ void SelfScene::AddSiteButton(HomeArea site, int nodeId, float offset, TextId ca
     } else if (count > 0) {
         button->addChild(_createNumTipCanvas(count), 1);
     }
-    m_siteButtons.push_back({button, std::move(open), button->getScale()});
+    m_siteButtons.push_back({button, std::move(open), button->getScale(), way});
+}
+
+void SelfScene::UpdateSiteButtonLines() {
+    for (const SiteButton& button : m_siteButtons) {
+        auto* line = dynamic_cast<D_Label*>(button.node->getChildByTag(kSiteWayLine));
+        if (!line) continue;
+        const std::string opens = WhatOpens(button.way);
+        if (line->GetText() != opens) line->SetText(opens, true);
+        line->setVisible(!opens.empty());
+        opens.empty() ? ColorUtils::RemoveColorGray(button.node->GetTextureBase())
+                      : ColorUtils::AddColorGray(button.node->GetTextureBase());
+    }
 }
 
 void SelfScene::RemoveSiteButtons() {
