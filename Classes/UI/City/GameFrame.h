@@ -92,6 +92,9 @@ public:
     void ResetControl();
     // Collapses the side panels.
     void UnExpandAll();
+    // The back key first lets go of what the city has picked, a building or a site's buttons, as a tap on open ground
+    // does; only with nothing picked does it go on to ask whether to leave.
+    bool onBackMenuClick() override;
     // The screens that make up the city's display while it is shown: itself and the side panels beside it, such as the
     // chat's tab at the right edge. Nothing drawn on the map over the buildings may lie under any of them.
     std::vector<const BaseFrame*> GetDisplayScreens() const;

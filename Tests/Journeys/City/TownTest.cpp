@@ -16,6 +16,7 @@
 #include "Server/Features/City.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "UI/Flow/ExitFrame.h"
 #include "Support/TextFit.h"
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
@@ -272,6 +273,34 @@ TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
     game.screenshot("city_camp");
     TapSiteButton(game, -1);
     EXPECT_NE(Driver::toast().find("4,000"), std::string::npos) << Driver::toast();
+}
+
+// The back key lets go of a picked building, then of a camp's buttons, as a tap on open ground does, and asks to leave
+// only when nothing is picked.
+TEST_F(Town, TheBackKeyLetsGoOfWhatIsPickedBeforeItAsksToLeave) {
+    tapOn(GetMainPlayer()->GetBuildingByBaseId(kWatchtower));
+    ASSERT_TRUE(GetMainPlayer()->GetPickedBuilding());
+    game.pressBack();
+    game.run(0.5);
+    EXPECT_EQ(GetMainPlayer()->GetPickedBuilding(), nullptr);
+    EXPECT_FALSE(IsShown(ExitFrame::m_pThis)) << "asked to leave with a building picked";
+
+    const INode* camp = Map().GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
+    Map().CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
+    const engine::Point place = camp->convertToWorldSpace({});
+    game.tapAt(place);
+    game.giveName("Ada");
+    game.tapAt(place);
+    game.run(0.5);
+    ASSERT_TRUE(HomeScene()->GetSiteButton(0));
+    game.pressBack();
+    game.run(0.5);
+    EXPECT_EQ(HomeScene()->GetSiteButton(0), nullptr) << "the camp's buttons stay";
+    EXPECT_FALSE(IsShown(ExitFrame::m_pThis)) << "asked to leave with the camp's buttons up";
+
+    game.pressBack();
+    game.run(0.5);
+    EXPECT_TRUE(IsShown(ExitFrame::m_pThis)) << "nothing picked: the back key asks to leave";
 }
 
 // The gate lets in a player of the sand table's battle power, and tells a weaker one what it takes.

@@ -5,9 +5,12 @@
 #include "App/TimeUtil.h"
 #include "Guide/GuideFrameMainTask.h"
 #include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Nodes/Hand.h"
 #include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Shop/NoticeEmailFrame.h"
@@ -322,4 +325,15 @@ void GameFrame::ClearTip(int tip) {
     if (!holder || holder->getTag() != tip) return;
     holder->removeAllChildren();
     holder->setTag(kNoTip);
+}
+
+bool GameFrame::onBackMenuClick() {
+    SelfScene* scene = SceneManager::GetInstance()->GetSelfScene();
+    Player* player = GetMainPlayer();
+    const bool picked = player && player->GetPickedBuilding() != nullptr;
+    if (!IsShow() || !scene || scene->GetTestAddNode() || (!picked && !scene->GetSiteButton(0))) return false;
+    scene->RemoveSiteButtons();
+    scene->SetSelectedStatus(nullptr, false);
+    player->PickUpGameObject(nullptr, false);
+    return true;
 }
