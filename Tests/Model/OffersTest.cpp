@@ -1,8 +1,10 @@
 // The month card, the activities as their batches arrive, the lucky bingo and the charges that the server confirms.
 #include "Data/Text.h"
+#include "Guide/StepManager.h"
 #include "Model/ActiveInfo.h"
 #include "Model/ModelFixture.h"
 #include "Model/Player/HomePopups.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -78,6 +80,19 @@ TEST_F(Offers, ActivitiesArriveInBatchesAndTheScreenOpensByItselfOnceAndWhenever
     }
     Feed("e803 ad0d 02 @8 08000000 @1000");
     EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis)) << "an answer that nobody asked for only refreshes";
+
+    // A guide that waits unseen holds back the login's offer, never the player's own tap.
+    StepManager::Instance()->SetCurGuide(GuideFrameMagic::Instance());
+    player.ClearActiveInfo();
+    Feed("e803 ad0d 00 @8 07000000 @1000");
+    Feed("e803 ad0d 02 @8 08000000 @1000");
+    EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis)) << "the login's offer waits for the guide";
+    InternalActivityFrame::Instance()->Show(true, false);
+    Feed("e803 ad0d 00 @8 07000000 @1000");
+    Feed("e803 ad0d 02 @8 08000000 @1000");
+    EXPECT_TRUE(IsShown(InternalActivityFrame::m_pThis)) << "the tap on the city's button opens the screen";
+    InternalActivityFrame::m_pThis->Close(false);
+    StepManager::Instance()->SetCurGuide(nullptr);
 
     Feed("1000 ae0d 07000000 09000000 01000000");
     EXPECT_EQ(player.GetActiveSchedule(7)->progress, 9u);

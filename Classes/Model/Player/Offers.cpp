@@ -151,12 +151,13 @@ void Player::Server_RespActiveInfo(const MSG_RESP_ACTIVE_INFO& msg) {
     GameFrame* hud = GameFrame::m_pThis;
     if (hud) hud->UpdateInteralActivityTipVisible();
     // The screen opens by itself with the login's first answer when something runs, and whenever the player asked;
-    // not by itself over the name that the city asks for, whose form comes first.
-    const bool firstOfLogin =
-        !m_offers->activitiesShown && !m_offers->activities.empty() && !GameFrame::NameIsDue();
+    // not by itself over the name that the city asks for, whose form comes first. Only the login's own offer gives way
+    // to a running guide: a tap on the city's button that the guide let through opens the screen, where it was
+    // swallowed while a guide waited unseen and the button seemed dead.
+    const bool firstOfLogin = !m_offers->activitiesShown && !m_offers->activities.empty() && !GameFrame::NameIsDue();
     if (firstOfLogin) m_offers->activitiesShown = true;
     const bool asked = InternalActivityFrame::m_pThis && InternalActivityFrame::m_pThis->TakeShowOnAnswer();
-    if ((firstOfLogin || asked) && IsShown(hud) && !StepManager::Instance()->IsGuiding())
+    if (IsShown(hud) && (asked || (firstOfLogin && !StepManager::Instance()->IsGuiding())))
         InternalActivityFrame::Instance()->Show(false, false);
     else
         RefreshActivities();
