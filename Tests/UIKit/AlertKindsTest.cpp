@@ -285,6 +285,22 @@ TEST_P(AlertKinds, SayWhatTheirRowSaysAndActOnTheTap) {
 INSTANTIATE_TEST_SUITE_P(EveryKind, AlertKinds, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
+// The confirm button says what it does where the kind names a word for it, and "OK" elsewhere.
+TEST(AlertButtons, SayTheWordOfTheirKind) {
+    Driver game;
+    game.enterCity();
+    const std::pair<E_AlertType, int> labels[] = {
+        {GoToTraining, 173730}, {IdleTooLong, 19}, {EnterGuildBoss, 36148}, {PlainNotice, 1}, {GoToHeroes, 1}};
+    for (const auto& [type, label] : labels) {
+        AlertFrame::Instance()->Show(type, std::vector<int>{});
+        game.run(0.3);
+        ASSERT_TRUE(AlertFrame::Instance()->IsShowing(type));
+        EXPECT_EQ(game.text(AlertFrame::Instance(), std::string(kOk) + ".Label"), T(label)) << static_cast<int>(type);
+        AlertFrame::Instance()->Close(true);
+        game.run(0.3);
+    }
+}
+
 namespace {
 
 struct Dismissal {

@@ -56,7 +56,7 @@ constexpr AlertRow kRows[] = {
     {CancelBuilding, 1657},                     {UpgradeWalls, 1658},
     {CountNotice, 5},                           {LoginFailed, kNoConnection},
     {LoginRefused, 554},                        {GoToHeroes, 91003},
-    {GoToTraining, 60503},                      {AccountBanned, 75},
+    {GoToTraining, 60503, kNotice, 0, 173730}, {AccountBanned, 75},
     {IdleTooLong, 17, 18, 0, 19},               {EndBattle, 76},
     {DevourHeroes, 1821},                       {FeedHeroItems, 34525},
     {ConfirmBind, 756},                         {Binding, 34111, kNotice, kNoClose | kNoOk},

@@ -149,6 +149,8 @@ TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
     // A kind whose prerequisite is unmet sends the player to the drill yard.
     game->tap(kindCell(2));
     EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::GoToTraining));
+    // Its button says where it leads.
+    EXPECT_EQ(Driver::text(AlertFrame::Instance(), "CanvasMain.SubMitCanvas.Label"), GetTextInfo(TextId(173730)));
     // The prerequisite is said with the question, and off the question's window.
     game->run(0.5);
     EXPECT_THAT(Driver::toast(), HasSubstr("level 2"));
