@@ -8,7 +8,9 @@ def figure(caption, value, source):
 
 
 def skill(name):
-    return canvas(name, image("IconImg", size=64, top=0), label("SkillLvl", "tiny", sample="3/10", h=20, bottom=0), size=(70, 88))
+    # A word over the icon says what the count under it counts.
+    return canvas(name, label("Caption", "tiny", sample="Talent", h=20, top=0), image("IconImg", size=64, top=20),
+                  label("SkillLvl", "tiny", sample="3/10", h=20, bottom=0), size=(84, 108))
 
 
 STATIONED = canvas("TopCanvs",
@@ -17,7 +19,7 @@ STATIONED = canvas("TopCanvs",
                           column(figure("PowerLabel", "PowerNumLabel", "attack"), figure("AtkLabel", "AtkNumLabel", "sword"),
                                  figure("HpLabel", "HpNumLabel", "heart"), figure("AtkSpeedLabel", "AtkSpeedNumLabel", "hourglass"),
                                  figure("MoveSpeedLabel", "MoveSpeedNumLabel", "boots"), gap=2, w=330, left=0, top=0),
-                          row(skill("SkillInfoCanvs"), skill("TalentCanvs"), gap=10, w=150, right=0, top=0),
+                          row(skill("SkillInfoCanvs"), skill("TalentCanvs"), gap=10, w=178, right=0, top=0),
                           paragraph("EmptyTip", "body", START, CENTRE, sample="No hero stands at this post yet. Tap one of your heroes below to station them here.",
                                     w=300, right=0, top=0, h=150),
                           left=176, right=10, top=0, h=170),

@@ -31,6 +31,8 @@ constexpr TextId kHitPoints{1001};
 constexpr TextId kAttackSpeed{34120};
 constexpr TextId kMoveSpeed{34034};
 constexpr TextId kHeroes{10002};
+constexpr TextId kSkill{31359};
+constexpr TextId kTalent{31360};
 constexpr TextId kEmptyPost{173600};
 constexpr uint16_t kCitySite = 15;
 constexpr uint32_t kRuneSetPower = 9999;
@@ -67,6 +69,8 @@ void HeroSiteFrame::_setText() {
     atr.SetTextId("HpLabel", kHitPoints);
     atr.SetTextId("AtkSpeedLabel", kAttackSpeed);
     atr.SetTextId("MoveSpeedLabel", kMoveSpeed);
+    atr.SetTextId("SkillInfoCanvs.Caption", kSkill);
+    atr.SetTextId("TalentCanvs.Caption", kTalent);
     ui().In(kTop).SetTextId("HeroAltarBtn.Label", kHeroes);
     atr.SetTextId("EmptyTip", kEmptyPost);
 }

@@ -72,6 +72,13 @@ protected:
         game->run(0.5);
         game->screenshot("heroes_site_" + options.shotSuffix());
         EXPECT_FALSE(Driver::find(Screen(), kEmptyTip)->IsVisibleEx()) << "a posted hero's figures replace the hint";
+        // The two small counts say what they count.
+        for (const auto& [canvas, word] : {std::pair{"SkillInfoCanvs", 31359}, std::pair{"TalentCanvs", 31360}}) {
+            const std::string at = std::string("CanvasMain.TopCanvs.AtrCanvs.") + canvas;
+            EXPECT_TRUE(Driver::find(Screen(), at + ".Caption")->IsVisibleEx()) << canvas;
+            EXPECT_EQ(Driver::text(Screen(), at + ".Caption"), GetTextInfo(TextId(word)));
+            EXPECT_THAT(Driver::text(Screen(), at + ".SkillLvl"), testing::MatchesRegex("[0-9]+/[0-9]+"));
+        }
     }
 };
 
