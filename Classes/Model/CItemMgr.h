@@ -156,7 +156,10 @@ public:
     bool IsBatchOpenGift(uint16_t itemId);
     // How many at once, or kNo.
     int CheckBatchOpenGift(uint16_t itemId);
-    void BatchOpenGift(uint16_t itemId, uint16_t count);
+    // Packs whose gold or crystal the stores cannot hold ask first, naming what would be left behind.
+    void BatchOpenGift(uint16_t itemId, uint16_t count, bool pastStoresAccepted = false);
+    // The gold and crystal of `count` packs beyond the room in the stores.
+    std::pair<int64_t, int64_t> PackGoodsPastStores(uint16_t itemId, int count);
     static void ShowMultOpenErrorTip(ERROR_MULT_OPENGIFT error);
     void RespGetGiftItem(const MSG_RESP_GETITEM_GIFT& msg) const;
     // The same, but no separate updates of the bag follow.

@@ -93,4 +93,5 @@ enum class E_AlertType {
     ActivateShrine = 88,
     RenameGuild = 89,
     FreeText = 90,
+    OpenPacksPastStores = 91,
 };

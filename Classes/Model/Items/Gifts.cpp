@@ -11,6 +11,7 @@
 #include "Model/Player.h"
 #include "Net/NetCenter/Item.h"
 #include "UI/Shop/GetRewardFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -71,10 +72,31 @@ int CItemMgr::CheckBatchOpenGift(uint16_t itemId) {
     return count > 1 && _checkMultiOpen(itemId, count) == ERROR_MULT_OPENGIFT::None ? count : kNo;
 }
 
-void CItemMgr::BatchOpenGift(uint16_t itemId, uint16_t count) {
+std::pair<int64_t, int64_t> CItemMgr::PackGoodsPastStores(uint16_t itemId, int count) {
+    const T_GiftInfo* gift = _giftOf(itemId);
+    if (!gift) return {0, 0};
+    int64_t gold = 0, crystal = 0;
+    for (const T_GiftInfo::Line& line : gift->lines) {
+        if (line.kind == GiftContent::Money) gold += int64_t{count} * line.number;
+        if (line.kind == GiftContent::Crystal) crystal += int64_t{count} * line.number;
+    }
+    const Player& player = *GetMainPlayer();
+    const int64_t goldRoom = std::max<int64_t>(0, int64_t{player.GetMaxMoney()} - player.GetMoney());
+    const int64_t crystalRoom = std::max<int64_t>(0, int64_t{player.GetMaxCrystal()} - player.GetCrystal());
+    return {std::max<int64_t>(0, gold - goldRoom), std::max<int64_t>(0, crystal - crystalRoom)};
+}
+
+void CItemMgr::BatchOpenGift(uint16_t itemId, uint16_t count, bool pastStoresAccepted) {
     if (!IsBatchOpenGift(itemId)) return;
     if (const auto error = _checkMultiOpen(itemId, count); error != ERROR_MULT_OPENGIFT::None)
         return ShowMultOpenErrorTip(error);
+    if (const auto [gold, crystal] = PackGoodsPastStores(itemId, count);
+        !pastStoresAccepted && (gold > 0 || crystal > 0)) {
+        const std::vector<int> params{itemId, count, static_cast<int>(std::min<int64_t>(gold, INT32_MAX)),
+                                      static_cast<int>(std::min<int64_t>(crystal, INT32_MAX))};
+        // The window it was opened from stays beneath the question.
+        return AlertFrame::Instance()->Show(E_AlertType::OpenPacksPastStores, params, nullptr, false);
+    }
     const ItemInfo packs[] = {{itemId, count}};
     GetRewardFrame::NoteStoreRoom();
     RequestUseItem(1, static_cast<int>(ItemUseKind::OpenPacks), packs);

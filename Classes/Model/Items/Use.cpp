@@ -192,10 +192,7 @@ int CItemMgr::CheckBatchSoldItem(uint16_t itemId, bool tellWhenFull) const {
 
 void CItemMgr::UseOneItem(int target, uint16_t itemId) {
     const ItemInfo one[] = {{itemId, 1}};
-    if (IsBatchOpenGift(itemId)) {
-        GetRewardFrame::NoteStoreRoom();
-        return RequestUseItem(1, static_cast<int>(ItemUseKind::OpenPacks), one);
-    }
+    if (IsBatchOpenGift(itemId)) return BatchOpenGift(itemId, 1);
     RequestUseItem(target, static_cast<int>(ItemUseKind::One), one);
 }
 

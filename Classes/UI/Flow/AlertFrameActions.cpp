@@ -143,6 +143,11 @@ bool AlertFrame::_confirmCity(FormBase* owner) {
             if (m_params.size() == 2) CItemMgr::Instance()->SellItem(_param(0), _param(1));
             ReturnTo(owner);
             break;
+        case OpenPacksPastStores:
+            if (m_params.size() == 4)
+                CItemMgr::Instance()->BatchOpenGift(static_cast<uint16_t>(_param(0)), static_cast<uint16_t>(_param(1)),
+                                                    true);
+            break;
         case UseItem:
             if (CItemMgr::Instance()->ConfirmUseFromAlert(std::vector(m_params))) ReturnTo(owner);
             break;

@@ -96,7 +96,7 @@ constexpr AlertRow kRows[] = {
     {OwnerNotice2, 870},                        {PlainNotice, 877},
     {EquipmentProperty, 1517},                  {ForgeWithGems, 1674},
     {ActivateShrine, 1821},                     {RenameGuild, 10313},
-    {FreeText},
+    {FreeText},                                 {OpenPacksPastStores, 173770, kNotice, 0, 173773},
 };
 // clang-format on
 
@@ -105,6 +105,17 @@ std::string UseItemQuestion(TextId question, int itemId) {
     const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(itemId);
     const int held = CItemMgr::Instance()->GetItemNumByID(itemId);
     return item && held > 0 ? Format(GetTextInfo(question), GetTextInfo(item->NameId), held) : "";
+}
+
+// What opening the packs would leave behind, named before they are opened.
+std::string PacksPastStoresQuestion(int itemId, int count, int gold, int crystal) {
+    const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(itemId);
+    if (!item || (gold <= 0 && crystal <= 0)) return "";
+    const std::string& name = GetTextInfo(item->NameId);
+    if (gold > 0 && crystal > 0)
+        return Format(GetTextInfo(TextId{173770}), count, name, Grouped{gold}, Grouped{crystal});
+    if (gold > 0) return Format(GetTextInfo(TextId{173771}), count, name, Grouped{gold});
+    return Format(GetTextInfo(TextId{173772}), count, name, Grouped{crystal});
 }
 
 std::string JewelName(int jewelId) {
@@ -143,8 +154,7 @@ std::string AlertFrame::_message(TextId id) const {
         case BountyCountNotice:
         case BountyOwnerNotice: return withFirstIf(count == 1);
         case LoginRefused: return count >= 1 ? Format(text, _param(0)) : GetTextInfo(kNoConnection);
-        case AccountBanned:
-            return IsHalvexVersion() && !player.GetBanNotice().empty() ? player.GetBanNotice() : text;
+        case AccountBanned: return IsHalvexVersion() && !player.GetBanNotice().empty() ? player.GetBanNotice() : text;
         case ConfirmBind: return _param(0) != 0 ? text : GetTextInfo(kBindQuestion);
         case DefenceWon:
         case DefenceLost: return Format(text, player.GetDefensiveBattleWave());
@@ -154,6 +164,8 @@ std::string AlertFrame::_message(TextId id) const {
         case DonateResource: return count == 3 ? Format("%s%d", GetTextInfo(_param(2)), _param(1)) : "";
         case BountyResult: return count != 1 ? "" : _param(0) != 0 ? text : GetTextInfo(kBountyNotDone);
         case UseItem: return count >= 1 ? UseItemQuestion(id, _param(1)) : "";
+        case OpenPacksPastStores:
+            return count == 4 ? PacksPastStoresQuestion(_param(0), _param(1), _param(2), _param(3)) : "";
         case CheckLuckyBingo: return Format(text, player.GetLuckbingoStampCount());
         case EquipmentProperty: return count == 1 ? text + JewelName(_param(0)) : "";
         default: return text;

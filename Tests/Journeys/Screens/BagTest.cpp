@@ -5,8 +5,8 @@
 
 #include "App/Format.h"
 #include "App/Settings.h"
-#include "Data/Text.h"
 #include "Data/Records/Building.h"
+#include "Data/Text.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -25,16 +25,15 @@
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/GiftBagFrame.h"
 #include "UI/Shop/GiftShopFrame.h"
-#include "UI/Shop/ShopConfig.h"
-#include "UI/Shop/PayAlertFrame.h"
-#include "UI/Shop/RewardRoom.h"
-#include "UI/Shop/ShopFrame.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UI/Shop/ItemShopFrame.h"
+#include "UI/Shop/PayAlertFrame.h"
+#include "UI/Shop/RewardRoom.h"
+#include "UI/Shop/ShopConfig.h"
+#include "UI/Shop/ShopFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
-
 
 namespace {
 
@@ -65,8 +64,8 @@ void SetUpTheHouse(const DriverOptions& options, bool jewelHouse) {
             while (!server::city::standsFree(account, jewels)) ++jewels.x;
             server::city::addBuilding(account, jewels);
         }
-        EXPECT_TRUE(server::giveItems(account, {{kGoldPouch, 30}, {kTome, 3}, {kNameScroll, 1}, {kSettlersPack, 12},
-                                                {kBuildersPack, 1}}));
+        EXPECT_TRUE(server::giveItems(
+            account, {{kGoldPouch, 30}, {kTome, 3}, {kNameScroll, 1}, {kSettlersPack, 12}, {kBuildersPack, 1}}));
         // A buyer of old, at the top VIP level: a purchase here raises no level, whose pop-up would take the screen.
         server::countPurchase(account, kGemsOfAnOldBuyer);
     });
@@ -119,7 +118,9 @@ protected:
 
     void completePurchase() { CompletePurchase(*game); }
 
-    std::string shot(const std::string& name) { return name + "_" + m_options.language + "_" + std::to_string(m_options.width); }
+    std::string shot(const std::string& name) {
+        return name + "_" + m_options.language + "_" + std::to_string(m_options.width);
+    }
 
     DriverOptions m_options;
     std::unique_ptr<Driver> game;
@@ -267,16 +268,28 @@ TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce)
     select(kSettlersPack);
     tap(bag, "Body.InfoCanvas.GoCanvas");
     tap(bag, "CanvasPop.CanvasOpenGift.BtnMult");
+    game->run(0.5);
+    if (AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::OpenPacksPastStores))
+        tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
     game->waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Bought,
-                         testing::Values(ShopWindow{{.width = 1024, .height = 768}, "USD: 4.99", "Settler's Crate",
-                                                    "USD:1.99", "Left to buy: ", "New packs in: ", "Settler's Pack"},
-                                         ShopWindow{{.width = 1024, .height = 768, .language = "ar"}, "دولار: 4.99",
-                                                    "صندوق المستوطن", "دولار:1.99", "المتبقي للشراء: ",
-                                                    "حزم جديدة بعد: ", "حزمة المستوطن"}),
+                         testing::Values(ShopWindow{{.width = 1024, .height = 768},
+                                                    "USD: 4.99",
+                                                    "Settler's Crate",
+                                                    "USD:1.99",
+                                                    "Left to buy: ",
+                                                    "New packs in: ",
+                                                    "Settler's Pack"},
+                                         ShopWindow{{.width = 1024, .height = 768, .language = "ar"},
+                                                    "دولار: 4.99",
+                                                    "صندوق المستوطن",
+                                                    "دولار:1.99",
+                                                    "المتبقي للشراء: ",
+                                                    "حزم جديدة بعد: ",
+                                                    "حزمة المستوطن"}),
                          [](const auto& info) { return info.param.options.shotSuffix(); });
 
 TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
@@ -286,17 +299,31 @@ TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     tap(bag, "Body.InfoCanvas.GoCanvas");
     EXPECT_EQ(Driver::text(bag, "CanvasPop.CanvasOpenGift.haveNum"), "x12");
     game->screenshot(shot("bag_open_packs"));
-    // Ten packs hold more gold and crystal than the stores have room for: the reveal says what was left behind.
+    // Ten packs hold more gold and crystal than the stores have room for: a question names what would be left
+    // behind before anything is opened, and closing it opens nothing.
     const Player& player = *GetMainPlayer();
     const int goldRoom = player.GetMaxMoney() - player.GetMoney();
     const int crystalRoom = player.GetMaxCrystal() - player.GetCrystal();
+    constexpr int kEachOfTen = 10 * 4000;  // gold, and as much crystal, in ten packs
     tap(bag, "CanvasPop.CanvasOpenGift.BtnMult");
+    AlertFrame* alert = AlertFrame::m_pThis;
+    game->waitUntil([&] { return alert && alert->IsShowing(E_AlertType::OpenPacksPastStores); });
+    EXPECT_EQ(Driver::text(alert, "CanvasMain.TipLabel"),
+              Format(GetTextInfo(TextId{173770}), 10, std::string("حزمة المستوطن"), Grouped{kEachOfTen - goldRoom},
+                     Grouped{kEachOfTen - crystalRoom}));
+    game->screenshot(shot("bag_packs_past_stores"));
+    tap(alert, "CloseImg");
+    game->run(0.5);
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 12);
+    tap(bag, "Body.InfoCanvas.GoCanvas");
+    tap(bag, "CanvasPop.CanvasOpenGift.BtnMult");
+    game->waitUntil([&] { return alert->IsShowing(E_AlertType::OpenPacksPastStores); });
+    tap(alert, "CanvasMain.SubMitCanvas");
 
     GetRewardFrame* reward = GetRewardFrame::m_pThis;
     game->waitUntil([&] { return reward && reward->GetState() == GetRewardFrame::State::AllShown; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 2);
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(1), 20);  // two small tomes in each
-    constexpr int kEachOfTen = 10 * 4000;  // gold, and as much crystal, in ten packs
     EXPECT_TRUE(Driver::find(reward, "LeftBehindLabel")->IsVisibleEx());
     EXPECT_EQ(Driver::text(reward, "LeftBehindLabel"),
               Format(GetTextInfo(TextId{166002}), Grouped{kEachOfTen - goldRoom}, Grouped{kEachOfTen - crystalRoom}));
@@ -311,9 +338,12 @@ TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     EXPECT_TRUE(reward->IsShow());
 
     tap(reward, "MultGiftExitCa.BtnOnce");
+    game->waitUntil([&] { return alert->IsShowing(E_AlertType::OpenPacksPastStores); });
+    tap(alert, "CanvasMain.SubMitCanvas");
     game->waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 1);
-    EXPECT_EQ(Driver::text(reward, "LeftBehindLabel"), Format(GetTextInfo(TextId{166002}), Grouped{4000}, Grouped{4000}));
+    EXPECT_EQ(Driver::text(reward, "LeftBehindLabel"),
+              Format(GetTextInfo(TextId{166002}), Grouped{4000}, Grouped{4000}));
     ASSERT_TRUE(Driver::find(reward, "UseExitCa")->IsVisibleEx());  // one left cannot be opened in bulk
     tap(reward, "UseExitCa.ExitBtn");
     game->waitUntil([&] { return IsShown(bag) && !reward->IsShow(); });
@@ -426,8 +456,8 @@ TEST_F(Bag, RewardsAreCheckedForRoomAndForTheirBuildings) {
     EXPECT_EQ(checkEnoughBag({{kGoldPouch, 969}, {3001, 5000}}), None);  // gems take no slot
     EXPECT_EQ(checkEnoughBag({{kGoldPouch, 970}}), StackFull);
     std::vector<ItemInfo> manyKinds;
-    for (uint16_t itemId : {3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 49, 50, 51, 52, 53, 54, 55, 56, 57,
-                            67, 71, 72, 73, 86, 87, 88, 89, 91, 92, 97, 104, 105, 106})
+    for (uint16_t itemId : {3,  4,  5,  6,  11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 49, 50,  51,  52, 53,
+                            54, 55, 56, 57, 67, 71, 72, 73, 86, 87, 88, 89, 91, 92, 97, 104, 105, 106})
         manyKinds.push_back({itemId, 1});
     ASSERT_GT(std::ssize(manyKinds), CItemMgr::Instance()->GetEmptyItemGridNum());
     EXPECT_EQ(checkEnoughBag(manyKinds), BagFull);
@@ -438,7 +468,8 @@ TEST_F(Bag, RewardsAreCheckedForRoomAndForTheirBuildings) {
 }
 
 TEST(BagCounts, HoldingMinusTakesBigStepsWhileTheCountIsLarge) {
-    const std::pair<int, int> steps[] = {{600, 550}, {501, 451}, {500, 480}, {101, 81}, {100, 95}, {6, 1}, {3, 1}, {1, 1}};
+    const std::pair<int, int> steps[] = {{600, 550}, {501, 451}, {500, 480}, {101, 81},
+                                         {100, 95},  {6, 1},     {3, 1},     {1, 1}};
     for (const auto& [count, next] : steps) EXPECT_EQ(BagCountAfterHeldMinus(count), next) << count;
 }
 
