@@ -81,20 +81,52 @@ std::optional<Atlas::Place> Atlas::add(const Image& premultiplied, bool smooth) 
     return Place{index, *corner + Point(kBorder, kBorder)};
 }
 
-void Atlas::remove(const Place& place) {
+void Atlas::remove(const Place& place, int width) {
     Page& page = m_pages[static_cast<size_t>(place.page)];
-    if (--page.pictures > 0) return;
-    // Emptied: its room is free again only as a whole, so that a picture never takes the place of one still drawn.
+    if (--page.pictures > 0) return freeRoom(page, place.origin - Point(kBorder, kBorder), width + 2 * kBorder);
+    // Emptied: the whole page goes back to the graphics card.
     glDeleteTextures(1, &page.handle);
     page = Page{};
 }
 
-// On the lowest shelf that is high enough without wasting much, or on a new one.
+// A picture's upload follows every draw already sent, which keeps reading the texels as they were, and a picture is
+// removed only once no draw waiting to be sent holds it: its room can be taken at once.
+void Atlas::freeRoom(Page& page, Point corner, int width) {
+    const auto shelf =
+        std::ranges::find_if(page.shelves, [&](const Shelf& each) { return each.top == static_cast<int>(corner.y); });
+    if (shelf == page.shelves.end()) return;
+    std::vector<Hole>& holes = shelf->holes;
+    Hole freed{static_cast<int>(corner.x), width};
+    // Joined with the holes on either side, so that a wider picture fits where two narrow ones were.
+    for (auto beside = holes.begin(); beside != holes.end();) {
+        if (beside->left + beside->width == freed.left || freed.left + freed.width == beside->left) {
+            freed = {std::min(freed.left, beside->left), freed.width + beside->width};
+            beside = holes.erase(beside);
+        } else {
+            ++beside;
+        }
+    }
+    if (freed.left + freed.width == shelf->used) {
+        shelf->used = freed.left;
+    } else {
+        holes.push_back(freed);
+    }
+}
+
+// On the lowest shelf that is high enough without wasting much, in room a picture left or at its end, or on a new one.
 std::optional<Point> Atlas::reserve(Page& page, int width, int height) {
     const int side = pageSide();
     for (Shelf& shelf : page.shelves) {
-        if (shelf.height >= height && shelf.height <= height + height / 4 + kShelfStep &&
-            shelf.used + width <= side) {
+        if (shelf.height < height || shelf.height > height + height / 4 + kShelfStep) continue;
+        const auto hole = std::ranges::find_if(shelf.holes, [&](const Hole& each) { return each.width >= width; });
+        if (hole != shelf.holes.end()) {
+            const Point corner(hole->left, shelf.top);
+            hole->left += width;
+            hole->width -= width;
+            if (hole->width == 0) shelf.holes.erase(hole);
+            return corner;
+        }
+        if (shelf.used + width <= side) {
             const Point corner(shelf.used, shelf.top);
             shelf.used += width;
             return corner;
@@ -102,7 +134,7 @@ std::optional<Point> Atlas::reserve(Page& page, int width, int height) {
     }
     const int shelfHeight = std::min(side, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
     if (page.nextShelf + shelfHeight > side) return std::nullopt;
-    page.shelves.push_back({page.nextShelf, shelfHeight, width});
+    page.shelves.push_back({page.nextShelf, shelfHeight, width, {}});
     page.nextShelf += shelfHeight;
     return Point(0, page.shelves.back().top);
 }
@@ -124,7 +156,7 @@ int Atlas::openPage(bool smooth) {
     constexpr int kWhiteSide = 2 * kBorder + 1;
     const std::vector<uint8_t> white(kWhiteSide * kWhiteSide * 4, 255);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteSide, kWhiteSide, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-    free->shelves.push_back({0, kWhiteSide + 1, kWhiteSide});
+    free->shelves.push_back({0, kWhiteSide + 1, kWhiteSide, {}});
     free->nextShelf = kWhiteSide + 1;
     return static_cast<int>(free - m_pages.begin());
 }

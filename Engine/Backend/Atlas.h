@@ -28,7 +28,9 @@ public:
     // Copies the premultiplied pixels into a page of this filtering, opening one when none has room. Leaves the
     // texture bound.
     std::optional<Place> add(const Image& premultiplied, bool smooth);
-    void remove(const Place& place);
+    // Frees the room of a picture of this size: a later picture of its shelf may take it, so that pictures that come
+    // and go, such as changing texts, do not fill page after page.
+    void remove(const Place& place, int width);
 
     // The side of every page: the most that the graphics card takes, up to a size that holds all the pictures that a
     // busy scene draws.
@@ -39,10 +41,15 @@ public:
     static constexpr Point kWhite{1, 1};
 
 private:
+    struct Hole {
+        int left;
+        int width;
+    };
     struct Shelf {
         int top;
         int height;
-        int used;  // from the left
+        int used;                 // from the left
+        std::vector<Hole> holes;  // freed room left of `used`
     };
     struct Page {
         unsigned handle = 0;
@@ -53,6 +60,7 @@ private:
     };
 
     std::optional<Point> reserve(Page& page, int width, int height);
+    void freeRoom(Page& page, Point corner, int width);
     int openPage(bool smooth);
 
     mutable int m_pageSide = 0;

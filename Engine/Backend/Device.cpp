@@ -1122,7 +1122,7 @@ void Device::takeOutOfAtlas(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     texture.m_filterStale = true;
     glDeleteFramebuffers(1, &framebuffer);
-    m_atlas.remove({texture.m_page, texture.m_placedAt});
+    m_atlas.remove({texture.m_page, texture.m_placedAt}, texture.m_width);
     texture.m_page = -1;
     if (m_surfaces.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -1188,7 +1188,7 @@ Image Device::readScreen() {
 }
 
 void Device::destroy(Texture& texture) {
-    if (texture.m_page >= 0) m_atlas.remove({texture.m_page, texture.m_placedAt});
+    if (texture.m_page >= 0) m_atlas.remove({texture.m_page, texture.m_placedAt}, texture.m_width);
     if (texture.m_handle) glDeleteTextures(1, &texture.m_handle);
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "Engine/Actions.h"
+#include "Engine/Backend/Atlas.h"
 #include "Engine/Backend/Damage.h"
 #include "Engine/Backend/Device.h"
 #include "Engine/Backend/Window.h"
@@ -424,6 +425,39 @@ TEST_F(KeptFrameTest, APictureLeavesTheAtlasWhenItMustBeItsOwn) {
     ASSERT_TRUE(Runtime::frame());
     EXPECT_EQ(between(0), kRed);
     EXPECT_EQ(between(1), smooth);
+}
+
+// Pictures that come and go, such as a counter's changing texts, take the room that others left: a long session
+// keeps to the pages that its busiest frame needs.
+TEST_F(KeptFrameTest, TheAtlasGivesAPicturesRoomToTheNextThatFits) {
+    ASSERT_NE(Device::acquire(), nullptr);
+    Atlas atlas;
+    const auto add = [&](int width) {
+        const std::optional<Atlas::Place> place = atlas.add(Image(width, 20, kRed), true);
+        EXPECT_TRUE(place);
+        return place.value_or(Atlas::Place{});
+    };
+    const Atlas::Place first = add(40);
+    const Atlas::Place second = add(40);
+    const Atlas::Place third = add(40);
+    atlas.remove(second, 40);
+    EXPECT_EQ(add(30).origin, second.origin) << "a narrower picture takes the freed room";
+    atlas.remove(first, 40);
+    atlas.remove(third, 40);
+
+    // Far more pictures than one page holds at once, a few hundred standing at any time, all of them on page 0.
+    std::vector<std::pair<Atlas::Place, int>> standing;
+    for (int i = 0; i < 20000; ++i) {
+        const int width = 20 + (i * 37) % 200;
+        const Atlas::Place place = add(width);
+        ASSERT_EQ(place.page, 0) << "picture " << i;
+        standing.emplace_back(place, width);
+        if (standing.size() > 300) {
+            const size_t leaving = (static_cast<size_t>(i) * 7919) % standing.size();
+            atlas.remove(standing[leaving].first, standing[leaving].second);
+            standing.erase(standing.begin() + static_cast<ptrdiff_t>(leaving));
+        }
+    }
 }
 
 // Once nobody has touched the game for a few seconds, small changes go on at the calm rate; a big one or a finger ends
