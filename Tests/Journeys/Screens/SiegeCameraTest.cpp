@@ -1,5 +1,5 @@
 // Where the monster siege's camera stands: on the city, clear of the siege's HUD, as a battle's camera stands on the
-// camp it attacks.
+// camp it attacks; and how its HUD names the wave.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -63,6 +63,9 @@ TEST_P(SiegeCamera, StandsOnTheCityClearOfTheHud) {
                IsShown(g_pDefensiveBattleWatchFrame);
     });
     game.run(1);
+    // The wave is written as the entrance writes the level's battles, "A-1".
+    EXPECT_EQ(Driver::text(g_pDefensiveBattleWatchFrame, "LabelBattleId"),
+              GetParam().language == "ar" ? "الموجة A-1" : "Wave A-1");
     game.screenshot("siege_camera_prepare_" + GetParam().shotSuffix());
     EXPECT_THAT(HiddenBuildings(), testing::IsEmpty()) << "while the siege prepares";
     game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::Battle; });
