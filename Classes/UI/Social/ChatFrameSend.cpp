@@ -412,6 +412,14 @@ void ChatFrame::SendWorldMsg() {
 
 void ChatFrame::_sendBtnClick(D_Control* button) {
     PlayClick();
+    // The name shown before the box is the one the line goes to: the last private sender's, shown while no partner
+    // is chosen, becomes the partner on send.
+    if (m_tab == ChatTabPrivate && m_partnerId < 0 && m_lastPrivateId >= 0) {
+        D_EditBox* typed = _box(ChatTabPrivate);
+        const std::string line = typed ? typed->GetText() : std::string();
+        _privateChatUser(m_lastPrivateId, m_lastPrivateName);
+        if (typed) typed->SetText(line);  // refitting the box to the name empties it
+    }
     if (m_tab == ChatTabPrivate && m_partnerId < 0) return Toast(kNoPartner);
     D_EditBox* box = _box(m_tab);
     if (!box) return;

@@ -106,9 +106,11 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
             return std::string();
         },
         [](Driver& game, const std::string& line) {
-            // Tapping Ana's line makes her the partner at once.
-            game.tap(Part(RowSaying(ChatTabPrivate, "Are you there, Ben?"), "CanvasItem"));
+            // Ana's name already stands before the box: the reply goes to her without choosing her first.
+            EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"), "@Ana");
             chat::Say(game, line);
+            EXPECT_NE(RowSaying(ChatTabPrivate, line), nullptr) << "sent, not refused for want of a partner";
+            EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"), "@Ana:");
             EXPECT_EQ(RowText(RowSaying(ChatTabPrivate, line), "CanvasItem.LabelName"),
                       Format(GetTextInfo(34112), "Ana"));
             return std::string();
