@@ -45,7 +45,7 @@ constexpr TextId kNoPartner{871};
 constexpr TextId kFreeLeft{797};
 constexpr TextId kFree{798};
 constexpr TextId kWorldHint{796};
-constexpr TextId kBindFirst{34125};  // the words of the notice that a line sent unbound brings
+constexpr TextId kBindFirst{173830};  // says where the account is bound
 constexpr TextId kNoGuildHall{36159};
 constexpr TextId kTooPoorToInvite{36132};
 

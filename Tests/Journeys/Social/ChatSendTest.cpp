@@ -314,7 +314,7 @@ TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
     // Before a word is typed, the empty world box says what the account lacks to post.
     const std::string hint = "CanvasMain.CanvasTop.CanvasEditChat.CanvasSocialChatChoose.LabelText";
     EXPECT_TRUE(Driver::find(ChatFrame::m_pThis, hint)->isVisible());
-    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, hint), GetTextInfo(TextId{34125}));
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, hint), GetTextInfo(TextId{173830})) << "where to bind it";
     game.screenshot("chat_unbound_hint_" + options.shotSuffix());
 
     // Refused: the notice says why over the open chat, and closing it leaves the chat as it was, the line in the box.
@@ -358,7 +358,7 @@ TEST_P(ChatSend, ARefusedLineStaysInTheOpenChatUntilTheAccountIsBound) {
     game.waitUntil([] { return chat::RowSaying(ChatTabWorld, "Hello again") != nullptr; });
     EXPECT_EQ(chat::RowSaying(ChatTabWorld, "Hello realmHello again"), nullptr);
     EXPECT_FALSE(AlertFrame::m_pThis->IsShow());
-    EXPECT_NE(Driver::text(ChatFrame::m_pThis, hint), GetTextInfo(TextId{34125})) << "bound, it may post";
+    EXPECT_NE(Driver::text(ChatFrame::m_pThis, hint), GetTextInfo(TextId{173830})) << "bound, it may post";
     game.screenshot("chat_bound_sent_" + options.shotSuffix());
 }
 
