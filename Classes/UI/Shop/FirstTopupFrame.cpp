@@ -38,7 +38,6 @@ constexpr TextId kBuild{722};
 constexpr TextId kBuildFirst{723};
 constexpr TextId kHeld{42026};
 constexpr TextId kHeroTitle{51};
-constexpr int kBuildingTab = 1;
 constexpr int kGemsTab = 4;
 constexpr int kCellsOnARow = 3;
 constexpr int kItemCellFlags = 7;
@@ -144,38 +143,42 @@ void FirstTopupFrame::_initData() {
     const int rows = static_cast<int>((m_gifts.size() + kCellsOnARow - 1) / kCellsOnARow);
     size_t next = 0;
     int filled = 0;
-    ui().FillList(kList, rows, [&](Controls row, int) {
-        for (int place = 1; place <= kCellsOnARow; ++place) {
-            const Controls cell = row.In(Format("ItemCanvs%d", place));
-            cell.SetVisible("", false);
-            if (next >= m_gifts.size()) continue;
-            const T_GiftInfo::Line& line = m_gifts[next++];
-            if (!Shown(line)) continue;
-            cell.SetVisible("", true);
-            cell.Root()->setTag(filled);
-            cell.OnClick("", this, &FirstTopupFrame::_goShowItemInfo);
-            const T_HeroInfo* hero =
-                line.kind == GiftContent::Hero ? StaticDB::Instance()->GetHeroInfo(line.itemId) : nullptr;
-            cell.SetVisible("ItemCanvs", !hero);
-            cell.SetVisible("HeroCanvs", hero != nullptr);
-            if (hero) {
-                m_cells[filled] = {line.itemId, 0};
-                if (auto* head = cell.Find<D_HeroHeadItem>("HeroCanvs.HeroHead")) head->SetHeroInfo(hero);
-                cell.SetText("HeroCanvs.NumLabel", Format("%d", line.number));
-            } else {
-                m_cells[filled] = {0, line.itemId};
-                cell.SetImage("ItemCanvs.Icon", PictureOf(line));
-                cell.SetText("ItemCanvs.NumLabel", Format("%d", line.number));
-            }
-            ++filled;
-        }
-    }, {.templateName = kRow});
+    ui().FillList(kList, rows,
+                  [&](Controls row, int) {
+                      for (int place = 1; place <= kCellsOnARow; ++place) {
+                          const Controls cell = row.In(Format("ItemCanvs%d", place));
+                          cell.SetVisible("", false);
+                          if (next >= m_gifts.size()) continue;
+                          const T_GiftInfo::Line& line = m_gifts[next++];
+                          if (!Shown(line)) continue;
+                          cell.SetVisible("", true);
+                          cell.Root()->setTag(filled);
+                          cell.OnClick("", this, &FirstTopupFrame::_goShowItemInfo);
+                          const T_HeroInfo* hero =
+                              line.kind == GiftContent::Hero ? StaticDB::Instance()->GetHeroInfo(line.itemId) : nullptr;
+                          cell.SetVisible("ItemCanvs", !hero);
+                          cell.SetVisible("HeroCanvs", hero != nullptr);
+                          if (hero) {
+                              m_cells[filled] = {line.itemId, 0};
+                              if (auto* head = cell.Find<D_HeroHeadItem>("HeroCanvs.HeroHead")) head->SetHeroInfo(hero);
+                              cell.SetText("HeroCanvs.NumLabel", Format("%d", line.number));
+                          } else {
+                              m_cells[filled] = {0, line.itemId};
+                              cell.SetImage("ItemCanvs.Icon", PictureOf(line));
+                              cell.SetText("ItemCanvs.NumLabel", Format("%d", line.number));
+                          }
+                          ++filled;
+                      }
+                  },
+                  {.templateName = kRow});
 }
 
 void FirstTopupFrame::_submitBtnClicked(D_Control*) {
     if (_hasTopup() && _hasBuilding()) return GetMainPlayer()->GainCashReward(kFirstPurchase);
     PlayClick();
-    ShopFrame::Instance()->Show(_hasTopup() ? kBuildingTab : kGemsTab);
+    // The Trading Post's own card, scrolled into view, as the line above the button names it.
+    if (_hasTopup()) return ShopFrame::Instance()->ShowBuilding(kItemHouse);
+    ShopFrame::Instance()->Show(kGemsTab);
 }
 
 void FirstTopupFrame::_goShowItemInfo(D_Control* cell) {
