@@ -138,6 +138,10 @@ def combat(line, star, awakened):
 
 
 def power_factors(line, star, awakened):
+    # A wisp is only ever fed to another hero, and what it is worth lies in the skill experience it gives: counted
+    # in battle power as well, feeding it would make the total fall while the fed hero grows.
+    if line.key in FODDER:
+        return dict(SkillLv_Type=0, Lv_Type=0, Lv_Kind=100, Quality_Kind=100, Quality_Type=1, Speed_Type=0)
     return dict(SkillLv_Type=200 if awakened else 60, Lv_Type=30 if awakened else 2 * (11 + star), Lv_Kind=100, Quality_Kind=100,
                 Quality_Type=round(STRENGTH[line.quality] ** 1.35, 2), Speed_Type=1)
 

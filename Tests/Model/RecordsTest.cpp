@@ -85,7 +85,7 @@ TEST_F(Records, AHerosFiguresGrowWithItsLevel) {
     };
     EXPECT_THAT(figures(hero(kFirstHero, 1)), testing::ElementsAre(110, 500, 1500, 85));
     EXPECT_THAT(figures(hero(kFirstHero, 10)), testing::ElementsAre(182, 545, 2445, 310));
-    EXPECT_EQ(hero(kFodder, 1)->GetPower(), 126);
+    EXPECT_EQ(hero(kFodder, 1)->GetPower(), 0) << "a wisp is worth what it gives when fed, and counts for nothing";
 
     EXPECT_FALSE(hero(kFirstHero, 9)->IsCanPromotion());
     EXPECT_TRUE(hero(kFirstHero, 10)->IsCanPromotion());

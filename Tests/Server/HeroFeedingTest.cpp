@@ -4,6 +4,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Wallet.h"
 #include "Server/World.h"
 #include "Support/AccountTest.h"
 
@@ -62,6 +63,40 @@ TEST_F(ServerHeroFeeding, ARefusalConsumesNothingAndRestatesTheHero) {
     EXPECT_TRUE(owns(posted));
     EXPECT_EQ(feed(2, {1}).consumedCount, 0) << "fodder has no skill to train";
     EXPECT_TRUE(owns(1));
+}
+
+// A hero made stronger never shows a smaller total: a wisp of any kind, fed to a hero of any quality at its first
+// level or a later one, leaves the battle power as it was or raises it, and raises it whenever the skill grows.
+TEST_F(ServerHeroFeeding, EveryWispFedRaisesTheBattlePowerItDoesNotLower) {
+    const int wisps[] = {501, 502, 503, 504};
+    const int fedLines[] = {213, 311, 441};  // of each quality
+    const int levels[] = {0, 1000};          // the first level's experience and the fifth's
+    for (const int wisp : wisps) {
+        for (const int line : fedLines) {
+            for (const int exp : levels) {
+                const int fed = newHero(line, exp);
+                const int material = newHero(wisp);
+                feed(static_cast<uint32_t>(fed), {});  // refused, but the city's total is counted again
+                const int before = balanceOf(Currency::BattlePower);
+                const int skillBefore =
+                    with([&](Account& account) { return heroSkillLevel(account, heroesOf(account).at(fed)); });
+                ASSERT_EQ(feed(static_cast<uint32_t>(fed), {static_cast<uint32_t>(material)}).consumedCount, 1);
+                const int after = balanceOf(Currency::BattlePower);
+                const int skillAfter =
+                    with([&](Account& account) { return heroSkillLevel(account, heroesOf(account).at(fed)); });
+                const std::string what = "wisp " + std::to_string(wisp) + " into " + std::to_string(line) + " with " +
+                                         std::to_string(exp) + " experience";
+                EXPECT_GE(after, before) << what;
+                if (skillAfter > skillBefore) {
+                    EXPECT_GT(after, before) << what;
+                }
+                // The wisp that every account begins with, and the greater ones, lift a fresh skill a level.
+                if (wisp >= 503) {
+                    EXPECT_GT(skillAfter, skillBefore) << what;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

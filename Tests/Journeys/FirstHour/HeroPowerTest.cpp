@@ -1,5 +1,6 @@
 // The top bar's battle power counts every hero the player owns, from the moment the hero joins, by the power that the
-// hero screens show for it: a new hero raises it by that much, whether or not the hero is posted yet.
+// hero screens show for it: a new hero raises it by that much, whether or not the hero is posted yet. A wisp, there
+// only to be fed, is worth nothing, so that feeding it never lowers the total.
 #include <gmock/gmock.h>
 
 #include "App/TextUtil.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kKessa = 211;
 constexpr int kFlameSpirit = 503;
+constexpr int kOfTheSecondQuality = 311;
 constexpr const char* kPowerLabel = "ForceCanvs.ForceLabel";
 
 class HeroPower : public testing::TestWithParam<DriverOptions> {};
@@ -21,7 +23,7 @@ class HeroPower : public testing::TestWithParam<DriverOptions> {};
 TEST_P(HeroPower, ANewHeroRaisesTheTopBarByThePowerItsScreensShow) {
     Driver game(GetParam());
     game.enterCity();
-    for (const int baseId : {kKessa, kFlameSpirit}) {
+    for (const int baseId : {kKessa, kOfTheSecondQuality, kFlameSpirit}) {
         const std::string before = Driver::text(GameFrame::Instance(), kPowerLabel);
         int heroId = 0, heroPower = 0, total = 0;
         game.withAccount([&](server::Account& account) {
@@ -33,7 +35,11 @@ TEST_P(HeroPower, ANewHeroRaisesTheTopBarByThePowerItsScreensShow) {
         game.waitUntil([&] { return GetMainPlayer()->GetHeroById(heroId) != nullptr; });
         game.run(1);
         game.withAccount([&](server::Account& account) { total = server::balance(account, Currency::BattlePower); });
-        ASSERT_GT(heroPower, 0) << baseId;
+        if (baseId == kFlameSpirit) {
+            EXPECT_EQ(heroPower, 0) << "a wisp is worth only what it gives when fed";
+        } else {
+            ASSERT_GT(heroPower, 0) << baseId;
+        }
         EXPECT_EQ(GetMainPlayer()->GetHeroById(heroId)->GetPower(), heroPower) << "as the hero screens show it";
         EXPECT_EQ(Driver::text(GameFrame::Instance(), kPowerLabel), FormatThousandsSeparator(total, ' '));
         EXPECT_EQ(std::stoi(before) + heroPower, total) << "hero " << baseId << " counts at once, before it is posted";
