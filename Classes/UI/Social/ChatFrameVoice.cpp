@@ -15,6 +15,7 @@
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/MsgInfoFrame.h"
 #include "UIKit/D_UI.h"
 
 using namespace engine::actions;
@@ -29,6 +30,7 @@ constexpr TextId kReleaseToSend{34386};
 constexpr TextId kTooLong{34387};
 constexpr TextId kTranslate{778};
 constexpr TextId kOriginal{779};
+constexpr TextId kNoTranslation{173831};
 constexpr int kTooLongError = -2;
 constexpr int kStartVolume = 10;
 constexpr float kErrorSeconds = 0.8f;
@@ -286,11 +288,20 @@ void ChatFrame::_btnTranslate(D_Control* button) {
 }
 
 void ChatFrame::_onFinishTranslate(const std::string& source, const std::string& translation) {
+    // An answer that is the line itself is no translation: the row keeps its "Translate", and the player is told.
+    const bool unchanged = translation.empty() || translation == source;
+    bool told = false;
     for (auto waiting = m_waitingTranslation.begin(); waiting != m_waitingTranslation.end();) {
         const Controls row(*waiting);
         auto* content = row.FindOptional<D_Label>("LabelContent");
         if (!content || content->GetText() != source) {
             ++waiting;
+            continue;
+        }
+        if (unchanged) {
+            waiting = m_waitingTranslation.erase(waiting);
+            if (!told) Toast(kNoTranslation);
+            told = true;
             continue;
         }
         content->SetText(translation);

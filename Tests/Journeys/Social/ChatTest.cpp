@@ -36,7 +36,7 @@ constexpr double kCoolDown = 11;   // outlasts the free messages' ten seconds
 constexpr const char* kLongLine = "HEAR ME, WARDENS! THE RAIDERS ARE AT THE EAST GATE. TO THE WALL";
 constexpr TextId kFreeLeft{797};
 constexpr TextId kTranslate{778};
-constexpr TextId kOriginal{779};
+constexpr TextId kNoTranslation{173831};
 constexpr TextId kPrivateTab{34107};
 constexpr TextId kJoinedTheGuild{144000};
 
@@ -81,13 +81,12 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
             game.waitUntil([&] { return RowSaying(ChatTabWorld, line) != nullptr; });
             D_Canvas* row = RowSaying(ChatTabWorld, line);
             EXPECT_EQ(RowText(row, "CanvasItem.LabelName"), "Ana");
-            // The translation goes through the game's web service; a second tap shows the line as it came.
+            // The local world has no translation service: the answer is the line as it came, so the row keeps its
+            // "Translate" and the player is told that no translation is available.
             game.tap(Part(row, "CanvasItem.CanvasTranslate"));
-            game.waitUntil(
-                [&] { return RowText(row, "CanvasItem.CanvasTranslate.LabelTranslate") == GetTextInfo(kOriginal); });
-            EXPECT_EQ(RowText(row, "CanvasItem.LabelContent"), line);
-            game.tap(Part(row, "CanvasItem.CanvasTranslate"));
+            game.waitUntil([] { return Driver::toast() == GetTextInfo(kNoTranslation); });
             EXPECT_EQ(RowText(row, "CanvasItem.CanvasTranslate.LabelTranslate"), GetTextInfo(kTranslate));
+            EXPECT_EQ(RowText(row, "CanvasItem.LabelContent"), line);
             return std::string();
         },
         [](Driver& game, const std::string& line) {
