@@ -57,7 +57,8 @@ TEST_P(FirstPurchase, RaisesVipOnceAndEarnsTheGiftThatIsClaimedOnce) {
     InNewProcess([&] {
         Driver game(options);
         game.enterCity();
-        game.withAccount([](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1}); });
+        game.withAccount(
+            [](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1}); });
         game.run(1);
     });
     Driver game(options);
@@ -122,6 +123,9 @@ TEST_P(FirstPurchase, RaisesVipOnceAndEarnsTheGiftThatIsClaimedOnce) {
     game.tap(GameFrame::m_pThis, "NewActivityExCanvas");
     game.waitUntil([] { return IsShown(InternalActivityFrame::m_pThis); });
     game.run(0.5);
+    // The window bears the name of the button that opens it.
+    EXPECT_EQ(Driver::text(InternalActivityFrame::m_pThis, "TitleLabel"),
+              Driver::text(GameFrame::m_pThis, "NewActivityExCanvas.TxtLabel"));
     EXPECT_TRUE(Controls(FirstRow()).Find("CanvasTip")->isVisible());
     game.tap(FirstRow());
     game.waitUntil([] { return IsShown(g_pFirstTopupFrame); });
