@@ -15,10 +15,11 @@ def entry(number):
                   label("LabelAdd", "good", START, sample="+12.5%", left=108, right=6, bottom=18, h=28),
                   # A line that the player has no hero of yet says how to begin it.
                   paragraph("LabelLocked", "small", START, CENTRE, left=108, right=6, top=8, bottom=8),
-                  touch=True, surface="panel", size=(290, 110))
+                  touch=True, surface="panel", size=(290, 116))
 
 
-ROW = template("", row(entry(1), entry(2), gap=14), h=120)
+# Two whole rows fill the list's box; more scroll.
+ROW = template("", row(entry(1), entry(2), gap=14), h=128)
 
 BOTTOM = panel("CanvasBottom", column(
     row(label("LabelName", "heading", START, sample="Shrine level 3"),
@@ -29,9 +30,12 @@ BOTTOM = panel("CanvasBottom", column(
         button("EquipmentBag", "blue", sample="Vault", w=150, h=54), gap=10, h=56), gap=4), h=190, bottom=0)
 
 MAIN = canvas("CanvasMain",
+              # What the list is, over it, beside the rules button.
+              paragraph("LabelIntro", "small", START, CENTRE, sample="Each line's strongest hero stands here. Tap one to offer duplicates.",
+                        left=4, right=56, top=0, h=48),
               canvas("HeroListBoxCanvs", backed("inset", listbox("HeroListBox", ROW, left=6, right=6, top=6, bottom=6)), top=50, bottom=200),
-              icon("ImgHelp", "help", 44, touch=True, right=0, top=0),
-              BOTTOM, top=64, bottom=8, left=10, right=10)
+              icon("ImgHelp", "help", 44, touch=True, right=0, top=2),
+              BOTTOM, top=24, bottom=8, left=10, right=10)
 
 
 def bonus(name, *more):

@@ -48,6 +48,7 @@ constexpr WayLineLook kAltarLine{.width = 200, .lines = 2, .fontSize = 14};
 // Over the vault's button, reaching inward from its outer edge.
 constexpr WayLineLook kVaultLine{.width = 380, .fontSize = 15, .lean = true};
 constexpr TextId kTip{38282};
+constexpr TextId kIntro{173731};
 constexpr TextId kVault{38218};
 constexpr TextId kActivate{38288};
 constexpr TextId kRules{81005};
@@ -185,6 +186,7 @@ void HeroShrineFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
     const Controls form = ui();
+    form.SetTextId(std::string(kMain) + ".LabelIntro", kIntro);
     form.SetTextId(std::string(kBottom) + ".LabelTip", kTip);
     form.SetTextId(std::string(kBottom) + ".EquipmentBag.Label", kVault);
     form.SetTextId(std::string(kUpgrade) + ".UpdatePowerBtn.Label", kActivate);

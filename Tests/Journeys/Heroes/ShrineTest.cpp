@@ -46,6 +46,20 @@ int LineHeroes() {
     }));
 }
 
+// The main page says what its list is, and the rows that its box shows are whole ones.
+void ExpectIntroAndWholeRows() {
+    EXPECT_EQ(Driver::text(Screen(), "CanvasMain.LabelIntro"), GetTextInfo(TextId(173731)));
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
+    ASSERT_GE(list->Count(), 2);
+    const engine::Rect box = list->getWorldBoundingBox();
+    for (int row = 0; row < 2; ++row) {
+        const engine::Rect cell =
+            Controls(static_cast<D_Control*>(list->Data(row))).Find("HeroCanvs_1")->getWorldBoundingBox();
+        EXPECT_GE(cell.minY(), box.minY() - 1) << "row " << row << " is cut at the bottom of its box";
+        EXPECT_LE(cell.maxY(), box.maxY() + 1) << "row " << row;
+    }
+}
+
 class Shrine : public HeroCase {
 protected:
     explicit Shrine(DriverOptions options = {}, FirstLife life = FirstLife::Here)
@@ -74,6 +88,7 @@ TEST_F(RestartedShrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
     liveFirst([&] {
         open();
         game->screenshot("heroes_shrine_" + options.shotSuffix());
+        ExpectIntroAndWholeRows();
         auto* list = dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
         ASSERT_GT(list->Count(), 0);
         // Owned lines come first: the line's strongest hero stands for it.
@@ -107,6 +122,7 @@ TEST_F(RestartedShrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
 TEST_F(WideArabicShrine, LooksRightOnAWideWindowInArabic) {
     open();
     game->screenshot("heroes_shrine_" + options.shotSuffix());
+    ExpectIntroAndWholeRows();
     game->tap(Screen(), "CanvasMain.ImgHelp");
     game->run(0.3);
     EXPECT_TRUE(Driver::find(Screen(), "HelpCanvs")->isVisible());
