@@ -492,11 +492,24 @@ def _sign(m, width, height, posts):
 
 
 def small_sign(m, s):
-    _sign(m, 62, 46, (0,))
+    # Two pointed boards on one post, like the signposts by the roads around the city.
+    m.shadow(44)
+    m.beam((0, 0, 0), (0, 0, 84), TIMBER, 7)
+    boards = (outlined(polygon(0, -76, 50, -76, 64, -68, 50, -60, 0, -60), "#B07A44")
+              + outlined(polygon(14, -54, 64, -54, 64, -38, 14, -38, 0, -46), dark("#B07A44", 0.12))
+              + stroke("M8 -68H46M22 -46H56", dark(WOOD, 0.3), 2))
+    m.on_face(RIGHT, (4, 32, 0), boards)
+    m.add("", [project(4, 32, 76), project(4, -32, 76), project(4, 32, 38), project(4, -32, 38)])
+    m.foliage((10, 4, 6), 10, GREEN, YELLOW)
 
 
 def large_sign(m, s):
     _sign(m, 92, 60, (-36, 36))
+    # Notices pinned to the board, like the bulletin board beside the caravan.
+    papers = "".join(outlined(box(10 + 28 * note, -52 + 6 * (note % 2), 20, 28, 2), PARCHMENT, 1.6)
+                     + stroke(f"M{14 + 28 * note} {-44 + 6 * (note % 2)}h12m-12 7h12m-12 7h8", TIMBER, 1.6)
+                     + flat(disc(20 + 28 * note, -48 + 6 * (note % 2), 2.4), RED) for note in range(3))
+    m.on_face(RIGHT, (6.5, 46, 24), papers)
     m.gable((4, 0, 88), (8, 88, 5), ROOF_RED, PLANKS, LEFT)
 
 
