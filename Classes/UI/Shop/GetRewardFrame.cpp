@@ -85,8 +85,8 @@ constexpr const char* kBlueButton = "ui/res/button/btn_245_77.png";
 constexpr const char* kRedButton = "ui/res/button/btn_red_245_77.png";
 
 const std::map<int, const char*> kResourceIcons{
-    {1, "ui/res/money.png"},        {2, "ui/res/crystal.png"}, {3, "ui/res/main/main_honor.png"},
-    {4, "ui/res/hero_clip.png"},    {7, "ui/res/itemshop/exploit.png"},
+    {1, "ui/res/money.png"},     {2, "ui/res/crystal.png"},          {3, "ui/res/main/main_honor.png"},
+    {4, "ui/res/hero_clip.png"}, {7, "ui/res/itemshop/exploit.png"},
 };
 
 // The cells and buttons lie over the whole-screen canvas, whose tap closes the details.
@@ -142,6 +142,10 @@ void GetRewardFrame::NoteStoreRoom() {
     const Player& player = *GetMainPlayer();
     g_roomAtOpening = {std::max<int64_t>(0, int64_t{player.GetMaxMoney()} - player.GetMoney()),
                        std::max<int64_t>(0, int64_t{player.GetMaxCrystal()} - player.GetCrystal())};
+}
+
+bool GetRewardFrame::AwaitsPack() {
+    return g_roomAtOpening.gold >= 0;
 }
 
 namespace {
@@ -324,15 +328,15 @@ void GetRewardFrame::_initBox() {
         _play(kEffectChest, box);
         AudioManager::Instance()->PlayEffect(kSoundChest);
         const float rise = kBoxRiseBy * D_UI::Instance()->GetScale();
-        box->runAction(sequence({delay(kBoxWait),
-                                 spawn({moveBy(kBoxRise, {0, rise}), scaleTo(kBoxRise, kBoxOpenScale)}),
-                                 call([this] { _boxFlyEnd(); })}));
+        box->runAction(
+            sequence({delay(kBoxWait), spawn({moveBy(kBoxRise, {0, rise}), scaleTo(kBoxRise, kBoxOpenScale)}),
+                      call([this] { _boxFlyEnd(); })}));
     }
     for (const char* path : {kExit, kShopExit, kUseExit, kMultExit}) ui().SetVisible(path, false);
     ui().SetText(kLeftBehind, m_set.leftBehind);
     ui().SetVisible(kLeftBehind, !m_set.leftBehind.empty());
-    for (const char* path : {kExit, "ShopExitCa.BuyBtn", "UseExitCa.ContinueBtn", "MultGiftExitCa.BtnOnce",
-                             "MultGiftExitCa.BtnMult"})
+    for (const char* path :
+         {kExit, "ShopExitCa.BuyBtn", "UseExitCa.ContinueBtn", "MultGiftExitCa.BtnOnce", "MultGiftExitCa.BtnMult"})
         if (D_Control* button = ui().Find(path)) button->SetTouchEnable(true);
     ui().SetVisible("AllItem", false);
     _hideItemInfo();
@@ -479,8 +483,7 @@ void GetRewardFrame::_itemFlyEnd(int number) {
         const Controls head = parts.In("HeroCanvs");
         for (const char* path : {"CareerImg", "LvlLabel", "StarNumLabel", "StarImg", "AwakeImg"})
             head.SetVisible(path, true);
-        const T_HeroInfo* record =
-            StaticDB::Instance()->GetHeroInfo(m_set.heroes[number - m_set.itemEnd].baseId);
+        const T_HeroInfo* record = StaticDB::Instance()->GetHeroInfo(m_set.heroes[number - m_set.itemEnd].baseId);
         D_Control* icon = head.Find("IconImg");
         if (record && record->Quality <= kHeroQualityRare) _play(kEffectCommon, icon);
         if (record && record->Quality == kHeroQualityTop) {
@@ -602,8 +605,8 @@ void GetRewardFrame::_doClose() {
     unschedule(&GetRewardFrame::_revealStep);
     m_state = State::Idle;
     m_set.kind = GetRewardShowType::Plain;
-    for (const char* path : {kExit, "ShopExitCa.BuyBtn", "UseExitCa.ContinueBtn", "MultGiftExitCa.BtnOnce",
-                             "MultGiftExitCa.BtnMult"})
+    for (const char* path :
+         {kExit, "ShopExitCa.BuyBtn", "UseExitCa.ContinueBtn", "MultGiftExitCa.BtnOnce", "MultGiftExitCa.BtnMult"})
         if (D_Control* button = ui().FindOptional(path)) button->SetTouchEnable(true);
     _hideItemInfo();
     // The bag must not keep packs that were opened, though their reveal never came.

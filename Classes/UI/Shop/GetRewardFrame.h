@@ -59,6 +59,8 @@ public:
     // Before packs are opened: the room in the gold and crystal stores, against which the reveal tells what they could
     // not take, as the server fills them to the top and lets the rest go.
     static void NoteStoreRoom();
+    // True from a pack's opening until its reward arrives.
+    static bool AwaitsPack();
     void GoShowItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
     void GoShowSepcialItemLottery(const MSG_RESP_SPECIALITEMLOTTERY& msg);
     void GoShowSTEventItem(const MSG_RESP_GETCURRENTEVENT& msg);

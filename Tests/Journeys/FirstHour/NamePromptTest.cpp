@@ -31,6 +31,7 @@
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
@@ -150,7 +151,8 @@ TEST_P(NamePrompt, WaitsForTheBuildingBeingPlaced) {
     TapTheCard(*game, kMine, kShopEconomy);
     ASSERT_EQ(Placing(), kMine);
     // A building finished meanwhile lifts the city past the power that asks for a name.
-    game->withAccount([](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kStrong); });
+    game->withAccount(
+        [](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kStrong); });
     game->run(2);
     ASSERT_GE(GetMainPlayer()->GetBattlePower(), static_cast<uint32_t>(kStrong));
     EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the placing";
@@ -194,9 +196,18 @@ TEST_P(NamePrompt, WaitsForTheRewardOfPacksOpenedInTheBagAndForTheCity) {
     game->tap(bag, "Body.InfoCanvas.GoCanvas");
     game->run(0.3);
     game->tap(bag, "CanvasPop.CanvasOpenGift.BtnMult");
-    waitUnasked([] { return IsShown(GetRewardFrame::m_pThis) &&
-                            GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown; },
-                "under the reward of the packs");
+    game->run(0.3);
+    // Stores too small for the packs' gold ask first; the player opens them all the same.
+    if (AlertFrame::Instance()->IsShowing(E_AlertType::OpenPacksPastStores)) {
+        EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the question";
+        game->tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+    }
+    waitUnasked(
+        [] {
+            return IsShown(GetRewardFrame::m_pThis) &&
+                   GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown;
+        },
+        "under the reward of the packs");
     shot("reward_unasked");
     game->tap(GetRewardFrame::m_pThis, "MultGiftExitCa.ExitBtn");
     waitUnasked([&] { return IsShown(bag) && !IsShown(GetRewardFrame::m_pThis); }, "as the bag came back");

@@ -12,14 +12,15 @@
 #include "Net/Messages/Activity.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
-#include "UIKit/FrameManager.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Shop/CashRewardFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
+#include "UIKit/FrameManager.h"
 
 using namespace city_hud;
 
@@ -93,6 +94,8 @@ bool GameFrame::NameIsDue() {
 bool GameFrame::_mayAskForName() const {
     if (!IsShow() || !NameIsDue() || IsShown(CreateRoleFrame::m_pThis)) return false;
     if (BaseFrame* top = FrameManager::Instance()->GetTopFrame(); top && top != this) return false;
+    // Nor while packs are being opened: their reward is on its way.
+    if (GetRewardFrame::AwaitsPack()) return false;
     // Nor does it open over a building being placed, or over a guide: it would take the taps that they wait for.
     // The city's tick asks again.
     const SelfScene* scene = HomeScene();
@@ -158,9 +161,7 @@ void GameFrame::ReflashTip(E_GameFrame_TipType kind, int count) {
             if (count == kCountHere) count = player.GetRewardUncClaimedNum() + CashRewardFrame::DailyAwardWaiting();
             ui().SetVisible("CashRewardCanvas.TipImg", false);
             return _showBadge("CashRewardCanvas", count);
-        case MainTask:
-            _showMainTask();
-            return;
+        case MainTask: _showMainTask(); return;
         case Invitation: InvitationNotifysFrame::Instance()->Reflash(); [[fallthrough]];
         case InvitationCount:
             return _showBadge("RoomCanvas", player.GetRoomInvitationCount() + player.GetTeamDefendInvitationCount() +
