@@ -197,7 +197,8 @@ table("Building.xml", map(building_row, BUILDINGS.values()), root=E("Buildings",
 
 # ---- The shop
 
-GEM_PACKS = ((1.99, 230), (4.99, 600), (9.99, 1300), (19.99, 2800), (49.99, 7500), (2.99, 300), (0.99, 100))
+# cheapest first, as the treasure page lists them; the product ids of config.xml's "CashShopSeq" follow this order
+GEM_PACKS = ((0.99, 100), (1.99, 230), (2.99, 300), (4.99, 600), (9.99, 1300), (19.99, 2800), (49.99, 7500))
 STORE_SHARES = ((0.1, ("A tenth of your stores", "عُشر مخازنك")), (0.5, ("Half of your stores", "نصف مخازنك")),
                 (1, ("Fill your stores", "املأ مخازنك")))
 # gift pack id (as the bag's gift table numbers it), how it counts (0 or 1), gems, packs

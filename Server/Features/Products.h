@@ -23,13 +23,13 @@ struct GemPack {
 
 // In the order of the shop's gem offers, whose product ids "CashShopSeq" of config.xml lists.
 inline constexpr GemPack kGemPacks[] = {
+    {10207, "Pinch of Gems", 100, 0, "0.99", "6", "419000"},
     {10201, "Pouch of Gems", 230, 0, "1.99", "12", "839000"},
+    {10206, "Handful of Gems", 300, 0, "2.99", "18", "1259000"},
     {10202, "Purse of Gems", 600, 0, "4.99", "30", "2099000"},
     {10203, "Casket of Gems", 1300, 0, "9.99", "68", "4199000", ProductFlag::Hot},
     {10204, "Chest of Gems", 2800, 280, "19.99", "128", "8399000"},
     {10205, "Hoard of Gems", 7500, 1500, "49.99", "328", "20999000", ProductFlag::New},
-    {10206, "Handful of Gems", 300, 0, "2.99", "18", "1259000"},
-    {10207, "Pinch of Gems", 100, 0, "0.99", "6", "419000"},
 };
 
 // What the regional edition charges, in whole yuan, for a price in US cents.

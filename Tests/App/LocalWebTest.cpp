@@ -29,8 +29,8 @@ TEST(LocalWeb, AnswersTheLookUpsOfAStart) {
     for (const std::string& url : {g_strEventUrl, g_strEventUrlEx, GameLogic::Instance()->GetAppPromotionUrl()})
         fetch(url);
     const T_CashShopInfo smallest = _initShopItem(ParseJson(fetch(g_strCashShopUrl)).value()[0]);
-    EXPECT_EQ(smallest.Points, 230);
-    EXPECT_FLOAT_EQ(smallest.Price, 1.99f);
+    EXPECT_EQ(smallest.Points, 100);
+    EXPECT_FLOAT_EQ(smallest.Price, 0.99f);
 
     std::string translation;
     TranslateManager::Instance()->SetTranslateCallback([&](auto&, auto& text, auto&) { translation = text; });

@@ -190,7 +190,7 @@ TEST_P(Bought, GemsAndAGiftBagComeFromTheLocalStore) {
     ASSERT_TRUE(pack);
     game->tap(pack.Find("ItemCreateCanvas_1"));
     completePurchase();
-    game->waitUntil([&] { return GetMainPlayer()->GetCredit() == gems + 230; });
+    game->waitUntil([&] { return GetMainPlayer()->GetCredit() == gems + 100; });  // the cheapest pack
     tap(ShopFrame::m_pThis, "CloseImg");
     // Back home, the purchase is confirmed.
     game->waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CountNotice); });

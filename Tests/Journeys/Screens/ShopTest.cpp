@@ -74,9 +74,16 @@ TEST_F(Shop, BackReturnsToTheTabsAndAShieldAsksForGems) {
 TEST_F(Shop, GemPacksShowTheirTagsAndBonusAndTheOtherButtonsLeaveTheGame) {
     openTab(kShopTreasure);
     auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
-    // Two packs a column: the hot casket, then the chest with its bonus.
-    const Controls casket = Controls(list->Data(1)).In("ItemCanvas_1.ItemCreateCanvas_1");
-    const Controls chest = Controls(list->Data(1)).In("ItemCanvas_2.ItemCreateCanvas_1");
+    // Two packs a column, cheapest first, down each column and then across.
+    std::vector<std::string> gems;
+    for (int pack = 0; pack < 7; ++pack)
+        gems.push_back(
+            Controls(list->Data(pack / 2))
+                .GetText("ItemCanvas_" + std::to_string(pack % 2 + 1) + ".ItemCreateCanvas_1.Canvs_Left.Label"));
+    EXPECT_THAT(gems, testing::ElementsAre("100", "230", "300", "600", "1300", "3080", "9000"));
+    // The third column: the hot casket, then the chest with its bonus.
+    const Controls casket = Controls(list->Data(2)).In("ItemCanvas_1.ItemCreateCanvas_1");
+    const Controls chest = Controls(list->Data(2)).In("ItemCanvas_2.ItemCreateCanvas_1");
     EXPECT_TRUE(casket.Find("ImageHot")->IsVisibleEx());
     EXPECT_FALSE(casket.Find("Canvs_Right")->IsVisibleEx());
     EXPECT_TRUE(chest.Find("Canvs_Right")->IsVisibleEx());
