@@ -118,6 +118,13 @@ void PastTheFirstGuides(const DriverOptions& options, const std::function<void(s
     });
 }
 
+// The same, with a guild house going up beside the keep that finishes `seconds` after the save.
+void PastTheFirstGuidesWithAGuildHouseDueIn(const DriverOptions& options, int seconds) {
+    PastTheFirstGuides(options, [seconds](server::Account& account) {
+        PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + seconds});
+    });
+}
+
 // The city of a player who has come some way since the tutorial, saved on the server for the next start.
 void GrowTheCity(const DriverOptions& options) {
     Driver game(options);
@@ -428,10 +435,7 @@ TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
 TEST_P(Guides, AGuildHouseFinishedWhileSelectedLeadsStraightToItsGuildButton) {
     const DriverOptions options = WithTutorial(GetParam());
     constexpr int kSecondsToFinish = 15;
-    PastTheFirstGuides(options, [](server::Account& account) {
-        PlaceBesideTheKeep(account,
-                           {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 4});
-    });
+    PastTheFirstGuidesWithAGuildHouseDueIn(options, kSecondsToFinish * 4);
     InNewProcess([&] {
         game.emplace(options);
         game->enterCity();
@@ -460,10 +464,7 @@ TEST_P(Guides, AGuildHouseFinishedWhileSelectedLeadsStraightToItsGuildButton) {
 TEST_P(Guides, AGuildHouseFinishedWhileAnotherBuildingIsSelectedStartsFromAClearCity) {
     const DriverOptions options = WithTutorial(GetParam());
     constexpr int kSecondsToFinish = 15;
-    PastTheFirstGuides(options, [](server::Account& account) {
-        PlaceBesideTheKeep(account,
-                           {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 4});
-    });
+    PastTheFirstGuidesWithAGuildHouseDueIn(options, kSecondsToFinish * 4);
     InNewProcess([&] {
         game.emplace(options);
         game->enterCity();

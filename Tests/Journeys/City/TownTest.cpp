@@ -90,6 +90,17 @@ protected:
         game.drag(from, from + OnScreen({40 + cells.x, 40 + cells.y}) - OnScreen({40, 40}));
     }
 
+    // The first tap on the camp asks for the player's name; the second brings up its buttons.
+    void openTheMonsterCamp() {
+        const INode* camp = Map().GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
+        Map().CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
+        const engine::Point place = camp->convertToWorldSpace({});
+        game.tapAt(place);
+        game.giveName("Ada");
+        game.tapAt(place);
+        game.run(0.5);
+    }
+
     void tapOn(const Building* building) {
         game.tapAt(MiddleOf(building));
         game.run(0.5);
@@ -262,13 +273,7 @@ TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
     tapOn(GetMainPlayer()->GetBuildingByBaseId(kWatchtower));
     game.screenshot("city_range");
 
-    const INode* camp = Map().GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
-    Map().CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
-    const engine::Point place = camp->convertToWorldSpace({});
-    game.tapAt(place);
-    game.giveName("Ada");
-    game.tapAt(place);
-    game.run(0.5);
+    openTheMonsterCamp();
     EXPECT_EQ(GetMainPlayer()->GetPickedBuilding(), nullptr);
     game.screenshot("city_camp");
     TapSiteButton(game, -1);
@@ -285,13 +290,7 @@ TEST_F(Town, TheBackKeyLetsGoOfWhatIsPickedBeforeItAsksToLeave) {
     EXPECT_EQ(GetMainPlayer()->GetPickedBuilding(), nullptr);
     EXPECT_FALSE(IsShown(ExitFrame::m_pThis)) << "asked to leave with a building picked";
 
-    const INode* camp = Map().GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
-    Map().CameraMoveTo(static_cast<int>(camp->getPositionX()), static_cast<int>(camp->getPositionY()), 0);
-    const engine::Point place = camp->convertToWorldSpace({});
-    game.tapAt(place);
-    game.giveName("Ada");
-    game.tapAt(place);
-    game.run(0.5);
+    openTheMonsterCamp();
     ASSERT_TRUE(HomeScene()->GetSiteButton(0));
     game.pressBack();
     game.run(0.5);

@@ -258,6 +258,16 @@ TEST_F(ArabicDungeonMap, TheMapMirrors) {
 // What the ground shows under a dungeon's flag, with the flag taken away: the point where its pole stands in the
 // flag's picture (in the middle, 14 of its 124 up from the lower edge), in the window. Empty when that lies outside
 // the map's view.
+// From the city's Battle button to the first chapter's map, by taps.
+void OpenTheFirstChapter(Driver& game) {
+    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
+    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_2");
+    game.waitUntil([] { return IsShown(Map()); });
+    auto* chapters = dynamic_cast<D_ListBox*>(Driver::find(Map(), kChapters));
+    ASSERT_NE(chapters, nullptr);
+    game.tap(Controls(chapters->Data(0)).Find("CanvasItem"));
+}
+
 std::optional<engine::Color3> GroundUnderFlag(int dungeonId) {
     D_Control* node = Node(dungeonId);
     D_Control* flag = node ? Controls(node).FindOptional("ImageDungeFlag") : nullptr;
@@ -289,12 +299,7 @@ TEST_P(DungeonMapGround, EveryFlagInViewStandsOnThePaintedRoad) {
     game.enterCity();
     game.withAccount([](server::Account& account) { server::finishDungeonBattle(account, 1, 3, {}); });
     game.waitUntil([] { return GetMainPlayer()->GetDungensStar(1) == 3; });
-    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
-    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_2");
-    game.waitUntil([] { return IsShown(Map()); });
-    auto* chapters = dynamic_cast<D_ListBox*>(Driver::find(Map(), kChapters));
-    ASSERT_NE(chapters, nullptr);
-    game.tap(Controls(chapters->Data(0)).Find("CanvasItem"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheFirstChapter(game));
     game.waitUntil([] { return Node(1) != nullptr; });
     game.screenshot("dungeon_map_ground_" + GetParam().shotSuffix());
     int seen = 0;
@@ -362,12 +367,7 @@ TEST_P(ChosenFlag, AChosenFlagGrowsInsideTheMapsView) {
         for (int dungeon = 1; dungeon <= 8; ++dungeon) server::finishDungeonBattle(account, dungeon, 3, {});
     });
     game.waitUntil([] { return GetMainPlayer()->GetDungensStar(8) == 3; });
-    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
-    game.tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_2");
-    game.waitUntil([] { return IsShown(Map()); });
-    auto* chapters = dynamic_cast<D_ListBox*>(Driver::find(Map(), kChapters));
-    ASSERT_NE(chapters, nullptr);
-    game.tap(Controls(chapters->Data(0)).Find("CanvasItem"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheFirstChapter(game));
     game.waitUntil([] { return Node(8) != nullptr; });
     const bool rightToLeft = GetParam().language == "ar";
     for (const int dungeon : {6, 8}) {
