@@ -52,7 +52,8 @@ def friend_row():
                   label("LabelName", "heading", START, sample="Ada of the Hills", w=360, h=34, left=80, top=10),
                   label("FightLabel", "small", START, sample="Battle power", w=160, h=26, left=80, top=50),
                   label("Fight", "body", START, sample="12500", w=140, h=26, left=246, top=50),
-                  right, touch=True, left=0, right=0, top=0, bottom=0)
+                  # The friend's name starts where the player reads from, the buttons at the row's other end.
+                  right, touch=True, reads=True, left=0, right=0, top=0, bottom=0)
     return template("", item, h=96)
 
 

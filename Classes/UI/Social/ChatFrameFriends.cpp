@@ -126,7 +126,7 @@ void ChatFrame::AppendFriendItem(const FriendChatUserInfo& info) {
     item.OnClick("", this, &ChatFrame::_friendItemClick);
     item.SetText("LabelName", std::string(info.name.view()));
     item.SetTextId("FightLabel", kBattlePower);
-    item.SetText("Fight", Format("%d", static_cast<int>(info.power)));
+    item.SetText("Fight", Format("%d", Grouped{info.power}));
     // The buttons are asked before their corner, and the corner before the row.
     const int rowPriority = itemControl->GetEvtPriority();
     if (D_Control* corner = item.OnClick("CanvsRight", this, &ChatFrame::_listClick))

@@ -196,7 +196,7 @@ void InvitationNotifysFrame::AppendApplyFriendItem(const FriendApplyUserInfo& re
     row.SetTextId("YesCanvs.Label", kAcceptText);
     row.SetTextId("NoCanvs.Label", kRefuseText);
     row.SetText("NameLabel", std::string(request.name.view()));
-    row.SetText("FightLabel", Format("%d", request.power));
+    row.SetText("FightLabel", Format("%d", Grouped{request.power}));
     row.SetTextId("LabelComment", kWantsToBeFriends);
     list->GotoFirstItem();
 }

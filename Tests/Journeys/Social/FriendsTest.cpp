@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "App/GameLogic.h"
+#include "ChatSteps.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
@@ -25,7 +26,6 @@
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
-#include "ChatSteps.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
         [](Driver& game, const std::string& heroId) {
             // The defence that the arena's line-up screen would save.
             MSG_REQUEST_UPDATERACINGHERO3 defence{.count = 1};
-            defence.heroes[0] = {.baseId = static_cast<uint16_t>(std::stoi(heroId)), .level = 1, .cell = 1,
-                                 .skillLevel = 1};
+            defence.heroes[0] = {
+                .baseId = static_cast<uint16_t>(std::stoi(heroId)), .level = 1, .cell = 1, .skillLevel = 1};
             SendRequest(defence);
             game.run(1);
             return std::string();
@@ -121,8 +121,10 @@ TEST_P(FriendsJourney, TwoPlayersBefriendDuelBlockAndPart) {
     // Ben asks from Ana's world line; Ana accepts from her invitations.
     chat::Say(game, "Who fights beside me?");
     ben.play(game, kAskFriendship, "Who fights beside me?");
-    game.waitUntil([] { return InvitationNotifysFrame::Instance()->GetFriendRequestCount() == 1 ||
-                               Driver::text(GameFrame::m_pThis, "RoomCanvas.NumCanvas.NumLabel") == "1"; });
+    game.waitUntil([] {
+        return InvitationNotifysFrame::Instance()->GetFriendRequestCount() == 1 ||
+               Driver::text(GameFrame::m_pThis, "RoomCanvas.NumCanvas.NumLabel") == "1";
+    });
     game.tap(ChatFrame::m_pThis, "CanvasTip");
     game.waitUntil([] { return !ChatFrame::m_pThis->IsExpanded(); });
     game.run(0.5);
@@ -151,12 +153,17 @@ TEST_P(FriendsJourney, TwoPlayersBefriendDuelBlockAndPart) {
     EXPECT_EQ(Controls(row).GetText("CanvasItem.LabelName"), "Ben");
     EXPECT_FALSE(Controls(row).Find<D_Image>("CanvasItem.CanvsRight.CanvasSend.ImgBkg")->IsGray());
     game.screenshot("friends_list_" + options.shotSuffix());
+    // The row reads from its start: Ben's name first, his buttons at its far end.
+    const engine::Rect name = Part(row, "CanvasItem.LabelName")->getWorldBoundingBox();
+    const engine::Rect buttons = Part(row, "CanvasItem.CanvsRight")->getWorldBoundingBox();
+    EXPECT_EQ(name.minX() > buttons.maxX(), options.language == "ar") << "the name on the reading side";
 
     // The duel, from Ben's row: his arena defence in Ana's arena, which ends in the result panel.
     game.tap(Part(row, "CanvasItem"));
     game.waitUntil([] { return Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_2")->isVisible(); });
     game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_2.CanvasFight");
-    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::FriendArena && IsShown(g_pArenaFrame); });
+    game.waitUntil(
+        [] { return GameLogic::Instance()->GetState() == E_Game_State::FriendArena && IsShown(g_pArenaFrame); });
     EXPECT_EQ(Driver::text(g_pArenaFrame, "CanvasTop.CanvasPlayer_2.LabelName"), "Ben");
     game.waitUntil([] { return g_pArenaFrame->GetStatus() == E_ARANA_STATUS::Result; }, 240);
     game.screenshot("friends_duel_" + options.shotSuffix());
@@ -189,7 +196,9 @@ TEST_P(FriendsJourney, TwoPlayersBefriendDuelBlockAndPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FriendsJourney,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
                          [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
 
 }  // namespace
