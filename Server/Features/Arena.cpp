@@ -177,11 +177,14 @@ std::vector<int64_t> shownIds(Account& account) {
     return ids;
 }
 
+int boardPower(Account& account, int64_t userId, int otherwise);
+
 RacingEnemyInfo3 enemyOf(Account& account, int64_t userId) {
     const Row* row = opponentRow(account.world(), userId);
     RacingEnemyInfo3 enemy{.userId = userId, .rank = rankOf(arenaOf(account), userId)};
     if (!row) return enemy;
-    enemy.battlePower = row->number("Power");
+    // A rival's lord fights the ladder with the power of his whole city, as the power board shows it.
+    enemy.battlePower = boardPower(account, userId, row->number("Power"));
     enemy.name = row->text("Name");
     for (const Row& hero : row->rows) {
         if (enemy.heroCount == std::size(enemy.heroes)) break;
@@ -474,6 +477,13 @@ struct Ranking {
     int ownRank = 0;  // from 1; 0 for a player who is not ranked
     std::function<Ranked(int place)> at;
 };
+
+// The battle power that the power board shows for a rival city or a challenger.
+int boardPower(Account& account, int64_t userId, int otherwise) {
+    const Boards& boards = standingsOf<Boards>(account);
+    const auto rival = boards.rivals.find(userId);
+    return rival == boards.rivals.end() ? otherwise : rival->second.power;
+}
 
 // Named players and the rival cities, strongest first.
 Ranking powerRanking(Account& account) {

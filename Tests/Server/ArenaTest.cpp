@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Racing.h"
@@ -277,6 +279,31 @@ TEST_F(ServerArena, TheLadderBoardIsThePlayersOwnLadder) {
     const auto third = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1, .page = 2});
     ASSERT_EQ(third.count, 10);
     EXPECT_EQ(third.entries[9].name.view(), "Zeb Harrow");
+}
+
+// A lord or a challenger has one battle power: the ladder fights with the one that the power board shows.
+TEST_F(ServerArena, EveryOpponentFightsWithThePowerThatTheBoardShows) {
+    with([](Account& account) { giveName(account, "Ada"); });
+    std::map<int64_t, int> onTheBoard;
+    for (int page = 0; page < 4; ++page) {
+        const auto board = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 0, .page = page});
+        for (const RankEntry& entry : Received(board, board.entries, board.count))
+            onTheBoard[entry.userId] = entry.power;
+    }
+    ASSERT_EQ(onTheBoard.size(), kLadderSize + 1u);
+    EXPECT_EQ(onTheBoard.at(kStrongest), 18000) << "the strongest lord, with his whole city";
+    int compared = 0;
+    for (int page = 0; page < 4; ++page) {
+        const auto board = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 1, .page = page});
+        for (const RankEntry& entry : Received(board, board.entries, board.count)) {
+            EXPECT_EQ(entry.power, onTheBoard.at(entry.userId)) << entry.name.view();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, kLadderSize + 1);
+    const auto shown = ladder();
+    for (const RacingOpponentSlot& slot : Received(shown, shown.opponents, shown.opponentCount))
+        EXPECT_EQ(slot.enemy.battlePower, onTheBoard.at(slot.enemy.userId)) << slot.enemy.name.view();
 }
 
 // Each step storms the next rival's city; a step won pays what the league screen promised.

@@ -69,21 +69,6 @@ constexpr const char* kEnemies = "CanvasMain.CanvasEnemy.ListBoxEnemy";
 constexpr const char* kAttackButton = "CanvasMain.CanvsTop.CanvasRight.CanvasHero";
 constexpr const char* kRefresh = "CanvasMain.RefreshCanvs";
 
-// The sum of the powers of an opponent's heroes, each counted as the player's own heroes are.
-int FieldedPower(const RacingEnemyInfo3& enemy) {
-    const size_t count = std::min<size_t>(enemy.heroCount, std::size(enemy.heroes));
-    int power = 0;
-    for (const RacingHeroEntry& entry : std::span(enemy.heroes).first(count)) {
-        Hero hero;
-        hero.SetBaseID(entry.baseId);
-        hero.SetLvl(entry.level);
-        hero.SetSkillLvl(entry.skillLevel);
-        hero.SetTalentID(entry.talentId);
-        power += hero.GetPower();
-    }
-    return power;
-}
-
 int FreeRefreshes() {
     return GetMainPlayer()->GetRacingState().freeRefreshes;
 }
@@ -203,9 +188,9 @@ void RacingFrame::_fillOpponents(const MSG_RESP_RACINGINFO3& msg, bool guided) {
         row.SetVisible("CanvasItem.ImageSelected_1", false);
         row.SetText("CanvasItem.LabelRank", guided ? std::string() : Format("%d", enemy.rank));
         row.SetText("CanvasItem.LabelName", std::string(CutUtf8(enemy.name.view(), kLongestName)));
-        // What the opponent brings to the fight, so that the choice is not blind: the power of the heroes it fields,
-        // as each of the player's heroes shows its own, rather than that of its whole city.
-        const int power = FieldedPower(enemy);
+        // The opponent's battle power, as the power board and the player's own HUD count it, so that the choice is
+        // not blind and one figure means one thing wherever it stands.
+        const int power = static_cast<int>(enemy.battlePower);
         row.SetVisible("CanvasItem.PowerCanvas", power > 0);
         row.SetText("CanvasItem.PowerCanvas.LabelPower", FormatCount(power));
     });

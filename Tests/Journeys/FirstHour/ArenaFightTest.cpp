@@ -132,7 +132,7 @@ void WinAFight(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
     OpenTheLadder(game);
-    // Each opponent shows the power of the heroes it fields, beside its rank.
+    // Each opponent shows its battle power, as the power board does, beside its rank.
     const D_ListBox* opponents = List(g_pRacingFrame, "CanvasMain.CanvasEnemy.ListBoxEnemy");
     game.waitUntil([&] { return opponents->Count() == 5; });
     for (int at = 0; at < opponents->Count(); ++at) {
