@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "App/GameLogic.h"
@@ -193,7 +194,7 @@ void BringTo(Driver& game, engine::Point from, engine::Point to) {
 }
 
 constexpr int kTip = 10004;
-constexpr TextId kFight{60024}, kExplore{34370};
+constexpr TextId kFight{60024}, kExplore{34370}, kSandTableName{173910};
 
 // The words on the plate over a place's tip, or null while no plate is shown.
 const D_Label* WhatOpensOver(const engine::Node* tip) {
@@ -210,6 +211,7 @@ struct PlaceOfModes {
     int tag;
     std::vector<Way> ways;  // the way that opens first leads, the others in the order they open
     TextId word;            // the tip's call, which waits for a mode to open
+    TextId placeName{0};    // the word that names the place while its modes are shut; none for a place known on sight
 };
 
 // The monster camp's, the team camp's and the sand table's modes wait for battle power: while all of a place's modes
@@ -219,7 +221,7 @@ TEST_P(WorldTipsInWindows, APlaceWhoseModesAreAllShutSaysWhatOpensTheFirst) {
     const PlaceOfModes places[] = {
         {"monster_camp", HomeLandmark::MonsterCamp, kTip, {Way::MonsterAttack, Way::HeroTrial}, kFight},
         {"team_camp", HomeLandmark::TeamSite, kTip, {Way::TeamDungeon, Way::TeamDefend}, kFight},
-        {"sand_table", HomeLandmark::SandTableGate, kSandTableTip, {Way::LostRealm}, kExplore},
+        {"sand_table", HomeLandmark::SandTableGate, kSandTableTip, {Way::LostRealm}, kExplore, kSandTableName},
     };
     Driver game(GetParam());
     game.enterCity();
@@ -236,7 +238,13 @@ TEST_P(WorldTipsInWindows, APlaceWhoseModesAreAllShutSaysWhatOpensTheFirst) {
         for (const Way way : place.ways) ASSERT_FALSE(IsOpen(way));
         ASSERT_NE(WhatOpensOver(tip), nullptr) << "every mode is shut, and the tip says what opens them";
         EXPECT_EQ(WhatOpensOver(tip)->GetText(), WhatOpens(place.ways.front()));
-        EXPECT_FALSE(tip->GetControl("Text")->isVisible()) << "the tip calls the player to a mode that is shut";
+        const auto* named = dynamic_cast<const D_Label*>(tip->GetControl("Text"));
+        if (place.placeName == 0) {
+            EXPECT_FALSE(named->isVisible()) << "the tip calls the player to a mode that is shut";
+        } else {
+            EXPECT_TRUE(named->isVisible()) << "the place is not named";
+            EXPECT_EQ(named->GetText(), GetTextInfo(place.placeName));
+        }
         BringTo(game, DrawnBox(tip->getParent()).center(), engine::Point(window.width / 2, window.height / 3));
         game.screenshot("firsthour_place_shut_" + std::string(place.name) + "_" + GetParam().shotSuffix());
     }
@@ -258,6 +266,62 @@ TEST_P(WorldTipsInWindows, APlaceWhoseModesAreAllShutSaysWhatOpensTheFirst) {
             EXPECT_FALSE(IsOpen(place.ways.back())) << "the case needs a mode still shut";
         }
     }
+}
+
+// The sand table's gate, near the display at the city's edge, keeps its name where the line of what opens it would lie
+// on the display: the line folds away alone, and comes back with the gate in the open.
+TEST_P(WorldTipsInWindows, TheSandTablesNameStaysWhereItsLineWouldLieOnTheDisplay) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const INode* gate = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::SandTableGate));
+    ASSERT_NE(gate, nullptr);
+    const auto* tip = dynamic_cast<const D_Canvas*>(gate->getChildByTag(kSandTableTip));
+    ASSERT_TRUE(tip && tip->isVisible());
+    const D_Control* word = tip->GetControl("Text");
+    const engine::Node* plate = tip->getChildByTag(kWayPlate);
+    ASSERT_TRUE(word && plate);
+    ASSERT_EQ(dynamic_cast<const D_Label*>(word)->GetText(), GetTextInfo(kSandTableName));
+    // The lowest of the small parts of the display in the window's upper right, such as the last bar of the resources
+    // or the crates' clock, with the open map beside and below it: the gate lies on the map's right.
+    const engine::Size window = engine::Director::instance().getWinSize();
+    std::optional<engine::Rect> bar;
+    for (const DisplayPart& part : PartsOverTheMap()) {
+        if (part.box.minX() > window.width * 2 / 3 && part.box.center().y > window.height / 2 &&
+            part.box.size.height < window.height / 8 && (!bar || part.box.minY() < bar->minY()))
+            bar = part.box;
+    }
+    ASSERT_TRUE(bar.has_value());
+    // The word's upper right corner is brought just below and left of the part's lower left corner: the line, wider
+    // than the word and over it, would reach the part.
+    // The gate stands near the map's edge: the map zooms out until the camera can bring it there. Where the word's
+    // corner lies from the tip's foot is measured in the open at each zoom, as a folded tip has no size.
+    const engine::Point to(bar->minX() - 12, bar->minY() - 12);
+    const engine::Point middle(window.width / 2, window.height / 2);
+    const auto foot = [tip] { return tip->getParent()->convertToWorldSpace(tip->getPosition()); };
+    IMap& map = *HomeScene()->GetMapLayer();
+    bool reached = false;
+    for (int tries = 0; tries < 6 && !reached; ++tries) {
+        if (tries > 0) map.SetZoomScale(map.GetZoomScale() * 0.85f, 0);
+        BringTo(game, foot(), middle);
+        const engine::Rect named = word->getWorldBoundingBox();
+        const engine::Point offset = engine::Point(named.maxX(), named.maxY()) - foot();
+        BringTo(game, foot(), to - offset);
+        reached = (foot() + offset).distanceTo(to) <= 16;
+    }
+    ASSERT_TRUE(reached) << "the map did not bring the gate beside the display";
+    EXPECT_GT(tip->getScale(), 0) << "the gate's name folded with its line";
+    EXPECT_TRUE(word->isVisible());
+    EXPECT_EQ(plate->getScale(), 0) << "the line of what opens the gate lies on the display";
+    UnderTheDisplay.clear();
+    TipsSeen();
+    EXPECT_THAT(UnderTheDisplay, testing::IsEmpty());
+    game.screenshot("firsthour_sand_table_named_" + GetParam().shotSuffix());
+
+    BringTo(game, foot(), middle);
+    EXPECT_GT(tip->getScale(), 0);
+    EXPECT_GT(plate->getScale(), 0) << "in the open the gate says what opens it";
+    EXPECT_TRUE(plate->isVisible());
 }
 
 // The team camp's buttons and its tip say one power: the player's, as it is now, however it changes while the buttons

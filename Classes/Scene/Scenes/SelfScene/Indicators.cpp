@@ -57,6 +57,7 @@ constexpr TextId kFull{60022};
 constexpr TextId kFight{60024};
 constexpr TextId kUpgrade{165000};
 constexpr TextId kOpensWithAGuild{172300};
+constexpr TextId kSandTableName{173910};
 // The level to which the first guides raise the keep, on their way to the spells and the heroes.
 constexpr int kKeepLevelOfTheFirstGuides = 3;
 
@@ -123,6 +124,18 @@ void ShowTip(INode* node, int tag, TextId text, bool shown, float zoom) {
         FitTip(node, tip, zoom);
     }
     if (tip) tip->setVisible(shown);
+}
+
+// A tip's word changes in its bubble, which fits the new word.
+void RewordTip(D_Canvas* tip, TextId text) {
+    auto* label = dynamic_cast<D_Label*>(tip->GetControl("Text"));
+    if (!label || label->GetText() == GetTextInfo(text)) return;
+    label->SetText(GetTextInfo(text), true);
+    if (auto* back = dynamic_cast<D_Image*>(tip->GetControl("Back"))) {
+        const int width = static_cast<int>(label->getFontContentSize().width) + Scaled(20);
+        back->ResetSize(width, back->Height());
+        back->setPosition(engine::Point((tip->Width() - width) / 2.0f, back->getPositionY()));
+    }
 }
 
 // What opens a mode, on a plate of its own over its tip while the mode is shut. The tip keeps its own word, such as a
@@ -377,7 +390,7 @@ void CollectDisplay(const engine::Node* node, std::vector<engine::Rect>& boxes) 
 engine::Rect DrawnInItself(const engine::Node& tip) {
     engine::Rect drawn({0, 0}, tip.getContentSize());
     for (const engine::Node* child : tip.getChildren()) {
-        if (child->isVisible()) drawn = Union(drawn, child->getBoundingBox());
+        if (child->isVisible() && child->getScale() != 0) drawn = Union(drawn, child->getBoundingBox());
     }
     return drawn;
 }
@@ -420,12 +433,30 @@ void SelfScene::KeepWorldMarksClear() {
         // what opens it: its foot is its anchor, in the middle of its lower edge.
         const engine::Point foot = node->convertToWorldSpace(mark->getPosition());
         const float toWorld = fitted * node->nodeToWorld().a;
-        const engine::Rect drawn = DrawnInItself(*mark);
         const float half = mark->getContentSize().width / 2;
-        const engine::Rect box({foot.x + (drawn.minX() - half) * toWorld, foot.y + drawn.minY() * toWorld},
-                               drawn.size * toWorld);
-        const auto onBox = [&box](const engine::Rect& other) { return other.intersects(box); };
-        const bool crowded = std::ranges::any_of(readable ? taken : display, onBox);
+        const auto boxOf = [&](const engine::Rect& drawn) {
+            return engine::Rect({foot.x + (drawn.minX() - half) * toWorld, foot.y + drawn.minY() * toWorld},
+                                drawn.size * toWorld);
+        };
+        const auto crowds = [&](const engine::Rect& box) {
+            return std::ranges::any_of(readable ? taken : display,
+                                       [&box](const engine::Rect& other) { return other.intersects(box); });
+        };
+        // A line over a tip's own word, such as what opens the place that the word names, folds away alone where the
+        // word would still stand in the open: the place keeps its name, and its tap says what opens it.
+        engine::Node* plate = mark->getChildByTag(kWayPlate);
+        const auto* word =
+            dynamic_cast<const D_Canvas*>(mark) ? static_cast<D_Canvas*>(mark)->GetControl("Text") : nullptr;
+        const bool plateOverWord = plate && plate->isVisible() && word && word->isVisible();
+        if (plate) plate->setScale(1);
+        engine::Rect box = boxOf(DrawnInItself(*mark));
+        bool crowded = crowds(box);
+        if (crowded && plateOverWord) {
+            plate->setScale(0);
+            box = boxOf(DrawnInItself(*mark));
+            crowded = crowds(box);
+            if (crowded) plate->setScale(1);
+        }
         if (!crowded) taken.push_back(box);
         const float scale = crowded ? 0.0f : fitted;
         if (mark->getScale() != scale) mark->setScale(scale);
@@ -551,10 +582,16 @@ void SelfScene::UpdateTeamDungeonTip() {
     SayWhatOpensThePlace(camp, kTip, kTeamCampWays);
 }
 
+// The sand table's gate stands at the city's edge with no likeness to a mode the player knows: while it is shut its tip
+// names it, as the caravan's does, under what opens it; once open it calls the player to explore.
 void SelfScene::UpdateSandTableTip() {
     INode* gate = GetLandmark(HomeLandmark::SandTableGate);
     ShowTip(gate, kSandTableTip, kExplore, true, MapZoom());
-    SayWhatOpensThePlace(gate, kSandTableTip, kSandTableWays);
+    auto* tip = gate ? dynamic_cast<D_Canvas*>(gate->getChildByTag(kSandTableTip)) : nullptr;
+    if (!tip) return;
+    const std::string opens = WhatOpensTheFirst(kSandTableWays);
+    RewordTip(tip, opens.empty() ? kExplore : kSandTableName);
+    WriteWhatOpensOver(tip, opens);
 }
 
 // The caravan is the guild's market: while the player has no guild, or no Guild Hall, it looks shut and says over its
