@@ -40,6 +40,9 @@ constexpr TextId kNotOpen{34544};
 constexpr TextId kAttack{1207};
 constexpr TextId kSweep{34551};
 constexpr TextId kAttemptsFull{34018};
+// What opens a dungeon still locked: a win in another, or a win with so many stars.
+constexpr TextId kOpensWithAWin{173911};
+constexpr TextId kOpensWithStars{173912};
 
 // Per tab: the tip, and the page title.
 struct TabTexts {
@@ -484,10 +487,14 @@ void DungenMainFrame::_addNodes(D_Canvas& map, float scale, float width) {
             look.SetVisible("ImageDifficulty", false);
             const float x = IsArial() ? width - (at.x + kLockPin.x) * scale : (at.x - kLockPin.x) * scale;
             node->setPosition({x, (at.y - kLockPin.y) * scale});
+            // A locked flag says on a tap what opens it.
+            node->SetTouchEnable(true);
+            node->SetZoomEnable(false);
+            look.OnClick("", this, &DungenMainFrame::_lockedClick);
         }
         node->setTag(dungeon.ID);
         // Appending gives it a canvas child's priority, which would leave its taps to the shade.
-        if (map.Append(node, Format("%d", dungeon.ID)) && open) OverShade(node);
+        if (map.Append(node, Format("%d", dungeon.ID))) OverShade(node);
     }
 }
 
@@ -497,6 +504,21 @@ void DungenMainFrame::_itemClick(D_Control* node) {
     const auto dungeonId = static_cast<uint16_t>(node->getTag());
     if (dungeonId == m_selectedDungeon && node == m_selectedNode) return _doAttack();
     _selectDungen(dungeonId, node);
+}
+
+// The first win that the locked dungeon waits for, by the name of the dungeon to win and the stars it needs.
+void DungenMainFrame::_lockedClick(D_Control* node) {
+    PlayClick();
+    const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(static_cast<uint16_t>(node->getTag()));
+    if (!dungeon) return;
+    const PlayerBase& player = *GetMainPlayer();
+    for (const auto& [needed, stars] : dungeon->LimitID) {
+        if (player.GetDungensStar(needed) >= stars) continue;
+        const T_DungenInfo* first = StaticDB::Instance()->GetDungenInfo(needed);
+        if (!first) continue;
+        if (stars > 1) return Toast(kOpensWithStars, first->GetName(), static_cast<int>(stars));
+        return Toast(kOpensWithAWin, first->GetName());
+    }
 }
 
 void DungenMainFrame::_selectDungen(uint16_t dungeonId, D_Control* node) {

@@ -85,6 +85,7 @@ private:
     void _tabClick(D_Control* tab);
     void _listClick(D_Control* cell);
     void _itemClick(D_Control* node);
+    void _lockedClick(D_Control* node);
 
     E_DungenGroupTab m_tab = E_DungenGroupTab::Normal;
     uint16_t m_groupId = 0;

@@ -115,6 +115,17 @@ TEST_F(DungeonMap, AVictoryShowsItsStarsAndOpensTheNextDungeon) {
     EXPECT_NE(Controls(Node(3)).FindOptional("ImageDungeLock"), nullptr);
 }
 
+// A locked flag, tapped, says which win opens it, and chooses nothing.
+TEST_F(DungeonMap, ALockedDungeonSaysWhatOpensIt) {
+    openMap();
+    openChapter(0);
+    ASSERT_NE(Controls(Node(3)).FindOptional("ImageDungeLock"), nullptr);
+    game.tap(Node(3));
+    EXPECT_EQ(Driver::toast(), "Win Toll Bridge to open this dungeon.");
+    EXPECT_FALSE(Driver::find(Map(), kBottom)->isVisible()) << "a locked dungeon was chosen";
+    game.screenshot("dungeon_locked_tapped");
+}
+
 TEST_F(DungeonMap, AThreeStarDungeonIsSweptWithTheChosenHeroes) {
     winFirstDungeon(3);
     openMap();
@@ -236,6 +247,14 @@ TEST_F(DungeonMap, ASweepTakesSixHeroesAtMostAndOneOfEachKind) {
     game.screenshot("sweep_six_heroes");
     EXPECT_TRUE(std::ranges::count(toasts, "No more heroes can go: the team is full.") >= 1);
     EXPECT_TRUE(std::ranges::count(toasts, "A hero of that kind is already going.") >= 1);
+}
+
+TEST_F(ArabicDungeonMap, ALockedDungeonSaysWhatOpensIt) {
+    openMap();
+    openChapter(0);
+    game.tap(Node(2));
+    EXPECT_EQ(Driver::toast(), "انتصر في مخيم قطّاع الطرق لتفتح هذا الوكر.");
+    game.screenshot("dungeon_locked_tapped_ar");
 }
 
 TEST_F(ArabicDungeonMap, TheMapMirrors) {
