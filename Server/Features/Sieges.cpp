@@ -48,7 +48,7 @@ struct Siege {
     std::optional<Time> nextAttemptAt;  // none while the attempts are full
     int nextBattle = 0;                 // of the run under way; 0 when none is
     std::optional<SiegeWave> wave;
-    int prizeOf = 0;                       // the passed battle whose prize may still be drawn
+    int prizeOf = 0;                     // the passed battle whose prize may still be drawn
     std::map<int, uint32_t> clearTimes;  // the best, in milliseconds, by battle
     SAVED_AS("siege", progress, attempts, nextAttemptAt, nextBattle, wave, prizeOf, clearTimes)
 };
@@ -215,7 +215,8 @@ void askWave(Account& account, const MSG_REQUEST_INSTANCEINFO& request) {
 }
 
 bool waveCleared(const SiegeWave& wave) {
-    return wave.heroesLeft <= 0 && std::ranges::all_of(std::views::values(wave.soldiersLeft), [](int left) { return left <= 0; });
+    return wave.heroesLeft <= 0 &&
+           std::ranges::all_of(std::views::values(wave.soldiersLeft), [](int left) { return left <= 0; });
 }
 
 void settleWave(Account& account) {
@@ -226,7 +227,8 @@ void settleWave(Account& account) {
     if (waveCleared(wave)) {
         answer.result = MSG_RESP_INSTANCE_STATUS::kPassed;
         siege.progress = std::max(siege.progress, wave.battle);
-        const auto taken = static_cast<uint32_t>(std::max<Time>(0, account.now() - wave.sentAt) * kMillisecondsPerSecond);
+        const auto taken =
+            static_cast<uint32_t>(std::max<Time>(0, account.now() - wave.sentAt) * kMillisecondsPerSecond);
         const auto best = siege.clearTimes.find(wave.battle);
         if (best == siege.clearTimes.end() || taken < best->second) siege.clearTimes[wave.battle] = taken;
         const bool prize = !prizesOf(account.world(), wave.battle).empty();
@@ -265,7 +267,8 @@ void sweep(Account& account, const MSG_REQUEST_INSTANCECLEAN& request) {
     Siege& siege = siegeOf(account);
     const int battle = request.instanceId;
     const Row* level = levelOf(account.world(), battle);
-    MSG_RESP_INSTANCE_CLEAN answer{.result = MSG_RESP_INSTANCE_CLEAN::kRefused, .battleId = static_cast<uint16_t>(battle)};
+    MSG_RESP_INSTANCE_CLEAN answer{.result = MSG_RESP_INSTANCE_CLEAN::kRefused,
+                                   .battleId = static_cast<uint16_t>(battle)};
     if (!level || !isFirstOfLevel(account.world(), battle) || level->number("EndID") > siege.progress ||
         *siege.attempts <= 0 || siege.nextBattle != 0)
         return account.refuse(answer, "the level cannot be swept");
@@ -289,10 +292,12 @@ void sweep(Account& account, const MSG_REQUEST_INSTANCECLEAN& request) {
 
 // ---- Rankings
 
-// The furthest first, or the fastest; ties go to the older account.
+// The furthest first, or the fastest; ties go to the older account. A player is a defender once he has held a wave:
+// the attempts that every player is counted at his first login put nobody on the board, such as a guest who never
+// chose a name, or a player who never defended.
 struct SiegeBoard {
     std::map<UserId, Siege> held;
-    std::set<std::pair<int, UserId>> byProgress;                  // -progress, of those who have counted attempts
+    std::set<std::pair<int, UserId>> byProgress;                  // -progress, of those who have held a wave
     std::map<int, std::set<std::pair<uint32_t, UserId>>> byTime;  // by battle
 
     void start(World&) {}
@@ -308,7 +313,7 @@ struct SiegeBoard {
         Siege& taken = held[account.id()];
         taken.clearTimes = siege.clearTimes;
         for (const auto& [battle, time] : siege.clearTimes) byTime[battle].insert({time, account.id()});
-        if (!siege.attempts) return;
+        if (!siege.attempts || siege.clearTimes.empty()) return;
         taken.attempts = siege.attempts;
         taken.progress = siege.progress;
         byProgress.insert({-siege.progress, account.id()});

@@ -16,10 +16,10 @@ constexpr int kSiegeAttempts = 6;       // "DefensiveBattle.xml": DungenNum
 constexpr Time kAttemptSeconds = 3600;  // CD
 constexpr int kTrialAttempts = 5;       // "HeroInvade.xml"
 constexpr uint8_t kFootman = 1;
-constexpr uint8_t kRaider = 11;  // the first level's only kind
+constexpr uint8_t kRaider = 11;    // the first level's only kind
 constexpr int kFirstSoldiers = 5;  // housed in a new account's barracks
 constexpr int kOwnSoldierLost = 0;
-constexpr int kCaptain = 231;  // the fifth wave's hero in the first level
+constexpr int kCaptain = 231;    // the fifth wave's hero in the first level
 constexpr int kWave2Gold = 340;  // the first prize choice of battle 2
 constexpr int kWave2Shards = 10;
 constexpr int kTrial1Gold = 560;  // the first trial's prize
@@ -55,14 +55,16 @@ protected:
         answersTo(MSG_REQUEST_INSTANCEINFO{.instanceId = battle});
         std::vector<WaveSoldiers> groups;
         for (const auto& soldiers : all<MSG_RESP_INSTANCE_SOLDIER>(player.inbox))
-            for (const WaveSoldiers& group : Received(soldiers, soldiers.groups, soldiers.count)) groups.push_back(group);
+            for (const WaveSoldiers& group : Received(soldiers, soldiers.groups, soldiers.count))
+                groups.push_back(group);
         if (heroes)
             for (const auto& message : all<MSG_RESP_INSTANCE_HERO>(player.inbox))
                 for (const auto& hero : Received(message, message.heroes, message.count)) heroes->push_back(hero);
         return groups;
     }
     void kill(int kind, int unitId, int times = 1) {
-        for (int i = 0; i < times; ++i) player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = kind, .unitId = unitId});
+        for (int i = 0; i < times; ++i)
+            player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = kind, .unitId = unitId});
     }
     // Fights the wave to the last attacker when `hold`, and answers how the server judged it.
     MSG_RESP_INSTANCE_STATUS fight(uint16_t battle, bool hold) {
@@ -169,6 +171,27 @@ TEST_F(ServerSieges, AClearedLevelIsSweptForItsPrizesAndRankedByTheFastest) {
     EXPECT_EQ(ask<MSG_RESP_INSTANCE_RANK>(MSG_REQUEST_INSTANCERANK{.instanceId = 9, .kind = 2}).count, 0);
 }
 
+// The board of the furthest defenders lists those who have held a wave: neither a guest who only logged in, counted
+// his attempts and never chose a name, nor the player before his first wave held.
+TEST_F(ServerSieges, TheFurthestDefendersAreThoseWhoHeldAWave) {
+    WireClient guest{server};
+    guest.logInAsGuest("guest");
+    guest.settle();
+    const auto board = [this] {
+        return ask<MSG_RESP_INSTANCE_RANK>(MSG_REQUEST_INSTANCERANK{.instanceId = 0, .kind = 1});
+    };
+    EXPECT_EQ(board().count, 0) << "the attempts counted at a login put a player on the board";
+    ASSERT_EQ(start(1).result, 0);
+    ASSERT_EQ(fight(1, false).result, MSG_RESP_INSTANCE_STATUS::kLost);
+    EXPECT_EQ(board().count, 0) << "a wave lost is no wave held";
+    ASSERT_EQ(start(1).result, 0);
+    ASSERT_EQ(fight(1, true).result, MSG_RESP_INSTANCE_STATUS::kPassed);
+    const auto held = board();
+    ASSERT_EQ(held.count, 1);
+    EXPECT_EQ(held.entries[0].userId, player.userId);
+    EXPECT_EQ(held.entries[0].value, 1u);
+}
+
 // The game takes the fallen of the city's garrison from its barracks, and so must the server, or the barracks would
 // refuse the soldiers that the player trains to fill them again.
 TEST_F(ServerSieges, TheCitysOwnFallenLeaveItsBarracks) {
@@ -208,7 +231,8 @@ protected:
     MSG_RESP_HERO_INVADE_RESULT fight(bool win) {
         const auto invaders = ask<MSG_RESP_HERO_INVADE_HERO>(MSG_REQUEST_HEROBATTLEHERO{});
         if (win)
-            for (int i = 0; i < invaders.count; ++i) player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = 1, .unitId = i});
+            for (int i = 0; i < invaders.count; ++i)
+                player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = 1, .unitId = i});
         return ask<MSG_RESP_HERO_INVADE_RESULT>(MSG_REQUEST_FINISHBATTLE{});
     }
 };
@@ -225,12 +249,14 @@ TEST_F(ServerHeroTrials, ATrialNeedsItsLevelOpenItsPowerAndAnAttempt) {
     EXPECT_EQ(started.heroKind, kTrial1Invader);
     EXPECT_EQ(info().attemptsLeft, kTrialAttempts - 1);
     EXPECT_EQ(fight(false).result, MSG_RESP_HERO_INVADE_RESULT::kFailed);
-    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_REWARD>(MSG_REQUEST_HEROBATTLEREWARD{}).status, 1) << "a failed trial pays nothing";
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_REWARD>(MSG_REQUEST_HEROBATTLEREWARD{}).status, 1)
+        << "a failed trial pays nothing";
     EXPECT_EQ(info().highestLevel, 0);
 }
 
 TEST_F(ServerHeroTrials, APassedTrialPaysItsPrizeOnceAndOpensTheNextLevel) {
-    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_RANK>(MSG_REQUEST_HEROBATTLERANK{.level = 1, .heroKind = kTrial1Invader}).count, 0);
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_RANK>(MSG_REQUEST_HEROBATTLERANK{.level = 1, .heroKind = kTrial1Invader}).count,
+              0);
     ASSERT_EQ(start(1).status, 0);
     const auto invaders = ask<MSG_RESP_HERO_INVADE_HERO>(MSG_REQUEST_HEROBATTLEHERO{});
     ASSERT_EQ(invaders.result, 0);
@@ -238,7 +264,8 @@ TEST_F(ServerHeroTrials, APassedTrialPaysItsPrizeOnceAndOpensTheNextLevel) {
     EXPECT_EQ(invaders.heroes[0].baseId, kTrial1Invader);
     EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_HERO>(MSG_REQUEST_HEROBATTLEHERO{}).result, 1) << "the invaders come once";
     player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = 1, .unitId = 7});
-    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_RESULT>(MSG_REQUEST_FINISHBATTLE{}).result, MSG_RESP_HERO_INVADE_RESULT::kPassed);
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_RESULT>(MSG_REQUEST_FINISHBATTLE{}).result,
+              MSG_RESP_HERO_INVADE_RESULT::kPassed);
     const auto prize = ask<MSG_RESP_HERO_INVADE_REWARD>(MSG_REQUEST_HEROBATTLEREWARD{});
     EXPECT_EQ(prize.status, 0);
     EXPECT_EQ(prize.kind, 0);
@@ -251,10 +278,12 @@ TEST_F(ServerHeroTrials, APassedTrialPaysItsPrizeOnceAndOpensTheNextLevel) {
     setBalanceOf(Currency::BattlePower, kTrial2Power);
     EXPECT_EQ(start(2).heroKind, kTrial2Invader);
 
-    const auto ranking = ask<MSG_RESP_HERO_INVADE_RANK>(MSG_REQUEST_HEROBATTLERANK{.level = 1, .heroKind = kTrial1Invader});
+    const auto ranking =
+        ask<MSG_RESP_HERO_INVADE_RANK>(MSG_REQUEST_HEROBATTLERANK{.level = 1, .heroKind = kTrial1Invader});
     ASSERT_EQ(ranking.count, 1);
     EXPECT_EQ(ranking.entries[0].userId, player.userId);
-    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_RANK>(MSG_REQUEST_HEROBATTLERANK{.level = 1, .heroKind = kTrial2Invader}).count, 0);
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_RANK>(MSG_REQUEST_HEROBATTLERANK{.level = 1, .heroKind = kTrial2Invader}).count,
+              0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
 
@@ -45,6 +46,7 @@ constexpr TextId kLoading{132013};
 constexpr TextId kTab2Closed{132014};
 constexpr TextId kTab3Closed{132015};
 constexpr TextId kAttemptsLabel{132016};
+constexpr TextId kNoDefenders{173913};
 
 constexpr int kAttemptItem = 56;
 constexpr int kCellsARow = 5;
@@ -189,6 +191,7 @@ void DefensiveBattleFrame::_setFrameTab(E_DefensiveBattleFrameTab tab) {
     ui().SetVisible(kTimes, !levels);
     if (levels) {
         ui().In(kLevels).SetVisible("LabelLoading", true);
+        _sayNoDefenders(false);
         RequestInstanceRank(MSG_RESP_INSTANCE_RANK::kBattleRank, 0);
         _initSelectBattleId();
         _refreshListBoxEntrance();
@@ -376,6 +379,7 @@ void DefensiveBattleFrame::AppendRankItem(const MSG_RESP_INSTANCE_RANK& msg) {
 void DefensiveBattleFrame::_showBattleRank(const MSG_RESP_INSTANCE_RANK& msg) {
     const Controls levels = ui().In(kLevels);
     levels.SetVisible("LabelLoading", false);
+    _sayNoDefenders(true);
     _forgetRankRows();
     std::vector<InstanceRankEntry> shown;
     for (const InstanceRankEntry& entry : Received(msg, msg.entries, msg.count)) {
@@ -399,6 +403,12 @@ void DefensiveBattleFrame::_showBattleRank(const MSG_RESP_INSTANCE_RANK& msg) {
         m_leaderBattle = static_cast<int>(shown.front().value);
         _refreshListBoxTimeRankBattle();
     }
+}
+
+// An empty board says so once the server has answered; while it loads, the loading line speaks alone.
+void DefensiveBattleFrame::_sayNoDefenders(bool answered) {
+    if (auto* board = ui().FindOptional<D_ListBox>(kRankList))
+        board->SetEmptyText(answered ? GetTextInfo(kNoDefenders) : std::string());
 }
 
 void DefensiveBattleFrame::_buildTimeRankBattleList() {

@@ -51,6 +51,7 @@ private:
     void _refreshListBoxEntrance();
     void _refreshCanvasStart();
     void _refreshListBoxTimeRankBattle();
+    void _sayNoDefenders(bool answered);
     void _buildTimeRankBattleList();
     void _showBattleRank(const MSG_RESP_INSTANCE_RANK& msg);
     void _showClearTimes(const MSG_RESP_INSTANCE_RANK& msg);

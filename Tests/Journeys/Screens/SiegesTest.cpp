@@ -21,6 +21,7 @@
 #include "UI/Battle/HeroBattleFrame.h"
 #include "UI/Battle/HeroBattleWatchFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -33,6 +34,7 @@ constexpr int kDefenderExp = 3890;  // level 10
 constexpr double kSiegeLevelSeconds = 5 * 190;
 constexpr double kTrialSeconds = 200;
 constexpr const char* kLevels = "CanvsMain.CanvasPage_1";
+constexpr const char* kBoard = "CanvsMain.CanvasPage_1.ListBoxRank";
 constexpr const char* kTrialSlots = "CanvsMain.CanvasPage_1.ListBoxEntrance";
 
 // A named player with the power that opens both modes, and two more towers and a hero on the hero site to hold the
@@ -54,7 +56,8 @@ void Prepare(const DriverOptions& options) {
         const int defender = server::addHero(account, kDefender).id;
         server::changeHero(account, defender)->exp = kDefenderExp;
         for (const auto& [id, building] : server::buildingsOf(account))
-            if (server::kindOf(account, building) == server::BuildingKind::HeroSite) server::city::changeBuilding(account, id)->heroId = defender;
+            if (server::kindOf(account, building) == server::BuildingKind::HeroSite)
+                server::city::changeBuilding(account, id)->heroId = defender;
     });
     game.run(1);
 }
@@ -65,7 +68,8 @@ void OpenTheTrial(Driver& game) {
 }
 
 E_DefensiveBattleStatus SiegeStatus() {
-    return g_pDefensiveBattleWatchFrame ? g_pDefensiveBattleWatchFrame->GetSiegeStatus() : E_DefensiveBattleStatus::NotStarted;
+    return g_pDefensiveBattleWatchFrame ? g_pDefensiveBattleWatchFrame->GetSiegeStatus()
+                                        : E_DefensiveBattleStatus::NotStarted;
 }
 
 E_DefensiveBattleStatus TrialStatus() {
@@ -84,14 +88,26 @@ int SlotState(int row, int slot) {
 void PlayASiegeLevel(Driver& game, const std::string& suffix) {
     OpenTheSiege(game);
     EXPECT_EQ(Driver::text(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".LabelDoneNum"), "A-1");
+    game.waitUntil([] {
+        return !Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".LabelLoading")->isVisible();
+    });
+    const auto* board = dynamic_cast<D_ListBox*>(Driver::find(DefensiveBattleFrame::s_pThis, kBoard));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->Count(), 0) << "a player who never defended is on the board of the furthest defenders";
+    ASSERT_NE(board->GetEmptyLine(), nullptr);
+    EXPECT_TRUE(board->GetEmptyLine()->isVisible()) << "the empty board says nothing";
     game.screenshot("siege_entrance" + suffix);
     game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
-    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::DefensiveBattle && IsShown(g_pDefensiveBattleWatchFrame); });
+    game.waitUntil([] {
+        return GameLogic::Instance()->GetState() == E_Game_State::DefensiveBattle &&
+               IsShown(g_pDefensiveBattleWatchFrame);
+    });
     EXPECT_EQ(GetMainPlayer()->GetDefensiveBattleNum(), 5) << "the start took an attempt";
     game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::Battle; });
     // The end button stands in the bottom corner where every battle has it, on the side that the reading starts from,
     // off the city and the camp that the waves come from.
-    const engine::Rect end = Driver::find(g_pDefensiveBattleWatchFrame, "CanvasCenter.BtnEndBattle")->getWorldBoundingBox();
+    const engine::Rect end =
+        Driver::find(g_pDefensiveBattleWatchFrame, "CanvasCenter.BtnEndBattle")->getWorldBoundingBox();
     const engine::Size window = engine::Director::instance().getWinSize();
     EXPECT_LT(end.maxY(), window.height / 4) << "the end button stands over the city";
     EXPECT_TRUE(g_Lang == kLangArabic ? end.minX() > window.width * 3 / 4 : end.maxX() < window.width / 4)
@@ -112,9 +128,16 @@ void PlayASiegeLevel(Driver& game, const std::string& suffix) {
     game.run(1);
     OpenTheSiege(game);
     EXPECT_EQ(Driver::text(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".LabelDoneNum"), "A-5");
+    game.waitUntil([board] { return board->Count() > 0; });
+    ASSERT_EQ(board->Count(), 1);
+    const Controls leader = Controls(board->Data(0)).In("CanvasRankItem");
+    EXPECT_EQ(leader.GetText("LabelName"), "Ada");
+    EXPECT_EQ(leader.GetText("LabelRecordNum"), "A5");
+    EXPECT_FALSE(board->GetEmptyLine()->isVisible());
     EXPECT_FALSE(Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".CanvasClean")->isVisible())
         << "the next level is chosen, and it is not cleared";
-    auto* levels = dynamic_cast<D_ListBox*>(Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ListBoxEntrance"));
+    auto* levels = dynamic_cast<D_ListBox*>(
+        Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ListBoxEntrance"));
     game.tap(Controls(levels->Data(0)).Find("ListRow.CanvasItem_1"));
     EXPECT_TRUE(Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".CanvasClean")->isVisible())
         << "a cleared level may be swept";
@@ -130,9 +153,12 @@ void PlayATrial(Driver& game, const std::string& suffix) {
     game.screenshot("trial_entrance" + suffix);
     // Under the ids that a downloaded text table holds.
     EXPECT_EQ(Driver::text(HeroBattleFrame::s_pThis, "CanvasTab_1.Label"), GetTextInfo(TextId{60322}));
-    EXPECT_EQ(Driver::text(HeroBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart.Label"), GetTextInfo(TextId{34171}));
+    EXPECT_EQ(Driver::text(HeroBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart.Label"),
+              GetTextInfo(TextId{34171}));
     game.tap(HeroBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
-    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::HeroTrial && IsShown(g_pHeroBattleWatchFrame); });
+    game.waitUntil([] {
+        return GameLogic::Instance()->GetState() == E_Game_State::HeroTrial && IsShown(g_pHeroBattleWatchFrame);
+    });
     game.waitUntil([] { return TrialStatus() == E_DefensiveBattleStatus::Battle; });
     game.run(2);
     game.screenshot("trial_battle" + suffix);
@@ -141,7 +167,8 @@ void PlayATrial(Driver& game, const std::string& suffix) {
     game.run(0.5);
     game.screenshot("trial_prize" + suffix);
     game.tap(g_pHeroBattleWatchFrame, "ResultCanvas.BtnReturnHome");
-    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(HeroBattleFrame::s_pThis); });
+    game.waitUntil(
+        [] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(HeroBattleFrame::s_pThis); });
     EXPECT_EQ(GetMainPlayer()->GetHeroTrialProgress(), 1u);
     EXPECT_EQ(SlotState(0, 2), 1) << "the next level opened";
     game.screenshot("trial_after" + suffix);
