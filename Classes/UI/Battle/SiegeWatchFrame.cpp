@@ -16,6 +16,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/ShownBox.h"
 
 namespace {
@@ -156,26 +157,31 @@ void SiegeWatchFrame::_showClock() {
 }
 
 void SiegeWatchFrame::_lastSeconds() {
-    D_Control* digit = ui().FindOptional(kDigit);
+    auto* digit = ui().FindOptional<D_Label>(kDigit);
     if (!digit) return;
     digit->stopAllActions();
+    digit->StopFadeOut();
     ui().SetVisible(kDigit, true);
     ui().SetText(kDigit, Format("%d", static_cast<int>(m_timer)));
     digit->setScale(1);
-    digit->setOpacity(255);
-    using namespace engine::actions;
-    digit->runAction(spawn({scaleBy(kDigitGrowSeconds, kDigitGrowth), fadeOut(kDigitFadeSeconds)}));
+    digit->runAction(engine::actions::scaleBy(kDigitGrowSeconds, kDigitGrowth));
+    // A label's words fade, not the label, which draws nothing of its own.
+    digit->FadeOut(kDigitFadeSeconds);
 }
 
+// The wave's name comes up over the city as the wave arrives and fades away, leaving the city to the fight; the name
+// stays in its corner.
 void SiegeWatchFrame::_announce(const std::string& name) {
-    D_Control* banner = ui().FindOptional("LabelBattleBegin");
+    auto* banner = ui().FindOptional<D_Label>("LabelBattleBegin");
     if (!banner) return;
     banner->stopAllActions();
+    banner->StopFadeOut();
     ui().SetText("LabelBattleBegin", name);
     ui().SetVisible("LabelBattleBegin", true);
     banner->setScale(1);
-    banner->setOpacity(255);
-    banner->runAction(engine::actions::fadeOut(kAnnounceSeconds));
+    banner->FadeOut(kAnnounceSeconds);
+    using namespace engine::actions;
+    banner->runAction(sequence({delay(kAnnounceSeconds), hide()}));
 }
 
 // ---- The fight

@@ -104,6 +104,8 @@ void PlayASiegeLevel(Driver& game, const std::string& suffix) {
     });
     EXPECT_EQ(GetMainPlayer()->GetDefensiveBattleNum(), 5) << "the start took an attempt";
     game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::Battle; });
+    const D_Control* banner = Driver::find(g_pDefensiveBattleWatchFrame, "LabelBattleBegin");
+    game.waitUntil([banner] { return banner->isVisible(); });
     // The end button stands in the bottom corner where every battle has it, on the side that the reading starts from,
     // off the city and the camp that the waves come from.
     const engine::Rect end =
@@ -113,6 +115,7 @@ void PlayASiegeLevel(Driver& game, const std::string& suffix) {
     EXPECT_TRUE(g_Lang == kLangArabic ? end.minX() > window.width * 3 / 4 : end.maxX() < window.width / 4)
         << "the end button stands apart from the battles' corner";
     game.run(3);
+    EXPECT_FALSE(banner->isVisible()) << "the wave's banner stays over the city through the wave";
     game.screenshot("siege_wave" + suffix);
     game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::Reward; }, kSiegeLevelSeconds);
     game.run(0.5);
