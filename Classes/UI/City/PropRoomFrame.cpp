@@ -9,9 +9,9 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
+#include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/GameObjectManager.h"
-#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Model/Player/Spells.h"
 #include "UI/City/GameFrame.h"
@@ -101,14 +101,22 @@ double Read(const T_MagicLvlInfo& level) {
 const std::map<int, PageRow>& PageRows() {
     using L = T_MagicLvlInfo;
     static const std::map<int, PageRow> rows = {
-        {1, {34022, false, Read<&L::FixedAssault>}},     {2, {34021, true, Read<&L::Assault>}},
-        {3, {34024, false, Read<&L::FixedBlood>}},       {4, {34023, true, Read<&L::RestorationBlood>}},
-        {5, {34028, false, Read<&L::FixedBuildAssault>}}, {6, {34027, true, Read<&L::BuildAssault>}},
-        {7, {34037, false, Read<&L::Invincible>}},       {8, {34033, true, Read<&L::AddSpeed>}},
-        {9, {34034, true, Read<&L::AddMove>}},           {10, {34025, true, Read<&L::AddAttack>}},
-        {11, {34030, true, Read<&L::ReduceBlood>}},      {12, {34026, false, Read<&L::MagicTime>}},
-        {13, {34032, true, Read<&L::ReduceAttack>}},     {15, {34035, false, Read<&L::ResurrectionNum>}},
-        {16, {34036, false, Read<&L::EffectTime>}},      {17, {34031, true, Read<&L::DOT>}},
+        {1, {34022, false, Read<&L::FixedAssault>}},
+        {2, {34021, true, Read<&L::Assault>}},
+        {3, {34024, false, Read<&L::FixedBlood>}},
+        {4, {34023, true, Read<&L::RestorationBlood>}},
+        {5, {34028, false, Read<&L::FixedBuildAssault>}},
+        {6, {34027, true, Read<&L::BuildAssault>}},
+        {7, {34037, false, Read<&L::Invincible>}},
+        {8, {34033, true, Read<&L::AddSpeed>}},
+        {9, {34034, true, Read<&L::AddMove>}},
+        {10, {34025, true, Read<&L::AddAttack>}},
+        {11, {34030, true, Read<&L::ReduceBlood>}},
+        {12, {34026, false, Read<&L::MagicTime>}},
+        {13, {34032, true, Read<&L::ReduceAttack>}},
+        {15, {34035, false, Read<&L::ResurrectionNum>}},
+        {16, {34036, false, Read<&L::EffectTime>}},
+        {17, {34031, true, Read<&L::DOT>}},
         {18, {34038, false, Read<&L::Num>}},
     };
     return rows;
@@ -215,7 +223,8 @@ int PropRoomFrame::_getBuyMagicBuildingLvl(int slot) const {
     if (!room) return 0;
     const T_BuildInfo& kind = *room->GetBuildInfo();
     for (int level = 1; level <= kind.LevelCount; ++level) {
-        const T_BuildLvlInfo* record = StaticDB::Instance()->GetBuildLvlInfo(room->GetBaseID(), static_cast<uint8_t>(level));
+        const T_BuildLvlInfo* record =
+            StaticDB::Instance()->GetBuildLvlInfo(room->GetBaseID(), static_cast<uint8_t>(level));
         if (record && record->MaxBuyMagicKind >= slot) return room->GetLvl() < record->Lvl ? record->Lvl : 0;
     }
     return 0;
@@ -289,7 +298,8 @@ void PropRoomFrame::_initMagicList() {
         cell.SetGray("LvlUpImg", locked);
         const bool upgrading = magicId == Upgrading();
         cell.SetVisible("LabelTime", upgrading);
-        cell.SetVisible("CanvasProduce", !upgrading);
+        // A locked spell has no price: the line of what opens it stands in the price's place, with no empty bar.
+        cell.SetVisible("CanvasProduce", !upgrading && !locked);
         if (upgrading) cell.SetText("LabelTime", TimeText(Me().GetSpellState().upgradeSeconds));
     });
 }
@@ -384,8 +394,7 @@ void PropRoomFrame::_buyClickEvt(D_Control* cell) {
     const int held = Me().GetMagicKindsHeld();
     if (!spell || !level) return;
     if (held >= m_slots) return Toast(kRoomFull);
-    if (const int needed = _getBuyMagicBuildingLvl(held + 1); needed > 0)
-        return Toast(kBottleNeedsLevel, needed);
+    if (const int needed = _getBuyMagicBuildingLvl(held + 1); needed > 0) return Toast(kBottleNeedsLevel, needed);
     if (_roomLevel() < spell->BuildLevel) return showTipInfo(_needsRoomAt(spell->BuildLevel));
     if (Held(magicId)) return Toast(kAlreadyHeld);
     PayAlertFrame::DoPay(E_PayInfoType::Money, level->Gold, E_PayAlertType::BuyMagicProps, {magicId}, this);

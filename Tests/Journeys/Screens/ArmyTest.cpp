@@ -325,6 +325,29 @@ void ExpectTrainingTimeInTheLanguage(const BaseFrame* screen, const DriverOption
     EXPECT_TRUE(strode) << "no move speed";
 }
 
+// Each spell card says its price, or, for a spell that needs a bigger workshop, what opens it in the price's place:
+// no empty price bar, and the line clear of the picture.
+void ExpectEachSpellSaysItsPriceOrWhatOpensIt(const PropRoomFrame* room) {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(room, "CanvasMain.CanvasMagic.ListBoxMagicInfo"));
+    ASSERT_TRUE(list);
+    int locked = 0;
+    for (int index = 0; index < list->Count(); ++index) {
+        const Controls card = Controls(static_cast<D_Control*>(list->Data(index))).In("CanvasItem");
+        const D_Control* message = card.Find("LabelMsg");
+        const D_Control* price = card.Find("CanvasProduce");
+        SCOPED_TRACE(card.GetText("Name"));
+        EXPECT_NE(message->IsVisibleEx(), price->IsVisibleEx());
+        if (!message->IsVisibleEx()) {
+            EXPECT_THAT(card.GetText("CanvasProduce.PayNumLabel"), testing::MatchesRegex("[0-9,]+"));
+            continue;
+        }
+        ++locked;
+        EXPECT_THAT(card.GetText("LabelMsg"), HasSubstr(GetTextInfo(10012)));
+        EXPECT_FALSE(message->getWorldBoundingBox().intersects(card.Find("IconImg")->getWorldBoundingBox()));
+    }
+    EXPECT_GT(locked, 0) << "a workshop of level 2 brews every spell";
+}
+
 // Strict resources fail this on a missing text or picture, or a wording that does not fit its arguments.
 void Army::lookAtEveryScreen() {
     enter(BuildingKind::Barracks);
@@ -348,6 +371,7 @@ void Army::lookAtEveryScreen() {
     close(TrainingFrame::Instance());
     enter(BuildingKind::PropsHouse);
     game->screenshot("army_spells_" + options.shotSuffix());
+    ExpectEachSpellSaysItsPriceOrWhatOpensIt(PropRoomFrame::Instance());
 }
 
 TEST_F(ArabicArmy, EveryScreenOfTheArmyHasItsWordsAndPictures) {
