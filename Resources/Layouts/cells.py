@@ -20,13 +20,15 @@ def portrait(name, big=False, is_hero=True):
                    image("AwakeImg", top=corner - 4), w=corner, h=2 * corner - 4, left=0, top=0)
     if big:
         level = canvas("LvlCanvs", row(label("LvlLabel", "number", END, sample="12"), label(None, "number", text="/", w=12),
-                                       label("MaxLvlLabel", "number", START, sample="40"), gap=0), h=28, bottom=38, mirror=False)
+                                       label("MaxLvlLabel", "number", START, sample="40"), gap=0), h=28, bottom=50, mirror=False)
     else:
         # Clear of the frame's corners on both sides: Arabic spells the level out in a longer word.
         level = canvas("LvlCanvs", label("LvlLabel", "tiny", END, sample="Lv 12"), h=22, left=14, right=14, bottom=4)
-    # A small card has room for one line at its foot, under the face: the name takes the level's place there.
-    name_place = dict(left=12, right=12, bottom=14, h=27) if big else dict(left=6, right=6, bottom=5, h=22)
-    name_inset = 12 if big else 3  # a long name shrinks inside the band instead of filling it
+    # A small card has room for one line at its foot, under the face: the name takes the level's place there. A big
+    # card's band lies inside its frame's rim, which its picture draws 8.5 of 96 in from each side, stretched with
+    # the card, and the level stands above the band.
+    name_place = dict(left=18, right=18, bottom=22, h=26) if big else dict(left=6, right=6, bottom=5, h=22)
+    name_inset = 10 if big else 3  # a long name shrinks inside the band instead of filling it
     marks = [stars, image("CareerImg", size=corner - 4, right=2, top=2),
              image("NamePlateImg", NAME_PLATES[big], stretch=True, **name_place),
              label("NameLabel", "number" if big else "tiny", **{**name_place, "left": name_place["left"] + name_inset,

@@ -210,10 +210,16 @@ RECRUIT_LIST = canvas("HeroRecruitHVCanvs",
                       top=72, bottom=0)
 
 
+# Wide enough for the next free call's clock in Arabic, which spells out each unit.
+DRAW_BUTTON_W = 340
+TIP_BOTTOM = 7  # the line under the price keeps above the button's lower lip
+PRICE_BOTTOM = TIP_BOTTOM + 22
+
+
 def draw_button(name, *children, **place):
     return canvas(name, image("BkImg", "ui/res/button/btn_337_107.png", stretch=True),
                   label("TimesLabel", "caption", h=30, top=6, left=10, w=50), label("DrawTipLabel", "caption", top=6, h=30, left=72, right=10),
-                  *children, touch=True, **{"size": (300, 100), **place})
+                  *children, touch=True, **{"size": (DRAW_BUTTON_W, 100), **place})
 
 
 RECRUIT = canvas("HeroRecruiCanvs",
@@ -232,19 +238,19 @@ RECRUIT = canvas("HeroRecruiCanvs",
                  canvas("RecruitCanvs",
                         canvas("CashCanvs", row(
                             draw_button("OnceCanvs",
-                                        canvas("CostCanvs", row(icon("CashImg", "ui/res/cash_cangray.png", 34), label("NumLabel", "caption", START, sample="300", w=80), gap=4, w=124), h=40, bottom=24),
-                                        label("TipLabel", "caption", h=36, bottom=24, left=10, right=10),
-                                        label("FreeTipLabel", "tiny", keeps_type=True, h=22, bottom=2, left=10, right=10),
-                                        label("FreeCrystalTipLabel", "tiny", h=22, bottom=2, left=10, right=10)),
+                                        canvas("CostCanvs", row(icon("CashImg", "ui/res/cash_cangray.png", 34), label("NumLabel", "caption", START, sample="300", w=80), gap=4, w=124), h=36, bottom=PRICE_BOTTOM),
+                                        label("TipLabel", "caption", h=36, bottom=PRICE_BOTTOM, left=10, right=10),
+                                        label("FreeTipLabel", "tiny", keeps_type=True, h=22, bottom=TIP_BOTTOM, left=6, right=6),
+                                        label("FreeCrystalTipLabel", "tiny", h=22, bottom=TIP_BOTTOM, left=10, right=10)),
                             draw_button("MultCanvs",
-                                        row(icon("CashImg", "ui/res/cash_cangray.png", 34), label("NumLabel", "caption", START, sample="900", w=80), gap=4, w=124, h=40, bottom=24)),
-                            gap=40, w=640, h=100)),
+                                        row(icon("CashImg", "ui/res/cash_cangray.png", 34), label("NumLabel", "caption", START, sample="900", w=80), gap=4, w=124, h=36, bottom=PRICE_BOTTOM)),
+                            gap=40, w=2 * DRAW_BUTTON_W + 40, h=100)),
                         canvas("HalvexCashCanvs", row(
                             canvas("AgainCanvs", image("BkImg", "ui/res/button/btn_337_107.png", stretch=True),
                                    label("BigTxtLabel", "caption", sample="Draw again", left=12, right=12, top=8, bottom=14), touch=True,
                                    size=(260, 90)),
                             button("ShareCanvs", "blue", sample="Share", w=200, h=70), gap=40, w=500, h=90)),
-                        canvas("HonorCanvs", draw_button("HonorOnceCanvs", row(icon(None, "honour", 34), label("NumLabel", "caption", START, sample="300", w=80), gap=4, w=124, h=40, bottom=24), top=0),
+                        canvas("HonorCanvs", draw_button("HonorOnceCanvs", row(icon(None, "honour", 34), label("NumLabel", "caption", START, sample="300", w=80), gap=4, w=124, h=36, bottom=PRICE_BOTTOM), top=0),
                                canvas("HonorTipCanvs", label("TipLabel", "small"), h=26, bottom=0)),
                         h=130, bottom=0),
                  top=72, bottom=0)

@@ -168,6 +168,33 @@ TEST_P(SmallCards, NameTheirHeroAtTheFootInPlaceOfTheLevel) {
     game.screenshot(std::string("cells_small_named_") + GetParam());
 }
 
+// A big card, as the recruit result, the handbook and a hero's page show it, names its hero on a band inside its
+// rim, where the frame's studs leave room, with the level above the band; the longest name stays within the band.
+TEST_P(SmallCards, BigCardsNameTheirHeroInsideTheRim) {
+    const T_HeroInfo& hero = longestNamed();
+    constexpr float kRim = 8.5f / 96;  // the frame's inner edge, of its side, as its picture draws it
+    for (const auto& [width, height] : {std::pair{150, 192}, std::pair{180, 230}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        auto* head = place<D_HeroHeadItem>("HeroHeadBig.xml", width, height);
+        const Controls ui(head);
+        head->SetHeroInfo(&hero);
+        head->SetLevel(12);
+        head->SetLevelCanvasVisible(true);
+        head->SetNameCanvasVisible(true);
+        const engine::Rect card = head->getWorldBoundingBox();
+        const engine::Rect band = ui.Find("HeroCanvas.NamePlateImg")->getWorldBoundingBox();
+        EXPECT_GE(band.minY(), card.minY() + kRim * card.size.height) << "the band over the frame's foot";
+        EXPECT_GE(band.minX(), card.minX() + kRim * card.size.width);
+        EXPECT_LE(band.maxX(), card.maxX() - kRim * card.size.width);
+        const engine::Rect words = ui.Find<D_Label>("HeroCanvas.NameLabel")->GetTextNode()->getWorldBoundingBox();
+        EXPECT_GE(words.minX(), band.minX());
+        EXPECT_LE(words.maxX(), band.maxX());
+        EXPECT_GE(words.minY(), card.minY() + kRim * card.size.height) << "the name's strokes on the frame";
+        EXPECT_LE(band.maxY(), ui.Find("HeroCanvas.LvlCanvs")->getWorldBoundingBox().minY()) << "the level on the band";
+    }
+    game.screenshot(std::string("cells_big_named_") + GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SmallCards, testing::Values("en", "ar"));
 
 TEST_F(Cells, AnItemCellTellsItemsRunesAndJewelsApart) {

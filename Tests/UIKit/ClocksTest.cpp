@@ -101,8 +101,8 @@ const Clock kClocks[] = {
     {"main.xml", "", "OnlineAwardCanvas", "TimeLabel", Dial, {kHour - 1, 59}},
     // The chat's wait before the next line, a minute at most.
     {"chat.xml", "", "CanvasSend", "LabelTime", Seconds, {60, 9}},
-    // The next free recruit, a day at most, on the hero screen's offers.
-    {"hero.xml", "", "OnceCanvs", "FreeTipLabel", Units, {kDay - 1, kHour - 1, 59}, FreeAgainIn},
+    // The next free recruit, a day at most, on the hero screen's offers, inside the button that it prices.
+    {"hero.xml", "", "OnceCanvs", "FreeTipLabel", Units, {kDay - 1, kHour - 1, 59}, FreeAgainIn, "", true},
     // The item shop's next free pick and its special offer's change, a day at most.
     {"ItemShop.xml", "", "OnceCanvs", "Time", Dial, {kDay - 1, 59}, FreeAgainIn},
     {"ItemShop.xml", "", "SpecialCanvs", "Time", Dial, {kDay - 1, 59}},

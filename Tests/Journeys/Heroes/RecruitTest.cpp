@@ -33,6 +33,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -132,6 +133,14 @@ struct WideArabicRecruit : Recruit {
     WideArabicRecruit() : Recruit({.width = 1280, .height = 720, .language = "ar"}) {}
 };
 
+struct ArabicRecruit : Recruit {
+    ArabicRecruit() : Recruit({.language = "ar"}) {}
+};
+
+struct WideRecruit : Recruit {
+    WideRecruit() : Recruit({.width = 1280, .height = 720}) {}
+};
+
 void FreeDrawWithItsRevealAndCountDown(Driver& game, const std::string& suffix) {
     Player& player = *GetMainPlayer();
     EXPECT_TRUE(Driver::find(Screen(), "HeroMainCanvs.CashRecruitCanvs.NumCanvas")->isVisible());
@@ -170,6 +179,15 @@ void FreeDrawWithItsRevealAndCountDown(Driver& game, const std::string& suffix) 
               std::to_string(StaticDB::Instance()->GetHeroSettings().NeedCash));
     game.run(2);
     EXPECT_NE(Driver::text(Screen(), std::string(kOnce) + ".FreeTipLabel"), countDown);
+    // The clock, and the new hero's name, keep inside what holds them.
+    const engine::Rect button = Driver::find(Screen(), kOnce)->getWorldBoundingBox();
+    const auto* clock = dynamic_cast<D_Label*>(Driver::find(Screen(), std::string(kOnce) + ".FreeTipLabel"));
+    const engine::Rect time = clock->GetTextNode()->getWorldBoundingBox();
+    EXPECT_TRUE(time.minX() >= button.minX() && time.maxX() <= button.maxX()) << "the clock wider than its button";
+    const auto* name = dynamic_cast<D_Label*>(Controls(head).Find("HeroCanvas.NameLabel"));
+    const engine::Rect band = Controls(head).Find("HeroCanvas.NamePlateImg")->getWorldBoundingBox();
+    const engine::Rect written = name->GetTextNode()->getWorldBoundingBox();
+    EXPECT_TRUE(written.minX() >= band.minX() && written.maxX() <= band.maxX()) << "the name beyond its band";
     game.screenshot("heroes_recruit_countdown_" + suffix);
 }
 
@@ -182,6 +200,18 @@ TEST_F(Recruit, TheFreeDrawOfTheDayIsRevealedAndCountsDownToTheNext) {
 }
 
 TEST_F(WideArabicRecruit, TheFreeDrawOfTheDayIsRevealedAndCountsDownToTheNext) {
+    openTheList();
+    game->tap(Screen(), "BackImg");
+    FreeDrawWithItsRevealAndCountDown(*game, options.shotSuffix());
+}
+
+TEST_F(ArabicRecruit, TheFreeDrawOfTheDayIsRevealedAndCountsDownToTheNext) {
+    openTheList();
+    game->tap(Screen(), "BackImg");
+    FreeDrawWithItsRevealAndCountDown(*game, options.shotSuffix());
+}
+
+TEST_F(WideRecruit, TheFreeDrawOfTheDayIsRevealedAndCountsDownToTheNext) {
     openTheList();
     game->tap(Screen(), "BackImg");
     FreeDrawWithItsRevealAndCountDown(*game, options.shotSuffix());
