@@ -33,7 +33,11 @@ Rect findOpaqueCore(const Image& image) {
     const int width = image.width();
     const int height = image.height();
     if (width < 8 || height < 8) return {};
-    const auto opaque = [&](int x, int y) { return image.pixel(x, y).a == 255; };
+    // Straight from the bytes, as every texel of a whole map piece is looked at: alpha is each texel's last byte.
+    constexpr size_t kBytesPerTexel = 4;
+    const std::span<const uint8_t> bytes = image.bytes();
+    const auto alpha = [&](int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * kBytesPerTexel + 3]; };
+    const auto opaque = [&](int x, int y) { return *alpha(x, y) == kOpaque; };
     const int middleX = width / 2;
     const int middleY = height / 2;
     if (!opaque(middleX, middleY)) return {};
@@ -44,8 +48,9 @@ Rect findOpaqueCore(const Image& image) {
     while (bottom < height - 1 && opaque(middleX, bottom + 1)) ++bottom;
     const auto allOpaque = [&] {
         for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                if (!opaque(x, y)) return false;
+            const uint8_t* texel = alpha(left, y);
+            for (int x = left; x <= right; ++x, texel += kBytesPerTexel) {
+                if (*texel != kOpaque) return false;
             }
         }
         return true;

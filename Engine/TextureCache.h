@@ -1,6 +1,7 @@
 // Shares the textures of picture files. The cache holds one reference to each.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -22,7 +23,9 @@ public:
     Texture* add(const std::string& name, Image image);
 
     // Sends pictures that were loaded but not yet drawn to the graphics card while this much time is left, so that
-    // the frame that first shows them need not. Does nothing before the first drawn frame. False when none is left.
+    // the frame that first shows them need not: the last loaded first, as they are what the next frames show, while
+    // one that has long waited, such as a far part of a map left behind, may never be drawn. Any time at all sends
+    // at least one. Does nothing before the first drawn frame. False when none is left.
     bool uploadFor(double milliseconds);
     // Sends this picture to the graphics card now, if it is not there yet; nothing before the first drawn frame.
     static void upload(Texture& texture);
@@ -35,7 +38,15 @@ public:
     size_t size() const { return m_textures.size(); }
 
 private:
-    std::unordered_map<std::string, Ref<Texture>> m_textures;
+    struct Entry {
+        Ref<Texture> texture;
+        uint64_t loaded = 0;  // the order in which they were last loaded
+    };
+
+    Texture* file(const std::string& name, Ref<Texture> texture);
+
+    std::unordered_map<std::string, Entry> m_textures;
+    uint64_t m_loads = 0;
 };
 
 }  // namespace engine

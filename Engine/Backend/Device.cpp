@@ -1146,7 +1146,8 @@ void Device::bindTexture(Texture& texture, bool inWindowOrder, bool withoutPixel
             texture.unpack();
             Image image = std::exchange(texture.m_pending, {});
             texture.m_opaque = isOpaque(image);
-            image.premultiply();
+            // Which changes nothing in an opaque one, such as a map piece, where it would be most of the upload.
+            if (!texture.m_opaque) image.premultiply();
             if (inWindowOrder) {
                 const std::span<uint8_t> bytes = image.bytes();
                 for (size_t red = 0; red + 2 < bytes.size(); red += 4) std::swap(bytes[red], bytes[red + 2]);

@@ -1,5 +1,6 @@
 #include <zlib.h>
 
+#include "Engine/Backend/Device.h"
 #include "Engine/BitmapLabel.h"
 #include "Engine/CachedLayer.h"
 #include "Engine/ClippingNode.h"
@@ -524,6 +525,29 @@ TEST_F(DrawingTest, PicturesGoToTheCardAheadOfTheirFirstDrawing) {
     art->setAnchorPoint({});
     scene->addChild(art);
     expectScreen({{2, 38, kRed}, {38, 38, kGreen}, {2, 2, kBlue}, {38, 2, kWhite}});
+}
+
+// The pictures just loaded are those that the next frames show; one left waiting long, as a far part of a map left
+// behind, may never be drawn, and must not take the time of those.
+TEST_F(DrawingTest, PicturesGoToTheCardTheLastLoadedFirst) {
+    for (const char* name : {"ui/old.png", "ui/asked_again.png", "ui/new.png"}) savePicture(name, Image(8, 8, kRed));
+    TextureCache& cache = TextureCache::instance();
+    const Texture* old = cache.load("ui/old.png");
+    const Texture* askedAgain = cache.load("ui/asked_again.png");
+    const Texture* newest = cache.load("ui/new.png");
+    ASSERT_EQ(cache.load("ui/asked_again.png"), askedAgain);
+    expectScreen({{2, 2, kBlack}});
+
+    constexpr double kHardlyAnyTime = 1e-9;  // sends one, however long it takes
+    const auto sent = [](const Texture* texture) { return Device::isUploaded(*texture); };
+    EXPECT_TRUE(cache.uploadFor(kHardlyAnyTime));
+    EXPECT_TRUE(sent(askedAgain));
+    EXPECT_FALSE(sent(newest));
+    EXPECT_TRUE(cache.uploadFor(kHardlyAnyTime));
+    EXPECT_TRUE(sent(newest));
+    EXPECT_FALSE(sent(old));
+    EXPECT_FALSE(cache.uploadFor(kHardlyAnyTime)) << "the last one is sent, and none is left";
+    EXPECT_TRUE(sent(old));
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndTheEmitterLeaves) {

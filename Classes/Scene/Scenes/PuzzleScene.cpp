@@ -69,12 +69,16 @@ bool PuzzleScene::PlaceGround() {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     const bool driven = engine::Clock::isDriven();
+    engine::TextureCache& pictures = engine::TextureCache::instance();
     for (int placed = 0; m_groundPlaced < pieces; ++placed) {
         if (driven ? placed >= kGroundPiecesDriven : placed > 0 && spent() >= kGroundMilliseconds) break;
         m_map->LoadMap(1);
         ++m_groundPlaced;
+        // A piece is drawn in this frame, and decoding its picture is most of what it costs: sent to the graphics card
+        // now, the newest first, its picture counts against the ground's time.
+        if (!driven) pictures.uploadFor(kGroundMilliseconds - spent());
     }
-    engine::TextureCache::instance().uploadFor(kFrameMilliseconds - spent());
+    pictures.uploadFor(kFrameMilliseconds - spent());
     return m_groundPlaced >= pieces;
 }
 
