@@ -48,7 +48,10 @@ struct GiftBag {
     std::pair<int, int> items[3];  // item id, count
 };
 
-inline constexpr GiftBag kGiftBag{10301, 42930, 300, "4.99", "9.99", {{101, 5}, {102, 2}, {103, 1}}};
+// Two Settler's Packs, three Builder's Packs and a Champion's Pack: its books (four primers) bring the first hero about
+// as far as the first dungeons do, rather than to the top of her first star and past it once promoted, which left the
+// first chapter's camps to her and a handful of footmen.
+inline constexpr GiftBag kGiftBag{10301, 42930, 300, "4.99", "9.99", {{101, 2}, {102, 3}, {104, 1}}};
 
 // A refill pack: gems and up to five kinds of item, bought a few times while its group is on offer.
 struct RefillPack {

@@ -37,9 +37,11 @@ TEST_F(Store, GrantsOnlyWithTheBuyersKeyAndTheGiftBagOnlyOnce) {
     EXPECT_EQ(gems(), before + 230);
 
     EXPECT_EQ(buy("10301", player.accessKey), 200);
-    EXPECT_EQ(held(101), 5);
+    EXPECT_EQ(held(101), 2);
+    EXPECT_EQ(held(102), 3);
+    EXPECT_EQ(held(104), 1);
     EXPECT_EQ(buy("10301", player.accessKey), 409);
-    EXPECT_EQ(held(101), 5);
+    EXPECT_EQ(held(101), 2);
 }
 
 // The VIP level follows the gems paid for in every kind of purchase; free gems count for nothing.

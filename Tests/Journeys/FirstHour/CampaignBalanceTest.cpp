@@ -25,13 +25,16 @@
 #include "Net/NetCenter/Dungeon.h"
 #include "Net/NetCenter/Magic.h"
 #include "Net/NetCenter/Soldier.h"
+#include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Products.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Wallet.h"
+#include "Server/World.h"
 #include "Support/ArmySteps.h"
 #include "Support/Driver.h"
 #include "Support/Paths.h"
@@ -61,6 +64,9 @@ struct Army {
     int barracksLevel = 1;  // of every barracks: 25 footmen at the second
     int heroLevel = 0;      // of the first hero, where neither seasoned nor new
     int recruitLevel = 0;   // of the hero recruited at the keep's third level, on a post of her own; 0 for none
+    // The first hero given every book of the shop's gift bag and what the first four dungeons teach, and promoted each
+    // time she stands at the top of her star, as a player who buys the bag on the first day has her by the fifth.
+    bool booked = false;
     // Laid from each side of the camp in turn, as well as at the map's middle, for the best of them: an army that
     // should not take a dungeon whole must not take it from any side a player may pick.
     bool everySide = false;
@@ -92,6 +98,38 @@ void AtLevel(server::Account& account, int heroId, int level) {
     EXPECT_EQ(server::heroLevel(account, hero), std::max(level, 1)) << "hero " << hero.baseId;
 }
 
+// The experience that the books among these items give, gift packs opened.
+int BookExperience(server::Account& account, int itemId, int count) {
+    constexpr int kHeroExperience = 0, kGiftPack = 10;  // the items' kinds
+    constexpr int kItemInside = 6;                      // a gift pack's content of that kind
+    const server::Row* item = server::itemRow(account, itemId);
+    if (!item) return 0;
+    if (item->number("ItemType") == kHeroExperience) return count * item->number("Data");
+    const server::Row* pack = account.world().table("ZTgift.xml").find("GiftId", item->number("GiftId"));
+    if (item->number("ItemType") != kGiftPack || !pack) return 0;
+    int experience = 0;
+    for (const server::Row& content : pack->rows)
+        if (content.number("GiftType") == kItemInside)
+            experience += BookExperience(account, content.number("ItemId"), count * content.number("Num"));
+    return experience;
+}
+
+void Booked(server::Account& account, int heroId) {
+    constexpr int kDungeonsBefore = 4;
+    server::Hero& hero = *server::changeHero(account, heroId);
+    hero.exp = 0;
+    for (const auto& [itemId, count] : server::kGiftBag.items) hero.exp += BookExperience(account, itemId, count);
+    for (const server::Row& chapter : account.world().table("Dungen.xml").rows)
+        for (int dungeon = 1; dungeon <= kDungeonsBefore; ++dungeon)
+            if (const server::Row* row = chapter.find("ID", dungeon)) hero.exp += row->number("CleanExp");
+    for (const server::Row* kind = account.world().table("Hero.xml").find("Id", hero.baseId);
+         kind && kind->number("NextID") != 0 && server::heroLevel(account, hero) >= kind->number("MaxLvl");
+         kind = account.world().table("Hero.xml").find("Id", hero.baseId))
+        hero.baseId = kind->number("NextID");
+    std::printf("the booked hero: %d experience, level %d of hero %d\n", hero.exp, server::heroLevel(account, hero),
+                hero.baseId);
+}
+
 // The city that the army asks for, made on the server.
 void Muster(const Army& army) {
     Driver game(kBalanceWindow);
@@ -102,6 +140,9 @@ void Muster(const Army& army) {
         if (army.hero && (!army.seasoned || army.heroLevel))
             for (const auto& [id, hero] : server::heroesOf(account))
                 if (hero.baseId == kFirstHero) AtLevel(account, id, army.heroLevel);
+        if (army.booked)
+            for (const auto& [id, hero] : server::heroesOf(account))
+                if (hero.baseId == kFirstHero) Booked(account, id);
         for (int more = 1; more < army.barracks; ++more)
             EXPECT_TRUE(server::city::standsFree(
                 account, server::city::addBuilding(account, FreePlace(account, kBarracksBase, 56, 56))));
@@ -237,6 +278,7 @@ constexpr Army kHero{.name = "twenty_and_hero", .everySide = true};
 constexpr Army kSpell{.name = "twenty_hero_spell", .spell = true, .everySide = true};
 constexpr Army kDrilled{.name = "twenty_hero_drilled", .drilled = true, .everySide = true};
 constexpr Army kForty{.name = "forty_and_hero", .barracks = 2, .everySide = true};
+constexpr Army kBooked{.name = "twenty_and_booked_hero", .booked = true, .everySide = true};
 
 INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
                          testing::Values(Expected{kFive, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 3, 3, 3, 3, 3, 3}},
@@ -248,7 +290,9 @@ INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
                                          Expected{kSpell, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          // The drill alone brings the seasoned hero's army two stars in the fifth.
                                          Expected{kDrilled, {3, 3, 3, 3, 2, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
-                                         Expected{kForty, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}}),
+                                         Expected{kForty, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         // The gift bag's books bring the hero no further than the other armies'.
+                                         Expected{kBooked, {1, 1, 1, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 2, 2, 2, 2}}),
                          [](const auto& info) { return std::string(info.param.army.name); });
 
 // The army that an ordinary player has when first meeting each dungeon, as the power curve's player musters it by then:
@@ -293,12 +337,17 @@ TEST(CampaignBalanceRaids, TheFirstRivalFallsToTheFirstArmyAndTheNextKeepTheirTh
 
 // A hero alone, even at the level that the first chapter leaves her, takes no star from the first rivals, whose towers
 // (and the first lord's young hero) hold the cities that the first barracks with the hero still take.
+// So does the hero that the gift bag's books bring up.
 TEST(CampaignBalanceRaids, ALoneHeroTakesNoStarFromTheFirstRivals) {
     constexpr Army kLoneHero{.name = "lone_hero", .filled = false, .soldiers = false};
-    const std::vector<int> stars = Measure(kLoneHero, true);
-    std::printf("the hero alone, stars in raids on rivals 1-%d: %s\n", kRivals, Written(stars).c_str());
-    ASSERT_EQ(stars.size(), size_t{kRivals});
-    for (int rival = 1; rival <= kRivals; ++rival) EXPECT_EQ(stars[rival - 1], 0) << "rival " << rival << " holds";
+    constexpr Army kLoneBooked{.name = "lone_booked_hero", .filled = false, .soldiers = false, .booked = true};
+    for (const Army& army : {kLoneHero, kLoneBooked}) {
+        const std::vector<int> stars = Measure(army, true);
+        std::printf("%s, stars in raids on rivals 1-%d: %s\n", army.name, kRivals, Written(stars).c_str());
+        ASSERT_EQ(stars.size(), size_t{kRivals});
+        for (int rival = 1; rival <= kRivals; ++rival)
+            EXPECT_EQ(stars[rival - 1], 0) << army << ", rival " << rival << " holds";
+    }
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST_P(Bought, GemsAndAGiftBagComeFromTheLocalStore) {
     const int packs = CItemMgr::Instance()->GetItemNumByID(kSettlersPack);
     tap(bag, "MainCanvas.ButtomCanvas.BtnCanvas");
     completePurchase();
-    game->waitUntil([&] { return CItemMgr::Instance()->GetItemNumByID(kSettlersPack) == packs + 5; });
+    game->waitUntil([&] { return CItemMgr::Instance()->GetItemNumByID(kSettlersPack) == packs + 2; });
     game->waitUntil([] { return !Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
 }
 
