@@ -4,15 +4,16 @@ from forge import Svg, picture
 from forge.draw import *
 from forge.icons import art
 
-# Opaque where the veil is cut away; the soft rims keep the hole's edge from looking cut with scissors.
+# Opaque where the veil is cut away. The rims are soft for a few pixels only, so that the hole's edge reads as the edge
+# of a hole in the veil and not as a glow over the city; a rim much wider than that hides where the veil begins.
 picture("ui/res/guide/focus_circle.png",
-        Svg(128, 128, '<defs><radialGradient id="rim"><stop offset="0.82" stop-color="#fff" stop-opacity="1"/>'
+        Svg(128, 128, '<defs><radialGradient id="rim"><stop offset="0.93" stop-color="#fff" stop-opacity="1"/>'
                       '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>'
                       '<circle cx="64" cy="64" r="64" fill="url(#rim)"/>'))
 picture("ui/res/guide/focus_square.png",
         Svg(128, 128, '<defs><filter id="soft" x="-10%" y="-10%" width="120%" height="120%">'
-                      '<feGaussianBlur stdDeviation="3"/></filter></defs>'
-                      '<rect x="6" y="6" width="116" height="116" rx="18" fill="#fff" filter="url(#soft)"/>'))
+                      '<feGaussianBlur stdDeviation="1.5"/></filter></defs>'
+                      '<rect x="4" y="4" width="120" height="120" rx="15" fill="#fff" filter="url(#soft)"/>'))
 
 
 def scene(icon, ground, accent):

@@ -58,6 +58,9 @@ constexpr float kVeilRim = 24;        // pixels past the hole where its soft rim
 constexpr float kPulseShare = 0.25f;  // of the hole's size, past it, where its pulse may reach
 constexpr int kVeilSampleStep = 4;    // pixels between the sampled ones, each way
 constexpr int kDrawnDifference = 30;  // of the three channels together, where a card lies over what is behind it
+// Of a pointed control, inside the hole: a centred focus takes 90 % of each side, and a hole that follows a control
+// sliding into place is a frame behind it.
+constexpr float kLitShare = 0.6f;
 
 StepManager& Steps() {
     return *StepManager::Instance();
@@ -315,6 +318,25 @@ void ExpectVeilOnALitStep(const IGuideFrame& guide) {
     EXPECT_TRUE(overlay.IsShown() && overlay.isVisible() && veil && veil->isVisible() &&
                 !overlay.GetFocusRect().isEmpty())
         << "guide step " << guide.GetSubStep() << " lights its target without the veil and its hole";
+    // The hole lies on the screen over what the step points at: over the spot that a tap must hit, and over most of a
+    // control, so that the control stands lit in the veil, whether it lies in a window, on the display or on the map.
+    const engine::Node& target = *guide.GetPointedTarget();
+    const engine::Rect hole = overlay.GetFocusRect();
+    const engine::Size screen = D_UI::GetScreenSize();
+    const engine::Point aim =
+        target.getAnchorPoint() == engine::Point(0, 0)
+            ? target.convertToWorldSpace({0, 0})
+            : target.convertToWorldSpace({target.getContentSize().width / 2, target.getContentSize().height / 2});
+    EXPECT_TRUE(aim.x >= 0 && aim.y >= 0 && aim.x <= screen.width && aim.y <= screen.height && hole.contains(aim))
+        << "the hole of guide step " << guide.GetSubStep() << " at " << hole.origin.x << "," << hole.origin.y << " "
+        << hole.size.width << "x" << hole.size.height << " misses its target at " << aim.x << "," << aim.y;
+    if (dynamic_cast<const D_Control*>(&target)) {
+        const engine::Rect box = target.nodeToWorld().apply(engine::Rect({0, 0}, target.getContentSize()));
+        const engine::Rect lit = box.intersection(hole);
+        const float area = box.size.width * box.size.height;
+        EXPECT_GE(area > 0 ? lit.size.width * lit.size.height / area : 1, kLitShare)
+            << "the hole of guide step " << guide.GetSubStep() << " leaves much of its control under the veil";
+    }
 }
 
 // The overlay's bright box sits on the control it points at, not beside it.

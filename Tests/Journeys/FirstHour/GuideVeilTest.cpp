@@ -1,4 +1,7 @@
-// The tutorial's pointing overlay is a dimmed veil with a soft-edged hole where the player should touch, not a pale box.
+// The tutorial's pointing overlay is a dimmed veil with a soft-edged hole where the player should touch, not a pale box
+// nor a glow: the hole's rim is soft for a few pixels, so that its edge shows where the veil begins. The journeys that
+// follow the guides (`FollowGuide`) check the veil and its hole at every step that lights a target, over the city as
+// over windows.
 #include <gmock/gmock.h>
 
 #include "Engine/RenderTexture.h"
@@ -9,6 +12,8 @@
 namespace {
 
 constexpr int kVeilAlpha = 77;  // 30 % black
+// Pixels across the hole's rim, for a hole of 180 pixels: a wider rim reads as a glow over the city, not as a hole.
+constexpr int kWidestRim = 10;
 
 class GuideVeil : public testing::TestWithParam<bool> {
 protected:
@@ -55,6 +60,7 @@ TEST_P(GuideVeil, DimsTheWindowButForASoftEdgedHole) {
         last = alpha;
     }
     EXPECT_GE(softSteps, 4) << "the hole's rim fades over a few pixels";
+    EXPECT_LE(softSteps, kWidestRim) << "the hole's rim is so wide that its edge does not show";
     EXPECT_NEAR(last, kVeilAlpha, 2);
 
     // Without a focus the overlay stays up but darkens nothing.
