@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/Activity.h"
@@ -139,7 +140,7 @@ const Activity* activityOf(uint32_t id) {
     return found == kActivities.end() ? nullptr : &*found;
 }
 
-int progressOf(Account& account, const Activity& activity) {
+int progressOf(const Account& account, const ActivityRounds& rounds, const Activity& activity) {
     switch (activity.measure) {
         case Measure::HeroesHeld: return static_cast<int>(heroesOf(account).size());
         case Measure::HeroLevels: {
@@ -147,11 +148,15 @@ int progressOf(Account& account, const Activity& activity) {
             for (const auto& [id, hero] : heroesOf(account)) levels += heroLevel(account, hero);
             return levels;
         }
-        case Measure::DaysPlayed: return roundsOf(account).daysPlayed;
-        case Measure::Wishes: return roundsOf(account).wishesMade;
-        case Measure::Stamps: return static_cast<int>(std::ranges::count(roundsOf(account).stamps, true));
+        case Measure::DaysPlayed: return rounds.daysPlayed;
+        case Measure::Wishes: return rounds.wishesMade;
+        case Measure::Stamps: return static_cast<int>(std::ranges::count(rounds.stamps, true));
     }
     return 0;
+}
+
+int progressOf(Account& account, const Activity& activity) {
+    return progressOf(account, roundsOf(account), activity);
 }
 
 ActiveInfo recordOf(World& world, const Activity& activity) {
@@ -435,12 +440,15 @@ void claimLamp(Account& account, const MSG_REQUEST_LAMPWISHGETREWARD& request) {
     tellLamp(account);
 }
 
-// The game hears of a change of progress as it happens, after the answers that caused it.
+// The game hears of a change of progress as it happens, after the answers that caused it. Every change of the account
+// passes here, so the round's record is only read, and noted again only when the game is told.
 void tellProgress(Account& account) {
     if (!account.world().options().activities) return;
+    const ActivityRounds& rounds = std::as_const(account).state<ActivityRounds>();
+    if (rounds.round != roundAt(account.world())) return;  // a new round, of which the game has heard nothing yet
     for (const Activity& activity : kActivities) {
-        const auto told = roundsOf(account).told.find(static_cast<int>(activity.id));
-        if (told == roundsOf(account).told.end() || told->second == progressOf(account, activity)) continue;
+        const auto told = rounds.told.find(static_cast<int>(activity.id));
+        if (told == rounds.told.end() || told->second == progressOf(account, rounds, activity)) continue;
         account.send(MSG_RESP_ACTIVEUSERINFO{.schedule = scheduleOf(account, activity)});
     }
 }

@@ -7,6 +7,7 @@
 #include <ranges>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
@@ -278,11 +279,13 @@ CityView playerView(Account& owner) {
                   .plunderScale = kPlayerPlunderScale,
                   .buildings = buildingEntriesOf(owner)};
     for (const Hero& hero : std::views::values(heroesOf(owner))) view.heroes.push_back(entryOf(owner, hero));
+    std::vector<int> barracks;  // found once rather than for each kind of soldier: a city view is asked for often
+    for (const auto& [id, building] : buildingsOf(owner))
+        if (kindOf(owner, building) == BuildingKind::Barracks) barracks.push_back(id);
     for (const Row& kind : owner.world().table("Soldier.xml").rows) {
         const int soldierId = kind.number("Id");
         view.levels.push_back({static_cast<uint16_t>(soldierId), static_cast<uint8_t>(soldierLevel(owner, soldierId) - 1)});
-        for (const auto& [id, building] : buildingsOf(owner)) {
-            if (kindOf(owner, building) != BuildingKind::Barracks) continue;
+        for (const int id : barracks) {
             if (const int count = housedSoldiers(owner, id, soldierId); count > 0)
                 view.garrisons[id].push_back({static_cast<uint16_t>(soldierId), static_cast<uint16_t>(count)});
         }
