@@ -127,7 +127,15 @@ void GuideFrameBattle::_doStep() {
         }
         case kCellHand:
             _closeAll();
-            if (IMap* map = BattleMap()) _showHand(map->GetScenePoint(kFreeCell, kFreeCell));
+            if (IMap* map = BattleMap()) {
+                // The camera turns to halfway between the camp's barracks and the ground to lay on, so that the ground
+                // lies near the middle of the window, where no panel of the HUD covers it or the hand in either
+                // reading direction, and the camp stays in sight beside it.
+                engine::Point middle = map->GetMapPositionByCell(0, kFreeCell, kFreeCell, true);
+                if (const INode* barracks = BarracksNode()) middle = (middle + barracks->getPosition()) * 0.5f;
+                map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y), 0);
+                _showHand(map->GetScenePoint(kFreeCell, kFreeCell));
+            }
             break;
         case kLay:
             _closeAll();

@@ -1,6 +1,7 @@
 // The guide of the first dungeon battle, followed by taps as a stranger follows it: a spell cast on the barracks, then
 // the hero, whose card wears the chosen frame, laid where the hand marks the ground. The card that looks chosen is the
-// one that lands, the hero lands where the tap was, on ground that takes troops, and the battle's clock runs.
+// one that lands, the hero lands where the tap was, on ground that takes troops and that no panel of the HUD covers,
+// and the battle's clock runs.
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -32,11 +33,13 @@
 #include "UI/Guide/GuideFrameBattle.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
 constexpr int kArrowStorm = 4;
 constexpr float kLongestTap = 0.5f;  // seconds, from the touch to the lift and the settling after it
+constexpr float kLandingReach = 80;  // design units round the marked ground, where the hero lands and walks at first
 // The first-time steps and the first three guides are behind the player; the way to the dungeons comes next.
 constexpr server::GuideBits kBeforeTheDungeons{.steps = 7,
                                                .guides = GuideSub_Magic | GuideSub_HeroAltar | GuideSub_HeroSite};
@@ -152,9 +155,14 @@ TEST_P(FirstBattleGuide, TheChosenHeroLandsWhereTheHandMarksTheGround) {
     const engine::Point tip = *DrawnFingertip(*hand);
     EXPECT_GT(tip.distanceTo(card->convertToWorldSpace({0, 0})), card->getContentSize().width)
         << "the hand stays on the card";
-    for (const std::string& cover : WhatHides(engine::Rect(tip.x - 4, tip.y - 4, 8, 8), g_pBattleFrame))
-        ADD_FAILURE() << "the fingertip lies under " << cover;
     const engine::Rect picture = hand->getChildren().front()->getWorldBoundingBox();
+    // Nothing of the HUD lies over the hand, nor over the ground round its fingertip where the hero lands and takes
+    // its first steps.
+    const float reach = kLandingReach * D_UI::Instance()->GetScale();
+    for (const engine::Rect& seen : {engine::Rect(tip.x - reach, tip.y - reach, 2 * reach, 2 * reach), picture}) {
+        for (const std::string& cover : WhatHides(seen, g_pBattleFrame))
+            ADD_FAILURE() << "the hand or its landing ground lies under " << cover;
+    }
     EXPECT_EQ(RefusedCellsUnder(engine::Rect(picture.origin, {picture.size.width, tip.y - picture.minY()})), 0)
         << "the hand lies over the camp or its border";
     EXPECT_EQ(Clock(), FormateTime(180));
