@@ -98,7 +98,7 @@ void CItemMgr::BatchOpenGift(uint16_t itemId, uint16_t count, bool pastStoresAcc
         return AlertFrame::Instance()->Show(E_AlertType::OpenPacksPastStores, params, nullptr, false);
     }
     const ItemInfo packs[] = {{itemId, count}};
-    GetRewardFrame::NoteStoreRoom();
+    GetRewardFrame::NoteStoreRoom(itemId);
     RequestUseItem(1, static_cast<int>(ItemUseKind::OpenPacks), packs);
 }
 

@@ -5,6 +5,7 @@
 #include "Net/HandlerTable.h"
 #include "Net/Messages/Item.h"
 #include "Net/NetCenter/Request.h"
+#include "UI/Shop/GetRewardFrame.h"
 
 void RequestUseConsumeItem(uint32_t target, std::span<const ItemInfo> items) {
     MSG_REQUEST_USECONSUMEITEM request{.target = target};
@@ -65,10 +66,12 @@ namespace {
 
 void RespInitAllItem(const MSG_RESP_ITEMINFO& msg) {
     CItemMgr::Instance()->InitAllItem(msg);
+    GetRewardFrame::PackCountTold(0);
 }
 
 void RespUpateOneItem(const MSG_RESP_UPDATE_ITEM& msg) {
     CItemMgr::Instance()->UpdateOneItem(msg);
+    GetRewardFrame::PackCountTold(msg.item.itemId);
 }
 
 void RespGetItemGift(const MSG_RESP_GETITEM_GIFT& msg) {

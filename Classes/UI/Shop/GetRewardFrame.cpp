@@ -133,19 +133,24 @@ namespace {
 
 struct StoreRoom {
     int64_t gold = -1, crystal = -1;  // -1 while nothing was noted
+    uint16_t packId = 0;
 };
 StoreRoom g_roomAtOpening;
 
 }  // namespace
 
-void GetRewardFrame::NoteStoreRoom() {
+void GetRewardFrame::NoteStoreRoom(uint16_t packId) {
     const Player& player = *GetMainPlayer();
     g_roomAtOpening = {std::max<int64_t>(0, int64_t{player.GetMaxMoney()} - player.GetMoney()),
-                       std::max<int64_t>(0, int64_t{player.GetMaxCrystal()} - player.GetCrystal())};
+                       std::max<int64_t>(0, int64_t{player.GetMaxCrystal()} - player.GetCrystal()), packId};
 }
 
 bool GetRewardFrame::AwaitsPack() {
     return g_roomAtOpening.gold >= 0;
+}
+
+void GetRewardFrame::PackCountTold(uint16_t itemId) {
+    if (AwaitsPack() && (itemId == 0 || itemId == g_roomAtOpening.packId)) g_roomAtOpening = {};
 }
 
 namespace {

@@ -58,9 +58,12 @@ public:
     void GoShowItem(const MSG_RESP_GETITEM_GIFT& msg);
     // Before packs are opened: the room in the gold and crystal stores, against which the reveal tells what they could
     // not take, as the server fills them to the top and lets the rest go.
-    static void NoteStoreRoom();
-    // True from a pack's opening until its reward arrives.
+    static void NoteStoreRoom(uint16_t packId);
+    // True from a pack's opening until its reward arrives, or until the server refuses the opening.
     static bool AwaitsPack();
+    // The server told the count of an item, or of the whole bag for 0, outside a reward: when that is the pack being
+    // opened, the opening was refused (the reward comes before the pack's new count), and nothing is on its way.
+    static void PackCountTold(uint16_t itemId);
     void GoShowItemLottery(const MSG_RESP_ITEMLOTTERY& msg);
     void GoShowSepcialItemLottery(const MSG_RESP_SPECIALITEMLOTTERY& msg);
     void GoShowSTEventItem(const MSG_RESP_GETCURRENTEVENT& msg);

@@ -2,7 +2,7 @@
 // the name is offered for placing once the name is given; a city grown strong enough to be asked for a name while a
 // building is being placed keeps the placing, and the form comes when the building is placed. Nor does it come while
 // a window gives way to another, as the bag to the reward of its packs, or while a battle is under way: it waits for
-// the city, and comes with the caret in its field.
+// the city, and comes with the caret in its field. Packs whose opening the server refuses hold it back no longer.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -63,6 +63,18 @@ void TapThePlacing(Driver& game, const char* button) {
         std::ranges::find_if(site->getChildren(), [](engine::Node* child) { return dynamic_cast<D_Canvas*>(child); });
     ASSERT_NE(form, site->getChildren().end());
     game.tap(static_cast<D_Canvas*>(*form)->GetControl(button));
+}
+
+// The settler's packs' cell in the bag's grid.
+D_ItemCanvas* PackCell(const BagFrame& bag) {
+    auto* grid = bag.ui().Find<D_ListBox>("Body.Grid.ListBoxItem");
+    for (int row = 0; grid && row < grid->Count(); ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            auto* cell = Controls(grid->Data(row)).Find<D_ItemCanvas>("CanvasItem_" + std::to_string(column));
+            if (cell && cell->isVisible() && cell->GetItemId() == kSettlersPack) return cell;
+        }
+    }
+    return nullptr;
 }
 
 uint16_t Placing() {
@@ -182,14 +194,7 @@ TEST_P(NamePrompt, WaitsForTheRewardOfPacksOpenedInTheBagAndForTheCity) {
     game->waitUntil([&] { return IsShown(bag); });
     game->run(0.5);
     ASSERT_NO_FATAL_FAILURE(growStrong());
-    auto* grid = bag->ui().Find<D_ListBox>("Body.Grid.ListBoxItem");
-    D_ItemCanvas* pack = nullptr;
-    for (int row = 0; grid && row < grid->Count() && !pack; ++row) {
-        for (int column = 1; column <= 4 && !pack; ++column) {
-            auto* cell = Controls(grid->Data(row)).Find<D_ItemCanvas>("CanvasItem_" + std::to_string(column));
-            if (cell && cell->isVisible() && cell->GetItemId() == kSettlersPack) pack = cell;
-        }
-    }
+    D_ItemCanvas* pack = PackCell(*bag);
     ASSERT_TRUE(pack);
     game->tap(pack);
     game->run(0.3);
@@ -215,6 +220,47 @@ TEST_P(NamePrompt, WaitsForTheRewardOfPacksOpenedInTheBagAndForTheCity) {
     EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the bag";
     game->tap(bag, "CloseImg");
     nameWithoutATap("the_bag");
+}
+
+// Packs that the server will not open, here because another device used them meanwhile, bring no reward: the form
+// waits for none and comes once the bag is closed.
+TEST_P(NamePrompt, AsksOnceTheServerRefusedToOpenThePack) {
+    InNewProcess([] {
+        Driver first(GetParam());
+        first.enterCity();
+        first.withAccount([](server::Account& account) {
+            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+            EXPECT_TRUE(server::giveItems(account, {{kSettlersPack, 2}}));
+        });
+        first.run(1);
+    });
+    game.emplace(GetParam());
+    game->enterCity();
+    TapBuildingButton(*game, kItemHouse, "ButtomCanvas.FunctionBtn");
+    BagFrame* bag = BagFrame::m_pThis;
+    game->waitUntil([&] { return IsShown(bag); });
+    game->run(0.5);
+    ASSERT_NO_FATAL_FAILURE(growStrong());
+    D_ItemCanvas* pack = PackCell(*bag);
+    ASSERT_TRUE(pack);
+    game->tap(pack);
+    game->run(0.3);
+    game->tap(bag, "Body.InfoCanvas.GoCanvas");
+    game->run(0.3);
+    // The packs go from the account while the server still holds the request.
+    game->pauseServer(true);
+    game->tap(bag, "CanvasPop.CanvasOpenGift.BtnOnce");
+    if (AlertFrame::Instance()->IsShowing(E_AlertType::OpenPacksPastStores))
+        game->tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+    game->run(0.3);
+    ASSERT_TRUE(GetRewardFrame::AwaitsPack()) << "the pack was not asked for";
+    game->withAccount([](server::Account& account) { EXPECT_TRUE(server::takeItem(account, kSettlersPack, 2)); });
+    game->pauseServer(false);
+    game->waitUntil([] { return !GetRewardFrame::AwaitsPack(); }, 5);
+    EXPECT_FALSE(IsShown(GetRewardFrame::m_pThis)) << "a reward shows for a pack that was not opened";
+    shot("pack_refused");
+    game->tap(bag, "CloseImg");
+    nameWithoutATap("a_refused_pack");
 }
 
 TEST_P(NamePrompt, WaitsForTheBattleThatLeavesTheCity) {
