@@ -41,10 +41,12 @@ void TranslateManager::TranslateString(const std::string& text) {
 void TranslateManager::_url_translate_finish(const std::string& source, const std::string& target,
                                              const engine::HttpResponse& response) {
     const auto root = response.succeeded ? ParseJson(response.body) : std::nullopt;
-    if (!root || !JsonMember(*root, "error").isNull()) return;
-    const Json::Value& data = JsonMember(*root, "data");
-    if (!data.isArray() || data.empty()) return;
-    TranslateFinish(source, target, {JsonText(JsonMember(data[0], "l")), JsonText(JsonMember(data[0], "t"))});
+    const Json::Value* data = root && JsonMember(*root, "error").isNull() ? &JsonMember(*root, "data") : nullptr;
+    if (!data || !data->isArray() || data->empty()) {
+        if (m_failure) m_failure(source);
+        return;
+    }
+    TranslateFinish(source, target, {JsonText(JsonMember((*data)[0], "l")), JsonText(JsonMember((*data)[0], "t"))});
 }
 
 void TranslateManager::TranslateFinish(const std::string& source, const std::string& target,

@@ -136,12 +136,15 @@ TEST(HttpWorker, SendsEachKindAndAnswersInOrderOneAFrame) {
     EXPECT_EQ(seen[2].method, "DELETE");
 }
 
-TEST(Translation, IsAskedForOncePerLanguageAndFailuresStaySilent) {
+// A failure gives no translation and is remembered for nothing, but the one who asked is told of it.
+TEST(Translation, IsAskedForOncePerLanguageAndFailuresAreTold) {
     FakeWeb web;
     Settings().translationServiceUrl = web.url();
     std::vector<std::string> heard;
+    std::vector<std::string> failed;
     TranslateManager::Instance()->SetTranslateCallback(
         [&](auto& source, auto& text, auto& language) { heard.push_back(source + ">" + text + ">" + language); });
+    TranslateManager::Instance()->SetFailureCallback([&](auto& source) { failed.push_back(source); });
     const auto translate = [&](uint8_t language, const char* answer) {
         g_Lang = language;
         web.serve("/api/translate.php", answer);
@@ -155,7 +158,16 @@ TEST(Translation, IsAskedForOncePerLanguageAndFailuresStaySilent) {
     translate(kLangTurkish, "{\"data\":7}");
 
     EXPECT_THAT(heard, ElementsAre("a&b>Hallo>en", "a&b>Hallo>en"));
+    EXPECT_THAT(failed, ElementsAre("a&b", "a&b")) << "the quota and the answer without a translation";
     ASSERT_EQ(web.requests().size(), 3u);
     EXPECT_EQ(web.requests()[2].fields["target"], "tr");
     EXPECT_EQ(web.requests()[2].fields["texts"], "[\"a&b\"]\n");
+
+    // Nor does a service that cannot be reached stay silent.
+    Settings().translationServiceUrl = "http://127.0.0.1:1";
+    g_Lang = kLangEnglish;
+    TranslateManager::Instance()->TranslateString("unheard");
+    StepUntil([] { return !engine::HttpClient::instance().busy(); });
+    EXPECT_THAT(failed, ElementsAre("a&b", "a&b", "unheard"));
+    TranslateManager::Instance()->SetFailureCallback({});
 }

@@ -195,6 +195,7 @@ private:
     void _setVoicePlayBtn(D_Control* button, int seconds);
     void _btnTranslate(D_Control* button);
     void _onFinishTranslate(const std::string& source, const std::string& translation);
+    void _onTranslateFailed(const std::string& source);
     void _removeTranslateCanvas(D_Control* item);
 
     // ---- Friends

@@ -15,8 +15,8 @@
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/MsgInfoFrame.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/MsgInfoFrame.h"
 
 using namespace engine::actions;
 
@@ -31,6 +31,7 @@ constexpr TextId kTooLong{34387};
 constexpr TextId kTranslate{778};
 constexpr TextId kOriginal{779};
 constexpr TextId kNoTranslation{173831};
+constexpr TextId kTranslationFailed{173850};
 constexpr int kTooLongError = -2;
 constexpr int kStartVolume = 10;
 constexpr float kErrorSeconds = 0.8f;
@@ -253,8 +254,8 @@ void ChatFrame::_setVoicePlayBtn(D_Control* button, int seconds) {
     }
     m_playingButton = nullptr;
     if (!button || seconds <= 0) return;
-    button->runAction(repeat(sequence({scaleBy(kPulseSeconds, kPulseScale), scaleBy(kPulseSeconds, 1 / kPulseScale)}),
-                             seconds));
+    button->runAction(
+        repeat(sequence({scaleBy(kPulseSeconds, kPulseScale), scaleBy(kPulseSeconds, 1 / kPulseScale)}), seconds));
     m_playingButton = button;
 }
 
@@ -272,19 +273,35 @@ void ChatFrame::_btnTranslate(D_Control* button) {
     if (!content) return;
     const Controls row(item);
     if (button->getTag() == kTranslated) {
-        if (const auto kept = m_untranslated.find(content); kept != m_untranslated.end()) content->SetText(kept->second);
+        if (const auto kept = m_untranslated.find(content); kept != m_untranslated.end())
+            content->SetText(kept->second);
         row.SetTextId("CanvasTranslate.LabelTranslate", kTranslate);
         button->setTag(0);
         return;
     }
     m_untranslated[content] = content->GetText();
-    if (std::ranges::find(m_waitingTranslation, item) == m_waitingTranslation.end()) m_waitingTranslation.push_back(item);
+    if (std::ranges::find(m_waitingTranslation, item) == m_waitingTranslation.end())
+        m_waitingTranslation.push_back(item);
     TranslateManager* translator = TranslateManager::Instance();
     translator->SetTranslateCallback(
         [this](const std::string& source, const std::string& translation, const std::string&) {
             if (m_pThis == this) _onFinishTranslate(source, translation);
         });
+    translator->SetFailureCallback([this](const std::string& source) {
+        if (m_pThis == this) _onTranslateFailed(source);
+    });
     translator->TranslateString(content->GetText());
+}
+
+// The service gave nothing for the line: its rows wait no longer, keep their "Translate" for another try, and the
+// player is told that the translation did not come.
+void ChatFrame::_onTranslateFailed(const std::string& source) {
+    const size_t before = m_waitingTranslation.size();
+    std::erase_if(m_waitingTranslation, [&](D_Control* item) {
+        const auto* content = Controls(item).FindOptional<D_Label>("LabelContent");
+        return content && content->GetText() == source;
+    });
+    if (m_waitingTranslation.size() != before) Toast(kTranslationFailed);
 }
 
 void ChatFrame::_onFinishTranslate(const std::string& source, const std::string& translation) {

@@ -3,7 +3,10 @@
 // with its unread count; and a guild line that every member hears, its sender too.
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "App/Format.h"
+#include "App/Settings.h"
 #include "ChatSteps.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
@@ -37,6 +40,7 @@ constexpr const char* kLongLine = "HEAR ME, WARDENS! THE RAIDERS ARE AT THE EAST
 constexpr TextId kFreeLeft{797};
 constexpr TextId kTranslate{778};
 constexpr TextId kNoTranslation{173831};
+constexpr TextId kTranslationFailed{173850};
 constexpr TextId kPrivateTab{34107};
 constexpr TextId kJoinedTheGuild{144000};
 
@@ -81,7 +85,15 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
             game.waitUntil([&] { return RowSaying(ChatTabWorld, line) != nullptr; });
             D_Canvas* row = RowSaying(ChatTabWorld, line);
             EXPECT_EQ(RowText(row, "CanvasItem.LabelName"), "Ana");
-            // The local world has no translation service: the answer is the line as it came, so the row keeps its
+            // A translation service that cannot be reached gives nothing: the player is told, and the row keeps
+            // its "Translate" and its line for another try.
+            const std::string service = std::exchange(Settings().translationServiceUrl, "http://127.0.0.1:1");
+            game.tap(Part(row, "CanvasItem.CanvasTranslate"));
+            game.waitUntil([] { return Driver::toast() == GetTextInfo(kTranslationFailed); });
+            EXPECT_EQ(RowText(row, "CanvasItem.CanvasTranslate.LabelTranslate"), GetTextInfo(kTranslate));
+            EXPECT_EQ(RowText(row, "CanvasItem.LabelContent"), line);
+            Settings().translationServiceUrl = service;
+            // The local world's service gives back the line as it came, which is no translation: the row keeps its
             // "Translate" and the player is told that no translation is available.
             game.tap(Part(row, "CanvasItem.CanvasTranslate"));
             game.waitUntil([] { return Driver::toast() == GetTextInfo(kNoTranslation); });
