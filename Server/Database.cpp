@@ -17,10 +17,13 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 }
 
 std::string toText(const Json::Value& value) {
-    Json::StreamWriterBuilder style;
-    style["indentation"] = "";
-    style["emitUTF8"] = true;
-    return Json::writeString(style, value);
+    static const Json::StreamWriterBuilder kStyle = [] {
+        Json::StreamWriterBuilder style;
+        style["indentation"] = "";
+        style["emitUTF8"] = true;
+        return style;
+    }();
+    return Json::writeString(kStyle, value);
 }
 
 }  // namespace
@@ -33,6 +36,9 @@ Database::Database(std::filesystem::path file) : m_file(std::move(file)), m_conn
     m_connection.reset(connection);
     if (result != SQLITE_OK) fail(sqlite3_errstr(result));
     adopt();
+    m_begin = prepare("BEGIN");
+    m_insert = prepare("INSERT OR REPLACE INTO state VALUES (?, ?, ?)");
+    m_commit = prepare("COMMIT");
 }
 
 void Database::adopt() {
@@ -62,17 +68,15 @@ std::vector<Database::Record> Database::readAll() {
 
 void Database::write(std::span<const Record> records) {
     if (records.empty()) return;
-    execute("BEGIN");
+    run(m_begin);
     try {
-        const Statement insert = prepare("INSERT OR REPLACE INTO state VALUES (?, ?, ?)");
         for (const Record& record : records) {
-            sqlite3_bind_int64(insert.get(), 1, record.owner);
-            sqlite3_bind_text(insert.get(), 2, record.key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert.get(), 3, toText(record.value).c_str(), -1, SQLITE_TRANSIENT);
-            step(insert);
-            sqlite3_reset(insert.get());
+            sqlite3_bind_int64(m_insert.get(), 1, record.owner);
+            sqlite3_bind_text(m_insert.get(), 2, record.key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(m_insert.get(), 3, toText(record.value).c_str(), -1, SQLITE_TRANSIENT);
+            run(m_insert);
         }
-        execute("COMMIT");
+        run(m_commit);
     } catch (...) {
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -102,6 +106,14 @@ bool Database::step(const Statement& statement) {
     const int result = sqlite3_step(statement.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE) fail(sqlite3_errmsg(m_connection.get()));
     return result == SQLITE_ROW;
+}
+
+void Database::run(const Statement& statement) {
+    const int result = sqlite3_step(statement.get());
+    const bool failed = result != SQLITE_ROW && result != SQLITE_DONE;
+    const std::string error = failed ? sqlite3_errmsg(m_connection.get()) : "";
+    sqlite3_reset(statement.get());
+    if (failed) fail(error);
 }
 
 void Database::fail(const std::string& reason) const {

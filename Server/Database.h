@@ -39,10 +39,16 @@ private:
     void execute(const std::string& sql);
     Statement prepare(const char* sql);
     bool step(const Statement& statement);
+    // Steps a statement kept for reuse through to its end, and readies it for the next time.
+    void run(const Statement& statement);
     [[noreturn]] void fail(const std::string& reason) const;
 
     std::filesystem::path m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    // Prepared once, as every change of the world writes; after the connection, so that they go before it.
+    Statement m_begin{nullptr, nullptr};
+    Statement m_insert{nullptr, nullptr};
+    Statement m_commit{nullptr, nullptr};
 };
 
 }  // namespace server
