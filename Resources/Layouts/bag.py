@@ -34,7 +34,7 @@ POP = window("CanvasPop", 560, 400,
              canvas("CanvasMain", column(
                  row(custom("CanvasItem", "ItemCanvas.xml", size=84), label("NameLabel", "heading", START, sample="Pouch of Gold"), gap=12, h=88),
                  counter(None),
-                 row(label("GetLabel", "body", END, sample="You get"), label("MoneyLabel", "number", START, sample="2000", w=110),
+                 row(label("GetLabel", "body", END, sample="You get"), label("MoneyLabel", "body", START, sample="2000", w=110),
                      icon("MoneyImage", "gold", 32), gap=8, h=36),
                  paragraph("GainLabel", "small", align=CENTRE, sample="Gives 2000 gold.", h=40),
                  button("ComfirmBtn", "green", sample="Sell", w=220, h=60), gap=6)),

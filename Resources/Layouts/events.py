@@ -78,7 +78,7 @@ def gift_cell(number):
 TOPUP_INFO = window("ItemInfoAlert", 560, 320, canvas("CanvasMain", column(
     row(stack(custom("CanvasItem", "ItemCanvas.xml", size=96), custom("HeroHead", "HeroHeadNorm.xml", size=96), w=96),
         column(label("NameLabel", "heading", START, sample="Patron's Chest"),
-               row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "number", START, sample="12", w=70),
+               row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "body", START, sample="12", w=70),
                    label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
     paragraph("TipLabel", "small", sample="Opens into a hero and treasure."),
     paragraph("HeroTipLabel", "small", sample="Strikes the nearest foe."), gap=8)), zOrder=100)
@@ -216,13 +216,18 @@ form("LuckyBinggo.xml", 960, 620,
              row(label("LabelTitle", "heading", START, sample="Lucky Bingo"), label("LabelTime", "body", END, sample="Ends in: 6d", w=220),
                  icon_button("HelpImg", "help", size=40), gap=8, h=40),
              row(space(), listbox("RewardListBox", template("ListRow", row(*(bingo_cell(n) for n in range(1, 7)), gap=2), h=64), w=384),
-                 space(), h=390),
+                 space(), h=386),
+             # The gems bought towards the next stamp are counted beside a gem, as each stamp's reward beside its
+             # resource; one counter a line, each title at its full size.
              canvas("ButtomCanvas", row(
-                 column(row(label("StarTitleLabel", "body", START, sample="Stamps:"), label("StarValueLabel", "number", START, sample="3", w=60), h=30),
-                        row(label("ExpTitleLabel", "body", START, sample="Next stamp:"), label("ExpValueLabel", "number", START, sample="40/100", w=90), h=30)),
-                 column(row(label("RewardTitleLabel", "body", START, sample="Each stamp:"), image("RewardImg", "ui/res/money.png", size=28),
-                            label("RewardLabel", "number", START, sample="500", w=70), gap=4, h=30), space()),
-                 button("CanvasGo", "blue", sample="Go", w=140, h=56), gap=10, left=56), h=70),
+                 column(row(label("StarTitleLabel", "body", START, sample="Stamps:", w=150), space(26),
+                            label("StarValueLabel", "body", START, sample="3", w=90), space(), gap=4, h=28),
+                        row(label("ExpTitleLabel", "body", START, sample="Next stamp:", w=150), icon(None, "gem", 26),
+                            label("ExpValueLabel", "body", START, sample="40/100", w=90), space(), gap=4, h=28),
+                        row(label("RewardTitleLabel", "body", START, sample="Each stamp:", w=150),
+                            image("RewardImg", "ui/res/money.png", size=26), label("RewardLabel", "body", START, sample="500", w=90),
+                            space(), gap=4, h=28), gap=2),
+                 button("CanvasGo", "blue", sample="Go", w=140, h=56), gap=24, left=56), h=88),
              gap=6), w=580),
          slate("CanvasRight", column(
              label("LabelTip", "heading", sample="Full card", h=36),
@@ -241,7 +246,7 @@ form("LuckyBinggo.xml", 960, 620,
      window("PopCanvas_2", 560, 300, canvas("CanvasMain", column(
          row(custom("CanvasItem", "ItemCanvas.xml", size=96),
              column(label("NameLabel", "heading", START, sample="Settler's Pack"),
-                    row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "number", START, sample="1", w=70),
+                    row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "body", START, sample="1", w=70),
                         label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
          paragraph("TipLabel", "small", sample="Open it to see what is inside."), gap=8)), zOrder=100),
      window("HelpCanvs", 640, 440, canvas("RuleCanvs", column(label("SelectNameLabel", "heading", sample="How it works", h=36),
