@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/City/BagFrame.h"
+#include "Data/Records/Building.h"
 
 #include <algorithm>
 #include <array>
@@ -66,9 +66,10 @@ constexpr TextId kSameName{901};
 constexpr TextId kOpenOne{34612};
 constexpr TextId kOpenSeveral{34613};
 constexpr TextId kBountyCoolingDown{42021};
+constexpr TextId kMost{173940};
 
-constexpr E_BagFrameTab kTabs[] = {E_BagFrameTab::All, E_BagFrameTab::Books, E_BagFrameTab::Packs,
-                                   E_BagFrameTab::Runes, E_BagFrameTab::Cards};
+constexpr E_BagFrameTab kTabs[] = {E_BagFrameTab::All, E_BagFrameTab::Books, E_BagFrameTab::Packs, E_BagFrameTab::Runes,
+                                   E_BagFrameTab::Cards};
 constexpr const char* kTabButtons[] = {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3", "CanvasTab_4", "CanvasTab_5"};
 constexpr const char* kRowCells[] = {"CanvasItem_1", "CanvasItem_2", "CanvasItem_3", "CanvasItem_4"};
 constexpr int kCellsARow = std::ssize(kRowCells);
@@ -91,15 +92,15 @@ constexpr const char* kList = "Body.Grid.ListBoxItem";
 
 // What a sale pays in, by SellType.
 const std::map<int, const char*> kSaleCurrencies{
-    {1, "ui/res/money.png"},         {2, "ui/res/crystal.png"},  {3, "ui/res/main/main_honor.png"},
-    {4, "ui/res/hero_clip.png"},     {5, "ui/res/redCrystal.png"}, {6, "ui/res/blueCrystal.png"},
+    {1, "ui/res/money.png"},     {2, "ui/res/crystal.png"},    {3, "ui/res/main/main_honor.png"},
+    {4, "ui/res/hero_clip.png"}, {5, "ui/res/redCrystal.png"}, {6, "ui/res/blueCrystal.png"},
 };
 
 // What a use gives, by ItemType; other kinds describe their gain in words.
 const std::map<int, const char*> kGainIcons{
-    {2, "ui/res/hero_clip.png"},     {3, "ui/res/main/main_honor.png"}, {4, "ui/res/money.png"},
-    {5, "ui/res/crystal.png"},       {6, "ui/res/itemshop/exploit.png"}, {7, "ui/res/cash_cangray.png"},
-    {9, "ui/res/steel_clip.png"},    {60, "ui/res/blueCrystal.png"},     {61, "ui/res/redCrystal.png"},
+    {2, "ui/res/hero_clip.png"},  {3, "ui/res/main/main_honor.png"},  {4, "ui/res/money.png"},
+    {5, "ui/res/crystal.png"},    {6, "ui/res/itemshop/exploit.png"}, {7, "ui/res/cash_cangray.png"},
+    {9, "ui/res/steel_clip.png"}, {60, "ui/res/blueCrystal.png"},     {61, "ui/res/redCrystal.png"},
 };
 
 // The item's "shop_unsing_limit".
@@ -280,6 +281,7 @@ void BagFrame::_setText() {
     info.In("SellCanvas").SetTextId("NameLabel", kSell);
     ui().In(kPop).SetTextId("TitleLabel", kSellTitle);
     ui().In(kMain).SetTextId("ComfirmBtn.Label", kSell);
+    ui().In(kMain).SetTextId("tomaxBtn.Label", kMost);
     ui().In(kMain).SetText("GetLabel", Format(GetTextInfo(kYouGet), ""));
     ui().In(kName).SetTextId("TxtLabel", kRenamePrompt);
     ui().In(kName).SetTextId("CanvsOK.Label", kOk);
@@ -343,9 +345,9 @@ void BagFrame::selectOneTypeItem(bool keepOffset) {
     if (m_selected == 0 && !m_items.empty()) _select(m_items.front().itemId);
 
     const bool fromTop = !keepOffset || m_offset.x == -1;
-    D_ListBox* list = ui().FillList(
-        kList, (cells + kCellsARow - 1) / kCellsARow, [&](Controls row, int index) { _fillRow(row, index); },
-        {.keepOffset = !fromTop, .templateName = "ListRow"});
+    D_ListBox* list = ui().FillList(kList, (cells + kCellsARow - 1) / kCellsARow,
+                                    [&](Controls row, int index) { _fillRow(row, index); },
+                                    {.keepOffset = !fromTop, .templateName = "ListRow"});
     if (list && !fromTop) list->AdjustViewOffset(m_offset);
     if (list && m_scrollToEnd) list->GotoLastItem();
     m_scrollToEnd = false;
@@ -442,10 +444,14 @@ void BagFrame::_confirmSelectItem() {
         go.SetGray("BgImage", !enabled);
         if (go) go.Root()->SetTouchEnable(enabled);
     };
-    if (rune) enable(kCompose, true);
-    else if (use == BagUse::Nowhere) enable(kUnusable, false);
-    else if (use == BagUse::InBag) enable(kUseButton, true);
-    else if (use == BagUse::Elsewhere) enable(kUnusable, true);
+    if (rune)
+        enable(kCompose, true);
+    else if (use == BagUse::Nowhere)
+        enable(kUnusable, false);
+    else if (use == BagUse::InBag)
+        enable(kUseButton, true);
+    else if (use == BagUse::Elsewhere)
+        enable(kUnusable, true);
     if (const Way* way = rune ? nullptr : WayOfItem(*item)) {
         ShowWay(go.Root(), *way, WayLine::Above, kGoLine);
     } else {
@@ -535,12 +541,8 @@ void BagFrame::_useElsewhere(const T_ItemInfo& item) {
         case 57:
             if (player.CheckName()) HeroBattleFrame::Instance()->Show();
             return;
-        case 58:
-            Close(false);
-            return TeamDungeonFrame::Instance()->Show();
-        case 64:
-            Close(false);
-            return TeamDefendFrame::Instance()->Show();
+        case 58: Close(false); return TeamDungeonFrame::Instance()->Show();
+        case 64: Close(false); return TeamDefendFrame::Instance()->Show();
         case 67: player.GoToBest3Racing(); return;
         case 69: return ConsortiaActivityFrame::Instance()->Show();
         case 108:

@@ -143,6 +143,8 @@ TEST_F(Bag, SellingAStackPaysForEveryItem) {
     const int64_t moneyBefore = GetMainPlayer()->GetMoney();
     tap(bag, "Body.InfoCanvas.SellCanvas");
     ASSERT_TRUE(bag->ui().Find("CanvasPop")->isVisible());
+    // Every button of the dialog says what it does.
+    EXPECT_EQ(Driver::text(bag, "CanvasPop.CanvasMain.tomaxBtn.Label"), GetTextInfo(TextId{173940}));
     tap(bag, "CanvasPop.CanvasMain.tomaxBtn");
     EXPECT_EQ(Driver::text(bag, "CanvasPop.CanvasMain.haveNum"), "30");
     game->screenshot(shot("bag_sell"));
