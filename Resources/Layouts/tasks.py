@@ -133,6 +133,10 @@ REWARD_ROW = template("", canvas("ItemCanvas", row(
           label("LabelClaimTip", "tiny", sample="Claimed", bottom=-4, h=20), w=180, h=80),
     gap=12, left=10, right=10, top=6, bottom=6), surface="card"), h=116)
 
+# A line to read among the tasks, such as when they renew: a note on the list's own ground, not a task card.
+NOTE_ROW = template("NoteRow", paragraph("LabelComment", "small", CENTRE, CENTRE, sample="These tasks renew every Monday.",
+                                         left=24, right=24), h=44)
+
 
 def day_cell(number):
     return canvas(f"CanvasItem_{number}", image("Bk", "ui/skin/slot.png", stretch=True), image("SelectBk", SELECTED, stretch=True),
@@ -158,7 +162,7 @@ def reward_tab(number, counted):
 
 form("CashReward.xml", 980, 660,
      row(*(reward_tab(number, number <= 2) for number in range(1, 5)), gap=8, h=58, top=0),
-     stack(backed("inset", listbox("CashRewardListBox", REWARD_ROW), pad=8),
+     stack(backed("inset", listbox("CashRewardListBox", REWARD_ROW, NOTE_ROW), pad=8),
             canvas("CanvasDailyReward1", column(row(listbox("ListBoxReward", CALENDAR_ROW), REWARD_INFO, gap=10),
                                                 label("LabelTip", "small", sample="Log in every day for a reward.", h=28), gap=6)),
             top=66),

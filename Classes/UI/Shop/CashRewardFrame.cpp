@@ -61,6 +61,7 @@ constexpr TextId kVipBonus{31338};
 constexpr TextId kRatingText{34136};  // for an edition that the settings give no text of its own
 
 constexpr const char* kList = "CashRewardListBox";
+constexpr const char* kNoteRow = "NoteRow";
 constexpr const char* kCalendar = "CanvasDailyReward1";
 constexpr const char* kClaimControl = "ItemCanvas.RewardCanvs";
 constexpr const char* kNormalButton = "ui/res/button/btn_245_77.png";
@@ -288,6 +289,13 @@ void CashRewardFrame::_initActiveTask() {
     std::ranges::stable_sort(listed, {}, &MSG_RESP_ACTIVETASKCOMMENT_TEMP::sortOrder);
     for (const MSG_RESP_ACTIVETASKCOMMENT_TEMP* comment : listed) {
         const AchievementTask& task = *Me().GetActiveTask(comment->taskId);
+        // An information row has nothing to claim or count: it reads as a note among the tasks.
+        if (comment->mark == kInformationTask || comment->mark == kDoubleTask) {
+            const Controls note(list->Append(false, kNoteRow));
+            note.SetTag("", comment->taskId);
+            note.SetText("LabelComment", CommentText(comment->comment.str()));
+            continue;
+        }
         const Controls row(list->Append(false));
         row.SetVisible("ItemCanvas", true);
         row.SetTag("", comment->taskId);
@@ -315,11 +323,6 @@ void CashRewardFrame::_initActiveTask() {
             item.SetText("CashCanvs.NumLabel", Format("%d", shown->amount));
         }
         item.SetText("LabelComment", CommentText(comment->comment.str()));
-        if (comment->mark == kInformationTask || comment->mark == kDoubleTask) {
-            for (const char* part : {"OkBkg", "RewardCanvs", "CashCanvs", "CompletedLabel"})
-                item.SetVisible(part, false);
-            continue;
-        }
         if (Finished(task) && Claimed(task)) {
             ShowDone(row);
             continue;

@@ -62,7 +62,8 @@ void ExpectCaptionsUnderTheEmblems(const NobilityFrame* frame, const std::string
         int emblems = 0;
         for (const engine::Node* child : tab->getChildren()) {
             const auto* picture = dynamic_cast<const D_Image*>(child);
-            if (!picture || !picture->isVisible() || picture->getContentSize().height >= tab->getContentSize().height) continue;
+            if (!picture || !picture->isVisible() || picture->getContentSize().height >= tab->getContentSize().height)
+                continue;
             ++emblems;
             EXPECT_FALSE(caption.intersects(picture->getWorldBoundingBox())) << name << ": the caption over its emblem";
         }
@@ -115,7 +116,8 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     game.waitUntil([] { return GetMainPlayer()->GetNobilityGainAward() == 0; });
     EXPECT_EQ(GetMainPlayer()->GetNobilibyInfo()->Index, 1);
     game.run(3);  // the new title flies to its place
-    EXPECT_EQ(dynamic_cast<D_Image*>(Driver::find(GameFrame::m_pThis, "ForceCanvs.Image"))->GetImage().name, titles[1].Icon);
+    EXPECT_EQ(dynamic_cast<D_Image*>(Driver::find(GameFrame::m_pThis, "ForceCanvs.Image"))->GetImage().name,
+              titles[1].Icon);
     const int gems = static_cast<int>(GetMainPlayer()->GetCredit());
     OpenTitles(game);
     EXPECT_EQ(Driver::text(frame, Page("NobilityCanvs1.SubCanvs.LabelName")), Words(titles[1].RankId));
@@ -126,7 +128,9 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     game.run(0.5);
     EXPECT_FALSE(Driver::find(frame, Bottom("RecieveCanvas"))->IsEnabled());
     game.waitUntil([&] { return static_cast<int>(GetMainPlayer()->GetCredit()) == gems + titles[1].Cash; });
-    game.withAccount([&](server::Account& account) { EXPECT_EQ(server::balance(account, Currency::Credit), gems + titles[1].Cash); });
+    game.withAccount([&](server::Account& account) {
+        EXPECT_EQ(server::balance(account, Currency::Credit), gems + titles[1].Cash);
+    });
 
     // The city shows the current battle power until the full one is chosen, and back.
     const auto shownPower = [] { return Driver::text(GameFrame::m_pThis, "ForceCanvs.ForceLabel"); };
@@ -148,15 +152,23 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     game.tap(GameFrame::m_pThis, "CashRewardCanvas");
     game.waitUntil([] { return IsShown(CashRewardFrame::m_pThis); });
     game.run(0.5);
+    // A task's words lie on its card; a note's on the list's ground.
     const auto rowSaying = [](TextId words) -> D_Control* {
         auto* list = dynamic_cast<D_ListBox*>(Driver::find(CashRewardFrame::m_pThis, "CashRewardListBox"));
-        for (int index = 0; list && index < list->Count(); ++index)
-            if (Controls(list->Data(index)).GetText("ItemCanvas.LabelComment") == GetTextInfo(words)) return list->Data(index);
+        for (int index = 0; list && index < list->Count(); ++index) {
+            const Controls row(list->Data(index));
+            const char* path = row.FindOptional("ItemCanvas") ? "ItemCanvas.LabelComment" : "LabelComment";
+            if (row.GetText(path) == GetTextInfo(words)) return list->Data(index);
+        }
         return nullptr;
     };
-    ASSERT_TRUE(rowSaying(155015)) << "the notice of the week's tasks";
     D_Control* task = rowSaying(155010);
     ASSERT_TRUE(task);
+    // When the week's tasks renew is a note under them, no task with an icon and nothing to claim.
+    D_Control* notice = rowSaying(155015);
+    ASSERT_TRUE(notice) << "the notice of the week's tasks";
+    EXPECT_FALSE(Controls(notice).FindOptional("ItemCanvas"));
+    EXPECT_LT(notice->getContentSize().height, task->getContentSize().height / 2);
     EXPECT_EQ(Controls(task).GetText("ItemCanvas.CompletedLabel"), "1/1");
     game.screenshot("weekly_tasks_" + options.shotSuffix());
     const int before = static_cast<int>(GetMainPlayer()->GetCredit());
@@ -164,6 +176,10 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     game.waitUntil([&] { return static_cast<int>(GetMainPlayer()->GetCredit()) == before + 20; });
     game.run(0.5);
     EXPECT_FALSE(rowSaying(155010)) << "claimed, and gone from the list";
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(CashRewardFrame::m_pThis, "CashRewardListBox"));
+    list->AdjustViewAtPos(list->GetItemPos(rowSaying(155015)), false);
+    game.run(0.3);
+    game.screenshot("weekly_tasks_note_" + options.shotSuffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Nobility,
