@@ -84,10 +84,12 @@ form("GuideMagicUnLock.xml", 620, 430, canvas(
     button("StepBtn", "green", w=220, h=60, bottom=10),
     left=0, right=0, top=0, bottom=0), title=None, close=None)
 
-# The practice army of the scripted first battle: soldiers, heroes and spells, each group by its "Type".
+# The practice army of the scripted first battle: soldiers, heroes and spells, each group by its "Type". The army is
+# lent for the battle: its hero is another than the one that the player starts with and first meets in the hall as
+# a recruit, who then comes as a new face and not as the practice's leader gone missing.
 file("ui/NewGuide.xml", E("NewGuide",
                           E("Soldiers", E("Soldier", ID=1, Lvl=2, Num=24), E("Soldier", ID=2, Lvl=2, Num=12), Type=1),
-                          E("Heroes", E("Hero", ID=211, Lvl=5, Num=1), Type=2),
+                          E("Heroes", E("Hero", ID=201, Lvl=5, Num=1), Type=2),
                           E("Magics", E("Magic", ID=3, Lvl=1), Type=3)))
 
 # The regional edition's opening pictures, cross-faded through a dark cover.

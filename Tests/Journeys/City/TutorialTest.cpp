@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <vector>
 
 #include "App/Format.h"
 #include "Guide/IGuideFrame.h"
@@ -46,7 +47,16 @@ protected:
 TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
     StepManager& steps = *StepManager::Instance();
     EXPECT_EQ(steps.GetStepBits(), 1) << "the practice battle is stored as begun at once";
-    WalkFirstTimeSteps(game, [&](const std::string& milestone) { shot(milestone); });
+    std::vector<int> practising;
+    WalkFirstTimeSteps(game, [&](const std::string& milestone) {
+        shot(milestone);
+        if (milestone != "practice_prepare") return;
+        for (const Hero* hero : GetMainPlayer()->GetBattleHeroes()) practising.push_back(hero->GetBaseID());
+    });
+    // The practice army is lent: its hero is not the one that the hall shows later as the first recruit, who would
+    // seem to have gone missing in between and come back as a new hero.
+    EXPECT_FALSE(practising.empty()) << "the practice army has its hero";
+    EXPECT_THAT(practising, testing::Not(testing::Contains(kFirstRecruit)));
     EXPECT_EQ(steps.GetStepBits(), 3);
     EXPECT_FALSE(PlayerGuide::Instance()->IsShown());
 
