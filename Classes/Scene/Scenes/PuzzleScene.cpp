@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "App/GameLogic.h"
 #include "App/Xml.h"
@@ -52,6 +53,7 @@ void PuzzleScene::Init(int mapId) {
     m_map = MapManager::GetInstance()->GetMap(mapId, MapKind::Plain, false);
     if (!m_map) return;
     m_groundPlaced = 0;
+    m_groundWaits = true;
     m_map->SetEnterFrameEvent(std::bind_front(&PuzzleScene::OnEnterFrame, this));
     m_map->SetTouchEvent(std::bind_front(&PuzzleScene::MapTouched, this));
     m_map->SetZoomScale(kStartZoom, 0);
@@ -64,6 +66,8 @@ bool PuzzleScene::PlaceGround() {
     if (!m_map) return true;
     const int pieces = m_map->GetMapCount();
     if (m_groundPlaced >= pieces) return true;
+    // That frame carries the change of scene and a whole new screen to draw; the ground begins with the next one.
+    if (std::exchange(m_groundWaits, false)) return false;
     const auto start = std::chrono::steady_clock::now();
     const auto spent = [&] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -133,6 +133,7 @@ private:
     float m_cx = 0, m_cy = 0;
     int m_mapCentreX = 0, m_mapCentreY = 0;
     int m_groundPlaced = 0;
+    bool m_groundWaits = false;  // through the frame that first shows the table
     std::string m_sheet;
     engine::Ref<engine::SpriteBatch> m_batch;
     float m_scale = 1;
