@@ -7,15 +7,19 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Control.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
 
 constexpr float kGap = 3;  // between the button and the window or the screen's edge, in screen points
-// A framed window keeps its content 32 design units inside its sides and foot: the button may lie on that much of the
-// frame, short of a margin before the content.
-constexpr float kFrameBand = 24;
+// A framed window keeps its content this many design units inside its frame.
+constexpr float kFrameInset = 32;
+constexpr float kGridStep = 16;                      // screen points between the places tried inside a window
+constexpr float kInsideScales[] = {1, 0.85f, 0.7f};  // of the button's size, tried in turn inside a window
+// Of a window's area: a larger control is a page or a ground that holds what it shows.
+constexpr float kLargestShownShare = 0.25f;
 
 engine::Rect Around(const engine::Rect& a, const engine::Rect& b) {
     const float x = std::min(a.minX(), b.minX()), y = std::min(a.minY(), b.minY());
@@ -24,9 +28,9 @@ engine::Rect Around(const engine::Rect& a, const engine::Rect& b) {
 
 }  // namespace
 
-SkipSpot PlaceSkip(const engine::Rect& home, const std::optional<engine::Rect>& window, engine::Size screen) {
-    if (!window || !home.intersects(*window) || home.isEmpty()) return {home, 1};
-    const engine::Rect& w = *window;
+SkipSpot PlaceSkip(const engine::Rect& home, const std::optional<SkipWindow>& window, engine::Size screen) {
+    if (!window || !home.intersects(window->outer) || home.isEmpty()) return {home, 1};
+    const engine::Rect& w = window->outer;
     const engine::Rect right(w.maxX(), 0, std::max(0.0f, screen.width - w.maxX()), screen.height);
     const engine::Rect left(0, 0, std::max(0.0f, w.minX()), screen.height);
     const engine::Rect below(0, 0, screen.width, std::max(0.0f, w.minY()));
@@ -45,28 +49,76 @@ SkipSpot PlaceSkip(const engine::Rect& home, const std::optional<engine::Rect>& 
         const float x = std::clamp(home.minX(), lowX, std::max(lowX, band.maxX() - kGap - size.width));
         const float y = std::clamp(home.minY(), lowY, std::max(lowY, band.maxY() - kGap - size.height));
         best = {{{x, y}, size}, scale};
-        if (scale == 1) break;
+        if (scale == 1) return best;
+    }
+    // Inside the frame, on ground that shows nothing, nearest its home first; a little smaller where the ground leaves
+    // no room at its own size, before it shrinks further beside the window.
+    const engine::Rect& inner = window->inner;
+    for (const float scale : kInsideScales) {
+        if (scale <= best.scale) break;
+        const engine::Size size(home.size.width * scale, home.size.height * scale);
+        std::vector<engine::Point> spots;
+        for (float y = inner.minY() + kGap; y + size.height <= inner.maxY() - kGap; y += kGridStep) {
+            for (float x = inner.minX() + kGap; x + size.width <= inner.maxX() - kGap; x += kGridStep)
+                spots.emplace_back(x, y);
+        }
+        std::ranges::stable_sort(spots, {}, [&](engine::Point at) { return at.distanceTo(home.origin); });
+        for (const engine::Point at : spots) {
+            const engine::Rect box(at, size);
+            const auto covers = [&](const engine::Rect& shown) { return box.intersects(shown); };
+            if (std::ranges::none_of(window->shown, covers)) return {box, scale};
+        }
     }
     return best.scale > 0 ? best : SkipSpot{home, 1};
 }
 
-std::optional<engine::Rect> WindowUnderTutorial() {
+namespace {
+
+// What a window shows inside its frame: each line of words, and each picture or control small enough to be one thing,
+// whole; larger controls, such as pages and lists, only by what they hold.
+void AddShown(const engine::Node& node, const D_Control& root, const D_Control* ground, float largest,
+              std::vector<engine::Rect>& shown) {
+    if (!node.isVisible()) return;
+    const auto* control = dynamic_cast<const D_Control*>(&node);
+    if (control && control != &root && control != ground) {
+        const engine::Rect box = control->getWorldBoundingBox();
+        if (const auto* label = dynamic_cast<const D_Label*>(control)) {
+            if (!label->GetText().empty()) shown.push_back(box);
+            return;
+        }
+        if (box.size.width * box.size.height < largest && !box.isEmpty()) {
+            shown.push_back(box);
+            return;
+        }
+    }
+    for (const engine::Node* child : node.getChildren()) AddShown(*child, root, ground, largest, shown);
+}
+
+}  // namespace
+
+std::optional<SkipWindow> WindowUnderTutorial() {
     const BaseFrame* top = FrameManager::Instance()->GetTopFrame();
     if (!IsShown(top) || !top->WantsShade() || !top->GetFrame() || dynamic_cast<const IGuideFrame*>(top)) {
         return std::nullopt;
     }
+    const D_Control* root = top->GetFrame()->GetRoot();
     const Controls window(top->GetFrame()->GetRoot());
     const D_Control* ground = window.FindOptional("FrameBkgCanvs");
     if (!ground || !ground->IsVisibleEx()) return std::nullopt;
+    SkipWindow shape;
     const engine::Rect box = ground->getWorldBoundingBox();
-    const float band = kFrameBand * D_UI::Instance()->GetScale();
-    engine::Rect area(box.minX() + band, box.minY() + band, std::max(0.0f, box.size.width - 2 * band),
-                      std::max(0.0f, box.size.height - band));
+    shape.outer = box;
+    const float inset = kFrameInset * D_UI::Instance()->GetScale();
+    shape.inner = engine::Rect(box.minX() + inset, box.minY() + inset, std::max(0.0f, box.size.width - 2 * inset),
+                               std::max(0.0f, box.size.height - 2 * inset));
     for (const char* part : {"TitleBkgCanvs", "TitleLabel", "CloseImg"}) {
         const D_Control* control = window.FindOptional(part);
-        if (control && control->IsVisibleEx()) area = Around(area, control->getWorldBoundingBox());
+        if (!control || !control->IsVisibleEx()) continue;
+        shape.outer = Around(shape.outer, control->getWorldBoundingBox());
+        shape.shown.push_back(control->getWorldBoundingBox());
     }
-    return area;
+    AddShown(*root, *root, ground, box.size.width * box.size.height * kLargestShownShare, shape.shown);
+    return shape;
 }
 
 void KeepSkipOffWindow(D_Control& skip, engine::Point home) {

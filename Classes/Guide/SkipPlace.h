@@ -1,8 +1,10 @@
-// Where the tutorial's skip button stands. One rule for the overlay's button and the guides': it never lies over the
-// window that is open under the tutorial, since a step explains or points into that window.
+// Where the tutorial's skip button stands. One rule for the overlay's button and the guides': it never lies on the
+// window that is open under the tutorial, its frame included, nor on anything that the window shows, since a step
+// explains or points into that window.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Engine/Geometry.h"
 
@@ -13,15 +15,22 @@ struct SkipSpot {
     float scale = 1;   // of the button's own size
 };
 
-// The button at `home` stays there while it lies clear of `window`. Else it goes beside the window, into the first band
-// of the screen that holds it whole: the side of its home, the other side, below, above, each as near its home as the
-// band allows. Where no band holds it whole, it shrinks into the band that keeps the most of its size.
-SkipSpot PlaceSkip(const engine::Rect& home, const std::optional<engine::Rect>& window, engine::Size screen);
+// The framed window open under the tutorial, in the world.
+struct SkipWindow {
+    engine::Rect outer;               // the window with its whole frame, title ribbon and close button
+    engine::Rect inner;               // inside its frame, where its content lies
+    std::vector<engine::Rect> shown;  // inside it: its words, pictures and the controls that answer a touch
+};
 
-// What the skip button must not cover of the framed window open under the tutorial, in the world: all but the outer
-// band of its frame at the sides and foot, with its title ribbon and close button; none while no framed modal window
-// is up.
-std::optional<engine::Rect> WindowUnderTutorial();
+// The button at `home` stays there while it lies clear of the window. Else it goes beside the window, into the first
+// band of the screen that holds it whole: the side of its home, the other side, below, above, each as near its home as
+// the band allows. Where no band holds it whole, it goes inside the frame onto the window's empty ground, as near its
+// home as it finds room that covers nothing the window shows, a little smaller where it must; and where there is none,
+// it shrinks into the band beside the window that keeps the most of its size.
+SkipSpot PlaceSkip(const engine::Rect& home, const std::optional<SkipWindow>& window, engine::Size screen);
+
+// The framed modal window that is up under the tutorial; none while there is none.
+std::optional<SkipWindow> WindowUnderTutorial();
 
 // Puts `skip`, whose home is `home` in its parent at its own size, at its spot beside the open window.
 void KeepSkipOffWindow(D_Control& skip, engine::Point home);

@@ -40,6 +40,7 @@
 #include "UIKit/D_Control.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FormCover.h"
 #include "UIKit/FrameManager.h"
@@ -50,6 +51,8 @@ constexpr double kLongestBattle = 240;
 constexpr int kMostTaps = 120;
 constexpr const char* kFunctionButton = "ButtomCanvas.FunctionBtn";
 constexpr float kSkipWidth = 168;     // the skip button's own width, in design units
+constexpr float kFrameInset = 32;     // design units inside a window's ground where its frame ends
+constexpr float kPlaceSlack = 1;      // pixels that a shrunk button's place may be off by
 constexpr float kBoxFrame = 20;       // the gold frame of a guide's box, in design units; its words keep inside it
 constexpr float kFingertipSlack = 3;  // pixels between where a fingertip is drawn and where it should touch
 constexpr double kUnveiledShare = 1 - 77 / 255.0;  // of a pixel's brightness under the veil's 30 % black
@@ -224,8 +227,9 @@ void ExpectNoHandOnTheOpenTab(const IGuideFrame& guide) {
     EXPECT_NE(guide.GetTouchTarget(), target) << "step " << guide.GetSubStep() << " waits for a tap on the open tab";
 }
 
-// A shown skip button lies wholly on the screen, at least half its size, and over nothing that the window open under
-// the tutorial shows: no words, no control that answers a touch, nor the window's title ribbon and close button.
+// A shown skip button lies wholly on the screen, at least half its size, beside the window open under the tutorial or
+// inside its frame, and over nothing that the window shows: no words, no control that answers a touch, nor the
+// window's title ribbon and close button. A list is ground that its rows lie on.
 void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
     if (!skip || !skip->IsVisibleEx()) return;
     const engine::Rect box = skip->getWorldBoundingBox();
@@ -239,6 +243,14 @@ void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
     D_Control* root = window->GetFrame()->GetRoot();
     // A list clips what it holds to the window; only the head's parts stand out of it.
     const D_Control* ground = Controls(root).FindOptional("FrameBkgCanvs");
+    if (ground && ground->IsVisibleEx()) {
+        const engine::Rect frame = ground->getWorldBoundingBox();
+        const float inset = kFrameInset * D_UI::Instance()->GetScale();
+        const bool inside =
+            box.minX() >= frame.minX() + inset - kPlaceSlack && box.maxX() <= frame.maxX() - inset + kPlaceSlack &&
+            box.minY() >= frame.minY() + inset - kPlaceSlack && box.maxY() <= frame.maxY() - inset + kPlaceSlack;
+        EXPECT_TRUE(!box.intersects(frame) || inside) << "the skip button lies on the window's frame at " << where;
+    }
     const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
         if (!node.isVisible()) return;
         for (const engine::Node* child : node.getChildren()) visit(*child);
@@ -246,7 +258,8 @@ void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
         if (!control || control == root || control->GetName() == "FrameBkgCanvs") return;
         const auto* label = dynamic_cast<const D_Label*>(control);
         const bool head = control->GetName() == "TitleBkgCanvs" || control->GetName() == "CloseImg";
-        const bool shows = (label && !label->GetText().empty()) || control->IsTouchEnable() || head;
+        const bool list = dynamic_cast<const D_ListBox*>(control) != nullptr;
+        const bool shows = (label && !label->GetText().empty()) || (control->IsTouchEnable() && !list) || head;
         engine::Rect seen = control->getWorldBoundingBox();
         if (ground && !head) seen = seen.intersection(ground->getWorldBoundingBox());
         if (shows && !seen.isEmpty() && box.intersects(seen)) {
