@@ -97,6 +97,8 @@ void DungePlayer::ResetAll() {
     PlayerBase::ResetAll();
     m_bossDamage = 0;
     m_bossMaxHp = 0;
+    m_campMoney = 0;
+    m_campCrystal = 0;
     _forgetQueues();
     *m_best3Battle = Stamped<MSG_RESP_BEST3_BATTLE_WITH_LINEUP>();
     *m_best3Opponent = Stamped<MSG_RESP_BEST3_BATTLE_OPPONENT>();
@@ -204,6 +206,8 @@ void DungePlayer::_countStorages() {
             default: break;
         }
     }
+    m_campMoney = money;
+    m_campCrystal = crystal;
     ModifyStorageMoney(money);
     ModifyStorageCrystal(crystal);
 }
@@ -271,7 +275,8 @@ void DungePlayer::Server_RespDungenBuildingPlus(const MSG_RESP_ECTYPE_BUILDING_P
 
 void DungePlayer::Server_RespDungenInfo(const MSG_RESP_ECTYPEINFO& msg) {
     const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(msg.dungeonId);
-    if (msg.refused != MSG_RESP_ECTYPEINFO::kNone || !dungeon || !SceneManager::GetInstance()->GetBattleScene()) return CallOffEntry();
+    if (msg.refused != MSG_RESP_ECTYPEINFO::kNone || !dungeon || !SceneManager::GetInstance()->GetBattleScene())
+        return CallOffEntry();
     for (Hero* hero : std::views::values(m_heroes)) {
         Building* site = GetBuilding(hero->GetSiteBuildingId());
         if (!site) continue;
@@ -392,7 +397,8 @@ void Enter(std::list<Hero*>& queue, int mapId, Entry entry, bool boss = false) {
     // A hero that the server gave no place takes the next free entry point of its camp's side: the attackers, allies
     // among them, stand on one side and the defenders on the other.
     const int side = entry.defends ? 1 : 0;
-    if (engine::Point at; hero->GetPosX() == 0 && hero->GetPosY() == 0 && scene->GetEntryPosition(side, g_placed[side]++, at))
+    if (engine::Point at;
+        hero->GetPosX() == 0 && hero->GetPosY() == 0 && scene->GetEntryPosition(side, g_placed[side]++, at))
         hero->SetPos(static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y));
     INode* node = scene->AddHeroEx(hero, entry.side);
     if (!node) return;
@@ -542,7 +548,8 @@ void DungePlayer::Server_RespSandTableBoss(const MSG_RESP_SAND_TABLE_BOSS& msg) 
 void DungePlayer::Server_RespTeamDungeonHero(const MSG_RESP_ROOM_DUNGEON_HERO& msg) {
     _initHero();
     for (const RoomDungeonHero& entry : Received(msg, msg.heroes, msg.count)) {
-        if (Hero* hero = _takeHero(entry.heroId, entry.baseId, entry.level, entry.siteBuildingId, entry.skillLevelIndex))
+        if (Hero* hero =
+                _takeHero(entry.heroId, entry.baseId, entry.level, entry.siteBuildingId, entry.skillLevelIndex))
             hero->SetTalentID(entry.talentId);
     }
 }

@@ -34,6 +34,10 @@ public:
     int GetBossMaxHP() const { return m_bossMaxHp; }
     void SetBossAttackHP(int damage) { m_bossDamage = damage; }
     int GetBossAttackHP() const { return m_bossDamage; }
+    // What the camp's mines and stores held when the battle began: a dungeon's reward counts it, and the battle takes
+    // it.
+    int GetCampMoney() const { return m_campMoney; }
+    int GetCampCrystal() const { return m_campCrystal; }
     void SaveOpponetId(int64_t userId) { m_opponentId = userId; }
     int64_t GetOpponetId() const { return m_opponentId; }
 
@@ -117,6 +121,8 @@ private:
     int m_bossMaxHp = 0;
     int m_bossDamage = 0;
     int64_t m_opponentId = 0;
+    int m_campMoney = 0;
+    int m_campCrystal = 0;
     std::vector<Hero*> m_teamDungeonHeroes;
     mutable std::map<int, Hero*> m_battleHeroes;
     std::list<Hero*> m_attackers;

@@ -7,7 +7,7 @@ numbered from 1 in the order of their rows, and garrisons and heroes name them b
 
 from forge import E, table
 from Tables._roster import BUILDINGS, HEROES, SOLDIERS
-from Tables.dungeons import DUNGEONS, SCRIPTED_DUNGEON, Dungeon, economy_of
+from Tables.dungeons import DUNGEONS, SCRIPTED_DUNGEON, Dungeon, economy_of, stored_in
 
 BLOCK = 10
 GRADE_LEVELS = 10
@@ -90,17 +90,17 @@ class Camp:
             bx, by = by, bx
         return self.origin + self.shift[0] + BLOCK * bx * fx, self.origin + self.shift[1] + BLOCK * by * fy
 
-    def put(self, key, x, y, level=1):
+    def put(self, key, x, y, level=1, stored=None):
         building = BUILDINGS[key]
         self.rows.append(E("Building", Id=building.id, X=x + building.road, Y=y + building.road,
-                           Level=capped(key, level)))
+                           Level=capped(key, level), Stored=stored))
         return len(self.rows)
 
-    def in_block(self, key, block, level=1):
+    def in_block(self, key, block, level=1, stored=None):
         """A building centred in its block."""
         x, y = self.corner(block)
         margin = (BLOCK - BUILDINGS[key].outer_width) // 2
-        return self.put(key, x + margin, y + margin, level)
+        return self.put(key, x + margin, y + margin, level, stored)
 
     def _wall(self, x, y, level):
         if (x, y) not in self.walled:
@@ -164,11 +164,11 @@ def layout(dungeon):
     for key, count in soldiers_of(dungeon):
         camp.garrisons.append(E("Soldier", Building=barracks, Id=SOLDIERS[key].id, Count=count, Level=soldier_level))
 
-    # Their worth is paid with the dungeon's reward: a camp keeps nothing to be taken besides it.
+    # Their worth, counted in the dungeon's reward, is taken from them as they fall.
     walled = []
     for key in economy_of(dungeon):
         block = blocks.pop(0)
-        camp.in_block(key, block, level)
+        camp.in_block(key, block, level, stored_in(dungeon) or None)
         if key in WALLED[dungeon.chapter]:
             walled.append(block)
 

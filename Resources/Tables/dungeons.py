@@ -57,13 +57,19 @@ def economy_of(dungeon):
     return ECONOMY[:2] if dungeon.id <= 1 else ECONOMY[:2 + min(2, dungeon.id // 2)]
 
 
-def hoard(dungeon, resource):
-    """What the camp's mines and stores of a resource are worth: 150 each for every step into the campaign.
+def stored_in(dungeon):
+    """What each of the camp's mines and stores holds: 150 for every step into the campaign."""
+    return 150 * dungeon.id
 
-    The camp keeps none of it to be taken. A win pays it with the rest of the dungeon's reward, so that the figure on
-    the campaign's map, the battle's loot to win and what the victory pays are all this record's.
+
+def hoard(dungeon, resource):
+    """What the camp's mines and stores of a resource hold together.
+
+    The record's reward counts it, so that the figure on the campaign's map is the most that a battle there brings. A
+    battle takes it from the mines and stores as they fall, as a raid takes a city's, and the battle's loot to win
+    counts down as it goes; the win pays the rest of the reward.
     """
-    return 150 * dungeon.id * sum(1 for key in economy_of(dungeon) if key.startswith(resource))
+    return stored_in(dungeon) * sum(1 for key in economy_of(dungeon) if key.startswith(resource))
 
 
 def dungeon_row(dungeon):

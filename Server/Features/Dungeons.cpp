@@ -1,9 +1,9 @@
 #include "Server/Features/Dungeons.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
-#include <limits>
 #include <set>
 
 #include "Net/Messages/Role.h"
@@ -22,10 +22,9 @@ constexpr int kSweepKinds = 2;  // dungeons, and the defensive battle's instance
 constexpr int kDungeonSweep = 1;
 constexpr int kScriptedDungeon = 0;
 
-
 struct Campaign {
-    std::map<int, int> stars;  // by dungeon id, once won
-    std::optional<int> attempts;  // none until the account first counts them
+    std::map<int, int> stars;           // by dungeon id, once won
+    std::optional<int> attempts;        // none until the account first counts them
     std::optional<Time> nextAttemptAt;  // none while the attempts are full
     int boughtToday = 0;
     std::map<int, std::vector<int>> sweepHeroes;  // by sweep kind
@@ -97,8 +96,8 @@ DungeonLayout readLayout(const Row& row) {
                                         .levelIndex = narrow<uint8_t>(level - 1),
                                         .baseId = narrow<uint8_t>(part.number("Id"))});
         } else if (part.name == "Soldier") {
-            layout.soldiers.push_back({part.number("Building"), part.number("Id"), part.number("Count"),
-                                       std::max(1, part.number("Level"))});
+            layout.soldiers.push_back(
+                {part.number("Building"), part.number("Id"), part.number("Count"), std::max(1, part.number("Level"))});
         } else if (part.name == "Hero") {
             layout.heroes.push_back({part.number("Id"), part.number("BaseId"), std::max(1, part.number("Level")),
                                      std::max(1, part.number("SkillLevel")), part.number("Building")});
@@ -123,7 +122,8 @@ Campaign& campaignOf(Account& account) {
 
 Attempts attemptsOf(Account& account) {
     Campaign& campaign = campaignOf(account);
-    return Attempts(campaign.attempts, campaign.nextAttemptAt, attemptCap(account.world()), attemptSeconds(account.world()));
+    return Attempts(campaign.attempts, campaign.nextAttemptAt, attemptCap(account.world()),
+                    attemptSeconds(account.world()));
 }
 
 int secondsToNextAttempt(Account& account) {
@@ -216,10 +216,36 @@ struct Rewards {
     std::vector<DungeonOutcome::HeroExperience> heroes;
 };
 
-// The dungeon's rewards, and its experience for each of the heroes that the player owns.
-Rewards payRewards(Account& account, const Row& dungeon, std::span<const int> heroIds) {
-    Rewards paid{.money = store(account, Currency::Money, dungeon.number("Gold")),
-                 .crystal = store(account, Currency::Crystal, dungeon.number("Crystal")),
+// What a camp's mines and stores hold of the two resources.
+struct Hoard {
+    int money = 0;
+    int crystal = 0;
+};
+
+enum StoringKind { kOrdinary = 0, kMoneyMine = 4, kCrystalMine = 5, kMoneyStore = 6, kCrystalStore = 7 };
+
+// The record's reward counts what the camp holds: a battle takes that from the mines and stores as they fall, as a
+// raid takes a city's, and its win pays the rest. A sweep takes nothing from a camp and is paid the whole.
+Hoard hoardOf(World& world, int dungeonId) {
+    Hoard hoard;
+    const DungeonLayout* layout = dungeonLayout(world, dungeonId);
+    if (!layout) return hoard;
+    for (const EctypeBuilding& building : layout->buildings) {
+        const Row* kind = world.table("Building.xml").find("Id", building.baseId);
+        if (!kind || kind->number("Type") != kOrdinary) continue;
+        const int subType = kind->number("SubType");
+        const int stored = std::max(building.stored, 0);
+        if (subType == kMoneyMine || subType == kMoneyStore) hoard.money += stored;
+        if (subType == kCrystalMine || subType == kCrystalStore) hoard.crystal += stored;
+    }
+    return hoard;
+}
+
+// The dungeon's rewards, less what its camp holds for a battle to take, and its experience for each of the heroes that
+// the player owns.
+Rewards payRewards(Account& account, const Row& dungeon, std::span<const int> heroIds, Hoard taken = {}) {
+    Rewards paid{.money = store(account, Currency::Money, std::max(dungeon.number("Gold") - taken.money, 0)),
+                 .crystal = store(account, Currency::Crystal, std::max(dungeon.number("Crystal") - taken.crystal, 0)),
                  .honor = earn(account, Currency::Honor, dungeon.number("Honor")),
                  .heroClips = earn(account, Currency::HeroClip, dungeon.number("HeroChip"))};
     std::set<int> seen;
@@ -339,7 +365,7 @@ DungeonOutcome finishDungeonBattle(Account& account, int dungeonId, int stars, s
     recordStars(account, dungeonId, stars);
     sendAttempts(account);
     if (stars == 0) return {};
-    Rewards paid = payRewards(account, *dungeon, heroIds);
+    Rewards paid = payRewards(account, *dungeon, heroIds, hoardOf(account.world(), dungeonId));
     const int experience = paid.heroes.empty() ? 0 : dungeon->number("CleanExp");
     return {paid.money, paid.crystal, paid.honor, paid.heroClips, experience, std::move(paid.heroes)};
 }

@@ -63,10 +63,16 @@ const T_DungenInfo* ClearedDungeonPays() {
     return dungeon ? StaticDB::Instance()->GetDungenInfo(static_cast<uint16_t>(dungeon->GetUserId())) : nullptr;
 }
 
+// What is still to be taken from the defender's stores, and the dungeon's reward that the win pays: the reward counts
+// what the camp's mines and stores held, which the battle takes from them as they fall, so that the figure counts
+// down as a raid's does, from the one on the campaign's map.
 int LootToWin(const PlayerBase& defender, bool money) {
-    const T_DungenInfo* reward = ClearedDungeonPays();
     const int stored = money ? defender.GetStorageMoney() : defender.GetStorageCrystal();
-    return stored + (reward ? (money ? reward->Gold : reward->Crystal) : 0);
+    const T_DungenInfo* reward = ClearedDungeonPays();
+    if (!reward) return stored;
+    const DungePlayer* camp = GetDungePlayer();
+    const int held = money ? camp->GetCampMoney() : camp->GetCampCrystal();
+    return stored + std::max((money ? reward->Gold : reward->Crystal) - held, 0);
 }
 
 int HonorToWin(const PlayerBase& defender) {

@@ -414,9 +414,9 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         title.SetVisible("LabelContent", true);
         title.SetVisible("LabelDamage", !won);
         if (won && dungeon) {
-            // A dungeon won pays its reward into the same stores.
-            takenMoney += dungeon->Gold;
-            takenCrystal += dungeon->Crystal;
+            // A dungeon won pays its reward into the same stores, less what the battle took from the camp's.
+            takenMoney += std::max(dungeon->Gold - GetDungePlayer()->GetCampMoney(), 0);
+            takenCrystal += std::max(dungeon->Crystal - GetDungePlayer()->GetCampCrystal(), 0);
         }
         title.SetTextId("LabelTitle", won ? kDungeonCleared : kRaidLost);
         title.SetText("LabelContent", dungeon ? dungeon->GetName() : std::string());

@@ -3,14 +3,15 @@
 // adds to the player's gold, crystal and medals. What a full store could not hold is named on the result.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "Data/Records/Building.h"
 #include "Data/Records/Dungeon.h"
 #include "Data/StaticDB.h"
-#include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/Battle.h"
@@ -55,8 +56,11 @@ int Digits(const std::string& text) {
     return value;
 }
 
-Figures Read(const BaseFrame* screen, const std::string& at, const char* gold, const char* crystal, const char* medals) {
-    const auto number = [&](const char* canvas) { return Digits(Driver::text(screen, at + "." + canvas + ".LabelNum")); };
+Figures Read(const BaseFrame* screen, const std::string& at, const char* gold, const char* crystal,
+             const char* medals) {
+    const auto number = [&](const char* canvas) {
+        return Digits(Driver::text(screen, at + "." + canvas + ".LabelNum"));
+    };
     return {number(gold), number(crystal), number(medals)};
 }
 
@@ -95,6 +99,9 @@ struct Told {
     Figures map, loot, result, paid;
     bool resultShowsMedals = false;
     std::string leftBehind;  // the result's line on loot that a full store left behind, when it shows one
+    // During the fight: the least gold that the loot to win showed, and the most gold that the player held, as the
+    // camp's mines and stores fell.
+    int leastLootGold = 0, mostGoldHeld = 0;
 };
 
 // Chooses the dungeon, attacks it with the whole army laid at one place, and reads every figure of its reward. The
@@ -119,7 +126,18 @@ Told Play(Driver& game, int dungeonId, const std::string& shots, std::optional<i
     EXPECT_TRUE(drop);
     if (!drop) return told;
     for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
-    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+    told.leastLootGold = told.loot.gold;
+    const auto watch = [&] {
+        if (IsShown(g_pBattleFrame) && !IsShown(g_pBattleReportFrame)) {
+            const Figures loot = Read(g_pBattleFrame, kLoot, "MoneyCanvas", "CrystalCanvas", "HonorCanvas");
+            told.leastLootGold = std::min(told.leastLootGold, loot.gold);
+            told.mostGoldHeld = std::max(told.mostGoldHeld, GetMainPlayer()->GetMoney());
+        }
+        return IsShown(g_pBattleReportFrame);
+    };
+    game.waitUntil([&] { return watch() || told.leastLootGold < told.loot.gold; }, kLongestBattle);
+    if (!IsShown(g_pBattleReportFrame)) game.screenshot(shots + "_taking");
+    game.waitUntil(watch, kLongestBattle);
     game.run(2);
     game.screenshot(shots + "_result");
     EXPECT_GT(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 0) << "dungeon " << dungeonId;
@@ -154,7 +172,8 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
         Driver game(window.options);
         game.enterCity();
         for (int dungeon = 1; dungeon <= window.dungeons; ++dungeon) {
-            const Told told = Play(game, dungeon, std::string("dungeon_figures_") + window.name + "_" + std::to_string(dungeon));
+            const Told told =
+                Play(game, dungeon, std::string("dungeon_figures_") + window.name + "_" + std::to_string(dungeon));
             std::printf("dungeon %d: map %d/%d/%d, paid %d/%d/%d\n", dungeon, told.map.gold, told.map.crystal,
                         told.map.medals, told.paid.gold, told.paid.crystal, told.paid.medals);
             EXPECT_GT(told.map.gold, 0) << dungeon;
@@ -163,6 +182,14 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
             EXPECT_EQ(told.paid, told.map) << "dungeon " << dungeon << ": what the victory paid";
             EXPECT_TRUE(told.resultShowsMedals) << "dungeon " << dungeon << ": the medals it paid";
             EXPECT_EQ(told.leftBehind, "") << "dungeon " << dungeon << ": nothing was left behind";
+            // The camp's mines and stores hold part of the reward, which the battle takes as they fall, as a raid
+            // takes a city's: the loot to win counts down, and the player's gold rises before the result. The loot is
+            // counted once a second, and the first camp may fall within the second that its mines fall in.
+            if (dungeon > 1) {
+                EXPECT_LT(told.leastLootGold, told.loot.gold)
+                    << "dungeon " << dungeon << ": the loot to win stood still";
+                EXPECT_GT(told.mostGoldHeld, 0) << "dungeon " << dungeon << ": nothing came in during the fight";
+            }
         }
         // Again with room for 100 crystal: the store takes 100 and the result names the rest, left behind.
         const Told full = Play(game, 1, std::string("dungeon_figures_") + window.name + "_full_store", 100);
@@ -193,7 +220,8 @@ TEST_P(DungeonFigures, ALostDungeonSaysDefeatNamesItAndWhatWouldHelpAndCountsOnc
     ASSERT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 0);
     const std::string head = "CanvasCenter.CanvasTitle_2.";
     EXPECT_EQ(Driver::text(g_pBattleReportFrame, head + "LabelTitle"), GetTextInfo(TextId{100201}));
-    EXPECT_EQ(Driver::text(g_pBattleReportFrame, head + "LabelContent"), StaticDB::Instance()->GetDungenInfo(1)->GetName());
+    EXPECT_EQ(Driver::text(g_pBattleReportFrame, head + "LabelContent"),
+              StaticDB::Instance()->GetDungenInfo(1)->GetName());
     EXPECT_THAT(Driver::text(g_pBattleReportFrame, head + "LabelDamage"), testing::EndsWith("%"));
     for (const char* part : {"LabelTitle", "LabelContent", "LabelDamage"})
         EXPECT_TRUE(Driver::find(g_pBattleReportFrame, head + part)->IsVisibleEx()) << part;

@@ -21,6 +21,7 @@
 #include "Engine/Node.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
+#include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -177,8 +178,10 @@ protected:
                 const std::string title = Driver::text(BarracksFrame::Instance(), "TitleLabel");
                 const std::string figures = title.substr(title.find_first_of("0123456789"));
                 ASSERT_EQ(std::sscanf(figures.c_str(), "%d/%d", &queued, &room), 2) << title;
-                ASSERT_EQ(std::sscanf(Driver::text(BarracksFrame::Instance(), "CanvasMain.CanvasTop.LabelSpace").c_str(),
-                                      "%d/%d", &used, &housing), 2);
+                ASSERT_EQ(
+                    std::sscanf(Driver::text(BarracksFrame::Instance(), "CanvasMain.CanvasTop.LabelSpace").c_str(),
+                                "%d/%d", &used, &housing),
+                    2);
                 EXPECT_EQ(room, housing);
                 EXPECT_EQ(used - queued, static_cast<int>(GetMainPlayer()->GetHousedSoldierSpace(barracks->GetID())))
                     << title;
@@ -349,12 +352,17 @@ protected:
             EXPECT_EQ(title.Find("StarImg_" + std::to_string(star))->IsVisibleEx(), stars > 0) << dungeonId;
         }
         const T_DungenInfo* reward = StaticDB::Instance()->GetDungenInfo(dungeonId);
-        // The loot to win counts the dungeon's own reward as well as its camp's stores.
+        // The loot to win counts the dungeon's own reward, which counts what its camp's stores hold; the battle takes
+        // that from the stores as they fall, and a win pays the rest.
+        const MSG_RESP_FINISHBATTLE& paid = *GetMainPlayer()->GetFinishBattle();
         EXPECT_GE(m_lootShown, reward->Gold) << dungeonId;
-        EXPECT_GE(m_lootShown, GetMainPlayer()->GetFinishBattle()->money) << dungeonId;
-        EXPECT_GE(player.GetMoney(), std::min(money + reward->Gold, player.GetMaxMoney()))
+        EXPECT_GE(m_lootShown, paid.money) << dungeonId;
+        if (stars > 0) {
+            EXPECT_GE(paid.money, reward->Gold - GetDungePlayer()->GetCampMoney()) << dungeonId;
+        }
+        EXPECT_GE(player.GetMoney(), std::min(money + paid.money, player.GetMaxMoney()))
             << "gold of dungeon " << dungeonId << " was thrown away";
-        EXPECT_GE(player.GetCrystal(), std::min(crystal + reward->Crystal, player.GetMaxCrystal()))
+        EXPECT_GE(player.GetCrystal(), std::min(crystal + paid.crystal, player.GetMaxCrystal()))
             << "crystal of dungeon " << dungeonId << " was thrown away";
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([this] { return State() == E_Game_State::Home && IsShown(campaign()); });
@@ -398,7 +406,8 @@ protected:
         EXPECT_GT(m_honourShown, 0) << "the raid offers honour";
         const int won = stars > 0 ? m_honourShown : 0;
         EXPECT_EQ(GetMainPlayer()->GetFinishBattle()->honor, won);
-        EXPECT_EQ(Driver::text(g_pBattleReportFrame, "CanvasCenter.CanvasRes.CanvasHonor.LabelNum"), std::to_string(won));
+        EXPECT_EQ(Driver::text(g_pBattleReportFrame, "CanvasCenter.CanvasRes.CanvasHonor.LabelNum"),
+                  std::to_string(won));
         game.waitUntil([&] { return GetMainPlayer()->GetHonorPoint() == honour + won; });
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([] { return State() == E_Game_State::Home; });
@@ -463,7 +472,7 @@ protected:
     std::string m_shotPrefix;
     Driver game{WithTutorial(GetParam())};
     std::pair<int, int> m_raidLosses;
-    int m_lootShown = 0;  // the gold that the last battle offered as it began
+    int m_lootShown = 0;    // the gold that the last battle offered as it began
     int m_honourShown = 0;  // and the honour
 };
 
