@@ -17,6 +17,14 @@ def setting(name, source, sample, colour="slate", w=WIDE, caption="TxtLabel"):
     return canvas(name, *_face(colour, source, sample, caption), touch=True, on_dark=True, w=w, h=60)
 
 
+def switch(source, sample):
+    """A wide switch: its icon, in words what it switches, and at its end whether it is on."""
+    return canvas("BtnCanvs", skinned("ImgBkg", skin.button, "slate"), icon("Icon", source, 36, left=14),
+                  label("NameLabel", "caption", START, sample=sample, left=58, right=92, top=2, bottom=9),
+                  label("TxtLabel", "caption", END, sample="Off", w=78, right=12, top=2, bottom=9),
+                  touch=True, on_dark=True, w=WIDE, h=60)
+
+
 CONTACT = canvas("CanvasEmailMenu", column(*(button(f"Canvas_{number}", "blue", sample="Write to us", h=48) for number in range(1, 5)),
                                            gap=6), surface="slate", pad=10, w=290, h=236, floating=True, left=0, top=214, zOrder=20)
 
@@ -25,7 +33,7 @@ LANGUAGES = canvas("LanListCanvs", listbox("LangListBox", template("", canvas(
     left=8, right=8, top=8, bottom=8), surface="slate", w=290, h=200, floating=True, left=0, top=142, zOrder=20)
 
 MAIN = canvas("MainCanvas", column(
-    row(canvas("MusicCanvs", setting("BtnCanvs", "music", "On"), w=WIDE), canvas("SoundCanvs", setting("BtnCanvs", "sound", "On"), w=WIDE),
+    row(canvas("MusicCanvs", switch("music", "Music"), w=WIDE), canvas("SoundCanvs", switch("sound", "Sounds"), w=WIDE),
         setting("GCMCanvs", "mail", "Notices"), gap=14, h=60),
     canvas("MidCanvs", row(canvas("LangCanvs", *_face("blue", None, "English", "NameLabel"), image("ImgBk", size=36, left=14),
                                   touch=True, on_dark=True, w=WIDE - 62, h=60),

@@ -33,6 +33,8 @@ namespace {
 
 constexpr TextId kOn{34076};
 constexpr TextId kOff{34088};
+constexpr TextId kMusic{173851};
+constexpr TextId kSounds{173852};
 constexpr TextId kPush{34093};
 constexpr TextId kHalvexPush{1706};
 constexpr TextId kLowMemoryOn{31659};
@@ -207,12 +209,16 @@ void SettingFrame::_setText() {
     const Controls main = ui().In(kMain);
     main.SetTextId("OvkCanvs.SwitchCanvs.TxtLabel", kAccount);
     main.SetTextId("OvkCanvs.OvkLabel", kPlayerId);
-    main.SetText("InfoCanvs.Version", Format("%s %s", GetTextInfo(kVersion), PlatformImpl::getInstance()->GameVersion()));
+    main.SetText("InfoCanvs.Version",
+                 Format("%s %s", GetTextInfo(kVersion), PlatformImpl::getInstance()->GameVersion()));
     const Controls feedback = pages.In("FeedBackCanvs");
     feedback.SetTextId("TipLabel", kFeedbackTips[0]);
     feedback.SetTextId("TipLabel_2", kFeedbackTips[1]);
     feedback.SetTextId("TipLabel_3", kFeedbackTips[2]);
     feedback.SetTextId("SendCanvs.Label", kSend);
+    // Each switch says what it switches beside whether it is on.
+    main.SetTextId("MusicCanvs.BtnCanvs.NameLabel", kMusic);
+    main.SetTextId("SoundCanvs.BtnCanvs.NameLabel", kSounds);
     for (const char* path : {"EmailCanvs", "LiveSupportCanvs", "SubMitBugCanvs", "TermsServiceCanvs",
                              "PrivacyPalicyCanvs", "FBFansCanvs", "TWFansCanvs", "MidCanvs.ForumCanvs"})
         main.SetTextId(Format("%s.TxtLabel", path), [&] {
@@ -442,8 +448,10 @@ void SettingFrame::_pushClick(D_Control* sender) {
     PlatformImpl& platform = *PlatformImpl::getInstance();
     const Controls main = ui().In(kMain);
     if (sender->getTag() == kPushOff) {
-        if (g_Lang == kLanguageWithPlatformForum) platform.RegGeTui(UserIdText());
-        else platform.RegisterGCM(UserIdText());
+        if (g_Lang == kLanguageWithPlatformForum)
+            platform.RegGeTui(UserIdText());
+        else
+            platform.RegisterGCM(UserIdText());
         main.SetGray("GCMCanvs.ImgBkg", false);
         sender->setTag(kPushOn);
     } else {
@@ -465,8 +473,8 @@ void SettingFrame::_sendFeedback() {
 }
 
 void SettingFrame::_fillHelp() {
-    ui().In("SettingCanvas.HelpCanvs.List").FillList(
-        "LangListBox", StaticDB::Instance()->GetHelp(), [](Controls item, const T_HelpInfo& entry) {
+    ui().In("SettingCanvas.HelpCanvs.List")
+        .FillList("LangListBox", StaticDB::Instance()->GetHelp(), [](Controls item, const T_HelpInfo& entry) {
             item.SetTextId("TitleLabel", entry.NameID);
             item.SetTextId("ContentLabel", entry.TextID);
         });

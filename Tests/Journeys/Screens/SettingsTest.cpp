@@ -8,20 +8,20 @@
 #include "App/Globals.h"
 #include "App/Settings.h"
 #include "Model/Player.h"
+#include "Server/Features/Power.h"
 #include "Support/Driver.h"
 #include "Support/TextFit.h"
-#include "Server/Features/Power.h"
+#include "UI/Battle/BattleFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/HelpFrame.h"
 #include "UI/City/HonorInfoFrame.h"
 #include "UI/City/InfoFrame.h"
 #include "UI/City/LangFrame.h"
 #include "UI/City/SettingFrame.h"
-#include "UI/Battle/BattleFrame.h"
 #include "UI/Hero/HeroTalentRefreshFrame.h"
 #include "UI/Hero/HeroTalentUpgradeFrame.h"
-#include "UI/Shop/ItemShopFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
+#include "UI/Shop/ItemShopFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UI/Social/SocialFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -63,6 +63,9 @@ TEST(Settings, MusicOffAndArabicSurviveARestartAndTheScreensMirror) {
         game.enterCity();
         OpenSettings(game);
         EXPECT_EQ(Driver::text(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs.TxtLabel"), "On");
+        // Each switch says what it switches.
+        EXPECT_EQ(Driver::text(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs.NameLabel"), "Music");
+        EXPECT_EQ(Driver::text(g_pSettingFrame, "SettingCanvas.MainCanvas.SoundCanvs.BtnCanvs.NameLabel"), "Sounds");
         game.tap(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs");
         EXPECT_FALSE(AudioManager::Instance()->IsPlayBackgroundAudio());
         EXPECT_EQ(Driver::text(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs.TxtLabel"), "Off");
@@ -83,6 +86,7 @@ TEST(Settings, MusicOffAndArabicSurviveARestartAndTheScreensMirror) {
         ASSERT_TRUE(IsArial());
         OpenSettings(game);
         EXPECT_EQ(Driver::text(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs.TxtLabel"), "إيقاف");
+        EXPECT_EQ(Driver::text(g_pSettingFrame, "SettingCanvas.MainCanvas.MusicCanvs.BtnCanvs.NameLabel"), "الموسيقى");
         // Mirrored: the music switch, first in a reading from the right, lies right of the sound switch.
         const Controls main = g_pSettingFrame->ui().In(kMain);
         EXPECT_GT(Driver::centerOf(main.Find("MusicCanvs")).x, Driver::centerOf(main.Find("SoundCanvs")).x);
@@ -207,9 +211,7 @@ TEST(HelpCentre, TabsListTheAdviceAndAClosedSiegeOnlyTellsItsTime) {
     EXPECT_EQ(tapTheSiege(), "تحتاج إلى قوة قتالية قدرها 1,500.");
     game.screenshot("help_resources_ar_1280");
     game.run(6);  // the toast fades
-    game.withAccount([](server::Account& account) {
-        server::setPower(account, server::PowerSource::Buildings, 1500);
-    });
+    game.withAccount([](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, 1500); });
     game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= 1500; });
     game.tap(help, "CanvasTab_3");
     game.run(0.3);
@@ -265,7 +267,8 @@ void AskToBindAMailAccount(Driver& game) {
     game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::AndroidAccount; });
     game.tap(g_pSettingFrame, "SettingCanvas.AccountAndroidMenuCanvas.ButtonCanvs.BindGPCanvs");
     game.waitUntil([] { return g_pSettingFrame->GetFrameTab() == E_SettingFrameTab::BindMail; });
-    const auto* mails = g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.AccountBindCanvas.List.ListBoxAccountBind");
+    const auto* mails =
+        g_pSettingFrame->ui().Find<D_ListBox>("SettingCanvas.AccountBindCanvas.List.ListBoxAccountBind");
     game.waitUntil([&] { return mails->Count() > 0; });
     game.tap(Controls(mails->Data(0)).Find("ItemCanvas"));
     game.waitUntil([] { return AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::ConfirmBind); });
@@ -319,9 +322,9 @@ TEST(Settings, AfterAnyNumberOfLanguageChangesEachScreenHearsEachNoticeOnce) {
             return counts;
         };
         const auto openEach = [&] {
-            for (BaseFrame* screen : std::initializer_list<BaseFrame*>{
-                     ItemShopFrame::Instance(), HeroTalentRefreshFrame::Instance(), HeroTalentUpgradeFrame::Instance(),
-                     g_pBattleFrame}) {
+            for (BaseFrame* screen :
+                 std::initializer_list<BaseFrame*>{ItemShopFrame::Instance(), HeroTalentRefreshFrame::Instance(),
+                                                   HeroTalentUpgradeFrame::Instance(), g_pBattleFrame}) {
                 screen->Show();
                 screen->Close(false);
             }
