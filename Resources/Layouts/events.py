@@ -115,7 +115,7 @@ form("Vip.xml", 900, 600,
                                                w=100),
                                          column(label(None, "heading", START, text="VIP", h=34), meter("ProExp", "CashLabel1"), gap=8),
                                          gap=14)),
-                 level_arrow("NexCanvas", "NexImg", "NexLvLab", "next"), gap=12, h=110),
+                 level_arrow("NexCanvas", "NexImg", "NexLvLab", "following"), gap=12, h=110),
              backed("inset", listbox("AttListBox", PRIVILEGE, left=6, right=6, top=6, bottom=6)), gap=10)),
          canvas("BtmCanvas", row(
              column(label("TipLabel", "body", START, sample="Gems to the next level:", h=30),

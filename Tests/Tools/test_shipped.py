@@ -45,6 +45,27 @@ class ShippedTest(unittest.TestCase):
                           if arrows.fullmatch(element.get("Image", "")) and element.get("FlipX") != flipped]
         self.assertEqual(wrong, [])
 
+    def test_arrows_that_step_both_ways_side_by_side_are_of_one_style(self):
+        """Beside each other, the arrows that lead back and on are a pair: the round chevrons that step through a list
+        or the levels, or the chunky arrows that lead to its ends."""
+        arrows = re.compile(r"\{1,ui/icon/(back|next|previous|following)\.png\}")
+        partners = {"back": "next", "next": "back", "previous": "following", "following": "previous"}
+        leading_back = {"back", "previous"}
+
+        def arrow_of(element):
+            found = {match.group(1) for image in element.iter("Image")
+                     if (match := arrows.fullmatch(image.get("Image", "")))}
+            return found.pop() if len(found) == 1 else None
+
+        unpaired = []
+        for layout in sorted((RESOURCES / "ui" / "ltr").glob("*.xml")):
+            for parent in ElementTree.parse(layout).iter():
+                styles = {style for child in parent if (style := arrow_of(child))}
+                if styles & leading_back and styles - leading_back:
+                    unpaired += [f"{layout.name}: {parent.get('Name')} {style}" for style in sorted(styles)
+                                 if partners[style] not in styles]
+        self.assertEqual(unpaired, [])
+
     def test_every_picture_that_a_table_names_exists(self):
         named = {(table.name, value) for table in Path(f"{RESOURCES}.state/plain/zt_data").glob("*.xml")
                  for element in ElementTree.parse(table).iter() for value in element.attrib.values()
