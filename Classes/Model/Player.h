@@ -72,6 +72,7 @@ struct SoldierState;
 struct SpellState;
 struct RefillState;
 struct T_RefillpacksGroup;
+struct T_GiftBagInfo;
 struct TalentMemory;
 struct TalentState;
 struct VipState;
@@ -235,6 +236,9 @@ public:
     void Server_RespRefillpacksBuyInfo(const MSG_RESP_UPDATE_PACKS_BUYTIMES& msg);
     void Server_RespRefillpacksConfig(const MSG_RESP_REFILL_CONFIG& msg);
     void Server_RespDoGetGift(const MSG_BRASK_DO_GETGIFT_REQ& msg);
+    // What a gift bag holds, its gems first, kept from when the store takes it off the offers until its grant
+    // reveals it.
+    void NoteGiftBagBought(const T_GiftBagInfo& bag);
 
     // ---- Chat and notices
 

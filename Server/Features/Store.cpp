@@ -12,11 +12,11 @@
 #include "Net/Messages/Shop.h"
 #include "Server/Credentials.h"
 #include "Server/Feature.h"
-#include "Server/Messengers.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/Products.h"
 #include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
+#include "Server/Messengers.h"
 
 namespace server {
 namespace {
@@ -29,8 +29,8 @@ constexpr int kItemKind = 7;
 constexpr int64_t kRefillGroupIds = 30000;  // within a 16-bit group id, from 1
 
 struct Purchases {
-    std::set<int> giftBags;  // bought once each
-    int64_t refillWeek = 0;  // the week that the counts below belong to
+    std::set<int> giftBags;            // bought once each
+    int64_t refillWeek = 0;            // the week that the counts below belong to
     std::map<int, int> refillsBought;  // by pack id
     Time giftBagSince = 0;  // when the gift bag was first offered; its time runs from then, not from each look
     SAVED_AS("purchases", giftBags, refillWeek, refillsBought, giftBagSince)
@@ -167,8 +167,10 @@ WebResponse grantProduct(World& world, Account* account, int product) {
     if (!giveItems(*account, items)) return refused(kHttpConflict, "the bag is full");
     bought.insert(product);
     earn(*account, Currency::Credit, kGiftBag.gems);
+    // The grant first: the game reveals what the bag brought, and thanks for the gems once that is closed.
+    account->send(
+        MSG_BRASK_DO_GETGIFT_REQ{.userId = account->id(), .giftBagId = static_cast<uint32_t>(product), .granted = 1});
     announce(*account, kGiftBag.gems, kGiftBag.gems, kGiftBag.dollars);
-    account->send(MSG_BRASK_DO_GETGIFT_REQ{.userId = account->id(), .giftBagId = static_cast<uint32_t>(product), .granted = 1});
     return {"granted"};
 }
 
@@ -235,9 +237,10 @@ WebResponse grantRefillPack(Account& account, const RefillPack& pack) {
     if (!giveItems(account, items)) return refused(kHttpConflict, "the bag is full");
     ++bought;
     earn(account, Currency::Credit, pack.gems);
-    account.send(MSG_RESP_UPDATE_PACKS_BUYTIMES{.groupId = static_cast<uint32_t>(refillGroupOf(refillWeekOf(account.now()))),
-                                                .packId = static_cast<uint32_t>(pack.id),
-                                                .times = static_cast<uint16_t>(bought)});
+    account.send(
+        MSG_RESP_UPDATE_PACKS_BUYTIMES{.groupId = static_cast<uint32_t>(refillGroupOf(refillWeekOf(account.now()))),
+                                       .packId = static_cast<uint32_t>(pack.id),
+                                       .times = static_cast<uint16_t>(bought)});
     announce(account, pack.gems, pack.gems, dollarsOf(pack.cents).c_str());
     return {"granted"};
 }

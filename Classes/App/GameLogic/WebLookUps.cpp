@@ -2,6 +2,7 @@
 #include <tinyxml.h>
 
 #include <functional>
+#include <memory>
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
@@ -12,6 +13,7 @@
 #include "App/TimeUtil.h"
 #include "App/Tinyxml_loader.h"
 #include "App/WebAnswers.h"
+#include "Data/Records/Web.h"
 #include "Data/StaticDB.h"
 #include "Engine/HttpClient.h"
 #include "Model/Player.h"
@@ -142,7 +144,9 @@ void GameLogic::_completeGiftBagUrl(const std::string& body) {
 }
 
 void GameLogic::OnVerifyPurchaseBack(int productId) {
-    if (!StaticDB::Instance()->GetGiftBagInfoById(productId)) return;  // also takes it off the offers
+    const std::unique_ptr<T_GiftBagInfo> bag = StaticDB::Instance()->GetGiftBagInfoById(productId);  // off the offers
+    if (!bag) return;
+    GetMainPlayer()->NoteGiftBagBought(*bag);
     g_bGiftBagData.closed = true;
     g_bGiftBagData.closedSeconds = kGiftBagPauseSeconds;
     RefreshGiftBagButton();

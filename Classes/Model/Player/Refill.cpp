@@ -1,8 +1,12 @@
 // The refill packs on offer, what the player has bought of them, and the web gift bag once it is granted.
 #include "Model/Player/Refill.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
+#include "Data/Records/Web.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
 #include "Net/Messages/Shop.h"
@@ -90,10 +94,33 @@ void Player::Server_RespRefillpacksBuyInfo(const MSG_RESP_UPDATE_PACKS_BUYTIMES&
         GetRewardFrame::Instance()->GoShowItems(pack->second.items, GetRewardShowType::Plain, nullptr);
 }
 
+// The grant of a bag that the store took off the offers reveals what it held, as a crate's contents are revealed;
+// the thanks that follows counts only its gems.
 void Player::Server_RespDoGetGift(const MSG_BRASK_DO_GETGIFT_REQ& msg) {
     if (msg.userId != GetUserId() || msg.granted != 1) return;
-    if (!StaticDB::Instance()->DelGiftBagInfo(static_cast<int>(msg.giftBagId))) return;
-    if (GiftBagFrame::m_pThis) GiftBagFrame::m_pThis->Refresh();
-    g_bGiftBagData.open = false;
-    GameFrame::Instance()->ReflashGiftBag();
+    const int bagId = static_cast<int>(msg.giftBagId);
+    if (const std::unique_ptr<T_GiftBagInfo> offered = StaticDB::Instance()->GetGiftBagInfoById(bagId)) {
+        NoteGiftBagBought(*offered);
+        if (GiftBagFrame::m_pThis) GiftBagFrame::m_pThis->Refresh();
+        g_bGiftBagData.open = false;
+        GameFrame::Instance()->ReflashGiftBag();
+    }
+    const auto bought = m_refill->giftBagsBought.find(bagId);
+    if (bought == m_refill->giftBagsBought.end()) return;
+    const std::vector<ItemInfo> brought = std::move(bought->second);
+    m_refill->giftBagsBought.erase(bought);
+    if (brought.size() > 1) GetRewardFrame::Instance()->GoShowItems(brought, GetRewardShowType::Plain, nullptr);
+}
+
+void Player::NoteGiftBagBought(const T_GiftBagInfo& bag) {
+    std::vector<ItemInfo>& brought = m_refill->giftBagsBought[bag.Id];
+    brought.clear();
+    constexpr int kMostOfOne = UINT16_MAX;
+    if (bag.Product.Points > 0)
+        brought.push_back({kGemsItem, static_cast<uint16_t>(std::min(bag.Product.Points, kMostOfOne))});
+    for (const T_GiftBagItem& item : bag.Items) {
+        if (item.Kind == T_GiftBagItem::kItem && item.Id > 0 && item.Id <= kMostOfOne && item.Count > 0)
+            brought.push_back(
+                {static_cast<uint16_t>(item.Id), static_cast<uint16_t>(std::min(item.Count, kMostOfOne))});
+    }
 }

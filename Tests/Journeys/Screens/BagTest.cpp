@@ -1,11 +1,12 @@
 // The bag, the gift packs that open in it, the reward reveal, and the item shop's lottery.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <optional>
 
 #include "App/Format.h"
 #include "App/Settings.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Item.h"
 #include "Data/Text.h"
 #include "Model/CItemMgr.h"
 #include "Model/Objects/Building.h"
@@ -34,6 +35,7 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
+#include "UIKit/D_Label.h"
 
 namespace {
 
@@ -135,6 +137,17 @@ struct ShopWindow {
 
 class Bought : public Bag, public testing::WithParamInterface<ShopWindow> {};
 
+// The words that a screen shows.
+std::vector<std::string> ShownTexts(engine::Node* node) {
+    std::vector<std::string> texts;
+    if (!node->isVisible()) return texts;
+    if (const auto* label = dynamic_cast<const D_Label*>(node); label && !label->GetText().empty())
+        texts.push_back(label->GetText());
+    for (engine::Node* child : node->getChildren())
+        for (std::string& text : ShownTexts(child)) texts.push_back(std::move(text));
+    return texts;
+}
+
 TEST_F(Bag, SellingAStackPaysForEveryItem) {
     enter();
     openBag();
@@ -216,6 +229,21 @@ TEST_P(Bought, GemsAndAGiftBagComeFromTheLocalStore) {
     completePurchase();
     game->waitUntil([&] { return CItemMgr::Instance()->GetItemNumByID(kSettlersPack) == packs + 2; });
     game->waitUntil([] { return !Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
+    // What the bag brought is revealed, its gems and its packs by name, before the thanks for the gems.
+    GetRewardFrame* reward = nullptr;
+    game->waitUntil([&] {
+        reward = GetRewardFrame::m_pThis;
+        return reward && reward->IsShow() && reward->GetState() == GetRewardFrame::State::AllShown;
+    });
+    const std::vector<std::string> shown = ShownTexts(reward->GetFrame()->GetRoot());
+    for (const uint16_t item : {uint16_t{3001}, uint16_t{kSettlersPack}})
+        EXPECT_THAT(shown, testing::Contains(GetTextInfo(CItemMgr::GetItemDBInfo(item)->NameId))) << item;
+    EXPECT_FALSE(AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::CountNotice)) << "over the reveal";
+    game->screenshot(shot("gift_bag_reward"));
+    tap(reward, "ExitBtn");
+    game->waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CountNotice); });
+    game->screenshot(shot("gift_bag_thanks"));
+    tap(AlertFrame::m_pThis, "CloseImg");
 }
 
 TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce) {
@@ -279,6 +307,13 @@ TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(Windows, Bought,
                          testing::Values(ShopWindow{{.width = 1024, .height = 768},
+                                                    "USD: 4.99",
+                                                    "Settler's Crate",
+                                                    "USD:1.99",
+                                                    "Left to buy: ",
+                                                    "New packs in: ",
+                                                    "Settler's Pack"},
+                                         ShopWindow{{.width = 1280, .height = 720},
                                                     "USD: 4.99",
                                                     "Settler's Crate",
                                                     "USD:1.99",
