@@ -85,7 +85,7 @@ void VisitFrame::_initData() {
     // The top corner's plate is the player's own, as at home; the visited player's figures stand under its name.
     view.SetText("FigureLabel", Format(GetTextInfo(kVisitedFigures), GetChoosePlayer()->GetLevel(),
                                        Grouped{GetChoosePlayer()->GetBattlePower()}));
-    view.SetText("ForceCanvs.ForceLabel", Format("%d", player.GetBattlePower()));
+    view.SetText("ForceCanvs.ForceLabel", Format("%d", Grouped{player.GetBattlePower()}));
     view.SetText("ForceCanvs.NameLabel", player.GetName());
     using enum E_UpdatePlayerType;
     for (const E_UpdatePlayerType kind : {MaxMoney, MaxCrystal, Money, Crystal, Credit, Honor})
@@ -99,7 +99,7 @@ void VisitFrame::_showVisitedPlayer() {
     const ChoosePlayer& visited = *GetChoosePlayer();
     const Controls title = ui().In(kTitle);
     title.SetText("NameLabel", visited.GetName());
-    title.SetText("LabelBattlePower", Format("%d", visited.GetBattlePower()));
+    title.SetText("LabelBattlePower", Format("%d", Grouped{visited.GetBattlePower()}));
     if (const T_NobilityInfo* rank =
             StaticDB::Instance()->GetNobilityInfoByBattlePower(static_cast<int>(visited.GetBattlePower())))
         title.SetImage("ImageNobility", rank->Icon);

@@ -11,11 +11,11 @@
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UI/Social/VisitFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
-#include "UI/Flow/ExitFrame.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -73,7 +73,8 @@ void VisitAndComeBack(const DriverOptions& options) {
     const Player& player = *GetMainPlayer();
     EXPECT_EQ(Driver::text(g_pVisitFrame, "NameLabel"), kRival);
     EXPECT_EQ(Driver::text(g_pVisitFrame, "ForceCanvs.NameLabel"), player.GetName());
-    EXPECT_EQ(Driver::text(g_pVisitFrame, "ForceCanvs.ForceLabel"), Format("%d", player.GetBattlePower()));
+    // The corner's power is written as the city's HUD writes it.
+    EXPECT_EQ(Driver::text(g_pVisitFrame, "ForceCanvs.ForceLabel"), Format("%d", Grouped{player.GetBattlePower()}));
     EXPECT_EQ(Driver::text(g_pVisitFrame, "PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs.Label"),
               Driver::text(GameFrame::Instance(), "PlayerBaseInfo.AttrCanvs.MoneyCanvs.Label"));
     EXPECT_FALSE(Driver::find(g_pVisitFrame, "BtnLike")->isVisible());
