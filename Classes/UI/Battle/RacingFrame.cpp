@@ -8,10 +8,10 @@
 #include "App/Settings.h"
 #include "App/TextUtil.h"
 #include "App/TimeUtil.h"
-#include "Data/StaticDB.h"
-#include "Data/Text.h"
 #include "Battle/Replay/VideoFileManager.h"
 #include "Battle/Simulation/SceneArenaRoad.h"
+#include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Guide/StepManager.h"
 #include "Model/CItemMgr.h"
 #include "Model/FunctionHelp.h"
@@ -27,12 +27,12 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/D_ListBox.h"
-#include "UIKit/Isolated.h"
-#include "UIKit/Prices.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -63,6 +63,9 @@ constexpr uint32_t kInterludeBackDelay = 6;
 constexpr size_t kLongestName = 31;
 
 constexpr const char* kRight = "CanvasMain.CanvsTop.CanvasRight";
+constexpr TextId kHonourTag{23};
+constexpr TextId kRankTag{102500};
+constexpr TextId kNextHonourTag{173854};
 constexpr const char* kTime = "CanvasMain.CanvsTop.CanvasTime";
 constexpr const char* kReports = "CanvasMain.CanvsTop.CanvasReport.ListBoxReport";
 constexpr const char* kEnemies = "CanvasMain.CanvasEnemy.ListBoxEnemy";
@@ -82,9 +85,13 @@ MSG_RESP_RACINGINFO3 GuidedLadder(MSG_RESP_RACINGINFO3 answer) {
     answer.opponentCount = static_cast<uint8_t>(std::size(kGuideHeroes));
     for (int at = 0; at < answer.opponentCount; ++at) {
         RacingEnemyInfo3& enemy = answer.opponents[at].enemy;
-        enemy = RacingEnemyInfo3{.userId = at + 1, .rank = -1, .portraitHeroId = static_cast<int16_t>(kGuideHeroes[at]),
-                                 .heroCount = 1, .name = GetTextInfo(kGuideNames[at])};
-        enemy.heroes[0] = {.baseId = static_cast<uint16_t>(kGuideHeroes[at]), .level = 1, .cell = kGuideCell, .skillLevel = 1};
+        enemy = RacingEnemyInfo3{.userId = at + 1,
+                                 .rank = -1,
+                                 .portraitHeroId = static_cast<int16_t>(kGuideHeroes[at]),
+                                 .heroCount = 1,
+                                 .name = GetTextInfo(kGuideNames[at])};
+        enemy.heroes[0] = {
+            .baseId = static_cast<uint16_t>(kGuideHeroes[at]), .level = 1, .cell = kGuideCell, .skillLevel = 1};
     }
     return answer;
 }
@@ -120,6 +127,10 @@ void RacingFrame::_setText() {
     const Controls right = ui().In(kRight);
     right.SetTextId("CanvasHero.LabelTitle", kAttack);
     right.SetTextId("CanvasSet.Label", kLineUp);
+    // What each figure of the side counts.
+    right.SetTextId("CanvasItem1.TagLabel", kHonourTag);
+    right.SetTextId("CanvasItem2.TagLabel", kRankTag);
+    right.SetTextId("RewardTimeTag", kNextHonourTag);
     ui().In(kTime).SetTextId("LabelNumTag", kAttemptsTag);
     ui().In(kTime).SetTextId("LabelTimeTag", kRestoreTag);
     if (auto* reports = ui().Find<D_ListBox>(kReports)) reports->SetEmptyText(GetTextInfo(kNoFightsYet));
@@ -138,8 +149,10 @@ void RacingFrame::_initData() {
     refresh.SetVisible("CashFreeLabel", free);
     refresh.SetVisible("CashLabel", !free);
     refresh.SetVisible("CashImg", !free);
-    if (free) refresh.SetTextId("CashFreeLabel", kFree);
-    else refresh.SetNumber("CashLabel", StaticDB::Instance()->GetRacingRefreshCash());
+    if (free)
+        refresh.SetTextId("CashFreeLabel", kFree);
+    else
+        refresh.SetNumber("CashLabel", StaticDB::Instance()->GetRacingRefreshCash());
 }
 
 void RacingFrame::_showAttackButton(bool enabled) {
@@ -164,7 +177,8 @@ void RacingFrame::Show(const MSG_RESP_RACINGINFO3* msg) {
     ui().In(kRight).SetNumber("CanvasItem2.LabelNum", msg->rank);
     _fillOpponents(shown, guided);
     _fillReports(*msg);
-    const bool affordable = FreeRefreshes() > 0 || GetMainPlayer()->GetCredit() >= StaticDB::Instance()->GetRacingRefreshCash();
+    const bool affordable =
+        FreeRefreshes() > 0 || GetMainPlayer()->GetCredit() >= StaticDB::Instance()->GetRacingRefreshCash();
     if (D_Control* refresh = ui().Find(kRefresh)) refresh->SetTouchEnable(affordable || guided);
     ui().In(kRefresh).SetColor("CashLabel", PriceColor(affordable));
     ui().In(kRefresh).SetGray("BtnImg", !affordable);
@@ -202,14 +216,16 @@ void RacingFrame::_fillReports(const MSG_RESP_RACINGINFO3& msg) {
     const bool replays = (GetMainPlayer()->GetOptionBits() & RoleOption::kArenaReplays) != 0;
     ui().FillList(kReports, newestFirst, [&](Controls row, const RacingReportInfo& report) {
         const bool moved = report.placesChanged != 0;
-        const TextId kind = report.attacker == 1 ? (moved ? kWonPlaces : kAttackedHeld) : (moved ? kLostPlaces : kDefendedHeld);
+        const TextId kind =
+            report.attacker == 1 ? (moved ? kWonPlaces : kAttackedHeld) : (moved ? kLostPlaces : kDefendedHeld);
         const std::string age = FormateTime(std::max<uint32_t>(report.ageSeconds, 1), E_FormateTimeType::Second);
         const std::string name = Isolated(report.otherName.view());
-        row.SetText("CanvasItem.LabelContent", moved ? Format(GetTextInfo(kind), age, name, std::abs(report.placesChanged))
-                                                     : Format(GetTextInfo(kind), age, name));
+        row.SetText("CanvasItem.LabelContent",
+                    moved ? Format(GetTextInfo(kind), age, name, std::abs(report.placesChanged))
+                          : Format(GetTextInfo(kind), age, name));
         row.SetTag("CanvasItem", static_cast<int>(report.reportId));
-        D_Control* play = OverShade(row.OnClick("CanvasItem.ImgPlay", this, &RacingFrame::_reportBtnClick,
-                                                static_cast<int>(report.reportId)));
+        D_Control* play = OverShade(
+            row.OnClick("CanvasItem.ImgPlay", this, &RacingFrame::_reportBtnClick, static_cast<int>(report.reportId)));
         // Without replays kept there is nothing to play: the button is not offered at all.
         row.SetVisible("CanvasItem.ImgPlay", replays);
         if (!play) return;
@@ -250,21 +266,24 @@ void RacingFrame::Update(float dt) {
     m_honourSeconds = std::max(0.0f, m_honourSeconds - dt);
     m_attemptSeconds = std::max(0.0f, m_attemptSeconds - dt);
     const auto honour = static_cast<int64_t>(m_honourSeconds);
-    ui().In(kRight).SetText("RewardTimeLabel",
-                            FormateTime(honour, honour >= kSecondsPerDay ? E_FormateTimeType::Minute : E_FormateTimeType::Second));
+    ui().In(kRight).SetText(
+        "RewardTimeLabel",
+        FormateTime(honour, honour >= kSecondsPerDay ? E_FormateTimeType::Minute : E_FormateTimeType::Second));
     const bool full = _attemptsLeft() > kMostAttemptsForClock;
     // Nothing comes next while the attempts are full, so the words stand without their "next in" tag.
     ui().In(kTime).SetVisible("LabelTimeTag", !full);
     if (full) {
         ui().In(kTime).SetTextId("LabelTime", kAttemptsFull);
     } else {
-        ui().In(kTime).SetText("LabelTime", FormateTime(static_cast<int64_t>(m_attemptSeconds), E_FormateTimeType::Second));
+        ui().In(kTime).SetText("LabelTime",
+                               FormateTime(static_cast<int64_t>(m_attemptSeconds), E_FormateTimeType::Second));
     }
     _updateAddTimeBtn();
 }
 
 void RacingFrame::_updateAddTimeBtn() {
-    const bool offered = _attemptsLeft() <= kMostAttemptsForClock && CItemMgr::Instance()->CanUseItem(kAttemptItem) != 0;
+    const bool offered =
+        _attemptsLeft() <= kMostAttemptsForClock && CItemMgr::Instance()->CanUseItem(kAttemptItem) != 0;
     ui().In(kTime).SetVisible("ImgAdd", offered);
 }
 
@@ -322,7 +341,8 @@ void RacingFrame::_refreshClick() {
 }
 
 void RacingFrame::RefreshEnemy() {
-    if (const int free = FreeRefreshes(); free > 0) GetMainPlayer()->SetFreeRacingRefreshes(static_cast<uint8_t>(free - 1));
+    if (const int free = FreeRefreshes(); free > 0)
+        GetMainPlayer()->SetFreeRacingRefreshes(static_cast<uint8_t>(free - 1));
     GetMainPlayer()->GetRacingInfo();
 }
 
@@ -355,7 +375,9 @@ void RacingFrame::ReplayBack(int failed) {
     }
     const bool won = (m_report.attacker == 1) == (m_report.placesChanged != 0);
     if (g_pArenaFrame)
-        g_pArenaFrame->BattleEnd(SceneArenaRoad::Instance()->GetHonor(won), won ? MSG_REQUEST_RACINGBATTLEEND::kWon : MSG_REQUEST_RACINGBATTLEEND::kLost, m_report.attacker == 1);
+        g_pArenaFrame->BattleEnd(SceneArenaRoad::Instance()->GetHonor(won),
+                                 won ? MSG_REQUEST_RACINGBATTLEEND::kWon : MSG_REQUEST_RACINGBATTLEEND::kLost,
+                                 m_report.attacker == 1);
 }
 
 // ---- The tutorial
@@ -369,7 +391,8 @@ void RacingFrame::BattleGuide() {
     m_selectedId = found->second;
     _showAttackButton(true);
     _changeSelCanvas(first);
-    MSG_RESP_RACINGBATTLE guided = Stamped(MSG_RESP_RACINGBATTLE{.result = 0, .reportId = 0, .opponentId = found->second});
+    MSG_RESP_RACINGBATTLE guided =
+        Stamped(MSG_RESP_RACINGBATTLE{.result = 0, .reportId = 0, .opponentId = found->second});
     GetMainPlayer()->Server_RespRacingBattle(guided);
 }
 

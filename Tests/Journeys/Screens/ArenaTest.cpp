@@ -2,8 +2,12 @@
 // as a restarted game finds it.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+
 #include "App/GameLogic.h"
 #include "Data/Records/Building.h"
+#include "Data/Text.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -32,13 +36,17 @@
 namespace {
 
 constexpr int kChampion = 441;
-constexpr int kChampionExp = 3890;  // level 10
-constexpr int kStartingRank = 35;   // below the ladder's thirty-four
+constexpr int kChampionExp = 3890;    // level 10
+constexpr int kStartingRank = 35;     // below the ladder's thirty-four
 constexpr int kRankAfterTheWin = 34;  // the place of the lowest opponent
 constexpr int kPowerForTheLeague = 6000;
 
 constexpr const char* kEnemies = "CanvasMain.CanvasEnemy.ListBoxEnemy";
 constexpr const char* kOwnRank = "CanvasMain.CanvsTop.CanvasRight.CanvasItem2.LabelNum";
+constexpr const char* kRightSide = "CanvasMain.CanvsTop.CanvasRight";
+constexpr TextId kHonourTag{23};
+constexpr TextId kRankTag{102500};
+constexpr TextId kNextHonourTag{173854};
 constexpr const char* kAttackList = "CanvsMain.CanvasPage_1.CanvsBottom.HeroListBox";
 constexpr const char* kDefenceList = "CanvsMain.CanvasPage_2.CanvsBottom.HeroListBox";
 
@@ -115,6 +123,12 @@ TEST(ArenaJourney, ClimbsTheLadderOpensTheLeagueAndKeepsTheRank) {
         game.enterCity();
         OpenTheLadder(game);
         EXPECT_EQ(Driver::text(g_pRacingFrame, kOwnRank), std::to_string(kStartingRank));
+        // Each figure beside the ladder says what it counts.
+        for (const auto& [tag, words] :
+             {std::pair{"CanvasItem1.TagLabel", kHonourTag}, std::pair{"CanvasItem2.TagLabel", kRankTag},
+              std::pair{"RewardTimeTag", kNextHonourTag}}) {
+            EXPECT_EQ(Driver::text(g_pRacingFrame, std::string(kRightSide) + "." + tag), GetTextInfo(words)) << tag;
+        }
         game.screenshot("arena_ladder");
         SetTheLineUps(game);
         FightTheLowestOpponent(game);
@@ -136,9 +150,11 @@ TEST(ArenaJourney, ClimbsTheLadderOpensTheLeagueAndKeepsTheRank) {
         game.screenshot("league_steps");
         // Under the ids that a downloaded text table holds.
         EXPECT_EQ(Driver::text(LeagueFrame::m_pThis, "CanvasTab_2.Label"), GetTextInfo(TextId{44216}));
-        EXPECT_EQ(Driver::text(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1.SelectHero.Label"), GetTextInfo(TextId{44214}));
+        EXPECT_EQ(Driver::text(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1.SelectHero.Label"),
+                  GetTextInfo(TextId{44214}));
         game.tap(LeagueFrame::m_pThis, "CanvasTab_2");
-        game.waitUntil([] { return !Driver::find(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_2.LabelLoading")->isVisible(); });
+        game.waitUntil(
+            [] { return !Driver::find(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_2.LabelLoading")->isVisible(); });
         D_ListBox* ranking = List(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_2.LeagueListBox");
         ASSERT_GE(ranking->Count(), 1);
         EXPECT_EQ(Controls(ranking->Data(0)).GetText("ItemCanvs.Name"), "Ada");
@@ -147,9 +163,11 @@ TEST(ArenaJourney, ClimbsTheLadderOpensTheLeagueAndKeepsTheRank) {
         // The first step storms the weakest rival's city with the heroes chosen.
         game.tap(LeagueFrame::m_pThis, "CanvasTab_1");
         game.tap(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1.SelectHero");
-        game.tap(Controls(List(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1_2.CanvsBottom.HeroListBox")->Data(0)).Find("HeroCanvs"));
+        game.tap(Controls(List(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1_2.CanvsBottom.HeroListBox")->Data(0))
+                     .Find("HeroCanvs"));
         game.tap(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1_2.CanvsTop.CanvasRight.CanvasStart");
-        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::League && IsShown(g_pBattleFrame); });
+        game.waitUntil(
+            [] { return GameLogic::Instance()->GetState() == E_Game_State::League && IsShown(g_pBattleFrame); });
         ASSERT_EQ(GetMainPlayer()->GetBattleHeroes().size(), 1u) << "the chosen hero goes to the league";
         EXPECT_EQ(GetMainPlayer()->GetBattleHeroes().front()->GetBaseID(), kChampion);
         game.run(1);
@@ -217,11 +235,13 @@ TEST(ArenaJourney, ReadsRightToLeft) {
         game.waitUntil([] { return IsShown(LeagueFrame::m_pThis); });
         game.screenshot("league_steps_ar");
         game.tap(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1.SelectHero");
-        game.tap(Controls(List(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1_2.CanvsBottom.HeroListBox")->Data(0)).Find("HeroCanvs"));
+        game.tap(Controls(List(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1_2.CanvsBottom.HeroListBox")->Data(0))
+                     .Find("HeroCanvs"));
         EXPECT_EQ(Driver::text(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_1_2.HeroLabel"), "(1/15)");
         game.screenshot("league_heroes_ar");
         game.tap(LeagueFrame::m_pThis, "CanvasTab_2");
-        game.waitUntil([] { return !Driver::find(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_2.LabelLoading")->isVisible(); });
+        game.waitUntil(
+            [] { return !Driver::find(LeagueFrame::m_pThis, "CanvsMain.CanvasPage_2.LabelLoading")->isVisible(); });
         game.screenshot("league_ranking_ar");
     });
 }
