@@ -21,7 +21,7 @@
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
-#include "UIKit/Isolated.h"
+#include "UIKit/HeldCount.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
@@ -119,22 +119,6 @@ std::span<const WoodInfo> GoodsOfTab(EGuildMarketFrameTab tab) {
 
 void PlaceAfter(D_Label* label, D_Control* next) {
     if (label && next) PlaceAfterText(*label, *next, kLabelGap);
-}
-
-// The held count and the stack's limit in the count's label, widened over the limit's own.
-void ShowHeldInOneRun(const Controls& main, const std::string& figures) {
-    auto* held = main.Find<D_Label>("haveNum");
-    const D_Control* limit = main.Find("MaxNum");
-    if (!held || !limit) return;
-    const float right = std::max(held->getPositionX() + static_cast<float>(held->Width()),
-                                 limit->getPositionX() + static_cast<float>(limit->Width()));
-    const float left = std::min(held->getPositionX(), limit->getPositionX());
-    if (held->Width() < static_cast<int>(right - left)) {
-        held->ResetSize(static_cast<int>(right - left), held->Height());
-        held->setPositionX(left);
-    }
-    held->SetText(figures);
-    main.SetText("MaxNum", "");
 }
 
 void SetTouchable(D_Control* control, bool touchable) {
@@ -524,16 +508,7 @@ void GuildMarketFrame::_showItemInfo(const WoodInfo& goods, int index) {
     main.SetTextId("NameLabel", item->NameId);
     const std::string text = item->GetText();
     main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item->Data) : text);
-    const int held = CItemMgr::Instance()->GetItemNumByID(ItemOf(goods));
-    if (IsArial()) {
-        // Read from the right, the figures still run from the left as one: "0 / 999", not "999 / 0".
-        ShowHeldInOneRun(main, Isolated(Format("%d / %d", held, static_cast<int>(item->StackNum))));
-    } else {
-        main.SetText("haveNum", Format("%d", held));
-        main.SetText("MaxNum", Format("/ %d", item->StackNum));
-        PlaceAfter(main.Find<D_Label>("ShowNumLabel"), main.Find("haveNum"));
-        PlaceAfter(main.Find<D_Label>("haveNum"), main.Find("MaxNum"));
-    }
+    ShowHeldCount(main, CItemMgr::Instance()->GetItemNumByID(ItemOf(goods)), static_cast<int>(item->StackNum));
     if (goods.sold) return;
     main.SetVisible("ComfirmBtn", true);
     const Controls button = main.In("ComfirmBtn");

@@ -18,6 +18,7 @@
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/HeldCount.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 
@@ -148,9 +149,10 @@ void ST_EventShopFrame::Update(float) {
         Close(true);
         return;
     }
-    ui().In("ButtomCanvas").SetText("LabelRemainTime", Format("%s%s", GetTextInfo(kTimeLeft),
-                                                              FormateTime(static_cast<int64_t>(std::ceil(left)),
-                                                                          E_FormateTimeType::Second)));
+    ui().In("ButtomCanvas")
+        .SetText("LabelRemainTime",
+                 Format("%s%s", GetTextInfo(kTimeLeft),
+                        FormateTime(static_cast<int64_t>(std::ceil(left)), E_FormateTimeType::Second)));
 }
 
 bool ST_EventShopFrame::onBackMenuClick() {
@@ -285,17 +287,8 @@ void ST_EventShopFrame::_goShowItemInfo(D_Control* cell) {
     main.SetTextId("NameLabel", item->NameId);
     const std::string& about = GetTextInfo(item->TextId);
     main.SetText("TipLabel", about.find("%d") != std::string::npos ? Format(about, item->Data) : about);
-    main.SetText("haveNum", Format("%d", static_cast<int>(CItemMgr::Instance()->GetItemNumByID(good->itemId))));
-    main.SetText("MaxNum", Format("/ %d", static_cast<int>(item->StackNum)));
-    if (!IsArial()) {
-        auto* shown = main.Find<D_Label>("ShowNumLabel");
-        auto* have = main.Find<D_Label>("haveNum");
-        auto* most = main.Find<D_Label>("MaxNum");
-        if (shown && have && most) {
-            have->setPositionX(shown->getPositionX() + shown->getFontContentSize().width);
-            most->setPositionX(have->getPositionX() + have->getFontContentSize().width);
-        }
-    }
+    ShowHeldCount(main, static_cast<int>(CItemMgr::Instance()->GetItemNumByID(good->itemId)),
+                  static_cast<int>(item->StackNum));
     if (good->bought == 1) return;
     pop.SetVisible("ComfirmBtn", true);
     const Controls confirm = pop.In("ComfirmBtn");
@@ -318,10 +311,8 @@ void ST_EventShopFrame::_doConfirmUp(D_Control* button) {
         PayAlertFrame::DoPay(currency, price, E_PayAlertType::SandTableEventShop, {slot}, this, true, true);
     };
     switch (good->priceKind) {
-        case kRedKind:
-            return Holding(kRedKind) >= price ? BuyItem(slot) : Toast(kNotEnough, GetTextInfo(kRedEssence));
-        case kBlue:
-            return Holding(kBlue) >= price ? BuyItem(slot) : Toast(kNotEnough, GetTextInfo(kBlueEssence));
+        case kRedKind: return Holding(kRedKind) >= price ? BuyItem(slot) : Toast(kNotEnough, GetTextInfo(kRedEssence));
+        case kBlue: return Holding(kBlue) >= price ? BuyItem(slot) : Toast(kNotEnough, GetTextInfo(kBlueEssence));
         case kMoney:
             if (player->GetMoney() < price &&
                 Player::ProduceExchange(price - player->GetMoney(), E_PayInfoType::Money) > player->GetCredit())

@@ -17,6 +17,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/HeldCount.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 
@@ -61,8 +62,7 @@ ST_StreasureChestFrame* ST_StreasureChestFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-ST_StreasureChestFrame::ST_StreasureChestFrame()
-    : FormBase("ST_TreasureChest.xml", {.centered = true, .mutex = true}) {
+ST_StreasureChestFrame::ST_StreasureChestFrame() : FormBase("ST_TreasureChest.xml", {.centered = true, .mutex = true}) {
     NC::AddListener(NC::Cmd::BlueEssenceChanged, this, &ST_StreasureChestFrame::_updatePlayDataBlueessence);
 }
 
@@ -265,15 +265,8 @@ void ST_StreasureChestFrame::_showItemInfo(uint16_t itemId) {
     main.SetTextId("NameLabel", item->NameId);
     const std::string& about = GetTextInfo(item->TextId);
     main.SetText("TipLabel", about.find("%d") != std::string::npos ? Format(about, item->Data) : about);
-    main.SetText("haveNum", Format("%d", static_cast<int>(CItemMgr::Instance()->GetItemNumByID(itemId))));
-    main.SetText("MaxNum", Format("/ %d", static_cast<int>(item->StackNum)));
-    if (IsArial()) return;
-    auto* shown = main.Find<D_Label>("ShowNumLabel");
-    auto* have = main.Find<D_Label>("haveNum");
-    auto* most = main.Find<D_Label>("MaxNum");
-    if (!shown || !have || !most) return;
-    have->setPositionX(shown->getPositionX() + shown->getFontContentSize().width);
-    most->setPositionX(have->getPositionX() + have->getFontContentSize().width);
+    ShowHeldCount(main, static_cast<int>(CItemMgr::Instance()->GetItemNumByID(itemId)),
+                  static_cast<int>(item->StackNum));
 }
 
 bool ST_StreasureChestFrame::onBackMenuClick() {

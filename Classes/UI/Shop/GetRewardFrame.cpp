@@ -32,6 +32,7 @@
 #include "UIKit/D_RewardItemCanvas.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/HeldCount.h"
 #include "UIKit/PopIn.h"
 
 using namespace engine::actions;
@@ -102,12 +103,6 @@ engine::Point Mid(engine::Point a, engine::Point b) {
 bool IsDraw(GetRewardShowType kind) {
     return kind == GetRewardShowType::OneDraw || kind == GetRewardShowType::OneDrawAgain ||
            kind == GetRewardShowType::TenDraws;
-}
-
-// Puts `next` just after the end of the label's text, in a reading from left to right.
-void PlaceAfterText(D_Label* label, D_Control* next) {
-    if (!label || !next) return;
-    next->setPositionX(label->getPositionX() + label->getFontContentSize().width + 4);
 }
 
 template <class Entry>
@@ -706,12 +701,7 @@ void GetRewardFrame::_goShowItemInfo(D_Control* sender) {
         main.SetTextId("NameLabel", record->NameId);
         const std::string text = record->GetText();
         main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, record->Data) : text);
-        main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(itemId)));
-        main.SetText("MaxNum", Format("/ %d", record->StackNum));
-        if (!IsArial()) {
-            PlaceAfterText(main.Find<D_Label>("ShowNumLabel"), main.Find("haveNum"));
-            PlaceAfterText(main.Find<D_Label>("haveNum"), main.Find("MaxNum"));
-        }
+        ShowHeldCount(main, CItemMgr::Instance()->GetItemNumByID(itemId), static_cast<int>(record->StackNum));
     } else if (entry < m_set.heroEnd) {
         const uint16_t baseId = m_set.heroes[entry - m_set.itemEnd].baseId;
         const T_HeroInfo* record = StaticDB::Instance()->GetHeroInfo(baseId);

@@ -8,11 +8,11 @@
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/GoodsLook.h"
+#include "UIKit/HeldCount.h"
 
 namespace {
 
 constexpr TextId kItemTitle{42063};
-constexpr float kLabelGap = 4;
 
 }  // namespace
 
@@ -20,7 +20,8 @@ void ShowGiftItem(D_ItemCanvas* cell, uint16_t itemId, int flags) {
     if (!cell) return;
     if (itemId != kGemsAsItem) return cell->SetItem(itemId, flags);
     cell->InitUI();
-    GoodsLook{.icon = "ui/res/cash.png", .quality = 3, .known = true}.Show(Controls(cell), true, flags & D_ItemCanvas::kFrame);
+    GoodsLook{.icon = "ui/res/cash.png", .quality = 3, .known = true}.Show(Controls(cell), true,
+                                                                           flags & D_ItemCanvas::kFrame);
     for (const char* part : {"LabelBk", "LabelNum"}) Controls(cell).SetVisible(part, false);
 }
 
@@ -45,15 +46,7 @@ void FillItemPop(const Controls& pop, const T_ItemInfo& item, int flags) {
     // The description is a pattern of the downloadable tables: only its number is filled, by the checked formatter.
     const std::string text = item.GetText();
     main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item.Data) : text);
-    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(item.Id)));
-    main.SetText("MaxNum", Format("/ %d", item.StackNum));
-    // Only a left-to-right reading follows the words' widths; the right-to-left layout keeps its places.
-    if (IsArial()) return;
-    auto* held = main.Find<D_Label>("ShowNumLabel");
-    auto* count = main.Find<D_Label>("haveNum");
-    D_Control* most = main.Find("MaxNum");
-    if (held && count) count->setPositionX(held->getPositionX() + held->getFontContentSize().width + kLabelGap);
-    if (count && most) most->setPositionX(count->getPositionX() + count->getFontContentSize().width + kLabelGap);
+    ShowHeldCount(main, CItemMgr::Instance()->GetItemNumByID(item.Id), static_cast<int>(item.StackNum));
 }
 
 void CloseGiftItemPop(const Controls& form, const char* shade) {

@@ -23,6 +23,7 @@
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/HeldCount.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 #include "UIKit/RealMoney.h"
@@ -49,11 +50,6 @@ constexpr const char* kPop = "ItemInfoAlert";
 D_Control* OverPopShade(D_Control* control) {
     if (control) control->SetEvtPriority(TouchPriority::kList - 1);
     return control;
-}
-
-void PlaceAfterText(D_Label* label, D_Control* next, float gap = 4) {
-    if (!label || !next) return;
-    next->setPositionX(label->getPositionX() + label->getFontContentSize().width + gap);
 }
 
 // In the edition that sells in rial the price is shown in tomans, the stored rials divided by ten.
@@ -221,7 +217,9 @@ void GiftShopFrame::_buyGift(int packId) {
     // The store's list prices it; a pack that the list lacks keeps the price that the server gave.
     const T_CashShopInfo* record = StaticDB::Instance()->GetCashShopInfo(packId);
     const auto pack = GetMainPlayer()->GetRefillpacksGroup().packs.find(static_cast<uint32_t>(packId));
-    const float price = record ? record->Price : pack != GetMainPlayer()->GetRefillpacksGroup().packs.end() ? pack->second.Price() : 0;
+    const float price = record                                                       ? record->Price
+                        : pack != GetMainPlayer()->GetRefillpacksGroup().packs.end() ? pack->second.Price()
+                                                                                     : 0;
     PlatformImpl::getInstance()->BuyHalvexItem(product, user, static_cast<int>(std::floor(price + 0.5f)));
 }
 
@@ -245,12 +243,8 @@ void GiftShopFrame::_showItemInfo(int itemId) {
     info.SetTextId("TitleLabel", kInfoTitle);
     main.SetTextId("NameLabel", item->NameId);
     main.SetText("TipLabel", DescriptionOf(*item));
-    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(static_cast<uint16_t>(itemId))));
-    main.SetText("MaxNum", Format("/ %d", item->StackNum));
-    if (!IsArial()) {
-        PlaceAfterText(main.Find<D_Label>("ShowNumLabel"), main.Find("haveNum"));
-        PlaceAfterText(main.Find<D_Label>("haveNum"), main.Find("MaxNum"));
-    }
+    ShowHeldCount(main, CItemMgr::Instance()->GetItemNumByID(static_cast<uint16_t>(itemId)),
+                  static_cast<int>(item->StackNum));
     RaisePop(ui().Find("ShadeBg"), ui().Find(kPop));
 }
 

@@ -23,6 +23,7 @@
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ShopItemCanvas.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/HeldCount.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
@@ -94,11 +95,6 @@ int MonthCardBonus() {
 int CentreLevel() {
     const Building* centre = GetMainPlayer()->GetCityCenter();
     return centre ? centre->GetLvl() : 0;
-}
-
-void PlaceAfterText(D_Label* label, D_Control* next) {
-    if (!label || !next) return;
-    next->setPositionX(label->getPositionX() + label->getFontContentSize().width + 4);
 }
 
 }  // namespace
@@ -430,12 +426,7 @@ void ItemShopFrame::_showItemInfo(uint16_t itemId, bool buying) {
     main.SetTextId("NameLabel", item->NameId);
     const std::string& text = item->GetText();
     main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item->Data) : text);
-    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(itemId)));
-    main.SetText("MaxNum", Format("/ %d", item->StackNum));
-    if (!IsArial()) {
-        PlaceAfterText(main.Find<D_Label>("ShowNumLabel"), main.Find("haveNum"));
-        PlaceAfterText(main.Find<D_Label>("haveNum"), main.Find("MaxNum"));
-    }
+    ShowHeldCount(main, CItemMgr::Instance()->GetItemNumByID(itemId), static_cast<int>(item->StackNum));
     const PROPS_SHOP_TYPE shop = ShopOf(m_tab);
     const ShopItem* entry = m_selectedSlot >= 0
                                 ? CItemMgr::Instance()->GetShopItemByIndex(shop, static_cast<uint16_t>(m_selectedSlot))

@@ -28,13 +28,14 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/D_ScrollLabel.h"
-#include "UIKit/WayLook.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
+#include "UIKit/D_ScrollLabel.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/HeldCount.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -107,7 +108,10 @@ std::string ItemIcon(int itemId) {
 // The picture of a pack line by what it gives.
 std::string PictureOf(const T_GiftInfo::Line& line) {
     switch (static_cast<int>(line.kind)) {
-        case 1: case 2: case 3: case 4: return IconOf(static_cast<int>(line.kind));
+        case 1:
+        case 2:
+        case 3:
+        case 4: return IconOf(static_cast<int>(line.kind));
         case 6: return ItemIcon(line.itemId);
         case 7: return "ui/res/itemshop/exploit.png";
         case 8: return "ui/res/blueCrystal.png";
@@ -241,9 +245,12 @@ void LuckyBinggoFrame::_initData() {
 void LuckyBinggoFrame::_loadSlots() {
     _stopEffects();
     m_slots.clear();
-    ui().FillList(kCard, kGrid, [&](Controls row, int r) {
-        for (int column = 0; column < kGrid; ++column) _initSlotData(row.In(Format("CanvasItem_%d", column + 1)), r, column);
-    }, {.templateName = "ListRow"});
+    ui().FillList(kCard, kGrid,
+                  [&](Controls row, int r) {
+                      for (int column = 0; column < kGrid; ++column)
+                          _initSlotData(row.In(Format("CanvasItem_%d", column + 1)), r, column);
+                  },
+                  {.templateName = "ListRow"});
     const Player& player = *GetMainPlayer();
     const LuckBingoState& state = player.GetLuckBingoState();
     const LuckBingoConfig& card = player.GetLuckBingoConfig();
@@ -296,7 +303,8 @@ void LuckyBinggoFrame::_initSlotData(Controls cell, int row, int column) {
         cell.SetGray("ImgIcon", slot.status == 0);
         cell.SetGray("ImgBg", slot.status == 0);
         if (slot.status == 1)
-            if (D_Control* ground = cell.Find("ImgBg")) m_effects[position] = UIEffectPlayer::GetInstance()->PlayEffect(kGlint, ground);
+            if (D_Control* ground = cell.Find("ImgBg"))
+                m_effects[position] = UIEffectPlayer::GetInstance()->PlayEffect(kGlint, ground);
     } else {
         cell.OnClick("", this, &LuckyBinggoFrame::_onBinggoSlotClicked);
         const bool stamped = state.grid[row - 1][column - 1] != 0;
@@ -323,7 +331,8 @@ void LuckyBinggoFrame::_onBinggoSlotClicked(D_Control* cell) {
     const int index = (m_clickedSlot / 10 - 1) * 4 + (m_clickedSlot % 10 - 1);
     if (slot.status == 0) return Toast(kNoStamp);
     if (slot.status == 1)
-        AlertFrame::Instance()->Show(E_AlertType::CheckLuckyBingo, {static_cast<int>(m_activityId), index}, this, true, true);
+        AlertFrame::Instance()->Show(E_AlertType::CheckLuckyBingo, {static_cast<int>(m_activityId), index}, this, true,
+                                     true);
 }
 
 void LuckyBinggoFrame::_onGiftSlotClicked(D_Control* cell) {
@@ -337,7 +346,8 @@ void LuckyBinggoFrame::_onGiftSlotClicked(D_Control* cell) {
     if (slot.status == 2) return _showItemInfoCanvas(player.GetLuckBingoState().linesTaken[position]);
     if (slot.status == 0) return _showGiftInfoCanvas(pack);
     if (!PassOrRefuse(Way::BingoCard)) return;
-    if (const ItemUseError code = CItemMgr::Instance()->CheckOpenItemPack(static_cast<uint16_t>(pack)); code != ItemUseError::None)
+    if (const ItemUseError code = CItemMgr::Instance()->CheckOpenItemPack(static_cast<uint16_t>(pack));
+        code != ItemUseError::None)
         return CItemMgr::Instance()->AlertUseItemError(code, this);
     RequestGetrewardLuckbingo(static_cast<int>(m_activityId), position);
     cell->SetTouchEnable(false);
@@ -393,32 +403,36 @@ void LuckyBinggoFrame::_showGiftInfoCanvas(int packItemId) {
     const std::vector<T_GiftInfo::Line> lines = PackLines(packItemId);
     size_t next = 0;
     const int rows = static_cast<int>((lines.size() + 2) / 3);
-    pop.FillList("ItemListBox", rows, [&](Controls row, int) {
-        for (int place = 1; place <= 3; ++place) {
-            const Controls cell = row.In(Format("ItemCanvs%d", place));
-            cell.SetVisible("", false);
-            while (next < lines.size()) {
-                const T_GiftInfo::Line& line = lines[next++];
-                const int kind = static_cast<int>(line.kind);
-                if (kind < 1 || kind > 10) continue;
-                cell.SetVisible("", true);
-                const T_HeroInfo* hero = line.kind == GiftContent::Hero ? StaticDB::Instance()->GetHeroInfo(line.itemId) : nullptr;
-                cell.SetVisible("HeroCanvs", hero != nullptr);
-                cell.SetVisible("ItemCanvs", hero == nullptr);
-                if (hero) {
-                    if (auto* head = cell.Find<D_HeroHeadItem>("HeroCanvs.HeroHead")) head->SetHeroInfo(hero);
-                    cell.SetTextId("NameLabel", hero->NameID);
-                    cell.SetText("HeroCanvs.NumLabel", Format("%d", line.number));
-                } else {
-                    cell.SetImage("ItemCanvs.Icon", PictureOf(line));
-                    const T_ItemInfo* item = kind == 6 ? StaticDB::Instance()->GetItemDBInfo(line.itemId) : nullptr;
-                    cell.SetText("NameLabel", item ? GetTextInfo(item->NameId) : "");
-                    cell.SetText("ItemCanvs.NumLabel", Format("%d", line.number));
+    pop.FillList(
+        "ItemListBox", rows,
+        [&](Controls row, int) {
+            for (int place = 1; place <= 3; ++place) {
+                const Controls cell = row.In(Format("ItemCanvs%d", place));
+                cell.SetVisible("", false);
+                while (next < lines.size()) {
+                    const T_GiftInfo::Line& line = lines[next++];
+                    const int kind = static_cast<int>(line.kind);
+                    if (kind < 1 || kind > 10) continue;
+                    cell.SetVisible("", true);
+                    const T_HeroInfo* hero =
+                        line.kind == GiftContent::Hero ? StaticDB::Instance()->GetHeroInfo(line.itemId) : nullptr;
+                    cell.SetVisible("HeroCanvs", hero != nullptr);
+                    cell.SetVisible("ItemCanvs", hero == nullptr);
+                    if (hero) {
+                        if (auto* head = cell.Find<D_HeroHeadItem>("HeroCanvs.HeroHead")) head->SetHeroInfo(hero);
+                        cell.SetTextId("NameLabel", hero->NameID);
+                        cell.SetText("HeroCanvs.NumLabel", Format("%d", line.number));
+                    } else {
+                        cell.SetImage("ItemCanvs.Icon", PictureOf(line));
+                        const T_ItemInfo* item = kind == 6 ? StaticDB::Instance()->GetItemDBInfo(line.itemId) : nullptr;
+                        cell.SetText("NameLabel", item ? GetTextInfo(item->NameId) : "");
+                        cell.SetText("ItemCanvs.NumLabel", Format("%d", line.number));
+                    }
+                    break;
                 }
-                break;
             }
-        }
-    }, {.templateName = "ListRow"});
+        },
+        {.templateName = "ListRow"});
 }
 
 void LuckyBinggoFrame::_showItemInfoCanvas(int itemId) {
@@ -431,8 +445,7 @@ void LuckyBinggoFrame::_showItemInfoCanvas(int itemId) {
     main.SetTextId("NameLabel", item->NameId);
     const std::string text = item->GetText();
     main.SetText("TipLabel", text.find("%d") != std::string::npos ? Format(text, item->Data) : text);
-    main.SetText("haveNum", Format("%d", CItemMgr::Instance()->GetItemNumByID(item->Id)));
-    main.SetText("MaxNum", Format("/ %d", item->StackNum));
+    ShowHeldCount(main, CItemMgr::Instance()->GetItemNumByID(item->Id), static_cast<int>(item->StackNum));
 }
 
 void LuckyBinggoFrame::_closePopCanvas(D_Control*) {

@@ -266,7 +266,9 @@ TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce)
     game->run(0.5);
     ASSERT_TRUE(shop->ui().Find("ItemInfoAlert")->isVisible());
     EXPECT_EQ(Driver::text(shop, "ItemInfoAlert.CanvasMain.NameLabel"), window.pack);
-    EXPECT_EQ(Driver::text(shop, "ItemInfoAlert.CanvasMain.haveNum"), "12");
+    // Read from the right, the held count and the limit run from the left as one.
+    EXPECT_THAT(Driver::text(shop, "ItemInfoAlert.CanvasMain.haveNum"),
+                testing::HasSubstr(window.options.language == "ar" ? "12 / 999" : "12"));
     game->screenshot(shot("gift_shop_item"));
     tap(shop, "ItemInfoAlert.CloseImg");
     EXPECT_FALSE(shop->ui().Find("ItemInfoAlert")->isVisible());

@@ -1,0 +1,10 @@
+// How many of an item the player holds against its stack's limit, as the item windows write it: the words "Held:"
+// ("ShowNumLabel"), the count ("haveNum") and the limit ("MaxNum").
+#pragma once
+
+class Controls;
+
+// Left to right, "3" and "/ 999" each stand just after the text before them. Read from the right, the figures still run
+// from the left as one, "3 / 999" and not "999 / 3": they stand in the count's label, widened over the limit's, and the
+// limit's label is left empty.
+void ShowHeldCount(const Controls& window, int held, int most);

@@ -1,0 +1,72 @@
+// Every item window writes how many of an item are held in one way: left to right the count and the limit follow the
+// words "Held:" just after their text; read from the right, the figures run from the left as one, "3 / 999".
+#include "App/Format.h"
+#include "App/Globals.h"
+#include "Displays.h"
+#include "Toolkit.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/HeldCount.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct ItemWindow {
+    const char* layout;
+    const char* path;  // the part that holds the words, the count and the limit
+};
+
+const ItemWindow kItemWindows[] = {
+    {"GuildMarket.xml", "CanvasPop.CanvasMain"},   {"ItemShop.xml", "CanvasPop.CanvasMain"},
+    {"GiftShop.xml", "ItemInfoAlert.CanvasMain"},  {"GetReward.xml", "ItemInfoAlert.CanvasMain"},
+    {"FistTopup.xml", "ItemInfoAlert.CanvasMain"}, {"Regression.xml", "ItemInfoAlert.CanvasMain"},
+    {"LuckyBinggo.xml", "PopCanvas_2.CanvasMain"},
+};
+
+class HeldCount : public Toolkit, public testing::WithParamInterface<Display> {
+protected:
+    HeldCount() : Toolkit(GetParam().window) {
+        g_Lang = GetParam().language;
+        FrameManager::Instance()->Init();
+    }
+};
+
+engine::Rect WordsOf(const D_Label& label) {
+    return label.GetTextNode()->getWorldBoundingBox();
+}
+
+TEST_P(HeldCount, FollowsTheWordsAndReadsFromTheLeftInEitherLanguage) {
+    for (const ItemWindow& window : kItemWindows) {
+        SCOPED_TRACE(window.layout);
+        m_frame = FrameManager::Instance()->CreateFrame(window.layout);
+        ASSERT_NE(m_frame, nullptr);
+        m_frame->Center();
+        m_frame->SetVisible(true);
+        const Controls main = Controls(m_frame.get()).In(window.path);
+        main.SetText("ShowNumLabel", GetParam().language == kLangArabic ? "لديك:" : "Held:");
+        // Twice, as a window shown again writes it again: the places do not drift.
+        for (int shown = 0; shown < 2; ++shown) ShowHeldCount(main, 3, 999);
+        runFrames(1);
+        const auto* words = main.Find<D_Label>("ShowNumLabel");
+        const auto* count = main.Find<D_Label>("haveNum");
+        const auto* limit = main.Find<D_Label>("MaxNum");
+        if (GetParam().language == kLangArabic) {
+            EXPECT_THAT(count->GetText(), HasSubstr("3 / 999"));
+            EXPECT_EQ(limit->GetText(), "");
+            EXPECT_LE(WordsOf(*count).maxX(), WordsOf(*words).minX()) << "the figures stand left of the words";
+        } else {
+            EXPECT_EQ(count->GetText(), "3");
+            EXPECT_EQ(limit->GetText(), "/ 999");
+            for (const auto& [before, after] : {std::pair{words, count}, std::pair{count, limit}}) {
+                const float gap = WordsOf(*after).minX() - WordsOf(*before).maxX();
+                EXPECT_TRUE(gap >= 0 && gap <= 12) << after->GetName() << " stands " << gap << " after its words";
+            }
+        }
+        m_frame.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, HeldCount, testing::ValuesIn(kDisplays), testing::PrintToStringParamName());
+
+}  // namespace
