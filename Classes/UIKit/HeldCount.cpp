@@ -1,7 +1,5 @@
 #include "UIKit/HeldCount.h"
 
-#include <algorithm>
-
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "UIKit/Controls.h"
@@ -13,14 +11,11 @@ namespace {
 
 constexpr float kGap = 4;
 
-// The count's label covers the limit's as well, once: it keeps that size.
-void WidenOverTheLimit(D_Label& count, const D_Control& limit) {
-    const float left = std::min(count.getPositionX(), limit.getPositionX());
-    const float right = std::max(count.getPositionX() + static_cast<float>(count.Width()),
-                                 limit.getPositionX() + static_cast<float>(limit.Width()));
-    if (count.Width() >= static_cast<int>(right - left)) return;
-    count.ResetSize(static_cast<int>(right - left), count.Height());
-    count.setPositionX(left);
+// The count's label takes the limit's room as well, once: the limit keeps none.
+void WidenOverTheLimit(D_Label& count, D_Label& limit) {
+    if (limit.Width() == 0) return;
+    count.ResetSize(count.Width() + limit.Width(), count.Height());
+    limit.ResetSize(0, limit.Height());
 }
 
 }  // namespace
@@ -34,6 +29,7 @@ void ShowHeldCount(const Controls& window, int held, int most) {
         WidenOverTheLimit(*count, *limit);
         count->SetText(Isolated(Format("%d / %d", held, most)));
         limit->SetText("");
+        PlaceAfterText(*words, *count, kGap);
         return;
     }
     count->SetText(Format("%d", held));

@@ -45,16 +45,20 @@ TEST_P(HeldCount, FollowsTheWordsAndReadsFromTheLeftInEitherLanguage) {
         m_frame->SetVisible(true);
         const Controls main = Controls(m_frame.get()).In(window.path);
         main.SetText("ShowNumLabel", GetParam().language == kLangArabic ? "لديك:" : "Held:");
-        // Twice, as a window shown again writes it again: the places do not drift.
-        for (int shown = 0; shown < 2; ++shown) ShowHeldCount(main, 3, 999);
-        runFrames(1);
         const auto* words = main.Find<D_Label>("ShowNumLabel");
         const auto* count = main.Find<D_Label>("haveNum");
         const auto* limit = main.Find<D_Label>("MaxNum");
+        // Twice, as a window shown again writes it again: the places do not drift.
+        ShowHeldCount(main, 3, 999);
+        const engine::Rect first = count->getBoundingBox();
+        ShowHeldCount(main, 3, 999);
+        runFrames(1);
+        EXPECT_EQ(count->getBoundingBox(), first);
         if (GetParam().language == kLangArabic) {
             EXPECT_THAT(count->GetText(), HasSubstr("3 / 999"));
             EXPECT_EQ(limit->GetText(), "");
-            EXPECT_LE(WordsOf(*count).maxX(), WordsOf(*words).minX()) << "the figures stand left of the words";
+            const float gap = WordsOf(*words).minX() - WordsOf(*count).maxX();
+            EXPECT_TRUE(gap >= 0 && gap <= 12) << "the figures stand " << gap << " left of the words";
         } else {
             EXPECT_EQ(count->GetText(), "3");
             EXPECT_EQ(limit->GetText(), "/ 999");
