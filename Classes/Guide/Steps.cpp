@@ -19,6 +19,7 @@
 #include "Model/Player.h"
 #include "Model/Player/Soldiers.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -276,9 +277,11 @@ void BarracksStep::_runSubStep() {
                 map->CameraMoveTo(static_cast<int>(at.x), static_cast<int>(at.y), 0);
                 map->SetOffsetStatus(true);
             }
-            const engine::Rect area = m_node->nodeToWorld().apply(engine::Rect({0, 0}, m_node->getContentSize()));
-            overlay->onSetSpriteAndPosition(area.size.width, area.size.height, m_node->convertToWorldSpace({0, 0}),
-                                            true);
+            // The circle lights the barracks as it is drawn: its node's own size is the footprint's, round the
+            // ground point at its foot, where a hole of that size lit only the middle of the roof.
+            const engine::Rect drawn = DrawnBox(m_node);
+            const float side = std::max(drawn.size.width, drawn.size.height);
+            overlay->onSetSpriteAndPosition(side, side, drawn.center(), true);
             break;
         }
         case TapFunction:

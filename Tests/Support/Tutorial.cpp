@@ -14,12 +14,15 @@
 #include "Engine/Layer.h"
 #include "Engine/Runtime.h"
 #include "Engine/Sprite.h"
+#include "Guide/HomeCamera.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/INode.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
@@ -361,6 +364,17 @@ void ExpectFocusOn(const D_Control& control) {
         << "the focus at " << middle.x << "," << middle.y << " is off the control at " << aim.x << "," << aim.y;
 }
 
+// The first city step lights the barracks as it is drawn, not a spot of its roof.
+void ExpectHoleOverTheBarracks() {
+    IMap* map = HomeMap();
+    const INode* node = map ? map->GetNodeByData(GetMainPlayer()->FindBuilding(BuildingKind::Barracks)) : nullptr;
+    ASSERT_NE(node, nullptr);
+    const engine::Rect drawn = DrawnBox(node);
+    const engine::Rect lit = drawn.intersection(PlayerGuide::Instance()->GetFocusRect());
+    EXPECT_GE(lit.size.width * lit.size.height / (drawn.size.width * drawn.size.height), kLitShare)
+        << "the hole over the barracks leaves most of it under the veil";
+}
+
 // A card that the step shows is drawn: where it stands, most of the screen differs from the screen without the guide's
 // layer. A card whose pictures were let go while a window covered the guide is shown only to the dispatcher, which
 // hands it the taps that the player aims at what he sees behind it.
@@ -437,6 +451,7 @@ void WalkFirstTimeSteps(Driver& game, const TutorialShot& given) {
             ExpectVeilAroundTheHole("barracks step " + std::to_string(sub));
         }
         if (sub == BarracksStep::TapFunction) ExpectFocusOn(*Driver::find(GameFrame::Instance(), kFunctionButton));
+        if (sub == BarracksStep::TapBarracks) ExpectHoleOverTheBarracks();
         if (sub == BarracksStep::TrainSoldier && !held) {
             // The window's tip says what the step's tap does: it fills the housing.
             EXPECT_EQ(Driver::text(BarracksFrame::Instance(), "CanvasMain.CanvasTop.LabelTip"),
