@@ -34,7 +34,7 @@ task_card("SamsungTask.xml", canvas("PictureCanvs", icon("Img", "quest", 150), s
 ACHIEVEMENT_ROW = template("", canvas("ItemCanvas", row(
     canvas("LeftCanvs", column(canvas("IconCanvs", image(None, "ui/skin/slot.png", stretch=True), image("IconImg", size=72), size=88),
                                stars("ImgStar_%d", 3, size=26, h=28), gap=4), w=100),
-    canvas("MidCanvs", column(paragraph("LabelComment", "body", sample="Upgrade to level 5: Ember Keep.", h=56),
+    canvas("MidCanvs", column(paragraph("LabelComment", "body", sample="Upgrade the Ember Keep to level 5.", h=56),
                               meter("CompletedProgressEx", "CompletedLabel", h=28), gap=8)),
     canvas("RightCanvs", button("RewardCanvs", "green", canvas("RewardRow", row(
         image("RewardImg", "ui/res/cash_cangray.png", size=40), label("NumLabel", "number", START, sample="60", w=70), gap=4),

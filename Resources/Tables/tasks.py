@@ -7,6 +7,7 @@ from forge.draw import BLUE, EARTH, GOLD, GREEN, IRON, ORANGE, PURPLE, RED
 from Tables import _items as ids
 from Tables._common import Wordings, levels
 from Tables._roster import BUILDINGS, SOLDIERS
+from Tables.buildings import say as building_words
 
 say = Wordings(109000)
 
@@ -57,11 +58,17 @@ def achievement(feat, drawing, name, goals):
              ShareID=int(feat in SHARED_FEATS))
 
 
-def upgrade_wording(building, level):
+def upgrade_pair(building, level):
+    """"Build a Treasury.", "Upgrade the Ember Keep to level 2.": what to do first, as a sentence reads."""
     english, arabic = building.name
     if level == 1:
-        return say(f"Build: {english}.", f"ابنِ: {arabic}.")
-    return say(f"Upgrade to level {level}: {english}.", f"طوّر إلى المستوى {level}: {arabic}.")
+        article = "an" if english[0] in "AEIOU" else "a"
+        return f"Build {article} {english}.", f"ابنِ {arabic}."
+    return f"Upgrade the {english} to level {level}.", f"طوّر {arabic} إلى المستوى {level}."
+
+
+def upgrade_wording(building, level):
+    return say(*upgrade_pair(building, level))
 
 
 table("Achievement.xml",
@@ -110,19 +117,73 @@ MAIN_TASKS = (
     build_step("centre", 4) | dict(Cash=20),
 )
 
+# The chain goes on through the Keep's eighth level, so that a city past its first hour still has a next step. Its
+# buildings are named as the shop names them, and a wording that it adds takes an id of this block, so that the ids of
+# the texts above and below stay as they are.
+_LATER_IDS = iter(range(173880, 173900))
+BATTLE_POWER_TASK = 176  # its Go points at the battle power on the HUD
+
+
+def later_wording(english, arabic, /, **values):
+    pair = (english.format(**values), arabic.format(**values))
+    return say.ids[pair] if pair in say.ids else text(next(_LATER_IDS), *pair)
+
+
+def later_build_step(key, level):
+    building = BUILDINGS[key]
+    wording = later_wording(*upgrade_pair(building, level))
+    return dict(BuildID=building.id, BuildLevel=level, Feat=0, NameID=building_words(*building.name), TextId=wording,
+                TextId2=building_words(*building.about))
+
+
+def later_deed_step(feat, count, name, about, hint, building=None):
+    return dict(BuildID2=BUILDINGS[building].id if building else 0, Feat=feat, Num=count, NameID=later_wording(*name),
+                TextId=later_wording(*about, n=count), TextId2=later_wording(*hint))
+
+
+LATER_MAIN_TASKS = (
+    later_build_step("training", 1) | dict(Crystal=1000),
+    later_build_step("arena", 1) | dict(Gold=1500),
+    later_deed_step(Feat.ARENA_WINS, 1, ("Blood on the Sand", "دماء على الرمال"), ("Win an arena fight.", "انتصر في نزال بالحلبة."),
+                    ("Tap the Arena and challenge a name above yours.", "المس الحلبة وتحدَّ اسمًا فوق اسمك."), "arena") | dict(Cash=10),
+    later_build_step("guild_house", 1) | dict(Crystal=1500),
+    later_build_step("barracks", 3) | dict(Gold=2000),
+    later_build_step("centre", 5) | dict(Cash=20),
+    later_deed_step(Feat.BATTLE_POWER, 1500, ("Rising Power", "قوة صاعدة"), ("Reach {n} battle power.", "ابلغ قوة قتالية {n}."),
+                    ("Buildings, heroes and soldiers all add to it.", "المباني والأبطال والجنود كلها تزيدها."))
+    | dict(Crystal=2000, TaskID=BATTLE_POWER_TASK),
+    later_deed_step(Feat.DUNGEON_STARS, 15, ("Master of the Greenmarch", "سيّد التخوم الخضراء"),
+                    ("Win {n} dungeon stars.", "اكسب {n} من نجوم الأوكار."),
+                    ("Dungeons are under the battle button.", "الأوكار تحت زر المعركة.")) | dict(Gold=3000),
+    later_build_step("gold_store", 4) | dict(Crystal=3000),
+    later_deed_step(Feat.HEROES_RECRUITED, 3, ("A Full Table", "مائدة عامرة"), ("Recruit {n} heroes.", "جنّد {n} من الأبطال."),
+                    ("The hero screen calls new heroes.", "شاشة الأبطال تستدعي أبطالًا جددًا."), "altar") | dict(Gold=3000),
+    later_build_step("centre", 6) | dict(Cash=20),
+    later_build_step("jewel_house", 1) | dict(Crystal=4000),
+    later_deed_step(Feat.SPELLS_PREPARED, 10, ("Spellwork", "صنعة التعاويذ"), ("Prepare {n} spells.", "حضّر {n} من التعاويذ."),
+                    ("Brew them in the Spell Workshop.", "حضّرها في ورشة التعاويذ."), "spell_room") | dict(Gold=5000),
+    later_build_step("watchtower", 5) | dict(Crystal=5000),
+    later_build_step("centre", 7) | dict(Cash=30),
+    later_build_step("barracks", 5) | dict(Gold=8000),
+    later_build_step("centre", 8) | dict(Cash=50),
+)
+
 
 def main_task_ids():
-    """Consecutive from the first, but the raid task keeps the id that leads the card to the attack choice."""
+    """Consecutive from the first, but the raid task and the battle power's keep the ids that lead their cards."""
     next_id = FIRST_MAIN_TASK
-    for step in MAIN_TASKS:
+    for step in MAIN_TASKS + LATER_MAIN_TASKS:
         if step["Feat"] == Feat.RAIDS_WON:
             yield RAID_TASK
+        elif "TaskID" in step:
+            yield step["TaskID"]
         else:
             yield next_id
             next_id += 1
 
 
-table("MainTask.xml", [E("Task", step, TaskID=task_id) for task_id, step in zip(main_task_ids(), MAIN_TASKS)])
+table("MainTask.xml", [E("Task", {key: value for key, value in step.items() if key != "TaskID"}, TaskID=task_id)
+                       for task_id, step in zip(main_task_ids(), MAIN_TASKS + LATER_MAIN_TASKS)])
 
 # The partner store's tasks of one edition: achievements that its app runs.
 PARTNER_TASKS = ((Feat.KEEP, ("A Seat of Power", "مقرّ الحكم")), (Feat.RAIDS_WON, ("Conqueror", "الفاتح")))
