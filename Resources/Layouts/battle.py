@@ -27,6 +27,8 @@ def spell_cell():
 
 LOOT_ROW = 36
 CAPTION = 20  # the line over a row that says what its figure stands for
+LOOT_PANEL = 236 + CAPTION
+ROOM_LINES = 58  # four lines of the warning that the stores are too small for the loot
 
 
 def loot(name, source, *caption):
@@ -48,7 +50,15 @@ def right_top():
                   column(label("LabelName", "number", START, font_size=20, sample="Brannoch", h=30),
                          label("LabelLoot", "tiny", START, colour="#FFD873", sample="Loot available", h=22),
                          raid_loot(), gap=4, left=12, right=12, top=8, bottom=8),
-                  size=(236, 236 + CAPTION), top=116, right=MARGIN)
+                  size=(236, LOOT_PANEL), top=116, right=MARGIN)
+
+
+def no_room():
+    """Under the loot, and shown only when the loot is more than the stores have room for: the rest is left behind."""
+    return canvas("CanvasRoom", skinned(None, plaque),
+                  paragraph("LabelRoom", "tiny", colour="#FFB08A", sample="Your Treasury has room for only 12,500 more gold: "
+                            "the rest would be left behind.", left=12, right=12, top=6, bottom=6),
+                  size=(236, ROOM_LINES + 12), top=116 + LOOT_PANEL + 4, right=MARGIN)
 
 
 def guild_battle_right_top():
@@ -118,7 +128,7 @@ def hud(layout_file, top_right):
               size=(BAR_WIDTH, UNIT[1] + 8), bottom=MARGIN))
 
 
-hud("Battle.xml", right_top())
+hud("Battle.xml", [right_top(), no_room()])
 hud("ConsortiaBattleWatch.xml", guild_battle_right_top())
 
 layout("interlude_new.xml",

@@ -89,9 +89,10 @@ int LeagueCheck(int heroId) {
 }
 
 // What the HUD shows over the battle's map, which the camp starts clear of: the opponent and the loot, the count-down,
-// the army, the spells and the buttons.
+// the warning that the stores will not hold it all, the army, the spells and the buttons.
 constexpr const char* kOverTheMap[] = {"PlayerBaseInfo",
                                        "CanvasRightTop",
+                                       "CanvasRoom",
                                        "CanvasCenter.CanvasTime",
                                        "CanvasSoldier",
                                        "CanvasMagic",

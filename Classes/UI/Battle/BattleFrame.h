@@ -154,6 +154,7 @@ private:
     void _showDefeatHonor();
     void _stepLoot();
     void _stopLoot();
+    void _warnOfFullStores();
     void _gain(int sum, bool money);
     void _btnClick(D_Control* sender);
     void _endClicked();

@@ -47,6 +47,9 @@ constexpr int kPlunderEntries = 32;
 constexpr const char* kMoneyLoot = "CanvasRightTop.MoneyCanvas.LabelNum";
 constexpr const char* kCrystalLoot = "CanvasRightTop.CrystalCanvas.LabelNum";
 constexpr const char* kDigit = "CanvasCenter.CanvasTime.LabelTime_1";
+constexpr const char* kRoomPanel = "CanvasRoom";
+constexpr const char* kRoomLine = "CanvasRoom.LabelRoom";
+constexpr TextId kGoldRoom{173903}, kCrystalRoom{173904}, kBothRoom{173905};
 
 bool Guiding() {
     return StepManager::Instance()->IsGuiding();
@@ -284,6 +287,7 @@ void BattleFrame::_initRightTop() {
     const Controls view = ui();
     const Controls panel = view.In("CanvasRightTop");
     const E_Game_State state = State();
+    _warnOfFullStores();
     if (IsOneOf(state, GuildBoss, TerritoryBoss)) {
         view.SetVisible("CanvasRightTop", false);
         return;
@@ -312,6 +316,29 @@ void BattleFrame::_initRightTop() {
     UpdatePlayerStorage(E_UpdatePlayerType::StoredCrystal, false);
     UpdatePlayerStorage(E_UpdatePlayerType::Honor, false);
     if (!IsOneOf(state, Dungeon, SecondDungeon)) _showDefeatHonor();
+}
+
+// What the stores cannot hold is left behind when the battle ends, so the loot panel says so before a troop is sent:
+// the Treasury's and the Vault's room left beside loot that is more than it.
+void BattleFrame::_warnOfFullStores() {
+    const Controls view = ui();
+    D_Control* panel = view.FindOptional(kRoomPanel);
+    if (!panel) return;
+    // Only the battles whose loot goes to the player's own stores; not a replay.
+    const bool shown =
+        m_defender && IsOneOf(State(), E_Game_State::AttackPlayer, E_Game_State::Dungeon, E_Game_State::SecondDungeon);
+    const Player& player = *GetMainPlayer();
+    const int moneyRoom = std::max(player.GetMaxMoney() - player.GetMoney(), 0);
+    const int crystalRoom = std::max(player.GetMaxCrystal() - player.GetCrystal(), 0);
+    const bool money = shown && LootToWin(*m_defender, true) > moneyRoom;
+    const bool crystal = shown && LootToWin(*m_defender, false) > crystalRoom;
+    panel->setVisible(money || crystal);
+    if (money && crystal)
+        view.SetText(kRoomLine, Format(GetTextInfo(kBothRoom), Grouped{moneyRoom}, Grouped{crystalRoom}));
+    else if (money)
+        view.SetText(kRoomLine, Format(GetTextInfo(kGoldRoom), Grouped{moneyRoom}));
+    else if (crystal)
+        view.SetText(kRoomLine, Format(GetTextInfo(kCrystalRoom), Grouped{crystalRoom}));
 }
 
 void BattleFrame::_showDefeatHonor() {
@@ -360,6 +387,7 @@ void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) 
         int& shown = money ? m_shownMoney : m_shownCrystal;
         int& stepSize = money ? m_moneyStep : m_crystalStep;
         const char* path = money ? kMoneyLoot : kCrystalLoot;
+        _warnOfFullStores();
         if (!animate) {
             shown = target;
             view.SetCount(path, target);
@@ -380,6 +408,8 @@ void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) 
 
 void BattleFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {
     PlayerInfoFrame::UpdatePlayerInfoData(changed, animate);
+    using enum E_UpdatePlayerType;
+    if (IsOneOf(changed, Money, MaxMoney, Crystal, MaxCrystal)) _warnOfFullStores();
 }
 
 // ---- Stars

@@ -102,6 +102,7 @@ struct Told {
     // During the fight: the least gold that the loot to win showed, and the most gold that the player held, as the
     // camp's mines and stores fell.
     int leastLootGold = 0, mostGoldHeld = 0;
+    std::string noRoom;  // the loot panel's warning, before the battle, that the stores will not hold it all
 };
 
 // Chooses the dungeon, attacks it with the whole army laid at one place, and reads every figure of its reward. The
@@ -121,6 +122,8 @@ Told Play(Driver& game, int dungeonId, const std::string& shots, std::optional<i
     game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
     game.run(3);  // the loot counts up to what it offers
     told.loot = Read(g_pBattleFrame, kLoot, "MoneyCanvas", "CrystalCanvas", "HonorCanvas");
+    if (Driver::find(g_pBattleFrame, "CanvasRoom")->IsVisibleEx())
+        told.noRoom = Driver::text(g_pBattleFrame, "CanvasRoom.LabelRoom");
     game.screenshot(shots + "_loot");
     const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
     EXPECT_TRUE(drop);
@@ -190,9 +193,14 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
                     << "dungeon " << dungeon << ": the loot to win stood still";
                 EXPECT_GT(told.mostGoldHeld, 0) << "dungeon " << dungeon << ": nothing came in during the fight";
             }
+            EXPECT_EQ(told.noRoom, "") << "dungeon " << dungeon << ": the stores had room";
         }
-        // Again with room for 100 crystal: the store takes 100 and the result names the rest, left behind.
+        // Again with room for 100 crystal: the loot panel warns before the battle that only 100 fits, the store takes
+        // 100 and the result names the rest, left behind. A dungeon won before pays its whole reward again, as its
+        // sweep does, each time for an attempt.
         const Told full = Play(game, 1, std::string("dungeon_figures_") + window.name + "_full_store", 100);
+        EXPECT_EQ(full.noRoom, Format(GetTextInfo(TextId{173904}), 100));
+        EXPECT_EQ(full.loot, full.map) << "the whole reward again";
         EXPECT_EQ(full.paid.crystal, 100);
         EXPECT_EQ(full.result.crystal, 100);
         EXPECT_EQ(full.paid.gold, full.map.gold) << "the gold store had room";
