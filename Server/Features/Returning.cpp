@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <utility>
 
 #include "Net/Messages/Activity.h"
 #include "Net/Messages/Role.h"
@@ -17,7 +16,6 @@ namespace {
 constexpr int kFirstDay = 3;        // days away at which the multiplier is 1
 constexpr int kLargestMultiplier = 5;
 constexpr int kGemsItem = 3001;
-constexpr Time kSightingSeconds = 60;
 
 struct GiftItem {
     int itemId;
@@ -66,14 +64,9 @@ void noteLogout(Account& account) {
     account.state<Returning>().lastSeen = account.now();
 }
 
-// While the player is here the absence does not grow, however long the session lasts. Counted in days, it needs the
-// last sighting only to the minute, and leaving notes it exactly: written every second, it cost a write a second for
-// every player.
+// While the player is here the absence does not grow, however long the session lasts.
 void notePresence(Account& account) {
-    if (!account.isOnline()) return;
-    const Time lastSeen = std::as_const(account).state<Returning>().lastSeen;
-    if (account.now() >= lastSeen && account.now() - lastSeen < kSightingSeconds) return;
-    account.state<Returning>().lastSeen = account.now();
+    if (account.isOnline()) account.state<Returning>().lastSeen = account.now();
 }
 
 void askInfo(Account& account, const MSG_REQUEST_REGRESSIONINFO&) {

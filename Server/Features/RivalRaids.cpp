@@ -1,7 +1,6 @@
 // The rival cities raid the player's city while the player is away: each carries off a share of the gold and crystal,
 // files its report in the mailbox, and at the next login the game is told who came (1114).
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "Net/Messages/Mail.h"
@@ -18,7 +17,6 @@ constexpr size_t kMostRaidsAway = 3;  // however long the player stays away
 constexpr int kShareTaken = 10;       // in percent of what the city holds
 constexpr uint8_t kRaidResult = 50;   // half the city destroyed, its keep standing: a one-star raid
 constexpr size_t kRaidingRivals = 3;  // the weakest, who dare to come
-constexpr Time kSightingSeconds = 60;  // how stale the time of a player who is here may grow: raids come minutes apart
 
 struct Raid {
     int64_t rival = 0;
@@ -33,11 +31,6 @@ struct RivalRaids {
     int nextRival = 0;         // counted from 0, among the raiding rivals
     std::vector<Raid> unseen;  // since the player was last here, the oldest first
     SAVED_AS("rivalRaids", lookedAt, nextRival, unseen)
-};
-
-// While the player is here: the last second that the city was caught up.
-struct Presence {
-    Time caughtUpAt = 0;
 };
 
 void raid(Account& account, RivalRaids& raids, const RivalStanding& rival, Time at) {
@@ -56,18 +49,13 @@ void raid(Account& account, RivalRaids& raids, const RivalStanding& rival, Time 
 
 // Raids fall only while nobody is here to defend, and never on a shielded city.
 void raidWhileAway(Account& account) {
+    RivalRaids& raids = account.state<RivalRaids>();
     const Time every = account.world().options().rivalRaidSeconds;
     const Time now = account.now();
-    if (const Time lookedAt = std::as_const(account).state<RivalRaids>().lookedAt;
-        lookedAt == 0 || every <= 0 || account.isOnline()) {
-        // Saved to the minute, for a server that stops while the player is here, rather than written every second
-        // for every player; leaving saves the last second exactly.
-        if (account.isOnline()) account.transient<Presence>().caughtUpAt = now;
-        if (lookedAt == 0 || now < lookedAt || now - lookedAt >= kSightingSeconds)
-            account.state<RivalRaids>().lookedAt = now;
+    if (raids.lookedAt == 0 || every <= 0 || account.isOnline()) {
+        raids.lookedAt = now;
         return;
     }
-    RivalRaids& raids = account.state<RivalRaids>();
     std::vector<RivalStanding> rivals = rivalStandings(account.world());
     std::ranges::sort(rivals, {}, &RivalStanding::power);
     rivals.resize(std::min(rivals.size(), kRaidingRivals));
@@ -93,12 +81,7 @@ void tellOfRaids(Account& account) {
     raids.unseen.clear();
 }
 
-void noteLeaving(Account& account) {
-    if (const Time caughtUpAt = account.transient<Presence>().caughtUpAt; caughtUpAt > 0)
-        account.state<RivalRaids>().lookedAt = caughtUpAt;
-}
-
-const auto kRivalRaids = Feature().onTime(raidWhileAway).onLogin(LoginStep::Early, tellOfRaids).onLogout(noteLeaving);
+const auto kRivalRaids = Feature().onTime(raidWhileAway).onLogin(LoginStep::Early, tellOfRaids);
 
 }  // namespace
 }  // namespace server
