@@ -19,8 +19,10 @@ def bare_bar(name, colour, **place):
 
 
 def book_cell(height):
+    # A book's value is experience, with the experience badge of the hero panel beside it.
     return template("", canvas("ItemCanvs", custom("IconImg", "ItemCanvas.xml", size=84, left=6),
-                               label("AddNumLabel", "good", START, sample="+5000", left=100, right=8, top=10, h=30),
+                               label("AddNumLabel", "good", START, sample="+50000", left=100, right=44, top=10, h=30),
+                               image(None, "ui/res/task/3.png", size=30, right=8, top=10),
                                label("NumLabel", "number", START, sample="x12", left=100, right=8, bottom=10, h=30),
                                touch=True, h=height - 6, left=0, right=0), h=height)
 
@@ -49,13 +51,23 @@ INFO = panel("InfoCanvs",
              custom("HeroCanvs", "HeroHeadSmal.xml", size=HEAD, left=0, top=0),
              SKILL,
              listbox("DevourListBox", chosen_cell(), horizontal=True, h=136, left=0, right=0, top=120),
+             # In the chosen books' place while the hero waits for the promotion at the highest level of his star.
+             paragraph("KeptLabel", "body", CENTRE, CENTRE,
+                       sample="Level 10 is this hero's highest before the promotion. The 2,350 experience past it is kept, and counts once the hero is promoted.",
+                       h=136, left=10, right=10, top=120),
              button("UpgradeCanvs", "green", caption="Label", ground="BkgImg", w=200, h=56, bottom=0),
              w=480, left=0, top=0, bottom=0)
 
+def named_requirement(caption, source, name):
+    """A requirement with the words of what it asks before its icon: a price to pay, or a figure only to have."""
+    return row(label(caption, "body", START, sample="Campaign stars to have", w=230), requirement(source, name), gap=8, w=390,
+               h=34)
+
+
 PROMOTION = inset("PromotionCanvs",
                   label("Consume", "heading", START, h=30, top=10, left=10, right=10),
-                  column(requirement("gold", "MoneyLabel"), requirement("honour", "HonorLabel"), requirement("star", "StarLabel"),
-                         gap=10, w=160, top=50),
+                  column(named_requirement("MoneyName", "gold", "MoneyLabel"), named_requirement("HonorName", "honour", "HonorLabel"),
+                         named_requirement("StarName", "star", "StarLabel"), gap=10, w=390, top=50),
                   button("BtnPromotion", "gold", caption="Label", ground="BkgImg", w=200, h=56, bottom=10),
                   left=490, right=0, top=0, bottom=0)
 

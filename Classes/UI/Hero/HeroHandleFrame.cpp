@@ -36,11 +36,20 @@ constexpr TextId kUseBooks{40075};
 constexpr TextId kTrainSkill{99};
 constexpr TextId kLevel{196};
 constexpr TextId kConsume{34122};
+// What each requirement of the promotion is, before its icon: the gold is paid, the honour and the stars are only held.
+constexpr TextId kGoldName{173918};
+constexpr TextId kHonourName{173919};
+constexpr TextId kCampaignStars{173917};
 constexpr TextId kPromote{1805};
 constexpr TextId kLevelReached{40078};
+constexpr TextId kChosenReachTheTop{173916};
 constexpr TextId kNoMoreBooks{40082};
 constexpr TextId kUnmet{31229};
 constexpr TextId kNoBooks[] = {TextId{169200}, TextId{169201}};  // by tab, with where they are found
+// Said in the chosen books' place while the hero waits at the highest level before the promotion: without experience
+// past it, and with what is kept of it for the promotion.
+constexpr TextId kWaitsForPromotion{173914};
+constexpr TextId kKeptForPromotion{173915};
 
 constexpr int kExpTab = 0;
 constexpr int kSkillTab = 1;
@@ -140,6 +149,9 @@ void HeroHandleFrame::_setText() {
     ui().SetTextId(std::string(kSkill) + ".SkillName", kLevel);
     const Controls promotion = ui().In(kPromotion);
     promotion.SetTextId("Consume", kConsume);
+    promotion.SetTextId("MoneyName", kGoldName);
+    promotion.SetTextId("HonorName", kHonourName);
+    promotion.SetTextId("StarName", kCampaignStars);
     promotion.SetTextId("BtnPromotion.Label", kPromote);
 }
 
@@ -273,6 +285,18 @@ void HeroHandleFrame::ShowHeroInfo() {
         skill.SetVisible("ImgCanvs.SkillImg", false);
         span = SkillSpan(hero.GetBaseID(), level, static_cast<int>(hero.GetSkillExp()));
     }
+    // A hero waiting for the promotion at the highest level of his star keeps the experience that books or battles
+    // bring past it, and counts it once promoted: the bar stays full, and the place of the chosen books says so.
+    const bool waits = m_tab != kSkillTab && _canPromoteHere();
+    const int kept = waits ? std::max(span.progress - span.span, 0) : 0;
+    if (waits) span.progress = std::min(span.progress, span.span);
+    ui().SetVisible(kChosen, !waits);
+    ui().In(kInfo).SetVisible("KeptLabel", waits);
+    if (waits) {
+        ui().In(kInfo).SetText("KeptLabel", kept > 0
+                                                ? Format(GetTextInfo(kKeptForPromotion), hero.GetLvl(), Grouped{kept})
+                                                : Format(GetTextInfo(kWaitsForPromotion), hero.GetLvl()));
+    }
     skill.SetText("ExpNumLabel", Format("%d/%d", span.progress, span.span));
     skill.SetProgress("ProCreate", span.progress, span.span);
     skill.SetProgress("ProCreateAdd", span.progress, span.span);
@@ -354,7 +378,8 @@ void HeroHandleFrame::_addBook(D_Control* cell, bool fast) {
                           ? StaticDB::Instance()->GetHeroSkillLevel(m_hero->GetBaseID(), m_hero->GetSkillExp() + m_addedExp) <
                                 _skillLevels()
                           : m_hero->GetLvl() + m_levelsGained < m_hero->GetHeroInfo()->MaxLvl;
-    if (!room) return Toast(kLevelReached);
+    // The books already chosen may be what reaches the highest level, and then the refusal says so.
+    if (!room) return Toast(m_addedExp > 0 ? kChosenReachTheTop : kLevelReached);
     const int held = Held(itemId);
     if (held == 0) return Toast(kNoMoreBooks);
     entry->count = static_cast<uint16_t>(std::min<int>(entry->count, held));
@@ -469,6 +494,9 @@ void HeroHandleFrame::_showPromotion() {
     ShowNeed(panel, "MoneyLabel", info.NeedGold, player.GetMoney());
     const bool honour = ShowNeed(panel, "HonorLabel", info.NeedHonor, player.GetHonorPoint());
     const bool stars = ShowNeed(panel, "StarLabel", info.DungeonStar, player.GetDungensStarSum());
+    // Grouped in thousands, as every count of the game is.
+    panel.SetCount("MoneyLabel", info.NeedGold);
+    panel.SetCount("HonorLabel", info.NeedHonor);
     D_Control* button = panel.Find("BtnPromotion");
     button->setTag(honour && stars ? kMet : kUnmetTag);
     button->SetEnabled(true);

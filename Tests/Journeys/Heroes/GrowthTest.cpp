@@ -1,8 +1,10 @@
 // Growing heroes from their page: the promotion page, the rune board, books and awakening.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
 #include "Journeys/Heroes/HeroSteps.h"
 #include "Model/CItemMgr.h"
@@ -27,6 +29,7 @@
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Hero/HeroHandleFrame.h"
 #include "UI/Hero/HeroSelectFrame.h"
+#include "UI/Hero/SignedFigure.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
 
@@ -183,6 +186,66 @@ protected:
         game->screenshot("heroes_awake_list_" + options.shotSuffix());
     }
 
+    void booksStopAtTheTop() {
+        constexpr int kPrimers = 8;         // 4000 experience, 110 into level 10
+        constexpr int kPastLevel11 = 7350;  // level 10 at 3890, level 11 at 5000: 2350 past it
+        HeroHandleFrame* books = HeroHandleFrame::Instance();
+        openHero(roster.posted);
+        ASSERT_EQ(GetMainPlayer()->GetHeroById(roster.posted)->GetLvl(), 1);
+        game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1.AddExpCanvs");
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(books));
+        auto* list = dynamic_cast<D_ListBox*>(Driver::find(books, "HeroDevourCanvs.ChoiceCanvs.BookListBox"));
+        D_Control* primer = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvs");
+        ASSERT_EQ(primer->getTag(), kPrimer);
+        for (int book = 0; book < kPrimers; ++book) game->tap(primer);
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"),
+                  SignedFigure("+%d", 4000));
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.LvAddNumLabel"), SignedFigure("+%d", 9));
+        game->tap(primer);
+        EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{173916})) << "the hero is still at level 1";
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"),
+                  SignedFigure("+%d", 4000));
+        game->tap(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
+        game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.posted)->GetExp() == 4000; });
+        game->run(0.5);
+        EXPECT_EQ(GetMainPlayer()->GetHeroById(roster.posted)->GetLvl(), 10);
+        EXPECT_TRUE(Driver::find(books, "HeroDevourCanvs.PromotionCanvs")->isVisibleInTree());
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpNumLabel"), "110/1110")
+            << "the way to level 11, which the promotion opens";
+        EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.DevourListBox")->isVisible());
+        const D_Control* kept = Driver::find(books, "HeroDevourCanvs.InfoCanvs.KeptLabel");
+        EXPECT_TRUE(kept->isVisible());
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.KeptLabel"), Format(GetTextInfo(TextId{173914}), 10));
+
+        // A big book brings her past the whole way to level 11, as far as a book may overshoot: the bar stays full
+        // and the rest is said to be kept.
+        game->withAccount([this](server::Account& account) {
+            server::changeHero(account, roster.posted)->exp = kPastLevel11;
+            server::sendHeroes(account, std::vector{roster.posted});
+        });
+        game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.posted)->GetExp() == kPastLevel11; });
+        game->tap(books, "BackImg");
+        game->run(0.5);
+        game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1.AddExpCanvs");
+        game->run(0.5);
+        ASSERT_TRUE(IsShown(books));
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpNumLabel"), "1110/1110")
+            << "the bar reads more than full";
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.KeptLabel"),
+                  Format(GetTextInfo(TextId{173915}), 10, Grouped{2350}));
+        // What each of the promotion's requirements asks is named before its icon, the gold as a price and the honour
+        // and the stars as figures to have, and its figure is grouped.
+        const std::string terms = "HeroDevourCanvs.PromotionCanvs.";
+        EXPECT_EQ(Driver::text(books, terms + "MoneyName"), GetTextInfo(TextId{173918}));
+        EXPECT_EQ(Driver::text(books, terms + "HonorName"), GetTextInfo(TextId{173919}));
+        EXPECT_EQ(Driver::text(books, terms + "StarName"), GetTextInfo(TextId{173917}));
+        const T_HeroInfo& info = *GetMainPlayer()->GetHeroById(roster.posted)->GetHeroInfo();
+        EXPECT_EQ(Driver::text(books, terms + "MoneyLabel"), Format("%d", Grouped{info.NeedGold}));
+        game->screenshot("heroes_books_kept_" + options.shotSuffix());
+        EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+    }
+
     const Roster roster;
     DriverOptions options;
     std::optional<Driver> game;
@@ -334,6 +397,17 @@ TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsTheP
     EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs")->isVisible());
     game->tap(books, "HeroDevourCanvs.PromotionCanvs.BtnPromotion");
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.promoted)->GetBaseID() == 212; });
+}
+
+// Books stop where those chosen bring the hero to the highest level before his promotion, and the refusal says that
+// the books chosen reach it. Used, they leave the hero waiting there with a full bar, and the place of the chosen books
+// says that what they brought past that level is kept for the promotion.
+TEST_F(HeroGrowth, BooksStopAtTheHighestLevelBeforeThePromotionAndWhatIsPastItIsKept) {
+    booksStopAtTheTop();
+}
+
+TEST_F(SquareArabicHeroGrowth, BooksStopAtTheHighestLevelBeforeThePromotionAndWhatIsPastItIsKept) {
+    booksStopAtTheTop();
 }
 
 TEST_F(HeroGrowth, AwakeningConsumesOnlyAFreeHeroOfTheCharacterAndEndsItsWaitEvenWhenClosed) {
