@@ -182,8 +182,8 @@ def item_pop(buying):
                 row(custom("CanvasItem", "ItemCanvas.xml", size=88), label("NameLabel", "heading", START, sample="Silver key"),
                     gap=12, h=92),
                 paragraph("TipLabel", "small", sample="Opens a silver treasure.", h=66),
-                row(label("ShowNumLabel", "body", START, sample="Held: ", w=90), label("haveNum", "number", START, sample="2", w=60),
-                    label("MaxNum", "number", START, sample="/ 99", w=80), space(), h=34), gap=8), bottom=80),
+                row(label("ShowNumLabel", "body", START, sample="Held: ", w=90), label("haveNum", "body", START, sample="2", w=60),
+                    label("MaxNum", "body", START, sample="/ 99", w=80), space(), h=34), gap=8), bottom=80),
             price_button("ComfirmBtn", "green", source="ui/res/blueCrystal.png", w=200, bottom=6) if buying else None, zOrder=100)]
 
 form("ST_EventShop.xml", 860, 620,

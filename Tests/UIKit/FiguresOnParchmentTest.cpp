@@ -23,6 +23,9 @@ const Figure kFigures[] = {
     {"Regression.xml", "ItemInfoAlert.CanvasMain.haveNum"},
     {"FriendInvitation.xml", "ItemInfoAlert.CanvasMain.haveNum"},
     {"LuckyBinggo.xml", "PopCanvas_2.CanvasMain.haveNum"},
+    {"ST_EventShop.xml", "CanvasPop.CanvasMain.haveNum"},
+    {"ST_EventShop.xml", "CanvasPop.CanvasMain.MaxNum"},
+    {"ST_TreasureChest.xml", "CanvasPop.CanvasMain.haveNum"},
     // The bingo's counters, and what a sale pays.
     {"LuckyBinggo.xml", "CanvasReward.CanvasLeft.ButtomCanvas.StarValueLabel"},
     {"LuckyBinggo.xml", "CanvasReward.CanvasLeft.ButtomCanvas.ExpValueLabel"},

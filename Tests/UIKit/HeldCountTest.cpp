@@ -18,10 +18,11 @@ struct ItemWindow {
 };
 
 const ItemWindow kItemWindows[] = {
-    {"GuildMarket.xml", "CanvasPop.CanvasMain"},   {"ItemShop.xml", "CanvasPop.CanvasMain"},
-    {"GiftShop.xml", "ItemInfoAlert.CanvasMain"},  {"GetReward.xml", "ItemInfoAlert.CanvasMain"},
-    {"FistTopup.xml", "ItemInfoAlert.CanvasMain"}, {"Regression.xml", "ItemInfoAlert.CanvasMain"},
-    {"LuckyBinggo.xml", "PopCanvas_2.CanvasMain"},
+    {"GuildMarket.xml", "CanvasPop.CanvasMain"},      {"ItemShop.xml", "CanvasPop.CanvasMain"},
+    {"GiftShop.xml", "ItemInfoAlert.CanvasMain"},     {"GetReward.xml", "ItemInfoAlert.CanvasMain"},
+    {"FistTopup.xml", "ItemInfoAlert.CanvasMain"},    {"Regression.xml", "ItemInfoAlert.CanvasMain"},
+    {"LuckyBinggo.xml", "PopCanvas_2.CanvasMain"},    {"ST_EventShop.xml", "CanvasPop.CanvasMain"},
+    {"ST_TreasureChest.xml", "CanvasPop.CanvasMain"},
 };
 
 class HeldCount : public Toolkit, public testing::WithParamInterface<Display> {
