@@ -121,3 +121,26 @@ void UrlAddQueryParam(std::string& url, std::string_view name, std::string_view 
     }
     url += key + UrlEncode(value);
 }
+
+CountForm ArabicCountForm(int64_t count) {
+    constexpr int64_t kHundred = 100;
+    constexpr int64_t kLastFew = 10;
+    if (count == 1) return CountForm::One;
+    if (count == 2) return CountForm::Two;
+    const int64_t tail = (count < 0 ? -count : count) % kHundred;
+    if (tail >= 3 && tail <= kLastFew) return CountForm::Few;
+    if (tail > kLastFew) return CountForm::Many;
+    return CountForm::Other;
+}
+
+int32_t TextForCount(const CountedTexts& texts, int64_t count) {
+    if (!IsArial()) return count == 1 ? texts.one : texts.other;
+    switch (ArabicCountForm(count)) {
+        case CountForm::One: return texts.one;
+        case CountForm::Two: return texts.two;
+        case CountForm::Few: return texts.few;
+        case CountForm::Many:
+        case CountForm::Other: return texts.other;
+    }
+    return texts.other;
+}

@@ -26,6 +26,19 @@ std::string FormatThousandsSeparator(int64_t value, char separator = ',');
 // leaves the form open, as the city's bar writes the player's gold: 1003 gives "1,003" in either language.
 std::string FormatCount(int64_t count);
 
+// The form that a noun counted by `count` takes in Arabic, by the count's last two figures: one and two have their own
+// (two says the noun alone, in its dual), 3 to 10 the plural, 11 to 99 the singular in the accusative, and 0 and
+// the hundreds the singular.
+enum class CountForm { One, Two, Few, Many, Other };
+CountForm ArabicCountForm(int64_t count);
+
+// Of four texts for a count, the one that the player's language takes for it: Arabic chooses by `ArabicCountForm`;
+// other languages say one with `one` and every other count with `other`.
+struct CountedTexts {
+    int32_t one, two, few, other;  // text ids; "many" is written as "other"
+};
+int32_t TextForCount(const CountedTexts& texts, int64_t count);
+
 // A comparable number for a version "a.b.c": "2.3.5" gives 2300500.
 int Version_StrToInt(std::string_view version);
 

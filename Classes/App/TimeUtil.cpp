@@ -15,15 +15,18 @@ namespace {
 struct TimeUnit {
     int seconds;
     char letter;
-    TextId arabicName;
+    // Arabic's words for the unit: the singular, the dual (which stands alone, for two), the plural (3 to 10) and
+    // the singular after 11 to 99, which for a day differs.
+    CountedTexts arabicNames;
+    TextId afterEleven;
 };
 
 // In the order of E_FormateTimeType.
 constexpr std::array<TimeUnit, 4> kUnits = {{
-    {kSecondsPerDay, 'd', 1822},
-    {kSecondsPerHour, 'h', 1823},
-    {kSecondsPerMinute, 'm', 1824},
-    {1, 's', 1825},
+    {kSecondsPerDay, 'd', {1822, 173970, 173974, 1822}, 173978},
+    {kSecondsPerHour, 'h', {1823, 173971, 173975, 1823}, 1823},
+    {kSecondsPerMinute, 'm', {1824, 173972, 173976, 1824}, 1824},
+    {1, 's', {1825, 173973, 173977, 1825}, 1825},
 }};
 
 constexpr std::string_view kSpace = " ";
@@ -31,15 +34,23 @@ constexpr std::string_view kSpace = " ";
 // wrapped over two lines breaks only between its units.
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
+// A unit's figure and name as Arabic counts it: "3 دقائق", "11 يومًا", and two as the dual alone, "دقيقتان".
+std::string ArabicUnit(int64_t count, const TimeUnit& unit) {
+    if (count <= 0) return "00" + std::string(kNoBreakSpace) + GetTextInfo(unit.arabicNames.one);
+    const CountForm form = ArabicCountForm(count);
+    if (form == CountForm::Two) return GetTextInfo(unit.arabicNames.two);
+    const TextId name = form == CountForm::Many ? unit.afterEleven : TextForCount(unit.arabicNames, count);
+    return std::to_string(count) + std::string(kNoBreakSpace) + GetTextInfo(name);
+}
+
 void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit) {
-    if (IsArial() && !text.empty()) text += kSpace;
-    text += count > 0 ? std::to_string(count) : "00";
     if (IsArial()) {
-        text += kNoBreakSpace;
-        text += GetTextInfo(unit.arabicName);
-    } else {
-        text += unit.letter;
+        if (!text.empty()) text += kSpace;
+        text += ArabicUnit(count, unit);
+        return;
     }
+    text += count > 0 ? std::to_string(count) : "00";
+    text += unit.letter;
 }
 
 // Starts with the largest unit that the duration fills.
@@ -72,8 +83,10 @@ std::string FormateTime(int64_t seconds, E_FormateTimeType type) {
 
 std::string FormateSeconds(int64_t seconds) {
     const TimeUnit& unit = kUnits.back();
-    const std::string figure = std::to_string(std::max<int64_t>(seconds, 0));
-    return IsArial() ? figure + std::string(kNoBreakSpace) + GetTextInfo(unit.arabicName) : figure + unit.letter;
+    if (IsArial())
+        return seconds > 0 ? ArabicUnit(seconds, unit)
+                           : "0" + std::string(kNoBreakSpace) + GetTextInfo(unit.arabicNames.one);
+    return std::to_string(std::max<int64_t>(seconds, 0)) + unit.letter;
 }
 
 std::string FormateTimeTrim(int64_t seconds, uint8_t unitLimit) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -11,10 +12,9 @@
 
 namespace {
 
-constexpr TextId kGoldPaidWithGems{173650};
-constexpr TextId kCrystalPaidWithGems{173651};
-constexpr TextId kGoldPaidWithAGem{173652};
-constexpr TextId kCrystalPaidWithAGem{173653};
+// By the count of gems, as the language counts them.
+constexpr CountedTexts kGoldPaidWithGems{.one = 173652, .two = 173979, .few = 173980, .other = 173650};
+constexpr CountedTexts kCrystalPaidWithGems{.one = 173653, .two = 173981, .few = 173982, .other = 173651};
 
 // What the guide's last spend lacked, until the server begins the work or the next guided spend.
 struct Shortfall {
@@ -53,7 +53,7 @@ void SayGuidedPayment(uint16_t baseId) {
     const Shortfall paid = *pending;
     pending.reset();
     if (!StepManager::Instance()->IsGuiding()) return;
-    const bool gold = paid.kind == E_PayInfoType::Money;
-    if (paid.gems == 1) return Toast(gold ? kGoldPaidWithAGem : kCrystalPaidWithAGem, Grouped{paid.missing});
-    Toast(gold ? kGoldPaidWithGems : kCrystalPaidWithGems, Grouped{paid.missing}, paid.gems);
+    const CountedTexts& said = paid.kind == E_PayInfoType::Money ? kGoldPaidWithGems : kCrystalPaidWithGems;
+    // A text for one or two gems says the count in words and leaves the figure over.
+    Toast(TextId{TextForCount(said, paid.gems)}, Grouped{paid.missing}, paid.gems);
 }

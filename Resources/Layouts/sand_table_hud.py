@@ -162,7 +162,7 @@ form("STL_SrResBuild.xml", 820, 500,
      canvas("AttackBtn", skinned("ImgBkg", skin.button, "red"), icon("Img", "sword", 40, left=14),
             label("TxtLabel", "caption", sample="Attack", left=60, right=10), label("TimeLabel", "caption", sample="3h59m59s", keeps_type=True,
                                                                                   left=60, right=10),
-            touch=True, Zoom=1, size=(340, 64), bottom=4, right=60))
+            touch=True, Zoom=1, size=(390, 64), bottom=4, right=60))  # room for the Arabic clock
 
 
 # ---- The event shop and the chest

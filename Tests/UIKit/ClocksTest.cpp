@@ -4,6 +4,7 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
@@ -274,5 +275,52 @@ TEST_P(Clocks, KeepTheirTypeAsTheyTickAndStayClearOfTheirNeighbours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, Clocks, testing::ValuesIn(kDisplays), testing::PrintToStringParamName());
+
+TEST(CountedNouns, TakeArabicsFormForTheirCountsLastTwoFigures) {
+    using enum CountForm;
+    const std::pair<int64_t, CountForm> cases[] = {{0, Other},   {1, One},   {2, Two},    {3, Few},
+                                                   {10, Few},    {11, Many}, {99, Many},  {100, Other},
+                                                   {102, Other}, {103, Few}, {111, Many}, {1002, Other}};
+    for (const auto& [count, form] : cases) EXPECT_EQ(ArabicCountForm(count), form) << count;
+}
+
+class CountedDurations : public Toolkit {
+protected:
+    CountedDurations() {
+        static const bool tables = (StaticDB::Instance()->Init(), true);
+        (void)tables;
+    }
+    ~CountedDurations() override {
+        g_Lang = m_language;
+        StaticDB::Instance()->LoadTextInfo();
+    }
+    void speak(uint8_t language) {
+        g_Lang = language;
+        ASSERT_TRUE(StaticDB::Instance()->LoadTextInfo());
+    }
+    const uint8_t m_language = g_Lang;
+};
+
+// A duration in Arabic counts its units as Arabic counts any noun: two of a unit is its dual alone, three to ten
+// take the plural, eleven to ninety-nine a day's accusative; English keeps its letters.
+TEST_F(CountedDurations, ArabicCountsTheUnitsOfADuration) {
+    ASSERT_NO_FATAL_FAILURE(speak(kLangArabic));
+    const std::string nb = "\u00A0";
+    const std::pair<std::string, std::string> cases[] = {
+        {FormateTimeTrim(2 * kDay + 23 * kHour, 2), "يومان 23" + nb + "ساعة"},
+        {FormateTimeTrim(kDay + 2 * kHour, 2), "1" + nb + "يوم ساعتان"},
+        {FormateTimeTrim(6 * kDay, 1), "6" + nb + "أيام"},
+        {FormateTimeTrim(15 * kDay, 1), "15" + nb + "يومًا"},
+        {FormateTimeTrim(3 * kHour + 10 * kMinute, 2), "3" + nb + "ساعات 10" + nb + "دقائق"},
+        {FormateTime(11 * kMinute + 2, E_FormateTimeType::Second), "11" + nb + "دقيقة ثانيتان"},
+        {FormateTime(2 * kMinute, E_FormateTimeType::Second), "دقيقتان 00" + nb + "ثانية"},
+        {FormateSeconds(5), "5" + nb + "ثوان"},
+        {FormateSeconds(100), "100" + nb + "ثانية"},
+    };
+    for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+    ASSERT_NO_FATAL_FAILURE(speak(kLangEnglish));
+    EXPECT_EQ(FormateTimeTrim(2 * kDay + 23 * kHour, 2), "2d23h");
+    EXPECT_EQ(FormateSeconds(2), "2s");
+}
 
 }  // namespace

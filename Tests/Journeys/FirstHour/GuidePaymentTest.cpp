@@ -24,6 +24,17 @@ constexpr TextId kGoldWithGems{173650};
 constexpr TextId kCrystalWithGems{173651};
 constexpr TextId kGoldWithAGem{173652};
 constexpr TextId kCrystalWithAGem{173653};
+// Arabic's lines for two gems, and for three to ten.
+constexpr TextId kGoldWithTwoGems{173979};
+constexpr TextId kGoldWithAFewGems{173980};
+constexpr TextId kCrystalWithTwoGems{173981};
+constexpr TextId kCrystalWithAFewGems{173982};
+
+struct Lines {
+    TextId many, one, two, few;
+};
+constexpr Lines kGoldLines{kGoldWithGems, kGoldWithAGem, kGoldWithTwoGems, kGoldWithAFewGems};
+constexpr Lines kCrystalLines{kCrystalWithGems, kCrystalWithAGem, kCrystalWithTwoGems, kCrystalWithAFewGems};
 
 struct Wallet {
     int money = 0;
@@ -47,15 +58,21 @@ void Hold(Driver& game, Wallet wallet) {
     });
 }
 
-// The line for a spend, or nothing when the stores hold its price.
-std::string LineFor(const PayInfo& pay, TextId many, TextId one) {
+// The line for a spend, or nothing when the stores hold its price: one gem has its own line, and Arabic says two
+// gems and three to ten in their own words.
+std::string LineFor(const PayInfo& pay, const Lines& lines, bool arabic) {
     if (pay.balance >= 0) return {};
-    return pay.gemsToMakeUp == 1 ? Format(GetTextInfo(one), Grouped{-pay.balance})
-                                 : Format(GetTextInfo(many), Grouped{-pay.balance}, pay.gemsToMakeUp);
+    const int gems = pay.gemsToMakeUp;
+    const TextId line = gems == 1                           ? lines.one
+                        : arabic && gems == 2               ? lines.two
+                        : arabic && gems >= 3 && gems <= 10 ? lines.few
+                                                            : lines.many;
+    return Format(GetTextInfo(line), Grouped{-pay.balance}, gems);
 }
 
 bool IsPaymentLine(const std::string& toast) {
-    for (const TextId id : {kGoldWithGems, kCrystalWithGems, kGoldWithAGem, kCrystalWithAGem}) {
+    for (const TextId id : {kGoldWithGems, kCrystalWithGems, kGoldWithAGem, kCrystalWithAGem, kGoldWithTwoGems,
+                            kGoldWithAFewGems, kCrystalWithTwoGems, kCrystalWithAFewGems}) {
         const std::string text = GetTextInfo(id);
         if (toast.starts_with(text.substr(0, text.find('%')))) return true;
     }
@@ -86,8 +103,8 @@ TEST_P(GuidePayment, SaysWhatTheGemsPaidFor) {
             game.screenshot("guide_payment_" + step + "_" + window.shotSuffix());
     });
     std::set<std::string> expected;
-    for (const std::string& line :
-         {LineFor(keepPrice, kGoldWithGems, kGoldWithAGem), LineFor(hallPrice, kCrystalWithGems, kCrystalWithAGem)})
+    for (const std::string& line : {LineFor(keepPrice, kGoldLines, window.language == "ar"),
+                                    LineFor(hallPrice, kCrystalLines, window.language == "ar")})
         if (!line.empty()) expected.insert(line);
     EXPECT_EQ(lines, expected);
     // The gems that the lines name are the gems that the server took.

@@ -8,9 +8,9 @@
 #include "Engine/Director.h"
 #include "Engine/Label.h"
 #include "Engine/Node.h"
+#include "Guide/PlayerGuide.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
-#include "Guide/PlayerGuide.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/D_Frame.h"
@@ -33,7 +33,8 @@ engine::Rect BoxOf(std::string_view path) {
 // and the glints that effects circle around a button.
 engine::Rect ShownBox(const engine::Node* node) {
     if (const auto* label = dynamic_cast<const D_Label*>(node))
-        return label->GetTextNode() && !label->GetText().empty() ? label->GetTextNode()->getWorldBoundingBox() : engine::Rect();
+        return label->GetTextNode() && !label->GetText().empty() ? label->GetTextNode()->getWorldBoundingBox()
+                                                                 : engine::Rect();
     engine::Rect box;
     bool holdsControls = false;
     for (const engine::Node* child : node->getChildren()) {
@@ -43,7 +44,8 @@ engine::Rect ShownBox(const engine::Node* node) {
     }
     const auto* control = dynamic_cast<const D_Control*>(node);
     const bool drawsItself = control && (control->IsTouchEnable() || !control->GetBackgroundFile().empty());
-    if ((drawsItself || !holdsControls) && node->getContentSize().width > 0) box = Union(box, node->getWorldBoundingBox());
+    if ((drawsItself || !holdsControls) && node->getContentSize().width > 0)
+        box = Union(box, node->getWorldBoundingBox());
     return box;
 }
 
@@ -89,10 +91,12 @@ TEST_P(HudFit, TheClockAndTheGiftCountDownKeepClearOfTheirNeighbours) {
     const engine::Rect clock = WordsOf("ServerTimeLabel");
     ASSERT_GT(clock.size.width, 0);
     const engine::Rect left = BoxOf("FarmerCanvs"), right = BoxOf("ProtectCanvas");
-    EXPECT_GE(std::min(clock.minX() - std::min(left.maxX(), right.maxX()), std::max(left.minX(), right.minX()) - clock.maxX()),
+    EXPECT_GE(std::min(clock.minX() - std::min(left.maxX(), right.maxX()),
+                       std::max(left.minX(), right.minX()) - clock.maxX()),
               kBreathingRoom);
 
-    const auto* countDown = dynamic_cast<const D_Label*>(Driver::find(GameFrame::Instance(), "GiftBagCanvas.TimeLabel"));
+    const auto* countDown =
+        dynamic_cast<const D_Label*>(Driver::find(GameFrame::Instance(), "GiftBagCanvas.TimeLabel"));
     ASSERT_TRUE(countDown && countDown->GetTextNode()) << "a new player's gift bag counts down";
     const engine::Rect words = countDown->GetTextNode()->getWorldBoundingBox();
     // On a dark ground over the city, as high as its lines.
@@ -105,21 +109,24 @@ TEST_P(HudFit, TheClockAndTheGiftCountDownKeepClearOfTheirNeighbours) {
     const std::pair<const char*, const char*> neighbours[] = {
         {"CashRewardCanvas", "TxtLabel"}, {"OnlineAwardCanvas", "TimeLabel"}, {"NewActivityExCanvas", "TxtLabel"}};
     for (const auto& [neighbour, caption] : neighbours) {
-        EXPECT_FALSE(words.intersects(Driver::find(GameFrame::Instance(), neighbour)->getWorldBoundingBox())) << neighbour;
+        EXPECT_FALSE(words.intersects(Driver::find(GameFrame::Instance(), neighbour)->getWorldBoundingBox()))
+            << neighbour;
         EXPECT_FALSE(words.intersects(WordsOf(std::string(neighbour) + "." + caption))) << neighbour << "'s caption";
     }
     if (options.language == "en") {
-        EXPECT_EQ(dynamic_cast<const engine::Label*>(countDown->GetTextNode())->getLineCount(), 1) << countDown->GetText();
+        EXPECT_EQ(dynamic_cast<const engine::Label*>(countDown->GetTextNode())->getLineCount(), 1)
+            << countDown->GetText();
     } else {
         // Arabic spells the units out over two lines, which break only between units: what lies between two places
-        // where a line may break is a figure with its word.
+        // where a line may break is a figure with its word, or the word alone that says two of the unit.
         for (const std::string& unit : SplitStdString(countDown->GetText(), " "))
-            EXPECT_THAT(unit, testing::MatchesRegex("[0-9]+\u00A0[^0-9 ]+")) << countDown->GetText();
+            EXPECT_THAT(unit, testing::MatchesRegex("([0-9]+\u00A0)?[^0-9 ]+")) << countDown->GetText();
     }
 }
 
-// Every element of the city's display, the chat's handle and the tutorial's skip button keep apart: the corners' groups,
-// the offers beside the player's plate, and the side edges' middle, which the handle keeps in both reading directions.
+// Every element of the city's display, the chat's handle and the tutorial's skip button keep apart: the corners'
+// groups, the offers beside the player's plate, and the side edges' middle, which the handle keeps in both reading
+// directions.
 TEST_P(HudFit, NoElementOfTheDisplayLiesOverAnother) {
     const DriverOptions options = GetParam();
     Driver game(options);
@@ -143,16 +150,18 @@ TEST_P(HudFit, NoElementOfTheDisplayLiesOverAnother) {
         for (size_t other = one + 1; other < pieces.size(); ++other) {
             if (together.contains({pieces[one].name, pieces[other].name})) continue;
             const engine::Rect &a = pieces[one].box, &b = pieces[other].box;
-            EXPECT_FALSE(Overlap(a, b)) << pieces[one].name << " (" << a.minX() << "," << a.minY() << " " << a.size.width
-                                        << "x" << a.size.height << ") over " << pieces[other].name << " (" << b.minX()
-                                        << "," << b.minY() << " " << b.size.width << "x" << b.size.height << ")";
+            EXPECT_FALSE(Overlap(a, b)) << pieces[one].name << " (" << a.minX() << "," << a.minY() << " "
+                                        << a.size.width << "x" << a.size.height << ") over " << pieces[other].name
+                                        << " (" << b.minX() << "," << b.minY() << " " << b.size.width << "x"
+                                        << b.size.height << ")";
         }
     }
     PlayerGuide::Instance()->SetVisible(false, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudFit,
-                         testing::Values(DriverOptions{.width = 1024, .height = 768}, DriverOptions{.width = 1280, .height = 720},
+                         testing::Values(DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"},
                                          DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
                          [](const auto& info) { return info.param.language + std::to_string(info.param.width); });

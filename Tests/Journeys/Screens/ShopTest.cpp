@@ -191,8 +191,10 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
     game.tap(Driver::find(GameFrame::Instance(), "CanvasShop.ShopCanvs"));
     game.run(0.5);
     shot("shop_tabs");
-    const std::pair<int, const char*> tabs[] = {{kShopEconomy, "shop_economy"},     {kShopMilitary, "shop_military"},
-                                                {kShopDecoration, "shop_decoration"}, {kShopTreasure, "shop_treasure"},
+    const std::pair<int, const char*> tabs[] = {{kShopEconomy, "shop_economy"},
+                                                {kShopMilitary, "shop_military"},
+                                                {kShopDecoration, "shop_decoration"},
+                                                {kShopTreasure, "shop_treasure"},
                                                 {kShopProtection, "shop_protection"}};
     for (const auto& [tab, name] : tabs) {
         game.tap(Driver::find(shop, "MainCanvas.MainCanvas_" + std::to_string(tab)));
@@ -204,14 +206,16 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
             EXPECT_EQ(FirstTag(shop, "ItemCreateCanvas_1", "ImageHot"),
                       prefix + (options.language == "ar" ? "hot.png" : "en_hot.png"));
             EXPECT_EQ(FirstTag(shop, "ItemCreateCanvas_2", "ImageLimit"), prefix + "LIMIT.png");
-            EXPECT_THAT(PriceOfFirst(shop), testing::StartsWith(GetTextInfo(77))) << "the price names the currency in the language";
+            EXPECT_THAT(PriceOfFirst(shop), testing::StartsWith(GetTextInfo(77)))
+                << "the price names the currency in the language";
             // A pack's bonus ("20% extra") keeps clear of its picture.
             auto* packs = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
             for (int row = 0; row < packs->Count(); ++row) {
                 const Controls pack = Controls(packs->Data(row)).In("ItemCanvas_1").In("ItemCreateCanvas_1");
                 if (!pack.Find("Canvs_Right.Label_2")->IsVisibleEx()) continue;
                 const engine::Rect bonus = pack.Find("Canvs_Right")->getWorldBoundingBox();
-                EXPECT_TRUE(bonus.intersection(pack.Find("ItemImage")->getWorldBoundingBox()).isEmpty()) << "pack " << row;
+                EXPECT_TRUE(bonus.intersection(pack.Find("ItemImage")->getWorldBoundingBox()).isEmpty())
+                    << "pack " << row;
             }
             auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox_1");
             list->GotoLastItem();
@@ -236,11 +240,12 @@ TEST_P(ShopLooks, ABuildingsTimeIsDrawnAtTheCardsTypeAndBreaksOnlyBetweenItsUnit
     const DriverOptions& options = GetParam();
     const bool arabic = options.language == "ar";
     constexpr std::string_view kUnbroken = "\u00A0";
-    const std::string minutes = std::string(kUnbroken) + "دقيقة", seconds = std::string(kUnbroken) + "ثانية";
+    const std::string minute = std::string(kUnbroken) + "دقيقة", minutes = std::string(kUnbroken) + "دقائق";
+    const std::string seconds = std::string(kUnbroken) + "ثانية";
     const std::tuple<uint16_t, int, std::string, std::string> cards[] = {
         {kItemHouse, kShopEconomy, "15s", "15" + seconds},
         {kGuildHouse, kShopEconomy, "3m00s", "3" + minutes + " 00" + seconds},
-        {kJewelHouse, kShopEconomy, "30m00s", "30" + minutes + " 00" + seconds},
+        {kJewelHouse, kShopEconomy, "30m00s", "30" + minute + " 00" + seconds},
         {kArena, kShopMilitary, "3m00s", "3" + minutes + " 00" + seconds},
     };
     Driver game(options);
@@ -258,11 +263,13 @@ TEST_P(ShopLooks, ABuildingsTimeIsDrawnAtTheCardsTypeAndBreaksOnlyBetweenItsUnit
         const engine::Rect face = card.Root()->getWorldBoundingBox();
         EXPECT_TRUE(face.contains({words.minX(), words.minY()}) && face.contains({words.maxX(), words.maxY()}))
             << "the time runs off its card";
-        EXPECT_FALSE(words.intersects(card.Find("ProduceCanvs")->getWorldBoundingBox())) << "the time lies on the price";
+        EXPECT_FALSE(words.intersects(card.Find("ProduceCanvs")->getWorldBoundingBox()))
+            << "the time lies on the price";
         if (const D_Control* count = card.Find("NumLabel"); count->isVisible()) {
             EXPECT_FALSE(words.intersects(count->getWorldBoundingBox())) << "the time runs into the count";
         }
-        game.screenshot("shop_time_" + std::to_string(baseId) + "_" + options.language + "_" + std::to_string(options.width));
+        game.screenshot("shop_time_" + std::to_string(baseId) + "_" + options.language + "_" +
+                        std::to_string(options.width));
         game.pressBack();
         game.run(0.5);
         game.pressBack();
