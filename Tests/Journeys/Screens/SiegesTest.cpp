@@ -117,6 +117,13 @@ void PlayASiegeLevel(Driver& game, const std::string& suffix) {
     game.run(3);
     EXPECT_FALSE(banner->isVisible()) << "the wave's banner stays over the city through the wave";
     game.screenshot("siege_wave" + suffix);
+    // The next wave's banner names the wave that arrives, as the corner does.
+    game.waitUntil([banner] { return GetMainPlayer()->GetDefensiveBattleWave() == 2 && banner->isVisible(); },
+                   kSiegeLevelSeconds);
+    EXPECT_EQ(Driver::text(g_pDefensiveBattleWatchFrame, "LabelBattleBegin"),
+              Driver::text(g_pDefensiveBattleWatchFrame, "LabelBattleId"));
+    EXPECT_EQ(Driver::text(g_pDefensiveBattleWatchFrame, "LabelBattleBegin"),
+              GetMainPlayer()->GetDefensiveBattleName(GetMainPlayer()->GetSieges().currentBattle));
     game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::Reward; }, kSiegeLevelSeconds);
     game.run(0.5);
     game.screenshot("siege_prize" + suffix);
