@@ -70,6 +70,7 @@ constexpr const char* kBottom = "CanvasMain.ButtomCanvas";
 constexpr TextId kNextLevelBuilds{173654};
 constexpr TextId kThisLevelBuilds{173655};
 constexpr TextId kSoldierTip{171700};
+constexpr TextId kRoomForHeroes{174060};
 constexpr const char* kBinding = "CanvasMain.ButtomCanvas.CanvasHeroBind";
 
 struct Figure {
@@ -163,6 +164,8 @@ std::vector<Figure> FiguresOf(const Building& building, const T_BuildLvlInfo& no
         add(kFasterTraining, &Level::Shorten_Time, 0, "%");
     }
     if (kind == GuildHouse) add(kHousing, &Level::Soldiers_Total_Number);
+    // The Hall of Heroes' levels bring room for more heroes, as a barracks' bring housing.
+    if (kind == HeroHall && now.Hero_Max_Number > 0) add(kRoomForHeroes, &Level::Hero_Max_Number);
     if (kind == kWatchtowerKind || building.TakesBoundHeroes()) add(kRange, &Level::Defense_Range, bonus.range);
     if (kind == Barracks || kind == HeroSite) add(kGuardRange, &Level::Defense_Range);
     if (kind == HeroSite) add(kHeroBonus, &Level::HeroAddin, 0, "%").value.insert(0, "+");

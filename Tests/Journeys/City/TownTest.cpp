@@ -6,6 +6,7 @@
 #include "App/GameLogic.h"
 #include "App/TextUtil.h"
 #include "Data/Records/Building.h"
+#include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Building.h"
@@ -16,16 +17,19 @@
 #include "Server/Features/City.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
-#include "UI/Flow/ExitFrame.h"
 #include "Support/TextFit.h"
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
 constexpr int kVillagerNode = 6001;
+constexpr uint16_t kHeroHall = 2;
 constexpr int kCollectBubble = 10002;
 constexpr int kJobBar = 10001;
 
@@ -364,6 +368,49 @@ TEST_F(Town, ATowerShowsItsBoundHeroes) {
     game.screenshot("upgrade_tower");
     EXPECT_EQ(Driver::text(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.CanvasHeroBind.CanvasPop.LabelCur"),
               "No hero is bound here yet.");
+}
+
+// The Hall of Heroes' upgrade lists the room for heroes that the next level brings beside its hit points.
+TEST_F(Town, TheHallsUpgradeListsTheRoomItsLevelBrings) {
+    // A fresh city has no hall yet: its watchtower stands in for one.
+    Building* hall = GetMainPlayer()->GetBuildingByBaseId(kWatchtower);
+    hall->SetBaseID(kHeroHall);
+    hall->SetLvl(1);
+    ASSERT_EQ(hall->GetKind(), BuildingKind::HeroHall);
+    const T_BuildLvlInfo* now = hall->GetLvlInfo();
+    const T_BuildLvlInfo* next =
+        StaticDB::Instance()->GetBuildLvlInfo(hall->GetBaseID(), static_cast<uint8_t>(hall->GetLvl() + 1));
+    ASSERT_TRUE(now && next);
+    ASSERT_GT(next->Hero_Max_Number, now->Hero_Max_Number) << "the tables give the next level more room";
+    const auto rows = [] {
+        std::map<std::string, std::pair<std::string, std::string>> shown;
+        const auto* list = g_pBuildUpgradeFrame->ui().Find<D_ListBox>("CanvasMain.CanvsTop.InfoCanvs.InfoListBox");
+        for (int i = 0; i < list->Count(); ++i) {
+            Controls row(list->Data(i));
+            const D_Control* increase = row.Find("ItemValueLabelAdd");
+            shown[row.Find<D_Label>("ItemTypeLabel")->GetText()] = {
+                row.Find<D_Label>("ItemValueLabel")->GetText(),
+                increase->IsVisibleEx() ? row.Find<D_Label>("ItemValueLabelAdd")->GetText() : ""};
+        }
+        return shown;
+    };
+    const std::string room = GetTextInfo(TextId{174060});
+    BuildUpgradeFrame::Instance()->Show(hall, true);
+    game.run(0.5);
+    game.screenshot("upgrade_hall");
+    auto shown = rows();
+    ASSERT_TRUE(shown.contains(room)) << "upgrade";
+    EXPECT_EQ(shown[room], std::make_pair(std::to_string(now->Hero_Max_Number),
+                                          "+" + std::to_string(next->Hero_Max_Number - now->Hero_Max_Number)));
+    EXPECT_TRUE(shown.contains(GetTextInfo(TextId{1001}))) << "the hit points stay";
+    game.pressBack();
+    game.run(0.5);
+
+    BuildUpgradeFrame::Instance()->Show(hall, false);
+    game.run(0.5);
+    shown = rows();
+    ASSERT_TRUE(shown.contains(room)) << "information";
+    EXPECT_EQ(shown[room], std::make_pair(std::to_string(now->Hero_Max_Number), std::string()));
 }
 
 TEST(TownRestart, KeepsTheCityFinishesItsJobsAndShowsItToNobodyElse) {
