@@ -24,8 +24,8 @@ FIRST_SHIFT = (-14, -34)
 SECOND_STEP = 5
 # The first dungeons' watchtowers and their level, more than their step into the campaign gives: twenty footmen win
 # them, but they leave the third star of the second and third to an army with its hero. Five footmen alone do not raze
-# the first.
-FIRST_TOWERS = {1: (1, 2), 2: (4, 3), 3: (5, 3)}
+# the first, and the first army loses a footman or so there, so that the first battle shows what a tower does.
+FIRST_TOWERS = {1: (1, 3), 2: (4, 3), 3: (5, 3)}
 # The first dungeon whose camp a hero guards.
 FIRST_GUARDED = 4
 # The elite camp that closes the first chapter raises more towers than the camps after it, but no stronger ones: with
