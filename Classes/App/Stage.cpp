@@ -12,10 +12,10 @@
 #include "UI/Battle/Best3BattleReportFrame.h"
 #include "UI/Battle/TeamDungeonBattleReportFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UI/SandTable/SandTableMonsterBattleReportFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
-#include "UI/Flow/ExitFrame.h"
 #include "UIKit/FrameManager.h"
 
 double TimeNow = 0;
@@ -120,7 +120,9 @@ void Stage::keyBackClicked() {
     if (tutorial->IsGuiding() && !tutorial->SetPause(true)) return;
     if (IsAnswerRequired()) return;
 
-    if (GameFrame::m_pThis) GameFrame::m_pThis->UnExpandAll();
+    // An open side panel, such as the chat, folds away; with no window over the city that is the key's one step back.
+    const bool windowUp = FrameManager::Instance()->IsShowPop();
+    if (GameFrame::m_pThis && GameFrame::m_pThis->UnExpandAll() && !windowUp) return;
     // The question to quit lies over everything, even over a city shown after it, as when loading ends beneath it.
     if (IsShown(ExitFrame::m_pThis) && ExitFrame::m_pThis->onBackMenuClick()) return;
     BaseFrame* top = FrameManager::Instance()->GetTopFrame();

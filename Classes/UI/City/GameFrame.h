@@ -90,8 +90,8 @@ public:
     void ResetAll();
     // Closes the attack choice, the drawer and the building's buttons.
     void ResetControl();
-    // Collapses the side panels.
-    void UnExpandAll();
+    // Collapses the side panels; true when one of them was open.
+    bool UnExpandAll();
     // The back key first lets go of what the city has picked, a building or a site's buttons, as a tap on open ground
     // does; only with nothing picked does it go on to ask whether to leave.
     bool onBackMenuClick() override;

@@ -21,7 +21,9 @@
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Flow/ExitFrame.h"
+#include "UI/Social/ChatFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
@@ -284,8 +286,8 @@ TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
     EXPECT_NE(Driver::toast().find("4,000"), std::string::npos) << Driver::toast();
 }
 
-// The back key lets go of a picked building, then of a camp's buttons, as a tap on open ground does, and asks to leave
-// only when nothing is picked.
+// The back key lets go of a picked building, then of a camp's buttons, as a tap on open ground does, folds the chat
+// panel, and asks to leave only when nothing is picked or open.
 TEST_F(Town, TheBackKeyLetsGoOfWhatIsPickedBeforeItAsksToLeave) {
     tapOn(GetMainPlayer()->GetBuildingByBaseId(kWatchtower));
     ASSERT_TRUE(GetMainPlayer()->GetPickedBuilding());
@@ -300,6 +302,18 @@ TEST_F(Town, TheBackKeyLetsGoOfWhatIsPickedBeforeItAsksToLeave) {
     game.run(0.5);
     EXPECT_EQ(HomeScene()->GetSiteButton(0), nullptr) << "the camp's buttons stay";
     EXPECT_FALSE(IsShown(ExitFrame::m_pThis)) << "asked to leave with the camp's buttons up";
+
+    // With the chat panel open, the key folds it and asks nothing yet: one press, one step back.
+    game.tap(ChatFrame::m_pThis, "CanvasTip");
+    if (IsShown(CreateRoleFrame::m_pThis)) {
+        game.giveName("Wren");
+        game.tap(ChatFrame::m_pThis, "CanvasTip");
+    }
+    game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded(); });
+    game.pressBack();
+    game.run(0.5);
+    EXPECT_FALSE(ChatFrame::m_pThis->IsExpanded()) << "the chat stays open";
+    EXPECT_FALSE(IsShown(ExitFrame::m_pThis)) << "asked to leave as the chat folded";
 
     game.pressBack();
     game.run(0.5);

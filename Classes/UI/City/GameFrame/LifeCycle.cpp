@@ -263,9 +263,17 @@ std::vector<const BaseFrame*> GameFrame::GetDisplayScreens() const {
     return screens;
 }
 
-void GameFrame::UnExpandAll() {
-    if (ChatFrame::m_pThis) ChatFrame::m_pThis->DoExpand(false, 0);
-    if (IsHalvexVersion() && SocialFrame::m_pThis) SocialFrame::m_pThis->DoExpand(false);
+bool GameFrame::UnExpandAll() {
+    bool folded = false;
+    if (ChatFrame::m_pThis) {
+        folded = ChatFrame::m_pThis->IsShow() && ChatFrame::m_pThis->IsExpanded();
+        ChatFrame::m_pThis->DoExpand(false, 0);
+    }
+    if (IsHalvexVersion() && SocialFrame::m_pThis) {
+        folded = folded || (SocialFrame::m_pThis->IsShow() && SocialFrame::m_pThis->IsExpanded());
+        SocialFrame::m_pThis->DoExpand(false);
+    }
+    return folded;
 }
 
 void GameFrame::_showEditionControls() {
