@@ -168,7 +168,7 @@ buff_info = page("CanvasBuffInfo", column(
                       grow=1), gap=4, grow=1), gap=12), h=180),
     inset("ContentCanvs", paragraph("ContentLabel", "body", left=12, right=12, top=8, bottom=8), grow=1),
     row(label("UpgradeBtnTip", "small", END, sample="Paid from the guild's funds", w=320),
-        price_button("UpgradeCanvs", "green", w=200, cost_w=150), gap=12, h=64),
+        price_button("UpgradeCanvs", "green", source=FUNDS, w=200, cost_w=150), gap=12, h=64),
     gap=8))
 
 review_page = page("CanvsReview", list_page("ReviewListBox", REQUEST_ROW, loading=False, empty="LabelEmpty"))

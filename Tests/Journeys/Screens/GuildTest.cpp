@@ -215,6 +215,8 @@ void DonateAndResearch(Driver& game, const std::string& shots) {
     }
     game.tap(Row("CanvsResearch.ResearchListBox", 0, "ItemCanvs.UpgradeCanvs"));
     ASSERT_TRUE(Driver::find(Screen(), "CanvasBuffInfo")->isVisible());
+    // The detail's price is the list's: the guild's funds pay it.
+    EXPECT_EQ(PictureOf(Driver::find(Screen(), "CanvasBuffInfo.UpgradeCanvs.ProduceImage")), ICON_CONSORTIA_WEALTH);
     game.screenshot("guild_level_detail_" + shots);
     game.tap(Screen(), "CanvasBuffInfo.UpgradeCanvs");
     game.waitUntil([] { return IsShown(ExitFrame::Instance()); });
