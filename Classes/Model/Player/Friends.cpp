@@ -18,6 +18,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
 #include "UI/Shop/FirstTopupFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/InvitationNotifysFrame.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -150,7 +151,23 @@ void Player::Server_RespGainDailyAward(const MSG_RESP_GAINDAILYAWARD& msg) {
     if (msg.claimedToday == 1) NC::Notify(NC::Cmd::DailyAwardTaken);
 }
 
+namespace {
+
+// The first purchase's chest, once claimed, is revealed as every bought reward is: it says what went into the bag.
+void RevealFirstPurchaseReward() {
+    constexpr uint16_t kGemsItem = 3001;
+    const T_CashRewardInfo* reward = StaticDB::Instance()->GetCashRewardInfo(kFirstTopUpReward);
+    if (!reward) return;
+    std::vector<ItemInfo> given;
+    if (reward->ItemId > 0 && reward->ItemId <= UINT16_MAX) given.push_back({static_cast<uint16_t>(reward->ItemId), 1});
+    if (reward->Gem > 0 && reward->Gem <= UINT16_MAX) given.push_back({kGemsItem, static_cast<uint16_t>(reward->Gem)});
+    if (!given.empty()) GetRewardFrame::Instance()->GoShowItems(given, GetRewardShowType::Plain, nullptr);
+}
+
+}  // namespace
+
 void Player::SetCashReward(uint32_t bits) {
+    const bool firstWasClaimable = GetRewardStatus(kFirstTopUpReward) == CASHREWARD_CLAIMABLE;
     for (const T_CashRewardInfo& reward : StaticDB::Instance()->GetCashRewards()) {
         const int kind = reward.ID;
         const auto bit = [&](int number) { return number < 32 && (bits >> number & 1u) != 0; };
@@ -159,8 +176,9 @@ void Player::SetCashReward(uint32_t bits) {
                                                                          : CASHREWARD_NOT_EARNED;
     }
     if (IsShown(CashRewardFrame::m_pThis)) CashRewardFrame::m_pThis->Refresh();
-    if (IsShown(g_pFirstTopupFrame) && GetRewardStatus(kFirstTopUpReward) == CASHREWARD_CLAIMED)
-        g_pFirstTopupFrame->Close();
+    const bool firstClaimed = GetRewardStatus(kFirstTopUpReward) == CASHREWARD_CLAIMED;
+    if (IsShown(g_pFirstTopupFrame) && firstClaimed) g_pFirstTopupFrame->Close();
+    if (firstWasClaimable && firstClaimed) RevealFirstPurchaseReward();
     RecountRewardBadge();
 }
 

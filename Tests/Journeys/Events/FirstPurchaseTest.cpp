@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
+#include "Data/Records/Item.h"
+#include "Data/Text.h"
+#include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "Server/Features/Bag.h"
 #include "Support/CitySteps.h"
@@ -12,6 +15,7 @@
 #include "Support/Store.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/FirstTopupFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
@@ -19,12 +23,24 @@
 #include "UI/Shop/VipLeveUpFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
 
 constexpr uint8_t kFirstPurchase = 2;
 constexpr int kWelcomeChest = 70;
+
+// The words that a screen shows.
+std::vector<std::string> ShownTexts(engine::Node* node) {
+    std::vector<std::string> texts;
+    if (!node->isVisible()) return texts;
+    if (const auto* label = dynamic_cast<const D_Label*>(node); label && !label->GetText().empty())
+        texts.push_back(label->GetText());
+    for (engine::Node* child : node->getChildren())
+        for (std::string& text : ShownTexts(child)) texts.push_back(std::move(text));
+    return texts;
+}
 
 void BuyTheFirstPack(Driver& game) {
     OpenShopTab(game, kShopTreasure);
@@ -146,6 +162,17 @@ TEST_P(FirstPurchase, RaisesVipOnceAndEarnsTheGiftThatIsClaimedOnce) {
     game.waitUntil([] { return GetMainPlayer()->GetRewardStatus(kFirstPurchase) == 2; });
     game.waitUntil([] { return !IsShown(g_pFirstTopupFrame); });
     game.withAccount([](server::Account& account) { EXPECT_EQ(server::itemCount(account, kWelcomeChest), 1); });
+    // The claim says what it gave: the chest, by name, as every bought reward is revealed.
+    GetRewardFrame* reward = nullptr;
+    game.waitUntil([&] {
+        reward = GetRewardFrame::m_pThis;
+        return reward && reward->IsShow() && reward->GetState() == GetRewardFrame::State::AllShown;
+    });
+    const std::string chest = GetTextInfo(CItemMgr::GetItemDBInfo(kWelcomeChest)->NameId);
+    EXPECT_THAT(ShownTexts(reward->GetFrame()->GetRoot()), testing::Contains(chest));
+    game.screenshot("first_purchase_claimed_" + options.shotSuffix());
+    game.tap(reward, "ExitBtn");
+    game.waitUntil([&] { return !reward->IsShow(); });
 
     // A second purchase within the level: no pop-up, and the gift is gone from the list.
     game.run(1);
