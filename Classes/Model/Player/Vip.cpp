@@ -1,6 +1,7 @@
 #include "Model/Player/Vip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Data/Lookup.h"
 #include "Data/Records/Reward.h"
@@ -10,10 +11,16 @@
 #include "UI/Battle/BattleFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/SandTable/SandTableMonsterFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/VipFrame.h"
 #include "UI/Shop/VipLeveUpFrame.h"
 
 namespace {
+
+bool& LevelUpWaits() {
+    static bool waits = false;
+    return waits;
+}
 
 enum Privilege { kQuickRaid = 1, kQuickSandTableBattle = 2 };
 
@@ -93,15 +100,25 @@ void Player::Server_RespUpdatetotalChargeCredit(const MSG_RESP_UPDATETOTAL_CHARG
     const auto before = PrivilegesAt(previous);
     const auto after = PrivilegesAt(GetVipLevel());
     // A first VIP level brings its allowances whole, as the server counts them from that moment.
-    for (size_t i = 0; rose && before.empty() && i < after.size(); ++i) ModifyUses(*m_vip, after[i].type, DailyUses(after[i]));
+    for (size_t i = 0; rose && before.empty() && i < after.size(); ++i)
+        ModifyUses(*m_vip, after[i].type, DailyUses(after[i]));
     for (size_t i = 0; rose && i < std::min(before.size(), after.size()); ++i) {
         if (before[i].type == after[i].type)
             ModifyUses(*m_vip, after[i].type, DailyUses(after[i]) - DailyUses(before[i]));
     }
     TellScreens();
     if (!rose) return;
-    VipLeveUpFrame::Instance()->Show();
     GameFrame::Instance()->UpdateVipInfo();
+    if (IsShown(GetRewardFrame::m_pThis)) {
+        LevelUpWaits() = true;
+        return;
+    }
+    VipLeveUpFrame::Instance()->Show();
+}
+
+void ShowWaitingVipLevelUp() {
+    if (!std::exchange(LevelUpWaits(), false)) return;
+    VipLeveUpFrame::Instance()->Show();
 }
 
 void Player::_updateVipMonthAdditonTimes(bool cardStarted) {

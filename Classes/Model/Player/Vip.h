@@ -9,3 +9,7 @@ struct VipState {
     uint16_t quickRaids = 0;
     uint16_t quickSandTableBattles = 0;
 };
+
+// The VIP level-up window would close a reward reveal that is showing, as each stands alone: a level reached meanwhile
+// waits, and the reveal shows it once the player has closed it.
+void ShowWaitingVipLevelUp();

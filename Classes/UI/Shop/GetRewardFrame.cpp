@@ -16,6 +16,7 @@
 #include "Engine/Actions.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
+#include "Model/Player/Vip.h"
 #include "Net/Messages/SandTable.h"
 #include "Net/NetCenter/Item.h"
 #include "UI/City/BagFrame.h"
@@ -591,7 +592,7 @@ void GetRewardFrame::_closeEnd() {
         case GetRewardShowType::LampWish: return InternalActivityLamp::Instance()->ShowFrame(0);
         case GetRewardShowType::FriendInvite: return FriendInvitationFrame::Instance()->Show();
         case GetRewardShowType::Equipment: return EquipmentForgeFrame::Instance()->ShowFrame(0);
-        default: return;
+        default: return ShowWaitingVipLevelUp();
     }
 }
 

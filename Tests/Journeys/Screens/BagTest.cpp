@@ -32,6 +32,7 @@
 #include "UI/Shop/RewardRoom.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UI/Shop/VipLeveUpFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -445,6 +446,31 @@ TEST_F(Bag, RegionalTheLotteryDrawsForFreeThenForGems) {
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(Driver::toast(), "You have too little merit.");
     Settings().halvexEdition = false;
+}
+
+// A first purchase raises the VIP level: its window waits while the bag's reveal is shown, which it would close.
+TEST_F(Bag, AGiftBagThatRaisesTheVipLevelIsRevealedBeforeTheLevelIsCelebrated) {
+    game = std::make_unique<Driver>(m_options);  // a newcomer, with no purchase and no VIP level yet
+    game->enterCity();
+    ASSERT_EQ(GetMainPlayer()->GetVipLevel(), 0);
+    game->waitUntil([] { return Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx(); });
+    tap(GameFrame::Instance(), "GiftBagCanvas");
+    ASSERT_TRUE(IsShown(GiftBagFrame::m_pThis));
+    tap(GiftBagFrame::m_pThis, "MainCanvas.ButtomCanvas.BtnCanvas");
+    completePurchase();
+    game->waitUntil([] { return GetMainPlayer()->GetVipLevel() > 0; });
+    GetRewardFrame* reward = nullptr;
+    game->waitUntil([&] {
+        reward = GetRewardFrame::m_pThis;
+        return reward && reward->IsShow() && reward->GetState() == GetRewardFrame::State::AllShown;
+    });
+    game->run(1);
+    EXPECT_TRUE(reward->IsShow()) << "the level-up closed the reveal";
+    EXPECT_FALSE(IsShown(VipLeveUpFrame::m_pThis));
+    EXPECT_THAT(ShownTexts(reward->GetFrame()->GetRoot()),
+                testing::Contains(GetTextInfo(CItemMgr::GetItemDBInfo(kSettlersPack)->NameId)));
+    tap(reward, "ExitBtn");
+    game->waitUntil([] { return IsShown(VipLeveUpFrame::m_pThis); });
 }
 
 TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
