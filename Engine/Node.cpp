@@ -1,6 +1,9 @@
 #include "Engine/Node.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include "Engine/OpacityCascade.h"
 
 #include "Engine/Renderer.h"
 #include "Engine/Scheduler.h"
@@ -9,6 +12,12 @@ namespace engine {
 namespace {
 
 uint64_t g_attachments = 0;
+
+// The nodes that pass their opacity on; few, so that most nodes draw after one look.
+std::unordered_set<const Node*>& cascading() {
+    static std::unordered_set<const Node*> nodes;
+    return nodes;
+}
 
 // Calls `work` for the children as they are now, skipping those that an earlier call took away.
 template <class Work>
@@ -26,6 +35,7 @@ Node::Node() {
 }
 
 Node::~Node() {
+    cascading().erase(this);
     stopAllActions();
     for (Node* child : std::exchange(m_children, {})) {
         child->m_parent = nullptr;
@@ -79,8 +89,31 @@ bool Node::isVisibleInTree() const {
 }
 
 Color4 Node::vertexColor() const {
-    const Color4 color(m_color, m_opacity);
-    return m_opacityModifiesColor && m_opacity != kOpaque ? color.premultiplied() : color;
+    const uint8_t opacity = displayedOpacity(*this);
+    const Color4 color(m_color, opacity);
+    return m_opacityModifiesColor && opacity != kOpaque ? color.premultiplied() : color;
+}
+
+void setCascadeOpacityEnabled(Node& node, bool enabled) {
+    if (enabled)
+        cascading().insert(&node);
+    else
+        cascading().erase(&node);
+}
+
+bool isCascadeOpacityEnabled(const Node& node) {
+    return cascading().contains(&node);
+}
+
+uint8_t displayedOpacity(const Node& node) {
+    unsigned opacity = node.getOpacity();
+    const auto& passing = cascading();
+    if (passing.empty()) return static_cast<uint8_t>(opacity);
+    for (const Node* parent = node.getParent(); opacity != 0 && parent && passing.contains(parent);
+         parent = parent->getParent()) {
+        opacity = (opacity * parent->getOpacity() + kOpaque / 2) / kOpaque;
+    }
+    return static_cast<uint8_t>(opacity);
 }
 
 void Node::addChild(Node* child) {

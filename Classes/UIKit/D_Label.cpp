@@ -9,6 +9,7 @@
 #include "Engine/Actions.h"
 #include "Engine/FileUtils.h"
 #include "Engine/Log.h"
+#include "Engine/OpacityCascade.h"
 #include "UIKit/D_TextNodes.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/LabelUtils.h"
@@ -31,13 +32,15 @@ std::optional<std::string> findBitmapFont(const std::string& name) {
     return std::nullopt;
 }
 
-// The type of wrapped words gets smaller, a step at a time and down to this share of its size, before they shrink whole.
+// The type of wrapped words gets smaller, a step at a time and down to this share of its size, before they shrink
+// whole.
 constexpr float kSmallestTypeShare = 0.7f;
 
 void fitLines(engine::Label& text, float fontSize, float height) {
     text.setScale(1);
     text.setFontSize(fontSize);
-    for (float size = fontSize - 1; text.getContentSize().height > height && size >= fontSize * kSmallestTypeShare; --size)
+    for (float size = fontSize - 1; text.getContentSize().height > height && size >= fontSize * kSmallestTypeShare;
+         --size)
         text.setFontSize(size);
     const float tall = text.getContentSize().height;
     if (tall > height && tall > 0) text.setScale(height / tall);
@@ -69,6 +72,8 @@ engine::Size GroundPadding(const D_Label& label) {
 
 D_Label::D_Label(int width, int height) : D_Control(D_CtrlType::Label, width, height) {
     SetFontSize(static_cast<float>(height));
+    // Its words and their outline fade with the label, as well as by their own fades.
+    engine::setCascadeOpacityEnabled(*this, true);
 }
 
 // ---- The text

@@ -7,6 +7,7 @@
 #include "App/Globals.h"
 #include "Engine/Director.h"
 #include "Engine/Fingerprint.h"
+#include "Engine/OpacityCascade.h"
 #include "Engine/RenderTexture.h"
 #include "Engine/Renderer.h"
 #include "Engine/Utf8.h"
@@ -73,17 +74,16 @@ void D_TextBorder::visitOutlined(bool hasText, engine::Renderer& renderer) {
     }
     const engine::Transform outer = renderer.getTransform();
     const engine::Size pass = renderer.getPassSize();
-    const std::optional<Picture> picture =
-        pass == renderer.getPixelSize() ? pictureFor(outer, pass) : std::nullopt;
+    const std::optional<Picture> picture = pass == renderer.getPixelSize() ? pictureFor(outer, pass) : std::nullopt;
     const uint64_t look = picture ? picture->look : 0;
     const bool stood = std::exchange(m_lastLook, look) == look;
     if (look != 0 && look == m_pictureLook) return showPicture(picture->area, renderer);
     // What changed in this frame is drawn as it is; once it has looked the same for a frame it is kept.
     if (look != 0 && stood && look != m_awaitedLook && PictureOrder::waiting < kPicturesPerFrame) {
         m_awaitedLook = look;
-        engine::Director::instance().beforeNextDrawing(
-            [self = this, held = engine::Ref<engine::Node>(&text), order = std::make_shared<PictureOrder>(), outer,
-             pass, look] { self->makePicture(outer, pass, look); });
+        engine::Director::instance().beforeNextDrawing([self = this, held = engine::Ref<engine::Node>(&text),
+                                                        order = std::make_shared<PictureOrder>(), outer, pass,
+                                                        look] { self->makePicture(outer, pass, look); });
     }
     drawOutlined(renderer);
 }
@@ -122,12 +122,17 @@ std::optional<D_TextBorder::Picture> D_TextBorder::pictureFor(const engine::Tran
     const engine::Point high(std::ceil(onPass.maxX() + reachX), std::ceil(onPass.maxY() + reachY));
     const engine::Rect area(low, engine::Size(high.x - low.x, high.y - low.y));
     // Off the pass, or larger than it, a picture saves nothing.
-    if (!area.intersects(engine::Rect(engine::Point(), pass)) || area.size.width * area.size.height > pass.width * pass.height) {
+    if (!area.intersects(engine::Rect(engine::Point(), pass)) ||
+        area.size.width * area.size.height > pass.width * pass.height) {
         return std::nullopt;
     }
     // Whole-pixel moves keep the picture; a move by a fraction of a pixel, or any other change, makes it again.
     engine::Fingerprint print;
-    print.add(layoutRevision()).add(area.size).add(text.getColor()).add(text.getOpacity()).add(m_borderColor);
+    print.add(layoutRevision())
+        .add(area.size)
+        .add(text.getColor())
+        .add(engine::displayedOpacity(text))
+        .add(m_borderColor);
     print.add(m_borderWidth).add(outer.a).add(outer.d).add(inner.a).add(inner.d);
     print.add(fractionOf(inner.tx)).add(fractionOf(inner.ty));
     return Picture{area, print.value()};

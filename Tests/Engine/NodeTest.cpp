@@ -3,6 +3,7 @@
 #include "Engine/Actions.h"
 #include "Engine/Application.h"
 #include "Engine/Clock.h"
+#include "Engine/OpacityCascade.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scheduler.h"
 #include "EngineTest.h"
@@ -107,6 +108,27 @@ TEST_F(NodeTest, DrawsByDepthThenAttachOrder) {
     parent->getChildByTag('d')->setVisible(false);
     runFrames(1);
     EXPECT_EQ(order, "cPab");
+}
+
+TEST_F(NodeTest, ChildrenFollowTheOpacityOfAParentThatPassesItOn) {
+    const Ref<Node> outer = make<Node>();
+    const Ref<Node> middle = make<Node>();
+    const Ref<Node> inner = make<Node>();
+    outer->addChild(middle);
+    middle->addChild(inner);
+    outer->setOpacity(128);
+    middle->setOpacity(128);
+    EXPECT_EQ(displayedOpacity(*inner), 255) << "a node draws at its own opacity unless its parent passes it on";
+    setCascadeOpacityEnabled(*middle, true);
+    EXPECT_EQ(displayedOpacity(*inner), 128);
+    setCascadeOpacityEnabled(*outer, true);
+    EXPECT_EQ(displayedOpacity(*inner), 64);
+    EXPECT_EQ(displayedOpacity(*middle), 64);
+    setCascadeOpacityEnabled(*middle, false);
+    EXPECT_EQ(displayedOpacity(*inner), 255) << "the line stops at a parent that keeps its opacity to itself";
+    EXPECT_EQ(displayedOpacity(*middle), 64);
+    middle->removeFromParent();
+    EXPECT_EQ(displayedOpacity(*middle), 128);
 }
 
 TEST_F(NodeTest, RemovalPausesAndCleanUpEnds) {

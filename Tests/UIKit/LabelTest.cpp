@@ -1,5 +1,6 @@
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "Engine/Actions.h"
 #include "Engine/DrawStats.h"
 #include "Engine/Runtime.h"
 #include "Engine/Sprite.h"
@@ -60,9 +61,10 @@ TEST_F(Labels, ALabelThatKeepsItsTypeWidensAwayFromItsAlignedSideAndWrappedWords
     const float wide = engine::Label::measure(longest, "Arial", 20).width;
     for (const auto& [alignment, keeps] : {std::pair(0, 0.0f), {1, 0.5f}, {2, 1.0f}}) {
         SCOPED_TRACE(alignment);
-        const Controls ui = show(Format("<Label Name='A' X='300' Y='100' W='100' H='30' FSize='20' TextAlignment='%d' "
-                                        "KeepsType='1'/>",
-                                        alignment));
+        const Controls ui =
+            show(Format("<Label Name='A' X='300' Y='100' W='100' H='30' FSize='20' TextAlignment='%d' "
+                        "KeepsType='1'/>",
+                        alignment));
         auto* label = ui.Find<D_Label>("A");
         const engine::Rect box = label->getBoundingBox();
         for (const std::string& text : {longest, shorter, longest}) {
@@ -79,7 +81,8 @@ TEST_F(Labels, ALabelThatKeepsItsTypeWidensAwayFromItsAlignedSideAndWrappedWords
     }
     EXPECT_GT(wide, 100);
 
-    const Controls ui = show("<Label Name='B' W='120' H='24' FSize='20' Multline='1' VTextAlignment='2' KeepsType='1'/>");
+    const Controls ui =
+        show("<Label Name='B' W='120' H='24' FSize='20' Multline='1' VTextAlignment='2' KeepsType='1'/>");
     auto* words = ui.Find<D_Label>("B");
     words->SetText("1 hour 59 minutes 59 seconds");
     const auto* text = static_cast<const engine::Label*>(words->GetTextNode());
@@ -118,6 +121,34 @@ TEST_F(Labels, OutlinesAreDrawnAroundAllButBlackText) {
     EXPECT_EQ(outlinePixels(), 0);
     label->SetBorderVisible(true);
     EXPECT_GT(outlinePixels(), 200);
+}
+
+// A fade run on the label, as screens run them on their controls, reaches the words that it draws and their outline.
+TEST_F(Labels, ALabelThatFadesFadesItsWords) {
+    auto* label = show(R"(<Label Name='A' W='200' H='60' Text='HHH' Color='255,255,255' EnableBorder='true'
+                                 BorderColor='255,0,0' BorderWidth='3'/>)")
+                      .Find<D_Label>("A");
+    const auto brightest = [] {
+        const engine::Image picture = engine::Runtime::capture();
+        int white = 0;
+        int red = 0;
+        for (int i = 0; i < 200 * 60; ++i) {
+            const engine::Color4 p = pixelAt(picture, i % 200, i / 200);
+            white = std::max(white, static_cast<int>(std::min({p.r, p.g, p.b})));
+            red = std::max(red, p.r - p.g);
+        }
+        return std::pair(white, red);
+    };
+    EXPECT_EQ(brightest(), std::pair(255, 255));
+    label->runAction(engine::actions::fadeOut(1));
+    runFrames(15);
+    EXPECT_NEAR(brightest().first, 128, 20);
+    runFrames(20);
+    EXPECT_EQ(brightest(), std::pair(0, 0)) << "a faded label leaves no trace of its words";
+    label->setOpacity(255);
+    label->FadeOut(1);
+    runFrames(15);
+    EXPECT_NEAR(brightest().first, 128, 20) << "the words' own fade still works with the label's";
 }
 
 int LargestDifference(const engine::Image& a, const engine::Image& b) {

@@ -16,7 +16,6 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
-#include "UIKit/D_Label.h"
 #include "UIKit/ShownBox.h"
 
 namespace {
@@ -157,31 +156,29 @@ void SiegeWatchFrame::_showClock() {
 }
 
 void SiegeWatchFrame::_lastSeconds() {
-    auto* digit = ui().FindOptional<D_Label>(kDigit);
+    D_Control* digit = ui().FindOptional(kDigit);
     if (!digit) return;
     digit->stopAllActions();
-    digit->StopFadeOut();
     ui().SetVisible(kDigit, true);
     ui().SetText(kDigit, Format("%d", static_cast<int>(m_timer)));
     digit->setScale(1);
-    digit->runAction(engine::actions::scaleBy(kDigitGrowSeconds, kDigitGrowth));
-    // A label's words fade, not the label, which draws nothing of its own.
-    digit->FadeOut(kDigitFadeSeconds);
+    digit->setOpacity(255);
+    using namespace engine::actions;
+    digit->runAction(spawn({scaleBy(kDigitGrowSeconds, kDigitGrowth), fadeOut(kDigitFadeSeconds)}));
 }
 
 // The wave's name comes up over the city as the wave arrives and fades away, leaving the city to the fight; the name
 // stays in its corner.
 void SiegeWatchFrame::_announce(const std::string& name) {
-    auto* banner = ui().FindOptional<D_Label>("LabelBattleBegin");
+    D_Control* banner = ui().FindOptional("LabelBattleBegin");
     if (!banner) return;
     banner->stopAllActions();
-    banner->StopFadeOut();
     ui().SetText("LabelBattleBegin", name);
     ui().SetVisible("LabelBattleBegin", true);
     banner->setScale(1);
-    banner->FadeOut(kAnnounceSeconds);
+    banner->setOpacity(255);
     using namespace engine::actions;
-    banner->runAction(sequence({delay(kAnnounceSeconds), hide()}));
+    banner->runAction(sequence({fadeOut(kAnnounceSeconds), hide()}));
 }
 
 // ---- The fight

@@ -6,6 +6,7 @@
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
 #include "Engine/Director.h"
+#include "Engine/OpacityCascade.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
 #include "Server/Features/City.h"
@@ -114,7 +115,14 @@ void PlayASiegeLevel(Driver& game, const std::string& suffix) {
     EXPECT_LT(end.maxY(), window.height / 4) << "the end button stands over the city";
     EXPECT_TRUE(g_Lang == kLangArabic ? end.minX() > window.width * 3 / 4 : end.maxX() < window.width / 4)
         << "the end button stands apart from the battles' corner";
-    game.run(3);
+    // Half way, the banner's words are seen through: the label's fade reaches them.
+    game.run(1);
+    const engine::Node* words = static_cast<const D_Label*>(banner)->GetTextNode();
+    ASSERT_TRUE(words);
+    EXPECT_GT(engine::displayedOpacity(*words), 40);
+    EXPECT_LT(engine::displayedOpacity(*words), 215) << "the wave's banner stands whole while it fades";
+    game.screenshot("siege_banner_fading" + suffix);
+    game.run(2);
     EXPECT_FALSE(banner->isVisible()) << "the wave's banner stays over the city through the wave";
     game.screenshot("siege_wave" + suffix);
     // The next wave's banner names the wave that arrives, as the corner does.
