@@ -1,17 +1,18 @@
 // The chat panel read in either direction: it slides in from the right in both, and what lies inside it follows the
 // reading. Its pause button stays within the panel, clear of the tabs and of the city's buttons; the input hint starts
 // where the player begins to read, with the preset button at the other end; a guild news line keeps its banner, title
-// and text on one side.
+// and text on one side. Esc with the panel open folds it, and only the next Esc asks whether to leave.
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "ChatSteps.h"
 #include "Support/Driver.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Control.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
-#include "ChatSteps.h"
 
 namespace {
 
@@ -104,6 +105,22 @@ TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
     EXPECT_TRUE(before(words, typing)) << "the partner's name opens the field";
     EXPECT_TRUE(words.minX() >= field.minX() && words.maxX() <= field.maxX()) << "the name inside the field";
     EXPECT_GE(typing.size.width, field.size.width / 2) << "the box takes the rest";
+}
+
+TEST_P(ChatPlaces, EscFoldsThePanelBeforeItAsksToLeave) {
+    Driver game(GetParam());
+    chat::Arrive(game, "Ada");
+    ChatFrame* chat = ChatFrame::Instance();
+    ASSERT_TRUE(chat->IsExpanded());
+    game.pressBack();
+    game.run(0.5);
+    EXPECT_FALSE(chat->IsExpanded());
+    EXPECT_FALSE(IsShown(ExitFrame::m_pThis)) << "one Esc, one step back";
+    game.screenshot("chat_esc_folded_" + GetParam().shotSuffix());
+    game.pressBack();
+    EXPECT_TRUE(IsShown(ExitFrame::m_pThis));
+    game.pressBack();
+    EXPECT_FALSE(IsShown(ExitFrame::m_pThis));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChatPlaces,
