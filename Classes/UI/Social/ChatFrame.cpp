@@ -181,6 +181,15 @@ void ShowJoinWay(D_Control* join) {
     WriteWhatOpens(join, Way::GuildJoin, WayLine::Below, kJoinLine);
 }
 
+// Whether a line reads from the right: its first letter is Hebrew or Arabic. Figures and signs say nothing of it.
+bool ReadsRightToLeft(std::string_view text) {
+    for (const char32_t c : engine::decodeUtf8(text)) {
+        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFEFC)) return true;
+        if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0x00C0) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 ChatFrame* ChatFrame::m_pThis = nullptr;
@@ -723,7 +732,10 @@ void ChatFrame::_layoutRow(D_Control* itemControl, bool own, int tab, bool voice
         Flip(arrow, !rtl);
         place(arrow, bubbleX - wide(arrow));
         place(content, bubbleX + kTextInset * s + voiceRoom);
-        content->SetHorizontalAlignment(rtl ? D_TextAlignmentH::Right : D_TextAlignmentH::Left);
+        // A line keeps to the side that it reads from: an Arabic line in an English game starts at the bubble's
+        // right end.
+        const bool fromRight = rtl || ReadsRightToLeft(content->GetText());
+        content->SetHorizontalAlignment(fromRight ? D_TextAlignmentH::Right : D_TextAlignmentH::Left);
         place(name, kNameInset * s);
         place(icon, kNameInset * s + wide(name) + kBesideName * s);
         place(time, kNameInset * s + wide(name) + wide(icon) + 2 * kBesideName * s);

@@ -1,11 +1,13 @@
 // The chat panel read in either direction: it slides in from the right in both, and what lies inside it follows the
 // reading. Its pause button stays within the panel, clear of the tabs and of the city's buttons; the input hint starts
 // where the player begins to read, with the preset button at the other end; a guild news line keeps its banner, title
-// and text on one side. Esc with the panel open folds it, and only the next Esc asks whether to leave.
+// and text on one side. Another's line keeps to the side it reads from, whatever the game's language. Esc with the
+// panel open folds it, and only the next Esc asks whether to leave.
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
 #include "ChatSteps.h"
+#include "Net/Messages/Chat.h"
 #include "Support/Driver.h"
 #include "UI/Flow/ExitFrame.h"
 #include "UI/Social/ChatFrame.h"
@@ -105,6 +107,29 @@ TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
     EXPECT_TRUE(before(words, typing)) << "the partner's name opens the field";
     EXPECT_TRUE(words.minX() >= field.minX() && words.maxX() <= field.maxX()) << "the name inside the field";
     EXPECT_GE(typing.size.width, field.size.width / 2) << "the box takes the rest";
+}
+
+TEST_P(ChatPlaces, AnothersLineKeepsToTheSideItReadsFrom) {
+    const DriverOptions options = GetParam();
+    const bool rtl = options.language == "ar";
+    Driver game(options);
+    chat::Arrive(game, "Ada");
+    chat::OpenTab(game, ChatTabPrivate);
+    ChatFrame* chat = ChatFrame::Instance();
+    const std::pair<const char*, bool> lines[] = {
+        {"هل نهاجم معا؟", true}, {"Shall we attack together?", rtl}, {"12 - ok", rtl}};
+    for (const auto& [line, fromRight] : lines) {
+        chat->Server_RespChat(
+            MSG_REQUEST_CHAT{.senderId = 4242, .channel = kPrivateChatChannel, .senderName = "Ben", .text = line});
+        D_Canvas* row = chat::RowSaying(ChatTabPrivate, line);
+        ASSERT_TRUE(row) << line;
+        EXPECT_EQ(LabelAt(*row, "CanvasItem.LabelContent").GetHorizontalAlignment(),
+                  fromRight ? D_TextAlignmentH::Right : D_TextAlignmentH::Left)
+            << line;
+    }
+    game.run(0.3);
+    chat::ExpectLinesInsideTheirBubbles(ChatTabPrivate);
+    game.screenshot("chat_line_sides_" + options.shotSuffix());
 }
 
 TEST_P(ChatPlaces, EscFoldsThePanelBeforeItAsksToLeave) {

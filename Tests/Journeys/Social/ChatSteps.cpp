@@ -4,6 +4,7 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "Engine/Utf8.h"
 #include "Model/Player.h"
 #include "UI/City/SettingFrame.h"
 #include "UI/Social/ChatFrame.h"
@@ -43,6 +44,15 @@ constexpr float kEdge = 6;         // units at the bubble's top and bottom that 
 constexpr float kMiddleSlack = 3;  // pixels between the middle of a bubble's words and its own
 constexpr const char* kOwnBubble = "ui/res/chat/chat_content_bkg_1.png";
 
+// Whether a line's first letter is Arabic.
+bool ReadsFromRight(const std::string& line) {
+    for (const char32_t c : engine::decodeUtf8(line)) {
+        if (c >= 0x0600 && c <= 0x06FF) return true;
+        if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return false;
+    }
+    return false;
+}
+
 // Whether `inner` lies within `outer`, kept `margin` from its left and right edges.
 bool Within(const engine::Rect& outer, const engine::Rect& inner, float margin) {
     return inner.minX() >= outer.minX() + margin && inner.maxX() <= outer.maxX() - margin;
@@ -63,12 +73,14 @@ void ExpectLinesInsideTheirBubbles(int tab) {
             const std::string line = cells.GetText("CanvasItem.LabelContent");
             EXPECT_TRUE(Within(bubble, text, rim)) << line << ": text " << text.minX() << ".." << text.maxX()
                                                    << ", bubble " << bubble.minX() << ".." << bubble.maxX();
-            // Where the words stand in the bubble: another's line from the end where its language starts reading, the
-            // player's own at the bubble's right end in both languages, on every tab alike.
+            // Where the words stand in the bubble: another's line from the end where the game's language starts
+            // reading, set to the side that the line itself reads from; the player's own at the bubble's right end in
+            // both languages, on every tab alike.
             const auto* picture = cells.Find<D_Image>("CanvasItem.ImgContent");
             const bool own = picture->GetImage().name == kOwnBubble;
             const bool right = own || IsArial();
-            EXPECT_EQ(content->GetHorizontalAlignment(), right ? D_TextAlignmentH::Right : D_TextAlignmentH::Left)
+            EXPECT_EQ(content->GetHorizontalAlignment(),
+                      right || ReadsFromRight(line) ? D_TextAlignmentH::Right : D_TextAlignmentH::Left)
                 << line;
             const float gap = right ? bubble.maxX() - text.maxX() : text.minX() - bubble.minX();
             EXPECT_NEAR(gap, kTextInset * D_UI::Instance()->GetScale(), 2) << line << (own ? " (own)" : "");
