@@ -60,7 +60,8 @@ void D_EditBox::ReSetSize(engine::Size size) {
     setContentSize(size);
     if (m_background) m_background->setContentSize(size);
     const engine::Color3 color = GetColor();
-    makeField(0);
+    // The field keeps its font: a box that is made wider or narrower does not write bigger or smaller.
+    makeField(m_field->getFontSize());
     SetColor(color);
 }
 

@@ -64,10 +64,13 @@ size_t boundaryAtOrBefore(std::string_view text, size_t offset) {
 
 }  // namespace
 
-D_TextField::D_TextField(int width, int height, float fontSize) : m_box(width, height), m_fixedBox(fontSize >= 1) {
-    setFontSize(m_fixedBox ? fontSize : std::trunc(m_box.height / kLineHeightPerFontSize));
+// A field whose font is given and whose box holds two lines of it or more wraps its text from the top; any other field
+// holds one line, in the middle of its box, and keeps the caret's end of a longer one in view.
+D_TextField::D_TextField(int width, int height, float fontSize)
+    : m_box(width, height), m_fixedBox(fontSize >= 1 && height >= 2 * fontSize * kLineHeightPerFontSize) {
+    setFontSize(fontSize >= 1 ? fontSize : std::trunc(m_box.height / kLineHeightPerFontSize));
     setHorizontalAlignment(IsArial() ? engine::HAlign::Right : engine::HAlign::Left);
-    setVerticalAlignment(m_fixedBox ? engine::VAlign::Top : engine::VAlign::Bottom);
+    setVerticalAlignment(m_fixedBox ? engine::VAlign::Top : engine::VAlign::Center);
     setAnchorPoint({});
     setColor(engine::kBlack);
     setDimensions(m_box);
@@ -170,7 +173,7 @@ void D_TextField::scrollToEnd() {
         setString(m_text.substr(m_scrollOffset));
     }
     const float shownWidth = getContentSize().width;
-    if (IsArial() || m_text.empty()) setDimensions(m_box);
+    setDimensions(IsArial() || m_text.empty() ? m_box : engine::Size(std::ceil(shownWidth) + 1, m_box.height));
     m_caret->setPositionX(IsArial() ? std::max(0.0f, m_box.width - shownWidth) : shownWidth);
 }
 

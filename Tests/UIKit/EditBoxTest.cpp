@@ -34,8 +34,8 @@ TEST_F(EditBoxes, ATouchElsewhereClosesTheKeyboardAndGoesOn) {
 // The field is asked before every button; a form shown above it still keeps the taps that land on it.
 TEST_F(EditBoxes, AFormAboveTakesTheTapsOnItsArea) {
     const Controls below = show("<EditBox Name='A' W='300' H='30'/>");
-    const std::unique_ptr<D_Frame> above =
-        load("above.xml", "<Frame Name='Above' W='100' H='100'><Button Name='Go' W='100' H='30' Priority='-5'/></Frame>");
+    const std::unique_ptr<D_Frame> above = load(
+        "above.xml", "<Frame Name='Above' W='100' H='100'><Button Name='Go' W='100' H='30' Priority='-5'/></Frame>");
     above->SetSize(100, 100);
     above->SetVisible(true);
     above->GetRoot()->reloadTexture();
@@ -124,10 +124,23 @@ TEST_F(EditBoxes, ALongLineScrollsByWholeCharactersAndBack) {
     }
 }
 
-TEST_F(EditBoxes, AFixedBoxNeverScrolls) {
-    D_EditBox* box = focusedBox("Padding='{4,2}' FSize='20'");
+// A box of two lines or more at its font wraps what is typed and never scrolls; a box of one line writes at its font
+// in its middle, keeps the caret's end of a longer line in view, and keeps its font when the box is resized.
+TEST_F(EditBoxes, ATallBoxWrapsAndAOneLineBoxScrollsAtItsFont) {
+    const Controls ui = show("<EditBox Name='A' W='120' H='80' Padding='{4,2}' FSize='20'/>");
+    tap({60, 40});
     type(std::string(60, 'w'));
-    EXPECT_EQ(box->GetTextField()->getString().size(), 60u);
+    EXPECT_EQ(ui.Find<D_EditBox>("A")->GetTextField()->getString().size(), 60u);
+    m_frame.reset();
+
+    D_EditBox* box = focusedBox("Padding='{4,2}' FSize='20'");
+    D_TextField* field = box->GetTextField();
+    EXPECT_EQ(field->getFontSize(), 20);
+    type(std::string(60, 'w'));
+    EXPECT_LT(field->getString().size(), 60u);
+    EXPECT_TRUE(box->GetText().ends_with(field->getString()));
+    box->ReSetSize({200, 30});
+    EXPECT_EQ(box->GetTextField()->getFontSize(), 20) << "a resized box writes as large as before";
 }
 
 TEST(TextFieldDecoding, CountsSixteenBitCharactersOnly) {
