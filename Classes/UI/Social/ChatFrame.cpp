@@ -731,10 +731,14 @@ void ChatFrame::_layoutRow(D_Control* itemControl, bool own, int tab, bool voice
         Flip(icon, rtl);
         Flip(arrow, !rtl);
         place(arrow, bubbleX - wide(arrow));
-        place(content, bubbleX + kTextInset * s + voiceRoom);
         // A line keeps to the side that it reads from: an Arabic line in an English game starts at the bubble's
         // right end.
         const bool fromRight = rtl || ReadsRightToLeft(content->GetText());
+        if (fromRight && !rtl) {
+            content->setPositionX(bubbleX + bubbleWidth - kTextInset * s - wide(content));
+        } else {
+            place(content, bubbleX + kTextInset * s + voiceRoom);
+        }
         content->SetHorizontalAlignment(fromRight ? D_TextAlignmentH::Right : D_TextAlignmentH::Left);
         place(name, kNameInset * s);
         place(icon, kNameInset * s + wide(name) + kBesideName * s);

@@ -78,9 +78,8 @@ void ExpectLinesInsideTheirBubbles(int tab) {
             // both languages, on every tab alike.
             const auto* picture = cells.Find<D_Image>("CanvasItem.ImgContent");
             const bool own = picture->GetImage().name == kOwnBubble;
-            const bool right = own || IsArial();
-            EXPECT_EQ(content->GetHorizontalAlignment(),
-                      right || ReadsFromRight(line) ? D_TextAlignmentH::Right : D_TextAlignmentH::Left)
+            const bool right = own || IsArial() || ReadsFromRight(line);
+            EXPECT_EQ(content->GetHorizontalAlignment(), right ? D_TextAlignmentH::Right : D_TextAlignmentH::Left)
                 << line;
             const float gap = right ? bubble.maxX() - text.maxX() : text.minX() - bubble.minX();
             EXPECT_NEAR(gap, kTextInset * D_UI::Instance()->GetScale(), 2) << line << (own ? " (own)" : "");
