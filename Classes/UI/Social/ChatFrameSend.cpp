@@ -31,6 +31,8 @@
 namespace {
 
 constexpr size_t kHistory = 6;
+// The Arabic letter mark: unseen, it opens a line that reads from the right.
+constexpr const char* kArabicLetterMark = "\u061C";
 constexpr int kCoolDownStep = 5;
 constexpr size_t kCodeBytes = 255;
 constexpr int kGuildJobDeputy = 2;
@@ -53,8 +55,8 @@ struct PresetKind {
     int kind;
     TextId text;
 };
-constexpr PresetKind kPresets[] = {{WorldChatGreeting, 34227}, {WorldChatSeekFriends, 34228}, {WorldChatRecruit, 36047}};
-
+constexpr PresetKind kPresets[] = {
+    {WorldChatGreeting, 34227}, {WorldChatSeekFriends, 34228}, {WorldChatRecruit, 36047}};
 
 Player& Me() {
     return *GetMainPlayer();
@@ -250,8 +252,7 @@ std::vector<int> ChatFrame::_offeredPresetKinds() const {
     Player& me = Me();
     std::vector<int> kinds = {WorldChatGreeting};
     if (me.GetConsoritiaBuildingLevel() >= 1 && !me.HasConsortia()) kinds.push_back(WorldChatSeekFriends);
-    if (me.HasConsortia() &&
-        (me.GetConsortia().leaderId == me.GetUserId() || me.GetConsortiaJob() == kGuildJobDeputy))
+    if (me.HasConsortia() && (me.GetConsortia().leaderId == me.GetUserId() || me.GetConsortiaJob() == kGuildJobDeputy))
         kinds.push_back(WorldChatRecruit);
     return kinds;
 }
@@ -259,7 +260,8 @@ std::vector<int> ChatFrame::_offeredPresetKinds() const {
 void ChatFrame::_socialChatClick() {
     PlayClick();
     const Controls main = ui().In("CanvasMain");
-    for (const char* pop : {"CanvasMenu_1", "CanvasMenu_2", "CanvasPop", "CanvasMenuConsortia"}) main.SetVisible(pop, false);
+    for (const char* pop : {"CanvasMenu_1", "CanvasMenu_2", "CanvasPop", "CanvasMenuConsortia"})
+        main.SetVisible(pop, false);
     D_Control* menu = main.Find("CanvasMsgChoosePopMenu");
     if (!menu) return;
     if (!menu->isVisible()) {
@@ -333,10 +335,13 @@ void ChatFrame::_privateChatUser(int64_t userId, const std::string& name) {
     const Controls top = ui().In("CanvasMain.CanvasTop").Optional();
     const Controls edit = top.In("CanvasEditChat");
     auto* label = edit.Find<D_Label>("LabelName");
+    // In Arabic the partner's name reads from the right, as the row does, whatever its letters: the sign opens it there
+    // and the colon closes it at the field.
+    const std::string reading = IsArial() ? kArabicLetterMark : "";
     if (m_partnerId >= 0) {
-        edit.SetText("LabelName", Format("@%s:", m_partnerName));
+        edit.SetText("LabelName", reading + Format("@%s:", m_partnerName));
     } else {
-        edit.SetText("LabelName", m_lastPrivateId >= 0 ? Format("@%s", m_lastPrivateName) : std::string());
+        edit.SetText("LabelName", m_lastPrivateId >= 0 ? reading + Format("@%s", m_lastPrivateName) : std::string());
     }
     top.SetVisible("CanvasSend", false);
     top.SetVisible("CanvasPrivateSend", true);

@@ -13,8 +13,10 @@
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Control.h"
+#include "UIKit/D_EditBox.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_TextField.h"
 
 namespace {
 
@@ -99,7 +101,8 @@ TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
 
     auto* name = dynamic_cast<D_Label*>(Driver::find(chat, edit + "LabelName"));
     ASSERT_TRUE(name);
-    EXPECT_EQ(name->GetText(), "@Ben:");
+    // In Arabic the name reads from the right, so that its colon stands at the field.
+    EXPECT_EQ(name->GetText(), rtl ? "\u061C@Ben:" : "@Ben:");
     const engine::Rect label = name->getWorldBoundingBox();
     const float written = name->getFontContentSize().width;
     const engine::Rect words(rtl ? label.maxX() - written : label.minX(), label.minY(), written, label.size.height);
@@ -107,6 +110,23 @@ TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
     EXPECT_TRUE(before(words, typing)) << "the partner's name opens the field";
     EXPECT_TRUE(words.minX() >= field.minX() && words.maxX() <= field.maxX()) << "the name inside the field";
     EXPECT_GE(typing.size.width, field.size.width / 2) << "the box takes the rest";
+
+    // What is typed stands in the middle of the box, at the font of the other channels' boxes, and a line longer than
+    // the box shows its end, where the caret is.
+    const std::string line = rtl ? "رسالة خاصة طويلة: هل نهاجم معا عند الفجر من البوابة الشرقية؟"
+                                 : "A private line that is longer than its box: shall we attack at dawn?";
+    game.tap(chat, edit + "EditChat_2");
+    game.type(line);
+    game.run(0.3);
+    game.screenshot("chat_private_typing_" + options.shotSuffix());
+    const auto* privateBox = dynamic_cast<const D_EditBox*>(Driver::find(chat, edit + "EditChat_2"));
+    const auto* guild = dynamic_cast<const D_EditBox*>(Driver::find(chat, edit + "EditChat_3"));
+    ASSERT_TRUE(privateBox && guild);
+    const D_TextField* typed = privateBox->GetTextField();
+    EXPECT_EQ(typed->getFontSize(), guild->GetTextField()->getFontSize()) << "one font in every channel's box";
+    EXPECT_LT(typed->getString().size(), line.size());
+    EXPECT_TRUE(line.ends_with(typed->getString())) << "the line's end in view";
+    EXPECT_NEAR(typed->getWorldBoundingBox().center().y, typing.center().y, 2) << "the words in the box's middle";
 }
 
 TEST_P(ChatPlaces, AnothersLineKeepsToTheSideItReadsFrom) {

@@ -172,7 +172,8 @@ TEST_P(ChatSend, TheRivalLordsTalkInTheWorldChatInThePlayersLanguage) {
     game.screenshot("chat_player_menu_" + options.shotSuffix());
     game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1.CanvasChat");
     game.waitUntil([] { return ChatFrame::m_pThis->GetCurrentTab() == ChatTabPrivate; });
-    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"), "@" + lord + ":");
+    EXPECT_THAT(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"),
+                testing::EndsWith("@" + lord + ":"));
     game.type("Well met");
     EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.EditChat_2"), "Well met")
         << "the caret waits in the box";
