@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "App/GameLogic.h"
 #include "App/GameState.h"
@@ -41,7 +42,6 @@ constexpr int kSpellKind = 2;
 constexpr int kBuffKind = 3;
 constexpr int kGuildSpellKind = 4;
 
-
 inline E_Game_State State() {
     return GameLogic::Instance()->GetState();
 }
@@ -50,5 +50,9 @@ inline E_Game_State State() {
 constexpr bool IsTeamBattle(E_Game_State state) {
     return IsOneOf(state, E_Game_State::TeamDungeon, E_Game_State::TeamDefendBattle);
 }
+
+// The loot panel's warning, before the battle, on the loot that the Treasury and the Crystal Vault cannot hold: empty
+// when both have room for what is offered.
+std::string StoreRoomWarning(int goldLoot, int goldRoom, int crystalLoot, int crystalRoom);
 
 }  // namespace battle_hud

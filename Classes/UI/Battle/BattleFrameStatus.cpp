@@ -50,6 +50,8 @@ constexpr const char* kDigit = "CanvasCenter.CanvasTime.LabelTime_1";
 constexpr const char* kRoomPanel = "CanvasRoom";
 constexpr const char* kRoomLine = "CanvasRoom.LabelRoom";
 constexpr TextId kGoldRoom{173903}, kCrystalRoom{173904}, kBothRoom{173905};
+constexpr TextId kGoldFull{174120}, kCrystalFull{174121}, kBothFull{174122};
+constexpr TextId kGoldFullCrystalRoom{174123}, kCrystalFullGoldRoom{174124};
 
 bool Guiding() {
     return StepManager::Instance()->IsGuiding();
@@ -84,6 +86,22 @@ int HonorToWin(const PlayerBase& defender) {
 }
 
 }  // namespace
+
+// A store with no room at all is said to be full, not to have room for none.
+std::string battle_hud::StoreRoomWarning(int goldLoot, int goldRoom, int crystalLoot, int crystalRoom) {
+    const bool gold = goldLoot > goldRoom, crystal = crystalLoot > crystalRoom;
+    const bool goldFull = gold && goldRoom <= 0, crystalFull = crystal && crystalRoom <= 0;
+    if (gold && crystal) {
+        if (goldFull && crystalFull) return GetTextInfo(kBothFull);
+        if (goldFull) return Format(GetTextInfo(kGoldFullCrystalRoom), Grouped{crystalRoom});
+        if (crystalFull) return Format(GetTextInfo(kCrystalFullGoldRoom), Grouped{goldRoom});
+        return Format(GetTextInfo(kBothRoom), Grouped{goldRoom}, Grouped{crystalRoom});
+    }
+    if (gold) return goldFull ? GetTextInfo(kGoldFull) : Format(GetTextInfo(kGoldRoom), Grouped{goldRoom});
+    if (crystal)
+        return crystalFull ? GetTextInfo(kCrystalFull) : Format(GetTextInfo(kCrystalRoom), Grouped{crystalRoom});
+    return {};
+}
 
 // ---- Status
 
@@ -330,15 +348,11 @@ void BattleFrame::_warnOfFullStores() {
     const Player& player = *GetMainPlayer();
     const int moneyRoom = std::max(player.GetMaxMoney() - player.GetMoney(), 0);
     const int crystalRoom = std::max(player.GetMaxCrystal() - player.GetCrystal(), 0);
-    const bool money = shown && LootToWin(*m_defender, true) > moneyRoom;
-    const bool crystal = shown && LootToWin(*m_defender, false) > crystalRoom;
-    panel->setVisible(money || crystal);
-    if (money && crystal)
-        view.SetText(kRoomLine, Format(GetTextInfo(kBothRoom), Grouped{moneyRoom}, Grouped{crystalRoom}));
-    else if (money)
-        view.SetText(kRoomLine, Format(GetTextInfo(kGoldRoom), Grouped{moneyRoom}));
-    else if (crystal)
-        view.SetText(kRoomLine, Format(GetTextInfo(kCrystalRoom), Grouped{crystalRoom}));
+    const std::string line =
+        shown ? StoreRoomWarning(LootToWin(*m_defender, true), moneyRoom, LootToWin(*m_defender, false), crystalRoom)
+              : std::string();
+    panel->setVisible(!line.empty());
+    if (!line.empty()) view.SetText(kRoomLine, line);
 }
 
 void BattleFrame::_showDefeatHonor() {

@@ -25,6 +25,7 @@
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleFrameParts.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DungenMainFrame.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -205,7 +206,39 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
         EXPECT_EQ(full.result.crystal, 100);
         EXPECT_EQ(full.paid.gold, full.map.gold) << "the gold store had room";
         EXPECT_THAT(full.leftBehind, testing::HasSubstr(std::to_string(full.map.crystal - 100)));
+        // With no room at all the vault is said to be full, not to have room for none.
+        const Told none = Play(game, 1, std::string("dungeon_figures_") + window.name + "_no_room", 0);
+        EXPECT_EQ(none.noRoom, GetTextInfo(TextId{174121}));
+        EXPECT_EQ(none.paid.crystal, 0);
     });
+}
+
+// The warning before a battle names what each store can still take, and says a store with no room is full, for the
+// Treasury, the Vault and both.
+TEST_P(DungeonFigures, TheStoresWarningSaysAStoreWithNoRoomIsFull) {
+    Driver game(GetParam().options);
+    const auto text = [](int id) { return GetTextInfo(TextId{id}); };
+    const struct {
+        int goldLoot, goldRoom, crystalLoot, crystalRoom;
+        std::string said;
+    } cases[] = {
+        {100, 500, 100, 500, ""},
+        {100, 100, 100, 100, ""},
+        {600, 500, 100, 500, Format(text(173903), Grouped{500})},
+        {100, 500, 600, 500, Format(text(173904), Grouped{500})},
+        {600, 500, 600, 40, Format(text(173905), Grouped{500}, Grouped{40})},
+        {600, 0, 100, 500, text(174120)},
+        {100, 500, 600, 0, text(174121)},
+        {600, 0, 600, 0, text(174122)},
+        {600, 0, 600, 40, Format(text(174123), Grouped{40})},
+        {600, 500, 600, 0, Format(text(174124), Grouped{500})},
+        {0, 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string said = battle_hud::StoreRoomWarning(c.goldLoot, c.goldRoom, c.crystalLoot, c.crystalRoom);
+        EXPECT_EQ(said, c.said) << c.goldLoot << "/" << c.goldRoom << " " << c.crystalLoot << "/" << c.crystalRoom;
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(" 0 "))) << said;
+    }
 }
 
 // A dungeon lost says so at the head of its result, over the dungeon's name and how far the army got, and says what
