@@ -93,22 +93,35 @@ const Row& mainTasks(const Account& account) {
     return account.world().table("MainTask.xml");
 }
 
-const Row* currentMainTask(const Account& account) {
-    const Row& table = mainTasks(account);
-    if (table.rows.empty()) return nullptr;
-    const int id = account.state<Goals>().mainTask;
-    return id == kNoMainTask ? &table.rows.front() : table.find("TaskID", id);
+// Where the player stands in the chain: the current task, and whether its reward is claimed, which is only ever so of
+// the chain's last. A city saved when the chain ended sooner stands at a task that is no longer the last, with its
+// reward claimed: it stands at the next one instead, unclaimed, so that the chain goes on where it grew.
+struct Place {
+    const Row* task = nullptr;
+    bool claimed = false;
+};
+
+Place mainTaskPlace(const Account& account) {
+    const std::vector<Row>& chain = mainTasks(account).rows;
+    if (chain.empty()) return {};
+    const Goals& goals = account.state<Goals>();
+    const auto at = goals.mainTask == kNoMainTask ? chain.begin() : std::ranges::find_if(chain, [&](const Row& row) {
+        return row.number("TaskID") == goals.mainTask;
+    });
+    if (at == chain.end()) return {};
+    if (goals.lastMainTaskClaimed && at + 1 != chain.end()) return {.task = &*(at + 1), .claimed = false};
+    return {.task = &*at, .claimed = goals.lastMainTaskClaimed};
 }
 
 std::optional<AchievementTask> mainTaskOf(const Account& account) {
-    const Row* task = currentMainTask(account);
-    if (!task) return std::nullopt;
-    const int64_t progress = progressOf(account, *task, static_cast<Feat>(task->number("Feat")));
-    const bool claimed = account.state<Goals>().lastMainTaskClaimed;
+    const Place place = mainTaskPlace(account);
+    if (!place.task) return std::nullopt;
+    const Row& task = *place.task;
+    const int64_t progress = progressOf(account, task, static_cast<Feat>(task.number("Feat")));
     return AchievementTask{.progress = clamped(progress),
-                           .id = static_cast<uint8_t>(task->number("TaskID")),
-                           .finished = static_cast<uint8_t>(claimed || progress >= targetOf(*task) ? 1 : 0),
-                           .claimed = static_cast<uint8_t>(claimed ? 1 : 0)};
+                           .id = static_cast<uint8_t>(task.number("TaskID")),
+                           .finished = static_cast<uint8_t>(place.claimed || progress >= targetOf(task) ? 1 : 0),
+                           .claimed = static_cast<uint8_t>(place.claimed ? 1 : 0)};
 }
 
 std::vector<AchievementTask> goalsOf(const Account& account) {
@@ -187,15 +200,13 @@ void payMainTask(Account& account, const Row& task) {
 void claimMainTask(Account& account, int id) {
     const std::optional<AchievementTask> main = mainTaskOf(account);
     if (!main || main->id != id || !main->finished || main->claimed) return;
-    const Row& task = *currentMainTask(account);
+    const Row& task = *mainTaskPlace(account).task;
     payMainTask(account, task);
     const std::vector<Row>& chain = mainTasks(account).rows;
     const auto next = std::ranges::find(chain, &task, [](const Row& row) { return &row; }) + 1;
     Goals& goals = account.state<Goals>();
-    if (next == chain.end())
-        goals.lastMainTaskClaimed = true;
-    else
-        goals.mainTask = next->number("TaskID");
+    goals.mainTask = (next == chain.end() ? task : *next).number("TaskID");
+    goals.lastMainTaskClaimed = next == chain.end();
 }
 
 void claimAchievement(Account& account, int kind) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
 #include <ranges>
 #include <set>
 
 #include "Net/Messages/Task.h"
+#include "Server/Database.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Dungeons.h"
@@ -11,6 +14,7 @@
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
 #include "Support/AccountTest.h"
+#include "Support/WireClient.h"
 
 namespace server {
 namespace {
@@ -111,6 +115,80 @@ TEST_F(ServerTasks, TheMainTasksLeadOnToTheKeepsEighthLevelEachDoneAsItSays) {
             EXPECT_NE(after.id, id) << "task " << id << " done as it says";
         }
     }
+}
+
+// A city saved when the chain ended at the fourth keep, its reward claimed, goes on to the task that now follows, which
+// is not claimed and can be claimed once done; the fourth keep's is not paid again.
+TEST(ServerTasksStored, ACitySavedWhenTheChainEndedAtTheFourthKeepGoesOnToTheNextTask) {
+    const Options options = LocalServerOptions();
+    std::optional<Server> server{options};
+    std::optional<WireClient> player{*server};
+    player->logInAsGuest();
+    player->settle();
+    const auto with = [&](const std::function<void(Account&)>& deed) {
+        ASSERT_TRUE(server->withWorld([&](World& world) { deed(*world.find(player->userId)); }));
+    };
+    std::vector<Row> chain;
+    with([&](Account& account) {
+        chain = account.world().table("MainTask.xml").rows;
+        countDeed(account, Feat::MinesCollected, 1);  // so that the goals are saved
+    });
+    const auto keep4 = std::ranges::find_if(
+        chain, [](const Row& task) { return task.number("BuildID") == kKeep && task.number("BuildLevel") == 4; });
+    ASSERT_NE(keep4, chain.end());
+    ASSERT_NE(keep4 + 1, chain.end()) << "the chain goes on past the fourth keep";
+    const int keep4Id = keep4->number("TaskID"), nextId = (keep4 + 1)->number("TaskID");
+
+    const int64_t owner = player->userId;
+    player.reset();
+    server.reset();
+    {
+        Database database(options.data / "accounts.db");
+        std::vector<Database::Record> records = database.readAll();
+        std::erase_if(records,
+                      [&](const Database::Record& record) { return record.key != "goals" || record.owner != owner; });
+        ASSERT_EQ(records.size(), 1u);
+        records[0].value["mainTask"] = keep4Id;
+        records[0].value["lastMainTaskClaimed"] = true;
+        database.write(records);
+    }
+    server.emplace(options);
+    player.emplace(*server);
+    player->logInAsGuest();
+    player->settle();
+    ASSERT_EQ(player->userId, owner);
+
+    AchievementTask told{};
+    for (const MessageBuffer& message : player->inbox)
+        if (message.id() == MSG_RESP_ACHIEVEMENTINFO::kId) {
+            const auto info = message.as<MSG_RESP_ACHIEVEMENTINFO>();
+            for (const AchievementTask& goal : Received(info, info.tasks, info.count))
+                if (goal.id >= kFirstMainTaskId) told = goal;
+        }
+    EXPECT_EQ(told.id, nextId) << "the login tells the task after the fourth keep";
+    EXPECT_EQ(told.claimed, 0);
+
+    const auto claim = [&](int id) {
+        player->settle();
+        player->inbox.clear();
+        player->send(MSG_REQUEST_GAINACHIEVEAWARD{.achievementId = id});
+        player->settle();
+        AchievementTask answer{};
+        for (const MessageBuffer& message : player->inbox)
+            if (message.id() == MSG_RESP_UPDATEACHIEVEMENT::kId)
+                if (const auto update = message.as<MSG_RESP_UPDATEACHIEVEMENT>(); update.task.id >= kFirstMainTaskId)
+                    answer = update.task;
+        return answer;
+    };
+    int gems = 0;
+    with([&](Account& account) { gems = balance(account, Currency::Credit); });
+    EXPECT_EQ(claim(keep4Id).id, nextId) << "the fourth keep's claim is not taken again";
+    with([&](Account& account) { EXPECT_EQ(balance(account, Currency::Credit), gems) << "nor paid again"; });
+    EXPECT_EQ(claim(nextId).finished, 0) << "the next task waits to be done";
+    with([&](Account& account) { DoTheTask(account, *(keep4 + 1)); });
+    const AchievementTask after = claim(nextId);
+    EXPECT_NE(after.id, nextId) << "done, its claim moves the chain on";
+    EXPECT_EQ(after.claimed, 0);
 }
 
 TEST_F(ServerTasks, AnAchievementPaysEachLevelOnce) {
