@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 
 #include "App/AudioManager.h"
@@ -43,6 +44,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/Isolated.h"
 #include "UIKit/Prices.h"
@@ -108,8 +110,12 @@ constexpr const char* kLeftList = "CanvasLeft.ListBoxBattle";
 constexpr const char* kRightList = "CanvasRight.ListBoxBattle";
 constexpr const char* kOwnEmpty = "CanvasLeft.LabelEmpty";  // the player's side, in a battle's result
 constexpr const char* kLeftBehind = "CanvasCenter.StoreFullLabel";
-constexpr const char* kTitles[] = {"CanvasCenter.CanvasTitle_1", "CanvasCenter.CanvasTitle_2", "CanvasCenter.CanvasTitle_3",
-                                   "CanvasCenter.CanvasTitle_4", "CanvasCenter.CanvasTitle_5", "CanvasCenter.CanvasTitle_6"};
+constexpr const char* kWindow = "FrameBkgCanvs";
+// Between a siege's result and the window's edge, flag and buttons, in design pixels.
+constexpr float kRoomRoundResult = 36;
+constexpr const char* kTitles[] = {"CanvasCenter.CanvasTitle_1", "CanvasCenter.CanvasTitle_2",
+                                   "CanvasCenter.CanvasTitle_3", "CanvasCenter.CanvasTitle_4",
+                                   "CanvasCenter.CanvasTitle_5", "CanvasCenter.CanvasTitle_6"};
 constexpr const char* kRaidTitle = kTitles[3];
 constexpr const char* kDungeonTitle = kTitles[1];
 constexpr int kMostStars = 3;
@@ -149,8 +155,31 @@ void TellLeftBehind(const Controls& view, int money, int crystal) {
     view.SetVisible(kLeftBehind, money > 0 || crystal > 0);
     if (money > 0 && crystal > 0)
         view.SetText(kLeftBehind, Format(GetTextInfo(kBothLeftBehind), Grouped{money}, Grouped{crystal}));
-    else if (money > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kGoldLeftBehind), Grouped{money}));
-    else if (crystal > 0) view.SetText(kLeftBehind, Format(GetTextInfo(kCrystalLeftBehind), Grouped{crystal}));
+    else if (money > 0)
+        view.SetText(kLeftBehind, Format(GetTextInfo(kGoldLeftBehind), Grouped{money}));
+    else if (crystal > 0)
+        view.SetText(kLeftBehind, Format(GetTextInfo(kCrystalLeftBehind), Grouped{crystal}));
+}
+
+// How low and how high, in `in`'s coordinates, the shown controls under `control` reach; a control's box counts only
+// where it holds no shown controls of its own, so that an empty canvas round them adds nothing.
+struct Span {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+};
+
+void SpanOfShown(const engine::Node& control, const engine::Node& in, Span& span) {
+    bool holdsShown = false;
+    for (const engine::Node* child : control.getChildren()) {
+        const auto* part = dynamic_cast<const D_Control*>(child);
+        if (!part || !part->isVisible()) continue;
+        holdsShown = true;
+        SpanOfShown(*part, in, span);
+    }
+    if (holdsShown) return;
+    const engine::Rect world = control.getWorldBoundingBox();
+    span.low = std::min(span.low, in.convertToNodeSpace(world.origin).y);
+    span.high = std::max(span.high, in.convertToNodeSpace({world.maxX(), world.maxY()}).y);
 }
 
 void EmptyLists(const Controls& view) {
@@ -205,13 +234,40 @@ BattleReportFrame::BattleReportFrame() : FormBase("BattleReport.xml", {.centered
 void BattleReportFrame::_initUI() {
     FormBase::_initUI();
     const Controls view = ui();
-    for (const char* exit : {"ExitBtn", "CleanCanvs.ExitBtn"}) OverShade(view.OnClick(exit, this, &BattleReportFrame::_exitClicked));
+    for (const char* exit : {"ExitBtn", "CleanCanvs.ExitBtn"})
+        OverShade(view.OnClick(exit, this, &BattleReportFrame::_exitClicked));
     for (const char* sweep : {"CleanCanvs.CleanBtn", "CleanCanvs.CleanFreeBtn"})
         OverShade(view.OnClick(sweep, this, &BattleReportFrame::_sweepClicked));
     view.SetVisible("HalvexCanvs", false);
     D_Control* centre = view.Find("CanvasCenter");
     m_centreY = centre->getPositionY();
     m_sidesShift = (centre->getBoundingBox().minY() - view.Find("CanvasRight")->getBoundingBox().minY()) / 2;
+    if (const D_Control* window = view.FindOptional(kWindow)) m_windowBox = window->getBoundingBox();
+    m_flagY = view.Find("CanvasWinFlag")->getPositionY();
+    m_exitY = view.Find("ExitBtn")->getPositionY();
+    m_sweepY = view.Find("CleanCanvs")->getPositionY();
+}
+
+// A siege's result names the wave held and the prizes, with no sides beneath: the window closes round them, flag and
+// buttons with it, rather than stand empty above and below. Every other result keeps the layout's window.
+void BattleReportFrame::_fitWindow(bool closeRound) {
+    const Controls view = ui();
+    D_Control* window = view.FindOptional(kWindow);
+    if (!window || m_windowBox.size.height <= 0) return;
+    float shrink = 0;
+    if (closeRound) {
+        Span shown;
+        SpanOfShown(*view.Find("CanvasCenter"), *view.Root(), shown);
+        const float top = m_flagY - shown.high;
+        const float bottom = shown.low - (m_exitY + view.Find("ExitBtn")->getContentSize().height);
+        shrink = std::max(0.0f, std::min(top, bottom) - kRoomRoundResult * D_UI::Instance()->GetScale());
+        shrink = std::min(shrink, m_windowBox.size.height / 4);
+    }
+    window->ResetSize(static_cast<int>(m_windowBox.size.width), static_cast<int>(m_windowBox.size.height - 2 * shrink));
+    window->setPositionY(window->getPositionY() + m_windowBox.minY() + shrink - window->getBoundingBox().minY());
+    view.Find("CanvasWinFlag")->setPositionY(m_flagY - shrink);
+    view.Find("ExitBtn")->setPositionY(m_exitY + shrink);
+    view.Find("CleanCanvs")->setPositionY(m_sweepY + shrink);
 }
 
 void BattleReportFrame::_setText() {
@@ -222,15 +278,17 @@ void BattleReportFrame::_setText() {
     for (const char* side : {"CanvasLeft.LabelEmpty", "CanvasRight.LabelEmpty"}) view.SetTextId(side, kNothingLost);
     for (const char* exit : {"ExitBtn.Label", "CleanCanvs.ExitBtn.Label"}) view.SetTextId(exit, kExit);
     view.SetTextId("CanvasCenter.CanvasTitle_3.LabelDamageText", kDamageDealt);
-    for (const char* sweep : {"CleanCanvs.CleanBtn.Label", "CleanCanvs.CleanFreeBtn.Label"}) view.SetTextId(sweep, kSweepAgain);
+    for (const char* sweep : {"CleanCanvs.CleanBtn.Label", "CleanCanvs.CleanFreeBtn.Label"})
+        view.SetTextId(sweep, kSweepAgain);
     view.SetTextId("CanvasCenter.AttackTipLabel", kRevengeTip);
 }
 
 void BattleReportFrame::_initData() {
     const Controls view = ui();
     const E_Game_State state = State();
-    const bool sideless = IsOneOf(state, E_Game_State::DefensiveBattle, E_Game_State::HeroTrial, E_Game_State::TerritoryBoss) ||
-                          m_sweepKind == 2;
+    const bool sideless =
+        IsOneOf(state, E_Game_State::DefensiveBattle, E_Game_State::HeroTrial, E_Game_State::TerritoryBoss) ||
+        m_sweepKind == 2;
     for (const char* part : {"CanvasLeft", "CanvasRight"}) view.SetVisible(part, !sideless);
     for (const char* part : {"CanvasLeft.LabelEmpty", "CanvasRight.LabelEmpty"}) {
         view.SetTextId(part, kNothingLost);
@@ -252,6 +310,7 @@ void BattleReportFrame::_initData() {
     view.SetTextId("CanvasCenter.AttackTipLabel", kRevengeTip);
     view.SetVisible("CanvasCenter.AttackTipLabel", false);
     view.SetVisible(kLeftBehind, false);
+    _fitWindow(false);
 }
 
 void BattleReportFrame::_chooseTitle() {
@@ -308,8 +367,10 @@ void BattleReportFrame::_title(const char* name) {
 
 void BattleReportFrame::_open() {
     _stopEffects();
-    if (!IsShow()) Show();
-    else _initData();
+    if (!IsShow())
+        Show();
+    else
+        _initData();
 }
 
 void BattleReportFrame::_playEffect(const char* path, int effectId) {
@@ -333,7 +394,8 @@ void BattleReportFrame::_victory(int stars, bool starEffects, bool music) {
     view.SetVisible("CanvasWinFlag.CanvasPlay", true);
     _playEffect("CanvasWinFlag.CanvasPlay", VictoryEffect(State()));
     if (starEffects)
-        for (int star = 0; star < std::min(stars, 3); ++star) _playEffect("CanvasWinFlag.CanvasPlay", kStarEffects[star]);
+        for (int star = 0; star < std::min(stars, 3); ++star)
+            _playEffect("CanvasWinFlag.CanvasPlay", kStarEffects[star]);
     if (music) AudioManager::Instance()->PlayBackground(kMusicWon, false);
 }
 
@@ -354,7 +416,8 @@ void BattleReportFrame::_pulseHeroClips(int clips) {
     picture->setScale(1);
     if (clips > 0)
         picture->runAction(engine::actions::tagged(
-            kPulseTag, engine::actions::repeatForever(engine::actions::sequence({engine::actions::scaleTo(0.5f, 1.2f), engine::actions::scaleTo(0.5f, 1)}))));
+            kPulseTag, engine::actions::repeatForever(engine::actions::sequence(
+                           {engine::actions::scaleTo(0.5f, 1.2f), engine::actions::scaleTo(0.5f, 1)}))));
 }
 
 void BattleReportFrame::_showResources(int money, int crystal, int experience, int honor) {
@@ -402,13 +465,16 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
 
     const WinFlag flag = Player::GetWinFlag(result.result);
     const bool won = flag.stars > 0;
-    if (won) _victory(flag.stars, true, true);
-    else _defeat(true);
+    if (won)
+        _victory(flag.stars, true, true);
+    else
+        _defeat(true);
 
     const Controls title(m_titleCanvas);
     const std::string percent = Format("%d%%", flag.percent);
     if (InDungeon(state)) {
-        const T_DungenInfo* dungeon = StaticDB::Instance()->GetDungenInfo(static_cast<uint16_t>(GetDungePlayer()->GetUserId()));
+        const T_DungenInfo* dungeon =
+            StaticDB::Instance()->GetDungenInfo(static_cast<uint16_t>(GetDungePlayer()->GetUserId()));
         // A loss is told in a word over the dungeon's name and how far the army got, with what would help next time.
         title.SetVisible("LabelTitle", true);
         title.SetVisible("LabelContent", true);
@@ -429,7 +495,8 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
             view.SetVisible("CanvasCenter.AttackTipLabel", true);
         }
     } else if (state == GuildBoss) {
-        const T_ConsortiaBoss* boss = StaticDB::Instance()->GetConsortiaBossInfo(static_cast<uint8_t>(GetDungePlayer()->GetUserId()));
+        const T_ConsortiaBoss* boss =
+            StaticDB::Instance()->GetConsortiaBossInfo(static_cast<uint8_t>(GetDungePlayer()->GetUserId()));
         title.SetText("LabelTitle", boss ? GetTextInfo(boss->NameID) : std::string());
         title.SetTextId("LabelContent", won ? kBossBeaten : kBossStood);
         title.SetCount("LabelDamage", GetDungePlayer()->GetBossAttackHP());
@@ -500,7 +567,8 @@ void BattleReportFrame::_headline(const std::string& rival, bool ownAttack, bool
     const int kind = (ownAttack ? 0 : 2) + (attackerWon ? 0 : 1);
     const TextId named[] = {kYouRaided, kYouWereHeldOff, kCityRaided, kCityHeld};
     title.SetVisible("LabelTitle", true);
-    title.SetText("LabelTitle", rival.empty() ? GetTextInfo(kNamelessHeadlines[kind]) : Format(GetTextInfo(named[kind]), Isolated(rival)));
+    title.SetText("LabelTitle", rival.empty() ? GetTextInfo(kNamelessHeadlines[kind])
+                                              : Format(GetTextInfo(named[kind]), Isolated(rival)));
     title.SetVisible("LabelContent", false);
     _showStars(flag.stars);
     title.SetVisible("LabelDamage", true);
@@ -517,16 +585,21 @@ void BattleReportFrame::Show(int defeat, int experience, int money, int crystal,
     _pulseHeroClips(heroClips);
     const int battle = GetMainPlayer()->GetDefensiveBattleWave();
     const Controls title(m_titleCanvas);
-    title.SetText("LabelTitle", Format(GetTextInfo(defeat ? kDefenceLost : kDefenceWon), GetMainPlayer()->GetDefensiveBattleName(battle)));
+    title.SetText("LabelTitle", Format(GetTextInfo(defeat ? kDefenceLost : kDefenceWon),
+                                       GetMainPlayer()->GetDefensiveBattleName(battle)));
     // How far the run got: a run fails at its wave and holds the level with its last. A sweep runs no waves.
     const T_DefensiveBattleInfo* level =
-        m_sweepKind == 2 ? nullptr : StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(static_cast<uint16_t>(battle));
+        m_sweepKind == 2 ? nullptr
+                         : StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(static_cast<uint16_t>(battle));
     title.SetVisible("LabelContent", level != nullptr);
     if (level)
         title.SetText("LabelContent", Format(GetTextInfo(kWavesHeld), battle - level->BeginID + (defeat ? 0 : 1),
                                              level->EndID - level->BeginID + 1));
-    if (defeat) _defeat(true);
-    else _victory(3, true, true);
+    if (defeat)
+        _defeat(true);
+    else
+        _victory(3, true, true);
+    _fitWindow(true);
 }
 
 void BattleReportFrame::ShowDungeonCleanInfo(const MSG_RESP_ECTYPE_CLEAN& sweep) {
@@ -574,8 +647,8 @@ void BattleReportFrame::ShowInstanceCleanInfo(const MSG_RESP_INSTANCE_CLEAN& swe
     CloseIfPresent(DefensiveBattleFrame::s_pThis);
     if (IsShow()) FormBase::Close(false);
     m_sweepKind = 2;
-    Show(0, sums[InstanceCleanReward::kExperience], sums[InstanceCleanReward::kMoney], sums[InstanceCleanReward::kCrystal],
-         sums[InstanceCleanReward::kHeroClips]);
+    Show(0, sums[InstanceCleanReward::kExperience], sums[InstanceCleanReward::kMoney],
+         sums[InstanceCleanReward::kCrystal], sums[InstanceCleanReward::kHeroClips]);
     const Controls view = ui();
     view.SetVisible("CleanCanvs", true);
     view.SetVisible("CleanCanvs.CleanBtn", false);
@@ -597,8 +670,10 @@ void BattleReportFrame::ShowFortifiedBossBattleInfo(const MSG_CENTERSERVER_ATTAC
     title.SetText("LabelLevelName", GetTextInfo(boss->NameID));
     const bool fell = fight.result == MSG_CENTERSERVER_ATTACKJUDIANBOSSHP::kFell;
     title.SetTextId("LabelLevelResult", fell ? kBossFell : kBossSurvived);
-    if (fell) _victory(3, true, true);
-    else _defeat(true);
+    if (fell)
+        _victory(3, true, true);
+    else
+        _defeat(true);
     title.SetTextId("LabelHurt", kDamageDealt);
     title.SetCount("LabelHurtValue", fight.damage);
     const bool record = fight.record > 0;
@@ -617,7 +692,8 @@ void BattleReportFrame::_setBattleInfo(std::string_view detail, bool fromMail, b
     const size_t shown = sections.size() < kMinimumSections ? 0 : std::min(sections.size(), std::size(kSectionKinds));
     for (size_t index = 0; index < shown; ++index) {
         const bool left = (index == 0) == defence;
-        _addDetailCells(left ? kLeftList : kRightList, sections[index], static_cast<int>(kSectionKinds[index]), fromMail);
+        _addDetailCells(left ? kLeftList : kRightList, sections[index], static_cast<int>(kSectionKinds[index]),
+                        fromMail);
     }
     _tellEmptySides();
 }
@@ -637,7 +713,8 @@ void BattleReportFrame::_addDetailCells(const char* listPath, const DetailSectio
     for (const DetailEntry& entry : section) {
         const auto id = static_cast<uint16_t>(entry.id);
         const T_HeroInfo* hero = kind == static_cast<int>(Detail::Units) ? tables->GetHeroInfo(id) : nullptr;
-        const T_SoldierInfo* soldier = kind == static_cast<int>(Detail::Units) && !hero ? tables->GetSoldierInfo(id) : nullptr;
+        const T_SoldierInfo* soldier =
+            kind == static_cast<int>(Detail::Units) && !hero ? tables->GetSoldierInfo(id) : nullptr;
         const T_MagicInfo* magic = kind == static_cast<int>(Detail::Spells) ? tables->GetMagicInfo(id) : nullptr;
         const T_BuffInfo* buff = kind == static_cast<int>(Detail::Buffs) ? tables->GetBuffInfo(entry.id) : nullptr;
         if (!hero && !soldier && !magic && !buff) continue;
@@ -714,8 +791,10 @@ void BattleReportFrame::_leaveSweep() {
     const int kind = m_sweepKind;
     Close(true);
     GameFrame::Instance()->Show();
-    if (kind == 1) DungenMainFrame::Instance()->ShowFrame(0);
-    else DefensiveBattleFrame::Instance()->ShowFrame(0);
+    if (kind == 1)
+        DungenMainFrame::Instance()->ShowFrame(0);
+    else
+        DefensiveBattleFrame::Instance()->ShowFrame(0);
 }
 
 void BattleReportFrame::_exitClicked() {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Geometry.h"
 #include "Net/Messages/Fwd.h"
 #include "UIKit/FormBase.h"
 
@@ -44,6 +45,8 @@ public:
 protected:
     void _initUI() override;
     void _initData() override;
+    // Closes the window round a siege's result, or gives it back the layout's size.
+    void _fitWindow(bool closeRound);
     void _setText() override;
 
 private:
@@ -77,7 +80,12 @@ private:
     std::array<int, kEffects> m_effects{-1, -1, -1, -1, -1};
     int m_shownMoney = 0;
     int m_shownCrystal = 0;
-    float m_centreY = 0;     // where the layout puts the title and the prizes
+    float m_centreY = 0;  // where the layout puts the title and the prizes
+    // The window, the flag above it and the buttons below as the layout places them, for every result but a siege's.
+    engine::Rect m_windowBox;
+    float m_flagY = 0;
+    float m_exitY = 0;
+    float m_sweepY = 0;
     float m_sidesShift = 0;  // down to the middle of the room that the two sides leave
 };
 

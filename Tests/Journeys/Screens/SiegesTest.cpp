@@ -141,6 +141,16 @@ void PlayASiegeLevel(Driver& game, const std::string& suffix) {
     game.waitUntil([] { return IsShown(BattleReportFrame::Instance()); });
     game.run(2);
     game.screenshot("siege_result" + suffix);
+    // With no sides to list, the window closes round the wave held, the prizes and the way out.
+    {
+        const BattleReportFrame* result = BattleReportFrame::Instance();
+        const engine::Rect window = Driver::find(result, "FrameBkgCanvs")->getWorldBoundingBox();
+        EXPECT_LT(window.size.height, window.size.width * 0.6f) << "the result stands in a window half empty";
+        for (const char* shown : {"CanvasCenter.CanvasTitle_1.LabelTitle", "CanvasCenter.CanvasRes", "ExitBtn"}) {
+            const engine::Rect part = Driver::find(result, shown)->getWorldBoundingBox();
+            EXPECT_TRUE(window.contains(part.origin) && window.contains({part.maxX(), part.maxY()})) << shown;
+        }
+    }
     game.tap(BattleReportFrame::Instance(), "ExitBtn");
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
     game.run(1);
