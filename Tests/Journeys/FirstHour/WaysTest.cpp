@@ -473,7 +473,8 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
     DragIntoView(game, [board] { return DrawnBox(board).center(); });
     EXPECT_EQ(GateLine(board), language == "ar" ? "يُفتح عند مستوى حصن الجمر 7" : "Opens at Ember Keep level 7");
     shot(game, "bulletin_board");
-    game.tapAt(DrawnBox(board).center());
+    // Its picture is tapped: the line over it slides aside off the caravan's.
+    game.tapAt(const_cast<INode*>(board)->GetTextureBase()->getWorldBoundingBox().center());
     game.run(0.3);
     EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::BountyNotice));
     game.tap(AlertFrame::Instance(), "CloseImg");

@@ -14,6 +14,7 @@
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 #include "Engine/Scene.h"
+#include "Engine/Sprite.h"
 #include "Journeys/FirstHour/DungeonTrial.h"
 #include "Model/Gates.h"
 #include "Model/Objects/Building.h"
@@ -29,6 +30,7 @@
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -505,5 +507,97 @@ TEST_P(WorldTipsInWindows, ACampsButtonsFoldUnderTheDisplayAndGoWithTheTown) {
 INSTANTIATE_TEST_SUITE_P(Windows, WorldTipsInWindows,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+}  // namespace
+
+namespace {
+
+// Every tip seen on the city, with the node that it stands over.
+void CollectTips(const engine::Node* node, std::vector<std::pair<const INode*, const engine::Node*>>& found) {
+    for (const engine::Node* child : node->getChildren()) {
+        if (!child->isVisible() || child->getScale() == 0) continue;
+        if (std::ranges::find(kWordTips, child->getTag()) != std::end(kWordTips)) {
+            if (const auto* over = dynamic_cast<const INode*>(node)) found.emplace_back(over, child);
+            continue;
+        }
+        CollectTips(child, found);
+    }
+}
+
+// What is wrong with the tips as the city shows them now: a tip of a building in the window cut by the window's edge,
+// under or against the display, or, where `offPictures` asks, on the picture of a place on the map that is not its
+// own, such as the caravan's wheel. Far out the tips, which keep a readable size, are larger than the buildings and
+// may lie on them; a tip over a keep boxed in by its town may too.
+std::vector<std::string> TipsAstray(bool offPictures) {
+    std::vector<std::pair<const INode*, const engine::Node*>> tips;
+    CollectTips(engine::Director::instance().getRunningScene(), tips);
+    std::vector<std::pair<const INode*, engine::Rect>> pictures;
+    const auto addPicture = [&](INode* node) {
+        const engine::Sprite* picture = node ? node->GetTextureBase() : nullptr;
+        if (offPictures && picture && picture->isVisible()) pictures.emplace_back(node, picture->getWorldBoundingBox());
+    };
+    for (const HomeLandmark place :
+         {HomeLandmark::MonsterCamp, HomeLandmark::SandTableGate, HomeLandmark::BulletinBoard, HomeLandmark::TeamSite,
+          HomeLandmark::Caravan, HomeLandmark::Signpost})
+        addPicture(HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(place)));
+    // The margin that a tip keeps beside the display's parts, a little less than the city keeps.
+    const float margin = 6 * D_UI::Instance()->GetScale();
+    std::vector<std::string> astray;
+    for (const auto& [over, tip] : tips) {
+        const engine::Rect box = DrawnBox(tip);
+        if (box.size.width <= 1 || box.size.height <= 1) continue;
+        const engine::Point foot = tip->getParent()->convertToWorldSpace(const_cast<INode*>(over)->GetTipPoint());
+        if (!engine::Rect({0, 0}, engine::Director::instance().getWinSize()).contains(foot)) continue;
+        const std::string name = "tip " + std::to_string(tip->getTag()) + " at " + std::to_string(int(box.minX())) +
+                                 "," + std::to_string(int(box.minY()));
+        const engine::Rect wide(box.origin - engine::Point(margin, 0),
+                                engine::Size(box.size.width + 2 * margin, box.size.height));
+        for (const std::string& cover : WhatHidesOnTheMap(tip)) astray.push_back(name + " under " + cover);
+        for (const DisplayPart& part : PartsOverTheMap())
+            if (part.box.intersects(wide) && !part.box.intersects(box))
+                astray.push_back(name + " against " + part.path);
+        for (const auto& [node, picture] : pictures)
+            if (node != over && picture.intersects(box)) astray.push_back(name + " on a picture");
+    }
+    return astray;
+}
+
+class TipsInTheOpen : public testing::TestWithParam<DriverOptions> {};
+
+// The city's first view, near and far: every tip stands whole in the window and off the display's columns and bars with
+// a margin; near, it also keeps off the pictures of the buildings and places that are not its own, such as the
+// caravan's wheel.
+TEST_P(TipsInTheOpen, StandWholeOffTheDisplayAndOtherPictures) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    IMap* map = HomeScene()->GetMapLayer();
+    const float near = map->GetZoomScale();
+    for (const float zoom : {near, near * 0.6f, near * 0.35f}) {
+        SCOPED_TRACE(zoom);
+        map->SetZoomScale(zoom, 0);
+        game.run(0.3);
+        EXPECT_THAT(TipsAstray(zoom == near), testing::IsEmpty());
+        game.screenshot("firsthour_tips_open_" + std::to_string(int(zoom * 100)) + "_" + GetParam().shotSuffix());
+    }
+    // The caravan brought to the window's left edge: its tip and the line over it slide in whole.
+    map->SetZoomScale(near, 0);
+    const INode* caravan = map->GetMapNode(static_cast<int>(HomeLandmark::Caravan));
+    ASSERT_TRUE(caravan);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    BringTo(game, DrawnBox(caravan).center(), engine::Point(window.width * 0.12f, window.height / 2));
+    game.run(0.3);
+    EXPECT_THAT(TipsAstray(true), testing::IsEmpty());
+    const engine::Node* tip = caravan->getChildByTag(kTip);
+    ASSERT_TRUE(tip && tip->isVisible());
+    game.screenshot("firsthour_tips_caravan_edge_" + GetParam().shotSuffix());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TipsInTheOpen,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
+#include "Engine/Director.h"
+#include "Engine/Sprite.h"
 #include "Guide/StepManager.h"
 #include "Model/Gates.h"
 #include "Model/LabelManager.h"
@@ -72,6 +75,10 @@ constexpr int kMapSizedMarks[] = {kCollect, kJob, kHealth, kBanner, kGain};
 // The least share of its size that a speech-bubble tip keeps on the screen, in the screens' design scale, however
 // far the map zooms out: smaller, its words cannot be read.
 constexpr float kReadableTipScale = 0.75f;
+// How far a tip keeps beside the display's parts and off the window's edge, in the screens' design scale, and how many
+// quarters of its width it may slide aside off another building's picture.
+constexpr float kTipMargin = 10;
+constexpr int kTipSlideSteps = 4;
 
 int Scaled(float length) {
     return static_cast<int>(length * NodeManager::GetInstance()->nodeScaleBase());
@@ -400,7 +407,9 @@ engine::Rect DrawnInItself(const engine::Node& tip) {
 // Everything the city draws over its buildings folds away to nothing wherever the map slides it under the display's
 // pictures and words, which keeps whether it is shown for when it comes out again: a folded bubble takes no tap meant
 // for the display. Tips keep a readable size however far the map zooms out, so the buildings come closer than their
-// tips: a tip also folds where it would lie on a mark already placed. The other marks keep their size on the map, so
+// tips: a tip also keeps a margin off the display's columns and bars, stays whole in the window, sliding in from its
+// edge, and slides aside off the pictures of other buildings where it finds room; where its place is not free of the
+// display and of the marks already placed, it folds away. The other marks keep their size on the map, so
 // that two lie on one another only where their buildings stand that close, and each stays with its building.
 void SelfScene::KeepWorldMarksClear() {
     if (!m_map) return;
@@ -425,13 +434,35 @@ void SelfScene::KeepWorldMarksClear() {
             if (screen->GetFrame()) CollectDisplay(screen->GetFrame()->GetRoot(), taken);
     }
     const std::vector<engine::Rect> display = taken;
+    // A tip keeps this far beside the display's parts and off the window's edge, so that its words do not read as a
+    // part of a button's caption in the columns at the sides.
+    const float margin = kTipMargin * D_UI::Instance()->GetScale();
+    for (engine::Rect& part : taken)
+        part = engine::Rect(part.origin - engine::Point(margin, 0),
+                            engine::Size(part.size.width + 2 * margin, part.size.height));
+    const engine::Size window = engine::Director::instance().getWinSize();
+    // The pictures of the buildings and of the places on the map, which a tip slides off where it can.
+    std::vector<std::pair<const INode*, engine::Rect>> pictures;
+    const auto addPicture = [&](INode* node) {
+        const engine::Sprite* picture = node ? node->GetTextureBase() : nullptr;
+        if (picture && picture->isVisible() && node->isVisible())
+            pictures.emplace_back(node, picture->getWorldBoundingBox());
+    };
+    for (const auto& [id, building] : m_player ? m_player->GetBuildingList() : IPlayer::Buildings{})
+        if (building && !building->Is(BuildingKind::Wall)) addPicture(building->node);
+    for (const HomeLandmark place :
+         {HomeLandmark::MonsterCamp, HomeLandmark::SandTableGate, HomeLandmark::BulletinBoard, HomeLandmark::TeamSite,
+          HomeLandmark::Caravan, HomeLandmark::Signpost})
+        addPicture(GetLandmark(place));
     const float floor = kReadableTipScale * D_UI::Instance()->GetScale();
     for (const auto& [node, mark, readable] : marks) {
         if (!mark->isVisible()) continue;
         const float fitted = (readable ? std::max(1.0f, floor / m_map->GetZoomScale()) : 1.0f) / node->getScaleX();
+        // A tip is placed from its building's tip point on every frame, so that a slide never adds up.
+        const engine::Point home = readable ? node->GetTipPoint() : mark->getPosition();
         // Where the mark would stand at its size, with what it carries, such as the line over the sand table's tip of
         // what opens it: its foot is its anchor, in the middle of its lower edge.
-        const engine::Point foot = node->convertToWorldSpace(mark->getPosition());
+        const engine::Point foot = node->convertToWorldSpace(home);
         const float toWorld = fitted * node->nodeToWorld().a;
         const float half = mark->getContentSize().width / 2;
         const auto boxOf = [&](const engine::Rect& drawn) {
@@ -442,23 +473,59 @@ void SelfScene::KeepWorldMarksClear() {
             return std::ranges::any_of(readable ? taken : display,
                                        [&box](const engine::Rect& other) { return other.intersects(box); });
         };
+        const auto onAPicture = [&](const engine::Rect& box) {
+            return std::ranges::any_of(
+                pictures, [&](const auto& picture) { return picture.first != node && picture.second.intersects(box); });
+        };
+        // Where a readable tip may stand, as a shift on the window: whole in the window, slid in from its edge while
+        // its foot is in sight, where it must be free of the display and of the marks placed, or it has no place; on
+        // another building's picture, it slides aside by quarters of its width, the nearest first, to the first place
+        // free of all three, and stays in its place where none is, as in a crowded town or far out.
+        const auto placeOf = [&](const engine::Rect& box) -> std::optional<engine::Point> {
+            // A mark whose foot lies out of the window stays with its building, out of sight with it.
+            const bool footInSight = foot.x >= 0 && foot.y >= 0 && foot.x <= window.width && foot.y <= window.height;
+            if (!readable || !footInSight) return crowds(box) ? std::nullopt : std::optional(engine::Point());
+            engine::Point inside;
+            if (box.minX() < margin)
+                inside.x = margin - box.minX();
+            else if (box.maxX() > window.width - margin)
+                inside.x = window.width - margin - box.maxX();
+            if (box.minY() < margin)
+                inside.y = margin - box.minY();
+            else if (box.maxY() > window.height - margin)
+                inside.y = window.height - margin - box.maxY();
+            if (crowds(engine::Rect(box.origin + inside, box.size))) return std::nullopt;
+            for (int step = 0; step <= kTipSlideSteps; ++step) {
+                for (const float side : {-1.0f, 1.0f}) {
+                    const engine::Point shift = inside + engine::Point(side * step * box.size.width / 4, 0);
+                    const engine::Rect moved(box.origin + shift, box.size);
+                    if (moved.minX() < margin || moved.maxX() > window.width - margin || crowds(moved)) continue;
+                    if (!onAPicture(moved)) return shift;
+                }
+            }
+            return inside;
+        };
         // A line over a tip's own word, such as what opens the place that the word names, folds away alone where the
-        // word would still stand in the open: the place keeps its name, and its tap says what opens it.
+        // word would still find room: the place keeps its name, and its tap says what opens it.
         engine::Node* plate = mark->getChildByTag(kWayPlate);
         const auto* word =
             dynamic_cast<const D_Canvas*>(mark) ? static_cast<D_Canvas*>(mark)->GetControl("Text") : nullptr;
         const bool plateOverWord = plate && plate->isVisible() && word && word->isVisible();
         if (plate) plate->setScale(1);
         engine::Rect box = boxOf(DrawnInItself(*mark));
-        bool crowded = crowds(box);
-        if (crowded && plateOverWord) {
+        std::optional<engine::Point> place = placeOf(box);
+        if (!place && plateOverWord) {
             plate->setScale(0);
             box = boxOf(DrawnInItself(*mark));
-            crowded = crowds(box);
-            if (crowded) plate->setScale(1);
+            place = placeOf(box);
+            if (!place) plate->setScale(1);
         }
-        if (!crowded) taken.push_back(box);
-        const float scale = crowded ? 0.0f : fitted;
+        if (place) {
+            taken.emplace_back(box.origin + *place, box.size);
+            const engine::Point at = home + *place * (1 / node->nodeToWorld().a);
+            if (readable && mark->getPosition() != at) mark->setPosition(at);
+        }
+        const float scale = place ? fitted : 0.0f;
         if (mark->getScale() != scale) mark->setScale(scale);
     }
     // A site's buttons stand in the window when they come, but the map may be dragged on under the display: a button
