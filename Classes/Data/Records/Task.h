@@ -43,6 +43,7 @@ struct MainTaskInfo {
     uint16_t HeroID{};
     int32_t Num{};
     uint16_t BuildLevel{};
+    uint8_t Feat{};    // what the server counts, when no building's level is asked for
     uint16_t Place{};  // from 1, in file order
     ::TextId NameID{};
     ::TextId TextId{};

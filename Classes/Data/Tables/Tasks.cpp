@@ -49,6 +49,7 @@ MainTaskInfo ReadMainTask(const TableRow& row, uint16_t place) {
     task.HeroID = row["HeroID"];
     task.Num = row["Num"];
     task.BuildLevel = row["BuildLevel"];
+    task.Feat = row["Feat"];
     task.NameID = row["NameID"];
     task.TextId = row["TextId"];
     task.TextId2 = row["TextId2"];

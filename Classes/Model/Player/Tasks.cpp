@@ -1,6 +1,8 @@
 // Achievements, the main task, the active tasks and the online award of the regional edition.
 #include "Model/Player/Tasks.h"
 
+#include <utility>
+
 #include "App/CmdMgr.h"
 #include "App/Format.h"
 #include "App/Globals.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr TextId kOnlineAwardRefused{31683};
 constexpr TextId kOnlineAwardUnavailable{91003};
+constexpr TextId kMainTaskNotDone{174125}, kMainTaskClaimedBefore{174126}, kMainTaskRefused{174127};
 
 bool Claimable(const AchievementTask& task) {
     return task.finished != 0 && task.claimed == 0;
@@ -47,6 +50,7 @@ void RefreshTaskScreens() {
 // ---- Achievements and the main task
 
 void Player::GainAchievementAward(int id) {
+    if (id >= kFirstMainTaskId) m_tasks->mainClaimAsked = id;
     RequestGainAchieveAward(id);
 }
 
@@ -98,6 +102,13 @@ void Player::Server_RespAchievementInfo(const MSG_RESP_ACHIEVEMENTINFO& msg) {
 void Player::Server_RespUpdateAchievementInfo(const MSG_RESP_UPDATEACHIEVEMENT& msg) {
     const AchievementTask& task = msg.task;
     if (task.id >= kFirstMainTaskId) {
+        // The server answers a claim with the task as it then stands: the next one, or this one claimed at the
+        // chain's end. Still this one and not newly claimed, the claim was refused, and the player hears why.
+        const int asked = std::exchange(m_tasks->mainClaimAsked, 0);
+        if (asked == task.id && !(task.claimed != 0 && m_tasks->mainTask.claimed == 0))
+            Toast(task.finished == 0  ? kMainTaskNotDone
+                  : task.claimed != 0 ? kMainTaskClaimedBefore
+                                      : kMainTaskRefused);
         m_tasks->mainTask = task;
         RefreshHudTip(E_GameFrame_TipType::MainTask);
         MainTaskFrame::Instance()->Refresh();

@@ -11,7 +11,8 @@ struct T_OnlineAwardInfo;
 struct TaskState {
     std::map<int, AchievementTask> achievements;  // ids below 100
     AchievementTask mainTask{};
-    std::map<int, AchievementTask> activeTasks;               // by task id
+    int mainClaimAsked = 0;                      // the main task whose reward was asked for, until the server answers
+    std::map<int, AchievementTask> activeTasks;  // by task id
     std::map<int, MSG_RESP_ACTIVETASKCOMMENT_TEMP> comments;  // by task id
     uint8_t onlineStage = 0;
     uint8_t onlineState = 0;

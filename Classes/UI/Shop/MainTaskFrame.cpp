@@ -62,9 +62,14 @@ constexpr const char* kGoButton = "CanvasMain.ButtomCanvas.GoBtn";
 // Buildings by base id that lead the routing, and the tasks with a way of their own.
 constexpr int kNameTask = 100, kClipExchangeTask = 119, kAttackTask = 134, kDefenceTask = 168, kFriendsTask = 174,
               kBattlePowerTask = 176, kSecondSoldierTask = 178, kHelpTask = 179;
-constexpr TextId kDungeonTaskName{37115};
+// What a task counts, as the table numbers it: the campaign's deeds lead to its map.
+constexpr uint8_t kDungeonStarsFeat = 7, kDungeonsWonFeat = 16;
 constexpr int kSecondSoldier = 2;
 constexpr uint8_t kBattlePowerTip = 0, kHelpTip = 1;
+
+bool InTheCampaign(const MainTaskInfo& task) {
+    return task.BuildID == 0 && (task.Feat == kDungeonStarsFeat || task.Feat == kDungeonsWonFeat);
+}
 
 // Over Go, reaching inward from its outer edge.
 constexpr WayLineLook kGoLine{.width = 440, .fontSize = 14, .lean = true};
@@ -171,13 +176,15 @@ void MainTaskFrame::_initData() {
     if (!m_task) return;
     const AchievementTask& progress = GetMainPlayer()->GetMainTask();
     const bool finished = Set(progress.finished);
+    // Only a reward still to be claimed offers Claim; one claimed leads to its goal as Go does.
+    const bool claimable = finished && !Set(progress.claimed);
     const Controls info = ui().In(kInfo);
     info.SetTextId("NameLabel", m_task->NameID);
     PlaceAfterText(*info.Find<D_Label>("NameLabel"), *info.Find<D_Label>("StatusLabel"), kStatusGap);
     info.SetTextId("StatusLabel", finished ? kDone : kInProgress);
     info.SetTextId("ContentLabel", m_task->TextId);
     info.SetTextId("TipLabel", m_task->TextId2);
-    ui().SetTextId(std::string(kGoButton) + ".Label", finished ? kClaim : kGo);
+    ui().SetTextId(std::string(kGoButton) + ".Label", claimable ? kClaim : kGo);
     // While the task's way is shut, Go is grey and says what opens it.
     D_Control* go = ui().Find(kGoButton);
     if (const std::optional<Way> way = WayOfRoute(*m_task); way && !finished) {
@@ -227,7 +234,7 @@ void MainTaskFrame::_showPicture() {
     }
     PictureLook look{m_task->ImageIcon.c_str(), kIconWidth, kIconHeight};
     int sizeMode = 0;
-    if (m_task->NameID == kDungeonTaskName) {
+    if (InTheCampaign(*m_task)) {
         look = kDungeonPicture;
         sizeMode = 1;
     } else if (m_task->TaskID == kAttackTask) {
@@ -309,7 +316,7 @@ void MainTaskFrame::_route() {
         default: break;
     }
     if (task.TaskID == kNameTask) return CreateRoleFrame::Instance()->Show();
-    if (task.NameID == kDungeonTaskName) return DungenMainFrame::Instance()->Show();
+    if (InTheCampaign(task)) return DungenMainFrame::Instance()->Show();
     switch (task.TaskID) {
         case kAttackTask: return GameFrame::Instance()->ShowAttack();
         case kDefenceTask:

@@ -2,9 +2,16 @@
 // is claimed from the list, and an operator's notice pops up; after a restart the claims are kept.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
 #include "App/Format.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Task.h"
+#include "Data/StaticDB.h"
 #include "Data/Text.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/Task.h"
 #include "Scene/Maps/IMap.h"
@@ -16,8 +23,11 @@
 #include "Server/Features/Role.h"
 #include "Server/Features/Tasks.h"
 #include "Server/Features/Wallet.h"
+#include "Server/Tables.h"
+#include "Server/World.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "UI/Battle/DungenMainFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/AchievementFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
@@ -26,9 +36,13 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/RewardAlertFrame.h"
 #include "UI/Shop/RewardTaskFrame.h"
+#include "UI/Shop/ShopFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
 
 namespace {
 
@@ -62,6 +76,17 @@ Controls RowOf(int kind) {
     throw std::runtime_error("no row for the achievement");
 }
 
+// Whether a toast that still shows says this.
+bool ToastSays(const std::string& words) {
+    if (!IsShown(MsgInfoFrame::m_pThis)) return false;
+    for (int line = 1; line <= 3; ++line) {  // the toasts' lines
+        const auto* label =
+            dynamic_cast<D_Label*>(Driver::find(MsgInfoFrame::m_pThis, Format("MsgInfoCanvas.TipLabel_%d", line)));
+        if (label && label->GetText() == words) return true;
+    }
+    return false;
+}
+
 void ClaimTheFirstGoals(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
@@ -87,6 +112,18 @@ void ClaimTheFirstGoals(const DriverOptions& options) {
     game.waitUntil([] { return MainTaskId() == kSecondTask; });
     EXPECT_TRUE(IsShown(MainTaskFrame::m_pThis)) << "the card stays open on the next task";
     game.screenshot("main_task_next_" + SizeOf(options));
+
+    // A card that reads as done when the server holds it is not, as after a stale word: its claim is refused, the
+    // player hears why, and the card offers Go again.
+    GetMainPlayer()->Server_RespUpdateAchievementInfo(
+        MSG_RESP_UPDATEACHIEVEMENT{.task = {.id = static_cast<uint8_t>(kSecondTask), .finished = 1}});
+    game.run(1);
+    EXPECT_EQ(Driver::text(MainTaskFrame::Instance(), std::string(kGo) + ".Label"), GetTextInfo(TextId{37218}));
+    game.tap(MainTaskFrame::Instance(), kGo);
+    game.waitUntil([] { return ToastSays(GetTextInfo(TextId{174125})); });
+    EXPECT_EQ(MainTaskId(), kSecondTask);
+    EXPECT_EQ(Driver::text(MainTaskFrame::Instance(), std::string(kGo) + ".Label"), GetTextInfo(TextId{37217}));
+    game.screenshot("main_task_refused_" + SizeOf(options));
     game.pressBack();
     game.waitUntil([] { return !IsShown(MainTaskFrame::m_pThis); });
 
@@ -229,6 +266,88 @@ void BuildAnItemHouse(const DriverOptions& options) {
     game.run(1);
 }
 
+// Every building that a main task names stands in the city, so that each task's Go has somewhere to lead.
+void RaiseTheChainsBuildings(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Tester");
+        for (const server::Row& task : account.world().table("MainTask.xml").rows)
+            for (const int baseId : {task.number("BuildID"), task.number("BuildID2")}) {
+                if (baseId == 0 || std::ranges::any_of(std::views::values(server::buildingsOf(account)),
+                                                       [&](const auto& built) { return built.baseId == baseId; }))
+                    continue;
+                server::Building building{.baseId = static_cast<uint16_t>(baseId), .level = 1, .x = 2, .y = 2};
+                while (!server::city::standsFree(account, building)) {
+                    building.x += 2;
+                    if (building.x > 36)
+                        building = {.baseId = building.baseId, .level = 1, .x = 2, .y = building.y + 2};
+                }
+                server::city::addBuilding(account, building);
+            }
+    });
+    game.run(1);
+}
+
+bool PointsAtTheBattlePower() {
+    const D_Control* tip = Driver::find(GameFrame::Instance(), "CanvasTip");
+    return tip && !tip->getChildren().empty();
+}
+
+// Each main task of the chain, not yet done: its card's Go leads where its goal is done. A building to raise is
+// picked in the city, one to build is offered in the shop, a campaign goal opens the campaign's map, a raid the
+// attack choice, the battle power points at its figure, and a deed in a building opens that building's screen or
+// picks it.
+void FollowEachTasksGo(const DriverOptions& options) {
+    Driver game({.width = options.width, .height = options.height, .language = options.language, .secondsLater = 60});
+    game.enterCity();
+    std::vector<int> chain;
+    game.withAccount([&](server::Account& account) {
+        for (const server::Row& task : account.world().table("MainTask.xml").rows)
+            chain.push_back(task.number("TaskID"));
+    });
+    ASSERT_FALSE(chain.empty());
+    for (const int id : chain) {
+        const MainTaskInfo* task = StaticDB::Instance()->GetMainTaskInfo(static_cast<uint16_t>(id));
+        ASSERT_TRUE(task) << id;
+        GetMainPlayer()->Server_RespUpdateAchievementInfo(
+            MSG_RESP_UPDATEACHIEVEMENT{.task = {.id = static_cast<uint8_t>(id)}});
+        game.tap(GameFrame::Instance(), kMainTaskButton);
+        game.waitUntil([] { return IsShown(MainTaskFrame::m_pThis); });
+        EXPECT_EQ(Driver::text(MainTaskFrame::Instance(), std::string(kGo) + ".Label"), GetTextInfo(TextId{37217}));
+        game.tap(MainTaskFrame::Instance(), kGo);
+        game.run(1);
+        const Building* picked = GetMainPlayer()->GetPickedBuilding();
+        const BaseFrame* top = FrameManager::Instance()->GetTopFrame();
+        const bool screen = top && top != GameFrame::m_pThis && top != MainTaskFrame::m_pThis;
+        const std::string what = Format("task %d (%s)", id, GetTextInfo(task->NameID).c_str());
+        EXPECT_FALSE(IsShown(MainTaskFrame::m_pThis)) << what;
+        if (task->BuildID != 0 && task->BuildLevel <= 1) {
+            EXPECT_TRUE(IsShown(ShopFrame::m_pThis)) << what << ": offered in the shop";
+        } else if (task->BuildID != 0) {
+            EXPECT_TRUE(picked && picked->GetBaseID() == task->BuildID) << what << ": its building picked";
+        } else if (task->Feat == static_cast<uint8_t>(server::Feat::DungeonStars) ||
+                   task->Feat == static_cast<uint8_t>(server::Feat::DungeonsWon)) {
+            EXPECT_TRUE(IsShown(DungenMainFrame::m_pThis)) << what << ": the campaign's map";
+        } else if (task->Feat == static_cast<uint8_t>(server::Feat::RaidsWon)) {
+            EXPECT_TRUE(Driver::find(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop")->IsVisibleEx())
+                << what << ": the attack choice";
+        } else if (task->Feat == static_cast<uint8_t>(server::Feat::BattlePower)) {
+            EXPECT_TRUE(PointsAtTheBattlePower()) << what << ": the battle power pointed at";
+        } else {
+            EXPECT_TRUE(screen || (picked && picked->GetBaseID() == task->BuildID2))
+                << what << ": its building's screen, or the building picked";
+        }
+        game.screenshot(Format("main_task_go_%d_%s", id, SizeOf(options).c_str()));
+        for (int back = 0; back < 4 && FrameManager::Instance()->GetTopFrame() != GameFrame::m_pThis; ++back) {
+            game.pressBack();
+            game.run(1);
+        }
+        GetMainPlayer()->PickUpGameObject(nullptr, false);
+        game.run(1);
+    }
+}
+
 void ClaimTheFirstDay(const DriverOptions& options) {
     Driver game({.width = options.width, .height = options.height, .language = options.language, .secondsLater = 60});
     game.enterCity();
@@ -273,6 +392,11 @@ class Tasks : public testing::TestWithParam<DriverOptions> {};
 TEST_P(Tasks, TheMainTaskAndAnAchievementAreClaimedAndKept) {
     InNewProcess([] { ClaimTheFirstGoals(GetParam()); });
     InNewProcess([] { FindThemKept(GetParam()); });
+}
+
+TEST_P(Tasks, EachMainTasksGoLeadsWhereItsGoalIsDone) {
+    InNewProcess([] { RaiseTheChainsBuildings(GetParam()); });
+    InNewProcess([] { FollowEachTasksGo(GetParam()); });
 }
 
 TEST_P(Tasks, TheDailyLoginRewardIsClaimedOnceADay) {
