@@ -65,7 +65,8 @@ public:
     // This node and all its ancestors are visible.
     bool isVisibleInTree() const;
 
-    // Tint, opacity and blending apply to what this node itself draws, never to its children.
+    // Tint, opacity and blending apply to what this node itself draws. Children keep their own opacity unless the
+    // node passes its opacity on (OpacityCascade.h), as a label does to its words.
     virtual void setColor(const Color3& color) { m_color = color; }
     virtual Color3 getColor() const { return m_color; }
     virtual void setOpacity(uint8_t opacity) { m_opacity = opacity; }
