@@ -76,3 +76,13 @@ std::vector<std::string> OverflowingTexts() {
     if (const engine::Scene* scene = engine::Director::instance().getRunningScene()) Collect(scene, "", found);
     return found;
 }
+
+std::vector<std::string> ShownTexts(const engine::Node* node) {
+    std::vector<std::string> texts;
+    if (!node->isVisible()) return texts;
+    if (const auto* label = dynamic_cast<const D_Label*>(node); label && !label->GetText().empty())
+        texts.push_back(label->GetText());
+    for (const engine::Node* child : node->getChildren())
+        for (std::string& text : ShownTexts(child)) texts.push_back(std::move(text));
+    return texts;
+}

@@ -14,3 +14,5 @@ std::vector<std::string> OverflowingTexts();
 // One line for each shown label under `within` whose words are drawn smaller than its type, having been shrunk or
 // set in a smaller size to fit its box: its path, its text and the share of its type it is drawn at.
 std::vector<std::string> ShrunkTexts(const engine::Node* within);
+// The words of every shown label under `node` (itself included), in the order they stand in the tree.
+std::vector<std::string> ShownTexts(const engine::Node* node);

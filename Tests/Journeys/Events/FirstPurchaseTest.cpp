@@ -13,6 +13,7 @@
 #include "Support/Driver.h"
 #include "Support/ShopSteps.h"
 #include "Support/Store.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/FirstTopupFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
@@ -30,17 +31,6 @@ namespace {
 
 constexpr uint8_t kFirstPurchase = 2;
 constexpr int kWelcomeChest = 70;
-
-// The words that a screen shows.
-std::vector<std::string> ShownTexts(engine::Node* node) {
-    std::vector<std::string> texts;
-    if (!node->isVisible()) return texts;
-    if (const auto* label = dynamic_cast<const D_Label*>(node); label && !label->GetText().empty())
-        texts.push_back(label->GetText());
-    for (engine::Node* child : node->getChildren())
-        for (std::string& text : ShownTexts(child)) texts.push_back(std::move(text));
-    return texts;
-}
 
 void BuyTheFirstPack(Driver& game) {
     OpenShopTab(game, kShopTreasure);

@@ -117,6 +117,33 @@ protected:
         EXPECT_FALSE(IsShown(CreateRoleFrame::m_pThis)) << "the name form opened over the player's window";
     }
 
+    // A Trading Post holding `packs` Settler's Packs, its bag open on them with the way to open them shown, and the
+    // city strong enough to be asked its name.
+    void openThePacks(int packs, BagFrame*& bag) {
+        InNewProcess([packs] {
+            Driver first(GetParam());
+            first.enterCity();
+            first.withAccount([packs](server::Account& account) {
+                PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
+                EXPECT_TRUE(server::giveItems(account, {{kSettlersPack, packs}}));
+            });
+            first.run(1);
+        });
+        game.emplace(GetParam());
+        game->enterCity();
+        TapBuildingButton(*game, kItemHouse, "ButtomCanvas.FunctionBtn");
+        bag = BagFrame::m_pThis;
+        game->waitUntil([&] { return IsShown(bag); });
+        game->run(0.5);
+        ASSERT_NO_FATAL_FAILURE(growStrong());
+        D_ItemCanvas* pack = PackCell(*bag);
+        ASSERT_TRUE(pack);
+        game->tap(pack);
+        game->run(0.3);
+        game->tap(bag, "Body.InfoCanvas.GoCanvas");
+        game->run(0.3);
+    }
+
     // Waits until `done`, failing if the name form shows on the way.
     void waitUnasked(const std::function<bool()>& done, const char* what) {
         bool asked = false;
@@ -178,28 +205,8 @@ TEST_P(NamePrompt, WaitsForTheBuildingBeingPlaced) {
 }
 
 TEST_P(NamePrompt, WaitsForTheRewardOfPacksOpenedInTheBagAndForTheCity) {
-    InNewProcess([] {
-        Driver first(GetParam());
-        first.enterCity();
-        first.withAccount([](server::Account& account) {
-            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
-            EXPECT_TRUE(server::giveItems(account, {{kSettlersPack, 12}}));
-        });
-        first.run(1);
-    });
-    game.emplace(GetParam());
-    game->enterCity();
-    TapBuildingButton(*game, kItemHouse, "ButtomCanvas.FunctionBtn");
-    BagFrame* bag = BagFrame::m_pThis;
-    game->waitUntil([&] { return IsShown(bag); });
-    game->run(0.5);
-    ASSERT_NO_FATAL_FAILURE(growStrong());
-    D_ItemCanvas* pack = PackCell(*bag);
-    ASSERT_TRUE(pack);
-    game->tap(pack);
-    game->run(0.3);
-    game->tap(bag, "Body.InfoCanvas.GoCanvas");
-    game->run(0.3);
+    BagFrame* bag = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openThePacks(12, bag));
     game->tap(bag, "CanvasPop.CanvasOpenGift.BtnMult");
     game->run(0.3);
     // Stores too small for the packs' gold ask first; the player opens them all the same.
@@ -225,28 +232,8 @@ TEST_P(NamePrompt, WaitsForTheRewardOfPacksOpenedInTheBagAndForTheCity) {
 // Packs that the server will not open, here because another device used them meanwhile, bring no reward: the form
 // waits for none and comes once the bag is closed.
 TEST_P(NamePrompt, AsksOnceTheServerRefusedToOpenThePack) {
-    InNewProcess([] {
-        Driver first(GetParam());
-        first.enterCity();
-        first.withAccount([](server::Account& account) {
-            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
-            EXPECT_TRUE(server::giveItems(account, {{kSettlersPack, 2}}));
-        });
-        first.run(1);
-    });
-    game.emplace(GetParam());
-    game->enterCity();
-    TapBuildingButton(*game, kItemHouse, "ButtomCanvas.FunctionBtn");
-    BagFrame* bag = BagFrame::m_pThis;
-    game->waitUntil([&] { return IsShown(bag); });
-    game->run(0.5);
-    ASSERT_NO_FATAL_FAILURE(growStrong());
-    D_ItemCanvas* pack = PackCell(*bag);
-    ASSERT_TRUE(pack);
-    game->tap(pack);
-    game->run(0.3);
-    game->tap(bag, "Body.InfoCanvas.GoCanvas");
-    game->run(0.3);
+    BagFrame* bag = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openThePacks(2, bag));
     // The packs go from the account while the server still holds the request.
     game->pauseServer(true);
     game->tap(bag, "CanvasPop.CanvasOpenGift.BtnOnce");

@@ -21,6 +21,7 @@
 #include "Support/Driver.h"
 #include "Support/ShopSteps.h"
 #include "Support/Store.h"
+#include "Support/TextFit.h"
 #include "UI/City/BagFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
@@ -137,17 +138,6 @@ struct ShopWindow {
 };
 
 class Bought : public Bag, public testing::WithParamInterface<ShopWindow> {};
-
-// The words that a screen shows.
-std::vector<std::string> ShownTexts(engine::Node* node) {
-    std::vector<std::string> texts;
-    if (!node->isVisible()) return texts;
-    if (const auto* label = dynamic_cast<const D_Label*>(node); label && !label->GetText().empty())
-        texts.push_back(label->GetText());
-    for (engine::Node* child : node->getChildren())
-        for (std::string& text : ShownTexts(child)) texts.push_back(std::move(text));
-    return texts;
-}
 
 TEST_F(Bag, SellingAStackPaysForEveryItem) {
     enter();
