@@ -104,6 +104,18 @@ namespace {
 constexpr int kSandTableTip = 10007, kWayPlate = 10009;
 constexpr float kLongestDrag = 300;  // pixels, so that a drag starts and ends on the map
 
+// Enters the city and taps the team camp, brought into the window, so that its buttons come up; the camp, or none.
+const INode* BringUpTheTeamSitesButtons(Driver& game) {
+    game.enterCity();
+    game.run(1);
+    const INode* camp = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    if (!camp) return nullptr;
+    DragIntoView(game, [camp] { return DrawnBox(camp).center(); });
+    game.tapAt(DrawnBox(camp).center());
+    game.run(1.5);
+    return camp;
+}
+
 // Drags the map by so much, in steps that stay on it.
 void DragBy(Driver& game, engine::Point shift) {
     const engine::Size window = engine::Director::instance().getWinSize();
@@ -148,13 +160,8 @@ TEST_P(WorldTipsInWindows, ALineOverATipKeepsOffTheDisplayWithIt) {
 // keep off the display or fold away, wherever the map brings the buttons.
 TEST_P(WorldTipsInWindows, ASitesButtonsWordsKeepOffTheDisplay) {
     Driver game(GetParam());
-    game.enterCity();
-    game.run(1);
-    const INode* camp = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    const INode* camp = BringUpTheTeamSitesButtons(game);
     ASSERT_NE(camp, nullptr);
-    DragIntoView(game, [camp] { return DrawnBox(camp).center(); });
-    game.tapAt(DrawnBox(camp).center());
-    game.run(1.5);
     const INode* right = HomeScene()->GetSiteButton(0);
     ASSERT_TRUE(right && HomeScene()->GetSiteButton(1));
     const engine::Size window = engine::Director::instance().getWinSize();
@@ -330,13 +337,8 @@ TEST_P(WorldTipsInWindows, TheSandTablesNameStaysWhereItsLineWouldLieOnTheDispla
 // stand over the camp.
 TEST_P(WorldTipsInWindows, ASitesButtonsSayThePowerOfTheMoment) {
     Driver game(GetParam());
-    game.enterCity();
-    game.run(1);
-    const INode* camp = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    const INode* camp = BringUpTheTeamSitesButtons(game);
     ASSERT_NE(camp, nullptr);
-    DragIntoView(game, [camp] { return DrawnBox(camp).center(); });
-    game.tapAt(DrawnBox(camp).center());
-    game.run(1.5);
     const auto lineOf = [](const INode* button) {
         const auto* line =
             button ? dynamic_cast<const D_Label*>(button->getChildByTag(SelfScene::kSiteWayLine)) : nullptr;

@@ -298,21 +298,14 @@ TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce)
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 5);
 }
 
+// The shop's words in English, in a window of this size.
+ShopWindow InEnglish(DriverOptions window) {
+    return {window, "USD: 4.99", "Settler's Crate", "USD:1.99", "Left to buy: ", "New packs in: ", "Settler's Pack"};
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, Bought,
-                         testing::Values(ShopWindow{{.width = 1024, .height = 768},
-                                                    "USD: 4.99",
-                                                    "Settler's Crate",
-                                                    "USD:1.99",
-                                                    "Left to buy: ",
-                                                    "New packs in: ",
-                                                    "Settler's Pack"},
-                                         ShopWindow{{.width = 1280, .height = 720},
-                                                    "USD: 4.99",
-                                                    "Settler's Crate",
-                                                    "USD:1.99",
-                                                    "Left to buy: ",
-                                                    "New packs in: ",
-                                                    "Settler's Pack"},
+                         testing::Values(InEnglish({.width = 1024, .height = 768}),
+                                         InEnglish({.width = 1280, .height = 720}),
                                          ShopWindow{{.width = 1024, .height = 768, .language = "ar"},
                                                     "دولار: 4.99",
                                                     "صندوق المستوطن",
