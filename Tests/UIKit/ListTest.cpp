@@ -1,6 +1,7 @@
 #include "App/Globals.h"
 #include "Toolkit.h"
 #include "UIKit/D_TableView.h"
+#include "UIKit/ListGrid.h"
 
 using engine::Point;
 using testing::ElementsAre;
@@ -186,4 +187,40 @@ TEST_F(Lists, AnEmptyListShowsItsLineUntilItHoldsAnItem) {
     EXPECT_TRUE(box->GetEmptyLine()->isVisible());
     box->SetEmptyText("");
     EXPECT_FALSE(box->GetEmptyLine()->isVisible());
+}
+
+TEST_F(Lists, AGridFillsTheLinesOfAViewBeforeTheNextView) {
+    struct Case {
+        int cells, slots, columns;
+        std::vector<GridSpot> spots;
+    };
+    const Case cases[] = {
+        {0, 2, 6, {}},
+        {2, 2, 6, {{0, 0}, {1, 0}}},
+        {7, 2, 6, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 1}}},
+        {5, 2, 2, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}}},
+        {4, 3, 1, {{0, 0}, {0, 1}, {0, 2}, {1, 0}}},
+        {2, 2, 0, {{0, 0}, {0, 1}}},  // a view narrower than an item still shows one
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GridSpots(c.cells, c.slots, c.columns), c.spots) << c.cells << " cells, " << c.columns << " columns";
+
+    // On the screen: a view of two items and a half, whose items stack two cells; in Arabic the lines run from the
+    // right.
+    constexpr const char* kSlots[] = {"Top", "Bottom"};
+    for (const uint8_t language : {kLangEnglish, kLangArabic}) {
+        g_Lang = language;
+        m_ui = show(R"(<ListBox Name='Grid' W='120' H='100' ScrollViewDir='0'><Template W='50' H='100'>
+                         <Canvas Name='Top' W='50' H='50' Y='50'/><Canvas Name='Bottom' W='50' H='50'/>
+                       </Template></ListBox>)");
+        auto* grid = m_ui.Find<D_ListBox>("Grid");
+        const std::vector<D_Control*> cells = BuildGrid(*grid, 3, kSlots);
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_EQ(grid->Count(), 2);
+        const float first = language == kLangArabic ? 70 : 0, next = language == kLangArabic ? 20 : 50;
+        EXPECT_EQ(cornerOf(cells[0]), Point(first, 50));
+        EXPECT_EQ(cornerOf(cells[1]), Point(next, 50));
+        EXPECT_EQ(cornerOf(cells[2]), Point(first, 0));
+        EXPECT_FALSE(Controls(grid->Data(1)).Find("Bottom")->isVisible()) << "a slot that no cell fills stays empty";
+    }
 }

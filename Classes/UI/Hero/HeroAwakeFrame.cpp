@@ -26,6 +26,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_Types.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/ListGrid.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 #include "UIKit/Prices.h"
@@ -100,7 +101,8 @@ void HeroAwakeFrame::Show(Hero* hero) {
 }
 
 const T_HeroAwakeInfo* HeroAwakeFrame::_record() const {
-    return m_hero && m_hero->GetHeroInfo() ? StaticDB::Instance()->GetHeroAwarkInfo(m_hero->GetHeroInfo()->Id) : nullptr;
+    return m_hero && m_hero->GetHeroInfo() ? StaticDB::Instance()->GetHeroAwarkInfo(m_hero->GetHeroInfo()->Id)
+                                           : nullptr;
 }
 
 void HeroAwakeFrame::_clearSelection() {
@@ -131,7 +133,8 @@ void HeroAwakeFrame::_initUI() {
     // controls, which are asked first.
     OverShade(ui().OnClick("CanvasShade", this, &HeroAwakeFrame::_closeConfirm));
     ui().Find(kPop)->SetEvtPriority(TouchPriority::kList);
-    ui().OnClick(std::string(kPop) + ".CloseImg", this, &HeroAwakeFrame::_closeConfirm)->SetEvtPriority(TouchPriority::kList - 1);
+    ui().OnClick(std::string(kPop) + ".CloseImg", this, &HeroAwakeFrame::_closeConfirm)
+        ->SetEvtPriority(TouchPriority::kList - 1);
     ui().OnClick(std::string(kPop) + ".CanvasMain.SubMitCanvas", this, &HeroAwakeFrame::_confirmClick)
         ->SetEvtPriority(TouchPriority::kList - 1);
     if (auto* item = ui().FindOptional<D_ItemCanvas>(std::string(kPop) + ".CanvasMain.CanvasItem"))
@@ -284,17 +287,14 @@ void HeroAwakeFrame::_showMaterialList() {
     std::vector<int> tags{kClips * kKindStep};
     if (card) tags.push_back(kCard * kKindStep + card);
     for (const Hero* hero : heroes) tags.push_back(kMaterialHero * kKindStep + static_cast<int>(hero->GetID()));
-    const int rows = (static_cast<int>(tags.size()) + 1) / 2;
-    ui().FillList(kListBox, rows, [&](Controls row, int index) {
-        for (int column = 0; column < 2; ++column) {
-            D_Control* cell = OverShade(row.OnClick(kCells[column], this, &HeroAwakeFrame::_materialClick));
-            const size_t entry = static_cast<size_t>(2 * index + column);
-            cell->setVisible(entry < tags.size());
-            if (entry >= tags.size()) continue;
-            cell->setTag(tags[entry]);
-            _drawMaterialCell(cell);
-        }
-    });
+    const std::vector<D_Control*> cells =
+        BuildGrid(*ui().Find<D_ListBox>(kListBox), static_cast<int>(tags.size()), kCells);
+    for (size_t index = 0; index < cells.size(); ++index) {
+        if (!cells[index]) continue;
+        OverShade(Controls(cells[index]).OnClick("", this, &HeroAwakeFrame::_materialClick));
+        cells[index]->setTag(tags[index]);
+        _drawMaterialCell(cells[index]);
+    }
 }
 
 void HeroAwakeFrame::_drawMaterialCell(D_Control* cell) {
@@ -313,12 +313,14 @@ void HeroAwakeFrame::_drawMaterialCell(D_Control* cell) {
         parts.SetVisible("ChoiceImg", chosen);
         const int clips = player.GetHeroClip();
         const int needed = _lackingCount() * record->HeroChipInstead;
-        parts.SetText("ItemNum", chosen ? FormatCount(m_clipReplacements * record->HeroChipInstead) : Format("%d/%d", needed, clips));
+        parts.SetText("ItemNum", chosen ? FormatCount(m_clipReplacements * record->HeroChipInstead)
+                                        : Format("%d/%d", needed, clips));
         parts.SetColor("ItemNum", PriceColor(chosen || clips >= needed));
     } else if (kind == kCard) {
         const bool chosen = m_cardCount > 0;
         parts.SetVisible("ChoiceImg", chosen);
-        if (auto* item = parts.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetItem(static_cast<uint16_t>(value), kCellStyle);
+        if (auto* item = parts.FindOptional<D_ItemCanvas>("CanvasItem"))
+            item->SetItem(static_cast<uint16_t>(value), kCellStyle);
         const int held = CItemMgr::Instance()->GetItemNumByID(static_cast<uint16_t>(value));
         ShowPrice(parts, "ItemNum", FormatCount(chosen ? m_cardCount : held), chosen || held >= _lackingCount());
     } else {
@@ -337,12 +339,12 @@ void HeroAwakeFrame::_drawMaterialCell(D_Control* cell) {
 
 void HeroAwakeFrame::_refreshOtherCells(D_Control* changed) {
     auto* list = ui().Find<D_ListBox>(kListBox);
-    if (list->Count() == 0) return;
-    const Controls first(list->Data(0));
-    for (const char* name : kCells) {
-        D_Control* cell = first.Find(name);
-        const int kind = cell->getTag() / kKindStep;
-        if (cell != changed && cell->isVisible() && (kind == kClips || kind == kCard)) _drawMaterialCell(cell);
+    for (int item = 0; item < list->Count(); ++item) {
+        for (const char* name : kCells) {
+            D_Control* cell = Controls(list->Data(item)).Find(name);
+            const int kind = cell->getTag() / kKindStep;
+            if (cell != changed && cell->isVisible() && (kind == kClips || kind == kCard)) _drawMaterialCell(cell);
+        }
     }
 }
 
@@ -353,7 +355,7 @@ void HeroAwakeFrame::_materialClick(D_Control* cell) {
     if (!record) return;
     const int kind = cell->getTag() / kKindStep;
     const int value = cell->getTag() % kKindStep;
-    const bool chosen = kind == kClips   ? m_clipReplacements > 0
+    const bool chosen = kind == kClips  ? m_clipReplacements > 0
                         : kind == kCard ? m_cardCount > 0
                                         : std::ranges::count(m_chosenHeroes, value) > 0;
     if (chosen) {
@@ -371,7 +373,8 @@ void HeroAwakeFrame::_materialClick(D_Control* cell) {
         } else if (kind == kMaterialHero) {
             m_chosenHeroes.push_back(value);
         } else {
-            const int replaceable = record->HeroChipInstead > 0 ? GetMainPlayer()->GetHeroClip() / record->HeroChipInstead : 0;
+            const int replaceable =
+                record->HeroChipInstead > 0 ? GetMainPlayer()->GetHeroClip() / record->HeroChipInstead : 0;
             if (replaceable == 0) return Toast(kNothingHeld);
             m_clipReplacements = static_cast<uint8_t>(std::min(lacking, replaceable));
         }
@@ -413,7 +416,8 @@ void HeroAwakeFrame::_showConfirm(bool show) {
                                        m_hero->GetBaseID(), static_cast<uint8_t>(record->LevelNeed - 1)))
                                  : 0;
     const int surplus = m_hero->GetExp() - threshold;
-    const int refund = surplus > 0 && settings.ExpBackBase > 0 ? (surplus + settings.ExpBackBase - 1) / settings.ExpBackBase : 0;
+    const int refund =
+        surplus > 0 && settings.ExpBackBase > 0 ? (surplus + settings.ExpBackBase - 1) / settings.ExpBackBase : 0;
     const Controls main = ui().In(kPop).In("CanvasMain");
     main.SetTextId("TipLabel", refund > 0 ? kRefundTip : kNoRefundTip);
     main.SetVisible("CanvasItem", refund > 0);
@@ -445,7 +449,8 @@ void HeroAwakeFrame::RespHeroAwake(const MSG_RESP_HERO_AWAKE& msg) {
     if (msg.result != MSG_RESP_HERO_AWAKE::kAwoken || !m_hero || !IsShow()) return;
     _showHead();
     if (auto* head = ui().In(kMain).FindOptional<D_HeroHeadItem>("HeroCanvs")) {
-        for (int index = 0; index < 2; ++index) m_promotionEffects[index].Restart(kAwakenEffects[index], head->GetHeroIcon());
+        for (int index = 0; index < 2; ++index)
+            m_promotionEffects[index].Restart(kAwakenEffects[index], head->GetHeroIcon());
     }
     _playFuse();
     _refreshTermCanvas();

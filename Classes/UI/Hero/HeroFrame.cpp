@@ -44,6 +44,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
+#include "UIKit/ListGrid.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/WayLook.h"
 
@@ -445,11 +446,12 @@ bool HeroFrame::_initMainHeroListBox(int filter) {
     const int empty = filter == 0 ? player.GetEmptyHeroGridNum() : 0;
     const bool buy =
         filter == 0 && player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum;
-    const int cells = static_cast<int>(heroes.size()) + empty + (buy ? 1 : 0);
-    list->Build((cells + 1) / 2, false, engine::Point(m_gridOffset, 0));
+    const int count = static_cast<int>(heroes.size()) + empty + (buy ? 1 : 0);
+    const std::vector<D_Control*> cells = BuildGrid(*list, count, kCells);
     for (int row = 0; row < list->Count(); ++row) _startRow(Controls(list->Data(row)));
-    for (int index = 0; index < cells; ++index) {
-        D_Control* cell = Controls(list->Data(index / 2)).Find(kCells[index % 2]);
+    for (int index = 0; index < count; ++index) {
+        D_Control* cell = cells[static_cast<size_t>(index)];
+        if (!cell) continue;
         if (index < std::ssize(heroes)) {
             _showHeroCell(cell, heroes[index]);
         } else if (index < std::ssize(heroes) + empty) {
@@ -524,23 +526,13 @@ void HeroFrame::_clickMainHeroListEvt(D_Control* cell) {
 
 void HeroFrame::MainCanvas_AddHeroGrid() {
     if (!IsShow() || m_gridFilter != 0 || !ui().Find("CanvasTab_1")->isVisible()) return;
-    Player& player = *GetMainPlayer();
     ui().SetText("CanvasTab_1.Label_1", _heroCountText());
     auto* list = ui().Find<D_ListBox>(kList);
     if (list->Count() == 0) return;
-    const bool more = player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum;
-    const Controls last(list->Data(list->Count() - 1));
-    if (last.Find(kCells[1])->isVisible()) {
-        _showEmptyCell(last.Find(kCells[1]));
-        if (!more) return;
-        const Controls row(list->Append(false));
-        _startRow(row);
-        _showBuyCell(row.Find(kCells[0]));
-        list->GotoLastItem();
-    } else {
-        _showEmptyCell(last.Find(kCells[0]));
-        if (more) _showBuyCell(last.Find(kCells[1]));
-    }
+    // The grid is drawn again where the player has it: the bought cell becomes free, and the next one is offered.
+    const engine::Point scrolled = list->GetViewOffset() - list->GetViewFirstOffset();
+    _initMainHeroListBox(0);
+    list->AdjustViewOffset(list->GetViewFirstOffset() + scrolled);
 }
 
 // ---- The hero page

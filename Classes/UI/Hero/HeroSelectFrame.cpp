@@ -18,6 +18,7 @@
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/ListGrid.h"
 
 namespace {
 
@@ -85,15 +86,12 @@ void HeroSelectFrame::_showHeroList() {
     std::ranges::stable_sort(heroes, SortHero);
     auto* list = ui().Find<D_ListBox>(kList);
     if (list->Count() == 0) m_offset = IsArial() ? list->GetViewMinOffset().x : 0;
-    const int rows = (static_cast<int>(heroes.size()) + 1) / 2;
-    ui().FillList(kList, rows, [&](Controls row, int index) {
-        for (int column = 0; column < 2; ++column) {
-            D_Control* cell = OverShade(row.OnClick(kCells[column], this, &HeroSelectFrame::_heroClick));
-            const size_t entry = static_cast<size_t>(2 * index + column);
-            cell->setVisible(entry < heroes.size());
-            if (entry < heroes.size()) _showCell(cell, heroes[entry]);
-        }
-    });
+    const std::vector<D_Control*> cells = BuildGrid(*list, static_cast<int>(heroes.size()), kCells);
+    for (size_t index = 0; index < cells.size(); ++index) {
+        if (!cells[index]) continue;
+        OverShade(Controls(cells[index]).OnClick("", this, &HeroSelectFrame::_heroClick));
+        _showCell(cells[index], heroes[index]);
+    }
     list->AdjustViewOffset(engine::Point(m_offset, 0));
 }
 
@@ -131,12 +129,12 @@ void HeroSelectFrame::RefreshBookNum() {
     }
     ui().FillList(kBooks, books, [](Controls row, const T_ItemInfo* book) {
         if (auto* icon = row.FindOptional<D_ItemCanvas>("ItemCanvs.IconImg")) icon->SetItem(book->Id, kCellStyle);
-        row.SetText("ItemCanvs.NumLabel", Format("x%d", static_cast<int>(CItemMgr::Instance()->GetItemNumByID(book->Id))));
+        row.SetText("ItemCanvs.NumLabel",
+                    Format("x%d", static_cast<int>(CItemMgr::Instance()->GetItemNumByID(book->Id))));
     });
     // What to do with the books held, or, with none, where they come from.
-    const bool none = std::ranges::none_of(books, [](const T_ItemInfo* book) {
-        return CItemMgr::Instance()->GetItemNumByID(book->Id) > 0;
-    });
+    const bool none = std::ranges::none_of(
+        books, [](const T_ItemInfo* book) { return CItemMgr::Instance()->GetItemNumByID(book->Id) > 0; });
     ui().Optional().SetTextId("HeroMainCanvs.LabelTip", none ? kNoBooks[m_kind == 1 ? 1 : 0] : kTapAHero);
 }
 

@@ -18,6 +18,7 @@
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Hero/HeroSelectFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ListBox.h"
@@ -50,16 +51,24 @@ D_ListBox* Grid() {
     return dynamic_cast<D_ListBox*>(Driver::find(Screen(), kList));
 }
 
-// The tags of the grid's visible cells, in order: a hero id, 0 for a free cell, -1 for the cell that buys one.
+// The tags of the grid's visible cells, as the player reads them: a hero id, 0 for a free cell, -1 for the cell that
+// buys one.
 std::vector<int> CellTags() {
     std::vector<int> tags;
-    for (int row = 0; row < Grid()->Count(); ++row) {
-        for (const char* name : {"HeroCanvs_1", "HeroCanvs_2"}) {
-            D_Control* cell = Controls(static_cast<D_Control*>(Grid()->Data(row))).Find(name);
-            if (cell->isVisible()) tags.push_back(cell->getTag());
-        }
-    }
+    for (const D_Control* cell : GridInReadingOrder(Grid(), {"HeroCanvs_1", "HeroCanvs_2"}))
+        tags.push_back(cell->getTag());
     return tags;
+}
+
+// The items that the list shows whole across its view.
+int ColumnsInView(const D_ListBox* list) {
+    const engine::Rect view = list->getWorldBoundingBox();
+    int whole = 0;
+    for (int item = 0; item < list->Count(); ++item) {
+        const engine::Rect box = list->Data(item)->getWorldBoundingBox();
+        whole += box.minX() >= view.minX() - 1 && box.maxX() <= view.maxX() + 1;
+    }
+    return whole;
 }
 
 bool Visible(const char* path) {
@@ -72,6 +81,31 @@ protected:
         : HeroCase(std::move(options), RaiseTheAltar, life) {}
 
     void openFromTheAltar() { ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game)); }
+
+    // A short roster shares the grid's top line, and the free cells after it fill that line before the next, in the
+    // hall and in the hero book's picker.
+    void expectTheFirstLineFilledFirst() {
+        openFromTheAltar();
+        const int cells = static_cast<int>(CellTags().size());
+        const int columns = ColumnsInView(Grid());
+        EXPECT_GE(columns, 6) << "the hall's grid shows six whole columns";
+        EXPECT_EQ(CellsOnTheFirstLine(Grid(), {"HeroCanvs_1", "HeroCanvs_2"}), std::min(cells, columns));
+        game->screenshot("heroes_grid_lines_" + options.shotSuffix());
+        game->tap(Screen(), "CloseImg");
+        game->run(0.5);
+
+        TapBuildingButton(*game, kHeroAltar, "ButtomCanvas.HeroBookBtn");
+        ASSERT_TRUE(IsShown(HeroSelectFrame::Instance()));
+        const auto* picker = dynamic_cast<D_ListBox*>(
+            Driver::find(HeroSelectFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
+        const int fighters =
+            static_cast<int>(std::ranges::count_if(std::views::values(GetMainPlayer()->GetHeroes()),
+                                                   [](const Hero* hero) { return !hero->GetHeroInfo()->UnFight; }));
+        ASSERT_GE(fighters, 3);
+        EXPECT_EQ(CellsOnTheFirstLine(picker, {"HeroCanvs_1", "HeroCanvs_2"}),
+                  std::min(fighters, ColumnsInView(picker)));
+        game->screenshot("heroes_book_picker_lines_" + options.shotSuffix());
+    }
 
     void lookAtThePages() {
         openFromTheAltar();
@@ -115,7 +149,8 @@ TEST_F(HeroScreen, TheGridListsHeroesInOrderThenFreeCellsThenTheCellThatBuysOne)
     std::vector<int> expected;
     for (const Hero* hero : heroes) expected.push_back(static_cast<int>(hero->GetID()));
     expected.insert(expected.end(), player.GetEmptyHeroGridNum(), 0);
-    if (player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum) expected.push_back(-1);
+    if (player.GetUnlockedHeroGridNum() < StaticDB::Instance()->GetHeroSettings().MaxChargeHeroNum)
+        expected.push_back(-1);
     EXPECT_EQ(CellTags(), expected);
     EXPECT_EQ(Driver::text(Screen(), "CanvasTab_1.Label_1"),
               std::to_string(heroes.size()) + "/" + std::to_string(player.GetHeroGridCount()));
@@ -128,7 +163,8 @@ TEST_F(HeroScreen, TheGridListsHeroesInOrderThenFreeCellsThenTheCellThatBuysOne)
 TEST_F(HeroScreen, AQualityFilterListsOnlyThatQualityAndAnEmptyOneKeepsTheGrid) {
     openFromTheAltar();
     std::map<int, std::vector<int>> byQuality;
-    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) byQuality[hero->GetHeroInfo()->Quality].push_back(hero->GetID());
+    for (Hero* hero : std::views::values(GetMainPlayer()->GetHeroes()))
+        byQuality[hero->GetHeroInfo()->Quality].push_back(hero->GetID());
     for (const auto& [tab, quality] : {std::pair{"CanvasTab_2", 2}, {"CanvasTab_3", 1}, {"CanvasTab_4", 0}}) {
         const std::vector<int> before = CellTags();
         game->tap(Screen(), tab);
@@ -210,6 +246,12 @@ TEST_F(RestartedHeroScreen, ALockIsMarkedInTheGridAndOutlivesARestart) {
 TEST_F(HeroScreen, LooksRightOnASquareWindowInEnglish) {
     lookAtThePages();
 }
+TEST_F(WideHeroScreen, TheGridFillsItsFirstLineBeforeTheNext) {
+    expectTheFirstLineFilledFirst();
+}
+TEST_F(SquareArabicHeroScreen, TheGridFillsItsFirstLineBeforeTheNextFromTheRight) {
+    expectTheFirstLineFilledFirst();
+}
 TEST_F(WideHeroScreen, LooksRightOnAWideWindowInEnglish) {
     lookAtThePages();
 }
@@ -233,11 +275,15 @@ constexpr TextId kNeedsAwakening{34576};
 constexpr TextId kOnlyTopHeroes{34578};
 constexpr TextId kNoTip{0};
 const HeroSort kSorts[] = {
-    {"a top hero not yet awake", [](const T_HeroInfo& info) { return info.Quality == kHeroQualityTop && !info.UnFight && !info.Awake; },
+    {"a top hero not yet awake",
+     [](const T_HeroInfo& info) { return info.Quality == kHeroQualityTop && !info.UnFight && !info.Awake; },
      kNeedsAwakening},
-    {"an awakened hero", [](const T_HeroInfo& info) { return info.Quality == kHeroQualityTop && !info.UnFight && info.Awake > 0; }, kNoTip},
-    {"a hero below the top", [](const T_HeroInfo& info) { return info.Quality < kHeroQualityTop && !info.UnFight; }, kOnlyTopHeroes},
-    {"a hero that never fights", [](const T_HeroInfo& info) { return static_cast<bool>(info.UnFight); }, kOnlyTopHeroes},
+    {"an awakened hero",
+     [](const T_HeroInfo& info) { return info.Quality == kHeroQualityTop && !info.UnFight && info.Awake > 0; }, kNoTip},
+    {"a hero below the top", [](const T_HeroInfo& info) { return info.Quality < kHeroQualityTop && !info.UnFight; },
+     kOnlyTopHeroes},
+    {"a hero that never fights", [](const T_HeroInfo& info) { return static_cast<bool>(info.UnFight); },
+     kOnlyTopHeroes},
 };
 
 // The first kind of hero in the tables of this sort; 0 when there is none.
@@ -289,7 +335,8 @@ TEST(HeroPagePanels, FollowTheSortOfHero) {
         const bool fights = !(*hero)->GetHeroInfo()->UnFight;
         EXPECT_EQ(shown("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs.UpgradeCanvs"), fights);
         if (!fights) {
-            for (const char* button : {"RefreshCanvs", "SmallRefreshCanvs", "UpgradeCanvs", "MemoryCanvs", "SmallMemoryCanvs"})
+            for (const char* button :
+                 {"RefreshCanvs", "SmallRefreshCanvs", "UpgradeCanvs", "MemoryCanvs", "SmallMemoryCanvs"})
                 EXPECT_FALSE(shown(talents + button)) << button;
         }
         game.tap(Screen(), "BackImg");

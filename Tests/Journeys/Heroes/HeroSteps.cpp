@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ranges>
+#include <tuple>
+
+#include "App/Globals.h"
 
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
@@ -58,6 +63,51 @@ D_Control* PostListCell(const BaseFrame* screen, int heroId) {
         if (cell->getTag() == heroId) return cell;
     }
     return nullptr;
+}
+
+namespace {
+
+struct GridPlace {
+    int view, line;
+    float along;
+    D_Control* cell;
+};
+
+// Each visible cell's view, its line in the view (by height, from the top) and its distance from where lines start.
+std::vector<GridPlace> GridPlaces(const D_ListBox* grid, std::initializer_list<const char*> slots) {
+    std::vector<GridPlace> places;
+    if (!grid || grid->Count() == 0) return places;
+    const bool fromTheRight = IsArial();
+    const engine::Rect start = grid->Data(0)->getWorldBoundingBox();
+    const float view = grid->getWorldBoundingBox().size.width;
+    for (int item = 0; item < grid->Count(); ++item) {
+        for (const char* name : slots) {
+            D_Control* cell = Controls(static_cast<D_Control*>(grid->Data(item))).Find(name);
+            if (!cell || !cell->isVisible()) continue;
+            const engine::Rect box = cell->getWorldBoundingBox();
+            const float along = fromTheRight ? start.maxX() - box.maxX() : box.minX() - start.minX();
+            places.push_back({static_cast<int>(along / view), -static_cast<int>(std::lround(box.maxY())), along, cell});
+        }
+    }
+    std::ranges::sort(places, [](const GridPlace& a, const GridPlace& b) {
+        return std::tie(a.view, a.line, a.along) < std::tie(b.view, b.line, b.along);
+    });
+    return places;
+}
+
+}  // namespace
+
+std::vector<D_Control*> GridInReadingOrder(const D_ListBox* grid, std::initializer_list<const char*> slots) {
+    std::vector<D_Control*> cells;
+    for (const GridPlace& place : GridPlaces(grid, slots)) cells.push_back(place.cell);
+    return cells;
+}
+
+int CellsOnTheFirstLine(const D_ListBox* grid, std::initializer_list<const char*> slots) {
+    const std::vector<GridPlace> places = GridPlaces(grid, slots);
+    return static_cast<int>(std::ranges::count_if(places, [&](const GridPlace& place) {
+        return place.view == places.front().view && place.line == places.front().line;
+    }));
 }
 
 Hero* HeroOfLine(int baseId) {

@@ -6,14 +6,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 
 class BaseFrame;
 class D_Control;
+class D_ListBox;
 class Hero;
 
 // Through the hero altar's menu; fails the test when the hero screen does not open.
@@ -27,6 +30,13 @@ void OpenTheHeroPage(Driver& game, int heroId);
 
 // The cell of this hero in the list of a screen that posts heroes: a hero site, a totem or a tower; null when none.
 D_Control* PostListCell(const BaseFrame* screen, int heroId);
+
+// The visible cells of a sideways grid as a reader takes them in: a view of the list at a time, each view's lines from
+// the top, and each line from the side where the language starts.
+std::vector<D_Control*> GridInReadingOrder(const D_ListBox* grid, std::initializer_list<const char*> slots);
+
+// How many of the grid's visible cells share its first view's top line.
+int CellsOnTheFirstLine(const D_ListBox* grid, std::initializer_list<const char*> slots);
 
 // One of the player's heroes of this line; null when there is none.
 Hero* HeroOfLine(int baseId);
