@@ -1,7 +1,7 @@
 // A modal window takes every tap and drag on the screen: each form of the game, opened over the city, keeps the
 // touches beside it, at the edges and corners of the window, and a drag across its middle, from the city and from every
 // screen behind it. A form that opens only with what it is about (a hero, a building, a battle) is opened as its bare
-// window, its layout under the rule that every form keeps.
+// window, its layout under the rule that every form keeps. FORM=Name walks that form alone.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -137,6 +137,9 @@ TEST_P(Modal, EveryFormKeepsTheTapsAndDragsBesideItFromWhatLiesBehind) {
             form = bareWindows.emplace_back(engine::make<BareWindow>(form->GetLayoutFile())).get();
             ASSERT_TRUE(open(*form)) << entry.name << "'s window does not open";
         }
+        // With SHOTS set, a picture of each form as it opens, to look over every window at once.
+        if (std::getenv("SHOTS"))
+            game.screenshot(Format("sweep_%s_%s", entry.name, std::get<0>(GetParam()).shotSuffix()));
         for (const engine::Point& at : edges) probe(entry.name, *form, at);
         probe(entry.name, *form, {window.width / 2, window.height / 2});
         FrameManager::Instance()->CloseAllFrame();
@@ -147,7 +150,8 @@ TEST_P(Modal, EveryFormKeepsTheTapsAndDragsBesideItFromWhatLiesBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, Modal,
                          testing::Combine(testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                                                          DriverOptions{
+                                                              .width = 1024, .height = 768, .language = "ar"}),
                                           testing::Range(0, kParts)));
 
 }  // namespace
