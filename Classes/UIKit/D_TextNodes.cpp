@@ -17,6 +17,8 @@ namespace {
 constexpr engine::Point kOutlineShifts[] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};
 // Room around an outlined text's picture for the edge pixels that a texture's smoothing reaches.
 constexpr float kPictureRim = 1;
+// How many of the outline's copies cover a pixel where most of them meet, about: a faded outline is lightened for them.
+constexpr double kOverlappingCopies = 5;
 
 // At most this many pictures are made before a frame, each of which waits for the renderer; the other texts ask
 // again in the next frames, so that a screen whose texts all change at once spreads the work.
@@ -92,6 +94,14 @@ void D_TextBorder::drawOutlined(engine::Renderer& renderer) {
     engine::Node& text = textNode();
     const engine::Color3 color = text.getColor();
     const engine::Point place = text.getPosition();
+    const uint8_t opacity = text.getOpacity();
+    // Seen through, the copies would add up to an outline far stronger than the words: each is lightened so that
+    // where most of them overlap the outline is about as faint as the words, and fainter elsewhere.
+    const double shown = engine::displayedOpacity(text) / 255.0;
+    if (shown > 0 && shown < 1) {
+        const double copy = 1 - std::pow(1 - shown, 1.0 / kOverlappingCopies);
+        text.setOpacity(static_cast<uint8_t>(std::lround(opacity * copy / shown)));
+    }
     text.setColor(m_borderColor);
     for (const engine::Point shift : kOutlineShifts) {
         text.setPosition(place + shift * m_borderWidth);
@@ -99,7 +109,21 @@ void D_TextBorder::drawOutlined(engine::Renderer& renderer) {
     }
     text.setPosition(place);
     text.setColor(color);
+    text.setOpacity(opacity);
     text.Node::visit(renderer);
+}
+
+// Drawn whole into its picture, whatever its fade: the picture then fades as one, the outline with the words.
+void D_TextBorder::drawOpaque(engine::Renderer& renderer) {
+    engine::Node& text = textNode();
+    const uint8_t opacity = text.getOpacity();
+    engine::Node* parent = text.getParent();
+    const bool passed = parent && engine::isCascadeOpacityEnabled(*parent);
+    text.setOpacity(engine::kOpaque);
+    if (passed) engine::setCascadeOpacityEnabled(*parent, false);
+    drawOutlined(renderer);
+    if (passed) engine::setCascadeOpacityEnabled(*parent, true);
+    text.setOpacity(opacity);
 }
 
 std::optional<D_TextBorder::Picture> D_TextBorder::pictureFor(const engine::Transform& outer, engine::Size pass) {
@@ -128,11 +152,7 @@ std::optional<D_TextBorder::Picture> D_TextBorder::pictureFor(const engine::Tran
     }
     // Whole-pixel moves keep the picture; a move by a fraction of a pixel, or any other change, makes it again.
     engine::Fingerprint print;
-    print.add(layoutRevision())
-        .add(area.size)
-        .add(text.getColor())
-        .add(engine::displayedOpacity(text))
-        .add(m_borderColor);
+    print.add(layoutRevision()).add(area.size).add(text.getColor()).add(m_borderColor);
     print.add(m_borderWidth).add(outer.a).add(outer.d).add(inner.a).add(inner.d);
     print.add(fractionOf(inner.tx)).add(fractionOf(inner.ty));
     return Picture{area, print.value()};
@@ -150,7 +170,7 @@ void D_TextBorder::makePicture(const engine::Transform& outer, engine::Size pass
     const auto canvas = engine::makeRef<engine::RenderTexture>(size);
     canvas->render(engine::Color4(0, 0, 0, 0), [&](engine::Renderer& into) {
         into.setTransform(shifted);
-        drawOutlined(into);
+        drawOpaque(into);
     });
     // Shown from a picture of its own rather than from the texture drawn into: a software renderer draws from a
     // texture that a framebuffer holds far more slowly, which costs more than the eight copies save.
@@ -160,10 +180,13 @@ void D_TextBorder::makePicture(const engine::Transform& outer, engine::Size pass
     m_pictureLook = look;
 }
 
-void D_TextBorder::showPicture(const engine::Rect& area, engine::Renderer& renderer) const {
+void D_TextBorder::showPicture(const engine::Rect& area, engine::Renderer& renderer) {
+    const uint8_t opacity = engine::displayedOpacity(textNode());
+    if (opacity == 0) return;
     const engine::Transform transform = renderer.getTransform();
     renderer.setTransform({});
-    renderer.drawQuad({m_picture.get()}, area, m_picture->getBounds(), engine::Color4(engine::kWhite, engine::kOpaque));
+    renderer.drawQuad({m_picture.get()}, area, m_picture->getBounds(),
+                      engine::Color4(engine::kWhite, opacity).premultiplied());
     renderer.setTransform(transform);
 }
 

@@ -40,10 +40,11 @@ private:
     };
 
     void drawOutlined(engine::Renderer& renderer);
+    void drawOpaque(engine::Renderer& renderer);
     // None when a picture could not show the text as it is drawn with this transform.
     std::optional<Picture> pictureFor(const engine::Transform& outer, engine::Size pass);
     void makePicture(const engine::Transform& outer, engine::Size pass, uint64_t look);
-    void showPicture(const engine::Rect& area, engine::Renderer& renderer) const;
+    void showPicture(const engine::Rect& area, engine::Renderer& renderer);
 
     engine::Color3 m_borderColor;
     float m_borderWidth = 0;

@@ -141,10 +141,23 @@ TEST_F(Labels, ALabelThatFadesFadesItsWords) {
     };
     EXPECT_EQ(brightest(), std::pair(255, 255));
     label->runAction(engine::actions::fadeOut(1));
-    runFrames(15);
+    runFrames(1);
+    EXPECT_NEAR(brightest().second, 255 - 255 / 30, 45)
+        << "the first frame of the fade lightens the outline with the words";
+    runFrames(14);
     EXPECT_NEAR(brightest().first, 128, 20);
+    EXPECT_NEAR(brightest().second, brightest().first, 20) << "the outline fades with the words, not behind them";
     runFrames(20);
     EXPECT_EQ(brightest(), std::pair(0, 0)) << "a faded label leaves no trace of its words";
+    // Turned, the words are drawn as they are rather than from their picture, and the outline still fades with them.
+    label->setOpacity(255);
+    label->setRotation(10);
+    label->runAction(engine::actions::fadeOut(1));
+    runFrames(15);
+    EXPECT_NEAR(brightest().first, 128, 20);
+    EXPECT_NEAR(brightest().second, brightest().first, 20) << "turned, the outline fades with the words as well";
+    label->stopAllActions();
+    label->setRotation(0);
     label->setOpacity(255);
     label->FadeOut(1);
     runFrames(15);
