@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <optional>
+#include <vector>
 
 #include "App/TextUtil.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr std::string_view kDigits = "0123456789";
 // Longer widths and precisions are refused, so that a pattern cannot ask for gigabytes.
 constexpr size_t kMaxDigits = 3;
+// A counted noun's forms, right after its count's conversion.
+constexpr char kNounOpens = '{', kNounCloses = '}';
 
 struct Conversion {
     std::string_view text;  // all of it, from the "%" on
@@ -84,6 +87,32 @@ std::optional<std::string> Convert(const Conversion& conversion, const FormatArg
     return std::nullopt;
 }
 
+// The count that a conversion wrote, when its argument was a number.
+std::optional<int64_t> CountOf(const FormatArg& arg) {
+    if (const auto* number = std::get_if<FormatArg::Integer>(&arg.value)) return number->bits;
+    if (const auto* count = std::get_if<Grouped>(&arg.value)) return count->count;
+    return std::nullopt;
+}
+
+// Two forms are one and every other count; five are Arabic's, in the order of `CountForm`.
+std::optional<size_t> FormFor(int64_t count, size_t forms) {
+    constexpr size_t kOneAndOther = 2, kArabic = 5;
+    if (forms == kOneAndOther) return count == 1 ? 0 : 1;
+    if (forms == kArabic) return static_cast<size_t>(ArabicCountForm(count));
+    return std::nullopt;
+}
+
+// The noun counted by a conversion, in the form that the count takes, with the figure where the form has its "#".
+std::optional<std::string> CountedNoun(std::string_view block, const std::string& figure,
+                                       std::optional<int64_t> count) {
+    if (!count) return std::nullopt;
+    const std::vector<std::string> forms = SplitStdString(block, ";");
+    const std::optional<size_t> chosen = FormFor(*count, forms.size());
+    if (!chosen) return std::nullopt;
+    std::string noun = forms[*chosen];
+    return Replace_all(noun, "#", figure);
+}
+
 }  // namespace
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
@@ -106,6 +135,18 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
             if (index < args.size()) filled = Convert(conversion, args[index]);
         }
         if (!filled) engine::reportMissing("format", pattern);
+        if (filled && rest.starts_with(kNounOpens) && rest.find(kNounCloses) != std::string_view::npos) {
+            const size_t closes = rest.find(kNounCloses);
+            const size_t index = conversion.position ? *conversion.position : nextArg - 1;
+            const std::optional<std::string> noun =
+                CountedNoun(rest.substr(1, closes - 1), *filled, CountOf(args[index]));
+            if (noun) {
+                result += *noun;
+                rest.remove_prefix(closes + 1);
+                continue;
+            }
+            engine::reportMissing("format", pattern);
+        }
         result += filled ? *filled : conversion.text;
     }
     return result += rest;

@@ -26,8 +26,8 @@ struct FormatArg {
     };
 
     template <class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
-    FormatArg(T number) : value(Integer{static_cast<int64_t>(number), sizeof(T) > sizeof(int32_t)}) {}
+    requires std::is_integral_v<T> || std::is_enum_v<T> FormatArg(T number)
+        : value(Integer{static_cast<int64_t>(number), sizeof(T) > sizeof(int32_t)}) {}
     FormatArg(double number) : value(number) {}
     FormatArg(const char* text) : value(std::string_view(text ? text : "")) {}
     FormatArg(std::string_view text) : value(text) {}
@@ -41,6 +41,10 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
 
 // Fills a printf-style pattern. Length modifiers are accepted and ignored, "%2$s" picks an argument by position,
 // and spare arguments are no fault.
+// A number's conversion may be followed by the forms of the noun that it counts, "%d{# gem;# gems}", and the count
+// picks one: two forms are one and every other count, five are Arabic's one, two, three to ten, eleven to ninety-nine
+// and the rest (`ArabicCountForm`). The figure stands where the form has its "#"; a form without one says the count
+// in words, as Arabic's dual does.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
     return FormatList(pattern, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});

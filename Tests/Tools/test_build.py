@@ -75,6 +75,7 @@ class BuildTest(unittest.TestCase):
         cases = [
             ({"Texts/a.txt": "1 | a | b\n2 | only English |"}, "a.txt:2: text 2 has no Arabic"),
             ({"Texts/a.txt": "1 | %d of %s | %s %d"}, "a.txt:1: text 1 has other placeholders"),
+            ({"Texts/a.txt": "1 | %d gems | %d{# جوهرة;# جواهر;جوهرتان}"}, "a.txt:1: text 1 counts a noun in Arabic with neither"),
             ({"Texts/a.txt": "\n1 | a | b", "Tables/a.py": "text(1, 'c', 'd')"}, "a.txt:2: text 1 is already defined"),
             ({"Art/a.py": "\n\n1 / 0"}, "a.py:3: ZeroDivisionError"),
             ({"Art/a.py": "\npicture('a.png', Svg(4, 4, '<g>'))"}, "a.py:2: the drawing is not valid"),

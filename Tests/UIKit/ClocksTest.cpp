@@ -284,13 +284,13 @@ TEST(CountedNouns, TakeArabicsFormForTheirCountsLastTwoFigures) {
     for (const auto& [count, form] : cases) EXPECT_EQ(ArabicCountForm(count), form) << count;
 }
 
-class CountedDurations : public Toolkit {
+class ArabicCounts : public Toolkit {
 protected:
-    CountedDurations() {
+    ArabicCounts() {
         static const bool tables = (StaticDB::Instance()->Init(), true);
         (void)tables;
     }
-    ~CountedDurations() override {
+    ~ArabicCounts() override {
         g_Lang = m_language;
         StaticDB::Instance()->LoadTextInfo();
     }
@@ -303,7 +303,7 @@ protected:
 
 // A duration in Arabic counts its units as Arabic counts any noun: two of a unit is its dual alone, three to ten
 // take the plural, eleven to ninety-nine a day's accusative; English keeps its letters.
-TEST_F(CountedDurations, ArabicCountsTheUnitsOfADuration) {
+TEST_F(ArabicCounts, TheUnitsOfADuration) {
     ASSERT_NO_FATAL_FAILURE(speak(kLangArabic));
     const std::string nb = "\u00A0";
     const std::pair<std::string, std::string> cases[] = {
@@ -321,6 +321,66 @@ TEST_F(CountedDurations, ArabicCountsTheUnitsOfADuration) {
     ASSERT_NO_FATAL_FAILURE(speak(kLangEnglish));
     EXPECT_EQ(FormateTimeTrim(2 * kDay + 23 * kHour, 2), "2d23h");
     EXPECT_EQ(FormateSeconds(2), "2s");
+}
+
+// Every text that puts a count before a countable noun says it as Arabic counts: one and two in words (in the case
+// that their place asks for), three to ten with the plural, eleven to ninety-nine and the hundreds with the
+// singular. English keeps its texts.
+TEST_F(ArabicCounts, TheNounsThatTextsCount) {
+    ASSERT_NO_FATAL_FAILURE(speak(kLangArabic));
+    struct Case {
+        int32_t text;
+        int64_t count;
+        std::string said;
+    };
+    const Case cases[] = {
+        {5, 1, "شكرًا لك! أُضيفت جوهرة واحدة إلى رصيدك."},
+        {5, 2, "شكرًا لك! أُضيفت جوهرتان إلى رصيدك."},
+        {5, 230, "شكرًا لك! أُضيفت 230 جوهرة إلى رصيدك."},
+        {707, 2, "خانتان"},
+        {707, 5, "5 خانات"},
+        {1674, 2, "هل تنفق جوهرتين على هذا؟"},
+        {1674, 1500, "هل تنفق 1,500 جوهرة على هذا؟"},
+        {814, 7, "يكلّف هذا 7 جواهر."},
+        {34202, 10, "هل تبحث عن خصوم آخرين مقابل 10 جواهر؟"},
+        {839, 1, "اشترِ جوهرة أخرى لتحصل على أمنية"},
+        {839, 40, "اشترِ 40 جوهرة أخرى لتحصل على أمنية"},
+        {842, 2, "كل جوهرتين تشتريهما ما دام المصباح مشتعلًا تمنحك أمنية."},
+        {833, 100, "كل 100 جوهرة تشتريها تمنحك ختمًا، وأول ختم في الجولة مجاني."},
+        {930, 4, "غبت 4 أيام. أهلًا بعودتك: هذه الهدية بانتظارك."},
+        {930, 15, "غبت 15 يومًا. أهلًا بعودتك: هذه الهدية بانتظارك."},
+        {31343, 2, "تلقيت هدية من جوهرتين."},
+        {36023, 60, "حتى 60 حرفًا."},
+        {36023, 3, "حتى 3 أحرف."},
+        {36140, 1, "غائب منذ يوم واحد"},
+        {36140, 2, "غائب منذ يومين"},
+        {44372, 3, "يحتاج المستوى التالي إلى بطل من 3 نجوم."},
+        {44372, 2, "يحتاج المستوى التالي إلى بطل من نجمتين."},
+        {34503, 50, "حصلت على 50 جوهرة."},
+        {42032, 2, "حصلت على شظيتي بطل."},
+        {42032, 6, "حصلت على 6 شظايا أبطال."},
+        {42184, 3, "حصلت على 3 جواهر."},
+        {1624, 1, "يوم واحد"},
+        {1624, 2, "يومان"},
+        {1624, 7, "7 أيام"},
+        {1624, 30, "30 يومًا"},
+        {34020, 2, "هل تشتري محاولات إضافية للأوكار مقابل جوهرتين؟"},
+        {40063, 12, "هل تنهي هذه المهمة فورًا مقابل 12 جوهرة؟"},
+        {40065, 1, "هل تعرض مهام جديدة مقابل جوهرة واحدة؟"},
+        {42059, 2, "هل تفتح خانتين إضافيتين؟"},
+        {42059, 5, "هل تفتح 5 خانات إضافية؟"},
+        {34707, 2, "تحرّك (نقطتان)"},
+        {34708, 4, "هاجم (4 نقاط)"},
+    };
+    for (const auto& [text, count, said] : cases)
+        EXPECT_EQ(Format(GetTextInfo(TextId{text}), Grouped{count}), said) << text << " with " << count;
+    EXPECT_EQ(Format(GetTextInfo(TextId{173912}), "وكر الذئاب", 2), "انتصر في وكر الذئاب بنجمتين لتفتح هذا الوكر.");
+    EXPECT_EQ(Format(GetTextInfo(TextId{173912}), "وكر الذئاب", 3), "انتصر في وكر الذئاب بـ3 نجوم لتفتح هذا الوكر.");
+    EXPECT_EQ(Format(GetTextInfo(TextId{34339}), 2, 50, 3),
+              "هل تنفق جوهرتين على 50 من الطاقة؟ المشتريات المتبقية اليوم: 3.");
+    ASSERT_NO_FATAL_FAILURE(speak(kLangEnglish));
+    EXPECT_EQ(Format(GetTextInfo(TextId{1624}), 2), "2 d");
+    EXPECT_EQ(Format(GetTextInfo(TextId{814}), Grouped{1500}), "This costs 1,500 gems.");
 }
 
 }  // namespace

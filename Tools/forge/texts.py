@@ -13,6 +13,11 @@ _PLACEHOLDER = re.compile(r"%%|%[-+0#]*\d*(?:\.\d+)?(?:hh?|ll?)?[diuxXfgsc]")
 _ESCAPES = {"n": "\n", "s": " ", "|": "|", "\\": "\\"}
 
 
+# A count's conversion followed by the forms of the noun that it counts: one and other, or Arabic's five.
+_COUNTED = re.compile(r"%[-+0#]*\d*(?:hh?|ll?)?[dius]\{([^}]*)\}")
+_FORM_COUNTS = (2, 5)
+
+
 def _placeholders(wording):
     return [found for found in _PLACEHOLDER.findall(wording) if found != "%%"]
 
@@ -23,6 +28,9 @@ def _check(text_id, wordings):
             raise SourceError(f"text {text_id} has no {language.title} wording")
         if _placeholders(wording) != _placeholders(wordings[0]):
             raise SourceError(f"text {text_id} has other placeholders in {language.title}")
+        for forms in _COUNTED.findall(wording):
+            if len(forms.split(";")) not in _FORM_COUNTS:
+                raise SourceError(f"text {text_id} counts a noun in {language.title} with neither two forms nor five")
 
 
 def text(text_id, english, arabic):

@@ -413,7 +413,7 @@ void GetRewardFrame::_showNextItem(const GiftItemUI& flying) {
         parts.SetVisible("ItemCanvs", true);
         cell->SetItem(item.itemId);
         if (const T_ItemInfo* record = CItemMgr::GetItemDBInfo(item.itemId)) {
-            parts.SetText("ItemCanvs.LabelNum", Format("%d", item.count));
+            parts.SetText("ItemCanvs.LabelNum", Format("%d", Grouped{item.count}));
             parts.SetTextId("LabelName", record->NameId);
         }
         parts.SetVisible("ItemCanvs.LabelNum", false);
@@ -440,7 +440,7 @@ void GetRewardFrame::_showNextItem(const GiftItemUI& flying) {
         parts.SetVisible("ResCanvs", true);
         const char* const* image = Find(kResourceIcons, static_cast<int>(resource.kind));
         parts.SetImage("ResCanvs.ImgIcon", image ? *image : "ui/res/money.png");
-        parts.SetText("ResCanvs.LabelNum", Format("%d", resource.amount));
+        parts.SetText("ResCanvs.LabelNum", Format("%d", Grouped{resource.amount}));
         parts.SetVisible("ResCanvs.LabelNum", false);
         icon = parts.Find("ResCanvs.ImgIcon");
     }

@@ -152,7 +152,7 @@ void GiftShopFrame::_initGiftList() {
 void GiftShopFrame::_fillPack(Controls row, const T_GIFTCOUNT& entry) {
     const T_RefillpacksRecord& pack = *entry.pack;
     row.SetTextId("LabelTitle", static_cast<TextId>(pack.value));
-    row.SetText("LabelText", Format("%s%d", GetTextInfo(kWorth), pack.gems));
+    row.SetText("LabelText", Format("%s%d", GetTextInfo(kWorth), Grouped{pack.gems}));
     auto* worth = row.Find<D_Label>("LabelText");
     if (D_Control* gem = row.Find("ImgIcon"); gem && worth) {
         const float gap = kIconAfterText * D_UI::Instance()->GetScale();

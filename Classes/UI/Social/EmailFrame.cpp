@@ -108,12 +108,13 @@ constexpr const char* kDefaultFace = "ui/res/halvex/face.png";
 constexpr const char* kMessengerMark = "ui/res/halvex/zub1.png";
 constexpr const char* kNetworkMark = "ui/res/halvex/kiv1.png";
 
+// Beside the resource's picture, grouped as every count is: "-2,555", "+2,555".
 std::string Loss(int amount) {
-    return amount > 0 ? SignedFigure("-%d", amount) : "0";
+    return amount > 0 ? SignedFigure("-%d", Grouped{amount}) : "0";
 }
 
 std::string Gain(int amount) {
-    return amount > 0 ? SignedFigure("+%d", amount) : "0";
+    return amount > 0 ? SignedFigure("+%d", Grouped{amount}) : "0";
 }
 
 // The player's building of that kind, when it stands at level 1 or above.
@@ -507,7 +508,7 @@ void EmailFrame::_showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILI
         produce.SetVisible("QualityImg", false);
         const auto first = std::ranges::find_if(goods.values, [](int32_t amount) { return amount > 0; });
         if (first == std::end(goods.values)) return showPicture("", "0");
-        return showPicture(kResourcePictures[first - std::begin(goods.values)], Format("%d", int32_t(*first)));
+        return showPicture(kResourcePictures[first - std::begin(goods.values)], Format("%d", Grouped{*first}));
     }
     const int count = goods.values[4];
     if (goods.kind == Goods::kItem) {

@@ -28,6 +28,7 @@ namespace {
 constexpr TextId kNoItemHouse{34377};
 constexpr TextId kNoForge{38298};
 constexpr TextId kPurchaseRefused{86100};
+constexpr TextId kWorth{36230};
 constexpr int kSettlersCrate = 10401;
 
 class Crate : public testing::TestWithParam<DriverOptions> {};
@@ -42,6 +43,11 @@ TEST_P(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo
     ASSERT_TRUE(IsShown(shop));
     auto* packs = shop->ui().Find<D_ListBox>("CanvasGift.ListBox");
     const std::string left = Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount");
+    // What a crate is worth in gems is grouped as every count is.
+    std::vector<std::string> worths;
+    for (int row = 0; row < packs->Count(); ++row)
+        worths.push_back(Controls(packs->Data(row)).GetText("GiftItem.LabelText"));
+    EXPECT_THAT(worths, testing::Contains(GetTextInfo(kWorth) + "1,400"));
     // The price looks shut and says what opens it before it is tapped.
     EXPECT_TRUE(Controls(packs->Data(0)).Find<D_Image>("GiftItem.CanvasBtn.ImgBtn")->IsGray());
     ASSERT_FALSE(WhatOpens(Way::ActivityRewards).empty());

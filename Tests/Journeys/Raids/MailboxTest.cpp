@@ -6,11 +6,11 @@
 #include "App/Settings.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
-#include "Server/Features/Battle/Outcome.h"
-#include "Server/Features/Mail.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Racing.h"
 #include "Net/NetMessage.h"
+#include "Server/Features/Battle/Outcome.h"
+#include "Server/Features/Mail.h"
 #include "Support/Driver.h"
 #include "Support/FakeWeb.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -44,7 +44,7 @@ void FillTheMailbox(const DriverOptions& options) {
                                                    .money = 1200,
                                                    .crystal = 0,
                                                    .at = account.now() - 3600});
-        server::mailResources(account, "For the harvest feast", {0, 250, 0, 0, 0});
+        server::mailResources(account, "For the harvest feast", {0, 1250, 0, 0, 0});
     });
 }
 
@@ -59,8 +59,9 @@ void ReadTheMailbox(const DriverOptions& options) {
     const Controls first = Controls(List(kReports)->Data(0)).In("ItemCanvas");
     EXPECT_EQ(first.GetText("CenterCanvas.TopCanvas.NameLabel"), "Moss Hollow");
     EXPECT_EQ(first.GetText("StarCanvas.LabelDamage"), "30%");
-    // The player's own raids: the loot is a gain, and stars win the raid, as its result said.
-    EXPECT_EQ(first.GetText("MoneyCanvas.LabelNum"), SignedFigure("+%d", 1200));
+    // The player's own raids: the loot is a gain, grouped as every count is, and stars win the raid, as its result
+    // said.
+    EXPECT_EQ(first.GetText("MoneyCanvas.LabelNum"), SignedFigure("+1,200"));
     EXPECT_EQ(first.GetText("CrystalCanvas.LabelNum"), "0");
     EXPECT_EQ(first.GetText("DefenseCanvas.Label"), GetTextInfo(TextId{95001}));
     const Controls second = Controls(List(kReports)->Data(1)).In("ItemCanvas");
@@ -79,8 +80,8 @@ void ReadTheMailbox(const DriverOptions& options) {
     // It opens over the row's own buttons: the name, the result and the loot of every row stay in view.
     const engine::Rect shown = menu->getWorldBoundingBox();
     for (const Controls row : {first, second}) {
-        for (const char* part : {"DefenseCanvas", "StarCanvas", "CenterCanvas.TopCanvas.NameLabel", "MoneyCanvas",
-                                 "CrystalCanvas"})
+        for (const char* part :
+             {"DefenseCanvas", "StarCanvas", "CenterCanvas.TopCanvas.NameLabel", "MoneyCanvas", "CrystalCanvas"})
             EXPECT_FALSE(shown.intersects(row.Find(part)->getWorldBoundingBox())) << part;
     }
     game.screenshot("mailbox_menu_" + size);
@@ -94,7 +95,8 @@ void ReadTheMailbox(const DriverOptions& options) {
     // The report opens over the city, and leads back to the mailbox.
     game.tap(second.Find("ReportCanvas"));
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); });
-    EXPECT_TRUE(Driver::find(g_pBattleReportFrame, "CanvasWinFlag.CanvasPlay")->isVisible()) << "the won raid's report shows a victory";
+    EXPECT_TRUE(Driver::find(g_pBattleReportFrame, "CanvasWinFlag.CanvasPlay")->isVisible())
+        << "the won raid's report shows a victory";
     EXPECT_EQ(Driver::text(g_pBattleReportFrame, "CanvasCenter.CanvasRes.CanvasMoney.LabelNum"), "1,200");
     const std::string headline = "CanvasCenter.CanvasTitle_4.LabelTitle";
     EXPECT_TRUE(Driver::find(g_pBattleReportFrame, headline)->IsVisibleEx()) << "a mailed report says who raided whom";
@@ -106,13 +108,13 @@ void ReadTheMailbox(const DriverOptions& options) {
     game.tap(EmailFrame::Instance(), "CanvasTab_3");
     game.waitUntil([] { return List(kGifts)->Count() == 1; });
     const Controls gift = Controls(List(kGifts)->Data(0)).In("ItemCanvas");
-    EXPECT_EQ(gift.GetText("ProduceCanvs.Slot.LabelNum"), "250");
+    EXPECT_EQ(gift.GetText("ProduceCanvs.Slot.LabelNum"), "1,250");
     EXPECT_EQ(gift.GetText("LabelComment"), "For the harvest feast");
     game.screenshot("mailbox_gifts_" + size);
     const int money = GetMainPlayer()->GetMoney();
     game.tap(gift.Find("RewardCanvs"));
     game.waitUntil([] { return List(kGifts)->Count() == 0; });
-    game.waitUntil([&] { return GetMainPlayer()->GetMoney() == money + 250; });
+    game.waitUntil([&] { return GetMainPlayer()->GetMoney() == money + 1250; });
     EXPECT_EQ(Driver::text(EmailFrame::Instance(), "CanvasTab_3.Label_1"), "0/40");
 }
 
@@ -146,7 +148,8 @@ TEST_P(MailboxFriends, RegionalOffersAreTakenUpToFiveADay) {
     GetMainPlayer()->SetRacingNum(0);
     for (int64_t id = kFirstFriend; id < kFirstFriend + kFriends; ++id) {
         const std::string name = Format("Friend %d", static_cast<int>(id - kFirstFriend + 1));
-        Receive(MSG_RESP_HALVEXFRIENDINFO{.offerValue = 2, .userId = id, .nickname = name, .faceUrl = web.url("/faces")});
+        Receive(
+            MSG_RESP_HALVEXFRIENDINFO{.offerValue = 2, .userId = id, .nickname = name, .faceUrl = web.url("/faces")});
         Receive(MSG_RESP_BROADCASTRACINGTIME{.friendId = id, .offered = 1});
     }
     // The HUD's mail badge counts the friends' offers besides the mails.
@@ -170,7 +173,8 @@ TEST_P(MailboxFriends, RegionalOffersAreTakenUpToFiveADay) {
         EXPECT_EQ(sent.size(), 1u) << "the challenge is taken";
         EXPECT_EQ(List(kOffers)->Count(), kFriends - taken);
     }
-    EXPECT_EQ(Driver::text(EmailFrame::Instance(), "SocialCanvs.CanvasMain.SocialInfoCanvs.AcceptCanvs.NumLabel"), "5/5");
+    EXPECT_EQ(Driver::text(EmailFrame::Instance(), "SocialCanvs.CanvasMain.SocialInfoCanvs.AcceptCanvs.NumLabel"),
+              "5/5");
     EXPECT_EQ(row(0).GetText("NameLabel"), "Friend 6");
     EXPECT_FALSE(row(0).Find("AcceptCanvs")->IsTouchEnable()) << "the sixth waits for tomorrow";
     EXPECT_EQ(badge(), std::to_string(mails + 1)) << "the friend who waits for tomorrow";
@@ -190,8 +194,12 @@ TEST_P(Mailbox, TheBadgeCountsOnlyTheReportsNotYetSeen) {
     };
     const auto raid = [&](uint32_t battle, const char* rival) {
         game.withAccount([&](server::Account& account) {
-            server::battle::tellFinished(account, {.battleId = battle, .opponent = 900 + battle, .opponentName = rival,
-                                                   .result = 30, .money = 100, .at = account.now()});
+            server::battle::tellFinished(account, {.battleId = battle,
+                                                   .opponent = 900 + battle,
+                                                   .opponentName = rival,
+                                                   .result = 30,
+                                                   .money = 100,
+                                                   .at = account.now()});
         });
     };
     raid(41, "Ashen Keep");
@@ -211,12 +219,13 @@ TEST_P(Mailbox, TheBadgeCountsOnlyTheReportsNotYetSeen) {
     game.screenshot("mailbox_second_report_" + Format("%s_%d", GetParam().language, GetParam().width));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MailboxFriends,
-                         testing::Values(DriverOptions{}, DriverOptions{.language = "ar"}),
-                         [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
+INSTANTIATE_TEST_SUITE_P(Sizes, MailboxFriends, testing::Values(DriverOptions{}, DriverOptions{.language = "ar"}),
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("English") : std::string("Arabic");
+                         });
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Mailbox,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
-                         [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Mailbox, testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+    [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
 
 }  // namespace

@@ -351,6 +351,13 @@ TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     EXPECT_EQ(Driver::text(reward, "LeftBehindLabel"),
               Format(GetTextInfo(TextId{166002}), Grouped{kEachOfTen - goldRoom}, Grouped{kEachOfTen - crystalRoom}));
     EXPECT_EQ(player.GetMoney(), player.GetMaxMoney());
+    // The gold and crystal of ten packs are grouped as every count is.
+    std::vector<std::string> amounts;
+    for (int cell = 1; cell <= GetRewardFrame::kCells; ++cell)
+        if (const Controls parts = reward->ui().In("AllItem.CanvasItem_" + std::to_string(cell));
+            parts.Find("ResCanvs")->IsVisibleEx())
+            amounts.push_back(parts.GetText("ResCanvs.LabelNum"));
+    EXPECT_THAT(amounts, testing::ElementsAre("40,000", "40,000"));
     game->screenshot(shot("reward_packs"));
     tap(reward, "AllItem.CanvasItem_1");
     ASSERT_TRUE(reward->ui().Find("ItemInfoAlert")->isVisible());
