@@ -123,6 +123,7 @@ int StepManager::SetGuideSub(int32_t guideBits) {
         m_guideQueue = {GuideFrameMagic::Instance(), GuideFrameHeroAltar::Instance(), GuideFrameHeroSite::Instance(),
                         GuideFrameDungenSub::Instance()};
         if (IGuideFrame* guide = std::exchange(m_curGuide, nullptr)) guide->Pause();
+        m_returning = nullptr;
         return 0;
     }
     // A player who has finished any feature guide never runs the first-time steps again.
@@ -168,6 +169,7 @@ void StepManager::OnCityInFront() {
 
 void StepManager::checkModuleStep() {
     if (!LoggedIn() || m_paused) return;
+    _askReturning();
     // A guide that a screen began while a first-time step waits goes on to its end: it owns the touches until then.
     if (IGuideFrame* guide = m_curGuide) {
         guide->ReviewCover();
@@ -191,7 +193,15 @@ void StepManager::checkModuleStep() {
         // A guide that shows itself makes itself current in its data step.
         if (m_curGuide == guide) break;
     }
-    if (!m_curGuide) _offerActivities();
+    if (!m_curGuide && !m_returning) _offerActivities();
+}
+
+void StepManager::_askReturning() {
+    IGuideFrame* guide = m_returning;
+    if (!guide) return;
+    // It follows the player away and back, and shows itself once the city is back with nothing over it.
+    guide->CheckStep();
+    if (m_curGuide == guide) m_returning = nullptr;
 }
 
 void StepManager::_offerActivities() {

@@ -91,6 +91,11 @@ public:
     void FinishGuideSub(int32_t bit);
     // Saves a bit without a guide, such as a spell's unlock pop-up having been shown.
     void MarkGuideSub(int32_t bits);
+    // A guide that has closed to let the player play on, and says a last word when the player comes back (the dungeon
+    // guide's card after the first dungeon battle): every check asks it until it shows, and the home's activities wait
+    // for it.
+    void AwaitReturnOf(IGuideFrame* guide) { m_returning = guide; }
+    IGuideFrame* GetReturningGuide() const { return m_returning; }
 
     // Hooks of the bounty board and the sand-table display.
     void OnOpenTaskReward();
@@ -114,6 +119,7 @@ private:
     void _registerStep(Step* step);
     void _saveSteps();
     void _offerActivities();
+    void _askReturning();
     bool _isFinished(int32_t bit) const { return bit != 0 && (m_guideBits & bit) == bit; }
 
     std::map<uint16_t, Step*> m_steps;    // owned
@@ -123,5 +129,6 @@ private:
     bool m_paused = false;
     int32_t m_guideBits = GuideSub_AllFinished;
     IGuideFrame* m_curGuide = nullptr;
+    IGuideFrame* m_returning = nullptr;
     std::vector<IGuideFrame*> m_guideQueue;
 };

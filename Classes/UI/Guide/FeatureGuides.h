@@ -62,7 +62,8 @@ protected:
     const char* _hudControl() const override { return "ButtomCanvas.FunctionBtn"; }
 };
 
-// Leads from the attack button through the dungeon map into the first real dungeon battle.
+// Leads from the attack button through the dungeon map into the first real dungeon battle, and has a last word when the
+// player is back in the city from it.
 class GuideFrameDungenSub : public FeatureGuide {
 public:
     static GuideFrameDungenSub* Instance();
@@ -75,6 +76,12 @@ public:
 protected:
     void _doStep() override;
     bool _isDungenBattleGuide() const override { return true; }
+    // The last word goes on from where the battle left the guide.
+    bool _startsItself() const override { return !m_comingBack; }
+
+private:
+    bool m_fought = false;      // the battle that the guide led into has begun
+    bool m_comingBack = false;  // the last word is being shown
 };
 
 // Buys the first hero with hero shards, in the shard shop.

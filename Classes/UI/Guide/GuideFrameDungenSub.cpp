@@ -47,14 +47,25 @@ bool GuideFrameDungenSub::CheckBegin() {
 }
 
 void GuideFrameDungenSub::CheckStep() {
-    if (GameLogic::Instance()->GetState() != E_Game_State::Home || IsShow() || m_subStep != kAttack) return;
+    if (IsShow() || m_subStep != kAttack) return;
+    const E_Game_State state = GameLogic::Instance()->GetState();
+    if (state == E_Game_State::Dungeon || state == E_Game_State::SecondDungeon) m_fought = true;
+    // Back from the battle, whether won, lost or left, once the city is in front again with no window over it.
+    StepManager* steps = StepManager::Instance();
+    if (!m_fought || state != E_Game_State::Home || _screenUp() || steps->GetCurGuideFrame()) return;
     m_subStep = kBack;
+    m_comingBack = true;
     Show();
+    m_comingBack = false;
+    if (IsShow()) steps->SetCurGuide(this);
 }
 
 void GuideFrameDungenSub::_doStep() {
     switch (m_subStep) {
-        case kText: _text(m_centreBox, kToDungeons); break;
+        case kText:
+            setSkipVisible(true);
+            _text(m_centreBox, kToDungeons);
+            break;
         case kAttackHand: _setHand(_hud("CanvasAttack.AttackCanvs"), true); break;
         case kDungeonHand:
             GameFrame::Instance()->ShowAttack();
@@ -72,14 +83,21 @@ void GuideFrameDungenSub::_doStep() {
         case kAttack: {
             D_Control* cell = FirstDungeonCell();
             const int dungeonId = cell ? cell->getTag() : 1;
-            // Closed first, so that the battle's own guide may begin inside the battle.
+            // Closed first, so that the battle's own guide may begin inside the battle; the guide waits for the
+            // player's return with its last word.
             _actedForTheTap();
+            m_fought = false;
+            StepManager::Instance()->AwaitReturnOf(this);
             Close(true);
             GetMainPlayer()->CheckBattle();
             GetMainPlayer()->AttackDungen(dungeonId);
             return;
         }
-        case kBack: _text(m_centreBox, kBackFromDungeon); break;
+        case kBack:
+            // The battle is behind the player: nothing is left to skip.
+            setSkipVisible(false);
+            _text(m_centreBox, kBackFromDungeon);
+            break;
         default: return Close(true);
     }
     ++m_subStep;

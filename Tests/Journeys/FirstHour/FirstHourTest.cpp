@@ -74,6 +74,7 @@ constexpr double kLongestJob = 900;
 constexpr TextId kNoneOfQuality{34547};  // a tab of the heroes' grid with no hero of its quality
 constexpr double kLongestBattle = 240;
 constexpr int kPowerThatNeedsAName = 500;
+constexpr TextId kBackToTheDungeons{37068};
 
 E_Game_State State() {
     return GameLogic::Instance()->GetState();
@@ -622,10 +623,18 @@ protected:
         game.run(2);
         shot("guided_battle_result");
         EXPECT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 3);
+        // Back in the city, the dungeon guide has its last word, in place of the campaign's map, and its Next leaves
+        // the city to the player.
         game.tap(g_pBattleReportFrame, "ExitBtn");
-        game.waitUntil([this] { return State() == E_Game_State::Home && IsShown(campaign()); });
+        GuideFrameDungenSub* guide = GuideFrameDungenSub::m_pThis;
+        game.waitUntil([guide] {
+            return State() == E_Game_State::Home && StepManager::Instance()->GetCurGuideFrame() == guide &&
+                   guide->IsShow();
+        });
         game.run(1);
-        closeTheCampaign();
+        EXPECT_FALSE(IsShown(campaign()));
+        EXPECT_EQ(Driver::text(guide, "CanvasStep_Main.ContentCanvs.TxtLabel"), GetTextInfo(kBackToTheDungeons));
+        FollowGuide(game, [this](const std::string& step) { shot("guide_back_" + step); });
     }
 };
 
