@@ -197,7 +197,9 @@ layout("main.xml",
        status("FarmerCanvs", "build", left=292), status("ProtectCanvas", "shield", counts_down=True, right=248),
        label("ServerTimeLabel", "tiny", font_size=17, w=80, top=20),
        offers(), attack_corner(), shop_corner(), drawer(), context_row(),
-       icon("ImageAchievementPlay", None, 96), icon("ImageNobilityIconPlay", None, 96), canvas("CanvasTip"))
+       icon("ImageAchievementPlay", None, 96),
+       label("AchievementPlayLabel", "caption", font_size=28, sample="Achievement reached: Crystal Thief", w=640, h=44),
+       icon("ImageNobilityIconPlay", None, 96), canvas("CanvasTip"))
 
 form("PayAlert.xml", 620, 360, canvas(
     "CanvasMain",

@@ -202,6 +202,7 @@ private:
     void _celebrateNobility(int level);
     void _flyIcon(D_Control* icon, engine::Point target, std::function<void()> onArrival);
     void _stopCelebrations();
+    void _nameAchievement(const std::string& name);
 
     // BuildingRow
     void _setBtnFunc();

@@ -1,7 +1,11 @@
 // The display over the player's city.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Task.h"
+#include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -253,6 +257,15 @@ TEST_F(CityDisplay, CelebrationsWaitForAPopUpAndThenPlayOnceEach) {
     ExitFrame::Instance()->Close();
     game.waitUntil([&] { return visible("ImageAchievementPlay"); });
     game.run(0.7);
+    // The icon's caption says what was reached, below it and whole on the screen.
+    const ExtendTaskInfo* task = StaticDB::Instance()->GetTaskInfo(1);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(text("AchievementPlayLabel"), Format(GetTextInfo(TextId{174150}), GetTextInfo(task->NameID).c_str()));
+    EXPECT_TRUE(visible("AchievementPlayLabel"));
+    const engine::Rect caption = Driver::find(hud, "AchievementPlayLabel")->getWorldBoundingBox();
+    const engine::Rect icon = Driver::find(hud, "ImageAchievementPlay")->getWorldBoundingBox();
+    EXPECT_LE(caption.maxY(), icon.minY()) << "the caption lies on its icon";
+    EXPECT_TRUE(caption.minX() >= 0 && caption.maxX() <= D_UI::GetScreenSize().width);
     game.screenshot("city_display_achievement");
     game.waitUntil([&] { return !visible("ImageAchievementPlay"); }, 1.5);
     EXPECT_TRUE(visible("ImageNobilityIconPlay"));

@@ -1,15 +1,18 @@
 // A new achievement or title appears in the middle of the city display and flies to its button.
 #include "App/AudioManager.h"
+#include "App/Format.h"
 #include "App/Settings.h"
 #include "Data/Records/Reward.h"
 #include "Data/Records/Task.h"
 #include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Engine/Actions.h"
 #include "Guide/StepManager.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Social/NobilityUpLevelFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
@@ -19,6 +22,8 @@ using namespace engine::actions;
 namespace {
 
 constexpr int kRaysEffect = 13;
+constexpr TextId kAchievementReached{174150};  // "Achievement reached: %s"
+constexpr float kCaptionGap = 8;               // between the icon, as it first shows, and its caption
 constexpr SoundId kSoundFanfare = 801;
 
 void ShowShareCard(HalvexShowType kind, int id) {
@@ -69,6 +74,7 @@ void GameFrame::_celebrateAchievement(int taskId) {
                  ReflashTip(E_GameFrame_TipType::Achievement);
              });
     m_achievementEffect.Restart(kRaysEffect, icon);
+    _nameAchievement(GetTextInfo(task->NameID));
 }
 
 void GameFrame::_celebrateNobility(int level) {
@@ -87,6 +93,23 @@ void GameFrame::_celebrateNobility(int level) {
     m_nobilityEffect.Restart(kRaysEffect, icon);
 }
 
+// The icon alone would look like something lying in the city to pick up: the caption says what was reached, and stays
+// in the middle while the icon flies to the button where its reward waits.
+void GameFrame::_nameAchievement(const std::string& name) {
+    auto* caption = ui().Find<D_Label>(kAchievementCaption);
+    const D_Control* icon = ui().Find(kAchievementFlyer);
+    if (!caption || !icon) return;
+    caption->SetText(Format(GetTextInfo(kAchievementReached), name.c_str()));
+    const engine::Size screen = D_UI::GetScreenSize();
+    caption->stopAllActions();
+    caption->setVisible(true);
+    // Below the icon as it first shows, at its full size.
+    caption->setPosition(
+        {(screen.width - caption->Width()) / 2, icon->getBoundingBox().minY() - caption->Height() - kCaptionGap});
+    caption->setOpacity(0);
+    caption->runAction(sequence({fadeIn(0.5f), delay(0.5f), fadeOut(1), hide()}));
+}
+
 void GameFrame::_flyIcon(D_Control* icon, engine::Point target, std::function<void()> onArrival) {
     const engine::Size screen = D_UI::GetScreenSize();
     icon->stopAllActions();
@@ -102,7 +125,7 @@ void GameFrame::_flyIcon(D_Control* icon, engine::Point target, std::function<vo
 void GameFrame::_stopCelebrations() {
     m_achievementEffect.Stop();
     m_nobilityEffect.Stop();
-    for (const char* path : {kAchievementFlyer, kNobilityFlyer}) {
+    for (const char* path : {kAchievementFlyer, kAchievementCaption, kNobilityFlyer}) {
         D_Control* icon = ui().Find(path);
         if (!icon) continue;
         icon->stopAllActions();

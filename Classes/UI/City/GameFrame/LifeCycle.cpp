@@ -57,6 +57,7 @@ constexpr const char* kHiddenAtFirst[] = {"GiftBagCanvas",
                                           kAttackPop,
                                           kDrawer,
                                           kAchievementFlyer,
+                                          kAchievementCaption,
                                           kNobilityFlyer};
 
 // "13:05"
@@ -171,6 +172,7 @@ void GameFrame::Show() {
 void GameFrame::ShowCompleted() {
     if (!m_pFrame) return;
     ui().SetVisible(kAchievementFlyer, false);
+    ui().SetVisible(kAchievementCaption, false);
     m_achievementEffect.Stop();
     CheckPlayAchievementTask();
     using enum E_GameFrame_TipType;
@@ -295,8 +297,8 @@ void GameFrame::HideAll() {
 void GameFrame::ShowAll() {
     if (!m_pFrame) return;
     for (D_Control* control : m_pFrame->GetRoot()->GetControls()) control->setVisible(true);
-    for (const char* path :
-         {kAchievementFlyer, kNobilityFlyer, kDrawer, "MagicCanvas", "InvititionCanvas", "SamsungTaskCanvas"})
+    for (const char* path : {kAchievementFlyer, kAchievementCaption, kNobilityFlyer, kDrawer, "MagicCanvas",
+                             "InvititionCanvas", "SamsungTaskCanvas"})
         ui().SetVisible(path, false);
     ui().SetVisible("InvititionCanvas", Settings().friendInvitationButton);
     ShowEditButton(_canEditLayout());

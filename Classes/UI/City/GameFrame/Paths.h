@@ -16,6 +16,7 @@ constexpr const char* kDrawerHandle = "ShowHiddenBtn";
 constexpr const char* kBuildingRow = "ButtomCanvas";
 constexpr const char* kBuildingTitle = "ButtomCanvas.ButtomTitleLabel";
 constexpr const char* kAchievementFlyer = "ImageAchievementPlay";
+constexpr const char* kAchievementCaption = "AchievementPlayLabel";  // names the achievement while its icon shows
 constexpr const char* kNobilityFlyer = "ImageNobilityIconPlay";
 
 }  // namespace city_hud
