@@ -40,7 +40,8 @@ info = canvas("CanvasInfo",
                      top=0, h=228),
               inset("ContentCanvs", paragraph("ContentLabel", "body", left=12, right=12, top=8, bottom=8), top=238, bottom=64))
 
-# Little taller than the bottles, the spells and their line: a guide's card about the spells stands at its lower edge.
+# Little taller than the bottles, the spells, their line and what grows now: a guide's card about the spells stands at its
+# lower edge.
 form("PropRoom.xml", 940, 620,
      canvas("CanvasMain",
             canvas("CanvasTop", label("TipName", "heading", START, left=0, right=0, top=0, h=32),
@@ -48,6 +49,12 @@ form("PropRoom.xml", 940, 620,
                    top=0, h=178),
             canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True, top=0, h=214),
                    label("LabelHint", "small", sample="A spell brewed here waits in a bottle above.", h=30, left=0, right=0,
-                         top=220), top=190)),
+                         top=220),
+                   # Under the spells, which of them grows stronger now: one at a time.
+                   inset("CanvasState", paragraph("LabelState", "body", CENTRE, CENTRE,
+                                                  sample="Arrow Storm grows stronger: level 2 in 1m20s. One spell grows at a time.",
+                                                  left=16, right=16, top=4, bottom=4),
+                         left=60, right=60, top=262, h=76),
+                   top=190)),
      info,
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))

@@ -38,6 +38,8 @@ constexpr TextId kLv{34071};
 constexpr TextId kNothingToRestock{34376};
 constexpr TextId kFree{34556};
 constexpr TextId kNoRoom{40100};
+constexpr TextId kOneGrowsAtATime{174270};
+constexpr TextId kGrowing{174271};
 
 constexpr uint16_t kPropRoomId = 12;
 constexpr engine::Color3 kGoldText(255, 224, 128);
@@ -302,6 +304,15 @@ void PropRoomFrame::_initMagicList() {
         cell.SetVisible("CanvasProduce", !upgrading && !locked);
         if (upgrading) cell.SetText("LabelTime", TimeText(Me().GetSpellState().upgradeSeconds));
     });
+    _showUpgradeState();
+}
+
+void PropRoomFrame::_showUpgradeState() {
+    const T_MagicLvlInfo* level = Upgrading() > 0 ? LevelOf(Upgrading()) : nullptr;
+    if (!level) return ui().SetTextId("CanvasMain.CanvasMagic.CanvasState.LabelState", kOneGrowsAtATime);
+    ui().SetText("CanvasMain.CanvasMagic.CanvasState.LabelState",
+                 Format(GetTextInfo(kGrowing), GetTextInfo(level->NameID), Me().GetMagicLevel(Upgrading()) + 1,
+                        TimeText(Me().GetSpellState().upgradeSeconds)));
 }
 
 void PropRoomFrame::Update(float) {
@@ -317,6 +328,7 @@ void PropRoomFrame::Update(float) {
         const Controls cell = Controls(static_cast<D_Control*>(list->Data(index))).In("CanvasItem");
         if (cell.Root() && cell.Root()->getTag() == Upgrading()) cell.SetText("LabelTime", TimeText(seconds));
     }
+    _showUpgradeState();
 }
 
 // ---- A spell's page

@@ -41,6 +41,8 @@ private:
     int _getBuyMagicBuildingLvl(int slot) const;
     void _initCompleteMagic();
     void _initMagicList();
+    // Under the spells: the one that grows stronger now, and when it is done.
+    void _showUpgradeState();
     void _showMagicInfo(int magicId);
     void _showMainPage();
 

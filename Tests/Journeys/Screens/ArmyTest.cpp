@@ -298,9 +298,19 @@ TEST_F(Army, TwoSpellsAreBottledInARowAndAThirdFindsNoBottle) {
     game->tap(AlertFrame::Instance(), "CloseImg");
     game->run(0.5);
 
+    // Under the spells, a line says that one grows stronger at a time, and then which one does, and when.
+    constexpr const char* kState = "CanvasMain.CanvasMagic.CanvasState.LabelState";
+    EXPECT_EQ(Driver::text(room, kState), GetTextInfo(TextId{174270}));
     game->tap(Controls(spell(0)).Find("LvlUpImg"));
     game->run(0.5);
     game->screenshot("army_spell_page");
+    const std::string name = Driver::text(room, "CanvasInfo.CanvsTop.LabelName");
+    game->tap(room, "CanvasInfo.CanvsTop.CanvasUpgrade.UpgradeBtn");
+    game->waitUntil([&] { return GetMainPlayer()->GetUpgradeMagicId() == first; }, 5);
+    game->tap(room, "BackImg");
+    game->run(1.5);
+    EXPECT_THAT(Driver::text(room, kState), testing::AllOf(HasSubstr(name), HasSubstr("level 2 in")));
+    game->screenshot("army_spells_growing");
 }
 
 // The training time of the figures list, in the player's words: "12s", or in Arabic with the word for seconds; and
