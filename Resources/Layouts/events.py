@@ -107,7 +107,8 @@ def level_arrow(name, image_name, number, picture):
                   label(number, "heading", sample="2", h=30, bottom=0), w=80)
 
 
-form("Vip.xml", 900, 600,
+# As tall as its parts: a level grants two privileges at most, so the list holds two rows.
+form("Vip.xml", 900, 440,
      canvas("MainCanvas", column(
          canvas("ContCanvas", column(
              row(level_arrow("PreCanvas", "PreImg", "PreLvLab", "previous"),

@@ -10,6 +10,7 @@
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/D_Progress.h"
 #include "UIKit/D_ProgressEx.h"
 #include "UIKit/FrameManager.h"
@@ -25,6 +26,7 @@ constexpr TextId kTopLevel{879};
 constexpr TextId kPlunder{906};
 constexpr TextId kSandTable{905};
 constexpr TextId kMonthBonus{907};
+constexpr TextId kNoPrivileges{174272};
 constexpr TextId kRules[] = {918, 919, 920, 921};
 constexpr int kGemsTab = 4;
 constexpr int kQuickRaid = 1, kQuickSandTable = 2;
@@ -72,7 +74,8 @@ void VipFrame::_initUI() {
     if (D_Control* back = ui().OnClick("BackImg", this, &VipFrame::_clickedEvt))
         back->SetEvtPriority(TouchPriority::kButton);
     const Controls bottom = ui().In(kMain).In("BtmCanvas");
-    for (const char* button : {"BuyCardBtn", "GiftBtn", "BuyGemBtn"}) bottom.OnClick(button, this, &VipFrame::_clickedEvt);
+    for (const char* button : {"BuyCardBtn", "GiftBtn", "BuyGemBtn"})
+        bottom.OnClick(button, this, &VipFrame::_clickedEvt);
     const Controls content = ui().In(kMain).In("ContCanvas");
     content.OnClick("PreCanvas.PreImg", this, &VipFrame::_preLvEvt);
     content.OnClick("NexCanvas.NexImg", this, &VipFrame::_nexLvEvt);
@@ -138,6 +141,7 @@ void VipFrame::_updateProg() {
 
 void VipFrame::_loadPrivilegeList(int level) {
     FillPrivileges(ui().In(kList), level, false);
+    if (auto* list = ui().FindOptional<D_ListBox>(kList)) list->SetEmptyText(GetTextInfo(kNoPrivileges));
 }
 
 void VipFrame::_updatePreNexBtnStatus() {

@@ -106,7 +106,13 @@ TEST_P(FirstPurchase, RaisesVipOnceAndEarnsTheGiftThatIsClaimedOnce) {
     const uint32_t bought = GetMainPlayer()->GetTotalChargeCredit();
     EXPECT_EQ(Driver::text(vip, "MainCanvas.ContCanvas.TopCanvas.CashLabel1"), std::to_string(bought) + "/500");
     EXPECT_EQ(Driver::text(vip, "MainCanvas.BtmCanvas.CashLabel"), std::to_string(500 - bought));
-    EXPECT_EQ(dynamic_cast<D_ListBox*>(Driver::find(vip, "MainCanvas.ContCanvas.AttListBox"))->Count(), 2);
+    const auto* privileges = dynamic_cast<D_ListBox*>(Driver::find(vip, "MainCanvas.ContCanvas.AttListBox"));
+    ASSERT_EQ(privileges->Count(), 2);
+    // The list is as tall as the two privileges that a level grants: no part of it stands empty.
+    const engine::Rect box = privileges->getWorldBoundingBox();
+    const engine::Rect lowest = privileges->Data(1)->getWorldBoundingBox();
+    EXPECT_GE(lowest.minY(), box.minY() - 1) << "the second privilege is cut";
+    EXPECT_LT(lowest.minY() - box.minY(), lowest.size.height / 2) << "an empty band under the privileges";
     game.screenshot("vip_" + options.shotSuffix());
     // Browsing changes the privileges shown, never the way to the player's next level.
     game.tap(vip, "MainCanvas.ContCanvas.NexCanvas.NexImg");
@@ -116,6 +122,9 @@ TEST_P(FirstPurchase, RaisesVipOnceAndEarnsTheGiftThatIsClaimedOnce) {
     game.tap(vip, "MainCanvas.ContCanvas.PreCanvas.PreImg");
     EXPECT_EQ(Driver::text(vip, "MainCanvas.ContCanvas.TopCanvas.LvLab"), "0");
     EXPECT_FALSE(Driver::find(vip, "MainCanvas.ContCanvas.PreCanvas")->isVisible());
+    ASSERT_TRUE(privileges->GetEmptyLine());
+    EXPECT_TRUE(privileges->GetEmptyLine()->IsVisibleEx()) << "level 0 says that it grants nothing";
+    game.screenshot("vip_level_0_" + options.shotSuffix());
     game.tap(vip, "HelpImg");
     game.run(0.3);
     game.screenshot("vip_rules_" + options.shotSuffix());
