@@ -113,8 +113,9 @@ public:
     virtual void SetZoomScale(float scale, float seconds) = 0;
     virtual float GetZoomScale() const = 0;
     virtual void CameraMoveTo(int x, int y, float seconds) = 0;
-    // A locked map neither scrolls nor zooms.
+    // A locked map neither scrolls nor zooms: every move of the camera is undone at once.
     virtual void SetOffsetStatus(bool locked) = 0;
+    virtual bool IsOffsetLocked() const = 0;
     virtual void SetContinueTouch(bool held) = 0;
     virtual void ScenePointToMapPoint(engine::Point& point) const = 0;
     // The middle of a cell of area 0, on the screen.

@@ -63,6 +63,7 @@ public:
     float GetZoomScale() const override;
     void CameraMoveTo(int x, int y, float seconds) override;
     void SetOffsetStatus(bool locked) override;
+    bool IsOffsetLocked() const override { return m_locked; }
     void SetContinueTouch(bool held) override;
     void ScenePointToMapPoint(engine::Point& point) const override;
     engine::Point GetScenePoint(int x, int y) const override;

@@ -149,6 +149,8 @@ private:
     float MapZoom() const;
     INode* GetLandmark(HomeLandmark landmark) const;
 
+    // Brings this map point to the window's middle for a building on offer.
+    void TurnToTheOffer(engine::Point point);
     void InitBuildForm();
     INode* EndPlacing();
     void OnTestAddNodeChanged(bool free);

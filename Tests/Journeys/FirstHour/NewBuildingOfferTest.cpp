@@ -1,11 +1,13 @@
 // A building bought in the shop is offered where the player can see it and place it: in the window, clear of the
-// city's display and of the buildings that stand there.
+// city's display and of the buildings that stand there, wherever the city was scrolled to and though the camera was
+// held still.
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
 #include "Engine/Director.h"
+#include "Guide/HomeCamera.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Scene/Maps/IMap.h"
@@ -19,7 +21,9 @@
 #include "Support/ShopSteps.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
@@ -75,6 +79,92 @@ TEST_P(NewBuildingOffer, LiesInSightClearOfTheDisplay) {
         game.drag(middle, middle + engine::Point(offer % 2 ? -250.0f : 250.0f, 120));
         game.run(0.5);
     }
+}
+
+// What keeps the building on offer and its two buttons from sight; empty when they stand in the open.
+std::vector<std::string> WhatHidesTheOffer(INode* site) {
+    std::vector<std::string> covers = WhatHidesOnTheMap(site);
+    for (const engine::Node* child : site->getChildren())
+        if (const auto* form = dynamic_cast<const D_Canvas*>(child))
+            for (const char* button : {"btn_ok", "btn_cancel"})
+                if (const D_Control* control = form->GetControl(button))
+                    for (const std::string& cover : WhatHidesOnTheMap(control))
+                        covers.push_back(std::string(button) + " under " + cover);
+    return covers;
+}
+
+D_Control* CancelOf(const INode* site) {
+    for (const engine::Node* child : site->getChildren())
+        if (const auto* form = dynamic_cast<const D_Canvas*>(child))
+            if (D_Control* cancel = form->GetControl("btn_cancel")) return cancel;
+    return nullptr;
+}
+
+// Every building of the shop's three tabs, bought with the city scrolled to each of its edges and corners in turn, a
+// beginner's and a grown player's, and every other time with the camera held still, as a guide holds it while it leads
+// and a hold may leave it: the offer turns the camera to its building all the same, and the hold stays.
+TEST_P(NewBuildingOffer, EveryShopBuildingFromEveryEdgeThoughTheCameraIsHeld) {
+    InNewProcess([&] {
+        Driver game(GetParam());
+        game.enterCity();
+        game.withAccount(
+            [](server::Account& account) { server::city::changeBuilding(account, KeepOf(account))->level = 8; });
+        game.run(1);
+    });
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point middle(window.width / 2, window.height / 2);
+    const engine::Point edges[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    int offers = 0;
+    for (const uint32_t power : {0u, 2000u}) {
+        for (const int tab : {kShopEconomy, kShopMilitary, kShopDecoration}) {
+            OpenShopTab(game, tab);
+            const int cards = ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox")->Count();
+            game.pressBack();
+            game.run(0.5);
+            for (int row = 0; row < cards; ++row) {
+                const engine::Point edge = edges[offers % std::size(edges)];
+                const bool held = offers % 2 == 1;
+                for (int pull = 0; pull < 6; ++pull) game.drag(middle - edge * 200, middle + edge * 200, 0.2);
+                game.run(1.5);
+                if (power) GetMainPlayer()->SetBattlePower(power);
+                if (held) LockHomeCamera(true);
+                OpenShopTab(game, tab);
+                DragAcrossTo(game, ShopFrame::Instance()->ui().Find<D_ListBox>("SubCanvas.SubListBox"),
+                             [row] { return ShopCard(row).Find("ItemCreateCanvas"); });
+                const int kind = ShopCard(row).Find("ItemCreateCanvas")->getTag();
+                SCOPED_TRACE("building " + std::to_string(kind) + " from the edge " + std::to_string(int(edge.x)) +
+                             "," + std::to_string(int(edge.y)) + (held ? ", the camera held" : "") +
+                             (power ? ", a grown player" : ""));
+                game.tap(ShopCard(row).Find("ItemCreateCanvas"));
+                game.run(1);
+                if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
+                game.run(0.5);
+                INode* site = HomeScene()->GetTestAddNode();
+                if (IsShown(ShopFrame::m_pThis)) {
+                    // Only the trading post waits for a guild.
+                    EXPECT_EQ(site, nullptr);
+                    game.pressBack();
+                    game.run(0.5);
+                    LockHomeCamera(false);
+                    continue;
+                }
+                ASSERT_TRUE(site);
+                ++offers;
+                EXPECT_THAT(WhatHidesTheOffer(site), testing::IsEmpty());
+                EXPECT_EQ(HomeScene()->GetMapLayer()->IsOffsetLocked(), held) << "the offer let go of the hold";
+                if (kind == kBarracks && held)
+                    game.screenshot("firsthour_new_barracks_held_" + GetParam().shotSuffix());
+                game.tap(CancelOf(site));
+                game.run(0.3);
+                LockHomeCamera(false);
+                ASSERT_FALSE(HomeScene()->GetTestAddNode());
+            }
+        }
+    }
+    EXPECT_GE(offers, 40) << "the shop's buildings, twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NewBuildingOffer,

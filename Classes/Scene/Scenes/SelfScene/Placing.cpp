@@ -46,19 +46,19 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
     EndPlacing();
 
     Cell cell{x, y};
-    if (x == kAnywhere.x && (IsHalvexVersion() || GetMainPlayer()->GetBattlePower() <= kPowerOfABeginner)) {
-        cell = FindCellPos(baseId);
-        const engine::Point point = m_map->GetMapPositionByCell(area, cell.x, cell.y, true);
-        if (cell.x > 0) m_map->CameraMoveTo(static_cast<int>(point.x), static_cast<int>(point.y), kCameraSeconds);
-    }
+    // A beginner's building is offered on free ground near the middle of the city, which the camera turns to.
+    const bool searched =
+        x == kAnywhere.x && (IsHalvexVersion() || GetMainPlayer()->GetBattlePower() <= kPowerOfABeginner);
+    if (searched) cell = FindCellPos(baseId);
     m_placing = MakeBuildingNode(&sample);
     bool free = m_map->TestAddNodeToCell(area, cell.x, cell.y, m_placing, nullptr, false);
+    bool turnTo = searched && cell.x > 0;
     // Taken ground under the window's middle is no offer: free ground is searched for, as it is for a beginner.
     if (!free && x == kAnywhere.x && cell.x == kAnywhere.x) {
         const Cell found = FindCellPos(baseId);
         if (found.x > 0) {
-            const engine::Point point = m_map->GetMapPositionByCell(area, found.x, found.y, true);
-            m_map->CameraMoveTo(static_cast<int>(point.x), static_cast<int>(point.y), kCameraSeconds);
+            cell = found;
+            turnTo = true;
             free = m_map->TestAddNodeToCell(area, found.x, found.y, m_placing, nullptr, false);
         }
     }
@@ -67,7 +67,19 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
     m_placing->AddTip(m_buildForm);
     m_player->PickUpGameObject(nullptr, false);
     SetEllipseBase(m_placing, &sample);
+    if (turnTo) TurnToTheOffer(m_map->GetMapPositionByCell(area, cell.x, cell.y, true));
     return free;
+}
+
+// A camera that a guide holds still, or that a hold left so, would undo every step of the move and leave the offer
+// where the search found it, under the display or out of the window as often as not: it moves at once, and is held
+// again where the offer is.
+void SelfScene::TurnToTheOffer(engine::Point point) {
+    const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+    if (!m_map->IsOffsetLocked()) return m_map->CameraMoveTo(x, y, kCameraSeconds);
+    m_map->SetOffsetStatus(false);
+    m_map->CameraMoveTo(x, y, 0);
+    m_map->SetOffsetStatus(true);
 }
 
 // Searches in rings round the middle of the city: first for ground with a free road round the building, so that its
