@@ -1,15 +1,36 @@
 #include "Server/Database.h"
 
+#include <fcntl.h>
 #include <json/reader.h>
 #include <json/writer.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
+
+#include "Server/Log.h"
 
 namespace server {
 namespace {
 
 constexpr int kApplicationId = 0x456D6268;  // "Embh"
+constexpr int kRestartingCheckpoints = 16;  // the log's length, in checkpoints, when it starts again
+// The writer, held up by such a checkpoint, looks again this often, and gives up after the longest wait.
+constexpr auto kBusyRetry = std::chrono::microseconds(200);
+constexpr auto kLongestBusyWait = std::chrono::seconds(10);
+
+void closeLock(int* descriptor) {
+    if (*descriptor >= 0) ::close(*descriptor);
+    delete descriptor;
+}
+
+int retryWhileBusy(void*, int tries) {
+    if (tries * kBusyRetry >= kLongestBusyWait) return 0;
+    std::this_thread::sleep_for(kBusyRetry);
+    return 1;
+}
 
 std::string columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -28,21 +49,62 @@ std::string toText(const Json::Value& value) {
 
 }  // namespace
 
-Database::Database(std::filesystem::path file) : m_file(std::move(file)), m_connection(nullptr, sqlite3_close) {
+Database::Database(std::filesystem::path file, int checkpointPages)
+    : m_file(std::move(file)),
+      m_lock(new int(-1), closeLock),
+      m_connection(nullptr, sqlite3_close),
+      m_checkpointPages(checkpointPages) {
     std::error_code ignored;  // opening reports it
     std::filesystem::create_directories(m_file.parent_path(), ignored);
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open(m_file.c_str(), &connection);
-    m_connection.reset(connection);
-    if (result != SQLITE_OK) fail(sqlite3_errstr(result));
+    lockAgainstOthers();
+    m_connection = open();
     adopt();
-    m_begin = prepare("BEGIN");
+    m_begin = prepare("BEGIN IMMEDIATE");
     m_insert = prepare("INSERT OR REPLACE INTO state VALUES (?, ?, ?)");
     m_commit = prepare("COMMIT");
+    m_checkpointer = open();
+    if (sqlite3_exec(m_checkpointer.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(sqlite3_errmsg(m_checkpointer.get()));
+    // In place of SQLite's own checkpoints, which would run on the writer's thread.
+    sqlite3_wal_hook(
+        m_connection.get(),
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<Database*>(self)->noteLogLength(pages);
+            return SQLITE_OK;
+        },
+        this);
+    m_checkpoints = std::thread(&Database::keepCheckpointing, this);
+}
+
+Database::~Database() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_checkpoints.join();
+}
+
+// SQLite's own locks are shared between the writer and the checkpoints, so another server is kept out by a lock
+// file beside the database. It is never closed while the database is open: closing any other descriptor of the
+// database file itself would drop the locks that SQLite holds on it.
+void Database::lockAgainstOthers() {
+    const std::filesystem::path lockFile = m_file.string() + "-lock";
+    *m_lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (*m_lock < 0) fail("cannot open " + lockFile.string());
+    if (::flock(*m_lock, LOCK_EX | LOCK_NB) != 0) fail("it is locked by another server");
+}
+
+Database::Connection Database::open() const {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(m_file.c_str(), &connection);
+    Connection opened(connection, sqlite3_close);
+    if (result != SQLITE_OK) fail(sqlite3_errstr(result));
+    sqlite3_busy_handler(connection, retryWhileBusy, nullptr);
+    return opened;
 }
 
 void Database::adopt() {
-    execute("PRAGMA locking_mode = EXCLUSIVE");
     const bool isNew = queryNumber("SELECT count(*) FROM sqlite_schema") == 0;
     if (!isNew && queryNumber("PRAGMA application_id") != kApplicationId) fail("it belongs to another program");
 
@@ -51,6 +113,41 @@ void Database::adopt() {
     execute("BEGIN EXCLUSIVE; PRAGMA application_id = " + std::to_string(kApplicationId) +
             "; CREATE TABLE IF NOT EXISTS state (owner INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
             " PRIMARY KEY (owner, key)) WITHOUT ROWID; COMMIT");
+}
+
+// On the writer's thread, after each commit.
+void Database::noteLogLength(int pages) {
+    if (pages < m_pagesAsked) m_pagesAsked = 0;  // the log has started again
+    if (pages - m_pagesAsked < m_checkpointPages) return;
+    m_pagesAsked = pages;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_checkpointDue = true;
+    }
+    m_wake.notify_one();
+}
+
+void Database::keepCheckpointing() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_wake.wait(lock, [this] { return m_stopping || m_checkpointDue; });
+        if (m_stopping) return;
+        m_checkpointDue = false;
+        lock.unlock();
+        checkpoint();
+        lock.lock();
+    }
+}
+
+// What fails here is still in the log, and the next checkpoint tries again.
+void Database::checkpoint() {
+    int pages = 0;
+    int copied = 0;
+    int result = sqlite3_wal_checkpoint_v2(m_checkpointer.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied);
+    if (result == SQLITE_OK && pages >= kRestartingCheckpoints * m_checkpointPages)
+        result = sqlite3_wal_checkpoint_v2(m_checkpointer.get(), nullptr, SQLITE_CHECKPOINT_RESTART, &pages, &copied);
+    if (result != SQLITE_OK && result != SQLITE_BUSY)
+        log("a checkpoint of " + m_file.string() + " failed: " + sqlite3_errmsg(m_checkpointer.get()));
 }
 
 std::vector<Database::Record> Database::readAll() {

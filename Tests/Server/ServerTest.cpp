@@ -8,6 +8,7 @@
 
 #include "App/Format.h"
 #include "Net/Messages/Guild.h"
+#include "Server/Database.h"
 #include "Server/Feature.h"
 #include "Server/Features/Wallet.h"
 #include "Server/Orchard.h"
@@ -307,6 +308,29 @@ TEST(ServerProgram, KeepsWhatItAnsweredWhenItIsKilled) {
     for (const auto& file : std::filesystem::directory_iterator(options.data)) {
         EXPECT_THAT(ReadFile(file), Not(HasSubstr(before.accessKey)));
     }
+}
+
+// Checkpoints run beside the writer, which never waits for one to find the log all copied: the log must start again
+// all the same, and what was written last is what is read.
+TEST(ServerDatabase, KeepsItsLogShortThoughTheWritingNeverPauses) {
+    constexpr int kCheckpointPages = 10;
+    constexpr int kWrites = 3000;
+    constexpr int kOwners = 7;
+    const std::filesystem::path file = ScratchDir() / "busy/accounts.db";
+    {
+        Database database(file, kCheckpointPages);
+        for (int write = 0; write < kWrites; ++write) {
+            Database::Record record{write % kOwners, "count", Json::Value(Json::objectValue)};
+            record.value["written"] = write;
+            database.write({&record, 1});
+        }
+        // Each write adds a page of 4 KiB to a log that never starts again.
+        EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), kWrites / 2 * 4096);
+    }
+    std::vector<int> last(kOwners);
+    for (const Database::Record& record : Database(file).readAll())
+        last.at(record.owner) = record.value["written"].asInt();
+    EXPECT_THAT(last, ElementsAre(2996, 2997, 2998, 2999, 2993, 2994, 2995));
 }
 
 struct Nested {
