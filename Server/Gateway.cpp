@@ -65,15 +65,17 @@ Gateway::~Gateway() {
     ::close(m_readiness);
 }
 
-bool Gateway::hasBacklog() const {
-    return std::ranges::any_of(m_clients, [](const Client& client) { return client.connection->hasMessageWaiting(); });
-}
-
 // Level-triggered: what is left unread or unsent is told again at the next turn.
 void Gateway::watch(int descriptor, uint32_t events, void* what) {
     epoll_event event{.events = events, .data = {.ptr = what}};
     if (epoll_ctl(m_readiness, EPOLL_CTL_ADD, descriptor, &event) != 0 && errno == EEXIST)
         epoll_ctl(m_readiness, EPOLL_CTL_MOD, descriptor, &event);
+}
+
+void Gateway::noteWaiting(Client& client) {
+    if (client.waiting || !client.connection->hasMessageWaiting()) return;
+    client.waiting = true;
+    m_waiting.push_back(&client);
 }
 
 void Gateway::poll() {
@@ -99,20 +101,27 @@ void Gateway::poll() {
         Client& client = *static_cast<Client*>(event.data.ptr);
         if (event.events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) client.connection->flush();
         if ((event.events & (EPOLLIN | EPOLLERR | EPOLLHUP)) && client.connection->read()) client.lastHeardAt = now;
+        noteWaiting(client);
     }
     while (newcomers) {
         std::shared_ptr<Connection> connection = m_listener.accept();
         if (!connection) break;
-        Client& client = m_clients.emplace_back(Client{std::move(connection), now, now});
+        Client& client = m_clients.emplace_back(
+            Client{.connection = std::move(connection), .connectedAt = now, .lastHeardAt = now, .order = m_arrivals++});
         watch(client.connection->descriptor(), EPOLLIN, &client);
     }
 
-    std::vector<Client*> serving;
-    for (Client& client : m_clients)
-        if (client.connection->hasMessageWaiting()) serving.push_back(&client);
+    // In the order they connected, whatever the order their bytes came in, so that a turn serves as the last did.
+    std::vector<Client*> serving = std::exchange(m_waiting, {});
+    std::ranges::sort(serving, {}, &Client::order);
     m_serving = true;
-    for (int round = 0; round < kMessagesPerTurn && !serving.empty(); ++round)
-        std::erase_if(serving, [this](Client* client) { return !serveOne(*client); });
+    for (Client* client : serving) {
+        client->waiting = false;
+        for (int served = 0; served < kMessagesPerTurn && serveOne(*client); ++served) {
+        }
+        client->connection->flush();
+        noteWaiting(*client);
+    }
     m_serving = false;
 
     for (Client& client : m_clients) {
@@ -175,7 +184,8 @@ void Gateway::issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request
     });
     if (!checked || !accepted) {
         // A refusal makes the game forget its account, so our own failure must not look like one.
-        if (checked) answer(*client.connection, MSG_CLIENT_LOGINTOLRESP{.result = MSG_CLIENT_LOGINTOLRESP::kAccountRefused});
+        if (checked)
+            answer(*client.connection, MSG_CLIENT_LOGINTOLRESP{.result = MSG_CLIENT_LOGINTOLRESP::kAccountRefused});
         client.connection->close();
         return;
     }
@@ -183,8 +193,8 @@ void Gateway::issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request
     // Before the ticket, so that the game fetches the archive before it goes on to the game server.
     const std::string archive = updateArchiveFor(user, request.clientVersion);
     if (!archive.empty()) {
-        const std::string url =
-            "http://" + std::string(kLoopback) + ":" + std::to_string(m_world.options().webPort) + "/downloads/" + archive;
+        const std::string url = "http://" + std::string(kLoopback) + ":" + std::to_string(m_world.options().webPort) +
+                                "/downloads/" + archive;
         answer(*client.connection, MSG_RESP_VERSION_VALID{.result = MSG_RESP_VERSION_VALID::kUpdateNeeded, .url = url});
     }
 
@@ -359,9 +369,11 @@ void Gateway::dropStale() {
         if (client.connection->holdsPartOfMessage() && now - client.lastHeardAt > kPartMessageSeconds)
             client.connection->close();
     }
-    m_clients.remove_if([now](const Client& client) {
+    const auto leaves = [now](const Client& client) {
         return !client.connection->isOpen() || (!client.user && now - client.connectedAt > kAdmissionSeconds);
-    });
+    };
+    std::erase_if(m_waiting, [&](const Client* client) { return leaves(*client); });
+    m_clients.remove_if(leaves);
 
     std::vector<UserId> abandoned;
     for (auto& [user, session] : m_sessions) {

@@ -28,10 +28,11 @@ public:
     // Readable when poll() has work.
     int descriptor() const { return m_readiness; }
     // Whole requests wait that an earlier turn left for later, so there is no waiting for more.
-    bool hasBacklog() const;
+    bool hasBacklog() const { return !m_waiting.empty(); }
 
-    // Serves what has arrived, without waiting. Each client in turn has one request served, and again, up to a few in
-    // a turn, so that a client that sends many at once does not hold up the others.
+    // Serves what has arrived, without waiting. Each client in turn has up to a few requests served and is sent their
+    // answers at once, so that a client that sends many at once does not hold up the others, and the first served do
+    // not wait for the last.
     void poll();
 
 private:
@@ -41,6 +42,8 @@ private:
         Time lastHeardAt = 0;
         std::optional<UserId> user;  // once admitted
         bool watchesOutput = false;
+        uint64_t order = 0;    // of arrival: clients are served in it
+        bool waiting = false;  // among m_waiting
     };
 
     struct Ticket {
@@ -63,6 +66,7 @@ private:
     };
 
     void watch(int descriptor, uint32_t events, void* what);
+    void noteWaiting(Client& client);
     bool serveOne(Client& client);
     void admit(Client& client, const MessageBuffer& message);
     void issueTicket(Client& client, const MSG_REQUEST_LOGINSERVER& request);
@@ -82,6 +86,8 @@ private:
     World& m_world;
     Listener m_listener;
     std::list<Client> m_clients;
+    std::vector<Client*> m_waiting;  // with a whole message read and not yet served
+    uint64_t m_arrivals = 0;
     std::map<UserId, Ticket> m_tickets;
     std::vector<Ticket> m_messengerTickets;  // for a player who will name a messenger's account, not one of ours
     std::map<UserId, Session> m_sessions;
