@@ -19,9 +19,15 @@ FIRST_ORIGIN = 47
 # camera rests, and so clear of the loot that a window read from the right shows on its left.
 FIRST_SHIFT = (-14, -34)
 
-# The dungeon from which the first army no longer takes three stars from any side: the player needs upgrades, a spell
-# or a better hero. Its camps stand a level higher, and have two towers more at two levels more, than before it.
+# The dungeon from which the first army, one barracks of footmen and the first hero, no longer wins from any side: the
+# player needs a drill, a spell or a second barracks. From it on the camps stand a level higher, have two towers more
+# at two levels more, and house six footmen and four archers more, than before it; its own towers stand a level higher
+# still. The spell cast on the barracks, drilled footmen or twice the footmen get through the garrison, and the plain
+# army falls to it and the towers behind it.
 SECOND_STEP = 5
+SECOND_STEP_TOWER_LEVELS = 2
+GATE_TOWER_LEVELS = 1  # of the fifth dungeon's towers, on top
+SECOND_STEP_GARRISON = {"footman": 6, "archer": 4}
 # The first dungeons' watchtowers and their level, more than their step into the campaign gives: twenty footmen win
 # them, but they leave the third star of the second and third to an army with its hero. Five footmen alone do not raze
 # the first, and the first army loses a footman or so there, so that the first battle shows what a tower does.
@@ -134,9 +140,10 @@ class Camp:
 def soldiers_of(dungeon):
     """The barracks' garrison: (soldier key, count). The first dungeons keep theirs small."""
     n = dungeon.id
-    garrison = [("footman", 2 + n // 2)]
+    more = SECOND_STEP_GARRISON if n >= SECOND_STEP else {}
+    garrison = [("footman", 2 + n // 2 + more.get("footman", 0))]
     if n >= 3:
-        garrison.append(("archer", 1 + n // 3))
+        garrison.append(("archer", 1 + n // 3 + more.get("archer", 0)))
     if n >= 8:
         garrison.append(("raider", n // 4))
     if n >= 12:
@@ -150,8 +157,8 @@ def soldiers_of(dungeon):
 
 def layout(dungeon):
     n, boost = dungeon.id, 1 if dungeon.elite and dungeon.id != SCRIPTED_DUNGEON else 0
-    # From the fifth dungeon on, a camp stands a level higher, with two towers more at two levels more, than the first
-    # army of twenty footmen can take whole from any side.
+    # From the fifth dungeon on, a camp stands a level higher, with two towers more at higher levels and a larger
+    # garrison, than the first army of twenty footmen and its hero can take from any side.
     step = 1 if n >= SECOND_STEP else 0
     shift = {0: TUTORIAL_SHIFT, 1: FIRST_SHIFT}.get(n, (0, 0))
     camp = Camp(FIRST_ORIGIN if n <= 1 else ORIGIN, facing_of(dungeon), shift)
@@ -173,7 +180,8 @@ def layout(dungeon):
             walled.append(block)
 
     tower_boost = 0 if n == LAST_OF_THE_FIRST_CHAPTER else boost
-    towers, tower_level = FIRST_TOWERS.get(n, (min(7, n // 2 + boost + 2 * step), 1 + n // 4 + tower_boost + 2 * step))
+    tower_level = 1 + n // 4 + tower_boost + SECOND_STEP_TOWER_LEVELS * step + GATE_TOWER_LEVELS * (n == SECOND_STEP)
+    towers, tower_level = FIRST_TOWERS.get(n, (min(7, n // 2 + boost + 2 * step), tower_level))
     for i in range(towers):
         kinds = TOWERS[:1 + min(3, n // 6)]
         key = kinds[i % len(kinds)]

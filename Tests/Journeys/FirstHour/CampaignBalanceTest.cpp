@@ -1,12 +1,14 @@
 // How hard the campaign is for the armies that a new player has in the first hour: the five footmen that a new
 // account houses, one barracks of twenty footmen at their first level, the first hero posted on the hero post (as a new
 // account has her, or at the level that the first chapter brings her to), the workshop's first spell, the drill yard's
-// first upgrade and the second barracks. Five footmen alone do not raze the first dungeon; twenty footmen win the first
-// three, whose last third star asks for the hero; and from the fifth on twenty footmen and the hero no longer take
-// three stars from any side of the camp, which a spell or a second barracks bring, so that the player needs them. The
-// army that play brings by each dungeon (as the power curve's player musters it) wins it. The battle is deterministic:
-// each army's stars are measured by playing every dungeon of the first chapter, the armies that a player may lay
-// anywhere from each side of the camp as well, and printed as a row of the table.
+// first upgrade, the second barracks, and the army of the fourth keep that a stranger brought (two barracks of footmen
+// and archers, the first hero and the recruit). Five footmen alone do not raze the first dungeon; twenty footmen win
+// the first three, whose last third star asks for the hero; and from the fifth on one barracks of footmen with the hero
+// wins from no side of the camp, and takes at most one star, while a spell, a drill or a second barracks win it, so
+// that the player needs one of them. The army that play brings by each dungeon (as the power curve's player musters it)
+// wins it, the fifth once it has drilled its footmen and built its second barracks. The battle is deterministic: each
+// army's stars are measured by playing every dungeon of the first chapter, the armies that a player may lay anywhere
+// from each side of the camp as well, and printed as a row of the table.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "DungeonTrial.h"
+#include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Spells.h"
@@ -42,8 +45,9 @@
 namespace {
 
 constexpr int kDungeons = 8;  // the first chapter
-constexpr int kRivals = 4;  // the first that a search finds, weakest first
+constexpr int kRivals = 4;    // the first that a search finds, weakest first
 constexpr int kFootman = 1;
+constexpr int kArcher = 2;
 constexpr int kArrowStorm = 4;  // the workshop's first spell
 constexpr int kDrillYard = 16;
 constexpr int kFirstHero = 211;
@@ -54,16 +58,17 @@ constexpr int kGemsForAttempts = 100000;  // the campaign's attempts bought full
 // An army of the first hour.
 struct Army {
     const char* name;
-    int barracks = 1;      // of twenty footmen each
-    bool filled = true;    // else the five footmen that a new account houses
-    bool soldiers = true;  // else none at all: the hero marches alone
-    bool hero = true;      // the first hero on the hero post, at level 8 as the first chapter leaves her
-    bool seasoned = true;  // else at the level that a new account's hero has
-    bool spell = false;    // an arrow storm cast on the camp's barracks as the battle begins
-    bool drilled = false;  // footmen at their second level
+    int barracks = 1;       // of twenty footmen each
+    bool filled = true;     // else the five footmen that a new account houses
+    bool soldiers = true;   // else none at all: the hero marches alone
+    bool hero = true;       // the first hero on the hero post, at level 8 as the first chapter leaves her
+    bool seasoned = true;   // else at the level that a new account's hero has
+    bool spell = false;     // an arrow storm cast on the camp's barracks as the battle begins
+    bool drilled = false;   // footmen at their second level
     int barracksLevel = 1;  // of every barracks: 25 footmen at the second
     int heroLevel = 0;      // of the first hero, where neither seasoned nor new
     int recruitLevel = 0;   // of the hero recruited at the keep's third level, on a post of her own; 0 for none
+    int archers = 0;        // trained into the last barracks before the footmen fill the rest
     // The first hero given every book of the shop's gift bag and what the first four dungeons teach, and promoted each
     // time she stands at the top of her star, as a player who buys the bag on the first day has her by the fifth.
     bool booked = false;
@@ -173,13 +178,34 @@ void Muster(const Army& army) {
     game.waitUntil([] { return GetMainPlayer()->GetSoldierLevel(kFootman) == 2; }, 900);
 }
 
+int ArchersHoused() {
+    int count = 0;
+    for (const auto& [barracks, garrison] : GetMainPlayer()->GetSoldiersList())
+        if (const auto found = garrison.kinds.find(kArcher); found != garrison.kinds.end())
+            count += found->second.count;
+    return count;
+}
+
+// The archers that fell in the last battle trained again, in the barracks built last.
+void TrainArchers(Driver& game, int archers) {
+    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Crystal, kPurse); });
+    game.run(1);
+    int last = 0;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+        if (building->Is(BuildingKind::Barracks)) last = std::max(last, id);
+    for (int each = ArchersHoused(); each < archers; ++each) RequestCreateSoldier(last, kArcher, 0, 1);
+    game.waitUntil([archers] { return ArchersHoused() == archers; }, 900);
+}
+
 // The army trained, its spell brewed, its hero up again and the campaign's attempts full, for the next battle.
 void ReadyAgain(Driver& game, const Army& army) {
     if (army.everySide) {
-        game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Credit, kGemsForAttempts); });
+        game.withAccount(
+            [](server::Account& account) { server::setBalance(account, Currency::Credit, kGemsForAttempts); });
         game.run(0.5);
         RequestAddEctypeNum();
     }
+    if (army.archers) TrainArchers(game, army.archers);
     if (army.filled) FillTheBarracks(game);
     game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, kPurse); });
     if (army.spell) {
@@ -208,14 +234,16 @@ std::vector<int> Measure(const Army& army, bool raids = false) {
             if (raids && dungeon > kRivals) break;
             ReadyAgain(game, army);
             // A raid's shot is named for the rival, the next that a search finds.
-            stars.push_back(raids ? ::Attack(game, 0, {.name = army.name + std::string("_rival_") + std::to_string(dungeon)})
-                                  : Attack(game, dungeon, army));
+            stars.push_back(
+                raids ? ::Attack(game, 0, {.name = army.name + std::string("_rival_") + std::to_string(dungeon)})
+                      : Attack(game, dungeon, army));
             if (raids) continue;
             for (const CampSide side : kCampSides) {
                 if (!army.everySide || stars.back() == 3) break;
                 ReadyAgain(game, army);
                 const int fromTheSide = Attack(game, dungeon, army, side);
-                std::printf("%s, dungeon %d from %s: %d stars\n", army.name, dungeon, NameOf(side).c_str(), fromTheSide);
+                std::printf("%s, dungeon %d from %s: %d stars\n", army.name, dungeon, NameOf(side).c_str(),
+                            fromTheSide);
                 stars.back() = std::max(stars.back(), fromTheSide);
             }
             // A lost dungeon still opens the next, so that each is measured against the same army.
@@ -273,30 +301,41 @@ constexpr Army kFive{.name = "five_footmen", .filled = false, .hero = false};
 constexpr Army kTwenty{.name = "twenty_footmen", .hero = false, .everySide = true};
 constexpr Army kNewHero{.name = "twenty_and_new_hero", .seasoned = false, .everySide = true};
 constexpr Army kNewHeroSpell{.name = "twenty_new_hero_spell", .seasoned = false, .spell = true, .everySide = true};
-constexpr Army kNewHeroDrilled{.name = "twenty_new_hero_drilled", .seasoned = false, .drilled = true, .everySide = true};
+constexpr Army kNewHeroDrilled{
+    .name = "twenty_new_hero_drilled", .seasoned = false, .drilled = true, .everySide = true};
 constexpr Army kHero{.name = "twenty_and_hero", .everySide = true};
 constexpr Army kSpell{.name = "twenty_hero_spell", .spell = true, .everySide = true};
 constexpr Army kDrilled{.name = "twenty_hero_drilled", .drilled = true, .everySide = true};
 constexpr Army kForty{.name = "forty_and_hero", .barracks = 2, .everySide = true};
+// As a stranger brought it to the fifth dungeon at the fourth keep: two barracks, of archers as much as footmen, the
+// first hero and the recruit, and nothing drilled, brewed or promoted.
+constexpr Army kKeepFour{.name = "two_barracks_archers_two_heroes",
+                         .barracks = 2,
+                         .heroLevel = 7,
+                         .recruitLevel = 4,
+                         .archers = 17,
+                         .everySide = true};
 constexpr Army kBooked{.name = "twenty_and_booked_hero", .booked = true, .everySide = true};
 
 INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
-                         testing::Values(Expected{kFive, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 3, 3, 3, 3, 3, 3}},
-                                         Expected{kTwenty, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 2, 3, 2, 3, 3, 3}},
-                                         Expected{kNewHero, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 3, 3, 2, 2, 2, 2}},
-                                         Expected{kNewHeroSpell, {3, 3, 3, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
-                                         Expected{kNewHeroDrilled, {3, 3, 3, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
-                                         Expected{kHero, {1, 1, 1, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 2, 2, 2, 2}},
-                                         Expected{kSpell, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
-                                         // The drill alone brings the seasoned hero's army two stars in the fifth.
-                                         Expected{kDrilled, {3, 3, 3, 3, 2, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
-                                         Expected{kForty, {3, 3, 3, 3, 3, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                         testing::Values(Expected{kFive, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 3, 3, 1, 3, 3, 3}},
+                                         Expected{kTwenty, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 2, 3, 1, 3, 3, 3}},
+                                         Expected{kNewHero, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 3, 3, 1, 2, 2, 2}},
+                                         Expected{kNewHeroSpell, {3, 3, 3, 1, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kNewHeroDrilled, {3, 3, 3, 1, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kHero, {1, 1, 1, 1, 0, 0, 0, 0}, {3, 3, 3, 3, 1, 2, 2, 2}},
+                                         Expected{kSpell, {3, 3, 3, 3, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kDrilled, {3, 3, 3, 3, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kForty, {3, 3, 3, 3, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kKeepFour, {3, 3, 3, 3, 1, 1, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          // The gift bag's books bring the hero no further than the other armies'.
-                                         Expected{kBooked, {1, 1, 1, 1, 1, 1, 1, 0}, {3, 3, 3, 3, 2, 2, 2, 2}}),
+                                         Expected{kBooked, {1, 1, 1, 1, 0, 0, 0, 0}, {3, 3, 3, 3, 1, 2, 2, 2}}),
                          [](const auto& info) { return std::string(info.param.army.name); });
 
 // The army that an ordinary player has when first meeting each dungeon, as the power curve's player musters it by then:
-// it wins, but from the fifth on only the upgrades it has made (a second barracks, a recruit) take it on, and not whole.
+// it wins the first four; the fifth takes from one barracks of footmen at most a star, and falls once they are drilled
+// and a second barracks stands; from the sixth on only the upgrades it has made (a second barracks, a recruit) take it
+// on, and not whole.
 struct Moment {
     int dungeon;
     Army army;
@@ -315,13 +354,15 @@ TEST_P(CampaignBalanceOfTheMoment, TheArmyThatPlayBringsWinsTheNextDungeon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Play, CampaignBalanceOfTheMoment,
-    testing::Values(Moment{1, {.name = "played_1", .heroLevel = 2}, 3, 3},
-                    Moment{2, {.name = "played_2", .barracksLevel = 2, .heroLevel = 3}, 3, 3},
-                    Moment{3, {.name = "played_3", .barracksLevel = 2, .heroLevel = 4}, 3, 3},
-                    Moment{4, {.name = "played_4", .barracksLevel = 2, .heroLevel = 5}, 2, 3},
-                    Moment{5, {.name = "played_5", .barracksLevel = 2, .heroLevel = 6}, 1, 2},
-                    Moment{6, {.name = "played_6", .barracks = 2, .barracksLevel = 2, .heroLevel = 6}, 1, 2},
-                    Moment{7, {.name = "played_7", .barracks = 2, .barracksLevel = 2, .heroLevel = 7, .recruitLevel = 1}, 1, 2}),
+    testing::Values(
+        Moment{1, {.name = "played_1", .heroLevel = 2}, 3, 3},
+        Moment{2, {.name = "played_2", .barracksLevel = 2, .heroLevel = 3}, 3, 3},
+        Moment{3, {.name = "played_3", .barracksLevel = 2, .heroLevel = 4}, 3, 3},
+        Moment{4, {.name = "played_4", .barracksLevel = 2, .heroLevel = 5}, 2, 3},
+        Moment{5, {.name = "played_5", .barracksLevel = 2, .heroLevel = 6}, 0, 1},
+        Moment{5, {.name = "played_5_drilled", .barracks = 2, .drilled = true, .heroLevel = 6}, 1, 3},
+        Moment{6, {.name = "played_6", .barracks = 2, .barracksLevel = 2, .heroLevel = 6}, 1, 2},
+        Moment{7, {.name = "played_7", .barracks = 2, .barracksLevel = 2, .heroLevel = 7, .recruitLevel = 1}, 1, 2}),
     [](const auto& info) { return std::string(info.param.army.name); });
 
 TEST(CampaignBalanceRaids, TheFirstRivalFallsToTheFirstArmyAndTheNextKeepTheirThirdStar) {

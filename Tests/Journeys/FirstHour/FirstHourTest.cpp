@@ -465,8 +465,8 @@ protected:
 
     // Dungeons `first` to `last` of the first chapter, each fought with a freshly trained army.
     void clearDungeons(int first, int last);
-    // From a keep of level 3 with its altar: the barracks and stores, a hero, the rest of the chapter, a raid watched
-    // again, the drill yard's first upgrade, the keep's fourth level and the chapter's last dungeon, all of it earned
+    // From a keep of level 3 with its altar: the barracks and stores, a hero, a raid watched again, the drill yard's
+    // first upgrade, the rest of the chapter, the keep's fourth level and the chapter's last dungeon, all of it earned
     // by play.
     void finishTheChapter();
 
@@ -507,13 +507,14 @@ void FirstHour::finishTheChapter() {
     build(kCrystalVault, kShopEconomy);
     shot("built_up");
     recruit();
-    ASSERT_NO_FATAL_FAILURE(clearDungeons(5, 7));
 
-    // A raid brings gold, and the drill yard spends some of it.
+    // A raid brings gold, and the drill yard spends some of it: from the fifth dungeon on, the camps hold against
+    // footmen that are not drilled.
     train();
     raidARival();
     watchTheRaid();
     upgradeTheFootman();
+    ASSERT_NO_FATAL_FAILURE(clearDungeons(5, 7));
 
     // The first chapter pays for the keep's next level, and its crystal for a bigger barracks and gold mine.
     EXPECT_GE(GetMainPlayer()->GetMoney(), PriceOfTheKeep(4));
