@@ -45,6 +45,9 @@ std::string ArabicUnit(int64_t count, const TimeUnit& unit) {
 
 void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit) {
     if (IsArial()) {
+        // Arabic names its units in words, and a unit of none is not said: three minutes, not three minutes and no
+        // seconds. The first unit is never empty.
+        if (count <= 0 && !text.empty()) return;
         if (!text.empty()) text += kSpace;
         text += ArabicUnit(count, unit);
         return;

@@ -26,7 +26,8 @@ time_t NowSeconds();
 enum class E_FormateTimeType { Day = 0, Hour = 1, Minute = 2, Second = 3 };
 
 // Every duration below holds each unit's figure to its name where the name is a word, as Arabic writes them
-// ("3 دقيقة"), so that one wrapped over two lines breaks only between its units.
+// ("3 دقائق"), so that one wrapped over two lines breaks only between its units; Arabic leaves out a unit of none
+// after the first.
 
 // "1d1h1m1s", "1h00m05s"; empty for 0 or less.
 std::string FormateTime(int64_t seconds, E_FormateTimeType type = E_FormateTimeType::Second);

@@ -62,10 +62,10 @@ const LocalCurrency* LocalCurrencyOf(const T_CashShopInfo& product) {
 std::string DollarPrice(double dollars, DollarForm form) {
     switch (form) {
         // The currency's name is the language's word for the dollar: "USD" in English, "دولار" in Arabic.
+        case DollarForm::RegionalYuan:
+            if (IsHalvexVersion()) return Format("RMB %.2f", dollars);
+            [[fallthrough]];
         case DollarForm::Colon: return Format("%s: %.2f", GetTextInfo(kCurrencyName), dollars);
-        case DollarForm::Blank:
-            return IsHalvexVersion() ? Format("RMB %.2f", dollars) : Format("%s %.2f", GetTextInfo(kCurrencyName), dollars);
-        case DollarForm::NamedColon: return Format("%s:%0.2f", GetTextInfo(kCurrencyName), dollars);
     }
     return {};
 }

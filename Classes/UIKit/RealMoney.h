@@ -36,9 +36,9 @@ struct LocalCurrency {
 const LocalCurrency* LocalCurrencyOf(const T_CashShopInfo& product, int language);
 const LocalCurrency* LocalCurrencyOf(const T_CashShopInfo& product);
 
-// The dollar price, under the language's name for the currency (text 77): "USD: 1.99", "USD 1.99" ("RMB 1.99" in the
-// regional edition), or "USD:1.99".
-enum class DollarForm { Colon, Blank, NamedColon };
+// The dollar price, under the language's name for the currency (text 77), written one way on every screen that sells
+// for real money: "USD: 1.99", "دولار: 1.99". The regional edition's gem packs are priced in yuan, "RMB 1.99".
+enum class DollarForm { Colon, RegionalYuan };
 std::string DollarPrice(double dollars, DollarForm form);
 
 // In the edition that sells in rial: the product's "IRR" price in tomans, "1,234 T"; nothing elsewhere or without one.

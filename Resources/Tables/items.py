@@ -35,12 +35,12 @@ def books():
     for quality, (item_id, exp, name) in enumerate(((ids.SMALL_TOME, 500, ("Squire's Primer", "كرّاس المبتدئ")),
                                                     (ids.TOME, 5000, ("Knight's Manual", "دليل الفارس")),
                                                     (ids.GREAT_TOME, 50000, ("Warlord's Chronicle", "سِفر القائد"))), 1):
-        yield drawn(item_id, say(*name), say("Gives a hero {n} experience.", "يمنح بطلًا {n} خبرة.", n=exp),
+        yield drawn(item_id, say(*name), say("Gives a hero {n:,} experience.", "يمنح بطلًا {n:,} خبرة.", n=exp),
                     ("book", QUALITY_COLOURS[quality - 1]), Effect.HERO_EXP, Use.ELSEWHERE, quality, exp // 50, exp)
     for quality, (key, item_id) in enumerate(ids.WISP_JARS.items(), 1):
         english, arabic = FODDER[key].name
         yield drawn(item_id, say(f"Bottled {english}", f"قارورة {arabic}"),
-                    say("Gives a hero {n} skill experience.", "تمنح بطلًا {n} خبرة مهارة.", n=FODDER_EXP[key]),
+                    say("Gives a hero {n:,} skill experience.", "تمنح بطلًا {n:,} خبرة مهارة.", n=FODDER_EXP[key]),
                     ("potion", QUALITY_COLOURS[quality - 1]), Effect.SKILL_EXP, Use.ELSEWHERE, quality, FODDER_EXP[key] // 2, FODDER_EXP[key])
 
 
@@ -55,7 +55,8 @@ RESOURCES = (
     (ids.MERIT_TOKEN, Effect.MERIT, 50, 2, 60, ("token",), ("Merit Token", "قطعة جدارة"), ("merit", "جدارة")),
     (ids.BLUE_VIAL, Effect.BLUE_ESSENCE, 2000, 2, 50, ("essence", BLUE), ("Blue Essence", "جوهر أزرق"), ("blue essence", "جوهر أزرق")),
     (ids.RED_VIAL, Effect.RED_ESSENCE, 100, 3, 80, ("essence", RED), ("Red Essence", "جوهر أحمر"), ("red essence", "جوهر أحمر")),
-    (ids.STEEL_BUNDLE, Effect.STEEL, 20, 2, 60, ("ingot",), ("Bundle of Steel", "حزمة فولاذ"), ("steel", "فولاذ")),
+    (ids.STEEL_BUNDLE, Effect.STEEL, 20, 2, 60, ("ingot",), ("Bundle of Steel Clips", "حزمة مشابك فولاذ"),
+     ("steel clips", "من مشابك الفولاذ")),
     (ids.GEM_POUCH, Effect.GEMS, 50, 3, 250, ("pouch", "gem"), ("Pouch of Gems", "كيس جواهر"), ("gems", "جوهرة")),
     (ids.RATIONS, Effect.STAMINA, 20, 2, 50, ("meat",), ("Trail Rations", "زاد الطريق"), ("expedition stamina", "طاقة استكشاف")),
     (ids.FIELD_NOTES, Effect.EXPLORER_EXP, 100, 2, 50, ("map",), ("Field Notes", "مذكرات ميدانية"), ("expedition experience", "خبرة استكشاف")),
@@ -103,7 +104,7 @@ SUPPLIES = (
 
 def supplies():
     for item_id, effect, amount, quality, worth, drawing, name, (english, arabic) in RESOURCES:
-        yield drawn(item_id, say(*name), say(f"Gives {amount} {english}.", f"يمنح {amount} {arabic}."), drawing, effect,
+        yield drawn(item_id, say(*name), say(f"Gives {amount:,} {english}.", f"يمنح {amount:,} {arabic}."), drawing, effect,
                     Use.IN_BAG, quality, worth, amount)
     for item_id, effect, use, quality, worth, drawing, name, about in SUPPLIES:
         yield drawn(item_id, say(*name), say(*about), drawing, effect, use, quality, worth, 1)
@@ -150,7 +151,7 @@ def gift_row(gift, contents):
 def cards():
     for line in HEROES.values():
         english, arabic = line.name
-        yield drawn(ids.card_item(line), say(*line.name), say(f"Calls {english} to your hall.", f"تستدعي {arabic} إلى قاعتك."),
+        yield drawn(ids.card_item(line), say(*line.name), say(f"Calls {english} to your Hall of Heroes.", f"تستدعي {arabic} إلى قاعة الأبطال."),
                     ("card", QUALITY_COLOURS[line.quality], BUILDS[line.career].icon), Effect.HERO, Use.IN_BAG, line.quality + 1,
                     3 * SHARD_PRICES[line.quality], FED_EXP[line.quality], SellType=Sells.SHARDS,
                     SellValue=SHARD_PRICES[line.quality] // 5)

@@ -302,7 +302,8 @@ protected:
 };
 
 // A duration in Arabic counts its units as Arabic counts any noun: two of a unit is its dual alone, three to ten
-// take the plural, eleven to ninety-nine a day's accusative; English keeps its letters.
+// take the plural, eleven to ninety-nine a day's accusative, and a unit of none after the first is not said; English
+// keeps its letters.
 TEST_F(ArabicCounts, TheUnitsOfADuration) {
     ASSERT_NO_FATAL_FAILURE(speak(kLangArabic));
     const std::string nb = "\u00A0";
@@ -313,7 +314,9 @@ TEST_F(ArabicCounts, TheUnitsOfADuration) {
         {FormateTimeTrim(15 * kDay, 1), "15" + nb + "يومًا"},
         {FormateTimeTrim(3 * kHour + 10 * kMinute, 2), "3" + nb + "ساعات 10" + nb + "دقائق"},
         {FormateTime(11 * kMinute + 2, E_FormateTimeType::Second), "11" + nb + "دقيقة ثانيتان"},
-        {FormateTime(2 * kMinute, E_FormateTimeType::Second), "دقيقتان 00" + nb + "ثانية"},
+        {FormateTime(2 * kMinute, E_FormateTimeType::Second), "دقيقتان"},
+        {FormateTime(3 * kMinute, E_FormateTimeType::Second), "3" + nb + "دقائق"},
+        {FormateTime(kHour + 5, E_FormateTimeType::Second), "1" + nb + "ساعة 5" + nb + "ثوان"},
         {FormateSeconds(5), "5" + nb + "ثوان"},
         {FormateSeconds(100), "100" + nb + "ثانية"},
     };

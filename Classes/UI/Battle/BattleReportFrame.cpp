@@ -741,8 +741,10 @@ void BattleReportFrame::_addDetailCells(const char* listPath, const DetailSectio
             cell.SetImage("MagicCanvs.ImgMagic", buff->ImageIcon);
             if (!fromMail && buff->ResourcesAddition > 0) {
                 const Controls view = ui();
-                view.SetText(Res("LabelMoneyAdd"), Format("+%d", buff->ResourcesAddition * m_shownMoney / 100));
-                view.SetText(Res("LabelCrystalAdd"), Format("+%d", buff->ResourcesAddition * m_shownCrystal / 100));
+                view.SetText(Res("LabelMoneyAdd"),
+                             Format("+%d", Grouped{buff->ResourcesAddition * m_shownMoney / 100}));
+                view.SetText(Res("LabelCrystalAdd"),
+                             Format("+%d", Grouped{buff->ResourcesAddition * m_shownCrystal / 100}));
                 view.SetVisible(Res("LabelMoneyAdd"), true);
                 view.SetVisible(Res("LabelCrystalAdd"), true);
             }

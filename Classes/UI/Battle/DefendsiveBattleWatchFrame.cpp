@@ -111,8 +111,10 @@ void DefendsiveBattleWatchFrame::BattleBegin(int units) {
 
 void DefendsiveBattleWatchFrame::RespInstanceStatus(const MSG_RESP_INSTANCE_STATUS& msg) {
     if (m_status != E_DefensiveBattleStatus::WaitingStatus) return;
-    if (msg.result == MSG_RESP_INSTANCE_STATUS::kLost) BattleFail();
-    else if (msg.result == MSG_RESP_INSTANCE_STATUS::kPassed) BattleComplete(msg.rewardFollows == 1);
+    if (msg.result == MSG_RESP_INSTANCE_STATUS::kLost)
+        BattleFail();
+    else if (msg.result == MSG_RESP_INSTANCE_STATUS::kPassed)
+        BattleComplete(msg.rewardFollows == 1);
 }
 
 void DefendsiveBattleWatchFrame::BattleFail() {
@@ -151,7 +153,7 @@ void DefendsiveBattleWatchFrame::ShowReward() {
     ui().SetVisible(kBox, true);
     ui().SetVisible(kPrize, false);
     const Controls prize = ui().In(kPrize);
-    prize.SetText("LabelRewardNum", Format("+%d", m_rewardValue));
+    prize.SetText("LabelRewardNum", Format("+%d", Grouped{m_rewardValue}));
     if (const T_DefensiveBattleRewardInfo* record =
             StaticDB::Instance()->GetDefensiveBattleRewardInfo(static_cast<uint16_t>(m_rewardKind))) {
         prize.SetTextId("LabelReward", record->TextId);
@@ -164,8 +166,10 @@ void DefendsiveBattleWatchFrame::ShowReward() {
 void DefendsiveBattleWatchFrame::_listItemRotationEndEvt(D_Control* node) {
     if (!node) return;
     D_Control* other = nullptr;
-    if (node == ui().FindOptional(kBox)) other = ui().FindOptional(kPrize);
-    else if (node == ui().FindOptional(kPrize)) other = ui().FindOptional(kBox);
+    if (node == ui().FindOptional(kBox))
+        other = ui().FindOptional(kPrize);
+    else if (node == ui().FindOptional(kPrize))
+        other = ui().FindOptional(kBox);
     if (!other) return;
     using namespace engine::actions;
     node->stopAllActions();
@@ -189,7 +193,8 @@ void DefendsiveBattleWatchFrame::ShowRewardDone() {
 void DefendsiveBattleWatchFrame::TryStartNextBattle() {
     m_finished = true;
     const int battle = _currentBattle();
-    const T_DefensiveBattleInfo* level = StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(static_cast<uint16_t>(battle));
+    const T_DefensiveBattleInfo* level =
+        StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(static_cast<uint16_t>(battle));
     if (!level) return;
     if (battle < level->EndID) {
         GetMainPlayer()->GetSieges().currentBattle = static_cast<uint16_t>(battle + 1);
@@ -210,8 +215,10 @@ void DefendsiveBattleWatchFrame::_showReport(bool defeat) {
 // ---- Leaving
 
 void DefendsiveBattleWatchFrame::EndBattle(bool finish) {
-    if (finish) RequestFinishBattle();
-    else ReturnHome();
+    if (finish)
+        RequestFinishBattle();
+    else
+        ReturnHome();
 }
 
 void DefendsiveBattleWatchFrame::ReturnHome() {

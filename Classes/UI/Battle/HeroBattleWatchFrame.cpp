@@ -53,8 +53,9 @@ constexpr const char* kEnd = "CanvasCenter.BtnEndBattle";
 constexpr const char* kClosedBox = "ui/res/defensivebattle/close_box.png";
 constexpr const char* kOpenBox = "ui/res/defensivebattle/open_box.png";
 
-const char* const kStatusLines[] = {"Status:Prepare", "Status:Battle", "Status:WaitingStatus", "Status:WaitReward",
-                                    "Status:BattleDelay %d, %d", "Status:Reward", "Status:BattleReport"};
+const char* const kStatusLines[] = {
+    "Status:Prepare", "Status:Battle",      "Status:WaitingStatus", "Status:WaitReward", "Status:BattleDelay %d, %d",
+    "Status:Reward",  "Status:BattleReport"};
 
 }  // namespace
 
@@ -106,8 +107,10 @@ void HeroBattleWatchFrame::Show() {
 void HeroBattleWatchFrame::_entered(E_DefensiveBattleStatus status) {
     const int index = static_cast<int>(status);
     if (index < 0 || index >= static_cast<int>(std::size(kStatusLines))) return;
-    if (status == E_DefensiveBattleStatus::BattleDelay) Log(kStatusLines[index], m_rewardKind, m_rewardValue);
-    else Log(kStatusLines[index]);
+    if (status == E_DefensiveBattleStatus::BattleDelay)
+        Log(kStatusLines[index], m_rewardKind, m_rewardValue);
+    else
+        Log(kStatusLines[index]);
 }
 
 // ---- The trial
@@ -147,8 +150,10 @@ void HeroBattleWatchFrame::BattleBegin(int units) {
 
 void HeroBattleWatchFrame::RespHeroBattleResult(const MSG_RESP_HERO_INVADE_RESULT& msg) {
     if (m_status != E_DefensiveBattleStatus::WaitingStatus) return;
-    if (msg.result == MSG_RESP_HERO_INVADE_RESULT::kFailed) BattleFail();
-    else if (msg.result == MSG_RESP_HERO_INVADE_RESULT::kPassed) BattleComplete();
+    if (msg.result == MSG_RESP_HERO_INVADE_RESULT::kFailed)
+        BattleFail();
+    else if (msg.result == MSG_RESP_HERO_INVADE_RESULT::kPassed)
+        BattleComplete();
 }
 
 void HeroBattleWatchFrame::BattleFail() {
@@ -225,12 +230,15 @@ void HeroBattleWatchFrame::_boxShowFinish() {
             head->SetLevelCanvasVisible(false);
         }
     } else if (item) {
-        if (auto* cell = prize.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(static_cast<uint16_t>(m_rewardValue), kItemCellFlags);
-        for (const char* hidden : {"ResourceCanvs.LabelRewardNum", "ResourceCanvs.LabelReward", "ResourceCanvs.RewardImg"})
+        if (auto* cell = prize.Find<D_ItemCanvas>("CanvasItem"))
+            cell->SetItem(static_cast<uint16_t>(m_rewardValue), kItemCellFlags);
+        for (const char* hidden :
+             {"ResourceCanvs.LabelRewardNum", "ResourceCanvs.LabelReward", "ResourceCanvs.RewardImg"})
             prize.SetVisible(hidden, false);
     } else {
-        for (const char* shown : {"ResourceCanvs.LabelRewardNum", "ResourceCanvs.RewardImg"}) prize.SetVisible(shown, true);
-        prize.SetText("ResourceCanvs.LabelRewardNum", Format("+%d", m_rewardValue));
+        for (const char* shown : {"ResourceCanvs.LabelRewardNum", "ResourceCanvs.RewardImg"})
+            prize.SetVisible(shown, true);
+        prize.SetText("ResourceCanvs.LabelRewardNum", Format("+%d", Grouped{m_rewardValue}));
         if (const T_DefensiveBattleRewardInfo* record =
                 StaticDB::Instance()->GetDefensiveBattleRewardInfo(static_cast<uint16_t>(m_rewardKind))) {
             prize.SetTextId("ResourceCanvs.LabelReward", record->TextId);
@@ -246,9 +254,10 @@ void HeroBattleWatchFrame::_boxShowFinish() {
     D_Control* box = ui().FindOptional(kBox);
     if (!box) return;
     using namespace engine::actions;
-    box->runAction(sequence({repeat(sequence({rotateTo(kBoxShakeSeconds, kBoxShakeDegrees), rotateTo(kBoxShakeSeconds, -kBoxShakeDegrees)}),
-                                    kBoxShakes),
-                             rotateTo(kBoxShakeSeconds, 0), call([this] { _boxOpened(); })}));
+    box->runAction(sequence(
+        {repeat(sequence({rotateTo(kBoxShakeSeconds, kBoxShakeDegrees), rotateTo(kBoxShakeSeconds, -kBoxShakeDegrees)}),
+                kBoxShakes),
+         rotateTo(kBoxShakeSeconds, 0), call([this] { _boxOpened(); })}));
 }
 
 void HeroBattleWatchFrame::_boxOpened() {
@@ -258,7 +267,8 @@ void HeroBattleWatchFrame::_boxOpened() {
     D_Control* box = ui().FindOptional(kBox);
     if (!area || !reward || !box) return;
     using namespace engine::actions;
-    const engine::Point centre{area->getContentSize().width / 2 - reward->getContentSize().width / 2, reward->getPositionY()};
+    const engine::Point centre{area->getContentSize().width / 2 - reward->getContentSize().width / 2,
+                               reward->getPositionY()};
     reward->runAction(spawn({scaleTo(kPrizeRise, 1), jumpTo(kPrizeRise, centre, kPrizeJump)}));
     box->runAction(sequence({scaleTo(kPop, 0.8f), scaleTo(kPop, 1.0f), scaleTo(kPop, 0.1f), hide()}));
 }

@@ -432,7 +432,7 @@ void BagFrame::_confirmSelectItem() {
     info.SetText("LimitLabel", Format("%s%d", GetTextInfo(kStackLimit), item->StackNum));
     info.SetVisible("LimitLabel2", item->TextId2 != 0);
     if (item->TextId2 != 0) info.SetTextId("LimitLabel2", item->TextId2);
-    info.SetText("SellLabel", Format("%d", item->SellValue));
+    info.SetText("SellLabel", Format("%d", Grouped{item->SellValue}));
     if (const char* const* money = Find(kSaleCurrencies, static_cast<int>(item->SellType)))
         info.SetImage("MoneyImage", *money);
     if (auto* cell = info.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item->Id, kItemCellFlags);

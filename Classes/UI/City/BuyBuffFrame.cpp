@@ -9,9 +9,9 @@
 #include "Data/Records/Guild.h"
 #include "Data/StaticDB.h"
 #include "Guide/StepManager.h"
+#include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/GameObjectManager.h"
-#include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Model/Player/GuildBuffs.h"
 #include "Net/NetCenter/Guild.h"
@@ -215,10 +215,10 @@ void BuyBuffFrame::_initBuyBufferInfo() {
     const int amount = static_cast<int>(Me().GetBuyBuffAmount());
     const bool onSale = buff && amount > 0;
     const int wealth = Me().GetGuildMoney();
-    offer.SetText("WealthCanvas.LabelNum", Format("%d", wealth));
-    offer.SetText("SpaceCanvas.LabelNum",
-                  onSale ? Format("%d/%d", _heldTotal(), _space()) : Format("0/%d", _space()));
-    for (const char* part : {"NameLabel", "NumCanvas", "IconFrame", "IconImg", "BuyCanvs"}) offer.SetVisible(part, onSale);
+    offer.SetText("WealthCanvas.LabelNum", Format("%d", Grouped{wealth}));
+    offer.SetText("SpaceCanvas.LabelNum", onSale ? Format("%d/%d", _heldTotal(), _space()) : Format("0/%d", _space()));
+    for (const char* part : {"NameLabel", "NumCanvas", "IconFrame", "IconImg", "BuyCanvs"})
+        offer.SetVisible(part, onSale);
     offer.SetVisible("LabelTip", !onSale);
     if (!onSale) return;
     offer.SetTextId("NameLabel", buff->NameID);
@@ -269,7 +269,7 @@ void BuyBuffFrame::_infoClickEvt(D_Control* info) {
     const bool addsLoot = !lowersHurt && buff->ResourcesAddition != 0;
     detail.FillList("InfoListBox", 1, [&](Controls row, int) {
         row.SetTextId("ItemTypeLabel", lowersHurt ? kLessDamage : addsLoot ? kLootBonus : 0);
-        row.SetText("ItemValueLabel", lowersHurt  ? Format("%d%%", buff->LowerHurt)
+        row.SetText("ItemValueLabel", lowersHurt ? Format("%d%%", buff->LowerHurt)
                                       : addsLoot ? Format("%d%%", buff->ResourcesAddition)
                                                  : std::string());
         D_Label* name = row.Find<D_Label>("ItemTypeLabel");

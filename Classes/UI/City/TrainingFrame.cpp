@@ -234,8 +234,8 @@ void TrainingFrame::_reflashSoldierInfo() {
     const int highest = static_cast<int>(soldier->Levels.size());
     const T_SoldierLvlInfo* next = level < highest ? LevelRecord(m_shownId, level + 1) : nullptr;
     const std::string& name = GetTextInfo(soldier->NameId);
-    SetTitle(Format("%s %s", name, next ? Format(GetTextInfo(kLevels), level, level + 1)
-                                        : Format(GetTextInfo(kLevel), level)));
+    SetTitle(Format("%s %s", name,
+                    next ? Format(GetTextInfo(kLevels), level, level + 1) : Format(GetTextInfo(kLevel), level)));
     const Controls left = ui().In(page::kLeft);
     left.SetText("NameLabel", name);
     left.SetImage("InfoImage", soldier->Icon);
@@ -279,7 +279,7 @@ void TrainingFrame::_reflashSoldierInfo() {
     } else if (upgrading <= 0) {
         figures.push_back({kUpgradeTime, TimeText(now->UpgradeTime)});
         right.SetVisible("UpgradeBtn", true);
-        right.SetText("UpgradeBtn.NumLabel", Format("%d", now->UpgradeMoney));
+        right.SetText("UpgradeBtn.NumLabel", Format("%d", Grouped{now->UpgradeMoney}));
         right.SetColor("UpgradeBtn.NumLabel", PriceColor(Me().GetMoney() >= now->UpgradeMoney));
     } else {
         _setNeedTime(Me().GetSoldierState().upgradeSeconds);

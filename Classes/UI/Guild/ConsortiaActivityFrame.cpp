@@ -353,8 +353,8 @@ void ConsortiaActivityFrame::_drawGuildBattle() {
     if (honour > 0 || exploit > 0) {
         const Controls panel = ui().In(kBattle);
         panel.SetVisible("", true);
-        panel.SetText("LabelHonor", Format("%d", static_cast<int>(honour)));
-        panel.SetText("LabelExploit", Format("%d", static_cast<int>(exploit)));
+        panel.SetText("LabelHonor", Format("%d", Grouped{static_cast<int>(honour)}));
+        panel.SetText("LabelExploit", Format("%d", Grouped{static_cast<int>(exploit)}));
         return _updateBattleTime();
     }
     const Controls panel = ui().In(kBottom);

@@ -38,7 +38,6 @@ constexpr TextId kWealthTooLow{34274};
 
 constexpr float kReentryDelay = 15;
 constexpr int kWholeMinute = 60;
-constexpr TextId kSecondsWord{1825};
 constexpr int kHonourKind = 1;
 constexpr int kExploitKind = 2;
 
@@ -374,8 +373,7 @@ void ConsortiaBossFrame::Update(float dt) {
             time.SetText("TimeLabel",
                          Format(IsArial() ? "%d:%02d" : "%dm%ds", whole / kWholeMinute, whole % kWholeMinute));
         } else if (whole >= 1) {
-            time.SetText("TimeLabel",
-                         IsArial() ? Format("%d %s", whole, GetTextInfo(kSecondsWord)) : Format("%d S", whole));
+            time.SetText("TimeLabel", IsArial() ? FormateSeconds(whole) : Format("%d S", whole));
         } else {
             m_fightSeconds = 0;
             time.SetVisible("", false);

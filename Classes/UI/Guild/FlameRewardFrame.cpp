@@ -39,7 +39,7 @@ void FlameRewardFrame::Show(const MSG_RESP_FLAME_REWARD* msg) {
     if (!msg) return;
     if (!IsShow()) FormBase::Show();
     const Controls main = ui().In("CanvasMain");
-    main.SetText("HonorCanvas.Label", Format("%d", msg->honour));
+    main.SetText("HonorCanvas.Label", Format("%d", Grouped{msg->honour}));
     main.SetText("HeroClipCanvas.Label", Format("%d", msg->heroClips));
     main.SetText("CashCanvas.Label", Format("%d", msg->credits));
     main.SetVisible("CashCanvas", false);

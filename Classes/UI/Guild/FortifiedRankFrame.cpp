@@ -265,8 +265,8 @@ void FortifiedRankFrame::_fillList(Kind kind, const MSG_RESP_TERRIROTY_RANKINFO&
 
 void FortifiedRankFrame::_fillEntry(const Controls& item, Kind kind, const TERRIROTY_RANK_INFO* entry) {
     const bool person = kind == Kind::Person;
-    const char* const parts[] = {"LabelIndex", person ? "LabelName" : "CanvasConsortia", person ? "CanvasKill" : "CanvasPower",
-                                 "CanvasScore"};
+    const char* const parts[] = {"LabelIndex", person ? "LabelName" : "CanvasConsortia",
+                                 person ? "CanvasKill" : "CanvasPower", "CanvasScore"};
     for (const char* part : parts) item.SetVisible(part, entry != nullptr);
     if (!entry) return;
     item.SetText("LabelIndex", Format("%d", entry->rank));
@@ -312,7 +312,8 @@ void FortifiedRankFrame::_pageSearchClick() {
 // ---- A guild's members
 
 void FortifiedRankFrame::AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg) {
-    for (const MSG_RESP_RANKCONSORTIA_TEMP& guild : Received(msg, msg.entries, msg.count)) m_guilds[guild.guildId] = guild;
+    for (const MSG_RESP_RANKCONSORTIA_TEMP& guild : Received(msg, msg.entries, msg.count))
+        m_guilds[guild.guildId] = guild;
 }
 
 void FortifiedRankFrame::_worldRowClick(D_Control* row) {
@@ -334,7 +335,7 @@ void FortifiedRankFrame::_worldRowClick(D_Control* row) {
     if (banner) info.SetImage("MarkImg", banner->ImageIcon);
     info.SetText("NameLabel", guild.name.str());
     info.SetText("RankCanvas.LabelNum", Format("%d", guild.rank + 1));
-    info.SetText("WealthCanvas.LabelNum", Format("%d", guild.wealth));
+    info.SetText("WealthCanvas.LabelNum", Format("%d", Grouped{guild.wealth}));
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", guild.members, guild.maxMembers));
     ui().SetTag(kMembers, guildId);
     ui().SetVisible(kMembersPager, false);
@@ -364,12 +365,13 @@ void FortifiedRankFrame::AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMB
         const ConsortiaMemberEntry& member = entries[static_cast<size_t>(index)];
         const Controls item = row.In("ItemCanvs");
         m_members[row.Find("ItemCanvs")] = member.userId;
-        if (auto* name = item.FindOptional<D_Label>("Name"); name && g_Lang == kLangEnglish && name->GetBmpFont().empty())
+        if (auto* name = item.FindOptional<D_Label>("Name");
+            name && g_Lang == kLangEnglish && name->GetBmpFont().empty())
             name->SetBmpFont("font_1.fnt");
         item.SetText("Name", member.name.str());
         item.SetText("BattlePowerCanvas.LabelNum", Format("%d", member.power));
         const int wealth = WealthOf(member);
-        item.SetText("WealthCanvas.LabelNum", Format("%d", wealth));
+        item.SetText("WealthCanvas.LabelNum", Format("%d", Grouped{wealth}));
         const T_ConsortiaJob* job = StaticDB::Instance()->GetConsortiaJob(wealth);
         item.SetText("JobLabel", member.job == CONSORTIA_LEADER ? GetTextInfo(kLeader)
                                  : job                          ? GetTextInfo(job->NameID)

@@ -131,7 +131,8 @@ void STAlertFrame::_initUI() {
     const Controls view = ui();
     view.OnClick("SubMitCanvas", this, &STAlertFrame::_clickEvt);
     for (int slot = 0; slot < 3; ++slot) {
-        if (D_Control* field = view.In("STLvlUpCanvas").Find(kLevelSlots[slot])) m_levelSlots[slot] = field->getPositionX();
+        if (D_Control* field = view.In("STLvlUpCanvas").Find(kLevelSlots[slot]))
+            m_levelSlots[slot] = field->getPositionX();
         if (D_Control* reward = view.In("BossRSCanvas").Find(kRewardSlots[slot]))
             m_rewardSlots[slot] = reward->getPositionX();
     }
@@ -226,7 +227,8 @@ void STAlertFrame::_initLevelUp() {
         if (!field) continue;
         float x = m_levelSlots[slot];
         if (count == 1 && slot == 0) x = m_levelSlots[1];
-        if (count == 2) x = slot == 0 ? (m_levelSlots[0] + m_levelSlots[1]) / 2 : (m_levelSlots[1] + m_levelSlots[2]) / 2;
+        if (count == 2)
+            x = slot == 0 ? (m_levelSlots[0] + m_levelSlots[1]) / 2 : (m_levelSlots[1] + m_levelSlots[2]) / 2;
         field->setPositionX(x);
     }
     SetTitle("");
@@ -333,7 +335,7 @@ void STAlertFrame::_initBossReward() {
         const Controls canvas = view.In(name);
         canvas.SetImage("res", look.image);
         canvas.SetText("Name", look.name ? GetTextInfo(look.name) : std::string());
-        canvas.SetText("resNum", Format("%d", static_cast<int>(reward.amount)));
+        canvas.SetText("resNum", Format("%d", Grouped{static_cast<int>(reward.amount)}));
         shown.push_back(canvas.Root());
     }
     const float* x = m_rewardSlots;

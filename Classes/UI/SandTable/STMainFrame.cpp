@@ -64,9 +64,9 @@ struct ButtonLook {
 };
 
 const std::map<E_ST_BtnFuncType, ButtonLook> kButtons = {
-    {Info, {"InfoBtn", 51, nullptr}},       {Move, {"MoveBtn", 34360, nullptr}},
-    {Collect, {"CollectBtn", 54, nullptr}}, {Attack, {"AttackBtn", 16, nullptr}},
-    {Upgrade, {"UpgradeBtn", 52, nullptr}}, {Build, {"BuildBtn", 0, "Building"}},
+    {Info, {"InfoBtn", 51, nullptr}},        {Move, {"MoveBtn", 34360, nullptr}},
+    {Collect, {"CollectBtn", 54, nullptr}},  {Attack, {"AttackBtn", 16, nullptr}},
+    {Upgrade, {"UpgradeBtn", 52, nullptr}},  {Build, {"BuildBtn", 0, "Building"}},
     {HeroIn, {"HeroInBtn", 34130, nullptr}}, {Exchange, {"ExchangeBtn", 0, "Exchange"}},
     {Function, {"FunctionBtn", 0, "Func"}},
 };
@@ -194,8 +194,9 @@ void STMainFrame::Update(float) {
     }
     const float boss = table->GetBossTime();
     if (boss > 0) {
-        view.In(kBosses).In("CanvasBoss_0").SetText(
-            "LabelNum", FormateTime(static_cast<int64_t>(std::ceil(boss)), E_FormateTimeType::Second));
+        view.In(kBosses)
+            .In("CanvasBoss_0")
+            .SetText("LabelNum", FormateTime(static_cast<int64_t>(std::ceil(boss)), E_FormateTimeType::Second));
         view.SetVisible(kBosses, true);
     } else {
         view.SetVisible(kBosses, false);
@@ -267,8 +268,9 @@ void STMainFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate)
 
 void STMainFrame::RefreshHeroTeamNum() {
     if (!IsShow()) return;
-    ui().In("TeamCanvas").SetText(
-        "Label", Format("%s%d", GetTextInfo(kTeams), CHeroTeamMgr::Instance()->GetEnableTeamId(EType_Team::SandTable)));
+    ui().In("TeamCanvas")
+        .SetText("Label",
+                 Format("%s%d", GetTextInfo(kTeams), CHeroTeamMgr::Instance()->GetEnableTeamId(EType_Team::SandTable)));
 }
 
 void STMainFrame::OnDeployTeam() {
@@ -398,7 +400,7 @@ void STMainFrame::_showUpgradeInfo(SandTableField* field) {
         StaticDB::Instance()->GetBuildSTLLvlInfo(building->Id, static_cast<uint8_t>(field->GetLvl() + 1));
     if (!next) return;
     const Controls button = _button(Upgrade);
-    button.SetText(kUpgradeCost, Format("%d", next->UpGold));
+    button.SetText(kUpgradeCost, Format("%d", Grouped{next->UpGold}));
     button.SetColor(kUpgradeCost,
                     GetMainPlayer()->GetRedEssence() < static_cast<uint32_t>(next->UpGold) ? kRed : kWhite);
 }
@@ -420,8 +422,9 @@ void STMainFrame::_layOut(SandTableField* field, bool animate) {
         const auto height = static_cast<float>(button->Height());
         if (animate) {
             button->setPosition({static_cast<float>(x), -height});
-            button->runAction(sequence({moveBy(0.12f + 0.02f * index, {0, y + height + 10}), moveBy(0.007f, {0, -20}),
-                                        moveBy(0.007f, {0, 10}), call([this, button] { _tipBtnShowCallback(button); })}));
+            button->runAction(
+                sequence({moveBy(0.12f + 0.02f * index, {0, y + height + 10}), moveBy(0.007f, {0, -20}),
+                          moveBy(0.007f, {0, 10}), call([this, button] { _tipBtnShowCallback(button); })}));
         } else {
             button->setPosition({static_cast<float>(x), static_cast<float>(y)});
         }
@@ -457,9 +460,10 @@ void STMainFrame::_hideTipBtn(bool animate) {
         if (!button) continue;
         const bool last = index + 1 == leaving.size();
         button->stopAllActions();
-        button->runAction(sequence({moveBy(0.05f + 0.03f * index,
-                                           {0, -static_cast<float>(static_cast<int>(row->Height() * 0.5 + button->Height()))}),
-                                    last ? call([this] { _tipBtnHideCallback(); }) : nullptr}));
+        button->runAction(
+            sequence({moveBy(0.05f + 0.03f * index,
+                             {0, -static_cast<float>(static_cast<int>(row->Height() * 0.5 + button->Height()))}),
+                      last ? call([this] { _tipBtnHideCallback(); }) : nullptr}));
     }
 }
 
@@ -514,7 +518,8 @@ void STMainFrame::_tipBtnAnimEnd(D_Control* frameImg) {
         case Function:
             if (field->IsEvent() && field->IsActive()) return STL_EventInfoFrame::Instance()->Show(field);
             if (!field->IsEvent() && !field->IsMonster()) return;
-            if (field->GetAdvancedEvent() == SandTableField::kTrigger) RequestAdvancedEventTrigger(0, field->GetBaseID());
+            if (field->GetAdvancedEvent() == SandTableField::kTrigger)
+                RequestAdvancedEventTrigger(0, field->GetBaseID());
             if (field->GetAdvancedEvent() == SandTableField::kChest) ST_StreasureChestFrame::Instance()->Show();
             return;
         default: return;

@@ -170,8 +170,8 @@ bool ST_EventShopFrame::onBackMenuClick() {
 void ST_EventShopFrame::_updateMoney() {
     const Controls bottom = ui().In("ButtomCanvas");
     const Player* player = GetMainPlayer();
-    bottom.SetText("MoneyCanvas.Label", Format("%d", player->GetMoney()));
-    bottom.SetText("CrystalCanvas.Label", Format("%d", player->GetCrystal()));
+    bottom.SetText("MoneyCanvas.Label", Format("%d", Grouped{player->GetMoney()}));
+    bottom.SetText("CrystalCanvas.Label", Format("%d", Grouped{player->GetCrystal()}));
     bottom.SetText("CashCanvas.Label", Format("%d", player->GetCredit()));
 }
 

@@ -147,10 +147,12 @@ void SandTableMonsterBattleReportFrame::_showRewards(const MSG_RESP_SAND_TABLE_B
     }
     // The entries run to the result's end: seven fit, six when the boss's mark takes the last place.
     std::array<SandTableReward, kMostRewards> entries{};
-    std::memcpy(entries.data(), reinterpret_cast<const uint8_t*>(&result) + offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, rewards),
+    std::memcpy(entries.data(),
+                reinterpret_cast<const uint8_t*>(&result) + offsetof(MSG_RESP_SAND_TABLE_BATTLE_RESULT, rewards),
                 sizeof entries);
-    const size_t most = result.kind == MSG_RESP_SAND_TABLE_BATTLE_RESULT::kBossKind ? MSG_RESP_SAND_TABLE_BATTLE_RESULT::kBossRewards
-                                                                                    : kMostRewards;
+    const size_t most = result.kind == MSG_RESP_SAND_TABLE_BATTLE_RESULT::kBossKind
+                            ? MSG_RESP_SAND_TABLE_BATTLE_RESULT::kBossRewards
+                            : kMostRewards;
     const int count = static_cast<int>(std::min<size_t>(result.rewardCount, most));
     int slot = 0;
     int experience = -1;
@@ -164,7 +166,7 @@ void SandTableMonsterBattleReportFrame::_showRewards(const MSG_RESP_SAND_TABLE_B
         const std::string path = Format("%s.CanvasReward_%d", kResources, slot++);
         const Controls canvas = view.In(path);
         canvas.SetImage("ImgBkg", PictureOf(entry.kind));
-        canvas.SetText("LabelNum", Format("%d", static_cast<int>(entry.amount)));
+        canvas.SetText("LabelNum", Format("%d", Grouped{static_cast<int>(entry.amount)}));
         view.SetVisible(path, true);
     }
     if (experience < 0) return;

@@ -56,7 +56,7 @@ D_Control* OverPopShade(D_Control* control) {
 std::string PriceOf(const T_RefillpacksRecord& pack) {
     const T_CashShopInfo* product = StaticDB::Instance()->GetCashShopInfo(static_cast<int>(pack.packId));
     if (const auto tomans = product ? TomanPrice(*product) : std::nullopt) return *tomans;
-    return DollarPrice(pack.Price(), DollarForm::NamedColon);
+    return DollarPrice(pack.Price(), DollarForm::Colon);
 }
 
 std::string DescriptionOf(const T_ItemInfo& item) {

@@ -156,7 +156,7 @@ void ShopFrame::_fillGemPack(Controls cell, const T_PayData& pack) {
         return _show_CashShop(cell, *product);
     }
     cell.SetNumber("Canvs_Left.Label", static_cast<int>(pack.value));
-    cell.SetText(kPrice, DollarPrice(pack.price, DollarForm::Blank));
+    cell.SetText(kPrice, DollarPrice(pack.price, DollarForm::RegionalYuan));
 }
 
 void ShopFrame::_show_CashShop(Controls cell, const T_CashShopInfo& product) {

@@ -131,7 +131,7 @@ void VipFrame::_updateProg() {
     if (next && next->gems > 0) {
         top.SetProgress("ProExp", std::min(total, next->gems), next->gems);
         top.SetText("CashLabel1", Format("%d/%d", total, next->gems));
-        bottom.SetText("CashLabel", Format("%d", std::max(next->gems - total, 0)));
+        bottom.SetText("CashLabel", Format("%d", Grouped{std::max(next->gems - total, 0)}));
     } else {
         top.SetProgress("ProExp", 0, 100);
         top.SetTextId("CashLabel1", kTopLevel);

@@ -300,7 +300,7 @@ TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce)
 
 // The shop's words in English, in a window of this size.
 ShopWindow InEnglish(DriverOptions window) {
-    return {window, "USD: 4.99", "Settler's Crate", "USD:1.99", "Left to buy: ", "New packs in: ", "Settler's Pack"};
+    return {window, "USD: 4.99", "Settler's Crate", "USD: 1.99", "Left to buy: ", "New packs in: ", "Settler's Pack"};
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Bought,
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, Bought,
                                          ShopWindow{{.width = 1024, .height = 768, .language = "ar"},
                                                     "دولار: 4.99",
                                                     "صندوق المستوطن",
-                                                    "دولار:1.99",
+                                                    "دولار: 1.99",
                                                     "المتبقي للشراء: ",
                                                     "حزم جديدة بعد: ",
                                                     "حزمة المستوطن"}),

@@ -244,9 +244,10 @@ TEST_P(ShopLooks, ABuildingsTimeIsDrawnAtTheCardsTypeAndBreaksOnlyBetweenItsUnit
     const std::string seconds = std::string(kUnbroken) + "ثانية";
     const std::tuple<uint16_t, int, std::string, std::string> cards[] = {
         {kItemHouse, kShopEconomy, "15s", "15" + seconds},
-        {kGuildHouse, kShopEconomy, "3m00s", "3" + minutes + " 00" + seconds},
-        {kJewelHouse, kShopEconomy, "30m00s", "30" + minute + " 00" + seconds},
-        {kArena, kShopMilitary, "3m00s", "3" + minutes + " 00" + seconds},
+        // Arabic leaves out the seconds of a time in whole minutes.
+        {kGuildHouse, kShopEconomy, "3m00s", "3" + minutes},
+        {kJewelHouse, kShopEconomy, "30m00s", "30" + minute},
+        {kArena, kShopMilitary, "3m00s", "3" + minutes},
     };
     Driver game(options);
     game.enterCity();
