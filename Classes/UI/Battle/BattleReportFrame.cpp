@@ -119,6 +119,11 @@ constexpr const char* kTitles[] = {"CanvasCenter.CanvasTitle_1", "CanvasCenter.C
 constexpr const char* kRaidTitle = kTitles[3];
 constexpr const char* kDungeonTitle = kTitles[1];
 constexpr int kMostStars = 3;
+// In the order of the grid's places, three to a line; the plunder bonus's lines stand over the first two.
+constexpr const char* kRewards[] = {"CanvasMoney", "CanvasCrystal",  "CanvasExp",
+                                    "CanvasHonor", "CanvasHeroClip", "CanvasIntegra"};
+constexpr const char* kRewardBonuses[] = {"LabelMoneyAdd", "LabelCrystalAdd"};
+constexpr size_t kRewardsALine = 3;
 
 std::string Res(const char* part) {
     return std::string(kRes) + "." + part;
@@ -310,6 +315,7 @@ void BattleReportFrame::_initData() {
     view.SetTextId("CanvasCenter.AttackTipLabel", kRevengeTip);
     view.SetVisible("CanvasCenter.AttackTipLabel", false);
     view.SetVisible(kLeftBehind, false);
+    _closeRewardGaps(false);
     _fitWindow(false);
 }
 
@@ -420,6 +426,38 @@ void BattleReportFrame::_pulseHeroClips(int clips) {
                            {engine::actions::scaleTo(0.5f, 1.2f), engine::actions::scaleTo(0.5f, 1)}))));
 }
 
+void BattleReportFrame::_closeRewardGaps(bool close) {
+    const Controls view = ui();
+    std::vector<D_Control*> rewards;
+    for (const char* name : kRewards) rewards.push_back(view.FindOptional(Res(name)));
+    for (const char* name : kRewardBonuses) rewards.push_back(view.FindOptional(Res(name)));
+    if (std::ranges::count(rewards, nullptr) > 0) return;
+    if (m_rewardsOf != view.FindOptional(kRes)) {
+        m_rewardsOf = view.FindOptional(kRes);
+        m_rewardPlaces.clear();
+        for (const D_Control* reward : rewards) m_rewardPlaces.push_back(reward->getPosition());
+    }
+    for (size_t index = 0; index < rewards.size(); ++index) rewards[index]->setPosition(m_rewardPlaces[index]);
+    if (!close) return;
+    std::vector<size_t> shown;
+    for (size_t index = 0; index < std::size(kRewards); ++index)
+        if (rewards[index]->isVisible()) shown.push_back(index);
+    const float step = m_rewardPlaces[1].x - m_rewardPlaces[0].x;  // negative where lines run from the right
+    for (size_t place = 0; place < shown.size(); ++place) {
+        const size_t lineStart = place - place % kRewardsALine;
+        const size_t inLine = std::min(kRewardsALine, shown.size() - lineStart);
+        engine::Point spot = m_rewardPlaces[place];
+        spot.x += step * static_cast<float>(kRewardsALine - inLine) / 2;
+        const size_t reward = shown[place];
+        // The bonus's line goes with its reward.
+        if (reward < std::size(kRewardBonuses)) {
+            const size_t bonus = std::size(kRewards) + reward;
+            rewards[bonus]->setPosition(m_rewardPlaces[bonus] + (spot - m_rewardPlaces[reward]));
+        }
+        rewards[reward]->setPosition(spot);
+    }
+}
+
 void BattleReportFrame::_showResources(int money, int crystal, int experience, int honor) {
     const Controls view = ui();
     view.SetCount(Number("CanvasMoney"), money);
@@ -458,6 +496,7 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
             _pulseHeroClips(result.heroClips);
             // A dungeon won pays medals with the rest of its reward, as its loot to win promised: they show beside it.
             view.SetVisible(Res("CanvasHonor"), result.honor > 0);
+            view.SetVisible(Res("CanvasHeroClip"), result.heroClips > 0);
         } else {
             view.SetVisible(Res("CanvasHeroClip"), false);
         }
@@ -513,6 +552,10 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         title.SetVisible("LabelDamage", false);
     }
     (void)again;
+    // No hero that fought gained experience, as in the practice battle led by a hero not yet the player's: no
+    // "0" stands among what the battle paid, and the rest close up.
+    if (state != League && result.experience <= 0) view.SetVisible(Res("CanvasExp"), false);
+    _closeRewardGaps(true);
     if (state != League) TellLeftBehind(view, takenMoney - result.money, takenCrystal - result.crystal);
     _setBattleInfo(result.detail.view(), false, false);
     // A battle lost with nothing sent into it tells why on the player's side, which has nothing else to list.

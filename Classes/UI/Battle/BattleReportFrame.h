@@ -70,6 +70,8 @@ private:
     // A side that lost nothing says so, rather than leaving its panel blank.
     void _tellEmptySides();
     void _showResources(int money, int crystal, int experience, int honor);
+    // The rewards shown stand in the grid's places in their order, each line centred, or all where the layout has them.
+    void _closeRewardGaps(bool close);
     void _exitClicked();
     void _sweepClicked();
     void _leaveSweep();
@@ -87,6 +89,9 @@ private:
     float m_exitY = 0;
     float m_sweepY = 0;
     float m_sidesShift = 0;  // down to the middle of the room that the two sides leave
+    // Where the layout places each reward and the lines over the first two, and the prizes' canvas they were read from.
+    std::vector<engine::Point> m_rewardPlaces;
+    const D_Control* m_rewardsOf = nullptr;
 };
 
 extern BattleReportFrame* g_pBattleReportFrame;
