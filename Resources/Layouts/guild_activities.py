@@ -41,4 +41,7 @@ TERRITORY = canvas("StrongholdCanvas",
 
 form("ConsortiaActivity.xml", 980, 560,
      inset("CanvasMain", listbox("ListBoxActivity", ENTRY, horizontal=True, left=14, right=14, top=6, bottom=6), h=250, top=0),
-     BOSS_AND_TORCH, GUILD_BATTLE, TERRITORY)
+     BOSS_AND_TORCH, GUILD_BATTLE, TERRITORY,
+     # In the panels' place until an event is chosen.
+     paragraph("LabelChoose", "body", CENTRE, CENTRE, sample="Tap an event to see when it runs and to join it.", h=170, left=40,
+               right=40, bottom=0))

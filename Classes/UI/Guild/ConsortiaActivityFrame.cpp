@@ -30,6 +30,7 @@
 namespace {
 
 constexpr TextId kTitle{36146};
+constexpr TextId kChooseAnEvent{174275};
 constexpr TextId kEnter{59};
 constexpr TextId kClaim{34049};
 constexpr TextId kBattleRewards{34589};
@@ -183,6 +184,7 @@ void ConsortiaActivityFrame::_initUI() {
 void ConsortiaActivityFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
+    ui().SetTextId("LabelChoose", kChooseAnEvent);
     ui().In(kBottom).SetTextId("CanvasEnter.Label", kEnter);
     ui().In(kBattle).SetTextId("CanvasReward.Label", kClaim);
     ui().In(kBattle).SetTextId("Label", kBattleRewards);
@@ -296,6 +298,7 @@ void ConsortiaActivityFrame::InitConsortiaBossInfo(const MSG_RESP_CONSORTIABOSSI
 
 void ConsortiaActivityFrame::reflash_helper(bool full) {
     for (const char* panel : {kBottom, kBattle, kStronghold}) ui().SetVisible(panel, false);
+    ui().SetVisible("LabelChoose", m_activity == 0);
     ui().In(kBottom).SetText("LabelTip1", "");
     switch (m_activity) {
         case CONSORTIA_ACTIVITY_BOSS:

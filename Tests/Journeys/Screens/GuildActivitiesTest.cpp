@@ -127,11 +127,15 @@ void VisitTheHub(Driver& game, const std::string& shots) {
     game.waitUntil([] { return IsShown(Hub()); });
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(Hub(), "CanvasMain.ListBoxActivity"));
     ASSERT_EQ(list->Count(), 5);
+    // Until an event is chosen, a line stands in the place of its panel.
+    EXPECT_TRUE(Driver::find(Hub(), "LabelChoose")->IsVisibleEx());
+    EXPECT_EQ(Driver::text(Hub(), "LabelChoose"), GetTextInfo(174275));
     game.screenshot("guild_hub_" + shots);
 
     D_Control* boss = Controls(list->Data(0)).Find("CanvasItem");
     game.tap(boss);
     EXPECT_EQ(Hub()->GetActivity(), 1);
+    EXPECT_FALSE(Driver::find(Hub(), "LabelChoose")->IsVisibleEx());
     game.waitUntil([] { return Driver::find(Hub(), "BottomCanvas")->isVisible(); });
     EXPECT_EQ(Driver::text(Hub(), "BottomCanvas.LabelTip2"), GetTextInfo(44035)) << "no boss woken, no hour set";
     game.screenshot("guild_hub_boss_" + shots);
