@@ -138,7 +138,8 @@ void TeamDungeonFrame::_initUI() {
 
     // The room.
     for (int cell = 0; cell < kCells; ++cell)
-        OverShade(view.OnClick(Format("%s.AttackCell%d.TouchArea", kMap, cell), this, &TeamDungeonFrame::_cellClick, cell));
+        OverShade(
+            view.OnClick(Format("%s.AttackCell%d.TouchArea", kMap, cell), this, &TeamDungeonFrame::_cellClick, cell));
     for (int slot = 0; slot < TeamRoom::kSlots; ++slot)
         OverShade(view.OnClick(Format("RoomCanvas.PlayerCanvas.Player_%d.CanvasHead", slot), this,
                                &TeamDungeonFrame::_headClick, slot));
@@ -245,9 +246,7 @@ void TeamDungeonFrame::_back() {
             RequestTeamDungeonExitRoom();
             m_room.SetRoomId(0);
             return ChangeTab(E_TeamDungeonFrameTab_Select);
-        case E_TeamDungeonFrameTab_Select:
-            _onClose();
-            return Close(false);
+        case E_TeamDungeonFrameTab_Select: _onClose(); return Close(false);
     }
 }
 
@@ -299,10 +298,9 @@ void TeamDungeonFrame::_refreshDungeonName() {
     name.SetVisible("NotOpen", closed);
     const bool weak = dungeon && GetMainPlayer()->GetBattlePower() < static_cast<uint32_t>(dungeon->BattlePower);
     name.SetVisible("PowerCanvas", weak && !closed);
+    // The right-to-left layout mirrors the line: the figure stands left of its icon, its words aligned to it, inside
+    // the card. Moved further left, as a layout of another shape needed, it stood outside the card.
     if (dungeon) name.SetText("PowerCanvas.LabelPower", Format("%d", dungeon->BattlePower));
-    if (D_Label* power = name.FindOptional<D_Label>("PowerCanvas.LabelPower"); power && IsArial()) {
-        power->setPositionX(-150 * D_UI::Instance()->GetScale());
-    }
     RefreshDungeonUIButton();
 }
 
@@ -323,7 +321,8 @@ void TeamDungeonFrame::_refreshChangeGroupBtn() {
 }
 
 void TeamDungeonFrame::_updateDungeonRefreshTime() {
-    ShowCoopEntries(ui().In(kEntriesCanvas), StaticDB::Instance()->GetTeamDungeonAttempts(), GetMainPlayer()->GetTeamDungeonEnterNum(), GetMainPlayer()->GetTeamDungeonRefreshTime(),
+    ShowCoopEntries(ui().In(kEntriesCanvas), StaticDB::Instance()->GetTeamDungeonAttempts(),
+                    GetMainPlayer()->GetTeamDungeonEnterNum(), GetMainPlayer()->GetTeamDungeonRefreshTime(),
                     CItemMgr::Instance()->CanUseItem(kEntryItem) > 0);
 }
 
@@ -355,7 +354,8 @@ void TeamDungeonFrame::_buttonClick(D_Control* sender) {
     PlayClick();
     const Controls buttons = ui().In(kChoiceButtons);
     if (sender == ui().Find("BtnClose")) return _back();
-    if (sender == buttons.Find("HeroTeamCanvs")) return CHeroTeamMgr::Instance()->GotoTeamSetting(EType_Team::TeamDungeon, nullptr);
+    if (sender == buttons.Find("HeroTeamCanvs"))
+        return CHeroTeamMgr::Instance()->GotoTeamSetting(EType_Team::TeamDungeon, nullptr);
     if (sender == buttons.Find("CreateCanvs")) return _createOrJoin(true);
     if (sender == buttons.Find("JionCanvs")) return _createOrJoin(false);
     if (sender == buttons.Find("CancelJionCanvs")) {
@@ -479,7 +479,8 @@ void TeamDungeonFrame::_enterRoomOK(int roomId) {
     EnableRoomButtons(view.In(kRoomButtons), true);
     _refreshDungeonRoomButton();
     _refreshPlayerTeamBattlePower();
-    if (const T_TeamDungeonInfo* dungeon = _roomDungeon()) view.SetImage("RoomCanvas.MapCanvas.MapBkg", dungeon->SmallMapRes);
+    if (const T_TeamDungeonInfo* dungeon = _roomDungeon())
+        view.SetImage("RoomCanvas.MapCanvas.MapBkg", dungeon->SmallMapRes);
 }
 
 void TeamDungeonFrame::_refreshRoom() {
@@ -547,7 +548,8 @@ void TeamDungeonFrame::_refreshPlayerHead() {
         head.SetVisible("CanvasBattePower", false);
         head.SetVisible("BkImg", true);
         const TeamDungeonPlayerInfo* member = GetPlayerInfo(m_room.slots[slot]);
-        const T_HeroInfo* hero = member ? StaticDB::Instance()->GetHeroInfo(static_cast<uint16_t>(member->leaderHero)) : nullptr;
+        const T_HeroInfo* hero =
+            member ? StaticDB::Instance()->GetHeroInfo(static_cast<uint16_t>(member->leaderHero)) : nullptr;
         if (!hero) continue;
         head.SetVisible("CanvasHead", true);
         head.SetVisible("BkImg", false);

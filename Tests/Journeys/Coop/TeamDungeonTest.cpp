@@ -19,6 +19,7 @@
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Control.h"
+#include "UIKit/D_Label.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ void ExpectPlatesOnTheMap() {
     for (const int64_t id : Screen()->Room().slots) {
         const TeamDungeonPlayerInfo* member = id ? Screen()->GetPlayerInfo(id) : nullptr;
         if (!member) continue;
-        const D_Control* holder = Driver::find(Screen(), Format("RoomCanvas.MapCanvas.AttackCell%d.ImgHero", member->cell));
+        const D_Control* holder =
+            Driver::find(Screen(), Format("RoomCanvas.MapCanvas.AttackCell%d.ImgHero", member->cell));
         for (const engine::Node* child : holder->getChildren()) {
             if (!dynamic_cast<const D_Canvas*>(child)) continue;
             ++plates;
@@ -83,7 +85,8 @@ void FightAndPick(Driver& game, Peer& peer, int box, const DriverOptions& option
     const D_Control* shade = Driver::find(&report, "ShadeBg");
     EXPECT_TRUE(shade->IsVisibleEx());
     const engine::Rect shaded = shade->getWorldBoundingBox();
-    EXPECT_TRUE(shaded.contains({0, 0}) && shaded.contains({static_cast<float>(options.width), static_cast<float>(options.height)}));
+    EXPECT_TRUE(shaded.contains({0, 0}) &&
+                shaded.contains({static_cast<float>(options.width), static_cast<float>(options.height)}));
     ASSERT_EQ(report.GetRewards().size(), 2u) << "a row for each member";
     if (report.GetCountDown() > 0 && Driver::find(&report, Format("RewardCanvas.CanvasItem_%d", box))->IsVisibleEx()) {
         game.tap(&report, Format("RewardCanvas.CanvasItem_%d", box));
@@ -110,66 +113,74 @@ TEST_P(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePa
     Strengthen(peers, "ada");
     Strengthen(peers, "bo");
 
-    peers.play("ada", [shots, options](Driver& game, Peer& peer) {
-        ComeOfAge(game, peer);
-        OpenTheTeamDungeons(game);
-        game.screenshot("coop_dungeon_noteam_" + shots);
-        ExpectCentredRow(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
-        SetTheTeamDungeonTeam(game);
-        game.screenshot("coop_dungeon_choice_" + shots);
-        ExpectCentredRow(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
-        EXPECT_FALSE(Driver::find(Screen(), "DungeonSelectCanvas.EntriesCanvas.LabelTime")->isVisible()) << "all held";
-        ExpectCentredRow(Driver::find(Screen(), "DungeonSelectCanvas.EntriesCanvas"));
-        game.tap(Screen(), std::string(kChoice) + "CreateCanvs");
-        game.waitUntil([] { return InRoomWith(1); });
-        EXPECT_TRUE(Screen()->IsRoomMaster());
-        peer.signal("room made");
+    peers.play(
+        "ada",
+        [shots, options](Driver& game, Peer& peer) {
+            ComeOfAge(game, peer);
+            OpenTheTeamDungeons(game);
+            game.screenshot("coop_dungeon_noteam_" + shots);
+            ExpectCentredRow(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
+            SetTheTeamDungeonTeam(game);
+            game.screenshot("coop_dungeon_choice_" + shots);
+            ExpectCentredRow(Driver::find(Screen(), "DungeonSelectCanvas.BottomCanvs"));
+            EXPECT_FALSE(Driver::find(Screen(), "DungeonSelectCanvas.EntriesCanvas.LabelTime")->isVisible())
+                << "all held";
+            ExpectCentredRow(Driver::find(Screen(), "DungeonSelectCanvas.EntriesCanvas"));
+            game.tap(Screen(), std::string(kChoice) + "CreateCanvs");
+            game.waitUntil([] { return InRoomWith(1); });
+            EXPECT_TRUE(Screen()->IsRoomMaster());
+            peer.signal("room made");
 
-        game.waitUntil([] { return InRoomWith(2); }, 120);
-        const int64_t bo = Screen()->Room().slots[1];
-        game.run(1);
-        game.screenshot("coop_dungeon_room_" + shots);
-        ExpectPlatesOnTheMap();
-        // The master looks at the other's line-up and kicks them out.
-        game.tap(Screen(), CellOf(bo));
-        game.waitUntil([] { return Screen()->GetTab() == E_TeamDungeonFrameTab_Look; });
-        game.run(0.5);
-        game.screenshot("coop_dungeon_lineup_" + shots);
-        game.tap(Screen(), "LookPlayerCanvas.BtnCanvas.BtnKickOut");
-        game.waitUntil([] { return InRoomWith(1); });
-        peer.signal("kicked");
-        // Let back in from the queue, the other moves to a cell of their choice, and the master starts.
-        game.waitUntil([] { return InRoomWith(2); }, 120);
-        peer.await(game, "moved");
-        game.waitUntil([bo] { return Screen()->GetPlayerInfo(bo) && Screen()->GetPlayerInfo(bo)->cell == 9; });
-        game.tap(Screen(), std::string(kRoom) + "BeginBattleCanvs");
-        game.waitUntil([] { return Driver::find(Screen(), "RoomCanvas.TimeCavas")->isVisible(); });
-        game.screenshot("coop_dungeon_countdown_" + shots);
-        FightAndPick(game, peer, 3, options, "ada_" + shots);
-    }, options);
+            game.waitUntil([] { return InRoomWith(2); }, 120);
+            const int64_t bo = Screen()->Room().slots[1];
+            game.run(1);
+            game.screenshot("coop_dungeon_room_" + shots);
+            ExpectPlatesOnTheMap();
+            // The master looks at the other's line-up and kicks them out.
+            game.tap(Screen(), CellOf(bo));
+            game.waitUntil([] { return Screen()->GetTab() == E_TeamDungeonFrameTab_Look; });
+            game.run(0.5);
+            game.screenshot("coop_dungeon_lineup_" + shots);
+            game.tap(Screen(), "LookPlayerCanvas.BtnCanvas.BtnKickOut");
+            game.waitUntil([] { return InRoomWith(1); });
+            peer.signal("kicked");
+            // Let back in from the queue, the other moves to a cell of their choice, and the master starts.
+            game.waitUntil([] { return InRoomWith(2); }, 120);
+            peer.await(game, "moved");
+            game.waitUntil([bo] { return Screen()->GetPlayerInfo(bo) && Screen()->GetPlayerInfo(bo)->cell == 9; });
+            game.tap(Screen(), std::string(kRoom) + "BeginBattleCanvs");
+            game.waitUntil([] { return Driver::find(Screen(), "RoomCanvas.TimeCavas")->isVisible(); });
+            game.screenshot("coop_dungeon_countdown_" + shots);
+            FightAndPick(game, peer, 3, options, "ada_" + shots);
+        },
+        options);
 
-    peers.play("bo", [shots, options](Driver& game, Peer& peer) {
-        ComeOfAge(game, peer);
-        OpenTheTeamDungeons(game);
-        SetTheTeamDungeonTeam(game);
-        peer.await(game, "room made");
-        game.tap(Screen(), std::string(kChoice) + "JionCanvs");
-        game.waitUntil([] { return InRoomWith(2); });
-        EXPECT_FALSE(Screen()->IsRoomMaster());
-        EXPECT_FALSE(Driver::find(Screen(), std::string(kRoom) + "BeginBattleCanvs")->isVisible()) << "the master's button";
-        game.screenshot("coop_dungeon_joined_" + shots);
+    peers.play(
+        "bo",
+        [shots, options](Driver& game, Peer& peer) {
+            ComeOfAge(game, peer);
+            OpenTheTeamDungeons(game);
+            SetTheTeamDungeonTeam(game);
+            peer.await(game, "room made");
+            game.tap(Screen(), std::string(kChoice) + "JionCanvs");
+            game.waitUntil([] { return InRoomWith(2); });
+            EXPECT_FALSE(Screen()->IsRoomMaster());
+            EXPECT_FALSE(Driver::find(Screen(), std::string(kRoom) + "BeginBattleCanvs")->isVisible())
+                << "the master's button";
+            game.screenshot("coop_dungeon_joined_" + shots);
 
-        peer.await(game, "kicked");
-        game.waitUntil([] { return Screen()->GetTab() == E_TeamDungeonFrameTab_Select; });
-        game.tap(Screen(), std::string(kChoice) + "JionCanvs");
-        game.waitUntil([] { return InRoomWith(2); });
-        game.tap(Screen(), "RoomCanvas.MapCanvas.AttackCell9.TouchArea");
-        const int64_t own = GetMainPlayer()->GetUserId();
-        game.waitUntil([own] { return Screen()->GetPlayerInfo(own)->cell == 9; });
-        peer.signal("moved");
-        game.waitUntil([] { return Driver::find(Screen(), "RoomCanvas.TimeCavas")->isVisible(); }, 60);
-        FightAndPick(game, peer, 1, options, "bo_" + shots);
-    }, options);
+            peer.await(game, "kicked");
+            game.waitUntil([] { return Screen()->GetTab() == E_TeamDungeonFrameTab_Select; });
+            game.tap(Screen(), std::string(kChoice) + "JionCanvs");
+            game.waitUntil([] { return InRoomWith(2); });
+            game.tap(Screen(), "RoomCanvas.MapCanvas.AttackCell9.TouchArea");
+            const int64_t own = GetMainPlayer()->GetUserId();
+            game.waitUntil([own] { return Screen()->GetPlayerInfo(own)->cell == 9; });
+            peer.signal("moved");
+            game.waitUntil([] { return Driver::find(Screen(), "RoomCanvas.TimeCavas")->isVisible(); }, 60);
+            FightAndPick(game, peer, 1, options, "bo_" + shots);
+        },
+        options);
 
     peers.finish();
     // What each game saw in its bag after the battle is what the server holds.
@@ -189,6 +200,30 @@ TEST_P(CoopTeamDungeon, TwoPlayersMeetInARoomKickAndReadmitFightTogetherAndArePa
     }
     EXPECT_EQ(checked, 2) << "each player won a reward, held alike by the game and the server";
 }
+
+// The power that a dungeon asks stands beside its words inside the dungeon's card, in either language: here a new
+// player's, below the first dungeon's.
+class TeamDungeonCard : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(TeamDungeonCard, ThePowerNeededStandsInsideTheDungeonsCard) {
+    Driver game(GetParam());
+    game.enterCity();
+    TeamDungeonFrame::Instance()->Show();
+    game.waitUntil([] { return IsShown(Screen()); });
+    game.run(0.5);
+    const std::string card = "DungeonSelectCanvas.DungeonGroupListCanvas.DungeonNameCanvas";
+    ASSERT_TRUE(Driver::find(Screen(), card + ".PowerCanvas")->IsVisibleEx());
+    const engine::Rect box = Driver::find(Screen(), card)->getWorldBoundingBox();
+    const auto* figure = dynamic_cast<const D_Label*>(Driver::find(Screen(), card + ".PowerCanvas.LabelPower"));
+    ASSERT_TRUE(figure && figure->GetTextNode());
+    const engine::Rect words = figure->GetTextNode()->getWorldBoundingBox();
+    EXPECT_GE(words.minX(), box.minX()) << "the power needed stands left of its card";
+    EXPECT_LE(words.maxX(), box.maxX()) << "the power needed stands right of its card";
+    game.screenshot("coop_dungeon_power_" + GetParam().shotSuffix());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TeamDungeonCard,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}));
 
 INSTANTIATE_TEST_SUITE_P(Windows, CoopTeamDungeon,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"},
