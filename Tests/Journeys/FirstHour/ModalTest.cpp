@@ -148,6 +148,40 @@ TEST_P(Modal, EveryFormKeepsTheTapsAndDragsBesideItFromWhatLiesBehind) {
     }
 }
 
+// Two windows of one shape, one over the other, put their close buttons at one place: one tap there closes the one on
+// top, and the one under it stays, as any tap on a control of the top form reaches nothing under it.
+class StackedForms : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(StackedForms, ATapOnTheTopCloseClosesTheTopWindowAlone) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    // A screen's window, and a dialog over it that shuts no other screen, as an alert or a spend does.
+    struct Dialog : FormBase {
+        explicit Dialog(std::string layout) : FormBase(std::move(layout), {.centered = true}) {}
+    };
+    const engine::Ref<BareWindow> under = engine::make<BareWindow>("barracks.xml");
+    const engine::Ref<Dialog> over = engine::make<Dialog>("barracks.xml");
+    under->Show();
+    game.run(0.5);
+    over->Show();
+    game.run(0.5);
+    ASSERT_TRUE(under->IsShow() && over->IsShow());
+    const engine::Point at = Driver::centerOf(Driver::find(over.get(), "CloseImg"));
+    EXPECT_EQ(at, Driver::centerOf(Driver::find(under.get(), "CloseImg"))) << "the two closes lie at one place";
+    game.tapAt(at);
+    game.run(0.5);
+    EXPECT_FALSE(over->IsShow());
+    EXPECT_TRUE(under->IsShow()) << "the tap on the top window's close reached the window under it";
+    game.tapAt(at);
+    game.run(0.5);
+    EXPECT_FALSE(under->IsShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StackedForms,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
 INSTANTIATE_TEST_SUITE_P(Windows, Modal,
                          testing::Combine(testing::Values(DriverOptions{.width = 1280, .height = 720},
                                                           DriverOptions{
