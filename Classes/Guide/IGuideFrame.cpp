@@ -395,6 +395,12 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         m_curBox = m_centreBox;
         m_curBox->setPosition((screen.width - m_curBox->Width()) / 2, (screen.height - m_curBox->Height()) / 2);
     }
+    if (!target) {
+        // The card alone takes the touches until its Next: the rest of the screen says so under the veil.
+        PlayerGuide* overlay = PlayerGuide::Instance();
+        overlay->SetVisible(true, false);
+        overlay->VeilWhole();
+    }
     if (target) {
         PlayerGuide* overlay = PlayerGuide::Instance();
         overlay->SetVisible(true, false);

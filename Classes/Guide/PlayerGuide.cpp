@@ -100,6 +100,7 @@ void PlayerGuide::SetVisible(bool visible, bool showSkip) {
         _showSkip(showSkip);
         _redraw();
     } else {
+        m_veiledWhole = false;
         onSetSpriteAndPosition(0, 0, {0, 0}, false);
         if (SkipFrame()) SkipFrame()->SetVisible(false);
         removeChild(m_darkening, false);
@@ -164,8 +165,15 @@ void PlayerGuide::onSetSpriteAndPositionEx(float width, float height, engine::Po
     _setFocus(width, height, point, circle, false);
 }
 
+void PlayerGuide::VeilWhole() {
+    _setFocus(0, 0, {0, 0}, false, true);
+    m_veiledWhole = true;
+    _redraw();
+}
+
 void PlayerGuide::_setFocus(float width, float height, engine::Point point, bool circle, bool centred) {
     _stopEffect();
+    m_veiledWhole = false;
     m_focusWidth = width;
     m_focusHeight = height;
     m_focusSprite = circle ? m_circleFocus : m_squareFocus;
@@ -189,22 +197,23 @@ void PlayerGuide::_setFocus(float width, float height, engine::Point point, bool
 void PlayerGuide::_redraw() {
     if (!m_darkening) return;
     const bool focused = m_focusWidth != 0 && m_focusHeight != 0;
-    m_darkening->setVisible(focused);
-    if (!focused) {
+    m_darkening->setVisible(focused || m_veiledWhole);
+    if (!focused && !m_veiledWhole) {
         // Without a focus there is no veil at all.
         m_veilLook = {};
         return;
     }
     const engine::Size screen = D_UI::GetScreenSize();
     const engine::Rect hole = GetFocusRect();
-    const VeilLook look{screen, hole, m_focusSprite == m_circleFocus};
+    const VeilLook look{screen, hole, m_focusSprite == m_circleFocus, !focused};
     if (look == m_veilLook) return;
     m_veilLook = look;
     // The veil is drawn once for each focus and then shown as a picture of its own: a software renderer draws from a
     // texture that a framebuffer holds far more slowly, and the veil covers the whole window.
     const auto canvas = engine::makeRef<engine::RenderTexture>(screen);
-    canvas->render(engine::Color4(engine::kBlack, kVeilAlpha),
-                   [&](engine::Renderer& into) { m_focusSprite->visit(into); });
+    canvas->render(engine::Color4(engine::kBlack, kVeilAlpha), [&](engine::Renderer& into) {
+        if (focused) m_focusSprite->visit(into);
+    });
     const auto picture = engine::makeRef<engine::Texture>(canvas->toImage());
     m_darkening->setTexture(picture.get());
     const engine::Size drawn = m_darkening->getContentSize();

@@ -41,6 +41,9 @@ public:
     void MoveFocusBy(engine::Point shift);
     bool IsStandingAside() const { return m_aside; }
 
+    // A card that waits for its Next with nothing lit: the veil darkens the whole screen, so that the controls that the
+    // guide holds back for the while read as held back. A focus lights its hole again.
+    void VeilWhole();
     // A focus centred on the point, at 90 % of the size; a size of 0 clears the veil.
     void onSetSpriteAndPosition(float width, float height, engine::Point point, bool circle);
     // A focus whose lower-left corner is the point, at the full size.
@@ -84,9 +87,11 @@ private:
         engine::Size screen;
         engine::Rect hole;
         bool circle = false;
+        bool whole = false;
         bool operator==(const VeilLook&) const = default;
     };
     VeilLook m_veilLook;
+    bool m_veiledWhole = false;
     int m_focusEffect = -1;
     engine::Sprite* m_focusSprite = nullptr;
 };

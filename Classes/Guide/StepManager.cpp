@@ -330,8 +330,11 @@ void StepManager::StepNext() {
     checkStep();
     if (ended && !m_curStep) {
         if (GameFrame::m_pThis) GameFrame::m_pThis->ShowAll();
-        LockHomeCamera(false);
-        PlayerGuide::Instance()->SetVisible(false, true);
+        // A guide that the check began keeps the overlay and the camera's lock that its first step took.
+        if (!m_curGuide) {
+            LockHomeCamera(false);
+            PlayerGuide::Instance()->SetVisible(false, true);
+        }
     }
 }
 

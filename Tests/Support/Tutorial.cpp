@@ -386,6 +386,23 @@ void ExpectVeilOnALitStep(const IGuideFrame& guide) {
     }
 }
 
+// A card that lights nothing holds back every other touch until its Next, and says so: the veil darkens the whole
+// screen around it, the city's display and any window under it included.
+void ExpectVeilAroundAWaitingCard(const IGuideFrame& guide) {
+    const D_Canvas* box = guide.GetCurrentBox();
+    if (!box || !box->IsVisibleEx() || guide.GetPointedTarget() || guide.IsStandingAside()) return;
+    const PlayerGuide& overlay = *PlayerGuide::Instance();
+    const engine::Sprite* veil = overlay.GetVeil();
+    EXPECT_TRUE(overlay.IsShown() && overlay.isVisible() && veil && veil->isVisible())
+        << "the card of step " << guide.GetSubStep() << " holds back the screen with no veil over it";
+    const engine::Rect card = box->getWorldBoundingBox();
+    const auto away = [&](engine::Point at) { return !card.contains(at); };
+    const double bright = Brightness(UnderTheCards(false), away);
+    ASSERT_GT(bright, 0);
+    EXPECT_NEAR(Brightness(UnderTheCards(true), away) / bright, kUnveiledShare, kVeilSlack)
+        << "the screen around the card of step " << guide.GetSubStep() << " is not dimmed by the veil";
+}
+
 // The overlay's bright box sits on the control it points at, not beside it.
 void ExpectFocusOn(const D_Control& control) {
     const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
@@ -542,6 +559,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectFingertipOnTarget(*guide);
             ExpectNoHandOnTheOpenTab(*guide);
             ExpectVeilOnALitStep(*guide);
+            ExpectVeilAroundAWaitingCard(*guide);
             ExpectVeilAroundTheHole("guide step " + std::to_string(guide->GetSubStep()));
             ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
                                    "guide step " + std::to_string(guide->GetSubStep()));

@@ -58,7 +58,9 @@ TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
     EXPECT_FALSE(practising.empty()) << "the practice army has its hero";
     EXPECT_THAT(practising, testing::Not(testing::Contains(kFirstRecruit)));
     EXPECT_EQ(steps.GetStepBits(), 3);
-    EXPECT_FALSE(PlayerGuide::Instance()->IsShown());
+    // The steps' overlay and its skip button are gone; a veil that stays is the first guide's, under its card.
+    EXPECT_EQ(OverlaySkip(), nullptr);
+    EXPECT_TRUE(!PlayerGuide::Instance()->IsShown() || steps.GetCurGuideFrame());
 
     // The guides of the first dungeon battle follow, the spell guide first.
     game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameMagic::m_pThis; });

@@ -23,6 +23,8 @@
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideFrameBattle.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Shop/GiftBagFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UIKit/Controls.h"
 
@@ -97,6 +99,13 @@ TEST_P(DungeonGuideEnd, TheLastWordComesWhenThePlayerIsBackAndTheActivitiesAfter
     EXPECT_FALSE(guide->ui().Find("CanvasSkip")->IsVisibleEx()) << "nothing is left to skip";
     EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis)) << "the activities came before the last word";
     shot("back");
+    // The card holds back the city's buttons until its Next, under a veil that says so: the gift button opens nothing.
+    if (Driver::find(GameFrame::Instance(), "GiftBagCanvas")->IsVisibleEx()) {
+        game.tapAt(Driver::centerOf(Driver::find(GameFrame::Instance(), "GiftBagCanvas")));
+        game.run(0.5);
+        EXPECT_FALSE(IsShown(GiftBagFrame::m_pThis));
+        EXPECT_TRUE(guide->IsShow());
+    }
     FollowGuide(game, [&](const std::string& step) { shot("back_" + step); });
     EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr);
 
