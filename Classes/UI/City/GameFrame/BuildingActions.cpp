@@ -33,10 +33,15 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/MsgInfoFrame.h"
 
 namespace {
 
 enum EquipmentTab { kUseTab, kUpgradeTab, kDepotTab };
+
+constexpr TextId kTreasuryFull{174240};
+constexpr TextId kCrystalVaultFull{174241};
+constexpr TextId kMineEmpty{174242};
 
 void Confirm(E_AlertType alert, const std::vector<int>& params) {
     AlertFrame::Instance()->Show(alert, params);
@@ -64,6 +69,16 @@ void Remove(const Building& building) {
     if (price <= 0) return;
     PayAlertFrame::DoPay(inCrystal ? E_PayInfoType::Crystal : E_PayInfoType::Money, price,
                          E_PayAlertType::RemoveBuilding, {building.GetID(), level->Upgrade_Time});
+}
+
+// The row's Collect empties the mine of whatever it holds, where a tap on the mine collects only once a fifth of it is
+// full and else picks it; what it cannot collect, it says why.
+void CollectTheMine(Player& player, Building& mine) {
+    if (player.GainresBuilding(&mine, false) || SelfScene::IsCoveredByScreen()) return;
+    const bool gold = mine.Is(BuildingKind::MoneyMine);
+    if (mine.GetStored() < 1) return Toast(kMineEmpty);
+    if (gold && player.GetMoney() >= player.GetMaxMoney()) return Toast(kTreasuryFull);
+    if (!gold && player.GetCrystal() >= player.GetMaxCrystal()) Toast(kCrystalVaultFull);
 }
 
 void ReviveHeroOf(const Building& site) {
@@ -126,7 +141,7 @@ void GameFrame::_tipBtnAnimEnd(E_BtnFuncType button) {
         case RotateRow: HomeScene()->RotateSelected(); return;
         case Collect:
             if (!building->IsMine()) return;
-            player->GainresBuilding(building, true);
+            CollectTheMine(*player, *building);
             return RefreshTipBtn(false);
         case HeroRevive: return ReviveHeroOf(*building);
         case HeroIn: return HeroTowerFrame::Instance()->Show(building);
