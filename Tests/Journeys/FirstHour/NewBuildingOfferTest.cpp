@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "Engine/Director.h"
+#include "Engine/Sprite.h"
 #include "Guide/HomeCamera.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Scene/Maps/IMap.h"
@@ -93,6 +95,15 @@ std::vector<std::string> WhatHidesTheOffer(INode* site) {
     return covers;
 }
 
+// The window's box of a building's picture, without what stands over it: an assembly's is that of its parts.
+engine::Rect PictureOf(INode* node) {
+    if (const engine::Sprite* picture = node->GetTextureBase()) return picture->getWorldBoundingBox();
+    engine::Rect box;
+    for (engine::Node* child : node->getChildren())
+        if (auto* part = dynamic_cast<INode*>(child)) box = Union(box, PictureOf(part));
+    return box;
+}
+
 D_Control* CancelOf(const INode* site) {
     for (const engine::Node* child : site->getChildren())
         if (const auto* form = dynamic_cast<const D_Canvas*>(child))
@@ -165,6 +176,47 @@ TEST_P(NewBuildingOffer, EveryShopBuildingFromEveryEdgeThoughTheCameraIsHeld) {
         }
     }
     EXPECT_GE(offers, 40) << "the shop's buildings, twice";
+}
+
+// The words over the buildings beside an offer never lie on its buttons: the offer dragged so that its cancel button
+// comes onto the keep's tip, the tip slides aside or folds away.
+TEST_P(NewBuildingOffer, ItsButtonsStandOverTheTipsBesideIt) {
+    constexpr int kTip = 10004;
+    InNewProcess([&] {
+        Driver game(GetParam());
+        game.enterCity();
+        game.withAccount(
+            [](server::Account& account) { server::city::changeBuilding(account, KeepOf(account))->level = 2; });
+        game.run(1);
+    });
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const Building* keep = GetMainPlayer()->GetCityCenter();
+    ASSERT_TRUE(keep && keep->node);
+    const auto tip = [keep] {
+        const engine::Node* shown = keep->node->getChildByTag(kTip);
+        return shown && shown->isVisible() ? shown : nullptr;
+    };
+    ASSERT_TRUE(tip()) << "the keep asks to be upgraded";
+    const Controls card(BuildingCard(game, kWatchtower, kShopMilitary));
+    ASSERT_TRUE(card);
+    game.tap(card.Root());
+    game.waitUntil([] { return !IsShown(ShopFrame::Instance()) && HomeScene()->GetTestAddNode(); });
+    game.run(1);
+    INode* site = HomeScene()->GetTestAddNode();
+    const D_Control* cancel = CancelOf(site);
+    ASSERT_TRUE(cancel);
+    const engine::Point from = PictureOf(site).center();
+    game.drag(from, from + (DrawnBox(tip()).center() - Driver::centerOf(cancel)), 1);
+    game.run(0.5);
+    ASSERT_EQ(HomeScene()->GetTestAddNode(), site);
+    const engine::Rect buttons = DrawnBox(cancel->getParent());
+    ASSERT_TRUE(buttons.intersects(DrawnBox(keep->node))) << "the offer was dragged beside the keep";
+    if (const engine::Node* words = tip(); words && words->getScale() > 0) {
+        EXPECT_FALSE(DrawnBox(words).intersects(buttons)) << "the keep's tip lies on the offer's buttons";
+    }
+    game.screenshot("firsthour_new_building_by_a_tip_" + GetParam().shotSuffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NewBuildingOffer,

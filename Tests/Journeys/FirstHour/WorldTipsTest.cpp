@@ -549,9 +549,14 @@ std::vector<std::string> TipsAstray(bool offPictures) {
         const engine::Rect box = DrawnBox(tip);
         if (box.size.width <= 1 || box.size.height <= 1) continue;
         const engine::Point foot = tip->getParent()->convertToWorldSpace(const_cast<INode*>(over)->GetTipPoint());
-        if (!engine::Rect({0, 0}, engine::Director::instance().getWinSize()).contains(foot)) continue;
         const std::string name = "tip " + std::to_string(tip->getTag()) + " at " + std::to_string(int(box.minX())) +
                                  "," + std::to_string(int(box.minY()));
+        const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+        if (!window.contains(foot)) {
+            // Its building out of the window, a tip stays with it, out of sight: never cut by the window's edge.
+            if (box.intersects(window)) astray.push_back(name + " cut by the window's edge");
+            continue;
+        }
         const engine::Rect wide(box.origin - engine::Point(margin, 0),
                                 engine::Size(box.size.width + 2 * margin, box.size.height));
         for (const std::string& cover : WhatHidesOnTheMap(tip)) astray.push_back(name + " under " + cover);
@@ -593,6 +598,14 @@ TEST_P(TipsInTheOpen, StandWholeOffTheDisplayAndOtherPictures) {
     const engine::Node* tip = caravan->getChildByTag(kTip);
     ASSERT_TRUE(tip && tip->isVisible());
     game.screenshot("firsthour_tips_caravan_edge_" + GetParam().shotSuffix());
+    // Just past the edge, the caravan's tip would be cut by it, and folds away with its words.
+    for (const float past : {-8.0f, -40.0f}) {
+        BringTo(game, caravan->convertToWorldSpace(const_cast<INode*>(caravan)->GetTipPoint()),
+                engine::Point(past, window.height / 2));
+        game.run(0.3);
+        EXPECT_THAT(TipsAstray(false), testing::IsEmpty()) << "with the caravan's foot " << -past << " past the edge";
+    }
+    game.screenshot("firsthour_tips_caravan_past_the_edge_" + GetParam().shotSuffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipsInTheOpen,

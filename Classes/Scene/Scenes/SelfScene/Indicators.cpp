@@ -433,6 +433,12 @@ void SelfScene::KeepWorldMarksClear() {
         for (const BaseFrame* screen : GameFrame::m_pThis->GetDisplayScreens())
             if (screen->GetFrame()) CollectDisplay(screen->GetFrame()->GetRoot(), taken);
     }
+    // The buttons of a building on offer stand over every mark, as the display does: a mark that would lie on them
+    // slides aside or folds away, and takes none of their taps.
+    if (m_placing && m_buildForm && m_buildForm->getParent()) {
+        for (const char* button : {"btn_ok", "btn_cancel"})
+            if (const D_Control* shown = m_buildForm->GetControl(button)) taken.push_back(shown->getWorldBoundingBox());
+    }
     const std::vector<engine::Rect> display = taken;
     // A tip keeps this far beside the display's parts and off the window's edge, so that its words do not read as a
     // part of a button's caption in the columns at the sides.
@@ -482,9 +488,14 @@ void SelfScene::KeepWorldMarksClear() {
         // another building's picture, it slides aside by quarters of its width, the nearest first, to the first place
         // free of all three, and stays in its place where none is, as in a crowded town or far out.
         const auto placeOf = [&](const engine::Rect& box) -> std::optional<engine::Point> {
-            // A mark whose foot lies out of the window stays with its building, out of sight with it.
+            // A mark whose foot lies out of the window stays with its building, out of sight with it; a tip that the
+            // window's edge would cut there folds away, as its words cannot be read.
             const bool footInSight = foot.x >= 0 && foot.y >= 0 && foot.x <= window.width && foot.y <= window.height;
-            if (!readable || !footInSight) return crowds(box) ? std::nullopt : std::optional(engine::Point());
+            if (!readable) return crowds(box) ? std::nullopt : std::optional(engine::Point());
+            if (!footInSight) {
+                const bool cut = box.intersects(engine::Rect({0, 0}, window));
+                return cut || crowds(box) ? std::nullopt : std::optional(engine::Point());
+            }
             engine::Point inside;
             if (box.minX() < margin)
                 inside.x = margin - box.minX();
