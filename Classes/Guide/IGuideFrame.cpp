@@ -312,6 +312,7 @@ D_Control* IGuideFrame::_target(const Controls& screen, std::string_view path) c
 }
 
 void IGuideFrame::setSkipVisible(bool visible) {
+    m_skipWanted = visible;
     if (m_skipCanvas) m_skipCanvas->setVisible(visible);
 }
 
@@ -326,7 +327,8 @@ void IGuideFrame::_initUI() {
     if (m_skipCanvas) {
         ui.OnClick("CanvasSkip", this, &IGuideFrame::_skipDungenBattle);
         m_skipCanvas->SetEvtPriority(kSkipPriority);
-        m_skipCanvas->setVisible(_isDungenBattleGuide());
+        m_skipWanted = _isDungenBattleGuide();
+        m_skipCanvas->setVisible(m_skipWanted);
     }
     ui.SetTextId("CanvasSkip.LabelSkip", kSkipText);
     m_handLayer = ui.Find<D_Canvas>("CanvasBkg");
@@ -626,7 +628,7 @@ void IGuideFrame::_keepSkipClear(const engine::Rect& target) {
     engine::Node* parent = m_skipCanvas ? m_skipCanvas->getParent() : nullptr;
     if (!parent) return;
     if (!m_skipHome) m_skipHome = m_skipCanvas->getPosition();
-    KeepSkipOffWindow(*m_skipCanvas, *m_skipHome);
+    KeepSkipOffWindow(*m_skipCanvas, *m_skipHome, m_skipWanted);
     const engine::Rect box = m_skipCanvas->getWorldBoundingBox();
     if (!m_skipCanvas->isVisible() || target.isEmpty() || !box.intersects(target)) return;
     // Mirrored across the window, as the other reading direction would place it.

@@ -158,6 +158,7 @@ protected:
     float m_touchMargin = 0;
     D_Canvas* m_skipCanvas = nullptr;
     std::optional<engine::Point> m_skipHome;  // where the layout puts the skip button
+    bool m_skipWanted = false;                // the guide shows its skip button, where the open window leaves it room
     engine::Rect m_skipAvoid;                 // what the step points at
     D_Image* m_skipImage = nullptr;
     D_Label* m_skipLabel = nullptr;

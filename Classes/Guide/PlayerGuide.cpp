@@ -124,12 +124,13 @@ void PlayerGuide::_showSkip(bool shown) {
     Controls(skip.get()).SetTextId("LabelSkip", kSkipText);
     m_skipCanvas->setScale(1);
     m_skipHome = m_skipCanvas->getPosition();
+    m_skipWanted = shown;
     m_skipCanvas->setVisible(shown);
     KeepInPlace();
 }
 
 void PlayerGuide::KeepInPlace() {
-    if (m_visible && m_skipCanvas) KeepSkipOffWindow(*m_skipCanvas, m_skipHome);
+    if (m_visible && m_skipCanvas) KeepSkipOffWindow(*m_skipCanvas, m_skipHome, m_skipWanted);
     if (IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame(); guide && guide->IsShow()) {
         guide->KeepSkipClear();
         guide->KeepOnTarget();
@@ -146,7 +147,7 @@ void PlayerGuide::MoveFocusBy(engine::Point shift) {
 void PlayerGuide::Reword() {
     std::unique_ptr<D_Frame>& skip = SkipFrame();
     if (!skip) return;
-    const bool shown = m_visible && m_skipCanvas && m_skipCanvas->isVisible();
+    const bool shown = m_visible && m_skipCanvas && m_skipWanted;
     skip.reset();
     m_skipCanvas = nullptr;
     if (m_visible) _showSkip(shown);

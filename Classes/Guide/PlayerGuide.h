@@ -71,7 +71,8 @@ private:
     bool m_visible = false;
     bool m_aside = false;
     D_Canvas* m_skipCanvas = nullptr;
-    engine::Point m_skipHome;  // where the skip button stands while no window is open
+    engine::Point m_skipHome;   // where the skip button stands while no window is open
+    bool m_skipWanted = false;  // the step shows its skip button, where the open window leaves it room
     D_Image* m_skipImage = nullptr;
     D_Label* m_skipLabel = nullptr;
     engine::Scene* m_scene = nullptr;

@@ -16,8 +16,6 @@ namespace {
 constexpr float kGap = 3;  // between the button and the window or the screen's edge, in screen points
 // A framed window keeps its content this many design units inside its frame.
 constexpr float kFrameInset = 32;
-constexpr float kGridStep = 16;                      // screen points between the places tried inside a window
-constexpr float kInsideScales[] = {1, 0.85f, 0.7f};  // of the button's size, tried in turn inside a window
 // Of a window's area: a larger control is a page or a ground that holds what it shows.
 constexpr float kLargestShownShare = 0.25f;
 
@@ -28,8 +26,9 @@ engine::Rect Around(const engine::Rect& a, const engine::Rect& b) {
 
 }  // namespace
 
-SkipSpot PlaceSkip(const engine::Rect& home, const std::optional<SkipWindow>& window, engine::Size screen) {
-    if (!window || !home.intersects(window->outer) || home.isEmpty()) return {home, 1};
+std::optional<SkipSpot> PlaceSkip(const engine::Rect& home, const std::optional<SkipWindow>& window,
+                                  engine::Size screen) {
+    if (!window || !home.intersects(window->outer) || home.isEmpty()) return SkipSpot{home};
     const engine::Rect& w = window->outer;
     const engine::Rect right(w.maxX(), 0, std::max(0.0f, screen.width - w.maxX()), screen.height);
     const engine::Rect left(0, 0, std::max(0.0f, w.minX()), screen.height);
@@ -37,39 +36,16 @@ SkipSpot PlaceSkip(const engine::Rect& home, const std::optional<SkipWindow>& wi
     const engine::Rect above(0, w.maxY(), screen.width, std::max(0.0f, screen.height - w.maxY()));
     const bool homeOnTheRight = home.center().x > screen.width / 2;
     const engine::Rect bands[] = {homeOnTheRight ? right : left, homeOnTheRight ? left : right, below, above};
-    SkipSpot best{home, 0};
+    // The button keeps its one size on every screen and never lies on a window, so that it reads as the tutorial's own
+    // and not as a button of the window.
+    const engine::Size size = home.size;
     for (const engine::Rect& band : bands) {
-        const float roomX = band.size.width - 2 * kGap, roomY = band.size.height - 2 * kGap;
-        if (roomX <= 0 || roomY <= 0) continue;
-        const float scale = std::min({1.0f, roomX / home.size.width, roomY / home.size.height});
-        if (scale <= best.scale) continue;
-        const engine::Size size(home.size.width * scale, home.size.height * scale);
-        // A button shrunk to the band's room can come out a rounding wider than it: it then starts at the band's start.
-        const float lowX = band.minX() + kGap, lowY = band.minY() + kGap;
-        const float x = std::clamp(home.minX(), lowX, std::max(lowX, band.maxX() - kGap - size.width));
-        const float y = std::clamp(home.minY(), lowY, std::max(lowY, band.maxY() - kGap - size.height));
-        best = {{{x, y}, size}, scale};
-        if (scale == 1) return best;
+        if (band.size.width - 2 * kGap < size.width || band.size.height - 2 * kGap < size.height) continue;
+        const float x = std::clamp(home.minX(), band.minX() + kGap, band.maxX() - kGap - size.width);
+        const float y = std::clamp(home.minY(), band.minY() + kGap, band.maxY() - kGap - size.height);
+        return SkipSpot{{{x, y}, size}};
     }
-    // Inside the frame, on ground that shows nothing, nearest its home first; a little smaller where the ground leaves
-    // no room at its own size, before it shrinks further beside the window.
-    const engine::Rect& inner = window->inner;
-    for (const float scale : kInsideScales) {
-        if (scale <= best.scale) break;
-        const engine::Size size(home.size.width * scale, home.size.height * scale);
-        std::vector<engine::Point> spots;
-        for (float y = inner.minY() + kGap; y + size.height <= inner.maxY() - kGap; y += kGridStep) {
-            for (float x = inner.minX() + kGap; x + size.width <= inner.maxX() - kGap; x += kGridStep)
-                spots.emplace_back(x, y);
-        }
-        std::ranges::stable_sort(spots, {}, [&](engine::Point at) { return at.distanceTo(home.origin); });
-        for (const engine::Point at : spots) {
-            const engine::Rect box(at, size);
-            const auto covers = [&](const engine::Rect& shown) { return box.intersects(shown); };
-            if (std::ranges::none_of(window->shown, covers)) return {box, scale};
-        }
-    }
-    return best.scale > 0 ? best : SkipSpot{home, 1};
+    return std::nullopt;
 }
 
 namespace {
@@ -121,18 +97,19 @@ std::optional<SkipWindow> WindowUnderTutorial() {
     return shape;
 }
 
-void KeepSkipOffWindow(D_Control& skip, engine::Point home) {
+void KeepSkipOffWindow(D_Control& skip, engine::Point home, bool wanted) {
     engine::Node* parent = skip.getParent();
     if (!parent) return;
     skip.setScale(1);
     skip.setPosition(home);
-    if (!skip.isVisible()) return;
+    skip.setVisible(wanted);
+    if (!wanted) return;
     const engine::Rect at = skip.getWorldBoundingBox();
-    const SkipSpot spot = PlaceSkip(at, WindowUnderTutorial(), D_UI::GetScreenSize());
-    if (spot.box == at) return;
-    skip.setScale(spot.scale);
-    const engine::Rect scaled = skip.getWorldBoundingBox();
-    const engine::Point from = parent->convertToNodeSpace(scaled.origin);
-    const engine::Point to = parent->convertToNodeSpace(spot.box.origin);
+    const std::optional<SkipSpot> spot = PlaceSkip(at, WindowUnderTutorial(), D_UI::GetScreenSize());
+    // A window that leaves it no room beside it keeps it out of sight until it closes.
+    skip.setVisible(spot.has_value());
+    if (!spot || spot->box == at) return;
+    const engine::Point from = parent->convertToNodeSpace(at.origin);
+    const engine::Point to = parent->convertToNodeSpace(spot->box.origin);
     skip.setPosition(home + (to - from));
 }

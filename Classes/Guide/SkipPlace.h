@@ -12,7 +12,6 @@ class D_Control;
 
 struct SkipSpot {
     engine::Rect box;  // in the world
-    float scale = 1;   // of the button's own size
 };
 
 // The framed window open under the tutorial, in the world.
@@ -23,14 +22,14 @@ struct SkipWindow {
 };
 
 // The button at `home` stays there while it lies clear of the window. Else it goes beside the window, into the first
-// band of the screen that holds it whole: the side of its home, the other side, below, above, each as near its home as
-// the band allows. Where no band holds it whole, it goes inside the frame onto the window's empty ground, as near its
-// home as it finds room that covers nothing the window shows, a little smaller where it must; and where there is none,
-// it shrinks into the band beside the window that keeps the most of its size.
-SkipSpot PlaceSkip(const engine::Rect& home, const std::optional<SkipWindow>& window, engine::Size screen);
+// band of the screen that holds it whole at its size: the side of its home, the other side, below, above, each as near
+// its home as the band allows. Where no band holds it, none: it waits out of sight while the window is up.
+std::optional<SkipSpot> PlaceSkip(const engine::Rect& home, const std::optional<SkipWindow>& window,
+                                  engine::Size screen);
 
 // The framed modal window that is up under the tutorial; none while there is none.
 std::optional<SkipWindow> WindowUnderTutorial();
 
-// Puts `skip`, whose home is `home` in its parent at its own size, at its spot beside the open window.
-void KeepSkipOffWindow(D_Control& skip, engine::Point home);
+// Puts `skip`, whose home is `home` in its parent at its own size, at its spot beside the open window, and shows it
+// while it is `wanted` and has a spot.
+void KeepSkipOffWindow(D_Control& skip, engine::Point home, bool wanted);

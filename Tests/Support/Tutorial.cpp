@@ -56,8 +56,7 @@ constexpr double kLongestBattle = 240;
 constexpr int kMostTaps = 120;
 constexpr const char* kFunctionButton = "ButtomCanvas.FunctionBtn";
 constexpr float kSkipWidth = 168;     // the skip button's own width, in design units
-constexpr float kFrameInset = 32;     // design units inside a window's ground where its frame ends
-constexpr float kPlaceSlack = 1;      // pixels that a shrunk button's place may be off by
+constexpr float kPlaceSlack = 1;      // pixels that a button's size may be off by
 constexpr float kBoxFrame = 20;       // the gold frame of a guide's box, in design units; its words keep inside it
 constexpr float kFingertipSlack = 3;  // pixels between where a fingertip is drawn and where it should touch
 constexpr double kUnveiledShare = 1 - 77 / 255.0;  // of a pixel's brightness under the veil's 30 % black
@@ -261,29 +260,26 @@ void ExpectNoHandOnTheOpenTab(const IGuideFrame& guide) {
     EXPECT_NE(guide.GetTouchTarget(), target) << "step " << guide.GetSubStep() << " waits for a tap on the open tab";
 }
 
-// A shown skip button lies wholly on the screen, at least half its size, beside the window open under the tutorial or
-// inside its frame, and over nothing that the window shows: no words, no control that answers a touch, nor the
-// window's title ribbon and close button. A list is ground that its rows lie on.
+// A shown skip button lies wholly on the screen, at its one size, beside the window open under the tutorial and over
+// nothing that the window shows: not on its frame or ground, no words, no control that answers a touch, nor the
+// window's title ribbon and close button. Where the window leaves it no room, it waits out of sight.
 void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
     if (!skip || !skip->IsVisibleEx()) return;
     const engine::Rect box = skip->getWorldBoundingBox();
     const engine::Size screen = D_UI::GetScreenSize();
     EXPECT_TRUE(box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= screen.width && box.maxY() <= screen.height)
         << "the skip button leaves the screen at " << where;
-    EXPECT_GE(box.size.width, kSkipWidth * D_UI::Instance()->GetScale() / 2)
-        << "the skip button is too small at " << where;
+    // One size on every screen, the screen's scale of its own: it reads as the tutorial's, not as the window's.
+    EXPECT_NEAR(box.size.width, kSkipWidth * D_UI::Instance()->GetScale(), kPlaceSlack)
+        << "the skip button changes its size at " << where;
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
     if (!IsShown(window) || !window->GetFrame() || !window->WantsShade()) return;
     D_Control* root = window->GetFrame()->GetRoot();
     // A list clips what it holds to the window; only the head's parts stand out of it.
     const D_Control* ground = Controls(root).FindOptional("FrameBkgCanvs");
     if (ground && ground->IsVisibleEx()) {
-        const engine::Rect frame = ground->getWorldBoundingBox();
-        const float inset = kFrameInset * D_UI::Instance()->GetScale();
-        const bool inside =
-            box.minX() >= frame.minX() + inset - kPlaceSlack && box.maxX() <= frame.maxX() - inset + kPlaceSlack &&
-            box.minY() >= frame.minY() + inset - kPlaceSlack && box.maxY() <= frame.maxY() - inset + kPlaceSlack;
-        EXPECT_TRUE(!box.intersects(frame) || inside) << "the skip button lies on the window's frame at " << where;
+        EXPECT_FALSE(box.intersects(ground->getWorldBoundingBox()))
+            << "the skip button lies on the window at " << where;
     }
     const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
         if (!node.isVisible()) return;
