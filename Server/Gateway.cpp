@@ -111,15 +111,17 @@ void Gateway::poll() {
         watch(client.connection->descriptor(), EPOLLIN, &client);
     }
 
-    // In the order they connected, whatever the order their bytes came in, so that a turn serves as the last did.
+    // In the order they connected, whatever the order their bytes came in, so that a turn serves as the last did;
+    // those who sent more than a turn's requests go after the others.
     std::vector<Client*> serving = std::exchange(m_waiting, {});
-    std::ranges::sort(serving, {}, &Client::order);
+    std::ranges::sort(serving, {}, [](const Client* client) { return std::pair(client->heldOver, client->order); });
     m_serving = true;
     for (Client* client : serving) {
         client->waiting = false;
         for (int served = 0; served < kMessagesPerTurn && serveOne(*client); ++served) {
         }
         client->connection->flush();
+        client->heldOver = client->connection->hasMessageWaiting();
         noteWaiting(*client);
     }
     m_serving = false;

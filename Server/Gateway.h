@@ -42,8 +42,9 @@ private:
         Time lastHeardAt = 0;
         std::optional<UserId> user;  // once admitted
         bool watchesOutput = false;
-        uint64_t order = 0;    // of arrival: clients are served in it
-        bool waiting = false;  // among m_waiting
+        uint64_t order = 0;     // of arrival: clients are served in it
+        bool waiting = false;   // among m_waiting
+        bool heldOver = false;  // had more than a turn's requests waiting at the end of its last turn
     };
 
     struct Ticket {
