@@ -28,10 +28,10 @@ constexpr engine::Color3 NeedColor(int64_t needed, int64_t held, engine::Color3 
     return held < needed ? engine::kRed : met;
 }
 
-// Writes the need in its colour; whether enough is held.
+// Writes the need in its colour, grouped as every count is; whether enough is held.
 inline bool ShowNeed(Controls view, std::string_view label, int needed, int64_t held,
                      engine::Color3 met = engine::kYellow) {
-    view.SetNumber(label, needed);
+    view.SetCount(label, needed);
     view.SetColor(label, NeedColor(needed, held, met));
     return held >= needed;
 }

@@ -35,15 +35,15 @@ BUILDING_FEATS = (
 
 # feat, targets, drawing, name, description
 COUNTED_FEATS = (
-    (Feat.OBSTACLES, (3, 15, 50), "leaf", ("Groundskeeper", "البستاني"), ("Clear {n} obstacles.", "أزِل {n} من العوائق.")),
-    (Feat.DUNGEON_STARS, (9, 30, 72), "star", ("Campaigner", "قائد الحملة"), ("Win {n} dungeon stars.", "اكسب {n} من نجوم الأوكار.")),
-    (Feat.RAIDS_WON, (3, 25, 150), "attack", ("Conqueror", "الفاتح"), ("Win {n} raids.", "انتصر في {n} من الغارات.")),
-    (Feat.GOLD_LOOTED, (10000, 200000, 3000000), "gold", ("Gold Fever", "حمّى الذهب"), ("Loot {n} gold.", "اغنم {n} ذهب.")),
-    (Feat.CRYSTAL_LOOTED, (10000, 200000, 3000000), "chest", ("Crystal Thief", "لص البلّور"), ("Loot {n} crystal.", "اغنم {n} بلّور.")),
-    (Feat.SOLDIERS_TRAINED, (50, 500, 5000), "helmet", ("Drillmaster", "المدرّب"), ("Train {n} soldiers.", "درّب {n} من الجنود.")),
-    (Feat.HEROES_RECRUITED, (3, 20, 100), "hero", ("A Full Table", "مائدة عامرة"), ("Recruit {n} heroes.", "جنّد {n} من الأبطال.")),
-    (Feat.ARENA_WINS, (3, 30, 200), "trophy", ("Crowd Favourite", "محبوب الجمهور"), ("Win {n} arena fights.", "انتصر في {n} من نزالات الحلبة.")),
-    (Feat.BATTLE_POWER, (1500, 7000, 20000), "crown", ("Rising Power", "قوة صاعدة"), ("Reach {n} battle power.", "ابلغ قوة قتالية {n}.")),
+    (Feat.OBSTACLES, (3, 15, 50), "leaf", ("Groundskeeper", "البستاني"), ("Clear {n:,} obstacles.", "أزِل {n:,} من العوائق.")),
+    (Feat.DUNGEON_STARS, (9, 30, 72), "star", ("Campaigner", "قائد الحملة"), ("Win {n:,} dungeon stars.", "اكسب {n:,} من نجوم الأوكار.")),
+    (Feat.RAIDS_WON, (3, 25, 150), "attack", ("Conqueror", "الفاتح"), ("Win {n:,} raids.", "انتصر في {n:,} من الغارات.")),
+    (Feat.GOLD_LOOTED, (10000, 200000, 3000000), "gold", ("Gold Fever", "حمّى الذهب"), ("Loot {n:,} gold.", "اغنم {n:,} ذهب.")),
+    (Feat.CRYSTAL_LOOTED, (10000, 200000, 3000000), "chest", ("Crystal Thief", "لص البلّور"), ("Loot {n:,} crystal.", "اغنم {n:,} بلّور.")),
+    (Feat.SOLDIERS_TRAINED, (50, 500, 5000), "helmet", ("Drillmaster", "المدرّب"), ("Train {n:,} soldiers.", "درّب {n:,} من الجنود.")),
+    (Feat.HEROES_RECRUITED, (3, 20, 100), "hero", ("A Full Table", "مائدة عامرة"), ("Recruit {n:,} heroes.", "جنّد {n:,} من الأبطال.")),
+    (Feat.ARENA_WINS, (3, 30, 200), "trophy", ("Crowd Favourite", "محبوب الجمهور"), ("Win {n:,} arena fights.", "انتصر في {n:,} من نزالات الحلبة.")),
+    (Feat.BATTLE_POWER, (1500, 7000, 20000), "crown", ("Rising Power", "قوة صاعدة"), ("Reach {n:,} battle power.", "ابلغ قوة قتالية {n:,}.")),
 )
 
 
@@ -101,7 +101,7 @@ MAIN_TASKS = (
     deed_step(Feat.MINES_COLLECTED, 1, ("Gold from the Ground", "ذهب من باطن الأرض"), ("Collect gold from the Gold Mine.", "اجمع الذهب من منجم الذهب."),
               ("Tap the mine when coins show above it.", "المس المنجم حين تظهر العملات فوقه."), "gold_mine") | dict(Gold=200),
     build_step("centre", 2) | dict(Crystal=300),
-    deed_step(Feat.SOLDIERS_TRAINED, 5, ("Raise an Army", "جهّز جيشًا"), ("Train {n} soldiers.", "درّب {n} من الجنود."),
+    deed_step(Feat.SOLDIERS_TRAINED, 5, ("Raise an Army", "جهّز جيشًا"), ("Train {n:,} soldiers.", "درّب {n:,} من الجنود."),
               ("Open the barracks and pick a soldier.", "افتح الثكنة واختر جنديًا."), "barracks") | dict(Gold=300),
     deed_step(Feat.DUNGEON_STARS, 1, DUNGEON_TASK_NAME, ("Win the first dungeon battle.", "انتصر في معركة الوكر الأول."),
               ("Dungeons are under the battle button.", "الأوكار تحت زر المعركة."), None) | dict(Cash=10),
@@ -149,18 +149,18 @@ LATER_MAIN_TASKS = (
     later_build_step("guild_house", 1) | dict(Crystal=1500),
     later_build_step("barracks", 3) | dict(Gold=2000),
     later_build_step("centre", 5) | dict(Cash=20),
-    later_deed_step(Feat.BATTLE_POWER, 1500, ("Rising Power", "قوة صاعدة"), ("Reach {n} battle power.", "ابلغ قوة قتالية {n}."),
+    later_deed_step(Feat.BATTLE_POWER, 1500, ("Rising Power", "قوة صاعدة"), ("Reach {n:,} battle power.", "ابلغ قوة قتالية {n:,}."),
                     ("Buildings, heroes and soldiers all add to it.", "المباني والأبطال والجنود كلها تزيدها."))
     | dict(Crystal=2000, TaskID=BATTLE_POWER_TASK),
     later_deed_step(Feat.DUNGEON_STARS, 15, ("Master of the Greenmarch", "سيّد التخوم الخضراء"),
-                    ("Win {n} dungeon stars.", "اكسب {n} من نجوم الأوكار."),
+                    ("Win {n:,} dungeon stars.", "اكسب {n:,} من نجوم الأوكار."),
                     ("Dungeons are under the battle button.", "الأوكار تحت زر المعركة.")) | dict(Gold=3000),
     later_build_step("gold_store", 4) | dict(Crystal=3000),
-    later_deed_step(Feat.HEROES_RECRUITED, 3, ("A Full Table", "مائدة عامرة"), ("Recruit {n} heroes.", "جنّد {n} من الأبطال."),
+    later_deed_step(Feat.HEROES_RECRUITED, 3, ("A Full Table", "مائدة عامرة"), ("Recruit {n:,} heroes.", "جنّد {n:,} من الأبطال."),
                     ("The hero screen calls new heroes.", "شاشة الأبطال تستدعي أبطالًا جددًا."), "altar") | dict(Gold=3000),
     later_build_step("centre", 6) | dict(Cash=20),
     later_build_step("jewel_house", 1) | dict(Crystal=4000),
-    later_deed_step(Feat.SPELLS_PREPARED, 10, ("Spellwork", "صنعة التعاويذ"), ("Prepare {n} spells.", "حضّر {n} من التعاويذ."),
+    later_deed_step(Feat.SPELLS_PREPARED, 10, ("Spellwork", "صنعة التعاويذ"), ("Prepare {n:,} spells.", "حضّر {n:,} من التعاويذ."),
                     ("Brew them in the Spell Workshop.", "حضّرها في ورشة التعاويذ."), "spell_room") | dict(Gold=5000),
     later_build_step("watchtower", 5) | dict(Crystal=5000),
     later_build_step("centre", 7) | dict(Cash=30),
@@ -197,13 +197,13 @@ _DONATE_GOLD = 20
 
 # kind, drawing, colour, name, description, what one star needs
 BOUNTIES = (
-    (101, "map", GREEN, ("Clear the Roads", "أمّن الطرق"), ("Dungeons to win: {n}.", "أوكار للفوز بها: {n}."), 2),
-    (103, "attack", RED, ("On the Warpath", "على درب الحرب"), ("Raids to win: {n}.", "غارات للفوز بها: {n}."), 1),
-    (106, "hero", ORANGE, ("New Blood", "دماء جديدة"), ("Heroes to recruit: {n}.", "أبطال للتجنيد: {n}."), 1),
-    (107, "potion", PURPLE, ("Spellwork", "صنعة التعاويذ"), ("Spells to prepare: {n}.", "تعاويذ للتحضير: {n}."), 2),
-    (108, "skull", EARTH, ("Man the Walls", "إلى الأسوار"), ("Monster sieges to face: {n}.", "حصارات وحوش للمواجهة: {n}."), 1),
-    (112, "sword", IRON, ("Prove Yourself", "أثبت جدارتك"), ("Hero trials to face: {n}.", "اختبارات أبطال للمواجهة: {n}."), 1),
-    (117, "trophy", GOLD, ("For the Crowd", "من أجل الجمهور"), ("Arena fights to enter: {n}.", "نزالات حلبة للخوض: {n}."), 2),
+    (101, "map", GREEN, ("Clear the Roads", "أمّن الطرق"), ("Dungeons to win: {n:,}.", "أوكار للفوز بها: {n:,}."), 2),
+    (103, "attack", RED, ("On the Warpath", "على درب الحرب"), ("Raids to win: {n:,}.", "غارات للفوز بها: {n:,}."), 1),
+    (106, "hero", ORANGE, ("New Blood", "دماء جديدة"), ("Heroes to recruit: {n:,}.", "أبطال للتجنيد: {n:,}."), 1),
+    (107, "potion", PURPLE, ("Spellwork", "صنعة التعاويذ"), ("Spells to prepare: {n:,}.", "تعاويذ للتحضير: {n:,}."), 2),
+    (108, "skull", EARTH, ("Man the Walls", "إلى الأسوار"), ("Monster sieges to face: {n:,}.", "حصارات وحوش للمواجهة: {n:,}."), 1),
+    (112, "sword", IRON, ("Prove Yourself", "أثبت جدارتك"), ("Hero trials to face: {n:,}.", "اختبارات أبطال للمواجهة: {n:,}."), 1),
+    (117, "trophy", GOLD, ("For the Crowd", "من أجل الجمهور"), ("Arena fights to enter: {n:,}.", "نزالات حلبة للخوض: {n:,}."), 2),
 )
 
 

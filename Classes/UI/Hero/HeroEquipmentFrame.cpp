@@ -127,7 +127,8 @@ void Fly(D_Control* label) {
     const engine::Point from = label->getPosition();
     label->stopAllActions();
     label->setOpacity(255);
-    label->runAction(spawn({sequence({place(from), show(), moveBy(1, engine::Point(0, 40)), hide(), place(from)}), fadeOut(1.1f)}));
+    label->runAction(
+        spawn({sequence({place(from), show(), moveBy(1, engine::Point(0, 40)), hide(), place(from)}), fadeOut(1.1f)}));
 }
 
 }  // namespace
@@ -179,7 +180,9 @@ void HeroEquipmentFrame::_loadEquiAttrib(const Controls& list, const T_Equipment
         }
         lines.push_back({kAttributeNames[index], static_cast<int>(value), gain});
     }
-    if (jewel.Skill != 0) lines.push_back({kSkillLevel, jewel.Skill_Lv, next ? SignedFigure("+%d", next->Skill_Lv - jewel.Skill_Lv) : ""});
+    if (jewel.Skill != 0)
+        lines.push_back(
+            {kSkillLevel, jewel.Skill_Lv, next ? SignedFigure("+%d", next->Skill_Lv - jewel.Skill_Lv) : ""});
     const bool skillRow = jewel.Skill != 0;
     list.FillList("", lines, [&](Controls row, const Line& line) {
         row.SetTextId("NameLabel", line.name);
@@ -226,7 +229,8 @@ void HeroEquipmentFrame::_initUI() {
     OverShade(ui().In(kDetail).OnClick("BtnUpgrade", this, &HeroEquipmentFrame::_bagUpgradeClick));
     OverShade(ui().In(kDetail).OnClick("BtnSell", this, &HeroEquipmentFrame::_sellClick));
 
-    if (D_Control* shade = ui().OnClick("ShadeBg", this, &HeroEquipmentFrame::_closePops)) shade->SetEvtPriority(kShadePriority);
+    if (D_Control* shade = ui().OnClick("ShadeBg", this, &HeroEquipmentFrame::_closePops))
+        shade->SetEvtPriority(kShadePriority);
     if (D_Control* pop = ui().Find(kPop)) pop->SetEvtPriority(kPopPriority);
     const Controls main = ui().In(kPop).In("CanvasMain");
     for (D_Control* button : {ui().In(kPop).OnClick("CloseImg", this, &HeroEquipmentFrame::_closePops),
@@ -364,7 +368,8 @@ void HeroEquipmentFrame::Refresh(ERefrshType change, const std::vector<int>& val
                 return;
             }
             _loadBagEquilist(m_bagFilter);
-            if (m_bagSelected > 0 && _findCell(kBagList, m_bagSelected, 0)) return _bagCellClick(_findCell(kBagList, m_bagSelected, 0));
+            if (m_bagSelected > 0 && _findCell(kBagList, m_bagSelected, 0))
+                return _bagCellClick(_findCell(kBagList, m_bagSelected, 0));
             return _selectFirstBagJewel();
         case ERefrshType::Sold:
             if (m_tab != Bag) return;
@@ -447,7 +452,8 @@ void HeroEquipmentFrame::_heroFilterClick(D_Control* button) {
     static constexpr int kNext[] = {3, 0, 1, 2, -1};  // after -1, 0, 1, 2 and 3: -1, 3, 2, 1, 0, -1
     const int filter = kNext[std::clamp(button->getTag() + 1, 0, 4)];
     button->setTag(filter);
-    ui().In(kHeroPage).SetImage("FilterBtn.ImgBkg", Format("ui/res/herotag/herotag_%d.png", filter == -1 ? 0 : 4 - filter));
+    ui().In(kHeroPage).SetImage("FilterBtn.ImgBkg",
+                                Format("ui/res/herotag/herotag_%d.png", filter == -1 ? 0 : 4 - filter));
     _loadHeroList(filter);
 }
 
@@ -486,7 +492,8 @@ void HeroEquipmentFrame::_initEquiItemData(const Controls& cell, const SJewelryS
         root->setTag(entry.jewelId);
         root->SetTouchEnable(true);
         cell.SetImage("BgImg", "");
-        cell.SetImage("CheckBgImg", entry.heroId > 0 ? "ui/res/equipment/equi_checkbg_2.png" : "ui/res/equipment/equi_checkbg.png");
+        cell.SetImage("CheckBgImg",
+                      entry.heroId > 0 ? "ui/res/equipment/equi_checkbg_2.png" : "ui/res/equipment/equi_checkbg.png");
         cell.SetImage("IconImg", jewel->GetIcon());
         const std::string frame = JewelQualityFrame(jewel->Quality);
         cell.SetImage("QualityImg", frame);
@@ -526,12 +533,15 @@ void HeroEquipmentFrame::_loadEquiList(int quality) {
     m_cells.clear();
     m_upgradeSelected.reset();
     const Player& player = *GetMainPlayer();
-    const auto takes = [&](const T_EquipmentProperty* jewel) { return jewel && (quality == -1 || jewel->Quality == quality); };
+    const auto takes = [&](const T_EquipmentProperty* jewel) {
+        return jewel && (quality == -1 || jewel->Quality == quality);
+    };
     std::vector<SJewelrySortMeta> entries;
     JewelryLists lists;
     for (const BindJewelryInfo& worn : std::span(player.GetBindJewelryInfoBegin(), player.GetBindJewelryInfoEnd())) {
         const T_EquipmentProperty* jewel = JewelOf(worn.jewelId);
-        if (takes(jewel)) FillJewwlryVector(jewel->Quality, {worn.jewelId, 1, jewel->Enhancedlevel, worn.heroId}, lists);
+        if (takes(jewel))
+            FillJewwlryVector(jewel->Quality, {worn.jewelId, 1, jewel->Enhancedlevel, worn.heroId}, lists);
     }
     MergeAndSortJewelry(entries, lists, true);
     JewelryLists inBag;
@@ -575,7 +585,8 @@ void HeroEquipmentFrame::_upgradeCellClick(D_Control* cell) {
 void HeroEquipmentFrame::_selectUpgradeCell(D_Control* cell) {
     const auto entry = m_cells.find(cell);
     if (entry == m_cells.end()) return;
-    for (D_Control* each : CellsOf(ui(), kUpgradeList, {"ItemCanvas_1", "ItemCanvas_2"})) Controls(each).SetVisible("CheckImg", each == cell);
+    for (D_Control* each : CellsOf(ui(), kUpgradeList, {"ItemCanvas_1", "ItemCanvas_2"}))
+        Controls(each).SetVisible("CheckImg", each == cell);
     _loadTopCanvasInfo(entry->second.jewelId, entry->second.heroId);
     m_upgradeSelected = entry->second;
 }
@@ -587,7 +598,8 @@ void HeroEquipmentFrame::_clearTopCanvas() {
     panel.SetVisible("HeroCanvs.NumCanvs", false);
     panel.SetImage("EquItem.IconImg", "");
     panel.SetImage("EquItem.QualityImg", "");
-    for (const char* label : {"AttCanvs.ItemNameLabel", "AttCanvs.LvLabel1", "AttCanvs.LvLabel2", "InfoCanvs1.TipLabel"})
+    for (const char* label :
+         {"AttCanvs.ItemNameLabel", "AttCanvs.LvLabel1", "AttCanvs.LvLabel2", "InfoCanvs1.TipLabel"})
         panel.SetText(label, "");
     panel.FillList("AttCanvs.AttListBox", 0, [](Controls, int) {});
     panel.SetVisible("InfoCanvs2", false);
@@ -717,7 +729,8 @@ void HeroEquipmentFrame::_bagFilterClick(D_Control* button) {
     const int filter = kNext[at];
     button->setTag(filter);
     m_bagFilter = filter;
-    ui().In(kBagPage).SetImage("FilterBtn.ImgBkg", Format("ui/res/equipment/equitag_%d.png", filter == -1 ? 0 : filter));
+    ui().In(kBagPage).SetImage("FilterBtn.ImgBkg",
+                               Format("ui/res/equipment/equitag_%d.png", filter == -1 ? 0 : filter));
     m_bagSelected = 0;
     _loadBagEquilist(filter);
     _selectFirstBagJewel();
@@ -744,7 +757,8 @@ void HeroEquipmentFrame::_clearBagDetail() {
     m_bagSelected = 0;
     m_sellHeld = 0;
     const Controls detail = ui().In(kDetail);
-    for (const char* label : {"ItemCanvas.NameLabel", "ItemCanvas.LvLabel", "ItemCanvas.NumLabel"}) detail.SetText(label, "");
+    for (const char* label : {"ItemCanvas.NameLabel", "ItemCanvas.LvLabel", "ItemCanvas.NumLabel"})
+        detail.SetText(label, "");
     detail.FillList("AttCanvas.AttListBox", 0, [](Controls, int) {});
     detail.SetVisible("ItemCanvas.IconImg", false);
     detail.SetImage("ItemCanvas.QualityImg", "");
@@ -808,7 +822,7 @@ void HeroEquipmentFrame::_showGain(int jewelId, int count) {
     const int amount = (inEssence ? jewel->Sellbluecrystal : jewel->Sell) * count;
     D_Control* label = ui().In(kDetail).Find("TotalMaterialCanvas.Label2");
     if (!label) return;
-    ui().In(kDetail).SetText("TotalMaterialCanvas.Label2", SignedFigure("+%d", amount));
+    ui().In(kDetail).SetText("TotalMaterialCanvas.Label2", SignedFigure("+%d", Grouped{amount}));
     // The tip names its resources by kind; steel clips have none, and the flying gain tells of them.
     if (inEssence) ItemInfoAlertFrame::Instance()->ShowGetTip(kBlueEssenceGain, amount, this);
     Fly(label);

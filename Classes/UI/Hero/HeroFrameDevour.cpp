@@ -4,10 +4,10 @@
 
 #include "App/Format.h"
 #include "App/Xml.h"
-#include "Data/TableRegistry.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Skill.h"
 #include "Data/StaticDB.h"
+#include "Data/TableRegistry.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
@@ -93,7 +93,8 @@ std::vector<Hero*> FeedingCandidates(const Hero* fed) {
 // A hero worth more than plain fodder asks the player first.
 bool AsksFirst(const Hero& material) {
     const T_HeroInfo& info = *material.GetHeroInfo();
-    return material.GetLvl() >= 2 || material.GetSkillLvl() >= 2 || info.Quality == kHeroQualityTop || info.Id == kPreciousFodder;
+    return material.GetLvl() >= 2 || material.GetSkillLvl() >= 2 || info.Quality == kHeroQualityTop ||
+           info.Id == kPreciousFodder;
 }
 
 }  // namespace
@@ -190,7 +191,7 @@ void HeroFrame::_devour_setCurHeroInfo(bool reset) {
             head->SetNameCanvasVisible(false);
             head->SetGray(false);
         }
-        row.SetText("HeroCanvs.ExpLabel", SignedFigure("+%d", _devourValue(hero)));
+        row.SetText("HeroCanvs.ExpLabel", SignedFigure("+%d", Grouped{_devourValue(hero)}));
     });
     ui().In(kDevour).SetVisible("ChoiceCanvs.ChoiceEmpty", candidates.empty());
     if (D_HeroHeadItem* head = ui().In(kDevour).FindOptional<D_HeroHeadItem>("InfoCanvs.HeroCanvs")) {
@@ -287,7 +288,8 @@ void HeroFrame::_devourChoose(D_Control* cell) {
         head->SetGray(true);
         return;
     }
-    const auto held = std::ranges::find_if(slots, [&](const D_Control* slot) { return slot->getTag() == cell->getTag(); });
+    const auto held =
+        std::ranges::find_if(slots, [&](const D_Control* slot) { return slot->getTag() == cell->getTag(); });
     if (held != slots.end()) _freeDevourSlot(*held);
     head->SetGray(false);
 }
@@ -331,13 +333,14 @@ void HeroFrame::_devourQuickAdd() {
 }
 
 int HeroFrame::GetDevourEmptyPosCount() const {
-    return static_cast<int>(std::ranges::count_if(_devourSlots(), [](const D_Control* slot) { return slot->getTag() < 1; }));
+    return static_cast<int>(
+        std::ranges::count_if(_devourSlots(), [](const D_Control* slot) { return slot->getTag() < 1; }));
 }
 
 void HeroFrame::RefreshDevourAddExpLabel() {
     int total = 0;
     for (const D_Control* slot : _devourSlots()) total += _devourValue(HeroOf(slot));
-    ui().In(kSkill).SetText("ExpAddNumLabel", SignedFigure("+%d", total));
+    ui().In(kSkill).SetText("ExpAddNumLabel", SignedFigure("+%d", Grouped{total}));
 }
 
 void HeroFrame::CheckDeleteDevourListBoxHero() {

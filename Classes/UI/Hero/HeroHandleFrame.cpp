@@ -222,9 +222,10 @@ int HeroHandleFrame::_getEatItemMaxNum(uint16_t itemId) const {
     if (!book || !m_hero || !m_hero->GetHeroInfo()) return 0;
     StaticDB& db = *StaticDB::Instance();
     const uint16_t kind = m_hero->GetBaseID();
-    const int cap = m_tab == kSkillTab
-                        ? static_cast<int>(db.GetHeroSkillUpgradeExp(kind, static_cast<uint8_t>(_skillLevels() - 1)))
-                        : static_cast<int>(db.GetHeroUpgradeExp(kind, static_cast<uint8_t>(m_hero->GetHeroInfo()->MaxLvl - 1)));
+    const int cap =
+        m_tab == kSkillTab
+            ? static_cast<int>(db.GetHeroSkillUpgradeExp(kind, static_cast<uint8_t>(_skillLevels() - 1)))
+            : static_cast<int>(db.GetHeroUpgradeExp(kind, static_cast<uint8_t>(m_hero->GetHeroInfo()->MaxLvl - 1)));
     const int own = m_tab == kSkillTab ? static_cast<int>(m_hero->GetSkillExp()) : m_hero->GetExp();
     const int rest = cap - own - m_addedExp;
     const int value = _bookValue(*book);
@@ -243,8 +244,9 @@ LevelSpan HeroSpan(uint16_t kind, int level, int exp) {
 
 LevelSpan SkillSpan(uint16_t kind, int level, int exp) {
     StaticDB& db = *StaticDB::Instance();
-    return LevelSpanOf(level, exp, level >= HeroSkillLevelCount(),
-                       [&](int k) { return static_cast<int>(db.GetHeroSkillUpgradeExp(kind, static_cast<uint8_t>(k))); });
+    return LevelSpanOf(level, exp, level >= HeroSkillLevelCount(), [&](int k) {
+        return static_cast<int>(db.GetHeroSkillUpgradeExp(kind, static_cast<uint8_t>(k)));
+    });
 }
 
 }  // namespace
@@ -311,7 +313,7 @@ void HeroHandleFrame::refreshExpAddNumLabel() {
     const T_HeroInfo& info = *hero.GetHeroInfo();
     StaticDB& db = *StaticDB::Instance();
     const Controls skill = ui().In(kSkill);
-    skill.SetText("ExpAddNumLabel", SignedFigure("+%d", m_addedExp));
+    skill.SetText("ExpAddNumLabel", SignedFigure("+%d", Grouped{m_addedExp}));
     skill.SetVisible("ExpAddNumLabel", m_addedExp > 0);
     if (m_tab != kSkillTab) {
         const int exp = hero.GetExp() + m_addedExp;
@@ -374,10 +376,9 @@ void HeroHandleFrame::_addBook(D_Control* cell, bool fast) {
     const auto chosenKinds = std::ranges::count_if(m_choice, [](const ItemInfo& choice) { return choice.count > 0; });
     if (entry->count == 0 && chosenKinds >= kChosenCells) return;
     m_cellOf[itemId] = cell;
-    const bool room = m_tab == kSkillTab
-                          ? StaticDB::Instance()->GetHeroSkillLevel(m_hero->GetBaseID(), m_hero->GetSkillExp() + m_addedExp) <
-                                _skillLevels()
-                          : m_hero->GetLvl() + m_levelsGained < m_hero->GetHeroInfo()->MaxLvl;
+    const bool room = m_tab == kSkillTab ? StaticDB::Instance()->GetHeroSkillLevel(
+                                               m_hero->GetBaseID(), m_hero->GetSkillExp() + m_addedExp) < _skillLevels()
+                                         : m_hero->GetLvl() + m_levelsGained < m_hero->GetHeroInfo()->MaxLvl;
     // The books already chosen may be what reaches the highest level, and then the refusal says so.
     if (!room) return Toast(m_addedExp > 0 ? kChosenReachTheTop : kLevelReached);
     const int held = Held(itemId);
@@ -430,7 +431,7 @@ void HeroHandleFrame::refreshSelectMatter() {
         if (!shown) continue;
         const T_ItemInfo* book = CItemMgr::GetItemDBInfo(next->itemId);
         if (auto* icon = cell.FindOptional<D_ItemCanvas>("IconImg")) icon->SetItem(next->itemId, kCellStyle);
-        cell.SetText("AddNumLabel", SignedFigure("+%d", book ? _bookValue(*book) : 0));
+        cell.SetText("AddNumLabel", SignedFigure("+%d", Grouped{book ? _bookValue(*book) : 0}));
         cell.SetText("NumLabel", Format("x%u", static_cast<unsigned>(next->count)));
         ++next;
     }
@@ -454,7 +455,7 @@ void HeroHandleFrame::RefreshChoiceMatter() {
         row.On(D_UI_EvtType::KeptPressed, "ItemCanvs", this, &HeroHandleFrame::btnAddBookKeep);
         cell->setTag(book->Id);
         if (auto* icon = row.FindOptional<D_ItemCanvas>("ItemCanvs.IconImg")) icon->SetItem(book->Id, kCellStyle);
-        row.SetText("ItemCanvs.AddNumLabel", SignedFigure("+%d", _bookValue(*book)));
+        row.SetText("ItemCanvs.AddNumLabel", SignedFigure("+%d", Grouped{_bookValue(*book)}));
         const auto entry = std::ranges::find(m_choice, book->Id, &ItemInfo::itemId);
         const int chosen = entry == m_choice.end() ? 0 : entry->count;
         row.SetText("ItemCanvs.NumLabel", Format("x%u", static_cast<unsigned>(std::max(Held(book->Id) - chosen, 0))));
@@ -502,7 +503,8 @@ void HeroHandleFrame::_showPromotion() {
     button->SetEnabled(true);
     panel.SetGray("BtnPromotion.BkgImg", false);
     if (auto* head = ui().In(kInfo).FindOptional<D_HeroHeadItem>("HeroCanvs")) {
-        for (int index = 0; index < 2; ++index) m_promotionEffects[index].Start(kStarEffects[index], head->GetStarImage());
+        for (int index = 0; index < 2; ++index)
+            m_promotionEffects[index].Start(kStarEffects[index], head->GetStarImage());
     }
     if (honour && stars) m_promotionEffects[2].Start(kPromoteEffect, button);
 }
@@ -516,7 +518,8 @@ void HeroHandleFrame::_useClick() {
         const T_ItemInfo* book = CItemMgr::GetItemDBInfo(entry.itemId);
         return entry.count > 0 && book && book->Quality > kDearBook;
     });
-    if (m_drawnTab != kExpTab && dear) return AlertFrame::Instance()->Show(E_AlertType::FeedHeroItems, {m_heroId, m_tab});
+    if (m_drawnTab != kExpTab && dear)
+        return AlertFrame::Instance()->Show(E_AlertType::FeedHeroItems, {m_heroId, m_tab});
     DevourItemForHero();
 }
 
@@ -547,7 +550,8 @@ void HeroHandleFrame::_promotionClick() {
     if (GetMainPlayer()->GetMoney() < info.NeedGold) {
         m_useEffect.Stop();
         m_promotionEffects[2].Stop();
-        return PayAlertFrame::DoPay(E_PayInfoType::Money, info.NeedGold, E_PayAlertType::UpgradeHeroStar, {m_heroId}, this);
+        return PayAlertFrame::DoPay(E_PayInfoType::Money, info.NeedGold, E_PayAlertType::UpgradeHeroStar, {m_heroId},
+                                    this);
     }
     RequestUpgradeHeroStar(m_heroId);
     button->SetEnabled(false);

@@ -123,8 +123,8 @@ void HeroSiteFrame::_setHeroInfo() {
         head->SetNameCanvasVisible(true);
     }
     const JewelBonus bonus = JewelBonusOf(*hero);
-    atr.SetNumber("AtkNumLabel", hero->GetAttack() + bonus.attack);
-    atr.SetNumber("HpNumLabel", hero->GetMaxHP() + bonus.hp);
+    atr.SetCount("AtkNumLabel", hero->GetAttack() + bonus.attack);
+    atr.SetCount("HpNumLabel", hero->GetMaxHP() + bonus.hp);
     atr.SetText("AtkSpeedNumLabel", AttackSpeedText(info));
     atr.SetText("MoveSpeedNumLabel", MoveSpeedText(info));
     atr.SetNumber("PowerNumLabel", hero->GetPower());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App/Format.h"
+#include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
@@ -16,7 +17,6 @@
 #include "Model/Player.h"
 #include "Net/Messages/Building.h"
 #include "Net/NetCenter/Building.h"
-#include "App/GameLogic.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
@@ -71,7 +71,7 @@ void ShowHead(Controls cell, const Hero& hero) {
         head->SetCareerCanvasVisible(true);
     }
     cell.SetVisible("AddLabel", true);
-    cell.SetText("AddLabel", SignedFigure("+%d", BindExp(hero)));
+    cell.SetText("AddLabel", SignedFigure("+%d", Grouped{BindExp(hero)}));
     cell.SetColor("AddLabel", QualityColour(hero.GetHeroInfo()->Quality));
 }
 
@@ -81,9 +81,10 @@ bool InTeamDefendEditor() {
 }
 
 const BuildingBindHeroExpLevel* BallOf(const Building& tower, int ball) {
-    const std::vector<BuildingBindHeroExpLevel>* bound = InTeamDefendEditor()
-                            ? TeamDefendFrame::Instance()->GetBuildingBindHeroLevelInfo(static_cast<int>(tower.GetID()))
-                            : GetMainPlayer()->GetBuildingBindHeroLevelInfo(tower.GetID());
+    const std::vector<BuildingBindHeroExpLevel>* bound =
+        InTeamDefendEditor()
+            ? TeamDefendFrame::Instance()->GetBuildingBindHeroLevelInfo(static_cast<int>(tower.GetID()))
+            : GetMainPlayer()->GetBuildingBindHeroLevelInfo(tower.GetID());
     if (!bound) return nullptr;
     const auto found = std::ranges::find(*bound, ball, &BuildingBindHeroExpLevel::heroKind);
     return found == bound->end() ? nullptr : &*found;
@@ -131,7 +132,8 @@ void HeroTowerFrame::_initData() {
     m_colour = BindingKindOf(*m_building).value_or(0);
     const Controls top = ui().In(kTop);
     for (size_t ball = 0; ball < std::size(kBalls); ++ball)
-        top.In(kBalls[ball]).SetImage("BallImg", Format("ui/res/heroTower/ball_%d_%d.png", m_colour, static_cast<int>(ball)));
+        top.In(kBalls[ball])
+            .SetImage("BallImg", Format("ui/res/heroTower/ball_%d_%d.png", m_colour, static_cast<int>(ball)));
     _initHeroList();
     _setBoundHeroes();
     _initBindHeroLevelInfo(false);
@@ -217,7 +219,7 @@ void HeroTowerFrame::_send(const std::vector<int>& heroIds) {
     if (m_building && InTeamDefendEditor()) {
         std::vector<unsigned> ids(heroIds.begin(), heroIds.end());
         TeamDefendFrame::Instance()->BuildingBindHero(m_building->GetID(), ids.data(),
-                                                     static_cast<uint8_t>(std::min<size_t>(ids.size(), 3)));
+                                                      static_cast<uint8_t>(std::min<size_t>(ids.size(), 3)));
         return Refresh(m_building);
     }
     if (!m_building || !_inCity()) return;
@@ -233,7 +235,8 @@ void HeroTowerFrame::_heroClick(D_Control* cell) {
     const int heroId = cell->getTag();
     if (bound.size() >= kMostBound || std::ranges::find(bound, heroId) != bound.end()) return;
     const Hero* hero = GetMainPlayer()->GetHeroById(heroId);
-    if (!hero || hero->GetSiteBuildingId() != 0 || hero->GetTotemBuildingId() != 0 || hero->GetBindBuildingId() != 0) return;
+    if (!hero || hero->GetSiteBuildingId() != 0 || hero->GetTotemBuildingId() != 0 || hero->GetBindBuildingId() != 0)
+        return;
     bound.push_back(heroId);
     _send(bound);
 }
@@ -261,8 +264,8 @@ void HeroTowerFrame::_ballClick(D_Control* image) {
     const BuildingBindHeroExpLevel* entry = BallOf(*m_building, index);
     const T_BuildingBindHeroLevelInfo* reached = entry ? entry->levelInfo : nullptr;
     const Controls panel = ui().In(kPop);
-    panel.SetText("LabelTip",
-                  Format("%s (%s)", GetTextInfo(kBoundHeroes), Format(GetTextInfo(kLevel), reached ? reached->Level : 0)));
+    panel.SetText("LabelTip", Format("%s (%s)", GetTextInfo(kBoundHeroes),
+                                     Format(GetTextInfo(kLevel), reached ? reached->Level : 0)));
     if (reached) {
         panel.SetTextId("LabelCur", reached->TextId);
         panel.SetTextId("LabelNext", reached->NameId);

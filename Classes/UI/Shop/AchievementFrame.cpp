@@ -127,14 +127,16 @@ void AchievementFrame::_initData() {
         const int target = byBuilding ? level->BuildLevel : level->Num;
         int value = target;
         const bool claimable = task->finished == 1 && task->claimed == 0;
-        if (!claimable) value = byBuilding ? BestBuildingLevel(level->BuildID) : static_cast<int>(std::min<uint32_t>(task->progress, INT32_MAX));
+        if (!claimable)
+            value = byBuilding ? BestBuildingLevel(level->BuildID)
+                               : static_cast<int>(std::min<uint32_t>(task->progress, INT32_MAX));
         if (claimable && !firstClaimable) firstClaimable = index;
         reward.SetImage("ImgBkg", kButtonImage);
         reward.SetGray("ImgBkg", !claimable);
         reward.SetEnabled("", claimable);
         reward.SetTag("", kind);
         middle.SetProgress("CompletedProgressEx", value, target);
-        middle.SetText("CompletedLabel", Format("%d/%d", value, target));
+        middle.SetText("CompletedLabel", Format("%d/%d", Grouped{value}, Grouped{target}));
         const int levelCount = static_cast<int>(achievement->Levels.size());
         item.SetVisible("RightCanvs", earned != levelCount);
 
@@ -151,9 +153,9 @@ void AchievementFrame::_receiverClick(D_Control* sender) {
     AudioManager::Instance()->PlayEffect(kClaimSound);
     const int kind = sender->getTag();
     const AchievementTask* task = GetMainPlayer()->GetAchievementTask(kind);
-    const TaskLevelInfo* level =
-        task ? StaticDB::Instance()->GetTaskLevelInfo(static_cast<uint16_t>(kind), static_cast<uint8_t>(task->stage + 1))
-             : nullptr;
+    const TaskLevelInfo* level = task ? StaticDB::Instance()->GetTaskLevelInfo(static_cast<uint16_t>(kind),
+                                                                               static_cast<uint8_t>(task->stage + 1))
+                                      : nullptr;
     if (!level) return;
     if (level->ItemID != 0 && CItemMgr::Instance()->CheckItemIsFull(level->ItemID, level->ItemNum, this)) return;
     _stopEffect();

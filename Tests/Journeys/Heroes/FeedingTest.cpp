@@ -28,7 +28,7 @@ using testing::Not;
 using testing::UnorderedElementsAre;
 
 constexpr int kHeroSite = 15;
-constexpr int kFed = 1;  // line 211, of a new account
+constexpr int kFed = 1;     // line 211, of a new account
 constexpr int kFodder = 2;  // 503, worth 300
 constexpr const char* kCandidates = "HeroDevourCanvs.ChoiceCanvs.HeroListBox";
 constexpr const char* kSkillButton = "HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillInfoCanvs.UpgradeCanvs";
@@ -85,7 +85,8 @@ D_Control* CandidateOf(int heroId) {
 
 bool HeadOfCandidateIsGray(int heroId) {
     const D_Control* cell = CandidateOf(heroId);
-    const auto* head = cell ? Controls(const_cast<D_Control*>(cell)).FindOptional<D_HeroHeadItem>("HeadCanvs") : nullptr;
+    const auto* head =
+        cell ? Controls(const_cast<D_Control*>(cell)).FindOptional<D_HeroHeadItem>("HeadCanvs") : nullptr;
     return head && head->IsGray();
 }
 
@@ -140,7 +141,7 @@ TEST_F(Feeding, HeroesInUseAreNeverOfferedAndTheFeedTrainsTheSkill) {
 
     // Quick add takes every hero of level 1 that is fodder; tapping a chosen one gives it back.
     game->tap(Screen(), "HeroDevourCanvs.InfoCanvs.QuickAddCanvs");
-    EXPECT_EQ(Driver::text(Screen(), kTotal), "+1920");
+    EXPECT_EQ(Driver::text(Screen(), kTotal), "+1,920");
     EXPECT_TRUE(HeadOfCandidateIsGray(roster.small));
     game->tap(CandidateOf(roster.precious));
     game->tap(CandidateOf(roster.middle));

@@ -199,13 +199,11 @@ protected:
         D_Control* primer = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvs");
         ASSERT_EQ(primer->getTag(), kPrimer);
         for (int book = 0; book < kPrimers; ++book) game->tap(primer);
-        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"),
-                  SignedFigure("+%d", 4000));
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"), SignedFigure("+4,000"));
         EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.LvAddNumLabel"), SignedFigure("+%d", 9));
         game->tap(primer);
         EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{173916})) << "the hero is still at level 1";
-        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"),
-                  SignedFigure("+%d", 4000));
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"), SignedFigure("+4,000"));
         game->tap(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
         game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.posted)->GetExp() == 4000; });
         game->run(0.5);
@@ -273,7 +271,7 @@ TEST_F(HeroGrowth, APromotionShowsTheNextStarAndRaisesTheHero) {
     EXPECT_EQ(Driver::text(Screen(), "HeroPromotionCanvs.InfoCanvs.AtrCanvs.StarCanvs.CurNum"), "1");
     EXPECT_EQ(Driver::text(Screen(), "HeroPromotionCanvs.InfoCanvs.AtrCanvs.StarCanvs.NewNum"), "2");
     EXPECT_EQ(Driver::text(Screen(), "HeroPromotionCanvs.InfoCanvs.AtrCanvs.GradeCanvs.NewNum"), "10/20");
-    EXPECT_EQ(Driver::text(Screen(), std::string(kTerms) + ".MoneyLabel"), "1500");
+    EXPECT_EQ(Driver::text(Screen(), std::string(kTerms) + ".MoneyLabel"), "1,500");
     EXPECT_EQ(Driver::text(Screen(), std::string(kTerms) + ".StarLabel"), "6");
 
     game->tap(Screen(), std::string(kTerms) + ".UpgradeCanvs");
@@ -354,7 +352,7 @@ TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsTheP
     ASSERT_EQ(primer->getTag(), kPrimer);
     game->tap(primer);
     game->tap(primer);
-    EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"), "+1000");
+    EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"), "+1,000");
     EXPECT_EQ(Controls(primer).GetText("NumLabel"), "x98");
     game->screenshot("heroes_books_" + options.shotSuffix());
     game->tap(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
@@ -474,10 +472,10 @@ TEST_F(HeroGrowth, KeepingABookPressedChoosesFasterAndStopsAtWhatIsHeld) {
     D_Control* primer = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvs");
     const auto added = [&] { return Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"); };
     game->holdAt(Driver::centerOf(primer), 0.2);
-    EXPECT_EQ(added(), "+17000") << "33 by the one repeat, one more by the tap";
+    EXPECT_EQ(added(), "+17,000") << "33 by the one repeat, one more by the tap";
     game->holdAt(Driver::centerOf(primer), 0.8);
     EXPECT_EQ(Controls(primer).GetText("NumLabel"), "x0") << "22, 14, 10, 10 and 10 more: all that is held";
-    EXPECT_EQ(added(), "+50000");
+    EXPECT_EQ(added(), "+50,000");
     EXPECT_THAT(Driver::toast(), HasSubstr("no more of this book"));
 
     auto* chosen = dynamic_cast<D_ListBox*>(Driver::find(books, "HeroDevourCanvs.InfoCanvs.DevourListBox"));
