@@ -25,6 +25,9 @@ FIRST_SHIFT = (-14, -34)
 # still. The spell cast on the barracks, drilled footmen or twice the footmen get through the garrison, and the plain
 # army falls to it and the towers behind it.
 SECOND_STEP = 5
+# The first elite camp houses a few more soldiers, so that the first army takes two stars there at most, and a drill, a
+# spell or a second barracks all three.
+FIRST_ELITE, FIRST_ELITE_GARRISON = 4, {"footman": 3, "archer": 2}
 SECOND_STEP_TOWER_LEVELS = 2
 GATE_TOWER_LEVELS = 1  # of the fifth dungeon's towers, on top
 SECOND_STEP_GARRISON = {"footman": 6, "archer": 4}
@@ -140,7 +143,7 @@ class Camp:
 def soldiers_of(dungeon):
     """The barracks' garrison: (soldier key, count). The first dungeons keep theirs small."""
     n = dungeon.id
-    more = SECOND_STEP_GARRISON if n >= SECOND_STEP else {}
+    more = SECOND_STEP_GARRISON if n >= SECOND_STEP else FIRST_ELITE_GARRISON if n == FIRST_ELITE else {}
     garrison = [("footman", 2 + n // 2 + more.get("footman", 0))]
     if n >= 3:
         garrison.append(("archer", 1 + n // 3 + more.get("archer", 0)))

@@ -3,12 +3,14 @@
 // account has her, or at the level that the first chapter brings her to), the workshop's first spell, the drill yard's
 // first upgrade, the second barracks, and the army of the fourth keep that a stranger brought (two barracks of footmen
 // and archers, the first hero and the recruit). Five footmen alone do not raze the first dungeon; twenty footmen win
-// the first three, whose last third star asks for the hero; and from the fifth on one barracks of footmen with the hero
-// wins from no side of the camp, and takes at most one star, while a spell, a drill or a second barracks win it, so
-// that the player needs one of them. The army that play brings by each dungeon (as the power curve's player musters it)
-// wins it, the fifth once it has drilled its footmen and built its second barracks. The battle is deterministic: each
-// army's stars are measured by playing every dungeon of the first chapter, the armies that a player may lay anywhere
-// from each side of the camp as well, and printed as a row of the table.
+// the first three, whose last third star asks for the hero; the fourth, the first elite camp, keeps its third star from
+// one barracks of footmen with a new hero, or with the hero at the level that play brings her to by then; and from the
+// fifth on that army wins from no side of the camp, and takes at most one star, while a spell, a drill or a second
+// barracks win it, so that the player needs one of them. The army that play brings by each dungeon (as the power
+// curve's player musters it) wins it, the fourth whole once it has drilled its footmen and the fifth once it has built
+// its second barracks too. The battle is deterministic: each army's stars are measured by playing every dungeon of the
+// first chapter, the armies that a player may lay anywhere from each side of the camp as well, and printed as a row of
+// the table.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -319,10 +321,10 @@ constexpr Army kBooked{.name = "twenty_and_booked_hero", .booked = true, .everyS
 
 INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
                          testing::Values(Expected{kFive, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 3, 3, 1, 3, 3, 3}},
-                                         Expected{kTwenty, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 2, 3, 1, 3, 3, 3}},
-                                         Expected{kNewHero, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 3, 3, 1, 2, 2, 2}},
-                                         Expected{kNewHeroSpell, {3, 3, 3, 1, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
-                                         Expected{kNewHeroDrilled, {3, 3, 3, 1, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kTwenty, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 2, 2, 1, 3, 3, 3}},
+                                         Expected{kNewHero, {1, 1, 1, 0, 0, 0, 0, 0}, {3, 3, 3, 2, 1, 2, 2, 2}},
+                                         Expected{kNewHeroSpell, {3, 3, 3, 1, 0, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
+                                         Expected{kNewHeroDrilled, {3, 3, 3, 1, 0, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          Expected{kHero, {1, 1, 1, 1, 0, 0, 0, 0}, {3, 3, 3, 3, 1, 2, 2, 2}},
                                          Expected{kSpell, {3, 3, 3, 3, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          Expected{kDrilled, {3, 3, 3, 3, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
@@ -333,9 +335,9 @@ INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
                          [](const auto& info) { return std::string(info.param.army.name); });
 
 // The army that an ordinary player has when first meeting each dungeon, as the power curve's player musters it by then:
-// it wins the first four; the fifth takes from one barracks of footmen at most a star, and falls once they are drilled
-// and a second barracks stands; from the sixth on only the upgrades it has made (a second barracks, a recruit) take it
-// on, and not whole.
+// it wins the first three; the fourth and the fifth take from one barracks of footmen at most two stars and one, and
+// fall once the footmen are drilled and, for the fifth, a second barracks stands; from the sixth on only the upgrades
+// it has made (a second barracks, a recruit) take it on, and not whole.
 struct Moment {
     int dungeon;
     Army army;
@@ -358,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{1, {.name = "played_1", .heroLevel = 2}, 3, 3},
         Moment{2, {.name = "played_2", .barracksLevel = 2, .heroLevel = 3}, 3, 3},
         Moment{3, {.name = "played_3", .barracksLevel = 2, .heroLevel = 4}, 3, 3},
-        Moment{4, {.name = "played_4", .barracksLevel = 2, .heroLevel = 5}, 2, 3},
+        Moment{4, {.name = "played_4", .barracksLevel = 2, .heroLevel = 5}, 1, 2},
+        Moment{4, {.name = "played_4_drilled", .drilled = true, .barracksLevel = 2, .heroLevel = 5}, 2, 3},
         Moment{5, {.name = "played_5", .barracksLevel = 2, .heroLevel = 6}, 0, 1},
         Moment{5, {.name = "played_5_drilled", .barracks = 2, .drilled = true, .heroLevel = 6}, 1, 3},
         Moment{6, {.name = "played_6", .barracks = 2, .barracksLevel = 2, .heroLevel = 6}, 1, 2},
