@@ -476,7 +476,7 @@ TEST_F(HeroGrowth, KeepingABookPressedChoosesFasterAndStopsAtWhatIsHeld) {
     game->holdAt(Driver::centerOf(primer), 0.8);
     EXPECT_EQ(Controls(primer).GetText("NumLabel"), "x0") << "22, 14, 10, 10 and 10 more: all that is held";
     EXPECT_EQ(added(), "+50,000");
-    EXPECT_THAT(Driver::toast(), HasSubstr("no more of this book"));
+    EXPECT_THAT(Driver::toast(), HasSubstr("no more of these"));
 
     auto* chosen = dynamic_cast<D_ListBox*>(Driver::find(books, "HeroDevourCanvs.InfoCanvs.DevourListBox"));
     D_Control* cell = Controls(static_cast<D_Control*>(chosen->Data(0))).Find("ItemCanvs");
