@@ -27,7 +27,11 @@ void ShowHeldCount(const Controls& window, int held, int most) {
     if (!words || !count || !limit) return;
     if (IsArial()) {
         WidenOverTheLimit(*count, *limit);
-        count->SetText(Isolated(Format("%d / %d", held, most)));
+        // Marked as left to right on both sides, so that the held count comes first in reading order
+        // ("لديك: 3 / 999") even where the figures' isolate is not honoured.
+        constexpr std::string_view kLeftToRightMark = "\u200E";
+        const std::string figures = Format("%s%d / %d%s", kLeftToRightMark, held, most, kLeftToRightMark);
+        count->SetText(Isolated(figures));
         limit->SetText("");
         PlaceAfterText(*words, *count, kGap);
         return;
