@@ -59,6 +59,7 @@ constexpr TextId kInvite{34149}, kInviteTitle{34150}, kInviteText{34151};
 constexpr TextId kShareFirst{37206}, kShareTitle{34129}, kShareText{37207};
 constexpr TextId kVipBonus{31338};
 constexpr TextId kRatingText{34136};  // for an edition that the settings give no text of its own
+constexpr TextId kTaskNotDone{174125};
 
 constexpr const char* kList = "CashRewardListBox";
 constexpr const char* kNoteRow = "NoteRow";
@@ -265,7 +266,8 @@ void CashRewardFrame::_refreshPage1() {
     for (int index = 0; index < list->Count(); ++index) {
         const Controls row(list->Data(index));
         D_Control* claim = row.FindOptional<D_Control>(kClaimControl);
-        if (claim && claim->IsVisibleEx() && claim->IsEnabled() &&
+        const auto* picture = row.FindOptional<D_Image>(std::string(kClaimControl) + ".ImgBkg");
+        if (claim && claim->IsVisibleEx() && claim->IsEnabled() && !(picture && picture->IsGray()) &&
             row.GetText(std::string(kClaimControl) + ".Label") == GetTextInfo(kClaim)) {
             list->AdjustViewAtPos(index, false);
             break;
@@ -329,8 +331,9 @@ void CashRewardFrame::_initActiveTask() {
         }
         const bool grey = !Finished(task) && comment->mark != kReportedTask;
         ShowClaim(row, Finished(task) || grey ? kClaim : kGo, Finished(task) || grey ? kNormalButton : kRedButton);
+        // A task not yet done keeps its Claim grey, and a tap on it says why nothing is given.
         row.SetGray(std::string(kClaimControl) + ".ImgBkg", grey);
-        row.SetEnabled(kClaimControl, !grey);
+        row.SetEnabled(kClaimControl, true);
         item.SetText("CompletedLabel", Format("%d/%d", static_cast<int>(std::min(task.progress, comment->target)),
                                               static_cast<int>(comment->target)));
         OverShade(row.OnClick(kClaimControl, this, &CashRewardFrame::_receiverClick, comment->taskId));
@@ -508,7 +511,7 @@ void CashRewardFrame::_initExtendTask() {
         } else {
             ShowClaim(row, kClaim, kNormalButton);
             row.SetGray(std::string(kClaimControl) + ".ImgBkg", !Finished(*task));
-            row.SetEnabled(kClaimControl, Finished(*task));
+            row.SetEnabled(kClaimControl, true);
         }
         const bool byPower = info->KindID == kHeroPowerTask || info->KindID == kTeamPowerTask;
         const int64_t target = int64_t{level->Num} * (byPower ? Me().GetBattlePower() : 1);
@@ -548,6 +551,7 @@ void CashRewardFrame::_receiverClick(D_Control* sender) {
         const AchievementTask* task = player.GetActiveTask(tag);
         if (task && Finished(*task) && !Claimed(*task)) return RequestGainActiveTaskAward(tag);
         const MSG_RESP_ACTIVETASKCOMMENT_TEMP* comment = player.GetActiveTaskCommentInfo(tag);
+        if (task && !Finished(*task) && (!comment || comment->mark != kReportedTask)) return Toast(kTaskNotDone);
         if (comment && comment->mark == kReportedTask) RequesCompleteActiveTask(tag);
         if (tag == kMessengerTask)
             LoggedInByZub() ? PlatformImpl::getInstance()->LaunchZub() : PlatformImpl::getInstance()->LaunchKiv();
@@ -565,6 +569,7 @@ void CashRewardFrame::_receiverClick(D_Control* sender) {
         if (LoggedInByNarvi()) PlatformImpl::getInstance()->NarviShare(title, text, "0");
         return;
     }
+    if (task && !Finished(*task)) return Toast(kTaskNotDone);
     const TaskLevelInfo* level =
         task ? StaticDB::Instance()->GetTaskLevelInfo(static_cast<uint16_t>(tag), task->stage + 1) : nullptr;
     // A hero needs a free slot: the check offers more, or says that there are none to buy.

@@ -171,6 +171,16 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     EXPECT_LT(notice->getContentSize().height, task->getContentSize().height / 2);
     EXPECT_EQ(Controls(task).GetText("ItemCanvas.CompletedLabel"), "1/1");
     game.screenshot("weekly_tasks_" + options.shotSuffix());
+    // A task not yet done keeps its Claim grey, and a tap on it says why it gives nothing.
+    D_Control* undone = rowSaying(155011);
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(Controls(undone).GetText("ItemCanvas.CompletedLabel"), "0/1");
+    const int held = static_cast<int>(GetMainPlayer()->GetCredit());
+    game.tap(Controls(undone).Find("ItemCanvas.RewardCanvs"));
+    EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{174125}));
+    game.run(0.5);
+    EXPECT_EQ(static_cast<int>(GetMainPlayer()->GetCredit()), held);
+    EXPECT_TRUE(rowSaying(155011)) << "still listed, to be done";
     const int before = static_cast<int>(GetMainPlayer()->GetCredit());
     game.tap(Controls(task).Find("ItemCanvas.RewardCanvs"));
     game.waitUntil([&] { return static_cast<int>(GetMainPlayer()->GetCredit()) == before + 20; });
