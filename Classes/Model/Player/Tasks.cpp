@@ -11,10 +11,12 @@
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
+#include "Net/Messages/ItemRules.h"
 #include "Net/NetCenter/Task.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/AchievementFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/MainTaskFrame.h"
 #include "UI/Shop/OnlineAwardFrame.h"
 #include "UI/Shop/SamsungTaskFrame.h"
@@ -38,6 +40,24 @@ bool Shown(int id) {
 
 void RefreshHudTip(E_GameFrame_TipType kind, int count = GameFrame::kCountHere) {
     if (GameFrame::m_pThis) GameFrame::m_pThis->ReflashTip(kind, count);
+}
+
+// A claimed task of the reward centre shows what it gave, as every claim of a reward does.
+void RevealActiveTaskReward(const MSG_RESP_ACTIVETASKCOMMENT_TEMP& comment) {
+    constexpr uint16_t kGemsItem = 3001;
+    std::vector<ItemInfo> items;
+    if (comment.gems > 0 && comment.gems <= UINT16_MAX)
+        items.push_back({kGemsItem, static_cast<uint16_t>(comment.gems)});
+    std::vector<ResInfo> resources;
+    const auto add = [&](GiftContent kind, int32_t amount) {
+        if (amount > 0) resources.push_back({.kind = static_cast<int16_t>(kind), .reserved = 0, .amount = amount});
+    };
+    add(GiftContent::Honor, comment.honor);
+    add(GiftContent::HeroClips, comment.heroClips);
+    add(GiftContent::BlueEssence, comment.blueCrystal);
+    add(GiftContent::RedEssence, comment.redCrystal);
+    FormBase* centre = IsShown(CashRewardFrame::m_pThis) ? CashRewardFrame::m_pThis : nullptr;
+    GetRewardFrame::Instance()->GoShowGiven(items, resources, centre);
 }
 
 void RefreshTaskScreens() {
@@ -158,8 +178,13 @@ void Player::Server_RespActiveTaskInfo(const MSG_RESP_ACTIVETASKINFO& msg) {
 }
 
 void Player::Server_RespUpdateActiveTask(const MSG_RESP_UPDATEACTIVETASK& msg) {
+    const AchievementTask* before = GetActiveTask(msg.task.id);
+    const bool nowClaimed = before && before->claimed == 0 && msg.task.claimed != 0;
     m_tasks->activeTasks[msg.task.id] = msg.task;
     RefreshTaskScreens();
+    // The list drops the claimed row first, so that it comes back without it once the reveal closes.
+    if (const MSG_RESP_ACTIVETASKCOMMENT_TEMP* comment = GetActiveTaskCommentInfo(msg.task.id); nowClaimed && comment)
+        RevealActiveTaskReward(*comment);
 }
 
 void Player::Server_RespActiveTaskComment(const MSG_RESP_ACTIVETASKCOMMENT& msg) {

@@ -87,8 +87,9 @@ constexpr const char* kBlueButton = "ui/res/button/btn_245_77.png";
 constexpr const char* kRedButton = "ui/res/button/btn_red_245_77.png";
 
 const std::map<int, const char*> kResourceIcons{
-    {1, "ui/res/money.png"},     {2, "ui/res/crystal.png"},          {3, "ui/res/main/main_honor.png"},
-    {4, "ui/res/hero_clip.png"}, {7, "ui/res/itemshop/exploit.png"},
+    {1, "ui/res/money.png"},      {2, "ui/res/crystal.png"},          {3, "ui/res/main/main_honor.png"},
+    {4, "ui/res/hero_clip.png"},  {7, "ui/res/itemshop/exploit.png"}, {8, "ui/res/blueCrystal.png"},
+    {9, "ui/res/redCrystal.png"},
 };
 
 // The cells and buttons lie over the whole-screen canvas, whose tap closes the details.
@@ -211,6 +212,16 @@ void GetRewardFrame::GoShowItems(const std::vector<ItemInfo>& items, GetRewardSh
     RewardItems set;
     set.items = items;
     set.kind = kind;
+    _queue(std::move(set));
+}
+
+void GetRewardFrame::GoShowGiven(const std::vector<ItemInfo>& items, const std::vector<ResInfo>& resources,
+                                 FormBase* owner) {
+    m_owner = owner;
+    if (items.empty() && resources.empty()) return;
+    RewardItems set;
+    set.items = items;
+    set.resources = resources;
     _queue(std::move(set));
 }
 

@@ -13,6 +13,7 @@
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
 #include "UI/Social/NobilityFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
@@ -184,7 +185,15 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     const int before = static_cast<int>(GetMainPlayer()->GetCredit());
     game.tap(Controls(task).Find("ItemCanvas.RewardCanvs"));
     game.waitUntil([&] { return static_cast<int>(GetMainPlayer()->GetCredit()) == before + 20; });
-    game.run(0.5);
+    // The claimed row leaves the list, and the reveal says what it gave.
+    game.waitUntil([] {
+        return IsShown(GetRewardFrame::m_pThis) &&
+               GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown;
+    });
+    game.screenshot("weekly_task_reveal_" + options.shotSuffix());
+    game.tap(GetRewardFrame::m_pThis, "ExitBtn");
+    // The reward centre comes back for the next claim.
+    game.waitUntil([] { return !IsShown(GetRewardFrame::m_pThis) && IsShown(CashRewardFrame::m_pThis); });
     EXPECT_FALSE(rowSaying(155010)) << "claimed, and gone from the list";
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(CashRewardFrame::m_pThis, "CashRewardListBox"));
     list->AdjustViewAtPos(list->GetItemPos(rowSaying(155015)), false);
