@@ -60,6 +60,37 @@ void RevealActiveTaskReward(const MSG_RESP_ACTIVETASKCOMMENT_TEMP& comment) {
     GetRewardFrame::Instance()->GoShowGiven(items, resources, centre);
 }
 
+// A claimed achievement level shows what it gave on the screen of the claim.
+void RevealAchievementReward(int id, int level) {
+    constexpr uint16_t kGemsItem = 3001;
+    constexpr int kGems = 1, kRedCrystal = 2, kBlueCrystal = 3, kHonour = 4, kHeroClips = 5, kItem = 6;
+    const TaskLevelInfo* info = StaticDB::Instance()->GetTaskLevelInfo(static_cast<uint16_t>(id), level);
+    if (!info || info->RewardNum <= 0) return;
+    std::vector<ItemInfo> items;
+    std::vector<ResInfo> resources;
+    const auto add = [&](GiftContent kind) {
+        resources.push_back({.kind = static_cast<int16_t>(kind), .reserved = 0, .amount = info->RewardNum});
+    };
+    switch (info->RewardType) {
+        case kGems:
+            if (info->RewardNum <= UINT16_MAX) items.push_back({kGemsItem, static_cast<uint16_t>(info->RewardNum)});
+            break;
+        case kRedCrystal: add(GiftContent::RedEssence); break;
+        case kBlueCrystal: add(GiftContent::BlueEssence); break;
+        case kHonour: add(GiftContent::Honor); break;
+        case kHeroClips: add(GiftContent::HeroClips); break;
+        case kItem:
+            if (info->ItemID != 0 && info->RewardNum <= UINT16_MAX)
+                items.push_back({info->ItemID, static_cast<uint16_t>(info->RewardNum)});
+            break;
+        default: break;
+    }
+    FormBase* screen = IsShown(g_pAchievementFrame)        ? static_cast<FormBase*>(g_pAchievementFrame)
+                       : IsShown(CashRewardFrame::m_pThis) ? static_cast<FormBase*>(CashRewardFrame::m_pThis)
+                                                           : nullptr;
+    GetRewardFrame::Instance()->GoShowGiven(items, resources, screen);
+}
+
 void RefreshTaskScreens() {
     if (IsShown(CashRewardFrame::m_pThis)) CashRewardFrame::m_pThis->Refresh();
     RefreshHudTip(E_GameFrame_TipType::CashReward);
@@ -70,7 +101,7 @@ void RefreshTaskScreens() {
 // ---- Achievements and the main task
 
 void Player::GainAchievementAward(int id) {
-    if (id >= kFirstMainTaskId) m_tasks->mainClaimAsked = id;
+    (id >= kFirstMainTaskId ? m_tasks->mainClaimAsked : m_tasks->achievementClaimAsked) = id;
     RequestGainAchieveAward(id);
 }
 
@@ -138,6 +169,10 @@ void Player::Server_RespUpdateAchievementInfo(const MSG_RESP_UPDATEACHIEVEMENT& 
     const AchievementTask before = stored == m_tasks->achievements.end() ? AchievementTask{} : stored->second;
     const bool stateChanged = before.finished != task.finished || before.claimed != task.claimed;
     const bool changed = stateChanged || before.stage != task.stage;
+    // The claimed level is the one the task stood at: it moved on, or it stays claimed at its last.
+    const bool claimed = m_tasks->achievementClaimAsked == task.id && Claimable(before) &&
+                         (before.stage != task.stage || task.claimed != 0);
+    if (m_tasks->achievementClaimAsked == task.id) m_tasks->achievementClaimAsked = 0;
     m_tasks->achievements[task.id] = task;
 
     if (g_pAchievementFrame) g_pAchievementFrame->Refresh();
@@ -151,6 +186,7 @@ void Player::Server_RespUpdateAchievementInfo(const MSG_RESP_UPDATEACHIEVEMENT& 
         NC::Notify(NC::Cmd::AchievementFinished,
                    Format("fb_content_id:%d&fb_level:%d", static_cast<int>(task.id), static_cast<int>(task.stage)));
     }
+    if (claimed) RevealAchievementReward(task.id, before.stage + 1);
 }
 
 // ---- Active tasks

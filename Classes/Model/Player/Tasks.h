@@ -11,6 +11,7 @@ struct T_OnlineAwardInfo;
 struct TaskState {
     std::map<int, AchievementTask> achievements;  // ids below 100
     AchievementTask mainTask{};
+    int achievementClaimAsked = 0;               // the achievement whose reward was asked for, until it is answered
     int mainClaimAsked = 0;                      // the main task whose reward was asked for, until the server answers
     std::map<int, AchievementTask> activeTasks;  // by task id
     std::map<int, MSG_RESP_ACTIVETASKCOMMENT_TEMP> comments;  // by task id

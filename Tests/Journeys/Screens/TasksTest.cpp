@@ -31,6 +31,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/AchievementFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/MainTaskFrame.h"
 #include "UI/Shop/NoticeEmailFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -140,6 +141,14 @@ void ClaimTheFirstGoals(const DriverOptions& options) {
     game.waitUntil([] { return Groundskeeper()->stage == 1; });
     EXPECT_EQ(Groundskeeper()->finished, 0) << "the second level is still to be earned";
     game.waitUntil([] { return GetMainPlayer()->GetCredit() == 100 + kGroundskeeperGems; });
+    // The claim reveals what it gave, and the achievements come back once the reveal closes.
+    game.waitUntil([] {
+        return IsShown(GetRewardFrame::m_pThis) &&
+               GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown;
+    });
+    game.screenshot("achievement_reveal_" + SizeOf(options));
+    game.tap(GetRewardFrame::m_pThis, "ExitBtn");
+    game.waitUntil([] { return !IsShown(GetRewardFrame::m_pThis) && IsShown(g_pAchievementFrame); });
     game.pressBack();
     game.waitUntil([] { return !IsShown(g_pAchievementFrame); });
 
