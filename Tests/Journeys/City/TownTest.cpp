@@ -11,6 +11,7 @@
 #include "Model/Player.h"
 #include "Net/NetCenter/Building.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Maps/NodeBase.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/DefenseView.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -20,6 +21,7 @@
 #include "Support/TextFit.h"
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/City/GameFrame/Paths.h"
 #include "UI/Flow/ExitFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/Controls.h"
@@ -59,6 +61,20 @@ std::vector<INode*> Villagers() {
         if (node->GetNodeInfo() && node->GetNodeInfo()->id == kVillagerNode) found.push_back(node);
     });
     return found;
+}
+
+// The green tiles and arrows round a building being moved.
+bool ShowsMoveMarks(const engine::Node* node) {
+    for (const engine::Node* child : node->getChildren()) {
+        if ((dynamic_cast<const MoveArrowTip*>(child) || dynamic_cast<const NodeBase*>(child)) && child->isVisible())
+            return true;
+    }
+    return false;
+}
+
+bool HudShows(std::string_view path) {
+    const D_Control* control = Driver::find(GameFrame::m_pThis, path);
+    return control && control->isVisible();
 }
 
 std::vector<uint8_t> Grid() {
@@ -289,6 +305,40 @@ TEST_F(Town, ATowerShowsItsRangeAndACampItsButtons) {
 // The back key lets go of a picked building, then of a camp's buttons, as a tap on open ground does, folds the chat
 // panel, and asks to leave only when nothing is picked or open.
 TEST_F(Town, TheBackKeyLetsGoOfWhatIsPickedBeforeItAsksToLeave) {
+    // Letting go of a building takes its move marks with it, by the key as by a tap on open ground.
+    for (const bool byKey : {true, false}) {
+        for (const BuildingKind kind : {BuildingKind::MoneyStorage, BuildingKind::Barracks}) {
+            SCOPED_TRACE(testing::Message() << (byKey ? "key " : "tap ") << static_cast<int>(kind));
+            Building* building = The(kind);
+            ASSERT_TRUE(building && building->node);
+            Map().CameraMoveTo(static_cast<int>(building->node->getPositionX()),
+                               static_cast<int>(building->node->getPositionY()), 0);
+            game.run(0.2);
+            tapOn(building);
+            ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), building);
+            ASSERT_TRUE(ShowsMoveMarks(building->node)) << "no marks to begin with";
+            byKey ? game.pressBack() : tapEmptyGround();
+            game.run(0.5);
+            EXPECT_EQ(GetMainPlayer()->GetPickedBuilding(), nullptr);
+            EXPECT_FALSE(ShowsMoveMarks(building->node)) << "the move arrows stay round a building let go of";
+            EXPECT_FALSE(IsShown(ExitFrame::m_pThis)) << "asked to leave with a building picked";
+        }
+    }
+
+    // The HUD's fold-outs, the battle choice and the drawer, fold before the key asks anything.
+    for (const char* opener : {city_hud::kAttackButton, city_hud::kDrawerHandle}) {
+        SCOPED_TRACE(opener);
+        const char* menu = opener == city_hud::kAttackButton ? city_hud::kAttackPop : city_hud::kDrawer;
+        game.tap(GameFrame::m_pThis, opener);
+        game.run(0.5);
+        ASSERT_TRUE(HudShows(menu)) << "the menu did not open";
+        game.pressBack();
+        game.run(0.5);
+        EXPECT_FALSE(HudShows(menu)) << "the menu stays open";
+        EXPECT_FALSE(IsShown(ExitFrame::m_pThis)) << "asked to leave with a menu open";
+        EXPECT_TRUE(HudShows(city_hud::kDrawerHandle)) << "the drawer's handle is gone";
+    }
+
     tapOn(GetMainPlayer()->GetBuildingByBaseId(kWatchtower));
     ASSERT_TRUE(GetMainPlayer()->GetPickedBuilding());
     game.pressBack();

@@ -275,6 +275,17 @@ bool GameFrame::UnExpandAll() {
         folded = folded || (SocialFrame::m_pThis->IsShow() && SocialFrame::m_pThis->IsExpanded());
         SocialFrame::m_pThis->DoExpand(false);
     }
+    if (!m_pFrame) return folded;
+    // The HUD's own fold-outs, the battle choice and the drawer, fold with the panels.
+    if (_isVisible(kAttackPop)) {
+        _showAttack(false);
+        folded = true;
+    }
+    if (_isVisible(kDrawer)) {
+        _showHiddenBtn(false);
+        _tipBtnHideCallback();
+        folded = true;
+    }
     return folded;
 }
 
@@ -343,6 +354,8 @@ bool GameFrame::onBackMenuClick() {
     const bool picked = player && player->GetPickedBuilding() != nullptr;
     if (!IsShow() || !scene || scene->GetTestAddNode() || (!picked && !scene->GetSiteButton(0))) return false;
     scene->RemoveSiteButtons();
+    // Letting go ends a move too, so the picked building's marks and arrows go with the selection, as on a tap.
+    scene->NodeMoveEnd(true);
     scene->SetSelectedStatus(nullptr, false);
     player->PickUpGameObject(nullptr, false);
     return true;
