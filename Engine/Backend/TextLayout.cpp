@@ -12,12 +12,16 @@ namespace {
 constexpr float kSmallestFont = 1;
 constexpr float kLargestFont = 512;
 
+// The right-to-left and left-to-right marks count as letters of their direction, drawing nothing.
+constexpr char32_t kLeftToRightMark = 0x200E, kRightToLeftMark = 0x200F;
+
 bool isRightToLeftLetter(char32_t c) {
-    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+    return c == kRightToLeftMark || (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFC);
 }
 
 bool isLeftToRightLetter(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c < 0x0590);
+    return c == kLeftToRightMark || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c < 0x0590);
 }
 
 constexpr char32_t kFirstIsolate = 0x2066, kLastIsolate = 0x2068, kIsolateEnd = 0x2069;

@@ -78,8 +78,10 @@ Image gem() {
         for (int x = 0; x < image.width(); ++x) {
             const float reach = std::abs(x - 30.5f) / 2 + std::abs(y - 20.5f);
             const auto shade = static_cast<uint8_t>(x * 4);
-            if (reach < 12) image.setPixel(x, y, Color4(shade, 255 - shade, static_cast<uint8_t>(y * 5), 255));
-            else if (reach < 14) image.setPixel(x, y, Color4(kWhite, 90));
+            if (reach < 12)
+                image.setPixel(x, y, Color4(shade, 255 - shade, static_cast<uint8_t>(y * 5), 255));
+            else if (reach < 14)
+                image.setPixel(x, y, Color4(kWhite, 90));
         }
     }
     image.setPixel(50, 40, Color4(kYellow, 200));
@@ -130,8 +132,8 @@ TEST_F(DrawingTest, APictureFillsOnlyInsideItsOutlineAndLooksTheSame) {
         if (traced) texture->traceOutline();
         EXPECT_EQ(texture->getOutline().empty(), !traced);
         Node* pictures = add<Node>();
-        for (const auto& [x, y, scale, flipped] : {std::tuple{40.0f, 50.0f, 1.0f, false}, {120.3f, 60.6f, 1.7f, true},
-                                                   {70.0f, 150.0f, 0.45f, false}}) {
+        for (const auto& [x, y, scale, flipped] :
+             {std::tuple{40.0f, 50.0f, 1.0f, false}, {120.3f, 60.6f, 1.7f, true}, {70.0f, 150.0f, 0.45f, false}}) {
             auto* shown = make<Sprite>(texture);
             pictures->addChild(shown);
             shown->setPosition(x, y);
@@ -172,7 +174,8 @@ TEST_F(DrawingTest, AnOpaqueMiddleSkipsBlending) {
     add<ColorLayer>(Color4(40, 90, 160, 255));
     Image bubble(32, 32, kYellow);
     for (int i = 0; i < 32; ++i) {
-        for (const int edge : {0, 1, 30, 31}) bubble.setPixel(i, edge, Color4(kRed, 128)), bubble.setPixel(edge, i, Color4(kRed, 128));
+        for (const int edge : {0, 1, 30, 31})
+            bubble.setPixel(i, edge, Color4(kRed, 128)), bubble.setPixel(edge, i, Color4(kRed, 128));
     }
     auto* texture = make<Texture>(bubble);
     texture->traceOutline();
@@ -669,6 +672,24 @@ TEST_F(TextTest, AnIsolatedNameLeavesTheSentenceItsDirection) {
     ASSERT_EQ(plain.size(), 2u);
     EXPECT_GT(plain[1].second - plain[1].first, 40) << "without its isolate, the name's script decides";
     EXPECT_EQ(inkRuns("\u2068ا سلم\u2069"), inkRuns("ا سلم"));
+}
+
+// A partner's prefix in the chat ("@name:") keeps the window's order around an isolated name of either script: from the
+// left after the left-to-right mark, from the right after the Arabic letter mark. The "@" is the wide end, the colon
+// the narrow.
+TEST_F(TextTest, SignsAroundAnIsolatedNameKeepTheWindowsOrder) {
+    struct Case {
+        const char* reading;
+        const char* name;
+        bool atOnTheLeft;
+    };
+    for (const Case& c : {Case{"\u200E", "\u0633\u0644\u0645", true}, Case{"\u200E", "H", true},
+                          Case{"\u061C", "\u0633\u0644\u0645", false}, Case{"\u061C", "H", false}}) {
+        const auto runs = inkRuns(std::string(c.reading) + "@\u2068" + c.name + "\u2069:");
+        ASSERT_EQ(runs.size(), 3u) << c.reading << c.name;
+        const int first = runs.front().second - runs.front().first, last = runs.back().second - runs.back().first;
+        EXPECT_EQ(first > last, c.atOnTheLeft) << c.reading << c.name;
+    }
 }
 
 TEST_F(TextTest, ASignAfterALeftToRightMarkStaysInFront) {

@@ -636,7 +636,7 @@ D_Control* ChatFrame::_appendItem(int64_t senderId, const std::string& name, uin
         m_lastPrivateId = senderId;
         m_lastPrivateName = name;
         if (m_partnerId < 0)
-            ui().SetText("CanvasMain.CanvasTop.CanvasEditChat.LabelName", Format("@%s", m_lastPrivateName));
+            ui().SetText("CanvasMain.CanvasTop.CanvasEditChat.LabelName", _partnerPrefix(m_lastPrivateName, false));
     }
     _capList(list, kMostRows);
     std::string shown = text;

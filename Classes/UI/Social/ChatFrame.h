@@ -167,6 +167,8 @@ private:
     // The partner chosen from a menu or a friend's row, with the caret in the box for the first word.
     void _openPrivateLine(int64_t userId, const std::string& name);
     void _fitPartnerLabel(D_Label& label);
+    // "@name" (with its colon while a partner is chosen) in the window's reading order, whatever the name's letters.
+    static std::string _partnerPrefix(const std::string& name, bool colon);
     void _sendWorld(bool fromDialog);
     void _afterWorldSend(bool sent);
     void _restartCoolDown();

@@ -33,6 +33,7 @@ namespace {
 constexpr size_t kHistory = 6;
 // The Arabic letter mark: unseen, it opens a line that reads from the right.
 constexpr const char* kArabicLetterMark = "\u061C";
+constexpr const char* kLeftToRightMark = "\u200E";
 constexpr int kCoolDownStep = 5;
 constexpr size_t kCodeBytes = 255;
 constexpr int kGuildJobDeputy = 2;
@@ -329,19 +330,25 @@ void ChatFrame::PrivateChatUser(int64_t userId, std::string name) {
     _privateChatUser(userId, name);
 }
 
+// The prefix reads as the row does, from the right in Arabic and from the left otherwise, whatever the name's letters:
+// the sign opens it and the colon closes it at the field. The name is isolated and the mark in front sets the reading,
+// so that an Arabic name in an English window, or a Latin one in the Arabic window, leaves the "@" before it and the
+// colon after it in the window's order.
+std::string ChatFrame::_partnerPrefix(const std::string& name, bool colon) {
+    const std::string reading = IsArial() ? kArabicLetterMark : kLeftToRightMark;
+    return reading + "@" + Isolated(name) + (colon ? ":" : "");
+}
+
 void ChatFrame::_privateChatUser(int64_t userId, const std::string& name) {
     m_partnerId = userId;
     m_partnerName = userId >= 0 ? name : std::string();
     const Controls top = ui().In("CanvasMain.CanvasTop").Optional();
     const Controls edit = top.In("CanvasEditChat");
     auto* label = edit.Find<D_Label>("LabelName");
-    // In Arabic the partner's name reads from the right, as the row does, whatever its letters: the sign opens it there
-    // and the colon closes it at the field.
-    const std::string reading = IsArial() ? kArabicLetterMark : "";
     if (m_partnerId >= 0) {
-        edit.SetText("LabelName", reading + Format("@%s:", m_partnerName));
+        edit.SetText("LabelName", _partnerPrefix(m_partnerName, true));
     } else {
-        edit.SetText("LabelName", m_lastPrivateId >= 0 ? reading + Format("@%s", m_lastPrivateName) : std::string());
+        edit.SetText("LabelName", m_lastPrivateId >= 0 ? _partnerPrefix(m_lastPrivateName, false) : std::string());
     }
     top.SetVisible("CanvasSend", false);
     top.SetVisible("CanvasPrivateSend", true);

@@ -92,9 +92,9 @@ void ChatFrame::_changeChatType(int type) {
     std::string who;
     if (m_tab == ChatTabPrivate) {
         if (m_partnerId >= 0) {
-            who = Format("@%s", m_partnerName);
+            who = _partnerPrefix(m_partnerName, false);
         } else if (m_lastPrivateId >= 0) {
-            who = Format("@%s", m_lastPrivateName);
+            who = _partnerPrefix(m_lastPrivateName, false);
         }
     }
     record.SetText("LabelName", who);
