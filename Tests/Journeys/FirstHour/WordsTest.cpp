@@ -132,7 +132,8 @@ TEST(OneName, EachCurrencyHasOneArabicWordOfItsOwn) {
     })) << "crystal is بلّور";
 }
 
-// A button says what the screen that it opens calls itself; two controls of one screen that do different things have
+// A button says what the screen that it opens calls itself, and a building's tip the word of the button that does what
+// it calls for; two controls of one screen that do different things have
 // different words; a page's figures use the word of its own labels.
 TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
     const std::map<std::string, std::map<int, std::string>> texts{{"en", Texts("en")}, {"ar", Texts("ar")}};
@@ -142,6 +143,7 @@ TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
     } opens[] = {
         {37210, 34013, "the battle corner's second choice opens the campaign"},
         {98103, 808, "the city's crate button opens the crate offer"},
+        {36188, 58, "the drill yard's tip names its only button, Research"},
     };
     const struct {
         int one, other;
