@@ -206,7 +206,7 @@ def offer_row():
 RECRUIT_LIST = canvas("HeroRecruitHVCanvs",
                       label("HeroTipLabel", "body", h=30, top=0),
                       listbox("HeroRecruitListBox", offer_row(), horizontal=True, w=816, top=36, bottom=50),
-                      canvas("Best3Canvs", row(icon(None, "laurel", 30), label("Label", "heading", START, sample="120"), gap=6, w=160), h=40, bottom=4),
+                      canvas("Best3Canvs", row(icon("Img", "token", 30), label("Label", "heading", START, sample="120"), gap=6, w=160), h=40, bottom=4),
                       top=72, bottom=0)
 
 

@@ -9,8 +9,10 @@
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_CustomCache.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_RewardItemCanvas.h"
 #include "UIKit/D_ShopItemCanvas.h"
@@ -66,6 +68,16 @@ protected:
     std::unique_ptr<D_Frame> frame;
     int nextX = 20;
 };
+
+// The recruit list counts the best-of-three tokens that the Best of Three's shop takes: its counter shows that shop's
+// coin, not the laurel of the merit that packs and the merit shop give.
+TEST_F(Cells, TheRecruitListsCounterShowsTheCoinThatItCounts) {
+    const auto heroes = FrameManager::Instance()->CreateFrame("hero.xml");
+    ASSERT_TRUE(heroes);
+    const auto* coin = Controls(heroes->GetRoot()).Find<D_Image>("HeroRecruitHVCanvs.Best3Canvs.Img");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->GetImage().name, "ui/icon/token.png") << "the Best of Three shop's coin";
+}
 
 TEST_F(Cells, APortraitShowsOnlyThePartsThatAreSwitchedOn) {
     auto* head = place<D_HeroHeadItem>("HeroHeadNorm.xml");
