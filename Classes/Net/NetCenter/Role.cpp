@@ -2,9 +2,11 @@
 
 #include "App/CmdMgr.h"
 #include "App/Format.h"
+#include "Data/Records/Reward.h"
 #include "Model/Player.h"
 #include "Model/UpdatePlayerType.h"
 #include "Net/HandlerTable.h"
+#include "Net/Messages/ItemRules.h"
 #include "Net/Messages/Role.h"
 #include "Net/NetCenter/Request.h"
 #include "Net/NetCenter/RoleInfo.h"
@@ -14,6 +16,8 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
+#include "UI/Shop/GetRewardFrame.h"
+#include "UI/Social/NobilityFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -135,8 +139,24 @@ void RespUpdateMoney(const MSG_RESP_UPDATEMONEY& msg) {
 // What it brings arrives in messages of its own.
 void RespGainVipAward(const MSG_RESP_GAINVIPAWARD&) {}
 
+// A title's award, once taken, shows what it gave: its gems, honour and hero shards.
+void RevealNobilityAward(const T_NobilityInfo& title) {
+    constexpr uint16_t kGemsItem = 3001;
+    std::vector<ItemInfo> items;
+    if (title.Cash > 0 && title.Cash <= UINT16_MAX) items.push_back({kGemsItem, static_cast<uint16_t>(title.Cash)});
+    std::vector<ResInfo> resources;
+    for (const auto& [kind, amount] :
+         {std::pair{GiftContent::Honor, title.Honor}, {GiftContent::HeroClips, title.Shard}})
+        if (amount > 0) resources.push_back({.kind = static_cast<int16_t>(kind), .reserved = 0, .amount = amount});
+    GetRewardFrame::Instance()->GoShowGiven(items, resources,
+                                            IsShown(NobilityFrame::m_pThis) ? NobilityFrame::m_pThis : nullptr);
+}
+
 void RespGainNobilityAward(const MSG_RESP_GAINNOBILITYAWARD& msg) {
-    GetMainPlayer()->SetNobilityGainAward(msg.taken);
+    Player& player = *GetMainPlayer();
+    const bool newlyTaken = player.GetNobilityGainAward() != 1 && msg.taken == 1;
+    player.SetNobilityGainAward(msg.taken);
+    if (const T_NobilityInfo* title = player.GetNobilibyInfo(); newlyTaken && title) RevealNobilityAward(*title);
 }
 
 void RespPresentationNotify(const MSG_RESP_PRESENTATIONNOTIFY& msg) {

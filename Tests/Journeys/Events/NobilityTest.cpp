@@ -126,6 +126,15 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     game.screenshot("nobility_award_" + options.shotSuffix());
     game.tap(frame, Bottom("RecieveCanvas"));
     game.waitUntil([] { return GetMainPlayer()->GetNobilityGainAward() == 1; });
+    // The award reveals what it gave, and the titles come back once the reveal closes.
+    game.waitUntil([] {
+        return IsShown(GetRewardFrame::m_pThis) &&
+               GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown;
+    });
+    game.screenshot("nobility_award_reveal_" + options.shotSuffix());
+    game.tap(GetRewardFrame::m_pThis, "ExitBtn");
+    game.waitUntil([] { return !IsShown(GetRewardFrame::m_pThis) && IsShown(NobilityFrame::m_pThis); });
+    game.run(0.5);
     game.run(0.5);
     EXPECT_FALSE(Driver::find(frame, Bottom("RecieveCanvas"))->IsEnabled());
     game.waitUntil([&] { return static_cast<int>(GetMainPlayer()->GetCredit()) == gems + titles[1].Cash; });
