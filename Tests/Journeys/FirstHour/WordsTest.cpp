@@ -143,6 +143,7 @@ TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
     } opens[] = {
         {37210, 34013, "the battle corner's second choice opens the campaign"},
         {98103, 808, "the city's crate button opens the crate offer"},
+        {34476, 132000, "the camp's first button opens the monster siege"},
         {36188, 58, "the drill yard's tip names its only button, Research"},
     };
     const struct {
