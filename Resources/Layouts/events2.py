@@ -83,7 +83,9 @@ form("FriendInvitation.xml", 960, 660,
 # ---- Titles of nobility
 
 def title_button(name):
-    return canvas(name, skinned("BkImg", skin.button, "slate"), skinned("SelectBkImg", skin.button, "gold"),
+    # Chosen, the card darkens inside a gold trim rather than turning gold: its words are light, in the colours that
+    # tell the player's own title from the next.
+    return canvas(name, skinned("BkImg", skin.button, "slate"), canvas("SelectBkImg", surface="slate"),
                   label("LabelNotOpen", "heading", sample="Not open yet", left=20, right=20),
                   canvas("SubCanvs", row(icon("ImgIcon", "crown", 110),
                                          column(label("LabelTip", "body", START, sample="Your title", h=30),
