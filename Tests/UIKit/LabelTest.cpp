@@ -109,9 +109,8 @@ TEST_F(Labels, OutlinesAreDrawnAroundAllButBlackText) {
                                  BorderColor='255,0,0' BorderWidth='3'/>)")
                       .Find<D_Label>("A");
     const auto outlinePixels = [] {
-        const engine::Image picture = engine::Runtime::capture();
         int count = 0;
-        for (int i = 0; i < 100 * 60; ++i) count += pixelAt(picture, i % 100, i / 100) == kRed;
+        lookAtPixels(100, 60, [&](const engine::Color4& p) { count += p == kRed; });
         return count;
     };
     EXPECT_GT(outlinePixels(), 200);
@@ -129,14 +128,12 @@ TEST_F(Labels, ALabelThatFadesFadesItsWords) {
                                  BorderColor='255,0,0' BorderWidth='3'/>)")
                       .Find<D_Label>("A");
     const auto brightest = [] {
-        const engine::Image picture = engine::Runtime::capture();
         int white = 0;
         int red = 0;
-        for (int i = 0; i < 200 * 60; ++i) {
-            const engine::Color4 p = pixelAt(picture, i % 200, i / 200);
+        lookAtPixels(200, 60, [&](const engine::Color4& p) {
             white = std::max(white, static_cast<int>(std::min({p.r, p.g, p.b})));
             red = std::max(red, p.r - p.g);
-        }
+        });
         return std::pair(white, red);
     };
     EXPECT_EQ(brightest(), std::pair(255, 255));

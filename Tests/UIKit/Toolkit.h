@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Image.h"
+#include "Engine/Runtime.h"
 #include "UIKit/Controls.h"
 
 // Notes which callbacks ran, in order.
@@ -53,6 +54,13 @@ protected:
     static void drag(engine::Point from, engine::Point to);
     static void runFrames(int count);
     static engine::Color4 pixelAt(const engine::Image& picture, int x, int y);
+    // Shows `look` each pixel of the window's top-left `width` by `height`, as the window is drawn now.
+    template <typename Look>
+    static void lookAtPixels(int width, int height, Look look) {
+        const engine::Image picture = engine::Runtime::capture();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) look(pixelAt(picture, x, y));
+    }
 
     // What has been reported missing since the last call. A report that no test takes fails it.
     std::vector<std::string> takeReports() { return std::exchange(m_reports, {}); }

@@ -9,9 +9,9 @@
 #include "Data/Records/Building.h"
 #include "Data/Text.h"
 #include "Guide/StepManager.h"
+#include "Model/ChoosePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/GameObject.h"
-#include "Model/ChoosePlayer.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -27,6 +27,7 @@
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
+#include "Support/EveryWindow.h"
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/Battle/ArenaFrame.h"
@@ -210,11 +211,7 @@ TEST_P(FirstArenaFight, ShowsTheWayFramesTheFightAndNamesTheOutcome) {
     FirstFight(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FirstArenaFight,
-                         testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768},
-                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+INSTANTIATE_TEST_SUITE_P(Windows, FirstArenaFight, testing::ValuesIn(EveryWindow()),
                          [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
 
 // A raid, then an arena fight, then the raid watched again from the mail, as a player has them in his first hour: the

@@ -19,6 +19,7 @@
 #include "Server/Features/Soldiers.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
+#include "Support/EveryWindow.h"
 #include "Support/Tutorial.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleFrameParts.h"
@@ -154,11 +155,7 @@ TEST_P(PracticeArmy, AFootmanFallenInThePracticeBattleLeavesTheBarracksStepAsIts
     EXPECT_EQ(serverHoused(), BarracksStep::kRoom) << "the server houses what the game shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PracticeArmy,
-                         testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768},
-                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+INSTANTIATE_TEST_SUITE_P(Windows, PracticeArmy, testing::ValuesIn(EveryWindow()),
                          [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/EveryWindow.h"
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
@@ -120,10 +121,6 @@ TEST_P(SkippedTutorial, LeadsOnToTheGuidesAndThenToTheKeep) {
     shot(game, "keep_at_3");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SkippedTutorial,
-                         testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768},
-                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+INSTANTIATE_TEST_SUITE_P(Windows, SkippedTutorial, testing::ValuesIn(EveryWindow()));
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Model/Player.h"
 #include "Server/Features/Guide.h"
 #include "Support/Driver.h"
+#include "Support/EveryWindow.h"
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/LoginFrame.h"
@@ -211,10 +212,6 @@ TEST_P(StartLanguage, TheFirstCardsLanguageTakesOverWhereThePlayerStands) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, StartLanguage,
-                         testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768},
-                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+INSTANTIATE_TEST_SUITE_P(Windows, StartLanguage, testing::ValuesIn(EveryWindow()));
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
 #include "Support/Driver.h"
+#include "Support/EveryWindow.h"
 #include "Support/Tutorial.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
@@ -61,10 +62,6 @@ TEST_P(TutorialCards, StandBesideWhatTheyExplainAndSayWhatIsTrue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TutorialCards,
-                         testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768},
-                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialCards, testing::ValuesIn(EveryWindow()));
 
 }  // namespace

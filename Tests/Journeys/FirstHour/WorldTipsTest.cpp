@@ -24,6 +24,7 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/EveryWindow.h"
 #include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/ChatFrame.h"
@@ -608,11 +609,7 @@ TEST_P(TipsInTheOpen, StandWholeOffTheDisplayAndOtherPictures) {
     game.screenshot("firsthour_tips_caravan_past_the_edge_" + GetParam().shotSuffix());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TipsInTheOpen,
-                         testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768},
-                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+INSTANTIATE_TEST_SUITE_P(Windows, TipsInTheOpen, testing::ValuesIn(EveryWindow()),
                          [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace
