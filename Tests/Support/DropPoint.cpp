@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "App/GameLogic.h"
 #include "Data/Records/Building.h"
 #include "Engine/Director.h"
 #include "Model/DungePlayer.h"
@@ -33,7 +34,8 @@ public:
     bool at(int x, int y, engine::Point point) const {
         const bool inside = point.x > m_margins.sides && point.y > m_margins.bottom &&
                             point.x < m_window.width - m_margins.sides && point.y < m_window.height - m_margins.top;
-        return inside && std::ranges::none_of(m_buttons, [point](const engine::Rect& box) { return box.contains(point); }) &&
+        return inside &&
+               std::ranges::none_of(m_buttons, [point](const engine::Rect& box) { return box.contains(point); }) &&
                m_scene->GetCellValue(x, y) == 0;
     }
 
@@ -74,7 +76,8 @@ std::optional<engine::Point> DropPoint(DropMargins margins) {
 std::optional<engine::Point> DropPointBeside(CampSide side, DropMargins margins) {
     const Droppable droppable(margins);
     IMap* map = droppable.map();
-    const Building* keep = GetDungePlayer()->GetCityCenter();
+    // The camp of a dungeon, or the city of a raid.
+    const Building* keep = GameLogic::Instance()->GetBattlePlayer()->GetCityCenter();
     if (!keep) return std::nullopt;
     const int half = keep->GetBuildInfo()->Lattice1 / 2;
     const engine::Point middle = map->GetScenePoint(keep->GetPosX() + half, keep->GetPosY() + half);

@@ -10,7 +10,8 @@
 // curve's player musters it) wins it, the fourth whole once it has drilled its footmen and the fifth once it has built
 // its second barracks too. The battle is deterministic: each army's stars are measured by playing every dungeon of the
 // first chapter, the armies that a player may lay anywhere from each side of the camp as well, and printed as a row of
-// the table.
+// the table. A second table raids the first rivals that a search finds with the same armies, from every side of the
+// city.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -54,23 +55,27 @@ constexpr int kArrowStorm = 4;  // the workshop's first spell
 constexpr int kDrillYard = 16;
 constexpr int kFirstHero = 211;
 constexpr int kRecruit = 231;
+constexpr int kLegendaryLine = 441;  // the hero of the shop's first chest
 constexpr int kPurse = 5000;
-constexpr int kGemsForAttempts = 100000;  // the campaign's attempts bought full again before each battle
+constexpr int kGemsForAttempts = 100000;
+constexpr int64_t kFirstRivalId =
+    9'000'000'000;  // rival n is this id + n  // the campaign's attempts bought full again before each battle
 
 // An army of the first hour.
 struct Army {
     const char* name;
-    int barracks = 1;       // of twenty footmen each
-    bool filled = true;     // else the five footmen that a new account houses
-    bool soldiers = true;   // else none at all: the hero marches alone
-    bool hero = true;       // the first hero on the hero post, at level 8 as the first chapter leaves her
-    bool seasoned = true;   // else at the level that a new account's hero has
-    bool spell = false;     // an arrow storm cast on the camp's barracks as the battle begins
-    bool drilled = false;   // footmen at their second level
-    int barracksLevel = 1;  // of every barracks: 25 footmen at the second
-    int heroLevel = 0;      // of the first hero, where neither seasoned nor new
-    int recruitLevel = 0;   // of the hero recruited at the keep's third level, on a post of her own; 0 for none
-    int archers = 0;        // trained into the last barracks before the footmen fill the rest
+    int barracks = 1;            // of twenty footmen each
+    bool filled = true;          // else the five footmen that a new account houses
+    bool soldiers = true;        // else none at all: the hero marches alone
+    bool hero = true;            // the first hero on the hero post, at level 8 as the first chapter leaves her
+    bool seasoned = true;        // else at the level that a new account's hero has
+    bool spell = false;          // an arrow storm cast on the camp's barracks as the battle begins
+    bool drilled = false;        // footmen at their second level
+    int barracksLevel = 1;       // of every barracks: 25 footmen at the second
+    int heroLevel = 0;           // of the first hero, where neither seasoned nor new
+    int recruitLevel = 0;        // of the hero recruited at the keep's third level, on a post of her own; 0 for none
+    int recruitLine = kRecruit;  // her line: a legendary one for a player who bought a chest
+    int archers = 0;             // trained into the last barracks before the footmen fill the rest
     // The first hero given every book of the shop's gift bag and what the first four dungeons teach, and promoted each
     // time she stands at the top of her star, as a player who buys the bag on the first day has her by the fifth.
     bool booked = false;
@@ -158,7 +163,7 @@ void Muster(const Army& army) {
         if (army.recruitLevel) {
             const server::Building& post =
                 server::city::addBuilding(account, FreePlace(account, kHeroSiteBase, 20, 20));
-            const int recruit = server::addHero(account, kRecruit).id;
+            const int recruit = server::addHero(account, army.recruitLine).id;
             AtLevel(account, recruit, army.recruitLevel);
             EXPECT_TRUE(server::stationHero(account, post.id, recruit));
         }
@@ -239,15 +244,21 @@ std::vector<int> Measure(const Army& army, bool raids = false) {
             stars.push_back(
                 raids ? ::Attack(game, 0, {.name = army.name + std::string("_rival_") + std::to_string(dungeon)})
                       : Attack(game, dungeon, army));
-            if (raids) continue;
             for (const CampSide side : kCampSides) {
                 if (!army.everySide || stars.back() == 3) break;
                 ReadyAgain(game, army);
-                const int fromTheSide = Attack(game, dungeon, army, side);
-                std::printf("%s, dungeon %d from %s: %d stars\n", army.name, dungeon, NameOf(side).c_str(),
-                            fromTheSide);
+                // The same rival again, as a city struck back at from the mail is, laid from this side.
+                const int fromTheSide =
+                    raids ? ::Attack(game, 0,
+                                     {.name = army.name + std::string("_rival_") + std::to_string(dungeon),
+                                      .from = side,
+                                      .target = kFirstRivalId + dungeon})
+                          : Attack(game, dungeon, army, side);
+                std::printf("%s, %s %d from %s: %d stars\n", army.name, raids ? "rival" : "dungeon", dungeon,
+                            NameOf(side).c_str(), fromTheSide);
                 stars.back() = std::max(stars.back(), fromTheSide);
             }
+            if (raids) continue;
             // A lost dungeon still opens the next, so that each is measured against the same army.
             if (stars.back() == 0)
                 game.withAccount(
@@ -318,6 +329,18 @@ constexpr Army kKeepFour{.name = "two_barracks_archers_two_heroes",
                          .archers = 17,
                          .everySide = true};
 constexpr Army kBooked{.name = "twenty_and_booked_hero", .booked = true, .everySide = true};
+// As the strangers brought them to the fourth dungeon: the barracks at its second level and the hero at the level that
+// the first chapter leaves her; and the army of a player who bought the shop's first chest, two barracks with drilled
+// footmen and archers, the first hero and the chest's legendary one.
+constexpr Army kTwentyFive{.name = "twentyfive_and_hero", .barracksLevel = 2, .everySide = true};
+constexpr Army kLegendary{.name = "two_barracks_and_legendary",
+                          .barracks = 2,
+                          .drilled = true,
+                          .heroLevel = 9,
+                          .recruitLevel = 10,
+                          .recruitLine = kLegendaryLine,
+                          .archers = 17,
+                          .everySide = true};
 
 INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
                          testing::Values(Expected{kFive, {0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 3, 3, 1, 3, 3, 3}},
@@ -331,7 +354,12 @@ INSTANTIATE_TEST_SUITE_P(Armies, CampaignBalance,
                                          Expected{kForty, {3, 3, 3, 3, 1, 0, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          Expected{kKeepFour, {3, 3, 3, 3, 1, 1, 0, 0}, {3, 3, 3, 3, 3, 3, 3, 3}},
                                          // The gift bag's books bring the hero no further than the other armies'.
-                                         Expected{kBooked, {1, 1, 1, 1, 0, 0, 0, 0}, {3, 3, 3, 3, 1, 2, 2, 2}}),
+                                         Expected{kBooked, {1, 1, 1, 1, 0, 0, 0, 0}, {3, 3, 3, 3, 1, 2, 2, 2}},
+                                         // The fourth falls whole to the upgrades that the strangers had made, but
+                                         // the fifth keeps its third star from the second barracks' level alone, and
+                                         // the legendary hero does not carry the first chapter's last camp whole.
+                                         Expected{kTwentyFive, {3, 3, 3, 2, 0, 0, 0, 0}, {3, 3, 3, 3, 2, 2, 2, 2}},
+                                         Expected{kLegendary, {3, 3, 3, 3, 2, 1, 1, 0}, {3, 3, 3, 3, 3, 3, 3, 2}}),
                          [](const auto& info) { return std::string(info.param.army.name); });
 
 // The army that an ordinary player has when first meeting each dungeon, as the power curve's player musters it by then:
@@ -393,5 +421,39 @@ TEST(CampaignBalanceRaids, ALoneHeroTakesNoStarFromTheFirstRivals) {
             EXPECT_EQ(stars[rival - 1], 0) << army << ", rival " << rival << " holds";
     }
 }
+
+// The first rivals that a search finds, raided by the armies of the first hours, each laid from the map's middle and
+// from every side of the city for the best of them: the first rival falls whole, and the next keep their third star
+// behind their walls and powder kegs from every army, the strongest that a chest brings included, while each of them
+// still wins there.
+struct RaidExpected {
+    Army army;
+    std::array<int, kRivals> least, most;
+};
+
+class RaidBalance : public testing::TestWithParam<RaidExpected> {};
+
+TEST_P(RaidBalance, EachArmyTakesTheStarsThatTheFirstRivalsMeanForIt) {
+    const RaidExpected& expected = GetParam();
+    const std::vector<int> stars = Measure(expected.army, true);
+    std::printf("%-24s stars in raids on rivals 1-%d: %s\n", expected.army.name, kRivals, Written(stars).c_str());
+    ASSERT_EQ(stars.size(), size_t{kRivals});
+    for (int rival = 1; rival <= kRivals; ++rival) {
+        EXPECT_GE(stars[rival - 1], expected.least[rival - 1]) << expected.army << ", rival " << rival;
+        EXPECT_LE(stars[rival - 1], expected.most[rival - 1]) << expected.army << ", rival " << rival;
+    }
+}
+
+constexpr Army kRaidingHero{.name = "raiding_twenty_and_hero", .everySide = true};
+
+INSTANTIATE_TEST_SUITE_P(Armies, RaidBalance,
+                         testing::Values(RaidExpected{kTwenty, {1, 0, 0, 0}, {3, 2, 2, 2}},
+                                         RaidExpected{kNewHero, {3, 1, 1, 1}, {3, 2, 2, 2}},
+                                         RaidExpected{kRaidingHero, {3, 1, 1, 1}, {3, 2, 2, 2}},
+                                         RaidExpected{kDrilled, {3, 1, 1, 1}, {3, 2, 2, 2}},
+                                         RaidExpected{kForty, {3, 1, 1, 1}, {3, 2, 2, 2}},
+                                         RaidExpected{kKeepFour, {3, 1, 1, 1}, {3, 2, 2, 2}},
+                                         RaidExpected{kLegendary, {3, 1, 1, 1}, {3, 2, 2, 2}}),
+                         [](const auto& info) { return std::string(info.param.army.name); });
 
 }  // namespace

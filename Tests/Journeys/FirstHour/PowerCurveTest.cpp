@@ -7,8 +7,10 @@
 // an attempt is there, and raids twice an hour. Its battles are the game's own, fought by the real game on an account
 // that holds the player's city of that moment: it wins a dungeon only when its army does, and tries a lost one again
 // once the army has grown. The first day is an hour and a half of play; each later day two sessions of half an hour,
-// the jobs running on while the player is away. The curve and each battle are printed, so that a change of the tables
-// shows what it does to them.
+// the jobs running on while the player is away. Two such players are measured: one who never spends the gems that a new
+// account starts with, and one who spends them at the hour on the hall's draw of three, with the day's free draw, as
+// the players whom we watched did. The curve and each battle are printed, so that a change of the tables shows what it
+// does to them.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -42,7 +44,7 @@ constexpr int kCentre = 1, kBarracks = 3;
 constexpr int kFirstHero = 211, kFodder = 503, kRecruit = 231;
 constexpr int kFootman = 1;
 constexpr Time kBattleEvery = 4 * kMinute;  // as the attempts come back
-constexpr Time kLookEvery = 2 * kMinute;  // a player does not start each job the moment it can be paid
+constexpr Time kLookEvery = 2 * kMinute;    // a player does not start each job the moment it can be paid
 constexpr Time kBattleTakes = 2 * kMinute;  // to scout, lay the army, watch it fight and read the report
 constexpr Time kClaimEvery = 10 * kMinute;
 constexpr Time kCollectEvery = 10 * kMinute;  // as a look over the city finds a mine's bubble
@@ -52,6 +54,12 @@ constexpr int kWallsAKeepLevel = 5;       // about twenty walls by the fourth ke
 constexpr int kLastAchievementKind = 17;  // counted from 1
 constexpr int kDungeons = 24;
 constexpr int64_t kFirstRival = 9'000'000'001;
+constexpr int kFirstGate = 1500;  // the defensive battle's battle power
+// When the players whom we watched spent the gems that a new account starts with, all on the hall's draw of three,
+// with the day's free draw beside it.
+constexpr Time kStartingGemsSpentAt = 60 * kMinute;
+constexpr uint32_t kGemDraw = 0;
+constexpr uint8_t kDrawOfThree = 3;
 
 // As the server counts it: the keep and the other buildings allow so many of each kind.
 bool AllowsAnother(const Account& account, int baseId) {
@@ -66,7 +74,8 @@ bool AllowsAnother(const Account& account, int baseId) {
     return standing < allowed;
 }
 
-class PowerCurve : public AccountTest {
+// Whether the player spends the gems that a new account starts with as the hall offers them, or never spends them.
+class PowerCurve : public AccountTest, public testing::WithParamInterface<bool> {
 protected:
     // What a battle's outcome depends on: the room in the barracks, and the line and level of each hero that marches.
     struct Army {
@@ -99,9 +108,11 @@ protected:
     void playMinute() {
         pass(kMinute);
         m_played += kMinute;
+        if (!m_firstGateAt && power() >= kFirstGate) m_firstGateAt = m_played;
         if (m_played < m_busyUntil || m_played % kLookEvery != 0) return;
         if (m_played % kCollectEvery == 0) collect();
         if (m_played % kClaimEvery == 0) claim();
+        if (m_played == kStartingGemsSpentAt && GetParam()) recruit();
         post();
         promote();
         build();
@@ -111,7 +122,8 @@ protected:
 
     // The achievements' gems, and with them the next builder once they pay for one, as the city's builder offers.
     void claim() {
-        for (int kind = 1; kind <= kLastAchievementKind; ++kind) player.send(MSG_REQUEST_GAINACHIEVEAWARD{.achievementId = kind});
+        for (int kind = 1; kind <= kLastAchievementKind; ++kind)
+            player.send(MSG_REQUEST_GAINACHIEVEAWARD{.achievementId = kind});
         player.settle();
         if (m_played <= kFirstDay) return;
         const bool affordable = with([](Account& account) {
@@ -122,6 +134,22 @@ protected:
         if (!affordable) return;
         player.send(MSG_REQUEST_ADDBUILDINGQUEUE{});
         player.settle();
+    }
+
+    // The day's free draw and the draw of three for the starting gems, each hero on a post as soon as one stands free.
+    void recruit() {
+        player.send(MSG_REQUEST_CREATEHERO{.drawKind = kFreeHeroDraw, .count = 1});
+        player.send(MSG_REQUEST_CREATEHERO{.drawKind = kGemDraw, .count = kDrawOfThree});
+        player.settle();
+        const std::vector<std::pair<int, int>> heroes = with([](Account& account) {
+            std::vector<std::pair<int, int>> lines;  // and their levels
+            for (const Hero& hero : std::views::values(heroesOf(account)))
+                lines.emplace_back(hero.baseId, heroLevel(account, hero));
+            return lines;
+        });
+        std::printf("minute %4d: the heroes after the draws:", static_cast<int>(m_played / kMinute));
+        for (const auto& [line, level] : heroes) std::printf(" %d at level %d", line, level);
+        std::printf("\n");
     }
 
     void collect() {
@@ -159,7 +187,8 @@ protected:
             for (const auto& [id, hero] : heroesOf(account)) heroes.push_back(id);
             auto next = heroes.begin();
             for (const auto& [siteId, site] : buildingsOf(account)) {
-                if (kindOf(account, site) != BuildingKind::HeroSite || site.level == 0 || next == heroes.end()) continue;
+                if (kindOf(account, site) != BuildingKind::HeroSite || site.level == 0 || next == heroes.end())
+                    continue;
                 if (site.heroId == Building::kNoHero) stationHero(account, siteId, *next);
                 ++next;
             }
@@ -244,7 +273,8 @@ protected:
                 for (int y = 16; y < 70 && !placed; y += 2) {
                     for (int x = 16; x < 70 && !placed; x += 2) {
                         if (!city::standsFree(account, {.baseId = baseId, .level = 1, .x = x, .y = y})) continue;
-                        Job job{.request = {.baseId = baseId, .buildingId = kNewBuilding, .x = uint16_t(x), .y = uint16_t(y)}};
+                        Job job{.request = {
+                                    .baseId = baseId, .buildingId = kNewBuilding, .x = uint16_t(x), .y = uint16_t(y)}};
                         job.price = priceOf(*kind.level(1), job.currency);
                         found.push_back(job);
                         placed = true;
@@ -282,7 +312,8 @@ protected:
             if (balanceOf(job.currency) < before) ++m_jobs;
             const bool busy = with([](Account& account) {
                 int working = 0;
-                for (const Building& building : std::views::values(buildingsOf(account))) working += building.doneAt.has_value();
+                for (const Building& building : std::views::values(buildingsOf(account)))
+                    working += building.doneAt.has_value();
                 return working >= city::builderCount(account);
             });
             if (busy) return;
@@ -322,7 +353,8 @@ protected:
     static std::vector<int> postedHeroes(const Account& account) {
         std::vector<int> heroes;
         for (const Building& site : std::views::values(buildingsOf(account)))
-            if (kindOf(account, site) == BuildingKind::HeroSite && site.heroId != Building::kNoHero) heroes.push_back(site.heroId);
+            if (kindOf(account, site) == BuildingKind::HeroSite && site.heroId != Building::kNoHero)
+                heroes.push_back(site.heroId);
         return heroes;
     }
 
@@ -374,7 +406,8 @@ protected:
         player.inbox.clear();
         player.send(MSG_REQUEST_BATTLEPLAYER{.targetId = -1});
         player.settle();
-        const auto found = std::ranges::find_if(player.inbox, [](const auto& message) { return message.id() == MSG_RESP_BATTLEPLAYER::kId; });
+        const auto found = std::ranges::find_if(
+            player.inbox, [](const auto& message) { return message.id() == MSG_RESP_BATTLEPLAYER::kId; });
         if (found == player.inbox.end() || found->as<MSG_RESP_BATTLEPLAYER>().targetId <= 0) return;
         const int64_t rival = found->as<MSG_RESP_BATTLEPLAYER>().targetId;
         const Army marching = army();
@@ -385,7 +418,8 @@ protected:
         for (const int hero : with([](Account& account) { return postedHeroes(account); }))
             player.send(MSG_REQUEST_BATTLELAYHERO{.heroId = hero});
         for (const MessageBuffer& told : trial.told) {
-            if (told.id() == MSG_REQUEST_DEFENDERBATTLELOSING::kId) player.send(told.as<MSG_REQUEST_DEFENDERBATTLELOSING>());
+            if (told.id() == MSG_REQUEST_DEFENDERBATTLELOSING::kId)
+                player.send(told.as<MSG_REQUEST_DEFENDERBATTLELOSING>());
             if (told.id() == MSG_REQUEST_GETBATTLERESOURCE::kId) player.send(told.as<MSG_REQUEST_GETBATTLERESOURCE>());
         }
         const int gold = balanceOf(Currency::Money), crystal = balanceOf(Currency::Crystal);
@@ -393,7 +427,8 @@ protected:
         player.settle();
         std::printf("minute %4d: raid on rival %d, %d stars, %d gold and %d crystal, with %s\n",
                     static_cast<int>(m_played / kMinute), static_cast<int>(rival - kFirstRival + 1), trial.stars,
-                    balanceOf(Currency::Money) - gold, balanceOf(Currency::Crystal) - crystal, marching.described().c_str());
+                    balanceOf(Currency::Money) - gold, balanceOf(Currency::Crystal) - crystal,
+                    marching.described().c_str());
         m_raids += trial.stars > 0;
         m_lastRaid = m_played;
         m_busyUntil = m_played + kBattleTakes;
@@ -416,9 +451,10 @@ protected:
     Time m_drilledAt = 0;  // when the running drill ends
     bool m_recruited = false;
     bool m_fed = false;
+    std::optional<Time> m_firstGateAt;  // when the battle power first reached the first gate
 };
 
-TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpeditionInAFewDays) {
+TEST_P(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpeditionInAFewDays) {
     with([](Account& account) { giveName(account, "Ada"); });
     struct Point {
         std::string when;
@@ -439,11 +475,11 @@ TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
         });
         curve.push_back({std::move(when), power(), keep(), m_cleared, heroes, m_raids, m_battles, m_promotions});
     };
-    for (const int minutes : {30, 60, 90}) {
-        playFor(30 * kMinute);
+    for (const int minutes : {10, 30, 60, 90}) {
+        playFor(minutes * kMinute - m_played);
         note(std::to_string(minutes) + " min");
     }
-    const int firstHalfHour = curve[0].power, firstNinety = curve[2].power;
+    const int firstHalfHour = curve[1].power, firstNinety = curve[3].power;
     for (int day = 2; day <= 5; ++day) {
         pass(8 * kHour);
         playFor(30 * kMinute);
@@ -459,16 +495,23 @@ TEST_F(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
             point.when.c_str(), point.power, point.heroes, point.keep, point.dungeons, point.battles, point.raids,
             point.promotions);
 
-    EXPECT_GE(firstNinety, 1500) << "the defensive battle opens within the first ninety minutes";
-    EXPECT_LT(firstHalfHour, 1500) << "but not at once";
-    EXPECT_GE(curve[1].dungeons, 5) << "the first hour's armies win the first dungeons";
-    EXPECT_LT(curve[2].dungeons, 12) << "but the second chapter's elite camp asks for more than the first day brings";
+    if (m_firstGateAt)
+        std::printf("battle power %d first reached at minute %d\n", kFirstGate,
+                    static_cast<int>(*m_firstGateAt / kMinute));
+    EXPECT_GE(firstNinety, kFirstGate) << "the defensive battle opens within the first ninety minutes";
+    EXPECT_LT(firstHalfHour, kFirstGate) << "but not at once";
+    EXPECT_GE(curve[2].dungeons, 5) << "the first hour's armies win the first dungeons";
+    EXPECT_LT(curve[3].dungeons, 12) << "but the second chapter's elite camp asks for more than the first day brings";
     const auto fifth = std::ranges::find_if(curve, [](const Point& point) { return point.power >= 5000; });
     ASSERT_NE(fifth, curve.end()) << "the expedition opens within a few days";
     EXPECT_NE(fifth->when, "day 2") << "though not on the second day";
     EXPECT_NE(fifth->when, "day 5") << "but by the fourth";
     EXPECT_LT(curve.back().power, 10000) << "the lost realm waits longer";
 }
+
+INSTANTIATE_TEST_SUITE_P(Gems, PowerCurve, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "SpendingTheStartingGemsOnTheHallsDraw" : "NeverSpendingTheStartingGems");
+});
 
 }  // namespace
 }  // namespace server
