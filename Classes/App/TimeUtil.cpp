@@ -15,41 +15,36 @@ namespace {
 struct TimeUnit {
     int seconds;
     char letter;
-    // Arabic's words for the unit: the singular, the dual (which stands alone, for two), the plural (3 to 10) and
-    // the singular after 11 to 99, which for a day differs.
-    CountedTexts arabicNames;
-    TextId afterEleven;
+    // Arabic's unit counted as Arabic counts a noun ("ساعة", "ساعتان", "3 ساعات"), alone or after a word of time gone
+    // by, which puts the dual in the genitive ("منذ ساعتين").
+    TextId counted;
+    TextId since;
 };
 
 // In the order of E_FormateTimeType.
 constexpr std::array<TimeUnit, 4> kUnits = {{
-    {kSecondsPerDay, 'd', {1822, 173970, 173974, 1822}, 173978},
-    {kSecondsPerHour, 'h', {1823, 173971, 173975, 1823}, 1823},
-    {kSecondsPerMinute, 'm', {1824, 173972, 173976, 1824}, 1824},
-    {1, 's', {1825, 173973, 173977, 1825}, 1825},
+    {kSecondsPerDay, 'd', 174490, 174494},
+    {kSecondsPerHour, 'h', 174491, 174495},
+    {kSecondsPerMinute, 'm', 174492, 174496},
+    {1, 's', 174493, 174497},
 }};
 
 constexpr std::string_view kSpace = " ";
-// Holds a unit's figure to its name where the name is a word, as Arabic writes them ("3 دقيقة"), so that a duration
-// wrapped over two lines breaks only between its units.
-constexpr std::string_view kNoBreakSpace = "\u00A0";
+enum class Said { Alone, Since };
 
-// A unit's figure and name as Arabic counts it: "3 دقائق", "11 يومًا", and two as the dual alone, "دقيقتان".
-std::string ArabicUnit(int64_t count, const TimeUnit& unit) {
-    if (count <= 0) return "00" + std::string(kNoBreakSpace) + GetTextInfo(unit.arabicNames.one);
-    const CountForm form = ArabicCountForm(count);
-    if (form == CountForm::Two) return GetTextInfo(unit.arabicNames.two);
-    const TextId name = form == CountForm::Many ? unit.afterEleven : TextForCount(unit.arabicNames, count);
-    return std::to_string(count) + std::string(kNoBreakSpace) + GetTextInfo(name);
+// A unit's figure and name as Arabic counts it: "3 دقائق", "11 يومًا", one and two by the noun alone, "دقيقة",
+// "دقيقتان"; none is "0 دقيقة".
+std::string ArabicUnit(int64_t count, const TimeUnit& unit, Said said) {
+    return Format(GetTextInfo(said == Said::Since ? unit.since : unit.counted), std::max<int64_t>(count, 0));
 }
 
-void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit) {
+void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit, Said said) {
     if (IsArial()) {
         // Arabic names its units in words, and a unit of none is not said: three minutes, not three minutes and no
         // seconds. The first unit is never empty.
         if (count <= 0 && !text.empty()) return;
         if (!text.empty()) text += kSpace;
-        text += ArabicUnit(count, unit);
+        text += ArabicUnit(count, unit, said);
         return;
     }
     text += count > 0 ? std::to_string(count) : "00";
@@ -57,13 +52,13 @@ void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit) {
 }
 
 // Starts with the largest unit that the duration fills.
-std::string DurationText(int64_t seconds, int smallestUnit, size_t unitLimit) {
+std::string DurationText(int64_t seconds, int smallestUnit, size_t unitLimit, Said said = Said::Alone) {
     std::string text;
     int64_t left = seconds;
     for (const TimeUnit& unit : kUnits) {
         if (seconds < unit.seconds) continue;
         if (unit.seconds < smallestUnit || unitLimit-- == 0) break;
-        AppendUnit(text, left / unit.seconds, unit);
+        AppendUnit(text, left / unit.seconds, unit, said);
         left %= unit.seconds;
     }
     return text;
@@ -86,14 +81,16 @@ std::string FormateTime(int64_t seconds, E_FormateTimeType type) {
 
 std::string FormateSeconds(int64_t seconds) {
     const TimeUnit& unit = kUnits.back();
-    if (IsArial())
-        return seconds > 0 ? ArabicUnit(seconds, unit)
-                           : "0" + std::string(kNoBreakSpace) + GetTextInfo(unit.arabicNames.one);
+    if (IsArial()) return ArabicUnit(seconds, unit, Said::Alone);
     return std::to_string(std::max<int64_t>(seconds, 0)) + unit.letter;
 }
 
 std::string FormateTimeTrim(int64_t seconds, uint8_t unitLimit) {
     return DurationText(seconds, 1, unitLimit > 0 ? unitLimit : kUnits.size());
+}
+
+std::string FormateTimeSince(int64_t seconds, uint8_t unitLimit) {
+    return DurationText(seconds, 1, unitLimit > 0 ? unitLimit : kUnits.size(), Said::Since);
 }
 
 std::string FormateDateTime(int64_t seconds, bool withDays) {

@@ -26,8 +26,8 @@ time_t NowSeconds();
 enum class E_FormateTimeType { Day = 0, Hour = 1, Minute = 2, Second = 3 };
 
 // Every duration below holds each unit's figure to its name where the name is a word, as Arabic writes them
-// ("3 دقائق"), so that one wrapped over two lines breaks only between its units; Arabic leaves out a unit of none
-// after the first.
+// ("3 دقائق"), so that one wrapped over two lines breaks only between its units; Arabic says one and two of a unit by
+// the noun alone ("ساعة", "ساعتان") and leaves out a unit of none after the first.
 
 // "1d1h1m1s", "1h00m05s"; empty for 0 or less.
 std::string FormateTime(int64_t seconds, E_FormateTimeType type = E_FormateTimeType::Second);
@@ -35,6 +35,8 @@ std::string FormateTime(int64_t seconds, E_FormateTimeType type = E_FormateTimeT
 std::string FormateSeconds(int64_t seconds);
 // The leading units only (0 for all), without rounding: 3700 seconds in 2 units is "1h1m".
 std::string FormateTimeTrim(int64_t seconds, uint8_t unitLimit);
+// The same for a time gone by, to follow "ago" or Arabic's "منذ", after which a dual is genitive ("منذ ساعتين").
+std::string FormateTimeSince(int64_t seconds, uint8_t unitLimit);
 // "01:01:01". Whole days are dropped, or with `withDays` counted into the hours.
 std::string FormateDateTime(int64_t seconds, bool withDays = false);
 

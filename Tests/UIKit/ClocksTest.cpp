@@ -301,29 +301,41 @@ protected:
     const uint8_t m_language = g_Lang;
 };
 
-// A duration in Arabic counts its units as Arabic counts any noun: two of a unit is its dual alone, three to ten
-// take the plural, eleven to ninety-nine a day's accusative, and a unit of none after the first is not said; English
-// keeps its letters.
+// A duration in Arabic counts its units as Arabic counts any noun: one and two of a unit are the noun and its dual
+// alone, three to ten take the plural, eleven to ninety-nine a day's accusative, and a unit of none after the first
+// is not said; a time gone by puts the dual in the genitive that "منذ" and "قبل" ask for. English keeps its letters.
 TEST_F(ArabicCounts, TheUnitsOfADuration) {
     ASSERT_NO_FATAL_FAILURE(speak(kLangArabic));
     const std::string nb = "\u00A0";
     const std::pair<std::string, std::string> cases[] = {
         {FormateTimeTrim(2 * kDay + 23 * kHour, 2), "يومان 23" + nb + "ساعة"},
-        {FormateTimeTrim(kDay + 2 * kHour, 2), "1" + nb + "يوم ساعتان"},
+        {FormateTimeTrim(kDay + 2 * kHour, 2), "يوم ساعتان"},
         {FormateTimeTrim(6 * kDay, 1), "6" + nb + "أيام"},
         {FormateTimeTrim(15 * kDay, 1), "15" + nb + "يومًا"},
         {FormateTimeTrim(3 * kHour + 10 * kMinute, 2), "3" + nb + "ساعات 10" + nb + "دقائق"},
         {FormateTime(11 * kMinute + 2, E_FormateTimeType::Second), "11" + nb + "دقيقة ثانيتان"},
         {FormateTime(2 * kMinute, E_FormateTimeType::Second), "دقيقتان"},
         {FormateTime(3 * kMinute, E_FormateTimeType::Second), "3" + nb + "دقائق"},
-        {FormateTime(kHour + 5, E_FormateTimeType::Second), "1" + nb + "ساعة 5" + nb + "ثوان"},
+        {FormateTime(kHour + 5, E_FormateTimeType::Second), "ساعة 5" + nb + "ثوان"},
+        {FormateSeconds(1), "ثانية"},
         {FormateSeconds(5), "5" + nb + "ثوان"},
         {FormateSeconds(100), "100" + nb + "ثانية"},
+        {FormateSeconds(0), "0" + nb + "ثانية"},
+        {Format(GetTextInfo(1513), FormateTimeSince(kHour + 20 * kMinute, 1)), "منذ ساعة"},
+        {Format(GetTextInfo(1513), FormateTimeSince(2 * kHour, 1)), "منذ ساعتين"},
+        {Format(GetTextInfo(1513), FormateTimeSince(3 * kHour, 1)), "منذ 3" + nb + "ساعات"},
+        {Format(GetTextInfo(1513), FormateTimeSince(11 * kDay, 1)), "منذ 11" + nb + "يومًا"},
+        {Format(GetTextInfo(1513), FormateTimeSince(2 * kDay, 1)), "منذ يومين"},
+        {Format(GetTextInfo(1513), FormateTimeSince(kMinute, 1)), "منذ دقيقة"},
+        {Format(GetTextInfo(1513), FormateTimeSince(2, 1)), "منذ ثانيتين"},
+        {Format(GetTextInfo(102518), FormateTimeSince(kHour + 2 * kMinute, 0), "Aldwyn"),
+         "قبل ساعة دقيقتين تحدّاك Aldwyn فصددته."},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
     ASSERT_NO_FATAL_FAILURE(speak(kLangEnglish));
     EXPECT_EQ(FormateTimeTrim(2 * kDay + 23 * kHour, 2), "2d23h");
     EXPECT_EQ(FormateSeconds(2), "2s");
+    EXPECT_EQ(Format(GetTextInfo(1513), FormateTimeSince(2 * kHour, 1)), "2h ago");
 }
 
 // Every text that puts a count before a countable noun says it as Arabic counts: one and two in words (in the case

@@ -10,7 +10,8 @@ Language = namedtuple("Language", "id code title name right_to_left")
 LANGUAGES = (Language(2, "en", "English", "English", False), Language(15, "ar", "Arabic", "العربية", True))
 
 _PLACEHOLDER = re.compile(r"%%|%[-+0#]*\d*(?:\.\d+)?(?:hh?|ll?)?[diuxXfgsc]")
-_ESCAPES = {"n": "\n", "s": " ", "|": "|", "\\": "\\"}
+# "\_" is a space that never breaks, which holds a figure to the word that it counts.
+_ESCAPES = {"n": "\n", "s": " ", "_": "\u00a0", "|": "|", "\\": "\\"}
 
 
 # A count's conversion followed by the forms of the noun that it counts: one and other, or Arabic's five.

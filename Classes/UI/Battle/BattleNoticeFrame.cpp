@@ -68,7 +68,7 @@ void BattleNoticeFrame::_initData() {
                       row.SetText("ItemCanvas.NameLabel", notice.attackerName);
                       row.SetNumber("ItemCanvas.PowerCanvas.LabelNum", notice.battlePower);
                       row.SetText("ItemCanvas.TimeLabel",
-                                  Format(GetTextInfo(kAgo), FormateTimeTrim(notice.secondsAgo, kTimeUnits)));
+                                  Format(GetTextInfo(kAgo), FormateTimeSince(notice.secondsAgo, kTimeUnits)));
                   });
     if (IsHalvexVersion()) {
         UIEffectPlayer::GetInstance()->StopEffect(m_effect);

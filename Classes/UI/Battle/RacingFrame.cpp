@@ -218,7 +218,7 @@ void RacingFrame::_fillReports(const MSG_RESP_RACINGINFO3& msg) {
         const bool moved = report.placesChanged != 0;
         const TextId kind =
             report.attacker == 1 ? (moved ? kWonPlaces : kAttackedHeld) : (moved ? kLostPlaces : kDefendedHeld);
-        const std::string age = FormateTime(std::max<uint32_t>(report.ageSeconds, 1), E_FormateTimeType::Second);
+        const std::string age = FormateTimeSince(std::max<uint32_t>(report.ageSeconds, 1), 0);
         const std::string name = Isolated(report.otherName.view());
         row.SetText("CanvasItem.LabelContent",
                     moved ? Format(GetTextInfo(kind), age, name, std::abs(report.placesChanged))

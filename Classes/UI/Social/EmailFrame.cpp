@@ -330,7 +330,7 @@ void EmailFrame::_fillMailRow(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mai
 void EmailFrame::_showTime(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mail) {
     const int64_t ago = std::max<int64_t>(GetMainPlayer()->GetServerTimeLong() - mail.time, 0);
     Controls(row).SetText("ItemCanvas.CenterCanvas.LabelTime",
-                          Format(GetTextInfo(kMailTime), FormateTimeTrim(ago, kTimeUnits)));
+                          Format(GetTextInfo(kMailTime), FormateTimeSince(ago, kTimeUnits)));
 }
 
 void EmailFrame::_refreshTimes() {

@@ -119,7 +119,7 @@ std::string ShownAge() {
 std::string AgeNow() {
     constexpr TextId kAgo{1513};
     const auto& mail = EmailFrame::Instance()->GetStoredMails().at(Reports()->Data(0)->getTag());
-    return Format(GetTextInfo(kAgo), FormateTimeTrim(GetMainPlayer()->GetServerTimeLong() - mail.time, 1));
+    return Format(GetTextInfo(kAgo), FormateTimeSince(GetMainPlayer()->GetServerTimeLong() - mail.time, 1));
 }
 
 void TapPlay(Driver& game) {

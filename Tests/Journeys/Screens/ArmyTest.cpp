@@ -326,10 +326,9 @@ void ExpectTrainingTimeInTheLanguage(const BaseFrame* screen, const DriverOption
             strode = true;
         }
         if (row.GetText("ItemTypeLabel") != GetTextInfo(60207)) continue;
-        EXPECT_THAT(row.GetText("ItemValueLabel"),
-                    options.language == "ar" ? testing::MatchesRegex("[0-9]+\u00A0(" + GetTextInfo(1825) + "|" +
-                                                                     GetTextInfo(173977) + ")|" + GetTextInfo(173973))
-                                             : testing::MatchesRegex("[0-9]+s"));
+        EXPECT_THAT(row.GetText("ItemValueLabel"), options.language == "ar"
+                                                       ? testing::MatchesRegex("([0-9]+\u00A0)?(ثانية|ثوان)|ثانيتان")
+                                                       : testing::MatchesRegex("[0-9]+s"));
         timed = true;
     }
     EXPECT_TRUE(timed) << "no training time";
